@@ -2,6 +2,8 @@
 
 #include "foundation/text_match.h"
 
+#include <QVarLengthArray>
+
 namespace wf {
 
 using textmatch::anyItem;
@@ -15,10 +17,30 @@ using textmatch::startsWith;
 bool IsWordInTagList(QStringView word, QStringView tagList, bool ignoreCase, bool stripDigits) {
     if (stripDigits) word = textmatch::withoutTrailingDigits(word);
     const qsizetype n = word.size();
-    // Every "<" of the list may start the unit "<" + word + ">".
-    for (qsizetype i = tagList.indexOf(u'<'); i >= 0 && i + n + 1 < tagList.size();
-         i = tagList.indexOf(u'<', i + 1)) {
-        if (tagList[i + n + 1] == u'>' && equalText(tagList.sliced(i + 1, n), word, !ignoreCase)) return true;
+    const qsizetype last = tagList.size() - n - 2; // last index where a unit of this length can start
+    if (last < 0) return false;
+    const QChar* list = tagList.data();
+    const QChar* w = word.data();
+    // The word lower-cased once, on the stack for ordinary words.
+    QVarLengthArray<QChar, 64> lowered;
+    if (ignoreCase) {
+        lowered.resize(n);
+        for (qsizetype k = 0; k < n; ++k)
+            lowered[k] = LowerChar(w[k]);
+        w = lowered.constData();
+    }
+    for (qsizetype i = 0; i <= last; ++i) {
+        // "<" here and ">" exactly one word length further on rule out almost every position at once.
+        if (list[i] != u'<' || list[i + n + 1] != u'>') continue;
+        qsizetype k = 0;
+        if (ignoreCase) {
+            while (k < n && LowerChar(list[i + 1 + k]) == w[k])
+                ++k;
+        } else {
+            while (k < n && list[i + 1 + k] == w[k])
+                ++k;
+        }
+        if (k == n) return true;
     }
     return false;
 }
