@@ -4,6 +4,7 @@
 #include "dictionary/word_types.h"
 #include "foundation/language_table.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <utility>
@@ -24,12 +25,16 @@ bool startsWithAny(QStringView code, std::initializer_list<QStringView> prefixes
 
 // True when the whole code equals one item of a list written "<item><item>...".
 bool isListItem(QStringView code, QStringView list) {
-    qsizetype pos = 0;
-    while (pos < list.size() && list[pos] == u'<') {
-        const qsizetype end = list.indexOf(u'>', pos + 1);
-        if (end < 0) return false;
-        if (list.sliced(pos + 1, end - pos - 1) == code) return true;
-        pos = end + 1;
+    const QChar* p = list.data();
+    const QChar* const end = p + list.size();
+    const qsizetype length = code.size();
+    while (p < end && *p == u'<') {
+        const QChar* const itemStart = ++p;
+        while (p < end && *p != u'>')
+            ++p;
+        if (p == end) return false;
+        if (p - itemStart == length && std::equal(itemStart, p, code.data())) return true;
+        ++p;
     }
     return false;
 }
