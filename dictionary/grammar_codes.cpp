@@ -3,8 +3,8 @@
 #include "dictionary/data_table.h"
 #include "dictionary/word_types.h"
 #include "foundation/language_table.h"
+#include "foundation/text_lists.h"
 
-#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <utility>
@@ -20,22 +20,6 @@ namespace {
 bool startsWithAny(QStringView code, std::initializer_list<QStringView> prefixes) {
     for (QStringView prefix : prefixes)
         if (code.startsWith(prefix)) return true;
-    return false;
-}
-
-// True when the whole code equals one item of a list written "<item><item>...".
-bool isListItem(QStringView code, QStringView list) {
-    const QChar* p = list.data();
-    const QChar* const end = p + list.size();
-    const qsizetype length = code.size();
-    while (p < end && *p == u'<') {
-        const QChar* const itemStart = ++p;
-        while (p < end && *p != u'>')
-            ++p;
-        if (p == end) return false;
-        if (p - itemStart == length && std::equal(itemStart, p, code.data())) return true;
-        ++p;
-    }
     return false;
 }
 
@@ -84,7 +68,7 @@ QStringView cleanView(QStringView code, quint8 language, bool stripStar, bool st
 int classifyPolish(QStringView c) {
     if (startsWithAny(c, {u"0", u"1", u"2", u"3", u"4"})) return 0;
     if (startsWithAny(c, {u"8", u"9", u"ř"})) return 1;
-    if (isListItem(c, u"<*R><*r><*‰><*ř><*t><*i><*h><*C><*T><*x><*y><*Ź><*Ę>")) return 1;
+    if (IsWordInTagList(c, u"<*R><*r><*‰><*ř><*t><*i><*h><*C><*T><*x><*y><*Ź><*Ę>", false, false)) return 1;
     if (c == u"51" || c == u"51b") return 4;
     if (c == u"52") return 8;
     if (c == u"53") return 9;
@@ -103,21 +87,25 @@ int classifyPolish(QStringView c) {
 int classifyEnglish(QStringView c) {
     if (c == u"596") return 24;
     if (c == u"58") return 25;
-    if (isListItem(c, u"<0><04><1><14><2><24><10><18><91><30><31><32><391><R><N><E><44>")) return 0;
-    if (isListItem(c, u"<6><7><72><73><67><76><8><71><81><306><395><307><371><38><36><37><88><89><94><92><93>"
-                      u"<95><96><392><82>"))
+    if (IsWordInTagList(c, u"<0><04><1><14><2><24><10><18><91><30><31><32><391><R><N><E><44>", false, false))
+        return 0;
+    if (IsWordInTagList(
+            c,
+            u"<6><7><72><73><67><76><8><71><81><306><395><307><371><38><36><37><88><89><94><92><93>"
+            u"<95><96><392><82>",
+            false, false))
         return 1;
-    if (isListItem(c, u"<4><34><42><47>")) return 2;
-    if (isListItem(c, u"<5><35>")) return 3;
-    if (isListItem(c, u"<41><341>")) return 11;
-    if (isListItem(c, u"<53><353>")) return 7;
-    if (isListItem(c, u"<54><354>")) return 10;
-    if (isListItem(c, u"<55><455><56><356>")) return 8;
-    if (isListItem(c, u"<52><352>")) return 6;
-    if (isListItem(c, u"<51><351>")) return 5;
-    if (isListItem(c, u"<50><350>")) return 4;
+    if (IsWordInTagList(c, u"<4><34><42><47>", false, false)) return 2;
+    if (IsWordInTagList(c, u"<5><35>", false, false)) return 3;
+    if (IsWordInTagList(c, u"<41><341>", false, false)) return 11;
+    if (IsWordInTagList(c, u"<53><353>", false, false)) return 7;
+    if (IsWordInTagList(c, u"<54><354>", false, false)) return 10;
+    if (IsWordInTagList(c, u"<55><455><56><356>", false, false)) return 8;
+    if (IsWordInTagList(c, u"<52><352>", false, false)) return 6;
+    if (IsWordInTagList(c, u"<51><351>", false, false)) return 5;
+    if (IsWordInTagList(c, u"<50><350>", false, false)) return 4;
     if (c == u"598") return 26;
-    if (isListItem(c, u"<591><592><593><594><596><598>")) return 12;
+    if (IsWordInTagList(c, u"<591><592><593><594><596><598>", false, false)) return 12;
     return -1;
 }
 
@@ -125,7 +113,9 @@ int classifyGerman(QStringView c, QStringView rawCode) {
     if (startsWithAny(c, {u"0", u"1", u"2", u"3", u"96"})) return 0;
     if (startsWithAny(c, {u"4", u"5", u"81", u"82", u"91", u"92", u"66"})) return 1;
     // The reflexive and auxiliary verb marks are recognised on the code as written, star included.
-    if (isListItem(rawCode, u"<*t><*s><*r><*rr><*R><*i><*h><*o><*v><*g><*ř><*Ş><*µ2><*µ3><*ii><*ih><*is>"))
+    if (IsWordInTagList(rawCode,
+                        u"<*t><*s><*r><*rr><*R><*i><*h><*o><*v><*g><*ř><*Ş><*µ2><*µ3><*ii><*ih><*is>", false,
+                        false))
         return 1;
     if (startsWithAny(c, {u"7", u"8", u"*a"})) return 2;
     if (startsWithAny(c, {u"69", u"*d"})) return 3;
@@ -196,13 +186,13 @@ int classifyHungarian(QStringView c) {
     if (c.startsWith(u"1")) return 0;
     if (startsWithAny(c, {u"4", u"5", u"6"})) return 1;
     if (c.startsWith(u"7")) return 2;
-    if (isListItem(c, u"<90><908>")) return 4;
-    if (isListItem(c, u"<95><951>")) return 9;
+    if (IsWordInTagList(c, u"<90><908>", false, false)) return 4;
+    if (IsWordInTagList(c, u"<95><951>", false, false)) return 9;
     if (c == u"957") return 23;
     if (c == u"96") return 8;
-    if (isListItem(c, u"<8><890><891><892>")) return 3;
-    if (isListItem(c, u"<91><918>")) return 21;
-    if (isListItem(c, u"<928>")) return 6;
+    if (IsWordInTagList(c, u"<8><890><891><892>", false, false)) return 3;
+    if (IsWordInTagList(c, u"<91><918>", false, false)) return 21;
+    if (IsWordInTagList(c, u"<928>", false, false)) return 6;
     if (c == u"94") return 10;
     if (c == u"89") return 22;
     return -1;
@@ -221,8 +211,8 @@ int classifyChinese(QStringView c) {
 
 int classifyJapanese(QStringView c) {
     if (c == u"1") return 0;
-    if (isListItem(c, u"<3><31>")) return 2;
-    if (isListItem(c, u"<5><6><60><61><7><7b>")) return 1;
+    if (IsWordInTagList(c, u"<3><31>", false, false)) return 2;
+    if (IsWordInTagList(c, u"<5><6><60><61><7><7b>", false, false)) return 1;
     const int exact = exactMatch(c, {{u"4", 3},
                                      {u"80", 4},
                                      {u"700", 25},
@@ -244,7 +234,7 @@ int classifyJapanese(QStringView c) {
 
 int classifyArabic(QStringView c) {
     if (startsWithAny(c, {u"0", u"1", u"2", u"3", u"4"})) return 0;
-    if (isListItem(c, u"<5>")) return 2;
+    if (IsWordInTagList(c, u"<5>", false, false)) return 2;
     if (c.startsWith(u"6")) return 1;
     const int exact = exactMatch(c, {{u"90", 4},
                                      {u"95", 9},
@@ -287,11 +277,11 @@ int wordTypeOfCleaned(QStringView c, quint8 language) {
         if (c.startsWith(u"40")) return 240;
         if (c.startsWith(u"4")) return 239;
         if (startsWithAny(c, {u"0", u"1", u"2", u"3"})) return 183;
-        if (isListItem(c, u"<59><599>")) return 100;
+        if (IsWordInTagList(c, u"<59><599>", false, false)) return 100;
         return -1;
     case LanguageEnglish:
         if (c == u"44") return 65;
-        if (isListItem(c, u"<0><04><30>")) return 15;
+        if (IsWordInTagList(c, u"<0><04><30>", false, false)) return 15;
         return exactMatch(c, {{u"598", 252},
                               {u"596", 253},
                               {u"91", 15},
@@ -305,7 +295,7 @@ int wordTypeOfCleaned(QStringView c, quint8 language) {
                               {u"96", 41}});
     case LanguageGerman:
         if (firstCharIs(c, u'0') || c.startsWith(u"960")) return 23;
-        if (isListItem(c, u"<190><290><390>")) return 11;
+        if (IsWordInTagList(c, u"<190><290><390>", false, false)) return 11;
         return -1;
     case LanguageFrench:
     case LanguageItalian:
@@ -355,7 +345,8 @@ quint8 genderOfCleaned(QStringView c, quint8 language) {
     case LanguageItalian:
     case LanguageSpanish:
     case LanguagePortuguese:
-        if ((language == LanguageSpanish || language == LanguagePortuguese) && isListItem(c, u"<12><123><3>"))
+        if ((language == LanguageSpanish || language == LanguagePortuguese) &&
+            IsWordInTagList(c, u"<12><123><3>", false, false))
             return 3;
         if (language == LanguageItalian && c == u"12") return 3;
         if (firstCharIs(c, u'1') || c.startsWith(u"01")) return 1;
@@ -390,7 +381,7 @@ quint8 numberOfCleaned(QStringView c, quint8 language) {
     bool plural = false;
     switch (language) {
     case LanguagePolish: plural = startsWithAny(c, {u"4", u"548"}); break;
-    case LanguageEnglish: plural = isListItem(c, u"<0><04><30>"); break;
+    case LanguageEnglish: plural = IsWordInTagList(c, u"<0><04><30>", false, false); break;
     case LanguageGerman:
     case LanguageFrench:
     case LanguageItalian:
