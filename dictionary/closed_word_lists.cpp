@@ -1,6 +1,6 @@
 #include "dictionary/closed_word_lists.h"
 
-#include "dictionary/data_table.h"
+#include "foundation/data_table.h"
 #include "foundation/language_table.h"
 
 #include <array>

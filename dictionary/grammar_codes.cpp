@@ -1,6 +1,6 @@
 #include "dictionary/grammar_codes.h"
 
-#include "dictionary/data_table.h"
+#include "foundation/data_table.h"
 #include "dictionary/word_types.h"
 #include "foundation/language_table.h"
 #include "foundation/text_lists.h"

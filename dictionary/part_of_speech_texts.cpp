@@ -1,6 +1,6 @@
 #include "dictionary/part_of_speech_texts.h"
 
-#include "dictionary/data_table.h"
+#include "foundation/data_table.h"
 #include "foundation/language_table.h"
 
 #include <array>

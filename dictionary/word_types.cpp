@@ -1,6 +1,6 @@
 #include "dictionary/word_types.h"
 
-#include "dictionary/data_table.h"
+#include "foundation/data_table.h"
 #include "foundation/language_table.h"
 
 #include <algorithm>

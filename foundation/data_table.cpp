@@ -1,4 +1,4 @@
-#include "dictionary/data_table.h"
+#include "foundation/data_table.h"
 
 #include <QFile>
 
