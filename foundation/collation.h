@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+namespace wf {
+
+// Option word of CompareForLanguage.
+enum TCompareOption : unsigned {
+    coLowerFirstCapital = 0x0001, // the first text compared with a leading capital lowered
+    coLowerIfCapital = 0x0002,    // the first text compared fully lowered when it has any capital
+    coFoldUnderCapital =
+        0x0004,                 // English/French: fold accents of the second text under capitals of the first
+    coFoldAccents = 0x0008,     // fold accents of both texts by the language's primary row
+    coSharpSToSs = 0x0010,      // German/Dutch: ß as ss
+    coUmlautToDigraph = 0x0020, // German/Dutch: ß as ss, ä ö ü as ae oe ue
+    coKeepStress = 0x0040,      // Russian: keep stress marks
+    coFoldYo = 0x0080,          // Russian: ë counts as e
+    coStressFreeEqual = 0x0100, // Russian: equal when the first text equals the second without stress and ë
+    coStripStress = 0x0200,     // Russian: strip stress marks even with coKeepStress
+    coHungarianGeminates = 0x0400, // Hungarian: expand doubled digraphs
+    coNoSoftHyphens = 0x0800,      // remove soft hyphens (not for Chinese and Japanese)
+    coLowerBoth = 0x1000,          // lower-case both texts before the walk
+};
+
+// The option word of every binary search: soft hyphens removed, Russian stress-insensitive equality.
+inline constexpr unsigned DefaultCompareOptions = 0x0900;
+
+// The one order of all dictionary files, stores and sorted lists. Negative when s1 sorts before s2, 0 when
+// they count as equal, positive after. The result is -1, 0 or 1 except in one final tie-break that returns
+// the difference of two character codes.
+//
+// This is NOT a strict weak order (two different texts can compare -1 both ways round): use it for binary
+// search and insertion only, never with std::sort, std::set or std::map.
+int CompareForLanguage(const QString& s1, const QString& s2, int languageNumber, unsigned options);
+// CompareForLanguage with LanguageIndexToNumber(languageIndex).
+int CompareForLanguageIdx(const QString& s1, const QString& s2, int languageIndex, unsigned options);
+
+// Builds the relaxed options 0x0001-0x0020 of the lookup passes from six flags.
+unsigned MakeCompareFlags(bool b1, bool b2, bool b3, bool b4, bool b5, bool b6);
+
+// Replaces the Hungarian two- and three-letter letters by their first letter and a mark letter that the
+// Hungarian alphabet ranks after Z ("cs" -> "cź", "dzs" -> "dż", ...).
+void MarkHungarianDigraphs(QString& text);
+// Writes Hungarian doubled digraphs out in full ("ccs" -> "cscs", "tty" -> "tyty").
+void ExpandHungarianGeminates(QString& text);
+
+} // namespace wf
