@@ -1,6 +1,6 @@
 #include "foundation/recognisers.h"
 
-#include "foundation/language_table.h"
+#include "foundation/letter_classes.h"
 #include "foundation/text_primitives.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "foundation/text_bounds.h"
 
-#include "foundation/language_table.h"
+#include "foundation/letter_classes.h"
 #include "foundation/text_primitives.h"
 
 #include <QStringList>
@@ -12,13 +12,13 @@ const QString SentenceEndChars = QStringLiteral(".!;:?|¦\u0097\u2014\r\n");
 namespace {
 
 // The character at a 1-based position; a null character outside the text.
-QChar charAt(const QString& text, int pos) {
+QChar charAt(const QString& text, qsizetype pos) {
     return pos >= 1 && pos <= text.size() ? text[pos - 1] : QChar();
 }
 
 // The word ending with the dot at dotPos (1-based) is one of the abbreviations that do not end a sentence.
-bool isAbbreviationDot(const QString& text, int dotPos, int languageIndex) {
-    const int wordStart = FindWordStart(text, dotPos, languageIndex);
+bool isAbbreviationDot(const QString& text, qsizetype dotPos, int languageIndex) {
+    const qsizetype wordStart = FindWordStart(text, dotPos, languageIndex);
     const QString word = text.mid(wordStart - 1, dotPos - wordStart + 1).toLower();
     static const QStringList common = {QStringLiteral("mr."), QStringLiteral("st."), QStringLiteral("mrs.")};
     static const QStringList polish = {QStringLiteral("ds."), QStringLiteral("ws."), QStringLiteral("r."),
@@ -28,11 +28,11 @@ bool isAbbreviationDot(const QString& text, int dotPos, int languageIndex) {
 
 // A dot ends a sentence when, after the run of end characters that follows it, come spaces and a capital,
 // and the word before it is no abbreviation.
-bool dotEndsSentence(const QString& text, int dotPos, int languageIndex) {
-    int p = dotPos + 1;
+bool dotEndsSentence(const QString& text, qsizetype dotPos, int languageIndex) {
+    qsizetype p = dotPos + 1;
     while (p <= text.size() && SentenceEndChars.contains(text[p - 1]))
         ++p;
-    int q = p;
+    qsizetype q = p;
     while (q <= text.size() && text[q - 1] == u' ')
         ++q;
     if (q == p || q > text.size() || !IsUpperLetter(text[q - 1])) return false;
@@ -41,8 +41,8 @@ bool dotEndsSentence(const QString& text, int dotPos, int languageIndex) {
 
 } // namespace
 
-QString GetSentenceAt(const QString& text, int languageIndex, int& start, int& end, bool searchBack) {
-    const int length = static_cast<int>(text.size());
+QString GetSentenceAt(const QString& text, int languageIndex, qsizetype& start, qsizetype& end, bool searchBack) {
+    const qsizetype length = text.size();
     static const QString endOrSpace = SentenceEndChars + u' ';
     end = start;
     if (searchBack && start > 1) {
@@ -50,7 +50,7 @@ QString GetSentenceAt(const QString& text, int languageIndex, int& start, int& e
             --start;
             FindCharOfSet(text, start, SentenceEndChars, true);
             if (start < 1 || charAt(text, start) != u'.') break;
-            int t = start;
+            qsizetype t = start;
             SkipCharsOfSet(text, t, endOrSpace, false);
             if (t > start + 1 && IsUpperLetter(charAt(text, t)) &&
                 !isAbbreviationDot(text, start, languageIndex))
@@ -73,17 +73,17 @@ QString GetSentenceAt(const QString& text, int languageIndex, int& start, int& e
     return text.mid(start - 1, end - start);
 }
 
-QString GetWordAt(const QString& text, int languageIndex, int position, int& start, int& length) {
-    const int n = static_cast<int>(text.size());
+QString GetWordAt(const QString& text, int languageIndex, qsizetype position, qsizetype& start, qsizetype& length) {
+    const qsizetype n = text.size();
     if (position < 1 || position > n) {
         start = -1;
         length = -1;
         return {};
     }
-    const auto inside = [n](int p) { return p >= 1 && p <= n; };
-    const auto wordChar = [&](int p) { return IsInWordChar(text[p - 1], languageIndex); };
-    int s = position;
-    int e = position;
+    const auto inside = [n](qsizetype p) { return p >= 1 && p <= n; };
+    const auto wordChar = [&](qsizetype p) { return IsInWordChar(text[p - 1], languageIndex); };
+    qsizetype s = position;
+    qsizetype e = position;
     if (IsWordEdgeChar(text[s - 1], languageIndex)) --s;
     while (inside(s) && wordChar(s))
         --s;

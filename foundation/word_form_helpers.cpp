@@ -75,7 +75,7 @@ QString syllableVowels(int languageIndex) {
     case 4: return QStringLiteral("aeiouyàèéìòóùAEIOUYÀÈÉÌÒÓÙ");
     case 5: return QStringLiteral("aeiouyáéíóúüAEIOUYÁÉÍÓÚÜ");
     case 6:
-    case 16: return LangConsts[languageIndex].Vowels;
+    case 16: return LangConsts(languageIndex).Vowels;
     case 8: return QStringLiteral("aáâäeéěęoóëiíyýuúuűüAÁÂÄEÉĚĘOÓËIÍYÝUÚUŰÜ");
     case 9: return QStringLiteral("aáeéoóöőiíuúüűAÁEÉOÓÖŐIÍUÚÜŰ");
     case 10: return QStringLiteral("aăäĺeéoöuiyAĂÄĹEÉOÖUIY");
