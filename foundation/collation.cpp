@@ -1,6 +1,7 @@
 #include "foundation/collation.h"
 
 #include "foundation/accent_folding.h"
+#include "foundation/collation_tables.h"
 #include "foundation/language_table.h"
 #include "foundation/letter_classes.h"
 #include "foundation/text_primitives.h"

@@ -41,7 +41,8 @@ bool dotEndsSentence(const QString& text, qsizetype dotPos, int languageIndex) {
 
 } // namespace
 
-QString GetSentenceAt(const QString& text, int languageIndex, qsizetype& start, qsizetype& end, bool searchBack) {
+QString GetSentenceAt(const QString& text, int languageIndex, qsizetype& start, qsizetype& end,
+                      bool searchBack) {
     const qsizetype length = text.size();
     static const QString endOrSpace = SentenceEndChars + u' ';
     end = start;
@@ -73,7 +74,8 @@ QString GetSentenceAt(const QString& text, int languageIndex, qsizetype& start, 
     return text.mid(start - 1, end - start);
 }
 
-QString GetWordAt(const QString& text, int languageIndex, qsizetype position, qsizetype& start, qsizetype& length) {
+QString GetWordAt(const QString& text, int languageIndex, qsizetype position, qsizetype& start,
+                  qsizetype& length) {
     const qsizetype n = text.size();
     if (position < 1 || position > n) {
         start = -1;

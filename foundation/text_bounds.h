@@ -11,10 +11,12 @@ extern const QString SentenceEndChars;
 // previous sentence end; a dot ends a sentence only before spaces and a capital and not after the
 // abbreviations "mr.", "st.", "mrs." (Polish also "ds.", "ws.", "r.", "pp."). On return start is the first
 // position of the sentence and end the position after it.
-QString GetSentenceAt(const QString& text, int languageIndex, qsizetype& start, qsizetype& end, bool searchBack);
+QString GetSentenceAt(const QString& text, int languageIndex, qsizetype& start, qsizetype& end,
+                      bool searchBack);
 
 // The word around position (1-based) with one trailing abbreviation dot (or English apostrophe); start and
 // length are -1 when the position lies outside the text, and the length is negative when there is no word.
-QString GetWordAt(const QString& text, int languageIndex, qsizetype position, qsizetype& start, qsizetype& length);
+QString GetWordAt(const QString& text, int languageIndex, qsizetype position, qsizetype& start,
+                  qsizetype& length);
 
 } // namespace wf

@@ -46,8 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
     Orders, CompareForLanguageTest,
     ::testing::Values(
         // Empty texts sort after every other.
-        OrderCase{"EmptyAfterText", 2, Def, u"", u"abc", 1}, OrderCase{"TextBeforeEmpty", 2, Def, u"abc", u"", -1},
-        OrderCase{"BothEmpty", 2, Def, u"", u"", 0},
+        OrderCase{"EmptyAfterText", 2, Def, u"", u"abc", 1},
+        OrderCase{"TextBeforeEmpty", 2, Def, u"abc", u"", -1}, OrderCase{"BothEmpty", 2, Def, u"", u"", 0},
         // Number 0: plain code units, a proper prefix first.
         OrderCase{"CodeUnitsCapitalFirst", 0, Def, u"B", u"b", -1},
         OrderCase{"CodeUnitsPrefixFirst", 0, Def, u"ab", u"abc", -1},
@@ -146,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"FoldAccentsSpanish", 6, Def | 0x0008, u"nino", u"niño", 0},
         OrderCase{"LowerBoth", 2, Def | 0x1000, u"ABC", u"abc", 0},
         OrderCase{"HungarianGeminatesExpanded", 11, Def | 0x0400, u"ccs", u"cscs", 0},
-        OrderCase{"HungarianGeminatesKept", 11, Def, u"ccs", u"cscs", -1}));
+        OrderCase{"HungarianGeminatesKept", 11, Def, u"ccs", u"cscs", -1}),
+    [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
 
 TEST(CompareForLanguage, IdxVariantUsesTheLanguageNumber) {
     // Index 5 (Spanish) is number 6; index 10 (Swedish) is number 9.
@@ -189,15 +190,16 @@ TEST(CompareForLanguage, NumberOutsideTheTableComparesCodeUnits) {
 
 TEST(CompareForLanguage, SortedDictionaryKeysStayInOrder) {
     // A run of English keys as a dictionary file holds them; every neighbour pair compares below.
-    const QStringList keys = {u"A"_qs,    u"a"_qs,     u"à"_qs,     u"aback"_qs, u"Aachen"_qs,
-                              u"abbé"_qs, u"co-op"_qs, u"coop"_qs,  u"coöp"_qs,  u"don't"_qs,
+    const QStringList keys = {u"A"_qs,    u"a"_qs,       u"à"_qs,      u"aback"_qs, u"Aachen"_qs,
+                              u"abbé"_qs, u"co-op"_qs,   u"coop"_qs,   u"coöp"_qs,  u"don't"_qs,
                               u"dont"_qs, u"ice age"_qs, u"iceage"_qs, u"zoo"_qs};
     // The expected order is the one the comparison defines; check each neighbour pair is consistent.
     for (qsizetype k = 0; k + 1 < keys.size(); ++k) {
         const int forward = CompareForLanguage(keys[k], keys[k + 1], 2, DefaultCompareOptions);
         const int backward = CompareForLanguage(keys[k + 1], keys[k], 2, DefaultCompareOptions);
         EXPECT_NE(forward, 0) << keys[k].toStdString() << " / " << keys[k + 1].toStdString();
-        EXPECT_EQ(sign(forward), -sign(backward)) << keys[k].toStdString() << " / " << keys[k + 1].toStdString();
+        EXPECT_EQ(sign(forward), -sign(backward))
+            << keys[k].toStdString() << " / " << keys[k + 1].toStdString();
     }
 }
 
@@ -225,9 +227,9 @@ TEST(HungarianDigraphs, ExpandWritesGeminatesOut) {
         const char16_t* expected;
     };
     const Case cases[] = {
-        {u"ccs", u"cscs"},   {u"ddzs", u"dzsdzs"}, {u"ddz", u"dzdz"},     {u"tty", u"tyty"},
-        {u"hosszú", u"hoszszú"}, {u"zs", u"zszs"}, {u"nyl", u"nzl"},      {u"anyl", u"anyl"},
-        {u"CCS", u"CSCS"},   {u"Ccs", u"Cscs"},     {u"", u""},           {u"abc", u"abc"},
+        {u"ccs", u"cscs"},       {u"ddzs", u"dzsdzs"}, {u"ddz", u"dzdz"}, {u"tty", u"tyty"},
+        {u"hosszú", u"hoszszú"}, {u"zs", u"zszs"},     {u"nyl", u"nzl"},  {u"anyl", u"anyl"},
+        {u"CCS", u"CSCS"},       {u"Ccs", u"Cscs"},    {u"", u""},        {u"abc", u"abc"},
     };
     for (const Case& c : cases) {
         QString text = QString::fromUtf16(c.text);
