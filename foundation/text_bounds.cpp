@@ -7,7 +7,7 @@
 
 namespace wf {
 
-const QString SentenceEndChars = QStringLiteral(".!;:?|¦\u0097\u2014\r\n");
+const QStringView SentenceEndChars = u".!;:?|¦\u0097\u2014\r\n";
 
 namespace {
 
@@ -44,7 +44,7 @@ bool dotEndsSentence(const QString& text, qsizetype dotPos, int languageIndex) {
 QString GetSentenceAt(const QString& text, int languageIndex, qsizetype& start, qsizetype& end,
                       bool searchBack) {
     const qsizetype length = text.size();
-    static const QString endOrSpace = SentenceEndChars + u' ';
+    static const QString endOrSpace = SentenceEndChars.toString() + u' ';
     end = start;
     if (searchBack && start > 1) {
         do {

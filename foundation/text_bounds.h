@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 namespace wf {
 
 // Characters that end a sentence: . ! ; : ? | ¦ U+0097 U+2014 CR LF.
-extern const QString SentenceEndChars;
+extern const QStringView SentenceEndChars;
 
 // The sentence around position start (1-based). With searchBack the start moves back to just after the
 // previous sentence end; a dot ends a sentence only before spaces and a capital and not after the

@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <random>
+
 namespace wf {
 namespace {
 
@@ -200,6 +202,32 @@ TEST(CompareForLanguage, SortedDictionaryKeysStayInOrder) {
         EXPECT_NE(forward, 0) << keys[k].toStdString() << " / " << keys[k + 1].toStdString();
         EXPECT_EQ(sign(forward), -sign(backward))
             << keys[k].toStdString() << " / " << keys[k + 1].toStdString();
+    }
+}
+
+TEST(CompareForLanguage, AnyInputGivesAnOrdinaryResult) {
+    // Texts built from the characters the rules treat specially, for every number and option bit: no
+    // fault, and equality both ways round.
+    const QString pool = u"aAcCdDghHlLnNsSyYzZ ß'`:^-\u00AD\u2019\u201EéÉëËüÜœŒíÍćČįİïÏ$ḥ"_qs;
+    std::mt19937 random(12345);
+    const auto randomText = [&] {
+        QString text;
+        const int length = static_cast<int>(random() % 7);
+        for (int k = 0; k < length; ++k)
+            text += pool[static_cast<qsizetype>(random() % pool.size())];
+        return text;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        const QString first = randomText();
+        const QString second = randomText();
+        const int language = static_cast<int>(random() % 21);
+        const unsigned options = static_cast<unsigned>(random() % 0x2000);
+        const int forward = CompareForLanguage(first, second, language, options);
+        if (forward == 0 && (options & 0x0103) == 0) {
+            EXPECT_EQ(CompareForLanguage(second, first, language, options), 0)
+                << first.toStdString() << " / " << second.toStdString() << " " << language << " " << options;
+        }
+        EXPECT_EQ(CompareForLanguage(first, first, language, options), 0) << first.toStdString();
     }
 }
 
