@@ -1,0 +1,67 @@
+#include "morphology/german_rule_text.h"
+
+#include "dictionary/grammar_codes.h"
+#include "dictionary/surface_rules.h"
+#include "foundation/internal_spelling.h"
+#include "foundation/text_primitives.h"
+
+namespace wf::germanrules {
+
+bool isConsonant(QChar c) {
+    for (char16_t k : ConsonantSet) {
+        if (k != 0 && c == QChar(k)) return true;
+    }
+    return false;
+}
+
+bool apply(const QString& word, const QString& rules, QString& result) {
+    return ApplySuffixRules(word, rules, result, false);
+}
+
+bool applyCaseSensitive(const QString& word, const QString& rules, QString& result) {
+    return ApplySuffixRules(word, rules, result, true);
+}
+
+bool lookupPair(const QString& word, const QString& pairs, QString& value) {
+    return LookupPairValue(word, pairs, value, true);
+}
+
+QString applyOr(const QString& word, const QString& rules, const QString& fallback) {
+    QString result = fallback;
+    ApplySuffixRules(word, rules, result, false);
+    return result;
+}
+
+QString umlaut(const QString& stem) {
+    return UmlautLastVowel(stem);
+}
+
+bool inTagList(const QString& word, const QString& tagList) {
+    return IsWordInTagList(word, tagList, false, false);
+}
+
+bool startsWithAny(const QString& text, const QString& commaList) {
+    return StartsWithAnyOf(text, commaList, true);
+}
+
+bool endsWithAny(const QString& text, const QString& commaList) {
+    return EndsWithAnyOf(text, commaList, false);
+}
+
+bool startsWithUpper(const QString& text) {
+    return StartsWithUpper(text);
+}
+
+QString capitalized(const QString& text) {
+    return CapitalizeText(text, true);
+}
+
+QString withoutHomonymNumber(const QString& word) {
+    return KeepProtectedToken(word);
+}
+
+bool isAdjectiveCode(const QString& code) {
+    return ClassifyGrammarCode(code, 2, false) == 2;
+}
+
+} // namespace wf::germanrules

@@ -1,0 +1,67 @@
+#pragma once
+
+// Small conveniences shared by the German word-form generators: the consonant set and the ways the
+// generators apply ending rules. The rule lists are comma lists of "ending=replacement" items; the first
+// item whose ending the word ends in wins.
+
+#include <QString>
+
+namespace wf {
+
+// Letters that count as consonants when the generators look at the letter before an ending.
+inline constexpr char16_t ConsonantSet[] = u"bcdfghjklmnpqrsßtvwxzBCDFGHJKLMNPQRSßTVWXZ";
+
+namespace germanrules {
+
+// True when the character is one of the consonant set.
+bool isConsonant(QChar c);
+
+// Applies the rule list to the word, ignoring case; writes result only when a rule matched.
+bool apply(const QString& word, const QString& rules, QString& result);
+
+// Applies the rule list to the word, comparing endings exactly; writes result only when a rule matched.
+bool applyCaseSensitive(const QString& word, const QString& rules, QString& result);
+
+// The value of the first "key=value" pair whose key equals the whole word (exact); writes value only
+// when found.
+bool lookupPair(const QString& word, const QString& pairs, QString& value);
+
+// The word rewritten by the rule list, or `fallback` when no rule matches.
+QString applyOr(const QString& word, const QString& rules, const QString& fallback);
+
+// The word rewritten by the rule list, or the word itself when no rule matches.
+inline QString applyOrKeep(const QString& word, const QString& rules) {
+    return applyOr(word, rules, word);
+}
+
+// The word rewritten by the rule list, or the empty text when no rule matches.
+inline QString applyOrEmpty(const QString& word, const QString& rules) {
+    return applyOr(word, rules, QString());
+}
+
+// Puts the umlaut on the last a, o or u of the stem.
+QString umlaut(const QString& stem);
+
+// Whole-item membership in a tag list ("<a><b>..."), exact case.
+bool inTagList(const QString& word, const QString& tagList);
+
+// The text begins (exactly) with one of the items of the comma list.
+bool startsWithAny(const QString& text, const QString& commaList);
+
+// The text ends (ignoring case) with one of the items of the comma list.
+bool endsWithAny(const QString& text, const QString& commaList);
+
+// The text is non-empty and begins with an upper-case letter.
+bool startsWithUpper(const QString& text);
+
+// First letter upper case, the rest lower case.
+QString capitalized(const QString& text);
+
+// A headword without its homonym digits ("Bank2" gives "Bank"), protected tokens kept whole.
+QString withoutHomonymNumber(const QString& word);
+
+// The grammar code is an adjective code (word-class category 2 for German).
+bool isAdjectiveCode(const QString& code);
+
+} // namespace germanrules
+} // namespace wf

@@ -1,0 +1,446 @@
+#include "morphology/german_verb.h"
+
+#include "morphology/german_adjective.h"
+#include "morphology/german_noun.h"
+#include "morphology/german_rule_text.h"
+
+#include <QStringList>
+
+namespace wf {
+
+using namespace germanrules;
+using namespace Qt::Literals::StringLiterals;
+
+QString GermanVerbRowName(int row) {
+    static const char* const names[VerbRowCount] = {
+        "inf",     "p1",      "p2",      "p3",    "p4",     "p5",    "p6",     "i1",      "i2",
+        "i3",      "i4",      "i5",      "i6",    "kp13",   "kp2",   "kp46",   "kp5",     "ki13",
+        "ki2",     "ki46",    "ki5",     "ivSI",  "ivSII",  "ivPl",  "partI",  "partIe",  "partIen",
+        "partIer", "partIes", "partIem", "pp",    "ppe",    "ppen",  "pper",   "ppes",    "ppem",
+        "infzu",   "partzu",  "kond13",  "kond2", "kond46", "kond5", "infpor", "infzwrot"};
+    return row >= 0 && row < VerbRowCount ? QString::fromLatin1(names[row]) : QString();
+}
+
+bool EInsertion(const QString& verb) {
+    if (verb.endsWith(u"den", Qt::CaseInsensitive) || verb.endsWith(u"ten", Qt::CaseInsensitive)) return true;
+    if (verb.size() < 4 ||
+        !(verb.endsWith(u"men", Qt::CaseInsensitive) || verb.endsWith(u"nen", Qt::CaseInsensitive)))
+        return false;
+    const QChar before = verb.at(verb.size() - 4);
+    // Not after j, l, r, m, h or n: "filmt", "lernt", "kämmt", "wohnt", "spannt".
+    if (isConsonant(before) && !QStringView(u"jlrmhn").contains(before)) return true;
+    return before == u'h' && verb.size() >= 5 && verb.at(verb.size() - 5) == u'c';
+}
+
+namespace {
+
+// Auxiliary rows by person 1-6.
+using PersonRow = const char16_t* const[6];
+PersonRow kHabenPresent = {u"habe", u"hast", u"hat", u"haben", u"habt", u"haben"};
+PersonRow kHabenPast = {u"hatte", u"hattest", u"hatte", u"hatten", u"hattet", u"hatten"};
+PersonRow kSeinPresent = {u"bin", u"bist", u"ist", u"sind", u"seid", u"sind"};
+PersonRow kSeinPast = {u"war", u"warst", u"war", u"waren", u"wart", u"waren"};
+PersonRow kWerdenPresent = {u"werde", u"wirst", u"wird", u"werden", u"werdet", u"werden"};
+PersonRow kWuerde = {u"würde", u"würdest", u"würde", u"würden", u"würdet", u"würden"};
+
+// Subjunctive rows by person: 13, 2, 13, 46, 5, 46.
+constexpr int kSubjunctiveOffset[6] = {0, 1, 0, 2, 3, 2};
+
+// Participle ending (0 e, 1 en, 2 er, 3 es, 4 em) by article kind, case and column.
+constexpr int kParticipleEnding[3][4][4] = {
+    {{2, 0, 3, 0}, {1, 2, 1, 2}, {4, 2, 4, 1}, {1, 0, 3, 0}},
+    {{0, 0, 0, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 0, 0, 1}},
+    {{2, 0, 3, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 0, 3, 1}},
+};
+
+// Prefixes after which a regular past participle takes no "ge".
+constexpr char16_t kInseparablePrefixes[] = u"be,ent,emp,ver,zer,ge,durch,über,unter,voll,wider,wieder";
+
+QString personForm(PersonRow& row, int person) {
+    return QString::fromUtf16(row[person - 1]);
+}
+
+// A rule list applied to a form that exists; an absent form stays absent.
+QString derive(const QString& form, const QString& rules) {
+    return form.isEmpty() ? QString() : applyOrKeep(form, rules);
+}
+
+// Fills the first variant of every row from the verb (without its separable prefix and phrase).
+void fillRows(ConjugationTable& t, const QString& v, QChar cls, int marker, bool e, const QString& prefix,
+              const QString& phrase, const QString& code) {
+    const bool irregular = cls == u'5' || cls == u'9';
+    const bool separable = cls == u'8' || cls == u'9';
+    std::array<QString, VerbRowCount> r;
+
+    QString p2, p3, imperative, past, subjunctive2, participle;
+    if (irregular) LookUpGermanIrregularVerb(v, code, p2, p3, imperative, past, subjunctive2, participle);
+
+    r[VerbInf] = v;
+    if (!prefix.isEmpty()) r[VerbInfPor] = v + u' ' + prefix;
+    if (!phrase.isEmpty()) r[VerbInfZwrot] = v + u' ' + phrase;
+
+    // Present.
+    r[VerbPresent1] = irregular ? applyOrKeep(v, u"sein=bin,können=kann,mögen=mag,wollen=will,sollen=soll,"
+                                                 u"müssen=muss,dürfen=darf,wissen=weiß,tun=tue,en=e"_s)
+                                : applyOrKeep(v, u"en=e,eln=ele,ern=ere,erln=erle"_s);
+    if (irregular) {
+        r[VerbPresent1 + 1] = p2;
+        r[VerbPresent1 + 2] = p3;
+    } else {
+        QString second;
+        if (!apply(v, u"ssen=sst,sen=st,xen=xt,zen=zt,ßen=ßt"_s, second))
+            second = applyOrKeep(v, e ? u"en=est"_s : u"en=st,n=st"_s);
+        r[VerbPresent1 + 1] = second;
+        r[VerbPresent1 + 2] = applyOrKeep(v, e ? u"en=et"_s : u"ssen=sst,en=t,n=t"_s);
+    }
+    const QString plural = applyOrKeep(v, u"sein=sind"_s);
+    r[VerbPresent1 + 3] = plural;
+    r[VerbPresent1 + 5] = plural;
+    QString p5;
+    if (!apply(v, u"sein=seid"_s, p5)) p5 = applyOrKeep(v, e ? u"en=et"_s : u"ssen=sst,en=t,n=t"_s);
+    r[VerbPresent1 + 4] = p5;
+
+    // Past.
+    const QString i1 = irregular ? past : applyOrKeep(v, e ? u"en=ete"_s : u"ssen=sste,en=te,n=te"_s);
+    r[VerbPast1] = i1;
+    r[VerbPast1 + 2] = i1;
+    r[VerbPast1 + 1] = derive(i1, u"s=sest,iß=issest,oß=ossest,ß=ßest,=st"_s);
+    r[VerbPast1 + 3] = derive(i1, u"iß=issen,oß=ossen,ß=ßen,e=en,=en"_s);
+    r[VerbPast1 + 5] = r[VerbPast1 + 3];
+    r[VerbPast1 + 4] = derive(i1, u"d=det,t=tet,=t"_s);
+
+    // Subjunctive I and II.
+    r[VerbKp13] = applyOrKeep(v, u"sein=sei,en=e,n=e"_s);
+    r[VerbKp2] = applyOrKeep(v, u"sein=seiest,en=est,n=est"_s);
+    r[VerbKp46] = applyOrKeep(v, u"sein=seien,en=en,n=n"_s);
+    r[VerbKp5] = applyOrKeep(v, u"sein=seiet,en=et,n=et"_s);
+    const QString k = irregular ? subjunctive2 : i1;
+    if (!k.isEmpty()) {
+        r[VerbKi13] = k;
+        r[VerbKi2] = k + u"st"_s;
+        r[VerbKi46] = k + u'n';
+        r[VerbKi5] = k + u't';
+    }
+
+    // Imperative.
+    r[VerbIvSI] = irregular ? imperative : applyOrKeep(v, u"en=e,n=e"_s);
+    if (irregular) {
+        const QString shortForm = derive(r[VerbIvSI], u"sse=ss"_s);
+        r[VerbIvSII] = e ? shortForm : derive(shortForm, u"e="_s);
+    } else {
+        r[VerbIvSII] = derive(r[VerbIvSI], u"sse=ss,e="_s);
+    }
+    if (!apply(v, u"sein=seid"_s, r[VerbIvPl])) r[VerbIvPl] = p5;
+
+    // Participles.
+    r[VerbPartI] = applyOrKeep(v, u"tun=tuend,sein=seiend,n=nd"_s);
+    if (irregular) {
+        r[VerbPp] = participle;
+    } else {
+        const QString base = applyOrKeep(v, e ? u"en=et"_s : u"ssen=sst,en=t,n=t"_s);
+        if (marker == 1)
+            r[VerbPp] = base;
+        else if (marker == 2)
+            r[VerbPp] = u"ge"_s + base;
+        else if (startsWithAny(base, QString::fromUtf16(kInseparablePrefixes)) ||
+                 v.endsWith(u"ieren", Qt::CaseInsensitive))
+            r[VerbPp] = base;
+        else
+            r[VerbPp] = u"ge"_s + base;
+    }
+    static const char16_t* const endings[5] = {u"e", u"en", u"er", u"es", u"em"};
+    for (int i = 0; i < 5; ++i) {
+        r[VerbPartI + 1 + i] = r[VerbPartI] + QString::fromUtf16(endings[i]);
+        if (!r[VerbPp].isEmpty()) r[VerbPp + 1 + i] = r[VerbPp] + QString::fromUtf16(endings[i]);
+    }
+
+    // Infinitive and participle with "zu", written together after a separable prefix ("anzufangen").
+    const QString zu = separable ? u"zu"_s : u"zu "_s;
+    r[VerbInfZu] = zu + v;
+    r[VerbPartZu] = zu + r[VerbPartI];
+
+    // Conditional.
+    const QString infinitive = prefix + v;
+    r[VerbKond13] = u"würde "_s + infinitive;
+    r[VerbKond2] = u"würdest "_s + infinitive;
+    r[VerbKond46] = u"würden "_s + infinitive;
+    r[VerbKond5] = u"würdet "_s + infinitive;
+
+    // The two orders, then the words of a phrase around them.
+    for (int row = 0; row < VerbRowCount; ++row) {
+        const QString& f = r[row];
+        if (f.isEmpty()) continue;
+        TConjugationRow& out = t[row];
+        if (row >= VerbKond13 && row <= VerbInfPor) {
+            out = {f, f};
+        } else if (!prefix.isEmpty()) {
+            out.SplitOrder = f + u' ' + prefix;
+            out.JoinedOrder = prefix + f;
+        } else {
+            out = {f, f};
+        }
+        if (!phrase.isEmpty() && row != VerbInfZwrot) {
+            out.JoinedOrder = out.JoinedOrder + u' ' + phrase;
+            out.SplitOrder = phrase + u' ' + out.SplitOrder;
+        }
+    }
+}
+
+// The perfect auxiliary of a parsed verb: 1 sein, 2 haben, 0 none.
+int perfectAuxiliary(const TOdmianaCzasDeuInfo& info) {
+    if (info.PerfectWithSein) return 1;
+    if (info.PerfectWithHaben) return 2;
+    return 0;
+}
+
+} // namespace
+
+int ParseGermanVerb(const QString& lemma, const QString& code, ConjugationTable& table,
+                    TOdmianaCzasDeuInfo& info) {
+    table = ConjugationTable{};
+    info = TOdmianaCzasDeuInfo{};
+    info.GivenLemma = lemma;
+    info.Lemma = withoutHomonymNumber(lemma.trimmed());
+    info.Code = code.trimmed();
+    info.Available.set();
+
+    QString verb = info.Lemma;
+    QString phrase;
+    const qsizetype blank = verb.lastIndexOf(u' ');
+    if (blank >= 0) {
+        phrase = verb.left(blank).trimmed();
+        verb = verb.mid(blank + 1);
+    }
+
+    const QString& c = info.Code;
+    if (info.Lemma.isEmpty()) return 1;
+    if (c.isEmpty() || !QStringView(u"4589").contains(c.at(0))) return 3;
+    const QChar cls = c.at(0);
+    const int marker = c.size() > 1 && c.at(1).isDigit() ? c.at(1).digitValue() : 1;
+    const QString rest = c.mid(1);
+    info.PerfectWithSein = rest.contains(u's');
+    info.PerfectWithHaben = !info.PerfectWithSein && !rest.contains(u'n');
+
+    const bool e = EInsertion(verb);
+    QString prefix;
+    if (cls == u'8' || cls == u'9') {
+        QString split;
+        if (SplitGermanSeparablePrefix(verb, prefix, split)) verb = split;
+    }
+    fillRows(table, verb, cls, marker, e, prefix, phrase, c);
+    return 0;
+}
+
+TDeuCzasRozbior SelectGermanVerbForm(const QString& lemma, const QString& code, const ConjugationTable& table,
+                                     const TOdmianaCzasDeuInfo& info, int formKind, int voice, int person,
+                                     int grammaticalCase, int number, int gender, int articleKind, int degree,
+                                     int negation, bool predicative) {
+    Q_UNUSED(lemma);
+    Q_UNUSED(code);
+    const int k = grammaticalCase >= 1 && grammaticalCase <= 4 ? grammaticalCase : 1;
+    const int n = number == 2 ? 2 : 1;
+    const int column = gender == 0 || n == 2 ? 4 : (gender >= 1 && gender <= 4 ? gender : 1);
+    const int p = person >= 1 && person <= 6 ? person : 3;
+    if (articleKind < 0 || articleKind > 2) articleKind = 0;
+    if (degree < 0 || degree > 2) degree = 0;
+
+    const bool split = formKind >= 1 && formKind <= 5;
+    auto row = [&](int index) { return split ? table[index].SplitOrder : table[index].JoinedOrder; };
+    const int aux = perfectAuxiliary(info);
+
+    TDeuCzasRozbior f;
+    switch (formKind) {
+    case 0: f.MainForm = row(VerbInf); break;
+    case 1: f.MainForm = row(VerbPresent1 + p - 1); break;
+    case 2: f.MainForm = row(VerbPast1 + p - 1); break;
+    case 3:
+        // " wir" follows the verb once (step below), after any prefix is split off: "fangen wir an".
+        if (p == 2)
+            f.MainForm = row(VerbIvSI);
+        else if (p == 5)
+            f.MainForm = row(VerbPresent1 + 4);
+        else if (p == 4 || p == 6)
+            f.MainForm = row(VerbKp46);
+        else
+            f.MainForm = row(VerbKp13);
+        break;
+    case 4: f.MainForm = row(VerbKp13 + kSubjunctiveOffset[p - 1]); break;
+    case 5: f.MainForm = row(VerbKi13 + kSubjunctiveOffset[p - 1]); break;
+    case 6:
+    case 61:
+        if (aux == 0) {
+            f.MainForm = row(VerbPast1 + p - 1);
+        } else {
+            f.Auxiliary = personForm(aux == 1 ? kSeinPresent : kHabenPresent, p);
+            f.MainForm = row(VerbPp);
+        }
+        break;
+    case 7:
+    case 71:
+    case 72:
+        if (aux == 0) {
+            f.MainForm = row(VerbPast1 + p - 1);
+        } else {
+            f.Auxiliary = personForm(aux == 1 ? kSeinPast : kHabenPast, p);
+            f.MainForm = row(formKind == 72 ? VerbInf : VerbPp);
+        }
+        break;
+    case 8:
+        f.Auxiliary = personForm(kWerdenPresent, p);
+        f.MainForm = row(VerbInf);
+        break;
+    case 10:
+        f.Auxiliary = personForm(kWuerde, p);
+        f.MainForm = row(VerbInf);
+        break;
+    case 15:
+        f.Auxiliary = personForm(kWuerde, p);
+        f.MainForm = aux == 0 ? row(VerbInf) : row(VerbPp) + (aux == 1 ? u" sein"_s : u" haben"_s);
+        break;
+    case 17: f.MainForm = row(VerbInf); break;
+    case 19: f.MainForm = row(VerbInfZu); break;
+    case 25:
+    case 30: {
+        const int base = formKind == 25 ? VerbPp : VerbPartI;
+        const QString participle = row(base);
+        if (degree == 1 || degree == 2)
+            f.MainForm = DeclineGermanAdjective(participle, u"7"_s, k, n, column, articleKind, degree,
+                                                predicative, false);
+        else if (predicative)
+            f.MainForm = participle;
+        else
+            f.MainForm = row(base + 1 + kParticipleEnding[articleKind][k - 1][column - 1]);
+        break;
+    }
+    case 31: f.MainForm = DeriveGermanAgentNoun(row(VerbInf)); break;
+    case 33: f.MainForm = DeriveGermanBarAdjective(row(VerbInf), row(VerbPresent1 + 1)); break;
+    case 34: f.MainForm = DeriveGermanAbstractNoun(row(VerbInf)); break;
+    case 35:
+        f.MainForm = DeclineGermanNoun(capitalized(row(VerbPp)) + u"sein"_s, u"33"_s, k, n, column,
+                                       articleKind, false);
+        break;
+    case 50:
+        f.MainForm = DeclineGermanNoun(capitalized(info.Lemma), u"33"_s, k, n, column, articleKind, false);
+        break;
+    case 62:
+    case 63:
+        if (aux == 0) {
+            f.MainForm = row(VerbInf);
+        } else {
+            const QString verb = aux == 1 ? u"sein"_s : u"haben"_s;
+            f.Auxiliary = formKind == 62 ? u"zu "_s + verb : verb;
+            f.MainForm = row(VerbPp);
+        }
+        break;
+    default: return f;
+    }
+
+    if ((voice == 2 || voice == 3) && f.MainForm == u"geworden") f.MainForm = QStringLiteral("worden");
+    if (split) {
+        const qsizetype blank = f.MainForm.lastIndexOf(u' ');
+        if (blank >= 0) {
+            f.TrailingPart = f.MainForm.mid(blank + 1);
+            f.MainForm.truncate(blank);
+        }
+    }
+    if (formKind == 3 && p == 4) f.MainForm += u" wir"_s;
+    if (formKind == 61 || formKind == 71) f.MiddlePart = (u"soeben "_s + f.MiddlePart).trimmed();
+    if (negation > 0 && negation != 5 && negation != 6) {
+        const bool middle = (formKind >= 1 && formKind <= 16) || formKind == 61 || formKind == 62 ||
+                            formKind == 71 || formKind == 72;
+        if (middle)
+            f.MiddlePart = (u"nicht "_s + f.MiddlePart).trimmed();
+        else
+            f.MainForm = u"nicht "_s + f.MainForm;
+    }
+    return f;
+}
+
+TDeuCzasRozbior BuildGermanVerbForm(const QString& lemma, const QString& code, int formKind, int voice,
+                                    int person, int grammaticalCase, int number, int gender, int articleKind,
+                                    int degree, int negation, bool predicative) {
+    const bool passive = voice == 2 || voice == 3;
+    QString participle;
+    if (passive && isAdjectiveCode(code)) {
+        // An adjective rendering ("besorgt") is the participle itself.
+        participle = lemma.trimmed();
+        if (participle == u"besorgt" || participle == u"überzeugt") voice = 3;
+    } else {
+        ConjugationTable table;
+        TOdmianaCzasDeuInfo info;
+        if (ParseGermanVerb(lemma, code, table, info) != 0) return {{}, lemma, {}, {}};
+        if (!passive)
+            return SelectGermanVerbForm(lemma, code, table, info, formKind, voice, person, grammaticalCase,
+                                        number, gender, articleKind, degree, negation, predicative);
+        // The negation goes with the auxiliary, not with the participle.
+        participle = SelectGermanVerbForm(lemma, code, table, info, 25, voice, person, grammaticalCase,
+                                          number, gender, articleKind, 0, 0, true)
+                         .MainForm;
+    }
+
+    const QString auxiliaryVerb = voice == 3 ? u"sein"_s : u"werden"_s;
+    const QString auxiliaryCode = u"52s"_s;
+    ConjugationTable table;
+    TOdmianaCzasDeuInfo info;
+    ParseGermanVerb(auxiliaryVerb, auxiliaryCode, table, info);
+    TDeuCzasRozbior f = SelectGermanVerbForm(auxiliaryVerb, auxiliaryCode, table, info,
+                                             formKind == 10 ? 5 : formKind, voice, person, grammaticalCase,
+                                             number, gender, articleKind, degree, negation, predicative);
+    if (f.Auxiliary.isEmpty()) {
+        f.Auxiliary = f.MainForm;
+        f.MainForm = participle;
+    } else {
+        f.MainForm = (participle + u' ' + f.MainForm).trimmed();
+    }
+    return f;
+}
+
+QString JoinGermanVerbForm(const TDeuCzasRozbior& form) {
+    QStringList parts;
+    auto add = [&parts](const QString& part) {
+        if (!part.isEmpty()) parts.append(part);
+    };
+    if (!form.Auxiliary.isEmpty()) {
+        add(form.Auxiliary);
+        add(form.MiddlePart);
+        add(form.MainForm);
+    } else {
+        add(form.MainForm);
+        add(form.MiddlePart);
+        add(form.TrailingPart);
+    }
+    return parts.join(u' ');
+}
+
+QString GenerateGermanVerbText(const QString& lemma, const QString& code, int formKind, int voice, int person,
+                               int grammaticalCase, int number, int gender, int articleKind, int degree,
+                               int negation, bool predicative) {
+    return JoinGermanVerbForm(BuildGermanVerbForm(lemma, code, formKind, voice, person, grammaticalCase,
+                                                  number, gender, articleKind, degree, negation,
+                                                  predicative));
+}
+
+QString GermanVerbFormText(const QString& lemma, const QString& code, const ConjugationTable& table,
+                           const TOdmianaCzasDeuInfo& info, int formKind, int voice, int person,
+                           int grammaticalCase, int number, int gender, int articleKind, int degree,
+                           int negation, bool predicative) {
+    return JoinGermanVerbForm(SelectGermanVerbForm(lemma, code, table, info, formKind, voice, person,
+                                                   grammaticalCase, number, gender, articleKind, degree,
+                                                   negation, predicative));
+}
+
+QString DeriveGermanAgentNoun(const QString& infinitive) {
+    return capitalized(applyOrEmpty(infinitive, u"eln=ler,ern=erer,en=er,un=uer"_s));
+}
+
+QString DeriveGermanBarAdjective(const QString& infinitive, const QString& presentSecondPerson) {
+    if (infinitive.size() >= 4 && infinitive.endsWith(u"nen", Qt::CaseInsensitive) &&
+        isConsonant(infinitive.at(infinitive.size() - 4))) {
+        QString result;
+        if (apply(presentSecondPerson, u"est=enbar"_s, result)) return result;
+        return applyOrKeep(infinitive, u"en=bar,n=bar"_s);
+    }
+    return u"zu "_s + infinitive + u" möglich"_s;
+}
+
+} // namespace wf
