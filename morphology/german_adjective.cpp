@@ -36,8 +36,8 @@ void fillStemRows(AdjectiveForms& f, int stemRow, const QString& stem, const QSt
 // The umlaut rules of the comparison: by the two word lists, or by the comparison class.
 AdjectiveForm withUmlaut(const QString& lemma, QChar comparison, const QString& form) {
     if (form.isEmpty()) return {};
-    if (inTagList(lemma, QString::fromUtf16(kAlwaysUmlaut))) return {umlaut(form), {}};
-    if (inTagList(lemma, QString::fromUtf16(kBothUmlautFirst))) return {umlaut(form), form};
+    if (inTagList(lemma, QStringView(kAlwaysUmlaut))) return {umlaut(form), {}};
+    if (inTagList(lemma, QStringView(kBothUmlautFirst))) return {umlaut(form), form};
     if (comparison == u'2') return {umlaut(form), {}};
     if (comparison == u'7') return {form, umlaut(form)};
     return {form, {}};
@@ -92,7 +92,7 @@ int ParseGermanAdjective(const QString& lemma, const QString& code, TOdmianaPrzy
     AdjectiveForms& f = info.Forms;
     f[AdjBase].Main = word;
 
-    if (inTagList(word, QString::fromUtf16(PronominalAdjectiveList))) {
+    if (inTagList(word, QStringView(PronominalAdjectiveList))) {
         fillStemRows(f, AdjStem, applyOrKeep(word, u"unser=unsere,auer=aure,euer=eure,er=e,e=e,=e"_s), {});
         f[AdjNeuterPronoun].Main =
             word == u"dieser"
@@ -165,7 +165,7 @@ QString DeclineGermanAdjective(const QString& lemma, const QString& code, int gr
     if (degree < 0 || degree > 2) degree = 0;
     const int column = gender == 0 || number == 2 ? 4 : gender;
 
-    if (inTagList(f[AdjBase].Main, QString::fromUtf16(PronominalAdjectiveList)))
+    if (inTagList(f[AdjBase].Main, QStringView(PronominalAdjectiveList)))
         return f[kPronominalTable[k - 1][column - 1]].Main;
 
     if (predicative || predicative2) {

@@ -49,7 +49,7 @@ QString build(const QString& lemma, const ClassRow& row) {
 
 const ClassRow* findRow(const QString& cls, const ClassRow* rows, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
-        if (inTagList(cls, QString::fromUtf16(rows[i].classes))) return &rows[i];
+        if (inTagList(cls, QStringView(rows[i].classes))) return &rows[i];
     }
     return nullptr;
 }
@@ -218,7 +218,7 @@ void declineAdjectivalNoun(const QString& l, int gender, NounForms& f) {
 NounForm genitiveMN(const QString& l, const QString& cls) {
     if (const ClassRow* row = findRow(cls, kGenitiveFirst)) return {build(l, *row), {}};
     if (cls == u"976") return {l == u"Dekretale" ? l : l + u's', {}};
-    if (inTagList(l, QString::fromUtf16(kGenitiveSByLemma))) return {l + u's', l + u"es"_s};
+    if (inTagList(l, QStringView(kGenitiveSByLemma))) return {l + u's', l + u"es"_s};
     if (const ClassRow* row = findRow(cls, kGenitiveRest)) {
         NounForm form{build(l, *row), {}};
         if (row->kind == Ending::AppendVariant) form.Variant = l + QString::fromUtf16(row->variantText);
@@ -231,7 +231,7 @@ QString pluralMN(const QString& l, const QString& cls) {
     if (cls == kRatStockClass) {
         // Rat and Stock keep the capital of the headword in their plural.
         QString result = l;
-        applyCaseSensitive(l, QString::fromUtf16(kRatStockRules), result);
+        applyCaseSensitive(l, kRatStockRules, result);
         return result;
     }
     if (cls == u"994") {

@@ -14,19 +14,19 @@ bool isConsonant(QChar c) {
     return false;
 }
 
-bool apply(const QString& word, const QString& rules, QString& result) {
+bool apply(QStringView word, QStringView rules, QString& result) {
     return ApplySuffixRules(word, rules, result, false);
 }
 
-bool applyCaseSensitive(const QString& word, const QString& rules, QString& result) {
+bool applyCaseSensitive(QStringView word, QStringView rules, QString& result) {
     return ApplySuffixRules(word, rules, result, true);
 }
 
-bool lookupPair(const QString& word, const QString& pairs, QString& value) {
+bool lookupPair(QStringView word, QStringView pairs, QString& value) {
     return LookupPairValue(word, pairs, value, true);
 }
 
-QString applyOr(const QString& word, const QString& rules, const QString& fallback) {
+QString applyOr(QStringView word, QStringView rules, const QString& fallback) {
     QString result = fallback;
     ApplySuffixRules(word, rules, result, false);
     return result;
@@ -36,19 +36,19 @@ QString umlaut(const QString& stem) {
     return UmlautLastVowel(stem);
 }
 
-bool inTagList(const QString& word, const QString& tagList) {
+bool inTagList(QStringView word, QStringView tagList) {
     return IsWordInTagList(word, tagList, false, false);
 }
 
-bool startsWithAny(const QString& text, const QString& commaList) {
+bool startsWithAny(QStringView text, QStringView commaList) {
     return StartsWithAnyOf(text, commaList, true);
 }
 
-bool endsWithAny(const QString& text, const QString& commaList) {
+bool endsWithAny(QStringView text, QStringView commaList) {
     return EndsWithAnyOf(text, commaList, false);
 }
 
-bool startsWithUpper(const QString& text) {
+bool startsWithUpper(QStringView text) {
     return StartsWithUpper(text);
 }
 

@@ -5,6 +5,7 @@
 // item whose ending the word ends in wins.
 
 #include <QString>
+#include <QStringView>
 
 namespace wf {
 
@@ -17,17 +18,17 @@ namespace germanrules {
 bool isConsonant(QChar c);
 
 // Applies the rule list to the word, ignoring case; writes result only when a rule matched.
-bool apply(const QString& word, const QString& rules, QString& result);
+bool apply(QStringView word, QStringView rules, QString& result);
 
 // Applies the rule list to the word, comparing endings exactly; writes result only when a rule matched.
-bool applyCaseSensitive(const QString& word, const QString& rules, QString& result);
+bool applyCaseSensitive(QStringView word, QStringView rules, QString& result);
 
 // The value of the first "key=value" pair whose key equals the whole word (exact); writes value only
 // when found.
-bool lookupPair(const QString& word, const QString& pairs, QString& value);
+bool lookupPair(QStringView word, QStringView pairs, QString& value);
 
 // The word rewritten by the rule list, or `fallback` when no rule matches.
-QString applyOr(const QString& word, const QString& rules, const QString& fallback);
+QString applyOr(QStringView word, QStringView rules, const QString& fallback);
 
 // The word rewritten by the rule list, or the word itself when no rule matches.
 inline QString applyOrKeep(const QString& word, const QString& rules) {
@@ -43,16 +44,16 @@ inline QString applyOrEmpty(const QString& word, const QString& rules) {
 QString umlaut(const QString& stem);
 
 // Whole-item membership in a tag list ("<a><b>..."), exact case.
-bool inTagList(const QString& word, const QString& tagList);
+bool inTagList(QStringView word, QStringView tagList);
 
 // The text begins (exactly) with one of the items of the comma list.
-bool startsWithAny(const QString& text, const QString& commaList);
+bool startsWithAny(QStringView text, QStringView commaList);
 
 // The text ends (ignoring case) with one of the items of the comma list.
-bool endsWithAny(const QString& text, const QString& commaList);
+bool endsWithAny(QStringView text, QStringView commaList);
 
 // The text is non-empty and begins with an upper-case letter.
-bool startsWithUpper(const QString& text);
+bool startsWithUpper(QStringView text);
 
 // First letter upper case, the rest lower case.
 QString capitalized(const QString& text);

@@ -142,8 +142,7 @@ void fillRows(ConjugationTable& t, const QString& v, QChar cls, int marker, bool
             r[VerbPp] = base;
         else if (marker == 2)
             r[VerbPp] = u"ge"_s + base;
-        else if (startsWithAny(base, QString::fromUtf16(kInseparablePrefixes)) ||
-                 v.endsWith(u"ieren", Qt::CaseInsensitive))
+        else if (startsWithAny(base, kInseparablePrefixes) || v.endsWith(u"ieren", Qt::CaseInsensitive))
             r[VerbPp] = base;
         else
             r[VerbPp] = u"ge"_s + base;

@@ -113,7 +113,7 @@ bool LookUpGermanIrregularVerb(const QString& verb, const QString& code, QString
     subjunctive2 = stripped + parts[4];
     QString participle = parts[5];
     if (!stripped.isEmpty()) {
-        if (!inTagList(participle, QString::fromUtf16(kParticiplesKeepingGe)) && participle.startsWith(u"ge"))
+        if (!inTagList(participle, QStringView(kParticiplesKeepingGe)) && participle.startsWith(u"ge"))
             participle.remove(0, 2);
         const QChar marker = code.size() > 1 ? code.at(1) : QChar();
         if (marker == u'2') {

@@ -167,7 +167,7 @@ QString DeclineGermanPronoun(const QString& lemma, const QString& code, int gend
         return QString::fromUtf16(k == 3 ? kReflexiveDative[p - 1] : kReflexiveAccusative[p - 1]);
     if (l == u"sichD") return QString::fromUtf16(kReflexiveDative[p - 1]);
     if (l == u"sein" && c == u"60b") return possessive(l);
-    if (inTagList(l, QString::fromUtf16(PronominalAdjectiveList)))
+    if (inTagList(l, QStringView(PronominalAdjectiveList)))
         return possessive(l == u"sein" ? GetGermanPossessiveStem(person, possessorGender) : l);
     return l;
 }

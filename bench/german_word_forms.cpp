@@ -1,0 +1,50 @@
+// Speed of the German word-form generator, which runs for every word of every German target sentence.
+
+#include "morphology/german_word_forms.h"
+#include "morphology/german_verb.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_GermanNounForm(benchmark::State& state) {
+    const QString entry = QStringLiteral("Mann *121");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            wf::GenerateGermanForm(entry, 1, 2, 3, 3, 0, 0, 0, 0, 1, 0, 0, false, false, false, false));
+    }
+}
+BENCHMARK(BM_GermanNounForm);
+
+void BM_GermanArticle(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wf::GetGermanArticle(1, 2, 1, 3));
+}
+BENCHMARK(BM_GermanArticle);
+
+void BM_GermanPossessive(benchmark::State& state) {
+    const QString entry = QStringLiteral("sein *60");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            wf::GenerateGermanForm(entry, 1, 1, 1, 3, 0, 0, 0, 0, 0, 0, 0, false, false, false, false));
+    }
+}
+BENCHMARK(BM_GermanPossessive);
+
+void BM_GermanVerbForm(benchmark::State& state) {
+    const QString lemma = QStringLiteral("anfangen");
+    const QString code = QStringLiteral("9");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wf::BuildGermanVerbForm(lemma, code, 6, 0, 3, 1, 1, 1, 0, 0, 0, false));
+}
+BENCHMARK(BM_GermanVerbForm);
+
+void BM_GermanPassive(benchmark::State& state) {
+    const QString lemma = QStringLiteral("machen");
+    const QString code = QStringLiteral("40");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wf::BuildGermanVerbForm(lemma, code, 6, 2, 3, 1, 1, 1, 0, 0, 0, false));
+}
+BENCHMARK(BM_GermanPassive);
+
+} // namespace
