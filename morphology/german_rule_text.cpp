@@ -2,8 +2,9 @@
 
 #include "dictionary/grammar_codes.h"
 #include "dictionary/surface_rules.h"
-#include "foundation/internal_spelling.h"
+#include "foundation/language_table.h"
 #include "foundation/text_primitives.h"
+#include "foundation/word_form_helpers.h"
 
 namespace wf::germanrules {
 
@@ -61,7 +62,7 @@ QString withoutHomonymNumber(const QString& word) {
 }
 
 bool isAdjectiveCode(const QString& code) {
-    return ClassifyGrammarCode(code, 2, false) == 2;
+    return ClassifyGrammarCode(code, LanguageGerman, true, true) == CategoryAdjective;
 }
 
 } // namespace wf::germanrules
