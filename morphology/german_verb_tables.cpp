@@ -1,10 +1,10 @@
 // The verb tables read from the library's data: the separable prefixes and the irregular verbs.
 // Each is loaded once, on first use, and only read afterwards.
 
+#include "foundation/data_table.h"
 #include "morphology/german_rule_text.h"
 #include "morphology/german_verb.h"
 
-#include <QFile>
 #include <QHash>
 #include <QStringList>
 
@@ -17,21 +17,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The data lines of a UTF-8 table from the resources: without blank lines and "#" comments.
-QStringList dataLines(const QString& path) {
-    QStringList lines;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return lines;
-    const QString text = QString::fromUtf8(file.readAll());
-    for (const QString& line : text.split(u'\n')) {
-        const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty() && !trimmed.startsWith(u'#')) lines.append(trimmed);
-    }
-    return lines;
-}
-
 const QStringList& separablePrefixes() {
-    static const QStringList prefixes = dataLines(u":/morphology/german_separable_prefixes.tsv"_s);
+    static const QStringList prefixes = [] {
+        QStringList list;
+        for (const QStringList& row : ReadDataTable(u":/morphology/german_separable_prefixes.tsv"_s)) {
+            const QString prefix = row.value(0).trimmed();
+            if (!prefix.isEmpty()) list.append(prefix);
+        }
+        return list;
+    }();
     return prefixes;
 }
 
@@ -54,8 +48,7 @@ using IrregularParts = std::array<QString, 6>;
 const QHash<QString, IrregularParts>& irregularVerbs() {
     static const QHash<QString, IrregularParts> verbs = [] {
         QHash<QString, IrregularParts> table;
-        for (const QString& line : dataLines(u":/morphology/german_irregular_verbs.tsv"_s)) {
-            const QStringList cells = line.split(u'\t');
+        for (const QStringList& cells : ReadDataTable(u":/morphology/german_irregular_verbs.tsv"_s)) {
             if (cells.size() != 7) continue;
             IrregularParts parts;
             for (int i = 0; i < 6; ++i)

@@ -1,6 +1,6 @@
+#include "foundation/data_table.h"
 #include "morphology/german_verb.h"
 
-#include <QFile>
 #include <QStringList>
 
 #include "qstring_printer.h"
@@ -149,37 +149,26 @@ TEST(GermanIrregularVerbs, GivenTableRows) {
               "bist\\ist\\sei\\war\\wäre\\gewesen");
 }
 
-namespace {
-
-QStringList resourceDataLines(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        if (!line.trimmed().isEmpty() && !line.startsWith(u'#')) lines.append(line);
-    }
-    return lines;
-}
-
-} // namespace
-
 // Every row of the shipped tables is well formed and reachable.
 TEST(GermanVerbData, TablesAreComplete) {
-    const QStringList verbs = resourceDataLines(":/morphology/german_irregular_verbs.tsv");
+    const QList<QStringList> verbs = ReadDataTable(":/morphology/german_irregular_verbs.tsv");
     ASSERT_EQ(verbs.size(), 196);
-    for (const QString& line : verbs) {
-        const QStringList cells = line.split(u'\t');
-        ASSERT_EQ(cells.size(), 7) << line.toStdString();
+    for (const QStringList& cells : verbs) {
+        const std::string line = cells.join(u' ').toStdString();
+        ASSERT_EQ(cells.size(), 7) << line;
         QString p2, p3, imperative, past, subjunctive2, participle;
         ASSERT_TRUE(
             LookUpGermanIrregularVerb(cells[0], "5", p2, p3, imperative, past, subjunctive2, participle));
-        EXPECT_EQ(QStringList({p2, p3, imperative, past, subjunctive2, participle}), cells.mid(1))
-            << line.toStdString();
+        EXPECT_EQ(QStringList({p2, p3, imperative, past, subjunctive2, participle}), cells.mid(1)) << line;
         for (const QString& cell : cells)
-            EXPECT_FALSE(cell.isEmpty() || cell.contains(u' ')) << line.toStdString();
+            EXPECT_FALSE(cell.isEmpty() || cell.contains(u' ')) << line;
     }
 
-    QStringList prefixes = resourceDataLines(":/morphology/german_separable_prefixes.tsv");
+    QStringList prefixes;
+    for (const QStringList& row : ReadDataTable(":/morphology/german_separable_prefixes.tsv")) {
+        ASSERT_EQ(row.size(), 1);
+        prefixes.append(row.first());
+    }
     ASSERT_EQ(prefixes.size(), 286);
     EXPECT_EQ(prefixes.first(), "ab");
     EXPECT_EQ(prefixes.last(), "preis");
