@@ -1,7 +1,6 @@
 #include "morphology/german_rule_text.h"
 
 #include "dictionary/grammar_codes.h"
-#include "dictionary/surface_rules.h"
 #include "foundation/language_table.h"
 #include "foundation/text_primitives.h"
 #include "foundation/word_form_helpers.h"
@@ -58,7 +57,8 @@ QString capitalized(const QString& text) {
 }
 
 QString withoutHomonymNumber(const QString& word) {
-    return KeepProtectedToken(word);
+    // Homonym numbers are the trailing digits of a headword ("Bank2"); the first character always stays.
+    return StripTrailingDigits(word);
 }
 
 bool isAdjectiveCode(const QString& code) {

@@ -58,7 +58,7 @@ bool startsWithUpper(QStringView text);
 // First letter upper case, the rest lower case.
 QString capitalized(const QString& text);
 
-// A headword without its homonym digits ("Bank2" gives "Bank"), protected tokens kept whole.
+// A headword without its homonym digits ("Bank2" gives "Bank").
 QString withoutHomonymNumber(const QString& word);
 
 // The grammar code is an adjective code (word-class category 2 for German).
