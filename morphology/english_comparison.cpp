@@ -43,11 +43,9 @@ constexpr char16_t kShortAdjectives[] =
 } // namespace
 
 QString GetEnglishComparison(const QString& Word, int Degree) {
-    if ((Degree != 1 && Degree != 2) || Word.isEmpty())
-        return Word;
+    if ((Degree != 1 && Degree != 2) || Word.isEmpty()) return Word;
     QString result;
-    if (LookupPairValue(Word, Degree == 1 ? kComparatives : kSuperlatives, result, true))
-        return result;
+    if (LookupPairValue(Word, Degree == 1 ? kComparatives : kSuperlatives, result, true)) return result;
     if (IsWordInTagList(Word, kShortAdjectives, false, false)) {
         ApplySuffixRules(Word, Degree == 1 ? u"y=ier,e=er,=er" : u"y=iest,e=est,=est", result, false);
         return result;
@@ -56,18 +54,17 @@ QString GetEnglishComparison(const QString& Word, int Degree) {
 }
 
 QString DeriveEnglishNessNoun(const QString& Word) {
-    if (Word.isEmpty())
-        return Word;
-    if (Word.contains(QLatin1Char(' ')))
-        return QStringLiteral("being ") + Word;
+    if (Word.isEmpty()) return Word;
+    if (Word.contains(QLatin1Char(' '))) return QStringLiteral("being ") + Word;
     QString result = Word;
     ApplySuffixRules(Word, u"y=iness,=ness", result, false);
     return result;
 }
 
 QString DeriveEnglishAdverb(const QString& Word) {
-    if (Word.isEmpty() || Word.contains(QLatin1Char(' ')) || StartsWithUpper(Word) || Word == QLatin1String("longer") ||
-        Word == QLatin1String("earlier") || Word == QLatin1String("better") || Word == QLatin1String("little"))
+    if (Word.isEmpty() || Word.contains(QLatin1Char(' ')) || StartsWithUpper(Word) ||
+        Word == QLatin1String("longer") || Word == QLatin1String("earlier") ||
+        Word == QLatin1String("better") || Word == QLatin1String("little"))
         return Word;
     QString result = Word;
     ApplySuffixRules(Word, u"ical=ically,ic=ically,y=ily,ble=bly,=ly", result, false);

@@ -28,20 +28,22 @@ void headPlurals(const QString& head, QString& plural, QString& plural2) {
     if (GetEnglishIrregularPlural(head, irregular, true)) {
         plural = irregular;
     } else if (!LookupPairValue(head, u"KO=KOs,OS=OSes,Harry=Harrys", plural, true)) {
-        ApplySuffixRules(head,
-                         u"man=men,wife=wives,wolf=wolves,leaf=leaves,loaf=loaves,shelf=shelves,calf=calves,"
-                         u"trix=trices,knife=knives,cardium=cardia,coccus=cocci,sis=ses,xis=xes,oo=oos,o=os,"
-                         u"ay=ays,ey=eys,oy=oys,uy=uys,y=ies,s=ses,x=xes,ch=ches,sh=shes,zz=zzes,tz=tzes,z=zes,=s",
-                         plural, false);
+        ApplySuffixRules(
+            head,
+            u"man=men,wife=wives,wolf=wolves,leaf=leaves,loaf=loaves,shelf=shelves,calf=calves,"
+            u"trix=trices,knife=knives,cardium=cardia,coccus=cocci,sis=ses,xis=xes,oo=oos,o=os,"
+            u"ay=ays,ey=eys,oy=oys,uy=uys,y=ies,s=ses,x=xes,ch=ches,sh=shes,zz=zzes,tz=tzes,z=zes,=s",
+            plural, false);
     }
     if (head.endsWith(QLatin1Char('o')) && !head.endsWith(QLatin1String("oo"))) {
         plural2 = head.chopped(1) + QLatin1String("oes");
     } else {
-        ApplySuffixRules(head,
-                         u"trix=trixes,arium=aria,cardium=cardiums,derma=dermata,enchyma=enchymata,hedron=hedra,"
-                         u"idium=idia,itis=itides,oma=omata,opsis=opsides,orium=oria,osis=osises,ostosis=ostosises,"
-                         u"para=parae,podium=podia,rhiza=rhizae,thecium=thecia,zoon=zoa",
-                         plural2, false);
+        ApplySuffixRules(
+            head,
+            u"trix=trixes,arium=aria,cardium=cardiums,derma=dermata,enchyma=enchymata,hedron=hedra,"
+            u"idium=idia,itis=itides,oma=omata,opsis=opsides,orium=oria,osis=osises,ostosis=ostosises,"
+            u"para=parae,podium=podia,rhiza=rhizae,thecium=thecia,zoon=zoa",
+            plural2, false);
     }
 }
 
@@ -54,8 +56,7 @@ bool IsEnglishHeadEndingPreposition(const QString& word) {
 EnglishNounForms BuildEnglishNounForms(const QString& Noun, const QString& Code) {
     EnglishNounForms forms;
     forms.Singular = Noun;
-    if (Noun.isEmpty())
-        return forms;
+    if (Noun.isEmpty()) return forms;
 
     // Codes and words that fix the number.
     if (Code == QLatin1String("10")) {
@@ -70,7 +71,8 @@ EnglishNounForms BuildEnglishNounForms(const QString& Noun, const QString& Code)
         forms.Plural = Noun;
         return forms;
     }
-    if (Noun == QLatin1String("statistics") || Noun == QLatin1String("regulations") || Noun == QLatin1String("euro"))
+    if (Noun == QLatin1String("statistics") || Noun == QLatin1String("regulations") ||
+        Noun == QLatin1String("euro"))
         return forms;
 
     // Whole entries with an irregular plural.
@@ -86,9 +88,9 @@ EnglishNounForms BuildEnglishNounForms(const QString& Noun, const QString& Code)
         return forms;
     }
 
-    if (Noun.endsWith(QLatin1Char('.')) || Noun.startsWith(QLatin1String("a ")))
-        return forms;
-    if ((Noun.endsWith(QLatin1String("ese")) && StartsWithUpper(Noun)) || Noun.endsWith(QLatin1String("'s"))) {
+    if (Noun.endsWith(QLatin1Char('.')) || Noun.startsWith(QLatin1String("a "))) return forms;
+    if ((Noun.endsWith(QLatin1String("ese")) && StartsWithUpper(Noun)) ||
+        Noun.endsWith(QLatin1String("'s"))) {
         forms.Plural = Noun;
         return forms;
     }
@@ -122,10 +124,8 @@ EnglishNounForms BuildEnglishNounForms(const QString& Noun, const QString& Code)
     QString plural;
     QString plural2;
     headPlurals(head, plural, plural2);
-    if (!plural.isEmpty())
-        forms.Plural = prefix + plural + tail;
-    if (!plural2.isEmpty())
-        forms.Plural2 = prefix + plural2 + tail;
+    if (!plural.isEmpty()) forms.Plural = prefix + plural + tail;
+    if (!plural2.isEmpty()) forms.Plural2 = prefix + plural2 + tail;
     return forms;
 }
 

@@ -12,20 +12,21 @@ namespace {
 
 const QString kVowels = QStringLiteral("aeiou");
 
-bool isVowel(QChar c) { return kVowels.contains(c); }
+bool isVowel(QChar c) {
+    return kVowels.contains(c);
+}
 
 bool inList(const QString& word, std::initializer_list<const char*> items) {
     for (const char* item : items)
-        if (word == QLatin1String(item))
-            return true;
+        if (word == QLatin1String(item)) return true;
     return false;
 }
 
 // Phrases whose first word stays in front of the inflected verb.
 bool hasFixedPrefix(const QString& phrase) {
-    return inList(phrase, {"brain wash", "day dream", "deep freeze", "left justify", "over burden", "over come",
-                           "over fill", "over strain", "over take", "over turn", "safed guard", "skinny dip",
-                           "up holster", "upper case"});
+    return inList(phrase, {"brain wash", "day dream", "deep freeze", "left justify", "over burden",
+                           "over come", "over fill", "over strain", "over take", "over turn", "safed guard",
+                           "skinny dip", "up holster", "upper case"});
 }
 
 struct PhraseParts {
@@ -58,7 +59,9 @@ PhraseParts splitPhrase(const QString& phrase) {
     return parts;
 }
 
-QString doubledLast(const QString& verb) { return verb + verb.back(); }
+QString doubledLast(const QString& verb) {
+    return verb + verb.back();
+}
 
 // The -ing stems: the first for slot 5, the second (often empty) for slot 6.
 void ingStems(const QString& verb, QString& stem1, QString& stem2) {
@@ -83,28 +86,31 @@ void ingStems(const QString& verb, QString& stem1, QString& stem2) {
         stem2 = verb;
         return;
     }
-    if (inList(verb, {"gossip", "focus",  "combat", "dial",    "market", "carpet",   "pivot",  "fidget",
-                      "plummet", "buffet", "billet", "initial", "bracket", "benefit", "target", "ricochet",
-                      "cosset", "trumpet", "court-martial", "chirrup", "toboggan", "banquet", "parrot"})) {
+    if (inList(verb,
+               {"gossip",  "focus",   "combat",        "dial",    "market",   "carpet",  "pivot",  "fidget",
+                "plummet", "buffet",  "billet",        "initial", "bracket",  "benefit", "target", "ricochet",
+                "cosset",  "trumpet", "court-martial", "chirrup", "toboggan", "banquet", "parrot"})) {
         stem2 = doubledLast(verb);
         return;
     }
-    if (inList(verb, {"blossom",  "bottom",   "orphan",  "develop",  "gallop",        "envelop",  "scallop",
-                      "scollop",  "overdevelop", "lollop", "redevelop", "unbishop",   "underdevelop", "wallop",
-                      "collar",   "murmur",   "augur",   "covet",    "ticket",        "interpret", "misinterpret",
-                      "rabbet",   "retarget", "rocket",  "skyrocket", "rivet",        "ballot",   "budget",
-                      "pilot",    "pocket",   "picket",  "chorus",   "ferret",        "ransom",   "invalid",
-                      "blanket",  "debut",    "bucket",  "valet",    "fillet",        "mortar",   "racket",
-                      "sugar",    "cricket"}))
+    if (inList(verb,
+               {"blossom", "bottom",      "orphan", "develop",   "gallop",   "envelop",      "scallop",
+                "scollop", "overdevelop", "lollop", "redevelop", "unbishop", "underdevelop", "wallop",
+                "collar",  "murmur",      "augur",  "covet",     "ticket",   "interpret",    "misinterpret",
+                "rabbet",  "retarget",    "rocket", "skyrocket", "rivet",    "ballot",       "budget",
+                "pilot",   "pocket",      "picket", "chorus",    "ferret",   "ransom",       "invalid",
+                "blanket", "debut",       "bucket", "valet",     "fillet",   "mortar",       "racket",
+                "sugar",   "cricket"}))
         return;
-    if (inList(verb, {"fit",     "unfit",    "baby-sit", "babysit",   "befit",   "spit",    "flit",     "commit",
-                      "demit",   "emit",     "immit",    "interknit", "intermit", "intromit", "knit",    "manumit",
-                      "omit",    "outsit",   "outwit",   "pinch-hit", "hit",     "pretermit", "recommit", "resit",
-                      "transmit", "twit",    "unknit",   "sit",       "admit",   "readmit", "bit",      "grit",
-                      "kit",     "mishit",   "permit",   "outfit",    "pit",     "refit",   "remit",    "shit",
-                      "slit",    "split",    "submit",   "tu-whit",   "wit",     "acquit",  "quit",     "pen",
-                      "con",     "don",      "aver",     "prefer",    "transfer", "deter",  "disinter", "infer",
-                      "inter",   "confer",   "refer",    "abhor",     "defer",   "glom"})) {
+    if (inList(verb,
+               {"fit",      "unfit",  "baby-sit", "babysit",   "befit",    "spit",      "flit",     "commit",
+                "demit",    "emit",   "immit",    "interknit", "intermit", "intromit",  "knit",     "manumit",
+                "omit",     "outsit", "outwit",   "pinch-hit", "hit",      "pretermit", "recommit", "resit",
+                "transmit", "twit",   "unknit",   "sit",       "admit",    "readmit",   "bit",      "grit",
+                "kit",      "mishit", "permit",   "outfit",    "pit",      "refit",     "remit",    "shit",
+                "slit",     "split",  "submit",   "tu-whit",   "wit",      "acquit",    "quit",     "pen",
+                "con",      "don",    "aver",     "prefer",    "transfer", "deter",     "disinter", "infer",
+                "inter",    "confer", "refer",    "abhor",     "defer",    "glom"})) {
         stem1 = doubledLast(verb);
         return;
     }
@@ -114,7 +120,7 @@ void ingStems(const QString& verb, QString& stem1, QString& stem2) {
     }
     const qsizetype n = verb.size();
     if (n >= 2 && QStringLiteral("bdfgjklmnprstvz").contains(verb.at(n - 1)) && isVowel(verb.at(n - 2)) &&
-        (n == 2 || !isVowel(verb.at(n - 3)) || verb.mid(n - 3, 2) == QLatin1String("qu") ||
+        (n == 2 || !isVowel(verb.at(n - 3)) || (n >= 4 && verb.mid(n - 4, 2) == QLatin1String("qu")) ||
          EndsWithAnyOf(verb, u"ual,ial,uel,iel", true))) {
         if (verb.back() == QLatin1Char('l')) {
             stem1 = doubledLast(verb);
@@ -122,7 +128,8 @@ void ingStems(const QString& verb, QString& stem1, QString& stem2) {
             return;
         }
         static const QString doubling = QStringLiteral(
-            "ab,eb,ib,ob,ub,ad,ed,id,od,ud,af,ef,if,of,uf,ag,eg,ig,og,ug,aj,ej,ij,oj,uj,ak,ek,ik,ok,uk,am,em,im,um,"
+            "ab,eb,ib,ob,ub,ad,ed,id,od,ud,af,ef,if,of,uf,ag,eg,ig,og,ug,aj,ej,ij,oj,uj,ak,ek,ik,ok,uk,am,em,"
+            "im,um,"
             "in,un,ap,ep,ip,op,up,ir,as,es,is,os,ut,av,ev,iv,ov,uv,az,ez,iz,oz,uz,an,ar,ur,us,at,et,ot");
         const QString ending = verb.right(2);
         if (IsWordInCommaList(ending, doubling)) {
@@ -139,14 +146,11 @@ void ingStems(const QString& verb, QString& stem1, QString& stem2) {
 
 QString joinSlot(const QString& prefix, const QString& before, const QString& form, const QString& after,
                  const QString& rest) {
-    if (form.isEmpty())
-        return QString();
+    if (form.isEmpty()) return QString();
     QString text;
-    if (!prefix.isEmpty())
-        text = prefix + QLatin1Char(' ');
+    if (!prefix.isEmpty()) text = prefix + QLatin1Char(' ');
     text += before + form + after;
-    if (!rest.isEmpty())
-        text += QLatin1Char(' ') + rest;
+    if (!rest.isEmpty()) text += QLatin1Char(' ') + rest;
     return text;
 }
 
@@ -160,9 +164,9 @@ QStringList splitForms(const QString& forms) {
 } // namespace
 
 bool IsEnglishModalVerb(const QString& word) {
-    return inList(word, {"will", "won't", "shall", "shan't", "can", "can't", "cannot", "could", "may", "mayn't",
-                         "might", "mightn't", "must", "mustn't", "ought", "oughtn't", "should", "shouldn't",
-                         "would", "wouldn't"});
+    return inList(word, {"will",  "won't",    "shall",  "shan't",    "can",      "can't",   "cannot",
+                         "could", "may",      "mayn't", "might",     "mightn't", "must",    "mustn't",
+                         "ought", "oughtn't", "should", "shouldn't", "would",    "wouldn't"});
 }
 
 EnglishVerbForms BuildEnglishVerbForms(const QString& Phrase, bool Negated, [[maybe_unused]] int Code) {
@@ -174,14 +178,12 @@ EnglishVerbForms BuildEnglishVerbForms(const QString& Phrase, bool Negated, [[ma
     if (phrase == QLatin1String("not") || phrase.startsWith(QLatin1String("not "))) {
         negatedByPhrase = true;
         phrase = phrase.mid(3).trimmed();
-        if (phrase.startsWith(QLatin1String("to ")))
-            phrase = phrase.mid(3);
+        if (phrase.startsWith(QLatin1String("to "))) phrase = phrase.mid(3);
     }
     const PhraseParts parts = splitPhrase(phrase);
     const bool liedForm = parts.verb == QLatin1String("lie2");
     const QString verb = StripTrailingDigits(parts.verb);
-    if (verb.isEmpty())
-        return forms;
+    if (verb.isEmpty()) return forms;
     const bool modal = IsEnglishModalVerb(verb);
     const bool isBe = verb == QLatin1String("be");
     // Negation words from the phrase's own "not"; a second negation by the caller cancels it.
@@ -204,8 +206,9 @@ EnglishVerbForms BuildEnglishVerbForms(const QString& Phrase, bool Negated, [[ma
         else if (modal || phraseNegation)
             form[EnPresent3Sg] = verb;
         else
-            ApplySuffixRules(verb, u"s=ses,x=xes,ch=ches,sh=shes,oo=oos,o=oes,ay=ays,ey=eys,oy=oys,uy=uys,y=ies,"
-                                   u"zz=zzes,tz=tzes,=s",
+            ApplySuffixRules(verb,
+                             u"s=ses,x=xes,ch=ches,sh=shes,oo=oos,o=oes,ay=ays,ey=eys,oy=oys,uy=uys,y=ies,"
+                             u"zz=zzes,tz=tzes,=s",
                              form[EnPresent3Sg], false);
     }
 
@@ -214,8 +217,7 @@ EnglishVerbForms BuildEnglishVerbForms(const QString& Phrase, bool Negated, [[ma
     QString stem2;
     ingStems(verb, stem1, stem2);
     form[EnIng] = stem1 + QLatin1String("ing");
-    if (!stem2.isEmpty())
-        form[EnIng2] = stem2 + QLatin1String("ing");
+    if (!stem2.isEmpty()) form[EnIng2] = stem2 + QLatin1String("ing");
 
     // The stem of -ed and of the agent noun.
     QString edStem;
@@ -248,7 +250,8 @@ EnglishVerbForms BuildEnglishVerbForms(const QString& Phrase, bool Negated, [[ma
         form[EnPast] = edStem + QLatin1String("ed");
         form[EnParticiple] = form[EnPast];
         if (!stem2.isEmpty()) {
-            const QString second = (stem2.endsWith(QLatin1Char('e')) ? stem2.chopped(1) : stem2) + QLatin1String("ed");
+            const QString second =
+                (stem2.endsWith(QLatin1Char('e')) ? stem2.chopped(1) : stem2) + QLatin1String("ed");
             if (second != form[EnPast]) {
                 form[EnPast2] = second;
                 form[EnParticiple2] = second;
@@ -272,8 +275,8 @@ EnglishVerbForms BuildEnglishVerbForms(const QString& Phrase, bool Negated, [[ma
     std::array<QString, EnglishVerbSlotCount> before;
     std::array<QString, EnglishVerbSlotCount> after;
     if (phraseNegation) {
-        for (int slot : {EnPresent1Sg, EnPresent3Sg, EnPresentPlural, EnUnused, EnPastSingular, EnPast, EnPast2,
-                         EnPast3}) {
+        for (int slot : {EnPresent1Sg, EnPresent3Sg, EnPresentPlural, EnUnused, EnPastSingular, EnPast,
+                         EnPast2, EnPast3}) {
             if (auxiliaryLike)
                 after[slot] = QStringLiteral(" not");
             else if (slot == EnPresent1Sg || slot == EnPresentPlural)
@@ -289,12 +292,9 @@ EnglishVerbForms BuildEnglishVerbForms(const QString& Phrase, bool Negated, [[ma
 
     for (int slot = 0; slot < EnglishVerbSlotCount; ++slot)
         forms[slot] = joinSlot(parts.prefix, before[slot], form[slot], after[slot], parts.rest);
-    if (forms[EnPresent1Sg].isEmpty())
-        forms[EnPresent1Sg] = forms[EnPresentPlural];
-    if (forms[EnPresent3Sg].isEmpty())
-        forms[EnPresent3Sg] = forms[EnPresentPlural];
-    if (forms[EnPastSingular].isEmpty())
-        forms[EnPastSingular] = forms[EnPast];
+    if (forms[EnPresent1Sg].isEmpty()) forms[EnPresent1Sg] = forms[EnPresentPlural];
+    if (forms[EnPresent3Sg].isEmpty()) forms[EnPresent3Sg] = forms[EnPresentPlural];
+    if (forms[EnPastSingular].isEmpty()) forms[EnPastSingular] = forms[EnPast];
     return forms;
 }
 

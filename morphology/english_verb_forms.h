@@ -7,21 +7,21 @@ namespace wf {
 
 // Slots of the English verb form table.
 enum EnglishVerbSlot : int {
-    EnBase = 0,           // base form
-    EnPresent1Sg = 1,     // first person singular present
-    EnPresent3Sg = 2,     // third person singular present
-    EnPresentPlural = 3,  // plural present (and second person)
-    EnUnused = 4,         // not filled
-    EnIng = 5,            // -ing form
-    EnIng2 = 6,           // second -ing spelling
-    EnPastSingular = 7,   // past singular (was)
-    EnPast = 8,           // past
-    EnPast2 = 9,          // second past spelling
-    EnPast3 = 10,         // third past spelling
-    EnParticiple = 11,    // past participle
-    EnParticiple2 = 12,   // second participle spelling
-    EnParticiple3 = 13,   // third participle spelling
-    EnAgentNoun = 14,     // stem + "er"
+    EnBase = 0,          // base form
+    EnPresent1Sg = 1,    // first person singular present
+    EnPresent3Sg = 2,    // third person singular present
+    EnPresentPlural = 3, // plural present (and second person)
+    EnUnused = 4,        // not filled
+    EnIng = 5,           // -ing form
+    EnIng2 = 6,          // second -ing spelling
+    EnPastSingular = 7,  // past singular (was)
+    EnPast = 8,          // past
+    EnPast2 = 9,         // second past spelling
+    EnPast3 = 10,        // third past spelling
+    EnParticiple = 11,   // past participle
+    EnParticiple2 = 12,  // second participle spelling
+    EnParticiple3 = 13,  // third participle spelling
+    EnAgentNoun = 14,    // stem + "er"
     EnglishVerbSlotCount = 15
 };
 

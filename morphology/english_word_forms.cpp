@@ -15,11 +15,13 @@ namespace {
 constexpr quint8 kEnglish = 1;
 
 constexpr char16_t kPronounEntries[] =
-    u"<I><he><she><we><they><who><this><that><another><my><your><thy><our><no><its><one's><one's own><oneself>"
+    u"<I><he><she><we><they><who><this><that><another><my><your><thy><our><no><its><one's><one's "
+    u"own><oneself>"
     u"<one's name is><itself><there is><there was><it is><it was><whoRELAT><whomRELAT>";
 
 constexpr char16_t kInvariableNouns[] =
-    u"<people><peoples><information><news><money><gentlemen><you><they><these><those><who><whom><which><whose>"
+    u"<people><peoples><information><news><money><gentlemen><you><they><these><those><who><whom><which><"
+    u"whose>"
     u"<Germany><Italy><United States><Japanese><accused><deceased><underprivileged><ethics><metaphysics>"
     u"<semantics><statistics><graphics><electronics><ergonomics><gymnastics><Great Pyrenees><both>";
 
@@ -65,8 +67,7 @@ QString insertAfterFirstWord(const QString& text, const QString& insertion) {
 
 bool isOneOf(const QString& word, std::initializer_list<const char*> items) {
     for (const char* item : items)
-        if (word == QLatin1String(item))
-            return true;
+        if (word == QLatin1String(item)) return true;
     return false;
 }
 
@@ -78,7 +79,9 @@ QString reflexivePronoun(int person, int gender) {
     case 5: return QStringLiteral("yourselves");
     case 6: return QStringLiteral("themselves");
     default:
-        return gender == 0 ? QStringLiteral("himself") : gender == 3 ? QStringLiteral("herself") : QStringLiteral("itself");
+        return gender == 0   ? QStringLiteral("himself")
+               : gender == 3 ? QStringLiteral("herself")
+                             : QStringLiteral("itself");
     }
 }
 
@@ -89,7 +92,10 @@ QString possessiveDeterminer(int person, int gender) {
     case 5: return QStringLiteral("your");
     case 4: return QStringLiteral("our");
     case 6: return QStringLiteral("their");
-    default: return gender == 0 ? QStringLiteral("his") : gender == 3 ? QStringLiteral("her") : QStringLiteral("its");
+    default:
+        return gender == 0   ? QStringLiteral("his")
+               : gender == 3 ? QStringLiteral("her")
+                             : QStringLiteral("its");
     }
 }
 
@@ -102,10 +108,8 @@ QString independentPossessive(const QString& determiner) {
 QString pronounForm(const QString& text, const Request& r) {
     const bool oblique = r.grammaticalCase >= 2;
     if (text == QLatin1String("whoRELAT")) {
-        if (r.gender == 0 || r.gender == 3)
-            return oblique ? QStringLiteral("whom") : QStringLiteral("who");
-        if (r.gender == 4)
-            return QStringLiteral("which");
+        if (r.gender == 0 || r.gender == 3) return oblique ? QStringLiteral("whom") : QStringLiteral("who");
+        if (r.gender == 4) return QStringLiteral("which");
         return oblique ? QStringLiteral("whom") : QStringLiteral("that");
     }
     if (text == QLatin1String("whomRELAT"))
@@ -127,21 +131,14 @@ QString pronounForm(const QString& text, const Request& r) {
         return possessiveDeterminer(r.person, r.gender) + QLatin1String(" own");
     if (text == QLatin1String("one's name is"))
         return possessiveDeterminer(r.person, r.gender) + QLatin1String(" name is");
-    if (r.person == 6 && text == QLatin1String("there is"))
-        return QStringLiteral("there are");
-    if (r.person == 6 && text == QLatin1String("there was"))
-        return QStringLiteral("there were");
-    if (r.negation == 1 && text == QLatin1String("it is"))
-        return QStringLiteral("it's not");
-    if (r.negation == 1 && text == QLatin1String("it was"))
-        return QStringLiteral("it wasn't");
+    if (r.person == 6 && text == QLatin1String("there is")) return QStringLiteral("there are");
+    if (r.person == 6 && text == QLatin1String("there was")) return QStringLiteral("there were");
+    if (r.negation == 1 && text == QLatin1String("it is")) return QStringLiteral("it's not");
+    if (r.negation == 1 && text == QLatin1String("it was")) return QStringLiteral("it wasn't");
     if (text == QLatin1String("its")) {
-        if (r.person == 6)
-            return QStringLiteral("their");
-        if (r.person == 3 && r.subjectGender == 0)
-            return QStringLiteral("his");
-        if (r.person == 3 && r.subjectGender == 3)
-            return QStringLiteral("her");
+        if (r.person == 6) return QStringLiteral("their");
+        if (r.person == 3 && r.subjectGender == 0) return QStringLiteral("his");
+        if (r.person == 3 && r.subjectGender == 3) return QStringLiteral("her");
     }
     return text;
 }
@@ -155,7 +152,8 @@ QString nounForm(const QString& text, const QString& code, const Request& r) {
         result = r.number == 2 ? forms.Plural : forms.Singular;
     }
     if (r.feature(149) && !result.isEmpty())
-        result += (r.number == 2 && result.endsWith(QLatin1Char('s'))) ? QStringLiteral("'") : QStringLiteral("'s");
+        result +=
+            (r.number == 2 && result.endsWith(QLatin1Char('s'))) ? QStringLiteral("'") : QStringLiteral("'s");
     return result;
 }
 
@@ -193,12 +191,15 @@ QString resolveReflexives(QString text, const Request& r) {
     return text;
 }
 
-QString passiveForm(const EnglishVerbForms& forms, int code, bool negated, bool modalFirst, const Request& r) {
+QString passiveForm(const EnglishVerbForms& forms, int code, bool negated, bool modalFirst,
+                    const Request& r) {
     const QString& participle = forms[EnParticiple];
     QString aux;
     switch (code) {
     case 1: {
-        const QString be = r.person == 1 ? QStringLiteral("am") : r.person == 3 ? QStringLiteral("is") : QStringLiteral("are");
+        const QString be = r.person == 1   ? QStringLiteral("am")
+                           : r.person == 3 ? QStringLiteral("is")
+                                           : QStringLiteral("are");
         aux = be + (negated ? QStringLiteral(" not ") : QStringLiteral(" "));
         break;
     }
@@ -233,11 +234,12 @@ QString passiveForm(const EnglishVerbForms& forms, int code, bool negated, bool 
     case 98:
     case 99:
         aux = (code == 98 || modalFirst) ? QStringLiteral("be ") : QStringLiteral("to be ");
-        if (negated)
-            aux.prepend(QStringLiteral("not "));
+        if (negated) aux.prepend(QStringLiteral("not "));
         break;
     case 93: aux = negated ? QStringLiteral("not having been ") : QStringLiteral("having been "); break;
-    case 95: aux = negated ? QStringLiteral("might not have been ") : QStringLiteral("might have been "); break;
+    case 95:
+        aux = negated ? QStringLiteral("might not have been ") : QStringLiteral("might have been ");
+        break;
     case 96: aux = negated ? QStringLiteral("let's not be ") : QStringLiteral("let's be "); break;
     case 97: aux = negated ? QStringLiteral("of not being ") : QStringLiteral("of being "); break;
     default: aux = negated ? QStringLiteral("not be ") : QStringLiteral("be "); break;
@@ -251,7 +253,8 @@ QString withAuxiliary(const QString& auxiliary, const QString& form, bool negate
     return aux + QLatin1Char(' ') + form;
 }
 
-QString activeForm(const EnglishVerbForms& forms, const QString& text, int code, bool negated, const Request& r) {
+QString activeForm(const EnglishVerbForms& forms, const QString& text, int code, bool negated,
+                   const Request& r) {
     const QString& base = forms[EnBase];
     const QString& ing = forms[EnIng];
     const QString& participle = forms[EnParticiple];
@@ -262,10 +265,8 @@ QString activeForm(const EnglishVerbForms& forms, const QString& text, int code,
         const QString present = forms[r.person == 1 ? EnPresent1Sg : third ? EnPresent3Sg : EnPresentPlural];
         const QString first = firstWord(present);
         if (negated) {
-            if (first == QLatin1String("can"))
-                return replaceFirstWord(present, QStringLiteral("cannot"));
-            if (first == QLatin1String("must"))
-                return replaceFirstWord(present, QStringLiteral("need not"));
+            if (first == QLatin1String("can")) return replaceFirstWord(present, QStringLiteral("cannot"));
+            if (first == QLatin1String("must")) return replaceFirstWord(present, QStringLiteral("need not"));
             if (isOneOf(first, {"am", "is", "are"}) || IsEnglishModalVerb(first))
                 return insertAfterFirstWord(present, QStringLiteral(" not"));
             return (third ? QStringLiteral("does not ") : QStringLiteral("do not ")) + base;
@@ -286,15 +287,16 @@ QString activeForm(const EnglishVerbForms& forms, const QString& text, int code,
             past = replaceFirstWord(text, QStringLiteral("might"));
         else if (startsWithWord(text, QStringLiteral("must")))
             past = replaceFirstWord(text, QStringLiteral("had to"));
-        else if (startsWithWord(text, QStringLiteral("should")) || startsWithWord(text, QStringLiteral("ought")))
+        else if (startsWithWord(text, QStringLiteral("should")) ||
+                 startsWithWord(text, QStringLiteral("ought")))
             past = text;
         else
             past = forms[r.firstOrThirdSingular() ? EnPastSingular : EnPast];
         const bool auxiliary = isOneOf(firstWord(past), {"was", "were", "could", "might", "should", "ought"});
         if (negated)
-            return auxiliary ? insertAfterFirstWord(past, QStringLiteral(" not")) : QStringLiteral("did not ") + base;
-        if (emphatic && !auxiliary)
-            return QStringLiteral("did ") + base;
+            return auxiliary ? insertAfterFirstWord(past, QStringLiteral(" not"))
+                             : QStringLiteral("did not ") + base;
+        if (emphatic && !auxiliary) return QStringLiteral("did ") + base;
         return past;
     }
     case 3: return (negated ? QStringLiteral("will not ") : QStringLiteral("will ")) + base;
@@ -305,10 +307,13 @@ QString activeForm(const EnglishVerbForms& forms, const QString& text, int code,
             return replaceFirstWord(text, negated ? QStringLiteral("could not") : QStringLiteral("could"));
         return (negated ? QStringLiteral("would not ") : QStringLiteral("would ")) + base;
     case 5:
-        return withAuxiliary(r.person == 1 ? QStringLiteral("am") : third ? QStringLiteral("is") : QStringLiteral("are"),
+        return withAuxiliary(r.person == 1 ? QStringLiteral("am")
+                             : third       ? QStringLiteral("is")
+                                           : QStringLiteral("are"),
                              ing, negated);
     case 6:
-        return withAuxiliary(r.firstOrThirdSingular() ? QStringLiteral("was") : QStringLiteral("were"), ing, negated);
+        return withAuxiliary(r.firstOrThirdSingular() ? QStringLiteral("was") : QStringLiteral("were"), ing,
+                             negated);
     case 7: return withAuxiliary(QStringLiteral("will be"), ing, negated);
     case 8: return withAuxiliary(QStringLiteral("would be"), ing, negated);
     case 9: return withAuxiliary(third ? QStringLiteral("has") : QStringLiteral("have"), participle, negated);
@@ -317,14 +322,14 @@ QString activeForm(const EnglishVerbForms& forms, const QString& text, int code,
     case 12: return withAuxiliary(QStringLiteral("would have"), participle, negated);
     case 17: return withAuxiliary(QStringLiteral("have"), participle, negated);
     case 18: return (negated ? QStringLiteral("to have not ") : QStringLiteral("to have ")) + participle;
-    case 13: return withAuxiliary(third ? QStringLiteral("has been") : QStringLiteral("have been"), ing, negated);
+    case 13:
+        return withAuxiliary(third ? QStringLiteral("has been") : QStringLiteral("have been"), ing, negated);
     case 14: return withAuxiliary(QStringLiteral("had been"), ing, negated);
     case 15: return withAuxiliary(QStringLiteral("will have been"), ing, negated);
     case 16: return withAuxiliary(QStringLiteral("would have been"), ing, negated);
     case 30:
     case 31:
-        if (r.person == 2 || r.person == 5)
-            return negated ? QStringLiteral("do not ") + base : base;
+        if (r.person == 2 || r.person == 5) return negated ? QStringLiteral("do not ") + base : base;
         if (r.person == 4)
             return (negated ? QStringLiteral("let us not ") : QStringLiteral("let us ")) + base;
         if (code == 31 && r.firstOrThirdSingular())
@@ -344,7 +349,8 @@ QString activeForm(const EnglishVerbForms& forms, const QString& text, int code,
         return result;
     }
     case 93: return (negated ? QStringLiteral("not having ") : QStringLiteral("having ")) + participle;
-    case 95: return (negated ? QStringLiteral("might not have ") : QStringLiteral("might have ")) + participle;
+    case 95:
+        return (negated ? QStringLiteral("might not have ") : QStringLiteral("might have ")) + participle;
     case 96: return (negated ? QStringLiteral("let's not ") : QStringLiteral("let's ")) + base;
     case 97: return (negated ? QStringLiteral("of not ") : QStringLiteral("of ")) + ing;
     case 99: {
@@ -358,8 +364,7 @@ QString activeForm(const EnglishVerbForms& forms, const QString& text, int code,
 QString verbForm(QString text, const Request& r) {
     // An impersonal subject is taken off and put back at the end.
     QString subject;
-    if (text.startsWith(QLatin1String("to ")))
-        text = text.mid(3);
+    if (text.startsWith(QLatin1String("to "))) text = text.mid(3);
     if (text.startsWith(QLatin1String("one "))) {
         subject = QStringLiteral("one");
         text = text.mid(4);
@@ -383,8 +388,8 @@ QString verbForm(QString text, const Request& r) {
 
     // Progressive and perfect aspect.
     const bool passive = r.groupKind == EnglishPassiveGroupKind || r.feature(214) || r.feature(215);
-    if (code >= 1 && code <= 4 && (r.feature(42) || r.feature(43)) && r.groupKind != EnglishPassiveGroupKind &&
-        !r.feature(212) && !r.feature(214) && !r.feature(215)) {
+    if (code >= 1 && code <= 4 && (r.feature(42) || r.feature(43)) &&
+        r.groupKind != EnglishPassiveGroupKind && !r.feature(212) && !r.feature(214) && !r.feature(215)) {
         int aspect = r.feature(42) && r.feature(43) ? 12 : r.feature(43) ? 4 : 8;
         if (r.feature(57) && r.feature(43) && isOneOf(firstWord(text), {"have", "be", "can", "want"}))
             aspect -= 4;
@@ -424,7 +429,8 @@ QString verbForm(QString text, const Request& r) {
         const QString& base = forms[EnBase];
         const bool modal = IsEnglishModalVerb(firstWord(base));
         if (negated)
-            result = modal ? insertAfterFirstWord(base, QStringLiteral(" not")) : QStringLiteral("do not ") + base;
+            result =
+                modal ? insertAfterFirstWord(base, QStringLiteral(" not")) : QStringLiteral("do not ") + base;
         else if (r.feature(91) && !modal)
             result = QStringLiteral("do ") + base;
         else
@@ -433,8 +439,7 @@ QString verbForm(QString text, const Request& r) {
         result = activeForm(forms, text, code, negated, r);
     }
 
-    if (r.feature(86) && !r.feature(214) && subject.isEmpty())
-        result.prepend(QStringLiteral("one "));
+    if (r.feature(86) && !r.feature(214) && subject.isEmpty()) result.prepend(QStringLiteral("one "));
     if (r.feature(97)) {
         if (result.startsWith(QLatin1String("to ")))
             result = result.mid(3);
@@ -442,8 +447,7 @@ QString verbForm(QString text, const Request& r) {
             result = QStringLiteral("not ") + result.mid(7);
     }
     result = resolveReflexives(result, r);
-    if (!subject.isEmpty())
-        result = subject + QLatin1Char(' ') + result;
+    if (!subject.isEmpty()) result = subject + QLatin1Char(' ') + result;
     return result;
 }
 
@@ -456,10 +460,10 @@ QString GenerateEnglishForm(const QString& Text, int ClassCode, int Number, int 
     QString text = Text.trimmed();
     QString code;
     bool haveCode = false;
-    for (qsizetype mark = text.indexOf(QLatin1String(" *")); mark >= 0; mark = text.indexOf(QLatin1String(" *"))) {
+    for (qsizetype mark = text.indexOf(QLatin1String(" *")); mark >= 0;
+         mark = text.indexOf(QLatin1String(" *"))) {
         qsizetype end = text.indexOf(QLatin1Char(' '), mark + 2);
-        if (end < 0)
-            end = text.size();
+        if (end < 0) end = text.size();
         if (!haveCode) {
             code = text.mid(mark + 2, end - mark - 2);
             haveCode = !code.isEmpty();
@@ -467,8 +471,7 @@ QString GenerateEnglishForm(const QString& Text, int ClassCode, int Number, int 
         text.remove(mark, end - mark);
     }
     text = text.trimmed();
-    if (text.isEmpty())
-        return QString();
+    if (text.isEmpty()) return QString();
     const int category = haveCode ? ClassifyGrammarCode(code, kEnglish, false, false) : ClassCode;
 
     // A trailing compound mark is kept aside.
@@ -508,18 +511,19 @@ QString GenerateEnglishForm(const QString& Text, int ClassCode, int Number, int 
             result = phraseForm(text, r);
     }
 
-    if (result.isEmpty())
-        result = text;
-    if ((r.option(EnglishEntryOptionAdverb) || r.option(EnglishEntryOptionIngForm)) && (category != 3 || r.option(2)))
+    if (result.isEmpty()) result = text;
+    if ((r.option(EnglishEntryOptionAdverb) || r.option(EnglishEntryOptionIngForm)) &&
+        (category != 3 || r.option(2)))
         result = DeriveEnglishAdverb(result);
     return result + suffix;
 }
 
-QString GenerateEnglishFormDefault(const QString& Text, int ClassCode, int Number, int Gender, int SubjectGender,
-                                   int PersonNumber, int FormCode, int Case, int Negation) {
+QString GenerateEnglishFormDefault(const QString& Text, int ClassCode, int Number, int Gender,
+                                   int SubjectGender, int PersonNumber, int FormCode, int Case,
+                                   int Negation) {
     static const FeatureSet noFeatures;
-    return GenerateEnglishForm(Text, ClassCode, Number, Gender, SubjectGender, PersonNumber, FormCode, Case, Negation,
-                               0, noFeatures, 0, 0);
+    return GenerateEnglishForm(Text, ClassCode, Number, Gender, SubjectGender, PersonNumber, FormCode, Case,
+                               Negation, 0, noFeatures, 0, 0);
 }
 
 } // namespace wf

@@ -26,7 +26,7 @@ QString GenerateEnglishForm(const QString& Text, int ClassCode, int Number, int 
                             const FeatureSet& Features, quint32 EntryOptions, quint64 GroupFlags);
 
 // GenerateEnglishForm with group kind 0 and no features, entry options or group flags.
-QString GenerateEnglishFormDefault(const QString& Text, int ClassCode, int Number, int Gender, int SubjectGender,
-                                   int PersonNumber, int FormCode, int Case, int Negation);
+QString GenerateEnglishFormDefault(const QString& Text, int ClassCode, int Number, int Gender,
+                                   int SubjectGender, int PersonNumber, int FormCode, int Case, int Negation);
 
 } // namespace wf

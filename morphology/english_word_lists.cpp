@@ -1,5 +1,8 @@
 #include "morphology/english_word_lists.h"
 
+#include "foundation/case_patterns.h"
+#include "foundation/text_primitives.h"
+
 #include <QFile>
 #include <QHash>
 #include <QStringList>
@@ -15,8 +18,7 @@ struct KeyValueList {
 
     void add(const QString& key, const QString& value) {
         ++itemCount;
-        if (!values.contains(key))
-            values.insert(key, value);
+        if (!values.contains(key)) values.insert(key, value);
     }
     const QString* find(const QString& key) const {
         auto it = values.constFind(key);
@@ -29,18 +31,14 @@ struct KeyValueList {
 KeyValueList loadTsv(const QString& resource) {
     KeyValueList list;
     QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly))
-        return list;
+    if (!file.open(QIODevice::ReadOnly)) return list;
     const QString text = QString::fromUtf8(file.readAll());
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (QString line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
         QStringList columns = line.split(QLatin1Char('\t'));
-        if (columns.size() < 2 || columns.first().isEmpty())
-            continue;
+        if (columns.size() < 2 || columns.first().isEmpty()) continue;
         const QString key = columns.takeFirst();
         list.add(key, columns.join(QLatin1Char('\\')));
     }
@@ -53,7 +51,8 @@ const KeyValueList& irregularVerbs() {
 }
 
 const KeyValueList& participleAdjectives() {
-    static const KeyValueList list = loadTsv(QStringLiteral(":/morphology/english_participle_adjectives.tsv"));
+    static const KeyValueList list =
+        loadTsv(QStringLiteral(":/morphology/english_participle_adjectives.tsv"));
     return list;
 }
 
@@ -83,16 +82,15 @@ const KeyValueList& irregularComparisons() {
 }
 
 QString cutAtFirstComma(const QString& forms, bool firstOnly) {
-    if (!firstOnly)
-        return forms;
+    if (!firstOnly) return forms;
     const qsizetype comma = forms.indexOf(QLatin1Char(','));
     return comma < 0 ? forms : forms.left(comma);
 }
 
-bool splitPair(const KeyValueList& list, const QString& key, QString& first, QString& second, bool firstOnly) {
+bool splitPair(const KeyValueList& list, const QString& key, QString& first, QString& second,
+               bool firstOnly) {
     const QString* value = list.find(key);
-    if (!value)
-        return false;
+    if (!value) return false;
     const qsizetype slash = value->indexOf(QLatin1Char('\\'));
     const QString left = slash < 0 ? *value : value->left(slash);
     const QString right = slash < 0 ? QString() : value->mid(slash + 1);
@@ -114,12 +112,9 @@ bool GetEnglishIrregularComparison(const QString& Adjective, QString& Comparativ
 
 bool GetEnglishIrregularPlural(const QString& Noun, QString& Plural, bool FirstOnly) {
     const QString* value = irregularPlurals().find(Noun);
-    if (!value)
-        return false;
-    QString plural = cutAtFirstComma(*value, FirstOnly);
-    if (!Noun.isEmpty() && Noun.at(0).isUpper() && !plural.isEmpty())
-        plural[0] = plural.at(0).toUpper();
-    Plural = plural;
+    if (!value) return false;
+    const QString plural = cutAtFirstComma(*value, FirstOnly);
+    Plural = StartsWithUpper(Noun) ? CapitalizeText(plural, false) : plural;
     return true;
 }
 
@@ -128,8 +123,14 @@ QString GetEnglishParticipleVerb(const QString& Participle) {
     return value ? *value : QString();
 }
 
-int EnglishIrregularVerbCount() { return irregularVerbs().itemCount; }
-int EnglishParticipleAdjectiveCount() { return participleAdjectives().itemCount; }
-int EnglishIrregularPluralCount() { return irregularPlurals().itemCount; }
+int EnglishIrregularVerbCount() {
+    return irregularVerbs().itemCount;
+}
+int EnglishParticipleAdjectiveCount() {
+    return participleAdjectives().itemCount;
+}
+int EnglishIrregularPluralCount() {
+    return irregularPlurals().itemCount;
+}
 
 } // namespace wf

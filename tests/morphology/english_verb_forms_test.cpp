@@ -12,22 +12,49 @@ TEST(EnglishVerbForms, RegularAndIrregularSlots) {
         const char* form;
     };
     const Case cases[] = {
-        {"go", EnBase, "go"},           {"go", EnPresent1Sg, "go"},        {"go", EnPresent3Sg, "goes"},
-        {"go", EnPast, "went"},         {"go", EnPastSingular, "went"},    {"go", EnParticiple, "gone"},
-        {"go", EnIng, "going"},         {"watch", EnPresent3Sg, "watches"}, {"fix", EnPresent3Sg, "fixes"},
-        {"try", EnPresent3Sg, "tries"}, {"try", EnPast, "tried"},          {"play", EnPresent3Sg, "plays"},
-        {"play", EnPast, "played"},     {"have", EnPresent3Sg, "has"},     {"have", EnPast, "had"},
-        {"be", EnPresent1Sg, "am"},     {"be", EnPresent3Sg, "is"},        {"be", EnPresentPlural, "are"},
-        {"be", EnPastSingular, "was"},  {"be", EnPast, "were"},            {"be", EnParticiple, "been"},
-        {"be", EnIng, "being"},         {"make", EnIng, "making"},         {"make", EnPast, "made"},
-        {"die", EnIng, "dying"},        {"die", EnPast, "died"},           {"see", EnIng, "seeing"},
-        {"begin", EnIng, "beginning"},  {"begin", EnPast, "began"},        {"begin", EnParticiple, "begun"},
-        {"awake", EnPast2, "awaked"},   {"awake", EnParticiple3, "awaked"}, {"teach", EnAgentNoun, "teacher"},
-        {"stop", EnAgentNoun, "stopper"}, {"can", EnPresent3Sg, "can"},    {"lie2", EnPast, "lied"},
-        {"lie2", EnParticiple, "lied"}, {"lie", EnPast, "lay"},            {"used", EnPast, "used"},
+        {"go", EnBase, "go"},
+        {"go", EnPresent1Sg, "go"},
+        {"go", EnPresent3Sg, "goes"},
+        {"go", EnPast, "went"},
+        {"go", EnPastSingular, "went"},
+        {"go", EnParticiple, "gone"},
+        {"go", EnIng, "going"},
+        {"watch", EnPresent3Sg, "watches"},
+        {"fix", EnPresent3Sg, "fixes"},
+        {"try", EnPresent3Sg, "tries"},
+        {"try", EnPast, "tried"},
+        {"play", EnPresent3Sg, "plays"},
+        {"play", EnPast, "played"},
+        {"have", EnPresent3Sg, "has"},
+        {"have", EnPast, "had"},
+        {"be", EnPresent1Sg, "am"},
+        {"be", EnPresent3Sg, "is"},
+        {"be", EnPresentPlural, "are"},
+        {"be", EnPastSingular, "was"},
+        {"be", EnPast, "were"},
+        {"be", EnParticiple, "been"},
+        {"be", EnIng, "being"},
+        {"make", EnIng, "making"},
+        {"make", EnPast, "made"},
+        {"die", EnIng, "dying"},
+        {"die", EnPast, "died"},
+        {"see", EnIng, "seeing"},
+        {"begin", EnIng, "beginning"},
+        {"begin", EnPast, "began"},
+        {"begin", EnParticiple, "begun"},
+        {"awake", EnPast2, "awaked"},
+        {"awake", EnParticiple3, "awaked"},
+        {"teach", EnAgentNoun, "teacher"},
+        {"stop", EnAgentNoun, "stopper"},
+        {"can", EnPresent3Sg, "can"},
+        {"lie2", EnPast, "lied"},
+        {"lie2", EnParticiple, "lied"},
+        {"lie", EnPast, "lay"},
+        {"used", EnPast, "used"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BuildEnglishVerbForms(QString::fromUtf8(c.verb), false, 0)[c.slot], QString::fromUtf8(c.form))
+        EXPECT_EQ(BuildEnglishVerbForms(QString::fromUtf8(c.verb), false, 0)[c.slot],
+                  QString::fromUtf8(c.form))
             << c.verb << " slot " << c.slot;
 }
 
@@ -40,9 +67,9 @@ TEST(EnglishVerbForms, IngSpellingsAndDoubling) {
     };
     const Case cases[] = {
         {"stop", "stopping", "", "stopped"},
-        {"visit", "visiting", "", "visited"},        // "it" does not double
-        {"commit", "committing", "", "committed"},   // listed verbs ending "it" do
-        {"panic", "panicking", "", "panicked"},      // "ic" takes "k"
+        {"visit", "visiting", "", "visited"},      // "it" does not double
+        {"commit", "committing", "", "committed"}, // listed verbs ending "it" do
+        {"panic", "panicking", "", "panicked"},    // "ic" takes "k"
         {"travel", "travelling", "traveling", "travelled"},
         {"equal", "equalling", "equaling", "equalled"},
         {"hie", "hying", "hieing", "hied"},

@@ -34,7 +34,8 @@ TEST(EnglishWordLists, IrregularVerbForms) {
     for (const Case& c : cases) {
         QString past;
         QString participle;
-        ASSERT_TRUE(GetEnglishIrregularVerbForms(QString::fromUtf8(c.verb), past, participle, false)) << c.verb;
+        ASSERT_TRUE(GetEnglishIrregularVerbForms(QString::fromUtf8(c.verb), past, participle, false))
+            << c.verb;
         EXPECT_EQ(past, QString::fromUtf8(c.past)) << c.verb;
         EXPECT_EQ(participle, QString::fromUtf8(c.participle)) << c.verb;
     }
@@ -106,8 +107,8 @@ TEST(EnglishWordLists, IrregularPlurals) {
 
 TEST(EnglishWordLists, RepeatedPluralKeysKeepTheFirstItemAndCapitalsCarryOver) {
     QString plural;
-    for (const char* key : {"antipasto", "lingua franca", "magus", "tegmen", "hydromedusa", "scriptorium", "calico",
-                            "cargo"})
+    for (const char* key :
+         {"antipasto", "lingua franca", "magus", "tegmen", "hydromedusa", "scriptorium", "calico", "cargo"})
         EXPECT_TRUE(GetEnglishIrregularPlural(QString::fromUtf8(key), plural, false)) << key;
     ASSERT_TRUE(GetEnglishIrregularPlural(QStringLiteral("Magus"), plural, true));
     EXPECT_EQ(plural, QStringLiteral("Magi"));
@@ -117,9 +118,12 @@ TEST(EnglishWordLists, RepeatedPluralKeysKeepTheFirstItemAndCapitalsCarryOver) {
 
 TEST(EnglishWordLists, ParticipleAdjectives) {
     const char* const cases[][2] = {
-        {"abashed", "abash"},   {"abiding", "abide"},     {"accustomed", "accustom"}, {"won", "win"},
-        {"stopping", "stop"},   {"freezing", "freeze"},   {"studied", "study"},       {"bedraggled", "bedraggle"},
-        {"panelling", "panel"}, {"determined", "determine"}, {"canned", "can"},
+        {"abashed", "abash"},       {"abiding", "abide"},
+        {"accustomed", "accustom"}, {"won", "win"},
+        {"stopping", "stop"},       {"freezing", "freeze"},
+        {"studied", "study"},       {"bedraggled", "bedraggle"},
+        {"panelling", "panel"},     {"determined", "determine"},
+        {"canned", "can"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(GetEnglishParticipleVerb(QString::fromUtf8(c[0])), QString::fromUtf8(c[1])) << c[0];
