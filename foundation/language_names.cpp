@@ -40,7 +40,8 @@ QString GetLanguageName(int language, int inLanguage, bool capitalise) {
 }
 
 QString FormatLanguagePairName(int source, int target, int inLanguage) {
-    return GetLanguageName(source, inLanguage, true) + u" -> " + GetLanguageName(target, inLanguage, true);
+    return GetLanguageName(source, inLanguage, true) + QStringLiteral(" -> ") +
+           GetLanguageName(target, inLanguage, true);
 }
 
 const std::array<TFormatDane, 10>& FileFormats() {
