@@ -1,5 +1,6 @@
 #include "foundation/encodings.h"
 
+#include "foundation/internal_spelling.h"
 #include "foundation/language_table.h"
 
 #include <QFile>
@@ -433,7 +434,8 @@ QString CodePageBytesToString(const QByteArray& bytes, int language, bool toScri
     QString text(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i)
         text[i] = QChar(CodePageByteToChar(std::uint8_t(bytes[i]), language, true));
-    if (toScript) text = text; // PENDING internal spelling: TranslitToScriptIdx(text, language)
+    if (toScript)
+        text = TranslitToScriptIdx(text, language);
     return text;
 }
 
@@ -502,7 +504,7 @@ QString ConvertEncoding(const QString& text, int fromId, int toId, int language)
         case EncodingISO88592: return EncodeISO88592(text);
         case EncodingISO88595: return EncodeISO88595(text);
         case EncodingUTF8: return EncodeUTF8Chars(text);
-        case EncodingCustom: return text; // PENDING ScriptToTranslitFor(text, language)
+        case EncodingCustom: return ScriptToTranslitFor(text, language);
         default: return text;
         }
     }
@@ -519,7 +521,7 @@ QString ConvertEncoding(const QString& text, int fromId, int toId, int language)
     case EncodingCP852: return DecodeCP852(text);
     case EncodingCP855: return DecodeCP855(text);
     case EncodingCP866: return DecodeCP866(text);
-    case EncodingCustom: return text; // PENDING TranslitToScriptFor(text, language)
+    case EncodingCustom: return TranslitToScriptFor(text, language);
     default: return text;
     }
 }
