@@ -93,7 +93,8 @@ bool FindHtmlAttribute(const QString& text, QStringView name, int start, QString
         if (pos > limit || pos > size) return false;
         while (charAt(text, pos) == u' ')
             ++pos;
-        if (startsAt(text, pos, key)) break;
+        // The name and its "=" must lie before the limit (an attribute of the next tag is no match).
+        if (startsAt(text, pos, key) && pos + int(key.size()) <= limit) break;
         ++pos;
         while (pos <= size && charAt(text, pos) != u' ')
             ++pos;

@@ -140,6 +140,8 @@ TEST(HtmlAttributeTest, FindsAttributesAfterSpaces) {
     EXPECT_EQ(GetHtmlAttribute(u"<imgsrc=a.png"_s, u"src"), QString());
     EXPECT_EQ(GetHtmlAttribute(u"<img alt=\"unclosed"_s, u"alt"), u"unclosed");
     EXPECT_EQ(GetHtmlAttribute(QString(), u"alt"), QString());
+    // Nothing beyond the limit is found, not even after a run of spaces that crosses it.
+    EXPECT_FALSE(FindHtmlAttribute(u"<b  x=1"_s, u"x", 1, value, length, position, 4));
     // The value ends at the limit.
     ASSERT_TRUE(FindHtmlAttribute(u"<b x=12345"_s, u"x", 1, value, length, position, 8));
     EXPECT_EQ(value, u"12");
