@@ -11,6 +11,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <string_view>
 
 namespace wf {
 
