@@ -435,8 +435,7 @@ QString CodePageBytesToString(const QByteArray& bytes, int language, bool toScri
     QString text(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i)
         text[i] = QChar(CodePageByteToChar(std::uint8_t(bytes[i]), language, true));
-    if (toScript)
-        text = TranslitToScriptIdx(text, language);
+    if (toScript) text = TranslitToScriptIdx(text, language);
     return text;
 }
 
