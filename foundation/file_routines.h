@@ -1,0 +1,44 @@
+#pragma once
+
+// Finding and naming files, and keeping a string list in a file one byte per character.
+
+#include <QString>
+#include <QStringList>
+
+namespace wf {
+
+// Attribute bits of ListFilesCommaText. On this system a file is read-only when it cannot be written,
+// hidden when its name starts with ".", an archive when it is a regular file; a folder has
+// faDirectory.
+inline constexpr int faReadOnly = 0x01;
+inline constexpr int faHidden = 0x02;
+inline constexpr int faSysFile = 0x04;
+inline constexpr int faDirectory = 0x10;
+inline constexpr int faArchive = 0x20;
+
+// Every file of the folder whose name matches the mask ("*.*" matches all; "?" one character, "*" any
+// run) and, unless attributes is 0, that shares an attribute with it, as comma text of full paths (an
+// item with a space, a comma or a double quote is quoted). With attributes sharing a bit with a
+// folder, the folder's own path is listed as well. With recurse the sub-folders' results follow,
+// joined with ","; a folder reached again through a symbolic link is not searched twice. Entries come
+// in name order. A missing folder gives an empty text.
+QString ListFilesCommaText(const QString& folder, const QString& mask, int attributes, bool recurse);
+
+// A name that no entry of the folder has yet: name + "." + extension, else name + n (or name + "[n]"
+// when bracketed) + "." + extension for n = 1, 2, ... The folder must end with "/" already. An empty
+// name and extension give "noname". A candidate of 256 characters or more gets its name shortened
+// so that it is 255. withFolder puts the folder in front of the result.
+QString MakeUniqueFileName(const QString& folder, const QString& name, const QString& extension,
+                           bool bracketed, bool withFolder);
+
+// Reads the whole file, each byte becoming the character with that code, and replaces the list with its
+// lines (split at CR LF, CR or LF). False on any error, the list then unchanged.
+bool LoadStringsFromFileRaw(QStringList& list, const QString& path);
+// Writes the lines, each followed by CR LF, as the low byte of every character. The file is replaced
+// atomically, so a failure leaves the old file in place. False on any error.
+bool SaveStringsToFileRaw(const QStringList& list, const QString& path);
+
+// The file-name part of a path without its extension (the part from the name's last ".").
+QString ExtractFileNameNoExt(const QString& path);
+
+} // namespace wf
