@@ -31,6 +31,9 @@ QString ListFilesCommaText(const QString& folder, const QString& mask, int attri
 QString MakeUniqueFileName(const QString& folder, const QString& name, const QString& extension,
                            bool bracketed, bool withFolder);
 
+// The lines of a text, split at CR LF, CR or LF; a break at the very end starts no further line.
+QStringList SplitTextLines(const QString& text);
+
 // Reads the whole file, each byte becoming the character with that code, and replaces the list with its
 // lines (split at CR LF, CR or LF). False on any error, the list then unchanged.
 bool LoadStringsFromFileRaw(QStringList& list, const QString& path);
