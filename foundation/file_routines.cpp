@@ -1,8 +1,12 @@
 #include "foundation/file_routines.h"
 
+#include "foundation/text_scanning.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 
 namespace wf {
 
@@ -10,7 +14,69 @@ namespace {
 
 constexpr qsizetype MaxFileNameLength = 255;
 
+int attributesOf(const QFileInfo& info) {
+    int attributes = info.isDir() ? faDirectory : info.isFile() ? faArchive : faSysFile;
+    if (!info.isWritable()) attributes |= faReadOnly;
+    if (info.fileName().startsWith(QLatin1Char('.'))) attributes |= faHidden;
+    return attributes;
+}
+
+QString commaText(const QStringList& items) {
+    QStringList quoted;
+    quoted.reserve(items.size());
+    for (const auto& item : items) {
+        if (item.contains(QLatin1Char(' ')) || item.contains(QLatin1Char(',')) ||
+            item.contains(QLatin1Char('"'))) {
+            QString inner = item;
+            inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+            quoted.append(QLatin1Char('"') + inner + QLatin1Char('"'));
+        } else {
+            quoted.append(item);
+        }
+    }
+    return quoted.join(QLatin1Char(','));
+}
+
+QString listFiles(QString folder, const QString& mask, int attributes, bool recurse, QSet<QString>& visited) {
+    if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    // A folder reached a second time (through a symbolic link) is not searched again, so links that
+    // point back up the tree end the recursion.
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    if (canonical.isEmpty() || visited.contains(canonical)) return {};
+    visited.insert(canonical);
+
+    const bool allFiles = mask == QLatin1String("*.*");
+    QStringList items;
+    QStringList subResults;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QFileInfo& entry : entries) {
+        if (!entry.exists()) continue; // a dangling link
+        const QString path = folder + entry.fileName();
+        if (entry.isDir()) {
+            if (attributes != 0 && (attributesOf(entry) & attributes) != 0) items.append(path);
+            if (recurse) {
+                const QString sub = listFiles(path, mask, attributes, recurse, visited);
+                if (!sub.isEmpty()) subResults.append(sub);
+            }
+        } else if ((allFiles || WildcardMatchFileName(entry.fileName(), mask, false, QLatin1Char('?'),
+                                                      QLatin1Char('*'))) &&
+                   (attributes == 0 || (attributesOf(entry) & attributes) != 0)) {
+            items.append(path);
+        }
+    }
+    QStringList parts;
+    if (!items.isEmpty()) parts.append(commaText(items));
+    parts += subResults;
+    return parts.join(QLatin1Char(','));
+}
+
 } // namespace
+
+QString ListFilesCommaText(const QString& folder, const QString& mask, int attributes, bool recurse) {
+    QSet<QString> visited;
+    return listFiles(folder, mask, attributes, recurse, visited);
+}
 
 QStringList SplitTextLines(const QString& text) {
     QStringList lines;

@@ -17,11 +17,12 @@ inline constexpr int faDirectory = 0x10;
 inline constexpr int faArchive = 0x20;
 
 // Every file of the folder whose name matches the mask ("*.*" matches all; "?" one character, "*" any
-// run) and, unless attributes is 0, that shares an attribute with it, as comma text of full paths (an
-// item with a space, a comma or a double quote is quoted). With attributes sharing a bit with a
-// folder, the folder's own path is listed as well. With recurse the sub-folders' results follow,
-// joined with ","; a folder reached again through a symbolic link is not searched twice. Entries come
-// in name order. A missing folder gives an empty text.
+// run; letters match regardless of case) and, unless attributes is 0, that shares an attribute with it,
+// as comma text of full paths (an item with a space, a comma or a double quote is quoted, inner quotes
+// doubled). With attributes sharing a bit with a sub-folder, the sub-folder's own path is listed as
+// well. With recurse the sub-folders' results follow, joined with ","; a folder with no matches adds
+// nothing (no empty items), and a folder reached again through a symbolic link is not searched twice.
+// Entries come in name order. A missing folder gives an empty text.
 QString ListFilesCommaText(const QString& folder, const QString& mask, int attributes, bool recurse);
 
 // A name that no entry of the folder has yet: name + "." + extension, else name + n (or name + "[n]"

@@ -110,3 +110,36 @@ TEST(ListSetRoutines, SmallHelpers) {
     EXPECT_TRUE(SamePoint(QPoint(3, 4), 3, 4));
     EXPECT_FALSE(SamePoint(QPoint(3, 4), 4, 3));
 }
+
+TEST(ListFilesCommaText, FindsMatchingFilesRecursivelyAndQuotes) {
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QDir(root).mkpath("sub/deeper");
+    QDir(root).mkpath("empty");
+    touch(root + "/a.dic");
+    touch(root + "/B.DIC");
+    touch(root + "/notes.txt");
+    touch(root + "/with space.dic");
+    touch(root + "/sub/c.dic");
+    touch(root + "/sub/deeper/d,\"x\".dic");
+
+    EXPECT_EQ(ListFilesCommaText(root, "*.dic", 0, false),
+              QString("%1/B.DIC,%1/a.dic,\"%1/with space.dic\"").arg(root));
+    EXPECT_EQ(
+        ListFilesCommaText(root + "/", "*.dic", 0, true),
+        QString("%1/B.DIC,%1/a.dic,\"%1/with space.dic\",%1/sub/c.dic,\"%1/sub/deeper/d,\"\"x\"\".dic\"")
+            .arg(root));
+    EXPECT_EQ(ListFilesCommaText(root + "/sub", "*.*", faDirectory, false), root + "/sub/deeper");
+    EXPECT_EQ(ListFilesCommaText(root + "/empty", "*.*", 0, true), "");
+    EXPECT_EQ(ListFilesCommaText(root + "/missing", "*.*", 0, true), "");
+}
+
+TEST(ListFilesCommaText, SymbolicLinkCyclesEnd) {
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QDir(root).mkpath("a");
+    touch(root + "/a/f.txt");
+    ASSERT_TRUE(QFile::link(root, root + "/a/up"));               // a/up -> root
+    ASSERT_TRUE(QFile::link(root + "/a/self", root + "/a/self")); // a dangling loop
+    EXPECT_EQ(ListFilesCommaText(root, "*.txt", 0, true), root + "/a/f.txt");
+}
