@@ -33,6 +33,11 @@ void fillStemRows(AdjectiveForms& f, int stemRow, const QString& stem, const QSt
     }
 }
 
+// The stem ("...e") of a comparative or superlative form; empty when the form is empty.
+QString degreeStem(const QString& form) {
+    return form.isEmpty() ? QString() : applyOrEmpty(form, u"e=e,=e"_s);
+}
+
 // The umlaut rules of the comparison: by the two word lists, or by the comparison class.
 AdjectiveForm withUmlaut(const QString& lemma, QChar comparison, const QString& form) {
     if (form.isEmpty()) return {};
@@ -99,11 +104,13 @@ int ParseGermanAdjective(const QString& lemma, const QString& code, TOdmianaPrzy
                 ? QStringLiteral("dieses")
                 : applyOrKeep(word, u"jener=jenes,jeder=jedes,aller=alles,solcher=solches,welcher=welches"_s);
     } else {
+        // An unstressed -el drops its e (dunkel, dunkle); the stressed ones keep it (parallel, fidel,
+        // scheel, viel: "viele", not "vile").
         const QString stem =
             comparison == u'3'
                 ? applyOrKeep(word, u"ß=sse,e=e,=e"_s)
                 : applyOrKeep(word, u"hoch=hohe,auer=aure,euer=eure,äuer=äure,eier=eire,parallel=parallele,"
-                                    u"fidel=fidele,scheel=scheele,el=le,e=e,=e"_s);
+                                    u"fidel=fidele,scheel=scheele,viel=viele,el=le,e=e,=e"_s);
         fillStemRows(f, AdjStem, stem, {});
     }
 
@@ -119,13 +126,13 @@ int ParseGermanAdjective(const QString& lemma, const QString& code, TOdmianaPrzy
                                 u"hoch=hoher,auer=aurer,euer=eurer,äuer=äurer,eier=eirer,parallel=paralleler,"
                                 u"fidel=fideler,scheel=scheeler,el=ler,e=er,=er"_s);
         f[AdjComparative] = withUmlaut(word, comparison, comp);
-        fillStemRows(f, AdjCompStem, applyOrEmpty(f[AdjComparative].Main, u"e=e,=e"_s),
-                     f[AdjComparative].Variant.isEmpty()
-                         ? QString()
-                         : applyOrEmpty(f[AdjComparative].Variant, u"e=e,=e"_s));
+        fillStemRows(f, AdjCompStem, degreeStem(f[AdjComparative].Main),
+                     degreeStem(f[AdjComparative].Variant));
 
+        // Whole words with a superlative of their own. "groß" is among them: the ending rules would give
+        // "größeste" (the -este after ß holds for süß, heiß, weiß, but not for groß).
         QString sup;
-        if (!lookupPair(word, u"hoch=höchste,nahe=nächste"_s, sup)) {
+        if (!lookupPair(word, u"hoch=höchste,nahe=nächste,groß=größte"_s, sup)) {
             if (comparison == u'1')
                 sup = applyOrEmpty(word, u"gut=beste"_s);
             else if (comparison == u'3')
@@ -138,10 +145,8 @@ int ParseGermanAdjective(const QString& lemma, const QString& code, TOdmianaPrzy
                                    u"st=steste,=ste"_s);
         }
         f[AdjSuperlative] = withUmlaut(word, comparison, sup);
-        fillStemRows(f, AdjSupStem, applyOrEmpty(f[AdjSuperlative].Main, u"e=e,=e"_s),
-                     f[AdjSuperlative].Variant.isEmpty()
-                         ? QString()
-                         : applyOrEmpty(f[AdjSuperlative].Variant, u"e=e,=e"_s));
+        fillStemRows(f, AdjSupStem, degreeStem(f[AdjSuperlative].Main),
+                     degreeStem(f[AdjSuperlative].Variant));
     }
 
     if (!prefix.isEmpty()) {
