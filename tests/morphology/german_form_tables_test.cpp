@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace wf;
 
 namespace {
@@ -125,4 +127,112 @@ TEST(GermanWordLists, SecondList) {
         EXPECT_TRUE(IsInSecondGermanWordList(QString::fromUtf8(word))) << word;
     for (const char* word : {"der", "und", "Haus", "Tisch", "jetzt", ""})
         EXPECT_FALSE(IsInSecondGermanWordList(QString::fromUtf8(word))) << word;
+}
+
+namespace {
+
+// One row as "caption|singular|plural".
+QStringList rows(const TConjugatorTabArray& table) {
+    QStringList out;
+    for (const TConjugatorTab& row : table)
+        out.append(row.Caption + u'|' + row.Singular + u'|' + row.Plural);
+    return out;
+}
+
+// Row by row, so that a failure names the row.
+void expectRows(const QStringList& actual, const QStringList& expected) {
+    EXPECT_EQ(actual.size(), expected.size());
+    for (qsizetype i = 0; i < std::min(actual.size(), expected.size()); ++i)
+        EXPECT_EQ(actual[i].toStdString(), expected[i].toStdString()) << "row " << i;
+}
+
+TConjugatorTabArray build(const QString& lemma, const QString& code, bool expected = true) {
+    TConjugatorTabArray table;
+    AddConjugatorRow(table, u"stale"_qs, u"row"_qs, QString()); // the builder starts from an empty table
+    EXPECT_EQ(BuildGermanInflectionTable(lemma, code, table), expected) << code.toStdString();
+    return table;
+}
+
+} // namespace
+
+TEST(GermanInflectionTable, VerbTableHasTwelveSections) {
+    const QStringList expected = {
+        "|Singular|Plural",
+        "Präsens||",
+        "1|mache|machen",
+        "2|machst|macht",
+        "3|macht|machen",
+        "Präteritum||",
+        "1|machte|machten",
+        "2|machtest|machtet",
+        "3|machte|machten",
+        "Futur I||",
+        "1|werde machen|werden machen",
+        "2|wirst machen|werdet machen",
+        "3|wird machen|werden machen",
+        "Perfekt||",
+        "1|habe gemacht|haben gemacht",
+        "2|hast gemacht|habt gemacht",
+        "3|hat gemacht|haben gemacht",
+        "Konjunktiv Präsens||",
+        "1|mache|machen",
+        "2|machest|machet",
+        "3|mache|machen",
+        "Konjunktiv Präteritum||",
+        "1|machte|machten",
+        "2|machtest|machtet",
+        "3|machte|machten",
+        "Imperativ||",
+        "1|---|machen wir",
+        "2|mache|macht",
+        "Konditional Präsens||",
+        "1|würde machen|würden machen",
+        "2|würdest machen|würdet machen",
+        "3|würde machen|würden machen",
+        "Infinitiv||",
+        "1|machen|machen",
+        "2|machen|machen",
+        "3|machen|machen",
+        "Infinitiv mit zu||",
+        "|zu machen|",
+        "Partizip I||",
+        "|machend|",
+        "Partizip II||",
+        "|gemacht|",
+    };
+    expectRows(rows(build(u"machen"_qs, u"40"_qs)), expected);
+}
+
+TEST(GermanInflectionTable, SeparableVerbKeepsItsPrefixApartInTheSimpleTenses) {
+    const QStringList table = rows(build(u"anfangen"_qs, u"9"_qs));
+    ASSERT_EQ(table.size(), 42);
+    EXPECT_EQ(table[4], "3|fängt an|fangen an");
+    EXPECT_EQ(table[15], "2|hast angefangen|habt angefangen");
+    EXPECT_EQ(table[37], "|anzufangen|");
+    EXPECT_EQ(table[41], "|angefangen|");
+}
+
+TEST(GermanInflectionTable, NounTableWithArticles) {
+    expectRows(rows(build(u"Mann"_qs, u"121"_qs)),
+               QStringList({"|Singular|Plural", "Nominativ|der Mann|die Männer",
+                            "Genitiv|des Mannes (Manns)|der Männer", "Dativ|dem Mann (Manne)|den Männern",
+                            "Akkusativ|den Mann|die Männer"}));
+    EXPECT_EQ(
+        rows(build(u"Mutter"_qs, u"241"_qs)),
+        QStringList({"|Singular|Plural", "Nominativ|die Mutter|die Mütter", "Genitiv|der Mutter|der Mütter",
+                     "Dativ|der Mutter|den Müttern", "Akkusativ|die Mutter|die Mütter"}));
+    // A plural-only noun: no singular forms, the articles of the plural column.
+    expectRows(rows(build(u"Leute"_qs, u"03"_qs)),
+               QStringList({"|Singular|Plural", "Nominativ||die Leute", "Genitiv||der Leute",
+                            "Dativ||den Leuten", "Akkusativ||die Leute"}));
+}
+
+TEST(GermanInflectionTable, RefusedCodesAndUnparsableWords) {
+    // Adjective, pronoun and empty codes give no table.
+    EXPECT_TRUE(build(u"alt"_qs, u"70"_qs, false).isEmpty());
+    EXPECT_TRUE(build(u"der"_qs, u"60"_qs, false).isEmpty());
+    EXPECT_TRUE(build(u"alt"_qs, QString(), false).isEmpty());
+    // A verb or noun code whose word cannot be parsed: true and an empty table.
+    EXPECT_TRUE(build(QString(), u"4"_qs).isEmpty());
+    EXPECT_TRUE(build(u"  "_qs, u"112"_qs).isEmpty());
 }
