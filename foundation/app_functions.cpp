@@ -1,0 +1,114 @@
+#include "foundation/app_functions.h"
+
+#include "foundation/language_pairs.h"
+#include "foundation/language_table.h"
+#include "foundation/product_record.h"
+#include "foundation/program_modes.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QLocale>
+#include <QRandomGenerator>
+
+namespace wf {
+
+namespace {
+
+QString withKeyDelimiter(QString key) {
+    if (!key.endsWith(u'\\')) key += u'\\';
+    return key;
+}
+
+QString productKey() {
+    return withKeyDelimiter(CurrentAppConst().ProductKey);
+}
+
+QString programFolder() {
+    const QString folder =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+} // namespace
+
+void TOBWAppFunctions::InitTranslatedMarker() {
+    const int number = static_cast<int>(QRandomGenerator::global()->bounded(100000));
+    const QString now = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    TranslatedMarker =
+        QStringLiteral("<!-- Translated: [%1:%2] [%3] -->").arg(CurrentProductId()).arg(number).arg(now);
+}
+
+QString TOBWAppFunctions::GetProductName(int language) const {
+    const TOBWAppConst& record = CurrentAppConst();
+    return language == PairSourceLanguage(record.DefaultPair) ? record.ProductName : record.ProductNameOther;
+}
+
+QString TOBWAppFunctions::GetProductTitle(int language) const {
+    const TOBWAppConst& record = CurrentAppConst();
+    if (language == LanguageEnglish && !record.Titles[2].isEmpty()) return record.Titles[2];
+    return language == PairSourceLanguage(record.DefaultPair) ? record.Titles[0] : record.Titles[1];
+}
+
+QString TOBWAppFunctions::GetVersionText(bool withRelease) const {
+    const TOBWAppConst& record = CurrentAppConst();
+    QString text = QStringLiteral(" %1.%2").arg(record.VersionMajor).arg(record.VersionMinor);
+    if (withRelease && record.VersionRelease > 0) text += QStringLiteral(".%1").arg(record.VersionRelease);
+    if (!record.EditionCaption.isEmpty()) text += u' ' + record.EditionCaption;
+    return text;
+}
+
+QString TOBWAppFunctions::GetModeKey(int mode) const {
+    return productKey() + GetModeKeyName(mode);
+}
+
+QString TOBWAppFunctions::GetPairKey(int pair) const {
+    return productKey() + GetLanguagePairCode(pair);
+}
+
+QString TOBWAppFunctions::GetPairKeyOfLanguages(int source, int target) const {
+    return productKey() + GetPairCodeOfLanguages(source, target);
+}
+
+QString TOBWAppFunctions::GetLanguageKey(int language) const {
+    return productKey() + LangConsts(language).Code2;
+}
+
+QString TOBWAppFunctions::GetProfilesKey() const {
+    return productKey() + QStringLiteral("Profiles");
+}
+
+QString TOBWAppFunctions::GetUnitsPairKey(int pair) const {
+    return GetPairKey(pair);
+}
+
+QString TOBWAppFunctions::GetHelpFileName(int mode, int language) const {
+    const QString base = mode == ProgramModeDictionary ? QStringLiteral("extdict") : QStringLiteral("trans");
+    return QStringLiteral("%1%2_%3.chm").arg(programFolder(), base, LangConsts(language).Code2);
+}
+
+QString TOBWAppFunctions::GetRtfTemplateName(int firstLanguage, int secondLanguage, bool top) const {
+    return QStringLiteral("%1%2%3.rtf")
+        .arg(top ? QStringLiteral("top") : QStringLiteral("bot"), LangConsts(firstLanguage).Code2,
+             LangConsts(secondLanguage).Code2);
+}
+
+QString TOBWAppFunctions::GetInstanceCode(int mode, int pair) const {
+    const QString prefix = mode == ProgramModeDictionary ? QStringLiteral("SL") : QStringLiteral("TR");
+    const QString variant =
+        CurrentProductId() == ThisProductId ? QStringLiteral("WRENF1") : GetLanguagePairCode(pair);
+    return (prefix + variant).toUpper();
+}
+
+TOBWAppFunctions& AppFunctions() {
+    static TOBWAppFunctions instance;
+    return instance;
+}
+
+QString GetProductPairKey(int productId, int pair) {
+    TOBWAppConst record;
+    GetAppConst(productId, record);
+    return record.ProductKey + u'\\' + GetLanguagePairCode(pair);
+}
+
+} // namespace wf
