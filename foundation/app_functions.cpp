@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
 
@@ -22,12 +23,6 @@ QString withKeyDelimiter(QString key) {
 
 QString productKey() {
     return withKeyDelimiter(CurrentAppConst().ProductKey);
-}
-
-QString programFolder() {
-    const QString folder =
-        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
 } // namespace
@@ -84,7 +79,7 @@ QString TOBWAppFunctions::GetUnitsPairKey(int pair) const {
 
 QString TOBWAppFunctions::GetHelpFileName(int mode, int language) const {
     const QString base = mode == ProgramModeDictionary ? QStringLiteral("extdict") : QStringLiteral("trans");
-    return QStringLiteral("%1%2_%3.chm").arg(programFolder(), base, LangConsts(language).Code2);
+    return QStringLiteral("%1%2_%3.chm").arg(ProgramFolder(), base, LangConsts(language).Code2);
 }
 
 QString TOBWAppFunctions::GetRtfTemplateName(int firstLanguage, int secondLanguage, bool top) const {
@@ -98,6 +93,18 @@ QString TOBWAppFunctions::GetInstanceCode(int mode, int pair) const {
     const QString variant =
         CurrentProductId() == ThisProductId ? QStringLiteral("WRENF1") : GetLanguagePairCode(pair);
     return (prefix + variant).toUpper();
+}
+
+QString ProgramFolder() {
+    QString folder;
+    if (QCoreApplication::instance()) {
+        folder = QCoreApplication::applicationDirPath();
+    } else {
+        // Before the application object exists (tools, tests) the kernel still names the executable.
+        folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+        if (folder.isEmpty()) folder = QDir::currentPath();
+    }
+    return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
 TOBWAppFunctions& AppFunctions() {

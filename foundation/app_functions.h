@@ -45,6 +45,9 @@ public:
     QString GetInstanceCode(int mode, int pair) const;
 };
 
+// The folder of the running program, with a trailing "/".
+QString ProgramFolder();
+
 // The one instance.
 TOBWAppFunctions& AppFunctions();
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include <stdexcept>
 
 namespace wf {
@@ -81,6 +83,9 @@ TEST(AppFunctionsKeys, OtherProductsPairKeys) {
 
 TEST(AppFunctionsFiles, HelpAndTemplateNames) {
     const TOBWAppFunctions& f = AppFunctions();
+    // The program folder is where this test program lies, not the working folder.
+    EXPECT_TRUE(QFileInfo::exists(ProgramFolder() + "foundation_tests"));
+    EXPECT_EQ(f.GetHelpFileName(1, LanguageGerman), ProgramFolder() + "trans_de.chm");
     EXPECT_TRUE(f.GetHelpFileName(1, LanguageGerman).endsWith("/trans_de.chm"));
     EXPECT_TRUE(f.GetHelpFileName(7, LanguageEnglish).endsWith("/trans_en.chm"));
     EXPECT_TRUE(f.GetHelpFileName(5, LanguageEnglish).endsWith("/extdict_en.chm"));
