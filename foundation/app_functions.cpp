@@ -4,6 +4,7 @@
 #include "foundation/language_table.h"
 #include "foundation/product_record.h"
 #include "foundation/program_modes.h"
+#include "foundation/registry_routines.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -93,6 +94,28 @@ QString TOBWAppFunctions::GetInstanceCode(int mode, int pair) const {
     const QString variant =
         CurrentProductId() == ThisProductId ? QStringLiteral("WRENF1") : GetLanguagePairCode(pair);
     return (prefix + variant).toUpper();
+}
+
+void TOBWAppFunctions::SaveGuiLanguage(int language) const {
+    const TOBWAppConst& record = CurrentAppConst();
+    RegWriteInteger(HKEY_CURRENT_USER, record.ProductKey, QStringLiteral("ExtLang"), language & 0x7F);
+    RegWriteString(HKEY_CURRENT_USER, record.MacroSettingsKey, QStringLiteral("GUILang"),
+                   QString::number(language));
+}
+
+int TOBWAppFunctions::LoadGuiLanguage(bool useModeKey, int mode) const {
+    const TOBWAppConst& record = CurrentAppConst();
+    qint32 stored = 0;
+    bool found = RegReadInteger(HKEY_CURRENT_USER, record.ProductKey, QStringLiteral("GUILang"), stored);
+    if (!found && useModeKey && IsValidProgramMode(mode)) {
+        found = RegReadInteger(HKEY_CURRENT_USER, GetModeKey(mode), QStringLiteral("GUILang"), stored);
+    }
+    if (!found) return record.DefaultGuiLanguage;
+    const int language = stored & 0xFF;
+    if (language > 31 || !record.GuiLanguages.test(static_cast<std::size_t>(language))) {
+        return record.DefaultGuiLanguage;
+    }
+    return language;
 }
 
 QString ProgramFolder() {

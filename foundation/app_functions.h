@@ -43,6 +43,14 @@ public:
     // The program's icon resource name: "SL" (mode 5) or "TR", then "WRENF1" for this product or the
     // pair code for any other, upper-cased.
     QString GetInstanceCode(int mode, int pair) const;
+
+    // Stores the interface language for the plug-in server and the office macros: the integer "ExtLang"
+    // under ProductKey and the text "GUILang" under MacroSettingsKey, both in the user root.
+    void SaveGuiLanguage(int language) const;
+    // The interface language: the integer "GUILang" under ProductKey in the user root; when absent and
+    // useModeKey is set, the one under the mode's key; else DefaultGuiLanguage. Only the low byte counts;
+    // a language the product does not offer gives DefaultGuiLanguage.
+    int LoadGuiLanguage(bool useModeKey, int mode) const;
 };
 
 // The folder of the running program, with a trailing "/".

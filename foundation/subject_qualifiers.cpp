@@ -59,7 +59,7 @@ quint8 SubjectFieldOfQualifier(int /*productId*/, int /*language*/, const QStrin
     return ok && number <= 255 ? static_cast<quint8>(number) : 0;
 }
 
-QString ByteSetToText(const std::bitset<256>& set) {
+QString ByteSetToText(const ByteSet& set) {
     QString text;
     for (std::size_t member = 0; member < set.size(); ++member) {
         if (set.test(member)) text += QStringLiteral("+%1 ").arg(member);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "foundation/list_set_routines.h"
 
-#include <bitset>
+#include <QString>
 
 namespace wf {
 
@@ -13,6 +13,6 @@ namespace wf {
 quint8 SubjectFieldOfQualifier(int productId, int language, const QString& qualifier);
 
 // The members of the set in ascending order, each written "+<n> " (members 3 and 41: "+3 +41 ").
-QString ByteSetToText(const std::bitset<256>& set);
+QString ByteSetToText(const ByteSet& set);
 
 } // namespace wf

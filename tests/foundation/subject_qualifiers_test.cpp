@@ -55,7 +55,7 @@ TEST(SubjectQualifiers, ProductAndLanguageDoNotMatter) {
 }
 
 TEST(ByteSetText, MembersInAscendingOrder) {
-    std::bitset<256> set;
+    ByteSet set;
     EXPECT_EQ(ByteSetToText(set), "");
     set.set(41);
     set.set(3);
@@ -63,6 +63,7 @@ TEST(ByteSetText, MembersInAscendingOrder) {
     set.set(0);
     set.set(255);
     EXPECT_EQ(ByteSetToText(set), "+0 +3 +41 +255 ");
+    EXPECT_EQ(ByteSetToText(ParseByteSet("9,1-3")), "+1 +2 +3 +9 ");
 }
 
 } // namespace
