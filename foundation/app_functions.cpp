@@ -5,11 +5,9 @@
 #include "foundation/product_record.h"
 #include "foundation/program_modes.h"
 #include "foundation/registry_routines.h"
+#include "foundation/text_scanning.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <QRandomGenerator>
 
@@ -80,7 +78,7 @@ QString TOBWAppFunctions::GetUnitsPairKey(int pair) const {
 
 QString TOBWAppFunctions::GetHelpFileName(int mode, int language) const {
     const QString base = mode == ProgramModeDictionary ? QStringLiteral("extdict") : QStringLiteral("trans");
-    return QStringLiteral("%1%2_%3.chm").arg(ProgramFolder(), base, LangConsts(language).Code2);
+    return QStringLiteral("%1%2_%3.chm").arg(GetProgramFolder(), base, LangConsts(language).Code2);
 }
 
 QString TOBWAppFunctions::GetRtfTemplateName(int firstLanguage, int secondLanguage, bool top) const {
@@ -116,18 +114,6 @@ int TOBWAppFunctions::LoadGuiLanguage(bool useModeKey, int mode) const {
         return record.DefaultGuiLanguage;
     }
     return language;
-}
-
-QString ProgramFolder() {
-    QString folder;
-    if (QCoreApplication::instance()) {
-        folder = QCoreApplication::applicationDirPath();
-    } else {
-        // Before the application object exists (tools, tests) the kernel still names the executable.
-        folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-        if (folder.isEmpty()) folder = QDir::currentPath();
-    }
-    return folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
 TOBWAppFunctions& AppFunctions() {

@@ -53,9 +53,6 @@ public:
     int LoadGuiLanguage(bool useModeKey, int mode) const;
 };
 
-// The folder of the running program, with a trailing "/".
-QString ProgramFolder();
-
 // The one instance.
 TOBWAppFunctions& AppFunctions();
 

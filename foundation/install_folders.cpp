@@ -1,9 +1,9 @@
 #include "foundation/install_folders.h"
 
-#include "foundation/app_functions.h"
 #include "foundation/byte_scrambler.h"
 #include "foundation/product_record.h"
 #include "foundation/registry_routines.h"
+#include "foundation/text_scanning.h"
 
 #include <QDebug>
 #include <QDir>
@@ -88,7 +88,7 @@ bool IsProductInstalled(int productId) {
 QString GetDataFolder(int productId, bool* ok, QString* errorMessage) {
     if (ok) *ok = true;
     QString folder = GetInstallFolderWithDelimiter(productId);
-    if (folder.isEmpty()) folder = ProgramFolder();
+    if (folder.isEmpty()) folder = GetProgramFolder();
     if (productId < FirstAppDataProductId) return folder;
 
     TOBWAppConst record;

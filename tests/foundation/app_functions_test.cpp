@@ -1,5 +1,6 @@
 #include "foundation/app_functions.h"
 #include "foundation/language_table.h"
+#include "foundation/text_scanning.h"
 #include "product_record_guard.h"
 
 #include <gtest/gtest.h>
@@ -84,8 +85,8 @@ TEST(AppFunctionsKeys, OtherProductsPairKeys) {
 TEST(AppFunctionsFiles, HelpAndTemplateNames) {
     const TOBWAppFunctions& f = AppFunctions();
     // The program folder is where this test program lies, not the working folder.
-    EXPECT_TRUE(QFileInfo::exists(ProgramFolder() + "foundation_tests"));
-    EXPECT_EQ(f.GetHelpFileName(1, LanguageGerman), ProgramFolder() + "trans_de.chm");
+    EXPECT_TRUE(QFileInfo::exists(GetProgramFolder() + "foundation_tests"));
+    EXPECT_EQ(f.GetHelpFileName(1, LanguageGerman), GetProgramFolder() + "trans_de.chm");
     EXPECT_TRUE(f.GetHelpFileName(1, LanguageGerman).endsWith("/trans_de.chm"));
     EXPECT_TRUE(f.GetHelpFileName(7, LanguageEnglish).endsWith("/trans_en.chm"));
     EXPECT_TRUE(f.GetHelpFileName(5, LanguageEnglish).endsWith("/extdict_en.chm"));
