@@ -2,6 +2,7 @@
 #include "foundation/install_folders.h"
 #include "foundation/product_record.h"
 #include "foundation/registry_routines.h"
+#include "foundation/text_scanning.h"
 #include "platform/file_registry_store.h"
 #include "platform/registry_store.h"
 
@@ -155,9 +156,9 @@ TEST_F(InstallFolders, DataFolderIsCreatedInTheXdgDataFolder) {
 }
 
 TEST_F(InstallFolders, DataFolderByProductId) {
-    const QString programFolder = GetDataFolder(12);
-    EXPECT_TRUE(programFolder.endsWith(u'/'));
-    EXPECT_NE(programFolder, m_home.filePath("share") + "/");
+    // Below 13 the data stay in the installation folder; product 12 has none recorded, so the program's.
+    EXPECT_EQ(GetDataFolder(12), GetProgramFolder());
+    EXPECT_EQ(GetDataFolder(1), GetProgramFolder());
     // Product 13 has no record here: its data folder is the XDG data folder
     // itself.
     EXPECT_EQ(GetDataFolder(13), m_home.filePath("share") + "/");
