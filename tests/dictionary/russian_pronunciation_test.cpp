@@ -56,6 +56,28 @@ TEST(RussianPronunciation, StressMarksAndVowels) {
     });
 }
 
+TEST(RussianPronunciation, SoftVowels) {
+    expectRespellings({
+        {u"pečál'", Noun, u"pie^cziál'"}, // reduced e before the stress, ča as czia, soft l
+        {u"mäso", Noun, u"miása"},        // stressed ja after a consonant
+        {u"ímâ", Noun, u"ímiă"},          // ja after the stress
+        {u"pâtnó", Noun, u"pie^tn´o"},    // ja before the stress
+        {u"stoât'", Verb, u""},
+        {u"stoât'", Noun, u""},
+        {u"stoít", Verb, u"staít"},
+        {u"Äsno", 3, u"jásna"},           // ja at the start of a word, lower-cased first
+    });
+}
+
+TEST(RussianPronunciation, HardE) {
+    expectRespellings({
+        {u"internét", Noun, u"internét"}, // a listed word: every e hard
+        {u"rekviém", Noun, u"rekwijém"},  // hard only at its second letter
+        {u"tennís", Noun, u"tennís"},     // listed, one e; a double n stays
+        {u"modél'", Noun, u"madél'"},     // listed, one e
+    });
+}
+
 TEST(RussianPronunciation, DoubleConsonants) {
     expectRespellings({
         {u"kássa", Noun, u"kássa"},  // right after the stressed vowel: written twice
