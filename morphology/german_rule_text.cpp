@@ -1,6 +1,7 @@
 #include "morphology/german_rule_text.h"
 
 #include "dictionary/grammar_codes.h"
+#include "dictionary/surface_rules.h"
 #include "foundation/language_table.h"
 #include "foundation/text_primitives.h"
 #include "foundation/word_form_helpers.h"
@@ -57,8 +58,9 @@ QString capitalized(const QString& text) {
 }
 
 QString withoutHomonymNumber(const QString& word) {
-    // Homonym numbers are the trailing digits of a headword ("Bank2"); the first character always stays.
-    return StripTrailingDigits(word);
+    // Homonym numbers are the trailing digits of a headword ("Bank2"); digits that belong to the token
+    // ("mp3", "Base64") stay.
+    return KeepProtectedToken(word);
 }
 
 bool isAdjectiveCode(const QString& code) {

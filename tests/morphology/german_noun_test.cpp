@@ -140,6 +140,10 @@ TEST(GermanNounParadigm, MultiwordAndHomonymNumbers) {
     EXPECT_EQ(info.Lemma, "Bank");
     EXPECT_EQ(info.GivenLemma, " Bank2 ");
     EXPECT_EQ(forms.Slots[4].Main, "Banken");
+
+    // Digits that belong to the word are not a homonym number.
+    ASSERT_EQ(ParseGermanNoun("MP3", "32", forms, info), 0);
+    EXPECT_EQ(info.Lemma, "MP3");
 }
 
 TEST(GermanNounParadigm, RefusedInput) {
