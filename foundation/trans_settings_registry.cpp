@@ -1,0 +1,427 @@
+// Loading and saving the options of the settings object in the settings store.
+//
+// Every value is read and written on its own: a value that cannot be read (missing, or of another type)
+// keeps its option's current value and the loader goes on with the next one; a failed write does not
+// stop the saver, which writes every value it can. A first run of a program mode writes the defaults
+// before anything is read.
+
+#include "foundation/app_functions.h"
+#include "foundation/language_pairs.h"
+#include "foundation/language_table.h"
+#include "foundation/option_table.h"
+#include "foundation/product_record.h"
+#include "foundation/program_modes.h"
+#include "foundation/trans_settings.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace wf {
+
+namespace {
+
+const TOptionInfo& option(const char16_t* name) {
+    const TOptionInfo* info = FindOption(QStringView(name));
+    Q_ASSERT(info);
+    return *info;
+}
+
+QString productKey() {
+    return CurrentAppConst().ProductKey;
+}
+
+struct FontEntry {
+    TFontSpec TTransOptions::*Font;
+    const char16_t* Name;
+    int Parts;
+    bool Dictionary; // also kept by the dictionary program
+};
+
+const FontEntry Fonts[] = {
+    {&TTransOptions::FontInterface, u"FontInterface", FontPartName | FontPartSize, true},
+    {&TTransOptions::FontDictionary, u"FontDictionary", FontPartName | FontPartSize, true},
+    {&TTransOptions::FontWordlist, u"FontWordlist", FontPartName | FontPartSize, true},
+    {&TTransOptions::FontEdition, u"FontEdition", FontPartName | FontPartSize, false},
+    {&TTransOptions::FontUnknown, u"FontUnknown", FontPartStyle | FontPartColour, false},
+    {&TTransOptions::FontNotTranslated, u"FontNotTranslated", FontPartStyle | FontPartColour, false},
+    {&TTransOptions::FontPolysemantic, u"FontPolysemantic", FontPartStyle | FontPartColour, false},
+};
+
+template <typename Write>
+bool tryWrite(Write write) {
+    try {
+        write();
+        return true;
+    } catch (const RegistryError&) {
+        return false;
+    }
+}
+
+bool readApplyable(const RegistryAccessor& registry, const TOptionInfo& info,
+                   std::optional<QVariant>& value) {
+    value = ReadOptionValue(registry, info);
+    return value.has_value();
+}
+
+} // namespace
+
+void TTransSettings::applyOption(const TOptionInfo& info, const QVariant& value) {
+    switch (info.Apply) {
+    case OptionApply::Assign: SetOptionValue(*this, info, value); break;
+    case OptionApply::SetWorkMode:
+        if (value.toInt() < 20) SetWorkMode(static_cast<quint8>(value.toInt()));
+        break;
+    case OptionApply::SetToolbarTools: SetToolbarTools(value.toBool()); break;
+    case OptionApply::SetHotKeysActive: SetHotKeysActive(value.toBool()); break;
+    case OptionApply::SetAutosave: SetAutosave(value.toBool()); break;
+    case OptionApply::SetAutosaveInterval: SetAutosaveInterval(value.toInt()); break;
+    case OptionApply::SetDictToolbarLetters: SetDictToolbarLetters(value.toBool()); break;
+    case OptionApply::SetDictStayOnTop: SetDictStayOnTop(value.toBool()); break;
+    }
+}
+
+// ---- product key ----
+
+void TTransSettings::LoadCommonOptions() {
+    RegistryAccessor registry(RegistryRoot::CurrentUser, RegistryAccessor::Access::Read);
+    if (!registry.openKey(productKey(), false)) return;
+    std::optional<QVariant> value;
+    if (CyrillicSwitch() && readApplyable(registry, option(u"RusSpellingWarning"), value))
+        applyOption(option(u"RusSpellingWarning"), *value);
+    const int mode = ProgramMode();
+    if ((mode == ProgramModeTranslator || mode == ProgramModeDictionary) &&
+        readApplyable(registry, option(u"DontLoadDictsToMemory"), value))
+        applyOption(option(u"DontLoadDictsToMemory"), *value);
+}
+
+bool TTransSettings::SaveCommonOptions() {
+    RegistryAccessor registry(RegistryRoot::CurrentUser, RegistryAccessor::Access::Full);
+    if (!registry.openKey(productKey(), true)) return false;
+    bool ok = WriteOptionValue(registry, option(u"GUILang"), *this);
+    if (CyrillicSwitch()) ok = WriteOptionValue(registry, option(u"RusSpellingWarning"), *this) && ok;
+    const int mode = ProgramMode();
+    if (mode == ProgramModeTranslator || mode == ProgramModeDictionary)
+        ok = WriteOptionValue(registry, option(u"DontLoadDictsToMemory"), *this) && ok;
+    return registry.closeKey() && ok;
+}
+
+// ---- shared pieces ----
+
+void TTransSettings::loadRecentFiles(const RegistryAccessor& registry) {
+    RecentFiles.clear();
+    for (int i = 0; i < 4; ++i) {
+        try {
+            const QString name = QStringLiteral("File%1").arg(i);
+            if (!registry.valueExists(name)) continue;
+            const QString file = registry.readString(name);
+            if (!file.isEmpty()) RecentFiles.append(file);
+        } catch (const RegistryError&) {}
+    }
+    fire(OnRecentFilesChange);
+}
+
+bool TTransSettings::saveRecentFiles(RegistryAccessor& registry) {
+    bool ok = true;
+    for (int i = 0; i < 4; ++i)
+        ok = tryWrite([&] { registry.writeString(QStringLiteral("File%1").arg(i), RecentFiles.value(i)); }) &&
+             ok;
+    return ok;
+}
+
+void TTransSettings::loadWindowGroup(const RegistryAccessor& registry, const TOptionInfo* first) {
+    std::optional<QVariant> values[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!readApplyable(registry, first[i], values[i])) return; // all four or none
+    }
+    for (int i = 0; i < 4; ++i)
+        applyOption(first[i], *values[i]);
+}
+
+void TTransSettings::loadFontsAndHistory(const RegistryAccessor& registry, bool dictionaryProgram) {
+    for (const FontEntry& entry : Fonts) {
+        if (dictionaryProgram && !entry.Dictionary) continue;
+        LoadFontFromRegistry(registry, this->*(entry.Font), QString::fromUtf16(entry.Name), entry.Parts);
+    }
+    DictHistory.clear();
+    qint32 count = 0;
+    try {
+        if (registry.valueExists(QStringLiteral("DictHistoryCount")))
+            count = registry.readInteger(QStringLiteral("DictHistoryCount"));
+    } catch (const RegistryError&) {}
+    count = std::min(count, DictHistoryMax);
+    for (int i = 0; i < count; ++i) {
+        const QString name = QStringLiteral("DictHistory%1").arg(i);
+        if (!registry.valueExists(name)) continue;
+        QString entry;
+        try {
+            entry = registry.readString(name);
+        } catch (const RegistryError&) {}
+        DictHistory.append(entry);
+    }
+}
+
+bool TTransSettings::saveFonts(RegistryAccessor& registry, bool dictionaryProgram) {
+    bool ok = true;
+    for (const FontEntry& entry : Fonts) {
+        if (dictionaryProgram && !entry.Dictionary) continue;
+        ok = SaveFontToRegistry(registry, this->*(entry.Font), QString::fromUtf16(entry.Name), entry.Parts) &&
+             ok;
+    }
+    return ok;
+}
+
+bool TTransSettings::saveHistory(RegistryAccessor& registry) {
+    bool ok = tryWrite([&] {
+        registry.writeInteger(QStringLiteral("DictHistoryCount"), static_cast<qint32>(DictHistory.size()));
+    });
+    for (int i = 0; i < DictHistory.size(); ++i)
+        ok = tryWrite(
+                 [&] { registry.writeString(QStringLiteral("DictHistory%1").arg(i), DictHistory.at(i)); }) &&
+             ok;
+    return ok;
+}
+
+// ---- translator modes ----
+
+void TTransSettings::LoadMainOptions(bool full) {
+    const QString key = ModeKey();
+    if (key.isEmpty()) return;
+    {
+        RegistryAccessor probe(RegistryRoot::CurrentUser, RegistryAccessor::Access::Read);
+        if (!probe.keyExists(QLatin1Char('\\') + key)) {
+            // First run of this program mode: the defaults are written at once.
+            if (CyrillicSwitch()) AskCyrillicLayout = true;
+            SaveMainOptions();
+        }
+    }
+    RegistryAccessor registry(RegistryRoot::CurrentUser, RegistryAccessor::Access::Read);
+    if (!registry.openKey(key, false)) return;
+
+    loadRecentFiles(registry);
+    std::optional<QVariant> value;
+    for (const char16_t* name : {u"DefaultExt", u"TXTEncoding", u"TextFormatIn"}) {
+        if (readApplyable(registry, option(name), value)) applyOption(option(name), *value);
+    }
+    if (!full) return;
+
+    LoadKeyMaps();
+    WindowDefaults.Load(registry);
+
+    // The working mode: a stored mode the product does not offer gives 0; missing gives 0.
+    if (readApplyable(registry, option(u"WorkMode"), value))
+        applyOption(option(u"WorkMode"), *value);
+    else if (!registry.valueExists(QStringLiteral("WorkMode")))
+        WorkMode = 0;
+    if (!CurrentAppConst().WorkModes.test(WorkMode)) WorkMode = 0;
+
+    const std::span<const TOptionInfo> table = OptionTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const TOptionInfo& info = table[i];
+        if (!(info.Stores & StoreTrans)) continue;
+        if (info.Flags & OptLoadedApart) {
+            if (QStringView(info.Name) == u"ToolbarSpeech" && HasAppFeature(FeatureSpeechOutput) &&
+                readApplyable(registry, info, value))
+                applyOption(info, *value);
+            continue;
+        }
+        if ((info.Flags & OptNoFeature6) && HasAppFeature(FeatureNoHeadwordList)) continue;
+        if (info.Flags & OptGroupOfFour) {
+            loadWindowGroup(registry, &info);
+            i += 3;
+            continue;
+        }
+        if (readApplyable(registry, info, value)) applyOption(info, *value);
+    }
+    loadFontsAndHistory(registry, false);
+}
+
+bool TTransSettings::SaveMainOptions() {
+    const QString key = ModeKey();
+    if (key.isEmpty()) return false;
+    RegistryAccessor registry(RegistryRoot::CurrentUser, RegistryAccessor::Access::Full);
+    if (!registry.openKey(key, true)) return false;
+    bool ok = true;
+    const std::span<const TOptionInfo> table = OptionTable();
+
+    if (RememberWindowPosition) {
+        for (const TOptionInfo& info : table) {
+            if (!(info.Stores & StoreTrans) || !(info.Flags & OptWindowPlace)) continue;
+            if ((info.Flags & OptNoFeature6) && HasAppFeature(FeatureNoHeadwordList)) continue;
+            ok = WriteOptionValue(registry, info, *this) && ok;
+        }
+        ok = saveHistory(registry) && ok;
+    }
+    ok = saveRecentFiles(registry) && ok;
+    ok = WindowDefaults.Save(registry) && ok;
+    ok = WriteOptionValue(registry, option(u"AutosavePreferences"), *this) && ok;
+
+    if (AutosavePreferences) {
+        for (const TOptionInfo& info : table) {
+            if (!(info.Stores & StoreTrans) || (info.Flags & (OptWindowPlace | OptSavedApart))) continue;
+            if (QStringView(info.Name) == u"AutosavePreferences") continue;
+            ok = WriteOptionValue(registry, info, *this) && ok;
+        }
+        ok = saveFonts(registry, false) && ok;
+        ok = SaveKeyMaps() && ok;
+    }
+    ok = registry.closeKey() && ok;
+    if (AutosavePreferences) ok = Topics.SaveToRegistry(AppFunctions().GetProfilesKey()) && ok;
+    return ok;
+}
+
+// ---- dictionary program ----
+
+void TTransSettings::LoadDictionaryOptions(bool full) {
+    const QString key = AppFunctions().GetModeKey(ProgramModeDictionary);
+    if (full) {
+        RegistryAccessor probe(RegistryRoot::CurrentUser, RegistryAccessor::Access::Read);
+        if (!probe.keyExists(QLatin1Char('\\') + key)) {
+            if (CyrillicSwitch()) AskCyrillicLayout = true;
+            SaveDictionaryOptions();
+        }
+    }
+    RegistryAccessor registry(RegistryRoot::CurrentUser, RegistryAccessor::Access::Read);
+    if (!registry.openKey(key, false)) return;
+    std::optional<QVariant> value;
+    if (readApplyable(registry, option(u"TextFormatIn"), value)) applyOption(option(u"TextFormatIn"), *value);
+    if (!full) return;
+
+    LoadKeyMaps();
+    const std::span<const TOptionInfo> table = OptionTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const TOptionInfo& info = table[i];
+        if (!(info.Stores & StoreDict)) continue;
+        const QStringView name(info.Name);
+        if (name == u"ToolbarTools" || name == u"DictStayOnTop") {
+            // Applied through the setter also when missing (then with the current value).
+            const bool read = readApplyable(registry, info, value);
+            applyOption(info, read ? *value : OptionValue(*this, info));
+            continue;
+        }
+        if (name == u"DictToolbarLetters") {
+            const bool read = !HasAppFeature(FeatureNoHeadwordList) && readApplyable(registry, info, value);
+            applyOption(info, read ? *value : OptionValue(*this, info));
+            continue;
+        }
+        if (info.Flags & OptLoadedApart) continue;
+        if ((info.Flags & OptNoFeature6) && HasAppFeature(FeatureNoHeadwordList)) continue;
+        if (info.Flags & OptGroupOfFour) {
+            loadWindowGroup(registry, &info);
+            i += 3;
+            continue;
+        }
+        if (readApplyable(registry, info, value)) applyOption(info, *value);
+    }
+    loadFontsAndHistory(registry, true);
+}
+
+bool TTransSettings::SaveDictionaryOptions() {
+    RegistryAccessor registry(RegistryRoot::CurrentUser, RegistryAccessor::Access::Full);
+    if (!registry.openKey(AppFunctions().GetModeKey(ProgramModeDictionary), true)) return false;
+    bool ok = true;
+    for (const TOptionInfo& info : OptionTable()) {
+        if (!(info.Stores & StoreDict) || (info.Flags & OptSavedApart)) continue;
+        if ((info.Flags & OptNoFeature6) && HasAppFeature(FeatureNoHeadwordList)) continue;
+        if (QStringView(info.Name) == u"DictToolbarLetters" && HasAppFeature(FeatureNoHeadwordList)) continue;
+        ok = WriteOptionValue(registry, info, *this) && ok;
+    }
+    ok = saveFonts(registry, true) && ok;
+    ok = saveHistory(registry) && ok;
+    ok = SaveKeyMaps() && ok;
+    return registry.closeKey() && ok;
+}
+
+void TTransSettings::LoadKeyMaps() {
+    // The per-language key maps are loaded by the national-character key service.
+}
+
+bool TTransSettings::SaveKeyMaps() {
+    // The per-language key maps are saved by the national-character key service.
+    return true;
+}
+
+// ---- pairs, help files, unit conversions ----
+
+void TTransSettings::LoadPairs(int startPair) {
+    const TOBWAppConst& record = CurrentAppConst();
+    int trans = TranslationPairTrans;
+    int dict = TranslationPairDict;
+    int ext = LastTranslationPairExt;
+    const QString key = ModeKey();
+    if (!key.isEmpty()) {
+        RegistryAccessor registry(RegistryRoot::CurrentUser, RegistryAccessor::Access::Read);
+        if (registry.openKey(key, false)) {
+            std::optional<QVariant> value;
+            if (readApplyable(registry, option(u"TranslationPairTrans"), value)) trans = value->toInt();
+            if (readApplyable(registry, option(u"TranslationPairDict"), value)) dict = value->toInt();
+            if (readApplyable(registry, option(u"LastTranslationPairExt"), value)) ext = value->toInt();
+        }
+    }
+    if (!IsLanguagePairEnabled(trans, true)) trans = record.DefaultPair;
+    if (!IsLanguagePairEnabled(dict, true)) dict = record.DefaultPair;
+    if (startPair != 0) {
+        trans = startPair;
+        dict = startPair;
+    }
+    TranslationPairTrans = static_cast<quint8>(trans);
+    TranslationPairDict = static_cast<quint8>(dict);
+    LastTranslationPairExt = static_cast<quint8>(ext);
+
+    Pairs.Clear();
+    if (record.UseDefaultPair) Pairs.Add(record.DefaultPair);
+    for (int source = 0; source < LanguageCount; ++source) {
+        for (int target = 0; target < LanguageCount; ++target) {
+            const int pair = EncodeLanguagePair(source, target);
+            if (pair != NoLanguagePair && IsLanguagePairEnabled(pair, true) && Pairs.IndexOfPair(pair) < 0)
+                Pairs.Add(pair);
+        }
+    }
+    if (HasTestFeature(TestFeatureExtraPairs)) {
+        const bool anyBundle =
+            record.ExtraPairs.test(49) || record.ExtraPairs.test(50) || record.ExtraPairs.test(51);
+        if (anyBundle) {
+            for (int bundle = 49; bundle <= 51; ++bundle) {
+                if (record.ExtraPairs.test(static_cast<std::size_t>(bundle))) Pairs.Add(bundle);
+            }
+        }
+    }
+
+    PairLanguages.Clear();
+    for (int pair : Pairs.PairNumbers()) {
+        int source = 0;
+        int target = 0;
+        DecodeLanguagePair(pair, source, target);
+        if (!PairLanguages.HasLanguage(source)) PairLanguages.Add(source);
+        if (!PairLanguages.HasLanguage(target)) PairLanguages.Add(target);
+    }
+}
+
+void TTransSettings::LoadHelpFiles() {
+    HelpFiles.Items.clear();
+    const int productId = CurrentProductId();
+    const QString folder = ProgramFolder();
+    for (const THelpFileData& entry : HelpFileTable()) {
+        if (std::find(entry.ProductIds.begin(), entry.ProductIds.end(), productId) == entry.ProductIds.end())
+            continue;
+        if (!QFileInfo::exists(folder + entry.FileName)) continue;
+        TPlikPomocyItem item;
+        item.FileName = folder + entry.FileName;
+        item.HelpKind = entry.Kind;
+        item.HelpLanguage = entry.Language;
+        item.HelpVariant = entry.Variant;
+        item.HelpData = entry.Data;
+        HelpFiles.Items.push_back(item);
+    }
+}
+
+void TTransSettings::BuildUnitConversionPairs() {
+    UnitConversions.Items.clear();
+    for (int pair : Pairs.PairNumbers()) {
+        TLanguagePairUnitConversionItem item;
+        item.Pair = static_cast<quint8>(pair);
+        UnitConversions.Items.push_back(item);
+    }
+}
+
+} // namespace wf
