@@ -52,7 +52,7 @@ bool tryWrite(Write write) {
 // ---- text topics ----
 
 TProfileTekstu::TProfileTekstu() {
-    SetChosenCodes(TByteSet().set(0));
+    SetChosenCodes(ByteSet().set(0));
 }
 
 TProfilTekstu* TProfileTekstu::GetItem(int index) {
@@ -87,8 +87,8 @@ void TProfileTekstu::Clear() {
         Delete(0);
 }
 
-TByteSet TProfileTekstu::GetChosenCodes() const {
-    TByteSet codes;
+ByteSet TProfileTekstu::GetChosenCodes() const {
+    ByteSet codes;
     for (const auto& topic : m_items) {
         if (!topic->Chosen) continue;
         if (topic->Code >= 0 && topic->Code < 256) codes.set(static_cast<std::size_t>(topic->Code));
@@ -98,7 +98,7 @@ TByteSet TProfileTekstu::GetChosenCodes() const {
     return codes;
 }
 
-void TProfileTekstu::SetChosenCodes(const TByteSet& codes) {
+void TProfileTekstu::SetChosenCodes(const ByteSet& codes) {
     for (auto& topic : m_items)
         topic->Chosen =
             topic->Code >= 0 && topic->Code < 256 && codes.test(static_cast<std::size_t>(topic->Code));
@@ -122,7 +122,7 @@ void TProfileTekstu::LoadFromRegistry(const QString& key) {
                 topic->Contains.set(static_cast<std::size_t>(member));
         }
     }
-    if (GetChosenCodes().none()) SetChosenCodes(TByteSet().set(0));
+    if (GetChosenCodes().none()) SetChosenCodes(ByteSet().set(0));
 }
 
 bool TProfileTekstu::SaveToRegistry(const QString& key) {

@@ -4,6 +4,7 @@
 // dialogs, the defaults of a new translation tab and the unit conversions per language pair; fonts as
 // plain values with their registry form.
 
+#include "foundation/list_set_routines.h"
 #include "foundation/trans_options.h"
 #include "platform/registry_accessor.h"
 
@@ -15,14 +16,12 @@
 
 namespace wf {
 
-using TByteSet = std::bitset<256>;
-
 // One text topic: a subject profile that steers which dictionary meanings are preferred.
 class TProfilTekstu {
 public:
     QString Name;
     qint32 Code = 0;
-    TByteSet Contains; // further subject codes the topic stands for
+    ByteSet Contains; // further subject codes the topic stands for
     bool Chosen = false;
 };
 
@@ -45,9 +44,9 @@ public:
     void Clear();
 
     // Union over the chosen topics of {code} and contains; {0} when that is empty and a topic exists.
-    TByteSet GetChosenCodes() const;
+    ByteSet GetChosenCodes() const;
     // A topic is chosen exactly when its code is in the set.
-    void SetChosenCodes(const TByteSet& codes);
+    void SetChosenCodes(const ByteSet& codes);
 
     // Topics are the keys key\Topic0, key\Topic1 ... under the user root.
     void LoadFromRegistry(const QString& key);

@@ -1,5 +1,6 @@
 #include "foundation/settings_lists.h"
 
+#include "foundation/gui_texts.h"
 #include "foundation/language_pairs.h"
 #include "foundation/trans_settings.h"
 #include "platform/registry_accessor.h"
@@ -204,7 +205,7 @@ int HelpCaptionTextId(int kind, int language, int variant) {
 void TPlikiPomocy::UpdateCaptions(int language) {
     for (TPlikPomocyItem& item : Items) {
         const int id = HelpCaptionTextId(item.HelpKind, item.HelpLanguage, item.HelpVariant);
-        item.Caption = id ? SettingsGuiText(language, id) : QString();
+        item.Caption = id ? GetGuiText(language, id) : QString();
     }
 }
 

@@ -2,10 +2,12 @@
 
 #include "foundation/app_functions.h"
 #include "foundation/encodings.h"
+#include "foundation/install_folders.h"
 #include "foundation/language_pairs.h"
 #include "foundation/language_table.h"
 #include "foundation/product_record.h"
 #include "foundation/program_modes.h"
+#include "foundation/text_primitives.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -37,7 +39,7 @@ int codePageNumber(const QByteArray& name) {
 
 TTransSettings::TTransSettings() {
     KeyboardLayoutChoice.fill(1);
-    DataFolder = ProgramFolder();
+    DataFolder = GetProgramFolder();
     HelpFile = AppFunctions().GetHelpFileName(ProgramMode(), CurrentAppConst().DefaultGuiLanguage);
 }
 
@@ -131,8 +133,7 @@ void TTransSettings::SetDefaults(int defaultMode, const QStringList& arguments) 
 
     BuildFormatLists(mode);
 
-    // The user-data folder: the program folder until the data-folder routine is available.
-    DataFolder = ProgramFolder();
+    DataFolder = GetDataFolder(CurrentProductId());
     NextDocumentNumber = 1;
     DefaultsApplied = true;
 }
@@ -322,8 +323,8 @@ void TTransSettings::RemoveRecentFile(const QString& fileName) {
     fire(OnRecentFilesChange);
 }
 
-TByteSet TTransSettings::GetOutputVariantCodes(int language) const {
-    TByteSet codes;
+ByteSet TTransSettings::GetOutputVariantCodes(int language) const {
+    ByteSet codes;
     if (language != LanguageEnglish) return codes;
     switch (EnOutputText) {
     case 0: codes.set(143); break;

@@ -68,16 +68,10 @@ extern const std::array<int, 13> TextsMessageIds;
 
 // What a translation run reads, copied when the run starts.
 struct TSettingsSnapshot : TTransOptions {
-    TByteSet ChosenTopicCodes;
+    ByteSet ChosenTopicCodes;
     TTranslationWindowDefaults WindowDefaults;
     std::vector<int> PairNumbers;
 };
-
-// Interface text of an id in a language; the settings object reads its texts through it.
-using TGuiTextSource = std::function<QString(int language, int id)>;
-// Installs the source of interface texts (tests); null returns to the interface text table.
-void SetSettingsGuiTextSource(TGuiTextSource source);
-QString SettingsGuiText(int language, int id);
 
 class TTransSettings : public TTransOptions {
 public:
@@ -196,7 +190,7 @@ public:
     static quint8 EffectiveLanguage(quint8 language) { return language; }
     static int EffectiveLanguage(int language) { return language; }
     // English: {143}, {142}, {144} or {145} by EnOutputText 0-3; otherwise empty.
-    TByteSet GetOutputVariantCodes(int language) const;
+    ByteSet GetOutputVariantCodes(int language) const;
     bool IsUnknownWordFont(const TFontSpec& font) const;
 
     // ---- listeners, called in registration order ----
@@ -224,7 +218,7 @@ public:
     void NameTopics();
     void ResetDefaultTopics();
     void BuildFormatLists(int programMode);
-    static void FillFormatList(TFormatyPlikow& list, const TByteSet& formats);
+    static void FillFormatList(TFormatyPlikow& list, const ByteSet& formats);
     void NameFileFormats();
     void NameWorkModes();
     QString GetNewDocumentName();

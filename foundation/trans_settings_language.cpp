@@ -10,52 +10,11 @@
 #include "foundation/registry_routines.h"
 #include "foundation/trans_settings.h"
 
-#if __has_include("foundation/gui_texts.h")
 #include "foundation/gui_texts.h"
-#define WF_HAVE_GUI_TEXTS 1
-#endif
 
 #include <QFileInfo>
 
-#include <mutex>
-
 namespace wf {
-
-// ---- the source of interface texts ----
-
-namespace {
-
-std::mutex& textSourceMutex() {
-    static std::mutex mutex;
-    return mutex;
-}
-
-TGuiTextSource& textSource() {
-    static TGuiTextSource source;
-    return source;
-}
-
-} // namespace
-
-void SetSettingsGuiTextSource(TGuiTextSource source) {
-    std::lock_guard lock(textSourceMutex());
-    textSource() = std::move(source);
-}
-
-QString SettingsGuiText(int language, int id) {
-    TGuiTextSource source;
-    {
-        std::lock_guard lock(textSourceMutex());
-        source = textSource();
-    }
-    if (source) return source(language, id);
-#ifdef WF_HAVE_GUI_TEXTS
-    return GetGuiText(language, id);
-#else
-    // The interface text table is not part of this build yet.
-    return QString();
-#endif
-}
 
 // ---- the cached texts ----
 
@@ -107,20 +66,20 @@ void TTransSettings::LoadGuiTexts() {
     const int language = GUILang;
     Texts.OK = QStringLiteral("OK");
     for (std::size_t i = 0; i < TextsCommonIds.size(); ++i)
-        Texts.Common[i] = SettingsGuiText(language, TextsCommonIds[i]);
+        Texts.Common[i] = GetGuiText(language, TextsCommonIds[i]);
     auto captions = captionSlots(Texts);
     for (std::size_t i = 0; i < TextsCaptionIds.size(); ++i) {
         for (std::size_t k = 0; k < 2; ++k)
-            (*captions[i])[k] = SettingsGuiText(language, TextsCaptionIds[i][k]);
+            (*captions[i])[k] = GetGuiText(language, TextsCaptionIds[i][k]);
     }
     for (std::size_t i = 0; i < TextsLanguageNameIds.size(); ++i) {
         Texts.LanguageNames[i] =
-            TextsLanguageNameIds[i] ? SettingsGuiText(language, TextsLanguageNameIds[i]) : QString();
+            TextsLanguageNameIds[i] ? GetGuiText(language, TextsLanguageNameIds[i]) : QString();
         Texts.LanguageNamesIn[i] =
-            TextsLanguageNameInIds[i] ? SettingsGuiText(language, TextsLanguageNameInIds[i]) : QString();
+            TextsLanguageNameInIds[i] ? GetGuiText(language, TextsLanguageNameInIds[i]) : QString();
     }
     for (std::size_t i = 0; i < TextsMessageIds.size(); ++i)
-        Texts.Messages[i] = SettingsGuiText(language, TextsMessageIds[i]);
+        Texts.Messages[i] = GetGuiText(language, TextsMessageIds[i]);
 }
 
 // ---- interface languages ----
@@ -144,8 +103,7 @@ void TTransSettings::LoadGuiLanguages(int defaultLanguage) {
 void TTransSettings::SetGuiLanguage(int language) {
     if (language == GUILang || !GuiLanguages.HasLanguage(language)) return;
     GUILang = static_cast<quint8>(language);
-    // The other programs read the interface language from the product key, where SaveCommonOptions
-    // keeps it; the copy for the office macros belongs to the application functions.
+    AppFunctions().SaveGuiLanguage(language);
     ApplyGuiLanguage();
 }
 
@@ -159,7 +117,7 @@ void TTransSettings::NameWorkModes() {
     static constexpr int Ids[16] = {723, 724, 725, 726, 727, 731, 736, 732,
                                     733, 737, 738, 734, 735, 728, 729, 730};
     for (TTrybRecord& entry : WorkModes) {
-        if (entry.Mode < 16) entry.Name = SettingsGuiText(GUILang, Ids[entry.Mode]);
+        if (entry.Mode < 16) entry.Name = GetGuiText(GUILang, Ids[entry.Mode]);
     }
 }
 
@@ -180,7 +138,7 @@ void TTransSettings::NameTopics() {
     for (int i = 0; i < Topics.Count(); ++i) {
         TProfilTekstu* topic = Topics.GetItem(i);
         if (topic->Code < 0 || topic->Code > 132) continue;
-        QString name = SettingsGuiText(GUILang, 1701 + topic->Code);
+        QString name = GetGuiText(GUILang, 1701 + topic->Code);
         const qsizetype amp = name.indexOf(u'&');
         if (amp >= 0) name.remove(amp, 1);
         topic->Name = name;
@@ -276,8 +234,8 @@ const FormatData FormatTable[] = {
     {9, u"*.pdf", u"pdf"},         {10, u"*.*", u""},
 };
 
-TByteSet formatSet(std::initializer_list<int> ids) {
-    TByteSet set;
+ByteSet formatSet(std::initializer_list<int> ids) {
+    ByteSet set;
     for (int id : ids)
         set.set(static_cast<std::size_t>(id));
     return set;
@@ -316,13 +274,13 @@ int saveFormatNameId(int type) {
 void nameFormats(TFormatyPlikow& list, int language, int (*nameId)(int)) {
     for (int i = 0; i < list.Count(); ++i) {
         TFormatPliku* format = list.GetItem(i);
-        if (const int id = nameId(format->Type)) format->Name = SettingsGuiText(language, id);
+        if (const int id = nameId(format->Type)) format->Name = GetGuiText(language, id);
     }
 }
 
 } // namespace
 
-void TTransSettings::FillFormatList(TFormatyPlikow& list, const TByteSet& formats) {
+void TTransSettings::FillFormatList(TFormatyPlikow& list, const ByteSet& formats) {
     for (const FormatData& data : FormatTable) {
         if (!formats.test(static_cast<std::size_t>(data.Type))) continue;
         TFormatPliku* format = list.GetItem(list.Add());
@@ -441,7 +399,7 @@ int titleId(int productId, int programMode, int pair) {
 QString GetApplicationTitle(int programMode, int language, int pair, bool withVersion,
                             bool versionWithRelease) {
     const int id = titleId(CurrentProductId(), programMode, pair);
-    QString title = id ? SettingsGuiText(language, id) : QString();
+    QString title = id ? GetGuiText(language, id) : QString();
     if (withVersion) title += AppFunctions().GetVersionText(versionWithRelease);
     return title;
 }

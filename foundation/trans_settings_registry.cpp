@@ -11,6 +11,7 @@
 #include "foundation/option_table.h"
 #include "foundation/product_record.h"
 #include "foundation/program_modes.h"
+#include "foundation/text_primitives.h"
 #include "foundation/trans_settings.h"
 
 #include <QFileInfo>
@@ -400,7 +401,7 @@ void TTransSettings::LoadPairs(int startPair) {
 void TTransSettings::LoadHelpFiles() {
     HelpFiles.Items.clear();
     const int productId = CurrentProductId();
-    const QString folder = ProgramFolder();
+    const QString folder = GetProgramFolder();
     for (const THelpFileData& entry : HelpFileTable()) {
         if (std::find(entry.ProductIds.begin(), entry.ProductIds.end(), productId) == entry.ProductIds.end())
             continue;
