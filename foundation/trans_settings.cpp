@@ -123,13 +123,7 @@ void TTransSettings::SetDefaults(int defaultMode, const QStringList& arguments) 
 
     setDefaultFonts();
 
-    // Keyboard data: the maps themselves come with the national-character key service.
-    KeyboardLayoutChoice.fill(1);
-    KeyMapEnabled.fill(false);
-    for (QStringList& list : KeyMapShortcuts)
-        list.clear();
-    for (QStringList& list : KeyMapAltShortcuts)
-        list.clear();
+    resetKeyMaps();
 
     BuildFormatLists(mode);
 

@@ -160,7 +160,7 @@ public:
     void LoadPairs(int startPair);
     void LoadHelpFiles();
     void BuildUnitConversionPairs();
-    // Per-language key maps: left to the keyboard service (no key maps are stored yet).
+    // The key maps of the languages of Pairs in their per-language keys.
     void LoadKeyMaps();
     bool SaveKeyMaps();
 
@@ -236,6 +236,7 @@ private:
     void loadWindowGroup(const RegistryAccessor& registry, const TOptionInfo* first);
     void topUpTopics();
     void setDefaultFonts();
+    void resetKeyMaps();
     void buildWorkModes();
     void updateApplicationTitleAndIcon(int pair);
     void callListeners(const std::vector<TObjProc>& listeners);

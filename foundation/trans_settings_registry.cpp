@@ -6,6 +6,7 @@
 // before anything is read.
 
 #include "foundation/app_functions.h"
+#include "foundation/app_lang_consts.h"
 #include "foundation/language_pairs.h"
 #include "foundation/language_table.h"
 #include "foundation/option_table.h"
@@ -333,13 +334,111 @@ bool TTransSettings::SaveDictionaryOptions() {
     return registry.closeKey() && ok;
 }
 
+// ---- per-language key maps ----
+
+namespace {
+
+QStringList defaultShortcuts(const TMapKeysInfo& map) {
+    QStringList shortcuts;
+    for (int j = 0; j < map.Count; ++j)
+        shortcuts.append(map.Entry(j).Shortcut);
+    return shortcuts;
+}
+
+// The stored shortcut texts name + 1 .. name + count, each missing or unreadable one by its default.
+QStringList readShortcuts(const RegistryAccessor& registry, const TMapKeysInfo& map, const QString& name) {
+    QStringList shortcuts;
+    for (int j = 1; j <= map.Count; ++j) {
+        QString text = map.Entry(j - 1).Shortcut;
+        try {
+            const QString valueName = name + QString::number(j);
+            if (registry.valueExists(valueName)) text = registry.readString(valueName);
+        } catch (const RegistryError&) {}
+        shortcuts.append(text);
+    }
+    return shortcuts;
+}
+
+bool writeShortcuts(RegistryAccessor& registry, const TMapKeysInfo& map, const QString& name,
+                    const QStringList& shortcuts) {
+    bool ok = true;
+    for (int j = 1; j <= map.Count; ++j) {
+        const QString text = j <= shortcuts.size() ? shortcuts.at(j - 1) : map.Entry(j - 1).Shortcut;
+        ok = tryWrite([&] { registry.writeString(name + QString::number(j), text); }) && ok;
+    }
+    return ok;
+}
+
+} // namespace
+
+void TTransSettings::resetKeyMaps() {
+    for (int language = 0; language < SettingsLanguageCount; ++language) {
+        const std::size_t l = static_cast<std::size_t>(language);
+        KeyboardLayoutChoice[l] = 1;
+        const TMapKeysInfo& map = AppLangConsts(language).KeyMap;
+        if (!map.Exists) continue;
+        KeyMapEnabled[l] = true;
+        KeyMapShortcuts[l] = defaultShortcuts(map);
+        if (language == LanguageRussian) KeyMapAltShortcuts[l] = defaultShortcuts(RussianAltKeyMap());
+    }
+}
+
 void TTransSettings::LoadKeyMaps() {
-    // The per-language key maps are loaded by the national-character key service.
+    for (int language = 0; language < SettingsLanguageCount; ++language) {
+        const std::size_t l = static_cast<std::size_t>(language);
+        const TMapKeysInfo& map = AppLangConsts(language).KeyMap;
+        if (PairLanguages.HasLanguage(language) && map.Exists) {
+            RegistryAccessor registry(RegistryRoot::CurrentUser, RegistryAccessor::Access::Read);
+            if (registry.openKey(AppFunctions().GetLanguageKey(language), false)) {
+                try {
+                    if (registry.valueExists(map.Name)) KeyMapEnabled[l] = registry.readBool(map.Name);
+                } catch (const RegistryError&) {}
+                KeyMapShortcuts[l] = readShortcuts(registry, map, map.Name);
+                KeyMapAltShortcuts[l].clear();
+                if (language == LanguageRussian)
+                    KeyMapAltShortcuts[l] =
+                        readShortcuts(registry, RussianAltKeyMap(), RussianAltKeyMap().Name);
+                const QString tabName = map.Name + QStringLiteral("_TabNo");
+                bool haveChoice = false;
+                try {
+                    if (registry.valueExists(tabName)) {
+                        KeyboardLayoutChoice[l] = registry.readInteger(tabName);
+                        haveChoice = true;
+                    }
+                } catch (const RegistryError&) {}
+                if (!haveChoice && language == LanguageRussian) AskCyrillicLayout = true;
+            }
+        }
+        const bool russianChoice =
+            language == LanguageRussian && (KeyboardLayoutChoice[l] == 1 || KeyboardLayoutChoice[l] == 2);
+        if (!russianChoice) KeyboardLayoutChoice[l] = 1;
+    }
 }
 
 bool TTransSettings::SaveKeyMaps() {
-    // The per-language key maps are saved by the national-character key service.
-    return true;
+    bool ok = true;
+    for (int language = 0; language < SettingsLanguageCount; ++language) {
+        const std::size_t l = static_cast<std::size_t>(language);
+        const TMapKeysInfo& map = AppLangConsts(language).KeyMap;
+        if (!PairLanguages.HasLanguage(language) || !map.Exists) continue;
+        RegistryAccessor registry(RegistryRoot::CurrentUser, RegistryAccessor::Access::Full);
+        if (!registry.openKey(AppFunctions().GetLanguageKey(language), true)) {
+            ok = false;
+            continue;
+        }
+        ok = tryWrite([&] { registry.writeBool(map.Name, KeyMapEnabled[l]); }) && ok;
+        ok = writeShortcuts(registry, map, map.Name, KeyMapShortcuts[l]) && ok;
+        if (language == LanguageRussian)
+            ok = writeShortcuts(registry, RussianAltKeyMap(), RussianAltKeyMap().Name,
+                                KeyMapAltShortcuts[l]) &&
+                 ok;
+        ok = tryWrite([&] {
+                 registry.writeInteger(map.Name + QStringLiteral("_TabNo"), KeyboardLayoutChoice[l]);
+             }) &&
+             ok;
+        ok = registry.closeKey() && ok;
+    }
+    return ok;
 }
 
 // ---- pairs, help files, unit conversions ----

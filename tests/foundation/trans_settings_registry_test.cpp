@@ -399,3 +399,39 @@ TEST_F(SettingsTest, TestBuildListsTheExtraPairsAndBundles) {
 
 } // namespace
 } // namespace wf
+
+namespace wf {
+namespace {
+
+TEST_F(SettingsTest, KeyMapsOfThePairLanguages) {
+    auto settings = started();
+    // Defaults from the key maps: German has four keys, English none.
+    EXPECT_TRUE(settings->KeyMapEnabled[LanguageGerman]);
+    EXPECT_EQ(settings->KeyMapShortcuts[LanguageGerman].size(), 4);
+    EXPECT_EQ(settings->KeyMapShortcuts[LanguageGerman].value(0), "Ctrl+Alt+A");
+    EXPECT_FALSE(settings->KeyMapEnabled[LanguageEnglish]);
+    EXPECT_EQ(settings->KeyMapAltShortcuts[LanguageRussian].size(), 39);
+
+    settings->LoadForProgram(true); // first run writes them
+    const QString germanKey = ProductKey + "\\de";
+    EXPECT_EQ(stored(germanKey, "DE"), RegistryValue::fromInteger(1));
+    EXPECT_EQ(stored(germanKey, "DE4"), RegistryValue::fromString("Ctrl+Alt+S"));
+    EXPECT_EQ(stored(germanKey, "DE_TabNo"), RegistryValue::fromInteger(1));
+    EXPECT_FALSE(store->keyExists(RegistryRoot::CurrentUser, ProductKey + "\\pl"));
+
+    settings->KeyMapEnabled[LanguageGerman] = false;
+    settings->KeyMapShortcuts[LanguageGerman][1] = "Ctrl+Shift+O";
+    settings->SaveAll();
+    putInt(germanKey, "DE_TabNo", 2); // only Russian may choose the other layout
+    putInt(germanKey, "DE3", 5);      // unreadable: the default
+
+    auto loaded = started();
+    loaded->LoadForProgram(true);
+    EXPECT_FALSE(loaded->KeyMapEnabled[LanguageGerman]);
+    EXPECT_EQ(loaded->KeyMapShortcuts[LanguageGerman],
+              (QStringList{"Ctrl+Alt+A", "Ctrl+Shift+O", "Ctrl+Alt+U", "Ctrl+Alt+S"}));
+    EXPECT_EQ(loaded->KeyboardLayoutChoice[LanguageGerman], 1);
+}
+
+} // namespace
+} // namespace wf
