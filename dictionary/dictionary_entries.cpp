@@ -40,7 +40,8 @@ bool transliteratedLanguage(int index) {
 
 } // namespace
 
-void TBaseDictionaryEntries::SetKeyOptions(int productId, bool scrambled, int variant, const QString& separator) {
+void TBaseDictionaryEntries::SetKeyOptions(int productId, bool scrambled, int variant,
+                                           const QString& separator) {
     ProductId = productId;
     Scrambled = scrambled;
     ScrambleVariant = variant;
@@ -108,8 +109,8 @@ bool TBaseDictionaryEntries::FindKey(const QString& text, int& position) {
         else
             lo = mid + 1;
     }
-    while (position > 0 &&
-           CompareForLanguage(text, GetNormalizedKey(position - 1), CompareLanguage, DefaultCompareOptions) == 0)
+    while (position > 0 && CompareForLanguage(text, GetNormalizedKey(position - 1), CompareLanguage,
+                                              DefaultCompareOptions) == 0)
         --position;
     return true;
 }

@@ -33,9 +33,9 @@ public:
     void SetEntry(int index, const QString& text) override; // does nothing
     QString GetKey(int index) override;
     QString GetValue(int index) override;
-    int Count() override; // RecordCount, read without the lock
-    int Add(const QString& text) override; // -1, adds nothing
-    void Delete(int index) override;       // does nothing
+    int Count() override;                                 // RecordCount, read without the lock
+    int Add(const QString& text) override;                // -1, adds nothing
+    void Delete(int index) override;                      // does nothing
     void Insert(int index, const QString& text) override; // does nothing
     // Closes the file and forgets the index and FileName.
     void Clear() override;

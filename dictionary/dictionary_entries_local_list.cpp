@@ -1,21 +1,33 @@
 #include "dictionary/dictionary_entries_local_list.h"
 
 #include "foundation/byte_scrambler.h"
+#include "foundation/encodings.h"
 #include "foundation/file_routines.h"
+#include "foundation/language_table.h"
 
 #include <QFile>
 #include <QSaveFile>
 
 namespace wf {
 
+namespace {
+
+// Scrambled bytes become text through the Western code page (windows-1252), whatever the machine's
+// locale, so a file reads the same everywhere; the mapping takes every byte value there and back.
+constexpr int ScrambledLineCodePage = LanguageEnglish;
+
+} // namespace
+
 QString TDictionaryEntriesLocalList::EncodeLine(const QString& text) const {
     if (!Scrambled) return text;
-    return GlobalKod.EncodeToText(text, ProductId, ScrambleVariant, false);
+    return CodePageBytesToString(GlobalKod.EncodeString(text, ProductId, ScrambleVariant, false),
+                                 ScrambledLineCodePage, false);
 }
 
 QString TDictionaryEntriesLocalList::DecodeLine(const QString& line) const {
     if (!Scrambled) return line;
-    return GlobalKod.DecodeFromText(line, ProductId, ScrambleVariant, false);
+    return GlobalKod.DecodeString(StringToCodePageBytes(line, ScrambledLineCodePage), ProductId,
+                                  ScrambleVariant, false);
 }
 
 QString TDictionaryEntriesLocalList::GetEntry(int index) {

@@ -21,7 +21,8 @@ QString withSeparator(const QString& folder) {
 }
 
 bool inLanguageSet(const TLanguageSet& set, int language) {
-    return language >= 0 && language < static_cast<int>(set.size()) && set.test(static_cast<std::size_t>(language));
+    return language >= 0 && language < static_cast<int>(set.size()) &&
+           set.test(static_cast<std::size_t>(language));
 }
 
 bool fileExists(const QString& name) {
@@ -49,8 +50,8 @@ QString lastMainTextFile(const QString& folder, const QString& prefix) {
 TDictionariesSet::TDictionariesSet(int sourceLanguage, int targetLanguage)
     : SourceLanguage(sourceLanguage), TargetLanguage(targetLanguage) {}
 
-QString TDictionariesSet::BuildFileName(int kind, int firstLanguage, int secondLanguage, const QString& userFolder,
-                                        int referenceLanguage) {
+QString TDictionariesSet::BuildFileName(int kind, int firstLanguage, int secondLanguage,
+                                        const QString& userFolder, int referenceLanguage) {
     const TDictionaryTypeInfo& info = DictionaryTypeInfo(kind);
     const TOBWAppConst& record = CurrentAppConst();
 
@@ -98,9 +99,11 @@ QString TDictionariesSet::BuildFileName(int kind, int firstLanguage, int secondL
 QString TDictionariesSet::StoreFileName(TBaseDictionaryEntries& store, bool tryFallback,
                                         const QString& userFolder, const TBaseDictionaryEntries* mainStore) {
     const int reference = mainStore ? mainStore->SecondLanguage : LanguageEnglish;
-    QString name = BuildFileName(store.Kind, store.FirstLanguage, store.SecondLanguage, userFolder, reference);
+    QString name =
+        BuildFileName(store.Kind, store.FirstLanguage, store.SecondLanguage, userFolder, reference);
     if (tryFallback && (store.Kind == KindPhrases || store.Kind == KindSpecial) && !fileExists(name)) {
-        const int fallbackKind = store.Kind == KindPhrases ? KindPhrasesSingleLanguage : KindSpecialSingleLanguage;
+        const int fallbackKind =
+            store.Kind == KindPhrases ? KindPhrasesSingleLanguage : KindSpecialSingleLanguage;
         name = BuildFileName(fallbackKind, store.FirstLanguage, store.SecondLanguage, userFolder, reference);
         if (fileExists(name)) store.FromFallback = true;
     }

@@ -20,34 +20,34 @@ constexpr TDictionaryTypeInfo common(QStringView code, bool withTarget) {
 }
 
 constexpr std::array<TDictionaryTypeInfo, DictionaryKindCount> DictionaryTypes = {
-    info(u"sg", true),         // 0 main dictionary
-    info(u"sgx", true),        // 1 second main dictionary
-    info(u"szw", true),        // 2
-    info(u"so", false),        // 3 reference dictionary
-    info(u"su", true, true),   // 4 user dictionary
-    info(u"suz", true, true),  // 5 user dictionary of the dictionary program
-    info(u"sp", true),         // 6
-    info(u"spl", false),       // 7
-    info(u"skt", false),       // 8 word categories of one language
-    common(u"skt", false),     // 9 language-independent word categories
-    info(u"skl", true),        // 10 collocations
-    info(u"skp", true),        // 11 second collocations store
-    info(u"szd", true, true),  // 12 sentence archive
-    info(u"snw", true),        // 13
-    common(u"snw", true),      // 14 (the fixed prefix wins over the target code)
-    info(u"sx", false),        // 15
-    info(u"sr", true),         // 16
-    info(u"sz", true),         // 17
-    info(u"snt", true, true),  // 18 words not translated
-    info(u"sdt", false),       // 19 information of the source language
-    info(u"sdt", false),       // 20 information of the target language
-    info(u"str", false),       // 21 information of Russian
-    info(u"xxx", true),        // 22
-    info(u"sg", true),         // 23 search results of a dictionary object, never a file
-    info(u"not", true, true),  // 24 notes
-    info(u"swm", false),       // 25
-    info(u"sp", false),        // 26 single-language name tried for kind 6
-    info(u"sz", false),        // 27 single-language name tried for kind 17
+    info(u"sg", true),        // 0 main dictionary
+    info(u"sgx", true),       // 1 second main dictionary
+    info(u"szw", true),       // 2
+    info(u"so", false),       // 3 reference dictionary
+    info(u"su", true, true),  // 4 user dictionary
+    info(u"suz", true, true), // 5 user dictionary of the dictionary program
+    info(u"sp", true),        // 6
+    info(u"spl", false),      // 7
+    info(u"skt", false),      // 8 word categories of one language
+    common(u"skt", false),    // 9 language-independent word categories
+    info(u"skl", true),       // 10 collocations
+    info(u"skp", true),       // 11 second collocations store
+    info(u"szd", true, true), // 12 sentence archive
+    info(u"snw", true),       // 13
+    common(u"snw", true),     // 14 (the fixed prefix wins over the target code)
+    info(u"sx", false),       // 15
+    info(u"sr", true),        // 16
+    info(u"sz", true),        // 17
+    info(u"snt", true, true), // 18 words not translated
+    info(u"sdt", false),      // 19 information of the source language
+    info(u"sdt", false),      // 20 information of the target language
+    info(u"str", false),      // 21 information of Russian
+    info(u"xxx", true),       // 22
+    info(u"sg", true),        // 23 search results of a dictionary object, never a file
+    info(u"not", true, true), // 24 notes
+    info(u"swm", false),      // 25
+    info(u"sp", false),       // 26 single-language name tried for kind 6
+    info(u"sz", false),       // 27 single-language name tried for kind 17
 };
 
 } // namespace

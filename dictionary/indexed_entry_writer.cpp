@@ -60,8 +60,9 @@ bool WriteIndexedEntryFile(const QString& fileName, QList<TIndexedEntry> entries
     SortIndexedEntries(entries, options);
 
     auto encode = [&](const QString& text) {
-        return options.Scrambled ? GlobalKod.EncodeString(text, options.ProductId, options.ScrambleVariant, false)
-                                 : text.toUtf8();
+        return options.Scrambled
+                   ? GlobalKod.EncodeString(text, options.ProductId, options.ScrambleVariant, false)
+                   : text.toUtf8();
     };
     QByteArray index;
     QByteArray records;

@@ -180,9 +180,8 @@ QString TTransDictionary::NormalizeKey(const QString& line) const {
         }
     }
     if (!HeadwordStripChars.isEmpty()) key = CollapseSpaces(RemoveCharsOfSet(key, HeadwordStripChars));
-    if (SourceInternalSpelling &&
-        (SourceLanguage == LanguageFrench || SourceLanguage == LanguageItalian ||
-         SourceLanguage == LanguageSwedish || SourceLanguage == LanguageTurkish))
+    if (SourceInternalSpelling && (SourceLanguage == LanguageFrench || SourceLanguage == LanguageItalian ||
+                                   SourceLanguage == LanguageSwedish || SourceLanguage == LanguageTurkish))
         key = TranslitToScript(key, SourceNumber);
     return key;
 }
@@ -250,8 +249,8 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
             if (series == 2 && !anyFold) break;
             for (int pass = 1; pass <= 3 && !found; ++pass) {
                 const bool runs = (pass == 1 && series == 2) ||
-                                  (pass == 2 && (request.CapitalStartAllowed || request.FirstLetterCaseIgnored ||
-                                                 request.CaseIgnored)) ||
+                                  (pass == 2 && (request.CapitalStartAllowed ||
+                                                 request.FirstLetterCaseIgnored || request.CaseIgnored)) ||
                                   (pass == 3 && request.CaseIgnored);
                 if (!runs) continue;
                 unsigned options = pass == 2 ? coLowerFirstCapital : pass == 3 ? coLowerIfCapital : 0u;

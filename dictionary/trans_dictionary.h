@@ -70,11 +70,13 @@ public:
     // Stores the arguments; CachedIndex -1, Scrambled off, no store. Sets the source language with this
     // class's SetLanguage (a kind that overrides SetLanguage calls its own in its constructor). Creates
     // Results, a text store with the identity of kind 23 and the two languages.
-    TTransDictionary(int kind, int scrambleVariant, int sourceLanguage, int targetLanguage, QChar keySeparator,
-                     QChar subentrySeparator, QChar itemSeparator, QChar phraseSeparator, QChar rectionMark,
-                     const QString& keywordMarker = QString(), const QString& headwordTailChars = QString(),
-                     const QString& headwordBracketChars = QString(), const QString& grammarOpenChars = QString(),
-                     const QString& contextBrackets = QString(), const QString& skipBrackets = QString());
+    TTransDictionary(int kind, int scrambleVariant, int sourceLanguage, int targetLanguage,
+                     QChar keySeparator, QChar subentrySeparator, QChar itemSeparator, QChar phraseSeparator,
+                     QChar rectionMark, const QString& keywordMarker = QString(),
+                     const QString& headwordTailChars = QString(),
+                     const QString& headwordBracketChars = QString(),
+                     const QString& grammarOpenChars = QString(), const QString& contextBrackets = QString(),
+                     const QString& skipBrackets = QString());
     // Puts the real store back when Results stands in for it; frees Results (never the store).
     virtual ~TTransDictionary();
     TTransDictionary(const TTransDictionary&) = delete;
@@ -111,7 +113,8 @@ public:
     bool FindWord(const QString& word, int& index);
     bool Exists(const QString& word);
     // Whether a hit f is acceptable for the searched word s (stage 1; stage 2 is the folded retry).
-    bool MatchesFoundKey(const QString& s, const QString& f, int stage, const TDictFindOptions& request) const;
+    bool MatchesFoundKey(const QString& s, const QString& f, int stage,
+                         const TDictFindOptions& request) const;
     // Positions the dictionary window's list: true when the word is found (position on it); otherwise
     // false with position on the first headword that begins with the word (or with it trimmed of
     // non-letters at both ends), or -1.
