@@ -90,6 +90,8 @@ QString TBaseDictionaryEntries::GetNormalizedKey(int index) {
 }
 
 bool TBaseDictionaryEntries::FindKey(const QString& text, int& position) {
+    // One lock for the whole search (each read below takes it again, cheaply).
+    std::lock_guard guard(Lock);
     const int count = Count();
     position = 0;
     if (count <= 0) return false;

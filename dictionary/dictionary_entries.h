@@ -48,7 +48,9 @@ public:
     // StripChars and collapses double spaces; converts French, Italian, Swedish and Turkish keys from the
     // internal spelling when Transliterate is set.
     QString NormalizeKey(const QString& text, bool keepWhole) const;
-    QString GetNormalizedKey(int index);
+    // NormalizeKey of GetKey (index), with the cut. A store may keep the results (the indexed store held
+    // in memory does, as its keys never change while it is open).
+    virtual QString GetNormalizedKey(int index);
     // Binary search of the normalised keys in the dictionary order (DefaultCompareOptions). Found: the
     // position of the first of a run of equal keys. Not found: the position where the text would be
     // inserted (0 for an empty store).

@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QtEndian>
 
+#include <algorithm>
 #include <new>
 
 namespace wf {
@@ -63,6 +64,33 @@ QString TDictionaryEntriesLocalFile::GetEntry(int index) {
 
 void TDictionaryEntriesLocalFile::SetEntry(int, const QString&) {}
 
+QString TDictionaryEntriesLocalFile::GetNormalizedKey(int index) {
+    std::lock_guard guard(Lock);
+    if (m_keys.empty() || index < 0 || static_cast<std::size_t>(index) >= m_keys.size())
+        return NormalizeKey(ReadPart(index, false), false);
+    QString& key = m_keys[static_cast<std::size_t>(index)];
+    if (key.isNull()) {
+        key = NormalizeKey(ReadPart(index, false), false);
+        if (key.isNull()) key = QStringLiteral("");
+    }
+    return key;
+}
+
+void TDictionaryEntriesLocalFile::SetKeyOptions(int productId, bool scrambled, int variant,
+                                                const QString& separator) {
+    std::lock_guard guard(Lock);
+    TBaseDictionaryEntriesLocal::SetKeyOptions(productId, scrambled, variant, separator);
+    std::fill(m_keys.begin(), m_keys.end(), QString());
+}
+
+void TDictionaryEntriesLocalFile::SetKeyNormalization(int compareLanguage, const QString& cutDelimiters,
+                                                      const QString& stripChars, bool transliterate) {
+    std::lock_guard guard(Lock);
+    TBaseDictionaryEntriesLocal::SetKeyNormalization(compareLanguage, cutDelimiters, stripChars,
+                                                     transliterate);
+    std::fill(m_keys.begin(), m_keys.end(), QString());
+}
+
 QString TDictionaryEntriesLocalFile::GetKey(int index) {
     std::lock_guard guard(Lock);
     return ReadPart(index, false);
@@ -90,6 +118,7 @@ void TDictionaryEntriesLocalFile::Clear() {
     m_stream.reset();
     m_memory = QByteArray();
     m_buffer = QByteArray();
+    m_keys = std::vector<QString>();
     m_size = 0;
     IsOpen = false;
     RecordCount.store(0, std::memory_order_relaxed);
@@ -127,6 +156,7 @@ bool TDictionaryEntriesLocalFile::LoadFromFile(const QString& fileName, bool inM
         for (std::size_t i = 0; i < index.size(); ++i)
             index[i] = qFromLittleEndian<qint32>(indexBytes.constData() + i * 4);
 
+        if (inMemory) m_keys.resize(static_cast<std::size_t>(count));
         Index = std::move(index);
         m_memory = std::move(memory);
         m_stream = std::move(file);

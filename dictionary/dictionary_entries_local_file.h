@@ -33,7 +33,13 @@ public:
     void SetEntry(int index, const QString& text) override; // does nothing
     QString GetKey(int index) override;
     QString GetValue(int index) override;
-    int Count() override;                                 // RecordCount, read without the lock
+    int Count() override; // RecordCount, read without the lock
+    // Held in memory, each normalised key is decoded once and kept until the file is closed or the key
+    // handling changes.
+    QString GetNormalizedKey(int index) override;
+    void SetKeyOptions(int productId, bool scrambled, int variant, const QString& separator) override;
+    void SetKeyNormalization(int compareLanguage, const QString& cutDelimiters, const QString& stripChars,
+                             bool transliterate) override;
     int Add(const QString& text) override;                // -1, adds nothing
     void Delete(int index) override;                      // does nothing
     void Insert(int index, const QString& text) override; // does nothing
@@ -57,6 +63,7 @@ private:
     QByteArray m_memory;             // the whole file when it is held in memory
     qint64 m_size = 0;               // size of the file when it was opened
     QByteArray m_buffer;             // record bytes read from the file
+    std::vector<QString> m_keys;     // normalised keys decoded so far (null: not yet), in memory only
 };
 
 } // namespace wf

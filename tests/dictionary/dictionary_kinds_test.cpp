@@ -112,6 +112,7 @@ protected:
         record.TestDataFolder = dir.path();
         record.DataVersion = dataVersion;
         record.IndexedStores = indexedStores;
+        guard.reset(); // the previous record goes back before the next one is installed
         guard = std::make_unique<testing::ProductRecordGuard>(record);
     }
     QString path(const QString& name) const { return dir.path() + u'/' + name; }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace wf {
 namespace {
 
@@ -265,6 +267,23 @@ TEST(TextStore, FailedSaveLeavesTheOldFile) {
     EXPECT_EQ(QDir(sub).entryList(QDir::Files), QStringList{u"user.su"_s});
 }
 
+TEST(TextStore, SaveReplacesTheFileInsteadOfWritingIntoIt) {
+    // A second link to the old file keeps the old content: the new file was written beside it and renamed
+    // over it, so a crash in between leaves one complete file or the other.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"user.su"_s);
+    const QString link = dir.filePath(u"old.su"_s);
+    writeBytes(path, "old|1\r\n");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()),
+              0); // a hard link
+    TDictionaryEntriesLocalList store;
+    configure(store);
+    store.Add(u"new|2"_s);
+    ASSERT_TRUE(store.Save(path, false));
+    EXPECT_EQ(readBytes(path), QByteArray("\xEF\xBB\xBFnew|2\r\n"));
+    EXPECT_EQ(readBytes(link), QByteArray("old|1\r\n"));
+}
+
 TEST(TextStore, DeleteFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"user.su"_s);
@@ -420,6 +439,20 @@ TEST_P(IndexedStore, MissingFileAndFailedReopen) {
     EXPECT_FALSE(store.Open(path, false, inMemory()));
     EXPECT_FALSE(store.IsOpen);
     EXPECT_EQ(store.Count(), 0);
+}
+
+TEST_P(IndexedStore, NormalizedKeysFollowTheKeyHandling) {
+    const QString path = dir.filePath(u"engdeu1.sg"_s);
+    ASSERT_TRUE(testing::writeIndexedLines(path, {u"run~1|laufen"_s, u"walk|gehen"_s}, English));
+    TDictionaryEntriesLocalFile store;
+    configure(store);
+    ASSERT_TRUE(store.Open(path, false, inMemory()));
+    EXPECT_EQ(store.GetNormalizedKey(0), u"run~1"_s);
+    store.SetKeyNormalization(English, u"~"_s, QString(), false);
+    EXPECT_EQ(store.GetNormalizedKey(0), u"run"_s);
+    store.SetKeyOptions(0, false, 0, u"#"_s);
+    EXPECT_EQ(store.GetEntry(1), u"walk#gehen"_s);
+    EXPECT_EQ(store.GetNormalizedKey(1), u"walk"_s);
 }
 
 TEST_P(IndexedStore, SaveWritesNothing) {
