@@ -57,7 +57,8 @@ const ClosedWordLists& closedWordLists() {
             if (kind >= 0 && language >= 0) result.lists[language][kind] = row[2];
         }
         for (int language = 0; language < LanguageCount; ++language)
-            result.conjunctionsOrComma[language] = result.lists[language][Conjunctions] + QStringLiteral("<,>");
+            result.conjunctionsOrComma[language] =
+                result.lists[language][Conjunctions] + QStringLiteral("<,>");
         for (const QStringList& row : ReadDataTable(QStringLiteral(":/dictionary/measure_units.tsv"))) {
             bool ok = false;
             const uint unit = row.value(0).toUInt(&ok);

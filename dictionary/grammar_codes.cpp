@@ -1,7 +1,7 @@
 #include "dictionary/grammar_codes.h"
 
-#include "foundation/data_table.h"
 #include "dictionary/word_types.h"
+#include "foundation/data_table.h"
 #include "foundation/language_table.h"
 #include "foundation/text_lists.h"
 

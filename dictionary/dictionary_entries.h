@@ -1,0 +1,99 @@
+#pragma once
+
+// Entry stores: the lines of one dictionary data file, each a key and a value joined by the dictionary's
+// separator. The stores sort nothing themselves; files come sorted by their normalised keys in the
+// dictionary order (CompareForLanguage), and editors insert at the position FindKey reports.
+//
+// Every store has its own re-entrant Lock. It is taken after the lock of a dictionary set and after the
+// lock of a dictionary object, never before them.
+
+#include <QDateTime>
+#include <QString>
+
+#include <mutex>
+
+namespace wf {
+
+class TBaseDictionaryEntries {
+public:
+    TBaseDictionaryEntries() = default;
+    virtual ~TBaseDictionaryEntries() = default;
+    TBaseDictionaryEntries(const TBaseDictionaryEntries&) = delete;
+    TBaseDictionaryEntries& operator=(const TBaseDictionaryEntries&) = delete;
+
+    // Index outside the entries: an empty text (the text store expects callers to stay inside).
+    virtual QString GetEntry(int index) = 0;
+    virtual void SetEntry(int index, const QString& text) = 0;
+    // The key (text before the first separator; empty when there is none) and the value (text after it;
+    // the whole entry when there is none).
+    virtual QString GetKey(int index) = 0;
+    virtual QString GetValue(int index) = 0;
+    virtual void SetKeyOptions(int productId, bool scrambled, int variant, const QString& separator);
+    virtual void SetKeyNormalization(int compareLanguage, const QString& cutDelimiters,
+                                     const QString& stripChars, bool transliterate);
+    virtual int Count() = 0;
+    // Appends and returns the new index; -1 when the store cannot be changed.
+    virtual int Add(const QString& text) = 0;
+    virtual void Delete(int index) = 0;
+    virtual void Insert(int index, const QString& text) = 0;
+    virtual void Clear() = 0;
+    // See TBaseDictionaryEntriesLocal.
+    virtual bool Open(const QString& fileName, bool onlyIfNewer, bool inMemory) = 0;
+    virtual bool Save(const QString& fileName, bool skipWhenEmpty) = 0;
+    virtual bool DeleteFile(const QString& fileName) = 0;
+
+    // Sets Kind, the two languages (language indexes), FirstLanguageNumber and Identity.
+    void SetIdentity(int productId, int kind, int firstLanguage, int secondLanguage);
+    // Trims the text; unless keepWhole cuts it at the first character of CutDelimiters; deletes the
+    // StripChars and collapses double spaces; converts French, Italian, Swedish and Turkish keys from the
+    // internal spelling when Transliterate is set.
+    QString NormalizeKey(const QString& text, bool keepWhole) const;
+    // NormalizeKey of GetKey (index), with the cut. A store may keep the results (the indexed store held
+    // in memory does, as its keys never change while it is open).
+    virtual QString GetNormalizedKey(int index);
+    // Binary search of the normalised keys in the dictionary order (DefaultCompareOptions). Found: the
+    // position of the first of a run of equal keys. Not found: the position where the text would be
+    // inserted (0 for an empty store).
+    bool FindKey(const QString& text, int& position);
+
+    QString Identity;
+    int ProductId = 0;
+    bool Scrambled = false;
+    int ScrambleVariant = 0;
+    QString Separator;
+    int SeparatorLength = 0;
+    int Encoding = 0; // text-store files are always UTF-8
+    int FirstLanguage = 0;
+    int SecondLanguage = 0;
+    int FirstLanguageNumber = 0;
+    int Kind = 0;
+    bool FromFallback = false; // found under the single-language fall-back name; never cleared
+    QString FileName;
+    int CompareLanguage = 0;
+    QString CutDelimiters;
+    QString StripChars;
+    bool Transliterate = false;
+    std::recursive_mutex Lock;
+};
+
+// Common file handling of the two concrete stores. Open, Save and DeleteFile hold the store's lock for
+// their whole run and never throw.
+class TBaseDictionaryEntriesLocal : public TBaseDictionaryEntries {
+public:
+    // Sets FileName. A missing file gives false and keeps the content. Otherwise the file is loaded when
+    // the store is empty, when onlyIfNewer is off or when the file is newer than FileAge; the result is
+    // true when it was loaded or already current.
+    bool Open(const QString& fileName, bool onlyIfNewer, bool inMemory) override;
+    // With skipWhenEmpty and no entries nothing is written and the result is true.
+    bool Save(const QString& fileName, bool skipWhenEmpty) override;
+    // True when the file existed and was deleted.
+    bool DeleteFile(const QString& fileName) override;
+
+    virtual bool LoadFromFile(const QString& fileName, bool inMemory) = 0;
+    virtual bool SaveToFile(const QString& fileName) = 0;
+
+    // Last-write time of the file when it was last loaded or saved; survives Clear.
+    QDateTime FileAge;
+};
+
+} // namespace wf
