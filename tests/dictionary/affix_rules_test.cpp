@@ -351,3 +351,67 @@ TEST(AffixStemCase, GermanNounAndAdjectiveStems) {
 
 } // namespace
 } // namespace wf
+
+namespace wf {
+namespace {
+
+TEST(PolishAffixRules, SizesAndTellingRows) {
+    EXPECT_EQ(AffixRuleCount(LanguagePolish, LanguageEnglish, AffixKindSuffix), 166);
+    EXPECT_EQ(AffixRuleCount(LanguagePolish, LanguageGerman, AffixKindPrefix), 19);
+    EXPECT_EQ(AffixRuleCount(LanguagePolish, LanguageFrench, AffixKindPrefix), 19);
+    EXPECT_EQ(AffixRuleCount(LanguagePolish, LanguageItalian, AffixKindPrefix), 19);
+    EXPECT_EQ(AffixRuleCount(LanguagePolish, LanguageSpanish, AffixKindPrefix), 20);
+    EXPECT_EQ(AffixRuleCount(LanguagePolish, LanguagePortuguese, AffixKindPrefix), 0);
+
+    const TSimulatedData lby = GetAffixRule(LanguagePolish, LanguageEnglish, AffixKindSuffix, 1);
+    EXPECT_EQ(lby.Affix, u"łby");
+    EXPECT_EQ(lby.RestoreText, u"ł");
+    EXPECT_EQ(lby.BaseClasses, classes({16}));
+    EXPECT_EQ(lby.NewClass, 38);
+    const TSimulatedData ze = GetAffixRule(LanguagePolish, LanguageEnglish, AffixKindSuffix, 31);
+    EXPECT_EQ(ze.RequiredFlags.to_ulong(), 1u << 3);
+    const TSimulatedData z = GetAffixRule(LanguagePolish, LanguageEnglish, AffixKindSuffix, 33);
+    EXPECT_EQ(z.RequiredFlags.to_ulong(), 1u << 4);
+    const TSimulatedData acy = GetAffixRule(LanguagePolish, LanguageEnglish, AffixKindSuffix, 44);
+    EXPECT_EQ(acy.RestoreText, u"ą");
+    EXPECT_EQ(acy.NewClass, 53);
+    const TSimulatedData adverb = GetAffixRule(LanguagePolish, LanguageEnglish, AffixKindSuffix, 163);
+    EXPECT_TRUE(adverb.EndingRules.startsWith(u"śnie=sny,"));
+    EXPECT_EQ(adverb.NewClass, 168);
+}
+
+// The relational-adjective blocks keep the classes, texts and flags of their given first rows.
+TEST(PolishAffixRules, ReconstructedBlocksMatchTheirFirstRows) {
+    for (int first : {113, 143}) {
+        const TSimulatedData head = GetAffixRule(LanguagePolish, LanguageEnglish, AffixKindSuffix, first);
+        EXPECT_EQ(head.WordsBefore[LanguageEnglish], u"of ");
+        EXPECT_EQ(head.WordsBefore[LanguageRussian], u"$2 ");
+        for (int i = first + 1; i < first + 10; ++i) {
+            const TSimulatedData rule = GetAffixRule(LanguagePolish, LanguageEnglish, AffixKindSuffix, i);
+            EXPECT_EQ(rule.BaseClasses, head.BaseClasses) << i;
+            EXPECT_EQ(rule.WordsBefore, head.WordsBefore) << i;
+            EXPECT_EQ(rule.AddedFlags, head.AddedFlags) << i;
+            EXPECT_NE(rule.NewClass, head.NewClass) << i;
+        }
+    }
+    // Participle forms from the third person plural share the base class of row 44.
+    for (int i = 45; i <= 53; ++i)
+        EXPECT_EQ(GetAffixRule(LanguagePolish, LanguageEnglish, AffixKindSuffix, i).BaseClasses,
+                  classes({31}));
+}
+
+TEST(PolishAffixRules, PartnerPrefixTables) {
+    const TSimulatedData nie = GetAffixRule(LanguagePolish, LanguageGerman, AffixKindPrefix, 1);
+    EXPECT_EQ(nie.AffixList, u"nie");
+    EXPECT_EQ(nie.TextBefore[LanguageGerman], u"nicht ");
+    // The Spanish table's texts stand in the Spanish slot.
+    const TSimulatedData co = GetAffixRule(LanguagePolish, LanguageSpanish, AffixKindPrefix, 11);
+    EXPECT_EQ(co.AffixList, u"współ,spół");
+    EXPECT_EQ(co.TextBefore[LanguageSpanish], u"co");
+    EXPECT_TRUE(co.TextBefore[LanguageItalian].isEmpty());
+    const TSimulatedData vice = GetAffixRule(LanguagePolish, LanguageSpanish, AffixKindPrefix, 20);
+    EXPECT_EQ(vice.TextBefore[LanguageGerman], u"Vize");
+}
+
+} // namespace
+} // namespace wf
