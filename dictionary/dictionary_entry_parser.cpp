@@ -50,11 +50,18 @@ bool usesInternalSpelling(int language) {
     return language == 3 || language == 4 || language == 10 || language == 13;
 }
 
+// The character is one of the set's (sets are a few characters long: a plain loop beats a search call).
+inline bool inSet(QChar ch, QStringView set) {
+    for (QChar member : set)
+        if (member == ch) return true;
+    return false;
+}
+
 // The first index at or after from whose character is in the set; -1 when none.
 qsizetype findCharOfSet(const QString& text, QStringView set, qsizetype from) {
     if (set.isEmpty()) return -1;
     for (qsizetype i = from; i < text.size(); ++i)
-        if (set.contains(text.at(i))) return i;
+        if (inSet(text.at(i), set)) return i;
     return -1;
 }
 
@@ -105,11 +112,6 @@ void setSpellingFlags(TTransDictionaryMeaning& meaning, const QString& context, 
         meaning.NewSpelling = true;
     else if (context == u"(stara pisownia)")
         meaning.OldSpelling = true;
-}
-
-// Trims the characters of the set from both ends.
-QString trimSet(const QString& text, QStringView set) {
-    return TrimChars(text, set);
 }
 
 } // namespace
@@ -264,7 +266,7 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
     }
 
     // 3. "(of%)" loses its brackets for an English target.
-    if (syntax.TargetLanguage == LanguageEnglish) m.replace(u"(of%)"_qs, u"of%"_qs);
+    if (syntax.TargetLanguage == LanguageEnglish && m.contains(u'%')) m.replace(u"(of%)"_qs, u"of%"_qs);
 
     // 4. Alternatives in angle brackets.
     if (syntax.SourceLanguage != LanguagePolish && syntax.SourceLanguage != LanguageRussian &&
@@ -291,7 +293,7 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
             m.remove(mark, 1);
         }
     }
-    if (const qsizetype mark = m.indexOf(u"///"); mark >= 0) {
+    if (const qsizetype mark = m.contains(u'/') ? m.indexOf(u"///") : -1; mark >= 0) {
         Excluded = true;
         m.remove(mark, 3);
     }
@@ -318,17 +320,17 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
 
     // 8. The words.
     const bool alternative = alternativeA || alternativeB;
-    const auto isContext = [&](QChar ch) { return syntax.ContextBrackets.contains(ch); };
+    const auto isContext = [&](QChar ch) { return inSet(ch, syntax.ContextBrackets); };
     qsizetype pos = 0;
     while (pos < m.size()) {
         pos = skipBlanks(m, pos);
         if (pos >= m.size()) break;
         const QChar c = m.at(pos);
-        if (syntax.SkipBrackets.contains(c) || (alternative && isContext(c))) {
+        if (inSet(c, syntax.SkipBrackets) || (alternative && isContext(c))) {
             m.remove(pos, groupEnd(m, pos) - pos);
             continue;
         }
-        if (syntax.SubjectMarks.contains(c)) {
+        if (inSet(c, syntax.SubjectMarks)) {
             const qsizetype end = wordEnd(m, pos);
             const QString word = m.mid(pos, end - pos);
             if (word == u"+" || word == u"++" || word == u"+++") {
@@ -360,10 +362,12 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
         pos = skipBlanks(m, pos);
         if (pos < m.size()) {
             const QChar ch = m.at(pos);
-            if (!isContext(ch) && !syntax.GrammarOpenChars.contains(ch) && ch != syntax.RectionMark &&
-                !syntax.NoteMarks.contains(ch) && ch != u'+') {
+            if (!isContext(ch) && !inSet(ch, syntax.GrammarOpenChars) && ch != syntax.RectionMark &&
+                !inSet(ch, syntax.NoteMarks) && ch != u'+') {
                 const qsizetype end = wordEnd(m, pos);
-                QString word = RemoveCharsOfSet(QStringView(m).mid(pos, end - pos), syntax.WordStripChars);
+                QString word = m.mid(pos, end - pos);
+                if (findCharOfSet(word, syntax.WordStripChars, 0) >= 0)
+                    word = RemoveCharsOfSet(word, syntax.WordStripChars);
                 if (syntax.TargetLanguage == LanguageGerman && word.endsWith(u'÷'))
                     word[word.size() - 1] = u'-';
                 Translations[slot] = word;
@@ -374,19 +378,25 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
         }
         // The note.
         pos = skipBlanks(m, pos);
-        if (pos < m.size() && syntax.NoteMarks.contains(m.at(pos))) {
+        if (pos < m.size() && inSet(m.at(pos), syntax.NoteMarks)) {
             const qsizetype end = wordEnd(m, pos);
-            QString note = m.mid(pos, end - pos);
-            note[0] = u'*';
-            if (note.contains(u'ď')) NoteD = true;
-            QString strip = syntax.CodeStripChars + u'ď';
-            strip = RemoveCharsOfSet(strip, syntax.NoteMarks);
-            Notes[slot] = RemoveCharsOfSet(note, strip);
+            // The mark becomes "*"; code strip characters and "ď" go, unless they are note marks themselves.
+            QString note;
+            note.reserve(end - pos);
+            note += u'*';
+            for (qsizetype k = pos + 1; k < end; ++k) {
+                const QChar ch = m.at(k);
+                if (ch == u'ď') NoteD = true;
+                if ((ch == u'ď' || inSet(ch, syntax.CodeStripChars)) && !inSet(ch, syntax.NoteMarks))
+                    continue;
+                note += ch;
+            }
+            Notes[slot] = note;
             pos = end;
         }
         // The grammar text: the bracket group and the rest of its word.
         pos = skipBlanks(m, pos);
-        if (pos < m.size() && syntax.GrammarOpenChars.contains(m.at(pos))) {
+        if (pos < m.size() && inSet(m.at(pos), syntax.GrammarOpenChars)) {
             const qsizetype end = wordEnd(m, groupEnd(m, pos));
             Grammars[slot] = m.mid(pos, end - pos);
             pos = end;
@@ -432,7 +442,8 @@ void TTransDictionarySubentry::Parse(const QString& text, const QString& default
             DMarked = true;
             Code.remove(u'ď');
         }
-        Code = trimSet(Code, u"†‡/");
+        if (!Code.isEmpty() && (inSet(Code.front(), u"†‡/") || inSet(Code.back(), u"†‡/")))
+            Code = TrimChars(Code, u"†‡/");
         s.remove(0, qMin(end + 1, s.size()));
     } else if (!s.isEmpty()) {
         s.remove(0, 1);
@@ -489,23 +500,22 @@ void TTransDictionarySubentry::Parse(const QString& text, const QString& default
     }
 
     // The meanings, each ended by a meaning separator outside context and grammar groups.
-    const QString stops = syntax.MeaningSeparators + syntax.ContextBrackets + syntax.GrammarOpenChars;
-    while (!s.isEmpty()) {
-        qsizetype pos = 0;
-        for (;;) {
-            pos = findCharOfSet(s, stops, pos);
-            if (pos < 0) break;
+    qsizetype start = skipBlanks(s, 0);
+    while (start < s.size()) {
+        qsizetype pos = start;
+        for (; pos < s.size(); ++pos) {
             const QChar ch = s.at(pos);
-            if (syntax.ContextBrackets.contains(ch) || syntax.GrammarOpenChars.contains(ch)) {
-                pos = groupEnd(s, pos);
+            if (inSet(ch, syntax.ContextBrackets) || inSet(ch, syntax.GrammarOpenChars)) {
+                pos = groupEnd(s, pos) - 1; // the search goes on after the group
                 continue;
             }
-            break; // a meaning separator
+            if (inSet(ch, syntax.MeaningSeparators)) break;
         }
+        if (pos >= s.size()) pos = -1;
         const qsizetype end = pos < 0 ? s.size() : pos;
         const bool marked =
-            !syntax.MarkedEndChars.isEmpty() && end < s.size() && syntax.MarkedEndChars.contains(s.at(end));
-        QString meaning = s.left(end);
+            !syntax.MarkedEndChars.isEmpty() && end < s.size() && inSet(s.at(end), syntax.MarkedEndChars);
+        QString meaning = s.mid(start, end - start);
         if (product.TestBuild) {
             if (product.DefaultPair == 1) {
                 meaning = DeleteBetweenBrackets(meaning, u"{µ", u"}", u"", false, true, true);
@@ -516,11 +526,13 @@ void TTransDictionarySubentry::Parse(const QString& text, const QString& default
             meaning = DeleteBetweenBrackets(meaning, u"<% ", u">", u"", false, true, true);
             meaning = DeleteBetweenBrackets(meaning, u"<! ", u">", u"", false, true, true);
         }
-        if (!syntax.SkipBrackets.isEmpty()) DeleteNestedBrackets(meaning, syntax.SkipBrackets);
+        if (findCharOfSet(meaning, syntax.SkipBrackets, 0) >= 0)
+            DeleteNestedBrackets(meaning, syntax.SkipBrackets);
         meaning = meaning.trimmed();
         if (!meaning.isEmpty()) Meanings.Add(meaning, false, false, marked, dictionary, true);
-        s.remove(0, qMin(end + 1, s.size()));
-        s = s.trimmed();
+        start = end + 1;
+        while (start < s.size() && s.at(start).isSpace())
+            ++start;
     }
 }
 
@@ -665,16 +677,16 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
         if (pos >= article.size()) break;
         qsizetype end = article.indexOf(u'#', pos);
         if (end < 0) end = article.size();
-        const QString segment = article.mid(pos, end - pos);
+        const QStringView segment = QStringView(article).mid(pos, end - pos);
         pos = end;
-        const QString trimmed = segment.trimmed();
+        const QStringView trimmed = segment.trimmed();
         if (trimmed.isEmpty()) continue;
         if (defaultCodes && segment.at(0) != u' ' && !trimmed.contains(u' ')) {
-            pendingCode = trimmed;
+            pendingCode = trimmed.toString();
             pendingCode.remove(syntax.SubentrySeparator);
             continue;
         }
-        Subentries.Add(segment, pendingCode, dictionary);
+        Subentries.Add(segment.toString(), pendingCode, dictionary);
     }
 
     // 18. Merges of main dictionaries; empty subentries go when others remain.
