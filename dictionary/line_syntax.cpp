@@ -6,10 +6,10 @@
 namespace wf {
 
 void TLineSyntax::SetLanguages(int sourceLanguage, int targetLanguage) {
-    SourceLanguage = quint8(sourceLanguage);
-    TargetLanguage = quint8(targetLanguage);
-    SourceNumber = quint8(LanguageIndexToNumber(sourceLanguage));
-    TargetNumber = quint8(LanguageIndexToNumber(targetLanguage));
+    SourceLanguage = sourceLanguage;
+    TargetLanguage = targetLanguage;
+    SourceNumber = LanguageIndexToNumber(sourceLanguage);
+    TargetNumber = LanguageIndexToNumber(targetLanguage);
 }
 
 void TLineSyntax::SetFullMarkup(const TMarkupCharacters& markup) {

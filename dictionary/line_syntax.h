@@ -17,11 +17,11 @@ class TTransDictionaryEntry;
 // The line settings of a dictionary. The defaults are those of a main dictionary without the markup of
 // a pair (see SetFullMarkup).
 struct TLineSyntax {
-    quint8 Kind = 0;           // dictionary kind: 0 main, 4 user, ...
-    quint8 SourceLanguage = 0; // language indexes
-    quint8 TargetLanguage = 0;
-    quint8 SourceNumber = 0; // internal language numbers
-    quint8 TargetNumber = 0;
+    int Kind = 0;           // dictionary kind: 0 main, 4 user, ...
+    int SourceLanguage = 0; // language indexes
+    int TargetLanguage = 0;
+    int SourceNumber = 0; // internal language numbers
+    int TargetNumber = 0;
     bool SourceInternalSpelling = false;
     bool TargetInternalSpelling = false;
     QChar KeySeparator = u'_';

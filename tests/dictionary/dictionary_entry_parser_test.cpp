@@ -2,6 +2,7 @@
 #include "dictionary/grammar_codes.h"
 #include "fake_parse_dictionary.h"
 #include "foundation/language_table.h"
+#include "tests/foundation/product_record_guard.h"
 
 #include <gtest/gtest.h>
 
@@ -629,6 +630,57 @@ TEST(DictionaryLineParser, AsLineMovesALonePrefixToTheSlotBefore) {
     back.ParseLine(entry.AsLine(user), false, user);
     EXPECT_EQ(back.Subentries.Items(0)->Meanings.Items(0)->GetSuffix(0), u"(vor)");
     EXPECT_TRUE(back.Subentries.Items(0)->Meanings.Items(0)->GetPrefix(1).isEmpty());
+}
+
+// ---- Product record and internal spelling ----
+
+TEST(DictionaryLineParser, TestBuildMarkers) {
+    FakeParseDictionary ende(LanguageEnglish, LanguageGerman); // skip "[<", context "({"
+    ende.Syntax.QualifierBrackets.clear();
+    TTransDictionaryEntry entry;
+    const QString line = u"x_#0 <!!Haus!!> <% alt> Heim {µ y} Bau"_qs;
+    const auto fullText = [&] { return entry.Subentries.Items(0)->Meanings.Items(0)->FullTranslations(); };
+    entry.ParseLine(line, false, ende);
+    EXPECT_EQ(fullText(), u"Heim (µ y) Bau");
+    TOBWAppConst record = testing::testBuildRecord();
+    record.DefaultPair = 2;
+    {
+        testing::ProductRecordGuard guard(record);
+        entry.ParseLine(line, false, ende);
+        EXPECT_EQ(fullText(), u"Haus Heim (µ y) Bau");
+    }
+    record.DefaultPair = 1;
+    testing::ProductRecordGuard guard(record);
+    entry.ParseLine(line, false, ende);
+    EXPECT_EQ(fullText(), u"Haus Heim Bau");
+}
+
+TEST(DictionaryLineParser, ProductsWithoutHidingOrAlternatives) {
+    FakeParseDictionary deen(LanguageGerman, LanguageEnglish);
+    TTransDictionaryEntry entry;
+    TOBWAppConst record = ThisBuildAppConst();
+    record.ProductId = 13;
+    testing::ProductRecordGuard guard(record);
+    entry.ParseLine(u"x_#0 big <large> house ; ‰ red"_qs, false, deen);
+    const TTransDictionaryMeanings& meanings = entry.Subentries.Items(0)->Meanings;
+    ASSERT_EQ(meanings.Count(), 2);
+    EXPECT_EQ(meanings.Items(0)->TranslationsText(), u"big <large> house");
+    EXPECT_FALSE(meanings.Items(1)->ProductHidden);
+}
+
+TEST(DictionaryLineParser, InternalSpelling) {
+    FakeParseDictionary fren(LanguageFrench, LanguageEnglish);
+    fren.Syntax.SourceInternalSpelling = true;
+    TTransDictionaryEntry entry;
+    entry.ParseLine(u"naíf_#4 naive"_qs, false, fren);
+    EXPECT_EQ(entry.Headword, u"naïf");
+    FakeParseDictionary enfr(LanguageEnglish, LanguageFrench);
+    enfr.Syntax.TargetInternalSpelling = true;
+    entry.ParseLine(u"naive_#4 naíf"_qs, false, enfr);
+    EXPECT_EQ(meaningsOf(entry.Subentries.Items(0)), QStringList{u"naïf"_qs});
+    enfr.Syntax.TargetInternalSpelling = false;
+    entry.ParseLine(u"naive_#4 naíf"_qs, false, enfr);
+    EXPECT_EQ(meaningsOf(entry.Subentries.Items(0)), QStringList{u"naíf"_qs});
 }
 
 } // namespace

@@ -4,18 +4,13 @@
 #include "dictionary/dictionary_entry.h"
 #include "dictionary/line_syntax.h"
 #include "dictionary/markup_characters.h"
+#include "tests/morphology/qstring_printer.h"
 
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
-#include <ostream>
-
-// Readable test messages for texts.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace wf::testing {
 
