@@ -163,6 +163,22 @@ TEST(DictionaryLineParser, KeywordPhrasesAndBraceTags) {
     EXPECT_EQ(meaningsOf(entry.Subentries.Items(0)), (QStringList{u"dog"_qs, u"hound"_qs}));
 }
 
+TEST(DictionaryLineParser, PhraseItemsHiddenForTheProduct) {
+    FakeParseDictionary ende(LanguageEnglish, LanguageGerman);
+    TTransDictionaryPhrases phrases;
+    phrases.Add(u"×get up_8 aufstehen, hochkommen ‰, sich erheben"_qs, ende);
+    phrases.Add(u"get on_8 weiterkommen ‰, vorankommen"_qs, ende);
+    phrases.Add(u"get by_8 zurechtkommen"_qs, ende);
+    EXPECT_EQ(phrases.Items(0)->Key, u"get up");
+    EXPECT_EQ(phrases.Items(0)->Code, u"8");
+    EXPECT_EQ(phrases.Items(0)->HiddenItem, u", hochkommen");
+    EXPECT_EQ(phrases.Items(0)->Text, u"aufstehen, sich erheben");
+    EXPECT_EQ(phrases.Items(1)->HiddenFirstItem, u"weiterkommen,");
+    EXPECT_EQ(phrases.Items(1)->Text, u" vorankommen");
+    EXPECT_TRUE(phrases.Items(2)->HiddenItem.isEmpty() && phrases.Items(2)->HiddenFirstItem.isEmpty());
+    EXPECT_EQ(phrases.Items(2)->Text, u"zurechtkommen");
+}
+
 TEST(DictionaryLineParser, PolishDefaultCodesAndLabels) {
     FakeParseDictionary plen(LanguagePolish, LanguageEnglish, 4); // no merges
     TTransDictionaryEntry entry;
