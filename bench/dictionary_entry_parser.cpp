@@ -20,9 +20,9 @@ public:
         syntax.ArticleCutMarker = markup.ArticleCutMarker;
     }
     const wf::TLineSyntax& LineSyntax() const override { return syntax; }
-    QString NormalizeKey(QStringView text) const override {
+    QString NormalizeKey(const QString& text) const override {
         const qsizetype separator = text.indexOf(u'_');
-        return separator < 0 ? QString() : text.left(separator).trimmed().toString();
+        return separator < 0 ? QString() : text.left(separator).trimmed();
     }
     bool FindWord(const QString&, int&) override { return false; }
     QString GetLine(int) override { return {}; }

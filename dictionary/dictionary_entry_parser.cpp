@@ -198,7 +198,7 @@ void TTransDictionaryPhrase::Parse(QStringView text, const TParseDictionary& dic
     const TLineSyntax& syntax = dictionary.LineSyntax();
     *this = TTransDictionaryPhrase();
     if (text.startsWith(syntax.PhraseSeparator)) text = text.mid(1);
-    Key = dictionary.NormalizeKey(text);
+    Key = dictionary.NormalizeKey(text.toString());
     const qsizetype separator = text.indexOf(syntax.KeySeparator);
     QString rest = separator < 0 ? QString() : text.mid(separator + 1).toString();
     if (!rest.isEmpty() && rest.at(0) != u' ') {

@@ -14,8 +14,9 @@ namespace wf {
 class TParseDictionary;
 class TTransDictionaryEntry;
 
-// The line settings of a dictionary. The defaults are those of a main dictionary without the markup of
-// a pair (see SetFullMarkup).
+// The line settings of a dictionary. TTransDictionary holds its settings as these fields. The defaults
+// here are those of a main dictionary without the markup of a pair (see SetFullMarkup); the dictionary
+// object's constructor sets the characters and texts it is given and leaves the other texts empty.
 struct TLineSyntax {
     int Kind = 0;           // dictionary kind: 0 main, 4 user, ...
     int SourceLanguage = 0; // language indexes
@@ -65,13 +66,17 @@ public:
     virtual const TLineSyntax& LineSyntax() const = 0;
     // The key of a line or headword text: the text before the key separator, cut and stripped by the
     // headword sets.
-    virtual QString NormalizeKey(QStringView text) const = 0;
+    virtual QString NormalizeKey(const QString& text) const = 0;
     // Looks the word up; true and the entry's index when found.
     virtual bool FindWord(const QString& word, int& index) = 0;
     // The text of the entry after the key separator; empty for an index outside the dictionary.
     virtual QString GetLine(int index) = 0;
     // The parsed entry at the index (valid until the next call); null for an index outside the dictionary.
-    virtual const TTransDictionaryEntry* GetEntry(int index) = 0;
+    // Only dictionaries that keep parsed entries (the main dictionary kinds) give one; others give null.
+    virtual const TTransDictionaryEntry* GetEntry(int index) {
+        (void)index;
+        return nullptr;
+    }
 };
 
 } // namespace wf

@@ -106,12 +106,23 @@ TTransDictionary::TTransDictionary(int kind, int scrambleVariant, int sourceLang
                                    const QString& headwordTailChars, const QString& headwordBracketChars,
                                    const QString& grammarOpenChars, const QString& contextBrackets,
                                    const QString& skipBrackets)
-    : Kind(kind), ScrambleVariant(scrambleVariant), KeySeparator(keySeparator),
-      SubentrySeparator(subentrySeparator), ItemSeparator(itemSeparator), PhraseSeparator(phraseSeparator),
-      RectionMark(rectionMark), KeywordMarker(keywordMarker), HeadwordTailChars(headwordTailChars),
-      HeadwordBracketChars(headwordBracketChars), GrammarOpenChars(grammarOpenChars),
-      ContextBrackets(contextBrackets), SkipBrackets(skipBrackets),
-      Results(std::make_unique<TDictionaryEntriesLocalList>()) {
+    : ScrambleVariant(scrambleVariant), Results(std::make_unique<TDictionaryEntriesLocalList>()) {
+    // Texts not given are empty.
+    Kind = kind;
+    KeySeparator = keySeparator;
+    SubentrySeparator = subentrySeparator;
+    ItemSeparator = itemSeparator;
+    PhraseSeparator = phraseSeparator;
+    RectionMark = rectionMark;
+    KeywordMarker = keywordMarker;
+    HeadwordTailChars = headwordTailChars;
+    HeadwordBracketChars = headwordBracketChars;
+    GrammarOpenChars = grammarOpenChars;
+    ContextBrackets = contextBrackets;
+    SkipBrackets = skipBrackets;
+    NoteMarks.clear();
+    MeaningSeparators.clear();
+    SubjectMarks.clear();
     TTransDictionary::SetLanguage(sourceLanguage);
     SetTargetLanguage(targetLanguage);
     Results->SetIdentity(CurrentProductId(), 23, sourceLanguage, targetLanguage);

@@ -15,6 +15,7 @@
 
 #include "dictionary/dictionary_entries_local_list.h"
 #include "dictionary/grammar_codes.h"
+#include "dictionary/line_syntax.h"
 
 #include <QString>
 
@@ -65,7 +66,9 @@ void InitFindOptionsEx(const QString& word, bool capitalStartAllowed, bool first
                        bool caseIgnored, std::bitset<16> requestFlags, bool derivedAnalysis,
                        bool prefixAnalysis, TDictFindOptions& request);
 
-class TTransDictionary {
+// The line settings (kind, languages, separators, markup) are the fields of TLineSyntax, so the entry
+// parser reads them from the dictionary itself.
+class TTransDictionary : public TLineSyntax, public TParseDictionary {
 public:
     // Stores the arguments; CachedIndex -1, Scrambled off, no store. Sets the source language with this
     // class's SetLanguage (a kind that overrides SetLanguage calls its own in its constructor). Creates
@@ -78,17 +81,18 @@ public:
                      const QString& grammarOpenChars = QString(), const QString& contextBrackets = QString(),
                      const QString& skipBrackets = QString());
     // Puts the real store back when Results stands in for it; frees Results (never the store).
-    virtual ~TTransDictionary();
+    ~TTransDictionary() override;
     TTransDictionary(const TTransDictionary&) = delete;
     TTransDictionary& operator=(const TTransDictionary&) = delete;
 
     // The normalised key of the entry (a kind may override); empty outside 0 .. Count - 1.
     virtual QString GetEntryText(int index);
     // The value part of the entry; empty outside the entries.
-    virtual QString GetLine(int index);
+    QString GetLine(int index) override;
     // SourceLanguage, SourceNumber and CompareLanguage.
     virtual void SetLanguage(int languageIndex);
     void SetTargetLanguage(int languageIndex);
+    const TLineSyntax& LineSyntax() const override { return *this; }
 
     // Attaches a store (not owned) and configures its key handling.
     void SetStore(TBaseDictionaryEntries* store);
@@ -101,7 +105,7 @@ public:
     // The headword of a line: the text before the first KeySeparator (empty without one), trimmed, cut at
     // the first headword tail or bracket character, stripped, and converted from the internal spelling
     // for French, Italian, Swedish and Turkish when SourceInternalSpelling is set.
-    QString NormalizeKey(const QString& line) const;
+    QString NormalizeKey(const QString& line) const override;
     // The text after the first KeySeparator; the whole line without one.
     QString ValuePart(const QString& line) const;
 
@@ -110,7 +114,7 @@ public:
     // without entries or for an empty word (Index 0).
     bool Find(TDictFindOptions& request);
     // Find with every relaxation off; index := the request's Index.
-    bool FindWord(const QString& word, int& index);
+    bool FindWord(const QString& word, int& index) override;
     bool Exists(const QString& word);
     // Whether a hit f is acceptable for the searched word s (stage 1; stage 2 is the folded retry).
     bool MatchesFoundKey(const QString& s, const QString& f, int stage,
@@ -141,37 +145,10 @@ public:
     TBaseDictionaryEntries* Store = nullptr;
     int CurrentIndex = 0;
     int CachedIndex = -1;
-    int Kind = 0;
-    int SourceLanguage = 0;
-    int TargetLanguage = 0;
-    int SourceNumber = 0;
-    int TargetNumber = 0;
     int CompareLanguage = 0;
-    bool SourceInternalSpelling = false;
-    bool TargetInternalSpelling = false;
     bool Scrambled = false;
     int ScrambleVariant = 0;
     bool Changed = false;
-    QChar KeySeparator;
-    QChar SubentrySeparator;
-    QChar ItemSeparator;
-    QChar PhraseSeparator;
-    QChar RectionMark;
-    QString KeywordMarker;
-    QString HeadwordTailChars;
-    QString HeadwordBracketChars;
-    QString GrammarOpenChars;
-    QString ContextBrackets;
-    QString SkipBrackets;
-    QString QualifierBrackets;
-    QString MarkedEndChars;
-    QString NoteMarks;
-    QString MeaningSeparators;
-    QString HeadwordStripChars;
-    QString CodeStripChars;
-    QString WordStripChars;
-    QString SubjectMarks;
-    QString ArticleCutMarker;
     TBaseDictionaryEntries* SavedStore = nullptr;
     std::unique_ptr<TDictionaryEntriesLocalList> Results;
     bool UsingResults = false;

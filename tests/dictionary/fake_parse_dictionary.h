@@ -27,9 +27,9 @@ public:
 
     const TLineSyntax& LineSyntax() const override { return Syntax; }
 
-    QString NormalizeKey(QStringView text) const override {
+    QString NormalizeKey(const QString& text) const override {
         const qsizetype separator = text.indexOf(Syntax.KeySeparator);
-        return separator < 0 ? QString() : text.left(separator).trimmed().toString();
+        return separator < 0 ? QString() : text.left(separator).trimmed();
     }
 
     bool FindWord(const QString& word, int& index) override {
