@@ -1,35 +1,23 @@
 #include "dictionary/dictionaries_subset.h"
 
+#include "dictionary/collocations_dictionary.h"
 #include "dictionary/dictionaries_set.h"
 #include "dictionary/dictionaries_sets.h"
+#include "dictionary/markup_characters.h"
+#include "dictionary/sentences_dictionary.h"
+#include "dictionary/small_dictionaries.h"
 #include "foundation/language_pairs.h"
 #include "foundation/language_table.h"
 #include "foundation/product_record.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace wf {
 
+using namespace Qt::StringLiterals;
+
 namespace {
-
-// The characters that structure the dictionary lines of a pair.
-struct TMarkupCharacters {
-    QString HeadwordStripChars;
-    QString CodeStripChars;
-    QString WordStripChars;
-    QString HeadwordTailChars;
-    QString QualifierBrackets;
-    QString GrammarOpenChars;
-    QString SkipBrackets;
-    QString MarkedEndChars;
-    QString NoteMarks;
-    QString ArticleCutMarker;
-};
-
-// Only the marks every pair shares; the rows of the pairs with markup of their own follow.
-TMarkupCharacters GetMarkupCharacters(int, int) {
-    TMarkupCharacters markup;
-    markup.NoteMarks = QStringLiteral("*@");
-    return markup;
-}
 
 // The separators of the main-dictionary line: key, subentry, item, phrase, rection mark.
 constexpr QChar KeySeparator = u'_';
@@ -49,37 +37,8 @@ std::unique_ptr<TTransDictionary> mainKind(int kind, int variant, int source, in
                                               QString(), QString(), QString(), contextBrackets, skipBrackets);
 }
 
-std::unique_ptr<TTransDictionary> simpleKind(int kind, int source, int target, QChar keySeparator,
-                                             QChar itemSeparator = QChar(), bool keywordMarker = false) {
-    return std::make_unique<TTransDictionary>(kind, 4, source, target, keySeparator, QChar(), itemSeparator,
-                                              QChar(), QChar(),
-                                              keywordMarker ? QString(QChar(0)) : QString());
-}
-
-QString without(const QString& text, const QString& characters) {
-    QString result;
-    for (QChar c : text)
-        if (!characters.contains(c)) result += c;
-    return result;
-}
-
-// The full markup of the pair's characters.
-void applyFullMarkup(TTransDictionary& d, const TMarkupCharacters& m) {
-    d.NoteMarks = m.NoteMarks;
-    d.MeaningSeparators = without(QStringLiteral(",;|¦#"), m.WordStripChars);
-    d.KeywordMarker = QStringLiteral("``");
-    d.HeadwordTailChars = m.HeadwordTailChars;
-    d.SkipBrackets = m.SkipBrackets;
-    d.GrammarOpenChars = m.GrammarOpenChars;
-    d.CodeStripChars = m.CodeStripChars;
-    d.HeadwordStripChars = m.HeadwordStripChars;
-    d.WordStripChars = m.WordStripChars;
-    d.QualifierBrackets = m.QualifierBrackets;
-    d.MarkedEndChars = m.MarkedEndChars;
-    d.ContextBrackets = without(without(MainContextBrackets, m.SkipBrackets), m.WordStripChars);
-    d.SubjectMarks = QStringLiteral("+");
-    d.HeadwordBracketChars.clear();
-}
+// The keyword marker of the collocation, category and sentence-archive lines.
+const QString NulMarker = QString(QChar(0));
 
 bool internalSpelling(int language) {
     return InAppLanguageSet(language, 2);
@@ -155,22 +114,31 @@ void TDictionariesSubset::Release() {
 void TDictionariesSubset::CreateDictionaries() {
     const int s = SourceLanguage;
     const int t = TargetLanguage;
-    NotTranslatedWords = simpleKind(18, s, s, u'_');
-    Notes = simpleKind(24, s, t, u'_');
-    SourceInfo = simpleKind(19, s, s, u'_');
-    TargetInfo = simpleKind(20, t, t, u'_');
-    RussianInfo = simpleKind(21, LanguageRussian, LanguageRussian, u'_');
-    SwmInfo = simpleKind(19, s, s, u'_');
-    SentenceArchive = simpleKind(12, s, t, QChar(20), QChar(21), true);
+    NotTranslatedWords = std::make_unique<TTransWordsNotTranslatedDictionary>(18, 4, s, u'_');
+    Notes = std::make_unique<TTransNotesDictionary>(24, 4, s, u'_');
+    Notes->SetTargetLanguage(t);
+    SourceInfo = std::make_unique<TTransInfoDictionary>(19, 4, s, u'_');
+    TargetInfo = std::make_unique<TTransInfoDictionary>(20, 4, t, u'_');
+    RussianInfo = std::make_unique<TTransInfoDictionary>(21, 4, LanguageRussian, u'_');
+    SwmInfo = std::make_unique<TTransInfoDictionary>(19, 4, s, u'_');
+    SentenceArchive = std::make_unique<TTransSentencesDictionary>(12, 4, s, t);
+    TDictionariesSet* set = Set;
+    SentenceArchive->OnChange = [set](TTransSentencesDictionary* sender, int change, int index) {
+        set->ArchiveChanged(sender, change, index);
+    };
     UserDictionary = mainKind(4, 3, s, t, RoundBracket, QString());
     MainDictionary = mainKind(0, 1, s, t, MainContextBrackets, MainSkipBrackets);
     SzwDictionary = mainKind(2, 4, s, t, MainContextBrackets, MainSkipBrackets);
     SpDictionary = mainKind(6, 4, s, t, RoundBracket, QString());
-    SourceCategories = simpleKind(8, s, t, u'=', u',', true);
-    TargetCategories = simpleKind(8, s, t, u'=', u',', true);
-    CommonCategories = simpleKind(9, LanguageEnglish, LanguageEnglish, u'=', u',', true);
-    Collocations = simpleKind(10, s, t, u'_', u';', true);
-    Collocations2 = simpleKind(10, s, t, u'_', u';', true);
+    SourceCategories = std::make_unique<TTransCategoriesDictionary>(8, 4, s, t);
+    TargetCategories = std::make_unique<TTransCategoriesDictionary>(8, 4, s, t);
+    CommonCategories = std::make_unique<TTransCategoriesDictionary>(9, 4, LanguageEnglish, LanguageEnglish);
+    Collocations = std::make_unique<TTransCollocationsDictionary>(10, 4, s, t);
+    Collocations2 = std::make_unique<TTransCollocationsDictionary>(10, 4, s, t);
+    for (TTransDictionary* d : std::initializer_list<TTransDictionary*>{
+             SentenceArchive.get(), SourceCategories.get(), TargetCategories.get(), CommonCategories.get(),
+             Collocations.get(), Collocations2.get()})
+        d->KeywordMarker = NulMarker;
     ReferenceDictionary =
         std::make_unique<TTransDictionary>(3, 2, s, t, u'\\', QChar(), QChar(), QChar(), QChar());
     MainDictionary2 = mainKind(0, 1, s, t, MainContextBrackets, MainSkipBrackets);
@@ -182,30 +150,29 @@ void TDictionariesSubset::CreateDictionaries() {
     Displayed = std::make_unique<TDisplayedDictionaries>();
     Translated = std::make_unique<TTranslatedDictionaries>(s, t);
 
-    TDictionariesSet& set = *Set;
-    MainDictionary->SetStore(set.MainStore.get());
-    SzwDictionary->SetStore(set.SzwStore.get());
-    MainDictionary2->SetStore(set.MainStore.get());
-    SpDictionary->SetStore(set.SpStore.get());
-    UserDictionary->SetStore(set.UserStore.get());
-    SnwDictionary->SetStore(set.SnwStore.get());
-    CommonSnwDictionary->SetStore(set.CommonSnwStore.get());
-    SxDictionary->SetStore(set.SxStore.get());
-    SrDictionary->SetStore(set.SrStore.get());
-    SzDictionary->SetStore(set.SzStore.get());
-    ReferenceDictionary->SetStore(set.ReferenceStore.get());
-    Collocations->SetStore(set.CollocationsStore.get());
-    Collocations2->SetStore(set.Collocations2Store.get());
-    SourceCategories->SetStore(set.SourceCategoriesStore.get());
-    TargetCategories->SetStore(set.TargetCategoriesStore.get());
-    CommonCategories->SetStore(set.CommonCategoriesStore.get());
-    SentenceArchive->SetStore(set.SentenceArchiveStore.get());
-    NotTranslatedWords->SetStore(set.NotTranslatedStore.get());
-    Notes->SetStore(set.NotesStore.get());
-    SourceInfo->SetStore(set.SourceInfoStore.get());
-    TargetInfo->SetStore(set.TargetInfoStore.get());
-    RussianInfo->SetStore(set.RussianInfoStore.get());
-    SwmInfo->SetStore(set.SwmInfoStore.get());
+    MainDictionary->SetStore(Set->MainStore.get());
+    SzwDictionary->SetStore(Set->SzwStore.get());
+    MainDictionary2->SetStore(Set->MainStore.get());
+    SpDictionary->SetStore(Set->SpStore.get());
+    UserDictionary->SetStore(Set->UserStore.get());
+    SnwDictionary->SetStore(Set->SnwStore.get());
+    CommonSnwDictionary->SetStore(Set->CommonSnwStore.get());
+    SxDictionary->SetStore(Set->SxStore.get());
+    SrDictionary->SetStore(Set->SrStore.get());
+    SzDictionary->SetStore(Set->SzStore.get());
+    ReferenceDictionary->SetStore(Set->ReferenceStore.get());
+    Collocations->SetStore(Set->CollocationsStore.get());
+    Collocations2->SetStore(Set->Collocations2Store.get());
+    SourceCategories->SetStore(Set->SourceCategoriesStore.get());
+    TargetCategories->SetStore(Set->TargetCategoriesStore.get());
+    CommonCategories->SetStore(Set->CommonCategoriesStore.get());
+    SentenceArchive->SetStore(Set->SentenceArchiveStore.get());
+    NotTranslatedWords->SetStore(Set->NotTranslatedStore.get());
+    Notes->SetStore(Set->NotesStore.get());
+    SourceInfo->SetStore(Set->SourceInfoStore.get());
+    TargetInfo->SetStore(Set->TargetInfoStore.get());
+    RussianInfo->SetStore(Set->RussianInfoStore.get());
+    SwmInfo->SetStore(Set->SwmInfoStore.get());
 
     // The window shows the main and the user dictionary until the user switches the others on.
     for (TTransDictionary* d :
@@ -213,10 +180,10 @@ void TDictionariesSubset::CreateDictionaries() {
         Displayed->Add(d);
 
     Translated->Reset();
-    if (set.FirstLegPairs.none()) return;
+    if (Set->FirstLegPairs.none()) return;
     for (int pair = 0; pair <= 51; ++pair) {
-        const bool first = set.FirstLegPairs.test(static_cast<size_t>(pair));
-        if (!first && !set.SecondLegPairs.test(static_cast<size_t>(pair))) continue;
+        const bool first = Set->FirstLegPairs.test(static_cast<size_t>(pair));
+        if (!first && !Set->SecondLegPairs.test(static_cast<size_t>(pair))) continue;
         auto pivot = mainKind(0, 1, PairSourceLanguage(pair), PairTargetLanguage(pair), MainContextBrackets,
                               MainSkipBrackets);
         pivot->SetStore(DictionariesSets().SetForPair(pair)->MainStore.get());
@@ -225,30 +192,29 @@ void TDictionariesSubset::CreateDictionaries() {
 }
 
 void TDictionariesSubset::FreeDictionaries() {
-    for (auto* d : {&MainDictionary,
-                    &SzwDictionary,
-                    &MainDictionary2,
-                    &SpDictionary,
-                    &UserDictionary,
-                    &SnwDictionary,
-                    &CommonSnwDictionary,
-                    &SxDictionary,
-                    &SrDictionary,
-                    &SzDictionary,
-                    &ReferenceDictionary,
-                    &Collocations,
-                    &Collocations2,
-                    &SourceCategories,
-                    &TargetCategories,
-                    &CommonCategories,
-                    &SentenceArchive,
-                    &NotTranslatedWords,
-                    &Notes,
-                    &SourceInfo,
-                    &TargetInfo,
-                    &RussianInfo,
-                    &SwmInfo})
-        d->reset();
+    MainDictionary.reset();
+    SzwDictionary.reset();
+    MainDictionary2.reset();
+    SpDictionary.reset();
+    UserDictionary.reset();
+    SnwDictionary.reset();
+    CommonSnwDictionary.reset();
+    SxDictionary.reset();
+    SrDictionary.reset();
+    SzDictionary.reset();
+    ReferenceDictionary.reset();
+    Collocations.reset();
+    Collocations2.reset();
+    SourceCategories.reset();
+    TargetCategories.reset();
+    CommonCategories.reset();
+    SentenceArchive.reset();
+    NotTranslatedWords.reset();
+    Notes.reset();
+    SourceInfo.reset();
+    TargetInfo.reset();
+    RussianInfo.reset();
+    SwmInfo.reset();
     Displayed.reset();
     if (Translated) Translated->Reset();
     Translated.reset();
@@ -284,12 +250,15 @@ void TDictionariesSubset::ApplyMarkup() {
     for (TTransDictionary* d : {MainDictionary.get(), SzwDictionary.get(), MainDictionary2.get(),
                                 SpDictionary.get(), SnwDictionary.get(), CommonSnwDictionary.get(),
                                 SxDictionary.get(), SzDictionary.get(), SrDictionary.get()}) {
-        applyFullMarkup(*d, m);
+        d->SetFullMarkup(m);
         setSpelling(*d, s, t);
     }
     for (TTransDictionary* d :
          {MainDictionary.get(), SzwDictionary.get(), MainDictionary2.get(), SrDictionary.get()})
         d->ArticleCutMarker = m.ArticleCutMarker;
+    // Phrases of a main-dictionary headword are looked up in the phrase dictionary.
+    MainDictionary->PhraseDictionary = SzwDictionary.get();
+    SrDictionary->PhraseDictionary = SzwDictionary.get();
     CommonSnwDictionary->CompareLanguage = LanguageIndexToNumber(LanguageEnglish);
     CommonCategories->CompareLanguage = LanguageIndexToNumber(LanguageEnglish);
 
@@ -308,7 +277,7 @@ void TDictionariesSubset::ApplyMarkup() {
         for (const auto& d : *leg) {
             const TMarkupCharacters own = GetMarkupCharacters(d->SourceLanguage, d->TargetLanguage);
             setLanguages(*d, d->SourceLanguage, d->TargetLanguage);
-            applyFullMarkup(*d, own);
+            d->SetFullMarkup(own);
             setSpelling(*d, d->SourceLanguage, d->TargetLanguage);
             d->ArticleCutMarker = own.ArticleCutMarker;
             d->ConfigureStore();
@@ -317,10 +286,44 @@ void TDictionariesSubset::ApplyMarkup() {
 }
 
 void TDictionariesSubset::AfterLoad() {
+    if (!CurrentAppConst().IndexedStores) {
+        // Text stores hold the lines as written: expand the category references and prepare the
+        // collocations, then keep the converted files when the data folder asks for them.
+        SourceCategories->BuildIndex();
+        TargetCategories->BuildIndex();
+        CommonCategories->BuildIndex();
+        Collocations->PrepareLines();
+        Collocations2->PrepareLines();
+        saveConvertedStores();
+    }
     for (TTransDictionary* d : Dictionaries())
         d->CachedIndex = -1;
     ResetUserCache();
     Translated->CachedPosition = -1;
+}
+
+void TDictionariesSubset::saveConvertedStores() {
+    const QString categoriesFile = Set->SourceCategoriesStore->FileName;
+    if (categoriesFile.isEmpty() || !QFileInfo(QFileInfo(categoriesFile).absolutePath(), u"konw"_s).isDir())
+        return;
+    // Each converted store goes to the "konw" folder beside its own file; failures are ignored.
+    auto save = [](TBaseDictionaryEntries& store, const QString& fileName) {
+        if (fileName.isEmpty()) return;
+        const QFileInfo info(fileName);
+        const QString target = QDir(info.absolutePath()).filePath(u"konw/"_s + info.fileName());
+        store.Save(target, true);
+    };
+    save(*Set->SourceCategoriesStore, Set->SourceCategoriesStore->FileName);
+    save(*Set->CommonCategoriesStore, Set->CommonCategoriesStore->FileName);
+    save(*Set->CollocationsStore, Set->CollocationsStore->FileName);
+    save(*Set->Collocations2Store, Set->Collocations2Store->FileName);
+    // A store read from the single-language file is kept under the name of its pair kind.
+    for (TBaseDictionaryEntries* store : {Set->SpStore.get(), Set->SzStore.get()}) {
+        if (!store->FromFallback || store->FileName.isEmpty()) continue;
+        const QString pairName =
+            QFileInfo(TDictionariesSet::StoreFileName(*store, false, QString(), nullptr)).fileName();
+        save(*store, QFileInfo(store->FileName).absolutePath() + u'/' + pairName);
+    }
 }
 
 void TDictionariesSubset::ResetUserCache() {

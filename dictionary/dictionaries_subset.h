@@ -11,6 +11,9 @@
 // The objects of one subset are used by one thread at a time. Subsets are created and refreshed under the
 // set's lock.
 
+#include "dictionary/collocations_dictionary.h"
+#include "dictionary/sentences_dictionary.h"
+#include "dictionary/small_dictionaries.h"
 #include "dictionary/trans_dictionary.h"
 
 #include <memory>
@@ -74,7 +77,8 @@ public:
     void FreeDictionaries();
     // Gives every object its scrambling, languages and markup characters, then configures its store.
     void ApplyMarkup();
-    // After every load of the set: resets the cache of every object and the user-dictionary cache.
+    // After every load of the set: with text stores, expands the category references and prepares the
+    // collocation lines; then resets the cache of every object and the user-dictionary cache.
     void AfterLoad();
     void ResetUserCache();
 
@@ -97,21 +101,26 @@ public:
     std::unique_ptr<TTransDictionary> SrDictionary;
     std::unique_ptr<TTransDictionary> SzDictionary;
     std::unique_ptr<TTransDictionary> ReferenceDictionary;
-    std::unique_ptr<TTransDictionary> Collocations;
-    std::unique_ptr<TTransDictionary> Collocations2;
-    std::unique_ptr<TTransDictionary> SourceCategories;
-    std::unique_ptr<TTransDictionary> TargetCategories;
-    std::unique_ptr<TTransDictionary> CommonCategories;
-    std::unique_ptr<TTransDictionary> SentenceArchive;
-    std::unique_ptr<TTransDictionary> NotTranslatedWords;
-    std::unique_ptr<TTransDictionary> Notes;
-    std::unique_ptr<TTransDictionary> SourceInfo;
-    std::unique_ptr<TTransDictionary> TargetInfo;
-    std::unique_ptr<TTransDictionary> RussianInfo;
-    std::unique_ptr<TTransDictionary> SwmInfo;
+    std::unique_ptr<TTransCollocationsDictionary> Collocations;
+    std::unique_ptr<TTransCollocationsDictionary> Collocations2;
+    std::unique_ptr<TTransCategoriesDictionary> SourceCategories;
+    std::unique_ptr<TTransCategoriesDictionary> TargetCategories;
+    std::unique_ptr<TTransCategoriesDictionary> CommonCategories;
+    std::unique_ptr<TTransSentencesDictionary> SentenceArchive;
+    std::unique_ptr<TTransWordsNotTranslatedDictionary> NotTranslatedWords;
+    std::unique_ptr<TTransNotesDictionary> Notes;
+    std::unique_ptr<TTransInfoDictionary> SourceInfo;
+    std::unique_ptr<TTransInfoDictionary> TargetInfo;
+    std::unique_ptr<TTransInfoDictionary> RussianInfo;
+    std::unique_ptr<TTransInfoDictionary> SwmInfo;
 
     std::unique_ptr<TDisplayedDictionaries> Displayed;
     std::unique_ptr<TTranslatedDictionaries> Translated;
+
+private:
+    // With a "konw" folder beside the source-categories file: the converted text stores are written into
+    // "konw" folders beside their files.
+    void saveConvertedStores();
 };
 
 } // namespace wf

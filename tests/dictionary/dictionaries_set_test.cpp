@@ -387,6 +387,23 @@ TEST_F(DictionariesSetTest, UserDataIsNotReloadedUnderARunHoldingTheSet) {
     EXPECT_TRUE(reloaded);
 }
 
+TEST_F(DictionariesSetTest, ASubsetCreatedAfterTheLoadHasItsIndexesReady) {
+    writePair();
+    const QString categories = fileOf(8, LanguageEnglish, LanguageGerman);
+    writeLines(categories, {u"animal$=mammal,vertebrate"_s, u"dog=animal$,pet"_s});
+    // A "konw" folder beside the data asks for the converted files.
+    ASSERT_TRUE(QDir(data.path()).mkdir(u"konw"_s));
+    TDictionariesSet& s = loadedSet();
+    TDictionariesSubset* subset = s.GetSubset(5);
+    EXPECT_EQ(subset->SourceCategories->GetCategories(u"dog"_s), u"mammal,vertebrate,pet"_s);
+    EXPECT_TRUE(subset->SourceCategories->HasCategory(u"pet"_s, u"dog"_s));
+    const QString converted = QDir(data.path()).filePath(u"konw/"_s + QFileInfo(categories).fileName());
+    EXPECT_EQ(readLines(converted),
+              (QStringList{u"animal$=mammal,vertebrate"_s, u"dog=mammal,vertebrate,pet"_s}));
+    // The original file stays as it was.
+    EXPECT_EQ(readLines(categories), (QStringList{u"animal$=mammal,vertebrate"_s, u"dog=animal$,pet"_s}));
+}
+
 TEST_F(DictionariesSetTest, ChangeEventsReachEverySubset) {
     writePair();
     TDictionariesSet& s = loadedSet();
@@ -414,6 +431,12 @@ TEST_F(DictionariesSetTest, ChangeEventsReachEverySubset) {
     EXPECT_EQ(userChanges[0], std::make_tuple(b->UserDictionary.get(), 2, -1));
     ASSERT_EQ(archiveChanges.size(), 1u);
     EXPECT_EQ(archiveChanges[0], std::make_tuple(a->SentenceArchive.get(), 1, 7));
+
+    // The sentence archive of any subset reports through the set.
+    const int added = b->SentenceArchive->AddSentence(u"The dog sleeps."_s, u"Der Hund schläft."_s);
+    ASSERT_EQ(archiveChanges.size(), 2u);
+    EXPECT_EQ(archiveChanges[1],
+              std::make_tuple(static_cast<TTransDictionary*>(b->SentenceArchive.get()), 0, added));
 }
 
 } // namespace
