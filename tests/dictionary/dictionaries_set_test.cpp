@@ -292,6 +292,22 @@ TEST_F(DictionariesSetTest, SavesOnlyWhatWasReadAndChanged) {
     EXPECT_TRUE(QFileInfo::exists(archive));
 }
 
+TEST_F(DictionariesSetTest, SaveAllWritesTheListsAndStoresOfEverySet) {
+    writePair();
+    TDictionariesSets sets;
+    TDictionariesSet* enDe = sets.SetForLanguages(LanguageEnglish, LanguageGerman);
+    sets.SetForLanguages(LanguageGerman, LanguageEnglish); // never loaded: writes nothing
+    enDe->Load(true, false, PairKey, user.path(), false, true);
+    ASSERT_TRUE(enDe->UserDictionaries->AddDictionary(user.filePath(u"second.txt"_s), u"second"_s, true));
+    enDe->UserStore->Add(u"mouse_Maus"_s);
+    EXPECT_TRUE(sets.SaveAll(true, false));
+    EXPECT_EQ(readLines(fileOf(4)).size(), 2);
+    auto location = registry->value(RegistryRoot::CurrentUser, PairKey + u"\\Dictionary1"_s, u"Location"_s);
+    ASSERT_TRUE(location && location->string());
+    EXPECT_EQ(*location->string(), user.filePath(u"second.txt"_s));
+    EXPECT_FALSE(QFileInfo::exists(fileOf(4, LanguageGerman, LanguageEnglish)));
+}
+
 TEST_F(DictionariesSetTest, NotesOnlyAndTheModesThatNeverWrite) {
     writePair();
     writeLines(fileOf(24), {u"note_text"_s});
