@@ -14,7 +14,8 @@ bool usesMainBrackets(int kind) {
 
 } // namespace
 
-TTransMainDictionary::TTransMainDictionary(int kind, int scrambleVariant, int sourceLanguage, int targetLanguage)
+TTransMainDictionary::TTransMainDictionary(int kind, int scrambleVariant, int sourceLanguage,
+                                           int targetLanguage)
     : TTransDictionary(kind, scrambleVariant, sourceLanguage, targetLanguage, u'_', u'#', u';', u'×', u'$',
                        QString(), QString(), QString(), QString(),
                        usesMainBrackets(kind) ? QStringLiteral("({[") : QStringLiteral("("),
@@ -158,7 +159,8 @@ int TTransMainDictionary::AddEntryRaw(const QString& headword, const QString& tr
 
 void TTransMainDictionary::MergeEntryLine(QString& text, int& count, int lettersLanguage) {
     count = 0;
-    const QList<TQuickAddItem> items = ParseQuickAddText(text, lettersLanguage, SourceLanguage, TargetLanguage);
+    const QList<TQuickAddItem> items =
+        ParseQuickAddText(text, lettersLanguage, SourceLanguage, TargetLanguage);
     for (const TQuickAddItem& item : items) {
         if (AddEntryRaw(item.Word, item.Translation, QString(), QString(), false, QString(), true, false,
                         FeatureSet(), item.WordClass) >= 0)

@@ -83,12 +83,13 @@ public:
     int RenameEntryRaw(int index, const QString& headword);
     // ReplaceMeaningRaw after turning the translation from Russian or Arabic script into the internal
     // spelling.
-    bool ReplaceMeaning(int entry, int subentry, const QString& inflectionQualifier, const QString& meaningCode,
-                        const FeatureSet& qualifiers, const QString& translation, int meaning);
+    bool ReplaceMeaning(int entry, int subentry, const QString& inflectionQualifier,
+                        const QString& meaningCode, const FeatureSet& qualifiers, const QString& translation,
+                        int meaning);
     // Replaces the meaning by one translation (Hidden keeps its value). False when an index is invalid.
     bool ReplaceMeaningRaw(int entry, int subentry, const QString& inflectionQualifier,
-                           const QString& meaningCode, const FeatureSet& qualifiers, const QString& translation,
-                           int meaning);
+                           const QString& meaningCode, const FeatureSet& qualifiers,
+                           const QString& translation, int meaning);
     // Deletes the entry; false for an invalid index.
     bool Delete(int index);
     // Deletes one meaning, and its subentry when that is left empty; an entry left without subentries is

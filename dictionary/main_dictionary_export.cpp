@@ -35,7 +35,8 @@ int TTransMainDictionary::ImportEntries(const TDictionaryExportSettings& setting
     for (int i = 0; i <= last; ++i) {
         QString headword;
         QStringList translations;
-        if (!SplitImportLine(list.at(i), settings, headword, translations) || translations.isEmpty()) continue;
+        if (!SplitImportLine(list.at(i), settings, headword, translations) || translations.isEmpty())
+            continue;
         if (preview) {
             // The preview shows the lines as they were read.
             if (!records) {
@@ -46,7 +47,8 @@ int TTransMainDictionary::ImportEntries(const TDictionaryExportSettings& setting
             if (!item) continue;
             TCustomSlownikHaslo& record = item->Record;
             record.Text = headword;
-            TCustomSlownikPodrekord* subrecord = record.Subrecords.Items(record.Subrecords.AddText(QString()));
+            TCustomSlownikPodrekord* subrecord =
+                record.Subrecords.Items(record.Subrecords.AddText(QString()));
             if (!subrecord) continue;
             for (const QString& translation : translations) {
                 TCustomSlownikZnaczenie* meaning = subrecord->Meanings.Items(subrecord->Meanings.Add());
@@ -57,8 +59,8 @@ int TTransMainDictionary::ImportEntries(const TDictionaryExportSettings& setting
         } else {
             headword = ScriptToTranslitFor(headword, SourceLanguage);
             for (const QString& translation : translations) {
-                if (AddEntryRaw(headword, ScriptToTranslitFor(translation, TargetLanguage), QString(), QString(),
-                                false, QString(), false, false, FeatureSet(), CategoryNone) >= 0)
+                if (AddEntryRaw(headword, ScriptToTranslitFor(translation, TargetLanguage), QString(),
+                                QString(), false, QString(), false, false, FeatureSet(), CategoryNone) >= 0)
                     ++read;
             }
         }

@@ -112,7 +112,8 @@ QString TTransMainDictionary::expandReferences(const QString& line) {
 
     // English: the article begins with a subentry separator, and the dialect markers.
     if (source == LanguageEnglish) {
-        if (const qsizetype key = text.indexOf(KeySeparator); key >= 0) text.insert(key + 1, SubentrySeparator);
+        if (const qsizetype key = text.indexOf(KeySeparator); key >= 0)
+            text.insert(key + 1, SubentrySeparator);
         const int mode = ProgramMode();
         const QString lineHeadword = NormalizeKey(line);
         qsizetype from = 0;
@@ -157,13 +158,12 @@ QString TTransMainDictionary::expandReferences(const QString& line) {
             for (const QString& part : article.split(SubentrySeparator, Qt::SkipEmptyParts)) {
                 const QString code = firstWord(part);
                 if (part.trimmed().isEmpty()) continue;
-                if (category < 0 ||
-                    (!code.isEmpty() && ClassifyGrammarCode(code.right(1), quint8(source), true, false) == category))
+                if (category < 0 || (!code.isEmpty() && ClassifyGrammarCode(code.right(1), quint8(source),
+                                                                            true, false) == category))
                     kept << part.trimmed();
             }
             if (kept.isEmpty()) continue;
-            const QString inserted =
-                u' ' + QString(SubentrySeparator) + kept.join(SubentrySeparator) + u' ';
+            const QString inserted = u' ' + QString(SubentrySeparator) + kept.join(SubentrySeparator) + u' ';
             text.insert(end, inserted);
             CrossReferencesExpanded = true;
         }
@@ -270,7 +270,8 @@ QString TTransMainDictionary::expandReferences(const QString& line) {
         if (moveRest) {
             // The rest of the current subentry follows the first subentry of the inserted article.
             qsizetype restEnd = insertAt;
-            while (restEnd < text.size() && text[restEnd] != SubentrySeparator && text[restEnd] != PhraseSeparator)
+            while (restEnd < text.size() && text[restEnd] != SubentrySeparator &&
+                   text[restEnd] != PhraseSeparator)
                 ++restEnd;
             const QString rest = text.mid(insertAt, restEnd - insertAt);
             text.remove(insertAt, restEnd - insertAt);

@@ -55,7 +55,8 @@ struct Event {
 };
 
 int add(TTransMainDictionary& d, const QString& word, const QString& translation, int wordClass = 0,
-        bool silent = false, bool first = false, const QString& code = QString(), FeatureSet qualifiers = {}) {
+        bool silent = false, bool first = false, const QString& code = QString(),
+        FeatureSet qualifiers = {}) {
     return d.AddEntryRaw(word, translation, QString(), QString(), false, code, silent, first, qualifiers,
                          wordClass);
 }
@@ -289,7 +290,8 @@ TEST(QuickAdd, ItemsAreAddedAndTheRestHandedBack) {
 }
 
 TEST(MainPositions, UserEntriesAmongTheMainOnes) {
-    Dictionary main(0, LanguageEnglish, LanguageGerman, {u"ant_0 Ameise"_s, u"cat_0 Katze"_s, u"emu_0 Emu"_s});
+    Dictionary main(0, LanguageEnglish, LanguageGerman,
+                    {u"ant_0 Ameise"_s, u"cat_0 Katze"_s, u"emu_0 Emu"_s});
     Dictionary user(4, LanguageEnglish, LanguageGerman);
     user->MainDictionary = main.object.get();
     add(*user, u"dog"_s, u"Hund"_s);
@@ -367,8 +369,9 @@ TEST(CopySettings, LanguagesMarkupAndFlags) {
 
 TEST(FormatLine, ReferencesAreInlinedOnce) {
     Dictionary main(0, LanguageGerman, LanguageEnglish,
-                    {u"Hund_0 dog ; == Köter ; hound"_s, u"Katze_0 cat ; == Katze"_s, u"Köter_0 cur, mongrel"_s,
-                     u"Maus_0 mouse ; == Ratte"_s, u"Rabe_0 raven ; == Ziege"_s, u"Ziege_0 goat ; == Rabe"_s});
+                    {u"Hund_0 dog ; == Köter ; hound"_s, u"Katze_0 cat ; == Katze"_s,
+                     u"Köter_0 cur, mongrel"_s, u"Maus_0 mouse ; == Ratte"_s, u"Rabe_0 raven ; == Ziege"_s,
+                     u"Ziege_0 goat ; == Rabe"_s});
     EXPECT_EQ(main->FormatLine(0), u"Hund_0 dog ; cur, mongrel ; hound  "_s);
     EXPECT_TRUE(main->CrossReferencesExpanded);
     const TTransDictionaryEntry* hund = main->GetEntry(0);
@@ -395,8 +398,25 @@ TEST(FormatLine, OtherLanguagesKeepTheReferencedCode) {
     Dictionary nl(0, LanguageDutch, LanguageEnglish, {u"hond_0 dog ; == rekel"_s, u"rekel_0 cur"_s});
     EXPECT_EQ(nl->FormatLine(0), u"hond_0 dog ; == rekel"_s); // no expansion for Dutch
     // "===" also drops the context groups of the inlined article.
-    Dictionary de(0, LanguageGerman, LanguageEnglish, {u"Hund_0 dog ; === Köter"_s, u"Köter_0 cur (pej), mutt"_s});
+    Dictionary de(0, LanguageGerman, LanguageEnglish,
+                  {u"Hund_0 dog ; === Köter"_s, u"Köter_0 cur (pej), mutt"_s});
     EXPECT_EQ(de->FormatLine(0), u"Hund_0 dog ; cur , mutt "_s);
+}
+
+TEST(FormatLine, EnglishReferencesAndDialectMarkers) {
+    Dictionary en(0, LanguageEnglish, LanguageGerman,
+                  {u"bairn_0 child ; ==% the kid ×wee bairn ==% small child"_s, u"dog_0 Hund"_s,
+                   u"kid_1 Kind #8 scherzen"_s, u"pup_0 Welpe ; == dog"_s});
+    // The dialect marker opens a subentry labelled by it, followed by the noun subentries of the word;
+    // in the phrases it becomes a gloss.
+    EXPECT_EQ(en->FormatLine(0).toStdString(),
+              "bairn_#0 child ; #*Ą ==% the kid  #1 Kind ×wee bairn (dialekt szkocki) =  small child");
+    EXPECT_TRUE(en->CrossReferencesExpanded);
+    // "== word" inlines the article with its own code.
+    EXPECT_EQ(en->FormatLine(3).toStdString(), "pup_#0 Welpe ; #0 Hund ");
+    const TTransDictionaryEntry* pup = en->GetEntry(3);
+    ASSERT_EQ(pup->Subentries.Count(), 2);
+    EXPECT_EQ(translationsOf(*pup->Subentries.Items(1)), QStringList{u"Hund"_s});
 }
 
 TEST(FormatLine, WhileSearchResultsAreShownTheEntriesAreLookedUp) {
@@ -489,7 +509,8 @@ TEST(ExportImport, RoundTripWithNonLatinText) {
     user->AddEntry(u"дом"_s, u"maison"_s, QString(), QString(), false, QString(), false, false, {},
                    CategoryNone);
     for (const QString& word : user.headwords())
-        EXPECT_FALSE(word.contains(QChar(u'к')) || word.contains(QChar(u'д'))) << "stored in the internal spelling";
+        EXPECT_FALSE(word.contains(QChar(u'к')) || word.contains(QChar(u'д')))
+            << "stored in the internal spelling";
 
     QStringList list;
     user->ExportEntries(settings, list, 0);
