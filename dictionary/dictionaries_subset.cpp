@@ -139,8 +139,7 @@ void TDictionariesSubset::CreateDictionaries() {
              SentenceArchive.get(), SourceCategories.get(), TargetCategories.get(), CommonCategories.get(),
              Collocations.get(), Collocations2.get()})
         d->KeywordMarker = NulMarker;
-    ReferenceDictionary =
-        std::make_unique<TTransDictionary>(3, 2, s, t, u'\\', QChar(), QChar(), QChar(), QChar());
+    ReferenceDictionary = std::make_unique<TTransReferenceDictionary>(3, 2, s, t, u'\\');
     MainDictionary2 = mainKind(0, 1, s, t, MainContextBrackets, MainSkipBrackets);
     SnwDictionary = mainKind(13, 4, s, t, RoundBracket, QString());
     CommonSnwDictionary = mainKind(14, 4, s, t, RoundBracket, QString());
@@ -242,6 +241,7 @@ void TDictionariesSubset::ApplyMarkup() {
 
     for (TTransDictionary* d : Dictionaries())
         setLanguages(*d, d->SourceLanguage, d->TargetLanguage);
+    ReferenceDictionary->RenumberSwitch = CurrentAppConst().RenumberCodes;
     // The category dictionaries compare in their own language on both sides.
     setLanguages(*SourceCategories, s, s);
     setLanguages(*TargetCategories, t, t);

@@ -12,6 +12,7 @@
 // set's lock.
 
 #include "dictionary/collocations_dictionary.h"
+#include "dictionary/reference_dictionary.h"
 #include "dictionary/sentences_dictionary.h"
 #include "dictionary/small_dictionaries.h"
 #include "dictionary/trans_dictionary.h"
@@ -100,7 +101,7 @@ public:
     std::unique_ptr<TTransDictionary> SxDictionary;
     std::unique_ptr<TTransDictionary> SrDictionary;
     std::unique_ptr<TTransDictionary> SzDictionary;
-    std::unique_ptr<TTransDictionary> ReferenceDictionary;
+    std::unique_ptr<TTransReferenceDictionary> ReferenceDictionary;
     std::unique_ptr<TTransCollocationsDictionary> Collocations;
     std::unique_ptr<TTransCollocationsDictionary> Collocations2;
     std::unique_ptr<TTransCategoriesDictionary> SourceCategories;

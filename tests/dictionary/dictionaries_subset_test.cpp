@@ -120,6 +120,9 @@ TEST(DictionariesSubset, ObjectsKindsLanguagesAndSeparators) {
     EXPECT_EQ(subset->CommonCategories->CompareLanguage, LanguageIndexToNumber(LanguageEnglish));
     EXPECT_EQ(subset->RussianInfo->CompareLanguage, 0);
     EXPECT_EQ(subset->Dictionaries().size(), 23u);
+    // The reference dictionary: the second-class switch only for Hungarian, renumbering off in the record.
+    EXPECT_FALSE(subset->ReferenceDictionary->SecondClassSwitch);
+    EXPECT_FALSE(subset->ReferenceDictionary->RenumberSwitch);
 }
 
 // Pivot dictionaries read the main stores of other pairs' sets in the global collection.
