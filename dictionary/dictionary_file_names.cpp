@@ -47,9 +47,6 @@ QString lastMainTextFile(const QString& folder, const QString& prefix) {
 
 } // namespace
 
-TDictionariesSet::TDictionariesSet(int sourceLanguage, int targetLanguage)
-    : SourceLanguage(sourceLanguage), TargetLanguage(targetLanguage) {}
-
 QString TDictionariesSet::BuildFileName(int kind, int firstLanguage, int secondLanguage,
                                         const QString& userFolder, int referenceLanguage) {
     const TDictionaryTypeInfo& info = DictionaryTypeInfo(kind);

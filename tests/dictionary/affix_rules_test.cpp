@@ -1,3 +1,4 @@
+#include "dictionary/affix_analysis.h"
 #include "dictionary/affix_rules.h"
 #include "foundation/language_table.h"
 
@@ -411,6 +412,61 @@ TEST(PolishAffixRules, PartnerPrefixTables) {
     EXPECT_TRUE(co.TextBefore[LanguageItalian].isEmpty());
     const TSimulatedData vice = GetAffixRule(LanguagePolish, LanguageSpanish, AffixKindPrefix, 20);
     EXPECT_EQ(vice.TextBefore[LanguageGerman], u"Vize");
+}
+
+TEST(PolishAffixRules, EnglishAndRussianPartnerPrefixTables) {
+    EXPECT_EQ(AffixRuleCount(LanguagePolish, LanguageEnglish, AffixKindPrefix), 163);
+    EXPECT_EQ(AffixRuleCount(LanguagePolish, LanguageRussian, AffixKindPrefix), 473);
+
+    // Telling rows of the English table.
+    const TSimulatedData nie = GetAffixRule(LanguagePolish, LanguageEnglish, AffixKindPrefix, 1);
+    EXPECT_EQ(nie.AffixList, u"nie");
+    EXPECT_EQ(nie.TextBefore[LanguageEnglish], u"not ");
+    EXPECT_EQ(GetAffixRule(LanguagePolish, LanguageEnglish, AffixKindPrefix, 10).TextBefore[LanguageEnglish],
+              u"additionally ");
+    const TSimulatedData bez = GetAffixRule(LanguagePolish, LanguageEnglish, AffixKindPrefix, 21);
+    EXPECT_EQ(bez.AffixList, u"bez");
+    EXPECT_TRUE(bez.RequiredFlags.none());
+    const TSimulatedData karyo = GetAffixRule(LanguagePolish, LanguageEnglish, AffixKindPrefix, 113);
+    EXPECT_EQ(karyo.AffixList, u"katrio");
+    EXPECT_EQ(karyo.TextBefore[LanguageEnglish], u"karyo");
+    EXPECT_EQ(karyo.RequiredFlags.to_ulong(), 1u);
+    const TSimulatedData vice = GetAffixRule(LanguagePolish, LanguageEnglish, AffixKindPrefix, 163);
+    EXPECT_EQ(vice.AffixList, u"vice");
+    EXPECT_EQ(vice.TextBefore[LanguageEnglish], u"vice ");
+    EXPECT_EQ(vice.TextBefore[LanguageGerman], u"Vize");
+
+    // Reconstructed rows share the class set and needs of their block's telling rows and each has an
+    // English text.
+    for (int i = 18; i <= 160; ++i) {
+        const TSimulatedData rule = GetAffixRule(LanguagePolish, LanguageEnglish, AffixKindPrefix, i);
+        EXPECT_EQ(rule.BaseClasses, bez.BaseClasses) << i;
+        EXPECT_EQ(rule.RequiredFlags, i >= 55 ? karyo.RequiredFlags : bez.RequiredFlags) << i;
+        EXPECT_FALSE(rule.TextBefore[LanguageEnglish].isEmpty()) << i;
+    }
+    // The learned prefix "astro" is not taken from a capitalised word.
+    const TSimulatedData astro = GetAffixRule(LanguagePolish, LanguageEnglish, AffixKindPrefix, 56);
+    ASSERT_EQ(astro.AffixList, u"astro");
+    TDictFindOptions request;
+    InitFindOptionsEx(u"astrofizyka"_qs, false, false, false, {}, true, true, request);
+    EXPECT_TRUE(
+        PrefixRuleApplies(LanguagePolish, LanguageEnglish, u"astrofizyka"_qs, request, astro, u"fizyka"_qs));
+    EXPECT_FALSE(
+        PrefixRuleApplies(LanguagePolish, LanguageEnglish, u"Astrofizyka"_qs, request, astro, u"fizyka"_qs));
+
+    // The Russian table: every row has the classes of its telling first row and a Russian text in the
+    // internal spelling.
+    const TSimulatedData w = GetAffixRule(LanguagePolish, LanguageRussian, AffixKindPrefix, 1);
+    EXPECT_EQ(w.AffixList, u"w");
+    EXPECT_EQ(w.TextBefore[LanguageRussian], u"v");
+    for (int i = 2; i <= 473; ++i) {
+        const TSimulatedData rule = GetAffixRule(LanguagePolish, LanguageRussian, AffixKindPrefix, i);
+        EXPECT_EQ(rule.BaseClasses, w.BaseClasses) << i;
+        EXPECT_FALSE(rule.TextBefore[LanguageRussian].isEmpty()) << i;
+        for (QChar c : rule.TextBefore[LanguageRussian])
+            EXPECT_FALSE(c.script() == QChar::Script_Cyrillic) << i;
+    }
+    EXPECT_EQ(GetAffixRule(LanguagePolish, LanguageRussian, AffixKindPrefix, 473).AffixList, u"współ,spół");
 }
 
 } // namespace
