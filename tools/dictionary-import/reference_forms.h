@@ -1,0 +1,64 @@
+#pragma once
+// The reference dictionaries (deu1.so, eng1.so): every word form the project's own generators make from
+// a headword of the main dictionary, as a reference line "form\" + class character + base form
+// (+ priority mark).
+//
+// A form gets the word type of what it is: German noun forms the class of the set of case and number
+// slots they fill, German verb forms the verb-form class of the set of conjugation rows they fill,
+// German adjective forms one class per row, English forms their atomic types (the English meaning
+// filter makes the mixed types itself). A set no class covers is written as several lines whose sets a
+// class covers; a form that is only a second spelling gets the "‡" mark. The base form itself gets its
+// lines too, one per word type. Where a headword has subentries of several word classes, the base form
+// carries the homograph label "÷n" of the subentry the form comes from.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace wf {
+
+// A headword of the main dictionary with the codes of its subentries, in line order.
+struct TReferenceHeadword {
+    QString Lemma;
+    QStringList Codes;
+};
+
+struct TReferenceStatistics {
+    qint64 Headwords = 0;
+    qint64 Lines = 0;
+    qint64 NounLines = 0;
+    qint64 VerbLines = 0;
+    qint64 AdjectiveLines = 0;
+    qint64 OtherLines = 0;
+    qint64 GeneratorRefusals = 0; // codes a generator did not take (the base form still gets its line)
+
+    QString report() const;
+};
+
+// The reference lines of the forms of one headword under one code, with `base` as the base form written
+// in the lines (the headword, perhaps with "÷n"). German (`language` LanguageGerman) nouns, verbs and
+// adjectives and English nouns, verbs and adjectives are generated; a code of another class gives the
+// base form's own line with the word type of the code. Lines are distinct and in paradigm order.
+QStringList ReferenceLinesForCode(const QString& lemma, const QString& code, const QString& base,
+                                  int language, TReferenceStatistics* statistics = nullptr);
+
+// The lines of a headword under all its codes: each code once, the base form with "÷n" when the codes
+// fall in several word classes (n counts the subentries, going up where the code changes).
+QStringList ReferenceLinesForHeadword(const TReferenceHeadword& headword, int language,
+                                      TReferenceStatistics* statistics = nullptr);
+
+// The lines of all headwords, in headword order (the writer sorts them).
+QStringList BuildReferenceLines(const QList<TReferenceHeadword>& headwords, int language,
+                                TReferenceStatistics* statistics = nullptr);
+
+// The headwords and subentry codes of main-dictionary lines "headword_{QUALIFIER}CODE text#CODE text".
+// Lines without "_" or without a code are passed over.
+QList<TReferenceHeadword> HeadwordsFromDictionaryLines(const QStringList& lines);
+
+// Sorts the reference lines by the reference store's normalised key in the dictionary order of the
+// language (lines with equal keys keep their order) and writes them: as the indexed file, scrambled
+// when the product record asks for indexed stores, or with `plainText` as a UTF-8 text store. False
+// with `error` set when the file cannot be written.
+bool WriteReferenceStore(const QString& path, const QStringList& lines, int language, int targetLanguage,
+                         bool plainText, QString* error);
+
+} // namespace wf
