@@ -1,0 +1,160 @@
+// Random and mutated dictionary lines through the entry parser and writer: every line parses, the entry
+// stays within bounds and its written line parses again.
+
+#include "dictionary/dictionary_entry.h"
+#include "fake_parse_dictionary.h"
+#include "foundation/language_table.h"
+#include "tests/foundation/random_input.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using testing::FakeParseDictionary;
+using testing::RandomInput;
+
+// The syntax characters of the lines, digits, letters and blanks.
+constexpr QStringView LineAlphabet =
+    u"_#;,|¦(){}[]<>*+$×@‡÷=_#;,(){}<>*+$×%`/-~!±µ‰0123456789 abcdefäöüßDNRST  ";
+
+const QStringList& realLines() {
+    static const QStringList lines{
+        u"  baα  β nk {US} _#0 bank"_qs,
+        u"Hund_#1 pies {±Ę #2 nie"_qs,
+        u"Smith_{surname} #0 Smith {HIDE}, Schmied"_qs,
+        u"bank (river) x_#0 brzeg"_qs,
+        u"cat_×cat burglar_0 Fassadenkletterer ×fat cat_0 Bonze"_qs,
+        u"czekać_#6 $na4:auf4 warten $ ; harren"_qs,
+        u"dog _##0 (PODSUINFO pos:0 qual:0 forms:-1 inflqual: )  Hund (ZNACZSUINFO pos:13 qual: forms:0 "
+        u"inflqual:m1 ) "_qs,
+        u"dog_#0 (PODSUINFO pos:2 qual:x"_qs,
+        u"dog_#0 + +3 +12 Hund (Tier) ; Köter *m $mit3 ; +zool Rüde #8 jagen (hinter) her, verfolgen"_qs,
+        u"dog_#0 + Hund, Köter [alt] #8 verfolgen $4"_qs,
+        u"dog_``first #0 Hund ``hound ×dog days_ 0 Hundstage×top dog_Chef"_qs,
+        u"freuen_#41#*s be glad (sich) #41r rejoice (sich)(sich)"_qs,
+        u"get on_8 weiterkommen ‰, vorankommen"_qs,
+        u"helfen_#41 help #*d help *x, aid"_qs,
+        u"kot_#0#*t cat #*R tomcat #  kitty"_qs,
+        u"pies_{Tzool}#0 dog {Rx} {V1}, {Xyz} hound {Tunclosed"_qs,
+        u"run_#8 laufen, rennen $in4 ; eilen #0 Lauf, Rennen, Gang"_qs,
+        u"that_#6 (stara pisownia) daß ; weil ; (nowa pisownia) dass"_qs,
+        u"x_#0 (o) dom *m {gen}x (dla kogoś) chata @ż"_qs,
+        u"x_#0 + Haus ; +12 Bau ; ++ +7 Heim; Stall"_qs,
+        u"x_#0 <!!Haus!!> <% alt> Heim {µ y} Bau"_qs,
+        u"x_#0 ===% eins #0  ==% zwei #0 %==% drei"_qs,
+        u"x_#0 Haus [alt] ; /// Bau ; ‰ Heim ; Stall"_qs,
+        u"x_#0 a (b, c) d | e ¦ f"_qs,
+        u"x_#0 big <large> house ; tall <±high> tree ; red <µ±ruby> ; a <µ b>"_qs,
+        u"x_#0 {NOPRIOR}eins // zwei/-/drei"_qs,
+        u"z_#5 $na4:do2 mit $an3, bei"_qs,
+        u"Haus_#1 house ÷2 #1 home ‡ @x =y"_qs,
+    };
+    return lines;
+}
+
+// The entry is bounded by its line: no more subentries, meanings or phrases than the line has
+// characters, and no meaning text longer than the line.
+void expectBounded(const TTransDictionaryEntry& entry, const QString& line) {
+    const qsizetype limit = line.size() + 1;
+    ASSERT_LE(entry.Subentries.Count() + entry.ExtraSubentries.Count(), limit) << line.toStdString();
+    ASSERT_LE(entry.Phrases.Count(), limit) << line.toStdString();
+    for (int i = 0; i < entry.Subentries.Count(); ++i) {
+        const TTransDictionarySubentry* subentry = entry.Subentries.Items(i);
+        ASSERT_NE(subentry, nullptr);
+        ASSERT_LE(subentry->Meanings.Count(), limit) << line.toStdString();
+        for (int m = 0; m < subentry->Meanings.Count(); ++m)
+            ASSERT_LE(subentry->Meanings.Items(m)->TranslationsText().size(), 2 * limit + 16)
+                << line.toStdString();
+    }
+}
+
+// Parses the line with phrases and without, writes it back and parses the written line.
+void parseAndWrite(FakeParseDictionary& dictionary, const QString& line) {
+    TTransDictionaryEntry entry(quint8(dictionary.Syntax.Kind));
+    for (bool phrases : {false, true}) {
+        entry.ParseLine(line, phrases, dictionary);
+        expectBounded(entry, line);
+    }
+    const QString written = entry.AsLine(dictionary);
+    // The written line holds the texts of the line and a fixed amount of markup per subentry and meaning.
+    qsizetype parts = 1 + entry.Subentries.Count();
+    for (int i = 0; i < entry.Subentries.Count(); ++i)
+        parts += entry.Subentries.Items(i)->Meanings.Count();
+    ASSERT_LE(written.size(), 2 * line.size() + 100 * parts) << line.toStdString();
+    TTransDictionaryEntry again(quint8(dictionary.Syntax.Kind));
+    again.ParseLine(written, true, dictionary);
+    expectBounded(again, written);
+}
+
+struct Pair {
+    int source;
+    int target;
+    quint8 kind;
+};
+
+class EntryLineRobustness : public ::testing::TestWithParam<Pair> {
+protected:
+    void SetUp() override {
+        const Pair pair = GetParam();
+        dictionary = std::make_unique<FakeParseDictionary>(pair.source, pair.target, pair.kind);
+        phrases = std::make_unique<FakeParseDictionary>(pair.source, pair.target, quint8(2));
+        phrases->Lines = {u"dog_×hot dog_0 Hotdog ×top dog_0 Chef"_qs, u"x_×x y_0 z"_qs, u"_×_"_qs,
+                          u"a_×"_qs};
+        dictionary->Syntax.PhraseDictionary = phrases.get();
+    }
+    std::unique_ptr<FakeParseDictionary> dictionary;
+    std::unique_ptr<FakeParseDictionary> phrases;
+};
+
+TEST_P(EntryLineRobustness, RandomSyntaxLines) {
+    RandomInput random(0x5eed01u + GetParam().source * 7 + GetParam().kind);
+    for (int i = 0; i < 1500; ++i) {
+        QString line = random.textFrom(LineAlphabet, 60);
+        if (random.chance(50)) line.prepend(random.textFrom(u"abc xyz", 6) + u'_');
+        parseAndWrite(*dictionary, line);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST_P(EntryLineRobustness, MutatedRealLines) {
+    RandomInput random(0x5eed02u + GetParam().source * 7 + GetParam().kind);
+    const QStringList& lines = realLines();
+    for (int i = 0; i < 1500; ++i) {
+        const QString line = random.mutate(lines.at(random.below(int(lines.size()))), LineAlphabet);
+        parseAndWrite(*dictionary, line);
+        if (HasFatalFailure()) return;
+    }
+}
+
+TEST_P(EntryLineRobustness, AnyCharacters) {
+    RandomInput random(0x5eed03u + GetParam().source * 7 + GetParam().kind);
+    for (int i = 0; i < 500; ++i) {
+        parseAndWrite(*dictionary, u"w_#0 "_qs + random.anyText(40));
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Phrase lines of the phrase dictionary are outside input as well.
+TEST_P(EntryLineRobustness, RandomPhraseDictionaryLines) {
+    RandomInput random(0x5eed04u + GetParam().source * 7 + GetParam().kind);
+    const QStringList& lines = realLines();
+    for (int i = 0; i < 500; ++i) {
+        phrases->Lines = {u"dog_"_qs + random.textFrom(LineAlphabet, 50),
+                          u"dog_×"_qs +
+                              random.mutate(lines.at(random.below(int(lines.size()))), LineAlphabet)};
+        parseAndWrite(*dictionary, u"dog_#0 Hund"_qs);
+        if (HasFatalFailure()) return;
+    }
+}
+
+constexpr Pair Pairs[] = {{LanguageEnglish, LanguageGerman, 0}, {LanguageGerman, LanguageEnglish, 0},
+                          {LanguageEnglish, LanguageGerman, 4}, {LanguageGerman, LanguageEnglish, 4},
+                          {LanguagePolish, LanguageEnglish, 0}, {LanguageGerman, LanguagePolish, 0}};
+constexpr const char* PairNames[] = {"EnDe", "DeEn", "EnDeUser", "DeEnUser", "PlEn", "DePl"};
+
+INSTANTIATE_TEST_SUITE_P(Pairs, EntryLineRobustness, ::testing::ValuesIn(Pairs),
+                         [](const auto& info) { return std::string(PairNames[info.index]); });
+
+} // namespace
+} // namespace wf
