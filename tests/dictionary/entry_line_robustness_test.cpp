@@ -69,6 +69,59 @@ void expectBounded(const TTransDictionaryEntry& entry, const QString& line) {
     }
 }
 
+// Reads every slot of every meaning and runs the merges and filters on a copy of the entry.
+void queryAndFilter(const TTransDictionaryEntry& entry, FakeParseDictionary& dictionary) {
+    for (int i = 0; i < entry.Subentries.Count(); ++i) {
+        const TTransDictionarySubentry* subentry = entry.Subentries.Items(i);
+        subentry->WordClass(dictionary.Syntax.SourceLanguage);
+        subentry->Meanings.PreferredIndex(true, false);
+        subentry->Meanings.AsText();
+        for (int m = 0; m < subentry->Meanings.Count(); ++m) {
+            const TTransDictionaryMeaning* meaning = subentry->Meanings.Items(m);
+            meaning->AsText();
+            meaning->FullTranslations();
+            meaning->ContextText();
+            meaning->TranslationsWithNotes();
+            for (int t = -1; t <= meaning->Count(); ++t) {
+                meaning->GetTranslationWithNote(t);
+                meaning->GetNoteText(t);
+                meaning->GetPrefix(t);
+                meaning->GetSuffix(t);
+                meaning->GetGrammar(t);
+            }
+        }
+    }
+    entry.IndexOfCodeInList(u"0,1,8");
+    entry.IsOnlyClass24(dictionary.Syntax.SourceLanguage);
+    const TLineSyntax& syntax = dictionary.Syntax;
+    for (int step = 0; step < 4; ++step) {
+        TTransDictionaryEntry copy(entry.DictionaryKind);
+        copy.Assign(entry);
+        switch (step) {
+        case 0:
+            copy.ApplyLanguageMerges(syntax);
+            copy.MergeLabelledSubentries(syntax);
+            copy.PairSpellingVariants();
+            break;
+        case 1:
+            copy.DeleteHiddenMeanings();
+            copy.DeleteMarkedMeanings();
+            copy.KeepHomograph(u"÷1");
+            break;
+        case 2:
+            copy.FilterForDirection(1);
+            copy.ApplyExtraMerges(dictionary);
+            break;
+        default:
+            copy.MergeSubentryInto(0, copy.Subentries.Count() - 1, u"8"_qs, syntax);
+            copy.MergeByCodeLists(u"0", u"", false, u"8", syntax);
+            copy.DeleteSubentriesInList(u"1");
+            break;
+        }
+        copy.AsLine(dictionary);
+    }
+}
+
 // Parses the line with phrases and without, writes it back and parses the written line.
 void parseAndWrite(FakeParseDictionary& dictionary, const QString& line) {
     TTransDictionaryEntry entry(quint8(dictionary.Syntax.Kind));
@@ -76,6 +129,7 @@ void parseAndWrite(FakeParseDictionary& dictionary, const QString& line) {
         entry.ParseLine(line, phrases, dictionary);
         expectBounded(entry, line);
     }
+    queryAndFilter(entry, dictionary);
     const QString written = entry.AsLine(dictionary);
     // The written line holds the texts of the line and a fixed amount of markup per subentry and meaning.
     qsizetype parts = 1 + entry.Subentries.Count();
@@ -110,7 +164,7 @@ protected:
 TEST_P(EntryLineRobustness, RandomSyntaxLines) {
     RandomInput random(0x5eed01u + GetParam().source * 7 + GetParam().kind);
     for (int i = 0; i < 1500; ++i) {
-        QString line = random.textFrom(LineAlphabet, 60);
+        QString line = random.textFrom(LineAlphabet, random.chance(20) ? 160 : 60);
         if (random.chance(50)) line.prepend(random.textFrom(u"abc xyz", 6) + u'_');
         parseAndWrite(*dictionary, line);
         if (HasFatalFailure()) return;

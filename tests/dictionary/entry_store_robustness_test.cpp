@@ -4,6 +4,7 @@
 
 #include "dictionary/dictionary_entries_local_file.h"
 #include "dictionary/dictionary_entries_local_list.h"
+#include "dictionary/trans_dictionary.h"
 #include "foundation/language_table.h"
 #include "store_fixtures.h"
 #include "tests/foundation/random_input.h"
@@ -107,6 +108,48 @@ TEST_P(IndexedStoreRobustness, RandomIndexTriples) {
         ASSERT_TRUE(store.Open(path, false, inMemory()));
         ASSERT_EQ(store.Count(), count);
         readEverything(store, bytes.size(), random);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// Lookups in a main dictionary over a damaged indexed file (records out of order, cut or doubled) with
+// random words, relaxation flags and patterns.
+TEST_P(IndexedStoreRobustness, LookupsInDamagedDictionaries) {
+    RandomInput random(inMemory() ? 0x1d05u : 0x1d06u);
+    const QString source = dir.filePath(u"source.sg"_s);
+    const QString path = dir.filePath(u"damaged.sg"_s);
+    constexpr QStringView words = u"aAbBäÄßd -'.*?~";
+    QByteArray written;
+    for (int i = 0; i < 150; ++i) {
+        if (i % 10 == 0) {
+            QStringList lines;
+            for (int n = 0; n < 12; ++n)
+                lines.append(random.textFrom(words, 6) + u'|' + random.textFrom(u"#0 Hund;,", 8));
+            ASSERT_TRUE(testing::writeIndexedLines(source, lines, English));
+            written = testing::readBytes(source);
+        }
+        testing::writeBytes(path, random.mutateBytes(written));
+        TDictionaryEntriesLocalFile store;
+        store.SetIdentity(19, 0, LanguageEnglish, LanguageGerman);
+        TTransDictionary dictionary(0, 1, LanguageEnglish, LanguageGerman, u'|', u';', u',', u'/', u'@');
+        dictionary.SetStore(&store);
+        store.Open(path, false, inMemory());
+        for (int k = 0; k < 6; ++k) {
+            TDictFindOptions request;
+            InitFindOptionsEx(random.textFrom(words, 6), random.chance(50), random.chance(50), random.chance(50),
+                              std::bitset<16>(unsigned(random.below(0x10000))), random.chance(50),
+                              random.chance(50), request);
+            dictionary.Find(request);
+            ASSERT_GE(request.Index, -1);
+            ASSERT_LE(request.Index, store.Count());
+            int position = random.below(store.Count() + 2) - 1;
+            dictionary.FindNearest(request, position);
+            position = random.below(store.Count() + 2) - 1;
+            dictionary.FindNextMatch(request, position);
+            dictionary.IndexOfLetter(random.textFrom(words, 1));
+            ASSERT_LE(dictionary.FindPattern(random.textFrom(words, 8), random.chance(50), random.chance(50)),
+                      store.Count());
+        }
         if (HasFatalFailure()) return;
     }
 }

@@ -3,8 +3,11 @@
 // bounds.
 
 #include "dictionary/collocation.h"
+#include "dictionary/collocations_dictionary.h"
+#include "dictionary/dictionary_entries_local_list.h"
 #include "dictionary/reference_line.h"
 #include "dictionary/sentence_archive_records.h"
+#include "dictionary/sentences_dictionary.h"
 #include "dictionary/user_dictionary_text.h"
 #include "foundation/language_table.h"
 #include "store_fixtures.h"
@@ -92,6 +95,39 @@ TEST(CollocationRobustness, RandomAndMutatedLines) {
         ASSERT_LE(ExpandCollocationAlternatives(line).size(), CollocationAlternativesCap);
         ASSERT_GT(prepareAll(line, linesOf), -1) << "variants do not end: " << line.toStdString();
         ASSERT_NE(prepareAll(line, linesOf), -2) << "too many alternatives: " << line.toStdString();
+    }
+}
+
+// Whole stores of random lines: the collocation dictionary's normalisation after loading ends, and the
+// sentence archive searches, adds and sorts over lines of any shape.
+TEST(ArchiveDictionariesRobustness, StoresOfRandomLines) {
+    RandomInput random(0xa2c2u);
+    constexpr QStringView collocationAlphabet = u"ab_ ; = == sb sth, $1 {<>";
+    const QString sentenceAlphabet = u"<info tekst=\"5\" typ=\"%number%\">ab 12"_s + Key + Item;
+    for (int i = 0; i < 60; ++i) {
+        TDictionaryEntriesLocalList collocationStore;
+        for (int n = random.below(12); n >= 0; --n)
+            collocationStore.Add(random.textFrom(u"ab", 2) + u'_' + random.textFrom(collocationAlphabet, 30));
+        TTransCollocationsDictionary collocations(10, 0, LanguageEnglish, LanguageGerman);
+        collocations.SetStore(&collocationStore);
+        collocations.PrepareLines();
+        ASSERT_LE(collocationStore.Count(), 13 * 31 * CollocationAlternativesCap);
+        int index = -1;
+        collocations.FindWord(u"a"_s, index);
+        collocations.GetCollocation(random.below(collocationStore.Count() + 2) - 1);
+
+        TDictionaryEntriesLocalList sentenceStore;
+        for (int n = random.below(12); n >= 0; --n)
+            sentenceStore.Add(random.textFrom(sentenceAlphabet, 40));
+        TTransSentencesDictionary archive(12, 0, LanguageEnglish, LanguageGerman);
+        archive.SetStore(&sentenceStore);
+        for (int level : {50, 75, 85, 100})
+            archive.FindSentence(random.textFrom(sentenceAlphabet, 20), level, index);
+        archive.AddSentence(random.textFrom(sentenceAlphabet, 20), random.textFrom(sentenceAlphabet, 20));
+        archive.GetSentence(random.below(sentenceStore.Count() + 2) - 1);
+        archive.ReplaceTranslation(random.textFrom(sentenceAlphabet, 10), u"a"_s, u"b"_s);
+        archive.DeleteSentence(random.textFrom(sentenceAlphabet, 10));
+        archive.SortSentences();
     }
 }
 

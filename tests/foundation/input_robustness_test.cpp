@@ -60,6 +60,13 @@ TEST(WordFrequencyRobustness, DamagedAndRandomFiles) {
             words += list->Count();
             for (int w = 0; w < list->Count(); ++w)
                 ASSERT_LE(list->GetWord(w).size(), bytes.size());
+            // A loaded table may be out of order or hold duplicates; the changes must still work.
+            list->AddWord(random.textFrom(u"abcäöß", 4));
+            list->SetFrequency(list->GetWord(random.below(list->Count())), random.below(5));
+            list->FrequencyOf(random.textFrom(u"abc", 3));
+            list->Delete(random.below(list->Count() + 2) - 1);
+            list->DeleteRare(random.below(500));
+            list->SortByFrequency();
         }
         ASSERT_LE(words, bytes.size());
         QStringList report;
