@@ -16,7 +16,7 @@ using testing::RandomInput;
 
 // The syntax characters of the lines, digits, letters and blanks.
 constexpr QStringView LineAlphabet =
-    u"_#;,|¦(){}[]<>*+$×@‡÷=_#;,(){}<>*+$×%`/-~!±µ‰0123456789 abcdefäöüßDNRST  ";
+    u"_#;,|¦(){}[]<>*+$×@‡÷=_#;,(){}<>*+$×%`/-~!±µ‰:.\\\"0123456789 abcdefäöüßDNRST  ";
 
 const QStringList& realLines() {
     static const QStringList lines{
@@ -51,6 +51,59 @@ const QStringList& realLines() {
         u"Haus_#1 house ÷2 #1 home ‡ @x =y"_qs,
     };
     return lines;
+}
+
+// A line of the markup's words and groups in random order.
+QString tokenLine(RandomInput& random) {
+    static const QStringList tokens{u"_"_qs,
+                                    u"#"_qs,
+                                    u"#0 "_qs,
+                                    u"#41r "_qs,
+                                    u"#*s "_qs,
+                                    u"#*R "_qs,
+                                    u"(PODSUINFO pos:2 qual:x forms:-1 inflqual: )"_qs,
+                                    u"(ZNACZSUINFO pos:13 qual: forms:0 inflqual:m1 )"_qs,
+                                    u"{NOPRIOR}"_qs,
+                                    u"{HIDE}"_qs,
+                                    u"{surname}"_qs,
+                                    u"{T"_qs,
+                                    u"{R"_qs,
+                                    u"{V1}"_qs,
+                                    u"$na4:auf4 "_qs,
+                                    u"$ "_qs,
+                                    u"$mit3"_qs,
+                                    u"×"_qs,
+                                    u"×a b_0 c"_qs,
+                                    u"``"_qs,
+                                    u"``x "_qs,
+                                    u"===% "_qs,
+                                    u"%==% "_qs,
+                                    u"÷2"_qs,
+                                    u"‡"_qs,
+                                    u"@ż"_qs,
+                                    u"*m"_qs,
+                                    u"+12 "_qs,
+                                    u"++ "_qs,
+                                    u"<µ±"_qs,
+                                    u"<!!"_qs,
+                                    u"!!>"_qs,
+                                    u"[alt]"_qs,
+                                    u"///"_qs,
+                                    u"/-/"_qs,
+                                    u"‰"_qs,
+                                    u" ; "_qs,
+                                    u", "_qs,
+                                    u" | "_qs,
+                                    u"¦"_qs,
+                                    u"(sich)"_qs,
+                                    u"Hund "_qs,
+                                    u"to "_qs,
+                                    u"x"_qs,
+                                    u" "_qs};
+    QString line;
+    for (int n = random.below(16); n >= 0; --n)
+        line += tokens.at(random.below(int(tokens.size())));
+    return line;
 }
 
 // The entry is bounded by its line: no more subentries, meanings or phrases than the line has
@@ -165,6 +218,7 @@ TEST_P(EntryLineRobustness, RandomSyntaxLines) {
     RandomInput random(0x5eed01u + GetParam().source * 7 + GetParam().kind);
     for (int i = 0; i < 1500; ++i) {
         QString line = random.textFrom(LineAlphabet, random.chance(20) ? 160 : 60);
+        if (random.chance(30)) line = tokenLine(random);
         if (random.chance(50)) line.prepend(random.textFrom(u"abc xyz", 6) + u'_');
         parseAndWrite(*dictionary, line);
         if (HasFatalFailure()) return;

@@ -136,9 +136,9 @@ TEST_P(IndexedStoreRobustness, LookupsInDamagedDictionaries) {
         store.Open(path, false, inMemory());
         for (int k = 0; k < 6; ++k) {
             TDictFindOptions request;
-            InitFindOptionsEx(random.textFrom(words, 6), random.chance(50), random.chance(50), random.chance(50),
-                              std::bitset<16>(unsigned(random.below(0x10000))), random.chance(50),
-                              random.chance(50), request);
+            InitFindOptionsEx(random.textFrom(words, 6), random.chance(50), random.chance(50),
+                              random.chance(50), std::bitset<16>(unsigned(random.below(0x10000))),
+                              random.chance(50), random.chance(50), request);
             dictionary.Find(request);
             ASSERT_GE(request.Index, -1);
             ASSERT_LE(request.Index, store.Count());
