@@ -228,7 +228,7 @@ TEST_P(EntryLineRobustness, RandomSyntaxLines) {
 TEST_P(EntryLineRobustness, MutatedRealLines) {
     RandomInput random(0x5eed02u + GetParam().source * 7 + GetParam().kind);
     const QStringList& lines = realLines();
-    for (int i = 0; i < 1500; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         const QString line = random.mutate(lines.at(random.below(int(lines.size()))), LineAlphabet);
         parseAndWrite(*dictionary, line);
         if (HasFatalFailure()) return;

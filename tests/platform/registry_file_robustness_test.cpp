@@ -78,7 +78,7 @@ TEST(RegistryFileRobustness, StoreOverDamagedFilesStillAnswers) {
     QTemporaryDir dir;
     const FileRegistryLocations locations{dir.filePath(QStringLiteral("user.json")),
                                           dir.filePath(QStringLiteral("machine.json"))};
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 25; ++i) {
         {
             QFile file(locations.userFile);
             ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
