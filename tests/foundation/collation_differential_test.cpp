@@ -13,8 +13,11 @@
 
 #include <QStringList>
 
+#include <initializer_list>
 #include <random>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace wf {
@@ -212,6 +215,18 @@ public:
         return result;
     }
 
+    // Two texts that differ only in the two spellings of a pair, at the same place.
+    std::pair<QString, QString> twins(const QString& text) {
+        const auto& spellings = spellingPairs();
+        const auto& [a, b] = spellings[next(static_cast<unsigned>(spellings.size()))];
+        const qsizetype at = static_cast<qsizetype>(next(static_cast<unsigned>(text.size() + 1)));
+        QString first = text;
+        QString second = text;
+        first.insert(at, a);
+        second.insert(at, b);
+        return {first, second};
+    }
+
     // A text close to the given one: a few characters changed in case, accent, kind, or inserted,
     // deleted or appended.
     QString near(const QString& text) {
@@ -220,7 +235,9 @@ public:
         for (int k = 0; k < changes; ++k) {
             const qsizetype at =
                 result.isEmpty() ? 0 : static_cast<qsizetype>(next(static_cast<unsigned>(result.size())));
-            switch (next(8)) {
+            switch (next(10)) {
+            case 8:
+            case 9: swapSpelling(result); break;
             case 0:
                 if (!result.isEmpty())
                     result[at] =
@@ -245,6 +262,47 @@ public:
     }
 
 private:
+    // Spellings that some step rewrites into one another.
+    static const std::vector<std::pair<QString, QString>>& spellingPairs() {
+        static const std::vector<std::pair<QString, QString>> spellings = [] {
+            std::vector<std::pair<QString, QString>> list;
+            for (const auto& [a, b] : std::initializer_list<std::pair<const char16_t*, const char16_t*>>{
+                     {u"\u00ED", u"\u00FD"}, {u"\u00CD", u"\u00DD"}, {u"G^", u"Q"},
+                     {u"g^", u"q"},          {u"\u0152", u"Oe"},     {u"\u0153", u"oe"},
+                     {u"\u2018", u"'"},      {u"\u2019", u"'"},      {u"\u00B4", u"'"},
+                     {u"`", u"'"},           {u"\u201C", u"\""},     {u"\u201E", u"\""},
+                     {u"a:", u"aa"},         {u"b::", u"bbb"},       {u"'h", u"h"},
+                     {u"'H", u"H"},          {u"ch", u"\u0107"},     {u"Ch", u"\u0106"},
+                     {u"ll", u"\u0142"},     {u"LL", u"\u0141"},     {u"ch", u"\u0163"},
+                     {u"CH", u"\u0162"},     {u"cs", u"c\u017A"},    {u"dzs", u"d\u017C"},
+                     {u"ccs", u"cscs"},      {u"tty", u"tyty"},      {u"nyl", u"nzl"},
+                     {u"\u00DF", u"ss"},     {u"\u00DF", u"SS"},     {u"\u00E4", u"ae"},
+                     {u"\u00C4", u"AE"},     {u"\u00C4", u"Ae"},     {u"\u00FC", u"ue"},
+                     {u"\u00EB", u"e"},      {u"\u00CB", u"E"},      {u"\u00E9", u"e"},
+                     {u"\u00C1", u"A"},      {u"\u00AD", u""},       {u"A", u"a"},
+                     {u"\u00C9", u"\u00E9"}})
+                list.emplace_back(QString::fromUtf16(a), QString::fromUtf16(b));
+            return list;
+        }();
+        return spellings;
+    }
+
+    // One occurrence of either side of a spelling pair is turned into the other, or the first side is
+    // inserted.
+    void swapSpelling(QString& text) {
+        const auto& spellings = spellingPairs();
+        const auto& [a, b] = spellings[next(static_cast<unsigned>(spellings.size()))];
+        const bool forward = next(2) == 0;
+        const QString& from = forward ? a : b;
+        const QString& to = forward ? b : a;
+        const qsizetype at = from.isEmpty() ? -1 : text.indexOf(from);
+        if (at >= 0)
+            text.replace(at, from.size(), to);
+        else
+            text.insert(text.isEmpty() ? 0 : static_cast<qsizetype>(next(static_cast<unsigned>(text.size()))),
+                        a);
+    }
+
     // Another character of a fold row that folds to or from the same letter, else the character.
     QChar accentVariant(QChar ch) {
         const TAccentFoldPair& pair = AccentFoldPairs[next(21)];
@@ -300,11 +358,12 @@ TEST(CompareForLanguageDifferential, MatchesTheReferenceOnRandomTexts) {
     for (int round = 0; round < 12000; ++round) {
         for (int language = -1; language <= 21; ++language) {
             const unsigned options = randomOptions(maker);
-            const QString first = maker.text(9);
+            QString first = maker.text(9);
             QString second;
-            switch (maker.next(5)) {
+            switch (maker.next(6)) {
             case 0: second = maker.text(9); break;
             case 1: second = first; break;
+            case 2: std::tie(first, second) = maker.twins(first); break;
             default: second = maker.near(first); break;
             }
             check(first, second, language, options, mismatch);
