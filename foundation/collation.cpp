@@ -553,11 +553,12 @@ int compareRewriting(const QString& s1, const QString& s2, int c, unsigned o) {
 enum TextTraits : unsigned {
     HasNonAscii = 0x1,   // a code unit from U+0080 on
     HasUpperAscii = 0x2, // A-Z
-    HasRewritten = 0x4,  // a character some step replaces or removes (see rewrittenChar)
+    HasRewritten = 0x4,  // a character some step replaces or removes (see rewrittenChar), except ß
+    HasSharpS = 0x8,     // ß
 };
 
 // Characters a rewriting step replaces or removes in some language: soft hyphen, quotes and apostrophes,
-// the Arabic colon, the Turkish caret and dotless-i substitutes, the French ligature, ß.
+// the Arabic colon, the Turkish caret and dotless-i substitutes, the French ligature (ß is kept apart).
 constexpr bool rewrittenChar(char16_t ch) {
     switch (ch) {
     case u'`':
@@ -570,7 +571,6 @@ constexpr bool rewrittenChar(char16_t ch) {
     case 0x201C:
     case 0x201D:
     case 0x201E:
-    case u'ß':
     case u'Œ':
     case u'œ':
     case u'í':
@@ -594,33 +594,51 @@ unsigned textTraits(QStringView text) {
         if (ch < 128)
             traits |= AsciiTraits[ch];
         else
-            traits |= HasNonAscii | (rewrittenChar(ch) ? HasRewritten : 0u);
+            traits |= HasNonAscii | (rewrittenChar(ch) ? HasRewritten : 0u) | (ch == u'ß' ? HasSharpS : 0u);
     }
     return traits;
 }
 
-// True when some step before the walk could change one of the texts (or when it is not worth finding
-// out), so that they need the full comparison. False only when every step 1-12 leaves both texts as they
-// are: then the walk on the texts as passed gives the same result.
-bool mayRewrite(QStringView t1, QStringView t2, int c, unsigned o) {
+enum class Rewriting {
+    None,       // no step 1-12 changes either text: the walk on the texts as passed gives the same result
+    SharpSOnly, // only the sharp-s step 12 can change them
+    Full,       // some earlier step may change them (or it is not worth finding out)
+};
+
+Rewriting neededRewriting(QStringView t1, QStringView t2, int c, unsigned o) {
     // Russian (stress marks, ë), Spanish and Czech (digraphs), Hungarian (digraph marks).
-    if (c == 6 || c == 10 || c == 11 || c == 15) return true;
+    if (c == 6 || c == 10 || c == 11 || c == 15) return Rewriting::Full;
     const unsigned traits1 = textTraits(t1);
     const unsigned traits2 = textTraits(t2);
     const unsigned both = traits1 | traits2;
-    if (both & HasRewritten) return true;
+    if (both & HasRewritten) return Rewriting::Full;
     // French: a leading apostrophe may be an elided article before h.
-    if (c == 4 && (t1.startsWith(u'\'') || t2.startsWith(u'\''))) return true;
-    // Accent folding, ß and umlaut expansion touch only characters outside ASCII.
-    if ((o & 0x003C) && (both & HasNonAscii)) return true;
+    if (c == 4 && (t1.startsWith(u'\'') || t2.startsWith(u'\''))) return Rewriting::Full;
+    // Accent folding, ß and umlaut expansion touch only characters outside ASCII (ß among them, so that
+    // when ß is left over only step 12 can change the texts).
+    if ((o & 0x003C) && (both & HasNonAscii)) return Rewriting::Full;
     // Lower-casing leaves ASCII without capitals unchanged in every locale.
-    if ((o & 0x1000) && (both & (HasNonAscii | HasUpperAscii))) return true;
-    if ((o & 0x0002) && (traits1 & (HasNonAscii | HasUpperAscii))) return true;
+    if ((o & 0x1000) && (both & (HasNonAscii | HasUpperAscii))) return Rewriting::Full;
+    if ((o & 0x0002) && (traits1 & (HasNonAscii | HasUpperAscii))) return Rewriting::Full;
     if ((o & 0x0001) && !t1.isEmpty()) {
         const char16_t first = t1.front().unicode();
-        if (first >= 128 || (first >= u'A' && first <= u'Z')) return true;
+        if (first >= 128 || (first >= u'A' && first <= u'Z')) return Rewriting::Full;
     }
-    return false;
+    return (both & HasSharpS) ? Rewriting::SharpSOnly : Rewriting::None;
+}
+
+// Steps 12-16 for texts that no earlier step changes.
+int compareSharpS(const QString& s1, const QString& s2, int c) {
+    QString t1 = s1;
+    QString t2 = s2;
+    const int ss1 = expandSharpS(t1, t2);
+    const int ss2 = expandSharpS(t2, t1);
+    if ((ss1 > 0 || ss2 > 0) && t1 == t2) {
+        if (ss1 == ss2) return 0;
+        if (ss1 > 0 && (ss2 == 0 || ss1 < ss2)) return -1;
+        return 1;
+    }
+    return walkAndBreakTies(t1, t2, c, s1, s2);
 }
 
 } // namespace
@@ -638,11 +656,13 @@ int CompareForLanguage(const QString& s1, const QString& s2, int c, unsigned o) 
         return compareCodeUnits(t1, t2);
     }
 
-    if (mayRewrite(t1, t2, c, o)) return compareRewriting(s1, s2, c, o);
-    // No step changes either text: the equality and empty-text checks, then the walk.
+    const Rewriting rewriting = neededRewriting(t1, t2, c, o);
+    if (rewriting == Rewriting::Full) return compareRewriting(s1, s2, c, o);
+    // No step before 12 changes either text: the equality and empty-text checks, then ß and the walk.
     if (t1 == t2) return 0;
     if (t1.isEmpty()) return 1; // an empty text sorts after every other
     if (t2.isEmpty()) return -1;
+    if (rewriting == Rewriting::SharpSOnly) return compareSharpS(s1, s2, c);
     return walkAndBreakTies(t1, t2, c, s1, s2);
 }
 
