@@ -35,6 +35,7 @@ TEST(AffixTables, LoadCleanlyWithTheirSizes) {
         {LanguagePortuguese, LanguageEnglish, AffixKindSuffix, 6},
         {LanguageHungarian, LanguageEnglish, AffixKindSuffix, 9},
         {LanguageHungarian, LanguageEnglish, AffixKindPrefix, 10},
+        {LanguageHungarian, LanguageEnglish, AffixKindEnding, 412},
         {LanguagePolish, LanguageEnglish, AffixKindPrefix, 163},
         {LanguagePolish, LanguageRussian, AffixKindPrefix, 473},
     };
@@ -249,6 +250,53 @@ TEST(AffixTables, HungarianSuffixesAndPrefixesUseSecondClasses) {
     EXPECT_EQ(leg.Degree, 2);
     EXPECT_TRUE(
         rule(LanguageHungarian, LanguageEnglish, AffixKindPrefix, 8).EndingRules.startsWith(u"abba=,"));
+}
+
+// Ending rules test the second class (case code) of the reading and give the case of the ending; plural
+// forms carry the case code 30 higher, possessed forms move the class by the possessor.
+TEST(AffixTables, HungarianEndingsGiveCaseCodes) {
+    const TSimulatedData dative = rule(LanguageHungarian, LanguageEnglish, AffixKindEnding, 1);
+    EXPECT_EQ(dative.BaseSecondClasses, classSet("21"));
+    EXPECT_EQ(dative.NewSecondClass, 23);
+    const TSimulatedData adessive = rule(LanguageHungarian, LanguageEnglish, AffixKindEnding, 10);
+    EXPECT_EQ(adessive.EndingRules, u"nál=,nél=");
+    EXPECT_EQ(adessive.BaseSecondClasses, classSet("21"));
+    EXPECT_EQ(adessive.BaseClasses, dative.BaseClasses);
+    // The repeated case list works on plural readings and gives the plural case codes.
+    for (int i = 1; i <= 24; ++i) {
+        const TSimulatedData singular = rule(LanguageHungarian, LanguageEnglish, AffixKindEnding, i);
+        const TSimulatedData plural = rule(LanguageHungarian, LanguageEnglish, AffixKindEnding, i + 24);
+        EXPECT_EQ(plural.EndingRules, singular.EndingRules) << i;
+        EXPECT_EQ(plural.BaseSecondClasses, classSet("51")) << i;
+        EXPECT_EQ(plural.NewSecondClass, singular.NewSecondClass + 30) << i;
+        EXPECT_EQ(singular.GenderCode, 0) << i;
+    }
+    const TSimulatedData accusativePlural = rule(LanguageHungarian, LanguageEnglish, AffixKindEnding, 76);
+    EXPECT_EQ(accusativePlural.NewSecondClass, 52);
+    const TSimulatedData possessive = rule(LanguageHungarian, LanguageEnglish, AffixKindEnding, 97);
+    EXPECT_EQ(possessive.ClassDelta, 3);
+    struct Case {
+        int row, delta, secondClass;
+    };
+    // -ás/-ság nouns with case, plural and possessive endings.
+    const Case cases[] = {{134, 0, 22}, {144, 0, 30}, {157, 0, 51}, {158, 0, 52}, {173, 1, 21},
+                          {197, 1, 51}, {213, 2, 21}, {254, 3, 22}, {256, 3, 40}, {293, 4, 21},
+                          {333, 5, 21}, {373, 6, 21}, {412, 6, 69}};
+    for (const Case& c : cases) {
+        const TSimulatedData r = rule(LanguageHungarian, LanguageEnglish, AffixKindEnding, c.row);
+        EXPECT_EQ(r.ClassDelta, c.delta) << c.row;
+        EXPECT_EQ(r.NewSecondClass, c.secondClass) << c.row;
+        EXPECT_EQ(r.BaseClasses, classSet("20")) << c.row;
+        EXPECT_EQ(r.BaseSecondClasses, classSet("21")) << c.row;
+    }
+    // The -hat/-het conjugation rows share the fields of their given first row.
+    const TSimulatedData hatok = rule(LanguageHungarian, LanguageEnglish, AffixKindEnding, 117);
+    for (int i = 118; i <= 133; ++i) {
+        const TSimulatedData r = rule(LanguageHungarian, LanguageEnglish, AffixKindEnding, i);
+        EXPECT_EQ(r.BaseClasses, hatok.BaseClasses) << i;
+        EXPECT_EQ(r.BaseSecondClasses, hatok.BaseSecondClasses) << i;
+        EXPECT_EQ(r.NewClass, hatok.NewClass) << i;
+    }
 }
 
 TEST(AffixTables, PolishPrefixesForEnglish) {
