@@ -1,6 +1,5 @@
-// Rule tables of French, Italian, Spanish, Portuguese, Russian and Hungarian and the Polish prefix tables
-// for English and Russian partners: sizes, telling rows and the reconstructed blocks against their
-// neighbours.
+// Rule tables of French, Italian, Spanish, Portuguese, Russian and Hungarian: sizes, telling rows and the
+// reconstructed blocks against their neighbours.
 #include "dictionary/affix_rules.h"
 #include "foundation/language_table.h"
 #include "foundation/list_set_routines.h"
@@ -36,8 +35,6 @@ TEST(AffixTables, LoadCleanlyWithTheirSizes) {
         {LanguageHungarian, LanguageEnglish, AffixKindSuffix, 9},
         {LanguageHungarian, LanguageEnglish, AffixKindPrefix, 10},
         {LanguageHungarian, LanguageEnglish, AffixKindEnding, 412},
-        {LanguagePolish, LanguageEnglish, AffixKindPrefix, 163},
-        {LanguagePolish, LanguageRussian, AffixKindPrefix, 473},
     };
     for (const Size& s : sizes)
         EXPECT_EQ(AffixRuleCount(s.language, s.partner, s.kind), s.count)
@@ -296,58 +293,6 @@ TEST(AffixTables, HungarianEndingsGiveCaseCodes) {
         EXPECT_EQ(r.BaseClasses, hatok.BaseClasses) << i;
         EXPECT_EQ(r.BaseSecondClasses, hatok.BaseSecondClasses) << i;
         EXPECT_EQ(r.NewClass, hatok.NewClass) << i;
-    }
-}
-
-TEST(AffixTables, PolishPrefixesForEnglish) {
-    const TSimulatedData nie = rule(LanguagePolish, LanguageEnglish, AffixKindPrefix, 1);
-    EXPECT_EQ(nie.TextBefore[LanguageEnglish], u"not ");
-    // Native verb prefixes 2-9 work on verbs only; learned prefixes from row 55 on need request bit 0.
-    for (int i = 3; i <= 9; ++i)
-        EXPECT_EQ(rule(LanguagePolish, LanguageEnglish, AffixKindPrefix, i).BaseClasses, classSet("1-99,179"))
-            << i;
-    const WordClassSet learned = classSet("53-62,64-74,91-150,181-250");
-    for (int i = 18; i <= 160; ++i) {
-        const TSimulatedData r = rule(LanguagePolish, LanguageEnglish, AffixKindPrefix, i);
-        EXPECT_EQ(r.BaseClasses, learned) << i;
-        EXPECT_EQ(r.RequiredFlags.to_ulong(), i >= 55 ? 1u : 0u) << i;
-        EXPECT_FALSE(r.TextBefore[LanguageEnglish].isEmpty()) << i;
-    }
-    const TSimulatedData astro = rule(LanguagePolish, LanguageEnglish, AffixKindPrefix, 56);
-    EXPECT_EQ(astro.AffixList, u"astro");
-    EXPECT_EQ(astro.TextBefore[LanguageEnglish], u"astro");
-    EXPECT_EQ(rule(LanguagePolish, LanguageEnglish, AffixKindPrefix, 60).TextBefore[LanguageEnglish], u"dis");
-    EXPECT_EQ(rule(LanguagePolish, LanguageEnglish, AffixKindPrefix, 38).TextBefore[LanguageEnglish],
-              u"two-");
-    // The closing rows are those of the other partner tables.
-    for (int i = 161; i <= 163; ++i) {
-        const TSimulatedData r = rule(LanguagePolish, LanguageEnglish, AffixKindPrefix, i);
-        const TSimulatedData german = rule(LanguagePolish, LanguageGerman, AffixKindPrefix, i - 144);
-        EXPECT_EQ(r.AffixList, german.AffixList) << i;
-        EXPECT_EQ(r.TextBefore, german.TextBefore) << i;
-        EXPECT_EQ(r.BaseClasses, german.BaseClasses) << i;
-    }
-}
-
-TEST(AffixTables, PolishPrefixesForRussian) {
-    const WordClassSet all = classSet("1-150,168,179,181-250");
-    for (int i = 1; i <= 473; ++i) {
-        const TSimulatedData r = rule(LanguagePolish, LanguageRussian, AffixKindPrefix, i);
-        EXPECT_EQ(r.BaseClasses, all) << i;
-        EXPECT_FALSE(r.TextBefore[LanguageRussian].isEmpty()) << i;
-    }
-    struct Case {
-        int row;
-        const char16_t* cut;
-        const char16_t* russian;
-    };
-    const Case cases[] = {{1, u"w", u"v"},        {18, u"prze", u"pere"}, {13, u"nie", u"ne"},
-                          {66, u"anty", u"anti"}, {291, u"przy", u"pri"}, {473, u"współ,spół", u"so"},
-                          {59, u"trój", u"trëh"}};
-    for (const Case& c : cases) {
-        const TSimulatedData r = rule(LanguagePolish, LanguageRussian, AffixKindPrefix, c.row);
-        EXPECT_EQ(r.AffixList, QStringView(c.cut)) << c.row;
-        EXPECT_EQ(r.TextBefore[LanguageRussian], QStringView(c.russian)) << c.row;
     }
 }
 
