@@ -284,11 +284,13 @@ QString TTransMainDictionary::expandReferences(const QString& line) {
             if (article.isEmpty()) continue;
             QStringList kept;
             for (const QString& part : article.split(SubentrySeparator, Qt::SkipEmptyParts)) {
-                const QString code = firstWord(part);
                 if (part.trimmed().isEmpty()) continue;
-                if (category < 0 || (!code.isEmpty() && ClassifyGrammarCode(code.right(1), quint8(source),
-                                                                            true, false) == category))
-                    kept << part.trimmed();
+                // A part that begins with a blank has no code, and keeps the blank so that it gets none.
+                const bool coded = !isBlank(part[0]);
+                const QString code = coded ? firstWord(part) : QString();
+                if (category < 0 ||
+                    (coded && ClassifyGrammarCode(code.right(1), quint8(source), true, false) == category))
+                    kept << (coded ? part.trimmed() : u' ' + part.trimmed());
             }
             if (kept.isEmpty()) continue;
             const QString inserted = u' ' + QString(SubentrySeparator) + kept.join(SubentrySeparator) + u' ';

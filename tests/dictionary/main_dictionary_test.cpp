@@ -420,6 +420,13 @@ TEST(FormatLine, EnglishReferencesAndDialectMarkers) {
     EXPECT_EQ(translationsOf(*pup->Subentries.Items(0)), QStringList{u"Hund"_s});
 }
 
+// A dialect reference without an article takes every subentry; one without a code stays without.
+TEST(FormatLine, DialectReferenceKeepsSubentriesWithoutCode) {
+    Dictionary en(0, LanguageEnglish, LanguageGerman,
+                  {u"bairn_0 child ; ==% kid"_s, u"kid_1 Kind# scherzen"_s});
+    EXPECT_EQ(en->FormatLine(0).toStdString(), "bairn_#0 child ; #*Ą ==% kid #1 Kind# scherzen ");
+}
+
 struct FormatCase {
     const char16_t* line;
     const char* expected;
