@@ -145,8 +145,7 @@ QString ScriptToTranslit(const QString& text, int languageNumber) {
     for (qsizetype k = 0; k < result.size(); ++k) {
         const auto it = map.constFind(result.at(k).unicode());
         if (it != map.constEnd()) result[k] = QChar(*it);
-        if (languageNumber == 20 && (result.at(k) == u'á' || result.at(k) == u'ả') &&
-            atWordStart(result, k))
+        if (languageNumber == 20 && (result.at(k) == u'á' || result.at(k) == u'ả') && atWordStart(result, k))
             result[k] = u'`';
     }
     if (languageNumber == 20) result.remove(u'°');

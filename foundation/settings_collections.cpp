@@ -187,14 +187,17 @@ void TTranslationWindowDefaults::Load(const RegistryAccessor& registry) {
     RegTryReadBool(registry, QStringLiteral("DefMatchSentences"), DefMatchSentences);
     RegTryReadBool(registry, QStringLiteral("DefHorizontalView"), DefHorizontalView);
     qint32 inWindow = 0;
-    if (RegTryReadInteger(registry, QStringLiteral("DefDictionaryInWindow"), inWindow) && (inWindow & 0xFF) < 3)
+    if (RegTryReadInteger(registry, QStringLiteral("DefDictionaryInWindow"), inWindow) &&
+        (inWindow & 0xFF) < 3)
         DefDictionaryInWindow = static_cast<quint8>(inWindow & 0xFF);
 }
 
 bool TTranslationWindowDefaults::Save(RegistryAccessor& registry) const {
     bool ok = RegTryWrite([&] { registry.writeBool(QStringLiteral("DefMatchWords"), DefMatchWords); });
-    ok = RegTryWrite([&] { registry.writeBool(QStringLiteral("DefMatchSentences"), DefMatchSentences); }) && ok;
-    ok = RegTryWrite([&] { registry.writeBool(QStringLiteral("DefHorizontalView"), DefHorizontalView); }) && ok;
+    ok = RegTryWrite([&] { registry.writeBool(QStringLiteral("DefMatchSentences"), DefMatchSentences); }) &&
+         ok;
+    ok = RegTryWrite([&] { registry.writeBool(QStringLiteral("DefHorizontalView"), DefHorizontalView); }) &&
+         ok;
     ok = RegTryWrite([&] {
              registry.writeInteger(QStringLiteral("DefDictionaryInWindow"), DefDictionaryInWindow);
          }) &&
@@ -299,7 +302,8 @@ bool SaveFontToRegistry(RegistryAccessor& registry, const TFontSpec& font, const
     if (parts & FontPartSize)
         ok = RegTryWrite([&] { registry.writeInteger(prefix + QStringLiteral("Size"), font.Size); }) && ok;
     if (parts & FontPartCharset)
-        ok = RegTryWrite([&] { registry.writeInteger(prefix + QStringLiteral("Charset"), font.Charset); }) && ok;
+        ok = RegTryWrite([&] { registry.writeInteger(prefix + QStringLiteral("Charset"), font.Charset); }) &&
+             ok;
     if (parts & FontPartStyle)
         ok = RegTryWrite([&] {
                  registry.writeString(prefix + QStringLiteral("Style"), FontStyleText(font.Style));

@@ -103,7 +103,8 @@ void TPlikiTymczasowe::LoadFromRegistry(const QString& key) {
         RegTryReadInteger(registry, QStringLiteral("WindowWidthRatio"), item.WindowWidthRatio);
         RegTryReadInteger(registry, QStringLiteral("WindowBottomRatio"), item.WindowBottomRatio);
         RegTryReadInteger(registry, QStringLiteral("WindowSentencesRatio"), item.WindowSentencesRatio);
-        RegTryReadInteger(registry, QStringLiteral("WindowSentencesLeftWidth"), item.WindowSentencesLeftWidth);
+        RegTryReadInteger(registry, QStringLiteral("WindowSentencesLeftWidth"),
+                          item.WindowSentencesLeftWidth);
         quint8 inWindow = item.DictionaryInWindow;
         RegTryRead(QStringLiteral("DictionaryInWindow"), inWindow, readByte);
         if (inWindow < 3) item.DictionaryInWindow = inWindow;
@@ -130,19 +131,21 @@ bool TPlikiTymczasowe::SaveToRegistry(const QString& key) const {
             continue;
         }
         ok = RegTryWrite([&] {
-            registry.writeString(QStringLiteral("TempFileName"), item.TempFileName);
-            registry.writeInteger(QStringLiteral("Direction"), item.Direction);
-            registry.writeBool(QStringLiteral("HorizontalView"), item.HorizontalView);
-            registry.writeInteger(QStringLiteral("MainRatio"), item.MainRatio);
-            registry.writeInteger(QStringLiteral("WindowWidthRatio"), item.WindowWidthRatio);
-            registry.writeInteger(QStringLiteral("WindowBottomRatio"), item.WindowBottomRatio);
-            registry.writeInteger(QStringLiteral("WindowSentencesRatio"), item.WindowSentencesRatio);
-            registry.writeInteger(QStringLiteral("WindowSentencesLeftWidth"), item.WindowSentencesLeftWidth);
-            registry.writeInteger(QStringLiteral("DictionaryInWindow"), item.DictionaryInWindow);
-            registry.writeInteger(QStringLiteral("TransDictionaryRatio"), item.TransDictionaryRatio);
-            registry.writeBool(QStringLiteral("MatchSentences"), item.MatchSentences);
-            registry.writeBool(QStringLiteral("MatchWords"), item.MatchWords);
-        }) && ok;
+                 registry.writeString(QStringLiteral("TempFileName"), item.TempFileName);
+                 registry.writeInteger(QStringLiteral("Direction"), item.Direction);
+                 registry.writeBool(QStringLiteral("HorizontalView"), item.HorizontalView);
+                 registry.writeInteger(QStringLiteral("MainRatio"), item.MainRatio);
+                 registry.writeInteger(QStringLiteral("WindowWidthRatio"), item.WindowWidthRatio);
+                 registry.writeInteger(QStringLiteral("WindowBottomRatio"), item.WindowBottomRatio);
+                 registry.writeInteger(QStringLiteral("WindowSentencesRatio"), item.WindowSentencesRatio);
+                 registry.writeInteger(QStringLiteral("WindowSentencesLeftWidth"),
+                                       item.WindowSentencesLeftWidth);
+                 registry.writeInteger(QStringLiteral("DictionaryInWindow"), item.DictionaryInWindow);
+                 registry.writeInteger(QStringLiteral("TransDictionaryRatio"), item.TransDictionaryRatio);
+                 registry.writeBool(QStringLiteral("MatchSentences"), item.MatchSentences);
+                 registry.writeBool(QStringLiteral("MatchWords"), item.MatchWords);
+             }) &&
+             ok;
         ok = registry.closeKey() && ok;
     }
     return ok;

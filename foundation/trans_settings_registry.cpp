@@ -114,7 +114,8 @@ void TTransSettings::loadRecentFiles(const RegistryAccessor& registry) {
 bool TTransSettings::saveRecentFiles(RegistryAccessor& registry) {
     bool ok = true;
     for (int i = 0; i < 4; ++i)
-        ok = RegTryWrite([&] { registry.writeString(QStringLiteral("File%1").arg(i), RecentFiles.value(i)); }) &&
+        ok = RegTryWrite(
+                 [&] { registry.writeString(QStringLiteral("File%1").arg(i), RecentFiles.value(i)); }) &&
              ok;
     return ok;
 }
