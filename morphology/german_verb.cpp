@@ -46,16 +46,6 @@ PersonRow kWuerde = {u"würde", u"würdest", u"würde", u"würden", u"würdet", 
 // Subjunctive rows by person: 13, 2, 13, 46, 5, 46.
 constexpr int kSubjunctiveOffset[6] = {0, 1, 0, 2, 3, 2};
 
-// Participle ending (0 e, 1 en, 2 er, 3 es, 4 em) by article kind, case and column.
-constexpr int kParticipleEnding[3][4][4] = {
-    {{2, 0, 3, 0}, {1, 2, 1, 2}, {4, 2, 4, 1}, {1, 0, 3, 0}},
-    {{0, 0, 0, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 0, 0, 1}},
-    {{2, 0, 3, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 0, 3, 1}},
-};
-
-// Prefixes after which a regular past participle takes no "ge".
-constexpr char16_t kInseparablePrefixes[] = u"be,ent,emp,ver,zer,ge,durch,über,unter,voll,wider,wieder";
-
 QString personForm(PersonRow& row, int person) {
     return QString::fromUtf16(row[person - 1]);
 }
@@ -142,7 +132,7 @@ void fillRows(ConjugationTable& t, const QString& v, QChar cls, int marker, bool
             r[VerbPp] = base;
         else if (marker == 2)
             r[VerbPp] = u"ge"_s + base;
-        else if (startsWithAny(base, kInseparablePrefixes) || v.endsWith(u"ieren", Qt::CaseInsensitive))
+        else if (startsWithAny(base, GermanInseparablePrefixes) || v.endsWith(u"ieren", Qt::CaseInsensitive))
             r[VerbPp] = base;
         else
             r[VerbPp] = u"ge"_s + base;
@@ -170,14 +160,11 @@ void fillRows(ConjugationTable& t, const QString& v, QChar cls, int marker, bool
         const QString& f = r[row];
         if (f.isEmpty()) continue;
         TConjugationRow& out = t[row];
-        if (row >= VerbKond13 && row <= VerbInfPor) {
+        // The conditional and "infpor" rows already hold the prefix.
+        if (prefix.isEmpty() || (row >= VerbKond13 && row <= VerbInfPor))
             out = {f, f};
-        } else if (!prefix.isEmpty()) {
-            out.SplitOrder = f + u' ' + prefix;
-            out.JoinedOrder = prefix + f;
-        } else {
-            out = {f, f};
-        }
+        else
+            out = {prefix + f, f + u' ' + prefix};
         if (!phrase.isEmpty() && row != VerbInfZwrot) {
             out.JoinedOrder = out.JoinedOrder + u' ' + phrase;
             out.SplitOrder = phrase + u' ' + out.SplitOrder;
@@ -308,7 +295,7 @@ TDeuCzasRozbior SelectGermanVerbForm(const QString& lemma, const QString& code, 
         else if (predicative)
             f.MainForm = participle;
         else
-            f.MainForm = row(base + 1 + kParticipleEnding[articleKind][k - 1][column - 1]);
+            f.MainForm = row(base + 1 + GermanAdjectiveEnding(articleKind, k, column));
         break;
     }
     case 31: f.MainForm = DeriveGermanAgentNoun(row(VerbInf)); break;
