@@ -179,6 +179,43 @@ int perfectAuxiliary(const TOdmianaCzasDeuInfo& info) {
     return 0;
 }
 
+// A parsed verb: the arguments it was parsed from, ParseGermanVerb's result and its outputs.
+struct ParsedVerb {
+    QString lemma;
+    QString code;
+    int result = -1;
+    ConjugationTable table;
+    TOdmianaCzasDeuInfo info;
+
+    ParsedVerb() = default;
+    ParsedVerb(const QString& l, const QString& c) : lemma(l), code(c) {
+        result = ParseGermanVerb(lemma, code, table, info);
+    }
+};
+
+// The auxiliary of the passive, parsed once and then only read.
+const ParsedVerb& passiveAuxiliary(bool withSein) {
+    static const ParsedVerb sein(u"sein"_s, u"52s"_s);
+    static const ParsedVerb werden(u"werden"_s, u"52s"_s);
+    return withSein ? sein : werden;
+}
+
+// The verb parsed from these arguments. The sentence rules ask for several forms of one verb in a row, so
+// each thread keeps the last few verbs it parsed; the tables belong to the calling thread alone and need no
+// lock. The reference stays valid until this thread asks for another verb.
+const ParsedVerb& recentlyParsedVerb(const QString& lemma, const QString& code) {
+    constexpr std::size_t kKept = 4;
+    thread_local std::array<ParsedVerb, kKept> kept;
+    thread_local std::size_t next = 0;
+    for (const ParsedVerb& verb : kept) {
+        if (verb.result >= 0 && verb.lemma == lemma && verb.code == code) return verb;
+    }
+    ParsedVerb& slot = kept[next];
+    next = (next + 1) % kKept;
+    slot = ParsedVerb(lemma, code);
+    return slot;
+}
+
 } // namespace
 
 int ParseGermanVerb(const QString& lemma, const QString& code, ConjugationTable& table,
@@ -352,24 +389,20 @@ TDeuCzasRozbior BuildGermanVerbForm(const QString& lemma, const QString& code, i
         participle = lemma.trimmed();
         if (participle == u"besorgt" || participle == u"überzeugt") voice = 3;
     } else {
-        ConjugationTable table;
-        TOdmianaCzasDeuInfo info;
-        if (ParseGermanVerb(lemma, code, table, info) != 0) return {{}, lemma, {}, {}};
+        const ParsedVerb& verb = recentlyParsedVerb(lemma, code);
+        if (verb.result != 0) return {{}, lemma, {}, {}};
         if (!passive)
-            return SelectGermanVerbForm(lemma, code, table, info, formKind, voice, person, grammaticalCase,
-                                        number, gender, articleKind, degree, negation, predicative);
+            return SelectGermanVerbForm(lemma, code, verb.table, verb.info, formKind, voice, person,
+                                        grammaticalCase, number, gender, articleKind, degree, negation,
+                                        predicative);
         // The negation goes with the auxiliary, not with the participle.
-        participle = SelectGermanVerbForm(lemma, code, table, info, 25, voice, person, grammaticalCase,
-                                          number, gender, articleKind, 0, 0, true)
+        participle = SelectGermanVerbForm(lemma, code, verb.table, verb.info, 25, voice, person,
+                                          grammaticalCase, number, gender, articleKind, 0, 0, true)
                          .MainForm;
     }
 
-    const QString auxiliaryVerb = voice == 3 ? u"sein"_s : u"werden"_s;
-    const QString auxiliaryCode = u"52s"_s;
-    ConjugationTable table;
-    TOdmianaCzasDeuInfo info;
-    ParseGermanVerb(auxiliaryVerb, auxiliaryCode, table, info);
-    TDeuCzasRozbior f = SelectGermanVerbForm(auxiliaryVerb, auxiliaryCode, table, info,
+    const ParsedVerb& auxiliary = passiveAuxiliary(voice == 3);
+    TDeuCzasRozbior f = SelectGermanVerbForm(auxiliary.lemma, auxiliary.code, auxiliary.table, auxiliary.info,
                                              formKind == 10 ? 5 : formKind, voice, person, grammaticalCase,
                                              number, gender, articleKind, degree, negation, predicative);
     if (f.Auxiliary.isEmpty()) {
