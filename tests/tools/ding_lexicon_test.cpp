@@ -1,0 +1,100 @@
+#include "tools/dictionary-import/ding_lexicon.h"
+#include "tools/dictionary-import/import_labels.h"
+
+#include <gtest/gtest.h>
+
+using namespace wf;
+using namespace Qt::Literals::StringLiterals;
+
+TEST(DingLexicon, SplitsItemsAlternativesAndGroups) {
+    TDingLine line;
+    ASSERT_EQ(ParseDingLine(
+                  u"Becher {m}; (kleiner) Napf {m} [geh.] | Becher {pl}; Näpfe {pl} | ein Becher voll; "
+                  u"zwei Becher {voll} :: mug; beaker (glass) [Br.] | mugs; beakers | a mugful; two mugs"_s,
+                  line),
+              DingLineResult::Read);
+    ASSERT_EQ(line.German.size(), 3);
+    ASSERT_EQ(line.English.size(), 3);
+    const TDingAlternative& napf = line.German[0].Alternatives[1];
+    EXPECT_EQ(napf.Text, u"Napf"_s);
+    EXPECT_EQ(napf.RemarksBefore, QStringList{u"kleiner"_s});
+    EXPECT_EQ(napf.Annotations, QStringList{u"m"_s});
+    EXPECT_EQ(napf.Labels, QStringList{u"geh."_s});
+    const TDingAlternative& beaker = line.English[0].Alternatives[1];
+    EXPECT_EQ(beaker.Text, u"beaker"_s);
+    EXPECT_EQ(beaker.RemarksAfter, QStringList{u"glass"_s});
+    EXPECT_EQ(beaker.Labels, QStringList{u"Br."_s});
+    EXPECT_EQ(line.German[2].Alternatives.size(), 2);
+}
+
+TEST(DingLexicon, BracesHoldingSemicolonsStayInOneAlternative) {
+    TDingLine line;
+    ASSERT_EQ(ParseDingLine(u"neben {prp; wo? +Dat.; wohin? +Akk.} :: beside"_s, line), DingLineResult::Read);
+    ASSERT_EQ(line.German[0].Alternatives.size(), 1);
+    const TDingPos pos = ReadDingPos(line.German[0].Alternatives[0].Annotations);
+    EXPECT_EQ(pos.Pos, DingPos::Preposition);
+    EXPECT_EQ(pos.GovernedCases, u"34"_s);
+
+    ASSERT_EQ(ParseDingLine(u"schwimmen {vi} :: to swim {swam; swum}"_s, line), DingLineResult::Read);
+    EXPECT_EQ(line.English[0].Alternatives.size(), 1);
+    EXPECT_EQ(line.English[0].Alternatives[0].Text, u"to swim"_s);
+    EXPECT_EQ(line.English[0].Alternatives[0].Annotations, QStringList{u"swam; swum"_s});
+}
+
+TEST(DingLexicon, AbbreviationsOnlyAfterABlank) {
+    const TDingAlternative a = ParseDingAlternative(u"unter Umständen /u. U./"_s);
+    EXPECT_EQ(a.Text, u"unter Umständen"_s);
+    EXPECT_EQ(a.Abbreviations, QStringList{u"u. U."_s});
+    EXPECT_EQ(ParseDingAlternative(u"ich/er/sie lief"_s).Text, u"ich/er/sie lief"_s);
+    EXPECT_EQ(ParseDingAlternative(u"Weg <Wegg>"_s).Text, u"Weg"_s);
+}
+
+TEST(DingLexicon, RefusesMalformedLines) {
+    TDingLine line;
+    EXPECT_EQ(ParseDingLine(u"# Kommentar :: comment"_s, line), DingLineResult::Comment);
+    EXPECT_EQ(ParseDingLine(u"   "_s, line), DingLineResult::Comment);
+    EXPECT_EQ(ParseDingLine(u"ohne Trenner"_s, line), DingLineResult::NoSeparator);
+    EXPECT_EQ(ParseDingLine(u"a :: b :: c"_s, line), DingLineResult::NoSeparator);
+    EXPECT_EQ(ParseDingLine(u"Ei {n} | Eier {pl} :: egg"_s, line), DingLineResult::UnequalItems);
+    // An unclosed bracket must not read past the text.
+    EXPECT_EQ(ParseDingAlternative(u"Rest (offen"_s).Text, u"Rest"_s);
+    EXPECT_EQ(ParseDingAlternative(u"{"_s).Text, QString());
+}
+
+TEST(DingLexicon, PartsOfSpeech) {
+    struct Case {
+        QStringList annotations;
+        DingPos pos;
+        const char16_t* genders;
+        bool vt, vi, vr;
+    } cases[] = {
+        {{u"m"_s}, DingPos::Noun, u"m", false, false, false},
+        {{u"m,f"_s}, DingPos::Noun, u"mf", false, false, false},
+        {{u"pl"_s}, DingPos::PluralNoun, u"", false, false, false},
+        {{u"vt"_s, u"vi"_s}, DingPos::Verb, u"", true, true, false},
+        {{u"vr"_s}, DingPos::Verb, u"", false, false, true},
+        {{u"adj"_s}, DingPos::Adjective, u"", false, false, false},
+        {{u"adv"_s}, DingPos::Adverb, u"", false, false, false},
+        {{u"Partikel"_s}, DingPos::Particle, u"", false, false, false},
+        {{u"ppron"_s}, DingPos::Pronoun, u"", false, false, false},
+        {{u"came; come"_s}, DingPos::None, u"", false, false, false},
+    };
+    for (const Case& c : cases) {
+        const TDingPos pos = ReadDingPos(c.annotations);
+        EXPECT_EQ(pos.Pos, c.pos) << c.annotations.join(u',').toStdString();
+        EXPECT_EQ(pos.Genders, QString::fromUtf16(c.genders));
+        EXPECT_EQ(pos.Transitive, c.vt);
+        EXPECT_EQ(pos.Intransitive, c.vi);
+        EXPECT_EQ(pos.Reflexive, c.vr);
+    }
+}
+
+TEST(ImportLabels, SubjectsRegisterRegionDated) {
+    const TLabelSummary s =
+        SummariseDingLabels({u"med."_s, u"ugs."_s, u"Ös."_s, u"veraltet"_s, u"xyz"_s, u"med."_s, u"Am."_s});
+    EXPECT_EQ(s.Subjects, (QList<int>{25, 142}));
+    EXPECT_TRUE(s.Register);
+    EXPECT_TRUE(s.Regional);
+    EXPECT_TRUE(s.Dated);
+    EXPECT_EQ(s.Unknown, 1);
+}

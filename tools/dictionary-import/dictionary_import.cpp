@@ -1,0 +1,762 @@
+#include "tools/dictionary-import/dictionary_import.h"
+
+#include "tools/dictionary-import/english_coding.h"
+#include "tools/dictionary-import/german_coding.h"
+#include "tools/dictionary-import/import_labels.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+namespace wf {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Characters that separate or mark parts of a dictionary line; a headword or rendering holding one would
+// be split or misread, so it is not written.
+bool isSafeText(const QString& text) {
+    static const QString forbidden = u"_#|¦;,*@$×§¤{}[]<>+\\()\""_s;
+    if (text.isEmpty()) return false;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || forbidden.contains(c)) return false;
+    }
+    return true;
+}
+
+// A remark as a context group: separators removed, ";" turned into ",".
+QString contextText(const QString& remark) {
+    static const QString forbidden = u"_#|¦*@$×§¤{}[]<>+\\()\""_s;
+    QString out;
+    out.reserve(remark.size());
+    for (const QChar c : remark) {
+        if (c == u';')
+            out += u',';
+        else if (c.unicode() >= 0x20 && !forbidden.contains(c))
+            out += c;
+    }
+    return out.simplified();
+}
+
+int wordCount(const QString& text) {
+    return text.isEmpty() ? 0 : int(text.count(u' ')) + 1;
+}
+
+bool hasPlaceholder(const QString& text) {
+    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
+        if (IsDingPlaceholder(word)) return true;
+    return false;
+}
+
+// The filter for multi-word headwords: the phrase lookahead of the analysis makes every multi-word
+// headword one token, so only short, clean expressions are kept.
+bool passesHeadwordFilter(const QString& text, int maxWords, bool english) {
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty() || words.size() > maxWords) return false;
+    for (const QString& w : words)
+        if (IsDingPlaceholder(w) || w.contains(u'/')) return false;
+    if (words.size() > 1) {
+        static const QStringList englishStarts = {u"a"_s,    u"an"_s,    u"the"_s,   u"my"_s,
+                                                  u"your"_s, u"his"_s,   u"her"_s,   u"its"_s,
+                                                  u"our"_s,  u"their"_s, u"one's"_s, u"one’s"_s};
+        static const QStringList germanStarts = {u"der"_s, u"die"_s,  u"das"_s,
+                                                 u"ein"_s, u"eine"_s, u"einen"_s};
+        const QString first = words.first();
+        if ((english ? englishStarts : germanStarts).contains(first)) return false;
+        if (english && (first.endsWith(u"'s") || first.endsWith(u"’s"))) return false;
+    }
+    return true;
+}
+
+QString stripTo(const QString& text) {
+    return text.startsWith(u"to "_s) ? text.mid(3) : text;
+}
+
+QString lastWordOf(const QString& text) {
+    const qsizetype blank = text.lastIndexOf(u' ');
+    return blank < 0 ? text : text.mid(blank + 1);
+}
+
+QString subjectPrefix(const QList<int>& subjects) {
+    QString out;
+    for (int s : subjects)
+        out += u'+' + QString::number(s) + u' ';
+    return out;
+}
+
+// A rendering "[+N ...][(before) ]words *CODE[ (after)]".
+QString renderMeaning(const QList<int>& subjects, const TDingAlternative& alt, const QString& words,
+                      const QString& code) {
+    QString out = subjectPrefix(subjects);
+    for (const QString& r : alt.RemarksBefore) {
+        const QString c = contextText(r);
+        if (!c.isEmpty()) out += u'(' + c + u") "_s;
+    }
+    out += words;
+    if (!code.isEmpty()) out += u" *"_s + code;
+    for (const QString& r : alt.RemarksAfter) {
+        const QString c = contextText(r);
+        if (!c.isEmpty()) out += u" ("_s + c + u')';
+    }
+    return out;
+}
+
+struct Meaning {
+    QString Text;
+    // Ranking keys of English-German meanings, smaller first.
+    int RegionalOrDated = 0;
+    int Labelled = 0;
+    int LaterAlternative = 0;
+    int NegFrequency = 0;
+};
+
+struct Subentry {
+    QString Code;
+    bool Reflexive = false;
+    QList<Meaning> Meanings;
+    QHash<QString, int> Index;
+};
+
+struct Entry {
+    QString Headword;
+    QList<Subentry> Subentries;
+    bool Person = false;
+    bool Animal = false;
+    int Lines = 0;
+    int DatedLines = 0;
+};
+
+class EntryTable {
+public:
+    Entry& entry(const QString& headword) {
+        auto it = index_.constFind(headword);
+        if (it != index_.constEnd()) return entries_[it.value()];
+        index_.insert(headword, int(entries_.size()));
+        entries_.push_back(Entry{headword, {}, false, false, 0, 0});
+        return entries_.back();
+    }
+
+    void add(Entry& e, const QString& code, bool reflexive, const Meaning& m) {
+        Subentry* sub = nullptr;
+        for (Subentry& s : e.Subentries)
+            if (s.Code == code && s.Reflexive == reflexive) sub = &s;
+        if (!sub) {
+            e.Subentries.append(Subentry{code, reflexive, {}, {}});
+            sub = &e.Subentries.last();
+        }
+        auto it = sub->Index.constFind(m.Text);
+        if (it != sub->Index.constEnd()) {
+            Meaning& old = sub->Meanings[it.value()];
+            old.RegionalOrDated = std::min(old.RegionalOrDated, m.RegionalOrDated);
+            old.Labelled = std::min(old.Labelled, m.Labelled);
+            old.LaterAlternative = std::min(old.LaterAlternative, m.LaterAlternative);
+            return;
+        }
+        sub->Index.insert(m.Text, int(sub->Meanings.size()));
+        sub->Meanings.append(m);
+    }
+
+    QStringList lines(bool ranked) const {
+        QStringList out;
+        out.reserve(qsizetype(entries_.size()));
+        for (const Entry& e : entries_) {
+            if (e.Subentries.isEmpty()) continue;
+            QString line = e.Headword + u'_';
+            bool first = true;
+            for (const Subentry& s : e.Subentries) {
+                if (!first) line += u'#';
+                line += s.Code + u' ';
+                if (first) {
+                    if (e.Person) line += u"{PERS} "_s;
+                    if (e.Animal) line += u"{ANIM} "_s;
+                    if (e.Lines > 0 && e.DatedLines == e.Lines) line += u"{LOWPRIOR} "_s;
+                }
+                first = false;
+                if (s.Reflexive) line += u"(sich) "_s;
+                QList<Meaning> meanings = s.Meanings;
+                if (ranked) {
+                    std::stable_sort(
+                        meanings.begin(), meanings.end(), [](const Meaning& a, const Meaning& b) {
+                            return std::tie(a.RegionalOrDated, a.Labelled, a.LaterAlternative,
+                                            a.NegFrequency) < std::tie(b.RegionalOrDated, b.Labelled,
+                                                                       b.LaterAlternative, b.NegFrequency);
+                        });
+                }
+                for (qsizetype i = 0; i < meanings.size(); ++i) {
+                    if (i > 0) line += u';';
+                    line += meanings[i].Text;
+                }
+            }
+            out.append(line);
+        }
+        return out;
+    }
+
+    qsizetype size() const { return qsizetype(entries_.size()); }
+
+private:
+    QHash<QString, int> index_;
+    std::vector<Entry> entries_;
+};
+
+enum class ItemRole { Headwords, Plural, Forms, Example };
+
+// Pronoun prefixes of the lexicon's verb form items.
+bool isVerbFormItem(const QString& text) {
+    static const char16_t* const starts[] = {u"ich ",        u"du ",        u"er ",  u"sie ",
+                                             u"es ",         u"wir ",       u"ihr ", u"er/sie ",
+                                             u"ich/er/sie ", u"er/sie/es ", u"sich "};
+    for (const char16_t* s : starts)
+        if (text.startsWith(QStringView(s))) return true;
+    return false;
+}
+
+QString stripPronounsAndSich(QString text) {
+    static const char16_t* const starts[] = {u"er/sie/es ", u"ich/er/sie ", u"er/sie ", u"ich ", u"er "};
+    for (const char16_t* s : starts) {
+        if (text.startsWith(QStringView(s))) {
+            text = text.mid(QStringView(s).size());
+            break;
+        }
+    }
+    text.replace(u" sich "_s, u" "_s);
+    if (text.endsWith(u" sich"_s)) text.chop(5);
+    if (text.startsWith(u"sich "_s)) text = text.mid(5);
+    return text.simplified();
+}
+
+// One German headword of a line with what the line says about it.
+struct GermanHeadword {
+    int Item = 0;
+    int Position = 0;
+    const TDingAlternative* Alt = nullptr;
+    TDingPos Pos;
+    QString Plural;
+};
+
+} // namespace
+
+struct TDictionaryImport::Private {
+    TImportOptions Options;
+    TImportStatistics Stats;
+    QHash<QString, QString> KnownNouns; // gender letter + lemma -> code shown by the lexicon's plural
+    QHash<QString, QString> KnownVerbs; // infinitive -> class shown by the lexicon's forms
+    QHash<QString, int> Frequency;      // German word -> occurrences on the German side
+    QSet<QString> Persons;              // nouns of a masculine/feminine person pair ("Lehrer", "Lehrerin")
+    QSet<QString> Animals;              // nouns labelled as animals
+    EntryTable GermanEnglish;
+    EntryTable EnglishGerman;
+    EntryTable GermanPhrases;
+    EntryTable EnglishPhrases;
+
+    // Item roles and the headwords of a parsed line.
+    void analyse(const TDingLine& line, std::vector<ItemRole>& roles,
+                 std::vector<GermanHeadword>& heads) const;
+    QString nounCode(const QString& lemma, QChar gender, const QString& plural, bool count);
+    TVerbCoding verbCode(const QString& lemma, const TDingPos& pos, const TDingVerbForms& forms,
+                         bool learning);
+    void addPhrase(const TDingAlternative& german, const TDingItem& english);
+};
+
+void TDictionaryImport::Private::analyse(const TDingLine& line, std::vector<ItemRole>& roles,
+                                         std::vector<GermanHeadword>& heads) const {
+    const int items = int(line.German.size());
+    roles.assign(std::size_t(items), ItemRole::Example);
+    heads.clear();
+    if (items == 0) return;
+
+    auto itemPos = [](const TDingItem& item, int index) {
+        return ReadDingPos(item.Alternatives[index].Annotations);
+    };
+    DingPos mainPos = DingPos::None;
+    for (qsizetype i = 0; i < line.German[0].Alternatives.size(); ++i) {
+        const TDingPos p = itemPos(line.German[0], int(i));
+        if (p.Pos != DingPos::None) {
+            mainPos = p.Pos;
+            break;
+        }
+    }
+    roles[0] = ItemRole::Headwords;
+    for (int k = 1; k < items; ++k) {
+        const TDingItem& item = line.German[k];
+        bool plural = false;
+        bool ownPos = false;
+        for (const TDingAlternative& a : item.Alternatives) {
+            const TDingPos p = ReadDingPos(a.Annotations);
+            if (p.Pos == DingPos::PluralNoun) plural = true;
+            if (p.Pos != DingPos::None && p.Pos != DingPos::PluralNoun) ownPos = true;
+        }
+        const QString first = item.Alternatives.isEmpty() ? QString() : item.Alternatives[0].Text;
+        if (plural && !ownPos && roles[std::size_t(k - 1)] == ItemRole::Headwords) {
+            roles[std::size_t(k)] = ItemRole::Plural;
+        } else if (mainPos == DingPos::Verb && (k <= 2 || isVerbFormItem(first))) {
+            roles[std::size_t(k)] = ItemRole::Forms;
+        } else if (mainPos == DingPos::Adjective && k <= 2 && items > 2 &&
+                   line.German[2].Alternatives.value(0).Text.startsWith(u"am "_s)) {
+            roles[std::size_t(k)] = ItemRole::Forms;
+        } else if (ownPos) {
+            roles[std::size_t(k)] = ItemRole::Headwords;
+        }
+    }
+
+    for (int k = 0; k < items; ++k) {
+        if (roles[std::size_t(k)] != ItemRole::Headwords) continue;
+        const TDingItem& item = line.German[k];
+        const int n = int(item.Alternatives.size());
+        std::vector<TDingPos> pos;
+        pos.resize(std::size_t(n));
+        for (int i = 0; i < n; ++i)
+            pos[std::size_t(i)] = itemPos(item, i);
+        for (int i = 0; i < n; ++i) {
+            const TDingAlternative& a = item.Alternatives[i];
+            TDingPos p = pos[std::size_t(i)];
+            if (p.Pos == DingPos::None && k > 0) continue; // later items: only annotated alternatives
+            if (p.Pos == DingPos::None && wordCount(a.Text) == 1) {
+                // The nearest annotated alternative of the item, the later one on a tie.
+                for (int dist = 1; dist < n && p.Pos == DingPos::None; ++dist) {
+                    if (i + dist < n && pos[std::size_t(i + dist)].Pos != DingPos::None)
+                        p = pos[std::size_t(i + dist)];
+                    else if (i - dist >= 0 && pos[std::size_t(i - dist)].Pos != DingPos::None)
+                        p = pos[std::size_t(i - dist)];
+                }
+                if (p.Pos == DingPos::PluralNoun || p.Pos == DingPos::Noun) {
+                    // A noun's gender is not inherited: keep it a phrase.
+                    if (p.Pos == DingPos::Noun) p = TDingPos{};
+                }
+            }
+            GermanHeadword h;
+            h.Item = k;
+            h.Position = i;
+            h.Alt = &a;
+            h.Pos = p;
+            if (p.Pos == DingPos::Noun && k + 1 < items && roles[std::size_t(k + 1)] == ItemRole::Plural) {
+                const TDingItem& plurals = line.German[k + 1];
+                if (plurals.Alternatives.size() == n) {
+                    h.Plural = plurals.Alternatives[i].Text;
+                } else {
+                    const QString stem =
+                        a.Text.left(std::max<qsizetype>(1, std::min<qsizetype>(3, a.Text.size() - 1)));
+                    for (const TDingAlternative& pl : plurals.Alternatives)
+                        if (pl.Text.startsWith(stem)) {
+                            h.Plural = pl.Text;
+                            break;
+                        }
+                }
+            }
+            heads.push_back(h);
+        }
+    }
+}
+
+QString TDictionaryImport::Private::nounCode(const QString& lemma, QChar gender, const QString& plural,
+                                             bool count) {
+    const QString key = gender + lemma;
+    if (!plural.isEmpty()) {
+        if (IsGermanAdjectivalNoun(lemma, gender, plural)) {
+            if (count) ++Stats.NounAdjectival;
+            return QStringLiteral("10");
+        }
+        QString code = KnownNouns.value(key);
+        if (code.isEmpty()) code = GermanNounCodeFromPlural(lemma, gender, plural);
+        if (!code.isEmpty()) {
+            if (count) ++Stats.NounOwnPlural;
+            return code;
+        }
+        if (count) ++Stats.NounPluralMismatch;
+    } else if (const auto it = KnownNouns.constFind(key); it != KnownNouns.constEnd()) {
+        if (count) ++Stats.NounOwnPlural;
+        return it.value();
+    }
+    // The longest compound head the lexicon shows a plural for ("Aalbestand" from "Bestand").
+    const QString word = lastWordOf(lemma);
+    for (qsizetype i = 1; i + 3 <= word.size(); ++i) {
+        QString head = word.mid(i);
+        head[0] = head.at(0).toUpper();
+        const auto it = KnownNouns.constFind(gender + head);
+        if (it != KnownNouns.constEnd() && !it.value().startsWith(u"10"_s)) {
+            if (count) ++Stats.NounCompoundHead;
+            return it.value();
+        }
+    }
+    if (count) ++Stats.NounFallback;
+    return DefaultGermanNounCode(lemma, gender);
+}
+
+TVerbCoding TDictionaryImport::Private::verbCode(const QString& lemma, const TDingPos& pos,
+                                                 const TDingVerbForms& forms, bool learning) {
+    VerbClassLookup related;
+    if (!learning) related = [this](const QString& infinitive) { return KnownVerbs.value(infinitive); };
+    return CodeGermanVerb(lemma, pos.Transitive, pos.Intransitive, pos.Reflexive, forms, related);
+}
+
+void TDictionaryImport::Private::addPhrase(const TDingAlternative& german, const TDingItem& english) {
+    if (!isSafeText(german.Text)) {
+        ++Stats.DroppedUnsafe;
+        return;
+    }
+    for (const TDingAlternative& e : english.Alternatives) {
+        if (!isSafeText(e.Text)) {
+            ++Stats.DroppedUnsafe;
+            continue;
+        }
+        Entry& de = GermanPhrases.entry(german.Text);
+        GermanPhrases.add(de, u"99"_s, false, Meaning{e.Text});
+        Entry& en = EnglishPhrases.entry(e.Text);
+        EnglishPhrases.add(en, u"591"_s, false, Meaning{german.Text});
+    }
+}
+
+TDictionaryImport::TDictionaryImport(TImportOptions options) : d(std::make_unique<Private>()) {
+    d->Options = options;
+}
+
+TDictionaryImport::~TDictionaryImport() = default;
+
+const TImportStatistics& TDictionaryImport::statistics() const {
+    return d->Stats;
+}
+
+namespace {
+
+TDingVerbForms verbFormsOf(const TDingLine& line, const std::vector<ItemRole>& roles) {
+    TDingVerbForms forms;
+    for (int k = 1; k < int(line.German.size()); ++k) {
+        if (roles[std::size_t(k)] != ItemRole::Forms || line.German[k].Alternatives.isEmpty()) continue;
+        const QString text = line.German[k].Alternatives[0].Text;
+        if (k == 2 && !isVerbFormItem(text)) {
+            forms.PastParticiple = text;
+        } else if (text.startsWith(u"er/sie ist/war "_s) || text.startsWith(u"er/sie ist "_s)) {
+            forms.Auxiliary = 2;
+        } else if (text.startsWith(u"er/sie hat/hatte "_s) || text.startsWith(u"er/sie hat "_s)) {
+            forms.Auxiliary = 1;
+        } else if ((text.startsWith(u"er/sie "_s) || text.startsWith(u"er/sie/es "_s)) &&
+                   forms.Present3.isEmpty()) {
+            forms.Present3 = stripPronounsAndSich(text);
+        } else if (text.startsWith(u"ich/er/sie "_s) && forms.Past.isEmpty()) {
+            forms.Past = stripPronounsAndSich(text);
+        }
+    }
+    return forms;
+}
+
+} // namespace
+
+void TDictionaryImport::learn(const QString& text) {
+    TDingLine line;
+    if (ParseDingLine(text, line) != DingLineResult::Read) return;
+    // Word frequencies of the German side.
+    for (const TDingItem& item : line.German) {
+        for (const TDingAlternative& a : item.Alternatives) {
+            for (const QString& w : a.Text.split(u' ', Qt::SkipEmptyParts))
+                ++d->Frequency[w];
+        }
+    }
+    std::vector<ItemRole> roles;
+    std::vector<GermanHeadword> heads;
+    d->analyse(line, roles, heads);
+    for (const GermanHeadword& h : heads) {
+        const QString& lemma = h.Alt->Text;
+        if (h.Pos.Pos == DingPos::Noun && h.Pos.Genders == u"m"_s) {
+            for (const TDingAlternative& other : line.German[h.Item].Alternatives) {
+                if (other.Text == lemma + u"in"_s && ReadDingPos(other.Annotations).Genders == u"f"_s) {
+                    d->Persons.insert(lemma);
+                    d->Persons.insert(other.Text);
+                }
+            }
+        }
+        if (h.Pos.Pos == DingPos::Noun) {
+            const TLabelSummary labels = SummariseDingLabels(h.Alt->Labels);
+            if (labels.Subjects.contains(44) || labels.Subjects.contains(50)) d->Animals.insert(lemma);
+        }
+        if (h.Pos.Pos == DingPos::Noun && h.Pos.Genders.size() == 1 && !h.Plural.isEmpty()) {
+            const QChar gender = h.Pos.Genders.at(0);
+            if (IsGermanAdjectivalNoun(lemma, gender, h.Plural)) continue;
+            const QString key = gender + lemma;
+            if (d->KnownNouns.contains(key)) continue;
+            const QString code = GermanNounCodeFromPlural(lemma, gender, h.Plural);
+            if (!code.isEmpty()) d->KnownNouns.insert(key, code);
+        } else if (h.Pos.Pos == DingPos::Verb && h.Item == 0 && h.Position == 0) {
+            QString infinitive = lemma;
+            if (infinitive.startsWith(u"sich "_s)) infinitive = infinitive.mid(5);
+            if (infinitive.contains(u' ') || d->KnownVerbs.contains(infinitive)) continue;
+            const TVerbCoding coding = d->verbCode(infinitive, h.Pos, verbFormsOf(line, roles), true);
+            if (coding.Source == CodeSource::Forms) d->KnownVerbs.insert(infinitive, coding.Class);
+        }
+    }
+}
+
+void TDictionaryImport::add(const QString& text) {
+    TDingLine line;
+    const DingLineResult result = ParseDingLine(text, line);
+    if (result == DingLineResult::Comment) return;
+    if (result != DingLineResult::Read) {
+        ++d->Stats.LinesRefused;
+        return;
+    }
+    ++d->Stats.LinesRead;
+    std::vector<ItemRole> roles;
+    std::vector<GermanHeadword> heads;
+    d->analyse(line, roles, heads);
+    const TDingVerbForms lineVerbForms = verbFormsOf(line, roles);
+
+    // Examples go to the phrase dictionaries.
+    for (int k = 1; k < int(line.German.size()); ++k) {
+        if (roles[std::size_t(k)] != ItemRole::Example) continue;
+        for (const TDingAlternative& g : line.German[k].Alternatives)
+            d->addPhrase(g, line.English[k]);
+    }
+
+    for (const GermanHeadword& h : heads) {
+        const TDingAlternative& g = *h.Alt;
+        const TDingItem& englishItem = line.English[h.Item];
+        QString lemma = g.Text;
+        if (lemma.isEmpty()) continue;
+        if (hasPlaceholder(lemma)) {
+            ++d->Stats.DroppedPlaceholder;
+            continue;
+        }
+        if (h.Pos.Pos == DingPos::None &&
+            (IsDingSentence(lemma) || wordCount(lemma) > d->Options.MaxPhraseWords)) {
+            d->addPhrase(g, englishItem);
+            continue;
+        }
+        if (!isSafeText(lemma)) {
+            ++d->Stats.DroppedUnsafe;
+            continue;
+        }
+
+        // The German codes of the headword (two for a noun of two genders).
+        QStringList codes;
+        bool reflexive = false;
+        switch (h.Pos.Pos) {
+        case DingPos::Noun: {
+            const QString& genders = h.Pos.Genders;
+            const bool adjectivalPair = genders.contains(u'm') && genders.contains(u'f') &&
+                                        (lemma.endsWith(u'e') || lemma.endsWith(u"er"_s));
+            if (adjectivalPair) {
+                // "Angestellte {m,f}": the masculine in -er and the feminine in -e, both declined like
+                // adjectives; the headword keeps the spelling the lexicon gives.
+                ++d->Stats.NounAdjectival;
+                codes << (lemma.endsWith(u"er"_s) ? u"10o"_s : u"20o"_s);
+            } else {
+                for (const QChar gender : genders)
+                    codes << d->nounCode(lemma, gender, genders.size() == 1 ? h.Plural : QString(), true);
+            }
+            break;
+        }
+        case DingPos::PluralNoun:
+            ++d->Stats.NounPluralOnly;
+            codes << u"03"_s;
+            break;
+        case DingPos::Verb: {
+            if (lemma.startsWith(u"sich "_s)) {
+                reflexive = true;
+                lemma = lemma.mid(5);
+            }
+            TDingPos pos = h.Pos;
+            if (reflexive) pos.Reflexive = true;
+            const bool aligned = h.Item == 0 && h.Position == 0;
+            TDingVerbForms forms = aligned ? lineVerbForms : TDingVerbForms{};
+            QString word = lemma;
+            if (lemma.contains(u' ')) {
+                // A verb of several words inflects its last word.
+                word = lastWordOf(lemma);
+                forms.PastParticiple = lastWordOf(forms.PastParticiple);
+                forms.Present3.clear();
+                forms.Past.clear();
+            }
+            const TVerbCoding coding = d->verbCode(word, pos, forms, false);
+            if (coding.Mismatch) ++d->Stats.VerbMismatch;
+            if (coding.Source == CodeSource::Forms)
+                ++d->Stats.VerbForms;
+            else if (coding.Source == CodeSource::Related)
+                ++d->Stats.VerbRelated;
+            else
+                ++d->Stats.VerbFallback;
+            codes << coding.Code;
+            reflexive = reflexive || pos.Reflexive;
+            break;
+        }
+        case DingPos::Adjective: {
+            const bool aligned = h.Item == 0 && h.Position == 0 && roles.size() > 2 &&
+                                 roles[1] == ItemRole::Forms && roles[2] == ItemRole::Forms;
+            bool confirmed = false;
+            bool mismatch = false;
+            const QString comparative = aligned ? line.German[1].Alternatives.value(0).Text : QString();
+            const QString superlative = aligned ? line.German[2].Alternatives.value(0).Text : QString();
+            codes << CodeGermanAdjective(lemma, comparative, superlative, confirmed, mismatch);
+            if (confirmed)
+                ++d->Stats.AdjectiveConfirmed;
+            else
+                ++d->Stats.AdjectiveDefault;
+            if (mismatch) ++d->Stats.AdjectiveMismatch;
+            break;
+        }
+        case DingPos::None: codes << u"99"_s; break;
+        default: codes << GermanClosedClassCode(h.Pos.Pos); break;
+        }
+
+        const TLabelSummary germanLabels = SummariseDingLabels(g.Labels);
+        d->Stats.UnknownLabels += germanLabels.Unknown;
+        // Person and animal marks of nouns, the same on every line of the headword.
+        if (h.Pos.Pos == DingPos::Noun) {
+            const bool person = d->Persons.contains(lemma);
+            const bool animal = !person && d->Animals.contains(lemma);
+            for (QString& code : codes) {
+                if (person && !code.endsWith(u'o')) code += u'o';
+                if (animal) code += u'z';
+            }
+        }
+        const QString germanCode = codes.value(0);
+        const bool germanKept = passesHeadwordFilter(lemma, d->Options.MaxHeadwordWords, false);
+        if (!germanKept) ++d->Stats.DroppedGermanFilter;
+        QString rection;
+        if (h.Pos.Pos == DingPos::Preposition && !h.Pos.GovernedCases.isEmpty())
+            rection = u" $"_s + h.Pos.GovernedCases.left(1);
+
+        // The German rendering as the English-German dictionary writes it.
+        QList<int> germanSubjects = germanLabels.Subjects;
+        QString germanWords = lemma;
+        if (reflexive) germanWords = u"sich *60 "_s + lemma;
+
+        // The English plurals of the item after a noun item.
+        const TDingItem* englishPlurals =
+            h.Item + 1 < int(line.English.size()) && roles[std::size_t(h.Item + 1)] == ItemRole::Plural
+                ? &line.English[h.Item + 1]
+                : nullptr;
+
+        for (qsizetype ei = 0; ei < englishItem.Alternatives.size(); ++ei) {
+            const TDingAlternative& e = englishItem.Alternatives[ei];
+            QString english = e.Text;
+            if (h.Pos.Pos == DingPos::Verb) english = stripTo(english);
+            if (english.isEmpty()) continue;
+            if (!isSafeText(english) || hasPlaceholder(english)) {
+                ++d->Stats.DroppedUnsafe;
+                continue;
+            }
+            const TLabelSummary englishLabels = SummariseDingLabels(e.Labels);
+            d->Stats.UnknownLabels += englishLabels.Unknown;
+            QString englishCode = EnglishCodeForPos(h.Pos, english);
+            if (h.Pos.Pos == DingPos::Noun || h.Pos.Pos == DingPos::PluralNoun) {
+                QString plural;
+                if (englishPlurals && englishPlurals->Alternatives.size() == englishItem.Alternatives.size())
+                    plural = englishPlurals->Alternatives[ei].Text;
+                bool mismatch = false;
+                englishCode = EnglishNounCode(english, plural, h.Pos.Pos == DingPos::PluralNoun, mismatch);
+                if (mismatch) ++d->Stats.EnglishPluralMismatch;
+            }
+
+            QList<int> bothSubjects = germanSubjects;
+            for (int s : englishLabels.Subjects)
+                if (!bothSubjects.contains(s)) bothSubjects.append(s);
+
+            // German to English.
+            if (germanKept) {
+                Entry& de = d->GermanEnglish.entry(lemma);
+                for (const QString& code : codes)
+                    d->GermanEnglish.add(
+                        de, code, reflexive,
+                        Meaning{renderMeaning(bothSubjects, e, english, englishCode) + rection});
+            }
+
+            // English to German.
+            if (!passesHeadwordFilter(english, d->Options.MaxHeadwordWords, true)) {
+                ++d->Stats.DroppedEnglishFilter;
+                continue;
+            }
+            QList<int> enSubjects = germanSubjects;
+            for (int s : englishLabels.Subjects)
+                if (s < 142 && !enSubjects.contains(s)) enSubjects.append(s);
+            Meaning m;
+            m.Text = renderMeaning(enSubjects, g, germanWords, germanCode) + rection;
+            m.RegionalOrDated = germanLabels.Regional || germanLabels.Dated ? 1 : 0;
+            m.Labelled = (!germanLabels.Subjects.isEmpty() || germanLabels.Register ||
+                          !englishLabels.Subjects.isEmpty() || englishLabels.Register)
+                             ? 1
+                             : 0;
+            m.LaterAlternative = ei > 0 ? 1 : 0;
+            m.NegFrequency = -d->Frequency.value(lastWordOf(lemma));
+            Entry& en = d->EnglishGerman.entry(english);
+            if (germanCode.contains(u'o') && h.Pos.Pos == DingPos::Noun) en.Person = true;
+            if (germanCode.endsWith(u'z')) en.Animal = true;
+            ++en.Lines;
+            if (germanLabels.Dated || englishLabels.Dated) ++en.DatedLines;
+            d->EnglishGerman.add(en, englishCode, false, m);
+        }
+        if (germanKept) {
+            Entry& de = d->GermanEnglish.entry(lemma);
+            ++de.Lines;
+            if (germanLabels.Dated) ++de.DatedLines;
+        }
+    }
+}
+
+void TDictionaryImport::importLines(const QStringList& lines) {
+    for (const QString& line : lines)
+        learn(line);
+    for (const QString& line : lines)
+        add(line);
+}
+
+QStringList TDictionaryImport::germanEnglishLines() const {
+    QStringList lines = d->GermanEnglish.lines(false);
+    d->Stats.GermanHeadwords = lines.size();
+    return lines;
+}
+
+QStringList TDictionaryImport::englishGermanLines() const {
+    QStringList lines = d->EnglishGerman.lines(true);
+    d->Stats.EnglishHeadwords = lines.size();
+    return lines;
+}
+
+QStringList TDictionaryImport::germanPhraseLines() const {
+    QStringList lines = d->GermanPhrases.lines(false);
+    d->Stats.GermanPhrases = lines.size();
+    return lines;
+}
+
+QStringList TDictionaryImport::englishPhraseLines() const {
+    QStringList lines = d->EnglishPhrases.lines(false);
+    d->Stats.EnglishPhrases = lines.size();
+    return lines;
+}
+
+QString TImportStatistics::report() const {
+    QString out;
+    auto row = [&out](const char* name, qint64 value) {
+        out += QString::fromLatin1(name).leftJustified(28) + QString::number(value) + u'\n';
+    };
+    row("lines read", LinesRead);
+    row("lines refused", LinesRefused);
+    row("German headwords", GermanHeadwords);
+    row("English headwords", EnglishHeadwords);
+    row("German phrases", GermanPhrases);
+    row("English phrases", EnglishPhrases);
+    row("dropped: placeholder", DroppedPlaceholder);
+    row("dropped: separator in text", DroppedUnsafe);
+    row("dropped: English filter", DroppedEnglishFilter);
+    row("dropped: German filter", DroppedGermanFilter);
+    row("nouns: own plural", NounOwnPlural);
+    row("nouns: compound head", NounCompoundHead);
+    row("nouns: ending fallback", NounFallback);
+    row("nouns: plural not reproduced", NounPluralMismatch);
+    row("nouns: adjectival", NounAdjectival);
+    row("nouns: plural only", NounPluralOnly);
+    row("verbs: from forms", VerbForms);
+    row("verbs: related verb", VerbRelated);
+    row("verbs: fallback", VerbFallback);
+    row("verbs: forms not reproduced", VerbMismatch);
+    row("adjectives: confirmed", AdjectiveConfirmed);
+    row("adjectives: default", AdjectiveDefault);
+    row("adjectives: not reproduced", AdjectiveMismatch);
+    row("English plural mismatches", EnglishPluralMismatch);
+    row("unknown labels", UnknownLabels);
+    row("round-trip mismatches", RoundTripMismatches);
+    return out;
+}
+
+} // namespace wf

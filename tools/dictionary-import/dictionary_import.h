@@ -1,0 +1,83 @@
+#pragma once
+// Builds the English-German and German-English main dictionaries (kind 0) and the display-only phrase
+// dictionaries (kind 2) from the lines of the open lexicon.
+//
+// The import reads the lexicon twice: the first pass learns what later decisions need from the whole file
+// (the noun classes shown by the lexicon's own plurals, the verb classes shown by its forms, how often each
+// German word occurs); the second pass codes every headword and merges all lexicon lines of one headword
+// into one dictionary line, "headword_CODE meaning;meaning#CODE meaning".
+#include "tools/dictionary-import/ding_lexicon.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace wf {
+
+struct TImportStatistics {
+    qint64 LinesRead = 0;
+    qint64 LinesRefused = 0;
+    qint64 GermanHeadwords = 0;  // lines of deueng1.sg
+    qint64 EnglishHeadwords = 0; // lines of engdeu1.sg
+    qint64 GermanPhrases = 0;    // lines of deueng1.szw
+    qint64 EnglishPhrases = 0;   // lines of engdeu1.szw
+    qint64 DroppedPlaceholder = 0;
+    qint64 DroppedUnsafe = 0;        // texts holding a separator of the line syntax
+    qint64 DroppedEnglishFilter = 0; // English glosses kept only as renderings
+    qint64 DroppedGermanFilter = 0;
+    qint64 NounOwnPlural = 0;
+    qint64 NounCompoundHead = 0;
+    qint64 NounFallback = 0;
+    qint64 NounPluralMismatch = 0;
+    qint64 NounAdjectival = 0;
+    qint64 NounPluralOnly = 0;
+    qint64 VerbForms = 0;
+    qint64 VerbRelated = 0;
+    qint64 VerbFallback = 0;
+    qint64 VerbMismatch = 0;
+    qint64 AdjectiveConfirmed = 0;
+    qint64 AdjectiveDefault = 0;
+    qint64 AdjectiveMismatch = 0;
+    qint64 EnglishPluralMismatch = 0;
+    qint64 UnknownLabels = 0;
+    qint64 RoundTripMismatches = 0;
+
+    QString report() const;
+};
+
+struct TImportOptions {
+    int MaxHeadwordWords = 3; // longest multi-word headword kept in the main dictionaries
+    int MaxPhraseWords = 4;   // longest unannotated phrase kept as a headword (code 99 / 591)
+};
+
+class TDictionaryImport {
+public:
+    explicit TDictionaryImport(TImportOptions options = {});
+    ~TDictionaryImport();
+    TDictionaryImport(const TDictionaryImport&) = delete;
+    TDictionaryImport& operator=(const TDictionaryImport&) = delete;
+
+    // First pass: call for every line of the lexicon, in file order.
+    void learn(const QString& line);
+    // Second pass: the same lines again, in the same order.
+    void add(const QString& line);
+
+    // Both passes over a list of lines.
+    void importLines(const QStringList& lines);
+
+    // The dictionary lines, in the order their headwords first appeared (the writer sorts them).
+    QStringList germanEnglishLines() const; // deueng1.sg
+    QStringList englishGermanLines() const; // engdeu1.sg
+    QStringList germanPhraseLines() const;  // deueng1.szw
+    QStringList englishPhraseLines() const; // engdeu1.szw
+
+    const TImportStatistics& statistics() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace wf

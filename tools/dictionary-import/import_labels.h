@@ -1,0 +1,36 @@
+#pragma once
+// What the lexicon's bracket labels ("[med.]", "[ugs.]", "[Ös.]", "[Br.]") mean to the import: a subject
+// field number written as "+N" before a rendering, or only a place in the order of the renderings.
+#include <QString>
+#include <QStringList>
+
+namespace wf {
+
+enum class LabelKind : quint8 {
+    Other,    // unknown labels are counted and ignored
+    Subject,  // a subject field (or the English variety Br./Am./Can./Austr.)
+    Register, // colloquial, figurative, formal, pejorative ...
+    Regional, // a regional variety of German (Ös., Schw., Süddt. ...)
+    Dated,    // old or rare
+    EnglishRegional,
+};
+
+struct TLabelMeaning {
+    LabelKind Kind = LabelKind::Other;
+    int Subject = 0; // subject field number for LabelKind::Subject
+};
+
+TLabelMeaning ClassifyDingLabel(const QString& label);
+
+// Summary of the labels of one alternative.
+struct TLabelSummary {
+    QList<int> Subjects; // in the order written, without repeats
+    bool Register = false;
+    bool Regional = false; // German regional or English regional
+    bool Dated = false;
+    int Unknown = 0;
+};
+
+TLabelSummary SummariseDingLabels(const QStringList& labels);
+
+} // namespace wf
