@@ -1,0 +1,187 @@
+#include "tools/dictionary-import/dictionary_import.h"
+#include "tools/dictionary-import/store_output.h"
+
+#include "foundation/language_table.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// Readable failure messages.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+using namespace wf;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Invented lines in the lexicon's format, one or more per branch of the coding.
+const char16_t kFixture[] = uR"(# Version :: invented test lines
+Platte {f} | Platten {pl} :: table | tables
+Tabelle {f} [comp.] | Tabellen {pl} :: table | tables
+Tisch {m} | Tische {pl} | Ecktisch {m} | am Tisch sitzen :: table | tables | corner table | to sit at the table
+Tafel {f} [school] | Tafeln {pl} :: board | boards
+Lehrer {m}; Lehrerin {f} | Lehrer {pl}; Lehrerinnen {pl} :: teacher | teachers
+Beamter {m} | Beamten {pl} :: official | officials
+Angestellte {m,f} | Angestellten {pl} :: employee | employees
+Leute {pl} :: people
+Fink {m} [ornith.] | Finken {pl} :: finch | finches
+Gartentisch {m} :: garden table
+Wolke {f} :: cloud
+aufstehen {vi} | aufstehend | aufgestanden | er/sie steht auf | ich/er/sie stand auf | er/sie ist/war aufgestanden :: to get up | getting up | got up | he/she gets up | I/he/she got up | he/she has/had got up
+sich freuen {vr} (über etw.) | sich freuend | gefreut | er/sie freut sich | ich/er/sie freute sich :: to be glad | being glad | been glad | he/she is glad | I/he/she was glad
+malen {vt} | malend | gemalt | er/sie malt | ich/er/sie malte :: to paint | painting | painted | he/she paints | I/he/she painted
+anmalen {vt} :: to colour
+schnell {adj} | schneller | am schnellsten :: fast | faster | fastest
+schnell; rasch {adv} :: quickly
+gestern {adv} | gestern Abend :: yesterday | yesterday evening
+mit {prp; +Dat.} :: with
+und {conj} :: and
+Donnerwetter! :: Blimey!
+ab und zu :: now and then
+jdm. etw. geben :: to give sb. sth.
+Schaf {n} | Schafe {pl} :: sheep | sheep
+Zug {m} [veraltet] | Züge {pl} :: train | trains
+Haus {n} | Häuser {pl} | ein großes Haus :: house | houses | a big house
+Ding {n} | Dinge {pl} :: thing; matter (of concern) | things; matters
+Brot {n} [cook.] | Brote {pl} :: bread; loaf [Br.] | breads; loaves
+Knopfdruck {m} :: the push of a button
+Zeichen {n} :: sign + symbol
+kaputt {adj} :: broken
+Ei {n} | Eier {pl} :: egg | eggs
+)";
+
+QStringList fixtureLines() {
+    return QString::fromUtf16(kFixture).split(u'\n');
+}
+
+// The line of `headword` in `lines`, empty when there is none.
+QString lineOf(const QStringList& lines, const QString& headword) {
+    for (const QString& line : lines)
+        if (LineHeadword(line) == headword) return line;
+    return {};
+}
+
+class DictionaryImportFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        import.importLines(fixtureLines());
+        germanEnglish = import.germanEnglishLines();
+        englishGerman = import.englishGermanLines();
+        germanPhrases = import.germanPhraseLines();
+        englishPhrases = import.englishPhraseLines();
+    }
+    TDictionaryImport import;
+    QStringList germanEnglish, englishGerman, germanPhrases, englishPhrases;
+};
+
+} // namespace
+
+TEST_F(DictionaryImportFixture, GermanEnglishLines) {
+    const struct {
+        const char16_t* headword;
+        const char16_t* line;
+    } expected[] = {
+        {u"Tisch", u"Tisch_112 table *1"},
+        {u"Ecktisch", u"Ecktisch_112 corner table *1"},
+        {u"Tafel", u"Tafel_27 +36 board *1"},
+        {u"Lehrer", u"Lehrer_13o teacher *1"},
+        {u"Lehrerin", u"Lehrerin_21o teacher *1"},
+        {u"Beamter", u"Beamter_10 official *1"},
+        {u"Angestellte", u"Angestellte_20o employee *1"},
+        {u"Leute", u"Leute_03 people *1"},
+        {u"Fink", u"Fink_16z +50 finch *1"},
+        {u"Gartentisch", u"Gartentisch_112 garden table *1"},
+        {u"Wolke", u"Wolke_27 cloud *1"},
+        {u"aufstehen", u"aufstehen_92s get up *7"},
+        {u"freuen", u"freuen_40r (sich) be glad *7"},
+        {u"malen", u"malen_40t paint *6"},
+        {u"anmalen", u"anmalen_82t colour *6"},
+        {u"schnell", u"schnell_70 fast *4#69 quickly *5"},
+        {u"rasch", u"rasch_69 quickly *5"},
+        {u"gestern", u"gestern_69 yesterday *5"},
+        {u"mit", u"mit_61 with *51 $3"},
+        {u"und", u"und_62 and *52"},
+        {u"ab und zu", u"ab und zu_99 now and then *591"},
+        {u"Schaf", u"Schaf_31 sheep *10"},
+        {u"Zug", u"Zug_111 {LOWPRIOR} train *1"},
+        {u"Haus", u"Haus_324 house *1"},
+        {u"Ding", u"Ding_31 thing *1;matter *1 (of concern)"},
+        {u"Brot", u"Brot_31 +37 bread *1;+37 +143 loaf *1"},
+        {u"Knopfdruck", u"Knopfdruck_113 the push of a button *1"},
+        {u"kaputt", u"kaputt_70 broken *4"},
+        {u"Ei", u"Ei_32 egg *1"},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(lineOf(germanEnglish, QString::fromUtf16(e.headword)), QString::fromUtf16(e.line));
+    // Placeholders, sentences and texts holding separators make no headword.
+    EXPECT_EQ(lineOf(germanEnglish, u"jdm. etw. geben"_s), QString());
+    EXPECT_EQ(lineOf(germanEnglish, u"Donnerwetter!"_s), QString());
+    EXPECT_EQ(lineOf(germanEnglish, u"Zeichen"_s), QString());
+}
+
+TEST_F(DictionaryImportFixture, EnglishGermanLinesAreMergedAndRanked) {
+    // Unlabelled before labelled, then by how often the German word occurs in the lexicon.
+    EXPECT_EQ(lineOf(englishGerman, u"table"_s), u"table_1 Tisch *112;Platte *27;+19 Tabelle *27"_s);
+    EXPECT_EQ(lineOf(englishGerman, u"teacher"_s), u"teacher_1 {PERS} Lehrer *13o;Lehrerin *21o"_s);
+    EXPECT_EQ(lineOf(englishGerman, u"finch"_s), u"finch_1 {ANIM} +50 Fink *16z"_s);
+    EXPECT_EQ(lineOf(englishGerman, u"get up"_s), u"get up_7 aufstehen *92s"_s);
+    EXPECT_EQ(lineOf(englishGerman, u"be glad"_s), u"be glad_7 sich *60 freuen *40r (über etw.)"_s);
+    EXPECT_EQ(lineOf(englishGerman, u"fast"_s), u"fast_4 schnell *70"_s);
+    EXPECT_EQ(lineOf(englishGerman, u"quickly"_s), u"quickly_5 schnell *69;rasch *69"_s);
+    EXPECT_EQ(lineOf(englishGerman, u"with"_s), u"with_51 mit *61 $3"_s);
+    EXPECT_EQ(lineOf(englishGerman, u"train"_s), u"train_1 {LOWPRIOR} Zug *111"_s);
+    EXPECT_EQ(lineOf(englishGerman, u"loaf"_s), u"loaf_1 +37 Brot *31"_s);
+    EXPECT_EQ(lineOf(englishGerman, u"now and then"_s), u"now and then_591 ab und zu *99"_s);
+    // Long glosses and glosses starting with an article stay renderings only.
+    EXPECT_EQ(lineOf(englishGerman, u"the push of a button"_s), QString());
+    EXPECT_EQ(lineOf(englishGerman, u"give sb. sth."_s), QString());
+}
+
+TEST_F(DictionaryImportFixture, ExamplesGoToThePhraseDictionaries) {
+    EXPECT_EQ(lineOf(germanPhrases, u"gestern Abend"_s), u"gestern Abend_99 yesterday evening"_s);
+    EXPECT_EQ(lineOf(germanPhrases, u"ein großes Haus"_s), u"ein großes Haus_99 a big house"_s);
+    EXPECT_EQ(lineOf(germanPhrases, u"Donnerwetter!"_s), u"Donnerwetter!_99 Blimey!"_s);
+    EXPECT_EQ(lineOf(englishPhrases, u"to sit at the table"_s), u"to sit at the table_591 am Tisch sitzen"_s);
+    // Verb and adjective forms are no examples.
+    EXPECT_EQ(lineOf(germanPhrases, u"aufgestanden"_s), QString());
+    EXPECT_EQ(lineOf(germanPhrases, u"schneller"_s), QString());
+}
+
+TEST_F(DictionaryImportFixture, Statistics) {
+    const TImportStatistics& s = import.statistics();
+    EXPECT_EQ(s.LinesRead, 32);
+    EXPECT_EQ(s.LinesRefused, 0);
+    EXPECT_EQ(s.DroppedPlaceholder, 1);
+    EXPECT_GE(s.DroppedUnsafe, 1);
+    EXPECT_GE(s.NounOwnPlural, 10);
+    EXPECT_EQ(s.NounCompoundHead, 2); // Ecktisch, Gartentisch
+    EXPECT_GE(s.NounFallback, 2);
+    EXPECT_EQ(s.VerbForms, 3);
+    EXPECT_EQ(s.VerbRelated, 1);
+    EXPECT_EQ(s.AdjectiveConfirmed, 1);
+    EXPECT_EQ(s.GermanHeadwords, germanEnglish.size());
+    EXPECT_FALSE(s.report().isEmpty());
+}
+
+TEST(StoreOutput, SortsByHeadwordAndWritesUtf8WithBomAndCrLf) {
+    QStringList lines = {u"Zug_111 train *1"_s, u"ab und zu_99 now and then"_s, u"Ähre_27 ear *1"_s,
+                         u"Apfel_131 apple *1"_s, u"Zug_111 second"_s};
+    SortDictionaryLines(lines, LanguageGerman);
+    EXPECT_EQ(LineHeadword(lines.first()), u"ab und zu"_s);
+    EXPECT_EQ(lines.at(3), u"Zug_111 train *1"_s);
+    EXPECT_EQ(lines.at(4), u"Zug_111 second"_s);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(u"deueng1.sg"_s);
+    QString error;
+    ASSERT_TRUE(WritePlainTextStore(path, {u"Tür_27 door *1"_s, u"Uhr_27 clock *1"_s}, &error));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("\xEF\xBB\xBFT\xC3\xBCr_27 door *1\r\nUhr_27 clock *1\r\n"));
+    EXPECT_FALSE(WritePlainTextStore(dir.filePath(u"missing/x.sg"_s), {}, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
