@@ -5,6 +5,18 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWRENFIELD_TESTS=OFF
 cmake --build build/release
+# The English-German dictionaries are built from the installed open lexicon (package trans-de-en) into the
+# program folder, only when they are missing or older than the lexicon or the import tool.
+lexicon=/usr/share/trans/de-en
+importer=build/release/tools/dictionary-import
+data_dir=build/release/translator
+if [ -f "$lexicon" ] && [ -x "$importer" ]; then
+  mkdir -p "$data_dir"
+  if [ ! -f "$data_dir/deueng1.sg" ] || [ "$lexicon" -nt "$data_dir/deueng1.sg" ] ||
+     [ "$importer" -nt "$data_dir/deueng1.sg" ]; then
+    "$importer" --lexicon "$lexicon" --output "$data_dir" --quiet
+  fi
+fi
 program=build/release/translator/Wrenfield
 if [ -x "$program" ]; then
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
