@@ -59,8 +59,14 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
     // Spot checks of codes the lexicon's forms decide.
     for (const QString& line : germanEnglish) {
         const QString head = LineHeadword(line);
-        if (head == u"Tisch"_s) EXPECT_TRUE(line.startsWith(u"Tisch_112 "_s)) << line.toStdString();
-        if (head == u"kommen"_s) EXPECT_TRUE(line.startsWith(u"kommen_50s "_s)) << line.toStdString();
-        if (head == u"aufstehen"_s) EXPECT_TRUE(line.startsWith(u"aufstehen_92s "_s)) << line.toStdString();
+        if (head == u"Tisch"_s) {
+            EXPECT_TRUE(line.startsWith(u"Tisch_112 "_s)) << line.toStdString();
+        }
+        if (head == u"kommen"_s) {
+            EXPECT_TRUE(line.startsWith(u"kommen_50s "_s)) << line.toStdString();
+        }
+        if (head == u"aufstehen"_s) {
+            EXPECT_TRUE(line.startsWith(u"aufstehen_92s "_s)) << line.toStdString();
+        }
     }
 }
