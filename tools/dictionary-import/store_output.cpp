@@ -4,6 +4,7 @@
 #include "dictionary/dictionary_entries_local_list.h"
 #include "dictionary/dictionary_kinds.h"
 #include "dictionary/indexed_entry_writer.h"
+#include "dictionary/main_dictionary.h"
 #include "dictionary/markup_characters.h"
 #include "dictionary/trans_dictionary.h"
 #include "foundation/product_record.h"
@@ -64,17 +65,17 @@ std::unique_ptr<TTransDictionary> CreatePairDictionary(int kind, int sourceLangu
     const int variant = kind == KindMain   ? MainScrambleVariant
                         : kind == KindUser ? UserScrambleVariant
                                            : OtherScrambleVariant;
-    auto dictionary = std::make_unique<TTransDictionary>(kind, variant, sourceLanguage, targetLanguage, u'_',
-                                                         u'#', u';', u'×', u'$', QString(), QString(),
-                                                         QString(), QString(), u"({["_s, u"["_s);
+    auto dictionary = std::make_unique<TTransMainDictionary>(kind, variant, sourceLanguage, targetLanguage);
     dictionary->Scrambled = scrambled;
+    // As a subset sets up its main, phrase and user dictionaries: the pair's markup for the first two,
+    // the internal spelling of both languages for all.
+    if (kind != KindUser) {
+        const TMarkupCharacters markup = GetMarkupCharacters(sourceLanguage, targetLanguage);
+        dictionary->SetFullMarkup(markup);
+        dictionary->ArticleCutMarker = markup.ArticleCutMarker;
+    }
     dictionary->SourceInternalSpelling = InAppLanguageSet(sourceLanguage, 2);
     dictionary->TargetInternalSpelling = InAppLanguageSet(targetLanguage, 2);
-    const TMarkupCharacters markup = GetMarkupCharacters(sourceLanguage, targetLanguage);
-    dictionary->SetFullMarkup(markup);
-    dictionary->ArticleCutMarker = markup.ArticleCutMarker;
-    // The user dictionary takes only round brackets as context.
-    if (kind == KindUser) dictionary->ContextBrackets = u"("_s;
     dictionary->ConfigureStore();
     return dictionary;
 }

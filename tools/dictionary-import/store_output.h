@@ -12,11 +12,10 @@ class TTransDictionary;
 // The headword of a dictionary line: the text before the first "_".
 QString LineHeadword(const QString& line);
 
-// A dictionary object of a language pair made as the programs make theirs: kind 0 (main dictionary,
-// scramble variant 1), kind 2 (phrase dictionary, variant 4) or kind 4 (user dictionary, variant 3, context
-// brackets "(" only), the separators "_" "#" ";" "×" "$",
-// context brackets "({[", skip bracket "[", then the pair's markup; Scrambled as given (the programs take
-// the product record's IndexedStores). No store is attached.
+// A dictionary object of a language pair made as a subset of the programs makes it (TTransMainDictionary):
+// kind 0 (main dictionary, scramble variant 1) or kind 2 (phrase dictionary, variant 4) with the pair's
+// markup, or kind 4 (user dictionary, variant 3) without it; Scrambled as given (the programs take the
+// product record's IndexedStores). No store is attached.
 std::unique_ptr<TTransDictionary> CreatePairDictionary(int kind, int sourceLanguage, int targetLanguage,
                                                        bool scrambled);
 
