@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <iterator>
+
 namespace {
 
 void BM_GermanNounForm(benchmark::State& state) {
@@ -38,6 +40,18 @@ void BM_GermanVerbForm(benchmark::State& state) {
         benchmark::DoNotOptimize(wf::BuildGermanVerbForm(lemma, code, 6, 0, 3, 1, 1, 1, 0, 0, 0, false));
 }
 BENCHMARK(BM_GermanVerbForm);
+
+// Each call asks for another verb than the last few, so every call parses its verb.
+void BM_GermanVerbFormChangingVerbs(benchmark::State& state) {
+    const QString verbs[][2] = {{"anfangen", "9"},  {"machen", "40"},  {"gehen", "5s"},    {"lesen", "5"},
+                                {"arbeiten", "40"}, {"aufhören", "8"}, {"verstehen", "5"}, {"bleiben", "5s"}};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const QString* verb = verbs[i++ % std::size(verbs)];
+        benchmark::DoNotOptimize(wf::BuildGermanVerbForm(verb[0], verb[1], 6, 0, 3, 1, 1, 1, 0, 0, 0, false));
+    }
+}
+BENCHMARK(BM_GermanVerbFormChangingVerbs);
 
 void BM_GermanPassive(benchmark::State& state) {
     const QString lemma = QStringLiteral("machen");

@@ -192,9 +192,11 @@ QString ResolveCollocationReferences(const QString& line, const CollocationLines
 bool SplitCollocationVariant(QString& line, QString& variant) {
     const qsizetype at = line.indexOf(u';');
     if (at < 0) return false;
-    const QString prefix = CollocationPrefix(line);
     const QString rest = line.mid(at + 1).trimmed();
     line.truncate(at);
+    // The prefix comes from the cut line: a ";" inside the lead word must not go into the variant, or
+    // every variant would split off another one without end.
+    const QString prefix = CollocationPrefix(line);
     if (rest.isEmpty()) return false;
     variant = prefix + u' ' + rest;
     return true;

@@ -19,22 +19,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The separators of the main-dictionary line: key, subentry, item, phrase, rection mark.
-constexpr QChar KeySeparator = u'_';
-constexpr QChar SubentrySeparator = u'#';
-constexpr QChar ItemSeparator = u';';
-constexpr QChar PhraseSeparator = u'×';
-constexpr QChar RectionMark = u'$';
-
-const QString MainContextBrackets = QStringLiteral("({[");
-const QString MainSkipBrackets = QStringLiteral("[");
-const QString RoundBracket = QStringLiteral("(");
-
-std::unique_ptr<TTransDictionary> mainKind(int kind, int variant, int source, int target,
-                                           const QString& contextBrackets, const QString& skipBrackets) {
-    return std::make_unique<TTransDictionary>(kind, variant, source, target, KeySeparator, SubentrySeparator,
-                                              ItemSeparator, PhraseSeparator, RectionMark, QString(),
-                                              QString(), QString(), QString(), contextBrackets, skipBrackets);
+// A dictionary of the main kinds; the constructor gives it the separators and the brackets of its kind.
+std::unique_ptr<TTransMainDictionary> mainKind(int kind, int variant, int source, int target) {
+    return std::make_unique<TTransMainDictionary>(kind, variant, source, target);
 }
 
 // The keyword marker of the collocation, category and sentence-archive lines.
@@ -73,8 +60,187 @@ bool TDictionaryList::AnySecondary() const {
     return false;
 }
 
+// Only dictionaries of the main kinds carry the Displayed flag and the main positions: every other
+// dictionary stays out of the merged list.
+TTransMainDictionary* TDictionaryList::mainKind(int index) const {
+    return dynamic_cast<TTransMainDictionary*>(Items(index));
+}
+
+std::vector<std::pair<int, TTransMainDictionary*>> TDictionaryList::others(int main) const {
+    std::vector<std::pair<int, TTransMainDictionary*>> result;
+    for (int i = 0; i < Count(); ++i) {
+        TTransMainDictionary* d = mainKind(i);
+        if (i != main && d && d->Displayed) result.emplace_back(i, d);
+    }
+    return result;
+}
+
+int TDictionaryList::TotalCount() const {
+    int total = 0;
+    for (int i = 0; i < Count(); ++i) {
+        const TTransMainDictionary* d = mainKind(i);
+        if (d && d->Displayed) total += d->Count();
+    }
+    return total;
+}
+
+bool TDictionaryList::IsKindEnabled(int kind) const {
+    const TTransMainDictionary* d = mainKind(IndexOfKind(kind));
+    return d && d->Displayed;
+}
+
+void TDictionaryList::EnableKind(int kind, bool on) {
+    for (int i = 0; i < Count(); ++i) {
+        TTransMainDictionary* d = mainKind(i);
+        if (!d || d->Kind != kind) continue;
+        d->Displayed = on;
+        if (on && kind != 0) d->UpdateMainPositions(false);
+    }
+}
+
+void TDictionaryList::SetSecondary(bool on) {
+    if (on == AnySecondary()) return;
+    for (TTransDictionary* d : List)
+        d->UseSecondaryStore(on);
+    // The positions now belong to the search results (or back to the store).
+    for (int i = 0; i < Count(); ++i) {
+        TTransMainDictionary* d = mainKind(i);
+        if (d && d->Kind != 0) d->UpdateMainPositions(true);
+    }
+}
+
+int TDictionaryList::CountMatches(const QString& pattern, bool wholeWords, bool caseSensitive) {
+    int total = 0;
+    for (int i = 0; i < Count(); ++i) {
+        TTransMainDictionary* d = mainKind(i);
+        if (d && d->Displayed) total += d->FindPatternConverted(pattern, wholeWords, caseSensitive);
+    }
+    return total;
+}
+
+void TDictionaryList::CollectEntries(int first, int count, QStringList& headwords, QStringList& references) {
+    headwords.clear();
+    references.clear();
+    if (List.empty()) return;
+    int m = IndexOfKind(0);
+    if (m < 0) m = 0;
+    TTransMainDictionary* main = mainKind(m);
+    if (!main) return;
+    const auto rest = others(m);
+    for (const auto& [index, d] : rest)
+        d->MergeCursor = 0;
+
+    // Skip the entries of the other dictionaries that stand before the first merged position: each one
+    // taken moves the main cursor back by one.
+    int c = first;
+    for (;;) {
+        TTransMainDictionary* next = nullptr;
+        int smallest = 0;
+        for (const auto& [index, d] : rest) {
+            if (d->MergeCursor >= d->Count()) continue;
+            const int position = d->MainPositionOf(d->MergeCursor);
+            if (!next || position < smallest) {
+                next = d;
+                smallest = position;
+            }
+        }
+        if (!next || smallest >= c) break;
+        ++next->MergeCursor;
+        --c;
+    }
+    main->MergeCursor = c;
+
+    const int total = TotalCount();
+    int added = 0;
+    auto add = [&](int listIndex, TTransMainDictionary* d, int entry) {
+        headwords.append(d->GetEntryText(entry));
+        references.append(QStringLiteral("%1=%2").arg(listIndex).arg(entry));
+        ++added;
+    };
+    while (added < count && first + added < total) {
+        const int d = main->MergeCursor;
+        bool took = false;
+        for (const auto& [index, other] : rest) {
+            if (other->MergeCursor < other->Count() && other->MainPositionOf(other->MergeCursor) == d) {
+                add(index, other, other->MergeCursor);
+                ++other->MergeCursor;
+                took = true;
+                break;
+            }
+        }
+        if (took) continue;
+        if (d >= main->Count()) break;
+        const TTransDictionaryEntry* entry = main->GetEntry(d);
+        if (entry && entry->Visible) add(m, main, d);
+        main->MergeCursor = d + 1;
+    }
+}
+
+int TDictionaryList::GlobalIndex(int mainIndex, bool strict) {
+    int result = mainIndex;
+    for (int i = 0; i < Count(); ++i) {
+        TTransMainDictionary* d = mainKind(i);
+        if (!d || !d->Displayed || d->Kind == 0) continue;
+        for (int n = 0; n < d->Count(); ++n) {
+            const int position = d->MainPositionOf(n);
+            if (strict ? position >= mainIndex : position > mainIndex) break;
+            ++result;
+        }
+    }
+    return result;
+}
+
+int TDictionaryList::LocalIndex(int listIndex, int entryIndex) {
+    TTransMainDictionary* own = mainKind(listIndex);
+    if (!own) return entryIndex;
+    const int a = own->Kind != 0 ? own->MainPositionOf(entryIndex) : entryIndex;
+    int result = a;
+    int ownLeading = 0;
+    for (int i = 0; i < Count(); ++i) {
+        TTransMainDictionary* d = mainKind(i);
+        if (!d || !d->Displayed || d->Kind == 0) continue;
+        int leading = 0;
+        while (leading < d->Count() && d->MainPositionOf(leading) < a)
+            ++leading;
+        result += leading;
+        if (d == own) ownLeading = leading;
+    }
+    // The entries of the dictionary itself that share the main position and come before the entry.
+    if (own->Kind != 0 && entryIndex > ownLeading) result += entryIndex - ownLeading;
+    return result;
+}
+
 TTranslatedDictionaries::TTranslatedDictionaries(int sourceLanguage, int targetLanguage)
     : SourceLanguage(sourceLanguage), TargetLanguage(targetLanguage) {}
+
+const TTransDictionaryEntry& TTranslatedDictionaries::GetEntry(int position) {
+    if (position == CachedPosition) return Entry;
+    if (position < 0) return Entry;
+    TTransMainDictionary* found = nullptr;
+    int index = position;
+    for (const auto& d : FirstLeg) {
+        if (index < d->Count()) {
+            found = d.get();
+            break;
+        }
+        index -= d->Count();
+    }
+    if (!found) return Entry;
+    const TTransDictionaryEntry* parsed = found->GetEntry(index);
+    if (!parsed) return Entry;
+    Entry.Assign(*parsed);
+    // On from the intermediate language with the dictionary that starts there.
+    TTransMainDictionary* second = nullptr;
+    for (const auto& d : SecondLeg) {
+        if (d->SourceLanguage == found->TargetLanguage) {
+            second = d.get();
+            break;
+        }
+    }
+    Entry.TranslateThrough(*found, second, found->TargetLanguage, SourceLanguage);
+    CachedPosition = position;
+    return Entry;
+}
 
 void TTranslatedDictionaries::Reset() {
     FirstLeg.clear();
@@ -126,10 +292,13 @@ void TDictionariesSubset::CreateDictionaries() {
     SentenceArchive->OnChange = [set](TTransSentencesDictionary* sender, int change, int index) {
         set->ArchiveChanged(sender, change, index);
     };
-    UserDictionary = mainKind(4, 3, s, t, RoundBracket, QString());
-    MainDictionary = mainKind(0, 1, s, t, MainContextBrackets, MainSkipBrackets);
-    SzwDictionary = mainKind(2, 4, s, t, MainContextBrackets, MainSkipBrackets);
-    SpDictionary = mainKind(6, 4, s, t, RoundBracket, QString());
+    UserDictionary = mainKind(4, 3, s, t);
+    UserDictionary->OnEntriesChanged = [set](TTransMainDictionary* sender, int change, int index) {
+        set->UserDictionaryChanged(sender, change, index);
+    };
+    MainDictionary = mainKind(0, 1, s, t);
+    SzwDictionary = mainKind(2, 4, s, t);
+    SpDictionary = mainKind(6, 4, s, t);
     SourceCategories = std::make_unique<TTransCategoriesDictionary>(8, 4, s, t);
     TargetCategories = std::make_unique<TTransCategoriesDictionary>(8, 4, s, t);
     CommonCategories = std::make_unique<TTransCategoriesDictionary>(9, 4, LanguageEnglish, LanguageEnglish);
@@ -140,12 +309,12 @@ void TDictionariesSubset::CreateDictionaries() {
              Collocations.get(), Collocations2.get()})
         d->KeywordMarker = NulMarker;
     ReferenceDictionary = std::make_unique<TTransReferenceDictionary>(3, 2, s, t, u'\\');
-    MainDictionary2 = mainKind(0, 1, s, t, MainContextBrackets, MainSkipBrackets);
-    SnwDictionary = mainKind(13, 4, s, t, RoundBracket, QString());
-    CommonSnwDictionary = mainKind(14, 4, s, t, RoundBracket, QString());
-    SxDictionary = mainKind(15, 4, s, t, RoundBracket, QString());
-    SrDictionary = mainKind(0, 1, s, t, MainContextBrackets, MainSkipBrackets);
-    SzDictionary = mainKind(17, 4, s, t, RoundBracket, QString());
+    MainDictionary2 = mainKind(0, 1, s, t);
+    SnwDictionary = mainKind(13, 4, s, t);
+    CommonSnwDictionary = mainKind(14, 4, s, t);
+    SxDictionary = mainKind(15, 4, s, t);
+    SrDictionary = mainKind(0, 1, s, t);
+    SzDictionary = mainKind(17, 4, s, t);
     Displayed = std::make_unique<TDisplayedDictionaries>();
     Translated = std::make_unique<TTranslatedDictionaries>(s, t);
 
@@ -173,18 +342,23 @@ void TDictionariesSubset::CreateDictionaries() {
     RussianInfo->SetStore(Set->RussianInfoStore.get());
     SwmInfo->SetStore(Set->SwmInfoStore.get());
 
+    // The user and snw dictionaries keep the positions of their entries in the main dictionary.
+    for (TTransMainDictionary* d : {UserDictionary.get(), SnwDictionary.get(), CommonSnwDictionary.get()})
+        d->MainDictionary = MainDictionary.get();
+
     // The window shows the main and the user dictionary until the user switches the others on.
     for (TTransDictionary* d :
          {MainDictionary.get(), UserDictionary.get(), SnwDictionary.get(), CommonSnwDictionary.get()})
         Displayed->Add(d);
+    Displayed->EnableKind(13, false);
+    Displayed->EnableKind(14, false);
 
     Translated->Reset();
     if (Set->FirstLegPairs.none()) return;
     for (int pair = 0; pair <= 51; ++pair) {
         const bool first = Set->FirstLegPairs.test(static_cast<size_t>(pair));
         if (!first && !Set->SecondLegPairs.test(static_cast<size_t>(pair))) continue;
-        auto pivot = mainKind(0, 1, PairSourceLanguage(pair), PairTargetLanguage(pair), MainContextBrackets,
-                              MainSkipBrackets);
+        auto pivot = mainKind(0, 1, PairSourceLanguage(pair), PairTargetLanguage(pair));
         pivot->SetStore(DictionariesSets().SetForPair(pair)->MainStore.get());
         (first ? Translated->FirstLeg : Translated->SecondLeg).push_back(std::move(pivot));
     }
@@ -247,19 +421,24 @@ void TDictionariesSubset::ApplyMarkup() {
     setLanguages(*TargetCategories, t, t);
     setLanguages(*CommonCategories, LanguageEnglish, LanguageEnglish);
 
-    for (TTransDictionary* d : {MainDictionary.get(), SzwDictionary.get(), MainDictionary2.get(),
-                                SpDictionary.get(), SnwDictionary.get(), CommonSnwDictionary.get(),
-                                SxDictionary.get(), SzDictionary.get(), SrDictionary.get()}) {
+    for (TTransMainDictionary* d : {MainDictionary.get(), SzwDictionary.get(), MainDictionary2.get(),
+                                    SpDictionary.get(), SnwDictionary.get()}) {
         d->SetFullMarkup(m);
         setSpelling(*d, s, t);
     }
-    for (TTransDictionary* d :
-         {MainDictionary.get(), SzwDictionary.get(), MainDictionary2.get(), SrDictionary.get()})
+    for (TTransMainDictionary* d : {MainDictionary.get(), SzwDictionary.get(), MainDictionary2.get()})
         d->ArticleCutMarker = m.ArticleCutMarker;
+    MainDictionary->ParsePhrases = true;
+    SnwDictionary->ParsePhrases = true;
     // Phrases of a main-dictionary headword are looked up in the phrase dictionary.
     MainDictionary->PhraseDictionary = SzwDictionary.get();
-    SrDictionary->PhraseDictionary = SzwDictionary.get();
+    // The other extra dictionaries read their lines as the snw dictionary does, the kind-16 one as the main
+    // dictionary (its phrases come from the phrase dictionary too).
+    for (TTransMainDictionary* d : {CommonSnwDictionary.get(), SxDictionary.get(), SzDictionary.get()})
+        d->CopySettings(*SnwDictionary);
     CommonSnwDictionary->CompareLanguage = LanguageIndexToNumber(LanguageEnglish);
+    SrDictionary->CopySettings(*MainDictionary);
+    SrDictionary->PhraseDictionary = SzwDictionary.get();
     CommonCategories->CompareLanguage = LanguageIndexToNumber(LanguageEnglish);
 
     setSpelling(*SourceInfo, s, s);
@@ -280,6 +459,7 @@ void TDictionariesSubset::ApplyMarkup() {
             d->SetFullMarkup(own);
             setSpelling(*d, d->SourceLanguage, d->TargetLanguage);
             d->ArticleCutMarker = own.ArticleCutMarker;
+            d->ParsePhrases = true;
             d->ConfigureStore();
         }
     }
@@ -294,6 +474,9 @@ void TDictionariesSubset::AfterLoad() {
         CommonCategories->BuildIndex();
         Collocations->PrepareLines();
         Collocations2->PrepareLines();
+        // A store read from the single-language file keeps only the text meant for this pair.
+        for (TTransMainDictionary* d : {SpDictionary.get(), SzDictionary.get()})
+            if (d->Store && d->Store->FromFallback) d->ApplyLanguageFilters();
         saveConvertedStores();
     }
     for (TTransDictionary* d : Dictionaries())
@@ -327,7 +510,9 @@ void TDictionariesSubset::saveConvertedStores() {
 }
 
 void TDictionariesSubset::ResetUserCache() {
-    if (UserDictionary->Store) UserDictionary->CachedIndex = -1;
+    if (!UserDictionary->Store) return;
+    UserDictionary->UpdateMainPositions(true);
+    UserDictionary->CachedIndex = -1;
 }
 
 } // namespace wf

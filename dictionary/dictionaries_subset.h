@@ -12,10 +12,15 @@
 // set's lock.
 
 #include "dictionary/collocations_dictionary.h"
+#include "dictionary/dictionary_entry.h"
+#include "dictionary/main_dictionary.h"
 #include "dictionary/reference_dictionary.h"
 #include "dictionary/sentences_dictionary.h"
 #include "dictionary/small_dictionaries.h"
 #include "dictionary/trans_dictionary.h"
+
+#include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -37,7 +42,38 @@ public:
     // Some dictionary shows pattern-search results instead of its store.
     bool AnySecondary() const;
 
+    // ---- The merged list of the dictionary window ----
+    // The dictionaries of the main kinds take part in it; the entries of a displayed dictionary that is
+    // not of kind 0 stand before the main entry at their main position.
+
+    // The entries of the displayed dictionaries.
+    int TotalCount() const;
+    // A dictionary of the kind is in the list and displayed.
+    bool IsKindEnabled(int kind) const;
+    // Shows or hides every dictionary of the kind; a dictionary other than the main one that is switched
+    // on gets its main positions when they are not valid yet.
+    void EnableKind(int kind, bool on);
+    // Switches every dictionary to its pattern-search results (on) or back to its store; the main
+    // positions of the others are recomputed. Nothing happens when the list already is in that state.
+    void SetSecondary(bool on);
+    // Runs the pattern search over the displayed dictionaries; the number of lines found in all.
+    int CountMatches(const QString& pattern, bool wholeWords, bool caseSensitive);
+    // One page of the merged list from the merged position first: at most count headwords, each with
+    // "<list index>=<entry index>" in references. Hidden main entries are skipped.
+    void CollectEntries(int first, int count, QStringList& headwords, QStringList& references);
+    // The merged position of a main entry: the index plus the entries of the other displayed
+    // dictionaries placed at or before it (strict: before it).
+    int GlobalIndex(int mainIndex, bool strict);
+    // The merged position of the entry of the dictionary at the list index.
+    int LocalIndex(int listIndex, int entryIndex);
+
     std::vector<TTransDictionary*> List;
+
+private:
+    // The dictionary at the index as a main-kind dictionary, or null.
+    TTransMainDictionary* mainKind(int index) const;
+    // The displayed main-kind dictionaries other than the one at the index main.
+    std::vector<std::pair<int, TTransMainDictionary*>> others(int main) const;
 };
 
 // The dictionaries of the window's merged list (not owned).
@@ -55,12 +91,18 @@ public:
     // Looks the request up in each first-leg dictionary in order, as it came in each time; on the first
     // hit Index becomes the hit's index plus the entries of the dictionaries before it.
     bool Find(TDictFindOptions& request);
+    // The entry at a position counted over the first-leg dictionaries, translated on through the
+    // second-leg dictionary that starts from the intermediate language (or, without one, rebuilt from
+    // the headword). The result is Entry, reused for every answer; a position outside every first-leg
+    // dictionary leaves it as it was.
+    const TTransDictionaryEntry& GetEntry(int position);
 
+    TTransDictionaryEntry Entry;
     int CachedPosition = -1;
     int SourceLanguage = 0;
     int TargetLanguage = 0;
-    std::vector<std::unique_ptr<TTransDictionary>> FirstLeg;
-    std::vector<std::unique_ptr<TTransDictionary>> SecondLeg;
+    std::vector<std::unique_ptr<TTransMainDictionary>> FirstLeg;
+    std::vector<std::unique_ptr<TTransMainDictionary>> SecondLeg;
 };
 
 class TDictionariesSubset {
@@ -91,16 +133,16 @@ public:
     int TargetLanguage = 0;
     int Id = 0;
 
-    std::unique_ptr<TTransDictionary> MainDictionary;
-    std::unique_ptr<TTransDictionary> SzwDictionary;
-    std::unique_ptr<TTransDictionary> MainDictionary2;
-    std::unique_ptr<TTransDictionary> SpDictionary;
-    std::unique_ptr<TTransDictionary> UserDictionary;
-    std::unique_ptr<TTransDictionary> SnwDictionary;
-    std::unique_ptr<TTransDictionary> CommonSnwDictionary;
-    std::unique_ptr<TTransDictionary> SxDictionary;
-    std::unique_ptr<TTransDictionary> SrDictionary;
-    std::unique_ptr<TTransDictionary> SzDictionary;
+    std::unique_ptr<TTransMainDictionary> MainDictionary;
+    std::unique_ptr<TTransMainDictionary> SzwDictionary;
+    std::unique_ptr<TTransMainDictionary> MainDictionary2;
+    std::unique_ptr<TTransMainDictionary> SpDictionary;
+    std::unique_ptr<TTransMainDictionary> UserDictionary;
+    std::unique_ptr<TTransMainDictionary> SnwDictionary;
+    std::unique_ptr<TTransMainDictionary> CommonSnwDictionary;
+    std::unique_ptr<TTransMainDictionary> SxDictionary;
+    std::unique_ptr<TTransMainDictionary> SrDictionary;
+    std::unique_ptr<TTransMainDictionary> SzDictionary;
     std::unique_ptr<TTransReferenceDictionary> ReferenceDictionary;
     std::unique_ptr<TTransCollocationsDictionary> Collocations;
     std::unique_ptr<TTransCollocationsDictionary> Collocations2;

@@ -2,7 +2,6 @@
 
 #include "foundation/byte_scrambler.h"
 
-#include <QDebug>
 #include <QtEndian>
 
 #include <algorithm>
@@ -52,10 +51,7 @@ QString TDictionaryEntriesLocalFile::ReadPart(int index, bool value) {
 
 QString TDictionaryEntriesLocalFile::GetEntry(int index) {
     std::lock_guard guard(Lock);
-    if (!IsOpen || index < 0 || index >= RecordCount.load(std::memory_order_relaxed)) {
-        qDebug() << index;
-        return QString();
-    }
+    if (!IsOpen || index < 0 || index >= RecordCount.load(std::memory_order_relaxed)) return QString();
     QString entry = ReadPart(index, false);
     entry += Separator;
     entry += ReadPart(index, true);

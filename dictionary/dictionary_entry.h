@@ -15,6 +15,10 @@ namespace wf {
 class TParseDictionary;
 struct TLineSyntax;
 
+// The features that belong to a meaning rather than to the whole entry: SHOW, HIDE and the adjectival and
+// adverbial features (1, 2, 237-240). A qualifier group with one of them qualifies its meaning.
+const FeatureSet& MeaningFeatureMask();
+
 // A phrase of the headword, from the text after the phrase separator.
 class TTransDictionaryPhrase {
 public:

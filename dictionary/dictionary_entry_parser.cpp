@@ -14,11 +14,7 @@
 
 namespace wf {
 
-namespace {
-
-// The features that belong to a meaning rather than to the whole entry: SHOW, HIDE and the adjectival
-// and adverbial features.
-const FeatureSet& meaningFeatureMask() {
+const FeatureSet& MeaningFeatureMask() {
     static const FeatureSet mask = [] {
         FeatureSet set;
         for (int member : {1, 2, 237, 238, 239, 240})
@@ -27,6 +23,8 @@ const FeatureSet& meaningFeatureMask() {
     }();
     return mask;
 }
+
+namespace {
 
 // Products whose dictionaries hide the meanings marked "‰".
 bool hidesMarkedMeanings(int productId) {
@@ -305,7 +303,7 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
             const qsizetype end = groupEnd(m, pos);
             FeatureSet features;
             ParseNameQualifiers(QStringView(m).mid(pos, end - pos), features);
-            if ((features & meaningFeatureMask()).any()) {
+            if ((features & MeaningFeatureMask()).any()) {
                 Features |= features;
                 m.remove(pos, end - pos);
                 if (Features.test(1))
@@ -605,7 +603,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
             }
             FeatureSet features;
             ParseNameQualifiers(QStringView(article).mid(pos, end - pos), features);
-            if ((features & meaningFeatureMask()).none()) {
+            if ((features & MeaningFeatureMask()).none()) {
                 Features |= features;
                 article.remove(pos, end - pos);
             } else {

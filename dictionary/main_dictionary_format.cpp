@@ -3,6 +3,8 @@
 
 #include "dictionary/main_dictionary.h"
 
+#include "dictionary/article_text.h"
+#include "dictionary/name_qualifiers.h"
 #include "foundation/language_table.h"
 #include "foundation/product_record.h"
 #include "foundation/program_modes.h"
@@ -57,6 +59,132 @@ int dropLeadingArticle(QString& headword) {
         }
     }
     return -1;
+}
+
+// The qualifier groups (opened by a character of brackets) between the start of the meaning that holds
+// the reference and the reference, that carry a meaning feature; joined by blanks. The meaning starts
+// after the last character of starts before the reference.
+QString meaningQualifierGroups(const QString& text, qsizetype reference, QStringView brackets,
+                               QStringView starts) {
+    qsizetype from = reference;
+    while (from > 0 && !starts.contains(text[from - 1]))
+        --from;
+    QStringList groups;
+    for (qsizetype at = from; at < reference; ++at) {
+        if (!brackets.contains(text[at])) continue;
+        const qsizetype close = text.indexOf(ClosingBracket(text[at]), at + 1);
+        const qsizetype end = close < 0 || close >= reference ? reference : close + 1;
+        const QString group = text.mid(at, end - at);
+        FeatureSet features;
+        ParseNameQualifiers(group, features);
+        if ((features & MeaningFeatureMask()).any()) groups << group;
+        at = end - 1;
+    }
+    return groups.join(u' ');
+}
+
+// The meanings of one subentry's text (after its code) with the groups put in front of each meaning that
+// has more than bracket groups. Meanings end at a separator outside the groups opened by skipped.
+QString meaningsWithGroups(const QString& text, const QString& groups, QStringView separators,
+                           QStringView skipped) {
+    QString result;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && !separators.contains(text[end])) {
+            if (skipped.contains(text[end])) {
+                const qsizetype close = text.indexOf(ClosingBracket(text[end]), end + 1);
+                if (close < 0) {
+                    end = text.size();
+                    break;
+                }
+                end = close;
+            }
+            ++end;
+        }
+        QString meaning = text.mid(start, end - start);
+        QString bare = meaning;
+        DeleteNestedBrackets(bare, u"([{<");
+        if (!bare.trimmed().isEmpty()) meaning.insert(skipBlanks(meaning, 0), groups + u' ');
+        result += meaning;
+        if (end >= text.size()) break;
+        result += text[end];
+        start = end + 1;
+    }
+    return result;
+}
+
+// The inserted article with the groups in front of every meaning. A part that follows a subentry
+// separator and does not begin with a blank opens with its code, which stays first.
+QString withQualifierGroups(const QString& article, const QString& groups, QChar subentrySeparator,
+                            const QString& meaningSeparators, QStringView skipped) {
+    const QString separators = QString(meaningSeparators).remove(subentrySeparator);
+    QString result;
+    qsizetype start = 0;
+    bool afterSeparator = false;
+    while (true) {
+        qsizetype end = article.indexOf(subentrySeparator, start);
+        if (end < 0) end = article.size();
+        const QString part = article.mid(start, end - start);
+        qsizetype body = 0;
+        if (afterSeparator && !part.isEmpty() && !isBlank(part[0]))
+            while (body < part.size() && !isBlank(part[body]))
+                ++body;
+        result += part.left(body) + meaningsWithGroups(part.mid(body), groups, separators, skipped);
+        if (end >= article.size()) break;
+        result += subentrySeparator;
+        start = end + 1;
+        afterSeparator = true;
+    }
+    return result;
+}
+
+// The subentries of the article whose codes fit the code of the subentry that held an English "== "
+// reference: for "42" the first coded "42" or "342"; otherwise the first coded "4" or "34" and the first
+// coded "1" or "31"; the whole article when none fits. Each begins with the subentry separator.
+QString subentriesFittingCode(const QString& article, const QString& code, quint8 languageNumber,
+                              QChar subentrySeparator) {
+    const QString line = u'_' + article;
+    const QString current = ExtractCodeCore(code, languageNumber, false, QStringView());
+    QStringList lists;
+    if (current == u"42")
+        lists << QStringLiteral("<42><342>");
+    else
+        lists << QStringLiteral("<4><34>") << QStringLiteral("<1><31>");
+    QString result;
+    for (const QString& list : lists) {
+        QString subentry = FindSubentryByCode(line, list, languageNumber, true).trimmed();
+        if (subentry.isEmpty()) continue;
+        if (subentry[0] != subentrySeparator) subentry.prepend(subentrySeparator);
+        result += subentry;
+    }
+    return result.isEmpty() ? subentrySeparator + article : result;
+}
+
+// Cuts everything from the second subentry of the line on, when the code of the first subentry is one
+// of the verb codes of an Italian infinitive.
+void cutAfterFirstSubentry(QString& text, QChar keySeparator, QChar subentrySeparator,
+                           QChar phraseSeparator) {
+    const qsizetype key = text.indexOf(keySeparator);
+    if (key < 0) return;
+    qsizetype start = key + 1;
+    while (start < text.size()) {
+        while (start < text.size() && text[start] == subentrySeparator)
+            ++start;
+        qsizetype end = text.indexOf(subentrySeparator, start);
+        if (end < 0) return; // a single subentry
+        const QString part = text.mid(start, end - start);
+        if (part.trimmed().isEmpty()) {
+            start = end;
+            continue;
+        }
+        const qsizetype phrases = text.indexOf(phraseSeparator, start);
+        if (phrases >= 0 && phrases < end) return; // the "#" belongs to the phrases
+        const QString code = isBlank(part[0]) ? QString() : firstWord(part);
+        if (IsWordInTagList(code, u"<6><7><8><67><76><%6><%7><%8><%67><%76>", false, false))
+            text.truncate(end);
+        return;
+    }
 }
 
 } // namespace
@@ -156,11 +284,13 @@ QString TTransMainDictionary::expandReferences(const QString& line) {
             if (article.isEmpty()) continue;
             QStringList kept;
             for (const QString& part : article.split(SubentrySeparator, Qt::SkipEmptyParts)) {
-                const QString code = firstWord(part);
                 if (part.trimmed().isEmpty()) continue;
-                if (category < 0 || (!code.isEmpty() && ClassifyGrammarCode(code.right(1), quint8(source),
-                                                                            true, false) == category))
-                    kept << part.trimmed();
+                // A part that begins with a blank has no code, and keeps the blank so that it gets none.
+                const bool coded = !isBlank(part[0]);
+                const QString code = coded ? firstWord(part) : QString();
+                if (category < 0 ||
+                    (coded && ClassifyGrammarCode(code.right(1), quint8(source), true, false) == category))
+                    kept << (coded ? part.trimmed() : u' ' + part.trimmed());
             }
             if (kept.isEmpty()) continue;
             const QString inserted = u' ' + QString(SubentrySeparator) + kept.join(SubentrySeparator) + u' ';
@@ -173,11 +303,15 @@ QString TTransMainDictionary::expandReferences(const QString& line) {
     const bool referencesBySpace = moveRest || source == LanguageFrench || source == LanguageItalian ||
                                    source == LanguageSpanish || source == LanguageHungarian;
     if (!referencesBySpace && source != LanguageEnglish) return text;
+    const bool copyQualifiers = referencesBySpace && Kind == 0 && !QualifierBrackets.isEmpty();
+    const QString lineHeadword = NormalizeKey(line);
+    bool cutLaterSubentries = false; // Italian "978" to the headword + "e"
 
     for (int step = 0; step < MaxReferenceSteps; ++step) {
         // The reference and its marker token.
         qsizetype reference = -1;
         bool bracketed = false;
+        bool byCode = false; // English "== ": the referenced subentries that fit the current code
         if (referencesBySpace) {
             const qsizetype at = text.indexOf(u" ==");
             if (at < 0) break;
@@ -189,17 +323,21 @@ QString TTransMainDictionary::expandReferences(const QString& line) {
                 reference = key + 1;
             } else {
                 reference = text.indexOf(u"== ");
+                byCode = reference >= 0;
                 if (reference < 0) {
                     reference = text.indexOf(u"==(");
                     bracketed = reference >= 0;
                 }
                 if (reference < 0) break;
+                // "=== " is found at its second "=": the marker starts at the first.
+                while (reference > 0 && text[reference - 1] == u'=')
+                    --reference;
             }
         }
         // The marker: the run of "=" (the first word in the English form that ends with "=").
         qsizetype tokenEnd = reference;
         if (bracketed) {
-            tokenEnd = reference + 3;
+            tokenEnd = text.indexOf(u"==(", reference) + 3;
         } else if (text[reference] == u'=') {
             while (tokenEnd < text.size() && text[tokenEnd] == u'=')
                 ++tokenEnd;
@@ -209,6 +347,12 @@ QString TTransMainDictionary::expandReferences(const QString& line) {
                 ++tokenEnd;
         }
         const bool triple = text.mid(reference, tokenEnd - reference).contains(u"===");
+
+        // Meaning qualifiers between the start of the meaning and the marker go into every inserted meaning.
+        const QString qualifierGroups =
+            copyQualifiers ? meaningQualifierGroups(text, reference, QualifierBrackets,
+                                                    MeaningSeparators + KeySeparator + SubentrySeparator)
+                           : QString();
 
         // The referenced headword.
         const qsizetype start = bracketed ? tokenEnd : skipBlanks(text, tokenEnd);
@@ -234,7 +378,8 @@ QString TTransMainDictionary::expandReferences(const QString& line) {
         const qsizetype previous = std::max(previousKey, previousSubentry);
         bool keepCode = !moveRest;
         if (source == LanguageFrench || source == LanguageSpanish) {
-            keepCode = text.mid(previous + 1, insertAt - previous - 1).trimmed().isEmpty();
+            keepCode = previous >= 0 && text.mid(previous + 1, insertAt - previous - 1).trimmed().isEmpty();
+            if (keepCode) insertAt = previous + 1; // right after the separator
         } else if (source == LanguageItalian) {
             const QString between = text.mid(previous + 1, insertAt - previous - 1);
             const QString code = firstWord(between);
@@ -248,6 +393,9 @@ QString TTransMainDictionary::expandReferences(const QString& line) {
                 text.remove(codeAt, code.size());
                 insertAt -= code.size();
             }
+            if (code == u"978" && lineHeadword.endsWith(u'r', Qt::CaseInsensitive) &&
+                lineHeadword + u'e' == headword)
+                cutLaterSubentries = true;
         }
 
         bool cycle = false;
@@ -265,7 +413,25 @@ QString TTransMainDictionary::expandReferences(const QString& line) {
                 article.remove(spelling);
         }
         if (triple) article = DeleteBracketedTexts(article, ContextBrackets, QStringView(), false);
+        if (byCode) {
+            // In place of the current subentry's code and the text up to the reference.
+            qsizetype from = insertAt;
+            QString code;
+            if (previous >= 0) {
+                from = text[previous] == SubentrySeparator ? previous : previous + 1;
+                const QString current = text.mid(previous + 1, insertAt - previous - 1);
+                if (!current.isEmpty() && !isBlank(current[0])) code = firstWord(current);
+            }
+            const QString fitting =
+                subentriesFittingCode(article, code, quint8(SourceNumber), SubentrySeparator);
+            text.replace(from, insertAt - from, fitting + u' ');
+            CrossReferencesExpanded = true;
+            continue;
+        }
         if (keepCode) article.prepend(SubentrySeparator);
+        if (!qualifierGroups.isEmpty())
+            article = withQualifierGroups(article, qualifierGroups, SubentrySeparator, MeaningSeparators,
+                                          ContextBrackets + GrammarOpenChars);
 
         if (moveRest) {
             // The rest of the current subentry follows the first subentry of the inserted article.
@@ -293,6 +459,7 @@ QString TTransMainDictionary::expandReferences(const QString& line) {
         }
         CrossReferencesExpanded = true;
     }
+    if (cutLaterSubentries) cutAfterFirstSubentry(text, KeySeparator, SubentrySeparator, PhraseSeparator);
     return text;
 }
 

@@ -105,8 +105,15 @@ bool hasOption(unsigned options, unsigned bit) {
     return (options & bit) != 0;
 }
 
+// UpperChar of one code unit; the common ones from a table built from UpperChar itself.
 char16_t upper(char16_t c) {
-    return UpperChar(QChar(c)).unicode();
+    static const std::array<char16_t, FlatLimit> table = [] {
+        std::array<char16_t, FlatLimit> t{};
+        for (char16_t k = 0; k < FlatLimit; ++k)
+            t[k] = UpperChar(QChar(k)).unicode();
+        return t;
+    }();
+    return c < FlatLimit ? table[c] : UpperChar(QChar(c)).unicode();
 }
 
 // Replaces every occurrence of pattern (ReplaceAllText rules) in both texts; untouched texts stay shared.
@@ -143,7 +150,7 @@ void repeatBeforeColon(QString& text) {
         if (text[k] == u':') text[k] = text[k - 1];
 }
 
-int compareCodeUnits(const QString& t1, const QString& t2) {
+int compareCodeUnits(QStringView t1, QStringView t2) {
     const std::u16string_view a(reinterpret_cast<const char16_t*>(t1.constData()), t1.size());
     const std::u16string_view b(reinterpret_cast<const char16_t*>(t2.constData()), t2.size());
     const int r = a.compare(b);
@@ -214,6 +221,124 @@ int expandSharpS(QString& text, const QString& other) {
     return first;
 }
 
+// Steps 13-16 on the rewritten texts t1 and t2; s1 and s2 are the texts as passed (for the final accent).
+int walkAndBreakTies(QStringView t1, QStringView t2, int c, const QString& s1, const QString& s2) {
+    // 13. The walk over both texts (0-based j and i; recorded positions are 1-based).
+    const CollationData& data = collationData();
+    const LetterOrder& order = data.orders[c];
+    const int secondary = SecondaryFoldRow(c);
+    const FoldRow* row = secondary >= 0 ? &data.rows[secondary] : nullptr;
+    const QChar* a = t1.data();
+    const QChar* b = t2.data();
+    const qsizetype n1 = t1.size();
+    const qsizetype n2 = t2.size();
+    qsizetype j = 0;
+    qsizetype i = 0;
+    int count1 = 0, count2 = 0, skip1 = 0, skip2 = 0, acc1 = 0, acc2 = 0, k1 = 0, k2 = 0;
+    bool caseUp = false, caseLow = false;
+    while (j < n1 && i < n2) {
+        char16_t x = a[j].unicode();
+        char16_t y = b[i].unicode();
+        if (x == y) {
+            ++j;
+            ++i;
+            continue;
+        }
+        bool ignored = false;
+        while (j < n1 && (!order.isLetter(a[j].unicode()) || (j == 0 && IsDashChar(a[j])))) {
+            if (skip1 == 0) skip1 = static_cast<int>(j + 1);
+            ++count1;
+            ++j;
+            ignored = true;
+        }
+        while (i < n2 && (!order.isLetter(b[i].unicode()) || (i == 0 && IsDashChar(b[i])))) {
+            if (skip2 == 0) skip2 = static_cast<int>(i + 1);
+            ++count2;
+            ++i;
+            ignored = true;
+        }
+        if (ignored) continue;
+        // Nothing ignored: both are letters of the language and differ.
+        const char16_t ux = upper(x);
+        const char16_t uy = upper(y);
+        if (ux == uy) {
+            if (!caseUp && !caseLow) {
+                caseUp = x == ux;
+                caseLow = !caseUp;
+            }
+            ++j;
+            ++i;
+            continue;
+        }
+        if (row) {
+            int where = 0;
+            x = row->fold(x, where);
+            if (where && acc1 == 0) {
+                acc1 = static_cast<int>(j + 1);
+                k1 = where;
+            }
+            y = row->fold(y, where);
+            if (where && acc2 == 0) {
+                acc2 = static_cast<int>(i + 1);
+                k2 = where;
+            }
+            if (upper(x) == upper(y)) {
+                ++j;
+                ++i;
+                continue;
+            }
+        }
+        return order.rankOf(x) < order.rankOf(y) ? -1 : 1;
+    }
+
+    // 14. Trailing characters that are no letters.
+    while (j < n1 && !order.isLetter(a[j].unicode())) {
+        if (skip1 == 0) skip1 = static_cast<int>(j + 1);
+        ++count1;
+        ++j;
+    }
+    while (i < n2 && !order.isLetter(b[i].unicode())) {
+        if (skip2 == 0) skip2 = static_cast<int>(i + 1);
+        ++count2;
+        ++i;
+    }
+
+    // 15. Letter counts.
+    const qsizetype l1 = n1 - count1;
+    const qsizetype l2 = n2 - count2;
+    if (l1 < l2) return -1;
+    if (l1 > l2) return 1;
+
+    // 16. Tie-breaks.
+    if ((c == 2 || c == 4) && acc1 > 0 && acc2 > 0 && !s1.isEmpty() && !s2.isEmpty()) {
+        const char16_t last1 = upper(s1.back().unicode());
+        const char16_t last2 = upper(s2.back().unicode());
+        const auto isE = [](char16_t ch) { return ch == u'É' || ch == u'È'; };
+        if (last1 != last2 && (isE(last1) || isE(last2))) return isE(last1) ? 1 : -1;
+    }
+    if (c == 13 || c == 14) {
+        if (caseUp) return 1;
+        if (caseLow) return -1;
+    }
+    if (caseUp) return -1;
+    if (caseLow) return 1;
+    if (c == 10) {
+        if (acc1 == 0 && acc2 > 0 && k2 > 2) return 1;
+        if (acc2 == 0 && acc1 > 0 && k1 > 2) return -1;
+    }
+    if (acc1 == 0 && acc2 > 0) return -1;
+    if (acc2 == 0 && acc1 > 0) return 1;
+    if (acc1 < acc2) return 1;
+    if (acc1 > acc2) return -1;
+    if (acc1 > 0) return k1 < k2 ? -1 : 1; // acc1 = acc2 > 0
+    if (skip1 > 0 && (skip2 == 0 || skip1 < skip2)) return 1;
+    if (skip2 > 0 && (skip1 == 0 || skip2 < skip1)) return -1;
+    if (n1 > n2) return 1;
+    if (n1 < n2) return -1;
+    if (skip1 > 0 && skip1 == skip2) return a[skip1 - 1].unicode() - b[skip2 - 1].unicode();
+    return -1;
+}
+
 } // namespace
 
 unsigned MakeCompareFlags(bool b1, bool b2, bool b3, bool b4, bool b5, bool b6) {
@@ -262,10 +387,10 @@ void ExpandHungarianGeminates(QString& text) {
     }
 }
 
-int CompareForLanguage(const QString& s1, const QString& s2, int c, unsigned o) {
-    // A number outside the table has no alphabet: it is compared like number 0, by code units.
-    if (c < 0 || c > 20) c = 0;
+namespace {
 
+// The full comparison: every rewriting step on working copies of both texts, then the walk.
+int compareRewriting(const QString& s1, const QString& s2, int c, unsigned o) {
     QString t1;
     QString t2;
     // 1. Russian stress marks.
@@ -421,119 +546,124 @@ int CompareForLanguage(const QString& s1, const QString& s2, int c, unsigned o) 
         }
     }
 
-    // 13. The walk over both texts (0-based j and i; recorded positions are 1-based).
-    const LetterOrder& order = data.orders[c];
-    const int secondary = SecondaryFoldRow(c);
-    const FoldRow* row = secondary >= 0 ? &data.rows[secondary] : nullptr;
-    const QChar* a = t1.constData();
-    const QChar* b = t2.constData();
-    const qsizetype n1 = t1.size();
-    const qsizetype n2 = t2.size();
-    qsizetype j = 0;
-    qsizetype i = 0;
-    int count1 = 0, count2 = 0, skip1 = 0, skip2 = 0, acc1 = 0, acc2 = 0, k1 = 0, k2 = 0;
-    bool caseUp = false, caseLow = false;
-    while (j < n1 && i < n2) {
-        char16_t x = a[j].unicode();
-        char16_t y = b[i].unicode();
-        if (x == y) {
-            ++j;
-            ++i;
-            continue;
-        }
-        bool ignored = false;
-        while (j < n1 && (!order.isLetter(a[j].unicode()) || (j == 0 && IsDashChar(a[j])))) {
-            if (skip1 == 0) skip1 = static_cast<int>(j + 1);
-            ++count1;
-            ++j;
-            ignored = true;
-        }
-        while (i < n2 && (!order.isLetter(b[i].unicode()) || (i == 0 && IsDashChar(b[i])))) {
-            if (skip2 == 0) skip2 = static_cast<int>(i + 1);
-            ++count2;
-            ++i;
-            ignored = true;
-        }
-        if (ignored) continue;
-        // Nothing ignored: both are letters of the language and differ.
-        const char16_t ux = upper(x);
-        const char16_t uy = upper(y);
-        if (ux == uy) {
-            if (!caseUp && !caseLow) {
-                caseUp = x == ux;
-                caseLow = !caseUp;
-            }
-            ++j;
-            ++i;
-            continue;
-        }
-        if (row) {
-            int where = 0;
-            x = row->fold(x, where);
-            if (where && acc1 == 0) {
-                acc1 = static_cast<int>(j + 1);
-                k1 = where;
-            }
-            y = row->fold(y, where);
-            if (where && acc2 == 0) {
-                acc2 = static_cast<int>(i + 1);
-                k2 = where;
-            }
-            if (upper(x) == upper(y)) {
-                ++j;
-                ++i;
-                continue;
-            }
-        }
-        return order.rankOf(x) < order.rankOf(y) ? -1 : 1;
+    return walkAndBreakTies(t1, t2, c, s1, s2);
+}
+
+// What a text holds that the rewriting steps before the walk look at.
+enum TextTraits : unsigned {
+    HasNonAscii = 0x1,   // a code unit from U+0080 on
+    HasUpperAscii = 0x2, // A-Z
+    HasRewritten = 0x4,  // a character some step replaces or removes (see rewrittenChar), except ß
+    HasSharpS = 0x8,     // ß
+};
+
+// Characters a rewriting step replaces or removes in some language: soft hyphen, quotes and apostrophes,
+// the Arabic colon, the Turkish caret and dotless-i substitutes, the French ligature (ß is kept apart).
+constexpr bool rewrittenChar(char16_t ch) {
+    switch (ch) {
+    case u'`':
+    case u':':
+    case u'^':
+    case SoftHyphen:
+    case 0x00B4:
+    case 0x2018:
+    case 0x2019:
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+    case u'Œ':
+    case u'œ':
+    case u'í':
+    case u'Í': return true;
+    default: return false;
+    }
+}
+
+constexpr std::array<std::uint8_t, 128> AsciiTraits = [] {
+    std::array<std::uint8_t, 128> t{};
+    for (char16_t ch = 0; ch < 128; ++ch)
+        t[ch] = static_cast<std::uint8_t>((ch >= u'A' && ch <= u'Z' ? HasUpperAscii : 0u) |
+                                          (rewrittenChar(ch) ? HasRewritten : 0u));
+    return t;
+}();
+
+unsigned textTraits(QStringView text) {
+    unsigned traits = 0;
+    for (const QChar qc : text) {
+        const char16_t ch = qc.unicode();
+        if (ch < 128)
+            traits |= AsciiTraits[ch];
+        else
+            traits |= HasNonAscii | (rewrittenChar(ch) ? HasRewritten : 0u) | (ch == u'ß' ? HasSharpS : 0u);
+    }
+    return traits;
+}
+
+enum class Rewriting {
+    None,       // no step 1-12 changes either text: the walk on the texts as passed gives the same result
+    SharpSOnly, // only the sharp-s step 12 can change them
+    Full,       // some earlier step may change them (or it is not worth finding out)
+};
+
+Rewriting neededRewriting(QStringView t1, QStringView t2, int c, unsigned o) {
+    // Russian (stress marks, ë), Spanish and Czech (digraphs), Hungarian (digraph marks).
+    if (c == 6 || c == 10 || c == 11 || c == 15) return Rewriting::Full;
+    const unsigned traits1 = textTraits(t1);
+    const unsigned traits2 = textTraits(t2);
+    const unsigned both = traits1 | traits2;
+    if (both & HasRewritten) return Rewriting::Full;
+    // French: a leading apostrophe may be an elided article before h.
+    if (c == 4 && (t1.startsWith(u'\'') || t2.startsWith(u'\''))) return Rewriting::Full;
+    // Accent folding, ß and umlaut expansion touch only characters outside ASCII (ß among them, so that
+    // when ß is left over only step 12 can change the texts).
+    if ((o & 0x003C) && (both & HasNonAscii)) return Rewriting::Full;
+    // Lower-casing leaves ASCII without capitals unchanged in every locale.
+    if ((o & 0x1000) && (both & (HasNonAscii | HasUpperAscii))) return Rewriting::Full;
+    if ((o & 0x0002) && (traits1 & (HasNonAscii | HasUpperAscii))) return Rewriting::Full;
+    if ((o & 0x0001) && !t1.isEmpty()) {
+        const char16_t first = t1.front().unicode();
+        if (first >= 128 || (first >= u'A' && first <= u'Z')) return Rewriting::Full;
+    }
+    return (both & HasSharpS) ? Rewriting::SharpSOnly : Rewriting::None;
+}
+
+// Steps 12-16 for texts that no earlier step changes.
+int compareSharpS(const QString& s1, const QString& s2, int c) {
+    QString t1 = s1;
+    QString t2 = s2;
+    const int ss1 = expandSharpS(t1, t2);
+    const int ss2 = expandSharpS(t2, t1);
+    if ((ss1 > 0 || ss2 > 0) && t1 == t2) {
+        if (ss1 == ss2) return 0;
+        if (ss1 > 0 && (ss2 == 0 || ss1 < ss2)) return -1;
+        return 1;
+    }
+    return walkAndBreakTies(t1, t2, c, s1, s2);
+}
+
+} // namespace
+
+int CompareForLanguage(const QString& s1, const QString& s2, int c, unsigned o) {
+    // A number outside the table has no alphabet: it is compared like number 0, by code units.
+    if (c < 0 || c > 20) c = 0;
+    const QStringView t1(s1);
+    const QStringView t2(s2);
+
+    // Plain code-unit order; only soft hyphens are removed before it.
+    if (c == 0 || c == 18 || c == 19) {
+        if (c == 0 && (o & 0x0800) && (t1.contains(QChar(SoftHyphen)) || t2.contains(QChar(SoftHyphen))))
+            return compareRewriting(s1, s2, c, o);
+        return compareCodeUnits(t1, t2);
     }
 
-    // 14. Trailing characters that are no letters.
-    while (j < n1 && !order.isLetter(a[j].unicode())) {
-        if (skip1 == 0) skip1 = static_cast<int>(j + 1);
-        ++count1;
-        ++j;
-    }
-    while (i < n2 && !order.isLetter(b[i].unicode())) {
-        if (skip2 == 0) skip2 = static_cast<int>(i + 1);
-        ++count2;
-        ++i;
-    }
-
-    // 15. Letter counts.
-    const qsizetype l1 = n1 - count1;
-    const qsizetype l2 = n2 - count2;
-    if (l1 < l2) return -1;
-    if (l1 > l2) return 1;
-
-    // 16. Tie-breaks.
-    if ((c == 2 || c == 4) && acc1 > 0 && acc2 > 0 && !s1.isEmpty() && !s2.isEmpty()) {
-        const char16_t last1 = upper(s1.back().unicode());
-        const char16_t last2 = upper(s2.back().unicode());
-        const auto isE = [](char16_t ch) { return ch == u'É' || ch == u'È'; };
-        if (last1 != last2 && (isE(last1) || isE(last2))) return isE(last1) ? 1 : -1;
-    }
-    if (c == 13 || c == 14) {
-        if (caseUp) return 1;
-        if (caseLow) return -1;
-    }
-    if (caseUp) return -1;
-    if (caseLow) return 1;
-    if (c == 10) {
-        if (acc1 == 0 && acc2 > 0 && k2 > 2) return 1;
-        if (acc2 == 0 && acc1 > 0 && k1 > 2) return -1;
-    }
-    if (acc1 == 0 && acc2 > 0) return -1;
-    if (acc2 == 0 && acc1 > 0) return 1;
-    if (acc1 < acc2) return 1;
-    if (acc1 > acc2) return -1;
-    if (acc1 > 0) return k1 < k2 ? -1 : 1; // acc1 = acc2 > 0
-    if (skip1 > 0 && (skip2 == 0 || skip1 < skip2)) return 1;
-    if (skip2 > 0 && (skip1 == 0 || skip2 < skip1)) return -1;
-    if (n1 > n2) return 1;
-    if (n1 < n2) return -1;
-    if (skip1 > 0 && skip1 == skip2) return a[skip1 - 1].unicode() - b[skip2 - 1].unicode();
-    return -1;
+    const Rewriting rewriting = neededRewriting(t1, t2, c, o);
+    if (rewriting == Rewriting::Full) return compareRewriting(s1, s2, c, o);
+    // No step before 12 changes either text: the equality and empty-text checks, then ß and the walk.
+    if (t1 == t2) return 0;
+    if (t1.isEmpty()) return 1; // an empty text sorts after every other
+    if (t2.isEmpty()) return -1;
+    if (rewriting == Rewriting::SharpSOnly) return compareSharpS(s1, s2, c);
+    return walkAndBreakTies(t1, t2, c, s1, s2);
 }
 
 int CompareForLanguageIdx(const QString& s1, const QString& s2, int languageIndex, unsigned options) {

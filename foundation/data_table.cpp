@@ -4,12 +4,9 @@
 
 namespace wf {
 
-QList<QStringList> ReadDataTable(const QString& resourcePath) {
+QList<QStringList> ParseDataTable(QStringView text) {
     QList<QStringList> rows;
-    QFile file(resourcePath);
-    if (!file.open(QIODevice::ReadOnly)) return rows;
-    const QString text = QString::fromUtf8(file.readAll());
-    for (QStringView line : QStringView(text).split(u'\n')) {
+    for (QStringView line : text.tokenize(u'\n')) {
         if (line.endsWith(u'\r')) line.chop(1);
         if (line.isEmpty() || line.startsWith(u'#')) continue;
         QStringList fields;
@@ -18,6 +15,12 @@ QList<QStringList> ReadDataTable(const QString& resourcePath) {
         rows.append(fields);
     }
     return rows;
+}
+
+QList<QStringList> ReadDataTable(const QString& resourcePath) {
+    QFile file(resourcePath);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return ParseDataTable(QString::fromUtf8(file.readAll()));
 }
 
 bool ParseNumberList(const QString& text, QList<int>& numbers) {

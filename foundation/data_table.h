@@ -3,11 +3,15 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace wf {
 
-// Reads a UTF-8 tab-separated table compiled into the program (a ":/..." resource path). Each non-empty
-// line that does not start with "#" gives one row of fields. A missing resource gives no rows.
+// Splits the text of a tab-separated table into rows of fields: each non-empty line (LF or CR LF) that
+// does not start with "#" gives one row.
+QList<QStringList> ParseDataTable(QStringView text);
+// Reads a UTF-8 tab-separated table compiled into the program (a ":/..." resource path) with
+// ParseDataTable. A missing resource gives no rows.
 QList<QStringList> ReadDataTable(const QString& resourcePath);
 
 // Parses a comma list of unsigned numbers ("53,110,121"); false when any item is not a number.

@@ -1,8 +1,8 @@
 #include "foundation/gui_texts.h"
 
+#include "foundation/data_table.h"
 #include "foundation/language_table.h"
-
-#include <QFile>
+#include "foundation/stored_text.h"
 
 namespace wf {
 
@@ -31,16 +31,26 @@ QString decodeCell(QStringView cell) {
         ++i;
     }
     // The two characters backslash and n inside a text mark a line break.
-    out.replace(u"\\n"_s, u"\r\n"_s);
-    return out;
+    return UnescapeLineBreaks(out);
+}
+
+std::vector<GuiTextRow> guiTextTableFromRows(const QList<QStringList>& rows) {
+    std::vector<GuiTextRow> table(GuiTextMaxId + 1);
+    for (const QStringList& cells : rows) {
+        bool ok = false;
+        const int id = cells.first().toInt(&ok);
+        if (!ok || id < 1 || id > GuiTextMaxId) continue;
+        GuiTextRow row;
+        for (qsizetype column = 0; column < GuiTextColumnCount && column + 1 < cells.size(); ++column)
+            row[std::size_t(column)] = decodeCell(cells[column + 1]);
+        table[id] = std::move(row);
+    }
+    return table;
 }
 
 const std::vector<GuiTextRow>& guiTextTable() {
-    static const std::vector<GuiTextRow> table = [] {
-        QFile file(u":/foundation/gui_texts.tsv"_s);
-        if (!file.open(QIODevice::ReadOnly)) return std::vector<GuiTextRow>(GuiTextMaxId + 1);
-        return ParseGuiTextTable(QString::fromUtf8(file.readAll()));
-    }();
+    static const std::vector<GuiTextRow> table =
+        guiTextTableFromRows(ReadDataTable(u":/foundation/gui_texts.tsv"_s));
     return table;
 }
 
@@ -52,26 +62,7 @@ constexpr std::array<int, MeasureUnitCount + 1> UnitTextIds = {
 } // namespace
 
 std::vector<GuiTextRow> ParseGuiTextTable(QStringView text) {
-    std::vector<GuiTextRow> table(GuiTextMaxId + 1);
-    for (QStringView line : text.tokenize(u'\n')) {
-        if (line.endsWith(u'\r')) line.chop(1);
-        if (line.isEmpty() || line.startsWith(u'#')) continue;
-        qsizetype field = 0;
-        int id = 0;
-        GuiTextRow row;
-        for (QStringView cell : line.tokenize(u'\t')) {
-            if (field == 0) {
-                bool ok = false;
-                id = cell.toInt(&ok);
-                if (!ok || id < 1 || id > GuiTextMaxId) break;
-            } else if (field <= GuiTextColumnCount) {
-                row[field - 1] = decodeCell(cell);
-            }
-            ++field;
-        }
-        if (id >= 1 && id <= GuiTextMaxId) table[id] = std::move(row);
-    }
-    return table;
+    return guiTextTableFromRows(ParseDataTable(text));
 }
 
 QString GetGuiText(int languageIndex, int id) {

@@ -1,8 +1,8 @@
 #include "foundation/html_text.h"
 
+#include "foundation/data_table.h"
 #include "foundation/encodings.h"
 
-#include <QFile>
 #include <QHash>
 #include <QtDebug>
 
@@ -58,23 +58,17 @@ bool isAsciiLetterOrDigit(char16_t ch) {
 const QVector<HTMLEntityRow>& HTMLEntities() {
     static const QVector<HTMLEntityRow> rows = [] {
         QVector<HTMLEntityRow> result;
-        QFile file(QStringLiteral(":/foundation/html_entities.tsv"));
-        if (!file.open(QIODevice::ReadOnly)) {
-            qWarning("The HTML entity table is missing");
-            return result;
-        }
-        const QString content = QString::fromUtf8(file.readAll());
-        for (QStringView line : QStringView(content).split(u'\n')) {
-            line = line.trimmed();
-            if (line.isEmpty() || line.startsWith(u'#')) continue;
-            const qsizetype tab = line.indexOf(u'\t');
+        const QList<QStringList> table = ReadDataTable(QStringLiteral(":/foundation/html_entities.tsv"));
+        if (table.isEmpty()) qWarning("The HTML entity table is missing");
+        for (const QStringList& row : table) {
             bool ok = false;
-            const uint code = tab > 0 ? line.sliced(tab + 1).toUInt(&ok, 16) : 0;
-            if (!ok || code > 0xFFFF) {
-                qWarning("Bad line in the HTML entity table: %s", qPrintable(line.toString()));
+            const uint code = row.size() == 2 ? row[1].toUInt(&ok, 16) : 0;
+            const QString name = row[0].trimmed();
+            if (!ok || code > 0xFFFF || name.isEmpty()) {
+                qWarning("Bad line in the HTML entity table: %s", qPrintable(row.join(u'\t')));
                 continue;
             }
-            result.append({line.first(tab).toString(), char16_t(code)});
+            result.append({name, char16_t(code)});
         }
         return result;
     }();

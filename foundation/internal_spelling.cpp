@@ -92,14 +92,14 @@ void buildSubstitutes(int number, CharMap& toScript, CharMap& fromScript) {
 }
 
 struct SpellingMaps {
-    std::array<CharMap, 21> toScript;
-    std::array<CharMap, 21> fromScript;
+    std::array<CharMap, MaxLanguageNumber + 1> toScript;
+    std::array<CharMap, MaxLanguageNumber + 1> fromScript;
 };
 
 const CharMap& mapFor(int number, bool fromScript) {
     static const SpellingMaps maps = [] {
         SpellingMaps m;
-        for (int n = 0; n < 21; ++n) {
+        for (int n = 0; n <= MaxLanguageNumber; ++n) {
             if (n == 10)
                 buildRussian(m.toScript[n], m.fromScript[n]);
             else if (n == 20)
@@ -110,16 +110,12 @@ const CharMap& mapFor(int number, bool fromScript) {
         return m;
     }();
     // Numbers outside the table are "other" languages: the common swap of number 0.
-    if (number < 0 || number > 20) number = 0;
+    if (number < 0 || number > MaxLanguageNumber) number = 0;
     return fromScript ? maps.fromScript[number] : maps.toScript[number];
 }
 
 bool atWordStart(const QString& text, qsizetype k) {
     return k == 0 || text[k - 1] == u' ';
-}
-
-bool isStartOrAfterSpace(const QString& text, qsizetype k) {
-    return atWordStart(text, k);
 }
 
 } // namespace
@@ -149,8 +145,7 @@ QString ScriptToTranslit(const QString& text, int languageNumber) {
     for (qsizetype k = 0; k < result.size(); ++k) {
         const auto it = map.constFind(result.at(k).unicode());
         if (it != map.constEnd()) result[k] = QChar(*it);
-        if (languageNumber == 20 && (result.at(k) == u'á' || result.at(k) == u'ả') &&
-            isStartOrAfterSpace(result, k))
+        if (languageNumber == 20 && (result.at(k) == u'á' || result.at(k) == u'ả') && atWordStart(result, k))
             result[k] = u'`';
     }
     if (languageNumber == 20) result.remove(u'°');
@@ -169,18 +164,18 @@ namespace {
 
 bool usesInternalSpelling(int languageIndex) {
     switch (languageIndex) {
-    case 3:
-    case 4:
-    case 8:
-    case 10:
-    case 13:
-    case 16: return true;
+    case LanguageFrench:
+    case LanguageItalian:
+    case LanguageRussian:
+    case LanguageSwedish:
+    case LanguageTurkish:
+    case LanguageArabic: return true;
     default: return false;
     }
 }
 
 bool isRussianOrArabic(int languageIndex) {
-    return languageIndex == 8 || languageIndex == 16;
+    return languageIndex == LanguageRussian || languageIndex == LanguageArabic;
 }
 
 } // namespace

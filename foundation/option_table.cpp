@@ -253,7 +253,7 @@ void SetOptionValue(TTransOptions& options, const TOptionInfo& info, const QVari
 std::optional<QVariant> ReadOptionValue(const RegistryAccessor& registry, const TOptionInfo& info) {
     const QString name = info.name();
     try {
-        if (!registry.valueExists(name)) return std::nullopt;
+        // A missing value raises like one of another type.
         switch (info.Type) {
         case OptionType::Bool: return QVariant(registry.readBool(name));
         case OptionType::String: return QVariant(registry.readString(name));
@@ -270,7 +270,7 @@ std::optional<QVariant> ReadOptionValue(const RegistryAccessor& registry, const 
         }
         }
     } catch (const RegistryError&) {
-        // another type: the option keeps its value
+        // missing or of another type: the option keeps its value
     }
     return std::nullopt;
 }

@@ -144,6 +144,18 @@ QString RegValueString(const RegistryAccessor& registry, const QString& name, co
     return valueOr(registry, name, defaultValue, readString);
 }
 
+bool RegTryReadBool(const RegistryAccessor& registry, const QString& name, bool& value) {
+    return RegTryRead(name, value, [&](const QString& n) { return registry.readBool(n); });
+}
+
+bool RegTryReadInteger(const RegistryAccessor& registry, const QString& name, qint32& value) {
+    return RegTryRead(name, value, [&](const QString& n) { return registry.readInteger(n); });
+}
+
+bool RegTryReadString(const RegistryAccessor& registry, const QString& name, QString& value) {
+    return RegTryRead(name, value, [&](const QString& n) { return registry.readString(n); });
+}
+
 void RegSetBool(RegistryAccessor& registry, const QString& name, bool value) {
     setIgnoringFailure([&] { registry.writeBool(name, value); });
 }

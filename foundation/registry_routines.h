@@ -47,6 +47,34 @@ bool RegValueBool(const RegistryAccessor& registry, const QString& name, bool de
 qint32 RegValueInteger(const RegistryAccessor& registry, const QString& name, qint32 defaultValue);
 QString RegValueString(const RegistryAccessor& registry, const QString& name, const QString& defaultValue);
 
+// On an opened key: reads the value into the variable and gives true when it exists and has that type;
+// otherwise the variable keeps what it held and the result is false.
+bool RegTryReadBool(const RegistryAccessor& registry, const QString& name, bool& value);
+bool RegTryReadInteger(const RegistryAccessor& registry, const QString& name, qint32& value);
+bool RegTryReadString(const RegistryAccessor& registry, const QString& name, QString& value);
+// The same with a read of one's own (called with the name; it raises RegistryError for a missing value
+// or one of another type), for values that are converted as they are read.
+template <typename T, typename Read>
+bool RegTryRead(const QString& name, T& value, Read read) {
+    try {
+        value = read(name);
+        return true;
+    } catch (const RegistryError&) {
+        return false;
+    }
+}
+
+// On an opened key: makes the writes; false when one of them failed (the ones after it are not made).
+template <typename Write>
+bool RegTryWrite(Write write) {
+    try {
+        write();
+        return true;
+    } catch (const RegistryError&) {
+        return false;
+    }
+}
+
 // On an opened key: writes the value; any failure is ignored.
 void RegSetBool(RegistryAccessor& registry, const QString& name, bool value);
 void RegSetInteger(RegistryAccessor& registry, const QString& name, qint32 value);

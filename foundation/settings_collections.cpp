@@ -1,6 +1,7 @@
 #include "foundation/settings_collections.h"
 
 #include "foundation/app_functions.h"
+#include "foundation/registry_routines.h"
 
 #include <algorithm>
 
@@ -10,41 +11,6 @@ namespace {
 
 QString topicKey(const QString& key, int n) {
     return QStringLiteral("%1\\%2%3").arg(key, QStringLiteral("Topic")).arg(n);
-}
-
-// Reads one value into the variable when it exists and has the type; otherwise the variable keeps its
-// value.
-template <typename T, typename Read>
-bool readIfPresent(const RegistryAccessor& registry, const QString& name, T& value, Read read) {
-    try {
-        if (!registry.valueExists(name)) return false;
-        value = read(name);
-        return true;
-    } catch (const RegistryError&) {
-        return false;
-    }
-}
-
-bool readBool(const RegistryAccessor& registry, const QString& name, bool& value) {
-    return readIfPresent(registry, name, value, [&](const QString& n) { return registry.readBool(n); });
-}
-
-bool readInteger(const RegistryAccessor& registry, const QString& name, qint32& value) {
-    return readIfPresent(registry, name, value, [&](const QString& n) { return registry.readInteger(n); });
-}
-
-bool readString(const RegistryAccessor& registry, const QString& name, QString& value) {
-    return readIfPresent(registry, name, value, [&](const QString& n) { return registry.readString(n); });
-}
-
-template <typename Write>
-bool tryWrite(Write write) {
-    try {
-        write();
-        return true;
-    } catch (const RegistryError&) {
-        return false;
-    }
 }
 
 } // namespace
@@ -111,14 +77,14 @@ void TProfileTekstu::LoadFromRegistry(const QString& key) {
         while (Count() < n + 1)
             Add(QString(), n);
         TProfilTekstu* topic = GetItem(n);
-        readBool(registry, QStringLiteral("TopicChosen"), topic->Chosen);
-        readString(registry, QStringLiteral("TopicName"), topic->Name);
-        readInteger(registry, QStringLiteral("TopicCode"), topic->Code);
+        RegTryReadBool(registry, QStringLiteral("TopicChosen"), topic->Chosen);
+        RegTryReadString(registry, QStringLiteral("TopicName"), topic->Name);
+        RegTryReadInteger(registry, QStringLiteral("TopicCode"), topic->Code);
         for (int k = 0;; ++k) {
             const QString name = QStringLiteral("Contains%1").arg(k);
             if (!registry.valueExists(name)) break;
             qint32 member = -1;
-            if (readInteger(registry, name, member) && member >= 0 && member < 256)
+            if (RegTryReadInteger(registry, name, member) && member >= 0 && member < 256)
                 topic->Contains.set(static_cast<std::size_t>(member));
         }
     }
@@ -134,7 +100,7 @@ bool TProfileTekstu::SaveToRegistry(const QString& key) {
             ok = false;
             break;
         }
-        ok = tryWrite([&] {
+        ok = RegTryWrite([&] {
             registry.writeBool(QStringLiteral("TopicChosen"), topic.Chosen);
             registry.writeString(QStringLiteral("TopicName"), topic.Name);
             registry.writeInteger(QStringLiteral("TopicCode"), topic.Code);
@@ -217,19 +183,22 @@ int TFormatyPlikow::IndexOfFileName(QString& fileName, int type) const {
 // ---- translation-tab defaults ----
 
 void TTranslationWindowDefaults::Load(const RegistryAccessor& registry) {
-    readBool(registry, QStringLiteral("DefMatchWords"), DefMatchWords);
-    readBool(registry, QStringLiteral("DefMatchSentences"), DefMatchSentences);
-    readBool(registry, QStringLiteral("DefHorizontalView"), DefHorizontalView);
+    RegTryReadBool(registry, QStringLiteral("DefMatchWords"), DefMatchWords);
+    RegTryReadBool(registry, QStringLiteral("DefMatchSentences"), DefMatchSentences);
+    RegTryReadBool(registry, QStringLiteral("DefHorizontalView"), DefHorizontalView);
     qint32 inWindow = 0;
-    if (readInteger(registry, QStringLiteral("DefDictionaryInWindow"), inWindow) && (inWindow & 0xFF) < 3)
+    if (RegTryReadInteger(registry, QStringLiteral("DefDictionaryInWindow"), inWindow) &&
+        (inWindow & 0xFF) < 3)
         DefDictionaryInWindow = static_cast<quint8>(inWindow & 0xFF);
 }
 
 bool TTranslationWindowDefaults::Save(RegistryAccessor& registry) const {
-    bool ok = tryWrite([&] { registry.writeBool(QStringLiteral("DefMatchWords"), DefMatchWords); });
-    ok = tryWrite([&] { registry.writeBool(QStringLiteral("DefMatchSentences"), DefMatchSentences); }) && ok;
-    ok = tryWrite([&] { registry.writeBool(QStringLiteral("DefHorizontalView"), DefHorizontalView); }) && ok;
-    ok = tryWrite([&] {
+    bool ok = RegTryWrite([&] { registry.writeBool(QStringLiteral("DefMatchWords"), DefMatchWords); });
+    ok = RegTryWrite([&] { registry.writeBool(QStringLiteral("DefMatchSentences"), DefMatchSentences); }) &&
+         ok;
+    ok = RegTryWrite([&] { registry.writeBool(QStringLiteral("DefHorizontalView"), DefHorizontalView); }) &&
+         ok;
+    ok = RegTryWrite([&] {
              registry.writeInteger(QStringLiteral("DefDictionaryInWindow"), DefDictionaryInWindow);
          }) &&
          ok;
@@ -241,25 +210,25 @@ bool TTranslationWindowDefaults::Save(RegistryAccessor& registry) const {
 void TUnitConversionCollection::Load(const RegistryAccessor& registry) {
     Items.clear();
     qint32 count = 0;
-    readInteger(registry, QStringLiteral("ConversionCount"), count);
+    RegTryReadInteger(registry, QStringLiteral("ConversionCount"), count);
     count = std::clamp(count, 0, MaxConversions);
     for (int i = 0; i < count; ++i) {
         qint32 from = 0;
         qint32 to = 0;
         qint32 precision = 2;
-        readInteger(registry, QStringLiteral("ConversionFrom%1").arg(i), from);
-        readInteger(registry, QStringLiteral("ConversionTo%1").arg(i), to);
-        readInteger(registry, QStringLiteral("ConvertPrecision%1").arg(i), precision);
+        RegTryReadInteger(registry, QStringLiteral("ConversionFrom%1").arg(i), from);
+        RegTryReadInteger(registry, QStringLiteral("ConversionTo%1").arg(i), to);
+        RegTryReadInteger(registry, QStringLiteral("ConvertPrecision%1").arg(i), precision);
         Items.push_back({static_cast<quint8>(from & 0xFF), static_cast<quint8>(to & 0xFF), precision});
     }
 }
 
 bool TUnitConversionCollection::Save(RegistryAccessor& registry) const {
-    bool ok = tryWrite(
+    bool ok = RegTryWrite(
         [&] { registry.writeInteger(QStringLiteral("ConversionCount"), static_cast<qint32>(Items.size())); });
     for (std::size_t i = 0; i < Items.size(); ++i) {
         const int n = static_cast<int>(i);
-        ok = tryWrite([&] {
+        ok = RegTryWrite([&] {
                  registry.writeInteger(QStringLiteral("ConversionFrom%1").arg(n), Items[i].FromUnit);
                  registry.writeInteger(QStringLiteral("ConversionTo%1").arg(n), Items[i].ToUnit);
                  registry.writeInteger(QStringLiteral("ConvertPrecision%1").arg(n), Items[i].Precision);
@@ -314,33 +283,34 @@ quint8 FontStyleOfText(const QString& text) {
 
 void LoadFontFromRegistry(const RegistryAccessor& registry, TFontSpec& font, const QString& prefix,
                           int parts) {
-    if (parts & FontPartName) readString(registry, prefix + QStringLiteral("Name"), font.Name);
-    if (parts & FontPartSize) readInteger(registry, prefix + QStringLiteral("Size"), font.Size);
+    if (parts & FontPartName) RegTryReadString(registry, prefix + QStringLiteral("Name"), font.Name);
+    if (parts & FontPartSize) RegTryReadInteger(registry, prefix + QStringLiteral("Size"), font.Size);
     qint32 number = 0;
-    if ((parts & FontPartCharset) && readInteger(registry, prefix + QStringLiteral("Charset"), number))
+    if ((parts & FontPartCharset) && RegTryReadInteger(registry, prefix + QStringLiteral("Charset"), number))
         font.Charset = static_cast<quint8>(number & 0xFF);
     QString style;
-    if ((parts & FontPartStyle) && readString(registry, prefix + QStringLiteral("Style"), style))
+    if ((parts & FontPartStyle) && RegTryReadString(registry, prefix + QStringLiteral("Style"), style))
         font.Style = FontStyleOfText(style);
-    if ((parts & FontPartColour) && readInteger(registry, prefix + QStringLiteral("Colour"), number))
+    if ((parts & FontPartColour) && RegTryReadInteger(registry, prefix + QStringLiteral("Colour"), number))
         font.Colour = static_cast<TColor>(number);
 }
 
 bool SaveFontToRegistry(RegistryAccessor& registry, const TFontSpec& font, const QString& prefix, int parts) {
     bool ok = true;
     if (parts & FontPartName)
-        ok = tryWrite([&] { registry.writeString(prefix + QStringLiteral("Name"), font.Name); }) && ok;
+        ok = RegTryWrite([&] { registry.writeString(prefix + QStringLiteral("Name"), font.Name); }) && ok;
     if (parts & FontPartSize)
-        ok = tryWrite([&] { registry.writeInteger(prefix + QStringLiteral("Size"), font.Size); }) && ok;
+        ok = RegTryWrite([&] { registry.writeInteger(prefix + QStringLiteral("Size"), font.Size); }) && ok;
     if (parts & FontPartCharset)
-        ok = tryWrite([&] { registry.writeInteger(prefix + QStringLiteral("Charset"), font.Charset); }) && ok;
+        ok = RegTryWrite([&] { registry.writeInteger(prefix + QStringLiteral("Charset"), font.Charset); }) &&
+             ok;
     if (parts & FontPartStyle)
-        ok = tryWrite([&] {
+        ok = RegTryWrite([&] {
                  registry.writeString(prefix + QStringLiteral("Style"), FontStyleText(font.Style));
              }) &&
              ok;
     if (parts & FontPartColour)
-        ok = tryWrite([&] {
+        ok = RegTryWrite([&] {
                  registry.writeInteger(prefix + QStringLiteral("Colour"), static_cast<qint32>(font.Colour));
              }) &&
              ok;

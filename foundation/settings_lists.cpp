@@ -2,25 +2,13 @@
 
 #include "foundation/gui_texts.h"
 #include "foundation/language_pairs.h"
+#include "foundation/registry_routines.h"
 #include "foundation/trans_settings.h"
 #include "platform/registry_accessor.h"
 
 #include <algorithm>
 
 namespace wf {
-
-namespace {
-
-template <typename T, typename Read>
-void readIfPresent(const RegistryAccessor& registry, const QString& name, T& value, Read read) {
-    try {
-        if (registry.valueExists(name)) value = read(name);
-    } catch (const RegistryError&) {
-        // another type: the field keeps its value
-    }
-}
-
-} // namespace
 
 // ---- languages ----
 
@@ -97,8 +85,7 @@ void TPlikiTymczasowe::LoadFromRegistry(const QString& key) {
     {
         RegistryAccessor registry(RegistryRoot::CurrentUser, RegistryAccessor::Access::Read);
         if (registry.openKey(key, false))
-            readIfPresent(registry, QStringLiteral("TempFilesCount"), count,
-                          [&](const QString& n) { return registry.readInteger(n); });
+            RegTryReadInteger(registry, QStringLiteral("TempFilesCount"), count);
     }
     count = std::clamp(count, 0, MaxTempFiles);
     for (int n = 0; n < count; ++n) {
@@ -106,27 +93,24 @@ void TPlikiTymczasowe::LoadFromRegistry(const QString& key) {
         if (!registry.openKey(key, false) || !registry.openKey(QStringLiteral("TempFile%1").arg(n), false))
             continue;
         TPlikTymczasowyItem item;
-        auto readInt = [&](const QString& name) { return registry.readInteger(name); };
-        auto readBool = [&](const QString& name) { return registry.readBool(name); };
         auto readByte = [&](const QString& name) {
             return static_cast<quint8>(registry.readInteger(name) & 0xFF);
         };
-        readIfPresent(registry, QStringLiteral("TempFileName"), item.TempFileName,
-                      [&](const QString& name) { return registry.readString(name); });
-        readIfPresent(registry, QStringLiteral("Direction"), item.Direction, readByte);
-        readIfPresent(registry, QStringLiteral("HorizontalView"), item.HorizontalView, readBool);
-        readIfPresent(registry, QStringLiteral("MainRatio"), item.MainRatio, readInt);
-        readIfPresent(registry, QStringLiteral("WindowWidthRatio"), item.WindowWidthRatio, readInt);
-        readIfPresent(registry, QStringLiteral("WindowBottomRatio"), item.WindowBottomRatio, readInt);
-        readIfPresent(registry, QStringLiteral("WindowSentencesRatio"), item.WindowSentencesRatio, readInt);
-        readIfPresent(registry, QStringLiteral("WindowSentencesLeftWidth"), item.WindowSentencesLeftWidth,
-                      readInt);
+        RegTryReadString(registry, QStringLiteral("TempFileName"), item.TempFileName);
+        RegTryRead(QStringLiteral("Direction"), item.Direction, readByte);
+        RegTryReadBool(registry, QStringLiteral("HorizontalView"), item.HorizontalView);
+        RegTryReadInteger(registry, QStringLiteral("MainRatio"), item.MainRatio);
+        RegTryReadInteger(registry, QStringLiteral("WindowWidthRatio"), item.WindowWidthRatio);
+        RegTryReadInteger(registry, QStringLiteral("WindowBottomRatio"), item.WindowBottomRatio);
+        RegTryReadInteger(registry, QStringLiteral("WindowSentencesRatio"), item.WindowSentencesRatio);
+        RegTryReadInteger(registry, QStringLiteral("WindowSentencesLeftWidth"),
+                          item.WindowSentencesLeftWidth);
         quint8 inWindow = item.DictionaryInWindow;
-        readIfPresent(registry, QStringLiteral("DictionaryInWindow"), inWindow, readByte);
+        RegTryRead(QStringLiteral("DictionaryInWindow"), inWindow, readByte);
         if (inWindow < 3) item.DictionaryInWindow = inWindow;
-        readIfPresent(registry, QStringLiteral("TransDictionaryRatio"), item.TransDictionaryRatio, readInt);
-        readIfPresent(registry, QStringLiteral("MatchSentences"), item.MatchSentences, readBool);
-        readIfPresent(registry, QStringLiteral("MatchWords"), item.MatchWords, readBool);
+        RegTryReadInteger(registry, QStringLiteral("TransDictionaryRatio"), item.TransDictionaryRatio);
+        RegTryReadBool(registry, QStringLiteral("MatchSentences"), item.MatchSentences);
+        RegTryReadBool(registry, QStringLiteral("MatchWords"), item.MatchWords);
         Items.push_back(item);
     }
 }
@@ -136,11 +120,7 @@ bool TPlikiTymczasowe::SaveToRegistry(const QString& key) const {
     {
         RegistryAccessor registry(RegistryRoot::CurrentUser, RegistryAccessor::Access::Full);
         if (!registry.openKey(key, true)) return false;
-        try {
-            registry.writeInteger(QStringLiteral("TempFilesCount"), Count());
-        } catch (const RegistryError&) {
-            ok = false;
-        }
+        ok = RegTryWrite([&] { registry.writeInteger(QStringLiteral("TempFilesCount"), Count()); });
         ok = registry.closeKey() && ok;
     }
     for (int i = 0; i < Count(); ++i) {
@@ -150,22 +130,22 @@ bool TPlikiTymczasowe::SaveToRegistry(const QString& key) const {
             ok = false;
             continue;
         }
-        try {
-            registry.writeString(QStringLiteral("TempFileName"), item.TempFileName);
-            registry.writeInteger(QStringLiteral("Direction"), item.Direction);
-            registry.writeBool(QStringLiteral("HorizontalView"), item.HorizontalView);
-            registry.writeInteger(QStringLiteral("MainRatio"), item.MainRatio);
-            registry.writeInteger(QStringLiteral("WindowWidthRatio"), item.WindowWidthRatio);
-            registry.writeInteger(QStringLiteral("WindowBottomRatio"), item.WindowBottomRatio);
-            registry.writeInteger(QStringLiteral("WindowSentencesRatio"), item.WindowSentencesRatio);
-            registry.writeInteger(QStringLiteral("WindowSentencesLeftWidth"), item.WindowSentencesLeftWidth);
-            registry.writeInteger(QStringLiteral("DictionaryInWindow"), item.DictionaryInWindow);
-            registry.writeInteger(QStringLiteral("TransDictionaryRatio"), item.TransDictionaryRatio);
-            registry.writeBool(QStringLiteral("MatchSentences"), item.MatchSentences);
-            registry.writeBool(QStringLiteral("MatchWords"), item.MatchWords);
-        } catch (const RegistryError&) {
-            ok = false;
-        }
+        ok = RegTryWrite([&] {
+                 registry.writeString(QStringLiteral("TempFileName"), item.TempFileName);
+                 registry.writeInteger(QStringLiteral("Direction"), item.Direction);
+                 registry.writeBool(QStringLiteral("HorizontalView"), item.HorizontalView);
+                 registry.writeInteger(QStringLiteral("MainRatio"), item.MainRatio);
+                 registry.writeInteger(QStringLiteral("WindowWidthRatio"), item.WindowWidthRatio);
+                 registry.writeInteger(QStringLiteral("WindowBottomRatio"), item.WindowBottomRatio);
+                 registry.writeInteger(QStringLiteral("WindowSentencesRatio"), item.WindowSentencesRatio);
+                 registry.writeInteger(QStringLiteral("WindowSentencesLeftWidth"),
+                                       item.WindowSentencesLeftWidth);
+                 registry.writeInteger(QStringLiteral("DictionaryInWindow"), item.DictionaryInWindow);
+                 registry.writeInteger(QStringLiteral("TransDictionaryRatio"), item.TransDictionaryRatio);
+                 registry.writeBool(QStringLiteral("MatchSentences"), item.MatchSentences);
+                 registry.writeBool(QStringLiteral("MatchWords"), item.MatchWords);
+             }) &&
+             ok;
         ok = registry.closeKey() && ok;
     }
     return ok;

@@ -12,6 +12,7 @@
 #include "foundation/option_table.h"
 #include "foundation/product_record.h"
 #include "foundation/program_modes.h"
+#include "foundation/registry_routines.h"
 #include "foundation/text_primitives.h"
 #include "foundation/trans_settings.h"
 
@@ -49,16 +50,6 @@ const FontEntry Fonts[] = {
     {&TTransOptions::FontNotTranslated, u"FontNotTranslated", FontPartStyle | FontPartColour, false},
     {&TTransOptions::FontPolysemantic, u"FontPolysemantic", FontPartStyle | FontPartColour, false},
 };
-
-template <typename Write>
-bool tryWrite(Write write) {
-    try {
-        write();
-        return true;
-    } catch (const RegistryError&) {
-        return false;
-    }
-}
 
 bool readApplyable(const RegistryAccessor& registry, const TOptionInfo& info,
                    std::optional<QVariant>& value) {
@@ -113,12 +104,9 @@ bool TTransSettings::SaveCommonOptions() {
 void TTransSettings::loadRecentFiles(const RegistryAccessor& registry) {
     RecentFiles.clear();
     for (int i = 0; i < 4; ++i) {
-        try {
-            const QString name = QStringLiteral("File%1").arg(i);
-            if (!registry.valueExists(name)) continue;
-            const QString file = registry.readString(name);
-            if (!file.isEmpty()) RecentFiles.append(file);
-        } catch (const RegistryError&) {}
+        QString file;
+        if (RegTryReadString(registry, QStringLiteral("File%1").arg(i), file) && !file.isEmpty())
+            RecentFiles.append(file);
     }
     fire(OnRecentFilesChange);
 }
@@ -126,7 +114,8 @@ void TTransSettings::loadRecentFiles(const RegistryAccessor& registry) {
 bool TTransSettings::saveRecentFiles(RegistryAccessor& registry) {
     bool ok = true;
     for (int i = 0; i < 4; ++i)
-        ok = tryWrite([&] { registry.writeString(QStringLiteral("File%1").arg(i), RecentFiles.value(i)); }) &&
+        ok = RegTryWrite(
+                 [&] { registry.writeString(QStringLiteral("File%1").arg(i), RecentFiles.value(i)); }) &&
              ok;
     return ok;
 }
@@ -147,10 +136,7 @@ void TTransSettings::loadFontsAndHistory(const RegistryAccessor& registry, bool 
     }
     DictHistory.clear();
     qint32 count = 0;
-    try {
-        if (registry.valueExists(QStringLiteral("DictHistoryCount")))
-            count = registry.readInteger(QStringLiteral("DictHistoryCount"));
-    } catch (const RegistryError&) {}
+    RegTryReadInteger(registry, QStringLiteral("DictHistoryCount"), count);
     count = std::min(count, DictHistoryMax);
     for (int i = 0; i < count; ++i) {
         const QString name = QStringLiteral("DictHistory%1").arg(i);
@@ -174,11 +160,11 @@ bool TTransSettings::saveFonts(RegistryAccessor& registry, bool dictionaryProgra
 }
 
 bool TTransSettings::saveHistory(RegistryAccessor& registry) {
-    bool ok = tryWrite([&] {
+    bool ok = RegTryWrite([&] {
         registry.writeInteger(QStringLiteral("DictHistoryCount"), static_cast<qint32>(DictHistory.size()));
     });
     for (int i = 0; i < DictHistory.size(); ++i)
-        ok = tryWrite(
+        ok = RegTryWrite(
                  [&] { registry.writeString(QStringLiteral("DictHistory%1").arg(i), DictHistory.at(i)); }) &&
              ok;
     return ok;
@@ -350,10 +336,7 @@ QStringList readShortcuts(const RegistryAccessor& registry, const TMapKeysInfo& 
     QStringList shortcuts;
     for (int j = 1; j <= map.Count; ++j) {
         QString text = map.Entry(j - 1).Shortcut;
-        try {
-            const QString valueName = name + QString::number(j);
-            if (registry.valueExists(valueName)) text = registry.readString(valueName);
-        } catch (const RegistryError&) {}
+        RegTryReadString(registry, name + QString::number(j), text);
         shortcuts.append(text);
     }
     return shortcuts;
@@ -364,7 +347,7 @@ bool writeShortcuts(RegistryAccessor& registry, const TMapKeysInfo& map, const Q
     bool ok = true;
     for (int j = 1; j <= map.Count; ++j) {
         const QString text = j <= shortcuts.size() ? shortcuts.at(j - 1) : map.Entry(j - 1).Shortcut;
-        ok = tryWrite([&] { registry.writeString(name + QString::number(j), text); }) && ok;
+        ok = RegTryWrite([&] { registry.writeString(name + QString::number(j), text); }) && ok;
     }
     return ok;
 }
@@ -390,22 +373,14 @@ void TTransSettings::LoadKeyMaps() {
         if (PairLanguages.HasLanguage(language) && map.Exists) {
             RegistryAccessor registry(RegistryRoot::CurrentUser, RegistryAccessor::Access::Read);
             if (registry.openKey(AppFunctions().GetLanguageKey(language), false)) {
-                try {
-                    if (registry.valueExists(map.Name)) KeyMapEnabled[l] = registry.readBool(map.Name);
-                } catch (const RegistryError&) {}
+                RegTryReadBool(registry, map.Name, KeyMapEnabled[l]);
                 KeyMapShortcuts[l] = readShortcuts(registry, map, map.Name);
                 KeyMapAltShortcuts[l].clear();
                 if (language == LanguageRussian)
                     KeyMapAltShortcuts[l] =
                         readShortcuts(registry, RussianAltKeyMap(), RussianAltKeyMap().Name);
                 const QString tabName = map.Name + QStringLiteral("_TabNo");
-                bool haveChoice = false;
-                try {
-                    if (registry.valueExists(tabName)) {
-                        KeyboardLayoutChoice[l] = registry.readInteger(tabName);
-                        haveChoice = true;
-                    }
-                } catch (const RegistryError&) {}
+                const bool haveChoice = RegTryReadInteger(registry, tabName, KeyboardLayoutChoice[l]);
                 if (!haveChoice && language == LanguageRussian) AskCyrillicLayout = true;
             }
         }
@@ -426,13 +401,13 @@ bool TTransSettings::SaveKeyMaps() {
             ok = false;
             continue;
         }
-        ok = tryWrite([&] { registry.writeBool(map.Name, KeyMapEnabled[l]); }) && ok;
+        ok = RegTryWrite([&] { registry.writeBool(map.Name, KeyMapEnabled[l]); }) && ok;
         ok = writeShortcuts(registry, map, map.Name, KeyMapShortcuts[l]) && ok;
         if (language == LanguageRussian)
             ok = writeShortcuts(registry, RussianAltKeyMap(), RussianAltKeyMap().Name,
                                 KeyMapAltShortcuts[l]) &&
                  ok;
-        ok = tryWrite([&] {
+        ok = RegTryWrite([&] {
                  registry.writeInteger(map.Name + QStringLiteral("_TabNo"), KeyboardLayoutChoice[l]);
              }) &&
              ok;

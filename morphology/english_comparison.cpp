@@ -1,6 +1,5 @@
 #include "morphology/english_comparison.h"
 
-#include "foundation/text_lists.h"
 #include "foundation/text_primitives.h"
 
 namespace wf {

@@ -1,6 +1,5 @@
 #include "morphology/english_noun_forms.h"
 
-#include "foundation/text_lists.h"
 #include "foundation/text_primitives.h"
 #include "morphology/english_word_lists.h"
 

@@ -1,6 +1,5 @@
 #include "morphology/english_verb_forms.h"
 
-#include "foundation/text_lists.h"
 #include "foundation/text_primitives.h"
 #include "morphology/english_word_lists.h"
 
@@ -10,23 +9,43 @@ namespace wf {
 
 namespace {
 
-const QString kVowels = QStringLiteral("aeiou");
-
 bool isVowel(QChar c) {
-    return kVowels.contains(c);
-}
-
-bool inList(const QString& word, std::initializer_list<const char*> items) {
-    for (const char* item : items)
-        if (word == QLatin1String(item)) return true;
-    return false;
+    return QStringView(u"aeiou").contains(c);
 }
 
 // Phrases whose first word stays in front of the inflected verb.
+constexpr char16_t kFixedPrefixPhrases[] =
+    u"<brain wash><day dream><deep freeze><left justify><over burden><over come><over fill><over strain>"
+    u"<over take><over turn><safed guard><skinny dip><up holster><upper case>";
+
+// -ing stems: the plain stem first, the doubled final consonant as the second spelling.
+constexpr char16_t kIngWithDoubledVariant[] =
+    u"<gossip><focus><combat><dial><market><carpet><pivot><fidget><plummet><buffet><billet><initial>"
+    u"<bracket><benefit><target><ricochet><cosset><trumpet><court-martial><chirrup><toboggan><banquet>"
+    u"<parrot>";
+
+// -ing stems: the final consonant is never doubled.
+constexpr char16_t kIngUndoubled[] =
+    u"<blossom><bottom><orphan><develop><gallop><envelop><scallop><scollop><overdevelop><lollop><redevelop>"
+    u"<unbishop><underdevelop><wallop><collar><murmur><augur><covet><ticket><interpret><misinterpret>"
+    u"<rabbet><retarget><rocket><skyrocket><rivet><ballot><budget><pilot><pocket><picket><chorus><ferret>"
+    u"<ransom><invalid><blanket><debut><bucket><valet><fillet><mortar><racket><sugar><cricket>";
+
+// -ing stems: the final consonant is always doubled.
+constexpr char16_t kIngDoubled[] =
+    u"<fit><unfit><baby-sit><babysit><befit><spit><flit><commit><demit><emit><immit><interknit><intermit>"
+    u"<intromit><knit><manumit><omit><outsit><outwit><pinch-hit><hit><pretermit><recommit><resit><transmit>"
+    u"<twit><unknit><sit><admit><readmit><bit><grit><kit><mishit><permit><outfit><pit><refit><remit><shit>"
+    u"<slit><split><submit><tu-whit><wit><acquit><quit><pen><con><don><aver><prefer><transfer><deter>"
+    u"<disinter><infer><inter><confer><refer><abhor><defer><glom>";
+
+// Modal verbs and their contracted negatives.
+constexpr char16_t kModalVerbs[] =
+    u"<will><won't><shall><shan't><can><can't><cannot><could><may><mayn't><might><mightn't><must><mustn't>"
+    u"<ought><oughtn't><should><shouldn't><would><wouldn't>";
+
 bool hasFixedPrefix(const QString& phrase) {
-    return inList(phrase, {"brain wash", "day dream", "deep freeze", "left justify", "over burden",
-                           "over come", "over fill", "over strain", "over take", "over turn", "safed guard",
-                           "skinny dip", "up holster", "upper case"});
+    return IsWordInTagList(phrase, kFixedPrefixPhrases, false, false);
 }
 
 struct PhraseParts {
@@ -72,45 +91,26 @@ void ingStems(const QString& verb, QString& stem1, QString& stem2) {
         stem2 = QStringLiteral("hie");
         return;
     }
-    if (inList(verb, {"canoe", "tiptoe", "hoe", "shoe"})) {
+    if (IsWordInTagList(verb, u"<canoe><tiptoe><hoe><shoe>", false, false)) {
         stem2 = verb.chopped(1);
         return;
     }
-    if (inList(verb, {"queue", "sue", "cache", "glue"})) {
+    if (IsWordInTagList(verb, u"<queue><sue><cache><glue>", false, false)) {
         stem1 = verb.chopped(1);
         stem2 = verb;
         return;
     }
-    if (inList(verb, {"duel", "fuel", "refuel", "equal", "hiccup"})) {
+    if (IsWordInTagList(verb, u"<duel><fuel><refuel><equal><hiccup>", false, false)) {
         stem1 = doubledLast(verb);
         stem2 = verb;
         return;
     }
-    if (inList(verb,
-               {"gossip",  "focus",   "combat",        "dial",    "market",   "carpet",  "pivot",  "fidget",
-                "plummet", "buffet",  "billet",        "initial", "bracket",  "benefit", "target", "ricochet",
-                "cosset",  "trumpet", "court-martial", "chirrup", "toboggan", "banquet", "parrot"})) {
+    if (IsWordInTagList(verb, kIngWithDoubledVariant, false, false)) {
         stem2 = doubledLast(verb);
         return;
     }
-    if (inList(verb,
-               {"blossom", "bottom",      "orphan", "develop",   "gallop",   "envelop",      "scallop",
-                "scollop", "overdevelop", "lollop", "redevelop", "unbishop", "underdevelop", "wallop",
-                "collar",  "murmur",      "augur",  "covet",     "ticket",   "interpret",    "misinterpret",
-                "rabbet",  "retarget",    "rocket", "skyrocket", "rivet",    "ballot",       "budget",
-                "pilot",   "pocket",      "picket", "chorus",    "ferret",   "ransom",       "invalid",
-                "blanket", "debut",       "bucket", "valet",     "fillet",   "mortar",       "racket",
-                "sugar",   "cricket"}))
-        return;
-    if (inList(verb,
-               {"fit",      "unfit",  "baby-sit", "babysit",   "befit",    "spit",      "flit",     "commit",
-                "demit",    "emit",   "immit",    "interknit", "intermit", "intromit",  "knit",     "manumit",
-                "omit",     "outsit", "outwit",   "pinch-hit", "hit",      "pretermit", "recommit", "resit",
-                "transmit", "twit",   "unknit",   "sit",       "admit",    "readmit",   "bit",      "grit",
-                "kit",      "mishit", "permit",   "outfit",    "pit",      "refit",     "remit",    "shit",
-                "slit",     "split",  "submit",   "tu-whit",   "wit",      "acquit",    "quit",     "pen",
-                "con",      "don",    "aver",     "prefer",    "transfer", "deter",     "disinter", "infer",
-                "inter",    "confer", "refer",    "abhor",     "defer",    "glom"})) {
+    if (IsWordInTagList(verb, kIngUndoubled, false, false)) return;
+    if (IsWordInTagList(verb, kIngDoubled, false, false)) {
         stem1 = doubledLast(verb);
         return;
     }
@@ -134,13 +134,13 @@ void ingStems(const QString& verb, QString& stem1, QString& stem2) {
         const QString ending = verb.right(2);
         if (IsWordInCommaList(ending, doubling)) {
             stem1 = doubledLast(verb);
-        } else if (!inList(ending, {"it", "en", "on", "er", "or", "om"})) {
+        } else if (!IsWordInTagList(ending, u"<it><en><on><er><or><om>", false, false)) {
             stem1 = doubledLast(verb);
         }
         return;
     }
     if (verb.endsWith(QLatin1Char('e')) && !verb.endsWith(QLatin1String("ee")) &&
-        !inList(verb, {"be", "dye", "singe", "eye"}))
+        !IsWordInTagList(verb, u"<be><dye><singe><eye>", false, false))
         ApplySuffixRules(verb, u"ie=y,e=", stem1, true);
 }
 
@@ -164,9 +164,7 @@ QStringList splitForms(const QString& forms) {
 } // namespace
 
 bool IsEnglishModalVerb(const QString& word) {
-    return inList(word, {"will",  "won't",    "shall",  "shan't",    "can",      "can't",   "cannot",
-                         "could", "may",      "mayn't", "might",     "mightn't", "must",    "mustn't",
-                         "ought", "oughtn't", "should", "shouldn't", "would",    "wouldn't"});
+    return IsWordInTagList(word, kModalVerbs, false, false);
 }
 
 EnglishVerbForms BuildEnglishVerbForms(const QString& Phrase, bool Negated, [[maybe_unused]] int Code) {
@@ -220,11 +218,7 @@ EnglishVerbForms BuildEnglishVerbForms(const QString& Phrase, bool Negated, [[ma
     if (!stem2.isEmpty()) form[EnIng2] = stem2 + QLatin1String("ing");
 
     // The stem of -ed and of the agent noun.
-    QString edStem;
-    if (inList(verb, {"be", "dye", "singe", "eye"}) || verb.endsWith(QLatin1Char('e')))
-        edStem = verb.chopped(1);
-    else
-        edStem = stem1;
+    const QString edStem = verb.endsWith(QLatin1Char('e')) ? verb.chopped(1) : stem1;
 
     // Past and participle.
     QString irregularPast;

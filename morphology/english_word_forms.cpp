@@ -1,6 +1,6 @@
 #include "morphology/english_word_forms.h"
 
-#include "foundation/text_lists.h"
+#include "foundation/language_table.h"
 #include "foundation/text_primitives.h"
 #include "morphology/english_comparison.h"
 #include "morphology/english_noun_forms.h"
@@ -11,8 +11,6 @@
 namespace wf {
 
 namespace {
-
-constexpr quint8 kEnglish = 1;
 
 constexpr char16_t kPronounEntries[] =
     u"<I><he><she><we><they><who><this><that><another><my><your><thy><our><no><its><one's><one's "
@@ -63,12 +61,6 @@ QString replaceFirstWord(const QString& text, const QString& word) {
 QString insertAfterFirstWord(const QString& text, const QString& insertion) {
     const qsizetype blank = text.indexOf(QLatin1Char(' '));
     return blank < 0 ? text + insertion : text.left(blank) + insertion + text.mid(blank);
-}
-
-bool isOneOf(const QString& word, std::initializer_list<const char*> items) {
-    for (const char* item : items)
-        if (word == QLatin1String(item)) return true;
-    return false;
 }
 
 QString reflexivePronoun(int person, int gender) {
@@ -160,7 +152,7 @@ QString nounForm(const QString& text, const QString& code, const Request& r) {
 QString phraseForm(const QString& text, const Request& r) {
     QStringList tokens = text.split(QLatin1Char(' '));
     for (QString& token : tokens) {
-        if (isOneOf(token, {"one's", "one's own", "oneself", "one's name is", "itself"}))
+        if (IsWordInTagList(token, u"<one's><one's own><oneself><one's name is><itself>", false, false))
             token = pronounForm(token, r);
     }
     return tokens.join(QLatin1Char(' '));
@@ -267,11 +259,12 @@ QString activeForm(const EnglishVerbForms& forms, const QString& text, int code,
         if (negated) {
             if (first == QLatin1String("can")) return replaceFirstWord(present, QStringLiteral("cannot"));
             if (first == QLatin1String("must")) return replaceFirstWord(present, QStringLiteral("need not"));
-            if (isOneOf(first, {"am", "is", "are"}) || IsEnglishModalVerb(first))
+            if (IsWordInTagList(first, u"<am><is><are>", false, false) || IsEnglishModalVerb(first))
                 return insertAfterFirstWord(present, QStringLiteral(" not"));
             return (third ? QStringLiteral("does not ") : QStringLiteral("do not ")) + base;
         }
-        if (emphatic && !isOneOf(first, {"am", "is", "are", "has"}) && !IsEnglishModalVerb(first))
+        if (emphatic && !IsWordInTagList(first, u"<am><is><are><has>", false, false) &&
+            !IsEnglishModalVerb(first))
             return (third ? QStringLiteral("does ") : QStringLiteral("do ")) + base;
         return present;
     }
@@ -292,7 +285,8 @@ QString activeForm(const EnglishVerbForms& forms, const QString& text, int code,
             past = text;
         else
             past = forms[r.firstOrThirdSingular() ? EnPastSingular : EnPast];
-        const bool auxiliary = isOneOf(firstWord(past), {"was", "were", "could", "might", "should", "ought"});
+        const bool auxiliary =
+            IsWordInTagList(firstWord(past), u"<was><were><could><might><should><ought>", false, false);
         if (negated)
             return auxiliary ? insertAfterFirstWord(past, QStringLiteral(" not"))
                              : QStringLiteral("did not ") + base;
@@ -391,7 +385,8 @@ QString verbForm(QString text, const Request& r) {
     if (code >= 1 && code <= 4 && (r.feature(42) || r.feature(43)) &&
         r.groupKind != EnglishPassiveGroupKind && !r.feature(212) && !r.feature(214) && !r.feature(215)) {
         int aspect = r.feature(42) && r.feature(43) ? 12 : r.feature(43) ? 4 : 8;
-        if (r.feature(57) && r.feature(43) && isOneOf(firstWord(text), {"have", "be", "can", "want"}))
+        if (r.feature(57) && r.feature(43) &&
+            IsWordInTagList(firstWord(text), u"<have><be><can><want>", false, false))
             aspect -= 4;
         code += aspect;
     }
@@ -472,7 +467,7 @@ QString GenerateEnglishForm(const QString& Text, int ClassCode, int Number, int 
     }
     text = text.trimmed();
     if (text.isEmpty()) return QString();
-    const int category = haveCode ? ClassifyGrammarCode(code, kEnglish, false, false) : ClassCode;
+    const int category = haveCode ? ClassifyGrammarCode(code, LanguageEnglish, false, false) : ClassCode;
 
     // A trailing compound mark is kept aside.
     QString suffix;
@@ -501,9 +496,9 @@ QString GenerateEnglishForm(const QString& Text, int ClassCode, int Number, int 
     if (!text.isEmpty()) {
         if (IsWordInTagList(text, kPronounEntries, false, false))
             result = pronounForm(text, r);
-        else if (category == 1)
+        else if (category == CategoryVerb)
             result = verbForm(text, r);
-        else if (category == 0)
+        else if (category == CategoryNoun)
             result = nounForm(text, code, r);
         else if (r.option(EnglishEntryOptionIngForm))
             result = verbForm(text, r);
@@ -512,6 +507,7 @@ QString GenerateEnglishForm(const QString& Text, int ClassCode, int Number, int 
     }
 
     if (result.isEmpty()) result = text;
+    // Category 3 is the adverb: such an entry gets the -ly ending only with entry option 2.
     if ((r.option(EnglishEntryOptionAdverb) || r.option(EnglishEntryOptionIngForm)) &&
         (category != 3 || r.option(2)))
         result = DeriveEnglishAdverb(result);

@@ -1,9 +1,8 @@
 #include "morphology/english_word_lists.h"
 
-#include "foundation/case_patterns.h"
+#include "foundation/data_table.h"
 #include "foundation/text_primitives.h"
 
-#include <QFile>
 #include <QHash>
 #include <QStringList>
 
@@ -26,18 +25,11 @@ struct KeyValueList {
     }
 };
 
-// Reads a UTF-8 TSV resource: one item per line, '#' lines are comments. The columns after the
-// key are joined with a backslash (past\participle), as the generator's list notation has it.
+// Reads a data table of one item per row. The columns after the key are joined with a backslash
+// (past\participle), as the generator's list notation has it.
 KeyValueList loadTsv(const QString& resource) {
     KeyValueList list;
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly)) return list;
-    const QString text = QString::fromUtf8(file.readAll());
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString line : lines) {
-        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-        QStringList columns = line.split(QLatin1Char('\t'));
+    for (QStringList columns : ReadDataTable(resource)) {
         if (columns.size() < 2 || columns.first().isEmpty()) continue;
         const QString key = columns.takeFirst();
         list.add(key, columns.join(QLatin1Char('\\')));

@@ -180,7 +180,11 @@ QString DeclineGermanAdjective(const QString& lemma, const QString& code, int gr
         return f[AdjBase].Main;
     }
     const int stemRow = degree == 1 ? AdjCompStem : degree == 2 ? AdjSupStem : AdjStem;
-    return f[stemRow + kEndingTable[articleKind][k - 1][column - 1]].Main;
+    return f[stemRow + GermanAdjectiveEnding(articleKind, k, column)].Main;
+}
+
+int GermanAdjectiveEnding(int articleKind, int grammaticalCase, int column) {
+    return kEndingTable[articleKind][grammaticalCase - 1][column - 1];
 }
 
 QString DeriveGermanAbstractNoun(const QString& adjective) {

@@ -60,6 +60,11 @@ int ParseGermanAdjective(const QString& lemma, const QString& code, TOdmianaPrzy
 QString DeclineGermanAdjective(const QString& lemma, const QString& code, int grammaticalCase, int number,
                                int gender, int articleKind, int degree, bool predicative, bool predicative2);
 
+// The ending of a declined adjective or participle as an offset from its stem row (0 e, 1 en, 2 er, 3 es,
+// 4 em) by `articleKind` (0 none, 1 definite, 2 indefinite), `grammaticalCase` (1-4) and `column`
+// (1 masculine, 2 feminine, 3 neuter, 4 plural); the arguments must lie in these ranges.
+int GermanAdjectiveEnding(int articleKind, int grammaticalCase, int column);
+
 // The abstract noun of an adjective ("frei" gives "Freiheit", "ewig" "Ewigkeit").
 QString DeriveGermanAbstractNoun(const QString& adjective);
 

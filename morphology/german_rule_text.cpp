@@ -9,10 +9,7 @@
 namespace wf::germanrules {
 
 bool isConsonant(QChar c) {
-    for (char16_t k : ConsonantSet) {
-        if (k != 0 && c == QChar(k)) return true;
-    }
-    return false;
+    return IsCharOfSet(c, ConsonantSet);
 }
 
 bool apply(QStringView word, QStringView rules, QString& result) {

@@ -12,6 +12,10 @@ namespace wf {
 // Letters that count as consonants when the generators look at the letter before an ending.
 inline constexpr char16_t ConsonantSet[] = u"bcdfghjklmnpqrsßtvwxzBCDFGHJKLMNPQRSßTVWXZ";
 
+// Prefixes (a comma list) after which a regular past participle takes no "ge".
+inline constexpr char16_t GermanInseparablePrefixes[] =
+    u"be,ent,emp,ver,zer,ge,durch,über,unter,voll,wider,wieder";
+
 namespace germanrules {
 
 // True when the character is one of the consonant set.

@@ -46,16 +46,6 @@ PersonRow kWuerde = {u"würde", u"würdest", u"würde", u"würden", u"würdet", 
 // Subjunctive rows by person: 13, 2, 13, 46, 5, 46.
 constexpr int kSubjunctiveOffset[6] = {0, 1, 0, 2, 3, 2};
 
-// Participle ending (0 e, 1 en, 2 er, 3 es, 4 em) by article kind, case and column.
-constexpr int kParticipleEnding[3][4][4] = {
-    {{2, 0, 3, 0}, {1, 2, 1, 2}, {4, 2, 4, 1}, {1, 0, 3, 0}},
-    {{0, 0, 0, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 0, 0, 1}},
-    {{2, 0, 3, 1}, {1, 1, 1, 1}, {1, 1, 1, 1}, {1, 0, 3, 1}},
-};
-
-// Prefixes after which a regular past participle takes no "ge".
-constexpr char16_t kInseparablePrefixes[] = u"be,ent,emp,ver,zer,ge,durch,über,unter,voll,wider,wieder";
-
 QString personForm(PersonRow& row, int person) {
     return QString::fromUtf16(row[person - 1]);
 }
@@ -142,7 +132,7 @@ void fillRows(ConjugationTable& t, const QString& v, QChar cls, int marker, bool
             r[VerbPp] = base;
         else if (marker == 2)
             r[VerbPp] = u"ge"_s + base;
-        else if (startsWithAny(base, kInseparablePrefixes) || v.endsWith(u"ieren", Qt::CaseInsensitive))
+        else if (startsWithAny(base, GermanInseparablePrefixes) || v.endsWith(u"ieren", Qt::CaseInsensitive))
             r[VerbPp] = base;
         else
             r[VerbPp] = u"ge"_s + base;
@@ -170,14 +160,11 @@ void fillRows(ConjugationTable& t, const QString& v, QChar cls, int marker, bool
         const QString& f = r[row];
         if (f.isEmpty()) continue;
         TConjugationRow& out = t[row];
-        if (row >= VerbKond13 && row <= VerbInfPor) {
+        // The conditional and "infpor" rows already hold the prefix.
+        if (prefix.isEmpty() || (row >= VerbKond13 && row <= VerbInfPor))
             out = {f, f};
-        } else if (!prefix.isEmpty()) {
-            out.SplitOrder = f + u' ' + prefix;
-            out.JoinedOrder = prefix + f;
-        } else {
-            out = {f, f};
-        }
+        else
+            out = {prefix + f, f + u' ' + prefix};
         if (!phrase.isEmpty() && row != VerbInfZwrot) {
             out.JoinedOrder = out.JoinedOrder + u' ' + phrase;
             out.SplitOrder = phrase + u' ' + out.SplitOrder;
@@ -190,6 +177,43 @@ int perfectAuxiliary(const TOdmianaCzasDeuInfo& info) {
     if (info.PerfectWithSein) return 1;
     if (info.PerfectWithHaben) return 2;
     return 0;
+}
+
+// A parsed verb: the arguments it was parsed from, ParseGermanVerb's result and its outputs.
+struct ParsedVerb {
+    QString lemma;
+    QString code;
+    int result = -1;
+    ConjugationTable table;
+    TOdmianaCzasDeuInfo info;
+
+    ParsedVerb() = default;
+    ParsedVerb(const QString& l, const QString& c) : lemma(l), code(c) {
+        result = ParseGermanVerb(lemma, code, table, info);
+    }
+};
+
+// The auxiliary of the passive, parsed once and then only read.
+const ParsedVerb& passiveAuxiliary(bool withSein) {
+    static const ParsedVerb sein(u"sein"_s, u"52s"_s);
+    static const ParsedVerb werden(u"werden"_s, u"52s"_s);
+    return withSein ? sein : werden;
+}
+
+// The verb parsed from these arguments. The sentence rules ask for several forms of one verb in a row, so
+// each thread keeps the last few verbs it parsed; the tables belong to the calling thread alone and need no
+// lock. The reference stays valid until this thread asks for another verb.
+const ParsedVerb& recentlyParsedVerb(const QString& lemma, const QString& code) {
+    constexpr std::size_t kKept = 4;
+    thread_local std::array<ParsedVerb, kKept> kept;
+    thread_local std::size_t next = 0;
+    for (const ParsedVerb& verb : kept) {
+        if (verb.result >= 0 && verb.lemma == lemma && verb.code == code) return verb;
+    }
+    ParsedVerb& slot = kept[next];
+    next = (next + 1) % kKept;
+    slot = ParsedVerb(lemma, code);
+    return slot;
 }
 
 } // namespace
@@ -308,7 +332,7 @@ TDeuCzasRozbior SelectGermanVerbForm(const QString& lemma, const QString& code, 
         else if (predicative)
             f.MainForm = participle;
         else
-            f.MainForm = row(base + 1 + kParticipleEnding[articleKind][k - 1][column - 1]);
+            f.MainForm = row(base + 1 + GermanAdjectiveEnding(articleKind, k, column));
         break;
     }
     case 31: f.MainForm = DeriveGermanAgentNoun(row(VerbInf)); break;
@@ -365,24 +389,20 @@ TDeuCzasRozbior BuildGermanVerbForm(const QString& lemma, const QString& code, i
         participle = lemma.trimmed();
         if (participle == u"besorgt" || participle == u"überzeugt") voice = 3;
     } else {
-        ConjugationTable table;
-        TOdmianaCzasDeuInfo info;
-        if (ParseGermanVerb(lemma, code, table, info) != 0) return {{}, lemma, {}, {}};
+        const ParsedVerb& verb = recentlyParsedVerb(lemma, code);
+        if (verb.result != 0) return {{}, lemma, {}, {}};
         if (!passive)
-            return SelectGermanVerbForm(lemma, code, table, info, formKind, voice, person, grammaticalCase,
-                                        number, gender, articleKind, degree, negation, predicative);
+            return SelectGermanVerbForm(lemma, code, verb.table, verb.info, formKind, voice, person,
+                                        grammaticalCase, number, gender, articleKind, degree, negation,
+                                        predicative);
         // The negation goes with the auxiliary, not with the participle.
-        participle = SelectGermanVerbForm(lemma, code, table, info, 25, voice, person, grammaticalCase,
-                                          number, gender, articleKind, 0, 0, true)
+        participle = SelectGermanVerbForm(lemma, code, verb.table, verb.info, 25, voice, person,
+                                          grammaticalCase, number, gender, articleKind, 0, 0, true)
                          .MainForm;
     }
 
-    const QString auxiliaryVerb = voice == 3 ? u"sein"_s : u"werden"_s;
-    const QString auxiliaryCode = u"52s"_s;
-    ConjugationTable table;
-    TOdmianaCzasDeuInfo info;
-    ParseGermanVerb(auxiliaryVerb, auxiliaryCode, table, info);
-    TDeuCzasRozbior f = SelectGermanVerbForm(auxiliaryVerb, auxiliaryCode, table, info,
+    const ParsedVerb& auxiliary = passiveAuxiliary(voice == 3);
+    TDeuCzasRozbior f = SelectGermanVerbForm(auxiliary.lemma, auxiliary.code, auxiliary.table, auxiliary.info,
                                              formKind == 10 ? 5 : formKind, voice, person, grammaticalCase,
                                              number, gender, articleKind, degree, negation, predicative);
     if (f.Auxiliary.isEmpty()) {

@@ -112,7 +112,7 @@ bool LookUpGermanIrregularVerb(const QString& verb, const QString& code, QString
         if (marker == u'2') {
             participle.prepend(u"ge"_s);
         } else if (marker != u'1') {
-            if (!startsWithAny(participle, u"be,ent,emp,ver,zer,ge,durch,über,unter,voll,wider,wieder"_s) &&
+            if (!startsWithAny(participle, GermanInseparablePrefixes) &&
                 !participle.endsWith(u"ieren", Qt::CaseInsensitive))
                 participle.prepend(u"ge"_s);
         }

@@ -1,5 +1,6 @@
 #include "morphology/german_word_forms.h"
 
+#include "foundation/text_primitives.h"
 #include "morphology/german_adjective.h"
 #include "morphology/german_noun.h"
 #include "morphology/german_rule_text.h"
@@ -203,13 +204,7 @@ QString GenerateGermanForm(const QString& entry, int gender, int number, int per
     if (star < 0) return genitiveS ? AddGermanGenitiveS(text, grammaticalCase) : text;
 
     const QString lemma = text.left(star);
-    QString code = text.mid(star + 2);
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        if (QStringView(kCodeEnd).contains(code.at(i))) {
-            code.truncate(i);
-            break;
-        }
-    }
+    const QString code = CopyUpToCharOfSet(QStringView(text).mid(star + 2), kCodeEnd, 1, false);
 
     QString result;
     const QChar first = code.isEmpty() ? QChar() : code.at(0);

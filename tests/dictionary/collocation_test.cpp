@@ -139,6 +139,28 @@ TEST(CollocationVariants, SplitAtTheFirstSemicolon) {
     EXPECT_TRUE(none.isEmpty());
 }
 
+// A ";" before the first blank after the "_" (inside the lead word, or with no blank at all) stays out
+// of the variant's prefix, so splitting the variants of a line ends.
+TEST(CollocationVariants, SemicolonInTheLeadWordEndsTheSplitting) {
+    QString line = QStringLiteral("go_;x = y");
+    QString variant;
+    EXPECT_TRUE(SplitCollocationVariant(line, variant));
+    EXPECT_EQ(line, u"go_");
+    EXPECT_EQ(variant, u"go_  x = y");
+    line = QStringLiteral("go_out;off = y");
+    EXPECT_TRUE(SplitCollocationVariant(line, variant));
+    EXPECT_EQ(variant, u"go_out  off = y");
+
+    int rounds = 0;
+    QString pending = QStringLiteral("a_;b;c;d = e");
+    while (!pending.isEmpty() && rounds < 10) {
+        ++rounds;
+        PrepareCollocationLine(pending, CollocationLinesOf(), variant);
+        pending = variant;
+    }
+    EXPECT_EQ(rounds, 4);
+}
+
 TEST(CollocationAlternatives, GroupsMultiply) {
     EXPECT_EQ(ExpandCollocationAlternatives(u"give_sb,sth to a$,b$ = x"_qs),
               (QStringList{u"give_sb to a$ = x"_qs, u"give_sb to b$ = x"_qs, u"give_sth to a$ = x"_qs,

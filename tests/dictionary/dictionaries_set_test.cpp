@@ -3,6 +3,7 @@
 #include "dictionary/dictionaries_subset.h"
 #include "dictionary/dictionary_entries_local_list.h"
 #include "dictionary/dictionary_kinds.h"
+#include "dictionary/grammar_codes.h"
 #include "foundation/language_pairs.h"
 #include "foundation/language_table.h"
 #include "foundation/program_modes.h"
@@ -453,6 +454,134 @@ TEST_F(DictionariesSetTest, ChangeEventsReachEverySubset) {
     ASSERT_EQ(archiveChanges.size(), 2u);
     EXPECT_EQ(archiveChanges[1],
               std::make_tuple(static_cast<TTransDictionary*>(b->SentenceArchive.get()), 0, added));
+}
+
+// The window's merged list: user entries stand before the main entry at their main position.
+TEST_F(DictionariesSetTest, MergedListOfTheMainAndTheUserDictionary) {
+    writeLines(fileOf(0), {u"dog_Hund"_s, u"house_Haus"_s, u"smith_{surname} #0 Schmied"_s, u"tree_Baum"_s});
+    writeLines(fileOf(4), {u"cat_Katze"_s, u"house_Wohnhaus"_s, u"zebra_Zebra"_s});
+    writeLines(fileOf(13), {u"house_Bude"_s});
+    TDictionariesSet& s = loadedSet();
+    TDictionariesSubset* subset = s.GetSubset(5);
+    TDisplayedDictionaries& list = *subset->Displayed;
+    // The user dictionary's positions were computed when it was loaded.
+    EXPECT_TRUE(subset->UserDictionary->MainPositionsValid);
+    EXPECT_EQ(subset->UserDictionary->MainPositions, (QStringList{u"0"_s, u"1"_s, u"4"_s}));
+    EXPECT_EQ(subset->UserDictionary->MainDictionary, subset->MainDictionary.get());
+    EXPECT_EQ(subset->SnwDictionary->MainDictionary, subset->MainDictionary.get());
+    EXPECT_EQ(subset->CommonSnwDictionary->MainDictionary, subset->MainDictionary.get());
+
+    // The snw dictionaries are hidden until switched on.
+    EXPECT_TRUE(list.IsKindEnabled(0));
+    EXPECT_TRUE(list.IsKindEnabled(4));
+    EXPECT_FALSE(list.IsKindEnabled(13));
+    EXPECT_FALSE(list.IsKindEnabled(14));
+    EXPECT_FALSE(list.IsKindEnabled(6)); // not in the list
+    EXPECT_EQ(list.TotalCount(), 7);
+
+    QStringList headwords;
+    QStringList references;
+    list.CollectEntries(0, 20, headwords, references);
+    EXPECT_EQ(headwords,
+              (QStringList{u"cat"_s, u"dog"_s, u"house"_s, u"house"_s, u"smith"_s, u"tree"_s, u"zebra"_s}));
+    EXPECT_EQ(references,
+              (QStringList{u"1=0"_s, u"0=0"_s, u"1=1"_s, u"0=1"_s, u"0=2"_s, u"0=3"_s, u"1=2"_s}));
+    // Pages starting inside the list.
+    const std::vector<std::tuple<int, int, QStringList>> pages = {
+        {2, 2, {u"1=1"_s, u"0=1"_s}}, {3, 1, {u"0=1"_s}}, {1, 1, {u"0=0"_s}}, {6, 5, {u"1=2"_s}}, {7, 5, {}},
+    };
+    for (const auto& [first, count, expected] : pages) {
+        list.CollectEntries(first, count, headwords, references);
+        EXPECT_EQ(references, expected) << first;
+    }
+    // Merged positions of main and user entries.
+    EXPECT_EQ(list.GlobalIndex(1, false), 3);
+    EXPECT_EQ(list.GlobalIndex(1, true), 2);
+    EXPECT_EQ(list.GlobalIndex(0, true), 0);
+    EXPECT_EQ(list.GlobalIndex(0, false), 1);
+    EXPECT_EQ(list.LocalIndex(0, 1), 2); // the group of "house" starts with the user's entry
+    EXPECT_EQ(list.LocalIndex(0, 3), 5);
+    EXPECT_EQ(list.LocalIndex(1, 0), 0);
+    EXPECT_EQ(list.LocalIndex(1, 1), 2);
+    EXPECT_EQ(list.LocalIndex(1, 2), 6);
+
+    // A main entry with a hidden feature is left out of the page.
+    subset->MainDictionary->HiddenFeatures.set(PERS);
+    subset->MainDictionary->CachedIndex = -1;
+    list.CollectEntries(3, 3, headwords, references);
+    EXPECT_EQ(references, (QStringList{u"0=1"_s, u"0=3"_s, u"1=2"_s}));
+    subset->MainDictionary->HiddenFeatures.reset();
+    subset->MainDictionary->CachedIndex = -1;
+
+    // Switching the snw dictionary on places its entry among the others.
+    list.EnableKind(13, true);
+    EXPECT_TRUE(list.IsKindEnabled(13));
+    EXPECT_TRUE(subset->SnwDictionary->MainPositionsValid);
+    EXPECT_EQ(list.TotalCount(), 8);
+    list.CollectEntries(2, 3, headwords, references);
+    EXPECT_EQ(references, (QStringList{u"1=1"_s, u"2=0"_s, u"0=1"_s}));
+    list.EnableKind(13, false);
+    EXPECT_EQ(list.TotalCount(), 7);
+
+    // The pattern search: the displayed dictionaries show their results instead of their stores.
+    EXPECT_EQ(list.CountMatches(u"house"_s, true, false), 2);
+    EXPECT_FALSE(list.AnySecondary());
+    list.SetSecondary(true);
+    EXPECT_TRUE(list.AnySecondary());
+    EXPECT_EQ(list.TotalCount(), 2);
+    list.CollectEntries(0, 10, headwords, references);
+    EXPECT_EQ(headwords, (QStringList{u"house"_s, u"house"_s}));
+    EXPECT_EQ(references, (QStringList{u"1=0"_s, u"0=0"_s}));
+    list.SetSecondary(true); // already on: nothing changes
+    EXPECT_EQ(list.TotalCount(), 2);
+    list.SetSecondary(false);
+    EXPECT_FALSE(list.AnySecondary());
+    EXPECT_EQ(list.TotalCount(), 7);
+    EXPECT_EQ(subset->UserDictionary->MainPositions, (QStringList{u"0"_s, u"1"_s, u"4"_s}));
+}
+
+TEST_F(DictionariesSetTest, UserEditsRaiseTheChangeEventOfTheSet) {
+    writePair();
+    TDictionariesSet& s = loadedSet();
+    TDictionariesSubset* a = s.GetSubset(5);
+    TDictionariesSubset* b = s.GetSubset(6);
+    std::vector<std::tuple<TTransDictionary*, int, int>> changes;
+    s.OnUserDataChange = [&](TTransDictionary* d, int code, int index) {
+        changes.emplace_back(d, code, index);
+    };
+
+    ASSERT_NE(b->UserDictionary->GetEntry(0), nullptr);
+    EXPECT_EQ(b->UserDictionary->CachedIndex, 0);
+    const int added = a->UserDictionary->AddEntry(u"bird"_s, u"Vogel"_s, QString(), QString(), false,
+                                                  QString(), false, false, FeatureSet(), 13);
+    EXPECT_EQ(added, 0);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], std::make_tuple(static_cast<TTransDictionary*>(a->UserDictionary.get()), 0, 0));
+    // The other subset reads the changed store again.
+    EXPECT_EQ(b->UserDictionary->CachedIndex, -1);
+    EXPECT_EQ(lookUp(*b->UserDictionary, u"bird"_s).contains(u"Vogel"_s), true);
+    EXPECT_EQ(a->UserDictionary->MainPositions, (QStringList{u"0"_s, u"0"_s}));
+
+    ASSERT_TRUE(b->UserDictionary->Delete(1));
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[1], std::make_tuple(static_cast<TTransDictionary*>(b->UserDictionary.get()), 1, 1));
+    EXPECT_EQ(a->UserDictionary->Count(), 1);
+    // A dictionary of another kind reports nothing.
+    a->MainDictionary->Delete(0);
+    EXPECT_EQ(changes.size(), 2u);
+}
+
+// A kind-6 store read from the single-language file keeps only the text meant for the pair's target.
+TEST_F(DictionariesSetTest, FallbackStoresKeepTheTextOfTheirPair) {
+    writePair();
+    const QString single = fileOf(26);
+    writeLines(single, {u"new_{lang:all}neu"_s, u"old_{lang:de}alt{lang:fr}vieux"_s});
+    TDictionariesSet& s = loadedSet();
+    ASSERT_TRUE(s.SpStore->FromFallback);
+    ASSERT_EQ(s.SpStore->FileName, single);
+    TDictionariesSubset* subset = s.GetSubset(5);
+    EXPECT_EQ(lookUp(*subset->SpDictionary, u"old"_s), u"alt"_s);
+    EXPECT_EQ(lookUp(*subset->SpDictionary, u"new"_s), u"neu"_s);
 }
 
 } // namespace

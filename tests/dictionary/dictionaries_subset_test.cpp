@@ -123,6 +123,31 @@ TEST(DictionariesSubset, ObjectsKindsLanguagesAndSeparators) {
     // The reference dictionary: the second-class switch only for Hungarian, renumbering off in the record.
     EXPECT_FALSE(subset->ReferenceDictionary->SecondClassSwitch);
     EXPECT_FALSE(subset->ReferenceDictionary->RenumberSwitch);
+
+    // Phrases: the main dictionary reads them from the phrase dictionary, the snw dictionary from its own
+    // lines; the extra dictionaries take their settings over.
+    EXPECT_TRUE(subset->MainDictionary->ParsePhrases);
+    EXPECT_EQ(subset->MainDictionary->PhraseDictionary, subset->SzwDictionary.get());
+    EXPECT_FALSE(subset->SzwDictionary->ParsePhrases);
+    EXPECT_EQ(subset->SzwDictionary->PhraseDictionary, nullptr);
+    EXPECT_FALSE(subset->MainDictionary2->ParsePhrases);
+    EXPECT_TRUE(subset->SnwDictionary->ParsePhrases);
+    EXPECT_FALSE(subset->UserDictionary->ParsePhrases);
+    for (TTransMainDictionary* d :
+         {subset->CommonSnwDictionary.get(), subset->SxDictionary.get(), subset->SzDictionary.get()}) {
+        SCOPED_TRACE(d->Kind);
+        EXPECT_TRUE(d->ParsePhrases);
+        EXPECT_EQ(d->SkipBrackets, subset->SnwDictionary->SkipBrackets);
+        EXPECT_EQ(d->QualifierBrackets, u"{"_s);
+        EXPECT_EQ(d->ArticleCutMarker, u""_s);
+        EXPECT_EQ(d->PhraseDictionary, nullptr);
+    }
+    EXPECT_EQ(subset->SzDictionary->Kind, 17);
+    EXPECT_EQ(subset->SrDictionary->ArticleCutMarker, u"{±Ę"_s);
+    EXPECT_TRUE(subset->SrDictionary->ParsePhrases);
+    // Only the user dictionary reports its edits to the set.
+    EXPECT_TRUE(bool(subset->UserDictionary->OnEntriesChanged));
+    EXPECT_FALSE(bool(subset->MainDictionary->OnEntriesChanged));
 }
 
 // Pivot dictionaries read the main stores of other pairs' sets in the global collection.
@@ -147,8 +172,8 @@ TEST(DictionariesSubset, PivotDictionariesOfOtherPairs) {
         testing::writeBytes(TDictionariesSet::BuildFileName(kind, first, second, QString(), LanguageEnglish),
                             bytes);
     };
-    write(0, LanguageGerman, LanguageEnglish, {u"Haus_house"_s});
-    write(0, LanguageEnglish, LanguagePolish, {u"house_dom"_s});
+    write(0, LanguageGerman, LanguageEnglish, {u"Baum_#0 tree"_s, u"Haus_#0 house"_s});
+    write(0, LanguageEnglish, LanguagePolish, {u"house_#0 dom"_s});
 
     TDictionariesSets& sets = DictionariesSets();
     sets.SetForPair(deEn)->Load(true, false, u"k1"_s, data.path(), false, true);
@@ -168,9 +193,23 @@ TEST(DictionariesSubset, PivotDictionariesOfOtherPairs) {
     TDictFindOptions request;
     InitFindOptions(u"Haus"_s, false, request);
     EXPECT_TRUE(subset->Translated->Find(request));
-    EXPECT_EQ(request.Index, 0);
-    InitFindOptions(u"Baum"_s, false, request);
+    EXPECT_EQ(request.Index, 1);
+    InitFindOptions(u"Eiche"_s, false, request);
     EXPECT_FALSE(subset->Translated->Find(request));
+
+    // The entry is read through the dictionary that goes on from English.
+    const TTransDictionaryEntry& entry = subset->Translated->GetEntry(1);
+    EXPECT_EQ(entry.Headword, u"Haus"_s);
+    ASSERT_EQ(entry.Subentries.Count(), 1);
+    ASSERT_EQ(entry.Subentries.Items(0)->Meanings.Count(), 1);
+    EXPECT_EQ(entry.Subentries.Items(0)->Meanings.Items(0)->TranslationsText(), u"dom"_s);
+    EXPECT_EQ(subset->Translated->CachedPosition, 1);
+    EXPECT_EQ(&subset->Translated->GetEntry(1), &entry);
+    // A position beyond every first-leg dictionary leaves the entry as it was.
+    EXPECT_EQ(subset->Translated->GetEntry(2).Headword, u"Haus"_s);
+    EXPECT_EQ(subset->Translated->CachedPosition, 1);
+    subset->Translated->Reset();
+    EXPECT_EQ(subset->Translated->CachedPosition, -1);
 
     sets.Clear();
     EXPECT_EQ(sets.Count(), 0);

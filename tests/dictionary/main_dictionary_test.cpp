@@ -412,11 +412,117 @@ TEST(FormatLine, EnglishReferencesAndDialectMarkers) {
     EXPECT_EQ(en->FormatLine(0).toStdString(),
               "bairn_#0 child ; #*Ą ==% the kid  #1 Kind ×wee bairn (dialekt szkocki) =  small child");
     EXPECT_TRUE(en->CrossReferencesExpanded);
-    // "== word" inlines the article with its own code.
-    EXPECT_EQ(en->FormatLine(3).toStdString(), "pup_#0 Welpe ; #0 Hund ");
+    // "== word" takes the place of the subentry's code and the text before it; no subentry of "dog" fits
+    // the code 0, so its whole article goes in with its own code.
+    EXPECT_EQ(en->FormatLine(3).toStdString(), "pup_#0 Hund ");
     const TTransDictionaryEntry* pup = en->GetEntry(3);
-    ASSERT_EQ(pup->Subentries.Count(), 2);
-    EXPECT_EQ(translationsOf(*pup->Subentries.Items(1)), QStringList{u"Hund"_s});
+    ASSERT_EQ(pup->Subentries.Count(), 1);
+    EXPECT_EQ(translationsOf(*pup->Subentries.Items(0)), QStringList{u"Hund"_s});
+}
+
+// A dialect reference without an article takes every subentry; one without a code stays without.
+TEST(FormatLine, DialectReferenceKeepsSubentriesWithoutCode) {
+    Dictionary en(0, LanguageEnglish, LanguageGerman,
+                  {u"bairn_0 child ; ==% kid"_s, u"kid_1 Kind# scherzen"_s});
+    EXPECT_EQ(en->FormatLine(0).toStdString(), "bairn_#0 child ; #*Ą ==% kid #1 Kind# scherzen ");
+}
+
+struct FormatCase {
+    const char16_t* line;
+    const char* expected;
+};
+
+// Meaning qualifiers in front of a reference of a main dictionary are copied into every inlined meaning.
+TEST(FormatLine, MeaningQualifiersGoIntoTheInlinedMeanings) {
+    const FormatCase cases[] = {
+        // German: the article goes in without its code.
+        {u"Hund_0 {HIDE} == Köter", "Hund_0 {HIDE} {HIDE} cur (a, b), {HIDE} mutt, (alt)#1 {HIDE} Köter "},
+        {u"Hund_0 {SHOW} {PERS} {adjposs} == Köter",
+         "Hund_0 {SHOW} {PERS} {adjposs} {SHOW} {adjposs} cur (a, b), {SHOW} {adjposs} mutt, (alt)#1 "
+         "{SHOW} {adjposs} Köter "},
+        // Groups without a meaning feature, and groups of an earlier meaning, are not copied.
+        {u"Hund_0 {PERS} == Köter", "Hund_0 {PERS} cur (a, b), mutt, (alt)#1 Köter "},
+        {u"Hund_0 {HIDE} dog ; == Köter", "Hund_0 {HIDE} dog ; cur (a, b), mutt, (alt)#1 Köter "},
+        // The rest of the meaning follows the first inlined subentry.
+        {u"Hund_0 {HIDE} == Köter, hound", "Hund_0 {HIDE} {HIDE} cur (a, b), {HIDE} mutt, (alt) , hound #1 "
+                                           "{HIDE} Köter "},
+    };
+    for (const FormatCase& c : cases) {
+        Dictionary de(0, LanguageGerman, LanguageEnglish,
+                      {QString::fromUtf16(c.line), u"Köter_0 cur (a, b), mutt, (alt)#1 Köter"_s});
+        de->QualifierBrackets = u"{"_s;
+        EXPECT_EQ(de->FormatLine(0).toStdString(), c.expected) << QString::fromUtf16(c.line).toStdString();
+    }
+    // A kept code stays first in its subentry.
+    Dictionary hu(0, LanguageHungarian, LanguageEnglish, {u"eb_1 hound"_s, u"kutya_0 {HIDE} == eb"_s});
+    hu->QualifierBrackets = u"{"_s;
+    EXPECT_EQ(hu->FormatLine(1).toStdString(), "kutya_0 {HIDE} #1 {HIDE} hound ");
+    const TTransDictionaryEntry* kutya = hu->GetEntry(1);
+    ASSERT_EQ(kutya->Subentries.Count(), 2);
+    ASSERT_EQ(kutya->Subentries.Items(1)->Meanings.Count(), 1);
+    EXPECT_TRUE(kutya->Subentries.Items(1)->Meanings.Items(0)->Hidden);
+    // Only main dictionaries with qualifier brackets copy them.
+    Dictionary extra(1, LanguageGerman, LanguageEnglish, {u"Hund_0 {HIDE} == Köter"_s, u"Köter_0 cur"_s});
+    extra->QualifierBrackets = u"{"_s;
+    EXPECT_EQ(extra->FormatLine(0).toStdString(), "Hund_0 {HIDE} cur ");
+    Dictionary plain(0, LanguageGerman, LanguageEnglish, {u"Hund_0 {HIDE} == Köter"_s, u"Köter_0 cur"_s});
+    EXPECT_EQ(plain->FormatLine(0).toStdString(), "Hund_0 {HIDE} cur ");
+}
+
+// An English "== word" brings in the subentries of the word whose codes fit the code of its subentry.
+TEST(FormatLine, EnglishReferencesTakeTheFittingSubentries) {
+    const FormatCase cases[] = {
+        {u"colour_42 == color", "colour_#342 gefärbt "},
+        {u"colour_4 == color", "colour_#4 farbig (alt)#1 Farbe "},
+        {u"colour_*4 == color", "colour_#4 farbig (alt)#1 Farbe "},
+        {u"colour_34 == color ; bunt", "colour_#4 farbig (alt)#1 Farbe ; bunt"},
+        // A second subentry keeps its place; "===" drops the context groups.
+        {u"colour_1 Farbe#4 === color", "colour_#1 Farbe#4 farbig#1 Farbe "},
+        // Nothing fits: the whole article with its own code.
+        {u"colour_42 == hue", "colour_#6 tönen#7 färben "},
+        {u"colour_6 == hue", "colour_#6 tönen#7 färben "},
+        // Not found: the word is put back after the code.
+        {u"colour_4 == huex", "colour_#4  huex "},
+    };
+    for (const FormatCase& c : cases) {
+        Dictionary en(0, LanguageEnglish, LanguageGerman,
+                      {u"color_1 Farbe#4 farbig (alt)#342 gefärbt#42 bunt#31 Kolorit"_s,
+                       QString::fromUtf16(c.line), u"hue_6 tönen#7 färben"_s});
+        EXPECT_EQ(en->FormatLine(1).toStdString(), c.expected) << QString::fromUtf16(c.line).toStdString();
+    }
+}
+
+// An Italian "978" reference from a shortened infinitive keeps only the first subentry when it is a verb.
+TEST(FormatLine, ItalianShortInfinitivesKeepTheVerb) {
+    const FormatCase cases[] = {
+        {u"andar_978 ==andare", "andar_ #6 andare, go"},
+        // Whatever follows the first subentry goes, the rest of the reference's meaning included.
+        {u"andar_978 ==andare ; camminare", "andar_ #6 andare, go"},
+        // Another code keeps every subentry.
+        {u"andar_X ==andare", "andar_ #6 andare, go#1 andata "},
+        // Not the headword with "e": everything stays.
+        {u"andar_978 ==venire", "andar_ #%7 venire#1 venuta "},
+    };
+    for (const FormatCase& c : cases) {
+        Dictionary it(
+            0, LanguageItalian, LanguageEnglish,
+            {QString::fromUtf16(c.line), u"andare_6 andare, go#1 andata"_s, u"venire_%7 venire#1 venuta"_s});
+        EXPECT_EQ(it->FormatLine(0).toStdString(), c.expected) << QString::fromUtf16(c.line).toStdString();
+    }
+    // The first subentry must be a verb.
+    Dictionary it(0, LanguageItalian, LanguageEnglish, {u"amor_978 ==amore"_s, u"amore_1 love#6 x"_s});
+    EXPECT_EQ(it->FormatLine(0).toStdString(), "amor_ #1 love#6 x ");
+    // "R" counts too.
+    Dictionary upper(0, LanguageItalian, LanguageEnglish, {u"AMAR_978 ==AMARe"_s, u"AMARe_6 love#1 y"_s});
+    EXPECT_EQ(upper->FormatLine(0).toStdString(), "AMAR_ #6 love");
+}
+
+// French and Spanish put an article that stands alone in its subentry right after the separator.
+TEST(FormatLine, FrenchArticlesGoRightAfterTheSeparator) {
+    Dictionary fr(0, LanguageFrench, LanguageEnglish,
+                  {u"chien_ == toutou"_s, u"clebs_0 cur ; == toutou"_s, u"toutou_0 doggy"_s});
+    EXPECT_EQ(fr->FormatLine(0).toStdString(), "chien_#0 doggy  ");
+    EXPECT_EQ(fr->FormatLine(1).toStdString(), "clebs_0 cur ; doggy ");
 }
 
 TEST(FormatLine, WhileSearchResultsAreShownTheEntriesAreLookedUp) {

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
+
+#include <vector>
 
 namespace wf {
 namespace {
@@ -105,6 +108,73 @@ TEST(GuiText, GermanColumnIsCompleteAndMatchesPlaceholders) {
     for (int id = 1; id <= GuiTextMaxId; ++id) {
         if (GetGuiText(LanguageEnglish, id).isEmpty()) {
             EXPECT_TRUE(GetGuiText(LanguageGerman, id).isEmpty()) << "id " << id;
+        }
+    }
+}
+
+// The letter after a single "&" (lower case), or a null character when the caption has none.
+QChar acceleratorOf(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&') continue;
+        if (caption[i + 1] == u'&') {
+            ++i; // "&&" is a literal ampersand
+            continue;
+        }
+        return caption[i + 1].toLower();
+    }
+    return QChar();
+}
+
+// Within one menu, popup or dialog no two German captions share an accelerator letter. Each group lists
+// the text ids shown together; items that toggle between two captions (show/hide) count once.
+TEST(GuiText, GermanAcceleratorsDifferWithinEachMenu) {
+    struct Group {
+        const char* name;
+        std::vector<int> ids;
+    };
+    const Group groups[] = {
+        {"main menu bar", {251, 301, 351, 401, 431, 434, 451, 501}},
+        {"File", {252, 253, 263, 261, 254, 255, 267, 269, 264, 265, 256, 257, 262, 268, 258, 259, 260}},
+        {"Edit", {302, 303, 304, 305, 306, 307, 313, 311, 312, 308, 309, 310}},
+        {"Formatting", {352, 353, 355, 356, 357}},
+        {"Tools", {402, 403, 404, 423, 405, 445, 406, 424, 418, 417,
+                   414, 422, 415, 808, 409, 427, 412, 410, 411, 413}},
+        {"Dictionaries", {407, 408, 428, 429, 430, 441, 442, 443}},
+        {"Speech", {437, 438, 439, 440, 435, 484, 444}},
+        {"Options",
+         {452, 453, 454, 455, 457, 456, 468, 469, 482, 465, 470, 471, 467, 460, 462, 464, 473, 458, 483}},
+        {"Help", {502, 529, 505, 506, 504, 511, 512, 513, 514, 515, 516, 521, 522, 523, 532}},
+        {"editor popup",
+         {402, 423, 405, 407, 352, 303, 304, 305, 302, 320, 311, 312, 308, 309, 412, 640, 502}},
+        {"dictionary menu bar", {1311, 301, 631, 451, 1315}},
+        {"dictionary Entry",
+         {1351, 1352, 637, 1353, 1354, 646, 641, 635, 636, 640, 634, 1355, 1384, 1356, 25}},
+        {"dictionary Edit", {1361, 1362, 1363}},
+        {"dictionary History", {632, 633, 649}},
+        {"dictionary Options", {2165, 1382, 1381, 1389, 1388, 1385, 1383, 470, 1387, 625, 1390}},
+        {"dictionary Help", {501, 529, 506, 504, 511, 512, 513, 514, 515, 516, 521, 522, 523, 532}},
+        {"pronunciation", {627, 628, 629}},
+        {"word editor", {662, 663, 665, 666, 667, 668, 669, 670, 671, 672, 673, 26, 23}},
+        {"work modes", {723, 724, 726, 727, 728, 729, 730}},
+        {"translation options", {764, 765, 766, 775}},
+        {"on exit", {782, 783, 784}},
+        {"choice of translation", {1034, 1035, 26, 29}},
+        {"spell checking", {1092, 1093, 1094, 1095, 1096, 26, 23}},
+        {"file translator", {1261, 1262, 1263, 1264, 1265, 1266, 1267, 1268, 1269}},
+        {"configuration", {1522, 1523, 1532, 1533, 24, 23}},
+        {"pattern search", {1654, 1655}},
+        {"sentence archive", {1859, 1862, 1863, 1864, 1865}},
+    };
+    for (const Group& group : groups) {
+        QHash<QChar, int> owner;
+        for (int id : group.ids) {
+            const QChar letter = acceleratorOf(GetGuiText(LanguageGerman, id));
+            if (letter.isNull()) continue;
+            const auto found = owner.constFind(letter);
+            EXPECT_TRUE(found == owner.cend())
+                << group.name << ": ids " << (found == owner.cend() ? 0 : *found) << " and " << id
+                << " share '" << QString(letter).toStdString() << "'";
+            owner.insert(letter, id);
         }
     }
 }

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <thread>
+#include <vector>
+
 using namespace wf;
 
 namespace {
@@ -313,4 +317,44 @@ TEST(GermanVerbDerivation, AgentNounAndBarAdjective) {
     EXPECT_EQ(DeriveGermanBarAdjective("machen", "machst"), "zu machen möglich");
     EXPECT_EQ(text("lehren", "40", 31, 3), "Lehrer");
     EXPECT_EQ(text("trennen", "40", 33, 3), "trennbar");
+}
+
+// The generator keeps the last verbs each thread parsed. Forms asked for in any order, for more verbs than
+// it keeps and from several threads at once, must equal the forms of a freshly parsed table.
+TEST(GermanVerbConjugation, RepeatedRequestsGiveTheFormsOfAFreshTable) {
+    const QString verbs[][2] = {{"anfangen", "9"},  {"machen", "40"},  {"gehen", "5s"},   {"lesen", "5"},
+                                {"arbeiten", "40"}, {"aufhören", "8"}, {"machen2", "40"}, {" machen", "40"},
+                                {"machen", "42"},   {"machen", "70"},  {"", "40"}};
+    const int kinds[] = {0, 1, 2, 3, 5, 6, 7, 15, 19, 25};
+    auto expected = [&](const QString& lemma, const QString& code, int kind, int person) {
+        ConjugationTable t;
+        TOdmianaCzasDeuInfo info;
+        if (ParseGermanVerb(lemma, code, t, info) != 0) return lemma;
+        return GermanVerbFormText(lemma, code, t, info, kind, 0, person, 1, person >= 4 ? 2 : 1, 1, 0, 0, 0,
+                                  false);
+    };
+    auto checkAll = [&](int round) {
+        int mismatches = 0;
+        for (int kind : kinds) {
+            for (int person = 1; person <= 6; ++person) {
+                for (std::size_t i = 0; i < std::size(verbs); ++i) {
+                    // Every round walks the verbs in another order.
+                    const auto& verb = verbs[(i * 5 + round) % std::size(verbs)];
+                    if (text(verb[0], verb[1], kind, person) != expected(verb[0], verb[1], kind, person))
+                        ++mismatches;
+                }
+            }
+        }
+        return mismatches;
+    };
+    EXPECT_EQ(checkAll(0), 0);
+    EXPECT_EQ(checkAll(3), 0);
+
+    std::vector<int> mismatches(4, -1);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] { mismatches[t] = checkAll(t); });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(mismatches, std::vector<int>(4, 0));
 }

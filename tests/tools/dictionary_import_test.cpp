@@ -1,6 +1,8 @@
 #include "tools/dictionary-import/dictionary_import.h"
 #include "tools/dictionary-import/store_output.h"
 
+#include "dictionary/dictionary_kinds.h"
+#include "dictionary/trans_dictionary.h"
 #include "foundation/language_table.h"
 
 #include <QFile>
@@ -166,22 +168,94 @@ TEST_F(DictionaryImportFixture, Statistics) {
     EXPECT_FALSE(s.report().isEmpty());
 }
 
-TEST(StoreOutput, SortsByHeadwordAndWritesUtf8WithBomAndCrLf) {
-    QStringList lines = {u"Zug_111 train *1"_s, u"ab und zu_99 now and then"_s, u"Ähre_27 ear *1"_s,
-                         u"Apfel_131 apple *1"_s, u"Zug_111 second"_s};
-    SortDictionaryLines(lines, LanguageGerman);
+TEST(StoreOutput, SortsByTheStoresNormalisedKeyAndWritesUtf8WithBomAndCrLf) {
+    auto dictionary = CreatePairDictionary(KindMain, LanguageGerman, LanguageEnglish, false);
+    QStringList lines = {u"Zug_111 train *1"_s, u"ab und zu_99 now and then"_s,
+                         u"Ähre_27 ear *1"_s,   u"Apfel_131 apple *1"_s,
+                         u"Zug_111 second"_s,   u" Abend _111 evening *1"_s};
+    SortStoreLines(lines, *dictionary);
     EXPECT_EQ(LineHeadword(lines.first()), u"ab und zu"_s);
-    EXPECT_EQ(lines.at(3), u"Zug_111 train *1"_s);
-    EXPECT_EQ(lines.at(4), u"Zug_111 second"_s);
+    // The key is trimmed as the store trims it, so " Abend " sorts as "Abend".
+    EXPECT_EQ(LineHeadword(lines.at(1)), u" Abend "_s);
+    EXPECT_EQ(lines.at(4), u"Zug_111 train *1"_s);
+    EXPECT_EQ(lines.at(5), u"Zug_111 second"_s);
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(u"deueng1.sg"_s);
     QString error;
-    ASSERT_TRUE(WritePlainTextStore(path, {u"Tür_27 door *1"_s, u"Uhr_27 clock *1"_s}, &error));
+    ASSERT_TRUE(
+        WriteDictionaryStore(path, {u"Uhr_27 clock *1"_s, u"Tür_27 door *1"_s}, *dictionary, true, &error));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("\xEF\xBB\xBFT\xC3\xBCr_27 door *1\r\nUhr_27 clock *1\r\n"));
-    EXPECT_FALSE(WritePlainTextStore(dir.filePath(u"missing/x.sg"_s), {}, &error));
+    EXPECT_FALSE(WriteDictionaryStore(dir.filePath(u"missing/x.sg"_s), {}, *dictionary, true, &error));
     EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(WriteDictionaryStore(dir.filePath(u"missing/x.sg"_s), {}, *dictionary, false, &error));
+}
+
+// Both formats are read back by the store classes and found by the dictionary object's lookup; the
+// indexed file is scrambled.
+TEST(StoreOutput, WrittenStoresReopenWithTheStoreClasses) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList lines = {
+        u"essen_40t eat *6"_s, u"Essen_33 food *1;meal *1"_s,       u"Tür_27 door *1"_s,
+        u"Uhr_27 clock *1"_s,  u"ab und zu_99 now and then *591"_s, u"Äpfelchen_33 apple *1"_s};
+    for (const bool plain : {true, false}) {
+        SCOPED_TRACE(plain ? "text store" : "indexed store");
+        auto dictionary = CreatePairDictionary(KindMain, LanguageGerman, LanguageEnglish, !plain);
+        EXPECT_EQ(dictionary->ScrambleVariant, 1);
+        const QString path = dir.filePath(plain ? u"plain.sg"_s : u"indexed.sg"_s);
+        QString error;
+        ASSERT_TRUE(WriteDictionaryStore(path, lines, *dictionary, plain, &error)) << error.toStdString();
+        EXPECT_EQ(CheckDictionaryStore(path, lines, *dictionary, plain, 1, &error), 0) << error.toStdString();
+        EXPECT_EQ(dictionary->Store, nullptr);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().contains("clock"), plain);
+    }
+    // A store that lost a line fails the check.
+    auto dictionary = CreatePairDictionary(KindMain, LanguageGerman, LanguageEnglish, true);
+    const QString path = dir.filePath(u"short.sg"_s);
+    QString error;
+    ASSERT_TRUE(WriteDictionaryStore(path, lines.mid(1), *dictionary, false, &error));
+    EXPECT_EQ(CheckDictionaryStore(path, lines, *dictionary, false, 1, &error), -1);
+    EXPECT_EQ(CheckDictionaryStore(dir.filePath(u"none.sg"_s), lines, *dictionary, false, 1, &error), -1);
+}
+
+// Renderings that carry more than one government or more than one code, and codes that depend on other
+// lines of the lexicon.
+TEST(DictionaryImport, GovernmentsMultiWordNounsAndParticipleAdjectives) {
+    const char16_t fixture[] = uR"(auf {prp; wo? +Dat.; wohin? +Akk.} :: on
+über {prp; wo? +Dat.; wohin? +Akk.} :: above (where?); across (where to?); over (where or where to?)
+Erste Hilfe {f} | erweiterte Erste Hilfe :: first aid | advanced first aid
+kalter Krieg {m} :: cold war
+brechen {vt} | brechend | gebrochen | er/sie bricht | ich/er/sie brach :: to break | breaking | broken | he/she breaks | I/he/she broke
+gebrochen {adj} :: broken
+Weibchen {n} [zool.] :: female
+Frau {f} | Frauen {pl} :: female | females
+Lehrer {m}; Lehrerin {f} | Lehrer {pl}; Lehrerinnen {pl} :: teacher | teachers
+Zuchtlehrer {m} [zool.] :: teacher
+)";
+    TDictionaryImport import;
+    import.importLines(QString::fromUtf16(fixture).split(u'\n'));
+    const QStringList deen = import.germanEnglishLines();
+    const QStringList ende = import.englishGermanLines();
+    // A two-way preposition gives a place and a direction meaning; an English remark that already asks
+    // the question keeps only its case.
+    EXPECT_EQ(lineOf(deen, u"auf"_s), u"auf_61 on *51 (wo?) $3;on *51 (wohin?) $4"_s);
+    EXPECT_EQ(lineOf(deen, u"über"_s),
+              u"über_61 above *51 (where?) $3;across *51 (where to?) $4;"
+              u"over *51 (where or where to?) $3;over *51 (where or where to?) $4"_s);
+    EXPECT_EQ(lineOf(ende, u"on"_s), u"on_51 auf *61 (wo?) $3;auf *61 (wohin?) $4"_s);
+    // The adjective of a multi-word noun is declined with it.
+    EXPECT_EQ(lineOf(ende, u"first aid"_s), u"first aid_1 Erste *70 Hilfe *27"_s);
+    EXPECT_TRUE(lineOf(ende, u"cold war"_s).startsWith(u"cold war_1 kalter *70 Krieg *1"_s));
+    // A past participle of a verb used as an adjective has no comparison.
+    EXPECT_EQ(lineOf(deen, u"gebrochen"_s), u"gebrochen_75 broken *4"_s);
+    // Person and animal marks follow the first rendering only.
+    EXPECT_EQ(lineOf(ende, u"female"_s).indexOf(u"{ANIM}"_s), -1) << lineOf(ende, u"female"_s).toStdString();
+    EXPECT_TRUE(lineOf(ende, u"teacher"_s).startsWith(u"teacher_1 {PERS} Lehrer *13o"_s));
+    EXPECT_EQ(lineOf(ende, u"teacher"_s).indexOf(u"{ANIM}"_s), -1);
 }

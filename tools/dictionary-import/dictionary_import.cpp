@@ -3,6 +3,10 @@
 #include "tools/dictionary-import/english_coding.h"
 #include "tools/dictionary-import/german_coding.h"
 #include "tools/dictionary-import/import_labels.h"
+#include "tools/dictionary-import/line_check.h"
+
+#include "dictionary/dictionary_entry.h"
+#include "dictionary/line_syntax.h"
 
 #include <QSet>
 
@@ -80,32 +84,109 @@ QString lastWordOf(const QString& text) {
     return blank < 0 ? text : text.mid(blank + 1);
 }
 
-QString subjectPrefix(const QList<int>& subjects) {
+// The subject words, ascending as the parser's set gives them back.
+QString subjectPrefix(QList<int> subjects) {
+    std::sort(subjects.begin(), subjects.end());
+    subjects.erase(std::unique(subjects.begin(), subjects.end()), subjects.end());
     QString out;
     for (int s : subjects)
         out += u'+' + QString::number(s) + u' ';
     return out;
 }
 
-// A rendering "[+N ...][(before) ]words *CODE[ (after)]".
-QString renderMeaning(const QList<int>& subjects, const TDingAlternative& alt, const QString& words,
-                      const QString& code) {
-    QString out = subjectPrefix(subjects);
-    for (const QString& r : alt.RemarksBefore) {
+// The remarks of one side of a word as one context group: a second group would stand alone as a slot
+// without a word.
+QString contextGroup(const QStringList& remarks) {
+    QStringList texts;
+    for (const QString& r : remarks) {
         const QString c = contextText(r);
-        if (!c.isEmpty()) out += u'(' + c + u") "_s;
+        if (!c.isEmpty()) texts << c;
     }
+    return texts.isEmpty() ? QString() : u'(' + texts.join(u", "_s) + u')';
+}
+
+// A rendering "[+N ...][(before) ]words *CODE[ (after)][ $RECTION]"; `extraAfter` joins the remarks after
+// the word.
+QString renderMeaning(const QList<int>& subjects, const TDingAlternative& alt, const QString& words,
+                      const QString& code, const QString& extraAfter = QString(),
+                      const QString& rection = QString()) {
+    QString out = subjectPrefix(subjects);
+    if (const QString before = contextGroup(alt.RemarksBefore); !before.isEmpty()) out += before + u' ';
     out += words;
     if (!code.isEmpty()) out += u" *"_s + code;
-    for (const QString& r : alt.RemarksAfter) {
-        const QString c = contextText(r);
-        if (!c.isEmpty()) out += u" ("_s + c + u')';
-    }
+    QStringList afterRemarks = alt.RemarksAfter;
+    if (!extraAfter.isEmpty()) afterRemarks << extraAfter;
+    if (const QString after = contextGroup(afterRemarks); !after.isEmpty()) out += u' ' + after;
+    if (!rection.isEmpty()) out += u" $"_s + rection;
     return out;
+}
+
+// The governments of a preposition, one meaning each: a two-way preposition ("wo? +Dat.; wohin? +Akk.")
+// gives a meaning with the dative for place and one with the accusative for direction, each with its
+// question as context.
+struct Government {
+    QString Question;
+    QString Case;
+};
+
+QList<Government> governmentsOf(const TDingAlternative& alt, const TDingPos& pos,
+                                const TDingAlternative& english) {
+    if (pos.Pos != DingPos::Preposition) return {Government{}};
+    const QString annotations = alt.Annotations.join(u' ');
+    // The English remark may already answer the question: "(where to?)" only the accusative, "(where?)"
+    // only the dative.
+    const QString remarks = (english.RemarksBefore + english.RemarksAfter).join(u' ');
+    const bool both = remarks.contains(u"where or where to?"_s);
+    const bool toOnly = !both && remarks.contains(u"where to?"_s);
+    const bool atOnly = !both && !toOnly && remarks.contains(u"where?"_s);
+    QList<Government> out;
+    for (const QChar digit : pos.GovernedCases) {
+        if ((toOnly && digit == u'3') || (atOnly && digit == u'4')) continue;
+        Government g;
+        g.Case = digit;
+        if (!both && !toOnly && !atOnly) {
+            if (digit == u'3' && annotations.contains(u"wo?"_s))
+                g.Question = u"wo?"_s;
+            else if (digit == u'4' && annotations.contains(u"wohin?"_s))
+                g.Question = u"wohin?"_s;
+        }
+        out << g;
+    }
+    if (out.isEmpty()) out << Government{};
+    return out;
+}
+
+// Articles and pronouns that stay uninflected words of a multi-word noun.
+bool isDeterminerWord(const QString& word) {
+    static const QSet<QString> words = {u"der"_s,   u"die"_s,   u"das"_s,   u"des"_s,   u"dem"_s,
+                                        u"den"_s,   u"ein"_s,   u"eine"_s,  u"einer"_s, u"eines"_s,
+                                        u"einem"_s, u"einen"_s, u"kein"_s,  u"keine"_s, u"mein"_s,
+                                        u"sein"_s,  u"ihr"_s,   u"unser"_s, u"euer"_s};
+    return words.contains(word.toLower());
+}
+
+// The German words of a multi-word noun as a rendering: an adjective before the noun ("Erste Hilfe",
+// "kalter Krieg", "schwarzes Brett") carries the adjective code so that it is declined with the noun;
+// other words are copied as they are.
+QString nounRenderingWords(const QString& lemma) {
+    QStringList words = lemma.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2 || !words.last().at(0).isUpper()) return lemma;
+    for (qsizetype i = 0; i + 1 < words.size(); ++i) {
+        const QString& w = words[i];
+        bool letters = w.size() > 2;
+        for (const QChar c : w)
+            letters = letters && c.isLetter();
+        const bool declined = w.endsWith(u'e') || w.endsWith(u"er"_s) || w.endsWith(u"es"_s);
+        if (letters && declined && !isDeterminerWord(w)) words[i] += u" *70"_s;
+    }
+    return words.join(u' ');
 }
 
 struct Meaning {
     QString Text;
+    // What the rendering gives the entry when it ranks first (English-German).
+    bool Person = false;
+    bool Animal = false;
     // Ranking keys of English-German meanings, smaller first.
     int RegionalOrDated = 0;
     int Labelled = 0;
@@ -123,8 +204,6 @@ struct Subentry {
 struct Entry {
     QString Headword;
     QList<Subentry> Subentries;
-    bool Person = false;
-    bool Animal = false;
     int Lines = 0;
     int DatedLines = 0;
 };
@@ -135,7 +214,7 @@ public:
         auto it = index_.constFind(headword);
         if (it != index_.constEnd()) return entries_[it.value()];
         index_.insert(headword, int(entries_.size()));
-        entries_.push_back(Entry{headword, {}, false, false, 0, 0});
+        entries_.push_back(Entry{headword, {}, 0, 0});
         return entries_.back();
     }
 
@@ -159,23 +238,20 @@ public:
         sub->Meanings.append(m);
     }
 
-    QStringList lines(bool ranked) const {
-        QStringList out;
+    // The entries as the writer means them, in the order their headwords first appeared.
+    QList<TWrittenEntry> written(bool ranked) const {
+        QList<TWrittenEntry> out;
         out.reserve(qsizetype(entries_.size()));
         for (const Entry& e : entries_) {
             if (e.Subentries.isEmpty()) continue;
-            QString line = e.Headword + u'_';
-            bool first = true;
+            TWrittenEntry w;
+            w.Headword = e.Headword;
+            bool person = false;
+            bool animal = false;
             for (const Subentry& s : e.Subentries) {
-                if (!first) line += u'#';
-                line += s.Code + u' ';
-                if (first) {
-                    if (e.Person) line += u"{PERS} "_s;
-                    if (e.Animal) line += u"{ANIM} "_s;
-                    if (e.Lines > 0 && e.DatedLines == e.Lines) line += u"{LOWPRIOR} "_s;
-                }
-                first = false;
-                if (s.Reflexive) line += u"(sich) "_s;
+                TWrittenSubentry ws;
+                ws.Code = s.Code;
+                ws.Reflexive = s.Reflexive;
                 QList<Meaning> meanings = s.Meanings;
                 if (ranked) {
                     std::stable_sort(
@@ -185,13 +261,27 @@ public:
                                                                        b.LaterAlternative, b.NegFrequency);
                         });
                 }
-                for (qsizetype i = 0; i < meanings.size(); ++i) {
-                    if (i > 0) line += u';';
-                    line += meanings[i].Text;
+                for (const Meaning& m : meanings)
+                    ws.Meanings << m.Text;
+                // A noun entry is a person or an animal when its first rendering is one.
+                if (w.Subentries.isEmpty() && !meanings.isEmpty()) {
+                    person = meanings.first().Person;
+                    animal = meanings.first().Animal;
                 }
+                w.Subentries << ws;
             }
-            out.append(line);
+            if (person) w.Features << u"PERS"_s;
+            if (animal) w.Features << u"ANIM"_s;
+            if (e.Lines > 0 && e.DatedLines == e.Lines) w.Features << u"LOWPRIOR"_s;
+            out << w;
         }
+        return out;
+    }
+
+    QStringList lines(bool ranked) const {
+        QStringList out;
+        for (const TWrittenEntry& w : written(ranked))
+            out << WrittenLine(w);
         return out;
     }
 
@@ -247,10 +337,14 @@ struct TDictionaryImport::Private {
     QHash<QString, int> Frequency;      // German word -> occurrences on the German side
     QSet<QString> Persons;              // nouns of a masculine/feminine person pair ("Lehrer", "Lehrerin")
     QSet<QString> Animals;              // nouns labelled as animals
+    QSet<QString> Participles;          // past participles the lexicon gives for its verbs
     EntryTable GermanEnglish;
     EntryTable EnglishGerman;
     EntryTable GermanPhrases;
     EntryTable EnglishPhrases;
+    QStringList Examples; // the first round-trip mismatches
+
+    const EntryTable& table(ImportStore store) const;
 
     // Item roles and the headwords of a parsed line.
     void analyse(const TDingLine& line, std::vector<ItemRole>& roles,
@@ -479,6 +573,8 @@ void TDictionaryImport::learn(const QString& text) {
             const QString code = GermanNounCodeFromPlural(lemma, gender, h.Plural);
             if (!code.isEmpty()) d->KnownNouns.insert(key, code);
         } else if (h.Pos.Pos == DingPos::Verb && h.Item == 0 && h.Position == 0) {
+            const QString participle = verbFormsOf(line, roles).PastParticiple;
+            if (!participle.isEmpty() && !participle.contains(u' ')) d->Participles.insert(participle);
             QString infinitive = lemma;
             if (infinitive.startsWith(u"sich "_s)) infinitive = infinitive.mid(5);
             if (infinitive.contains(u' ') || d->KnownVerbs.contains(infinitive)) continue;
@@ -587,7 +683,10 @@ void TDictionaryImport::add(const QString& text) {
             bool mismatch = false;
             const QString comparative = aligned ? line.German[1].Alternatives.value(0).Text : QString();
             const QString superlative = aligned ? line.German[2].Alternatives.value(0).Text : QString();
-            codes << CodeGermanAdjective(lemma, comparative, superlative, confirmed, mismatch);
+            QString code = CodeGermanAdjective(lemma, comparative, superlative, confirmed, mismatch);
+            // A past participle used as an adjective ("verheiratet", "gebrochen") has no comparison.
+            if (!confirmed && code == u"70"_s && d->Participles.contains(lemma)) code = u"75"_s;
+            codes << code;
             if (confirmed)
                 ++d->Stats.AdjectiveConfirmed;
             else
@@ -613,14 +712,12 @@ void TDictionaryImport::add(const QString& text) {
         const QString germanCode = codes.value(0);
         const bool germanKept = passesHeadwordFilter(lemma, d->Options.MaxHeadwordWords, false);
         if (!germanKept) ++d->Stats.DroppedGermanFilter;
-        QString rection;
-        if (h.Pos.Pos == DingPos::Preposition && !h.Pos.GovernedCases.isEmpty())
-            rection = u" $"_s + h.Pos.GovernedCases.left(1);
 
         // The German rendering as the English-German dictionary writes it.
         QList<int> germanSubjects = germanLabels.Subjects;
         QString germanWords = lemma;
         if (reflexive) germanWords = u"sich *60 "_s + lemma;
+        if (h.Pos.Pos == DingPos::Noun) germanWords = nounRenderingWords(lemma);
 
         // The English plurals of the item after a noun item.
         const TDingItem* englishPlurals =
@@ -638,6 +735,7 @@ void TDictionaryImport::add(const QString& text) {
                 continue;
             }
             const TLabelSummary englishLabels = SummariseDingLabels(e.Labels);
+            const QList<Government> governments = governmentsOf(g, h.Pos, e);
             d->Stats.UnknownLabels += englishLabels.Unknown;
             QString englishCode = EnglishCodeForPos(h.Pos, english);
             if (h.Pos.Pos == DingPos::Noun || h.Pos.Pos == DingPos::PluralNoun) {
@@ -657,9 +755,10 @@ void TDictionaryImport::add(const QString& text) {
             if (germanKept) {
                 Entry& de = d->GermanEnglish.entry(lemma);
                 for (const QString& code : codes)
-                    d->GermanEnglish.add(
-                        de, code, reflexive,
-                        Meaning{renderMeaning(bothSubjects, e, english, englishCode) + rection});
+                    for (const Government& gov : governments)
+                        d->GermanEnglish.add(de, code, reflexive,
+                                             Meaning{renderMeaning(bothSubjects, e, english, englishCode,
+                                                                   gov.Question, gov.Case)});
             }
 
             // English to German.
@@ -671,7 +770,6 @@ void TDictionaryImport::add(const QString& text) {
             for (int s : englishLabels.Subjects)
                 if (s < 142 && !enSubjects.contains(s)) enSubjects.append(s);
             Meaning m;
-            m.Text = renderMeaning(enSubjects, g, germanWords, germanCode) + rection;
             m.RegionalOrDated = germanLabels.Regional || germanLabels.Dated ? 1 : 0;
             m.Labelled = (!germanLabels.Subjects.isEmpty() || germanLabels.Register ||
                           !englishLabels.Subjects.isEmpty() || englishLabels.Register)
@@ -679,12 +777,15 @@ void TDictionaryImport::add(const QString& text) {
                              : 0;
             m.LaterAlternative = ei > 0 ? 1 : 0;
             m.NegFrequency = -d->Frequency.value(lastWordOf(lemma));
+            m.Person = h.Pos.Pos == DingPos::Noun && germanCode.contains(u'o');
+            m.Animal = h.Pos.Pos == DingPos::Noun && germanCode.endsWith(u'z');
             Entry& en = d->EnglishGerman.entry(english);
-            if (germanCode.contains(u'o') && h.Pos.Pos == DingPos::Noun) en.Person = true;
-            if (germanCode.endsWith(u'z')) en.Animal = true;
             ++en.Lines;
             if (germanLabels.Dated || englishLabels.Dated) ++en.DatedLines;
-            d->EnglishGerman.add(en, englishCode, false, m);
+            for (const Government& gov : governments) {
+                m.Text = renderMeaning(enSubjects, g, germanWords, germanCode, gov.Question, gov.Case);
+                d->EnglishGerman.add(en, englishCode, false, m);
+            }
         }
         if (germanKept) {
             Entry& de = d->GermanEnglish.entry(lemma);
@@ -701,28 +802,72 @@ void TDictionaryImport::importLines(const QStringList& lines) {
         add(line);
 }
 
+namespace {
+
+constexpr int KeptRoundTripExamples = 20;
+
+} // namespace
+
+const EntryTable& TDictionaryImport::Private::table(ImportStore store) const {
+    switch (store) {
+    case ImportStore::GermanEnglish: return GermanEnglish;
+    case ImportStore::EnglishGerman: return EnglishGerman;
+    case ImportStore::GermanPhrases: return GermanPhrases;
+    case ImportStore::EnglishPhrases: break;
+    }
+    return EnglishPhrases;
+}
+
+QStringList TDictionaryImport::lines(ImportStore store) const {
+    QStringList out = d->table(store).lines(store == ImportStore::EnglishGerman);
+    switch (store) {
+    case ImportStore::GermanEnglish: d->Stats.GermanHeadwords = out.size(); break;
+    case ImportStore::EnglishGerman: d->Stats.EnglishHeadwords = out.size(); break;
+    case ImportStore::GermanPhrases: d->Stats.GermanPhrases = out.size(); break;
+    case ImportStore::EnglishPhrases: d->Stats.EnglishPhrases = out.size(); break;
+    }
+    return out;
+}
+
 QStringList TDictionaryImport::germanEnglishLines() const {
-    QStringList lines = d->GermanEnglish.lines(false);
-    d->Stats.GermanHeadwords = lines.size();
-    return lines;
+    return lines(ImportStore::GermanEnglish);
 }
 
 QStringList TDictionaryImport::englishGermanLines() const {
-    QStringList lines = d->EnglishGerman.lines(true);
-    d->Stats.EnglishHeadwords = lines.size();
-    return lines;
+    return lines(ImportStore::EnglishGerman);
 }
 
 QStringList TDictionaryImport::germanPhraseLines() const {
-    QStringList lines = d->GermanPhrases.lines(false);
-    d->Stats.GermanPhrases = lines.size();
-    return lines;
+    return lines(ImportStore::GermanPhrases);
 }
 
 QStringList TDictionaryImport::englishPhraseLines() const {
-    QStringList lines = d->EnglishPhrases.lines(false);
-    d->Stats.EnglishPhrases = lines.size();
-    return lines;
+    return lines(ImportStore::EnglishPhrases);
+}
+
+qint64 TDictionaryImport::checkRoundTrip(ImportStore store, const TParseDictionary& dictionary,
+                                         const TParseDictionary* userDictionary) {
+    qint64 mismatches = 0;
+    TTransDictionaryEntry parsed(quint8(dictionary.LineSyntax().Kind));
+    TTransDictionaryEntry userScratch(4);
+    for (const TWrittenEntry& entry : d->table(store).written(store == ImportStore::EnglishGerman)) {
+        const QString line = WrittenLine(entry);
+        QString why = CompareParsedLine(line, entry, dictionary, parsed);
+        if (why.isEmpty() && userDictionary) {
+            why = CompareUserLineRoundTrip(parsed, *userDictionary, userScratch);
+            if (!why.isEmpty()) ++d->Stats.UserLineMismatches;
+        } else if (!why.isEmpty()) {
+            ++d->Stats.RoundTripMismatches;
+        }
+        if (why.isEmpty()) continue;
+        ++mismatches;
+        if (d->Examples.size() < KeptRoundTripExamples) d->Examples << line + u"  <- "_s + why;
+    }
+    return mismatches;
+}
+
+QStringList TDictionaryImport::roundTripExamples() const {
+    return d->Examples;
 }
 
 QString TImportStatistics::report() const {
@@ -756,6 +901,7 @@ QString TImportStatistics::report() const {
     row("English plural mismatches", EnglishPluralMismatch);
     row("unknown labels", UnknownLabels);
     row("round-trip mismatches", RoundTripMismatches);
+    row("user-line mismatches", UserLineMismatches);
     return out;
 }
 

@@ -16,6 +16,11 @@
 
 namespace wf {
 
+class TParseDictionary;
+
+// The four stores the import writes.
+enum class ImportStore { GermanEnglish, EnglishGerman, GermanPhrases, EnglishPhrases };
+
 struct TImportStatistics {
     qint64 LinesRead = 0;
     qint64 LinesRefused = 0;
@@ -42,7 +47,8 @@ struct TImportStatistics {
     qint64 AdjectiveMismatch = 0;
     qint64 EnglishPluralMismatch = 0;
     qint64 UnknownLabels = 0;
-    qint64 RoundTripMismatches = 0;
+    qint64 RoundTripMismatches = 0; // written lines the parser reads otherwise than meant
+    qint64 UserLineMismatches = 0;  // parsed entries the user-dictionary writer does not keep
 
     QString report() const;
 };
@@ -72,6 +78,18 @@ public:
     QStringList englishGermanLines() const; // engdeu1.sg
     QStringList germanPhraseLines() const;  // deueng1.szw
     QStringList englishPhraseLines() const; // engdeu1.szw
+
+    // The lines of one store (unsorted, as the accessors above give them).
+    QStringList lines(ImportStore store) const;
+
+    // Parses every line of the store back with the line syntax of `dictionary` (the dictionary object that
+    // will read the store) and compares headword, entry features, subentry codes and every rendering with
+    // what the writer meant; with `userDictionary` each parsed entry also goes through the user-dictionary
+    // writer and back. Adds the mismatches to the statistics and returns them; the first few are kept in
+    // roundTripExamples.
+    qint64 checkRoundTrip(ImportStore store, const TParseDictionary& dictionary,
+                          const TParseDictionary* userDictionary = nullptr);
+    QStringList roundTripExamples() const;
 
     const TImportStatistics& statistics() const;
 

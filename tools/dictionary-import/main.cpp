@@ -2,7 +2,10 @@
 // installed open lexicon.
 //
 //   dictionary-import [--lexicon FILE] [--output DIR] [--plain] [--quiet]
+#include "dictionary/dictionary_kinds.h"
+#include "dictionary/trans_dictionary.h"
 #include "foundation/language_table.h"
+#include "foundation/product_record.h"
 #include "tools/dictionary-import/dictionary_import.h"
 #include "tools/dictionary-import/store_output.h"
 
@@ -14,6 +17,7 @@
 #include <QTextStream>
 
 using namespace wf;
+using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -26,7 +30,9 @@ int main(int argc, char** argv) {
     QCommandLineOption outputOption(QStringLiteral("output"),
                                     QStringLiteral("Folder the dictionaries go to."), QStringLiteral("dir"),
                                     QStringLiteral("."));
-    QCommandLineOption plainOption(QStringLiteral("plain"), QStringLiteral("Write plain text stores."));
+    QCommandLineOption plainOption(
+        QStringLiteral("plain"),
+        QStringLiteral("Write plain text stores for inspection (the programs read indexed stores)."));
     QCommandLineOption quietOption(QStringLiteral("quiet"), QStringLiteral("Print no statistics."));
     parser.addOptions({lexiconOption, outputOption, plainOption, quietOption});
     parser.process(app);
@@ -50,29 +56,54 @@ int main(int argc, char** argv) {
         err << "Cannot create " << output.path() << "\n";
         return 1;
     }
+    // The stores are written as this build's programs read them: indexed and scrambled when the product
+    // record asks for indexed stores, else as text; --plain writes text for inspection.
+    const bool plain = parser.isSet(plainOption) || !CurrentAppConst().IndexedStores;
+    const bool scrambled = !plain;
     struct Store {
         const char* name;
-        QStringList lines;
-        int language;
+        ImportStore store;
+        int kind;
+        int source;
+        int target;
     };
-    Store stores[] = {
-        {"engdeu1.sg", import.englishGermanLines(), LanguageEnglish},
-        {"deueng1.sg", import.germanEnglishLines(), LanguageGerman},
-        {"engdeu1.szw", import.englishPhraseLines(), LanguageEnglish},
-        {"deueng1.szw", import.germanPhraseLines(), LanguageGerman},
+    const Store stores[] = {
+        {"engdeu1.sg", ImportStore::EnglishGerman, KindMain, LanguageEnglish, LanguageGerman},
+        {"deueng1.sg", ImportStore::GermanEnglish, KindMain, LanguageGerman, LanguageEnglish},
+        {"engdeu1.szw", ImportStore::EnglishPhrases, 2, LanguageEnglish, LanguageGerman},
+        {"deueng1.szw", ImportStore::GermanPhrases, 2, LanguageGerman, LanguageEnglish},
     };
-    for (Store& store : stores) {
-        SortDictionaryLines(store.lines, store.language);
+    QTextStream out(stdout);
+    const bool quiet = parser.isSet(quietOption);
+    qint64 checkFailures = 0;
+    QString report;
+    for (const Store& store : stores) {
+        auto dictionary = CreatePairDictionary(store.kind, store.source, store.target, scrambled);
+        auto user = CreatePairDictionary(KindUser, store.source, store.target, scrambled);
+        const QStringList lines = import.lines(store.store);
+        import.checkRoundTrip(store.store, *dictionary, user.get());
+
         QString error;
         const QString path = output.filePath(QString::fromLatin1(store.name));
-        if (!WritePlainTextStore(path, store.lines, &error)) {
+        if (!WriteDictionaryStore(path, lines, *dictionary, plain, &error)) {
             err << "Cannot write " << path << ": " << error << "\n";
             return 1;
         }
+        qint64 openMs = 0;
+        const int failed = CheckDictionaryStore(path, lines, *dictionary, plain, 997, &error, &openMs);
+        if (failed != 0) {
+            err << "Self-check of " << path << " failed: " << error << "\n";
+            checkFailures += failed < 0 ? 1 : failed;
+        }
+        report += u"open %1 (ms)"_s.arg(QString::fromLatin1(store.name)).leftJustified(28) +
+                  QString::number(openMs) + u'\n';
     }
-    if (!parser.isSet(quietOption)) {
-        QTextStream out(stdout);
-        out << import.statistics().report() << "time (ms)                   " << timer.elapsed() << "\n";
+    if (!quiet) {
+        out << import.statistics().report() << report << "time (ms)                   " << timer.elapsed()
+            << "\n";
+        for (const QString& example : import.roundTripExamples())
+            out << "round trip: " << example << "\n";
     }
+    if (checkFailures > 0) return 2;
     return 0;
 }
