@@ -5,15 +5,16 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWRENFIELD_TESTS=OFF
 cmake --build build/release
-# The English-German dictionaries are built from the installed open lexicon (package trans-de-en) into the
+# The English-German dictionaries and the reference dictionaries are built from the installed open lexicon (package trans-de-en) into the
 # program folder, only when they are missing or older than the lexicon or the import tool.
 lexicon=/usr/share/trans/de-en
 importer=build/release/tools/dictionary-import
 data_dir=build/release/translator
 if [ -f "$lexicon" ] && [ -x "$importer" ]; then
   mkdir -p "$data_dir"
-  if [ ! -f "$data_dir/deueng1.sg" ] || [ "$lexicon" -nt "$data_dir/deueng1.sg" ] ||
-     [ "$importer" -nt "$data_dir/deueng1.sg" ]; then
+  # eng1.so is the last file the tool writes.
+  if [ ! -f "$data_dir/eng1.so" ] || [ "$lexicon" -nt "$data_dir/eng1.so" ] ||
+     [ "$importer" -nt "$data_dir/eng1.so" ]; then
     "$importer" --lexicon "$lexicon" --output "$data_dir" --quiet
   fi
 fi

@@ -23,7 +23,7 @@ public:
         else
             Store = std::make_unique<TDictionaryEntriesLocalFile>();
         Store->SetIdentity(CurrentProductId(), KindReference, language, targetLanguage);
-        Dictionary.Scrambled = !plainText && CurrentAppConst().IndexedStores;
+        Dictionary.Scrambled = !plainText;
         Dictionary.SetStore(Store.get());
         Opened = Store->Open(path, false, true);
     }

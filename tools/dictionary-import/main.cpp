@@ -1,12 +1,14 @@
-// dictionary-import: builds engdeu1.sg, deueng1.sg and the phrase files engdeu1.szw, deueng1.szw from the
-// installed open lexicon.
+// dictionary-import: builds engdeu1.sg, deueng1.sg, the phrase files engdeu1.szw, deueng1.szw and the
+// reference dictionaries deu1.so, eng1.so from the installed open lexicon.
 //
 //   dictionary-import [--lexicon FILE] [--output DIR] [--plain] [--quiet]
 #include "dictionary/dictionary_kinds.h"
+#include "dictionary/reference_dictionary.h"
 #include "dictionary/trans_dictionary.h"
 #include "foundation/language_table.h"
 #include "foundation/product_record.h"
 #include "tools/dictionary-import/dictionary_import.h"
+#include "tools/dictionary-import/reference_forms.h"
 #include "tools/dictionary-import/store_output.h"
 
 #include <QCommandLineParser>
@@ -96,6 +98,39 @@ int main(int argc, char** argv) {
             checkFailures += failed < 0 ? 1 : failed;
         }
         report += u"open %1 (ms)"_s.arg(QString::fromLatin1(store.name)).leftJustified(28) +
+                  QString::number(openMs) + u'\n';
+    }
+    // The reference dictionaries: every form the generators make from the headwords of the main
+    // dictionaries, leading back to its headword.
+    struct Reference {
+        const char* name;
+        ImportStore headwords;
+        int language;
+        int target;
+    };
+    const Reference references[] = {
+        {"deu1.so", ImportStore::GermanEnglish, LanguageGerman, LanguageEnglish},
+        {"eng1.so", ImportStore::EnglishGerman, LanguageEnglish, LanguageGerman},
+    };
+    for (const Reference& reference : references) {
+        TReferenceStatistics statistics;
+        const QStringList lines = BuildReferenceLines(
+            HeadwordsFromDictionaryLines(import.lines(reference.headwords)), reference.language, &statistics);
+        auto dictionary = CreateReferenceDictionary(reference.language, reference.target, scrambled);
+        QString error;
+        const QString path = output.filePath(QString::fromLatin1(reference.name));
+        if (!WriteDictionaryStore(path, lines, *dictionary, plain, &error)) {
+            err << "Cannot write " << path << ": " << error << "\n";
+            return 1;
+        }
+        qint64 openMs = 0;
+        const int failed = CheckDictionaryStore(path, lines, *dictionary, plain, 997, &error, &openMs);
+        if (failed != 0) {
+            err << "Self-check of " << path << " failed: " << error << "\n";
+            checkFailures += failed < 0 ? 1 : failed;
+        }
+        report += QString::fromLatin1(reference.name) + u":\n"_s + statistics.report() +
+                  u"open %1 (ms)"_s.arg(QString::fromLatin1(reference.name)).leftJustified(28) +
                   QString::number(openMs) + u'\n';
     }
     if (!quiet) {

@@ -2,12 +2,10 @@
 
 #include "dictionary/dictionary_kinds.h"
 #include "dictionary/grammar_codes.h"
-#include "dictionary/indexed_entry_writer.h"
 #include "dictionary/reference_dictionary.h"
 #include "dictionary/reference_line.h"
 #include "dictionary/word_types.h"
 #include "foundation/language_table.h"
-#include "foundation/product_record.h"
 #include "morphology/english_comparison.h"
 #include "morphology/english_noun_forms.h"
 #include "morphology/english_verb_forms.h"
@@ -29,6 +27,7 @@ namespace wf {
 namespace {
 
 constexpr int VariantPriority = 10; // "‡"
+constexpr int ReferenceScrambleVariant = 2;
 
 // Collects distinct lines in the order they are made.
 class LineSink {
@@ -560,30 +559,19 @@ QList<TReferenceHeadword> HeadwordsFromDictionaryLines(const QStringList& lines)
     return headwords;
 }
 
+std::unique_ptr<TTransReferenceDictionary> CreateReferenceDictionary(int language, int targetLanguage,
+                                                                     bool scrambled) {
+    auto dictionary = std::make_unique<TTransReferenceDictionary>(KindReference, ReferenceScrambleVariant,
+                                                                  language, targetLanguage);
+    dictionary->Scrambled = scrambled;
+    dictionary->ConfigureStore();
+    return dictionary;
+}
+
 bool WriteReferenceStore(const QString& path, const QStringList& lines, int language, int targetLanguage,
                          bool plainText, QString* error) {
-    // The key as the reference store normalises it for its lookups.
-    const TTransReferenceDictionary keys(KindReference, 2, language, targetLanguage);
-    TIndexedFileOptions options;
-    options.CompareLanguage = LanguageIndexToNumber(language);
-    options.SortKey = [&keys](const QString& key) { return keys.NormalizeKey(key + ReferenceSeparator); };
-    QList<TIndexedEntry> entries = EntriesFromLines(lines, ReferenceSeparator);
-    if (plainText) {
-        SortIndexedEntries(entries, options);
-        QStringList sorted;
-        sorted.reserve(entries.size());
-        for (const TIndexedEntry& entry : entries)
-            sorted.append(entry.Key + ReferenceSeparator + entry.Value);
-        return WritePlainTextStore(path, sorted, error);
-    }
-    options.Scrambled = CurrentAppConst().IndexedStores;
-    options.ProductId = CurrentProductId();
-    options.ScrambleVariant = 2;
-    if (!WriteIndexedEntryFile(path, std::move(entries), options)) {
-        if (error) *error = QStringLiteral("cannot write the indexed file");
-        return false;
-    }
-    return true;
+    const auto dictionary = CreateReferenceDictionary(language, targetLanguage, !plainText);
+    return WriteDictionaryStore(path, lines, *dictionary, plainText, error);
 }
 
 } // namespace wf

@@ -14,7 +14,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 namespace wf {
+
+class TTransReferenceDictionary;
 
 // A headword of the main dictionary with the codes of its subentries, in line order.
 struct TReferenceHeadword {
@@ -54,10 +58,15 @@ QStringList BuildReferenceLines(const QList<TReferenceHeadword>& headwords, int 
 // Lines without "_" or without a code are passed over.
 QList<TReferenceHeadword> HeadwordsFromDictionaryLines(const QStringList& lines);
 
-// Sorts the reference lines by the reference store's normalised key in the dictionary order of the
-// language (lines with equal keys keep their order) and writes them: as the indexed file, scrambled
-// when the product record asks for indexed stores, or with `plainText` as a UTF-8 text store. False
-// with `error` set when the file cannot be written.
+// The reference dictionary of a language as a subset makes it (kind 3, scramble variant 2, key separator
+// "\\"), Scrambled as given; no store is attached. The writer and the self-check of the stores take it.
+std::unique_ptr<TTransReferenceDictionary> CreateReferenceDictionary(int language, int targetLanguage,
+                                                                     bool scrambled);
+
+// Writes the reference lines as the store of the reference dictionary (WriteDictionaryStore): sorted by
+// the store's normalised key in the dictionary order of the language, lines with equal keys in their
+// order; with `plainText` a UTF-8 text store, otherwise the indexed file, scrambled. False with `error`
+// set when the file cannot be written.
 bool WriteReferenceStore(const QString& path, const QStringList& lines, int language, int targetLanguage,
                          bool plainText, QString* error);
 
