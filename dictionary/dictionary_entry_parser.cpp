@@ -141,21 +141,17 @@ void TTransDictionaryRection::Parse(QStringView word, const TLineSyntax& syntax)
     } else {
         split(left, SourcePreposition, SourceCaseText);
     }
-    if (syntax.SourceLanguage == LanguageHungarian) {
-        const int code = HungarianCaseSuffixCode(SourcePreposition);
+    // A Hungarian case suffix written as the preposition becomes the case number.
+    const auto hungarianSuffix = [](QString& preposition, QString& caseText) {
+        const int code = HungarianCaseSuffixCode(preposition);
         if (code > 0) {
-            SourcePreposition.clear();
-            SourceCaseText = QString::number(code);
+            preposition.clear();
+            caseText = QString::number(code);
         }
-    }
+    };
+    if (syntax.SourceLanguage == LanguageHungarian) hungarianSuffix(SourcePreposition, SourceCaseText);
     split(right, TargetPreposition, TargetCaseText);
-    if (syntax.TargetLanguage == LanguageHungarian) {
-        const int code = HungarianCaseSuffixCode(TargetPreposition);
-        if (code > 0) {
-            TargetPreposition.clear();
-            TargetCaseText = QString::number(code);
-        }
-    }
+    if (syntax.TargetLanguage == LanguageHungarian) hungarianSuffix(TargetPreposition, TargetCaseText);
     if (syntax.TargetLanguage == LanguagePolish) {
         if (TargetPreposition == u"zpowodu")
             TargetPreposition = u"z powodu"_qs;
