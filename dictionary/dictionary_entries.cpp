@@ -40,7 +40,6 @@ QString NormalizeHeadwordKey(QStringView text, QStringView cutDelimiters, QStrin
     return result;
 }
 
-
 void TBaseDictionaryEntries::SetKeyOptions(int productId, bool scrambled, int variant,
                                            const QString& separator) {
     ProductId = productId;

@@ -274,9 +274,10 @@ void TTransDictionaryEntry::ApplyLanguageMerges(const TLineSyntax& syntax) {
         MergeByLabelLists(u"<*t>", false, false, u"<*t>", syntax);
         MergeByLabelLists(u"<*i>", false, false, u"<*i>", syntax);
         MergeByLabelLists(u"<*x><*y><*Ź>", false, false, u"<*t><*i>", syntax);
-        mergeLaterSubentries(*this, syntax, [](const TTransDictionarySubentry& a, const TTransDictionarySubentry& b) {
-            return a.Code == b.Code && a.Label.isEmpty() && (b.Label == u"*t" || b.Label == u"*i");
-        });
+        mergeLaterSubentries(
+            *this, syntax, [](const TTransDictionarySubentry& a, const TTransDictionarySubentry& b) {
+                return a.Code == b.Code && a.Label.isEmpty() && (b.Label == u"*t" || b.Label == u"*i");
+            });
         mergeCodesIntoFirst(*this, u"<X><DOD><Ź>", syntax);
         break;
     }
