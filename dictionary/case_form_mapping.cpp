@@ -16,18 +16,6 @@ namespace {
 
 constexpr int FeaturePerson = PERS;
 
-int languageByName(QStringView name) {
-    static const std::pair<const char16_t*, int> languages[] = {
-        {u"Polish", LanguagePolish},         {u"English", LanguageEnglish}, {u"German", LanguageGerman},
-        {u"French", LanguageFrench},         {u"Italian", LanguageItalian}, {u"Spanish", LanguageSpanish},
-        {u"Portuguese", LanguagePortuguese}, {u"Dutch", LanguageDutch},     {u"Russian", LanguageRussian},
-        {u"Hungarian", LanguageHungarian},   {u"Chinese", LanguageChinese}, {u"Japanese", LanguageJapanese},
-    };
-    for (const auto& [languageName, index] : languages)
-        if (name == languageName) return index;
-    return -1;
-}
-
 struct Range {
     int low;
     int high;
@@ -129,8 +117,8 @@ const CaseTables& caseTables() {
         CaseTables result;
         for (const QStringList& row : ReadDataTable(QStringLiteral(":/dictionary/case_code_mapping.tsv"))) {
             if (row.size() < 4) continue;
-            const int source = languageByName(row[0]);
-            const int target = languageByName(row[1]);
+            const int source = LanguageIndexByEnglishName(row[0], -1);
+            const int target = LanguageIndexByEnglishName(row[1], -1);
             const auto rule = parseCaseRule(row);
             if (source < 0 || target < 0 || !rule) continue;
             PairTable& table = result.pairs[source][target];
@@ -143,7 +131,7 @@ const CaseTables& caseTables() {
         for (const QStringList& row : ReadDataTable(QStringLiteral(":/dictionary/english_case_codes.tsv"))) {
             if (row.size() != 3) continue;
             const auto keys = parseRanges(row[0]);
-            const int target = languageByName(row[1]);
+            const int target = LanguageIndexByEnglishName(row[1], -1);
             const auto cell = parseEnglishCell(row[2]);
             if (!keys || target < 0 || !cell) continue;
             for (const Range& range : *keys)

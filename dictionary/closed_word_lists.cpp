@@ -35,25 +35,13 @@ int listKind(const QString& name) {
     return -1;
 }
 
-// The languages that have closed word lists, by the names the data file uses.
-int listLanguage(const QString& name) {
-    static const std::pair<const char16_t*, int> languages[] = {
-        {u"Polish", LanguagePolish},         {u"English", LanguageEnglish}, {u"German", LanguageGerman},
-        {u"French", LanguageFrench},         {u"Italian", LanguageItalian}, {u"Spanish", LanguageSpanish},
-        {u"Portuguese", LanguagePortuguese}, {u"Russian", LanguageRussian},
-    };
-    for (const auto& [languageName, index] : languages)
-        if (name == languageName) return index;
-    return -1;
-}
-
 const ClosedWordLists& closedWordLists() {
     static const ClosedWordLists lists = [] {
         ClosedWordLists result;
         for (const QStringList& row : ReadDataTable(QStringLiteral(":/dictionary/closed_word_lists.tsv"))) {
             if (row.size() != 3) continue;
             const int kind = listKind(row[0]);
-            const int language = listLanguage(row[1]);
+            const int language = LanguageIndexByEnglishName(row[1], -1);
             if (kind >= 0 && language >= 0) result.lists[language][kind] = row[2];
         }
         for (int language = 0; language < LanguageCount; ++language)

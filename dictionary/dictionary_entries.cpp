@@ -4,6 +4,7 @@
 #include "foundation/collation.h"
 #include "foundation/internal_spelling.h"
 #include "foundation/language_table.h"
+#include "foundation/text_match.h"
 #include "foundation/text_primitives.h"
 
 #include <QFile>
@@ -13,32 +14,31 @@
 
 namespace wf {
 
-namespace {
-
-// Trims characters up to the space at both ends.
-QStringView trimSpaces(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= u' ')
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= u' ')
-        --end;
-    return text.sliced(begin, end - begin);
+bool HasLatinInternalSpelling(int languageIndex) {
+    return languageIndex == LanguageFrench || languageIndex == LanguageItalian ||
+           languageIndex == LanguageSwedish || languageIndex == LanguageTurkish;
 }
 
-QStringView trimSpacesRight(QStringView text) {
-    qsizetype end = text.size();
-    while (end > 0 && text[end - 1].unicode() <= u' ')
-        --end;
-    return text.first(end);
+QString NormalizeHeadwordKey(QStringView text, QStringView cutDelimiters, QStringView stripChars,
+                             bool transliterate, int languageIndex) {
+    QStringView key = textmatch::trimmed(text);
+    for (qsizetype i = 0; i < key.size() && !cutDelimiters.isEmpty(); ++i) {
+        if (cutDelimiters.contains(key[i])) {
+            key = textmatch::trimmed(key.first(i));
+            break;
+        }
+    }
+    // The key is trimmed, so without a strip character and without a double space collapsing changes
+    // nothing and the copy is saved (FindKey normalises a key at every step of its search).
+    QString result;
+    if (!stripChars.isEmpty() && (ContainsCharOfSet(key, stripChars) || key.contains(u"  ")))
+        result = CollapseSpaces(RemoveCharsOfSet(key, stripChars));
+    else
+        result = key.toString();
+    if (transliterate && HasLatinInternalSpelling(languageIndex))
+        result = TranslitToScriptIdx(result, languageIndex);
+    return result;
 }
-
-bool transliteratedLanguage(int index) {
-    return index == LanguageFrench || index == LanguageItalian || index == LanguageSwedish ||
-           index == LanguageTurkish;
-}
-
-} // namespace
 
 void TBaseDictionaryEntries::SetKeyOptions(int productId, bool scrambled, int variant,
                                            const QString& separator) {
@@ -66,23 +66,8 @@ void TBaseDictionaryEntries::SetIdentity(int productId, int kind, int firstLangu
 }
 
 QString TBaseDictionaryEntries::NormalizeKey(const QString& text, bool keepWhole) const {
-    QStringView key = trimSpaces(text);
-    if (!keepWhole && !CutDelimiters.isEmpty()) {
-        for (qsizetype i = 0; i < key.size(); ++i) {
-            if (CutDelimiters.contains(key[i])) {
-                key = trimSpacesRight(key.first(i));
-                break;
-            }
-        }
-    }
-    QString result;
-    if (!StripChars.isEmpty() && ContainsCharOfSet(key, StripChars))
-        result = CollapseSpaces(RemoveCharsOfSet(key, StripChars));
-    else
-        result = key.toString();
-    if (Transliterate && transliteratedLanguage(FirstLanguage))
-        result = TranslitToScript(result, FirstLanguageNumber);
-    return result;
+    return NormalizeHeadwordKey(text, keepWhole ? QStringView() : QStringView(CutDelimiters), StripChars,
+                                Transliterate, FirstLanguage);
 }
 
 QString TBaseDictionaryEntries::GetNormalizedKey(int index) {

@@ -9,10 +9,22 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 
 #include <mutex>
 
 namespace wf {
+
+// French, Italian, Swedish and Turkish dictionaries hold a few letters of their headwords and texts in the
+// internal spelling; a dictionary that asks for it converts them to the native letters.
+bool HasLatinInternalSpelling(int languageIndex);
+
+// The lookup key of a headword text: trimmed of spaces and control characters at both ends; cut at the
+// first character of cutDelimiters and trimmed again; the stripChars deleted and double spaces collapsed
+// (whenever stripChars is not empty); converted from the internal spelling when transliterate is set and
+// the language has a Latin internal spelling.
+QString NormalizeHeadwordKey(QStringView text, QStringView cutDelimiters, QStringView stripChars,
+                             bool transliterate, int languageIndex);
 
 class TBaseDictionaryEntries {
 public:
@@ -44,9 +56,8 @@ public:
 
     // Sets Kind, the two languages (language indexes), FirstLanguageNumber and Identity.
     void SetIdentity(int productId, int kind, int firstLanguage, int secondLanguage);
-    // Trims the text; unless keepWhole cuts it at the first character of CutDelimiters; deletes the
-    // StripChars and collapses double spaces; converts French, Italian, Swedish and Turkish keys from the
-    // internal spelling when Transliterate is set.
+    // NormalizeHeadwordKey with this store's CutDelimiters (none with keepWhole), StripChars, Transliterate
+    // and first language.
     QString NormalizeKey(const QString& text, bool keepWhole) const;
     // NormalizeKey of GetKey (index), with the cut. A store may keep the results (the indexed store held
     // in memory does, as its keys never change while it is open).

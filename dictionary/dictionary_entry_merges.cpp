@@ -36,6 +36,30 @@ void appendAndDelete(TTransDictionarySubentries& subentries, int target, int sou
     subentries.Delete(source);
 }
 
+// Merges into each subentry every later one for which merge (earlier, later) holds.
+template <typename Merge>
+void mergeLaterSubentries(TTransDictionaryEntry& entry, const TLineSyntax& syntax, Merge merge) {
+    TTransDictionarySubentries& subentries = entry.Subentries;
+    for (int l = 0; l < subentries.Count(); ++l) {
+        for (int m = l + 1; m < subentries.Count();) {
+            if (merge(*subentries.Items(l), *subentries.Items(m)))
+                entry.MergeSubentryInto(l, m, QString(), syntax);
+            else
+                ++m;
+        }
+    }
+}
+
+// Merges into the first subentry every later one whose code is in the tag list.
+void mergeCodesIntoFirst(TTransDictionaryEntry& entry, QStringView tagList, const TLineSyntax& syntax) {
+    for (int i = 1; i < entry.Subentries.Count();) {
+        if (inTags(entry.Subentries.Items(i)->Code, tagList))
+            entry.MergeSubentryInto(0, i, QString(), syntax);
+        else
+            ++i;
+    }
+}
+
 } // namespace
 
 // ---- Duplicates and spellings ----
@@ -250,22 +274,11 @@ void TTransDictionaryEntry::ApplyLanguageMerges(const TLineSyntax& syntax) {
         MergeByLabelLists(u"<*t>", false, false, u"<*t>", syntax);
         MergeByLabelLists(u"<*i>", false, false, u"<*i>", syntax);
         MergeByLabelLists(u"<*x><*y><*Ź>", false, false, u"<*t><*i>", syntax);
-        for (int l = 0; l < Subentries.Count(); ++l) {
-            for (int m = l + 1; m < Subentries.Count();) {
-                const TTransDictionarySubentry* a = Subentries.Items(l);
-                const TTransDictionarySubentry* b = Subentries.Items(m);
-                if (a->Code == b->Code && a->Label.isEmpty() && (b->Label == u"*t" || b->Label == u"*i"))
-                    MergeSubentryInto(l, m, QString(), syntax);
-                else
-                    ++m;
-            }
-        }
-        for (int i = 1; i < Subentries.Count();) {
-            if (inTags(Subentries.Items(i)->Code, u"<X><DOD><Ź>"))
-                MergeSubentryInto(0, i, QString(), syntax);
-            else
-                ++i;
-        }
+        mergeLaterSubentries(
+            *this, syntax, [](const TTransDictionarySubentry& a, const TTransDictionarySubentry& b) {
+                return a.Code == b.Code && a.Label.isEmpty() && (b.Label == u"*t" || b.Label == u"*i");
+            });
+        mergeCodesIntoFirst(*this, u"<X><DOD><Ź>", syntax);
         break;
     }
     case LanguageGerman:
@@ -285,26 +298,14 @@ void TTransDictionaryEntry::ApplyLanguageMerges(const TLineSyntax& syntax) {
             MergeByLabelLists(u"<*h><*i><*t><*Ş><*µ2><*µ3>", false, false, u"<*h><*i><*t><*Ş><*µ2><*µ3>",
                               syntax);
             MergeByLabelLists(u"<*r><*ř><*rr>", false, false, u"<*r><*ř><*rr>", syntax);
-            for (int l = 0; l < Subentries.Count(); ++l) {
-                for (int m = l + 1; m < Subentries.Count();) {
-                    const TTransDictionarySubentry* a = Subentries.Items(l);
-                    const TTransDictionarySubentry* b = Subentries.Items(m);
-                    const bool hasR = b->Code.contains(u'r');
-                    const bool merge = a->Code == b->Code && a->Label.isEmpty() &&
-                                       ((inTags(b->Label, u"<*Ş><*µ2><*µ3>") && !hasR) ||
-                                        (inTags(b->Label, u"<*r><*ř><*rr>") && hasR));
-                    if (merge)
-                        MergeSubentryInto(l, m, QString(), syntax);
-                    else
-                        ++m;
-                }
-            }
-            for (int i = 1; i < Subentries.Count();) {
-                if (inTags(Subentries.Items(i)->Code, u"<X><Q><QQ><J><V>"))
-                    MergeSubentryInto(0, i, QString(), syntax);
-                else
-                    ++i;
-            }
+            mergeLaterSubentries(*this, syntax,
+                                 [](const TTransDictionarySubentry& a, const TTransDictionarySubentry& b) {
+                                     const bool hasR = b.Code.contains(u'r');
+                                     return a.Code == b.Code && a.Label.isEmpty() &&
+                                            ((inTags(b.Label, u"<*Ş><*µ2><*µ3>") && !hasR) ||
+                                             (inTags(b.Label, u"<*r><*ř><*rr>") && hasR));
+                                 });
+            mergeCodesIntoFirst(*this, u"<X><Q><QQ><J><V>", syntax);
         }
         break;
     case LanguageFrench: MergeByCodeLists(u"<6><7>", {}, false, u"<6><7>", syntax); break;

@@ -5,6 +5,7 @@
 
 #include "dictionary/article_text.h"
 #include "dictionary/case_form_mapping.h"
+#include "dictionary/dictionary_entries.h"
 #include "dictionary/name_qualifiers.h"
 #include "foundation/internal_spelling.h"
 #include "foundation/language_table.h"
@@ -41,11 +42,6 @@ bool hidesMarkedMeanings(int productId) {
     case 33: return true;
     default: return productId >= 19 && productId <= 28;
     }
-}
-
-// Languages whose dictionary text is held in the internal spelling.
-bool usesInternalSpelling(int language) {
-    return language == 3 || language == 4 || language == 10 || language == 13;
 }
 
 // The character is one of the set's (sets are a few characters long: a plain loop beats a search call).
@@ -145,21 +141,17 @@ void TTransDictionaryRection::Parse(QStringView word, const TLineSyntax& syntax)
     } else {
         split(left, SourcePreposition, SourceCaseText);
     }
-    if (syntax.SourceLanguage == LanguageHungarian) {
-        const int code = HungarianCaseSuffixCode(SourcePreposition);
+    // A Hungarian case suffix written as the preposition becomes the case number.
+    const auto hungarianSuffix = [](QString& preposition, QString& caseText) {
+        const int code = HungarianCaseSuffixCode(preposition);
         if (code > 0) {
-            SourcePreposition.clear();
-            SourceCaseText = QString::number(code);
+            preposition.clear();
+            caseText = QString::number(code);
         }
-    }
+    };
+    if (syntax.SourceLanguage == LanguageHungarian) hungarianSuffix(SourcePreposition, SourceCaseText);
     split(right, TargetPreposition, TargetCaseText);
-    if (syntax.TargetLanguage == LanguageHungarian) {
-        const int code = HungarianCaseSuffixCode(TargetPreposition);
-        if (code > 0) {
-            TargetPreposition.clear();
-            TargetCaseText = QString::number(code);
-        }
-    }
+    if (syntax.TargetLanguage == LanguageHungarian) hungarianSuffix(TargetPreposition, TargetCaseText);
     if (syntax.TargetLanguage == LanguagePolish) {
         if (TargetPreposition == u"zpowodu")
             TargetPreposition = u"z powodu"_qs;
@@ -222,7 +214,7 @@ void TTransDictionaryPhrase::Parse(QStringView text, const TParseDictionary& dic
             }
         }
     }
-    if (syntax.TargetInternalSpelling && usesInternalSpelling(syntax.TargetLanguage))
+    if (syntax.TargetInternalSpelling && HasLatinInternalSpelling(syntax.TargetLanguage))
         rest = TranslitToScriptPart(rest, syntax.TargetNumber, 3, QString(), QString());
     Text = rest;
 }
@@ -566,7 +558,7 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
             Headword = Headword.left(tail).trimmed();
         }
     }
-    if (syntax.SourceInternalSpelling && usesInternalSpelling(syntax.SourceLanguage))
+    if (syntax.SourceInternalSpelling && HasLatinInternalSpelling(syntax.SourceLanguage))
         Headword = TranslitToScriptPart(Headword, syntax.SourceNumber, 3, QString(), QString());
 
     // 7. to 10. The article, cleaned, cut and in native script.
@@ -579,9 +571,9 @@ void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
         const qsizetype cut = article.indexOf(syntax.ArticleCutMarker);
         if (cut >= 0) article.truncate(cut);
     }
-    if (syntax.TargetInternalSpelling && usesInternalSpelling(syntax.TargetLanguage))
+    if (syntax.TargetInternalSpelling && HasLatinInternalSpelling(syntax.TargetLanguage))
         article = TranslitToScriptPart(article, syntax.TargetNumber, 3, QString(), QString());
-    else if (syntax.SourceInternalSpelling && usesInternalSpelling(syntax.SourceLanguage))
+    else if (syntax.SourceInternalSpelling && HasLatinInternalSpelling(syntax.SourceLanguage))
         article = TranslitToScriptPart(article, syntax.SourceNumber, 4, u": "_qs, u"$"_qs);
 
     // 11. No priority.

@@ -78,8 +78,8 @@ void TTransSentenceDictionarySentence::Parse(const QString& line, QChar keySepar
     SetText((at < 0 ? line : line.left(at)).trimmed(), false);
     if (at < 0) return;
     const QString rest = line.mid(at + 1);
-    for (const QString& piece : rest.split(itemSeparator, Qt::SkipEmptyParts)) {
-        const QString text = piece.trimmed();
+    for (const QString& item : rest.split(itemSeparator, Qt::SkipEmptyParts)) {
+        const QString text = item.trimmed();
         if (text.isEmpty()) continue;
         Translations.Items(Translations.Add())->SetText(text, true);
     }

@@ -47,7 +47,7 @@ const QString& SentenceTextForLevel(const TTransSentenceDictionarySentenceBase& 
 class TTransSentenceDictionarySentence : public TTransSentenceDictionarySentenceBase {
 public:
     // The source is the trimmed text before the first key separator (not numbered); the text after it is
-    // cut at every run of item separators and each piece that is not blank becomes a translation
+    // cut at every run of item separators and each item that is not blank becomes a translation
     // (numbered). A line without the key separator is a source without translations.
     void Parse(const QString& line, QChar keySeparator, QChar itemSeparator);
     // The stored line of the record.

@@ -131,8 +131,7 @@ TTransInfoDictionary::TTransInfoDictionary(int kind, int scrambleVariant, int la
 QString TTransInfoDictionary::GetValue(int index) {
     if (index < 0 || index >= Count()) return QString();
     QString value = GetLine(index).trimmed();
-    if (TargetInternalSpelling && (TargetLanguage == LanguageFrench || TargetLanguage == LanguageItalian ||
-                                   TargetLanguage == LanguageSwedish || TargetLanguage == LanguageTurkish))
+    if (TargetInternalSpelling && HasLatinInternalSpelling(TargetLanguage))
         value = TranslitToScript(value, TargetNumber);
     return value;
 }

@@ -11,17 +11,6 @@ namespace wf {
 
 namespace {
 
-// The languages with names of their own, by the names the data file uses.
-int nameLanguage(const QString& name) {
-    static const std::pair<const char16_t*, int> languages[] = {
-        {u"Polish", LanguagePolish},   {u"German", LanguageGerman},   {u"French", LanguageFrench},
-        {u"Italian", LanguageItalian}, {u"Spanish", LanguageSpanish}, {u"Portuguese", LanguagePortuguese},
-    };
-    for (const auto& [languageName, index] : languages)
-        if (name == languageName) return index;
-    return -1;
-}
-
 struct TenseNames {
     std::array<QHash<int, QString>, LanguageCount> names;
     QHash<int, QString> polishGenitives;
@@ -32,7 +21,7 @@ const TenseNames& tenseNames() {
         TenseNames result;
         for (const QStringList& row : ReadDataTable(QStringLiteral(":/dictionary/tense_names.tsv"))) {
             if (row.size() != 4) continue;
-            const int language = nameLanguage(row[1]);
+            const int language = LanguageIndexByEnglishName(row[1], -1);
             QList<int> codes;
             if (language < 0 || !ParseNumberList(row[2], codes)) continue;
             QHash<int, QString>* target = nullptr;

@@ -14,16 +14,6 @@ namespace {
 
 constexpr QChar HomographMark = u'÷';
 
-QStringView trimSpaces(QStringView text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin].unicode() <= u' ')
-        ++begin;
-    while (end > begin && text[end - 1].unicode() <= u' ')
-        --end;
-    return text.sliced(begin, end - begin);
-}
-
 bool anyFoldFlag(const std::bitset<16>& flags) {
     return flags.test(FindFoldHeadwordAccents) || flags.test(FindFoldAccents) || flags.test(FindSharpS) ||
            flags.test(FindUmlauts);
@@ -178,23 +168,8 @@ QString TTransDictionary::GetLine(int index) {
 QString TTransDictionary::NormalizeKey(const QString& line) const {
     const qsizetype at = KeySeparator.isNull() ? -1 : line.indexOf(KeySeparator);
     if (at < 0) return QString();
-    QString key = trimSpaces(QStringView(line).first(at)).toString();
-    const QString cut = HeadwordBracketChars + HeadwordTailChars;
-    if (!cut.isEmpty()) {
-        for (qsizetype i = 0; i < key.size(); ++i) {
-            if (cut.contains(key[i])) {
-                key.truncate(i);
-                while (!key.isEmpty() && key.back().unicode() <= u' ')
-                    key.chop(1);
-                break;
-            }
-        }
-    }
-    if (!HeadwordStripChars.isEmpty()) key = CollapseSpaces(RemoveCharsOfSet(key, HeadwordStripChars));
-    if (SourceInternalSpelling && (SourceLanguage == LanguageFrench || SourceLanguage == LanguageItalian ||
-                                   SourceLanguage == LanguageSwedish || SourceLanguage == LanguageTurkish))
-        key = TranslitToScript(key, SourceNumber);
-    return key;
+    return NormalizeHeadwordKey(QStringView(line).first(at), HeadwordBracketChars + HeadwordTailChars,
+                                HeadwordStripChars, SourceInternalSpelling, SourceLanguage);
 }
 
 QString TTransDictionary::ValuePart(const QString& line) const {

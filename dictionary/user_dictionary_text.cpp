@@ -75,10 +75,10 @@ bool SplitImportLine(const QString& line, const TDictionaryExportSettings& setti
     headword = cleaned(at < 0 ? line : line.left(at));
     if (at >= 0) {
         const QString rest = cleaned(line.mid(at + settings.EntrySeparator.size()));
-        const QStringList pieces =
+        const QStringList parts =
             settings.MeaningSeparator.isEmpty() ? QStringList{rest} : rest.split(settings.MeaningSeparator);
-        for (const QString& piece : pieces) {
-            const QString translation = cleaned(piece);
+        for (const QString& part : parts) {
+            const QString translation = cleaned(part);
             if (!translation.isEmpty()) translations << translation;
         }
     }

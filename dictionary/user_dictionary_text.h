@@ -41,7 +41,7 @@ QString BuildExportLine(const QString& headword, const QStringList& translations
 
 // Splits an import line: the headword is the text before the first entry separator (the whole line when
 // it is missing or the separator is empty), the rest is cut at every meaning separator; headword and
-// pieces have double blanks collapsed and are trimmed, empty pieces are left out. False when the headword
+// translations have double blanks collapsed and are trimmed, empty ones are left out. False when the headword
 // is empty.
 bool SplitImportLine(const QString& line, const TDictionaryExportSettings& settings, QString& headword,
                      QStringList& translations);

@@ -48,10 +48,8 @@ constexpr std::array<bool, 256> russianVerbTypes = [] {
     return table;
 }();
 
-int categoryPolish(int t) {
-    if (in(t, 1, 99)) return 1;
-    if (in(t, 100, 150)) return 2;
-    if (in(t, 151, 159) || t == 165) return 9;
+// The closed word types 160 .. 170 that Polish and Russian number alike; 0 for any other type.
+int categoryOfClosedTypes(int t) {
     switch (t) {
     case 160: return 4;
     case 161: return 5;
@@ -63,6 +61,13 @@ int categoryPolish(int t) {
     case 170: return 26;
     default: return 0;
     }
+}
+
+int categoryPolish(int t) {
+    if (in(t, 1, 99)) return 1;
+    if (in(t, 100, 150)) return 2;
+    if (in(t, 151, 159) || t == 165) return 9;
+    return categoryOfClosedTypes(t);
 }
 
 int categoryEnglish(int t) {
@@ -165,17 +170,7 @@ int categoryRussian(int t) {
     if (in(t, 100, 120) || t == 171 || t == 172) return 2;
     if (in(t, 151, 159)) return 9;
     if (t < 256 && russianVerbTypes[t]) return 1;
-    switch (t) {
-    case 160: return 4;
-    case 161: return 5;
-    case 162: return 6;
-    case 163: return 10;
-    case 164: return 7;
-    case 168: return 3;
-    case 169: return 12;
-    case 170: return 26;
-    default: return 0;
-    }
+    return categoryOfClosedTypes(t);
 }
 
 int categoryHungarian(int t) {

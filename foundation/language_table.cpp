@@ -110,4 +110,16 @@ int LanguageIndexByCode(QStringView code, int defaultIndex) {
     return defaultIndex;
 }
 
+int LanguageIndexByEnglishName(QStringView name, int defaultIndex) {
+    static constexpr std::array<QStringView, LanguageCount> names = {
+        u"Polish",     u"English", u"German",  u"French",    u"Italian", u"Spanish",
+        u"Portuguese", u"Dutch",   u"Russian", u"Hungarian", u"Swedish", u"Czech",
+        u"Danish",     u"Turkish", u"Chinese", u"Japanese",  u"Arabic",
+    };
+    for (int index = 0; index < LanguageCount; ++index) {
+        if (names[index] == name) return index;
+    }
+    return defaultIndex;
+}
+
 } // namespace wf

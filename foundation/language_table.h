@@ -65,5 +65,8 @@ int LanguageNumberToIndex(int number);
 int LanguageToTextColumn(int index);
 // The first index whose Code2 equals code lower-cased; defaultIndex when none does.
 int LanguageIndexByCode(QStringView code, int defaultIndex);
+// The index of a language by its English name as data tables write it ("Polish" .. "Arabic", case as
+// written); defaultIndex for any other text.
+int LanguageIndexByEnglishName(QStringView name, int defaultIndex);
 
 } // namespace wf

@@ -96,6 +96,18 @@ TEST(NormalizeKey, TrimsCutsStripsAndCollapses) {
     EXPECT_EQ(store.NormalizeKey(u"(all cut"_s, false), QString());
 }
 
+// The store's key of a line and the key the entry parser gives it must agree, or FindKey misses the
+// line: both collapse a double space whenever strip characters are set, also when the key holds none.
+TEST(NormalizeKey, CollapsesDoubleSpacesWithoutStripCharacters) {
+    TDictionaryEntriesLocalList store;
+    configure(store);
+    store.SetKeyNormalization(English, u"~"_s, u"*"_s, false);
+    EXPECT_EQ(store.NormalizeKey(u"hot  dog"_s, false), u"hot dog"_s);
+    EXPECT_EQ(store.NormalizeKey(u"hot dog"_s, false), u"hot dog"_s);
+    store.SetKeyNormalization(English, u"~"_s, QString(), false);
+    EXPECT_EQ(store.NormalizeKey(u"hot  dog"_s, false), u"hot  dog"_s);
+}
+
 TEST(NormalizeKey, GetNormalizedKeyCutsTheStoredKey) {
     TDictionaryEntriesLocalList store;
     configure(store);

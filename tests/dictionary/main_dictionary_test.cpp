@@ -574,7 +574,7 @@ TEST(ExportImport, SeparatorsAndRanges) {
     EXPECT_EQ(entry->Subentries.Items(0)->Code, CategoryCodeList(CategoryNone, LanguageEnglish));
     EXPECT_EQ(translationsOf(*entry->Subentries.Items(0)), (QStringList{u"laufen"_s, u"Lauf"_s}));
 
-    // Double blanks inside a piece become one.
+    // Double blanks inside a translation become one.
     back->ImportEntries(settings, {u"go = gehen  los"_s}, nullptr, 0);
     EXPECT_EQ(translationsOf(*back->GetEntry(0)->Subentries.Items(0)), QStringList{u"gehen los"_s});
 

@@ -65,7 +65,7 @@ TEST(RussianPronunciation, SoftVowels) {
         {u"stoât'", Verb, u""},
         {u"stoât'", Noun, u""},
         {u"stoít", Verb, u"staít"},
-        {u"Äsno", 3, u"jásna"},           // ja at the start of a word, lower-cased first
+        {u"Äsno", 3, u"jásna"}, // ja at the start of a word, lower-cased first
     });
 }
 

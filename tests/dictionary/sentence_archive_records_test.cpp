@@ -54,7 +54,7 @@ TEST(SentenceArchiveRecord, LineRoundTrip) {
     EXPECT_EQ(s.Translations.Items(1)->Text, u"y");
     EXPECT_EQ(s.BuildLine(Key, Item), line);
 
-    // Runs of separators and blank pieces give no empty translations; no text after the separator gives none.
+    // Runs of separators and blank items give no empty translations; no text after the separator gives none.
     s.Parse(u"A "_qs + Key + u" x "_qs + Item + Item + u"  "_qs + Item + u" y "_qs + Item, Key, Item);
     EXPECT_EQ(s.Translations.Count(), 2);
     s.Parse(u"A "_qs + Key + u"  "_qs, Key, Item);

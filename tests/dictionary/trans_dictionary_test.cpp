@@ -305,6 +305,13 @@ TEST_F(Lookup, NormalizedHeadwords) {
     EXPECT_EQ(d.NormalizeKey(u"run~1|laufen"_s), u"run"_s);
     EXPECT_EQ(d.NormalizeKey(u"hot * dog|x"_s), u"hot dog"_s);
     EXPECT_EQ(d.NormalizeKey(u"no separator"_s), QString());
+    // The dictionary's key of a line is the one its store gives the same line.
+    d.ConfigureStore();
+    for (const QString& line : {u" hot dog (food)~2 |Hotdog"_s, u"hot  dog|x"_s, u"\tcat*~1|Katze"_s}) {
+        d.Results->Clear();
+        d.Results->Add(line);
+        EXPECT_EQ(d.NormalizeKey(line), d.Results->GetNormalizedKey(0)) << line.toStdString();
+    }
     EXPECT_EQ(d.ValuePart(u"dog|Hund|x"_s), u"Hund|x"_s);
     EXPECT_EQ(d.ValuePart(u"no separator"_s), u"no separator"_s);
 

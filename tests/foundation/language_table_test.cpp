@@ -61,6 +61,15 @@ TEST(LanguageIndexByCode, MatchesTwoLetterCodeInAnyCase) {
     }
 }
 
+TEST(LanguageIndexByEnglishName, NamesAsDataTablesWriteThem) {
+    EXPECT_EQ(LanguageIndexByEnglishName(u"Polish", -1), LanguagePolish);
+    EXPECT_EQ(LanguageIndexByEnglishName(u"Hungarian", -1), LanguageHungarian);
+    EXPECT_EQ(LanguageIndexByEnglishName(u"Arabic", -1), LanguageArabic);
+    for (const char16_t* name : {u"polish", u"", u"Deutsch", u"German "}) {
+        EXPECT_EQ(LanguageIndexByEnglishName(name, -1), -1) << QString::fromUtf16(name).toStdString();
+    }
+}
+
 TEST(LangConsts, RecordsInIndexOrder) {
     EXPECT_EQ(LangConsts(LanguagePolish).NativeName, u"polski");
     EXPECT_EQ(LangConsts(LanguageFrench).NativeName, u"français");
