@@ -259,3 +259,73 @@ Zuchtlehrer {m} [zool.] :: teacher
     EXPECT_TRUE(lineOf(ende, u"teacher"_s).startsWith(u"teacher_1 {PERS} Lehrer *13o"_s));
     EXPECT_EQ(lineOf(ende, u"teacher"_s).indexOf(u"{ANIM}"_s), -1);
 }
+
+// Object placeholders at the edge of a verb are taken off: the bare verb is kept, and the English-German
+// rendering keeps the case the German verb gives the object when both sides show that one object.
+// Placeholders inside a phrase still drop the text.
+TEST(DictionaryImport, VerbsWithObjectPlaceholders) {
+    const char16_t fixture[] =
+        uR"(jdm. helfen {vi} | helfend | geholfen | er/sie hilft | ich/er/sie half :: to help sb. | helping | helped | he/she helps | I/he/she helped
+etw. machen {vt} | machend | gemacht :: to make sth. {made; made} | making | made
+nehmen {vt} :: to take {took; taken}
+etw. nehmen {vt} | nehmend | genommen | er/sie nimmt | ich/er/sie nahm :: to take sth. {took; taken} | taking | taken | he/she takes | I/he/she took
+jdm. etw. geben {vt} :: to give sb. sth.
+etw. erledigen; etw. tun {vt} | erledigend; tuend | erledigt; getan :: to do sth. | doing | done
+sich etw. ansehen {vr} | sich ansehend | angesehen | er/sie sieht sich an | ich/er/sie sah sich an :: to look at sth. | looking at | looked at | he/she looks at | I/he/she looked at
+jdn./etw. tragen {vt} :: to carry sb./sth.
+jds. gedenken {vi} [geh.] :: to commemorate sb.
+etw. aufschieben {vt} | aufschiebend | aufgeschoben | er/sie schiebt auf | ich/er/sie schob auf :: to put sth. off; to postpone sth. | putting off; postponing | put off; postponed | he/she puts off; he/she postpones | I/he/she put off; I/he/she postponed
+etw. von etw. abhängig machen {vt} :: to make sth. dependent on sth.
+etw. geschieht {vi} :: sth. happens
+jdm. etw. nachweisen {vt} :: to prove sth. against sb.
+jdm. ähnlich {adj} :: similar to sb.
+)";
+    TDictionaryImport import;
+    import.importLines(QString::fromUtf16(fixture).split(u'\n'));
+    const QStringList deen = import.germanEnglishLines();
+    const QStringList ende = import.englishGermanLines();
+    const struct {
+        const QStringList* lines;
+        const char16_t* headword;
+        const char16_t* line; // empty: no line
+    } expected[] = {
+        {&deen, u"helfen", u"helfen_50i help *6"},
+        {&ende, u"help", u"help_6 helfen *50i $3"},
+        {&deen, u"machen", u"machen_40t make *6"},
+        {&ende, u"make", u"make_6 machen *40t $4"},
+        // The same verb without and with its object is one meaning.
+        {&deen, u"nehmen", u"nehmen_50t take *6"},
+        {&ende, u"take", u"take_6 nehmen *50t $4"},
+        // Two objects: the bare verb, no case.
+        {&deen, u"geben", u"geben_50t give *6"},
+        {&ende, u"give", u"give_6 geben *50t"},
+        // An alternative without annotation takes the verb's.
+        {&deen, u"erledigen", u"erledigen_41t do *6"},
+        {&ende, u"do", u"do_6 erledigen *41t $4;tun *50t $4"},
+        {&deen, u"ansehen", u"ansehen_92r (sich) look at *6"},
+        {&ende, u"look at", u"look at_6 sich *60 ansehen *92r $4"},
+        {&deen, u"tragen", u"tragen_50t carry *6"},
+        {&ende, u"carry", u"carry_6 tragen *50t $4"},
+        {&ende, u"commemorate", u"commemorate_6 gedenken *50i $2"},
+        // A placeholder inside the English text drops that rendering only.
+        {&deen, u"aufschieben", u"aufschieben_92t postpone *6"},
+        {&ende, u"postpone", u"postpone_6 aufschieben *92t $4"},
+        {&ende, u"put off", u""},
+        {&ende, u"put sth. off", u""},
+        // Placeholders inside a phrase, a subject placeholder and non-verbs stay dropped.
+        {&deen, u"abhängig machen", u""},
+        {&deen, u"von etw. abhängig machen", u""},
+        {&deen, u"geschieht", u""},
+        {&ende, u"happens", u""},
+        {&deen, u"nachweisen", u""},
+        {&ende, u"prove", u""},
+        {&deen, u"ähnlich", u""},
+    };
+    for (const auto& e : expected)
+        EXPECT_EQ(lineOf(*e.lines, QString::fromUtf16(e.headword)), QString::fromUtf16(e.line))
+            << QString::fromUtf16(e.headword).toStdString();
+    const TImportStatistics& s = import.statistics();
+    EXPECT_EQ(s.PlaceholderVerbs, 11);
+    EXPECT_EQ(s.DroppedPlaceholder, 3); // abhängig machen, geschieht, ähnlich
+    EXPECT_EQ(s.RoundTripMismatches, 0);
+}

@@ -89,6 +89,18 @@ TEST(DingLexicon, PartsOfSpeech) {
     }
 }
 
+TEST(DingLexicon, ObjectPlaceholderCases) {
+    const struct {
+        const char16_t* word;
+        int grammaticalCase;
+    } cases[] = {{u"etw.", 4},  {u"jdn.", 4},        {u"jdm.", 3},      {u"jds.", 2},  {u"jdn./etw.", 4},
+                 {u"sth.", 0},  {u"sb./sth.", 0},    {u"jdm./jdn.", 0}, {u"jd.", -1},  {u"sb.'s", -1},
+                 {u"sb./", -1}, {u"jdm./einer", -1}, {u"", -1},         {u"Sache", -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DingObjectPlaceholderCase(QStringView(c.word)), c.grammaticalCase)
+            << QString::fromUtf16(c.word).toStdString();
+}
+
 TEST(ImportLabels, SubjectsRegisterRegionDated) {
     const TLabelSummary s =
         SummariseDingLabels({u"med."_s, u"ugs."_s, u"Ös."_s, u"veraltet"_s, u"xyz"_s, u"med."_s, u"Am."_s});

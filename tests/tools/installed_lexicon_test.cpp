@@ -45,6 +45,9 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
     EXPECT_GT(s.EnglishHeadwords, 120000);
     EXPECT_LT(s.EnglishHeadwords, 400000);
     EXPECT_GT(s.GermanPhrases, 30000);
+    // Verbs written with object placeholders ("etw. nehmen", "to take sth.") are kept as bare verbs.
+    EXPECT_GT(s.PlaceholderVerbs, 5000);
+    EXPECT_LT(s.DroppedPlaceholder, 8000);
     // Confident codes outnumber fallbacks; forms the generators do not reproduce stay rare.
     EXPECT_GT(s.NounOwnPlural + s.NounCompoundHead, 2 * s.NounFallback);
     EXPECT_LT(s.NounPluralMismatch * 20, s.NounOwnPlural);
@@ -84,6 +87,9 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
           {u"und", u"62 and *52"},
           {u"aufstehen", u"92s"},
           {u"freuen", u"40r (sich) be glad *7"},
+          {u"helfen", u"help *6"},
+          {u"nehmen", u"take *6"},
+          {u"geben", u"give *6"},
           {u"Wasser", u"water *1"}}},
         {&englishGerman,
          LanguageEnglish,
@@ -102,6 +108,9 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
           {u"with", u"51 mit *61 $3"},
           {u"and", u"und *62"},
           {u"get up", u"7"},
+          {u"help", u"helfen *50i (Person) $3"},
+          {u"take", u"nehmen *50t $4"},
+          {u"give", u" geben *50t $4"},
           {u"water", u"1 Wasser"},
           {u"first aid", u"1 Erste"}}},
     };

@@ -49,12 +49,6 @@ int wordCount(const QString& text) {
     return text.isEmpty() ? 0 : int(text.count(u' ')) + 1;
 }
 
-bool hasPlaceholder(const QString& text) {
-    for (const QString& word : text.split(u' ', Qt::SkipEmptyParts))
-        if (IsDingPlaceholder(word)) return true;
-    return false;
-}
-
 // The filter for multi-word headwords: the phrase lookahead of the analysis makes every multi-word
 // headword one token, so only short, clean expressions are kept.
 bool passesHeadwordFilter(const QString& text, int maxWords, bool english) {
@@ -82,6 +76,63 @@ QString stripTo(const QString& text) {
 QString lastWordOf(const QString& text) {
     const qsizetype blank = text.lastIndexOf(u' ');
     return blank < 0 ? text : text.mid(blank + 1);
+}
+
+// A verb headword or rendering with its object placeholders taken off the edge: before a German
+// infinitive ("jdm. helfen", "sich etw. ansehen") or after an English one ("help sb.", "take on sb./sth.").
+struct VerbCore {
+    bool Found = false;   // placeholders were taken off and the rest is a clean verb
+    QString Text;         // "helfen", "sich ansehen", "help", "take on"
+    int Placeholders = 0; // how many were taken off
+    int Case = 0;         // German: the case of a single placeholder, 0 when several or unknown
+};
+
+// Placeholders alone, joined by "/" ("jdn./etw.") or with a possessive ("sb.'s").
+bool holdsPlaceholder(const QStringList& words) {
+    for (const QString& w : words)
+        if (IsDingPlaceholder(w) || DingObjectPlaceholderCase(w) >= 0 || w.contains(u"sth."_s) ||
+            w.contains(u"sb."_s))
+            return true;
+    return false;
+}
+
+bool hasPlaceholder(const QString& text) {
+    return holdsPlaceholder(text.split(u' ', Qt::SkipEmptyParts));
+}
+
+VerbCore germanVerbCore(const QString& text) {
+    VerbCore out;
+    QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    const bool reflexive = !words.isEmpty() && words.first() == u"sich"_s;
+    if (reflexive) words.removeFirst();
+    int grammaticalCase = 0;
+    while (!words.isEmpty()) {
+        const int c = DingObjectPlaceholderCase(words.first());
+        if (c < 0) break;
+        grammaticalCase = out.Placeholders == 0 ? c : 0;
+        ++out.Placeholders;
+        words.removeFirst();
+    }
+    // The rest must be the infinitive (with the words before it) and hold no other placeholder.
+    if (out.Placeholders == 0 || words.isEmpty() || holdsPlaceholder(words) || !words.last().endsWith(u'n'))
+        return VerbCore{};
+    out.Found = true;
+    out.Case = out.Placeholders == 1 ? grammaticalCase : 0;
+    out.Text = (reflexive ? u"sich "_s : QString()) + words.join(u' ');
+    return out;
+}
+
+VerbCore englishVerbCore(const QString& text) {
+    VerbCore out;
+    QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    while (!words.isEmpty() && DingObjectPlaceholderCase(words.last()) >= 0) {
+        ++out.Placeholders;
+        words.removeLast();
+    }
+    if (out.Placeholders == 0 || words.isEmpty() || holdsPlaceholder(words)) return VerbCore{};
+    out.Found = true;
+    out.Text = words.join(u' ');
+    return out;
 }
 
 // The subject words, ascending as the parser's set gives them back.
@@ -192,6 +243,9 @@ struct Meaning {
     int Labelled = 0;
     int LaterAlternative = 0;
     int NegFrequency = 0;
+    // Meanings of one key are one meaning; a verb meaning with the case of its object replaces the same
+    // meaning without it. Empty: the text.
+    QString Key = {};
 };
 
 struct Subentry {
@@ -226,15 +280,20 @@ public:
             e.Subentries.append(Subentry{code, reflexive, {}, {}});
             sub = &e.Subentries.last();
         }
-        auto it = sub->Index.constFind(m.Text);
+        const QString& key = m.Key.isEmpty() ? m.Text : m.Key;
+        auto it = sub->Index.constFind(key);
         if (it != sub->Index.constEnd()) {
             Meaning& old = sub->Meanings[it.value()];
+            if (old.Key.isEmpty() && !m.Key.isEmpty()) {
+                old.Text = m.Text;
+                old.Key = m.Key;
+            }
             old.RegionalOrDated = std::min(old.RegionalOrDated, m.RegionalOrDated);
             old.Labelled = std::min(old.Labelled, m.Labelled);
             old.LaterAlternative = std::min(old.LaterAlternative, m.LaterAlternative);
             return;
         }
-        sub->Index.insert(m.Text, int(sub->Meanings.size()));
+        sub->Index.insert(key, int(sub->Meanings.size()));
         sub->Meanings.append(m);
     }
 
@@ -408,7 +467,12 @@ void TDictionaryImport::Private::analyse(const TDingLine& line, std::vector<Item
             const TDingAlternative& a = item.Alternatives[i];
             TDingPos p = pos[std::size_t(i)];
             if (p.Pos == DingPos::None && k > 0) continue; // later items: only annotated alternatives
-            if (p.Pos == DingPos::None && wordCount(a.Text) == 1) {
+            // "etw. erledigen; etw. tun; etw. machen {vt}": an infinitive after object placeholders takes
+            // the verb annotation of the item as a single word does.
+            const VerbCore core = p.Pos == DingPos::None && k == 0 ? germanVerbCore(a.Text) : VerbCore{};
+            const bool objectVerb =
+                core.Found && wordCount(core.Text) == (core.Text.startsWith(u"sich "_s) ? 2 : 1);
+            if (p.Pos == DingPos::None && (wordCount(a.Text) == 1 || objectVerb)) {
                 // The nearest annotated alternative of the item, the later one on a tie.
                 for (int dist = 1; dist < n && p.Pos == DingPos::None; ++dist) {
                     if (i + dist < n && pos[std::size_t(i + dist)].Pos != DingPos::None)
@@ -420,6 +484,7 @@ void TDictionaryImport::Private::analyse(const TDingLine& line, std::vector<Item
                     // A noun's gender is not inherited: keep it a phrase.
                     if (p.Pos == DingPos::Noun) p = TDingPos{};
                 }
+                if (objectVerb && p.Pos != DingPos::Verb) p = TDingPos{};
             }
             GermanHeadword h;
             h.Item = k;
@@ -519,7 +584,11 @@ TDingVerbForms verbFormsOf(const TDingLine& line, const std::vector<ItemRole>& r
     TDingVerbForms forms;
     for (int k = 1; k < int(line.German.size()); ++k) {
         if (roles[std::size_t(k)] != ItemRole::Forms || line.German[k].Alternatives.isEmpty()) continue;
-        const QString text = line.German[k].Alternatives[0].Text;
+        QString text = line.German[k].Alternatives[0].Text;
+        // "jdn. beerbt" is the participle of "jdn. beerben".
+        while (DingObjectPlaceholderCase(
+                   QStringView(text).left(std::max<qsizetype>(0, text.indexOf(u' ')))) >= 0)
+            text = text.mid(text.indexOf(u' ') + 1);
         if (k == 2 && !isVerbFormItem(text)) {
             forms.PastParticiple = text;
         } else if (text.startsWith(u"er/sie ist/war "_s) || text.startsWith(u"er/sie ist "_s)) {
@@ -576,6 +645,7 @@ void TDictionaryImport::learn(const QString& text) {
             const QString participle = verbFormsOf(line, roles).PastParticiple;
             if (!participle.isEmpty() && !participle.contains(u' ')) d->Participles.insert(participle);
             QString infinitive = lemma;
+            if (const VerbCore core = germanVerbCore(lemma); core.Found) infinitive = core.Text;
             if (infinitive.startsWith(u"sich "_s)) infinitive = infinitive.mid(5);
             if (infinitive.contains(u' ') || d->KnownVerbs.contains(infinitive)) continue;
             const TVerbCoding coding = d->verbCode(infinitive, h.Pos, verbFormsOf(line, roles), true);
@@ -610,6 +680,15 @@ void TDictionaryImport::add(const QString& text) {
         const TDingItem& englishItem = line.English[h.Item];
         QString lemma = g.Text;
         if (lemma.isEmpty()) continue;
+        // "etw. nehmen", "jdm. helfen": the bare verb, the case of its object kept for the renderings.
+        int objectCase = 0;
+        if (h.Pos.Pos == DingPos::Verb) {
+            if (const VerbCore core = germanVerbCore(lemma); core.Found) {
+                lemma = core.Text;
+                objectCase = core.Case;
+                ++d->Stats.PlaceholderVerbs;
+            }
+        }
         if (hasPlaceholder(lemma)) {
             ++d->Stats.DroppedPlaceholder;
             continue;
@@ -728,9 +807,21 @@ void TDictionaryImport::add(const QString& text) {
         for (qsizetype ei = 0; ei < englishItem.Alternatives.size(); ++ei) {
             const TDingAlternative& e = englishItem.Alternatives[ei];
             QString english = e.Text;
-            if (h.Pos.Pos == DingPos::Verb) english = stripTo(english);
+            bool englishObject = false; // "help sb.": one object placeholder after the English verb
+            if (h.Pos.Pos == DingPos::Verb) {
+                english = stripTo(english);
+                if (const VerbCore core = englishVerbCore(english); core.Found) {
+                    english = core.Text;
+                    englishObject = core.Placeholders == 1;
+                    ++d->Stats.PlaceholderEnglishVerbs;
+                }
+            }
             if (english.isEmpty()) continue;
-            if (!isSafeText(english) || hasPlaceholder(english)) {
+            if (hasPlaceholder(english)) {
+                ++d->Stats.DroppedEnglishPlaceholder;
+                continue;
+            }
+            if (!isSafeText(english)) {
                 ++d->Stats.DroppedUnsafe;
                 continue;
             }
@@ -738,6 +829,12 @@ void TDictionaryImport::add(const QString& text) {
             const QList<Government> governments = governmentsOf(g, h.Pos, e);
             d->Stats.UnknownLabels += englishLabels.Unknown;
             QString englishCode = EnglishCodeForPos(h.Pos, english);
+            // The English verb shows its object, whatever the German annotation says ("jdm. helfen {vi}").
+            if (englishObject && englishCode == u"7"_s) englishCode = u"6"_s;
+            // The case the German verb gives the English direct object, when both sides show exactly that
+            // one object.
+            const QString objectRection =
+                englishObject && objectCase > 0 ? QString::number(objectCase) : QString();
             if (h.Pos.Pos == DingPos::Noun || h.Pos.Pos == DingPos::PluralNoun) {
                 QString plural;
                 if (englishPlurals && englishPlurals->Alternatives.size() == englishItem.Alternatives.size())
@@ -784,6 +881,12 @@ void TDictionaryImport::add(const QString& text) {
             if (germanLabels.Dated || englishLabels.Dated) ++en.DatedLines;
             for (const Government& gov : governments) {
                 m.Text = renderMeaning(enSubjects, g, germanWords, germanCode, gov.Question, gov.Case);
+                if (!objectRection.isEmpty()) {
+                    // The same verb without the object's case is the same meaning.
+                    m.Key = m.Text;
+                    m.Text =
+                        renderMeaning(enSubjects, g, germanWords, germanCode, gov.Question, objectRection);
+                }
                 d->EnglishGerman.add(en, englishCode, false, m);
             }
         }
@@ -882,6 +985,9 @@ QString TImportStatistics::report() const {
     row("German phrases", GermanPhrases);
     row("English phrases", EnglishPhrases);
     row("dropped: placeholder", DroppedPlaceholder);
+    row("dropped: placeholder (en)", DroppedEnglishPlaceholder);
+    row("verbs: object stripped", PlaceholderVerbs);
+    row("verbs: object stripped (en)", PlaceholderEnglishVerbs);
     row("dropped: separator in text", DroppedUnsafe);
     row("dropped: English filter", DroppedEnglishFilter);
     row("dropped: German filter", DroppedGermanFilter);

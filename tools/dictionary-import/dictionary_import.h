@@ -29,8 +29,11 @@ struct TImportStatistics {
     qint64 GermanPhrases = 0;    // lines of deueng1.szw
     qint64 EnglishPhrases = 0;   // lines of engdeu1.szw
     qint64 DroppedPlaceholder = 0;
-    qint64 DroppedUnsafe = 0;        // texts holding a separator of the line syntax
-    qint64 DroppedEnglishFilter = 0; // English glosses kept only as renderings
+    qint64 DroppedEnglishPlaceholder = 0; // renderings holding a placeholder not at a verb's edge
+    qint64 PlaceholderVerbs = 0;          // German verbs kept without the object placeholders before them
+    qint64 PlaceholderEnglishVerbs = 0;   // English verbs kept without the placeholders after them
+    qint64 DroppedUnsafe = 0;             // texts holding a separator of the line syntax
+    qint64 DroppedEnglishFilter = 0;      // English glosses kept only as renderings
     qint64 DroppedGermanFilter = 0;
     qint64 NounOwnPlural = 0;
     qint64 NounCompoundHead = 0;

@@ -183,6 +183,24 @@ bool IsDingPlaceholder(QStringView word) {
     return false;
 }
 
+int DingObjectPlaceholderCase(QStringView word) {
+    static const struct {
+        const char16_t* word;
+        int grammaticalCase;
+    } objects[] = {{u"etw.", 4}, {u"etw", 4},  {u"jdn.", 4}, {u"jdn", 4}, {u"jdm.", 3},
+                   {u"jdm", 3},  {u"jds.", 2}, {u"sth.", 0}, {u"sb.", 0}};
+    if (word.isEmpty()) return -1;
+    int found = -1;
+    for (const QStringView part : word.tokenize(u'/')) {
+        int partCase = -1;
+        for (const auto& o : objects)
+            if (part == QStringView(o.word)) partCase = o.grammaticalCase;
+        if (partCase < 0) return -1;
+        found = found < 0 || found == partCase ? partCase : 0;
+    }
+    return found;
+}
+
 bool IsDingSentence(const QString& text) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return false;

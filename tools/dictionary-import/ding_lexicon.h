@@ -75,6 +75,12 @@ TDingPos ReadDingPos(const QStringList& annotations);
 // True when the word is a placeholder of the lexicon ("etw.", "jdn.", "sb.", "sth." ...).
 bool IsDingPlaceholder(QStringView word);
 
+// The object placeholders that stand before a German or after an English infinitive ("etw. nehmen",
+// "to take sth."), also joined by "/" ("jdn./etw.", "sb./sth."). Gives the German case the placeholder
+// stands for (4 for "etw." and "jdn.", 3 for "jdm.", 2 for "jds."), 0 for an English placeholder or
+// placeholders of different cases, -1 for any other word (possessives such as "sb.'s" included).
+int DingObjectPlaceholderCase(QStringView word);
+
 // True for a sentence or proverb (ends in ".", "!", "?" or "…").
 bool IsDingSentence(const QString& text);
 
