@@ -9,21 +9,9 @@
 namespace wf {
 namespace {
 
+using testing::codesOf;
 using testing::FakeParseDictionary;
-
-QStringList codesOf(const TTransDictionaryEntry& entry) {
-    QStringList codes;
-    for (int i = 0; i < entry.Subentries.Count(); ++i)
-        codes.append(entry.Subentries.Items(i)->Code);
-    return codes;
-}
-
-QStringList meaningsOf(const TTransDictionarySubentry* subentry) {
-    QStringList texts;
-    for (int i = 0; subentry && i < subentry->Meanings.Count(); ++i)
-        texts.append(subentry->Meanings.Items(i)->TranslationsText());
-    return texts;
-}
+using testing::meaningsOf;
 
 // An entry with the given codes and no meanings.
 void setCodes(TTransDictionaryEntry& entry, const QStringList& codes, const QStringList& labels = {}) {

@@ -14,6 +14,22 @@
 
 namespace wf::testing {
 
+// The subentry codes of an entry, in order.
+inline QStringList codesOf(const TTransDictionaryEntry& entry) {
+    QStringList codes;
+    for (int i = 0; i < entry.Subentries.Count(); ++i)
+        codes.append(entry.Subentries.Items(i)->Code);
+    return codes;
+}
+
+// The translation text of each meaning of a subentry (none for a null subentry).
+inline QStringList meaningsOf(const TTransDictionarySubentry* subentry) {
+    QStringList texts;
+    for (int i = 0; subentry && i < subentry->Meanings.Count(); ++i)
+        texts.append(subentry->Meanings.Items(i)->TranslationsText());
+    return texts;
+}
+
 class FakeParseDictionary : public TParseDictionary {
 public:
     // A main dictionary (kind 0) of the pair with the pair's full markup.

@@ -16,10 +16,35 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 
 using namespace wf;
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Writes one store and reads it back through the store classes. False when it cannot be written; a
+// failed self-check is counted and reported, and the run goes on with the next store.
+bool writeAndCheck(const QString& path, const QStringList& lines, TTransDictionary& dictionary, bool plain,
+                   QTextStream& err, qint64& checkFailures, QString& report) {
+    QString error;
+    if (!WriteDictionaryStore(path, lines, dictionary, plain, &error)) {
+        err << "Cannot write " << path << ": " << error << "\n";
+        return false;
+    }
+    qint64 openMs = 0;
+    const int failed = CheckDictionaryStore(path, lines, dictionary, plain, 997, &error, &openMs);
+    if (failed != 0) {
+        err << "Self-check of " << path << " failed: " << error << "\n";
+        checkFailures += failed < 0 ? 1 : failed;
+    }
+    report +=
+        u"open %1 (ms)"_s.arg(QFileInfo(path).fileName()).leftJustified(28) + QString::number(openMs) + u'\n';
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -85,20 +110,8 @@ int main(int argc, char** argv) {
         const QStringList lines = import.lines(store.store);
         import.checkRoundTrip(store.store, *dictionary, user.get());
 
-        QString error;
         const QString path = output.filePath(QString::fromLatin1(store.name));
-        if (!WriteDictionaryStore(path, lines, *dictionary, plain, &error)) {
-            err << "Cannot write " << path << ": " << error << "\n";
-            return 1;
-        }
-        qint64 openMs = 0;
-        const int failed = CheckDictionaryStore(path, lines, *dictionary, plain, 997, &error, &openMs);
-        if (failed != 0) {
-            err << "Self-check of " << path << " failed: " << error << "\n";
-            checkFailures += failed < 0 ? 1 : failed;
-        }
-        report += u"open %1 (ms)"_s.arg(QString::fromLatin1(store.name)).leftJustified(28) +
-                  QString::number(openMs) + u'\n';
+        if (!writeAndCheck(path, lines, *dictionary, plain, err, checkFailures, report)) return 1;
     }
     // The reference dictionaries: every form the generators make from the headwords of the main
     // dictionaries, leading back to its headword.
@@ -117,21 +130,9 @@ int main(int argc, char** argv) {
         const QStringList lines = BuildReferenceLines(
             HeadwordsFromDictionaryLines(import.lines(reference.headwords)), reference.language, &statistics);
         auto dictionary = CreateReferenceDictionary(reference.language, reference.target, scrambled);
-        QString error;
         const QString path = output.filePath(QString::fromLatin1(reference.name));
-        if (!WriteDictionaryStore(path, lines, *dictionary, plain, &error)) {
-            err << "Cannot write " << path << ": " << error << "\n";
-            return 1;
-        }
-        qint64 openMs = 0;
-        const int failed = CheckDictionaryStore(path, lines, *dictionary, plain, 997, &error, &openMs);
-        if (failed != 0) {
-            err << "Self-check of " << path << " failed: " << error << "\n";
-            checkFailures += failed < 0 ? 1 : failed;
-        }
-        report += QString::fromLatin1(reference.name) + u":\n"_s + statistics.report() +
-                  u"open %1 (ms)"_s.arg(QString::fromLatin1(reference.name)).leftJustified(28) +
-                  QString::number(openMs) + u'\n';
+        report += QString::fromLatin1(reference.name) + u":\n"_s + statistics.report();
+        if (!writeAndCheck(path, lines, *dictionary, plain, err, checkFailures, report)) return 1;
     }
     if (!quiet) {
         out << import.statistics().report() << report << "time (ms)                   " << timer.elapsed()
