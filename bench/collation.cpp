@@ -1,8 +1,8 @@
 // Speed of the dictionary order: CompareForLanguage runs on every probe of every binary search, about
 // twenty times per dictionary lookup.
 
-#include "foundation/collation.h"
-#include "foundation/sorted_string_list.h"
+#include "foundation/collation/collation.h"
+#include "foundation/collation/sorted_string_list.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Parsing a dictionary line runs for every word the engine looks up and every article the window shows.
-#include "dictionary/dictionary_entry.h"
-#include "dictionary/line_syntax.h"
-#include "dictionary/markup_characters.h"
-#include "foundation/language_table.h"
+#include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/entry/line_syntax.h"
+#include "dictionary/entry/markup_characters.h"
+#include "foundation/language/language_table.h"
 
 #include <benchmark/benchmark.h>
 

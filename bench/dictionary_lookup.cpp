@@ -2,10 +2,10 @@
 // scrambled main dictionary of 200,000 entries, for words it holds and words it does not, with the file
 // held in memory and read from disk.
 
-#include "dictionary/dictionary_entries_local_file.h"
-#include "dictionary/indexed_entry_writer.h"
-#include "dictionary/trans_dictionary.h"
-#include "foundation/language_table.h"
+#include "dictionary/stores/dictionary_entries_local_file.h"
+#include "dictionary/stores/indexed_entry_writer.h"
+#include "dictionary/lookup/trans_dictionary.h"
+#include "foundation/language/language_table.h"
 
 #include <benchmark/benchmark.h>
 

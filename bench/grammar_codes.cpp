@@ -1,7 +1,7 @@
 // Classifying grammar codes runs for every rendering of every word looked up.
-#include "dictionary/grammar_codes.h"
-#include "dictionary/word_types.h"
-#include "foundation/language_table.h"
+#include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/grammar/word_types.h"
+#include "foundation/language/language_table.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // Speed of the text routines that run inside every grammar pass.
 
-#include "foundation/text_primitives.h"
+#include "foundation/text/text_primitives.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,14 +1,32 @@
 # wrenfield_library(<name> DIR <folder> DEPS <targets...>)
 #
-# One static library per subsystem folder. Sources are the folder's own *.cpp/*.h
-# (not its subfolders, which are libraries of their own); data files under
-# data/<name>/ are compiled in as Qt resources below ":/<name>/"; tests are
-# tests/<folder>/*.cpp, linked into one GoogleTest program <name>_tests.
+# One static library per subsystem folder. Sources are the *.cpp/*.h of the folder and
+# its concept sub-folders, except sub-folders listed in WRENFIELD_LIBRARY_DIRS, which are
+# libraries of their own; data files under data/<name>/ are compiled in as Qt resources
+# below ":/<name>/"; tests are tests/<folder>/**.cpp (again without other libraries'
+# folders, and without support/ and fixtures/), linked into one GoogleTest program
+# <name>_tests that may include the shared helpers at the top of tests/<folder>/.
 # A folder without sources yet gives no target, so the tree builds at every stage.
+
+# Drops from the list in out_var every path below a nested library folder of dir
+# (and below the extra sub-folders named in ARGN).
+function(wrenfield_drop_nested out_var dir)
+  set(paths ${${out_var}})
+  foreach(other IN LISTS WRENFIELD_LIBRARY_DIRS ARGN)
+    string(FIND "${other}" "${dir}/" prefix_at)
+    if(prefix_at EQUAL 0)
+      list(FILTER paths EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/[^/]+/${other}/")
+      list(FILTER paths EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${other}/")
+    endif()
+  endforeach()
+  set(${out_var} ${paths} PARENT_SCOPE)
+endfunction()
+
 function(wrenfield_library name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
   set(src_dir "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}")
-  file(GLOB sources CONFIGURE_DEPENDS "${src_dir}/*.cpp" "${src_dir}/*.h")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${src_dir}/*.cpp" "${src_dir}/*.h")
+  wrenfield_drop_nested(sources "${ARG_DIR}")
   if(NOT sources)
     return()
   endif()
@@ -31,11 +49,13 @@ function(wrenfield_library name)
   endif()
 
   if(WRENFIELD_TESTS)
-    file(GLOB test_sources CONFIGURE_DEPENDS
+    file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS
       "${CMAKE_CURRENT_SOURCE_DIR}/tests/${ARG_DIR}/*.cpp"
       "${CMAKE_CURRENT_SOURCE_DIR}/tests/${ARG_DIR}/*.h")
+    wrenfield_drop_nested(test_sources "${ARG_DIR}" "${ARG_DIR}/support" "${ARG_DIR}/fixtures")
     if(test_sources)
       add_executable(${name}_tests ${test_sources})
+      target_include_directories(${name}_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/tests/${ARG_DIR}")
       target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gtest_main GTest::gmock)
       target_compile_definitions(${name}_tests PRIVATE
         WRENFIELD_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/${ARG_DIR}/fixtures")

@@ -1,6 +1,6 @@
 #include "morphology/english_comparison.h"
 
-#include "foundation/text_primitives.h"
+#include "foundation/text/text_primitives.h"
 
 namespace wf {
 

@@ -1,6 +1,6 @@
 #include "morphology/english_verb_forms.h"
 
-#include "foundation/text_primitives.h"
+#include "foundation/text/text_primitives.h"
 #include "morphology/english_word_lists.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "morphology/english_word_forms.h"
 
-#include "foundation/language_table.h"
-#include "foundation/text_primitives.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/text_primitives.h"
 #include "morphology/english_comparison.h"
 #include "morphology/english_noun_forms.h"
 #include "morphology/english_verb_forms.h"

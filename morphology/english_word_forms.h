@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dictionary/grammar_codes.h"
+#include "dictionary/grammar/grammar_codes.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,7 +1,7 @@
 #include "morphology/english_word_lists.h"
 
-#include "foundation/data_table.h"
-#include "foundation/text_primitives.h"
+#include "foundation/io/data_table.h"
+#include "foundation/text/text_primitives.h"
 
 #include <QHash>
 #include <QStringList>

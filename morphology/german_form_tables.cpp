@@ -1,8 +1,8 @@
 #include "morphology/german_form_tables.h"
 
-#include "dictionary/tense_names.h"
-#include "foundation/language_table.h"
-#include "foundation/word_form_helpers.h"
+#include "dictionary/grammar/tense_names.h"
+#include "foundation/language/language_table.h"
+#include "foundation/language/word_form_helpers.h"
 #include "morphology/german_noun.h"
 #include "morphology/german_verb.h"
 #include "morphology/german_word_forms.h"

@@ -2,7 +2,7 @@
 
 // The short noun-form notes of German dictionary articles and the form tables of the inflection window.
 
-#include "dictionary/form_records.h"
+#include "dictionary/grammar/form_records.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "morphology/german_form_type.h"
 
-#include "dictionary/word_types.h"
-#include "foundation/language_table.h"
+#include "dictionary/grammar/word_types.h"
+#include "foundation/language/language_table.h"
 
 #include <algorithm>
 #include <initializer_list>

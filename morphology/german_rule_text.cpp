@@ -1,10 +1,10 @@
 #include "morphology/german_rule_text.h"
 
-#include "dictionary/grammar_codes.h"
-#include "dictionary/surface_rules.h"
-#include "foundation/language_table.h"
-#include "foundation/text_primitives.h"
-#include "foundation/word_form_helpers.h"
+#include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/rules/surface_rules.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/text_primitives.h"
+#include "foundation/language/word_form_helpers.h"
 
 namespace wf::germanrules {
 

@@ -1,7 +1,7 @@
 // The verb tables read from the library's data: the separable prefixes and the irregular verbs.
 // Each is loaded once, on first use, and only read afterwards.
 
-#include "foundation/data_table.h"
+#include "foundation/io/data_table.h"
 #include "morphology/german_rule_text.h"
 #include "morphology/german_verb.h"
 

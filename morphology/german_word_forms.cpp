@@ -1,6 +1,6 @@
 #include "morphology/german_word_forms.h"
 
-#include "foundation/text_primitives.h"
+#include "foundation/text/text_primitives.h"
 #include "morphology/german_adjective.h"
 #include "morphology/german_noun.h"
 #include "morphology/german_rule_text.h"

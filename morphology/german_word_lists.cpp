@@ -1,7 +1,7 @@
 #include "morphology/german_word_lists.h"
 
-#include "foundation/data_table.h"
-#include "foundation/letter_classes.h"
+#include "foundation/io/data_table.h"
+#include "foundation/text/letter_classes.h"
 
 #include <QSet>
 

@@ -1,9 +1,9 @@
 #pragma once
 // A dictionary for entry tests: line settings of a pair and a few lines held in memory.
 
-#include "dictionary/dictionary_entry.h"
-#include "dictionary/line_syntax.h"
-#include "dictionary/markup_characters.h"
+#include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/entry/line_syntax.h"
+#include "dictionary/entry/markup_characters.h"
 #include "tests/morphology/qstring_printer.h"
 
 #include <QMap>

@@ -2,9 +2,9 @@
 
 // Small dictionary files built in a temporary folder for the store and lookup tests.
 
-#include "dictionary/dictionary_entries_local_file.h"
-#include "dictionary/dictionary_entries_local_list.h"
-#include "dictionary/indexed_entry_writer.h"
+#include "dictionary/stores/dictionary_entries_local_file.h"
+#include "dictionary/stores/dictionary_entries_local_list.h"
+#include "dictionary/stores/indexed_entry_writer.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/product_record.h"
+#include "foundation/product/product_record.h"
 
 namespace wf::testing {
 

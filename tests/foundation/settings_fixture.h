@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/product_record.h"
-#include "foundation/trans_settings.h"
+#include "foundation/product/product_record.h"
+#include "foundation/settings/trans_settings.h"
 #include "platform/registry_store.h"
 #include "product_record_guard.h"
 

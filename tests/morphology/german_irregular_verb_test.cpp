@@ -1,4 +1,4 @@
-#include "foundation/data_table.h"
+#include "foundation/io/data_table.h"
 #include "morphology/german_verb.h"
 
 #include <QStringList>

@@ -1,9 +1,9 @@
 #include "tools/dictionary-import/dictionary_import.h"
 #include "tools/dictionary-import/store_output.h"
 
-#include "dictionary/dictionary_kinds.h"
-#include "dictionary/trans_dictionary.h"
-#include "foundation/language_table.h"
+#include "dictionary/stores/dictionary_kinds.h"
+#include "dictionary/lookup/trans_dictionary.h"
+#include "foundation/language/language_table.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -3,11 +3,11 @@
 #include "tools/dictionary-import/dictionary_import.h"
 #include "tools/dictionary-import/store_output.h"
 
-#include "dictionary/dictionary_entries_local_file.h"
-#include "dictionary/dictionary_kinds.h"
-#include "dictionary/trans_dictionary.h"
-#include "foundation/language_table.h"
-#include "foundation/product_record.h"
+#include "dictionary/stores/dictionary_entries_local_file.h"
+#include "dictionary/stores/dictionary_kinds.h"
+#include "dictionary/lookup/trans_dictionary.h"
+#include "foundation/language/language_table.h"
+#include "foundation/product/product_record.h"
 
 #include <QFile>
 #include <QTemporaryDir>

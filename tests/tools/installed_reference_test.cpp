@@ -1,6 +1,6 @@
 // Builds the reference dictionaries from the headwords of the main dictionaries made from the installed
 // lexicon (package trans-de-en) when it is present, and looks inflected forms up through them.
-#include "foundation/language_table.h"
+#include "foundation/language/language_table.h"
 #include "tests/tools/reference_lookup.h"
 #include "tools/dictionary-import/dictionary_import.h"
 #include "tools/dictionary-import/reference_forms.h"

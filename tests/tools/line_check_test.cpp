@@ -3,10 +3,10 @@
 #include "tools/dictionary-import/line_check.h"
 #include "tools/dictionary-import/store_output.h"
 
-#include "dictionary/dictionary_entry.h"
-#include "dictionary/dictionary_kinds.h"
-#include "dictionary/trans_dictionary.h"
-#include "foundation/language_table.h"
+#include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/stores/dictionary_kinds.h"
+#include "dictionary/lookup/trans_dictionary.h"
+#include "foundation/language/language_table.h"
 
 #include <gtest/gtest.h>
 

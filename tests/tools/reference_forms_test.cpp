@@ -1,6 +1,6 @@
 // Reference lines made by the word-form generators from invented headwords.
-#include "dictionary/reference_line.h"
-#include "foundation/language_table.h"
+#include "dictionary/lookup/reference_line.h"
+#include "foundation/language/language_table.h"
 #include "tests/tools/reference_lookup.h"
 #include "tools/dictionary-import/reference_forms.h"
 

@@ -1,11 +1,11 @@
 #pragma once
 // Opens a reference store written by WriteReferenceStore the way a dictionary subset opens it, and looks
 // word forms up through the reference dictionary.
-#include "dictionary/dictionary_entries_local_file.h"
-#include "dictionary/dictionary_entries_local_list.h"
-#include "dictionary/dictionary_kinds.h"
-#include "dictionary/reference_dictionary.h"
-#include "foundation/product_record.h"
+#include "dictionary/stores/dictionary_entries_local_file.h"
+#include "dictionary/stores/dictionary_entries_local_list.h"
+#include "dictionary/stores/dictionary_kinds.h"
+#include "dictionary/lookup/reference_dictionary.h"
+#include "foundation/product/product_record.h"
 
 #include <QString>
 #include <QStringList>

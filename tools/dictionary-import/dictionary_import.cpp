@@ -5,8 +5,8 @@
 #include "tools/dictionary-import/import_labels.h"
 #include "tools/dictionary-import/line_check.h"
 
-#include "dictionary/dictionary_entry.h"
-#include "dictionary/line_syntax.h"
+#include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/entry/line_syntax.h"
 
 #include <QSet>
 

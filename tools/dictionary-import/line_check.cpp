@@ -1,8 +1,8 @@
 #include "tools/dictionary-import/line_check.h"
 
-#include "dictionary/dictionary_entry.h"
-#include "dictionary/line_syntax.h"
-#include "dictionary/name_qualifiers.h"
+#include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/entry/line_syntax.h"
+#include "dictionary/grammar/name_qualifiers.h"
 
 namespace wf {
 

@@ -1,13 +1,13 @@
 #include "tools/dictionary-import/store_output.h"
 
-#include "dictionary/dictionary_entries_local_file.h"
-#include "dictionary/dictionary_entries_local_list.h"
-#include "dictionary/dictionary_kinds.h"
-#include "dictionary/indexed_entry_writer.h"
-#include "dictionary/main_dictionary.h"
-#include "dictionary/markup_characters.h"
-#include "dictionary/trans_dictionary.h"
-#include "foundation/product_record.h"
+#include "dictionary/stores/dictionary_entries_local_file.h"
+#include "dictionary/stores/dictionary_entries_local_list.h"
+#include "dictionary/stores/dictionary_kinds.h"
+#include "dictionary/stores/indexed_entry_writer.h"
+#include "dictionary/lookup/main_dictionary.h"
+#include "dictionary/entry/markup_characters.h"
+#include "dictionary/lookup/trans_dictionary.h"
+#include "foundation/product/product_record.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

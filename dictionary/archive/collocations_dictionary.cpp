@@ -1,0 +1,69 @@
+#include "dictionary/archive/collocations_dictionary.h"
+
+namespace wf {
+
+TTransCollocationsDictionary::TTransCollocationsDictionary(int kind, int scrambleVariant, int sourceLanguage,
+                                                           int targetLanguage)
+    : TTransDictionary(kind, scrambleVariant, sourceLanguage, targetLanguage, u'_', QChar(), u';', QChar(),
+                       QChar()) {}
+
+bool TTransCollocationsDictionary::FindWord(const QString& word, int& index) {
+    TDictFindOptions request;
+    InitFindOptionsEx(word, false, false, false, {}, false, false, request);
+    const bool found = Find(request);
+    index = request.Index;
+    return found;
+}
+
+bool TTransCollocationsDictionary::Find(TDictFindOptions& request) {
+    Collocations.Clear();
+    if (!TTransDictionary::Find(request)) return false;
+    int first = request.Index;
+    const QString key = GetEntryText(first);
+    while (first > 0 && GetEntryText(first - 1) == key)
+        --first;
+    for (int i = first; i < Count() && GetEntryText(i) == key; ++i)
+        Collocations.Items(Collocations.Add())->Assign(GetCollocation(i));
+    request.Index = first;
+    return true;
+}
+
+TCollocation& TTransCollocationsDictionary::GetCollocation(int index) {
+    if (Store && index >= 0 && index < Store->Count()) Current.Parse(Store->GetEntry(index), KeySeparator);
+    return Current;
+}
+
+QStringList TTransCollocationsDictionary::linesOf(const QString& headword) {
+    QStringList lines;
+    int index = 0;
+    if (!TTransDictionary::FindWord(headword, index)) return lines;
+    const QString key = GetEntryText(index);
+    while (index > 0 && GetEntryText(index - 1) == key)
+        --index;
+    for (int i = index; i < Count() && GetEntryText(i) == key; ++i)
+        lines << Store->GetEntry(i);
+    return lines;
+}
+
+void TTransCollocationsDictionary::PrepareLines() {
+    if (!Store) return;
+    const CollocationLinesOf lookup = [this](const QString& headword) { return linesOf(headword); };
+    int i = 0;
+    while (i < Store->Count()) {
+        QString variant;
+        const QStringList kept = PrepareCollocationLine(Store->GetEntry(i), lookup, variant);
+        std::lock_guard guard(Lock);
+        if (!variant.isEmpty()) Store->Insert(i + 1, variant);
+        if (kept.isEmpty()) {
+            Store->Delete(i);
+            continue;
+        }
+        Store->SetEntry(i, kept.front());
+        for (qsizetype k = 1; k < kept.size(); ++k)
+            Store->Insert(i + int(k), kept[k]);
+        i += int(kept.size());
+    }
+    CachedIndex = -1;
+}
+
+} // namespace wf

@@ -1,0 +1,35 @@
+#pragma once
+
+// The collocation dictionaries: every line of a headword is a multi-word pattern with its translation.
+// A lookup returns all collocations of the headword, parsed, in line order. A text store of collocations
+// is normalised once after loading (PrepareLines).
+
+#include "dictionary/archive/collocation.h"
+#include "dictionary/lookup/trans_dictionary.h"
+
+namespace wf {
+
+class TTransCollocationsDictionary : public TTransDictionary {
+public:
+    // Key separator "_", item separator ";", no subentry or phrase separator.
+    TTransCollocationsDictionary(int kind, int scrambleVariant, int sourceLanguage, int targetLanguage);
+
+    // Find with every relaxation off.
+    bool FindWord(const QString& word, int& index);
+    // The base lookup; on success Collocations holds every line of the headword found, parsed, in line
+    // order, and the request's Index names the first of them.
+    bool Find(TDictFindOptions& request);
+    // Current parsed from the line of the index; unchanged for an index outside the entries.
+    TCollocation& GetCollocation(int index);
+    // Inlines references, splits variants into lines and multiplies out alternatives; lines without a
+    // translation are removed.
+    void PrepareLines();
+
+    TCollocation Current;
+    TCollocations Collocations;
+
+private:
+    QStringList linesOf(const QString& headword);
+};
+
+} // namespace wf

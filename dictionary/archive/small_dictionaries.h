@@ -1,0 +1,93 @@
+#pragma once
+
+// Line formats of the small dictionaries: the words the user marked as not to be translated
+// (word " _ " flag letters), the notes on words (word "_" note, line breaks stored as two U+0002) and the
+// word categories (word "=" categories separated by ","; a category ending in "$" names an entry whose
+// categories stand in for it).
+
+#include "dictionary/lookup/trans_dictionary.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace wf {
+
+// The flag pair of a not-translated word: the low byte is the W flag, the high byte the F flag.
+inline constexpr int NotTranslatedFlagW = 0x0001;
+inline constexpr int NotTranslatedFlagF = 0x0100;
+
+// "W" when the low byte is set, then "F" when the high byte is set.
+QString NotTranslatedFlagLetters(int flags);
+// The flag pair of a stored value: W when it holds a "W", F when it holds an "F".
+int NotTranslatedFlagsOf(const QString& value);
+
+// Every CR LF becomes U+0002 U+0002 (toStored) or the reverse. A lone CR or LF is stored as a line break
+// as well, so a note never splits its line.
+QString EncodeNoteLineBreaks(const QString& text, bool toStored);
+
+// The categories text of a category entry; empty when there is none.
+using CategoriesOf = std::function<QString(const QString& reference)>;
+
+// Expands the references of a category line: after the first "=", each reference (the text from the
+// character after the nearest "," or "=" before a "$" up to and including that "$") is replaced by its
+// categories, and the inserted text is scanned again. A reference is expanded at most once per line (a
+// reference to itself is expanded once and then stays); a bare "$" or a reference without categories
+// stays as written.
+QString ExpandCategoryReferences(const QString& line, const CategoriesOf& categoriesOf);
+
+// Words the user marked as not to be translated (one language). Line: word, " ", key separator, " ",
+// flag letters.
+class TTransWordsNotTranslatedDictionary : public TTransDictionary {
+public:
+    TTransWordsNotTranslatedDictionary(int kind, int scrambleVariant, int language, QChar keySeparator);
+
+    QString GetWord(int index);
+    // The word in the internal spelling; false when it is listed already (index: its entry), otherwise the
+    // line goes to its sorted position (index) and true.
+    bool AddWord(const QString& word, int flags, int& index);
+    bool Delete(int index);
+    int GetFlags(int index);
+    // 1 when the word is listed (with needF: listed with F). A word with capitals also counts when its
+    // lower-case form is listed with W (with needF: with W and F).
+    int IsListed(const QString& word, bool needF);
+};
+
+// Short information texts on words. Line: word, key separator, text.
+class TTransInfoDictionary : public TTransDictionary {
+public:
+    TTransInfoDictionary(int kind, int scrambleVariant, int language, QChar keySeparator);
+    // The trimmed value, out of the internal spelling for French, Italian, Swedish and Turkish when
+    // TargetInternalSpelling is set; empty outside the entries.
+    QString GetValue(int index);
+};
+
+// The user's notes on words. Line: word, key separator, note with its line breaks stored as U+0002 U+0002.
+class TTransNotesDictionary : public TTransDictionary {
+public:
+    TTransNotesDictionary(int kind, int scrambleVariant, int language, QChar keySeparator);
+
+    static QString EncodeLineBreaks(const QString& text, bool toStored) {
+        return EncodeNoteLineBreaks(text, toStored);
+    }
+    QString GetWord(int index);
+    QString GetNote(int index);
+    QString GetNoteFor(const QString& word);
+    void SetNote(const QString& word, const QString& note);
+    void ReplaceNote(const QString& word, const QString& note);
+    void DeleteNote(const QString& word);
+};
+
+// Word categories. Line: word, "=", categories separated by ",".
+class TTransCategoriesDictionary : public TTransDictionary {
+public:
+    TTransCategoriesDictionary(int kind, int scrambleVariant, int sourceLanguage, int targetLanguage,
+                               QChar keySeparator = u'=', QChar itemSeparator = u',');
+    QString GetCategories(const QString& word);
+    // The category is a whole item of the word's categories (case-sensitive).
+    bool HasCategory(const QString& category, const QString& word);
+    // Expands the "$" references of every line (text stores; shipped indexed files hold expanded lines).
+    void BuildIndex();
+};
+
+} // namespace wf

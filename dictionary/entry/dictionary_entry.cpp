@@ -1,0 +1,181 @@
+#include "dictionary/entry/dictionary_entry.h"
+
+#include "dictionary/grammar/grammar_codes.h"
+#include "foundation/text/text_primitives.h"
+
+namespace wf {
+
+// ---- Subentry ----
+
+quint8 TTransDictionarySubentry::WordClass(int language) const {
+    return ClassifyGrammarCode(Code, quint8(language), true, false);
+}
+
+void TTransDictionarySubentry::Clear() {
+    Code.clear();
+    HomographLabel.clear();
+    Label.clear();
+    DisplayText.clear();
+    Reflexive = RMarked = DMarked = false;
+    Meanings.Clear();
+    UserInfo.Reset();
+}
+
+void TTransDictionarySubentry::Assign(const TTransDictionarySubentry& other) {
+    if (&other == this) return;
+    Code = other.Code;
+    HomographLabel = other.HomographLabel;
+    Label = other.Label;
+    DisplayText = other.DisplayText;
+    Reflexive = other.Reflexive;
+    RMarked = other.RMarked;
+    DMarked = other.DMarked;
+    UserInfo = other.UserInfo;
+    Meanings.Assign(other.Meanings);
+}
+
+// ---- Subentries ----
+
+int TTransDictionarySubentries::Add(const QString& text, const QString& defaultCode,
+                                    const TParseDictionary& dictionary) {
+    return Insert(Count(), text, dictionary, defaultCode);
+}
+
+int TTransDictionarySubentries::Insert(int index, const QString& text, const TParseDictionary& dictionary,
+                                       const QString& defaultCode) {
+    if (index < 0 || index > Count()) index = Count();
+    index = TOBWBaseList::Insert(index);
+    TTransDictionarySubentry* subentry = Items(index);
+    if (subentry && (!text.isEmpty() || !defaultCode.isEmpty()))
+        subentry->Parse(text, defaultCode, dictionary);
+    return index;
+}
+
+bool TTransDictionarySubentries::Move(int from, int to) {
+    return MoveListItem(*this, from, to);
+}
+
+// ---- Entry ----
+
+void TTransDictionaryEntry::Clear() {
+    Subentries.Clear();
+    ExtraSubentries.Clear();
+    Phrases.Clear();
+    HeadwordBracket.clear();
+    AuxText.clear();
+    HeadwordTail.clear();
+    Keyword.clear();
+    BraceTags.clear();
+    Modified = Edited = NoPriorityA = NoPriorityB = false;
+    Features.reset();
+}
+
+void TTransDictionaryEntry::Assign(const TTransDictionaryEntry& other) {
+    if (&other == this) return;
+    Clear();
+    Headword = other.Headword;
+    Index = other.Index;
+    HeadwordBracket = other.HeadwordBracket;
+    HeadwordTail = other.HeadwordTail;
+    Keyword = other.Keyword;
+    BraceTags = other.BraceTags;
+    AuxText = other.AuxText;
+    DictionaryKind = other.DictionaryKind;
+    Subentries.Assign(other.Subentries);
+    ExtraSubentries.Assign(other.ExtraSubentries);
+    Phrases.Assign(other.Phrases);
+    Modified = other.Modified;
+    Edited = other.Edited;
+    Features = other.Features;
+    NoPriorityB = other.NoPriorityB;
+    NoPriorityA = other.NoPriorityA;
+    Visible = other.Visible;
+}
+
+// ---- Queries ----
+
+int TTransDictionaryEntry::IndexOfCode(QStringView code) const {
+    for (int i = 0; i < Subentries.Count(); ++i)
+        if (Subentries.Items(i)->Code == code) return i;
+    return -1;
+}
+
+int TTransDictionaryEntry::IndexOfCodeInList(QStringView tagList) const {
+    for (int i = 0; i < Subentries.Count(); ++i)
+        if (IsWordInTagList(Subentries.Items(i)->Code, tagList, false, false)) return i;
+    return -1;
+}
+
+int TTransDictionaryEntry::IndexOfWordClass(int language, const CategorySet& categories) const {
+    for (int i = 0; i < Subentries.Count(); ++i) {
+        const quint8 category = Subentries.Items(i)->WordClass(language);
+        if (category < CategoryCount && categories.test(category)) return i;
+    }
+    return -1;
+}
+
+bool TTransDictionaryEntry::IsOnlyClass24(int language) const {
+    return Subentries.Count() > 0 && Subentries.Items(0)->WordClass(language) == 24;
+}
+
+// ---- Filters ----
+
+void TTransDictionaryEntry::DeleteSubentriesInList(QStringView tagList) {
+    for (int i = Subentries.Count() - 1; i >= 0; --i)
+        if (IsWordInTagList(Subentries.Items(i)->Code, tagList, false, false)) Subentries.Delete(i);
+}
+
+void TTransDictionaryEntry::KeepHomograph(QStringView label) {
+    if (label.isEmpty()) return;
+    bool found = false;
+    for (int i = 0; i < Subentries.Count() && !found; ++i)
+        found = Subentries.Items(i)->HomographLabel == label;
+    if (!found) return;
+    // A subentry stays when it carries the label or follows a kept one without a label of its own.
+    bool keeping = false;
+    for (int i = 0; i < Subentries.Count();) {
+        const QString& own = Subentries.Items(i)->HomographLabel;
+        if (own == label)
+            keeping = true;
+        else if (!own.isEmpty())
+            keeping = false;
+        if (keeping) {
+            ++i;
+        } else {
+            Subentries.Delete(i);
+            Modified = true;
+        }
+    }
+}
+
+void TTransDictionaryEntry::DeleteHiddenMeanings() {
+    for (int s = 0; s < Subentries.Count(); ++s) {
+        TTransDictionaryMeanings& meanings = Subentries.Items(s)->Meanings;
+        for (int m = meanings.Count() - 1; m >= 0; --m)
+            if (meanings.Items(m)->ProductHidden) meanings.Delete(m);
+    }
+}
+
+void TTransDictionaryEntry::DeleteMarkedMeanings() {
+    for (int s = 0; s < Subentries.Count(); ++s) {
+        TTransDictionaryMeanings& meanings = Subentries.Items(s)->Meanings;
+        for (int m = meanings.Count() - 1; m >= 0; --m) {
+            const TTransDictionaryMeaning* meaning = meanings.Items(m);
+            if (meaning->Excluded || meaning->Hidden) meanings.Delete(m);
+        }
+    }
+}
+
+void TTransDictionaryEntry::FilterForDirection(int direction) {
+    if (direction == 0) {
+        DeleteSubentriesInList(u"<781><782><783><784><785><786>");
+    } else if (direction == 1) {
+        const int cut = IndexOfCode(u"Ą");
+        if (cut >= 0)
+            while (Subentries.Count() > cut)
+                Subentries.Delete(Subentries.Count() - 1);
+        DeleteSubentriesInList(u"<=><Ą><91><92><93><94><95><96><391><392><395>");
+    }
+}
+
+} // namespace wf

@@ -1,0 +1,724 @@
+// The dictionary line parser: the line, its subentries, meanings, rections, phrases and user infos, and the
+// writer of user-dictionary lines.
+#include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/entry/line_syntax.h"
+
+#include "dictionary/grammar/article_text.h"
+#include "dictionary/grammar/case_form_mapping.h"
+#include "dictionary/stores/dictionary_entries.h"
+#include "dictionary/grammar/name_qualifiers.h"
+#include "foundation/language/internal_spelling.h"
+#include "foundation/language/language_table.h"
+#include "foundation/product/product_record.h"
+#include "foundation/product/subject_qualifiers.h"
+#include "foundation/text/text_primitives.h"
+
+namespace wf {
+
+const FeatureSet& MeaningFeatureMask() {
+    static const FeatureSet mask = [] {
+        FeatureSet set;
+        for (int member : {1, 2, 237, 238, 239, 240})
+            set.set(size_t(member));
+        return set;
+    }();
+    return mask;
+}
+
+namespace {
+
+// Products whose dictionaries hide the meanings marked "‰".
+bool hidesMarkedMeanings(int productId) {
+    switch (productId) {
+    case 6:
+    case 8:
+    case 11:
+    case 12:
+    case 14:
+    case 15:
+    case 16:
+    case 31:
+    case 32:
+    case 33: return true;
+    default: return productId >= 19 && productId <= 28;
+    }
+}
+
+// The character is one of the set's (sets are a few characters long: a plain loop beats a search call).
+inline bool inSet(QChar ch, QStringView set) {
+    for (QChar member : set)
+        if (member == ch) return true;
+    return false;
+}
+
+// The first index at or after from whose character is in the set; -1 when none.
+qsizetype findCharOfSet(const QString& text, QStringView set, qsizetype from) {
+    if (set.isEmpty()) return -1;
+    for (qsizetype i = from; i < text.size(); ++i)
+        if (inSet(text.at(i), set)) return i;
+    return -1;
+}
+
+// Past the end of the bracket group opened at open: one past its closing bracket, or the end of the text.
+qsizetype groupEnd(const QString& text, qsizetype open) {
+    const qsizetype close = text.indexOf(ClosingBracket(text.at(open)), open + 1);
+    return close < 0 ? text.size() : close + 1;
+}
+
+// The next blank at or after from, or the end of the text.
+qsizetype wordEnd(const QString& text, qsizetype from) {
+    const qsizetype blank = text.indexOf(u' ', from);
+    return blank < 0 ? text.size() : blank;
+}
+
+qsizetype skipBlanks(const QString& text, qsizetype from) {
+    while (from < text.size() && text.at(from) == u' ')
+        ++from;
+    return from;
+}
+
+// Cuts the first group that opens with the marker and runs to the next ")" (or the end); its inner text.
+bool takeUserInfoGroup(QString& text, QStringView marker, QString& inner) {
+    const qsizetype start = text.indexOf(marker);
+    if (start < 0) return false;
+    const qsizetype close = text.indexOf(u')', start + marker.size());
+    const qsizetype end = close < 0 ? text.size() : close + 1;
+    const qsizetype innerEnd = close < 0 ? text.size() : close;
+    inner = text.mid(start + marker.size(), innerEnd - start - marker.size());
+    text.remove(start, end - start);
+    return true;
+}
+
+// A context group with its brackets made round.
+QString roundBrackets(QString group) {
+    for (QChar& ch : group) {
+        if (ch == u'{' || ch == u'[')
+            ch = u'(';
+        else if (ch == u'}' || ch == u']')
+            ch = u')';
+    }
+    return group;
+}
+
+void setSpellingFlags(TTransDictionaryMeaning& meaning, const QString& context, const TLineSyntax& syntax) {
+    if (syntax.TargetLanguage != LanguageGerman) return;
+    if (context == u"(nowa pisownia)")
+        meaning.NewSpelling = true;
+    else if (context == u"(stara pisownia)")
+        meaning.OldSpelling = true;
+}
+
+} // namespace
+
+// ---- User info, rections, phrases ----
+
+void TTransDictionaryRection::Parse(QStringView word, const TLineSyntax& syntax) {
+    *this = TTransDictionaryRection();
+    QString left;
+    QString right;
+    const qsizetype colon = word.indexOf(u':');
+    if (colon < 0) {
+        right = word.toString();
+    } else {
+        left = word.left(colon).toString();
+        right = word.mid(colon + 1).toString();
+    }
+    // Preposition up to the first digit, the case text from it.
+    const auto split = [](const QString& text, QString& preposition, QString& caseText) {
+        qsizetype digit = 0;
+        while (digit < text.size() && !(text.at(digit) >= u'0' && text.at(digit) <= u'9'))
+            ++digit;
+        preposition = text.left(digit);
+        caseText = text.mid(digit);
+    };
+    static constexpr QStringView germanFixedPrepositions =
+        u"<in1><an1><auf1><hinter1><neben1><über1><unter1><vor1><zwischen1><in2><an2><auf2><hinter2><neben2>"
+        u"<über2><unter2><vor2><zwischen2><vor3><über3>";
+    if (syntax.SourceLanguage == LanguageGerman &&
+        IsWordInTagList(left, germanFixedPrepositions, false, false)) {
+        SourcePreposition = left;
+        SourceCaseText.clear();
+    } else {
+        split(left, SourcePreposition, SourceCaseText);
+    }
+    // A Hungarian case suffix written as the preposition becomes the case number.
+    const auto hungarianSuffix = [](QString& preposition, QString& caseText) {
+        const int code = HungarianCaseSuffixCode(preposition);
+        if (code > 0) {
+            preposition.clear();
+            caseText = QString::number(code);
+        }
+    };
+    if (syntax.SourceLanguage == LanguageHungarian) hungarianSuffix(SourcePreposition, SourceCaseText);
+    split(right, TargetPreposition, TargetCaseText);
+    if (syntax.TargetLanguage == LanguageHungarian) hungarianSuffix(TargetPreposition, TargetCaseText);
+    if (syntax.TargetLanguage == LanguagePolish) {
+        if (TargetPreposition == u"zpowodu")
+            TargetPreposition = u"z powodu"_qs;
+        else if (TargetPreposition == u"zestrony")
+            TargetPreposition = u"ze strony"_qs;
+        else if (TargetPreposition == u"natemat")
+            TargetPreposition = u"na temat"_qs;
+        else if (TargetPreposition == u"wkwestii")
+            TargetPreposition = u"w kwestii"_qs;
+    } else if (syntax.TargetLanguage == LanguageEnglish && TargetPreposition == u"outof") {
+        TargetPreposition = u"out of"_qs;
+    }
+    if (syntax.SourceLanguage == LanguageGerman || syntax.TargetLanguage == LanguageGerman) {
+        if (TargetCaseText.endsWith(u"je")) {
+            TargetCaseText.chop(2);
+        } else if (TargetCaseText.endsWith(u'j')) {
+            TargetCaseText.chop(1);
+            JFlag = true;
+        } else if (TargetCaseText.endsWith(u'e')) {
+            TargetCaseText.chop(1);
+            EFlag = true;
+        }
+    }
+    if (TargetCaseText.isEmpty()) TargetCaseText = u"1"_qs;
+}
+
+int TTransDictionaryRections::Add(QStringView text, const TParseDictionary& dictionary) {
+    const int index = TOBWBaseList::Add();
+    if (TTransDictionaryRection* rection = Items(index)) rection->Parse(text, dictionary.LineSyntax());
+    return index;
+}
+
+void TTransDictionaryPhrase::Parse(QStringView text, const TParseDictionary& dictionary) {
+    const TLineSyntax& syntax = dictionary.LineSyntax();
+    *this = TTransDictionaryPhrase();
+    if (text.startsWith(syntax.PhraseSeparator)) text = text.mid(1);
+    Key = dictionary.NormalizeKey(text.toString());
+    const qsizetype separator = text.indexOf(syntax.KeySeparator);
+    QString rest = separator < 0 ? QString() : text.mid(separator + 1).toString();
+    if (!rest.isEmpty() && rest.at(0) != u' ') {
+        const qsizetype end = wordEnd(rest, 0);
+        Code = rest.left(end);
+        rest.remove(0, qMin(end + 1, rest.size()));
+    }
+    if (hidesMarkedMeanings(CurrentProductId())) {
+        const qsizetype mark = rest.indexOf(u" ‰");
+        if (mark >= 0) {
+            rest.remove(mark, 2);
+            const qsizetype commaBefore = rest.lastIndexOf(u',', mark - 1);
+            if (mark > 0 && commaBefore >= 0) {
+                const qsizetype next = rest.indexOf(u',', commaBefore + 1);
+                const qsizetype end = next < 0 ? rest.size() : next;
+                HiddenItem = rest.mid(commaBefore, end - commaBefore);
+                rest.remove(commaBefore, end - commaBefore);
+            } else {
+                const qsizetype next = rest.indexOf(u',');
+                const qsizetype end = next < 0 ? rest.size() : next + 1;
+                HiddenFirstItem = rest.left(end);
+                rest.remove(0, end);
+            }
+        }
+    }
+    if (syntax.TargetInternalSpelling && HasLatinInternalSpelling(syntax.TargetLanguage))
+        rest = TranslitToScriptPart(rest, syntax.TargetNumber, 3, QString(), QString());
+    Text = rest;
+}
+
+int TTransDictionaryPhrases::Add(QStringView text, const TParseDictionary& dictionary) {
+    const int index = TOBWBaseList::Add();
+    if (TTransDictionaryPhrase* phrase = Items(index)) phrase->Parse(text, dictionary);
+    return index;
+}
+
+// ---- Meanings ----
+
+int TTransDictionaryMeanings::Add(const QString& text, bool alternativeA, bool alternativeB, bool marked,
+                                  const TParseDictionary& dictionary, bool keep) {
+    const int index = TOBWBaseList::Add();
+    TTransDictionaryMeaning* meaning = Items(index);
+    if (!meaning) return index;
+    if (!text.isEmpty()) meaning->Parse(text, alternativeA, alternativeB, dictionary);
+    if (marked) meaning->Marked = true;
+    if (!keep) meaning->Hidden = true;
+    return index;
+}
+
+void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool alternativeB,
+                                    const TParseDictionary& dictionary) {
+    const TLineSyntax& syntax = dictionary.LineSyntax();
+    const int productId = CurrentProductId();
+    QString m = text;
+
+    // 1. A fresh meaning with the alternative flags.
+    Clear();
+    AlternativeA = alternativeA;
+    AlternativeB = alternativeB;
+
+    // 2. The user information of a user-dictionary meaning.
+    if (syntax.Kind == 4) {
+        QString inner;
+        if (takeUserInfoGroup(m, u"(ZNACZSUINFO", inner)) UserInfo.Parse(inner);
+    }
+
+    // 3. "(of%)" loses its brackets for an English target.
+    if (syntax.TargetLanguage == LanguageEnglish && m.contains(u'%')) m.replace(u"(of%)"_qs, u"of%"_qs);
+
+    // 4. Alternatives in angle brackets.
+    if (syntax.SourceLanguage != LanguagePolish && syntax.SourceLanguage != LanguageRussian &&
+        m.contains(u'<') && productId != 13) {
+        if (m.contains(u"<µ±")) {
+            const QString alternative = KeepBracketedForms(m, syntax.NoteMarks);
+            if (!alternative.isEmpty() && Owner)
+                Owner->Add(alternative, false, true, false, dictionary, false);
+        } else if (!m.contains(u"<µ")) {
+            const QString alternative = KeepBracketedForms(m, syntax.NoteMarks);
+            if (!alternative.isEmpty() && Owner) {
+                const bool b = m.contains(u'±');
+                Owner->Add(alternative, !b, b, false, dictionary, true);
+            }
+        }
+        DeleteNestedBrackets(m, u"<");
+    }
+
+    // 5. and 6. Hidden for the product, excluded.
+    if (hidesMarkedMeanings(productId)) {
+        const qsizetype mark = m.indexOf(u'‰');
+        if (mark >= 0) {
+            ProductHidden = true;
+            m.remove(mark, 1);
+        }
+    }
+    if (const qsizetype mark = m.contains(u'/') ? m.indexOf(u"///") : -1; mark >= 0) {
+        Excluded = true;
+        m.remove(mark, 3);
+    }
+
+    // 7. Qualifier groups that hold meaning features.
+    if (!syntax.QualifierBrackets.isEmpty()) {
+        qsizetype pos = 0;
+        while ((pos = findCharOfSet(m, syntax.QualifierBrackets, pos)) >= 0) {
+            const qsizetype end = groupEnd(m, pos);
+            FeatureSet features;
+            ParseNameQualifiers(QStringView(m).mid(pos, end - pos), features);
+            if ((features & MeaningFeatureMask()).any()) {
+                Features |= features;
+                m.remove(pos, end - pos);
+                if (Features.test(1))
+                    Hidden = false;
+                else if (Features.test(2))
+                    Hidden = true;
+            } else {
+                pos = end;
+            }
+        }
+    }
+
+    // 8. The words.
+    const bool alternative = alternativeA || alternativeB;
+    const auto isContext = [&](QChar ch) { return inSet(ch, syntax.ContextBrackets); };
+    qsizetype pos = 0;
+    while (pos < m.size()) {
+        pos = skipBlanks(m, pos);
+        if (pos >= m.size()) break;
+        const QChar c = m.at(pos);
+        if (inSet(c, syntax.SkipBrackets) || (alternative && isContext(c))) {
+            m.remove(pos, groupEnd(m, pos) - pos);
+            continue;
+        }
+        if (inSet(c, syntax.SubjectMarks)) {
+            const qsizetype end = wordEnd(m, pos);
+            const QString word = m.mid(pos, end - pos);
+            if (word == u"+" || word == u"++" || word == u"+++") {
+                if (!alternative) Preferred = true;
+            } else {
+                Qualifiers.set(SubjectFieldOfQualifier(productId, syntax.SourceLanguage, word.mid(1)));
+            }
+            pos = end;
+            continue;
+        }
+        if (c == syntax.RectionMark) {
+            const qsizetype end = wordEnd(m, pos);
+            if (end - pos > 1) Rections.Add(QStringView(m).mid(pos + 1, end - pos - 1), dictionary);
+            pos = end;
+            continue;
+        }
+
+        const int slot = AddTranslationSlot();
+        const qsizetype slotStart = pos;
+        // Context before the word.
+        pos = skipBlanks(m, pos);
+        if (pos < m.size() && isContext(m.at(pos))) {
+            const qsizetype end = groupEnd(m, pos);
+            Prefixes[slot] = roundBrackets(m.mid(pos, end - pos));
+            setSpellingFlags(*this, Prefixes[slot], syntax);
+            pos = end;
+        }
+        // The translation word.
+        pos = skipBlanks(m, pos);
+        if (pos < m.size()) {
+            const QChar ch = m.at(pos);
+            if (!isContext(ch) && !inSet(ch, syntax.GrammarOpenChars) && ch != syntax.RectionMark &&
+                !inSet(ch, syntax.NoteMarks) && ch != u'+') {
+                const qsizetype end = wordEnd(m, pos);
+                QString word = m.mid(pos, end - pos);
+                if (findCharOfSet(word, syntax.WordStripChars, 0) >= 0)
+                    word = RemoveCharsOfSet(word, syntax.WordStripChars);
+                if (syntax.TargetLanguage == LanguageGerman && word.endsWith(u'÷'))
+                    word[word.size() - 1] = u'-';
+                Translations[slot] = word;
+                if (slot == 0 && syntax.Kind == 4 && !UserInfo.inflqual.isEmpty())
+                    Notes[slot] = u'*' + UserInfo.inflqual;
+                pos = end;
+            }
+        }
+        // The note.
+        pos = skipBlanks(m, pos);
+        if (pos < m.size() && inSet(m.at(pos), syntax.NoteMarks)) {
+            const qsizetype end = wordEnd(m, pos);
+            // The mark becomes "*"; code strip characters and "ď" go, unless they are note marks themselves.
+            QString note;
+            note.reserve(end - pos);
+            note += u'*';
+            for (qsizetype k = pos + 1; k < end; ++k) {
+                const QChar ch = m.at(k);
+                if (ch == u'ď') NoteD = true;
+                if ((ch == u'ď' || inSet(ch, syntax.CodeStripChars)) && !inSet(ch, syntax.NoteMarks))
+                    continue;
+                note += ch;
+            }
+            Notes[slot] = note;
+            pos = end;
+        }
+        // The grammar text: the bracket group and the rest of its word.
+        pos = skipBlanks(m, pos);
+        if (pos < m.size() && inSet(m.at(pos), syntax.GrammarOpenChars)) {
+            const qsizetype end = wordEnd(m, groupEnd(m, pos));
+            Grammars[slot] = m.mid(pos, end - pos);
+            pos = end;
+        }
+        // Context after the word.
+        pos = skipBlanks(m, pos);
+        if (pos < m.size() && isContext(m.at(pos))) {
+            const qsizetype end = groupEnd(m, pos);
+            Suffixes[slot] = roundBrackets(m.mid(pos, end - pos));
+            setSpellingFlags(*this, Suffixes[slot], syntax);
+            pos = end;
+        }
+        // A word that no step could take (a "+" that is not a subject mark, say) is skipped, so the loop
+        // always moves on.
+        if (pos == slotStart) {
+            DeleteTranslation(slot);
+            pos = wordEnd(m, pos);
+        }
+    }
+
+    // 9. A meaning without subject fields is general.
+    if (Qualifiers.none()) Qualifiers.set(0);
+}
+
+// ---- Subentries ----
+
+void TTransDictionarySubentry::Parse(const QString& text, const QString& defaultCode,
+                                     const TParseDictionary& dictionary) {
+    const TLineSyntax& syntax = dictionary.LineSyntax();
+    const TOBWAppConst& product = CurrentAppConst();
+    Clear();
+    QString s = text;
+    qsizetype lead = 0;
+    while (lead < s.size() && s.at(lead) == u'#')
+        ++lead;
+    s.remove(0, lead);
+
+    // The grammar code.
+    if (!s.isEmpty() && s.at(0) != u' ') {
+        const qsizetype end = wordEnd(s, 0);
+        Code = ExtractCodeCore(QStringView(s).left(end), syntax.SourceNumber, false, syntax.CodeStripChars);
+        if (Code.contains(u'ď')) {
+            DMarked = true;
+            Code.remove(u'ď');
+        }
+        if (!Code.isEmpty() && (inSet(Code.front(), u"†‡/") || inSet(Code.back(), u"†‡/")))
+            Code = TrimChars(Code, u"†‡/");
+        s.remove(0, qMin(end + 1, s.size()));
+    } else if (!s.isEmpty()) {
+        s.remove(0, 1);
+    }
+    Code.remove(syntax.SubentrySeparator);
+
+    // Labels.
+    switch (syntax.SourceLanguage) {
+    case LanguagePolish:
+        if (IsWordInTagList(Code, u"<*R><*r><*‰><*ř><*t><*i><*h><*C><*T><*x><*y><*Ź><*Ę>", false, false)) {
+            Label = Code == u"*R" ? u"*r"_qs : Code;
+            Code = defaultCode;
+        } else if (Code.isEmpty() && !defaultCode.isEmpty()) {
+            Code = defaultCode;
+        }
+        if (Code.contains(u'ř')) RMarked = true;
+        break;
+    case LanguageGerman:
+        if (IsWordInTagList(Code,
+                            u"<*a><*d><*ad><*t><*s><*r><*rr><*R><*i><*h><*o><*v><*g><*ř><*Ş><*µ2><*µ3><*ii>"
+                            u"<*ih><*is>",
+                            false, false)) {
+            Label = Code;
+            Code = defaultCode;
+        } else if (Code.endsWith(u'r', Qt::CaseInsensitive)) {
+            RMarked = true;
+            Label = u"*r"_qs;
+        } else if (Code.isEmpty() && !defaultCode.isEmpty()) {
+            Code = defaultCode;
+        }
+        for (qsizetype at = s.indexOf(u"(sich)"); at >= 0; at = s.indexOf(u"(sich)", at)) {
+            s.remove(at, 6);
+            Reflexive = true;
+        }
+        break;
+    case LanguageEnglish:
+        if (Code != u"Ą") {
+            const qsizetype start = skipBlanks(s, 0);
+            QStringView rest = QStringView(s).mid(start);
+            if (rest.startsWith(u"==%") || rest.startsWith(u"===%")) {
+                const qsizetype end = wordEnd(s, start);
+                Label = s.mid(start, end - start).startsWith(u"===%") ? u"===%"_qs : u"==%"_qs;
+                s.remove(0, qMin(end + 1, s.size()));
+            }
+        }
+        break;
+    default: break;
+    }
+
+    // The user information of a user-dictionary subentry.
+    if (syntax.Kind == 4) {
+        QString inner;
+        if (takeUserInfoGroup(s, u"(PODSUINFO", inner)) UserInfo.Parse(inner);
+    }
+
+    // The meanings, each ended by a meaning separator outside context and grammar groups.
+    qsizetype start = skipBlanks(s, 0);
+    while (start < s.size()) {
+        qsizetype pos = start;
+        for (; pos < s.size(); ++pos) {
+            const QChar ch = s.at(pos);
+            if (inSet(ch, syntax.ContextBrackets) || inSet(ch, syntax.GrammarOpenChars)) {
+                pos = groupEnd(s, pos) - 1; // the search goes on after the group
+                continue;
+            }
+            if (inSet(ch, syntax.MeaningSeparators)) break;
+        }
+        if (pos >= s.size()) pos = -1;
+        const qsizetype end = pos < 0 ? s.size() : pos;
+        const bool marked =
+            !syntax.MarkedEndChars.isEmpty() && end < s.size() && inSet(s.at(end), syntax.MarkedEndChars);
+        QString meaning = s.mid(start, end - start);
+        if (product.TestBuild) {
+            if (product.DefaultPair == 1) {
+                meaning = DeleteBetweenBrackets(meaning, u"{µ", u"}", u"", false, true, true);
+                meaning = DeleteBetweenBrackets(meaning, u"<µ ", u">", u"", false, true, true);
+            }
+            for (QStringView mark : {u"<!!", u"<%%", u"!!>", u"%%>"})
+                meaning.remove(mark.toString());
+            meaning = DeleteBetweenBrackets(meaning, u"<% ", u">", u"", false, true, true);
+            meaning = DeleteBetweenBrackets(meaning, u"<! ", u">", u"", false, true, true);
+        }
+        if (findCharOfSet(meaning, syntax.SkipBrackets, 0) >= 0)
+            DeleteNestedBrackets(meaning, syntax.SkipBrackets);
+        meaning = meaning.trimmed();
+        if (!meaning.isEmpty()) Meanings.Add(meaning, false, false, marked, dictionary, true);
+        start = end + 1;
+        while (start < s.size() && s.at(start).isSpace())
+            ++start;
+    }
+}
+
+// ---- The line ----
+
+void TTransDictionaryEntry::ParseLine(const QString& line, bool parsePhrases,
+                                      const TParseDictionary& dictionary) {
+    const TLineSyntax& syntax = dictionary.LineSyntax();
+
+    // 1. and 2. The headword.
+    Clear();
+    const qsizetype separator = line.indexOf(syntax.KeySeparator);
+    Headword = separator < 0 ? QString() : line.left(separator).trimmed();
+
+    // 3. to 6. Strip, bracket group, tail, native script.
+    if (!syntax.HeadwordStripChars.isEmpty()) {
+        DeleteCharsOfSet(Headword, syntax.HeadwordStripChars);
+        Headword = ReplaceAllText(Headword, u"  ", u" ").trimmed();
+    }
+    if (!syntax.HeadwordBracketChars.isEmpty()) {
+        const qsizetype open = findCharOfSet(Headword, syntax.HeadwordBracketChars, 0);
+        if (open >= 0) {
+            const qsizetype end = groupEnd(Headword, open);
+            HeadwordBracket = Headword.mid(open, end - open);
+            Headword.remove(open, end - open);
+            Headword = Headword.trimmed();
+        }
+    }
+    if (!syntax.HeadwordTailChars.isEmpty()) {
+        const qsizetype tail = findCharOfSet(Headword, syntax.HeadwordTailChars, 0);
+        if (tail >= 0) {
+            HeadwordTail = Headword.mid(tail);
+            Headword = Headword.left(tail).trimmed();
+        }
+    }
+    if (syntax.SourceInternalSpelling && HasLatinInternalSpelling(syntax.SourceLanguage))
+        Headword = TranslitToScriptPart(Headword, syntax.SourceNumber, 3, QString(), QString());
+
+    // 7. to 10. The article, cleaned, cut and in native script.
+    QString article = separator < 0 ? line : line.mid(separator + 1);
+    if (article.contains(u'/')) {
+        article.replace(u" // "_qs, u" "_qs);
+        article.remove(u"/-/"_qs);
+    }
+    if (!syntax.ArticleCutMarker.isEmpty()) {
+        const qsizetype cut = article.indexOf(syntax.ArticleCutMarker);
+        if (cut >= 0) article.truncate(cut);
+    }
+    if (syntax.TargetInternalSpelling && HasLatinInternalSpelling(syntax.TargetLanguage))
+        article = TranslitToScriptPart(article, syntax.TargetNumber, 3, QString(), QString());
+    else if (syntax.SourceInternalSpelling && HasLatinInternalSpelling(syntax.SourceLanguage))
+        article = TranslitToScriptPart(article, syntax.SourceNumber, 4, u": "_qs, u"$"_qs);
+
+    // 11. No priority.
+    if (const qsizetype at = article.indexOf(u"{NOPRIOR}"); at >= 0) {
+        NoPriorityA = NoPriorityB = true;
+        article.remove(at, 9);
+    }
+
+    // 12. and 13. Qualifier groups of the entry, and its visibility.
+    if (!syntax.QualifierBrackets.isEmpty()) {
+        qsizetype pos = 0;
+        while ((pos = findCharOfSet(article, syntax.QualifierBrackets, pos)) >= 0) {
+            const qsizetype end = groupEnd(article, pos);
+            if (syntax.SourceLanguage == LanguagePolish && pos + 1 < article.size() &&
+                article.at(pos) == u'{' &&
+                (article.at(pos + 1) == u'T' || article.at(pos + 1) == u'R' || article.at(pos + 1) == u'V')) {
+                pos = end;
+                continue;
+            }
+            FeatureSet features;
+            ParseNameQualifiers(QStringView(article).mid(pos, end - pos), features);
+            if ((features & MeaningFeatureMask()).none()) {
+                Features |= features;
+                article.remove(pos, end - pos);
+            } else {
+                pos = end;
+            }
+        }
+    }
+    Visible = (Features & syntax.HiddenFeatures).none();
+
+    // 14. The keyword.
+    if (!syntax.KeywordMarker.isEmpty()) {
+        for (qsizetype at = article.indexOf(syntax.KeywordMarker); at >= 0;
+             at = article.indexOf(syntax.KeywordMarker, at)) {
+            article.remove(at, syntax.KeywordMarker.size());
+            const qsizetype end = wordEnd(article, at);
+            Keyword = article.mid(at, end - at);
+            article.remove(at, end - at);
+        }
+    }
+
+    // 15. Phrases.
+    const auto addPhrases = [&](const QString& text, bool cutFromText) -> QString {
+        const qsizetype first = text.indexOf(syntax.PhraseSeparator);
+        if (first < 0) return text;
+        qsizetype start = first;
+        while (start >= 0 && start < text.size()) {
+            const qsizetype next = text.indexOf(syntax.PhraseSeparator, start + 1);
+            const qsizetype end = next < 0 ? text.size() : next;
+            Phrases.Add(QStringView(text).mid(start, end - start), dictionary);
+            start = next;
+        }
+        return cutFromText ? text.left(first) : text;
+    };
+    if (parsePhrases && !syntax.PhraseDictionary) {
+        article = addPhrases(article, true);
+    } else if (parsePhrases) {
+        int found = -1;
+        if (syntax.PhraseDictionary->FindWord(Headword, found))
+            addPhrases(syntax.PhraseDictionary->GetLine(found), false);
+    } else {
+        const qsizetype first = article.indexOf(syntax.PhraseSeparator);
+        if (first >= 0) article.truncate(first);
+    }
+
+    // 16. Polish brace tags.
+    if (syntax.SourceLanguage == LanguagePolish) {
+        qsizetype pos = 0;
+        while ((pos = article.indexOf(u'{', pos)) >= 0) {
+            const qsizetype close = article.indexOf(u'}', pos + 1);
+            if (close < 0) break;
+            const QChar first = pos + 1 < close ? article.at(pos + 1) : QChar();
+            if (first == u'T' || first == u'R' || first == u'V') {
+                BraceTags += article.mid(pos + 1, close - pos - 1);
+                article.remove(pos, close - pos + 1);
+            } else {
+                pos = close + 1;
+            }
+        }
+    }
+
+    // 17. Subentries, with the pending default code of Polish and German articles.
+    const bool defaultCodes =
+        syntax.SourceLanguage == LanguagePolish || syntax.SourceLanguage == LanguageGerman;
+    QString pendingCode;
+    qsizetype pos = 0;
+    while (pos < article.size()) {
+        while (pos < article.size() && article.at(pos) == u'#')
+            ++pos;
+        if (pos >= article.size()) break;
+        qsizetype end = article.indexOf(u'#', pos);
+        if (end < 0) end = article.size();
+        const QStringView segment = QStringView(article).mid(pos, end - pos);
+        pos = end;
+        const QStringView trimmed = segment.trimmed();
+        if (trimmed.isEmpty()) continue;
+        if (defaultCodes && segment.at(0) != u' ' && !trimmed.contains(u' ')) {
+            pendingCode = trimmed.toString();
+            pendingCode.remove(syntax.SubentrySeparator);
+            continue;
+        }
+        Subentries.Add(segment.toString(), pendingCode, dictionary);
+    }
+
+    // 18. Merges of main dictionaries; empty subentries go when others remain.
+    if (syntax.Kind == 0) {
+        ApplyLanguageMerges(syntax);
+        MergeLabelledSubentries(syntax);
+        for (int i = Subentries.Count() - 1; i >= 0 && Subentries.Count() > 1; --i)
+            if (Subentries.Items(i)->Meanings.Count() == 0) Subentries.Delete(i);
+    }
+
+    // 19. Homograph labels: one number per run of equal codes.
+    int counter = 1;
+    for (int i = 0; i < Subentries.Count(); ++i) {
+        TTransDictionarySubentry* subentry = Subentries.Items(i);
+        if (i > 0 && subentry->Code != Subentries.Items(i - 1)->Code) ++counter;
+        subentry->HomographLabel = u'÷' + QString::number(counter);
+    }
+
+    // 20. to 22. Duplicates, features of the first meanings, spelling pairs.
+    if (syntax.Kind == 0 && syntax.CrossReferencesExpanded)
+        for (int i = 0; i < Subentries.Count(); ++i)
+            Subentries.Items(i)->MergeDuplicateMeanings(syntax);
+    for (int i = 0; i < Subentries.Count(); ++i)
+        if (const TTransDictionaryMeaning* first = Subentries.Items(i)->Meanings.Items(0))
+            Features |= first->Features;
+    if (syntax.Kind == 0 && syntax.TargetLanguage == LanguageGerman) PairSpellingVariants();
+}
+
+QString TTransDictionaryEntry::AsLine(const TParseDictionary& dictionary) const {
+    const TLineSyntax& syntax = dictionary.LineSyntax();
+    QString line = Headword + u' ' + syntax.KeySeparator;
+    for (int i = 0; i < Subentries.Count(); ++i) {
+        const TTransDictionarySubentry* subentry = Subentries.Items(i);
+        line += u"##"_qs;
+        line += subentry->Code;
+        line += u" (PODSUINFO "_qs;
+        line += subentry->UserInfo.AsText();
+        line += u" ) "_qs;
+        line += subentry->Meanings.AsText();
+        line += u' ';
+    }
+    return line;
+}
+
+} // namespace wf

@@ -1,0 +1,169 @@
+#pragma once
+// One meaning of a dictionary subentry: parallel lists of translation slots (translation word, note,
+// context before and after, grammar text), the government of the meaning (rections), its subject fields
+// and features and a row of flags; and the owning lists of meanings and rections.
+
+#include "dictionary/grammar/grammar_codes.h"
+#include "foundation/base/base_list.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+namespace wf {
+
+class TParseDictionary;
+struct TLineSyntax;
+
+// The user-dictionary information of a subentry or meaning.
+class TTransUserDictionaryInfo {
+public:
+    int pos = CategoryNone; // part-of-speech category; 13 means none
+    QString qual;           // grammar code
+    bool forms = false;     // the word has inflected forms
+    QString inflqual;       // inflection qualifier
+
+    void Reset();
+    void Assign(const TTransUserDictionaryInfo& other) { *this = other; }
+    // Reads blank-separated "name:value" pairs ("pos", "qual", "forms", "inflqual"); other names and words
+    // without ":" are skipped; a "pos" that is not a number gives 0.
+    void Parse(QStringView text);
+    // "pos:13 qual:51 forms:-1 inflqual:x"; forms is written 0 or -1.
+    QString AsText() const;
+};
+
+// The government of a meaning: source and target preposition with their case numbers as texts.
+class TTransDictionaryRection {
+public:
+    QString SourcePreposition;
+    QString TargetPreposition;
+    QString SourceCaseText;
+    QString TargetCaseText;
+    bool JFlag = false;
+    bool EFlag = false;
+
+    void Assign(const TTransDictionaryRection& other) { *this = other; }
+    // The case texts as numbers; -1 when a text is not a decimal number.
+    int SourceCase() const;
+    int TargetCase() const;
+    // Reads one rection word (the text after the rection mark).
+    void Parse(QStringView word, const TLineSyntax& syntax);
+};
+
+class TTransDictionaryRections : public TOBWBaseList<TTransDictionaryRection> {
+public:
+    using TOBWBaseList::Add;
+    // Parses one rection word and appends it; its index.
+    int Add(QStringView text, const TParseDictionary& dictionary);
+    // The rection at the index, or null for an index outside the list.
+    TTransDictionaryRection* Items(int index) const { return GetItem(index); }
+};
+
+class TTransDictionaryMeanings;
+
+class TTransDictionaryMeaning {
+public:
+    explicit TTransDictionaryMeaning(TTransDictionaryMeanings* owner = nullptr) : Owner(owner) {}
+    TTransDictionaryMeaning(const TTransDictionaryMeaning&) = delete;
+    TTransDictionaryMeaning& operator=(const TTransDictionaryMeaning&) = delete;
+
+    TTransDictionaryMeanings* Owner; // the list that holds the meaning (not owned)
+    QStringList Translations;
+    QStringList Notes;    // a note begins with "*"
+    QStringList Prefixes; // context text before the word
+    QStringList Suffixes; // context text after the word
+    QStringList Grammars;
+    TTransDictionaryRections Rections;
+    FeatureSet Qualifiers; // subject fields; {0} when the meaning names none
+    bool Preferred = false;
+    bool EnginePreferred = false;
+    bool AlternativeA = false;
+    bool AlternativeB = false;
+    bool Marked = false;
+    bool ProductHidden = false;
+    bool Hidden = false;
+    bool Excluded = false;
+    bool NoteD = false;
+    TTransUserDictionaryInfo UserInfo;
+    bool OldSpelling = false;
+    bool NewSpelling = false;
+    bool SpellingPaired = false;
+    bool HasSpellingPair = false;
+    FeatureSet Features;
+
+    // Number of translation slots.
+    int Count() const { return int(Translations.size()); }
+    // Empties the lists and rections, the sets, every flag except Hidden, and resets the user info.
+    void Clear();
+    // Deep copy of everything but the owner.
+    void Assign(const TTransDictionaryMeaning& other);
+
+    // Appends an empty slot to each of the five lists; the new slot index.
+    int AddTranslationSlot();
+    // Inserts a slot at an index 0..Count with the translation and the note; no change outside that range.
+    void InsertTranslation(int index, const QString& translation, const QString& note);
+    void DeleteTranslation(int index);
+    void SetTranslation(int index, const QString& text);
+    void SetNote(int index, const QString& text);
+
+    // Slot texts; empty for an index outside the slots.
+    QString GetTranslation(int index) const;
+    QString GetNote(int index) const;
+    // The note without its first character when that is "*" or "@".
+    QString GetNoteText(int index) const;
+    QString GetPrefix(int index) const;
+    QString GetSuffix(int index) const;
+    QString GetGrammar(int index) const;
+    QString GetTranslationWithNote(int index) const;
+    QString TranslationsText() const;
+    QString TranslationsWithNotes() const;
+    QString FullTranslations() const;
+    QString ContextText() const;
+    // The writer's form of the meaning (qualifiers, preference, slots, user info).
+    QString AsText() const;
+
+    // Fills the meaning from a meaning text with the alternative flags.
+    void Parse(const QString& text, bool alternativeA, bool alternativeB, const TParseDictionary& dictionary);
+};
+
+class TTransDictionaryMeanings : public TOBWBaseList<TTransDictionaryMeaning> {
+public:
+    using TOBWBaseList::Add;
+    // Creates a meaning, parses the text into it when non-empty, sets Marked when marked and Hidden when
+    // keep is clear; the new index.
+    int Add(const QString& text, bool alternativeA, bool alternativeB, bool marked,
+            const TParseDictionary& dictionary, bool keep);
+    // An empty meaning at an index 0..Count; false otherwise.
+    bool Insert(int index);
+    // Moves the item at from to to (to may be Count); false when either is invalid or they are equal.
+    bool Move(int from, int to);
+    TTransDictionaryMeaning* Items(int index) const { return GetItem(index); }
+    // -1 for an empty list; else the first engine-preferred meaning, else the first preferred one, else 0,
+    // or the meaning right after it when that is an alternative of a kind asked to be skipped.
+    int PreferredIndex(bool skipAlternativeA, bool skipAlternativeB) const;
+    // The meaning texts joined by " ; ", ending with a blank.
+    QString AsText() const;
+
+protected:
+    TTransDictionaryMeaning* CreateItem() override { return new TTransDictionaryMeaning(this); }
+    bool AssignItem(TTransDictionaryMeaning& target, const TTransDictionaryMeaning& source) override {
+        target.Assign(source);
+        return true;
+    }
+};
+
+// Moves an item of an owning list by exchanging neighbours: removed at from and put in at to, or at to-1
+// when to lies after from. Both indexes valid (to may equal Count) and different.
+template <class List>
+bool MoveListItem(List& list, int from, int to) {
+    const int count = list.Count();
+    if (from < 0 || from >= count || to < 0 || to > count || from == to) return false;
+    const int target = to > from ? to - 1 : to;
+    for (int i = from; i < target; ++i)
+        list.Exchange(i, i + 1);
+    for (int i = from; i > target; --i)
+        list.Exchange(i, i - 1);
+    return true;
+}
+
+} // namespace wf

@@ -1,0 +1,260 @@
+#include "dictionary/lookup/reference_dictionary.h"
+
+#include "dictionary/stores/dictionary_kinds.h"
+#include "dictionary/lookup/reference_line.h"
+#include "foundation/text/case_patterns.h"
+#include "foundation/collation/collation.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/letter_classes.h"
+#include "foundation/product/product_record.h"
+#include "foundation/encodings/text_formats.h"
+
+namespace wf {
+
+namespace {
+
+bool startsLower(const QString& text) {
+    return !text.isEmpty() && text.at(0).isLower();
+}
+
+bool startsUpper(const QString& text) {
+    return !text.isEmpty() && text.at(0).isUpper();
+}
+
+bool hasNounClass(const WordClassSet& classes) {
+    for (size_t c = 1; c <= 49; ++c)
+        if (classes.test(c)) return true;
+    return false;
+}
+
+// Kinds whose dictionary objects are not main dictionaries (reference, categories, collocations,
+// sentence archive, words not translated, information, results and notes): their headwords are no base
+// forms.
+bool isMainDictionaryKind(int kind) {
+    switch (kind) {
+    case KindReference:
+    case KindCategories:
+    case KindCommonCategories:
+    case KindCollocations:
+    case 11:
+    case KindSentenceArchive:
+    case KindNotTranslated:
+    case KindSourceInformation:
+    case KindTargetInformation:
+    case 21:
+    case KindResults:
+    case KindNotes:
+    case 25: return false;
+    default: return kind >= 0 && kind < DictionaryKindCount;
+    }
+}
+
+} // namespace
+
+TTransReferenceDictionary::TTransReferenceDictionary(int kind, int scrambleVariant, int sourceLanguage,
+                                                     int targetLanguage, QChar keySeparator)
+    : TTransDictionary(kind, scrambleVariant, sourceLanguage, targetLanguage, keySeparator, QChar(), QChar(),
+                       QChar(), QChar()),
+      References(std::make_unique<TReferences>()) {
+    // The base constructor set the language with its own SetLanguage.
+    TTransReferenceDictionary::SetLanguage(sourceLanguage);
+}
+
+TTransReferenceDictionary::~TTransReferenceDictionary() = default;
+
+void TTransReferenceDictionary::SetLanguage(int languageIndex) {
+    TTransDictionary::SetLanguage(languageIndex);
+    SecondClassSwitch = IsHungarian(languageIndex);
+    if (References) References->SecondClassSwitch = SecondClassSwitch;
+}
+
+const TReference& TTransReferenceDictionary::GetReference(int index) {
+    if (!Store || index < 0 || index >= Count()) return Record;
+    const QString line = Store->GetEntry(index);
+    const qsizetype at = line.indexOf(KeySeparator);
+    Record.WordForm = at < 0 ? line : line.left(at);
+    Record.WordClass = ReferenceClassForLanguage(line, SourceLanguage, KeySeparator);
+    if (RenumberSwitch && Scrambled)
+        Record.WordClass = RenumberGrammarCode(Record.WordClass, CurrentProductId(), quint8(SourceLanguage));
+    Record.SecondClass =
+        SecondClassSwitch ? ReferenceSecondClassForLanguage(line, SourceLanguage, KeySeparator) : 255;
+    Record.BaseForm = ReferenceBaseForm(line, true, false, SecondClassSwitch, KeySeparator);
+    Record.Priority = ReferencePriority(line);
+    return Record;
+}
+
+bool TTransReferenceDictionary::BaseFormInLinkedDictionaries(const QString& text) {
+    if (LinkedDictionaries.isEmpty()) return true;
+    for (TTransDictionary* dictionary : std::as_const(LinkedDictionaries)) {
+        if (!dictionary || dictionary == this || !isMainDictionaryKind(dictionary->Kind)) continue;
+        int index = 0;
+        if (dictionary->FindWord(text, index)) return true;
+    }
+    return false;
+}
+
+bool TTransReferenceDictionary::FindWord(const QString& word, int& index) {
+    TDictFindOptions request;
+    InitFindOptionsEx(word, false, false, false, {}, false, false, request);
+    const bool found = Find(request);
+    index = request.Index;
+    return found;
+}
+
+bool TTransReferenceDictionary::Find(TDictFindOptions& request) {
+    References->Clear();
+    const TDictFindOptions incoming = request;
+    bool found = TTransDictionary::Find(request);
+
+    // A lower-case German word whose hit is a capitalised headword (a noun) is first explained by the
+    // affix rules as an adjective or verb form. A derived result stands alone: the stem's own readings
+    // describe the stem, not the word searched, so they are not appended.
+    if (found && SourceLanguage == LanguageGerman && incoming.DerivedAnalysis && startsLower(incoming.Word) &&
+        !startsLower(request.Word)) {
+        request = incoming;
+        request.PrefixAnalysis = false;
+        if (FindDerived(request)) return true;
+        // The failed analysis may have left the readings of its last candidate.
+        References->Clear();
+        request = incoming;
+        found = TTransDictionary::Find(request);
+    }
+
+    if (found) collectReadings(request);
+    if (References->Count() >= 2) orderReferences(request.Word);
+    if (References->Count() > 0) return true;
+
+    if (request.DerivedAnalysis) {
+        const int savedIndex = CurrentIndex;
+        const QString savedWord = request.Word;
+        if (FindDerived(request)) return true;
+        CurrentIndex = savedIndex;
+        request.Word = savedWord;
+        References->Clear();
+    }
+    return false;
+}
+
+void TTransReferenceDictionary::collectReadings(TDictFindOptions& request) {
+    const int count = Count();
+    const QString key = GetEntryText(request.Index);
+    int i = request.Index;
+    for (; i < count; ++i) {
+        if (CompareForLanguageIdx(GetEntryText(i), key, SourceLanguage, DefaultCompareOptions) != 0) break;
+        const TReference& reference = GetReference(i);
+        if (!LinkedDictionaries.isEmpty() && !BaseFormInLinkedDictionaries(reference.BaseForm)) continue;
+        References->GetItem(References->Add())->Assign(reference);
+    }
+    const bool relaxed = request.CapitalStartAllowed || request.FirstLetterCaseIgnored || request.CaseIgnored;
+    if (References->Count() > 0 || LinkedDictionaries.isEmpty() || !relaxed) return;
+
+    // Every reading of the exact spelling was rejected: the run goes on through the spellings that
+    // differ only by the case the request allows.
+    unsigned options = DefaultCompareOptions;
+    if (request.CapitalStartAllowed || request.FirstLetterCaseIgnored) options |= coLowerFirstCapital;
+    if (request.CaseIgnored) options |= coLowerIfCapital;
+    for (; i < count; ++i) {
+        const QString entryKey = GetEntryText(i);
+        if (CompareForLanguageIdx(key, entryKey, SourceLanguage, options) != 0) break;
+        const TReference& reference = GetReference(i);
+        if (!BaseFormInLinkedDictionaries(reference.BaseForm)) continue;
+        if (References->Count() == 0) request.Word = entryKey;
+        References->GetItem(References->Add())->Assign(reference);
+    }
+}
+
+bool TTransReferenceDictionary::sameWordForm(const QString& a, const QString& b) const {
+    return SameTextIgnoringDiacritics(a, b, SourceLanguage, true, false);
+}
+
+void TTransReferenceDictionary::orderReferences(const QString& word) {
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (int i = 0; i + 1 < References->Count(); ++i) {
+            const TReference* a = References->Items(i);
+            const TReference* b = References->Items(i + 1);
+            const bool swap =
+                a->Priority < b->Priority || (a->Priority == b->Priority && sameWordForm(b->WordForm, word) &&
+                                              !sameWordForm(a->WordForm, word));
+            if (swap) {
+                References->Exchange(i, i + 1);
+                swapped = true;
+            }
+        }
+    }
+}
+
+bool TTransReferenceDictionary::FindInClasses(TDictFindOptions& request, const WordClassSet& classes,
+                                              bool searchDone, int secondClassDelta, int classDelta,
+                                              const QString& classMap, int newSecondClass, int newClass,
+                                              const WordClassSet& secondClasses) {
+    if (!searchDone) {
+        if (SourceLanguage == LanguageGerman) {
+            const bool nouns = hasNounClass(classes);
+            if (nouns && startsLower(request.Word))
+                request.Word = CapitalizeText(request.Word, true);
+            else if (!nouns && startsUpper(request.Word))
+                request.Word = LowerFirstChar(request.Word);
+        }
+        Find(request);
+    }
+    TClassRewrite rewrite;
+    rewrite.Classes = classes;
+    rewrite.SecondClasses = secondClasses;
+    rewrite.SecondClassDelta = secondClassDelta;
+    rewrite.ClassDelta = classDelta;
+    rewrite.ClassMap = classMap;
+    rewrite.NewSecondClass = newSecondClass;
+    rewrite.NewClass = newClass;
+    for (int i = References->Count() - 1; i >= 0; --i) {
+        TReference* reference = References->Items(i);
+        if (!RewriteReadingClass(reference->WordClass, reference->SecondClass, rewrite, SecondClassSwitch))
+            References->Delete(i);
+    }
+    return References->Count() > 0;
+}
+
+bool TTransReferenceDictionary::FindDerived(TDictFindOptions& request) {
+    request.DerivedAnalysis = false;
+    QString surface = request.Word;
+    TAffixAnalysis analysis(*this, SourceLanguage, TargetLanguage);
+    if (KindsOverride) analysis.SetKinds(*KindsOverride);
+    for (int kind = 0; kind < 4; ++kind)
+        if (RulesOverride[size_t(kind)]) analysis.SetRules(kind, *RulesOverride[size_t(kind)]);
+    if (!analysis.TryAffixRules(request)) return false;
+    request.BaseKey = request.Word;
+    if (SourceLanguage != LanguageGerman && (request.FirstLetterCaseIgnored || request.CaseIgnored) &&
+        GetCasePattern(request.BaseKey) == CaseAllSmall && GetCasePattern(surface) != CaseAllSmall)
+        surface = LowerText(surface);
+    request.Word = surface;
+    request.SurfaceWord = surface;
+    return true;
+}
+
+void TTransReferenceDictionary::SetAffixRules(int kind, QList<TSimulatedData> rules) {
+    if (kind >= 0 && kind < 4) RulesOverride[size_t(kind)] = std::move(rules);
+}
+
+void TTransReferenceDictionary::SetAffixKinds(int kinds) {
+    KindsOverride = kinds;
+}
+
+bool TTransReferenceDictionary::SearchReadings(TDictFindOptions& request) {
+    return Find(request);
+}
+
+QList<int> TTransReferenceDictionary::ReadingClasses() const {
+    QList<int> classes;
+    for (int i = 0; i < References->Count(); ++i)
+        classes.append(References->Items(i)->WordClass);
+    return classes;
+}
+
+bool TTransReferenceDictionary::KeepReadingsInClasses(TDictFindOptions& request,
+                                                      const TClassRewrite& rewrite) {
+    return FindInClasses(request, rewrite.Classes, true, rewrite.SecondClassDelta, rewrite.ClassDelta,
+                         rewrite.ClassMap, rewrite.NewSecondClass, rewrite.NewClass, rewrite.SecondClasses);
+}
+
+} // namespace wf

@@ -1,0 +1,439 @@
+#include "dictionary/lookup/trans_dictionary.h"
+
+#include "foundation/text/accent_folding.h"
+#include "foundation/collation/collation.h"
+#include "foundation/language/internal_spelling.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/letter_classes.h"
+#include "foundation/product/product_record.h"
+#include "foundation/text/text_primitives.h"
+
+namespace wf {
+
+namespace {
+
+constexpr QChar HomographMark = u'÷';
+
+bool anyFoldFlag(const std::bitset<16>& flags) {
+    return flags.test(FindFoldHeadwordAccents) || flags.test(FindFoldAccents) || flags.test(FindSharpS) ||
+           flags.test(FindUmlauts);
+}
+
+// The text without the characters before its first letter and after its last letter.
+QString trimToLetters(const QString& text, int languageIndex) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && !IsLetterForLanguage(text[begin], languageIndex))
+        ++begin;
+    while (end > begin && !IsLetterForLanguage(text[end - 1], languageIndex))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+// "?" stands for any one character.
+bool matchesAt(QStringView text, QStringView pattern, qsizetype at) {
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != u'?' && pattern[i] != text[at + i]) return false;
+    }
+    return true;
+}
+
+bool patternMatches(const QString& t, const QString& p, bool wholeWords) {
+    const qsizetype length = p.size();
+    if (p.contains(u'*')) return WildcardMatch(t, p, true, u'?', u'*');
+    if (!p.contains(u'?')) {
+        const qsizetype at = t.indexOf(p);
+        if (at < 0) return false;
+        if (!wholeWords) return true;
+        const bool startOk = at == 0 || t[at - 1] == u' ';
+        const bool endOk = at + length == t.size() || t[at + length] == u' ';
+        return startOk && endOk;
+    }
+    for (qsizetype j = 0; j + length <= t.size(); ++j) {
+        if (wholeWords) {
+            if (j > 0 && t[j - 1] != u' ') return false;
+            if (j + length < t.size() && t[j + length] != u' ') return false;
+        }
+        if (matchesAt(t, p, j)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void InitFindOptions(const QString& word, bool capitalStartAllowed, TDictFindOptions& request) {
+    InitFindOptionsEx(word, capitalStartAllowed, false, false, {}, false, false, request);
+}
+
+void InitFindOptionsEx(const QString& word, bool capitalStartAllowed, bool firstLetterCaseIgnored,
+                       bool caseIgnored, std::bitset<16> requestFlags, bool derivedAnalysis,
+                       bool prefixAnalysis, TDictFindOptions& request) {
+    request.Word = word;
+    request.CapitalStartAllowed = capitalStartAllowed;
+    request.FirstLetterCaseIgnored = firstLetterCaseIgnored;
+    request.CaseIgnored = caseIgnored;
+    request.RequestFlags = requestFlags;
+    request.DerivedAnalysis = derivedAnalysis;
+    request.PrefixAnalysis = prefixAnalysis;
+    request.Suffix.clear();
+    request.SurfaceWord.clear();
+    request.RuleInputWord.clear();
+    request.BaseKey.clear();
+    request.TextBefore.clear();
+    request.TextAfter.clear();
+    request.WordsBefore.clear();
+    request.WordsAfter.clear();
+    request.AppliedRuleKinds.reset();
+    request.Features.reset();
+    request.ResultFlags.reset();
+    request.GenderCode = -1;
+    request.Degree = 0;
+}
+
+TTransDictionary::TTransDictionary(int kind, int scrambleVariant, int sourceLanguage, int targetLanguage,
+                                   QChar keySeparator, QChar subentrySeparator, QChar itemSeparator,
+                                   QChar phraseSeparator, QChar rectionMark, const QString& keywordMarker,
+                                   const QString& headwordTailChars, const QString& headwordBracketChars,
+                                   const QString& grammarOpenChars, const QString& contextBrackets,
+                                   const QString& skipBrackets)
+    : ScrambleVariant(scrambleVariant), Results(std::make_unique<TDictionaryEntriesLocalList>()) {
+    // Texts not given are empty.
+    Kind = kind;
+    KeySeparator = keySeparator;
+    SubentrySeparator = subentrySeparator;
+    ItemSeparator = itemSeparator;
+    PhraseSeparator = phraseSeparator;
+    RectionMark = rectionMark;
+    KeywordMarker = keywordMarker;
+    HeadwordTailChars = headwordTailChars;
+    HeadwordBracketChars = headwordBracketChars;
+    GrammarOpenChars = grammarOpenChars;
+    ContextBrackets = contextBrackets;
+    SkipBrackets = skipBrackets;
+    NoteMarks.clear();
+    MeaningSeparators.clear();
+    SubjectMarks.clear();
+    TTransDictionary::SetLanguage(sourceLanguage);
+    SetTargetLanguage(targetLanguage);
+    Results->SetIdentity(CurrentProductId(), 23, sourceLanguage, targetLanguage);
+    ConfigureStore();
+}
+
+TTransDictionary::~TTransDictionary() {
+    UseSecondaryStore(false);
+}
+
+void TTransDictionary::SetLanguage(int languageIndex) {
+    SourceLanguage = languageIndex;
+    SourceNumber = LanguageIndexToNumber(languageIndex);
+    CompareLanguage = SourceNumber;
+}
+
+void TTransDictionary::SetTargetLanguage(int languageIndex) {
+    TargetLanguage = languageIndex;
+    TargetNumber = LanguageIndexToNumber(languageIndex);
+}
+
+void TTransDictionary::SetStore(TBaseDictionaryEntries* store) {
+    Store = store;
+    ConfigureStore();
+}
+
+void TTransDictionary::ConfigureStore() {
+    const QString separator = KeySeparator.isNull() ? QString() : QString(KeySeparator);
+    const QString cut = HeadwordTailChars + HeadwordBracketChars;
+    auto configure = [&](TBaseDictionaryEntries& store, bool scrambled) {
+        store.SetKeyOptions(CurrentProductId(), scrambled, ScrambleVariant, separator);
+        store.SetKeyNormalization(CompareLanguage, cut, HeadwordStripChars, SourceInternalSpelling);
+    };
+    if (Store && Store != Results.get()) configure(*Store, Scrambled);
+    if (SavedStore) configure(*SavedStore, Scrambled);
+    configure(*Results, false);
+}
+
+int TTransDictionary::Count() const {
+    return Store ? Store->Count() : 0;
+}
+
+QString TTransDictionary::GetEntryText(int index) {
+    if (!Store || index < 0 || index >= Store->Count()) return QString();
+    return Store->GetNormalizedKey(index);
+}
+
+QString TTransDictionary::GetLine(int index) {
+    if (!Store || index < 0 || index >= Store->Count()) return QString();
+    return Store->GetValue(index);
+}
+
+QString TTransDictionary::NormalizeKey(const QString& line) const {
+    const qsizetype at = KeySeparator.isNull() ? -1 : line.indexOf(KeySeparator);
+    if (at < 0) return QString();
+    return NormalizeHeadwordKey(QStringView(line).first(at), HeadwordBracketChars + HeadwordTailChars,
+                                HeadwordStripChars, SourceInternalSpelling, SourceLanguage);
+}
+
+QString TTransDictionary::ValuePart(const QString& line) const {
+    const qsizetype at = KeySeparator.isNull() ? -1 : line.indexOf(KeySeparator);
+    return at < 0 ? line : line.mid(at + 1);
+}
+
+int TTransDictionary::compare(const QString& a, const QString& b, unsigned options) const {
+    return CompareForLanguage(a, b, CompareLanguage, DefaultCompareOptions | options);
+}
+
+unsigned TTransDictionary::foldOptions(const TDictFindOptions& request) const {
+    unsigned options = 0;
+    if (request.RequestFlags.test(FindFoldHeadwordAccents)) options |= coFoldUnderCapital;
+    if (request.RequestFlags.test(FindFoldAccents)) options |= coFoldAccents;
+    if (request.RequestFlags.test(FindSharpS)) options |= coSharpSToSs;
+    if (request.RequestFlags.test(FindUmlauts)) options |= coUmlautToDigraph;
+    return options;
+}
+
+bool TTransDictionary::Find(TDictFindOptions& request) {
+    return findImpl(request, true);
+}
+
+bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
+    bool found = false;
+    request.Index = 0;
+    const int count = Count();
+    if (count <= 0 || request.Word.isEmpty()) return false;
+
+    const QString w0 = request.Word;
+    const qsizetype mark = w0.indexOf(HomographMark, 1);
+    const QString key = mark > 0 ? w0.left(mark) : w0;
+    const QString tail = mark > 0 ? w0.mid(mark) : QString();
+
+    int position = 0;
+    found = Store->FindKey(key, position);
+    CurrentIndex = position;
+
+    if (found) {
+        request.Word = GetEntryText(CurrentIndex);
+        // Russian: a hit that differs from the key only by stress marks gives way to a following entry
+        // spelt exactly as the key.
+        if (CompareLanguage == LanguageIndexToNumber(LanguageRussian) && request.Word != key &&
+            RemoveAccents(request.Word, LanguageRussian) == RemoveAccents(key, LanguageRussian)) {
+            for (int i = CurrentIndex + 1; i < count; ++i) {
+                const QString headword = GetEntryText(i);
+                if (headword == key) {
+                    request.Word = headword;
+                    CurrentIndex = i;
+                    break;
+                }
+                if (compare(key, headword, 0) != 0) break;
+            }
+        }
+    } else {
+        // Relaxed passes, walking from the insertion point only while entries keep comparing in the
+        // right direction. cmp and n carry over from pass to pass.
+        int cmp = 1;
+        int n = CurrentIndex;
+        const bool anyFold = anyFoldFlag(request.RequestFlags);
+        for (int series = 1; series <= 2 && !found; ++series) {
+            if (series == 2 && !anyFold) break;
+            for (int pass = 1; pass <= 3 && !found; ++pass) {
+                const bool runs = (pass == 1 && series == 2) ||
+                                  (pass == 2 && (request.CapitalStartAllowed ||
+                                                 request.FirstLetterCaseIgnored || request.CaseIgnored)) ||
+                                  (pass == 3 && request.CaseIgnored);
+                if (!runs) continue;
+                unsigned options = pass == 2 ? coLowerFirstCapital : pass == 3 ? coLowerIfCapital : 0u;
+                if (series == 2) options |= foldOptions(request);
+                // A key sorting after the last entry starts its walk at the last entry.
+                if (n == count) n = count - 1;
+                if (n >= 0 && n <= count - 1) cmp = compare(key, GetEntryText(n), options);
+                while (n > 0 && cmp < 0) {
+                    const int c = compare(key, GetEntryText(n - 1), options);
+                    cmp = c;
+                    if (c <= 0) --n;
+                }
+                while (n > 0 && cmp == 0 && compare(key, GetEntryText(n - 1), options) == 0)
+                    --n;
+                while (n + 1 < count && cmp > 0) {
+                    const int c = compare(key, GetEntryText(n + 1), options);
+                    cmp = c;
+                    if (c >= 0) ++n;
+                }
+                if (cmp == 0) {
+                    CurrentIndex = n;
+                    request.Word = GetEntryText(n);
+                    request.FirstLetterCaseIgnored = pass == 2 && !request.CapitalStartAllowed;
+                    request.CaseIgnored = pass == 3;
+                    found = true;
+                }
+            }
+        }
+    }
+
+    if (found && !MatchesFoundKey(key, request.Word, 1, request)) {
+        found = false;
+        request.Word = w0;
+        request.FirstLetterCaseIgnored = false;
+        request.CaseIgnored = false;
+    }
+
+    if (!found && umlautRetry && SourceLanguage == LanguageGerman && request.RequestFlags.test(FindUmlauts)) {
+        const int remembered = CurrentIndex;
+        const QString umlauts = DigraphsToUmlauts(key);
+        if (umlauts != key) {
+            request.Word = umlauts;
+            found = findImpl(request, false);
+            if (!found) {
+                request.Word = w0;
+                CurrentIndex = remembered;
+            }
+        }
+    }
+
+    if (found) request.Suffix = tail;
+    request.Index = CurrentIndex;
+    return found;
+}
+
+bool TTransDictionary::FindWord(const QString& word, int& index) {
+    TDictFindOptions request;
+    InitFindOptionsEx(word, false, false, false, {}, false, false, request);
+    const bool found = Find(request);
+    index = request.Index;
+    return found;
+}
+
+bool TTransDictionary::Exists(const QString& word) {
+    int index = 0;
+    return FindWord(word, index);
+}
+
+bool TTransDictionary::MatchesFoundKey(const QString& searched, const QString& foundKey, int stage,
+                                       const TDictFindOptions& request) const {
+    QString s = searched;
+    QString f = foundKey;
+    if (SourceLanguage == LanguageRussian) {
+        s = RemoveAccents(s, LanguageRussian);
+        f = RemoveAccents(f, LanguageRussian, stage == 2);
+    } else if (SourceLanguage == LanguageFrench) {
+        s = ExpandOeLigature(s, LanguageFrench);
+        f = ExpandOeLigature(f, LanguageFrench);
+    }
+
+    bool acceptable = s == f;
+    if (!acceptable && (request.CapitalStartAllowed || request.FirstLetterCaseIgnored))
+        acceptable = LowerFirstChar(s) == f;
+    if (!acceptable && request.CaseIgnored) {
+        if (LowerText(s) == f) {
+            acceptable = true;
+        } else if (GetCasePattern(s) == CaseAllCapitals) {
+            acceptable = CapitalizeText(s, true) == f || TitleCaseText(s, true) == f;
+        }
+    }
+    if (acceptable || stage == 2) return acceptable;
+
+    if (SourceLanguage == LanguageRussian) return MatchesFoundKey(s, f, 2, request);
+    if (SourceLanguage >= LanguageGerman && SourceLanguage <= LanguageSpanish &&
+        anyFoldFlag(request.RequestFlags)) {
+        const QString s2 = RemoveAccents(s, SourceLanguage);
+        const QString f2 = RemoveAccents(f, SourceLanguage);
+        if (s2 != s || f2 != f) return MatchesFoundKey(s2, f2, 2, request);
+    }
+    return false;
+}
+
+bool TTransDictionary::FindNearest(TDictFindOptions& request, int& position) {
+    position = -1;
+    if (Count() <= 0) return false;
+    const bool found = Find(request);
+    position = request.Index;
+    if (found) return true;
+    if (position > 0) --position;
+    FindNextMatch(request, position);
+    return false;
+}
+
+bool TTransDictionary::FindNextMatch(TDictFindOptions& request, int& position) {
+    unsigned options = foldOptions(request);
+    if (request.FirstLetterCaseIgnored || request.CapitalStartAllowed) options |= coLowerFirstCapital;
+    if (request.CaseIgnored) options |= coLowerIfCapital;
+    const int count = Count();
+    if (position < 0 || position >= count) {
+        position = -1;
+        return false;
+    }
+    int e = compare(request.Word, GetEntryText(position), options);
+    while (e > 0) {
+        ++position;
+        if (position >= count) break;
+        e = compare(request.Word, GetEntryText(position), options);
+    }
+    if (position >= count) {
+        position = -1;
+        return false;
+    }
+    const QString headword = GetEntryText(position);
+    if (e == 0) {
+        request.Index = position;
+        request.Word = headword;
+        return true;
+    }
+    const QString& word = request.Word;
+    if (compare(word, headword.left(word.size()), options) != 0) {
+        const bool keepAll = SourceLanguage == LanguageChinese || SourceLanguage == LanguageJapanese ||
+                             SourceLanguage == LanguageArabic;
+        const QString t = keepAll ? word : trimToLetters(word, SourceLanguage);
+        if (!(t != word && compare(t, headword.left(t.size()), options) == 0)) position = -1;
+    }
+    return false;
+}
+
+int TTransDictionary::IndexOfLetter(const QString& letter) {
+    if (Count() <= 0) return -1;
+    if (UpperText(letter) == u"A") return 0;
+    int index = 0;
+    FindWord(letter, index);
+    return index;
+}
+
+int TTransDictionary::FindPattern(const QString& pattern, bool wholeWords, bool caseSensitive) {
+    if (UsingResults) UseSecondaryStore(false);
+    Results->Clear();
+    const QString p = caseSensitive ? pattern : LowerText(pattern);
+    const int count = Count();
+    for (int i = 0; i < count; ++i) {
+        QString t = GetEntryText(i);
+        if (!caseSensitive) t = LowerText(t);
+        if (SourceLanguage == LanguageRussian) t = RemoveAccents(t, LanguageRussian);
+        if (!patternMatches(t, p, wholeWords)) continue;
+        std::lock_guard guard(Lock);
+        Results->Add(Store->GetEntry(i));
+    }
+    return Results->Count();
+}
+
+int TTransDictionary::FindPatternConverted(const QString& pattern, bool wholeWords, bool caseSensitive) {
+    return FindPattern(ScriptToTranslitRuAr(pattern, SourceLanguage), wholeWords, caseSensitive);
+}
+
+void TTransDictionary::UseSecondaryStore(bool on) {
+    CachedIndex = -1;
+    if (on) {
+        if (UsingResults) return;
+        UsingResults = true;
+        SavedStore = Store;
+        Store = Results.get();
+    } else {
+        UsingResults = false;
+        if (SavedStore) {
+            Store = SavedStore;
+            SavedStore = nullptr;
+        }
+    }
+}
+
+void TTransDictionary::TrimResults(int n) {
+    if (n < 0) return;
+    std::lock_guard guard(Lock);
+    for (int i = 0; i <= n && Results->Count() > 0; ++i)
+        Results->Delete(Results->Count() - 1);
+}
+
+} // namespace wf

@@ -1,0 +1,324 @@
+#include "dictionary/rules/affix_analysis.h"
+
+#include "foundation/text/case_patterns.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/text_lists.h"
+#include "foundation/language/word_form_helpers.h"
+
+namespace wf {
+
+namespace {
+
+// The request flags a rule needs; bit 0 has its own meaning for prefix rules.
+bool hasRequiredFlags(const TSimulatedData& rule, const TDictFindOptions& request) {
+    std::bitset<16> required = rule.RequiredFlags;
+    required.reset(0);
+    return (required & ~request.RequestFlags).none();
+}
+
+bool startsLower(const QString& text) {
+    return !text.isEmpty() && text.at(0).isLower();
+}
+
+bool startsUpper(const QString& text) {
+    return !text.isEmpty() && text.at(0).isUpper();
+}
+
+// The word without the first item of the comma list that ends it (ignoring case); false when none does.
+bool cutAnySuffix(const QString& word, const QString& list, QString& stem) {
+    for (QStringView item : QStringView(list).split(u',')) {
+        if (!item.isEmpty() && word.endsWith(item, Qt::CaseInsensitive)) {
+            stem = word.left(word.size() - item.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool cutAnyPrefix(const QString& word, const QString& list, QString& stem) {
+    for (QStringView item : QStringView(list).split(u',')) {
+        if (!item.isEmpty() && word.startsWith(item, Qt::CaseInsensitive)) {
+            stem = word.mid(item.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+// The stem a suffix rule cuts from the word; empty when the rule does not fit.
+QString cutSuffixStem(const QString& word, const TSimulatedData& rule) {
+    QString stem;
+    if (!rule.EndingRules.isEmpty()) {
+        if (!ApplySuffixRules(word, rule.EndingRules, stem, false)) return {};
+    } else if (!rule.AffixList.isEmpty()) {
+        if (!cutAnySuffix(word, rule.AffixList, stem)) return {};
+    } else if (!rule.Affix.isEmpty() && word.endsWith(rule.Affix, Qt::CaseInsensitive)) {
+        stem = word.left(word.size() - rule.Affix.size());
+    }
+    return stem;
+}
+
+QString cutPrefixStem(const QString& word, const TSimulatedData& rule) {
+    QString stem;
+    if (!rule.EndingRules.isEmpty()) {
+        if (!ApplyPrefixRules(word, rule.EndingRules, stem, false)) return {};
+    } else if (!rule.AffixList.isEmpty()) {
+        if (!cutAnyPrefix(word, rule.AffixList, stem)) return {};
+    } else if (!rule.Affix.isEmpty() && word.startsWith(rule.Affix, Qt::CaseInsensitive)) {
+        stem = word.mid(rule.Affix.size());
+    }
+    return stem;
+}
+
+WordClassSet classSet(std::initializer_list<std::pair<int, int>> ranges) {
+    WordClassSet set;
+    for (const auto& [low, high] : ranges)
+        for (int c = low; c <= high; ++c)
+            set.set(size_t(c));
+    return set;
+}
+
+} // namespace
+
+TClassRewrite ClassRewriteOf(const TSimulatedData& rule) {
+    TClassRewrite rewrite;
+    rewrite.Classes = rule.BaseClasses;
+    rewrite.SecondClasses = rule.BaseSecondClasses;
+    rewrite.SecondClassDelta = rule.SecondClassDelta;
+    rewrite.ClassDelta = rule.ClassDelta;
+    rewrite.ClassMap = rule.ClassMap;
+    rewrite.NewSecondClass = rule.NewSecondClass;
+    rewrite.NewClass = rule.NewClass;
+    return rewrite;
+}
+
+bool RewriteReadingClass(int& wordClass, int& secondClass, const TClassRewrite& rewrite,
+                         bool secondClassSwitch) {
+    if (wordClass < 0 || wordClass > 255 || !rewrite.Classes.test(size_t(wordClass))) return false;
+    if (secondClassSwitch &&
+        (secondClass < 0 || secondClass > 255 || !rewrite.SecondClasses.test(size_t(secondClass))))
+        return false;
+    QString mapped;
+    if (rewrite.NewClass >= 1)
+        wordClass = rewrite.NewClass;
+    else if (rewrite.ClassDelta != 0)
+        wordClass += rewrite.ClassDelta;
+    else if (!rewrite.ClassMap.isEmpty() &&
+             LookupPairValue(QString::number(wordClass), rewrite.ClassMap, mapped, true))
+        wordClass = mapped.toInt();
+    if (secondClassSwitch) {
+        if (rewrite.NewSecondClass >= 1)
+            secondClass = rewrite.NewSecondClass;
+        else if (rewrite.SecondClassDelta != 0)
+            secondClass += rewrite.SecondClassDelta;
+    }
+    return true;
+}
+
+bool EnglishPluralClassChoice(const QList<int>& readingClasses, TClassRewrite& rewrite) {
+    static const WordClassSet verbs =
+        classSet({{4, 6}, {9, 9}, {13, 14}, {23, 24}, {26, 26}, {31, 31}, {35, 35}, {56, 57}});
+    static const WordClassSet nouns = classSet({{1, 14}, {16, 16}});
+    bool verb = false;
+    bool noun = false;
+    for (int c : readingClasses) {
+        if (c < 0 || c > 255) continue;
+        verb = verb || verbs.test(size_t(c));
+        noun = noun || nouns.test(size_t(c));
+    }
+    rewrite = TClassRewrite();
+    rewrite.SecondClasses.set();
+    if (verb && noun) {
+        rewrite.Classes = verbs | nouns;
+        rewrite.NewClass = 17;
+    } else if (verb) {
+        rewrite.Classes = verbs;
+        rewrite.NewClass = 32;
+    } else if (noun) {
+        rewrite.Classes = nouns;
+        rewrite.NewClass = 15;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool SuffixRuleApplies(int language, int /*partner*/, const QString& stem, const TDictFindOptions& request,
+                       const TSimulatedData& rule) {
+    if (!hasRequiredFlags(rule, request)) return false;
+    const auto& needs = rule.RequiredFlags;
+    if (language == LanguageGerman && needs.test(9) && stem.endsWith(u'e') &&
+        rule.RestoreText.startsWith(u'e'))
+        return false;
+    if (language == LanguageItalian && needs.test(14)) {
+        int vowels = 0;
+        for (QChar c : stem)
+            if (QStringView(u"aeiouyàèéìòóùAEIOUYÀÈÉÌÒÓÙ").contains(c)) ++vowels;
+        if (vowels < 2) return false;
+    }
+    if (language == LanguagePolish) {
+        const bool caseOk = request.CapitalStartAllowed || startsLower(stem);
+        if (needs.test(3)) return CountSyllables(stem, LanguagePolish) >= 1 && caseOk;
+        if (needs.test(4))
+            return !stem.isEmpty() && QStringView(u"aąeęioóuyAĄEĘIOÓUY").contains(stem.back()) &&
+                   stem.size() > 1 && caseOk;
+    }
+    return true;
+}
+
+bool PrefixRuleApplies(int language, int /*partner*/, const QString& word, const TDictFindOptions& request,
+                       const TSimulatedData& rule, const QString& stem) {
+    if (!hasRequiredFlags(rule, request)) return false;
+    if (rule.RequiredFlags.test(0) && startsUpper(word)) return false;
+    if (language == LanguageEnglish && rule.Affix == u"in" && !stem.isEmpty() &&
+        QStringView(u"pbmPBM").contains(stem.at(0)))
+        return false;
+    return true;
+}
+
+void ApplyRuleOutputs(int partner, int kind, const TSimulatedData& rule, TDictFindOptions& request) {
+    if (rule.GenderCode >= 0) request.GenderCode = rule.GenderCode;
+    if (rule.Degree > 0) request.Degree = rule.Degree;
+    if (partner >= 0 && partner < LanguageCount) {
+        const size_t p = size_t(partner);
+        request.TextBefore += rule.TextBefore[p];
+        request.TextAfter += rule.TextAfter[p];
+        request.WordsBefore += rule.WordsBefore[p];
+        request.WordsAfter += rule.WordsAfter[p];
+    }
+    if (rule.AddedFeatures.any()) request.Features |= rule.AddedFeatures;
+    if (rule.AddedFlags.any()) request.ResultFlags |= rule.AddedFlags;
+    if (kind >= 0 && kind < 8) request.AppliedRuleKinds.set(size_t(kind));
+}
+
+TAffixAnalysis::TAffixAnalysis(TAffixSearch& search, int language, int partner)
+    : Search(search), Language(language), Partner(partner) {}
+
+void TAffixAnalysis::SetRules(int kind, QList<TSimulatedData> rules) {
+    if (kind >= 0 && kind < 4) RulesOverride[size_t(kind)] = std::move(rules);
+}
+
+void TAffixAnalysis::SetKinds(int kinds) {
+    KindsOverride = kinds;
+}
+
+int TAffixAnalysis::Kinds() const {
+    return KindsOverride ? *KindsOverride : AffixRuleKinds(Language, Partner);
+}
+
+int TAffixAnalysis::RuleCount(int kind) const {
+    if (kind >= 0 && kind < 4 && RulesOverride[size_t(kind)]) return int(RulesOverride[size_t(kind)]->size());
+    return AffixRuleCount(Language, Partner, kind);
+}
+
+TSimulatedData TAffixAnalysis::Rule(int kind, int i) const {
+    if (kind >= 0 && kind < 4 && RulesOverride[size_t(kind)]) {
+        const QList<TSimulatedData>& rules = *RulesOverride[size_t(kind)];
+        return i >= 1 && i <= rules.size() ? rules.at(i - 1) : TSimulatedData();
+    }
+    return GetAffixRule(Language, Partner, kind, i);
+}
+
+bool TAffixAnalysis::TryAffixRules(TDictFindOptions& request) {
+    const QString& word = request.Word;
+    if (Language == LanguageGerman && startsUpper(word) &&
+        (word.endsWith(u"haft") || word.endsWith(u"same") || word.endsWith(u"samen")) &&
+        !word.endsWith(u"schaft"))
+        return false;
+    int pattern = GetCasePattern(word);
+    if (pattern == CaseMixed) {
+        for (QStringView prefix : {u"re-", u"post-", u"non-", u"pre-", u"pan-"}) {
+            if (word.startsWith(prefix, Qt::CaseInsensitive)) {
+                pattern = GetCasePattern(QStringView(word).mid(prefix.size()));
+                break;
+            }
+        }
+    }
+    if (pattern == CaseMixed || word.size() < 2) return false;
+    const int kinds = Kinds();
+    for (int kind : {AffixKindDegree, AffixKindEnding, AffixKindSuffix, AffixKindPrefix}) {
+        if (!(kinds & (1 << kind))) continue;
+        TDictFindOptions attempt = request;
+        const bool found = kind == AffixKindPrefix ? TryPrefixRules(attempt) : TrySuffixRules(kind, attempt);
+        if (found) {
+            request = attempt;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TAffixAnalysis::searchCandidate(int kind, const TSimulatedData& rule, TDictFindOptions& working) {
+    bool found = Search.SearchReadings(working);
+    if (!found && kind == AffixKindDegree)
+        found = TrySuffixRules(AffixKindEnding, working);
+    else if (!found && kind == AffixKindEnding)
+        found = TrySuffixRules(AffixKindSuffix, working);
+    if (!found) return false;
+    if (rule.VariantFlags & VariantEnglishPlural) {
+        TClassRewrite plural;
+        return EnglishPluralClassChoice(Search.ReadingClasses(), plural) &&
+               Search.KeepReadingsInClasses(working, plural);
+    }
+    return Search.KeepReadingsInClasses(working, ClassRewriteOf(rule));
+}
+
+bool TAffixAnalysis::TrySuffixRules(int kind, TDictFindOptions& request) {
+    request.DerivedAnalysis = false;
+    const QString word = request.Word;
+    const int pattern = GetCasePattern(word);
+    const int count = RuleCount(kind);
+    for (int i = 1; i <= count; ++i) {
+        const TSimulatedData rule = Rule(kind, i);
+        QString stem = cutSuffixStem(word, rule);
+        if (stem.isEmpty()) continue;
+        if (!SuffixRuleApplies(Language, Partner, stem, request, rule)) continue;
+        stem += pattern == CaseAllCapitals ? rule.RestoreText.toUpper() : rule.RestoreText;
+        AdjustGermanStemCase(Language, Partner, stem, rule);
+        for (const QString& candidate : StemCandidates(stem, rule.VariantFlags)) {
+            TDictFindOptions working = request;
+            working.Word = candidate;
+            if (!searchCandidate(kind, rule, working)) continue;
+            working.RuleInputWord = word;
+            request = working;
+            ApplyRuleOutputs(Partner, kind, rule, request);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TAffixAnalysis::TryPrefixRules(TDictFindOptions& request) {
+    if (!request.PrefixAnalysis) return false;
+    request.DerivedAnalysis = false;
+    const QString word = request.Word;
+    const int pattern = GetCasePattern(word);
+    const int count = RuleCount(AffixKindPrefix);
+    for (int i = 1; i <= count; ++i) {
+        const TSimulatedData rule = Rule(AffixKindPrefix, i);
+        QString stem = cutPrefixStem(word, rule);
+        if (stem.isEmpty()) continue;
+        if (!PrefixRuleApplies(Language, Partner, word, request, rule, stem)) continue;
+        QString restore = rule.RestoreText;
+        if (pattern != CaseAllSmall) {
+            if (!restore.isEmpty())
+                restore = ApplyCasePattern(restore, pattern, true);
+            else if (pattern != CaseAllCapitals)
+                stem = ApplyCasePattern(stem, pattern, true);
+        }
+        TDictFindOptions working = request;
+        working.Word = restore + stem;
+        bool found = Search.SearchReadings(working);
+        if (!found && RuleCount(AffixKindDegree) > 0) found = TrySuffixRules(AffixKindDegree, working);
+        if (!found && RuleCount(AffixKindEnding) > 0) found = TrySuffixRules(AffixKindEnding, working);
+        if (!found) found = TrySuffixRules(AffixKindSuffix, working);
+        if (!found || !Search.KeepReadingsInClasses(working, ClassRewriteOf(rule))) continue;
+        working.RuleInputWord = word;
+        request = working;
+        ApplyRuleOutputs(Partner, AffixKindPrefix, rule, request);
+        return true;
+    }
+    return false;
+}
+
+} // namespace wf

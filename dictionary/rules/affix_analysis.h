@@ -1,0 +1,98 @@
+#pragma once
+
+// The affix analysis of the reference dictionary: a word that the dictionary does not hold is cut by the
+// affix rules of its language (degree, ending, suffix and prefix rules, in that order), the stem
+// candidates are searched, and the first candidate whose readings have the classes the rule accepts
+// gives the readings of the derived word, with the class, gender, degree, features, flags and rendering
+// texts the rule adds.
+//
+// The analysis works on the dictionary through TAffixSearch: the dictionary's own search (with derived
+// analysis off) and its list of readings, which the rules narrow and re-class.
+
+#include "dictionary/rules/affix_rules.h"
+#include "dictionary/lookup/trans_dictionary.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace wf {
+
+// The class test and class changes of one rule (the arguments of FindInClasses after the search).
+struct TClassRewrite {
+    WordClassSet Classes;
+    WordClassSet SecondClasses;
+    int SecondClassDelta = 0;
+    int ClassDelta = 0;
+    QString ClassMap;
+    int NewSecondClass = 0;
+    int NewClass = 0;
+};
+
+// The class test and changes a rule makes on the readings of its stem.
+TClassRewrite ClassRewriteOf(const TSimulatedData& rule);
+
+// One reading's classes against a rewrite: false when the reading is dropped (class not in Classes, a
+// class outside 0-255, or with the second-class switch a second class not in SecondClasses); otherwise
+// the classes are rewritten: class := NewClass when >= 1, else + ClassDelta when not 0, else the ClassMap
+// value for the class in decimal; second class := NewSecondClass when >= 1, else + SecondClassDelta.
+bool RewriteReadingClass(int& wordClass, int& secondClass, const TClassRewrite& rewrite,
+                         bool secondClassSwitch);
+
+// The English plural class check over the classes of a stem's readings: verb and noun readings -> keep
+// both, class 17; verb readings -> class 32; noun readings -> class 15; none -> false.
+bool EnglishPluralClassChoice(const QList<int>& readingClasses, TClassRewrite& rewrite);
+
+// What the analysis needs of the dictionary.
+class TAffixSearch {
+public:
+    virtual ~TAffixSearch() = default;
+    // The dictionary's search for request.Word (derived analysis is off in the request): true when
+    // readings were collected.
+    virtual bool SearchReadings(TDictFindOptions& request) = 0;
+    // The classes of the readings the last search collected, in order.
+    virtual QList<int> ReadingClasses() const = 0;
+    // Narrows and re-classes the readings (RewriteReadingClass on each); true when any is left.
+    virtual bool KeepReadingsInClasses(TDictFindOptions& request, const TClassRewrite& rewrite) = 0;
+};
+
+// The rule conditions on the request flags and the stem.
+bool SuffixRuleApplies(int language, int partner, const QString& stem, const TDictFindOptions& request,
+                       const TSimulatedData& rule);
+bool PrefixRuleApplies(int language, int partner, const QString& word, const TDictFindOptions& request,
+                       const TSimulatedData& rule, const QString& stem);
+// Adds the rule's gender, degree, rendering texts of the partner language, features, flags and kind to
+// the request.
+void ApplyRuleOutputs(int partner, int kind, const TSimulatedData& rule, TDictFindOptions& request);
+
+// The rule walk for one dictionary language and partner.
+class TAffixAnalysis {
+public:
+    TAffixAnalysis(TAffixSearch& search, int language, int partner);
+
+    // Replaces the compiled-in table of a kind by the given rules (for a dictionary with rules of its own).
+    void SetRules(int kind, QList<TSimulatedData> rules);
+    // The kinds tried (AffixRuleKinds unless set).
+    void SetKinds(int kinds);
+    int Kinds() const;
+    int RuleCount(int kind) const;
+    TSimulatedData Rule(int kind, int i) const;
+
+    // The whole analysis (refusals, then each kind in the order degree, ending, suffix, prefix).
+    bool TryAffixRules(TDictFindOptions& request);
+    bool TrySuffixRules(int kind, TDictFindOptions& request);
+    bool TryPrefixRules(TDictFindOptions& request);
+
+private:
+    bool searchCandidate(int kind, const TSimulatedData& rule, TDictFindOptions& working);
+
+    TAffixSearch& Search;
+    int Language;
+    int Partner;
+    std::optional<int> KindsOverride;
+    std::array<std::optional<QList<TSimulatedData>>, 4> RulesOverride;
+};
+
+} // namespace wf

@@ -1,0 +1,140 @@
+#include "dictionary/stores/dictionary_entries.h"
+
+#include "dictionary/stores/dictionary_kinds.h"
+#include "foundation/collation/collation.h"
+#include "foundation/language/internal_spelling.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/text_match.h"
+#include "foundation/text/text_primitives.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <exception>
+
+namespace wf {
+
+bool HasLatinInternalSpelling(int languageIndex) {
+    return languageIndex == LanguageFrench || languageIndex == LanguageItalian ||
+           languageIndex == LanguageSwedish || languageIndex == LanguageTurkish;
+}
+
+QString NormalizeHeadwordKey(QStringView text, QStringView cutDelimiters, QStringView stripChars,
+                             bool transliterate, int languageIndex) {
+    QStringView key = textmatch::trimmed(text);
+    for (qsizetype i = 0; i < key.size() && !cutDelimiters.isEmpty(); ++i) {
+        if (cutDelimiters.contains(key[i])) {
+            key = textmatch::trimmed(key.first(i));
+            break;
+        }
+    }
+    // The key is trimmed, so without a strip character and without a double space collapsing changes
+    // nothing and the copy is saved (FindKey normalises a key at every step of its search).
+    QString result;
+    if (!stripChars.isEmpty() && (ContainsCharOfSet(key, stripChars) || key.contains(u"  ")))
+        result = CollapseSpaces(RemoveCharsOfSet(key, stripChars));
+    else
+        result = key.toString();
+    if (transliterate && HasLatinInternalSpelling(languageIndex))
+        result = TranslitToScriptIdx(result, languageIndex);
+    return result;
+}
+
+void TBaseDictionaryEntries::SetKeyOptions(int productId, bool scrambled, int variant,
+                                           const QString& separator) {
+    ProductId = productId;
+    Scrambled = scrambled;
+    ScrambleVariant = variant;
+    Separator = separator;
+    SeparatorLength = static_cast<int>(separator.size());
+}
+
+void TBaseDictionaryEntries::SetKeyNormalization(int compareLanguage, const QString& cutDelimiters,
+                                                 const QString& stripChars, bool transliterate) {
+    CompareLanguage = compareLanguage;
+    CutDelimiters = cutDelimiters;
+    StripChars = stripChars;
+    Transliterate = transliterate;
+}
+
+void TBaseDictionaryEntries::SetIdentity(int productId, int kind, int firstLanguage, int secondLanguage) {
+    Kind = kind;
+    FirstLanguage = firstLanguage;
+    SecondLanguage = secondLanguage;
+    FirstLanguageNumber = LanguageIndexToNumber(firstLanguage);
+    Identity = BuildStoreId(productId, kind, firstLanguage, secondLanguage);
+}
+
+QString TBaseDictionaryEntries::NormalizeKey(const QString& text, bool keepWhole) const {
+    return NormalizeHeadwordKey(text, keepWhole ? QStringView() : QStringView(CutDelimiters), StripChars,
+                                Transliterate, FirstLanguage);
+}
+
+QString TBaseDictionaryEntries::GetNormalizedKey(int index) {
+    return NormalizeKey(GetKey(index), false);
+}
+
+bool TBaseDictionaryEntries::FindKey(const QString& text, int& position) {
+    // One lock for the whole search (each read below takes it again, cheaply).
+    std::lock_guard guard(Lock);
+    const int count = Count();
+    position = 0;
+    if (count <= 0) return false;
+    int lo = 0;
+    int hi = count - 1;
+    while (true) {
+        const int mid = lo + (hi - lo) / 2;
+        position = mid;
+        const int c = CompareForLanguage(text, GetNormalizedKey(mid), CompareLanguage, DefaultCompareOptions);
+        if (c == 0) break;
+        if (lo >= hi) {
+            position = (lo == hi && c > 0) ? lo + 1 : lo;
+            return false;
+        }
+        if (c < 0)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    while (position > 0 && CompareForLanguage(text, GetNormalizedKey(position - 1), CompareLanguage,
+                                              DefaultCompareOptions) == 0)
+        --position;
+    return true;
+}
+
+bool TBaseDictionaryEntriesLocal::Open(const QString& fileName, bool onlyIfNewer, bool inMemory) {
+    std::lock_guard guard(Lock);
+    FileName = fileName;
+    try {
+        const QFileInfo info(fileName);
+        if (!info.exists() || !info.isFile()) return false;
+        const QDateTime age = info.lastModified();
+        if (Count() > 0 && onlyIfNewer && FileAge.isValid() && age <= FileAge) return true;
+        if (!LoadFromFile(fileName, inMemory)) return false;
+        FileAge = age;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TBaseDictionaryEntriesLocal::Save(const QString& fileName, bool skipWhenEmpty) {
+    std::lock_guard guard(Lock);
+    if (skipWhenEmpty && Count() == 0) return true;
+    try {
+        if (!SaveToFile(fileName)) return false;
+        FileAge = QFileInfo(fileName).lastModified();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool TBaseDictionaryEntriesLocal::DeleteFile(const QString& fileName) {
+    std::lock_guard guard(Lock);
+    QFile file(fileName);
+    if (!file.exists()) return false;
+    return file.remove();
+}
+
+} // namespace wf

@@ -1,0 +1,115 @@
+#include "dictionary/stores/dictionary_entries_local_list.h"
+
+#include "foundation/io/byte_scrambler.h"
+#include "foundation/encodings/encodings.h"
+#include "foundation/io/file_routines.h"
+#include "foundation/language/language_table.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace wf {
+
+namespace {
+
+// Scrambled bytes become text through the Western code page (windows-1252), whatever the machine's
+// locale, so a file reads the same everywhere; the mapping takes every byte value there and back.
+constexpr int ScrambledLineCodePage = LanguageEnglish;
+
+} // namespace
+
+QString TDictionaryEntriesLocalList::EncodeLine(const QString& text) const {
+    if (!Scrambled) return text;
+    return CodePageBytesToString(GlobalKod.EncodeString(text, ProductId, ScrambleVariant, false),
+                                 ScrambledLineCodePage, false);
+}
+
+QString TDictionaryEntriesLocalList::DecodeLine(const QString& line) const {
+    if (!Scrambled) return line;
+    return GlobalKod.DecodeString(StringToCodePageBytes(line, ScrambledLineCodePage), ProductId,
+                                  ScrambleVariant, false);
+}
+
+QString TDictionaryEntriesLocalList::GetEntry(int index) {
+    std::lock_guard guard(Lock);
+    if (index < 0 || index >= List.size()) return QString();
+    return DecodeLine(List.at(index));
+}
+
+void TDictionaryEntriesLocalList::SetEntry(int index, const QString& text) {
+    std::lock_guard guard(Lock);
+    if (index < 0 || index >= List.size()) return;
+    List[index] = EncodeLine(text);
+}
+
+QString TDictionaryEntriesLocalList::GetKey(int index) {
+    const QString entry = GetEntry(index);
+    const qsizetype at = Separator.isEmpty() ? -1 : entry.indexOf(Separator);
+    return at < 0 ? QString() : entry.left(at);
+}
+
+QString TDictionaryEntriesLocalList::GetValue(int index) {
+    const QString entry = GetEntry(index);
+    const qsizetype at = Separator.isEmpty() ? -1 : entry.indexOf(Separator);
+    return at < 0 ? entry : entry.mid(at + Separator.size());
+}
+
+int TDictionaryEntriesLocalList::Count() {
+    std::lock_guard guard(Lock);
+    return static_cast<int>(List.size());
+}
+
+int TDictionaryEntriesLocalList::Add(const QString& text) {
+    std::lock_guard guard(Lock);
+    List.append(EncodeLine(text));
+    return static_cast<int>(List.size() - 1);
+}
+
+void TDictionaryEntriesLocalList::Delete(int index) {
+    std::lock_guard guard(Lock);
+    if (index < 0 || index >= List.size()) return;
+    List.removeAt(index);
+}
+
+void TDictionaryEntriesLocalList::Insert(int index, const QString& text) {
+    std::lock_guard guard(Lock);
+    if (index < 0 || index > List.size()) return;
+    List.insert(index, EncodeLine(text));
+}
+
+void TDictionaryEntriesLocalList::Clear() {
+    std::lock_guard guard(Lock);
+    List.clear();
+}
+
+bool TDictionaryEntriesLocalList::LoadFromFile(const QString& fileName, bool /*inMemory*/) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return false;
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    QStringList lines = SplitTextLines(QString::fromUtf8(bytes));
+    std::lock_guard guard(Lock);
+    List = std::move(lines);
+    return true;
+}
+
+bool TDictionaryEntriesLocalList::SaveToFile(const QString& fileName) {
+    QByteArray bytes("\xEF\xBB\xBF");
+    {
+        std::lock_guard guard(Lock);
+        for (const QString& line : List) {
+            bytes += line.toUtf8();
+            bytes += "\r\n";
+        }
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace wf

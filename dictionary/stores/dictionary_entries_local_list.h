@@ -1,0 +1,45 @@
+#pragma once
+
+// The text store: every line of a UTF-8 text file in an editable list. It keeps the user's own files
+// (user dictionary, sentence archive, words not translated, notes) and, in a build without indexed
+// stores, every other kind.
+//
+// File: UTF-8 with a byte-order mark, one stored line per entry, each ended by CR LF; reading accepts the
+// file with or without the mark and CR, LF or CR LF between lines. A stored line is the entry itself or,
+// when the store is Scrambled, the scrambled bytes of the entry one character per byte. Lines stay
+// encoded in memory: GetEntry decodes, Add, Insert and SetEntry encode.
+
+#include "dictionary/stores/dictionary_entries.h"
+
+#include <QStringList>
+
+namespace wf {
+
+class TDictionaryEntriesLocalList : public TBaseDictionaryEntriesLocal {
+public:
+    // GetEntry, SetEntry, Delete and Insert expect an index inside the list, as callers check; an index
+    // outside it is ignored (GetEntry gives an empty text).
+    QString GetEntry(int index) override;
+    void SetEntry(int index, const QString& text) override;
+    QString GetKey(int index) override;
+    QString GetValue(int index) override;
+    int Count() override;
+    int Add(const QString& text) override;
+    void Delete(int index) override;
+    void Insert(int index, const QString& text) override;
+    void Clear() override;
+    // Replaces the list with the file's lines; on failure the list is kept as it was.
+    bool LoadFromFile(const QString& fileName, bool inMemory) override;
+    // Writes a temporary file beside the target and renames it over the old one, so a failure or a crash
+    // while saving leaves the previous file intact.
+    bool SaveToFile(const QString& fileName) override;
+
+    // The stored (encoded) lines.
+    QStringList List;
+
+private:
+    QString EncodeLine(const QString& text) const;
+    QString DecodeLine(const QString& line) const;
+};
+
+} // namespace wf

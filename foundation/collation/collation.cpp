@@ -1,0 +1,673 @@
+#include "foundation/collation/collation.h"
+
+#include "foundation/text/accent_folding.h"
+#include "foundation/collation/collation_tables.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/letter_classes.h"
+#include "foundation/text/text_primitives.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+namespace wf {
+
+namespace {
+
+constexpr char16_t SoftHyphen = 0x00AD;
+// Code units below this bound are looked up in flat tables; the rest by a search in the table strings.
+constexpr char16_t FlatLimit = 0x0300;
+
+// One fold row (AccentFoldPairs) prepared for lookups: replacement and 1-based place in the row's source.
+struct FoldRow {
+    std::u16string_view from;
+    std::u16string_view to;
+    std::array<char16_t, FlatLimit> replacement{}; // 0 when the character is not in the row
+    std::array<std::uint8_t, FlatLimit> place{};
+
+    void build(const TAccentFoldPair& pair) {
+        from = pair.from;
+        to = pair.to;
+        for (std::size_t k = from.size(); k-- > 0;) { // the first occurrence decides
+            const char16_t c = from[k];
+            if (c < FlatLimit) {
+                replacement[c] = to[k];
+                place[c] = static_cast<std::uint8_t>(k + 1);
+            }
+        }
+    }
+
+    // Folds ch when it occurs in the row; place gets its 1-based place in the source, 0 when absent.
+    char16_t fold(char16_t ch, int& where) const {
+        if (ch < FlatLimit) {
+            where = place[ch];
+            return where ? replacement[ch] : ch;
+        }
+        const std::size_t k = from.find(ch);
+        if (k == std::u16string_view::npos) {
+            where = 0;
+            return ch;
+        }
+        where = static_cast<int>(k + 1);
+        return to[k];
+    }
+};
+
+// The alphabet and letter set of one language number, keyed by the character before upper-casing.
+struct LetterOrder {
+    std::u16string_view alphabet;
+    std::u16string_view letters;
+    std::array<std::uint8_t, FlatLimit> rank{};
+    std::array<bool, FlatLimit> letter{};
+
+    void build(int number) {
+        alphabet = CollationAlphabets[number];
+        letters = CollationLetters[number];
+        for (char16_t c = 0; c < FlatLimit; ++c) {
+            const char16_t up = UpperChar(QChar(c)).unicode();
+            const std::size_t r = alphabet.find(up);
+            rank[c] = r == std::u16string_view::npos ? 0 : static_cast<std::uint8_t>(r + 1);
+            letter[c] = letters.find(up) != std::u16string_view::npos;
+        }
+    }
+
+    bool isLetter(char16_t c) const {
+        if (c < FlatLimit) return letter[c];
+        return letters.find(UpperChar(QChar(c)).unicode()) != std::u16string_view::npos;
+    }
+
+    int rankOf(char16_t c) const {
+        if (c < FlatLimit) return rank[c];
+        const std::size_t r = alphabet.find(UpperChar(QChar(c)).unicode());
+        return r == std::u16string_view::npos ? 0 : static_cast<int>(r + 1);
+    }
+};
+
+struct CollationData {
+    std::array<LetterOrder, 21> orders;
+    std::array<FoldRow, 21> rows;
+};
+
+const CollationData& collationData() {
+    static const CollationData data = [] {
+        CollationData d;
+        for (int n = 0; n < 21; ++n)
+            d.orders[n].build(n);
+        for (int r = 0; r < 21; ++r)
+            d.rows[r].build(AccentFoldPairs[r]);
+        return d;
+    }();
+    return data;
+}
+
+bool hasOption(unsigned options, unsigned bit) {
+    return (options & bit) != 0;
+}
+
+// UpperChar of one code unit; the common ones from a table built from UpperChar itself.
+char16_t upper(char16_t c) {
+    static const std::array<char16_t, FlatLimit> table = [] {
+        std::array<char16_t, FlatLimit> t{};
+        for (char16_t k = 0; k < FlatLimit; ++k)
+            t[k] = UpperChar(QChar(k)).unicode();
+        return t;
+    }();
+    return c < FlatLimit ? table[c] : UpperChar(QChar(c)).unicode();
+}
+
+// Replaces every occurrence of pattern (ReplaceAllText rules) in both texts; untouched texts stay shared.
+void replaceInBoth(QString& t1, QString& t2, const QString& pattern, const QString& replacement) {
+    if (t1.contains(pattern)) t1 = ReplaceAllText(t1, pattern, replacement);
+    if (t2.contains(pattern)) t2 = ReplaceAllText(t2, pattern, replacement);
+}
+
+// Replaces every character of the set by one character, without detaching a text that holds none.
+void replaceChars(QString& text, std::initializer_list<char16_t> set, char16_t by) {
+    const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    qsizetype first = -1;
+    for (qsizetype k = 0; k < n && first < 0; ++k)
+        for (char16_t c : set)
+            if (data[k] == c) {
+                first = k;
+                break;
+            }
+    if (first < 0) return;
+    QChar* out = text.data();
+    for (qsizetype k = first; k < n; ++k)
+        for (char16_t c : set)
+            if (out[k].unicode() == c) {
+                out[k] = QChar(by);
+                break;
+            }
+}
+
+// Arabic: a ":" after a letter stands for that letter again; the scan starts at the second character.
+void repeatBeforeColon(QString& text) {
+    if (!text.contains(u':')) return;
+    for (qsizetype k = 1; k < text.size(); ++k)
+        if (text[k] == u':') text[k] = text[k - 1];
+}
+
+int compareCodeUnits(QStringView t1, QStringView t2) {
+    const std::u16string_view a(reinterpret_cast<const char16_t*>(t1.constData()), t1.size());
+    const std::u16string_view b(reinterpret_cast<const char16_t*>(t2.constData()), t2.size());
+    const int r = a.compare(b);
+    return r < 0 ? -1 : (r > 0 ? 1 : 0);
+}
+
+// French: a leading "'h" (an elided article before h) is not part of the sort key.
+void dropElisionBeforeH(QString& text) {
+    if (text.size() >= 2 && upper(text.at(0).unicode()) == u'\'' && upper(text.at(1).unicode()) == u'H')
+        text.remove(0, 1);
+}
+
+// Capital form of an inserted "ss"/"e": the next character is a capital, or the one before is a capital
+// and the one before that is no space.
+bool capitalContext(const QString& text, qsizetype p0, qsizetype next0) {
+    if (next0 < text.size() && IsUpperLetter(text[next0])) return true;
+    const qsizetype p = p0 + 1; // 1-based
+    return p > 2 && IsUpperLetter(text[p0 - 1]) && text[p0 - 2] != u' ';
+}
+
+// German and Dutch spelling without ß (and, with umlauts, without ä ö ü).
+void expandGerman(QString& text, bool umlauts) {
+    static constexpr std::u16string_view umlautLetters = u"ÄäÖöÜü";
+    static constexpr std::u16string_view baseLetters = u"AaOoUu";
+    if (!text.contains(u'ß') &&
+        !(umlauts && (text.contains(u'ä') || text.contains(u'ö') || text.contains(u'ü') ||
+                      text.contains(u'Ä') || text.contains(u'Ö') || text.contains(u'Ü'))))
+        return;
+    qsizetype p = 0; // 0-based
+    while (p < text.size()) {
+        const char16_t c = text.at(p).unicode();
+        if (c == u'ß') {
+            text.remove(p, 1);
+            const bool capital = capitalContext(text, p, p);
+            text.insert(p, capital ? QStringLiteral("SS") : QStringLiteral("ss"));
+            p += 2;
+            continue;
+        }
+        const std::size_t u = umlauts ? umlautLetters.find(c) : std::u16string_view::npos;
+        if (u != std::u16string_view::npos) {
+            const QChar base(baseLetters[u]);
+            bool capitalE = false;
+            if (upper(c) == c) capitalE = capitalContext(text, p, p + 1);
+            text[p] = base;
+            text.insert(p + 1, capitalE ? u'E' : u'e');
+            p += 2;
+            continue;
+        }
+        ++p;
+    }
+}
+
+// Sharp s against the other text: a ß without a ß at the same place in the other text becomes "ss".
+// Returns the 1-based position of the first such ß, 0 when none.
+int expandSharpS(QString& text, const QString& other) {
+    int first = 0;
+    qsizetype p = text.indexOf(u'ß');
+    while (p >= 0) {
+        if (p < other.size() && other[p] == u'ß') {
+            p = text.indexOf(u'ß', p + 1);
+            continue;
+        }
+        text[p] = u's';
+        text.insert(p + 1, u's');
+        if (first == 0) first = static_cast<int>(p + 1);
+        p = text.indexOf(u'ß', p + 2);
+    }
+    return first;
+}
+
+// Steps 13-16 on the rewritten texts t1 and t2; s1 and s2 are the texts as passed (for the final accent).
+int walkAndBreakTies(QStringView t1, QStringView t2, int c, const QString& s1, const QString& s2) {
+    // 13. The walk over both texts (0-based j and i; recorded positions are 1-based).
+    const CollationData& data = collationData();
+    const LetterOrder& order = data.orders[c];
+    const int secondary = SecondaryFoldRow(c);
+    const FoldRow* row = secondary >= 0 ? &data.rows[secondary] : nullptr;
+    const QChar* a = t1.data();
+    const QChar* b = t2.data();
+    const qsizetype n1 = t1.size();
+    const qsizetype n2 = t2.size();
+    qsizetype j = 0;
+    qsizetype i = 0;
+    int count1 = 0, count2 = 0, skip1 = 0, skip2 = 0, acc1 = 0, acc2 = 0, k1 = 0, k2 = 0;
+    bool caseUp = false, caseLow = false;
+    while (j < n1 && i < n2) {
+        char16_t x = a[j].unicode();
+        char16_t y = b[i].unicode();
+        if (x == y) {
+            ++j;
+            ++i;
+            continue;
+        }
+        bool ignored = false;
+        while (j < n1 && (!order.isLetter(a[j].unicode()) || (j == 0 && IsDashChar(a[j])))) {
+            if (skip1 == 0) skip1 = static_cast<int>(j + 1);
+            ++count1;
+            ++j;
+            ignored = true;
+        }
+        while (i < n2 && (!order.isLetter(b[i].unicode()) || (i == 0 && IsDashChar(b[i])))) {
+            if (skip2 == 0) skip2 = static_cast<int>(i + 1);
+            ++count2;
+            ++i;
+            ignored = true;
+        }
+        if (ignored) continue;
+        // Nothing ignored: both are letters of the language and differ.
+        const char16_t ux = upper(x);
+        const char16_t uy = upper(y);
+        if (ux == uy) {
+            if (!caseUp && !caseLow) {
+                caseUp = x == ux;
+                caseLow = !caseUp;
+            }
+            ++j;
+            ++i;
+            continue;
+        }
+        if (row) {
+            int where = 0;
+            x = row->fold(x, where);
+            if (where && acc1 == 0) {
+                acc1 = static_cast<int>(j + 1);
+                k1 = where;
+            }
+            y = row->fold(y, where);
+            if (where && acc2 == 0) {
+                acc2 = static_cast<int>(i + 1);
+                k2 = where;
+            }
+            if (upper(x) == upper(y)) {
+                ++j;
+                ++i;
+                continue;
+            }
+        }
+        return order.rankOf(x) < order.rankOf(y) ? -1 : 1;
+    }
+
+    // 14. Trailing characters that are no letters.
+    while (j < n1 && !order.isLetter(a[j].unicode())) {
+        if (skip1 == 0) skip1 = static_cast<int>(j + 1);
+        ++count1;
+        ++j;
+    }
+    while (i < n2 && !order.isLetter(b[i].unicode())) {
+        if (skip2 == 0) skip2 = static_cast<int>(i + 1);
+        ++count2;
+        ++i;
+    }
+
+    // 15. Letter counts.
+    const qsizetype l1 = n1 - count1;
+    const qsizetype l2 = n2 - count2;
+    if (l1 < l2) return -1;
+    if (l1 > l2) return 1;
+
+    // 16. Tie-breaks.
+    if ((c == 2 || c == 4) && acc1 > 0 && acc2 > 0 && !s1.isEmpty() && !s2.isEmpty()) {
+        const char16_t last1 = upper(s1.back().unicode());
+        const char16_t last2 = upper(s2.back().unicode());
+        const auto isE = [](char16_t ch) { return ch == u'É' || ch == u'È'; };
+        if (last1 != last2 && (isE(last1) || isE(last2))) return isE(last1) ? 1 : -1;
+    }
+    if (c == 13 || c == 14) {
+        if (caseUp) return 1;
+        if (caseLow) return -1;
+    }
+    if (caseUp) return -1;
+    if (caseLow) return 1;
+    if (c == 10) {
+        if (acc1 == 0 && acc2 > 0 && k2 > 2) return 1;
+        if (acc2 == 0 && acc1 > 0 && k1 > 2) return -1;
+    }
+    if (acc1 == 0 && acc2 > 0) return -1;
+    if (acc2 == 0 && acc1 > 0) return 1;
+    if (acc1 < acc2) return 1;
+    if (acc1 > acc2) return -1;
+    if (acc1 > 0) return k1 < k2 ? -1 : 1; // acc1 = acc2 > 0
+    if (skip1 > 0 && (skip2 == 0 || skip1 < skip2)) return 1;
+    if (skip2 > 0 && (skip1 == 0 || skip2 < skip1)) return -1;
+    if (n1 > n2) return 1;
+    if (n1 < n2) return -1;
+    if (skip1 > 0 && skip1 == skip2) return a[skip1 - 1].unicode() - b[skip2 - 1].unicode();
+    return -1;
+}
+
+} // namespace
+
+unsigned MakeCompareFlags(bool b1, bool b2, bool b3, bool b4, bool b5, bool b6) {
+    return (b1 ? 0x0001u : 0u) | (b2 ? 0x0002u : 0u) | (b3 ? 0x0004u : 0u) | (b4 ? 0x0008u : 0u) |
+           (b5 ? 0x0010u : 0u) | (b6 ? 0x0020u : 0u);
+}
+
+void MarkHungarianDigraphs(QString& text) {
+    for (const THunDigraphMark& mark : HungarianDigraphMarks) {
+        const QString digraph = QString::fromRawData(reinterpret_cast<const QChar*>(mark.digraph.data()),
+                                                     static_cast<qsizetype>(mark.digraph.size()));
+        if (!text.contains(digraph)) continue;
+        text = ReplaceAllText(text, digraph,
+                              QString::fromRawData(reinterpret_cast<const QChar*>(mark.replacement.data()),
+                                                   static_cast<qsizetype>(mark.replacement.size())));
+    }
+}
+
+void ExpandHungarianGeminates(QString& text) {
+    qsizetype p = 0; // 0-based position of the walk
+    while (p < text.size()) {
+        const THunSortZamienAlt* match = nullptr;
+        for (const THunSortZamienAlt& row : HungarianGeminates) {
+            if (row.onlyAtStart && p != 0) continue;
+            const QStringView pattern(row.pattern.data(), static_cast<qsizetype>(row.pattern.size()));
+            if (p + pattern.size() <= text.size() &&
+                QStringView(text).mid(p, pattern.size()).compare(pattern, Qt::CaseInsensitive) == 0) {
+                match = &row;
+                break;
+            }
+        }
+        if (!match) {
+            ++p;
+            continue;
+        }
+        p += match->step - 1;
+        QString replacement =
+            QString::fromUtf16(match->replacement.data(), static_cast<qsizetype>(match->replacement.size()));
+        if (p < text.size()) {
+            const QChar now = text.at(p);
+            if (LowerChar(now) != now && UpperChar(now) == now) replacement = UpperText(replacement);
+        }
+        if (match->deleteCount > 0) text.remove(p, match->deleteCount);
+        text.insert(p, replacement);
+        p += match->advance;
+    }
+}
+
+namespace {
+
+// The full comparison: every rewriting step on working copies of both texts, then the walk.
+int compareRewriting(const QString& s1, const QString& s2, int c, unsigned o) {
+    QString t1;
+    QString t2;
+    // 1. Russian stress marks.
+    if (c == 10 && (!hasOption(o, 0x0040) || hasOption(o, 0x0200))) {
+        const bool yo = hasOption(o, 0x0080);
+        t1 = RemoveAccents(s1, 8, yo, false, false);
+        t2 = RemoveAccents(s2, 8, yo, false, false);
+    } else {
+        t1 = s1;
+        t2 = s2;
+    }
+
+    // 2. Soft hyphens.
+    if (hasOption(o, 0x0800) && c != 18 && c != 19) {
+        if (t1.contains(QChar(SoftHyphen))) t1.remove(QChar(SoftHyphen));
+        if (t2.contains(QChar(SoftHyphen))) t2.remove(QChar(SoftHyphen));
+    }
+
+    // 3. Plain code-unit order.
+    if (c == 0 || c == 18 || c == 19) return compareCodeUnits(t1, t2);
+
+    // 4. Letters written with substitutes.
+    if (c == 17) {
+        replaceChars(t1, {u'í'}, u'ý');
+        replaceChars(t2, {u'í'}, u'ý');
+        replaceChars(t1, {u'Í'}, u'Ý');
+        replaceChars(t2, {u'Í'}, u'Ý');
+        replaceInBoth(t1, t2, QStringLiteral("G^"), QStringLiteral("Q"));
+        replaceInBoth(t1, t2, QStringLiteral("g^"), QStringLiteral("q"));
+    } else if (c == 4) {
+        replaceInBoth(t1, t2, QStringLiteral("Œ"), QStringLiteral("Oe"));
+        replaceInBoth(t1, t2, QStringLiteral("œ"), QStringLiteral("oe"));
+    }
+
+    // 5. Apostrophes and quotes.
+    if (c == 20) {
+        replaceChars(t1, {0x2018, 0x2019, 0x00B4}, u'\'');
+        replaceChars(t2, {0x2018, 0x2019, 0x00B4}, u'\'');
+        repeatBeforeColon(t1);
+        repeatBeforeColon(t2);
+    } else {
+        replaceChars(t1, {0x0060, 0x2018, 0x2019, 0x00B4}, u'\'');
+        replaceChars(t2, {0x0060, 0x2018, 0x2019, 0x00B4}, u'\'');
+    }
+    replaceChars(t1, {0x201C, 0x201D, 0x201E}, u'"');
+    replaceChars(t2, {0x201C, 0x201D, 0x201E}, u'"');
+    if (t1 == t2) return 0;
+    if (t1.isEmpty()) return 1; // an empty text sorts after every other
+    if (t2.isEmpty()) return -1;
+
+    // 6. Letters written with two characters.
+    switch (c) {
+    case 4:
+        dropElisionBeforeH(t1);
+        dropElisionBeforeH(t2);
+        if (t1 == t2) return 0;
+        break;
+    case 6:
+        replaceInBoth(t1, t2, QStringLiteral("ch"), QStringLiteral("ć"));
+        replaceInBoth(t1, t2, QStringLiteral("Ch"), QStringLiteral("Ć"));
+        replaceInBoth(t1, t2, QStringLiteral("CH"), QStringLiteral("Ć"));
+        replaceInBoth(t1, t2, QStringLiteral("ll"), QStringLiteral("ł"));
+        replaceInBoth(t1, t2, QStringLiteral("Ll"), QStringLiteral("Ł"));
+        replaceInBoth(t1, t2, QStringLiteral("LL"), QStringLiteral("Ł"));
+        break;
+    case 11:
+        if (hasOption(o, 0x0400)) {
+            ExpandHungarianGeminates(t1);
+            ExpandHungarianGeminates(t2);
+        }
+        MarkHungarianDigraphs(t1);
+        MarkHungarianDigraphs(t2);
+        break;
+    case 15:
+        replaceInBoth(t1, t2, QStringLiteral("ch"), QStringLiteral("ţ"));
+        replaceInBoth(t1, t2, QStringLiteral("Ch"), QStringLiteral("Ţ"));
+        replaceInBoth(t1, t2, QStringLiteral("CH"), QStringLiteral("Ţ"));
+        break;
+    default: break;
+    }
+
+    const CollationData& data = collationData();
+
+    // 8. Primary folding (only the first applicable branch).
+    const int primary = PrimaryFoldRow(c);
+    if (hasOption(o, 0x0008) && primary >= 0) {
+        const FoldRow& row = data.rows[primary];
+        int where = 0;
+        for (QString* t : {&t1, &t2})
+            for (qsizetype k = 0; k < t->size(); ++k) {
+                const char16_t folded = row.fold(t->at(k).unicode(), where);
+                if (where) (*t)[k] = QChar(folded);
+            }
+    } else if (hasOption(o, 0x0004) && (c == 2 || c == 4)) {
+        const FoldRow& row = data.rows[12];
+        int where = 0;
+        const qsizetype n = std::min(t1.size(), t2.size());
+        for (qsizetype k = 0; k < n; ++k) {
+            const char16_t folded = row.fold(t2.at(k).unicode(), where);
+            if (where && upper(t1.at(k).unicode()) == t1.at(k).unicode()) t2[k] = QChar(folded);
+        }
+    } else if ((hasOption(o, 0x0010) || hasOption(o, 0x0020)) && (c == 3 || c == 8)) {
+        // 9. German expansion.
+        const bool umlauts = hasOption(o, 0x0020);
+        expandGerman(t1, umlauts);
+        expandGerman(t2, umlauts);
+    }
+    if (t1 == t2) return 0;
+
+    // 10. Case options.
+    if (hasOption(o, 0x1000)) {
+        t1 = LowerText(t1);
+        t2 = LowerText(t2);
+        if (t1 == t2) return 0;
+    } else {
+        bool lowered = false;
+        if (hasOption(o, 0x0002)) {
+            const QString lower1 = LowerText(t1);
+            if (lower1 != t1) {
+                t1 = lower1;
+                lowered = true;
+                if (t1 == LowerText(t2)) return 0;
+            }
+        }
+        if (!lowered && hasOption(o, 0x0001)) {
+            const QString lowerFirst = LowerFirstChar(t1);
+            if (lowerFirst != t1) t1 = lowerFirst;
+        }
+    }
+    if (t1 == t2) return 0;
+
+    // 11. Russian ë and stress-free equality.
+    if (c == 10) {
+        if (hasOption(o, 0x0080)) {
+            replaceChars(t1, {u'Ë'}, u'E');
+            replaceChars(t2, {u'Ë'}, u'E');
+            replaceChars(t1, {u'ë'}, u'e');
+            replaceChars(t2, {u'ë'}, u'e');
+            if (t1 == t2) return 0;
+        } else if (hasOption(o, 0x0100)) {
+            if (t1 == RemoveAccents(t2, 8, true, false, false)) return 0;
+        }
+    }
+
+    // 12. Sharp s: the text whose ß came first sorts first ("Maße" before "Masse").
+    if (t1.contains(u'ß') || t2.contains(u'ß')) {
+        const int ss1 = expandSharpS(t1, t2);
+        const int ss2 = expandSharpS(t2, t1);
+        if ((ss1 > 0 || ss2 > 0) && t1 == t2) {
+            if (ss1 == ss2) return 0;
+            if (ss1 > 0 && (ss2 == 0 || ss1 < ss2)) return -1;
+            return 1;
+        }
+    }
+
+    return walkAndBreakTies(t1, t2, c, s1, s2);
+}
+
+// What a text holds that the rewriting steps before the walk look at.
+enum TextTraits : unsigned {
+    HasNonAscii = 0x1,   // a code unit from U+0080 on
+    HasUpperAscii = 0x2, // A-Z
+    HasRewritten = 0x4,  // a character some step replaces or removes (see rewrittenChar), except ß
+    HasSharpS = 0x8,     // ß
+};
+
+// Characters a rewriting step replaces or removes in some language: soft hyphen, quotes and apostrophes,
+// the Arabic colon, the Turkish caret and dotless-i substitutes, the French ligature (ß is kept apart).
+constexpr bool rewrittenChar(char16_t ch) {
+    switch (ch) {
+    case u'`':
+    case u':':
+    case u'^':
+    case SoftHyphen:
+    case 0x00B4:
+    case 0x2018:
+    case 0x2019:
+    case 0x201C:
+    case 0x201D:
+    case 0x201E:
+    case u'Œ':
+    case u'œ':
+    case u'í':
+    case u'Í': return true;
+    default: return false;
+    }
+}
+
+constexpr std::array<std::uint8_t, 128> AsciiTraits = [] {
+    std::array<std::uint8_t, 128> t{};
+    for (char16_t ch = 0; ch < 128; ++ch)
+        t[ch] = static_cast<std::uint8_t>((ch >= u'A' && ch <= u'Z' ? HasUpperAscii : 0u) |
+                                          (rewrittenChar(ch) ? HasRewritten : 0u));
+    return t;
+}();
+
+unsigned textTraits(QStringView text) {
+    unsigned traits = 0;
+    for (const QChar qc : text) {
+        const char16_t ch = qc.unicode();
+        if (ch < 128)
+            traits |= AsciiTraits[ch];
+        else
+            traits |= HasNonAscii | (rewrittenChar(ch) ? HasRewritten : 0u) | (ch == u'ß' ? HasSharpS : 0u);
+    }
+    return traits;
+}
+
+enum class Rewriting {
+    None,       // no step 1-12 changes either text: the walk on the texts as passed gives the same result
+    SharpSOnly, // only the sharp-s step 12 can change them
+    Full,       // some earlier step may change them (or it is not worth finding out)
+};
+
+Rewriting neededRewriting(QStringView t1, QStringView t2, int c, unsigned o) {
+    // Russian (stress marks, ë), Spanish and Czech (digraphs), Hungarian (digraph marks).
+    if (c == 6 || c == 10 || c == 11 || c == 15) return Rewriting::Full;
+    const unsigned traits1 = textTraits(t1);
+    const unsigned traits2 = textTraits(t2);
+    const unsigned both = traits1 | traits2;
+    if (both & HasRewritten) return Rewriting::Full;
+    // French: a leading apostrophe may be an elided article before h.
+    if (c == 4 && (t1.startsWith(u'\'') || t2.startsWith(u'\''))) return Rewriting::Full;
+    // Accent folding, ß and umlaut expansion touch only characters outside ASCII (ß among them, so that
+    // when ß is left over only step 12 can change the texts).
+    if ((o & 0x003C) && (both & HasNonAscii)) return Rewriting::Full;
+    // Lower-casing leaves ASCII without capitals unchanged in every locale.
+    if ((o & 0x1000) && (both & (HasNonAscii | HasUpperAscii))) return Rewriting::Full;
+    if ((o & 0x0002) && (traits1 & (HasNonAscii | HasUpperAscii))) return Rewriting::Full;
+    if ((o & 0x0001) && !t1.isEmpty()) {
+        const char16_t first = t1.front().unicode();
+        if (first >= 128 || (first >= u'A' && first <= u'Z')) return Rewriting::Full;
+    }
+    return (both & HasSharpS) ? Rewriting::SharpSOnly : Rewriting::None;
+}
+
+// Steps 12-16 for texts that no earlier step changes.
+int compareSharpS(const QString& s1, const QString& s2, int c) {
+    QString t1 = s1;
+    QString t2 = s2;
+    const int ss1 = expandSharpS(t1, t2);
+    const int ss2 = expandSharpS(t2, t1);
+    if ((ss1 > 0 || ss2 > 0) && t1 == t2) {
+        if (ss1 == ss2) return 0;
+        if (ss1 > 0 && (ss2 == 0 || ss1 < ss2)) return -1;
+        return 1;
+    }
+    return walkAndBreakTies(t1, t2, c, s1, s2);
+}
+
+} // namespace
+
+int CompareForLanguage(const QString& s1, const QString& s2, int c, unsigned o) {
+    // A number outside the table has no alphabet: it is compared like number 0, by code units.
+    if (c < 0 || c > 20) c = 0;
+    const QStringView t1(s1);
+    const QStringView t2(s2);
+
+    // Plain code-unit order; only soft hyphens are removed before it.
+    if (c == 0 || c == 18 || c == 19) {
+        if (c == 0 && (o & 0x0800) && (t1.contains(QChar(SoftHyphen)) || t2.contains(QChar(SoftHyphen))))
+            return compareRewriting(s1, s2, c, o);
+        return compareCodeUnits(t1, t2);
+    }
+
+    const Rewriting rewriting = neededRewriting(t1, t2, c, o);
+    if (rewriting == Rewriting::Full) return compareRewriting(s1, s2, c, o);
+    // No step before 12 changes either text: the equality and empty-text checks, then ß and the walk.
+    if (t1 == t2) return 0;
+    if (t1.isEmpty()) return 1; // an empty text sorts after every other
+    if (t2.isEmpty()) return -1;
+    if (rewriting == Rewriting::SharpSOnly) return compareSharpS(s1, s2, c);
+    return walkAndBreakTies(t1, t2, c, s1, s2);
+}
+
+int CompareForLanguageIdx(const QString& s1, const QString& s2, int languageIndex, unsigned options) {
+    return CompareForLanguage(s1, s2, LanguageIndexToNumber(languageIndex), options);
+}
+
+} // namespace wf

@@ -1,0 +1,225 @@
+#include "foundation/text/letter_classes.h"
+
+#include "foundation/language/language_table.h"
+
+#include <QLocale>
+
+#include <bitset>
+
+namespace wf {
+
+constinit const QStringView LowerLetters = u"abcdefghijklmnopqrstuvwxyzßàáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿāă"
+                                           u"ąćĉċčďđēĕėęěĝğġģĥħĩīĭįİıĳĵķĸĺļľŀłńņňŉŋōŏőœŕŗřśŝşšţťŧũūŭůűųŵŷ"
+                                           u"źżžſƒơưǎǐǒǔǖǘǚǜǻǽǿəΐάέήίΰαβγδεζηθικλμνξοπρςστυφχψωϊϋόύώабвгд"
+                                           u"ежзийклмнопрстуфхцчшщъыьэюяѐёђѓєѕіїјљњћќўџґғҗқҝңүұҳҹһәө";
+constinit const QStringView UpperLetters = u"ABCDEFGHIJKLMNOPQRSTUVWXYZÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞßĀĂĄ"
+                                           u"ĆĈĊČĎĐĒĔĖĘĚĜĞĠĢĤĦĨĪĬĮİıĲĴĶĸĹĻĽĿŁŃŅŇŉŊŌŎŐŒŔŖŘŚŜŞŠŢŤŦŨŪŬŮŰŲŴŶŸ"
+                                           u"ŹŻŽſƏƠƯǍǏǑǓǕǗǙǛǺǼǾΆΈΉΊΌΎΏΐΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩΪΫΰЁЂЃЄЅІЇ"
+                                           u"ЈЉЊЋЌЍЎЏАБВГДЕЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯҐҒҖҚҜҢҮҰҲҸҺӘӨ";
+constinit const QStringView VowelLetters = u"aeiouyAEIOUYÀÁÂÃÄÅÆÈÉÊËÌÍÎÏÒÓÔÕÖØÙÚÛÜÝàáâãäåæèéêëìíîïòóôõöøù"
+                                           u"úûüýÿĀāĂăĄąĒēĔĕĖėĘęĚěĨĩĪīĬĭĮįİıŌōŎŏŐőŒœŨũŪūŬŭŮůŰűŲųŶŷŸƠơƯưǍǎ"
+                                           u"ǏǐǑǒǓǔǕǖǗǘǙǚǛǜǺǻǼǽǾǿəАЕИОУЫЭЮЯаеиоуыэюяё";
+constinit const QStringView DashChars = u"\u002D\u0096\u00AD\u2012\u2013\u0097\u2014";
+constinit const QStringView JoinerChars = u",&\u002D\u0096\u00AD\u2012\u2013\u0097\u2014";
+constinit const QStringView InWordSigns = u"&-/'\u00B4";
+
+namespace {
+
+// Membership bit sets over the UTF-16 code units, built once from the letter strings.
+struct CharSet {
+    std::bitset<0x10000> bits;
+    explicit CharSet(QStringView chars) {
+        for (QChar ch : chars)
+            bits.set(ch.unicode());
+    }
+    bool contains(QChar ch) const { return bits.test(ch.unicode()); }
+};
+
+const CharSet& lowerSet() {
+    static const CharSet set(LowerLetters);
+    return set;
+}
+const CharSet& upperSet() {
+    static const CharSet set(UpperLetters);
+    return set;
+}
+const CharSet& vowelSet() {
+    static const CharSet set(VowelLetters);
+    return set;
+}
+
+// The character at a 1-based position, or nothing when the position lies outside the text.
+bool charAt(QStringView text, qsizetype pos, QChar& ch) {
+    if (pos < 1 || pos > text.size()) return false;
+    ch = text[pos - 1];
+    return true;
+}
+
+bool inRange(char16_t c, char16_t first, char16_t last) {
+    return c >= first && c <= last;
+}
+
+enum class CaseDirection { Upper, Lower };
+
+// Maps each character (a surrogate pair as one) with the locale, keeping a character whose mapping has
+// a different length so that positions in the result match those of the text.
+QString mapCaseOneToOne(const QString& text, const QLocale& locale, CaseDirection direction) {
+    auto map = [&](const QString& s) {
+        return direction == CaseDirection::Upper ? locale.toUpper(s) : locale.toLower(s);
+    };
+    QString whole = map(text);
+    if (whole.size() == text.size()) return whole;
+    QString result;
+    result.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype len =
+            (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
+        const QString piece = text.mid(i, len);
+        const QString mapped = map(piece);
+        result += mapped.size() == len ? mapped : piece;
+        i += len;
+    }
+    return result;
+}
+
+} // namespace
+
+QString UpperText(const QString& text) {
+    if (text.isEmpty()) return text;
+    return mapCaseOneToOne(text, QLocale(), CaseDirection::Upper);
+}
+
+QString LowerText(const QString& text) {
+    if (text.isEmpty()) return text;
+    return mapCaseOneToOne(text, QLocale(), CaseDirection::Lower);
+}
+
+QChar UpperChar(QChar ch) {
+    return ch.toUpper();
+}
+
+QChar LowerChar(QChar ch) {
+    return ch.toLower();
+}
+
+bool IsLetterForLanguage(QChar ch, int languageIndex) {
+    if (ch.isLetter()) return true;
+    const char16_t c = ch.unicode();
+    if (languageIndex == LanguageChinese) return IsCJKIdeograph(ch);
+    if (languageIndex == LanguageJapanese) {
+        return IsCJKIdeograph(ch) || IsHiragana(ch) || IsKatakana(ch, false) || c == 0x3005;
+    }
+    return false;
+}
+
+bool IsLetterAt(QStringView text, qsizetype pos, int languageIndex) {
+    QChar ch;
+    return charAt(text, pos, ch) && IsLetterForLanguage(ch, languageIndex);
+}
+
+bool IsHiragana(QChar ch) {
+    return inRange(ch.unicode(), 0x3040, 0x309F);
+}
+
+bool IsKatakana(QChar ch, bool restricted) {
+    const char16_t c = ch.unicode();
+    if (inRange(c, 0x30A0, 0x30FF)) return true;
+    if (restricted) return false;
+    return inRange(c, 0x31F0, 0x31FF) || inRange(c, 0xFF65, 0xFF9F);
+}
+
+bool IsCJKIdeograph(QChar ch) {
+    const char16_t c = ch.unicode();
+    return inRange(c, 0x3400, 0x9FFF) || inRange(c, 0xF900, 0xFAFF);
+}
+
+bool IsVowelAt(QStringView text, qsizetype pos) {
+    QChar ch;
+    return charAt(text, pos, ch) && vowelSet().contains(ch);
+}
+
+bool IsLowerLetter(QChar ch) {
+    return lowerSet().contains(ch);
+}
+
+bool IsLowerChar(QChar ch) {
+    return IsLowerLetter(ch);
+}
+
+bool IsUpperLetter(QChar ch) {
+    return upperSet().contains(ch);
+}
+
+bool IsUpperChar(QChar ch, int /*languageIndex*/) {
+    return IsUpperLetter(ch);
+}
+
+bool IsUpperAt(QStringView text, qsizetype pos, int /*languageIndex*/) {
+    QChar ch;
+    return charAt(text, pos, ch) && IsUpperLetter(ch);
+}
+
+bool IsDigitChar(QChar ch) {
+    return ch.isDigit();
+}
+
+bool IsDigitAt(QStringView text, qsizetype pos) {
+    QChar ch;
+    return charAt(text, pos, ch) && IsDigitChar(ch);
+}
+
+bool IsDashChar(QChar ch) {
+    return DashChars.contains(ch);
+}
+
+bool IsDashAt(QStringView text, qsizetype pos) {
+    QChar ch;
+    return charAt(text, pos, ch) && IsDashChar(ch);
+}
+
+bool IsJoinerChar(QChar ch) {
+    return JoinerChars.contains(ch);
+}
+
+bool IsAlphaNumChar(QChar ch, int languageIndex) {
+    return IsLetterForLanguage(ch, languageIndex) || IsDigitChar(ch);
+}
+
+bool IsLetterOrDigit(QChar ch, int languageIndex) {
+    return IsAlphaNumChar(ch, languageIndex);
+}
+
+bool IsAlphaNumAt(QStringView text, qsizetype pos, int languageIndex) {
+    QChar ch;
+    return charAt(text, pos, ch) && IsAlphaNumChar(ch, languageIndex);
+}
+
+bool IsWordChar(QChar ch, int languageIndex) {
+    return IsAlphaNumChar(ch, languageIndex) || IsDashChar(ch);
+}
+
+bool IsWordCharAt(QStringView text, qsizetype pos, int languageIndex) {
+    QChar ch;
+    return charAt(text, pos, ch) && IsWordChar(ch, languageIndex);
+}
+
+bool IsWordOrJoinerChar(QChar ch, int languageIndex) {
+    return IsAlphaNumChar(ch, languageIndex) || IsJoinerChar(ch);
+}
+
+bool IsInWordChar(QChar ch, int languageIndex) {
+    return IsAlphaNumChar(ch, languageIndex) || InWordSigns.contains(ch);
+}
+
+bool IsWordEdgeChar(QChar ch, int languageIndex) {
+    return IsAlphaNumChar(ch, languageIndex) || LangConsts(languageIndex).WordEndMarks.contains(ch);
+}
+
+qsizetype FindWordStart(QStringView text, qsizetype pos, int languageIndex) {
+    while (pos > 1 && IsAlphaNumAt(text, pos - 1, languageIndex))
+        --pos;
+    return pos;
+}
+
+} // namespace wf

@@ -1,0 +1,231 @@
+#include "foundation/text/text_lists.h"
+
+#include "foundation/text/text_match.h"
+
+#include <QVarLengthArray>
+
+namespace wf {
+
+using textmatch::anyItem;
+using textmatch::endsWith;
+using textmatch::equalText;
+using textmatch::splitRule;
+using textmatch::startsWith;
+
+// ---- Tag lists ----
+
+bool IsWordInTagList(QStringView word, QStringView tagList, bool ignoreCase, bool stripDigits) {
+    if (stripDigits) word = textmatch::withoutTrailingDigits(word);
+    const qsizetype n = word.size();
+    const qsizetype last = tagList.size() - n - 2; // last index where a unit of this length can start
+    if (last < 0) return false;
+    const QChar* list = tagList.data();
+    const QChar* w = word.data();
+    // The word lower-cased once, on the stack for ordinary words.
+    QVarLengthArray<QChar, 64> lowered;
+    if (ignoreCase) {
+        lowered.resize(n);
+        for (qsizetype k = 0; k < n; ++k)
+            lowered[k] = LowerChar(w[k]);
+        w = lowered.constData();
+    }
+    for (qsizetype i = 0; i <= last; ++i) {
+        // "<" here and ">" exactly one word length further on rule out almost every position at once.
+        if (list[i] != u'<' || list[i + n + 1] != u'>') continue;
+        qsizetype k = 0;
+        if (ignoreCase) {
+            while (k < n && LowerChar(list[i + 1 + k]) == w[k])
+                ++k;
+        } else {
+            while (k < n && list[i + 1 + k] == w[k])
+                ++k;
+        }
+        if (k == n) return true;
+    }
+    return false;
+}
+
+bool IsAnyTokenInTagList(QStringView text, QStringView tagList, bool ignoreCase, QStringView delimiters,
+                         bool stripDigits) {
+    const qsizetype size = text.size();
+    qsizetype pos = 0;
+    while (pos < size) {
+        while (pos < size && delimiters.contains(text[pos]))
+            ++pos;
+        if (pos >= size) break;
+        qsizetype end = pos;
+        while (end < size && !delimiters.contains(text[end]))
+            ++end;
+        const QStringView token = textmatch::trimmed(text.sliced(pos, end - pos));
+        if (IsWordInTagList(token, tagList, ignoreCase, stripDigits)) return true;
+        pos = end;
+    }
+    return false;
+}
+
+// ---- Comma lists ----
+
+bool IsWordInCommaList(QStringView word, QStringView list) {
+    const qsizetype n = word.size();
+    if (n == 0) return false;
+    for (qsizetype i = list.indexOf(word); i >= 0; i = list.indexOf(word, i + 1)) {
+        const bool startsItem = i == 0 || list[i - 1] == u',';
+        const bool endsItem = i + n == list.size() || list[i + n] == u',';
+        if (startsItem && endsItem) return true;
+    }
+    return false;
+}
+
+bool StartsWithAnyOf(QStringView text, QStringView list, bool caseSensitive) {
+    return anyItem(list, u',', [&](QStringView item) { return startsWith(text, item, caseSensitive); });
+}
+
+bool EndsWithAnyOf(QStringView text, QStringView list, bool caseSensitive) {
+    return anyItem(list, u',', [&](QStringView item) { return endsWith(text, item, caseSensitive); });
+}
+
+qsizetype ListItemLengthAt(QStringView text, QStringView list, qsizetype pos, QStringView separators,
+                           bool caseSensitive) {
+    if (pos < 1 || pos > text.size()) return 0;
+    const QStringView rest = text.sliced(pos - 1);
+    qsizetype begin = 0;
+    while (begin < list.size()) {
+        qsizetype end = begin;
+        while (end < list.size() && !separators.contains(list[end]))
+            ++end;
+        const QStringView item = list.sliced(begin, end - begin);
+        if (!item.isEmpty() && startsWith(rest, item, caseSensitive)) return item.size();
+        begin = end + 1;
+    }
+    return 0;
+}
+
+bool IsListItemAt(QStringView text, QStringView list, qsizetype pos, QStringView separators,
+                  bool caseSensitive) {
+    return ListItemLengthAt(text, list, pos, separators, caseSensitive) > 0;
+}
+
+// ---- Rule lists ----
+
+QString ValueOfKey(QStringView key, QStringView ruleList) {
+    QStringView value;
+    const bool found = anyItem(ruleList, u',', [&](QStringView item) {
+        if (item.size() > key.size() && item[key.size()] == u'=' && item.startsWith(key)) {
+            value = item.sliced(key.size() + 1);
+            return true;
+        }
+        return false;
+    });
+    return found ? value.toString() : QString();
+}
+
+bool LookupPairValue(QStringView word, QStringView ruleList, QString& value, bool caseSensitive) {
+    return anyItem(ruleList, u',', [&](QStringView item) {
+        QStringView key, itemValue;
+        splitRule(item, key, itemValue);
+        if (!equalText(key, word, caseSensitive)) return false;
+        value = itemValue.toString();
+        return true;
+    });
+}
+
+// ---- Prefix and suffix rules ----
+
+QString RemoveAnyPrefix(QStringView text, QStringView list, bool caseSensitive) {
+    QStringView result = text;
+    anyItem(list, u',', [&](QStringView item) {
+        if (!startsWith(text, item, caseSensitive)) return false;
+        result = text.sliced(item.size());
+        return true;
+    });
+    return result.toString();
+}
+
+QString RemoveAnySuffix(QStringView text, QStringView list, bool caseSensitive) {
+    QStringView result = text;
+    anyItem(list, u',', [&](QStringView item) {
+        if (!endsWith(text, item, caseSensitive)) return false;
+        result = text.first(text.size() - item.size());
+        return true;
+    });
+    return result.toString();
+}
+
+bool SplitAnyPrefix(QStringView word, QStringView list, QString& prefix, bool caseSensitive, QString& rest) {
+    return anyItem(list, u',', [&](QStringView item) {
+        if (!startsWith(word, item, caseSensitive)) return false;
+        prefix = item.toString();
+        rest = word.sliced(item.size()).toString();
+        return true;
+    });
+}
+
+bool SplitAnySuffix(QStringView word, QStringView list, QString& stem, bool caseSensitive, QString& suffix) {
+    return anyItem(list, u',', [&](QStringView item) {
+        if (!endsWith(word, item, caseSensitive)) return false;
+        stem = word.first(word.size() - item.size()).toString();
+        suffix = word.last(item.size()).toString();
+        return true;
+    });
+}
+
+QString MatchingSuffix(QStringView word, QStringView list, bool caseSensitive) {
+    QStringView suffix;
+    anyItem(list, u',', [&](QStringView item) {
+        if (!endsWith(word, item, caseSensitive)) return false;
+        suffix = word.last(item.size());
+        return true;
+    });
+    return suffix.toString();
+}
+
+bool EndsWithSuffixAfterSet(QStringView word, QStringView set, QStringView suffix) {
+    return word.size() > suffix.size() && endsWith(word, suffix, false) &&
+           set.contains(word[word.size() - suffix.size() - 1]);
+}
+
+bool ReplacePrefix(QString& text, QStringView prefix, QStringView replacement) {
+    if (!startsWith(text, prefix, true)) return false;
+    text.replace(qsizetype(0), prefix.size(), replacement.data(), replacement.size());
+    return true;
+}
+
+bool ReplaceSuffix(QString& text, QStringView suffix, QStringView replacement, bool caseSensitive) {
+    if (!endsWith(text, suffix, caseSensitive)) return false;
+    text.replace(text.size() - suffix.size(), suffix.size(), replacement.data(), replacement.size());
+    return true;
+}
+
+bool ApplyPrefixRules(QStringView word, QStringView ruleList, QString& result, bool caseSensitive) {
+    return anyItem(ruleList, u',', [&](QStringView item) {
+        QStringView key, value;
+        splitRule(item, key, value);
+        if (!startsWith(word, key, caseSensitive)) return false;
+        result = textmatch::concat(value, word.sliced(key.size()));
+        return true;
+    });
+}
+
+bool ApplySuffixRules(QStringView word, QStringView ruleList, QString& result, bool caseSensitive) {
+    return anyItem(ruleList, u',', [&](QStringView item) {
+        QStringView key, value;
+        splitRule(item, key, value);
+        if (!endsWith(word, key, caseSensitive)) return false;
+        result = textmatch::concat(word.first(word.size() - key.size()), value);
+        return true;
+    });
+}
+
+bool ApplyPrefixRulesFromEnd(QString& text, QStringView ruleList, qsizetype n) {
+    if (n <= 0 || n > text.size()) return false;
+    for (qsizetype start = text.size() - n; start >= 0; --start) {
+        QString rewritten;
+        if (ApplyPrefixRules(QStringView(text).sliced(start, n), ruleList, rewritten, true)) {
+            text.replace(start, n, rewritten);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace wf

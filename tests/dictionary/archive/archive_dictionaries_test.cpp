@@ -1,0 +1,213 @@
+#include "dictionary/archive/collocations_dictionary.h"
+#include "dictionary/stores/dictionary_entries_local_list.h"
+#include "dictionary/archive/sentences_dictionary.h"
+#include "dictionary/archive/small_dictionaries.h"
+#include "foundation/collation/collation.h"
+#include "foundation/language/language_table.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace wf {
+namespace {
+
+constexpr QChar Key(20);
+constexpr QChar Item(21);
+
+QString line(const QString& source, const QString& translation) {
+    return source + u' ' + Key + u' ' + translation;
+}
+
+class SentenceArchive : public ::testing::Test {
+protected:
+    TDictionaryEntriesLocalList store;
+    TTransSentencesDictionary archive{12, 0, LanguageEnglish, LanguageGerman};
+    std::vector<std::pair<int, int>> events;
+    void SetUp() override {
+        archive.SetStore(&store);
+        archive.OnChange = [this](TTransSentencesDictionary*, int change, int index) {
+            events.emplace_back(change, index);
+        };
+    }
+    bool sorted() {
+        for (int i = 1; i < store.Count(); ++i) {
+            if (CompareForLanguage(SentenceArchiveKey(store.GetEntry(i - 1), Key),
+                                   SentenceArchiveKey(store.GetEntry(i), Key),
+                                   LanguageIndexToNumber(LanguageEnglish), DefaultCompareOptions) > 0)
+                return false;
+        }
+        return true;
+    }
+};
+
+TEST_F(SentenceArchive, SameSourceKeepsOneLine) {
+    archive.AddSentence(u"the dog sleeps"_qs, u"der Hund schläft"_qs);
+    archive.AddSentence(u"the dog sleeps"_qs, u"der Hund pennt"_qs);
+    archive.AddSentence(u"the dog sleeps"_qs, u"der Hund schläft"_qs);
+    ASSERT_EQ(store.Count(), 1);
+    EXPECT_EQ(store.GetEntry(0),
+              line(u"the dog sleeps"_qs, u"der Hund schläft "_qs + Item + u" der Hund pennt"_qs));
+    EXPECT_TRUE(archive.Changed);
+    EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{0, 0}, {0, 0}, {0, 0}}));
+}
+
+TEST_F(SentenceArchive, TaggedSentenceIsFoundAgain) {
+    const int at = archive.AddSentence(u"Tom has 5 dogs"_qs, u"Tom hat 5 Hunde"_qs);
+    EXPECT_TRUE(store.GetEntry(at).contains(u"<info tekst=\"5\" typ=\"%number%\">"));
+    int index = -1;
+    EXPECT_TRUE(archive.FindSentence(u"Tom has 5 dogs"_qs, 100, index));
+    EXPECT_EQ(index, at);
+    EXPECT_TRUE(archive.FindSentence(u"Tom has %number% dogs"_qs, 90, index));
+    EXPECT_FALSE(archive.FindSentence(u"Tom has %number% dogs"_qs, 91, index));
+    EXPECT_FALSE(archive.FindSentence(u"Tom has 6 dogs"_qs, 100, index));
+    EXPECT_EQ(archive.SimilarityLevel, 100);
+    archive.AddSentence(u"Tom has 5 dogs"_qs, u"Tom besitzt 5 Hunde"_qs);
+    EXPECT_EQ(store.Count(), 1);
+    EXPECT_EQ(archive.GetSentence(0).Translations.Count(), 2);
+    // The engine's numbered slot in the first translation.
+    EXPECT_EQ(SentenceTextForLevel(*archive.GetSentence(0).Translations.Items(0), 90), u"Tom hat %1% Hunde");
+}
+
+TEST_F(SentenceArchive, InsertsKeepKeyOrderAndOldFilesAreSorted) {
+    for (const char16_t* s : {u"b 7 c", u"a", u"c", u"b", u"A 1 x", u"b 7 c"})
+        archive.AddSentence(QString::fromUtf16(s), QString::fromUtf16(s) + u" 7"_qs);
+    EXPECT_EQ(store.Count(), 5);
+    EXPECT_TRUE(sorted());
+
+    TDictionaryEntriesLocalList old;
+    for (const char16_t* s : {u"zebra", u"<info tekst=\"1\" typ=\"%number%\"> apple", u"mango"})
+        old.Add(line(QString::fromUtf16(s), u"x"_qs));
+    archive.SetStore(&old);
+    int index = -1;
+    EXPECT_TRUE(archive.FindSentence(u"1 apple"_qs, 100, index));
+    EXPECT_EQ(index, 0);
+    EXPECT_EQ(SentenceArchiveKey(old.GetEntry(2), Key), u"zebra");
+}
+
+TEST_F(SentenceArchive, DeleteAndReplace) {
+    archive.AddSentence(u"a cat"_qs, u"eine Katze"_qs);
+    archive.AddSentence(u"Anna has 2 cats"_qs, u"Anna hat zwei Katzen"_qs);
+    events.clear();
+    EXPECT_FALSE(archive.DeleteTranslation(u"missing"_qs, u"x"_qs));
+    EXPECT_FALSE(archive.ReplaceTranslation(u"a cat"_qs, u"nothing"_qs, u"x"_qs));
+
+    // Replacing the only translation re-tags the source with what both texts share.
+    EXPECT_TRUE(archive.ReplaceTranslation(u"Anna has 2 cats"_qs, u"Anna hat zwei Katzen"_qs,
+                                           u"Anna hat 2 Katzen"_qs));
+    int index = -1;
+    ASSERT_TRUE(archive.FindSentence(u"Anna has 2 cats"_qs, 100, index));
+    EXPECT_EQ(archive.GetSentence(index).PatternA, u"Anna has %number% cats");
+
+    // Deleting the only translation removes the line.
+    EXPECT_TRUE(archive.DeleteTranslation(u"a cat"_qs, u"eine Katze"_qs));
+    EXPECT_EQ(store.Count(), 1);
+    EXPECT_FALSE(archive.DeleteSentence(u"a cat"_qs));
+    EXPECT_TRUE(archive.DeleteSentence(u"Anna has 2 cats"_qs));
+    EXPECT_EQ(store.Count(), 0);
+    EXPECT_FALSE(archive.DeleteSentenceAt(0, true));
+    EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{1, 0}, {1, 0}}));
+}
+
+TEST_F(SentenceArchive, ResultListStaysConsistent) {
+    archive.AddSentence(u"one dog"_qs, u"ein Hund"_qs);
+    archive.AddSentence(u"two dogs"_qs, u"zwei Hunde"_qs);
+    archive.FindPattern(u"dog"_qs, false, false);
+    archive.UseSecondaryStore(true);
+    ASSERT_EQ(archive.Count(), 2);
+    EXPECT_TRUE(archive.ReplaceTranslation(u"one dog"_qs, u"ein Hund"_qs, u"ein Köter"_qs));
+    EXPECT_TRUE(archive.DeleteTranslation(u"two dogs"_qs, u"zwei Hunde"_qs));
+    EXPECT_EQ(archive.Count(), 1);
+    EXPECT_TRUE(archive.GetSentence(0).Translations.Items(0)->Text == u"ein Köter");
+    archive.UseSecondaryStore(false);
+    ASSERT_EQ(store.Count(), 1);
+    EXPECT_EQ(store.GetEntry(0), line(u"one dog"_qs, u"ein Köter"_qs));
+}
+
+TEST(WordsNotTranslated, AddTwiceAndLowerCaseForms) {
+    TDictionaryEntriesLocalList store;
+    TTransWordsNotTranslatedDictionary words(18, 0, LanguageEnglish, u'_');
+    words.SetStore(&store);
+    int first = -1;
+    int second = -1;
+    EXPECT_TRUE(words.AddWord(u"paris"_qs, NotTranslatedFlagW, first));
+    EXPECT_TRUE(words.AddWord(u"berlin"_qs, NotTranslatedFlagF, second));
+    EXPECT_FALSE(words.AddWord(u"paris"_qs, 0, second));
+    EXPECT_EQ(store.Count(), 2);
+    EXPECT_EQ(words.GetWord(second), u"paris");
+    EXPECT_EQ(store.GetEntry(second), u"paris _ W");
+    EXPECT_EQ(words.IsListed(u"Paris"_qs, false), 1);
+    EXPECT_EQ(words.IsListed(u"Paris"_qs, true), 0);
+    EXPECT_EQ(words.IsListed(u"Berlin"_qs, false), 0);
+    EXPECT_EQ(words.IsListed(u"berlin"_qs, true), 1);
+    EXPECT_TRUE(words.Delete(0));
+    EXPECT_FALSE(words.Delete(5));
+}
+
+TEST(NotesDictionary, TwoLineNote) {
+    TDictionaryEntriesLocalList store;
+    TTransNotesDictionary notes(24, 0, LanguageEnglish, u'_');
+    notes.SetStore(&store);
+    notes.SetNote(u"dog"_qs, u"line one\r\nline two"_qs);
+    notes.SetNote(u"cat"_qs, u"x"_qs);
+    EXPECT_EQ(store.GetEntry(1), QStringLiteral("dog_line one\x02\x02line two"));
+    EXPECT_EQ(notes.GetNoteFor(u"dog"_qs), u"line one\r\nline two");
+    notes.SetNote(u"dog"_qs, u"new"_qs);
+    EXPECT_EQ(notes.GetNoteFor(u"dog"_qs), u"new");
+    notes.DeleteNote(u"cat"_qs);
+    EXPECT_EQ(store.Count(), 1);
+    EXPECT_TRUE(notes.GetNoteFor(u"cat"_qs).isEmpty());
+    EXPECT_TRUE(notes.GetNote(7).isEmpty());
+}
+
+TEST(CategoriesDictionary, ExpansionAndMembership) {
+    TDictionaryEntriesLocalList store;
+    for (const char16_t* s : {u"animal$=mammal,vertebrate", u"dog=animal$,pet", u"self$=a,self$"})
+        store.Add(QString::fromUtf16(s));
+    TTransCategoriesDictionary categories(8, 0, LanguageEnglish, LanguageGerman);
+    categories.SetStore(&store);
+    categories.BuildIndex();
+    EXPECT_EQ(categories.GetCategories(u"dog"_qs), u"mammal,vertebrate,pet");
+    EXPECT_EQ(categories.GetCategories(u"self$"_qs), u"a,a,self$");
+    EXPECT_TRUE(categories.HasCategory(u"pet"_qs, u"dog"_qs));
+    EXPECT_FALSE(categories.HasCategory(u"pe"_qs, u"dog"_qs));
+    EXPECT_FALSE(categories.HasCategory(u"pet"_qs, u"cat"_qs));
+}
+
+TEST(CollocationsDictionary, FindOrderAndPrepare) {
+    TDictionaryEntriesLocalList store;
+    for (const char16_t* s : {u"a_x = 1", u"take_care of sb = sorgen", u"take_part in sth = teilnehmen",
+                              u"take_place = stattfinden", u"take_pattern without translation", u"z_x = 2"})
+        store.Add(QString::fromUtf16(s));
+    TTransCollocationsDictionary collocations(10, 0, LanguageEnglish, LanguageGerman);
+    collocations.SetStore(&store);
+    TDictFindOptions request;
+    InitFindOptions(u"take"_qs, false, request);
+    ASSERT_TRUE(collocations.Find(request));
+    EXPECT_EQ(request.Index, 1);
+    ASSERT_EQ(collocations.Collocations.Count(), 4);
+    EXPECT_EQ(collocations.Collocations.Items(0)->Parts.front(), u"care");
+    EXPECT_EQ(collocations.Collocations.Items(2)->Translation, u"stattfinden");
+    EXPECT_EQ(collocations.GetCollocation(99).Head, collocations.GetCollocation(5).Head);
+
+    collocations.PrepareLines();
+    EXPECT_EQ(store.Count(), 5);
+    int index = -1;
+    EXPECT_FALSE(collocations.FindWord(u"missing"_qs, index));
+    EXPECT_EQ(collocations.Collocations.Count(), 0);
+}
+
+TEST(CollocationsDictionary, ReferenceCycleTerminates) {
+    TDictionaryEntriesLocalList store;
+    for (const char16_t* s : {u"a_w ==b = x", u"b_w ==a = y"})
+        store.Add(QString::fromUtf16(s));
+    TTransCollocationsDictionary collocations(10, 0, LanguageEnglish, LanguageGerman);
+    collocations.SetStore(&store);
+    collocations.PrepareLines();
+    ASSERT_EQ(store.Count(), 2);
+    EXPECT_FALSE(store.GetEntry(0).contains(u"=="));
+    EXPECT_FALSE(store.GetEntry(1).contains(u"=="));
+}
+
+} // namespace
+} // namespace wf

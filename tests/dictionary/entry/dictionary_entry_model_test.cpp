@@ -1,0 +1,267 @@
+#include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/entry/dictionary_references.h"
+#include "fake_parse_dictionary.h"
+#include "foundation/language/language_table.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using testing::FakeParseDictionary;
+
+QStringList translationsOf(const TTransDictionaryMeanings& meanings) {
+    QStringList texts;
+    for (int i = 0; i < meanings.Count(); ++i)
+        texts.append(meanings.Items(i)->TranslationsText());
+    return texts;
+}
+
+void addMeanings(TTransDictionaryMeanings& meanings, const QStringList& words) {
+    for (const QString& word : words) {
+        TTransDictionaryMeaning* meaning = meanings.Items(meanings.TOBWBaseList::Add());
+        meaning->InsertTranslation(0, word, QString());
+    }
+}
+
+TEST(DictionaryEntryModel, ItemsOutsideTheListAreNull) {
+    FakeParseDictionary dictionary(LanguagePolish, LanguageGerman);
+    TTransDictionaryEntry entry;
+    entry.ParseLine(u"z_#5 $na4:do2 mit $an3, bei"_qs, false, dictionary);
+    ASSERT_EQ(entry.Subentries.Count(), 1);
+    EXPECT_EQ(entry.Subentries.Items(-1), nullptr);
+    EXPECT_EQ(entry.Subentries.Items(1), nullptr);
+    const TTransDictionaryMeanings& meanings = entry.Subentries.Items(0)->Meanings;
+    ASSERT_EQ(meanings.Count(), 2);
+    EXPECT_EQ(meanings.Items(-1), nullptr);
+    EXPECT_EQ(meanings.Items(2), nullptr);
+    // Rections and phrases never hand out an item for a bad index (not even one returned earlier).
+    const TTransDictionaryRections& rections = meanings.Items(0)->Rections;
+    ASSERT_EQ(rections.Count(), 2);
+    ASSERT_NE(rections.Items(1), nullptr);
+    EXPECT_EQ(rections.Items(2), nullptr);
+    EXPECT_EQ(rections.Items(-1), nullptr);
+    TTransDictionaryPhrases phrases;
+    EXPECT_EQ(phrases.Items(0), nullptr);
+}
+
+TEST(DictionaryEntryModel, MoveMeanings) {
+    struct Case {
+        int from, to;
+        bool moved;
+        QStringList order;
+    };
+    const Case cases[] = {
+        {0, 3, true, {u"b"_qs, u"c"_qs, u"a"_qs}},   {2, 0, true, {u"c"_qs, u"a"_qs, u"b"_qs}},
+        {1, 1, false, {u"a"_qs, u"b"_qs, u"c"_qs}},  {0, 2, true, {u"b"_qs, u"a"_qs, u"c"_qs}},
+        {-1, 0, false, {u"a"_qs, u"b"_qs, u"c"_qs}}, {0, 4, false, {u"a"_qs, u"b"_qs, u"c"_qs}},
+        {3, 0, false, {u"a"_qs, u"b"_qs, u"c"_qs}},
+    };
+    for (const Case& c : cases) {
+        TTransDictionaryMeanings meanings;
+        addMeanings(meanings, {u"a"_qs, u"b"_qs, u"c"_qs});
+        EXPECT_EQ(meanings.Move(c.from, c.to), c.moved) << c.from << "->" << c.to;
+        EXPECT_EQ(translationsOf(meanings), c.order) << c.from << "->" << c.to;
+        for (int i = 0; i < meanings.Count(); ++i)
+            EXPECT_EQ(meanings.Items(i)->Owner, &meanings);
+    }
+}
+
+TEST(DictionaryEntryModel, SubentryInsertBeyondTheEndAppends) {
+    FakeParseDictionary dictionary(LanguageEnglish, LanguageGerman);
+    TTransDictionarySubentries subentries;
+    subentries.Add(u"0 Hund"_qs, QString(), dictionary);
+    EXPECT_EQ(subentries.Insert(5, u"8 jagen"_qs, dictionary, QString()), 1);
+    EXPECT_EQ(subentries.Insert(0, u"4 hündisch"_qs, dictionary, QString()), 0);
+    ASSERT_EQ(subentries.Count(), 3);
+    EXPECT_EQ(subentries.Items(0)->Code, u"4");
+    EXPECT_EQ(subentries.Items(1)->Code, u"0");
+    EXPECT_EQ(subentries.Items(2)->Code, u"8");
+    // Empty text and default code: an empty subentry, not parsed.
+    EXPECT_EQ(subentries.Add(QString(), QString(), dictionary), 3);
+    EXPECT_TRUE(subentries.Items(3)->Code.isEmpty());
+    EXPECT_TRUE(subentries.Move(3, 0));
+    EXPECT_TRUE(subentries.Items(0)->Code.isEmpty());
+}
+
+TEST(DictionaryEntryModel, TranslationSlots) {
+    TTransDictionaryMeaning meaning;
+    meaning.InsertTranslation(0, u"Haus"_qs, u"*n"_qs);
+    meaning.InsertTranslation(1, u"Heim"_qs, QString());
+    meaning.InsertTranslation(3, u"nie"_qs, QString()); // Count + 1: nothing
+    ASSERT_EQ(meaning.Count(), 2);
+    EXPECT_EQ(meaning.Notes.size(), 2);
+    EXPECT_EQ(meaning.Prefixes.size(), 2);
+    EXPECT_EQ(meaning.Suffixes.size(), 2);
+    EXPECT_EQ(meaning.Grammars.size(), 2);
+    EXPECT_EQ(meaning.GetTranslation(1), u"Heim");
+    EXPECT_EQ(meaning.AddTranslationSlot(), 2);
+    meaning.SetTranslation(2, u"Bau"_qs);
+    meaning.SetNote(2, u"@x"_qs);
+    meaning.SetTranslation(7, u"bad"_qs);
+    meaning.DeleteTranslation(0);
+    meaning.DeleteTranslation(5);
+    EXPECT_EQ(meaning.Translations, (QStringList{u"Heim"_qs, u"Bau"_qs}));
+    EXPECT_EQ(meaning.Notes, (QStringList{QString(), u"@x"_qs}));
+    EXPECT_EQ(meaning.GetTranslation(-1), QString());
+    EXPECT_EQ(meaning.GetNote(2), QString());
+}
+
+TEST(DictionaryEntryModel, MeaningClearKeepsHidden) {
+    TTransDictionaryMeaning meaning;
+    meaning.InsertTranslation(0, u"x"_qs, QString());
+    meaning.Qualifiers.set(12);
+    meaning.Features.set(2);
+    meaning.Hidden = true;
+    meaning.Preferred = meaning.Excluded = meaning.OldSpelling = true;
+    meaning.UserInfo.pos = 1;
+    meaning.Clear();
+    EXPECT_EQ(meaning.Count(), 0);
+    EXPECT_TRUE(meaning.Qualifiers.none());
+    EXPECT_TRUE(meaning.Features.none());
+    EXPECT_TRUE(meaning.Hidden);
+    EXPECT_FALSE(meaning.Preferred || meaning.Excluded || meaning.OldSpelling);
+    EXPECT_EQ(meaning.UserInfo.pos, 13);
+}
+
+TEST(DictionaryEntryModel, EntryAssignIsADeepCopy) {
+    FakeParseDictionary dictionary(LanguageEnglish, LanguageGerman, 4);
+    TTransDictionaryEntry entry(4);
+    entry.ParseLine(u"run_#8 laufen, rennen $in4 ; eilen #0 Lauf, Rennen, Gang"_qs, false, dictionary);
+    entry.Index = 17;
+    entry.AuxText = u"aux"_qs;
+    entry.Features.set(170);
+    entry.NoPriorityA = true;
+    ASSERT_EQ(entry.Subentries.Count(), 2);
+    ASSERT_EQ(entry.Subentries.Items(0)->Meanings.Count(), 3);
+    ASSERT_EQ(entry.Subentries.Items(1)->Meanings.Count(), 3);
+
+    TTransDictionaryEntry copy;
+    copy.Assign(entry);
+    EXPECT_EQ(copy.Headword, u"run");
+    EXPECT_EQ(copy.Index, 17);
+    EXPECT_EQ(copy.AuxText, u"aux");
+    EXPECT_EQ(copy.DictionaryKind, 4);
+    EXPECT_TRUE(copy.Features.test(170));
+    EXPECT_TRUE(copy.NoPriorityA);
+    ASSERT_EQ(copy.Subentries.Count(), 2);
+    const TTransDictionaryMeaning* copied = copy.Subentries.Items(0)->Meanings.Items(1);
+    EXPECT_EQ(copied->TranslationsText(), u"rennen");
+    ASSERT_EQ(copied->Rections.Count(), 1);
+    EXPECT_EQ(copied->Rections.Items(0)->TargetPreposition, u"in");
+    // The copy's meanings belong to the copy's list.
+    EXPECT_EQ(copied->Owner, &copy.Subentries.Items(0)->Meanings);
+
+    copy.Subentries.Items(0)->Meanings.Delete(0);
+    copy.Subentries.Items(1)->Meanings.Items(0)->SetTranslation(0, u"changed"_qs);
+    EXPECT_EQ(entry.Subentries.Items(0)->Meanings.Count(), 3);
+    EXPECT_EQ(entry.Subentries.Items(1)->Meanings.Items(0)->GetTranslation(0), u"Lauf");
+}
+
+TEST(DictionaryEntryModel, EntryClearKeepsHeadwordIndexKindAndVisible) {
+    FakeParseDictionary dictionary(LanguageEnglish, LanguageGerman);
+    TTransDictionaryEntry entry(2);
+    entry.ParseLine(u"dog_``hound #0 Hund"_qs, true, dictionary);
+    entry.Index = 4;
+    entry.Visible = false;
+    entry.Edited = true;
+    entry.Clear();
+    EXPECT_EQ(entry.Headword, u"dog");
+    EXPECT_EQ(entry.Index, 4);
+    EXPECT_EQ(entry.DictionaryKind, 2);
+    EXPECT_FALSE(entry.Visible);
+    EXPECT_FALSE(entry.Edited);
+    EXPECT_TRUE(entry.Keyword.isEmpty());
+    EXPECT_EQ(entry.Subentries.Count(), 0);
+}
+
+TEST(DictionaryEntryModel, RectionCases) {
+    TTransDictionaryRection rection;
+    EXPECT_EQ(rection.SourceCase(), -1);
+    rection.TargetCaseText = u"12"_qs;
+    EXPECT_EQ(rection.TargetCase(), 12);
+    rection.TargetCaseText = u"1x"_qs;
+    EXPECT_EQ(rection.TargetCase(), -1);
+    rection.SourceCaseText = u"-3"_qs;
+    EXPECT_EQ(rection.SourceCase(), -1);
+}
+
+TEST(DictionaryEntryModel, UserInfoTextRoundTrip) {
+    TTransUserDictionaryInfo info;
+    EXPECT_EQ(info.AsText(), u"pos:13 qual: forms:0 inflqual:");
+    info.Parse(u"pos:1 qual:51 forms:-1 inflqual:n2"_qs);
+    EXPECT_EQ(info.pos, 1);
+    EXPECT_EQ(info.qual, u"51");
+    EXPECT_TRUE(info.forms);
+    EXPECT_EQ(info.inflqual, u"n2");
+    EXPECT_EQ(info.AsText(), u"pos:1 qual:51 forms:-1 inflqual:n2");
+    TTransUserDictionaryInfo back;
+    back.Parse(info.AsText());
+    EXPECT_EQ(back.AsText(), info.AsText());
+
+    struct Case {
+        const char16_t* text;
+        int pos;
+        bool forms;
+    };
+    const Case cases[] = {{u"pos:x forms:1", 0, true},
+                          {u"forms:TRUE", 13, true},
+                          {u"forms:False pos:4", 4, false},
+                          {u"junk pos:2 other:7 forms:0", 2, false},
+                          {u"", 13, false}};
+    for (const Case& c : cases) {
+        info.Parse(QString::fromUtf16(c.text));
+        EXPECT_EQ(info.pos, c.pos) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(info.forms, c.forms) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_TRUE(info.qual.isEmpty());
+    }
+}
+
+TEST(DictionaryEntryModel, References) {
+    TReferences references;
+    const struct {
+        const char16_t* base;
+        int wordClass, second, priority;
+    } rows[] = {{u"go", 1, 5, 0}, {u"went", 2, 6, 3}, {u"go", 300, 7, 4}};
+    for (const auto& row : rows) {
+        TReference* reference = references.Items(references.Add());
+        reference->BaseForm = QString::fromUtf16(row.base);
+        reference->WordClass = row.wordClass;
+        reference->SecondClass = row.second;
+        reference->Priority = row.priority;
+    }
+    int index = -7;
+    EXPECT_TRUE(references.IndexOfBase(u"go"_qs, index));
+    EXPECT_EQ(index, 0);
+    EXPECT_FALSE(references.IndexOfBase(u"Go"_qs, index));
+    EXPECT_EQ(index, 0);
+
+    std::bitset<256> classes, seconds;
+    classes.set(2);
+    seconds.set(5);
+    EXPECT_EQ(references.IndexOfClass(classes, seconds), 1);
+    references.SecondClassSwitch = true;
+    EXPECT_EQ(references.IndexOfClass(classes, seconds), -1);
+    classes.set(1);
+    EXPECT_EQ(references.IndexOfClass(classes, seconds), 0);
+    classes.set(); // every member: a class of 300 is still no member
+    seconds.set();
+    references.DeleteClasses(classes, seconds);
+    ASSERT_EQ(references.Count(), 1);
+    EXPECT_EQ(references.Items(0)->WordClass, 300);
+
+    TReferences copy;
+    copy.Assign(references);
+    EXPECT_TRUE(copy.SecondClassSwitch);
+    ASSERT_EQ(copy.Count(), 1);
+    EXPECT_NE(copy.Items(0), references.Items(0));
+    std::bitset<256> priorities;
+    priorities.set(4);
+    copy.DeleteFlagged(priorities);
+    EXPECT_EQ(copy.Count(), 0);
+    EXPECT_EQ(references.Count(), 1);
+    EXPECT_FALSE(references.Exchange(0, 1));
+}
+
+} // namespace
+} // namespace wf

@@ -1,0 +1,409 @@
+#include "dictionary/stores/dictionary_kinds.h"
+#include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/lookup/reference_line.h"
+#include "foundation/language/language_table.h"
+#include "store_fixtures.h"
+
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// One reference line: word form, class, base form, priority (50 = no mark).
+QString ref(const QString& form, int wordClass, const QString& base, int priority = 50) {
+    return BuildReferenceLine(form, wordClass, 0, base, false, priority);
+}
+
+TDictFindOptions request(const QString& word, bool derived = true, bool prefixes = true,
+                         std::bitset<16> flags = {}) {
+    TDictFindOptions r;
+    InitFindOptionsEx(word, false, false, false, flags, derived, prefixes, r);
+    return r;
+}
+
+struct Reading {
+    QString base;
+    int wordClass;
+};
+
+std::vector<Reading> readings(const TTransReferenceDictionary& d) {
+    std::vector<Reading> result;
+    for (int i = 0; i < d.References->Count(); ++i)
+        result.push_back({d.References->Items(i)->BaseForm, d.References->Items(i)->WordClass});
+    return result;
+}
+
+MATCHER_P2(IsReading, base, wordClass, "") {
+    return arg.base == base && arg.wordClass == wordClass;
+}
+
+// Reference dictionaries over an indexed file or a text store built from reference lines, and main
+// dictionaries ("headword|rest") to link them to.
+class ReferenceDictionary : public ::testing::TestWithParam<bool> {
+protected:
+    TTransReferenceDictionary& make(int source, const QStringList& lines, int target = LanguageEnglish,
+                                    bool indexed = true) {
+        auto dictionary = std::make_unique<TTransReferenceDictionary>(KindReference, 2, source, target);
+        if (indexed) {
+            const QString path = dir.filePath(u"ref%1.so"_s.arg(++files));
+            TIndexedFileOptions options;
+            options.CompareLanguage = LanguageIndexToNumber(source);
+            EXPECT_TRUE(WriteIndexedEntryFile(path, EntriesFromLines(lines, u'\\'), options));
+            auto store = std::make_unique<TDictionaryEntriesLocalFile>();
+            store->SetIdentity(19, KindReference, source, target);
+            dictionary->SetStore(store.get());
+            EXPECT_TRUE(store->Open(path, false, true));
+            stores.push_back(std::move(store));
+        } else {
+            // The text store keeps the order given: the lines are put in the dictionary order first.
+            TIndexedFileOptions options;
+            options.CompareLanguage = LanguageIndexToNumber(source);
+            QList<TIndexedEntry> entries = EntriesFromLines(lines, u'\\');
+            SortIndexedEntries(entries, options);
+            auto store = std::make_unique<TDictionaryEntriesLocalList>();
+            store->SetIdentity(19, KindReference, source, target);
+            for (const TIndexedEntry& entry : entries)
+                store->Add(entry.Key + u'\\' + entry.Value);
+            dictionary->SetStore(store.get());
+            stores.push_back(std::move(store));
+        }
+        references.push_back(std::move(dictionary));
+        return *references.back();
+    }
+
+    TTransDictionary& makeMain(int source, const QStringList& lines, int kind = KindMain) {
+        const QString path = dir.filePath(u"main%1.sg"_s.arg(++files));
+        EXPECT_TRUE(testing::writeIndexedLines(path, lines, LanguageIndexToNumber(source)));
+        auto store = std::make_unique<TDictionaryEntriesLocalFile>();
+        store->SetIdentity(19, kind, source, LanguageGerman);
+        auto dictionary =
+            std::make_unique<TTransDictionary>(kind, 1, source, LanguageGerman, u'|', u';', u',', u'/', u'@');
+        dictionary->SetStore(store.get());
+        EXPECT_TRUE(store->Open(path, false, true));
+        stores.push_back(std::move(store));
+        mains.push_back(std::move(dictionary));
+        return *mains.back();
+    }
+
+    QTemporaryDir dir;
+    int files = 0;
+    std::vector<std::unique_ptr<TBaseDictionaryEntries>> stores;
+    std::vector<std::unique_ptr<TTransReferenceDictionary>> references;
+    std::vector<std::unique_ptr<TTransDictionary>> mains;
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, ReferenceDictionary, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Indexed" : "Text"; });
+
+const QStringList englishLines = {
+    ref(u"go"_s, 4, u"go"_s),         ref(u"make"_s, 4, u"make"_s),  ref(u"saw"_s, 1, u"saw"_s),
+    ref(u"saw"_s, 51, u"see"_s, 100), ref(u"saw"_s, 4, u"saw"_s, 0), ref(u"active"_s, 2, u"active"_s),
+    ref(u"stop"_s, 4, u"stop"_s),     ref(u"walk"_s, 4, u"walk"_s),  ref(u"went"_s, 51, u"go"_s),
+};
+
+TEST_P(ReferenceDictionary, InflectedFormReachesItsBaseThroughItsLine) {
+    TTransReferenceDictionary& d = make(LanguageEnglish, englishLines, LanguageGerman, GetParam());
+    TDictFindOptions r = request(u"went"_s);
+    ASSERT_TRUE(d.Find(r));
+    EXPECT_THAT(readings(d), ::testing::ElementsAre(IsReading(u"go"_s, 51)));
+    EXPECT_EQ(r.Word, u"went"_s);
+    EXPECT_EQ(d.GetEntryText(r.Index), u"went"_s);
+    // A plain hit applies no rule.
+    EXPECT_TRUE(r.AppliedRuleKinds.none());
+    EXPECT_TRUE(r.BaseKey.isEmpty());
+
+    int index = -1;
+    EXPECT_TRUE(d.FindWord(u"go"_s, index));
+    EXPECT_EQ(d.GetEntryText(index), u"go"_s);
+}
+
+TEST_P(ReferenceDictionary, ReadingsOrderedByPriority) {
+    TTransReferenceDictionary& d = make(LanguageEnglish, englishLines, LanguageGerman, GetParam());
+    TDictFindOptions r = request(u"saw"_s);
+    ASSERT_TRUE(d.Find(r));
+    // "+" (100) before the unmarked reading (50) before "#" (0); stored order was 50, 100, 0.
+    EXPECT_THAT(readings(d), ::testing::ElementsAre(IsReading(u"see"_s, 51), IsReading(u"saw"_s, 1),
+                                                    IsReading(u"saw"_s, 4)));
+    EXPECT_EQ(d.References->Items(0)->Priority, 100);
+    EXPECT_EQ(d.References->Items(2)->Priority, 0);
+}
+
+TEST_P(ReferenceDictionary, EnglishDerivedWordReachesItsStem) {
+    TTransReferenceDictionary& d = make(LanguageEnglish, englishLines, LanguageGerman, GetParam());
+    struct Case {
+        QString word;
+        QString base;
+        int wordClass;
+    };
+    // -ing with the stem variants: walk (as cut), make (e restored), stop (doubled consonant dropped).
+    for (const Case& c : {Case{u"walking"_s, u"walk"_s, 41}, Case{u"making"_s, u"make"_s, 41},
+                          Case{u"stopping"_s, u"stop"_s, 41}, Case{u"walked"_s, u"walk"_s, 51}}) {
+        SCOPED_TRACE(c.word.toStdString());
+        TDictFindOptions r = request(c.word);
+        ASSERT_TRUE(d.Find(r));
+        EXPECT_THAT(readings(d), ::testing::ElementsAre(IsReading(c.base, c.wordClass)));
+        EXPECT_TRUE(r.AppliedRuleKinds.test(AffixKindSuffix));
+        EXPECT_EQ(r.Word, c.word);
+        EXPECT_EQ(r.SurfaceWord, c.word);
+        EXPECT_EQ(r.RuleInputWord, c.word);
+        EXPECT_EQ(r.BaseKey, c.base);
+        EXPECT_EQ(d.GetEntryText(r.Index), c.base);
+    }
+
+    // "in" before a stem in p, b or m is no prefix; the other prefix rules give the German "nicht ".
+    TDictFindOptions inactive = request(u"inactive"_s);
+    ASSERT_TRUE(d.Find(inactive));
+    EXPECT_TRUE(inactive.AppliedRuleKinds.test(AffixKindPrefix));
+    EXPECT_EQ(inactive.BaseKey, u"active"_s);
+    EXPECT_EQ(inactive.TextBefore, u"nicht "_s);
+}
+
+TEST_P(ReferenceDictionary, Refusals) {
+    TTransReferenceDictionary& d = make(LanguageEnglish, englishLines, LanguageGerman, GetParam());
+    const QStringList rejected = {
+        u"inpossible"_s, // unknown word
+        u"wAlking"_s,    // mixed case is never analysed
+        u"x"_s,          // nor a word of one character
+    };
+    for (const QString& word : rejected) {
+        SCOPED_TRACE(word.toStdString());
+        TDictFindOptions r = request(word);
+        EXPECT_FALSE(d.Find(r));
+        EXPECT_EQ(r.Word, word);
+        EXPECT_TRUE(r.AppliedRuleKinds.none());
+        EXPECT_EQ(d.References->Count(), 0);
+    }
+
+    // Without derived analysis only the dictionary is searched; without prefix analysis no prefix is cut.
+    TDictFindOptions plain = request(u"walking"_s, false);
+    EXPECT_FALSE(d.Find(plain));
+    int index = 0;
+    EXPECT_FALSE(d.FindWord(u"walking"_s, index));
+    TDictFindOptions noPrefix = request(u"inactive"_s, true, false);
+    EXPECT_FALSE(d.Find(noPrefix));
+}
+
+TEST_P(ReferenceDictionary, FailedAnalysisRestoresWordAndCurrentIndex) {
+    TTransReferenceDictionary& d = make(LanguageEnglish, englishLines, LanguageGerman, GetParam());
+    // "wenting" cuts to "went", whose reading (51) no -ing rule takes.
+    TDictFindOptions r = request(u"wenting"_s);
+    TDictFindOptions probe = request(u"wenting"_s, false);
+    d.Find(probe);
+    const int position = d.CurrentIndex;
+    EXPECT_FALSE(d.Find(r));
+    EXPECT_EQ(r.Word, u"wenting"_s);
+    EXPECT_EQ(d.CurrentIndex, position);
+}
+
+TEST_P(ReferenceDictionary, LinkedDictionariesFilterBaseForms) {
+    TTransReferenceDictionary& d =
+        make(LanguageEnglish,
+             {ref(u"lay"_s, 51, u"lie"_s), ref(u"lay"_s, 4, u"lay"_s), ref(u"lay"_s, 2, u"layish"_s)},
+             LanguageGerman, GetParam());
+    TTransDictionary& main = makeMain(LanguageEnglish, {u"lay|legen"_s, u"lie|liegen"_s});
+    // A reference dictionary in the list is no main dictionary: it is passed over.
+    TTransReferenceDictionary& other =
+        make(LanguageEnglish, {ref(u"layish"_s, 2, u"layish"_s)}, LanguageGerman, GetParam());
+
+    TDictFindOptions all = request(u"lay"_s);
+    ASSERT_TRUE(d.Find(all));
+    EXPECT_EQ(d.References->Count(), 3);
+
+    d.LinkedDictionaries = {&other, &main};
+    TDictFindOptions linked = request(u"lay"_s);
+    ASSERT_TRUE(d.Find(linked));
+    EXPECT_THAT(readings(d), ::testing::ElementsAre(IsReading(u"lie"_s, 51), IsReading(u"lay"_s, 4)));
+    EXPECT_TRUE(d.BaseFormInLinkedDictionaries(u"lie"_s));
+    EXPECT_FALSE(d.BaseFormInLinkedDictionaries(u"layish"_s));
+
+    d.LinkedDictionaries = {&other};
+    TDictFindOptions none = request(u"lay"_s, false);
+    EXPECT_FALSE(d.Find(none));
+    d.LinkedDictionaries.clear();
+    EXPECT_TRUE(d.BaseFormInLinkedDictionaries(u"anything"_s));
+}
+
+TEST_P(ReferenceDictionary, RejectedSpellingGivesWayToTheRelaxedCase) {
+    TTransReferenceDictionary& d = make(LanguageEnglish,
+                                        {ref(u"Bank"_s, 1, u"Bank"_s), ref(u"bank"_s, 1, u"bank"_s),
+                                         ref(u"bank"_s, 4, u"bank"_s, 100), ref(u"banker"_s, 1, u"banker"_s)},
+                                        LanguageGerman, GetParam());
+    TTransDictionary& main = makeMain(LanguageEnglish, {u"bank|Bank"_s});
+    d.LinkedDictionaries = {&main};
+    // At the start of a sentence "Bank" is first the name; no main dictionary holds it, so the readings
+    // of "bank" are taken and the found word becomes "bank".
+    TDictFindOptions r = request(u"Bank"_s, false);
+    r.CapitalStartAllowed = true;
+    ASSERT_TRUE(d.Find(r));
+    EXPECT_THAT(readings(d), ::testing::ElementsAre(IsReading(u"bank"_s, 4), IsReading(u"bank"_s, 1)));
+    EXPECT_EQ(r.Word, u"bank"_s);
+
+    // Without a relaxation allowed nothing is left.
+    TDictFindOptions strict = request(u"Bank"_s, false);
+    EXPECT_FALSE(d.Find(strict));
+}
+
+const QStringList germanLines = {
+    ref(u"Hoffnung"_s, 1, u"Hoffnung"_s),
+    ref(u"Leiter"_s, 2, u"Leiter"_s),
+    ref(u"Schnelle"_s, 2, u"Schnelle"_s),
+    ref(u"schnell"_s, 50, u"schnell"_s),
+};
+
+std::bitset<16> germanFlags() {
+    return std::bitset<16>().set(9).set(10).set(11).set(12);
+}
+
+TEST_P(ReferenceDictionary, GermanDerivedWordReachesItsStem) {
+    TTransReferenceDictionary& d = make(LanguageGerman, germanLines, LanguagePolish, GetParam());
+    d.SetTargetLanguage(LanguageEnglish);
+    // -los: the noun is searched with its capital; the adjective renders as "hope" + "less".
+    TDictFindOptions r = request(u"hoffnungslos"_s, true, true, germanFlags());
+    ASSERT_TRUE(d.Find(r));
+    EXPECT_THAT(readings(d), ::testing::ElementsAre(IsReading(u"Hoffnung"_s, 50)));
+    EXPECT_EQ(r.BaseKey, u"Hoffnung"_s);
+    EXPECT_EQ(r.Word, u"hoffnungslos"_s);
+    EXPECT_EQ(r.TextAfter, u"less"_s);
+    EXPECT_TRUE(r.AppliedRuleKinds.test(AffixKindSuffix));
+
+    // The rule needs request flag 10.
+    TDictFindOptions noFlag = request(u"hoffnungslos"_s);
+    EXPECT_FALSE(d.Find(noFlag));
+
+    // A capitalised word in -haft (not -schaft) is not analysed.
+    TDictFindOptions haft = request(u"Hoffnunghaft"_s, true, true, germanFlags());
+    EXPECT_FALSE(d.Find(haft));
+}
+
+TEST_P(ReferenceDictionary, GermanLowerCaseWordIsExplainedByTheRules) {
+    TTransReferenceDictionary& d = make(LanguageGerman, germanLines, LanguageEnglish, GetParam());
+    // A lower-case word never takes a capitalised headword as its hit: "schnelle" is not the noun
+    // "Schnelle" but, through the ending rule, the inflected adjective.
+    TDictFindOptions r = request(u"schnelle"_s, true, true, germanFlags());
+    r.FirstLetterCaseIgnored = true;
+    ASSERT_TRUE(d.Find(r));
+    EXPECT_THAT(readings(d), ::testing::ElementsAre(IsReading(u"schnell"_s, 51)));
+    EXPECT_TRUE(r.AppliedRuleKinds.test(AffixKindEnding));
+    EXPECT_EQ(r.Word, u"schnelle"_s);
+    EXPECT_EQ(r.BaseKey, u"schnell"_s);
+
+    // Written as a noun it is the noun; "leiter" has neither a hit nor a derived reading.
+    TDictFindOptions noun = request(u"Schnelle"_s, true, true, germanFlags());
+    ASSERT_TRUE(d.Find(noun));
+    EXPECT_THAT(readings(d), ::testing::ElementsAre(IsReading(u"Schnelle"_s, 2)));
+    EXPECT_TRUE(noun.AppliedRuleKinds.none());
+    TDictFindOptions none = request(u"leiter"_s, true, true, germanFlags());
+    none.FirstLetterCaseIgnored = true;
+    EXPECT_FALSE(d.Find(none));
+    EXPECT_EQ(none.Word, u"leiter"_s);
+}
+
+TEST_P(ReferenceDictionary, FindInClassesSearchesWithTheCaseOfTheClasses) {
+    TTransReferenceDictionary& d = make(LanguageGerman, germanLines, LanguageEnglish, GetParam());
+    WordClassSet nouns;
+    nouns.set(2);
+    WordClassSet adjectives;
+    adjectives.set(50);
+    WordClassSet anySecond;
+    anySecond.set();
+
+    TDictFindOptions noun = request(u"leiter"_s, false);
+    ASSERT_TRUE(d.FindInClasses(noun, nouns, false, 0, 3, {}, 0, 0, anySecond));
+    EXPECT_THAT(readings(d), ::testing::ElementsAre(IsReading(u"Leiter"_s, 5)));
+
+    TDictFindOptions adjective = request(u"Schnell"_s, false);
+    ASSERT_TRUE(d.FindInClasses(adjective, adjectives, false, 0, 0, u"50=58"_s, 0, 0, anySecond));
+    EXPECT_THAT(readings(d), ::testing::ElementsAre(IsReading(u"schnell"_s, 58)));
+
+    // Readings of other classes are dropped.
+    TDictFindOptions wrong = request(u"Schnelle"_s, false);
+    EXPECT_FALSE(d.FindInClasses(wrong, adjectives, false, 0, 0, {}, 0, 0, anySecond));
+}
+
+TEST_P(ReferenceDictionary, HandWrittenRulesRunInTableOrder) {
+    TTransReferenceDictionary& d = make(LanguageEnglish, englishLines, LanguageGerman, GetParam());
+    WordClassSet verbs;
+    verbs.set(4);
+    TSimulatedData refused; // the class test fails
+    refused.Affix = u"er"_s;
+    refused.BaseClasses.set(2);
+    TSimulatedData first;
+    first.Affix = u"er"_s;
+    first.BaseClasses = verbs;
+    first.NewClass = 70;
+    first.TextAfter[LanguageGerman] = u"-er"_s;
+    TSimulatedData second = first;
+    second.NewClass = 71;
+    d.SetAffixKinds(0x01);
+    d.SetAffixRules(AffixKindSuffix, {refused, first, second});
+
+    TDictFindOptions r = request(u"walker"_s);
+    ASSERT_TRUE(d.Find(r));
+    EXPECT_THAT(readings(d), ::testing::ElementsAre(IsReading(u"walk"_s, 70)));
+    EXPECT_EQ(r.TextAfter, u"-er"_s);
+    EXPECT_EQ(r.AppliedRuleKinds, std::bitset<8>(0x01));
+}
+
+TEST(ReferenceDictionaryRecord, GetReferenceParsesTheLine) {
+    TDictionaryEntriesLocalList store;
+    store.Add(u"Häuser\\"_s + ClassToChar(26) + u"Haus±"_s);
+    store.Add(u"kein Trenner"_s);
+    store.Add(u"házak\\"_s + ClassToChar(3) + ClassToChar(7) + u"ház"_s);
+
+    TTransReferenceDictionary german(KindReference, 2, LanguageGerman, LanguagePolish);
+    german.SetStore(&store);
+    EXPECT_FALSE(german.SecondClassSwitch);
+    const TReference& r = german.GetReference(0);
+    EXPECT_EQ(r.WordForm, u"Häuser"_s);
+    EXPECT_EQ(r.WordClass, 9); // German 26 is renumbered
+    EXPECT_EQ(r.SecondClass, 255);
+    EXPECT_EQ(r.BaseForm, u"Haus"_s);
+    EXPECT_EQ(r.Priority, 90);
+
+    // An index outside the store leaves the record as it was.
+    EXPECT_EQ(german.GetReference(7).BaseForm, u"Haus"_s);
+    EXPECT_EQ(german.GetReference(-1).WordClass, 9);
+    // A line without the separator has class 0.
+    EXPECT_EQ(german.GetReference(1).WordClass, 0);
+
+    TTransReferenceDictionary hungarian(KindReference, 2, LanguageHungarian, LanguageEnglish);
+    hungarian.SetStore(&store);
+    EXPECT_TRUE(hungarian.SecondClassSwitch);
+    EXPECT_TRUE(hungarian.References->SecondClassSwitch);
+    const TReference& h = hungarian.GetReference(2);
+    EXPECT_EQ(h.WordClass, 3);
+    EXPECT_EQ(h.SecondClass, 7);
+    EXPECT_EQ(h.BaseForm, u"ház"_s);
+    EXPECT_EQ(h.Priority, 50);
+
+    german.SetLanguage(LanguageHungarian);
+    EXPECT_TRUE(german.SecondClassSwitch);
+    german.SetLanguage(LanguageGerman);
+    EXPECT_FALSE(german.SecondClassSwitch);
+}
+
+TEST(ReferenceDictionaryRecord, EqualPriorityPutsTheExactSpellingFirst) {
+    // Word forms with a tail after "~" share their key with the plain form; within one priority the
+    // reading spelled exactly like the word comes first, otherwise the stored order holds.
+    TDictionaryEntriesLocalList store;
+    testing::fillList(store, {ref(u"bank~1"_s, 1, u"bench"_s), ref(u"bank~2"_s, 1, u"bank"_s, 100),
+                              ref(u"bank"_s, 1, u"river bank"_s), ref(u"bank~3"_s, 1, u"shore"_s)});
+    TTransReferenceDictionary d(KindReference, 2, LanguageEnglish, LanguageGerman);
+    d.HeadwordTailChars = u"~"_s;
+    d.SetStore(&store);
+    TDictFindOptions r = request(u"bank"_s, false);
+    ASSERT_TRUE(d.Find(r));
+    EXPECT_THAT(readings(d), ::testing::ElementsAre(IsReading(u"bank"_s, 1), IsReading(u"river bank"_s, 1),
+                                                    IsReading(u"bench"_s, 1), IsReading(u"shore"_s, 1)));
+}
+
+} // namespace
+} // namespace wf

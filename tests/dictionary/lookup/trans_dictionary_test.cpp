@@ -1,0 +1,347 @@
+#include "dictionary/lookup/trans_dictionary.h"
+#include "foundation/language/language_table.h"
+#include "store_fixtures.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// A main dictionary ("headword|rest" lines) over an indexed file written in a temporary folder.
+class Lookup : public ::testing::Test {
+protected:
+    TTransDictionary& make(int source, const QStringList& lines, int target = LanguageEnglish) {
+        const QString path = dir.filePath(u"dict%1.sg"_s.arg(++files));
+        EXPECT_TRUE(testing::writeIndexedLines(path, lines, LanguageIndexToNumber(source)));
+        store = std::make_unique<TDictionaryEntriesLocalFile>();
+        store->SetIdentity(19, 0, source, target);
+        dictionary = std::make_unique<TTransDictionary>(0, 1, source, target, u'|', u';', u',', u'/', u'@');
+        dictionary->SetStore(store.get());
+        EXPECT_TRUE(store->Open(path, false, true));
+        return *dictionary;
+    }
+
+    static TDictFindOptions request(const QString& word, bool capitalStart = false, bool firstLetter = false,
+                                    bool caseIgnored = false, std::bitset<16> flags = {}) {
+        TDictFindOptions r;
+        InitFindOptionsEx(word, capitalStart, firstLetter, caseIgnored, flags, false, false, r);
+        return r;
+    }
+
+    static std::bitset<16> flag(int member) {
+        return std::bitset<16>().set(static_cast<std::size_t>(member));
+    }
+
+    QTemporaryDir dir;
+    int files = 0;
+    std::unique_ptr<TDictionaryEntriesLocalFile> store;
+    std::unique_ptr<TTransDictionary> dictionary;
+};
+
+TEST_F(Lookup, NoStoreNoEntriesOrNoWord) {
+    TTransDictionary bare(0, 1, LanguageEnglish, LanguageGerman, u'|', u';', u',', u'/', u'@');
+    TDictFindOptions r = request(u"dog"_s);
+    r.Index = 9;
+    EXPECT_FALSE(bare.Find(r));
+    EXPECT_EQ(r.Index, 0);
+    EXPECT_EQ(bare.Count(), 0);
+    EXPECT_EQ(bare.GetEntryText(0), QString());
+    int position = 5;
+    EXPECT_FALSE(bare.FindNearest(r, position));
+    EXPECT_EQ(position, -1);
+    EXPECT_EQ(bare.IndexOfLetter(u"a"_s), -1);
+    EXPECT_EQ(bare.FindPattern(u"d*"_s, false, false), 0);
+
+    TTransDictionary& d = make(LanguageEnglish, {u"dog|Hund"_s});
+    TDictFindOptions empty = request(QString());
+    EXPECT_FALSE(d.Find(empty));
+    EXPECT_EQ(d.GetEntryText(1), QString());
+    EXPECT_EQ(d.GetLine(-1), QString());
+}
+
+TEST_F(Lookup, ExactHitAndHomographSuffix) {
+    TTransDictionary& d = make(LanguageEnglish, {u"cat|Katze"_s, u"dog|Hund"_s, u"dot|Punkt"_s});
+    TDictFindOptions r = request(u"dog÷x"_s);
+    ASSERT_TRUE(d.Find(r));
+    EXPECT_EQ(r.Word, u"dog"_s);
+    EXPECT_EQ(r.Suffix, u"÷x"_s);
+    EXPECT_EQ(r.Index, 1);
+    EXPECT_EQ(d.CurrentIndex, 1);
+    EXPECT_EQ(d.GetLine(r.Index), u"Hund"_s);
+
+    // A "÷" at the start does not split the word.
+    TDictFindOptions leading = request(u"÷dog"_s);
+    EXPECT_FALSE(d.Find(leading));
+    EXPECT_EQ(leading.Word, u"÷dog"_s);
+    EXPECT_EQ(leading.Suffix, QString());
+
+    int index = -1;
+    EXPECT_TRUE(d.FindWord(u"dot"_s, index));
+    EXPECT_EQ(index, 2);
+    EXPECT_FALSE(d.FindWord(u"cow"_s, index));
+    EXPECT_EQ(index, 1); // where the search ended
+    EXPECT_TRUE(d.Exists(u"cat"_s));
+}
+
+TEST_F(Lookup, FirstLetterCase) {
+    TTransDictionary& d = make(LanguageEnglish, {u"apple|Apfel"_s, u"dog|Hund"_s});
+    // Capital start allowed: found, and the relaxation is not reported.
+    TDictFindOptions allowed = request(u"Apple"_s, true);
+    ASSERT_TRUE(d.Find(allowed));
+    EXPECT_EQ(allowed.Word, u"apple"_s);
+    EXPECT_FALSE(allowed.FirstLetterCaseIgnored);
+    EXPECT_FALSE(allowed.CaseIgnored);
+    // First-letter case ignored on entry: found and reported.
+    TDictFindOptions ignored = request(u"Apple"_s, false, true);
+    ASSERT_TRUE(d.Find(ignored));
+    EXPECT_TRUE(ignored.FirstLetterCaseIgnored);
+    // No relaxation asked: not found.
+    TDictFindOptions strict = request(u"Apple"_s);
+    EXPECT_FALSE(d.Find(strict));
+    EXPECT_EQ(strict.Word, u"Apple"_s);
+}
+
+TEST_F(Lookup, WholeCase) {
+    TTransDictionary& d = make(LanguageEnglish, {u"Apple|Apfel"_s, u"dog|Hund"_s, u"NATO|NATO"_s});
+    struct Case {
+        QString word;
+        bool found;
+        QString headword;
+    };
+    const Case cases[] = {
+        {u"APPLE"_s, true, u"Apple"_s}, // all capitals, capitalised
+        {u"DOG"_s, true, u"dog"_s},     // lower-cased
+        {u"Nato"_s, false, u"Nato"_s},  // lowered "nato" is not "NATO"
+        {u"aPPLE"_s, false, u"aPPLE"_s},
+    };
+    for (const Case& c : cases) {
+        TDictFindOptions r = request(c.word, false, true, true);
+        EXPECT_EQ(d.Find(r), c.found) << c.word.toStdString();
+        EXPECT_EQ(r.Word, c.headword) << c.word.toStdString();
+        EXPECT_EQ(r.CaseIgnored, c.found) << c.word.toStdString();
+        EXPECT_FALSE(r.FirstLetterCaseIgnored) << c.word.toStdString();
+    }
+}
+
+TEST_F(Lookup, RejectedRelaxedHitRestoresTheRequest) {
+    TTransDictionary& d = make(LanguageEnglish, {u"Apple|Apfel"_s, u"dog|Hund"_s});
+    TDictFindOptions r = request(u"aPPLE"_s, true, true, true);
+    EXPECT_FALSE(d.Find(r));
+    EXPECT_EQ(r.Word, u"aPPLE"_s);
+    EXPECT_FALSE(r.FirstLetterCaseIgnored);
+    EXPECT_FALSE(r.CaseIgnored);
+    EXPECT_EQ(r.Suffix, QString());
+}
+
+TEST_F(Lookup, GermanUmlautRetry) {
+    // "Muell" folds to "Müll" only past "Mull", which stops the walk: only the retry finds it.
+    TTransDictionary& d = make(LanguageGerman, {u"Mueller|name"_s, u"Mull|muslin"_s, u"Müll|rubbish"_s});
+    TDictFindOptions retry = request(u"Muell÷1"_s, false, false, false, flag(FindUmlauts));
+    ASSERT_TRUE(d.Find(retry));
+    EXPECT_EQ(retry.Word, u"Müll"_s);
+    EXPECT_EQ(retry.Suffix, u"÷1"_s);
+    EXPECT_EQ(d.GetLine(retry.Index), u"rubbish"_s);
+
+    TDictFindOptions none = request(u"Muell"_s);
+    EXPECT_FALSE(d.Find(none));
+    EXPECT_EQ(none.Word, u"Muell"_s);
+
+    // Other folding flags do not allow the retry.
+    TDictFindOptions sharp = request(u"Muell"_s, false, false, false, flag(FindSharpS));
+    EXPECT_FALSE(d.Find(sharp));
+}
+
+TEST_F(Lookup, GermanFoldingSeriesAndFailedRetry) {
+    TTransDictionary& d = make(LanguageGerman, {u"Apfel|apple"_s, u"Müll|rubbish"_s, u"Zug|train"_s});
+    // Found by the folding series directly.
+    TDictFindOptions folded = request(u"Muell"_s, false, false, false, flag(FindUmlauts));
+    ASSERT_TRUE(d.Find(folded));
+    EXPECT_EQ(folded.Word, u"Müll"_s);
+    // A failed retry restores the word and the position where the first search ended.
+    TDictFindOptions missing = request(u"Kaese"_s, false, false, false, flag(FindUmlauts));
+    EXPECT_FALSE(d.Find(missing));
+    EXPECT_EQ(missing.Word, u"Kaese"_s);
+    EXPECT_EQ(missing.Index, 1);
+}
+
+TEST_F(Lookup, AccentFoldingReachesTheLastEntry) {
+    // "café" sorts after the last entry "cafe"; the folded walk still starts at that entry.
+    TTransDictionary& d = make(LanguageFrench, {u"abri|shelter"_s, u"cafe|coffee"_s});
+    TDictFindOptions r = request(u"café"_s, false, false, false, flag(FindFoldAccents));
+    ASSERT_TRUE(d.Find(r));
+    EXPECT_EQ(r.Word, u"cafe"_s);
+    EXPECT_EQ(r.Index, 1);
+    TDictFindOptions plain = request(u"café"_s);
+    EXPECT_FALSE(d.Find(plain));
+    EXPECT_EQ(plain.Index, 2);
+}
+
+TEST_F(Lookup, FindNearestPositionsOnAWordThatBeginsWithTheSearch) {
+    int position = -7;
+    {
+        TTransDictionary& d = make(LanguageEnglish, {u"dog|Hund"_s, u"dogma|Dogma"_s});
+        TDictFindOptions r = request(u"dog."_s);
+        EXPECT_FALSE(d.FindNearest(r, position));
+        EXPECT_EQ(position, 1);
+        TDictFindOptions exact = request(u"dogma"_s);
+        EXPECT_TRUE(d.FindNearest(exact, position));
+        EXPECT_EQ(position, 1);
+    }
+    {
+        TTransDictionary& d = make(LanguageEnglish, {u"dog|Hund"_s, u"dot|Punkt"_s});
+        TDictFindOptions r = request(u"dog."_s);
+        EXPECT_FALSE(d.FindNearest(r, position));
+        EXPECT_EQ(position, -1);
+    }
+    {
+        TTransDictionary& d = make(LanguageEnglish, {u"apple|Apfel"_s, u"applet|x"_s, u"bear|Bär"_s});
+        TDictFindOptions r = request(u"appl"_s);
+        EXPECT_FALSE(d.FindNearest(r, position));
+        EXPECT_EQ(position, 0);
+        TDictFindOptions after = request(u"zoo"_s);
+        EXPECT_FALSE(d.FindNearest(after, position));
+        EXPECT_EQ(position, -1);
+    }
+}
+
+TEST_F(Lookup, FindNextMatch) {
+    TTransDictionary& d = make(LanguageEnglish, {u"apple|Apfel"_s, u"bear|Bär"_s, u"dog|Hund"_s});
+    TDictFindOptions r = request(u"dog"_s);
+    int position = 0;
+    EXPECT_TRUE(d.FindNextMatch(r, position));
+    EXPECT_EQ(position, 2);
+    EXPECT_EQ(r.Index, 2);
+    position = 3;
+    EXPECT_FALSE(d.FindNextMatch(r, position));
+    EXPECT_EQ(position, -1);
+}
+
+TEST_F(Lookup, IndexOfLetter) {
+    TTransDictionary& d = make(LanguageEnglish, {u"bear|Bär"_s, u"cat|Katze"_s, u"dog|Hund"_s});
+    EXPECT_EQ(d.IndexOfLetter(u"a"_s), 0);
+    EXPECT_EQ(d.IndexOfLetter(u"c"_s), 1);
+    EXPECT_EQ(d.IndexOfLetter(u"z"_s), 3);
+}
+
+TEST_F(Lookup, WildcardSearch) {
+    TTransDictionary& d = make(
+        LanguageEnglish, {u"dig|graben"_s, u"dog|Hund"_s, u"dogma|Dogma"_s, u"hot dog|Hotdog"_s, u"Dug|x"_s});
+    struct Case {
+        QString pattern;
+        bool wholeWords;
+        bool caseSensitive;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {u"d?g"_s, true, false, {u"dig|graben"_s, u"dog|Hund"_s, u"Dug|x"_s}}, // not "hot dog"
+        {u"d?g"_s, true, true, {u"dig|graben"_s, u"dog|Hund"_s}},
+        {u"d?g"_s,
+         false,
+         false,
+         {u"dig|graben"_s, u"dog|Hund"_s, u"dogma|Dogma"_s, u"hot dog|Hotdog"_s, u"Dug|x"_s}},
+        {u"dog"_s, true, false, {u"dog|Hund"_s, u"hot dog|Hotdog"_s}},
+        {u"og"_s, false, false, {u"dog|Hund"_s, u"dogma|Dogma"_s, u"hot dog|Hotdog"_s}},
+        {u"*og"_s, false, false, {u"dog|Hund"_s, u"hot dog|Hotdog"_s}},
+        {u"D*"_s, false, true, {u"Dug|x"_s}},
+    };
+    for (const Case& c : cases) {
+        const int n = d.FindPattern(c.pattern, c.wholeWords, c.caseSensitive);
+        QStringList found;
+        for (int i = 0; i < d.Results->Count(); ++i)
+            found.append(d.Results->GetEntry(i));
+        found.sort();
+        QStringList expected = c.lines;
+        expected.sort();
+        EXPECT_EQ(n, expected.size()) << c.pattern.toStdString();
+        EXPECT_EQ(found, expected) << c.pattern.toStdString();
+    }
+}
+
+TEST_F(Lookup, ResultsStandInForTheStore) {
+    TTransDictionary& d = make(LanguageEnglish, {u"dig|graben"_s, u"dog|Hund"_s, u"zebra|Zebra"_s});
+    ASSERT_EQ(d.FindPattern(u"d*"_s, false, false), 2);
+    d.CachedIndex = 4;
+    d.UseSecondaryStore(true);
+    EXPECT_TRUE(d.UsingResults);
+    EXPECT_EQ(d.CachedIndex, -1);
+    EXPECT_EQ(d.Count(), 2);
+    int index = -1;
+    EXPECT_TRUE(d.FindWord(u"dog"_s, index));
+    EXPECT_EQ(d.GetLine(index), u"Hund"_s);
+    EXPECT_FALSE(d.FindWord(u"zebra"_s, index));
+
+    // A second "on" keeps the real store put aside.
+    d.UseSecondaryStore(true);
+    d.UseSecondaryStore(false);
+    EXPECT_FALSE(d.UsingResults);
+    EXPECT_EQ(d.Store, store.get());
+    EXPECT_EQ(d.Count(), 3);
+
+    // The pattern search switches back to the store by itself.
+    d.UseSecondaryStore(true);
+    EXPECT_EQ(d.FindPattern(u"z*"_s, false, false), 1);
+    EXPECT_EQ(d.Store, store.get());
+
+    d.FindPattern(u"*"_s, false, false);
+    d.TrimResults(-1);
+    EXPECT_EQ(d.Results->Count(), 3);
+    d.TrimResults(0);
+    EXPECT_EQ(d.Results->Count(), 2);
+    d.TrimResults(5);
+    EXPECT_EQ(d.Results->Count(), 0);
+}
+
+TEST_F(Lookup, NormalizedHeadwords) {
+    TTransDictionary d(0, 1, LanguageEnglish, LanguageGerman, u'|', u';', u',', u'/', u'@', QString(), u"~"_s,
+                       u"("_s);
+    d.HeadwordStripChars = u"*"_s;
+    EXPECT_EQ(d.NormalizeKey(u" hot dog (food)~2 |Hotdog"_s), u"hot dog"_s);
+    EXPECT_EQ(d.NormalizeKey(u"run~1|laufen"_s), u"run"_s);
+    EXPECT_EQ(d.NormalizeKey(u"hot * dog|x"_s), u"hot dog"_s);
+    EXPECT_EQ(d.NormalizeKey(u"no separator"_s), QString());
+    // The dictionary's key of a line is the one its store gives the same line.
+    d.ConfigureStore();
+    for (const QString& line : {u" hot dog (food)~2 |Hotdog"_s, u"hot  dog|x"_s, u"\tcat*~1|Katze"_s}) {
+        d.Results->Clear();
+        d.Results->Add(line);
+        EXPECT_EQ(d.NormalizeKey(line), d.Results->GetNormalizedKey(0)) << line.toStdString();
+    }
+    EXPECT_EQ(d.ValuePart(u"dog|Hund|x"_s), u"Hund|x"_s);
+    EXPECT_EQ(d.ValuePart(u"no separator"_s), u"no separator"_s);
+
+    // The store gets the same cut: entries with tails are found by their bare headword.
+    TDictionaryEntriesLocalList list;
+    d.SetStore(&list);
+    EXPECT_EQ(list.Separator, u"|"_s);
+    EXPECT_EQ(list.CutDelimiters, u"~("_s);
+    testing::fillList(list, {u"run~1|laufen"_s, u"run~2|rennen"_s, u"walk|gehen"_s});
+    TDictFindOptions r = request(u"run"_s);
+    ASSERT_TRUE(d.Find(r));
+    EXPECT_EQ(r.Index, 0);
+    EXPECT_EQ(r.Word, u"run"_s);
+}
+
+TEST_F(Lookup, ScrambledStoreIsConfiguredFromTheDictionary) {
+    const QString path = dir.filePath(u"deueng1.sg"_s);
+    ASSERT_TRUE(testing::writeIndexedLines(path, {u"Hund|dog"_s, u"Katze|cat"_s}, 3, true, 19, 1));
+    TDictionaryEntriesLocalFile scrambled;
+    TTransDictionary d(0, 1, LanguageGerman, LanguageEnglish, u'|', u';', u',', u'/', u'@');
+    d.Scrambled = true;
+    d.SetStore(&scrambled);
+    EXPECT_EQ(scrambled.ScrambleVariant, 1);
+    EXPECT_TRUE(scrambled.Scrambled);
+    ASSERT_TRUE(scrambled.Open(path, false, false));
+    TDictFindOptions r = request(u"KATZE"_s, false, false, true);
+    ASSERT_TRUE(d.Find(r));
+    EXPECT_EQ(r.Word, u"Katze"_s);
+    EXPECT_EQ(d.GetLine(r.Index), u"cat"_s);
+}
+
+} // namespace
+} // namespace wf

@@ -1,0 +1,501 @@
+#include "dictionary/stores/dictionary_entries_local_file.h"
+#include "dictionary/stores/dictionary_entries_local_list.h"
+#include "foundation/collation/collation.h"
+#include "foundation/language/language_table.h"
+#include "store_fixtures.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::readBytes;
+using testing::writeBytes;
+
+constexpr int English = 2; // language number of English
+
+template <typename Store>
+void configure(Store& store, bool scrambled = false, int productId = 0, int variant = 0) {
+    store.SetIdentity(19, 0, LanguageEnglish, LanguageGerman);
+    store.SetKeyOptions(productId, scrambled, variant, u"|"_s);
+    store.SetKeyNormalization(English, QString(), QString(), false);
+}
+
+void setModified(const QString& path, const QDateTime& time) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// ---- FindKey ----
+
+TEST(FindKey, TableOfPositions) {
+    TDictionaryEntriesLocalList store;
+    configure(store);
+    testing::fillList(store, {u"a|1"_s, u"b|2"_s, u"b|3"_s, u"c|4"_s});
+    struct Case {
+        QString text;
+        bool found;
+        int position;
+    };
+    const Case cases[] = {
+        {u"b"_s, true, 1},                                          // the first of the run of equal keys
+        {u"a"_s, true, 0},  {u"c"_s, true, 3}, {u"bb"_s, false, 3}, // between "b" and "c"
+        {u"0"_s, false, 0},                                         // before "a"
+        {u"d"_s, false, 4},                                         // after "c"
+    };
+    for (const Case& c : cases) {
+        int position = -7;
+        EXPECT_EQ(store.FindKey(c.text, position), c.found) << c.text.toStdString();
+        EXPECT_EQ(position, c.position) << c.text.toStdString();
+    }
+}
+
+TEST(FindKey, EmptyStoreReportsNotFoundAtZero) {
+    TDictionaryEntriesLocalList list;
+    TDictionaryEntriesLocalFile file;
+    int position = -7;
+    EXPECT_FALSE(list.FindKey(u"x"_s, position));
+    EXPECT_EQ(position, 0);
+    position = -7;
+    EXPECT_FALSE(file.FindKey(u"x"_s, position));
+    EXPECT_EQ(position, 0);
+}
+
+TEST(FindKey, LongRunsOfEqualKeysGiveTheFirst) {
+    TDictionaryEntriesLocalList store;
+    configure(store);
+    QStringList lines{u"a|0"_s};
+    for (int i = 0; i < 9; ++i)
+        lines.append(u"m|%1"_s.arg(i));
+    lines.append(u"z|0"_s);
+    testing::fillList(store, lines);
+    int position = -1;
+    EXPECT_TRUE(store.FindKey(u"m"_s, position));
+    EXPECT_EQ(position, 1);
+}
+
+// ---- Key normalisation ----
+
+TEST(NormalizeKey, TrimsCutsStripsAndCollapses) {
+    TDictionaryEntriesLocalList store;
+    configure(store);
+    store.SetKeyNormalization(English, u"([~"_s, u"*#"_s, false);
+    EXPECT_EQ(store.NormalizeKey(u"  dog  "_s, false), u"dog"_s);
+    EXPECT_EQ(store.NormalizeKey(u"hot dog (food)"_s, false), u"hot dog"_s);
+    EXPECT_EQ(store.NormalizeKey(u"hot dog (food)"_s, true), u"hot dog (food)"_s);
+    EXPECT_EQ(store.NormalizeKey(u"hot * dog#"_s, false), u"hot dog"_s);
+    EXPECT_EQ(store.NormalizeKey(u"(all cut"_s, false), QString());
+}
+
+// The store's key of a line and the key the entry parser gives it must agree, or FindKey misses the
+// line: both collapse a double space whenever strip characters are set, also when the key holds none.
+TEST(NormalizeKey, CollapsesDoubleSpacesWithoutStripCharacters) {
+    TDictionaryEntriesLocalList store;
+    configure(store);
+    store.SetKeyNormalization(English, u"~"_s, u"*"_s, false);
+    EXPECT_EQ(store.NormalizeKey(u"hot  dog"_s, false), u"hot dog"_s);
+    EXPECT_EQ(store.NormalizeKey(u"hot dog"_s, false), u"hot dog"_s);
+    store.SetKeyNormalization(English, u"~"_s, QString(), false);
+    EXPECT_EQ(store.NormalizeKey(u"hot  dog"_s, false), u"hot  dog"_s);
+}
+
+TEST(NormalizeKey, GetNormalizedKeyCutsTheStoredKey) {
+    TDictionaryEntriesLocalList store;
+    configure(store);
+    store.SetKeyNormalization(English, u"~"_s, QString(), false);
+    store.Add(u" run~1 |value"_s);
+    EXPECT_EQ(store.GetKey(0), u" run~1 "_s);
+    EXPECT_EQ(store.GetNormalizedKey(0), u"run"_s);
+}
+
+// ---- Text store ----
+
+TEST(TextStore, KeyAndValueOfLines) {
+    TDictionaryEntriesLocalList store;
+    configure(store);
+    testing::fillList(store, {u"dog|Hund|x"_s, u"no separator"_s, u"|empty key"_s});
+    EXPECT_EQ(store.GetKey(0), u"dog"_s);
+    EXPECT_EQ(store.GetValue(0), u"Hund|x"_s);
+    EXPECT_EQ(store.GetKey(1), QString());
+    EXPECT_EQ(store.GetValue(1), u"no separator"_s);
+    EXPECT_EQ(store.GetKey(2), QString());
+    EXPECT_EQ(store.GetValue(2), u"empty key"_s);
+    EXPECT_EQ(store.GetEntry(5), QString());
+}
+
+TEST(TextStore, EditingOperations) {
+    TDictionaryEntriesLocalList store;
+    configure(store);
+    EXPECT_EQ(store.Add(u"b|2"_s), 0);
+    EXPECT_EQ(store.Add(u"d|4"_s), 1);
+    store.Insert(1, u"c|3"_s);
+    store.Insert(0, u"a|1"_s);
+    store.SetEntry(3, u"d|5"_s);
+    ASSERT_EQ(store.Count(), 4);
+    EXPECT_EQ(store.GetEntry(0), u"a|1"_s);
+    EXPECT_EQ(store.GetEntry(2), u"c|3"_s);
+    EXPECT_EQ(store.GetEntry(3), u"d|5"_s);
+    store.Delete(0);
+    store.Delete(10); // ignored
+    EXPECT_EQ(store.Count(), 3);
+    store.Clear();
+    EXPECT_EQ(store.Count(), 0);
+}
+
+TEST(TextStore, SavesUtf8WithMarkAndCrLf) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"user.su"_s);
+    TDictionaryEntriesLocalList store;
+    configure(store);
+    testing::fillList(store, {u"Straße|street"_s, u"dog|Hund"_s});
+    EXPECT_TRUE(store.Save(path, false));
+    EXPECT_EQ(readBytes(path), QByteArray("\xEF\xBB\xBFStra\xC3\x9F"
+                                          "e|street\r\ndog|Hund\r\n"));
+    EXPECT_TRUE(store.FileAge.isValid());
+}
+
+TEST(TextStore, ReadsAnyLineEndWithOrWithoutMark) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"notes.not"_s);
+    const QByteArray variants[] = {
+        QByteArray("a|1\r\nb|2\nc|3\rd|4"),
+        QByteArray("\xEF\xBB\xBF"
+                   "a|1\r\nb|2\nc|3\rd|4\r\n"),
+    };
+    for (const QByteArray& bytes : variants) {
+        writeBytes(path, bytes);
+        TDictionaryEntriesLocalList store;
+        configure(store);
+        ASSERT_TRUE(store.Open(path, false, true));
+        ASSERT_EQ(store.Count(), 4);
+        EXPECT_EQ(store.GetEntry(0), u"a|1"_s);
+        EXPECT_EQ(store.GetEntry(3), u"d|4"_s);
+        EXPECT_EQ(store.FileName, path);
+    }
+}
+
+TEST(TextStore, ScrambledRoundTrip) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"user.su"_s);
+    const QStringList lines{u"Äpfel|apples"_s, u"dog|Hund"_s, u"Ölkanne÷2|oil can"_s};
+    TDictionaryEntriesLocalList store;
+    configure(store, true, 19, 3);
+    testing::fillList(store, lines);
+    // Lines stay scrambled in memory and in the file.
+    EXPECT_NE(store.List.at(1), u"dog|Hund"_s);
+    EXPECT_EQ(store.GetEntry(1), u"dog|Hund"_s);
+    ASSERT_TRUE(store.Save(path, false));
+    EXPECT_FALSE(readBytes(path).contains("Hund"));
+
+    TDictionaryEntriesLocalList again;
+    configure(again, true, 19, 3);
+    ASSERT_TRUE(again.Open(path, false, true));
+    ASSERT_EQ(again.Count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(again.GetEntry(i), lines[i]);
+    EXPECT_EQ(again.GetKey(0), u"Äpfel"_s);
+    EXPECT_EQ(again.GetValue(2), u"oil can"_s);
+}
+
+TEST(TextStore, OpenOnlyIfNewer) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"user.su"_s);
+    writeBytes(path, "a|1\r\nb|2\r\n");
+    setModified(path, QDateTime::currentDateTime().addSecs(-100));
+
+    TDictionaryEntriesLocalList store;
+    configure(store);
+    ASSERT_TRUE(store.Open(path, true, true));
+    ASSERT_EQ(store.Count(), 2);
+
+    // Unchanged file: true, and the entries in memory are kept (the edit survives).
+    store.Add(u"c|3"_s);
+    EXPECT_TRUE(store.Open(path, true, true));
+    EXPECT_EQ(store.Count(), 3);
+
+    // Without only-if-newer the file is read again.
+    EXPECT_TRUE(store.Open(path, false, true));
+    EXPECT_EQ(store.Count(), 2);
+
+    // After Clear the same call loads again (the store is empty).
+    store.Clear();
+    EXPECT_TRUE(store.Open(path, true, true));
+    EXPECT_EQ(store.Count(), 2);
+
+    // A newer file is loaded.
+    writeBytes(path, "x|1\r\n");
+    setModified(path, QDateTime::currentDateTime());
+    EXPECT_TRUE(store.Open(path, true, true));
+    EXPECT_EQ(store.Count(), 1);
+}
+
+TEST(TextStore, OpenOfAMissingFileKeepsTheContent) {
+    QTemporaryDir dir;
+    TDictionaryEntriesLocalList store;
+    configure(store);
+    store.Add(u"a|1"_s);
+    EXPECT_FALSE(store.Open(dir.filePath(u"missing.su"_s), false, true));
+    EXPECT_EQ(store.Count(), 1);
+    EXPECT_EQ(store.FileName, dir.filePath(u"missing.su"_s));
+}
+
+TEST(TextStore, SaveSkipWhenEmptyWritesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"user.su"_s);
+    writeBytes(path, "keep|me\r\n");
+    TDictionaryEntriesLocalList store;
+    configure(store);
+    EXPECT_TRUE(store.Save(path, true));
+    EXPECT_EQ(readBytes(path), QByteArray("keep|me\r\n"));
+    // Without the skip the empty store is written (a file with the mark only).
+    EXPECT_TRUE(store.Save(path, false));
+    EXPECT_EQ(readBytes(path), QByteArray("\xEF\xBB\xBF"));
+}
+
+TEST(TextStore, FailedSaveLeavesTheOldFile) {
+    QTemporaryDir dir;
+    const QString sub = dir.filePath(u"locked"_s);
+    ASSERT_TRUE(QDir().mkdir(sub));
+    const QString path = sub + u"/user.su"_s;
+    writeBytes(path, "old|1\r\n");
+    // A folder that takes no new file: the temporary file cannot be created, the old file stays.
+    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    TDictionaryEntriesLocalList store;
+    configure(store);
+    store.Add(u"new|2"_s);
+    const bool saved = store.Save(path, false);
+    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (saved) GTEST_SKIP() << "the folder stayed writable (running as root)";
+    EXPECT_EQ(readBytes(path), QByteArray("old|1\r\n"));
+    EXPECT_EQ(QDir(sub).entryList(QDir::Files), QStringList{u"user.su"_s});
+}
+
+TEST(TextStore, SaveReplacesTheFileInsteadOfWritingIntoIt) {
+    // A second link to the old file keeps the old content: the new file was written beside it and renamed
+    // over it, so a crash in between leaves one complete file or the other.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"user.su"_s);
+    const QString link = dir.filePath(u"old.su"_s);
+    writeBytes(path, "old|1\r\n");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()),
+              0); // a hard link
+    TDictionaryEntriesLocalList store;
+    configure(store);
+    store.Add(u"new|2"_s);
+    ASSERT_TRUE(store.Save(path, false));
+    EXPECT_EQ(readBytes(path), QByteArray("\xEF\xBB\xBFnew|2\r\n"));
+    EXPECT_EQ(readBytes(link), QByteArray("old|1\r\n"));
+}
+
+TEST(TextStore, DeleteFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"user.su"_s);
+    writeBytes(path, "a|1\r\n");
+    TDictionaryEntriesLocalList store;
+    EXPECT_TRUE(store.DeleteFile(path));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(store.DeleteFile(path));
+}
+
+// ---- Indexed file store ----
+
+class IndexedStore : public ::testing::TestWithParam<bool> {
+protected:
+    bool inMemory() const { return GetParam(); }
+    QTemporaryDir dir;
+};
+
+TEST_P(IndexedStore, WrittenFileReadsBackInOrder) {
+    const QString path = dir.filePath(u"engdeu1.sg"_s);
+    ASSERT_TRUE(testing::writeIndexedLines(
+        path, {u"dog|Hund"_s, u"cat|Katze"_s, u"apple|Apfel"_s, u"Dog|x"_s}, English));
+    TDictionaryEntriesLocalFile store;
+    configure(store);
+    ASSERT_TRUE(store.Open(path, false, inMemory()));
+    ASSERT_EQ(store.Count(), 4);
+    EXPECT_TRUE(store.IsOpen);
+    EXPECT_EQ(store.FileName, path);
+    for (int i = 1; i < store.Count(); ++i)
+        EXPECT_LE(CompareForLanguage(store.GetKey(i - 1), store.GetKey(i), English, DefaultCompareOptions),
+                  0);
+    int position = -1;
+    ASSERT_TRUE(store.FindKey(u"cat"_s, position));
+    EXPECT_EQ(store.GetEntry(position), u"cat|Katze"_s);
+    EXPECT_EQ(store.GetValue(position), u"Katze"_s);
+    // The store cannot be changed.
+    EXPECT_EQ(store.Add(u"x|y"_s), -1);
+    store.Delete(0);
+    store.SetEntry(0, u"z|z"_s);
+    store.Insert(0, u"z|z"_s);
+    EXPECT_EQ(store.Count(), 4);
+    EXPECT_EQ(store.GetEntry(4), QString());
+    EXPECT_EQ(store.GetKey(-1), QString());
+}
+
+TEST_P(IndexedStore, ScrambledRoundTrip) {
+    const QString path = dir.filePath(u"deueng1.sg"_s);
+    const QStringList lines{u"Müll|rubbish"_s, u"Hund|dog"_s, u"Straße|street"_s};
+    ASSERT_TRUE(testing::writeIndexedLines(path, lines, 3, true, 19, 1));
+    EXPECT_FALSE(readBytes(path).contains("rubbish"));
+    TDictionaryEntriesLocalFile store;
+    configure(store, true, 19, 1);
+    store.SetKeyNormalization(3, QString(), QString(), false);
+    ASSERT_TRUE(store.Open(path, false, inMemory()));
+    ASSERT_EQ(store.Count(), 3);
+    int position = -1;
+    ASSERT_TRUE(store.FindKey(u"Straße"_s, position));
+    EXPECT_EQ(store.GetEntry(position), u"Straße|street"_s);
+    ASSERT_TRUE(store.FindKey(u"Müll"_s, position));
+    EXPECT_EQ(store.GetValue(position), u"rubbish"_s);
+}
+
+TEST_P(IndexedStore, EmptyFileOpensWithNoEntries) {
+    const QString path = dir.filePath(u"empty.sg"_s);
+    writeBytes(path, testing::rawIndexedFile(0, {}, QByteArray()));
+    TDictionaryEntriesLocalFile store;
+    configure(store);
+    EXPECT_TRUE(store.Open(path, false, inMemory()));
+    EXPECT_TRUE(store.IsOpen);
+    EXPECT_EQ(store.Count(), 0);
+    int position = -1;
+    EXPECT_FALSE(store.FindKey(u"a"_s, position));
+    EXPECT_EQ(position, 0);
+}
+
+TEST_P(IndexedStore, CorruptCountsAreRefused) {
+    const QString path = dir.filePath(u"bad.sg"_s);
+    const QByteArray files[] = {
+        QByteArray(),                                               // no count
+        QByteArray("\x01\x00", 2),                                  // short count
+        testing::rawIndexedFile(-1, {}, QByteArray()),              // negative
+        testing::rawIndexedFile(0x7FFFFFFF, {}, QByteArray()),      // far beyond the file
+        testing::rawIndexedFile(2, {{28, 1, 1}}, QByteArray("ab")), // index cut short
+        testing::rawIndexedFile(1, {}, QByteArray("12345678901")),  // 11 bytes for a triple of 12
+    };
+    for (const QByteArray& bytes : files) {
+        writeBytes(path, bytes);
+        TDictionaryEntriesLocalFile store;
+        configure(store);
+        EXPECT_FALSE(store.Open(path, false, inMemory())) << bytes.toHex().toStdString();
+        EXPECT_FALSE(store.IsOpen);
+        EXPECT_EQ(store.Count(), 0);
+        EXPECT_EQ(store.GetEntry(0), QString());
+    }
+}
+
+TEST_P(IndexedStore, RecordsOutsideTheFileYieldWhatIsThere) {
+    const QString path = dir.filePath(u"cut.sg"_s);
+    // Four records after a 4 + 48 byte header; the record bytes are "abXYZ" at offset 52.
+    writeBytes(path, testing::rawIndexedFile(4,
+                                             {{52, 2, 3},   // whole: "ab" + "XYZ"
+                                              {54, 3, 100}, // value reaches past the end: "" after "XYZ"
+                                              {1000, 5, 5}, // key offset past the end
+                                              {-4, 2, -3}}, // negative offset and length
+                                             QByteArray("abXYZ")));
+    TDictionaryEntriesLocalFile store;
+    configure(store);
+    ASSERT_TRUE(store.Open(path, false, inMemory()));
+    ASSERT_EQ(store.Count(), 4);
+    EXPECT_EQ(store.GetEntry(0), u"ab|XYZ"_s);
+    EXPECT_EQ(store.GetKey(1), u"XYZ"_s);
+    EXPECT_EQ(store.GetValue(1), QString());
+    EXPECT_EQ(store.GetKey(2), QString());
+    EXPECT_EQ(store.GetValue(2), QString());
+    EXPECT_EQ(store.GetEntry(3), u"|"_s);
+}
+
+TEST_P(IndexedStore, OpenOnlyIfNewerAndClear) {
+    const QString path = dir.filePath(u"engdeu1.sg"_s);
+    ASSERT_TRUE(testing::writeIndexedLines(path, {u"a|1"_s, u"b|2"_s}, English));
+    setModified(path, QDateTime::currentDateTime().addSecs(-100));
+    TDictionaryEntriesLocalFile store;
+    configure(store);
+    ASSERT_TRUE(store.Open(path, true, inMemory()));
+    const QDateTime age = store.FileAge;
+    ASSERT_TRUE(age.isValid());
+
+    // Replaced by a file of the same age: only-if-newer keeps the loaded entries.
+    ASSERT_TRUE(testing::writeIndexedLines(path, {u"a|1"_s, u"b|2"_s, u"c|3"_s}, English));
+    setModified(path, age);
+    EXPECT_TRUE(store.Open(path, true, inMemory()));
+    EXPECT_EQ(store.Count(), 2);
+
+    store.Clear();
+    EXPECT_EQ(store.Count(), 0);
+    EXPECT_TRUE(store.FileName.isEmpty());
+    EXPECT_EQ(store.FileAge, age); // survives Clear
+    EXPECT_TRUE(store.Open(path, true, inMemory()));
+    EXPECT_EQ(store.Count(), 3);
+}
+
+TEST_P(IndexedStore, MissingFileAndFailedReopen) {
+    TDictionaryEntriesLocalFile store;
+    configure(store);
+    EXPECT_FALSE(store.Open(dir.filePath(u"missing.sg"_s), false, inMemory()));
+    EXPECT_EQ(store.Count(), 0);
+
+    const QString path = dir.filePath(u"engdeu1.sg"_s);
+    ASSERT_TRUE(testing::writeIndexedLines(path, {u"a|1"_s}, English));
+    ASSERT_TRUE(store.Open(path, false, inMemory()));
+    // A broken file read over an open one leaves the store closed, never half open.
+    writeBytes(path, testing::rawIndexedFile(-5, {}, QByteArray()));
+    EXPECT_FALSE(store.Open(path, false, inMemory()));
+    EXPECT_FALSE(store.IsOpen);
+    EXPECT_EQ(store.Count(), 0);
+}
+
+TEST_P(IndexedStore, NormalizedKeysFollowTheKeyHandling) {
+    const QString path = dir.filePath(u"engdeu1.sg"_s);
+    ASSERT_TRUE(testing::writeIndexedLines(path, {u"run~1|laufen"_s, u"walk|gehen"_s}, English));
+    TDictionaryEntriesLocalFile store;
+    configure(store);
+    ASSERT_TRUE(store.Open(path, false, inMemory()));
+    EXPECT_EQ(store.GetNormalizedKey(0), u"run~1"_s);
+    store.SetKeyNormalization(English, u"~"_s, QString(), false);
+    EXPECT_EQ(store.GetNormalizedKey(0), u"run"_s);
+    store.SetKeyOptions(0, false, 0, u"#"_s);
+    EXPECT_EQ(store.GetEntry(1), u"walk#gehen"_s);
+    EXPECT_EQ(store.GetNormalizedKey(1), u"walk"_s);
+}
+
+TEST_P(IndexedStore, SaveWritesNothing) {
+    const QString path = dir.filePath(u"engdeu1.sg"_s);
+    ASSERT_TRUE(testing::writeIndexedLines(path, {u"a|1"_s}, English));
+    const QByteArray before = readBytes(path);
+    TDictionaryEntriesLocalFile store;
+    configure(store);
+    ASSERT_TRUE(store.Open(path, false, inMemory()));
+    EXPECT_TRUE(store.Save(path, false));
+    EXPECT_EQ(readBytes(path), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileAndMemory, IndexedStore, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InMemory" : "FromFile"; });
+
+// ---- Writer ----
+
+TEST(IndexedEntryWriter, SortsStablyByTheSortKey) {
+    QList<TIndexedEntry> entries = EntriesFromLines({u"b|1"_s, u"a~2|2"_s, u"a~1|3"_s, u"c"_s}, u'|');
+    ASSERT_EQ(entries.size(), 4);
+    EXPECT_EQ(entries[3].Key, u"c"_s);
+    EXPECT_EQ(entries[3].Value, QString());
+    TIndexedFileOptions options;
+    options.CompareLanguage = English;
+    options.SortKey = [](const QString& key) { return key.section(u'~', 0, 0); };
+    SortIndexedEntries(entries, options);
+    EXPECT_EQ(entries[0].Key, u"a~2"_s); // equal sort keys keep their order
+    EXPECT_EQ(entries[1].Key, u"a~1"_s);
+    EXPECT_EQ(entries[2].Key, u"b"_s);
+}
+
+} // namespace
+} // namespace wf

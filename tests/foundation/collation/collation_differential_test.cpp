@@ -1,0 +1,420 @@
+// Differential test of the dictionary order: the fast CompareForLanguage against the reference copy of
+// the implementation it replaced (collation_reference.cpp). Every shipped dictionary file is searched by
+// binary search in this order, so the two must give the very same value for every input, not only the
+// same sign.
+
+#include "collation_reference.h"
+
+#include "foundation/collation/collation.h"
+#include "foundation/collation/collation_tables.h"
+#include "foundation/text/letter_classes.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <initializer_list>
+#include <random>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace wf {
+namespace {
+
+std::string show(const QString& text) {
+    std::string out;
+    for (const QChar ch : text) {
+        if (ch.unicode() >= 0x20 && ch.unicode() < 0x7F) {
+            out += static_cast<char>(ch.unicode());
+        } else {
+            char buffer[12];
+            std::snprintf(buffer, sizeof buffer, "\\u%04X", static_cast<unsigned>(ch.unicode()));
+            out += buffer;
+        }
+    }
+    return out;
+}
+
+// Single characters: every character of the order's tables and its other case, ASCII, Latin-1, Latin
+// Extended-A, Greek, Cyrillic, combining marks, dashes, quotes, soft hyphen and a few odd case mappings.
+QList<QChar> characterPool() {
+    QList<QChar> pool;
+    const auto add = [&](char16_t ch) {
+        if (!pool.contains(QChar(ch))) pool.append(QChar(ch));
+        const QChar lower = LowerChar(QChar(ch));
+        const QChar upper = UpperChar(QChar(ch));
+        if (!pool.contains(lower)) pool.append(lower);
+        if (!pool.contains(upper)) pool.append(upper);
+    };
+    const auto addAll = [&](std::u16string_view text) {
+        for (const char16_t ch : text)
+            add(ch);
+    };
+    for (const auto& text : CollationAlphabets)
+        addAll(text);
+    for (const auto& text : CollationLetters)
+        addAll(text);
+    for (const TAccentFoldPair& pair : AccentFoldPairs) {
+        addAll(pair.from);
+        addAll(pair.to);
+    }
+    for (const THunDigraphMark& mark : HungarianDigraphMarks)
+        addAll(mark.replacement);
+    for (char16_t ch = 0x20; ch < 0x7F; ++ch)
+        add(ch);
+    for (char16_t ch = 0xA0; ch <= 0x17F; ++ch)
+        add(ch);
+    for (char16_t ch = 0x300; ch <= 0x36F; ch += 3)
+        add(ch);
+    for (char16_t ch = 0x391; ch <= 0x3C9; ch += 2)
+        add(ch);
+    for (char16_t ch = 0x400; ch <= 0x45F; ch += 2)
+        add(ch);
+    for (const char16_t ch : {u'\t', u'\u0096', u'\u0097', u'\u2012', u'\u2013', u'\u2014', u'\u2018',
+                              u'\u2019', u'\u201C', u'\u201D', u'\u201E', u'\u1E9E', u'\u0130', u'\u0131',
+                              u'\u01C5', u'\uFB01', u'\u0000', char16_t(0xD83D), char16_t(0xDE00)})
+        add(ch);
+    return pool;
+}
+
+// Pieces that the rewriting steps look for: digraphs, geminates, elisions, quotes, colons, sharp s.
+const QStringList& piecePool() {
+    static const QStringList pieces = [] {
+        QStringList list;
+        for (const char16_t* piece : {u"ch",
+                                      u"Ch",
+                                      u"CH",
+                                      u"cH",
+                                      u"ll",
+                                      u"Ll",
+                                      u"LL",
+                                      u"cs",
+                                      u"Cs",
+                                      u"CS",
+                                      u"dzs",
+                                      u"Dzs",
+                                      u"DZS",
+                                      u"dz",
+                                      u"DZ",
+                                      u"gy",
+                                      u"Gy",
+                                      u"ly",
+                                      u"ny",
+                                      u"NY",
+                                      u"sz",
+                                      u"Sz",
+                                      u"ty",
+                                      u"TY",
+                                      u"zs",
+                                      u"Zs",
+                                      u"ZS",
+                                      u"ccs",
+                                      u"CCS",
+                                      u"ddzs",
+                                      u"ddz",
+                                      u"ggy",
+                                      u"lly",
+                                      u"nny",
+                                      u"ssz",
+                                      u"tty",
+                                      u"TTY",
+                                      u"nyl",
+                                      u"Nyl",
+                                      u"NYL",
+                                      u"G^",
+                                      u"g^",
+                                      u"^",
+                                      u"'h",
+                                      u"'H",
+                                      u"'",
+                                      u"`",
+                                      u"\u00B4",
+                                      u"\u2019",
+                                      u"\u201E",
+                                      u"ss",
+                                      u"SS",
+                                      u"\u00DF",
+                                      u"\u00DF\u00DF",
+                                      u"ae",
+                                      u"Ae",
+                                      u"AE",
+                                      u"oe",
+                                      u"ue",
+                                      u"\u00C4",
+                                      u"\u00E4",
+                                      u"\u00D6",
+                                      u"\u00FC",
+                                      u"\u0152",
+                                      u"\u0153",
+                                      u"\u00ED",
+                                      u"\u00CD",
+                                      u":",
+                                      u"::",
+                                      u"-",
+                                      u"--",
+                                      u" ",
+                                      u"  ",
+                                      u".",
+                                      u"/",
+                                      u"\u00AD",
+                                      u"\u00AD\u00AD",
+                                      u"e\u0301",
+                                      u"\u00EB",
+                                      u"\u00CB",
+                                      u"\u00E9",
+                                      u"\u00C9",
+                                      u"\u00E8",
+                                      u"\u00C8",
+                                      u"0",
+                                      u"9",
+                                      u"~2",
+                                      u"a",
+                                      u"A",
+                                      u"b",
+                                      u"z",
+                                      u"Z"})
+            list.append(QString::fromUtf16(piece));
+        return list;
+    }();
+    return pieces;
+}
+
+class TextMaker {
+public:
+    explicit TextMaker(unsigned seed) : m_random(seed), m_chars(characterPool()) {}
+
+    unsigned next(unsigned bound) { return static_cast<unsigned>(m_random() % bound); }
+
+    QChar anyChar() { return m_chars[static_cast<qsizetype>(next(static_cast<unsigned>(m_chars.size())))]; }
+    QChar asciiLetter() {
+        const char16_t base = next(4) == 0 ? u'A' : u'a';
+        return QChar(static_cast<char16_t>(base + next(26)));
+    }
+    QString piece() {
+        const QStringList& pieces = piecePool();
+        return pieces[static_cast<qsizetype>(next(static_cast<unsigned>(pieces.size())))];
+    }
+
+    // A random text of up to maxLength pieces; the mix leans on plain ASCII words like most keys.
+    QString text(int maxLength) {
+        QString result;
+        const int length = static_cast<int>(next(static_cast<unsigned>(maxLength + 1)));
+        const unsigned flavour = next(4);
+        for (int k = 0; k < length; ++k) {
+            const unsigned kind = next(10);
+            if (flavour == 0 || kind < 4) {
+                result += asciiLetter();
+            } else if (kind < 7) {
+                result += anyChar();
+            } else {
+                result += piece();
+            }
+        }
+        return result;
+    }
+
+    // Two texts that differ only in the two spellings of a pair, at the same place.
+    std::pair<QString, QString> twins(const QString& text) {
+        const auto& spellings = spellingPairs();
+        const auto& [a, b] = spellings[next(static_cast<unsigned>(spellings.size()))];
+        const qsizetype at = static_cast<qsizetype>(next(static_cast<unsigned>(text.size() + 1)));
+        QString first = text;
+        QString second = text;
+        first.insert(at, a);
+        second.insert(at, b);
+        return {first, second};
+    }
+
+    // A text close to the given one: a few characters changed in case, accent, kind, or inserted,
+    // deleted or appended.
+    QString near(const QString& text) {
+        QString result = text;
+        const int changes = 1 + static_cast<int>(next(3));
+        for (int k = 0; k < changes; ++k) {
+            const qsizetype at =
+                result.isEmpty() ? 0 : static_cast<qsizetype>(next(static_cast<unsigned>(result.size())));
+            switch (next(10)) {
+            case 8:
+            case 9: swapSpelling(result); break;
+            case 0:
+                if (!result.isEmpty())
+                    result[at] =
+                        UpperChar(result[at]) == result[at] ? LowerChar(result[at]) : UpperChar(result[at]);
+                break;
+            case 1:
+                if (!result.isEmpty()) result[at] = accentVariant(result[at]);
+                break;
+            case 2:
+                if (!result.isEmpty()) result[at] = anyChar();
+                break;
+            case 3: result.insert(at, anyChar()); break;
+            case 4: result.insert(at, piece()); break;
+            case 5:
+                if (!result.isEmpty()) result.remove(at, 1);
+                break;
+            case 6: result += next(2) ? piece() : QString(anyChar()); break;
+            default: result.truncate(at); break;
+            }
+        }
+        return result;
+    }
+
+private:
+    // Spellings that some step rewrites into one another.
+    static const std::vector<std::pair<QString, QString>>& spellingPairs() {
+        static const std::vector<std::pair<QString, QString>> spellings = [] {
+            std::vector<std::pair<QString, QString>> list;
+            for (const auto& [a, b] : std::initializer_list<std::pair<const char16_t*, const char16_t*>>{
+                     {u"\u00ED", u"\u00FD"}, {u"\u00CD", u"\u00DD"}, {u"G^", u"Q"},
+                     {u"g^", u"q"},          {u"\u0152", u"Oe"},     {u"\u0153", u"oe"},
+                     {u"\u2018", u"'"},      {u"\u2019", u"'"},      {u"\u00B4", u"'"},
+                     {u"`", u"'"},           {u"\u201C", u"\""},     {u"\u201E", u"\""},
+                     {u"a:", u"aa"},         {u"b::", u"bbb"},       {u"'h", u"h"},
+                     {u"'H", u"H"},          {u"ch", u"\u0107"},     {u"Ch", u"\u0106"},
+                     {u"ll", u"\u0142"},     {u"LL", u"\u0141"},     {u"ch", u"\u0163"},
+                     {u"CH", u"\u0162"},     {u"cs", u"c\u017A"},    {u"dzs", u"d\u017C"},
+                     {u"ccs", u"cscs"},      {u"tty", u"tyty"},      {u"nyl", u"nzl"},
+                     {u"\u00DF", u"ss"},     {u"\u00DF", u"SS"},     {u"\u00E4", u"ae"},
+                     {u"\u00C4", u"AE"},     {u"\u00C4", u"Ae"},     {u"\u00FC", u"ue"},
+                     {u"\u00EB", u"e"},      {u"\u00CB", u"E"},      {u"\u00E9", u"e"},
+                     {u"\u00C1", u"A"},      {u"\u00AD", u""},       {u"A", u"a"},
+                     {u"\u00C9", u"\u00E9"}})
+                list.emplace_back(QString::fromUtf16(a), QString::fromUtf16(b));
+            return list;
+        }();
+        return spellings;
+    }
+
+    // One occurrence of either side of a spelling pair is turned into the other, or the first side is
+    // inserted.
+    void swapSpelling(QString& text) {
+        const auto& spellings = spellingPairs();
+        const auto& [a, b] = spellings[next(static_cast<unsigned>(spellings.size()))];
+        const bool forward = next(2) == 0;
+        const QString& from = forward ? a : b;
+        const QString& to = forward ? b : a;
+        const qsizetype at = from.isEmpty() ? -1 : text.indexOf(from);
+        if (at >= 0)
+            text.replace(at, from.size(), to);
+        else
+            text.insert(text.isEmpty() ? 0 : static_cast<qsizetype>(next(static_cast<unsigned>(text.size()))),
+                        a);
+    }
+
+    // Another character of a fold row that folds to or from the same letter, else the character.
+    QChar accentVariant(QChar ch) {
+        const TAccentFoldPair& pair = AccentFoldPairs[next(21)];
+        std::vector<QChar> candidates;
+        for (std::size_t k = 0; k < pair.from.size(); ++k)
+            if (QChar(pair.from[k]) == ch || QChar(pair.to[k]) == ch) {
+                candidates.push_back(QChar(pair.from[k]));
+                candidates.push_back(QChar(pair.to[k]));
+            }
+        if (candidates.empty()) return ch;
+        return candidates[next(static_cast<unsigned>(candidates.size()))];
+    }
+
+    std::mt19937 m_random;
+    QList<QChar> m_chars;
+};
+
+unsigned randomOptions(TextMaker& maker) {
+    switch (maker.next(6)) {
+    case 0: return DefaultCompareOptions;
+    case 1: return 0;
+    case 2:
+        return DefaultCompareOptions | MakeCompareFlags(maker.next(2), maker.next(2), maker.next(2),
+                                                        maker.next(2), maker.next(2), maker.next(2));
+    case 3: return 1u << maker.next(13);
+    default: return maker.next(0x2000);
+    }
+}
+
+struct Mismatch {
+    int count = 0;
+    std::string first;
+};
+
+void check(const QString& a, const QString& b, int language, unsigned options, Mismatch& mismatch) {
+    const QString a0 = a;
+    const QString b0 = b;
+    const int expected = reference::ReferenceCompareForLanguage(a, b, language, options);
+    const int actual = CompareForLanguage(a, b, language, options);
+    if (expected != actual || a != a0 || b != b0) {
+        if (mismatch.count++ < 20)
+            mismatch.first += "  lang " + std::to_string(language) + " options 0x" +
+                              QString::number(options, 16).toStdString() + ": \"" + show(a) + "\" vs \"" +
+                              show(b) + "\" reference " + std::to_string(expected) + " fast " +
+                              std::to_string(actual) + "\n";
+    }
+}
+
+TEST(CompareForLanguageDifferential, MatchesTheReferenceOnRandomTexts) {
+    TextMaker maker(20240611);
+    Mismatch mismatch;
+    int checked = 0;
+    for (int round = 0; round < 12000; ++round) {
+        for (int language = -1; language <= 21; ++language) {
+            const unsigned options = randomOptions(maker);
+            QString first = maker.text(9);
+            QString second;
+            switch (maker.next(6)) {
+            case 0: second = maker.text(9); break;
+            case 1: second = first; break;
+            case 2: std::tie(first, second) = maker.twins(first); break;
+            default: second = maker.near(first); break;
+            }
+            check(first, second, language, options, mismatch);
+            check(second, first, language, options, mismatch);
+            checked += 2;
+        }
+    }
+    EXPECT_EQ(mismatch.count, 0) << "of " << checked << " comparisons:\n" << mismatch.first;
+}
+
+// Keys as a binary search meets them: plain words that share long prefixes, in every language and with
+// every option word built from the six relaxed flags.
+TEST(CompareForLanguageDifferential, MatchesTheReferenceOnSimilarWords) {
+    TextMaker maker(7);
+    Mismatch mismatch;
+    for (int round = 0; round < 400; ++round) {
+        QString stem;
+        const int length = 1 + static_cast<int>(maker.next(8));
+        for (int k = 0; k < length; ++k)
+            stem += maker.asciiLetter();
+        const QString other = maker.near(stem);
+        const QString longer = stem + maker.text(3);
+        for (int language = 0; language <= 20; ++language)
+            for (unsigned flags = 0; flags < 64; flags += 1 + maker.next(4)) {
+                const unsigned options = DefaultCompareOptions | flags;
+                check(stem, other, language, options, mismatch);
+                check(other, stem, language, options, mismatch);
+                check(stem, longer, language, options, mismatch);
+                check(longer, other, language, options, mismatch);
+                check(stem, stem, language, options ^ 0x0800, mismatch);
+            }
+    }
+    EXPECT_EQ(mismatch.count, 0) << mismatch.first;
+}
+
+TEST(CompareForLanguageDifferential, HungarianHelpersMatchTheReference) {
+    TextMaker maker(99);
+    for (int round = 0; round < 20000; ++round) {
+        const QString text = maker.text(8);
+        QString marked = text;
+        QString markedReference = text;
+        MarkHungarianDigraphs(marked);
+        reference::ReferenceMarkHungarianDigraphs(markedReference);
+        ASSERT_EQ(marked, markedReference) << show(text);
+        QString expanded = text;
+        QString expandedReference = text;
+        ExpandHungarianGeminates(expanded);
+        reference::ReferenceExpandHungarianGeminates(expandedReference);
+        ASSERT_EQ(expanded, expandedReference) << show(text);
+    }
+}
+
+} // namespace
+} // namespace wf
