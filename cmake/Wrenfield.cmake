@@ -64,3 +64,27 @@ function(wrenfield_library name)
     endif()
   endif()
 endfunction()
+
+# wrenfield_test_support(<library> DEPS <targets...>)
+#
+# The shared test helpers of a library in tests/<folder>/support/ (with <folder> the library's folder)
+# become the static library <library>_test_support, linked into <library>_tests and available to the
+# tests of the libraries built on it.
+function(wrenfield_test_support name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  if(NOT WRENFIELD_TESTS)
+    return()
+  endif()
+  file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS
+    "${CMAKE_CURRENT_SOURCE_DIR}/tests/${ARG_DIR}/support/*.cpp"
+    "${CMAKE_CURRENT_SOURCE_DIR}/tests/${ARG_DIR}/support/*.h")
+  if(NOT support_sources)
+    return()
+  endif()
+  add_library(${name}_test_support STATIC ${support_sources})
+  target_include_directories(${name}_test_support PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
+  target_link_libraries(${name}_test_support PUBLIC ${name} ${ARG_DEPS} GTest::gtest)
+  if(TARGET ${name}_tests)
+    target_link_libraries(${name}_tests PRIVATE ${name}_test_support)
+  endif()
+endfunction()

@@ -1,0 +1,48 @@
+#include "engine/engine_codes.h"
+
+#include <array>
+
+namespace wf {
+
+QString GroupKindLabel(int kind) {
+    static const std::array<const char16_t*, 62> labels = {
+        u"-",    u"PR",   u"ZL",   u"POM",  u"X",   u"P",    u"PD",  u"S",     u"SDz",    u"SE",   u"SC",
+        u"SP",   u"D",    u"DD",   u"DE",   u"CD",  u"SD",   u"C",   u"A",     u"AD",     u"APoz", u"G",
+        u"GD",   u"M",    u"GC",   u"W",    u"WC",  u"WD",   u"E",   u"Y",     u"O",      u"OD",   u"SU",
+        u"SVB",  u"DVB",  u"SDU",  u"SH",   u"SG",  u"VB",   u"DU",  u"DN",    u"I",      u"GI",   u"AI",
+        u"AGI",  u"ID",   nullptr, u"V",    u"D2",  u"D3",   u"D5",  u"DCZAS", u"DMIARA", u"CCD",  u"CDD",
+        nullptr, nullptr, nullptr, nullptr, u"WD2", nullptr, nullptr};
+    if (kind < 0 || kind >= int(labels.size()) || labels[size_t(kind)] == nullptr)
+        return QStringLiteral("GN?");
+    return QString::fromUtf16(labels[size_t(kind)]);
+}
+
+bool IsKeepAllMode(int mode) {
+    return (mode >= 1 && mode <= 8) || mode == 11 || mode == 12 || mode == 14 || mode == 15;
+}
+
+bool IsStrictMode(int mode) {
+    return (mode >= 7 && mode <= 10) || mode == 12;
+}
+
+bool IsFrequentWordMode(int mode) {
+    return mode == 4 || mode == 8 || mode == 12 || mode == 15;
+}
+
+bool IsVariantMode(int mode) {
+    return mode == 11 || mode == 12;
+}
+
+bool ShowsAllCandidates(int mode) {
+    return mode == 0 || mode == 13 || (mode >= 16 && mode <= 19);
+}
+
+bool SkipsSpacingFix(int mode) {
+    return mode == 16 || mode == 18 || mode == 19;
+}
+
+bool IsNonContextMode(int mode) {
+    return mode >= 13 && mode <= 15;
+}
+
+} // namespace wf

@@ -1,0 +1,364 @@
+#include "engine/sentences/base_expression.h"
+
+#include "dictionary/grammar/part_of_speech_texts.h"
+#include "dictionary/grammar/word_types.h"
+#include "engine/pair_factory.h"
+#include "engine/sentences/expressions.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/settings/trans_settings.h"
+
+namespace wf {
+
+namespace {
+
+const TSettingsSnapshot& defaultSnapshot() {
+    static const TSettingsSnapshot snapshot;
+    return snapshot;
+}
+
+// The dump switches of the settings, in their order.
+enum DumpOption {
+    DumpGroupGender,
+    DumpGroupNumber,
+    DumpTargetGender,
+    DumpTargetNumber,
+    DumpPersonNumber,
+    DumpVerbForm,
+    DumpTargetPersonNumber,
+    DumpTargetVerbForm,
+    DumpNegation,
+    DumpWordClass,
+};
+
+} // namespace
+
+TBaseExpression::TBaseExpression(TExpressions* owner) : Owner(owner) {
+    if (owner) {
+        Subset = owner->Subset;
+        SourceLanguage = owner->SourceLanguage;
+        TargetLanguage = owner->TargetLanguage;
+    }
+}
+
+TBaseExpression::~TBaseExpression() = default;
+
+template <class Fn>
+void TBaseExpression::forEachNested(Fn fn) {
+    TBaseExprWords* words = GetWords();
+    if (!words) return;
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* word = words->WordAt(i);
+        if (!word || !word->SubExpressions) continue;
+        TExpressions& nested = *word->SubExpressions;
+        for (int s = 0; s < nested.GetCount(); ++s)
+            if (TBaseExpression* sentence = nested.GetItem(s)) fn(*sentence);
+    }
+}
+
+TBaseExpression* TBaseExpression::GetPrevious() const {
+    return Owner ? Owner->GetPreviousOf(this) : nullptr;
+}
+
+// ---- the rule vocabulary: bodies come with the predicates ----
+
+void TBaseExpression::SetGroupHead(int) {}
+void TBaseExpression::SetGroupSecondHead(int) {}
+bool TBaseExpression::IsInfinitiveForm(int) {
+    return false;
+}
+bool TBaseExpression::IsNegated(int) {
+    return false;
+}
+bool TBaseExpression::IsPassive(int) {
+    return false;
+}
+bool TBaseExpression::IsUsedTransitively(int) {
+    return false;
+}
+bool TBaseExpression::IsUsedIntransitively(int) {
+    return false;
+}
+bool TBaseExpression::IsReflexiveVerb(int) {
+    return false;
+}
+bool TBaseExpression::IsParticiple(int) {
+    return false;
+}
+bool TBaseExpression::IsPastParticiple(int) {
+    return false;
+}
+bool TBaseExpression::IsAdjectival(int) {
+    return false;
+}
+bool TBaseExpression::IsNominal(int) {
+    return false;
+}
+int TBaseExpression::SkipAdverbs(int i, bool) {
+    return i;
+}
+int TBaseExpression::SkipAdverbsAndNegations(int i, bool) {
+    return i;
+}
+int TBaseExpression::SkipNegations(int i, bool) {
+    return i;
+}
+bool TBaseExpression::IsOrdinal(int) {
+    return false;
+}
+bool TBaseExpression::MatchTemplateConditions(int, const QString&) {
+    return false;
+}
+int TBaseExpression::GetTemplateScopeCode(const QString&) {
+    return 0;
+}
+bool TBaseExpression::CheckTemplateScope(int, int) {
+    return false;
+}
+bool TBaseExpression::MatchTemplate(int, const QString&) {
+    return false;
+}
+bool TBaseExpression::MatchTemplateToken(int, const QString&) {
+    return false;
+}
+bool TBaseExpression::GetTemplateTokenRange(int, const QString&, int&, int&) {
+    return false;
+}
+bool TBaseExpression::IsQuestion() {
+    return false;
+}
+bool TBaseExpression::IsFiniteVerb(int) {
+    return false;
+}
+
+// ---- accessors ----
+
+bool TBaseExpression::IsValidIndex(int i) {
+    TBaseExprWords* words = GetWords();
+    return words && i >= 0 && i < words->GetCount();
+}
+
+bool TBaseExpression::IsLastWord(int i) {
+    TBaseExprWords* words = GetWords();
+    return !words || i + 1 >= words->GetCount();
+}
+
+bool TBaseExpression::IsWordInGroup(int i) {
+    if (!IsValidIndex(i)) return false;
+    TBaseExprWords* words = GetWords();
+    return words->IsRealGroup(words->GetWord(i)->GetGroup());
+}
+
+bool TBaseExpression::InSameGroup(int i, int j) {
+    if (!IsValidIndex(i) || !IsValidIndex(j) || !IsWordInGroup(i)) return false;
+    TBaseExprWords* words = GetWords();
+    return words->GetWord(i)->GetGroup() == words->GetWord(j)->GetGroup();
+}
+
+bool TBaseExpression::WordClassIs(int i, int wordClass) {
+    return IsValidIndex(i) && GetWords()->GetWord(i)->WordClass == wordClass;
+}
+
+bool TBaseExpression::WordClassInSet(int i, const TWordClassSet& set) {
+    return IsValidIndex(i) && InSet(set, GetWords()->GetWord(i)->WordClass);
+}
+
+bool TBaseExpression::AltWordClassInSet(int i, const TWordClassSet& set) {
+    return IsValidIndex(i) && InSet(set, GetWords()->GetWord(i)->AltWordClass);
+}
+
+bool TBaseExpression::HasAlternativeWords() {
+    TBaseExprWords* words = GetWords();
+    if (!words) return false;
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* word = words->WordAt(i);
+        if (word->Translate && word->Translations.GetCount() > 1) return true;
+        if (word->SubExpressions) {
+            for (int s = 0; s < word->SubExpressions->GetCount(); ++s) {
+                TBaseExpression* nested = word->SubExpressions->GetItem(s);
+                if (nested && nested->HasAlternativeWords()) return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool TBaseExpression::LookUpWordAs(int i, const QString& lookupText, const QString& shownText,
+                                   int wordClass) {
+    if (!IsValidIndex(i)) return false;
+    TBaseExprWord* word = GetWords()->GetWord(i);
+    word->Meanings.Clear();
+    const QString saved = word->Text;
+    const bool shown = !shownText.isEmpty();
+    if (shown) word->AssignText(shownText);
+    bool found = word->LookUp(lookupText, false, false);
+    if (!found || word->Meanings.GetCount() == 0) found = word->LookUp(lookupText, true, false);
+    if (found && word->Meanings.GetCount() > 0) {
+        TMeaning& first = word->Meanings.GetItem(0);
+        word->BaseForm = first.BaseForm.isEmpty() ? first.Entry.Headword : first.BaseForm;
+        if (wordClass > 0) {
+            const quint8 category = WordTypeCategory(quint16(qMin(wordClass, 0xFFFF)), SourceLanguage);
+            for (int m = 0; m < word->Meanings.GetCount(); ++m) {
+                TMeaning& meaning = word->Meanings.GetItem(m);
+                meaning.WordClass = wordClass;
+                meaning.Category = category;
+            }
+            word->SetWordClass(wordClass);
+        }
+        if (shown) word->AssignText(shownText);
+        return true;
+    }
+    if (shown) word->AssignText(saved);
+    return found;
+}
+
+int TBaseExpression::GetNounGroupHead(int i) {
+    TBaseExprWords* words = GetWords();
+    if (!words || !IsValidIndex(i)) return i;
+    TBaseExprGroup* group = words->GetWord(i)->GetGroup();
+    if (!words->IsRealGroup(group) || group->GroupType != GroupTypeNoun) return i;
+    for (int w = group->First; w < group->Last; ++w)
+        if (words->GetWord(w)->HasFeature(FeatGroupHead)) return w;
+    return group->Last;
+}
+
+int TBaseExpression::GetTargetGender(int i) {
+    TBaseExprWord* word = GetWords()->GetWord(i);
+    if (word->TargetGender >= 0) return word->TargetGender;
+    return word->GetGroup()->TargetGender;
+}
+
+int TBaseExpression::GetTargetNumber(int i) {
+    TBaseExprWord* word = GetWords()->GetWord(i);
+    if (word->TargetNumber > 0) return word->TargetNumber;
+    return word->GetGroup()->TargetNumber;
+}
+
+const TSettingsSnapshot& TBaseExpression::Settings() const {
+    return Owner ? Owner->Settings() : defaultSnapshot();
+}
+
+bool TBaseExpression::IsTerminated() const {
+    return Owner && Owner->IsTerminated();
+}
+
+// ---- the steps ----
+
+void TBaseExpression::Analyze(int a) {
+    forEachNested([a](TBaseExpression& nested) { nested.Analyze(a); });
+}
+
+void TBaseExpression::Transfer() {
+    TBaseExprWords* words = GetWords();
+    if (words) {
+        for (int i = 0; i < words->GetCount(); ++i)
+            words->WordAt(i)->StoreTranslationText();
+    }
+    if (IsTerminated()) return;
+    if (Owner && Owner->Factory) {
+        for (const TTargetPass& pass : Owner->Factory->TargetPasses(TargetLanguage)) {
+            if (pass.Run) pass.Run(*this);
+            if (IsTerminated()) return;
+        }
+    }
+    if (words && !SkipsSpacingFix(Settings().WorkMode)) words->FixPunctuationSpacing();
+    FinishTargetPunctuation();
+    forEachNested([](TBaseExpression& nested) { nested.Transfer(); });
+}
+
+void TBaseExpression::Finish() {
+    RecordSentenceSubjects();
+    if (IsTerminated()) return;
+    if (Owner && EndOffset > 8000) {
+        const qint64 limit = qint64(EndOffset) - 8000;
+        for (int n = Owner->Names.Count() - 1; n >= 0; --n)
+            if (Owner->Names.GetFrequency(n) < limit) Owner->Names.Delete(n);
+    }
+    if (IsTerminated()) return;
+    DumpAnalysis();
+    if (IsTerminated()) return;
+    forEachNested([](TBaseExpression& nested) { nested.Finish(); });
+}
+
+void TBaseExpression::RecordSentenceSubjects() {
+    TBaseExprWords* words = GetWords();
+    if (!words || !Owner) return;
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprGroup* group = words->WordAt(i)->GetGroup();
+        if (!words->IsRealGroup(group) || group->GroupType != GroupTypeNoun || group->First != i) continue;
+        if (!group->InKindSet1or2()) continue;
+        const int head = GetNounGroupHead(i);
+        TBaseExprWord* h = words->GetWord(head);
+        TSentenceSubject subject;
+        subject.Text = h->Text;
+        subject.Gender = group->Gender;
+        subject.Number = group->Number;
+        subject.TargetGender = GetTargetGender(head);
+        subject.TargetNumber = GetTargetNumber(head);
+        subject.PersonNumber = h->PersonNumber;
+        subject.Features = h->Features;
+        Owner->Subjects.Add(subject);
+    }
+}
+
+QString TBaseExpression::dumpWord(int i) {
+    TBaseExprWords* words = GetWords();
+    TBaseExprWord* word = words->WordAt(i);
+    const auto& options = Settings().DiagnosticSwitches;
+    QString text;
+    if (i == 0)
+        text += QStringLiteral("  ||  ");
+    else if (word->HasFeature(FeatFirstWord))
+        text += QStringLiteral("  |  ");
+    TBaseExprGroup* group = word->GetGroup();
+    const bool real = words->IsRealGroup(group);
+    const QString label = real ? GrammarCategoryAbbreviation(group->Kind, group->SubKind) : QString();
+    if (real && group->First == i && group->GroupType == GroupTypeNoun) {
+        QString info = QStringLiteral("cas:") + group->CaseText;
+        if (!group->TargetCaseText.isEmpty() && group->TargetCaseText != group->CaseText)
+            info += u'[' + group->TargetCaseText + u']';
+        if (options[DumpGroupGender]) info += QStringLiteral(" gen:%1").arg(group->Gender);
+        if (options[DumpGroupNumber]) info += QStringLiteral(" num:%1").arg(group->Number);
+        if (options[DumpTargetGender]) info += QStringLiteral(" gendest:%1").arg(group->TargetGender);
+        if (options[DumpTargetNumber]) info += QStringLiteral(" numdest:%1").arg(group->TargetNumber);
+        text += QStringLiteral("{ ") + label + u' ' + u'(' + info + QStringLiteral(") ");
+    } else if (real && group->First == i && group->GroupType == GroupTypeVerb) {
+        QString info;
+        if (options[DumpPersonNumber]) info += QStringLiteral(" pn:%1").arg(group->PersonNumber);
+        if (options[DumpVerbForm]) info += QStringLiteral(" vc:%1").arg(group->VerbForm);
+        if (options[DumpTargetPersonNumber])
+            info += QStringLiteral(" pndoc:%1").arg(group->TargetPersonNumber);
+        if (options[DumpTargetVerbForm]) info += QStringLiteral(" vcdoc:%1").arg(group->TargetVerbForm);
+        if (options[DumpNegation]) info += QStringLiteral(" neg:%1").arg(word->Negation1);
+        text += QStringLiteral("< ") + label + u' ';
+        if (!info.isEmpty()) text += u'(' + info + QStringLiteral(") ");
+    }
+    text += word->Text + u' ';
+    if (options[DumpWordClass]) text += QStringLiteral("[%1] ").arg(word->WordClass);
+    const QString properties = WordPropertiesText(word->Features, word->CategoryMark2, word->CategoryMark1);
+    if (!properties.isEmpty()) text += u'(' + properties + QStringLiteral(") ");
+    if (word->HasFeature(FeatGroupHead)) text += QStringLiteral("(cgn) ");
+    if (real && group->Last == i) {
+        if (group->GroupType == GroupTypeNoun)
+            text += QStringLiteral("} ");
+        else if (group->GroupType == GroupTypeVerb)
+            text += QStringLiteral("> ");
+    }
+    return text;
+}
+
+void TBaseExpression::DumpAnalysis() {
+    TBaseExprWords* words = GetWords();
+    if (!words) return;
+    for (int i = 0; i < words->GetCount(); ++i) {
+        AnalysisText += dumpWord(i);
+        TBaseExprWord* word = words->WordAt(i);
+        if (!word->SubExpressions) continue;
+        for (int s = 0; s < word->SubExpressions->GetCount(); ++s)
+            if (TBaseExpression* nested = word->SubExpressions->GetItem(s))
+                AnalysisText += nested->AnalysisText;
+    }
+}
+
+} // namespace wf

@@ -1,0 +1,116 @@
+#pragma once
+
+// TExpressions: the sentence list of one text (or of one bracketed passage under a word) for one language
+// pair. Besides its sentences it holds what the rules share between the sentences of a text: the
+// subjects of recent sentences, the names seen over the last 8000 characters and the terms the language
+// rules record. It carries the run's settings snapshot, which words and sentences read instead of the
+// live settings object, and the worker whose stop request every pass tests.
+
+#include "dictionary/grammar/grammar_codes.h"
+#include "foundation/io/word_frequency.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace wf {
+
+class TBaseExpression;
+class TBaseThread;
+class TDictionariesSubset;
+class TPairFactory;
+struct TSettingsSnapshot;
+
+// One subject of a recent sentence.
+struct TSentenceSubject {
+    QString Text;
+    qint32 Gender = 0;
+    qint32 Number = 0;
+    qint32 TargetGender = 0;
+    qint32 TargetNumber = 0;
+    qint32 PersonNumber = 0;
+    FeatureSet Features;
+};
+
+// The subjects of recent sentences, at most 30: a new one pushes out the oldest.
+class TSentenceSubjects {
+public:
+    static constexpr int Capacity = 30;
+
+    int GetCount() const { return int(Items.size()); }
+    // In range the item, made current; out of range the current one, or null before there is one.
+    const TSentenceSubject* GetItem(int index);
+    void Add(const TSentenceSubject& subject);
+
+private:
+    std::vector<std::unique_ptr<TSentenceSubject>> Items;
+    const TSentenceSubject* Current = nullptr;
+};
+
+class TExpressions {
+public:
+    // A list of the run: the pair's shared subset (id 1), or with the snapshot's per-run subset switch a
+    // new subset of its own, released when the list goes. A null snapshot reads the default settings.
+    TExpressions(TBaseThread* thread, int sourceLanguage, int targetLanguage,
+                 std::shared_ptr<const TSettingsSnapshot> settings);
+    // A list nested under a word of a sentence of parent: the parent's pair, thread, settings, factory and
+    // subset, which it never releases.
+    explicit TExpressions(const TExpressions& parent);
+    // A list nested under a word that belongs to no list: the given subset, not released.
+    TExpressions(int sourceLanguage, int targetLanguage, TDictionariesSubset* subset,
+                 std::shared_ptr<const TSettingsSnapshot> settings);
+    ~TExpressions();
+    TExpressions& operator=(const TExpressions&) = delete;
+
+    // Creates a sentence of the source language through the pair's factory, appends it and makes it
+    // current; its index, or -1 when the pair has no factory.
+    int AddExpression();
+    // In range the sentence, made current; null out of range.
+    TBaseExpression* GetItem(int index);
+    int GetCount() const { return int(Sentences.size()); }
+    bool Delete(int index);
+    void Clear();
+    // The sentence before the given one; null for the first and for one not in the list.
+    TBaseExpression* GetPreviousOf(const TBaseExpression* sentence) const;
+    // The worker asked to stop; never for a list without a worker.
+    bool IsTerminated() const;
+    // Appends every sentence of other to this list, re-parented, and empties other.
+    void TakeSentencesOf(TExpressions& other);
+    // Appends a sentence made elsewhere (a test's own sentence class), re-parented; its index.
+    int AppendExpression(std::unique_ptr<TBaseExpression> sentence);
+
+    const TSettingsSnapshot& Settings() const;
+
+    quint8 SourceLanguage = 0;
+    quint8 TargetLanguage = 0;
+    qint32 SubsetId = 1;
+    TDictionariesSubset* Subset = nullptr;
+    TBaseThread* Thread = nullptr;
+    TBaseExpression* Current = nullptr;
+    TSentenceSubjects Subjects;
+    TFrequencyList Names;
+    QStringList Terms;
+    std::shared_ptr<const TSettingsSnapshot> SettingsSnapshot;
+    std::shared_ptr<TPairFactory> Factory;
+
+private:
+    std::vector<std::unique_ptr<TBaseExpression>> Sentences;
+    bool OwnsSubset = false;
+};
+
+// The constant tables of the target-language rules, built once and shared read-only.
+struct TTextPair {
+    QString Full;
+    QString Short;
+};
+const std::array<TTextPair, 16>& FrenchElisions();
+const std::array<std::array<QString, 3>, 6>& FrenchPrevocalicAdjectives();
+const std::array<TTextPair, 13>& FrenchContractions();
+const std::array<TTextPair, 9>& GermanContractions();
+const std::array<std::array<QString, 9>, 7>& ItalianArticulatedPrepositions();
+const std::array<TTextPair, 2>& SpanishContractions();
+
+} // namespace wf

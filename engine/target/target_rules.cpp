@@ -1,0 +1,82 @@
+#include "engine/target/target_rules.h"
+
+#include "engine/engine_codes.h"
+#include "engine/sentences/base_expression.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+std::vector<TTargetPass> TStandardTargetRules::PassesFor(int targetLanguage) const {
+    switch (targetLanguage) {
+    case TargetPolish:
+        return {{u"UsePolishVocalicPrepositions"_s, UsePolishVocalicPrepositions},
+                {u"PlacePolishPrepositionalAdjectives"_s, PlacePolishPrepositionalAdjectives}};
+    case TargetEnglish:
+        return {{u"InvertEnglishQuestion"_s, InvertEnglishQuestion},
+                {u"SwapEnglishAdverbAndAuxiliary"_s, SwapEnglishAdverbAndAuxiliary},
+                {u"JoinEnglishHyphenPrefix"_s, JoinEnglishHyphenPrefix},
+                {u"RemoveDoubleEnglishTo"_s, RemoveDoubleEnglishTo},
+                {u"MoveEnglishAuxiliaryBeforeAdverb"_s, MoveEnglishAuxiliaryBeforeAdverb},
+                {u"UseEnglishThatAfterIndefinite"_s, UseEnglishThatAfterIndefinite},
+                {u"PlaceEnglishVerbAfterBe"_s, PlaceEnglishVerbAfterBe},
+                {u"PlaceEnglishNotAfterHaveBeen"_s, PlaceEnglishNotAfterHaveBeen}};
+    case TargetGerman:
+        return {{u"MarkGermanSubordinateClauses"_s, MarkGermanSubordinateClauses},
+                {u"JoinGermanCompounds"_s, JoinGermanCompounds},
+                {u"PlaceGermanInfinitives"_s, PlaceGermanInfinitives},
+                {u"PlaceGermanVerbParts"_s, PlaceGermanVerbParts},
+                {u"JoinGermanHyphenCompounds"_s, JoinGermanHyphenCompounds},
+                {u"ContractGermanPrepositionArticle"_s, ContractGermanPrepositionArticle}};
+    case TargetFrench:
+        return {{u"AttachFrenchPronouns"_s, AttachFrenchPronouns},
+                {u"ContractFrenchWords"_s, ContractFrenchWords},
+                {u"ElideFrenchWords"_s, ElideFrenchWords},
+                {u"UseFrenchPrevocalicAdjectives"_s, UseFrenchPrevocalicAdjectives}};
+    case TargetItalian:
+        return {{u"AttachItalianEnclitics"_s, AttachItalianEnclitics},
+                {u"ContractItalianWords"_s, ContractItalianWords},
+                {u"AttachItalianCliticsToInfinitive"_s, AttachItalianCliticsToInfinitive},
+                {u"PlaceItalianNon"_s, PlaceItalianNon}};
+    case TargetSpanish:
+        return {{u"AttachSpanishEnclitics"_s, AttachSpanishEnclitics},
+                {u"ContractSpanishWords"_s, ContractSpanishWords},
+                {u"AttachSpanishCliticsToInfinitive"_s, AttachSpanishCliticsToInfinitive}};
+    case TargetRussian: return {{u"UseRussianPrepositionForms"_s, UseRussianPrepositionForms}};
+    case TargetHungarian: return {{u"UseHungarianArticleForm"_s, UseHungarianArticleForm}};
+    default: return {};
+    }
+}
+
+// The passes are filled in with the rules of each target language.
+void UsePolishVocalicPrepositions(TBaseExpression&) {}
+void PlacePolishPrepositionalAdjectives(TBaseExpression&) {}
+void InvertEnglishQuestion(TBaseExpression&) {}
+void SwapEnglishAdverbAndAuxiliary(TBaseExpression&) {}
+void JoinEnglishHyphenPrefix(TBaseExpression&) {}
+void RemoveDoubleEnglishTo(TBaseExpression&) {}
+void MoveEnglishAuxiliaryBeforeAdverb(TBaseExpression&) {}
+void UseEnglishThatAfterIndefinite(TBaseExpression&) {}
+void PlaceEnglishVerbAfterBe(TBaseExpression&) {}
+void PlaceEnglishNotAfterHaveBeen(TBaseExpression&) {}
+void MarkGermanSubordinateClauses(TBaseExpression&) {}
+void JoinGermanCompounds(TBaseExpression&) {}
+void PlaceGermanInfinitives(TBaseExpression&) {}
+void PlaceGermanVerbParts(TBaseExpression&) {}
+void JoinGermanHyphenCompounds(TBaseExpression&) {}
+void ContractGermanPrepositionArticle(TBaseExpression&) {}
+void AttachFrenchPronouns(TBaseExpression&) {}
+void ContractFrenchWords(TBaseExpression&) {}
+void ElideFrenchWords(TBaseExpression&) {}
+void UseFrenchPrevocalicAdjectives(TBaseExpression&) {}
+void AttachItalianEnclitics(TBaseExpression&) {}
+void ContractItalianWords(TBaseExpression&) {}
+void AttachItalianCliticsToInfinitive(TBaseExpression&) {}
+void PlaceItalianNon(TBaseExpression&) {}
+void AttachSpanishEnclitics(TBaseExpression&) {}
+void ContractSpanishWords(TBaseExpression&) {}
+void AttachSpanishCliticsToInfinitive(TBaseExpression&) {}
+void UseRussianPrepositionForms(TBaseExpression&) {}
+void UseHungarianArticleForm(TBaseExpression&) {}
+
+} // namespace wf

@@ -1,0 +1,374 @@
+#include "engine/words/base_expr_word.h"
+
+#include "dictionary/grammar/word_types.h"
+#include "engine/sentences/base_expression.h"
+#include "engine/sentences/expressions.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/encodings/cjk_punctuation.h"
+#include "foundation/language/language_table.h"
+#include "foundation/language/recognisers.h"
+#include "foundation/product/product_record.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/text/accent_folding.h"
+#include "foundation/text/letter_classes.h"
+#include "foundation/text/text_lists.h"
+
+#include <cmath>
+
+namespace wf {
+
+namespace {
+
+const TSettingsSnapshot& defaultSnapshot() {
+    static const TSettingsSnapshot snapshot;
+    return snapshot;
+}
+
+} // namespace
+
+TBaseExprWord::TBaseExprWord(TBaseExprWords* wordList)
+    : WordList(wordList),
+      Meanings(wordList ? wordList->SourceLanguage : 0, wordList ? wordList->TargetLanguage : 0) {
+    if (wordList) {
+        SourceLanguage = wordList->SourceLanguage;
+        TargetLanguage = wordList->TargetLanguage;
+        Subset = wordList->Subset;
+    }
+    OutputLanguage = TargetLanguage;
+}
+
+TBaseExprWord::~TBaseExprWord() = default;
+
+void TBaseExprWord::ResetToCreation() {
+    TBaseExprWords* list = WordList;
+    TBaseExprGroup* group = Group;
+    SubExpressions.reset();
+    Parts.reset();
+    Text.clear();
+    JoinedSourceText.clear();
+    SurfaceText.clear();
+    BaseForm.clear();
+    SourceToken.clear();
+    WordClass = -1;
+    SubClass = 255;
+    Category = ForcedCategory = SecondCategory = CatNone;
+    AllowedCategories.reset();
+    PersonValue = -1;
+    TargetGender = -1;
+    Marks.reset();
+    RuleText1.clear();
+    RuleText2.clear();
+    RuleValue1 = RuleValue2 = Number = TargetNumber = RuleValue3 = RuleValue4 = DerivedValue = -1;
+    PersonNumber = TargetPersonNumber = FormCode = 0;
+    TargetFormCode = MappingValue = -1;
+    Aspect = RuleValue5 = Voice = TargetVoice = 0;
+    Negation1 = Negation2 = -1;
+    RuleValue6 = 0;
+    RuleValue7 = RuleValue8 = RuleValue9 = RuleValue10 = -1;
+    GenderCasus.Clear();
+    FormSets = {};
+    NumberFormClass = 0;
+    ConjugationForm = 0;
+    AltWordClass = InitialWordClass = -1;
+    SeparableMark = RuleValue11 = RuleValue12 = 0;
+    StartPos = EndPos = 0;
+    SentenceStart = CapitalizedMark = TitleCaseMark = UpperCaseMark = 0;
+    Features.reset();
+    EntryOptions = 0;
+    NumberValue = 0;
+    IntegerValue = 0;
+    NumberKnown = PronounPosition = 0;
+    ProducesOutput = Translate = 1;
+    FixedRendering.clear();
+    TranslationsBuilt = Guessed = PartsMark = 0;
+    CompoundPrefix.clear();
+    ReadingChosen = 0;
+    CurrentTranslation = -1;
+    Translations.Clear();
+    OutputText.clear();
+    OutputLanguage = TargetLanguage;
+    RuleText3.clear();
+    RuleText4.clear();
+    RuleList1.clear();
+    RuleList2.clear();
+    DerivedText1.clear();
+    DerivedText2.clear();
+    Prefix.clear();
+    Suffix.clear();
+    PreText.clear();
+    GroupPrefix.clear();
+    GroupSuffix.clear();
+    ParenthesisWord = -1;
+    DebugMarkers.clear();
+    WordsBefore.clear();
+    WordsAfter.clear();
+    RuleFlag = 0;
+    RuleText5.clear();
+    LeadingText.clear();
+    TrailingText.clear();
+    GenerationRecord = TGenerationRecord();
+    CategoryMark1 = CategoryMark2 = 0;
+    TranslationInfo.Reset();
+    DerivationKind = 0;
+    DerivedText3.clear();
+    DerivedText4.clear();
+    Meanings.Clear();
+    WorkList.clear();
+    InCallback = 0;
+    WordList = list;
+    Group = group;
+}
+
+void TBaseExprWord::SetWordClass(int wordClass) {
+    Guessed = 0;
+    WordClass = wordClass;
+    if (wordClass == 0) {
+        ProducesOutput = 0;
+    } else if (wordClass == -1) {
+        if (!Text.isEmpty() && IsAlphaNumChar(Text.at(0), SourceLanguage)) {
+            WordClass = DefaultWordType(CatNoun, SourceLanguage, false);
+            Category = CatNoun;
+            Guessed = 1;
+        }
+    } else if (wordClass > 0) {
+        if (HasFeature(FeatUsedAsPronoun))
+            Category = CatPronoun;
+        else if (HasFeature(FeatUsedAsDeterminer))
+            Category = CatDeterminer;
+        else
+            Category = WordTypeCategory(quint16(qMin(wordClass, 0xFFFF)), SourceLanguage);
+    }
+}
+
+TBaseExprGroup* TBaseExprWord::GetGroup() const {
+    // The empty group is handed out in its creation state, so that nothing a rule wrote into it reaches
+    // the next word that asks.
+    if (Group && WordList && !WordList->IsRealGroup(Group)) Group->ResetFields();
+    return Group;
+}
+
+bool TBaseExprWord::LookUp(const QString&, bool, bool) {
+    return false;
+}
+
+int TBaseExprWord::FindSubentry(int, bool, int, int) {
+    return -1;
+}
+
+void TBaseExprWord::StoreTranslationText() {
+    OutputText = Translate ? GetMainTranslation() : Text;
+}
+
+void TBaseExprWord::Reset(const QString& text) {
+    Meanings.Clear();
+    Text = SourceToken = SurfaceText = BaseForm = text;
+    JoinedSourceText.clear();
+    SetWordClass(-1);
+    ForcedCategory = SecondCategory = CatNone;
+    ReadingChosen = 0;
+    Features = (Features & FeaturesKeptByReset());
+    Features.set(FeatNoReading);
+    EntryOptions = 0;
+    CapitalizedMark = TitleCaseMark = UpperCaseMark = 0;
+    PersonValue = TargetGender = -1;
+    Marks.reset();
+    RuleText1.clear();
+    RuleText2.clear();
+    Number = TargetNumber = TargetFormCode = -1;
+    Aspect = RuleValue5 = Voice = TargetVoice = 0;
+    RuleText3.clear();
+    RuleText4.clear();
+    DerivedText1.clear();
+    DerivedText2.clear();
+    CategoryMark1 = CategoryMark2 = 0;
+}
+
+void TBaseExprWord::EnsureSubExpressions() {
+    if (SubExpressions) return;
+    TExpressions* owner = nullptr;
+    if (WordList && WordList->Expression) owner = WordList->Expression->Owner;
+    if (owner)
+        SubExpressions = std::make_unique<TExpressions>(*owner);
+    else
+        SubExpressions = std::make_unique<TExpressions>(SourceLanguage, TargetLanguage, Subset, nullptr);
+}
+
+void TBaseExprWord::TakeSubExpressions(TBaseExprWord* other) {
+    if (!other || other == this || !other->HasSubExpressions()) return;
+    EnsureSubExpressions();
+    SubExpressions->TakeSentencesOf(*other->SubExpressions);
+}
+
+bool TBaseExprWord::HasSubExpressions() const {
+    return SubExpressions && SubExpressions->GetCount() > 0;
+}
+
+int TBaseExprWord::GetIndex() const {
+    return WordList ? WordList->IndexOfWord(this) : -1;
+}
+
+const TSettingsSnapshot& TBaseExprWord::Settings() const {
+    return WordList ? WordList->Settings() : defaultSnapshot();
+}
+
+void TBaseExprWord::SetText(const QString& text) {
+    ExcludeFeature(FeatNoReading);
+    ExcludeFeature(FeatNoMeanings);
+    Text = text;
+    Normalize();
+}
+
+bool TBaseExprWord::IsInList(const QString& list, bool caseInsensitive, bool stripDigits) const {
+    if (SourceLanguage == LanguageRussian)
+        return IsWordInTagList(RemoveAccents(Text, LanguageRussian), RemoveAccents(list, LanguageRussian),
+                               caseInsensitive, stripDigits);
+    return IsWordInTagList(Text, list, caseInsensitive, stripDigits);
+}
+
+bool TBaseExprWord::IsText(const QString& text, bool caseInsensitive, bool stripDigits) const {
+    return IsInList(u'<' + text + u'>', caseInsensitive, stripDigits);
+}
+
+bool TBaseExprWord::HasTokenInList(const QString& list, bool caseInsensitive, bool stripDigits) const {
+    return IsAnyTokenInTagList(Text, list, caseInsensitive, u" ", stripDigits);
+}
+
+void TBaseExprWord::AddTextBefore(const QString& s) {
+    if (!s.isEmpty()) WordsBefore += s.trimmed() + u' ';
+}
+
+void TBaseExprWord::AddTextAfter(const QString& s) {
+    if (!s.isEmpty()) WordsAfter += u' ' + s.trimmed();
+}
+
+void TBaseExprWord::AddDebugMarker(const QString& name) {
+    if (!CurrentAppConst().TestBuild) return;
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty()) return;
+    // Markers are stored as " a b c ", so a whole name is found between blanks.
+    if (DebugMarkers.contains(u' ' + trimmed + u' ')) return;
+    const QString& filter = Settings().DiagnosticMarkerFilter;
+    if (!filter.isEmpty() && !filter.contains(trimmed)) return;
+    if (DebugMarkers.isEmpty())
+        DebugMarkers = u' ' + trimmed + u' ';
+    else
+        DebugMarkers += trimmed + u' ';
+}
+
+QString TBaseExprWord::GetLeadingText() const {
+    return ConvertCJKPunctuation(LeadingText, SourceLanguage, TargetLanguage, true, false);
+}
+
+QString TBaseExprWord::GetTrailingText() const {
+    return ConvertCJKPunctuation(TrailingText, SourceLanguage, TargetLanguage, true, false);
+}
+
+void TBaseExprWord::IncludeEntryOption(int bit) {
+    if (bit >= 0 && bit < EntryOptionCount) EntryOptions |= (1u << bit);
+}
+
+void TBaseExprWord::ExcludeEntryOption(int bit) {
+    if (bit >= 0 && bit < EntryOptionCount) EntryOptions &= ~(1u << bit);
+}
+
+bool TBaseExprWord::HasEntryOption(int bit) const {
+    return bit >= 0 && bit < EntryOptionCount && (EntryOptions & (1u << bit)) != 0;
+}
+
+bool TBaseExprWord::StartsWithLetter() const {
+    return IsLetterAt(Text, 1, SourceLanguage);
+}
+
+bool TBaseExprWord::IsCapitalized() const {
+    return StartsWithLetter() && Text.at(0).isUpper();
+}
+
+bool TBaseExprWord::WasCapitalized() const {
+    return StartsWithLetter() && (CapitalizedMark != 0 || Text.at(0).isUpper());
+}
+
+bool TBaseExprWord::WasCapitalizedOrStartsSentence() const {
+    return WasCapitalized() || SentenceStart != 0;
+}
+
+bool TBaseExprWord::HadUpperCase() const {
+    return StartsWithLetter() && (UpperCaseMark != 0 || Text == Text.toUpper());
+}
+
+bool TBaseExprWord::IsUntranslatedCapitalized() const {
+    return IsCapitalized() && (Guessed != 0 || HasFeature(FeatProperName) || GetMainTranslation() == Text);
+}
+
+double TBaseExprWord::GetNumberValue() {
+    if (!NumberKnown) SetNumberValue(ParseNumberText(Text, SourceLanguage, -1));
+    return NumberValue;
+}
+
+qint64 TBaseExprWord::GetIntegerValue() {
+    GetNumberValue();
+    return IntegerValue;
+}
+
+void TBaseExprWord::SetNumberValue(double value) {
+    NumberValue = value;
+    const double rounded = std::round(value); // halves away from zero
+    // A value beyond the 64-bit range (or not a number) keeps no integer value.
+    if (std::isfinite(rounded) && rounded >= -9.2e18 && rounded <= 9.2e18)
+        IntegerValue = static_cast<qint64>(rounded);
+    else
+        IntegerValue = 0;
+    NumberKnown = 1;
+}
+
+QString TBaseExprWord::GetOutputText() const {
+    const int index = GetIndex();
+    QString before;
+    QString after;
+    if (WordList && index >= 0) {
+        const TBeforeAfter& record = WordList->GetBeforeAfter(index);
+        before = record.GetBefore();
+        after = record.GetAfter();
+    }
+    return before + WordsBefore + LeadingText + OutputText + TrailingText + WordsAfter + after;
+}
+
+QString TBaseExprWord::GetOutputTextFor(int candidate) const {
+    const int index = GetIndex();
+    QString before;
+    QString after;
+    if (WordList && index >= 0) {
+        const TBeforeAfter& record = WordList->GetBeforeAfter(index);
+        before = record.GetBefore();
+        after = record.GetAfter();
+    }
+    return before + WordsBefore + LeadingText + GetTranslationText(candidate) + TrailingText + WordsAfter +
+           after;
+}
+
+QString TBaseExprWord::GetTranslationText(int candidate) const {
+    const TTranslation* translation = Translations.At(candidate);
+    if (!translation) return Text;
+    return translation->FixedText.isEmpty() ? translation->GetText() : translation->FixedText;
+}
+
+QString TBaseExprWord::GetMainTranslation() const {
+    if (CurrentTranslation >= 0 && CurrentTranslation < Translations.GetCount())
+        return GetTranslationText(CurrentTranslation);
+    if (Translations.GetCount() > 0) return GetTranslationText(0);
+    return Text;
+}
+
+bool TBaseExprWord::IsFirstOutputOfGroup(bool noGroupAnswer) const {
+    TBaseExprGroup* group = GetGroup();
+    if (!WordList || !WordList->IsRealGroup(group)) return ProducesOutput != 0 && !noGroupAnswer;
+    if (!ProducesOutput) return false;
+    const int index = GetIndex();
+    for (int w = std::max(group->First, 0); w < index; ++w) {
+        TBaseExprWord* word = WordList->WordAt(w);
+        if (word && word->ProducesOutput) return false;
+    }
+    return true;
+}
+
+} // namespace wf

@@ -1,0 +1,240 @@
+#include "engine/words/meanings.h"
+
+#include "dictionary/grammar/article_text.h"
+#include "foundation/text/text_lists.h"
+
+#include <algorithm>
+
+namespace wf {
+
+void TMeaning::Assign(const TMeaning& source) {
+    if (&source == this) return;
+    Entry.Assign(source.Entry);
+    Entry.Headword = source.Entry.Headword;
+    Entry.Index = source.Entry.Index;
+    Entry.DictionaryKind = source.Entry.DictionaryKind;
+    Entry.Visible = source.Entry.Visible;
+    DictionaryKind = source.DictionaryKind;
+    EntryIndex = source.EntryIndex;
+    Priority = source.Priority;
+    BaseForm = source.BaseForm;
+    WordClass = source.WordClass;
+    SubClass = source.SubClass;
+    Category = source.Category;
+    Labels = source.Labels;
+    Gender = source.Gender;
+    TargetFormCode = source.TargetFormCode;
+    FormText = source.FormText;
+    TargetGenderCode = source.TargetGenderCode;
+    Number = source.Number;
+    TargetNumberCode = source.TargetNumberCode;
+    PersonNumber = source.PersonNumber;
+    DeclensionState = source.DeclensionState;
+    FormCode = source.FormCode;
+    TargetCaseCode = source.TargetCaseCode;
+    ExtraCode = source.ExtraCode;
+    FormSets = source.FormSets;
+    SubentryIndex = source.SubentryIndex;
+    SecondSubentryIndex = source.SecondSubentryIndex;
+    Features = source.Features;
+    Features2 = source.Features2;
+    GenderCase.Assign(source.GenderCase);
+    Degree = source.Degree;
+}
+
+void TMeaning::ResetToCreation() {
+    static const TMeaning fresh;
+    Assign(fresh);
+}
+
+bool TMeaning::HasAllFlags(const FeatureSet& set) const {
+    return (set & ~(Features | Features2)).none();
+}
+
+bool TMeaning::HasFlagOrSecondSet(const FeatureSet& set) const {
+    return Features2.any() || (set & Features).any();
+}
+
+bool TMeaning::HasSubentryLabel(const QString& list) const {
+    if (list.isEmpty()) return false;
+    for (int i = 0; i < Entry.Subentries.Count(); ++i) {
+        const TTransDictionarySubentry* subentry = Entry.Subentries.Items(i);
+        if (subentry && IsWordInTagList(subentry->Label, list, false, false)) return true;
+    }
+    return false;
+}
+
+bool TMeaning::HasMarkedSubentry() const {
+    for (int i = 0; i < Entry.Subentries.Count(); ++i) {
+        const TTransDictionarySubentry* subentry = Entry.Subentries.Items(i);
+        if (subentry && subentry->Reflexive) return true;
+    }
+    return false;
+}
+
+TMeanings::TMeanings(quint8 sourceLanguage, quint8 targetLanguage)
+    : SourceLanguage(sourceLanguage), TargetLanguage(targetLanguage) {}
+
+TMeaning& TMeanings::GetItem(int index) {
+    if (!validIndex(index)) {
+        Placeholder.ResetToCreation();
+        return Placeholder;
+    }
+    CurrentItem = Items[size_t(index)].get();
+    return *CurrentItem;
+}
+
+int TMeanings::Add() {
+    Items.push_back(std::make_unique<TMeaning>());
+    CurrentItem = Items.back().get();
+    return GetCount() - 1;
+}
+
+bool TMeanings::Delete(int index) {
+    if (!validIndex(index)) return false;
+    if (CurrentItem == Items[size_t(index)].get()) CurrentItem = nullptr;
+    Items.erase(Items.begin() + index);
+    return true;
+}
+
+void TMeanings::Clear() {
+    Items.clear();
+    CurrentItem = nullptr;
+}
+
+bool TMeanings::Move(int from, int to) {
+    if (!validIndex(from) || to < 0 || to > GetCount() || from == to) return false;
+    std::unique_ptr<TMeaning> item = std::move(Items[size_t(from)]);
+    Items.erase(Items.begin() + from);
+    if (to > from) --to; // the meaning that stood at To moved one place down
+    Items.insert(Items.begin() + to, std::move(item));
+    return true;
+}
+
+bool TMeanings::Duplicate(int index, int wordClass) {
+    if (!validIndex(index)) return false;
+    auto copy = std::make_unique<TMeaning>();
+    copy->Assign(*Items[size_t(index)]);
+    if (wordClass > 0) copy->WordClass = wordClass;
+    Items.insert(Items.begin() + index + 1, std::move(copy));
+    return true;
+}
+
+TWordClassSet TMeanings::GetWordClasses(bool filter, bool bestOnly) const {
+    std::array<TWordClassSet, 4> tiers{};
+    for (const auto& meaning : Items) {
+        if (meaning->DictionaryKind == DictKindUser) continue;
+        const int p = meaning->Priority;
+        const int tier = p >= 51 ? 0 : p == 50 ? 1 : p >= 1 ? 2 : 3;
+        IncludeInSet(tiers[size_t(tier)], meaning->WordClass);
+    }
+    if (bestOnly) {
+        for (const TWordClassSet& tier : tiers)
+            if (tier.any()) return tier;
+        return {};
+    }
+    if (filter) {
+        const TWordClassSet best = tiers[0] | tiers[1];
+        if (best.any()) return best;
+        if (tiers[2].any()) return tiers[2];
+        return tiers[3];
+    }
+    return tiers[0] | tiers[1] | tiers[2] | tiers[3];
+}
+
+QString TMeanings::FindGrammarCode(int category) const {
+    if (category >= 13 && category <= 15) return QString();
+    for (int i = 0; i < GetCount(); ++i) {
+        if (Items[size_t(i)]->DictionaryKind == DictKindUser) continue;
+        const QString code = GetSubentryCode(i, category);
+        if (!code.isEmpty()) return code;
+    }
+    return QString();
+}
+
+QString TMeanings::GetSubentryCode(int index, int category) const {
+    if ((category >= 13 && category <= 15) || !validIndex(index)) return QString();
+    const TTransDictionaryEntry& entry = Items[size_t(index)]->Entry;
+    for (int s = 0; s < entry.Subentries.Count(); ++s) {
+        const TTransDictionarySubentry* subentry = entry.Subentries.Items(s);
+        if (subentry && ClassifyGrammarCode(subentry->Code, SourceLanguage, true, true) == category)
+            return subentry->Code;
+    }
+    return QString();
+}
+
+int TMeanings::FindByCode(const QString& code, bool stopAtDemoted) const {
+    return FindByCodes(u'<' + code + u'>', stopAtDemoted);
+}
+
+int TMeanings::FindByCodes(const QString& list, bool stopAtDemoted) const {
+    if (list.isEmpty()) return -1;
+    for (int i = 0; i < GetCount(); ++i) {
+        const TMeaning& meaning = *Items[size_t(i)];
+        if (stopAtDemoted && i > 0) {
+            const int previous = Items[size_t(i - 1)]->Priority;
+            if (meaning.Priority < previous && meaning.Priority < PriorityNormal) return -1;
+        }
+        for (int s = 0; s < meaning.Entry.Subentries.Count(); ++s) {
+            const TTransDictionarySubentry* subentry = meaning.Entry.Subentries.Items(s);
+            if (subentry && !subentry->Code.isEmpty() && !FindMarkedPart(subentry->Code, list).isEmpty())
+                return i;
+        }
+    }
+    return -1;
+}
+
+int TMeanings::FindByLabel(const QString& list) const {
+    for (int i = 0; i < GetCount(); ++i)
+        if (Items[size_t(i)]->HasSubentryLabel(list)) return i;
+    return -1;
+}
+
+int TMeanings::FindMarked() const {
+    for (int i = 0; i < GetCount(); ++i)
+        if (Items[size_t(i)]->HasMarkedSubentry()) return i;
+    return -1;
+}
+
+int TMeanings::FindClassInSet(const TWordClassSet& set, int from) const {
+    for (int i = std::max(from, 0); i < GetCount(); ++i)
+        if (InSet(set, Items[size_t(i)]->WordClass)) return i;
+    return -1;
+}
+
+int TMeanings::FindCategoryInSet(const TCategorySet& set, int from) const {
+    for (int i = std::max(from, 0); i < GetCount(); ++i)
+        if (InSet(set, Items[size_t(i)]->Category)) return i;
+    return -1;
+}
+
+void TMeanings::KeepClasses(const TWordClassSet& set) {
+    for (int i = GetCount() - 1; i >= 0; --i)
+        if (!InSet(set, Items[size_t(i)]->WordClass)) Delete(i);
+}
+
+void TMeanings::SetPriorityExcept(int value, int except, int minPriority) {
+    for (int i = 0; i < GetCount(); ++i)
+        if (i != except && Items[size_t(i)]->Priority >= minPriority) Items[size_t(i)]->Priority = value;
+}
+
+void TMeanings::SetPriorityForClasses(const TWordClassSet& set, int value, int minPriority, bool sort) {
+    for (const auto& meaning : Items)
+        if (InSet(set, meaning->WordClass) && meaning->Priority >= minPriority) meaning->Priority = value;
+    if (sort) SortByPriority();
+}
+
+void TMeanings::SortByPriority() {
+    bool swapped = true;
+    while (swapped) {
+        swapped = false;
+        for (int i = GetCount() - 1; i > 0; --i) {
+            if (Items[size_t(i - 1)]->Priority < Items[size_t(i)]->Priority) {
+                std::swap(Items[size_t(i - 1)], Items[size_t(i)]);
+                swapped = true;
+            }
+        }
+    }
+}
+
+} // namespace wf

@@ -1,0 +1,123 @@
+#pragma once
+
+// The readings of a word: each TMeaning is a private copy of the dictionary entry the lookup found, with
+// the grammatical values of the reading and a priority. TMeanings owns them in order and hands out a
+// placeholder for any index outside the list, so that rules may probe any index.
+
+#include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/grammar/form_records.h"
+#include "engine/engine_codes.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace wf {
+
+class TMeaning {
+public:
+    TMeaning() = default;
+    TMeaning(const TMeaning&) = delete;
+    TMeaning& operator=(const TMeaning&) = delete;
+
+    // Copies every field, the entry (deep copy) and the gender-case record included.
+    void Assign(const TMeaning& source);
+    // Returns every field to its value at creation.
+    void ResetToCreation();
+
+    bool HasDictionaryKind(int kind) const { return DictionaryKind == kind; }
+    bool IsPreferred() const { return Priority > PriorityNormal; }
+    // Every member of the set is in the union of the two feature sets.
+    bool HasAllFlags(const FeatureSet& set) const;
+    // The second feature set is not empty, or the set meets the first.
+    bool HasFlagOrSecondSet(const FeatureSet& set) const;
+    // Some subentry's label is an item of the tag list; false for an empty list.
+    bool HasSubentryLabel(const QString& list) const;
+    // Some subentry was marked "(sich)" in the dictionary.
+    bool HasMarkedSubentry() const;
+
+    TTransDictionaryEntry Entry;
+    qint32 DictionaryKind = DictKindNone;
+    qint32 EntryIndex = -1;
+    qint32 Priority = PriorityNormal;
+    QString BaseForm;
+    qint32 WordClass = -1;
+    qint32 SubClass = 255;
+    quint8 Category = CatNone;
+    QString Labels;
+    qint32 Gender = -1;
+    qint32 TargetFormCode = -1;
+    QString FormText;
+    qint32 TargetGenderCode = 0;
+    qint32 Number = -1;
+    qint32 TargetNumberCode = -1;
+    qint32 PersonNumber = 0;
+    qint32 DeclensionState = 0;
+    qint32 FormCode = 0;
+    qint32 TargetCaseCode = 0;
+    qint32 ExtraCode = 0;
+    std::array<FeatureSet, 3> FormSets{};
+    qint32 SubentryIndex = -1;
+    qint32 SecondSubentryIndex = -1;
+    FeatureSet Features;
+    FeatureSet Features2;
+    TGenderCasus GenderCase;
+    qint32 Degree = -1;
+};
+
+class TMeanings {
+public:
+    TMeanings(quint8 sourceLanguage, quint8 targetLanguage);
+    TMeanings(const TMeanings&) = delete;
+    TMeanings& operator=(const TMeanings&) = delete;
+
+    int GetCount() const { return int(Items.size()); }
+    // The meaning at the index, made current; outside the list the placeholder, returned to its creation
+    // values first, so that nothing a rule wrote into it survives to the next probe.
+    TMeaning& GetItem(int index);
+    // Appends a meaning with the creation values, made current; its index.
+    int Add();
+    bool Delete(int index);
+    void Clear();
+    // From in 0..Count-1, To in 0..Count, From <> To: the meaning is put in front of the one that stood at
+    // To (at the end for To = Count).
+    bool Move(int from, int to);
+    // A copy of meaning i right after it; with wordClass > 0 the copy gets that class.
+    bool Duplicate(int index, int wordClass);
+
+    // The grammar classes of the meanings not from the user dictionary, by priority tiers (>= 51, 50,
+    // 1-49, <= 0): with bestOnly the first non-empty tier; else with filter the first two tiers, or the
+    // third when those are empty, or the fourth; else all tiers.
+    TWordClassSet GetWordClasses(bool filter, bool bestOnly) const;
+    QString FindGrammarCode(int category) const;
+    QString GetSubentryCode(int index, int category) const;
+    int FindByCode(const QString& code, bool stopAtDemoted) const;
+    int FindByCodes(const QString& list, bool stopAtDemoted) const;
+    int FindByLabel(const QString& list) const;
+    int FindMarked() const;
+    int FindClassInSet(const TWordClassSet& set, int from) const;
+    int FindCategoryInSet(const TCategorySet& set, int from) const;
+    bool HasClassInSet(const TWordClassSet& set) const { return FindClassInSet(set, 0) >= 0; }
+    void KeepClasses(const TWordClassSet& set);
+    void SetPriorityExcept(int value, int except, int minPriority);
+    void SetPriorityForClasses(const TWordClassSet& set, int value, int minPriority, bool sort);
+    // Stable sort by falling priority.
+    void SortByPriority();
+
+    // The meaning last returned or added; null when there is none.
+    TMeaning* Current() const { return CurrentItem; }
+
+    quint8 SourceLanguage = 0;
+    quint8 TargetLanguage = 0;
+
+private:
+    bool validIndex(int index) const { return index >= 0 && index < GetCount(); }
+
+    std::vector<std::unique_ptr<TMeaning>> Items;
+    TMeaning* CurrentItem = nullptr;
+    TMeaning Placeholder;
+};
+
+} // namespace wf

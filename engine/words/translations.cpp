@@ -1,0 +1,62 @@
+#include "engine/words/translations.h"
+
+#include "foundation/text/text_scanning.h"
+
+namespace wf {
+
+QString TTranslation::GetText() const {
+    QStringList words;
+    for (const QString& item : Words) {
+        QString before;
+        QString after;
+        SplitAtStarMark(item, before, after, true);
+        words << before.trimmed();
+    }
+    return words.join(u' ');
+}
+
+void TTranslation::ResetToCreation() {
+    *this = TTranslation();
+}
+
+TTranslation& TTranslations::GetItem(int index) {
+    if (index < 0 || index >= GetCount()) {
+        Placeholder.ResetToCreation();
+        return Placeholder;
+    }
+    return *Items[size_t(index)];
+}
+
+int TTranslations::Add() {
+    Items.push_back(std::make_unique<TTranslation>());
+    return GetCount() - 1;
+}
+
+bool TTranslations::Insert(int index) {
+    if (index < 0 || index > GetCount()) return false;
+    Items.insert(Items.begin() + index, std::make_unique<TTranslation>());
+    return true;
+}
+
+bool TTranslations::InsertText(int index, const QString& text) {
+    if (!Insert(index)) return false;
+    Items[size_t(index)]->FixedText = text;
+    return true;
+}
+
+bool TTranslations::Delete(int index) {
+    if (index < 0 || index >= GetCount()) return false;
+    Items.erase(Items.begin() + index);
+    return true;
+}
+
+bool TTranslations::Move(int from, int to) {
+    if (from < 0 || from >= GetCount() || to < 0 || to > GetCount() || from == to) return false;
+    std::unique_ptr<TTranslation> item = std::move(Items[size_t(from)]);
+    Items.erase(Items.begin() + from);
+    if (to > from) --to;
+    Items.insert(Items.begin() + to, std::move(item));
+    return true;
+}
+
+} // namespace wf

@@ -1,0 +1,108 @@
+#pragma once
+
+// The candidate renderings of a word (TTranslations of TTranslation, each with its TTranslationInfo) and
+// the punctuation record around a word (TBeforeAfter). Getters hand out a placeholder, returned to its
+// creation state, for any index outside the list.
+
+#include "engine/engine_codes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace wf {
+
+// What word generation and translation building know of one rendering.
+struct TTranslationInfo {
+    QString ArticleText;   // the article generated for the rendering
+    QString Auxiliary;     // finite auxiliary of a compound German verb form
+    QString MainForm;      // finite form of a simple form, participle or infinitive of a compound one
+    QString ReflexiveText; // generated reflexive pronoun
+    QString FixedWords;    // the other words of a verb rendering, each followed by a blank
+    QString TrailingPart;  // separable prefix of a simple form
+    QString MiddlePart;    // words between auxiliary and main form
+    qint32 Value = 0;
+    qint32 DeclensionState = 0;
+    qint32 TargetCaseCode = 0;
+    qint32 ExtraCode = 0;
+    qint32 TargetNumberCode = 0;
+    qint32 TargetGenderCode = 0;
+    qint32 TargetFormCode = -1;
+    FeatureSet Flags;              // features of the dictionary meaning the rendering came from
+    std::array<quint8, 4> Bytes{}; // bit 0 of the first: the last line opens with a target preposition
+    qint32 JoinKind = 0;           // how a German compound part joins the next word (0 none, 1-3)
+
+    // Empties the texts, zeroes the values, bytes and set; TargetFormCode := -1.
+    void Reset() { *this = TTranslationInfo(); }
+};
+
+class TTranslation {
+public:
+    // The words without their " *" grammar codes, joined by single blanks.
+    QString GetText() const;
+    void ResetToCreation();
+
+    QStringList Words; // each a target word with its grammar code after " *"
+    QString DisplayText;
+    QString FixedText; // replaces the generated form
+    quint8 Flag = 0;
+    TTranslationInfo Info;
+    int ReadingIndex = 0; // the reading the candidate was built from
+};
+
+class TTranslations {
+public:
+    int GetCount() const { return int(Items.size()); }
+    // The candidate at the index; outside the list the placeholder in its creation state.
+    TTranslation& GetItem(int index);
+    // The candidate at the index, or null outside the list (no placeholder: for readers).
+    const TTranslation* At(int index) const {
+        return index >= 0 && index < GetCount() ? Items[size_t(index)].get() : nullptr;
+    }
+    int Add();
+    // i in 0..Count.
+    bool Insert(int index);
+    bool InsertText(int index, const QString& text);
+    bool Delete(int index);
+    // From in 0..Count-1, To in 0..Count, From <> To: inserted at To, removed from its old place.
+    bool Move(int from, int to);
+    void Clear() { Items.clear(); }
+
+private:
+    std::vector<std::unique_ptr<TTranslation>> Items;
+    TTranslation Placeholder;
+};
+
+// The source punctuation and blanks before and after one word, with overrides a rule may set.
+class TBeforeAfter {
+public:
+    TBeforeAfter(quint8 sourceLanguage = 0, quint8 targetLanguage = 0)
+        : SourceLanguage(sourceLanguage), TargetLanguage(targetLanguage) {}
+
+    QString GetBefore() const { return BeforeOverridden ? BeforeOverride : Before; }
+    QString GetAfter() const { return AfterOverridden ? AfterOverride : After; }
+    void SetBefore(const QString& text) {
+        BeforeOverride = text;
+        BeforeOverridden = true;
+    }
+    void SetAfter(const QString& text) {
+        AfterOverride = text;
+        AfterOverridden = true;
+    }
+    // Back to the creation state (languages kept).
+    void ResetToCreation() { *this = TBeforeAfter(SourceLanguage, TargetLanguage); }
+
+    quint8 SourceLanguage = 0;
+    quint8 TargetLanguage = 0;
+    QString Before;
+    QString After;
+    QString BeforeOverride;
+    QString AfterOverride;
+    bool BeforeOverridden = false;
+    bool AfterOverridden = false;
+};
+
+} // namespace wf

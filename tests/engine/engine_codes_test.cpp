@@ -1,0 +1,56 @@
+#include "engine/engine_codes.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+TEST(EngineCodes, SetsIgnoreValuesOutsideTheirRange) {
+    TGroupKindSet kinds;
+    IncludeInSet(kinds, 70);
+    IncludeInSet(kinds, -1);
+    EXPECT_TRUE(kinds.none());
+    IncludeInSet(kinds, 63);
+    EXPECT_TRUE(InSet(kinds, 63));
+    EXPECT_FALSE(InSet(kinds, 64));
+    EXPECT_FALSE(InSet(kinds, -5));
+    ExcludeFromSet(kinds, 200); // nothing happens, nothing throws
+    EXPECT_EQ(kinds.count(), 1u);
+
+    const TWordClassSet classes = WordClassSetOf({1, 300, -2, 255});
+    EXPECT_EQ(classes.count(), 2u);
+    EXPECT_FALSE(InSet(classes, 300));
+    EXPECT_TRUE(InSet(classes, 255));
+    EXPECT_FALSE(InSet(CategorySetOf({39, 40}), 40));
+    EXPECT_TRUE(InSet(CategorySetOf({39, 40}), 39));
+}
+
+TEST(EngineCodes, KindLabels) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "-"},    {5, "P"},    {7, "S"},    {12, "D"},   {20, "APoz"},  {29, "Y"},   {30, "O"},
+        {38, "VB"},  {45, "ID"},  {46, "GN?"}, {47, "V"},   {51, "DCZAS"}, {54, "CDD"}, {55, "GN?"},
+        {59, "WD2"}, {61, "GN?"}, {63, "GN?"}, {70, "GN?"}, {-1, "GN?"}};
+    for (const auto& [kind, label] : cases)
+        EXPECT_EQ(GroupKindLabel(kind), QString::fromUtf8(label)) << kind;
+}
+
+TEST(EngineCodes, WorkingModeSets) {
+    QString keepAll, strict, frequent, variant, allCandidates, noSpacing;
+    for (int mode = 0; mode <= 20; ++mode) {
+        if (IsKeepAllMode(mode)) keepAll += QString::number(mode) + u' ';
+        if (IsStrictMode(mode)) strict += QString::number(mode) + u' ';
+        if (IsFrequentWordMode(mode)) frequent += QString::number(mode) + u' ';
+        if (IsVariantMode(mode)) variant += QString::number(mode) + u' ';
+        if (ShowsAllCandidates(mode)) allCandidates += QString::number(mode) + u' ';
+        if (SkipsSpacingFix(mode)) noSpacing += QString::number(mode) + u' ';
+    }
+    EXPECT_EQ(keepAll, QStringLiteral("1 2 3 4 5 6 7 8 11 12 14 15 "));
+    EXPECT_EQ(strict, QStringLiteral("7 8 9 10 12 "));
+    EXPECT_EQ(frequent, QStringLiteral("4 8 12 15 "));
+    EXPECT_EQ(variant, QStringLiteral("11 12 "));
+    EXPECT_EQ(allCandidates, QStringLiteral("0 13 16 17 18 19 "));
+    EXPECT_EQ(noSpacing, QStringLiteral("16 18 19 "));
+}
+
+} // namespace
+} // namespace wf

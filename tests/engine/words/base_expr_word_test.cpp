@@ -1,0 +1,328 @@
+#include "dictionary/grammar/word_types.h"
+#include "engine/sentences/expressions.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "tests/engine/support/engine_test_support.h"
+#include "tests/engine/support/sentence_builder.h"
+#include "tests/foundation/product_record_guard.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::SentenceBuilder;
+
+// A sentence list of the English-German pair with no dictionaries behind it.
+struct Fixture {
+    explicit Fixture(std::shared_ptr<const TSettingsSnapshot> settings = nullptr)
+        : list(LanguageEnglish, LanguageGerman, nullptr, std::move(settings)), builder(list) {}
+    TBaseExprWords& words() { return *builder.words(); }
+    TBaseExprWord& word(int i) { return *words().GetWord(i); }
+
+    TExpressions list;
+    SentenceBuilder builder;
+};
+
+TEST(BaseExprWord, CreationValues) {
+    Fixture f;
+    f.builder.word(u"x"_s);
+    TBaseExprWord& fresh = *f.words().GetWord(-1);
+    EXPECT_EQ(fresh.WordClass, -1);
+    EXPECT_EQ(fresh.SubClass, 255);
+    EXPECT_EQ(fresh.Category, CatNone);
+    EXPECT_EQ(fresh.ForcedCategory, CatNone);
+    EXPECT_EQ(fresh.SecondCategory, CatNone);
+    EXPECT_EQ(fresh.ProducesOutput, 1);
+    EXPECT_EQ(fresh.Translate, 1);
+    EXPECT_EQ(fresh.CurrentTranslation, -1);
+    EXPECT_EQ(fresh.ParenthesisWord, -1);
+    EXPECT_EQ(fresh.TargetGender, -1);
+    EXPECT_EQ(fresh.TargetFormCode, -1);
+    EXPECT_EQ(fresh.MappingValue, -1);
+    EXPECT_EQ(fresh.RuleValue2, -1);
+    EXPECT_EQ(fresh.RuleValue10, -1);
+    EXPECT_EQ(fresh.Negation1, -1);
+    EXPECT_EQ(fresh.RuleValue5, 0);
+    EXPECT_EQ(fresh.OutputLanguage, LanguageGerman);
+    EXPECT_EQ(fresh.SourceLanguage, LanguageEnglish);
+    EXPECT_TRUE(fresh.Features.none());
+    EXPECT_EQ(fresh.Meanings.GetCount(), 0);
+    EXPECT_EQ(fresh.GetGroup(), f.words().GetEmptyGroup());
+}
+
+TEST(BaseExprWord, PlaceholderForgetsWhatARuleWrote) {
+    Fixture f;
+    f.builder.word(u"one"_s).word(u"two"_s);
+    for (int probe : {-1, 2, 100}) {
+        TBaseExprWord* placeholder = f.words().GetWord(probe);
+        EXPECT_TRUE(placeholder->Text.isEmpty());
+        EXPECT_EQ(placeholder->WordClass, -1);
+        EXPECT_TRUE(placeholder->Features.none());
+        EXPECT_EQ(placeholder->Meanings.GetCount(), 0);
+        placeholder->Text = u"ghost"_s;
+        placeholder->WordClass = 31;
+        placeholder->AddFeature(198);
+        placeholder->Meanings.Add();
+        placeholder->Translations.Add();
+        placeholder->EnsureSubExpressions();
+        placeholder->GetGroup()->Kind = 7;
+    }
+    TBaseExprWord* again = f.words().GetWord(-1);
+    EXPECT_TRUE(again->Text.isEmpty());
+    EXPECT_FALSE(again->HasSubExpressions());
+    EXPECT_EQ(again->Translations.GetCount(), 0);
+    EXPECT_EQ(again->GetGroup()->Kind, 0);
+    EXPECT_EQ(f.words().GetCount(), 2);
+    EXPECT_EQ(f.word(0).Text, u"one"_s);
+}
+
+TEST(BaseExprWord, EmptyGroupIsHandedOutFresh) {
+    Fixture f;
+    f.builder.word(u"a"_s).word(u"b"_s);
+    TBaseExprGroup* empty = f.word(0).GetGroup();
+    empty->Kind = 12;
+    empty->IncludeFlag(18);
+    empty->TextsBefore << u"x"_s;
+    EXPECT_EQ(f.word(1).GetGroup()->Kind, 0);
+    EXPECT_FALSE(f.words().GetGroup(-1)->HasFlag(18));
+    EXPECT_TRUE(f.words().GetGroup(7)->TextsBefore.isEmpty());
+    EXPECT_EQ(f.words().GetGroup(7)->First, -1);
+}
+
+TEST(BaseExprWord, SetWordClassMinusOne) {
+    struct Case {
+        QString text;
+        int wordClass;
+        int category;
+        int guessed;
+    };
+    const int noun = DefaultWordType(CatNoun, LanguageEnglish, false);
+    const Case cases[] = {
+        {u"house"_s, noun, CatNoun, 1},
+        {u"42"_s, noun, CatNoun, 1},
+        {u","_s, -1, CatNone, 0},
+        {u""_s, -1, CatNone, 0},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.builder.word(c.text);
+        TBaseExprWord& w = f.word(0);
+        w.Guessed = 1 - c.guessed; // SetWordClass clears it first
+        w.SetWordClass(-1);
+        EXPECT_EQ(w.WordClass, c.wordClass) << c.text.toStdString();
+        EXPECT_EQ(w.Category, c.category) << c.text.toStdString();
+        EXPECT_EQ(w.Guessed, c.guessed) << c.text.toStdString();
+    }
+}
+
+TEST(BaseExprWord, SetWordClassCategories) {
+    struct Case {
+        std::vector<int> features;
+        int wordClass;
+        int category;
+    };
+    const Case cases[] = {
+        {{}, 31, CatVerb},         {{75}, 31, CatPronoun}, {{76}, 31, CatDeterminer},
+        {{75, 76}, 1, CatPronoun}, {{}, 1, CatNoun},       {{76}, 116, CatDeterminer},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.builder.word(u"word"_s);
+        TBaseExprWord& w = f.word(0);
+        for (int bit : c.features)
+            w.AddFeature(bit);
+        w.SetWordClass(c.wordClass);
+        EXPECT_EQ(w.Category, c.category) << c.wordClass;
+        EXPECT_EQ(w.ProducesOutput, 1);
+    }
+    Fixture f;
+    f.builder.word(u"gone"_s);
+    f.word(0).SetWordClass(0);
+    EXPECT_EQ(f.word(0).ProducesOutput, 0);
+    // A class beyond 255 is stored but never in a class set.
+    f.word(0).SetWordClass(300);
+    EXPECT_EQ(f.word(0).WordClass, 300);
+    EXPECT_FALSE(f.builder.sentence()->WordClassInSet(0, WordClassSetOf({300, 44})));
+    EXPECT_TRUE(f.builder.sentence()->WordClassIs(0, 300));
+}
+
+TEST(BaseExprWord, ResetKeepsTheUntranslatedMarks) {
+    Fixture f;
+    f.builder.word(u"Gizmo"_s);
+    TBaseExprWord& w = f.word(0);
+    for (int bit : {12, 59, 94, 95, 198, 231, 232})
+        w.AddFeature(bit);
+    w.Meanings.Add();
+    w.EntryOptions = 0xFF;
+    w.Number = 2;
+    w.Voice = 1;
+    w.RuleText3 = u"r3"_s;
+    w.WordsBefore = u"kept "_s;
+    w.RuleValue1 = 9;
+    w.CapitalizedMark = 1;
+    w.Reset(u"gizmo"_s);
+    QStringList kept;
+    for (int bit = 0; bit < 256; ++bit)
+        if (w.HasFeature(bit)) kept << QString::number(bit);
+    EXPECT_EQ(kept.join(u' '), u"93 94 95 231 232"_s);
+    EXPECT_EQ(w.Meanings.GetCount(), 0);
+    EXPECT_EQ(w.Text, u"gizmo"_s);
+    EXPECT_EQ(w.SourceToken, u"gizmo"_s);
+    EXPECT_EQ(w.BaseForm, u"gizmo"_s);
+    EXPECT_EQ(w.EntryOptions, 0u);
+    EXPECT_EQ(w.Number, -1);
+    EXPECT_EQ(w.Voice, 0);
+    EXPECT_EQ(w.CapitalizedMark, 0);
+    EXPECT_TRUE(w.RuleText3.isEmpty());
+    EXPECT_EQ(w.WordsBefore, u"kept "_s); // rule texts stay
+    EXPECT_EQ(w.RuleValue1, 9);
+    EXPECT_EQ(w.Category, CatNoun); // guessed as a noun
+    EXPECT_EQ(w.Guessed, 1);
+
+    Fixture g;
+    g.builder.word(u"plain"_s);
+    g.word(0).Reset(u"plain"_s);
+    EXPECT_TRUE(g.word(0).HasFeature(93));
+    EXPECT_EQ(g.word(0).Features.count(), 1u);
+}
+
+TEST(BaseExprWord, FeaturesAndEntryOptions) {
+    Fixture f;
+    f.builder.word(u"w"_s);
+    TBaseExprWord& w = f.word(0);
+    EXPECT_TRUE(w.HasAllFeatures(FeatureSet()));
+    EXPECT_FALSE(w.HasAnyFeature(FeatureSet()));
+    w.IncludeFeatures(FeatureSetOf({3, 200}));
+    EXPECT_TRUE(w.HasAllFeatures(FeatureSetOf({3, 200})));
+    EXPECT_FALSE(w.HasAllFeatures(FeatureSetOf({3, 201})));
+    w.ExcludeFeatures(FeatureSetOf({3}));
+    w.AddFeature(256);
+    w.ExcludeFeature(-1);
+    EXPECT_FALSE(w.HasFeature(3));
+    EXPECT_TRUE(w.HasFeature(200));
+    EXPECT_FALSE(w.HasFeature(256));
+    EXPECT_EQ(w.Features.count(), 2u); // 200 and the first-word mark 59
+
+    w.IncludeEntryOption(32);
+    w.IncludeEntryOption(-1);
+    EXPECT_EQ(w.EntryOptions, 0u);
+    EXPECT_FALSE(w.HasEntryOption(40));
+    w.IncludeEntryOption(31);
+    w.IncludeEntryOption(0);
+    EXPECT_TRUE(w.HasEntryOption(31));
+    EXPECT_TRUE(w.HasAllEntryOptions(0x80000001u));
+    w.ExcludeEntryOption(40);
+    w.ExcludeEntryOption(31);
+    EXPECT_EQ(w.EntryOptions, 1u);
+    EXPECT_FALSE(w.IsKeptUntranslated());
+    w.AddFeature(94);
+    EXPECT_TRUE(w.IsKeptUntranslated());
+}
+
+TEST(BaseExprWord, DebugMarkers) {
+    struct Case {
+        bool testBuild;
+        QString filter;
+        QStringList names;
+        QString expected;
+    };
+    const Case cases[] = {
+        {false, u""_s, {u"Rule1"_s}, u""_s},
+        {true, u""_s, {u"Rule1"_s, u" Rule2 "_s, u"Rule1"_s}, u" Rule1 Rule2 "_s},
+        {true, u"Rule2"_s, {u"Rule1"_s, u"Rule2"_s}, u" Rule2 "_s},
+        {true, u""_s, {u"Rule"_s, u"Rule1"_s}, u" Rule Rule1 "_s},
+    };
+    for (const Case& c : cases) {
+        TOBWAppConst record = testing::testBuildRecord();
+        record.TestBuild = c.testBuild;
+        testing::ProductRecordGuard guard(record);
+        const QString filter = c.filter;
+        Fixture f(testing::makeSnapshot([&](TSettingsSnapshot& s) { s.DiagnosticMarkerFilter = filter; }));
+        f.builder.word(u"w"_s);
+        for (const QString& name : c.names)
+            f.word(0).AddDebugMarker(name);
+        EXPECT_EQ(f.word(0).DebugMarkers, c.expected) << c.names.join(u',').toStdString();
+    }
+}
+
+TEST(BaseExprWord, TextsBeforeAfterAndOutputOrder) {
+    Fixture f;
+    f.builder.word(u"house"_s).before(u"("_s).after(u") "_s);
+    TBaseExprWord& w = f.word(0);
+    w.AddTextBefore(u"  the "_s);
+    w.AddTextBefore(QString());
+    w.AddTextAfter(u" itself"_s);
+    w.LeadingText = u"\""_s;
+    w.TrailingText = u"'"_s;
+    w.OutputText = u"Haus"_s;
+    EXPECT_EQ(w.WordsBefore, u"the "_s);
+    EXPECT_EQ(w.WordsAfter, u" itself"_s);
+    EXPECT_EQ(w.GetOutputText(), u"(the \"Haus' itself) "_s);
+    w.Translations.GetItem(w.Translations.Add()).Words = {u"Gebäude *n"_s};
+    w.Translations.InsertText(1, u"Heim"_s);
+    EXPECT_EQ(w.GetOutputTextFor(0), u"(the \"Gebäude' itself) "_s);
+    EXPECT_EQ(w.GetOutputTextFor(1), u"(the \"Heim' itself) "_s);
+    EXPECT_TRUE(w.HasAlternatives());
+    w.Translate = 0;
+    EXPECT_FALSE(w.HasAlternatives());
+}
+
+TEST(BaseExprWord, FirstOutputOfGroup) {
+    Fixture f;
+    f.builder.word(u"alone"_s).word(u"the"_s).word(u"old"_s).word(u"house"_s).group(1, 3);
+    TBaseExprWords& words = f.words();
+    EXPECT_FALSE(words.GetWord(0)->IsFirstOutputOfGroup(true));
+    EXPECT_TRUE(words.GetWord(0)->IsFirstOutputOfGroup(false));
+    words.GetWord(0)->ProducesOutput = 0;
+    EXPECT_FALSE(words.GetWord(0)->IsFirstOutputOfGroup(false));
+    EXPECT_TRUE(words.GetWord(1)->IsFirstOutputOfGroup(true));
+    EXPECT_FALSE(words.GetWord(2)->IsFirstOutputOfGroup(false));
+    words.GetWord(1)->ProducesOutput = 0;
+    EXPECT_FALSE(words.GetWord(1)->IsFirstOutputOfGroup(false));
+    EXPECT_TRUE(words.GetWord(2)->IsFirstOutputOfGroup(false));
+    EXPECT_FALSE(words.GetWord(3)->IsFirstOutputOfGroup(false));
+}
+
+TEST(BaseExprWord, CaseAndNumbers) {
+    Fixture f;
+    f.builder.word(u"House"_s).word(u"NATO"_s).word(u"12.5"_s).word(u"x"_s);
+    EXPECT_TRUE(f.word(0).IsCapitalized());
+    EXPECT_FALSE(f.word(0).HadUpperCase());
+    EXPECT_TRUE(f.word(1).HadUpperCase());
+    EXPECT_FALSE(f.word(2).StartsWithLetter());
+    EXPECT_FALSE(f.word(2).IsCapitalized());
+    EXPECT_FALSE(f.word(3).WasCapitalized());
+    f.word(3).CapitalizedMark = 1;
+    EXPECT_TRUE(f.word(3).WasCapitalized());
+    EXPECT_TRUE(f.word(0).WasCapitalizedOrStartsSentence());
+    EXPECT_DOUBLE_EQ(f.word(2).GetNumberValue(), 12.5);
+    EXPECT_EQ(f.word(2).GetIntegerValue(), 13);
+    f.word(2).Text = u"7"_s; // cached once computed
+    EXPECT_DOUBLE_EQ(f.word(2).GetNumberValue(), 12.5);
+    f.word(2).SetNumberValue(1e300);
+    EXPECT_EQ(f.word(2).GetIntegerValue(), 0);
+    EXPECT_TRUE(f.word(0).IsText(u"house"_s, true));
+    EXPECT_FALSE(f.word(0).IsText(u"house"_s));
+    EXPECT_TRUE(f.word(0).IsInList(u"<Home><House>"_s, false, false));
+}
+
+TEST(BaseExprWord, NestedSentencesAreTakenOver) {
+    Fixture f;
+    f.builder.word(u"a"_s).nested([](SentenceBuilder& inner) { inner.word(u"inner"_s); }).word(u"b"_s);
+    TBaseExprWord& a = f.word(0);
+    TBaseExprWord& b = f.word(1);
+    ASSERT_TRUE(a.HasSubExpressions());
+    b.TakeSubExpressions(&a);
+    EXPECT_FALSE(a.HasSubExpressions());
+    ASSERT_TRUE(b.HasSubExpressions());
+    EXPECT_EQ(b.SubExpressions->GetItem(0)->Owner, b.SubExpressions.get());
+    b.TakeSubExpressions(&b);
+    EXPECT_EQ(b.SubExpressions->GetCount(), 1);
+    EXPECT_EQ(b.GetIndex(), 1);
+}
+
+} // namespace
+} // namespace wf

@@ -1,0 +1,203 @@
+#include "engine/words/meanings.h"
+
+#include "foundation/language/language_table.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct MeaningSpec {
+    int priority;
+    int wordClass;
+    QString code;
+    int kind = DictKindMain;
+};
+
+void fill(TMeanings& meanings, const std::vector<MeaningSpec>& specs) {
+    for (const MeaningSpec& spec : specs) {
+        TMeaning& m = meanings.GetItem(meanings.Add());
+        m.Priority = spec.priority;
+        m.WordClass = spec.wordClass;
+        m.DictionaryKind = spec.kind;
+        m.BaseForm = spec.code;
+        const int s = m.Entry.Subentries.Add();
+        m.Entry.Subentries.Items(s)->Code = spec.code;
+    }
+}
+
+QString order(TMeanings& meanings) {
+    QStringList items;
+    for (int i = 0; i < meanings.GetCount(); ++i)
+        items << meanings.GetItem(i).BaseForm;
+    return items.join(u' ');
+}
+
+TEST(Meanings, PlaceholderHasCreationValuesAndForgetsWrites) {
+    TMeanings meanings(LanguageEnglish, LanguageGerman);
+    for (int probe : {0, -1, 5}) {
+        TMeaning& placeholder = meanings.GetItem(probe);
+        EXPECT_EQ(placeholder.Priority, 50);
+        EXPECT_EQ(placeholder.WordClass, -1);
+        EXPECT_EQ(placeholder.Category, CatNone);
+        EXPECT_EQ(placeholder.DictionaryKind, 22);
+        EXPECT_EQ(placeholder.SubClass, 255);
+        EXPECT_EQ(placeholder.TargetFormCode, -1);
+        EXPECT_EQ(placeholder.Degree, -1);
+        EXPECT_EQ(placeholder.Entry.Subentries.Count(), 0);
+        // A rule writes into what it got; the next probe must not see it.
+        placeholder.Priority = 100;
+        placeholder.WordClass = 31;
+        placeholder.Features.set(42);
+        placeholder.Entry.Headword = u"ghost"_s;
+        placeholder.Entry.Subentries.Add();
+    }
+    fill(meanings, {{50, 1, u"n"_s}});
+    EXPECT_EQ(meanings.GetItem(3).Priority, 50);
+    EXPECT_TRUE(meanings.GetItem(3).Features.none());
+    EXPECT_TRUE(meanings.GetItem(3).Entry.Headword.isEmpty());
+    EXPECT_EQ(meanings.GetItem(0).WordClass, 1); // the real meaning is untouched
+    EXPECT_EQ(meanings.GetCount(), 1);
+}
+
+TEST(Meanings, MoveDeleteDuplicate) {
+    TMeanings meanings(LanguageEnglish, LanguageGerman);
+    fill(meanings, {{50, 1, u"a"_s}, {50, 2, u"b"_s}, {50, 3, u"c"_s}});
+    EXPECT_TRUE(meanings.Move(0, meanings.GetCount()));
+    EXPECT_EQ(order(meanings), u"b c a"_s);
+    EXPECT_FALSE(meanings.Move(1, 1));
+    EXPECT_FALSE(meanings.Move(3, 0));
+    EXPECT_FALSE(meanings.Move(0, 4));
+    EXPECT_TRUE(meanings.Move(2, 0));
+    EXPECT_EQ(order(meanings), u"a b c"_s);
+    EXPECT_TRUE(meanings.Move(0, 2)); // in front of the one that stood at 2
+    EXPECT_EQ(order(meanings), u"b a c"_s);
+    EXPECT_TRUE(meanings.Duplicate(1, 31));
+    EXPECT_EQ(order(meanings), u"b a a c"_s);
+    EXPECT_EQ(meanings.GetItem(2).WordClass, 31);
+    EXPECT_EQ(meanings.GetItem(1).WordClass, 1);
+    EXPECT_EQ(meanings.GetItem(2).Entry.Subentries.Items(0)->Code, u"a"_s); // deep copy
+    EXPECT_TRUE(meanings.Duplicate(0, 0));
+    EXPECT_EQ(meanings.GetItem(1).WordClass, 2);
+    EXPECT_FALSE(meanings.Delete(5));
+    EXPECT_TRUE(meanings.Delete(0));
+    EXPECT_EQ(meanings.GetCount(), 4);
+}
+
+TEST(Meanings, SortByPriorityIsStable) {
+    TMeanings meanings(LanguageEnglish, LanguageGerman);
+    fill(meanings, {{20, 1, u"a"_s},
+                    {50, 1, u"b"_s},
+                    {20, 1, u"c"_s},
+                    {100, 1, u"d"_s},
+                    {50, 1, u"e"_s},
+                    {0, 1, u"f"_s},
+                    {100, 1, u"g"_s}});
+    meanings.SortByPriority();
+    EXPECT_EQ(order(meanings), u"d g b e a c f"_s);
+}
+
+TEST(Meanings, WordClassesByTier) {
+    TMeanings meanings(LanguageEnglish, LanguageGerman);
+    fill(meanings, {{100, 31, u"v"_s},
+                    {50, 1, u"n"_s},
+                    {30, 21, u"a"_s},
+                    {0, 99, u"adv"_s},
+                    {100, 90, u"p"_s, DictKindUser},
+                    {60, 300, u"x"_s}});
+    auto classes = [](const TWordClassSet& set) {
+        QStringList items;
+        for (int c = 0; c < 256; ++c)
+            if (set.test(size_t(c))) items << QString::number(c);
+        return items.join(u' ');
+    };
+    EXPECT_EQ(classes(meanings.GetWordClasses(false, true)), u"31"_s);
+    EXPECT_EQ(classes(meanings.GetWordClasses(true, false)), u"1 31"_s);
+    EXPECT_EQ(classes(meanings.GetWordClasses(false, false)), u"1 21 31 99"_s);
+
+    TMeanings demoted(LanguageEnglish, LanguageGerman);
+    fill(demoted, {{30, 21, u"a"_s}, {0, 99, u"adv"_s}, {100, 90, u"p"_s, DictKindUser}});
+    EXPECT_EQ(classes(demoted.GetWordClasses(true, false)), u"21"_s);
+    EXPECT_EQ(classes(demoted.GetWordClasses(false, true)), u"21"_s);
+    TMeanings lowest(LanguageEnglish, LanguageGerman);
+    fill(lowest, {{0, 99, u"adv"_s}, {-5, 82, u"pron"_s}});
+    EXPECT_EQ(classes(lowest.GetWordClasses(true, false)), u"82 99"_s);
+    TMeanings userOnly(LanguageEnglish, LanguageGerman);
+    fill(userOnly, {{100, 90, u"p"_s, DictKindUser}});
+    EXPECT_TRUE(userOnly.GetWordClasses(false, false).none());
+    EXPECT_TRUE(userOnly.GetWordClasses(false, true).none());
+}
+
+TEST(Meanings, FindByCodesStopsAtTheFirstDemotedMeaning) {
+    TMeanings meanings(LanguageEnglish, LanguageGerman);
+    fill(meanings, {{50, 31, u"vt"_s}, {50, 1, u"n"_s}, {20, 21, u"adj"_s}, {60, 31, u"vi/vr"_s}});
+    struct Case {
+        QString list;
+        bool stop;
+        int expected;
+    };
+    const Case cases[] = {
+        {u"<n>"_s, false, 1},    {u"<n>"_s, true, 1},   {u"<adj>"_s, false, 2},
+        {u"<adj>"_s, true, -1},  {u"<vr>"_s, false, 3}, {u"<vr>"_s, true, -1},
+        {u"<vt><n>"_s, true, 0}, {u""_s, false, -1},    {u"<xyz>"_s, false, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(meanings.FindByCodes(c.list, c.stop), c.expected) << c.list.toStdString() << c.stop;
+    EXPECT_EQ(meanings.FindByCode(u"adj"_s, false), 2);
+    // The first meaning never stops the search, however low.
+    TMeanings low(LanguageEnglish, LanguageGerman);
+    fill(low, {{10, 1, u"n"_s}, {10, 21, u"adj"_s}});
+    EXPECT_EQ(low.FindByCodes(u"<adj>"_s, true), 1);
+}
+
+TEST(Meanings, ClassAndCategorySearchesIgnoreValuesOutsideTheSets) {
+    TMeanings meanings(LanguageEnglish, LanguageGerman);
+    fill(meanings, {{50, 300, u"x"_s}, {50, 1, u"n"_s}, {50, -1, u"y"_s}});
+    meanings.GetItem(0).Category = 45;
+    meanings.GetItem(1).Category = CatNoun;
+    EXPECT_EQ(meanings.FindClassInSet(WordClassSetOf({1}), 0), 1);
+    EXPECT_EQ(meanings.FindClassInSet(WordClassSetOf({1}), 2), -1);
+    EXPECT_FALSE(meanings.HasClassInSet(WordClassSetOf({300 % 256})));
+    EXPECT_EQ(meanings.FindCategoryInSet(CategorySetOf({0}), 0), 1);
+    meanings.KeepClasses(WordClassSetOf({1}));
+    EXPECT_EQ(order(meanings), u"n"_s);
+}
+
+TEST(Meanings, Priorities) {
+    TMeanings meanings(LanguageEnglish, LanguageGerman);
+    fill(meanings, {{50, 1, u"a"_s}, {20, 31, u"b"_s}, {60, 1, u"c"_s}});
+    meanings.SetPriorityExcept(10, 0, 30);
+    EXPECT_EQ(meanings.GetItem(0).Priority, 50);
+    EXPECT_EQ(meanings.GetItem(1).Priority, 20);
+    EXPECT_EQ(meanings.GetItem(2).Priority, 10);
+    meanings.SetPriorityForClasses(WordClassSetOf({31}), 90, 0, true);
+    EXPECT_EQ(order(meanings), u"b a c"_s);
+    EXPECT_TRUE(meanings.GetItem(0).IsPreferred());
+}
+
+TEST(Meanings, FlagsAndLabels) {
+    TMeaning meaning;
+    EXPECT_TRUE(meaning.HasAllFlags(FeatureSet()));
+    meaning.Features.set(5);
+    meaning.Features2.set(9);
+    EXPECT_TRUE(meaning.HasAllFlags(FeatureSetOf({5, 9})));
+    EXPECT_FALSE(meaning.HasAllFlags(FeatureSetOf({5, 10})));
+    EXPECT_TRUE(meaning.HasFlagOrSecondSet(FeatureSetOf({77})));
+    meaning.Features2.reset();
+    EXPECT_FALSE(meaning.HasFlagOrSecondSet(FeatureSetOf({77})));
+    EXPECT_TRUE(meaning.HasFlagOrSecondSet(FeatureSetOf({5})));
+    const int s = meaning.Entry.Subentries.Add();
+    meaning.Entry.Subentries.Items(s)->Label = u"*r"_s;
+    EXPECT_TRUE(meaning.HasSubentryLabel(u"<*t><*r>"_s));
+    EXPECT_FALSE(meaning.HasSubentryLabel(u""_s));
+    EXPECT_FALSE(meaning.HasMarkedSubentry());
+    meaning.Entry.Subentries.Items(s)->Reflexive = true;
+    EXPECT_TRUE(meaning.HasMarkedSubentry());
+}
+
+} // namespace
+} // namespace wf

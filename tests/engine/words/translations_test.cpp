@@ -1,0 +1,107 @@
+#include "engine/sentences/possible_sentences.h"
+#include "engine/words/translations.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST(Translations, TextDropsTheGrammarCodes) {
+    TTranslation t;
+    t.Words = {u"a *1"_s, u"b *2"_s};
+    EXPECT_EQ(t.GetText(), u"a b"_s);
+    t.Words = {u"das Haus *n"_s};
+    EXPECT_EQ(t.GetText(), u"das Haus"_s);
+    t.Words = {};
+    EXPECT_EQ(t.GetText(), u""_s);
+}
+
+TEST(Translations, PlaceholderAndListOperations) {
+    TTranslations list;
+    TTranslation& placeholder = list.GetItem(0);
+    placeholder.FixedText = u"leak"_s;
+    placeholder.Info.TargetFormCode = 7;
+    EXPECT_TRUE(list.GetItem(-1).FixedText.isEmpty());
+    EXPECT_EQ(list.GetItem(-1).Info.TargetFormCode, -1);
+
+    EXPECT_EQ(list.Add(), 0);
+    EXPECT_TRUE(list.InsertText(0, u"first"_s));
+    EXPECT_TRUE(list.InsertText(2, u"last"_s));
+    EXPECT_FALSE(list.Insert(4));
+    EXPECT_FALSE(list.Insert(-1));
+    EXPECT_EQ(list.GetCount(), 3);
+    EXPECT_TRUE(list.Move(0, 3));
+    EXPECT_EQ(list.GetItem(2).FixedText, u"first"_s);
+    EXPECT_FALSE(list.Move(1, 1));
+    EXPECT_FALSE(list.Delete(3));
+    EXPECT_TRUE(list.Delete(0));
+    EXPECT_EQ(list.GetItem(0).FixedText, u"last"_s);
+}
+
+TEST(Translations, InfoReset) {
+    TTranslationInfo info;
+    info.ArticleText = u"der"_s;
+    info.Flags.set(3);
+    info.JoinKind = 2;
+    info.Bytes[0] = 1;
+    info.TargetFormCode = 4;
+    info.Reset();
+    EXPECT_TRUE(info.ArticleText.isEmpty());
+    EXPECT_TRUE(info.Flags.none());
+    EXPECT_EQ(info.JoinKind, 0);
+    EXPECT_EQ(info.Bytes[0], 0);
+    EXPECT_EQ(info.TargetFormCode, -1);
+}
+
+TEST(BeforeAfter, OverridesWinOnlyWhenSet) {
+    TBeforeAfter record(1, 2);
+    record.Before = u" ("_s;
+    record.After = u","_s;
+    EXPECT_EQ(record.GetBefore(), u" ("_s);
+    record.SetAfter(QString());
+    EXPECT_EQ(record.GetAfter(), u""_s); // an empty override is still an override
+    EXPECT_EQ(record.GetBefore(), u" ("_s);
+}
+
+TEST(PossibleSentences, NeverNullAndChoices) {
+    TPossibleSentences sentences;
+    TPossibleSentence& empty = sentences.GetItem(3);
+    EXPECT_EQ(empty.GetCount(), 0);
+    TPossibleSentenceWord& none = empty.GetWord(0);
+    none.Choice = 9;
+    EXPECT_EQ(sentences.GetItem(0).GetWord(0).Choice, 0);
+
+    sentences.WordCount = 2;
+    sentences.FirstWord = 4;
+    EXPECT_EQ(sentences.Add(), 0);
+    EXPECT_EQ(sentences.Add(), 1);
+    TPossibleSentence& second = sentences.GetItem(1);
+    EXPECT_EQ(second.FirstWord, 4);
+    EXPECT_EQ(second.GetCount(), 2);
+    second.GetWord(5).Choice = 3;
+    EXPECT_EQ(&sentences.GetItem(7), &second); // out of range: the current one
+    EXPECT_EQ(second.GetWord(99).Choice, 3);   // out of range: the current word
+    EXPECT_EQ(second.GetWord(4).Choice, 0);
+
+    TPossibleSentenceWord word;
+    word.SetLength(3);
+    EXPECT_EQ(word.Length(), 3);
+    EXPECT_EQ(word.GetChoice(2), 0);
+    word.SetChoice(1, 5);
+    word.SetChoice(3, 7);
+    EXPECT_EQ(word.GetChoice(1), 5);
+    EXPECT_EQ(word.GetChoice(3), 0);
+    word.SetLength(3); // same length: kept
+    EXPECT_EQ(word.GetChoice(1), 5);
+    word.SetLength(2);
+    EXPECT_EQ(word.GetChoice(1), 0);
+
+    sentences.Clear();
+    EXPECT_EQ(sentences.GetCount(), 0);
+    EXPECT_EQ(sentences.WordCount, 0);
+}
+
+} // namespace
+} // namespace wf
