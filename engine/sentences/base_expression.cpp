@@ -213,6 +213,11 @@ bool TBaseExpression::LookUpWordAs(int i, const QString& lookupText, const QStri
     return found;
 }
 
+void TBaseExpression::GetSegmentBounds(int i, int& first, int& last) {
+    first = last = -1;
+    if (TBaseExprWords* words = GetWords()) words->GetSegmentBounds(i, first, last);
+}
+
 int TBaseExpression::GetNounGroupHead(int i) {
     TBaseExprWords* words = GetWords();
     if (!words || !IsValidIndex(i)) return i;

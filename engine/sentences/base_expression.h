@@ -88,6 +88,9 @@ public:
     bool LookUpWordAs(int i, const QString& lookupText, const QString& shownText, int wordClass);
     // Called by the main program's worker before Analyze in working mode 19; nothing here.
     virtual void PreAnalysisHook() {}
+    // The segment of word i (words from the nearest one at or before it with feature 63, or word 0, to
+    // the one before the next with it); both -1 for an invalid i.
+    void GetSegmentBounds(int i, int& first, int& last);
     // The head of word i's noun group (i when not in one).
     int GetNounGroupHead(int i);
     int GetTargetGender(int i);

@@ -156,6 +156,16 @@ int TBaseExprWord::FindSubentry(int, bool, int, int) {
     return -1;
 }
 
+void TBaseExprWord::SelectTranslation(int candidate) {
+    if (candidate < 0 || candidate >= Translations.GetCount()) return;
+    CurrentTranslation = candidate;
+    if (OnTranslationChange && !InCallback) {
+        InCallback = 1;
+        OnTranslationChange(this, GetIndex());
+        InCallback = 0;
+    }
+}
+
 void TBaseExprWord::StoreTranslationText() {
     OutputText = Translate ? GetMainTranslation() : Text;
 }

@@ -68,6 +68,9 @@ public:
     // Pruning of the readings and building of the candidates; the base changes nothing yet.
     virtual void PruneMeanings() {}
     virtual void BuildTranslations() {}
+    // Makes candidate n current (ignored outside the list) and tells OnTranslationChange, unless that
+    // call is already under way.
+    virtual void SelectTranslation(int candidate);
     // Stores the target text at transfer; until word generation is there, the main translation (the
     // word's own text when it is not translated).
     virtual void StoreTranslationText();
