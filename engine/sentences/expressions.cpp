@@ -23,7 +23,8 @@ const TSettingsSnapshot& defaultSnapshot() {
 // ---- subjects ----
 
 const TSentenceSubject* TSentenceSubjects::GetItem(int index) {
-    if (index >= 0 && index < GetCount()) Current = Items[size_t(index)].get();
+    if (index < 0 || index >= GetCount()) return nullptr;
+    Current = Items[size_t(index)].get();
     return Current;
 }
 

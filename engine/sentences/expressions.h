@@ -41,8 +41,10 @@ public:
     static constexpr int Capacity = 30;
 
     int GetCount() const { return int(Items.size()); }
-    // In range the item, made current; out of range the current one, or null before there is one.
+    // In range the item, made current; null out of range.
     const TSentenceSubject* GetItem(int index);
+    // The item last returned, or null.
+    const TSentenceSubject* GetCurrent() const { return Current; }
     void Add(const TSentenceSubject& subject);
 
 private:
