@@ -3,7 +3,9 @@
 // An in-memory dictionary pair for engine tests: the global dictionary set of the two languages, its
 // stores filled from a few lines in the real line syntax of each kind and read through the real store and
 // dictionary classes. The product record is switched to text stores for the life of the object, and every
-// dictionary set is freed before and after, so a test starts from and leaves a clean collection.
+// dictionary set is freed before and after, so a test starts from and leaves a clean collection. Declare
+// it before the sentence lists that take its subsets: a list with a subset of its own releases it when it
+// goes, which must happen while the set still exists.
 //
 //   InMemoryPair pair;
 //   pair.main({u"house_0 Haus"_s, u"tree_0 Baum"_s}).user({u"cat_Katze"_s}).notTranslated({u"gizmo"_s});
