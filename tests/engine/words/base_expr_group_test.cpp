@@ -1,6 +1,7 @@
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
+#include "foundation/encodings/cjk_punctuation.h"
 #include "foundation/language/language_table.h"
 #include "tests/engine/support/sentence_builder.h"
 
@@ -117,6 +118,30 @@ TEST(BaseExprGroup, KindSetsAndFlags) {
     EXPECT_TRUE(group->Flags.none());
     EXPECT_EQ(group->GetIndex(), 0);
     EXPECT_EQ(f.words().GetEmptyGroup()->GetIndex(), -1);
+}
+
+TEST(BaseExprWords, GroupChangesAreReported) {
+    Fixture f;
+    f.builder.group(2, 3, GroupTypeNoun).group(4, 4, GroupTypeVerb);
+    std::vector<std::pair<int, int>> reports;
+    f.words().OnGroupChange = [&reports, &f](TBaseExprWords* list, int group, int first) {
+        EXPECT_EQ(list, &f.words());
+        reports.push_back({group, first});
+    };
+    f.words().GetGroup(1)->SetKind(KindObject);
+    f.words().GetGroup(0)->SetKind(KindSubject);
+    EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{1, 4}, {0, 2}}));
+}
+
+TEST(BaseExprWords, SentenceTextsForACjkTarget) {
+    TExpressions list(LanguageEnglish, LanguageJapanese, nullptr, nullptr);
+    SentenceBuilder b(list);
+    b.word(u"a"_s).sentenceTexts(u"("_s, u"."_s);
+    EXPECT_NE(b.words()->GetSentenceAfter(), u"."_s);
+    EXPECT_EQ(b.words()->GetSentenceAfter(),
+              ConvertCJKPunctuation(u"."_s, LanguageEnglish, LanguageJapanese, true, false));
+    b.words()->SetSentenceBefore(u"["_s);
+    EXPECT_EQ(b.words()->GetSentenceBefore(), u"["_s);
 }
 
 TEST(BaseExprWords, AddGroupKeepsTheGroupsInOrder) {
