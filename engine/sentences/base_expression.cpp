@@ -193,7 +193,7 @@ bool TBaseExpression::LookUpWordAs(int i, const QString& lookupText, const QStri
     const bool shown = !shownText.isEmpty();
     if (shown) word->AssignText(shownText);
     bool found = word->LookUp(lookupText, false, false);
-    if (!found || word->Meanings.GetCount() == 0) found = word->LookUp(lookupText, true, false);
+    if (!found) found = word->LookUp(lookupText, true, false);
     if (found && word->Meanings.GetCount() > 0) {
         TMeaning& first = word->Meanings.GetItem(0);
         word->BaseForm = first.BaseForm.isEmpty() ? first.Entry.Headword : first.BaseForm;

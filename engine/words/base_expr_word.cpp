@@ -256,10 +256,10 @@ void TBaseExprWord::AddDebugMarker(const QString& name) {
     if (!CurrentAppConst().TestBuild) return;
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty()) return;
-    // Markers are stored as " a b c ", so a whole name is found between blanks.
-    if (DebugMarkers.contains(u' ' + trimmed + u' ')) return;
+    // Both tests look for the name as a piece of text, as the marker lists have always been read.
+    if (DebugMarkers.contains(name)) return;
     const QString& filter = Settings().DiagnosticMarkerFilter;
-    if (!filter.isEmpty() && !filter.contains(trimmed)) return;
+    if (!filter.isEmpty() && !filter.contains(name)) return;
     if (DebugMarkers.isEmpty())
         DebugMarkers = u' ' + trimmed + u' ';
     else

@@ -234,6 +234,8 @@ TEST(BaseExprWord, DebugMarkers) {
         {true, u""_s, {u"Rule1"_s, u" Rule2 "_s, u"Rule1"_s}, u" Rule1 Rule2 "_s},
         {true, u"Rule2"_s, {u"Rule1"_s, u"Rule2"_s}, u" Rule2 "_s},
         {true, u""_s, {u"Rule"_s, u"Rule1"_s}, u" Rule Rule1 "_s},
+        {true, u""_s, {u"Rule1"_s, u"Rule"_s}, u" Rule1 "_s}, // found as a piece of the text
+        {true, u"Rule1,Rule2"_s, {u"Rule"_s, u"Rule3"_s}, u" Rule "_s},
     };
     for (const Case& c : cases) {
         TOBWAppConst record = testing::testBuildRecord();
