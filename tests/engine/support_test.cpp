@@ -27,7 +27,10 @@ TEST(EngineTestSupport, InMemoryPairAnswersThroughTheDictionaryObjects) {
         .pairNames({u"London_London"_s})
         .commonNames({u"Paris_Paris"_s})
         .kind17({u"in order to_um zu"_s})
-        .notTranslated({u"gizmo _ "_s});
+        .notTranslated({u"gizmo _ "_s})
+        .reference({u"houses\\house"_s, u"dogs\\dog"_s})
+        .categories({u"dog=animal$,pet"_s, u"animal$=mammal"_s})
+        .archive({u"A house.\x14Ein Haus."_s});
     TDictionariesSubset* subset = pair.subset();
     ASSERT_NE(subset, nullptr);
     EXPECT_EQ(lookUp(*subset->MainDictionary, u"house"_s), u"Haus"_s);
@@ -39,6 +42,11 @@ TEST(EngineTestSupport, InMemoryPairAnswersThroughTheDictionaryObjects) {
     EXPECT_EQ(lookUp(*subset->CommonSnwDictionary, u"Paris"_s), u"Paris"_s);
     EXPECT_EQ(subset->NotTranslatedWords->IsListed(u"gizmo"_s, false), 1);
     EXPECT_EQ(subset->NotTranslatedWords->IsListed(u"house"_s, false), 0);
+    EXPECT_EQ(subset->ReferenceDictionary->Count(), 2);
+    EXPECT_EQ(subset->ReferenceDictionary->GetEntryText(0), u"dogs"_s); // sorted by key
+    EXPECT_TRUE(subset->SourceCategories->HasCategory(u"pet"_s, u"dog"_s));
+    EXPECT_TRUE(subset->SourceCategories->HasCategory(u"mammal"_s, u"dog"_s));
+    EXPECT_EQ(subset->SentenceArchive->Count(), 1);
 }
 
 TEST(EngineTestSupport, BuilderWordFoundThroughThePair) {
