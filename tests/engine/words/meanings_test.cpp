@@ -11,22 +11,22 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-struct MeaningSpec {
+struct MeaningRow {
     int priority;
     int wordClass;
     QString code;
     int kind = DictKindMain;
 };
 
-void fill(TMeanings& meanings, const std::vector<MeaningSpec>& specs) {
-    for (const MeaningSpec& spec : specs) {
+void fill(TMeanings& meanings, const std::vector<MeaningRow>& rows) {
+    for (const MeaningRow& row : rows) {
         TMeaning& m = meanings.GetItem(meanings.Add());
-        m.Priority = spec.priority;
-        m.WordClass = spec.wordClass;
-        m.DictionaryKind = spec.kind;
-        m.BaseForm = spec.code;
+        m.Priority = row.priority;
+        m.WordClass = row.wordClass;
+        m.DictionaryKind = row.kind;
+        m.BaseForm = row.code;
         const int s = m.Entry.Subentries.Add();
-        m.Entry.Subentries.Items(s)->Code = spec.code;
+        m.Entry.Subentries.Items(s)->Code = row.code;
     }
 }
 
