@@ -21,4 +21,23 @@ QString ParagraphEndsToSeparators(const QString& text) {
     return result;
 }
 
+void MergeRichTextFormat(RichTextCharFormat& target, const RichTextCharFormat& source, int parts) {
+    if (parts & RichTextPartName)
+        target.fontName = source.fontName;
+    if (parts & RichTextPartSize)
+        target.halfPoints = source.halfPoints;
+    if (parts & RichTextPartCharset)
+        target.charset = source.charset;
+    if (parts & RichTextPartStyle) {
+        target.bold = source.bold;
+        target.italic = source.italic;
+        target.underline = source.underline;
+        target.strikeOut = source.strikeOut;
+    }
+    if (parts & RichTextPartColour)
+        target.colour = source.colour;
+    if (parts & RichTextPartRaise)
+        target.raiseTwips = source.raiseTwips;
+}
+
 } // namespace wf

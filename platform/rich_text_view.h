@@ -14,6 +14,20 @@
 
 namespace wf {
 
+// Parts of a character format (the same bits as the font parts of the settings).
+enum RichTextParts : int {
+    RichTextPartName = 1,
+    RichTextPartSize = 2,
+    RichTextPartCharset = 4,
+    RichTextPartStyle = 8, // bold, italic, underline, strike-out
+    RichTextPartColour = 16,
+    RichTextPartRaise = 32,
+    RichTextPartAll = 63,
+};
+
+// Copies the parts named by the flags from source into target.
+void MergeRichTextFormat(RichTextCharFormat& target, const RichTextCharFormat& source, int parts);
+
 class RichTextView {
 public:
     virtual ~RichTextView() = default;
@@ -41,6 +55,8 @@ public:
     // The format the next typed character gets; setting it also formats the selection.
     virtual RichTextCharFormat currentFormat() const = 0;
     virtual void setCurrentFormat(const RichTextCharFormat& format) = 0;
+    // Sets only the parts named by the flags (RichTextParts) on the selection and on what is typed next.
+    virtual void mergeCurrentFormat(const RichTextCharFormat& format, int parts) = 0;
     virtual RichTextCharFormat defaultFormat() const = 0;
     virtual void setDefaultFormat(const RichTextCharFormat& format) = 0;
 

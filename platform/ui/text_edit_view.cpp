@@ -226,6 +226,51 @@ void TextEditView::setCurrentFormat(const RichTextCharFormat& format) {
     m_edit->setCurrentCharFormat(ToQtCharFormat(format));
 }
 
+void TextEditView::mergeCurrentFormat(const RichTextCharFormat& format, int parts) {
+    const QTextCharFormat all = ToQtCharFormat(format);
+    QTextCharFormat q;
+    const auto copy = [&](int property) {
+        if (all.hasProperty(property))
+            q.setProperty(property, all.property(property));
+        else
+            q.clearProperty(property);
+    };
+    if (parts & RichTextPartName) {
+        if (format.fontName.isEmpty())
+            q.setFontFamilies(QStringList{m_edit->document()->defaultFont().family()});
+        else
+            copy(QTextFormat::FontFamilies);
+    }
+    if (parts & RichTextPartSize) {
+        if (format.halfPoints > 0)
+            copy(QTextFormat::FontPointSize);
+        else
+            q.setFontPointSize(m_edit->document()->defaultFont().pointSizeF());
+    }
+    if (parts & RichTextPartCharset)
+        copy(CharsetProperty);
+    if (parts & RichTextPartStyle) {
+        copy(QTextFormat::FontWeight);
+        copy(QTextFormat::FontItalic);
+        copy(QTextFormat::TextUnderlineStyle);
+        q.setFontUnderline(format.underline);
+        copy(QTextFormat::FontStrikeOut);
+    }
+    if (parts & RichTextPartColour) {
+        if (format.colour)
+            copy(QTextFormat::ForegroundBrush);
+        else
+            q.setForeground(m_edit->palette().color(QPalette::Text));
+    }
+    if (parts & RichTextPartRaise) {
+        q.setProperty(RaiseTwipsProperty, format.raiseTwips);
+        q.setVerticalAlignment(format.raiseTwips > 0   ? QTextCharFormat::AlignSuperScript
+                               : format.raiseTwips < 0 ? QTextCharFormat::AlignSubScript
+                                                       : QTextCharFormat::AlignNormal);
+    }
+    m_edit->mergeCurrentCharFormat(q);
+}
+
 RichTextCharFormat TextEditView::defaultFormat() const { return m_default; }
 
 void TextEditView::setDefaultFormat(const RichTextCharFormat& format) {

@@ -41,6 +41,7 @@ public:
     RichTextCharFormat formatAt(int position) const override;
     RichTextCharFormat currentFormat() const override;
     void setCurrentFormat(const RichTextCharFormat& format) override;
+    void mergeCurrentFormat(const RichTextCharFormat& format, int parts) override;
     RichTextCharFormat defaultFormat() const override;
     void setDefaultFormat(const RichTextCharFormat& format) override;
     bool isReadOnly() const override;
