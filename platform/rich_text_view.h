@@ -60,6 +60,11 @@ public:
     virtual RichTextCharFormat defaultFormat() const = 0;
     virtual void setDefaultFormat(const RichTextCharFormat& format) = 0;
 
+    // The format of the paragraph holding the caret, and a new format for every paragraph the selection
+    // touches (what the format bar sets: alignment, left indent, bullet).
+    virtual RichTextParagraphFormat paragraphFormat() const = 0;
+    virtual void setParagraphFormat(const RichTextParagraphFormat& format) = 0;
+
     virtual bool isReadOnly() const = 0;
     virtual void setReadOnly(bool readOnly) = 0;
     // In plain-text mode loading and saving use plain text and pasting drops formats.

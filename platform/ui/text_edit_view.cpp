@@ -27,6 +27,33 @@ QString toQtLineBreaks(QString text) {
     return text;
 }
 
+RichTextParagraphFormat fromQtBlock(const QTextBlock& block) {
+    RichTextParagraphFormat pf;
+    const QTextBlockFormat bf = block.blockFormat();
+    const Qt::Alignment align = bf.alignment() & Qt::AlignHorizontal_Mask;
+    if (align & Qt::AlignRight)
+        pf.alignment = RichTextAlignment::Right;
+    else if (align & Qt::AlignHCenter)
+        pf.alignment = RichTextAlignment::Centre;
+    else if (align & Qt::AlignJustify)
+        pf.alignment = RichTextAlignment::Justify;
+    pf.leftIndentTwips = int(std::lround(bf.leftMargin() * TwipsPerPixel));
+    pf.bullet = block.textList() != nullptr;
+    return pf;
+}
+
+QTextBlockFormat toQtBlock(const RichTextParagraphFormat& format) {
+    QTextBlockFormat bf;
+    switch (format.alignment) {
+    case RichTextAlignment::Left: bf.setAlignment(Qt::AlignLeft); break;
+    case RichTextAlignment::Right: bf.setAlignment(Qt::AlignRight); break;
+    case RichTextAlignment::Centre: bf.setAlignment(Qt::AlignHCenter); break;
+    case RichTextAlignment::Justify: bf.setAlignment(Qt::AlignJustify); break;
+    }
+    bf.setLeftMargin(double(format.leftIndentTwips) / TwipsPerPixel);
+    return bf;
+}
+
 } // namespace
 
 QTextCharFormat ToQtCharFormat(const RichTextCharFormat& f) {
@@ -119,17 +146,7 @@ RichTextDocument TextEditView::document() const {
     RichTextDocument result;
     const QTextDocument* doc = m_edit->document();
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        RichTextParagraphFormat pf;
-        const QTextBlockFormat bf = block.blockFormat();
-        const Qt::Alignment align = bf.alignment() & Qt::AlignHorizontal_Mask;
-        if (align & Qt::AlignRight)
-            pf.alignment = RichTextAlignment::Right;
-        else if (align & Qt::AlignHCenter)
-            pf.alignment = RichTextAlignment::Centre;
-        else if (align & Qt::AlignJustify)
-            pf.alignment = RichTextAlignment::Justify;
-        pf.leftIndentTwips = int(std::lround(bf.leftMargin() * TwipsPerPixel));
-        pf.bullet = block.textList() != nullptr;
+        const RichTextParagraphFormat pf = fromQtBlock(block);
         if (block == doc->begin())
             result.paragraphs().first().format = pf;
         else
@@ -151,14 +168,7 @@ void TextEditView::setDocument(const RichTextDocument& document) {
     QTextList* list = nullptr;
     bool first = true;
     for (const RichTextParagraph& paragraph : document.paragraphs()) {
-        QTextBlockFormat bf;
-        switch (paragraph.format.alignment) {
-        case RichTextAlignment::Left: bf.setAlignment(Qt::AlignLeft); break;
-        case RichTextAlignment::Right: bf.setAlignment(Qt::AlignRight); break;
-        case RichTextAlignment::Centre: bf.setAlignment(Qt::AlignHCenter); break;
-        case RichTextAlignment::Justify: bf.setAlignment(Qt::AlignJustify); break;
-        }
-        bf.setLeftMargin(double(paragraph.format.leftIndentTwips) / TwipsPerPixel);
+        const QTextBlockFormat bf = toQtBlock(paragraph.format);
         const QTextCharFormat blockChars =
             ToQtCharFormat(paragraph.runs.isEmpty() ? m_default : paragraph.runs.first().format);
         if (first) {
@@ -285,6 +295,45 @@ void TextEditView::setDefaultFormat(const RichTextCharFormat& format) {
     font.setUnderline(format.underline);
     font.setStrikeOut(format.strikeOut);
     m_edit->document()->setDefaultFont(font);
+}
+
+RichTextParagraphFormat TextEditView::paragraphFormat() const { return fromQtBlock(m_edit->textCursor().block()); }
+
+void TextEditView::setParagraphFormat(const RichTextParagraphFormat& format) {
+    QTextCursor cursor = m_edit->textCursor();
+    QTextDocument* doc = m_edit->document();
+    QList<QTextBlock> blocks;
+    const QTextBlock last = doc->findBlock(cursor.selectionEnd());
+    for (QTextBlock block = doc->findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
+        blocks.append(block);
+        if (block == last)
+            break;
+    }
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    for (const QTextBlock& block : blocks) {
+        if (QTextList* old = block.textList())
+            old->remove(block);
+        edit.setPosition(block.position());
+        edit.setBlockFormat(toQtBlock(format));
+    }
+    if (format.bullet && !blocks.isEmpty()) {
+        // The bullets join the list of the paragraph before, if it has one.
+        const QTextBlock before = blocks.first().previous();
+        QTextList* list = before.isValid() ? before.textList() : nullptr;
+        for (const QTextBlock& block : blocks) {
+            edit.setPosition(block.position());
+            if (list)
+                list->add(block);
+            else
+                list = edit.createList(QTextListFormat::ListDisc);
+            // Keep the list and our indent.
+            QTextBlockFormat bf = edit.blockFormat();
+            bf.setLeftMargin(double(format.leftIndentTwips) / TwipsPerPixel);
+            edit.setBlockFormat(bf);
+        }
+    }
+    edit.endEditBlock();
 }
 
 bool TextEditView::isReadOnly() const { return m_edit->isReadOnly(); }

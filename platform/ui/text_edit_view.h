@@ -44,6 +44,8 @@ public:
     void mergeCurrentFormat(const RichTextCharFormat& format, int parts) override;
     RichTextCharFormat defaultFormat() const override;
     void setDefaultFormat(const RichTextCharFormat& format) override;
+    RichTextParagraphFormat paragraphFormat() const override;
+    void setParagraphFormat(const RichTextParagraphFormat& format) override;
     bool isReadOnly() const override;
     void setReadOnly(bool readOnly) override;
     bool isPlainTextMode() const override;

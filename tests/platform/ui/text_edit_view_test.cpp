@@ -135,3 +135,27 @@ TEST(TextEditView, PositionAtAPoint) {
     EXPECT_EQ(view.positionAt(390, first.center().y()), -1) << "beyond the end of the line";
     EXPECT_EQ(view.positionAt(5, 190), -1) << "below the text";
 }
+
+TEST(TextEditView, FormatBarSetsParagraphFormats) {
+    QTextEdit edit;
+    TextEditView view(&edit);
+    view.setText(QStringLiteral("one\rtwo\rthree\rfour"));
+    view.setSelection(5, 6); // from "two" into "three"
+    view.setParagraphFormat({RichTextAlignment::Centre, 360, true});
+    RichTextDocument document = view.document();
+    const auto& p = document.paragraphs();
+    ASSERT_EQ(p.size(), 4);
+    EXPECT_EQ(p[0].format, RichTextParagraphFormat{});
+    EXPECT_EQ(p[1].format, (RichTextParagraphFormat{RichTextAlignment::Centre, 360, true}));
+    EXPECT_EQ(p[2].format, (RichTextParagraphFormat{RichTextAlignment::Centre, 360, true}));
+    EXPECT_EQ(p[3].format, RichTextParagraphFormat{});
+    EXPECT_EQ(view.paragraphFormat().alignment, RichTextAlignment::Centre);
+    EXPECT_EQ(view.text(), QStringLiteral("one\rtwo\rthree\rfour")) << "bullets are no characters";
+
+    view.setSelection(9, 0); // inside "three"
+    view.setParagraphFormat({RichTextAlignment::Right, 0, false});
+    document = view.document();
+    EXPECT_TRUE(document.paragraphs()[1].format.bullet);
+    EXPECT_EQ(document.paragraphs()[2].format, (RichTextParagraphFormat{RichTextAlignment::Right, 0, false}));
+    EXPECT_EQ(view.paragraphFormat().alignment, RichTextAlignment::Right);
+}
