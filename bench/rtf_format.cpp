@@ -20,7 +20,8 @@ RichTextDocument makeDocument(int paragraphs) {
     polish.charset = CharsetEastEurope;
     for (int i = 0; i < paragraphs; ++i) {
         if (i > 0)
-            document.newParagraph({i % 7 == 0 ? RichTextAlignment::Centre : RichTextAlignment::Left, 0, i % 5 == 0});
+            document.newParagraph(
+                {i % 7 == 0 ? RichTextAlignment::Centre : RichTextAlignment::Left, 0, i % 5 == 0});
         document.append(QStringLiteral("The translation of this sentence is written below it, "), plain);
         document.append(QStringLiteral("word for word"), bold);
         document.append(QString::fromUtf8(" und die Übersetzung enthält Umlaute: größer, Äpfel; "), plain);

@@ -14,13 +14,10 @@ RichTextDocument RichTextDocument::fromPlainText(const QString& text, const Rich
     qsizetype from = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i <= n; ++i) {
-        if (i < n && text[i] != u'\r' && text[i] != u'\n' && text[i] != QChar(0x2029))
-            continue;
+        if (i < n && text[i] != u'\r' && text[i] != u'\n' && text[i] != QChar(0x2029)) continue;
         document.append(text.mid(from, i - from), format);
-        if (i == n)
-            break;
-        if (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            ++i;
+        if (i == n) break;
+        if (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n') ++i;
         document.newParagraph({});
         from = i + 1;
     }
@@ -28,8 +25,7 @@ RichTextDocument RichTextDocument::fromPlainText(const QString& text, const Rich
 }
 
 void RichTextDocument::append(const QString& text, const RichTextCharFormat& format) {
-    if (text.isEmpty())
-        return;
+    if (text.isEmpty()) return;
     QList<RichTextRun>& runs = m_paragraphs.last().runs;
     if (!runs.isEmpty() && runs.last().format == format)
         runs.last().text += text;
@@ -47,8 +43,7 @@ QString RichTextDocument::plainText() const {
     QString result;
     result.reserve(length());
     for (qsizetype i = 0; i < m_paragraphs.size(); ++i) {
-        if (i > 0)
-            result += u'\r';
+        if (i > 0) result += u'\r';
         for (const RichTextRun& run : m_paragraphs[i].runs)
             result += run.text;
     }

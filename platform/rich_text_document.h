@@ -23,16 +23,16 @@ inline constexpr int CharsetEastEurope = 238;
 inline constexpr int CharsetRussian = 204;
 
 struct RichTextCharFormat {
-    QString fontName;                   // empty: the view's default font
-    int charset = CharsetAnsi;          // character set of the font
-    int halfPoints = 0;                 // size in half points; 0: the default size
+    QString fontName;          // empty: the view's default font
+    int charset = CharsetAnsi; // character set of the font
+    int halfPoints = 0;        // size in half points; 0: the default size
     bool bold = false;
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
     bool isProtected = false;
-    std::optional<quint32> colour;      // 0xRRGGBB; none: the automatic colour
-    int raiseTwips = 0;                 // above (positive) or below (negative) the base line
+    std::optional<quint32> colour; // 0xRRGGBB; none: the automatic colour
+    int raiseTwips = 0;            // above (positive) or below (negative) the base line
 
     bool operator==(const RichTextCharFormat&) const = default;
 };

@@ -9,8 +9,7 @@ QString ParagraphEndsToSeparators(const QString& text) {
     for (qsizetype i = 0; i < n; ++i) {
         const QChar ch = text[i];
         if (ch == u'\r') {
-            if (i + 1 < n && text[i + 1] == u'\n')
-                ++i;
+            if (i + 1 < n && text[i + 1] == u'\n') ++i;
             result += QChar::ParagraphSeparator;
         } else if (ch == u'\n') {
             result += QChar::ParagraphSeparator;
@@ -22,22 +21,17 @@ QString ParagraphEndsToSeparators(const QString& text) {
 }
 
 void MergeRichTextFormat(RichTextCharFormat& target, const RichTextCharFormat& source, int parts) {
-    if (parts & RichTextPartName)
-        target.fontName = source.fontName;
-    if (parts & RichTextPartSize)
-        target.halfPoints = source.halfPoints;
-    if (parts & RichTextPartCharset)
-        target.charset = source.charset;
+    if (parts & RichTextPartName) target.fontName = source.fontName;
+    if (parts & RichTextPartSize) target.halfPoints = source.halfPoints;
+    if (parts & RichTextPartCharset) target.charset = source.charset;
     if (parts & RichTextPartStyle) {
         target.bold = source.bold;
         target.italic = source.italic;
         target.underline = source.underline;
         target.strikeOut = source.strikeOut;
     }
-    if (parts & RichTextPartColour)
-        target.colour = source.colour;
-    if (parts & RichTextPartRaise)
-        target.raiseTwips = source.raiseTwips;
+    if (parts & RichTextPartColour) target.colour = source.colour;
+    if (parts & RichTextPartRaise) target.raiseTwips = source.raiseTwips;
 }
 
 } // namespace wf

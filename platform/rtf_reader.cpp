@@ -40,25 +40,84 @@ QByteArray decoderName(int codePage) {
     case 949: return "windows-949";
     case 950: return "Big5";
     case 10000: return "macintosh";
-    case 437: case 850: case 852: case 855: case 866: return "IBM" + QByteArray::number(codePage);
+    case 437:
+    case 850:
+    case 852:
+    case 855:
+    case 866: return "IBM" + QByteArray::number(codePage);
     default: return "windows-" + QByteArray::number(codePage);
     }
 }
 
 bool isSkippedDestination(QByteArrayView word) {
     static const char* const words[] = {
-        "info", "stylesheet", "pict", "object", "header", "headerl", "headerr", "headerf", "footer",
-        "footerl", "footerr", "footerf", "footnote", "annotation", "fldinst", "pntext", "pntxtb", "pntxta",
-        "listtext", "listtable", "listoverridetable", "revtbl", "rsidtbl", "xmlnstbl", "themedata",
-        "colorschememapping", "latentstyles", "datastore", "filetbl", "bkmkstart", "bkmkend", "shp",
-        "shpinst", "nonshppict", "author", "operator", "title", "comment", "doccomm", "keywords",
-        "subject", "generator", "txe", "xe", "tc", "template", "pgdsctbl", "atnid", "atnauthor",
-        "mmathPr", "blipuid", "userprops", "docvar", "fchars", "lchars", "company", "category",
-        "manager", "hlinkbase", "private", "ftnsep", "ftnsepc", "aftnsep", "aftnsepc",
+        "info",
+        "stylesheet",
+        "pict",
+        "object",
+        "header",
+        "headerl",
+        "headerr",
+        "headerf",
+        "footer",
+        "footerl",
+        "footerr",
+        "footerf",
+        "footnote",
+        "annotation",
+        "fldinst",
+        "pntext",
+        "pntxtb",
+        "pntxta",
+        "listtext",
+        "listtable",
+        "listoverridetable",
+        "revtbl",
+        "rsidtbl",
+        "xmlnstbl",
+        "themedata",
+        "colorschememapping",
+        "latentstyles",
+        "datastore",
+        "filetbl",
+        "bkmkstart",
+        "bkmkend",
+        "shp",
+        "shpinst",
+        "nonshppict",
+        "author",
+        "operator",
+        "title",
+        "comment",
+        "doccomm",
+        "keywords",
+        "subject",
+        "generator",
+        "txe",
+        "xe",
+        "tc",
+        "template",
+        "pgdsctbl",
+        "atnid",
+        "atnauthor",
+        "mmathPr",
+        "blipuid",
+        "userprops",
+        "docvar",
+        "fchars",
+        "lchars",
+        "company",
+        "category",
+        "manager",
+        "hlinkbase",
+        "private",
+        "ftnsep",
+        "ftnsepc",
+        "aftnsep",
+        "aftnsepc",
     };
     for (const char* w : words)
-        if (word == QByteArrayView(w))
-            return true;
+        if (word == QByteArrayView(w)) return true;
     return false;
 }
 
@@ -69,7 +128,9 @@ int hexValue(char c) {
     return -1;
 }
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 class RtfParser {
 public:
@@ -98,8 +159,7 @@ private:
     bool skipping() const { return m_stack.back().destination == Destination::Skip; }
     // Consumes one fallback character after \uN; true when it was consumed.
     bool consumeFallback() {
-        if (m_fallbackLeft <= 0)
-            return false;
+        if (m_fallbackLeft <= 0) return false;
         --m_fallbackLeft;
         return true;
     }
@@ -125,8 +185,8 @@ private:
     int m_pendingCodePage = 0;
     QString m_pendingText;
     int m_fallbackLeft = 0;
-    bool m_groupStart = false;  // the last token was "{"
-    bool m_ignorable = false;   // "\*" began this group
+    bool m_groupStart = false; // the last token was "{"
+    bool m_ignorable = false;  // "\*" began this group
     QHash<int, std::shared_ptr<QStringDecoder>> m_decoders;
 };
 
@@ -138,13 +198,11 @@ int RtfParser::currentCodePage() {
 }
 
 QString RtfParser::decode(const QByteArray& bytes, int codePage) {
-    if (codePage == 0)
-        return QString::fromLatin1(bytes);
+    if (codePage == 0) return QString::fromLatin1(bytes);
     auto it = m_decoders.find(codePage);
     if (it == m_decoders.end()) {
         auto decoder = std::make_shared<QStringDecoder>(decoderName(codePage).constData());
-        if (!decoder->isValid())
-            decoder = std::make_shared<QStringDecoder>("windows-1252");
+        if (!decoder->isValid()) decoder = std::make_shared<QStringDecoder>("windows-1252");
         it = m_decoders.insert(codePage, decoder);
     }
     QStringDecoder& decoder = **it;
@@ -165,16 +223,14 @@ RichTextCharFormat RtfParser::effectiveFormat() {
 }
 
 void RtfParser::flushBytes() {
-    if (m_pendingBytes.isEmpty())
-        return;
+    if (m_pendingBytes.isEmpty()) return;
     m_pendingText += decode(m_pendingBytes, m_pendingCodePage);
     m_pendingBytes.clear();
 }
 
 void RtfParser::flushText() {
     flushBytes();
-    if (m_pendingText.isEmpty())
-        return;
+    if (m_pendingText.isEmpty()) return;
     m_document.append(m_pendingText, effectiveFormat());
     m_document.paragraphs().last().format = state().paragraph;
     m_pendingText.clear();
@@ -187,8 +243,7 @@ void RtfParser::text(const QString& t) {
 
 void RtfParser::textByte(char byte) {
     const int codePage = currentCodePage();
-    if (!m_pendingBytes.isEmpty() && codePage != m_pendingCodePage)
-        flushBytes();
+    if (!m_pendingBytes.isEmpty() && codePage != m_pendingCodePage) flushBytes();
     m_pendingCodePage = codePage;
     m_pendingBytes += byte;
 }
@@ -205,8 +260,7 @@ void RtfParser::controlWord(QByteArrayView word, bool hasParam, qint32 param) {
     m_groupStart = false;
     const bool on = !hasParam || param != 0;
 
-    if (s.destination == Destination::Skip)
-        return;
+    if (s.destination == Destination::Skip) return;
 
     if (s.destination == Destination::FontTable) {
         if (word == "f") {
@@ -221,9 +275,12 @@ void RtfParser::controlWord(QByteArrayView word, bool hasParam, qint32 param) {
         return;
     }
     if (s.destination == Destination::ColourTable) {
-        if (word == "red") m_red = param, m_colourSet = true;
-        else if (word == "green") m_green = param, m_colourSet = true;
-        else if (word == "blue") m_blue = param, m_colourSet = true;
+        if (word == "red")
+            m_red = param, m_colourSet = true;
+        else if (word == "green")
+            m_green = param, m_colourSet = true;
+        else if (word == "blue")
+            m_blue = param, m_colourSet = true;
         return;
     }
     if (s.destination == Destination::Bullet) {
@@ -310,8 +367,7 @@ void RtfParser::controlWord(QByteArrayView word, bool hasParam, qint32 param) {
     } else if (word == "rtlmark") {
         text(QString(QChar(0x200F)));
     } else if (word == "ansicpg") {
-        if (param > 0)
-            m_ansiCodePage = param;
+        if (param > 0) m_ansiCodePage = param;
     } else if (word == "deff") {
         m_defaultFont = param;
     } else if (word == "plain") {
@@ -341,9 +397,12 @@ void RtfParser::controlWord(QByteArrayView word, bool hasParam, qint32 param) {
         setFormat([&](RichTextCharFormat& f) { f.isProtected = on; });
     } else if (word == "up") {
         // Half points; 10 twips each.
-        setFormat([&](RichTextCharFormat& f) { f.raiseTwips = hasParam ? std::clamp(param, 0, 3276) * 10 : 60; });
+        setFormat(
+            [&](RichTextCharFormat& f) { f.raiseTwips = hasParam ? std::clamp(param, 0, 3276) * 10 : 60; });
     } else if (word == "dn") {
-        setFormat([&](RichTextCharFormat& f) { f.raiseTwips = -(hasParam ? std::clamp(param, 0, 3276) * 10 : 60); });
+        setFormat([&](RichTextCharFormat& f) {
+            f.raiseTwips = -(hasParam ? std::clamp(param, 0, 3276) * 10 : 60);
+        });
     } else if (word == "cf") {
         setFormat([&](RichTextCharFormat& f) {
             f.colour = param >= 0 && param < m_colours.size() ? m_colours[param] : std::nullopt;
@@ -407,17 +466,16 @@ bool RtfParser::parse(RichTextDocument& out, QString& error) {
             if (closed.destination == Destination::FontTable && !m_tableFontName.isEmpty()) {
                 // An entry without its closing ";".
                 if (m_fonts.size() < RtfMaxFonts)
-                    m_fonts.insert(m_tableFontNumber, {QString::fromLatin1(m_tableFontName).trimmed(), m_tableFontCharset});
+                    m_fonts.insert(m_tableFontNumber,
+                                   {QString::fromLatin1(m_tableFontName).trimmed(), m_tableFontCharset});
                 m_tableFontName.clear();
             }
             m_stack.pop_back();
             m_fallbackLeft = 0;
             m_groupStart = false;
-            if (m_stack.size() <= 1)
-                break; // the outermost group closed: the document ends here
+            if (m_stack.size() <= 1) break; // the outermost group closed: the document ends here
             if (closed.destination == Destination::Bullet && closed.bulletSeen &&
-                m_stack.back().destination == Destination::Normal)
-            {
+                m_stack.back().destination == Destination::Normal) {
                 m_stack.back().paragraph.bullet = true;
                 paragraphChanged();
             }
@@ -429,8 +487,7 @@ bool RtfParser::parse(RichTextDocument& out, QString& error) {
         }
         if (c == '\\') {
             ++m_pos;
-            if (m_pos >= m_size)
-                break;
+            if (m_pos >= m_size) break;
             const char d = m_data[m_pos];
             if (isLetter(d)) {
                 const qsizetype wordStart = m_pos;
@@ -447,15 +504,12 @@ bool RtfParser::parse(RichTextDocument& out, QString& error) {
                 int digits = 0;
                 while (m_pos < m_size && m_data[m_pos] >= '0' && m_data[m_pos] <= '9') {
                     hasParam = true;
-                    if (++digits <= 10)
-                        value = value * 10 + (m_data[m_pos] - '0');
+                    if (++digits <= 10) value = value * 10 + (m_data[m_pos] - '0');
                     ++m_pos;
                 }
                 value = std::min<qint64>(value, std::numeric_limits<qint32>::max());
-                if (negative)
-                    value = -value;
-                if (m_pos < m_size && m_data[m_pos] == ' ')
-                    ++m_pos;
+                if (negative) value = -value;
+                if (m_pos < m_size && m_data[m_pos] == ' ') ++m_pos;
                 if (word == "bin") {
                     if (value < 0 || value > m_size - m_pos)
                         return fail(QStringLiteral("binary data beyond the end of the file"));
@@ -480,13 +534,11 @@ bool RtfParser::parse(RichTextDocument& out, QString& error) {
                 continue;
             }
             if (d == '\'') {
-                if (m_pos + 2 > m_size)
-                    break;
+                if (m_pos + 2 > m_size) break;
                 const int hi = hexValue(m_data[m_pos]);
                 const int lo = hexValue(m_data[m_pos + 1]);
                 m_pos += 2;
-                if (hi < 0 || lo < 0 || consumeFallback())
-                    continue;
+                if (hi < 0 || lo < 0 || consumeFallback()) continue;
                 GroupState& s = state();
                 if (s.destination == Destination::Normal)
                     textByte(char(hi * 16 + lo));
@@ -499,14 +551,16 @@ bool RtfParser::parse(RichTextDocument& out, QString& error) {
                     m_tableFontName += d;
                 continue;
             }
-            if (consumeFallback())
-                continue;
+            if (consumeFallback()) continue;
             switch (d) {
-            case '\\': case '{': case '}': text(QString(QLatin1Char(d))); break;
+            case '\\':
+            case '{':
+            case '}': text(QString(QLatin1Char(d))); break;
             case '~': text(QString(QChar(0x00A0))); break;
             case '-': text(QString(QChar(0x00AD))); break;
             case '_': text(QString(QChar(0x2011))); break;
-            case '\r': case '\n': endParagraph(); break;
+            case '\r':
+            case '\n': endParagraph(); break;
             case '\t': text(QStringLiteral("\t")); break;
             default: break;
             }
@@ -528,8 +582,7 @@ bool RtfParser::parse(RichTextDocument& out, QString& error) {
                 continue;
             }
             if (static_cast<unsigned char>(c) >= 0x80 || c == 0) {
-                if (c != 0)
-                    textByte(c);
+                if (c != 0) textByte(c);
                 ++m_pos;
                 continue;
             }
@@ -558,19 +611,17 @@ bool RtfParser::parse(RichTextDocument& out, QString& error) {
                 m_tableFontName += c;
             }
         } else if (s.destination == Destination::ColourTable && c == ';') {
-            if (m_colours.size() >= RtfMaxColours)
-                return fail(QStringLiteral("too many colours"));
+            if (m_colours.size() >= RtfMaxColours) return fail(QStringLiteral("too many colours"));
             if (m_colourSet)
-                m_colours.append(quint32((std::clamp(m_red, 0, 255) << 16) | (std::clamp(m_green, 0, 255) << 8) |
-                                         std::clamp(m_blue, 0, 255)));
+                m_colours.append(quint32((std::clamp(m_red, 0, 255) << 16) |
+                                         (std::clamp(m_green, 0, 255) << 8) | std::clamp(m_blue, 0, 255)));
             else
                 m_colours.append(std::nullopt);
             m_red = m_green = m_blue = 0;
             m_colourSet = false;
         }
     }
-    if (!m_stack.empty())
-        flushText();
+    if (!m_stack.empty()) flushText();
     out = std::move(m_document);
     return true;
 }
@@ -612,10 +663,8 @@ bool ReadRtf(const QByteArray& bytes, RichTextDocument& document, QString* error
     QString message;
     RichTextDocument result;
     if (!parser.parse(result, message)) {
-        if (message.isEmpty())
-            message = parser.error();
-        if (error)
-            *error = message;
+        if (message.isEmpty()) message = parser.error();
+        if (error) *error = message;
         return false;
     }
     document = std::move(result);

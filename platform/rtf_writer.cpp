@@ -44,7 +44,9 @@ struct FontKey {
     bool operator==(const FontKey&) const = default;
 };
 
-size_t qHash(const FontKey& key, size_t seed = 0) { return qHashMulti(seed, key.name, key.charset); }
+size_t qHash(const FontKey& key, size_t seed = 0) {
+    return qHashMulti(seed, key.name, key.charset);
+}
 
 } // namespace
 
@@ -105,8 +107,7 @@ QByteArray WriteRtf(const RichTextDocument& document) {
     for (qsizetype p = 0; p < paragraphs.size(); ++p) {
         const RichTextParagraph& paragraph = paragraphs[p];
         out += "\\pard";
-        if (paragraph.format.bullet)
-            out += "{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\'B7}}";
+        if (paragraph.format.bullet) out += "{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\'B7}}";
         switch (paragraph.format.alignment) {
         case RichTextAlignment::Left: break;
         case RichTextAlignment::Right: out += "\\qr"; break;
@@ -121,15 +122,13 @@ QByteArray WriteRtf(const RichTextDocument& document) {
             if (!current || !(*current == f)) {
                 out += "\\plain";
                 appendNumber(out, "\\f", fontNumbers.value({f.fontName, f.charset}));
-                if (f.halfPoints > 0)
-                    appendNumber(out, "\\fs", f.halfPoints);
+                if (f.halfPoints > 0) appendNumber(out, "\\fs", f.halfPoints);
                 if (f.bold) out += "\\b";
                 if (f.italic) out += "\\i";
                 if (f.underline) out += "\\ul";
                 if (f.strikeOut) out += "\\strike";
                 if (f.isProtected) out += "\\protect";
-                if (f.colour)
-                    appendNumber(out, "\\cf", colourNumbers.value(*f.colour));
+                if (f.colour) appendNumber(out, "\\cf", colourNumbers.value(*f.colour));
                 if (f.raiseTwips > 0)
                     appendNumber(out, "\\up", f.raiseTwips / 10);
                 else if (f.raiseTwips < 0)
@@ -139,8 +138,7 @@ QByteArray WriteRtf(const RichTextDocument& document) {
             }
             appendEscaped(out, run.text);
         }
-        if (p + 1 < paragraphs.size())
-            out += "\\par\n";
+        if (p + 1 < paragraphs.size()) out += "\\par\n";
     }
     out += "}\n";
     return out;

@@ -19,14 +19,12 @@ int ScriptedAsk::AskUser(const QString& text, int kind, int alignment, bool chec
         m_shown = true;
         return 0;
     }
-    if (m_answers.isEmpty())
-        return AskCancelResult(kind);
+    if (m_answers.isEmpty()) return AskCancelResult(kind);
     return m_answers.takeFirst();
 }
 
 void ScriptedAsk::PressAbort() {
-    if (m_shown && !m_questions.isEmpty() && m_questions.last().kind == AskKindAbort)
-        m_stop = true;
+    if (m_shown && !m_questions.isEmpty() && m_questions.last().kind == AskKindAbort) m_stop = true;
 }
 
 } // namespace wf

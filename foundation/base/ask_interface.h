@@ -14,11 +14,11 @@ inline constexpr int AskResultNo = 7;
 inline constexpr int AskResultCancel = 2;
 
 // Kinds of question.
-inline constexpr int AskKindOk = 0;             // one OK button, modal
-inline constexpr int AskKindYesNo = 1;          // modal
-inline constexpr int AskKindYesNoCancel = 2;    // modal
-inline constexpr int AskKindWait = 3;           // no button, stays shown until hidden, returns 0 at once
-inline constexpr int AskKindAbort = 4;          // one Abort button, stays shown, returns 0 at once
+inline constexpr int AskKindOk = 0;          // one OK button, modal
+inline constexpr int AskKindYesNo = 1;       // modal
+inline constexpr int AskKindYesNoCancel = 2; // modal
+inline constexpr int AskKindWait = 3;        // no button, stays shown until hidden, returns 0 at once
+inline constexpr int AskKindAbort = 4;       // one Abort button, stays shown, returns 0 at once
 
 // Label alignment.
 inline constexpr int AskAlignLeft = 0;

@@ -37,76 +37,74 @@ TTrackSegment TTrackWindow::AddSegment(qint32 start, qint32 end, const QList<TTr
 }
 
 TTrackSegment TTrackWindow::copyOf(int position) const {
-    if (position < 0 || position >= m_segments.size())
-        return EmptySegment;
+    if (position < 0 || position >= m_segments.size()) return EmptySegment;
     const Segment& s = m_segments[position];
     return TTrackSegment{s.start, s.end, s.index, int(s.words.size()), position};
 }
 
 TTrackWord TTrackWindow::wordCopy(int segmentPosition, int wordPosition) const {
-    if (segmentPosition < 0 || segmentPosition >= m_segments.size())
-        return EmptyWord;
+    if (segmentPosition < 0 || segmentPosition >= m_segments.size()) return EmptyWord;
     const QList<TTrackWord>& words = m_segments[segmentPosition].words;
-    if (wordPosition < 0 || wordPosition >= words.size())
-        return EmptyWord;
+    if (wordPosition < 0 || wordPosition >= words.size()) return EmptyWord;
     TTrackWord word = words[wordPosition];
     word.segmentPosition = segmentPosition;
     word.wordPosition = wordPosition;
     return word;
 }
 
-TTrackSegment TTrackWindow::SegmentOfList(int position) const { return copyOf(position); }
+TTrackSegment TTrackWindow::SegmentOfList(int position) const {
+    return copyOf(position);
+}
 
 int TTrackWindow::findByIndex(qint32 index) const {
     for (int i = 0; i < m_segments.size(); ++i)
-        if (m_segments[i].index >= index)
-            return m_segments[i].index == index ? i : -1;
+        if (m_segments[i].index >= index) return m_segments[i].index == index ? i : -1;
     return -1;
 }
 
-TTrackSegment TTrackWindow::SegmentByIndex(qint32 index) const { return copyOf(findByIndex(index)); }
+TTrackSegment TTrackWindow::SegmentByIndex(qint32 index) const {
+    return copyOf(findByIndex(index));
+}
 
 TTrackSegment TTrackWindow::SegmentAt(qint32 position) const {
     for (int i = 0; i < m_segments.size(); ++i) {
         const Segment& s = m_segments[i];
-        if (s.end >= position)
-            return s.start <= position ? copyOf(i) : EmptySegment;
+        if (s.end >= position) return s.start <= position ? copyOf(i) : EmptySegment;
     }
     return EmptySegment;
 }
 
 TTrackWord TTrackWindow::WordAt(qint32 position) const {
     const TTrackSegment segment = SegmentAt(position);
-    if (segment.isEmpty())
-        return EmptyWord;
+    if (segment.isEmpty()) return EmptyWord;
     const QList<TTrackWord>& words = m_segments[segment.position].words;
     const qint32 relative = position - segment.start;
     for (int i = 0; i < words.size(); ++i)
-        if (words[i].start <= relative && relative <= words[i].end)
-            return wordCopy(segment.position, i);
+        if (words[i].start <= relative && relative <= words[i].end) return wordCopy(segment.position, i);
     return EmptyWord;
 }
 
-TTrackWord TTrackWindow::WordOfSegment(qint32 index, int n) const { return wordCopy(findByIndex(index), n); }
+TTrackWord TTrackWindow::WordOfSegment(qint32 index, int n) const {
+    return wordCopy(findByIndex(index), n);
+}
 
 TTrackWord TTrackWindow::WordByNumber(int n) const {
-    if (n < 0)
-        return EmptyWord;
+    if (n < 0) return EmptyWord;
     for (int i = 0; i < m_segments.size(); ++i) {
         const int count = int(m_segments[i].words.size());
-        if (n < count)
-            return wordCopy(i, n);
+        if (n < count) return wordCopy(i, n);
         n -= count;
     }
     return EmptyWord;
 }
 
-int TTrackWindow::WordChainLength(const TTrackWord& word) const { return std::max(word.wordPosition, 0); }
+int TTrackWindow::WordChainLength(const TTrackWord& word) const {
+    return std::max(word.wordPosition, 0);
+}
 
 void TTrackWindow::ShiftAfterEdit(qint32 position, qint32 newLength) {
     const qint32 d = newLength - m_textLength;
-    if (d == 0)
-        return;
+    if (d == 0) return;
     const qint32 p = d > 0 ? position - d : position;
 
     // Segments that end before the edit keep their positions (a comparison each); only the later ones
@@ -120,28 +118,21 @@ void TTrackWindow::ShiftAfterEdit(qint32 position, qint32 newLength) {
         if (touched) {
             if (d > 0) {
                 for (TTrackWord& word : s.words) {
-                    if (p <= s.start + word.start)
-                        word.start += d;
-                    if (p <= s.start + word.end)
-                        word.end += d;
+                    if (p <= s.start + word.start) word.start += d;
+                    if (p <= s.start + word.end) word.end += d;
                 }
             } else {
                 const qint32 r = std::max(p - s.start, 0);
                 const qint32 k = std::max(-d + p - std::max(p, s.start), 0);
                 for (TTrackWord& word : s.words) {
-                    if (word.start >= r)
-                        word.start = std::max(word.start - k, r);
-                    if (word.end >= r)
-                        word.end = std::max(word.end - k, r);
-                    if (word.end <= word.start)
-                        emptyWordTexts(word);
+                    if (word.start >= r) word.start = std::max(word.start - k, r);
+                    if (word.end >= r) word.end = std::max(word.end - k, r);
+                    if (word.end <= word.start) emptyWordTexts(word);
                 }
             }
         }
-        if (p < s.start)
-            s.start = std::max(s.start + d, p);
-        if (p <= s.end)
-            s.end = std::max(s.end + d, p);
+        if (p < s.start) s.start = std::max(s.start + d, p);
+        if (p <= s.end) s.end = std::max(s.end + d, p);
         if (s.end <= s.start) {
             s.start = s.end = -1;
             s.words.clear();
@@ -152,22 +143,18 @@ void TTrackWindow::ShiftAfterEdit(qint32 position, qint32 newLength) {
 
 void TTrackWindow::ReplaceSegmentWords(qint32 index, qint32 newLength, const QList<TTrackWord>& words) {
     const int at = findByIndex(index);
-    if (at < 0)
-        return;
+    if (at < 0) return;
     Segment& s = m_segments[at];
     s.words = words;
     for (TTrackWord& word : s.words)
         word.segmentPosition = word.wordPosition = -1;
-    if (newLength == m_textLength)
-        return;
+    if (newLength == m_textLength) return;
     const qint32 d = newLength - m_textLength;
     s.end += d;
-    if (s.start >= s.end)
-        s.start = s.end = -1;
+    if (s.start >= s.end) s.start = s.end = -1;
     for (int i = at + 1; i < m_segments.size(); ++i) {
         Segment& later = m_segments[i];
-        if (later.start == -1 && later.end == -1)
-            continue; // emptied by an edit: it stays empty
+        if (later.start == -1 && later.end == -1) continue; // emptied by an edit: it stays empty
         later.start += d;
         later.end += d;
     }
@@ -201,8 +188,7 @@ namespace {
 
 bool readMarker(QIODevice& stream) {
     const quint8 marker = StreamReadByte(stream);
-    if (marker > 1)
-        throw StreamError("bad marker in track data");
+    if (marker > 1) throw StreamError("bad marker in track data");
     return marker == 1;
 }
 

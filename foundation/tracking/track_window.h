@@ -23,11 +23,11 @@ namespace wf {
 inline constexpr int TrackWordFormDataSize = 56;
 
 struct TTrackWord {
-    qint32 start = -1;   // offsets relative to the start of the segment
+    qint32 start = -1; // offsets relative to the start of the segment
     qint32 end = -1;
-    qint32 number = -1;  // running number within the segment
-    QString baseText;    // dictionary form of the source word (target window only)
-    QString sourceText;  // the source word as it stood in the text (target window only)
+    qint32 number = -1; // running number within the segment
+    QString baseText;   // dictionary form of the source word (target window only)
+    QString sourceText; // the source word as it stood in the text (target window only)
     std::array<quint8, TrackWordFormDataSize> formData{};
     bool flag = false;
 
@@ -40,11 +40,11 @@ struct TTrackWord {
 };
 
 struct TTrackSegment {
-    qint32 start = -1;  // character positions in the editor's text (0-based); -1 when edited away
+    qint32 start = -1; // character positions in the editor's text (0-based); -1 when edited away
     qint32 end = -1;
     qint32 index = -1;
     int wordCount = 0;
-    int position = -1;  // place in the window's list; -1 for the empty segment
+    int position = -1; // place in the window's list; -1 for the empty segment
 
     bool isEmpty() const { return position == -1; }
 };

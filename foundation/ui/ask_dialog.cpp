@@ -26,8 +26,7 @@ constexpr int MaxLabelWidth = 400;
 QString settingsText(int id, const char* fallback) {
     if (TransSettings) {
         const QString text = TransSettings->Texts.Text(id);
-        if (!text.isEmpty())
-            return text;
+        if (!text.isEmpty()) return text;
     }
     return QString::fromUtf8(fallback);
 }
@@ -54,8 +53,7 @@ TfrmAskDialog::TfrmAskDialog(QWidget* parent) : QDialog(parent) {
     if (TransSettings) {
         QPointer<TfrmAskDialog> self(this);
         TransSettings->AddLanguageListener([self] {
-            if (self)
-                self->ApplyTexts();
+            if (self) self->ApplyTexts();
         });
     }
     ApplyTexts();
@@ -65,10 +63,8 @@ void TfrmAskDialog::ApplyTexts() {
     if (TransSettings) {
         QFont font = this->font();
         const TFontSpec& spec = TransSettings->FontInterface;
-        if (!spec.Name.isEmpty())
-            font.setFamilies({spec.Name});
-        if (spec.Size > 0)
-            font.setPointSize(spec.Size);
+        if (!spec.Name.isEmpty()) font.setFamilies({spec.Name});
+        if (spec.Size > 0) font.setPointSize(spec.Size);
         setFont(font);
     }
     setWindowTitle(settingsText(101, "Attention"));
@@ -110,12 +106,11 @@ int TfrmAskDialog::Ask(QWidget* control, const QString& text, int kind, int alig
     default: needed = btnTak->width() + btnNie->width() + btnAnuluj->width() + 2 * Gap; break;
     }
     labelWidth = std::max(labelWidth, MinLabelWidth);
-    if (labelWidth < needed)
-        labelWidth = needed;
+    if (labelWidth < needed) labelWidth = needed;
     lblPytanie->setGeometry(LabelLeft, LabelTop, labelWidth, labelHeight);
 
-    const bool yesShown = kind == AskKindOk || kind == AskKindYesNo || kind == AskKindYesNoCancel ||
-                          kind == AskKindAbort;
+    const bool yesShown =
+        kind == AskKindOk || kind == AskKindYesNo || kind == AskKindYesNoCancel || kind == AskKindAbort;
     const bool noShown = kind == AskKindYesNo || kind == AskKindYesNoCancel;
     const bool cancelShown = kind == AskKindYesNoCancel;
     btnTak->setVisible(yesShown);
@@ -167,8 +162,7 @@ int TfrmAskDialog::Ask(QWidget* control, const QString& text, int kind, int alig
     if (nonModal) {
         setModal(false);
         show();
-        if (kind == AskKindAbort)
-            btnTak->setFocus();
+        if (kind == AskKindAbort) btnTak->setFocus();
         QApplication::processEvents();
         return 0;
     }
@@ -178,7 +172,9 @@ int TfrmAskDialog::Ask(QWidget* control, const QString& text, int kind, int alig
     return result;
 }
 
-bool TfrmAskDialog::IsDontShowAgainChecked() const { return chbNiePokazuj->isChecked(); }
+bool TfrmAskDialog::IsDontShowAgainChecked() const {
+    return chbNiePokazuj->isChecked();
+}
 
 void TfrmAskDialog::SetProgressRange(QObject*, int first, int last, int) {
     m_first = first;
@@ -189,15 +185,13 @@ void TfrmAskDialog::SetProgressRange(QObject*, int first, int last, int) {
 
 void TfrmAskDialog::SetProgressPosition(QObject*, int, int, int position) {
     prbPostep->setValue(position);
-    if (ShowCounter)
-        setWindowTitle(QStringLiteral("%1/%2-%3").arg(position).arg(m_first).arg(m_last));
+    if (ShowCounter) setWindowTitle(QStringLiteral("%1/%2-%3").arg(position).arg(m_first).arg(m_last));
 }
 
 void TfrmAskDialog::yesClicked() {
     if (m_kind == AskKindAbort) {
         m_stop = true;
-        if (OnButton)
-            OnButton();
+        if (OnButton) OnButton();
         return;
     }
     done(AskResultYes);

@@ -30,8 +30,7 @@ private:
 
 bool readFile(const QString& fileName, QByteArray& bytes) {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    if (!file.open(QIODevice::ReadOnly)) return false;
     bytes = file.readAll();
     return file.error() == QFileDevice::NoError;
 }
@@ -43,8 +42,7 @@ bool isReadOnlyFile(const QString& fileName) {
 
 bool writeFileAtomically(const QString& fileName, const QByteArray& bytes) {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    if (!file.open(QIODevice::WriteOnly)) return false;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
@@ -57,8 +55,7 @@ bool writeFileAtomically(const QString& fileName, const QByteArray& bytes) {
 QString decodeUnmarkedText(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
+    if (!utf8.hasError()) return text;
     return DecodeTextBytes(bytes, TextEncoding::Ansi, DefaultAnsiCodePage(SystemLanguage()));
 }
 
@@ -71,7 +68,9 @@ QString textForFile(const RichTextView& edit) {
 
 } // namespace
 
-TextConverters& InstalledTextConverters() { return *installedConverters; }
+TextConverters& InstalledTextConverters() {
+    return *installedConverters;
+}
 
 void InstallTextConverters(TextConverters* converters) {
     installedConverters = converters ? converters : &noConverters;
@@ -81,19 +80,16 @@ bool IsPlainTextFileType(int formatType) {
     return formatType == FileTypeText || formatType == FileTypeUnicodeText || formatType == FileTypeAnyFile;
 }
 
-bool LoadEditFromFile(RichTextView* edit, const QString& fileName, int formatType, const QString& converterName,
-                      bool convertAnsi, int language) {
-    if (!edit || !QFileInfo(fileName).isFile())
-        return false;
+bool LoadEditFromFile(RichTextView* edit, const QString& fileName, int formatType,
+                      const QString& converterName, bool convertAnsi, int language) {
+    if (!edit || !QFileInfo(fileName).isFile()) return false;
     try {
         const bool plain = converterName.isEmpty() && IsPlainTextFileType(formatType);
         PlainModeScope mode(edit, plain);
-        if (!converterName.isEmpty())
-            return ImportEditWithConverter(edit, fileName, converterName);
+        if (!converterName.isEmpty()) return ImportEditWithConverter(edit, fileName, converterName);
 
         QByteArray bytes;
-        if (!readFile(fileName, bytes))
-            return false;
+        if (!readFile(fileName, bytes)) return false;
         const TextEncoding encoding = DetectFileEncoding(fileName);
         if (encoding != TextEncoding::Ansi) {
             edit->setText(DecodeTextBytes(bytes, encoding, {}));
@@ -109,8 +105,7 @@ bool LoadEditFromFile(RichTextView* edit, const QString& fileName, int formatTyp
         }
         if (!plain && LooksLikeRtf(bytes)) {
             RichTextDocument document;
-            if (!ReadRtf(bytes, document))
-                return false;
+            if (!ReadRtf(bytes, document)) return false;
             edit->setDocument(document);
             return true;
         }
@@ -123,25 +118,20 @@ bool LoadEditFromFile(RichTextView* edit, const QString& fileName, int formatTyp
 
 bool SaveEditToFile(RichTextView* edit, const QString& fileName, int formatType, const QString& converterName,
                     TextEncoding encoding, int* replaced) {
-    if (replaced)
-        *replaced = 0;
-    if (!edit || fileName.isEmpty() || isReadOnlyFile(fileName))
-        return false;
+    if (replaced) *replaced = 0;
+    if (!edit || fileName.isEmpty() || isReadOnlyFile(fileName)) return false;
     try {
         const bool plain = converterName.isEmpty() && IsPlainTextFileType(formatType);
         PlainModeScope mode(edit, plain);
-        if (!converterName.isEmpty())
-            return ExportEditWithConverter(edit, fileName, converterName);
-        if (!IsPlainTextFileType(formatType))
-            return SaveRichEditLines(edit, fileName, false);
+        if (!converterName.isEmpty()) return ExportEditWithConverter(edit, fileName, converterName);
+        if (!IsPlainTextFileType(formatType)) return SaveRichEditLines(edit, fileName, false);
         const QString text = textForFile(*edit);
         if (encoding != TextEncoding::Ansi)
             return writeFileAtomically(fileName, EncodeTextBytes(text, encoding, {}, true));
         const QByteArray bytes = StringToCodePageBytes(text, 1);
         if (replaced) {
             for (qsizetype i = 0; i < text.size(); ++i)
-                if (bytes[i] == '?' && text[i] != u'?')
-                    ++*replaced;
+                if (bytes[i] == '?' && text[i] != u'?') ++*replaced;
         }
         return writeFileAtomically(fileName, bytes);
     } catch (const std::exception&) {
@@ -155,15 +145,13 @@ bool SaveEditToFileInEncoding(RichTextView* edit, const QString& fileName, int f
 }
 
 bool SaveRichEditLines(RichTextView* edit, const QString& fileName, bool plain) {
-    if (!edit || isReadOnlyFile(fileName))
-        return false;
+    if (!edit || isReadOnlyFile(fileName)) return false;
     try {
         const bool wasPlain = edit->isPlainTextMode();
-        if (plain)
-            edit->setPlainTextMode(true);
-        const QByteArray bytes = edit->isPlainTextMode() ? textForFile(*edit).toUtf8() : WriteRtf(edit->document());
-        if (plain)
-            edit->setPlainTextMode(wasPlain);
+        if (plain) edit->setPlainTextMode(true);
+        const QByteArray bytes =
+            edit->isPlainTextMode() ? textForFile(*edit).toUtf8() : WriteRtf(edit->document());
+        if (plain) edit->setPlainTextMode(wasPlain);
         return writeFileAtomically(fileName, bytes);
     } catch (const std::exception&) {
         return false;
@@ -176,18 +164,15 @@ QString GetConverterName(int index, bool import) {
 }
 
 bool ImportEditWithConverter(RichTextView* edit, const QString& fileName, const QString& converterName) {
-    if (!edit)
-        return false;
+    if (!edit) return false;
     RichTextDocument document;
-    if (!InstalledTextConverters().ImportFile(converterName, fileName, document))
-        return false;
+    if (!InstalledTextConverters().ImportFile(converterName, fileName, document)) return false;
     edit->setDocument(document);
     return true;
 }
 
 bool ExportEditWithConverter(RichTextView* edit, const QString& fileName, const QString& converterName) {
-    if (!edit || isReadOnlyFile(fileName))
-        return false;
+    if (!edit || isReadOnlyFile(fileName)) return false;
     // The converter writes a file beside the target, which then replaces it.
     const QString temporary = fileName + QStringLiteral(".part");
     QFile::remove(temporary);
@@ -196,8 +181,8 @@ bool ExportEditWithConverter(RichTextView* edit, const QString& fileName, const 
         return false;
     }
     std::error_code error;
-    std::filesystem::rename(QFile::encodeName(temporary).toStdString(), QFile::encodeName(fileName).toStdString(),
-                            error);
+    std::filesystem::rename(QFile::encodeName(temporary).toStdString(),
+                            QFile::encodeName(fileName).toStdString(), error);
     if (error) {
         QFile::remove(temporary);
         return false;
@@ -211,21 +196,18 @@ QString FindConverterForExtension(const QString& fileName) {
     const auto firstStartingWith = [&](const QStringList& prefixes) -> QString {
         for (const QString& converter : names)
             for (const QString& prefix : prefixes)
-                if (converter.toLower().startsWith(prefix))
-                    return converter;
+                if (converter.toLower().startsWith(prefix)) return converter;
         return {};
     };
     if (name.endsWith(QStringLiteral(".htm")) || name.endsWith(QStringLiteral(".html"))) {
         for (const QString& converter : names)
-            if (converter.toLower().contains(QStringLiteral("html")))
-                return converter;
+            if (converter.toLower().contains(QStringLiteral("html"))) return converter;
         return {};
     }
     if (name.endsWith(QStringLiteral(".doc"))) {
-        const QString newer = firstStartingWith(QString("word xp,word 2000,word 97,ms word xp,ms word 2000,ms word 97")
-                                                    .split(u','));
-        if (!newer.isEmpty())
-            return newer;
+        const QString newer = firstStartingWith(
+            QString("word xp,word 2000,word 97,ms word xp,ms word 2000,ms word 97").split(u','));
+        if (!newer.isEmpty()) return newer;
         return firstStartingWith(QString("word 6.0,word 95,ms word 6.0,ms word 95").split(u','));
     }
     return {};

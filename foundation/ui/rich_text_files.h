@@ -28,8 +28,8 @@ bool IsPlainTextFileType(int formatType);
 // convertAnsi read the bytes in the single-byte code page of the language, and everything else loads
 // as RTF when it begins like RTF and as plain text otherwise. An RTF file that is refused leaves the
 // view untouched.
-bool LoadEditFromFile(RichTextView* edit, const QString& fileName, int formatType, const QString& converterName,
-                      bool convertAnsi, int language);
+bool LoadEditFromFile(RichTextView* edit, const QString& fileName, int formatType,
+                      const QString& converterName, bool convertAnsi, int language);
 
 // Saves through the converter, as text (types 4, 5 and 10) in the encoding, or as RTF. Text in UTF-8
 // or UTF-16 starts with its byte-order mark; ANSI text is written one byte per character without one,

@@ -22,8 +22,7 @@ bool sameRunAttributes(const RichTextCharFormat& a, const RichTextCharFormat& b)
 } // namespace
 
 QString ConvertTextScript(const QString& text, int language, int fromFormat, int toFormat) {
-    if (fromFormat == toFormat || fromFormat == 1 || fromFormat == 7 || fromFormat == 8)
-        return text;
+    if (fromFormat == toFormat || fromFormat == 1 || fromFormat == 7 || fromFormat == 8) return text;
     return ConvertTextFormat(text, language, fromFormat, toFormat);
 }
 
@@ -32,9 +31,9 @@ QString GetEditTextConverted(const RichTextView* edit, int language, int fromFor
     return fromFormat == toFormat ? text : ConvertTextScript(text, language, fromFormat, toFormat);
 }
 
-void SetEditTextConverted(const QString& text, RichTextView* edit, int language, int fromFormat, int toFormat) {
-    if (edit)
-        edit->setText(ConvertTextScript(text, language, fromFormat, toFormat));
+void SetEditTextConverted(const QString& text, RichTextView* edit, int language, int fromFormat,
+                          int toFormat) {
+    if (edit) edit->setText(ConvertTextScript(text, language, fromFormat, toFormat));
 }
 
 void ReplaceEditSelectionConverted(const QString& text, RichTextView* edit, int language, int fromFormat,
@@ -43,14 +42,12 @@ void ReplaceEditSelectionConverted(const QString& text, RichTextView* edit, int 
 }
 
 void ReplaceEditSelection(const QString& text, RichTextView* edit) {
-    if (edit)
-        edit->replaceSelection(text);
+    if (edit) edit->replaceSelection(text);
 }
 
 void SetGridCellConverted(const QString& text, QTableWidget* grid, int column, int row, int language,
                           int fromFormat, int toFormat) {
-    if (!grid || row < 0 || column < 0 || row >= grid->rowCount() || column >= grid->columnCount())
-        return;
+    if (!grid || row < 0 || column < 0 || row >= grid->rowCount() || column >= grid->columnCount()) return;
     const QString converted = ConvertTextScript(text, language, fromFormat, toFormat);
     if (QTableWidgetItem* item = grid->item(row, column))
         item->setText(converted);
@@ -58,11 +55,10 @@ void SetGridCellConverted(const QString& text, QTableWidget* grid, int column, i
         grid->setItem(row, column, new QTableWidgetItem(converted));
 }
 
-void AddListBoxItemConverted(QWidget* listBox, const QString& text, int language, int fromFormat, int toFormat,
-                             const QString& suffix) {
+void AddListBoxItemConverted(QWidget* listBox, const QString& text, int language, int fromFormat,
+                             int toFormat, const QString& suffix) {
     auto* list = qobject_cast<QListWidget*>(listBox);
-    if (!list)
-        return;
+    if (!list) return;
     list->addItem(ConvertTextScript(text, language, fromFormat, toFormat) + suffix);
 }
 
@@ -72,11 +68,12 @@ QString GetEditRangeConverted(const RichTextView* edit, int start, int count, in
     return fromFormat == toFormat ? text : ConvertTextScript(text, language, fromFormat, toFormat);
 }
 
-int GetRichEditTextLength(const RichTextView* edit) { return edit ? edit->length() : 0; }
+int GetRichEditTextLength(const RichTextView* edit) {
+    return edit ? edit->length() : 0;
+}
 
 QString GetEditTextRange(const RichTextView* edit, int start, int count) {
-    if (!edit || count <= 0)
-        return {};
+    if (!edit || count <= 0) return {};
     if (start < 1) {
         count += start - 1;
         start = 1;
@@ -84,17 +81,16 @@ QString GetEditTextRange(const RichTextView* edit, int start, int count) {
     return edit->textRange(start - 1, count);
 }
 
-QString GetRichEditText(const RichTextView* edit) { return edit ? edit->text() : QString(); }
+QString GetRichEditText(const RichTextView* edit) {
+    return edit ? edit->text() : QString();
+}
 
 int GetEditCharAtPoint(const RichTextView* edit, int x, int y) {
-    if (!edit)
-        return -1;
+    if (!edit) return -1;
     const int position = edit->positionAt(x, y);
-    if (position < 0 || position >= edit->length())
-        return -1;
+    if (position < 0 || position >= edit->length()) return -1;
     const QString ch = edit->textRange(position, 1);
-    if (ch == u"\r" || ch == u"\n")
-        return -1;
+    if (ch == u"\r" || ch == u"\n") return -1;
     return position;
 }
 
@@ -104,15 +100,13 @@ bool GetRichEditWordAtPoint(const RichTextView* edit, int x, int y, int language
     start = 0;
     length = 0;
     const int c = GetEditCharAtPoint(edit, x, y);
-    if (c < 0)
-        return false;
+    if (c < 0) return false;
     const int from = std::max(c - 99, 1);
     const QString piece = ConvertTextScript(GetEditTextRange(edit, from, 200), language, 0, 9);
     qsizetype wordStart = 0;
     qsizetype wordLength = 0;
     const QString found = GetWordAt(piece, language, c - from + 2, wordStart, wordLength);
-    if (wordStart < 1 || wordLength <= 0 || found.isEmpty())
-        return false;
+    if (wordStart < 1 || wordLength <= 0 || found.isEmpty()) return false;
     word = found;
     start = int(wordStart) + from - 1;
     length = int(wordLength);
@@ -136,32 +130,30 @@ void GetEditLineBounds(const RichTextView* edit, int& position, int& end) {
 }
 
 int RichEditFindText(const RichTextView* edit, const QString& text, int start, int length, int options) {
-    if (!edit)
-        return -1;
+    if (!edit) return -1;
     return edit->find(text, start, length, options & FindMatchCase, options & FindWholeWord);
 }
 
 void SetRichEditPlainText(RichTextView* edit, bool on) {
-    if (edit)
-        edit->setPlainTextMode(on);
+    if (edit) edit->setPlainTextMode(on);
 }
-bool GetEditReadOnly(const RichTextView* edit) { return edit && edit->isReadOnly(); }
+bool GetEditReadOnly(const RichTextView* edit) {
+    return edit && edit->isReadOnly();
+}
 void SetEditReadOnly(RichTextView* edit, bool readOnly) {
-    if (edit)
-        edit->setReadOnly(readOnly);
+    if (edit) edit->setReadOnly(readOnly);
 }
-int GetEditSelStart(const RichTextView* edit) { return edit ? edit->selectionStart() : 0; }
+int GetEditSelStart(const RichTextView* edit) {
+    return edit ? edit->selectionStart() : 0;
+}
 void SetEditSelStart(RichTextView* edit, int start) {
-    if (edit)
-        edit->setSelection(start, 0);
+    if (edit) edit->setSelection(start, 0);
 }
 void SetEditSelLength(RichTextView* edit, int length) {
-    if (edit)
-        edit->setSelection(edit->selectionStart(), length);
+    if (edit) edit->setSelection(edit->selectionStart(), length);
 }
 void SetEditUpdating(RichTextView* edit, bool on) {
-    if (!edit)
-        return;
+    if (!edit) return;
     if (on)
         edit->beginUpdate();
     else
@@ -169,25 +161,22 @@ void SetEditUpdating(RichTextView* edit, bool on) {
 }
 
 void SetSelectionVerticalOffset(RichTextView* edit, int kind) {
-    if (!edit)
-        return;
+    if (!edit) return;
     RichTextCharFormat format;
     format.raiseTwips = kind == 0 ? 60 : kind == 1 ? -60 : 0;
     edit->mergeCurrentFormat(format, RichTextPartRaise);
 }
 
 void InsertText(RichTextView* edit, const QString& text) {
-    if (!edit || text.isEmpty())
-        return;
+    if (!edit || text.isEmpty()) return;
     const bool readOnly = edit->isReadOnly();
-    if (readOnly)
-        edit->setReadOnly(false);
+    if (readOnly) edit->setReadOnly(false);
     edit->replaceSelection(text);
-    if (readOnly)
-        edit->setReadOnly(true);
+    if (readOnly) edit->setReadOnly(true);
 }
 
-void InsertConvertedText(RichTextView* edit, const QString& text, int language, int toFormat, int fromFormat) {
+void InsertConvertedText(RichTextView* edit, const QString& text, int language, int toFormat,
+                         int fromFormat) {
     InsertText(edit, ConvertTextScript(text, language, fromFormat, toFormat));
 }
 
@@ -195,26 +184,24 @@ quint32 RgbOfColour(TColor colour) {
     return ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
 }
 
-TColor ColourOfRgb(quint32 rgb) { return RgbColour(int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb & 0xFF)); }
+TColor ColourOfRgb(quint32 rgb) {
+    return RgbColour(int(rgb >> 16) & 0xFF, int(rgb >> 8) & 0xFF, int(rgb & 0xFF));
+}
 
 void AssignFontPartsToAttributes(RichTextCharFormat& attributes, const TFontSpec& font, int parts) {
-    if (parts & FontPartName)
-        attributes.fontName = font.Name;
-    if (parts & FontPartSize)
-        attributes.halfPoints = std::clamp(font.Size, 1, 1638) * 2;
+    if (parts & FontPartName) attributes.fontName = font.Name;
+    if (parts & FontPartSize) attributes.halfPoints = std::clamp(font.Size, 1, 1638) * 2;
     if (parts & FontPartStyle) {
         attributes.bold = font.Style & fsBold;
         attributes.italic = font.Style & fsItalic;
         attributes.underline = font.Style & fsUnderline;
         attributes.strikeOut = font.Style & fsStrikeOut;
     }
-    if (parts & FontPartColour)
-        attributes.colour = RgbOfColour(font.Colour);
+    if (parts & FontPartColour) attributes.colour = RgbOfColour(font.Colour);
 }
 
 void AssignRichEditFont(RichTextView* edit, const TFontSpec& font, int parts) {
-    if (!edit)
-        return;
+    if (!edit) return;
     RichTextCharFormat attributes = edit->defaultFormat();
     AssignFontPartsToAttributes(attributes, font, parts);
     edit->setDefaultFormat(attributes);
@@ -222,12 +209,11 @@ void AssignRichEditFont(RichTextView* edit, const TFontSpec& font, int parts) {
 
 void AppendStyledEntryText(RichTextView* edit, const QString& text, int kind, int language, bool lineBefore,
                            bool lineAfter, bool smaller) {
-    if (!edit || text.isEmpty())
-        return;
+    if (!edit || text.isEmpty()) return;
     const TTransOptions defaults;
-    const TTransOptions& options = TransSettings ? static_cast<const TTransOptions&>(*TransSettings) : defaults;
-    if (lineBefore)
-        InsertText(edit, QStringLiteral("\r"));
+    const TTransOptions& options =
+        TransSettings ? static_cast<const TTransOptions&>(*TransSettings) : defaults;
+    if (lineBefore) InsertText(edit, QStringLiteral("\r"));
 
     const RichTextCharFormat base = edit->defaultFormat();
     RichTextCharFormat format;
@@ -244,8 +230,7 @@ void AppendStyledEntryText(RichTextView* edit, const QString& text, int kind, in
     const int defaultSize = base.halfPoints > 0 ? base.halfPoints : DefaultHalfPoints;
     const bool larger = kind == 0 || kind == 2 || kind == 3 || (kind >= 13 && kind <= 18);
     format.halfPoints = larger ? defaultSize + 4 : defaultSize;
-    if (smaller)
-        format.halfPoints = kind == 6 ? 4 : std::max(format.halfPoints - 4, 2);
+    if (smaller) format.halfPoints = kind == 6 ? 4 : std::max(format.halfPoints - 4, 2);
     format.bold = kind == 0 || kind == 4 || kind == 8 || kind == 13;
     format.italic = (kind == 2 || kind == 3 || kind == 7 || (kind >= 9 && kind <= 12)) && language != 8;
     TColor colour = clBlack;
@@ -265,8 +250,7 @@ void AppendStyledEntryText(RichTextView* edit, const QString& text, int kind, in
     const auto insertPieces = [&](QChar separator, const QString& replacement) {
         const QStringList pieces = text.split(separator);
         for (qsizetype i = 0; i < pieces.size(); ++i) {
-            if (i > 0)
-                InsertText(edit, replacement);
+            if (i > 0) InsertText(edit, replacement);
             InsertConvertedText(edit, pieces[i], language, 0, 9);
         }
     };
@@ -295,16 +279,14 @@ void AppendStyledEntryText(RichTextView* edit, const QString& text, int kind, in
     } else {
         InsertConvertedText(edit, text, language, 0, 9);
     }
-    if (lineAfter)
-        InsertText(edit, QStringLiteral("\r"));
+    if (lineAfter) InsertText(edit, QStringLiteral("\r"));
 }
 
 // ---- TRETextFormat ----
 
 void TRETextFormat::Capture(const RichTextView* edit, int start, int length) {
     Clear();
-    if (!edit)
-        return;
+    if (!edit) return;
     const int end = std::min(start + std::max(length, 0), edit->length());
     start = std::max(start, 0);
     std::optional<RichTextCharFormat> current;

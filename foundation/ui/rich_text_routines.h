@@ -27,15 +27,16 @@ namespace wf {
 // ConvertTextFormat.
 QString ConvertTextScript(const QString& text, int language, int fromFormat, int toFormat);
 QString GetEditTextConverted(const RichTextView* edit, int language, int fromFormat, int toFormat);
-void SetEditTextConverted(const QString& text, RichTextView* edit, int language, int fromFormat, int toFormat);
+void SetEditTextConverted(const QString& text, RichTextView* edit, int language, int fromFormat,
+                          int toFormat);
 void ReplaceEditSelectionConverted(const QString& text, RichTextView* edit, int language, int fromFormat,
                                    int toFormat);
 void ReplaceEditSelection(const QString& text, RichTextView* edit);
 void SetGridCellConverted(const QString& text, QTableWidget* grid, int column, int row, int language,
                           int fromFormat, int toFormat);
 // Does nothing when the control is not a list widget.
-void AddListBoxItemConverted(QWidget* listBox, const QString& text, int language, int fromFormat, int toFormat,
-                             const QString& suffix);
+void AddListBoxItemConverted(QWidget* listBox, const QString& text, int language, int fromFormat,
+                             int toFormat, const QString& suffix);
 QString GetEditRangeConverted(const RichTextView* edit, int start, int count, int language, int fromFormat,
                               int toFormat);
 

@@ -19,16 +19,18 @@ QStringList editLines(const RichTextView* edit) {
     return GetRichEditText(edit).split(lineEnds);
 }
 
-bool isWordChar(QChar ch, int language) { return IsAlphaNumChar(ch, language) || ch == u'-' || ch == u'\''; }
+bool isWordChar(QChar ch, int language) {
+    return IsAlphaNumChar(ch, language) || ch == u'-' || ch == u'\'';
+}
 
 } // namespace
 
 const QList<TProfileSlowa>& SubjectWordLists() {
     static const QList<TProfileSlowa> lists = [] {
         QList<TProfileSlowa> result;
-        for (const QStringList& row : ReadDataTable(QStringLiteral(":/foundation_ui/text/subject_words.tsv"))) {
-            if (row.size() < 2)
-                continue;
+        for (const QStringList& row :
+             ReadDataTable(QStringLiteral(":/foundation_ui/text/subject_words.tsv"))) {
+            if (row.size() < 2) continue;
             result.append({row[0].toInt(), row[1].toInt(), row.size() > 2 ? row[2] : QString()});
         }
         return result;
@@ -51,20 +53,16 @@ int DetectTextSubject(const RichTextView* edit, int language) {
             while (i < n && isWordChar(line[i], language))
                 ++i;
             const QString word = line.mid(from, i - from).trimmed();
-            if (word.isEmpty())
-                continue;
+            if (word.isEmpty()) continue;
             ++words;
             const QString tag = u'<' + word + u'>';
             for (const TProfileSlowa& list : lists) {
-                if (list.Language != language || !list.Words.contains(tag))
-                    continue;
-                if (++hits[list.Subject] > 9)
-                    result = list.Subject;
+                if (list.Language != language || !list.Words.contains(tag)) continue;
+                if (++hits[list.Subject] > 9) result = list.Subject;
                 break;
             }
         }
-        if (result != 0 || words >= 200)
-            break;
+        if (result != 0 || words >= 200) break;
     }
     return result;
 }
@@ -72,12 +70,13 @@ int DetectTextSubject(const RichTextView* edit, int language) {
 int ChooseTextLanguageOfPair(const RichTextView* edit, int first, int second, int displayFormat) {
     static const QString russianLetters = QString::fromUtf8(
         "aáâäeéěęoóëiíyýuúuűüAÁÂÄEÉĚĘOÓËIÍYÝUÚUŰÜpbtdkgcčfvszšşžśhmnlrjPBTDKGCČFVSZŠŞŽŚHMNLRJ'$");
-    static const QString polishLetters = QString::fromUtf8(
-        "aąeęioóuyAĄEĘIOÓUYbcćdfghjklłmnńprsśtwxzźżBCĆDFGHJKLŁMNŃPRSŚTWXZŹŻ");
+    static const QString polishLetters =
+        QString::fromUtf8("aąeęioóuyAĄEĘIOÓUYbcćdfghjklłmnńprsśtwxzźżBCĆDFGHJKLŁMNŃPRSŚTWXZŹŻ");
     int firstCount = 0;
     int secondCount = 0;
     for (const QString& rawLine : editLines(edit)) {
-        const QString line = displayFormat == 9 ? rawLine : ConvertTextScript(rawLine, first, displayFormat, 9);
+        const QString line =
+            displayFormat == 9 ? rawLine : ConvertTextScript(rawLine, first, displayFormat, 9);
         if (first == RussianLanguage || second == RussianLanguage) {
             int r = 0;
             int p = 0;
@@ -89,10 +88,8 @@ int ChooseTextLanguageOfPair(const RichTextView* edit, int first, int second, in
                 else if (inPolish && !inRussian)
                     ++p;
             }
-            if (r > p)
-                return RussianLanguage;
-            if (p != r && first == RussianLanguage)
-                return second;
+            if (r > p) return RussianLanguage;
+            if (p != r && first == RussianLanguage) return second;
             return first;
         }
         const QString& firstWords = AppLangConsts(first).FrequentWords;
@@ -103,8 +100,7 @@ int ChooseTextLanguageOfPair(const RichTextView* edit, int first, int second, in
             else if (IsWordInTagList(token, secondWords, false, false))
                 ++secondCount;
         }
-        if (firstCount > 10 || secondCount > 10)
-            break;
+        if (firstCount > 10 || secondCount > 10) break;
     }
     return secondCount > 10 ? second : first;
 }

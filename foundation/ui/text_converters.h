@@ -15,7 +15,8 @@ public:
     virtual ~TextConverters() = default;
     virtual QStringList ConverterNames(bool import) const = 0;
     // Reads the file through the named converter; false when it cannot.
-    virtual bool ImportFile(const QString& converterName, const QString& fileName, RichTextDocument& document) = 0;
+    virtual bool ImportFile(const QString& converterName, const QString& fileName,
+                            RichTextDocument& document) = 0;
     // Writes the document into the file through the named converter; false when it cannot.
     virtual bool ExportFile(const QString& converterName, const QString& fileName,
                             const RichTextDocument& document) = 0;

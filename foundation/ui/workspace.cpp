@@ -27,14 +27,12 @@ void writeBlock(QIODevice& stream, const QByteArray& bytes) {
 
 QByteArray readBlock(QIODevice& stream) {
     const qint32 count = StreamReadInteger(stream);
-    if (count <= 0)
-        return {};
+    if (count <= 0) return {};
     return StreamReadBytes(stream, count); // refuses a count beyond the file before allocating
 }
 
 void readTrack(const QByteArray& block, TTrackWindow& track) {
-    if (block.isEmpty())
-        return; // an empty block: an empty window
+    if (block.isEmpty()) return; // an empty block: an empty window
     QByteArray bytes = block;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -43,8 +41,7 @@ void readTrack(const QByteArray& block, TTrackWindow& track) {
 
 RichTextDocument readDocument(const QByteArray& block) {
     RichTextDocument document;
-    if (block.isEmpty())
-        return document;
+    if (block.isEmpty()) return document;
     QString error;
     if (!ReadRtf(block, document, &error))
         throw StreamError("unreadable editor content in a workplace file: " + error.toStdString());
@@ -55,12 +52,12 @@ RichTextDocument readDocument(const QByteArray& block) {
 
 TWorkspace::TWorkspace(TTrackWindow& firstTrack, TTrackWindow& secondTrack, RichTextView& firstEdit,
                        RichTextView& secondEdit)
-    : m_firstTrack(firstTrack), m_secondTrack(secondTrack), m_firstEdit(firstEdit), m_secondEdit(secondEdit) {}
+    : m_firstTrack(firstTrack), m_secondTrack(secondTrack), m_firstEdit(firstEdit), m_secondEdit(secondEdit) {
+}
 
 void TWorkspace::SaveToFile(const QString& fileName, int pair) {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw StreamError("cannot create the workplace file");
+    if (!file.open(QIODevice::WriteOnly)) throw StreamError("cannot create the workplace file");
     const TOBWAppConst& product = CurrentAppConst();
     StreamWriteInteger(file, CurrentProductId());
     StreamWriteInteger(file, pair);
@@ -70,14 +67,12 @@ void TWorkspace::SaveToFile(const QString& fileName, int pair) {
     writeBlock(file, trackBlock(m_secondTrack));
     writeBlock(file, WriteRtf(m_firstEdit.document()));
     writeBlock(file, WriteRtf(m_secondEdit.document()));
-    if (!file.commit())
-        throw StreamError("cannot write the workplace file");
+    if (!file.commit()) throw StreamError("cannot write the workplace file");
 }
 
 void TWorkspace::LoadFromFile(const QString& fileName) {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw StreamError("cannot open the workplace file");
+    if (!file.open(QIODevice::ReadOnly)) throw StreamError("cannot open the workplace file");
     for (int i = 0; i < 4; ++i)
         StreamReadInteger(file);
     const QByteArray blocks[4] = {readBlock(file), readBlock(file), readBlock(file), readBlock(file)};
@@ -99,8 +94,7 @@ void TWorkspace::LoadFromFile(const QString& fileName) {
 
 TWorkspaceHeader TWorkspace::ReadHeader(const QString& fileName) {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw StreamError("cannot open the workplace file");
+    if (!file.open(QIODevice::ReadOnly)) throw StreamError("cannot open the workplace file");
     TWorkspaceHeader header;
     header.ProductId = StreamReadInteger(file);
     header.Pair = StreamReadInteger(file);

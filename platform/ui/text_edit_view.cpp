@@ -58,16 +58,13 @@ QTextBlockFormat toQtBlock(const RichTextParagraphFormat& format) {
 
 QTextCharFormat ToQtCharFormat(const RichTextCharFormat& f) {
     QTextCharFormat q;
-    if (!f.fontName.isEmpty())
-        q.setFontFamilies(QStringList{f.fontName});
-    if (f.halfPoints > 0)
-        q.setFontPointSize(f.halfPoints / 2.0);
+    if (!f.fontName.isEmpty()) q.setFontFamilies(QStringList{f.fontName});
+    if (f.halfPoints > 0) q.setFontPointSize(f.halfPoints / 2.0);
     q.setFontWeight(f.bold ? QFont::Bold : QFont::Normal);
     q.setFontItalic(f.italic);
     q.setFontUnderline(f.underline);
     q.setFontStrikeOut(f.strikeOut);
-    if (f.colour)
-        q.setForeground(QColor(QRgb(*f.colour)));
+    if (f.colour) q.setForeground(QColor(QRgb(*f.colour)));
     if (f.raiseTwips != 0) {
         q.setProperty(RaiseTwipsProperty, f.raiseTwips);
         q.setVerticalAlignment(f.raiseTwips > 0 ? QTextCharFormat::AlignSuperScript
@@ -76,8 +73,7 @@ QTextCharFormat ToQtCharFormat(const RichTextCharFormat& f) {
         q.setVerticalAlignment(QTextCharFormat::AlignNormal);
     }
     q.setProperty(CharsetProperty, f.charset);
-    if (f.isProtected)
-        q.setProperty(ProtectedProperty, true);
+    if (f.isProtected) q.setProperty(ProtectedProperty, true);
     return q;
 }
 
@@ -85,11 +81,9 @@ RichTextCharFormat FromQtCharFormat(const QTextCharFormat& q) {
     RichTextCharFormat f;
     if (q.hasProperty(QTextFormat::FontFamilies)) {
         const QStringList families = q.fontFamilies().toStringList();
-        if (!families.isEmpty())
-            f.fontName = families.first();
+        if (!families.isEmpty()) f.fontName = families.first();
     }
-    if (q.hasProperty(QTextFormat::FontPointSize))
-        f.halfPoints = int(std::lround(q.fontPointSize() * 2));
+    if (q.hasProperty(QTextFormat::FontPointSize)) f.halfPoints = int(std::lround(q.fontPointSize() * 2));
     f.bold = q.fontWeight() >= QFont::DemiBold;
     f.italic = q.fontItalic();
     f.underline = q.fontUnderline();
@@ -102,23 +96,23 @@ RichTextCharFormat FromQtCharFormat(const QTextCharFormat& q) {
         f.raiseTwips = 60;
     else if (q.verticalAlignment() == QTextCharFormat::AlignSubScript)
         f.raiseTwips = -60;
-    if (q.hasProperty(CharsetProperty))
-        f.charset = q.intProperty(CharsetProperty);
+    if (q.hasProperty(CharsetProperty)) f.charset = q.intProperty(CharsetProperty);
     f.isProtected = q.boolProperty(ProtectedProperty);
     return f;
 }
 
 TextEditView::TextEditView(QTextEdit* edit) : m_edit(edit) {}
 
-int TextEditView::length() const { return m_edit->document()->characterCount() - 1; }
+int TextEditView::length() const {
+    return m_edit->document()->characterCount() - 1;
+}
 
 QString TextEditView::text() const {
     QString result;
     const QTextDocument* doc = m_edit->document();
     result.reserve(doc->characterCount());
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-        if (block != doc->begin())
-            result += u'\r';
+        if (block != doc->begin()) result += u'\r';
         result += block.text();
     }
     result.replace(QChar::LineSeparator, u'\n');
@@ -129,8 +123,7 @@ QString TextEditView::textRange(int start, int count) const {
     const int n = length();
     start = std::clamp(start, 0, n);
     count = std::clamp(count, 0, n - start);
-    if (count == 0)
-        return {};
+    if (count == 0) return {};
     QTextCursor cursor(m_edit->document());
     cursor.setPosition(start);
     cursor.setPosition(start + count, QTextCursor::KeepAnchor);
@@ -198,7 +191,9 @@ void TextEditView::setDocument(const RichTextDocument& document) {
     m_edit->setTextCursor(start);
 }
 
-int TextEditView::selectionStart() const { return m_edit->textCursor().selectionStart(); }
+int TextEditView::selectionStart() const {
+    return m_edit->textCursor().selectionStart();
+}
 
 int TextEditView::selectionLength() const {
     const QTextCursor cursor = m_edit->textCursor();
@@ -215,7 +210,9 @@ void TextEditView::setSelection(int start, int length) {
     m_edit->setTextCursor(cursor);
 }
 
-QString TextEditView::selectedText() const { return fromQtText(m_edit->textCursor().selectedText()); }
+QString TextEditView::selectedText() const {
+    return fromQtText(m_edit->textCursor().selectedText());
+}
 
 void TextEditView::replaceSelection(const QString& text) {
     QTextCursor cursor = m_edit->textCursor();
@@ -230,7 +227,9 @@ RichTextCharFormat TextEditView::formatAt(int position) const {
     return FromQtCharFormat(cursor.charFormat());
 }
 
-RichTextCharFormat TextEditView::currentFormat() const { return FromQtCharFormat(m_edit->currentCharFormat()); }
+RichTextCharFormat TextEditView::currentFormat() const {
+    return FromQtCharFormat(m_edit->currentCharFormat());
+}
 
 void TextEditView::setCurrentFormat(const RichTextCharFormat& format) {
     m_edit->setCurrentCharFormat(ToQtCharFormat(format));
@@ -257,8 +256,7 @@ void TextEditView::mergeCurrentFormat(const RichTextCharFormat& format, int part
         else
             q.setFontPointSize(m_edit->document()->defaultFont().pointSizeF());
     }
-    if (parts & RichTextPartCharset)
-        copy(CharsetProperty);
+    if (parts & RichTextPartCharset) copy(CharsetProperty);
     if (parts & RichTextPartStyle) {
         copy(QTextFormat::FontWeight);
         copy(QTextFormat::FontItalic);
@@ -281,15 +279,15 @@ void TextEditView::mergeCurrentFormat(const RichTextCharFormat& format, int part
     m_edit->mergeCurrentCharFormat(q);
 }
 
-RichTextCharFormat TextEditView::defaultFormat() const { return m_default; }
+RichTextCharFormat TextEditView::defaultFormat() const {
+    return m_default;
+}
 
 void TextEditView::setDefaultFormat(const RichTextCharFormat& format) {
     m_default = format;
     QFont font = m_edit->document()->defaultFont();
-    if (!format.fontName.isEmpty())
-        font.setFamilies({format.fontName});
-    if (format.halfPoints > 0)
-        font.setPointSizeF(format.halfPoints / 2.0);
+    if (!format.fontName.isEmpty()) font.setFamilies({format.fontName});
+    if (format.halfPoints > 0) font.setPointSizeF(format.halfPoints / 2.0);
     font.setBold(format.bold);
     font.setItalic(format.italic);
     font.setUnderline(format.underline);
@@ -297,7 +295,9 @@ void TextEditView::setDefaultFormat(const RichTextCharFormat& format) {
     m_edit->document()->setDefaultFont(font);
 }
 
-RichTextParagraphFormat TextEditView::paragraphFormat() const { return fromQtBlock(m_edit->textCursor().block()); }
+RichTextParagraphFormat TextEditView::paragraphFormat() const {
+    return fromQtBlock(m_edit->textCursor().block());
+}
 
 void TextEditView::setParagraphFormat(const RichTextParagraphFormat& format) {
     QTextCursor cursor = m_edit->textCursor();
@@ -306,14 +306,12 @@ void TextEditView::setParagraphFormat(const RichTextParagraphFormat& format) {
     const QTextBlock last = doc->findBlock(cursor.selectionEnd());
     for (QTextBlock block = doc->findBlock(cursor.selectionStart()); block.isValid(); block = block.next()) {
         blocks.append(block);
-        if (block == last)
-            break;
+        if (block == last) break;
     }
     QTextCursor edit(doc);
     edit.beginEditBlock();
     for (const QTextBlock& block : blocks) {
-        if (QTextList* old = block.textList())
-            old->remove(block);
+        if (QTextList* old = block.textList()) old->remove(block);
         edit.setPosition(block.position());
         edit.setBlockFormat(toQtBlock(format));
     }
@@ -336,9 +334,15 @@ void TextEditView::setParagraphFormat(const RichTextParagraphFormat& format) {
     edit.endEditBlock();
 }
 
-bool TextEditView::isReadOnly() const { return m_edit->isReadOnly(); }
-void TextEditView::setReadOnly(bool readOnly) { m_edit->setReadOnly(readOnly); }
-bool TextEditView::isPlainTextMode() const { return m_plain; }
+bool TextEditView::isReadOnly() const {
+    return m_edit->isReadOnly();
+}
+void TextEditView::setReadOnly(bool readOnly) {
+    m_edit->setReadOnly(readOnly);
+}
+bool TextEditView::isPlainTextMode() const {
+    return m_plain;
+}
 
 void TextEditView::setPlainTextMode(bool plain) {
     m_plain = plain;
@@ -351,13 +355,11 @@ int TextEditView::positionAt(int x, int y) const {
 }
 
 void TextEditView::beginUpdate() {
-    if (m_updateDepth++ == 0)
-        m_edit->setUpdatesEnabled(false);
+    if (m_updateDepth++ == 0) m_edit->setUpdatesEnabled(false);
 }
 
 void TextEditView::endUpdate() {
-    if (m_updateDepth > 0 && --m_updateDepth == 0)
-        m_edit->setUpdatesEnabled(true);
+    if (m_updateDepth > 0 && --m_updateDepth == 0) m_edit->setUpdatesEnabled(true);
 }
 
 quint32 TextEditView::backgroundColour() const {
@@ -365,18 +367,14 @@ quint32 TextEditView::backgroundColour() const {
 }
 
 int TextEditView::find(const QString& text, int start, int length, bool matchCase, bool wholeWord) const {
-    if (text.isEmpty())
-        return -1;
+    if (text.isEmpty()) return -1;
     QTextDocument::FindFlags flags;
-    if (matchCase)
-        flags |= QTextDocument::FindCaseSensitively;
-    if (wholeWord)
-        flags |= QTextDocument::FindWholeWords;
+    if (matchCase) flags |= QTextDocument::FindCaseSensitively;
+    if (wholeWord) flags |= QTextDocument::FindWholeWords;
     QTextCursor from(m_edit->document());
     from.setPosition(std::clamp(start, 0, this->length()));
     const QTextCursor found = m_edit->document()->find(text, from, flags);
-    if (found.isNull() || found.selectionStart() >= start + std::max(length, 0))
-        return -1;
+    if (found.isNull() || found.selectionStart() >= start + std::max(length, 0)) return -1;
     return found.selectionStart();
 }
 

@@ -27,8 +27,7 @@ RichTextDocument read(const QByteArray& bytes) {
 RichTextCharFormat formatOf(const RichTextDocument& document, const QString& text) {
     for (const RichTextParagraph& paragraph : document.paragraphs())
         for (const RichTextRun& run : paragraph.runs)
-            if (run.text == text || (text.size() > 1 && run.text.contains(text)))
-                return run.format;
+            if (run.text == text || (text.size() > 1 && run.text.contains(text))) return run.format;
     ADD_FAILURE() << "no run with " << text.toStdString();
     return {};
 }
@@ -159,8 +158,9 @@ TEST(RtfFormat, HostileFilesAreRefusedOrReadWithinBounds) {
         {"\\bin beyond the end", "{\\rtf1 a\\bin999999 abc}", false, {}},
         {"negative \\bin", "{\\rtf1 a\\bin-5 abc}", false, {}},
         {"\\bin within the file", "{\\rtf1 a\\bin2 }}b}", true, "ab"},
-        {"huge parameters", "{\\rtf1\\fs99999999999999999999\\li-99999999999999\\uc99999999999 a\\u99999999999 b}",
-         true, QString::fromUtf8("a\uFFFF")},
+        {"huge parameters",
+         "{\\rtf1\\fs99999999999999999999\\li-99999999999999\\uc99999999999 a\\u99999999999 b}", true,
+         QString::fromUtf8("a\uFFFF")},
         {"too many fonts", manyFonts, false, {}},
         {"colour index beyond the table", "{\\rtf1{\\colortbl;\\red1;}\\cf7 x\\cf-3 y}", true, "xy"},
         {"truncated escape", "{\\rtf1 ab\\'", true, "ab"},

@@ -47,7 +47,8 @@ TEST(AskDialog, ResultsOfButtonsEscapeAndClosing) {
     };
     for (const Case& c : cases) {
         whenShown(dialog, c.action);
-        EXPECT_EQ(dialog.Ask(nullptr, QStringLiteral("Question?"), c.kind, 0, false, false), c.result) << c.name;
+        EXPECT_EQ(dialog.Ask(nullptr, QStringLiteral("Question?"), c.kind, 0, false, false), c.result)
+            << c.name;
         EXPECT_FALSE(dialog.isVisible()) << c.name;
     }
 }
@@ -75,7 +76,8 @@ TEST(AskDialog, LayoutOfButtonsAndLabel) {
         int yesLeft;
     };
     // Kind 1 needs 97 + 8 + 97 pixels, centred under a 300-pixel label; kind 2 needs 307 and widens it.
-    for (const Case& c : {Case{0, 300, 16 + (300 - 97) / 2}, Case{1, 300, 16 + (300 - 202) / 2}, Case{2, 307, 16}}) {
+    for (const Case& c :
+         {Case{0, 300, 16 + (300 - 97) / 2}, Case{1, 300, 16 + (300 - 202) / 2}, Case{2, 307, 16}}) {
         whenShown(dialog, [&] {
             EXPECT_EQ(dialog.lblPytanie->geometry().left(), 16);
             EXPECT_EQ(dialog.lblPytanie->width(), c.labelWidth) << c.kind;

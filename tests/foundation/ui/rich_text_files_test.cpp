@@ -38,21 +38,21 @@ protected:
 class FakeConverters : public TextConverters {
 public:
     QStringList ConverterNames(bool import) const override {
-        return import ? QStringList{"Rich Text Format", "MS Word 6.0", "Word 97-2003 & 6.0/95", "HTML Document"}
-                      : QStringList{"Fake export"};
+        return import
+                   ? QStringList{"Rich Text Format", "MS Word 6.0", "Word 97-2003 & 6.0/95", "HTML Document"}
+                   : QStringList{"Fake export"};
     }
     bool ImportFile(const QString& name, const QString& fileName, RichTextDocument& document) override {
         QFile file(fileName);
-        if (name != QStringLiteral("HTML Document") || !file.open(QIODevice::ReadOnly))
-            return false;
-        document = RichTextDocument::fromPlainText(QString::fromUtf8(file.readAll()).remove(QStringLiteral("<p>")));
+        if (name != QStringLiteral("HTML Document") || !file.open(QIODevice::ReadOnly)) return false;
+        document =
+            RichTextDocument::fromPlainText(QString::fromUtf8(file.readAll()).remove(QStringLiteral("<p>")));
         return true;
     }
     bool ExportFile(const QString& name, const QString& fileName, const RichTextDocument& document) override {
         exportedTo = fileName;
         QFile file(fileName);
-        if (name != QStringLiteral("Fake export") || !file.open(QIODevice::WriteOnly))
-            return false;
+        if (name != QStringLiteral("Fake export") || !file.open(QIODevice::WriteOnly)) return false;
         file.write("<p>" + document.plainText().toUtf8());
         return true;
     }
@@ -75,7 +75,8 @@ TEST_F(RichTextFiles, LoadByTypeAndEncoding) {
                              QByteArray(reinterpret_cast<const char*>(polish.utf16()), polish.size() * 2);
     const Case cases[] = {
         {"UTF-16LE with a mark as rich text: the mark wins", utf16, FileTypeRichText, false, 1, polish},
-        {"UTF-8 with a mark", "\xEF\xBB\xBF" + polish.toUtf8() + "\r\nx", FileTypeText, false, 1, polish + "\rx"},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + polish.toUtf8() + "\r\nx", FileTypeText, false, 1,
+         polish + "\rx"},
         {"unmarked UTF-8 as Unicode text", polish.toUtf8(), FileTypeUnicodeText, false, 1, polish},
         {"unmarked UTF-8 as text", polish.toUtf8() + "\nb", FileTypeText, false, 1, polish + "\rb"},
         {"ANSI bytes in the language's code page", "Za\xBF\xF3\xB3\xE6", FileTypeText, true, 0,
@@ -87,7 +88,8 @@ TEST_F(RichTextFiles, LoadByTypeAndEncoding) {
     for (const Case& c : cases) {
         write("in.txt", c.bytes);
         m_view.setText(QStringLiteral("old"));
-        EXPECT_TRUE(LoadEditFromFile(&m_view, path("in.txt"), c.type, {}, c.convertAnsi, c.language)) << c.name;
+        EXPECT_TRUE(LoadEditFromFile(&m_view, path("in.txt"), c.type, {}, c.convertAnsi, c.language))
+            << c.name;
         EXPECT_EQ(m_view.text(), c.text) << c.name;
         EXPECT_FALSE(m_view.isPlainTextMode()) << c.name;
     }
@@ -111,7 +113,8 @@ TEST_F(RichTextFiles, SaveByTypeAndEncoding) {
     m_view.setText(QString::fromUtf8("Grüße\r\nӘ?"));
     int replaced = -1;
     ASSERT_TRUE(SaveEditToFile(&m_view, path("ansi.txt"), FileTypeText, {}, TextEncoding::Ansi, &replaced));
-    EXPECT_EQ(read("ansi.txt"), QByteArray("Gr\xFC\xDF" "e\n??"));
+    EXPECT_EQ(read("ansi.txt"), QByteArray("Gr\xFC\xDF"
+                                           "e\n??"));
     EXPECT_EQ(replaced, 1) << "the Cyrillic letter became \"?\"; the real question mark does not count";
 
     ASSERT_TRUE(SaveEditToFileInEncoding(&m_view, path("utf8.txt"), FileTypeText, {}, 0));
@@ -119,7 +122,8 @@ TEST_F(RichTextFiles, SaveByTypeAndEncoding) {
     ASSERT_TRUE(SaveEditToFileInEncoding(&m_view, path("utf16.txt"), FileTypeUnicodeText, {}, 1));
     EXPECT_TRUE(read("utf16.txt").startsWith(QByteArray("\xFF\xFEG\0", 4)));
 
-    ASSERT_TRUE(SaveEditToFile(&m_view, path("doc.rtf"), FileTypeRichText, {}, TextEncoding::Ansi, &replaced));
+    ASSERT_TRUE(
+        SaveEditToFile(&m_view, path("doc.rtf"), FileTypeRichText, {}, TextEncoding::Ansi, &replaced));
     EXPECT_EQ(replaced, 0);
     EXPECT_TRUE(read("doc.rtf").startsWith("{\\rtf1"));
     EXPECT_FALSE(m_view.isPlainTextMode());
@@ -156,7 +160,8 @@ TEST_F(RichTextFiles, ConvertersThroughTheInterface) {
     EXPECT_EQ(GetConverterName(4, true), QString());
     EXPECT_EQ(GetConverterName(-1, false), QString());
     EXPECT_EQ(FindConverterForExtension(QStringLiteral("Page.HTML")), QStringLiteral("HTML Document"));
-    EXPECT_EQ(FindConverterForExtension(QStringLiteral("letter.DOC")), QStringLiteral("Word 97-2003 & 6.0/95"));
+    EXPECT_EQ(FindConverterForExtension(QStringLiteral("letter.DOC")),
+              QStringLiteral("Word 97-2003 & 6.0/95"));
     EXPECT_EQ(FindConverterForExtension(QStringLiteral("letter.docx")), QString());
     EXPECT_EQ(FindConverterForExtension(QStringLiteral("notes.txt")), QString());
 

@@ -52,7 +52,8 @@ TEST_F(RichTextRoutines, RangesAndLineBoundsCountFromOne) {
     struct Case {
         int position, start, end;
     };
-    const Case cases[] = {{1, 1, 8}, {5, 1, 8}, {8, 9, 8}, {10, 9, 14}, {15, 16, 15}, {17, 16, 20}, {20, 16, 20}};
+    const Case cases[] = {{1, 1, 8},    {5, 1, 8},    {8, 9, 8},   {10, 9, 14},
+                          {15, 16, 15}, {17, 16, 20}, {20, 16, 20}};
     for (const Case& c : cases) {
         int position = c.position;
         int end = 0;

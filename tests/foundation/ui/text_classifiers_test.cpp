@@ -19,9 +19,11 @@ TEST(TextClassifiers, SubjectListsInTheirOrder) {
     EXPECT_TRUE(lists[0].Words.isEmpty());
     EXPECT_EQ(lists[53].Language, 8);
     EXPECT_EQ(lists[53].Subject, 39);
-    for (const TProfileSlowa& list : lists)
-        if (list.Language == 1 || list.Language == 2)
+    for (const TProfileSlowa& list : lists) {
+        if (list.Language == 1 || list.Language == 2) {
             EXPECT_FALSE(list.Words.isEmpty()) << list.Language << " " << list.Subject;
+        }
+    }
 }
 
 TEST(TextClassifiers, TenHitsMakeTheSubject) {
@@ -40,16 +42,18 @@ TEST(TextClassifiers, TenHitsMakeTheSubject) {
     QString filler;
     for (int i = 0; i < 200; ++i)
         filler += QStringLiteral("word ");
-    view.setText(filler + QStringLiteral("\r") +
-                 QStringLiteral("computer disk software hardware monitor algorithm computer disk software hardware"));
+    view.setText(
+        filler + QStringLiteral("\r") +
+        QStringLiteral("computer disk software hardware monitor algorithm computer disk software hardware"));
     EXPECT_EQ(DetectTextSubject(&view, 1), 0);
 }
 
 TEST(TextClassifiers, LanguageOfPair) {
     QTextEdit edit;
     TextEditView view(&edit);
-    view.setText(QStringLiteral("the house and the garden of the man is in the city and it was there for the people\r"
-                                "of the books with the pictures, for the children of the town"));
+    view.setText(
+        QStringLiteral("the house and the garden of the man is in the city and it was there for the people\r"
+                       "of the books with the pictures, for the children of the town"));
     EXPECT_EQ(ChooseTextLanguageOfPair(&view, 2, 1, 9), 1);
     EXPECT_EQ(ChooseTextLanguageOfPair(&view, 1, 2, 9), 1);
     view.setText(QString::fromUtf8("der Mann und die Frau sind in dem Haus, und das ist nicht mit der Katze "

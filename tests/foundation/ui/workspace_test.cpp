@@ -126,9 +126,11 @@ TEST_F(Workspace, DamagedFilesAreRefusedWholly) {
         {"marker other than 0 and 1", patched(24, QByteArray(1, 2))},
         {"string beyond its block", patched(24 + 1 + 12 + 1 + 12, int32(block1))},
         {"truncated in the last block", good.left(good.size() - 5)},
-        {"editor block that is not RTF", [&] {
+        {"editor block that is not RTF",
+         [&] {
              QByteArray bytes = good.left(block2At);
-             const QByteArray track2 = good.mid(block2At, 4 + qFromLittleEndian<qint32>(good.constData() + block2At));
+             const QByteArray track2 =
+                 good.mid(block2At, 4 + qFromLittleEndian<qint32>(good.constData() + block2At));
              bytes += track2 + int32(5) + "hello" + int32(0);
              return bytes;
          }()},
@@ -142,7 +144,8 @@ TEST_F(Workspace, DamagedFilesAreRefusedWholly) {
         TTrackWindow track1, track2;
         track1.AddSegment(0, 5, {});
         track1.SetTextLength(5);
-        EXPECT_THROW(TWorkspace(track1, track2, view1, view2).LoadFromFile(path("bad.wsp")), StreamError) << c.name;
+        EXPECT_THROW(TWorkspace(track1, track2, view1, view2).LoadFromFile(path("bad.wsp")), StreamError)
+            << c.name;
         EXPECT_EQ(view1.text(), QStringLiteral("first")) << c.name;
         EXPECT_EQ(view2.text(), QStringLiteral("second")) << c.name;
         EXPECT_EQ(track1.Count(), 1) << c.name;

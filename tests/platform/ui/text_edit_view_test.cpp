@@ -22,8 +22,8 @@ TEST(TextEditView, PositionsOfMultiParagraphTextSetWithCrLf) {
         QString text;
     };
     const Range ranges[] = {
-        {0, 2, "ab"}, {2, 1, "\r"}, {3, 2, "cd"}, {5, 3, "\r\re"}, {8, 3, QString::fromUtf8("f\u00A0g")},
-        {14, 5, "i"}, {-3, 2, "ab"}, {20, 4, ""}, {3, 0, ""},
+        {0, 2, "ab"}, {2, 1, "\r"},  {3, 2, "cd"}, {5, 3, "\r\re"}, {8, 3, QString::fromUtf8("f\u00A0g")},
+        {14, 5, "i"}, {-3, 2, "ab"}, {20, 4, ""},  {3, 0, ""},
     };
     for (const Range& r : ranges)
         EXPECT_EQ(view.textRange(r.start, r.count), r.text) << r.start << "," << r.count;
