@@ -199,3 +199,12 @@ TEST(RtfFormat, RandomBytesNeverCrash) {
         ReadRtf(bytes, document);
     }
 }
+
+TEST(RtfFormat, DoubleByteCodePagesDecodeConsecutiveBytesTogether) {
+    // Shift_JIS: each character is two \'hh escapes; Simplified Chinese likewise in GBK.
+    const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0\\fnil\\fcharset128 MS Mincho;}"
+                           "{\\f1\\fnil\\fcharset134 SimSun;}}"
+                           "\\f0 \\'82\\'a0\\'82\\'a2 \\f1 \\'d6\\'d0\\'ce\\'c4}";
+    const RichTextDocument document = read(rtf);
+    EXPECT_EQ(document.plainText(), QString::fromUtf8("あい 中文"));
+}
