@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace wf {
 
@@ -22,6 +23,17 @@ void emptyWordTexts(TTrackWord& word) {
 void TTrackWindow::Clear() {
     m_segments.clear();
     m_textLength = 0;
+    m_ascending = true;
+}
+
+bool TTrackWindow::endsAscendingAtTail() const {
+    const Segment& added = m_segments.last();
+    if (added.start == -1 && added.end == -1) return true;
+    for (qsizetype i = m_segments.size() - 2; i >= 0; --i) {
+        const Segment& s = m_segments[i];
+        if (!(s.start == -1 && s.end == -1)) return s.end <= added.end;
+    }
+    return true;
 }
 
 TTrackSegment TTrackWindow::AddSegment(qint32 start, qint32 end, const QList<TTrackWord>& words) {
@@ -33,6 +45,7 @@ TTrackSegment TTrackWindow::AddSegment(qint32 start, qint32 end, const QList<TTr
     for (TTrackWord& word : segment.words)
         word.segmentPosition = word.wordPosition = -1;
     m_segments.append(std::move(segment));
+    if (m_ascending) m_ascending = endsAscendingAtTail();
     return copyOf(int(m_segments.size()) - 1);
 }
 
@@ -102,16 +115,50 @@ int TTrackWindow::WordChainLength(const TTrackWord& word) const {
     return std::max(word.wordPosition, 0);
 }
 
+bool TTrackWindow::endsAscending() const {
+    qint32 last = std::numeric_limits<qint32>::min();
+    for (const Segment& s : m_segments) {
+        if (s.start == -1 && s.end == -1) continue;
+        if (s.end < last) return false;
+        last = s.end;
+    }
+    return true;
+}
+
+int TTrackWindow::firstEndingAtOrAfter(qint32 p) const {
+    const int n = int(m_segments.size());
+    const auto emptied = [&](int i) { return m_segments[i].start == -1 && m_segments[i].end == -1; };
+    if (!m_ascending) {
+        int i = 0;
+        while (i < n && m_segments[i].end < p)
+            ++i;
+        return i;
+    }
+    // Segments emptied by edits (-1, -1) are skipped like every segment that ends before p; the
+    // others end in ascending order, so the first of them ending at or after p is found by halving.
+    int lo = 0;
+    int hi = n;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        int k = mid;
+        while (k < hi && emptied(k))
+            ++k;
+        if (k == hi)
+            hi = mid;
+        else if (m_segments[k].end < p)
+            lo = k + 1;
+        else
+            hi = k;
+    }
+    return lo;
+}
+
 void TTrackWindow::ShiftAfterEdit(qint32 position, qint32 newLength) {
     const qint32 d = newLength - m_textLength;
     if (d == 0) return;
     const qint32 p = d > 0 ? position - d : position;
 
-    // Segments that end before the edit keep their positions (a comparison each); only the later ones
-    // are worked on.
-    int first = 0;
-    while (first < m_segments.size() && m_segments[first].end < p)
-        ++first;
+    const int first = firstEndingAtOrAfter(p);
     for (int i = first; i < m_segments.size(); ++i) {
         Segment& s = m_segments[i];
         const bool touched = d > 0 ? (s.start <= p && p <= s.end) : (p >= s.start + d || p >= s.end + d);
@@ -159,6 +206,7 @@ void TTrackWindow::ReplaceSegmentWords(qint32 index, qint32 newLength, const QLi
         later.end += d;
     }
     m_textLength = newLength;
+    m_ascending = endsAscending();
 }
 
 void TTrackWindow::SaveToStream(QIODevice& stream) const {
@@ -218,6 +266,7 @@ void TTrackWindow::LoadFromStream(QIODevice& stream) {
     }
     m_segments = std::move(segments);
     m_textLength = textLength;
+    m_ascending = endsAscending();
 }
 
 } // namespace wf

@@ -106,9 +106,16 @@ private:
     TTrackSegment copyOf(int position) const;
     TTrackWord wordCopy(int segmentPosition, int wordPosition) const;
     int findByIndex(qint32 index) const;
+    // The first segment the shift after an edit at p works on: every one before it ends before p.
+    int firstEndingAtOrAfter(qint32 p) const;
+    bool endsAscending() const;
+    bool endsAscendingAtTail() const;
 
     QList<Segment> m_segments;
     qint32 m_textLength = 0;
+    // Whether the segments that edits did not empty end in ascending order (as the translation adds
+    // them); then the first segment an edit touches is found by halving instead of a walk from the head.
+    bool m_ascending = true;
 };
 
 } // namespace wf

@@ -238,3 +238,26 @@ TEST(TrackWindow, StreamRoundTripAndRefusedData) {
         EXPECT_EQ(target.TextLength(), 5);
     }
 }
+
+TEST(TrackWindow, EditsAfterSegmentsWereEmptied) {
+    // Five sentences of 9 characters and a blank each; the second and fourth are deleted, then the
+    // user types in each remaining one. Every edit finds the segments it touches past the emptied ones.
+    TTrackWindow window;
+    fill(window, 50,
+         {{0, 9, {{0, 9}}}, {10, 19, {{0, 9}}}, {20, 29, {{0, 9}}}, {30, 39, {{0, 9}}}, {40, 49, {{0, 9}}}});
+    window.ShiftAfterEdit(10, 40); // deletes 10..19
+    window.ShiftAfterEdit(20, 30); // deletes what was 30..39
+    ASSERT_EQ(show(state(window)),
+              show({{0, 9, {{0, 9}}}, {-1, -1, {}}, {10, 19, {{0, 9}}}, {-1, -1, {}}, {20, 29, {{0, 9}}}}));
+    window.ShiftAfterEdit(26, 31); // types one character inside the last sentence
+    window.ShiftAfterEdit(13, 32); // ... inside the third
+    window.ShiftAfterEdit(2, 33);  // ... and inside the first
+    EXPECT_EQ(
+        show(state(window)),
+        show({{0, 10, {{0, 10}}}, {-1, -1, {}}, {11, 21, {{0, 10}}}, {-1, -1, {}}, {22, 32, {{0, 10}}}}));
+    // Segments added out of order are still shifted correctly.
+    TTrackWindow unordered;
+    fill(unordered, 30, {{20, 29, {{0, 9}}}, {0, 9, {{0, 9}}}, {10, 19, {{0, 9}}}});
+    unordered.ShiftAfterEdit(16, 31);
+    EXPECT_EQ(show(state(unordered)), show({{21, 30, {{0, 9}}}, {0, 9, {{0, 9}}}, {10, 20, {{0, 10}}}}));
+}
