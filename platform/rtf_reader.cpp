@@ -443,6 +443,8 @@ bool RtfParser::parse(RichTextDocument& out, QString& error) {
         error = QStringLiteral("not an RTF file");
         return false;
     }
+    while (m_pos < m_size && m_data[m_pos] != '{')
+        ++m_pos; // the blanks before "{\rtf"
     m_stack.reserve(64);
     m_stack.push_back(GroupState{}); // below the outermost group
     while (m_pos < m_size) {

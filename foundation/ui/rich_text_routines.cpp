@@ -4,6 +4,8 @@
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/text_bounds.h"
 
+#include <QCursor>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
 
@@ -205,6 +207,33 @@ void AssignRichEditFont(RichTextView* edit, const TFontSpec& font, int parts) {
     RichTextCharFormat attributes = edit->defaultFormat();
     AssignFontPartsToAttributes(attributes, font, parts);
     edit->setDefaultFormat(attributes);
+}
+
+void AssignEditFont(QWidget* control, const TFontSpec& font, int parts) {
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    if (!edit) return;
+    QFont target = edit->font();
+    if (parts & FontPartName) target.setFamilies({font.Name});
+    if (parts & FontPartSize) target.setPointSize(std::clamp(font.Size, 1, 1638));
+    if (parts & FontPartStyle) {
+        target.setBold(font.Style & fsBold);
+        target.setItalic(font.Style & fsItalic);
+        target.setUnderline(font.Style & fsUnderline);
+        target.setStrikeOut(font.Style & fsStrikeOut);
+    }
+    edit->setFont(target);
+    if (parts & FontPartColour) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Text, QColor(QRgb(RgbOfColour(font.Colour))));
+        edit->setPalette(palette);
+    }
+}
+
+bool IsMouseOverControl(const QWidget* control) {
+    if (!control) return false;
+    const QPoint local = control->mapFromGlobal(QCursor::pos());
+    return local.x() >= 0 && local.y() >= 0 && local.x() <= control->width() &&
+           local.y() <= control->height();
 }
 
 void AppendStyledEntryText(RichTextView* edit, const QString& text, int kind, int language, bool lineBefore,

@@ -81,6 +81,11 @@ void InsertConvertedText(RichTextView* edit, const QString& text, int language, 
 void AssignFontPartsToAttributes(RichTextCharFormat& attributes, const TFontSpec& font, int parts);
 // The parts of the font into the view's font and default attributes.
 void AssignRichEditFont(RichTextView* edit, const TFontSpec& font, int parts);
+// The parts of the font into a one-line edit's font (its text colour for the colour); nothing for any
+// other control.
+void AssignEditFont(QWidget* control, const TFontSpec& font, int parts);
+// Whether the mouse cursor lies within the control's client area (edges included).
+bool IsMouseOverControl(const QWidget* control);
 // Inserts a piece of a dictionary article at the caret with the look of its kind (0-18); the colours come
 // from the global settings object (its defaults when there is none). An empty text inserts nothing.
 void AppendStyledEntryText(RichTextView* edit, const QString& text, int kind, int language, bool lineBefore,

@@ -138,6 +138,8 @@ TEST(RtfFormat, PlainTextIsNotRtf) {
     }
     EXPECT_EQ(document.plainText(), QStringLiteral("keep")) << "a refused file leaves the document alone";
     EXPECT_TRUE(LooksLikeRtf(QByteArray("\r\n {\\rtf1 x}")));
+    EXPECT_TRUE(ReadRtf(QByteArray("\r\n {\\rtf1 x}"), document));
+    EXPECT_EQ(document.plainText(), QStringLiteral("x"));
 }
 
 TEST(RtfFormat, HostileFilesAreRefusedOrReadWithinBounds) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTextEdit>
@@ -128,6 +129,14 @@ TEST_F(RichTextRoutines, FontPartsIntoDefaultAttributes) {
     EXPECT_TRUE(format.underline);
     EXPECT_EQ(format.colour, std::optional<quint32>(0xFF0000));
     EXPECT_EQ(ColourOfRgb(0x102030), RgbColour(0x10, 0x20, 0x30));
+
+    QLineEdit line;
+    AssignEditFont(&line, font, 2 | 8);
+    EXPECT_EQ(line.font().pointSize(), 14);
+    EXPECT_TRUE(line.font().bold());
+    AssignEditFont(&m_edit, font, 2); // not a one-line edit
+    EXPECT_NE(m_edit.font().pointSize(), 14);
+    EXPECT_FALSE(IsMouseOverControl(nullptr));
 }
 
 TEST_F(RichTextRoutines, FormatSnapshotRuns) {
