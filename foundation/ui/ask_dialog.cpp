@@ -62,9 +62,9 @@ TfrmAskDialog::TfrmAskDialog(QWidget* parent) : QDialog(parent) {
 void TfrmAskDialog::ApplyTexts() {
     if (TransSettings) {
         QFont font = this->font();
-        const TFontSpec& spec = TransSettings->FontInterface;
-        if (!spec.Name.isEmpty()) font.setFamilies({spec.Name});
-        if (spec.Size > 0) font.setPointSize(spec.Size);
+        const TFontSpec& interfaceFont = TransSettings->FontInterface;
+        if (!interfaceFont.Name.isEmpty()) font.setFamilies({interfaceFont.Name});
+        if (interfaceFont.Size > 0) font.setPointSize(interfaceFont.Size);
         setFont(font);
     }
     setWindowTitle(settingsText(101, "Attention"));
