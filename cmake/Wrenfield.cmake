@@ -6,6 +6,8 @@
 # below ":/<name>/"; tests are tests/<folder>/**.cpp (again without other libraries'
 # folders, and without support/ and fixtures/), linked into one GoogleTest program
 # <name>_tests that may include the shared helpers at the top of tests/<folder>/.
+# With GUI_TESTS the test program gets tests/gui_test_main.cpp, which creates the QApplication that
+# widget tests need, instead of GoogleTest's own main.
 # A folder without sources yet gives no target, so the tree builds at every stage.
 
 # Drops from the list in out_var every path below a nested library folder of dir
@@ -23,7 +25,7 @@ function(wrenfield_drop_nested out_var dir)
 endfunction()
 
 function(wrenfield_library name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI_TESTS" "DIR" "DEPS" ${ARGN})
   set(src_dir "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${src_dir}/*.cpp" "${src_dir}/*.h")
   wrenfield_drop_nested(sources "${ARG_DIR}")
@@ -54,9 +56,14 @@ function(wrenfield_library name)
       "${CMAKE_CURRENT_SOURCE_DIR}/tests/${ARG_DIR}/*.h")
     wrenfield_drop_nested(test_sources "${ARG_DIR}" "${ARG_DIR}/support" "${ARG_DIR}/fixtures")
     if(test_sources)
-      add_executable(${name}_tests ${test_sources})
+      if(ARG_GUI_TESTS)
+        add_executable(${name}_tests ${test_sources} "${CMAKE_CURRENT_SOURCE_DIR}/tests/gui_test_main.cpp")
+        target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gmock)
+      else()
+        add_executable(${name}_tests ${test_sources})
+        target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gtest_main GTest::gmock)
+      endif()
       target_include_directories(${name}_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/tests/${ARG_DIR}")
-      target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gtest_main GTest::gmock)
       target_compile_definitions(${name}_tests PRIVATE
         WRENFIELD_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/${ARG_DIR}/fixtures")
       gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 120
