@@ -203,7 +203,8 @@ bool findShortCharset(const QString& text, int tag, int tagEnd, int& position, i
             if (ch == quote) quote = 0;
         } else if (isQuote(ch) && charAt(text, pos - 1) == u'=') {
             quote = ch;
-        } else if (charAt(text, pos - 1) == u' ' && startsAt(text, pos, u"charset=")) {
+        } else if ((ch == u'c' || ch == u'C') && charAt(text, pos - 1) == u' ' &&
+                   startsAt(text, pos, u"charset=")) {
             QString value;
             return FindHtmlAttribute(text, u"charset", pos, value, length, position, tagEnd);
         }
@@ -390,16 +391,27 @@ QString DecodeHtmlEntities(const QString& text) {
         }
         qsizetype next = j;
         if (j < size && text.at(j) == u';') {
-            const QString entity = text.sliced(i, j - i + 1);
-            QString replacement;
-            try {
-                replacement = HtmlEntityToText(entity);
-            } catch (const ConversionError&) {
-                // A malformed number ("&#;", too many digits) stays as written.
-                replacement = entity;
-            }
             result += QStringView(text).sliced(copied, i - copied);
-            result += replacement;
+            if (text.at(i + 1) == u'#') {
+                // Read here rather than through HtmlEntityToText, with the same outcome: a number that
+                // is no character (none, 0, a surrogate half, above U+10FFFF) stays as written.
+                const bool hex = text.at(i + 2) == u'x';
+                char32_t code = 0;
+                for (qsizetype k = i + (hex ? 3 : 2); k < j && code <= 0x10FFFF; ++k) {
+                    const int digit = hexDigitValue(text.at(k).unicode());
+                    code = code * (hex ? 16 : 10) + char32_t(digit);
+                }
+                if (code == 0 || code > 0x10FFFF || QChar::isSurrogate(code)) {
+                    result += QStringView(text).sliced(i, j - i + 1);
+                } else if (QChar::requiresSurrogates(code)) {
+                    result += QChar(QChar::highSurrogate(code));
+                    result += QChar(QChar::lowSurrogate(code));
+                } else {
+                    result += QChar(char16_t(code));
+                }
+            } else {
+                result += HtmlEntityToText(text.sliced(i, j - i + 1));
+            }
             copied = j + 1;
             next = j + 1;
         }
