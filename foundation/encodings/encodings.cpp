@@ -10,8 +10,8 @@
 #include <QtDebug>
 
 #include <array>
-#include <mutex>
 #include <initializer_list>
+#include <mutex>
 #include <string_view>
 
 namespace wf {
@@ -283,15 +283,15 @@ char16_t borrowedChar(char16_t ch) {
     case u'ș': return u'ş';
     case u'Ț': return u'Ţ';
     case u'ț': return u'ţ';
-    case 0x02B9: // modifier letter prime
+    case 0x02B9:                // modifier letter prime
     case 0x0301: return 0x00B4; // combining acute
-    case 0x0300: // combining grave
-    case 0x2035: return u'`'; // reversed prime
-    case 0x0302: // combining circumflex
-    case 0x2038: return u'^'; // caret
+    case 0x0300:                // combining grave
+    case 0x2035: return u'`';   // reversed prime
+    case 0x0302:                // combining circumflex
+    case 0x2038: return u'^';   // caret
     case u'Ѐ': return u'Ё';
     case u'ѐ': return u'ё';
-    case 0x2010: return u'-'; // hyphen
+    case 0x2010: return u'-';  // hyphen
     case 0x2032: return u'\''; // prime
     default: return 0;
     }
@@ -628,7 +628,8 @@ QString ConvertEncoding(const QString& text, int fromId, int toId, int language)
             static const ReverseTable central = reverseOf(centralEuropeanTable());
             static const ReverseTable cyrillic = reverseOf(cyrillicTable());
             static const ReverseTable turkish = [] {
-                // Ş ş are read from AA BA and DE FE alike; they are written as the Turkish code page has them.
+                // Ş ş are read from AA BA and DE FE alike; they are written as the Turkish code page has
+                // them.
                 ReverseTable table = reverseOf(turkishTable());
                 table.insert(u'Ş', 0xDE);
                 table.insert(u'ş', 0xFE);
@@ -664,7 +665,8 @@ QString ConvertEncoding(const QString& text, int fromId, int toId, int language)
         case EncodingWindows1251: return encodeWithTable(text, windows1251, russian);
         case EncodingWindows1252: return encodeWithTable(text, windows1252, false);
         case EncodingISO88591:
-        case EncodingUnknown: return encodeWithTable(text, latin1, false); // read byte for byte, so written so
+        case EncodingUnknown:
+            return encodeWithTable(text, latin1, false); // read byte for byte, so written so
         case EncodingISO88592: return encodeWithTable(text, iso88592, false);
         case EncodingISO88595: return encodeWithTable(text, iso88595, russian);
         case EncodingUTF8: return EncodeUTF8Chars(text);
@@ -700,9 +702,9 @@ QString ConvertEncoding(const QString& text, int fromId, int toId, int language)
 
 QStringList CodePageConverterProblems() {
     // Build every table first, so that each missing converter has been met.
-    for (const ByteTable* table : {&cp1250(), &cp1251(), &cp1252(), &cp1254(), &iso88592Table(),
-                                   &iso88595Table(), &koi8rTable(), &cp850Table(), &cp852Table(),
-                                   &cp855Table(), &cp866Table()})
+    for (const ByteTable* table :
+         {&cp1250(), &cp1251(), &cp1252(), &cp1254(), &iso88592Table(), &iso88595Table(), &koi8rTable(),
+          &cp850Table(), &cp852Table(), &cp855Table(), &cp866Table()})
         (void)table;
     QStringList problems;
     {

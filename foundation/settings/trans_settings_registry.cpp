@@ -57,12 +57,14 @@ const FontEntry Fonts[] = {
     {&TTransOptions::FontPolysemantic, u"FontPolysemantic", FontPartStyle | FontPartColour, false},
 };
 
-bool readApplyable(const RegistryAccessor& registry, const TOptionInfo* info, std::optional<QVariant>& value) {
+bool readApplyable(const RegistryAccessor& registry, const TOptionInfo* info,
+                   std::optional<QVariant>& value) {
     value = info ? ReadOptionValue(registry, *info) : std::nullopt;
     return value.has_value();
 }
 
-bool readApplyable(const RegistryAccessor& registry, const TOptionInfo& info, std::optional<QVariant>& value) {
+bool readApplyable(const RegistryAccessor& registry, const TOptionInfo& info,
+                   std::optional<QVariant>& value) {
     return readApplyable(registry, &info, value);
 }
 
@@ -281,7 +283,8 @@ void TTransSettings::LoadDictionaryOptions(bool full) {
     RegistryAccessor registry(RegistryRoot::CurrentUser, RegistryAccessor::Access::Read);
     if (!registry.openKey(key, false)) return;
     std::optional<QVariant> value;
-    if (readApplyable(registry, option(u"TextFormatIn"), value)) applyOption(*option(u"TextFormatIn"), *value);
+    if (readApplyable(registry, option(u"TextFormatIn"), value))
+        applyOption(*option(u"TextFormatIn"), *value);
     if (!full) return;
 
     LoadKeyMaps();

@@ -64,9 +64,12 @@ QString mapWhole(const QString& text, CaseDirection direction, bool turkish) {
     // Turkish pairs dotted i with İ and dotless ı with I; every other letter maps as usual.
     QString prepared = text;
     for (QChar& ch : prepared) {
-        if (direction == CaseDirection::Upper && ch == u'i') ch = QChar(u'\u0130');
-        else if (direction == CaseDirection::Lower && ch == u'I') ch = QChar(u'\u0131');
-        else if (direction == CaseDirection::Lower && ch == u'\u0130') ch = QChar(u'i');
+        if (direction == CaseDirection::Upper && ch == u'i')
+            ch = QChar(u'\u0130');
+        else if (direction == CaseDirection::Lower && ch == u'I')
+            ch = QChar(u'\u0131');
+        else if (direction == CaseDirection::Lower && ch == u'\u0130')
+            ch = QChar(u'i');
     }
     return direction == CaseDirection::Upper ? prepared.toUpper() : prepared.toLower();
 }

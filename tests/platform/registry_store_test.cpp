@@ -249,8 +249,8 @@ TEST(FileRegistryStore, TheUserFileIsReadableByItsOwnerOnly) {
         ASSERT_TRUE(store.createKey(root, "Recent"));
     ASSERT_TRUE(store.flush());
     const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const auto others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther |
-                        QFileDevice::WriteOther;
+    const auto others =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
     EXPECT_EQ(QFile::permissions(locations.userFile) & (ownerOnly | others), ownerOnly);
     // Still so after the next write replaces the file.
     ASSERT_TRUE(store.setValue(HKEY_CURRENT_USER, "Recent", "File1", RegistryValue::fromString("a.txt")));
@@ -292,9 +292,7 @@ TEST(RegistryBatch, ManyClosedKeysMakeOneFlush) {
         EXPECT_TRUE(outer.finish()); // once only
     }
     EXPECT_EQ(store->flushes, 1);
-    {
-        RegistryBatch nothingChanged(store);
-    }
+    { RegistryBatch nothingChanged(store); }
     EXPECT_EQ(store->flushes, 1);
     // Outside a batch every closing key with changes flushes at once.
     RegistryAccessor key(HKEY_CURRENT_USER, RegistryAccessor::Access::Full, store);
@@ -319,5 +317,6 @@ TEST(FileRegistryStore, ABatchWritesTheFileOnce) {
     }
     FileRegistryStore reloaded(locations);
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(reloaded.value(HKEY_CURRENT_USER, QString("G%1").arg(i), "V"), RegistryValue::fromInteger(i));
+        EXPECT_EQ(reloaded.value(HKEY_CURRENT_USER, QString("G%1").arg(i), "V"),
+                  RegistryValue::fromInteger(i));
 }

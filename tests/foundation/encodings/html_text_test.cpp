@@ -40,7 +40,7 @@ TEST(HtmlEntitiesTest, SingleReferences) {
     EXPECT_EQ(HtmlEntityToText(u"&#xe9;"_s), u"é");
     EXPECT_EQ(HtmlEntityToText(u"&#XE9;"_s), u"é");
     EXPECT_EQ(HtmlEntityToText(u"&#65601;"_s), u"\U00010041"_s); // a surrogate pair
-    EXPECT_EQ(HtmlEntityToText(u"&#x;"_s), u"&#x;"); // 0 is no character
+    EXPECT_EQ(HtmlEntityToText(u"&#x;"_s), u"&#x;");             // 0 is no character
     EXPECT_THROW(HtmlEntityToText(u"&#;"_s), ConversionError);
     EXPECT_THROW(HtmlEntityToText(u"&#99999999999;"_s), ConversionError);
     EXPECT_THROW(HtmlEntityToText(u"&#xZ;"_s), ConversionError);
@@ -73,7 +73,8 @@ TEST(HtmlEntitiesTest, DecodeTextRuns) {
         {u"&#1114111;", u"\U0010FFFF"},
         {u"a&#0;b &#x0;", u"a&#0;b &#x0;"},
         {u"&#xD800;&#55296;&#xDFFF;", u"&#xD800;&#55296;&#xDFFF;"},
-        {u"&#1114112; &#x110000; &#xFFFFFFFF; &#x100000041;", u"&#1114112; &#x110000; &#xFFFFFFFF; &#x100000041;"},
+        {u"&#1114112; &#x110000; &#xFFFFFFFF; &#x100000041;",
+         u"&#1114112; &#x110000; &#xFFFFFFFF; &#x100000041;"},
         {u"&#x00000041;", u"A"},
     };
     for (const Case& c : cases) {

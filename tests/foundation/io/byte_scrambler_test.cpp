@@ -135,9 +135,15 @@ TEST(TKod, EachMethodTreatsLineBreaksAsItsHeaderSays) {
         Method method;
     };
     const Case cases[] = {
-        {1, 1, false, Method::Rotation}, {2, 4, true, Method::Rotation}, {3, 6, false, Method::Rotation},
-        {4, 1, false, Method::XorPlain}, {11, 5, false, Method::XorPlain}, {ThisProductId, 3, false, Method::XorPlain},
-        {33, 6, false, Method::XorPlain}, {4, 2, true, Method::XorStrong}, {ThisProductId, 5, false, Method::XorStrong},
+        {1, 1, false, Method::Rotation},
+        {2, 4, true, Method::Rotation},
+        {3, 6, false, Method::Rotation},
+        {4, 1, false, Method::XorPlain},
+        {11, 5, false, Method::XorPlain},
+        {ThisProductId, 3, false, Method::XorPlain},
+        {33, 6, false, Method::XorPlain},
+        {4, 2, true, Method::XorStrong},
+        {ThisProductId, 5, false, Method::XorStrong},
         {33, 1, true, Method::XorStrong},
     };
     for (const Case& c : cases) {

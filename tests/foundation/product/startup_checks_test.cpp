@@ -28,7 +28,8 @@ TEST(StartupChecks, ASoundBuildHasEveryTableAndConverter) {
 
 TEST(StartupChecks, AMissingTableIsReportedNotSilentlyEmpty) {
     const QString missing = QStringLiteral(":/foundation/no_such_table.tsv");
-    EXPECT_EQ(CheckDataTables({missing}), QStringList{QStringLiteral("Data table %1 is missing").arg(missing)});
+    EXPECT_EQ(CheckDataTables({missing}),
+              QStringList{QStringLiteral("Data table %1 is missing").arg(missing)});
     EXPECT_TRUE(ReadDataTable(missing).isEmpty());
     EXPECT_TRUE(MissingDataTables().contains(missing));
 }
