@@ -49,6 +49,7 @@ FileRegistryLocations defaultRegistryLocations() {
 
 FileRegistryStore::FileRegistryStore(FileRegistryLocations locations) {
     m_user.file = std::move(locations.userFile);
+    m_user.privateFile = true;
     m_machine.file = std::move(locations.machineFile);
 }
 
@@ -77,7 +78,14 @@ RegistryNode FileRegistryStore::readFile(const QString& file, bool* damaged) {
         *damaged = f.exists();
         return {};
     }
-    const QByteArray bytes = f.read(MaxFileSize + 1);
+    // Read what the file holds (not the largest size accepted, which would allocate that much on
+    // every read); a file that grew meanwhile is read on in chunks up to the limit.
+    QByteArray bytes = f.read(f.size() + 1);
+    while (!f.atEnd() && bytes.size() <= MaxFileSize) {
+        const QByteArray more = f.read(64 * 1024);
+        if (more.isEmpty()) break;
+        bytes += more;
+    }
     if (bytes.size() > MaxFileSize) {
         *damaged = true;
         return {};
@@ -148,10 +156,21 @@ bool FileRegistryStore::flushRoot(Root& r) {
 
     QSaveFile out(r.file);
     const QByteArray json = registryTreeToJson(merged);
-    const bool ok = out.open(QIODevice::WriteOnly) && out.write(json) == json.size() && out.commit();
+    bool ok = out.open(QIODevice::WriteOnly);
+    // The user's file holds recent files and dictionary history: only its owner may read it.
+    if (ok && r.privateFile) ok = out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    ok = ok && out.write(json) == json.size() && out.commit();
     r.pending.clear();
-    r.loaded = false; // read the file again at the next access
-    if (ok) refresh(r);
+    if (ok) {
+        // The file now holds exactly what was merged, and the lock keeps other writers out until it
+        // is released: take it as read instead of reading it again.
+        r.disk = std::move(merged);
+        r.stamp = stampOf(r.file);
+        r.view = r.disk;
+        r.loaded = true;
+    } else {
+        r.loaded = false; // read the file again at the next access
+    }
     return ok;
 }
 

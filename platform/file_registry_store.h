@@ -5,6 +5,7 @@
 // read again, this store's changes are applied to it and the result replaces the file atomically
 // (temporary file and rename). So several processes of the suite can share the store and none loses
 // the values another one wrote. Reads see the file's latest state plus this store's unwritten changes.
+// The user's file is written readable by its owner only (0600); the machine's keeps the usual rights.
 
 #include "platform/registry_store.h"
 
@@ -70,6 +71,7 @@ private:
     };
     struct Root {
         QString file;
+        bool privateFile = false; // written readable and writable by its owner only
         FileStamp stamp;
         bool loaded = false;
         RegistryNode disk;              // the file's contents when last read

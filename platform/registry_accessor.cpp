@@ -50,7 +50,7 @@ bool RegistryAccessor::closeKey() {
     m_path.clear();
     if (!m_changed) return true;
     m_changed = false;
-    return m_store->flush();
+    return m_store->requestFlush();
 }
 
 bool RegistryAccessor::keyExists(const QString& key) const {

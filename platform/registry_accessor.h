@@ -39,7 +39,8 @@ public:
     // access a root that refuses changes does not open at all.
     bool openKey(const QString& key, bool canCreate);
     // Closes the open key and stores the changes made through the store; false when they could not
-    // be stored. Closing with no key open does nothing and gives true.
+    // be stored. Closing with no key open does nothing and gives true. Inside a RegistryBatch the
+    // changes are stored when the batch ends (see RegistryStore::requestFlush).
     bool closeKey();
     bool hasOpenKey() const { return m_open; }
     // The open key's path from the root, its parts joined with "\".

@@ -84,6 +84,38 @@ std::shared_ptr<RegistryStore>& globalStore() {
 
 } // namespace
 
+bool RegistryStore::requestFlush() {
+    {
+        std::lock_guard lock(m_batchMutex);
+        if (m_batchDepth > 0) {
+            m_flushHeld = true;
+            return true;
+        }
+    }
+    return flush();
+}
+
+RegistryBatch::RegistryBatch(std::shared_ptr<RegistryStore> store)
+    : m_store(store ? std::move(store) : registryStore()) {
+    std::lock_guard lock(m_store->m_batchMutex);
+    ++m_store->m_batchDepth;
+}
+
+RegistryBatch::~RegistryBatch() {
+    finish();
+}
+
+bool RegistryBatch::finish() {
+    if (!m_open) return true;
+    m_open = false;
+    bool flushNow = false;
+    {
+        std::lock_guard lock(m_store->m_batchMutex);
+        if (--m_store->m_batchDepth == 0) flushNow = std::exchange(m_store->m_flushHeld, false);
+    }
+    return flushNow ? m_store->flush() : true;
+}
+
 std::shared_ptr<RegistryStore> registryStore() {
     std::lock_guard lock(globalStoreMutex());
     auto& store = globalStore();

@@ -38,6 +38,36 @@ public:
     // Makes the changes made so far durable and visible to other users of the same store.
     // False when they could not be stored.
     virtual bool flush() = 0;
+
+    // What a closing key calls: flush() now, or, while a RegistryBatch is open on this store (on any
+    // thread), nothing until the last batch closes and flushes once. A held flush gives true.
+    bool requestFlush();
+
+private:
+    friend class RegistryBatch;
+    std::mutex m_batchMutex;
+    int m_batchDepth = 0;
+    bool m_flushHeld = false;
+};
+
+// Groups the changes of one save of many keys into one flush: while the batch is open, the flushes that
+// closing keys ask for are held, and finish() (or the destructor) flushes once if any was asked for.
+// Batches nest; the outermost one flushes.
+class RegistryBatch {
+public:
+    // A null store means the one installed with setRegistryStore().
+    explicit RegistryBatch(std::shared_ptr<RegistryStore> store = nullptr);
+    ~RegistryBatch();
+
+    RegistryBatch(const RegistryBatch&) = delete;
+    RegistryBatch& operator=(const RegistryBatch&) = delete;
+
+    // Ends the batch; false when the flush it made failed. Later calls do nothing and give true.
+    bool finish();
+
+private:
+    std::shared_ptr<RegistryStore> m_store;
+    bool m_open = true;
 };
 
 // A store held in memory only, for tests and for programs that must not touch the user's settings.

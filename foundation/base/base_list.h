@@ -28,10 +28,13 @@ public:
 
     int Count() const { return static_cast<int>(FItems.size()); }
 
-    // Deletes item 0 until the list is empty, so items are freed first to last.
+    // Empties the list, then frees the items first to last, in one pass (deleting item 0 over and over
+    // would move the rest every time).
     void Clear() {
-        while (!FItems.empty())
-            Delete(0);
+        std::vector<T*> items;
+        items.swap(FItems);
+        for (T* item : items)
+            FreeItem(item);
     }
 
     // Appends a new item; its index, or -1 when no item could be made.

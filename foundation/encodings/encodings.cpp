@@ -11,6 +11,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <mutex>
 #include <string_view>
 
 namespace wf {
@@ -26,13 +27,26 @@ ByteTable identityTable() {
     return table;
 }
 
+// Names of the code pages whose platform converter was missing when their table was built.
+struct MissingConverters {
+    std::mutex mutex;
+    QStringList names;
+};
+MissingConverters& missingConverters() {
+    static MissingConverters missing;
+    return missing;
+}
+
 // The 256 characters of a single-byte code page, read from the platform converter. A byte the code page
-// leaves undefined keeps its own code.
+// leaves undefined keeps its own code. A missing converter is an installation fault: it is reported
+// loudly and remembered for CodePageConverterProblems(), and the bytes are read as Latin-1 meanwhile.
 ByteTable codePageTable(const char* name) {
     ByteTable table = identityTable();
     QStringDecoder decoder(name, QStringDecoder::Flag::Stateless);
     if (!decoder.isValid()) {
-        qWarning("Code page %s is not available; its bytes are read as Latin-1", name);
+        qCritical("Code page %s is not available: text in it cannot be read or written correctly", name);
+        std::lock_guard lock(missingConverters().mutex);
+        missingConverters().names.append(QString::fromLatin1(name));
         return table;
     }
     for (int b = 0; b < 256; ++b) {
@@ -247,6 +261,105 @@ bool hasByteOrderMark(const QByteArray& bytes, TextEncoding encoding) {
     case TextEncoding::Ansi: return false;
     }
     return false;
+}
+
+// Character -> byte for a single-byte table; the first byte wins where two give the same character.
+using ReverseTable = QHash<char16_t, std::uint8_t>;
+
+ReverseTable reverseOf(const ByteTable& table) {
+    ReverseTable reverse;
+    for (int b = 0; b < 256; ++b) {
+        if (!reverse.contains(table[b])) reverse.insert(table[b], std::uint8_t(b));
+    }
+    return reverse;
+}
+
+// Letters and signs borrowed from neighbouring alphabets for a code page that lacks the original.
+char16_t borrowedChar(char16_t ch) {
+    switch (ch) {
+    case u'Ŭ': return u'U';
+    case u'ŭ': return u'u';
+    case u'Ș': return u'Ş';
+    case u'ș': return u'ş';
+    case u'Ț': return u'Ţ';
+    case u'ț': return u'ţ';
+    case 0x02B9:                // modifier letter prime
+    case 0x0301: return 0x00B4; // combining acute
+    case 0x0300:                // combining grave
+    case 0x2035: return u'`';   // reversed prime
+    case 0x0302:                // combining circumflex
+    case 0x2038: return u'^';   // caret
+    case u'Ѐ': return u'Ё';
+    case u'ѐ': return u'ё';
+    case 0x2010: return u'-';  // hyphen
+    case 0x2032: return u'\''; // prime
+    default: return 0;
+    }
+}
+
+// Latin letters that Russian text writes for their Cyrillic look-alikes, to their Cyrillic letters.
+char16_t cyrillicLookAlike(char16_t ch) {
+    switch (ch) {
+    case u'C': return u'С';
+    case u'P': return u'Р';
+    case u'Y': return u'У';
+    case u'c': return u'с';
+    case u'p': return u'р';
+    case u'y': return u'у';
+    default: return 0;
+    }
+}
+
+// Encodes text to a byte string with a single-byte table: a character the table lacks becomes a
+// borrowed look-alike when the table has that, else "?" (a surrogate pair as one "?").
+QString encodeWithTable(const QString& text, const ReverseTable& reverse, bool russianLookAlikes) {
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t ch = text.at(i).unicode();
+        if (QChar::isHighSurrogate(ch) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            result += u'?';
+            ++i;
+            continue;
+        }
+        if (russianLookAlikes) {
+            const char16_t cyrillic = cyrillicLookAlike(ch);
+            if (cyrillic && reverse.contains(cyrillic)) ch = cyrillic;
+        }
+        auto it = reverse.constFind(ch);
+        if (it == reverse.constEnd()) {
+            if (const char16_t borrowed = borrowedChar(ch)) it = reverse.constFind(borrowed);
+        }
+        result += it == reverse.constEnd() ? QChar(u'?') : QChar(char16_t(*it));
+    }
+    return result;
+}
+
+// Encodes text to a byte string through a multi-byte platform converter; a character the converter
+// cannot hold becomes "?".
+QString encodeWithConverter(const QString& text, const char* name) {
+    QStringEncoder encoder(name, QStringConverter::Flag::Stateless);
+    QStringDecoder decoder(name, QStringConverter::Flag::Stateless);
+    if (!encoder.isValid() || !decoder.isValid()) {
+        qCritical("Code page %s is not available: text cannot be written in it", name);
+        QString result = text;
+        for (QChar& ch : result) {
+            if (ch.unicode() > 0x7F) ch = u'?';
+        }
+        return result;
+    }
+    const QByteArray whole = encoder.encode(text);
+    if (QString(decoder.decode(whole)) == text) return BytesToStringDirect(whole);
+    QByteArray bytes;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QStringView ch = QStringView(text).sliced(i, length);
+        const QByteArray encoded = encoder.encode(ch);
+        bytes += QString(decoder.decode(encoded)) == ch ? encoded : QByteArray("?");
+        i += length;
+    }
+    return BytesToStringDirect(bytes);
 }
 
 } // namespace
@@ -495,15 +608,76 @@ QString ConvertEncoding(const QString& text, int fromId, int toId, int language)
         return ConvertEncoding(ConvertEncoding(text, fromId, EncodingDefault, language), EncodingDefault,
                                toId, language);
     if (fromId == EncodingDefault) {
+        // Every target goes through its own table or converter; what it cannot hold becomes "?".
+        static const ReverseTable latin1 = reverseOf(identityTable());
+        static const ReverseTable windows1250 = reverseOf(cp1250());
+        static const ReverseTable windows1251 = reverseOf(cp1251());
+        static const ReverseTable windows1252 = reverseOf(cp1252());
+        static const ReverseTable iso88592 = reverseOf(iso88592Table());
+        static const ReverseTable iso88595 = reverseOf(iso88595Table());
+        static const ReverseTable koi8r = reverseOf(koi8rTable());
+        static const ReverseTable cp850 = reverseOf(cp850Table());
+        static const ReverseTable cp852 = reverseOf(cp852Table());
+        static const ReverseTable cp855 = reverseOf(cp855Table());
+        static const ReverseTable cp866 = reverseOf(cp866Table());
+        const bool russian = language == LanguageRussian;
         switch (toId) {
-        case EncodingAnsi:
-        case EncodingWindows1250:
-        case EncodingWindows1251:
-        case EncodingWindows1252:
-        case EncodingISO88591: return BytesToStringDirect(StringToCodePageBytes(text, language));
-        case EncodingISO88592: return EncodeISO88592(text);
-        case EncodingISO88595: return EncodeISO88595(text);
+        case EncodingAnsi: {
+            // The code page the language's ANSI text is read with.
+            static const ReverseTable western = reverseOf(westernTable());
+            static const ReverseTable central = reverseOf(centralEuropeanTable());
+            static const ReverseTable cyrillic = reverseOf(cyrillicTable());
+            static const ReverseTable turkish = [] {
+                // Ş ş are read from AA BA and DE FE alike; they are written as the Turkish code page has
+                // them.
+                ReverseTable table = reverseOf(turkishTable());
+                table.insert(u'Ş', 0xDE);
+                table.insert(u'ş', 0xFE);
+                return table;
+            }();
+            static const ReverseTable common = reverseOf(commonTable());
+            static const ReverseTable polish = [] {
+                // Polish reads C0 and E0 as À and à.
+                ReverseTable table = reverseOf(centralEuropeanTable());
+                table.insert(u'À', 0xC0);
+                table.insert(u'à', 0xE0);
+                return table;
+            }();
+            switch (language) {
+            case LanguagePolish: return encodeWithTable(text, polish, false);
+            case LanguageHungarian:
+            case LanguageCzech: return encodeWithTable(text, central, false);
+            case LanguageRussian: return encodeWithTable(text, cyrillic, true);
+            case LanguageTurkish: return encodeWithTable(text, turkish, false);
+            case LanguageEnglish:
+            case LanguageGerman:
+            case LanguageFrench:
+            case LanguageItalian:
+            case LanguageSpanish:
+            case LanguagePortuguese:
+            case LanguageDutch:
+            case LanguageSwedish:
+            case LanguageDanish: return encodeWithTable(text, western, false);
+            default: return encodeWithTable(text, common, false);
+            }
+        }
+        case EncodingWindows1250: return encodeWithTable(text, windows1250, false);
+        case EncodingWindows1251: return encodeWithTable(text, windows1251, russian);
+        case EncodingWindows1252: return encodeWithTable(text, windows1252, false);
+        case EncodingISO88591:
+        case EncodingUnknown:
+            return encodeWithTable(text, latin1, false); // read byte for byte, so written so
+        case EncodingISO88592: return encodeWithTable(text, iso88592, false);
+        case EncodingISO88595: return encodeWithTable(text, iso88595, russian);
         case EncodingUTF8: return EncodeUTF8Chars(text);
+        case EncodingKOI8R: return encodeWithTable(text, koi8r, russian);
+        case EncodingCP850: return encodeWithTable(text, cp850, false);
+        case EncodingCP852: return encodeWithTable(text, cp852, false);
+        case EncodingCP855: return encodeWithTable(text, cp855, russian);
+        case EncodingCP866: return encodeWithTable(text, cp866, russian);
+        case EncodingGB2312: return encodeWithConverter(text, "GB2312");
+        case EncodingBIG5: return encodeWithConverter(text, "Big5");
+        case EncodingEUCJP: return encodeWithConverter(text, "EUC-JP");
         case EncodingCustom: return ScriptToTranslitFor(text, language);
         default: return text;
         }
@@ -524,6 +698,25 @@ QString ConvertEncoding(const QString& text, int fromId, int toId, int language)
     case EncodingCustom: return TranslitToScriptFor(text, language);
     default: return text;
     }
+}
+
+QStringList CodePageConverterProblems() {
+    // Build every table first, so that each missing converter has been met.
+    for (const ByteTable* table :
+         {&cp1250(), &cp1251(), &cp1252(), &cp1254(), &iso88592Table(), &iso88595Table(), &koi8rTable(),
+          &cp850Table(), &cp852Table(), &cp855Table(), &cp866Table()})
+        (void)table;
+    QStringList problems;
+    {
+        std::lock_guard lock(missingConverters().mutex);
+        for (const QString& name : missingConverters().names)
+            problems.append(QStringLiteral("Code page %1 is not available").arg(name));
+    }
+    for (const char* name : {"GB2312", "Big5", "EUC-JP", "GBK", "Shift_JIS", "windows-1256"}) {
+        if (!QStringEncoder(name).isValid() || !QStringDecoder(name).isValid())
+            problems.append(QStringLiteral("Code page %1 is not available").arg(QLatin1StringView(name)));
+    }
+    return problems;
 }
 
 QString ConvertISO88592(const QString& text, bool encode) {

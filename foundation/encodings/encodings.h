@@ -4,6 +4,7 @@
 #include <QChar>
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <cstdint>
@@ -122,9 +123,18 @@ QString GetEncodingName(int id);
 int EncodingIdOfName(QStringView name);
 
 // Converts text between encoding ids through Unicode (id 0). Texts on the encoded side are byte strings.
-// Ids 1-4 decode with the code page of the language and encode with CharToCodePageByte; an id without a
+// Ids 1-4 decode with the code page of the language. Encoding writes every target through its own table
+// or converter: 1 the language's ANSI code page, 2-4 code pages 1250-1252, 5 and 18 Latin-1 (an unknown
+// encoding is read byte for byte, so it is written so), 6, 7, 9-13 their tables, 14-16 the platform's
+// converters, 8 UTF-8 and 17 the internal spelling. A character the target cannot hold becomes a
+// borrowed look-alike where the code page has one (Ș as Ş), else "?"; Russian text keeps writing its
+// Latin look-alikes C P Y c p y as the Cyrillic letters in the Cyrillic code pages. An id without a
 // conversion in a direction leaves the text unchanged.
 QString ConvertEncoding(const QString& text, int fromId, int toId, int language);
+
+// The code pages whose platform converter is missing, one message each; empty on a sound installation.
+// A program checks this at start-up: without them text in those code pages is read and written wrongly.
+QStringList CodePageConverterProblems();
 
 // Table conversions on byte strings: a character in the table's range is replaced, every other character
 // is left unchanged.

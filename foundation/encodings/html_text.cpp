@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace wf {
 
 namespace {
@@ -26,6 +28,31 @@ int findFrom(const QString& text, char16_t ch, int from) {
     if (from > text.size()) return 0;
     return int(text.indexOf(QChar(ch), from - 1)) + 1;
 }
+
+// 1-based position of the next ch at or after from and before limit (exclusive); 0 when there is none.
+int findBefore(const QString& text, char16_t ch, int from, int limit) {
+    if (from < 1) from = 1;
+    limit = std::min(limit, int(text.size()) + 1);
+    if (from >= limit) return 0;
+    const qsizetype at = QStringView(text).sliced(from - 1, limit - from).indexOf(QChar(ch));
+    return at < 0 ? 0 : from + int(at);
+}
+
+// The next ch at or after a position that only grows between calls: a search is repeated only once
+// the position passes the last character found, so a scan over the whole text stays linear.
+class NextChar {
+public:
+    NextChar(const QString& text, char16_t ch) : m_text(text), m_ch(ch) {}
+    int at(int from) {
+        if (m_found < 0 || (m_found > 0 && m_found < from)) m_found = findFrom(m_text, m_ch, from);
+        return m_found;
+    }
+
+private:
+    const QString& m_text;
+    char16_t m_ch;
+    int m_found = -1; // -1 not searched yet, 0 none left
+};
 
 bool isQuote(char16_t ch) {
     return ch == u'"' || ch == u'\'';
@@ -97,11 +124,12 @@ bool FindHtmlAttribute(const QString& text, QStringView name, int start, QString
     const int valueStart = pos + int(key.size());
     int end = size + 1; // exclusive
     const char16_t first = charAt(text, valueStart);
+    // The value never reaches past the limit, so neither search looks beyond it.
     if (isQuote(first)) {
-        const int closing = findFrom(text, first, valueStart + 1);
+        const int closing = findBefore(text, first, valueStart + 1, limit);
         if (closing > 0) end = closing + 1;
     } else {
-        const int space = findFrom(text, u' ', valueStart);
+        const int space = findBefore(text, u' ', valueStart, limit);
         if (space > 0) end = space;
     }
     if (end > limit) end = limit;
@@ -136,27 +164,85 @@ int FindHtmlTag(const QString& text, QStringView tagName, int start) {
     return size + 1;
 }
 
+namespace {
+
+bool isCharsetSeparator(char16_t ch) {
+    return ch == u' ' || ch == u';' || ch == u'\t';
+}
+
+// "charset=" after a blank or a semicolon inside a content value from start up to limit (exclusive):
+// the span from the name to the end of the value (a blank, a semicolon, a quote or the limit).
+bool findCharsetInContent(const QString& text, int start, int limit, int& position, int& length) {
+    static constexpr QStringView key = u"charset=";
+    const int keyLength = int(key.size());
+    for (int pos = start + 1; pos + keyLength <= limit; ++pos) {
+        if (!isCharsetSeparator(charAt(text, pos - 1)) || !startsAt(text, pos, key)) continue;
+        int end = pos + keyLength;
+        const char16_t first = charAt(text, end);
+        if (end < limit && isQuote(first)) {
+            const int closing = findBefore(text, first, end + 1, limit);
+            end = closing > 0 ? closing + 1 : limit;
+        } else {
+            while (end < limit && !isCharsetSeparator(charAt(text, end)) && !isQuote(charAt(text, end)))
+                ++end;
+        }
+        position = pos;
+        length = end - pos;
+        return true;
+    }
+    return false;
+}
+
+// The short form <meta charset="...">: a charset attribute of the tag itself (not text inside another
+// attribute's quoted value) from the tag's "<" up to tagEnd (exclusive).
+bool findShortCharset(const QString& text, int tag, int tagEnd, int& position, int& length) {
+    char16_t quote = 0;
+    for (int pos = tag + 1; pos < tagEnd; ++pos) {
+        const char16_t ch = charAt(text, pos);
+        if (quote) {
+            if (ch == quote) quote = 0;
+        } else if (isQuote(ch) && charAt(text, pos - 1) == u'=') {
+            quote = ch;
+        } else if ((ch == u'c' || ch == u'C') && charAt(text, pos - 1) == u' ' &&
+                   startsAt(text, pos, u"charset=")) {
+            QString value;
+            return FindHtmlAttribute(text, u"charset", pos, value, length, position, tagEnd);
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool FindMetaCharset(const QString& text, int& position, int& length) {
     const int size = int(text.size());
+    NextChar nextClose(text, u'>');
+    NextChar nextOpen(text, u'<');
     for (int tag = FindHtmlTag(text, u"meta", 1); tag <= size; tag = FindHtmlTag(text, u"meta", tag + 1)) {
-        const int closing = findFrom(text, u'>', tag);
-        const int tagEnd = closing > 0 ? closing : size + 1;
+        // The tag ends at its ">"; one that never closes ends where the next tag begins, so that no
+        // attribute search of one tag runs on through the rest of the document.
+        const int closing = nextClose.at(tag);
+        const int following = nextOpen.at(tag + 1);
+        int tagEnd = closing > 0 ? closing : size + 1;
+        if (following > 0 && following < tagEnd) tagEnd = following;
+
         QString httpEquiv;
         int attrLength = 0;
         int attrPosition = 0;
-        if (!FindHtmlAttribute(text, u"http-equiv", tag, httpEquiv, attrLength, attrPosition, tagEnd) ||
-            httpEquiv.toLower() != u"content-type")
-            continue;
-
-        QString content;
-        int contentLength = 0;
-        int contentPosition = 0;
-        if (!FindHtmlAttribute(text, u"content", tag, content, contentLength, contentPosition, tagEnd))
-            return false;
-        if (contentLength > 0 && isQuote(charAt(text, contentPosition + contentLength - 1))) --contentLength;
-        QString charset;
-        return FindHtmlAttribute(text, u"charset", contentPosition, charset, length, position,
-                                 contentPosition + contentLength);
+        if (FindHtmlAttribute(text, u"http-equiv", tag, httpEquiv, attrLength, attrPosition, tagEnd) &&
+            httpEquiv.toLower() == u"content-type") {
+            QString content;
+            int contentLength = 0;
+            int contentPosition = 0;
+            if (!FindHtmlAttribute(text, u"content", tag, content, contentLength, contentPosition, tagEnd))
+                return false;
+            if (contentLength > 0 && isQuote(charAt(text, contentPosition + contentLength - 1)))
+                --contentLength;
+            // The charset follows a blank or, written without one, the semicolon ("text/html;charset=").
+            return findCharsetInContent(text, contentPosition, contentPosition + contentLength, position,
+                                        length);
+        }
+        if (findShortCharset(text, tag, tagEnd, position, length)) return true;
     }
     return false;
 }
@@ -256,51 +342,82 @@ QString HtmlEntityToText(const QString& entity) {
         number.chop(1);
     std::int32_t code = 0;
     if (number.startsWith(u'x') || number.startsWith(u'X')) {
-        code = HexToInt(number.sliced(1));
+        const QStringView digits = number.sliced(1);
+        code = HexToInt(digits);
+        // More than eight significant digits wrap around in 32 bits: such a number is no character.
+        qsizetype significant = digits.size();
+        for (QChar ch : digits) {
+            if (ch != u'0') break;
+            --significant;
+        }
+        if (significant > 8) return entity;
     } else {
         bool ok = false;
         code = number.toInt(&ok);
         if (!ok)
             throw ConversionError("'" + number.toString().toStdString() + "' is not a valid integer value");
     }
-    return QString(QChar(char16_t(std::uint32_t(code) & 0xFFFF)));
+    // NUL, a surrogate half and a number beyond the last code point are no characters: the reference
+    // stays as written. A character beyond U+FFFF becomes its surrogate pair.
+    const auto codePoint = char32_t(code);
+    if (code <= 0 || codePoint > 0x10FFFF || QChar::isSurrogate(codePoint)) return entity;
+    return QString::fromUcs4(&codePoint, 1);
 }
 
 QString DecodeHtmlEntities(const QString& text) {
-    QString result = text;
-    qsizetype i = result.indexOf(u'&');
+    // One pass over the text: a reference is read from the text as given, never from what an earlier
+    // replacement produced, so "&amp;lt;" gives the text "&lt;", not a "<".
+    const qsizetype size = text.size();
+    qsizetype i = text.indexOf(u'&');
+    if (i < 0) return text;
+    QString result;
+    result.reserve(size);
+    qsizetype copied = 0; // text before this position is in the result
     while (i >= 0) {
-        const qsizetype size = result.size();
         qsizetype j = i + 1;
-        if (j < size && result.at(j) == u'#') {
+        if (j < size && text.at(j) == u'#') {
             ++j;
-            if (j < size && result.at(j) == u'x') {
+            if (j < size && text.at(j) == u'x') {
                 ++j;
-                while (j < size && hexDigitValue(result.at(j).unicode()) >= 0)
+                while (j < size && hexDigitValue(text.at(j).unicode()) >= 0)
                     ++j;
             } else {
-                while (j < size && result.at(j) >= u'0' && result.at(j) <= u'9')
+                while (j < size && text.at(j) >= u'0' && text.at(j) <= u'9')
                     ++j;
             }
         } else {
-            while (j < size && isAsciiLetterOrDigit(result.at(j).unicode()))
+            while (j < size && isAsciiLetterOrDigit(text.at(j).unicode()))
                 ++j;
         }
         qsizetype next = j;
-        if (j < size && result.at(j) == u';') {
-            const QString entity = result.sliced(i, j - i + 1);
-            QString replacement;
-            try {
-                replacement = HtmlEntityToText(entity);
-            } catch (const ConversionError&) {
-                // A malformed number ("&#;", too many digits) stays as written.
-                replacement = entity;
+        if (j < size && text.at(j) == u';') {
+            result += QStringView(text).sliced(copied, i - copied);
+            if (text.at(i + 1) == u'#') {
+                // Read here rather than through HtmlEntityToText, with the same outcome: a number that
+                // is no character (none, 0, a surrogate half, above U+10FFFF) stays as written.
+                const bool hex = text.at(i + 2) == u'x';
+                char32_t code = 0;
+                for (qsizetype k = i + (hex ? 3 : 2); k < j && code <= 0x10FFFF; ++k) {
+                    const int digit = hexDigitValue(text.at(k).unicode());
+                    code = code * (hex ? 16 : 10) + char32_t(digit);
+                }
+                if (code == 0 || code > 0x10FFFF || QChar::isSurrogate(code)) {
+                    result += QStringView(text).sliced(i, j - i + 1);
+                } else if (QChar::requiresSurrogates(code)) {
+                    result += QChar(QChar::highSurrogate(code));
+                    result += QChar(QChar::lowSurrogate(code));
+                } else {
+                    result += QChar(char16_t(code));
+                }
+            } else {
+                result += HtmlEntityToText(text.sliced(i, j - i + 1));
             }
-            result.replace(i, entity.size(), replacement);
-            next = replacement == u"&" ? i : i + replacement.size();
+            copied = j + 1;
+            next = j + 1;
         }
-        i = result.indexOf(u'&', next);
+        i = next < size ? text.indexOf(u'&', next) : -1;
     }
+    result += QStringView(text).sliced(copied);
     return result;
 }
 
@@ -316,9 +433,9 @@ QString EscapeHtmlText(const QString& text) {
         case u'"': result += u"&quot;"; break;
         case u'\r':
             if (i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
-            result += u"&lt;br&gt;";
+            result += u"<br>";
             break;
-        case u'\n': result += u"&lt;br&gt;"; break;
+        case u'\n': result += u"<br>"; break;
         default: result += ch; break;
         }
     }
@@ -332,12 +449,14 @@ QString UrlEncodeUTF8(const QString& text) {
     result.reserve(bytes.size());
     for (char c : bytes) {
         const auto byte = std::uint8_t(c);
-        if (byte < 0x20 || byte >= 0x80 || QByteArrayView("*#%<>+ []").contains(c)) {
+        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                                (byte >= '0' && byte <= '9') || c == '-' || c == '.' || c == '_' || c == '~';
+        if (unreserved) {
+            result += QLatin1Char(c);
+        } else {
             result += u'%';
             result += QLatin1Char(hexDigits[byte >> 4]);
             result += QLatin1Char(hexDigits[byte & 0xF]);
-        } else {
-            result += QLatin1Char(c);
         }
     }
     return result;

@@ -44,8 +44,11 @@ QString GetHtmlAttribute(const QString& tagText, QStringView name);
 // the end of the text when there is none.
 int FindHtmlTag(const QString& text, QStringView tagName, int start);
 
-// The span of "charset=..." inside the content attribute of the first meta element with http-equiv
-// "content-type".
+// The span of the first meta element's charset declaration: "charset=..." inside the content attribute
+// of an element with http-equiv "content-type" (after a blank or a semicolon), or the element's own
+// charset attribute (<meta charset="utf-8">). The search stops at the first element with http-equiv
+// "content-type". Each tag is searched up to its ">" or, when it never closes, up to the next "<", so
+// the scan takes time in proportion to the text.
 bool FindMetaCharset(const QString& text, int& position, int& length);
 // The span of the encoding attribute of the "<?xml" declaration.
 bool FindXmlEncoding(const QString& text, int& position, int& length);
@@ -63,18 +66,19 @@ bool FindEncodingDeclaration(int kind, const QString& text);
 
 // Text runs ----------------------------------------------------------------------------------------
 
-// One reference (named, "&#" decimal or "&#x" hexadecimal, from "&" to ";") to its character (the low 16
-// bits of a number). A name not in HTMLEntities comes back unchanged. Throws ConversionError for a
-// decimal reference without digits, a number that does not fit 32 bits, or a bad hexadecimal digit.
+// One reference (named, "&#" decimal or "&#x" hexadecimal, from "&" to ";") to its character; one above
+// U+FFFF as its surrogate pair. A name not in HTMLEntities, and a number that is no character (0, a
+// surrogate half, above U+10FFFF), come back unchanged. Throws ConversionError for a decimal reference
+// without digits, a decimal number that does not fit 32 bits, or a bad hexadecimal digit.
 QString HtmlEntityToText(const QString& entity);
-// Replaces the character references of a text run. After a replacement that gives "&" the scan resumes
-// at that "&", so "&amp;lt;" gives "<". A reference that cannot be converted is left as it is.
+// Replaces the character references of a text run in one pass: what a replacement gives is never read
+// again, so "&amp;lt;" gives the text "&lt;". A reference that cannot be converted is left as it is.
 QString DecodeHtmlEntities(const QString& text);
-// "<" "&lt;", ">" "&gt;", "&" "&amp;", '"' "&quot;"; each line break (CR LF, CR or LF) becomes the
-// visible text "&lt;br&gt;".
+// "<" "&lt;", ">" "&gt;", "&" "&amp;", '"' "&quot;"; each line break (CR LF, CR or LF) becomes a line
+// break element "<br>".
 QString EscapeHtmlText(const QString& text);
-// UTF-8 with every byte below 20 or from 80 up and each of the characters *#%<>+[] and the space
-// written as %XX (upper-case hexadecimal).
+// UTF-8 with every byte other than the unreserved characters A-Z, a-z, 0-9 and "-._~" written as %XX
+// (upper-case hexadecimal), so the result is safe as one path segment or query value.
 QString UrlEncodeUTF8(const QString& text);
 // The link when it contains "://", else base directly followed by the link.
 QString MakeAbsoluteUrl(const QString& link, const QString& base);

@@ -8,9 +8,13 @@
 // The method is chosen by the product id (1-33; 0 or below means no scrambling), the variant (1-6) and
 // the strong flag: ids 1-3 rotate the bytes from a threshold upwards; ids 4-33 XOR the bytes with a key
 // and a check byte, escaping values that must not appear in the output (one escape class in the plain
-// form, three in the strong form, which ids above 11 always use with variant 5). The scrambled bytes
-// never contain CR or LF, so scrambled lines can be kept one per line in text files. Text becomes UTF-8
-// for ids 19, 26, 28 and above 28, else the low byte of each character.
+// form, three in the strong form, which ids above 11 always use with variant 5). Line breaks differ by
+// method: the XOR methods escape CR and LF (and NUL; the strong form also '"' and '\'), so their output
+// never holds a line break and scrambled lines can be kept one per line in text files; the rotation of
+// ids 1-3 never turns another byte into CR or LF but passes every byte below 0x20 through unchanged, CR
+// and LF among them, so a text holding a line break keeps it there. This build's product (id 19) uses
+// an XOR method. Text becomes UTF-8 for ids 19, 26, 28 and above 28, else the low byte of each
+// character.
 
 #include <QByteArray>
 #include <QString>

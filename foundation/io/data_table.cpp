@@ -1,6 +1,9 @@
 #include "foundation/io/data_table.h"
 
 #include <QFile>
+#include <QtDebug>
+
+#include <mutex>
 
 namespace wf {
 
@@ -17,10 +20,46 @@ QList<QStringList> ParseDataTable(QStringView text) {
     return rows;
 }
 
+namespace {
+
+struct MissingTables {
+    std::mutex mutex;
+    QStringList paths;
+};
+
+MissingTables& missingTables() {
+    static MissingTables missing;
+    return missing;
+}
+
+} // namespace
+
 QList<QStringList> ReadDataTable(const QString& resourcePath) {
     QFile file(resourcePath);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCritical("Data table %s is missing from the program: the build is incomplete",
+                  qPrintable(resourcePath));
+        std::lock_guard lock(missingTables().mutex);
+        if (!missingTables().paths.contains(resourcePath)) missingTables().paths.append(resourcePath);
+        return {};
+    }
     return ParseDataTable(QString::fromUtf8(file.readAll()));
+}
+
+QStringList MissingDataTables() {
+    std::lock_guard lock(missingTables().mutex);
+    return missingTables().paths;
+}
+
+QStringList CheckDataTables(const QStringList& resourcePaths) {
+    QStringList problems;
+    for (const QString& path : resourcePaths) {
+        if (!QFile::exists(path))
+            problems.append(QStringLiteral("Data table %1 is missing").arg(path));
+        else if (ReadDataTable(path).isEmpty())
+            problems.append(QStringLiteral("Data table %1 is empty").arg(path));
+    }
+    return problems;
 }
 
 bool ParseNumberList(const QString& text, QList<int>& numbers) {

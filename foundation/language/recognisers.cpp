@@ -10,7 +10,7 @@ namespace wf {
 
 // The table as the number recogniser has always read it, misspellings included; the correct spellings of
 // those words stand beside them so that both are recognised.
-const std::array<TLiczbaWartosc, 154> NumberWords = {{
+const std::array<TLiczbaWartosc, 155> NumberWords = {{
     // English
     {1, u"one", 1},
     {1, u"two", 2},
@@ -79,8 +79,10 @@ const std::array<TLiczbaWartosc, 154> NumberWords = {{
     {2, u"hundert", 100},
     {2, u"tausend", 1000},
     {2, u"Million", 1000000},
-    {2, u"Billion", 1000000000},
-    {2, u"Trillion", 1000000000000},
+    {2, u"Milliarde", 1000000000},
+    // German counts in the long scale: a Billion is a million millions, a Trillion a million Billions.
+    {2, u"Billion", 1000000000000},
+    {2, u"Trillion", 1000000000000000000},
     // Polish
     {0, u"zero", 0},
     {0, u"jeden", 1},

@@ -17,7 +17,7 @@ struct TLiczbaWartosc {
     std::int64_t value;
 };
 // Number words of English, German, Polish and Spanish, matched exactly as written (case-sensitive).
-extern const std::array<TLiczbaWartosc, 154> NumberWords;
+extern const std::array<TLiczbaWartosc, 155> NumberWords;
 
 // Strict: digits 0-9 only (the empty text passes). Lenient: at least one digit and otherwise only spaces,
 // separators, "%" and dashes.

@@ -1,5 +1,7 @@
 #include "foundation/settings/trans_settings.h"
 
+#include "platform/registry_store.h"
+
 #include "foundation/product/app_functions.h"
 #include "foundation/encodings/encodings.h"
 #include "foundation/product/install_folders.h"
@@ -234,6 +236,8 @@ void TTransSettings::LoadDictionaryWindowSettings(bool full) {
 }
 
 void TTransSettings::SaveAll() {
+    // Every group below closes its own keys; the store's files are written once, at the end.
+    RegistryBatch batch;
     callListeners(SaveListeners);
     SaveCommonOptions();
     SaveMainOptions();
@@ -244,6 +248,7 @@ void TTransSettings::SaveAll() {
 }
 
 void TTransSettings::SaveAllForDictionary() {
+    RegistryBatch batch;
     callListeners(SaveListeners);
     SaveCommonOptions();
     SaveDictionaryOptions();

@@ -24,10 +24,16 @@ namespace wf {
 
 namespace {
 
-const TOptionInfo& option(const char16_t* name) {
+// The option of a value name this code names itself. A name missing from the table (the code and the
+// table out of step) is refused with a warning: it is neither read nor written.
+const TOptionInfo* option(const char16_t* name) {
     const TOptionInfo* info = FindOption(QStringView(name));
-    Q_ASSERT(info);
-    return *info;
+    if (!info) qWarning("No stored option is named %s", qPrintable(QString::fromUtf16(name)));
+    return info;
+}
+
+bool writeOption(RegistryAccessor& registry, const TOptionInfo* info, const TTransOptions& options) {
+    return info && WriteOptionValue(registry, *info, options);
 }
 
 QString productKey() {
@@ -51,10 +57,15 @@ const FontEntry Fonts[] = {
     {&TTransOptions::FontPolysemantic, u"FontPolysemantic", FontPartStyle | FontPartColour, false},
 };
 
+bool readApplyable(const RegistryAccessor& registry, const TOptionInfo* info,
+                   std::optional<QVariant>& value) {
+    value = info ? ReadOptionValue(registry, *info) : std::nullopt;
+    return value.has_value();
+}
+
 bool readApplyable(const RegistryAccessor& registry, const TOptionInfo& info,
                    std::optional<QVariant>& value) {
-    value = ReadOptionValue(registry, info);
-    return value.has_value();
+    return readApplyable(registry, &info, value);
 }
 
 } // namespace
@@ -81,21 +92,21 @@ void TTransSettings::LoadCommonOptions() {
     if (!registry.openKey(productKey(), false)) return;
     std::optional<QVariant> value;
     if (CyrillicSwitch() && readApplyable(registry, option(u"RusSpellingWarning"), value))
-        applyOption(option(u"RusSpellingWarning"), *value);
+        applyOption(*option(u"RusSpellingWarning"), *value);
     const int mode = ProgramMode();
     if ((mode == ProgramModeTranslator || mode == ProgramModeDictionary) &&
         readApplyable(registry, option(u"DontLoadDictsToMemory"), value))
-        applyOption(option(u"DontLoadDictsToMemory"), *value);
+        applyOption(*option(u"DontLoadDictsToMemory"), *value);
 }
 
 bool TTransSettings::SaveCommonOptions() {
     RegistryAccessor registry(RegistryRoot::CurrentUser, RegistryAccessor::Access::Full);
     if (!registry.openKey(productKey(), true)) return false;
-    bool ok = WriteOptionValue(registry, option(u"GUILang"), *this);
-    if (CyrillicSwitch()) ok = WriteOptionValue(registry, option(u"RusSpellingWarning"), *this) && ok;
+    bool ok = writeOption(registry, option(u"GUILang"), *this);
+    if (CyrillicSwitch()) ok = writeOption(registry, option(u"RusSpellingWarning"), *this) && ok;
     const int mode = ProgramMode();
     if (mode == ProgramModeTranslator || mode == ProgramModeDictionary)
-        ok = WriteOptionValue(registry, option(u"DontLoadDictsToMemory"), *this) && ok;
+        ok = writeOption(registry, option(u"DontLoadDictsToMemory"), *this) && ok;
     return registry.closeKey() && ok;
 }
 
@@ -189,7 +200,7 @@ void TTransSettings::LoadMainOptions(bool full) {
     loadRecentFiles(registry);
     std::optional<QVariant> value;
     for (const char16_t* name : {u"DefaultExt", u"TXTEncoding", u"TextFormatIn"}) {
-        if (readApplyable(registry, option(name), value)) applyOption(option(name), *value);
+        if (readApplyable(registry, option(name), value)) applyOption(*option(name), *value);
     }
     if (!full) return;
 
@@ -198,7 +209,7 @@ void TTransSettings::LoadMainOptions(bool full) {
 
     // The working mode: a stored mode the product does not offer gives 0; missing gives 0.
     if (readApplyable(registry, option(u"WorkMode"), value))
-        applyOption(option(u"WorkMode"), *value);
+        applyOption(*option(u"WorkMode"), *value);
     else if (!registry.valueExists(QStringLiteral("WorkMode")))
         WorkMode = 0;
     if (!CurrentAppConst().WorkModes.test(WorkMode)) WorkMode = 0;
@@ -242,7 +253,7 @@ bool TTransSettings::SaveMainOptions() {
     }
     ok = saveRecentFiles(registry) && ok;
     ok = WindowDefaults.Save(registry) && ok;
-    ok = WriteOptionValue(registry, option(u"AutosavePreferences"), *this) && ok;
+    ok = writeOption(registry, option(u"AutosavePreferences"), *this) && ok;
 
     if (AutosavePreferences) {
         for (const TOptionInfo& info : table) {
@@ -272,7 +283,8 @@ void TTransSettings::LoadDictionaryOptions(bool full) {
     RegistryAccessor registry(RegistryRoot::CurrentUser, RegistryAccessor::Access::Read);
     if (!registry.openKey(key, false)) return;
     std::optional<QVariant> value;
-    if (readApplyable(registry, option(u"TextFormatIn"), value)) applyOption(option(u"TextFormatIn"), *value);
+    if (readApplyable(registry, option(u"TextFormatIn"), value))
+        applyOption(*option(u"TextFormatIn"), *value);
     if (!full) return;
 
     LoadKeyMaps();

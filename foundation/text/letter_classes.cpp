@@ -2,8 +2,6 @@
 
 #include "foundation/language/language_table.h"
 
-#include <QLocale>
-
 #include <bitset>
 
 namespace wf {
@@ -61,13 +59,26 @@ bool inRange(char16_t c, char16_t first, char16_t last) {
 
 enum class CaseDirection { Upper, Lower };
 
-// Maps each character (a surrogate pair as one) with the locale, keeping a character whose mapping has
-// a different length so that positions in the result match those of the text.
-QString mapCaseOneToOne(const QString& text, const QLocale& locale, CaseDirection direction) {
-    auto map = [&](const QString& s) {
-        return direction == CaseDirection::Upper ? locale.toUpper(s) : locale.toLower(s);
-    };
-    QString whole = map(text);
+QString mapWhole(const QString& text, CaseDirection direction, bool turkish) {
+    if (!turkish) return direction == CaseDirection::Upper ? text.toUpper() : text.toLower();
+    // Turkish pairs dotted i with İ and dotless ı with I; every other letter maps as usual.
+    QString prepared = text;
+    for (QChar& ch : prepared) {
+        if (direction == CaseDirection::Upper && ch == u'i')
+            ch = QChar(u'\u0130');
+        else if (direction == CaseDirection::Lower && ch == u'I')
+            ch = QChar(u'\u0131');
+        else if (direction == CaseDirection::Lower && ch == u'\u0130')
+            ch = QChar(u'i');
+    }
+    return direction == CaseDirection::Upper ? prepared.toUpper() : prepared.toLower();
+}
+
+// Maps each character (a surrogate pair as one) by the Unicode case mapping, never by the process
+// locale, keeping a character whose mapping has a different length so that positions in the result
+// match those of the text.
+QString mapCaseOneToOne(const QString& text, CaseDirection direction, bool turkish) {
+    QString whole = mapWhole(text, direction, turkish);
     if (whole.size() == text.size()) return whole;
     QString result;
     result.reserve(text.size());
@@ -76,23 +87,37 @@ QString mapCaseOneToOne(const QString& text, const QLocale& locale, CaseDirectio
         const qsizetype len =
             (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
         const QString piece = text.mid(i, len);
-        const QString mapped = map(piece);
+        const QString mapped = mapWhole(piece, direction, turkish);
         result += mapped.size() == len ? mapped : piece;
         i += len;
     }
     return result;
 }
 
+bool usesTurkishCase(int languageIndex) {
+    return languageIndex == LanguageTurkish;
+}
+
 } // namespace
 
 QString UpperText(const QString& text) {
     if (text.isEmpty()) return text;
-    return mapCaseOneToOne(text, QLocale(), CaseDirection::Upper);
+    return mapCaseOneToOne(text, CaseDirection::Upper, false);
 }
 
 QString LowerText(const QString& text) {
     if (text.isEmpty()) return text;
-    return mapCaseOneToOne(text, QLocale(), CaseDirection::Lower);
+    return mapCaseOneToOne(text, CaseDirection::Lower, false);
+}
+
+QString UpperText(const QString& text, int languageIndex) {
+    if (text.isEmpty()) return text;
+    return mapCaseOneToOne(text, CaseDirection::Upper, usesTurkishCase(languageIndex));
+}
+
+QString LowerText(const QString& text, int languageIndex) {
+    if (text.isEmpty()) return text;
+    return mapCaseOneToOne(text, CaseDirection::Lower, usesTurkishCase(languageIndex));
 }
 
 QChar UpperChar(QChar ch) {

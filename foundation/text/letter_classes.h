@@ -20,10 +20,15 @@ extern const QStringView JoinerChars;
 // Signs that may stand inside a word: "&-/'´".
 extern const QStringView InWordSigns;
 
-// Whole-text case mapping with the current locale (QLocale()). One output character per input
-// character: where the locale would expand a character (ß -> SS), the character stays as it is.
+// Whole-text case mapping by the Unicode case mapping, the same on every machine whatever the process
+// locale. One output character per input character: where the mapping would expand a character
+// (ß -> SS), the character stays as it is.
 QString UpperText(const QString& text);
 QString LowerText(const QString& text);
+// The same for a text in the given language: Turkish text pairs i with İ and ı with I; every other
+// language maps as above.
+QString UpperText(const QString& text, int languageIndex);
+QString LowerText(const QString& text, int languageIndex);
 // One UTF-16 character by the Unicode simple case mapping; unmapped characters come back unchanged.
 QChar UpperChar(QChar ch);
 QChar LowerChar(QChar ch);

@@ -63,6 +63,12 @@ QString CopyUpToCharOfSet(QStringView text, QStringView set, qsizetype pos, bool
 // Matches the text against a mask in which singleWildcard stands for any one character and runWildcard for
 // any run of characters (also none). Unless caseSensitive, a-z and A-Z are compared alike (ASCII only).
 // Linear in practice: one backtrack point, no recursion, so many run wildcards cost nothing extra.
+// Two answers differ from a plain left-to-right reading that compares a mask character with the text's
+// character before asking whether it is a wildcard, and that accepts a rest of the mask only when it is
+// one run wildcard alone; ours are the ones a user expects:
+// - trailing run wildcards all match nothing: "ab" matches "ab**" (the plain reading says no);
+// - a run wildcard in the mask is always a run, also where the text holds that same character: "a*bc"
+//   matches "a*c" (the plain reading pairs the two stars and then fails on "b").
 bool WildcardMatch(QStringView text, QStringView mask, bool caseSensitive, QChar singleWildcard,
                    QChar runWildcard);
 // When the mask ends with "." and the name has no ".", the name gets a "." appended; then WildcardMatch.

@@ -240,3 +240,83 @@ TEST(FileRegistryStore, DefaultLocationsFollowTheEnvironment) {
     qunsetenv(UserRegistryFolderVariable);
     EXPECT_EQ(defaultRegistryLocations().machineFile, "/etc/xdg/wrenfield/machine-registry.json");
 }
+
+TEST(FileRegistryStore, TheUserFileIsReadableByItsOwnerOnly) {
+    QTemporaryDir dir;
+    const auto locations = locationsIn(dir);
+    FileRegistryStore store(locations);
+    for (RegistryRoot root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE})
+        ASSERT_TRUE(store.createKey(root, "Recent"));
+    ASSERT_TRUE(store.flush());
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const auto others =
+        QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    EXPECT_EQ(QFile::permissions(locations.userFile) & (ownerOnly | others), ownerOnly);
+    // Still so after the next write replaces the file.
+    ASSERT_TRUE(store.setValue(HKEY_CURRENT_USER, "Recent", "File1", RegistryValue::fromString("a.txt")));
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(QFile::permissions(locations.userFile) & (ownerOnly | others), ownerOnly);
+    // The machine's file is for every user to read.
+    EXPECT_TRUE(QFile::permissions(locations.machineFile) & QFileDevice::ReadOther);
+}
+
+// A store that counts its flushes.
+class CountingStore : public MemoryRegistryStore {
+public:
+    bool flush() override {
+        ++flushes;
+        return true;
+    }
+    int flushes = 0;
+};
+
+TEST(RegistryBatch, ManyClosedKeysMakeOneFlush) {
+    auto store = std::make_shared<CountingStore>();
+    {
+        RegistryBatch outer(store);
+        for (int i = 0; i < 5; ++i) {
+            RegistryAccessor key(HKEY_CURRENT_USER, RegistryAccessor::Access::Full, store);
+            ASSERT_TRUE(key.openKey(QString("Options\\Group%1").arg(i), true));
+            key.writeInteger("Value", i);
+            EXPECT_TRUE(key.closeKey());
+        }
+        {
+            RegistryBatch inner(store); // nested: only the outermost flushes
+            RegistryAccessor key(HKEY_CURRENT_USER, RegistryAccessor::Access::Full, store);
+            ASSERT_TRUE(key.openKey("Options", true));
+            key.writeString("Name", "x");
+        }
+        EXPECT_EQ(store->flushes, 0);
+        EXPECT_TRUE(outer.finish());
+        EXPECT_EQ(store->flushes, 1);
+        EXPECT_TRUE(outer.finish()); // once only
+    }
+    EXPECT_EQ(store->flushes, 1);
+    { RegistryBatch nothingChanged(store); }
+    EXPECT_EQ(store->flushes, 1);
+    // Outside a batch every closing key with changes flushes at once.
+    RegistryAccessor key(HKEY_CURRENT_USER, RegistryAccessor::Access::Full, store);
+    ASSERT_TRUE(key.openKey("Options", false));
+    key.writeInteger("Late", 1);
+    EXPECT_TRUE(key.closeKey());
+    EXPECT_EQ(store->flushes, 2);
+}
+
+TEST(FileRegistryStore, ABatchWritesTheFileOnce) {
+    QTemporaryDir dir;
+    const auto locations = locationsIn(dir);
+    auto store = std::make_shared<FileRegistryStore>(locations);
+    {
+        RegistryBatch batch(store);
+        for (int i = 0; i < 3; ++i) {
+            RegistryAccessor key(HKEY_CURRENT_USER, RegistryAccessor::Access::Full, store);
+            ASSERT_TRUE(key.openKey(QString("G%1").arg(i), true));
+            key.writeInteger("V", i);
+        }
+        EXPECT_FALSE(QFile::exists(locations.userFile));
+    }
+    FileRegistryStore reloaded(locations);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(reloaded.value(HKEY_CURRENT_USER, QString("G%1").arg(i), "V"),
+                  RegistryValue::fromInteger(i));
+}

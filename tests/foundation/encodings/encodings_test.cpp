@@ -1,4 +1,5 @@
 #include "foundation/encodings/encodings.h"
+#include "foundation/language/language_table.h"
 
 #include <QFile>
 #include <QStringDecoder>
@@ -237,8 +238,6 @@ TEST(ConvertEncodingTest, UnchangedCases) {
     const QString text = QString::fromUtf8("Zażółć \xC3\xA9 Ж");
     EXPECT_EQ(ConvertEncoding(text, 3, 3, 8), text);
     EXPECT_EQ(ConvertEncoding(text, 5, 0, 0), text);
-    for (int id : {9, 10, 11, 12, 13, 14, 15, 16, 18})
-        EXPECT_EQ(ConvertEncoding(text, 0, id, 0), text) << id;
     for (int id : {14, 15, 16, 18})
         EXPECT_EQ(ConvertEncoding(text, id, 0, 0), text) << id;
     for (int from = 0; from < EncodingIdCount; ++from) {
@@ -268,14 +267,56 @@ TEST(ConvertEncodingTest, EncodesToEachTable) {
     EXPECT_EQ(ConvertEncoding(u"Żółć"_s, 0, 2, 0), bytes({0xAF, 0xF3, 0xB3, 0xE6}));
     EXPECT_EQ(ConvertEncoding(u"Cок"_s, 0, 3, 8), bytes({0xD1, 0xEE, 0xEA}));
     EXPECT_EQ(ConvertEncoding(u"ąŁ¢é"_s, 0, 6, 0), bytes({0xB1, 0xA3, 0xA2, 0xE9}));
-    EXPECT_EQ(ConvertEncoding(u"àЖ"_s, 0, 6, 0), u"àЖ"_s); // no entry: unchanged
-    EXPECT_EQ(ConvertEncoding(u"АяЁџŁ"_s, 0, 7, 8), bytes({0xB0, 0xEF, 0xA1, 0xFF}) + u"Ł"_s);
+    EXPECT_EQ(ConvertEncoding(u"àЖ"_s, 0, 6, 0), u"??"_s); // no entry
+    EXPECT_EQ(ConvertEncoding(u"АяЁџŁ"_s, 0, 7, 8), bytes({0xB0, 0xEF, 0xA1, 0xFF, 0xA3}));
     EXPECT_EQ(ConvertEncoding(u"aé€"_s, 0, 8, 0), bytes({0x61, 0xC3, 0xA9, 0xE2, 0x82, 0xAC}));
 }
 
+TEST(ConvertEncodingTest, EveryTargetGetsBytesAndWhatItCannotHoldBecomesAQuestionMark) {
+    struct Case {
+        const char16_t* text;
+        int id;
+        int language;
+        std::initializer_list<int> bytes;
+    };
+    const Case cases[] = {
+        {u"привет", EncodingKOI8R, LanguageRussian, {0xD0, 0xD2, 0xC9, 0xD7, 0xC5, 0xD4}},
+        {u"Çüé€", EncodingCP850, LanguageGerman, {0x80, 0x81, 0x82, '?'}},
+        {u"ąć", EncodingCP852, LanguagePolish, {0xA5, 0x86}},
+        {u"ђA", EncodingCP855, LanguageRussian, {0x80, 0x41}},
+        {u"АЯё", EncodingCP866, LanguageRussian, {0x80, 0x9F, 0xF1}},
+        {u"中文", EncodingGB2312, LanguageChinese, {0xD6, 0xD0, 0xCE, 0xC4}},
+        {u"中", EncodingBIG5, LanguageChinese, {0xA4, 0xA4}},
+        {u"日本", EncodingEUCJP, LanguageJapanese, {0xC6, 0xFC, 0xCB, 0xDC}},
+        {u"aéЖ", EncodingUnknown, LanguageGerman, {'a', 0xE9, '?'}},
+        {u"aéЖ", EncodingISO88591, LanguageGerman, {'a', 0xE9, '?'}},
+        // A code page never turns a letter into a different one.
+        {u"éЖ", EncodingWindows1251, LanguageRussian, {'?', 0xC6}},
+        {u"éЖ", EncodingWindows1252, LanguageGerman, {0xE9, '?'}},
+        {u"Ж", EncodingWindows1250, LanguagePolish, {'?'}},
+        {u"Ș€", EncodingWindows1250, LanguagePolish, {0xAA, 0x80}}, // a borrowed look-alike
+        {u"Жé", EncodingAnsi, LanguageGerman, {'?', 0xE9}},
+        {u"éЖ", EncodingAnsi, LanguageRussian, {'?', 0xC6}},
+        {u"Şğ", EncodingAnsi, LanguageTurkish, {0xDE, 0xF0}},
+        {u"Żà", EncodingAnsi, LanguagePolish, {0xAF, 0xE0}},
+        {u"中\U0001F600", EncodingKOI8R, LanguageRussian, {'?', '?'}},
+        {u"中\U0001F600", EncodingGB2312, LanguageChinese, {0xD6, 0xD0, '?'}},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString() + " to " + std::to_string(c.id));
+        const QString encoded = ConvertEncoding(text, EncodingDefault, c.id, c.language);
+        EXPECT_EQ(encoded, bytes(c.bytes));
+        // Each byte string reads back as the text wherever the target held every character.
+        const bool borrowed = text.contains(u'Ș');
+        if (!encoded.contains(u'?') && !borrowed && c.id <= EncodingCP866)
+            EXPECT_EQ(ConvertEncoding(encoded, c.id, EncodingDefault, c.language), text);
+    }
+}
+
 TEST(ConvertEncodingTest, BetweenTwoEncodingsGoesThroughUnicode) {
-    // A Cyrillic letter has no ISO 8859-2 entry and stays a Cyrillic character.
-    EXPECT_EQ(ConvertEncoding(bytes({0xC6, 0x61}), 3, 6, 8), u"Жa"_s);
+    // A Cyrillic letter has no ISO 8859-2 entry and becomes "?".
+    EXPECT_EQ(ConvertEncoding(bytes({0xC6, 0x61}), 3, 6, 8), u"?a"_s);
     EXPECT_EQ(ConvertEncoding(bytes({0xE1}), 9, 3, 8), bytes({0xC0}));
     EXPECT_EQ(ConvertEncoding(bytes({0xC3, 0xA9}), 8, 5, 0), bytes({0xE9}));
     EXPECT_EQ(ConvertEncoding(bytes({0xB1}), 6, 8, 0), bytes({0xC4, 0x85}));

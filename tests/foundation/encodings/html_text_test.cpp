@@ -39,8 +39,8 @@ TEST(HtmlEntitiesTest, SingleReferences) {
     EXPECT_EQ(HtmlEntityToText(u"&#233;"_s), u"é");
     EXPECT_EQ(HtmlEntityToText(u"&#xe9;"_s), u"é");
     EXPECT_EQ(HtmlEntityToText(u"&#XE9;"_s), u"é");
-    EXPECT_EQ(HtmlEntityToText(u"&#65601;"_s), u"A"); // low 16 bits
-    EXPECT_EQ(HtmlEntityToText(u"&#x;"_s), QString(QChar(0)));
+    EXPECT_EQ(HtmlEntityToText(u"&#65601;"_s), u"\U00010041"_s); // a surrogate pair
+    EXPECT_EQ(HtmlEntityToText(u"&#x;"_s), u"&#x;");             // 0 is no character
     EXPECT_THROW(HtmlEntityToText(u"&#;"_s), ConversionError);
     EXPECT_THROW(HtmlEntityToText(u"&#99999999999;"_s), ConversionError);
     EXPECT_THROW(HtmlEntityToText(u"&#xZ;"_s), ConversionError);
@@ -58,25 +58,37 @@ TEST(HtmlEntitiesTest, DecodeTextRuns) {
         {u"caf&#Xe9;", u"caf&#Xe9;"}, // capital X is not recognised in running text
         {u"a&nbsp;b", u"a b"},
         {u"&unknown; &amp", u"&unknown; &amp"},
-        {u"&amp;lt;", u"<"}, // a doubly escaped less-than sign
-        {u"&amp;amp;lt;", u"<"},
+        // One pass: a page that shows "&lt;b&gt;" as text keeps it as text.
+        {u"&amp;lt;b&amp;gt;", u"&lt;b&gt;"},
+        {u"&amp;amp;lt;", u"&amp;lt;"},
+        {u"&amp;#60;", u"&#60;"},
         {u"&amp;", u"&"},
         {u"&&amp;;", u"&&;"},
         {u"R&D; &#; &#99999999999;", u"R&D; &#; &#99999999999;"},
         {u"x &quot;y&quot; &apos;z&apos;", u"x \"y\" 'z'"},
         {u"", u""},
         {u"&", u"&"},
+        // Characters beyond U+FFFF as surrogate pairs; numbers that are no character stay as written.
+        {u"&#128512; &#x1F600;", u"\U0001F600 \U0001F600"},
+        {u"&#1114111;", u"\U0010FFFF"},
+        {u"a&#0;b &#x0;", u"a&#0;b &#x0;"},
+        {u"&#xD800;&#55296;&#xDFFF;", u"&#xD800;&#55296;&#xDFFF;"},
+        {u"&#1114112; &#x110000; &#xFFFFFFFF; &#x100000041;",
+         u"&#1114112; &#x110000; &#xFFFFFFFF; &#x100000041;"},
+        {u"&#x00000041;", u"A"},
     };
     for (const Case& c : cases) {
         const QString in = QStringView(c.in).toString();
         EXPECT_EQ(DecodeHtmlEntities(in), QStringView(c.out).toString()) << in.toStdString();
     }
-    EXPECT_EQ(DecodeHtmlEntities(u"&#x;"_s), QString(QChar(0)));
+    EXPECT_EQ(DecodeHtmlEntities(u"&#x;"_s), u"&#x;");
 }
 
 TEST(HtmlEscapeTest, EscapesMarkupAndLineBreaks) {
-    EXPECT_EQ(EscapeHtmlText(u"a\r\nb"_s), u"a&lt;br&gt;b");
-    EXPECT_EQ(EscapeHtmlText(u"a\rb\nc\n\rd"_s), u"a&lt;br&gt;b&lt;br&gt;c&lt;br&gt;&lt;br&gt;d");
+    // A line break becomes a line break element, not the visible text "<br>".
+    EXPECT_EQ(EscapeHtmlText(u"a\r\nb"_s), u"a<br>b");
+    EXPECT_EQ(EscapeHtmlText(u"a\rb\nc\n\rd"_s), u"a<br>b<br>c<br><br>d");
+    EXPECT_EQ(DecodeHtmlEntities(EscapeHtmlText(u"<&amp;> \"q\""_s)), u"<&amp;> \"q\"");
     EXPECT_EQ(EscapeHtmlText(u"a<b"_s), u"a&lt;b");
     EXPECT_EQ(EscapeHtmlText(u"<\"x\" & 'y'>"_s), u"&lt;&quot;x&quot; &amp; 'y'&gt;");
     EXPECT_EQ(EscapeHtmlText(QString()), QString());
@@ -84,7 +96,11 @@ TEST(HtmlEscapeTest, EscapesMarkupAndLineBreaks) {
 
 TEST(UrlTest, EncodeAndMakeAbsolute) {
     EXPECT_EQ(UrlEncodeUTF8(u"ü a"_s), u"%C3%BC%20a");
-    EXPECT_EQ(UrlEncodeUTF8(u"*#%<>+[]\t/?=&"_s), u"%2A%23%25%3C%3E%2B%5B%5D%09/?=&");
+    EXPECT_EQ(UrlEncodeUTF8(u"*#%<>+[]\t/?=&"_s), u"%2A%23%25%3C%3E%2B%5B%5D%09%2F%3F%3D%26");
+    // Nothing a word holds can add query parameters or a fragment to the URL it is put into.
+    EXPECT_EQ(UrlEncodeUTF8(u"a&b=c?d/e#f"_s), u"a%26b%3Dc%3Fd%2Fe%23f");
+    EXPECT_EQ(UrlEncodeUTF8(u"AZaz09-._~"_s), u"AZaz09-._~");
+    EXPECT_EQ(UrlEncodeUTF8(u"it's (1:2),!;@$"_s), u"it%27s%20%281%3A2%29%2C%21%3B%40%24");
     EXPECT_EQ(UrlEncodeUTF8(QString::fromUtf8("\xF0\x9F\x98\x80")), u"%F0%9F%98%80");
     EXPECT_EQ(MakeAbsoluteUrl(u"page.html"_s, u"http://example.org/dir/"_s),
               u"http://example.org/dir/page.html");
@@ -180,7 +196,6 @@ TEST(HtmlCharsetTest, DetectsAndRewritesTheMetaDeclaration) {
 TEST(HtmlCharsetTest, DocumentsWithoutADeclarationKeepTheirText) {
     const QString pages[] = {
         u"<html><body>charset=utf-8</body></html>"_s,
-        u"<meta charset=\"utf-8\">"_s, // the short form is not read
         u"<meta http-equiv = \"Content-Type\" content=\"text/html; charset=utf-8\">"_s,
         u"<meta http-equiv=\"refresh\" content=\"5\"><p>charset=utf-8</p>"_s,
         QString(),
@@ -192,6 +207,52 @@ TEST(HtmlCharsetTest, DocumentsWithoutADeclarationKeepTheirText) {
         EXPECT_EQ(copy, page);
         EXPECT_FALSE(FindEncodingDeclaration(DocumentKindHtml, page));
     }
+}
+
+TEST(HtmlCharsetTest, ShortFormAndContentWithoutABlank) {
+    struct Case {
+        const char16_t* page;
+        int id;
+        const char16_t* span;
+    };
+    const Case cases[] = {
+        {u"<head><meta charset=\"utf-8\"></head>", EncodingUTF8, u"charset=\"utf-8\""},
+        {u"<META CHARSET=koi8-r>", EncodingKOI8R, u"CHARSET=koi8-r"},
+        {u"<meta http-equiv=\"Content-Type\" content=\"text/html;charset=iso-8859-2\">", 6,
+         u"charset=iso-8859-2"},
+        {u"<meta http-equiv=Content-Type content='text/html;charset=utf-8;x=1'>", EncodingUTF8,
+         u"charset=utf-8"},
+        {u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=\'utf-8\'\">", EncodingUTF8,
+         u"charset='utf-8'"},
+        // A short form after a content-type element without a charset is not read.
+        {u"<meta http-equiv=\"Content-Type\" content=\"text/html\"><meta charset=utf-8>", 4, nullptr},
+        {u"<meta name=x><meta charset=utf-8>", EncodingUTF8, u"charset=utf-8"},
+    };
+    for (const Case& c : cases) {
+        const QString page = QString::fromUtf16(c.page);
+        SCOPED_TRACE(page.toStdString());
+        EXPECT_EQ(DetectHtmlCharset(page, 4), c.id);
+        int position = 0;
+        int length = 0;
+        ASSERT_EQ(FindMetaCharset(page, position, length), c.span != nullptr);
+        if (c.span) {
+            EXPECT_EQ(page.mid(position - 1, length), QString::fromUtf16(c.span));
+            QString rewritten = page;
+            SetHtmlCharset(rewritten, EncodingKOI8R);
+            EXPECT_EQ(DetectHtmlCharset(rewritten, 4), EncodingKOI8R) << rewritten.toStdString();
+        }
+    }
+}
+
+TEST(HtmlCharsetTest, UnclosedTagsEndAtTheNextTag) {
+    // A meta tag that never closes is searched only up to the next tag, so the declaration after it
+    // is found and nothing beyond a tag is read as its attribute.
+    QString page;
+    for (int i = 0; i < 2000; ++i)
+        page += u"<meta http-equiv=\"x "_s;
+    page += u"<meta http-equiv=content-type content=\"text/html; charset=utf-8\">"_s;
+    EXPECT_EQ(DetectHtmlCharset(page, 4), EncodingUTF8);
+    EXPECT_EQ(DetectHtmlCharset(u"<meta <p charset=utf-8>"_s, 4), 4);
 }
 
 TEST(HtmlCharsetTest, UnknownCharsetNameGivesZero) {

@@ -133,6 +133,16 @@ TEST(HtmlTextRobustness, RandomMarkup) {
     }
 }
 
+TEST(HtmlTextRobustness, EscapedTextDecodesBackInOnePass) {
+    // Whatever a text holds - references, ampersands, markup - escaping it and decoding the result
+    // gives it back: decoding never reads what it produced itself.
+    RandomInput random(0x4a13u);
+    for (int i = 0; i < 3000; ++i) {
+        const QString text = random.textFrom(u"&;#x0123456789abAZltgmpquo<>\"' \u00e9\u20ac", 40);
+        ASSERT_EQ(DecodeHtmlEntities(EscapeHtmlText(text)), text) << text.toStdString();
+    }
+}
+
 TEST(HtmlTextRobustness, SingleReferencesRaiseOnlyConversionError) {
     RandomInput random(0x4a12u);
     for (int i = 0; i < 3000; ++i) {

@@ -1,4 +1,5 @@
 #include "foundation/io/byte_scrambler.h"
+#include "foundation/product/product_record.h"
 
 #include <gtest/gtest.h>
 
@@ -119,4 +120,56 @@ TEST(TKod, TheScrambledFormIsFixed) {
     EXPECT_EQ(GlobalKod.EncodeString(text, 2, 3, false).toHex(), "2df6fa8fee6c8fbfac4cee5f");
     EXPECT_EQ(GlobalKod.EncodeString(text, 19, 1, false).toHex(), "a195520218d7afb680671167f49320b2");
     EXPECT_EQ(GlobalKod.EncodeString(text, 19, 5, false).toHex(), "f65d98e6572ea386cb5646af3e776fb2");
+}
+
+TEST(TKod, EachMethodTreatsLineBreaksAsItsHeaderSays) {
+    QByteArray every;
+    for (int b = 0; b < 256; ++b)
+        every.append(char(b));
+    const QByteArray withBreaks = QByteArray("one\r\ntwo\nthree\r") + every;
+    enum class Method { Rotation, XorPlain, XorStrong };
+    struct Case {
+        int id;
+        int variant;
+        bool strong;
+        Method method;
+    };
+    const Case cases[] = {
+        {1, 1, false, Method::Rotation},
+        {2, 4, true, Method::Rotation},
+        {3, 6, false, Method::Rotation},
+        {4, 1, false, Method::XorPlain},
+        {11, 5, false, Method::XorPlain},
+        {ThisProductId, 3, false, Method::XorPlain},
+        {33, 6, false, Method::XorPlain},
+        {4, 2, true, Method::XorStrong},
+        {ThisProductId, 5, false, Method::XorStrong},
+        {33, 1, true, Method::XorStrong},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + "/" + std::to_string(c.variant) + "/" + std::to_string(c.strong));
+        const QByteArray out = GlobalKod.ScrambleBytes(withBreaks, c.id, c.variant, c.strong);
+        EXPECT_EQ(GlobalKod.UnscrambleBytes(out, c.id, c.variant, c.strong), withBreaks);
+        if (c.method == Method::Rotation) {
+            // Bytes below 0x20 stay where they were, line breaks among them; no other byte becomes one.
+            ASSERT_EQ(out.size(), withBreaks.size());
+            for (qsizetype i = 0; i < out.size(); ++i) {
+                const auto in = quint8(withBreaks[i]);
+                if (in < 0x20)
+                    ASSERT_EQ(quint8(out[i]), in) << i;
+                else
+                    ASSERT_GE(quint8(out[i]), 0x20) << i;
+            }
+            continue;
+        }
+        EXPECT_FALSE(out.contains('\r'));
+        EXPECT_FALSE(out.contains('\n'));
+        EXPECT_FALSE(out.contains('\0'));
+        if (c.method == Method::XorStrong) {
+            EXPECT_FALSE(out.contains('"'));
+            EXPECT_FALSE(out.contains('\\'));
+        }
+    }
+    // This build's product writes its stored lines with a method that escapes line breaks.
+    EXPECT_FALSE(GlobalKod.EncodeString(QStringLiteral("a\r\nb"), ThisProductId, 3, false).contains('\n'));
 }

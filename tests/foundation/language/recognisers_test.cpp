@@ -106,7 +106,11 @@ TEST(ParseNumberText, NumberWords) {
         {u"sechzehn", 2, 16},
         {u"sechszehn", 2, 16},
         {u"zwei Million", 2, 2000000},
-        {u"Billion", 2, 1000000000},
+        {u"Milliarde", 2, 1000000000},
+        {u"Billion", 2, 1000000000000},
+        {u"Trillion", 2, 1000000000000000000},
+        {u"zwei Milliarde", 2, 2000000000},
+        {u"billion", 1, 1000000000}, // English keeps the short scale
         {u"dwieście pięć", 0, 205},
         {u"tysiąc dwieście", 0, 1200},
         {u"sto dwa", 0, 102},

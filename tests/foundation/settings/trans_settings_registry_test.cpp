@@ -132,6 +132,37 @@ TEST_F(SettingsTest, EveryDictionaryProgramOptionSurvivesSaveAndLoad) {
     EXPECT_TRUE(store->keyExists(RegistryRoot::CurrentUser, DictKey));
 }
 
+// A memory store that counts how often it is flushed.
+class CountingStore : public MemoryRegistryStore {
+public:
+    bool flush() override {
+        ++flushes;
+        return true;
+    }
+    int flushes = 0;
+};
+
+TEST_F(SettingsTest, OneSaveIsOneFlush) {
+    for (int mode : {1, 5}) {
+        auto counting = std::make_shared<CountingStore>();
+        setRegistryStore(counting);
+        auto settings = started({}, mode);
+        settings->LoadForProgram(true);
+        settings->AddRecentFile("a.rtf");
+        settings->DictHistory = QStringList{"house"};
+        counting->flushes = 0;
+        if (mode == 5)
+            settings->SaveAllForDictionary();
+        else
+            settings->SaveAll();
+        EXPECT_EQ(counting->flushes, 1) << mode;
+        // And what was saved is there.
+        auto again = started({}, mode);
+        again->LoadForProgram(true);
+        EXPECT_EQ(again->DictHistory, QStringList{"house"}) << mode;
+    }
+}
+
 TEST_F(SettingsTest, SwitchesAndFlagsThatAreOffByDefaultSurviveToo) {
     auto first = started();
     first->LoadForProgram(true);

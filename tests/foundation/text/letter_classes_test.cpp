@@ -161,13 +161,33 @@ TEST(CaseMapping, WholeTextsKeepTheirLength) {
     EXPECT_EQ(UpperText(u"a\U0001D400ß"_s), u"A\U0001D400ß");
 }
 
-TEST(CaseMapping, UsesTheCurrentLocale) {
+TEST(CaseMapping, IgnoresTheLocaleAndFollowsTheTextsLanguage) {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     const QString upper = UpperText(u"i"_s);
+    const QString lower = LowerText(u"I"_s);
     QLocale::setDefault(saved);
-    EXPECT_EQ(upper, u"İ");
-    EXPECT_EQ(UpperText(u"i"_s), u"I");
+    EXPECT_EQ(upper, u"I");
+    EXPECT_EQ(lower, u"i");
+
+    struct Case {
+        const char16_t* text;
+        int language;
+        const char16_t* upper;
+        const char16_t* lower;
+    };
+    const Case cases[] = {
+        {u"this", LanguageEnglish, u"THIS", u"this"},
+        {u"Istanbul ılık", LanguageTurkish, u"ISTANBUL ILIK", u"ıstanbul ılık"},
+        {u"izmir İZMİR", LanguageTurkish, u"İZMİR İZMİR", u"izmir izmir"},
+        {u"izmir İZMİR", LanguageGerman, u"IZMIR İZMİR", u"izmir İzmİr"},
+        {u"straße", LanguageTurkish, u"STRAßE", u"straße"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
+        EXPECT_EQ(UpperText(QString::fromUtf16(c.text), c.language), QString::fromUtf16(c.upper));
+        EXPECT_EQ(LowerText(QString::fromUtf16(c.text), c.language), QString::fromUtf16(c.lower));
+    }
 }
 
 } // namespace

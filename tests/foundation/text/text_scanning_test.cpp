@@ -246,6 +246,18 @@ TEST(WildcardTest, Cases) {
     }
 }
 
+TEST(WildcardTest, DeliberateDifferencesFromAPlainReading) {
+    // Trailing run wildcards match nothing once the text is used up, however many there are.
+    EXPECT_TRUE(WildcardMatch(u"ab", u"ab**", true, u'?', u'*'));
+    EXPECT_TRUE(WildcardMatch(u"ab", u"a*b***", true, u'?', u'*'));
+    EXPECT_FALSE(WildcardMatch(u"ab", u"ab**?", true, u'?', u'*'));
+    // A star in the mask is a run also where the text has a star of its own.
+    EXPECT_TRUE(WildcardMatch(u"a*bc", u"a*c", true, u'?', u'*'));
+    EXPECT_TRUE(WildcardMatch(u"x*", u"x*", true, u'?', u'*'));
+    EXPECT_TRUE(WildcardMatch(u"x*y", u"*?y", true, u'?', u'*'));
+    EXPECT_FALSE(WildcardMatch(u"a*bc", u"a*d", true, u'?', u'*'));
+}
+
 TEST(WildcardTest, ManyRunWildcardsStayLinear) {
     // An exponential matcher tries every way of spreading the text over the stars before it fails.
     const QString text(5000, u'a');
