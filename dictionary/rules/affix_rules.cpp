@@ -247,9 +247,14 @@ int AffixRuleCount(int language, int partner, int kind) {
     return table ? int(table->size()) : 0;
 }
 
-TSimulatedData GetAffixRule(int language, int partner, int kind, int i) {
+const TSimulatedData& EmptyAffixRule() {
+    static const TSimulatedData empty;
+    return empty;
+}
+
+const TSimulatedData& GetAffixRule(int language, int partner, int kind, int i) {
     const QList<TSimulatedData>* table = ruleTable(language, partner, kind);
-    if (!table || i < 1 || i > table->size()) return TSimulatedData();
+    if (!table || i < 1 || i > table->size()) return EmptyAffixRule();
     return table->at(i - 1);
 }
 
