@@ -45,7 +45,9 @@ constexpr char16_t kNoEndingAdjectives[] =
     u"<real><right><wrong><fun><just><prime><main><chief><mere><sole><own><male><dead><whole><top><same>"
     u"<next><last><first><live><such><mock><pet><bound><worth><due><ill><like><apt><null><void><sheer>"
     u"<key><spare><sham><gold><brass><stock><bust><prone><loath><through><each><both>"
-    u"<few><much><more><most><less><least><pro><non><ex><done><gone><worn><sworn><torn><born>";
+    u"<much><more><most><less><least><pro><non><ex><done><gone><worn><sworn><torn><born>"
+    u"<net><nil><mid><twin><lost><bent><sold><spent><built><burnt><shut><set><cut><hurt><known><shown>"
+    u"<grown><blown><flown><drawn><sewn><sown><lit><gilt><cast><spilt><split>";
 
 // Two-syllable adjectives in -ly compared with -ier/-iest; the others ("daily", "only", "weekly") are not
 // compared by ending.
