@@ -1,11 +1,11 @@
 // Speed of the German word-form generator, which runs for every word of every German target sentence.
 
 #include "morphology/german_word_forms.h"
-#include "morphology/german_verb.h"
-#include "morphology/german_adjective.h"
-#include "morphology/german_noun.h"
 #include "dictionary/rules/affix_rules.h"
 #include "foundation/language/language_table.h"
+#include "morphology/german_adjective.h"
+#include "morphology/german_noun.h"
+#include "morphology/german_verb.h"
 
 #include <benchmark/benchmark.h>
 
@@ -64,7 +64,6 @@ void BM_GermanPassive(benchmark::State& state) {
         benchmark::DoNotOptimize(wf::BuildGermanVerbForm(lemma, code, 6, 2, 3, 1, 1, 1, 0, 0, 0, false));
 }
 BENCHMARK(BM_GermanPassive);
-
 
 // Declension of an adjective: every call builds the form from the lemma and its code.
 void BM_GermanAdjectiveDeclension(benchmark::State& state) {

@@ -101,8 +101,9 @@ QString withEnding(const QString& word, int degree) {
     const QChar last = word.back();
     if (last == u'e') return word + ending.mid(1);
     if (last == u'y' && !isVowelLetter(word.at(n - 2))) return word.chopped(1) + u'i' + ending;
-    if (n >= 2 && !isVowelLetter(last) && !QStringView(u"wxy").contains(last) && isVowelLetter(word.at(n - 2)) &&
-        (n == 2 || !isVowelLetter(word.at(n - 3))) && syllableCount(word) == 1)
+    if (n >= 2 && !isVowelLetter(last) && !QStringView(u"wxy").contains(last) &&
+        isVowelLetter(word.at(n - 2)) && (n == 2 || !isVowelLetter(word.at(n - 3))) &&
+        syllableCount(word) == 1)
         return word + last + ending;
     return word + ending;
 }

@@ -144,15 +144,11 @@ int ParseGermanAdjective(const QString& lemma, const QString& code, TOdmianaPrzy
             if (comparison == u'1')
                 sup = applyOrEmpty(word, u"gut=beste"_s);
             else if (comparison == u'3')
-                sup = applyOrEmpty(word,
-                                   u"ß=sseste,d=deste,t=teste,s=seste,ß=ßeste,frisch=frischeste,isch=ischste,sch=scheste,x=xeste,"
-                                   u"z=zeste,"
-                                   u"st=steste,=ste"_s);
+                sup = applyOrEmpty(word, u"ß=sseste,d=deste,t=teste,s=seste,ß=ßeste,frisch=frischeste,"
+                                         u"isch=ischste,sch=scheste,x=xeste,z=zeste,st=steste,=ste"_s);
             else
-                sup = applyOrEmpty(word,
-                                   u"hoch=hohste,d=deste,t=teste,s=seste,ß=ßeste,frisch=frischeste,isch=ischste,sch=scheste,"
-                                   u"x=xeste,z=zeste,"
-                                   u"st=steste,=ste"_s);
+                sup = applyOrEmpty(word, u"hoch=hohste,d=deste,t=teste,s=seste,ß=ßeste,frisch=frischeste,"
+                                         u"isch=ischste,sch=scheste,x=xeste,z=zeste,st=steste,=ste"_s);
         }
         f[AdjSuperlative] = withUmlaut(word, comparison, sup);
         fillStemRows(f, AdjSupStem, degreeStem(f[AdjSuperlative].Main),

@@ -12,9 +12,11 @@ namespace wf {
 
 // `Parsed` holds the parse of one lemma and code; `parse` fills it. The reference returned stays valid
 // until the calling thread has asked for `Kept` other words; the entries belong to that thread alone.
-template <typename Parsed, std::size_t Kept = 4> class TRecentParses {
+template <typename Parsed, std::size_t Kept = 4>
+class TRecentParses {
 public:
-    template <typename Parse> const Parsed& get(const QString& lemma, const QString& code, Parse parse) {
+    template <typename Parse>
+    const Parsed& get(const QString& lemma, const QString& code, Parse parse) {
         for (const Entry& entry : Entries) {
             if (entry.Used && entry.Lemma == lemma && entry.Code == code) return entry.Value;
         }

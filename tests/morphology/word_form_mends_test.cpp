@@ -30,7 +30,8 @@ QString germanVerb(const char* lemma, const char* code, int formKind, int person
 }
 
 // An attributive adjective: case, number, gender, article kind, degree.
-QString germanAdjective(const char* lemma, const char* code, int grammaticalCase, int articleKind, int degree) {
+QString germanAdjective(const char* lemma, const char* code, int grammaticalCase, int articleKind,
+                        int degree) {
     return DeclineGermanAdjective(QString::fromUtf8(lemma), QString::fromUtf8(code), grammaticalCase, 1, 1,
                                   articleKind, degree, false, false);
 }
@@ -77,12 +78,14 @@ TEST(WordFormMends, EachWrongFormBecomesTheRightOne) {
         // German comparison.
         {"viel, comparative", "viler", "mehr", [] { return germanPredicative("viel", "70", 1); }},
         {"viel, superlative", "am vielsten", "am meisten", [] { return germanPredicative("viel", "70", 2); }},
-        {"viel, attributive comparative", "vieler", "mehr", [] { return germanAdjective("viel", "70", 1, 0, 1); }},
+        {"viel, attributive comparative", "vieler", "mehr",
+         [] { return germanAdjective("viel", "70", 1, 0, 1); }},
         {"praktisch, superlative", "am praktischesten", "am praktischsten",
          [] { return germanPredicative("praktisch", "70", 2); }},
         {"typisch, dative superlative", "typischesten", "typischsten",
          [] { return germanAdjective("typisch", "70", 3, 1, 2); }},
-        {"frisch keeps its e", "frischste", "frischeste", [] { return germanAdjective("frisch", "70", 1, 1, 2); }},
+        {"frisch keeps its e", "frischste", "frischeste",
+         [] { return germanAdjective("frisch", "70", 1, 1, 2); }},
         // German pronouns and numerals.
         {"andere, nominative masculine", "andere", "anderer", [] { return germanEntry("andere *60", 1, 1); }},
         {"andere, nominative neuter", "andere", "anderes", [] { return germanEntry("andere *60", 3, 1); }},
@@ -109,7 +112,8 @@ TEST(WordFormMends, EachWrongFormBecomesTheRightOne) {
         {"radio, plurals", "radios|radioes", "radios", [] { return englishPlurals("radio"); }},
         {"piano, plurals", "pianos|pianoes", "pianos", [] { return englishPlurals("piano"); }},
         {"video, plurals", "videos|videoes", "videos", [] { return englishPlurals("video"); }},
-        {"must, conditional", "would must go", "would have to go", [] { return englishVerb("must go", 4, 3); }},
+        {"must, conditional", "would must go", "would have to go",
+         [] { return englishVerb("must go", 4, 3); }},
         {"passive present perfect", "was written", "has been written",
          [] { return englishVerb("write", 9, 3, true); }},
         {"passive present perfect, plural", "were written", "have been written",

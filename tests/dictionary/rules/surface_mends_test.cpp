@@ -13,7 +13,8 @@ namespace {
 
 // The Polish preposition before the next word, in its vocalic form where it takes one.
 QString polishPreposition(QStringView preposition, QStringView next) {
-    return PolishVocalicPreposition(preposition, next) ? preposition.toString() + u'e' : preposition.toString();
+    return PolishVocalicPreposition(preposition, next) ? preposition.toString() + u'e'
+                                                       : preposition.toString();
 }
 
 TEST(SurfaceMends, EachWrongFormBecomesTheRightOne) {
@@ -54,8 +55,10 @@ TEST(SurfaceMends, MicroPrefixRefusesCapitalisedWords) {
     // The rule is the shared row itself, not a copy.
     EXPECT_EQ(micro, &GetAffixRule(LanguageEnglish, LanguageGerman, AffixKindPrefix, 49));
     TDictFindOptions request;
-    EXPECT_FALSE(PrefixRuleApplies(LanguageEnglish, LanguageGerman, u"Microsoft"_qs, request, *micro, u"soft"_qs));
-    EXPECT_TRUE(PrefixRuleApplies(LanguageEnglish, LanguageGerman, u"microwave"_qs, request, *micro, u"wave"_qs));
+    EXPECT_FALSE(
+        PrefixRuleApplies(LanguageEnglish, LanguageGerman, u"Microsoft"_qs, request, *micro, u"soft"_qs));
+    EXPECT_TRUE(
+        PrefixRuleApplies(LanguageEnglish, LanguageGerman, u"microwave"_qs, request, *micro, u"wave"_qs));
 }
 
 } // namespace
