@@ -1,6 +1,10 @@
 // Speed of the German word-form generator, which runs for every word of every German target sentence.
 
 #include "morphology/german_word_forms.h"
+#include "dictionary/rules/affix_rules.h"
+#include "foundation/language/language_table.h"
+#include "morphology/german_adjective.h"
+#include "morphology/german_noun.h"
 #include "morphology/german_verb.h"
 
 #include <benchmark/benchmark.h>
@@ -60,5 +64,36 @@ void BM_GermanPassive(benchmark::State& state) {
         benchmark::DoNotOptimize(wf::BuildGermanVerbForm(lemma, code, 6, 2, 3, 1, 1, 1, 0, 0, 0, false));
 }
 BENCHMARK(BM_GermanPassive);
+
+// Declension of an adjective: every call builds the form from the lemma and its code.
+void BM_GermanAdjectiveDeclension(benchmark::State& state) {
+    const QString lemma = QStringLiteral("schnell");
+    const QString code = QStringLiteral("7");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wf::DeclineGermanAdjective(lemma, code, 3, 1, 1, 1, 1, false, false));
+}
+BENCHMARK(BM_GermanAdjectiveDeclension);
+
+void BM_GermanNounDeclension(benchmark::State& state) {
+    const QString lemma = QStringLiteral("Mann");
+    const QString code = QStringLiteral("121");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(wf::DeclineGermanNoun(lemma, code, 3, 2, 1, 1, false));
+}
+BENCHMARK(BM_GermanNounDeclension);
+
+// Reads every German suffix rule once, as the affix analysis does for a word no rule matches.
+void BM_AffixRuleLookup(benchmark::State& state) {
+    const int count = wf::AffixRuleCount(wf::LanguageGerman, wf::LanguageEnglish, wf::AffixKindSuffix);
+    for (auto _ : state) {
+        qsizetype total = 0;
+        for (int i = 1; i <= count; ++i)
+            total += wf::GetAffixRule(wf::LanguageGerman, wf::LanguageEnglish, wf::AffixKindSuffix, i)
+                         .EndingRules.size();
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_AffixRuleLookup);
 
 } // namespace

@@ -17,7 +17,7 @@ constexpr char16_t kComparatives[] =
     u"early=earlier,soon=sooner,rare=rarer,weak=weaker,sweet=sweeter,steep=steeper,dry=drier,mad=madder,"
     u"grey=greyer,bold=bolder,fresh=fresher,cheap=cheaper,stout=stouter,fat=fatter,narrow=narrower,"
     u"merry=merrier,slow=slower,clear=clearer,wealthy=wealthier,green=greener,cold=colder,low=lower,"
-    u"well=better,red=redder,sad=sadder";
+    u"well=better,red=redder,sad=sadder,wet=wetter";
 
 constexpr char16_t kSuperlatives[] =
     u"worse=worst,better=best,white=whitest,poor=poorest,pale=palest,ugly=ugliest,quick=quickest,"
@@ -39,6 +39,90 @@ constexpr char16_t kShortAdjectives[] =
     u"<neat><bloody><rocky><weird><crazy><tough><noisy><tight><lazy><sunny><large><late><fine><close><safe>"
     u"<wide><pure><brave><loose><subtle><lone>";
 
+// One-syllable adjectives that are not compared with endings: they describe no degree ("main", "dead")
+// or take "more"/"most" ("real", "right").
+constexpr char16_t kNoEndingAdjectives[] =
+    u"<real><right><wrong><fun><just><prime><main><chief><mere><sole><own><male><dead><whole><top><same>"
+    u"<next><last><first><live><such><mock><pet><bound><worth><due><ill><like><apt><null><void><sheer>"
+    u"<key><spare><sham><gold><brass><stock><bust><prone><loath><through><each><both>"
+    u"<much><more><most><less><least><pro><non><ex><done><gone><worn><sworn><torn><born>"
+    u"<net><nil><mid><twin><lost><bent><sold><spent><built><burnt><shut><set><cut><hurt><known><shown>"
+    u"<grown><blown><flown><drawn><sewn><sown><lit><gilt><cast><spilt><split>";
+
+// Two-syllable adjectives in -ly compared with -ier/-iest; the others ("daily", "only", "weekly") are not
+// compared by ending.
+constexpr char16_t kLyAdjectivesWithEndings[] =
+    u"<friendly><lovely><lonely><lively><likely><costly><deadly><curly><hilly><jolly><chilly><smelly>"
+    u"<woolly><sickly><surly><burly><homely><comely><lowly><kindly><cuddly><bubbly><crinkly><prickly>"
+    u"<wobbly><wriggly><wrinkly><bristly><gristly><grisly><ghastly><portly><stately><seemly><unruly>"
+    u"<holy><ugly><silly><early><oily><wily><bully>";
+
+bool isVowelLetter(QChar c) {
+    return QStringView(u"aeiou").contains(c);
+}
+
+// Vowel groups of a lower-case word, a final silent "e" not counted ("large" 1, "simple" 2, "free" 1).
+int syllableCount(QStringView word) {
+    int count = 0;
+    bool inVowels = false;
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const QChar c = word.at(i);
+        const bool vowel = isVowelLetter(c) || (c == u'y' && i > 0);
+        if (vowel && !inVowels) ++count;
+        inVowels = vowel;
+    }
+    const qsizetype n = word.size();
+    if (count > 1 && n >= 2 && word.at(n - 1) == u'e' && !isVowelLetter(word.at(n - 2)) &&
+        !(word.at(n - 2) == u'l' && n >= 3 && !isVowelLetter(word.at(n - 3))))
+        --count;
+    return count;
+}
+
+bool isPlainLowerWord(QStringView word) {
+    if (word.size() < 2) return false;
+    for (QChar c : word)
+        if (c < u'a' || c > u'z') return false;
+    return true;
+}
+
+// A word whose only vowel is its final "y" ("dry", "shy", "sly"): the y stays before endings.
+bool isOneSyllableY(QStringView word) {
+    if (word.size() < 2 || word.back() != u'y') return false;
+    for (QChar c : word.first(word.size() - 1))
+        if (isVowelLetter(c) || c == u'y') return false;
+    return true;
+}
+
+// The -er/-est form of an adjective compared by ending: a final "e" takes r/st ("free", "freer"), a
+// consonant + "y" becomes "i", one vowel letter before one final consonant doubles it ("wet", "wetter").
+QString withEnding(const QString& word, int degree) {
+    const QString ending = degree == 1 ? QStringLiteral("er") : QStringLiteral("est");
+    const qsizetype n = word.size();
+    const QChar last = word.back();
+    if (last == u'e') return word + ending.mid(1);
+    if (last == u'y' && !isVowelLetter(word.at(n - 2))) return word.chopped(1) + u'i' + ending;
+    if (n >= 2 && !isVowelLetter(last) && !QStringView(u"wxy").contains(last) &&
+        isVowelLetter(word.at(n - 2)) && (n == 2 || !isVowelLetter(word.at(n - 3))) &&
+        syllableCount(word) == 1)
+        return word + last + ending;
+    return word + ending;
+}
+
+// Whether a word not in the built-in lists is compared by ending: adjectives of one syllable, and those
+// of two ending in a consonant + "y" ("dirty").
+bool comparedByEnding(const QString& word) {
+    if (!isPlainLowerWord(word) || IsWordInTagList(word, kNoEndingAdjectives, false, false)) return false;
+    if (word.endsWith(u"ed") || word.endsWith(u"ing")) return false;
+    const int syllables = syllableCount(word);
+    if (syllables == 1) return true;
+    if (syllables != 2 || word.back() != u'y' || isVowelLetter(word.at(word.size() - 2))) return false;
+    return !word.endsWith(u"ly") || IsWordInTagList(word, kLyAdjectivesWithEndings, false, false);
+}
+
+// Adverbs that are not the adjective + "ly".
+constexpr char16_t kIrregularAdverbs[] =
+    u"good=well,fast=fast,early=early,hard=hard,true=truly,due=duly,whole=wholly,public=publicly";
+
 } // namespace
 
 QString GetEnglishComparison(const QString& Word, int Degree) {
@@ -49,12 +133,14 @@ QString GetEnglishComparison(const QString& Word, int Degree) {
         ApplySuffixRules(Word, Degree == 1 ? u"y=ier,e=er,=er" : u"y=iest,e=est,=est", result, false);
         return result;
     }
+    if (comparedByEnding(Word)) return withEnding(Word, Degree);
     return (Degree == 1 ? QStringLiteral("more ") : QStringLiteral("most ")) + Word;
 }
 
 QString DeriveEnglishNessNoun(const QString& Word) {
     if (Word.isEmpty()) return Word;
     if (Word.contains(QLatin1Char(' '))) return QStringLiteral("being ") + Word;
+    if (isOneSyllableY(Word)) return Word + QLatin1String("ness");
     QString result = Word;
     ApplySuffixRules(Word, u"y=iness,=ness", result, false);
     return result;
@@ -66,7 +152,15 @@ QString DeriveEnglishAdverb(const QString& Word) {
         Word == QLatin1String("better") || Word == QLatin1String("little"))
         return Word;
     QString result = Word;
-    ApplySuffixRules(Word, u"ical=ically,ic=ically,y=ily,ble=bly,=ly", result, false);
+    if (LookupPairValue(Word, kIrregularAdverbs, result, true)) return result;
+    // "shy" -> "shyly"; "full" -> "fully"; "simple", "gentle" -> "simply", "gently" (a vowel before the
+    // "le" keeps it: "sole", "solely").
+    if (isOneSyllableY(Word)) return Word + QLatin1String("ly");
+    if (Word.endsWith(QLatin1String("ll"))) return Word + QLatin1Char('y');
+    const qsizetype n = Word.size();
+    if (n >= 3 && Word.endsWith(QLatin1String("le")) && !isVowelLetter(Word.at(n - 3)))
+        return Word.chopped(1) + QLatin1Char('y');
+    ApplySuffixRules(Word, u"ical=ically,ic=ically,ey=eyly,oy=oyly,y=ily,ble=bly,=ly", result, false);
     return result;
 }
 

@@ -22,6 +22,12 @@ const QString& headPrepositions() {
     return list;
 }
 
+// Nouns in -o with -s as their plural and -oes as a second spelling.
+constexpr char16_t kSecondPluralOes[] =
+    u"<mosquito><volcano><tornado><cargo><zero><motto><buffalo><domino><halo><mango><grotto><memento>"
+    u"<flamingo><innuendo><fresco><ghetto><archipelago><desperado><manifesto><peccadillo><portico><stucco>"
+    u"<banjo><lasso><tuxedo><calico><no><mulatto>";
+
 void headPlurals(const QString& head, QString& plural, QString& plural2) {
     QString irregular;
     if (GetEnglishIrregularPlural(head, irregular, true)) {
@@ -34,8 +40,9 @@ void headPlurals(const QString& head, QString& plural, QString& plural2) {
             u"ay=ays,ey=eys,oy=oys,uy=uys,y=ies,s=ses,x=xes,ch=ches,sh=shes,zz=zzes,tz=tzes,z=zes,=s",
             plural, false);
     }
-    if (head.endsWith(QLatin1Char('o')) && !head.endsWith(QLatin1String("oo"))) {
-        plural2 = head.chopped(1) + QLatin1String("oes");
+    if (head.endsWith(QLatin1Char('o'))) {
+        // Only some nouns in -o also take -oes ("mosquitoes"); "pianoes", "radioes" are no words.
+        if (IsWordInTagList(head, kSecondPluralOes, false, false)) plural2 = head + QLatin1String("es");
     } else {
         ApplySuffixRules(
             head,

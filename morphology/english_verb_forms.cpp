@@ -139,8 +139,9 @@ void ingStems(const QString& verb, QString& stem1, QString& stem2) {
         }
         return;
     }
+    // A final "e" goes before -ing, but not after "e" or "o" ("seeing", "toeing").
     if (verb.endsWith(QLatin1Char('e')) && !verb.endsWith(QLatin1String("ee")) &&
-        !IsWordInTagList(verb, u"<be><dye><singe><eye>", false, false))
+        !verb.endsWith(QLatin1String("oe")) && !IsWordInTagList(verb, u"<be><dye><singe><eye>", false, false))
         ApplySuffixRules(verb, u"ie=y,e=", stem1, true);
 }
 
@@ -205,8 +206,8 @@ EnglishVerbForms BuildEnglishVerbForms(const QString& Phrase, bool Negated, [[ma
             form[EnPresent3Sg] = verb;
         else
             ApplySuffixRules(verb,
-                             u"s=ses,x=xes,ch=ches,sh=shes,oo=oos,o=oes,ay=ays,ey=eys,oy=oys,uy=uys,y=ies,"
-                             u"zz=zzes,tz=tzes,=s",
+                             u"s=ses,x=xes,ch=ches,sh=shes,oo=oos,io=ios,eo=eos,o=oes,ay=ays,ey=eys,oy=oys,"
+                             u"uy=uys,y=ies,zz=zzes,tz=tzes,quiz=quizzes,whiz=whizzes,z=zes,=s",
                              form[EnPresent3Sg], false);
     }
 

@@ -196,16 +196,22 @@ QString passiveForm(const EnglishVerbForms& forms, int code, bool negated, bool 
         break;
     }
     case 2:
-    case 9:
-    case 10:
     case 13:
     case 14:
         aux = (r.firstOrThirdSingular() ? QStringLiteral("was") : QStringLiteral("were")) +
               (negated ? QStringLiteral(" not ") : QStringLiteral(" "));
         break;
-    case 3:
-    case 11:
+    // The perfect codes keep their perfect: "has been written", "had been written".
+    case 9:
+        aux = (r.person == 3 ? QStringLiteral("has") : QStringLiteral("have")) +
+              (negated ? QStringLiteral(" not been ") : QStringLiteral(" been "));
+        break;
+    case 10: aux = negated ? QStringLiteral("had not been ") : QStringLiteral("had been "); break;
+    case 11: aux = negated ? QStringLiteral("will not have been ") : QStringLiteral("will have been "); break;
     case 12:
+        aux = negated ? QStringLiteral("would not have been ") : QStringLiteral("would have been ");
+        break;
+    case 3:
     case 15:
     case 16: aux = negated ? QStringLiteral("will not be ") : QStringLiteral("will be "); break;
     case 4: aux = negated ? QStringLiteral("would not be ") : QStringLiteral("would be "); break;
@@ -403,6 +409,9 @@ QString verbForm(QString text, const Request& r) {
         if (startsWithWord(text, QStringLiteral("can"))) {
             text = replaceFirstWord(text, QStringLiteral("could"));
             code = 1;
+        } else if (startsWithWord(text, QStringLiteral("must"))) {
+            // "must" has no conditional: "would have to".
+            text = replaceFirstWord(text, QStringLiteral("have to"));
         }
     } else if (startsWithWord(text, QStringLiteral("can"))) {
         text = replaceFirstWord(text, QStringLiteral("be able to"));

@@ -1,6 +1,7 @@
 #include "morphology/german_adjective.h"
 
 #include "morphology/german_rule_text.h"
+#include "morphology/recent_parses.h"
 
 namespace wf {
 
@@ -116,7 +117,9 @@ int ParseGermanAdjective(const QString& lemma, const QString& code, TOdmianaPrzy
 
     if (!info.NoComparison) {
         QString comp;
-        if (comparison == u'1')
+        if (lookupPair(word, u"viel=mehr"_s, comp)) {
+            // "mehr" takes no endings.
+        } else if (comparison == u'1')
             comp = applyOrEmpty(word, u"gut=besser"_s);
         else if (comparison == u'3')
             comp =
@@ -126,23 +129,26 @@ int ParseGermanAdjective(const QString& lemma, const QString& code, TOdmianaPrzy
                                 u"hoch=hoher,auer=aurer,euer=eurer,äuer=äurer,eier=eirer,parallel=paralleler,"
                                 u"fidel=fideler,scheel=scheeler,el=ler,e=er,=er"_s);
         f[AdjComparative] = withUmlaut(word, comparison, comp);
-        fillStemRows(f, AdjCompStem, degreeStem(f[AdjComparative].Main),
-                     degreeStem(f[AdjComparative].Variant));
+        if (word == u"viel") {
+            for (int i = 0; i < 5; ++i)
+                f[AdjCompStem + i].Main = comp;
+        } else {
+            fillStemRows(f, AdjCompStem, degreeStem(f[AdjComparative].Main),
+                         degreeStem(f[AdjComparative].Variant));
+        }
 
         // Whole words with a superlative of their own. "groß" is among them: the ending rules would give
         // "größeste" (the -este after ß holds for süß, heiß, weiß, but not for groß).
         QString sup;
-        if (!lookupPair(word, u"hoch=höchste,nahe=nächste,groß=größte"_s, sup)) {
+        if (!lookupPair(word, u"hoch=höchste,nahe=nächste,groß=größte,viel=meiste"_s, sup)) {
             if (comparison == u'1')
                 sup = applyOrEmpty(word, u"gut=beste"_s);
             else if (comparison == u'3')
-                sup = applyOrEmpty(word,
-                                   u"ß=sseste,d=deste,t=teste,s=seste,ß=ßeste,sch=scheste,x=xeste,z=zeste,"
-                                   u"st=steste,=ste"_s);
+                sup = applyOrEmpty(word, u"ß=sseste,d=deste,t=teste,s=seste,ß=ßeste,frisch=frischeste,"
+                                         u"isch=ischste,sch=scheste,x=xeste,z=zeste,st=steste,=ste"_s);
             else
-                sup = applyOrEmpty(word,
-                                   u"hoch=hohste,d=deste,t=teste,s=seste,ß=ßeste,sch=scheste,x=xeste,z=zeste,"
-                                   u"st=steste,=ste"_s);
+                sup = applyOrEmpty(word, u"hoch=hohste,d=deste,t=teste,s=seste,ß=ßeste,frisch=frischeste,"
+                                         u"isch=ischste,sch=scheste,x=xeste,z=zeste,st=steste,=ste"_s);
         }
         f[AdjSuperlative] = withUmlaut(word, comparison, sup);
         fillStemRows(f, AdjSupStem, degreeStem(f[AdjSuperlative].Main),
@@ -160,8 +166,16 @@ int ParseGermanAdjective(const QString& lemma, const QString& code, TOdmianaPrzy
 
 QString DeclineGermanAdjective(const QString& lemma, const QString& code, int grammaticalCase, int number,
                                int gender, int articleKind, int degree, bool predicative, bool predicative2) {
-    TOdmianaPrzymDeuInfo info;
-    if (ParseGermanAdjective(lemma, code, info) != 0) return info.Lemma;
+    struct Parsed {
+        int Result = 0;
+        TOdmianaPrzymDeuInfo Info;
+    };
+    thread_local TRecentParses<Parsed> recent;
+    const Parsed& parsed = recent.get(lemma, code, [](const QString& l, const QString& c, Parsed& p) {
+        p.Result = ParseGermanAdjective(l, c, p.Info);
+    });
+    const TOdmianaPrzymDeuInfo& info = parsed.Info;
+    if (parsed.Result != 0) return info.Lemma;
     const AdjectiveForms& f = info.Forms;
 
     if (gender < 0 || gender > 4) gender = 1;
@@ -170,7 +184,8 @@ QString DeclineGermanAdjective(const QString& lemma, const QString& code, int gr
     if (degree < 0 || degree > 2) degree = 0;
     const int column = gender == 0 || number == 2 ? 4 : gender;
 
-    if (inTagList(f[AdjBase].Main, QStringView(PronominalAdjectiveList)))
+    // "andere" is declined as an adjective ("anderer", "der andere", "ein anderes").
+    if (inTagList(f[AdjBase].Main, QStringView(PronominalAdjectiveList)) && f[AdjBase].Main != u"andere")
         return f[kPronominalTable[k - 1][column - 1]].Main;
 
     if (predicative || predicative2) {

@@ -2,6 +2,7 @@
 
 #include "morphology/german_adjective.h"
 #include "morphology/german_rule_text.h"
+#include "morphology/recent_parses.h"
 
 namespace wf {
 
@@ -369,9 +370,18 @@ QString DeclineGermanNoun(const QString& lemma, const QString& code, int grammat
                                       articleKind, 0, false, false);
     }
 
-    NounForms forms;
-    TOdmianaRzeczDeuInfo info;
-    if (ParseGermanNoun(lemma, c, forms, info) != GermanNounParsed) return info.Lemma;
+    struct Parsed {
+        int Result = 0;
+        NounForms Forms;
+        TOdmianaRzeczDeuInfo Info;
+    };
+    thread_local TRecentParses<Parsed> recent;
+    const Parsed& parsed = recent.get(lemma, c, [](const QString& l, const QString& code, Parsed& p) {
+        p.Result = ParseGermanNoun(l, code, p.Forms, p.Info);
+    });
+    const NounForms& forms = parsed.Forms;
+    const TOdmianaRzeczDeuInfo& info = parsed.Info;
+    if (parsed.Result != GermanNounParsed) return info.Lemma;
 
     if (compoundFirstPart) {
         QString form = forms.Slots[0].Main;

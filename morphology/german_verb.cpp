@@ -166,8 +166,22 @@ void fillRows(ConjugationTable& t, const QString& v, QChar cls, int marker, bool
         else
             out = {prefix + f, f + u' ' + prefix};
         if (!phrase.isEmpty() && row != VerbInfZwrot) {
-            out.JoinedOrder = out.JoinedOrder + u' ' + phrase;
-            out.SplitOrder = phrase + u' ' + out.SplitOrder;
+            // The phrase stands before the non-finite forms ("Rad gefahren", "in Verlegenheit zu bringen",
+            // "würde Rad fahren") and after the finite verb, before a split-off prefix ("fährt Rad",
+            // "fängt mit der Arbeit an").
+            if (row >= VerbKond13 && row <= VerbKond5) {
+                const qsizetype blank = out.JoinedOrder.indexOf(u' ');
+                out.JoinedOrder.insert(blank + 1, phrase + u' ');
+            } else {
+                out.JoinedOrder = phrase + u' ' + out.JoinedOrder;
+            }
+            const qsizetype blank = out.SplitOrder.indexOf(u' ');
+            if (row >= VerbKond13 && row <= VerbInfPor)
+                out.SplitOrder = out.JoinedOrder;
+            else if (blank < 0)
+                out.SplitOrder += u' ' + phrase;
+            else
+                out.SplitOrder.insert(blank, u' ' + phrase);
         }
     }
 }
@@ -360,7 +374,8 @@ TDeuCzasRozbior SelectGermanVerbForm(const QString& lemma, const QString& code, 
 
     if ((voice == 2 || voice == 3) && f.MainForm == u"geworden") f.MainForm = QStringLiteral("worden");
     if (split) {
-        const qsizetype blank = f.MainForm.lastIndexOf(u' ');
+        // The finite verb is the first word; a split-off prefix and the words of a phrase trail.
+        const qsizetype blank = f.MainForm.indexOf(u' ');
         if (blank >= 0) {
             f.TrailingPart = f.MainForm.mid(blank + 1);
             f.MainForm.truncate(blank);

@@ -91,7 +91,7 @@ constexpr const char16_t* kReflexiveAccusative[6] = {u"mich", u"dich", u"sich", 
 constexpr const char16_t* kReflexiveDative[6] = {u"mir", u"dir", u"sich", u"uns", u"euch", u"sich"};
 
 // Numerals by case.
-constexpr const char16_t* kNumeralEin[4] = {u"ein", u"eine", u"ein", u"ein"};
+constexpr const char16_t* kNumeralEin[4] = {u"ein", u"eines", u"ein", u"ein"};
 constexpr const char16_t* kNumeralZwei[4] = {u"zwei", u"zweier", u"zwei", u"zwei"};
 constexpr const char16_t* kNumeralDrei[4] = {u"drei", u"dreier", u"drei", u"drei"};
 

@@ -211,10 +211,10 @@ int TAffixAnalysis::RuleCount(int kind) const {
     return AffixRuleCount(Language, Partner, kind);
 }
 
-TSimulatedData TAffixAnalysis::Rule(int kind, int i) const {
+const TSimulatedData& TAffixAnalysis::Rule(int kind, int i) const {
     if (kind >= 0 && kind < 4 && RulesOverride[size_t(kind)]) {
         const QList<TSimulatedData>& rules = *RulesOverride[size_t(kind)];
-        return i >= 1 && i <= rules.size() ? rules.at(i - 1) : TSimulatedData();
+        return i >= 1 && i <= rules.size() ? rules.at(i - 1) : EmptyAffixRule();
     }
     return GetAffixRule(Language, Partner, kind, i);
 }
@@ -269,7 +269,7 @@ bool TAffixAnalysis::TrySuffixRules(int kind, TDictFindOptions& request) {
     const int pattern = GetCasePattern(word);
     const int count = RuleCount(kind);
     for (int i = 1; i <= count; ++i) {
-        const TSimulatedData rule = Rule(kind, i);
+        const TSimulatedData& rule = Rule(kind, i);
         QString stem = cutSuffixStem(word, rule);
         if (stem.isEmpty()) continue;
         if (!SuffixRuleApplies(Language, Partner, stem, request, rule)) continue;
@@ -295,7 +295,7 @@ bool TAffixAnalysis::TryPrefixRules(TDictFindOptions& request) {
     const int pattern = GetCasePattern(word);
     const int count = RuleCount(AffixKindPrefix);
     for (int i = 1; i <= count; ++i) {
-        const TSimulatedData rule = Rule(AffixKindPrefix, i);
+        const TSimulatedData& rule = Rule(AffixKindPrefix, i);
         QString stem = cutPrefixStem(word, rule);
         if (stem.isEmpty()) continue;
         if (!PrefixRuleApplies(Language, Partner, word, request, rule, stem)) continue;

@@ -78,7 +78,7 @@ public:
     void SetKinds(int kinds);
     int Kinds() const;
     int RuleCount(int kind) const;
-    TSimulatedData Rule(int kind, int i) const;
+    const TSimulatedData& Rule(int kind, int i) const;
 
     // The whole analysis (refusals, then each kind in the order degree, ending, suffix, prefix).
     bool TryAffixRules(TDictFindOptions& request);

@@ -97,12 +97,30 @@ const AffixTables& affixTables() {
     return data;
 }
 
-const QList<TSimulatedData>* ruleTable(int language, int partner, int kind) {
+const QList<TSimulatedData>* findRuleTable(int language, int partner, int kind) {
     const QString name = tableName(language, partner, kind);
     if (name.isEmpty()) return nullptr;
     const auto& tables = affixTables().tables;
     const auto it = tables.constFind(name);
     return it == tables.constEnd() ? nullptr : &it.value();
+}
+
+// The analysis asks for every rule of a table in turn: the table of each language, partner and kind is
+// found once.
+const QList<TSimulatedData>* ruleTable(int language, int partner, int kind) {
+    constexpr int Kinds = 4;
+    if (language < 0 || language >= LanguageCount || partner < 0 || partner >= LanguageCount || kind < 0 ||
+        kind >= Kinds)
+        return findRuleTable(language, partner, kind);
+    static const auto resolved = [] {
+        std::array<const QList<TSimulatedData>*, std::size_t(LanguageCount * LanguageCount * Kinds)> found{};
+        for (int l = 0; l < LanguageCount; ++l)
+            for (int p = 0; p < LanguageCount; ++p)
+                for (int k = 0; k < Kinds; ++k)
+                    found[std::size_t((l * LanguageCount + p) * Kinds + k)] = findRuleTable(l, p, k);
+        return found;
+    }();
+    return resolved[std::size_t((language * LanguageCount + partner) * Kinds + kind)];
 }
 
 bool isNounClassIn(const WordClassSet& classes) {
@@ -247,9 +265,14 @@ int AffixRuleCount(int language, int partner, int kind) {
     return table ? int(table->size()) : 0;
 }
 
-TSimulatedData GetAffixRule(int language, int partner, int kind, int i) {
+const TSimulatedData& EmptyAffixRule() {
+    static const TSimulatedData empty;
+    return empty;
+}
+
+const TSimulatedData& GetAffixRule(int language, int partner, int kind, int i) {
     const QList<TSimulatedData>* table = ruleTable(language, partner, kind);
-    if (!table || i < 1 || i > table->size()) return TSimulatedData();
+    if (!table || i < 1 || i > table->size()) return EmptyAffixRule();
     return table->at(i - 1);
 }
 

@@ -73,8 +73,11 @@ struct TSimulatedData {
 int AffixRuleKinds(int language, int partner);
 // Number of rules of the kind for the pair; 0 for every combination without a table.
 int AffixRuleCount(int language, int partner, int kind);
-// A copy of rule i (counted from 1); an empty rule (gender -1) outside 1 .. AffixRuleCount.
-TSimulatedData GetAffixRule(int language, int partner, int kind, int i);
+// Rule i (counted from 1) of the shared read-only tables, valid for the life of the program; the empty
+// rule (gender -1) outside 1 .. AffixRuleCount.
+const TSimulatedData& GetAffixRule(int language, int partner, int kind, int i);
+// The rule with no fields set (gender -1).
+const TSimulatedData& EmptyAffixRule();
 
 // Parses one table row (the fields after the row number) into a rule; false with a message in error when
 // a field has an unknown key or a malformed value.

@@ -57,7 +57,15 @@ bool StartsWithVowelSound(QStringView previousWord, QStringView word, int langua
 }
 
 bool FrenchVowelOrMuteH(QStringView word) {
-    return CharAtInSet(FrenchInitialVowels, word, 1) || FrenchHIsMute(word);
+    if (!CharAtInSet(FrenchInitialVowels, word, 1)) return FrenchHIsMute(word);
+    const qsizetype blank = word.indexOf(u' ');
+    const QString first = foldCase(blank < 0 ? word : word.first(blank));
+    // A "y" before a vowel is a consonant ("le yaourt", "le yacht"), but for a few words.
+    if (first.size() >= 2 && (first[0] == u'y' || first[0] == u'ÿ') &&
+        IsCharOfSet(first[1], FrenchInitialVowels))
+        return IsWordInTagList(first, u"<yeuse><yeuses><yonne><yeu>", false, false);
+    // Numerals and words read as if an aspirated h began them: "le onze", "le oui".
+    return !IsWordInTagList(first, u"<onze><onzième><onzièmes><oui><ouistiti><ouistitis>", false, false);
 }
 
 bool FrenchHIsMute(QStringView word) {

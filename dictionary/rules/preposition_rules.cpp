@@ -13,7 +13,8 @@ constexpr QStringView RussianConsonants = u"pbtdkgcčfvszšşžśhmnlrjPBTDKGCČ
 constexpr QStringView RussianVowels = u"aáâäeéěęoóëiíyýuúuűüAÁÂÄEÉĚĘOÓËIÍYÝUÚUŰÜ";
 
 bool polishClusterAfterZOrW(QStringView next) {
-    return next.startsWith(u"wzgl") || next.startsWith(u"wsch");
+    // "ze wszystkimi", "we wszystkich", "ze względu", "ze wschodu".
+    return next.startsWith(u"wzgl") || next.startsWith(u"wsch") || next.startsWith(u"wsz");
 }
 
 bool isOneOf(QStringView word, QStringView tagList) {

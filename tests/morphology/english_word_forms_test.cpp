@@ -300,8 +300,11 @@ TEST(EnglishWordForms, NounCodesAndRecords) {
     EXPECT_EQ(abacus.Plural2, QStringLiteral("abacuses"));
     const EnglishNounForms hero = BuildEnglishNounForms(QStringLiteral("tomato sauce"), QString());
     EXPECT_EQ(hero.Plural, QStringLiteral("tomato sauces"));
-    const EnglishNounForms volcano = BuildEnglishNounForms(QStringLiteral("piano"), QString());
-    EXPECT_EQ(volcano.Plural2, QStringLiteral("pianoes"));
+    const EnglishNounForms volcano = BuildEnglishNounForms(QStringLiteral("volcano"), QString());
+    EXPECT_EQ(volcano.Plural, QStringLiteral("volcanoes"));
+    EXPECT_EQ(volcano.Plural2, QStringLiteral("volcanos"));
+    EXPECT_EQ(BuildEnglishNounForms(QStringLiteral("halo"), QString()).Plural2, QStringLiteral("haloes"));
+    EXPECT_TRUE(BuildEnglishNounForms(QStringLiteral("piano"), QString()).Plural2.isEmpty());
     const EnglishNounForms stadium = BuildEnglishNounForms(QStringLiteral("auditorium"), QString());
     EXPECT_EQ(stadium.Plural, QStringLiteral("auditoriums"));
     EXPECT_EQ(stadium.Plural2, QStringLiteral("auditoria"));
@@ -445,7 +448,7 @@ TEST(EnglishWordForms, PhrasesSuffixesAndDerivedAdverbs) {
     already.options = 1u << EnglishEntryOptionAdverb;
     EXPECT_EQ(already.run(), QStringLiteral("fast"));
     already.options |= 1u << 2;
-    EXPECT_EQ(already.run(), QStringLiteral("fastly"));
+    EXPECT_EQ(already.run(), QStringLiteral("fast")); // "fast" is its own adverb
 
     EXPECT_TRUE(GenerateEnglishFormDefault(QString(), 0, 1, 0, 0, 3, 1, 1, 0).isEmpty());
     EXPECT_TRUE(GenerateEnglishFormDefault(QStringLiteral("   "), 0, 1, 0, 0, 3, 1, 1, 0).isEmpty());
@@ -475,7 +478,7 @@ TEST(EnglishComparison, BuiltInShortAndLongAdjectives) {
         {"late", "later", "latest"},
         {"many", "more", "most"},
         {"beautiful", "more beautiful", "most beautiful"},
-        {"wet", "more wet", "wettest"},
+        {"wet", "wetter", "wettest"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GetEnglishComparison(QString::fromUtf8(c.word), 1), QString::fromUtf8(c.comparative))

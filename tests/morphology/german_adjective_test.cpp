@@ -56,8 +56,10 @@ TEST(GermanAdjectiveParse, ComparisonClassesAndStems) {
         // Class 2 umlauts, class 7 keeps the plain form first.
         {"stumpf", "72", "stumpfe", "stümpfer", "stümpfste"},
         {"zart", "77", "zarte", "zarter|zärter", "zarteste|zärteste"},
-        // Class 1 knows only "gut".
-        {"viel", "71", "viele", "", ""},
+        // Class 1 knows only "gut"; "viel" has its own comparison whatever its class.
+        {"viel", "71", "viele", "mehr", "meiste"},
+        {"viel", "70", "viele", "mehr", "meiste"},
+        {"schön", "71", "schöne", "", ""},
         {"tot", "75", "tote", "", ""},
     };
     for (const Case& c : cases) {
@@ -193,7 +195,7 @@ TEST(GermanAdjectiveDecline, ComparativeSuperlativeAndPredicative) {
     EXPECT_EQ(decline("tot", "75", 1, 1, 1, 1, 1), "");
     EXPECT_EQ(DeclineGermanAdjective("tot", "75", 1, 1, 1, 0, 1, true, false), "");
     EXPECT_EQ(DeclineGermanAdjective("tot", "75", 1, 1, 1, 0, 2, true, false), "");
-    EXPECT_EQ(decline("viel", "71", 1, 1, 1, 1, 2), "");
+    EXPECT_EQ(decline("schön", "71", 1, 1, 1, 1, 2), "");
 }
 
 TEST(GermanAdjectiveDecline, OutOfRangeArgumentsAreNormalised) {

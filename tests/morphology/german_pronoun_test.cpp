@@ -147,7 +147,7 @@ TEST(GermanNumeral, ByCaseAndFlag) {
     EXPECT_EQ(generate({"zwei *65", 1, 2, 2, 3, 0, ""}, true), "zweier");
     EXPECT_EQ(generate({"drei *65", 1, 2, 2, 3, 0, ""}, true), "dreier");
     EXPECT_EQ(generate({"drei *65", 1, 2, 3, 3, 0, ""}, true), "drei");
-    EXPECT_EQ(generate({"ein *65", 1, 1, 2, 3, 0, ""}), "eine");
+    EXPECT_EQ(generate({"ein *65", 1, 1, 2, 3, 0, ""}), "eines");
     EXPECT_EQ(generate({"vier *65", 1, 2, 2, 3, 0, ""}, true), "vier");
     EXPECT_EQ(DeclineGermanNumeral("ein", 0, false), "ein");
 }

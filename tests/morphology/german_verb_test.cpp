@@ -249,12 +249,19 @@ TEST(GermanVerbConjugation, Negation) {
 
 TEST(GermanVerbConjugation, PhraseVerbs) {
     const TDeuCzasRozbior present = form("Rad fahren", "5s", 1, 1);
-    EXPECT_EQ(present.MainForm, "Rad");
-    EXPECT_EQ(present.TrailingPart, "fahre");
+    EXPECT_EQ(present.MainForm, "fahre");
+    EXPECT_EQ(present.TrailingPart, "Rad");
     const ConjugationTable t = table("Rad fahren", "5s");
     EXPECT_EQ(t[VerbInfZwrot].JoinedOrder, "fahren Rad");
-    EXPECT_EQ(t[VerbPp].JoinedOrder, "gefahren Rad");
-    EXPECT_EQ(t[VerbPresent1 + 2].SplitOrder, "Rad fährt");
+    EXPECT_EQ(t[VerbPp].JoinedOrder, "Rad gefahren");
+    EXPECT_EQ(t[VerbPresent1 + 2].SplitOrder, "fährt Rad");
+    EXPECT_EQ(t[VerbKond13].JoinedOrder, "würde Rad fahren");
+    // A separable verb with a phrase: the phrase goes between the verb and its prefix.
+    const TDeuCzasRozbior separable = form("mit der Arbeit anfangen", "9", 1, 3, 0, 1);
+    EXPECT_EQ(separable.MainForm, "fängt");
+    EXPECT_EQ(separable.TrailingPart, "mit der Arbeit an");
+    EXPECT_EQ(text("mit der Arbeit anfangen", "9", 19, 3), "mit der Arbeit anzufangen");
+    EXPECT_EQ(text("mit der Arbeit anfangen", "9", 6, 3), "hat mit der Arbeit angefangen");
 }
 
 TEST(GermanVerbConjugation, ModalAndAuxiliaryVerbs) {

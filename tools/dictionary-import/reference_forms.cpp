@@ -327,16 +327,20 @@ int germanAdjectiveLines(LineSink& sink, const QString& lemma, const QString& co
     QSet<QString> mainForms;
     for (const AdjectiveForm& form : info.Forms)
         mainForms.insert(form.Main);
+    // One line for a spelling of a row. The main spelling and the variant are added by two calls rather
+    // than by a loop over the two: g++ 12 at -O2 gave the row loop the two-step bound of such an inner
+    // loop and ran past the end of the rows.
+    auto addSpelling = [&](const QString& text, int wordClass, bool variantSlot) {
+        if (text.isEmpty() || text.count(u' ') > blanks) return 0;
+        const bool variant = variantSlot && !mainForms.contains(text);
+        return sink.add(text, wordClass, base, variant ? VariantPriority : DefaultReferencePriority);
+    };
     int lines = 0;
-    for (int row = 0; row < AdjRowCount; ++row) {
-        const int wordClass = adjectiveRowClass(row);
-        const AdjectiveForm& form = info.Forms[std::size_t(row)];
-        for (int k = 0; k < 2; ++k) {
-            const QString& text = k == 0 ? form.Main : form.Variant;
-            if (text.isEmpty() || text.count(u' ') > blanks) continue;
-            const bool variant = k == 1 && !mainForms.contains(text);
-            lines += sink.add(text, wordClass, base, variant ? VariantPriority : DefaultReferencePriority);
-        }
+    for (std::size_t row = 0; row < info.Forms.size(); ++row) {
+        const int wordClass = adjectiveRowClass(int(row));
+        const AdjectiveForm& form = info.Forms[row];
+        lines += addSpelling(form.Main, wordClass, false);
+        lines += addSpelling(form.Variant, wordClass, true);
     }
     return lines;
 }

@@ -18,7 +18,7 @@ TEST(PolishVocalicPreposition, Cases) {
         {u"z", u"szkoły", true},      {u"z", u"szafą", false},    {u"z", u"stołu", true},
         {u"z", u"samochodem", false}, {u"z", u"źródła", true},    {u"z", u"żoną", false},
         {u"z", u"względu", true},     {u"z", u"wschodu", true},   {u"z", u"wszech", true},
-        {u"z", u"wszystkim", false},  {u"z", u"s", false},        {u"przez", u"mnie", true},
+        {u"z", u"wszystkim", true},   {u"z", u"s", false},        {u"przez", u"mnie", true},
         {u"pod", u"mną", true},       {u"bez", u"Mnie", true},    {u"W", u"mnie", true},
         {u"do", u"mnie", false},      {u"Z", u"szkoły", false},   {u"idąc przez", u"mnie", true},
         {u" w ", u"wtorek", true},    {u"nad", u"stołem", false},
