@@ -129,8 +129,13 @@ TEST(CoreLexiconMerge, CheckFindsFaultyLines) {
 TEST(CoreLexiconCategories, JoinedExpandedAndSeeded) {
     const QStringList seeds = SeedCategoryLines(
         {u"dog_1 {ANIM} Hund *112z"_s, u"teacher_1 {PERS} Lehrer *13o"_s, u"hot dog_1 {ANIM} Würstchen *33"_s,
-         u"table_1 Tisch *112"_s, u"cat_1 Katze *27#7 {ANIM} x *5"_s});
+         u"table_1 Tisch *112"_s, u"cat_1 Katze *27#7 {ANIM} x *5"_s},
+        false);
     EXPECT_EQ(seeds, (QStringList{u"animal$=dog"_s, u"human$=teacher"_s}));
+    EXPECT_EQ(SeedCategoryLines({u"Hund_112z dog *1"_s, u"Lehrer_13o teacher *1"_s, u"Tisch_112 table *1"_s,
+                                 u"Zoo_60 x *50"_s, u"Blaue Hund_112z x *1"_s},
+                                true),
+              (QStringList{u"animal$=Hund"_s, u"human$=Lehrer"_s}));
 
     const QStringList lines = BuildCategoryLines(
         QStringList{u"month$=monthname$,monthnameshort$"_s, u"monthname$=January,May"_s,

@@ -339,7 +339,7 @@ QStringList BuildCategoryLines(const QStringList& lines, int language) {
     return out;
 }
 
-QStringList SeedCategoryLines(const QStringList& mainLines) {
+QStringList SeedCategoryLines(const QStringList& mainLines, bool germanSource) {
     QStringList animals;
     QStringList persons;
     for (const QString& line : mainLines) {
@@ -349,9 +349,18 @@ QStringList SeedCategoryLines(const QStringList& mainLines) {
         if (headword.contains(u' ') || headword.contains(u',') || headword.contains(u'=') ||
             headword.contains(u'$') || !headword.at(headword.size() - 1).isLetter())
             continue;
-        // The entry marks stand after the first code.
         const qsizetype end = line.indexOf(u'#', key);
-        const QStringView first = QStringView(line).mid(key, end < 0 ? -1 : end - key);
+        const QStringView first = QStringView(line).mid(key + 1, end < 0 ? -1 : end - key - 1);
+        if (germanSource) {
+            // A German noun code carries the marks: "o" a person, "z" an animal ("13o", "112z").
+            const qsizetype blank = first.indexOf(u' ');
+            const QStringView code = blank < 0 ? first : first.left(blank);
+            if (code.isEmpty() || !code.at(0).isDigit() || code.at(0) > u'3') continue;
+            if (code.endsWith(u'z')) animals << headword;
+            else if (code.contains(u'o')) persons << headword;
+            continue;
+        }
+        // The entry marks stand after the first code.
         if (first.contains(u"{ANIM}"_s)) animals << headword;
         if (first.contains(u"{PERS}"_s)) persons << headword;
     }

@@ -68,9 +68,10 @@ QStringList CheckCoreLines(const QStringList& coreLines, const TParseDictionary&
 QStringList BuildCategoryLines(const QStringList& lines, int language);
 
 // Members seeded from the open lexicon's marks on the built main dictionary lines: single-word headwords
-// whose entry carries {ANIM} go into "animal$", those carrying {PERS} into "human$". Returned as category
-// lines, to be passed to BuildCategoryLines with the authored ones.
-QStringList SeedCategoryLines(const QStringList& mainLines);
+// of animals go into "animal$", those of persons into "human$" (English: the entry marks {ANIM} and
+// {PERS}; German: the marks "z" and "o" of the first noun code). Returned as category lines, to be passed
+// to BuildCategoryLines with the authored ones.
+QStringList SeedCategoryLines(const QStringList& mainLines, bool germanSource);
 
 // Collocation lines made ready as the collocation dictionary prepares a text store (references inlined,
 // variants split, alternatives multiplied out, lines without a translation removed).

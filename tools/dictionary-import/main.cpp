@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
     };
     for (const Categories& c : categories) {
         QStringList source = coreLines(c.core);
-        if (c.seeded) source += SeedCategoryLines(mainLines.value(c.language));
+        if (c.seeded) source += SeedCategoryLines(mainLines.value(c.language), c.language == LanguageGerman);
         const QStringList lines = BuildCategoryLines(source, c.language);
         TTransCategoriesDictionary dictionary(c.kind, 4, c.language, c.language);
         dictionary.Scrambled = scrambled;
