@@ -27,8 +27,10 @@ namespace {
 QStringList coreFile(const char* name) {
     QStringList lines;
     QString error;
-    const QString path = QDir(QStringLiteral(WRENFIELD_CORE_LEXICON_DATA)).filePath(QString::fromLatin1(name));
-    EXPECT_TRUE(ReadCoreLexiconFile(path, lines, &error)) << path.toStdString() << ": " << error.toStdString();
+    const QString path =
+        QDir(QStringLiteral(WRENFIELD_CORE_LEXICON_DATA)).filePath(QString::fromLatin1(name));
+    EXPECT_TRUE(ReadCoreLexiconFile(path, lines, &error))
+        << path.toStdString() << ": " << error.toStdString();
     return lines;
 }
 
@@ -107,11 +109,11 @@ TEST(CoreLexiconMerge, GermanClosedClassesAndVerbCodes) {
         bool german;
         bool closed;
     };
-    const Code codes[] = {{u"50", false, true},  {u"56", false, true},  {u"352", false, true},
-                          {u"57", false, false}, {u"5", false, false},  {u"6", false, false},
-                          {u"60", true, true},   {u"60a", true, true},  {u"65", true, true},
-                          {u"50s", true, false}, {u"66", true, false},  {u"112", true, false},
-                          {u"61", false, false}, {u"50", true, false},  {u"", false, false}};
+    const Code codes[] = {{u"50", false, true},  {u"56", false, true}, {u"352", false, true},
+                          {u"57", false, false}, {u"5", false, false}, {u"6", false, false},
+                          {u"60", true, true},   {u"60a", true, true}, {u"65", true, true},
+                          {u"50s", true, false}, {u"66", true, false}, {u"112", true, false},
+                          {u"61", false, false}, {u"50", true, false}, {u"", false, false}};
     for (const Code& c : codes)
         EXPECT_EQ(IsClosedClassCode(QString::fromUtf16(c.code), c.german), c.closed)
             << QString::fromUtf16(c.code).toStdString() << (c.german ? " German" : " English");
@@ -137,11 +139,11 @@ TEST(CoreLexiconCategories, JoinedExpandedAndSeeded) {
                                 true),
               (QStringList{u"animal$=Hund"_s, u"human$=Lehrer"_s}));
 
-    const QStringList lines = BuildCategoryLines(
-        QStringList{u"month$=monthname$,monthnameshort$"_s, u"monthname$=January,May"_s,
-                    u"monthnameshort$=Jan"_s, u"animal$=cat,dog"_s, u"self$=a,self$"_s} +
-            seeds,
-        LanguageEnglish);
+    const QStringList lines =
+        BuildCategoryLines(QStringList{u"month$=monthname$,monthnameshort$"_s, u"monthname$=January,May"_s,
+                                       u"monthnameshort$=Jan"_s, u"animal$=cat,dog"_s, u"self$=a,self$"_s} +
+                               seeds,
+                           LanguageEnglish);
     EXPECT_TRUE(lines.contains(u"month$=January,May,Jan"_s)) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines.contains(u"animal$=cat,dog"_s)) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines.contains(u"self$=a,a,self$"_s)) << lines.join(u'\n').toStdString();
@@ -150,8 +152,8 @@ TEST(CoreLexiconCategories, JoinedExpandedAndSeeded) {
 
 TEST(CoreLexiconCollocations, AlternativesAndVariantsSplit) {
     const QStringList lines =
-        BuildCollocationLines({u"take_care of sb,sth = sich kümmern"_s, u"take_place = stattfinden;part = x"_s,
-                               u"make_no translation"_s},
+        BuildCollocationLines({u"take_care of sb,sth = sich kümmern"_s,
+                               u"take_place = stattfinden;part = x"_s, u"make_no translation"_s},
                               LanguageEnglish, LanguageGerman);
     EXPECT_TRUE(lines.contains(u"take_care of sb = sich kümmern"_s)) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines.contains(u"take_care of sth = sich kümmern"_s)) << lines.join(u'\n').toStdString();
@@ -210,9 +212,10 @@ TEST_F(CoreLexiconData, EnglishNamesOfThePassesReadBack) {
         ASSERT_NE(e, nullptr) << name.toStdString();
         EXPECT_GT(e->Subentries.Count(), 0) << name.toStdString();
     }
-    for (const char16_t* name : {u"be going to", u"be able to", u"be allowed to", u"be bound to", u"be due to",
-                                 u"be about", u"be to", u"the2 more"})
-        EXPECT_NE(entry(*dictionary, QString::fromUtf16(name)), nullptr) << QString::fromUtf16(name).toStdString();
+    for (const char16_t* name : {u"be going to", u"be able to", u"be allowed to", u"be bound to",
+                                 u"be due to", u"be about", u"be to", u"the2 more"})
+        EXPECT_NE(entry(*dictionary, QString::fromUtf16(name)), nullptr)
+            << QString::fromUtf16(name).toStdString();
 
     // Samples: renderings, codes and governments.
     const TTransDictionaryEntry* that4 = entry(*dictionary, u"that4"_s);
@@ -332,8 +335,10 @@ TEST_F(CoreLexiconData, CategoriesLoadExpanded) {
         ASSERT_TRUE(store.Open(path, false, false));
         // Listed under the category: the entry of the category name holds the word as a whole item (the
         // analysis passes the word first and the category second).
-        EXPECT_EQ(dictionary.HasCategory(QString::fromUtf16(f.word), QString::fromUtf16(f.category)), f.listed)
-            << QString::fromUtf16(f.word).toStdString() << " " << QString::fromUtf16(f.category).toStdString();
+        EXPECT_EQ(dictionary.HasCategory(QString::fromUtf16(f.word), QString::fromUtf16(f.category)),
+                  f.listed)
+            << QString::fromUtf16(f.word).toStdString() << " "
+            << QString::fromUtf16(f.category).toStdString();
         // The shipped store holds expanded lines: no reference is left in the month list.
         if (QString::fromUtf16(f.category) == u"month$"_s) {
             EXPECT_FALSE(dictionary.GetCategories(u"month$"_s).contains(u'$'));

@@ -5,10 +5,10 @@
 #include "tools/dictionary-import/store_output.h"
 
 #include "dictionary/archive/small_dictionaries.h"
+#include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/stores/dictionary_entries_local_file.h"
 #include "dictionary/stores/dictionary_entries_local_list.h"
 #include "dictionary/stores/dictionary_kinds.h"
-#include "dictionary/lookup/trans_dictionary.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/product_record.h"
 
@@ -74,7 +74,7 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
     const QStringList germanEnglish =
         MergeCoreLines(lexiconGermanEnglish, coreLines(TCoreLexiconFiles::GermanEnglish), true, &merge);
     EXPECT_GT(merge.CoreLines, 700);
-    EXPECT_GT(merge.JoinedHeadwords, 300);  // function words the open lexicon has too
+    EXPECT_GT(merge.JoinedHeadwords, 300);   // function words the open lexicon has too
     EXPECT_GT(merge.CoreOnlyHeadwords, 200); // numbered readings and pseudo-words
     EXPECT_GT(merge.DroppedClosedClass, 300);
     EXPECT_EQ(englishGerman.size() + germanEnglish.size(),
@@ -88,7 +88,8 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
             EXPECT_FALSE(line.contains(u"daß"_s)) << line.toStdString();
         }
         if (head == u"make"_s) {
-            EXPECT_TRUE(line.startsWith(u"make_6 machen *40t $4;herstellen *82t $4;"_s)) << line.toStdString();
+            EXPECT_TRUE(line.startsWith(u"make_6 machen *40t $4;herstellen *82t $4;"_s))
+                << line.toStdString();
         }
     }
 
@@ -119,7 +120,8 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
         dictionary.ConfigureStore();
         for (const QString& line : lines)
             store.Add(line);
-        EXPECT_TRUE(dictionary.HasCategory(QString::fromUtf16(c.word), QString::fromUtf16(c.category))) << c.name;
+        EXPECT_TRUE(dictionary.HasCategory(QString::fromUtf16(c.word), QString::fromUtf16(c.category)))
+            << c.name;
         dictionary.SetStore(nullptr);
     }
     EXPECT_GT(members, 3000);
@@ -140,28 +142,17 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
          LanguageGerman,
          LanguageEnglish,
          u"deueng1.sg"_s,
-         {{u"Tisch", u"112 table *1"},
-          {u"Haus", u"house *1"},
-          {u"Frau", u"27 woman *1"},
-          {u"Kind", u"32 child *1"},
-          {u"kommen", u"50s"},
-          {u"gehen", u"go *7"},
-          {u"machen", u"40t "},
-          {u"schnell", u"fast *4"},
-          {u"gut", u"good *4"},
-          {u"gestern", u"69 yesterday *5"},
-          {u"mit", u"61 with *51 $3"},
-          {u"und", u"62 and *52"},
-          {u"aufstehen", u"92s"},
-          {u"freuen", u"40r (sich) be glad *7"},
-          {u"helfen", u"help *6"},
-          {u"nehmen", u"take *6"},
-          {u"geben", u"give *6"},
-          {u"Wasser", u"water *1"},
-          {u"von1", u"61 of *51 $3"},
-          {u"von", u"61 from *51 $3;of *51 $3"},
-          {u"sie554", u"60 her *50"},
-          {u"praep1", u"61 $4"},
+         {{u"Tisch", u"112 table *1"},  {u"Haus", u"house *1"},
+          {u"Frau", u"27 woman *1"},    {u"Kind", u"32 child *1"},
+          {u"kommen", u"50s"},          {u"gehen", u"go *7"},
+          {u"machen", u"40t "},         {u"schnell", u"fast *4"},
+          {u"gut", u"good *4"},         {u"gestern", u"69 yesterday *5"},
+          {u"mit", u"61 with *51 $3"},  {u"und", u"62 and *52"},
+          {u"aufstehen", u"92s"},       {u"freuen", u"40r (sich) be glad *7"},
+          {u"helfen", u"help *6"},      {u"nehmen", u"take *6"},
+          {u"geben", u"give *6"},       {u"Wasser", u"water *1"},
+          {u"von1", u"61 of *51 $3"},   {u"von", u"61 from *51 $3;of *51 $3"},
+          {u"sie554", u"60 her *50"},   {u"praep1", u"61 $4"},
           {u"um so1", u"69 all the *5"}}},
         {&englishGerman,
          LanguageEnglish,

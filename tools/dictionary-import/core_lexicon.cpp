@@ -356,8 +356,10 @@ QStringList SeedCategoryLines(const QStringList& mainLines, bool germanSource) {
             const qsizetype blank = first.indexOf(u' ');
             const QStringView code = blank < 0 ? first : first.left(blank);
             if (code.isEmpty() || !code.at(0).isDigit() || code.at(0) > u'3') continue;
-            if (code.endsWith(u'z')) animals << headword;
-            else if (code.contains(u'o')) persons << headword;
+            if (code.endsWith(u'z'))
+                animals << headword;
+            else if (code.contains(u'o'))
+                persons << headword;
             continue;
         }
         // The entry marks stand after the first code.

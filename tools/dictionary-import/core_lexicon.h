@@ -16,11 +16,11 @@ class TParseDictionary;
 
 // The core data files, by the store they go into.
 struct TCoreLexiconFiles {
-    static constexpr const char* EnglishGerman = "core_engdeu.txt";    // merged into engdeu1.sg
-    static constexpr const char* GermanEnglish = "core_deueng.txt";    // merged into deueng1.sg
-    static constexpr const char* EnglishCategories = "categories_eng.txt"; // eng1.skt
-    static constexpr const char* GermanCategories = "categories_deu.txt";  // deu1.skt
-    static constexpr const char* CommonCategories = "categories_common.txt"; // common1.skt
+    static constexpr const char* EnglishGerman = "core_engdeu.txt";               // merged into engdeu1.sg
+    static constexpr const char* GermanEnglish = "core_deueng.txt";               // merged into deueng1.sg
+    static constexpr const char* EnglishCategories = "categories_eng.txt";        // eng1.skt
+    static constexpr const char* GermanCategories = "categories_deu.txt";         // deu1.skt
+    static constexpr const char* CommonCategories = "categories_common.txt";      // common1.skt
     static constexpr const char* EnglishCollocations = "collocations_engdeu.txt"; // engdeu1.skl
     static constexpr const char* GermanCollocations = "collocations_deueng.txt";  // deueng1.skl
 };
@@ -38,13 +38,13 @@ bool ReadCoreLexiconFile(const QString& path, QStringList& lines, QString* error
 bool IsClosedClassCode(const QString& code, bool germanSource);
 
 struct TCoreMergeStatistics {
-    qint64 CoreLines = 0;            // core lines merged
-    qint64 CoreOnlyHeadwords = 0;    // core headwords the open lexicon lacks
-    qint64 JoinedHeadwords = 0;      // core headwords the open lexicon has too
-    qint64 AppendedMeanings = 0;     // open-lexicon meanings appended to a core subentry of their code
-    qint64 KeptSubentries = 0;       // open-lexicon subentries of codes the core entry lacks
-    qint64 DroppedClosedClass = 0;   // open-lexicon meanings of closed-class codes left out
-    qint64 DroppedDuplicates = 0;    // open-lexicon meanings the core subentry already holds
+    qint64 CoreLines = 0;              // core lines merged
+    qint64 CoreOnlyHeadwords = 0;      // core headwords the open lexicon lacks
+    qint64 JoinedHeadwords = 0;        // core headwords the open lexicon has too
+    qint64 AppendedMeanings = 0;       // open-lexicon meanings appended to a core subentry of their code
+    qint64 KeptSubentries = 0;         // open-lexicon subentries of codes the core entry lacks
+    qint64 DroppedClosedClass = 0;     // open-lexicon meanings of closed-class codes left out
+    qint64 DroppedDuplicates = 0;      // open-lexicon meanings the core subentry already holds
     qint64 DuplicateCoreHeadwords = 0; // core lines of a headword written before (joined to it)
 
     TCoreMergeStatistics& operator+=(const TCoreMergeStatistics& other);

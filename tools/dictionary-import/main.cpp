@@ -6,9 +6,9 @@
 //   dictionary-import [--lexicon FILE] [--core DIR] [--output DIR] [--plain] [--quiet]
 #include "dictionary/archive/collocations_dictionary.h"
 #include "dictionary/archive/small_dictionaries.h"
-#include "dictionary/stores/dictionary_kinds.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/product_record.h"
 #include "tools/dictionary-import/core_lexicon.h"
@@ -213,9 +213,10 @@ int main(int argc, char** argv) {
     };
     for (const Reference& reference : references) {
         TReferenceStatistics statistics;
-        const QStringList lines = BuildReferenceLines(HeadwordsFromDictionaryLines(mainLines.value(
-                                                          reference.language, import.lines(reference.headwords))),
-                                                      reference.language, &statistics);
+        const QStringList lines =
+            BuildReferenceLines(HeadwordsFromDictionaryLines(
+                                    mainLines.value(reference.language, import.lines(reference.headwords))),
+                                reference.language, &statistics);
         auto dictionary = CreateReferenceDictionary(reference.language, reference.target, scrambled);
         const QString path = output.filePath(QString::fromLatin1(reference.name));
         report += QString::fromLatin1(reference.name) + u":\n"_s + statistics.report();
@@ -223,8 +224,7 @@ int main(int argc, char** argv) {
     }
     if (!quiet) {
         out << import.statistics().report() << coreStatistics.report() << report
-            << "time (ms)                   " << timer.elapsed()
-            << "\n";
+            << "time (ms)                   " << timer.elapsed() << "\n";
         for (const QString& example : import.roundTripExamples())
             out << "round trip: " << example << "\n";
     }
