@@ -320,9 +320,18 @@ TEST_F(CoreLexiconData, CategoriesLoadExpanded) {
         {TCoreLexiconFiles::GermanCategories, 8, LanguageGerman, u"Löffel", u"measure$", true},
         {TCoreLexiconFiles::CommonCategories, 9, LanguageEnglish, u"Maria", u"name$", true},
         {TCoreLexiconFiles::CommonCategories, 9, LanguageEnglish, u"Müller", u"lastname$", true},
+        // Country names of both languages in the common file, for renderings tested there.
+        {TCoreLexiconFiles::CommonCategories, 9, LanguageEnglish, u"Netherlands", u"landthe$", true},
+        {TCoreLexiconFiles::CommonCategories, 9, LanguageEnglish, u"Schweiz", u"landart$", true},
+        {TCoreLexiconFiles::CommonCategories, 9, LanguageEnglish, u"Frankreich", u"land$", true},
+        {TCoreLexiconFiles::CommonCategories, 9, LanguageEnglish, u"Tuesday", u"weekday$", false},
     };
     for (const File& f : checks) {
-        const QStringList lines = BuildCategoryLines(coreFile(f.core), f.language);
+        QStringList source = coreFile(f.core);
+        if (f.kind == 9)
+            source += SharedCategoryLines(coreFile(TCoreLexiconFiles::EnglishCategories)) +
+                      SharedCategoryLines(coreFile(TCoreLexiconFiles::GermanCategories));
+        const QStringList lines = BuildCategoryLines(source, f.language);
         TTransCategoriesDictionary dictionary(f.kind, 4, f.language, f.language);
         dictionary.Scrambled = true;
         dictionary.ConfigureStore();

@@ -111,6 +111,9 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
     for (const CategoryFile& c : categoryFiles) {
         QStringList source = coreLines(c.name);
         if (c.seeds) source += SeedCategoryLines(*c.seeds, c.language == LanguageGerman);
+        if (c.kind == 9)
+            source += SharedCategoryLines(coreLines(TCoreLexiconFiles::EnglishCategories)) +
+                      SharedCategoryLines(coreLines(TCoreLexiconFiles::GermanCategories));
         const QStringList lines = BuildCategoryLines(source, c.language);
         for (const QString& line : lines)
             members += line.count(u',') + 1;

@@ -372,6 +372,17 @@ QStringList SeedCategoryLines(const QStringList& mainLines, bool germanSource) {
     return out;
 }
 
+QStringList SharedCategoryLines(const QStringList& lines) {
+    static const QStringList shared = {u"land$"_s,      u"landthe$"_s, u"landart$"_s, u"country$"_s,
+                                       u"continent$"_s, u"city$"_s,    u"geoname$"_s, u"language$"_s};
+    QStringList out;
+    for (const QString& line : lines) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq > 0 && shared.contains(line.left(eq).trimmed())) out << line;
+    }
+    return out;
+}
+
 QStringList BuildCollocationLines(const QStringList& lines, int sourceLanguage, int targetLanguage) {
     TTransCollocationsDictionary dictionary(10, 4, sourceLanguage, targetLanguage);
     TDictionaryEntriesLocalList store;

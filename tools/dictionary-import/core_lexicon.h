@@ -73,6 +73,11 @@ QStringList BuildCategoryLines(const QStringList& lines, int language);
 // to BuildCategoryLines with the authored ones.
 QStringList SeedCategoryLines(const QStringList& mainLines, bool germanSource);
 
+// The geography categories of a language's file (land$, landthe$, landart$, country$, continent$, city$,
+// geoname$, language$), which also go into the common file: the analysis tests a rendering (a word of
+// the other language) in the pair's own category file first and in the common one after it.
+QStringList SharedCategoryLines(const QStringList& lines);
+
 // Collocation lines made ready as the collocation dictionary prepares a text store (references inlined,
 // variants split, alternatives multiplied out, lines without a translation removed).
 QStringList BuildCollocationLines(const QStringList& lines, int sourceLanguage, int targetLanguage);

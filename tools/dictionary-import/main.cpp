@@ -169,6 +169,9 @@ int main(int argc, char** argv) {
     for (const Categories& c : categories) {
         QStringList source = coreLines(c.core);
         if (c.seeded) source += SeedCategoryLines(mainLines.value(c.language), c.language == LanguageGerman);
+        if (c.kind == 9)
+            source += SharedCategoryLines(coreLines(TCoreLexiconFiles::EnglishCategories)) +
+                      SharedCategoryLines(coreLines(TCoreLexiconFiles::GermanCategories));
         const QStringList lines = BuildCategoryLines(source, c.language);
         TTransCategoriesDictionary dictionary(c.kind, 4, c.language, c.language);
         dictionary.Scrambled = scrambled;
