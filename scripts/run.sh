@@ -13,9 +13,11 @@ data_dir=build/release/translator
 if [ -f "$lexicon" ] && [ -x "$importer" ]; then
   mkdir -p "$data_dir"
   # eng1.so is the last file the tool writes.
+  # The authored core lexicon in data/lexicon is merged in: a newer core file rebuilds too.
+  core_newer=$(find data/lexicon -newer "$data_dir/eng1.so" -type f 2>/dev/null | head -n 1)
   if [ ! -f "$data_dir/eng1.so" ] || [ "$lexicon" -nt "$data_dir/eng1.so" ] ||
-     [ "$importer" -nt "$data_dir/eng1.so" ]; then
-    "$importer" --lexicon "$lexicon" --output "$data_dir" --quiet
+     [ "$importer" -nt "$data_dir/eng1.so" ] || [ -n "$core_newer" ]; then
+    "$importer" --lexicon "$lexicon" --core data/lexicon --output "$data_dir" --quiet
   fi
 fi
 program=build/release/translator/Wrenfield

@@ -1,14 +1,18 @@
 // Builds the dictionaries from the installed lexicon (package trans-de-en) when it is present, writes them
 // as the programs read them and looks words up in both directions.
+#include "tools/dictionary-import/core_lexicon.h"
 #include "tools/dictionary-import/dictionary_import.h"
 #include "tools/dictionary-import/store_output.h"
 
-#include "dictionary/stores/dictionary_entries_local_file.h"
-#include "dictionary/stores/dictionary_kinds.h"
+#include "dictionary/archive/small_dictionaries.h"
 #include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/stores/dictionary_entries_local_file.h"
+#include "dictionary/stores/dictionary_entries_local_list.h"
+#include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/product_record.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -25,8 +29,8 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     TDictionaryImport import;
     import.importLines(lines);
-    const QStringList germanEnglish = import.germanEnglishLines();
-    const QStringList englishGerman = import.englishGermanLines();
+    const QStringList lexiconGermanEnglish = import.germanEnglishLines();
+    const QStringList lexiconEnglishGerman = import.englishGermanLines();
     import.germanPhraseLines();
     import.englishPhraseLines();
     // The main dictionaries' lines parsed back (the tool checks the phrase files too).
@@ -57,6 +61,74 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
     // Every written line is read back by the parser as meant (a few odd lexicon texts may slip through).
     EXPECT_LE(s.RoundTripMismatches, 50) << import.roundTripExamples().join(u'\n').toStdString();
 
+    // The authored core lexicon merged in as the tool merges it.
+    const QDir core(QStringLiteral(WRENFIELD_CORE_LEXICON_DATA));
+    auto coreLines = [&core](const char* name) {
+        QStringList lines;
+        EXPECT_TRUE(ReadCoreLexiconFile(core.filePath(QString::fromLatin1(name)), lines, nullptr)) << name;
+        return lines;
+    };
+    TCoreMergeStatistics merge;
+    const QStringList englishGerman =
+        MergeCoreLines(lexiconEnglishGerman, coreLines(TCoreLexiconFiles::EnglishGerman), false, &merge);
+    const QStringList germanEnglish =
+        MergeCoreLines(lexiconGermanEnglish, coreLines(TCoreLexiconFiles::GermanEnglish), true, &merge);
+    EXPECT_GT(merge.CoreLines, 700);
+    EXPECT_GT(merge.JoinedHeadwords, 300);   // function words the open lexicon has too
+    EXPECT_GT(merge.CoreOnlyHeadwords, 200); // numbered readings and pseudo-words
+    EXPECT_GT(merge.DroppedClosedClass, 300);
+    EXPECT_EQ(englishGerman.size() + germanEnglish.size(),
+              lexiconEnglishGerman.size() + lexiconGermanEnglish.size() + merge.CoreOnlyHeadwords);
+    EXPECT_TRUE(merge.report().contains(u"core lines merged"_s));
+    for (const QString& line : englishGerman) {
+        const QString head = LineHeadword(line);
+        // The core's readings first; the open lexicon's closed-class meanings are gone.
+        if (head == u"that"_s) {
+            EXPECT_TRUE(line.startsWith(u"that_56 dieser *60;jener *60#50 "_s)) << line.toStdString();
+            EXPECT_FALSE(line.contains(u"daß"_s)) << line.toStdString();
+        }
+        if (head == u"make"_s) {
+            EXPECT_TRUE(line.startsWith(u"make_6 machen *40t $4;herstellen *82t $4;"_s))
+                << line.toStdString();
+        }
+    }
+
+    // Categories with members seeded from the open lexicon's marks, about 3,000 members in all.
+    qsizetype members = 0;
+    struct CategoryFile {
+        const char* name;
+        int kind;
+        int language;
+        const QStringList* seeds;
+        const char16_t* word;
+        const char16_t* category;
+    };
+    const CategoryFile categoryFiles[] = {
+        {TCoreLexiconFiles::EnglishCategories, 8, LanguageEnglish, &englishGerman, u"horse", u"animal$"},
+        {TCoreLexiconFiles::GermanCategories, 8, LanguageGerman, &germanEnglish, u"Pferd", u"animal$"},
+        {TCoreLexiconFiles::CommonCategories, 9, LanguageEnglish, nullptr, u"Peter", u"malename$"},
+    };
+    for (const CategoryFile& c : categoryFiles) {
+        QStringList source = coreLines(c.name);
+        if (c.seeds) source += SeedCategoryLines(*c.seeds, c.language == LanguageGerman);
+        if (c.kind == 9)
+            source += SharedCategoryLines(coreLines(TCoreLexiconFiles::EnglishCategories)) +
+                      SharedCategoryLines(coreLines(TCoreLexiconFiles::GermanCategories));
+        const QStringList lines = BuildCategoryLines(source, c.language);
+        for (const QString& line : lines)
+            members += line.count(u',') + 1;
+        TTransCategoriesDictionary dictionary(c.kind, 4, c.language, c.language);
+        TDictionaryEntriesLocalList store;
+        dictionary.SetStore(&store);
+        dictionary.ConfigureStore();
+        for (const QString& line : lines)
+            store.Add(line);
+        EXPECT_TRUE(dictionary.HasCategory(QString::fromUtf16(c.word), QString::fromUtf16(c.category)))
+            << c.name;
+        dictionary.SetStore(nullptr);
+    }
+    EXPECT_GT(members, 3000);
+
     // The main dictionaries as the programs read them: indexed, scrambled stores looked up by the
     // dictionary objects of the pair. Each word must be found with an article that holds the given text.
     QTemporaryDir dir;
@@ -73,24 +145,18 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
          LanguageGerman,
          LanguageEnglish,
          u"deueng1.sg"_s,
-         {{u"Tisch", u"112 table *1"},
-          {u"Haus", u"house *1"},
-          {u"Frau", u"27 woman *1"},
-          {u"Kind", u"32 child *1"},
-          {u"kommen", u"50s"},
-          {u"gehen", u"go *7"},
-          {u"machen", u"40t "},
-          {u"schnell", u"fast *4"},
-          {u"gut", u"good *4"},
-          {u"gestern", u"69 yesterday *5"},
-          {u"mit", u"61 with *51 $3"},
-          {u"und", u"62 and *52"},
-          {u"aufstehen", u"92s"},
-          {u"freuen", u"40r (sich) be glad *7"},
-          {u"helfen", u"help *6"},
-          {u"nehmen", u"take *6"},
-          {u"geben", u"give *6"},
-          {u"Wasser", u"water *1"}}},
+         {{u"Tisch", u"112 table *1"},  {u"Haus", u"house *1"},
+          {u"Frau", u"27 woman *1"},    {u"Kind", u"32 child *1"},
+          {u"kommen", u"50s"},          {u"gehen", u"go *7"},
+          {u"machen", u"40t "},         {u"schnell", u"fast *4"},
+          {u"gut", u"good *4"},         {u"gestern", u"69 yesterday *5"},
+          {u"mit", u"61 with *51 $3"},  {u"und", u"62 and *52"},
+          {u"aufstehen", u"92s"},       {u"freuen", u"40r (sich) be glad *7"},
+          {u"helfen", u"help *6"},      {u"nehmen", u"take *6"},
+          {u"geben", u"give *6"},       {u"Wasser", u"water *1"},
+          {u"von1", u"61 of *51 $3"},   {u"von", u"61 from *51 $3;of *51 $3"},
+          {u"sie554", u"60 her *50"},   {u"praep1", u"61 $4"},
+          {u"um so1", u"69 all the *5"}}},
         {&englishGerman,
          LanguageEnglish,
          LanguageGerman,
@@ -101,7 +167,7 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
           {u"child", u"1 Kind *32"},
           {u"come", u"7 kommen *50s"},
           {u"go", u"gehen *50s"},
-          {u"make", u"#6 "},
+          {u"make", u"6 machen *40t $4"},
           {u"fast", u"schnell *70"},
           {u"good", u"gut *70"},
           {u"yesterday", u"#5 gestern *69"},
@@ -112,7 +178,11 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
           {u"take", u"nehmen *50t $4"},
           {u"give", u" geben *50t $4"},
           {u"water", u"1 Wasser"},
-          {u"first aid", u"1 Erste"}}},
+          {u"first aid", u"1 Erste"},
+          {u"that4", u"52 dass *62"},
+          {u"praep1", u"51 $4"},
+          {u"be going to", u"8 werden *50s"},
+          {u"RELAT1", u"50 der *60b"}}},
     };
     for (const Direction& d : directions) {
         auto dictionary = CreatePairDictionary(KindMain, d.source, d.target, true);

@@ -1,12 +1,17 @@
 // dictionary-import: builds engdeu1.sg, deueng1.sg, the phrase files engdeu1.szw, deueng1.szw and the
-// reference dictionaries deu1.so, eng1.so from the installed open lexicon.
+// reference dictionaries deu1.so, eng1.so from the installed open lexicon, with the authored core lexicon
+// merged in, and writes the core's word categories (eng1.skt, deu1.skt, common1.skt) and collocations
+// (engdeu1.skl, deueng1.skl).
 //
-//   dictionary-import [--lexicon FILE] [--output DIR] [--plain] [--quiet]
-#include "dictionary/stores/dictionary_kinds.h"
+//   dictionary-import [--lexicon FILE] [--core DIR] [--output DIR] [--plain] [--quiet]
+#include "dictionary/archive/collocations_dictionary.h"
+#include "dictionary/archive/small_dictionaries.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/product_record.h"
+#include "tools/dictionary-import/core_lexicon.h"
 #include "tools/dictionary-import/dictionary_import.h"
 #include "tools/dictionary-import/reference_forms.h"
 #include "tools/dictionary-import/store_output.h"
@@ -17,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTextStream>
 
 using namespace wf;
@@ -61,7 +67,10 @@ int main(int argc, char** argv) {
         QStringLiteral("plain"),
         QStringLiteral("Write plain text stores for inspection (the programs read indexed stores)."));
     QCommandLineOption quietOption(QStringLiteral("quiet"), QStringLiteral("Print no statistics."));
-    parser.addOptions({lexiconOption, outputOption, plainOption, quietOption});
+    QCommandLineOption coreOption(QStringLiteral("core"),
+                                  QStringLiteral("Folder of the authored core lexicon."),
+                                  QStringLiteral("dir"), DefaultCoreLexiconFolder());
+    parser.addOptions({lexiconOption, coreOption, outputOption, plainOption, quietOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -74,6 +83,22 @@ int main(int argc, char** argv) {
     timer.start();
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     file.close();
+
+    // The core lexicon, read before the long import so that a missing file stops the run at once.
+    const QDir coreFolder(parser.value(coreOption));
+    QHash<QString, QStringList> core;
+    for (const char* name : {TCoreLexiconFiles::EnglishGerman, TCoreLexiconFiles::GermanEnglish,
+                             TCoreLexiconFiles::EnglishCategories, TCoreLexiconFiles::GermanCategories,
+                             TCoreLexiconFiles::CommonCategories, TCoreLexiconFiles::EnglishCollocations,
+                             TCoreLexiconFiles::GermanCollocations}) {
+        QString error;
+        const QString path = coreFolder.filePath(QString::fromLatin1(name));
+        if (!ReadCoreLexiconFile(path, core[QString::fromLatin1(name)], &error)) {
+            err << "Cannot read the core lexicon file " << path << ": " << error << "\n";
+            return 1;
+        }
+    }
+    auto coreLines = [&core](const char* name) { return core.value(QString::fromLatin1(name)); };
 
     TDictionaryImport import;
     import.importLines(lines);
@@ -93,25 +118,89 @@ int main(int argc, char** argv) {
         int kind;
         int source;
         int target;
+        const char* core; // the core file merged in, or none
     };
     const Store stores[] = {
-        {"engdeu1.sg", ImportStore::EnglishGerman, KindMain, LanguageEnglish, LanguageGerman},
-        {"deueng1.sg", ImportStore::GermanEnglish, KindMain, LanguageGerman, LanguageEnglish},
-        {"engdeu1.szw", ImportStore::EnglishPhrases, 2, LanguageEnglish, LanguageGerman},
-        {"deueng1.szw", ImportStore::GermanPhrases, 2, LanguageGerman, LanguageEnglish},
+        {"engdeu1.sg", ImportStore::EnglishGerman, KindMain, LanguageEnglish, LanguageGerman,
+         TCoreLexiconFiles::EnglishGerman},
+        {"deueng1.sg", ImportStore::GermanEnglish, KindMain, LanguageGerman, LanguageEnglish,
+         TCoreLexiconFiles::GermanEnglish},
+        {"engdeu1.szw", ImportStore::EnglishPhrases, 2, LanguageEnglish, LanguageGerman, nullptr},
+        {"deueng1.szw", ImportStore::GermanPhrases, 2, LanguageGerman, LanguageEnglish, nullptr},
     };
     QTextStream out(stdout);
     const bool quiet = parser.isSet(quietOption);
     qint64 checkFailures = 0;
     QString report;
+    TCoreMergeStatistics coreStatistics;
+    QHash<int, QStringList> mainLines; // the written main dictionary lines by source language
     for (const Store& store : stores) {
         auto dictionary = CreatePairDictionary(store.kind, store.source, store.target, scrambled);
         auto user = CreatePairDictionary(KindUser, store.source, store.target, scrambled);
-        const QStringList lines = import.lines(store.store);
+        QStringList lines = import.lines(store.store);
         import.checkRoundTrip(store.store, *dictionary, user.get());
+        if (store.core) {
+            const QStringList coreEntries = coreLines(store.core);
+            for (const QString& problem : CheckCoreLines(coreEntries, *dictionary)) {
+                err << store.core << ": " << problem << "\n";
+                ++checkFailures;
+            }
+            lines = MergeCoreLines(lines, coreEntries, store.source == LanguageGerman, &coreStatistics);
+            mainLines.insert(store.source, lines);
+        }
 
         const QString path = output.filePath(QString::fromLatin1(store.name));
         if (!writeAndCheck(path, lines, *dictionary, plain, err, checkFailures, report)) return 1;
+    }
+    // The word categories: the authored lines, with members seeded from the marks of the main
+    // dictionaries, expanded; the common file holds names the same in both languages.
+    struct Categories {
+        const char* name;
+        const char* core;
+        int kind;
+        int language;
+        bool seeded;
+    };
+    const Categories categories[] = {
+        {"eng1.skt", TCoreLexiconFiles::EnglishCategories, 8, LanguageEnglish, true},
+        {"deu1.skt", TCoreLexiconFiles::GermanCategories, 8, LanguageGerman, true},
+        {"common1.skt", TCoreLexiconFiles::CommonCategories, 9, LanguageEnglish, false},
+    };
+    for (const Categories& c : categories) {
+        QStringList source = coreLines(c.core);
+        if (c.seeded) source += SeedCategoryLines(mainLines.value(c.language), c.language == LanguageGerman);
+        if (c.kind == 9)
+            source += SharedCategoryLines(coreLines(TCoreLexiconFiles::EnglishCategories)) +
+                      SharedCategoryLines(coreLines(TCoreLexiconFiles::GermanCategories));
+        const QStringList lines = BuildCategoryLines(source, c.language);
+        TTransCategoriesDictionary dictionary(c.kind, 4, c.language, c.language);
+        dictionary.Scrambled = scrambled;
+        dictionary.ConfigureStore();
+        report += QString::fromLatin1(c.name).leftJustified(28) + QString::number(lines.size()) +
+                  u" categories\n"_s;
+        const QString path = output.filePath(QString::fromLatin1(c.name));
+        if (!writeAndCheck(path, lines, dictionary, plain, err, checkFailures, report)) return 1;
+    }
+    // The collocations of both directions.
+    struct Collocations {
+        const char* name;
+        const char* core;
+        int source;
+        int target;
+    };
+    const Collocations collocations[] = {
+        {"engdeu1.skl", TCoreLexiconFiles::EnglishCollocations, LanguageEnglish, LanguageGerman},
+        {"deueng1.skl", TCoreLexiconFiles::GermanCollocations, LanguageGerman, LanguageEnglish},
+    };
+    for (const Collocations& c : collocations) {
+        const QStringList lines = BuildCollocationLines(coreLines(c.core), c.source, c.target);
+        TTransCollocationsDictionary dictionary(10, 4, c.source, c.target);
+        dictionary.Scrambled = scrambled;
+        dictionary.ConfigureStore();
+        report += QString::fromLatin1(c.name).leftJustified(28) + QString::number(lines.size()) +
+                  u" collocations\n"_s;
+        const QString path = output.filePath(QString::fromLatin1(c.name));
+        if (!writeAndCheck(path, lines, dictionary, plain, err, checkFailures, report)) return 1;
     }
     // The reference dictionaries: every form the generators make from the headwords of the main
     // dictionaries, leading back to its headword.
@@ -127,16 +216,18 @@ int main(int argc, char** argv) {
     };
     for (const Reference& reference : references) {
         TReferenceStatistics statistics;
-        const QStringList lines = BuildReferenceLines(
-            HeadwordsFromDictionaryLines(import.lines(reference.headwords)), reference.language, &statistics);
+        const QStringList lines =
+            BuildReferenceLines(HeadwordsFromDictionaryLines(
+                                    mainLines.value(reference.language, import.lines(reference.headwords))),
+                                reference.language, &statistics);
         auto dictionary = CreateReferenceDictionary(reference.language, reference.target, scrambled);
         const QString path = output.filePath(QString::fromLatin1(reference.name));
         report += QString::fromLatin1(reference.name) + u":\n"_s + statistics.report();
         if (!writeAndCheck(path, lines, *dictionary, plain, err, checkFailures, report)) return 1;
     }
     if (!quiet) {
-        out << import.statistics().report() << report << "time (ms)                   " << timer.elapsed()
-            << "\n";
+        out << import.statistics().report() << coreStatistics.report() << report
+            << "time (ms)                   " << timer.elapsed() << "\n";
         for (const QString& example : import.roundTripExamples())
             out << "round trip: " << example << "\n";
     }

@@ -1,0 +1,383 @@
+// The authored core lexicon: the merge with the open lexicon's lines, the category and collocation
+// stores, and the data files themselves read back through the dictionary classes the programs use.
+#include "tools/dictionary-import/core_lexicon.h"
+#include "tools/dictionary-import/store_output.h"
+
+#include "dictionary/archive/collocations_dictionary.h"
+#include "dictionary/archive/small_dictionaries.h"
+#include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/grammar/closed_word_lists.h"
+#include "dictionary/lookup/main_dictionary.h"
+#include "dictionary/stores/dictionary_entries_local_file.h"
+#include "dictionary/stores/dictionary_kinds.h"
+#include "foundation/language/language_table.h"
+#include "foundation/product/product_record.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace wf;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QStringList coreFile(const char* name) {
+    QStringList lines;
+    QString error;
+    const QString path =
+        QDir(QStringLiteral(WRENFIELD_CORE_LEXICON_DATA)).filePath(QString::fromLatin1(name));
+    EXPECT_TRUE(ReadCoreLexiconFile(path, lines, &error))
+        << path.toStdString() << ": " << error.toStdString();
+    return lines;
+}
+
+QString lineOf(const QStringList& lines, const QString& headword) {
+    for (const QString& line : lines)
+        if (LineHeadword(line) == headword) return line;
+    return QString();
+}
+
+} // namespace
+
+TEST(CoreLexiconMerge, CoreSubentriesFirstAndClosedClassesDropped) {
+    const QStringList lexicon = {
+        u"that_5 so *69#56 jener *60;dieser *60#52 dass *62;damit *62"_s,
+        u"make_1 {PERS} Marke *27#6 herstellen *82t;machen *40t $4;anfertigen *82t"_s,
+        u"table_1 Tisch *112"_s,
+        u"with_51 mit *61 $3;bei *61 $3"_s,
+        u"old_4 {LOWPRIOR} alt *70"_s,
+    };
+    const QStringList core = {
+        u"that_56 dieser *60#52 dass *62"_s,
+        u"make_6 machen *40t $4"_s,
+        u"RELAT1_50 der *60b"_s,
+        u"with_51 mit *61 $3"_s,
+        u"old_4 alt *70"_s,
+        u"make_7 machen *40i"_s,
+    };
+    TCoreMergeStatistics stats;
+    const QStringList merged = MergeCoreLines(lexicon, core, false, &stats);
+
+    struct Case {
+        const char16_t* headword;
+        const char16_t* line;
+    };
+    const Case cases[] = {
+        // The core's determiner and conjunction replace the lexicon's; its adverb (an open code) stays.
+        {u"that", u"that_56 dieser *60#52 dass *62#5 so *69"},
+        // Core verb first, the lexicon's meanings of the same code after it (no repeat), its noun after
+        // that; the second core line of the headword joins the first.
+        {u"make", u"make_6 {PERS} machen *40t $4;herstellen *82t;anfertigen *82t#7 machen *40i#1 Marke *27"},
+        {u"table", u"table_1 Tisch *112"},
+        {u"with", u"with_51 mit *61 $3"},
+        // A core headword is never of low priority.
+        {u"old", u"old_4 alt *70"},
+        {u"RELAT1", u"RELAT1_50 der *60b"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lineOf(merged, QString::fromUtf16(c.headword)), QString::fromUtf16(c.line))
+            << QString::fromUtf16(c.headword).toStdString();
+    EXPECT_EQ(merged.size(), 6);
+    // The lexicon's order is kept; core-only headwords follow.
+    EXPECT_EQ(LineHeadword(merged.last()), u"RELAT1"_s);
+    EXPECT_EQ(LineHeadword(merged.at(2)), u"table"_s);
+
+    EXPECT_EQ(stats.CoreLines, 6);
+    EXPECT_EQ(stats.DuplicateCoreHeadwords, 1);
+    EXPECT_EQ(stats.CoreOnlyHeadwords, 1);
+    EXPECT_EQ(stats.JoinedHeadwords, 4);
+    EXPECT_EQ(stats.DroppedClosedClass, 2 + 2 + 2); // that: 56 and 52; with: 51
+    EXPECT_EQ(stats.AppendedMeanings, 2);
+    EXPECT_EQ(stats.DroppedDuplicates, 2); // "machen *40t $4", "alt *70"
+    EXPECT_EQ(stats.KeptSubentries, 2);
+    EXPECT_TRUE(stats.report().contains(u"core lines merged"_s));
+}
+
+TEST(CoreLexiconMerge, GermanClosedClassesAndVerbCodes) {
+    // German 50s is a verb code, 60-65 (with a letter) the closed classes.
+    const QStringList lexicon = {u"sein_50s be *8;exist *7#60 his *56;its *56"_s, u"mit_61 with *51 $3"_s};
+    const QStringList core = {u"sein_60 his *56"_s, u"mit_61 with *51 $3;by *51 $3"_s};
+    const QStringList merged = MergeCoreLines(lexicon, core, true);
+    EXPECT_EQ(lineOf(merged, u"sein"_s), u"sein_60 his *56#50s be *8;exist *7"_s);
+    EXPECT_EQ(lineOf(merged, u"mit"_s), u"mit_61 with *51 $3;by *51 $3"_s);
+
+    struct Code {
+        const char16_t* code;
+        bool german;
+        bool closed;
+    };
+    const Code codes[] = {{u"50", false, true},  {u"56", false, true}, {u"352", false, true},
+                          {u"57", false, false}, {u"5", false, false}, {u"6", false, false},
+                          {u"60", true, true},   {u"60a", true, true}, {u"65", true, true},
+                          {u"50s", true, false}, {u"66", true, false}, {u"112", true, false},
+                          {u"61", false, false}, {u"50", true, false}, {u"", false, false}};
+    for (const Code& c : codes)
+        EXPECT_EQ(IsClosedClassCode(QString::fromUtf16(c.code), c.german), c.closed)
+            << QString::fromUtf16(c.code).toStdString() << (c.german ? " German" : " English");
+}
+
+TEST(CoreLexiconMerge, CheckFindsFaultyLines) {
+    auto dictionary = CreatePairDictionary(KindMain, LanguageEnglish, LanguageGerman, false);
+    const QStringList problems = CheckCoreLines(
+        {u"good_50 der *60b"_s, u"praep1_51 $4"_s, u"nocode_ der *60"_s, u"_50 niemand *60"_s}, *dictionary);
+    ASSERT_EQ(problems.size(), 2) << problems.join(u'\n').toStdString();
+    EXPECT_TRUE(problems.at(0).startsWith(u"nocode_"_s));
+    EXPECT_TRUE(problems.at(1).startsWith(u"_50"_s));
+}
+
+TEST(CoreLexiconCategories, JoinedExpandedAndSeeded) {
+    const QStringList seeds = SeedCategoryLines(
+        {u"dog_1 {ANIM} Hund *112z"_s, u"teacher_1 {PERS} Lehrer *13o"_s, u"hot dog_1 {ANIM} Würstchen *33"_s,
+         u"table_1 Tisch *112"_s, u"cat_1 Katze *27#7 {ANIM} x *5"_s},
+        false);
+    EXPECT_EQ(seeds, (QStringList{u"animal$=dog"_s, u"human$=teacher"_s}));
+    EXPECT_EQ(SeedCategoryLines({u"Hund_112z dog *1"_s, u"Lehrer_13o teacher *1"_s, u"Tisch_112 table *1"_s,
+                                 u"Zoo_60 x *50"_s, u"Blaue Hund_112z x *1"_s},
+                                true),
+              (QStringList{u"animal$=Hund"_s, u"human$=Lehrer"_s}));
+
+    const QStringList lines =
+        BuildCategoryLines(QStringList{u"month$=monthname$,monthnameshort$"_s, u"monthname$=January,May"_s,
+                                       u"monthnameshort$=Jan"_s, u"animal$=cat,dog"_s, u"self$=a,self$"_s} +
+                               seeds,
+                           LanguageEnglish);
+    EXPECT_TRUE(lines.contains(u"month$=January,May,Jan"_s)) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(u"animal$=cat,dog"_s)) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(u"self$=a,a,self$"_s)) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(u"human$=teacher"_s));
+}
+
+TEST(CoreLexiconCollocations, AlternativesAndVariantsSplit) {
+    const QStringList lines =
+        BuildCollocationLines({u"take_care of sb,sth = sich kümmern"_s,
+                               u"take_place = stattfinden;part = x"_s, u"make_no translation"_s},
+                              LanguageEnglish, LanguageGerman);
+    EXPECT_TRUE(lines.contains(u"take_care of sb = sich kümmern"_s)) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines.contains(u"take_care of sth = sich kümmern"_s)) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(lines.filter(u"make_"_s).size(), 0);
+    EXPECT_EQ(lines.filter(u"stattfinden"_s).size(), 1);
+}
+
+// The core files as the import writes them (without the open lexicon): indexed, scrambled stores read
+// back with the store class and dictionary objects the programs use.
+class CoreLexiconData : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    // Writes the merged lines and attaches the store to a pair dictionary.
+    std::unique_ptr<TTransDictionary> mainDictionary(int source, int target, const char* file) {
+        auto dictionary = CreatePairDictionary(KindMain, source, target, true);
+        const QStringList core = coreFile(file);
+        EXPECT_EQ(CheckCoreLines(core, *dictionary), QStringList());
+        const QStringList lines = MergeCoreLines({}, core, source == LanguageGerman);
+        const QString path = dir.filePath(QString::fromLatin1(file) + u".sg"_s);
+        QString error;
+        EXPECT_TRUE(WriteDictionaryStore(path, lines, *dictionary, false, &error)) << error.toStdString();
+        auto store = std::make_unique<TDictionaryEntriesLocalFile>();
+        store->SetIdentity(CurrentProductId(), KindMain, source, target);
+        dictionary->SetStore(store.get());
+        EXPECT_TRUE(store->Open(path, false, false));
+        stores.push_back(std::move(store));
+        return dictionary;
+    }
+
+    // The parsed entry of the headword, or null.
+    static const TTransDictionaryEntry* entry(TTransDictionary& dictionary, const QString& headword) {
+        TDictFindOptions request;
+        InitFindOptions(headword, false, request);
+        if (!dictionary.Find(request) || request.Word != headword) return nullptr;
+        return static_cast<TTransMainDictionary&>(dictionary).GetEntry(request.Index);
+    }
+
+    QTemporaryDir dir;
+    std::vector<std::unique_ptr<TDictionaryEntriesLocalFile>> stores;
+};
+
+TEST_F(CoreLexiconData, EnglishNamesOfThePassesReadBack) {
+    auto dictionary = mainDictionary(LanguageEnglish, LanguageGerman, TCoreLexiconFiles::EnglishGerman);
+    const QString names =
+        u"skrot1 skrot2 Jan1 Sun1 Wed1 May1 A1 A2 am2 will2 that1 that2 that3 that4 that5 that6 that7 that8 "
+        u"RELAT1 RELAT1co RELAT1kto RELAT2 CONJ1 PRON1 PRON2 who1 who2 whom1 which1 which1S which2 her1 her2 "
+        u"you1 you2 it1 it11 it2 self1 self1V self2 have1 have2 have3 have4 have5 had1 had4 has1 must2 will1 "
+        u"would1 shall1 should1 dare1 need1 praeptime1 praep1 nomore1 nolonger1 more1 most1 themore1 "
+        u"themore2 themore3 themore4 themost1 themost2 the2 the3 both2 both3 and2 some1 some2 some3 some4 "
+        u"some5 all2 all3 a1 a2 no1 no2 due1 due2 as1 too1 too2 well2 havegot0 get1 any2 anybody2 anyone2 "
+        u"anything2 anywhere2 anylonger2 either1 either2 neither1 neither2 if1 if2 like1 like2 like3 like4 "
+        u"left0 left4 one1 about1 about2 own2 provided2 o2 verymuch1 what2 find1 help1 let1 lie1 lie2 do2"_s;
+    for (const QString& name : names.split(u' ')) {
+        const TTransDictionaryEntry* e = entry(*dictionary, name);
+        ASSERT_NE(e, nullptr) << name.toStdString();
+        EXPECT_GT(e->Subentries.Count(), 0) << name.toStdString();
+    }
+    for (const char16_t* name : {u"be going to", u"be able to", u"be allowed to", u"be bound to",
+                                 u"be due to", u"be about", u"be to", u"the2 more"})
+        EXPECT_NE(entry(*dictionary, QString::fromUtf16(name)), nullptr)
+            << QString::fromUtf16(name).toStdString();
+
+    // Samples: renderings, codes and governments.
+    const TTransDictionaryEntry* that4 = entry(*dictionary, u"that4"_s);
+    ASSERT_NE(that4, nullptr);
+    EXPECT_EQ(that4->Subentries.Items(0)->Code, u"52"_s);
+    EXPECT_EQ(that4->Subentries.Items(0)->Meanings.Items(0)->GetTranslation(0), u"dass"_s);
+    EXPECT_EQ(that4->Subentries.Items(0)->Meanings.Items(0)->GetNote(0), u"*62"_s);
+
+    const TTransDictionaryEntry* praep1 = entry(*dictionary, u"praep1"_s);
+    ASSERT_NE(praep1, nullptr);
+    const TTransDictionaryMeaning* invisible = praep1->Subentries.Items(0)->Meanings.Items(0);
+    EXPECT_EQ(invisible->Count(), 0);
+    ASSERT_EQ(invisible->Rections.Count(), 1);
+    EXPECT_EQ(invisible->Rections.Items(0)->TargetCase(), 4);
+
+    const TTransDictionaryEntry* with = entry(*dictionary, u"with"_s);
+    ASSERT_NE(with, nullptr);
+    EXPECT_EQ(with->Subentries.Items(0)->Code, u"51"_s);
+    EXPECT_EQ(with->Subentries.Items(0)->Meanings.Items(0)->Rections.Items(0)->TargetCase(), 3);
+
+    const TTransDictionaryEntry* make = entry(*dictionary, u"make"_s);
+    ASSERT_NE(make, nullptr);
+    EXPECT_EQ(make->Subentries.Items(0)->Meanings.Items(0)->GetTranslation(0), u"machen"_s);
+
+    // Every single-word preposition of the closed list has a preposition reading with its case.
+    for (QString p : PrepositionList(LanguageEnglish, true).split(u'>', Qt::SkipEmptyParts)) {
+        p.remove(0, 1);
+        const TTransDictionaryEntry* e = entry(*dictionary, p);
+        ASSERT_NE(e, nullptr) << p.toStdString();
+        const int sub = e->IndexOfCode(u"51");
+        ASSERT_GE(sub, 0) << p.toStdString();
+        EXPECT_GT(e->Subentries.Items(sub)->Meanings.Items(0)->Rections.Count(), 0) << p.toStdString();
+    }
+    dictionary->SetStore(nullptr);
+}
+
+TEST_F(CoreLexiconData, GermanNamesOfThePassesReadBack) {
+    auto dictionary = mainDictionary(LanguageGerman, LanguageEnglish, TCoreLexiconFiles::GermanEnglish);
+    const QString names =
+        u"von1 von2 von3 VON1 bis1 bis2 bis3 bis4 laut1 laut2 laut3 Laut0 seit1 seit2 seit3 statt2 statt3 "
+        u"statt4 um2 um11 um12 ohne2 zu2 zu3 ZU2 während2 während3 nach1 nach2 nach3 nach4 nach5 nach6 "
+        u"nach7 in1 in2 an1 an2 auf1 auf2 hinter1 hinter2 neben1 neben2 über1 über2 über3 unter1 unter2 "
+        u"vor1 vor2 vor3 zwischen1 zwischen2 der1 der2 der3 der4 der5 deren derer denen dessen dessen1 "
+        u"dessen4 deren1 deren4 derer1 derer4 denen1 denen4 als1 als2 als3 als4 da1 damit1 soviel1 immer1 "
+        u"sie1 sie2 sie5 sie11 sie501 sie502 sie503 sie551 sie554 Sie1 Sie2 Sie3 Sie4 Sie5 Sie6 Sie7 Sie8 "
+        u"Sie9 Sie10 Sie11 ihr0 ihr1 ihr2 ihr3 ihr4 ihr5 ihr6 ihr7 ihr301 ihr302 ihr303 Ihr8 Ihr9 selbst1 "
+        u"selbst2 selbst3 selbst4 selbst5 so1 wenn1 noch2 wo1 ja2 nicht2 sein1 sein2 werden1 werden2 "
+        u"wollen1 lassen1 mögen2 gerade1 gerade2 rund1 wie3 wie4 wie5 ein1 einer1 praep1"_s;
+    for (const QString& name : names.split(u' ')) {
+        const TTransDictionaryEntry* e = entry(*dictionary, name);
+        ASSERT_NE(e, nullptr) << name.toStdString();
+        EXPECT_GT(e->Subentries.Count(), 0) << name.toStdString();
+    }
+    EXPECT_NE(entry(*dictionary, u"um so1"_s), nullptr);
+
+    const TTransDictionaryEntry* von1 = entry(*dictionary, u"von1"_s);
+    ASSERT_NE(von1, nullptr);
+    EXPECT_EQ(von1->Subentries.Items(0)->Code, u"61"_s);
+    const TTransDictionaryMeaning* of = von1->Subentries.Items(0)->Meanings.Items(0);
+    EXPECT_EQ(of->GetTranslation(0), u"of"_s);
+    ASSERT_EQ(of->Rections.Count(), 1);
+    EXPECT_EQ(of->Rections.Items(0)->TargetCase(), 3);
+
+    const TTransDictionaryEntry* sie554 = entry(*dictionary, u"sie554"_s);
+    ASSERT_NE(sie554, nullptr);
+    EXPECT_EQ(sie554->Subentries.Items(0)->Code, u"60"_s);
+    EXPECT_EQ(sie554->Subentries.Items(0)->Meanings.Items(0)->GetTranslationWithNote(0), u"her *50"_s);
+
+    const TTransDictionaryEntry* auf2 = entry(*dictionary, u"auf2"_s);
+    ASSERT_NE(auf2, nullptr);
+    EXPECT_EQ(auf2->Subentries.Items(0)->Meanings.Items(0)->Rections.Items(0)->TargetCase(), 4);
+
+    for (QString p : PrepositionList(LanguageGerman, true).split(u'>', Qt::SkipEmptyParts)) {
+        p.remove(0, 1);
+        const TTransDictionaryEntry* e = entry(*dictionary, p);
+        ASSERT_NE(e, nullptr) << p.toStdString();
+        const int sub = e->IndexOfCode(u"61");
+        ASSERT_GE(sub, 0) << p.toStdString();
+        EXPECT_GT(e->Subentries.Items(sub)->Meanings.Items(0)->Rections.Count(), 0) << p.toStdString();
+    }
+    dictionary->SetStore(nullptr);
+}
+
+TEST_F(CoreLexiconData, CategoriesLoadExpanded) {
+    struct File {
+        const char* core;
+        int kind;
+        int language;
+        const char16_t* word;
+        const char16_t* category;
+        bool listed;
+    };
+    const File checks[] = {
+        {TCoreLexiconFiles::EnglishCategories, 8, LanguageEnglish, u"May", u"month$", true},
+        {TCoreLexiconFiles::EnglishCategories, 8, LanguageEnglish, u"Jan", u"month$", true},
+        {TCoreLexiconFiles::EnglishCategories, 8, LanguageEnglish, u"Friday", u"time$", true},
+        {TCoreLexiconFiles::EnglishCategories, 8, LanguageEnglish, u"teacher", u"human$", true},
+        {TCoreLexiconFiles::EnglishCategories, 8, LanguageEnglish, u"Netherlands", u"land$", true},
+        {TCoreLexiconFiles::EnglishCategories, 8, LanguageEnglish, u"May", u"weekday$", false},
+        {TCoreLexiconFiles::GermanCategories, 8, LanguageGerman, u"Mai", u"month$", true},
+        {TCoreLexiconFiles::GermanCategories, 8, LanguageGerman, u"Schweiz", u"landart$", true},
+        {TCoreLexiconFiles::GermanCategories, 8, LanguageGerman, u"Löffel", u"measure$", true},
+        {TCoreLexiconFiles::CommonCategories, 9, LanguageEnglish, u"Maria", u"name$", true},
+        {TCoreLexiconFiles::CommonCategories, 9, LanguageEnglish, u"Müller", u"lastname$", true},
+        // Country names of both languages in the common file, for renderings tested there.
+        {TCoreLexiconFiles::CommonCategories, 9, LanguageEnglish, u"Netherlands", u"landthe$", true},
+        {TCoreLexiconFiles::CommonCategories, 9, LanguageEnglish, u"Schweiz", u"landart$", true},
+        {TCoreLexiconFiles::CommonCategories, 9, LanguageEnglish, u"Frankreich", u"land$", true},
+        {TCoreLexiconFiles::CommonCategories, 9, LanguageEnglish, u"Tuesday", u"weekday$", false},
+    };
+    for (const File& f : checks) {
+        QStringList source = coreFile(f.core);
+        if (f.kind == 9)
+            source += SharedCategoryLines(coreFile(TCoreLexiconFiles::EnglishCategories)) +
+                      SharedCategoryLines(coreFile(TCoreLexiconFiles::GermanCategories));
+        const QStringList lines = BuildCategoryLines(source, f.language);
+        TTransCategoriesDictionary dictionary(f.kind, 4, f.language, f.language);
+        dictionary.Scrambled = true;
+        dictionary.ConfigureStore();
+        const QString path = dir.filePath(QString::fromLatin1(f.core) + u".skt"_s);
+        QString error;
+        ASSERT_TRUE(WriteDictionaryStore(path, lines, dictionary, false, &error)) << error.toStdString();
+        TDictionaryEntriesLocalFile store;
+        store.SetIdentity(CurrentProductId(), f.kind, f.language, f.language);
+        dictionary.SetStore(&store);
+        ASSERT_TRUE(store.Open(path, false, false));
+        // Listed under the category: the entry of the category name holds the word as a whole item (the
+        // analysis passes the word first and the category second).
+        EXPECT_EQ(dictionary.HasCategory(QString::fromUtf16(f.word), QString::fromUtf16(f.category)),
+                  f.listed)
+            << QString::fromUtf16(f.word).toStdString() << " "
+            << QString::fromUtf16(f.category).toStdString();
+        // The shipped store holds expanded lines: no reference is left in the month list.
+        if (QString::fromUtf16(f.category) == u"month$"_s) {
+            EXPECT_FALSE(dictionary.GetCategories(u"month$"_s).contains(u'$'));
+        }
+        dictionary.SetStore(nullptr);
+    }
+}
+
+TEST_F(CoreLexiconData, CollocationsFoundByHeadword) {
+    const QStringList lines = BuildCollocationLines(coreFile(TCoreLexiconFiles::EnglishCollocations),
+                                                    LanguageEnglish, LanguageGerman);
+    TTransCollocationsDictionary dictionary(10, 4, LanguageEnglish, LanguageGerman);
+    dictionary.Scrambled = true;
+    dictionary.ConfigureStore();
+    const QString path = dir.filePath(u"engdeu1.skl"_s);
+    QString error;
+    ASSERT_TRUE(WriteDictionaryStore(path, lines, dictionary, false, &error)) << error.toStdString();
+    TDictionaryEntriesLocalFile store;
+    store.SetIdentity(CurrentProductId(), 10, LanguageEnglish, LanguageGerman);
+    dictionary.SetStore(&store);
+    ASSERT_TRUE(store.Open(path, false, false));
+    int index = -1;
+    ASSERT_TRUE(dictionary.FindWord(u"take"_s, index));
+    bool place = false;
+    for (int i = 0; i < dictionary.Collocations.Count(); ++i)
+        place = place || dictionary.Collocations.Items(i)->Translation.startsWith(u"stattfinden"_s);
+    EXPECT_TRUE(place);
+    EXPECT_GE(dictionary.Collocations.Count(), 4);
+    dictionary.SetStore(nullptr);
+    EXPECT_TRUE(BuildCollocationLines(coreFile(TCoreLexiconFiles::GermanCollocations), LanguageGerman,
+                                      LanguageEnglish)
+                    .size() > 0);
+}

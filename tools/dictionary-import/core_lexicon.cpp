@@ -1,0 +1,396 @@
+#include "tools/dictionary-import/core_lexicon.h"
+
+#include "tools/dictionary-import/store_output.h"
+
+#include "dictionary/archive/collocations_dictionary.h"
+#include "dictionary/archive/small_dictionaries.h"
+#include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/entry/line_syntax.h"
+#include "dictionary/stores/dictionary_entries_local_list.h"
+#include "foundation/language/language_table.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+
+namespace wf {
+
+using namespace Qt::Literals::StringLiterals;
+
+#ifndef WRENFIELD_CORE_LEXICON
+#define WRENFIELD_CORE_LEXICON "data/lexicon"
+#endif
+
+QString DefaultCoreLexiconFolder() {
+    return QStringLiteral(WRENFIELD_CORE_LEXICON);
+}
+
+bool ReadCoreLexiconFile(const QString& path, QStringList& lines, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+    lines.clear();
+    for (QString line : text.split(u'\n')) {
+        if (line.endsWith(u'\r')) line.chop(1);
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(u"//"_s)) continue;
+        lines << trimmed;
+    }
+    return true;
+}
+
+bool IsClosedClassCode(const QString& code, bool germanSource) {
+    qsizetype start = 0;
+    while (start < code.size() && u"*@<>%"_s.contains(code.at(start)))
+        ++start;
+    qsizetype end = start;
+    while (end < code.size() && code.at(end).isDigit())
+        ++end;
+    if (end == start) return false;
+    const int value = QStringView(code).mid(start, end - start).toInt();
+    if (germanSource) {
+        // "60", "60a", "61": the letters after the number are variant marks of the same class.
+        for (qsizetype i = end; i < code.size(); ++i)
+            if (!code.at(i).isLetter()) return false;
+        return value >= 60 && value <= 65;
+    }
+    if (end != code.size()) return false;
+    return (value >= 50 && value <= 56) || (value >= 350 && value <= 356);
+}
+
+TCoreMergeStatistics& TCoreMergeStatistics::operator+=(const TCoreMergeStatistics& other) {
+    CoreLines += other.CoreLines;
+    CoreOnlyHeadwords += other.CoreOnlyHeadwords;
+    JoinedHeadwords += other.JoinedHeadwords;
+    AppendedMeanings += other.AppendedMeanings;
+    KeptSubentries += other.KeptSubentries;
+    DroppedClosedClass += other.DroppedClosedClass;
+    DroppedDuplicates += other.DroppedDuplicates;
+    DuplicateCoreHeadwords += other.DuplicateCoreHeadwords;
+    return *this;
+}
+
+QString TCoreMergeStatistics::report() const {
+    QString out;
+    auto row = [&out](const char* name, qint64 value) {
+        out += QString::fromLatin1(name).leftJustified(28) + QString::number(value) + u'\n';
+    };
+    row("core lines merged", CoreLines);
+    row("core: new headwords", CoreOnlyHeadwords);
+    row("core: joined headwords", JoinedHeadwords);
+    row("core: meanings appended", AppendedMeanings);
+    row("core: subentries kept", KeptSubentries);
+    row("core: closed class dropped", DroppedClosedClass);
+    row("core: duplicates dropped", DroppedDuplicates);
+    row("core: repeated headwords", DuplicateCoreHeadwords);
+    return out;
+}
+
+namespace {
+
+// One subentry of a line: its code, the entry features written after it (first subentry only), the
+// reflexive mark and the meanings.
+struct Subentry {
+    QString Code;
+    QStringList Features; // "{PERS}"
+    bool Reflexive = false;
+    QStringList Meanings;
+};
+
+struct Line {
+    QString Headword;
+    QList<Subentry> Subentries;
+};
+
+Line splitLine(const QString& text) {
+    Line out;
+    const qsizetype key = text.indexOf(u'_');
+    out.Headword = (key < 0 ? QString() : text.left(key)).trimmed();
+    const QString article = key < 0 ? text : text.mid(key + 1);
+    for (const QString& segment : article.split(u'#', Qt::SkipEmptyParts)) {
+        if (segment.trimmed().isEmpty()) continue;
+        Subentry s;
+        QString rest = segment;
+        if (!rest.startsWith(u' ')) {
+            const qsizetype blank = rest.indexOf(u' ');
+            s.Code = blank < 0 ? rest : rest.left(blank);
+            rest = blank < 0 ? QString() : rest.mid(blank + 1);
+        }
+        rest = rest.trimmed();
+        while (rest.startsWith(u'{')) {
+            const qsizetype close = rest.indexOf(u'}');
+            if (close < 0) break;
+            s.Features << rest.left(close + 1);
+            rest = rest.mid(close + 1).trimmed();
+        }
+        if (rest.startsWith(u"(sich)"_s)) {
+            s.Reflexive = true;
+            rest = rest.mid(6).trimmed();
+        }
+        for (const QString& m : rest.split(u';'))
+            if (!m.trimmed().isEmpty()) s.Meanings << m.trimmed();
+        out.Subentries << s;
+    }
+    return out;
+}
+
+QString joinLine(const Line& line) {
+    QString out = line.Headword + u'_';
+    for (qsizetype i = 0; i < line.Subentries.size(); ++i) {
+        const Subentry& s = line.Subentries[i];
+        if (i > 0) out += u'#';
+        out += s.Code + u' ';
+        for (const QString& f : s.Features)
+            out += f + u' ';
+        if (s.Reflexive) out += u"(sich) "_s;
+        out += s.Meanings.join(u';');
+    }
+    return out;
+}
+
+QString meaningKey(const QString& meaning) {
+    return meaning.simplified();
+}
+
+// Joins the lexicon's subentries into the core line.
+Line mergeInto(Line core, const Line& lexicon, bool germanSource, TCoreMergeStatistics& stats) {
+    const qsizetype coreCount = core.Subentries.size();
+    for (const Subentry& l : lexicon.Subentries) {
+        if (IsClosedClassCode(l.Code, germanSource)) {
+            stats.DroppedClosedClass += l.Meanings.size();
+            continue;
+        }
+        Subentry* target = nullptr;
+        for (qsizetype i = 0; i < coreCount && !target; ++i) {
+            Subentry& c = core.Subentries[i];
+            if (c.Code == l.Code && c.Reflexive == l.Reflexive) target = &c;
+        }
+        if (!target) {
+            Subentry kept = l;
+            kept.Features.clear();
+            core.Subentries << kept;
+            ++stats.KeptSubentries;
+            continue;
+        }
+        QSet<QString> present;
+        for (const QString& m : target->Meanings)
+            present.insert(meaningKey(m));
+        for (const QString& m : l.Meanings) {
+            if (present.contains(meaningKey(m))) {
+                ++stats.DroppedDuplicates;
+                continue;
+            }
+            present.insert(meaningKey(m));
+            target->Meanings << m;
+            ++stats.AppendedMeanings;
+        }
+    }
+    // The entry marks of the lexicon (person, animal) stay unless the core entry sets its own; a core
+    // headword is never of low priority.
+    if (!core.Subentries.isEmpty() && core.Subentries.first().Features.isEmpty() &&
+        !lexicon.Subentries.isEmpty()) {
+        for (const QString& f : lexicon.Subentries.first().Features)
+            if (f != u"{LOWPRIOR}"_s) core.Subentries.first().Features << f;
+    }
+    return core;
+}
+
+} // namespace
+
+QStringList MergeCoreLines(const QStringList& lexiconLines, const QStringList& coreLines, bool germanSource,
+                           TCoreMergeStatistics* statistics) {
+    TCoreMergeStatistics stats;
+    // The core entries by headword, lines of one headword joined in file order.
+    QHash<QString, qsizetype> coreIndex;
+    QList<Line> core;
+    for (const QString& text : coreLines) {
+        Line line = splitLine(text);
+        if (line.Headword.isEmpty() || line.Subentries.isEmpty()) continue;
+        ++stats.CoreLines;
+        const auto it = coreIndex.constFind(line.Headword);
+        if (it == coreIndex.constEnd()) {
+            coreIndex.insert(line.Headword, core.size());
+            core << line;
+            continue;
+        }
+        ++stats.DuplicateCoreHeadwords;
+        Line& first = core[it.value()];
+        for (Subentry& s : line.Subentries) {
+            s.Features.clear();
+            first.Subentries << s;
+        }
+    }
+
+    // The lexicon's subentries of every core headword (normally from one line).
+    QHash<QString, Line> lexiconOf;
+    for (const QString& text : lexiconLines) {
+        const QString headword = LineHeadword(text).trimmed();
+        if (coreIndex.contains(headword)) lexiconOf[headword].Subentries << splitLine(text).Subentries;
+    }
+
+    QStringList out;
+    out.reserve(lexiconLines.size() + core.size());
+    QSet<QString> joined;
+    for (const QString& text : lexiconLines) {
+        const QString headword = LineHeadword(text).trimmed();
+        const auto it = coreIndex.constFind(headword);
+        if (it == coreIndex.constEnd()) {
+            out << text;
+            continue;
+        }
+        // The merged line takes the place of the headword's first lexicon line.
+        if (joined.contains(headword)) continue;
+        const Line& lexicon = lexiconOf[headword];
+        joined.insert(headword);
+        ++stats.JoinedHeadwords;
+        out << joinLine(mergeInto(core[it.value()], lexicon, germanSource, stats));
+    }
+    for (const Line& line : core) {
+        if (joined.contains(line.Headword)) continue;
+        ++stats.CoreOnlyHeadwords;
+        out << joinLine(line);
+    }
+    if (statistics) *statistics += stats;
+    return out;
+}
+
+QStringList CheckCoreLines(const QStringList& coreLines, const TParseDictionary& dictionary) {
+    QStringList problems;
+    TTransDictionaryEntry entry(quint8(dictionary.LineSyntax().Kind));
+    for (const QString& line : coreLines) {
+        entry.ParseLine(line, false, dictionary);
+        QString why;
+        if (entry.Headword.isEmpty() || entry.Headword != dictionary.NormalizeKey(line))
+            why = u"headword \""_s + entry.Headword + u'"';
+        else if (entry.Subentries.Count() == 0)
+            why = u"no subentry"_s;
+        for (int i = 0; i < entry.Subentries.Count() && why.isEmpty(); ++i) {
+            const TTransDictionarySubentry* s = entry.Subentries.Items(i);
+            if (s->Code.isEmpty() && s->Label.isEmpty()) why = u"subentry %1 without a code"_s.arg(i + 1);
+            if (s->Meanings.Count() == 0) why = u"subentry %1 without meanings"_s.arg(i + 1);
+            for (int j = 0; j < s->Meanings.Count() && why.isEmpty(); ++j) {
+                const TTransDictionaryMeaning* m = s->Meanings.Items(j);
+                if (m->Count() == 0 && m->Rections.Count() == 0)
+                    why = u"meaning %1.%2 without a word or government"_s.arg(i + 1).arg(j + 1);
+                for (int k = 0; k < m->Count() && why.isEmpty(); ++k)
+                    if (m->GetTranslation(k).isEmpty())
+                        why = u"meaning %1.%2 with a slot without a word"_s.arg(i + 1).arg(j + 1);
+            }
+        }
+        if (!why.isEmpty()) problems << line + u"  <- "_s + why;
+    }
+    return problems;
+}
+
+namespace {
+
+// A local text store sorted as the dictionary sorts it, attached to the dictionary.
+void fillStore(TTransDictionary& dictionary, TDictionaryEntriesLocalList& store, QStringList lines) {
+    SortStoreLines(lines, dictionary);
+    dictionary.SetStore(&store);
+    dictionary.ConfigureStore();
+    for (const QString& line : lines)
+        store.Add(line);
+}
+
+QStringList storeLines(TDictionaryEntriesLocalList& store) {
+    QStringList out;
+    out.reserve(store.Count());
+    for (int i = 0; i < store.Count(); ++i)
+        out << store.GetEntry(i);
+    return out;
+}
+
+} // namespace
+
+QStringList BuildCategoryLines(const QStringList& lines, int language) {
+    // Lines of one category joined, each member once, in the order first met.
+    QList<QString> names;
+    QHash<QString, QStringList> members;
+    QHash<QString, QSet<QString>> seen;
+    for (const QString& line : lines) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0) continue;
+        const QString name = line.left(eq).trimmed();
+        if (!members.contains(name)) names << name;
+        QStringList& list = members[name];
+        QSet<QString>& once = seen[name];
+        for (const QString& m : line.mid(eq + 1).split(u',')) {
+            const QString member = m.trimmed();
+            if (member.isEmpty() || once.contains(member)) continue;
+            once.insert(member);
+            list << member;
+        }
+    }
+    QStringList joined;
+    for (const QString& name : names)
+        joined << name + u'=' + members.value(name).join(u',');
+
+    TTransCategoriesDictionary dictionary(8, 4, language, language);
+    TDictionaryEntriesLocalList store;
+    fillStore(dictionary, store, joined);
+    dictionary.BuildIndex();
+    QStringList out = storeLines(store);
+    dictionary.SetStore(nullptr);
+    return out;
+}
+
+QStringList SeedCategoryLines(const QStringList& mainLines, bool germanSource) {
+    QStringList animals;
+    QStringList persons;
+    for (const QString& line : mainLines) {
+        const qsizetype key = line.indexOf(u'_');
+        if (key <= 0) continue;
+        const QString headword = line.left(key);
+        if (headword.contains(u' ') || headword.contains(u',') || headword.contains(u'=') ||
+            headword.contains(u'$') || !headword.at(headword.size() - 1).isLetter())
+            continue;
+        const qsizetype end = line.indexOf(u'#', key);
+        const QStringView first = QStringView(line).mid(key + 1, end < 0 ? -1 : end - key - 1);
+        if (germanSource) {
+            // A German noun code carries the marks: "o" a person, "z" an animal ("13o", "112z").
+            const qsizetype blank = first.indexOf(u' ');
+            const QStringView code = blank < 0 ? first : first.left(blank);
+            if (code.isEmpty() || !code.at(0).isDigit() || code.at(0) > u'3') continue;
+            if (code.endsWith(u'z'))
+                animals << headword;
+            else if (code.contains(u'o'))
+                persons << headword;
+            continue;
+        }
+        // The entry marks stand after the first code.
+        if (first.contains(u"{ANIM}"_s)) animals << headword;
+        if (first.contains(u"{PERS}"_s)) persons << headword;
+    }
+    QStringList out;
+    if (!animals.isEmpty()) out << u"animal$="_s + animals.join(u',');
+    if (!persons.isEmpty()) out << u"human$="_s + persons.join(u',');
+    return out;
+}
+
+QStringList SharedCategoryLines(const QStringList& lines) {
+    static const QStringList shared = {u"land$"_s,      u"landthe$"_s, u"landart$"_s, u"country$"_s,
+                                       u"continent$"_s, u"city$"_s,    u"geoname$"_s, u"language$"_s};
+    QStringList out;
+    for (const QString& line : lines) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq > 0 && shared.contains(line.left(eq).trimmed())) out << line;
+    }
+    return out;
+}
+
+QStringList BuildCollocationLines(const QStringList& lines, int sourceLanguage, int targetLanguage) {
+    TTransCollocationsDictionary dictionary(10, 4, sourceLanguage, targetLanguage);
+    TDictionaryEntriesLocalList store;
+    fillStore(dictionary, store, lines);
+    dictionary.PrepareLines();
+    QStringList out = storeLines(store);
+    dictionary.SetStore(nullptr);
+    return out;
+}
+
+} // namespace wf

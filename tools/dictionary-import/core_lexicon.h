@@ -1,0 +1,85 @@
+#pragma once
+// The authored core lexicon (data/lexicon/): the entries the grammar passes look up and the open lexicon
+// cannot give (numbered readings, invented pseudo-words, closed-class words with their exact codes and
+// governments), the word categories and the collocations.
+//
+// The core files of the main dictionaries are written in the dictionary line syntax; MergeCoreLines joins
+// them with the lines built from the open lexicon: a core headword keeps its own subentries first, the
+// open lexicon's meanings of the same code follow them, and for closed-class codes (English 50-56, German
+// 60-65) the open lexicon's meanings are dropped.
+#include <QString>
+#include <QStringList>
+
+namespace wf {
+
+class TParseDictionary;
+
+// The core data files, by the store they go into.
+struct TCoreLexiconFiles {
+    static constexpr const char* EnglishGerman = "core_engdeu.txt";               // merged into engdeu1.sg
+    static constexpr const char* GermanEnglish = "core_deueng.txt";               // merged into deueng1.sg
+    static constexpr const char* EnglishCategories = "categories_eng.txt";        // eng1.skt
+    static constexpr const char* GermanCategories = "categories_deu.txt";         // deu1.skt
+    static constexpr const char* CommonCategories = "categories_common.txt";      // common1.skt
+    static constexpr const char* EnglishCollocations = "collocations_engdeu.txt"; // engdeu1.skl
+    static constexpr const char* GermanCollocations = "collocations_deueng.txt";  // deueng1.skl
+};
+
+// The folder of the core data in the source tree (the tool's default).
+QString DefaultCoreLexiconFolder();
+
+// Reads a core data file: UTF-8, one line each; blank lines and lines beginning with "//" (the note at the
+// head of each file) are left out. False with `error` set when the file cannot be read.
+bool ReadCoreLexiconFile(const QString& path, QStringList& lines, QString* error);
+
+// Closed word classes: English pronoun, preposition, conjunction, interjection, particle, numeral,
+// determiner (50-56, and their 350-356 variants); German pronoun and article, preposition, conjunction,
+// particle, interjection, numeral (60-65, with a letter after them as in "60a").
+bool IsClosedClassCode(const QString& code, bool germanSource);
+
+struct TCoreMergeStatistics {
+    qint64 CoreLines = 0;              // core lines merged
+    qint64 CoreOnlyHeadwords = 0;      // core headwords the open lexicon lacks
+    qint64 JoinedHeadwords = 0;        // core headwords the open lexicon has too
+    qint64 AppendedMeanings = 0;       // open-lexicon meanings appended to a core subentry of their code
+    qint64 KeptSubentries = 0;         // open-lexicon subentries of codes the core entry lacks
+    qint64 DroppedClosedClass = 0;     // open-lexicon meanings of closed-class codes left out
+    qint64 DroppedDuplicates = 0;      // open-lexicon meanings the core subentry already holds
+    qint64 DuplicateCoreHeadwords = 0; // core lines of a headword written before (joined to it)
+
+    TCoreMergeStatistics& operator+=(const TCoreMergeStatistics& other);
+    QString report() const;
+};
+
+// The lexicon's lines with the core lines merged in (see above). Lines of headwords the core does not
+// hold keep their place; lines of core headwords are replaced by the merged line; core headwords the
+// lexicon lacks are appended in core order. Several core lines of one headword are joined in file order.
+QStringList MergeCoreLines(const QStringList& lexiconLines, const QStringList& coreLines, bool germanSource,
+                           TCoreMergeStatistics* statistics = nullptr);
+
+// Parses every core line with the pair's line syntax: each must give its headword, at least one subentry,
+// a code on every subentry and a word or a government in every meaning. Returns what is wrong, one text
+// per faulty line.
+QStringList CheckCoreLines(const QStringList& coreLines, const TParseDictionary& dictionary);
+
+// Category lines ("name$=member,member"): lines of one name are joined into one (members in order, each
+// once), then every "$" reference is expanded as the category dictionary expands a text store, so the
+// written store holds expanded lines.
+QStringList BuildCategoryLines(const QStringList& lines, int language);
+
+// Members seeded from the open lexicon's marks on the built main dictionary lines: single-word headwords
+// of animals go into "animal$", those of persons into "human$" (English: the entry marks {ANIM} and
+// {PERS}; German: the marks "z" and "o" of the first noun code). Returned as category lines, to be passed
+// to BuildCategoryLines with the authored ones.
+QStringList SeedCategoryLines(const QStringList& mainLines, bool germanSource);
+
+// The geography categories of a language's file (land$, landthe$, landart$, country$, continent$, city$,
+// geoname$, language$), which also go into the common file: the analysis tests a rendering (a word of
+// the other language) in the pair's own category file first and in the common one after it.
+QStringList SharedCategoryLines(const QStringList& lines);
+
+// Collocation lines made ready as the collocation dictionary prepares a text store (references inlined,
+// variants split, alternatives multiplied out, lines without a translation removed).
+QStringList BuildCollocationLines(const QStringList& lines, int sourceLanguage, int targetLanguage);
+
+} // namespace wf
