@@ -103,6 +103,15 @@ public:
     virtual bool LoadFromFile(const QString& fileName, bool inMemory) = 0;
     virtual bool SaveToFile(const QString& fileName) = 0;
 
+    // Why the last Open did not load its file.
+    enum TLoadError {
+        LoadErrorNone,
+        LoadErrorUnreadable,   // missing, not a file, or reading failed
+        LoadErrorNotUtf8,      // a text store's file is not UTF-8 text (a Latin-1 file, for one)
+        LoadErrorNotScrambled, // a scrambled store's file holds lines that were never scrambled
+    };
+    TLoadError LoadError = LoadErrorNone;
+
     // Last-write time of the file when it was last loaded or saved; survives Clear.
     QDateTime FileAge;
 };

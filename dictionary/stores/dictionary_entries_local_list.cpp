@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace wf {
 
@@ -15,6 +16,22 @@ namespace {
 // Scrambled bytes become text through the Western code page (windows-1252), whatever the machine's
 // locale, so a file reads the same everywhere; the mapping takes every byte value there and back.
 constexpr int ScrambledLineCodePage = LanguageEnglish;
+
+// A scrambled line unscrambles to bytes that scramble back to the same line (the check byte of the XOR
+// methods must agree with the bytes), and, for the products that scramble UTF-8, to UTF-8 text. A plain
+// text line almost never does both. The rotation of products 1-3 has no check: every line passes.
+bool looksScrambled(const QString& line, int productId, int variant) {
+    if (line.isEmpty()) return true;
+    const QByteArray bytes = StringToCodePageBytes(line, ScrambledLineCodePage);
+    const QByteArray plain = GlobalKod.UnscrambleBytes(bytes, productId, variant, false);
+    if (GlobalKod.ScrambleBytes(plain, productId, variant, false) != bytes) return false;
+    if (TKod::UsesUtf8(productId)) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        (void)QString(decoder(plain));
+        if (decoder.hasError()) return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -88,7 +105,27 @@ bool TDictionaryEntriesLocalList::LoadFromFile(const QString& fileName, bool /*i
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return false;
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    QStringList lines = SplitTextLines(QString::fromUtf8(bytes));
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    if (decoder.hasError()) {
+        LoadError = LoadErrorNotUtf8;
+        return false;
+    }
+    QStringList lines = SplitTextLines(text);
+    if (Scrambled && ProductId > 0) {
+        // One stray line may be damage; a file where most lines are plain text was never scrambled.
+        qsizetype plain = 0;
+        qsizetype nonEmpty = 0;
+        for (const QString& line : lines) {
+            if (line.isEmpty()) continue;
+            ++nonEmpty;
+            if (!looksScrambled(line, ProductId, ScrambleVariant)) ++plain;
+        }
+        if (nonEmpty > 0 && plain * 2 > nonEmpty) {
+            LoadError = LoadErrorNotScrambled;
+            return false;
+        }
+    }
     std::lock_guard guard(Lock);
     List = std::move(lines);
     return true;

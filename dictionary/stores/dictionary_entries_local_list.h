@@ -28,7 +28,10 @@ public:
     void Delete(int index) override;
     void Insert(int index, const QString& text) override;
     void Clear() override;
-    // Replaces the list with the file's lines; on failure the list is kept as it was.
+    // Replaces the list with the file's lines; on failure the list is kept as it was. A file that is not
+    // valid UTF-8 is refused (LoadErrorNotUtf8) rather than read with replacement characters that a save
+    // would write back; so is, for a scrambled store, a file whose lines do not unscramble to lines that
+    // scramble back the same (LoadErrorNotScrambled): plain text where scrambled lines belong.
     bool LoadFromFile(const QString& fileName, bool inMemory) override;
     // Writes a temporary file beside the target and renames it over the old one, so a failure or a crash
     // while saving leaves the previous file intact.

@@ -349,9 +349,16 @@ TEST_F(DictionariesSetTest, AFileAnotherProgramSavedIsNotOverwritten) {
     EXPECT_EQ(s.SkippedFiles, QStringList{fileOf(4)});
     EXPECT_EQ(readLines(fileOf(4)), (QStringList{u"cat_Katze"_s, u"horse_Pferd"_s}));
 
-    // Reading the user data again takes their version; then saving works again.
-    s.LoadUserData(true, false, user.path());
+    // Reading the user data again would drop the edit that could not be written: the store keeps it and
+    // reports the file. Once the edit is taken back, reading takes their version; then saving works again.
+    EXPECT_FALSE(s.LoadUserData(true, false, user.path()));
+    EXPECT_EQ(s.SkippedFiles, QStringList{fileOf(4)});
+    ASSERT_EQ(s.UserStore->Count(), 2);
+    EXPECT_EQ(s.UserStore->GetEntry(1), u"mouse_Maus"_s);
+    s.UserStore->Delete(1);
+    EXPECT_TRUE(s.LoadUserData(true, false, user.path()));
     EXPECT_EQ(s.UserStore->Count(), 2);
+    EXPECT_EQ(s.UserStore->GetEntry(1), u"horse_Pferd"_s);
     s.UserStore->Add(u"mouse_Maus"_s);
     EXPECT_TRUE(s.SaveUserDictionary());
     EXPECT_EQ(readLines(fileOf(4)).size(), 3);
