@@ -119,6 +119,7 @@ bool TBaseDictionaryEntriesLocal::Open(const QString& fileName, bool onlyIfNewer
             return false;
         }
         FileAge = age;
+        ++Generation;
         return true;
     } catch (const std::exception&) {
         LoadError = LoadErrorUnreadable;

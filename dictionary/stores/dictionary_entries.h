@@ -84,6 +84,9 @@ public:
     QString CutDelimiters;
     QString StripChars;
     bool Transliterate = false;
+    // Goes up with every change of the lines (an edit, a Clear, a file loaded), under Lock: a reader that
+    // keeps something derived from the lines knows when to build it again.
+    quint64 Generation = 0;
     std::recursive_mutex Lock;
 };
 

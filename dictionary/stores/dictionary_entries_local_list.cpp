@@ -57,6 +57,7 @@ void TDictionaryEntriesLocalList::SetEntry(int index, const QString& text) {
     std::lock_guard guard(Lock);
     if (index < 0 || index >= List.size()) return;
     List[index] = EncodeLine(text);
+    ++Generation;
 }
 
 QString TDictionaryEntriesLocalList::GetKey(int index) {
@@ -79,6 +80,7 @@ int TDictionaryEntriesLocalList::Count() {
 int TDictionaryEntriesLocalList::Add(const QString& text) {
     std::lock_guard guard(Lock);
     List.append(EncodeLine(text));
+    ++Generation;
     return static_cast<int>(List.size() - 1);
 }
 
@@ -86,17 +88,20 @@ void TDictionaryEntriesLocalList::Delete(int index) {
     std::lock_guard guard(Lock);
     if (index < 0 || index >= List.size()) return;
     List.removeAt(index);
+    ++Generation;
 }
 
 void TDictionaryEntriesLocalList::Insert(int index, const QString& text) {
     std::lock_guard guard(Lock);
     if (index < 0 || index > List.size()) return;
     List.insert(index, EncodeLine(text));
+    ++Generation;
 }
 
 void TDictionaryEntriesLocalList::Clear() {
     std::lock_guard guard(Lock);
     List.clear();
+    ++Generation;
 }
 
 bool TDictionaryEntriesLocalList::LoadFromFile(const QString& fileName, bool /*inMemory*/) {
@@ -128,6 +133,7 @@ bool TDictionaryEntriesLocalList::LoadFromFile(const QString& fileName, bool /*i
     }
     std::lock_guard guard(Lock);
     List = std::move(lines);
+    ++Generation;
     return true;
 }
 
