@@ -178,11 +178,19 @@ void TTransMainDictionary::MergeEntryLine(QString& text, int& count, int letters
     count = 0;
     const QList<TQuickAddItem> items =
         ParseQuickAddText(text, lettersLanguage, SourceLanguage, TargetLanguage);
+    TUserTextProblem firstProblem = TUserTextProblem::None;
     for (const TQuickAddItem& item : items) {
         if (AddEntryRaw(item.Word, item.Translation, QString(), QString(), false, QString(), true, false,
-                        FeatureSet(), item.WordClass) >= 0)
+                        FeatureSet(), item.WordClass) >= 0) {
             ++count;
+        } else {
+            // A refused item goes back to the box with the ones not understood.
+            text += item.Text + u';';
+            if (firstProblem == TUserTextProblem::None) firstProblem = LastEditProblem;
+        }
     }
+    LastEditProblem = firstProblem;
+    LastEditError = UserTextProblemText(firstProblem);
     if (count > 0) notify(EntriesAdded, -1);
 }
 

@@ -100,8 +100,9 @@ public:
                     const QString& meaningCode, bool hasForms, const QString& subentryCode, bool silent,
                     bool makeFirst, const FeatureSet& qualifiers, int wordClass);
     // The quick-add box: adds every item "word+letter+translation" of the text (see ParseQuickAddText) and
-    // leaves in the text the items that were not understood, each followed by ";". count is the number of
-    // items added; a user dictionary reports them once (EntriesAdded, index -1).
+    // leaves in the text the items that were not understood or were refused (LastEditError tells why the
+    // first one was), each followed by ";". count is the number of items added; a user dictionary reports
+    // them once (EntriesAdded, index -1).
     void MergeEntryLine(QString& text, int& count, int lettersLanguage);
     // RenameEntryRaw after turning the headword from Russian or Arabic script into the internal spelling.
     int RenameEntry(int index, const QString& headword);

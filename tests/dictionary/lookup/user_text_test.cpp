@@ -139,6 +139,19 @@ TEST(UserText, RenameAndReplaceRefuseWithoutChangingTheEntry) {
     EXPECT_EQ(user.words->LastEditProblem, TUserTextProblem::None);
 }
 
+// The quick-add box hands refused items back with those it did not understand.
+TEST(UserText, QuickAddHandsRefusedItemsBack) {
+    UserWords user(LanguagePolish, LanguageEnglish);
+    QString text = u"dom+r+house;kot+r+cat, kitten;x+q+y;pies+r+dog (Tier"_s;
+    int count = -1;
+    user.words->MergeEntryLine(text, count, LanguagePolish);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(text, u"x+q+y;kot+r+cat, kitten;pies+r+dog (Tier;"_s);
+    EXPECT_EQ(user.words->LastEditProblem, TUserTextProblem::MeaningSeparator);
+    ASSERT_EQ(user.words->Count(), 1);
+    EXPECT_EQ(user.words->GetEntryText(0), u"dom"_s);
+}
+
 // German source: "(sich)" is read as the reflexive mark, so a translation holding it does not read back.
 TEST(UserText, MarksOfTheSourceLanguageAreRefusedToo) {
     UserWords user(LanguageGerman, LanguageEnglish);
