@@ -32,9 +32,9 @@ QString tag(const QString& words, const QString& type) {
 
 // A sentence of eight to fourteen words, some of them placeholder tags as the archive stores them.
 QString makeSentence(std::mt19937& random, bool tagged) {
-    static const QStringList words = {u"house"_s,  u"garden"_s, u"river"_s,  u"window"_s, u"letter"_s,
-                                      u"quietly"_s, u"green"_s,  u"old"_s,    u"small"_s,  u"near"_s,
-                                      u"under"_s,  u"before"_s, u"after"_s,  u"train"_s,  u"station"_s,
+    static const QStringList words = {u"house"_s,   u"garden"_s,  u"river"_s, u"window"_s, u"letter"_s,
+                                      u"quietly"_s, u"green"_s,   u"old"_s,   u"small"_s,  u"near"_s,
+                                      u"under"_s,   u"before"_s,  u"after"_s, u"train"_s,  u"station"_s,
                                       u"morning"_s, u"evening"_s, u"table"_s, u"paper"_s,  u"bridge"_s};
     static const QStringList names = {u"Smith"_s, u"Miller"_s, u"Jones"_s, u"Taylor"_s};
     static const QStringList verbs = {u"sees"_s, u"finds"_s, u"opens"_s, u"keeps"_s};
@@ -57,8 +57,9 @@ QString makeSentence(std::mt19937& random, bool tagged) {
 }
 
 struct Archive {
-    Archive() : archive(std::make_unique<wf::TTransSentencesDictionary>(12, 4, wf::LanguageEnglish,
-                                                                         wf::LanguageGerman)) {
+    Archive()
+        : archive(std::make_unique<wf::TTransSentencesDictionary>(12, 4, wf::LanguageEnglish,
+                                                                  wf::LanguageGerman)) {
         store.SetIdentity(19, 12, wf::LanguageEnglish, wf::LanguageGerman);
         archive->SetStore(&store);
         std::mt19937 random(72);

@@ -20,8 +20,8 @@
 // message in LastEditError. Runs of blanks count as one blank and blanks at both ends are dropped.
 //
 // Locks: an edit runs under EditLock (when set: the dictionary set's lock for a subset's user dictionary)
-// and then Lock, for its whole run, in the order set, dictionary, store. CurrentEntry is shared: readers
-// of it on other threads take the same locks.
+// and then Lock, for its whole run, in the order set, dictionary, store. CurrentEntry is shared and
+// unprotected: one thread at a time reads the parsed entry of a dictionary object.
 
 #include "dictionary/entry/dictionary_entry.h"
 #include "dictionary/lookup/trans_dictionary.h"
@@ -46,13 +46,13 @@ inline constexpr int EntriesEdited = 2;
 // Why a text the user typed cannot go into a dictionary line as typed.
 enum class TUserTextProblem {
     None,
-    LineBreak,          // a line break or another control character
-    KeySeparator,       // the headword separator inside a headword
-    SubentrySeparator,  // "#" (or the dictionary's subentry separator)
-    MeaningSeparator,   // one of the meaning separators (",", ";" ...)
-    PhraseSeparator,    // "×"
-    UnclosedBracket,    // an opening bracket without its closing one
-    LineMark,           // a mark of the line syntax that would not read back as typed
+    LineBreak,         // a line break or another control character
+    KeySeparator,      // the headword separator inside a headword
+    SubentrySeparator, // "#" (or the dictionary's subentry separator)
+    MeaningSeparator,  // one of the meaning separators (",", ";" ...)
+    PhraseSeparator,   // "×"
+    UnclosedBracket,   // an opening bracket without its closing one
+    LineMark,          // a mark of the line syntax that would not read back as typed
 };
 
 // The text with blanks at both ends dropped and runs of blanks made one, as it reads back from a line.

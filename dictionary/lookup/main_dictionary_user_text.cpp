@@ -60,8 +60,7 @@ QString NormalizeTypedText(const QString& text) {
 
 QString UserTextProblemText(TUserTextProblem problem) {
     switch (problem) {
-    case TUserTextProblem::None:
-        return QString();
+    case TUserTextProblem::None: return QString();
     case TUserTextProblem::LineBreak:
         return u"The text holds a line break or another control character. Type it on one line."_s;
     case TUserTextProblem::KeySeparator:
@@ -86,8 +85,7 @@ QString UserTextProblemText(TUserTextProblem problem) {
 }
 
 TUserTextProblem TTransMainDictionary::CheckUserText(const QString& headword, const QString& translation,
-                                                     const QString& subentryCode,
-                                                     const QString& meaningCode,
+                                                     const QString& subentryCode, const QString& meaningCode,
                                                      const QString& inflectionQualifier) const {
     const TLineSyntax& syntax = LineSyntax();
     const QString word = NormalizeTypedText(headword);

@@ -257,7 +257,8 @@ bool TDictionariesSet::LoadUserData(bool full, bool notesOnly, const QString& us
         ok = openUserStore(*SentenceArchiveStore,
                            StoreFileName(*SentenceArchiveStore, false, userFolder, nullptr)) &&
              ok;
-        ok = openUserStore(*NotTranslatedStore, StoreFileName(*NotTranslatedStore, false, userFolder, nullptr)) &&
+        ok = openUserStore(*NotTranslatedStore,
+                           StoreFileName(*NotTranslatedStore, false, userFolder, nullptr)) &&
              ok;
     } else if (notesOnly) {
         ok = openUserStore(*NotesStore, StoreFileName(*NotesStore, false, userFolder, nullptr)) && ok;

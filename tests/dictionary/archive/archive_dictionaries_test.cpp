@@ -92,17 +92,24 @@ TEST_F(SentenceArchive, KeptFormsFindWhatAFullComparisonFinds) {
     TTransSentencesDictionary other{12, 0, LanguageEnglish, LanguageGerman};
     other.SetStore(&store);
 
-    const QString queries[] = {u"Tom has %number% dogs"_qs, u"tom has %number% Dogs"_qs,
-                               u"TOM HAS %number% DOGS"_qs, u"Straße ist lang"_qs,
-                               u"Strasse ist lang"_qs,     u"cooperate now"_qs,
-                               u"co\u00ADoperate now"_qs,  u"der Hund"_qs,
-                               u"Der  Hund"_qs,            u"Eclair au cafe"_qs,
-                               u"Éclair au café"_qs,       u"nothing like it"_qs};
+    const QString queries[] = {u"Tom has %number% dogs"_qs,
+                               u"tom has %number% Dogs"_qs,
+                               u"TOM HAS %number% DOGS"_qs,
+                               u"Straße ist lang"_qs,
+                               u"Strasse ist lang"_qs,
+                               u"cooperate now"_qs,
+                               u"co\u00ADoperate now"_qs,
+                               u"der Hund"_qs,
+                               u"Der  Hund"_qs,
+                               u"Eclair au cafe"_qs,
+                               u"Éclair au café"_qs,
+                               u"nothing like it"_qs};
     auto fullComparison = [&](const QString& query, int level) {
         TTransSentenceDictionarySentence record;
         for (int i = 0; i < store.Count(); ++i) {
             record.Parse(store.GetEntry(i), Key, Item);
-            if (SentenceMatchesAtLevel(query, record, level, LanguageIndexToNumber(LanguageEnglish))) return i;
+            if (SentenceMatchesAtLevel(query, record, level, LanguageIndexToNumber(LanguageEnglish)))
+                return i;
         }
         return -1;
     };

@@ -88,7 +88,7 @@ TEST(UserText, TypedTextsReadBackAsTypedOrAreRefused) {
         {u"a#b", u"Hund", TUserTextProblem::SubentrySeparator},
         {u"a\nb", u"Hund", TUserTextProblem::LineBreak},
         {u"a×b", u"Hund", TUserTextProblem::PhraseSeparator},
-        {u"a``b", u"Hund", TUserTextProblem::None}, // the keyword marker counts in the article only
+        {u"a``b", u"Hund", TUserTextProblem::None},    // the keyword marker counts in the article only
         {u"dog", u"Hund ``b", TUserTextProblem::None}, // nor has a user dictionary one
         {u"dog", u"Hund (ZNACZSUINFO pos:3)", TUserTextProblem::LineMark},
         {u"dog", u"Hund {NOPRIOR}", TUserTextProblem::LineMark},
@@ -125,7 +125,8 @@ TEST(UserText, RenameAndReplaceRefuseWithoutChangingTheEntry) {
 
     EXPECT_EQ(user.words->RenameEntryRaw(0, u"do_g"_s), -1);
     EXPECT_EQ(user.words->LastEditProblem, TUserTextProblem::KeySeparator);
-    EXPECT_FALSE(user.words->ReplaceMeaningRaw(0, 0, QString(), QString(), FeatureSet(), u"Hund × Katze"_s, 0));
+    EXPECT_FALSE(
+        user.words->ReplaceMeaningRaw(0, 0, QString(), QString(), FeatureSet(), u"Hund × Katze"_s, 0));
     EXPECT_EQ(user.words->LastEditProblem, TUserTextProblem::PhraseSeparator);
     EXPECT_FALSE(user.words->ReplaceMeaningRaw(0, 0, u"x)y"_s, QString(), FeatureSet(), u"Hund"_s, 0));
     EXPECT_EQ(user.words->LastEditProblem, TUserTextProblem::LineMark);
@@ -163,8 +164,7 @@ TEST(UserText, MarksOfTheSourceLanguageAreRefusedToo) {
 // Random typed texts over an alphabet rich in the line's marks: each is refused, or it reads back as typed
 // and the line it gave stays the same through five cycles of parsing and writing.
 TEST(UserText, RandomTypedTextsNeitherGrowNorLoseThroughFiveRewrites) {
-    const QString alphabet =
-        u"aAäßz  #,;|¦×+$*@/-()<>[]{}‰_`:.'\"\n\t0123~%=!?\u00A0\u2028"_s;
+    const QString alphabet = u"aAäßz  #,;|¦×+$*@/-()<>[]{}‰_`:.'\"\n\t0123~%=!?\u00A0\u2028"_s;
     std::mt19937 random(20261213);
     std::uniform_int_distribution<int> length(1, 14);
     std::uniform_int_distribution<qsizetype> pick(0, alphabet.size() - 1);
