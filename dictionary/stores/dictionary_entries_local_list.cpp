@@ -6,6 +6,7 @@
 #include "foundation/language/language_table.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -36,8 +37,15 @@ bool looksScrambled(const QString& line, int productId, int variant) {
 } // namespace
 
 QString TDictionaryEntriesLocalList::EncodeLine(const QString& text) const {
-    if (!Scrambled) return text;
-    return CodePageBytesToString(GlobalKod.EncodeString(text, ProductId, ScrambleVariant, false),
+    // A line break inside an entry would make two lines of the file, and the second a broken entry: each
+    // run of CR and LF is kept as one blank instead (scrambling by rotation passes both through as well).
+    QString line = text;
+    if (line.contains(u'\n') || line.contains(u'\r')) {
+        static const QRegularExpression breaks(QStringLiteral("[\r\n]+"));
+        line.replace(breaks, QStringLiteral(" "));
+    }
+    if (!Scrambled) return line;
+    return CodePageBytesToString(GlobalKod.EncodeString(line, ProductId, ScrambleVariant, false),
                                  ScrambledLineCodePage, false);
 }
 

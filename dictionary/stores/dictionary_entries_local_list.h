@@ -7,7 +7,8 @@
 // File: UTF-8 with a byte-order mark, one stored line per entry, each ended by CR LF; reading accepts the
 // file with or without the mark and CR, LF or CR LF between lines. A stored line is the entry itself or,
 // when the store is Scrambled, the scrambled bytes of the entry one character per byte. Lines stay
-// encoded in memory: GetEntry decodes, Add, Insert and SetEntry encode.
+// encoded in memory: GetEntry decodes, Add, Insert and SetEntry encode. An entry never holds a line
+// break: Add, Insert and SetEntry keep each run of CR and LF in the text as one blank.
 
 #include "dictionary/stores/dictionary_entries.h"
 
