@@ -110,6 +110,9 @@ TUserTextProblem TTransMainDictionary::CheckUserText(const QString& headword, co
         if (code->contains(u' ') || code->contains(u')') || code->contains(u':'))
             return TUserTextProblem::LineMark;
 
+    // Only a user dictionary reads back the lines the writer gives (other kinds are read-only data whose
+    // lines only an edit in a test build rewrites): the explicit checks above are all they get.
+    if (Kind != 4) return TUserTextProblem::None;
     // A trial entry written and read back, twice: what comes back must be what was typed, and a second
     // writing must give the same line.
     TTransDictionaryEntry trial{quint8(Kind)};

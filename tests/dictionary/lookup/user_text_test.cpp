@@ -153,6 +153,25 @@ TEST(UserText, QuickAddHandsRefusedItemsBack) {
     EXPECT_EQ(user.words->GetEntryText(0), u"dom"_s);
 }
 
+// Dictionaries of the other kinds get the checks of the separators, line breaks and brackets only.
+TEST(UserText, OtherKindsGetTheSeparatorChecks) {
+    TDictionaryEntriesLocalList store;
+    TTransMainDictionary main(0, 1, LanguageEnglish, LanguageGerman);
+    store.SetIdentity(19, 0, LanguageEnglish, LanguageGerman);
+    main.SetStore(&store);
+    auto add = [&](const QString& translation) {
+        return main.AddEntryRaw(u"dog"_s, translation, QString(), QString(), false, QString(), false, false,
+                                FeatureSet(), 0);
+    };
+    EXPECT_EQ(add(u"Hund"_s), 0);
+    EXPECT_EQ(main.LastEditProblem, TUserTextProblem::None);
+    EXPECT_EQ(add(u"Hund\nKatze"_s), -1);
+    EXPECT_EQ(main.LastEditProblem, TUserTextProblem::LineBreak);
+    EXPECT_EQ(add(u"Hund # Katze"_s), -1);
+    EXPECT_EQ(main.LastEditProblem, TUserTextProblem::SubentrySeparator);
+    EXPECT_EQ(store.Count(), 1);
+}
+
 // German source: "(sich)" is read as the reflexive mark, so a translation holding it does not read back.
 TEST(UserText, MarksOfTheSourceLanguageAreRefusedToo) {
     UserWords user(LanguageGerman, LanguageEnglish);
