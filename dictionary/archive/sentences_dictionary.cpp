@@ -20,6 +20,29 @@ QString plainOf(const QString& text) {
     return record.PlainText;
 }
 
+// The bucket of a text: coarser than the dictionary order's equality (which at most removes soft hyphens
+// and stress marks, folds case, accents and ё, and reads ß as ss), so texts that compare equal always
+// share a bucket.
+QString bucketKey(const QString& text) {
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString key;
+    key.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (!c.isLetterOrNumber()) continue;
+        if (c == u'ß' || c == u'ẞ') {
+            key += u"ss";
+            continue;
+        }
+        key += c.toCaseFolded();
+    }
+    return key;
+}
+
+// Index of a level's form in the kept forms: 0 PatternA (81-90), 1 PatternB (71-80), 2 PatternC (to 70).
+int formOfLevel(int level) {
+    return level <= 70 ? 2 : level <= 80 ? 1 : 0;
+}
+
 } // namespace
 
 TTransSentencesDictionary::TTransSentencesDictionary(int kind, int scrambleVariant, int sourceLanguage,
@@ -94,19 +117,50 @@ bool TTransSentencesDictionary::FindSentence(const QString& text, int level, int
                CompareForLanguage(keyAt(index), key, CompareLanguage, DefaultCompareOptions) == 0;
     }
     // Below the exact level the sentence's own words may stand where the archive holds slots, so the
-    // key order does not help: every source is matched in its form for the level.
+    // key order does not help: the sources are matched in their form for the level, those of the query's
+    // bucket only.
+    ensureLevelForms();
     SimilarityLevel = level;
-    const int count = Count();
+    const int form = formOfLevel(level);
+    const QString asked = plainOf(key);
     bool found = false;
-    for (int i = 0; i < count && !found; ++i) {
-        ScratchSentence.Parse(Store->GetEntry(i), KeySeparator, ItemSeparator);
-        if (SentenceMatchesAtLevel(key, ScratchSentence, level, CompareLanguage)) {
-            index = i;
-            found = true;
+    const auto bucket = m_buckets[form].constFind(bucketKey(asked));
+    if (bucket != m_buckets[form].cend()) {
+        for (const int i : *bucket) {
+            if (CompareForLanguage(asked, m_forms[form][static_cast<size_t>(i)], CompareLanguage,
+                                   DefaultCompareOptions) == 0) {
+                index = i;
+                found = true;
+                break;
+            }
         }
     }
     SimilarityLevel = 100;
     return found;
+}
+
+void TTransSentencesDictionary::ensureLevelForms() {
+    std::lock_guard guard(Store->Lock);
+    if (m_formsStore == Store && m_formsGeneration == Store->Generation) return;
+    const int count = Store->Count();
+    for (int form = 0; form < 3; ++form) {
+        m_forms[form].assign(static_cast<size_t>(count), QString());
+        m_buckets[form].clear();
+    }
+    TTransSentenceDictionarySentenceBase source;
+    for (int i = 0; i < count; ++i) {
+        // Only the source counts: its text before the key separator, as the line parser takes it.
+        const QString line = Store->GetEntry(i);
+        const qsizetype separator = line.indexOf(KeySeparator);
+        source.SetText((separator < 0 ? line : line.left(separator)).trimmed(), false);
+        const QString* forms[3] = {&source.PatternA, &source.PatternB, &source.PatternC};
+        for (int form = 0; form < 3; ++form) {
+            m_forms[form][static_cast<size_t>(i)] = *forms[form];
+            m_buckets[form][bucketKey(*forms[form])].append(i);
+        }
+    }
+    m_formsStore = Store;
+    m_formsGeneration = Store->Generation;
 }
 
 TTransSentenceDictionarySentence& TTransSentencesDictionary::GetSentence(int index) {

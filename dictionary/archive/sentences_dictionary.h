@@ -6,8 +6,12 @@
 //
 // Lines are ordered, searched and inserted by one key, the plain text of the source, in the dictionary
 // order of the source language. A search above level 90 is a binary search of that key; at a lower level
-// every stored source is matched in its form for the level. A store found out of key order (a file
-// written by an older program) is put in order before the first search.
+// every stored source is matched in its form for the level. Those forms are built once for all lines
+// whenever the store's lines change (a load, an edit from any window) and kept in hash buckets of a
+// folded form (case, accents, stress and soft hyphens dropped, ß as ss, only letters and digits), so a
+// query compares only the sources of its bucket, in line order: the first match is the same line a
+// comparison with every source would give. A store found out of key order (a file written by an older
+// program) is put in order before the first search.
 //
 // Edits work on the store; when the dictionary window's search results stand in for it, replacements
 // and deletions are repeated in the result list so both stay consistent, and a new sentence goes to the
@@ -16,7 +20,12 @@
 #include "dictionary/archive/sentence_archive_records.h"
 #include "dictionary/lookup/trans_dictionary.h"
 
+#include <QHash>
+#include <QList>
+
+#include <array>
 #include <functional>
+#include <vector>
 
 namespace wf {
 
@@ -66,8 +75,17 @@ private:
     // Rewrites the line at index from CurrentSentence.
     void writeCurrent(int index);
 
+    // The forms of every source for the levels below the exact one, rebuilt when the store or its
+    // Generation changed.
+    void ensureLevelForms();
+
     const TBaseDictionaryEntries* OrderedStore = nullptr;
     int OrderedCount = -1;
+    // Per form (0 PatternA, 1 PatternB, 2 PatternC): the form of each line, and the lines by folded form.
+    std::array<std::vector<QString>, 3> m_forms;
+    std::array<QHash<QString, QList<int>>, 3> m_buckets;
+    const TBaseDictionaryEntries* m_formsStore = nullptr;
+    quint64 m_formsGeneration = 0;
 };
 
 } // namespace wf

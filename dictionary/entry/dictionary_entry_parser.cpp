@@ -71,6 +71,14 @@ qsizetype wordEnd(const QString& text, qsizetype from) {
     return blank < 0 ? text.size() : blank;
 }
 
+// The text of a context group without the blanks at its end: a group left open runs to the end of the
+// meaning, and the blanks there belong to no word (kept, the writer would add one more at every rewrite).
+QString contextGroup(const QString& text, qsizetype open, qsizetype end) {
+    while (end > open + 1 && text.at(end - 1) == u' ')
+        --end;
+    return text.mid(open, end - open);
+}
+
 qsizetype skipBlanks(const QString& text, qsizetype from) {
     while (from < text.size() && text.at(from) == u' ')
         ++from;
@@ -344,7 +352,7 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
         pos = skipBlanks(m, pos);
         if (pos < m.size() && isContext(m.at(pos))) {
             const qsizetype end = groupEnd(m, pos);
-            Prefixes[slot] = roundBrackets(m.mid(pos, end - pos));
+            Prefixes[slot] = roundBrackets(contextGroup(m, pos, end));
             setSpellingFlags(*this, Prefixes[slot], syntax);
             pos = end;
         }
@@ -395,7 +403,7 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
         pos = skipBlanks(m, pos);
         if (pos < m.size() && isContext(m.at(pos))) {
             const qsizetype end = groupEnd(m, pos);
-            Suffixes[slot] = roundBrackets(m.mid(pos, end - pos));
+            Suffixes[slot] = roundBrackets(contextGroup(m, pos, end));
             setSpellingFlags(*this, Suffixes[slot], syntax);
             pos = end;
         }

@@ -57,6 +57,7 @@ QList<TQuickAddItem> ParseQuickAddText(QString& text, int lettersLanguage, int s
         added.Word = ScriptToTranslitRuAr(item.left(plus), sourceLanguage);
         added.Translation = ScriptToTranslitRuAr(item.mid(plus + 3), targetLanguage);
         added.WordClass = int(letters.indexOf(item[plus + 1]));
+        added.Text = item;
         items << added;
     }
     text = notUnderstood;

@@ -25,6 +25,7 @@ struct TQuickAddItem {
     QString Word;        // in the internal spelling of the source language
     QString Translation; // in the internal spelling of the target language
     int WordClass = 0;
+    QString Text; // the item as it was typed
 };
 
 // Reads the quick-add text: items are separated by ";" (line breaks count as ";", runs of separators as

@@ -12,6 +12,17 @@ bool usesMainBrackets(int kind) {
     return kind == 0 || kind == 1 || kind == 2;
 }
 
+std::unique_lock<std::recursive_mutex> lockIf(std::recursive_mutex* lock) {
+    return lock ? std::unique_lock(*lock) : std::unique_lock<std::recursive_mutex>();
+}
+
+// The locks of an edit, in their order: the owner's, then the dictionary's.
+struct EditLocks {
+    explicit EditLocks(TTransMainDictionary& d) : outer(lockIf(d.EditLock)), inner(d.Lock) {}
+    std::unique_lock<std::recursive_mutex> outer;
+    std::lock_guard<std::recursive_mutex> inner;
+};
+
 } // namespace
 
 TTransMainDictionary::TTransMainDictionary(int kind, int scrambleVariant, int sourceLanguage,
@@ -113,19 +124,24 @@ int TTransMainDictionary::AddEntry(const QString& headword, const QString& trans
                        meaningCode, hasForms, subentryCode, silent, makeFirst, qualifiers, wordClass);
 }
 
-int TTransMainDictionary::AddEntryRaw(const QString& headword, const QString& translation,
+int TTransMainDictionary::AddEntryRaw(const QString& typedHeadword, const QString& typedTranslation,
                                       const QString& inflectionQualifier, const QString& meaningCode,
                                       bool hasForms, const QString& subentryCode, bool silent, bool makeFirst,
                                       const FeatureSet& qualifiers, int wordClass) {
+    EditLocks locks(*this);
     if (!Store) return -1;
-    const int position = takeOrCreateEntry(headword);
-    if (position < 0) return -1;
-
     const QString code = !subentryCode.isEmpty()
                              ? subentryCode
                              : (wordClass >= 0 && wordClass < CategoryCount
                                     ? CategoryCodeList(quint8(wordClass), quint8(SourceLanguage))
                                     : QString());
+    if (!acceptUserText(typedHeadword, typedTranslation, subentryCode, meaningCode, inflectionQualifier))
+        return -1;
+    const QString headword = NormalizeTypedText(typedHeadword);
+    const QString translation = NormalizeTypedText(typedTranslation);
+    const int position = takeOrCreateEntry(headword);
+    if (position < 0) return -1;
+
     int s = 0;
     while (s < CurrentEntry.Subentries.Count() && CurrentEntry.Subentries.Items(s)->Code != code)
         ++s;
@@ -158,14 +174,23 @@ int TTransMainDictionary::AddEntryRaw(const QString& headword, const QString& tr
 }
 
 void TTransMainDictionary::MergeEntryLine(QString& text, int& count, int lettersLanguage) {
+    EditLocks locks(*this);
     count = 0;
     const QList<TQuickAddItem> items =
         ParseQuickAddText(text, lettersLanguage, SourceLanguage, TargetLanguage);
+    TUserTextProblem firstProblem = TUserTextProblem::None;
     for (const TQuickAddItem& item : items) {
         if (AddEntryRaw(item.Word, item.Translation, QString(), QString(), false, QString(), true, false,
-                        FeatureSet(), item.WordClass) >= 0)
+                        FeatureSet(), item.WordClass) >= 0) {
             ++count;
+        } else {
+            // A refused item goes back to the box with the ones not understood.
+            text += item.Text + u';';
+            if (firstProblem == TUserTextProblem::None) firstProblem = LastEditProblem;
+        }
     }
+    LastEditProblem = firstProblem;
+    LastEditError = UserTextProblemText(firstProblem);
     if (count > 0) notify(EntriesAdded, -1);
 }
 
@@ -173,7 +198,11 @@ int TTransMainDictionary::RenameEntry(int index, const QString& headword) {
     return RenameEntryRaw(index, ToInternalSpellingIfNonLatin(headword, SourceLanguage));
 }
 
-int TTransMainDictionary::RenameEntryRaw(int index, const QString& headword) {
+int TTransMainDictionary::RenameEntryRaw(int index, const QString& typedHeadword) {
+    EditLocks locks(*this);
+    if (!validIndex(index)) return index;
+    if (!acceptUserText(typedHeadword, QString(), QString(), QString(), QString())) return -1;
+    const QString headword = NormalizeTypedText(typedHeadword);
     if (!loadEntry(index)) return index;
     TTransDictionaryEntry moved(CurrentEntry.DictionaryKind);
     moved.Assign(CurrentEntry);
@@ -205,7 +234,12 @@ bool TTransMainDictionary::ReplaceMeaning(int entry, int subentry, const QString
 
 bool TTransMainDictionary::ReplaceMeaningRaw(int entry, int subentry, const QString& inflectionQualifier,
                                              const QString& meaningCode, const FeatureSet& qualifiers,
-                                             const QString& translation, int meaning) {
+                                             const QString& typedTranslation, int meaning) {
+    EditLocks locks(*this);
+    if (!validIndex(entry)) return false;
+    if (!acceptUserText(QString(), typedTranslation, QString(), meaningCode, inflectionQualifier))
+        return false;
+    const QString translation = NormalizeTypedText(typedTranslation);
     if (!loadEntry(entry)) return false;
     TTransDictionarySubentry* target = CurrentEntry.Subentries.Items(subentry);
     if (!target) return false;
@@ -226,6 +260,7 @@ bool TTransMainDictionary::ReplaceMeaningRaw(int entry, int subentry, const QStr
 }
 
 bool TTransMainDictionary::Delete(int index) {
+    EditLocks locks(*this);
     if (!validIndex(index)) return false;
     Store->Delete(index);
     deleteMainPosition(index);
@@ -237,6 +272,7 @@ bool TTransMainDictionary::Delete(int index) {
 }
 
 bool TTransMainDictionary::DeleteMeaning(int entry, int subentry, int meaning) {
+    EditLocks locks(*this);
     if (!loadEntry(entry)) return false;
     TTransDictionarySubentry* target = CurrentEntry.Subentries.Items(subentry);
     if (!target) return false;
@@ -249,6 +285,7 @@ bool TTransMainDictionary::DeleteMeaning(int entry, int subentry, int meaning) {
 }
 
 void TTransMainDictionary::ApplyLanguageFilters() {
+    EditLocks locks(*this);
     if (!Store) return;
     static const QString marker = QStringLiteral("{lang:");
     const int keep = Store->SecondLanguage;

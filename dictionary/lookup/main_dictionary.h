@@ -12,8 +12,16 @@
 // dictionary (Kind 4) through OnEntriesChanged. Indexes from callers are checked: an invalid one changes
 // nothing.
 //
-// Locks: only the insertion of a new line (search of the position, insertion) runs under Lock; the rest
-// of an edit runs on the calling thread. CurrentEntry is shared and unprotected: one thread at a time.
+// Text the user types (headwords, translations, codes) must read back from the line as typed. The edits
+// check it first (CheckUserText) and refuse, changing nothing, what the line cannot hold: line breaks and
+// control characters, the separators of the line, an unclosed bracket, or a mark of the line syntax that
+// the parser would read as something else ("+3" as a subject field, "//", a note or rection mark at the
+// start of a word...). A refused edit returns -1 (false) and leaves the reason in LastEditProblem and its
+// message in LastEditError. Runs of blanks count as one blank and blanks at both ends are dropped.
+//
+// Locks: an edit runs under EditLock (when set: the dictionary set's lock for a subset's user dictionary)
+// and then Lock, for its whole run, in the order set, dictionary, store. CurrentEntry is shared and
+// unprotected: one thread at a time reads the parsed entry of a dictionary object.
 
 #include "dictionary/entry/dictionary_entry.h"
 #include "dictionary/lookup/trans_dictionary.h"
@@ -23,6 +31,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <mutex>
 
 namespace wf {
 
@@ -33,6 +42,23 @@ class TTransMainDictionary;
 inline constexpr int EntriesAdded = 0;
 inline constexpr int EntriesDeleted = 1;
 inline constexpr int EntriesEdited = 2;
+
+// Why a text the user typed cannot go into a dictionary line as typed.
+enum class TUserTextProblem {
+    None,
+    LineBreak,         // a line break or another control character
+    KeySeparator,      // the headword separator inside a headword
+    SubentrySeparator, // "#" (or the dictionary's subentry separator)
+    MeaningSeparator,  // one of the meaning separators (",", ";" ...)
+    PhraseSeparator,   // "×"
+    UnclosedBracket,   // an opening bracket without its closing one
+    LineMark,          // a mark of the line syntax that would not read back as typed
+};
+
+// The text with blanks at both ends dropped and runs of blanks made one, as it reads back from a line.
+QString NormalizeTypedText(const QString& text);
+// The message shown for a problem (English; "" for None).
+QString UserTextProblemText(TUserTextProblem problem);
 
 // sender, action (EntriesAdded, EntriesDeleted, EntriesEdited), entry index (-1 for several entries).
 using TEntriesChangedEvent = std::function<void(TTransMainDictionary* sender, int action, int index)>;
@@ -68,25 +94,29 @@ public:
     // position when the headword is new. The meaning goes to the first subentry whose code is the given
     // code, or, without one, the default code of the word class in the source language; a subentry with
     // that code is appended when there is none. An empty qualifier set is stored as {0}. makeFirst moves
-    // the meaning and its subentry to the front. The result is the entry's index.
+    // the meaning and its subentry to the front. The result is the entry's index; -1 when the store takes
+    // no line or the text is refused (LastEditError).
     int AddEntryRaw(const QString& headword, const QString& translation, const QString& inflectionQualifier,
                     const QString& meaningCode, bool hasForms, const QString& subentryCode, bool silent,
                     bool makeFirst, const FeatureSet& qualifiers, int wordClass);
     // The quick-add box: adds every item "word+letter+translation" of the text (see ParseQuickAddText) and
-    // leaves in the text the items that were not understood, each followed by ";". count is the number of
-    // items added; a user dictionary reports them once (EntriesAdded, index -1).
+    // leaves in the text the items that were not understood or were refused (LastEditError tells why the
+    // first one was), each followed by ";". count is the number of items added; a user dictionary reports
+    // them once (EntriesAdded, index -1).
     void MergeEntryLine(QString& text, int& count, int lettersLanguage);
     // RenameEntryRaw after turning the headword from Russian or Arabic script into the internal spelling.
     int RenameEntry(int index, const QString& headword);
     // Moves the subentries of the entry to the entry of the new headword (created when it is new, merged
-    // into when it exists) and removes the old line. The new index; the index unchanged when it is invalid.
+    // into when it exists) and removes the old line. The new index; the index unchanged when it is invalid;
+    // -1 when the headword is refused (LastEditError).
     int RenameEntryRaw(int index, const QString& headword);
     // ReplaceMeaningRaw after turning the translation from Russian or Arabic script into the internal
     // spelling.
     bool ReplaceMeaning(int entry, int subentry, const QString& inflectionQualifier,
                         const QString& meaningCode, const FeatureSet& qualifiers, const QString& translation,
                         int meaning);
-    // Replaces the meaning by one translation (Hidden keeps its value). False when an index is invalid.
+    // Replaces the meaning by one translation (Hidden keeps its value). False when an index is invalid or
+    // the translation is refused (LastEditError).
     bool ReplaceMeaningRaw(int entry, int subentry, const QString& inflectionQualifier,
                            const QString& meaningCode, const FeatureSet& qualifiers,
                            const QString& translation, int meaning);
@@ -101,6 +131,14 @@ public:
     // Copies Scrambled, the languages, the markup sets and texts, ParsePhrases and the internal-spelling
     // flags of the other dictionary, then reconfigures the store.
     void CopySettings(const TTransMainDictionary& other);
+
+    // Whether the texts can go into a line of this dictionary and read back as typed: the headword and the
+    // translation (each not checked when empty), and the codes the entry's user-info groups keep.
+    // Checks the marks first, then writes a trial entry with AsLine and parses it back.
+    TUserTextProblem CheckUserText(const QString& headword, const QString& translation,
+                                   const QString& subentryCode = QString(),
+                                   const QString& meaningCode = QString(),
+                                   const QString& inflectionQualifier = QString()) const;
 
     // ---- Positions in the main dictionary ----
     // Where the word stands or would be inserted in MainDictionary; 0 without one.
@@ -123,6 +161,11 @@ public:
                       TCustomSlownikHasloItems* records, int lastIndex);
 
     TEntriesChangedEvent OnEntriesChanged;
+    // Taken before Lock around every edit (not owned); null for a dictionary of its own.
+    std::recursive_mutex* EditLock = nullptr;
+    // Why the last edit refused the user's text, and its message; None and "" after an edit that passed.
+    TUserTextProblem LastEditProblem = TUserTextProblem::None;
+    QString LastEditError;
     TTransDictionaryEntry CurrentEntry;
     TTransMainDictionary* MainDictionary = nullptr;
     TTransDictionary* LinkedDictionary = nullptr;
@@ -133,6 +176,9 @@ public:
     bool MainPositionsValid = false;
 
 private:
+    // Sets LastEditProblem and LastEditError; true when the text may be stored.
+    bool acceptUserText(const QString& headword, const QString& translation, const QString& subentryCode,
+                        const QString& meaningCode, const QString& inflectionQualifier);
     bool validIndex(int index) const { return index >= 0 && index < Count(); }
     // Parses the entry of the index into CurrentEntry when it is valid (cache rules of GetEntry).
     bool loadEntry(int index);

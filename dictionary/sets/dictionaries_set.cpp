@@ -4,8 +4,12 @@
 #include "dictionary/stores/dictionary_entries_local_list.h"
 #include "dictionary/stores/dictionary_kinds.h"
 #include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/lookup/main_dictionary.h"
+#include "dictionary/sets/dictionary_texts.h"
 #include "foundation/language/language_table.h"
+#include "foundation/product/app_functions.h"
 #include "foundation/product/program_modes.h"
+#include "foundation/text/letter_classes.h"
 
 #include <QFileInfo>
 
@@ -29,6 +33,9 @@ TDictionariesSet::TDictionariesSet(int sourceLanguage, int targetLanguage)
     : SourceLanguage(sourceLanguage), TargetLanguage(targetLanguage),
       UserDictionaries(std::make_unique<TUserDictionariesSettings>()) {
     CreateStores();
+    UserDictionaries->OnFileRenamed = [this](const QString& oldName, const QString& newName) {
+        userFileRenamed(oldName, newName);
+    };
 }
 
 TDictionariesSet::~TDictionariesSet() {
@@ -167,7 +174,7 @@ void TDictionariesSet::Load(bool full, bool notesOnly, const QString& pairKey, c
 
     UserDictionaries->LoadFromRegistry(
         pairKey, BuildFileName(KindUser, SourceLanguage, TargetLanguage, userFolder, LanguageEnglish),
-        QString(), false);
+        GetDictionaryText(AppFunctions().LoadGuiLanguage(false, ProgramMode())), false);
 
     assignIdentities();
 
@@ -211,7 +218,17 @@ void TDictionariesSet::Load(bool full, bool notesOnly, const QString& pairKey, c
         subset->AfterLoad();
 }
 
-void TDictionariesSet::openUserStore(TBaseDictionaryEntries& store, const QString& fileName) {
+bool TDictionariesSet::hasUnsavedEdits(TBaseDictionaryEntries& store) {
+    const auto found = m_userFiles.find(&store);
+    // Lines added to a store whose file could not be read have nowhere to go: they never block a read.
+    if (found == m_userFiles.end() || found->second.state != UserFileState::State::Read) return false;
+    const QStringList* lines = storedLines(store);
+    return lines && *lines != found->second.lines;
+}
+
+bool TDictionariesSet::openUserStore(TBaseDictionaryEntries& store, const QString& fileName) {
+    // Edits not yet written go to the file they were made for before the store is emptied.
+    if (writesUserFiles() && hasUnsavedEdits(store) && !saveUserStore(store)) return false;
     store.Clear();
     UserFileState& state = m_userFiles[&store];
     // The age is taken before reading: a file changed meanwhile then counts as newer, never as read.
@@ -220,28 +237,69 @@ void TDictionariesSet::openUserStore(TBaseDictionaryEntries& store, const QStrin
     state.age = existed ? info.lastModified() : QDateTime();
     const bool opened = store.Open(fileName, true, true);
     state.state = existed && !opened ? UserFileState::State::ReadFailed : UserFileState::State::Read;
+    if (existed && !opened) {
+        const auto* local = dynamic_cast<TBaseDictionaryEntriesLocal*>(&store);
+        if (local && (local->LoadError == TBaseDictionaryEntriesLocal::LoadErrorNotUtf8 ||
+                      local->LoadError == TBaseDictionaryEntriesLocal::LoadErrorNotScrambled))
+            UnreadableFiles.append(fileName);
+    }
     const QStringList* lines = storedLines(store);
     state.lines = lines ? *lines : QStringList();
+    return true;
 }
 
-void TDictionariesSet::LoadUserData(bool full, bool notesOnly, const QString& userFolder) {
+bool TDictionariesSet::LoadUserData(bool full, bool notesOnly, const QString& userFolder) {
     std::lock_guard guard(Lock);
+    SkippedFiles.clear();
+    UnreadableFiles.clear();
+    bool ok = true;
     if (full) {
-        openUserStore(*SentenceArchiveStore,
-                      StoreFileName(*SentenceArchiveStore, false, userFolder, nullptr));
-        openUserStore(*NotTranslatedStore, StoreFileName(*NotTranslatedStore, false, userFolder, nullptr));
+        ok = openUserStore(*SentenceArchiveStore,
+                           StoreFileName(*SentenceArchiveStore, false, userFolder, nullptr)) &&
+             ok;
+        ok = openUserStore(*NotTranslatedStore,
+                           StoreFileName(*NotTranslatedStore, false, userFolder, nullptr)) &&
+             ok;
     } else if (notesOnly) {
-        openUserStore(*NotesStore, StoreFileName(*NotesStore, false, userFolder, nullptr));
+        ok = openUserStore(*NotesStore, StoreFileName(*NotesStore, false, userFolder, nullptr)) && ok;
     }
-    LoadActiveUserDictionary();
+    return loadActiveUserDictionary() && ok;
 }
 
-void TDictionariesSet::LoadActiveUserDictionary() {
+bool TDictionariesSet::LoadActiveUserDictionary() {
     std::lock_guard guard(Lock);
+    SkippedFiles.clear();
+    UnreadableFiles.clear();
+    return loadActiveUserDictionary();
+}
+
+bool TDictionariesSet::loadActiveUserDictionary() {
+    bool ok = true;
     if (const TUserDictionarySettings* active = UserDictionaries->Items(UserDictionaries->Active))
-        openUserStore(*UserStore, active->Location);
+        ok = openUserStore(*UserStore, active->Location);
     for (const auto& subset : Subsets)
         subset->ResetUserCache();
+    return ok;
+}
+
+bool TDictionariesSet::RenameUserDictionary(int index, const QString& fileName, const QString& description) {
+    std::lock_guard guard(Lock);
+    return UserDictionaries->RenameDictionary(index, fileName, description);
+}
+
+void TDictionariesSet::userFileRenamed(const QString& oldName, const QString& newName) {
+    std::lock_guard guard(Lock);
+    for (auto& [store, state] : m_userFiles) {
+        auto* local = dynamic_cast<TBaseDictionaryEntriesLocal*>(const_cast<TBaseDictionaryEntries*>(store));
+        if (!local || local->FileName.isEmpty() || LowerText(local->FileName) != LowerText(oldName)) continue;
+        // The new file holds what the old one held: the lines last read stay the reference, so edits not
+        // yet written are still seen as such and go to the new file.
+        std::lock_guard storeGuard(local->Lock);
+        local->FileName = newName;
+        const QFileInfo moved(newName);
+        state.age = moved.exists() ? moved.lastModified() : QDateTime();
+        local->FileAge = state.age;
+    }
 }
 
 bool TDictionariesSet::saveUserStore(TBaseDictionaryEntries& store) {
@@ -300,6 +358,7 @@ bool TDictionariesSet::SaveUserData(bool full, bool notesOnly) {
 }
 
 void TDictionariesSet::SwapMainStores() {
+    std::lock_guard guard(Lock);
     std::swap(MainStore, SecondMainStore);
     for (const auto& subset : Subsets) {
         for (TTransDictionary* dictionary : {subset->MainDictionary.get(), subset->MainDictionary2.get()}) {
@@ -314,6 +373,7 @@ void TDictionariesSet::ToggleSecondPass() {
 }
 
 void TDictionariesSet::UserDictionaryChanged(TTransDictionary* sender, int changeCode, int index) {
+    std::lock_guard guard(Lock);
     for (const auto& subset : Subsets)
         subset->UserDictionary->CachedIndex = -1;
     if (OnUserDataChange) OnUserDataChange(sender, changeCode, index);

@@ -5,10 +5,18 @@
 // stores (one per window or translation run). A set is created empty by the global collection
 // (dictionaries_sets.h) and loaded by the settings object.
 //
-// Locks: Lock is held through a whole Load (the subsets' AfterLoad included) and around LoadUserData and
-// SaveUserData, so user data is never reloaded or written under a translation run that holds it. It is
-// taken before any dictionary object's or store's lock. A translation run that holds it must not wait for
-// the interface thread while doing so.
+// Locks: Lock is held through a whole Load (the subsets' AfterLoad included), around LoadUserData,
+// SaveUserData, the rename of a user dictionary, SwapMainStores and the change events, and around every
+// edit of a subset's user dictionary (each subset's user dictionary takes it as its EditLock), so user
+// data is never reloaded, written or edited under a translation run that holds it. It is taken before any
+// dictionary object's or store's lock. A translation run that holds it must not wait for the interface
+// thread while doing so.
+//
+// User files: a store with edits not yet written is never emptied by a reload. LoadUserData and
+// LoadActiveUserDictionary first write such edits to the file they belong to; when that cannot be done
+// the store keeps its lines and its file, and the file is listed in SkippedFiles. A user file that is not
+// the UTF-8 text (or, for a scrambled store, the scrambled lines) it should be is not loaded, never
+// written back, and listed in UnreadableFiles.
 
 #include "dictionary/sets/user_dictionaries_settings.h"
 #include "foundation/product/product_record.h"
@@ -84,8 +92,9 @@ public:
     void Load(bool full, bool notesOnly, const QString& pairKey, const QString& userFolder, bool onlyIfNewer,
               bool inMemory);
     // Reads the sentence archive and the words not translated (full) or the notes (notesOnly), then the
-    // active user dictionary.
-    void LoadUserData(bool full, bool notesOnly, const QString& userFolder);
+    // active user dictionary. False when a store kept unwritten edits instead of being read again (see
+    // SkippedFiles).
+    bool LoadUserData(bool full, bool notesOnly, const QString& userFolder);
     // Writes the user-dictionary list and the user's stores (nothing in program modes 3 and 7). A store is
     // written only when it was read (or had no file) and has changed since; an empty one has its file
     // deleted. A store whose file existed but could not be read is never written or deleted, and a file
@@ -93,10 +102,17 @@ public:
     // unwritten for one of these reasons or the write failed (see SkippedFiles).
     bool SaveUserData(bool full, bool notesOnly);
     // Opens the active entry of UserDictionaries into the user-dictionary store (when there is one), then
-    // resets the user caches of every subset.
-    void LoadActiveUserDictionary();
+    // resets the user caches of every subset. Edits of the store not yet written go to their own file
+    // first; when they cannot be written, the store keeps them and its file, the file is listed in
+    // SkippedFiles and the result is false.
+    bool LoadActiveUserDictionary();
     // Writes the user-dictionary store under the rules of SaveUserData.
     bool SaveUserDictionary();
+
+    // UserDictionaries->RenameDictionary under the set's lock. Renaming the file the user-dictionary store
+    // holds moves the store to the new file, so edits not yet written are saved there (the list calls
+    // back into the set for this, whoever asks it to rename).
+    bool RenameUserDictionary(int index, const QString& fileName, const QString& description);
 
     // Exchanges the main and the second main store and rebinds the main dictionaries of every subset;
     // twice restores the first order.
@@ -147,8 +163,12 @@ public:
     TDictionaryChangeEvent OnUserDataChange;
     bool SecondPassActive = false;
 
-    // The user files the last SaveUserData or SaveUserDictionary left unwritten.
+    // The user files the last SaveUserData or SaveUserDictionary left unwritten, or whose unwritten edits
+    // the last LoadUserData or LoadActiveUserDictionary kept instead of reading the file again.
     QStringList SkippedFiles;
+    // The user files the last reads found in a wrong encoding (not UTF-8, or plain text where scrambled
+    // lines were expected); they are left untouched and their stores stay empty.
+    QStringList UnreadableFiles;
 
 private:
     // What is known of a user store's file since it was last read or written.
@@ -160,8 +180,14 @@ private:
     };
 
     void assignIdentities();
-    void openUserStore(TBaseDictionaryEntries& store, const QString& fileName);
+    // Reads the store from the file; false (store untouched) when it holds edits that cannot be written.
+    bool openUserStore(TBaseDictionaryEntries& store, const QString& fileName);
     bool saveUserStore(TBaseDictionaryEntries& store);
+    // The store holds lines other than those last read or written.
+    bool hasUnsavedEdits(TBaseDictionaryEntries& store);
+    bool loadActiveUserDictionary();
+    // The list renamed a user dictionary's file: a store open on the old file moves to the new one.
+    void userFileRenamed(const QString& oldName, const QString& newName);
 
     bool m_loaded = false;
     std::map<const TBaseDictionaryEntries*, UserFileState> m_userFiles;

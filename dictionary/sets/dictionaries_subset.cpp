@@ -296,6 +296,9 @@ void TDictionariesSubset::CreateDictionaries() {
     UserDictionary->OnEntriesChanged = [set](TTransMainDictionary* sender, int change, int index) {
         set->UserDictionaryChanged(sender, change, index);
     };
+    // Edits of the user dictionary run under the set's lock, so a translation run holding the set never
+    // sees the user store's lines move.
+    if (set) UserDictionary->EditLock = &set->Lock;
     MainDictionary = mainKind(0, 1, s, t);
     SzwDictionary = mainKind(2, 4, s, t);
     SpDictionary = mainKind(6, 4, s, t);

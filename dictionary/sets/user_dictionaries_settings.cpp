@@ -141,12 +141,20 @@ bool TUserDictionariesSettings::RenameDictionary(int index, const QString& fileN
     LastError = ErrorNone;
     TUserDictionarySettings* entry = Items(index);
     if (!entry) return false;
+    QString oldName;
     if (!sameFileName(fileName, entry->Location)) {
         if (IndexOfFile(fileName) >= 0) {
             LastError = ErrorAlreadyListed;
             return false;
         }
-        if (QFileInfo::exists(entry->Location) && !sameFileOnDisk(entry->Location, fileName)) {
+        const bool sameFile = sameFileOnDisk(entry->Location, fileName);
+        // Someone else's file (or another dictionary not in the list) is never replaced.
+        const QFileInfo target(fileName);
+        if (!sameFile && (target.exists() || target.isSymLink())) {
+            LastError = ErrorCannotWrite;
+            return false;
+        }
+        if (QFileInfo::exists(entry->Location) && !sameFile) {
             // The old file goes only once the new one is known to hold the same bytes.
             if (!copyFileVerified(entry->Location, fileName)) {
                 LastError = ErrorCannotWrite;
@@ -154,10 +162,12 @@ bool TUserDictionariesSettings::RenameDictionary(int index, const QString& fileN
             }
             QFile::remove(entry->Location);
         }
+        oldName = entry->Location;
         entry->Location = fileName;
     }
     entry->Description = description;
     Modified = true;
+    if (!oldName.isEmpty() && OnFileRenamed) OnFileRenamed(oldName, fileName);
     return true;
 }
 
@@ -200,6 +210,10 @@ void TUserDictionariesSettings::LoadFromRegistry(const QString& key, const QStri
             Entries.insert(Entries.begin(), std::move(entry));
         }
         Entries.front()->IsDefault = true;
+        // Lists written before the default dictionary had its description.
+        const int defaultIndex = IndexOfFile(defaultFile);
+        if (defaultIndex >= 0 && Entries[static_cast<size_t>(defaultIndex)]->Description.isEmpty())
+            Entries[static_cast<size_t>(defaultIndex)]->Description = defaultDescription;
         if (registry.openKey(absoluteKey(Key), false))
             Active = RegValueInteger(registry, QStringLiteral("Active"), Active);
         registry.closeKey();

@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,11 +56,14 @@ public:
     // Appends an entry. Fails with ErrorAlreadyListed when the file is listed (ignoring case), or with
     // ErrorCannotWrite when skipCheck is off and IsValidFile refuses the name.
     bool AddDictionary(const QString& fileName, const QString& description, bool skipCheck);
-    // Gives entry index a new file and description. The same file in other letter case only changes the
-    // description. Another listed file fails with ErrorAlreadyListed. An existing old file is copied byte
-    // for byte to the new name, the copy read back and compared, and only then is the old file deleted;
-    // when the copy cannot be made the entry and both files stay as they were and the result is
-    // ErrorCannotWrite. An invalid index gives false.
+    // Gives entry index a new file and description. The same file in other letter case (or another
+    // spelling of its path) only changes the description. Another listed file fails with
+    // ErrorAlreadyListed; a file that exists on disk but is not listed is never replaced and fails with
+    // ErrorCannotWrite. An existing old file is copied byte for byte to the new name, the copy read back and
+    // compared, and only then is the old file deleted; when the copy cannot be made the entry and both
+    // files stay as they were and the result is ErrorCannotWrite. An invalid index gives false. After a
+    // move OnFileRenamed is called with the old and the new name.
+
     bool RenameDictionary(int index, const QString& fileName, const QString& description);
     // Removes entry index and, unless keepFile, deletes its file (errors ignored). Active keeps pointing
     // at the same dictionary: it moves down when an entry before it goes; when the active entry itself
@@ -78,6 +82,10 @@ public:
     // every Dictionary<n> key below it is deleted first (also ones after a gap), then the entries and
     // "Active" are written. Store errors are ignored entry by entry.
     void SaveToRegistry(const QString& key = QString());
+
+    // Called after RenameDictionary gave an entry another file (old name, new name): the owner of a store
+    // open on the old file moves it to the new one.
+    std::function<void(const QString& oldName, const QString& newName)> OnFileRenamed;
 
     std::vector<std::unique_ptr<TUserDictionarySettings>> Entries;
     int Active = -1;

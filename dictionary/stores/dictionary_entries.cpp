@@ -105,15 +105,24 @@ bool TBaseDictionaryEntries::FindKey(const QString& text, int& position) {
 bool TBaseDictionaryEntriesLocal::Open(const QString& fileName, bool onlyIfNewer, bool inMemory) {
     std::lock_guard guard(Lock);
     FileName = fileName;
+    LoadError = LoadErrorNone;
     try {
         const QFileInfo info(fileName);
-        if (!info.exists() || !info.isFile()) return false;
+        if (!info.exists() || !info.isFile()) {
+            LoadError = LoadErrorUnreadable;
+            return false;
+        }
         const QDateTime age = info.lastModified();
         if (Count() > 0 && onlyIfNewer && FileAge.isValid() && age <= FileAge) return true;
-        if (!LoadFromFile(fileName, inMemory)) return false;
+        if (!LoadFromFile(fileName, inMemory)) {
+            if (LoadError == LoadErrorNone) LoadError = LoadErrorUnreadable;
+            return false;
+        }
         FileAge = age;
+        ++Generation;
         return true;
     } catch (const std::exception&) {
+        LoadError = LoadErrorUnreadable;
         return false;
     }
 }

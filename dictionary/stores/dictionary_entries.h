@@ -84,6 +84,9 @@ public:
     QString CutDelimiters;
     QString StripChars;
     bool Transliterate = false;
+    // Goes up with every change of the lines (an edit, a Clear, a file loaded), under Lock: a reader that
+    // keeps something derived from the lines knows when to build it again.
+    quint64 Generation = 0;
     std::recursive_mutex Lock;
 };
 
@@ -102,6 +105,15 @@ public:
 
     virtual bool LoadFromFile(const QString& fileName, bool inMemory) = 0;
     virtual bool SaveToFile(const QString& fileName) = 0;
+
+    // Why the last Open did not load its file.
+    enum TLoadError {
+        LoadErrorNone,
+        LoadErrorUnreadable,   // missing, not a file, or reading failed
+        LoadErrorNotUtf8,      // a text store's file is not UTF-8 text (a Latin-1 file, for one)
+        LoadErrorNotScrambled, // a scrambled store's file holds lines that were never scrambled
+    };
+    TLoadError LoadError = LoadErrorNone;
 
     // Last-write time of the file when it was last loaded or saved; survives Clear.
     QDateTime FileAge;

@@ -111,6 +111,7 @@ void TDictionaryEntriesLocalFile::Insert(int, const QString&) {}
 
 void TDictionaryEntriesLocalFile::Clear() {
     std::lock_guard guard(Lock);
+    ++Generation;
     m_stream.reset();
     m_memory = QByteArray();
     m_buffer = QByteArray();

@@ -6,7 +6,9 @@
 #include "foundation/language/language_table.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace wf {
 
@@ -16,11 +18,34 @@ namespace {
 // locale, so a file reads the same everywhere; the mapping takes every byte value there and back.
 constexpr int ScrambledLineCodePage = LanguageEnglish;
 
+// A scrambled line unscrambles to bytes that scramble back to the same line (the check byte of the XOR
+// methods must agree with the bytes), and, for the products that scramble UTF-8, to UTF-8 text. A plain
+// text line almost never does both. The rotation of products 1-3 has no check: every line passes.
+bool looksScrambled(const QString& line, int productId, int variant) {
+    if (line.isEmpty()) return true;
+    const QByteArray bytes = StringToCodePageBytes(line, ScrambledLineCodePage);
+    const QByteArray plain = GlobalKod.UnscrambleBytes(bytes, productId, variant, false);
+    if (GlobalKod.ScrambleBytes(plain, productId, variant, false) != bytes) return false;
+    if (TKod::UsesUtf8(productId)) {
+        QStringDecoder decoder(QStringDecoder::Utf8);
+        (void)QString(decoder(plain));
+        if (decoder.hasError()) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString TDictionaryEntriesLocalList::EncodeLine(const QString& text) const {
-    if (!Scrambled) return text;
-    return CodePageBytesToString(GlobalKod.EncodeString(text, ProductId, ScrambleVariant, false),
+    // A line break inside an entry would make two lines of the file, and the second a broken entry: each
+    // run of CR and LF is kept as one blank instead (scrambling by rotation passes both through as well).
+    QString line = text;
+    if (line.contains(u'\n') || line.contains(u'\r')) {
+        static const QRegularExpression breaks(QStringLiteral("[\r\n]+"));
+        line.replace(breaks, QStringLiteral(" "));
+    }
+    if (!Scrambled) return line;
+    return CodePageBytesToString(GlobalKod.EncodeString(line, ProductId, ScrambleVariant, false),
                                  ScrambledLineCodePage, false);
 }
 
@@ -40,6 +65,7 @@ void TDictionaryEntriesLocalList::SetEntry(int index, const QString& text) {
     std::lock_guard guard(Lock);
     if (index < 0 || index >= List.size()) return;
     List[index] = EncodeLine(text);
+    ++Generation;
 }
 
 QString TDictionaryEntriesLocalList::GetKey(int index) {
@@ -62,6 +88,7 @@ int TDictionaryEntriesLocalList::Count() {
 int TDictionaryEntriesLocalList::Add(const QString& text) {
     std::lock_guard guard(Lock);
     List.append(EncodeLine(text));
+    ++Generation;
     return static_cast<int>(List.size() - 1);
 }
 
@@ -69,17 +96,20 @@ void TDictionaryEntriesLocalList::Delete(int index) {
     std::lock_guard guard(Lock);
     if (index < 0 || index >= List.size()) return;
     List.removeAt(index);
+    ++Generation;
 }
 
 void TDictionaryEntriesLocalList::Insert(int index, const QString& text) {
     std::lock_guard guard(Lock);
     if (index < 0 || index > List.size()) return;
     List.insert(index, EncodeLine(text));
+    ++Generation;
 }
 
 void TDictionaryEntriesLocalList::Clear() {
     std::lock_guard guard(Lock);
     List.clear();
+    ++Generation;
 }
 
 bool TDictionaryEntriesLocalList::LoadFromFile(const QString& fileName, bool /*inMemory*/) {
@@ -88,9 +118,30 @@ bool TDictionaryEntriesLocalList::LoadFromFile(const QString& fileName, bool /*i
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return false;
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    QStringList lines = SplitTextLines(QString::fromUtf8(bytes));
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder(bytes);
+    if (decoder.hasError()) {
+        LoadError = LoadErrorNotUtf8;
+        return false;
+    }
+    QStringList lines = SplitTextLines(text);
+    if (Scrambled && ProductId > 0) {
+        // One stray line may be damage; a file where most lines are plain text was never scrambled.
+        qsizetype plain = 0;
+        qsizetype nonEmpty = 0;
+        for (const QString& line : lines) {
+            if (line.isEmpty()) continue;
+            ++nonEmpty;
+            if (!looksScrambled(line, ProductId, ScrambleVariant)) ++plain;
+        }
+        if (nonEmpty > 0 && plain * 2 > nonEmpty) {
+            LoadError = LoadErrorNotScrambled;
+            return false;
+        }
+    }
     std::lock_guard guard(Lock);
     List = std::move(lines);
+    ++Generation;
     return true;
 }
 

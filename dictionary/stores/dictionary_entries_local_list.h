@@ -7,7 +7,8 @@
 // File: UTF-8 with a byte-order mark, one stored line per entry, each ended by CR LF; reading accepts the
 // file with or without the mark and CR, LF or CR LF between lines. A stored line is the entry itself or,
 // when the store is Scrambled, the scrambled bytes of the entry one character per byte. Lines stay
-// encoded in memory: GetEntry decodes, Add, Insert and SetEntry encode.
+// encoded in memory: GetEntry decodes, Add, Insert and SetEntry encode. An entry never holds a line
+// break: Add, Insert and SetEntry keep each run of CR and LF in the text as one blank.
 
 #include "dictionary/stores/dictionary_entries.h"
 
@@ -28,7 +29,10 @@ public:
     void Delete(int index) override;
     void Insert(int index, const QString& text) override;
     void Clear() override;
-    // Replaces the list with the file's lines; on failure the list is kept as it was.
+    // Replaces the list with the file's lines; on failure the list is kept as it was. A file that is not
+    // valid UTF-8 is refused (LoadErrorNotUtf8) rather than read with replacement characters that a save
+    // would write back; so is, for a scrambled store, a file whose lines do not unscramble to lines that
+    // scramble back the same (LoadErrorNotScrambled): plain text where scrambled lines belong.
     bool LoadFromFile(const QString& fileName, bool inMemory) override;
     // Writes a temporary file beside the target and renames it over the old one, so a failure or a crash
     // while saving leaves the previous file intact.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace wf {
@@ -67,6 +68,77 @@ TEST_F(SentenceArchive, TaggedSentenceIsFoundAgain) {
     EXPECT_EQ(archive.GetSentence(0).Translations.Count(), 2);
     // The engine's numbered slot in the first translation.
     EXPECT_EQ(SentenceTextForLevel(*archive.GetSentence(0).Translations.Items(0), 90), u"Tom hat %1% Hunde");
+}
+
+// The search below the exact level keeps the forms of the sources between queries: it must find what a
+// comparison with every stored source finds, also after edits of the store through another object (as
+// another window's archive does) and after a reload.
+TEST_F(SentenceArchive, KeptFormsFindWhatAFullComparisonFinds) {
+    const QString tagged = u"<info tekst=\"5\" typ=\"%number%\">"_qs;
+    const QString sources[] = {
+        u"Tom has "_qs + tagged + u" dogs"_qs,
+        u"tom has "_qs + tagged + u" Dogs"_qs, // differs in case only
+        u"Straße ist lang"_qs,
+        u"Strasse ist lang"_qs,
+        u"co\u00ADoperate now"_qs, // a soft hyphen
+        u"Der Hund"_qs,
+        u"der Hund"_qs,
+        u"Hund der"_qs,
+        u"Éclair au café"_qs,
+        u"Eclair au cafe"_qs,
+    };
+    for (const QString& source : sources)
+        store.Add(line(source, u"x"_qs));
+    TTransSentencesDictionary other{12, 0, LanguageEnglish, LanguageGerman};
+    other.SetStore(&store);
+
+    const QString queries[] = {u"Tom has %number% dogs"_qs,
+                               u"tom has %number% Dogs"_qs,
+                               u"TOM HAS %number% DOGS"_qs,
+                               u"Straße ist lang"_qs,
+                               u"Strasse ist lang"_qs,
+                               u"cooperate now"_qs,
+                               u"co\u00ADoperate now"_qs,
+                               u"der Hund"_qs,
+                               u"Der  Hund"_qs,
+                               u"Eclair au cafe"_qs,
+                               u"Éclair au café"_qs,
+                               u"nothing like it"_qs};
+    auto fullComparison = [&](const QString& query, int level) {
+        TTransSentenceDictionarySentence record;
+        for (int i = 0; i < store.Count(); ++i) {
+            record.Parse(store.GetEntry(i), Key, Item);
+            if (SentenceMatchesAtLevel(query, record, level, LanguageIndexToNumber(LanguageEnglish)))
+                return i;
+        }
+        return -1;
+    };
+    auto compareAll = [&](const char* when) {
+        for (const QString& query : queries) {
+            for (const int level : {90, 80, 70}) {
+                SCOPED_TRACE(std::string(when) + ": " + query.toStdString() + " at " + std::to_string(level));
+                int index = -1;
+                const bool found = archive.FindSentence(query, level, index);
+                const int expected = fullComparison(query, level);
+                EXPECT_EQ(found, expected >= 0);
+                if (found) EXPECT_EQ(index, expected);
+            }
+        }
+    };
+    compareAll("loaded");
+    // Another object adds and deletes lines of the same store.
+    other.AddSentence(u"Anna has 7 cats"_qs, u"Anna hat 7 Katzen"_qs);
+    other.DeleteSentence(u"Der Hund"_qs);
+    int index = -1;
+    EXPECT_TRUE(archive.FindSentence(u"Anna has %number% cats"_qs, 90, index));
+    compareAll("edited elsewhere");
+    // The store read again from other lines.
+    store.Clear();
+    store.Add(line(u"Only this one"_qs, u"Nur dieser"_qs));
+    EXPECT_FALSE(archive.FindSentence(u"Anna has %number% cats"_qs, 90, index));
+    EXPECT_TRUE(archive.FindSentence(u"only this one"_qs, 80, index) ==
+                (fullComparison(u"only this one"_qs, 80) >= 0));
+    compareAll("reloaded");
 }
 
 TEST_F(SentenceArchive, InsertsKeepKeyOrderAndOldFilesAreSorted) {

@@ -4,6 +4,9 @@
 #include "dictionary/stores/dictionary_entries_local_list.h"
 #include "dictionary/stores/dictionary_kinds.h"
 #include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/lookup/main_dictionary.h"
+#include "dictionary/sets/dictionary_texts.h"
+#include "foundation/product/app_functions.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/program_modes.h"
@@ -349,9 +352,16 @@ TEST_F(DictionariesSetTest, AFileAnotherProgramSavedIsNotOverwritten) {
     EXPECT_EQ(s.SkippedFiles, QStringList{fileOf(4)});
     EXPECT_EQ(readLines(fileOf(4)), (QStringList{u"cat_Katze"_s, u"horse_Pferd"_s}));
 
-    // Reading the user data again takes their version; then saving works again.
-    s.LoadUserData(true, false, user.path());
+    // Reading the user data again would drop the edit that could not be written: the store keeps it and
+    // reports the file. Once the edit is taken back, reading takes their version; then saving works again.
+    EXPECT_FALSE(s.LoadUserData(true, false, user.path()));
+    EXPECT_EQ(s.SkippedFiles, QStringList{fileOf(4)});
+    ASSERT_EQ(s.UserStore->Count(), 2);
+    EXPECT_EQ(s.UserStore->GetEntry(1), u"mouse_Maus"_s);
+    s.UserStore->Delete(1);
+    EXPECT_TRUE(s.LoadUserData(true, false, user.path()));
     EXPECT_EQ(s.UserStore->Count(), 2);
+    EXPECT_EQ(s.UserStore->GetEntry(1), u"horse_Pferd"_s);
     s.UserStore->Add(u"mouse_Maus"_s);
     EXPECT_TRUE(s.SaveUserDictionary());
     EXPECT_EQ(readLines(fileOf(4)).size(), 3);
@@ -386,6 +396,154 @@ TEST_F(DictionariesSetTest, AUserFileThatCouldNotBeReadIsNeverSavedBack) {
     s.UserDictionaries->SetActive(0);
     s.LoadActiveUserDictionary();
     EXPECT_EQ(lookUp(*s.GetSubset(5)->UserDictionary, u"cat"_s), u"Katze"_s);
+}
+
+// An edit made through the dictionary window's user dictionary, followed by what the window does next.
+TEST_F(DictionariesSetTest, AUserEditSurvivesASwitchAReloadAndARename) {
+    writePair();
+    TDictionariesSet& s = loadedSet();
+    TTransMainDictionary& words = *s.GetSubset(5)->UserDictionary;
+    const QString other = user.filePath(u"other.txt"_s);
+    writeLines(other, {u"bird_Vogel"_s});
+    ASSERT_TRUE(s.UserDictionaries->AddDictionary(other, u"other"_s, true));
+    auto addWord = [&](const QString& word, const QString& translation) {
+        ASSERT_GE(words.AddEntryRaw(word, translation, QString(), QString(), false, QString(), false, false,
+                                    FeatureSet(), 0),
+                  0);
+    };
+    auto headwordsIn = [](const QString& path) {
+        QStringList words;
+        for (const QString& line : readLines(path))
+            words << line.section(u'_', 0, 0).trimmed();
+        return words;
+    };
+
+    // Switch: the edit goes to the dictionary it was made in before the other one is read.
+    addWord(u"mouse"_s, u"Maus"_s);
+    s.UserDictionaries->SetActive(1);
+    EXPECT_TRUE(s.LoadActiveUserDictionary());
+    EXPECT_EQ(headwordsIn(fileOf(4)), (QStringList{u"cat"_s, u"mouse"_s}));
+    EXPECT_EQ(lookUp(words, u"bird"_s), u"Vogel"_s);
+
+    // Reload of the user data (another program asked for it): the edit is written first and read back.
+    addWord(u"fish"_s, u"Fisch"_s);
+    EXPECT_TRUE(s.LoadUserData(true, false, user.path()));
+    EXPECT_EQ(headwordsIn(other), (QStringList{u"bird"_s, u"fish"_s}));
+    EXPECT_NE(lookUp(words, u"fish"_s), u"<none>"_s);
+
+    // Rename of the active dictionary with an edit not yet saved: the save goes to the new file only.
+    addWord(u"ant"_s, u"Ameise"_s);
+    const QString renamed = user.filePath(u"renamed.txt"_s);
+    EXPECT_TRUE(s.RenameUserDictionary(1, renamed, u"renamed"_s));
+    EXPECT_EQ(s.UserStore->FileName, renamed);
+    EXPECT_TRUE(s.SaveUserData(true, false));
+    EXPECT_TRUE(s.SkippedFiles.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(other));
+    EXPECT_EQ(headwordsIn(renamed), (QStringList{u"ant"_s, u"bird"_s, u"fish"_s}));
+
+    // The list itself renamed (as the window may do): the store follows as well.
+    addWord(u"bee"_s, u"Biene"_s);
+    const QString again = user.filePath(u"again.txt"_s);
+    EXPECT_TRUE(s.UserDictionaries->RenameDictionary(1, again, u"again"_s));
+    EXPECT_TRUE(s.SaveUserDictionary());
+    EXPECT_FALSE(QFileInfo::exists(renamed));
+    EXPECT_EQ(headwordsIn(again), (QStringList{u"ant"_s, u"bee"_s, u"bird"_s, u"fish"_s}));
+}
+
+TEST_F(DictionariesSetTest, WrongEncodingUserFilesAreReportedAndLeftAsTheyWere) {
+    writePair();
+    // A Latin-1 file: "Käse" with the single byte E4.
+    const QString latin1 = user.filePath(u"latin1.txt"_s);
+    const QByteArray latin1Bytes("cheese_K\xE4se\r\nmilk_Milch\r\n");
+    testing::writeBytes(latin1, latin1Bytes);
+    // The same with a byte-order mark that promises UTF-8.
+    const QString marked = user.filePath(u"marked.txt"_s);
+    const QByteArray markedBytes = QByteArray("\xEF\xBB\xBF") + latin1Bytes;
+    testing::writeBytes(marked, markedBytes);
+
+    TDictionariesSet& s = loadedSet();
+    for (const QString& path : {latin1, marked}) {
+        SCOPED_TRACE(path.toStdString());
+        ASSERT_TRUE(s.UserDictionaries->AddDictionary(path, u"old"_s, true));
+        s.UserDictionaries->SetActive(s.UserDictionaries->IndexOfFile(path));
+        EXPECT_TRUE(s.LoadActiveUserDictionary());
+        EXPECT_EQ(s.UnreadableFiles, QStringList{path});
+        EXPECT_EQ(s.UserStore->Count(), 0);
+        // Neither an edit nor a save replaces the file.
+        s.UserStore->Add(u"bread_Brot"_s);
+        EXPECT_FALSE(s.SaveUserData(true, false));
+        EXPECT_EQ(s.SkippedFiles, QStringList{path});
+        EXPECT_EQ(testing::readBytes(path), path == latin1 ? latin1Bytes : markedBytes);
+    }
+    // A good UTF-8 file, also one holding U+FFFD itself, loads.
+    s.UserDictionaries->SetActive(0);
+    EXPECT_TRUE(s.LoadActiveUserDictionary());
+    EXPECT_TRUE(s.UnreadableFiles.isEmpty());
+    writeLines(fileOf(4), {u"odd_\uFFFD"_s});
+    s.LoadActiveUserDictionary();
+    EXPECT_TRUE(s.UnreadableFiles.isEmpty());
+    EXPECT_EQ(s.UserStore->Count(), 1);
+}
+
+TEST_F(DictionariesSetTest, APlainFileWhereScrambledLinesBelongIsReported) {
+    useRecord(true); // scrambled user files
+    writePair();
+    set = std::make_unique<TDictionariesSet>(LanguageEnglish, LanguageGerman);
+    set->GetSubset(5); // configures the stores
+    ASSERT_TRUE(set->UserStore->Scrambled);
+    set->Load(true, false, PairKey, user.path(), false, true);
+    // The pair's user files were all written as plain text.
+    EXPECT_EQ(set->UnreadableFiles, (QStringList{fileOf(12), fileOf(18), fileOf(4)}));
+    EXPECT_EQ(set->UserStore->Count(), 0);
+    EXPECT_FALSE(set->SaveUserData(true, false));
+    EXPECT_EQ(readLines(fileOf(4)), QStringList{u"cat_Katze"_s});
+
+    // The store's own scrambled lines read back.
+    const QString scrambled = user.filePath(u"scrambled.txt"_s);
+    set->UserStore->Clear();
+    set->UserStore->Add(u"dog_Hund"_s);
+    set->UserStore->Add(u"käse_Käse ü"_s);
+    ASSERT_TRUE(set->UserStore->Save(scrambled, false));
+    ASSERT_NE(readLines(scrambled).value(0), u"dog_Hund"_s);
+    ASSERT_TRUE(set->UserDictionaries->AddDictionary(scrambled, u"scrambled"_s, true));
+    set->UserDictionaries->SetActive(1);
+    EXPECT_TRUE(set->LoadActiveUserDictionary());
+    EXPECT_TRUE(set->UnreadableFiles.isEmpty());
+    EXPECT_EQ(set->UserStore->GetEntry(1), u"käse_Käse ü"_s);
+}
+
+TEST_F(DictionariesSetTest, TheDefaultUserDictionaryHasItsDescription) {
+    writePair();
+    TDictionariesSet& s = loadedSet();
+    const QString expected = GetDictionaryText(AppFunctions().LoadGuiLanguage(false, ProgramMode()));
+    ASSERT_FALSE(expected.isEmpty());
+    ASSERT_GE(s.UserDictionaries->Count(), 1);
+    EXPECT_EQ(s.UserDictionaries->Items(0)->Description, expected);
+}
+
+TEST_F(DictionariesSetTest, SwapsEventsAndUserEditsWaitForARunHoldingTheSet) {
+    writePair();
+    TDictionariesSet& s = loadedSet();
+    TDictionariesSubset* subset = s.GetSubset(5);
+    const int before = s.UserStore->Count();
+    std::atomic<int> done{0};
+    std::unique_lock hold(s.Lock);
+    std::thread other([&] {
+        s.SwapMainStores();
+        ++done;
+        s.UserDictionaryChanged(subset->UserDictionary.get(), 2, -1);
+        ++done;
+        subset->UserDictionary->AddEntryRaw(u"mouse"_s, u"Maus"_s, QString(), QString(), false, QString(),
+                                            false, false, FeatureSet(), 0);
+        ++done;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(s.UserStore->Count(), before);
+    hold.unlock();
+    other.join();
+    EXPECT_EQ(done, 3);
+    EXPECT_EQ(s.UserStore->Count(), before + 1);
 }
 
 TEST_F(DictionariesSetTest, UserDataIsNotReloadedUnderARunHoldingTheSet) {

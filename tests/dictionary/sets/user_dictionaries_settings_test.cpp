@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace wf {
 namespace {
 
@@ -228,6 +231,35 @@ TEST_F(UserDictionaries, RenameMovesTheFileOnlyOnceTheCopyIsVerified) {
     EXPECT_FALSE(QFileInfo::exists(path("third.txt")));
 
     EXPECT_FALSE(list.RenameDictionary(5, path("x.txt"), "x"));
+}
+
+TEST_F(UserDictionaries, RenameNeverReplacesAFileOutsideTheList) {
+    TUserDictionariesSettings list;
+    list.LoadFromRegistry(PairKey, path("user.txt"), "", false);
+    ASSERT_TRUE(list.AddDictionary(path("mine.txt"), "mine", true));
+    writeFile(path("mine.txt"), "mine\r\n");
+    writeFile(path("theirs.txt"), "theirs\r\n");
+    std::vector<std::pair<QString, QString>> moves;
+    list.OnFileRenamed = [&](const QString& from, const QString& to) { moves.emplace_back(from, to); };
+
+    // With an old file and without one (the entry's file not written yet): refused, nothing changes.
+    for (const bool oldFileExists : {true, false}) {
+        SCOPED_TRACE(oldFileExists);
+        if (!oldFileExists) QFile::remove(path("mine.txt"));
+        EXPECT_FALSE(list.RenameDictionary(1, path("theirs.txt"), "x"));
+        EXPECT_EQ(list.LastError, 3);
+        EXPECT_EQ(list.LastErrorText(LanguageEnglish), "Error: cannot write file.");
+        EXPECT_EQ(list.Items(1)->Location, path("mine.txt"));
+        EXPECT_EQ(fileBytes(path("theirs.txt")), "theirs\r\n");
+        EXPECT_EQ(QFileInfo::exists(path("mine.txt")), oldFileExists);
+    }
+    // A link to the entry's own file is the same file: allowed, and the file stays.
+    writeFile(path("mine.txt"), "mine\r\n");
+    ASSERT_TRUE(QFile::link(path("mine.txt"), path("link.txt")));
+    EXPECT_TRUE(list.RenameDictionary(1, path("link.txt"), "link"));
+    EXPECT_EQ(fileBytes(path("link.txt")), "mine\r\n");
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0], std::make_pair(path("mine.txt"), path("link.txt")));
 }
 
 TEST_F(UserDictionaries, RemoveKeepsTheSameDictionaryActive) {

@@ -183,6 +183,30 @@ TEST(TextStore, ReadsAnyLineEndWithOrWithoutMark) {
     }
 }
 
+// An entry given with line breaks stays one line of the file, plain or scrambled.
+TEST(TextStore, LineBreaksInsideAnEntryNeverSplitIt) {
+    QTemporaryDir dir;
+    for (const bool scrambled : {false, true}) {
+        SCOPED_TRACE(scrambled);
+        const QString path = dir.filePath(scrambled ? u"scrambled.txt"_s : u"plain.txt"_s);
+        TDictionaryEntriesLocalList store;
+        configure(store, scrambled, 19, 3);
+        store.Add(u"dog|Hund\r\nKöter"_s);
+        store.Insert(0, u"cat|Katze\nMieze\r"_s);
+        store.Add(u"x|y"_s);
+        store.SetEntry(2, u"bird|Vogel\r\r\nSpatz"_s);
+        EXPECT_EQ(store.GetEntry(0), u"cat|Katze Mieze "_s);
+        EXPECT_EQ(store.GetEntry(1), u"dog|Hund Köter"_s);
+        EXPECT_EQ(store.GetEntry(2), u"bird|Vogel Spatz"_s);
+        ASSERT_TRUE(store.Save(path, false));
+        TDictionaryEntriesLocalList again;
+        configure(again, scrambled, 19, 3);
+        ASSERT_TRUE(again.Open(path, false, true));
+        ASSERT_EQ(again.Count(), 3);
+        EXPECT_EQ(again.GetEntry(1), u"dog|Hund Köter"_s);
+    }
+}
+
 TEST(TextStore, ScrambledRoundTrip) {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"user.su"_s);
