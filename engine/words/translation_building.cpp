@@ -241,8 +241,8 @@ void TBaseExprWord::BuildTranslations() {
     if (IsFrequentWordMode(mode) && Translations.GetCount() > 1) {
         const QString base =
             SourceLanguage == LanguageRussian ? RemoveAccents(BaseForm, LanguageRussian) : BaseForm;
-        const int index = LanguageNumberToIndex(SourceLanguage);
-        if (index >= 0 && !base.isEmpty() &&
+        const int index = SourceLanguage;
+        if (IsValidLanguageIndex(index) && !base.isEmpty() &&
             IsWordInTagList(base, AppLangConsts(index).SingleTranslationWords, true, false))
             while (Translations.GetCount() > 1)
                 Translations.Delete(Translations.GetCount() - 1);

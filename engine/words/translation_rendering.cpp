@@ -198,7 +198,7 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
     if (!article.isEmpty()) {
         const QString firstWord = text.section(u' ', 0, 0, QString::SectionSkipEmpty);
         if (article != firstWord) {
-            article = ItalianSpanishArticle(article, firstWord, LanguageNumberToIndex(TargetLanguage));
+            article = ItalianSpanishArticle(article, firstWord, TargetLanguage);
             if (!article.endsWith(u'\'')) article += u' ';
         } else {
             article.clear();
