@@ -478,27 +478,49 @@ TEST(Governments, FindAndPickRection) {
 
 TEST(TargetCodes, ScanStopsAfterAPrepositionLine) {
     const QString prepositionCode = CategoryCodeList(CatPreposition, LanguageGerman);
+    struct Case {
+        QString meaning;
+        int gender;
+    };
+    // German codes: the first digit gives the gender.
+    for (const Case& c : {Case{u"Blick *1 auf *"_s + prepositionCode + u" Sache *2"_s, 1},
+                          Case{u"Blick *1 Sache *2"_s, 2}, Case{u"Blick *3"_s, 3}}) {
+        Fixture f;
+        f.builder.word(u"look"_s, 1, CatNoun);
+        TBaseExprWord& w = f.word();
+        f.reading(w, u"look_#"_s + nounCode(LanguageEnglish) + u' ' + c.meaning, PriorityNormal, 0);
+        int number = -1;
+        int gender = -1;
+        w.GetTargetCodes(number, gender);
+        EXPECT_EQ(gender, c.gender) << c.meaning.toStdString();
+        EXPECT_EQ(w.GetTargetGender(), c.gender);
+        w.TargetGender = 0;
+        EXPECT_EQ(w.GetTargetGender(), 0);
+    }
+}
+
+TEST(TargetCodes, NoteWithCodeOfACategory) {
+    const QString prepositionCode = CategoryCodeList(CatPreposition, LanguageGerman);
     Fixture f;
     f.builder.word(u"look"_s, 1, CatNoun);
     TBaseExprWord& w = f.word();
-    // The head is the first line; the noun after the preposition does not count.
-    f.reading(w, u"look_#"_s + nounCode(LanguageEnglish) + u" Blick *0 auf *"_s + prepositionCode + u" Dinge *0b"_s,
-              PriorityNormal, 0);
-    int number = -1;
-    int gender = -1;
-    w.GetTargetCodes(number, gender);
-    int headGender = -1;
-    int headNumber = -1;
-    GrammarCodeGenderNumber(u"0"_s, LanguageGerman, false, headGender, headNumber);
-    EXPECT_EQ(gender, headGender == NoGender ? -1 : headGender);
-    EXPECT_EQ(w.GetTargetGender(), gender);
-    w.TargetGender = 2;
-    EXPECT_EQ(w.GetTargetGender(), 2);
+    f.reading(w, u"look_#"_s + nounCode(LanguageEnglish) + u" Blick *1/x auf *"_s + prepositionCode, PriorityNormal,
+              0);
     QString code;
     w.GetTranslationWithCode(false, CategorySetOf({CatPreposition}), code, true);
     EXPECT_EQ(code, prepositionCode);
     w.GetTranslationWithCode(true, CategorySetOf({30}), code, true);
-    EXPECT_EQ(code, u"*0"_s);
+    EXPECT_EQ(code, u"*1"_s);
+    w.GetTranslationWithCode(true, CategorySetOf({30}), code, false);
+    EXPECT_EQ(code, u"*1/x"_s);
+}
+
+TEST(TargetCodes, PolishVerbalNounIsNeuter) {
+    Fixture f(WorkModeContextAutomatic, LanguageEnglish, LanguagePolish);
+    f.builder.word(u"reading"_s, 1, CatNoun);
+    TBaseExprWord& w = f.word();
+    f.reading(w, u"reading_#"_s + nounCode(LanguageEnglish) + u" czytanie"_s, PriorityNormal, 0);
+    EXPECT_EQ(w.GetTargetGender(), 4);
 }
 
 TEST(TranslationLists, PolishAndRussianEdits) {
