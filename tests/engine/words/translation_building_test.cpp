@@ -194,6 +194,32 @@ TEST(MeaningPruning, FeatureNinetyFiveClearsAndFallbackKeepsReadingZero) {
     EXPECT_EQ(w.Meanings.GetCount(), 0);
 }
 
+TEST(MeaningPruning, OtherModesKeepSubentriesOfTheWordsCategories) {
+    struct Case {
+        int forcedCategory;
+        QStringList expected;
+    };
+    for (const Case& c : {Case{CatNone, {u"Haus"_s}}, Case{CatVerb, {u"Haus"_s, u"hausen"_s}}}) {
+        Fixture f(WorkModeSentenceAnalysis);
+        f.builder.word(u"house"_s, -1, CatNoun);
+        TBaseExprWord& w = f.word();
+        w.Category = CatNoun;
+        w.ForcedCategory = quint8(c.forcedCategory);
+        f.reading(w, u"house_#"_s + nounCode(LanguageEnglish) + u" Haus #"_s + verbCode(LanguageEnglish) +
+                         u" hausen #"_s + CategoryCodeList(CatAdjective, LanguageEnglish) + u" häuslich"_s);
+        w.PruneMeanings();
+        ASSERT_EQ(w.Meanings.GetCount(), 1);
+        QStringList kept;
+        const TTransDictionarySubentries& subs = w.Meanings.GetItem(0).Entry.Subentries;
+        for (int s = 0; s < subs.Count(); ++s)
+            kept << subs.Items(s)->Meanings.Items(0)->TranslationsText().trimmed();
+        EXPECT_EQ(kept, c.expected) << c.forcedCategory;
+        // Every subentry of a kept reading gives candidates in a mode that keeps everything.
+        w.BuildTranslations();
+        EXPECT_EQ(w.GetTranslationCount(), c.expected.size());
+    }
+}
+
 // Meaning flags by letter: E engine preference, P "+" preference, A/B pairing flags, X not for translation,
 // a digit: that subject field.
 void flagMeanings(TBaseExprWord& w, const QStringList& flags) {
@@ -432,6 +458,33 @@ TEST(Governments, ReplacedRenderingsComeFirst) {
     EXPECT_EQ(text, u"unterstützen"_s);
     w.BuildTranslations();
     EXPECT_EQ(w.GetTranslationCount(), 3);
+}
+
+TEST(Governments, RectionForAPrepositionAndMainTranslation) {
+    Fixture f;
+    f.builder.word(u"wait"_s, 1, CatVerb);
+    TBaseExprWord& w = f.word();
+    f.reading(w, u"wait_#"_s + verbCode(LanguageEnglish) + u" Ausharren"_s, PriorityUser, 0, DictKindUser);
+    f.reading(w, u"wait_#"_s + verbCode(LanguageEnglish) + u" warten $for:auf4"_s, PriorityNormal, 0);
+    QString prep = u"for"_s;
+    int grammaticalCase = 0;
+    ASSERT_TRUE(w.GetRectionFor(prep, QString(), false, grammaticalCase));
+    EXPECT_EQ(prep, u"auf"_s);
+    EXPECT_EQ(grammaticalCase, 4);
+    prep = u"about"_s;
+    EXPECT_FALSE(w.GetRectionFor(prep, QString(), false, grammaticalCase));
+    EXPECT_EQ(prep, u"about"_s);
+
+    QString text;
+    w.GetMainTranslation(false, text);
+    EXPECT_EQ(text, u"warten"_s);
+    w.Translate = 0;
+    w.SurfaceText = u"Wait"_s;
+    w.GetMainTranslation(false, text);
+    EXPECT_EQ(text, u"Wait"_s);
+    w.ProducesOutput = 0;
+    w.GetMainTranslation(false, text);
+    EXPECT_EQ(text, QString());
 }
 
 TEST(Governments, FindAndPickRection) {
