@@ -150,7 +150,8 @@ public:
     // The main rendering read from the dictionary meanings (the word's text when there is none).
     void GetMainTranslation(bool stopAtFirst, QString& text);
     // The first note of the main meaning whose category is in the set (every note when 30 is in it).
-    void GetTranslationWithCode(bool keepMark, const TCategorySet& categories, QString& code, bool cutAtMarks);
+    void GetTranslationWithCode(bool keepMark, const TCategorySet& categories, QString& code,
+                                bool cutAtMarks);
 
     // ---- governments and target codes ----
     static bool FindRection(const TTransDictionaryRections& rections, QString& prep, int& grammaticalCase);

@@ -29,7 +29,8 @@ bool sharesCharacter(const QString& a, const QString& b) {
 
 } // namespace
 
-bool TBaseExprWord::FindRection(const TTransDictionaryRections& rections, QString& prep, int& grammaticalCase) {
+bool TBaseExprWord::FindRection(const TTransDictionaryRections& rections, QString& prep,
+                                int& grammaticalCase) {
     for (int r = 0; r < rections.Count(); ++r) {
         const TTransDictionaryRection* rection = rections.Items(r);
         if (rection->SourcePreposition == prep && targetCaseOf(*rection) >= 1) {
@@ -68,7 +69,8 @@ bool TBaseExprWord::GetRection(QString& prep, int& grammaticalCase) {
     return false;
 }
 
-bool TBaseExprWord::GetRectionFor(QString& prep, const QString& marks, bool stripDigits, int& grammaticalCase) {
+bool TBaseExprWord::GetRectionFor(QString& prep, const QString& marks, bool stripDigits,
+                                  int& grammaticalCase) {
     const QString wanted = prep;
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         if (Meanings.GetItem(i).DictionaryKind == DictKindUser) continue;
@@ -106,7 +108,8 @@ void TBaseExprWord::GetTargetCodes(int& number, int& gender) {
         }
         int k = meaning->Count() - 1;
         for (; k >= 0 && gender < 0; --k) {
-            if (k > 0 && ClassifyGrammarCode(meaning->GetNoteText(k - 1), target, true, false) == CatPreposition)
+            if (k > 0 &&
+                ClassifyGrammarCode(meaning->GetNoteText(k - 1), target, true, false) == CatPreposition)
                 break;
             codesOf(meaning->GetNote(k));
         }
@@ -139,8 +142,8 @@ int TBaseExprWord::GetTargetFormCode() {
     TBaseExprGroup* group = GetGroup();
     if (group && group->TargetVerbForm > 0) return group->TargetVerbForm;
     const int source = group && group->VerbForm > 0 ? group->VerbForm : FormCode;
-    return MapCaseCode(SourceLanguage, TargetLanguage, source, HasFeature(FeatToCaseMapping), MappingValue, Aspect,
-                       source);
+    return MapCaseCode(SourceLanguage, TargetLanguage, source, HasFeature(FeatToCaseMapping), MappingValue,
+                       Aspect, source);
 }
 
 int TBaseExprWord::GetTargetPersonNumber() {

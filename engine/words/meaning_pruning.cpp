@@ -57,8 +57,8 @@ bool TBaseExprWord::MeaningFitsProfile(int reading) const {
     return false;
 }
 
-bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagged, bool collectAll, bool addRest,
-                                        bool tierComplete) {
+bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagged, bool collectAll,
+                                        bool addRest, bool tierComplete) {
     WorkList.clear();
     if (reading < 0 || reading >= Meanings.GetCount()) return false;
     TMeaning& meaning = Meanings.GetItem(reading);
@@ -206,8 +206,8 @@ void TBaseExprWord::PruneMeanings() {
                 if (keep) found = true;
                 if (!keep && i == 0 && j == 0 && !found) keep = true;
             } else {
-                keep = c == CatLocution || c == CatPrepositionalLocution || c == Category || InSet(allowed, c) ||
-                       InSet(byClass, c);
+                keep = c == CatLocution || c == CatPrepositionalLocution || c == Category ||
+                       InSet(allowed, c) || InSet(byClass, c);
                 if (!keep && englishSource && isTagListItem(englishVerbCodes(), sub->Code) &&
                     int(GrammarCodeToWordType(sub->Code, SourceLanguage, true, false)) == WordClass)
                     keep = true;
@@ -284,7 +284,8 @@ void TBaseExprWord::PruneMeanings() {
                 } else if (!isUser(reading) && chosen) {
                     kept = true;
                     int to = i;
-                    while (to > 0 && !isUser(Meanings.GetItem(to - 1)) && Meanings.GetItem(to - 1).SubentryIndex < 0)
+                    while (to > 0 && !isUser(Meanings.GetItem(to - 1)) &&
+                           Meanings.GetItem(to - 1).SubentryIndex < 0)
                         --to;
                     if (to < i) Meanings.Move(i, to);
                 }

@@ -59,8 +59,8 @@ void TBaseExprWord::StripTargetCodes() {
                 for (int k = 0; k < meaning->Count(); ++k) {
                     const QString translation = meaning->GetTranslation(k);
                     if (germanTarget) {
-                        const QString code = CleanGrammarCode(meaning->GetNote(k), quint8(TargetLanguage), true,
-                                                              false, false, false);
+                        const QString code = CleanGrammarCode(meaning->GetNote(k), quint8(TargetLanguage),
+                                                              true, false, false, false);
                         if (code != u"8"_s && !code.startsWith(u'7')) continue;
                         bool remove;
                         if (category != CatNoun && category != CatAdjective && category != CatNumeral)
@@ -68,10 +68,11 @@ void TBaseExprWord::StripTargetCodes() {
                         else if (code.startsWith(u'7'))
                             remove = false;
                         else
-                            remove = !(translation.endsWith(u"er"_s) || translation.endsWith(u"e"_s) ||
-                                       translation.endsWith(u"es"_s) || translation.endsWith(u"en"_s)) ||
-                                     (k > 0 && (first == u"den"_s || first == u"dem"_s || first == u"des"_s)) ||
-                                     (translation.endsWith(u"en"_s, Qt::CaseInsensitive) && first != u"die"_s);
+                            remove =
+                                !(translation.endsWith(u"er"_s) || translation.endsWith(u"e"_s) ||
+                                  translation.endsWith(u"es"_s) || translation.endsWith(u"en"_s)) ||
+                                (k > 0 && (first == u"den"_s || first == u"dem"_s || first == u"des"_s)) ||
+                                (translation.endsWith(u"en"_s, Qt::CaseInsensitive) && first != u"die"_s);
                         if (remove) meaning->SetNote(k, QString());
                     } else if ((category == CatVerb && translation == u"się"_s) || category == CatAdverb) {
                         meaning->SetNote(k, QString());
@@ -112,7 +113,8 @@ void TBaseExprWord::AdjustTranslationList(QStringList& lines) {
         int firstVerb = -1;
         for (int k = 0; k < lines.size(); ++k) {
             splitLine(lines[k], text, code);
-            if (polish ? text == u"się"_s : (text.endsWith(u"sâ"_s) || text.endsWith(u"s'"_s))) reflexive = true;
+            if (polish ? text == u"się"_s : (text.endsWith(u"sâ"_s) || text.endsWith(u"s'"_s)))
+                reflexive = true;
             if (firstVerb < 0 && !code.isEmpty() &&
                 ClassifyGrammarCode(code, quint8(TargetLanguage), true, false) == CatVerb)
                 firstVerb = k;
@@ -171,7 +173,8 @@ void TBaseExprWord::BuildTranslations() {
     CurrentTranslation = -1;
     TranslationsBuilt = 0;
     if (WordClass == 0) ProducesOutput = 0;
-    if (germanVariants && (HasFeature(FeatHaveOfPerfect) || HasFeature(FeatBeOfProgressive))) ProducesOutput = 1;
+    if (germanVariants && (HasFeature(FeatHaveOfPerfect) || HasFeature(FeatBeOfProgressive)))
+        ProducesOutput = 1;
 
     if (!ProducesOutput) {
         Translations.Add();
@@ -224,7 +227,8 @@ void TBaseExprWord::BuildTranslations() {
             if (keepAll) {
                 const int count = Meanings.GetItem(i).Entry.Subentries.Count();
                 for (int s = 0; s < count; ++s)
-                    if (s != chosen && s != second && CollectTranslations(i, s, true, mode910, keepAll, tierComplete))
+                    if (s != chosen && s != second &&
+                        CollectTranslations(i, s, true, mode910, keepAll, tierComplete))
                         addFromWorkList(i);
             }
         }

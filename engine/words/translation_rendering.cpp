@@ -42,7 +42,8 @@ int TBaseExprWord::querySubentry(int reading, bool secondTry) {
     return count > 0 ? 0 : -1;
 }
 
-const TTransDictionaryMeaning* TBaseExprWord::firstCollected(int reading, bool secondTry, bool excludeFlagged) {
+const TTransDictionaryMeaning* TBaseExprWord::firstCollected(int reading, bool secondTry,
+                                                             bool excludeFlagged) {
     const int sub = querySubentry(reading, secondTry);
     if (sub < 0 || !CollectTranslations(reading, sub, excludeFlagged, false, false, false)) return nullptr;
     return WorkList.front();
@@ -86,9 +87,9 @@ void TBaseExprWord::SelectTranslation(int candidate) {
                     SplitAtStarMark(line, text, code, true);
                     text = text.trimmed();
                     code = code.trimmed();
-                    if (german && (text == u"wir"_s ||
-                                   ((text == u"sie"_s || text == u"Sie"_s) && code == u"60b"_s) ||
-                                   ((text == u"ihr"_s || text == u"Ihr"_s) && code == u"60a"_s))) {
+                    if (german &&
+                        (text == u"wir"_s || ((text == u"sie"_s || text == u"Sie"_s) && code == u"60b"_s) ||
+                         ((text == u"ihr"_s || text == u"Ihr"_s) && code == u"60a"_s))) {
                         gender = 2;
                     } else if (german && !code.isEmpty() &&
                                ClassifyGrammarCode(code, quint8(TargetLanguage), true, false) == CatVerb &&
@@ -104,7 +105,8 @@ void TBaseExprWord::SelectTranslation(int candidate) {
                 const int renderedNumber =
                     gender == 2 ? 2 : (HasFeature(FeatCollectiveHead) ? 1 : TargetNumber);
                 const int renderedGender =
-                    ((HasFeature(FeatFirstName) || HasFeature(FeatLastName)) && TargetGender >= 0) || number < 0
+                    ((HasFeature(FeatFirstName) || HasFeature(FeatLastName)) && TargetGender >= 0) ||
+                            number < 0
                         ? TargetGender
                         : number;
                 // A Polish head writes the values its group wants in the target.
@@ -117,8 +119,8 @@ void TBaseExprWord::SelectTranslation(int candidate) {
                 }
             }
             if (TargetLanguage == LanguagePolish && group &&
-                (Category == CatAdverb || Category == CatNumeral || HasFeature(FeatNumeralMark)) && WordList &&
-                WordList->IsRealGroup(group) && group->GroupType == GroupTypeNoun &&
+                (Category == CatAdverb || Category == CatNumeral || HasFeature(FeatNumeralMark)) &&
+                WordList && WordList->IsRealGroup(group) && group->GroupType == GroupTypeNoun &&
                 !HasAnyFeature(FeatureSetOf({27, 28, 35, 39, FeatNoPolishNumberForm})) &&
                 (!HasFeature(FeatSplitPart) || HasFeature(FeatSplitLastPart))) {
                 double value = GetNumberValue();
@@ -160,7 +162,8 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
         }
     }
     if (!ProducesOutput) {
-        text = Text == u"-"_s && HasFeature(FeatSplitPart) && !HasFeature(FeatKeepsSplitHyphen) ? u" "_s : QString();
+        text = Text == u"-"_s && HasFeature(FeatSplitPart) && !HasFeature(FeatKeepsSplitHyphen) ? u" "_s
+                                                                                                : QString();
         return;
     }
     const auto generate = [&](int n) {
@@ -210,8 +213,8 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
         text += Suffix.startsWith(u' ') || Suffix.startsWith(u'-') ? Suffix : u' ' + Suffix;
     const bool casing = TargetLanguage != LanguageChinese && TargetLanguage != LanguageJapanese;
     if (casing && TitleCaseMark && startsWithLowerLetter(text))
-        text = ApplyCasePattern(text, CasePatternFromFlags(SentenceStart && WordsBefore.isEmpty(), UpperCaseMark, true),
-                                false);
+        text = ApplyCasePattern(
+            text, CasePatternFromFlags(SentenceStart && WordsBefore.isEmpty(), UpperCaseMark, true), false);
     text = article + text;
     if (!PreText.isEmpty()) text = PreText + u' ' + text;
     if (!GroupPrefix.isEmpty()) text = GroupPrefix + u' ' + text;
@@ -234,8 +237,8 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
 void TBaseExprWord::StoreTranslationText() {
     GetCurrentTranslationText(OutputText);
     if (SourceLanguage == LanguagePolish &&
-        (TargetLanguage == LanguageEnglish || TargetLanguage == LanguageGerman || TargetLanguage == LanguageFrench ||
-         TargetLanguage == LanguageSpanish)) {
+        (TargetLanguage == LanguageEnglish || TargetLanguage == LanguageGerman ||
+         TargetLanguage == LanguageFrench || TargetLanguage == LanguageSpanish)) {
         const QString& special = LangConsts(LanguagePolish).SpecialLetters;
         for (const QChar c : OutputText)
             if (special.contains(c)) {

@@ -22,8 +22,8 @@ using testing::SentenceBuilder;
 
 // Words of one sentence whose readings are parsed from dictionary lines of the pair's main syntax.
 struct Fixture {
-    explicit Fixture(int mode = WorkModeContextAutomatic, int source = LanguageEnglish, int target = LanguageGerman,
-                     const std::function<void(TSettingsSnapshot&)>& change = {})
+    explicit Fixture(int mode = WorkModeContextAutomatic, int source = LanguageEnglish,
+                     int target = LanguageGerman, const std::function<void(TSettingsSnapshot&)>& change = {})
         : pair(source, target),
           list(source, target, pair.subset(), testing::makeSnapshot([&](TSettingsSnapshot& s) {
                    s.WorkMode = quint8(mode);
@@ -131,13 +131,15 @@ TEST(MeaningPruning, StrictModeKeepsFirstSubentryOfReadingZero) {
     f.builder.word(u"walk"_s, 1, CatNoun);
     TBaseExprWord& w = f.word();
     w.Category = CatNoun;
-    f.reading(w, u"walk_#"_s + verbCode(LanguageEnglish) + u" gehen #"_s + verbCode(LanguageEnglish) + u" laufen"_s);
+    f.reading(w, u"walk_#"_s + verbCode(LanguageEnglish) + u" gehen #"_s + verbCode(LanguageEnglish) +
+                     u" laufen"_s);
     f.reading(w, u"walks_#"_s + verbCode(LanguageEnglish) + u" wandern"_s);
     w.PruneMeanings();
     ASSERT_EQ(w.Meanings.GetCount(), 1);
     ASSERT_EQ(w.Meanings.GetItem(0).Entry.Subentries.Count(), 1);
-    EXPECT_EQ(w.Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings.Items(0)->TranslationsText().trimmed(),
-              u"gehen"_s);
+    EXPECT_EQ(
+        w.Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings.Items(0)->TranslationsText().trimmed(),
+        u"gehen"_s);
 }
 
 TEST(MeaningPruning, StrictModeDeletesLaterReadingsWithTheSameKey) {
@@ -152,7 +154,8 @@ TEST(MeaningPruning, StrictModeDeletesLaterReadingsWithTheSameKey) {
         w.PruneMeanings();
         // Mode 9 keeps the readings above priority 50 too, but not a second one with reading 0's key.
         EXPECT_EQ(w.Meanings.GetCount(), mode == WorkModeMostProbable ? 2 : 3) << mode;
-        EXPECT_EQ(w.Meanings.GetItem(1).Entry.Headword, mode == WorkModeMostProbable ? u"banks"_s : u"bank"_s);
+        EXPECT_EQ(w.Meanings.GetItem(1).Entry.Headword,
+                  mode == WorkModeMostProbable ? u"banks"_s : u"bank"_s);
     }
 }
 
@@ -258,7 +261,11 @@ TEST(MeaningCollection, TiersAndPairing) {
         {u"flagged meaning left out"_s, {u"X"_s, u""_s, u""_s}, {}, false, false, {u"b"_s}},
         {u"feature 24 takes the paired one"_s, {u""_s, u"A"_s, u""_s}, {24}, false, false, {u"b"_s}},
         {u"feature 25 keeps the first"_s, {u""_s, u"A"_s, u""_s}, {25}, false, false, {u"a"_s}},
-        {u"every tier with CollectAll"_s, {u"6"_s, u"E"_s, u"P"_s}, {}, true, false,
+        {u"every tier with CollectAll"_s,
+         {u"6"_s, u"E"_s, u"P"_s},
+         {},
+         true,
+         false,
          {u"b"_s, u"c"_s, u"a"_s, u"a"_s}},
     };
     for (const Case& c : cases) {
@@ -270,7 +277,8 @@ TEST(MeaningCollection, TiersAndPairing) {
             w.AddFeature(bit);
         f.reading(w, u"x_#"_s + nounCode(LanguageEnglish) + u" a, b, c"_s);
         flagMeanings(w, c.flags);
-        EXPECT_EQ(w.CollectTranslations(0, 0, true, c.collectAll, false, c.tierComplete), !c.expected.isEmpty())
+        EXPECT_EQ(w.CollectTranslations(0, 0, true, c.collectAll, false, c.tierComplete),
+                  !c.expected.isEmpty())
             << c.name.toStdString();
         EXPECT_EQ(f.workList(w), c.expected) << c.name.toStdString();
     }
@@ -299,14 +307,10 @@ TEST(TranslationBuilding, GermanAdjectivalNotes) {
         QString expectedLines;
     };
     const std::vector<Case> cases = {
-        {u"neue *8"_s, u"noun"_s, u"neue *8"_s},
-        {u"Haus *8"_s, u"noun"_s, u"Haus"_s},
-        {u"guten *8"_s, u"noun"_s, u"guten"_s},
-        {u"die guten *8"_s, u"noun"_s, u"die|guten *8"_s},
-        {u"den guten *8"_s, u"noun"_s, u"den|guten"_s},
-        {u"Alte *7a"_s, u"noun"_s, u"Alte *7a"_s},
-        {u"neue *8"_s, u"verb"_s, u"neue"_s},
-        {u"Alte *7a"_s, u"verb"_s, u"Alte"_s},
+        {u"neue *8"_s, u"noun"_s, u"neue *8"_s},        {u"Haus *8"_s, u"noun"_s, u"Haus"_s},
+        {u"guten *8"_s, u"noun"_s, u"guten"_s},         {u"die guten *8"_s, u"noun"_s, u"die|guten *8"_s},
+        {u"den guten *8"_s, u"noun"_s, u"den|guten"_s}, {u"Alte *7a"_s, u"noun"_s, u"Alte *7a"_s},
+        {u"neue *8"_s, u"verb"_s, u"neue"_s},           {u"Alte *7a"_s, u"verb"_s, u"Alte"_s},
     };
     for (const Case& c : cases) {
         Fixture f(WorkModeSentenceAnalysis);
@@ -329,8 +333,7 @@ TEST(TranslationBuilding, FrequentWordKeepsOneCandidateInModeFour) {
         w.BaseForm = u"day"_s;
         f.reading(w, u"day_#"_s + nounCode(LanguageEnglish) + u" Tag, Zeit"_s, PriorityNormal, 0);
         w.BuildTranslations();
-        EXPECT_EQ(w.GetTranslationCount(), mode == WorkModeContextManualSimplified ? 1 : 2)
-            << mode;
+        EXPECT_EQ(w.GetTranslationCount(), mode == WorkModeContextManualSimplified ? 1 : 2) << mode;
     }
 }
 
@@ -339,7 +342,8 @@ TEST(TranslationBuilding, SameLinesWithDifferentFlagBothStay) {
     f.builder.word(u"anfangen"_s, 109, CatVerb);
     TBaseExprWord& w = f.word();
     w.SeparableMark = 1;
-    const int r = f.reading(w, u"anfangen_#"_s + verbCode(LanguageGerman) + u" begin, begin"_s, PriorityNormal, 0);
+    const int r =
+        f.reading(w, u"anfangen_#"_s + verbCode(LanguageGerman) + u" begin, begin"_s, PriorityNormal, 0);
     w.Meanings.GetItem(r).WordClass = 109;
     w.BuildTranslations();
     ASSERT_EQ(w.GetTranslationCount(), 2);
@@ -509,10 +513,9 @@ TEST(Governments, FindAndPickRection) {
         QString expectedPrep;
         int expectedCase;
     };
-    for (const Case& c : {Case{u"about"_s, false, QString(), QString(), 0},
-                          Case{u"about"_s, true, QString(), u"über"_s, 4},
-                          Case{u"for"_s, false, u"3"_s, u"für"_s, 4},
-                          Case{u"for"_s, false, u"12"_s, u"wegen"_s, 2}}) {
+    for (const Case& c :
+         {Case{u"about"_s, false, QString(), QString(), 0}, Case{u"about"_s, true, QString(), u"über"_s, 4},
+          Case{u"for"_s, false, u"3"_s, u"für"_s, 4}, Case{u"for"_s, false, u"12"_s, u"wegen"_s, 2}}) {
         QString prep = c.prep;
         int grammaticalCase = -5;
         TBaseExprWord::PickRection(rections, prep, c.stripDigits, grammaticalCase, c.marks);
@@ -557,8 +560,8 @@ TEST(TargetCodes, NoteWithCodeOfACategory) {
     Fixture f;
     f.builder.word(u"look"_s, 1, CatNoun);
     TBaseExprWord& w = f.word();
-    f.reading(w, u"look_#"_s + nounCode(LanguageEnglish) + u" Blick *1/x auf *"_s + prepositionCode, PriorityNormal,
-              0);
+    f.reading(w, u"look_#"_s + nounCode(LanguageEnglish) + u" Blick *1/x auf *"_s + prepositionCode,
+              PriorityNormal, 0);
     QString code;
     w.GetTranslationWithCode(false, CategorySetOf({CatPreposition}), code, true);
     EXPECT_EQ(code, prepositionCode);
@@ -589,7 +592,11 @@ TEST(TranslationLists, PolishAndRussianEdits) {
         {LanguageRussian, {}, false, {u"Radziecki *5"_s}, {u"Sowiecki *5"_s}},
         {LanguageRussian, {}, false, {u"ZSRR"_s}, {u"ZSRS"_s}},
         {LanguageEnglish, {FeatPolishLanguageAdverb}, false, {u"polski *5"_s}, {u"po"_s, u"polsku"_s}},
-        {LanguageGerman, {}, true, {u"bać *"_s + polishVerb, u"o *5"_s}, {u"bać *"_s + polishVerb, u"się"_s, u"o *5"_s}},
+        {LanguageGerman,
+         {},
+         true,
+         {u"bać *"_s + polishVerb, u"o *5"_s},
+         {u"bać *"_s + polishVerb, u"się"_s, u"o *5"_s}},
         {LanguageGerman, {}, true, {u"o *5"_s}, {u"o *5"_s, u"się"_s}},
         {LanguageGerman, {}, true, {u"bać *"_s + polishVerb, u"się"_s}, {u"bać *"_s + polishVerb, u"się"_s}},
     };
