@@ -225,10 +225,15 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
         else if (SentenceStart && startsWithLowerLetter(text) && WordsBefore.isEmpty())
             text = CapitalizeText(text, false);
     }
-    if (ParenthesisWord >= 0 && WordList && ParenthesisWord != index) {
+    // The word in brackets is rendered without brackets of its own, so that two words naming each other
+    // cannot recurse.
+    static thread_local bool inBrackets = false;
+    if (ParenthesisWord >= 0 && WordList && ParenthesisWord != index && !inBrackets) {
         if (TBaseExprWord* other = WordList->WordAt(ParenthesisWord)) {
             QString inner;
+            inBrackets = true;
             other->GetCurrentTranslationText(inner);
+            inBrackets = false;
             text += u" ("_s + inner + u')';
         }
     }

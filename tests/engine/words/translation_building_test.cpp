@@ -408,6 +408,8 @@ TEST(TranslationRendering, ParenthesisWordAndSilentWord) {
     f.word(0).SentenceStart = 0;
     f.word(0).ParenthesisWord = 1;
     EXPECT_EQ(f.rendered(f.word(0)), u"eins (zwei)"_s);
+    f.word(1).ParenthesisWord = 0; // naming each other
+    EXPECT_EQ(f.rendered(f.word(0)), u"eins (zwei)"_s);
     f.word(2).ProducesOutput = 0;
     EXPECT_EQ(f.rendered(f.word(2)), QString());
     f.word(2).AddFeature(FeatSplitPart);
