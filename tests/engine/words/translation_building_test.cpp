@@ -433,6 +433,20 @@ TEST(TranslationRendering, SelectingAHeadSetsTheGroupsRenderedValues) {
     EXPECT_EQ(w.CurrentTranslation, -1);
 }
 
+TEST(TranslationRendering, PolishLettersMarkTheOutputLanguage) {
+    for (const QString& rendering : {u"żaba"_s, u"frog"_s}) {
+        TExpressions list(LanguagePolish, LanguageEnglish, nullptr,
+                          testing::snapshotForMode(WorkModeSentenceAnalysis));
+        SentenceBuilder builder(list);
+        builder.word(u"żaba"_s).translations({rendering});
+        TBaseExprWord& w = *builder.words()->GetWord(0);
+        w.SentenceStart = 0;
+        w.StoreTranslationText();
+        EXPECT_EQ(w.OutputText, rendering);
+        EXPECT_EQ(w.OutputLanguage, rendering == u"frog"_s ? LanguageEnglish : LanguagePolish);
+    }
+}
+
 TEST(Governments, SilentRenderingKeepsItsCase) {
     Fixture f;
     f.builder.word(u"help"_s, 1, CatVerb);
