@@ -156,20 +156,6 @@ int TBaseExprWord::FindSubentry(int, bool, int, int) {
     return -1;
 }
 
-void TBaseExprWord::SelectTranslation(int candidate) {
-    if (candidate < 0 || candidate >= Translations.GetCount()) return;
-    CurrentTranslation = candidate;
-    if (OnTranslationChange && !InCallback) {
-        InCallback = 1;
-        OnTranslationChange(this, GetIndex());
-        InCallback = 0;
-    }
-}
-
-void TBaseExprWord::StoreTranslationText() {
-    OutputText = Translate ? GetMainTranslation() : Text;
-}
-
 void TBaseExprWord::Reset(const QString& text) {
     Meanings.Clear();
     Text = SourceToken = SurfaceText = BaseForm = text;
@@ -358,7 +344,7 @@ QString TBaseExprWord::GetOutputTextFor(int candidate) const {
 
 QString TBaseExprWord::GetTranslationText(int candidate) const {
     const TTranslation* translation = Translations.At(candidate);
-    if (!translation) return Text;
+    if (!translation) return Translations.GetCount() == 0 && !SurfaceText.isEmpty() ? SurfaceText : Text;
     return translation->FixedText.isEmpty() ? translation->GetText() : translation->FixedText;
 }
 

@@ -26,6 +26,7 @@ class TBaseExprWords;
 class TDictionariesSubset;
 class TExpressions;
 class TTransDictionaryMeaning;
+class TTransDictionaryRections;
 struct TSettingsSnapshot;
 
 // Called (word, its index) after a candidate was made current.
@@ -65,14 +66,15 @@ public:
     // Back to the no-reading state with the text.
     virtual void Reset(const QString& text);
     virtual void AddFeature(int bit) { IncludeInSet(Features, bit); }
-    // Pruning of the readings and building of the candidates; the base changes nothing yet.
-    virtual void PruneMeanings() {}
-    virtual void BuildTranslations() {}
-    // Makes candidate n current (ignored outside the list) and tells OnTranslationChange, unless that
-    // call is already under way.
+    // Keeps the readings and subentries that fit what the analysis decided.
+    virtual void PruneMeanings();
+    // Builds the candidate renderings from the chosen subentries of the readings.
+    virtual void BuildTranslations();
+    // Makes candidate n current (CurrentTranslation := -1 outside the list), copies its information into
+    // TranslationInfo and the head's rendered number and gender into the group, then tells
+    // OnTranslationChange, unless that call is already under way.
     virtual void SelectTranslation(int candidate);
-    // Stores the target text at transfer; until word generation is there, the main translation (the
-    // word's own text when it is not translated).
+    // Stores the text of the current candidate as the word's output text.
     virtual void StoreTranslationText();
 
     // Returns every field to its value at creation (the list's placeholder word is handed out so).
@@ -127,12 +129,50 @@ public:
     qint64 GetIntegerValue();
     void SetNumberValue(double value);
 
+    // ---- meanings and candidates ----
+    // Fills WorkList with dictionary meanings of subentry sub of reading i, tier by tier; whether any.
+    bool CollectTranslations(int reading, int sub, bool excludeFlagged, bool collectAll, bool addRest,
+                             bool tierComplete);
+    // Some meaning of reading i shares a subject with the chosen subject codes ({0} when none).
+    bool MeaningFitsProfile(int reading) const;
+    // Target-specific edits of one candidate's lines ("text *code" each).
+    void AdjustTranslationList(QStringList& lines);
+    // The grammar notes of the readings' entry copies that the target generator must not see.
+    void StripTargetCodes();
+    // Puts renderings ("/"-separated, main-dictionary syntax) in front of the chosen subentries.
+    void ReplaceTranslations(const QString& text, bool force);
+    // The output of candidate n: with the source's capitals, the group's and the word's texts around it;
+    // in the modes that show every candidate "first {second, third}".
+    void GetTranslationText(int candidate, QString& text);
+    void GetCurrentTranslationText(QString& text) { GetTranslationText(CurrentTranslation, text); }
+    int GetTranslationCount() const { return Translations.GetCount(); }
+    QString GetTranslationDisplayText(int candidate) const;
+    // The main rendering read from the dictionary meanings (the word's text when there is none).
+    void GetMainTranslation(bool stopAtFirst, QString& text);
+    // The first note of the main meaning whose category is in the set (every note when 30 is in it).
+    void GetTranslationWithCode(bool keepMark, const TCategorySet& categories, QString& code,
+                                bool cutAtMarks);
+
+    // ---- governments and target codes ----
+    static bool FindRection(const TTransDictionaryRections& rections, QString& prep, int& grammaticalCase);
+    static void PickRection(const TTransDictionaryRections& rections, QString& prep, bool stripDigits,
+                            int& grammaticalCase, const QString& marks);
+    bool GetRection(QString& prep, int& grammaticalCase);
+    bool GetRectionFor(QString& prep, const QString& marks, bool stripDigits, int& grammaticalCase);
+    void GetTargetCodes(int& number, int& gender);
+    int GetTargetGender();
+    int GetTargetNumber();
+    int GetTargetFormCode();
+    int GetTargetPersonNumber();
+    int GetTargetVoice() const { return TargetVoice > 0 ? TargetVoice : Voice; }
+
     // ---- output ----
     QString GetOutputText() const;
     QString GetOutputTextFor(int candidate) const;
     bool HasAlternatives() const { return Translate && Translations.GetCount() > 1; }
     bool IsFirstOutputOfGroup(bool noGroupAnswer) const;
-    // The text of candidate i for the output; its FixedText, else its words.
+    // The plain text of candidate i: its FixedText, else its words; for a word without candidates its
+    // surface text (or its text).
     virtual QString GetTranslationText(int candidate) const;
     // The text of the current candidate, else the word's own text.
     virtual QString GetMainTranslation() const;
@@ -248,6 +288,13 @@ public:
     quint8 InCallback = 0;
 
 protected:
+    // The subentry of reading i the queries read: the lookup's relaxed choice with the fallback (with
+    // secondTry again with the flag), else the reading's chosen one, else 0 when it has subentries; -1
+    // when none.
+    int querySubentry(int reading, bool secondTry);
+    // The first meaning collected from that subentry of reading i; null when none.
+    const TTransDictionaryMeaning* firstCollected(int reading, bool secondTry, bool excludeFlagged);
+
     TBaseExprGroup* Group = nullptr;
 };
 

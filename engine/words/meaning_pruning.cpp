@@ -1,0 +1,306 @@
+// Pruning of a word's readings at the end of the analysis and the collection of the dictionary meanings
+// a candidate rendering is built from.
+
+#include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/grammar/word_types.h"
+#include "engine/words/base_expr_word.h"
+#include "foundation/language/language_table.h"
+#include "foundation/settings/trans_settings.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The English verb codes a non-strict pruning keeps when their word type is the word's class.
+const QString& englishVerbCodes() {
+    static const QString codes = u"<30><31><32><306><307><36><37><371><38><391><392><395><34><341><35><350>"
+                                 "<351><352><353><356><3V>"_s;
+    return codes;
+}
+
+bool isTagListItem(const QString& list, const QString& item) {
+    return !item.isEmpty() && list.contains(u'<' + item + u'>');
+}
+
+// Keeps a reading's chosen subentries pointing at the same subentries after subentry j went.
+void subentryDeleted(TMeaning& reading, int j) {
+    for (qint32* index : {&reading.SubentryIndex, &reading.SecondSubentryIndex}) {
+        if (*index == j)
+            *index = -1;
+        else if (*index > j)
+            --*index;
+    }
+}
+
+bool isUser(const TMeaning& reading) {
+    return reading.DictionaryKind == DictKindUser;
+}
+
+} // namespace
+
+bool TBaseExprWord::MeaningFitsProfile(int reading) const {
+    if (reading < 0 || reading >= Meanings.GetCount()) return false;
+    FeatureSet profile = Settings().ChosenTopicCodes;
+    if (profile.none()) profile.set(0);
+    const TTransDictionaryEntry& entry = const_cast<TMeanings&>(Meanings).GetItem(reading).Entry;
+    for (int s = 0; s < entry.Subentries.Count(); ++s) {
+        const TTransDictionarySubentry* sub = entry.Subentries.Items(s);
+        for (int m = 0; m < sub->Meanings.Count(); ++m)
+            if ((sub->Meanings.Items(m)->Qualifiers & profile).any()) return true;
+    }
+    return false;
+}
+
+bool TBaseExprWord::CollectTranslations(int reading, int sub, bool excludeFlagged, bool collectAll,
+                                        bool addRest, bool tierComplete) {
+    WorkList.clear();
+    if (reading < 0 || reading >= Meanings.GetCount()) return false;
+    TMeaning& meaning = Meanings.GetItem(reading);
+    const TTransDictionarySubentry* subentry = meaning.Entry.Subentries.Items(sub);
+    if (!subentry) return false;
+    const TTransDictionaryMeanings& meanings = subentry->Meanings;
+
+    const TSettingsSnapshot& settings = Settings();
+    FeatureSet profile = settings.ChosenTopicCodes;
+    if (isUser(meaning)) {
+        if (profile.none()) profile.set(0);
+    } else {
+        profile.reset(0);
+        if (HasFeature(FeatSubjectField141)) profile.set(141);
+    }
+    FeatureSet output;
+    if (TargetLanguage == LanguageEnglish) {
+        switch (settings.EnOutputText) {
+        case 0: output.set(143); break;
+        case 1: output.set(142); break;
+        case 2: output.set(144); break;
+        case 3: output.set(145); break;
+        default: break;
+        }
+    }
+    const bool germanSource = SourceLanguage == LanguageGerman;
+    const bool pairFirst = HasFeature(FeatTakeNextOnFirstPairing);
+    const bool pairSecond = HasFeature(FeatTakeNextOnSecondPairing);
+    const auto usable = [&](const TTransDictionaryMeaning* m) {
+        if (excludeFlagged && m->Excluded) return false;
+        if (germanSource) {
+            bool any = false;
+            for (const QString& t : m->Translations)
+                any = any || !t.isEmpty();
+            if (!any) return false;
+        }
+        return true;
+    };
+    const auto qualifies = [&](int tier, const TTransDictionaryMeaning* m) {
+        switch (tier) {
+        case 1: return m->EnginePreferred;
+        case 2: return profile.any() && (profile & m->Qualifiers).any();
+        case 3: return output.any() && (output & m->Qualifiers).any();
+        case 4: return m->Preferred;
+        case 5: {
+            if (!collectAll || m->Qualifiers.none()) return false;
+            FeatureSet zero;
+            zero.set(0);
+            return m->Qualifiers != zero;
+        }
+        default: return true;
+        }
+    };
+
+    constexpr int lastTier = 6;
+    for (int tier = 1; tier <= lastTier; ++tier) {
+        for (int m = 0; m < meanings.Count(); ++m) {
+            const TTransDictionaryMeaning* candidate = meanings.Items(m);
+            if (!qualifies(tier, candidate) || !usable(candidate)) continue;
+            const TTransDictionaryMeaning* next = meanings.Items(m + 1);
+            if ((pairFirst || pairSecond) && next && (next->AlternativeA || next->AlternativeB)) {
+                if ((pairFirst && next->AlternativeA) || (pairSecond && next->AlternativeB))
+                    WorkList.push_back(next);
+                else
+                    WorkList.push_back(candidate);
+                ++m;
+            } else {
+                WorkList.push_back(candidate);
+            }
+            if (tier == lastTier || !(collectAll || tierComplete)) break;
+        }
+        if (!WorkList.empty() && !collectAll) break;
+    }
+    if (addRest && !collectAll) {
+        for (int m = 0; m < meanings.Count(); ++m) {
+            const TTransDictionaryMeaning* rest = meanings.Items(m);
+            if (excludeFlagged && rest->Excluded) continue;
+            if (std::find(WorkList.begin(), WorkList.end(), rest) == WorkList.end()) WorkList.push_back(rest);
+        }
+    }
+    return !WorkList.empty();
+}
+
+void TBaseExprWord::PruneMeanings() {
+    if (HasFeature(FeatNoMeanings)) {
+        Meanings.Clear();
+        return;
+    }
+    const int mode = Settings().WorkMode;
+    const bool strict = IsStrictMode(mode);
+    const bool englishSource = SourceLanguage == LanguageEnglish;
+
+    // The fallback: reading 0 with its first subentry only.
+    std::unique_ptr<TMeaning> fallback;
+    if (Meanings.GetCount() > 0) {
+        fallback = std::make_unique<TMeaning>();
+        fallback->Assign(Meanings.GetItem(0));
+        TTransDictionarySubentries& subs = fallback->Entry.Subentries;
+        while (subs.Count() > 1)
+            subs.Delete(subs.Count() - 1);
+        if (fallback->SubentryIndex > 0) fallback->SubentryIndex = -1;
+        fallback->SecondSubentryIndex = -1;
+    }
+
+    AllowedCategories.reset();
+    IncludeInSet(AllowedCategories, ForcedCategory != CatNone ? ForcedCategory : Category);
+    const TCategorySet allowed = AllowedCategories;
+
+    bool userFits = false;
+    for (int i = 0; i < Meanings.GetCount(); ++i)
+        if (isUser(Meanings.GetItem(i)) && MeaningFitsProfile(i)) userFits = true;
+
+    // Duplicate readings: the one with the lower priority goes.
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        for (int j = i + 1; j < Meanings.GetCount(); ++j) {
+            TMeaning& a = Meanings.GetItem(i);
+            TMeaning& b = Meanings.GetItem(j);
+            if (a.DictionaryKind != b.DictionaryKind || a.EntryIndex != b.EntryIndex ||
+                a.WordClass != b.WordClass || a.SubClass != b.SubClass || a.Priority == b.Priority)
+                continue;
+            if (a.Priority < b.Priority) {
+                Meanings.Delete(i);
+                --i;
+                break;
+            }
+            Meanings.Delete(j);
+            --j;
+        }
+    }
+
+    // Category filter of the subentries.
+    bool found = false;
+    for (int i = Meanings.GetCount() - 1; i >= 0; --i) {
+        TMeaning& reading = Meanings.GetItem(i);
+        TTransDictionarySubentries& subs = reading.Entry.Subentries;
+        const CategorySet byClass =
+            reading.WordClass > 0 ? WordTypeFeatures(quint16(qMin(reading.WordClass, 0xFFFF)), SourceLanguage)
+                                  : CategorySet();
+        for (int j = subs.Count() - 1; j >= 0; --j) {
+            const TTransDictionarySubentry* sub = subs.Items(j);
+            const int c = sub->WordClass(SourceLanguage);
+            bool keep;
+            if (strict) {
+                keep = InSet(allowed, c);
+                if (keep) found = true;
+                if (!keep && i == 0 && j == 0 && !found) keep = true;
+            } else {
+                keep = c == CatLocution || c == CatPrepositionalLocution || c == Category ||
+                       InSet(allowed, c) || InSet(byClass, c);
+                if (!keep && englishSource && isTagListItem(englishVerbCodes(), sub->Code) &&
+                    int(GrammarCodeToWordType(sub->Code, SourceLanguage, true, false)) == WordClass)
+                    keep = true;
+            }
+            if (!keep) {
+                subs.Delete(j);
+                subentryDeleted(reading, j);
+                reading.Entry.Modified = true;
+            }
+        }
+        if (subs.Count() == 0) Meanings.Delete(i);
+    }
+
+    // Subentry choice.
+    if (Meanings.GetCount() > 0) {
+        const bool verb = Category == CatVerb || ForcedCategory == CatVerb;
+        const auto anyChosen = [&] {
+            for (int i = 0; i < Meanings.GetCount(); ++i)
+                if (Meanings.GetItem(i).SubentryIndex >= 0) return true;
+            return false;
+        };
+        for (int i = 0; i < Meanings.GetCount(); ++i)
+            if (Meanings.GetItem(i).SubentryIndex < 0) {
+                const int s = FindSubentry(i, false, englishSource && !verb ? 1 : 0, 0);
+                Meanings.GetItem(i).SubentryIndex = s;
+            }
+        if (!anyChosen() && verb) {
+            for (int pass = 0; pass < 2 && !anyChosen(); ++pass)
+                for (int i = 0; i < Meanings.GetCount(); ++i) {
+                    const int s = FindSubentry(i, true, pass, pass);
+                    if (s >= 0) {
+                        Meanings.GetItem(i).SubentryIndex = s;
+                        break;
+                    }
+                }
+        }
+        if (!anyChosen() && !userFits && (Category == CatNoun || Category == CatAdjective)) {
+            TMeaning& first = Meanings.GetItem(0);
+            const TTransDictionarySubentries& subs = first.Entry.Subentries;
+            for (int j = 0; j < subs.Count(); ++j) {
+                const int c = subs.Items(j)->WordClass(SourceLanguage);
+                if (c == CatNoun || c == CatAdjective) {
+                    first.SubentryIndex = j;
+                    break;
+                }
+                if (j == 0 && c != CatVerb) break;
+            }
+        }
+        if (!anyChosen() && !userFits) Meanings.GetItem(0).SubentryIndex = 0;
+    }
+
+    // One reading in the modes that show the best one.
+    const bool keepAll = IsKeepAllMode(mode) && !(strict && HasFeature(FeatKeepAllReadings));
+    if (!keepAll) {
+        if (userFits) {
+            bool firstUser = true;
+            for (int i = 0; i < Meanings.GetCount(); ++i) {
+                if (isUser(Meanings.GetItem(i)) && firstUser) {
+                    firstUser = false;
+                    continue;
+                }
+                Meanings.Delete(i--);
+            }
+        } else {
+            bool kept = false;
+            for (int i = 0; i < Meanings.GetCount(); ++i) {
+                TMeaning& reading = Meanings.GetItem(i);
+                const bool chosen = reading.SubentryIndex >= 0;
+                if (reading.Priority <= PriorityNormal) {
+                    if (!chosen || kept)
+                        Meanings.Delete(i--);
+                    else
+                        kept = true;
+                } else if (!isUser(reading) && chosen) {
+                    kept = true;
+                    int to = i;
+                    while (to > 0 && !isUser(Meanings.GetItem(to - 1)) &&
+                           Meanings.GetItem(to - 1).SubentryIndex < 0)
+                        --to;
+                    if (to < i) Meanings.Move(i, to);
+                }
+            }
+        }
+    }
+
+    if (strict && Meanings.GetCount() > 1) {
+        const QString key = Meanings.GetItem(0).Entry.Headword;
+        for (int i = Meanings.GetCount() - 1; i > 0; --i)
+            if (Meanings.GetItem(i).Entry.Headword == key) Meanings.Delete(i);
+    }
+
+    if (Meanings.GetCount() == 0 && fallback && fallback->Entry.Subentries.Count() > 0)
+        Meanings.GetItem(Meanings.Add()).Assign(*fallback);
+}
+
+} // namespace wf

@@ -1,0 +1,330 @@
+// Building a word's candidate renderings from the dictionary meanings of its chosen subentries, the
+// target-specific edits of their lines, and the renderings a rule puts in.
+
+#include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/grammar/closed_word_lists.h"
+#include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/rules/numeral_rules.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "engine/words/base_expr_word.h"
+#include "foundation/language/app_lang_consts.h"
+#include "foundation/language/language_table.h"
+#include "foundation/language/recognisers.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/text/accent_folding.h"
+#include "foundation/text/case_patterns.h"
+#include "foundation/text/text_lists.h"
+#include "foundation/text/text_scanning.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+inline constexpr int EntryOptionReflexive = 25;
+
+// The text and the grammar code of a line "text *code".
+void splitLine(const QString& line, QString& text, QString& code) {
+    SplitAtStarMark(line, text, code, true);
+    text = text.trimmed();
+    code = code.trimmed();
+}
+
+bool isSeparableClass(int wordClass) {
+    return wordClass == 109 || wordClass == 113 || wordClass == 115 || wordClass == 125 || wordClass == 135;
+}
+
+bool hasTranslationWords(const TTransDictionaryMeaning& meaning) {
+    for (const QString& t : meaning.Translations)
+        if (!t.trimmed().isEmpty()) return true;
+    return false;
+}
+
+} // namespace
+
+void TBaseExprWord::StripTargetCodes() {
+    const bool germanTarget = TargetLanguage == LanguageGerman;
+    const bool germanToPolish = SourceLanguage == LanguageGerman && TargetLanguage == LanguagePolish;
+    if (!germanTarget && !germanToPolish) return;
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        TTransDictionarySubentries& subs = Meanings.GetItem(i).Entry.Subentries;
+        for (int s = 0; s < subs.Count(); ++s) {
+            TTransDictionarySubentry* sub = subs.Items(s);
+            const int category = sub->WordClass(SourceLanguage);
+            for (int m = 0; m < sub->Meanings.Count(); ++m) {
+                TTransDictionaryMeaning* meaning = sub->Meanings.Items(m);
+                const QString first = meaning->GetTranslation(0);
+                for (int k = 0; k < meaning->Count(); ++k) {
+                    const QString translation = meaning->GetTranslation(k);
+                    if (germanTarget) {
+                        const QString code = CleanGrammarCode(meaning->GetNote(k), quint8(TargetLanguage),
+                                                              true, false, false, false);
+                        if (code != u"8"_s && !code.startsWith(u'7')) continue;
+                        bool remove;
+                        if (category != CatNoun && category != CatAdjective && category != CatNumeral)
+                            remove = true;
+                        else if (code.startsWith(u'7'))
+                            remove = false;
+                        else
+                            remove =
+                                !(translation.endsWith(u"er"_s) || translation.endsWith(u"e"_s) ||
+                                  translation.endsWith(u"es"_s) || translation.endsWith(u"en"_s)) ||
+                                (k > 0 && (first == u"den"_s || first == u"dem"_s || first == u"des"_s)) ||
+                                (translation.endsWith(u"en"_s, Qt::CaseInsensitive) && first != u"die"_s);
+                        if (remove) meaning->SetNote(k, QString());
+                    } else if ((category == CatVerb && translation == u"się"_s) || category == CatAdverb) {
+                        meaning->SetNote(k, QString());
+                    }
+                }
+            }
+        }
+    }
+}
+
+void TBaseExprWord::AdjustTranslationList(QStringList& lines) {
+    const bool polish = TargetLanguage == LanguagePolish;
+    const bool russian = TargetLanguage == LanguageRussian;
+    QString text;
+    QString code;
+    if (polish && HasFeature(FeatPolishCollectiveNumeral)) {
+        for (int k = int(lines.size()) - 1; k >= 0; --k) {
+            splitLine(lines[k], text, code);
+            const QString numeral = PolishCollectiveNumeral(text);
+            if (!numeral.isEmpty()) lines[k] = numeral + u" *53"_s;
+        }
+    }
+    if (polish && HasFeature(FeatPolishOrdinalRenderings)) {
+        double previous = -1;
+        for (int k = int(lines.size()) - 1; k >= 0; --k) {
+            if (previous >= 10) break;
+            splitLine(lines[k], text, code);
+            const double value = ParseNumberText(text, LanguagePolish, -1);
+            if (value < 0 || (previous > 0 && value >= 100)) break;
+            const QString ordinal = PolishOrdinalOfCardinal(text);
+            if (ordinal.isEmpty()) break;
+            lines[k] = ordinal + u" *5"_s;
+            previous = value;
+        }
+    }
+    if ((polish || russian) && HasEntryOption(EntryOptionReflexive) && !lines.isEmpty()) {
+        bool reflexive = false;
+        int firstVerb = -1;
+        for (int k = 0; k < lines.size(); ++k) {
+            splitLine(lines[k], text, code);
+            if (polish ? text == u"się"_s : (text.endsWith(u"sâ"_s) || text.endsWith(u"s'"_s)))
+                reflexive = true;
+            if (firstVerb < 0 && !code.isEmpty() &&
+                ClassifyGrammarCode(code, quint8(TargetLanguage), true, false) == CatVerb)
+                firstVerb = k;
+        }
+        if (!reflexive) {
+            if (polish) {
+                lines.insert(firstVerb >= 0 ? firstVerb + 1 : lines.size(), u"się"_s);
+            } else if (firstVerb >= 0) {
+                splitLine(lines[firstVerb], text, code);
+                lines[firstVerb] = text + u"sâ"_s + (code.isEmpty() ? QString() : u" *"_s + code);
+            } else {
+                lines.append(u"sebâ"_s);
+            }
+        }
+    }
+    if (SourceLanguage == LanguageRussian && polish && !Settings().RuSovetskijRadziecki) {
+        for (QString& line : lines) {
+            if (line.toLower() == u"radziecki *5"_s) {
+                splitLine(line, text, code);
+                line = ApplyCasePattern(u"sowiecki"_s, GetCasePattern(text), false) + u" *5"_s;
+            } else if (line == u"ZSRR"_s) {
+                line = u"ZSRS"_s;
+            }
+        }
+    }
+    if (russian && (HasFeature(FeatRussianDropByt) || HasFeature(FeatRussianEst)) && lines.size() > 1 &&
+        lines.first() == u"byt' *5"_s) {
+        if (HasFeature(FeatRussianDropByt))
+            lines.removeFirst();
+        else
+            lines.first() = u"est'"_s;
+    }
+    if (polish && HasFeature(FeatPolishLanguageAdverb) && lines.size() == 1 &&
+        (lines.first().endsWith(u"ski *5"_s) || lines.first().endsWith(u"cki *5"_s))) {
+        lines.first() = lines.first().chopped(4) + u'u';
+        lines.prepend(u"po"_s);
+    }
+    if (SourceLanguage == LanguageGerman && HasFeature(FeatWomenAndMenRenderings)) {
+        if (polish)
+            lines << u"("_s << u"kobiety *41"_s << u"i *76"_s << u"mężczyźni *40"_s << u")"_s;
+        else if (TargetLanguage == LanguageEnglish)
+            lines << u"("_s << u"men *0"_s << u"and *52"_s << u"women *0"_s << u")"_s;
+    }
+}
+
+void TBaseExprWord::BuildTranslations() {
+    StripTargetCodes();
+    Translations.Clear();
+    const int mode = Settings().WorkMode;
+    const bool keepAll = IsKeepAllMode(mode);
+    const bool mode910 = mode == WorkModeMostProbable || mode == WorkModeMostProbableZones;
+    const bool tierComplete = Meanings.GetCount() <= 1 && Settings().SencondMeaning;
+    const bool germanVariants = SourceLanguage == LanguageGerman && IsVariantMode(mode);
+    const quint8 savedGuessed = Guessed;
+    Guessed = 0;
+    CurrentTranslation = -1;
+    TranslationsBuilt = 0;
+    if (WordClass == 0) ProducesOutput = 0;
+    if (germanVariants && (HasFeature(FeatHaveOfPerfect) || HasFeature(FeatBeOfProgressive)))
+        ProducesOutput = 1;
+
+    if (!ProducesOutput) {
+        Translations.Add();
+        return;
+    }
+    if (!FixedRendering.isEmpty()) {
+        TTranslation& t = Translations.GetItem(Translations.Add());
+        if (FixedRendering.contains(u" *"_s))
+            t.Words = QStringList{FixedRendering};
+        else
+            t.FixedText = FixedRendering;
+        Guessed = savedGuessed;
+    } else if (!Translate) {
+        Translations.GetItem(Translations.Add()).FixedText = SurfaceText.isEmpty() ? Text : SurfaceText;
+    } else {
+        const auto addFromWorkList = [&](int reading) {
+            const TMeaning& source = Meanings.GetItem(reading);
+            for (const TTransDictionaryMeaning* m : WorkList) {
+                TTranslation& t = Translations.GetItem(Translations.Add());
+                t.Info.TargetNumberCode = source.TargetNumberCode;
+                t.Info.TargetGenderCode = source.TargetGenderCode;
+                t.Info.TargetFormCode = source.TargetFormCode;
+                t.Info.TargetCaseCode = source.TargetCaseCode;
+                t.Info.DeclensionState = source.DeclensionState;
+                t.Info.ExtraCode = source.ExtraCode;
+                t.Info.Flags = m->Features;
+                t.Info.Bytes[1] = m->AlternativeA ? 1 : 0;
+                t.Words.reserve(m->Count());
+                for (int k = 0; k < m->Count(); ++k)
+                    t.Words.append(m->GetTranslationWithNote(k));
+                t.DisplayText = m->ContextText();
+                t.ReadingIndex = reading;
+                if (germanVariants && SeparableMark > 0 && isSeparableClass(source.WordClass)) {
+                    TTranslation& doubled = Translations.GetItem(Translations.Add());
+                    const TTranslation& original = Translations.GetItem(Translations.GetCount() - 2);
+                    doubled.Words = original.Words;
+                    doubled.DisplayText = original.DisplayText;
+                    doubled.Info.Bytes[1] = original.Info.Bytes[1];
+                    doubled.Flag = 1;
+                }
+            }
+        };
+        for (int i = 0; i < Meanings.GetCount(); ++i) {
+            const int chosen = qMax(Meanings.GetItem(i).SubentryIndex, 0);
+            const int second = Meanings.GetItem(i).SecondSubentryIndex;
+            if (CollectTranslations(i, chosen, true, mode910, keepAll, tierComplete)) addFromWorkList(i);
+            if (second >= 0 && second != chosen &&
+                CollectTranslations(i, second, true, mode910, keepAll, tierComplete))
+                addFromWorkList(i);
+            if (keepAll) {
+                const int count = Meanings.GetItem(i).Entry.Subentries.Count();
+                for (int s = 0; s < count; ++s)
+                    if (s != chosen && s != second &&
+                        CollectTranslations(i, s, true, mode910, keepAll, tierComplete))
+                        addFromWorkList(i);
+            }
+        }
+        WorkList.clear();
+    }
+
+    // Candidates without any text go.
+    for (int n = Translations.GetCount() - 1; n >= 0; --n) {
+        const TTranslation& t = Translations.GetItem(n);
+        if (t.FixedText.isEmpty() && t.DisplayText.isEmpty() && t.GetText().trimmed().isEmpty())
+            Translations.Delete(n);
+    }
+
+    if (IsFrequentWordMode(mode) && Translations.GetCount() > 1) {
+        const QString base =
+            SourceLanguage == LanguageRussian ? RemoveAccents(BaseForm, LanguageRussian) : BaseForm;
+        const int index = SourceLanguage;
+        if (IsValidLanguageIndex(index) && !base.isEmpty() &&
+            IsWordInTagList(base, AppLangConsts(index).SingleTranslationWords, true, false))
+            while (Translations.GetCount() > 1)
+                Translations.Delete(Translations.GetCount() - 1);
+    }
+
+    // Duplicates go.
+    QStringList joined;
+    joined.reserve(Translations.GetCount());
+    for (int n = 0; n < Translations.GetCount(); ++n)
+        joined.append(Translations.GetItem(n).Words.join(u' ').trimmed());
+    for (int n = Translations.GetCount() - 1; n > 0; --n) {
+        const TTranslation& later = Translations.GetItem(n);
+        for (int e = 0; e < n; ++e) {
+            const TTranslation& earlier = Translations.GetItem(e);
+            if (earlier.Flag != later.Flag) continue;
+            if ((!later.FixedText.isEmpty() && later.FixedText == earlier.FixedText) ||
+                (!joined[n].isEmpty() && joined[n] == joined[e])) {
+                Translations.Delete(n);
+                joined.removeAt(n);
+                break;
+            }
+        }
+    }
+
+    if (Translations.GetCount() == 0) {
+        Guessed = 1;
+    } else {
+        const QString prepositions = PrepositionList(quint8(TargetLanguage), false);
+        for (int n = 0; n < Translations.GetCount(); ++n) {
+            TTranslation& t = Translations.GetItem(n);
+            AdjustTranslationList(t.Words);
+            if (!t.Words.isEmpty()) {
+                QString text;
+                QString code;
+                splitLine(t.Words.last(), text, code);
+                const QString firstWord = text.section(u' ', 0, 0, QString::SectionSkipEmpty);
+                if (!firstWord.isEmpty() && IsWordInTagList(firstWord, prepositions, false, false))
+                    t.Info.Bytes[0] |= 1;
+            }
+        }
+        TranslationsBuilt = 1;
+        SelectTranslation(0);
+    }
+
+    if (TargetLanguage == LanguageGerman && IsVariantMode(mode) &&
+        (HasFeature(FeatHaveOfPerfect) || HasFeature(FeatBeOfProgressive)))
+        Translations.Insert(0);
+}
+
+void TBaseExprWord::ReplaceTranslations(const QString& text, bool force) {
+    const TParseDictionary* dictionary =
+        Subset && Subset->MainDictionary ? static_cast<const TParseDictionary*>(Subset->MainDictionary.get())
+                                         : nullptr;
+    if (!dictionary) return;
+    const QStringList renderings = text.split(u'/');
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        TMeaning& reading = Meanings.GetItem(i);
+        if (reading.DictionaryKind == DictKindUser) continue;
+        int sub = -1;
+        if (force && reading.Entry.Subentries.Count() > 0)
+            sub = 0;
+        else
+            sub = querySubentry(i, SourceLanguage == LanguageEnglish);
+        TTransDictionarySubentry* subentry = reading.Entry.Subentries.Items(sub);
+        if (!subentry) continue;
+        AddFeature(FeatTranslationSetByRule);
+        TTransDictionaryMeanings& meanings = subentry->Meanings;
+        const int oldCount = meanings.Count();
+        for (const QString& rendering : renderings)
+            meanings.Add(rendering, false, false, false, *dictionary, true);
+        const int added = meanings.Count() - oldCount;
+        for (int k = 0; k < added; ++k) {
+            TTransDictionaryMeaning* meaning = meanings.Items(oldCount + k);
+            if (!meaning->AlternativeA && !meaning->AlternativeB) meaning->EnginePreferred = true;
+            if (!hasTranslationWords(*meaning)) ProducesOutput = 0;
+            meanings.Move(oldCount + k, k);
+        }
+    }
+}
+
+} // namespace wf

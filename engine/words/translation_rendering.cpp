@@ -1,0 +1,323 @@
+// The current candidate of a word and its output text: selection, rendering with the source's capitals,
+// the stored output text and the queries rules make of the main rendering.
+
+#include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/rules/article_rules.h"
+#include "dictionary/rules/numeral_rules.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "foundation/language/recognisers.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/text/case_patterns.h"
+#include "foundation/text/text_lists.h"
+#include "foundation/text/text_scanning.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool startsWithLowerLetter(const QString& text) {
+    return !text.isEmpty() && text.at(0).isLetter() && text.at(0).isLower();
+}
+
+int genderOrNone(int gender) {
+    return gender == NoGender ? -1 : gender;
+}
+
+} // namespace
+
+int TBaseExprWord::querySubentry(int reading, bool secondTry) {
+    if (reading < 0 || reading >= Meanings.GetCount()) return -1;
+    int sub = FindSubentry(reading, true, 0, 1);
+    if (sub < 0 && secondTry) sub = FindSubentry(reading, true, 1, 1);
+    const TMeaning& meaning = Meanings.GetItem(reading);
+    const int count = meaning.Entry.Subentries.Count();
+    if (sub >= 0 && sub < count) return sub;
+    if (meaning.SubentryIndex >= 0 && meaning.SubentryIndex < count) return meaning.SubentryIndex;
+    return count > 0 ? 0 : -1;
+}
+
+const TTransDictionaryMeaning* TBaseExprWord::firstCollected(int reading, bool secondTry,
+                                                             bool excludeFlagged) {
+    const int sub = querySubentry(reading, secondTry);
+    if (sub < 0 || !CollectTranslations(reading, sub, excludeFlagged, false, false, false)) return nullptr;
+    return WorkList.front();
+}
+
+void TBaseExprWord::SelectTranslation(int candidate) {
+    TranslationInfo.Bytes[0] = 0;
+    if (candidate >= 0 && candidate < Translations.GetCount()) {
+        CurrentTranslation = candidate;
+        const TTranslation& chosen = Translations.GetItem(candidate);
+        TranslationInfo = chosen.Info;
+        if (HasFeature(FeatGroupHead)) {
+            TBaseExprGroup* group = GetGroup();
+            QString text;
+            QString code;
+            int gender = -1;
+            int number = -1;
+            if (TargetLanguage == LanguagePolish) {
+                for (const QString& line : chosen.Words) {
+                    if (gender > 0 || number >= 0) break;
+                    SplitAtStarMark(line, text, code, true);
+                    text = text.trimmed();
+                    code = code.trimmed();
+                    if (!code.isEmpty() && code != u"51"_s) {
+                        if (ClassifyGrammarCode(code, quint8(TargetLanguage), true, false) == CatVerb) {
+                            if (TargetGender == 4) number = 4;
+                            break;
+                        }
+                        GrammarCodeGenderNumber(code, quint8(TargetLanguage), false, gender, number);
+                        gender = genderOrNone(gender);
+                    } else if (IsWordInTagList(text, u"<wszystko><nic><to><tamto><co><wszystko to>"_s, false,
+                                               false)) {
+                        gender = 1;
+                        number = 4;
+                    }
+                }
+            } else {
+                gender = 0;
+                const bool german = TargetLanguage == LanguageGerman;
+                for (const QString& line : chosen.Words) {
+                    SplitAtStarMark(line, text, code, true);
+                    text = text.trimmed();
+                    code = code.trimmed();
+                    if (german &&
+                        (text == u"wir"_s || ((text == u"sie"_s || text == u"Sie"_s) && code == u"60b"_s) ||
+                         ((text == u"ihr"_s || text == u"Ihr"_s) && code == u"60a"_s))) {
+                        gender = 2;
+                    } else if (german && !code.isEmpty() &&
+                               ClassifyGrammarCode(code, quint8(TargetLanguage), true, false) == CatVerb &&
+                               GetTargetFormCode() == 50) {
+                        number = 3;
+                    } else if (!code.isEmpty()) {
+                        GrammarCodeGenderNumber(code, quint8(TargetLanguage), false, gender, number);
+                        gender = genderOrNone(gender);
+                    }
+                }
+            }
+            if (group && (gender > 0 || number >= 0)) {
+                const int renderedNumber =
+                    gender == 2 ? 2 : (HasFeature(FeatCollectiveHead) ? 1 : TargetNumber);
+                const int renderedGender =
+                    ((HasFeature(FeatFirstName) || HasFeature(FeatLastName)) && TargetGender >= 0) ||
+                            number < 0
+                        ? TargetGender
+                        : number;
+                // A Polish head writes the values its group wants in the target.
+                if (TargetLanguage == LanguagePolish) {
+                    group->TargetNumber = renderedNumber;
+                    group->TargetGender = renderedGender;
+                } else {
+                    group->RenderedNumber = renderedNumber;
+                    group->RenderedGender = renderedGender;
+                }
+            }
+            if (TargetLanguage == LanguagePolish && group &&
+                (Category == CatAdverb || Category == CatNumeral || HasFeature(FeatNumeralMark)) &&
+                WordList && WordList->IsRealGroup(group) && group->GroupType == GroupTypeNoun &&
+                !HasAnyFeature(FeatureSetOf({27, 28, 35, 39, FeatNoPolishNumberForm})) &&
+                (!HasFeature(FeatSplitPart) || HasFeature(FeatSplitLastPart))) {
+                double value = GetNumberValue();
+                QString joined;
+                if (value == -1) {
+                    joined = chosen.GetText().trimmed();
+                    value = ParseNumberText(joined, LanguagePolish, -1);
+                }
+                NumberFormClass = PolishNumberForm(joined, value);
+            }
+        }
+    } else {
+        CurrentTranslation = -1;
+    }
+    if (OnTranslationChange && !InCallback) {
+        InCallback = 1;
+        OnTranslationChange(this, GetIndex());
+        InCallback = 0;
+    }
+}
+
+QString TBaseExprWord::GetTranslationDisplayText(int candidate) const {
+    const TTranslation* t = Translations.At(candidate);
+    return t ? t->DisplayText : QString();
+}
+
+void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
+    const int index = GetIndex();
+    if (WordList && index >= 0) {
+        QString before;
+        QString after;
+        WordList->GetGroupPrefixSuffix(index, before, after);
+        if (ProducesOutput) {
+            GroupPrefix = before;
+            GroupSuffix = after;
+        } else {
+            if (WordsBefore.isEmpty() && !before.isEmpty()) WordsBefore = before + u' ';
+            if (WordsAfter.isEmpty() && !after.isEmpty()) WordsAfter = u' ' + after;
+        }
+    }
+    if (!ProducesOutput) {
+        text = Text == u"-"_s && HasFeature(FeatSplitPart) && !HasFeature(FeatKeepsSplitHyphen) ? u" "_s
+                                                                                                : QString();
+        return;
+    }
+    const auto generate = [&](int n) {
+        return WordList && index >= 0 ? WordList->GenerateWord(index, n) : GetTranslationText(n);
+    };
+    const int mode = Settings().WorkMode;
+    QString article;
+    if (Translations.GetCount() == 0) {
+        text = generate(0);
+    } else if (IsKeepAllMode(mode) || mode == WorkModeMostProbable || mode == WorkModeMostProbableZones) {
+        text = generate(candidate);
+        if (const TTranslation* t = Translations.At(candidate)) article = t->Info.ArticleText;
+    } else {
+        // Every candidate, the asked one first, each text once.
+        QStringList texts;
+        texts.reserve(Translations.GetCount());
+        const int first = Translations.At(candidate) ? candidate : 0;
+        texts.append(generate(first));
+        for (int n = 0; n < Translations.GetCount(); ++n) {
+            if (n == first) continue;
+            const QString next = generate(n);
+            if (!texts.contains(next)) texts.append(next);
+        }
+        text = texts.first();
+        if (texts.size() > 1) {
+            text += u" {"_s;
+            for (qsizetype k = 1; k < texts.size(); ++k) {
+                if (k > 1) text += u", "_s;
+                text += texts.at(k);
+            }
+            text += u'}';
+        }
+        article = TranslationInfo.ArticleText;
+    }
+    if (!article.isEmpty()) {
+        const QString firstWord = text.section(u' ', 0, 0, QString::SectionSkipEmpty);
+        if (article != firstWord) {
+            article = ItalianSpanishArticle(article, firstWord, TargetLanguage);
+            if (!article.endsWith(u'\'')) article += u' ';
+        } else {
+            article.clear();
+        }
+    }
+    if (!Prefix.isEmpty())
+        text = (Prefix.endsWith(u' ') || Prefix.endsWith(u'-') ? Prefix : Prefix + u' ') + text;
+    if (!Suffix.isEmpty())
+        text += Suffix.startsWith(u' ') || Suffix.startsWith(u'-') ? Suffix : u' ' + Suffix;
+    const bool casing = TargetLanguage != LanguageChinese && TargetLanguage != LanguageJapanese;
+    if (casing && TitleCaseMark && startsWithLowerLetter(text))
+        text = ApplyCasePattern(
+            text, CasePatternFromFlags(SentenceStart && WordsBefore.isEmpty(), UpperCaseMark, true), false);
+    text = article + text;
+    if (!PreText.isEmpty()) text = PreText + u' ' + text;
+    if (!GroupPrefix.isEmpty()) text = GroupPrefix + u' ' + text;
+    if (!GroupSuffix.isEmpty()) text += u' ' + GroupSuffix;
+    if (casing) {
+        if (UpperCaseMark)
+            text = text.toUpper();
+        else if (SentenceStart && startsWithLowerLetter(text) && WordsBefore.isEmpty())
+            text = CapitalizeText(text, false);
+    }
+    // The word in brackets is rendered without brackets of its own, so that two words naming each other
+    // cannot recurse.
+    static thread_local bool inBrackets = false;
+    if (ParenthesisWord >= 0 && WordList && ParenthesisWord != index && !inBrackets) {
+        if (TBaseExprWord* other = WordList->WordAt(ParenthesisWord)) {
+            QString inner;
+            inBrackets = true;
+            other->GetCurrentTranslationText(inner);
+            inBrackets = false;
+            text += u" ("_s + inner + u')';
+        }
+    }
+}
+
+void TBaseExprWord::StoreTranslationText() {
+    GetCurrentTranslationText(OutputText);
+    if (SourceLanguage == LanguagePolish &&
+        (TargetLanguage == LanguageEnglish || TargetLanguage == LanguageGerman ||
+         TargetLanguage == LanguageFrench || TargetLanguage == LanguageSpanish)) {
+        const QString& special = LangConsts(LanguagePolish).SpecialLetters;
+        for (const QChar c : OutputText)
+            if (special.contains(c)) {
+                OutputLanguage = LanguagePolish;
+                break;
+            }
+    }
+}
+
+void TBaseExprWord::GetMainTranslation(bool stopAtFirst, QString& text) {
+    if (!ProducesOutput) {
+        text.clear();
+        return;
+    }
+    const auto translationsOf = [](const TTransDictionaryMeaning& meaning) {
+        QStringList words;
+        for (const QString& t : meaning.Translations)
+            if (!t.isEmpty()) words << t;
+        return words.join(u' ');
+    };
+    if (Translate) {
+        if (!FixedRendering.isEmpty()) {
+            text = FixedRendering;
+        } else {
+            for (int i = 0; i < Meanings.GetCount(); ++i) {
+                if (Meanings.GetItem(i).DictionaryKind == DictKindUser) continue;
+                const TTransDictionaryMeaning* meaning = firstCollected(i, false, true);
+                const QString found = meaning ? translationsOf(*meaning) : QString();
+                if (!found.isEmpty()) {
+                    text = found;
+                    break;
+                }
+                if (stopAtFirst) return;
+            }
+        }
+    } else {
+        text = SurfaceText.isEmpty() ? Text : SurfaceText;
+    }
+    if (!text.isEmpty()) return;
+    for (int i = 0; i < Meanings.GetCount() && text.isEmpty(); ++i) {
+        const TMeaning& reading = Meanings.GetItem(i);
+        if (reading.DictionaryKind == DictKindUser) continue;
+        const TTransDictionarySubentry* sub = reading.Entry.Subentries.Items(0);
+        if (sub && sub->Meanings.Count() > 0) text = translationsOf(*sub->Meanings.Items(0));
+    }
+    if (text.isEmpty()) text = Text;
+}
+
+void TBaseExprWord::GetTranslationWithCode(bool keepMark, const TCategorySet& categories, QString& code,
+                                           bool cutAtMarks) {
+    code.clear();
+    const bool every = InSet(categories, 30);
+    for (int i = 0; i < Meanings.GetCount() && code.isEmpty(); ++i) {
+        if (Meanings.GetItem(i).DictionaryKind == DictKindUser) continue;
+        const TTransDictionaryMeaning* meaning = firstCollected(i, SourceLanguage == LanguageEnglish, true);
+        if (!meaning) continue;
+        for (int k = 0; k < meaning->Count(); ++k) {
+            const QString note = meaning->GetNote(k);
+            if (note.isEmpty()) continue;
+            const QString bare = meaning->GetNoteText(k);
+            if (every || InSet(categories, ClassifyGrammarCode(bare, quint8(TargetLanguage), true, false))) {
+                code = keepMark ? note : bare;
+                break;
+            }
+        }
+        if (TargetLanguage == LanguageEnglish) break;
+    }
+    if (cutAtMarks) {
+        for (qsizetype p = 0; p < code.size(); ++p)
+            if (code.at(p) == u'†' || code.at(p) == u'‡' || code.at(p) == u'/') {
+                code.truncate(p);
+                break;
+            }
+    }
+}
+
+} // namespace wf

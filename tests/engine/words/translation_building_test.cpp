@@ -1,0 +1,636 @@
+#include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "engine/sentences/expressions.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "foundation/settings/trans_settings.h"
+#include "tests/engine/support/engine_test_support.h"
+#include "tests/engine/support/in_memory_pair.h"
+#include "tests/engine/support/sentence_builder.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::InMemoryPair;
+using testing::SentenceBuilder;
+
+// Words of one sentence whose readings are parsed from dictionary lines of the pair's main syntax.
+struct Fixture {
+    explicit Fixture(int mode = WorkModeContextAutomatic, int source = LanguageEnglish,
+                     int target = LanguageGerman, const std::function<void(TSettingsSnapshot&)>& change = {})
+        : pair(source, target),
+          list(source, target, pair.subset(), testing::makeSnapshot([&](TSettingsSnapshot& s) {
+                   s.WorkMode = quint8(mode);
+                   if (change) change(s);
+               })),
+          builder(list) {}
+
+    TBaseExprWord& word(int i = 0) { return *builder.words()->GetWord(i); }
+    // Appends a reading parsed from the line; its index.
+    int reading(TBaseExprWord& w, const QString& line, int priority = PriorityNormal, int subentry = -1,
+                int kind = DictKindMain) {
+        const int i = w.Meanings.Add();
+        TMeaning& m = w.Meanings.GetItem(i);
+        m.Entry.ParseLine(line, false, *pair.subset()->MainDictionary);
+        m.DictionaryKind = kind;
+        m.EntryIndex = i;
+        m.Priority = priority;
+        m.SubentryIndex = subentry;
+        return i;
+    }
+    QString rendered(TBaseExprWord& w) {
+        QString text;
+        w.GetCurrentTranslationText(text);
+        return text;
+    }
+    QStringList workList(TBaseExprWord& w) {
+        QStringList texts;
+        for (const TTransDictionaryMeaning* m : w.WorkList)
+            texts << m->TranslationsText().trimmed();
+        return texts;
+    }
+
+    InMemoryPair pair;
+    TExpressions list;
+    SentenceBuilder builder;
+};
+
+QString nounCode(int language) {
+    return CategoryCodeList(CatNoun, quint8(language));
+}
+
+QString verbCode(int language) {
+    return CategoryCodeList(CatVerb, quint8(language));
+}
+
+TEST(TranslationBuilding, AllRenderingsInBracesInModeZeroAndOneInModeOne) {
+    struct Case {
+        int mode;
+        QString expected;
+        int candidates;
+    };
+    for (const Case& c : {Case{WorkModeContextAutomatic, u"Haus {Heim, Gebäude}"_s, 4},
+                          Case{WorkModeSentenceAnalysis, u"Haus"_s, 4}}) {
+        Fixture f(c.mode);
+        f.builder.word(u"house"_s, 1, CatNoun);
+        TBaseExprWord& w = f.word();
+        // "Haus" twice with different notes: two candidates, one rendering.
+        f.reading(w, u"house_#"_s + nounCode(LanguageEnglish) + u" + Haus, + Heim, + Haus *n, + Gebäude"_s);
+        w.PruneMeanings();
+        w.BuildTranslations();
+        EXPECT_EQ(w.GetTranslationCount(), c.candidates) << c.mode;
+        EXPECT_EQ(f.rendered(w), c.expected) << c.mode;
+        w.StoreTranslationText();
+        EXPECT_EQ(w.OutputText, c.expected);
+    }
+}
+
+TEST(TranslationBuilding, WordWithoutCandidatesIsWrittenAsItStands) {
+    Fixture f;
+    f.builder.word(u"Zorblax"_s);
+    TBaseExprWord& w = f.word();
+    w.PruneMeanings();
+    w.BuildTranslations();
+    EXPECT_EQ(w.GetTranslationCount(), 0);
+    EXPECT_EQ(w.Guessed, 1);
+    EXPECT_EQ(f.rendered(w), u"Zorblax"_s);
+}
+
+TEST(MeaningPruning, LowPriorityReadingDroppedAfterAKeptOneInModeZero) {
+    for (int mode : {WorkModeContextAutomatic, WorkModeSentenceAnalysis}) {
+        Fixture f(mode);
+        f.builder.word(u"bank"_s, 1, CatNoun);
+        TBaseExprWord& w = f.word();
+        f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Bank"_s, PriorityNormal, 0);
+        f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Ufer"_s, PriorityPlainMainHit, 0);
+        w.PruneMeanings();
+        ASSERT_EQ(w.Meanings.GetCount(), mode == WorkModeContextAutomatic ? 1 : 2) << mode;
+        EXPECT_EQ(w.Meanings.GetItem(0).Priority, PriorityNormal);
+    }
+}
+
+TEST(MeaningPruning, PreferredReadingMovesBeforeReadingsWithoutChoice) {
+    Fixture f;
+    f.builder.word(u"bank"_s, 1, CatNoun);
+    TBaseExprWord& w = f.word();
+    f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Bank"_s, 60, -1);
+    f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Ufer"_s, 70, 0);
+    w.PruneMeanings();
+    ASSERT_EQ(w.Meanings.GetCount(), 2);
+    EXPECT_EQ(w.Meanings.GetItem(0).Priority, 70);
+}
+
+TEST(MeaningPruning, StrictModeKeepsFirstSubentryOfReadingZero) {
+    Fixture f(WorkModeMostProbable);
+    f.builder.word(u"walk"_s, 1, CatNoun);
+    TBaseExprWord& w = f.word();
+    w.Category = CatNoun;
+    f.reading(w, u"walk_#"_s + verbCode(LanguageEnglish) + u" gehen #"_s + verbCode(LanguageEnglish) +
+                     u" laufen"_s);
+    f.reading(w, u"walks_#"_s + verbCode(LanguageEnglish) + u" wandern"_s);
+    w.PruneMeanings();
+    ASSERT_EQ(w.Meanings.GetCount(), 1);
+    ASSERT_EQ(w.Meanings.GetItem(0).Entry.Subentries.Count(), 1);
+    EXPECT_EQ(
+        w.Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings.Items(0)->TranslationsText().trimmed(),
+        u"gehen"_s);
+}
+
+TEST(MeaningPruning, StrictModeDeletesLaterReadingsWithTheSameKey) {
+    for (int mode : {WorkModeMostProbable, WorkModeSentenceAnalysis}) {
+        Fixture f(mode);
+        f.builder.word(u"bank"_s, 1, CatNoun);
+        TBaseExprWord& w = f.word();
+        w.Category = CatNoun;
+        f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Bank"_s, 60, 0);
+        f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Ufer"_s, 60, 0);
+        f.reading(w, u"banks_#"_s + nounCode(LanguageEnglish) + u" Banken"_s, 60, 0);
+        w.PruneMeanings();
+        // Mode 9 keeps the readings above priority 50 too, but not a second one with reading 0's key.
+        EXPECT_EQ(w.Meanings.GetCount(), mode == WorkModeMostProbable ? 2 : 3) << mode;
+        EXPECT_EQ(w.Meanings.GetItem(1).Entry.Headword,
+                  mode == WorkModeMostProbable ? u"banks"_s : u"bank"_s);
+    }
+}
+
+TEST(MeaningPruning, KeepAllReadingsFeatureMakesAStrictKeepAllModeChoose) {
+    for (bool feature : {false, true}) {
+        Fixture f(WorkModeProbableSemantic);
+        f.builder.word(u"bank"_s, 1, CatNoun);
+        TBaseExprWord& w = f.word();
+        w.Category = CatNoun;
+        if (feature) w.AddFeature(FeatKeepAllReadings);
+        f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Bank"_s, PriorityNormal, 0);
+        f.reading(w, u"banking_#"_s + nounCode(LanguageEnglish) + u" Bankwesen"_s, PriorityNormal, 0);
+        w.PruneMeanings();
+        EXPECT_EQ(w.Meanings.GetCount(), feature ? 1 : 2);
+    }
+}
+
+TEST(MeaningPruning, FittingUserReadingStaysAlone) {
+    Fixture f;
+    f.builder.word(u"bank"_s, 1, CatNoun);
+    TBaseExprWord& w = f.word();
+    f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Bank"_s, PriorityNormal, 0);
+    f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Sitzbank"_s, PriorityUser, 0, DictKindUser);
+    f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Ufer"_s, 80, 0);
+    ASSERT_TRUE(w.MeaningFitsProfile(1));
+    w.PruneMeanings();
+    ASSERT_EQ(w.Meanings.GetCount(), 1);
+    EXPECT_EQ(w.Meanings.GetItem(0).DictionaryKind, DictKindUser);
+}
+
+TEST(MeaningPruning, FeatureNinetyFiveClearsAndFallbackKeepsReadingZero) {
+    Fixture f;
+    f.builder.word(u"bank"_s, 1, CatNoun);
+    TBaseExprWord& w = f.word();
+    w.Category = CatNoun;
+    f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Bank"_s, PriorityNormal, 0);
+    w.AddFeature(FeatNoMeanings);
+    w.PruneMeanings();
+    EXPECT_EQ(w.Meanings.GetCount(), 0);
+}
+
+TEST(MeaningPruning, OtherModesKeepSubentriesOfTheWordsCategories) {
+    struct Case {
+        int forcedCategory;
+        QStringList expected;
+    };
+    for (const Case& c : {Case{CatNone, {u"Haus"_s}}, Case{CatVerb, {u"Haus"_s, u"hausen"_s}}}) {
+        Fixture f(WorkModeSentenceAnalysis);
+        f.builder.word(u"house"_s, -1, CatNoun);
+        TBaseExprWord& w = f.word();
+        w.Category = CatNoun;
+        w.ForcedCategory = quint8(c.forcedCategory);
+        f.reading(w, u"house_#"_s + nounCode(LanguageEnglish) + u" Haus #"_s + verbCode(LanguageEnglish) +
+                         u" hausen #"_s + CategoryCodeList(CatAdjective, LanguageEnglish) + u" häuslich"_s);
+        w.PruneMeanings();
+        ASSERT_EQ(w.Meanings.GetCount(), 1);
+        QStringList kept;
+        const TTransDictionarySubentries& subs = w.Meanings.GetItem(0).Entry.Subentries;
+        for (int s = 0; s < subs.Count(); ++s)
+            kept << subs.Items(s)->Meanings.Items(0)->TranslationsText().trimmed();
+        EXPECT_EQ(kept, c.expected) << c.forcedCategory;
+        // Every subentry of a kept reading gives candidates in a mode that keeps everything.
+        w.BuildTranslations();
+        EXPECT_EQ(w.GetTranslationCount(), c.expected.size());
+    }
+}
+
+// Meaning flags by letter: E engine preference, P "+" preference, A/B pairing flags, X not for translation,
+// a digit: that subject field.
+void flagMeanings(TBaseExprWord& w, const QStringList& flags) {
+    TTransDictionaryMeanings& meanings = w.Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings;
+    for (int m = 0; m < flags.size() && m < meanings.Count(); ++m) {
+        TTransDictionaryMeaning* meaning = meanings.Items(m);
+        for (const QChar c : flags[m]) {
+            if (c == u'E') meaning->EnginePreferred = true;
+            if (c == u'P') meaning->Preferred = true;
+            if (c == u'A') meaning->AlternativeA = true;
+            if (c == u'B') meaning->AlternativeB = true;
+            if (c == u'X') meaning->Excluded = true;
+            if (c.isDigit()) {
+                meaning->Qualifiers.reset();
+                meaning->Qualifiers.set(size_t(c.digitValue()));
+            }
+        }
+    }
+}
+
+TEST(MeaningCollection, TiersAndPairing) {
+    struct Case {
+        QString name;
+        QStringList flags;
+        std::vector<int> features;
+        bool collectAll;
+        bool tierComplete;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {u"last tier takes the first"_s, {u""_s, u""_s, u""_s}, {}, false, true, {u"a"_s}},
+        {u"engine preference"_s, {u""_s, u"E"_s, u"P"_s}, {}, false, false, {u"b"_s}},
+        {u"profile subject"_s, {u""_s, u"P"_s, u"5"_s}, {}, false, false, {u"c"_s}},
+        {u"plus preference, whole tier"_s, {u"P"_s, u""_s, u"P"_s}, {}, false, true, {u"a"_s, u"c"_s}},
+        {u"plus preference, first only"_s, {u"P"_s, u""_s, u"P"_s}, {}, false, false, {u"a"_s}},
+        {u"flagged meaning left out"_s, {u"X"_s, u""_s, u""_s}, {}, false, false, {u"b"_s}},
+        {u"feature 24 takes the paired one"_s, {u""_s, u"A"_s, u""_s}, {24}, false, false, {u"b"_s}},
+        {u"feature 25 keeps the first"_s, {u""_s, u"A"_s, u""_s}, {25}, false, false, {u"a"_s}},
+        {u"every tier with CollectAll"_s,
+         {u"6"_s, u"E"_s, u"P"_s},
+         {},
+         true,
+         false,
+         {u"b"_s, u"c"_s, u"a"_s, u"a"_s}},
+    };
+    for (const Case& c : cases) {
+        Fixture f(WorkModeContextAutomatic, LanguageEnglish, LanguageGerman,
+                  [](TSettingsSnapshot& s) { s.ChosenTopicCodes.set(5); });
+        f.builder.word(u"x"_s, 1, CatNoun);
+        TBaseExprWord& w = f.word();
+        for (int bit : c.features)
+            w.AddFeature(bit);
+        f.reading(w, u"x_#"_s + nounCode(LanguageEnglish) + u" a, b, c"_s);
+        flagMeanings(w, c.flags);
+        EXPECT_EQ(w.CollectTranslations(0, 0, true, c.collectAll, false, c.tierComplete),
+                  !c.expected.isEmpty())
+            << c.name.toStdString();
+        EXPECT_EQ(f.workList(w), c.expected) << c.name.toStdString();
+    }
+}
+
+TEST(MeaningCollection, OutputVariantTierAndTheRest) {
+    Fixture f(WorkModeContextAutomatic, LanguageGerman, LanguageEnglish,
+              [](TSettingsSnapshot& s) { s.EnOutputText = 1; });
+    f.builder.word(u"x"_s, 1, CatNoun);
+    TBaseExprWord& w = f.word();
+    f.reading(w, u"x_#"_s + nounCode(LanguageGerman) + u" a, b, c"_s);
+    TTransDictionaryMeanings& meanings = w.Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings;
+    meanings.Items(2)->Qualifiers.set(142);
+    EXPECT_TRUE(w.CollectTranslations(0, 0, true, false, false, false));
+    EXPECT_EQ(f.workList(w), QStringList{u"c"_s});
+    EXPECT_TRUE(w.CollectTranslations(0, 0, true, false, true, false));
+    EXPECT_EQ(f.workList(w), (QStringList{u"c"_s, u"a"_s, u"b"_s}));
+    EXPECT_FALSE(w.CollectTranslations(0, 5, true, false, false, false));
+    EXPECT_FALSE(w.CollectTranslations(3, 0, true, false, false, false));
+}
+
+TEST(TranslationBuilding, GermanAdjectivalNotes) {
+    struct Case {
+        QString meaning;
+        QString category; // noun or verb subentry
+        QString expectedLines;
+    };
+    const std::vector<Case> cases = {
+        {u"neue *8"_s, u"noun"_s, u"neue *8"_s},        {u"Haus *8"_s, u"noun"_s, u"Haus"_s},
+        {u"guten *8"_s, u"noun"_s, u"guten"_s},         {u"die guten *8"_s, u"noun"_s, u"die|guten *8"_s},
+        {u"den guten *8"_s, u"noun"_s, u"den|guten"_s}, {u"Alte *7a"_s, u"noun"_s, u"Alte *7a"_s},
+        {u"neue *8"_s, u"verb"_s, u"neue"_s},           {u"Alte *7a"_s, u"verb"_s, u"Alte"_s},
+    };
+    for (const Case& c : cases) {
+        Fixture f(WorkModeSentenceAnalysis);
+        f.builder.word(u"x"_s, 1, CatNoun);
+        TBaseExprWord& w = f.word();
+        const QString code = c.category == u"noun"_s ? nounCode(LanguageEnglish) : verbCode(LanguageEnglish);
+        f.reading(w, u"x_#"_s + code + u' ' + c.meaning, PriorityNormal, 0);
+        w.BuildTranslations();
+        ASSERT_EQ(w.GetTranslationCount(), 1) << c.meaning.toStdString();
+        EXPECT_EQ(w.Translations.GetItem(0).Words.join(u'|'), c.expectedLines)
+            << c.meaning.toStdString() << " " << c.category.toStdString();
+    }
+}
+
+TEST(TranslationBuilding, FrequentWordKeepsOneCandidateInModeFour) {
+    for (int mode : {WorkModeContextManualSimplified, WorkModeSentenceAnalysis}) {
+        Fixture f(mode);
+        f.builder.word(u"day"_s, 1, CatNoun);
+        TBaseExprWord& w = f.word();
+        w.BaseForm = u"day"_s;
+        f.reading(w, u"day_#"_s + nounCode(LanguageEnglish) + u" Tag, Zeit"_s, PriorityNormal, 0);
+        w.BuildTranslations();
+        EXPECT_EQ(w.GetTranslationCount(), mode == WorkModeContextManualSimplified ? 1 : 2) << mode;
+    }
+}
+
+TEST(TranslationBuilding, SameLinesWithDifferentFlagBothStay) {
+    Fixture f(WorkModeAllGrammarSemantic, LanguageGerman, LanguageEnglish);
+    f.builder.word(u"anfangen"_s, 109, CatVerb);
+    TBaseExprWord& w = f.word();
+    w.SeparableMark = 1;
+    const int r =
+        f.reading(w, u"anfangen_#"_s + verbCode(LanguageGerman) + u" begin, begin"_s, PriorityNormal, 0);
+    w.Meanings.GetItem(r).WordClass = 109;
+    w.BuildTranslations();
+    ASSERT_EQ(w.GetTranslationCount(), 2);
+    EXPECT_EQ(w.Translations.GetItem(0).Flag, 0);
+    EXPECT_EQ(w.Translations.GetItem(1).Flag, 1);
+    EXPECT_EQ(w.Translations.GetItem(1).Words, w.Translations.GetItem(0).Words);
+    EXPECT_EQ(w.Translations.GetItem(1).ReadingIndex, 0);
+}
+
+TEST(TranslationBuilding, FixedRenderingAndUntranslatedWord) {
+    Fixture f(WorkModeSentenceAnalysis);
+    f.builder.word(u"x"_s).word(u"y"_s).word(u"z"_s);
+    f.word(0).FixedRendering = u"fest"_s;
+    f.word(1).FixedRendering = u"Haus *n"_s;
+    f.word(2).Translate = 0;
+    f.word(2).SurfaceText = u"Zed"_s;
+    for (int i = 0; i < 3; ++i)
+        f.word(i).BuildTranslations();
+    EXPECT_EQ(f.word(0).Translations.GetItem(0).FixedText, u"fest"_s);
+    EXPECT_EQ(f.word(1).Translations.GetItem(0).Words, QStringList{u"Haus *n"_s});
+    EXPECT_EQ(f.word(2).Translations.GetItem(0).FixedText, u"Zed"_s);
+    EXPECT_EQ(f.rendered(f.word(1)), u"Haus"_s);
+}
+
+TEST(TranslationRendering, CasingOfTheSource) {
+    struct Case {
+        QString name;
+        std::function<void(TBaseExprWord&)> set;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {u"plain"_s, [](TBaseExprWord&) {}, u"neues haus"_s},
+        {u"sentence start"_s, [](TBaseExprWord& w) { w.SentenceStart = 1; }, u"Neues haus"_s},
+        {u"sentence start after words"_s,
+         [](TBaseExprWord& w) {
+             w.SentenceStart = 1;
+             w.WordsBefore = u"ein "_s;
+         },
+         u"neues haus"_s},
+        {u"capitals"_s, [](TBaseExprWord& w) { w.UpperCaseMark = 1; }, u"NEUES HAUS"_s},
+        {u"title case"_s, [](TBaseExprWord& w) { w.TitleCaseMark = 1; }, u"Neues Haus"_s},
+        {u"prefix and suffix"_s,
+         [](TBaseExprWord& w) {
+             w.Prefix = u"ganz"_s;
+             w.Suffix = u"-artig"_s;
+         },
+         u"ganz neues haus-artig"_s},
+    };
+    for (const Case& c : cases) {
+        Fixture f(WorkModeSentenceAnalysis);
+        f.builder.word(u"new house"_s).translations({u"neues *8|haus *n"_s});
+        TBaseExprWord& w = f.word();
+        w.SentenceStart = 0;
+        c.set(w);
+        EXPECT_EQ(f.rendered(w), c.expected) << c.name.toStdString();
+    }
+}
+
+TEST(TranslationRendering, ParenthesisWordAndSilentWord) {
+    Fixture f(WorkModeSentenceAnalysis);
+    f.builder.word(u"a"_s).translations({u"eins"_s}).word(u"b"_s).translations({u"zwei"_s}).word(u"-"_s);
+    f.word(0).SentenceStart = 0;
+    f.word(0).ParenthesisWord = 1;
+    EXPECT_EQ(f.rendered(f.word(0)), u"eins (zwei)"_s);
+    f.word(1).ParenthesisWord = 0; // naming each other
+    EXPECT_EQ(f.rendered(f.word(0)), u"eins (zwei)"_s);
+    f.word(2).ProducesOutput = 0;
+    EXPECT_EQ(f.rendered(f.word(2)), QString());
+    f.word(2).AddFeature(FeatSplitPart);
+    EXPECT_EQ(f.rendered(f.word(2)), u" "_s);
+}
+
+TEST(TranslationRendering, SelectingAHeadSetsTheGroupsRenderedValues) {
+    Fixture f(WorkModeSentenceAnalysis);
+    f.builder.word(u"we"_s).translations({u"Haus *n"_s, u"wir *60"_s}).features({FeatGroupHead}).group(0, 0);
+    TBaseExprWord& w = f.word();
+    int calls = 0;
+    w.OnTranslationChange = [&](TBaseExprWord* word, int) {
+        ++calls;
+        word->SelectTranslation(1); // a re-entry does not call back again
+    };
+    w.SelectTranslation(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(f.builder.words()->GetGroup(0)->RenderedNumber, 2);
+    w.OnTranslationChange = nullptr;
+    w.SelectTranslation(7);
+    EXPECT_EQ(w.CurrentTranslation, -1);
+}
+
+TEST(TranslationRendering, PolishLettersMarkTheOutputLanguage) {
+    for (const QString& rendering : {u"żaba"_s, u"frog"_s}) {
+        TExpressions list(LanguagePolish, LanguageEnglish, nullptr,
+                          testing::snapshotForMode(WorkModeSentenceAnalysis));
+        SentenceBuilder builder(list);
+        builder.word(u"żaba"_s).translations({rendering});
+        TBaseExprWord& w = *builder.words()->GetWord(0);
+        w.SentenceStart = 0;
+        w.StoreTranslationText();
+        EXPECT_EQ(w.OutputText, rendering);
+        EXPECT_EQ(w.OutputLanguage, rendering == u"frog"_s ? LanguageEnglish : LanguagePolish);
+    }
+}
+
+TEST(Governments, SilentRenderingKeepsItsCase) {
+    Fixture f;
+    f.builder.word(u"help"_s, 1, CatVerb);
+    TBaseExprWord& w = f.word();
+    f.reading(w, u"help_#"_s + verbCode(LanguageEnglish) + u" helfen $3"_s, PriorityNormal, 0);
+    QString prep;
+    int grammaticalCase = 0;
+    ASSERT_TRUE(w.GetRection(prep, grammaticalCase));
+    EXPECT_EQ(grammaticalCase, 3);
+    w.ReplaceTranslations(u"(nie tłumacz) $2"_s, false);
+    EXPECT_EQ(w.ProducesOutput, 0);
+    EXPECT_TRUE(w.HasFeature(FeatTranslationSetByRule));
+    prep.clear();
+    ASSERT_TRUE(w.GetRection(prep, grammaticalCase));
+    EXPECT_EQ(grammaticalCase, 2);
+    EXPECT_EQ(prep, QString());
+    w.BuildTranslations();
+    EXPECT_EQ(f.rendered(w), QString());
+}
+
+TEST(Governments, ReplacedRenderingsComeFirst) {
+    Fixture f(WorkModeSentenceAnalysis);
+    f.builder.word(u"help"_s, 1, CatVerb);
+    TBaseExprWord& w = f.word();
+    f.reading(w, u"help_#"_s + verbCode(LanguageEnglish) + u" helfen"_s, PriorityNormal, 0);
+    w.ReplaceTranslations(u"unterstützen/beistehen"_s, false);
+    QString text;
+    w.GetMainTranslation(false, text);
+    EXPECT_EQ(text, u"unterstützen"_s);
+    w.BuildTranslations();
+    EXPECT_EQ(w.GetTranslationCount(), 3);
+}
+
+TEST(Governments, RectionForAPrepositionAndMainTranslation) {
+    Fixture f;
+    f.builder.word(u"wait"_s, 1, CatVerb);
+    TBaseExprWord& w = f.word();
+    f.reading(w, u"wait_#"_s + verbCode(LanguageEnglish) + u" Ausharren"_s, PriorityUser, 0, DictKindUser);
+    f.reading(w, u"wait_#"_s + verbCode(LanguageEnglish) + u" warten $for:auf4"_s, PriorityNormal, 0);
+    QString prep = u"for"_s;
+    int grammaticalCase = 0;
+    ASSERT_TRUE(w.GetRectionFor(prep, QString(), false, grammaticalCase));
+    EXPECT_EQ(prep, u"auf"_s);
+    EXPECT_EQ(grammaticalCase, 4);
+    prep = u"about"_s;
+    EXPECT_FALSE(w.GetRectionFor(prep, QString(), false, grammaticalCase));
+    EXPECT_EQ(prep, u"about"_s);
+
+    QString text;
+    w.GetMainTranslation(false, text);
+    EXPECT_EQ(text, u"warten"_s);
+    w.Translate = 0;
+    w.SurfaceText = u"Wait"_s;
+    w.GetMainTranslation(false, text);
+    EXPECT_EQ(text, u"Wait"_s);
+    w.ProducesOutput = 0;
+    w.GetMainTranslation(false, text);
+    EXPECT_EQ(text, QString());
+}
+
+TEST(Governments, FindAndPickRection) {
+    TTransDictionaryRections rections;
+    const auto add = [&](const QString& source, const QString& sourceCase, const QString& target,
+                         const QString& targetCase) {
+        TTransDictionaryRection* r = rections.Items(rections.Add());
+        r->SourcePreposition = source;
+        r->SourceCaseText = sourceCase;
+        r->TargetPreposition = target;
+        r->TargetCaseText = targetCase;
+    };
+    add(u"about2"_s, QString(), u"über"_s, u"4"_s);
+    add(u"for"_s, u"3"_s, u"für"_s, u"4"_s);
+    add(u"for"_s, QString(), u"wegen"_s, u"2"_s);
+    add(u"with"_s, QString(), u"mit"_s, QString());
+
+    struct Case {
+        QString prep;
+        bool stripDigits;
+        QString marks;
+        QString expectedPrep;
+        int expectedCase;
+    };
+    for (const Case& c :
+         {Case{u"about"_s, false, QString(), QString(), 0}, Case{u"about"_s, true, QString(), u"über"_s, 4},
+          Case{u"for"_s, false, u"3"_s, u"für"_s, 4}, Case{u"for"_s, false, u"12"_s, u"wegen"_s, 2}}) {
+        QString prep = c.prep;
+        int grammaticalCase = -5;
+        TBaseExprWord::PickRection(rections, prep, c.stripDigits, grammaticalCase, c.marks);
+        EXPECT_EQ(prep, c.expectedPrep) << c.prep.toStdString() << c.marks.toStdString();
+        EXPECT_EQ(grammaticalCase, c.expectedCase);
+    }
+    QString prep = u"with"_s;
+    int grammaticalCase = 0;
+    EXPECT_TRUE(TBaseExprWord::FindRection(rections, prep, grammaticalCase));
+    EXPECT_EQ(prep, u"mit"_s);
+    EXPECT_EQ(grammaticalCase, 1);
+    prep = u"into"_s;
+    EXPECT_FALSE(TBaseExprWord::FindRection(rections, prep, grammaticalCase));
+    EXPECT_EQ(grammaticalCase, -1);
+}
+
+TEST(TargetCodes, ScanStopsAfterAPrepositionLine) {
+    const QString prepositionCode = CategoryCodeList(CatPreposition, LanguageGerman);
+    struct Case {
+        QString meaning;
+        int gender;
+    };
+    // German codes: the first digit gives the gender.
+    for (const Case& c : {Case{u"Blick *1 auf *"_s + prepositionCode + u" Sache *2"_s, 1},
+                          Case{u"Blick *1 Sache *2"_s, 2}, Case{u"Blick *3"_s, 3}}) {
+        Fixture f;
+        f.builder.word(u"look"_s, 1, CatNoun);
+        TBaseExprWord& w = f.word();
+        f.reading(w, u"look_#"_s + nounCode(LanguageEnglish) + u' ' + c.meaning, PriorityNormal, 0);
+        int number = -1;
+        int gender = -1;
+        w.GetTargetCodes(number, gender);
+        EXPECT_EQ(gender, c.gender) << c.meaning.toStdString();
+        EXPECT_EQ(w.GetTargetGender(), c.gender);
+        w.TargetGender = 0;
+        EXPECT_EQ(w.GetTargetGender(), 0);
+    }
+}
+
+TEST(TargetCodes, NoteWithCodeOfACategory) {
+    const QString prepositionCode = CategoryCodeList(CatPreposition, LanguageGerman);
+    Fixture f;
+    f.builder.word(u"look"_s, 1, CatNoun);
+    TBaseExprWord& w = f.word();
+    f.reading(w, u"look_#"_s + nounCode(LanguageEnglish) + u" Blick *1/x auf *"_s + prepositionCode,
+              PriorityNormal, 0);
+    QString code;
+    w.GetTranslationWithCode(false, CategorySetOf({CatPreposition}), code, true);
+    EXPECT_EQ(code, prepositionCode);
+    w.GetTranslationWithCode(true, CategorySetOf({30}), code, true);
+    EXPECT_EQ(code, u"*1"_s);
+    w.GetTranslationWithCode(true, CategorySetOf({30}), code, false);
+    EXPECT_EQ(code, u"*1/x"_s);
+}
+
+TEST(TargetCodes, PolishVerbalNounIsNeuter) {
+    Fixture f(WorkModeContextAutomatic, LanguageEnglish, LanguagePolish);
+    f.builder.word(u"reading"_s, 1, CatNoun);
+    TBaseExprWord& w = f.word();
+    f.reading(w, u"reading_#"_s + nounCode(LanguageEnglish) + u" czytanie"_s, PriorityNormal, 0);
+    EXPECT_EQ(w.GetTargetGender(), 4);
+}
+
+TEST(TranslationLists, PolishAndRussianEdits) {
+    const QString polishVerb = verbCode(LanguagePolish);
+    struct Case {
+        int source;
+        std::vector<int> features;
+        bool reflexiveOption;
+        QStringList lines;
+        QStringList expected;
+    };
+    const std::vector<Case> cases = {
+        {LanguageRussian, {}, false, {u"Radziecki *5"_s}, {u"Sowiecki *5"_s}},
+        {LanguageRussian, {}, false, {u"ZSRR"_s}, {u"ZSRS"_s}},
+        {LanguageEnglish, {FeatPolishLanguageAdverb}, false, {u"polski *5"_s}, {u"po"_s, u"polsku"_s}},
+        {LanguageGerman,
+         {},
+         true,
+         {u"bać *"_s + polishVerb, u"o *5"_s},
+         {u"bać *"_s + polishVerb, u"się"_s, u"o *5"_s}},
+        {LanguageGerman, {}, true, {u"o *5"_s}, {u"o *5"_s, u"się"_s}},
+        {LanguageGerman, {}, true, {u"bać *"_s + polishVerb, u"się"_s}, {u"bać *"_s + polishVerb, u"się"_s}},
+    };
+    for (const Case& c : cases) {
+        TExpressions list(c.source, LanguagePolish, nullptr, testing::makeSnapshot([](TSettingsSnapshot& s) {
+                              s.RuSovetskijRadziecki = false;
+                          }));
+        SentenceBuilder builder(list);
+        builder.word(u"x"_s);
+        TBaseExprWord& w = *builder.words()->GetWord(0);
+        for (int bit : c.features)
+            w.AddFeature(bit);
+        if (c.reflexiveOption) w.IncludeEntryOption(25);
+        QStringList lines = c.lines;
+        w.AdjustTranslationList(lines);
+        EXPECT_EQ(lines, c.expected) << c.lines.join(u'|').toStdString();
+    }
+}
+
+} // namespace
+} // namespace wf
