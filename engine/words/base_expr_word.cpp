@@ -148,14 +148,6 @@ TBaseExprGroup* TBaseExprWord::GetGroup() const {
     return Group;
 }
 
-bool TBaseExprWord::LookUp(const QString&, bool, bool) {
-    return false;
-}
-
-int TBaseExprWord::FindSubentry(int, bool, int, int) {
-    return -1;
-}
-
 void TBaseExprWord::SelectTranslation(int candidate) {
     if (candidate < 0 || candidate >= Translations.GetCount()) return;
     CurrentTranslation = candidate;
