@@ -86,23 +86,20 @@ TEST(DictionaryEntryTexts, ExpandDerivedMeanings) {
 TEST(DictionaryEntryTexts, PolishGermanGenitiveBothWays) {
     // A noun form: the genitive article in front, the noun in the genitive.
     TTransDictionaryEntry entry;
-    fill(entry, u"Hund *0"_s, {237, 238});
+    fill(entry, u"Hund *1"_s, {237, 238});
     CheckGermanNounTranslations(LanguagePolish, LanguageGerman, entry);
-    const QString noun = itemsOf(entry);
-    EXPECT_EQ(noun.count(u'|'), 1) << noun.toStdString();
-    EXPECT_EQ(noun.section(u'|', 0, 0), german(u"der *60"_s, 0, 0, 2, 0, 0)) << noun.toStdString();
-    EXPECT_NE(noun.section(u'|', 1, 1), u"Hund"_s) << noun.toStdString();
+    EXPECT_EQ(itemsOf(entry), u"des|Hunds"_s);
     // Neither a noun form nor an article form: "von" and the dative.
-    fill(entry, u"Hund *0"_s, {237});
+    fill(entry, u"Hund *1"_s, {237});
     CheckGermanNounTranslations(LanguagePolish, LanguageGerman, entry);
-    EXPECT_EQ(itemsOf(entry).section(u'|', 0, 0), u"von"_s);
+    EXPECT_EQ(itemsOf(entry), u"von|Hund"_s);
     // Without flag 237, or for another pair, nothing changes.
-    fill(entry, u"Hund *0"_s);
+    fill(entry, u"Hund *1"_s);
     CheckGermanNounTranslations(LanguagePolish, LanguageGerman, entry);
-    EXPECT_EQ(itemsOf(entry), u"Hund *0"_s);
-    fill(entry, u"Hund *0"_s, {237, 238});
+    EXPECT_EQ(itemsOf(entry), u"Hund *1"_s);
+    fill(entry, u"Hund *1"_s, {237, 238});
     CheckGermanNounTranslations(LanguageEnglish, LanguageGerman, entry);
-    EXPECT_EQ(itemsOf(entry), u"Hund *0"_s);
+    EXPECT_EQ(itemsOf(entry), u"Hund *1"_s);
 }
 
 TEST(DictionaryEntryTexts, PolishEnglishAdverb) {
