@@ -55,9 +55,9 @@ const std::initializer_list<DerivedRow> englishRows = {
 };
 
 const std::initializer_list<DerivedRow> germanRows = {
-    {6, 50, true, u"*3", {}},   {14, 31, true, u"*13", {}}, {7, 30, true, u"*7", {}},
-    {8, 25, true, u"*7", {}},   {10, 30, true, u"*69", {}}, {13, 33, true, u"*7", {}},
-    {11, 34, true, u"*2", {}},  {20, 30, true, u"*69", {}},
+    {6, 50, true, u"*3", {}},  {14, 31, true, u"*13", {}}, {7, 30, true, u"*7", {}},
+    {8, 25, true, u"*7", {}},  {10, 30, true, u"*69", {}}, {13, 33, true, u"*7", {}},
+    {11, 34, true, u"*2", {}}, {20, 30, true, u"*69", {}},
 };
 
 const std::initializer_list<DerivedRow> frenchRows = {
@@ -182,16 +182,16 @@ void derivedMeaningText(TTransDictionaryMeaning& m, int language, quint32 bits) 
         if (int b = firstNonEmpty(m); b >= 0 && m.GetTranslation(b) == u"to") m.DeleteTranslation(b);
         if (row->form > 0)
             if (const int b = firstNonEmpty(m); b >= 0) {
-                m.SetTranslation(b, GenerateEnglishFormDefault(m.GetTranslation(b), 1, 1, -1, -1, 0, row->form,
-                                                               1, 0));
+                m.SetTranslation(
+                    b, GenerateEnglishFormDefault(m.GetTranslation(b), 1, 1, -1, -1, 0, row->form, 1, 0));
                 m.SetNote(b, code);
             }
     } else {
         for (int i = 0; i < m.Count(); ++i) {
             if (m.GetTranslation(i).isEmpty() || categoryOfNote(m.GetNote(i), language) != 1) continue;
             if (language == LanguageGerman)
-                m.SetTranslation(i, GenerateGermanForm(withNote(m.GetTranslation(i), m.GetNote(i)), -1, -1, 0, 1,
-                                                       row->form, 0, -1, 0, 0, 0, 0, false, false, false,
+                m.SetTranslation(i, GenerateGermanForm(withNote(m.GetTranslation(i), m.GetNote(i)), -1, -1, 0,
+                                                       1, row->form, 0, -1, 0, 0, 0, 0, false, false, false,
                                                        false));
             if (row->recode) m.SetNote(i, code);
         }
@@ -329,7 +329,8 @@ void ExpandDerivedMeanings(int, int targetLanguage, TTransDictionaryEntry& entry
     }
 }
 
-void DeclineDerivedItems(TTransDictionaryMeaning& meaning, int targetLanguage, int grammaticalCase, int first) {
+void DeclineDerivedItems(TTransDictionaryMeaning& meaning, int targetLanguage, int grammaticalCase,
+                         int first) {
     if (grammaticalCase <= 0 || targetLanguage != LanguageGerman) return;
     for (int i = qMax(first, 0); i < meaning.Count(); ++i) {
         const QString note = meaning.GetNote(i);
@@ -338,8 +339,8 @@ void DeclineDerivedItems(TTransDictionaryMeaning& meaning, int targetLanguage, i
         if (category != 0 && category != 2) continue;
         const int number = GrammarCodeNumber(note, quint8(targetLanguage), true) == 2 ? 2 : 0;
         meaning.SetTranslation(i, GenerateGermanForm(withNote(meaning.GetTranslation(i), note), -1, number, 0,
-                                                     grammaticalCase, 0, 0, -1, 0, 0, 0, 0, false, false, false,
-                                                     false));
+                                                     grammaticalCase, 0, 0, -1, 0, 0, 0, 0, false, false,
+                                                     false, false));
         meaning.SetNote(i, QString());
     }
 }
@@ -390,17 +391,19 @@ void CheckGermanNounTranslations(int sourceLanguage, int targetLanguage, TTransD
                 int g0 = -1, n0 = 0;
                 GrammarCodeGenderNumber(m.GetNote(0), LanguageGerman, true, g0, n0);
                 if (g0 == 255) g0 = -1;
-                extra = GenerateGermanForm(u"der *60"_s, g0, n0, 0, 2, 0, 0, -1, 0, 0, 0, 0, false, false, false,
-                                           false);
+                extra = GenerateGermanForm(u"der *60"_s, g0, n0, 0, 2, 0, 0, -1, 0, 0, 0, 0, false, false,
+                                           false, false);
             } else if (!articleForm) {
                 extra = u"von"_s;
             }
             for (int i = 0; i < m.Count(); ++i) {
                 if (nounForm)
-                    m.SetNote(i, u'*' + DeriveGermanInflectionCode(m.GetTranslation(i), codeOf(m.GetNote(i))));
-                m.SetTranslation(i, GenerateGermanForm(withNote(m.GetTranslation(i), m.GetNote(i)), gender, number,
-                                                       0, (nounForm || articleForm) ? 2 : 3, 0, 0, -1, 0,
-                                                       nounForm ? 1 : 0, 0, 0, false, false, false, false));
+                    m.SetNote(i,
+                              u'*' + DeriveGermanInflectionCode(m.GetTranslation(i), codeOf(m.GetNote(i))));
+                m.SetTranslation(i,
+                                 GenerateGermanForm(withNote(m.GetTranslation(i), m.GetNote(i)), gender,
+                                                    number, 0, (nounForm || articleForm) ? 2 : 3, 0, 0, -1, 0,
+                                                    nounForm ? 1 : 0, 0, 0, false, false, false, false));
                 m.SetNote(i, QString());
             }
             if (!extra.isEmpty()) m.InsertTranslation(0, extra, QString());
@@ -419,9 +422,10 @@ void FormatMeaningForms(const TMeaningItems& items, const TGenerationValues& g, 
     } else if (language == LanguageGerman) {
         QStringList words;
         for (const TMeaningItem& item : items)
-            words << GenerateGermanForm(withNote(item.Translation, item.Note), g.Gender, g.Number, g.PersonNumber,
-                                        g.Case, g.VerbFormCode, g.Voice, g.SubjectGender, g.SubjectNumber, 0,
-                                        g.Comparison, g.Negation, false, false, false, false);
+            words << GenerateGermanForm(withNote(item.Translation, item.Note), g.Gender, g.Number,
+                                        g.PersonNumber, g.Case, g.VerbFormCode, g.Voice, g.SubjectGender,
+                                        g.SubjectNumber, 0, g.Comparison, g.Negation, false, false, false,
+                                        false);
         text = words.join(u' ');
     }
     text = text.trimmed();
@@ -453,7 +457,8 @@ void MeaningFormsText(const TTransDictionaryMeaning& meaning, const TGenerationV
 
 void MeasureUnitText(int unit, const TGenerationValues& values, int language, QString& text, double value) {
     QString phrase;
-    FormatMeaningForms(itemsOfText(MeasureUnitList(quint8(unit), quint8(language))), values, language, phrase);
+    FormatMeaningForms(itemsOfText(MeasureUnitList(quint8(unit), quint8(language))), values, language,
+                       phrase);
     // Two decimals with thousands separators, the same whatever the process locale.
     QLocale grouped(QLocale::C);
     grouped.setNumberOptions(QLocale::DefaultNumberOptions);

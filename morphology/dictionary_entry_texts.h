@@ -51,7 +51,8 @@ void ExpandDerivedMeanings(int sourceLanguage, int targetLanguage, TTransDiction
 void ExpandDerivedMeanings(int sourceLanguage, int targetLanguage, TTransDictionaryEntry& entry,
                            quint32 entryOptions, const QString& textBefore, const QString& textAfter);
 // German target: the noun and adjective items from the first index on, in the case (above 0).
-void DeclineDerivedItems(TTransDictionaryMeaning& meaning, int targetLanguage, int grammaticalCase, int first);
+void DeclineDerivedItems(TTransDictionaryMeaning& meaning, int targetLanguage, int grammaticalCase,
+                         int first);
 // Polish source: genitive constructions for a German target (flag 237) and adverbs for an English one
 // (flag 240).
 void CheckGermanNounTranslations(int sourceLanguage, int targetLanguage, TTransDictionaryEntry& entry);

@@ -3,8 +3,8 @@
 #include "dictionary/sets/dictionaries_sets.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/pair_factory.h"
-#include "engine/words/parsed_entries.h"
 #include "engine/sentences/base_expression.h"
+#include "engine/words/parsed_entries.h"
 #include "foundation/base/base_thread.h"
 #include "foundation/settings/trans_settings.h"
 
@@ -68,7 +68,8 @@ TExpressions::TExpressions(int sourceLanguage, int targetLanguage, TDictionaries
                            std::shared_ptr<const TSettingsSnapshot> settings)
     : SourceLanguage(quint8(sourceLanguage)), TargetLanguage(quint8(targetLanguage)),
       SubsetId(subset ? subset->Id : 1), Subset(subset), SettingsSnapshot(std::move(settings)),
-      Factory(PairFactoryFor(sourceLanguage, targetLanguage)), ParsedEntries(std::make_shared<TParsedEntries>()) {}
+      Factory(PairFactoryFor(sourceLanguage, targetLanguage)),
+      ParsedEntries(std::make_shared<TParsedEntries>()) {}
 
 TExpressions::~TExpressions() {
     Clear();

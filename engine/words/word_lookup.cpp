@@ -81,7 +81,8 @@ TDictFindOptions TBaseExprWord::PrepareFindOptions(const QString& word, bool rel
         InitFindOptions(word, false, record);
         return record;
     }
-    InitFindOptionsFromSettings(SourceLanguage, word, SentenceStart != 0, Settings(), archaicFormTest, record);
+    InitFindOptionsFromSettings(SourceLanguage, word, SentenceStart != 0, Settings(), archaicFormTest,
+                                record);
     if (SourceLanguage == LanguageSpanish && !record.RequestFlags.test(FindFoldAccents) && !word.isEmpty()) {
         constexpr QStringView accented = u"áéíóúüÁÉÍÓÚÜ";
         bool hasAccent = false;
@@ -101,15 +102,16 @@ void TBaseExprWord::AdoptFoundKey(const QString& searched, const TDictFindOption
     if (german && record.RequestFlags.test(FindSharpS) && key.contains(u'ß') && !searched.contains(u'ß'))
         key.replace(u'ß', u"ss"_s);
     // The record as the search left it: the relaxation it used, or the capital start it allowed.
-    const bool relaxable = record.FirstLetterCaseIgnored || record.CaseIgnored || record.CapitalStartAllowed ||
-                           record.RequestFlags.test(FindFoldHeadwordAccents) ||
+    const bool relaxable = record.FirstLetterCaseIgnored || record.CaseIgnored ||
+                           record.CapitalStartAllowed || record.RequestFlags.test(FindFoldHeadwordAccents) ||
                            record.RequestFlags.test(FindFoldAccents);
     if (!relaxable || searched == key || isAllLower(searched)) return;
     const QString plainSearched = RemoveAccents(searched, SourceLanguage);
     const QString plainKey = RemoveAccents(key, SourceLanguage);
     const QString umlauts = german ? DigraphsToUmlauts(searched) : QString();
     auto matches = [&](auto&& shape) {
-        return searched == shape(key) || plainSearched == shape(plainKey) || (german && umlauts == shape(key));
+        return searched == shape(key) || plainSearched == shape(plainKey) ||
+               (german && umlauts == shape(key));
     };
     if (matches([](const QString& t) { return CapitalizeText(t, true); })) {
         TBaseExprWord* previous = nullptr;
@@ -155,8 +157,9 @@ const TTransDictionaryEntry* TBaseExprWord::ParsedEntry(TTransMainDictionary* di
 
 // ---- readings of the lookup ----
 
-TMeaning& TBaseExprWord::addReading(int kind, const QString& key, int index, const TTransDictionaryEntry& entry,
-                                    bool& first, const QString& searched, const TDictFindOptions& record) {
+TMeaning& TBaseExprWord::addReading(int kind, const QString& key, int index,
+                                    const TTransDictionaryEntry& entry, bool& first, const QString& searched,
+                                    const TDictFindOptions& record) {
     TMeaning& meaning = Meanings.GetItem(Meanings.Add());
     meaning.DictionaryKind = kind;
     meaning.BaseForm = key;
@@ -204,7 +207,8 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
             const TTransDictionaryEntry* entry = user->GetEntry(record.Index);
             if (entry && entry->Subentries.Count() > 0) {
                 baseMatch = true;
-                TMeaning& meaning = addReading(DictKindUser, record.Word, record.Index, *entry, first, s, record);
+                TMeaning& meaning =
+                    addReading(DictKindUser, record.Word, record.Index, *entry, first, s, record);
                 setClassFromCode(meaning);
                 meaning.Priority = 100;
                 if (entry->Subentries.Items(0)->UserInfo.forms && reference) {
@@ -275,8 +279,8 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                 splitLabel(r.BaseForm, base, label);
                 // a.
                 if (SourceLanguage == LanguageRussian)
-                    baseMatch = baseMatch || SameTextIgnoringDiacritics(base, found.Word, LanguageRussian,
-                                                                        true, false);
+                    baseMatch = baseMatch ||
+                                SameTextIgnoringDiacritics(base, found.Word, LanguageRussian, true, false);
                 else
                     baseMatch = baseMatch || base == found.Word;
                 const quint8 category = WordTypeCategory(quint16(r.WordClass), SourceLanguage);
@@ -389,7 +393,8 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                     const TTransDictionarySubentry* sub = meaning.Entry.Subentries.Items(i);
                     if (sub->Code != u"Ą" || sub->Meanings.Count() != 1) continue;
                     QStringList words = sub->Meanings.Items(0)->Translations;
-                    const bool marked = sub->Label == u"===%" || (!words.isEmpty() && words.front() == u"===%");
+                    const bool marked =
+                        sub->Label == u"===%" || (!words.isEmpty() && words.front() == u"===%");
                     if (!marked) continue;
                     if (!words.isEmpty() && words.front() == u"===%") words.removeFirst();
                     const QString target = words.join(u' ').simplified();
@@ -412,8 +417,10 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                             added = &addReading(DictKindMain, base, q.Index, *e, first, s, q);
                         } else if (kind6) {
                             q = PrepareFindOptions(base, false, false);
-                            if (kind6->Find(q)) e = ParsedEntry(kind6, q.Index);
-                            else e = nullptr;
+                            if (kind6->Find(q))
+                                e = ParsedEntry(kind6, q.Index);
+                            else
+                                e = nullptr;
                             if (e && e->Subentries.Count() > 0)
                                 added = &addReading(DictKindSp, base, q.Index, *e, first, s, q);
                         }
@@ -466,7 +473,8 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
             }
             return true;
         };
-        bool done = fallback(secondMain, DictKindMain, false) || fallback(pairNames, DictKindPairNames, false) ||
+        bool done = fallback(secondMain, DictKindMain, false) ||
+                    fallback(pairNames, DictKindPairNames, false) ||
                     fallback(commonNames, DictKindCommonNames, true);
         if (!done && extraOn) {
             TDictFindOptions q = PrepareFindOptions(s, false, false);

@@ -133,7 +133,8 @@ int TBaseExprWord::CompareCategories(int a, int b) {
         if (allowsB && !allowsA) return 1;
         if (!allowsA) return 0;
         for (int k = 0; k < meaning.Entry.Subentries.Count(); ++k) {
-            const int c = ClassifyGrammarCode(meaning.Entry.Subentries.Items(k)->Code, SourceLanguage, true, true);
+            const int c =
+                ClassifyGrammarCode(meaning.Entry.Subentries.Items(k)->Code, SourceLanguage, true, true);
             if (c == a) return -1;
             if (c == b) return 1;
         }

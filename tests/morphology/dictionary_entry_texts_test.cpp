@@ -33,13 +33,14 @@ QString itemsOf(const TTransDictionaryEntry& entry) {
     const TTransDictionaryMeaning* m = entry.Subentries.Items(0)->Meanings.Items(0);
     QStringList parts;
     for (int i = 0; i < m->Count(); ++i)
-        parts << (m->GetNote(i).isEmpty() ? m->GetTranslation(i) : m->GetTranslation(i) + u' ' + m->GetNote(i));
+        parts << (m->GetNote(i).isEmpty() ? m->GetTranslation(i)
+                                          : m->GetTranslation(i) + u' ' + m->GetNote(i));
     return parts.join(u'|');
 }
 
 QString german(const QString& entry, int gender, int number, int grammaticalCase, int formKind, int article) {
-    return GenerateGermanForm(entry, gender, number, 0, grammaticalCase, formKind, 0, -1, 0, article, 0, 0, false,
-                              false, false, false);
+    return GenerateGermanForm(entry, gender, number, 0, grammaticalCase, formKind, 0, -1, 0, article, 0, 0,
+                              false, false, false, false);
 }
 
 TEST(DictionaryEntryTexts, ExpandDerivedMeanings) {
@@ -52,23 +53,53 @@ TEST(DictionaryEntryTexts, ExpandDerivedMeanings) {
         QString expected;
     };
     const Case cases[] = {
-        {"bit 12 alone, English", LanguageEnglish, {12}, {}, {}, u"kind *4"_s,
+        {"bit 12 alone, English",
+         LanguageEnglish,
+         {12},
+         {},
+         {},
+         u"kind *4"_s,
          DeriveEnglishNessNoun(u"kind"_s) + u" *1"_s},
-        {"bit 12, English, more than one item", LanguageEnglish, {12}, {}, {}, u"kind *4|hearted *4"_s,
+        {"bit 12, English, more than one item",
+         LanguageEnglish,
+         {12},
+         {},
+         {},
+         u"kind *4|hearted *4"_s,
          u"being *1|kind *4|hearted *4"_s},
         {"bit 13, English", LanguageEnglish, {13}, {}, {}, u"to|read *6"_s, u"able *4|to *51|read *6"_s},
-        {"bit 6, German", LanguageGerman, {6}, {}, {}, u"lesen *4|Buch *0"_s,
+        {"bit 6, German",
+         LanguageGerman,
+         {6},
+         {},
+         {},
+         u"lesen *4|Buch *0"_s,
          german(u"lesen *4"_s, -1, -1, 1, 50, 0) + u" *3|Buch *0"_s},
         {"bit 14, Polish", LanguagePolish, {14}, {}, {}, u"czytać *8"_s, u"czytać *0"_s},
         {"bit 11, Italian", LanguageItalian, {11}, {}, {}, u"leggere *6"_s, u"carattere *1|leggere"_s},
         {"bit 11, French", LanguageFrench, {11}, {}, {}, u"lire *6"_s, u"caractère *1|lire"_s},
         {"no row for the bit", LanguageFrench, {21}, {}, {}, u"lire *6"_s, u"lire *6"_s},
-        {"prefix with a note", LanguageGerman, {}, u"nicht *75 "_s, {}, u"|freundlich *7"_s,
+        {"prefix with a note",
+         LanguageGerman,
+         {},
+         u"nicht *75 "_s,
+         {},
+         u"|freundlich *7"_s,
          u"|nicht *75|freundlich *7"_s},
         {"prefix glued", LanguageEnglish, {}, u"un"_s, {}, u"kind *4"_s, u"unkind *4"_s},
-        {"suffix after an empty last item", LanguageEnglish, {}, {}, u"ness"_s, u"kind *4|"_s,
+        {"suffix after an empty last item",
+         LanguageEnglish,
+         {},
+         {},
+         u"ness"_s,
+         u"kind *4|"_s,
          u"kindness *4|"_s},
-        {"suffix word with a note", LanguageEnglish, {}, {}, u" like *4"_s, u"child *1"_s,
+        {"suffix word with a note",
+         LanguageEnglish,
+         {},
+         {},
+         u" like *4"_s,
+         u"child *1"_s,
          u"child *1|like *4"_s},
         {"nothing to do", LanguageEnglish, {}, {}, {}, u"to|read *6"_s, u"to|read *6"_s},
     };

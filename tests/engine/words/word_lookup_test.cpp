@@ -5,6 +5,7 @@
 #include "dictionary/grammar/word_types.h"
 #include "dictionary/lookup/reference_line.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "dictionary/stores/dictionary_entries_local_list.h"
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/parsed_entries.h"
@@ -147,6 +148,40 @@ TEST(WordLookup, NoPriorityEntriesNeverGiveAReading) {
     }
 }
 
+TEST(WordLookup, ExtraDictionariesOfAnotherPair) {
+    // The main dictionary of another pair, offered to this one.
+    TDictionaryEntriesLocalList store;
+    for (bool on : {true, false}) {
+        LookupRun run;
+        run.pair.reference({ref(u"gadgets"_s, 1, u"gadget"_s), ref(u"gizmos"_s, 1, u"gizmo"_s)});
+        run.start([on](TSettingsSnapshot& s) { s.UseExtraDictionaries = on; });
+        auto extra = std::make_unique<TTransMainDictionary>(0, 1, LanguageEnglish, LanguagePolish);
+        extra->SetStore(&store);
+        store.Clear();
+        store.Add(u"gadget_0 gadżet"_s);
+        store.Add(u"gizmo_0 {NOPRIOR}dynks"_s);
+        run.subset()->Translated->FirstLeg.push_back(std::move(extra));
+        struct Case {
+            QString text;
+            bool relaxed;
+            QString expected;
+        };
+        const Case cases[] = {
+            {u"gadget"_s, true, u"gadget:0:50"_s},  // the fallback pass
+            {u"gadgets"_s, true, u"gadget:0:50"_s}, // through the reference dictionary
+            {u"gadget"_s, false, QString()},        // only relaxed
+            {u"gizmo"_s, true, QString()},          // "{NOPRIOR}"
+            {u"gizmos"_s, true, QString()},
+        };
+        for (const Case& c : cases) {
+            TBaseExprWord* word = run.lookUp(c.text, c.relaxed);
+            EXPECT_EQ(readings(*word), on ? c.expected : QString()) << c.text.toStdString() << ' ' << on;
+            EXPECT_TRUE(run.subset()->ReferenceDictionary->LinkedDictionaries.isEmpty());
+        }
+        run.subset()->Translated->Reset();
+    }
+}
+
 TEST(WordLookup, LowPriorityMainEntryOnlyInTheRelaxedPass) {
     LookupRun run;
     run.pair.main({u"widget_0 {LOWPRIOR}Apparat"_s});
@@ -172,19 +207,22 @@ TEST(WordLookup, CaseMarksOfARelaxedHit) {
         {u"New Town"_s, u"new town"_s, 0, 1, 0},
         {u"house"_s, u"house"_s, 0, 0, 0},
     };
-    for (const Case& c : cases) {
-        LookupRun run;
-        run.pair.main({u"house_0 Haus"_s, u"new town_0 Neustadt"_s});
-        run.start();
-        bool found = false;
-        TBaseExprWord* word = run.lookUp(c.text, true, &found);
-        ASSERT_TRUE(found) << c.text.toStdString();
-        EXPECT_EQ(word->Text, c.key) << c.text.toStdString();
-        EXPECT_EQ(word->SurfaceText, c.text) << c.text.toStdString();
-        EXPECT_EQ(word->CapitalizedMark, c.capitalized) << c.text.toStdString();
-        EXPECT_EQ(word->TitleCaseMark, c.title) << c.text.toStdString();
-        EXPECT_EQ(word->UpperCaseMark, c.upper) << c.text.toStdString();
-    }
+    // At the start of the sentence (a capital start allowed) and inside it.
+    for (const Case& c : cases)
+        for (bool inside : {false, true}) {
+            LookupRun run;
+            run.pair.main({u"house_0 Haus"_s, u"new town_0 Neustadt"_s});
+            run.start();
+            if (inside) run.lookUp(u"the"_s, false);
+            bool found = false;
+            TBaseExprWord* word = run.lookUp(c.text, true, &found);
+            ASSERT_TRUE(found) << c.text.toStdString();
+            EXPECT_EQ(word->Text, c.key) << c.text.toStdString();
+            EXPECT_EQ(word->SurfaceText, c.text) << c.text.toStdString();
+            EXPECT_EQ(word->CapitalizedMark, c.capitalized) << c.text.toStdString();
+            EXPECT_EQ(word->TitleCaseMark, c.title) << c.text.toStdString();
+            EXPECT_EQ(word->UpperCaseMark, c.upper) << c.text.toStdString();
+        }
 }
 
 TEST(WordLookup, CapitalisedPolishLowPriorityWordLookedUpAgainInLowerCase) {
@@ -234,7 +272,8 @@ TEST(WordLookup, AcceptedDictionariesClearedOnEveryPath) {
     for (const QString& text : {u"houses"_s, u"old"_s, u"nothing"_s, u"house"_s})
         for (bool relaxed : {false, true}) {
             run.lookUp(text, relaxed);
-            EXPECT_TRUE(run.subset()->ReferenceDictionary->LinkedDictionaries.isEmpty()) << text.toStdString();
+            EXPECT_TRUE(run.subset()->ReferenceDictionary->LinkedDictionaries.isEmpty())
+                << text.toStdString();
         }
 }
 
@@ -374,8 +413,10 @@ TEST(WordLookup, FindSubentryByVerbFeatures) {
     run.start();
     run.builder->word(u"lassen"_s, -1, CatVerb);
     TBaseExprWord* word = run.builder->last();
-    const std::vector<std::tuple<QString, QString, bool>> subs = {
-        {u"4"_s, u"*r"_s, true}, {u"4"_s, u"*C"_s, false}, {u"4"_s, QString(), false}, {u"0"_s, QString(), false}};
+    const std::vector<std::tuple<QString, QString, bool>> subs = {{u"4"_s, u"*r"_s, true},
+                                                                  {u"4"_s, u"*C"_s, false},
+                                                                  {u"4"_s, QString(), false},
+                                                                  {u"0"_s, QString(), false}};
     struct Case {
         const char* name;
         int feature;
@@ -445,7 +486,7 @@ TEST(WordLookup, ReadingOperations) {
     word->DeleteMeaningsOfCategory(CatVerb);
     EXPECT_EQ(word->Meanings.GetCount(), 1);
     EXPECT_EQ(word->BaseForm, u"lead"_s); // the first reading went: the next is applied
-    word->SelectMeaning(5, false);          // out of range: back to no reading
+    word->SelectMeaning(5, false);        // out of range: back to no reading
     EXPECT_EQ(word->Meanings.GetCount(), 0);
     EXPECT_EQ(word->ReadingChosen, 0);
 }
