@@ -107,9 +107,11 @@ Direction& direction(int source, int target) {
         seen.insert(word);
         headwords << word;
         const int code = int(random() % 3);
-        const QString codes[] = {u"0"_s, u"6"_s, u"4"_s};
-        main.push_back(word + u"_" + codes[code] + u' ' + makeWord(random, !german) + u", " +
-                       makeWord(random, !german) + u" #" + codes[(code + 1) % 3] + u' ' +
+        // Noun, verb and adjective codes of the source language.
+        const QString codes[] = {german ? u"1"_s : u"0"_s, german ? u"4"_s : u"6"_s,
+                                 german ? u"7"_s : u"4"_s};
+        main.push_back(word + u"_"_s + codes[code] + u' ' + makeWord(random, !german) + u", "_s +
+                       makeWord(random, !german) + u" #"_s + codes[(code + 1) % 3] + u' ' +
                        makeWord(random, !german));
         const QString form = word + (german ? u"en"_s : u"s"_s);
         if (!seen.contains(form)) {
@@ -117,7 +119,7 @@ Direction& direction(int source, int target) {
             reference.push_back(form + u'\\' + wf::ClassToChar(1 + code) + word);
             forms << form;
         }
-        if (headwords.size() % 50 == 0) kind6.push_back(word + u"_0 " + makeWord(random, !german));
+        if (headwords.size() % 50 == 0) kind6.push_back(word + u"_0 "_s + makeWord(random, !german));
     }
     // Sentences: frequent words often, inflected forms, capitals at the start, now and then an unknown word.
     std::geometric_distribution<int> rank(0.01);

@@ -10,6 +10,7 @@
 #include "engine/engine_codes.h"
 #include "engine/words/meanings.h"
 #include "engine/words/translations.h"
+#include "morphology/dictionary_entry_texts.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,12 +34,9 @@ struct TSettingsSnapshot;
 // Called (word, its index) after a candidate was made current.
 using TTranslationChangeEvent = std::function<void(TBaseExprWord* word, int index)>;
 
-// What word generation stored about the text it produced.
-struct TGenerationRecord {
-    std::array<qint32, 8> Values{};
-    quint8 WordClass = 0;
-    std::array<bool, 3> Flags{};
-};
+// What word generation stored about the text it produced (the translation window shows a rendering in
+// that form).
+using TGenerationRecord = TGenerationValues;
 
 class TBaseExprWord {
 public:

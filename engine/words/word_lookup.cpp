@@ -269,7 +269,6 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
         TDictFindOptions record = PrepareFindOptions(s, relaxed, relaxed && Meanings.GetCount() == 0);
         for (TTransMainDictionary* d : {main, pairNames, commonNames, kind6, secondMain})
             if (d) reference->LinkedDictionaries.append(d);
-        const QString searchedKey = record.Word;
         if (reference->Find(record) && reference->References && reference->References->Count() > 0) {
             referencesFound = true;
             const TDictFindOptions found = record;
