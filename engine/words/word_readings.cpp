@@ -79,7 +79,7 @@ bool TBaseExprWord::ChooseMeaningOfCategory(int category) {
         int wordClass = chosen.WordClass;
         if (WordTypeCategory(quint16(wordClass), SourceLanguage) == 15)
             wordClass = ConvertWordType(wordClass, quint8(category), SourceLanguage);
-        SetWordClass(wordClass);
+        WordClass = wordClass;
         SubClass = chosen.SubClass;
         ReadingChosen = 1;
         return true;
