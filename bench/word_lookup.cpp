@@ -139,7 +139,10 @@ Direction& direction(int source, int target) {
     return *made.back();
 }
 
+// state.range(0): 1 retries a word that the strict lookup does not find in the relaxed lookup, as a run
+// does; 0 looks every word up strictly only.
 void runLookup(benchmark::State& state, int source, int target) {
+    const bool retryRelaxed = state.range(0) != 0;
     wf::TOBWAppConst record = wf::CurrentAppConst();
     record.IndexedStores = false;
     record.TestDataFolder.clear();
@@ -164,7 +167,7 @@ void runLookup(benchmark::State& state, int source, int target) {
                 wf::TBaseExprWord* word = wordList->WordAt(index);
                 if (index == 0) word->SentenceStart = 1;
                 bool ok = word->LookUp(text, false, false);
-                if (!ok) ok = word->LookUp(text, true, false);
+                if (!ok && retryRelaxed) ok = word->LookUp(text, true, false);
                 found += ok ? 1 : 0;
                 ++words;
             }
@@ -190,7 +193,7 @@ void BM_WordLookupGermanEnglish(benchmark::State& state) {
     runLookup(state, wf::LanguageGerman, wf::LanguageEnglish);
 }
 
-BENCHMARK(BM_WordLookupEnglishGerman)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WordLookupGermanEnglish)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordLookupEnglishGerman)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordLookupGermanEnglish)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace
