@@ -182,6 +182,36 @@ TEST(WordLookup, ExtraDictionariesOfAnotherPair) {
     }
 }
 
+TEST(WordLookup, SecondMainDictionary) {
+    struct Case {
+        const char* name;
+        QString text;
+        bool relaxed;
+        QString expected;
+    };
+    const Case cases[] = {
+        // A base form in the second main dictionary only; its mark "{NOPRIOR}" is not tested.
+        {"base form", u"doodads"_s, false, u"doodad:0:50"_s},
+        // Low priority there in a strict pass: the proper-name dictionary is tried instead.
+        {"low priority, strict", u"widgets"_s, false, u"widget:13:50"_s},
+        {"low priority, relaxed", u"widgets"_s, true, u"widget:0:50"_s},
+        // The fallback pass of a relaxed lookup.
+        {"fallback", u"thingamajig"_s, true, u"thingamajig:0:50"_s},
+        {"no fallback when strict", u"thingamajig"_s, false, QString()},
+    };
+    for (const Case& c : cases) {
+        LookupRun run;
+        run.pair
+            .secondMain({u"doodad_0 {NOPRIOR}Dingsda"_s, u"widget_0 {LOWPRIOR}Apparat"_s,
+                         u"thingamajig_0 Dingsbums"_s})
+            .pairNames({u"widget_0 Widget"_s})
+            .reference({ref(u"doodads"_s, 1, u"doodad"_s), ref(u"widgets"_s, 1, u"widget"_s)});
+        run.start();
+        TBaseExprWord* word = run.lookUp(c.text, c.relaxed);
+        EXPECT_EQ(readings(*word), c.expected) << c.name;
+    }
+}
+
 TEST(WordLookup, LowPriorityMainEntryOnlyInTheRelaxedPass) {
     LookupRun run;
     run.pair.main({u"widget_0 {LOWPRIOR}Apparat"_s});
