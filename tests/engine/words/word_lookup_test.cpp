@@ -182,6 +182,26 @@ TEST(WordLookup, ExtraDictionariesOfAnotherPair) {
     }
 }
 
+TEST(WordLookup, KindSixHitTakesItsClassesFromTheReferenceDictionary) {
+    const int noun = GrammarCodeToWordType(u"0", LanguageEnglish, true, true);
+    const int adjective = GrammarCodeToWordType(u"4", LanguageEnglish, true, true);
+    LookupRun run;
+    run.pair.kind6({u"light_4 leicht"_s})
+        .main({u"light_0 Licht"_s, u"lights_0 Lichter"_s})
+        .reference({ref(u"light"_s, adjective, u"light"_s), ref(u"light"_s, noun, u"light"_s, u"@"_s)});
+    run.start();
+    TBaseExprWord* word = run.lookUp(u"light"_s, false);
+    // No reference search of the main dictionaries and no plain main reading after a kind-6 hit.
+    EXPECT_EQ(readings(*word), u"light:6:50 light:6:20"_s);
+    EXPECT_EQ(word->Meanings.GetItem(0).WordClass, adjective);
+    EXPECT_EQ(word->Meanings.GetItem(0).Category, CatAdjective);
+    EXPECT_EQ(word->Meanings.GetItem(1).WordClass, noun);
+    EXPECT_EQ(word->Meanings.GetItem(1).Category, CatNoun);
+    // A word the kind-6 dictionary does not hold: the plain main reading.
+    TBaseExprWord* other = run.lookUp(u"lights"_s, false);
+    EXPECT_EQ(readings(*other), u"lights:0:20"_s);
+}
+
 TEST(WordLookup, SecondMainDictionary) {
     struct Case {
         const char* name;
