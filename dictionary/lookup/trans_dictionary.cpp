@@ -88,6 +88,48 @@ void InitFindOptionsEx(const QString& word, bool capitalStartAllowed, bool first
     request.ResultFlags.reset();
     request.GenderCode = -1;
     request.Degree = 0;
+    request.ArchaicFormTest = false;
+}
+
+void InitFindOptionsFromSettings(int language, const QString& word, bool capitalStartAllowed,
+                                 const TTransOptions& settings, bool archaicFormTest,
+                                 TDictFindOptions& request) {
+    std::bitset<16> flags;
+    switch (language) {
+    case LanguagePolish:
+        flags.set(3).set(4);
+        break;
+    case LanguageEnglish:
+        if (settings.EnArchaicText) {
+            flags.set(5);
+            if (archaicFormTest) flags.set(6);
+        }
+        break;
+    case LanguageGerman:
+        flags.set(10).set(11).set(12);
+        if (settings.DeWritingSS) flags.set(FindSharpS);
+        if (settings.DeWritingTwoLetter) flags.set(FindUmlauts);
+        if (settings.DeArchaicText) flags.set(9);
+        break;
+    case LanguageFrench:
+        flags.set(13);
+        if (settings.FrNoAccents)
+            flags.set(FindFoldHeadwordAccents).set(FindFoldAccents);
+        else if (settings.FrNoAccentsUpper)
+            flags.set(FindFoldHeadwordAccents);
+        break;
+    case LanguageItalian:
+        flags.set(14);
+        if (settings.ItNoAccents) flags.set(FindFoldHeadwordAccents).set(FindFoldAccents);
+        break;
+    case LanguageSpanish:
+        flags.set(FindFoldHeadwordAccents).set(FindFoldAccents);
+        break;
+    default: break;
+    }
+    InitFindOptionsEx(word, capitalStartAllowed, language == LanguageGerman || settings.TranslateCapitalized,
+                      settings.TranslateUppercase, flags, false, false, request);
+    request.ArchaicFormTest = archaicFormTest;
 }
 
 TTransDictionary::TTransDictionary(int kind, int scrambleVariant, int sourceLanguage, int targetLanguage,

@@ -16,6 +16,7 @@
 #include "dictionary/stores/dictionary_entries_local_list.h"
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/entry/line_syntax.h"
+#include "foundation/settings/trans_options.h"
 
 #include <QString>
 
@@ -56,6 +57,8 @@ struct TDictFindOptions {
     QString TextAfter;
     QString WordsBefore;
     QString WordsAfter;
+    // in: the English analysis is testing an archaic form (with the archaic-text option, member 6)
+    bool ArchaicFormTest = false;
 };
 
 // Word and capitalStartAllowed set, every other input off, the results reset.
@@ -65,6 +68,14 @@ void InitFindOptions(const QString& word, bool capitalStartAllowed, TDictFindOpt
 void InitFindOptionsEx(const QString& word, bool capitalStartAllowed, bool firstLetterCaseIgnored,
                        bool caseIgnored, std::bitset<16> requestFlags, bool derivedAnalysis,
                        bool prefixAnalysis, TDictFindOptions& request);
+// The request of a word of the language with the user's options of the run: the first letter's case is
+// ignored for German or with "TranslateCapitalized", the whole case with "TranslateUppercase", and the
+// language's request members are set (Polish 3, 4; English 5 with the archaic-text option, and 6 when
+// archaicFormTest too; German 10, 11, 12 with 7, 8, 9 from its writing options; French 13 with 1, 2 or 1
+// from its accent options; Italian 14 with 1, 2; Spanish 1, 2). Every result is reset.
+void InitFindOptionsFromSettings(int language, const QString& word, bool capitalStartAllowed,
+                                 const TTransOptions& settings, bool archaicFormTest,
+                                 TDictFindOptions& request);
 
 // The line settings (kind, languages, separators, markup) are the fields of TLineSyntax, so the entry
 // parser reads them from the dictionary itself.

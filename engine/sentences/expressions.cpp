@@ -4,6 +4,7 @@
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/pair_factory.h"
 #include "engine/sentences/base_expression.h"
+#include "engine/words/parsed_entries.h"
 #include "foundation/base/base_thread.h"
 #include "foundation/settings/trans_settings.h"
 
@@ -41,7 +42,8 @@ void TSentenceSubjects::Add(const TSentenceSubject& subject) {
 TExpressions::TExpressions(TBaseThread* thread, int sourceLanguage, int targetLanguage,
                            std::shared_ptr<const TSettingsSnapshot> settings)
     : SourceLanguage(quint8(sourceLanguage)), TargetLanguage(quint8(targetLanguage)), Thread(thread),
-      SettingsSnapshot(std::move(settings)), Factory(PairFactoryFor(sourceLanguage, targetLanguage)) {
+      SettingsSnapshot(std::move(settings)), Factory(PairFactoryFor(sourceLanguage, targetLanguage)),
+      ParsedEntries(std::make_shared<TParsedEntries>()) {
     TDictionariesSets& sets = DictionariesSets();
     if (Settings().PrivateSubsetPerRun) {
         SubsetId = sets.NewSubsetId(sourceLanguage, targetLanguage);
@@ -60,13 +62,14 @@ TExpressions::TExpressions(TBaseThread* thread, int sourceLanguage, int targetLa
 TExpressions::TExpressions(const TExpressions& parent)
     : SourceLanguage(parent.SourceLanguage), TargetLanguage(parent.TargetLanguage), SubsetId(parent.SubsetId),
       Subset(parent.Subset), Thread(parent.Thread), SettingsSnapshot(parent.SettingsSnapshot),
-      Factory(parent.Factory) {}
+      Factory(parent.Factory), ParsedEntries(parent.ParsedEntries) {}
 
 TExpressions::TExpressions(int sourceLanguage, int targetLanguage, TDictionariesSubset* subset,
                            std::shared_ptr<const TSettingsSnapshot> settings)
     : SourceLanguage(quint8(sourceLanguage)), TargetLanguage(quint8(targetLanguage)),
       SubsetId(subset ? subset->Id : 1), Subset(subset), SettingsSnapshot(std::move(settings)),
-      Factory(PairFactoryFor(sourceLanguage, targetLanguage)) {}
+      Factory(PairFactoryFor(sourceLanguage, targetLanguage)),
+      ParsedEntries(std::make_shared<TParsedEntries>()) {}
 
 TExpressions::~TExpressions() {
     Clear();

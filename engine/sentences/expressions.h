@@ -22,6 +22,7 @@ class TBaseExpression;
 class TBaseThread;
 class TDictionariesSubset;
 class TPairFactory;
+class TParsedEntries;
 struct TSettingsSnapshot;
 
 // One subject of a recent sentence.
@@ -97,6 +98,8 @@ public:
     QStringList Terms;
     std::shared_ptr<const TSettingsSnapshot> SettingsSnapshot;
     std::shared_ptr<TPairFactory> Factory;
+    // The entries parsed during the run; a nested list shares its owner's.
+    std::shared_ptr<TParsedEntries> ParsedEntries;
 
 private:
     std::vector<std::unique_ptr<TBaseExpression>> Sentences;

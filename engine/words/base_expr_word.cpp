@@ -148,12 +148,6 @@ TBaseExprGroup* TBaseExprWord::GetGroup() const {
     return Group;
 }
 
-bool TBaseExprWord::LookUp(const QString&, bool, bool) {
-    return false;
-}
-
-int TBaseExprWord::FindSubentry(int, bool, int, int) {
-    return -1;
 }
 
 void TBaseExprWord::Reset(const QString& text) {

@@ -6,9 +6,11 @@
 // The language words derive from it.
 
 #include "dictionary/grammar/form_records.h"
+#include "dictionary/lookup/trans_dictionary.h"
 #include "engine/engine_codes.h"
 #include "engine/words/meanings.h"
 #include "engine/words/translations.h"
+#include "morphology/dictionary_entry_texts.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,17 +29,15 @@ class TDictionariesSubset;
 class TExpressions;
 class TTransDictionaryMeaning;
 class TTransDictionaryRections;
+class TTransMainDictionary;
 struct TSettingsSnapshot;
 
 // Called (word, its index) after a candidate was made current.
 using TTranslationChangeEvent = std::function<void(TBaseExprWord* word, int index)>;
 
-// What word generation stored about the text it produced.
-struct TGenerationRecord {
-    std::array<qint32, 8> Values{};
-    quint8 WordClass = 0;
-    std::array<bool, 3> Flags{};
-};
+// What word generation stored about the text it produced (the translation window shows a rendering in
+// that form).
+using TGenerationRecord = TGenerationValues;
 
 class TBaseExprWord {
 public:
@@ -52,13 +52,17 @@ public:
     virtual void SetSubClass(int code) { SubClass = code; }
     // Token normalisation; the base does nothing yet.
     virtual void Normalize() {}
-    // Dictionary lookup of text; the base finds nothing yet.
+    // Dictionary lookup of text: adds readings (never clears them) from the dictionaries of the subset in
+    // their fixed order; relaxed uses the relaxed search options of the run's settings, relookup marks the
+    // lower-case second call and leaves out the fallbacks and the language filter. True when the word has
+    // readings.
     virtual bool LookUp(const QString& text, bool relaxed, bool relookup);
     // Language filter of the readings, run after a successful lookup.
     virtual void FilterMeanings() = 0;
     // Per-reading grammar marks, run after FilterMeanings.
     virtual void PrepareMeanings() = 0;
-    // The subentry of reading i to render; the base chooses none yet (-1).
+    // The subentry of reading i that fits the word's category and verb features; -1 when none. flag is
+    // read only by the English word.
     virtual int FindSubentry(int meaning, bool relaxed, int flag, int fallback);
     // The word's group: a real group or the list's empty group; never null while the word is in a list.
     virtual TBaseExprGroup* GetGroup() const;
@@ -79,6 +83,41 @@ public:
 
     // Returns every field to its value at creation (the list's placeholder word is handed out so).
     void ResetToCreation();
+
+    // ---- lookup steps ----
+    // The search record of a lookup: a plain one unless relaxed (and the word does not end with "."),
+    // else the relaxed one of the settings, with both derived-form switches when derivedForms.
+    TDictFindOptions PrepareFindOptions(const QString& word, bool relaxed, bool derivedForms,
+                                        bool archaicFormTest = false) const;
+    // Takes the key the record found as Text, the searched text as SurfaceText, and sets the case marks
+    // from how the two differ.
+    void AdoptFoundKey(const QString& searched, const TDictFindOptions& record);
+    // The entry has a subentry that counts (for an English source, not one of the cross-reference and
+    // phrase codes).
+    bool HasUsableSubentry(const TTransDictionaryEntry& entry) const;
+    // An entry with the qualifier "LOWPRIOR".
+    static bool IsLowPriorityEntry(const TTransDictionaryEntry& entry);
+    // An entry marked "{NOPRIOR}".
+    static bool IsNoPriorityEntry(const TTransDictionaryEntry& entry);
+    // The results of a reference search that analysed a derived word.
+    void ApplyFindOptions(const TDictFindOptions& record);
+    // Adds entry-option bits and expands every reading's entry with them.
+    void AddEntryOptions(quint32 bits);
+    // The parsed entry of a dictionary, from the run's cache when the word is in a run.
+    const TTransDictionaryEntry* ParsedEntry(TTransMainDictionary* dictionary, int index) const;
+
+    // ---- readings ----
+    void ApplyFirstMeaning();
+    void SelectMeaning(int index, bool keepClass);
+    bool SelectMeaningByBaseForm(const QString& text, bool keepClass);
+    bool ChooseMeaningOfClass(const TWordClassSet& set, bool keepClass);
+    bool ChooseMeaningOfCategory(int category);
+    bool ReplaceMeaningClass(const TWordClassSet& set, int newClass, bool updateWord);
+    bool HasMeaningOfCategory(int category);
+    void DeleteMeaningsOfCategory(int category);
+    // -1 when the first reading not from the user dictionary rather stands for a, 1 for b, else 0.
+    int CompareCategories(int a, int b);
+    TCategorySet GetAllowedCategories() const;
 
     // ---- creation and nested sentences ----
     void EnsureSubExpressions();
@@ -296,6 +335,15 @@ protected:
     const TTransDictionaryMeaning* firstCollected(int reading, bool secondTry, bool excludeFlagged);
 
     TBaseExprGroup* Group = nullptr;
+
+private:
+    // A new reading from the dictionary of the kind with the key, entry index and a copy of the entry;
+    // the first reading of a relaxed pass adopts the found key.
+    TMeaning& addReading(int kind, const QString& key, int index, const TTransDictionaryEntry& entry,
+                         bool& first, const QString& searched, const TDictFindOptions& record);
+    void setClassFromCode(TMeaning& meaning) const;
+    // The entry post-processing every reading from a main-kind dictionary gets.
+    void postProcessEntry(TMeaning& meaning) const;
 };
 
 } // namespace wf

@@ -71,6 +71,8 @@ struct TSettingsSnapshot : TTransOptions {
     ByteSet ChosenTopicCodes;
     TTranslationWindowDefaults WindowDefaults;
     std::vector<int> PairNumbers;
+    // The lookup also searches the main dictionaries of other pairs (the extra dictionaries).
+    bool UseExtraDictionaries = true;
 };
 
 class TTransSettings : public TTransOptions {

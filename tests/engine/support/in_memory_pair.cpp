@@ -68,6 +68,9 @@ InMemoryPair& InMemoryPair::commonNames(const QStringList& lines) {
 InMemoryPair& InMemoryPair::kind17(const QStringList& lines) {
     return fill(m_set->SzStore.get(), lines, u'_');
 }
+InMemoryPair& InMemoryPair::secondMain(const QStringList& lines) {
+    return fill(m_set->SrStore.get(), lines, u'_');
+}
 InMemoryPair& InMemoryPair::reference(const QStringList& lines) {
     return fill(m_set->ReferenceStore.get(), lines, u'\\');
 }

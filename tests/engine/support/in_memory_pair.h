@@ -37,6 +37,7 @@ public:
     InMemoryPair& pairNames(const QStringList& lines);     // kind 13
     InMemoryPair& commonNames(const QStringList& lines);   // kind 14
     InMemoryPair& kind17(const QStringList& lines);        // kind 17
+    InMemoryPair& secondMain(const QStringList& lines);    // the second main dictionary (kind 0)
     InMemoryPair& reference(const QStringList& lines);     // kind 3: form\base lines
     InMemoryPair& categories(const QStringList& lines);    // kind 8, source language: name=members
     InMemoryPair& notTranslated(const QStringList& lines); // kind 18

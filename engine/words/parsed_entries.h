@@ -1,0 +1,36 @@
+#pragma once
+
+// The parsed dictionary entries of one translation run. A main dictionary keeps only the entry it parsed
+// last, and every reading owns a copy of its entry, so a word met again would be parsed again; this cache
+// keeps each entry parsed once per run, by dictionary object and entry index. The sentence list owns it
+// (nested lists share their owner's) and it goes with the list. Readings copy from it: what the lookup
+// changes in a reading's entry never reaches the cache. The user dictionary is never cached, since the
+// user may edit it while a run goes on.
+
+#include "dictionary/entry/dictionary_entry.h"
+
+#include <QHash>
+
+#include <memory>
+#include <utility>
+
+namespace wf {
+
+class TTransMainDictionary;
+
+class TParsedEntries {
+public:
+    // The parsed entry of the index in the dictionary: from the cache, or parsed now and kept. Null for
+    // a null dictionary or an index outside its entries. A user dictionary (kind 4) is read directly.
+    const TTransDictionaryEntry* Get(TTransMainDictionary* dictionary, int index);
+    void Clear();
+    int Count() const { return int(Entries.size()); }
+
+    // Entries parsed through this cache (for the benchmark and the tests).
+    int Parses = 0;
+
+private:
+    QHash<std::pair<const void*, int>, std::shared_ptr<TTransDictionaryEntry>> Entries;
+};
+
+} // namespace wf

@@ -1,0 +1,588 @@
+// The dictionary lookup of a word: the user dictionary, the kind-6 dictionary, the reference dictionary
+// with the main dictionaries behind it, the dictionaries of other pairs, the plain main lookup and the
+// fallbacks, in this order; then the lower-case retry of a capitalised Polish or Russian word whose best
+// entry is a low-priority one, and the language filter.
+
+#include "dictionary/grammar/closed_word_lists.h"
+#include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/grammar/word_types.h"
+#include "dictionary/lookup/main_dictionary.h"
+#include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "engine/sentences/base_expression.h"
+#include "engine/sentences/expressions.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "engine/words/parsed_entries.h"
+#include "foundation/encodings/text_formats.h"
+#include "foundation/language/language_table.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/text/accent_folding.h"
+#include "foundation/text/case_patterns.h"
+#include "foundation/text/letter_classes.h"
+#include "foundation/text/text_lists.h"
+#include "morphology/dictionary_entry_texts.h"
+
+#include <vector>
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Codes of an English subentry that do not make an entry usable.
+constexpr QStringView UnusableEnglishCodes = u"<=><Ą><91><92><93><94><95><96><391><392><395>";
+// The verb marks of a subentry.
+constexpr QStringView VerbMarks = u"<*C><*T><*R><*r><*‰><*ř><*Ę>";
+
+bool isAllLower(const QString& s) {
+    return s == s.toLower();
+}
+
+// The references of a search, copied: the further searches reuse the dictionary's list.
+std::vector<TReference> referencesOf(const TTransReferenceDictionary& reference) {
+    std::vector<TReference> result;
+    if (!reference.References) return result;
+    for (int i = 0; i < reference.References->Count(); ++i)
+        result.push_back(*reference.References->Items(i));
+    return result;
+}
+
+// Splits "base÷n" into the base form and the label "÷n".
+void splitLabel(const QString& text, QString& base, QString& label) {
+    const qsizetype at = text.indexOf(u'÷');
+    base = at < 0 ? text : text.left(at);
+    label = at < 0 ? QString() : text.mid(at);
+}
+
+// Clears the reference dictionary's accepted dictionaries when it goes, on every path.
+class AcceptedDictionaries {
+public:
+    explicit AcceptedDictionaries(TTransReferenceDictionary* reference) : m_reference(reference) {}
+    ~AcceptedDictionaries() {
+        if (m_reference) m_reference->LinkedDictionaries.clear();
+    }
+    AcceptedDictionaries(const AcceptedDictionaries&) = delete;
+    AcceptedDictionaries& operator=(const AcceptedDictionaries&) = delete;
+
+private:
+    TTransReferenceDictionary* m_reference;
+};
+
+} // namespace
+
+// ---- search records and entry tests ----
+
+TDictFindOptions TBaseExprWord::PrepareFindOptions(const QString& word, bool relaxed, bool derivedForms,
+                                                   bool archaicFormTest) const {
+    TDictFindOptions record;
+    if (!relaxed || word.endsWith(u'.')) {
+        InitFindOptions(word, false, record);
+        return record;
+    }
+    InitFindOptionsFromSettings(SourceLanguage, word, SentenceStart != 0, Settings(), archaicFormTest,
+                                record);
+    if (SourceLanguage == LanguageSpanish && !record.RequestFlags.test(FindFoldAccents) && !word.isEmpty()) {
+        constexpr QStringView accented = u"áéíóúüÁÉÍÓÚÜ";
+        bool hasAccent = false;
+        for (QChar c : word)
+            hasAccent = hasAccent || accented.contains(c);
+        if (hasAccent && !accented.contains(word.back())) record.RequestFlags.set(FindFoldAccents);
+    }
+    if (derivedForms) record.DerivedAnalysis = record.PrefixAnalysis = true;
+    return record;
+}
+
+void TBaseExprWord::AdoptFoundKey(const QString& searched, const TDictFindOptions& record) {
+    QString key = record.Word;
+    Text = key;
+    SurfaceText = searched;
+    const bool german = SourceLanguage == LanguageGerman;
+    if (german && record.RequestFlags.test(FindSharpS) && key.contains(u'ß') && !searched.contains(u'ß'))
+        key.replace(u'ß', u"ss"_s);
+    // The record as the search left it: the relaxation it used, or the capital start it allowed.
+    const bool relaxable = record.FirstLetterCaseIgnored || record.CaseIgnored ||
+                           record.CapitalStartAllowed || record.RequestFlags.test(FindFoldHeadwordAccents) ||
+                           record.RequestFlags.test(FindFoldAccents);
+    if (!relaxable || searched == key || isAllLower(searched)) return;
+    const QString plainSearched = RemoveAccents(searched, SourceLanguage);
+    const QString plainKey = RemoveAccents(key, SourceLanguage);
+    const QString umlauts = german ? DigraphsToUmlauts(searched) : QString();
+    auto matches = [&](auto&& shape) {
+        return searched == shape(key) || plainSearched == shape(plainKey) ||
+               (german && umlauts == shape(key));
+    };
+    if (matches([](const QString& t) { return CapitalizeText(t, true); })) {
+        TBaseExprWord* previous = nullptr;
+        if (WordList && GetIndex() > 0) previous = WordList->GetWord(GetIndex() - 1);
+        if (Text.size() == 1 && previous && previous->UpperCaseMark)
+            UpperCaseMark = 1;
+        else
+            CapitalizedMark = 1;
+    } else if (matches([](const QString& t) { return TitleCaseText(t, true); })) {
+        TitleCaseMark = 1;
+    } else if (searched == key.toUpper() || plainSearched == plainKey.toUpper()) {
+        UpperCaseMark = 1;
+    } else if (!searched.isEmpty() && searched.front().isUpper()) {
+        TitleCaseMark = 1;
+    }
+}
+
+bool TBaseExprWord::HasUsableSubentry(const TTransDictionaryEntry& entry) const {
+    if (SourceLanguage != LanguageEnglish) return entry.Subentries.Count() > 0;
+    for (int i = 0; i < entry.Subentries.Count(); ++i) {
+        QString code = entry.Subentries.Items(i)->Code;
+        if (code.startsWith(u'*')) code.remove(0, 1);
+        if (!IsWordInTagList(code, UnusableEnglishCodes, false, false)) return true;
+    }
+    return false;
+}
+
+bool TBaseExprWord::IsLowPriorityEntry(const TTransDictionaryEntry& entry) {
+    return entry.Features.test(4);
+}
+
+bool TBaseExprWord::IsNoPriorityEntry(const TTransDictionaryEntry& entry) {
+    return entry.NoPriorityA || entry.NoPriorityB;
+}
+
+const TTransDictionaryEntry* TBaseExprWord::ParsedEntry(TTransMainDictionary* dictionary, int index) const {
+    if (!dictionary) return nullptr;
+    if (WordList && WordList->Expression && WordList->Expression->Owner &&
+        WordList->Expression->Owner->ParsedEntries)
+        return WordList->Expression->Owner->ParsedEntries->Get(dictionary, index);
+    return dictionary->GetEntry(index);
+}
+
+// ---- readings of the lookup ----
+
+TMeaning& TBaseExprWord::addReading(int kind, const QString& key, int index,
+                                    const TTransDictionaryEntry& entry, bool& first, const QString& searched,
+                                    const TDictFindOptions& record) {
+    TMeaning& meaning = Meanings.GetItem(Meanings.Add());
+    meaning.DictionaryKind = kind;
+    meaning.BaseForm = key;
+    meaning.EntryIndex = index;
+    meaning.Entry.Assign(entry);
+    meaning.Priority = PriorityNormal;
+    if (first) {
+        AdoptFoundKey(searched, record);
+        first = false;
+    }
+    return meaning;
+}
+
+void TBaseExprWord::setClassFromCode(TMeaning& meaning) const {
+    const TTransDictionarySubentry* subentry = meaning.Entry.Subentries.Items(0);
+    const QString code = subentry ? subentry->Code : QString();
+    meaning.WordClass = GrammarCodeToWordType(code, SourceLanguage, true, true, meaning.BaseForm);
+    meaning.Category = ClassifyGrammarCode(code, SourceLanguage, true, true, meaning.BaseForm);
+}
+
+void TBaseExprWord::postProcessEntry(TMeaning& meaning) const {
+    CheckGermanNounTranslations(SourceLanguage, TargetLanguage, meaning.Entry);
+}
+
+bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
+    if (!Subset) return Meanings.GetCount() > 0;
+    const QString& s = text;
+    const TSettingsSnapshot& settings = Settings();
+    bool baseMatch = false;
+    bool first = relaxed;
+    TTransMainDictionary* user = Subset->UserDictionary.get();
+    TTransMainDictionary* main = Subset->MainDictionary.get();
+    TTransMainDictionary* kind6 = Subset->SpDictionary.get();
+    TTransMainDictionary* secondMain = Subset->SrDictionary.get();
+    TTransMainDictionary* pairNames = Subset->SnwDictionary.get();
+    TTransMainDictionary* commonNames = Subset->CommonSnwDictionary.get();
+    TTransReferenceDictionary* reference = Subset->ReferenceDictionary.get();
+    TTranslatedDictionaries* extra = Subset->Translated.get();
+    const bool extraOn = settings.UseExtraDictionaries && extra && !extra->FirstLeg.empty();
+
+    // 1. The user dictionary.
+    {
+        TDictFindOptions record = PrepareFindOptions(s, relaxed, false);
+        if (user && user->Find(record)) {
+            const TTransDictionaryEntry* entry = user->GetEntry(record.Index);
+            if (entry && entry->Subentries.Count() > 0) {
+                baseMatch = true;
+                TMeaning& meaning =
+                    addReading(DictKindUser, record.Word, record.Index, *entry, first, s, record);
+                setClassFromCode(meaning);
+                meaning.Priority = 100;
+                if (entry->Subentries.Items(0)->UserInfo.forms && reference) {
+                    TDictFindOptions plain;
+                    InitFindOptions(meaning.BaseForm, false, plain);
+                    if (reference->Find(plain))
+                        for (const TReference& r : referencesOf(*reference))
+                            if (r.BaseForm == meaning.BaseForm) {
+                                meaning.WordClass = r.WordClass;
+                                meaning.SubClass = r.SecondClass;
+                                break;
+                            }
+                }
+            }
+        }
+    }
+
+    // 2. The kind-6 dictionary; its hit ends the search for base forms.
+    bool kind6Hit = false;
+    {
+        TDictFindOptions record = PrepareFindOptions(s, relaxed, false);
+        const TTransDictionaryEntry* entry = nullptr;
+        if (kind6 && kind6->Find(record)) entry = ParsedEntry(kind6, record.Index);
+        if (entry && !IsNoPriorityEntry(*entry) && entry->Subentries.Count() > 0) {
+            kind6Hit = baseMatch = true;
+            const int index = Meanings.GetCount();
+            TMeaning& meaning = addReading(DictKindSp, record.Word, record.Index, *entry, first, s, record);
+            postProcessEntry(meaning);
+            TDictFindOptions plain;
+            InitFindOptions(record.Word, false, plain);
+            std::vector<TReference> references;
+            if (reference && reference->Find(plain)) references = referencesOf(*reference);
+            if (references.empty()) {
+                setClassFromCode(meaning);
+            } else {
+                for (size_t i = 0; i < references.size(); ++i) {
+                    TMeaning* target = &Meanings.GetItem(index);
+                    if (i > 0) {
+                        target = &Meanings.GetItem(Meanings.Add());
+                        target->DictionaryKind = DictKindSp;
+                        target->BaseForm = Meanings.GetItem(index).BaseForm;
+                        target->EntryIndex = record.Index;
+                        target->Entry.Assign(Meanings.GetItem(index).Entry);
+                        target->Priority = references[i].Priority;
+                    }
+                    target->WordClass = references[i].WordClass;
+                    target->SubClass = references[i].SecondClass;
+                    target->Category = WordTypeCategory(quint16(references[i].WordClass), SourceLanguage);
+                }
+            }
+        }
+    }
+
+    bool referencesFound = false;
+    if (!kind6Hit && reference) {
+        AcceptedDictionaries accepted(reference);
+        // 3. The reference search: word form to base forms of the main dictionaries.
+        TDictFindOptions record = PrepareFindOptions(s, relaxed, relaxed && Meanings.GetCount() == 0);
+        for (TTransMainDictionary* d : {main, pairNames, commonNames, kind6, secondMain})
+            if (d) reference->LinkedDictionaries.append(d);
+        if (reference->Find(record) && reference->References && reference->References->Count() > 0) {
+            referencesFound = true;
+            const TDictFindOptions found = record;
+            bool added = false;
+            for (const TReference& r : referencesOf(*reference)) {
+                QString base, label;
+                splitLabel(r.BaseForm, base, label);
+                // a.
+                if (SourceLanguage == LanguageRussian)
+                    baseMatch = baseMatch ||
+                                SameTextIgnoringDiacritics(base, found.Word, LanguageRussian, true, false);
+                else
+                    baseMatch = baseMatch || base == found.Word;
+                const quint8 category = WordTypeCategory(quint16(r.WordClass), SourceLanguage);
+                // b. Inflecting entries of the user dictionary.
+                TDictFindOptions query = PrepareFindOptions(base, false, false);
+                if (user && user->Find(query))
+                    if (const TTransDictionaryEntry* entry = user->GetEntry(query.Index)) {
+                        const CategorySet allowed = WordTypeFeatures(quint16(r.WordClass), SourceLanguage);
+                        for (int i = 0; i < entry->Subentries.Count(); ++i) {
+                            const TTransDictionarySubentry* sub = entry->Subentries.Items(i);
+                            const quint8 c = ClassifyGrammarCode(sub->Code, SourceLanguage, true, true, base);
+                            if (!sub->UserInfo.forms || c >= allowed.size() || !allowed.test(c)) continue;
+                            TMeaning& meaning =
+                                addReading(DictKindUser, base, query.Index, *entry, first, s, found);
+                            meaning.WordClass = r.WordClass;
+                            meaning.SubClass = r.SecondClass;
+                            meaning.Category = category;
+                            meaning.Priority = r.Priority;
+                            break;
+                        }
+                    }
+                // c. The first main-kind dictionary that takes the base form.
+                TTransMainDictionary* taken = nullptr;
+                const TTransDictionaryEntry* entry = nullptr;
+                int index = -1;
+                auto accepts = [&](TTransMainDictionary* d, bool testNoPriority, bool testLowPriority,
+                                   bool anySubentry) {
+                    if (!d) return false;
+                    TDictFindOptions q = PrepareFindOptions(base, false, false);
+                    if (!d->Find(q)) return false;
+                    const TTransDictionaryEntry* e = ParsedEntry(d, q.Index);
+                    if (!e || (testNoPriority && IsNoPriorityEntry(*e))) return false;
+                    if (anySubentry ? e->Subentries.Count() == 0 : !HasUsableSubentry(*e)) return false;
+                    if (testLowPriority && !relaxed && IsLowPriorityEntry(*e)) return false;
+                    taken = d;
+                    entry = e;
+                    index = q.Index;
+                    return true;
+                };
+                if (!accepts(main, true, true, false) && !accepts(kind6, true, false, true) &&
+                    !accepts(secondMain, false, true, false) && !accepts(pairNames, true, true, false))
+                    accepts(commonNames, true, true, false);
+                if (!taken) continue;
+                // d. A Polish derived word does not take a verb-noun base of the main dictionary.
+                if (SourceLanguage == LanguagePolish && found.AppliedRuleKinds.any() && taken == main &&
+                    entry->Subentries.Count() > 0 && entry->Subentries.Items(0)->Code == u"51")
+                    break;
+                TMeaning& meaning = addReading(taken->Kind, base, index, *entry, first, s, found);
+                meaning.WordClass = r.WordClass;
+                meaning.SubClass = r.SecondClass;
+                meaning.Category = category;
+                meaning.Priority = r.Priority;
+                if (!label.isEmpty()) meaning.Entry.KeepHomograph(label);
+                postProcessEntry(meaning);
+                added = true;
+            }
+            if (added) ApplyFindOptions(found);
+        }
+        reference->LinkedDictionaries.clear();
+
+        // 4. The dictionaries of other pairs.
+        if (!referencesFound && relaxed && extraOn) {
+            for (const auto& d : extra->FirstLeg)
+                reference->LinkedDictionaries.append(d.get());
+            TDictFindOptions again = PrepareFindOptions(s, relaxed, relaxed && Meanings.GetCount() == 0);
+            if (reference->Find(again) && reference->References && reference->References->Count() > 0) {
+                const TDictFindOptions found = again;
+                bool added = false;
+                for (const TReference& r : referencesOf(*reference)) {
+                    QString base, label;
+                    splitLabel(r.BaseForm, base, label);
+                    baseMatch = baseMatch || base == found.Word;
+                    TDictFindOptions q = PrepareFindOptions(base, false, false);
+                    if (!extra->Find(q)) continue;
+                    const TTransDictionaryEntry& e = extra->GetEntry(q.Index);
+                    if (IsNoPriorityEntry(e) || !HasUsableSubentry(e) || (!relaxed && IsLowPriorityEntry(e)))
+                        continue;
+                    TMeaning& meaning = addReading(DictKindMain, base, q.Index, e, first, s, found);
+                    meaning.WordClass = r.WordClass;
+                    meaning.SubClass = r.SecondClass;
+                    meaning.Category = WordTypeCategory(quint16(r.WordClass), SourceLanguage);
+                    meaning.Priority = r.Priority;
+                    if (!label.isEmpty()) meaning.Entry.KeepHomograph(label);
+                    postProcessEntry(meaning);
+                    added = true;
+                }
+                if (added) ApplyFindOptions(found);
+            }
+        }
+    }
+
+    // 5. The plain main lookup.
+    if (!(Meanings.GetCount() > 0 && baseMatch) && main) {
+        TDictFindOptions record = PrepareFindOptions(s, relaxed, false);
+        const TTransDictionaryEntry* entry = nullptr;
+        if (main->Find(record)) entry = ParsedEntry(main, record.Index);
+        if (entry && !IsNoPriorityEntry(*entry) && HasUsableSubentry(*entry) &&
+            (relaxed || !IsLowPriorityEntry(*entry))) {
+            const int at = Meanings.GetCount();
+            TMeaning& meaning = addReading(DictKindMain, record.Word, record.Index, *entry, first, s, record);
+            postProcessEntry(meaning);
+            setClassFromCode(meaning);
+            meaning.Priority = baseMatch || SourceLanguage == LanguagePolish ? PriorityNormal : 20;
+            if (meaning.WordClass > 0 && SourceLanguage == LanguageEnglish) {
+                // Cross-references: their base forms come from the second instance of the main dictionary.
+                QStringList targets;
+                // The mark is the subentry's label, or the first word of its meaning when the parser
+                // left it there (it does for the code "Ą").
+                for (int i = 0; i < meaning.Entry.Subentries.Count(); ++i) {
+                    const TTransDictionarySubentry* sub = meaning.Entry.Subentries.Items(i);
+                    if (sub->Code != u"Ą" || sub->Meanings.Count() != 1) continue;
+                    QStringList words = sub->Meanings.Items(0)->Translations;
+                    const bool marked =
+                        sub->Label == u"===%" || (!words.isEmpty() && words.front() == u"===%");
+                    if (!marked) continue;
+                    if (!words.isEmpty() && words.front() == u"===%") words.removeFirst();
+                    const QString target = words.join(u' ').simplified();
+                    if (!target.isEmpty()) targets << target;
+                }
+                AcceptedDictionaries accepted(reference);
+                for (const QString& target : targets) {
+                    if (!reference) break;
+                    TDictFindOptions form = PrepareFindOptions(target, true, false);
+                    if (!reference->Find(form)) continue;
+                    for (const TReference& r : referencesOf(*reference)) {
+                        QString base, label;
+                        splitLabel(r.BaseForm, base, label);
+                        TMeaning* added = nullptr;
+                        TDictFindOptions q = PrepareFindOptions(base, false, false);
+                        TTransMainDictionary* second = Subset->MainDictionary2.get();
+                        const TTransDictionaryEntry* e = nullptr;
+                        if (second && second->Find(q)) e = ParsedEntry(second, q.Index);
+                        if (e && !IsNoPriorityEntry(*e) && HasUsableSubentry(*e)) {
+                            added = &addReading(DictKindMain, base, q.Index, *e, first, s, q);
+                        } else if (kind6) {
+                            q = PrepareFindOptions(base, false, false);
+                            if (kind6->Find(q))
+                                e = ParsedEntry(kind6, q.Index);
+                            else
+                                e = nullptr;
+                            if (e && e->Subentries.Count() > 0)
+                                added = &addReading(DictKindSp, base, q.Index, *e, first, s, q);
+                        }
+                        if (!added) continue;
+                        added->WordClass = r.WordClass;
+                        added->SubClass = r.SecondClass;
+                        added->Category = WordTypeCategory(quint16(r.WordClass), SourceLanguage);
+                        added->Priority = r.Priority;
+                    }
+                }
+            } else if (Meanings.GetItem(at).WordClass <= 0) {
+                TMeaning& guessed = Meanings.GetItem(at);
+                const QString& key = guessed.BaseForm;
+                const bool severalWords = key.contains(u' ');
+                quint8 category = 3;
+                if (SourceLanguage == LanguageJapanese && !s.isEmpty() && IsCJKIdeograph(s.back()))
+                    category = CatNoun;
+                else if (severalWords && IsWordInTagList(key.section(u' ', 0, 0),
+                                                         PrepositionList(SourceLanguage, true), true, false))
+                    category = 26;
+                else if (SourceLanguage == LanguageEnglish)
+                    category = CatNoun;
+                else if (SourceLanguage == LanguageGerman && !key.section(u' ', -1).isEmpty() &&
+                         key.section(u' ', -1).front().isUpper())
+                    category = CatNoun;
+                else if (severalWords)
+                    category = CatNoun;
+                guessed.Category = category;
+                guessed.WordClass = DefaultWordType(category, SourceLanguage, false);
+            }
+        }
+    }
+
+    // 6. The fallbacks.
+    if (Meanings.GetCount() == 0 && relaxed && !relookup) {
+        // The proper-name dictionaries test the "{NOPRIOR}" mark; the second main and kind-17 ones do not.
+        auto fallback = [&](TTransMainDictionary* d, int kind, bool nounWithoutCode) {
+            if (!d) return false;
+            TDictFindOptions q = PrepareFindOptions(s, false, false);
+            if (!d->Find(q)) return false;
+            const TTransDictionaryEntry* e = ParsedEntry(d, q.Index);
+            if (!e || !HasUsableSubentry(*e)) return false;
+            const bool properNames = kind == DictKindPairNames || kind == DictKindCommonNames;
+            if (properNames && IsNoPriorityEntry(*e)) return false;
+            TMeaning& meaning = addReading(kind, q.Word, q.Index, *e, first, s, q);
+            setClassFromCode(meaning);
+            if (nounWithoutCode && e->Subentries.Items(0)->Code.isEmpty()) {
+                meaning.Category = CatNoun;
+                meaning.WordClass = DefaultWordType(CatNoun, SourceLanguage, false);
+            }
+            return true;
+        };
+        bool done = fallback(secondMain, DictKindMain, false) ||
+                    fallback(pairNames, DictKindPairNames, false) ||
+                    fallback(commonNames, DictKindCommonNames, true);
+        if (!done && extraOn) {
+            TDictFindOptions q = PrepareFindOptions(s, false, false);
+            if (extra->Find(q)) {
+                const TTransDictionaryEntry& e = extra->GetEntry(q.Index);
+                if (HasUsableSubentry(e) && !IsNoPriorityEntry(e)) {
+                    setClassFromCode(addReading(DictKindMain, q.Word, q.Index, e, first, s, q));
+                    done = true;
+                }
+            }
+        }
+        if (!done) fallback(Subset->SzDictionary.get(), DictKindSz, false);
+    }
+
+    const bool found = Meanings.GetCount() > 0;
+    // 7. A capitalised Polish or Russian word whose best entry is a low-priority one, in lower case.
+    if ((SourceLanguage == LanguagePolish || SourceLanguage == LanguageRussian) && found && !relookup &&
+        IsLowPriorityEntry(Meanings.GetItem(0).Entry)) {
+        const int pattern = GetCasePattern(s);
+        if (pattern == CaseAllCapitals || pattern == CaseCapitalized) {
+            Meanings.GetItem(0).Priority = 0;
+            const int before = Meanings.GetCount();
+            const QString lowered = pattern == CaseCapitalized ? LowerFirstChar(s) : s.toLower();
+            LookUp(lowered, false, true);
+            if (Meanings.GetCount() > before) {
+                Text = s.toLower();
+                if (pattern == CaseCapitalized)
+                    CapitalizedMark = SentenceStart ? 0 : 1;
+                else
+                    UpperCaseMark = 1;
+            }
+        }
+    }
+    // 8. The language's filter.
+    if (found && !relookup) {
+        FilterMeanings();
+        PrepareMeanings();
+    }
+    return found;
+}
+
+void TBaseExprWord::ApplyFindOptions(const TDictFindOptions& record) {
+    if (record.AppliedRuleKinds.none()) return;
+    DerivationKind = quint8(record.AppliedRuleKinds.to_ulong());
+    if (!record.SurfaceWord.isEmpty()) Text = record.SurfaceWord;
+    DerivedText3 = record.RuleInputWord;
+    DerivedText4 = record.BaseKey;
+    if (record.GenderCode >= 0)
+        for (int i = 0; i < Meanings.GetCount(); ++i)
+            Meanings.GetItem(i).Gender = record.GenderCode;
+    if (record.Degree > 0) DerivedValue = record.Degree;
+    Features |= record.Features;
+    EntryOptions |= quint32(record.ResultFlags.to_ulong());
+    if (record.ResultFlags.any() || !record.TextBefore.isEmpty() || !record.TextAfter.isEmpty())
+        for (int i = 0; i < Meanings.GetCount(); ++i)
+            ExpandDerivedMeanings(SourceLanguage, TargetLanguage, Meanings.GetItem(i).Entry, record);
+    DerivedText1 = record.WordsBefore;
+    DerivedText2 = record.WordsAfter;
+}
+
+void TBaseExprWord::AddEntryOptions(quint32 bits) {
+    if (bits == 0) return;
+    EntryOptions |= bits;
+    TDictFindOptions record;
+    InitFindOptions(Text, false, record);
+    record.ResultFlags = std::bitset<32>(bits);
+    for (int i = 0; i < Meanings.GetCount(); ++i)
+        ExpandDerivedMeanings(SourceLanguage, TargetLanguage, Meanings.GetItem(i).Entry, record);
+}
+
+// ---- the subentry of a reading ----
+
+int TBaseExprWord::FindSubentry(int meaning, bool relaxed, int, int fallback) {
+    if (meaning < 0 || meaning >= Meanings.GetCount()) return -1;
+    const TTransDictionaryEntry& entry = Meanings.GetItem(meaning).Entry;
+    const int c = ForcedCategory != CatNone ? ForcedCategory : Category;
+    TCategorySet allowed;
+    if (c < int(allowed.size())) allowed.set(size_t(c));
+    if (c == CatAdjective) allowed.set(8).set(9);
+    auto first = [&](auto&& test) {
+        for (int i = 0; i < entry.Subentries.Count(); ++i) {
+            const TTransDictionarySubentry* sub = entry.Subentries.Items(i);
+            if (sub->Meanings.Count() > 0 && test(*sub)) return i;
+        }
+        return -1;
+    };
+    auto plain = [](const TTransDictionarySubentry& sub) {
+        return !sub.RMarked && !IsWordInTagList(sub.Label, VerbMarks, false, false);
+    };
+    int found = -1;
+    const bool verb = allowed.test(CatVerb);
+    if (verb) {
+        if (HasFeature(83))
+            found = first([](const TTransDictionarySubentry& sub) {
+                return !sub.RMarked && (sub.Label == u"*C" || sub.Label == u"*T");
+            });
+        else if (HasFeature(67) || HasFeature(82))
+            found = first([](const TTransDictionarySubentry& sub) {
+                return sub.RMarked || sub.Code == u"71" || sub.Label == u"*r" || sub.Label == u"*ř";
+            });
+        else
+            found = first(plain);
+        if (found < 0 && relaxed) found = first(plain);
+    }
+    if (found >= 0 || (!fallback && verb)) return found;
+    return first([&](const TTransDictionarySubentry& sub) {
+        const quint8 category = ClassifyGrammarCode(sub.Code, SourceLanguage, true, true);
+        return category < allowed.size() && allowed.test(category);
+    });
+}
+
+} // namespace wf

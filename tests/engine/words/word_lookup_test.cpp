@@ -1,0 +1,545 @@
+// The dictionary lookup of a word through the in-memory pair: which dictionary answers, the priority of
+// each reading, the case marks, the low-priority retry, the parse cache of the run, the subentry choice
+// and the reading operations.
+#include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/grammar/word_types.h"
+#include "dictionary/lookup/reference_line.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "dictionary/stores/dictionary_entries_local_list.h"
+#include "engine/sentences/expressions.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/parsed_entries.h"
+#include "foundation/language/language_table.h"
+#include "foundation/settings/trans_settings.h"
+#include "tests/engine/support/engine_test_support.h"
+#include "tests/engine/support/in_memory_pair.h"
+#include "tests/engine/support/sentence_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// A reference line: form, class, base form and an optional priority mark.
+QString ref(const QString& form, int wordClass, const QString& base, const QString& mark = {}) {
+    return form + u'\\' + ClassToChar(wordClass) + base + mark;
+}
+
+// The pair filled first, then a run over it whose words are looked up.
+class LookupRun {
+public:
+    explicit LookupRun(int source = LanguageEnglish, int target = LanguageGerman) : pair(source, target) {}
+    void start(const std::function<void(TSettingsSnapshot&)>& change = {}) {
+        factory = std::make_unique<testing::PairFactoryGuard>(pair.SourceLanguage, pair.TargetLanguage);
+        pair.subset();
+        list = std::make_unique<TExpressions>(nullptr, pair.SourceLanguage, pair.TargetLanguage,
+                                              testing::makeSnapshot(change));
+        builder = std::make_unique<testing::SentenceBuilder>(*list);
+    }
+    // A new word of the sentence, looked up with the text.
+    TBaseExprWord* lookUp(const QString& text, bool relaxed, bool* found = nullptr) {
+        builder->word(text);
+        TBaseExprWord* word = builder->last();
+        const bool result = word->LookUp(text, relaxed, false);
+        if (found) *found = result;
+        return word;
+    }
+    TDictionariesSubset* subset() const { return list->Subset; }
+
+    testing::InMemoryPair pair;
+    std::unique_ptr<testing::PairFactoryGuard> factory;
+    std::unique_ptr<TExpressions> list;
+    std::unique_ptr<testing::SentenceBuilder> builder;
+};
+
+// "key:kind:priority" of every reading.
+QString readings(TBaseExprWord& word) {
+    QStringList parts;
+    for (int i = 0; i < word.Meanings.GetCount(); ++i) {
+        const TMeaning& m = word.Meanings.GetItem(i);
+        parts << u"%1:%2:%3"_s.arg(m.BaseForm).arg(m.DictionaryKind).arg(m.Priority);
+    }
+    return parts.join(u' ');
+}
+
+TEST(WordLookup, UserDictionaryHitHasPriority100AndNoPlainMainReading) {
+    LookupRun run;
+    run.pair.user({u"cat_0 Katze"_s}).main({u"cat_0 Kater"_s});
+    run.start();
+    bool found = false;
+    TBaseExprWord* word = run.lookUp(u"cat"_s, false, &found);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(readings(*word), u"cat:4:100"_s);
+    EXPECT_EQ(word->Meanings.GetItem(0).Category, CatNoun);
+}
+
+TEST(WordLookup, ReferenceReadingsAndThePlainMainReading) {
+    const int noun = GrammarCodeToWordType(u"0", LanguageEnglish, true, true);
+    const int verb = GrammarCodeToWordType(u"6", LanguageEnglish, true, true);
+    struct Case {
+        const char* name;
+        int source;
+        QString word;
+        QString expected;
+    };
+    const Case cases[] = {
+        // The base form differs from the form: the main entry of the form itself comes last, priority 20.
+        {"base differs", LanguageEnglish, u"leaves"_s, u"leaf:0:50 leave:0:20 leaves:0:20"_s},
+        // A base form equal to the form: no plain main reading.
+        {"base equals form", LanguageEnglish, u"saw"_s, u"saw:0:50 see:0:80"_s},
+    };
+    for (const Case& c : cases) {
+        LookupRun run(c.source, LanguageGerman);
+        run.pair
+            .main({u"leaf_0 Blatt"_s, u"leave_6 verlassen"_s, u"leaves_0 Laub"_s, u"saw_0 Säge"_s,
+                   u"see_6 sehen"_s})
+            .reference({ref(u"leaves"_s, noun, u"leaf"_s), ref(u"leaves"_s, verb, u"leave"_s, u"@"_s),
+                        ref(u"saw"_s, noun, u"saw"_s), ref(u"saw"_s, verb, u"see"_s, u"*"_s)});
+        run.start();
+        TBaseExprWord* word = run.lookUp(c.word, false);
+        // Readings come in the order of the references (highest priority first).
+        QStringList got = readings(*word).split(u' ');
+        QStringList want = c.expected.split(u' ');
+        std::sort(got.begin(), got.end());
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(got, want) << c.name;
+        EXPECT_TRUE(run.subset()->ReferenceDictionary->LinkedDictionaries.isEmpty()) << c.name;
+    }
+}
+
+TEST(WordLookup, PolishPlainMainReadingHasPriority50) {
+    LookupRun run(LanguagePolish, LanguageEnglish);
+    run.pair.main({u"domy_0 houses"_s, u"dom_0 house"_s}).reference({ref(u"domy"_s, 1, u"dom"_s)});
+    run.start();
+    TBaseExprWord* word = run.lookUp(u"domy"_s, false);
+    EXPECT_TRUE(readings(*word).contains(u"domy:0:50"_s)) << readings(*word).toStdString();
+    EXPECT_TRUE(readings(*word).contains(u"dom:0:50"_s)) << readings(*word).toStdString();
+}
+
+TEST(WordLookup, NoPriorityEntriesNeverGiveAReading) {
+    struct Case {
+        const char* name;
+        std::function<void(testing::InMemoryPair&)> fill;
+    };
+    const Case cases[] = {
+        {"main", [](testing::InMemoryPair& p) { p.main({u"gadget_0 {NOPRIOR}Ding"_s}); }},
+        {"kind 6", [](testing::InMemoryPair& p) { p.kind6({u"gadget_0 {NOPRIOR}Ding"_s}); }},
+        {"proper names through a reference",
+         [](testing::InMemoryPair& p) {
+             p.pairNames({u"gadget_0 {NOPRIOR}Ding"_s}).reference({ref(u"gadgets"_s, 1, u"gadget"_s)});
+         }},
+    };
+    for (const Case& c : cases) {
+        LookupRun run;
+        c.fill(run.pair);
+        run.start();
+        for (const QString& text : {u"gadget"_s, u"gadgets"_s})
+            for (bool relaxed : {false, true}) {
+                bool found = true;
+                TBaseExprWord* word = run.lookUp(text, relaxed, &found);
+                // The kind-17 and second main fallbacks do not test the mark; there is nothing in them.
+                EXPECT_FALSE(found) << c.name << ' ' << text.toStdString() << ' ' << relaxed;
+                EXPECT_EQ(readings(*word), QString()) << c.name;
+            }
+    }
+}
+
+TEST(WordLookup, ExtraDictionariesOfAnotherPair) {
+    // The main dictionary of another pair, offered to this one.
+    TDictionaryEntriesLocalList store;
+    for (bool on : {true, false}) {
+        LookupRun run;
+        run.pair.reference({ref(u"gadgets"_s, 1, u"gadget"_s), ref(u"gizmos"_s, 1, u"gizmo"_s)});
+        run.start([on](TSettingsSnapshot& s) { s.UseExtraDictionaries = on; });
+        auto extra = std::make_unique<TTransMainDictionary>(0, 1, LanguageEnglish, LanguagePolish);
+        extra->SetStore(&store);
+        store.Clear();
+        store.Add(u"gadget_0 gadżet"_s);
+        store.Add(u"gizmo_0 {NOPRIOR}dynks"_s);
+        run.subset()->Translated->FirstLeg.push_back(std::move(extra));
+        struct Case {
+            QString text;
+            bool relaxed;
+            QString expected;
+        };
+        const Case cases[] = {
+            {u"gadget"_s, true, u"gadget:0:50"_s},  // the fallback pass
+            {u"gadgets"_s, true, u"gadget:0:50"_s}, // through the reference dictionary
+            {u"gadget"_s, false, QString()},        // only relaxed
+            {u"gizmo"_s, true, QString()},          // "{NOPRIOR}"
+            {u"gizmos"_s, true, QString()},
+        };
+        for (const Case& c : cases) {
+            TBaseExprWord* word = run.lookUp(c.text, c.relaxed);
+            EXPECT_EQ(readings(*word), on ? c.expected : QString()) << c.text.toStdString() << ' ' << on;
+            EXPECT_TRUE(run.subset()->ReferenceDictionary->LinkedDictionaries.isEmpty());
+        }
+        run.subset()->Translated->Reset();
+    }
+}
+
+TEST(WordLookup, KindSixHitTakesItsClassesFromTheReferenceDictionary) {
+    const int noun = GrammarCodeToWordType(u"0", LanguageEnglish, true, true);
+    const int adjective = GrammarCodeToWordType(u"4", LanguageEnglish, true, true);
+    LookupRun run;
+    run.pair.kind6({u"light_4 leicht"_s})
+        .main({u"light_0 Licht"_s, u"lights_0 Lichter"_s})
+        .reference({ref(u"light"_s, adjective, u"light"_s), ref(u"light"_s, noun, u"light"_s, u"@"_s)});
+    run.start();
+    TBaseExprWord* word = run.lookUp(u"light"_s, false);
+    // No reference search of the main dictionaries and no plain main reading after a kind-6 hit.
+    EXPECT_EQ(readings(*word), u"light:6:50 light:6:20"_s);
+    EXPECT_EQ(word->Meanings.GetItem(0).WordClass, adjective);
+    EXPECT_EQ(word->Meanings.GetItem(0).Category, CatAdjective);
+    EXPECT_EQ(word->Meanings.GetItem(1).WordClass, noun);
+    EXPECT_EQ(word->Meanings.GetItem(1).Category, CatNoun);
+    // A word the kind-6 dictionary does not hold: the plain main reading.
+    TBaseExprWord* other = run.lookUp(u"lights"_s, false);
+    EXPECT_EQ(readings(*other), u"lights:0:20"_s);
+}
+
+TEST(WordLookup, SecondMainDictionary) {
+    struct Case {
+        const char* name;
+        QString text;
+        bool relaxed;
+        QString expected;
+    };
+    const Case cases[] = {
+        // A base form in the second main dictionary only; its mark "{NOPRIOR}" is not tested.
+        {"base form", u"doodads"_s, false, u"doodad:0:50"_s},
+        // Low priority there in a strict pass: the proper-name dictionary is tried instead.
+        {"low priority, strict", u"widgets"_s, false, u"widget:13:50"_s},
+        {"low priority, relaxed", u"widgets"_s, true, u"widget:0:50"_s},
+        // The fallback pass of a relaxed lookup.
+        {"fallback", u"thingamajig"_s, true, u"thingamajig:0:50"_s},
+        {"no fallback when strict", u"thingamajig"_s, false, QString()},
+    };
+    for (const Case& c : cases) {
+        LookupRun run;
+        run.pair
+            .secondMain({u"doodad_0 {NOPRIOR}Dingsda"_s, u"widget_0 {LOWPRIOR}Apparat"_s,
+                         u"thingamajig_0 Dingsbums"_s})
+            .pairNames({u"widget_0 Widget"_s})
+            .reference({ref(u"doodads"_s, 1, u"doodad"_s), ref(u"widgets"_s, 1, u"widget"_s)});
+        run.start();
+        TBaseExprWord* word = run.lookUp(c.text, c.relaxed);
+        EXPECT_EQ(readings(*word), c.expected) << c.name;
+    }
+}
+
+TEST(WordLookup, LowPriorityMainEntryOnlyInTheRelaxedPass) {
+    LookupRun run;
+    run.pair.main({u"widget_0 {LOWPRIOR}Apparat"_s});
+    run.start();
+    EXPECT_TRUE(TBaseExprWord::IsLowPriorityEntry(*run.subset()->MainDictionary->GetEntry(0)));
+    bool found = true;
+    run.lookUp(u"widget"_s, false, &found);
+    EXPECT_FALSE(found);
+    TBaseExprWord* relaxed = run.lookUp(u"widget"_s, true, &found);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(readings(*relaxed), u"widget:0:20"_s);
+}
+
+TEST(WordLookup, CaseMarksOfARelaxedHit) {
+    struct Case {
+        QString text;
+        QString key;
+        int capitalized, title, upper;
+    };
+    const Case cases[] = {
+        {u"HOUSE"_s, u"house"_s, 0, 0, 1},
+        {u"House"_s, u"house"_s, 1, 0, 0},
+        {u"New Town"_s, u"new town"_s, 0, 1, 0},
+        {u"house"_s, u"house"_s, 0, 0, 0},
+    };
+    // At the start of the sentence (a capital start allowed) and inside it.
+    for (const Case& c : cases)
+        for (bool inside : {false, true}) {
+            LookupRun run;
+            run.pair.main({u"house_0 Haus"_s, u"new town_0 Neustadt"_s});
+            run.start();
+            if (inside) run.lookUp(u"the"_s, false);
+            bool found = false;
+            TBaseExprWord* word = run.lookUp(c.text, true, &found);
+            ASSERT_TRUE(found) << c.text.toStdString();
+            EXPECT_EQ(word->Text, c.key) << c.text.toStdString();
+            EXPECT_EQ(word->SurfaceText, c.text) << c.text.toStdString();
+            EXPECT_EQ(word->CapitalizedMark, c.capitalized) << c.text.toStdString();
+            EXPECT_EQ(word->TitleCaseMark, c.title) << c.text.toStdString();
+            EXPECT_EQ(word->UpperCaseMark, c.upper) << c.text.toStdString();
+        }
+}
+
+TEST(WordLookup, CapitalisedPolishLowPriorityWordLookedUpAgainInLowerCase) {
+    for (bool sentenceStart : {false, true}) {
+        LookupRun run(LanguagePolish, LanguageEnglish);
+        run.pair.main({u"Bank_0 {LOWPRIOR}Bank"_s, u"bank_0 bank"_s});
+        run.start();
+        run.builder->word(u"Bank"_s);
+        TBaseExprWord* word = run.builder->last();
+        word->SentenceStart = sentenceStart ? 1 : 0;
+        EXPECT_TRUE(word->LookUp(u"Bank"_s, true, false));
+        ASSERT_EQ(word->Meanings.GetCount(), 2);
+        EXPECT_EQ(word->Meanings.GetItem(0).Priority, 0);
+        EXPECT_EQ(word->Meanings.GetItem(1).BaseForm, u"bank"_s);
+        EXPECT_EQ(word->Text, u"bank"_s);
+        EXPECT_EQ(word->CapitalizedMark, sentenceStart ? 0 : 1);
+    }
+}
+
+TEST(WordLookup, GermanDoubleSAgainstSharpS) {
+    LookupRun run(LanguageGerman, LanguageEnglish);
+    run.pair.main({u"schließen_4 close"_s});
+    run.start([](TSettingsSnapshot& s) { s.DeWritingSS = true; });
+    bool found = false;
+    TBaseExprWord* word = run.lookUp(u"Schliessen"_s, true, &found);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(word->Text, u"schließen"_s);
+    EXPECT_EQ(word->CapitalizedMark, 1);
+}
+
+TEST(WordLookup, EnglishCrossReferenceAddsTheReferencedBaseForm) {
+    const int verb = GrammarCodeToWordType(u"6", LanguageEnglish, true, true);
+    LookupRun run;
+    run.pair.main({u"left_4 links #Ą ===% leave"_s, u"leave_6 verlassen"_s})
+        .reference({ref(u"leave"_s, verb, u"leave"_s, u"¤"_s)});
+    run.start();
+    TBaseExprWord* word = run.lookUp(u"left"_s, false);
+    EXPECT_EQ(readings(*word), u"left:0:20 leave:0:70"_s);
+    EXPECT_EQ(word->Meanings.GetItem(1).WordClass, verb);
+    EXPECT_TRUE(run.subset()->ReferenceDictionary->LinkedDictionaries.isEmpty());
+}
+
+TEST(WordLookup, AcceptedDictionariesClearedOnEveryPath) {
+    LookupRun run;
+    run.pair.main({u"house_0 Haus"_s}).kind6({u"old_4 alt"_s}).reference({ref(u"houses"_s, 1, u"house"_s)});
+    run.start();
+    for (const QString& text : {u"houses"_s, u"old"_s, u"nothing"_s, u"house"_s})
+        for (bool relaxed : {false, true}) {
+            run.lookUp(text, relaxed);
+            EXPECT_TRUE(run.subset()->ReferenceDictionary->LinkedDictionaries.isEmpty())
+                << text.toStdString();
+        }
+}
+
+TEST(WordLookup, LookupAddsAndNeverClears) {
+    LookupRun run;
+    run.pair.main({u"house_0 Haus"_s});
+    run.start();
+    TBaseExprWord* word = run.lookUp(u"house"_s, false);
+    EXPECT_TRUE(word->LookUp(u"house"_s, false, false));
+    EXPECT_EQ(word->Meanings.GetCount(), 2);
+    EXPECT_TRUE(word->LookUp(u"nothing"_s, false, false)); // readings from before stay
+    EXPECT_EQ(word->Meanings.GetCount(), 2);
+}
+
+TEST(WordLookup, AWordMetTwiceInARunIsParsedOnce) {
+    LookupRun run;
+    run.pair.main({u"house_0 Haus"_s, u"tree_0 Baum"_s});
+    run.start();
+    TBaseExprWord* first = run.lookUp(u"house"_s, false);
+    // A reading's own copy may be edited: the cache keeps the entry as parsed.
+    first->Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings.Items(0)->SetTranslation(0, u"Hütte"_s);
+    TBaseExprWord* second = run.lookUp(u"house"_s, false);
+    run.lookUp(u"tree"_s, false);
+    EXPECT_EQ(run.list->ParsedEntries->Parses, 2);
+    EXPECT_EQ(second->Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings.Items(0)->GetTranslation(0),
+              u"Haus"_s);
+    // A nested list of the run shares the cache.
+    TExpressions nested(*run.list);
+    EXPECT_EQ(nested.ParsedEntries, run.list->ParsedEntries);
+}
+
+TEST(WordLookup, UserDictionaryIsNotCached) {
+    LookupRun run;
+    run.pair.user({u"cat_0 Katze"_s});
+    run.start();
+    run.lookUp(u"cat"_s, false);
+    run.lookUp(u"cat"_s, false);
+    EXPECT_EQ(run.list->ParsedEntries->Parses, 0);
+}
+
+TEST(WordLookup, ApplyFindOptionsTakesTheDerivedWordsResults) {
+    LookupRun run;
+    run.pair.main({u"kind_4 freundlich"_s});
+    run.start();
+    TBaseExprWord* word = run.lookUp(u"kind"_s, false);
+    TDictFindOptions record;
+    InitFindOptions(u"kindness"_s, false, record);
+    word->ApplyFindOptions(record); // no derivation: nothing happens
+    EXPECT_EQ(word->Text, u"kind"_s);
+    record.AppliedRuleKinds.set(1);
+    record.SurfaceWord = u"kindness"_s;
+    record.RuleInputWord = u"kindness"_s;
+    record.BaseKey = u"kind"_s;
+    record.GenderCode = 2;
+    record.Degree = 2;
+    record.Features.set(21);
+    record.ResultFlags.set(12);
+    record.WordsBefore = u"before"_s;
+    record.WordsAfter = u"after"_s;
+    word->ApplyFindOptions(record);
+    EXPECT_EQ(word->DerivationKind, 2);
+    EXPECT_EQ(word->Text, u"kindness"_s);
+    EXPECT_EQ(word->DerivedText3, u"kindness"_s);
+    EXPECT_EQ(word->DerivedText4, u"kind"_s);
+    EXPECT_EQ(word->Meanings.GetItem(0).Gender, 2);
+    EXPECT_EQ(word->DerivedValue, 2);
+    EXPECT_TRUE(word->HasFeature(21));
+    EXPECT_EQ(word->EntryOptions, 1u << 12);
+    EXPECT_EQ(word->DerivedText1, u"before"_s);
+    EXPECT_EQ(word->DerivedText2, u"after"_s);
+}
+
+TEST(WordLookup, InitFindOptionsFromSettingsByLanguage) {
+    struct Case {
+        int language;
+        std::function<void(TTransOptions&)> change;
+        bool archaic;
+        std::vector<int> flags;
+        bool firstLetter;
+    };
+    const Case cases[] = {
+        {LanguagePolish, {}, false, {3, 4}, true},
+        {LanguageEnglish, {}, true, {}, true},
+        {LanguageEnglish, [](TTransOptions& o) { o.EnArchaicText = true; }, false, {5}, true},
+        {LanguageEnglish, [](TTransOptions& o) { o.EnArchaicText = true; }, true, {5, 6}, true},
+        {LanguageGerman,
+         [](TTransOptions& o) {
+             o.TranslateCapitalized = false;
+             o.DeWritingSS = false;
+             o.DeArchaicText = true;
+         },
+         false,
+         {9, 10, 11, 12},
+         true},
+        {LanguageFrench, [](TTransOptions& o) { o.TranslateCapitalized = false; }, false, {1, 13}, false},
+        {LanguageFrench, [](TTransOptions& o) { o.FrNoAccents = true; }, false, {1, 2, 13}, true},
+        {LanguageItalian, [](TTransOptions& o) { o.ItNoAccents = true; }, false, {1, 2, 14}, true},
+        {LanguageSpanish, {}, false, {1, 2}, true},
+        {LanguageRussian, {}, false, {}, true},
+    };
+    for (const Case& c : cases) {
+        TTransOptions options;
+        if (c.change) c.change(options);
+        TDictFindOptions request;
+        request.Suffix = u"÷1"_s;
+        request.GenderCode = 3;
+        InitFindOptionsFromSettings(c.language, u"word"_s, true, options, c.archaic, request);
+        std::bitset<16> want;
+        for (int f : c.flags)
+            want.set(size_t(f));
+        EXPECT_EQ(request.RequestFlags, want) << c.language;
+        EXPECT_EQ(request.FirstLetterCaseIgnored, c.firstLetter) << c.language;
+        EXPECT_TRUE(request.CaseIgnored);
+        EXPECT_TRUE(request.CapitalStartAllowed);
+        EXPECT_EQ(request.Word, u"word"_s);
+        EXPECT_TRUE(request.Suffix.isEmpty());
+        EXPECT_EQ(request.GenderCode, -1);
+        EXPECT_EQ(request.ArchaicFormTest, c.archaic);
+    }
+}
+
+// A reading with subentries given as (code, label, r-flag); each has one meaning.
+void setSubentries(TBaseExprWord& word, const std::vector<std::tuple<QString, QString, bool>>& subs) {
+    word.Meanings.Clear();
+    TMeaning& m = word.Meanings.GetItem(word.Meanings.Add());
+    for (const auto& [code, label, r] : subs) {
+        TTransDictionarySubentry* s = m.Entry.Subentries.Items(m.Entry.Subentries.Add());
+        s->Code = code;
+        s->Label = label;
+        s->RMarked = r;
+        s->Meanings.Add();
+    }
+}
+
+TEST(WordLookup, FindSubentryByVerbFeatures) {
+    LookupRun run(LanguageGerman, LanguageEnglish);
+    run.start();
+    run.builder->word(u"lassen"_s, -1, CatVerb);
+    TBaseExprWord* word = run.builder->last();
+    const std::vector<std::tuple<QString, QString, bool>> subs = {{u"4"_s, u"*r"_s, true},
+                                                                  {u"4"_s, u"*C"_s, false},
+                                                                  {u"4"_s, QString(), false},
+                                                                  {u"0"_s, QString(), false}};
+    struct Case {
+        const char* name;
+        int feature;
+        int expected;
+    };
+    const Case cases[] = {{"none", -1, 2}, {"83", 83, 1}, {"67", 67, 0}, {"82", 82, 0}};
+    for (const Case& c : cases) {
+        setSubentries(*word, subs);
+        word->Features.reset();
+        if (c.feature >= 0) word->AddFeature(c.feature);
+        EXPECT_EQ(word->FindSubentry(0, false, 0, 0), c.expected) << c.name;
+    }
+    word->Features.reset();
+    // No plain verb subentry: -1 without fallback, the first verb subentry with it.
+    setSubentries(*word, {{u"4"_s, u"*r"_s, true}, {u"4"_s, u"*T"_s, false}});
+    EXPECT_EQ(word->FindSubentry(0, false, 0, 0), -1);
+    EXPECT_EQ(word->FindSubentry(0, false, 0, 1), 0);
+    // Subentries without meanings never qualify.
+    setSubentries(*word, {{u"4"_s, QString(), false}, {u"4"_s, QString(), false}});
+    word->Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings.Clear();
+    EXPECT_EQ(word->FindSubentry(0, false, 0, 0), 1);
+    // With feature 83 and no "*C"/"*T" subentry, the relaxed search takes the plain one.
+    setSubentries(*word, {{u"4"_s, u"*r"_s, true}, {u"4"_s, QString(), false}});
+    word->AddFeature(83);
+    EXPECT_EQ(word->FindSubentry(0, false, 0, 0), -1);
+    EXPECT_EQ(word->FindSubentry(0, true, 0, 0), 1);
+    // A noun word takes the first noun subentry; out of range -1.
+    word->Features.reset();
+    word->Category = CatNoun;
+    setSubentries(*word, {{u"4"_s, QString(), false}, {u"0"_s, QString(), false}});
+    EXPECT_EQ(word->FindSubentry(0, false, 0, 0), 1);
+    EXPECT_EQ(word->FindSubentry(3, false, 0, 0), -1);
+}
+
+TEST(WordLookup, ReadingOperations) {
+    LookupRun run;
+    run.start();
+    run.builder->word(u"lead"_s);
+    TBaseExprWord* word = run.builder->last();
+    const int noun = GrammarCodeToWordType(u"0", LanguageEnglish, true, true);
+    const int verb = GrammarCodeToWordType(u"6", LanguageEnglish, true, true);
+    auto add = [&](const QString& key, int wordClass, int kind = DictKindMain) {
+        TMeaning& m = word->Meanings.GetItem(word->Meanings.Add());
+        m.BaseForm = key;
+        m.WordClass = wordClass;
+        m.Category = WordTypeCategory(quint16(wordClass), LanguageEnglish);
+        m.DictionaryKind = kind;
+    };
+    add(u"lead"_s, noun);
+    add(u"led"_s, verb);
+    word->ApplyFirstMeaning();
+    EXPECT_EQ(word->BaseForm, u"lead"_s);
+    EXPECT_EQ(word->WordClass, noun);
+    EXPECT_EQ(word->ReadingChosen, 1);
+    EXPECT_EQ(word->CompareCategories(CatNoun, CatVerb), -1);
+    EXPECT_TRUE(word->HasMeaningOfCategory(CatVerb));
+    EXPECT_TRUE(word->SelectMeaningByBaseForm(u"led"_s, false));
+    EXPECT_EQ(word->Meanings.GetItem(0).BaseForm, u"led"_s);
+    EXPECT_EQ(word->WordClass, verb);
+    EXPECT_EQ(word->CompareCategories(CatNoun, CatVerb), 1);
+    EXPECT_FALSE(word->ChooseMeaningOfCategory(CatNone));
+    EXPECT_TRUE(word->ChooseMeaningOfCategory(CatNoun));
+    EXPECT_EQ(word->BaseForm, u"lead"_s);
+    EXPECT_TRUE(word->ChooseMeaningOfClass(WordClassSetOf({verb}), true));
+    EXPECT_EQ(word->BaseForm, u"led"_s);
+    EXPECT_EQ(word->WordClass, noun); // class kept
+    word->DeleteMeaningsOfCategory(CatVerb);
+    EXPECT_EQ(word->Meanings.GetCount(), 1);
+    EXPECT_EQ(word->BaseForm, u"lead"_s); // the first reading went: the next is applied
+    word->SelectMeaning(5, false);        // out of range: back to no reading
+    EXPECT_EQ(word->Meanings.GetCount(), 0);
+    EXPECT_EQ(word->ReadingChosen, 0);
+}
+
+} // namespace
+} // namespace wf
