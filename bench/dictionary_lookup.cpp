@@ -11,11 +11,11 @@
 // full set (main, phrase and reference dictionaries) and the resident memory with both pairs open.
 // Without the real files the mixed lookups run on the generated set.
 
-#include "dictionary/stores/dictionary_entries_local_file.h"
-#include "dictionary/stores/indexed_entry_writer.h"
-#include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/stores/dictionary_entries_local_file.h"
 #include "dictionary/stores/dictionary_kinds.h"
+#include "dictionary/stores/indexed_entry_writer.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/product_record.h"
 #include "foundation/text/case_patterns.h"
@@ -25,13 +25,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QSet>
-#include <QStringList>
-#include <QTemporaryDir>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include <array>
 #include <cstdlib>
@@ -183,10 +183,10 @@ struct PairFiles {
 std::vector<PairFiles> realPairs() {
     const QDir dir(realDataFolder());
     std::vector<PairFiles> pairs = {
-        {wf::LanguageEnglish, wf::LanguageGerman, dir.filePath(u"engdeu1.sg"_s), dir.filePath(u"engdeu1.szw"_s),
-         dir.filePath(u"eng1.so"_s)},
-        {wf::LanguageGerman, wf::LanguageEnglish, dir.filePath(u"deueng1.sg"_s), dir.filePath(u"deueng1.szw"_s),
-         dir.filePath(u"deu1.so"_s)},
+        {wf::LanguageEnglish, wf::LanguageGerman, dir.filePath(u"engdeu1.sg"_s),
+         dir.filePath(u"engdeu1.szw"_s), dir.filePath(u"eng1.so"_s)},
+        {wf::LanguageGerman, wf::LanguageEnglish, dir.filePath(u"deueng1.sg"_s),
+         dir.filePath(u"deueng1.szw"_s), dir.filePath(u"deu1.so"_s)},
     };
     for (const PairFiles& p : pairs)
         for (const QString& f : {p.Main, p.Phrases, p.Reference})
@@ -213,14 +213,16 @@ std::unique_ptr<PairSet> openPair(const PairFiles& files, bool inMemory, int thr
     set->Phrases.SetIdentity(product, 2, files.Source, files.Target);
     set->Reference.SetIdentity(product, wf::KindReference, files.Source, files.Target);
     for (int t = 0; t < threads; ++t) {
-        set->MainDictionaries.push_back(wf::CreatePairDictionary(wf::KindMain, files.Source, files.Target, true));
+        set->MainDictionaries.push_back(
+            wf::CreatePairDictionary(wf::KindMain, files.Source, files.Target, true));
         set->MainDictionaries.back()->SetStore(&set->Main);
         set->PhraseDictionaries.push_back(wf::CreatePairDictionary(2, files.Source, files.Target, true));
         set->PhraseDictionaries.back()->SetStore(&set->Phrases);
         set->ReferenceDictionaries.push_back(wf::CreateReferenceDictionary(files.Source, files.Target, true));
         set->ReferenceDictionaries.back()->SetStore(&set->Reference);
     }
-    set->Opened = set->Main.Open(files.Main, false, inMemory) && set->Phrases.Open(files.Phrases, false, inMemory) &&
+    set->Opened = set->Main.Open(files.Main, false, inMemory) &&
+                  set->Phrases.Open(files.Phrases, false, inMemory) &&
                   set->Reference.Open(files.Reference, false, inMemory);
     return set;
 }
@@ -241,8 +243,8 @@ void makeRequest(const Probe& probe, int source, wf::TDictFindOptions& request) 
         flags.set(11);
         flags.set(12);
     }
-    wf::InitFindOptionsEx(probe.Word, probe.CapitalStart, source == wf::LanguageGerman, true, flags, false, false,
-                          request);
+    wf::InitFindOptionsEx(probe.Word, probe.CapitalStart, source == wf::LanguageGerman, true, flags, false,
+                          false, request);
 }
 
 constexpr int MixedCount = 1000000;
@@ -414,7 +416,8 @@ long residentKilobytes(const char* field) {
     QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field)) return line.mid(static_cast<qsizetype>(std::strlen(field))).trimmed().split(' ')[0].toLong();
+        if (line.startsWith(field))
+            return line.mid(static_cast<qsizetype>(std::strlen(field))).trimmed().split(' ')[0].toLong();
     return 0;
 }
 

@@ -338,16 +338,20 @@ std::optional<QByteArray> xorDecode(const QByteArray& bytes, const std::array<qu
                                     const std::array<EscapeClass, N>& classes) {
     const auto check = quint8(bytes.back());
     const qsizetype end = bytes.size() - 1;
-    QByteArray out;
-    out.reserve(end);
+    // Written through the buffer (no append per byte): stores decode every key at open.
+    QByteArray out(end, Qt::Uninitialized);
+    char* written = out.data();
+    qsizetype n = 0;
     for (qsizetype i = 0; i < end; ++i) {
         auto value = quint8(bytes[i]);
         if (const EscapeClass* cls = findMarker(classes, value)) {
             if (++i >= end) return std::nullopt; // a marker without its value
             value = quint8(quint8(bytes[i]) - cls->offset);
         }
-        out.append(char(quint8(key[std::size_t((out.size() + 1) % KeyLength)] ^ check ^ value)));
+        written[n] = char(quint8(key[std::size_t((n + 1) % KeyLength)] ^ check ^ value));
+        ++n;
     }
+    out.truncate(n);
     return out;
 }
 
