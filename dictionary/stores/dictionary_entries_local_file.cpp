@@ -62,6 +62,32 @@ QByteArrayView TDictionaryEntriesLocalFile::KeyBytes(int index) const {
     return QByteArrayView(m_data + offset, static_cast<qsizetype>(length));
 }
 
+bool TDictionaryEntriesLocalFile::appendPlainKey(QByteArrayView raw, std::vector<char16_t>& text,
+                                                 QByteArray& plain) const {
+    QByteArrayView bytes = raw;
+    if (Scrambled && ProductId > 0) {
+        if (!TKod::UsesUtf8(ProductId)) return false;
+        GlobalKod.UnscrambleInto(raw, ProductId, ScrambleVariant, false, plain);
+        bytes = plain;
+    }
+    // ASCII only: the UTF-16 units are the bytes.
+    for (const char b : bytes)
+        if (static_cast<unsigned char>(b) >= 0x80) return false;
+    // Already normalised: nothing to trim at either end, no cut delimiter, no character to strip and no
+    // double space, no internal spelling to convert.
+    if (!bytes.isEmpty() &&
+        (static_cast<unsigned char>(bytes.front()) <= ' ' || static_cast<unsigned char>(bytes.back()) <= ' '))
+        return false;
+    if (Transliterate && HasLatinInternalSpelling(FirstLanguage)) return false;
+    for (const char b : bytes) {
+        const QChar ch(static_cast<char16_t>(static_cast<unsigned char>(b)));
+        if (CutDelimiters.contains(ch) || StripChars.contains(ch)) return false;
+    }
+    if (!StripChars.isEmpty() && bytes.contains("  ")) return false;
+    text.insert(text.end(), bytes.begin(), bytes.end());
+    return true;
+}
+
 void TDictionaryEntriesLocalFile::BuildKeyIndex() {
     if (m_keyIndex) m_retiredIndexes.push_back(std::move(m_keyIndex));
     if (!IsOpen || !m_inMemory || !m_data) return;
@@ -79,12 +105,18 @@ void TDictionaryEntriesLocalFile::BuildKeyIndex() {
                 bytes += static_cast<std::size_t>(KeyBytes(i).size());
             part.Text.reserve(bytes); // a UTF-8 key has no more UTF-16 units than bytes
             part.Ends.reserve(static_cast<std::size_t>(to - from));
+            QByteArray plain; // one buffer for the unscrambled bytes of every key
             for (int i = from; i < to; ++i) {
                 const QByteArrayView raw = KeyBytes(i);
-                const QString key =
-                    NormalizeKey(raw.isEmpty() ? QString() : DecodeBytes(raw.data(), raw.size()), false);
-                const auto* units = reinterpret_cast<const char16_t*>(key.constData());
-                part.Text.insert(part.Text.end(), units, units + key.size());
+                const std::size_t start = part.Text.size();
+                if (!appendPlainKey(raw, part.Text, plain)) {
+                    const QString key =
+                        NormalizeKey(raw.isEmpty() ? QString() : DecodeBytes(raw.data(), raw.size()), false);
+                    const auto* units = reinterpret_cast<const char16_t*>(key.constData());
+                    part.Text.insert(part.Text.end(), units, units + key.size());
+                }
+                const QStringView key(part.Text.data() + start,
+                                      static_cast<qsizetype>(part.Text.size() - start));
                 if (part.Text.size() > TKeyIndex::MaxText) {
                     part.Failed = true;
                     return;

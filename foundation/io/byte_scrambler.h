@@ -13,6 +13,7 @@
 // for ids 19, 26, 28 and above 28, else the low byte of each character.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace wf {
@@ -31,6 +32,8 @@ public:
     // pass unchanged, as does input that a method cannot take apart (bytes not scrambled this way).
     QByteArray ScrambleBytes(const QByteArray& bytes, int productId, int variant, bool strong) const;
     QByteArray UnscrambleBytes(const QByteArray& bytes, int productId, int variant, bool strong) const;
+    // UnscrambleBytes into a buffer the caller keeps, so that decoding many records reuses one buffer.
+    void UnscrambleInto(QByteArrayView bytes, int productId, int variant, bool strong, QByteArray& out) const;
 
     // Whether the product id carries its text as UTF-8.
     static bool UsesUtf8(int productId);
