@@ -447,7 +447,8 @@ BENCHMARK(BM_OpenFullSetEnglishGerman)->Unit(benchmark::kMillisecond)->Iteration
 BENCHMARK(BM_OpenFullSetGermanEnglish)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // Resident memory with both pairs' full sets open and one lookup made in each (first in the run, so the
-// other cases' sets are not counted).
+// other cases' sets are not counted): all of it, the process's own (anonymous) memory, and the pages of
+// files (mapped files are shared with the page cache and other processes).
 void BM_ResidentBothPairsOpen(benchmark::State& state) {
     const std::vector<PairFiles> files = realPairs();
     if (files.empty()) {
@@ -455,6 +456,8 @@ void BM_ResidentBothPairsOpen(benchmark::State& state) {
         return;
     }
     const long before = residentKilobytes("VmRSS:");
+    const long anonymousBefore = residentKilobytes("RssAnon:");
+    const long fileBefore = residentKilobytes("RssFile:");
     std::array<std::unique_ptr<PairSet>, 2> sets;
     for (auto _ : state) {
         for (int p = 0; p < 2; ++p) {
@@ -464,7 +467,9 @@ void BM_ResidentBothPairsOpen(benchmark::State& state) {
         }
     }
     state.counters["resident_MB"] = static_cast<double>(residentKilobytes("VmRSS:") - before) / 1024.0;
-    state.counters["anonymous_MB"] = static_cast<double>(residentKilobytes("RssAnon:")) / 1024.0;
+    state.counters["anonymous_MB"] =
+        static_cast<double>(residentKilobytes("RssAnon:") - anonymousBefore) / 1024.0;
+    state.counters["file_MB"] = static_cast<double>(residentKilobytes("RssFile:") - fileBefore) / 1024.0;
 }
 BENCHMARK(BM_ResidentBothPairsOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
