@@ -84,6 +84,10 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
     while (true) {
         const int mid = lo + (hi - lo) / 2;
         position = mid;
+        // The entries of both possible next probes are fetched while this key is compared: on a large
+        // store each probe is a cache miss otherwise.
+        __builtin_prefetch(&keys.Entries[static_cast<std::size_t>(lo + (mid - lo) / 2)]);
+        __builtin_prefetch(&keys.Entries[static_cast<std::size_t>(mid + 1 + (hi - mid - 1) / 2)]);
         const int c = compareAt(mid);
         if (c == 0) break;
         if (lo >= hi) {
