@@ -1,20 +1,45 @@
-// Speed of the dictionary lookup the translation engine makes for every word: Find on an indexed,
-// scrambled main dictionary of 200,000 entries, for words it holds and words it does not, with the file
-// held in memory and read from disk.
+// Speed of the dictionary lookup the translation engine makes for every word.
+//
+// Generated set: Find on an indexed, scrambled main dictionary of 200,000 entries, for words it holds and
+// words it does not, with the file held in memory and read from disk (4,096 probe words, cycled).
+//
+// Real set: the dictionaries the import tool builds into the program folder (build/release/translator, or
+// the folder named by WRENFIELD_DICTIONARY_DIR). A mixed list of one million words per direction (exact
+// headwords, capitalised and all-capital words, German words written with ae/oe/ue/ss, inflected forms
+// that are no headwords, typos) looked up the way the engine does, on one and on two threads sharing the
+// stores (each thread with its own dictionary objects), in memory and from disk; the open of a pair's
+// full set (main, phrase and reference dictionaries) and the resident memory with both pairs open.
+// Without the real files the mixed lookups run on the generated set.
 
-#include "dictionary/stores/dictionary_entries_local_file.h"
-#include "dictionary/stores/indexed_entry_writer.h"
+#include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/stores/dictionary_entries_local_file.h"
+#include "dictionary/stores/dictionary_kinds.h"
+#include "dictionary/stores/indexed_entry_writer.h"
 #include "foundation/language/language_table.h"
+#include "foundation/product/product_record.h"
+#include "foundation/text/case_patterns.h"
+#include "foundation/text/letter_classes.h"
+#include "tools/dictionary-import/reference_forms.h"
+#include "tools/dictionary-import/store_output.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -136,5 +161,316 @@ BENCHMARK(BM_FindPresentInMemory);
 BENCHMARK(BM_FindAbsentInMemory);
 BENCHMARK(BM_FindPresentFromFile);
 BENCHMARK(BM_FindAbsentFromFile);
+
+// ---- The real dictionaries ----
+
+QString realDataFolder() {
+    const QByteArray named = qgetenv("WRENFIELD_DICTIONARY_DIR");
+    if (!named.isEmpty()) return QString::fromLocal8Bit(named);
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return QString();
+    return QString::fromStdString((exe.parent_path() / "translator").string());
+}
+
+struct PairFiles {
+    int Source;
+    int Target;
+    QString Main, Phrases, Reference;
+};
+
+// The files of the two pairs, or nothing when one is missing.
+std::vector<PairFiles> realPairs() {
+    const QDir dir(realDataFolder());
+    std::vector<PairFiles> pairs = {
+        {wf::LanguageEnglish, wf::LanguageGerman, dir.filePath(u"engdeu1.sg"_s),
+         dir.filePath(u"engdeu1.szw"_s), dir.filePath(u"eng1.so"_s)},
+        {wf::LanguageGerman, wf::LanguageEnglish, dir.filePath(u"deueng1.sg"_s),
+         dir.filePath(u"deueng1.szw"_s), dir.filePath(u"deu1.so"_s)},
+    };
+    for (const PairFiles& p : pairs)
+        for (const QString& f : {p.Main, p.Phrases, p.Reference})
+            if (!QFileInfo::exists(f)) return {};
+    return pairs;
+}
+
+// One pair's stores and, per thread, the dictionary objects over them (one thread at a time uses an
+// object; the stores are shared).
+struct PairSet {
+    wf::TDictionaryEntriesLocalFile Main, Phrases, Reference;
+    std::vector<std::unique_ptr<wf::TTransDictionary>> MainDictionaries;
+    std::vector<std::unique_ptr<wf::TTransDictionary>> PhraseDictionaries;
+    std::vector<std::unique_ptr<wf::TTransReferenceDictionary>> ReferenceDictionaries;
+    bool Opened = false;
+};
+
+constexpr int MaxThreads = 2;
+
+std::unique_ptr<PairSet> openPair(const PairFiles& files, bool inMemory, int threads) {
+    auto set = std::make_unique<PairSet>();
+    const int product = wf::CurrentProductId();
+    set->Main.SetIdentity(product, wf::KindMain, files.Source, files.Target);
+    set->Phrases.SetIdentity(product, 2, files.Source, files.Target);
+    set->Reference.SetIdentity(product, wf::KindReference, files.Source, files.Target);
+    for (int t = 0; t < threads; ++t) {
+        set->MainDictionaries.push_back(
+            wf::CreatePairDictionary(wf::KindMain, files.Source, files.Target, true));
+        set->MainDictionaries.back()->SetStore(&set->Main);
+        set->PhraseDictionaries.push_back(wf::CreatePairDictionary(2, files.Source, files.Target, true));
+        set->PhraseDictionaries.back()->SetStore(&set->Phrases);
+        set->ReferenceDictionaries.push_back(wf::CreateReferenceDictionary(files.Source, files.Target, true));
+        set->ReferenceDictionaries.back()->SetStore(&set->Reference);
+    }
+    set->Opened = set->Main.Open(files.Main, false, inMemory) &&
+                  set->Phrases.Open(files.Phrases, false, inMemory) &&
+                  set->Reference.Open(files.Reference, false, inMemory);
+    return set;
+}
+
+struct Probe {
+    QString Word;
+    bool CapitalStart = false;
+};
+
+// A request as the engine makes it with the default options: German ignores the case of a first letter
+// and takes ss and ae/oe/ue spellings, both ignore the case of all-capital words.
+void makeRequest(const Probe& probe, int source, wf::TDictFindOptions& request) {
+    std::bitset<16> flags;
+    if (source == wf::LanguageGerman) {
+        flags.set(wf::FindSharpS);
+        flags.set(wf::FindUmlauts);
+        flags.set(10);
+        flags.set(11);
+        flags.set(12);
+    }
+    wf::InitFindOptionsEx(probe.Word, probe.CapitalStart, source == wf::LanguageGerman, true, flags, false,
+                          false, request);
+}
+
+constexpr int MixedCount = 1000000;
+
+QString withDigraphs(const QString& word) {
+    QString out;
+    for (const QChar ch : word) {
+        switch (ch.unicode()) {
+        case u'ä': out += u"ae"_s; break;
+        case u'ö': out += u"oe"_s; break;
+        case u'ü': out += u"ue"_s; break;
+        case u'Ä': out += u"Ae"_s; break;
+        case u'Ö': out += u"Oe"_s; break;
+        case u'Ü': out += u"Ue"_s; break;
+        case u'ß': out += u"ss"_s; break;
+        default: out += ch;
+        }
+    }
+    return out;
+}
+
+// The mixed list: 35% headwords as written, 15% capitalised, 10% all capitals, 10% ae/oe/ue/ss spellings
+// (German; English takes headwords instead), 20% inflected forms from the reference dictionary that are no
+// headwords, 10% typos (one letter replaced).
+std::vector<Probe> mixedProbes(const QStringList& headwords, const QStringList& forms, bool german,
+                               unsigned seed) {
+    std::mt19937 random(seed);
+    QStringList umlautWords;
+    for (const QString& h : headwords)
+        if (withDigraphs(h) != h) umlautWords.append(h);
+    auto pick = [&](const QStringList& list) {
+        return list[static_cast<qsizetype>(random() % static_cast<unsigned>(list.size()))];
+    };
+    std::vector<Probe> probes;
+    probes.reserve(MixedCount);
+    while (probes.size() < MixedCount) {
+        const unsigned kind = random() % 20;
+        Probe p;
+        if (kind < 7) {
+            p.Word = pick(headwords);
+        } else if (kind < 10) {
+            p.Word = wf::CapitalizeText(pick(headwords), false);
+            p.CapitalStart = true;
+        } else if (kind < 12) {
+            p.Word = wf::UpperText(pick(headwords));
+        } else if (kind < 14) {
+            p.Word = german && !umlautWords.isEmpty() ? withDigraphs(pick(umlautWords)) : pick(headwords);
+        } else if (kind < 18) {
+            p.Word = forms.isEmpty() ? pick(headwords) + u"s"_s : pick(forms);
+        } else {
+            p.Word = pick(headwords);
+            const qsizetype at = static_cast<qsizetype>(random() % static_cast<unsigned>(p.Word.size()));
+            p.Word[at] = QChar(u'a' + static_cast<char16_t>(random() % 26));
+        }
+        if (!p.Word.isEmpty()) probes.push_back(std::move(p));
+    }
+    return probes;
+}
+
+// Single-word normalised keys of a store, and those of the reference store that are no headwords.
+QStringList singleWords(wf::TBaseDictionaryEntries& store) {
+    QStringList words;
+    for (int i = 0; i < store.Count(); ++i) {
+        const QString key = store.GetNormalizedKey(i);
+        if (!key.isEmpty() && !key.contains(u' ')) words.append(key);
+    }
+    return words;
+}
+
+struct MixedData {
+    bool Real = false;
+    std::vector<PairFiles> Files;
+    std::array<std::unique_ptr<PairSet>, 2> InMemory;
+    std::array<std::unique_ptr<PairSet>, 2> FromDisk;
+    std::array<std::vector<Probe>, 2> Probes;
+    std::array<int, 2> Sources{};
+};
+
+const MixedData& mixedData() {
+    static const std::unique_ptr<MixedData> data = [] {
+        auto d = std::make_unique<MixedData>();
+        d->Files = realPairs();
+        d->Real = !d->Files.empty();
+        if (!d->Real) {
+            // The generated set stands in for both directions.
+            const Corpus& c = corpus();
+            PairFiles f{wf::LanguageEnglish, wf::LanguageGerman, c.path, QString(), QString()};
+            for (int p = 0; p < 2; ++p) {
+                for (int m = 0; m < 2; ++m) {
+                    auto set = std::make_unique<PairSet>();
+                    set->Main.SetIdentity(ProductId, 0, wf::LanguageEnglish, wf::LanguageGerman);
+                    for (int t = 0; t < MaxThreads; ++t) {
+                        auto dictionary = std::make_unique<wf::TTransDictionary>(
+                            0, MainVariant, wf::LanguageEnglish, wf::LanguageGerman, u'|', u';', u',', u'/',
+                            u'@', QString(), u"~"_s);
+                        dictionary->Scrambled = true;
+                        dictionary->SetStore(&set->Main);
+                        set->MainDictionaries.push_back(std::move(dictionary));
+                    }
+                    set->Main.ProductId = ProductId;
+                    set->Opened = set->Main.Open(c.path, false, m == 0);
+                    (m == 0 ? d->InMemory : d->FromDisk)[p] = std::move(set);
+                }
+                d->Sources[p] = wf::LanguageEnglish;
+                d->Probes[p] = mixedProbes(singleWords(d->InMemory[p]->Main), {}, false, 7 + p);
+            }
+            return d;
+        }
+        for (int p = 0; p < 2; ++p) {
+            d->InMemory[p] = openPair(d->Files[p], true, MaxThreads);
+            d->FromDisk[p] = openPair(d->Files[p], false, MaxThreads);
+            d->Sources[p] = d->Files[p].Source;
+            const QStringList headwords = singleWords(d->InMemory[p]->Main);
+            const QSet<QString> known(headwords.begin(), headwords.end());
+            QStringList forms;
+            for (const QString& form : singleWords(d->InMemory[p]->Reference))
+                if (!known.contains(form)) forms.append(form);
+            d->Probes[p] = mixedProbes(headwords, forms, d->Sources[p] == wf::LanguageGerman, 7 + p);
+        }
+        return d;
+    }();
+    return *data;
+}
+
+// Every thread walks the whole mixed list from its own starting point, with its own dictionary object.
+void runMixed(benchmark::State& state, int pair, bool inMemory) {
+    const MixedData& data = mixedData();
+    const PairSet& set = inMemory ? *data.InMemory[pair] : *data.FromDisk[pair];
+    if (!set.Opened) {
+        state.SkipWithError("the dictionaries did not open");
+        return;
+    }
+    wf::TTransDictionary& dictionary = *set.MainDictionaries[static_cast<std::size_t>(state.thread_index())];
+    const std::vector<Probe>& probes = data.Probes[pair];
+    const int source = data.Sources[pair];
+    std::size_t i = static_cast<std::size_t>(state.thread_index()) * probes.size() / MaxThreads;
+    std::int64_t found = 0;
+    wf::TDictFindOptions request;
+    for (auto _ : state) {
+        makeRequest(probes[i], source, request);
+        found += dictionary.Find(request) ? 1 : 0;
+        if (++i == probes.size()) i = 0;
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    state.counters["found_percent"] =
+        benchmark::Counter(100.0 * static_cast<double>(found) / static_cast<double>(state.iterations()),
+                           benchmark::Counter::kAvgThreads);
+    if (state.thread_index() == 0) state.SetLabel(data.Real ? "real dictionaries" : "generated set");
+}
+
+void BM_MixedEnglishGerman(benchmark::State& state) {
+    runMixed(state, 0, true);
+}
+void BM_MixedGermanEnglish(benchmark::State& state) {
+    runMixed(state, 1, true);
+}
+void BM_MixedEnglishGermanFromDisk(benchmark::State& state) {
+    runMixed(state, 0, false);
+}
+void BM_MixedGermanEnglishFromDisk(benchmark::State& state) {
+    runMixed(state, 1, false);
+}
+BENCHMARK(BM_MixedEnglishGerman)->Iterations(MixedCount)->Threads(1)->Threads(2)->UseRealTime();
+BENCHMARK(BM_MixedGermanEnglish)->Iterations(MixedCount)->Threads(1)->Threads(2)->UseRealTime();
+BENCHMARK(BM_MixedEnglishGermanFromDisk)->Iterations(100000)->UseRealTime();
+BENCHMARK(BM_MixedGermanEnglishFromDisk)->Iterations(100000)->UseRealTime();
+
+long residentKilobytes(const char* field) {
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(static_cast<qsizetype>(std::strlen(field))).trimmed().split(' ')[0].toLong();
+    return 0;
+}
+
+// The full set of one pair opened in memory, as a translation run needs it.
+void runOpen(benchmark::State& state, int pair) {
+    const std::vector<PairFiles> files = realPairs();
+    if (files.empty()) {
+        state.SkipWithError("the real dictionaries are not built");
+        return;
+    }
+    for (auto _ : state) {
+        auto set = openPair(files[static_cast<std::size_t>(pair)], true, 1);
+        if (!set->Opened) state.SkipWithError("the dictionaries did not open");
+        state.PauseTiming();
+        set.reset();
+        state.ResumeTiming();
+    }
+}
+
+void BM_OpenFullSetEnglishGerman(benchmark::State& state) {
+    runOpen(state, 0);
+}
+void BM_OpenFullSetGermanEnglish(benchmark::State& state) {
+    runOpen(state, 1);
+}
+BENCHMARK(BM_OpenFullSetEnglishGerman)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenFullSetGermanEnglish)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Resident memory with both pairs' full sets open and one lookup made in each (first in the run, so the
+// other cases' sets are not counted): all of it, the process's own (anonymous) memory, and the pages of
+// files (mapped files are shared with the page cache and other processes).
+void BM_ResidentBothPairsOpen(benchmark::State& state) {
+    const std::vector<PairFiles> files = realPairs();
+    if (files.empty()) {
+        state.SkipWithError("the real dictionaries are not built");
+        return;
+    }
+    const long before = residentKilobytes("VmRSS:");
+    const long anonymousBefore = residentKilobytes("RssAnon:");
+    const long fileBefore = residentKilobytes("RssFile:");
+    std::array<std::unique_ptr<PairSet>, 2> sets;
+    for (auto _ : state) {
+        for (int p = 0; p < 2; ++p) {
+            sets[p] = openPair(files[static_cast<std::size_t>(p)], true, 1);
+            int index = 0;
+            sets[p]->MainDictionaries[0]->FindWord(u"house"_s, index);
+        }
+    }
+    state.counters["resident_MB"] = static_cast<double>(residentKilobytes("VmRSS:") - before) / 1024.0;
+    state.counters["anonymous_MB"] =
+        static_cast<double>(residentKilobytes("RssAnon:") - anonymousBefore) / 1024.0;
+    state.counters["file_MB"] = static_cast<double>(residentKilobytes("RssFile:") - fileBefore) / 1024.0;
+}
+BENCHMARK(BM_ResidentBothPairsOpen)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

@@ -42,6 +42,7 @@ public:
     // The source of the entry in its form for SimilarityLevel (the plain text outside a search); empty
     // outside the entries.
     QString GetEntryText(int index) override;
+    bool EntryTextIsStoreKey() const override { return false; }
 
     // Found: index is the first matching line. Not found: index is where the sentence's key would be
     // inserted.

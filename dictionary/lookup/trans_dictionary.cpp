@@ -1,12 +1,14 @@
 #include "dictionary/lookup/trans_dictionary.h"
 
-#include "foundation/text/accent_folding.h"
 #include "foundation/collation/collation.h"
 #include "foundation/language/internal_spelling.h"
 #include "foundation/language/language_table.h"
-#include "foundation/text/letter_classes.h"
 #include "foundation/product/product_record.h"
+#include "foundation/text/accent_folding.h"
+#include "foundation/text/letter_classes.h"
 #include "foundation/text/text_primitives.h"
+
+#include <optional>
 
 namespace wf {
 
@@ -247,18 +249,26 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
     const QString key = mark > 0 ? w0.left(mark) : w0;
     const QString tail = mark > 0 ? w0.mid(mark) : QString();
 
+    // A store with a key index is read there: no lock and no copy of a key per comparison, and the
+    // searched key's side of each comparison is prepared once per pass. Otherwise the entry texts.
+    const TKeyIndex* keys = EntryTextIsStoreKey() && Store ? Store->KeyIndex() : nullptr;
+    if (keys && keys->Count() != count) keys = nullptr;
+    const auto entryText = [&](int index) {
+        return keys ? keys->Key(index).toString() : GetEntryText(index);
+    };
+
     int position = 0;
     found = Store->FindKey(key, position);
     CurrentIndex = position;
 
     if (found) {
-        request.Word = GetEntryText(CurrentIndex);
+        request.Word = entryText(CurrentIndex);
         // Russian: a hit that differs from the key only by stress marks gives way to a following entry
         // spelt exactly as the key.
         if (CompareLanguage == LanguageIndexToNumber(LanguageRussian) && request.Word != key &&
             RemoveAccents(request.Word, LanguageRussian) == RemoveAccents(key, LanguageRussian)) {
             for (int i = CurrentIndex + 1; i < count; ++i) {
-                const QString headword = GetEntryText(i);
+                const QString headword = entryText(i);
                 if (headword == key) {
                     request.Word = headword;
                     CurrentIndex = i;
@@ -283,24 +293,30 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
                 if (!runs) continue;
                 unsigned options = pass == 2 ? coLowerFirstCapital : pass == 3 ? coLowerIfCapital : 0u;
                 if (series == 2) options |= foldOptions(request);
+                std::optional<TPreparedCompare> prepared;
+                if (keys) prepared.emplace(key, CompareLanguage, DefaultCompareOptions | options);
+                const auto compareAt = [&](int index) {
+                    if (!keys) return compare(key, GetEntryText(index), options);
+                    return prepared->Compare(keys->Key(index), keys->Traits(index));
+                };
                 // A key sorting after the last entry starts its walk at the last entry.
                 if (n == count) n = count - 1;
-                if (n >= 0 && n <= count - 1) cmp = compare(key, GetEntryText(n), options);
+                if (n >= 0 && n <= count - 1) cmp = compareAt(n);
                 while (n > 0 && cmp < 0) {
-                    const int c = compare(key, GetEntryText(n - 1), options);
+                    const int c = compareAt(n - 1);
                     cmp = c;
                     if (c <= 0) --n;
                 }
-                while (n > 0 && cmp == 0 && compare(key, GetEntryText(n - 1), options) == 0)
+                while (n > 0 && cmp == 0 && compareAt(n - 1) == 0)
                     --n;
                 while (n + 1 < count && cmp > 0) {
-                    const int c = compare(key, GetEntryText(n + 1), options);
+                    const int c = compareAt(n + 1);
                     cmp = c;
                     if (c >= 0) ++n;
                 }
                 if (cmp == 0) {
                     CurrentIndex = n;
-                    request.Word = GetEntryText(n);
+                    request.Word = entryText(n);
                     request.FirstLetterCaseIgnored = pass == 2 && !request.CapitalStartAllowed;
                     request.CaseIgnored = pass == 3;
                     found = true;
@@ -318,7 +334,8 @@ bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {
 
     if (!found && umlautRetry && SourceLanguage == LanguageGerman && request.RequestFlags.test(FindUmlauts)) {
         const int remembered = CurrentIndex;
-        const QString umlauts = DigraphsToUmlauts(key);
+        // Every digraph ends in e or E: without one the key stays as it is.
+        const QString umlauts = key.contains(u'e', Qt::CaseInsensitive) ? DigraphsToUmlauts(key) : key;
         if (umlauts != key) {
             request.Word = umlauts;
             found = findImpl(request, false);

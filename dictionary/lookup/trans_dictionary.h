@@ -9,13 +9,14 @@
 // umlauts. The object also runs the wildcard search of the dictionary window into its own result list,
 // which can stand in for the store.
 //
-// Locks: the lookup takes no lock of its own (each store read takes the store's lock); the pattern search
+// Locks: the lookup takes no lock of its own (each store read takes the store's lock, except where the
+// store's keys are read from its immutable key index); the pattern search
 // takes the object's Lock around each transfer of a line, with the store's lock inside it. CurrentIndex and
 // CachedIndex are not protected: one thread at a time uses a dictionary object.
 
-#include "dictionary/stores/dictionary_entries_local_list.h"
-#include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/entry/line_syntax.h"
+#include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/stores/dictionary_entries_local_list.h"
 #include "foundation/settings/trans_options.h"
 
 #include <QString>
@@ -164,6 +165,11 @@ public:
     std::unique_ptr<TDictionaryEntriesLocalList> Results;
     bool UsingResults = false;
     std::recursive_mutex Lock;
+
+protected:
+    // Whether GetEntryText is the store's normalised key, so that the lookup may read the store's key
+    // index instead (a kind whose entry text is something else says no).
+    virtual bool EntryTextIsStoreKey() const { return true; }
 
 private:
     bool findImpl(TDictFindOptions& request, bool umlautRetry);

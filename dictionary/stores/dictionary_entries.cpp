@@ -74,7 +74,41 @@ QString TBaseDictionaryEntries::GetNormalizedKey(int index) {
     return NormalizeKey(GetKey(index), false);
 }
 
+bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& position) {
+    const int count = keys.Count();
+    position = 0;
+    if (count <= 0) return false;
+    const auto compareAt = [&](int index) { return text.Compare(keys.Key(index), keys.Traits(index)); };
+    int lo = 0;
+    int hi = count - 1;
+    while (true) {
+        const int mid = lo + (hi - lo) / 2;
+        position = mid;
+        // The entries of both possible next probes are fetched while this key is compared: on a large
+        // store each probe is a cache miss otherwise.
+        __builtin_prefetch(&keys.Entries[static_cast<std::size_t>(lo + (mid - lo) / 2)]);
+        __builtin_prefetch(&keys.Entries[static_cast<std::size_t>(mid + 1 + (hi - mid - 1) / 2)]);
+        const int c = compareAt(mid);
+        if (c == 0) break;
+        if (lo >= hi) {
+            position = (lo == hi && c > 0) ? lo + 1 : lo;
+            return false;
+        }
+        if (c < 0)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    while (position > 0 && compareAt(position - 1) == 0)
+        --position;
+    return true;
+}
+
 bool TBaseDictionaryEntries::FindKey(const QString& text, int& position) {
+    // The key index is immutable: no lock, no copies of the keys.
+    if (const TKeyIndex* keys = KeyIndex())
+        return FindKeyInIndex(*keys, TPreparedCompare(text, CompareLanguage, DefaultCompareOptions),
+                              position);
     // One lock for the whole search (each read below takes it again, cheaply).
     std::lock_guard guard(Lock);
     const int count = Count();
@@ -102,8 +136,10 @@ bool TBaseDictionaryEntries::FindKey(const QString& text, int& position) {
     return true;
 }
 
-bool TBaseDictionaryEntriesLocal::Open(const QString& fileName, bool onlyIfNewer, bool inMemory) {
+bool TBaseDictionaryEntriesLocal::Open(const QString& name, bool onlyIfNewer, bool inMemory) {
     std::lock_guard guard(Lock);
+    // A copy: the caller may pass FileName itself, which loading clears first.
+    const QString fileName = name;
     FileName = fileName;
     LoadError = LoadErrorNone;
     try {

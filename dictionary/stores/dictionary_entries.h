@@ -12,8 +12,37 @@
 #include <QStringView>
 
 #include <mutex>
+#include <vector>
 
 namespace wf {
+
+class TPreparedCompare;
+
+// The normalised keys of a store that does not change while it is open, decoded once into one buffer,
+// with the collation traits of each key (CollationTextTraits) packed beside its start so that a probe of
+// a binary search touches one entry and the key's text. It is never changed after it is built, so any
+// number of threads read it without a lock.
+struct TKeyIndex {
+    static constexpr int OffsetBits = 28; // the traits take the 4 bits above the start
+    static constexpr quint32 OffsetMask = (1u << OffsetBits) - 1;
+    static constexpr std::size_t MaxText = OffsetMask;
+
+    std::vector<char16_t> Text;   // every key, one after the other
+    std::vector<quint32> Entries; // Count + 1: start in Text | traits << OffsetBits
+
+    int Count() const { return Entries.empty() ? 0 : static_cast<int>(Entries.size() - 1); }
+    QStringView Key(int index) const {
+        const auto at = static_cast<std::size_t>(index);
+        const quint32 begin = Entries[at] & OffsetMask;
+        return QStringView(Text.data() + begin,
+                           static_cast<qsizetype>((Entries[at + 1] & OffsetMask) - begin));
+    }
+    unsigned Traits(int index) const { return Entries[static_cast<std::size_t>(index)] >> OffsetBits; }
+};
+
+// The binary search of FindKey over a key index, with the text prepared for CompareLanguage and
+// DefaultCompareOptions.
+bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& position);
 
 // French, Italian, Swedish and Turkish dictionaries hold a few letters of their headwords and texts in the
 // internal spelling; a dictionary that asks for it converts them to the native letters.
@@ -64,8 +93,11 @@ public:
     virtual QString GetNormalizedKey(int index);
     // Binary search of the normalised keys in the dictionary order (DefaultCompareOptions). Found: the
     // position of the first of a run of equal keys. Not found: the position where the text would be
-    // inserted (0 for an empty store).
+    // inserted (0 for an empty store). A store with a key index is searched in it without the lock.
     bool FindKey(const QString& text, int& position);
+    // The read-only index of the normalised keys (GetNormalizedKey of every entry) when the store has one:
+    // only the indexed store held in memory, whose keys cannot change while it is open. Null otherwise.
+    virtual const TKeyIndex* KeyIndex() const { return nullptr; }
 
     QString Identity;
     int ProductId = 0;
@@ -94,9 +126,9 @@ public:
 // their whole run and never throw.
 class TBaseDictionaryEntriesLocal : public TBaseDictionaryEntries {
 public:
-    // Sets FileName. A missing file gives false and keeps the content. Otherwise the file is loaded when
-    // the store is empty, when onlyIfNewer is off or when the file is newer than FileAge; the result is
-    // true when it was loaded or already current.
+    // Sets FileName (the name may be FileName itself). A missing file gives false and keeps the content.
+    // Otherwise the file is loaded when the store is empty, when onlyIfNewer is off or when the file is newer
+    // than FileAge; the result is true when it was loaded or already current.
     bool Open(const QString& fileName, bool onlyIfNewer, bool inMemory) override;
     // With skipWhenEmpty and no entries nothing is written and the result is true.
     bool Save(const QString& fileName, bool skipWhenEmpty) override;

@@ -1,11 +1,15 @@
 #include "dictionary/stores/dictionary_entries_local_file.h"
 
+#include "foundation/collation/collation.h"
 #include "foundation/io/byte_scrambler.h"
 
 #include <QtEndian>
 
 #include <algorithm>
+#include <limits>
 #include <new>
+#include <system_error>
+#include <thread>
 
 namespace wf {
 
@@ -41,7 +45,7 @@ QString TDictionaryEntriesLocalFile::ReadPart(int index, bool value) {
     if (offset >= m_size) return QString();
     length = std::min(length, m_size - offset);
     if (length == 0) return QString();
-    if (!m_memory.isNull()) return DecodeBytes(m_memory.constData() + offset, static_cast<qsizetype>(length));
+    if (m_data) return DecodeBytes(m_data + offset, static_cast<qsizetype>(length));
     if (!m_stream || !m_stream->seek(offset)) return QString();
     m_buffer.resize(static_cast<qsizetype>(length));
     const qint64 read = m_stream->read(m_buffer.data(), length);
@@ -49,8 +53,140 @@ QString TDictionaryEntriesLocalFile::ReadPart(int index, bool value) {
     return DecodeBytes(m_buffer.constData(), static_cast<qsizetype>(read));
 }
 
+QByteArrayView TDictionaryEntriesLocalFile::KeyBytes(int index) const {
+    const std::size_t at = static_cast<std::size_t>(index) * 3;
+    const qint64 offset = Index[at];
+    qint64 length = Index[at + 1];
+    if (offset < 0 || length < 0 || Index[at + 2] < 0 || offset >= m_size) return {};
+    length = std::min(length, m_size - offset);
+    return QByteArrayView(m_data + offset, static_cast<qsizetype>(length));
+}
+
+bool TDictionaryEntriesLocalFile::appendPlainKey(QByteArrayView raw, std::vector<char16_t>& text,
+                                                 QByteArray& plain) const {
+    QByteArrayView bytes = raw;
+    if (Scrambled && ProductId > 0) {
+        if (!TKod::UsesUtf8(ProductId)) return false;
+        GlobalKod.UnscrambleInto(raw, ProductId, ScrambleVariant, false, plain);
+        bytes = plain;
+    }
+    // ASCII only: the UTF-16 units are the bytes.
+    for (const char b : bytes)
+        if (static_cast<unsigned char>(b) >= 0x80) return false;
+    // Already normalised: nothing to trim at either end, no cut delimiter, no character to strip and no
+    // double space, no internal spelling to convert.
+    if (!bytes.isEmpty() &&
+        (static_cast<unsigned char>(bytes.front()) <= ' ' || static_cast<unsigned char>(bytes.back()) <= ' '))
+        return false;
+    if (Transliterate && HasLatinInternalSpelling(FirstLanguage)) return false;
+    for (const char b : bytes) {
+        const QChar ch(static_cast<char16_t>(static_cast<unsigned char>(b)));
+        if (CutDelimiters.contains(ch) || StripChars.contains(ch)) return false;
+    }
+    if (!StripChars.isEmpty() && bytes.contains("  ")) return false;
+    text.insert(text.end(), bytes.begin(), bytes.end());
+    return true;
+}
+
+void TDictionaryEntriesLocalFile::BuildKeyIndex() {
+    if (m_keyIndex) m_retiredIndexes.push_back(std::move(m_keyIndex));
+    if (!IsOpen || !m_inMemory || !m_data) return;
+    const int count = RecordCount.load(std::memory_order_relaxed);
+    // The keys of one run of records, decoded and normalised.
+    struct Part {
+        std::vector<char16_t> Text;
+        std::vector<quint32> Ends; // end in Text | traits << OffsetBits
+        bool Failed = false;
+    };
+    const auto decodePart = [this](int from, int to, Part& part) {
+        try {
+            std::size_t bytes = 0;
+            for (int i = from; i < to; ++i)
+                bytes += static_cast<std::size_t>(KeyBytes(i).size());
+            part.Text.reserve(bytes); // a UTF-8 key has no more UTF-16 units than bytes
+            part.Ends.reserve(static_cast<std::size_t>(to - from));
+            QByteArray plain; // one buffer for the unscrambled bytes of every key
+            for (int i = from; i < to; ++i) {
+                const QByteArrayView raw = KeyBytes(i);
+                const std::size_t start = part.Text.size();
+                if (!appendPlainKey(raw, part.Text, plain)) {
+                    const QString key =
+                        NormalizeKey(raw.isEmpty() ? QString() : DecodeBytes(raw.data(), raw.size()), false);
+                    const auto* units = reinterpret_cast<const char16_t*>(key.constData());
+                    part.Text.insert(part.Text.end(), units, units + key.size());
+                }
+                const QStringView key(part.Text.data() + start,
+                                      static_cast<qsizetype>(part.Text.size() - start));
+                if (part.Text.size() > TKeyIndex::MaxText) {
+                    part.Failed = true;
+                    return;
+                }
+                part.Ends.push_back(static_cast<quint32>(part.Text.size()) |
+                                    (CollationTextTraits(key) << TKeyIndex::OffsetBits));
+            }
+        } catch (const std::bad_alloc&) {
+            part.Failed = true;
+        }
+    };
+    // Large stores are decoded on a few threads at once (the open of a pair's set waits for them).
+    constexpr int KeysPerThread = 100000;
+    const int threads = std::clamp(
+        std::min(count / KeysPerThread, static_cast<int>(std::thread::hardware_concurrency())), 1, 4);
+    std::vector<Part> parts;
+    std::vector<std::thread> workers;
+    try {
+        parts.resize(static_cast<std::size_t>(threads));
+        workers.reserve(static_cast<std::size_t>(threads));
+    } catch (const std::bad_alloc&) {
+        return;
+    }
+    const auto bound = [&](int t) { return static_cast<int>(static_cast<qint64>(count) * t / threads); };
+    try {
+        for (int t = 1; t < threads; ++t)
+            workers.emplace_back(decodePart, bound(t), bound(t + 1),
+                                 std::ref(parts[static_cast<std::size_t>(t)]));
+    } catch (const std::exception&) {
+        // Without threads the rest is decoded here.
+        for (auto& worker : workers)
+            worker.join();
+        workers.clear();
+        parts.assign(1, Part());
+    }
+    const int firstEnd = parts.size() == 1 ? count : bound(1);
+    decodePart(0, firstEnd, parts[0]);
+    for (auto& worker : workers)
+        worker.join();
+
+    try {
+        auto keys = std::make_unique<TKeyIndex>();
+        std::size_t total = 0;
+        for (const Part& part : parts) {
+            if (part.Failed) return; // the store keeps working without the index
+            total += part.Text.size();
+        }
+        if (total > TKeyIndex::MaxText) return;
+        keys->Text.reserve(total);
+        keys->Entries.reserve(static_cast<std::size_t>(count) + 1);
+        // Each entry: the start of its key (the end of the one before) with the key's traits.
+        quint32 start = 0;
+        for (const Part& part : parts) {
+            const auto base = static_cast<quint32>(keys->Text.size());
+            for (const quint32 end : part.Ends) {
+                keys->Entries.push_back(start | (end & ~TKeyIndex::OffsetMask));
+                start = base + (end & TKeyIndex::OffsetMask);
+            }
+            keys->Text.insert(keys->Text.end(), part.Text.begin(), part.Text.end());
+        }
+        keys->Entries.push_back(start);
+        m_keyIndex = std::move(keys);
+    } catch (const std::bad_alloc&) {
+        m_keyIndex.reset();
+    }
+}
+
 QString TDictionaryEntriesLocalFile::GetEntry(int index) {
-    std::lock_guard guard(Lock);
+    std::unique_lock guard(Lock, std::defer_lock);
+    if (!m_data) guard.lock();
     if (!IsOpen || index < 0 || index >= RecordCount.load(std::memory_order_relaxed)) return QString();
     QString entry = ReadPart(index, false);
     entry += Separator;
@@ -61,39 +197,40 @@ QString TDictionaryEntriesLocalFile::GetEntry(int index) {
 void TDictionaryEntriesLocalFile::SetEntry(int, const QString&) {}
 
 QString TDictionaryEntriesLocalFile::GetNormalizedKey(int index) {
-    std::lock_guard guard(Lock);
-    if (m_keys.empty() || index < 0 || static_cast<std::size_t>(index) >= m_keys.size())
-        return NormalizeKey(ReadPart(index, false), false);
-    QString& key = m_keys[static_cast<std::size_t>(index)];
-    if (key.isNull()) {
-        key = NormalizeKey(ReadPart(index, false), false);
-        if (key.isNull()) key = QStringLiteral("");
-    }
-    return key;
+    if (m_keyIndex && index >= 0 && index < m_keyIndex->Count()) return m_keyIndex->Key(index).toString();
+    std::unique_lock guard(Lock, std::defer_lock);
+    if (!m_data) guard.lock();
+    return NormalizeKey(ReadPart(index, false), false);
 }
 
 void TDictionaryEntriesLocalFile::SetKeyOptions(int productId, bool scrambled, int variant,
                                                 const QString& separator) {
     std::lock_guard guard(Lock);
+    const bool decodingChanges =
+        productId != ProductId || scrambled != Scrambled || variant != ScrambleVariant;
     TBaseDictionaryEntriesLocal::SetKeyOptions(productId, scrambled, variant, separator);
-    std::fill(m_keys.begin(), m_keys.end(), QString());
+    if (decodingChanges) BuildKeyIndex();
 }
 
 void TDictionaryEntriesLocalFile::SetKeyNormalization(int compareLanguage, const QString& cutDelimiters,
                                                       const QString& stripChars, bool transliterate) {
     std::lock_guard guard(Lock);
+    const bool keysChange =
+        cutDelimiters != CutDelimiters || stripChars != StripChars || transliterate != Transliterate;
     TBaseDictionaryEntriesLocal::SetKeyNormalization(compareLanguage, cutDelimiters, stripChars,
                                                      transliterate);
-    std::fill(m_keys.begin(), m_keys.end(), QString());
+    if (keysChange) BuildKeyIndex();
 }
 
 QString TDictionaryEntriesLocalFile::GetKey(int index) {
-    std::lock_guard guard(Lock);
+    std::unique_lock guard(Lock, std::defer_lock);
+    if (!m_data) guard.lock();
     return ReadPart(index, false);
 }
 
 QString TDictionaryEntriesLocalFile::GetValue(int index) {
-    std::lock_guard guard(Lock);
+    std::unique_lock guard(Lock, std::defer_lock);
+    if (!m_data) guard.lock();
     return ReadPart(index, true);
 }
 
@@ -112,10 +249,13 @@ void TDictionaryEntriesLocalFile::Insert(int, const QString&) {}
 void TDictionaryEntriesLocalFile::Clear() {
     std::lock_guard guard(Lock);
     ++Generation;
-    m_stream.reset();
+    m_keyIndex.reset();
+    m_retiredIndexes.clear();
+    m_data = nullptr;
+    m_stream.reset(); // unmaps the file
     m_memory = QByteArray();
     m_buffer = QByteArray();
-    m_keys = std::vector<QString>();
+    m_inMemory = false;
     m_size = 0;
     IsOpen = false;
     RecordCount.store(0, std::memory_order_relaxed);
@@ -123,22 +263,27 @@ void TDictionaryEntriesLocalFile::Clear() {
     FileName.clear();
 }
 
-bool TDictionaryEntriesLocalFile::LoadFromFile(const QString& fileName, bool inMemory) {
+bool TDictionaryEntriesLocalFile::LoadFromFile(const QString& name, bool inMemory) {
     std::lock_guard guard(Lock);
+    // A copy: Clear empties FileName, which the caller may have passed.
+    const QString fileName = name;
     Clear();
     try {
         auto file = std::make_unique<QFile>(fileName);
         if (!file->open(QIODevice::ReadOnly)) return false;
         const qint64 size = file->size();
         if (size < 4) return false;
+        // Mapped, the pages are shared with the page cache (and with other programs reading the file).
+        const char* data = reinterpret_cast<const char*>(file->map(0, size));
         QByteArray memory;
-        if (inMemory) {
+        if (!data && inMemory) {
             memory = file->readAll();
             if (memory.size() != size) return false;
+            data = memory.constData();
             file.reset();
         }
         auto readAt = [&](qint64 offset, qint64 length) -> QByteArray {
-            if (inMemory) return memory.mid(static_cast<qsizetype>(offset), static_cast<qsizetype>(length));
+            if (data) return QByteArray::fromRawData(data + offset, static_cast<qsizetype>(length));
             if (!file->seek(offset)) return QByteArray();
             return file->read(length);
         };
@@ -153,14 +298,16 @@ bool TDictionaryEntriesLocalFile::LoadFromFile(const QString& fileName, bool inM
         for (std::size_t i = 0; i < index.size(); ++i)
             index[i] = qFromLittleEndian<qint32>(indexBytes.constData() + i * 4);
 
-        if (inMemory) m_keys.resize(static_cast<std::size_t>(count));
         Index = std::move(index);
         m_memory = std::move(memory);
         m_stream = std::move(file);
+        m_data = data;
         m_size = size;
+        m_inMemory = inMemory;
         IsOpen = true;
         RecordCount.store(count, std::memory_order_relaxed);
         FileName = fileName;
+        BuildKeyIndex();
         return true;
     } catch (const std::bad_alloc&) {
         Clear();

@@ -11,10 +11,18 @@
 // The file comes from outside: a count that does not fit the file is refused before anything is
 // allocated, and a record whose offset or lengths reach outside the file yields only the bytes inside it
 // (none for a negative offset or length).
+//
+// The file is mapped into memory (its pages shared with the page cache) in both modes; only where mapping
+// fails is it copied into memory (in memory) or read record by record (from disk). Held in memory, the
+// store decodes and normalises every key once at open into a read-only key index (KeyIndex), which
+// lookups search without the lock. Reads from the mapped or copied file take no lock either: those bytes
+// never change while the store is open. Opening, closing and changing the key handling replace them, so
+// they must not run while another thread reads the store (the dictionary set's lock sees to that).
 
 #include "dictionary/stores/dictionary_entries.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 
 #include <atomic>
@@ -34,9 +42,11 @@ public:
     QString GetKey(int index) override;
     QString GetValue(int index) override;
     int Count() override; // RecordCount, read without the lock
-    // Held in memory, each normalised key is decoded once and kept until the file is closed or the key
-    // handling changes.
+    // Held in memory, the key from the key index.
     QString GetNormalizedKey(int index) override;
+    const TKeyIndex* KeyIndex() const override { return m_keyIndex.get(); }
+    // A change of the key handling of a store held in memory builds its key index again; setting the
+    // same values again (each dictionary object bound to the store does) changes nothing.
     void SetKeyOptions(int productId, bool scrambled, int variant, const QString& separator) override;
     void SetKeyNormalization(int compareLanguage, const QString& cutDelimiters, const QString& stripChars,
                              bool transliterate) override;
@@ -45,8 +55,8 @@ public:
     void Insert(int index, const QString& text) override; // does nothing
     // Closes the file and forgets the index and FileName.
     void Clear() override;
-    // Opens the file: with inMemory it is copied into memory once and closed, otherwise it stays open and
-    // each record is read from it. Any failure leaves the store closed with no records.
+    // Opens and maps the file; with inMemory the key index is built. Any failure leaves the store closed
+    // with no records.
     bool LoadFromFile(const QString& fileName, bool inMemory) override;
     bool SaveToFile(const QString& fileName) override; // writes nothing; true
 
@@ -55,15 +65,26 @@ public:
     bool IsOpen = false;
 
 private:
-    // The caller holds Lock.
+    // The caller holds Lock unless the file is mapped or copied (m_data).
     QString ReadPart(int index, bool value);
     QString DecodeBytes(const char* data, qsizetype size) const;
+    // The key bytes of a record inside the file (none for a record outside it); m_data only.
+    QByteArrayView KeyBytes(int index) const;
+    void BuildKeyIndex();
+    // Appends the normalised key of a record's key bytes when it is plain ASCII that normalising leaves
+    // as it is (most keys); false otherwise, with nothing appended.
+    bool appendPlainKey(QByteArrayView raw, std::vector<char16_t>& text, QByteArray& plain) const;
 
-    std::unique_ptr<QFile> m_stream; // the open file when it is not held in memory
-    QByteArray m_memory;             // the whole file when it is held in memory
+    std::unique_ptr<QFile> m_stream; // the open file (mapped, or read record by record)
+    const char* m_data = nullptr;    // the whole file: mapped, or m_memory
+    QByteArray m_memory;             // the whole file copied, where mapping failed
     qint64 m_size = 0;               // size of the file when it was opened
     QByteArray m_buffer;             // record bytes read from the file
-    std::vector<QString> m_keys;     // normalised keys decoded so far (null: not yet), in memory only
+    bool m_inMemory = false;
+    std::unique_ptr<const TKeyIndex> m_keyIndex;
+    // Indexes replaced by a change of the key handling, kept until the file is closed: a reader of
+    // another dictionary object may still hold one.
+    std::vector<std::unique_ptr<const TKeyIndex>> m_retiredIndexes;
 };
 
 } // namespace wf

@@ -1,11 +1,12 @@
 #include "foundation/collation/collation.h"
 
-#include "foundation/text/accent_folding.h"
 #include "foundation/collation/collation_tables.h"
 #include "foundation/language/language_table.h"
+#include "foundation/text/accent_folding.h"
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_primitives.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -222,7 +223,7 @@ int expandSharpS(QString& text, const QString& other) {
 }
 
 // Steps 13-16 on the rewritten texts t1 and t2; s1 and s2 are the texts as passed (for the final accent).
-int walkAndBreakTies(QStringView t1, QStringView t2, int c, const QString& s1, const QString& s2) {
+int walkAndBreakTies(QStringView t1, QStringView t2, int c, QStringView s1, QStringView s2) {
     // 13. The walk over both texts (0-based j and i; recorded positions are 1-based).
     const CollationData& data = collationData();
     const LetterOrder& order = data.orders[c];
@@ -605,11 +606,10 @@ enum class Rewriting {
     Full,       // some earlier step may change them (or it is not worth finding out)
 };
 
-Rewriting neededRewriting(QStringView t1, QStringView t2, int c, unsigned o) {
+Rewriting neededRewriting(QStringView t1, QStringView t2, unsigned traits1, unsigned traits2, int c,
+                          unsigned o) {
     // Russian (stress marks, ë), Spanish and Czech (digraphs), Hungarian (digraph marks).
     if (c == 6 || c == 10 || c == 11 || c == 15) return Rewriting::Full;
-    const unsigned traits1 = textTraits(t1);
-    const unsigned traits2 = textTraits(t2);
     const unsigned both = traits1 | traits2;
     if (both & HasRewritten) return Rewriting::Full;
     // French: a leading apostrophe may be an elided article before h.
@@ -627,10 +627,10 @@ Rewriting neededRewriting(QStringView t1, QStringView t2, int c, unsigned o) {
     return (both & HasSharpS) ? Rewriting::SharpSOnly : Rewriting::None;
 }
 
-// Steps 12-16 for texts that no earlier step changes.
-int compareSharpS(const QString& s1, const QString& s2, int c) {
-    QString t1 = s1;
-    QString t2 = s2;
+// Steps 12-16 on texts t1 and t2 that are rewritten up to step 11; s1 and s2 are the texts as passed.
+int compareSharpS(QStringView r1, QStringView r2, int c, QStringView s1, QStringView s2) {
+    QString t1 = r1.toString();
+    QString t2 = r2.toString();
     const int ss1 = expandSharpS(t1, t2);
     const int ss2 = expandSharpS(t2, t1);
     if ((ss1 > 0 || ss2 > 0) && t1 == t2) {
@@ -641,29 +641,144 @@ int compareSharpS(const QString& s1, const QString& s2, int c) {
     return walkAndBreakTies(t1, t2, c, s1, s2);
 }
 
-} // namespace
-
-int CompareForLanguage(const QString& s1, const QString& s2, int c, unsigned o) {
+// CompareForLanguage of two views; the traits are computed when not given (nullptr).
+int compareViews(QStringView t1, QStringView t2, int c, unsigned o, const unsigned* givenTraits1,
+                 const unsigned* givenTraits2) {
     // A number outside the table has no alphabet: it is compared like number 0, by code units.
     if (c < 0 || c > 20) c = 0;
-    const QStringView t1(s1);
-    const QStringView t2(s2);
 
     // Plain code-unit order; only soft hyphens are removed before it.
     if (c == 0 || c == 18 || c == 19) {
         if (c == 0 && (o & 0x0800) && (t1.contains(QChar(SoftHyphen)) || t2.contains(QChar(SoftHyphen))))
-            return compareRewriting(s1, s2, c, o);
+            return compareRewriting(t1.toString(), t2.toString(), c, o);
         return compareCodeUnits(t1, t2);
     }
 
-    const Rewriting rewriting = neededRewriting(t1, t2, c, o);
-    if (rewriting == Rewriting::Full) return compareRewriting(s1, s2, c, o);
+    const unsigned traits1 = givenTraits1 ? *givenTraits1 : textTraits(t1);
+    const unsigned traits2 = givenTraits2 ? *givenTraits2 : textTraits(t2);
+    const Rewriting rewriting = neededRewriting(t1, t2, traits1, traits2, c, o);
+    if (rewriting == Rewriting::Full) return compareRewriting(t1.toString(), t2.toString(), c, o);
     // No step before 12 changes either text: the equality and empty-text checks, then ß and the walk.
     if (t1 == t2) return 0;
     if (t1.isEmpty()) return 1; // an empty text sorts after every other
     if (t2.isEmpty()) return -1;
-    if (rewriting == Rewriting::SharpSOnly) return compareSharpS(s1, s2, c);
-    return walkAndBreakTies(t1, t2, c, s1, s2);
+    if (rewriting == Rewriting::SharpSOnly) return compareSharpS(t1, t2, c, t1, t2);
+    return walkAndBreakTies(t1, t2, c, t1, t2);
+}
+
+// Languages whose steps 1-6 rewrite nothing beyond soft hyphens, quotes and apostrophes (which the traits
+// show): every language but Russian, Spanish, Czech, Hungarian, French, Turkish and Arabic, and the
+// code-unit orders.
+bool plainRewritingLanguage(int c) {
+    return c >= 1 && c <= 17 && c != 4 && c != 6 && c != 10 && c != 11 && c != 15 && c != 17;
+}
+
+} // namespace
+
+int CompareForLanguage(const QString& s1, const QString& s2, int c, unsigned o) {
+    return compareViews(s1, s2, c, o, nullptr, nullptr);
+}
+
+unsigned CollationTextTraits(QStringView text) {
+    return textTraits(text);
+}
+
+TPreparedCompare::TPreparedCompare(const QString& text, int languageNumber, unsigned options)
+    : m_text(text), m_language(languageNumber < 0 || languageNumber > 20 ? 0 : languageNumber),
+      m_options(options), m_traits(textTraits(text)) {
+    const int c = m_language;
+    const unsigned o = m_options;
+    // Steps 8-10 fold and lower each text on its own, except the folding under the capitals of the
+    // other text (option 4 for English and French without a primary fold), and lowering both texts.
+    const int primary = PrimaryFoldRow(c);
+    const bool foldRow = hasOption(o, 0x0008) && primary >= 0;
+    const bool underCapitals = !foldRow && hasOption(o, 0x0004) && (c == 2 || c == 4);
+    const bool german =
+        !foldRow && !underCapitals && (hasOption(o, 0x0010) || hasOption(o, 0x0020)) && (c == 3 || c == 8);
+    // Folding is skipped for ASCII texts: a fold row that maps ASCII characters rules that out.
+    const bool rowKeepsAscii =
+        !foldRow || std::none_of(AccentFoldPairs[primary].from.begin(), AccentFoldPairs[primary].from.end(),
+                                 [](char16_t ch) { return ch < 128; });
+    m_simple = plainRewritingLanguage(c) && !(m_traits & HasRewritten) && !underCapitals &&
+               !hasOption(o, 0x1000) && rowKeepsAscii;
+    if (!m_simple) return;
+    m_folds = foldRow || german;
+    m_folded = fold(m_text);
+    m_final = m_folded;
+    if (hasOption(o, 0x0002)) {
+        const QString lower = LowerText(m_final);
+        if (lower != m_final) {
+            m_final = lower;
+            m_lowered = true;
+        }
+    }
+    if (!m_lowered && hasOption(o, 0x0001)) {
+        const QString lowerFirst = LowerFirstChar(m_final);
+        if (lowerFirst != m_final) m_final = lowerFirst;
+    }
+    m_finalHasSharpS = m_final.contains(u'ß');
+}
+
+// Step 8 (or 9) on one text: the primary fold row or the German expansion; ASCII is never changed.
+QString TPreparedCompare::fold(const QString& text) const {
+    if (!m_folds || !(textTraits(text) & HasNonAscii)) return text;
+    const int c = m_language;
+    const unsigned o = m_options;
+    QString t = text;
+    const int primary = PrimaryFoldRow(c);
+    if (hasOption(o, 0x0008) && primary >= 0) {
+        const FoldRow& row = collationData().rows[primary];
+        int where = 0;
+        for (qsizetype k = 0; k < t.size(); ++k) {
+            const char16_t folded = row.fold(t.at(k).unicode(), where);
+            if (where) t[k] = QChar(folded);
+        }
+    } else {
+        expandGerman(t, hasOption(o, 0x0020));
+    }
+    return t;
+}
+
+int TPreparedCompare::Compare(QStringView other, unsigned otherTraits) const {
+    if (!m_simple || (otherTraits & HasRewritten))
+        return compareViews(m_text, other, m_language, m_options, &m_traits, &otherTraits);
+    return compareRewritten(other, otherTraits);
+}
+
+// The steps of the full comparison from step 5 on, with this text's side done in the constructor. Steps
+// 1-4 and 6 change neither text (no soft hyphen, quote or substitute letter; a language without digraph
+// letters), and step 11 is Russian only.
+int TPreparedCompare::compareRewritten(QStringView other, unsigned otherTraits) const {
+    const int c = m_language;
+    const QStringView t1(m_text);
+    if (t1 == other) return 0;
+    if (t1.isEmpty()) return 1; // an empty text sorts after every other
+    if (other.isEmpty()) return -1;
+
+    // Step 8: only a text with characters outside ASCII is folded.
+    QString foldedOther;
+    QStringView t2 = other;
+    if (m_folds && (otherTraits & HasNonAscii)) {
+        foldedOther = fold(other.toString());
+        t2 = foldedOther;
+    }
+    if (QStringView(m_folded) == t2) return 0;
+
+    // Step 10: the other text is lowered only for the equality check after a whole-text lowering.
+    if (m_lowered) {
+        if (!(otherTraits & (HasNonAscii | HasUpperAscii))) {
+            if (QStringView(m_final) == t2) return 0;
+        } else if (m_final == LowerText(t2.toString())) {
+            return 0;
+        }
+    }
+    const QStringView f1(m_final);
+    if (f1 == t2) return 0;
+
+    // Step 12 and the walk. Folding never brings a ß in.
+    if (m_finalHasSharpS || ((otherTraits & HasSharpS) && t2.contains(u'ß')))
+        return compareSharpS(f1, t2, c, t1, other);
+    return walkAndBreakTies(f1, t2, c, t1, other);
 }
 
 int CompareForLanguageIdx(const QString& s1, const QString& s2, int languageIndex, unsigned options) {

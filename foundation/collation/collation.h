@@ -32,6 +32,36 @@ inline constexpr unsigned DefaultCompareOptions = 0x0900;
 // This is NOT a strict weak order (two different texts can compare -1 both ways round): use it for binary
 // search and insertion only, never with std::sort, std::set or std::map.
 int CompareForLanguage(const QString& s1, const QString& s2, int languageNumber, unsigned options);
+// What a text holds that the rewriting steps of CompareForLanguage look at (a few bits, fits a byte).
+// Stores compute it once per key so that a comparison need not rescan the key.
+unsigned CollationTextTraits(QStringView text);
+
+// One text compared with many others under the same language and options, as a binary search or a
+// relaxed lookup pass does: the rewriting that depends on this text alone (accent folding, ß and umlaut
+// expansion, lowering) is done once here, and Compare does only what depends on the other text.
+// Compare (other, CollationTextTraits (other)) gives exactly CompareForLanguage (text, other, ...).
+class TPreparedCompare {
+public:
+    TPreparedCompare(const QString& text, int languageNumber, unsigned options);
+    int Compare(QStringView other, unsigned otherTraits) const;
+    const QString& Text() const { return m_text; }
+
+private:
+    int compareRewritten(QStringView other, unsigned otherTraits) const;
+    QString fold(const QString& text) const;
+
+    QString m_text;
+    int m_language = 0;
+    unsigned m_options = 0;
+    unsigned m_traits = 0;
+    bool m_simple = false;  // the rewriting of the other text does not depend on this one
+    bool m_folds = false;   // the options fold (accents, ß, umlauts) both texts
+    bool m_lowered = false; // the lowering step lowered the whole text
+    bool m_finalHasSharpS = false;
+    QString m_folded; // the text after folding
+    QString m_final;  // ... and after the case options
+};
+
 // CompareForLanguage with LanguageIndexToNumber(languageIndex).
 int CompareForLanguageIdx(const QString& s1, const QString& s2, int languageIndex, unsigned options);
 

@@ -1,8 +1,11 @@
 #include "foundation/io/byte_scrambler.h"
 
+#include <cstring>
+
 #include "foundation/encodings/encodings.h"
 
 #include <array>
+#include <cstring>
 #include <optional>
 
 namespace wf {
@@ -333,21 +336,33 @@ QByteArray xorEncode(const QByteArray& bytes, const std::array<quint8, KeyLength
     return out;
 }
 
+// Decodes into out (whose buffer is reused); false for input this method cannot take apart.
 template <std::size_t N>
-std::optional<QByteArray> xorDecode(const QByteArray& bytes, const std::array<quint8, KeyLength>& key,
-                                    const std::array<EscapeClass, N>& classes) {
+bool xorDecodeInto(QByteArrayView bytes, const std::array<quint8, KeyLength>& key,
+                   const std::array<EscapeClass, N>& classes, QByteArray& out) {
     const auto check = quint8(bytes.back());
     const qsizetype end = bytes.size() - 1;
-    QByteArray out;
-    out.reserve(end);
+    out.resize(end);
+    char* written = out.data();
+    qsizetype n = 0;
     for (qsizetype i = 0; i < end; ++i) {
         auto value = quint8(bytes[i]);
         if (const EscapeClass* cls = findMarker(classes, value)) {
-            if (++i >= end) return std::nullopt; // a marker without its value
+            if (++i >= end) return false; // a marker without its value
             value = quint8(quint8(bytes[i]) - cls->offset);
         }
-        out.append(char(quint8(key[std::size_t((out.size() + 1) % KeyLength)] ^ check ^ value)));
+        written[n] = char(quint8(key[std::size_t((n + 1) % KeyLength)] ^ check ^ value));
+        ++n;
     }
+    out.truncate(n);
+    return true;
+}
+
+template <std::size_t N>
+std::optional<QByteArray> xorDecode(const QByteArray& bytes, const std::array<quint8, KeyLength>& key,
+                                    const std::array<EscapeClass, N>& classes) {
+    QByteArray out;
+    if (!xorDecodeInto(bytes, key, classes, out)) return std::nullopt;
     return out;
 }
 
@@ -380,6 +395,24 @@ QByteArray TKod::UnscrambleBytes(const QByteArray& bytes, int productId, int var
     const auto decoded = strongMethod(productId, variant, strong) ? xorDecode(bytes, key, StrongClasses)
                                                                   : xorDecode(bytes, key, PlainClasses);
     return decoded ? *decoded : bytes;
+}
+
+void TKod::UnscrambleInto(QByteArrayView bytes, int productId, int variant, bool strong,
+                          QByteArray& out) const {
+    const auto copy = [&] {
+        out.resize(bytes.size());
+        if (!bytes.isEmpty()) std::memcpy(out.data(), bytes.data(), static_cast<std::size_t>(bytes.size()));
+    };
+    if (bytes.isEmpty() || !scrambles(productId, variant)) return copy();
+    const auto& key = keyRow(productId, variant);
+    if (productId <= 3) {
+        out = shiftBytes(bytes.toByteArray(), key, true);
+        return;
+    }
+    const bool decoded = strongMethod(productId, variant, strong)
+                             ? xorDecodeInto(bytes, key, StrongClasses, out)
+                             : xorDecodeInto(bytes, key, PlainClasses, out);
+    if (!decoded) copy();
 }
 
 QByteArray TKod::EncodeString(const QString& text, int productId, int variant, bool strong) const {

@@ -17,6 +17,7 @@
 // character.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace wf {
@@ -35,6 +36,8 @@ public:
     // pass unchanged, as does input that a method cannot take apart (bytes not scrambled this way).
     QByteArray ScrambleBytes(const QByteArray& bytes, int productId, int variant, bool strong) const;
     QByteArray UnscrambleBytes(const QByteArray& bytes, int productId, int variant, bool strong) const;
+    // UnscrambleBytes into a buffer the caller keeps, so that decoding many records reuses one buffer.
+    void UnscrambleInto(QByteArrayView bytes, int productId, int variant, bool strong, QByteArray& out) const;
 
     // Whether the product id carries its text as UTF-8.
     static bool UsesUtf8(int productId);

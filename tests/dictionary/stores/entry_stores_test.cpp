@@ -477,6 +477,59 @@ TEST_P(IndexedStore, MissingFileAndFailedReopen) {
     EXPECT_EQ(store.Count(), 0);
 }
 
+// Reopening under the store's own FileName (passed by reference) loads the file again: the open must not
+// lose the name when loading clears the store.
+TEST_P(IndexedStore, ReopensUnderItsOwnFileName) {
+    const QString path = dir.filePath(u"engdeu1.sg"_s);
+    ASSERT_TRUE(testing::writeIndexedLines(path, {u"a|1"_s, u"b|2"_s}, English));
+    TDictionaryEntriesLocalFile store;
+    configure(store);
+    ASSERT_TRUE(store.Open(path, false, inMemory()));
+    EXPECT_TRUE(store.Open(store.FileName, false, inMemory()));
+    EXPECT_TRUE(store.IsOpen);
+    EXPECT_EQ(store.FileName, path);
+    ASSERT_EQ(store.Count(), 2);
+    int position = -1;
+    EXPECT_TRUE(store.FindKey(u"b"_s, position));
+    EXPECT_EQ(position, 1);
+    EXPECT_EQ(store.GetValue(position), u"2"_s);
+    EXPECT_TRUE(store.LoadFromFile(store.FileName, inMemory()));
+    EXPECT_EQ(store.Count(), 2);
+}
+
+// Held in memory the store has a key index of the normalised keys; from disk it has none.
+TEST_P(IndexedStore, KeyIndexHoldsTheNormalizedKeysInMemory) {
+    const QString path = dir.filePath(u"deueng1.sg"_s);
+    ASSERT_TRUE(testing::writeIndexedLines(path, {u" Haus |house"_s, u"Straße~2|street"_s, u"|empty"_s}, 3,
+                                           true, 19, 1));
+    TDictionaryEntriesLocalFile store;
+    configure(store, true, 19, 1);
+    store.SetKeyNormalization(3, u"~"_s, QString(), false);
+    ASSERT_TRUE(store.Open(path, false, inMemory()));
+    const TKeyIndex* keys = store.KeyIndex();
+    if (!inMemory()) {
+        EXPECT_EQ(keys, nullptr);
+        return;
+    }
+    ASSERT_NE(keys, nullptr);
+    ASSERT_EQ(keys->Count(), store.Count());
+    for (int i = 0; i < store.Count(); ++i) {
+        EXPECT_EQ(keys->Key(i).toString(), store.NormalizeKey(store.GetKey(i), false)) << i;
+        EXPECT_EQ(keys->Traits(i), CollationTextTraits(keys->Key(i))) << i;
+    }
+    // Setting the same key handling again (every dictionary object bound to the store does) keeps the
+    // index; a change builds a new one.
+    store.SetKeyOptions(19, true, 1, u"|"_s);
+    store.SetKeyNormalization(3, u"~"_s, QString(), false);
+    EXPECT_EQ(store.KeyIndex(), keys);
+    store.SetKeyNormalization(3, QString(), QString(), false);
+    ASSERT_NE(store.KeyIndex(), keys);
+    int position = -1;
+    EXPECT_TRUE(store.FindKey(u"Straße~2"_s, position));
+    store.Clear();
+    EXPECT_EQ(store.KeyIndex(), nullptr);
+}
+
 TEST_P(IndexedStore, NormalizedKeysFollowTheKeyHandling) {
     const QString path = dir.filePath(u"engdeu1.sg"_s);
     ASSERT_TRUE(testing::writeIndexedLines(path, {u"run~1|laufen"_s, u"walk|gehen"_s}, English));
@@ -486,6 +539,9 @@ TEST_P(IndexedStore, NormalizedKeysFollowTheKeyHandling) {
     EXPECT_EQ(store.GetNormalizedKey(0), u"run~1"_s);
     store.SetKeyNormalization(English, u"~"_s, QString(), false);
     EXPECT_EQ(store.GetNormalizedKey(0), u"run"_s);
+    int position = -1;
+    EXPECT_TRUE(store.FindKey(u"run"_s, position));
+    EXPECT_EQ(position, 0);
     store.SetKeyOptions(0, false, 0, u"#"_s);
     EXPECT_EQ(store.GetEntry(1), u"walk#gehen"_s);
     EXPECT_EQ(store.GetNormalizedKey(1), u"walk"_s);

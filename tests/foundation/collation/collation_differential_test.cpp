@@ -416,5 +416,60 @@ TEST(CompareForLanguageDifferential, HungarianHelpersMatchTheReference) {
     }
 }
 
+// The prepared side of a comparison (a search word compared with many keys) gives the reference value too.
+void checkPrepared(const QString& a, const QString& b, int language, unsigned options, Mismatch& mismatch) {
+    const int expected = reference::ReferenceCompareForLanguage(a, b, language, options);
+    const TPreparedCompare prepared(a, language, options);
+    const int actual = prepared.Compare(b, CollationTextTraits(b));
+    if (expected != actual) {
+        if (mismatch.count++ < 20)
+            mismatch.first += "  lang " + std::to_string(language) + " options 0x" +
+                              QString::number(options, 16).toStdString() + ": \"" + show(a) + "\" vs \"" +
+                              show(b) + "\" reference " + std::to_string(expected) + " prepared " +
+                              std::to_string(actual) + "\n";
+    }
+}
+
+TEST(CompareForLanguageDifferential, PreparedTextMatchesTheReference) {
+    TextMaker maker(71);
+    Mismatch mismatch;
+    int checked = 0;
+    for (int round = 0; round < 6000; ++round) {
+        for (int language = -1; language <= 21; ++language) {
+            const unsigned options = randomOptions(maker);
+            QString first = maker.text(9);
+            QString second;
+            switch (maker.next(6)) {
+            case 0: second = maker.text(9); break;
+            case 1: second = first; break;
+            case 2: std::tie(first, second) = maker.twins(first); break;
+            default: second = maker.near(first); break;
+            }
+            checkPrepared(first, second, language, options, mismatch);
+            checkPrepared(second, first, language, options, mismatch);
+            checked += 2;
+        }
+    }
+    // Words against keys as the lookup passes compare them: every option word of the six relaxed flags.
+    for (int round = 0; round < 100; ++round) {
+        QString stem;
+        const int length = 1 + static_cast<int>(maker.next(8));
+        for (int k = 0; k < length; ++k)
+            stem += maker.asciiLetter();
+        const QString other = maker.near(stem);
+        const QString upper = UpperText(stem);
+        for (int language = 0; language <= 20; ++language)
+            for (unsigned flags = 0; flags < 64; ++flags) {
+                const unsigned options = DefaultCompareOptions | flags;
+                checkPrepared(stem, other, language, options, mismatch);
+                checkPrepared(other, stem, language, options, mismatch);
+                checkPrepared(upper, other, language, options, mismatch);
+                checkPrepared(other, upper, language, options, mismatch);
+                checked += 4;
+            }
+    }
+    EXPECT_EQ(mismatch.count, 0) << "of " << checked << " comparisons:\n" << mismatch.first;
+}
+
 } // namespace
 } // namespace wf
