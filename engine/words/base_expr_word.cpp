@@ -148,8 +148,6 @@ TBaseExprGroup* TBaseExprWord::GetGroup() const {
     return Group;
 }
 
-}
-
 void TBaseExprWord::Reset(const QString& text) {
     Meanings.Clear();
     Text = SourceToken = SurfaceText = BaseForm = text;
