@@ -132,6 +132,8 @@ public:
     bool IsHyphenCompound(int i);
     bool IsHyphenCompoundWord(int i);
     int FindFeaturesBackward(int i, const FeatureSet& set);
+    // Gives word i the person, thing or animal features the grammar code of its reading implies.
+    void AddPersonFeatures(int i);
     // Walks that stop at the first word failing the test.
     int SkipCategories(int i, const TCategorySet& set, bool backward);
     int SkipWordClasses(int i, const TWordClassSet& set, bool backward);

@@ -5,6 +5,7 @@
 #include "engine/sentences/base_expression.h"
 
 #include "dictionary/archive/small_dictionaries.h"
+#include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/grammar/word_types.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/words/base_expr_group.h"
@@ -199,6 +200,16 @@ int TBaseExpression::FindFeaturesBackward(int i, const FeatureSet& set) {
             return word->HasAllFeatures(set) ? r : -1;
     }
     return -1;
+}
+
+void TBaseExpression::AddPersonFeatures(int i) {
+    if (!IsValidIndex(i)) return;
+    TBaseExprWord* word = GetWords()->WordAt(i);
+    if (word->HasFeature(FeatPerson) || word->HasFeature(FeatThing)) return;
+    const QString code = word->Meanings.FindGrammarCode(word->Category);
+    if (code.isEmpty()) return;
+    const FeatureSet set = LettersToFeatureSet(code, SourceLanguage, true);
+    if (set.test(FeatPerson) || set.test(FeatThing)) word->IncludeFeatures(set);
 }
 
 // ---- walks ----

@@ -6,6 +6,7 @@
 #include "engine/sentences/expressions.h"
 #include "foundation/language/language_table.h"
 #include "tests/engine/support/engine_test_support.h"
+#include "tests/engine/support/in_memory_pair.h"
 #include "tests/engine/support/sentence_builder.h"
 #include "tests/engine/support/test_sentence.h"
 
@@ -323,6 +324,61 @@ TEST(WordPredicates, FeatureWalkBackwardStopsAtTheClause) {
     EXPECT_EQ(s.FindFeaturesBackward(9, head), -1);
     EXPECT_EQ(s.FindFeaturesBackward(-1, head), -1);
     EXPECT_EQ(s.FindFeaturesBackward(9, FeatureSetOf({FeatClauseStart})), 7);
+}
+
+TEST(WordPredicates, PersonFeaturesFromTheReadingsCode) {
+    struct Row {
+        QString code;
+        int before; // a feature the word carries already, or -1
+        bool person, thing, animal;
+    };
+    const std::vector<Row> rows = {
+        {u"1o"_s, -1, true, false, false},
+        {u"3"_s, -1, false, true, false},
+        {u"10"_s, -1, false, false, false}, // an animal alone is neither person nor thing
+        {u"1o"_s, FeatThing, false, true, false},
+        {QString(), -1, false, false, false},
+    };
+    for (const Row& row : rows) {
+        TExpressions list(LanguagePolish, LanguageEnglish, nullptr, testing::makeSnapshot());
+        SentenceBuilder b(list);
+        b.word(u"lekarz"_s, 1, CatNoun);
+        TBaseExprWord& word = *b.last();
+        word.AddFeature(row.before);
+        word.Meanings.SourceLanguage = LanguagePolish;
+        if (!row.code.isEmpty()) {
+            TMeaning& meaning = word.Meanings.GetItem(word.Meanings.Add());
+            meaning.Entry.Subentries.Items(meaning.Entry.Subentries.Add())->Code = row.code;
+        }
+        b.sentence()->AddPersonFeatures(0);
+        b.sentence()->AddPersonFeatures(-1);
+        EXPECT_EQ(word.HasFeature(FeatPerson), row.person) << row.code.toStdString();
+        EXPECT_EQ(word.HasFeature(FeatThing), row.thing) << row.code.toStdString();
+        EXPECT_EQ(word.HasFeature(FeatAnimal), row.animal) << row.code.toStdString();
+    }
+}
+
+TEST(WordPredicates, CategoryDictionariesAndClassCategories) {
+    testing::InMemoryPair pair;
+    pair.categories({u"Monday=weekday$,time$"_s, u"noon=time$"_s});
+    TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+    SentenceBuilder b(list);
+    b.word(u"Monday"_s, 1, CatNoun).word(u"Mondays"_s, 1, CatNoun).set([](TBaseExprWord& w) {
+        w.BaseForm = u"Monday"_s;
+    });
+    TBaseExpression& s = *b.sentence();
+    EXPECT_TRUE(s.WordInCategory(0, u"weekday$"_s));
+    EXPECT_TRUE(s.WordInCategory(0, u"time$"_s));
+    EXPECT_FALSE(s.WordInCategory(0, u"time"_s));
+    EXPECT_FALSE(s.WordInCategory(1, u"weekday$"_s));
+    EXPECT_TRUE(s.BaseFormInCategory(1, u"weekday$"_s));
+    EXPECT_TRUE(s.TextInCategory(u"noon"_s, u"time$"_s));
+    EXPECT_FALSE(s.TextInCategory(u"Noon"_s, u"time$"_s));
+    EXPECT_FALSE(s.WordInCategory(2, u"time$"_s));
+    EXPECT_TRUE(s.WordClassAllowsCategory(0, CatNoun));
+    EXPECT_FALSE(s.WordClassAllowsCategory(0, CatVerb));
+    EXPECT_TRUE(s.WordClassAllowsAnyCategory(0, CategorySetOf({CatVerb, CatNoun})));
+    EXPECT_FALSE(s.WordClassAllowsCategory(0, 40));
 }
 
 TEST(ClausePredicates, BoundsWithAndWithoutClauseStarts) {
