@@ -86,7 +86,8 @@ BENCHMARK(BM_WordHasFeature);
 void BM_FindGroupByKind(benchmark::State& state) {
     const TGroupTypeSet nouns = TGroupTypeSet().set(GroupTypeNoun);
     const TGroupKindSet objects = GroupKindSetOf({KindObject});
-    run(state, [&](Sentence& s, int i) { return s.sentence.FindGroupByKind(i, nouns, objects, i % 2, true, true); });
+    run(state,
+        [&](Sentence& s, int i) { return s.sentence.FindGroupByKind(i, nouns, objects, i % 2, true, true); });
 }
 BENCHMARK(BM_FindGroupByKind);
 

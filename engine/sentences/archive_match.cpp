@@ -106,7 +106,8 @@ void TBaseExpression::CheckTitleCase() {
     for (int i = 1; i < words->GetCount() && IsTitle; ++i) {
         const TBaseExprWord& word = *words->WordAt(i);
         if (word.Text == u"," || word.Text == u"-") continue;
-        if (word.CapitalizedMark || word.UpperCaseMark || word.TitleCaseMark || startsUpper(word.Text)) continue;
+        if (word.CapitalizedMark || word.UpperCaseMark || word.TitleCaseMark || startsUpper(word.Text))
+            continue;
         if (word.Category != CatPreposition) IsTitle = false;
     }
 }

@@ -190,7 +190,9 @@ int TBaseExpression::FindGroupByKind(int i, const TGroupTypeSet& types, const TG
     if (!words) return -1;
     int low = 0, high = words->GetCount() - 1;
     if (withinClause) GetClauseBounds(i, low, high);
-    const auto past = [&](const TBaseExprGroup* group) { return backward ? group->First - 1 : group->Last + 1; };
+    const auto past = [&](const TBaseExprGroup* group) {
+        return backward ? group->First - 1 : group->Last + 1;
+    };
     int c = i;
     if (skipOwnGroup && IsWordInGroup(i)) c = past(words->WordAt(i)->GetGroup());
     while (IsValidIndex(c)) {
@@ -223,7 +225,8 @@ int TBaseExpression::FindChainedGroup(int i) {
     TBaseExprWords* words = GetWords();
     const int count = words->GetCount();
     int j = GetGroupLast(i) + 1;
-    while (j < count && !GroupHasFlag(j, GFlagChainContinuesLater) && !GroupHasFlag(j, GFlagChainContinuesEarlier))
+    while (j < count && !GroupHasFlag(j, GFlagChainContinuesLater) &&
+           !GroupHasFlag(j, GFlagChainContinuesEarlier))
         ++j;
     return j < count && GroupHasFlag(j, GFlagChainContinuesEarlier) ? j : i;
 }
@@ -244,7 +247,8 @@ int TBaseExpression::FindClauseSubject(int i, bool strict) {
             if (IsInSubjectGroup(k, strict)) return k;
         return -1;
     };
-    const bool forwardFirst = WordHasFeature(i, FeatSubjectSearchForward) || GroupHasFlag(i, GFlagSubjectSearchForward);
+    const bool forwardFirst =
+        WordHasFeature(i, FeatSubjectSearchForward) || GroupHasFlag(i, GFlagSubjectSearchForward);
     int r = forwardFirst ? forward() : -1;
     if (r < 0)
         for (int k = i - 1; k >= first; --k)
@@ -343,7 +347,8 @@ bool TBaseExpression::IsParticiple(int i) {
 }
 
 bool TBaseExpression::IsPastParticiple(int i) {
-    return IsValidIndex(i) && (classFlags(GetWords()->WordAt(i), SourceLanguage) & WordTypePastParticiple) != 0;
+    return IsValidIndex(i) &&
+           (classFlags(GetWords()->WordAt(i), SourceLanguage) & WordTypePastParticiple) != 0;
 }
 
 bool TBaseExpression::IsAdjectival(int i) {

@@ -42,7 +42,8 @@ bool textInList(QStringView text, QStringView list, bool ignoreCase, bool ignore
 }
 
 bool textEquals(const QString& a, const QString& b, int language) {
-    if (language == LanguageRussian) return RemoveAccents(a, LanguageRussian) == RemoveAccents(b, LanguageRussian);
+    if (language == LanguageRussian)
+        return RemoveAccents(a, LanguageRussian) == RemoveAccents(b, LanguageRussian);
     return a == b;
 }
 
@@ -142,7 +143,8 @@ bool TBaseExpression::BaseFormIs(int i, const QString& text) {
 }
 
 bool TBaseExpression::BaseFormInList(int i, const QString& list) {
-    return IsValidIndex(i) && textInList(GetWords()->GetWord(i)->BaseForm, list, false, false, SourceLanguage);
+    return IsValidIndex(i) &&
+           textInList(GetWords()->GetWord(i)->BaseForm, list, false, false, SourceLanguage);
 }
 
 bool TBaseExpression::LeadingTextInList(int i, const QString& list) {

@@ -28,7 +28,8 @@ struct ArchiveRun {
         TDictionariesSubset* result = pair.subset();
         if (result->SentenceArchive->Count() == 0) {
             result->SentenceArchive->AddSentence(u"Tom has 5 dogs."_s, u"Tom hat 5 Hunde."_s);
-            result->SentenceArchive->AddSentence(u"I have 2 cats and 3 dogs."_s, u"Ich habe 2 Katzen und 3 Hunde."_s);
+            result->SentenceArchive->AddSentence(u"I have 2 cats and 3 dogs."_s,
+                                                 u"Ich habe 2 Katzen und 3 Hunde."_s);
         }
         return result;
     }
@@ -52,10 +53,10 @@ TEST(ArchiveMatch, LevelsAndTheUseSwitch) {
         QString translation;
     };
     const std::vector<Row> rows = {
-        {100, true, u"5"_s, false, QString()},             // the exact level never asks here
-        {90, false, u"7"_s, false, QString()},             // the archive switched off
-        {90, true, u"7"_s, true, u"Tom hat 7 Hunde."_s},   // numbers abstracted
-        {95, true, u"7"_s, false, QString()},              // numbers kept as written
+        {100, true, u"5"_s, false, QString()},           // the exact level never asks here
+        {90, false, u"7"_s, false, QString()},           // the archive switched off
+        {90, true, u"7"_s, true, u"Tom hat 7 Hunde."_s}, // numbers abstracted
+        {95, true, u"7"_s, false, QString()},            // numbers kept as written
         {95, true, u"5"_s, true, u"Tom hat 5 Hunde."_s},
     };
     for (const Row& row : rows) {
@@ -74,8 +75,16 @@ TEST(ArchiveMatch, LevelsAndTheUseSwitch) {
 TEST(ArchiveMatch, SlotsAreFilledInOnePass) {
     ArchiveRun run(90, true);
     SentenceBuilder b(run.list);
-    b.word(u"I"_s).word(u"have"_s).word(u"%2%"_s).features({FeatNumberLike}).word(u"cats"_s).word(u"and"_s)
-        .word(u"4"_s).features({FeatNumberLike}).word(u"dogs"_s).after(u"."_s);
+    b.word(u"I"_s)
+        .word(u"have"_s)
+        .word(u"%2%"_s)
+        .features({FeatNumberLike})
+        .word(u"cats"_s)
+        .word(u"and"_s)
+        .word(u"4"_s)
+        .features({FeatNumberLike})
+        .word(u"dogs"_s)
+        .after(u"."_s);
     TBaseExpression& s = *b.sentence();
     s.FindInSentenceArchive();
     ASSERT_TRUE(s.ArchiveHit);
@@ -138,7 +147,13 @@ TEST(RecurringName, Marks) {
         {LanguageGerman, {u"Wir"_s, u"sahen"_s, u"Müllers"_s}, 2, false, true, QString(), u" {Müller}"_s},
         {LanguageGerman, {u"Wir"_s, u"sahen"_s, u"Müller"_s}, 2, false, true, QString(), u" {Müller}"_s},
         // Not after an article, not for an unknown form, not in an English text.
-        {LanguageGerman, {u"Wir"_s, u"sahen"_s, u"die"_s, u"Müllers"_s}, 3, false, false, QString(), QString()},
+        {LanguageGerman,
+         {u"Wir"_s, u"sahen"_s, u"die"_s, u"Müllers"_s},
+         3,
+         false,
+         false,
+         QString(),
+         QString()},
         {LanguageGerman, {u"Die"_s, u"Müllers"_s}, 1, false, false, QString(), QString()},
         {LanguageGerman, {u"Wir"_s, u"sahen"_s, u"Meier"_s}, 2, false, false, QString(), QString()},
         {LanguageEnglish, {u"We"_s, u"saw"_s, u"Müller"_s}, 2, false, false, QString(), QString()},

@@ -157,7 +157,7 @@ TEST(GroupPredicates, ChainsSubjectsAndFiniteVerbs) {
     EXPECT_EQ(s.FindChainedGroup(7), 7);
 
     // Backwards first, then forwards; forwards first with feature 113 or group flag 40.
-    b.words()->GetWord(4)->GetGroup(); // ungrouped
+    b.words()->GetWord(4)->GetGroup();                // ungrouped
     words.GetWord(3)->GetGroup()->Kind = KindSubject; // the object turns subject: 2-3
     EXPECT_EQ(s.FindClauseSubject(4, true), 3);
     EXPECT_EQ(s.FindClauseSubject(1, true), 0);
@@ -261,9 +261,16 @@ TEST(GroupPredicates, CasesAndValues) {
 TEST(GroupPredicates, LanguageTestsOfTheTestSentence) {
     Fixture f;
     SentenceBuilder b = f.make();
-    b.word(u"to"_s, 90, CatPreposition).word(u"go"_s, 31, CatVerb).set([](TBaseExprWord& w) { w.RuleValue6 = 1; })
-        .word(u"first"_s, 0, CatOrdinal).word(u"2."_s).features({FeatOrdinal}).word(u"often"_s, 99, CatAdverb)
-        .word(u"not"_s, 99, CatParticle).word(u"well"_s, 99, CatAdverb).marks({3});
+    b.word(u"to"_s, 90, CatPreposition)
+        .word(u"go"_s, 31, CatVerb)
+        .set([](TBaseExprWord& w) { w.RuleValue6 = 1; })
+        .word(u"first"_s, 0, CatOrdinal)
+        .word(u"2."_s)
+        .features({FeatOrdinal})
+        .word(u"often"_s, 99, CatAdverb)
+        .word(u"not"_s, 99, CatParticle)
+        .word(u"well"_s, 99, CatAdverb)
+        .marks({3});
     TBaseExpression& s = *b.sentence();
     EXPECT_EQ(s.FindInfinitiveVerb(0), 1);
     EXPECT_LT(s.FindInfinitiveVerb(1), 0);

@@ -74,7 +74,8 @@ TEST(WordPredicates, EveryTestOutsideTheSentenceIsFalseAndChangesNothing) {
         {"WordIs", [](TBaseExpression& s, int i) { return s.WordIs(i, u"The"_s, true, true); }},
         {"WordInList", [&](TBaseExpression& s, int i) { return s.WordInList(i, list, true, true); }},
         {"WordPartInList", [&](TBaseExpression& s, int i) { return s.WordPartInList(i, list, true, true); }},
-        {"WordFirstPartInList", [&](TBaseExpression& s, int i) { return s.WordFirstPartInList(i, list, true, true); }},
+        {"WordFirstPartInList",
+         [&](TBaseExpression& s, int i) { return s.WordFirstPartInList(i, list, true, true); }},
         {"WordsAre", [](TBaseExpression& s, int i) { return s.WordsAre(i, {QString()}); }},
         {"WordsAre none", [](TBaseExpression& s, int i) { return s.WordsAre(i, {}); }},
         {"BaseFormIs", [](TBaseExpression& s, int i) { return s.BaseFormIs(i, QString()); }},
@@ -85,18 +86,22 @@ TEST(WordPredicates, EveryTestOutsideTheSentenceIsFalseAndChangesNothing) {
         {"AltWordClassIs", [](TBaseExpression& s, int i) { return s.AltWordClassIs(i, -1); }},
         {"InitialWordClassIs", [](TBaseExpression& s, int i) { return s.InitialWordClassIs(i, -1); }},
         {"WordCategoryIs", [](TBaseExpression& s, int i) { return s.WordCategoryIs(i, CatNone); }},
-        {"WordCategoryInSet", [&](TBaseExpression& s, int i) { return s.WordCategoryInSet(i, allCategories); }},
+        {"WordCategoryInSet",
+         [&](TBaseExpression& s, int i) { return s.WordCategoryInSet(i, allCategories); }},
         {"WordClassAllowsAnyCategory",
          [&](TBaseExpression& s, int i) { return s.WordClassAllowsAnyCategory(i, allCategories); }},
         {"WordClassInSetNotInList",
-         [&](TBaseExpression& s, int i) { return s.WordClassInSetNotInList(i, allClasses, u"<x>"_s, false, false); }},
+         [&](TBaseExpression& s, int i) {
+             return s.WordClassInSetNotInList(i, allClasses, u"<x>"_s, false, false);
+         }},
         {"WordHasFeature", [](TBaseExpression& s, int i) { return s.WordHasFeature(i, FeatClauseStart); }},
         {"WordHasAllFeatures empty", [](TBaseExpression& s, int i) { return s.WordHasAllFeatures(i, {}); }},
         {"WordHasAnyFeature", [&](TBaseExpression& s, int i) { return s.WordHasAnyFeature(i, any); }},
         {"IsCompoundPart", [](TBaseExpression& s, int i) { return s.IsCompoundPart(i); }},
         {"IsHyphenCompound", [](TBaseExpression& s, int i) { return s.IsHyphenCompound(i); }},
         {"IsUnknownCapitalized", [](TBaseExpression& s, int i) { return s.IsUnknownCapitalized(i); }},
-        {"IsAtClauseStart", [&](TBaseExpression& s, int i) { return s.IsAtClauseStart(i, allCategories, true); }},
+        {"IsAtClauseStart",
+         [&](TBaseExpression& s, int i) { return s.IsAtClauseStart(i, allCategories, true); }},
         {"InClauseOf", [](TBaseExpression& s, int i) { return s.InClauseOf(i, 0); }},
         {"IsWordInGroup", [](TBaseExpression& s, int i) { return s.IsWordInGroup(i); }},
         {"InSameGroup", [](TBaseExpression& s, int i) { return s.InSameGroup(i, i); }},
@@ -104,7 +109,8 @@ TEST(WordPredicates, EveryTestOutsideTheSentenceIsFalseAndChangesNothing) {
         {"IsInVerbGroup", [](TBaseExpression& s, int i) { return s.IsInVerbGroup(i); }},
         {"IsInBareNounGroup", [](TBaseExpression& s, int i) { return s.IsInBareNounGroup(i); }},
         {"IsInPrepositionalGroup", [](TBaseExpression& s, int i) { return s.IsInPrepositionalGroup(i); }},
-        {"IsPrepositionBeforeGroup", [](TBaseExpression& s, int i) { return s.IsPrepositionBeforeGroup(i, true); }},
+        {"IsPrepositionBeforeGroup",
+         [](TBaseExpression& s, int i) { return s.IsPrepositionBeforeGroup(i, true); }},
         {"IsNounGroupHead", [](TBaseExpression& s, int i) { return s.IsNounGroupHead(i); }},
         {"IsGroupFirst", [](TBaseExpression& s, int i) { return s.IsGroupFirst(i); }},
         {"IsOneWordGroup", [](TBaseExpression& s, int i) { return s.IsOneWordGroup(i); }},
@@ -155,15 +161,18 @@ TEST(WordPredicates, SearchesRunningOffTheSentence) {
     };
     const std::vector<Row> rows = {
         {"FindWordInList", [&](bool back) { return s.FindWordInList(back ? 9 : 0, u"<zebra>"_s, back); }},
-        {"FindBaseFormInList", [&](bool back) { return s.FindBaseFormInList(back ? 9 : 0, u"<zebra>"_s, back); }},
+        {"FindBaseFormInList",
+         [&](bool back) { return s.FindBaseFormInList(back ? 9 : 0, u"<zebra>"_s, back); }},
         {"FindCategoryInSet",
          [&](bool back) { return s.FindCategoryInSet(back ? 9 : 0, CategorySetOf({CatNumeral}), back); }},
         {"FindWordClassInSet",
          [&](bool back) { return s.FindWordClassInSet(back ? 9 : 0, WordClassSetOf({200}), back, false); }},
         {"FindWordWithFeatures",
          [&](bool back) { return s.FindWordWithFeatures(back ? 9 : 0, FeatureSetOf({FeatOrdinal}), back); }},
-        {"SkipCategories", [&](bool back) { return s.SkipCategories(back ? 9 : 0, TCategorySet().set(), back); }},
-        {"SkipWordClasses", [&](bool back) { return s.SkipWordClasses(back ? 9 : 0, TWordClassSet().set(), back); }},
+        {"SkipCategories",
+         [&](bool back) { return s.SkipCategories(back ? 9 : 0, TCategorySet().set(), back); }},
+        {"SkipWordClasses",
+         [&](bool back) { return s.SkipWordClasses(back ? 9 : 0, TWordClassSet().set(), back); }},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(row.search(false), count) << row.name;
@@ -210,6 +219,23 @@ TEST(WordPredicates, TagListsWithNumberAndCaseFlags) {
     f.b.word(u"4"_s, 200, CatNumeral);
     EXPECT_TRUE(s.WordIs(10, u"4"_s, false, true));
     EXPECT_FALSE(s.WordIs(10, QString(), false, true));
+}
+
+TEST(WordPredicates, RussianStressMarksDoNotCount) {
+    for (const int language : {LanguageRussian, LanguageEnglish}) {
+        TExpressions list(language, LanguageGerman, nullptr, testing::makeSnapshot());
+        SentenceBuilder b(list);
+        b.word(u"molokó"_s).word(u"est"_s);
+        TBaseExpression& s = *b.sentence();
+        const bool russian = language == LanguageRussian;
+        EXPECT_EQ(s.WordInList(0, u"<moloko>"_s), russian);
+        EXPECT_EQ(s.WordIs(0, u"moloko"_s), russian);
+        EXPECT_EQ(s.BaseFormIs(0, u"moloko"_s), russian);
+        EXPECT_EQ(s.BaseFormInList(0, u"<moloko>"_s), russian);
+        EXPECT_EQ(s.WordsAre(0, {u"moloko"_s, u"est"_s}), russian);
+        EXPECT_EQ(s.WordSequenceInList(0, 2, u"<moloko est>"_s), russian);
+        EXPECT_TRUE(s.WordInList(0, u"<molokó>"_s));
+    }
 }
 
 TEST(WordPredicates, PartsSequencesAndTexts) {
@@ -279,8 +305,12 @@ TEST(WordPredicates, PersonNumberDigits) {
         int wordCode, code;
         bool expected;
     };
-    for (const Row& row : std::vector<Row>{{123, 3, true}, {12, 3, false}, {456, 61, true}, {0, 0, false},
-                                           {123456, 0, false}, {3, 33, true}}) {
+    for (const Row& row : std::vector<Row>{{123, 3, true},
+                                           {12, 3, false},
+                                           {456, 61, true},
+                                           {0, 0, false},
+                                           {123456, 0, false},
+                                           {3, 33, true}}) {
         f.words().GetWord(3)->PersonNumber = row.wordCode;
         EXPECT_EQ(s.PersonNumberMatches(3, row.code), row.expected) << row.wordCode << ' ' << row.code;
     }
@@ -290,11 +320,16 @@ TEST(WordPredicates, CompoundRuns) {
     TExpressions list(LanguageEnglish, LanguageGerman, nullptr, testing::makeSnapshot());
     SentenceBuilder b(list);
     // "e - mail" a three-part run, "well known" a two-part run, then a word outside any run.
-    b.word(u"e"_s).features({FeatSplitPart, FeatSplitFirstPart})
-        .word(u"-"_s).features({FeatSplitPart})
-        .word(u"mail"_s).features({FeatSplitPart, FeatSplitLastPart})
-        .word(u"well"_s).features({FeatSplitPart, FeatSplitFirstPart})
-        .word(u"known"_s).features({FeatSplitPart, FeatSplitLastPart})
+    b.word(u"e"_s)
+        .features({FeatSplitPart, FeatSplitFirstPart})
+        .word(u"-"_s)
+        .features({FeatSplitPart})
+        .word(u"mail"_s)
+        .features({FeatSplitPart, FeatSplitLastPart})
+        .word(u"well"_s)
+        .features({FeatSplitPart, FeatSplitFirstPart})
+        .word(u"known"_s)
+        .features({FeatSplitPart, FeatSplitLastPart})
         .word(u"x"_s);
     TBaseExpression& s = *b.sentence();
     for (int i = 0; i < 3; ++i) {
@@ -333,11 +368,9 @@ TEST(WordPredicates, PersonFeaturesFromTheReadingsCode) {
         bool person, thing, animal;
     };
     const std::vector<Row> rows = {
-        {u"1o"_s, -1, true, false, false},
-        {u"3"_s, -1, false, true, false},
+        {u"1o"_s, -1, true, false, false},        {u"3"_s, -1, false, true, false},
         {u"10"_s, -1, false, false, false}, // an animal alone is neither person nor thing
-        {u"1o"_s, FeatThing, false, true, false},
-        {QString(), -1, false, false, false},
+        {u"1o"_s, FeatThing, false, true, false}, {QString(), -1, false, false, false},
     };
     for (const Row& row : rows) {
         TExpressions list(LanguagePolish, LanguageEnglish, nullptr, testing::makeSnapshot());
@@ -387,8 +420,8 @@ TEST(ClausePredicates, BoundsWithAndWithoutClauseStarts) {
     struct Row {
         int i, first, last;
     };
-    for (const Row& row : std::vector<Row>{{0, 0, 6}, {3, 0, 6}, {6, 0, 6}, {7, 7, 9}, {9, 7, 9}, {-1, -1, -1},
-                                           {10, -1, -1}}) {
+    for (const Row& row : std::vector<Row>{
+             {0, 0, 6}, {3, 0, 6}, {6, 0, 6}, {7, 7, 9}, {9, 7, 9}, {-1, -1, -1}, {10, -1, -1}}) {
         int first = 99, last = 99;
         s.GetClauseBounds(row.i, first, last);
         EXPECT_EQ(first, row.first) << row.i;
@@ -483,13 +516,19 @@ TEST(ClausePredicates, PhraseWalks) {
     // Forwards off the end from the last bare group.
     TExpressions list(LanguageEnglish, LanguageGerman, nullptr, testing::makeSnapshot());
     SentenceBuilder b(list);
-    b.word(u"He"_s, 82, CatPronoun).word(u"sees"_s, 33, CatVerb).word(u"the"_s, 116, CatDeterminer)
-        .word(u"house"_s, 1, CatNoun).group(2, 3, GroupTypeNoun, KindObject);
+    b.word(u"He"_s, 82, CatPronoun)
+        .word(u"sees"_s, 33, CatVerb)
+        .word(u"the"_s, 116, CatDeterminer)
+        .word(u"house"_s, 1, CatNoun)
+        .group(2, 3, GroupTypeNoun, KindObject);
     EXPECT_EQ(b.sentence()->FindPhraseEnd(3, false, false, false, false), 4);
     EXPECT_EQ(b.sentence()->FindPhraseEnd(2, true, true, true, false), 4);
     // A locution takes every following word: up to count + 1, or up to a clause start.
     SentenceBuilder c(list);
-    c.word(u"according to"_s, 90, CatPrepositionalLocution).word(u"him"_s).word(u"it"_s).features({FeatClauseStart})
+    c.word(u"according to"_s, 90, CatPrepositionalLocution)
+        .word(u"him"_s)
+        .word(u"it"_s)
+        .features({FeatClauseStart})
         .word(u"is"_s);
     EXPECT_EQ(c.sentence()->FindPhraseEnd(0, false, false, false, false), 5);
     // The start word itself stops the walk when it opens a clause.
@@ -500,7 +539,10 @@ TEST(ClausePredicates, PhraseWalks) {
     EXPECT_EQ(c.sentence()->FindPhraseEnd(3, false, false, false, true), 3);
     // Adverbs only with WithAdverbs; a clause start stops the forward walk on its own word.
     SentenceBuilder d(list);
-    d.word(u"very"_s, 99, CatAdverb).word(u"often"_s, 99, CatAdverb).word(u"he"_s).features({FeatClauseStart});
+    d.word(u"very"_s, 99, CatAdverb)
+        .word(u"often"_s, 99, CatAdverb)
+        .word(u"he"_s)
+        .features({FeatClauseStart});
     EXPECT_EQ(d.sentence()->FindPhraseEnd(0, false, false, false, false), 0);
     EXPECT_EQ(d.sentence()->FindPhraseEnd(0, true, false, false, false), 2);
     EXPECT_EQ(d.sentence()->FindPhraseEnd(1, true, false, true, true), 0);
