@@ -119,7 +119,9 @@ bool TBaseExpression::WordFirstPartInList(int i, const QString& list, bool ignor
 
 bool TBaseExpression::WordSequenceInList(int i, int n, const QString& list) {
     TBaseExprWords* words = GetWords();
-    if (!words) return false;
+    // The run starts on a word of the sentence; words past the end give the placeholder's empty text.
+    // The blanks alone of a longer run could not fit in any item.
+    if (!IsValidIndex(i) || n > list.size()) return false;
     QString joined;
     for (int k = 0; k < n; ++k) {
         if (k > 0) joined += u' ';
@@ -281,10 +283,11 @@ int TBaseExpression::FindWordClassInSet(int i, const TWordClassSet& set, bool ba
             if (WordHasFeature(r, FeatClauseStart) || WordClassInSet(r, set)) return r;
         }
     }
-    // Forwards the last word of the clause ends the walk even when it fails.
+    // Forwards the last word of the clause ends the walk even when it fails; the last clause of the
+    // sentence ends at its last word too.
     for (int r = i;; ++r) {
         if (!IsValidIndex(r) || WordClassInSet(r, set)) return r;
-        if (WordHasFeature(r + 1, FeatClauseStart)) return r;
+        if (IsClauseEnd(r)) return r;
     }
 }
 

@@ -78,6 +78,7 @@ TEST(WordPredicates, EveryTestOutsideTheSentenceIsFalseAndChangesNothing) {
          [&](TBaseExpression& s, int i) { return s.WordFirstPartInList(i, list, true, true); }},
         {"WordsAre", [](TBaseExpression& s, int i) { return s.WordsAre(i, {QString()}); }},
         {"WordsAre none", [](TBaseExpression& s, int i) { return s.WordsAre(i, {}); }},
+        {"WordSequenceInList", [](TBaseExpression& s, int i) { return s.WordSequenceInList(i, 1, u"<>"_s); }},
         {"BaseFormIs", [](TBaseExpression& s, int i) { return s.BaseFormIs(i, QString()); }},
         {"BaseFormInList", [&](TBaseExpression& s, int i) { return s.BaseFormInList(i, list); }},
         {"LeadingTextInList", [&](TBaseExpression& s, int i) { return s.LeadingTextInList(i, list); }},
@@ -252,6 +253,10 @@ TEST(WordPredicates, PartsSequencesAndTexts) {
     EXPECT_FALSE(s.WordSequenceInList(1, 2, u"<New>"_s));
     // Past the end the placeholder's empty text joins in.
     EXPECT_TRUE(s.WordSequenceInList(2, 2, u"<York >"_s));
+    EXPECT_FALSE(s.WordSequenceInList(2, 1 << 30, u"<York >"_s));
+    EXPECT_FALSE(s.WordSequenceInList(-1, 1, u"<New>"_s));
+    EXPECT_FALSE(s.WordSequenceInList(-1, 1, u"<>"_s));
+    EXPECT_FALSE(s.WordSequenceInList(3, 1, u"<>"_s));
     EXPECT_TRUE(s.WordsAre(1, {u"New"_s, u"York"_s}));
     EXPECT_TRUE(s.WordsAre(1, {u"New"_s, u"York"_s, QString()}));
     EXPECT_FALSE(s.WordsAre(1, {u"New"_s, u"York"_s, u"City"_s}));
@@ -452,8 +457,8 @@ TEST(ClausePredicates, ClassSearchStoppingAtTheClause) {
     const TWordClassSet verbs = WordClassSetOf({33});
     // Forwards: the clause's last word, which need not pass.
     EXPECT_EQ(s.FindWordClassInSet(1, none, false, true), 6);
-    // In the last clause no next word opens a clause: the search runs off the sentence.
-    EXPECT_EQ(s.FindWordClassInSet(7, none, false, true), 10);
+    // The last clause ends at the sentence's last word.
+    EXPECT_EQ(s.FindWordClassInSet(7, none, false, true), 9);
     EXPECT_EQ(s.FindWordClassInSet(4, verbs, false, true), 6);
     EXPECT_EQ(s.FindWordClassInSet(0, verbs, false, true), 3);
     // Backwards: the clause's first word, untested.
