@@ -479,6 +479,21 @@ inline constexpr int GFlagSpanishA = 44;
 inline constexpr int GFlagChainWalkThrough = 48;
 inline constexpr int GFlagCaseNotFromChain = 61;
 
+// ---- Person-number codes ----
+
+// A person-number code is written as decimal digits 1-6 in an int (123456: every person and number);
+// the set of its digits as bits 0-9. A zero or negative code has no digits.
+constexpr unsigned PersonNumberDigits(int code) {
+    unsigned digits = 0;
+    for (; code > 0; code /= 10)
+        digits |= 1u << (code % 10);
+    return digits;
+}
+// The two codes share a digit.
+constexpr bool PersonNumbersShareDigit(int a, int b) {
+    return (PersonNumberDigits(a) & PersonNumberDigits(b)) != 0;
+}
+
 // ---- Working modes ----
 
 inline constexpr int WorkModeContextAutomatic = 0;

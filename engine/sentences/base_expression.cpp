@@ -61,52 +61,8 @@ TBaseExpression* TBaseExpression::GetPrevious() const {
     return Owner ? Owner->GetPreviousOf(this) : nullptr;
 }
 
-// ---- the rule vocabulary: bodies come with the predicates ----
+// ---- the phrase-template matcher: bodies come with the matcher ----
 
-void TBaseExpression::SetGroupHead(int) {}
-void TBaseExpression::SetGroupSecondHead(int) {}
-bool TBaseExpression::IsInfinitiveForm(int) {
-    return false;
-}
-bool TBaseExpression::IsNegated(int) {
-    return false;
-}
-bool TBaseExpression::IsPassive(int) {
-    return false;
-}
-bool TBaseExpression::IsUsedTransitively(int) {
-    return false;
-}
-bool TBaseExpression::IsUsedIntransitively(int) {
-    return false;
-}
-bool TBaseExpression::IsReflexiveVerb(int) {
-    return false;
-}
-bool TBaseExpression::IsParticiple(int) {
-    return false;
-}
-bool TBaseExpression::IsPastParticiple(int) {
-    return false;
-}
-bool TBaseExpression::IsAdjectival(int) {
-    return false;
-}
-bool TBaseExpression::IsNominal(int) {
-    return false;
-}
-int TBaseExpression::SkipAdverbs(int i, bool) {
-    return i;
-}
-int TBaseExpression::SkipAdverbsAndNegations(int i, bool) {
-    return i;
-}
-int TBaseExpression::SkipNegations(int i, bool) {
-    return i;
-}
-bool TBaseExpression::IsOrdinal(int) {
-    return false;
-}
 bool TBaseExpression::MatchTemplateConditions(int, const QString&) {
     return false;
 }
@@ -123,12 +79,6 @@ bool TBaseExpression::MatchTemplateToken(int, const QString&) {
     return false;
 }
 bool TBaseExpression::GetTemplateTokenRange(int, const QString&, int&, int&) {
-    return false;
-}
-bool TBaseExpression::IsQuestion() {
-    return false;
-}
-bool TBaseExpression::IsFiniteVerb(int) {
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/engine_codes.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace wf {
 
@@ -17,6 +18,9 @@ class TBaseExprWords;
 class TDictionariesSubset;
 class TExpressions;
 struct TSettingsSnapshot;
+
+// Group types 0-7 (noun, verb, plain ...).
+using TGroupTypeSet = std::bitset<8>;
 
 class TBaseExpression {
 public:
@@ -95,6 +99,138 @@ public:
     int GetNounGroupHead(int i);
     int GetTargetGender(int i);
     int GetTargetNumber(int i);
+
+    // ---- word predicates (word_predicates.cpp) ----
+    // Every test answers false for an index outside the sentence; a search that finds nothing answers
+    // the first index outside the sentence in its direction (-1 backwards, count forwards) unless it says
+    // otherwise. Tag lists are "<item><item>..."; IgnoreNumber drops a trailing homograph number.
+    bool AltWordClassIs(int i, int wordClass);
+    bool InitialWordClassIs(int i, int wordClass);
+    bool WordCategoryIs(int i, int category);
+    bool WordCategoryInSet(int i, const TCategorySet& set);
+    bool WordClassAllowsCategory(int i, int category);
+    bool WordClassAllowsAnyCategory(int i, const TCategorySet& set);
+    bool WordClassInSetNotInList(int i, const TWordClassSet& set, const QString& list, bool ignoreCase,
+                                 bool ignoreNumber);
+    bool WordInList(int i, const QString& list, bool ignoreCase = false, bool ignoreNumber = false);
+    bool WordIs(int i, const QString& text, bool ignoreCase = false, bool ignoreNumber = false);
+    bool WordPartInList(int i, const QString& list, bool ignoreCase = false, bool ignoreNumber = false);
+    bool WordFirstPartInList(int i, const QString& list, bool ignoreCase = false, bool ignoreNumber = false);
+    bool WordSequenceInList(int i, int n, const QString& list);
+    bool WordsAre(int i, const QStringList& texts);
+    bool BaseFormIs(int i, const QString& text);
+    bool BaseFormInList(int i, const QString& list);
+    bool LeadingTextInList(int i, const QString& list);
+    bool WordHasFeature(int i, int feature);
+    bool WordHasAllFeatures(int i, const FeatureSet& set);
+    bool WordHasAnyFeature(int i, const FeatureSet& set);
+    bool IsCompoundPart(int i) { return WordHasFeature(i, FeatSplitPart); }
+    bool IsCompoundStart(int i) { return WordHasFeature(i, FeatSplitFirstPart); }
+    bool IsCompoundEnd(int i) { return WordHasFeature(i, FeatSplitLastPart); }
+    int GetCompoundFirst(int i);
+    int GetCompoundLast(int i);
+    bool IsHyphenCompound(int i);
+    bool IsHyphenCompoundWord(int i);
+    int FindFeaturesBackward(int i, const FeatureSet& set);
+    // Gives word i the person, thing or animal features the grammar code of its reading implies.
+    void AddPersonFeatures(int i);
+    // Walks that stop at the first word failing the test.
+    int SkipCategories(int i, const TCategorySet& set, bool backward);
+    int SkipWordClasses(int i, const TWordClassSet& set, bool backward);
+    int SkipWordsInList(int i, const QString& list, bool backward);
+    int SkipPrepositionalGroups(int i, bool backward);
+    int SkipVerbGroups(int i, bool backward);
+    // Searches that stop at the first word passing the test.
+    int FindOutputWord(int i, bool backward);
+    int FindCategoryInSet(int i, const TCategorySet& set, bool backward);
+    int FindWordClassInSet(int i, const TWordClassSet& set, bool backward, bool stopAtClause);
+    int FindWordInList(int i, const QString& list, bool backward, bool ignoreCase = false,
+                       bool ignoreNumber = false);
+    int FindBaseFormInList(int i, const QString& list, bool backward);
+    int FindWordWithFeatures(int i, const FeatureSet& set, bool backward);
+    // Text between words: the stored Before/After texts; an empty text is never contained.
+    bool TextBeforeContains(int i, const QString& s);
+    bool TextAfterContains(int i, const QString& s);
+    bool SentenceEndContains(const QString& s);
+    bool SentenceEndHasAnyChar(const QString& chars);
+    // The pair's category dictionaries (source first, then the common one).
+    bool BaseFormInCategory(int i, const QString& category);
+    bool WordInCategory(int i, const QString& category);
+    bool TextInCategory(const QString& text, const QString& category);
+    bool IsUnknownCapitalized(int i);
+    bool HasFixedOutput(int i);
+
+    // ---- clause predicates (clause_predicates.cpp) ----
+    // A clause runs from a word with feature 59 (or word 0) to the word before the next such word.
+    void GetClauseBounds(int i, int& first, int& last);
+    int GetClauseFirst(int i);
+    int GetClauseLast(int i);
+    void GetClauseSection(int i, int& first, int& last, bool cutAtSubject, bool cutAtVerb);
+    bool IsClauseEnd(int i);
+    bool IsAtClauseStart(int i, const TCategorySet& categories, bool allowCommas);
+    bool InClauseOf(int i, int j);
+    int FindWordInRange(int first, int last, const QString& list, bool ignoreCase = false,
+                        bool ignoreNumber = false);
+    int FindWordInSentence(const QString& list, bool ignoreCase = false, bool ignoreNumber = false);
+    int FindWordInClause(int i, const QString& list, bool ignoreCase = false, bool ignoreNumber = false);
+    int FindBaseFormInClause(int i, const QString& list, int start);
+    // The far end of the phrase at i; forwards up to count+1, backwards down to -1.
+    int FindPhraseEnd(int i, bool withAdverbs, bool withConjunctions, bool stopAtClauseStart, bool backward);
+
+    // ---- group predicates (group_predicates.cpp) ----
+    bool IsValidGroupIndex(int g);
+    bool IsInVerbGroup(int i);
+    bool IsInNounGroup(int i);
+    bool IsInBareNounGroup(int i);
+    bool IsInBareNonTimeNounGroup(int i);
+    bool IsInPrepositionalGroup(int i);
+    bool IsPrepositionBeforeGroup(int i, bool allowLocution);
+    bool IsNounGroupHead(int i);
+    int GetGroupFirst(int i, bool before = false);
+    int GetGroupLast(int i, bool after = false);
+    bool IsGroupFirst(int i);
+    bool IsGroupLast(int i);
+    bool IsOneWordGroup(int i);
+    bool IsNounGroupFirst(int i);
+    bool IsNounGroupLast(int i);
+    bool IsOneWordNounGroup(int i);
+    bool IsVerbGroupFirst(int i);
+    bool IsVerbGroupLast(int i);
+    bool IsOneWordVerbGroup(int i);
+    bool IsInSubjectGroup(int i, bool strict);
+    bool GroupKindIs(int i, int kind);
+    bool GroupKindInSet(int i, const TGroupKindSet& set);
+    bool GroupKindVariantIs(int i, int variant);
+    bool GroupHasFlag(int i, int flag);
+    bool GroupHasFlags(int i, const TGroupFlagSet& set);
+    bool GroupIndexHasFlags(int g, const TGroupFlagSet& set);
+    bool NounGroupCaseIn(int i, const QString& letters, bool firstOnly);
+    bool NounGroupCaseCodeIn(int i, const FeatureSet& set);
+    bool NounGroupEffectiveCaseIn(int i, const FeatureSet& set);
+    bool PersonNumberMatches(int i, int code);
+    bool TenseIs(int i, int code);
+    bool TenseInSet(int i, const FeatureSet& set);
+    bool VerbAspectInSet(int i, const FeatureSet& set);
+    bool VoiceIs(int i, int code);
+    int FindGroupByKind(int i, const TGroupTypeSet& types, const TGroupKindSet& kinds, bool backward,
+                        bool withinClause, bool skipOwnGroup);
+    int FindGroupByKindNearby(int i, const TGroupTypeSet& types, const TGroupKindSet& kinds, bool forwardFirst,
+                              bool skipOwnGroup);
+    int FindChainedGroup(int i);
+    int FindNounGroupWord(int i, bool backward);
+    int FindClauseSubject(int i, bool strict);
+    int FindFiniteVerb(int i, bool backward);
+    int FindClauseFiniteVerb(int i);
+    void RemoveFromGroup(int i);
+
+    // ---- whole-sentence checks (archive_match.cpp) ----
+    // Looks the sentence up in the pair's sentence archive; on a hit the sentence takes the archived
+    // translation and its word list is cleared.
+    void FindInSentenceArchive();
+    // Sets IsTitle: every significant word written with a capital.
+    void CheckTitleCase();
+    // Marks word i as a name kept as written when the text already recognised the form as a name.
+    void MarkRecurringName(int i);
 
     // The settings of the run.
     const TSettingsSnapshot& Settings() const;

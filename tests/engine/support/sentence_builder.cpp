@@ -10,6 +10,10 @@ SentenceBuilder::SentenceBuilder(TExpressions& list) : m_list(list) {
     m_sentence = list.GetItem(index);
 }
 
+SentenceBuilder::SentenceBuilder(TExpressions& list, std::unique_ptr<TBaseExpression> sentence) : m_list(list) {
+    m_sentence = list.GetItem(list.AppendExpression(std::move(sentence)));
+}
+
 TBaseExprWord* SentenceBuilder::last() const {
     TBaseExprWords* list = words();
     return list && list->GetCount() > 0 ? list->WordAt(list->GetCount() - 1) : nullptr;

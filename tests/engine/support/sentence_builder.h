@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 namespace wf::testing {
 
@@ -29,6 +30,8 @@ class SentenceBuilder {
 public:
     // A new sentence appended to the list (through the pair's factory, or a plain sentence without one).
     explicit SentenceBuilder(TExpressions& list);
+    // The given sentence appended to the list.
+    SentenceBuilder(TExpressions& list, std::unique_ptr<TBaseExpression> sentence);
 
     // Appends a word; its after-text is a blank until after() says otherwise.
     SentenceBuilder& word(const QString& text, int wordClass = -1, int category = CatNone);

@@ -1,0 +1,383 @@
+// The word questions of the rule passes: grammar class and category, text and base form against tag
+// lists, features and compound runs, walks and searches over the sentence, the punctuation between words
+// and the category dictionaries. A test on an index outside the sentence answers false and changes
+// nothing; a search that runs off the sentence answers -1 backwards and count forwards.
+#include "engine/sentences/base_expression.h"
+
+#include "dictionary/archive/small_dictionaries.h"
+#include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/grammar/word_types.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/accent_folding.h"
+#include "foundation/text/case_patterns.h"
+#include "foundation/text/text_lists.h"
+
+#include <QVarLengthArray>
+
+namespace wf {
+
+namespace {
+
+// "<" + text + ">" on the stack for ordinary texts.
+using TagBuffer = QVarLengthArray<QChar, 64>;
+
+QStringView oneItemList(QStringView text, TagBuffer& buffer) {
+    buffer.resize(text.size() + 2);
+    buffer[0] = u'<';
+    std::copy(text.begin(), text.end(), buffer.begin() + 1);
+    buffer[buffer.size() - 1] = u'>';
+    return QStringView(buffer.constData(), buffer.size());
+}
+
+// The tag-list test of a word's text, with the accent folding of a Russian sentence.
+bool textInList(QStringView text, QStringView list, bool ignoreCase, bool ignoreNumber, int language) {
+    if (language == LanguageRussian)
+        return IsWordInTagList(RemoveAccents(text.toString(), LanguageRussian),
+                               RemoveAccents(list.toString(), LanguageRussian), ignoreCase, ignoreNumber);
+    return IsWordInTagList(text, list, ignoreCase, ignoreNumber);
+}
+
+bool textEquals(const QString& a, const QString& b, int language) {
+    if (language == LanguageRussian)
+        return RemoveAccents(a, LanguageRussian) == RemoveAccents(b, LanguageRussian);
+    return a == b;
+}
+
+} // namespace
+
+// ---- grammar class and category ----
+
+bool TBaseExpression::AltWordClassIs(int i, int wordClass) {
+    return IsValidIndex(i) && GetWords()->GetWord(i)->AltWordClass == wordClass;
+}
+
+bool TBaseExpression::InitialWordClassIs(int i, int wordClass) {
+    return IsValidIndex(i) && GetWords()->GetWord(i)->InitialWordClass == wordClass;
+}
+
+bool TBaseExpression::WordCategoryIs(int i, int category) {
+    return IsValidIndex(i) && GetWords()->GetWord(i)->Category == category;
+}
+
+bool TBaseExpression::WordCategoryInSet(int i, const TCategorySet& set) {
+    return IsValidIndex(i) && InSet(set, GetWords()->GetWord(i)->Category);
+}
+
+bool TBaseExpression::WordClassAllowsCategory(int i, int category) {
+    if (!IsValidIndex(i)) return false;
+    const int wordClass = GetWords()->GetWord(i)->WordClass;
+    if (wordClass < 0) return false;
+    return InSet(WordTypeFeatures(quint16(qMin(wordClass, 0xFFFF)), SourceLanguage), category);
+}
+
+bool TBaseExpression::WordClassAllowsAnyCategory(int i, const TCategorySet& set) {
+    if (!IsValidIndex(i)) return false;
+    const int wordClass = GetWords()->GetWord(i)->WordClass;
+    if (wordClass < 0) return false;
+    return (WordTypeFeatures(quint16(qMin(wordClass, 0xFFFF)), SourceLanguage) & set).any();
+}
+
+bool TBaseExpression::WordClassInSetNotInList(int i, const TWordClassSet& set, const QString& list,
+                                              bool ignoreCase, bool ignoreNumber) {
+    return WordClassInSet(i, set) && !WordInList(i, list, ignoreCase, ignoreNumber);
+}
+
+// ---- text and base form ----
+
+bool TBaseExpression::WordInList(int i, const QString& list, bool ignoreCase, bool ignoreNumber) {
+    return IsValidIndex(i) &&
+           textInList(GetWords()->GetWord(i)->Text, list, ignoreCase, ignoreNumber, SourceLanguage);
+}
+
+bool TBaseExpression::WordIs(int i, const QString& text, bool ignoreCase, bool ignoreNumber) {
+    if (!IsValidIndex(i)) return false;
+    TagBuffer buffer;
+    return textInList(GetWords()->GetWord(i)->Text, oneItemList(text, buffer), ignoreCase, ignoreNumber,
+                      SourceLanguage);
+}
+
+bool TBaseExpression::WordPartInList(int i, const QString& list, bool ignoreCase, bool ignoreNumber) {
+    if (!IsValidIndex(i)) return false;
+    const QString& text = GetWords()->GetWord(i)->Text;
+    if (SourceLanguage == LanguageRussian)
+        return IsAnyTokenInTagList(RemoveAccents(text, LanguageRussian), RemoveAccents(list, LanguageRussian),
+                                   ignoreCase, u" ", ignoreNumber);
+    return IsAnyTokenInTagList(text, list, ignoreCase, u" ", ignoreNumber);
+}
+
+bool TBaseExpression::WordFirstPartInList(int i, const QString& list, bool ignoreCase, bool ignoreNumber) {
+    if (!IsValidIndex(i)) return false;
+    QStringView text = QStringView(GetWords()->GetWord(i)->Text).trimmed();
+    const qsizetype blank = text.indexOf(u' ');
+    if (blank >= 0) text = text.first(blank);
+    return textInList(text, list, ignoreCase, ignoreNumber, SourceLanguage);
+}
+
+bool TBaseExpression::WordSequenceInList(int i, int n, const QString& list) {
+    TBaseExprWords* words = GetWords();
+    // The run starts on a word of the sentence; words past the end give the placeholder's empty text.
+    // The blanks alone of a longer run could not fit in any item.
+    if (!IsValidIndex(i) || n > list.size()) return false;
+    QString joined;
+    for (int k = 0; k < n; ++k) {
+        if (k > 0) joined += u' ';
+        joined += words->GetWord(i + k)->Text;
+    }
+    return textInList(joined, list, false, false, SourceLanguage);
+}
+
+bool TBaseExpression::WordsAre(int i, const QStringList& texts) {
+    if (!IsValidIndex(i)) return false;
+    TBaseExprWords* words = GetWords();
+    for (int k = 0; k < texts.size(); ++k) {
+        // Words past the end are the placeholder word, whose text is empty.
+        if (!textEquals(words->GetWord(i + k)->Text, texts[k], SourceLanguage)) return false;
+    }
+    return true;
+}
+
+bool TBaseExpression::BaseFormIs(int i, const QString& text) {
+    return IsValidIndex(i) && textEquals(GetWords()->GetWord(i)->BaseForm, text, SourceLanguage);
+}
+
+bool TBaseExpression::BaseFormInList(int i, const QString& list) {
+    return IsValidIndex(i) &&
+           textInList(GetWords()->GetWord(i)->BaseForm, list, false, false, SourceLanguage);
+}
+
+bool TBaseExpression::LeadingTextInList(int i, const QString& list) {
+    return IsValidIndex(i) && IsWordInTagList(GetWords()->GetWord(i)->LeadingText, list, false, false);
+}
+
+// ---- features and compounds ----
+
+bool TBaseExpression::WordHasFeature(int i, int feature) {
+    return IsValidIndex(i) && GetWords()->WordAt(i)->HasFeature(feature);
+}
+
+bool TBaseExpression::WordHasAllFeatures(int i, const FeatureSet& set) {
+    return IsValidIndex(i) && GetWords()->WordAt(i)->HasAllFeatures(set);
+}
+
+bool TBaseExpression::WordHasAnyFeature(int i, const FeatureSet& set) {
+    return IsValidIndex(i) && GetWords()->WordAt(i)->HasAnyFeature(set);
+}
+
+int TBaseExpression::GetCompoundFirst(int i) {
+    if (!IsCompoundPart(i)) return i;
+    int r = i;
+    while (!WordHasFeature(r, FeatSplitFirstPart) && IsCompoundPart(r - 1) &&
+           !WordHasFeature(r - 1, FeatSplitLastPart))
+        --r;
+    return r;
+}
+
+int TBaseExpression::GetCompoundLast(int i) {
+    if (!IsCompoundPart(i)) return i;
+    int r = i;
+    while (!WordHasFeature(r, FeatSplitLastPart) && IsCompoundPart(r + 1) &&
+           !WordHasFeature(r + 1, FeatSplitFirstPart))
+        ++r;
+    return r;
+}
+
+bool TBaseExpression::IsHyphenCompound(int i) {
+    if (!IsCompoundPart(i)) return false;
+    const int first = GetCompoundFirst(i);
+    return GetCompoundLast(i) == first + 2 && WordIs(first + 1, QStringLiteral("-"));
+}
+
+bool TBaseExpression::IsHyphenCompoundWord(int i) {
+    if (!IsCompoundPart(i)) return false;
+    const int first = GetCompoundFirst(i);
+    return GetCompoundLast(first) == first + 2 && WordIs(first + 1, QStringLiteral("-"));
+}
+
+int TBaseExpression::FindFeaturesBackward(int i, const FeatureSet& set) {
+    for (int r = i; IsValidIndex(r); --r) {
+        TBaseExprWord* word = GetWords()->WordAt(r);
+        if (word->HasAnyFeature(set) || word->HasFeature(FeatClauseStart))
+            return word->HasAllFeatures(set) ? r : -1;
+    }
+    return -1;
+}
+
+void TBaseExpression::AddPersonFeatures(int i) {
+    if (!IsValidIndex(i)) return;
+    TBaseExprWord* word = GetWords()->WordAt(i);
+    if (word->HasFeature(FeatPerson) || word->HasFeature(FeatThing)) return;
+    const QString code = word->Meanings.FindGrammarCode(word->Category);
+    if (code.isEmpty()) return;
+    const FeatureSet set = LettersToFeatureSet(code, SourceLanguage, true);
+    if (set.test(FeatPerson) || set.test(FeatThing)) word->IncludeFeatures(set);
+}
+
+// ---- walks ----
+
+int TBaseExpression::SkipCategories(int i, const TCategorySet& set, bool backward) {
+    const int step = backward ? -1 : 1;
+    while (WordCategoryInSet(i, set))
+        i += step;
+    return i;
+}
+
+int TBaseExpression::SkipWordClasses(int i, const TWordClassSet& set, bool backward) {
+    const int step = backward ? -1 : 1;
+    while (WordClassInSet(i, set))
+        i += step;
+    return i;
+}
+
+int TBaseExpression::SkipWordsInList(int i, const QString& list, bool backward) {
+    const int step = backward ? -1 : 1;
+    while (WordInList(i, list))
+        i += step;
+    return i;
+}
+
+int TBaseExpression::SkipPrepositionalGroups(int i, bool backward) {
+    // Backwards the walk also passes the preposition standing before the group.
+    while (IsInPrepositionalGroup(i))
+        i = backward ? GetGroupFirst(i) - 2 : GetGroupLast(i) + 1;
+    return i;
+}
+
+int TBaseExpression::SkipVerbGroups(int i, bool backward) {
+    while (IsInVerbGroup(i))
+        i = backward ? GetGroupFirst(i) - 1 : GetGroupLast(i) + 1;
+    return i;
+}
+
+// ---- searches ----
+
+int TBaseExpression::FindOutputWord(int i, bool backward) {
+    const int step = backward ? -1 : 1;
+    while (IsValidIndex(i) && !GetWords()->WordAt(i)->ProducesOutput)
+        i += step;
+    return i;
+}
+
+int TBaseExpression::FindCategoryInSet(int i, const TCategorySet& set, bool backward) {
+    const int step = backward ? -1 : 1;
+    while (IsValidIndex(i) && !WordCategoryInSet(i, set))
+        i += step;
+    return i;
+}
+
+int TBaseExpression::FindWordClassInSet(int i, const TWordClassSet& set, bool backward, bool stopAtClause) {
+    if (!stopAtClause) {
+        const int step = backward ? -1 : 1;
+        while (IsValidIndex(i) && !WordClassInSet(i, set))
+            i += step;
+        return i;
+    }
+    if (backward) {
+        // Each word reached by a step that opens a clause ends the walk untested.
+        if (!IsValidIndex(i) || WordClassInSet(i, set)) return i;
+        for (int r = i - 1;; --r) {
+            if (!IsValidIndex(r)) return r;
+            if (WordHasFeature(r, FeatClauseStart) || WordClassInSet(r, set)) return r;
+        }
+    }
+    // Forwards the last word of the clause ends the walk even when it fails; the last clause of the
+    // sentence ends at its last word too.
+    for (int r = i;; ++r) {
+        if (!IsValidIndex(r) || WordClassInSet(r, set)) return r;
+        if (IsClauseEnd(r)) return r;
+    }
+}
+
+int TBaseExpression::FindWordInList(int i, const QString& list, bool backward, bool ignoreCase,
+                                    bool ignoreNumber) {
+    const int step = backward ? -1 : 1;
+    while (IsValidIndex(i) && !WordInList(i, list, ignoreCase, ignoreNumber))
+        i += step;
+    return i;
+}
+
+int TBaseExpression::FindBaseFormInList(int i, const QString& list, bool backward) {
+    const int step = backward ? -1 : 1;
+    while (IsValidIndex(i) && !BaseFormInList(i, list))
+        i += step;
+    return i;
+}
+
+int TBaseExpression::FindWordWithFeatures(int i, const FeatureSet& set, bool backward) {
+    const int step = backward ? -1 : 1;
+    while (IsValidIndex(i) && !WordHasAllFeatures(i, set))
+        i += step;
+    return i;
+}
+
+// ---- text between words ----
+
+bool TBaseExpression::TextBeforeContains(int i, const QString& s) {
+    TBaseExprWords* words = GetWords();
+    if (s.isEmpty() || !words) return false;
+    return words->GetBeforeAfter(i).Before.contains(s) || words->GetBeforeAfter(i - 1).After.contains(s);
+}
+
+bool TBaseExpression::TextAfterContains(int i, const QString& s) {
+    TBaseExprWords* words = GetWords();
+    if (s.isEmpty() || !words) return false;
+    return words->GetBeforeAfter(i).After.contains(s) || words->GetBeforeAfter(i + 1).Before.contains(s);
+}
+
+bool TBaseExpression::SentenceEndContains(const QString& s) {
+    TBaseExprWords* words = GetWords();
+    if (s.isEmpty() || !words) return false;
+    return words->GetBeforeAfter(words->GetCount() - 1).After.contains(s) || words->TextAfter.contains(s);
+}
+
+bool TBaseExpression::SentenceEndHasAnyChar(const QString& chars) {
+    TBaseExprWords* words = GetWords();
+    if (!words) return false;
+    const QString& after = words->GetBeforeAfter(words->GetCount() - 1).After;
+    for (QChar c : chars)
+        if (after.contains(c) || words->TextAfter.contains(c)) return true;
+    return false;
+}
+
+// ---- category dictionaries ----
+
+bool TBaseExpression::TextInCategory(const QString& text, const QString& category) {
+    if (!Subset || text.isEmpty()) return false;
+    if (Subset->SourceCategories && Subset->SourceCategories->HasCategory(category, text)) return true;
+    return Subset->CommonCategories && Subset->CommonCategories->HasCategory(category, text);
+}
+
+bool TBaseExpression::BaseFormInCategory(int i, const QString& category) {
+    if (!IsValidIndex(i)) return false;
+    const QString& form = GetWords()->GetWord(i)->BaseForm;
+    return TextInCategory(SourceLanguage == LanguageRussian ? RemoveAccents(form, LanguageRussian) : form,
+                          category);
+}
+
+bool TBaseExpression::WordInCategory(int i, const QString& category) {
+    if (!IsValidIndex(i)) return false;
+    const QString& text = GetWords()->GetWord(i)->Text;
+    return TextInCategory(SourceLanguage == LanguageRussian ? RemoveAccents(text, LanguageRussian) : text,
+                          category);
+}
+
+// ---- other word tests ----
+
+bool TBaseExpression::IsUnknownCapitalized(int i) {
+    if (!IsValidIndex(i)) return false;
+    TBaseExprWord* word = GetWords()->GetWord(i);
+    if (word->Meanings.GetCount() > 0) return false;
+    const int pattern = GetCasePattern(word->Text);
+    return pattern == CaseCapitalized || pattern == CaseTitle;
+}
+
+bool TBaseExpression::HasFixedOutput(int i) {
+    TBaseExprWord* word = GetWords()->GetWord(i);
+    return word->ProducesOutput == 0 || word->HasFeature(FeatRenderingFixedByRule) ||
+           word->HasFeature(FeatTranslationSetByRule) || !word->FixedRendering.isEmpty();
+}
+
+} // namespace wf
