@@ -119,7 +119,11 @@ TEST(MeaningPruning, PreferredReadingMovesBeforeReadingsWithoutChoice) {
     Fixture f;
     f.builder.word(u"bank"_s, 1, CatNoun);
     TBaseExprWord& w = f.word();
-    f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Bank"_s, 60, -1);
+    // Reading 0 was found as a verb form (its class keeps its verb subentry), so a noun finds no subentry
+    // in it and it stays without choice.
+    const int verbReading = f.reading(w, u"bank_#"_s + verbCode(LanguageEnglish) + u" lagern"_s, 60, -1);
+    w.Meanings.GetItem(verbReading).WordClass =
+        GrammarCodeToWordType(verbCode(LanguageEnglish), LanguageEnglish, true, true);
     f.reading(w, u"bank_#"_s + nounCode(LanguageEnglish) + u" Ufer"_s, 70, 0);
     w.PruneMeanings();
     ASSERT_EQ(w.Meanings.GetCount(), 2);
