@@ -49,8 +49,9 @@ public:
     // ---- virtual operations ----
     virtual void SetWordClass(int wordClass);
     virtual void SetSubClass(int code) { SubClass = code; }
-    // Token normalisation; the base does nothing yet.
-    virtual void Normalize() {}
+    // Token normalisation: quotes peeled off, numbers, addresses, codes and initials recognised, splits
+    // at hyphens, slashes and apostrophes, otherwise the dictionary lookup.
+    virtual void Normalize();
     // Dictionary lookup of text; the base finds nothing yet.
     virtual bool LookUp(const QString& text, bool relaxed, bool relookup);
     // Language filter of the readings, run after a successful lookup.
@@ -77,6 +78,19 @@ public:
 
     // Returns every field to its value at creation (the list's placeholder word is handed out so).
     void ResetToCreation();
+
+    // ---- token recognisers and splits (each true when it took the token) ----
+    bool LookUpText();
+    bool RecognizeNumber();
+    bool RecognizeRomanNumeral(bool allowSuffix);
+    bool RecognizeAddress();
+    bool RecognizeCode();
+    bool RecognizeInitial();
+    bool SplitAtHyphen();
+    bool SplitAtSlash();
+    bool SplitAtEllipsis();
+    // Marks this word and the words after it to the list's end as the parts of one split token.
+    void MarkSplitParts();
 
     // ---- creation and nested sentences ----
     void EnsureSubExpressions();
