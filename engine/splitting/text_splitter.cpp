@@ -94,7 +94,7 @@ private:
     QString ScanWord(int& t, QString& pending, int& phraseLength);
 
     TExpressions& m_list;
-    const QString& m_raw;
+    const QString m_raw;
     QString m_work;
     int m_depth;
     int m_baseOffset = 0;
@@ -383,6 +383,9 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
             const bool keepsDot = last->Text.endsWith(u'.');
             const bool ends = !keepsDot || (m_list.SourceLanguage != LanguageGerman && last->HasFeature(FeatAbbreviationDot));
             if (ends && UpperOrDigitOrNothingFrom(t)) {
+                // Closing quotes right behind the dot belong to this sentence.
+                while (t <= m_len && (inSet(At(t), QuoteSet) || At(t) == u'\''))
+                    words.GetBeforeAfter(words.GetCount() - 1).After += RawMid(t++, 1);
                 m_nextStart = true;
                 completeAt(t - 1);
                 break;
