@@ -262,6 +262,10 @@ public:
     quint8 InCallback = 0;
 
 protected:
+    // SetText in a list; the index of the last word it leaves (this word, or the last part its
+    // normalisation split off), behind which further parts go.
+    int setTextKeepingParts(const QString& text);
+
     TBaseExprGroup* Group = nullptr;
 };
 

@@ -139,9 +139,9 @@ void TBaseExprWord::Normalize() {
         const int oldStart = StartPos;
         EndPos = StartPos + apostrophe;
         SourceToken = copy.left(apostrophe);
-        SetText(SourceToken);
-        if (WordList && index >= 0)
-            WordList->AddWordAfter(index, rest, u" "_s, after, rest, SentenceStart != 0, oldStart + apostrophe, oldEnd,
+        const int anchor = WordList && index >= 0 ? setTextKeepingParts(SourceToken) : -1;
+        if (anchor >= 0)
+            WordList->AddWordAfter(anchor, rest, u" "_s, after, rest, SentenceStart != 0, oldStart + apostrophe, oldEnd,
                                    {});
     }
 }
@@ -286,8 +286,8 @@ bool TBaseExprWord::RecognizeNumber() {
             record.SetAfter(u" "_s);
             const QString unitText = unit;
             SourceToken = number;
-            SetText(number);
-            WordList->AddWordAfter(index, unitText, QString(), after, unitText, false,
+            const int anchor = setTextKeepingParts(number);
+            WordList->AddWordAfter(anchor, unitText, QString(), after, unitText, false,
                                    StartPos + int(number.size()), oldEnd, {});
             return true;
         }

@@ -38,6 +38,12 @@ void markParts(TBaseExprWords& list, int first, int last) {
 
 } // namespace
 
+int TBaseExprWord::setTextKeepingParts(const QString& text) {
+    const int count = WordList->GetCount();
+    SetText(text);
+    return GetIndex() + (WordList->GetCount() - count);
+}
+
 void TBaseExprWords::AddWordAfter(int index, const QString& text, const QString& before, const QString& after,
                                   const QString& sourceToken, bool sentenceStart, int startPos, int endPos,
                                   const FeatureSet& features) {
@@ -129,10 +135,10 @@ bool TBaseExprWord::SplitAtHyphen() {
     EndPos = start + split;
     Text.clear();
     SourceToken = left;
-    SetText(left);
+    const int anchor = setTextKeepingParts(left);
     const int count = WordList->GetCount();
-    WordList->AddWordAfter(GetIndex(), right, QString(), after, right, false, start + split, oldEnd, {});
-    markParts(*WordList, GetIndex(), GetIndex() + (WordList->GetCount() - count));
+    WordList->AddWordAfter(anchor, right, QString(), after, right, false, start + split, oldEnd, {});
+    markParts(*WordList, GetIndex(), anchor + (WordList->GetCount() - count));
     return true;
 }
 
@@ -154,14 +160,14 @@ bool TBaseExprWord::SplitAtSlash() {
     const int oldEnd = EndPos;
     EndPos = StartPos + p - 1;
     SourceToken = text.left(p - 1);
-    SetText(text.left(p - 1));
+    const int anchor = setTextKeepingParts(text.left(p - 1));
     const QString rest = text.mid(p);
     if (!rest.isEmpty()) {
         const int count = WordList->GetCount();
-        WordList->AddWordAfter(GetIndex(), rest, QString(), after, rest, false, StartPos + p, oldEnd, {});
-        markParts(*WordList, GetIndex(), GetIndex() + (WordList->GetCount() - count));
+        WordList->AddWordAfter(anchor, rest, QString(), after, rest, false, StartPos + p, oldEnd, {});
+        markParts(*WordList, GetIndex(), anchor + (WordList->GetCount() - count));
     } else {
-        WordList->GetBeforeAfter(GetIndex()).After += after;
+        WordList->GetBeforeAfter(anchor).After += after;
     }
     return true;
 }
@@ -178,14 +184,14 @@ bool TBaseExprWord::SplitAtEllipsis() {
     const int q = StartPos + p - 1;
     EndPos = q;
     SourceToken = text.left(p - 1);
-    SetText(text.left(p - 1));
+    const int anchor = setTextKeepingParts(text.left(p - 1));
     const QString rest = text.mid(p + 1);
     const int count = WordList->GetCount();
-    WordList->AddWordAfter(GetIndex(), u".."_s, QString(), QString(), u".."_s, false, q, q + 2, {});
-    const int dots = GetIndex() + (WordList->GetCount() - count);
+    WordList->AddWordAfter(anchor, u".."_s, QString(), QString(), u".."_s, false, q, q + 2, {});
+    const int dots = anchor + (WordList->GetCount() - count);
     WordList->AddWordAfter(dots, rest, QString(), after, source.mid(p + 1), false, q + 2, q + 2 + int(rest.size()),
                            {});
-    markParts(*WordList, GetIndex(), GetIndex() + (WordList->GetCount() - count));
+    markParts(*WordList, GetIndex(), anchor + (WordList->GetCount() - count));
     return true;
 }
 
