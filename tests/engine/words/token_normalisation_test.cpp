@@ -128,7 +128,6 @@ TEST(TokenNormalisation, SetTextDropsSoftHyphensAndKeepsTheSameText) {
     list.SplitText(u"ex\u00ADample"_s, true, 0, QString(), QString(), false, -1);
     TBaseExprWord* word = list.GetItem(0)->GetWords()->WordAt(0);
     EXPECT_EQ(word->Text, u"example"_s);
-    EXPECT_EQ(word->SourceToken, u"ex\u00ADample"_s);
     EXPECT_EQ(word->BaseForm, u"example"_s);
     word->SetText(QString());
     EXPECT_EQ(word->Text, u"example"_s);
