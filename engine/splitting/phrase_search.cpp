@@ -1,10 +1,189 @@
+// The dictionary questions of the sentence splitter. A phrase is a run of whole words that one headword
+// covers; it is grown word by word while some headword still begins with it.
+
 #include "engine/splitting/phrase_search.h"
+
+#include "dictionary/archive/sentences_dictionary.h"
+#include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "engine/sentences/expressions.h"
+#include "foundation/language/app_lang_consts.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/letter_classes.h"
+#include "foundation/text/text_lists.h"
 
 namespace wf {
 
-int FindPhraseAt(TExpressions&, TBaseExprWords&, const QString&, bool) { return 0; }
-int FindArchivedSentencePrefix(TExpressions&, const QString&, QString&) { return 0; }
-bool IsDictionaryWord(TExpressions&, const QString&, bool, bool) { return false; }
-bool HasEntriesStartingWith(TExpressions&, const QString&) { return false; }
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString PhraseJoiners = u"'./_?!\u2022-\u0096\u00AD\u2012\u2013\u0097\u2014"_s;
+
+QString closeUpBlanks(QString text) {
+    while (text.contains(u"  "_s)) text.replace(u"  "_s, u" "_s);
+    return text;
+}
+
+// The end (0-based, exclusive) of the next whole word at or after from: blanks skipped, then a run of
+// letters, digits and dashes; or one joining character. from itself when nothing follows.
+int nextWordEnd(const QString& text, int from, int language) {
+    int k = from;
+    while (k < text.size() && text.at(k) == u' ') ++k;
+    if (k >= text.size()) return from;
+    if (IsWordChar(text.at(k), language) || text.at(k).isLetterOrNumber()) {
+        while (k < text.size() && (IsWordChar(text.at(k), language) || text.at(k).isLetterOrNumber())) ++k;
+        return k;
+    }
+    if (PhraseJoiners.contains(text.at(k)) || text.at(k) == u'&' || text.at(k) == u'/') return k + 1;
+    return from;
+}
+
+bool isNoPrior(TTransDictionary* dictionary, int index) {
+    return dictionary->GetLine(index).contains(u"{NOPRIOR}"_s);
+}
+
+// A found key agrees with the candidate; a lower-case candidate does not take a capitalised headword.
+bool IsExactPhraseKey(const QString& candidate, const QString& found) {
+    if (found.compare(candidate, Qt::CaseInsensitive) != 0) return false;
+    if (found == candidate) return true;
+    if (!candidate.isEmpty() && candidate.at(0).isLower() && found.at(0).isUpper()) return false;
+    return true;
+}
+
+bool refusedByLists(const QString& candidate, int language, bool firstWord) {
+    const TOBWLangConst& consts = AppLangConsts(language);
+    if (IsWordInTagList(candidate, consts.NonPhrases, true, false)) return true;
+    return firstWord && IsWordInTagList(candidate, consts.NonCapitalPhrases, true, false);
+}
+
+// The length (in text) of the longest candidate of at least two words that is a headword of the
+// dictionary; 0 for none.
+int LongestPhraseInDictionary(TTransDictionary* dictionary, const QString& text, int language, bool firstWord,
+                              bool checkLists) {
+    if (!dictionary || dictionary->Count() == 0) return 0;
+    int end = nextWordEnd(text, 0, language);
+    if (end == 0) return 0;
+    int best = 0;
+    for (int words = 1; words < 12; ++words) {
+        const int next = nextWordEnd(text, end, language);
+        if (next == end) break;
+        end = next;
+        const QString candidate = closeUpBlanks(text.left(end));
+        TDictFindOptions request;
+        InitFindOptions(candidate, firstWord, request);
+        int position = -1;
+        if (dictionary->Find(request) && IsExactPhraseKey(candidate, request.Word) &&
+            !isNoPrior(dictionary, request.Index)) {
+            if (!checkLists || !refusedByLists(candidate, language, firstWord)) best = end;
+        }
+        // Grow only while some headword still begins with the candidate.
+        TDictFindOptions nearest;
+        InitFindOptions(candidate, true, nearest);
+        if (!dictionary->FindNearest(nearest, position) && position < 0) break;
+    }
+    return best;
+}
+
+} // namespace
+
+int FindPhraseAt(TExpressions& list, TBaseExprWords&, const QString& text, bool firstWord) {
+    TDictionariesSubset* subset = list.Subset;
+    if (!subset) return 0;
+    // Only where a blank, "&" or "/" follows.
+    if (!text.contains(u' ') && !text.contains(u'&') && !text.contains(u'/')) return 0;
+    const int language = list.SourceLanguage;
+    if (const int user = LongestPhraseInDictionary(subset->UserDictionary.get(), text, language, firstWord, false))
+        return user;
+    // Ties go to the earlier dictionary of this order.
+    TTransDictionary* const order[] = {subset->MainDictionary.get(), subset->CommonSnwDictionary.get(),
+                                       subset->SnwDictionary.get(), subset->SzDictionary.get(),
+                                       subset->MainDictionary2.get()};
+    int best = 0;
+    for (TTransDictionary* dictionary : order) {
+        const int n = LongestPhraseInDictionary(dictionary, text, language, firstWord, true);
+        if (n > best) best = n;
+    }
+    if (best > 0 && language == LanguageGerman && text.at(0).isLower()) {
+        // A lower-case German text does not take a capitalised headword.
+        for (TTransDictionary* dictionary : order) {
+            if (!dictionary) continue;
+            TDictFindOptions request;
+            InitFindOptions(closeUpBlanks(text.left(best)), false, request);
+            if (dictionary->Find(request) && request.Word.at(0).isUpper()) return 0;
+        }
+    }
+    return best;
+}
+
+int FindArchivedSentencePrefix(TExpressions& list, const QString& text, QString& translation) {
+    TDictionariesSubset* subset = list.Subset;
+    if (!subset || !subset->SentenceArchive || subset->SentenceArchive->Count() == 0) return 0;
+    TTransSentencesDictionary* archive = subset->SentenceArchive.get();
+    const int language = list.SourceLanguage;
+    int k = 0;
+    while (k < text.size() && (text.at(k) == u' ' || u"\"\u201C\u201E'(<[{"_s.contains(text.at(k)))) ++k;
+    int best = 0;
+    while (k < text.size()) {
+        while (k < text.size() && text.at(k) == u' ') ++k;
+        if (k >= text.size()) break;
+        if (IsLetterOrDigit(text.at(k), language) || text.at(k).isLetterOrNumber()) {
+            while (k < text.size() && (IsLetterOrDigit(text.at(k), language) || text.at(k).isLetterOrNumber())) ++k;
+        } else {
+            ++k;
+        }
+        const QString candidate = text.left(k);
+        int index = 0;
+        if (archive->FindSentence(candidate.trimmed(), 100, index)) {
+            TTransSentenceDictionarySentence& sentence = archive->GetSentence(index);
+            best = k;
+            translation = sentence.Translations.Count() > 0 && sentence.Translations.Items(0)
+                              ? sentence.Translations.Items(0)->PlainText
+                              : QString();
+            continue;
+        }
+        // The search ends when no archived sentence begins with the candidate any more.
+        const QString next = archive->GetEntryText(index);
+        if (!next.startsWith(candidate.trimmed(), Qt::CaseInsensitive)) break;
+    }
+    return best;
+}
+
+bool IsDictionaryWord(TExpressions& list, const QString& text, bool firstWord, bool excludeNoPrior) {
+    TDictionariesSubset* subset = list.Subset;
+    if (!subset || text.isEmpty()) return false;
+    if (!excludeNoPrior && refusedByLists(text, list.SourceLanguage, firstWord)) return false;
+    TTransDictionary* const order[] = {subset->UserDictionary.get(), subset->SnwDictionary.get(),
+                                       subset->CommonSnwDictionary.get(), subset->MainDictionary.get()};
+    for (TTransDictionary* dictionary : order) {
+        if (!dictionary || dictionary->Count() == 0) continue;
+        TDictFindOptions request;
+        InitFindOptions(text, firstWord, request);
+        if (dictionary->Find(request) && !(excludeNoPrior && isNoPrior(dictionary, request.Index))) return true;
+    }
+    if (subset->ReferenceDictionary && subset->ReferenceDictionary->Count() > 0) {
+        TDictFindOptions request;
+        InitFindOptions(text, firstWord, request);
+        return subset->ReferenceDictionary->Find(request);
+    }
+    return false;
+}
+
+bool HasEntriesStartingWith(TExpressions& list, const QString& text) {
+    TDictionariesSubset* subset = list.Subset;
+    if (!subset || text.isEmpty()) return false;
+    TTransDictionary* const order[] = {subset->UserDictionary.get(), subset->SnwDictionary.get(),
+                                       subset->CommonSnwDictionary.get(), subset->MainDictionary.get(),
+                                       subset->ReferenceDictionary.get()};
+    for (TTransDictionary* dictionary : order) {
+        if (!dictionary || dictionary->Count() == 0) continue;
+        TDictFindOptions request;
+        InitFindOptions(text, true, request);
+        int position = -1;
+        if (dictionary->FindNearest(request, position) || position >= 0) return true;
+    }
+    return false;
+}
 
 } // namespace wf

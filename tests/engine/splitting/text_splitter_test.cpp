@@ -179,5 +179,42 @@ TEST_F(TextSplitting, WorkMode17SplitsOnlyMarkedPassages) {
               "S 32-34 []]] <]]|>\n");
 }
 
+TEST_F(TextSplitting, DictionaryPhrasesAndArchivedSentences) {
+    pair.main({u"New York_0 New York"_s, u"of the_0 des"_s, u"Neu_0 Neu"_s, u"rock and roll_0 Rock and Roll"_s})
+        .user({u"Big Apple_0 Big Apple"_s})
+        .archive({u"Good morning."_s + QChar(20) + u"Guten Morgen."_s});
+    const SplitCase cases[] = {
+        {"a phrase of the main dictionary is one token", u"In New York now"_s,
+         u"S 0-15 [In New York now] <|>\n  In (In) 0-2 <|> F\n  New York (New York) 3-11 < |>\n"
+         "  now (now) 12-15 < |>\n"_s},
+        {"the user dictionary wins", u"The Big Apple"_s,
+         u"S 0-13 [The Big Apple] <|>\n  The (The) 0-3 <|> F\n  Big Apple (Big Apple) 4-13 < |>\n"_s},
+        {"a never-one-token phrase is refused", u"one of the best"_s,
+         u"S 0-15 [one of the best] <|>\n  one (one) 0-3 <|>\n  of (of) 4-6 < |>\n  the (the) 7-10 < |>\n"
+         "  best (best) 11-15 < |>\n"_s},
+        {"a lower-case phrase does not take a capitalised headword", u"in new york"_s,
+         u"S 0-11 [in new york] <|>\n  in (in) 0-2 <|>\n  new (new) 3-6 < |>\n  york (york) 7-11 < |>\n"_s},
+        {"sentences run together are cut before the known part", u"Ende.Neu kommt"_s,
+         u"S 0-5 [Ende.] <|.>\n  Ende (Ende) 0-4 <|> F\nS 5-14 [Neu kommt] <|>\n  Neu (Neu) 5-8 <|> F\n"
+         "  kommt (kommt) 9-14 < |>\n"_s},
+        {"an archived sentence is one sentence without words", u"Good morning. Hi"_s,
+         u"S 0-13 [Good morning.] archive=[Good morning.|Guten Morgen.] <|>\nS 13-16 [ Hi] < |>\n"
+         "  Hi (Hi) 14-16 <|> F\n"_s},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+        EXPECT_EQ(split(list, c.text, c.base).toStdString(), c.expected.toStdString());
+    }
+    // Double blanks inside a phrase close up in the token; the offsets still cover the source.
+    TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+    list.SplitText(u"In New  York"_s, true, 0, QString(), QString(), false, -1);
+    TBaseExprWords* words = list.GetItem(0)->GetWords();
+    ASSERT_EQ(words->GetCount(), 2);
+    EXPECT_EQ(words->WordAt(1)->Text, u"New York"_s);
+    EXPECT_EQ(words->WordAt(1)->StartPos, 3);
+    EXPECT_EQ(words->WordAt(1)->EndPos, 12);
+}
+
 } // namespace
 } // namespace wf
