@@ -1,6 +1,8 @@
 #include "engine/sentences/expressions.h"
 
+#include "engine/pair_factory.h"
 #include "engine/sentences/base_expression.h"
+#include "engine/sentences/plain_classes.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
@@ -214,6 +216,55 @@ TEST_F(TextSplitting, DictionaryPhrasesAndArchivedSentences) {
     EXPECT_EQ(words->WordAt(1)->Text, u"New York"_s);
     EXPECT_EQ(words->WordAt(1)->StartPos, 3);
     EXPECT_EQ(words->WordAt(1)->EndPos, 12);
+}
+
+// Words that know a few abbreviations (with feature 28 when the dot may end a sentence).
+class AbbreviationWord : public TPlainExprWord {
+public:
+    using TPlainExprWord::TPlainExprWord;
+    bool LookUp(const QString& text, bool, bool) override {
+        if (text == u"Mr."_s || text == u"Dr."_s) return true;
+        if (text == u"etc."_s || text == u"z.B."_s) {
+            AddFeature(FeatAbbreviationDot);
+            return true;
+        }
+        return false;
+    }
+};
+
+class AbbreviationFactory : public TPlainPairFactory {
+public:
+    std::unique_ptr<TBaseExprWord> CreateWord(TBaseExprWords& list) override {
+        return std::make_unique<AbbreviationWord>(&list);
+    }
+};
+
+TEST(TextSplittingAbbreviations, KeptDotsAndSentenceEnds) {
+    const struct {
+        int source;
+        QString text;
+        QString expected;
+    } cases[] = {
+        // A title keeping its dot without feature 28 does not end the sentence.
+        {LanguageEnglish, u"Mr. Smith came."_s,
+         u"S 0-15 [Mr. Smith came.] <|.>\n  Mr. (Mr.) 0-3 <|> F\n  Smith (Smith) 4-9 < |>\n"
+         "  came (came) 10-14 < |>\n"_s},
+        // Feature 28 lets it end an English sentence; at the sentence end the dot leaves the word.
+        {LanguageEnglish, u"We buy etc. Then go"_s,
+         u"S 0-11 [We buy etc.] <|.>\n  We (We) 0-2 <|> F\n  buy (buy) 3-6 < |>\n  etc (etc) 7-10 < |>\n"
+         "S 11-19 [ Then go] < |>\n  Then (Then) 12-16 <|> F\n  go (go) 17-19 < |>\n"_s},
+        // A German abbreviation keeping its dot never ends the sentence.
+        {LanguageGerman, u"Wir kaufen z.B. Brot"_s,
+         u"S 0-20 [Wir kaufen z.B. Brot] <|>\n  Wir (Wir) 0-3 <|> F\n  kaufen (kaufen) 4-10 < |>\n"
+         "  z.B. (z.B.) 11-15 < |>\n  Brot (Brot) 16-20 < |>\n"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        testing::PairFactoryGuard factory(c.source, LanguagePolish, std::make_shared<AbbreviationFactory>());
+        testing::InMemoryPair pair(c.source, LanguagePolish);
+        TExpressions list(c.source, LanguagePolish, pair.subset(), testing::makeSnapshot());
+        EXPECT_EQ(split(list, c.text).toStdString(), c.expected.toStdString());
+    }
 }
 
 } // namespace
