@@ -4,10 +4,13 @@
 #include "engine/splitting/phrase_search.h"
 
 #include "dictionary/archive/sentences_dictionary.h"
+#include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/sentences/expressions.h"
+#include "engine/words/base_expr_words.h"
 #include "foundation/language/app_lang_consts.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
@@ -60,12 +63,13 @@ bool refusedByLists(const QString& candidate, int language, bool firstWord) {
 
 // The length (in text) of the longest candidate of at least two words that is a headword of the
 // dictionary; 0 for none.
-int LongestPhraseInDictionary(TTransDictionary* dictionary, const QString& text, int language, bool firstWord,
-                              bool checkLists) {
+int LongestPhraseInDictionary(TTransMainDictionary* dictionary, const QString& text, int language, bool firstWord,
+                              bool checkLists, bool sentenceHasWords) {
     if (!dictionary || dictionary->Count() == 0) return 0;
     int end = nextWordEnd(text, 0, language);
     if (end == 0) return 0;
     int best = 0;
+    int bestIndex = -1;
     for (int words = 1; words < 12; ++words) {
         const int next = nextWordEnd(text, end, language);
         if (next == end) break;
@@ -76,38 +80,55 @@ int LongestPhraseInDictionary(TTransDictionary* dictionary, const QString& text,
         int position = -1;
         if (dictionary->Find(request) && IsExactPhraseKey(candidate, request.Word) &&
             !isNoPrior(dictionary, request.Index)) {
-            if (!checkLists || !refusedByLists(candidate, language, firstWord)) best = end;
+            best = end;
+            bestIndex = request.Index;
         }
         // Grow only while some headword still begins with the candidate.
         TDictFindOptions nearest;
         InitFindOptions(candidate, true, nearest);
         if (!dictionary->FindNearest(nearest, position) && position < 0) break;
     }
+    if (best == 0 || !checkLists) return best;
+    // The longest candidate is tested as a whole.
+    const QString candidate = closeUpBlanks(text.left(best));
+    if (refusedByLists(candidate, language, firstWord)) return 0;
+    const TTransDictionaryEntry* entry = dictionary->GetEntry(bestIndex);
+    if (!entry || entry->Subentries.Count() == 0 || isNoPrior(dictionary, bestIndex)) return 0;
+    if (entry->Subentries.Items(0)->WordClass(language) == 24) {
+        // A headword of this class is a phrase only as the whole rest of a sentence without words.
+        QString rest = text.trimmed();
+        while (!rest.isEmpty() && u".!;:?|\u00A6\u0097\u2014"_s.contains(rest.back())) rest.chop(1);
+        if (sentenceHasWords || closeUpBlanks(rest.trimmed()) != candidate) return 0;
+    }
+    for (int i = 0; i < entry->Subentries.Count(); ++i)
+        if (entry->Subentries.Items(i)->WordClass(language) == 1) return 0; // a verb phrase
     return best;
 }
 
 } // namespace
 
-int FindPhraseAt(TExpressions& list, TBaseExprWords&, const QString& text, bool firstWord) {
+int FindPhraseAt(TExpressions& list, TBaseExprWords& words, const QString& text, bool firstWord) {
     TDictionariesSubset* subset = list.Subset;
     if (!subset) return 0;
     // Only where a blank, "&" or "/" follows.
     if (!text.contains(u' ') && !text.contains(u'&') && !text.contains(u'/')) return 0;
     const int language = list.SourceLanguage;
-    if (const int user = LongestPhraseInDictionary(subset->UserDictionary.get(), text, language, firstWord, false))
+    const bool hasWords = words.GetCount() > 0;
+    if (const int user =
+            LongestPhraseInDictionary(subset->UserDictionary.get(), text, language, firstWord, false, hasWords))
         return user;
     // Ties go to the earlier dictionary of this order.
-    TTransDictionary* const order[] = {subset->MainDictionary.get(), subset->CommonSnwDictionary.get(),
+    TTransMainDictionary* const order[] = {subset->MainDictionary.get(), subset->CommonSnwDictionary.get(),
                                        subset->SnwDictionary.get(), subset->SzDictionary.get(),
                                        subset->MainDictionary2.get()};
     int best = 0;
-    for (TTransDictionary* dictionary : order) {
-        const int n = LongestPhraseInDictionary(dictionary, text, language, firstWord, true);
+    for (TTransMainDictionary* dictionary : order) {
+        const int n = LongestPhraseInDictionary(dictionary, text, language, firstWord, true, hasWords);
         if (n > best) best = n;
     }
     if (best > 0 && language == LanguageGerman && text.at(0).isLower()) {
         // A lower-case German text does not take a capitalised headword.
-        for (TTransDictionary* dictionary : order) {
+        for (TTransMainDictionary* dictionary : order) {
             if (!dictionary) continue;
             TDictFindOptions request;
             InitFindOptions(closeUpBlanks(text.left(best)), false, request);

@@ -1,5 +1,6 @@
 #include "engine/sentences/expressions.h"
 
+#include "dictionary/grammar/grammar_codes.h"
 #include "engine/pair_factory.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/sentences/plain_classes.h"
@@ -216,6 +217,23 @@ TEST_F(TextSplitting, DictionaryPhrasesAndArchivedSentences) {
     EXPECT_EQ(words->WordAt(1)->Text, u"New York"_s);
     EXPECT_EQ(words->WordAt(1)->StartPos, 3);
     EXPECT_EQ(words->WordAt(1)->EndPos, 12);
+}
+
+TEST_F(TextSplitting, PhrasesOfVerbsAreRefused) {
+    const QString verb = CategoryCodeList(CategoryVerb, LanguageEnglish);
+    ASSERT_FALSE(verb.isEmpty());
+    pair.main({u"give up_"_s + verb + u" aufgeben"_s, u"thank you_"_s + verb + u" danke"_s});
+    auto tokens = [&](const QString& text) {
+        TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+        list.SplitText(text, true, 0, QString(), QString(), false, -1);
+        QStringList out;
+        for (int s = 0; s < list.GetCount(); ++s)
+            for (int i = 0; i < list.GetItem(s)->GetWords()->GetCount(); ++i)
+                out << list.GetItem(s)->GetWords()->WordAt(i)->Text;
+        return out.join(u'|');
+    };
+    EXPECT_EQ(tokens(u"We give up now"_s), u"We|give|up|now"_s);
+    EXPECT_EQ(tokens(u"Thank you all"_s), u"Thank|you|all"_s);
 }
 
 // Words that know a few abbreviations (with feature 28 when the dot may end a sentence).
