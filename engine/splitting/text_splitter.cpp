@@ -26,6 +26,9 @@ using namespace Qt::StringLiterals;
 
 // Nested bracketed passages deeper than this are plain punctuation (no unbounded recursion).
 constexpr int MaxBracketDepth = 16;
+// How much of the text the phrase lookahead and the archive look at from a position.
+constexpr int PhraseWindow = 512;
+constexpr int ArchiveWindow = 4096;
 
 const QString TokenStartSet = u"\"\u201D\u201C\u201E',.!;:?-@\u00A7%\u2022\u20260123456789\u0096\u00AD\u2012"
                               "\u2013\u0097\u2014\u00A4\u0141$\u20AC\u00A2\u00A3\u00A5\r\n"_s;
@@ -85,8 +88,15 @@ private:
             if (At(k).isLetter()) return At(k).isUpper();
         return false;
     }
+    // The phrase lookahead at T: only where a blank, "&" or "/" follows the first word, on a window of
+    // the text (a phrase is at most a few words; copying the whole rest per token would be quadratic).
     int PhraseAt(int t, bool firstWord) {
-        return FindPhraseAt(m_list, *m_words, m_work.mid(m_base + t - 1, m_len - t + 1), firstWord);
+        int k = t;
+        while (k <= m_len && (IsLetter(At(k)) || At(k).isDigit() || At(k) == u'-' || At(k) == u'.' || At(k) == u'\''))
+            ++k;
+        const QChar next = At(k);
+        if (next != u' ' && next != u'&' && next != u'/') return 0;
+        return FindPhraseAt(m_list, *m_words, m_work.mid(m_base + t - 1, qMin(m_len - t + 1, PhraseWindow)), firstWord);
     }
 
     void SplitSentence(TBaseExpression& sentence, bool firstOfCall);
@@ -189,7 +199,7 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
         }
         if (useArchive && words.GetCount() == 0 && t <= m_len) {
             QString translation;
-            const int n = FindArchivedSentencePrefix(m_list, Mid(t, m_len - t + 1), translation);
+            const int n = FindArchivedSentencePrefix(m_list, Mid(t, ArchiveWindow), translation);
             if (n > 0) {
                 sentence.ArchiveHit = true;
                 sentence.ArchiveSource = RawMid(t, n);
@@ -312,7 +322,7 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
         }
         if (useArchive && words.GetCount() == 0) {
             QString translation;
-            const int n = FindArchivedSentencePrefix(m_list, Mid(t, m_len - t + 1), translation);
+            const int n = FindArchivedSentencePrefix(m_list, Mid(t, ArchiveWindow), translation);
             if (n > 0) {
                 sentence.ArchiveHit = true;
                 sentence.ArchiveSource = RawMid(t, n);
