@@ -5,6 +5,7 @@
 
 #include "dictionary/archive/sentences_dictionary.h"
 #include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/entry/dictionary_references.h"
 #include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/trans_dictionary.h"
@@ -61,6 +62,13 @@ bool refusedByLists(const QString& candidate, int language, bool firstWord) {
     return firstWord && IsWordInTagList(candidate, consts.NonCapitalPhrases, true, false);
 }
 
+// The rest of the text without blanks around it and without its final sentence punctuation.
+QString restWithoutFinalPunctuation(const QString& text) {
+    QString rest = text.trimmed();
+    while (!rest.isEmpty() && u".!;:?|\u00A6\u0097\u2014"_s.contains(rest.back())) rest.chop(1);
+    return closeUpBlanks(rest.trimmed());
+}
+
 // The length (in text) of the longest candidate of at least two words that is a headword of the
 // dictionary; 0 for none.
 int LongestPhraseInDictionary(TTransMainDictionary* dictionary, const QString& text, int language, bool firstWord,
@@ -96,13 +104,78 @@ int LongestPhraseInDictionary(TTransMainDictionary* dictionary, const QString& t
     if (!entry || entry->Subentries.Count() == 0 || isNoPrior(dictionary, bestIndex)) return 0;
     if (entry->Subentries.Items(0)->WordClass(language) == 24) {
         // A headword of this class is a phrase only as the whole rest of a sentence without words.
-        QString rest = text.trimmed();
-        while (!rest.isEmpty() && u".!;:?|\u00A6\u0097\u2014"_s.contains(rest.back())) rest.chop(1);
-        if (sentenceHasWords || closeUpBlanks(rest.trimmed()) != candidate) return 0;
+        if (sentenceHasWords || restWithoutFinalPunctuation(text) != candidate) return 0;
     }
     for (int i = 0; i < entry->Subentries.Count(); ++i)
         if (entry->Subentries.Items(i)->WordClass(language) == 1) return 0; // a verb phrase
     return best;
+}
+
+// The entry of a main-kind dictionary whose headword is exactly text; -1 when none.
+int exactEntry(TTransMainDictionary* dictionary, const QString& text) {
+    if (!dictionary || dictionary->Count() == 0) return -1;
+    TDictFindOptions request;
+    InitFindOptions(text, false, request);
+    if (!dictionary->Find(request) || request.Word.compare(text, Qt::CaseInsensitive) != 0) return -1;
+    return request.Index;
+}
+
+// Through the reference dictionary: the longest candidate that is a word form whose base form is a
+// visible headword, tested as a whole; its length or 0.
+int ReferencePhrase(TDictionariesSubset& subset, const QString& text, int language, bool firstWord,
+                    const QString& wholeRest) {
+    TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
+    if (!reference || reference->Count() == 0) return 0;
+    TTransMainDictionary* const bases[] = {subset.MainDictionary.get(), subset.SpDictionary.get(),
+                                           subset.SnwDictionary.get(), subset.CommonSnwDictionary.get()};
+    int end = nextWordEnd(text, 0, language);
+    if (end == 0) return 0;
+    int best = 0;
+    QString bestBase;
+    for (int words = 1; words < 12; ++words) {
+        const int next = nextWordEnd(text, end, language);
+        if (next == end) break;
+        end = next;
+        const QString candidate = closeUpBlanks(text.left(end));
+        TDictFindOptions request;
+        InitFindOptions(candidate, firstWord, request);
+        if (reference->Find(request) && IsExactPhraseKey(candidate, request.Word)) {
+            const QString base = reference->References && reference->References->Count() > 0 &&
+                                         reference->References->GetItem(0)
+                                     ? reference->References->GetItem(0)->BaseForm
+                                     : reference->GetReference(request.Index).BaseForm;
+            for (TTransMainDictionary* dictionary : bases) {
+                const int index = base.isEmpty() ? -1 : exactEntry(dictionary, base);
+                if (index >= 0 && !isNoPrior(dictionary, index)) {
+                    best = end;
+                    bestBase = base;
+                    break;
+                }
+            }
+        }
+        TDictFindOptions nearest;
+        InitFindOptions(candidate, true, nearest);
+        int position = -1;
+        if (!reference->FindNearest(nearest, position) && position < 0) break;
+    }
+    if (best == 0) return 0;
+    const QString candidate = closeUpBlanks(text.left(best));
+    if (refusedByLists(candidate, language, firstWord)) return 0;
+    for (TTransMainDictionary* dictionary : bases) {
+        const int index = exactEntry(dictionary, bestBase);
+        if (index < 0) continue;
+        const TTransDictionaryEntry* entry = dictionary->GetEntry(index);
+        if (!entry || entry->Subentries.Count() == 0) continue;
+        if (dictionary != subset.SpDictionary.get() && isNoPrior(dictionary, index)) return 0;
+        if (dictionary == subset.MainDictionary.get() && entry->Subentries.Items(0)->WordClass(language) == 24 &&
+            bestBase != wholeRest)
+            return 0;
+        if (IsWordInTagList(bestBase, AppLangConsts(language).DirectPhrases, false, false)) return best;
+        for (int i = 0; i < entry->Subentries.Count(); ++i)
+            if (entry->Subentries.Items(i)->WordClass(language) == 1) return 0;
+        return best;
+    }
+    return 0;
 }
 
 } // namespace
@@ -121,7 +194,8 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, const QString& text,
     TTransMainDictionary* const order[] = {subset->MainDictionary.get(), subset->CommonSnwDictionary.get(),
                                        subset->SnwDictionary.get(), subset->SzDictionary.get(),
                                        subset->MainDictionary2.get()};
-    int best = 0;
+    // The reference result first: it wins ties.
+    int best = ReferencePhrase(*subset, text, language, firstWord, restWithoutFinalPunctuation(text));
     for (TTransMainDictionary* dictionary : order) {
         const int n = LongestPhraseInDictionary(dictionary, text, language, firstWord, true, hasWords);
         if (n > best) best = n;

@@ -236,6 +236,25 @@ TEST_F(TextSplitting, PhrasesOfVerbsAreRefused) {
     EXPECT_EQ(tokens(u"Thank you all"_s), u"Thank|you|all"_s);
 }
 
+TEST_F(TextSplitting, PhrasesThroughTheReferenceDictionary) {
+    const QString verb = CategoryCodeList(CategoryVerb, LanguageEnglish);
+    pair.main({u"give up_"_s + verb + u" aufgeben"_s, u"beef up_"_s + verb + u" aufpeppen"_s,
+               u"kick the bucket_0 abkratzen"_s})
+        .reference({u"gave up\\Agive up"_s, u"beefed up\\Abeef up"_s, u"kicked the bucket\\Akick the bucket"_s});
+    auto tokens = [&](const QString& text) {
+        TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+        list.SplitText(text, true, 0, QString(), QString(), false, -1);
+        QStringList out;
+        for (int s = 0; s < list.GetCount(); ++s)
+            for (int i = 0; i < list.GetItem(s)->GetWords()->GetCount(); ++i)
+                out << list.GetItem(s)->GetWords()->WordAt(i)->Text;
+        return out.join(u'|');
+    };
+    EXPECT_EQ(tokens(u"he kicked the bucket"_s), u"he|kicked the bucket"_s);
+    EXPECT_EQ(tokens(u"he gave up"_s), u"he|gave|up"_s);      // a verb phrase
+    EXPECT_EQ(tokens(u"he beefed up it"_s), u"he|beefed up|it"_s); // accepted by the language's list
+}
+
 // Words that know a few abbreviations (with feature 28 when the dot may end a sentence).
 class AbbreviationWord : public TPlainExprWord {
 public:
