@@ -26,7 +26,8 @@ using namespace Qt::StringLiterals;
 const QString PhraseJoiners = u"'./_?!\u2022-\u0096\u00AD\u2012\u2013\u0097\u2014"_s;
 
 QString closeUpBlanks(QString text) {
-    while (text.contains(u"  "_s)) text.replace(u"  "_s, u" "_s);
+    while (text.contains(u"  "_s))
+        text.replace(u"  "_s, u" "_s);
     return text;
 }
 
@@ -34,10 +35,12 @@ QString closeUpBlanks(QString text) {
 // letters, digits and dashes; or one joining character. from itself when nothing follows.
 int nextWordEnd(const QString& text, int from, int language) {
     int k = from;
-    while (k < text.size() && text.at(k) == u' ') ++k;
+    while (k < text.size() && text.at(k) == u' ')
+        ++k;
     if (k >= text.size()) return from;
     if (IsWordChar(text.at(k), language) || text.at(k).isLetterOrNumber()) {
-        while (k < text.size() && (IsWordChar(text.at(k), language) || text.at(k).isLetterOrNumber())) ++k;
+        while (k < text.size() && (IsWordChar(text.at(k), language) || text.at(k).isLetterOrNumber()))
+            ++k;
         return k;
     }
     if (PhraseJoiners.contains(text.at(k)) || text.at(k) == u'&' || text.at(k) == u'/') return k + 1;
@@ -65,14 +68,15 @@ bool refusedByLists(const QString& candidate, int language, bool firstWord) {
 // The rest of the text without blanks around it and without its final sentence punctuation.
 QString restWithoutFinalPunctuation(const QString& text) {
     QString rest = text.trimmed();
-    while (!rest.isEmpty() && u".!;:?|\u00A6\u0097\u2014"_s.contains(rest.back())) rest.chop(1);
+    while (!rest.isEmpty() && u".!;:?|\u00A6\u0097\u2014"_s.contains(rest.back()))
+        rest.chop(1);
     return closeUpBlanks(rest.trimmed());
 }
 
 // The length (in text) of the longest candidate of at least two words that is a headword of the
 // dictionary; 0 for none.
-int LongestPhraseInDictionary(TTransMainDictionary* dictionary, const QString& text, int language, bool firstWord,
-                              bool checkLists, bool sentenceHasWords) {
+int LongestPhraseInDictionary(TTransMainDictionary* dictionary, const QString& text, int language,
+                              bool firstWord, bool checkLists, bool sentenceHasWords) {
     if (!dictionary || dictionary->Count() == 0) return 0;
     int end = nextWordEnd(text, 0, language);
     if (end == 0) return 0;
@@ -167,8 +171,8 @@ int ReferencePhrase(TDictionariesSubset& subset, const QString& text, int langua
         const TTransDictionaryEntry* entry = dictionary->GetEntry(index);
         if (!entry || entry->Subentries.Count() == 0) continue;
         if (dictionary != subset.SpDictionary.get() && isNoPrior(dictionary, index)) return 0;
-        if (dictionary == subset.MainDictionary.get() && entry->Subentries.Items(0)->WordClass(language) == 24 &&
-            bestBase != wholeRest)
+        if (dictionary == subset.MainDictionary.get() &&
+            entry->Subentries.Items(0)->WordClass(language) == 24 && bestBase != wholeRest)
             return 0;
         if (IsWordInTagList(bestBase, AppLangConsts(language).DirectPhrases, false, false)) return best;
         for (int i = 0; i < entry->Subentries.Count(); ++i)
@@ -187,13 +191,13 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, const QString& text,
     if (!text.contains(u' ') && !text.contains(u'&') && !text.contains(u'/')) return 0;
     const int language = list.SourceLanguage;
     const bool hasWords = words.GetCount() > 0;
-    if (const int user =
-            LongestPhraseInDictionary(subset->UserDictionary.get(), text, language, firstWord, false, hasWords))
+    if (const int user = LongestPhraseInDictionary(subset->UserDictionary.get(), text, language, firstWord,
+                                                   false, hasWords))
         return user;
     // Ties go to the earlier dictionary of this order.
     TTransMainDictionary* const order[] = {subset->MainDictionary.get(), subset->CommonSnwDictionary.get(),
-                                       subset->SnwDictionary.get(), subset->SzDictionary.get(),
-                                       subset->MainDictionary2.get()};
+                                           subset->SnwDictionary.get(), subset->SzDictionary.get(),
+                                           subset->MainDictionary2.get()};
     // The reference result first: it wins ties.
     int best = ReferencePhrase(*subset, text, language, firstWord, restWithoutFinalPunctuation(text));
     for (TTransMainDictionary* dictionary : order) {
@@ -218,13 +222,17 @@ int FindArchivedSentencePrefix(TExpressions& list, const QString& text, QString&
     TTransSentencesDictionary* archive = subset->SentenceArchive.get();
     const int language = list.SourceLanguage;
     int k = 0;
-    while (k < text.size() && (text.at(k) == u' ' || u"\"\u201C\u201E'(<[{"_s.contains(text.at(k)))) ++k;
+    while (k < text.size() && (text.at(k) == u' ' || u"\"\u201C\u201E'(<[{"_s.contains(text.at(k))))
+        ++k;
     int best = 0;
     while (k < text.size()) {
-        while (k < text.size() && text.at(k) == u' ') ++k;
+        while (k < text.size() && text.at(k) == u' ')
+            ++k;
         if (k >= text.size()) break;
         if (IsLetterOrDigit(text.at(k), language) || text.at(k).isLetterOrNumber()) {
-            while (k < text.size() && (IsLetterOrDigit(text.at(k), language) || text.at(k).isLetterOrNumber())) ++k;
+            while (k < text.size() &&
+                   (IsLetterOrDigit(text.at(k), language) || text.at(k).isLetterOrNumber()))
+                ++k;
         } else {
             ++k;
         }
@@ -255,7 +263,8 @@ bool IsDictionaryWord(TExpressions& list, const QString& text, bool firstWord, b
         if (!dictionary || dictionary->Count() == 0) continue;
         TDictFindOptions request;
         InitFindOptions(text, firstWord, request);
-        if (dictionary->Find(request) && !(excludeNoPrior && isNoPrior(dictionary, request.Index))) return true;
+        if (dictionary->Find(request) && !(excludeNoPrior && isNoPrior(dictionary, request.Index)))
+            return true;
     }
     if (subset->ReferenceDictionary && subset->ReferenceDictionary->Count() > 0) {
         TDictFindOptions request;

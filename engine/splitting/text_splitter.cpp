@@ -40,7 +40,9 @@ const QString TokenBodySet = u".'\"\u201D\u201C\u201E,-@&/_:$\u00A7%\u2026012345
 const QString QuoteSet = u"\"\u201C\u201D\u201E\u00AB\u00BB"_s;
 const QString FinalPunctuationSet = u".!;:?\u0097\u2022\u2026\u2014-\u0096\u00AD\u2012\u2013 "_s;
 
-bool inSet(QChar ch, const QString& set) { return set.contains(ch); }
+bool inSet(QChar ch, const QString& set) {
+    return set.contains(ch);
+}
 
 // The working copy: full-width forms to ASCII, grave accent and curly single quotes to "'", no-break
 // spaces to blanks. Every replacement keeps the length, so positions agree with the raw text.
@@ -92,11 +94,13 @@ private:
     // the text (a phrase is at most a few words; copying the whole rest per token would be quadratic).
     int PhraseAt(int t, bool firstWord) {
         int k = t;
-        while (k <= m_len && (IsLetter(At(k)) || At(k).isDigit() || At(k) == u'-' || At(k) == u'.' || At(k) == u'\''))
+        while (k <= m_len &&
+               (IsLetter(At(k)) || At(k).isDigit() || At(k) == u'-' || At(k) == u'.' || At(k) == u'\''))
             ++k;
         const QChar next = At(k);
         if (next != u' ' && next != u'&' && next != u'/') return 0;
-        return FindPhraseAt(m_list, *m_words, m_work.mid(m_base + t - 1, qMin(m_len - t + 1, PhraseWindow)), firstWord);
+        return FindPhraseAt(m_list, *m_words, m_work.mid(m_base + t - 1, qMin(m_len - t + 1, PhraseWindow)),
+                            firstWord);
     }
 
     void SplitSentence(TBaseExpression& sentence, bool firstOfCall);
@@ -191,7 +195,8 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
     const bool useArchive = settings.UseArchive;
     while (!complete) {
         // Blanks, and a leading dash with a blank.
-        while (At(t) == u' ' || At(t) == u'\t') pending += At(t++);
+        while (At(t) == u' ' || At(t) == u'\t')
+            pending += At(t++);
         if (words.GetCount() == 0 && (At(t) == u'-' || At(t) == u'\u2014' || At(t) == u'\u00AD') &&
             At(t + 1) == u' ') {
             pending += Mid(t, 2);
@@ -242,7 +247,8 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
                 const int blank = int(m_work.indexOf(u' ', m_base + t));
                 const int semi = int(m_work.indexOf(u';', m_base + t));
                 const int end = m_base + m_len;
-                if (ProgramMode() == ProgramModePlugin && semi >= 0 && semi < end && (blank < 0 || semi < blank)) {
+                if (ProgramMode() == ProgramModePlugin && semi >= 0 && semi < end &&
+                    (blank < 0 || semi < blank)) {
                     const int semiT = semi - m_base + 1;
                     pending += RawMid(t, semiT - t);
                     t = semiT;
@@ -316,7 +322,8 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
         if (At(t) == u',' || At(t) == u'&' || At(t) == u'\u3001') {
             token = Mid(t, 1);
             ++t;
-            words.AddWord(token, pending, QString(), RawMid(start, 1), false, DocOffset(start), DocOffset(t), {});
+            words.AddWord(token, pending, QString(), RawMid(start, 1), false, DocOffset(start), DocOffset(t),
+                          {});
             pending.clear();
             continue;
         }
@@ -336,7 +343,8 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
         const int phrase = PhraseAt(t, firstWord);
         if (phrase > 0) {
             token = Mid(t, phrase);
-            while (token.contains(u"  "_s)) token.replace(u"  "_s, u" "_s);
+            while (token.contains(u"  "_s))
+                token.replace(u"  "_s, u" "_s);
             t += phrase;
         } else {
             int phraseLength = 0;
@@ -345,7 +353,8 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
             if (phraseLength > 0) {
                 tokenStart = t;
                 token = Mid(t, phraseLength);
-                while (token.contains(u"  "_s)) token.replace(u"  "_s, u" "_s);
+                while (token.contains(u"  "_s))
+                    token.replace(u"  "_s, u" "_s);
                 t += phraseLength;
             }
         }
@@ -355,8 +364,8 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
             continue;
         }
         const int tokenEnd = t; // first position after the token
-        if (firstOfCall && m_list.GetCount() == 1 && words.GetCount() == 0 && words.TextBefore.trimmed().isEmpty() &&
-            IsListMarker(token)) {
+        if (firstOfCall && m_list.GetCount() == 1 && words.GetCount() == 0 &&
+            words.TextBefore.trimmed().isEmpty() && IsListMarker(token)) {
             words.TextBefore += pending + RawMid(tokenStart, tokenEnd - tokenStart);
             pending.clear();
             isListMarkerToken = true;
@@ -381,8 +390,8 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
                 break;
             }
         const int countBefore = words.GetCount();
-        words.AddWord(token, pending, QString(), RawMid(tokenStart, t - tokenStart), flag, DocOffset(tokenStart),
-                      DocOffset(t), {});
+        words.AddWord(token, pending, QString(), RawMid(tokenStart, t - tokenStart), flag,
+                      DocOffset(tokenStart), DocOffset(t), {});
         pending.clear();
         // A dot (or an ellipsis) at the end of the token may end the sentence.
         const bool dotEnd = token.endsWith(u'.') || token.endsWith(u".'"_s) || token.endsWith(u".\""_s) ||
@@ -391,7 +400,8 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
         if (dotEnd && words.GetCount() > 0) {
             TBaseExprWord* last = words.WordAt(words.GetCount() - 1);
             const bool keepsDot = last->Text.endsWith(u'.');
-            const bool ends = !keepsDot || (m_list.SourceLanguage != LanguageGerman && last->HasFeature(FeatAbbreviationDot));
+            const bool ends = !keepsDot || (m_list.SourceLanguage != LanguageGerman &&
+                                            last->HasFeature(FeatAbbreviationDot));
             if (ends && UpperOrDigitOrNothingFrom(t)) {
                 // Closing quotes right behind the dot belong to this sentence.
                 while (t <= m_len && (inSet(At(t), QuoteSet) || At(t) == u'\''))
@@ -428,8 +438,9 @@ QString TextSplitter::ScanWord(int& t, QString& pending, int& phraseLength) {
                 t += 3;
                 continue;
             }
-            const bool scheme = (w.endsWith(u"ftp"_s, Qt::CaseInsensitive) || w.endsWith(u"http"_s, Qt::CaseInsensitive)) &&
-                                At(t + 1) != u' ' && t < m_len;
+            const bool scheme =
+                (w.endsWith(u"ftp"_s, Qt::CaseInsensitive) || w.endsWith(u"http"_s, Qt::CaseInsensitive)) &&
+                At(t + 1) != u' ' && t < m_len;
             const bool digits = !w.isEmpty() && w.back().isDigit() && At(t + 1).isDigit();
             if (!scheme && !digits) break;
         } else if (c == u',') {
@@ -482,12 +493,13 @@ void TextSplitter::CloseSentence(TBaseExpression& sentence, int consumed) {
         TBeforeAfter& lastRecord = words.GetBeforeAfter(count - 1);
         if (!last->HasSubExpressions()) {
             int k = int(lastRecord.After.size());
-            while (k > 0 && inSet(lastRecord.After.at(k - 1), FinalPunctuationSet)) --k;
+            while (k > 0 && inSet(lastRecord.After.at(k - 1), FinalPunctuationSet))
+                --k;
             words.TextAfter.prepend(lastRecord.After.mid(k));
             lastRecord.After.truncate(k);
         }
-        if (last->HasFeature(FeatAbbreviationDot) && last->Text.endsWith(u'.') && lastRecord.After.isEmpty() &&
-            words.TextAfter.isEmpty()) {
+        if (last->HasFeature(FeatAbbreviationDot) && last->Text.endsWith(u'.') &&
+            lastRecord.After.isEmpty() && words.TextAfter.isEmpty()) {
             last->ExcludeFeature(FeatDotMovedToSentenceEnd);
             last->ExcludeFeature(FeatAbbreviationDot);
             last->SetText(last->Text.chopped(1));
@@ -497,8 +509,8 @@ void TextSplitter::CloseSentence(TBaseExpression& sentence, int consumed) {
         }
         TBeforeAfter& firstRecord = words.GetBeforeAfter(0);
         TBeforeAfter& endRecord = words.GetBeforeAfter(count - 1);
-        if (!firstRecord.Before.isEmpty() && inSet(firstRecord.Before.at(0), QuoteSet) && !endRecord.After.isEmpty() &&
-            inSet(endRecord.After.back(), QuoteSet)) {
+        if (!firstRecord.Before.isEmpty() && inSet(firstRecord.Before.at(0), QuoteSet) &&
+            !endRecord.After.isEmpty() && inSet(endRecord.After.back(), QuoteSet)) {
             bool inner = false;
             for (int i = 0; i + 1 < count && !inner; ++i)
                 inner = HasCharsOfSet(words.GetBeforeAfter(i).After, QuoteSet) ||
@@ -522,8 +534,8 @@ void TextSplitter::CloseSentence(TBaseExpression& sentence, int consumed) {
 
 } // namespace
 
-int TExpressions::SplitText(const QString& text, bool atSentenceStart, int baseOffset, const QString& startMark,
-                            const QString& endMark, bool withSource, int limit) {
+int TExpressions::SplitText(const QString& text, bool atSentenceStart, int baseOffset,
+                            const QString& startMark, const QString& endMark, bool withSource, int limit) {
     TextSplitter splitter(*this, text, 0);
     return splitter.Run(atSentenceStart, baseOffset, startMark, endMark, withSource, limit);
 }

@@ -21,7 +21,8 @@ using namespace Qt::StringLiterals;
 const QString PeeledQuotes = u"\"\u201C\u201D\u201E\u00AB\u00BB\u2026"_s;
 const QString HyphenSet = u"-\u0096\u00AD\u2012\u2013"_s;
 const QString CurrencySignChars = u"\u00A4\u0141$\u20AC\u00A2\u00A3\u00A5"_s;
-const QString NumberChars = u"0123456789-,.:/%\u00A7\u0096\u00AD\u2012\u2013\u00A4\u0141$\u20AC\u00A2\u00A3\u00A5"_s;
+const QString NumberChars =
+    u"0123456789-,.:/%\u00A7\u0096\u00AD\u2012\u2013\u00A4\u0141$\u20AC\u00A2\u00A3\u00A5"_s;
 
 bool isCjkOrArabic(int language) {
     return language == LanguageChinese || language == LanguageJapanese || language == LanguageArabic;
@@ -35,7 +36,8 @@ bool allDigits(QStringView text) {
 }
 
 QString withoutTrailingHyphens(QString stem) {
-    while (!stem.isEmpty() && HyphenSet.contains(stem.back())) stem.chop(1);
+    while (!stem.isEmpty() && HyphenSet.contains(stem.back()))
+        stem.chop(1);
     return stem;
 }
 
@@ -141,17 +143,17 @@ void TBaseExprWord::Normalize() {
         SourceToken = copy.left(apostrophe);
         const int anchor = WordList && index >= 0 ? setTextKeepingParts(SourceToken) : -1;
         if (anchor >= 0)
-            WordList->AddWordAfter(anchor, rest, u" "_s, after, rest, SentenceStart != 0, oldStart + apostrophe, oldEnd,
-                                   {});
+            WordList->AddWordAfter(anchor, rest, u" "_s, after, rest, SentenceStart != 0,
+                                   oldStart + apostrophe, oldEnd, {});
     }
 }
 
 bool TBaseExprWord::RecognizeNumber() {
     const QString& t = Text;
     if (t.isEmpty()) return false;
-    const bool qualifies = t.at(0).isDigit() ||
-                           (t.size() > 1 && (CurrencySignChars.contains(t.at(0)) || t.at(0) == u'\u00A7') &&
-                            t.at(1).isDigit());
+    const bool qualifies =
+        t.at(0).isDigit() ||
+        (t.size() > 1 && (CurrencySignChars.contains(t.at(0)) || t.at(0) == u'\u00A7') && t.at(1).isDigit());
     if (!qualifies) return false;
     const quint16 noun = DefaultWordType(0, SourceLanguage, false);
     const quint16 numeral = DefaultWordType(9, SourceLanguage, false);
@@ -178,9 +180,9 @@ bool TBaseExprWord::RecognizeNumber() {
         done = true;
     }
     if (!done && SourceLanguage == LanguageGerman) {
-        static const QStringList endings = {u"fach"_s,    u"fache"_s,    u"fachen"_s,  u"facher"_s,
-                                            u"faches"_s,  u"fachem"_s,   u"malige"_s,  u"maligen"_s,
-                                            u"maliger"_s, u"maliges"_s,  u"maligem"_s, u"mal"_s};
+        static const QStringList endings = {u"fach"_s,    u"fache"_s,   u"fachen"_s,  u"facher"_s,
+                                            u"faches"_s,  u"fachem"_s,  u"malige"_s,  u"maligen"_s,
+                                            u"maliger"_s, u"maliges"_s, u"maligem"_s, u"mal"_s};
         for (const QString& ending : endings) {
             if (!t.endsWith(ending)) continue;
             const QString before = t.chopped(ending.size());
@@ -231,7 +233,8 @@ bool TBaseExprWord::RecognizeNumber() {
                 if (!t.endsWith(ending)) continue;
                 const QString before = t.chopped(ending.size());
                 if (before.size() < 2 ||
-                    !IsWordInTagList(before.right(2), u"<10><20><30><40><50><60><70><80><90>"_s, false, false))
+                    !IsWordInTagList(before.right(2), u"<10><20><30><40><50><60><70><80><90>"_s, false,
+                                     false))
                     continue;
                 const QString stem = withoutTrailingHyphens(before);
                 if (TargetLanguage == LanguagePolish)
@@ -396,7 +399,8 @@ bool TBaseExprWord::RecognizeCode() {
     const QString& t = Text;
     if (t.isEmpty() || !IsUpperLetter(t.at(0))) return false;
     int k = 0;
-    while (k < t.size() && IsUpperLetter(t.at(k))) ++k;
+    while (k < t.size() && IsUpperLetter(t.at(k)))
+        ++k;
     if (k >= t.size()) return false;
     const QChar next = t.at(k);
     if ((HyphenSet.contains(next) || next == u'.') && k + 1 < t.size() && t.at(k + 1).isDigit()) {

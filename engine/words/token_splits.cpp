@@ -3,10 +3,10 @@
 
 #include "engine/words/base_expr_word.h"
 
+#include "dictionary/grammar/word_types.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
 #include "foundation/language/recognisers.h"
-#include "dictionary/grammar/word_types.h"
 
 #include <algorithm>
 
@@ -101,7 +101,8 @@ bool TBaseExprWord::SplitAtHyphen() {
         return true;
     }
     // An Arabic name such as al-X.
-    if (text.size() >= 4 && text.left(3).compare(u"al-"_s, Qt::CaseInsensitive) == 0 && text.at(3).isUpper()) {
+    if (text.size() >= 4 && text.left(3).compare(u"al-"_s, Qt::CaseInsensitive) == 0 &&
+        text.at(3).isUpper()) {
         FixedRendering = text;
         SetWordClass(DefaultWordType(0, SourceLanguage, false));
         AddFeature(FeatPerson);
@@ -189,8 +190,8 @@ bool TBaseExprWord::SplitAtEllipsis() {
     const int count = WordList->GetCount();
     WordList->AddWordAfter(anchor, u".."_s, QString(), QString(), u".."_s, false, q, q + 2, {});
     const int dots = anchor + (WordList->GetCount() - count);
-    WordList->AddWordAfter(dots, rest, QString(), after, source.mid(p + 1), false, q + 2, q + 2 + int(rest.size()),
-                           {});
+    WordList->AddWordAfter(dots, rest, QString(), after, source.mid(p + 1), false, q + 2,
+                           q + 2 + int(rest.size()), {});
     markParts(*WordList, GetIndex(), anchor + (WordList->GetCount() - count));
     return true;
 }

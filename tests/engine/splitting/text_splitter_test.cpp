@@ -24,20 +24,24 @@ QString describe(TExpressions& list, const QString& indent = QString()) {
     for (int s = 0; s < list.GetCount(); ++s) {
         TBaseExpression* sentence = list.GetItem(s);
         TBaseExprWords* words = sentence->GetWords();
-        out += indent + u"S %1-%2 [%3]"_s.arg(sentence->StartOffset).arg(sentence->EndOffset).arg(sentence->SourceText);
+        out +=
+            indent +
+            u"S %1-%2 [%3]"_s.arg(sentence->StartOffset).arg(sentence->EndOffset).arg(sentence->SourceText);
         if (sentence->AfterDash) out += u" dash"_s;
         if (sentence->AfterDoubleHyphen) out += u" dh"_s;
         if (sentence->AfterCommaQuote) out += u" cq"_s;
         if (sentence->EndsCommaQuote) out += u" endcq"_s;
-        if (sentence->ArchiveHit) out += u" archive=["_s + sentence->ArchiveSource + u"|"_s + sentence->ArchiveTranslation + u"]"_s;
+        if (sentence->ArchiveHit)
+            out += u" archive=["_s + sentence->ArchiveSource + u"|"_s + sentence->ArchiveTranslation + u"]"_s;
         out += u" <"_s + words->TextBefore + u"|"_s + words->TextAfter + u">\n"_s;
         for (int i = 0; i < words->GetCount(); ++i) {
             TBaseExprWord* word = words->WordAt(i);
             TBeforeAfter& record = words->GetBeforeAfter(i);
-            out += indent + u"  %1 (%2) %3-%4 <%5|%6>%7\n"_s.arg(word->Text, word->SourceToken)
-                                .arg(word->StartPos)
-                                .arg(word->EndPos)
-                                .arg(record.GetBefore(), record.GetAfter(), word->SentenceStart ? u" F"_s : QString());
+            out += indent +
+                   u"  %1 (%2) %3-%4 <%5|%6>%7\n"_s.arg(word->Text, word->SourceToken)
+                       .arg(word->StartPos)
+                       .arg(word->EndPos)
+                       .arg(record.GetBefore(), record.GetAfter(), word->SentenceStart ? u" F"_s : QString());
             if (word->SubExpressions) out += describe(*word->SubExpressions, indent + u"    "_s);
         }
     }
@@ -70,10 +74,12 @@ TEST_F(TextSplitting, SentencesTokensAndOffsets) {
         {"document offsets add the base", u"Tom came."_s,
          u"S 100-109 [Tom came.] <|.>\n  Tom (Tom) 100-103 <|> F\n  came (came) 104-108 < |>\n"_s, 100},
         {"dot before lower case, ellipsis before a capital", u"It was so... and Then. Ok"_s,
-         u"S 0-22 [It was so... and Then.] <|.>\n  It (It) 0-2 <|> F\n  was (was) 3-6 < |>\n  so (so) 7-9 < |>\n"
+         u"S 0-22 [It was so... and Then.] <|.>\n  It (It) 0-2 <|> F\n  was (was) 3-6 < |>\n  so (so) 7-9 < "
+         u"|>\n"
          "  and (and) 13-16 <... |>\n  Then (Then) 17-21 < |>\nS 22-25 [ Ok] < |>\n  Ok (Ok) 23-25 <|> F\n"_s},
         {"ellipsis before a capital ends", u"Wait\u2026 Then go"_s,
-         u"S 0-5 [Wait\u2026] <|\u2026>\n  Wait (Wait) 0-4 <|> F\nS 5-13 [ Then go] < |>\n  Then (Then) 6-10 <|> F\n"
+         u"S 0-5 [Wait\u2026] <|\u2026>\n  Wait (Wait) 0-4 <|> F\nS 5-13 [ Then go] < |>\n  Then (Then) 6-10 "
+         u"<|> F\n"
          "  go (go) 11-13 < |>\n"_s},
         {"a bracketed passage after a word", u"A word (in brackets) and more."_s,
          u"S 0-30 [A word (in brackets) and more.] <|.>\n  A (A) 0-1 <|> F\n  word (word) 2-6 < | >\n"
@@ -112,7 +118,8 @@ TEST_F(TextSplitting, SentencesTokensAndOffsets) {
 
 TEST_F(TextSplitting, DeepBracketsStopNestingAtSixteenLevels) {
     QString text = u"w"_s;
-    for (int k = 0; k < 40; ++k) text += u" a("_s;
+    for (int k = 0; k < 40; ++k)
+        text += u" a("_s;
     text += u"z"_s + QString(40, u')');
     TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
     EXPECT_EQ(list.SplitText(text, true, 0, QString(), QString(), false, -1), text.size());
@@ -132,7 +139,8 @@ TEST_F(TextSplitting, DeepBracketsStopNestingAtSixteenLevels) {
 
 TEST_F(TextSplitting, EverySentenceConsumesACharacter) {
     // Texts of punctuation only, stray closing brackets and dashes end without looping.
-    for (const QString& text : {u")"_s, u"--"_s, u"- "_s, u"((("_s, u"&&"_s, u"\u3002\u3001"_s, u" "_s, u"a)b)c)"_s}) {
+    for (const QString& text :
+         {u")"_s, u"--"_s, u"- "_s, u"((("_s, u"&&"_s, u"\u3002\u3001"_s, u" "_s, u"a)b)c)"_s}) {
         SCOPED_TRACE(text.toStdString());
         TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
         EXPECT_EQ(list.SplitText(text, true, 0, QString(), QString(), false, -1), text.size());
@@ -144,7 +152,8 @@ TEST_F(TextSplitting, EverySentenceConsumesACharacter) {
 
 TEST_F(TextSplitting, LimitStopsAfterTheSentenceThatReachesIt) {
     QString text;
-    while (text.size() < 6000) text += u"Aaaa bbbb ccccc. "_s; // 17 characters a sentence
+    while (text.size() < 6000)
+        text += u"Aaaa bbbb ccccc. "_s; // 17 characters a sentence
     TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
     const int consumed = list.SplitText(text, true, 0, QString(), QString(), false, 4000);
     EXPECT_EQ(consumed, 236 * 17 - 1); // the sentence ending at offset 4011 crossed 4000
@@ -183,7 +192,8 @@ TEST_F(TextSplitting, WorkMode17SplitsOnlyMarkedPassages) {
 }
 
 TEST_F(TextSplitting, DictionaryPhrasesAndArchivedSentences) {
-    pair.main({u"New York_0 New York"_s, u"of the_0 des"_s, u"Neu_0 Neu"_s, u"rock and roll_0 Rock and Roll"_s})
+    pair.main(
+            {u"New York_0 New York"_s, u"of the_0 des"_s, u"Neu_0 Neu"_s, u"rock and roll_0 Rock and Roll"_s})
         .user({u"Big Apple_0 Big Apple"_s})
         .archive({u"Good morning."_s + QChar(20) + u"Guten Morgen."_s});
     const SplitCase cases[] = {
@@ -240,7 +250,8 @@ TEST_F(TextSplitting, PhrasesThroughTheReferenceDictionary) {
     const QString verb = CategoryCodeList(CategoryVerb, LanguageEnglish);
     pair.main({u"give up_"_s + verb + u" aufgeben"_s, u"beef up_"_s + verb + u" aufpeppen"_s,
                u"kick the bucket_0 abkratzen"_s})
-        .reference({u"gave up\\Agive up"_s, u"beefed up\\Abeef up"_s, u"kicked the bucket\\Akick the bucket"_s});
+        .reference(
+            {u"gave up\\Agive up"_s, u"beefed up\\Abeef up"_s, u"kicked the bucket\\Akick the bucket"_s});
     auto tokens = [&](const QString& text) {
         TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
         list.SplitText(text, true, 0, QString(), QString(), false, -1);
@@ -251,7 +262,7 @@ TEST_F(TextSplitting, PhrasesThroughTheReferenceDictionary) {
         return out.join(u'|');
     };
     EXPECT_EQ(tokens(u"he kicked the bucket"_s), u"he|kicked the bucket"_s);
-    EXPECT_EQ(tokens(u"he gave up"_s), u"he|gave|up"_s);      // a verb phrase
+    EXPECT_EQ(tokens(u"he gave up"_s), u"he|gave|up"_s);           // a verb phrase
     EXPECT_EQ(tokens(u"he beefed up it"_s), u"he|beefed up|it"_s); // accepted by the language's list
 }
 

@@ -24,8 +24,8 @@ QString describeWords(int source, int target, const QString& text) {
     list.SplitText(text, false, 0, QString(), QString(), false, -1);
     const int noun = DefaultWordType(0, quint8(source), false);
     const int numeral = DefaultWordType(9, quint8(source), false);
-    static const int shown[] = {26, 27, 28, 29, 30, 31, 33, 34, 35, 36, 39, 40, 93, 94, 135, 153, 157, 158, 159,
-                                170, 181, 184, 187, 191, 193, 248};
+    static const int shown[] = {26, 27,  28,  29,  30,  31,  33,  34,  35,  36,  39,  40,  93,
+                                94, 135, 153, 157, 158, 159, 170, 181, 184, 187, 191, 193, 248};
     QString out;
     for (int s = 0; s < list.GetCount(); ++s) {
         TBaseExprWords* words = list.GetItem(s)->GetWords();
