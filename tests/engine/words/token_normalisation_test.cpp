@@ -1,8 +1,10 @@
 #include "engine/words/base_expr_word.h"
 
 #include "dictionary/grammar/word_types.h"
+#include "engine/pair_factory.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/sentences/expressions.h"
+#include "engine/sentences/plain_classes.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
 #include "tests/engine/support/engine_test_support.h"
@@ -17,8 +19,24 @@ using namespace Qt::StringLiterals;
 
 // The words of a one-sentence text: text, class (N = the noun class, M = the numeral class), the features
 // normalisation sets, the fixed rendering, offsets and the texts around the word.
+// Words that find a few texts in their "dictionary".
+class KnownWord : public TPlainExprWord {
+public:
+    using TPlainExprWord::TPlainExprWord;
+    bool LookUp(const QString& text, bool, bool) override {
+        return text == u"email"_s || text == u"ice cream"_s || text == u"Arbeit"_s || text == u"rock'n"_s;
+    }
+};
+
+class KnownWordFactory : public TPlainPairFactory {
+public:
+    std::unique_ptr<TBaseExprWord> CreateWord(TBaseExprWords& list) override {
+        return std::make_unique<KnownWord>(&list);
+    }
+};
+
 QString describeWords(int source, int target, const QString& text) {
-    testing::PairFactoryGuard factory(source, target);
+    testing::PairFactoryGuard factory(source, target, std::make_shared<KnownWordFactory>());
     testing::InMemoryPair pair(source, target);
     TExpressions list(source, target, pair.subset(), testing::makeSnapshot());
     list.SplitText(text, false, 0, QString(), QString(), false, -1);
@@ -81,7 +99,17 @@ TEST(TokenNormalisation, TokensPerSourceLanguage) {
          u"well N {93,157,158,} = 0-4 <|>; - -1 {93,157,} = 4-5 <|>; known N {93,157,159,} = 5-10 <|>; "_s},
         {LanguageEnglish, LanguageGerman, u"and/or it"_s,
          u"and N {93,157,158,} = 0-3 <|/>; or N {93,157,159,} = 4-6 <|>; it N {93,} = 7-9 < |>; "_s},
+        {LanguageEnglish, LanguageGerman, u"e-mail"_s, u"email -1 {} = 0-6 <|>; "_s},
+        {LanguageEnglish, LanguageGerman, u"ice-cream"_s, u"ice cream -1 {} = 0-9 <|>; "_s},
+        {LanguageEnglish, LanguageGerman, u"12-fold"_s,
+         u"12 M {26,29,157,158,} =12 0-2 <|>; - -1 {93,157,} = 2-3 <|>; fold N {93,157,159,} = 3-7 <|>; "_s},
+        {LanguageEnglish, LanguageGerman, u"-ish"_s, u"- -1 {93,} = 0-1 <|>; ish N {93,} = 1-4 <|>; "_s},
+        {LanguageEnglish, LanguageGerman, u"'tis"_s, u"tis N {93,} = 1-4 <'|>; "_s},
+        {LanguageEnglish, LanguageGerman, u"rock'n'roll"_s,
+         u"rock N {93,} = 0-4 <|'>; n N {93,} = 5-6 < |'>; roll N {93,} = 7-11 < |>; "_s},
         // German
+        {LanguageGerman, LanguageEnglish, u"Arbeits-"_s, u"Arbeits- -1 {153,} = 0-8 <|>; "_s},
+        {LanguageGerman, LanguageEnglish, u"Hauss-"_s, u"Hauss N {93,} = 0-5 <|>; - -1 {93,} = 5-6 <|>; "_s},
         {LanguageGerman, LanguagePolish, u"3fach"_s, u"3fach 50 {26,} =3-krotny *5 0-5 <|>; "_s},
         {LanguageGerman, LanguagePolish, u"3mal"_s, u"3mal 250 {26,} =3-razy 0-4 <|>; "_s},
         {LanguageGerman, LanguageEnglish, u"20er"_s, u"20er 90 {26,} =20s 0-4 <|>; "_s},
