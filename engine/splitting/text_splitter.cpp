@@ -524,7 +524,12 @@ void TextSplitter::CloseSentence(TBaseExpression& sentence, int consumed) {
         }
     }
     if (m_withSource) {
+        // From the first token on: a list marker or leading text stays out.
         QString source = sentence.SourceText;
+        if (words.GetCount() > 0) {
+            const int first = words.WordAt(0)->StartPos - sentence.StartOffset;
+            if (first > 0 && first < source.size()) source = source.mid(first);
+        }
         if (!m_startMark.isEmpty()) source.remove(m_startMark);
         if (!m_endMark.isEmpty()) source.remove(m_endMark);
         source = source.trimmed();

@@ -179,6 +179,10 @@ TEST_F(TextSplitting, WithSourceAppendsTheSourceText) {
     ASSERT_EQ(list.GetCount(), 2);
     EXPECT_EQ(list.GetItem(0)->GetWords()->TextAfter, u". {{Go home.}} "_s);
     EXPECT_EQ(list.GetItem(1)->GetWords()->TextAfter, u" {{Now}} "_s);
+    TExpressions marked(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+    marked.SplitText(u"2. Go"_s, true, 0, QString(), QString(), true, -1);
+    EXPECT_EQ(marked.GetItem(0)->GetWords()->TextBefore, u"2. "_s);
+    EXPECT_EQ(marked.GetItem(0)->GetWords()->TextAfter, u" {{Go}} "_s);
 }
 
 TEST_F(TextSplitting, WorkMode17SplitsOnlyMarkedPassages) {
