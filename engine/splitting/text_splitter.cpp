@@ -364,8 +364,8 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
             continue;
         }
         const int tokenEnd = t; // first position after the token
-        if (firstOfCall && m_list.GetCount() == 1 && words.GetCount() == 0 &&
-            words.TextBefore.trimmed().isEmpty() && IsListMarker(token)) {
+        if (firstOfCall && words.GetCount() == 0 && words.TextBefore.trimmed().isEmpty() &&
+            IsListMarker(token)) {
             words.TextBefore += pending + RawMid(tokenStart, tokenEnd - tokenStart);
             pending.clear();
             isListMarkerToken = true;

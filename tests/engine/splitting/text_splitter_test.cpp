@@ -173,6 +173,21 @@ TEST_F(TextSplitting, CommaQuoteEndsTheSentence) {
               "S 5-13 [ he said] cq < |>\n  he (he) 6-8 <|>\n  said (said) 9-13 < |>\n");
 }
 
+TEST_F(TextSplitting, ListMarkerOpensEachSplitTextOnly) {
+    TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+    list.SplitText(u"Intro"_s, true, 0, QString(), QString(), false, -1);
+    list.SplitText(u"1. First. 2. Second"_s, true, 6, QString(), QString(), false, -1);
+    ASSERT_EQ(list.GetCount(), 4);
+    EXPECT_EQ(list.GetItem(1)->GetWords()->TextBefore, u"1. "_s);
+    // Inside the text "2." is a number with a dot (which may end a sentence), not leading text; at the
+    // sentence end the dot leaves the word.
+    EXPECT_EQ(list.GetItem(2)->SourceText, u" 2."_s);
+    EXPECT_EQ(list.GetItem(2)->GetWords()->TextBefore, u" "_s);
+    EXPECT_EQ(list.GetItem(2)->GetWords()->WordAt(0)->Text, u"2"_s);
+    EXPECT_EQ(list.GetItem(2)->GetWords()->TextAfter, u"."_s);
+    EXPECT_EQ(list.GetItem(2)->GetWords()->WordAt(0)->EndPos, 17);
+}
+
 TEST_F(TextSplitting, WithSourceAppendsTheSourceText) {
     TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
     list.SplitText(u"Go home. Now"_s, true, 0, QString(), QString(), true, -1);
