@@ -87,6 +87,13 @@ public:
 
     const TSettingsSnapshot& Settings() const;
 
+    // Cuts text into sentences appended to this list and their words (offsets are BaseOffset-based
+    // document offsets). Only the text between StartMark and EndMark is split into words in working mode
+    // 17; WithSource appends each sentence's source in " {{...}} "; a Limit of 0 or more stops after the
+    // sentence that reaches it. The number of characters consumed.
+    int SplitText(const QString& text, bool atSentenceStart, int baseOffset, const QString& startMark,
+                  const QString& endMark, bool withSource, int limit);
+
     quint8 SourceLanguage = 0;
     quint8 TargetLanguage = 0;
     qint32 SubsetId = 1;

@@ -200,12 +200,6 @@ const TSettingsSnapshot& TBaseExprWord::Settings() const {
     return WordList ? WordList->Settings() : defaultSnapshot();
 }
 
-void TBaseExprWord::SetText(const QString& text) {
-    ExcludeFeature(FeatNoReading);
-    ExcludeFeature(FeatNoMeanings);
-    Text = text;
-    Normalize();
-}
 
 bool TBaseExprWord::IsInList(const QString& list, bool caseInsensitive, bool stripDigits) const {
     if (SourceLanguage == LanguageRussian)

@@ -50,8 +50,9 @@ public:
     // ---- virtual operations ----
     virtual void SetWordClass(int wordClass);
     virtual void SetSubClass(int code) { SubClass = code; }
-    // Token normalisation; the base does nothing yet.
-    virtual void Normalize() {}
+    // Token normalisation: quotes peeled off, numbers, addresses, codes and initials recognised, splits
+    // at hyphens, slashes and apostrophes, otherwise the dictionary lookup.
+    virtual void Normalize();
     // Dictionary lookup of text: adds readings (never clears them) from the dictionaries of the subset in
     // their fixed order; relaxed uses the relaxed search options of the run's settings, relookup marks the
     // lower-case second call and leaves out the fallbacks and the language filter. True when the word has
@@ -118,6 +119,19 @@ public:
     // -1 when the first reading not from the user dictionary rather stands for a, 1 for b, else 0.
     int CompareCategories(int a, int b);
     TCategorySet GetAllowedCategories() const;
+
+    // ---- token recognisers and splits (each true when it took the token) ----
+    bool LookUpText();
+    bool RecognizeNumber();
+    bool RecognizeRomanNumeral(bool allowSuffix);
+    bool RecognizeAddress();
+    bool RecognizeCode();
+    bool RecognizeInitial();
+    bool SplitAtHyphen();
+    bool SplitAtSlash();
+    bool SplitAtEllipsis();
+    // Marks this word and the words after it to the list's end as the parts of one split token.
+    void MarkSplitParts();
 
     // ---- creation and nested sentences ----
     void EnsureSubExpressions();
@@ -333,6 +347,9 @@ protected:
     int querySubentry(int reading, bool secondTry);
     // The first meaning collected from that subentry of reading i; null when none.
     const TTransDictionaryMeaning* firstCollected(int reading, bool secondTry, bool excludeFlagged);
+    // SetText in a list; the index of the last word it leaves (this word, or the last part its
+    // normalisation split off), behind which further parts go.
+    int setTextKeepingParts(const QString& text);
 
     TBaseExprGroup* Group = nullptr;
 

@@ -84,6 +84,11 @@ public:
     int AppendWord(std::unique_ptr<TBaseExprWord> word, const QString& before, const QString& after);
     void AddWord(const QString& text, const QString& before, const QString& after, const QString& sourceToken,
                  bool sentenceStart, int startPos, int endPos, const FeatureSet& features);
+    // AddWord, with the new word (and any parts its normalisation splits off) placed right after word
+    // index instead of at the end.
+    void AddWordAfter(int index, const QString& text, const QString& before, const QString& after,
+                      const QString& sourceToken, bool sentenceStart, int startPos, int endPos,
+                      const FeatureSet& features);
     bool InsertWord(int index, const QString& text, const QString& sourceToken, bool widenPrecedingGroup,
                     bool joinGroupAtIndex, bool takeFirstWordMark);
     int SplitAtSpaces(int i);

@@ -1,0 +1,293 @@
+// The dictionary questions of the sentence splitter. A phrase is a run of whole words that one headword
+// covers; it is grown word by word while some headword still begins with it.
+
+#include "engine/splitting/phrase_search.h"
+
+#include "dictionary/archive/sentences_dictionary.h"
+#include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/entry/dictionary_references.h"
+#include "dictionary/lookup/main_dictionary.h"
+#include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "engine/sentences/expressions.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/app_lang_consts.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/letter_classes.h"
+#include "foundation/text/text_lists.h"
+
+namespace wf {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString PhraseJoiners = u"'./_?!\u2022-\u0096\u00AD\u2012\u2013\u0097\u2014"_s;
+
+QString closeUpBlanks(QString text) {
+    while (text.contains(u"  "_s))
+        text.replace(u"  "_s, u" "_s);
+    return text;
+}
+
+// The end (0-based, exclusive) of the next whole word at or after from: blanks skipped, then a run of
+// letters, digits and dashes; or one joining character. from itself when nothing follows.
+int nextWordEnd(const QString& text, int from, int language) {
+    int k = from;
+    while (k < text.size() && text.at(k) == u' ')
+        ++k;
+    if (k >= text.size()) return from;
+    if (IsWordChar(text.at(k), language) || text.at(k).isLetterOrNumber()) {
+        while (k < text.size() && (IsWordChar(text.at(k), language) || text.at(k).isLetterOrNumber()))
+            ++k;
+        return k;
+    }
+    if (PhraseJoiners.contains(text.at(k)) || text.at(k) == u'&' || text.at(k) == u'/') return k + 1;
+    return from;
+}
+
+bool isNoPrior(TTransDictionary* dictionary, int index) {
+    return dictionary->GetLine(index).contains(u"{NOPRIOR}"_s);
+}
+
+// A found key agrees with the candidate; a lower-case candidate does not take a capitalised headword.
+bool IsExactPhraseKey(const QString& candidate, const QString& found) {
+    if (found.compare(candidate, Qt::CaseInsensitive) != 0) return false;
+    if (found == candidate) return true;
+    if (!candidate.isEmpty() && candidate.at(0).isLower() && found.at(0).isUpper()) return false;
+    return true;
+}
+
+bool refusedByLists(const QString& candidate, int language, bool firstWord) {
+    const TOBWLangConst& consts = AppLangConsts(language);
+    if (IsWordInTagList(candidate, consts.NonPhrases, true, false)) return true;
+    return firstWord && IsWordInTagList(candidate, consts.NonCapitalPhrases, true, false);
+}
+
+// The rest of the text without blanks around it and without its final sentence punctuation.
+QString restWithoutFinalPunctuation(const QString& text) {
+    QString rest = text.trimmed();
+    while (!rest.isEmpty() && u".!;:?|\u00A6\u0097\u2014"_s.contains(rest.back()))
+        rest.chop(1);
+    return closeUpBlanks(rest.trimmed());
+}
+
+// The length (in text) of the longest candidate of at least two words that is a headword of the
+// dictionary; 0 for none.
+int LongestPhraseInDictionary(TTransMainDictionary* dictionary, const QString& text, int language,
+                              bool firstWord, bool checkLists, bool sentenceHasWords) {
+    if (!dictionary || dictionary->Count() == 0) return 0;
+    int end = nextWordEnd(text, 0, language);
+    if (end == 0) return 0;
+    int best = 0;
+    int bestIndex = -1;
+    for (int words = 1; words < 12; ++words) {
+        const int next = nextWordEnd(text, end, language);
+        if (next == end) break;
+        end = next;
+        const QString candidate = closeUpBlanks(text.left(end));
+        TDictFindOptions request;
+        InitFindOptions(candidate, firstWord, request);
+        int position = -1;
+        if (dictionary->Find(request) && IsExactPhraseKey(candidate, request.Word) &&
+            !isNoPrior(dictionary, request.Index)) {
+            best = end;
+            bestIndex = request.Index;
+        }
+        // Grow only while some headword still begins with the candidate.
+        TDictFindOptions nearest;
+        InitFindOptions(candidate, true, nearest);
+        if (!dictionary->FindNearest(nearest, position) && position < 0) break;
+    }
+    if (best == 0 || !checkLists) return best;
+    // The longest candidate is tested as a whole.
+    const QString candidate = closeUpBlanks(text.left(best));
+    if (refusedByLists(candidate, language, firstWord)) return 0;
+    const TTransDictionaryEntry* entry = dictionary->GetEntry(bestIndex);
+    if (!entry || entry->Subentries.Count() == 0 || isNoPrior(dictionary, bestIndex)) return 0;
+    if (entry->Subentries.Items(0)->WordClass(language) == 24) {
+        // A headword of this class is a phrase only as the whole rest of a sentence without words.
+        if (sentenceHasWords || restWithoutFinalPunctuation(text) != candidate) return 0;
+    }
+    for (int i = 0; i < entry->Subentries.Count(); ++i)
+        if (entry->Subentries.Items(i)->WordClass(language) == 1) return 0; // a verb phrase
+    return best;
+}
+
+// The entry of a main-kind dictionary whose headword is exactly text; -1 when none.
+int exactEntry(TTransMainDictionary* dictionary, const QString& text) {
+    if (!dictionary || dictionary->Count() == 0) return -1;
+    TDictFindOptions request;
+    InitFindOptions(text, false, request);
+    if (!dictionary->Find(request) || request.Word.compare(text, Qt::CaseInsensitive) != 0) return -1;
+    return request.Index;
+}
+
+// Through the reference dictionary: the longest candidate that is a word form whose base form is a
+// visible headword, tested as a whole; its length or 0.
+int ReferencePhrase(TDictionariesSubset& subset, const QString& text, int language, bool firstWord,
+                    const QString& wholeRest) {
+    TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
+    if (!reference || reference->Count() == 0) return 0;
+    TTransMainDictionary* const bases[] = {subset.MainDictionary.get(), subset.SpDictionary.get(),
+                                           subset.SnwDictionary.get(), subset.CommonSnwDictionary.get()};
+    int end = nextWordEnd(text, 0, language);
+    if (end == 0) return 0;
+    int best = 0;
+    QString bestBase;
+    for (int words = 1; words < 12; ++words) {
+        const int next = nextWordEnd(text, end, language);
+        if (next == end) break;
+        end = next;
+        const QString candidate = closeUpBlanks(text.left(end));
+        TDictFindOptions request;
+        InitFindOptions(candidate, firstWord, request);
+        if (reference->Find(request) && IsExactPhraseKey(candidate, request.Word)) {
+            const QString base = reference->References && reference->References->Count() > 0 &&
+                                         reference->References->GetItem(0)
+                                     ? reference->References->GetItem(0)->BaseForm
+                                     : reference->GetReference(request.Index).BaseForm;
+            for (TTransMainDictionary* dictionary : bases) {
+                const int index = base.isEmpty() ? -1 : exactEntry(dictionary, base);
+                if (index >= 0 && !isNoPrior(dictionary, index)) {
+                    best = end;
+                    bestBase = base;
+                    break;
+                }
+            }
+        }
+        TDictFindOptions nearest;
+        InitFindOptions(candidate, true, nearest);
+        int position = -1;
+        if (!reference->FindNearest(nearest, position) && position < 0) break;
+    }
+    if (best == 0) return 0;
+    const QString candidate = closeUpBlanks(text.left(best));
+    if (refusedByLists(candidate, language, firstWord)) return 0;
+    for (TTransMainDictionary* dictionary : bases) {
+        const int index = exactEntry(dictionary, bestBase);
+        if (index < 0) continue;
+        const TTransDictionaryEntry* entry = dictionary->GetEntry(index);
+        if (!entry || entry->Subentries.Count() == 0) continue;
+        if (dictionary != subset.SpDictionary.get() && isNoPrior(dictionary, index)) return 0;
+        if (dictionary == subset.MainDictionary.get() &&
+            entry->Subentries.Items(0)->WordClass(language) == 24 && bestBase != wholeRest)
+            return 0;
+        if (IsWordInTagList(bestBase, AppLangConsts(language).DirectPhrases, false, false)) return best;
+        for (int i = 0; i < entry->Subentries.Count(); ++i)
+            if (entry->Subentries.Items(i)->WordClass(language) == 1) return 0;
+        return best;
+    }
+    return 0;
+}
+
+} // namespace
+
+int FindPhraseAt(TExpressions& list, TBaseExprWords& words, const QString& text, bool firstWord) {
+    TDictionariesSubset* subset = list.Subset;
+    if (!subset) return 0;
+    // Only where a blank, "&" or "/" follows.
+    if (!text.contains(u' ') && !text.contains(u'&') && !text.contains(u'/')) return 0;
+    const int language = list.SourceLanguage;
+    const bool hasWords = words.GetCount() > 0;
+    if (const int user = LongestPhraseInDictionary(subset->UserDictionary.get(), text, language, firstWord,
+                                                   false, hasWords))
+        return user;
+    // Ties go to the earlier dictionary of this order.
+    TTransMainDictionary* const order[] = {subset->MainDictionary.get(), subset->CommonSnwDictionary.get(),
+                                           subset->SnwDictionary.get(), subset->SzDictionary.get(),
+                                           subset->MainDictionary2.get()};
+    // The reference result first: it wins ties.
+    int best = ReferencePhrase(*subset, text, language, firstWord, restWithoutFinalPunctuation(text));
+    for (TTransMainDictionary* dictionary : order) {
+        const int n = LongestPhraseInDictionary(dictionary, text, language, firstWord, true, hasWords);
+        if (n > best) best = n;
+    }
+    if (best > 0 && language == LanguageGerman && text.at(0).isLower()) {
+        // A lower-case German text does not take a capitalised headword.
+        for (TTransMainDictionary* dictionary : order) {
+            if (!dictionary) continue;
+            TDictFindOptions request;
+            InitFindOptions(closeUpBlanks(text.left(best)), false, request);
+            if (dictionary->Find(request) && request.Word.at(0).isUpper()) return 0;
+        }
+    }
+    return best;
+}
+
+int FindArchivedSentencePrefix(TExpressions& list, const QString& text, QString& translation) {
+    TDictionariesSubset* subset = list.Subset;
+    if (!subset || !subset->SentenceArchive || subset->SentenceArchive->Count() == 0) return 0;
+    TTransSentencesDictionary* archive = subset->SentenceArchive.get();
+    const int language = list.SourceLanguage;
+    int k = 0;
+    while (k < text.size() && (text.at(k) == u' ' || u"\"\u201C\u201E'(<[{"_s.contains(text.at(k))))
+        ++k;
+    int best = 0;
+    while (k < text.size()) {
+        while (k < text.size() && text.at(k) == u' ')
+            ++k;
+        if (k >= text.size()) break;
+        if (IsLetterOrDigit(text.at(k), language) || text.at(k).isLetterOrNumber()) {
+            while (k < text.size() &&
+                   (IsLetterOrDigit(text.at(k), language) || text.at(k).isLetterOrNumber()))
+                ++k;
+        } else {
+            ++k;
+        }
+        const QString candidate = text.left(k);
+        int index = 0;
+        if (archive->FindSentence(candidate.trimmed(), 100, index)) {
+            TTransSentenceDictionarySentence& sentence = archive->GetSentence(index);
+            best = k;
+            translation = sentence.Translations.Count() > 0 && sentence.Translations.Items(0)
+                              ? sentence.Translations.Items(0)->PlainText
+                              : QString();
+            continue;
+        }
+        // The search ends when no archived sentence begins with the candidate any more.
+        const QString next = archive->GetEntryText(index);
+        if (!next.startsWith(candidate.trimmed(), Qt::CaseInsensitive)) break;
+    }
+    return best;
+}
+
+bool IsDictionaryWord(TExpressions& list, const QString& text, bool firstWord, bool excludeNoPrior) {
+    TDictionariesSubset* subset = list.Subset;
+    if (!subset || text.isEmpty()) return false;
+    if (!excludeNoPrior && refusedByLists(text, list.SourceLanguage, firstWord)) return false;
+    TTransDictionary* const order[] = {subset->UserDictionary.get(), subset->SnwDictionary.get(),
+                                       subset->CommonSnwDictionary.get(), subset->MainDictionary.get()};
+    for (TTransDictionary* dictionary : order) {
+        if (!dictionary || dictionary->Count() == 0) continue;
+        TDictFindOptions request;
+        InitFindOptions(text, firstWord, request);
+        if (dictionary->Find(request) && !(excludeNoPrior && isNoPrior(dictionary, request.Index)))
+            return true;
+    }
+    if (subset->ReferenceDictionary && subset->ReferenceDictionary->Count() > 0) {
+        TDictFindOptions request;
+        InitFindOptions(text, firstWord, request);
+        return subset->ReferenceDictionary->Find(request);
+    }
+    return false;
+}
+
+bool HasEntriesStartingWith(TExpressions& list, const QString& text) {
+    TDictionariesSubset* subset = list.Subset;
+    if (!subset || text.isEmpty()) return false;
+    TTransDictionary* const order[] = {subset->UserDictionary.get(), subset->SnwDictionary.get(),
+                                       subset->CommonSnwDictionary.get(), subset->MainDictionary.get(),
+                                       subset->ReferenceDictionary.get()};
+    for (TTransDictionary* dictionary : order) {
+        if (!dictionary || dictionary->Count() == 0) continue;
+        TDictFindOptions request;
+        InitFindOptions(text, true, request);
+        int position = -1;
+        if (dictionary->FindNearest(request, position) || position >= 0) return true;
+    }
+    return false;
+}
+
+} // namespace wf

@@ -1,0 +1,436 @@
+// Token normalisation of TBaseExprWord: the text a word gets from the splitter (or a rule) is freed of
+// its quotes, recognised as a number, address, initial, Roman numeral or product code, split at a final
+// dot, hyphens, slashes and apostrophes, or else looked up in the dictionaries.
+
+#include "engine/words/base_expr_word.h"
+
+#include "dictionary/grammar/word_types.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "foundation/language/recognisers.h"
+#include "foundation/text/case_patterns.h"
+#include "foundation/text/letter_classes.h"
+#include "foundation/text/text_lists.h"
+
+namespace wf {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QString PeeledQuotes = u"\"\u201C\u201D\u201E\u00AB\u00BB\u2026"_s;
+const QString HyphenSet = u"-\u0096\u00AD\u2012\u2013"_s;
+const QString CurrencySignChars = u"\u00A4\u0141$\u20AC\u00A2\u00A3\u00A5"_s;
+const QString NumberChars =
+    u"0123456789-,.:/%\u00A7\u0096\u00AD\u2012\u2013\u00A4\u0141$\u20AC\u00A2\u00A3\u00A5"_s;
+
+bool isCjkOrArabic(int language) {
+    return language == LanguageChinese || language == LanguageJapanese || language == LanguageArabic;
+}
+
+bool allDigits(QStringView text) {
+    if (text.isEmpty()) return false;
+    for (QChar ch : text)
+        if (ch < u'0' || ch > u'9') return false;
+    return true;
+}
+
+QString withoutTrailingHyphens(QString stem) {
+    while (!stem.isEmpty() && HyphenSet.contains(stem.back()))
+        stem.chop(1);
+    return stem;
+}
+
+} // namespace
+
+void TBaseExprWord::SetText(const QString& text) {
+    if (text.isEmpty() || text == Text) return;
+    Text = text;
+    if (!isCjkOrArabic(SourceLanguage)) Text.remove(QChar(0x00AD));
+    NumberKnown = 0;
+    Meanings.Clear();
+    ExcludeFeature(FeatNoReading);
+    ExcludeFeature(FeatNoMeanings);
+    ReadingChosen = 0;
+    Normalize();
+    if (BaseForm.isEmpty()) BaseForm = Text;
+}
+
+bool TBaseExprWord::LookUpText() {
+    if (Text.isEmpty()) return false;
+    if (SourceLanguage == LanguageGerman &&
+        IsWordInTagList(Text, u"<der><die><das><dem><den><ein><einer>"_s, true, false))
+        return false;
+    bool found = LookUp(Text, false, false);
+    if (!found && Meanings.GetCount() == 0) found = LookUp(Text, true, false);
+    return found || Meanings.GetCount() > 0;
+}
+
+void TBaseExprWord::Normalize() {
+    const int index = WordList ? GetIndex() : -1;
+    TBeforeAfter* record = index >= 0 ? &WordList->GetBeforeAfter(index) : nullptr;
+    // 1. Quotes and ellipses around the token go to the texts before and after it.
+    if (!isCjkOrArabic(SourceLanguage)) {
+        while (!Text.isEmpty() && PeeledQuotes.contains(Text.front())) {
+            if (record) record->Before += Text.front();
+            Text.remove(0, 1);
+            if (!SourceToken.isEmpty()) SourceToken.remove(0, 1);
+            ++StartPos;
+        }
+        while (!Text.isEmpty() && PeeledQuotes.contains(Text.back())) {
+            if (record) record->After.prepend(Text.back());
+            Text.chop(1);
+            if (!SourceToken.isEmpty()) SourceToken.chop(1);
+            --EndPos;
+        }
+        if (Text.isEmpty()) return;
+    }
+    const QString copy = Text;
+    // 3. Numbers, addresses and initials need no dictionary.
+    if (RecognizeNumber() || RecognizeAddress() || RecognizeInitial()) return;
+    // 4. The dictionaries.
+    if (LookUpText()) {
+        if (!isCjkOrArabic(SourceLanguage) && Text.endsWith(u'\'') && record && record->GetAfter().isEmpty())
+            record->SetAfter(u" "_s);
+        return;
+    }
+    if (RecognizeRomanNumeral(true)) return;
+    // 6. A final dot that is not part of a known word is punctuation. It goes to this word's own
+    // after-text (the word need not be the last of the list).
+    if (Text != u"."_s && Text != u".."_s && Text.endsWith(u'.')) {
+        if (record) record->After.prepend(u'.');
+        --EndPos;
+        SourceToken = Text.chopped(1);
+        SetText(SourceToken);
+        return;
+    }
+    if (RecognizeCode()) return;
+    if (Text != u"-"_s && Text.contains(u'-')) {
+        SplitAtHyphen();
+        return;
+    }
+    if (Text != u"/"_s && Text.contains(u'/')) {
+        SplitAtSlash();
+        return;
+    }
+    const int apostrophe = int(copy.indexOf(u'\'')) + 1;
+    if (isCjkOrArabic(SourceLanguage) || apostrophe == 0 || copy.size() == 1) {
+        Reset(copy);
+        return;
+    }
+    // 11. An apostrophe at the start, at the end or inside the token.
+    if (apostrophe == 1) {
+        ++StartPos;
+        SourceToken = copy.mid(1);
+        SetText(SourceToken);
+        if (record) record->Before += u'\'';
+    } else if (apostrophe == copy.size()) {
+        --EndPos;
+        SourceToken = copy.chopped(1);
+        Text = SourceToken;
+        if (record) record->After.prepend(u'\'');
+        if (!LookUpText()) Reset(Text);
+    } else {
+        const QString rest = copy.mid(apostrophe);
+        QString after;
+        if (record) {
+            after = record->After;
+            record->After.clear();
+        }
+        const int oldEnd = EndPos;
+        const int oldStart = StartPos;
+        EndPos = StartPos + apostrophe;
+        SourceToken = copy.left(apostrophe);
+        const int anchor = WordList && index >= 0 ? setTextKeepingParts(SourceToken) : -1;
+        if (anchor >= 0)
+            WordList->AddWordAfter(anchor, rest, u" "_s, after, rest, SentenceStart != 0,
+                                   oldStart + apostrophe, oldEnd, {});
+    }
+}
+
+bool TBaseExprWord::RecognizeNumber() {
+    const QString& t = Text;
+    if (t.isEmpty()) return false;
+    const bool qualifies =
+        t.at(0).isDigit() ||
+        (t.size() > 1 && (CurrencySignChars.contains(t.at(0)) || t.at(0) == u'\u00A7') && t.at(1).isDigit());
+    if (!qualifies) return false;
+    const quint16 noun = DefaultWordType(0, SourceLanguage, false);
+    const quint16 numeral = DefaultWordType(9, SourceLanguage, false);
+    bool done = false;
+    if (SourceLanguage == LanguageFrench && t.size() >= 2 &&
+        (IsWordInTagList(t, u"<1er><1\u00E8re><1re>"_s, false, false) || t.endsWith(u"\u00E8me"_s) ||
+         t.endsWith(u'e'))) {
+        if (IsWordInTagList(t, u"<1er><1\u00E8re><1re>"_s, false, false)) {
+            FixedRendering = u"1."_s;
+        } else {
+            const QString digits = t.endsWith(u"\u00E8me"_s) ? t.chopped(3) : t.chopped(1);
+            if (!allDigits(digits)) return false;
+            FixedRendering = digits + u'.';
+        }
+        SetWordClass(41);
+        AddFeature(FeatOrdinal);
+        done = true;
+    } else if (SourceLanguage == LanguageEnglish && t.size() >= 3 &&
+               (t.endsWith(u"st"_s) || t.endsWith(u"nd"_s) || t.endsWith(u"rd"_s) || t.endsWith(u"th"_s))) {
+        if (!allDigits(QStringView(t).chopped(2))) return false;
+        FixedRendering = t.chopped(2) + u'.';
+        SetWordClass(numeral);
+        AddFeature(FeatOrdinal);
+        done = true;
+    }
+    if (!done && SourceLanguage == LanguageGerman) {
+        static const QStringList endings = {u"fach"_s,    u"fache"_s,   u"fachen"_s,  u"facher"_s,
+                                            u"faches"_s,  u"fachem"_s,  u"malige"_s,  u"maligen"_s,
+                                            u"maliger"_s, u"maliges"_s, u"maligem"_s, u"mal"_s};
+        for (const QString& ending : endings) {
+            if (!t.endsWith(ending)) continue;
+            const QString before = t.chopped(ending.size());
+            const QString stem = withoutTrailingHyphens(before);
+            if (!allDigits(stem)) continue;
+            if (ending.startsWith(u"fach"_s)) {
+                if (TargetLanguage == LanguagePolish) FixedRendering = stem + u"-krotny *5"_s;
+                if (TargetLanguage == LanguageEnglish) FixedRendering = stem + u" times"_s;
+            } else if (ending.startsWith(u"malig"_s)) {
+                if (TargetLanguage == LanguagePolish) FixedRendering = stem + u"-razowy *5"_s;
+                if (TargetLanguage == LanguageEnglish) FixedRendering = stem + u" times"_s;
+            } else {
+                if (TargetLanguage == LanguagePolish) FixedRendering = stem + u"-razy"_s;
+                if (TargetLanguage == LanguageEnglish) FixedRendering = stem + u" times"_s;
+            }
+            int wordClass = 50;
+            if (ending.compare(u"mal"_s, Qt::CaseInsensitive) == 0)
+                wordClass = 250;
+            else if (ending.endsWith(u"en"_s))
+                wordClass = 52;
+            else if (ending.endsWith(u"er"_s))
+                wordClass = 53;
+            else if (ending.endsWith(u"es"_s))
+                wordClass = 54;
+            else if (ending.endsWith(u"em"_s))
+                wordClass = 55;
+            else if (ending.endsWith(u'e'))
+                wordClass = 51;
+            SetWordClass(wordClass);
+            done = true;
+            break;
+        }
+        if (!done) {
+            static const QStringList ordinals = {u"te"_s, u"ten"_s, u"ter"_s, u"tes"_s, u"tem"_s};
+            for (int k = 0; k < ordinals.size() && !done; ++k) {
+                if (!t.endsWith(ordinals[k])) continue;
+                const QString stem = withoutTrailingHyphens(t.chopped(ordinals[k].size()));
+                if (!IsWordInTagList(stem, u"<10><20><30><40><50><60><70><80><90>"_s, false, false)) continue;
+                if (TargetLanguage == LanguagePolish) FixedRendering = stem + u"-ty *5"_s;
+                if (TargetLanguage == LanguageEnglish) FixedRendering = stem + u"th"_s;
+                SetWordClass(51 + k);
+                done = true;
+            }
+        }
+        if (!done) {
+            static const QStringList decades = {u"-er-"_s, u"er-"_s, u"-er"_s, u"er"_s};
+            for (const QString& ending : decades) {
+                if (!t.endsWith(ending)) continue;
+                const QString before = t.chopped(ending.size());
+                if (before.size() < 2 ||
+                    !IsWordInTagList(before.right(2), u"<10><20><30><40><50><60><70><80><90>"_s, false,
+                                     false))
+                    continue;
+                const QString stem = withoutTrailingHyphens(before);
+                if (TargetLanguage == LanguagePolish)
+                    FixedRendering = stem + u"-te *548"_s;
+                else if (TargetLanguage == LanguageEnglish)
+                    FixedRendering = stem + u's';
+                else
+                    FixedRendering = stem;
+                SetWordClass(90);
+                done = true;
+                break;
+            }
+        }
+    }
+    if (!done && SourceLanguage == LanguageItalian && t.endsWith(u"enne"_s) && t.size() >= 6 &&
+        allDigits(QStringView(t).chopped(4).right(2))) {
+        const QString stem = t.chopped(4);
+        if (TargetLanguage == LanguagePolish)
+            FixedRendering = stem + u"-letni *5"_s;
+        else if (TargetLanguage == LanguageEnglish)
+            FixedRendering = stem + u"-years-old"_s;
+        else if (TargetLanguage == LanguageGerman)
+            FixedRendering = stem + u" j\u00E4hrig *7"_s;
+        else if (TargetLanguage == LanguageFrench)
+            FixedRendering = u"de "_s + stem + u" ans"_s;
+        else
+            FixedRendering = stem;
+        SetWordClass(62);
+        done = true;
+    }
+    if (!done && SourceLanguage == LanguageFrench && IsTimeText(t)) {
+        FixedRendering = QString(t).replace(u'h', u':');
+        SetWordClass(noun);
+        AddFeature(FeatClockTime);
+        AddFeature(FeatDateOrCurrencyToken);
+        done = true;
+    }
+    if (!done) {
+        static const QStringList units = {u"am"_s, u"pm"_s, u"km"_s, u"m"_s,  u"kg"_s,
+                                          u"g"_s,  u"ft"_s, u"lb"_s, u"bhp"_s};
+        for (const QString& unit : units) {
+            if (!t.endsWith(unit) || !allDigits(QStringView(t).chopped(unit.size()))) continue;
+            // The unit becomes a word of its own after the number.
+            const QString number = t.chopped(unit.size());
+            const int index = WordList ? GetIndex() : -1;
+            if (index < 0) return false;
+            TBeforeAfter& record = WordList->GetBeforeAfter(index);
+            const QString after = record.After;
+            record.After.clear();
+            const int oldEnd = EndPos;
+            EndPos = StartPos + int(number.size());
+            record.SetAfter(u" "_s);
+            const QString unitText = unit;
+            SourceToken = number;
+            const int anchor = setTextKeepingParts(number);
+            WordList->AddWordAfter(anchor, unitText, QString(), after, unitText, false,
+                                   StartPos + int(number.size()), oldEnd, {});
+            return true;
+        }
+    }
+    if (!done) {
+        for (QChar ch : t)
+            if (!NumberChars.contains(ch)) return false;
+        FixedRendering = t;
+        bool hasDash = false;
+        for (QChar ch : t)
+            if (HyphenSet.contains(ch)) hasDash = true;
+        if (IsYearInRange(t, 1800, 2050)) {
+            SetWordClass(noun);
+            AddFeature(FeatDate);
+            AddFeature(FeatYear);
+            AddFeature(FeatDateOrCurrencyToken);
+        } else if (IsCurrencyAmount(t)) {
+            SetWordClass(noun);
+            AddFeature(FeatNumberLike);
+            AddFeature(FeatCurrencyAmount);
+            AddFeature(FeatDateOrCurrencyToken);
+        } else if (IsDateText(t)) {
+            SetWordClass(noun);
+            AddFeature(FeatDate);
+            AddFeature(FeatDateOrCurrencyToken);
+        } else if (IsTimeText(t)) {
+            SetWordClass(noun);
+            AddFeature(FeatClockTime);
+            AddFeature(FeatDateOrCurrencyToken);
+        } else if (hasDash) {
+            SetWordClass(noun);
+            if (t.endsWith(u'-')) AddFeature(FeatNumberEndingHyphen);
+        } else {
+            SetWordClass(numeral);
+            if (t.endsWith(u'.')) {
+                AddFeature(FeatOrdinal);
+                AddFeature(FeatNumberWithDot);
+            }
+            if (t.endsWith(u'%')) AddFeature(FeatPercentage);
+        }
+    }
+    AddFeature(FeatNumberLike);
+    NumberKnown = 0;
+    SetNumberValue(ParseNumberText(Text, SourceLanguage, -1));
+    if (Text.endsWith(u'.')) {
+        AddFeature(FeatOrdinal);
+        AddFeature(FeatNumberWithDot);
+    } else if (allDigits(Text)) {
+        AddFeature(FeatNumberWord);
+    }
+    TranslationsBuilt = 1;
+    return true;
+}
+
+bool TBaseExprWord::RecognizeRomanNumeral(bool allowSuffix) {
+    QString d = Text;
+    if (SourceLanguage == LanguageFrench) {
+        if (d == u"Ier"_s)
+            d = u"I"_s;
+        else if (allowSuffix && d.size() > 3 && d.endsWith(u"\u00E8me"_s))
+            d.chop(3);
+        else if (d.size() > 1 && d.endsWith(u'e'))
+            d.chop(1);
+    }
+    if (SourceLanguage == LanguageEnglish && d == u"DID"_s) return false;
+    const bool qualifies = d == u"X"_s || (SourceLanguage == LanguageFrench && d == u"I"_s) ||
+                           GetCasePattern(d) == CaseAllCapitals ||
+                           (!allowSuffix && GetCasePattern(d) == CaseAllSmall);
+    if (!qualifies || d.isEmpty()) return false;
+    for (QChar ch : d)
+        if (!u"mdclxviMDCLXVI"_s.contains(ch)) return false;
+    AddFeature(FeatNumberLike);
+    AddFeature(FeatOrdinal);
+    AddFeature(FeatRomanNumeral);
+    SetWordClass(SourceLanguage == LanguageFrench ? 61 : DefaultWordType(9, SourceLanguage, false));
+    FixedRendering = d;
+    TranslationsBuilt = 1;
+    return true;
+}
+
+bool TBaseExprWord::RecognizeAddress() {
+    const int at = int(Text.indexOf(u'@'));
+    const int dot = int(Text.indexOf(u'.'));
+    bool address = at > 0 && dot > 0;
+    if (!address) {
+        static const QStringList marks = {u"http:"_s, u"https:"_s, u"ftp:"_s, u"mailto:"_s, u"www."_s,
+                                          u".com"_s,  u".pl"_s,    u".htm"_s, u".exe"_s,    u".zip"_s,
+                                          u".pas"_s,  u".pdf"_s,   u".rar"_s};
+        for (const QString& mark : marks)
+            if (Text.contains(mark)) address = true;
+    }
+    if (!address) return false;
+    AddFeature(FeatAddress);
+    AddFeature(FeatAddressToken);
+    SentenceStart = 0;
+    if (SourceLanguage == LanguagePolish)
+        SetWordClass(182);
+    else if (SourceLanguage == LanguageGerman || SourceLanguage == LanguageFrench)
+        SetWordClass(12);
+    else
+        SetWordClass(DefaultWordType(0, SourceLanguage, false));
+    return true;
+}
+
+bool TBaseExprWord::RecognizeCode() {
+    const QString& t = Text;
+    if (t.isEmpty() || !IsUpperLetter(t.at(0))) return false;
+    int k = 0;
+    while (k < t.size() && IsUpperLetter(t.at(k)))
+        ++k;
+    if (k >= t.size()) return false;
+    const QChar next = t.at(k);
+    if ((HyphenSet.contains(next) || next == u'.') && k + 1 < t.size() && t.at(k + 1).isDigit()) {
+        if (!allDigits(QStringView(t).mid(k + 1))) return false;
+    } else {
+        if (k + 1 >= t.size() || !t.at(k + 1).isDigit()) return false;
+        for (int j = k + 1; j < t.size(); ++j)
+            if (!t.at(j).isDigit() && !IsUpperLetter(t.at(j))) return false;
+    }
+    SetWordClass(DefaultWordType(0, SourceLanguage, false));
+    FixedRendering = t;
+    AddFeature(FeatProductCode);
+    return true;
+}
+
+bool TBaseExprWord::RecognizeInitial() {
+    if (Text.size() != 2 || !IsUpperLetter(Text.at(0)) || Text.at(1) != u'.') return false;
+    FixedRendering = Text;
+    AddFeature(FeatInitial);
+    SetWordClass(DefaultWordType(0, SourceLanguage, false));
+    const int index = WordList ? GetIndex() : -1;
+    if (index > 0) {
+        TBaseExprWord* previous = WordList->WordAt(index - 1);
+        if (previous && (previous->HasFeature(FeatFirstName) ||
+                         (!previous->Text.isEmpty() && IsUpperLetter(previous->Text.at(0))))) {
+            AddFeature(FeatFirstName);
+            AddFeature(FeatInitialAfterName);
+        }
+    }
+    return true;
+}
+
+} // namespace wf
