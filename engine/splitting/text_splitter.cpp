@@ -535,6 +535,8 @@ void TextSplitter::CloseSentence(TBaseExpression& sentence, int consumed) {
         source = source.trimmed();
         if (!source.isEmpty()) words.TextAfter += u" {{"_s + source + u"}} "_s;
     }
+    sentence.CheckTitleCase();
+    sentence.FindInSentenceArchive();
 }
 
 } // namespace

@@ -63,6 +63,8 @@ bool TBaseExprWord::LookUpText() {
         return false;
     bool found = LookUp(Text, false, false);
     if (!found && Meanings.GetCount() == 0) found = LookUp(Text, true, false);
+    // Reading 0 gives the word its base form, class and category.
+    if (Meanings.GetCount() > 0) ApplyFirstMeaning();
     return found || Meanings.GetCount() > 0;
 }
 

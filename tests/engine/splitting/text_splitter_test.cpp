@@ -334,5 +334,31 @@ TEST(TextSplittingAbbreviations, KeptDotsAndSentenceEnds) {
     }
 }
 
+// Every completed sentence gets its title test (and its archive lookup) from the splitter.
+TEST(TextSplittingSentenceClose, EachSentenceGetsItsTitleTest) {
+    testing::PairFactoryGuard factory(LanguageEnglish, LanguageGerman, std::make_shared<TPlainPairFactory>());
+    testing::InMemoryPair pair(LanguageEnglish, LanguageGerman);
+    TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+    list.SplitText(u"War And Peace. We read it."_s, true, 0, QString(), QString(), false, -1);
+    ASSERT_EQ(list.GetCount(), 2);
+    EXPECT_TRUE(list.GetItem(0)->IsTitle);
+    EXPECT_FALSE(list.GetItem(1)->IsTitle);
+}
+
+// A token found in the dictionary takes its class from the first reading.
+TEST(TextSplittingSentenceClose, FoundTokensTakeTheirFirstReading) {
+    testing::PairFactoryGuard factory(LanguageEnglish, LanguageGerman, std::make_shared<TPlainPairFactory>());
+    testing::InMemoryPair pair(LanguageEnglish, LanguageGerman);
+    pair.main({u"house_0 Haus"_s});
+    TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+    list.SplitText(u"house gizmo"_s, true, 0, QString(), QString(), false, -1);
+    ASSERT_EQ(list.GetCount(), 1);
+    const TBaseExprWords& words = *list.GetItem(0)->GetWords();
+    ASSERT_EQ(words.GetCount(), 2);
+    EXPECT_EQ(words.WordAt(0)->Category, CatNoun);
+    EXPECT_EQ(words.WordAt(0)->ReadingChosen, 1);
+    EXPECT_EQ(words.WordAt(1)->ReadingChosen, 0);
+}
+
 } // namespace
 } // namespace wf
