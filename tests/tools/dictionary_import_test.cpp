@@ -235,6 +235,7 @@ brechen {vt} | brechend | gebrochen | er/sie bricht | ich/er/sie brach :: to bre
 gebrochen {adj} :: broken
 Weibchen {n} [zool.] :: female
 Frau {f} | Frauen {pl} :: female | females
+Ehefrau {f}; Frau {f} :: wife
 Lehrer {m}; Lehrerin {f} | Lehrer {pl}; Lehrerinnen {pl} :: teacher | teachers
 Zuchtlehrer {m} [zool.] :: teacher
 )";
@@ -254,7 +255,8 @@ Zuchtlehrer {m} [zool.] :: teacher
     EXPECT_TRUE(lineOf(ende, u"cold war"_s).startsWith(u"cold war_1 kalter *70 Krieg *1"_s));
     // A past participle of a verb used as an adjective has no comparison.
     EXPECT_EQ(lineOf(deen, u"gebrochen"_s), u"gebrochen_75 broken *4"_s);
-    // Person and animal marks follow the first rendering only.
+    // Person and animal marks follow the first rendering only; a subject label does not lower a
+    // rendering, the German word's frequency puts "Frau" first.
     EXPECT_EQ(lineOf(ende, u"female"_s).indexOf(u"{ANIM}"_s), -1) << lineOf(ende, u"female"_s).toStdString();
     EXPECT_TRUE(lineOf(ende, u"teacher"_s).startsWith(u"teacher_1 {PERS} Lehrer *13o"_s));
     EXPECT_EQ(lineOf(ende, u"teacher"_s).indexOf(u"{ANIM}"_s), -1);

@@ -69,6 +69,43 @@ bool passesHeadwordFilter(const QString& text, int maxWords, bool english) {
     return true;
 }
 
+// English function words: auxiliaries and modals, articles, negation and personal pronouns (the
+// words that make a multi-word headword of function words harmful), then prepositions and conjunctions.
+// A headword made only of them with at least one of the first kind ("will be", "be on", "not a") would
+// take running text as one token through the phrase lookahead of the analysis.
+int englishFunctionWordKind(const QString& word) {
+    static const QHash<QString, int> words = [] {
+        QHash<QString, int> table;
+        for (const char16_t* w :
+             {u"be",    u"am",    u"is",     u"are",    u"was",   u"were",  u"been",  u"being", u"have",
+              u"has",   u"had",   u"having", u"do",     u"does",  u"did",   u"will",  u"would", u"shall",
+              u"should", u"can",  u"could",  u"may",    u"might", u"must",  u"ought", u"a",     u"an",
+              u"the",   u"not",   u"it",     u"i",      u"me",    u"you",   u"he",    u"him",   u"she",
+              u"her",   u"we",    u"us",     u"they",   u"them"})
+            table.insert(QString::fromUtf16(w), 1);
+        for (const char16_t* w :
+             {u"to",   u"of",   u"in",    u"on",   u"at",      u"by",   u"for",  u"from", u"with",
+              u"about", u"as",  u"into",  u"onto", u"upon",    u"off",  u"out",  u"up",   u"down",
+              u"over", u"under", u"and",  u"or",   u"but",     u"nor",  u"if",   u"so",   u"than",
+              u"that", u"no",   u"there", u"through"})
+            table.insert(QString::fromUtf16(w), 2);
+        return table;
+    }();
+    return words.value(word.toLower());
+}
+
+bool isFunctionWordsOnly(const QString& text) {
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2) return false;
+    bool harmful = false;
+    for (const QString& w : words) {
+        const int kind = englishFunctionWordKind(w);
+        if (kind == 0) return false;
+        harmful = harmful || kind == 1;
+    }
+    return harmful;
+}
+
 QString stripTo(const QString& text) {
     return text.startsWith(u"to "_s) ? text.mid(3) : text;
 }
@@ -238,10 +275,14 @@ struct Meaning {
     // What the rendering gives the entry when it ranks first (English-German).
     bool Person = false;
     bool Animal = false;
-    // Ranking keys of English-German meanings, smaller first.
+    // Ranking keys, smaller first. English-German: regional or dated, register label, a later
+    // alternative of its item, how rare the German word is. German-English: regional, dated or register
+    // label, the headword not the main word of its item, how many alternatives share the item, how rare
+    // the English word is.
     int RegionalOrDated = 0;
     int Labelled = 0;
     int LaterAlternative = 0;
+    int Alternatives = 0;
     int NegFrequency = 0;
     // Meanings of one key are one meaning; a verb meaning with the case of its object replaces the same
     // meaning without it. Empty: the text.
@@ -253,6 +294,8 @@ struct Subentry {
     bool Reflexive = false;
     QList<Meaning> Meanings;
     QHash<QString, int> Index;
+    int Lines = 0;        // lexicon lines that gave the subentry a meaning
+    qint64 LastLine = -1; // the last of them
 };
 
 struct Entry {
@@ -272,13 +315,19 @@ public:
         return entries_.back();
     }
 
-    void add(Entry& e, const QString& code, bool reflexive, const Meaning& m) {
+    // Adds a meaning from lexicon line `lineNumber` (the lines a subentry gets meanings from order the
+    // subentries).
+    void add(Entry& e, const QString& code, bool reflexive, const Meaning& m, qint64 lineNumber = -1) {
         Subentry* sub = nullptr;
         for (Subentry& s : e.Subentries)
             if (s.Code == code && s.Reflexive == reflexive) sub = &s;
         if (!sub) {
             e.Subentries.append(Subentry{code, reflexive, {}, {}});
             sub = &e.Subentries.last();
+        }
+        if (lineNumber < 0 || sub->LastLine != lineNumber) {
+            ++sub->Lines;
+            sub->LastLine = lineNumber;
         }
         const QString& key = m.Key.isEmpty() ? m.Text : m.Key;
         auto it = sub->Index.constFind(key);
@@ -290,7 +339,11 @@ public:
             }
             old.RegionalOrDated = std::min(old.RegionalOrDated, m.RegionalOrDated);
             old.Labelled = std::min(old.Labelled, m.Labelled);
-            old.LaterAlternative = std::min(old.LaterAlternative, m.LaterAlternative);
+            // The best place the meaning has on any line counts.
+            if (std::tie(m.LaterAlternative, m.Alternatives) < std::tie(old.LaterAlternative, old.Alternatives)) {
+                old.LaterAlternative = m.LaterAlternative;
+                old.Alternatives = m.Alternatives;
+            }
             return;
         }
         sub->Index.insert(key, int(sub->Meanings.size()));
@@ -307,7 +360,15 @@ public:
             w.Headword = e.Headword;
             bool person = false;
             bool animal = false;
-            for (const Subentry& s : e.Subentries) {
+            // The subentry most lines support comes first.
+            QList<const Subentry*> subentries;
+            for (const Subentry& s : e.Subentries)
+                subentries << &s;
+            if (ranked)
+                std::stable_sort(subentries.begin(), subentries.end(),
+                                 [](const Subentry* a, const Subentry* b) { return a->Lines > b->Lines; });
+            for (const Subentry* sp : subentries) {
+                const Subentry& s = *sp;
                 TWrittenSubentry ws;
                 ws.Code = s.Code;
                 ws.Reflexive = s.Reflexive;
@@ -315,9 +376,10 @@ public:
                 if (ranked) {
                     std::stable_sort(
                         meanings.begin(), meanings.end(), [](const Meaning& a, const Meaning& b) {
-                            return std::tie(a.RegionalOrDated, a.Labelled, a.LaterAlternative,
+                            return std::tie(a.RegionalOrDated, a.Labelled, a.LaterAlternative, a.Alternatives,
                                             a.NegFrequency) < std::tie(b.RegionalOrDated, b.Labelled,
-                                                                       b.LaterAlternative, b.NegFrequency);
+                                                                       b.LaterAlternative, b.Alternatives,
+                                                                       b.NegFrequency);
                         });
                 }
                 for (const Meaning& m : meanings)
@@ -384,6 +446,7 @@ struct GermanHeadword {
     const TDingAlternative* Alt = nullptr;
     TDingPos Pos;
     QString Plural;
+    QStringList OtherPlurals;
 };
 
 } // namespace
@@ -394,9 +457,17 @@ struct TDictionaryImport::Private {
     QHash<QString, QString> KnownNouns; // gender letter + lemma -> code shown by the lexicon's plural
     QHash<QString, QString> KnownVerbs; // infinitive -> class shown by the lexicon's forms
     QHash<QString, int> Frequency;      // German word -> occurrences on the German side
+    QHash<QString, int> EnglishFrequency; // English word -> occurrences on the English side
+    qint64 LineNumber = 0;                // the lexicon line add() reads, from 1
     QSet<QString> Persons;              // nouns of a masculine/feminine person pair ("Lehrer", "Lehrerin")
     QSet<QString> Animals;              // nouns labelled as animals
     QSet<QString> Participles;          // past participles the lexicon gives for its verbs
+    QSet<QString> Infinitives;          // single-word infinitives of the lexicon's verbs
+    QSet<QString> Adjectives;           // the lexicon's adjectives
+    QSet<QString> FeminineNouns;        // the lexicon's feminine nouns
+    QHash<QString, QString> KnownAdjectives; // adjective -> code its comparison forms confirm
+    // German headword -> codes whose forms the reference dictionary also takes (second plurals).
+    QHash<QString, QStringList> ExtraReferenceCodes;
     EntryTable GermanEnglish;
     EntryTable EnglishGerman;
     EntryTable GermanPhrases;
@@ -412,7 +483,18 @@ struct TDictionaryImport::Private {
     TVerbCoding verbCode(const QString& lemma, const TDingPos& pos, const TDingVerbForms& forms,
                          bool learning);
     void addPhrase(const TDingAlternative& german, const TDingItem& english);
+    // How often the rarest word of an English text occurs on the English side of the lexicon.
+    int englishFrequency(const QString& text) const;
 };
+
+int TDictionaryImport::Private::englishFrequency(const QString& text) const {
+    int rarest = -1;
+    for (const QStringView word : QStringView(text).tokenize(u' ', Qt::SkipEmptyParts)) {
+        const int n = EnglishFrequency.value(word.toString());
+        rarest = rarest < 0 ? n : std::min(rarest, n);
+    }
+    return std::max(rarest, 0);
+}
 
 void TDictionaryImport::Private::analyse(const TDingLine& line, std::vector<ItemRole>& roles,
                                          std::vector<GermanHeadword>& heads) const {
@@ -472,7 +554,13 @@ void TDictionaryImport::Private::analyse(const TDingLine& line, std::vector<Item
             const VerbCore core = p.Pos == DingPos::None && k == 0 ? germanVerbCore(a.Text) : VerbCore{};
             const bool objectVerb =
                 core.Found && wordCount(core.Text) == (core.Text.startsWith(u"sich "_s) ? 2 : 1);
-            if (p.Pos == DingPos::None && (wordCount(a.Text) == 1 || objectVerb)) {
+            // "erneut versuchen; wiederholen {vt}", "sich ausweisen; ... {vr}": a short alternative of
+            // several words takes the item's word class too (a verb only when it ends in an infinitive).
+            const int words = wordCount(a.Text);
+            const bool severalWords = !objectVerb && words > 1 && words <= Options.MaxPhraseWords &&
+                                      !IsDingSentence(a.Text);
+            const bool infinitiveLast = (core.Found ? core.Text : a.Text).endsWith(u'n');
+            if (p.Pos == DingPos::None && (words == 1 || objectVerb || severalWords)) {
                 // The nearest annotated alternative of the item, the later one on a tie.
                 for (int dist = 1; dist < n && p.Pos == DingPos::None; ++dist) {
                     if (i + dist < n && pos[std::size_t(i + dist)].Pos != DingPos::None)
@@ -485,6 +573,7 @@ void TDictionaryImport::Private::analyse(const TDingLine& line, std::vector<Item
                     if (p.Pos == DingPos::Noun) p = TDingPos{};
                 }
                 if (objectVerb && p.Pos != DingPos::Verb) p = TDingPos{};
+                if (severalWords && p.Pos == DingPos::Verb && !infinitiveLast) p = TDingPos{};
             }
             GermanHeadword h;
             h.Item = k;
@@ -498,11 +587,15 @@ void TDictionaryImport::Private::analyse(const TDingLine& line, std::vector<Item
                 } else {
                     const QString stem =
                         a.Text.left(std::max<qsizetype>(1, std::min<qsizetype>(3, a.Text.size() - 1)));
-                    for (const TDingAlternative& pl : plurals.Alternatives)
-                        if (pl.Text.startsWith(stem)) {
+                    // "Wort {n} | Worte {pl}; Wörter {pl}": the first plural codes the noun, the others add
+                    // their forms to the reference dictionary.
+                    for (const TDingAlternative& pl : plurals.Alternatives) {
+                        if (!pl.Text.startsWith(stem)) continue;
+                        if (h.Plural.isEmpty())
                             h.Plural = pl.Text;
-                            break;
-                        }
+                        else
+                            h.OtherPlurals << pl.Text;
+                    }
                 }
             }
             heads.push_back(h);
@@ -518,8 +611,9 @@ QString TDictionaryImport::Private::nounCode(const QString& lemma, QChar gender,
             if (count) ++Stats.NounAdjectival;
             return QStringLiteral("10");
         }
-        QString code = KnownNouns.value(key);
-        if (code.isEmpty()) code = GermanNounCodeFromPlural(lemma, gender, plural);
+        // The plural of this line decides: "Bank" has "Banken" on one line and "Bänke" on another.
+        QString code = GermanNounCodeFromPlural(lemma, gender, plural);
+        if (code.isEmpty()) code = KnownNouns.value(key);
         if (!code.isEmpty()) {
             if (count) ++Stats.NounOwnPlural;
             return code;
@@ -541,14 +635,28 @@ QString TDictionaryImport::Private::nounCode(const QString& lemma, QChar gender,
         }
     }
     if (count) ++Stats.NounFallback;
-    return DefaultGermanNounCode(lemma, gender);
+    // The weak ending rule ("Student", "Pilot") holds for persons: a noun with a feminine in -in.
+    return DefaultGermanNounCode(lemma, gender, FeminineNouns.contains(word + u"in"_s));
 }
 
 TVerbCoding TDictionaryImport::Private::verbCode(const QString& lemma, const TDingPos& pos,
                                                  const TDingVerbForms& forms, bool learning) {
     VerbClassLookup related;
     if (!learning) related = [this](const QString& infinitive) { return KnownVerbs.value(infinitive); };
-    return CodeGermanVerb(lemma, pos.Transitive, pos.Intransitive, pos.Reflexive, forms, related);
+    TVerbCoding coding = CodeGermanVerb(lemma, pos.Transitive, pos.Intransitive, pos.Reflexive, forms, related);
+    // The generator's participle rule knows no "er-" and "miss-": a regular verb without forms made of one
+    // of them and a verb of the lexicon ("erbauen", "missachten") takes no "ge" ("erbaut", not "geerbaut").
+    if (!learning && coding.Source == CodeSource::Fallback && coding.Class == u"40"_s) {
+        for (const QString& prefix : {u"miss"_s, u"er"_s}) {
+            if (lemma.startsWith(prefix) && lemma.size() > prefix.size() + 3 &&
+                Infinitives.contains(lemma.mid(prefix.size()))) {
+                coding.Class = u"41"_s;
+                coding.Code.replace(0, 2, coding.Class);
+                break;
+            }
+        }
+    }
+    return coding;
 }
 
 void TDictionaryImport::Private::addPhrase(const TDingAlternative& german, const TDingItem& english) {
@@ -580,11 +688,22 @@ const TImportStatistics& TDictionaryImport::statistics() const {
 
 namespace {
 
-TDingVerbForms verbFormsOf(const TDingLine& line, const std::vector<ItemRole>& roles) {
+// The forms of the headword at `position` of the first item: the form items line up with it by position
+// ("bauen; erbauen {vt} | bauend; erbauend | gebaut; erbaut"); an item with another number of
+// alternatives gives forms to the first headword only.
+TDingVerbForms verbFormsOf(const TDingLine& line, const std::vector<ItemRole>& roles, int position) {
     TDingVerbForms forms;
+    const qsizetype headwords = line.German.isEmpty() ? 0 : line.German[0].Alternatives.size();
     for (int k = 1; k < int(line.German.size()); ++k) {
-        if (roles[std::size_t(k)] != ItemRole::Forms || line.German[k].Alternatives.isEmpty()) continue;
-        QString text = line.German[k].Alternatives[0].Text;
+        const QList<TDingAlternative>& alternatives = line.German[k].Alternatives;
+        if (roles[std::size_t(k)] != ItemRole::Forms || alternatives.isEmpty()) continue;
+        int at = position;
+        if (alternatives.size() != headwords) {
+            if (position != 0) continue;
+            at = 0;
+        }
+        if (at >= alternatives.size()) continue;
+        QString text = alternatives[at].Text;
         // "jdn. beerbt" is the participle of "jdn. beerben".
         while (DingObjectPlaceholderCase(
                    QStringView(text).left(std::max<qsizetype>(0, text.indexOf(u' ')))) >= 0)
@@ -610,11 +729,17 @@ TDingVerbForms verbFormsOf(const TDingLine& line, const std::vector<ItemRole>& r
 void TDictionaryImport::learn(const QString& text) {
     TDingLine line;
     if (ParseDingLine(text, line) != DingLineResult::Read) return;
-    // Word frequencies of the German side.
+    // Word frequencies of both sides.
     for (const TDingItem& item : line.German) {
         for (const TDingAlternative& a : item.Alternatives) {
             for (const QString& w : a.Text.split(u' ', Qt::SkipEmptyParts))
                 ++d->Frequency[w];
+        }
+    }
+    for (const TDingItem& item : line.English) {
+        for (const TDingAlternative& a : item.Alternatives) {
+            for (const QString& w : a.Text.split(u' ', Qt::SkipEmptyParts))
+                ++d->EnglishFrequency[w];
         }
     }
     std::vector<ItemRole> roles;
@@ -630,6 +755,19 @@ void TDictionaryImport::learn(const QString& text) {
                 }
             }
         }
+        if (h.Pos.Pos == DingPos::Adjective && !lemma.contains(u' ')) {
+            d->Adjectives.insert(lemma);
+            if (h.Item == 0 && h.Position == 0 && roles.size() > 2 && roles[1] == ItemRole::Forms &&
+                roles[2] == ItemRole::Forms && !d->KnownAdjectives.contains(lemma)) {
+                bool confirmed = false;
+                bool mismatch = false;
+                const QString code =
+                    CodeGermanAdjective(lemma, line.German[1].Alternatives.value(0).Text,
+                                        line.German[2].Alternatives.value(0).Text, confirmed, mismatch);
+                if (confirmed) d->KnownAdjectives.insert(lemma, code);
+            }
+        }
+        if (h.Pos.Pos == DingPos::Noun && h.Pos.Genders.contains(u'f')) d->FeminineNouns.insert(lemma);
         if (h.Pos.Pos == DingPos::Noun) {
             const TLabelSummary labels = SummariseDingLabels(h.Alt->Labels);
             if (labels.Subjects.contains(44) || labels.Subjects.contains(50)) d->Animals.insert(lemma);
@@ -641,32 +779,39 @@ void TDictionaryImport::learn(const QString& text) {
             if (d->KnownNouns.contains(key)) continue;
             const QString code = GermanNounCodeFromPlural(lemma, gender, h.Plural);
             if (!code.isEmpty()) d->KnownNouns.insert(key, code);
-        } else if (h.Pos.Pos == DingPos::Verb && h.Item == 0 && h.Position == 0) {
-            const QString participle = verbFormsOf(line, roles).PastParticiple;
+        } else if (h.Pos.Pos == DingPos::Verb && h.Item == 0) {
+            const TDingVerbForms forms = verbFormsOf(line, roles, h.Position);
+            const QString participle = forms.PastParticiple;
             if (!participle.isEmpty() && !participle.contains(u' ')) d->Participles.insert(participle);
             QString infinitive = lemma;
             if (const VerbCore core = germanVerbCore(lemma); core.Found) infinitive = core.Text;
             if (infinitive.startsWith(u"sich "_s)) infinitive = infinitive.mid(5);
+            if (!infinitive.contains(u' ')) d->Infinitives.insert(infinitive);
             if (infinitive.contains(u' ') || d->KnownVerbs.contains(infinitive)) continue;
-            const TVerbCoding coding = d->verbCode(infinitive, h.Pos, verbFormsOf(line, roles), true);
+            const TVerbCoding coding = d->verbCode(infinitive, h.Pos, forms, true);
             if (coding.Source == CodeSource::Forms) d->KnownVerbs.insert(infinitive, coding.Class);
         }
     }
 }
 
 void TDictionaryImport::add(const QString& text) {
+    ++d->LineNumber;
     TDingLine line;
     const DingLineResult result = ParseDingLine(text, line);
     if (result == DingLineResult::Comment) return;
     if (result != DingLineResult::Read) {
         ++d->Stats.LinesRefused;
+        d->Stats.RefusedLines << u"line %1 (%2): %3"_s.arg(d->LineNumber)
+                                     .arg(result == DingLineResult::NoSeparator
+                                              ? u"not one \" :: \""_s
+                                              : u"the sides have different numbers of items"_s,
+                                          text.left(200));
         return;
     }
     ++d->Stats.LinesRead;
     std::vector<ItemRole> roles;
     std::vector<GermanHeadword> heads;
     d->analyse(line, roles, heads);
-    const TDingVerbForms lineVerbForms = verbFormsOf(line, roles);
 
     // Examples go to the phrase dictionaries.
     for (int k = 1; k < int(line.German.size()); ++k) {
@@ -719,6 +864,13 @@ void TDictionaryImport::add(const QString& text) {
             } else {
                 for (const QChar gender : genders)
                     codes << d->nounCode(lemma, gender, genders.size() == 1 ? h.Plural : QString(), true);
+                if (genders.size() == 1) {
+                    for (const QString& other : h.OtherPlurals) {
+                        const QString code = GermanNounCodeFromPlural(lemma, genders.at(0), other);
+                        QStringList& extra = d->ExtraReferenceCodes[lemma];
+                        if (!code.isEmpty() && !codes.contains(code) && !extra.contains(code)) extra << code;
+                    }
+                }
             }
             break;
         }
@@ -733,8 +885,7 @@ void TDictionaryImport::add(const QString& text) {
             }
             TDingPos pos = h.Pos;
             if (reflexive) pos.Reflexive = true;
-            const bool aligned = h.Item == 0 && h.Position == 0;
-            TDingVerbForms forms = aligned ? lineVerbForms : TDingVerbForms{};
+            TDingVerbForms forms = h.Item == 0 ? verbFormsOf(line, roles, h.Position) : TDingVerbForms{};
             QString word = lemma;
             if (lemma.contains(u' ')) {
                 // A verb of several words inflects its last word.
@@ -763,6 +914,14 @@ void TDictionaryImport::add(const QString& text) {
             const QString comparative = aligned ? line.German[1].Alternatives.value(0).Text : QString();
             const QString superlative = aligned ? line.German[2].Alternatives.value(0).Text : QString();
             QString code = CodeGermanAdjective(lemma, comparative, superlative, confirmed, mismatch);
+            // Another line's comparison forms decide for a line without them ("gut | besser | am besten").
+            if (!confirmed) {
+                if (const auto known = d->KnownAdjectives.constFind(lemma); known != d->KnownAdjectives.cend()) {
+                    code = known.value();
+                    confirmed = true;
+                    mismatch = false;
+                }
+            }
             // A past participle used as an adjective ("verheiratet", "gebrochen") has no comparison.
             if (!confirmed && code == u"70"_s && d->Participles.contains(lemma)) code = u"75"_s;
             codes << code;
@@ -851,11 +1010,20 @@ void TDictionaryImport::add(const QString& text) {
             // German to English.
             if (germanKept) {
                 Entry& de = d->GermanEnglish.entry(lemma);
+                Meaning m;
+                m.RegionalOrDated = germanLabels.Regional || germanLabels.Dated || germanLabels.Register ||
+                                            englishLabels.Regional || englishLabels.Dated ||
+                                            englishLabels.Register
+                                        ? 1
+                                        : 0;
+                m.LaterAlternative = h.Position > 0 ? 1 : 0;
+                m.Alternatives = int(line.German[h.Item].Alternatives.size());
+                m.NegFrequency = -d->englishFrequency(english);
                 for (const QString& code : codes)
-                    for (const Government& gov : governments)
-                        d->GermanEnglish.add(de, code, reflexive,
-                                             Meaning{renderMeaning(bothSubjects, e, english, englishCode,
-                                                                   gov.Question, gov.Case)});
+                    for (const Government& gov : governments) {
+                        m.Text = renderMeaning(bothSubjects, e, english, englishCode, gov.Question, gov.Case);
+                        d->GermanEnglish.add(de, code, reflexive, m, d->LineNumber);
+                    }
             }
 
             // English to German.
@@ -863,15 +1031,18 @@ void TDictionaryImport::add(const QString& text) {
                 ++d->Stats.DroppedEnglishFilter;
                 continue;
             }
+            if (isFunctionWordsOnly(english)) {
+                ++d->Stats.DroppedFunctionWords;
+                continue;
+            }
             QList<int> enSubjects = germanSubjects;
             for (int s : englishLabels.Subjects)
                 if (s < 142 && !enSubjects.contains(s)) enSubjects.append(s);
             Meaning m;
+            // Subject fields (and the English variety) only qualify a rendering; register, regional and
+            // dated labels put it after the plain ones.
             m.RegionalOrDated = germanLabels.Regional || germanLabels.Dated ? 1 : 0;
-            m.Labelled = (!germanLabels.Subjects.isEmpty() || germanLabels.Register ||
-                          !englishLabels.Subjects.isEmpty() || englishLabels.Register)
-                             ? 1
-                             : 0;
+            m.Labelled = germanLabels.Register || englishLabels.Register ? 1 : 0;
             m.LaterAlternative = ei > 0 ? 1 : 0;
             m.NegFrequency = -d->Frequency.value(lastWordOf(lemma));
             m.Person = h.Pos.Pos == DingPos::Noun && germanCode.contains(u'o');
@@ -887,7 +1058,7 @@ void TDictionaryImport::add(const QString& text) {
                     m.Text =
                         renderMeaning(enSubjects, g, germanWords, germanCode, gov.Question, objectRection);
                 }
-                d->EnglishGerman.add(en, englishCode, false, m);
+                d->EnglishGerman.add(en, englishCode, false, m, d->LineNumber);
             }
         }
         if (germanKept) {
@@ -909,6 +1080,11 @@ namespace {
 
 constexpr int KeptRoundTripExamples = 20;
 
+// The main dictionaries rank their renderings and subentries; the phrase files keep the lexicon's order.
+bool isRanked(ImportStore store) {
+    return store == ImportStore::EnglishGerman || store == ImportStore::GermanEnglish;
+}
+
 } // namespace
 
 const EntryTable& TDictionaryImport::Private::table(ImportStore store) const {
@@ -922,7 +1098,7 @@ const EntryTable& TDictionaryImport::Private::table(ImportStore store) const {
 }
 
 QStringList TDictionaryImport::lines(ImportStore store) const {
-    QStringList out = d->table(store).lines(store == ImportStore::EnglishGerman);
+    QStringList out = d->table(store).lines(isRanked(store));
     switch (store) {
     case ImportStore::GermanEnglish: d->Stats.GermanHeadwords = out.size(); break;
     case ImportStore::EnglishGerman: d->Stats.EnglishHeadwords = out.size(); break;
@@ -953,7 +1129,7 @@ qint64 TDictionaryImport::checkRoundTrip(ImportStore store, const TParseDictiona
     qint64 mismatches = 0;
     TTransDictionaryEntry parsed(quint8(dictionary.LineSyntax().Kind));
     TTransDictionaryEntry userScratch(4);
-    for (const TWrittenEntry& entry : d->table(store).written(store == ImportStore::EnglishGerman)) {
+    for (const TWrittenEntry& entry : d->table(store).written(isRanked(store))) {
         const QString line = WrittenLine(entry);
         QString why = CompareParsedLine(line, entry, dictionary, parsed);
         if (why.isEmpty() && userDictionary) {
@@ -1008,6 +1184,7 @@ QString TImportStatistics::report() const {
     row("unknown labels", UnknownLabels);
     row("round-trip mismatches", RoundTripMismatches);
     row("user-line mismatches", UserLineMismatches);
+    row("dropped: function words (en)", DroppedFunctionWords);
     return out;
 }
 

@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
 
     TDictionaryImport import;
     import.importLines(lines);
+    for (const QString& refused : import.statistics().RefusedLines)
+        err << "Refused lexicon " << refused << "\n";
 
     const QDir output(parser.value(outputOption));
     if (!output.exists() && !QDir().mkpath(output.path())) {
