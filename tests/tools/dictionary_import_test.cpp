@@ -231,6 +231,7 @@ TEST(DictionaryImport, GovernmentsMultiWordNounsAndParticipleAdjectives) {
 über {prp; wo? +Dat.; wohin? +Akk.} :: above (where?); across (where to?); over (where or where to?)
 Erste Hilfe {f} | erweiterte Erste Hilfe :: first aid | advanced first aid
 kalter Krieg {m} :: cold war
+kalt {adj} :: cold
 brechen {vt} | brechend | gebrochen | er/sie bricht | ich/er/sie brach :: to break | breaking | broken | he/she breaks | I/he/she broke
 gebrochen {adj} :: broken
 Weibchen {n} [zool.] :: female
@@ -250,7 +251,8 @@ Zuchtlehrer {m} [zool.] :: teacher
               u"über_61 above *51 (where?) $3;across *51 (where to?) $4;"
               u"over *51 (where or where to?) $3;over *51 (where or where to?) $4"_s);
     EXPECT_EQ(lineOf(ende, u"on"_s), u"on_51 auf *61 (wo?) $3;auf *61 (wohin?) $4"_s);
-    // The adjective of a multi-word noun is declined with it.
+    // The adjective of a multi-word noun is declined with it (an adjective the lexicon knows, or an
+    // ordinal).
     EXPECT_EQ(lineOf(ende, u"first aid"_s), u"first aid_1 Erste *70 Hilfe *27"_s);
     EXPECT_TRUE(lineOf(ende, u"cold war"_s).startsWith(u"cold war_1 kalter *70 Krieg *1"_s));
     // A past participle of a verb used as an adjective has no comparison.

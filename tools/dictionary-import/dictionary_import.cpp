@@ -253,23 +253,6 @@ bool isDeterminerWord(const QString& word) {
     return words.contains(word.toLower());
 }
 
-// The German words of a multi-word noun as a rendering: an adjective before the noun ("Erste Hilfe",
-// "kalter Krieg", "schwarzes Brett") carries the adjective code so that it is declined with the noun;
-// other words are copied as they are.
-QString nounRenderingWords(const QString& lemma) {
-    QStringList words = lemma.split(u' ', Qt::SkipEmptyParts);
-    if (words.size() < 2 || !words.last().at(0).isUpper()) return lemma;
-    for (qsizetype i = 0; i + 1 < words.size(); ++i) {
-        const QString& w = words[i];
-        bool letters = w.size() > 2;
-        for (const QChar c : w)
-            letters = letters && c.isLetter();
-        const bool declined = w.endsWith(u'e') || w.endsWith(u"er"_s) || w.endsWith(u"es"_s);
-        if (letters && declined && !isDeterminerWord(w)) words[i] += u" *70"_s;
-    }
-    return words.join(u' ');
-}
-
 struct Meaning {
     QString Text;
     // What the rendering gives the entry when it ranks first (English-German).
@@ -451,6 +434,12 @@ struct GermanHeadword {
 
 } // namespace
 
+// The shape of a multi-word noun headword the reference dictionary declines.
+struct TNounShape {
+    int HeadWords = 0;
+    QList<int> AdjectiveWords;
+};
+
 struct TDictionaryImport::Private {
     TImportOptions Options;
     TImportStatistics Stats;
@@ -468,6 +457,7 @@ struct TDictionaryImport::Private {
     QHash<QString, QString> KnownAdjectives; // adjective -> code its comparison forms confirm
     // German headword -> codes whose forms the reference dictionary also takes (second plurals).
     QHash<QString, QStringList> ExtraReferenceCodes;
+    QHash<QString, TNounShape> NounShapes; // multi-word nouns with an inner head or adjectives
     EntryTable GermanEnglish;
     EntryTable EnglishGerman;
     EntryTable GermanPhrases;
@@ -485,7 +475,58 @@ struct TDictionaryImport::Private {
     void addPhrase(const TDingAlternative& german, const TDingItem& english);
     // How often the rarest word of an English text occurs on the English side of the lexicon.
     int englishFrequency(const QString& text) const;
+    // The stem of a declined adjective ("Erst" of "Erste", "kalt" of "kalter", "dunkl" of "dunkle");
+    // empty when the word is no adjective the lexicon knows.
+    QString adjectiveStem(const QString& word) const;
+    // The adjectives right before the head noun (words[head - 1] and so on), as indices.
+    QList<int> nounAdjectives(const QStringList& words, int head) const;
+    // The German words of a noun as an English-German rendering: the code on the head noun (the word
+    // the gender mark follows, else the last), "*70" on the adjectives before it so that they are
+    // declined with it ("Erste *70 Hilfe *27", "Mittel *313 gegen Diabetes").
+    QString nounRendering(const QString& lemma, int head, const QString& code) const;
 };
+
+QString TDictionaryImport::Private::adjectiveStem(const QString& word) const {
+    if (word.size() < 3 || isDeterminerWord(word)) return {};
+    for (const QChar c : word)
+        if (!c.isLetter()) return {};
+    // Ordinals and a few adjectives the lexicon gives only inside phrases.
+    static const QSet<QString> ordinals = {u"erst"_s,  u"zweit"_s, u"dritt"_s, u"viert"_s, u"fünft"_s,
+                                           u"sechst"_s, u"siebt"_s, u"acht"_s,  u"neunt"_s, u"zehnt"_s,
+                                           u"letzt"_s, u"nächst"_s, u"ander"_s};
+    const QString lower = word.toLower();
+    for (const QString& ending : {u"es"_s, u"er"_s, u"en"_s, u"em"_s, u"e"_s}) {
+        if (!lower.endsWith(ending) || lower.size() - ending.size() < 2) continue;
+        const QString base = lower.chopped(ending.size());
+        QStringList candidates{base, base + u'e'};
+        // "dunkle" from "dunkel", "teure" from "teuer".
+        if (base.endsWith(u'l') || base.endsWith(u'r')) candidates << base.chopped(1) + u'e' + base.back();
+        for (const QString& c : candidates) {
+            const bool presentParticiple = c.endsWith(u"end"_s) && Infinitives.contains(c.chopped(1));
+            if (Adjectives.contains(c) || Participles.contains(c) || ordinals.contains(c) || presentParticiple)
+                return word.chopped(ending.size());
+        }
+    }
+    return {};
+}
+
+QList<int> TDictionaryImport::Private::nounAdjectives(const QStringList& words, int head) const {
+    QList<int> out;
+    for (int i = head - 1; i >= 0 && !adjectiveStem(words[i]).isEmpty(); --i)
+        out.prepend(i);
+    return out;
+}
+
+QString TDictionaryImport::Private::nounRendering(const QString& lemma, int head, const QString& code) const {
+    QStringList words = lemma.split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty()) return lemma;
+    if (head <= 0 || head > words.size()) head = int(words.size());
+    if (words[head - 1].at(0).isUpper())
+        for (const int i : nounAdjectives(words, head - 1))
+            words[i] += u" *70"_s;
+    if (!code.isEmpty()) words[head - 1] += u" *"_s + code;
+    return words.join(u' ');
+}
 
 int TDictionaryImport::Private::englishFrequency(const QString& text) const {
     int rarest = -1;
@@ -851,22 +892,47 @@ void TDictionaryImport::add(const QString& text) {
         // The German codes of the headword (two for a noun of two genders).
         QStringList codes;
         bool reflexive = false;
+        int nounHead = 0; // words up to the head noun when words follow it
         switch (h.Pos.Pos) {
         case DingPos::Noun: {
             const QString& genders = h.Pos.Genders;
+            // "Mittel {n} gegen Diabetes": the noun the gender mark follows is coded and declined, the
+            // words after it stay as they are.
+            QString codeLemma = lemma;
+            QString plural = h.Plural;
+            QStringList otherPlurals = h.OtherPlurals;
+            const QStringList nounWords = lemma.split(u' ', Qt::SkipEmptyParts);
+            nounHead = g.AnnotatedWords > 0 && g.AnnotatedWords < nounWords.size() ? g.AnnotatedWords : 0;
+            if (nounHead > 0) {
+                codeLemma = nounWords.mid(0, nounHead).join(u' ');
+                const QString tail = u' ' + nounWords.mid(nounHead).join(u' ');
+                auto cut = [&tail](const QString& text) {
+                    return text.endsWith(tail) ? text.chopped(tail.size()) : QString();
+                };
+                plural = cut(plural);
+                for (QString& other : otherPlurals)
+                    other = cut(other);
+            }
+            if (nounWords.size() > 1) {
+                TNounShape shape;
+                shape.HeadWords = nounHead;
+                shape.AdjectiveWords =
+                    d->nounAdjectives(nounWords, (nounHead > 0 ? nounHead : int(nounWords.size())) - 1);
+                if (shape.HeadWords > 0 || !shape.AdjectiveWords.isEmpty()) d->NounShapes.insert(lemma, shape);
+            }
             const bool adjectivalPair = genders.contains(u'm') && genders.contains(u'f') &&
-                                        (lemma.endsWith(u'e') || lemma.endsWith(u"er"_s));
+                                        (codeLemma.endsWith(u'e') || codeLemma.endsWith(u"er"_s));
             if (adjectivalPair) {
                 // "Angestellte {m,f}": the masculine in -er and the feminine in -e, both declined like
                 // adjectives; the headword keeps the spelling the lexicon gives.
                 ++d->Stats.NounAdjectival;
-                codes << (lemma.endsWith(u"er"_s) ? u"10o"_s : u"20o"_s);
+                codes << (codeLemma.endsWith(u"er"_s) ? u"10o"_s : u"20o"_s);
             } else {
                 for (const QChar gender : genders)
-                    codes << d->nounCode(lemma, gender, genders.size() == 1 ? h.Plural : QString(), true);
+                    codes << d->nounCode(codeLemma, gender, genders.size() == 1 ? plural : QString(), true);
                 if (genders.size() == 1) {
-                    for (const QString& other : h.OtherPlurals) {
-                        const QString code = GermanNounCodeFromPlural(lemma, genders.at(0), other);
+                    for (const QString& other : otherPlurals) {
+                        const QString code = GermanNounCodeFromPlural(codeLemma, genders.at(0), other);
                         QStringList& extra = d->ExtraReferenceCodes[lemma];
                         if (!code.isEmpty() && !codes.contains(code) && !extra.contains(code)) extra << code;
                     }
@@ -955,7 +1021,10 @@ void TDictionaryImport::add(const QString& text) {
         QList<int> germanSubjects = germanLabels.Subjects;
         QString germanWords = lemma;
         if (reflexive) germanWords = u"sich *60 "_s + lemma;
-        if (h.Pos.Pos == DingPos::Noun) germanWords = nounRenderingWords(lemma);
+        // A noun's rendering carries its code on the head noun.
+        const bool noun = h.Pos.Pos == DingPos::Noun;
+        if (noun) germanWords = d->nounRendering(lemma, nounHead, germanCode);
+        const QString renderingCode = noun ? QString() : germanCode;
 
         // The English plurals of the item after a noun item.
         const TDingItem* englishPlurals =
@@ -1051,12 +1120,12 @@ void TDictionaryImport::add(const QString& text) {
             ++en.Lines;
             if (germanLabels.Dated || englishLabels.Dated) ++en.DatedLines;
             for (const Government& gov : governments) {
-                m.Text = renderMeaning(enSubjects, g, germanWords, germanCode, gov.Question, gov.Case);
+                m.Text = renderMeaning(enSubjects, g, germanWords, renderingCode, gov.Question, gov.Case);
                 if (!objectRection.isEmpty()) {
                     // The same verb without the object's case is the same meaning.
                     m.Key = m.Text;
                     m.Text =
-                        renderMeaning(enSubjects, g, germanWords, germanCode, gov.Question, objectRection);
+                        renderMeaning(enSubjects, g, germanWords, renderingCode, gov.Question, objectRection);
                 }
                 d->EnglishGerman.add(en, englishCode, false, m, d->LineNumber);
             }
@@ -1106,6 +1175,21 @@ QStringList TDictionaryImport::lines(ImportStore store) const {
     case ImportStore::EnglishPhrases: d->Stats.EnglishPhrases = out.size(); break;
     }
     return out;
+}
+
+QList<TReferenceHeadword> TDictionaryImport::referenceHeadwords(ImportStore store) const {
+    QList<TReferenceHeadword> headwords = HeadwordsFromDictionaryLines(lines(store));
+    if (store != ImportStore::GermanEnglish) return headwords;
+    for (TReferenceHeadword& h : headwords) {
+        if (const auto extra = d->ExtraReferenceCodes.constFind(h.Lemma); extra != d->ExtraReferenceCodes.cend())
+            for (const QString& code : extra.value())
+                if (!h.Codes.contains(code)) h.Codes << code;
+        if (const auto shape = d->NounShapes.constFind(h.Lemma); shape != d->NounShapes.cend()) {
+            h.HeadWords = shape->HeadWords;
+            h.AdjectiveWords = shape->AdjectiveWords;
+        }
+    }
+    return headwords;
 }
 
 QStringList TDictionaryImport::germanEnglishLines() const {

@@ -98,14 +98,20 @@ TDingAlternative ParseDingAlternative(const QString& text) {
     TDingAlternative alt;
     QString words;
     bool seenWord = false;
+    int wordsBeforeAnnotation = -1;
     qsizetype i = 0;
     while (i < text.size()) {
         const QChar c = text.at(i);
         if (c == u'(' || c == u'{' || c == u'[' || c == u'<') {
             const qsizetype end = groupEnd(text, i);
             const QString inner = simplified(text.mid(i + 1, end - i - 2 < 0 ? 0 : end - i - 2));
-            if (c == u'{')
+            if (c == u'{') {
+                if (alt.Annotations.isEmpty()) {
+                    const QString before = simplified(words);
+                    wordsBeforeAnnotation = before.isEmpty() ? 0 : int(before.count(u' ')) + 1;
+                }
                 alt.Annotations.append(inner);
+            }
             else if (c == u'[')
                 alt.Labels.append(inner);
             else if (c == u'(')
@@ -127,6 +133,8 @@ TDingAlternative ParseDingAlternative(const QString& text) {
         ++i;
     }
     alt.Text = simplified(words);
+    const int total = alt.Text.isEmpty() ? 0 : int(alt.Text.count(u' ')) + 1;
+    if (wordsBeforeAnnotation > 0 && wordsBeforeAnnotation < total) alt.AnnotatedWords = wordsBeforeAnnotation;
     return alt;
 }
 
