@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <memory>
+
 using namespace wf;
 using namespace Qt::Literals::StringLiterals;
 
@@ -72,12 +74,15 @@ int main(int argc, char** argv) {
     }
     QElapsedTimer timer;
     timer.start();
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    file.close();
-
-    TDictionaryImport import;
-    import.importLines(lines);
-    for (const QString& refused : import.statistics().RefusedLines)
+    // The import model is freed before the reference dictionaries are generated, and the lexicon's text
+    // as soon as it is read: each step holds only what it needs.
+    auto import = std::make_unique<TDictionaryImport>();
+    {
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        file.close();
+        import->importLines(lines);
+    }
+    for (const QString& refused : import->statistics().RefusedLines)
         err << "Refused lexicon " << refused << "\n";
 
     const QDir output(parser.value(outputOption));
@@ -109,37 +114,42 @@ int main(int argc, char** argv) {
     for (const Store& store : stores) {
         auto dictionary = CreatePairDictionary(store.kind, store.source, store.target, scrambled);
         auto user = CreatePairDictionary(KindUser, store.source, store.target, scrambled);
-        const QStringList lines = import.lines(store.store);
-        import.checkRoundTrip(store.store, *dictionary, user.get());
+        const QStringList lines = import->lines(store.store);
+        import->checkRoundTrip(store.store, *dictionary, user.get());
 
         const QString path = output.filePath(QString::fromLatin1(store.name));
         if (!writeAndCheck(path, lines, *dictionary, plain, err, checkFailures, report)) return 1;
     }
+    QList<TReferenceHeadword> germanHeadwords = import->referenceHeadwords(ImportStore::GermanEnglish);
+    QList<TReferenceHeadword> englishHeadwords = import->referenceHeadwords(ImportStore::EnglishGerman);
+    const TImportStatistics statistics = import->statistics();
+    const QStringList roundTripExamples = import->roundTripExamples();
+    import.reset();
     // The reference dictionaries: every form the generators make from the headwords of the main
     // dictionaries, leading back to its headword.
     struct Reference {
         const char* name;
-        ImportStore headwords;
+        QList<TReferenceHeadword>* headwords;
         int language;
         int target;
     };
     const Reference references[] = {
-        {"deu1.so", ImportStore::GermanEnglish, LanguageGerman, LanguageEnglish},
-        {"eng1.so", ImportStore::EnglishGerman, LanguageEnglish, LanguageGerman},
+        {"deu1.so", &germanHeadwords, LanguageGerman, LanguageEnglish},
+        {"eng1.so", &englishHeadwords, LanguageEnglish, LanguageGerman},
     };
     for (const Reference& reference : references) {
-        TReferenceStatistics statistics;
-        const QStringList lines = BuildReferenceLines(
-            HeadwordsFromDictionaryLines(import.lines(reference.headwords)), reference.language, &statistics);
+        TReferenceStatistics referenceStatistics;
+        const QStringList lines =
+            BuildReferenceLines(*reference.headwords, reference.language, &referenceStatistics);
+        reference.headwords->clear();
         auto dictionary = CreateReferenceDictionary(reference.language, reference.target, scrambled);
         const QString path = output.filePath(QString::fromLatin1(reference.name));
-        report += QString::fromLatin1(reference.name) + u":\n"_s + statistics.report();
+        report += QString::fromLatin1(reference.name) + u":\n"_s + referenceStatistics.report();
         if (!writeAndCheck(path, lines, *dictionary, plain, err, checkFailures, report)) return 1;
     }
     if (!quiet) {
-        out << import.statistics().report() << report << "time (ms)                   " << timer.elapsed()
-            << "\n";
-        for (const QString& example : import.roundTripExamples())
+        out << statistics.report() << report << "time (ms)                   " << timer.elapsed() << "\n";
+        for (const QString& example : roundTripExamples)
             out << "round trip: " << example << "\n";
     }
     if (checkFailures > 0) return 2;
