@@ -7,6 +7,7 @@
 
 #include "dictionary/entry/dictionary_entry.h"
 #include "dictionary/entry/line_syntax.h"
+#include "morphology/german_verb.h"
 
 #include <QSet>
 
@@ -398,6 +399,12 @@ private:
 
 enum class ItemRole { Headwords, Plural, Forms, Example };
 
+QString foldUmlauts(QString text) {
+    text.replace(u'ä', u'a').replace(u'ö', u'o').replace(u'ü', u'u');
+    text.replace(u'Ä', u'A').replace(u'Ö', u'O').replace(u'Ü', u'U');
+    return text;
+}
+
 // Pronoun prefixes of the lexicon's verb form items.
 bool isVerbFormItem(const QString& text) {
     static const char16_t* const starts[] = {u"ich ",        u"du ",        u"er ",  u"sie ",
@@ -626,12 +633,13 @@ void TDictionaryImport::Private::analyse(const TDingLine& line, std::vector<Item
                 if (plurals.Alternatives.size() == n) {
                     h.Plural = plurals.Alternatives[i].Text;
                 } else {
-                    const QString stem =
-                        a.Text.left(std::max<qsizetype>(1, std::min<qsizetype>(3, a.Text.size() - 1)));
+                    // The plural starts as the noun does, umlauts aside ("Wort", "Wörter").
+                    const QString stem = foldUmlauts(
+                        a.Text.left(std::max<qsizetype>(1, std::min<qsizetype>(3, a.Text.size() - 1))));
                     // "Wort {n} | Worte {pl}; Wörter {pl}": the first plural codes the noun, the others add
                     // their forms to the reference dictionary.
                     for (const TDingAlternative& pl : plurals.Alternatives) {
-                        if (!pl.Text.startsWith(stem)) continue;
+                        if (!foldUmlauts(pl.Text).startsWith(stem)) continue;
                         if (h.Plural.isEmpty())
                             h.Plural = pl.Text;
                         else
@@ -685,6 +693,20 @@ TVerbCoding TDictionaryImport::Private::verbCode(const QString& lemma, const TDi
     VerbClassLookup related;
     if (!learning) related = [this](const QString& infinitive) { return KnownVerbs.value(infinitive); };
     TVerbCoding coding = CodeGermanVerb(lemma, pos.Transitive, pos.Intransitive, pos.Reflexive, forms, related);
+    // Without forms, a verb made of a separable prefix and a verb of the lexicon ("ausdenken" from
+    // "denken") is separable; the prefixes that are separable or not by meaning ("umfahren") are left.
+    if (!learning && coding.Source == CodeSource::Fallback && (coding.Class == u"40"_s || coding.Class == u"50"_s)) {
+        static const QSet<QString> ambiguous = {u"durch"_s, u"über"_s,  u"um"_s,     u"unter"_s,
+                                                u"wider"_s, u"wieder"_s, u"voll"_s, u"hinter"_s};
+        QString prefix;
+        QString rest;
+        if (SplitGermanSeparablePrefix(lemma, prefix, rest) && !ambiguous.contains(prefix) &&
+            Infinitives.contains(rest)) {
+            coding.Class = coding.Class == u"50"_s ? u"92"_s : u"82"_s;
+            coding.Code.replace(0, 2, coding.Class);
+            return coding;
+        }
+    }
     // The generator's participle rule knows no "er-" and "miss-": a regular verb without forms made of one
     // of them and a verb of the lexicon ("erbauen", "missachten") takes no "ge" ("erbaut", not "geerbaut").
     if (!learning && coding.Source == CodeSource::Fallback && coding.Class == u"40"_s) {
