@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -277,9 +278,33 @@ struct Subentry {
     QString Code;
     bool Reflexive = false;
     QList<Meaning> Meanings;
-    QHash<QString, int> Index;
+    // Meaning key -> index, made only for long subentries: a hash per subentry would cost more memory
+    // than the meanings of the many short ones.
+    std::shared_ptr<QHash<QString, int>> Index;
     int Lines = 0;        // lexicon lines that gave the subentry a meaning
     qint64 LastLine = -1; // the last of them
+
+    static constexpr qsizetype IndexFrom = 32;
+
+    static const QString& keyOf(const Meaning& m) { return m.Key.isEmpty() ? m.Text : m.Key; }
+
+    int find(const QString& key) const {
+        if (Index) return Index->value(key, -1);
+        for (qsizetype i = 0; i < Meanings.size(); ++i)
+            if (keyOf(Meanings[i]) == key) return int(i);
+        return -1;
+    }
+
+    void append(const Meaning& m) {
+        Meanings.append(m);
+        if (Index) {
+            Index->insert(keyOf(m), int(Meanings.size() - 1));
+        } else if (Meanings.size() >= IndexFrom) {
+            Index = std::make_shared<QHash<QString, int>>();
+            for (qsizetype i = 0; i < Meanings.size(); ++i)
+                Index->insert(keyOf(Meanings[i]), int(i));
+        }
+    }
 };
 
 struct Entry {
@@ -306,17 +331,16 @@ public:
         for (Subentry& s : e.Subentries)
             if (s.Code == code && s.Reflexive == reflexive) sub = &s;
         if (!sub) {
-            e.Subentries.append(Subentry{code, reflexive, {}, {}});
+            e.Subentries.append(Subentry{code, reflexive, {}, {}, 0, -1});
             sub = &e.Subentries.last();
         }
         if (lineNumber < 0 || sub->LastLine != lineNumber) {
             ++sub->Lines;
             sub->LastLine = lineNumber;
         }
-        const QString& key = m.Key.isEmpty() ? m.Text : m.Key;
-        auto it = sub->Index.constFind(key);
-        if (it != sub->Index.constEnd()) {
-            Meaning& old = sub->Meanings[it.value()];
+        const int found = sub->find(Subentry::keyOf(m));
+        if (found >= 0) {
+            Meaning& old = sub->Meanings[found];
             if (old.Key.isEmpty() && !m.Key.isEmpty()) {
                 old.Text = m.Text;
                 old.Key = m.Key;
@@ -330,8 +354,7 @@ public:
             }
             return;
         }
-        sub->Index.insert(key, int(sub->Meanings.size()));
-        sub->Meanings.append(m);
+        sub->append(m);
     }
 
     // The entries as the writer means them, in the order their headwords first appeared.

@@ -38,14 +38,17 @@ QString simplified(const QString& text) {
 }
 
 // Index just past the abbreviation group " /.../" whose opening "/" is at `start` (after a blank or at the
-// start, before a letter), closed by the next "/" that ends a word; -1 when there is none.
+// start, before a letter), closed by the next "/" that ends a word ("/POC/;", "/k.A./"); -1 when there
+// is none. A group never reaches over an item separator.
 qsizetype abbreviationEnd(const QString& text, qsizetype start) {
+    constexpr qsizetype longest = 60;
     if (text.at(start) != u'/' || (start > 0 && text.at(start - 1) != u' ')) return -1;
     if (start + 1 >= text.size() || text.at(start + 1).isSpace() || text.at(start + 1) == u'/') return -1;
     qsizetype close = text.indexOf(u'/', start + 1);
-    while (close >= 0 && close + 1 < text.size() && text.at(close + 1) != u' ')
+    while (close >= 0 && close + 1 < text.size() && text.at(close + 1).isLetterOrNumber())
         close = text.indexOf(u'/', close + 1);
-    if (close < 0 || text.at(close - 1).isSpace()) return -1;
+    if (close < 0 || close - start > longest || text.at(close - 1).isSpace()) return -1;
+    if (QStringView(text).mid(start, close - start).contains(u" | ")) return -1;
     return close + 1;
 }
 
