@@ -352,7 +352,7 @@ Knospe {f} :: eye
 Guckloch {n} [ugs.] :: eye
 Auge {n} [anat.] | Augen {pl} | ein Auge zudrücken :: eye | eyes | to turn a blind eye
 Gehweg {m} :: footway
-Straßenbelag {m} :: pavement
+Straßenbelag {m} :: pavement; road surface
 Gehweg {m} :: pavement [Br.]; sidewalk [Am.]
 erneut versuchen; wiederholen {vt} :: to retry; to repeat
 sich ausweisen; sich legitimieren {vr} :: to identify oneself

@@ -261,7 +261,7 @@ struct Meaning {
     bool Person = false;
     bool Animal = false;
     // Ranking keys, smaller first. English-German: regional or dated, register label, a later
-    // alternative of its item, how rare the German word is. German-English: regional, dated or register
+    // alternative of its item, how many alternatives share the English item, how rare the German word is. German-English: regional, dated or register
     // label, the headword not the main word of its item, how many alternatives share the item, how rare
     // the English word is.
     int RegionalOrDated = 0;
@@ -1158,6 +1158,7 @@ void TDictionaryImport::add(const QString& text) {
             m.RegionalOrDated = germanLabels.Regional || germanLabels.Dated ? 1 : 0;
             m.Labelled = germanLabels.Register || englishLabels.Register ? 1 : 0;
             m.LaterAlternative = ei > 0 ? 1 : 0;
+            m.Alternatives = int(englishItem.Alternatives.size());
             m.NegFrequency = -d->Frequency.value(lastWordOf(lemma));
             m.Person = h.Pos.Pos == DingPos::Noun && germanCode.contains(u'o');
             m.Animal = h.Pos.Pos == DingPos::Noun && germanCode.endsWith(u'z');
