@@ -281,7 +281,9 @@ struct Subentry {
     // Meaning key -> index, made only for long subentries: a hash per subentry would cost more memory
     // than the meanings of the many short ones.
     std::shared_ptr<QHash<QString, int>> Index;
-    int Lines = 0;        // lexicon lines that gave the subentry a meaning
+    // Support of the subentry: the items of the lexicon lines that gave it a meaning (a word's main entry
+    // in the lexicon carries its forms and examples).
+    int Lines = 0;
     qint64 LastLine = -1; // the last of them
 
     static constexpr qsizetype IndexFrom = 32;
@@ -314,6 +316,18 @@ struct Entry {
     int DatedLines = 0;
 };
 
+std::tuple<int, int, int, int, int> rankKey(const Meaning& m) {
+    return {m.RegionalOrDated, m.Labelled, m.LaterAlternative, m.Alternatives, m.NegFrequency};
+}
+
+// The meaning of a subentry that ranks first (none ranks after every meaning).
+std::tuple<int, int, int, int, int> bestKey(const Subentry& s) {
+    std::tuple<int, int, int, int, int> out{2, 2, 2, 1 << 20, 0};
+    for (const Meaning& m : s.Meanings)
+        out = std::min(out, rankKey(m));
+    return out;
+}
+
 class EntryTable {
 public:
     Entry& entry(const QString& headword) {
@@ -324,9 +338,10 @@ public:
         return entries_.back();
     }
 
-    // Adds a meaning from lexicon line `lineNumber` (the lines a subentry gets meanings from order the
-    // subentries).
-    void add(Entry& e, const QString& code, bool reflexive, const Meaning& m, qint64 lineNumber = -1) {
+    // Adds a meaning from lexicon line `lineNumber` of `lineItems` items (the lines a subentry gets
+    // meanings from order the subentries).
+    void add(Entry& e, const QString& code, bool reflexive, const Meaning& m, qint64 lineNumber = -1,
+             int lineItems = 1) {
         Subentry* sub = nullptr;
         for (Subentry& s : e.Subentries)
             if (s.Code == code && s.Reflexive == reflexive) sub = &s;
@@ -335,7 +350,7 @@ public:
             sub = &e.Subentries.last();
         }
         if (lineNumber < 0 || sub->LastLine != lineNumber) {
-            ++sub->Lines;
+            sub->Lines += std::max(1, lineItems);
             sub->LastLine = lineNumber;
         }
         const int found = sub->find(Subentry::keyOf(m));
@@ -373,7 +388,10 @@ public:
                 subentries << &s;
             if (ranked)
                 std::stable_sort(subentries.begin(), subentries.end(),
-                                 [](const Subentry* a, const Subentry* b) { return a->Lines > b->Lines; });
+                                 [](const Subentry* a, const Subentry* b) {
+                                     if (a->Lines != b->Lines) return a->Lines > b->Lines;
+                                     return bestKey(*a) < bestKey(*b);
+                                 });
             for (const Subentry* sp : subentries) {
                 const Subentry& s = *sp;
                 TWrittenSubentry ws;
@@ -381,13 +399,8 @@ public:
                 ws.Reflexive = s.Reflexive;
                 QList<Meaning> meanings = s.Meanings;
                 if (ranked) {
-                    std::stable_sort(
-                        meanings.begin(), meanings.end(), [](const Meaning& a, const Meaning& b) {
-                            return std::tie(a.RegionalOrDated, a.Labelled, a.LaterAlternative, a.Alternatives,
-                                            a.NegFrequency) < std::tie(b.RegionalOrDated, b.Labelled,
-                                                                       b.LaterAlternative, b.Alternatives,
-                                                                       b.NegFrequency);
-                        });
+                    std::stable_sort(meanings.begin(), meanings.end(),
+                                     [](const Meaning& a, const Meaning& b) { return rankKey(a) < rankKey(b); });
                 }
                 for (const Meaning& m : meanings)
                     ws.Meanings << m.Text;
@@ -1136,7 +1149,7 @@ void TDictionaryImport::add(const QString& text) {
                 for (const QString& code : codes)
                     for (const Government& gov : governments) {
                         m.Text = renderMeaning(bothSubjects, e, english, englishCode, gov.Question, gov.Case);
-                        d->GermanEnglish.add(de, code, reflexive, m, d->LineNumber);
+                        d->GermanEnglish.add(de, code, reflexive, m, d->LineNumber, int(line.German.size()));
                     }
             }
 
@@ -1173,7 +1186,7 @@ void TDictionaryImport::add(const QString& text) {
                     m.Text =
                         renderMeaning(enSubjects, g, germanWords, renderingCode, gov.Question, objectRection);
                 }
-                d->EnglishGerman.add(en, englishCode, false, m, d->LineNumber);
+                d->EnglishGerman.add(en, englishCode, false, m, d->LineNumber, int(line.German.size()));
             }
         }
         if (germanKept) {
