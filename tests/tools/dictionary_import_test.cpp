@@ -404,7 +404,7 @@ dies ist :: this is :: that
         {&ende, u"pavement", u"pavement_1 Gehweg *1"},
         // A multi-word alternative takes its item's word class.
         {&deen, u"erneut versuchen", u"erneut versuchen_40t retry *6"},
-        {&ende, u"retry", u"retry_6 erneut versuchen *40t"},
+        {&ende, u"retry", u"retry_6 "},
         {&deen, u"ausweisen", u"ausweisen_"},
         // The code goes on the noun the gender mark follows; a preposition is no adjective.
         {&ende, u"remedy for fever", u"remedy for fever_1 Mittel *33 gegen Fieber"},
@@ -433,6 +433,7 @@ dies ist :: this is :: that
             << lineOf(*e.lines, QString::fromUtf16(e.headword)).toStdString();
     EXPECT_TRUE(lineOf(deen, u"ausweisen"_s).contains(u"r (sich) identify oneself"_s))
         << lineOf(deen, u"ausweisen"_s).toStdString();
+    EXPECT_TRUE(lineOf(ende, u"retry"_s).contains(u"erneut versuchen *40t"_s));
     EXPECT_EQ(lineOf(ende, u"to retry"_s), QString());
     EXPECT_EQ(lineOf(ende, u"eye"_s).indexOf(u"Knospe"_s) < lineOf(ende, u"eye"_s).indexOf(u"Guckloch"_s), true);
     EXPECT_EQ(lineOf(ende, u"labour /labor"_s), QString());

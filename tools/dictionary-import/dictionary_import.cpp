@@ -261,13 +261,14 @@ struct Meaning {
     bool Person = false;
     bool Animal = false;
     // Ranking keys, smaller first. English-German: regional or dated, register label, a later
-    // alternative of its item, how many alternatives share the English item, how rare the German word is. German-English: regional, dated or register
-    // label, the headword not the main word of its item, how many alternatives share the item, how rare
-    // the English word is.
+    // alternative of its item, a remark, how rare the German word is. German-English: regional, dated or
+    // register label, the headword not the main word of its item, how many alternatives share the item, a
+    // remark, how rare the English word is.
     int RegionalOrDated = 0;
     int Labelled = 0;
     int LaterAlternative = 0;
     int Alternatives = 0;
+    int Remarked = 0;
     int NegFrequency = 0;
     // Meanings of one key are one meaning; a verb meaning with the case of its object replaces the same
     // meaning without it. Empty: the text.
@@ -316,13 +317,13 @@ struct Entry {
     int DatedLines = 0;
 };
 
-std::tuple<int, int, int, int, int> rankKey(const Meaning& m) {
-    return {m.RegionalOrDated, m.Labelled, m.LaterAlternative, m.Alternatives, m.NegFrequency};
+std::tuple<int, int, int, int, int, int> rankKey(const Meaning& m) {
+    return {m.RegionalOrDated, m.Labelled, m.LaterAlternative, m.Alternatives, m.Remarked, m.NegFrequency};
 }
 
 // The meaning of a subentry that ranks first (none ranks after every meaning).
-std::tuple<int, int, int, int, int> bestKey(const Subentry& s) {
-    std::tuple<int, int, int, int, int> out{2, 2, 2, 1 << 20, 0};
+std::tuple<int, int, int, int, int, int> bestKey(const Subentry& s) {
+    std::tuple<int, int, int, int, int, int> out{2, 2, 2, 1 << 20, 2, 0};
     for (const Meaning& m : s.Meanings)
         out = std::min(out, rankKey(m));
     return out;
@@ -363,9 +364,11 @@ public:
             old.RegionalOrDated = std::min(old.RegionalOrDated, m.RegionalOrDated);
             old.Labelled = std::min(old.Labelled, m.Labelled);
             // The best place the meaning has on any line counts.
-            if (std::tie(m.LaterAlternative, m.Alternatives) < std::tie(old.LaterAlternative, old.Alternatives)) {
+            if (std::tie(m.LaterAlternative, m.Alternatives, m.Remarked) <
+                std::tie(old.LaterAlternative, old.Alternatives, old.Remarked)) {
                 old.LaterAlternative = m.LaterAlternative;
                 old.Alternatives = m.Alternatives;
+                old.Remarked = m.Remarked;
             }
             return;
         }
@@ -516,7 +519,8 @@ struct TDictionaryImport::Private {
     TVerbCoding verbCode(const QString& lemma, const TDingPos& pos, const TDingVerbForms& forms,
                          bool learning);
     void addPhrase(const TDingAlternative& german, const TDingItem& english);
-    // How often the rarest word of an English text occurs on the English side of the lexicon.
+    // How often the rarest word of an English text occurs on the English side of the lexicon, divided by
+    // the text's words.
     int englishFrequency(const QString& text) const;
     // The stem of a declined adjective ("Erst" of "Erste", "kalt" of "kalter", "dunkl" of "dunkle");
     // empty when the word is no adjective the lexicon knows.
@@ -577,7 +581,8 @@ int TDictionaryImport::Private::englishFrequency(const QString& text) const {
         const int n = EnglishFrequency.value(word.toString());
         rarest = rarest < 0 ? n : std::min(rarest, n);
     }
-    return std::max(rarest, 0);
+    // A text of several words counts for less than its rarest word alone.
+    return std::max(rarest, 0) / std::max(1, wordCount(text));
 }
 
 void TDictionaryImport::Private::analyse(const TDingLine& line, std::vector<ItemRole>& roles,
@@ -1130,6 +1135,11 @@ void TDictionaryImport::add(const QString& text) {
                 if (mismatch) ++d->Stats.EnglishPluralMismatch;
             }
 
+            // A remark narrows the rendering to a context ("bringen (an einen Ort)"): plain ones first.
+            const int remarked = (g.RemarksBefore.isEmpty() && g.RemarksAfter.isEmpty() &&
+                                  e.RemarksBefore.isEmpty() && e.RemarksAfter.isEmpty())
+                                     ? 0
+                                     : 1;
             QList<int> bothSubjects = germanSubjects;
             for (int s : englishLabels.Subjects)
                 if (!bothSubjects.contains(s)) bothSubjects.append(s);
@@ -1145,6 +1155,7 @@ void TDictionaryImport::add(const QString& text) {
                                         : 0;
                 m.LaterAlternative = h.Position > 0 ? 1 : 0;
                 m.Alternatives = int(line.German[h.Item].Alternatives.size());
+                m.Remarked = remarked;
                 m.NegFrequency = -d->englishFrequency(english);
                 for (const QString& code : codes)
                     for (const Government& gov : governments) {
@@ -1171,8 +1182,9 @@ void TDictionaryImport::add(const QString& text) {
             m.RegionalOrDated = germanLabels.Regional || germanLabels.Dated ? 1 : 0;
             m.Labelled = germanLabels.Register || englishLabels.Register ? 1 : 0;
             m.LaterAlternative = ei > 0 ? 1 : 0;
-            m.Alternatives = int(englishItem.Alternatives.size());
-            m.NegFrequency = -d->Frequency.value(lastWordOf(lemma));
+            m.Remarked = remarked;
+            // A rendering of several words counts for less than its last word alone ("vor sich gehen").
+            m.NegFrequency = -d->Frequency.value(lastWordOf(lemma)) / std::max(1, wordCount(lemma));
             m.Person = h.Pos.Pos == DingPos::Noun && germanCode.contains(u'o');
             m.Animal = h.Pos.Pos == DingPos::Noun && germanCode.endsWith(u'z');
             Entry& en = d->EnglishGerman.entry(english);
