@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -106,6 +107,18 @@ bool isFunctionWordsOnly(const QString& text) {
         harmful = harmful || kind == 1;
     }
     return harmful;
+}
+
+// True when a remark narrows a rendering to a context; remarks naming an object or a person by a
+// placeholder ("(to sth.)", "(jdm.)") only show the valency.
+bool narrows(const QStringList& remarks) {
+    for (const QString& remark : remarks) {
+        bool placeholder = false;
+        for (const QString& word : remark.split(u' ', Qt::SkipEmptyParts))
+            placeholder = placeholder || DingObjectPlaceholderCase(word) >= 0 || IsDingPlaceholder(word);
+        if (!placeholder) return true;
+    }
+    return false;
 }
 
 QString stripTo(const QString& text) {
@@ -268,6 +281,7 @@ struct Meaning {
     int Labelled = 0;
     int LaterAlternative = 0;
     int Alternatives = 0;
+    int NegBucket = 0; // the frequency's order of magnitude, negated
     int Remarked = 0;
     int NegFrequency = 0;
     // Meanings of one key are one meaning; a verb meaning with the case of its object replaces the same
@@ -317,13 +331,21 @@ struct Entry {
     int DatedLines = 0;
 };
 
-std::tuple<int, int, int, int, int, int> rankKey(const Meaning& m) {
-    return {m.RegionalOrDated, m.Labelled, m.LaterAlternative, m.Alternatives, m.Remarked, m.NegFrequency};
+std::tuple<int, int, int, int, int, int, int> rankKey(const Meaning& m) {
+    return {m.RegionalOrDated, m.Labelled,   m.LaterAlternative, m.Alternatives,
+            m.NegBucket,       m.Remarked,   m.NegFrequency};
+}
+
+// A rendering's frequency as its ranking keys: the order of magnitude decides before a remark, the
+// exact count after it.
+void setFrequency(Meaning& m, int frequency) {
+    m.NegFrequency = -frequency;
+    m.NegBucket = -int(std::bit_width(unsigned(std::max(0, frequency))));
 }
 
 // The meaning of a subentry that ranks first (none ranks after every meaning).
-std::tuple<int, int, int, int, int, int> bestKey(const Subentry& s) {
-    std::tuple<int, int, int, int, int, int> out{2, 2, 2, 1 << 20, 2, 0};
+std::tuple<int, int, int, int, int, int, int> bestKey(const Subentry& s) {
+    std::tuple<int, int, int, int, int, int, int> out{2, 2, 2, 1 << 20, 0, 2, 0};
     for (const Meaning& m : s.Meanings)
         out = std::min(out, rankKey(m));
     return out;
@@ -519,9 +541,9 @@ struct TDictionaryImport::Private {
     TVerbCoding verbCode(const QString& lemma, const TDingPos& pos, const TDingVerbForms& forms,
                          bool learning);
     void addPhrase(const TDingAlternative& german, const TDingItem& english);
-    // How often the rarest word of an English text occurs on the English side of the lexicon, divided by
-    // the text's words.
-    int englishFrequency(const QString& text) const;
+    // How often the rarest word of a text occurs on its side of the lexicon (`counts`), divided by the
+    // text's words ("vor sich gehen" counts for less than "gehen").
+    int frequency(const QHash<QString, int>& counts, const QString& text) const;
     // The stem of a declined adjective ("Erst" of "Erste", "kalt" of "kalter", "dunkl" of "dunkle");
     // empty when the word is no adjective the lexicon knows.
     QString adjectiveStem(const QString& word) const;
@@ -575,10 +597,10 @@ QString TDictionaryImport::Private::nounRendering(const QString& lemma, int head
     return words.join(u' ');
 }
 
-int TDictionaryImport::Private::englishFrequency(const QString& text) const {
+int TDictionaryImport::Private::frequency(const QHash<QString, int>& counts, const QString& text) const {
     int rarest = -1;
     for (const QStringView word : QStringView(text).tokenize(u' ', Qt::SkipEmptyParts)) {
-        const int n = EnglishFrequency.value(word.toString());
+        const int n = counts.value(word.toString());
         rarest = rarest < 0 ? n : std::min(rarest, n);
     }
     // A text of several words counts for less than its rarest word alone.
@@ -1135,11 +1157,10 @@ void TDictionaryImport::add(const QString& text) {
                 if (mismatch) ++d->Stats.EnglishPluralMismatch;
             }
 
-            // A remark narrows the rendering to a context ("bringen (an einen Ort)"): plain ones first.
-            const int remarked = (g.RemarksBefore.isEmpty() && g.RemarksAfter.isEmpty() &&
-                                  e.RemarksBefore.isEmpty() && e.RemarksAfter.isEmpty())
-                                     ? 0
-                                     : 1;
+            // A remark narrows the rendering to a context ("bringen (an einen Ort)"): plain ones first. A
+            // remark naming an object ("door (to sth.)") is no narrowing.
+            const int remarked =
+                narrows(g.RemarksBefore + g.RemarksAfter) || narrows(e.RemarksBefore + e.RemarksAfter) ? 1 : 0;
             QList<int> bothSubjects = germanSubjects;
             for (int s : englishLabels.Subjects)
                 if (!bothSubjects.contains(s)) bothSubjects.append(s);
@@ -1156,7 +1177,8 @@ void TDictionaryImport::add(const QString& text) {
                 m.LaterAlternative = h.Position > 0 ? 1 : 0;
                 m.Alternatives = int(line.German[h.Item].Alternatives.size());
                 m.Remarked = remarked;
-                m.NegFrequency = -d->englishFrequency(english);
+                // "will be" for "geben": function words say nothing about how common a rendering is.
+                setFrequency(m, isFunctionWordsOnly(english) ? 0 : d->frequency(d->EnglishFrequency, english));
                 for (const QString& code : codes)
                     for (const Government& gov : governments) {
                         m.Text = renderMeaning(bothSubjects, e, english, englishCode, gov.Question, gov.Case);
@@ -1183,8 +1205,7 @@ void TDictionaryImport::add(const QString& text) {
             m.Labelled = germanLabels.Register || englishLabels.Register ? 1 : 0;
             m.LaterAlternative = ei > 0 ? 1 : 0;
             m.Remarked = remarked;
-            // A rendering of several words counts for less than its last word alone ("vor sich gehen").
-            m.NegFrequency = -d->Frequency.value(lastWordOf(lemma)) / std::max(1, wordCount(lemma));
+            setFrequency(m, d->frequency(d->Frequency, lemma));
             m.Person = h.Pos.Pos == DingPos::Noun && germanCode.contains(u'o');
             m.Animal = h.Pos.Pos == DingPos::Noun && germanCode.endsWith(u'z');
             Entry& en = d->EnglishGerman.entry(english);
