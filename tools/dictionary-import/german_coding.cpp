@@ -60,6 +60,14 @@ bool isWeakMasculine(const QString& word) {
                               u"soph", u"naut", u"krat", u"ast", u"nom", u"urg", u"ad"});
 }
 
+// A foreign noun of several syllables in -us, -es, -is, -os ("Diabetes", "Kaktus", "Chaos"): its forms
+// vary too much for a rule; without the lexicon's plural it is left undeclined rather than given
+// "Diabetese".
+bool isForeignInS(const QString& word) {
+    return CountGermanSyllables(word) >= 2 && !word.endsWith(u"nis") &&
+           endsWithAny(word, {u"us", u"es", u"is", u"os"});
+}
+
 // "Herr" and its compounds ("Bauherr"): dative and genitive in -n, plural in -en.
 bool isHerr(const QString& word) {
     return word == u"Herr" || word.endsWith(u"herr");
@@ -175,6 +183,7 @@ QString DefaultGermanNounCode(const QString& lemma, QChar gender, bool person) {
         if (word.endsWith(u"or")) return QStringLiteral("183");
         if (isHerr(word)) return QStringLiteral("1983");
         if (isListedWeak(word) || (person && isWeakMasculine(word))) return QStringLiteral("16");
+        if (isForeignInS(word)) return QStringLiteral("19");
         if (sib) return QStringLiteral("112");
         return mono ? QStringLiteral("11") : QStringLiteral("113");
     }
@@ -186,6 +195,7 @@ QString DefaultGermanNounCode(const QString& lemma, QChar gender, bool person) {
         // "Komitee", "Püree": plural in -s.
         if (word.endsWith(u"ee")) return QStringLiteral("34");
         if (word.endsWith(u'e')) return QStringLiteral("37");
+        if (isForeignInS(word)) return QStringLiteral("39");
         if (sib) return QStringLiteral("312");
         return mono ? QStringLiteral("31") : QStringLiteral("313");
     }
