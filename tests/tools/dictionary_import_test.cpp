@@ -1,8 +1,8 @@
 #include "tools/dictionary-import/dictionary_import.h"
 #include "tools/dictionary-import/store_output.h"
 
-#include "dictionary/stores/dictionary_kinds.h"
 #include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/language/language_table.h"
 
 #include <QFile>
@@ -435,7 +435,8 @@ dies ist :: this is :: that
         << lineOf(deen, u"ausweisen"_s).toStdString();
     EXPECT_TRUE(lineOf(ende, u"retry"_s).contains(u"erneut versuchen *40t"_s));
     EXPECT_EQ(lineOf(ende, u"to retry"_s), QString());
-    EXPECT_EQ(lineOf(ende, u"eye"_s).indexOf(u"Knospe"_s) < lineOf(ende, u"eye"_s).indexOf(u"Guckloch"_s), true);
+    EXPECT_EQ(lineOf(ende, u"eye"_s).indexOf(u"Knospe"_s) < lineOf(ende, u"eye"_s).indexOf(u"Guckloch"_s),
+              true);
     EXPECT_EQ(lineOf(ende, u"labour /labor"_s), QString());
     // Headwords made only of function words are dropped; content words stay.
     EXPECT_EQ(lineOf(ende, u"will be"_s), QString());

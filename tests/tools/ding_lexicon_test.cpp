@@ -114,8 +114,9 @@ TEST(ImportLabels, SubjectsRegisterRegionDated) {
 TEST(DingLexicon, AbbreviationGroupsAndVarietyPairs) {
     TDingLine line;
     // " /.../" is a bracket: its "; " cuts no alternative.
-    ASSERT_EQ(ParseDingLine(u"entweder {conj} /entw.; ew./ | entweder … oder :: either | either … or"_s, line),
-              DingLineResult::Read);
+    ASSERT_EQ(
+        ParseDingLine(u"entweder {conj} /entw.; ew./ | entweder … oder :: either | either … or"_s, line),
+        DingLineResult::Read);
     ASSERT_EQ(line.German[0].Alternatives.size(), 1);
     EXPECT_EQ(line.German[0].Alternatives[0].Text, u"entweder"_s);
     EXPECT_EQ(line.German[0].Alternatives[0].Abbreviations, QStringList{u"entw.; ew."_s});

@@ -71,10 +71,12 @@ TEST(GermanCoding, NounDefaultsAndAdjectivalNouns) {
         bool person;
         const char16_t* code;
     } endings[] = {
-        {u"Kongress", u'm', false, u"112"}, {u"Aalspieß", u'm', false, u"112"}, {u"Reflex", u'm', false, u"112"},
-        {u"Gefäß", u'n', false, u"312"},    {u"Kaffee", u'm', false, u"14"},    {u"Komitee", u'n', false, u"34"},
-        {u"Herr", u'm', true, u"1983"},     {u"Bauherr", u'm', true, u"1983"},  {u"Orient", u'm', false, u"113"},
-        {u"Patient", u'm', true, u"16"},    {u"Mensch", u'm', false, u"16"},   {u"Diabetes", u'm', false, u"19"},
+        {u"Kongress", u'm', false, u"112"}, {u"Aalspieß", u'm', false, u"112"},
+        {u"Reflex", u'm', false, u"112"},   {u"Gefäß", u'n', false, u"312"},
+        {u"Kaffee", u'm', false, u"14"},    {u"Komitee", u'n', false, u"34"},
+        {u"Herr", u'm', true, u"1983"},     {u"Bauherr", u'm', true, u"1983"},
+        {u"Orient", u'm', false, u"113"},   {u"Patient", u'm', true, u"16"},
+        {u"Mensch", u'm', false, u"16"},    {u"Diabetes", u'm', false, u"19"},
         {u"Chaos", u'n', false, u"39"},
     };
     for (const auto& c : endings)

@@ -3,9 +3,9 @@
 #include "tools/dictionary-import/dictionary_import.h"
 #include "tools/dictionary-import/store_output.h"
 
+#include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/stores/dictionary_entries_local_file.h"
 #include "dictionary/stores/dictionary_kinds.h"
-#include "dictionary/lookup/trans_dictionary.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/product_record.h"
 
@@ -167,30 +167,54 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
         const char16_t* headword;
         QStringList firsts; // any of them
     } everyday[] = {
-        {&germanEnglish, u"Haus", {u"house"_s}},       {&germanEnglish, u"gehen", {u"go"_s}},
-        {&germanEnglish, u"machen", {u"make"_s, u"do"_s}}, {&germanEnglish, u"schnell", {u"fast"_s, u"quick"_s}},
-        {&germanEnglish, u"Zeit", {u"time"_s}},        {&germanEnglish, u"sehr", {u"very"_s}},
-        {&germanEnglish, u"Mann", {u"man"_s}},         {&germanEnglish, u"haben", {u"have"_s}},
-        {&germanEnglish, u"sein", {u"be"_s}},          {&germanEnglish, u"sagen", {u"say"_s}},
-        {&germanEnglish, u"Tag", {u"day"_s}},          {&germanEnglish, u"mit", {u"with"_s}},
-        {&germanEnglish, u"Hund", {u"dog"_s}},         {&germanEnglish, u"Hand", {u"hand"_s}},
-        {&germanEnglish, u"Wort", {u"word"_s}},        {&germanEnglish, u"gut", {u"good"_s}},
-        {&germanEnglish, u"kommen", {u"come"_s}},      {&germanEnglish, u"geben", {u"give"_s}},
-        {&germanEnglish, u"sehen", {u"see"_s}},        {&germanEnglish, u"Auge", {u"eye"_s}},
-        {&germanEnglish, u"Frau", {u"woman"_s}},       {&germanEnglish, u"Kind", {u"child"_s}},
-        {&germanEnglish, u"Jahr", {u"year"_s}},        {&germanEnglish, u"klein", {u"small"_s, u"little"_s}},
-        {&germanEnglish, u"neu", {u"new"_s}},          {&germanEnglish, u"oder", {u"or"_s}},
-        {&germanEnglish, u"Regierung", {u"government"_s}}, {&germanEnglish, u"Tür", {u"door"_s}},
-        {&englishGerman, u"dog", {u"Hund"_s}},         {&englishGerman, u"hand", {u"Hand"_s}},
-        {&englishGerman, u"house", {u"Haus"_s}},       {&englishGerman, u"go", {u"gehen"_s}},
-        {&englishGerman, u"government", {u"Regierung"_s}}, {&englishGerman, u"eye", {u"Auge"_s}},
-        {&englishGerman, u"horse", {u"Pferd"_s}},      {&englishGerman, u"word", {u"Wort"_s}},
-        {&englishGerman, u"time", {u"Zeit"_s}},        {&englishGerman, u"day", {u"Tag"_s}},
-        {&englishGerman, u"man", {u"Mann"_s}},         {&englishGerman, u"water", {u"Wasser"_s}},
-        {&englishGerman, u"come", {u"kommen"_s}},      {&englishGerman, u"give", {u"geben"_s}},
-        {&englishGerman, u"see", {u"sehen"_s}},        {&englishGerman, u"good", {u"gut"_s}},
-        {&englishGerman, u"year", {u"Jahr"_s}},        {&englishGerman, u"child", {u"Kind"_s}},
-        {&englishGerman, u"woman", {u"Frau"_s}},       {&englishGerman, u"door", {u"Tür"_s}},
+        {&germanEnglish, u"Haus", {u"house"_s}},
+        {&germanEnglish, u"gehen", {u"go"_s}},
+        {&germanEnglish, u"machen", {u"make"_s, u"do"_s}},
+        {&germanEnglish, u"schnell", {u"fast"_s, u"quick"_s}},
+        {&germanEnglish, u"Zeit", {u"time"_s}},
+        {&germanEnglish, u"sehr", {u"very"_s}},
+        {&germanEnglish, u"Mann", {u"man"_s}},
+        {&germanEnglish, u"haben", {u"have"_s}},
+        {&germanEnglish, u"sein", {u"be"_s}},
+        {&germanEnglish, u"sagen", {u"say"_s}},
+        {&germanEnglish, u"Tag", {u"day"_s}},
+        {&germanEnglish, u"mit", {u"with"_s}},
+        {&germanEnglish, u"Hund", {u"dog"_s}},
+        {&germanEnglish, u"Hand", {u"hand"_s}},
+        {&germanEnglish, u"Wort", {u"word"_s}},
+        {&germanEnglish, u"gut", {u"good"_s}},
+        {&germanEnglish, u"kommen", {u"come"_s}},
+        {&germanEnglish, u"geben", {u"give"_s}},
+        {&germanEnglish, u"sehen", {u"see"_s}},
+        {&germanEnglish, u"Auge", {u"eye"_s}},
+        {&germanEnglish, u"Frau", {u"woman"_s}},
+        {&germanEnglish, u"Kind", {u"child"_s}},
+        {&germanEnglish, u"Jahr", {u"year"_s}},
+        {&germanEnglish, u"klein", {u"small"_s, u"little"_s}},
+        {&germanEnglish, u"neu", {u"new"_s}},
+        {&germanEnglish, u"oder", {u"or"_s}},
+        {&germanEnglish, u"Regierung", {u"government"_s}},
+        {&germanEnglish, u"Tür", {u"door"_s}},
+        {&englishGerman, u"dog", {u"Hund"_s}},
+        {&englishGerman, u"hand", {u"Hand"_s}},
+        {&englishGerman, u"house", {u"Haus"_s}},
+        {&englishGerman, u"go", {u"gehen"_s}},
+        {&englishGerman, u"government", {u"Regierung"_s}},
+        {&englishGerman, u"eye", {u"Auge"_s}},
+        {&englishGerman, u"horse", {u"Pferd"_s}},
+        {&englishGerman, u"word", {u"Wort"_s}},
+        {&englishGerman, u"time", {u"Zeit"_s}},
+        {&englishGerman, u"day", {u"Tag"_s}},
+        {&englishGerman, u"man", {u"Mann"_s}},
+        {&englishGerman, u"water", {u"Wasser"_s}},
+        {&englishGerman, u"come", {u"kommen"_s}},
+        {&englishGerman, u"give", {u"geben"_s}},
+        {&englishGerman, u"see", {u"sehen"_s}},
+        {&englishGerman, u"good", {u"gut"_s}},
+        {&englishGerman, u"year", {u"Jahr"_s}},
+        {&englishGerman, u"child", {u"Kind"_s}},
+        {&englishGerman, u"woman", {u"Frau"_s}},
+        {&englishGerman, u"door", {u"Tür"_s}},
     };
     QHash<QString, QString> germanLines;
     QHash<QString, QString> englishLines;
@@ -201,10 +225,12 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
     for (const auto& e : everyday) {
         const QString headword = QString::fromUtf16(e.headword);
         const QString line = (e.lines == &germanEnglish ? germanLines : englishLines).value(headword);
-        EXPECT_TRUE(e.firsts.contains(firstRendering(line))) << headword.toStdString() << ": " << line.toStdString();
+        EXPECT_TRUE(e.firsts.contains(firstRendering(line)))
+            << headword.toStdString() << ": " << line.toStdString();
     }
     // "oder" is a conjunction; multi-word headwords of function words only are not written.
-    EXPECT_TRUE(germanLines.value(u"oder"_s).startsWith(u"oder_62 "_s)) << germanLines.value(u"oder"_s).toStdString();
+    EXPECT_TRUE(germanLines.value(u"oder"_s).startsWith(u"oder_62 "_s))
+        << germanLines.value(u"oder"_s).toStdString();
     for (const QString& phrase : {u"will be"_s, u"be on"_s, u"not a"_s})
         EXPECT_FALSE(englishLines.contains(phrase)) << phrase.toStdString();
     EXPECT_GT(s.DroppedFunctionWords, 0);

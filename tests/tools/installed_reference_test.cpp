@@ -42,8 +42,8 @@ TEST(InstalledLexicon, ReferenceDictionariesReachTheHeadwords) {
     TReferenceStatistics englishStatistics;
     const QStringList germanLines = BuildReferenceLines(import.referenceHeadwords(ImportStore::GermanEnglish),
                                                         LanguageGerman, &germanStatistics);
-    const QStringList englishLines = BuildReferenceLines(import.referenceHeadwords(ImportStore::EnglishGerman),
-                                                         LanguageEnglish, &englishStatistics);
+    const QStringList englishLines = BuildReferenceLines(
+        import.referenceHeadwords(ImportStore::EnglishGerman), LanguageEnglish, &englishStatistics);
     const qint64 generated = timer.elapsed();
 
     QTemporaryDir dir;

@@ -80,17 +80,16 @@ int englishFunctionWordKind(const QString& word) {
     static const QHash<QString, int> words = [] {
         QHash<QString, int> table;
         for (const char16_t* w :
-             {u"be",    u"am",    u"is",     u"are",    u"was",   u"were",  u"been",  u"being", u"have",
-              u"has",   u"had",   u"having", u"do",     u"does",  u"did",   u"will",  u"would", u"shall",
-              u"should", u"can",  u"could",  u"may",    u"might", u"must",  u"ought", u"a",     u"an",
-              u"the",   u"not",   u"it",     u"i",      u"me",    u"you",   u"he",    u"him",   u"she",
-              u"her",   u"we",    u"us",     u"they",   u"them"})
+             {u"be",     u"am",  u"is",     u"are",  u"was",   u"were", u"been",  u"being", u"have",
+              u"has",    u"had", u"having", u"do",   u"does",  u"did",  u"will",  u"would", u"shall",
+              u"should", u"can", u"could",  u"may",  u"might", u"must", u"ought", u"a",     u"an",
+              u"the",    u"not", u"it",     u"i",    u"me",    u"you",  u"he",    u"him",   u"she",
+              u"her",    u"we",  u"us",     u"they", u"them"})
             table.insert(QString::fromUtf16(w), 1);
-        for (const char16_t* w :
-             {u"to",   u"of",   u"in",    u"on",   u"at",      u"by",   u"for",  u"from", u"with",
-              u"about", u"as",  u"into",  u"onto", u"upon",    u"off",  u"out",  u"up",   u"down",
-              u"over", u"under", u"and",  u"or",   u"but",     u"nor",  u"if",   u"so",   u"than",
-              u"that", u"no",   u"there", u"through"})
+        for (const char16_t* w : {u"to",   u"of",    u"in",   u"on",    u"at",   u"by",    u"for",    u"from",
+                                  u"with", u"about", u"as",   u"into",  u"onto", u"upon",  u"off",    u"out",
+                                  u"up",   u"down",  u"over", u"under", u"and",  u"or",    u"but",    u"nor",
+                                  u"if",   u"so",    u"than", u"that",  u"no",   u"there", u"through"})
             table.insert(QString::fromUtf16(w), 2);
         return table;
     }();
@@ -332,8 +331,8 @@ struct Entry {
 };
 
 std::tuple<int, int, int, int, int, int, int> rankKey(const Meaning& m) {
-    return {m.RegionalOrDated, m.Labelled,   m.LaterAlternative, m.Alternatives,
-            m.NegBucket,       m.Remarked,   m.NegFrequency};
+    return {m.RegionalOrDated, m.Labelled, m.LaterAlternative, m.Alternatives,
+            m.NegBucket,       m.Remarked, m.NegFrequency};
 }
 
 // A rendering's frequency as its ranking keys: the order of magnitude decides before a remark, the
@@ -424,8 +423,9 @@ public:
                 ws.Reflexive = s.Reflexive;
                 QList<Meaning> meanings = s.Meanings;
                 if (ranked) {
-                    std::stable_sort(meanings.begin(), meanings.end(),
-                                     [](const Meaning& a, const Meaning& b) { return rankKey(a) < rankKey(b); });
+                    std::stable_sort(
+                        meanings.begin(), meanings.end(),
+                        [](const Meaning& a, const Meaning& b) { return rankKey(a) < rankKey(b); });
                 }
                 for (const Meaning& m : meanings)
                     ws.Meanings << m.Text;
@@ -511,17 +511,17 @@ struct TNounShape {
 struct TDictionaryImport::Private {
     TImportOptions Options;
     TImportStatistics Stats;
-    QHash<QString, QString> KnownNouns; // gender letter + lemma -> code shown by the lexicon's plural
-    QHash<QString, QString> KnownVerbs; // infinitive -> class shown by the lexicon's forms
-    QHash<QString, int> Frequency;      // German word -> occurrences on the German side
+    QHash<QString, QString> KnownNouns;   // gender letter + lemma -> code shown by the lexicon's plural
+    QHash<QString, QString> KnownVerbs;   // infinitive -> class shown by the lexicon's forms
+    QHash<QString, int> Frequency;        // German word -> occurrences on the German side
     QHash<QString, int> EnglishFrequency; // English word -> occurrences on the English side
     qint64 LineNumber = 0;                // the lexicon line add() reads, from 1
-    QSet<QString> Persons;              // nouns of a masculine/feminine person pair ("Lehrer", "Lehrerin")
-    QSet<QString> Animals;              // nouns labelled as animals
-    QSet<QString> Participles;          // past participles the lexicon gives for its verbs
-    QSet<QString> Infinitives;          // single-word infinitives of the lexicon's verbs
-    QSet<QString> Adjectives;           // the lexicon's adjectives
-    QSet<QString> FeminineNouns;        // the lexicon's feminine nouns
+    QSet<QString> Persons;                // nouns of a masculine/feminine person pair ("Lehrer", "Lehrerin")
+    QSet<QString> Animals;                // nouns labelled as animals
+    QSet<QString> Participles;            // past participles the lexicon gives for its verbs
+    QSet<QString> Infinitives;            // single-word infinitives of the lexicon's verbs
+    QSet<QString> Adjectives;             // the lexicon's adjectives
+    QSet<QString> FeminineNouns;          // the lexicon's feminine nouns
     QHash<QString, QString> KnownAdjectives; // adjective -> code its comparison forms confirm
     // German headword -> codes whose forms the reference dictionary also takes (second plurals).
     QHash<QString, QStringList> ExtraReferenceCodes;
@@ -560,9 +560,9 @@ QString TDictionaryImport::Private::adjectiveStem(const QString& word) const {
     for (const QChar c : word)
         if (!c.isLetter()) return {};
     // Ordinals and a few adjectives the lexicon gives only inside phrases.
-    static const QSet<QString> ordinals = {u"erst"_s,  u"zweit"_s, u"dritt"_s, u"viert"_s, u"fünft"_s,
-                                           u"sechst"_s, u"siebt"_s, u"acht"_s,  u"neunt"_s, u"zehnt"_s,
-                                           u"letzt"_s, u"nächst"_s, u"ander"_s};
+    static const QSet<QString> ordinals = {u"erst"_s,   u"zweit"_s,  u"dritt"_s, u"viert"_s, u"fünft"_s,
+                                           u"sechst"_s, u"siebt"_s,  u"acht"_s,  u"neunt"_s, u"zehnt"_s,
+                                           u"letzt"_s,  u"nächst"_s, u"ander"_s};
     const QString lower = word.toLower();
     for (const QString& ending : {u"es"_s, u"er"_s, u"en"_s, u"em"_s, u"e"_s}) {
         if (!lower.endsWith(ending) || lower.size() - ending.size() < 2) continue;
@@ -572,7 +572,8 @@ QString TDictionaryImport::Private::adjectiveStem(const QString& word) const {
         if (base.endsWith(u'l') || base.endsWith(u'r')) candidates << base.chopped(1) + u'e' + base.back();
         for (const QString& c : candidates) {
             const bool presentParticiple = c.endsWith(u"end"_s) && Infinitives.contains(c.chopped(1));
-            if (Adjectives.contains(c) || Participles.contains(c) || ordinals.contains(c) || presentParticiple)
+            if (Adjectives.contains(c) || Participles.contains(c) || ordinals.contains(c) ||
+                presentParticiple)
                 return word.chopped(ending.size());
         }
     }
@@ -668,8 +669,8 @@ void TDictionaryImport::Private::analyse(const TDingLine& line, std::vector<Item
             // "erneut versuchen; wiederholen {vt}", "sich ausweisen; ... {vr}": a short alternative of
             // several words takes the item's word class too (a verb only when it ends in an infinitive).
             const int words = wordCount(a.Text);
-            const bool severalWords = !objectVerb && words > 1 && words <= Options.MaxPhraseWords &&
-                                      !IsDingSentence(a.Text);
+            const bool severalWords =
+                !objectVerb && words > 1 && words <= Options.MaxPhraseWords && !IsDingSentence(a.Text);
             const bool infinitiveLast = (core.Found ? core.Text : a.Text).endsWith(u'n');
             if (p.Pos == DingPos::None && (words == 1 || objectVerb || severalWords)) {
                 // The nearest annotated alternative of the item, the later one on a tie.
@@ -755,11 +756,13 @@ TVerbCoding TDictionaryImport::Private::verbCode(const QString& lemma, const TDi
                                                  const TDingVerbForms& forms, bool learning) {
     VerbClassLookup related;
     if (!learning) related = [this](const QString& infinitive) { return KnownVerbs.value(infinitive); };
-    TVerbCoding coding = CodeGermanVerb(lemma, pos.Transitive, pos.Intransitive, pos.Reflexive, forms, related);
+    TVerbCoding coding =
+        CodeGermanVerb(lemma, pos.Transitive, pos.Intransitive, pos.Reflexive, forms, related);
     // Without forms, a verb made of a separable prefix and a verb of the lexicon ("ausdenken" from
     // "denken") is separable; the prefixes that are separable or not by meaning ("umfahren") are left.
-    if (!learning && coding.Source == CodeSource::Fallback && (coding.Class == u"40"_s || coding.Class == u"50"_s)) {
-        static const QSet<QString> ambiguous = {u"durch"_s, u"über"_s,  u"um"_s,     u"unter"_s,
+    if (!learning && coding.Source == CodeSource::Fallback &&
+        (coding.Class == u"40"_s || coding.Class == u"50"_s)) {
+        static const QSet<QString> ambiguous = {u"durch"_s, u"über"_s,   u"um"_s,   u"unter"_s,
                                                 u"wider"_s, u"wieder"_s, u"voll"_s, u"hinter"_s};
         QString prefix;
         QString rest;
@@ -1003,7 +1006,8 @@ void TDictionaryImport::add(const QString& text) {
                 shape.HeadWords = nounHead;
                 shape.AdjectiveWords =
                     d->nounAdjectives(nounWords, (nounHead > 0 ? nounHead : int(nounWords.size())) - 1);
-                if (shape.HeadWords > 0 || !shape.AdjectiveWords.isEmpty()) d->NounShapes.insert(lemma, shape);
+                if (shape.HeadWords > 0 || !shape.AdjectiveWords.isEmpty())
+                    d->NounShapes.insert(lemma, shape);
             }
             const bool adjectivalPair = genders.contains(u'm') && genders.contains(u'f') &&
                                         (codeLemma.endsWith(u'e') || codeLemma.endsWith(u"er"_s));
@@ -1067,7 +1071,8 @@ void TDictionaryImport::add(const QString& text) {
             QString code = CodeGermanAdjective(lemma, comparative, superlative, confirmed, mismatch);
             // Another line's comparison forms decide for a line without them ("gut | besser | am besten").
             if (!confirmed) {
-                if (const auto known = d->KnownAdjectives.constFind(lemma); known != d->KnownAdjectives.cend()) {
+                if (const auto known = d->KnownAdjectives.constFind(lemma);
+                    known != d->KnownAdjectives.cend()) {
                     code = known.value();
                     confirmed = true;
                     mismatch = false;
@@ -1160,7 +1165,8 @@ void TDictionaryImport::add(const QString& text) {
             // A remark narrows the rendering to a context ("bringen (an einen Ort)"): plain ones first. A
             // remark naming an object ("door (to sth.)") is no narrowing.
             const int remarked =
-                narrows(g.RemarksBefore + g.RemarksAfter) || narrows(e.RemarksBefore + e.RemarksAfter) ? 1 : 0;
+                narrows(g.RemarksBefore + g.RemarksAfter) || narrows(e.RemarksBefore + e.RemarksAfter) ? 1
+                                                                                                       : 0;
             QList<int> bothSubjects = germanSubjects;
             for (int s : englishLabels.Subjects)
                 if (!bothSubjects.contains(s)) bothSubjects.append(s);
@@ -1178,7 +1184,8 @@ void TDictionaryImport::add(const QString& text) {
                 m.Alternatives = int(line.German[h.Item].Alternatives.size());
                 m.Remarked = remarked;
                 // "will be" for "geben": function words say nothing about how common a rendering is.
-                setFrequency(m, isFunctionWordsOnly(english) ? 0 : d->frequency(d->EnglishFrequency, english));
+                setFrequency(m,
+                             isFunctionWordsOnly(english) ? 0 : d->frequency(d->EnglishFrequency, english));
                 for (const QString& code : codes)
                     for (const Government& gov : governments) {
                         m.Text = renderMeaning(bothSubjects, e, english, englishCode, gov.Question, gov.Case);
@@ -1273,7 +1280,8 @@ QList<TReferenceHeadword> TDictionaryImport::referenceHeadwords(ImportStore stor
     QList<TReferenceHeadword> headwords = HeadwordsFromDictionaryLines(lines(store));
     if (store != ImportStore::GermanEnglish) return headwords;
     for (TReferenceHeadword& h : headwords) {
-        if (const auto extra = d->ExtraReferenceCodes.constFind(h.Lemma); extra != d->ExtraReferenceCodes.cend())
+        if (const auto extra = d->ExtraReferenceCodes.constFind(h.Lemma);
+            extra != d->ExtraReferenceCodes.cend())
             for (const QString& code : extra.value())
                 if (!h.Codes.contains(code)) h.Codes << code;
         if (const auto shape = d->NounShapes.constFind(h.Lemma); shape != d->NounShapes.cend()) {

@@ -51,8 +51,8 @@ struct TImportStatistics {
     qint64 AdjectiveMismatch = 0;
     qint64 EnglishPluralMismatch = 0;
     qint64 UnknownLabels = 0;
-    qint64 RoundTripMismatches = 0; // written lines the parser reads otherwise than meant
-    qint64 UserLineMismatches = 0;  // parsed entries the user-dictionary writer does not keep
+    qint64 RoundTripMismatches = 0;  // written lines the parser reads otherwise than meant
+    qint64 UserLineMismatches = 0;   // parsed entries the user-dictionary writer does not keep
     qint64 DroppedFunctionWords = 0; // English multi-word headwords made only of function words
     QStringList RefusedLines;        // "line N (why): text" for every refused lexicon line
 

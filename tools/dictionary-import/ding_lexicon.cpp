@@ -55,8 +55,7 @@ qsizetype abbreviationEnd(const QString& text, qsizetype start) {
 // "labour [Br.]/labor [Am.]" and the same inside a longer text ("penal labour [Br.]/labor [Am.] sentence"):
 // one alternative per variety, the word before the first label replaced by the word after the slash.
 QStringList splitVarietyPairs(const QString& alternative) {
-    static const QRegularExpression pair(
-        uR"(^(.*?)(\S+) ?\[(Br\.|Am\.)\]/(\S+) ?\[(Br\.|Am\.)\](.*)$)"_s);
+    static const QRegularExpression pair(uR"(^(.*?)(\S+) ?\[(Br\.|Am\.)\]/(\S+) ?\[(Br\.|Am\.)\](.*)$)"_s);
     QStringList done;
     QStringList pending{alternative};
     while (!pending.isEmpty()) {
@@ -114,8 +113,7 @@ TDingAlternative ParseDingAlternative(const QString& text) {
                     wordsBeforeAnnotation = before.isEmpty() ? 0 : int(before.count(u' ')) + 1;
                 }
                 alt.Annotations.append(inner);
-            }
-            else if (c == u'[')
+            } else if (c == u'[')
                 alt.Labels.append(inner);
             else if (c == u'(')
                 (seenWord ? alt.RemarksAfter : alt.RemarksBefore).append(inner);
@@ -137,7 +135,8 @@ TDingAlternative ParseDingAlternative(const QString& text) {
     }
     alt.Text = simplified(words);
     const int total = alt.Text.isEmpty() ? 0 : int(alt.Text.count(u' ')) + 1;
-    if (wordsBeforeAnnotation > 0 && wordsBeforeAnnotation < total) alt.AnnotatedWords = wordsBeforeAnnotation;
+    if (wordsBeforeAnnotation > 0 && wordsBeforeAnnotation < total)
+        alt.AnnotatedWords = wordsBeforeAnnotation;
     return alt;
 }
 

@@ -42,13 +42,13 @@ bool takesGenitiveNs(const QString& lower) {
 // Weak masculine nouns that do not end in -e.
 bool isListedWeak(const QString& word) {
     static const QSet<QString> words = {
-        u"Mensch"_s,  u"Held"_s,     u"Bär"_s,      u"Fürst"_s,    u"Graf"_s,      u"Prinz"_s,
-        u"Bub"_s,     u"Narr"_s,     u"Hirt"_s,     u"Christ"_s,   u"Fink"_s,      u"Spatz"_s,
-        u"Zar"_s,      u"Kamerad"_s,  u"Barbar"_s,   u"Rebell"_s,    u"Husar"_s,
-        u"Bandit"_s,  u"Tyrann"_s,   u"Vagabund"_s, u"Oberst"_s,   u"Steinmetz"_s, u"Chirurg"_s,
-        u"Despot"_s,  u"Pilot"_s,    u"Planet"_s,   u"Poet"_s,     u"Prophet"_s,   u"Idiot"_s,
-        u"Patriot"_s, u"Favorit"_s,  u"Untertan"_s, u"Katholik"_s, u"Philosoph"_s, u"Monarch"_s,
-        u"Graph"_s,   u"Astronom"_s, u"Ökonom"_s,   u"Architekt"_s};
+        u"Mensch"_s,   u"Held"_s,     u"Bär"_s,      u"Fürst"_s,     u"Graf"_s,    u"Prinz"_s,
+        u"Bub"_s,      u"Narr"_s,     u"Hirt"_s,     u"Christ"_s,    u"Fink"_s,    u"Spatz"_s,
+        u"Zar"_s,      u"Kamerad"_s,  u"Barbar"_s,   u"Rebell"_s,    u"Husar"_s,   u"Bandit"_s,
+        u"Tyrann"_s,   u"Vagabund"_s, u"Oberst"_s,   u"Steinmetz"_s, u"Chirurg"_s, u"Despot"_s,
+        u"Pilot"_s,    u"Planet"_s,   u"Poet"_s,     u"Prophet"_s,   u"Idiot"_s,   u"Patriot"_s,
+        u"Favorit"_s,  u"Untertan"_s, u"Katholik"_s, u"Philosoph"_s, u"Monarch"_s, u"Graph"_s,
+        u"Astronom"_s, u"Ökonom"_s,   u"Architekt"_s};
     return words.contains(word);
 }
 

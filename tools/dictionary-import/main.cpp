@@ -2,9 +2,9 @@
 // reference dictionaries deu1.so, eng1.so from the installed open lexicon.
 //
 //   dictionary-import [--lexicon FILE] [--output DIR] [--plain] [--quiet]
-#include "dictionary/stores/dictionary_kinds.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/product_record.h"
 #include "tools/dictionary-import/dictionary_import.h"

@@ -1,10 +1,10 @@
 #include "tools/dictionary-import/reference_forms.h"
 
-#include "dictionary/stores/dictionary_kinds.h"
 #include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/grammar/word_types.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/reference_line.h"
-#include "dictionary/grammar/word_types.h"
+#include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/language/language_table.h"
 #include "morphology/english_comparison.h"
 #include "morphology/english_noun_forms.h"
@@ -150,7 +150,10 @@ QStringList adjectiveEndings(int gender, int slot) {
     static const char16_t* const neuter[4] = {u"es,e", u"en", u"em,en", u"es,e"};
     static const char16_t* const plural[4] = {u"e,en", u"er,en", u"en", u"e,en"};
     const int k = slot % 4;
-    const char16_t* list = slot >= 4 ? plural[k] : gender == 1 ? masculine[k] : gender == 2 ? feminine[k] : neuter[k];
+    const char16_t* list = slot >= 4     ? plural[k]
+                           : gender == 1 ? masculine[k]
+                           : gender == 2 ? feminine[k]
+                                         : neuter[k];
     return QString::fromUtf16(list).split(u',');
 }
 
