@@ -1,8 +1,8 @@
 #include "tools/dictionary-import/dictionary_import.h"
 #include "tools/dictionary-import/store_output.h"
 
-#include "dictionary/stores/dictionary_kinds.h"
 #include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/language/language_table.h"
 
 #include <QFile>
@@ -231,10 +231,12 @@ TEST(DictionaryImport, GovernmentsMultiWordNounsAndParticipleAdjectives) {
 über {prp; wo? +Dat.; wohin? +Akk.} :: above (where?); across (where to?); over (where or where to?)
 Erste Hilfe {f} | erweiterte Erste Hilfe :: first aid | advanced first aid
 kalter Krieg {m} :: cold war
+kalt {adj} :: cold
 brechen {vt} | brechend | gebrochen | er/sie bricht | ich/er/sie brach :: to break | breaking | broken | he/she breaks | I/he/she broke
 gebrochen {adj} :: broken
 Weibchen {n} [zool.] :: female
 Frau {f} | Frauen {pl} :: female | females
+Ehefrau {f}; Frau {f} :: wife
 Lehrer {m}; Lehrerin {f} | Lehrer {pl}; Lehrerinnen {pl} :: teacher | teachers
 Zuchtlehrer {m} [zool.] :: teacher
 )";
@@ -249,12 +251,14 @@ Zuchtlehrer {m} [zool.] :: teacher
               u"über_61 above *51 (where?) $3;across *51 (where to?) $4;"
               u"over *51 (where or where to?) $3;over *51 (where or where to?) $4"_s);
     EXPECT_EQ(lineOf(ende, u"on"_s), u"on_51 auf *61 (wo?) $3;auf *61 (wohin?) $4"_s);
-    // The adjective of a multi-word noun is declined with it.
+    // The adjective of a multi-word noun is declined with it (an adjective the lexicon knows, or an
+    // ordinal).
     EXPECT_EQ(lineOf(ende, u"first aid"_s), u"first aid_1 Erste *70 Hilfe *27"_s);
     EXPECT_TRUE(lineOf(ende, u"cold war"_s).startsWith(u"cold war_1 kalter *70 Krieg *1"_s));
     // A past participle of a verb used as an adjective has no comparison.
     EXPECT_EQ(lineOf(deen, u"gebrochen"_s), u"gebrochen_75 broken *4"_s);
-    // Person and animal marks follow the first rendering only.
+    // Person and animal marks follow the first rendering only; a subject label does not lower a
+    // rendering, the German word's frequency puts "Frau" first.
     EXPECT_EQ(lineOf(ende, u"female"_s).indexOf(u"{ANIM}"_s), -1) << lineOf(ende, u"female"_s).toStdString();
     EXPECT_TRUE(lineOf(ende, u"teacher"_s).startsWith(u"teacher_1 {PERS} Lehrer *13o"_s));
     EXPECT_EQ(lineOf(ende, u"teacher"_s).indexOf(u"{ANIM}"_s), -1);
@@ -328,4 +332,142 @@ jdm. ähnlich {adj} :: similar to sb.
     EXPECT_EQ(s.PlaceholderVerbs, 11);
     EXPECT_EQ(s.DroppedPlaceholder, 3); // abhängig machen, geschieht, ähnlich
     EXPECT_EQ(s.RoundTripMismatches, 0);
+}
+
+// What a user reads first: the ranking of renderings and subentries in both directions, labels,
+// annotations of multi-word alternatives, abbreviation groups and Br./Am. pairs, word forms and codes.
+TEST(DictionaryImport, RankingAnnotationsSlashesAndCodes) {
+    const char16_t fixture[] = uR"(# invented lines
+ausgehen; gehen {vi} :: to turn out
+gehen {vi} | gehend | gegangen | er/sie geht | ich/er/sie ging | er/sie ist/war gegangen :: to go | going | gone | he/she goes | I/he/she went | he/she has/had gone
+schnell; rasch; zügig {adj} :: speedy
+schnell {adj} :: fast
+Ehemann {m}; Mann {m} :: husband
+Mann {m} :: husband; man
+Mensch {m}; Mann {m} :: human; man
+sein {pron} :: his
+sein {vi} :: to be
+sein {vi} :: to exist
+Knospe {f} :: eye
+Guckloch {n} [ugs.] :: eye
+Auge {n} [anat.] | Augen {pl} | ein Auge zudrücken :: eye | eyes | to turn a blind eye
+Gehweg {m} :: footway
+Straßenbelag {m} :: pavement; road surface
+Gehweg {m} :: pavement [Br.]; sidewalk [Am.]
+erneut versuchen; wiederholen {vt} :: to retry; to repeat
+sich ausweisen; sich legitimieren {vr} :: to identify oneself
+Mittel {n} gegen Fieber :: remedy for fever
+Leben unter Wasser {n} :: underwater life
+oder {conj} /od.; o./ :: or
+Regierung {f} /Reg.; Rg./ | Regierungen {pl} :: government | governments
+Arbeit {f} :: labour [Br.]/labor [Am.]
+reiten; bereiten {vt} | reitend; bereitend | geritten; bereitet | er/sie reitet; er/sie bereitet | ich/er/sie ritt; ich/er/sie bereitete :: to ride; to prepare | riding; preparing | ridden; prepared | he/she rides; he/she prepares | I/he/she rode; I/he/she prepared
+Wort {n} | Worte {pl}; Wörter {pl} :: word | words
+Geldhaus {n}; Bank {f} | Geldhäuser {pl}; Banken {pl} :: bank | banks
+Sitzbank {f}; Bank {f} | Sitzbänke {pl}; Bänke {pl} :: bench | benches
+gut {adj} | besser | am besten :: good | better | best
+gut {adj} :: fine
+Orient {m} :: Orient
+Kongress {m} :: congress
+bauen {vt} | bauend | gebaut :: to build | building | built
+erbauen {vt} :: to erect
+achten {vt} :: to respect
+missachten {vt} :: to disregard
+ernten {vt} :: to harvest
+werden {vi} :: will be; to become
+nicht ein {adv} :: not a
+Märchen ausdenken {vt} :: to make up fairy tales
+denken {vt} :: to think
+dies ist :: this is :: that
+)";
+    TDictionaryImport import;
+    import.importLines(QString::fromUtf16(fixture).split(u'\n'));
+    const QStringList deen = import.germanEnglishLines();
+    const QStringList ende = import.englishGermanLines();
+    auto startsWith = [](const QString& line, const char16_t* start) {
+        return line.startsWith(QString::fromUtf16(start));
+    };
+    const struct {
+        const QStringList* lines;
+        const char16_t* headword;
+        const char16_t* start; // the line starts so
+    } expected[] = {
+        // German-English: the main word of its line first, then the line with fewer alternatives, then the
+        // more frequent English word.
+        {&deen, u"gehen", u"gehen_50s go *7;turn out *7"},
+        {&deen, u"schnell", u"schnell_70 fast *4;speedy *4"},
+        {&deen, u"Mann", u"Mann_1"},
+        // The subentry most lines support comes first.
+        {&deen, u"sein", u"sein_50"},
+        // English-German: a subject label only qualifies, a register label lowers; Br./Am. qualify.
+        {&ende, u"eye", u"eye_1 +48 Auge *3"},
+        {&ende, u"pavement", u"pavement_1 Gehweg *1"},
+        // A multi-word alternative takes its item's word class.
+        {&deen, u"erneut versuchen", u"erneut versuchen_40t retry *6"},
+        {&ende, u"retry", u"retry_6 "},
+        {&deen, u"ausweisen", u"ausweisen_"},
+        // The code goes on the noun the gender mark follows; a preposition is no adjective.
+        {&ende, u"remedy for fever", u"remedy for fever_1 Mittel *33 gegen Fieber"},
+        {&deen, u"Mittel gegen Fieber", u"Mittel gegen Fieber_33 remedy for fever *1"},
+        {&ende, u"underwater life", u"underwater life_1 Leben unter Wasser *3"},
+        // Abbreviation groups stay whole; a Br./Am. pair gives two labelled renderings.
+        {&deen, u"oder", u"oder_62 or *52"},
+        {&ende, u"government", u"government_1 Regierung *27"},
+        {&ende, u"labour", u"labour_1 Arbeit *27"},
+        {&ende, u"labor", u"labor_1 Arbeit *27"},
+        {&deen, u"Arbeit", u"Arbeit_27 +143 labour *1;+142 labor *1"},
+        // Verb forms line up by position; comparison forms on another line decide the adjective code.
+        {&deen, u"bereiten", u"bereiten_40t "},
+        {&deen, u"reiten", u"reiten_50t ride *6"},
+        {&deen, u"gut", u"gut_71 good *4;fine *4"},
+        // Fallback codes that fit the ending; the weak rule only for persons; no "ge" after er-/miss-.
+        {&deen, u"Orient", u"Orient_113 "},
+        {&deen, u"Kongress", u"Kongress_112 "},
+        {&deen, u"erbauen", u"erbauen_41t "},
+        {&deen, u"missachten", u"missachten_41t "},
+        {&deen, u"ernten", u"ernten_40t "},
+    };
+    for (const auto& e : expected)
+        EXPECT_TRUE(startsWith(lineOf(*e.lines, QString::fromUtf16(e.headword)), e.start))
+            << QString::fromUtf16(e.headword).toStdString() << ": "
+            << lineOf(*e.lines, QString::fromUtf16(e.headword)).toStdString();
+    EXPECT_TRUE(lineOf(deen, u"ausweisen"_s).contains(u"r (sich) identify oneself"_s))
+        << lineOf(deen, u"ausweisen"_s).toStdString();
+    EXPECT_TRUE(lineOf(ende, u"retry"_s).contains(u"erneut versuchen *40t"_s));
+    EXPECT_EQ(lineOf(ende, u"to retry"_s), QString());
+    EXPECT_EQ(lineOf(ende, u"eye"_s).indexOf(u"Knospe"_s) < lineOf(ende, u"eye"_s).indexOf(u"Guckloch"_s),
+              true);
+    EXPECT_EQ(lineOf(ende, u"labour /labor"_s), QString());
+    // Headwords made only of function words are dropped; content words stay.
+    EXPECT_EQ(lineOf(ende, u"will be"_s), QString());
+    EXPECT_EQ(lineOf(ende, u"not a"_s), QString());
+    EXPECT_FALSE(lineOf(ende, u"become"_s).isEmpty());
+    EXPECT_GE(import.statistics().DroppedFunctionWords, 2);
+    // The refused line is reported with its line number.
+    ASSERT_EQ(import.statistics().RefusedLines.size(), 1);
+    EXPECT_TRUE(import.statistics().RefusedLines.first().startsWith(u"line 42 "_s))
+        << import.statistics().RefusedLines.first().toStdString();
+    EXPECT_EQ(import.statistics().RoundTripMismatches, 0);
+
+    // The reference dictionary's headwords: both plurals, the shape of multi-word nouns.
+    const QList<TReferenceHeadword> headwords = import.referenceHeadwords(ImportStore::GermanEnglish);
+    const QStringList lines = BuildReferenceLines(headwords, LanguageGerman);
+    auto hasForm = [&lines](const QString& form, const QString& base) {
+        for (const QString& line : lines)
+            if (line.startsWith(form + u'\\') && line.contains(base)) return true;
+        return false;
+    };
+    EXPECT_TRUE(hasForm(u"Wörter"_s, u"Wort"_s));
+    EXPECT_TRUE(hasForm(u"Worte"_s, u"Wort"_s));
+    EXPECT_TRUE(hasForm(u"Bänke"_s, u"Bank"_s));
+    EXPECT_TRUE(hasForm(u"Banken"_s, u"Bank"_s));
+    EXPECT_TRUE(hasForm(u"bereitete"_s, u"bereiten"_s));
+    EXPECT_FALSE(hasForm(u"beritt"_s, u"bereiten"_s));
+    EXPECT_FALSE(hasForm(u"guter"_s, u"gut"_s) && hasForm(u"gutesten"_s, u"gut"_s));
+    EXPECT_TRUE(hasForm(u"besten"_s, u"gut"_s));
+    EXPECT_TRUE(hasForm(u"Mitteln gegen Fieber"_s, u"Mittel gegen Fieber"_s));
+    EXPECT_FALSE(hasForm(u"Mittel gegen Fiebers"_s, u"Mittel gegen Fieber"_s));
+    EXPECT_TRUE(hasForm(u"Kongresses"_s, u"Kongress"_s));
+    EXPECT_TRUE(hasForm(u"erbaut"_s, u"erbauen"_s));
+    EXPECT_TRUE(hasForm(u"Märchen ausdachte"_s, u"Märchen ausdenken"_s));
 }

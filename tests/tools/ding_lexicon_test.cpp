@@ -110,3 +110,40 @@ TEST(ImportLabels, SubjectsRegisterRegionDated) {
     EXPECT_TRUE(s.Dated);
     EXPECT_EQ(s.Unknown, 1);
 }
+
+TEST(DingLexicon, AbbreviationGroupsAndVarietyPairs) {
+    TDingLine line;
+    // " /.../" is a bracket: its "; " cuts no alternative.
+    ASSERT_EQ(
+        ParseDingLine(u"entweder {conj} /entw.; ew./ | entweder … oder :: either | either … or"_s, line),
+        DingLineResult::Read);
+    ASSERT_EQ(line.German[0].Alternatives.size(), 1);
+    EXPECT_EQ(line.German[0].Alternatives[0].Text, u"entweder"_s);
+    EXPECT_EQ(line.German[0].Alternatives[0].Abbreviations, QStringList{u"entw.; ew."_s});
+    // A slash inside a word or between blanks is no abbreviation.
+    EXPECT_TRUE(ParseDingAlternative(u"und/oder"_s).Abbreviations.isEmpty());
+    EXPECT_EQ(ParseDingAlternative(u"a / b"_s).Text, u"a / b"_s);
+
+    // "labour [Br.]/labor [Am.]": two alternatives, each with its label, also inside a longer text.
+    ASSERT_EQ(ParseDingLine(u"Arbeit {f}; Arbeitsentgelt {n} :: labour [Br.]/labor [Am.]; "
+                            u"pay for labour [Br.]/labor [Am.] done"_s,
+                            line),
+              DingLineResult::Read);
+    const QList<TDingAlternative>& english = line.English[0].Alternatives;
+    ASSERT_EQ(english.size(), 4);
+    EXPECT_EQ(english[0].Text, u"labour"_s);
+    EXPECT_EQ(english[0].Labels, QStringList{u"Br."_s});
+    EXPECT_EQ(english[1].Text, u"labor"_s);
+    EXPECT_EQ(english[1].Labels, QStringList{u"Am."_s});
+    EXPECT_EQ(english[2].Text, u"pay for labour done"_s);
+    EXPECT_EQ(english[3].Text, u"pay for labor done"_s);
+    EXPECT_EQ(english[3].Labels, QStringList{u"Am."_s});
+}
+
+TEST(DingLexicon, WordTheAnnotationFollows) {
+    EXPECT_EQ(ParseDingAlternative(u"Mittel {n} gegen Fieber"_s).AnnotatedWords, 1);
+    EXPECT_EQ(ParseDingAlternative(u"kurze Pause {f} vor dem Ziel"_s).AnnotatedWords, 2);
+    EXPECT_EQ(ParseDingAlternative(u"Erste Hilfe {f}"_s).AnnotatedWords, 0);
+    EXPECT_EQ(ParseDingAlternative(u"Haus {n} [arch.]"_s).AnnotatedWords, 0);
+    EXPECT_EQ(ParseDingAlternative(u"ohne Ende"_s).AnnotatedWords, 0);
+}

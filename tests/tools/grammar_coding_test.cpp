@@ -63,6 +63,31 @@ TEST(GermanCoding, NounDefaultsAndAdjectivalNouns) {
         EXPECT_EQ(DefaultGermanNounCode(QString::fromUtf16(c.lemma), QChar(c.gender)),
                   QString::fromUtf16(c.code))
             << QString::fromUtf16(c.lemma).toStdString();
+    // Endings the fallback must not misread: a sibilant after several syllables takes "-es", nouns in
+    // -ee are strong, "Herr" has its own class, the weak suffixes hold for persons only.
+    const struct {
+        const char16_t* lemma;
+        char16_t gender;
+        bool person;
+        const char16_t* code;
+    } endings[] = {
+        {u"Kongress", u'm', false, u"112"}, {u"Aalspieß", u'm', false, u"112"},
+        {u"Reflex", u'm', false, u"112"},   {u"Gefäß", u'n', false, u"312"},
+        {u"Kaffee", u'm', false, u"14"},    {u"Komitee", u'n', false, u"34"},
+        {u"Herr", u'm', true, u"1983"},     {u"Bauherr", u'm', true, u"1983"},
+        {u"Orient", u'm', false, u"113"},   {u"Patient", u'm', true, u"16"},
+        {u"Mensch", u'm', false, u"16"},    {u"Diabetes", u'm', false, u"19"},
+        {u"Chaos", u'n', false, u"39"},
+    };
+    for (const auto& c : endings)
+        EXPECT_EQ(DefaultGermanNounCode(QString::fromUtf16(c.lemma), QChar(c.gender), c.person),
+                  QString::fromUtf16(c.code))
+            << QString::fromUtf16(c.lemma).toStdString();
+    // With the plural given, the class that fits the ending is tried first.
+    EXPECT_EQ(GermanNounCodeFromPlural(u"Kongress"_s, u'm', u"Kongresse"_s), u"112"_s);
+    EXPECT_EQ(GermanNounCodeFromPlural(u"Genuss"_s, u'm', u"Genüsse"_s), u"114"_s);
+    EXPECT_EQ(GermanNounCodeFromPlural(u"See"_s, u'm', u"Seen"_s), u"17"_s);
+    EXPECT_EQ(GermanNounCodeFromPlural(u"Herr"_s, u'm', u"Herren"_s), u"1983"_s);
     EXPECT_TRUE(IsGermanAdjectivalNoun(u"Reisender"_s, u'm', u"Reisenden"_s));
     EXPECT_FALSE(IsGermanAdjectivalNoun(u"Lehrer"_s, u'm', u"Lehrer"_s));
     EXPECT_EQ(CountGermanSyllables(u"Bauer"_s), 2);

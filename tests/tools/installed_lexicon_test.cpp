@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,26 @@
 
 using namespace wf;
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The words of the first rendering of a dictionary line: its first subentry's first meaning without
+// subject fields, context and codes ("Haus_324 +59 house *1;..." gives "house").
+QString firstRendering(const QString& line) {
+    QString rest = line.mid(line.indexOf(u'_') + 1).section(u'#', 0, 0);
+    rest = rest.mid(rest.indexOf(u' ') + 1);
+    while (rest.startsWith(u'{'))
+        rest = rest.mid(rest.indexOf(u'}') + 2);
+    QString meaning = rest.section(u';', 0, 0);
+    while (meaning.startsWith(u'+'))
+        meaning = meaning.mid(meaning.indexOf(u' ') + 1);
+    if (meaning.startsWith(u'(')) meaning = meaning.mid(meaning.indexOf(u')') + 2);
+    const qsizetype code = meaning.indexOf(u" *"_s);
+    if (code >= 0) meaning.truncate(code);
+    return meaning.trimmed();
+}
+
+} // namespace
 
 TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
     QFile file(u"/usr/share/trans/de-en"_s);
@@ -151,7 +172,7 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
           {u"machen", u"40t "},         {u"schnell", u"fast *4"},
           {u"gut", u"good *4"},         {u"gestern", u"69 yesterday *5"},
           {u"mit", u"61 with *51 $3"},  {u"und", u"62 and *52"},
-          {u"aufstehen", u"92s"},       {u"freuen", u"40r (sich) be glad *7"},
+          {u"aufstehen", u"92s"},       {u"freuen", u"40r (sich) be "},
           {u"helfen", u"help *6"},      {u"nehmen", u"take *6"},
           {u"geben", u"give *6"},       {u"Wasser", u"water *1"},
           {u"von1", u"61 of *51 $3"},   {u"von", u"61 from *51 $3;of *51 $3"},
@@ -169,8 +190,8 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
           {u"go", u"gehen *50s"},
           {u"make", u"6 machen *40t $4"},
           {u"fast", u"schnell *70"},
-          {u"good", u"gut *70"},
-          {u"yesterday", u"#5 gestern *69"},
+          {u"good", u"gut *71"},
+          {u"yesterday", u"gestern *69"},
           {u"with", u"51 mit *61 $3"},
           {u"and", u"und *62"},
           {u"get up", u"7"},
@@ -208,6 +229,83 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
         }
         dictionary->SetStore(nullptr);
     }
+
+    // Everyday words: the first rendering, which the engine takes unless a rule picks another, is the one
+    // a translator would pick.
+    const struct {
+        const QStringList* lines;
+        const char16_t* headword;
+        QStringList firsts; // any of them
+    } everyday[] = {
+        {&germanEnglish, u"Haus", {u"house"_s}},
+        {&germanEnglish, u"gehen", {u"go"_s}},
+        {&germanEnglish, u"machen", {u"make"_s, u"do"_s}},
+        {&germanEnglish, u"schnell", {u"fast"_s, u"quick"_s}},
+        {&germanEnglish, u"Zeit", {u"time"_s}},
+        {&germanEnglish, u"sehr", {u"very"_s}},
+        {&germanEnglish, u"Mann", {u"man"_s}},
+        {&germanEnglish, u"haben", {u"have"_s}},
+        {&germanEnglish, u"sein", {u"be"_s}},
+        {&germanEnglish, u"sagen", {u"say"_s}},
+        {&germanEnglish, u"Tag", {u"day"_s}},
+        {&germanEnglish, u"mit", {u"with"_s}},
+        {&germanEnglish, u"Hund", {u"dog"_s}},
+        {&germanEnglish, u"Hand", {u"hand"_s}},
+        {&germanEnglish, u"Wort", {u"word"_s}},
+        {&germanEnglish, u"gut", {u"good"_s}},
+        {&germanEnglish, u"kommen", {u"come"_s}},
+        {&germanEnglish, u"geben", {u"give"_s}},
+        {&germanEnglish, u"sehen", {u"see"_s}},
+        {&germanEnglish, u"Auge", {u"eye"_s}},
+        {&germanEnglish, u"Frau", {u"woman"_s}},
+        {&germanEnglish, u"Kind", {u"child"_s}},
+        {&germanEnglish, u"Jahr", {u"year"_s}},
+        {&germanEnglish, u"klein", {u"small"_s, u"little"_s}},
+        {&germanEnglish, u"neu", {u"new"_s}},
+        {&germanEnglish, u"oder", {u"or"_s}},
+        {&germanEnglish, u"Regierung", {u"government"_s}},
+        {&germanEnglish, u"Tür", {u"door"_s}},
+        {&englishGerman, u"dog", {u"Hund"_s}},
+        {&englishGerman, u"hand", {u"Hand"_s}},
+        {&englishGerman, u"house", {u"Haus"_s}},
+        {&englishGerman, u"go", {u"gehen"_s}},
+        {&englishGerman, u"government", {u"Regierung"_s}},
+        {&englishGerman, u"eye", {u"Auge"_s}},
+        {&englishGerman, u"horse", {u"Pferd"_s}},
+        {&englishGerman, u"word", {u"Wort"_s}},
+        {&englishGerman, u"time", {u"Zeit"_s}},
+        {&englishGerman, u"day", {u"Tag"_s}},
+        {&englishGerman, u"man", {u"Mann"_s}},
+        {&englishGerman, u"water", {u"Wasser"_s}},
+        {&englishGerman, u"come", {u"kommen"_s}},
+        {&englishGerman, u"give", {u"geben"_s}},
+        {&englishGerman, u"see", {u"sehen"_s}},
+        {&englishGerman, u"good", {u"gut"_s}},
+        {&englishGerman, u"year", {u"Jahr"_s}},
+        {&englishGerman, u"child", {u"Kind"_s}},
+        {&englishGerman, u"woman", {u"Frau"_s}},
+        {&englishGerman, u"door", {u"Tür"_s}},
+    };
+    QHash<QString, QString> germanLines;
+    QHash<QString, QString> englishLines;
+    for (const QString& line : germanEnglish)
+        germanLines.insert(LineHeadword(line), line);
+    for (const QString& line : englishGerman)
+        englishLines.insert(LineHeadword(line), line);
+    for (const auto& e : everyday) {
+        const QString headword = QString::fromUtf16(e.headword);
+        const QString line = (e.lines == &germanEnglish ? germanLines : englishLines).value(headword);
+        EXPECT_TRUE(e.firsts.contains(firstRendering(line)))
+            << headword.toStdString() << ": " << line.toStdString();
+    }
+    // "oder" is a conjunction; multi-word headwords of function words only are not written.
+    EXPECT_TRUE(germanLines.value(u"oder"_s).startsWith(u"oder_62 "_s))
+        << germanLines.value(u"oder"_s).toStdString();
+    for (const QString& phrase : {u"will be"_s, u"be on"_s, u"not a"_s})
+        EXPECT_FALSE(englishLines.contains(phrase)) << phrase.toStdString();
+    EXPECT_GT(s.DroppedFunctionWords, 0);
+    EXPECT_EQ(s.RefusedLines.size(), s.LinesRefused);
+    EXPECT_TRUE(s.RefusedLines.isEmpty() || s.RefusedLines.first().startsWith(u"line "_s));
 
     // Spot checks of codes the lexicon's forms decide.
     for (const QString& line : germanEnglish) {

@@ -40,10 +40,10 @@ TEST(InstalledLexicon, ReferenceDictionariesReachTheHeadwords) {
     timer.start();
     TReferenceStatistics germanStatistics;
     TReferenceStatistics englishStatistics;
-    const QStringList germanLines = BuildReferenceLines(
-        HeadwordsFromDictionaryLines(import.germanEnglishLines()), LanguageGerman, &germanStatistics);
+    const QStringList germanLines = BuildReferenceLines(import.referenceHeadwords(ImportStore::GermanEnglish),
+                                                        LanguageGerman, &germanStatistics);
     const QStringList englishLines = BuildReferenceLines(
-        HeadwordsFromDictionaryLines(import.englishGermanLines()), LanguageEnglish, &englishStatistics);
+        import.referenceHeadwords(ImportStore::EnglishGerman), LanguageEnglish, &englishStatistics);
     const qint64 generated = timer.elapsed();
 
     QTemporaryDir dir;
@@ -76,11 +76,20 @@ TEST(InstalledLexicon, ReferenceDictionariesReachTheHeadwords) {
     };
     for (const Case& c : {Case{u"Häusern", u"Haus"}, Case{u"ging", u"gehen"}, Case{u"anfängt", u"anfangen"},
                           Case{u"schneller", u"schnell"}, Case{u"Kinder", u"Kind"}, Case{u"freut", u"freuen"},
-                          Case{u"kam", u"kommen"}, Case{u"Tische", u"Tisch"}}) {
+                          Case{u"kam", u"kommen"}, Case{u"Tische", u"Tisch"}, Case{u"Wörter", u"Wort"},
+                          Case{u"Worte", u"Wort"}, Case{u"Bänke", u"Bank"}, Case{u"Banken", u"Bank"},
+                          Case{u"bereitete", u"bereiten"}, Case{u"Kongresses", u"Kongress"},
+                          Case{u"Herrn", u"Herr"}, Case{u"Ersten Hilfe", u"Erste Hilfe"}}) {
         const QString form = QString::fromUtf16(c.form);
         EXPECT_TRUE(bases(deu.readings(form)).contains(QString::fromUtf16(c.headword)))
             << form.toStdString() << ": " << deu.readings(form).join(u' ').toStdString();
     }
+
+    // Forms the fallback codes must not make.
+    for (const char16_t* wrong : {u"Kongresss", u"Kaffeen", u"beritt", u"gutesten", u"geerbaut"})
+        EXPECT_TRUE(deu.readings(QString::fromUtf16(wrong)).isEmpty())
+            << QString::fromUtf16(wrong).toStdString() << ": "
+            << deu.readings(QString::fromUtf16(wrong)).join(u' ').toStdString();
 
     wf::testing::ReferenceLookup eng(englishPath, LanguageEnglish, LanguageGerman, false);
     ASSERT_TRUE(eng.Opened);

@@ -5,6 +5,7 @@
 #include "tools/dictionary-import/reference_forms.h"
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -239,4 +240,33 @@ TEST_P(ReferenceStore, WrittenStoreFindsTheHeadwords) {
     EXPECT_THAT(eng.readings(u"children"_s), ElementsAre(u"child/15"_s));
     EXPECT_THAT(eng.readings(u"better"_s), ElementsAre(u"good/28"_s));
     EXPECT_THAT(eng.readings(u"walked"_s), ElementsAre(u"walk/53"_s));
+}
+
+TEST(ReferenceForms, MultiWordNounsAndSeparableVerbPhrases) {
+    // The adjective before the head noun is declined with it.
+    const std::vector<QString> ersteHilfe =
+        readableLines(ReferenceLinesForHeadword({u"Erste Hilfe"_s, {u"27"_s}, 0, {0}}, LanguageGerman));
+    auto hasForm = [](const std::vector<QString>& lines, const QString& form) {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&form](const QString& line) { return line.startsWith(form + u'\\'); });
+    };
+    EXPECT_TRUE(hasForm(ersteHilfe, u"Erste Hilfe"_s));
+    EXPECT_TRUE(hasForm(ersteHilfe, u"Ersten Hilfe"_s));
+    EXPECT_TRUE(hasForm(ersteHilfe, u"Erster Hilfe"_s));
+    const std::vector<QString> kalterKrieg =
+        readableLines(ReferenceLinesForHeadword({u"kalter Krieg"_s, {u"111"_s}, 0, {0}}, LanguageGerman));
+    EXPECT_TRUE(hasForm(kalterKrieg, u"kalten Krieges"_s));
+    EXPECT_TRUE(hasForm(kalterKrieg, u"kalte Krieg"_s));
+    EXPECT_FALSE(hasForm(kalterKrieg, u"kaltes Krieg"_s));
+    // The noun the gender mark follows is declined, the words after it stay as they are.
+    const std::vector<QString> mittel = readableLines(
+        ReferenceLinesForHeadword({u"Mittel gegen Fieber"_s, {u"33"_s}, 1, {}}, LanguageGerman));
+    EXPECT_TRUE(hasForm(mittel, u"Mitteln gegen Fieber"_s));
+    EXPECT_TRUE(hasForm(mittel, u"Mittels gegen Fieber"_s));
+    EXPECT_FALSE(hasForm(mittel, u"Mittel gegen Fiebers"_s));
+    // A separable verb after other words: the words, then the verb joined to its prefix.
+    const std::vector<QString> ausdenken = german(u"Märchen ausdenken"_s, u"92t"_s);
+    EXPECT_TRUE(hasForm(ausdenken, u"Märchen ausdachte"_s));
+    EXPECT_TRUE(hasForm(ausdenken, u"Märchen ausgedacht"_s));
+    EXPECT_FALSE(hasForm(ausdenken, u"ausdachte Märchen"_s));
 }

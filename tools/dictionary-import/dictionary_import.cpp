@@ -7,10 +7,13 @@
 
 #include "dictionary/entry/dictionary_entry.h"
 #include "dictionary/entry/line_syntax.h"
+#include "morphology/german_verb.h"
 
 #include <QSet>
 
 #include <algorithm>
+#include <bit>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -67,6 +70,54 @@ bool passesHeadwordFilter(const QString& text, int maxWords, bool english) {
         if (english && (first.endsWith(u"'s") || first.endsWith(u"’s"))) return false;
     }
     return true;
+}
+
+// English function words: auxiliaries and modals, articles, negation and personal pronouns (the
+// words that make a multi-word headword of function words harmful), then prepositions and conjunctions.
+// A headword made only of them with at least one of the first kind ("will be", "be on", "not a") would
+// take running text as one token through the phrase lookahead of the analysis.
+int englishFunctionWordKind(const QString& word) {
+    static const QHash<QString, int> words = [] {
+        QHash<QString, int> table;
+        for (const char16_t* w :
+             {u"be",     u"am",  u"is",     u"are",  u"was",   u"were", u"been",  u"being", u"have",
+              u"has",    u"had", u"having", u"do",   u"does",  u"did",  u"will",  u"would", u"shall",
+              u"should", u"can", u"could",  u"may",  u"might", u"must", u"ought", u"a",     u"an",
+              u"the",    u"not", u"it",     u"i",    u"me",    u"you",  u"he",    u"him",   u"she",
+              u"her",    u"we",  u"us",     u"they", u"them"})
+            table.insert(QString::fromUtf16(w), 1);
+        for (const char16_t* w : {u"to",   u"of",    u"in",   u"on",    u"at",   u"by",    u"for",    u"from",
+                                  u"with", u"about", u"as",   u"into",  u"onto", u"upon",  u"off",    u"out",
+                                  u"up",   u"down",  u"over", u"under", u"and",  u"or",    u"but",    u"nor",
+                                  u"if",   u"so",    u"than", u"that",  u"no",   u"there", u"through"})
+            table.insert(QString::fromUtf16(w), 2);
+        return table;
+    }();
+    return words.value(word.toLower());
+}
+
+bool isFunctionWordsOnly(const QString& text) {
+    const QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.size() < 2) return false;
+    bool harmful = false;
+    for (const QString& w : words) {
+        const int kind = englishFunctionWordKind(w);
+        if (kind == 0) return false;
+        harmful = harmful || kind == 1;
+    }
+    return harmful;
+}
+
+// True when a remark narrows a rendering to a context; remarks naming an object or a person by a
+// placeholder ("(to sth.)", "(jdm.)") only show the valency.
+bool narrows(const QStringList& remarks) {
+    for (const QString& remark : remarks) {
+        bool placeholder = false;
+        for (const QString& word : remark.split(u' ', Qt::SkipEmptyParts))
+            placeholder = placeholder || DingObjectPlaceholderCase(word) >= 0 || IsDingPlaceholder(word);
+        if (!placeholder) return true;
+    }
+    return false;
 }
 
 QString stripTo(const QString& text) {
@@ -216,32 +267,21 @@ bool isDeterminerWord(const QString& word) {
     return words.contains(word.toLower());
 }
 
-// The German words of a multi-word noun as a rendering: an adjective before the noun ("Erste Hilfe",
-// "kalter Krieg", "schwarzes Brett") carries the adjective code so that it is declined with the noun;
-// other words are copied as they are.
-QString nounRenderingWords(const QString& lemma) {
-    QStringList words = lemma.split(u' ', Qt::SkipEmptyParts);
-    if (words.size() < 2 || !words.last().at(0).isUpper()) return lemma;
-    for (qsizetype i = 0; i + 1 < words.size(); ++i) {
-        const QString& w = words[i];
-        bool letters = w.size() > 2;
-        for (const QChar c : w)
-            letters = letters && c.isLetter();
-        const bool declined = w.endsWith(u'e') || w.endsWith(u"er"_s) || w.endsWith(u"es"_s);
-        if (letters && declined && !isDeterminerWord(w)) words[i] += u" *70"_s;
-    }
-    return words.join(u' ');
-}
-
 struct Meaning {
     QString Text;
     // What the rendering gives the entry when it ranks first (English-German).
     bool Person = false;
     bool Animal = false;
-    // Ranking keys of English-German meanings, smaller first.
+    // Ranking keys, smaller first. English-German: regional or dated, register label, a later
+    // alternative of its item, a remark, how rare the German word is. German-English: regional, dated or
+    // register label, the headword not the main word of its item, how many alternatives share the item, a
+    // remark, how rare the English word is.
     int RegionalOrDated = 0;
     int Labelled = 0;
     int LaterAlternative = 0;
+    int Alternatives = 0;
+    int NegBucket = 0; // the frequency's order of magnitude, negated
+    int Remarked = 0;
     int NegFrequency = 0;
     // Meanings of one key are one meaning; a verb meaning with the case of its object replaces the same
     // meaning without it. Empty: the text.
@@ -252,7 +292,35 @@ struct Subentry {
     QString Code;
     bool Reflexive = false;
     QList<Meaning> Meanings;
-    QHash<QString, int> Index;
+    // Meaning key -> index, made only for long subentries: a hash per subentry would cost more memory
+    // than the meanings of the many short ones.
+    std::shared_ptr<QHash<QString, int>> Index;
+    // Support of the subentry: the items of the lexicon lines that gave it a meaning (a word's main entry
+    // in the lexicon carries its forms and examples).
+    int Lines = 0;
+    qint64 LastLine = -1; // the last of them
+
+    static constexpr qsizetype IndexFrom = 32;
+
+    static const QString& keyOf(const Meaning& m) { return m.Key.isEmpty() ? m.Text : m.Key; }
+
+    int find(const QString& key) const {
+        if (Index) return Index->value(key, -1);
+        for (qsizetype i = 0; i < Meanings.size(); ++i)
+            if (keyOf(Meanings[i]) == key) return int(i);
+        return -1;
+    }
+
+    void append(const Meaning& m) {
+        Meanings.append(m);
+        if (Index) {
+            Index->insert(keyOf(m), int(Meanings.size() - 1));
+        } else if (Meanings.size() >= IndexFrom) {
+            Index = std::make_shared<QHash<QString, int>>();
+            for (qsizetype i = 0; i < Meanings.size(); ++i)
+                Index->insert(keyOf(Meanings[i]), int(i));
+        }
+    }
 };
 
 struct Entry {
@@ -261,6 +329,26 @@ struct Entry {
     int Lines = 0;
     int DatedLines = 0;
 };
+
+std::tuple<int, int, int, int, int, int, int> rankKey(const Meaning& m) {
+    return {m.RegionalOrDated, m.Labelled, m.LaterAlternative, m.Alternatives,
+            m.NegBucket,       m.Remarked, m.NegFrequency};
+}
+
+// A rendering's frequency as its ranking keys: the order of magnitude decides before a remark, the
+// exact count after it.
+void setFrequency(Meaning& m, int frequency) {
+    m.NegFrequency = -frequency;
+    m.NegBucket = -int(std::bit_width(unsigned(std::max(0, frequency))));
+}
+
+// The meaning of a subentry that ranks first (none ranks after every meaning).
+std::tuple<int, int, int, int, int, int, int> bestKey(const Subentry& s) {
+    std::tuple<int, int, int, int, int, int, int> out{2, 2, 2, 1 << 20, 0, 2, 0};
+    for (const Meaning& m : s.Meanings)
+        out = std::min(out, rankKey(m));
+    return out;
+}
 
 class EntryTable {
 public:
@@ -272,29 +360,40 @@ public:
         return entries_.back();
     }
 
-    void add(Entry& e, const QString& code, bool reflexive, const Meaning& m) {
+    // Adds a meaning from lexicon line `lineNumber` of `lineItems` items (the lines a subentry gets
+    // meanings from order the subentries).
+    void add(Entry& e, const QString& code, bool reflexive, const Meaning& m, qint64 lineNumber = -1,
+             int lineItems = 1) {
         Subentry* sub = nullptr;
         for (Subentry& s : e.Subentries)
             if (s.Code == code && s.Reflexive == reflexive) sub = &s;
         if (!sub) {
-            e.Subentries.append(Subentry{code, reflexive, {}, {}});
+            e.Subentries.append(Subentry{code, reflexive, {}, {}, 0, -1});
             sub = &e.Subentries.last();
         }
-        const QString& key = m.Key.isEmpty() ? m.Text : m.Key;
-        auto it = sub->Index.constFind(key);
-        if (it != sub->Index.constEnd()) {
-            Meaning& old = sub->Meanings[it.value()];
+        if (lineNumber < 0 || sub->LastLine != lineNumber) {
+            sub->Lines += std::max(1, lineItems);
+            sub->LastLine = lineNumber;
+        }
+        const int found = sub->find(Subentry::keyOf(m));
+        if (found >= 0) {
+            Meaning& old = sub->Meanings[found];
             if (old.Key.isEmpty() && !m.Key.isEmpty()) {
                 old.Text = m.Text;
                 old.Key = m.Key;
             }
             old.RegionalOrDated = std::min(old.RegionalOrDated, m.RegionalOrDated);
             old.Labelled = std::min(old.Labelled, m.Labelled);
-            old.LaterAlternative = std::min(old.LaterAlternative, m.LaterAlternative);
+            // The best place the meaning has on any line counts.
+            if (std::tie(m.LaterAlternative, m.Alternatives, m.Remarked) <
+                std::tie(old.LaterAlternative, old.Alternatives, old.Remarked)) {
+                old.LaterAlternative = m.LaterAlternative;
+                old.Alternatives = m.Alternatives;
+                old.Remarked = m.Remarked;
+            }
             return;
         }
-        sub->Index.insert(key, int(sub->Meanings.size()));
-        sub->Meanings.append(m);
+        sub->append(m);
     }
 
     // The entries as the writer means them, in the order their headwords first appeared.
@@ -307,18 +406,26 @@ public:
             w.Headword = e.Headword;
             bool person = false;
             bool animal = false;
-            for (const Subentry& s : e.Subentries) {
+            // The subentry most lines support comes first.
+            QList<const Subentry*> subentries;
+            for (const Subentry& s : e.Subentries)
+                subentries << &s;
+            if (ranked)
+                std::stable_sort(subentries.begin(), subentries.end(),
+                                 [](const Subentry* a, const Subentry* b) {
+                                     if (a->Lines != b->Lines) return a->Lines > b->Lines;
+                                     return bestKey(*a) < bestKey(*b);
+                                 });
+            for (const Subentry* sp : subentries) {
+                const Subentry& s = *sp;
                 TWrittenSubentry ws;
                 ws.Code = s.Code;
                 ws.Reflexive = s.Reflexive;
                 QList<Meaning> meanings = s.Meanings;
                 if (ranked) {
                     std::stable_sort(
-                        meanings.begin(), meanings.end(), [](const Meaning& a, const Meaning& b) {
-                            return std::tie(a.RegionalOrDated, a.Labelled, a.LaterAlternative,
-                                            a.NegFrequency) < std::tie(b.RegionalOrDated, b.Labelled,
-                                                                       b.LaterAlternative, b.NegFrequency);
-                        });
+                        meanings.begin(), meanings.end(),
+                        [](const Meaning& a, const Meaning& b) { return rankKey(a) < rankKey(b); });
                 }
                 for (const Meaning& m : meanings)
                     ws.Meanings << m.Text;
@@ -353,6 +460,12 @@ private:
 
 enum class ItemRole { Headwords, Plural, Forms, Example };
 
+QString foldUmlauts(QString text) {
+    text.replace(u'ä', u'a').replace(u'ö', u'o').replace(u'ü', u'u');
+    text.replace(u'Ä', u'A').replace(u'Ö', u'O').replace(u'Ü', u'U');
+    return text;
+}
+
 // Pronoun prefixes of the lexicon's verb form items.
 bool isVerbFormItem(const QString& text) {
     static const char16_t* const starts[] = {u"ich ",        u"du ",        u"er ",  u"sie ",
@@ -384,19 +497,35 @@ struct GermanHeadword {
     const TDingAlternative* Alt = nullptr;
     TDingPos Pos;
     QString Plural;
+    QStringList OtherPlurals;
 };
 
 } // namespace
 
+// The shape of a multi-word noun headword the reference dictionary declines.
+struct TNounShape {
+    int HeadWords = 0;
+    QList<int> AdjectiveWords;
+};
+
 struct TDictionaryImport::Private {
     TImportOptions Options;
     TImportStatistics Stats;
-    QHash<QString, QString> KnownNouns; // gender letter + lemma -> code shown by the lexicon's plural
-    QHash<QString, QString> KnownVerbs; // infinitive -> class shown by the lexicon's forms
-    QHash<QString, int> Frequency;      // German word -> occurrences on the German side
-    QSet<QString> Persons;              // nouns of a masculine/feminine person pair ("Lehrer", "Lehrerin")
-    QSet<QString> Animals;              // nouns labelled as animals
-    QSet<QString> Participles;          // past participles the lexicon gives for its verbs
+    QHash<QString, QString> KnownNouns;   // gender letter + lemma -> code shown by the lexicon's plural
+    QHash<QString, QString> KnownVerbs;   // infinitive -> class shown by the lexicon's forms
+    QHash<QString, int> Frequency;        // German word -> occurrences on the German side
+    QHash<QString, int> EnglishFrequency; // English word -> occurrences on the English side
+    qint64 LineNumber = 0;                // the lexicon line add() reads, from 1
+    QSet<QString> Persons;                // nouns of a masculine/feminine person pair ("Lehrer", "Lehrerin")
+    QSet<QString> Animals;                // nouns labelled as animals
+    QSet<QString> Participles;            // past participles the lexicon gives for its verbs
+    QSet<QString> Infinitives;            // single-word infinitives of the lexicon's verbs
+    QSet<QString> Adjectives;             // the lexicon's adjectives
+    QSet<QString> FeminineNouns;          // the lexicon's feminine nouns
+    QHash<QString, QString> KnownAdjectives; // adjective -> code its comparison forms confirm
+    // German headword -> codes whose forms the reference dictionary also takes (second plurals).
+    QHash<QString, QStringList> ExtraReferenceCodes;
+    QHash<QString, TNounShape> NounShapes; // multi-word nouns with an inner head or adjectives
     EntryTable GermanEnglish;
     EntryTable EnglishGerman;
     EntryTable GermanPhrases;
@@ -412,7 +541,72 @@ struct TDictionaryImport::Private {
     TVerbCoding verbCode(const QString& lemma, const TDingPos& pos, const TDingVerbForms& forms,
                          bool learning);
     void addPhrase(const TDingAlternative& german, const TDingItem& english);
+    // How often the rarest word of a text occurs on its side of the lexicon (`counts`), divided by the
+    // text's words ("vor sich gehen" counts for less than "gehen").
+    int frequency(const QHash<QString, int>& counts, const QString& text) const;
+    // The stem of a declined adjective ("Erst" of "Erste", "kalt" of "kalter", "dunkl" of "dunkle");
+    // empty when the word is no adjective the lexicon knows.
+    QString adjectiveStem(const QString& word) const;
+    // The adjectives right before the head noun (words[head - 1] and so on), as indices.
+    QList<int> nounAdjectives(const QStringList& words, int head) const;
+    // The German words of a noun as an English-German rendering: the code on the head noun (the word
+    // the gender mark follows, else the last), "*70" on the adjectives before it so that they are
+    // declined with it ("Erste *70 Hilfe *27", "Mittel *313 gegen Diabetes").
+    QString nounRendering(const QString& lemma, int head, const QString& code) const;
 };
+
+QString TDictionaryImport::Private::adjectiveStem(const QString& word) const {
+    if (word.size() < 3 || isDeterminerWord(word)) return {};
+    for (const QChar c : word)
+        if (!c.isLetter()) return {};
+    // Ordinals and a few adjectives the lexicon gives only inside phrases.
+    static const QSet<QString> ordinals = {u"erst"_s,   u"zweit"_s,  u"dritt"_s, u"viert"_s, u"fünft"_s,
+                                           u"sechst"_s, u"siebt"_s,  u"acht"_s,  u"neunt"_s, u"zehnt"_s,
+                                           u"letzt"_s,  u"nächst"_s, u"ander"_s};
+    const QString lower = word.toLower();
+    for (const QString& ending : {u"es"_s, u"er"_s, u"en"_s, u"em"_s, u"e"_s}) {
+        if (!lower.endsWith(ending) || lower.size() - ending.size() < 2) continue;
+        const QString base = lower.chopped(ending.size());
+        QStringList candidates{base, base + u'e'};
+        // "dunkle" from "dunkel", "teure" from "teuer".
+        if (base.endsWith(u'l') || base.endsWith(u'r')) candidates << base.chopped(1) + u'e' + base.back();
+        for (const QString& c : candidates) {
+            const bool presentParticiple = c.endsWith(u"end"_s) && Infinitives.contains(c.chopped(1));
+            if (Adjectives.contains(c) || Participles.contains(c) || ordinals.contains(c) ||
+                presentParticiple)
+                return word.chopped(ending.size());
+        }
+    }
+    return {};
+}
+
+QList<int> TDictionaryImport::Private::nounAdjectives(const QStringList& words, int head) const {
+    QList<int> out;
+    for (int i = head - 1; i >= 0 && !adjectiveStem(words[i]).isEmpty(); --i)
+        out.prepend(i);
+    return out;
+}
+
+QString TDictionaryImport::Private::nounRendering(const QString& lemma, int head, const QString& code) const {
+    QStringList words = lemma.split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty()) return lemma;
+    if (head <= 0 || head > words.size()) head = int(words.size());
+    if (words[head - 1].at(0).isUpper())
+        for (const int i : nounAdjectives(words, head - 1))
+            words[i] += u" *70"_s;
+    if (!code.isEmpty()) words[head - 1] += u" *"_s + code;
+    return words.join(u' ');
+}
+
+int TDictionaryImport::Private::frequency(const QHash<QString, int>& counts, const QString& text) const {
+    int rarest = -1;
+    for (const QStringView word : QStringView(text).tokenize(u' ', Qt::SkipEmptyParts)) {
+        const int n = counts.value(word.toString());
+        rarest = rarest < 0 ? n : std::min(rarest, n);
+    }
+    // A text of several words counts for less than its rarest word alone.
+    return std::max(rarest, 0) / std::max(1, wordCount(text));
+}
 
 void TDictionaryImport::Private::analyse(const TDingLine& line, std::vector<ItemRole>& roles,
                                          std::vector<GermanHeadword>& heads) const {
@@ -472,7 +666,13 @@ void TDictionaryImport::Private::analyse(const TDingLine& line, std::vector<Item
             const VerbCore core = p.Pos == DingPos::None && k == 0 ? germanVerbCore(a.Text) : VerbCore{};
             const bool objectVerb =
                 core.Found && wordCount(core.Text) == (core.Text.startsWith(u"sich "_s) ? 2 : 1);
-            if (p.Pos == DingPos::None && (wordCount(a.Text) == 1 || objectVerb)) {
+            // "erneut versuchen; wiederholen {vt}", "sich ausweisen; ... {vr}": a short alternative of
+            // several words takes the item's word class too (a verb only when it ends in an infinitive).
+            const int words = wordCount(a.Text);
+            const bool severalWords =
+                !objectVerb && words > 1 && words <= Options.MaxPhraseWords && !IsDingSentence(a.Text);
+            const bool infinitiveLast = (core.Found ? core.Text : a.Text).endsWith(u'n');
+            if (p.Pos == DingPos::None && (words == 1 || objectVerb || severalWords)) {
                 // The nearest annotated alternative of the item, the later one on a tie.
                 for (int dist = 1; dist < n && p.Pos == DingPos::None; ++dist) {
                     if (i + dist < n && pos[std::size_t(i + dist)].Pos != DingPos::None)
@@ -485,6 +685,7 @@ void TDictionaryImport::Private::analyse(const TDingLine& line, std::vector<Item
                     if (p.Pos == DingPos::Noun) p = TDingPos{};
                 }
                 if (objectVerb && p.Pos != DingPos::Verb) p = TDingPos{};
+                if (severalWords && p.Pos == DingPos::Verb && !infinitiveLast) p = TDingPos{};
             }
             GermanHeadword h;
             h.Item = k;
@@ -496,13 +697,18 @@ void TDictionaryImport::Private::analyse(const TDingLine& line, std::vector<Item
                 if (plurals.Alternatives.size() == n) {
                     h.Plural = plurals.Alternatives[i].Text;
                 } else {
-                    const QString stem =
-                        a.Text.left(std::max<qsizetype>(1, std::min<qsizetype>(3, a.Text.size() - 1)));
-                    for (const TDingAlternative& pl : plurals.Alternatives)
-                        if (pl.Text.startsWith(stem)) {
+                    // The plural starts as the noun does, umlauts aside ("Wort", "Wörter").
+                    const QString stem = foldUmlauts(
+                        a.Text.left(std::max<qsizetype>(1, std::min<qsizetype>(3, a.Text.size() - 1))));
+                    // "Wort {n} | Worte {pl}; Wörter {pl}": the first plural codes the noun, the others add
+                    // their forms to the reference dictionary.
+                    for (const TDingAlternative& pl : plurals.Alternatives) {
+                        if (!foldUmlauts(pl.Text).startsWith(stem)) continue;
+                        if (h.Plural.isEmpty())
                             h.Plural = pl.Text;
-                            break;
-                        }
+                        else
+                            h.OtherPlurals << pl.Text;
+                    }
                 }
             }
             heads.push_back(h);
@@ -518,8 +724,9 @@ QString TDictionaryImport::Private::nounCode(const QString& lemma, QChar gender,
             if (count) ++Stats.NounAdjectival;
             return QStringLiteral("10");
         }
-        QString code = KnownNouns.value(key);
-        if (code.isEmpty()) code = GermanNounCodeFromPlural(lemma, gender, plural);
+        // The plural of this line decides: "Bank" has "Banken" on one line and "Bänke" on another.
+        QString code = GermanNounCodeFromPlural(lemma, gender, plural);
+        if (code.isEmpty()) code = KnownNouns.value(key);
         if (!code.isEmpty()) {
             if (count) ++Stats.NounOwnPlural;
             return code;
@@ -541,14 +748,44 @@ QString TDictionaryImport::Private::nounCode(const QString& lemma, QChar gender,
         }
     }
     if (count) ++Stats.NounFallback;
-    return DefaultGermanNounCode(lemma, gender);
+    // The weak ending rule ("Student", "Pilot") holds for persons: a noun with a feminine in -in.
+    return DefaultGermanNounCode(lemma, gender, FeminineNouns.contains(word + u"in"_s));
 }
 
 TVerbCoding TDictionaryImport::Private::verbCode(const QString& lemma, const TDingPos& pos,
                                                  const TDingVerbForms& forms, bool learning) {
     VerbClassLookup related;
     if (!learning) related = [this](const QString& infinitive) { return KnownVerbs.value(infinitive); };
-    return CodeGermanVerb(lemma, pos.Transitive, pos.Intransitive, pos.Reflexive, forms, related);
+    TVerbCoding coding =
+        CodeGermanVerb(lemma, pos.Transitive, pos.Intransitive, pos.Reflexive, forms, related);
+    // Without forms, a verb made of a separable prefix and a verb of the lexicon ("ausdenken" from
+    // "denken") is separable; the prefixes that are separable or not by meaning ("umfahren") are left.
+    if (!learning && coding.Source == CodeSource::Fallback &&
+        (coding.Class == u"40"_s || coding.Class == u"50"_s)) {
+        static const QSet<QString> ambiguous = {u"durch"_s, u"über"_s,   u"um"_s,   u"unter"_s,
+                                                u"wider"_s, u"wieder"_s, u"voll"_s, u"hinter"_s};
+        QString prefix;
+        QString rest;
+        if (SplitGermanSeparablePrefix(lemma, prefix, rest) && !ambiguous.contains(prefix) &&
+            Infinitives.contains(rest)) {
+            coding.Class = coding.Class == u"50"_s ? u"92"_s : u"82"_s;
+            coding.Code.replace(0, 2, coding.Class);
+            return coding;
+        }
+    }
+    // The generator's participle rule knows no "er-" and "miss-": a regular verb without forms made of one
+    // of them and a verb of the lexicon ("erbauen", "missachten") takes no "ge" ("erbaut", not "geerbaut").
+    if (!learning && coding.Source == CodeSource::Fallback && coding.Class == u"40"_s) {
+        for (const QString& prefix : {u"miss"_s, u"er"_s}) {
+            if (lemma.startsWith(prefix) && lemma.size() > prefix.size() + 3 &&
+                Infinitives.contains(lemma.mid(prefix.size()))) {
+                coding.Class = u"41"_s;
+                coding.Code.replace(0, 2, coding.Class);
+                break;
+            }
+        }
+    }
+    return coding;
 }
 
 void TDictionaryImport::Private::addPhrase(const TDingAlternative& german, const TDingItem& english) {
@@ -580,11 +817,22 @@ const TImportStatistics& TDictionaryImport::statistics() const {
 
 namespace {
 
-TDingVerbForms verbFormsOf(const TDingLine& line, const std::vector<ItemRole>& roles) {
+// The forms of the headword at `position` of the first item: the form items line up with it by position
+// ("bauen; erbauen {vt} | bauend; erbauend | gebaut; erbaut"); an item with another number of
+// alternatives gives forms to the first headword only.
+TDingVerbForms verbFormsOf(const TDingLine& line, const std::vector<ItemRole>& roles, int position) {
     TDingVerbForms forms;
+    const qsizetype headwords = line.German.isEmpty() ? 0 : line.German[0].Alternatives.size();
     for (int k = 1; k < int(line.German.size()); ++k) {
-        if (roles[std::size_t(k)] != ItemRole::Forms || line.German[k].Alternatives.isEmpty()) continue;
-        QString text = line.German[k].Alternatives[0].Text;
+        const QList<TDingAlternative>& alternatives = line.German[k].Alternatives;
+        if (roles[std::size_t(k)] != ItemRole::Forms || alternatives.isEmpty()) continue;
+        int at = position;
+        if (alternatives.size() != headwords) {
+            if (position != 0) continue;
+            at = 0;
+        }
+        if (at >= alternatives.size()) continue;
+        QString text = alternatives[at].Text;
         // "jdn. beerbt" is the participle of "jdn. beerben".
         while (DingObjectPlaceholderCase(
                    QStringView(text).left(std::max<qsizetype>(0, text.indexOf(u' ')))) >= 0)
@@ -610,11 +858,17 @@ TDingVerbForms verbFormsOf(const TDingLine& line, const std::vector<ItemRole>& r
 void TDictionaryImport::learn(const QString& text) {
     TDingLine line;
     if (ParseDingLine(text, line) != DingLineResult::Read) return;
-    // Word frequencies of the German side.
+    // Word frequencies of both sides.
     for (const TDingItem& item : line.German) {
         for (const TDingAlternative& a : item.Alternatives) {
             for (const QString& w : a.Text.split(u' ', Qt::SkipEmptyParts))
                 ++d->Frequency[w];
+        }
+    }
+    for (const TDingItem& item : line.English) {
+        for (const TDingAlternative& a : item.Alternatives) {
+            for (const QString& w : a.Text.split(u' ', Qt::SkipEmptyParts))
+                ++d->EnglishFrequency[w];
         }
     }
     std::vector<ItemRole> roles;
@@ -630,6 +884,19 @@ void TDictionaryImport::learn(const QString& text) {
                 }
             }
         }
+        if (h.Pos.Pos == DingPos::Adjective && !lemma.contains(u' ')) {
+            d->Adjectives.insert(lemma);
+            if (h.Item == 0 && h.Position == 0 && roles.size() > 2 && roles[1] == ItemRole::Forms &&
+                roles[2] == ItemRole::Forms && !d->KnownAdjectives.contains(lemma)) {
+                bool confirmed = false;
+                bool mismatch = false;
+                const QString code =
+                    CodeGermanAdjective(lemma, line.German[1].Alternatives.value(0).Text,
+                                        line.German[2].Alternatives.value(0).Text, confirmed, mismatch);
+                if (confirmed) d->KnownAdjectives.insert(lemma, code);
+            }
+        }
+        if (h.Pos.Pos == DingPos::Noun && h.Pos.Genders.contains(u'f')) d->FeminineNouns.insert(lemma);
         if (h.Pos.Pos == DingPos::Noun) {
             const TLabelSummary labels = SummariseDingLabels(h.Alt->Labels);
             if (labels.Subjects.contains(44) || labels.Subjects.contains(50)) d->Animals.insert(lemma);
@@ -641,32 +908,39 @@ void TDictionaryImport::learn(const QString& text) {
             if (d->KnownNouns.contains(key)) continue;
             const QString code = GermanNounCodeFromPlural(lemma, gender, h.Plural);
             if (!code.isEmpty()) d->KnownNouns.insert(key, code);
-        } else if (h.Pos.Pos == DingPos::Verb && h.Item == 0 && h.Position == 0) {
-            const QString participle = verbFormsOf(line, roles).PastParticiple;
+        } else if (h.Pos.Pos == DingPos::Verb && h.Item == 0) {
+            const TDingVerbForms forms = verbFormsOf(line, roles, h.Position);
+            const QString participle = forms.PastParticiple;
             if (!participle.isEmpty() && !participle.contains(u' ')) d->Participles.insert(participle);
             QString infinitive = lemma;
             if (const VerbCore core = germanVerbCore(lemma); core.Found) infinitive = core.Text;
             if (infinitive.startsWith(u"sich "_s)) infinitive = infinitive.mid(5);
+            if (!infinitive.contains(u' ')) d->Infinitives.insert(infinitive);
             if (infinitive.contains(u' ') || d->KnownVerbs.contains(infinitive)) continue;
-            const TVerbCoding coding = d->verbCode(infinitive, h.Pos, verbFormsOf(line, roles), true);
+            const TVerbCoding coding = d->verbCode(infinitive, h.Pos, forms, true);
             if (coding.Source == CodeSource::Forms) d->KnownVerbs.insert(infinitive, coding.Class);
         }
     }
 }
 
 void TDictionaryImport::add(const QString& text) {
+    ++d->LineNumber;
     TDingLine line;
     const DingLineResult result = ParseDingLine(text, line);
     if (result == DingLineResult::Comment) return;
     if (result != DingLineResult::Read) {
         ++d->Stats.LinesRefused;
+        d->Stats.RefusedLines << u"line %1 (%2): %3"_s.arg(d->LineNumber)
+                                     .arg(result == DingLineResult::NoSeparator
+                                              ? u"not one \" :: \""_s
+                                              : u"the sides have different numbers of items"_s,
+                                          text.left(200));
         return;
     }
     ++d->Stats.LinesRead;
     std::vector<ItemRole> roles;
     std::vector<GermanHeadword> heads;
     d->analyse(line, roles, heads);
-    const TDingVerbForms lineVerbForms = verbFormsOf(line, roles);
 
     // Examples go to the phrase dictionaries.
     for (int k = 1; k < int(line.German.size()); ++k) {
@@ -706,19 +980,52 @@ void TDictionaryImport::add(const QString& text) {
         // The German codes of the headword (two for a noun of two genders).
         QStringList codes;
         bool reflexive = false;
+        int nounHead = 0; // words up to the head noun when words follow it
         switch (h.Pos.Pos) {
         case DingPos::Noun: {
             const QString& genders = h.Pos.Genders;
+            // "Mittel {n} gegen Diabetes": the noun the gender mark follows is coded and declined, the
+            // words after it stay as they are.
+            QString codeLemma = lemma;
+            QString plural = h.Plural;
+            QStringList otherPlurals = h.OtherPlurals;
+            const QStringList nounWords = lemma.split(u' ', Qt::SkipEmptyParts);
+            nounHead = g.AnnotatedWords > 0 && g.AnnotatedWords < nounWords.size() ? g.AnnotatedWords : 0;
+            if (nounHead > 0) {
+                codeLemma = nounWords.mid(0, nounHead).join(u' ');
+                const QString tail = u' ' + nounWords.mid(nounHead).join(u' ');
+                auto cut = [&tail](const QString& text) {
+                    return text.endsWith(tail) ? text.chopped(tail.size()) : QString();
+                };
+                plural = cut(plural);
+                for (QString& other : otherPlurals)
+                    other = cut(other);
+            }
+            if (nounWords.size() > 1) {
+                TNounShape shape;
+                shape.HeadWords = nounHead;
+                shape.AdjectiveWords =
+                    d->nounAdjectives(nounWords, (nounHead > 0 ? nounHead : int(nounWords.size())) - 1);
+                if (shape.HeadWords > 0 || !shape.AdjectiveWords.isEmpty())
+                    d->NounShapes.insert(lemma, shape);
+            }
             const bool adjectivalPair = genders.contains(u'm') && genders.contains(u'f') &&
-                                        (lemma.endsWith(u'e') || lemma.endsWith(u"er"_s));
+                                        (codeLemma.endsWith(u'e') || codeLemma.endsWith(u"er"_s));
             if (adjectivalPair) {
                 // "Angestellte {m,f}": the masculine in -er and the feminine in -e, both declined like
                 // adjectives; the headword keeps the spelling the lexicon gives.
                 ++d->Stats.NounAdjectival;
-                codes << (lemma.endsWith(u"er"_s) ? u"10o"_s : u"20o"_s);
+                codes << (codeLemma.endsWith(u"er"_s) ? u"10o"_s : u"20o"_s);
             } else {
                 for (const QChar gender : genders)
-                    codes << d->nounCode(lemma, gender, genders.size() == 1 ? h.Plural : QString(), true);
+                    codes << d->nounCode(codeLemma, gender, genders.size() == 1 ? plural : QString(), true);
+                if (genders.size() == 1) {
+                    for (const QString& other : otherPlurals) {
+                        const QString code = GermanNounCodeFromPlural(codeLemma, genders.at(0), other);
+                        QStringList& extra = d->ExtraReferenceCodes[lemma];
+                        if (!code.isEmpty() && !codes.contains(code) && !extra.contains(code)) extra << code;
+                    }
+                }
             }
             break;
         }
@@ -733,8 +1040,7 @@ void TDictionaryImport::add(const QString& text) {
             }
             TDingPos pos = h.Pos;
             if (reflexive) pos.Reflexive = true;
-            const bool aligned = h.Item == 0 && h.Position == 0;
-            TDingVerbForms forms = aligned ? lineVerbForms : TDingVerbForms{};
+            TDingVerbForms forms = h.Item == 0 ? verbFormsOf(line, roles, h.Position) : TDingVerbForms{};
             QString word = lemma;
             if (lemma.contains(u' ')) {
                 // A verb of several words inflects its last word.
@@ -763,6 +1069,15 @@ void TDictionaryImport::add(const QString& text) {
             const QString comparative = aligned ? line.German[1].Alternatives.value(0).Text : QString();
             const QString superlative = aligned ? line.German[2].Alternatives.value(0).Text : QString();
             QString code = CodeGermanAdjective(lemma, comparative, superlative, confirmed, mismatch);
+            // Another line's comparison forms decide for a line without them ("gut | besser | am besten").
+            if (!confirmed) {
+                if (const auto known = d->KnownAdjectives.constFind(lemma);
+                    known != d->KnownAdjectives.cend()) {
+                    code = known.value();
+                    confirmed = true;
+                    mismatch = false;
+                }
+            }
             // A past participle used as an adjective ("verheiratet", "gebrochen") has no comparison.
             if (!confirmed && code == u"70"_s && d->Participles.contains(lemma)) code = u"75"_s;
             codes << code;
@@ -796,7 +1111,10 @@ void TDictionaryImport::add(const QString& text) {
         QList<int> germanSubjects = germanLabels.Subjects;
         QString germanWords = lemma;
         if (reflexive) germanWords = u"sich *60 "_s + lemma;
-        if (h.Pos.Pos == DingPos::Noun) germanWords = nounRenderingWords(lemma);
+        // A noun's rendering carries its code on the head noun.
+        const bool noun = h.Pos.Pos == DingPos::Noun;
+        if (noun) germanWords = d->nounRendering(lemma, nounHead, germanCode);
+        const QString renderingCode = noun ? QString() : germanCode;
 
         // The English plurals of the item after a noun item.
         const TDingItem* englishPlurals =
@@ -844,6 +1162,11 @@ void TDictionaryImport::add(const QString& text) {
                 if (mismatch) ++d->Stats.EnglishPluralMismatch;
             }
 
+            // A remark narrows the rendering to a context ("bringen (an einen Ort)"): plain ones first. A
+            // remark naming an object ("door (to sth.)") is no narrowing.
+            const int remarked =
+                narrows(g.RemarksBefore + g.RemarksAfter) || narrows(e.RemarksBefore + e.RemarksAfter) ? 1
+                                                                                                       : 0;
             QList<int> bothSubjects = germanSubjects;
             for (int s : englishLabels.Subjects)
                 if (!bothSubjects.contains(s)) bothSubjects.append(s);
@@ -851,11 +1174,23 @@ void TDictionaryImport::add(const QString& text) {
             // German to English.
             if (germanKept) {
                 Entry& de = d->GermanEnglish.entry(lemma);
+                Meaning m;
+                m.RegionalOrDated = germanLabels.Regional || germanLabels.Dated || germanLabels.Register ||
+                                            englishLabels.Regional || englishLabels.Dated ||
+                                            englishLabels.Register
+                                        ? 1
+                                        : 0;
+                m.LaterAlternative = h.Position > 0 ? 1 : 0;
+                m.Alternatives = int(line.German[h.Item].Alternatives.size());
+                m.Remarked = remarked;
+                // "will be" for "geben": function words say nothing about how common a rendering is.
+                setFrequency(m,
+                             isFunctionWordsOnly(english) ? 0 : d->frequency(d->EnglishFrequency, english));
                 for (const QString& code : codes)
-                    for (const Government& gov : governments)
-                        d->GermanEnglish.add(de, code, reflexive,
-                                             Meaning{renderMeaning(bothSubjects, e, english, englishCode,
-                                                                   gov.Question, gov.Case)});
+                    for (const Government& gov : governments) {
+                        m.Text = renderMeaning(bothSubjects, e, english, englishCode, gov.Question, gov.Case);
+                        d->GermanEnglish.add(de, code, reflexive, m, d->LineNumber, int(line.German.size()));
+                    }
             }
 
             // English to German.
@@ -863,31 +1198,35 @@ void TDictionaryImport::add(const QString& text) {
                 ++d->Stats.DroppedEnglishFilter;
                 continue;
             }
+            if (isFunctionWordsOnly(english)) {
+                ++d->Stats.DroppedFunctionWords;
+                continue;
+            }
             QList<int> enSubjects = germanSubjects;
             for (int s : englishLabels.Subjects)
                 if (s < 142 && !enSubjects.contains(s)) enSubjects.append(s);
             Meaning m;
+            // Subject fields (and the English variety) only qualify a rendering; register, regional and
+            // dated labels put it after the plain ones.
             m.RegionalOrDated = germanLabels.Regional || germanLabels.Dated ? 1 : 0;
-            m.Labelled = (!germanLabels.Subjects.isEmpty() || germanLabels.Register ||
-                          !englishLabels.Subjects.isEmpty() || englishLabels.Register)
-                             ? 1
-                             : 0;
+            m.Labelled = germanLabels.Register || englishLabels.Register ? 1 : 0;
             m.LaterAlternative = ei > 0 ? 1 : 0;
-            m.NegFrequency = -d->Frequency.value(lastWordOf(lemma));
+            m.Remarked = remarked;
+            setFrequency(m, d->frequency(d->Frequency, lemma));
             m.Person = h.Pos.Pos == DingPos::Noun && germanCode.contains(u'o');
             m.Animal = h.Pos.Pos == DingPos::Noun && germanCode.endsWith(u'z');
             Entry& en = d->EnglishGerman.entry(english);
             ++en.Lines;
             if (germanLabels.Dated || englishLabels.Dated) ++en.DatedLines;
             for (const Government& gov : governments) {
-                m.Text = renderMeaning(enSubjects, g, germanWords, germanCode, gov.Question, gov.Case);
+                m.Text = renderMeaning(enSubjects, g, germanWords, renderingCode, gov.Question, gov.Case);
                 if (!objectRection.isEmpty()) {
                     // The same verb without the object's case is the same meaning.
                     m.Key = m.Text;
                     m.Text =
-                        renderMeaning(enSubjects, g, germanWords, germanCode, gov.Question, objectRection);
+                        renderMeaning(enSubjects, g, germanWords, renderingCode, gov.Question, objectRection);
                 }
-                d->EnglishGerman.add(en, englishCode, false, m);
+                d->EnglishGerman.add(en, englishCode, false, m, d->LineNumber, int(line.German.size()));
             }
         }
         if (germanKept) {
@@ -909,6 +1248,11 @@ namespace {
 
 constexpr int KeptRoundTripExamples = 20;
 
+// The main dictionaries rank their renderings and subentries; the phrase files keep the lexicon's order.
+bool isRanked(ImportStore store) {
+    return store == ImportStore::EnglishGerman || store == ImportStore::GermanEnglish;
+}
+
 } // namespace
 
 const EntryTable& TDictionaryImport::Private::table(ImportStore store) const {
@@ -922,7 +1266,7 @@ const EntryTable& TDictionaryImport::Private::table(ImportStore store) const {
 }
 
 QStringList TDictionaryImport::lines(ImportStore store) const {
-    QStringList out = d->table(store).lines(store == ImportStore::EnglishGerman);
+    QStringList out = d->table(store).lines(isRanked(store));
     switch (store) {
     case ImportStore::GermanEnglish: d->Stats.GermanHeadwords = out.size(); break;
     case ImportStore::EnglishGerman: d->Stats.EnglishHeadwords = out.size(); break;
@@ -930,6 +1274,22 @@ QStringList TDictionaryImport::lines(ImportStore store) const {
     case ImportStore::EnglishPhrases: d->Stats.EnglishPhrases = out.size(); break;
     }
     return out;
+}
+
+QList<TReferenceHeadword> TDictionaryImport::referenceHeadwords(ImportStore store) const {
+    QList<TReferenceHeadword> headwords = HeadwordsFromDictionaryLines(lines(store));
+    if (store != ImportStore::GermanEnglish) return headwords;
+    for (TReferenceHeadword& h : headwords) {
+        if (const auto extra = d->ExtraReferenceCodes.constFind(h.Lemma);
+            extra != d->ExtraReferenceCodes.cend())
+            for (const QString& code : extra.value())
+                if (!h.Codes.contains(code)) h.Codes << code;
+        if (const auto shape = d->NounShapes.constFind(h.Lemma); shape != d->NounShapes.cend()) {
+            h.HeadWords = shape->HeadWords;
+            h.AdjectiveWords = shape->AdjectiveWords;
+        }
+    }
+    return headwords;
 }
 
 QStringList TDictionaryImport::germanEnglishLines() const {
@@ -953,7 +1313,7 @@ qint64 TDictionaryImport::checkRoundTrip(ImportStore store, const TParseDictiona
     qint64 mismatches = 0;
     TTransDictionaryEntry parsed(quint8(dictionary.LineSyntax().Kind));
     TTransDictionaryEntry userScratch(4);
-    for (const TWrittenEntry& entry : d->table(store).written(store == ImportStore::EnglishGerman)) {
+    for (const TWrittenEntry& entry : d->table(store).written(isRanked(store))) {
         const QString line = WrittenLine(entry);
         QString why = CompareParsedLine(line, entry, dictionary, parsed);
         if (why.isEmpty() && userDictionary) {
@@ -1008,6 +1368,7 @@ QString TImportStatistics::report() const {
     row("unknown labels", UnknownLabels);
     row("round-trip mismatches", RoundTripMismatches);
     row("user-line mismatches", UserLineMismatches);
+    row("dropped: function words (en)", DroppedFunctionWords);
     return out;
 }
 

@@ -7,6 +7,7 @@
 // German word occurs); the second pass codes every headword and merges all lexicon lines of one headword
 // into one dictionary line, "headword_CODE meaning;meaning#CODE meaning".
 #include "tools/dictionary-import/ding_lexicon.h"
+#include "tools/dictionary-import/reference_forms.h"
 
 #include <QHash>
 #include <QList>
@@ -50,8 +51,10 @@ struct TImportStatistics {
     qint64 AdjectiveMismatch = 0;
     qint64 EnglishPluralMismatch = 0;
     qint64 UnknownLabels = 0;
-    qint64 RoundTripMismatches = 0; // written lines the parser reads otherwise than meant
-    qint64 UserLineMismatches = 0;  // parsed entries the user-dictionary writer does not keep
+    qint64 RoundTripMismatches = 0;  // written lines the parser reads otherwise than meant
+    qint64 UserLineMismatches = 0;   // parsed entries the user-dictionary writer does not keep
+    qint64 DroppedFunctionWords = 0; // English multi-word headwords made only of function words
+    QStringList RefusedLines;        // "line N (why): text" for every refused lexicon line
 
     QString report() const;
 };
@@ -84,6 +87,11 @@ public:
 
     // The lines of one store (unsorted, as the accessors above give them).
     QStringList lines(ImportStore store) const;
+
+    // The headwords of a main dictionary (GermanEnglish or EnglishGerman) as the reference dictionaries
+    // take them: the codes of its lines, for German headwords also the codes of second plurals ("Wort":
+    // "Worte" and "Wörter") and the head noun and adjectives of multi-word nouns.
+    QList<TReferenceHeadword> referenceHeadwords(ImportStore store) const;
 
     // Parses every line of the store back with the line syntax of `dictionary` (the dictionary object that
     // will read the store) and compares headword, entry features, subentry codes and every rendering with

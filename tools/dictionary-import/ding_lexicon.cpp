@@ -1,6 +1,10 @@
 #include "tools/dictionary-import/ding_lexicon.h"
 
+#include <QRegularExpression>
+
 namespace wf {
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -33,6 +37,40 @@ QString simplified(const QString& text) {
     return text.simplified();
 }
 
+// Index just past the abbreviation group " /.../" whose opening "/" is at `start` (after a blank or at the
+// start, before a letter), closed by the next "/" that ends a word ("/POC/;", "/k.A./"); -1 when there
+// is none. A group never reaches over an item separator.
+qsizetype abbreviationEnd(const QString& text, qsizetype start) {
+    constexpr qsizetype longest = 60;
+    if (text.at(start) != u'/' || (start > 0 && text.at(start - 1) != u' ')) return -1;
+    if (start + 1 >= text.size() || text.at(start + 1).isSpace() || text.at(start + 1) == u'/') return -1;
+    qsizetype close = text.indexOf(u'/', start + 1);
+    while (close >= 0 && close + 1 < text.size() && text.at(close + 1).isLetterOrNumber())
+        close = text.indexOf(u'/', close + 1);
+    if (close < 0 || close - start > longest || text.at(close - 1).isSpace()) return -1;
+    if (QStringView(text).mid(start, close - start).contains(u" | ")) return -1;
+    return close + 1;
+}
+
+// "labour [Br.]/labor [Am.]" and the same inside a longer text ("penal labour [Br.]/labor [Am.] sentence"):
+// one alternative per variety, the word before the first label replaced by the word after the slash.
+QStringList splitVarietyPairs(const QString& alternative) {
+    static const QRegularExpression pair(uR"(^(.*?)(\S+) ?\[(Br\.|Am\.)\]/(\S+) ?\[(Br\.|Am\.)\](.*)$)"_s);
+    QStringList done;
+    QStringList pending{alternative};
+    while (!pending.isEmpty()) {
+        const QString text = pending.takeFirst();
+        const QRegularExpressionMatch m = pair.match(text);
+        if (!m.hasMatch() || m.captured(3) == m.captured(5) || done.size() + pending.size() > 8) {
+            done << text;
+            continue;
+        }
+        pending.prepend(m.captured(1) + m.captured(4) + u" ["_s + m.captured(5) + u']' + m.captured(6));
+        pending.prepend(m.captured(1) + m.captured(2) + u" ["_s + m.captured(3) + u']' + m.captured(6));
+    }
+    return done;
+}
+
 } // namespace
 
 QStringList SplitOutsideBrackets(const QString& text, QStringView separator) {
@@ -45,6 +83,9 @@ QStringList SplitOutsideBrackets(const QString& text, QStringView separator) {
             ++depth;
         } else if (c == u')' || c == u'}' || c == u']' || c == u'>') {
             if (depth > 0) --depth;
+        } else if (depth == 0 && c == u'/' && abbreviationEnd(text, i) > i) {
+            // " /.../" is a bracket too: "oder {conj} /o.; od./".
+            i = abbreviationEnd(text, i) - 1;
         } else if (depth == 0 && QStringView(text).mid(i).startsWith(separator)) {
             parts.append(text.mid(start, i - start));
             i += separator.size() - 1;
@@ -59,15 +100,20 @@ TDingAlternative ParseDingAlternative(const QString& text) {
     TDingAlternative alt;
     QString words;
     bool seenWord = false;
+    int wordsBeforeAnnotation = -1;
     qsizetype i = 0;
     while (i < text.size()) {
         const QChar c = text.at(i);
         if (c == u'(' || c == u'{' || c == u'[' || c == u'<') {
             const qsizetype end = groupEnd(text, i);
             const QString inner = simplified(text.mid(i + 1, end - i - 2 < 0 ? 0 : end - i - 2));
-            if (c == u'{')
+            if (c == u'{') {
+                if (alt.Annotations.isEmpty()) {
+                    const QString before = simplified(words);
+                    wordsBeforeAnnotation = before.isEmpty() ? 0 : int(before.count(u' ')) + 1;
+                }
                 alt.Annotations.append(inner);
-            else if (c == u'[')
+            } else if (c == u'[')
                 alt.Labels.append(inner);
             else if (c == u'(')
                 (seenWord ? alt.RemarksAfter : alt.RemarksBefore).append(inner);
@@ -76,23 +122,21 @@ TDingAlternative ParseDingAlternative(const QString& text) {
             i = end;
             continue;
         }
-        if (c == u'/' && (i == 0 || text.at(i - 1) == u' ')) {
+        if (const qsizetype end = c == u'/' ? abbreviationEnd(text, i) : -1; end > i) {
             // An abbreviation runs to the next "/" that ends a word.
-            qsizetype close = text.indexOf(u'/', i + 1);
-            while (close >= 0 && close + 1 < text.size() && text.at(close + 1) != u' ')
-                close = text.indexOf(u'/', close + 1);
-            if (close > i) {
-                alt.Abbreviations.append(simplified(text.mid(i + 1, close - i - 1)));
-                words += u' ';
-                i = close + 1;
-                continue;
-            }
+            alt.Abbreviations.append(simplified(text.mid(i + 1, end - i - 2)));
+            words += u' ';
+            i = end;
+            continue;
         }
         if (!c.isSpace()) seenWord = true;
         words += c;
         ++i;
     }
     alt.Text = simplified(words);
+    const int total = alt.Text.isEmpty() ? 0 : int(alt.Text.count(u' ')) + 1;
+    if (wordsBeforeAnnotation > 0 && wordsBeforeAnnotation < total)
+        alt.AnnotatedWords = wordsBeforeAnnotation;
     return alt;
 }
 
@@ -110,7 +154,8 @@ DingLineResult ParseDingLine(const QString& line, TDingLine& out) {
         for (const QString& item : items) {
             TDingItem parsed;
             for (const QString& alternative : SplitOutsideBrackets(item, u"; "))
-                parsed.Alternatives.append(ParseDingAlternative(alternative));
+                for (const QString& variety : splitVarietyPairs(alternative))
+                    parsed.Alternatives.append(ParseDingAlternative(variety));
             into.append(parsed);
         }
     };

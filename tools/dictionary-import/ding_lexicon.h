@@ -19,6 +19,9 @@ struct TDingAlternative {
     QStringList RemarksBefore; // "(...)" standing before the first word
     QStringList RemarksAfter;  // "(...)" standing after a word
     QStringList Abbreviations; // contents of " /.../"
+    // Words up to the one the first "{...}" follows when more words come after it ("Mittel {n} gegen
+    // Diabetes": 1), else 0.
+    int AnnotatedWords = 0;
 };
 
 struct TDingItem {

@@ -39,26 +39,45 @@ bool takesGenitiveNs(const QString& lower) {
                                u"same", u"haufe"});
 }
 
-// Weak masculine nouns that do not end in -e, and the suffixes of weak nouns of several syllables.
-bool isWeakMasculine(const QString& word) {
+// Weak masculine nouns that do not end in -e.
+bool isListedWeak(const QString& word) {
     static const QSet<QString> words = {
-        u"Mensch"_s,  u"Held"_s,     u"Bär"_s,      u"Fürst"_s,    u"Graf"_s,      u"Prinz"_s,
-        u"Bub"_s,     u"Narr"_s,     u"Hirt"_s,     u"Christ"_s,   u"Fink"_s,      u"Spatz"_s,
-        u"Herr"_s,    u"Zar"_s,      u"Kamerad"_s,  u"Barbar"_s,   u"Rebell"_s,    u"Husar"_s,
-        u"Bandit"_s,  u"Tyrann"_s,   u"Vagabund"_s, u"Oberst"_s,   u"Steinmetz"_s, u"Chirurg"_s,
-        u"Despot"_s,  u"Pilot"_s,    u"Planet"_s,   u"Poet"_s,     u"Prophet"_s,   u"Idiot"_s,
-        u"Patriot"_s, u"Favorit"_s,  u"Untertan"_s, u"Katholik"_s, u"Philosoph"_s, u"Monarch"_s,
-        u"Graph"_s,   u"Astronom"_s, u"Ökonom"_s,   u"Architekt"_s};
-    if (words.contains(word)) return true;
+        u"Mensch"_s,   u"Held"_s,     u"Bär"_s,      u"Fürst"_s,     u"Graf"_s,    u"Prinz"_s,
+        u"Bub"_s,      u"Narr"_s,     u"Hirt"_s,     u"Christ"_s,    u"Fink"_s,    u"Spatz"_s,
+        u"Zar"_s,      u"Kamerad"_s,  u"Barbar"_s,   u"Rebell"_s,    u"Husar"_s,   u"Bandit"_s,
+        u"Tyrann"_s,   u"Vagabund"_s, u"Oberst"_s,   u"Steinmetz"_s, u"Chirurg"_s, u"Despot"_s,
+        u"Pilot"_s,    u"Planet"_s,   u"Poet"_s,     u"Prophet"_s,   u"Idiot"_s,   u"Patriot"_s,
+        u"Favorit"_s,  u"Untertan"_s, u"Katholik"_s, u"Philosoph"_s, u"Monarch"_s, u"Graph"_s,
+        u"Astronom"_s, u"Ökonom"_s,   u"Architekt"_s};
+    return words.contains(word);
+}
+
+// The listed weak masculines and the suffixes of weak nouns of several syllables.
+bool isWeakMasculine(const QString& word) {
+    if (isListedWeak(word)) return true;
     if (CountGermanSyllables(word) < 2) return false;
     return endsWithAny(word, {u"ent", u"ant", u"ist", u"at", u"ot", u"it", u"et", u"ograf", u"ograph",
                               u"soph", u"naut", u"krat", u"ast", u"nom", u"urg", u"ad"});
 }
 
+// A foreign noun of several syllables in -us, -es, -is, -os ("Diabetes", "Kaktus", "Chaos"): its forms
+// vary too much for a rule; without the lexicon's plural it is left undeclined rather than given
+// "Diabetese".
+bool isForeignInS(const QString& word) {
+    return CountGermanSyllables(word) >= 2 && !word.endsWith(u"nis") &&
+           endsWithAny(word, {u"us", u"es", u"is", u"os"});
+}
+
+// "Herr" and its compounds ("Bauherr"): dative and genitive in -n, plural in -en.
+bool isHerr(const QString& word) {
+    return word == u"Herr" || word.endsWith(u"herr");
+}
+
 QStringList mnCandidates(const QString& lemma, QChar gender) {
     const QString word = lastWord(lemma);
     const bool mono = CountGermanSyllables(word) <= 1;
-    const bool sib = mono && endsInSibilant(word);
+    // After a sibilant the genitive takes -es, whatever the syllables ("Kongresses", "Aalspießes").
+    const bool sib = endsInSibilant(word);
     const QString lower = word.toLower();
     QStringList c;
     c << (sib    ? u"12"_s
@@ -75,9 +94,12 @@ QStringList mnCandidates(const QString& lemma, QChar gender) {
                  : u"25"_s)
       << u"3"_s << u"31"_s << u"4"_s << u"42"_s;
     // Plural in -n: weak masculines in -e (or -ns), otherwise the mixed class.
-    if (gender == u'm' && word.endsWith(u'e')) c << (takesGenitiveNs(lower) ? u"91"_s : u"5"_s);
+    // Not after -ee: "See" is strong ("des Sees", "die Seen").
+    if (gender == u'm' && word.endsWith(u'e') && !word.endsWith(u"ee"))
+        c << (takesGenitiveNs(lower) ? u"91"_s : u"5"_s);
     c << u"7"_s;
     // Plural in -en.
+    if (gender == u'm' && isHerr(word)) c << u"983"_s;
     if (gender == u'm' && isWeakMasculine(word)) c << u"6"_s;
     if (word.endsWith(u"or")) c << u"83"_s;
     if (gender == u'n' && lower.endsWith(u"herz")) c << u"92"_s;
@@ -142,7 +164,7 @@ QString GermanNounCodeFromPlural(const QString& lemma, QChar gender, const QStri
     return {};
 }
 
-QString DefaultGermanNounCode(const QString& lemma, QChar gender) {
+QString DefaultGermanNounCode(const QString& lemma, QChar gender, bool person) {
     const QString word = lastWord(lemma);
     const QString lower = word.toLower();
     const bool mono = CountGermanSyllables(word) <= 1;
@@ -153,22 +175,29 @@ QString DefaultGermanNounCode(const QString& lemma, QChar gender) {
         return QStringLiteral("27");
     }
     if (gender == u'm') {
+        // "Kaffee", "Tee": strong, plural in -s.
+        if (word.endsWith(u"ee")) return QStringLiteral("14");
         if (word.endsWith(u'e')) return takesGenitiveNs(lower) ? QStringLiteral("191") : QStringLiteral("15");
         if (endsWithAny(word, {u"er", u"el", u"en"})) return QStringLiteral("13");
         if (word.endsWith(u"ismus")) return QStringLiteral("193");
         if (word.endsWith(u"or")) return QStringLiteral("183");
-        if (isWeakMasculine(word)) return QStringLiteral("16");
-        if (mono) return sib ? QStringLiteral("112") : QStringLiteral("11");
-        return QStringLiteral("113");
+        if (isHerr(word)) return QStringLiteral("1983");
+        if (isListedWeak(word) || (person && isWeakMasculine(word))) return QStringLiteral("16");
+        if (isForeignInS(word)) return QStringLiteral("19");
+        if (sib) return QStringLiteral("112");
+        return mono ? QStringLiteral("11") : QStringLiteral("113");
     }
     if (gender == u'n') {
         if (endsWithAny(word, {u"chen", u"lein", u"er", u"el", u"en"})) return QStringLiteral("33");
         if (word.endsWith(u"um")) return QStringLiteral("394");
         if (word.endsWith(u"nis")) return QStringLiteral("316");
         if (word.startsWith(u"Ge") && word.endsWith(u'e')) return QStringLiteral("33");
+        // "Komitee", "Püree": plural in -s.
+        if (word.endsWith(u"ee")) return QStringLiteral("34");
         if (word.endsWith(u'e')) return QStringLiteral("37");
-        if (mono) return sib ? QStringLiteral("312") : QStringLiteral("31");
-        return QStringLiteral("313");
+        if (isForeignInS(word)) return QStringLiteral("39");
+        if (sib) return QStringLiteral("312");
+        return mono ? QStringLiteral("31") : QStringLiteral("313");
     }
     return QStringLiteral("03");
 }

@@ -15,8 +15,9 @@ int CountGermanSyllables(const QString& word);
 // order of preference; empty when no class gives it. `gender` is 'm', 'f' or 'n'.
 QString GermanNounCodeFromPlural(const QString& lemma, QChar gender, const QString& plural);
 
-// The noun code from the gender and the ending alone.
-QString DefaultGermanNounCode(const QString& lemma, QChar gender);
+// The noun code from the gender and the ending alone. The endings of weak nouns ("-ent", "-ist", "-at"
+// ...) decide only for a `person` (a noun with a feminine in -in): "Student" is weak, "Orient" is not.
+QString DefaultGermanNounCode(const QString& lemma, QChar gender, bool person = true);
 
 // A masculine in -er whose plural is the lemma less "r" plus "n" ("Beamter", "Beamten"), or a feminine
 // or neuter in -e with the plural in -en that the lexicon marks "{m,f}".

@@ -25,6 +25,8 @@
 #include <QHash>
 #include <QTextStream>
 
+#include <memory>
+
 using namespace wf;
 using namespace Qt::Literals::StringLiterals;
 
@@ -81,9 +83,6 @@ int main(int argc, char** argv) {
     }
     QElapsedTimer timer;
     timer.start();
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    file.close();
-
     // The core lexicon, read before the long import so that a missing file stops the run at once.
     const QDir coreFolder(parser.value(coreOption));
     QHash<QString, QStringList> core;
@@ -100,8 +99,16 @@ int main(int argc, char** argv) {
     }
     auto coreLines = [&core](const char* name) { return core.value(QString::fromLatin1(name)); };
 
-    TDictionaryImport import;
-    import.importLines(lines);
+    // The import model is freed before the reference dictionaries are generated, and the lexicon's text
+    // as soon as it is read: each step holds only what it needs.
+    auto import = std::make_unique<TDictionaryImport>();
+    {
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+        file.close();
+        import->importLines(lines);
+    }
+    for (const QString& refused : import->statistics().RefusedLines)
+        err << "Refused lexicon " << refused << "\n";
 
     const QDir output(parser.value(outputOption));
     if (!output.exists() && !QDir().mkpath(output.path())) {
@@ -137,8 +144,8 @@ int main(int argc, char** argv) {
     for (const Store& store : stores) {
         auto dictionary = CreatePairDictionary(store.kind, store.source, store.target, scrambled);
         auto user = CreatePairDictionary(KindUser, store.source, store.target, scrambled);
-        QStringList lines = import.lines(store.store);
-        import.checkRoundTrip(store.store, *dictionary, user.get());
+        QStringList lines = import->lines(store.store);
+        import->checkRoundTrip(store.store, *dictionary, user.get());
         if (store.core) {
             const QStringList coreEntries = coreLines(store.core);
             for (const QString& problem : CheckCoreLines(coreEntries, *dictionary)) {
@@ -202,33 +209,37 @@ int main(int argc, char** argv) {
         const QString path = output.filePath(QString::fromLatin1(c.name));
         if (!writeAndCheck(path, lines, dictionary, plain, err, checkFailures, report)) return 1;
     }
+    QList<TReferenceHeadword> germanHeadwords = import->referenceHeadwords(ImportStore::GermanEnglish);
+    QList<TReferenceHeadword> englishHeadwords = import->referenceHeadwords(ImportStore::EnglishGerman);
+    const TImportStatistics statistics = import->statistics();
+    const QStringList roundTripExamples = import->roundTripExamples();
+    mainLines.clear();
+    import.reset();
     // The reference dictionaries: every form the generators make from the headwords of the main
     // dictionaries, leading back to its headword.
     struct Reference {
         const char* name;
-        ImportStore headwords;
+        QList<TReferenceHeadword>* headwords;
         int language;
         int target;
     };
     const Reference references[] = {
-        {"deu1.so", ImportStore::GermanEnglish, LanguageGerman, LanguageEnglish},
-        {"eng1.so", ImportStore::EnglishGerman, LanguageEnglish, LanguageGerman},
+        {"deu1.so", &germanHeadwords, LanguageGerman, LanguageEnglish},
+        {"eng1.so", &englishHeadwords, LanguageEnglish, LanguageGerman},
     };
     for (const Reference& reference : references) {
-        TReferenceStatistics statistics;
+        TReferenceStatistics referenceStatistics;
         const QStringList lines =
-            BuildReferenceLines(HeadwordsFromDictionaryLines(
-                                    mainLines.value(reference.language, import.lines(reference.headwords))),
-                                reference.language, &statistics);
+            BuildReferenceLines(*reference.headwords, reference.language, &referenceStatistics);
+        reference.headwords->clear();
         auto dictionary = CreateReferenceDictionary(reference.language, reference.target, scrambled);
         const QString path = output.filePath(QString::fromLatin1(reference.name));
-        report += QString::fromLatin1(reference.name) + u":\n"_s + statistics.report();
+        report += QString::fromLatin1(reference.name) + u":\n"_s + referenceStatistics.report();
         if (!writeAndCheck(path, lines, *dictionary, plain, err, checkFailures, report)) return 1;
     }
     if (!quiet) {
-        out << import.statistics().report() << coreStatistics.report() << report
-            << "time (ms)                   " << timer.elapsed() << "\n";
-        for (const QString& example : import.roundTripExamples())
+        out << statistics.report() << coreStatistics.report() << report << "time (ms)                   " << timer.elapsed() << "\n";
+        for (const QString& example : roundTripExamples)
             out << "round trip: " << example << "\n";
     }
     if (checkFailures > 0) return 2;

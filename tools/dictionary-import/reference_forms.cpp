@@ -1,10 +1,10 @@
 #include "tools/dictionary-import/reference_forms.h"
 
-#include "dictionary/stores/dictionary_kinds.h"
 #include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/grammar/word_types.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/reference_line.h"
-#include "dictionary/grammar/word_types.h"
+#include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/language/language_table.h"
 #include "morphology/english_comparison.h"
 #include "morphology/english_noun_forms.h"
@@ -142,21 +142,77 @@ QList<int> coverSlots(Bits slotSet, const std::vector<SlotClass>& classes) {
     return result;
 }
 
+// The endings an adjective before a noun takes in a case and number slot (nominative, genitive, dative,
+// accusative singular, then plural), after the definite article, the indefinite one or none.
+QStringList adjectiveEndings(int gender, int slot) {
+    static const char16_t* const masculine[4] = {u"er,e", u"en", u"em,en", u"en"};
+    static const char16_t* const feminine[4] = {u"e", u"er,en", u"er,en", u"e"};
+    static const char16_t* const neuter[4] = {u"es,e", u"en", u"em,en", u"es,e"};
+    static const char16_t* const plural[4] = {u"e,en", u"er,en", u"en", u"e,en"};
+    const int k = slot % 4;
+    const char16_t* list = slot >= 4     ? plural[k]
+                           : gender == 1 ? masculine[k]
+                           : gender == 2 ? feminine[k]
+                                         : neuter[k];
+    return QString::fromUtf16(list).split(u',');
+}
+
+// The stem of an adjective written before a noun in the nominative ("kalt" of "kalter", "Erst" of "Erste").
+QString adjectiveStemOf(const QString& word) {
+    for (const char16_t* ending : {u"es", u"er", u"en", u"em", u"e"}) {
+        const QStringView e(ending);
+        if (word.endsWith(e) && word.size() > e.size() + 1) return word.chopped(e.size());
+    }
+    return word;
+}
+
 int germanNounLines(LineSink& sink, const QString& lemma, const QString& code, const QString& base,
-                    bool& refused) {
+                    bool& refused, const TReferenceHeadword* shape) {
+    // "Mittel gegen Diabetes" (head "Mittel"): the words after the head noun stay as they are.
+    QStringList words = lemma.split(u' ', Qt::SkipEmptyParts);
+    QString nounLemma = lemma;
+    QString tail;
+    if (shape && shape->HeadWords > 0 && shape->HeadWords < words.size()) {
+        nounLemma = words.mid(0, shape->HeadWords).join(u' ');
+        tail = u' ' + words.mid(shape->HeadWords).join(u' ');
+        words = words.mid(0, shape->HeadWords);
+    }
     NounForms forms;
     TOdmianaRzeczDeuInfo info;
-    if (ParseGermanNoun(lemma, code, forms, info) != GermanNounParsed) {
+    if (ParseGermanNoun(nounLemma, code, forms, info) != GermanNounParsed) {
         refused = true;
         return 0;
     }
     const QString c = code.trimmed();
     const int gender = c.at(0).unicode() - u'0';
     const bool adjectival = c.size() > 1 && c.at(1) == u'0' && gender != 0;
+    // The adjectives before the head noun are declined with it ("Erste Hilfe", "der Ersten Hilfe").
+    QList<int> adjectives;
+    if (shape && !adjectival)
+        for (const int i : shape->AdjectiveWords)
+            if (i >= 0 && i + 1 < words.size()) adjectives << i;
     std::vector<FormSlots> slotSet;
     for (int slot = 0; slot < NounForms::Count; ++slot) {
-        addFormSlot(slotSet, forms.Slots[std::size_t(slot)].Main, slot, false);
-        addFormSlot(slotSet, forms.Slots[std::size_t(slot)].Variant, slot, true);
+        for (const bool variant : {false, true}) {
+            const NounForm& form = forms.Slots[std::size_t(slot)];
+            const QString& text = variant ? form.Variant : form.Main;
+            if (text.isEmpty()) continue;
+            if (adjectives.isEmpty()) {
+                addFormSlot(slotSet, text + tail, slot, variant);
+                continue;
+            }
+            QStringList declined = text.split(u' ', Qt::SkipEmptyParts);
+            if (declined.size() != words.size()) {
+                addFormSlot(slotSet, text + tail, slot, variant);
+                continue;
+            }
+            // Every ending the slot allows, the same on all the adjectives.
+            for (const QString& ending : adjectiveEndings(gender, slot)) {
+                for (const int i : adjectives)
+                    declined[i] = adjectiveStemOf(words[i]) + ending;
+                addFormSlot(slotSet, declined.join(u' ') + tail, slot, variant);
+            }
+        }
     }
     const std::vector<SlotClass>& classes = germanNounClasses(gender, adjectival);
     int lines = 0;
@@ -282,7 +338,20 @@ int germanVerbLines(LineSink& sink, const QString& lemma, const QString& code, c
         return 0;
     }
     // A form with more words than the headword is a phrase ("zu machen"), not a form of its own.
-    const qsizetype blanks = info.Lemma.count(u' ');
+    qsizetype blanks = info.Lemma.count(u' ');
+    // A separable verb after other words ("Märchen ausdenken") is written as a text has it in a
+    // subordinate clause: the words, then the verb joined to its prefix ("Märchen ausdachte").
+    QString phrase;
+    const QString c = code.trimmed();
+    if (blanks > 0 && (c.startsWith(u'8') || c.startsWith(u'9'))) {
+        const qsizetype blank = info.Lemma.lastIndexOf(u' ');
+        phrase = info.Lemma.left(blank + 1);
+        if (ParseGermanVerb(info.Lemma.mid(blank + 1), code, table, info) != 0) {
+            refused = true;
+            return 0;
+        }
+        blanks = 0;
+    }
     std::vector<FormSlots> forms;
     for (int row = 0; row < VerbRowCount; ++row) {
         if (!readRow(row) || !info.Available.test(std::size_t(row))) continue;
@@ -291,7 +360,7 @@ int germanVerbLines(LineSink& sink, const QString& lemma, const QString& code, c
         if (form.count(u' ') > blanks) continue;
         // The imperative of a separable verb stands only split ("fang an"): its joined order is no word.
         if ((row == VerbIvSI || row == VerbIvSII) && entry.SplitOrder.trimmed() != form) continue;
-        addFormSlot(forms, form, row, false);
+        addFormSlot(forms, phrase + form, row, false);
     }
     int lines = 0;
     for (const FormSlots& f : forms)
@@ -451,7 +520,8 @@ QString TReferenceStatistics::report() const {
 namespace {
 
 QStringList linesForCode(const QString& lemma, const QString& code, const QString& base, int language,
-                         QSet<QString>& seen, TReferenceStatistics* statistics) {
+                         QSet<QString>& seen, TReferenceStatistics* statistics,
+                         const TReferenceHeadword* shape = nullptr) {
     QStringList lines;
     LineSink sink(lines, seen);
     const quint8 lang = quint8(language);
@@ -459,7 +529,7 @@ QStringList linesForCode(const QString& lemma, const QString& code, const QStrin
     bool refused = false;
     int made = 0;
     if (language == LanguageGerman && category == CategoryNoun) {
-        made = germanNounLines(sink, lemma, code, base, refused);
+        made = germanNounLines(sink, lemma, code, base, refused, shape);
         if (statistics) statistics->NounLines += made;
     } else if (language == LanguageGerman && category == CategoryVerb) {
         made = germanVerbLines(sink, lemma, code, base, refused);
@@ -524,7 +594,7 @@ QStringList ReferenceLinesForHeadword(const TReferenceHeadword& headword, int la
         if (code.trimmed().isEmpty() || done.contains(code)) continue;
         done.insert(code);
         const QString base = labelled ? lemma + u'÷' + QString::number(labels[i]) : lemma;
-        lines += linesForCode(lemma, code, base, language, seen, statistics);
+        lines += linesForCode(lemma, code, base, language, seen, statistics, &headword);
     }
     return lines;
 }

@@ -24,6 +24,11 @@ class TTransReferenceDictionary;
 struct TReferenceHeadword {
     QString Lemma;
     QStringList Codes;
+    // German nouns of several words: how many words lead up to the declined noun when words follow it
+    // ("Mittel gegen Diabetes": 1; 0 for the last word), and the adjectives before it that are declined
+    // with it (word indices: "Erste Hilfe": {0}).
+    int HeadWords = 0;
+    QList<int> AdjectiveWords = {};
 };
 
 struct TReferenceStatistics {
