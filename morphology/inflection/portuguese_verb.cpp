@@ -290,7 +290,9 @@ bool TInflectionPortugueseVerb::GenerateForms() {
     Put(u"ppq13", Rule(ps6, u"m="));
     const QString ppq13 = Form(u"ppq13");
     Put(u"ppq2", ppq13.isEmpty() ? QString() : ppq13 + u's');
-    Put(u"ppq4", in(u"<ler><reler><tresler>") ? Rule(ppq13, u"era=êramos")
+    // Verbs in -er with a weak preterite (comi) keep the closed vowel: comêramos, comêssemos.
+    const bool closedE = ends(u"er") && ps1.endsWith(u'i');
+    Put(u"ppq4", in(u"<ler><reler><tresler>") || closedE ? Rule(ppq13, u"era=êramos")
                                               : Rule(ppq13, u"era=éramos,ora=ôramos,ira=íramos,ara=áramos,=mos"));
     Put(u"ppq5", Rule(Form(u"ppq4"), u"amos=eis"));
     Put(u"ppq6", ps6);
@@ -336,7 +338,8 @@ bool TInflectionPortugueseVerb::GenerateForms() {
     Put(u"si13", si13);
     Put(u"si2", si13.isEmpty() ? QString() : si13 + u's');
     if ((a = Rule(si13, u"osse=ôssemos,isse=íssemos,ísse=íssemos,asse=ássemos")).isEmpty())
-        a = in(u"<crer><descrer><ler><reler><desler>") ? Rule(si13, u"esse=êssemos") : Rule(si13, u"esse=éssemos");
+        a = in(u"<crer><descrer><ler><reler><desler>") || closedE ? Rule(si13, u"esse=êssemos")
+                                                                   : Rule(si13, u"esse=éssemos");
     Put(u"si4", a);
     Put(u"si5", Rule(Form(u"si4"), u"mos=is"));
     Put(u"si6", si13.isEmpty() ? QString() : si13 + u'm');
