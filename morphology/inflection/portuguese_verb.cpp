@@ -120,6 +120,8 @@ bool TInflectionPortugueseVerb::GenerateForms() {
         v.chop(2);
         reflexive = true;
     }
+    for (int p = 1; p <= SlotCount(); ++p)
+        SetSlotExists(SlotAt(p), true);
     if (v == u"por")
         v = QStringLiteral("pôr");
     if (!(v.endsWith(QStringLiteral("ar")) || v.endsWith(QStringLiteral("er")) || v.endsWith(QStringLiteral("ir")) || v.endsWith(u'r')))
@@ -175,7 +177,7 @@ bool TInflectionPortugueseVerb::GenerateForms() {
     } else if (in(ValerList)) {
         a = Rule(v, u"ler=lho");
     } else if (in(MedirList)) {
-        a = Rule(v, u"dir=co");
+        a = Rule(v, u"dir=ço");
     } else if (in(SentirList)) {
         a = ReplaceLast(Rule(v, u"guir=go,ir=o"), u'e', u'i');
     } else if (in(u"<dormir><cobrir><engolir><tossir>")) {
