@@ -44,6 +44,16 @@ void TBaseInflectionModule::AddSyncretismRule(const QString& slotNames, int code
     rules_.push_back(rule);
 }
 
+void TBaseInflectionModule::AddSyncretismRules(const QList<QStringList>& rows, QStringView module) {
+    for (const QStringList& row : rows) {
+        if (row.size() < 3 || row[0] != module)
+            continue;
+        bool ok = false;
+        const int code = row[2].toInt(&ok);
+        AddSyncretismRule(row[1], ok ? code : defaultCode_);
+    }
+}
+
 void TBaseInflectionModule::Inflect(const QString& lemma, const QString& code, int value, const QString& text1,
                                     const QString& text2, const QString& baseWord) {
     value_ = value;

@@ -109,6 +109,8 @@ protected:
     void AddSlot(int slot, const QString& name);
     // Adds a rule from slot names separated by ","; every column gets the code.
     void AddSyncretismRule(const QString& slotNames, int code);
+    // Adds the rules of the rows (module name, slot names, code) that belong to the module.
+    void AddSyncretismRules(const QList<QStringList>& rows, QStringView module);
     void ExcludeFromCoincidence(int slot) { excluded_.set(slot); }
 
     TBaseInflection* owner_;

@@ -2,6 +2,7 @@
 
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/rules/surface_rules.h"
+#include "foundation/io/data_table.h"
 #include "foundation/text/text_lists.h"
 #include "morphology/inflection/portuguese_verb.h"
 
@@ -28,6 +29,11 @@ QString Pair(const QString& word, QStringView pairs) {
 bool EndsWithVowel(const QString& w) { return !w.isEmpty() && Vowels.contains(w.back()); }
 
 } // namespace
+
+const QList<QStringList>& PortugueseSyncretismRows() {
+    static const QList<QStringList> rows = ReadDataTable(QStringLiteral(":/morphology/portuguese_syncretism.tsv"));
+    return rows;
+}
 
 QString PortugueseLemma(const QString& word) { return KeepProtectedToken(word); }
 
@@ -134,8 +140,7 @@ void TInflectionPortugueseNoun::DefineForms() {
 }
 
 void TInflectionPortugueseNoun::DefineSyncretism() {
-    for (const char* set : {"ms", "mpl", "fs", "fpl", "mfs", "mfpl", "ms,mpl", "fs,fpl", "mfs,mfpl"})
-        AddSyncretismRule(QString::fromLatin1(set), defaultCode_);
+    AddSyncretismRules(PortugueseSyncretismRows(), u"noun");
 }
 
 bool TInflectionPortugueseNoun::GenerateForms() {
@@ -187,8 +192,7 @@ void TInflectionPortugueseAdjective::DefineForms() {
 }
 
 void TInflectionPortugueseAdjective::DefineSyncretism() {
-    for (const char* set : {"ms", "mpl", "fs", "fpl", "ms,fs", "mpl,fpl"})
-        AddSyncretismRule(QString::fromLatin1(set), defaultCode_);
+    AddSyncretismRules(PortugueseSyncretismRows(), u"adjective");
 }
 
 bool TInflectionPortugueseAdjective::GenerateForms() {
@@ -298,8 +302,7 @@ void TInflectionPortuguesePronoun::DefineForms() {
 }
 
 void TInflectionPortuguesePronoun::DefineSyncretism() {
-    for (const char* set : {"nom", "dat", "acc", "praep", "dat,acc", "nom,praep"})
-        AddSyncretismRule(QString::fromLatin1(set), defaultCode_);
+    AddSyncretismRules(PortugueseSyncretismRows(), u"pronoun");
 }
 
 bool TInflectionPortuguesePronoun::GenerateForms() {
@@ -367,8 +370,7 @@ void TInflectionPortugueseOther::DefineForms() {
 }
 
 void TInflectionPortugueseOther::DefineSyncretism() {
-    for (const char* set : {"prep", "conj", "part", "excl", "num", "art", "adv", "phrase", "sentence"})
-        AddSyncretismRule(QString::fromLatin1(set), defaultCode_);
+    AddSyncretismRules(PortugueseSyncretismRows(), u"other");
 }
 
 bool TInflectionPortugueseOther::GenerateForms() {

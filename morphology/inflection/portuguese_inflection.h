@@ -13,6 +13,8 @@ constexpr int PortugueseLanguage = 6;
 
 // Noun plurals of a Portuguese singular W: up to three spellings, the usual one first.
 QStringList PortugueseNounPlurals(const QString& word);
+// The coincidence rules of the five modules: module name, slot names, code.
+const QList<QStringList>& PortugueseSyncretismRows();
 // The lemma as the modules take it: homonym digits stripped.
 QString PortugueseLemma(const QString& word);
 // The code as the modules take it: trailing lower-case letters removed.

@@ -93,12 +93,7 @@ void TInflectionPortugueseVerb::DefineForms() {
 }
 
 void TInflectionPortugueseVerb::DefineSyncretism() {
-    for (const char16_t* name : VerbSlotNames)
-        AddSyncretismRule(QString::fromUtf16(name), defaultCode_);
-    // Coincidences of the regular paradigms and of common irregular verbs.
-    for (const char* set : {"inf,infp13,sf13", "infp2,sf2", "infp4,sf4", "infp5,sf5", "infp6,sf6", "ps6,ppq6",
-                            "pr3,ir2", "pr4,ps4", "inf,infp13", "ps1,ir5", "ps1,ps3", "ger,pp1", "pr4,spr4"})
-        AddSyncretismRule(QString::fromLatin1(set), defaultCode_);
+    AddSyncretismRules(PortugueseSyncretismRows(), u"verb");
 }
 
 QString TInflectionPortugueseVerb::Form(QStringView slotName) const {

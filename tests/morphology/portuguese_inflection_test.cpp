@@ -399,3 +399,15 @@ TEST(PortugueseInflection, RegularWordsWriteNoReports) {
     EXPECT_EQ(PortugueseInflector().language, 6);
     EXPECT_EQ(&PortugueseInflector(), &PortugueseInflector());
 }
+
+TEST(PortugueseInflection, SyncretismRuleCounts) {
+    TInflectionPortuguese inflector;
+    EXPECT_EQ(inflector.Noun().SyncretismRuleCount(), 9);
+    EXPECT_EQ(inflector.Adjective().SyncretismRuleCount(), 6);
+    EXPECT_EQ(inflector.Pronoun().SyncretismRuleCount(), 6);
+    EXPECT_EQ(inflector.Verb().SyncretismRuleCount(), 78);
+    EXPECT_EQ(inflector.Other().SyncretismRuleCount(), 9);
+    EXPECT_EQ(inflector.Verb().SlotCount(), 65);
+    EXPECT_EQ(inflector.Verb().SlotByName(u"ppq4"), 22);
+    EXPECT_EQ(inflector.Verb().DefaultCode(), 80);
+}
