@@ -167,7 +167,7 @@ bool TInflectionPortugueseVerb::GenerateForms() {
             .size()) {
         b = Pair(v, u"ouvir=oiço");
     } else if ((a = Rule(v, u"por=ponho")).size()) {
-    } else if (in(EstarList)) {
+    } else if (in(u"<estar><dar><desdar><sobrestar><sobestar>")) {
         a = Rule(v, u"ar=ou");
     } else if (in(ValerList)) {
         a = Rule(v, u"ler=lho");
@@ -288,7 +288,7 @@ bool TInflectionPortugueseVerb::GenerateForms() {
     const QString ppq13 = Form(u"ppq13");
     Put(u"ppq2", ppq13.isEmpty() ? QString() : ppq13 + u's');
     // Verbs in -er with a weak preterite (comi) keep the closed vowel: comêramos, comêssemos.
-    const bool closedE = ends(u"er") && ps1.endsWith(u'i');
+    const bool closedE = ends(u"er") && ps1 == v.chopped(2) + u'i' && ppq13.endsWith(QStringLiteral("era"));
     Put(u"ppq4", in(u"<ler><reler><tresler>") || closedE ? Rule(ppq13, u"era=êramos")
                                               : Rule(ppq13, u"era=éramos,ora=ôramos,ira=íramos,ara=áramos,=mos"));
     Put(u"ppq5", Rule(Form(u"ppq4"), u"amos=eis"));

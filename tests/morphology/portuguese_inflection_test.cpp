@@ -189,7 +189,8 @@ TEST(PortugueseVerb, IrregularVerbs) {
         {"dizer", "pr1", "digo"},   {"dizer", "f1", "direi"},   {"dizer", "pp1", "dito"},
         {"trazer", "sf13", "trouxer"}, {"pôr", "pr3", "põe"},   {"por", "ps1", "pus"},
         {"dormir", "pr1", "durmo"}, {"pedir", "pr1", "peço"},   {"ficar", "ps1", "fiquei"},
-        {"ficar", "spr13", "fique"},
+        {"ficar", "spr13", "fique"}, {"dar", "pr1", "dou"},     {"estar", "pr1", "estou"},
+        {"ser", "ppq4", "fôramos"}, {"ver", "ppq4", "víramos"}, {"ver", "si4", "víssemos"},
     };
     for (const Case& c : cases) {
         f.inflector.InflectWord(QString::fromUtf8(c.verb), QStringLiteral("6"), 0, QString::fromUtf8(c.verb));
@@ -390,6 +391,7 @@ TEST(InflectionModule, ShowTable) {
 TEST(PortugueseInflection, RegularWordsWriteNoReports) {
     Fixture f;
     const char* words[][2] = {{"falar", "6"}, {"comer", "6"}, {"partir", "6"}, {"livro", "1"}, {"bom", "4"},
+                              {"ser", "6"},   {"fazer", "6"}, {"ter", "6"},     {"dar", "6"},  {"vir", "6"},
                               {"eu", "90"},   {"ele", "90"},  {"se", "90"},     {"com", "91"}, {"e", "92"}};
     for (const auto& w : words) {
         f.errors.clear();
@@ -411,3 +413,4 @@ TEST(PortugueseInflection, SyncretismRuleCounts) {
     EXPECT_EQ(inflector.Verb().SlotByName(u"ppq4"), 22);
     EXPECT_EQ(inflector.Verb().DefaultCode(), 80);
 }
+
