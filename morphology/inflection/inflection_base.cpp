@@ -13,14 +13,14 @@
 namespace wf {
 
 TBaseInflectionModule::TBaseInflectionModule(TBaseInflection* owner, bool ownFormsOnly, int wordClass)
-    : owner_(owner), language_(owner ? owner->language : 0), wordClass_(wordClass), ownFormsOnly_(ownFormsOnly) {
+    : owner_(owner), language_(owner ? owner->language : 0), wordClass_(wordClass),
+      ownFormsOnly_(ownFormsOnly) {
     // The concrete module defines its slots and rules in its own constructor (virtual calls are not yet
     // dispatched here).
 }
 
 void TBaseInflectionModule::AddSlot(int slot, const QString& name) {
-    if (slot < 1 || slot > MaxFormSlots || slotCount_ >= MaxFormSlots)
-        return;
+    if (slot < 1 || slot > MaxFormSlots || slotCount_ >= MaxFormSlots) return;
     slotAt_[++slotCount_] = slot;
     slotNames_[slot] = name;
     existing_.set(slot);
@@ -28,49 +28,41 @@ void TBaseInflectionModule::AddSlot(int slot, const QString& name) {
 
 int TBaseInflectionModule::SlotByName(QStringView name) const {
     for (int p = 1; p <= slotCount_; ++p)
-        if (slotNames_[slotAt_[p]] == name)
-            return slotAt_[p];
+        if (slotNames_[slotAt_[p]] == name) return slotAt_[p];
     return 0;
 }
 
 void TBaseInflectionModule::AddSyncretismRule(const QString& slotNames, int code) {
-    if (rules_.size() >= MaxFormSlots)
-        return;
+    if (rules_.size() >= MaxFormSlots) return;
     SyncretismRule rule;
     for (const QString& name : slotNames.split(u',', Qt::SkipEmptyParts))
-        if (int slot = SlotByName(name.trimmed()))
-            rule.slotSet.set(slot);
+        if (int slot = SlotByName(name.trimmed())) rule.slotSet.set(slot);
     rule.codes.fill(code);
     rules_.push_back(rule);
 }
 
 void TBaseInflectionModule::AddSyncretismRules(const QList<QStringList>& rows, QStringView module) {
     for (const QStringList& row : rows) {
-        if (row.size() < 3 || row[0] != module)
-            continue;
+        if (row.size() < 3 || row[0] != module) continue;
         bool ok = false;
         const int code = row[2].toInt(&ok);
         AddSyncretismRule(row[1], ok ? code : defaultCode_);
     }
 }
 
-void TBaseInflectionModule::Inflect(const QString& lemma, const QString& code, int value, const QString& text1,
-                                    const QString& text2, const QString& baseWord) {
+void TBaseInflectionModule::Inflect(const QString& lemma, const QString& code, int value,
+                                    const QString& text1, const QString& text2, const QString& baseWord) {
     value_ = value;
     if (Prepare(lemma, code, text1, text2, baseWord)) {
-        if (owner_ && owner_->write && owner_->output)
-            WriteForms();
-        if (owner_ && owner_->show && owner_->display)
-            ShowTable();
+        if (owner_ && owner_->write && owner_->output) WriteForms();
+        if (owner_ && owner_->show && owner_->display) ShowTable();
         Finish();
         return;
     }
     const QString message =
         QString::asprintf("Błąd: %s *%s", qUtf8Printable(baseWord_), qUtf8Printable(code));
-    if (owner_ && owner_->show && owner_->display)
-        owner_->display->AddLine(message);
-    if (owner_ && owner_->errors)
-        owner_->errors->append(message);
+    if (owner_ && owner_->show && owner_->display) owner_->display->AddLine(message);
+    if (owner_ && owner_->errors) owner_->errors->append(message);
 }
 
 bool TBaseInflectionModule::Prepare(const QString& lemma, const QString& code, const QString& text1,
@@ -91,8 +83,7 @@ bool TBaseInflectionModule::Prepare(const QString& lemma, const QString& code, c
     wordAfter.clear();
     marks.clear();
     ResetForms(50, text1, text2);
-    if (lemma_.isEmpty())
-        return false;
+    if (lemma_.isEmpty()) return false;
     return GenerateForms();
 }
 
@@ -157,11 +148,9 @@ void TBaseInflectionModule::SplitLemma() {
 }
 
 int TBaseInflectionModule::SpellingCount(int slot, int group) const {
-    if (slot < 0 || slot > MaxFormSlots || group < 0 || group >= MaxVariantGroups)
-        return 5;
+    if (slot < 0 || slot > MaxFormSlots || group < 0 || group >= MaxVariantGroups) return 5;
     for (int s = 0; s < SpellingsPerForm; ++s)
-        if (cells_[slot][group].spellings[s].isEmpty())
-            return s + 1;
+        if (cells_[slot][group].spellings[s].isEmpty()) return s + 1;
     return 5;
 }
 
@@ -170,20 +159,16 @@ QString TBaseInflectionModule::GetSpelling(int slot, int group, int spelling) co
         spelling > SpellingsPerForm)
         return {};
     const QString& text = cells_[slot][group].spellings[spelling - 1];
-    if (language_ == 8 && owner_ && owner_->foldAccents)
-        return RemoveAccents(text, language_);
-    if (language_ == 16 && owner_ && owner_->stripArabicVowels)
-        return StripArabicVowels(text, language_);
+    if (language_ == 8 && owner_ && owner_->foldAccents) return RemoveAccents(text, language_);
+    if (language_ == 16 && owner_ && owner_->stripArabicVowels) return StripArabicVowels(text, language_);
     return text;
 }
 
 void TBaseInflectionModule::AddSpelling(int slot, const QString& text, int group) {
-    if (text.isEmpty() || slot < 1 || slot > MaxFormSlots)
-        return;
+    if (text.isEmpty() || slot < 1 || slot > MaxFormSlots) return;
     auto& cell = cells_[slot][group];
     for (QString& s : cell.spellings) {
-        if (s == text)
-            return;
+        if (s == text) return;
         if (s.isEmpty()) {
             s = text;
             return;
@@ -209,11 +194,11 @@ void TBaseInflectionModule::WriteForms() {
         for (int g = groupLow_; g <= groupHigh_; ++g) {
             const FormCell& cell = cells_[slot][g];
             if (existing_.test(slot) && cell.spellings[0].isEmpty() && errors)
-                errors->append(QString::asprintf("Brak formy %s (%d) dla: %s *%s", qUtf8Printable(slotNames_[slot]),
-                                                 g, qUtf8Printable(lemmaText), qUtf8Printable(code_)));
+                errors->append(QString::asprintf("Brak formy %s (%d) dla: %s *%s",
+                                                 qUtf8Printable(slotNames_[slot]), g,
+                                                 qUtf8Printable(lemmaText), qUtf8Printable(code_)));
             for (int s = 0; s < SpellingsPerForm; ++s)
-                if (!existing_.test(slot) || cell.spellings[s].isEmpty())
-                    handled[slot][g][s] = true;
+                if (!existing_.test(slot) || cell.spellings[s].isEmpty()) handled[slot][g][s] = true;
         }
     }
 
@@ -223,8 +208,7 @@ void TBaseInflectionModule::WriteForms() {
         for (int p = 1; p <= slotCount_; ++p) {
             const int slot = slotAt_[p];
             for (int g = groupLow_; g <= groupHigh_; ++g) {
-                if (handled[slot][g][s] || !existing_.test(slot))
-                    continue;
+                if (handled[slot][g][s] || !existing_.test(slot)) continue;
                 const QString text = cells_[slot][g].spellings[s];
                 const int tag = cells_[slot][g].tag;
                 handled[slot][g][s] = true;
@@ -233,8 +217,7 @@ void TBaseInflectionModule::WriteForms() {
                 if (coincide && !excluded_.test(slot)) {
                     for (int q = 1; q <= slotCount_; ++q) {
                         const int other = slotAt_[q];
-                        if (other == slot || excluded_.test(other) || !existing_.test(other))
-                            continue;
+                        if (other == slot || excluded_.test(other) || !existing_.test(other)) continue;
                         for (int h = groupLow_; h <= groupHigh_; ++h)
                             for (int t = 0; t < SpellingsPerForm; ++t)
                                 if (cells_[other][h].spellings[t] == text &&
@@ -265,19 +248,19 @@ void TBaseInflectionModule::WriteForms() {
                     QString description = QString::asprintf("%s(%d) ", qUtf8Printable(slotNames_[slot]), g);
                     for (int q = 1; q <= slotCount_; ++q) {
                         const int other = slotAt_[q];
-                        if (other == slot || !existing_.test(other))
-                            continue;
+                        if (other == slot || !existing_.test(other)) continue;
                         for (int h = groupLow_; h <= groupHigh_; ++h)
                             for (int t = 0; t < SpellingsPerForm; ++t)
                                 if (cells_[other][h].spellings[t] == text) {
-                                    description += QString::asprintf("%s(%d) ", qUtf8Printable(slotNames_[other]), h);
+                                    description +=
+                                        QString::asprintf("%s(%d) ", qUtf8Printable(slotNames_[other]), h);
                                     handled[other][h][t] = false;
                                 }
                     }
                     if (errors && reported.insert(text).second)
-                        errors->append(QString::asprintf("Unknown synkretyzm: %s - %s (%s *%s)", qUtf8Printable(text),
-                                                         qUtf8Printable(description), qUtf8Printable(baseWord_),
-                                                         qUtf8Printable(code_)));
+                        errors->append(QString::asprintf("Unknown synkretyzm: %s - %s (%s *%s)",
+                                                         qUtf8Printable(text), qUtf8Printable(description),
+                                                         qUtf8Printable(baseWord_), qUtf8Printable(code_)));
                     code = defaultCode_;
                     SlotSet alone;
                     alone.set(slot);
@@ -288,8 +271,7 @@ void TBaseInflectionModule::WriteForms() {
                             break;
                         }
                 }
-                if (output)
-                    AddFormattedLine(*output, text, code, second, baseWord_, second != 0, tag);
+                if (output) AddFormattedLine(*output, text, code, second, baseWord_, second != 0, tag);
             }
         }
     }
@@ -298,14 +280,11 @@ void TBaseInflectionModule::WriteForms() {
 
 void TBaseInflectionModule::ShowTable() {
     InflectionOutputSink* display = owner_ ? owner_->display : nullptr;
-    if (!display)
-        return;
+    if (!display) return;
     QString heading = PartOfSpeechName(quint8(wordClass_), 0);
-    if (!heading.isEmpty())
-        heading[0] = heading.at(0).toUpper();
+    if (!heading.isEmpty()) heading[0] = heading.at(0).toUpper();
     heading += u' ' + GetLanguageName(language_, 0, false);
-    if (!remark.isEmpty())
-        heading += QStringLiteral(" (") + remark + u')';
+    if (!remark.isEmpty()) heading += QStringLiteral(" (") + remark + u')';
     auto put = [display](const QString& line) {
         display->AddLine(line);
         display->AddText(line + u'\n');
@@ -315,23 +294,18 @@ void TBaseInflectionModule::ShowTable() {
     for (int g = groupLow_; g <= groupHigh_; ++g) {
         for (int p = 1; p <= slotCount_; ++p) {
             const int slot = slotAt_[p];
-            if (!existing_.test(slot))
-                continue;
+            if (!existing_.test(slot)) continue;
             QString line = slotNames_[slot];
-            if (several)
-                line += QString::asprintf(" (%d)", g);
+            if (several) line += QString::asprintf(" (%d)", g);
             line += u"\t ";
             bool firstSpelling = true;
             for (int s = 1; s <= SpellingsPerForm; ++s) {
                 const QString text = GetSpelling(slot, g, s);
-                if (text.isEmpty())
-                    continue;
-                if (!firstSpelling)
-                    line += u'\t';
+                if (text.isEmpty()) continue;
+                if (!firstSpelling) line += u'\t';
                 firstSpelling = false;
                 line += text;
-                if (language_ == 15)
-                    line += QStringLiteral(" (") + KanaToLatin(text) + u')';
+                if (language_ == 15) line += QStringLiteral(" (") + KanaToLatin(text) + u')';
             }
             put(line);
         }

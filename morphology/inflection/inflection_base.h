@@ -42,13 +42,13 @@ struct SyncretismRule {
 
 // The features of one requested form.
 struct InflectionRequest {
-    int gender = 0;  // 2 feminine
-    int number = 0;  // 2 plural
+    int gender = 0; // 2 feminine
+    int number = 0; // 2 plural
     int grammaticalCase = 0;
-    int degree = 0;  // 1 comparative, 2 superlative
+    int degree = 0; // 1 comparative, 2 superlative
     int verbKind = 0;
     int person = 0;
-    int voice = 0;   // 2 passive
+    int voice = 0; // 2 passive
     bool prepositional = false;
 };
 
@@ -62,8 +62,8 @@ public:
     TBaseInflectionModule& operator=(const TBaseInflectionModule&) = delete;
 
     // Generates every form of the word and writes or shows it as the owner's switches say.
-    void Inflect(const QString& lemma, const QString& code, int value, const QString& text1, const QString& text2,
-                 const QString& baseWord);
+    void Inflect(const QString& lemma, const QString& code, int value, const QString& text1,
+                 const QString& text2, const QString& baseWord);
     bool Prepare(const QString& lemma, const QString& code, const QString& text1, const QString& text2,
                  const QString& baseWord);
     void ResetForms(int tag, const QString& text1 = {}, const QString& text2 = {});
@@ -97,13 +97,13 @@ public:
     int DefaultCode() const { return defaultCode_; }
     int SyncretismRuleCount() const { return int(rules_.size()); }
 
-    QString stem;     // the working stem
-    QString prefix;   // text before the inflected word of a multiword lemma
-    QString suffix;   // text after it
+    QString stem;   // the working stem
+    QString prefix; // text before the inflected word of a multiword lemma
+    QString suffix; // text after it
     QString wordBefore;
     QString wordAfter;
-    QString marks;    // the marks taken from the start of the code
-    QString remark;   // shown after the table heading
+    QString marks;  // the marks taken from the start of the code
+    QString remark; // shown after the table heading
 
 protected:
     void AddSlot(int slot, const QString& name);
@@ -149,7 +149,8 @@ public:
     TBaseInflection(const TBaseInflection&) = delete;
     TBaseInflection& operator=(const TBaseInflection&) = delete;
 
-    virtual void InflectWord(const QString& word, const QString& code, int value, const QString& baseWord) = 0;
+    virtual void InflectWord(const QString& word, const QString& code, int value,
+                             const QString& baseWord) = 0;
 
     int language;
     bool show = true;

@@ -10,8 +10,7 @@ namespace {
 LanguageDataUnit LoadUnit(QStringView unit, const QString& pluralsPath = {}) {
     LanguageDataUnit data;
     for (const QStringList& row : ReadDataTable(QStringLiteral(":/morphology/language_tables.tsv"))) {
-        if (row.size() < 3 || row[0] != unit)
-            continue;
+        if (row.size() < 3 || row[0] != unit) continue;
         data.tables[row[1]].append(row[2].split(u',', Qt::KeepEmptyParts));
     }
     if (!pluralsPath.isEmpty())
@@ -29,21 +28,24 @@ const LanguageDataUnit& SpanishDataUnit() {
 }
 
 const LanguageDataUnit& FrenchDataUnit() {
-    static const LanguageDataUnit unit = LoadUnit(u"french", QStringLiteral(":/morphology/french_plurals.tsv"));
+    static const LanguageDataUnit unit =
+        LoadUnit(u"french", QStringLiteral(":/morphology/french_plurals.tsv"));
     return unit;
 }
 
 const LanguageDataUnit& FrenchContractionsUnit() {
     static const LanguageDataUnit unit = [] {
         LanguageDataUnit data;
-        data.tables.insert(QStringLiteral("contractions"), FrenchDataUnit().Table(QStringLiteral("contractions")));
+        data.tables.insert(QStringLiteral("contractions"),
+                           FrenchDataUnit().Table(QStringLiteral("contractions")));
         return data;
     }();
     return unit;
 }
 
 const LanguageDataUnit& ItalianDataUnit() {
-    static const LanguageDataUnit unit = LoadUnit(u"italian", QStringLiteral(":/morphology/italian_plurals.tsv"));
+    static const LanguageDataUnit unit =
+        LoadUnit(u"italian", QStringLiteral(":/morphology/italian_plurals.tsv"));
     return unit;
 }
 
@@ -52,6 +54,8 @@ const LanguageDataUnit& PortugueseDataUnit() {
     return unit;
 }
 
-TInflectionPortuguese& PortugueseDataUnitInflector() { return PortugueseInflector(); }
+TInflectionPortuguese& PortugueseDataUnitInflector() {
+    return PortugueseInflector();
+}
 
 } // namespace wf

@@ -26,16 +26,21 @@ QString Pair(const QString& word, QStringView pairs) {
     return LookupPairValue(word, pairs, result, true) ? result : QString();
 }
 
-bool EndsWithVowel(const QString& w) { return !w.isEmpty() && Vowels.contains(w.back()); }
+bool EndsWithVowel(const QString& w) {
+    return !w.isEmpty() && Vowels.contains(w.back());
+}
 
 } // namespace
 
 const QList<QStringList>& PortugueseSyncretismRows() {
-    static const QList<QStringList> rows = ReadDataTable(QStringLiteral(":/morphology/portuguese_syncretism.tsv"));
+    static const QList<QStringList> rows =
+        ReadDataTable(QStringLiteral(":/morphology/portuguese_syncretism.tsv"));
     return rows;
 }
 
-QString PortugueseLemma(const QString& word) { return KeepProtectedToken(word); }
+QString PortugueseLemma(const QString& word) {
+    return KeepProtectedToken(word);
+}
 
 QString PortugueseCode(const QString& code) {
     QString c = code;
@@ -47,19 +52,18 @@ QString PortugueseCode(const QString& code) {
 QStringList PortugueseNounPlurals(const QString& w) {
     QStringList out;
     auto add = [&out](const QString& s) {
-        if (!s.isEmpty() && !out.contains(s) && out.size() < 3)
-            out << s;
+        if (!s.isEmpty() && !out.contains(s) && out.size() < 3) out << s;
     };
     static const QString pairs = QStringLiteral(
-        "caráter=caracteres,júnior=juniores,Júpiter=Jupíteres,Lúcifer=Lucíferes,sénior=seniores,sóror=sorores,"
+        "caráter=caracteres,júnior=juniores,Júpiter=Jupíteres,Lúcifer=Lucíferes,sénior=seniores,sóror="
+        "sorores,"
         "ás=ases,cós=coses,cais=cais,xis=xis,simples=símpleces,abdômen=abdomens,certâmen=certamens,"
         "espécimen=especímenes,germen=germens,dolmen=dolmens,hífen=hifens,pólen=polens,regimen=regimens,"
         "éden=edens,cânon=cânones,tótem=totens,real=réis,cal=cales,aval=avales,mel=meles,fel=feles");
     static const QString pairs2 = QStringLiteral(
         "cós=cós,abdômen=abdômenes,certâmen=certâmenes,espécimen=espécimens,germen=gérmenes,dolmen=dólmenes,"
         "hífen=hífenes,pólen=pólenes,regimen=regímenes,tótem=tótemes,cal=cais,aval=avais,mel=méis,fel=féis");
-    if (w.isEmpty())
-        return out;
+    if (w.isEmpty()) return out;
     if (const QString p = Pair(w, pairs); !p.isEmpty()) {
         add(p);
         add(Pair(w, pairs2));
@@ -84,9 +88,12 @@ QStringList PortugueseNounPlurals(const QString& w) {
             rules({u"ão=ões", u"ão=ãos"});
         else if (InList(w, u"<rufião>"))
             rules({u"ão=ões", u"ão=ães"});
-        else if (InList(w, u"<cão><alemão><pão><capelão><capitão><catalão><escrivão><tabelão><maçapão><matacão>"))
+        else if (InList(
+                     w,
+                     u"<cão><alemão><pão><capelão><capitão><catalão><escrivão><tabelão><maçapão><matacão>"))
             rules({u"ão=ães"});
-        else if (InList(w, u"<chão><desvão><grão><mão><órfão><bênção><irmão><órgão><cidadão><cristão><pagão><sótão>"))
+        else if (InList(w, u"<chão><desvão><grão><mão><órfão><bênção><irmão><órgão><cidadão><cristão><pagão><"
+                           u"sótão>"))
             rules({u"ão=ãos"});
         else
             rules({u"ão=ões"});
@@ -109,11 +116,11 @@ QStringList PortugueseNounPlurals(const QString& w) {
             add(w + QStringLiteral("es"));
         } else if (const QString r = Rule(w, u"al=ais,ul=uis"); !r.isEmpty()) {
             add(r);
-        } else if (w.endsWith(QStringLiteral("ol")) || w.endsWith(QStringLiteral("el")) || w.endsWith(QStringLiteral("il"))) {
+        } else if (w.endsWith(QStringLiteral("ol")) || w.endsWith(QStringLiteral("el")) ||
+                   w.endsWith(QStringLiteral("il"))) {
             bool accented = false;
             for (QChar ch : QStringView(w).chopped(2))
-                if (Vowels.contains(ch) && !QStringView(u"aeoiuõãAEOIUÕÃ").contains(ch))
-                    accented = true;
+                if (Vowels.contains(ch) && !QStringView(u"aeoiuõãAEOIUÕÃ").contains(ch)) accented = true;
             add(Rule(w, accented ? u"ol=ois,el=eis,il=eis" : u"ol=óis,el=éis,il=is"));
         } else {
             add(w + u's');
@@ -163,12 +170,11 @@ bool TInflectionPortugueseNoun::GenerateForms() {
     return !plurals.isEmpty();
 }
 
-QString TInflectionPortugueseNoun::GetForm(const QString& word, const QString& code, const InflectionRequest& r) {
-    if (!Prepare(word, code, {}, {}, word))
-        return word;
+QString TInflectionPortugueseNoun::GetForm(const QString& word, const QString& code,
+                                           const InflectionRequest& r) {
+    if (!Prepare(word, code, {}, {}, word)) return word;
     for (int slot : {1, 3, 5}) {
-        if (!SlotExists(slot) && !SlotExists(slot + 1))
-            continue;
+        if (!SlotExists(slot) && !SlotExists(slot + 1)) continue;
         const int wanted = (r.number == 2 || !SlotExists(slot)) ? slot + 1 : slot;
         const QString form = Cell(wanted).spellings[0];
         return form.isEmpty() ? word : form;
@@ -206,12 +212,12 @@ bool TInflectionPortugueseAdjective::GenerateForms() {
 
     // Feminine singular.
     QStringList fs;
-    if (const QString p = Pair(w, u"o=a,um=uma,bom=boa,mau=má,chim=china,tabareu=tabaroa,réu=ré,beirão=beiroa,"
-                                  u"motor=motora,trabalhador=trabalhadeira,meu=minha,teu=tua,seu=sua");
+    if (const QString p =
+            Pair(w, u"o=a,um=uma,bom=boa,mau=má,chim=china,tabareu=tabaroa,réu=ré,beirão=beiroa,"
+                    u"motor=motora,trabalhador=trabalhadeira,meu=minha,teu=tua,seu=sua");
         !p.isEmpty()) {
         fs << p;
-        if (const QString p2 = Pair(w, u"motor=motriz"); !p2.isEmpty())
-            fs << p2;
+        if (const QString p2 = Pair(w, u"motor=motriz"); !p2.isEmpty()) fs << p2;
     } else if (InList(w, u"<este><esse><aquele>")) {
         fs << Rule(w, u"e=a");
     } else if (InList(w, u"<andaluz><espanhol><nenhum>")) {
@@ -224,8 +230,10 @@ bool TInflectionPortugueseAdjective::GenerateForms() {
         fs << Rule(w, u"ão=ona");
     } else if (w.endsWith(QStringLiteral("ão"))) {
         fs << Rule(w, u"ão=ã");
-    } else if (InList(w, u"<cortês><montês><descortês><pedrês><hindu><incolor><multicor><sensabor><melhor><menor>"
-                         u"<pior><posterior><inferior><superior>")) {
+    } else if (InList(
+                   w,
+                   u"<cortês><montês><descortês><pedrês><hindu><incolor><multicor><sensabor><melhor><menor>"
+                   u"<pior><posterior><inferior><superior>")) {
         fs << w;
     } else {
         const QString r = Rule(w, u"o=a,ês=esa,u=ua,or=ora");
@@ -262,16 +270,13 @@ bool TInflectionPortugueseAdjective::GenerateForms() {
 
 QString TInflectionPortugueseAdjective::GetForm(const QString& word, const QString& code,
                                                 const InflectionRequest& r) {
-    if (!Prepare(word, code, {}, {}, word))
-        return word;
+    if (!Prepare(word, code, {}, {}, word)) return word;
     const bool plural = r.number == 2;
     const bool feminine = r.gender == 2;
     const int slot = feminine ? (plural ? 4 : 3) : (plural ? 2 : 1);
     QString form = Cell(slot).spellings[0];
-    if (form.isEmpty())
-        return word;
-    if (r.degree == 1 || r.degree == 2)
-        form = QStringLiteral("mais ") + form;
+    if (form.isEmpty()) return word;
+    if (r.degree == 1 || r.degree == 2) form = QStringLiteral("mais ") + form;
     if (r.degree == 2)
         form = QString::fromUtf16(feminine ? (plural ? u"as " : u"a ") : (plural ? u"os " : u"o ")) + form;
     return form;
@@ -282,8 +287,8 @@ QString TInflectionPortugueseAdjective::GetForm(const QString& word, const QStri
 namespace {
 // nominative, dative, accusative, prepositional
 const char16_t* const PronounRows[][4] = {
-    {u"eu", u"me", u"me", u"mim"},     {u"tu", u"te", u"te", u"ti"},       {u"ele", u"lhe", u"o", u"ele"},
-    {u"ela", u"lhe", u"a", u"ela"},    {u"nós", u"nos", u"nos", u"nós"},   {u"vós", u"vos", u"vos", u"vós"},
+    {u"eu", u"me", u"me", u"mim"},      {u"tu", u"te", u"te", u"ti"},       {u"ele", u"lhe", u"o", u"ele"},
+    {u"ela", u"lhe", u"a", u"ela"},     {u"nós", u"nos", u"nos", u"nós"},   {u"vós", u"vos", u"vos", u"vós"},
     {u"eles", u"lhes", u"os", u"eles"}, {u"elas", u"lhes", u"as", u"elas"}, {u"se", u"se", u"se", u"si"},
 };
 } // namespace
@@ -310,16 +315,13 @@ bool TInflectionPortuguesePronoun::GenerateForms() {
     for (int slot = 1; slot <= 4; ++slot)
         SetSlotExists(slot, slot == 1);
     for (const auto& row : PronounRows) {
-        if (w != QStringView(row[0]))
-            continue;
+        if (w != QStringView(row[0])) continue;
         const bool reflexive = w == u"se";
         for (int slot = 1; slot <= 4; ++slot) {
             SetSlotExists(slot, !(reflexive && slot == 1));
-            if (slot > 1)
-                AddSpelling(slot, QString::fromUtf16(row[slot - 1]));
+            if (slot > 1) AddSpelling(slot, QString::fromUtf16(row[slot - 1]));
         }
-        if (reflexive)
-            return true;
+        if (reflexive) return true;
         break;
     }
     AddSpelling(1, w);
@@ -328,8 +330,7 @@ bool TInflectionPortuguesePronoun::GenerateForms() {
 
 QString TInflectionPortuguesePronoun::GetForm(const QString& word, const QString& code,
                                               const InflectionRequest& r) {
-    if (!Prepare(word, code, {}, {}, word))
-        return word;
+    if (!Prepare(word, code, {}, {}, word)) return word;
     int slot = 3;
     if (r.prepositional)
         slot = 4;
@@ -350,9 +351,18 @@ struct OtherSlot {
     int partOfSpeech;
 };
 const OtherSlot OtherSlots[] = {
-    {u"91", u"prep", 21},   {u"92", u"conj", 6},        {u"93", u"part", 10},       {u"94", u"excl", 7},
-    {u"95", u"num", 9},     {u"96", u"art", 13},        {u"9", u"adv", 3},          {u"99", u"phrase", 12},
-    {u"991", u"prepphrase", 26}, {u"996", u"sentence", 24}, {nullptr, u"dontgenerate", 13}, {nullptr, u"none", 13},
+    {u"91", u"prep", 21},
+    {u"92", u"conj", 6},
+    {u"93", u"part", 10},
+    {u"94", u"excl", 7},
+    {u"95", u"num", 9},
+    {u"96", u"art", 13},
+    {u"9", u"adv", 3},
+    {u"99", u"phrase", 12},
+    {u"991", u"prepphrase", 26},
+    {u"996", u"sentence", 24},
+    {nullptr, u"dontgenerate", 13},
+    {nullptr, u"none", 13},
 };
 } // namespace
 
@@ -377,13 +387,11 @@ bool TInflectionPortugueseOther::GenerateForms() {
     const QString code = PortugueseCode(workCode_);
     int chosen = 12;
     for (int i = 0; i < 10; ++i)
-        if (code == QStringView(OtherSlots[i].code))
-            chosen = i + 1;
+        if (code == QStringView(OtherSlots[i].code)) chosen = i + 1;
     for (int slot = 1; slot <= 12; ++slot)
         SetSlotExists(slot, slot == chosen);
     wordClass_ = OtherSlots[chosen - 1].partOfSpeech;
-    if (chosen == 12)
-        return false;
+    if (chosen == 12) return false;
     AddSpelling(chosen, stem);
     return true;
 }
@@ -421,7 +429,8 @@ void TInflectionPortuguese::InflectWord(const QString& word, const QString& code
     ModuleFor(code).Inflect(word, code, value, {}, {}, baseWord);
 }
 
-QString TInflectionPortuguese::GetForm(const QString& word, const QString& code, const InflectionRequest& request) {
+QString TInflectionPortuguese::GetForm(const QString& word, const QString& code,
+                                       const InflectionRequest& request) {
     std::lock_guard guard(lock);
     return ModuleFor(code).GetForm(word, code, request);
 }

@@ -1,7 +1,7 @@
 #include "morphology/inflection/portuguese_verb.h"
 
-#include "morphology/inflection/portuguese_inflection.h"
 #include "foundation/text/text_lists.h"
+#include "morphology/inflection/portuguese_inflection.h"
 
 namespace wf {
 
@@ -24,8 +24,7 @@ QString Pair(const QString& word, QStringView pairs) {
 // Replaces the last occurrence of a character.
 QString ReplaceLast(QString text, QChar from, QChar to) {
     const qsizetype at = text.lastIndexOf(from);
-    if (at >= 0)
-        text[at] = to;
+    if (at >= 0) text[at] = to;
     return text;
 }
 
@@ -51,7 +50,8 @@ constexpr QStringView MedirList = u"<medir><pedir><despedir><expedir><impedir>";
 constexpr QStringView SentirList =
     u"<mentir><desmentir><sentir><assentir><consentir><dissentir><pressentir><ressentir><seguir><conseguir>"
     u"<perseguir><prosseguir><servir><ferir><aderir><conferir><deferir><diferir><digerir><inferir><inserir>"
-    u"<preferir><proferir><referir><sugerir><transferir><advertir><divertir><repetir><competir><despir><vestir>";
+    u"<preferir><proferir><referir><sugerir><transferir><advertir><divertir><repetir><competir><despir><"
+    u"vestir>";
 constexpr QStringView EstarList = u"<estar><sobrestar><sobestar>";
 constexpr QStringView DarList = u"<dar><desdar>";
 constexpr QStringView QuererList = u"<querer><requerer>";
@@ -61,13 +61,13 @@ constexpr QStringView PrazerList = u"<prazer><aprazer><desprazer><desaprazer>";
 constexpr QStringView ComprazerList = u"<comprazer><descomprazer>";
 
 const char16_t* const VerbSlotNames[] = {
-    u"inf",   u"pr1",   u"pr2",   u"pr3",   u"pr4",   u"pr5",   u"pr6",    u"i13",    u"i2",     u"i4",
-    u"i5",    u"i6",    u"ps1",   u"ps2",   u"ps3",   u"ps4",   u"ps5",    u"ps6",    u"ppq13",  u"ppq2",
-    u"ppq4",  u"ppq5",  u"ppq6",  u"f1",    u"f2",    u"f3",    u"f4",     u"f5",     u"f6",     u"c13",
-    u"c2",    u"c4",    u"c5",    u"c6",    u"spr13", u"spr2",  u"spr4",   u"spr5",   u"spr6",   u"si13",
-    u"si2",   u"si4",   u"si5",   u"si6",   u"sf13",  u"sf2",   u"sf4",    u"sf5",    u"sf6",    u"ir2",
-    u"ir5",   u"infp13", u"infp2", u"infp4", u"infp5", u"infp6", u"ger",   u"pp1",    u"pp2",    u"pp3",
-    u"pp4",   u"ppdod1", u"ppdod2", u"ppdod3", u"ppdod4",
+    u"inf",  u"pr1",    u"pr2",    u"pr3",    u"pr4",    u"pr5",   u"pr6",  u"i13",  u"i2",    u"i4",
+    u"i5",   u"i6",     u"ps1",    u"ps2",    u"ps3",    u"ps4",   u"ps5",  u"ps6",  u"ppq13", u"ppq2",
+    u"ppq4", u"ppq5",   u"ppq6",   u"f1",     u"f2",     u"f3",    u"f4",   u"f5",   u"f6",    u"c13",
+    u"c2",   u"c4",     u"c5",     u"c6",     u"spr13",  u"spr2",  u"spr4", u"spr5", u"spr6",  u"si13",
+    u"si2",  u"si4",    u"si5",    u"si6",    u"sf13",   u"sf2",   u"sf4",  u"sf5",  u"sf6",   u"ir2",
+    u"ir5",  u"infp13", u"infp2",  u"infp4",  u"infp5",  u"infp6", u"ger",  u"pp1",  u"pp2",   u"pp3",
+    u"pp4",  u"ppdod1", u"ppdod2", u"ppdod3", u"ppdod4",
 };
 
 } // namespace
@@ -83,8 +83,7 @@ void TInflectionPortugueseVerb::DefineForms() {
     int slot = 0;
     for (const char16_t* name : VerbSlotNames) {
         ++slot;
-        if (slot == 21)
-            ++slot; // the numbering skips 21 after "ppq2"
+        if (slot == 21) ++slot; // the numbering skips 21 after "ppq2"
         AddSlot(slot, QString::fromUtf16(name));
     }
     // The short participles are written as lines of their own.
@@ -117,9 +116,9 @@ bool TInflectionPortugueseVerb::GenerateForms() {
     }
     for (int p = 1; p <= SlotCount(); ++p)
         SetSlotExists(SlotAt(p), true);
-    if (v == u"por")
-        v = QStringLiteral("pôr");
-    if (!(v.endsWith(QStringLiteral("ar")) || v.endsWith(QStringLiteral("er")) || v.endsWith(QStringLiteral("ir")) || v.endsWith(u'r')))
+    if (v == u"por") v = QStringLiteral("pôr");
+    if (!(v.endsWith(QStringLiteral("ar")) || v.endsWith(QStringLiteral("er")) ||
+          v.endsWith(QStringLiteral("ir")) || v.endsWith(u'r')))
         return false;
     auto ends = [&v](QStringView e) { return v.endsWith(e); };
     auto in = [&v](QStringView list) { return InList(v, list); };
@@ -162,8 +161,9 @@ bool TInflectionPortugueseVerb::GenerateForms() {
 
     // Present, first person.
     b.clear();
-    if ((a = Pair(v, u"ser=sou,ter=tenho,haver=hei,ir=vou,caber=caibo,perder=perco,poder=posso,ouvir=ouço,"
-                     u"querer=quero,requerer=requeiro,saber=sei,frigir=frijo,rir=rio,sorrir=sorrio,pôr=ponho"))
+    if ((a = Pair(v,
+                  u"ser=sou,ter=tenho,haver=hei,ir=vou,caber=caibo,perder=perco,poder=posso,ouvir=ouço,"
+                  u"querer=quero,requerer=requeiro,saber=sei,frigir=frijo,rir=rio,sorrir=sorrio,pôr=ponho"))
             .size()) {
         b = Pair(v, u"ouvir=oiço");
     } else if ((a = Rule(v, u"por=ponho")).size()) {
@@ -289,8 +289,9 @@ bool TInflectionPortugueseVerb::GenerateForms() {
     Put(u"ppq2", ppq13.isEmpty() ? QString() : ppq13 + u's');
     // Verbs in -er with a weak preterite (comi) keep the closed vowel: comêramos, comêssemos.
     const bool closedE = ends(u"er") && ps1 == v.chopped(2) + u'i' && ppq13.endsWith(QStringLiteral("era"));
-    Put(u"ppq4", in(u"<ler><reler><tresler>") || closedE ? Rule(ppq13, u"era=êramos")
-                                              : Rule(ppq13, u"era=éramos,ora=ôramos,ira=íramos,ara=áramos,=mos"));
+    Put(u"ppq4", in(u"<ler><reler><tresler>") || closedE
+                     ? Rule(ppq13, u"era=êramos")
+                     : Rule(ppq13, u"era=éramos,ora=ôramos,ira=íramos,ara=áramos,=mos"));
     Put(u"ppq5", Rule(Form(u"ppq4"), u"amos=eis"));
     Put(u"ppq6", ps6);
 
@@ -325,8 +326,7 @@ bool TInflectionPortugueseVerb::GenerateForms() {
     const QString spr13 = Form(u"spr13");
     Put(u"spr2", spr13.isEmpty() ? QString() : spr13 + u's');
     Put(u"spr4", in(DarList) ? Rule(spr13, u"ê=êmos") : Rule(spr13, u"á=amos,ê=emos,=mos"));
-    if ((a = Pair(v, u"ir=vades")).isEmpty())
-        a = Rule(Form(u"spr4"), u"mos=is");
+    if ((a = Pair(v, u"ir=vades")).isEmpty()) a = Rule(Form(u"spr4"), u"mos=is");
     Put(u"spr5", a);
     Put(u"spr6", spr13.isEmpty() ? QString() : spr13 + u'm');
 
@@ -336,7 +336,7 @@ bool TInflectionPortugueseVerb::GenerateForms() {
     Put(u"si2", si13.isEmpty() ? QString() : si13 + u's');
     if ((a = Rule(si13, u"osse=ôssemos,isse=íssemos,ísse=íssemos,asse=ássemos")).isEmpty())
         a = in(u"<crer><descrer><ler><reler><desler>") || closedE ? Rule(si13, u"esse=êssemos")
-                                                                   : Rule(si13, u"esse=éssemos");
+                                                                  : Rule(si13, u"esse=éssemos");
     Put(u"si4", a);
     Put(u"si5", Rule(Form(u"si4"), u"mos=is"));
     Put(u"si6", si13.isEmpty() ? QString() : si13 + u'm');
@@ -381,8 +381,7 @@ bool TInflectionPortugueseVerb::GenerateForms() {
             a = pr3;
     }
     Put(u"ir2", a);
-    if ((a = Pair(v, u"ser=sede")).isEmpty())
-        a = Rule(Form(u"pr5"), u"s=");
+    if ((a = Pair(v, u"ser=sede")).isEmpty()) a = Rule(Form(u"pr5"), u"s=");
     Put(u"ir5", a);
 
     // Personal infinitive and gerund.
@@ -439,14 +438,12 @@ bool TInflectionPortugueseVerb::GenerateForms() {
             Put(u"ppdod1", a);
             AddSpelling(pp1Slot, a);
         }
-        if ((a = Pair(v, u"matar=morto")).size())
-            Put(u"ppdod1", a);
+        if ((a = Pair(v, u"matar=morto")).size()) Put(u"ppdod1", a);
     }
     const QString pp1 = Form(u"pp1");
     for (int s = 1; s <= SpellingsPerForm; ++s) {
         const QString p = GetSpelling(pp1Slot, 0, s);
-        if (p.isEmpty())
-            continue;
+        if (p.isEmpty()) continue;
         const QString f = Rule(p, u"o=a");
         Put(u"pp2", f.isEmpty() ? p : f);
         Put(u"pp3", p + u's');
@@ -463,8 +460,7 @@ bool TInflectionPortugueseVerb::GenerateForms() {
     (void)pp1;
     (void)shortForm;
 
-    if (reflexive)
-        SetFormTags(20);
+    if (reflexive) SetFormTags(20);
     for (const char* name : {"ppdod1", "ppdod2", "ppdod3", "ppdod4"}) {
         const int slot = SlotByName(QString::fromLatin1(name));
         SetSlotExists(slot, hasShort);
@@ -481,15 +477,14 @@ QString TInflectionPortugueseVerb::AgreeingParticiple(const InflectionRequest& r
     const int index = feminine ? (plural ? 4 : 2) : (plural ? 3 : 1);
     if (preferShort) {
         const QString s = Form(QStringLiteral("ppdod%1").arg(index));
-        if (!s.isEmpty())
-            return s;
+        if (!s.isEmpty()) return s;
     }
     return Form(QStringLiteral("pp%1").arg(index));
 }
 
-QString TInflectionPortugueseVerb::GetForm(const QString& word, const QString& code, const InflectionRequest& r) {
-    if (!Prepare(word, code, {}, {}, word))
-        return word;
+QString TInflectionPortugueseVerb::GetForm(const QString& word, const QString& code,
+                                           const InflectionRequest& r) {
+    if (!Prepare(word, code, {}, {}, word)) return word;
     if (r.voice == 2) {
         InflectionRequest active = r;
         active.voice = 0;
@@ -539,16 +534,28 @@ QString TInflectionPortugueseVerb::GetForm(const QString& word, const QString& c
     case 82: tense = 9; break;
     default: break;
     }
-    if (tense >= 0)
-        return nonEmpty(Form(tenseSlots[tense][person - 1]));
+    if (tense >= 0) return nonEmpty(Form(tenseSlots[tense][person - 1]));
     switch (r.verbKind) {
     case 10: {
         static const char16_t* const imperative[] = {u"spr13", u"ir2", u"spr13", u"spr4", u"ir5", u"spr6"};
         return nonEmpty(Form(imperative[person - 1]));
     }
-    case 11: case 12: case 14: case 15: case 16: case 17: case 19: case 31: {
-        const int row = r.verbKind == 11 ? 0 : r.verbKind == 12 ? 1 : r.verbKind == 14 ? 2 : r.verbKind == 15 ? 3
-                      : r.verbKind == 16 ? 4 : r.verbKind == 17 ? 5 : r.verbKind == 19 ? 6 : 7;
+    case 11:
+    case 12:
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+    case 19:
+    case 31: {
+        const int row = r.verbKind == 11   ? 0
+                        : r.verbKind == 12 ? 1
+                        : r.verbKind == 14 ? 2
+                        : r.verbKind == 15 ? 3
+                        : r.verbKind == 16 ? 4
+                        : r.verbKind == 17 ? 5
+                        : r.verbKind == 19 ? 6
+                                           : 7;
         return terForms[row][person - 1] + u' ' + AgreeingParticiple(r, false);
     }
     case 21:

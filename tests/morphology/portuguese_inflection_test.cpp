@@ -1,7 +1,7 @@
+#include "dictionary/lookup/reference_line.h"
 #include "morphology/inflection/inflection_base.h"
 #include "morphology/inflection/portuguese_inflection.h"
 #include "morphology/inflection/portuguese_verb.h"
-#include "dictionary/lookup/reference_line.h"
 
 #include "qstring_printer.h"
 
@@ -36,12 +36,13 @@ QStringList Spellings(const TBaseInflectionModule& m, const char* slotName) {
     QStringList out;
     const int slot = m.SlotByName(QString::fromLatin1(slotName));
     for (int s = 1; s <= 4; ++s)
-        if (const QString t = m.GetSpelling(slot, 0, s); !t.isEmpty())
-            out << t;
+        if (const QString t = m.GetSpelling(slot, 0, s); !t.isEmpty()) out << t;
     return out;
 }
 
-QString First(const TBaseInflectionModule& m, const char* slotName) { return Spellings(m, slotName).value(0); }
+QString First(const TBaseInflectionModule& m, const char* slotName) {
+    return Spellings(m, slotName).value(0);
+}
 
 } // namespace
 
@@ -50,17 +51,27 @@ TEST(PortugueseNoun, Plurals) {
         const char* word;
         QStringList plurals;
     } cases[] = {
-        {"pão", {"pães"}},          {"mão", {"mãos"}},
+        {"pão", {"pães"}},
+        {"mão", {"mãos"}},
         {"ancião", {"anciãos", "anciães", "anciões"}},
-        {"animal", {"animais"}},    {"papel", {"papéis"}},
-        {"fácil", {"fáceis"}},      {"luz", {"luzes"}},
-        {"homem", {"homens"}},      {"livro", {"livros"}},
-        {"canção", {"canções"}},    {"mês", {"meses"}},
-        {"lápis", {"lápises"}},     {"tórax", {"tórax"}},
-        {"cónsul", {"cónsules"}},   {"mal", {"males"}},
-        {"funil", {"funis"}},       {"anzol", {"anzóis"}},
-        {"flor", {"flores"}},       {"hífen", {"hifens", "hífenes"}},
-        {"mel", {"meles", "méis"}}, {"cais", {"cais"}},
+        {"animal", {"animais"}},
+        {"papel", {"papéis"}},
+        {"fácil", {"fáceis"}},
+        {"luz", {"luzes"}},
+        {"homem", {"homens"}},
+        {"livro", {"livros"}},
+        {"canção", {"canções"}},
+        {"mês", {"meses"}},
+        {"lápis", {"lápises"}},
+        {"tórax", {"tórax"}},
+        {"cónsul", {"cónsules"}},
+        {"mal", {"males"}},
+        {"funil", {"funis"}},
+        {"anzol", {"anzóis"}},
+        {"flor", {"flores"}},
+        {"hífen", {"hifens", "hífenes"}},
+        {"mel", {"meles", "méis"}},
+        {"cais", {"cais"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PortugueseNounPlurals(QString::fromUtf8(c.word)), c.plurals) << c.word;
@@ -137,25 +148,41 @@ TEST(PortugueseVerb, RegularParadigms) {
         const char* slot;
         const char *falar, *comer, *partir;
     } cases[] = {
-        {"pr1", "falo", "como", "parto"},       {"pr2", "falas", "comes", "partes"},
-        {"pr3", "fala", "come", "parte"},       {"pr4", "falamos", "comemos", "partimos"},
-        {"pr5", "falais", "comeis", "partis"},  {"pr6", "falam", "comem", "partem"},
-        {"i13", "falava", "comia", "partia"},   {"i4", "falávamos", "comíamos", "partíamos"},
+        {"pr1", "falo", "como", "parto"},
+        {"pr2", "falas", "comes", "partes"},
+        {"pr3", "fala", "come", "parte"},
+        {"pr4", "falamos", "comemos", "partimos"},
+        {"pr5", "falais", "comeis", "partis"},
+        {"pr6", "falam", "comem", "partem"},
+        {"i13", "falava", "comia", "partia"},
+        {"i4", "falávamos", "comíamos", "partíamos"},
         {"i5", "faláveis", "comíeis", "partíeis"},
-        {"ps1", "falei", "comi", "parti"},      {"ps2", "falaste", "comeste", "partiste"},
-        {"ps3", "falou", "comeu", "partiu"},    {"ps4", "falámos", "comemos", "partimos"},
-        {"ps5", "falastes", "comestes", "partistes"}, {"ps6", "falaram", "comeram", "partiram"},
-        {"ppq13", "falara", "comera", "partira"}, {"ppq4", "faláramos", "comêramos", "partíramos"},
-        {"f1", "falarei", "comerei", "partirei"}, {"f3", "falará", "comerá", "partirá"},
-        {"f6", "falarão", "comerão", "partirão"}, {"c13", "falaria", "comeria", "partiria"},
+        {"ps1", "falei", "comi", "parti"},
+        {"ps2", "falaste", "comeste", "partiste"},
+        {"ps3", "falou", "comeu", "partiu"},
+        {"ps4", "falámos", "comemos", "partimos"},
+        {"ps5", "falastes", "comestes", "partistes"},
+        {"ps6", "falaram", "comeram", "partiram"},
+        {"ppq13", "falara", "comera", "partira"},
+        {"ppq4", "faláramos", "comêramos", "partíramos"},
+        {"f1", "falarei", "comerei", "partirei"},
+        {"f3", "falará", "comerá", "partirá"},
+        {"f6", "falarão", "comerão", "partirão"},
+        {"c13", "falaria", "comeria", "partiria"},
         {"c4", "falaríamos", "comeríamos", "partiríamos"},
-        {"spr13", "fale", "coma", "parta"},     {"spr4", "falemos", "comamos", "partamos"},
-        {"spr5", "faleis", "comais", "partais"}, {"si13", "falasse", "comesse", "partisse"},
+        {"spr13", "fale", "coma", "parta"},
+        {"spr4", "falemos", "comamos", "partamos"},
+        {"spr5", "faleis", "comais", "partais"},
+        {"si13", "falasse", "comesse", "partisse"},
         {"si4", "falássemos", "comêssemos", "partíssemos"},
-        {"sf13", "falar", "comer", "partir"},   {"sf2", "falares", "comeres", "partires"},
-        {"sf6", "falarem", "comerem", "partirem"}, {"ir2", "fala", "come", "parte"},
-        {"ir5", "falai", "comei", "parti"},     {"infp5", "falardes", "comerdes", "partirdes"},
-        {"ger", "falando", "comendo", "partindo"}, {"pp1", "falado", "comido", "partido"},
+        {"sf13", "falar", "comer", "partir"},
+        {"sf2", "falares", "comeres", "partires"},
+        {"sf6", "falarem", "comerem", "partirem"},
+        {"ir2", "fala", "come", "parte"},
+        {"ir5", "falai", "comei", "parti"},
+        {"infp5", "falardes", "comerdes", "partirdes"},
+        {"ger", "falando", "comendo", "partindo"},
+        {"pp1", "falado", "comido", "partido"},
         {"pp4", "faladas", "comidas", "partidas"},
     };
     for (const char* v : {"falar", "comer", "partir"}) {
@@ -177,20 +204,27 @@ TEST(PortugueseVerb, IrregularVerbs) {
     struct Case {
         const char *verb, *slot, *form;
     } cases[] = {
-        {"ser", "pr1", "sou"},      {"ser", "pr3", "é"},        {"ser", "pr6", "são"},
-        {"ser", "ps3", "foi"},      {"ser", "spr13", "seja"},   {"ser", "i13", "era"},
-        {"ser", "i4", "éramos"},    {"ser", "sf13", "for"},     {"ser", "ir2", "sê"},
-        {"fazer", "pr1", "faço"},   {"fazer", "pr3", "faz"},    {"fazer", "ps1", "fiz"},
-        {"fazer", "ps3", "fez"},    {"fazer", "pp1", "feito"},  {"fazer", "f1", "farei"},
-        {"fazer", "sf13", "fizer"}, {"fazer", "si4", "fizéssemos"},
-        {"vestir", "pr1", "visto"}, {"vestir", "pr3", "veste"}, {"vestir", "spr13", "vista"},
-        {"ter", "pr1", "tenho"},    {"ter", "ps3", "teve"},     {"ter", "pr6", "têm"},
-        {"vir", "pr1", "venho"},    {"vir", "pr6", "vêm"},      {"vir", "ps3", "veio"},
-        {"dizer", "pr1", "digo"},   {"dizer", "f1", "direi"},   {"dizer", "pp1", "dito"},
-        {"trazer", "sf13", "trouxer"}, {"pôr", "pr3", "põe"},   {"por", "ps1", "pus"},
-        {"dormir", "pr1", "durmo"}, {"pedir", "pr1", "peço"},   {"ficar", "ps1", "fiquei"},
-        {"ficar", "spr13", "fique"}, {"dar", "pr1", "dou"},     {"estar", "pr1", "estou"},
-        {"ser", "ppq4", "fôramos"}, {"ver", "ppq4", "víramos"}, {"ver", "si4", "víssemos"},
+        {"ser", "pr1", "sou"},          {"ser", "pr3", "é"},
+        {"ser", "pr6", "são"},          {"ser", "ps3", "foi"},
+        {"ser", "spr13", "seja"},       {"ser", "i13", "era"},
+        {"ser", "i4", "éramos"},        {"ser", "sf13", "for"},
+        {"ser", "ir2", "sê"},           {"fazer", "pr1", "faço"},
+        {"fazer", "pr3", "faz"},        {"fazer", "ps1", "fiz"},
+        {"fazer", "ps3", "fez"},        {"fazer", "pp1", "feito"},
+        {"fazer", "f1", "farei"},       {"fazer", "sf13", "fizer"},
+        {"fazer", "si4", "fizéssemos"}, {"vestir", "pr1", "visto"},
+        {"vestir", "pr3", "veste"},     {"vestir", "spr13", "vista"},
+        {"ter", "pr1", "tenho"},        {"ter", "ps3", "teve"},
+        {"ter", "pr6", "têm"},          {"vir", "pr1", "venho"},
+        {"vir", "pr6", "vêm"},          {"vir", "ps3", "veio"},
+        {"dizer", "pr1", "digo"},       {"dizer", "f1", "direi"},
+        {"dizer", "pp1", "dito"},       {"trazer", "sf13", "trouxer"},
+        {"pôr", "pr3", "põe"},          {"por", "ps1", "pus"},
+        {"dormir", "pr1", "durmo"},     {"pedir", "pr1", "peço"},
+        {"ficar", "ps1", "fiquei"},     {"ficar", "spr13", "fique"},
+        {"dar", "pr1", "dou"},          {"estar", "pr1", "estou"},
+        {"ser", "ppq4", "fôramos"},     {"ver", "ppq4", "víramos"},
+        {"ver", "si4", "víssemos"},
     };
     for (const Case& c : cases) {
         f.inflector.InflectWord(QString::fromUtf8(c.verb), QStringLiteral("6"), 0, QString::fromUtf8(c.verb));
@@ -285,7 +319,8 @@ TEST(InflectionModule, SplitLemma) {
     };
     for (const Case& c : cases) {
         TInflectionPortugueseNoun fresh(&inflector, true);
-        ASSERT_TRUE(fresh.Prepare(QString::fromUtf8(c.lemma), QString::fromUtf8(c.code), {}, {}, {})) << c.lemma;
+        ASSERT_TRUE(fresh.Prepare(QString::fromUtf8(c.lemma), QString::fromUtf8(c.code), {}, {}, {}))
+            << c.lemma;
         EXPECT_EQ(fresh.stem, QString::fromUtf8(c.stem)) << c.lemma << " *" << c.code;
         EXPECT_EQ(fresh.prefix, QString::fromUtf8(c.prefix)) << c.lemma << " *" << c.code;
         EXPECT_EQ(fresh.suffix, QString::fromUtf8(c.suffix)) << c.lemma << " *" << c.code;
@@ -296,7 +331,8 @@ TEST(InflectionModule, SplitLemma) {
     // The whole noun keeps the parts around the inflected word.
     InflectionRequest plural;
     plural.number = 2;
-    EXPECT_EQ(inflector.GetForm(QStringLiteral("casa de campo"), QStringLiteral("%2"), plural), "casas de campo");
+    EXPECT_EQ(inflector.GetForm(QStringLiteral("casa de campo"), QStringLiteral("%2"), plural),
+              "casas de campo");
 }
 
 namespace {
@@ -319,8 +355,7 @@ public:
     }
     bool GenerateForms() override {
         AddSpelling(1, stem);
-        if (stem != u"nopl")
-            AddSpelling(2, stem.endsWith(u's') ? stem : stem + u's');
+        if (stem != u"nopl") AddSpelling(2, stem.endsWith(u's') ? stem : stem + u's');
         return true;
     }
     QString GetForm(const QString& word, const QString&, const InflectionRequest&) override { return word; }
@@ -364,7 +399,8 @@ TEST(InflectionModule, Reports) {
     output.clear();
     inflection.InflectWord(QStringLiteral("lápis"), QStringLiteral("1"), 0, QStringLiteral("lápis"));
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors[0].startsWith(u"Unknown synkretyzm: lápis - sg(0) pl(0)  (lápis *1)")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].startsWith(u"Unknown synkretyzm: lápis - sg(0) pl(0)  (lápis *1)"))
+        << errors[0].toStdString();
     ASSERT_FALSE(output.isEmpty());
     EXPECT_EQ(output[0], BuildReferenceLine(u"lápis", 3, 0, u"lápis", false, 50));
 
@@ -391,8 +427,8 @@ TEST(InflectionModule, ShowTable) {
 TEST(PortugueseInflection, RegularWordsWriteNoReports) {
     Fixture f;
     const char* words[][2] = {{"falar", "6"}, {"comer", "6"}, {"partir", "6"}, {"livro", "1"}, {"bom", "4"},
-                              {"ser", "6"},   {"fazer", "6"}, {"ter", "6"},     {"dar", "6"},  {"vir", "6"},
-                              {"eu", "90"},   {"ele", "90"},  {"se", "90"},     {"com", "91"}, {"e", "92"}};
+                              {"ser", "6"},   {"fazer", "6"}, {"ter", "6"},    {"dar", "6"},   {"vir", "6"},
+                              {"eu", "90"},   {"ele", "90"},  {"se", "90"},    {"com", "91"},  {"e", "92"}};
     for (const auto& w : words) {
         f.errors.clear();
         f.inflector.InflectWord(QString::fromUtf8(w[0]), QString::fromUtf8(w[1]), 0, QString::fromUtf8(w[0]));
@@ -413,4 +449,3 @@ TEST(PortugueseInflection, SyncretismRuleCounts) {
     EXPECT_EQ(inflector.Verb().SlotByName(u"ppq4"), 22);
     EXPECT_EQ(inflector.Verb().DefaultCode(), 80);
 }
-
