@@ -239,7 +239,9 @@ private:
             info.JoinKind = 2;
             return false;
         }
-        if (w->Category != CatNoun || code.isEmpty() || !code[0].isDigit() || code.toInt() > 3) return false;
+        if (w->Category != CatNoun || code.isEmpty() ||
+            ClassifyGrammarCode(code, quint8(LanguageGerman), true, false) != CatNoun)
+            return false;
         const int gender = GrammarCodeGender(code, LanguageGerman, false);
         static const QString vowels = u"aeiouäöüy"_s;
         const bool eAfterConsonant = word.size() >= 2 && word.endsWith(u'e') && !vowels.contains(word[word.size() - 2]);

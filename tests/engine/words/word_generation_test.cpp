@@ -225,5 +225,49 @@ TEST(GenerateWord, WordWithoutOutputIsEmpty) {
     EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), QString());
 }
 
+// A noun before another noun of its group in the same case joins it as a compound part.
+TEST(GenerateWord, GermanCompoundJoinCodes) {
+    struct Case {
+        QString line;
+        int join;
+        QString text;
+    };
+    for (const Case& c : {Case{u"Zeitung *22"_s, 1, u"Zeitungs"_s}, Case{u"EU-"_s, 2, u"EU-"_s},
+                          Case{u"Haus *321"_s, 3, u"Haus"_s}}) {
+        Fixture f;
+        f.builder.word(u"x"_s, 1, CatNoun)
+            .translations({c.line})
+            .word(u"article"_s, 1, CatNoun)
+            .translations({u"Artikel *110"_s})
+            .group(0, 1, GroupTypeNoun);
+        f.word(0).RuleValue2 = 1;
+        f.word(1).RuleValue2 = 1;
+        const QString text = GenerateTargetWord(f.words(), 0, 0);
+        EXPECT_EQ(f.word(0).TranslationInfo.JoinKind, c.join) << c.line.toStdString();
+        EXPECT_EQ(text, c.text);
+    }
+    // A name does not join.
+    Fixture f;
+    f.builder.word(u"x"_s, 1, CatNoun)
+        .translations({u"Haus *321"_s})
+        .features({181})
+        .word(u"article"_s, 1, CatNoun)
+        .translations({u"Artikel *110"_s})
+        .group(0, 1, GroupTypeNoun);
+    GenerateTargetWord(f.words(), 0, 0);
+    EXPECT_EQ(f.word(0).TranslationInfo.JoinKind, 0);
+}
+
+// "of% " marks a rendering that takes "of" only as the last word of its group.
+TEST(GenerateWord, EnglishOfMark) {
+    for (const bool last : {true, false}) {
+        Fixture f(LanguageGerman, LanguageEnglish);
+        f.builder.word(u"Peters"_s, 1, CatNoun).translations({u"of% Peter"_s});
+        if (!last) f.builder.word(u"Haus"_s, 1, CatNoun).translations({u"house *1"_s});
+        f.builder.group(0, last ? 0 : 1, GroupTypeNoun);
+        EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), last ? u"of Peter"_s : u"Peter"_s);
+    }
+}
+
 } // namespace
 } // namespace wf
