@@ -469,8 +469,16 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
         w->SelectTranslation(formerCurrent);
         return text;
     }
-    if (n != 0 || count == 0) return w->ProducesOutput ? w->GetTranslationText(-1) : QString();
     if (!w->ProducesOutput) return QString();
+    if (n != 0 || count == 0) {
+        // The untranslated path: the word's own text, with the group's article when it comes first.
+        QString text = w->GetTranslationText(-1);
+        if (count == 0 && w->IsFirstOutputOfGroup(true)) {
+            const QString article = ArticleFor(list, i, text, GatherWordGrammar(list, i, nullptr));
+            if (!article.isEmpty()) text = article + u' ' + text;
+        }
+        return text;
+    }
     TTranslation& candidate = w->Translations.GetItem(0);
     if (candidate.FixedText.isEmpty() && candidate.Words.isEmpty()) return QString();
     candidate.Info.Reset();
@@ -481,6 +489,7 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
     } else {
         text = WordGeneratorFor(list.TargetLanguage).Generate(list, i, candidate.Words, g, candidate.Info);
     }
+    if (candidate.Info.ArticleText.isEmpty()) candidate.Info.ArticleText = ArticleFor(list, i, text, g);
     if (!w->DerivedText1.isEmpty()) {
         const qsizetype blank = text.indexOf(u' ');
         const QString first = blank < 0 ? text : text.left(blank);

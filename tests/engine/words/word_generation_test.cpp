@@ -258,6 +258,28 @@ TEST(GenerateWord, GermanCompoundJoinCodes) {
     EXPECT_EQ(f.word(0).TranslationInfo.JoinKind, 0);
 }
 
+// The group's article goes to the candidate's record; an untranslated first word gets it in front.
+TEST(GenerateWord, EnglishArticleInRecordAndBeforeUntranslatedWord) {
+    struct Case {
+        QString line;
+        int kind;
+        QString article;
+    };
+    for (const Case& c : {Case{u"hour *1"_s, 2, u"an"_s}, Case{u"university *1"_s, 2, u"a"_s},
+                          Case{u"honour *1"_s, 2, u"an"_s}, Case{u"user *1"_s, 2, u"a"_s},
+                          Case{u"house *1"_s, 1, u"the"_s}, Case{u"house *1"_s, 0, QString()}}) {
+        Fixture f(LanguageGerman, LanguageEnglish);
+        f.builder.word(u"x"_s, 1, CatNoun).translations({c.line}).features({FeatGroupHead}).group(0, 0);
+        f.groupOf(0).ArticleKind = c.kind;
+        GenerateTargetWord(f.words(), 0, 0);
+        EXPECT_EQ(f.word(0).TranslationInfo.ArticleText, c.article) << c.line.toStdString();
+    }
+    Fixture f(LanguageGerman, LanguageEnglish);
+    f.builder.word(u"Olympia"_s, 1, CatNoun).group(0, 0);
+    f.groupOf(0).ArticleKind = 2;
+    EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), u"an Olympia"_s);
+}
+
 // "of% " marks a rendering that takes "of" only as the last word of its group.
 TEST(GenerateWord, EnglishOfMark) {
     for (const bool last : {true, false}) {
