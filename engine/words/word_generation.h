@@ -75,6 +75,11 @@ const TTargetWordGenerator& WordGeneratorFor(int targetLanguage);
 // the candidate the caller regards as current, -1 for the word's own.
 QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current = -1);
 
+// The word a chain of groups linked by flag leads to from word i: Steps groups of GroupType type at a
+// time, backward or forward, while the group reached carries the flag (or flag 48); then the end of its
+// chained group and that group's noun head. -1 when word i's group lacks the flag.
+int FindChainEnd(TBaseExprWords& list, int i, int type, int flag, int steps, bool backward);
+
 // Splits a line "lemma *code" at its first " *"; the code is empty without one.
 void SplitRenderingLine(const QString& line, QString& word, QString& code);
 
