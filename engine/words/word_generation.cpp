@@ -2,6 +2,7 @@
 
 #include "dictionary/grammar/grammar_codes.h"
 #include "engine/engine_codes.h"
+#include "engine/sentences/base_expression.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -170,6 +171,15 @@ public:
         if (g.FormCode == 10 && endsWithAny(lastWord, {u"sein", u"werden", u"können", u"dürfen", u"wollen",
                                                       u"sollen", u"mögen", u"stehen", u"haben", u"müssen"}))
             g.FormCode = 5;
+        if (list.Expression && list.IsValidIndex(i + 1) && list.Expression->IsInfinitive(i + 1)) {
+            if (g.FormCode == 6) {
+                g.FormCode = 2;
+            } else if (g.FormCode == 7 && isAnyOf(lastWord, {u"sein", u"werden", u"können", u"dürfen", u"wollen",
+                                                             u"sollen", u"mögen", u"haben", u"müssen"},
+                                                  Qt::CaseSensitive)) {
+                g.FormCode = 72;
+            }
+        }
         if (g.FormCode == 50 && g.ArticleGender < 0) g.ArticleGender = 3;
         if (g.Number == 2 && lines.size() == 3) {
             QString a, b, c, code;
