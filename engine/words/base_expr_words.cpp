@@ -1,4 +1,5 @@
 #include "engine/words/base_expr_words.h"
+#include "engine/words/word_generation.h"
 
 #include "engine/pair_factory.h"
 #include "engine/sentences/base_expression.h"
@@ -58,9 +59,8 @@ std::unique_ptr<TBaseExprGroup> TBaseExprWords::CreateGroup() {
 }
 
 QString TBaseExprWords::GenerateWord(int i, int candidate) {
-    TBaseExprWord* word = WordAt(i);
-    if (!word) return QString();
-    return word->GetTranslationText(candidate);
+    if (!WordAt(i)) return QString();
+    return GenerateTargetWord(*this, i, candidate, -1);
 }
 
 void TBaseExprWords::Clear() {

@@ -53,10 +53,12 @@ public:
     // A new word or group of the list's language (through the pair factory; plain ones without it).
     virtual std::unique_ptr<TBaseExprWord> CreateWord();
     virtual std::unique_ptr<TBaseExprGroup> CreateGroup();
-    // The target form of word i; later issues supply generation, the base gives the word's output text.
+    // The target form of candidate n of word i, from the target language's word generator.
     virtual QString GenerateWord(int i, int candidate);
-    // The blank clean-up after transfer; nothing yet.
-    virtual void FixPunctuationSpacing() {}
+    // The blank clean-up after transfer: around words that write nothing (dropped or merged words) the
+    // blanks of the punctuation records are removed so that no doubled blanks remain, and a comma a rule
+    // put before a word follows the previous word directly.
+    virtual void FixPunctuationSpacing();
 
     // ---- storage ----
     void Clear();

@@ -401,6 +401,7 @@ TEST(TranslationRendering, CasingOfTheSource) {
         f.builder.word(u"new house"_s).translations({u"neues *8|haus *n"_s});
         TBaseExprWord& w = f.word();
         w.SentenceStart = 0;
+        w.TargetGender = 3; // neuter, so the generated adjective reads "neues"
         c.set(w);
         EXPECT_EQ(f.rendered(w), c.expected) << c.name.toStdString();
     }

@@ -1,0 +1,67 @@
+// Word generation over an English-to-German sentence of 12 words in three noun groups and a verb: the
+// German article, adjective, noun and verb lines generated for the current candidate of every word.
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "engine/words/word_generation.h"
+#include "foundation/language/language_table.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace wf;
+using namespace Qt::StringLiterals;
+
+struct Sentence {
+    Sentence() : words(nullptr, nullptr, LanguageEnglish, LanguageGerman) {
+        const struct {
+            const char* text;
+            const char* line;
+            int category;
+        } items[] = {{"the", "der", CatDeterminer},      {"big", "groß *7", CatAdjective},
+                     {"old", "alt *7", CatAdjective},    {"house", "Haus *321", CatNoun},
+                     {"has", "haben *9", CatVerb},       {"a", "ein", CatDeterminer},
+                     {"small", "klein *7", CatAdjective}, {"garden", "Garten *120", CatNoun},
+                     {"with", "mit", CatPreposition},    {"the", "der", CatDeterminer},
+                     {"green", "grün *7", CatAdjective}, {"trees", "Baum *122", CatNoun}};
+        for (const auto& item : items) {
+            auto word = words.CreateWord();
+            word->Text = QString::fromUtf8(item.text);
+            word->Category = quint8(item.category);
+            TTranslation& t = word->Translations.GetItem(word->Translations.Add());
+            t.Words = {QString::fromUtf8(item.line)};
+            word->CurrentTranslation = 0;
+            words.AppendWord(std::move(word), QString(), u" "_s);
+        }
+        for (auto [first, last, gender, number, kasus] :
+             {std::tuple{0, 3, 3, 1, 1}, std::tuple{5, 7, 1, 1, 4}, std::tuple{9, 11, 1, 2, 3}}) {
+            const int g = words.AddGroup(first, GroupTypeNoun);
+            TBaseExprGroup* group = words.GetGroup(g);
+            group->SetLast(last);
+            group->TargetGender = gender;
+            group->TargetNumber = number;
+            group->TargetCase = kasus;
+            group->ArticleKind = first == 5 ? 2 : 1;
+            group->DeclensionKind = group->ArticleKind;
+            words.GetWord(last)->AddFeature(FeatGroupHead);
+        }
+        words.GetWord(4)->TargetPersonNumber = 3;
+        words.GetWord(4)->FormCode = 1;
+    }
+    TBaseExprWords words;
+};
+
+void BM_GenerateSentenceWords(benchmark::State& state) {
+    Sentence s;
+    const int count = s.words.GetCount();
+    for (auto _ : state) {
+        for (int i = 0; i < count; ++i)
+            benchmark::DoNotOptimize(GenerateTargetWord(s.words, i, 0));
+    }
+    state.SetItemsProcessed(state.iterations() * count); // items: words
+}
+BENCHMARK(BM_GenerateSentenceWords);
+
+} // namespace

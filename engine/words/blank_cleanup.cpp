@@ -1,0 +1,114 @@
+// The blank clean-up after transfer (TBaseExprWords::FixPunctuationSpacing).
+
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The before- and after-text of a record as shown, and their replacement (the override when one is set).
+QString beforeOf(const TBeforeAfter& r) { return r.GetBefore(); }
+QString afterOf(const TBeforeAfter& r) { return r.GetAfter(); }
+
+void setBefore(TBeforeAfter& r, const QString& text) {
+    if (r.BeforeOverridden)
+        r.BeforeOverride = text;
+    else
+        r.Before = text;
+}
+
+void setAfter(TBeforeAfter& r, const QString& text) {
+    if (r.AfterOverridden)
+        r.AfterOverride = text;
+    else
+        r.After = text;
+}
+
+bool endsWithBlank(const QString& s) { return s.endsWith(u' '); }
+bool startsWithBlank(const QString& s) { return s.startsWith(u' '); }
+bool edgeBlank(const QString& s) { return startsWithBlank(s) || endsWithBlank(s); }
+
+// A word writes output when it produces some and has text to show: a word whose text a target rule
+// emptied without adding any counts as producing none ("dem" folded into "im").
+bool writesOutput(const TBaseExprWord* w) {
+    if (!w || !w->ProducesOutput) return false;
+    return !w->OutputText.isEmpty() || !w->WordsBefore.isEmpty() || !w->WordsAfter.isEmpty() ||
+           !w->LeadingText.isEmpty() || !w->TrailingText.isEmpty();
+}
+
+bool isAnyOf(const QString& text, std::initializer_list<QStringView> list) {
+    for (QStringView s : list)
+        if (text == s) return true;
+    return false;
+}
+
+} // namespace
+
+void TBaseExprWords::FixPunctuationSpacing() {
+    const int count = GetCount();
+    for (int i = 0; i < count; ++i) {
+        TBaseExprWord* w = WordAt(i);
+        TBaseExprWord* prev = WordAt(i - 1);
+        TBaseExprWord* next = WordAt(i + 1);
+        // Records of the neighbours; out of range a scratch record stands for the placeholder's.
+        TBeforeAfter none;
+        TBeforeAfter& cur = GetBeforeAfter(i);
+        TBeforeAfter& left = i > 0 ? GetBeforeAfter(i - 1) : none;
+        TBeforeAfter noneRight;
+        TBeforeAfter& right = i + 1 < count ? GetBeforeAfter(i + 1) : noneRight;
+
+        // 1. A comma put before the word follows the previous word directly.
+        if (w->WordsBefore.startsWith(u',')) {
+            const QString before = beforeOf(cur);
+            if (endsWithBlank(before)) {
+                setBefore(cur, before.chopped(1));
+            } else if (before.isEmpty() && endsWithBlank(afterOf(left))) {
+                setAfter(left, afterOf(left).chopped(1));
+            }
+            continue;
+        }
+        // 2. Sources written without blanks get one after every word.
+        if (SourceLanguage == LanguageChinese || SourceLanguage == LanguageJapanese) {
+            if (!afterOf(cur).contains(u' ') && !beforeOf(right).contains(u' ')) setAfter(cur, afterOf(cur) + u' ');
+            continue;
+        }
+        const bool output = writesOutput(w);
+        // 3. Words that show text, and punctuation words.
+        if (output || isAnyOf(w->Text, {u",", u"-", u".."})) {
+            if (!output && w->Text == u","_s) {
+                if (afterOf(left).isEmpty() && beforeOf(cur).isEmpty() && afterOf(cur).isEmpty() &&
+                    beforeOf(right).isEmpty())
+                    setAfter(cur, u" "_s);
+            } else if (SourceLanguage == LanguagePolish && i > 0 && writesOutput(prev) && output &&
+                       !isAnyOf(w->Text, {u",", u"-", u"..", u"&", u"\\", u"/"}) &&
+                       !isAnyOf(prev->Text, {u"-", u"..", u"&", u"\\", u"/"})) {
+                if (afterOf(left).isEmpty() && beforeOf(cur).isEmpty()) setAfter(left, u" "_s);
+            }
+            continue;
+        }
+        // 4. A word without output gives up one of the blanks around it.
+        const QString rightText = afterOf(cur) + beforeOf(right);
+        if (w->WordsBefore.isEmpty() && w->LeadingText.isEmpty()) {
+            if (endsWithBlank(beforeOf(cur)) && edgeBlank(rightText)) {
+                setBefore(cur, beforeOf(cur).chopped(1));
+            } else if (beforeOf(cur).isEmpty() && endsWithBlank(afterOf(left)) && edgeBlank(rightText)) {
+                setAfter(left, afterOf(left).chopped(1));
+            }
+        }
+        if (writesOutput(next) || endsWithBlank(w->WordsBefore)) {
+            const QString leftText = afterOf(left) + beforeOf(cur);
+            const bool leftOk = i == 0 || edgeBlank(leftText);
+            if (startsWithBlank(afterOf(cur)) && leftOk) {
+                setAfter(cur, afterOf(cur).mid(1));
+            } else if (afterOf(cur).isEmpty() && endsWithBlank(beforeOf(right)) && leftOk) {
+                setBefore(right, beforeOf(right).mid(1));
+            }
+        }
+    }
+}
+
+} // namespace wf

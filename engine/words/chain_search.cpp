@@ -1,0 +1,64 @@
+// The chain search of word generation: where a chain of groups linked by a flag ends.
+
+#include "engine/sentences/base_expression.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "engine/words/word_generation.h"
+
+namespace wf {
+
+namespace {
+
+constexpr int GFlagChainGoesOn = 48; // the chain goes on through this group whatever its flag
+
+struct TContinuation {
+    int from;
+    int into;
+    int steps;
+};
+// A chain on one flag that ends at a group with the other continues on it (backward).
+constexpr TContinuation Continuations[] = {{20, 28, 2}, {28, 20, 1}, {26, 30, 2}, {30, 26, 1}};
+
+} // namespace
+
+int FindChainEnd(TBaseExprWords& list, int i, int type, int flag, int steps, bool backward) {
+    TBaseExpression* sentence = list.Expression;
+    if (!sentence || !list.IsValidIndex(i)) return -1;
+    auto groupOf = [&](int w) { return list.GetWord(w)->GetGroup(); };
+    if (!list.IsRealGroup(groupOf(i)) || !groupOf(i)->HasFlag(flag)) return -1;
+    TGroupTypeSet types;
+    if (type >= 0 && type < int(types.size())) types.set(size_t(type));
+    int current = i;
+    // Every pass moves to another group, so the word count bounds the walk.
+    for (int guard = list.GetCount(); guard > 0; --guard) {
+        TBaseExprGroup* group = groupOf(current);
+        if (!list.IsRealGroup(group) || !(group->HasFlag(flag) || group->HasFlag(GFlagChainGoesOn))) break;
+        int from = backward ? group->First : group->Last;
+        bool found = true;
+        for (int s = 0; s < steps; ++s) {
+            const int next = sentence->FindGroupByKind(from, types, TGroupKindSet(), backward, false, true);
+            if (!list.IsValidIndex(next)) {
+                found = false;
+                break;
+            }
+            from = next;
+        }
+        if (!found || from == current) break;
+        current = from;
+    }
+    current = sentence->GetNounGroupHead(sentence->FindChainedGroup(current));
+    if (current != i) {
+        for (const TContinuation& c : Continuations) {
+            TBaseExprGroup* end = groupOf(current);
+            if (flag == c.from && list.IsRealGroup(end) && end->HasFlag(c.into)) {
+                const int further = FindChainEnd(list, current, type, c.into, c.steps, true);
+                if (list.IsValidIndex(further)) current = further;
+                break;
+            }
+        }
+    }
+    return current;
+}
+
+} // namespace wf
