@@ -201,7 +201,9 @@ void TExprWordEn::ExpandContraction() {
     if (index < 0) return;
     if (first->Meanings.Count() == 1 && !first->Meanings.GetItem(0)->Translations.isEmpty()) {
         // The words of the one translation.
-        const QStringList words = first->Meanings.GetItem(0)->Translations.first().split(u' ', Qt::SkipEmptyParts);
+        // The translation's words; a single translation holding blanks is split at them.
+        QStringList words = first->Meanings.GetItem(0)->Translations;
+        if (words.size() == 1) words = words.first().split(u' ', Qt::SkipEmptyParts);
         if (words.isEmpty()) return;
         if (words.size() > 1) {
             const QString after = WordList->GetBeforeAfter(index).After;

@@ -16,9 +16,10 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // "text class {features} =fixed start-end <before|after> surface/source" of every word of the text.
-QString describeEnglish(const QString& text) {
+QString describeEnglish(const QString& text, const QStringList& mainLines = {}) {
     testing::PairFactoryGuard factory(LanguageEnglish, LanguageGerman, std::make_shared<TEnglishPairFactory>());
     testing::InMemoryPair pair(LanguageEnglish, LanguageGerman);
+    if (!mainLines.isEmpty()) pair.main(mainLines);
     TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
     list.SplitText(text, false, 0, QString(), QString(), false, -1);
     static const int shown[] = {26, 34, 157, 158, 159, 160, 162, 170, 184};
@@ -76,11 +77,49 @@ TEST(EnglishNormaliser, RomanNumeralsOfTwoOrMoreCapitals) {
 }
 
 TEST(EnglishNormaliser, YearOldBecomesThreeWords) {
-    const QString out = describeEnglish(u"ten-year-old"_s);
+    const QString out = describeEnglish(u"ten-year-old"_s, {u"year-old_0 j\u00E4hrig"_s});
     SCOPED_TRACE(out.toStdString());
     EXPECT_TRUE(out.startsWith(u"ten "_s)) << out.toStdString();
     EXPECT_TRUE(out.contains(u"; - "_s)) << out.toStdString();
     EXPECT_TRUE(out.contains(u"; year-old "_s)) << out.toStdString();
+}
+
+TEST(EnglishNormaliser, Contractions) {
+    const QStringList lexicon = {u"I'm_E I am"_s, u"don't_V do not;nicht"_s, u"he's_V he is;he has"_s,
+                                 u"'s_0 des"_s};
+    const struct {
+        QString token;
+        QString expected;
+    } cases[] = {
+        // One meaning: the words of its translation.
+        {u"I'm"_s, u"I|am"_s},
+        // Several meanings: the stem and "not", or the stem and the pseudo-word.
+        {u"don't"_s, u"do|not"_s},
+        {u"he's"_s, u"he|skrot1"_s},
+        // A lone found "'s" becomes the pseudo-word too.
+        {u"'s"_s, u"skrot1"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.token.toStdString());
+        testing::PairFactoryGuard factory(LanguageEnglish, LanguageGerman,
+                                          std::make_shared<TEnglishPairFactory>());
+        testing::InMemoryPair pair(LanguageEnglish, LanguageGerman);
+        pair.main(lexicon);
+        TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+        list.SplitText(c.token + u" go"_s, false, 0, QString(), QString(), false, -1);
+        TBaseExprWords* words = list.GetItem(0)->GetWords();
+        QStringList texts = testing::wordTexts(*words);
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_EQ(texts.takeLast(), u"go"_s);
+        EXPECT_EQ(texts.join(u'|').toStdString(), c.expected.toStdString());
+        EXPECT_TRUE(words->CheckInvariants().isEmpty()) << words->CheckInvariants().toStdString();
+        // The written form stays with the pseudo-word and with "not".
+        for (int i = 0; i < words->GetCount(); ++i) {
+            TBaseExprWord* w = words->WordAt(i);
+            if (w->Text == u"skrot1"_s) EXPECT_EQ(w->SourceToken, u"'s"_s);
+            if (w->Text == u"not"_s) EXPECT_EQ(w->SourceToken, u"n't"_s);
+        }
+    }
 }
 
 TEST(EnglishMixedTypes, ExactSetsOnly) {
