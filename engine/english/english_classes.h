@@ -37,6 +37,18 @@ public:
     // Per-reading grammar marks (plural nouns, pronoun subentries).
     void PrepareMeaning(int reading);
 
+    // ---- queries of the rule passes ----
+    // The category of the first subentry of the first reading not from the user dictionary; 13 when none.
+    quint8 GetPrimaryCategory();
+    quint8 GetEntryCategory() { return GetPrimaryCategory(); }
+    // GetPrimaryCategory is in the set (categories above 39 never).
+    bool PrimaryCategoryInSet(const TCategorySet& set);
+    // The word carries a provisional class c.
+    bool HasProvisionalClass(int wordClass) const { return ProvisionalMark != 0 && AltWordClass == wordClass; }
+    // Some subentry of some reading has the code "71".
+    bool HasCode71Subentry();
+    bool HasSubentryCode71() { return HasCode71Subentry(); }
+
     quint8 ProvisionalMark = 0;
     quint8 VerbCapableMark = 0;
     qint32 GroupingClass = 0;

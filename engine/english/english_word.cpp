@@ -3,6 +3,7 @@
 
 #include "engine/english/english_classes.h"
 
+#include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/grammar/word_types.h"
 #include "foundation/language/language_table.h"
 #include "foundation/language/recognisers.h"
@@ -409,7 +410,46 @@ void TExprWordEn::PrepareMeanings() {
 }
 
 void TExprWordEn::PrepareMeaning(int reading) {
-    (void)reading;
+    if (reading < 0 || reading >= Meanings.GetCount()) return;
+    TMeaning& m = Meanings.GetItem(reading);
+    const int c = m.WordClass;
+    const bool nounLike = (c >= 1 && c <= 6) || (c >= 8 && c <= 17) || (c >= 60 && c <= 62) || c == 65 || c == 66;
+    if (!nounLike) return;
+    const QString nounCode = Meanings.GetSubentryCode(reading, 0);
+    if (!nounCode.isEmpty() && GrammarCodeNumber(nounCode, SourceLanguage, true) == 2) {
+        TMeaning& again = Meanings.GetItem(reading);
+        IncludeInSet(again.FormSets[0], 96);
+        again.Number = 2;
+    }
+    if (!Meanings.GetSubentryCode(reading, 4).isEmpty()) {
+        TMeaning& again = Meanings.GetItem(reading);
+        again.Category = 4;
+        IncludeInSet(again.FormSets[0], 75);
+    }
+}
+
+quint8 TExprWordEn::GetPrimaryCategory() {
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        TMeaning& m = Meanings.GetItem(i);
+        if (m.DictionaryKind == DictKindUser) continue;
+        const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(0);
+        return sub ? ClassifyGrammarCode(sub->Code, SourceLanguage, true, true, m.BaseForm) : quint8(13);
+    }
+    return 13;
+}
+
+bool TExprWordEn::PrimaryCategoryInSet(const TCategorySet& set) {
+    const int c = GetPrimaryCategory();
+    return c <= 39 && InSet(set, c);
+}
+
+bool TExprWordEn::HasCode71Subentry() {
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        const TTransDictionaryEntry& entry = Meanings.GetItem(i).Entry;
+        for (int s = 0; s < entry.Subentries.Count(); ++s)
+            if (entry.Subentries.Items(s)->Code == u"71"_s) return true;
+    }
+    return false;
 }
 
 } // namespace wf

@@ -219,3 +219,32 @@ TEST(EnglishGroups, PrepositionalKindAfterOf) {
 
 } // namespace
 } // namespace wf
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST(EnglishWord, PrimaryCategoryAndCode71) {
+    testing::PairFactoryGuard factory(LanguageEnglish, LanguageGerman, std::make_shared<TEnglishPairFactory>());
+    testing::InMemoryPair pair(LanguageEnglish, LanguageGerman);
+    pair.main({u"houses_1 H\u00E4user"_s, u"look_71 aussehen"_s});
+    TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+    list.SplitText(u"look houses xyzzy"_s, false, 0, QString(), QString(), false, -1);
+    TBaseExprWords* words = list.GetItem(0)->GetWords();
+    ASSERT_EQ(words->GetCount(), 3);
+    auto* look = dynamic_cast<TExprWordEn*>(words->WordAt(0));
+    auto* houses = dynamic_cast<TExprWordEn*>(words->WordAt(1));
+    auto* unknown = dynamic_cast<TExprWordEn*>(words->WordAt(2));
+    ASSERT_TRUE(look && houses && unknown);
+    EXPECT_TRUE(look->HasCode71Subentry());
+    EXPECT_FALSE(houses->HasCode71Subentry());
+    EXPECT_EQ(look->GetPrimaryCategory(), 1);
+    EXPECT_EQ(houses->GetPrimaryCategory(), 0);
+    EXPECT_EQ(unknown->GetPrimaryCategory(), 13);
+    EXPECT_TRUE(houses->PrimaryCategoryInSet(CategorySetOf({0})));
+    EXPECT_FALSE(unknown->PrimaryCategoryInSet(CategorySetOf({0, 1})));
+}
+
+} // namespace
+} // namespace wf
