@@ -26,6 +26,8 @@ public:
     void PrepareMeanings() override;
     void Reset(const QString& text) override;
     void AddFeature(int bit) override;
+    // The subentry of reading i for the word's categories and verb features (auxiliaries take "88").
+    int FindSubentry(int meaning, bool relaxed, int flag, int fallback) override;
 
     // A found contraction of code "V" or "E" becomes the words of its translation, or is split at "n't" or
     // its apostrophe when it has several meanings.

@@ -404,6 +404,77 @@ void TExprWordEn::FilterMeanings() {
     }
 }
 
+namespace {
+
+const QString VerbCodes = u"<30><31><32><306><307><36><37><371><38><391><392><395><34><341><35><350><351><352>"
+                          u"<353><356><3V>"_s;
+const QString Auxiliaries =
+    u"<be><am><is><are><was><were><been><being><have><has><had><having><do><does><did><doing><will><would>"
+    u"<shall><should><can><can't><cannot><could><may><might><used to><dare><must><ought><need><canst>"
+    u"<couldest><couldst><darest><darst><didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst>"
+    u"<oughtest><oughtst><shalt><shouldest><shouldst><wast><wert><willt><wouldest><wouldst>"_s;
+
+bool inTags(const QString& code, const QString& tags) { return IsWordInTagList(code, tags, false, false); }
+
+} // namespace
+
+int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
+    if (meaning < 0 || meaning >= Meanings.GetCount()) return -1;
+    const TCategorySet q = GetAllowedCategories();
+    const bool verbAllowed = InSet(q, 1);
+    const TTransDictionaryEntry& entry = Meanings.GetItem(meaning).Entry;
+    const int count = entry.Subentries.Count();
+    const auto code = [&entry](int s) { return entry.Subentries.Items(s)->Code; };
+    const auto category = [&](int s) {
+        return int(ClassifyGrammarCode(code(s), SourceLanguage, true, true));
+    };
+    const auto inQ = [&](int s) { const int c = category(s); return c <= 39 && InSet(q, c); };
+    const bool verbFeatures = HasFeature(64) || HasFeature(65) || HasFeature(66) || HasFeature(67);
+    // 1. An auxiliary where a verb may stand takes its "88" subentry before any other; otherwise the
+    // first fitting candidate.
+    int found = -1;
+    if (verbAllowed && IsInList(Auxiliaries, true, false))
+        for (int s = 0; s < count && found < 0; ++s)
+            if (code(s) == u"88"_s) found = s;
+    for (int s = 0; s < count && found < 0; ++s) {
+        const QString c = code(s);
+        if (inTags(c, SpecialCodes) || (inTags(c, VerbCodes) && !flag)) continue;
+        if (c == u"88"_s && verbAllowed && IsInList(Auxiliaries, true, false))
+            found = s;
+        else if (verbAllowed && verbFeatures)
+            found = ((c == u"82"_s && HasFeature(66)) || (c == u"71"_s && HasFeature(67))) ? s : -1;
+        else if (c != u"88"_s && inQ(s))
+            found = s;
+    }
+    if (found >= 0 || !verbAllowed) return found;
+    const auto firstIn = [&](const QString& tags) {
+        for (int s = 0; s < count; ++s)
+            if (inTags(code(s), tags)) return s;
+        return -1;
+    };
+    // 3. Verb subentries of the verb features.
+    if (HasFeature(64) || HasFeature(65)) {
+        found = HasFeature(64) ? firstIn(u"<6><67><76>"_s) : firstIn(u"<7><72><73><67><76>"_s);
+        if (found < 0) found = firstIn(u"<8><81><67><76>"_s);
+    }
+    if (found >= 0 || !fallback) return found;
+    // 5. Participles.
+    int r5 = -1;
+    if (HasFeature(64) || HasFeature(65)) {
+        r5 = HasFeature(64) ? firstIn(u"<36><306>"_s) : firstIn(u"<37><307>"_s);
+        if (r5 < 0) r5 = firstIn(u"<38><381>"_s);
+    }
+    for (int s = 0; s < count; ++s)
+        if (!inTags(code(s), VerbCodes) && !inTags(code(s), SpecialCodes) && code(s) != u"88"_s && inQ(s))
+            return s;
+    if (r5 >= 0) return r5;
+    for (int s = 0; s < count; ++s)
+        if (!inTags(code(s), VerbCodes) && !inTags(code(s), SpecialCodes) && inQ(s)) return s;
+    for (int s = 0; s < count; ++s)
+        if (!inTags(code(s), SpecialCodes) && inQ(s)) return s;
+    return -1;
+}
+
 void TExprWordEn::PrepareMeanings() {
     for (int i = 0; i < Meanings.GetCount(); ++i)
         PrepareMeaning(i);

@@ -248,3 +248,30 @@ TEST(EnglishWord, PrimaryCategoryAndCode71) {
 
 } // namespace
 } // namespace wf
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST(EnglishWord, AuxiliaryTakesItsCode88Subentry) {
+    testing::PairFactoryGuard factory(LanguageEnglish, LanguageGerman, std::make_shared<TEnglishPairFactory>());
+    testing::InMemoryPair pair(LanguageEnglish, LanguageGerman);
+    pair.main({u"have_6 besitzen#88 haben"_s, u"hold_6 halten#88 haben"_s});
+    TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+    list.SplitText(u"have hold"_s, false, 0, QString(), QString(), false, -1);
+    TBaseExprWords* words = list.GetItem(0)->GetWords();
+    ASSERT_EQ(words->GetCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        TBaseExprWord* w = words->WordAt(i);
+        ASSERT_GT(w->Meanings.GetCount(), 0);
+        ASSERT_TRUE(InSet(w->GetAllowedCategories(), 1)) << w->Text.toStdString();
+        const int s = w->FindSubentry(0, false, 0, 1);
+        ASSERT_GE(s, 0);
+        EXPECT_EQ(w->Meanings.GetItem(0).Entry.Subentries.Items(s)->Code, i == 0 ? u"88"_s : u"6"_s)
+            << w->Text.toStdString();
+    }
+}
+
+} // namespace
+} // namespace wf
