@@ -331,6 +331,17 @@ void TExprWordEn::FilterMeanings() {
             if (IsWordInTagList(entry.Subentries.Items(s)->Code, SpecialCodes, false, false))
                 entry.Subentries.Delete(s);
     }
+    // 2. A reading without a class takes the class of its first subentry's code; a phrase whose first
+    // subentry has the code "598" takes that class.
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        TMeaning& m = Meanings.GetItem(i);
+        const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(0);
+        if (!sub) continue;
+        if (m.WordClass == 255 || ((m.Category == 12 || m.Category == 13) && sub->Code == u"598"_s)) {
+            m.WordClass = GrammarCodeToWordType(sub->Code, SourceLanguage, false, true, m.BaseForm);
+            m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
+        }
+    }
     // 5. Mixed word types of the readings of one headword.
     const int count = Meanings.GetCount();
     for (int j = 0; j < count; ++j) {

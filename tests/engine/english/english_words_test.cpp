@@ -146,10 +146,11 @@ QString filtered(const QString& text, const std::vector<ReadingSpec>& readings) 
     word.Text = text;
     for (const ReadingSpec& r : readings) {
         TMeaning& m = word.Meanings.GetItem(word.Meanings.Add());
-        m.DictionaryKind = DictKindMain;
+        // A negative priority stands for a user reading.
+        m.DictionaryKind = r.priority < 0 ? DictKindUser : DictKindMain;
         m.BaseForm = r.base;
         m.WordClass = r.wordClass;
-        m.Priority = r.priority;
+        m.Priority = r.priority < 0 ? PriorityUser : r.priority;
     }
     word.FilterMeanings();
     QString out;
@@ -175,6 +176,9 @@ TEST(EnglishMeaningFilter, ReadingTable) {
         {u"x"_s, {{u"x"_s, 1, 50}, {u"y"_s, 31, 50}}, u"x:1 y:31"_s},
         // Higher priority first, equals keep their order.
         {u"x"_s, {{u"a"_s, 40, 30}, {u"b"_s, 40, 60}, {u"c"_s, 40, 30}}, u"b:40 a:40 c:40"_s},
+        // A user reading takes no part in the mixed types; one whose meanings fit no profile of the
+        // run moves behind the others.
+        {u"x"_s, {{u"x"_s, 1, 50}, {u"x"_s, 31, 50}, {u"x"_s, 5, -1}}, u"x:4 x:4 x:5"_s},
         // "found": the reading of "find" moves in front of the first plain reading.
         {u"found"_s, {{u"founds"_s, 40, 60}, {u"found"_s, 40, 50}, {u"find"_s, 41, 50}}, u"founds:40 find:41 found:40"_s},
         // Reading 0 is the word itself: nothing moves.
