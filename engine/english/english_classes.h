@@ -47,6 +47,9 @@ public:
     bool PrimaryCategoryInSet(const TCategorySet& set);
     // The word carries a provisional class c.
     bool HasProvisionalClass(int wordClass) const { return ProvisionalMark != 0 && AltWordClass == wordClass; }
+    // A cardinal number: feature 26 without 35, or class 80 with the numeral code "55" or "455".
+    bool IsCardinalLike() const;
+    bool IsNumeral() const { return IsCardinalLike(); }
     // Some subentry of some reading has the code "71".
     bool HasCode71Subentry();
     bool HasSubentryCode71() { return HasCode71Subentry(); }

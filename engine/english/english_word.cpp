@@ -525,6 +525,13 @@ bool TExprWordEn::PrimaryCategoryInSet(const TCategorySet& set) {
     return c <= 39 && InSet(set, c);
 }
 
+bool TExprWordEn::IsCardinalLike() const {
+    if (HasFeature(26) && !HasFeature(35)) return true;
+    if (WordClass != 80) return false;
+    const QString code = Meanings.FindGrammarCode(Category);
+    return code == u"55"_s || code == u"455"_s;
+}
+
 bool TExprWordEn::HasCode71Subentry() {
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         const TTransDictionaryEntry& entry = Meanings.GetItem(i).Entry;

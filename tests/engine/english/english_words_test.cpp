@@ -202,6 +202,15 @@ TEST(EnglishWord, FeaturesThatExcludeEachOther) {
     EXPECT_EQ(word.Category, 8);
     word.Reset(u"x"_s);
     EXPECT_EQ(word.GroupingClass, -1);
+    // Numbers: feature 26 without 35.
+    word.AddFeature(26);
+    EXPECT_TRUE(word.IsCardinalLike());
+    word.AddFeature(35);
+    EXPECT_FALSE(word.IsCardinalLike());
+    word.ProvisionalMark = 1;
+    word.AltWordClass = 21;
+    EXPECT_TRUE(word.HasProvisionalClass(21));
+    EXPECT_FALSE(word.HasProvisionalClass(1));
 }
 
 TEST(EnglishGroups, PrepositionalKindAfterOf) {
