@@ -62,6 +62,14 @@ TEST(EnglishNormaliser, TokenTable) {
         {u"dogs'"_s, u"dogs %1 {} = 0-4 <|'> dogs/dogs; "_s.arg(n)},
         {u"ABCs"_s, u"ABCs 15 {} = 0-4 <|> ABCs/ABCs; "_s},
         {u"re-enter"_s, u"re-enter %1 {} = 0-8 <|> re-enter/re-enter; "_s.arg(n)},
+        // Dotted initials keep their dots.
+        {u"U.S."_s, u"U.S. 1 {} = 0-4 <|> /U.S.; "_s},
+        // "-like" words stay whole; other unknown hyphenated words split into three parts.
+        {u"child-like"_s, u"child-like %1 {} = 0-10 <|> child-like/child-like; "_s.arg(n)},
+        {u"well-known"_s, u"well %1 {157,158,} = 0-4 <|> well/well; - -1 {157,} = 4-5 <|> -/-; "
+                          u"known %1 {157,159,} = 5-10 <|> known/known; "_s.arg(n)},
+        // Roman numerals of several capitals.
+        {u"XIV"_s, u"XIV 80 {26,34,} =XIV 0-3 <|> /XIV; "_s},
         {u"I/Os"_s, u"I/Os %1 {} = 0-4 <|> I/Os/I/Os; "_s.arg(n)},
     };
     for (const auto& c : cases) {
