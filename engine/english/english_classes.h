@@ -1,0 +1,97 @@
+#pragma once
+
+// The English word, group and word list, and the pair factory that makes them. The English word adds
+// its own marks, the English normaliser (quotes, contractions, hyphens, compound prefixes, names with
+// apostrophes) and the English meaning filter; the group answers the English group-kind tests.
+
+#include "engine/pair_factory.h"
+#include "engine/sentences/plain_classes.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace wf {
+
+class TExprWordEn : public TBaseExprWord {
+public:
+    explicit TExprWordEn(TBaseExprWords* wordList) : TBaseExprWord(wordList) {}
+
+    void Normalize() override;
+    void FilterMeanings() override;
+    void PrepareMeanings() override;
+    void Reset(const QString& text) override;
+    void AddFeature(int bit) override;
+    // The subentry of reading i for the word's categories and verb features (auxiliaries take "88").
+    int FindSubentry(int meaning, bool relaxed, int flag, int fallback) override;
+
+    // A found contraction of code "V" or "E" becomes the words of its translation, or is split at "n't" or
+    // its apostrophe when it has several meanings.
+    void ExpandContraction();
+    // Splits at the first apostrophe: "O'X" names, a final apostrophe, "X's" and the like.
+    void SplitAtApostrophe();
+    // "x-year-old", "al-X" names, then the shared hyphen split.
+    void SplitHyphenated();
+    // Per-reading grammar marks (plural nouns, pronoun subentries).
+    void PrepareMeaning(int reading);
+
+    // ---- queries of the rule passes ----
+    // The category of the first subentry of the first reading not from the user dictionary; 13 when none.
+    quint8 GetPrimaryCategory();
+    quint8 GetEntryCategory() { return GetPrimaryCategory(); }
+    // GetPrimaryCategory is in the set (categories above 39 never).
+    bool PrimaryCategoryInSet(const TCategorySet& set);
+    // The word carries a provisional class c.
+    bool HasProvisionalClass(int wordClass) const { return ProvisionalMark != 0 && AltWordClass == wordClass; }
+    // A cardinal number: feature 26 without 35, or class 80 with the numeral code "55" or "455".
+    bool IsCardinalLike() const;
+    bool IsNumeral() const { return IsCardinalLike(); }
+    // Some subentry of some reading has the code "71".
+    bool HasCode71Subentry();
+    bool HasSubentryCode71() { return HasCode71Subentry(); }
+
+    quint8 ProvisionalMark = 0;
+    quint8 VerbCapableMark = 0;
+    qint32 GroupingClass = 0;
+    quint8 AuxiliaryMark = 0;
+    quint8 InvertedMark = 0;
+    quint8 InvertedNotMark = 0;
+
+private:
+    // Puts a new word after this one's parts; the after-text of the new word is given.
+    void addWordAfterThis(int anchor, const QString& text, const QString& before, const QString& after,
+                          int startPos, int endPos);
+};
+
+class TExprGroupEn : public TBaseExprGroup {
+public:
+    using TBaseExprGroup::TBaseExprGroup;
+    // Prepositional groups: kinds 5, 6, 11; 12 and 21 after "of"; 13 and 22 coordinated with such a group.
+    bool InKindSet0() const override;
+    // Subject groups: kinds 7, 10, 11, 26, 34.
+    bool InKindSet1() const override;
+};
+
+// The English word list: words and groups are held in vectors, so it needs no cache of its own.
+class TExprWordsEn : public TBaseExprWords {
+public:
+    using TBaseExprWords::TBaseExprWords;
+};
+
+class TEnglishPairFactory : public TPlainPairFactory {
+public:
+    using TPlainPairFactory::TPlainPairFactory;
+    std::unique_ptr<TBaseExprWords> CreateWordList(TBaseExpression& sentence) override;
+    std::unique_ptr<TBaseExprWord> CreateWord(TBaseExprWords& list) override;
+    std::unique_ptr<TBaseExprGroup> CreateGroup(TBaseExprWords& list) override;
+};
+
+// The mixed English word type of readings with exactly these classes (sorted, no repeats); 0 when the
+// set is not one of the mixed-type rows.
+int MixedWordTypeOf(const std::vector<int>& classes);
+
+} // namespace wf
