@@ -4,6 +4,7 @@
 
 #include "engine/sentences/base_expression.h"
 
+#include "dictionary/grammar/closed_word_lists.h"
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/engine_codes.h"
@@ -11,6 +12,14 @@
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
+#include "foundation/language/measure_units.h"
+#include "foundation/product/language_pairs.h"
+#include "foundation/settings/trans_settings.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
 
 namespace wf {
 
@@ -45,6 +54,24 @@ bool inTagList(const QString& list, const QString& text) {
 
 qint64 integerValue(TBaseExprWord* word) {
     return qint64(word->GetNumberValue());
+}
+
+// A converted measurement: rounded to nine significant digits, the given decimals, thousands grouped
+// with the separators the target language's numbers are read with (English "1,234.5", others "1.234,5").
+QString formatMeasureNumber(double value, int decimals, int language) {
+    decimals = std::clamp(decimals, 0, 9);
+    const double rounded = QString::number(value, 'g', 9).toDouble();
+    const QString plain = QString::number(std::abs(rounded), 'f', decimals);
+    const qsizetype dot = plain.indexOf(u'.');
+    const QString integral = dot < 0 ? plain : plain.left(dot);
+    const bool english = language == LanguageEnglish;
+    QString grouped;
+    for (qsizetype k = 0; k < integral.size(); ++k) {
+        if (k > 0 && (integral.size() - k) % 3 == 0) grouped += english ? u',' : u'.';
+        grouped += integral.at(k);
+    }
+    if (dot >= 0) grouped += (english ? u'.' : u',') + plain.mid(dot + 1);
+    return rounded < 0 && plain.contains(QRegularExpression(u"[1-9]"_s)) ? u'-' + grouped : grouped;
 }
 
 } // namespace
@@ -327,7 +354,37 @@ void TBaseExpression::MarkSubjunctive() {
 }
 
 void TBaseExpression::ConvertMeasureUnits() {
-    // Not built yet.
+    const TUnitConversionCollection* conversions = nullptr;
+    const int pair = EncodeLanguagePair(SourceLanguage, TargetLanguage);
+    for (const TLanguagePairUnitConversionItem& item : Settings().UnitConversions.Items)
+        if (item.Pair == pair && pair > 0) conversions = &item.Conversions;
+    if (!conversions || conversions->Items.empty()) return;
+    TBaseExprWords* words = GetWords();
+    for (int j = 0; j + 1 < words->GetCount(); ++j) {
+        TBaseExprWord* number = words->WordAt(j);
+        TBaseExprWord* unitWord = words->WordAt(j + 1);
+        if (!number->ProducesOutput || number->FixedRendering != number->Text ||
+            !number->HasFeature(FeatNumberWord) || number->NumberValue == 0)
+            continue;
+        if (!unitWord->ProducesOutput || !unitWord->Translate || !unitWord->FixedRendering.isEmpty() ||
+            unitWord->HasFeature(FeatTranslationSetByRule))
+            continue;
+        const int unit = FindMeasureUnit(unitWord->Text, SourceLanguage);
+        if (unit == 0) continue;
+        // Only the first conversion of the unit counts: a list may name a unit twice, and the converted
+        // number must not be converted again.
+        for (const TUnitConversionItem& conversion : conversions->Items) {
+            if (conversion.FromUnit != unit) continue;
+            // A unit without a phrase in the target language would lose its rendering: leave both words.
+            const QString phrase = MeasureUnitList(conversion.ToUnit, TargetLanguage);
+            if (phrase.isEmpty()) break;
+            const double value = ConvertMeasureUnit(unit, conversion.ToUnit, number->NumberValue);
+            number->SetNumberValue(value);
+            number->FixedRendering = formatMeasureNumber(value, conversion.Precision, TargetLanguage);
+            unitWord->ReplaceTranslations(phrase, false);
+            break;
+        }
+    }
 }
 
 } // namespace wf

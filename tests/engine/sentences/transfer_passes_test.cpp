@@ -5,6 +5,8 @@
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_group.h"
 #include "foundation/language/language_table.h"
+#include "foundation/product/language_pairs.h"
+#include "foundation/settings/trans_settings.h"
 #include "tests/engine/support/engine_test_support.h"
 #include "tests/engine/support/in_memory_pair.h"
 #include "tests/engine/support/sentence_builder.h"
@@ -236,6 +238,54 @@ TEST(TransferPasses, ItalianPossessiveAndCountryArticles) {
         b.group(0, int(row.words.size()) - 1, GroupTypeNoun, 0);
         b.sentence()->RunTransferPasses();
         EXPECT_EQ(b.words()->WordAt(0)->GetGroup()->ArticleKind, row.expected) << row.words[0].rendering.toStdString();
+    }
+}
+
+TEST(TransferPasses, MeasureUnitConversion) {
+    struct Row {
+        const char* name;
+        int target;
+        std::vector<TUnitConversionItem> conversions;
+        QString number;       // the number word's rendering afterwards
+        bool unitReplaced;
+        QString unitRendering; // part of the unit word's rendering afterwards
+    };
+    const TUnitConversionItem milesToKilometres{9, 4, 2};
+    const TUnitConversionItem milesToMetres{9, 1, 0};
+    const std::vector<Row> rows = {
+        {"one conversion", LanguagePolish, {milesToKilometres}, u"8,05"_s, true, u"kilometr"_s},
+        {"the unit twice: the first only", LanguagePolish, {milesToKilometres, milesToMetres}, u"8,05"_s, true,
+         u"kilometr"_s},
+        {"thousands", LanguagePolish, {milesToMetres}, u"8.047"_s, true, u"metr"_s},
+        {"empty list", LanguagePolish, {}, u"5"_s, false, {}},
+        {"German target has no unit phrases", LanguageGerman, {milesToKilometres}, u"5"_s, false, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto snapshot = testing::makeSnapshot([&](TSettingsSnapshot& s) {
+            TLanguagePairUnitConversionItem item;
+            item.Pair = quint8(EncodeLanguagePair(LanguageEnglish, row.target));
+            item.Conversions.Items = row.conversions;
+            s.UnitConversions.Items.push_back(item);
+        });
+        testing::InMemoryPair pair(LanguageEnglish, row.target);
+        TExpressions list(LanguageEnglish, row.target, pair.subset(), snapshot);
+        SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
+        b.word(u"5"_s, -1, CatNumeral).features({FeatNumberWord}).set([](TBaseExprWord& w) {
+            w.FixedRendering = w.Text;
+            w.SetNumberValue(5);
+        });
+        addWords(b, {noun(u"miles"_s, {})}, LanguageEnglish);
+        b.sentence()->RunTransferPasses();
+        TBaseExprWord* number = b.words()->WordAt(0);
+        TBaseExprWord* unit = b.words()->WordAt(1);
+        EXPECT_EQ(number->FixedRendering, row.number);
+        EXPECT_EQ(unit->HasFeature(FeatTranslationSetByRule), row.unitReplaced);
+        if (row.unitReplaced) {
+            const TTransDictionaryMeanings& added = unit->Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings;
+            ASSERT_GT(added.Count(), 0);
+            EXPECT_TRUE(added.Items(added.Count() - 1)->Translations.join(u' ').contains(row.unitRendering));
+        }
     }
 }
 
