@@ -29,11 +29,12 @@ namespace {
 
 // German determiners: the definite kind (weak declension), the indefinite kind (mixed declension) and
 // the quantifiers taking the strong declension.
-const QString GermanWeakDeterminers =
-    QStringLiteral("<der><derjenige><derselbe><dieser><jener><jeder><mancher><aller><welcher><irgendwelcher>");
+const QString GermanWeakDeterminers = QStringLiteral(
+    "<der><derjenige><derselbe><dieser><jener><jeder><mancher><aller><welcher><irgendwelcher>");
 const QString GermanMixedDeterminers = QStringLiteral(
     "<ein><kein><irgendein><mein><dein><sein><ihr><unser><euer><Ihr><was für ein><ein solcher>");
-const QString GermanStrongDeterminers = QStringLiteral("<einige><etliche><mehrere><viele><dessen><deren><wessen>");
+const QString GermanStrongDeterminers =
+    QStringLiteral("<einige><etliche><mehrere><viele><dessen><deren><wessen>");
 const QString PolishCollectiveHeads = QStringLiteral("<dziecko><dzieci><drzwi><okulary>");
 const QString EnglishDemonstratives = QStringLiteral("<this><that><these><those>");
 
@@ -90,12 +91,18 @@ bool TBaseExpression::TranslationInCategory(const QString& text, const QString& 
 void TBaseExpression::RunTransferPasses() {
     using Pass = void (TBaseExpression::*)();
     static constexpr Pass passes[] = {
-        &TBaseExpression::SetPolishNumeralGender,      &TBaseExpression::MarkPolishCollectiveNouns,
-        &TBaseExpression::SetGermanArticles,           &TBaseExpression::AdjustEnglishArticles,
-        &TBaseExpression::SetItalianPossessiveArticle, &TBaseExpression::MarkObjectGroupWords,
-        &TBaseExpression::AdjustFrenchEnAndCe,         &TBaseExpression::SetItalianCi,
-        &TBaseExpression::SetCountryArticle,           &TBaseExpression::MarkPredeterminers,
-        &TBaseExpression::MoveEnglishPrepositionalAdjective, &TBaseExpression::MarkSubjunctive,
+        &TBaseExpression::SetPolishNumeralGender,
+        &TBaseExpression::MarkPolishCollectiveNouns,
+        &TBaseExpression::SetGermanArticles,
+        &TBaseExpression::AdjustEnglishArticles,
+        &TBaseExpression::SetItalianPossessiveArticle,
+        &TBaseExpression::MarkObjectGroupWords,
+        &TBaseExpression::AdjustFrenchEnAndCe,
+        &TBaseExpression::SetItalianCi,
+        &TBaseExpression::SetCountryArticle,
+        &TBaseExpression::MarkPredeterminers,
+        &TBaseExpression::MoveEnglishPrepositionalAdjective,
+        &TBaseExpression::MarkSubjunctive,
         &TBaseExpression::ConvertMeasureUnits,
     };
     if (!GetWords()) return;
@@ -116,7 +123,8 @@ void TBaseExpression::SetPolishNumeralGender() {
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!isNumeral(i)) continue;
         qint64 value = integerValue(words->WordAt(i));
-        while (value > 999999) value /= 1000;
+        while (value > 999999)
+            value /= 1000;
         if (value < 1000 || value > 999999) continue;
         words->WordAt(i)->TargetGender = 1;
         for (int j = i - 1; j >= 0; --j) {
@@ -135,7 +143,8 @@ void TBaseExpression::MarkPolishCollectiveNouns() {
         if (!IsNounGroupFirst(i)) continue;
         const int head = GetNounGroupHead(i);
         if (head <= i || !inTagList(PolishCollectiveHeads, MainTranslationOf(head))) continue;
-        for (int j = i; j < head; ++j) words->WordAt(j)->AddFeature(FeatPolishCollectiveNumeral);
+        for (int j = i; j < head; ++j)
+            words->WordAt(j)->AddFeature(FeatPolishCollectiveNumeral);
     }
 }
 
@@ -190,11 +199,13 @@ void TBaseExpression::SetGermanArticles() {
                 declension = DeclensionMixed, article = ArticleNone, determiner = decided = true;
             } else if (inTagList(GermanStrongDeterminers, main)) {
                 declension = DeclensionStrong, article = ArticleNone, determiner = decided = true;
-            } else if (oneWord && WordHasFeature(j, FeatGroupHead) && TranslationInCategory(main, u"landart$"_s)) {
+            } else if (oneWord && WordHasFeature(j, FeatGroupHead) &&
+                       TranslationInCategory(main, u"landart$"_s)) {
                 article = ArticleDefinite, decided = true;
             } else if (WordHasFeature(j, FeatGroupHead) &&
                        !(j > group->First && WordCategoryIs(j - 1, CatAdjective) && InSameGroup(j - 1, j)) &&
-                       (TranslationInCategory(main, u"land$"_s) || TranslationInCategory(main, u"continent$"_s)) &&
+                       (TranslationInCategory(main, u"land$"_s) ||
+                        TranslationInCategory(main, u"continent$"_s)) &&
                        !TranslationInCategory(main, u"landart$"_s)) {
                 article = ArticleNone, determiner = decided = true;
             }
@@ -206,8 +217,8 @@ void TBaseExpression::SetGermanArticles() {
             for (int j = first; j <= last && !superlative; ++j) {
                 if (!inRange(j)) continue;
                 const QString main = MainTranslationOf(j);
-                superlative = words->WordAt(j)->DerivedValue == DerivedSuperlative ||
-                              main.endsWith(u'÷') || main.endsWith(u'-');
+                superlative = words->WordAt(j)->DerivedValue == DerivedSuperlative || main.endsWith(u'÷') ||
+                              main.endsWith(u'-');
             }
             if (superlative) {
                 article = ArticleDefinite, declension = DeclensionWeak, decided = true;
@@ -262,7 +273,8 @@ void TBaseExpression::AdjustEnglishArticles() {
         if (group->ArticleKind == ArticleDefinite && nextClosesGroup && WordCategoryIs(i + 1, CatNoun) &&
             main == u"most"_s)
             group->ArticleKind = ArticleNone;
-        if (group->ArticleKind == ArticleDefinite && IsGroupFirst(i) && !word->ProducesOutput && nextClosesGroup) {
+        if (group->ArticleKind == ArticleDefinite && IsGroupFirst(i) && !word->ProducesOutput &&
+            nextClosesGroup) {
             const QString name = MainTranslationOf(i + 1);
             if (TranslationInCategory(name, u"continent$"_s) || TranslationInCategory(name, u"city$"_s) ||
                 (TranslationInCategory(name, u"land$"_s) && !TranslationInCategory(name, u"landthe$"_s)))
@@ -323,7 +335,8 @@ void TBaseExpression::SetCountryArticle() {
         if (!TranslationInCategory(MainTranslationOf(i), u"land$"_s)) continue;
         const int before = group->First - 1;
         if (TargetLanguage == LanguageFrench && WordCategoryIs(before, CatPreposition) &&
-            GetWords()->WordAt(before)->ProducesOutput && inTagList(frenchPrepositions, MainTranslationOf(before)))
+            GetWords()->WordAt(before)->ProducesOutput &&
+            inTagList(frenchPrepositions, MainTranslationOf(before)))
             continue;
         group->ArticleKind = ArticleDefinite;
     }
@@ -349,8 +362,86 @@ void TBaseExpression::MarkPredeterminers() {
     }
 }
 
+namespace {
+
+struct SubjunctiveLists {
+    QString conjunctions;
+    QString verbs;
+    QString impersonal; // the verb "is" and the three-word phrases it opens
+    QString impersonalPhrases;
+};
+
+const SubjunctiveLists* subjunctiveListsFor(int language) {
+    static const SubjunctiveLists french{
+        QStringLiteral("<à condition que><à moins que><à supposer que><afin que><avant que><bien que>"
+                       "<de crainte que><de façon que><de peur que><en admettant que><jusqu'à ce que>"
+                       "<malgré que><non que><pour peu que><pour que><pourvu que><quoique><sans que>"
+                       "<si tant est que>"),
+        QStringLiteral(
+            "<aimer><approuver><attendre><avoir envie><craindre><défendre><demander><déplorer>"
+            "<désirer><douter><s'étonner><exiger><faire attention><falloir><importer><interdire>"
+            "<ordonner><permettre><préférer><prendre garde><refuser><regretter><souhaiter><vouloir>"),
+        {},
+        {}};
+    static const SubjunctiveLists italian{
+        QStringLiteral("<affinché><benché><sebbene><quantunque><a meno che><nel caso che><qualora><prima che>"
+                       "<senza che>"),
+        QStringLiteral(
+            "<accettare><amare><aspettare><assicurarsi><attendere><augurare><chiedere><credere>"
+            "<curarsi><desiderare><disporre><domandare><dubitare><esigere><fingere><illudersi>"
+            "<immaginare><lasciare><negare><ordinare><permettere><preferire><pregare><pretendere>"
+            "<raccomandare><rallegrarsi><ritenere><sospettare><sperare><supporre><temere><volere>"),
+        QStringLiteral("è"), QStringLiteral("<è necessario che><è probabile che><è bene che>")};
+    static const SubjunctiveLists spanish{
+        QStringLiteral(
+            "<a fin de que><a condición de que><a menos que><a no ser que><antes que><antes de que>"
+            "<con tal que><con tal de que><en caso de que><no sea que><no fuera que><para que>"
+            "<sin que><aunque>"),
+        QStringLiteral("<suplicar><pedir><ordenar><rogar><solicitar><exigir><autorizar><permitir><exhortar>"
+                       "<prohibir><proponer><impedir><mandar><querer><dudar>"),
+        QStringLiteral("es"), QStringLiteral("<es necesario que><es importante que><es una pena que>")};
+    switch (language) {
+    case LanguageFrench: return &french;
+    case LanguageItalian: return &italian;
+    case LanguageSpanish: return &spanish;
+    default: return nullptr; // Portuguese has no triggers
+    }
+}
+
+bool inTagListIgnoringCase(const QString& list, const QString& text) {
+    return !text.isEmpty() && list.contains(u'<' + text + u'>', Qt::CaseInsensitive);
+}
+
+} // namespace
+
 void TBaseExpression::MarkSubjunctive() {
-    // Not built yet.
+    const SubjunctiveLists* lists = subjunctiveListsFor(TargetLanguage);
+    if (!lists) return;
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        const QString main = MainTranslationOf(i);
+        int start = -1;
+        if (WordCategoryIs(i, CatConjunction) && inTagListIgnoringCase(lists->conjunctions, main)) {
+            start = i + 1;
+        } else if (SourceLanguage == LanguageEnglish && IsVerbWord(i) &&
+                   (WordInList(i + 1, u"<that4><CONJ1>"_s) || BaseFormInList(i + 1, u"<that4><CONJ1>"_s)) &&
+                   inTagListIgnoringCase(lists->verbs, main)) {
+            start = i + 2;
+        } else if (!lists->impersonal.isEmpty() && IsVerbWord(i) &&
+                   main.compare(lists->impersonal, Qt::CaseInsensitive) == 0 &&
+                   inTagListIgnoringCase(lists->impersonalPhrases, main + u' ' + MainTranslationOf(i + 1) +
+                                                                       u' ' + MainTranslationOf(i + 2))) {
+            start = i + 1;
+        }
+        if (start < 0 || !IsValidIndex(start)) continue;
+        const int clauseLast = GetClauseLast(start);
+        for (int j = start; j < clauseLast; ++j) {
+            if (IsVerbWord(j)) {
+                words->WordAt(j)->MappingValue = 1;
+                break;
+            }
+        }
+    }
 }
 
 void TBaseExpression::ConvertMeasureUnits() {

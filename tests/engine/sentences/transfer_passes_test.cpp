@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -37,7 +38,8 @@ struct W {
 void addWords(SentenceBuilder& b, const std::vector<W>& words, quint8 source) {
     for (const W& w : words) {
         b.word(w.text, -1, w.category).set([&](TBaseExprWord& word) {
-            for (int f : w.features) word.AddFeature(f);
+            for (int f : w.features)
+                word.AddFeature(f);
             if (!w.rendering.isEmpty()) word.FixedRendering = w.rendering;
             word.ProducesOutput = w.output ? 1 : 0;
             word.DerivedValue = w.derived;
@@ -80,46 +82,274 @@ TEST(TransferPasses, GermanArticleKindAndDeclension) {
     testing::InMemoryPair pair;
     pair.categories({u"Schweiz=landart$,land$"_s, u"Deutschland=land$"_s, u"Afrika=continent$"_s});
     const std::vector<GermanRow> rows = {
-        {"jeder", {determiner(u"every"_s, u"jeder"_s), noun(u"house"_s, u"Haus"_s)}, 0, 1, -1, -1, 1, 1, {}, {}, 0, 1},
-        {"jeder over definite", {determiner(u"every"_s, u"jeder"_s), noun(u"house"_s, u"Haus"_s)}, 0, 1, 1, 0, 1, 1, {}, {}, 0, 1},
-        {"ein", {determiner(u"a"_s, u"ein"_s), noun(u"house"_s, u"Haus"_s)}, 0, 1, -1, -1, 1, 1, {}, {}, 0, 2},
-        {"viele", {determiner(u"many"_s, u"viele"_s), noun(u"houses"_s, u"Häuser"_s)}, 0, 1, -1, -1, 2, 1, {}, {}, 0, 0},
+        {"jeder",
+         {determiner(u"every"_s, u"jeder"_s), noun(u"house"_s, u"Haus"_s)},
+         0,
+         1,
+         -1,
+         -1,
+         1,
+         1,
+         {},
+         {},
+         0,
+         1},
+        {"jeder over definite",
+         {determiner(u"every"_s, u"jeder"_s), noun(u"house"_s, u"Haus"_s)},
+         0,
+         1,
+         1,
+         0,
+         1,
+         1,
+         {},
+         {},
+         0,
+         1},
+        {"ein",
+         {determiner(u"a"_s, u"ein"_s), noun(u"house"_s, u"Haus"_s)},
+         0,
+         1,
+         -1,
+         -1,
+         1,
+         1,
+         {},
+         {},
+         0,
+         2},
+        {"viele",
+         {determiner(u"many"_s, u"viele"_s), noun(u"houses"_s, u"Häuser"_s)},
+         0,
+         1,
+         -1,
+         -1,
+         2,
+         1,
+         {},
+         {},
+         0,
+         0},
         {"landart$", {noun(u"Switzerland"_s, u"Schweiz"_s)}, 0, 0, -1, 2, 1, 3, {}, {}, 1, -1},
         {"land$ keeps declension", {noun(u"Germany"_s, u"Deutschland"_s)}, 0, 0, -1, 2, 1, 3, {}, {}, 0, 2},
         {"continent$", {noun(u"Africa"_s, u"Afrika"_s)}, 0, 0, 1, 1, 1, 3, {}, {}, 0, 1},
-        {"land$ after adjective", {adjective(u"whole"_s, u"ganz"_s), noun(u"Germany"_s, u"Deutschland"_s, {FeatGroupHead, FeatIndefiniteArticle})}, 0, 1, -1, -1, 1, 1, {}, {}, 2, 2},
-        {"superlative", {determiner(u"the"_s, u"der"_s, false), adjective(u"biggest"_s, u"groß"_s, 2), noun(u"house"_s, u"Haus"_s)}, 0, 2, -1, -1, 1, 1, {}, {}, 1, 1},
-        {"superlative mark", {adjective(u"best"_s, u"best÷"_s), noun(u"house"_s, u"Haus"_s)}, 0, 1, -1, -1, 1, 1, {}, {}, 1, 1},
-        {"plural", {adjective(u"red"_s, u"rot"_s), noun(u"houses"_s, u"Häuser"_s)}, 0, 1, 0, -1, 2, 1, {}, {}, 0, 0},
+        {"land$ after adjective",
+         {adjective(u"whole"_s, u"ganz"_s),
+          noun(u"Germany"_s, u"Deutschland"_s, {FeatGroupHead, FeatIndefiniteArticle})},
+         0,
+         1,
+         -1,
+         -1,
+         1,
+         1,
+         {},
+         {},
+         2,
+         2},
+        {"superlative",
+         {determiner(u"the"_s, u"der"_s, false), adjective(u"biggest"_s, u"groß"_s, 2),
+          noun(u"house"_s, u"Haus"_s)},
+         0,
+         2,
+         -1,
+         -1,
+         1,
+         1,
+         {},
+         {},
+         1,
+         1},
+        {"superlative mark",
+         {adjective(u"best"_s, u"best÷"_s), noun(u"house"_s, u"Haus"_s)},
+         0,
+         1,
+         -1,
+         -1,
+         1,
+         1,
+         {},
+         {},
+         1,
+         1},
+        {"plural",
+         {adjective(u"red"_s, u"rot"_s), noun(u"houses"_s, u"Häuser"_s)},
+         0,
+         1,
+         0,
+         -1,
+         2,
+         1,
+         {},
+         {},
+         0,
+         0},
         // A decided "no article" differing from the group's undecided kind changes nothing.
-        {"plural, undecided group", {adjective(u"red"_s, u"rot"_s), noun(u"houses"_s, u"Häuser"_s)}, 0, 1, -1, 2, 2, 1, {}, {}, -1, 2},
-        {"feature 80", {adjective(u"red"_s, u"rot"_s), noun(u"house"_s, u"Haus"_s, {FeatGroupHead, FeatIndefiniteArticle})}, 0, 1, -1, -1, 1, 1, {}, {}, 2, 2},
-        {"undecided, same kind", {adjective(u"red"_s, u"rot"_s), noun(u"house"_s, u"Haus"_s)}, 0, 1, -1, 1, 1, 1, {}, {}, -1, -1},
-        {"undecided, definite", {adjective(u"red"_s, u"rot"_s), noun(u"house"_s, u"Haus"_s)}, 0, 1, 1, 1, 1, 1, {}, {}, 1, 1},
+        {"plural, undecided group",
+         {adjective(u"red"_s, u"rot"_s), noun(u"houses"_s, u"Häuser"_s)},
+         0,
+         1,
+         -1,
+         2,
+         2,
+         1,
+         {},
+         {},
+         -1,
+         2},
+        {"feature 80",
+         {adjective(u"red"_s, u"rot"_s), noun(u"house"_s, u"Haus"_s, {FeatGroupHead, FeatIndefiniteArticle})},
+         0,
+         1,
+         -1,
+         -1,
+         1,
+         1,
+         {},
+         {},
+         2,
+         2},
+        {"undecided, same kind",
+         {adjective(u"red"_s, u"rot"_s), noun(u"house"_s, u"Haus"_s)},
+         0,
+         1,
+         -1,
+         1,
+         1,
+         1,
+         {},
+         {},
+         -1,
+         -1},
+        {"undecided, definite",
+         {adjective(u"red"_s, u"rot"_s), noun(u"house"_s, u"Haus"_s)},
+         0,
+         1,
+         1,
+         1,
+         1,
+         1,
+         {},
+         {},
+         1,
+         1},
         {"plural case 1, no article", {noun(u"houses"_s, u"Häuser"_s)}, 0, 0, 0, -1, 2, 1, {}, {}, 0, 0},
         {"plural case 4, definite", {noun(u"houses"_s, u"Häuser"_s)}, 0, 0, 1, 1, 2, 4, {}, {}, 1, 1},
         {"plural case 3", {noun(u"houses"_s, u"Häusern"_s)}, 0, 0, -1, -1, 2, 3, {}, {}, 1, 1},
         {"dollar mark", {noun(u"sun"_s, u"Sonne$"_s)}, 0, 0, -1, -1, 1, 1, {}, {}, 1, 1},
         {"capital text", {noun(u"Peter"_s, u"Peter"_s)}, 0, 0, 0, -1, 1, 1, {}, {}, 0, 0},
         {"capital text, undecided group", {noun(u"Peter"_s, u"Peter"_s)}, 0, 0, -1, -1, 1, 1, {}, {}, -1, -1},
-        {"als", {W{u"als"_s, CatConjunction, u"als"_s}, noun(u"teacher"_s, u"Lehrer"_s)}, 1, 1, 0, -1, 1, 1, {}, {}, 0, 0},
-        {"case text 7", {adjective(u"red"_s, u"rot"_s), noun(u"house"_s, u"Haus"_s, {FeatGroupHead, FeatIndefiniteArticle})}, 0, 1, 0, -1, 1, 1, u"7"_s, {}, 0, 2},
-        {"flag 17", {adjective(u"red"_s, u"rot"_s), noun(u"house"_s, u"Haus"_s, {FeatGroupHead, FeatIndefiniteArticle})}, 0, 1, 0, -1, 1, 1, {}, {GFlagArticleKindZero}, 0, 2},
-        {"flag 5", {determiner(u"every"_s, u"jeder"_s), noun(u"house"_s, u"Haus"_s)}, 0, 1, -1, -1, 1, 1, {}, {GFlagSkipGermanArticle}, -1, -1},
-        {"feature 26", {W{u"3"_s, CatNumeral, u"3"_s, {FeatNoArticleDecision}}, noun(u"houses"_s, u"Häuser"_s)}, 0, 1, -1, -1, 2, 1, {}, {}, -1, -1},
-        {"no head noun", {determiner(u"every"_s, u"jeder"_s), W{u"one"_s, CatPronoun, u"eins"_s}}, 0, 1, -1, -1, 1, 1, {}, {}, -1, -1},
-        {"joined range", {determiner(u"every"_s, u"jeder"_s), W{u"single"_s, CatAdverb, u"einzeln"_s}, noun(u"house"_s, u"Haus"_s)}, 2, 2, -1, -1, 1, 1, {}, {GFlagContinuesEarlierGroup}, 0, 1, std::pair{0, 0}},
-        {"unjoined range", {determiner(u"every"_s, u"jeder"_s), W{u"single"_s, CatAdverb, u"einzeln"_s}, noun(u"house"_s, u"Haus"_s)}, 2, 2, -1, -1, 1, 1, {}, {}, -1, -1, std::pair{0, 0}},
+        {"als",
+         {W{u"als"_s, CatConjunction, u"als"_s}, noun(u"teacher"_s, u"Lehrer"_s)},
+         1,
+         1,
+         0,
+         -1,
+         1,
+         1,
+         {},
+         {},
+         0,
+         0},
+        {"case text 7",
+         {adjective(u"red"_s, u"rot"_s), noun(u"house"_s, u"Haus"_s, {FeatGroupHead, FeatIndefiniteArticle})},
+         0,
+         1,
+         0,
+         -1,
+         1,
+         1,
+         u"7"_s,
+         {},
+         0,
+         2},
+        {"flag 17",
+         {adjective(u"red"_s, u"rot"_s), noun(u"house"_s, u"Haus"_s, {FeatGroupHead, FeatIndefiniteArticle})},
+         0,
+         1,
+         0,
+         -1,
+         1,
+         1,
+         {},
+         {GFlagArticleKindZero},
+         0,
+         2},
+        {"flag 5",
+         {determiner(u"every"_s, u"jeder"_s), noun(u"house"_s, u"Haus"_s)},
+         0,
+         1,
+         -1,
+         -1,
+         1,
+         1,
+         {},
+         {GFlagSkipGermanArticle},
+         -1,
+         -1},
+        {"feature 26",
+         {W{u"3"_s, CatNumeral, u"3"_s, {FeatNoArticleDecision}}, noun(u"houses"_s, u"Häuser"_s)},
+         0,
+         1,
+         -1,
+         -1,
+         2,
+         1,
+         {},
+         {},
+         -1,
+         -1},
+        {"no head noun",
+         {determiner(u"every"_s, u"jeder"_s), W{u"one"_s, CatPronoun, u"eins"_s}},
+         0,
+         1,
+         -1,
+         -1,
+         1,
+         1,
+         {},
+         {},
+         -1,
+         -1},
+        {"joined range",
+         {determiner(u"every"_s, u"jeder"_s), W{u"single"_s, CatAdverb, u"einzeln"_s},
+          noun(u"house"_s, u"Haus"_s)},
+         2,
+         2,
+         -1,
+         -1,
+         1,
+         1,
+         {},
+         {GFlagContinuesEarlierGroup},
+         0,
+         1,
+         std::pair{0, 0}},
+        {"unjoined range",
+         {determiner(u"every"_s, u"jeder"_s), W{u"single"_s, CatAdverb, u"einzeln"_s},
+          noun(u"house"_s, u"Haus"_s)},
+         2,
+         2,
+         -1,
+         -1,
+         1,
+         1,
+         {},
+         {},
+         -1,
+         -1,
+         std::pair{0, 0}},
     };
     for (const GermanRow& row : rows) {
         SCOPED_TRACE(row.name);
         TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
         SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
         addWords(b, row.words, LanguageEnglish);
-        if (row.earlier) b.group(row.earlier->first, row.earlier->second, GroupTypeNoun, 0, {GFlagJoinedByLaterGroup});
+        if (row.earlier)
+            b.group(row.earlier->first, row.earlier->second, GroupTypeNoun, 0, {GFlagJoinedByLaterGroup});
         b.group(row.first, row.last, GroupTypeNoun, 0);
         TBaseExprGroup* group = b.words()->WordAt(row.first)->GetGroup();
-        for (int flag : row.flags) group->IncludeFlag(flag);
+        for (int flag : row.flags)
+            group->IncludeFlag(flag);
         group->ArticleKind = row.article;
         group->DeclensionKind = row.declension;
         group->TargetNumber = row.number;
@@ -163,10 +393,14 @@ TEST(TransferPasses, EnglishArticlesAndPredeterminers) {
     // "viele dieser" → "many of these", asked for once however often the passes run.
     TExpressions list(LanguageGerman, LanguageEnglish, pair.subset(), testing::makeSnapshot());
     SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
-    addWords(b, {determiner(u"viele"_s, u"many"_s), determiner(u"dieser"_s, u"these"_s), noun(u"Häuser"_s, u"houses"_s)},
+    addWords(b,
+             {determiner(u"viele"_s, u"many"_s), determiner(u"dieser"_s, u"these"_s),
+              noun(u"Häuser"_s, u"houses"_s)},
              LanguageGerman);
-    addWords(b, {determiner(u"solch"_s, u"such"_s), determiner(u"ein"_s, u"a"_s, false), noun(u"Haus"_s, u"house"_s)},
-             LanguageGerman);
+    addWords(
+        b,
+        {determiner(u"solch"_s, u"such"_s), determiner(u"ein"_s, u"a"_s, false), noun(u"Haus"_s, u"house"_s)},
+        LanguageGerman);
     b.group(0, 2, GroupTypeNoun, 0).group(3, 5, GroupTypeNoun, 0);
     b.words()->WordAt(3)->GetGroup()->ArticleKind = 2;
     b.sentence()->RunTransferPasses();
@@ -192,23 +426,26 @@ TEST(TransferPasses, PolishNumeralGenderAndCollectiveNouns) {
         {{u"1500000"_s}, {1}},
         {{u"5"_s, u"999"_s}, {-1, -1}},
         {{u"0"_s, u"3"_s, u"2000"_s}, {-1, 1, 1}}, // the walk stops at a value outside 1..999
-        {{u"1000000"_s}, {1}},             // reduced to 1000
+        {{u"1000000"_s}, {1}},                     // reduced to 1000
     };
     for (const Row& row : rows) {
         TExpressions list(LanguageEnglish, LanguagePolish, nullptr, testing::makeSnapshot());
         SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
-        for (const QString& n : row.numerals) b.word(n, -1, CatNumeral);
+        for (const QString& n : row.numerals)
+            b.word(n, -1, CatNumeral);
         b.word(u"zlotys"_s, -1, CatNoun).features({FeatGroupHead});
         b.group(0, int(row.numerals.size()), GroupTypeNoun, 0);
         b.sentence()->RunTransferPasses();
         for (size_t k = 0; k < row.expected.size(); ++k)
-            EXPECT_EQ(b.words()->WordAt(int(k))->TargetGender, row.expected[k]) << row.numerals[k].toStdString();
+            EXPECT_EQ(b.words()->WordAt(int(k))->TargetGender, row.expected[k])
+                << row.numerals[k].toStdString();
     }
 
     TExpressions list(LanguageEnglish, LanguagePolish, nullptr, testing::makeSnapshot());
     SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
-    addWords(b, {determiner(u"these"_s, u"te"_s), adjective(u"two"_s, u"dwa"_s), noun(u"children"_s, u"dzieci"_s),
-                 noun(u"children"_s, u"dzieci"_s)},
+    addWords(b,
+             {determiner(u"these"_s, u"te"_s), adjective(u"two"_s, u"dwa"_s),
+              noun(u"children"_s, u"dzieci"_s), noun(u"children"_s, u"dzieci"_s)},
              LanguageEnglish);
     b.group(0, 2, GroupTypeNoun, 0).group(3, 3, GroupTypeNoun, 0);
     b.sentence()->RunTransferPasses();
@@ -237,7 +474,8 @@ TEST(TransferPasses, ItalianPossessiveAndCountryArticles) {
         addWords(b, row.words, LanguageEnglish);
         b.group(0, int(row.words.size()) - 1, GroupTypeNoun, 0);
         b.sentence()->RunTransferPasses();
-        EXPECT_EQ(b.words()->WordAt(0)->GetGroup()->ArticleKind, row.expected) << row.words[0].rendering.toStdString();
+        EXPECT_EQ(b.words()->WordAt(0)->GetGroup()->ArticleKind, row.expected)
+            << row.words[0].rendering.toStdString();
     }
 }
 
@@ -246,7 +484,7 @@ TEST(TransferPasses, MeasureUnitConversion) {
         const char* name;
         int target;
         std::vector<TUnitConversionItem> conversions;
-        QString number;       // the number word's rendering afterwards
+        QString number; // the number word's rendering afterwards
         bool unitReplaced;
         QString unitRendering; // part of the unit word's rendering afterwards
     };
@@ -254,7 +492,11 @@ TEST(TransferPasses, MeasureUnitConversion) {
     const TUnitConversionItem milesToMetres{9, 1, 0};
     const std::vector<Row> rows = {
         {"one conversion", LanguagePolish, {milesToKilometres}, u"8,05"_s, true, u"kilometr"_s},
-        {"the unit twice: the first only", LanguagePolish, {milesToKilometres, milesToMetres}, u"8,05"_s, true,
+        {"the unit twice: the first only",
+         LanguagePolish,
+         {milesToKilometres, milesToMetres},
+         u"8,05"_s,
+         true,
          u"kilometr"_s},
         {"thousands", LanguagePolish, {milesToMetres}, u"8.047"_s, true, u"metr"_s},
         {"empty list", LanguagePolish, {}, u"5"_s, false, {}},
@@ -282,9 +524,55 @@ TEST(TransferPasses, MeasureUnitConversion) {
         EXPECT_EQ(number->FixedRendering, row.number);
         EXPECT_EQ(unit->HasFeature(FeatTranslationSetByRule), row.unitReplaced);
         if (row.unitReplaced) {
-            const TTransDictionaryMeanings& added = unit->Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings;
+            const TTransDictionaryMeanings& added =
+                unit->Meanings.GetItem(0).Entry.Subentries.Items(0)->Meanings;
             ASSERT_GT(added.Count(), 0);
             EXPECT_TRUE(added.Items(added.Count() - 1)->Translations.join(u' ').contains(row.unitRendering));
+        }
+    }
+}
+
+TEST(TransferPasses, SubjunctiveTriggers) {
+    struct Row {
+        const char* name;
+        int target;
+        std::vector<W> words;
+        std::vector<int> marked; // words whose MappingValue becomes 1
+    };
+    const W sinQue{u"without"_s, CatConjunction, u"sin que"_s};
+    const W verb{u"comes"_s, CatVerb, u"venga"_s};
+    const W object{u"it"_s, CatPronoun, u"lo"_s};
+    const std::vector<Row> rows = {
+        {"sin que", LanguageSpanish, {sinQue, verb, object}, {1}},
+        {"only verb ends the clause", LanguageSpanish, {sinQue, object, verb}, {}},
+        {"bien que, any case",
+         LanguageFrench,
+         {W{u"although"_s, CatConjunction, u"Bien que"_s}, verb, object},
+         {1}},
+        {"verb and that",
+         LanguageItalian,
+         {W{u"want"_s, CatVerb, u"volere"_s}, W{u"that4"_s, CatConjunction, u"che"_s},
+          W{u"he"_s, CatPronoun, u"lui"_s}, verb, object},
+         {3}},
+        {"è necessario che",
+         LanguageItalian,
+         {W{u"is"_s, CatVerb, u"è"_s}, W{u"necessary"_s, CatAdjective, u"necessario"_s},
+          W{u"that"_s, CatConjunction, u"che"_s}, verb, object},
+         {3}},
+        {"Portuguese has no triggers",
+         LanguagePortuguese,
+         {W{u"without"_s, CatConjunction, u"sem que"_s}, verb, object},
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TExpressions list(LanguageEnglish, row.target, nullptr, testing::makeSnapshot());
+        SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
+        addWords(b, row.words, LanguageEnglish);
+        b.sentence()->RunTransferPasses();
+        for (int i = 0; i < int(row.words.size()); ++i) {
+            const bool marked = std::find(row.marked.begin(), row.marked.end(), i) != row.marked.end();
+            EXPECT_EQ(b.words()->WordAt(i)->MappingValue, marked ? 1 : -1) << i;
         }
     }
 }
