@@ -285,7 +285,18 @@ void TBaseExpression::AdjustEnglishArticles() {
 
 void TBaseExpression::MoveEnglishPrepositionalAdjective() {
     if (TargetLanguage != LanguageEnglish) return;
-    // Not built yet.
+    const QString prepositions = PrepositionList(LanguageEnglish, false);
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* word = words->WordAt(i);
+        if (!WordCategoryIs(i, CatAdjective) || !word->ProducesOutput || word->HasFeature(FeatMovedByRule))
+            continue;
+        const QStringList tokens = MainTranslationOf(i).split(u' ', Qt::SkipEmptyParts);
+        if (tokens.size() < 2 || !inTagList(prepositions, tokens.first())) continue;
+        word->AddFeature(FeatMovedByRule);
+        const int last = GetGroupLast(i);
+        if (last > i) words->MoveWord(i, last, true, false);
+    }
 }
 
 // ---- Italian, French, Spanish ----
@@ -311,17 +322,64 @@ void TBaseExpression::SetItalianPossessiveArticle() {
 
 void TBaseExpression::MarkObjectGroupWords() {
     if (TargetLanguage != LanguageItalian && TargetLanguage != LanguageSpanish) return;
-    // Not built yet.
+    TBaseExprWords* words = GetWords();
+    const TGroupTypeSet nounGroups = TGroupTypeSet().set(GroupTypeNoun);
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!WordHasFeature(i, FeatMarkCandidate111)) continue;
+        const int g =
+            IsInNounGroup(i) ? i : FindGroupByKind(i, nounGroups, TGroupKindSet(), false, false, false);
+        if (!IsValidIndex(g) || !GroupKindIs(g, KindObject)) continue;
+        words->WordAt(i)->AddFeature(FeatPersonFromSubjectNumber);
+        words->WordAt(i)->AddFeature(FeatSubjectSearchForward);
+    }
 }
 
 void TBaseExpression::AdjustFrenchEnAndCe() {
     if (TargetLanguage != LanguageFrench) return;
-    // Not built yet.
+    static const QString articles = QStringLiteral("<un><une><le><la><l'><les>");
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* word = words->WordAt(i);
+        const QString main = MainTranslationOf(i);
+        if (WordCategoryIs(i, CatPreposition) && !HasFixedOutput(i) && IsInPrepositionalGroup(i + 1)) {
+            if (main != u"dans"_s) continue;
+            TBaseExprWord* next = words->WordAt(i + 1);
+            if (!next->HasFeature(FeatGroupHead) || next->GetGroup()->ArticleKind != ArticleNone) continue;
+            if (!WordCategoryIs(i + 1, CatNoun) && next->CategoryMark2 != 2) continue;
+            const QString nextMain = MainTranslationOf(i + 1);
+            qsizetype cut = nextMain.indexOf(QRegularExpression(u"[ ']"_s));
+            if (cut >= 0 && nextMain.at(cut) == u'\'') ++cut; // "l'" keeps its apostrophe
+            if (!inTagList(articles, cut < 0 ? nextMain : nextMain.left(cut)))
+                word->ReplaceTranslations(u"en"_s, false);
+            continue;
+        }
+        const bool pronoun =
+            WordCategoryIs(i, CatPronoun) ||
+            (SourceLanguage == LanguageGerman && word->Text == u"das"_s && word->BaseForm == u"der2"_s);
+        if (!pronoun || (main != u"ce"_s && main != u"cela"_s)) continue;
+        const int verb = FindOutputWord(SkipNegations(i + 1, false), false);
+        if (!IsValidIndex(verb)) continue;
+        TBaseExprWord* verbWord = words->WordAt(verb);
+        const int form = verbWord->GetTargetFormCode();
+        if ((MainTranslationOf(verb) == u"être"_s || verbWord->GetTargetVoice() == 2) && form != 11 &&
+            !(form >= 14 && form <= 17)) {
+            if (main != u"ce"_s) word->ReplaceTranslations(u"ce"_s, true);
+            word->AddFeature(FeatFrenchCe);
+        }
+    }
 }
 
 void TBaseExpression::SetItalianCi() {
-    if (TargetLanguage != LanguageItalian) return;
-    // Not built yet.
+    if (TargetLanguage != LanguageItalian || SourceLanguage != LanguageGerman) return;
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (words->WordAt(i)->Text != u"es"_s) continue;
+        const int verb = FindOutputWord(SkipNegations(i + 1, false), false);
+        if (!IsValidIndex(verb)) continue;
+        if ((MainTranslationOf(verb) == u"essere"_s || words->WordAt(verb)->GetTargetVoice() == 2) &&
+            MainTranslationOf(i) != u"ci"_s)
+            words->WordAt(i)->ReplaceTranslations(u"ci"_s, true);
+    }
 }
 
 void TBaseExpression::SetCountryArticle() {

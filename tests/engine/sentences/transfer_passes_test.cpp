@@ -577,6 +577,47 @@ TEST(TransferPasses, SubjunctiveTriggers) {
     }
 }
 
+TEST(TransferPasses, FrenchEnAndCountryArticle) {
+    testing::InMemoryPair pair(LanguageEnglish, LanguageFrench);
+    pair.categories({u"France=land$"_s});
+    struct Row {
+        const char* name;
+        std::vector<W> words;
+        bool replaced;      // "dans" rendered "en"
+        int countryArticle; // the article kind of the group of word 1
+    };
+    const W in{u"in"_s, CatPreposition, u"dans"_s};
+    const W at{u"in"_s, CatPreposition, u"à"_s};
+    const std::vector<Row> rows = {
+        {"dans before a bare noun", {in, noun(u"town"_s, u"ville"_s)}, true, 0},
+        {"dans before le", {in, noun(u"town"_s, u"le bourg"_s)}, false, 0},
+        {"à before a country", {at, noun(u"France"_s, u"France"_s)}, false, 0},
+        {"a country after another preposition",
+         {W{u"for"_s, CatPreposition, u"pour"_s}, noun(u"France"_s, u"France"_s)},
+         false,
+         1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TExpressions list(LanguageEnglish, LanguageFrench, pair.subset(), testing::makeSnapshot());
+        SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
+        addWords(b, row.words, LanguageEnglish);
+        // The preposition's rendering is its own reading here: a fixed rendering would count as fixed output.
+        TBaseExprWord* preposition = b.words()->WordAt(0);
+        preposition->FixedRendering.clear();
+        preposition->Translate = 0;
+        preposition->SurfaceText = row.words[0].rendering;
+        preposition->Meanings.SourceLanguage = LanguageEnglish;
+        TMeaning& meaning = preposition->Meanings.GetItem(preposition->Meanings.Add());
+        meaning.Entry.Subentries.Items(meaning.Entry.Subentries.Add())->Code = u"5"_s;
+        b.group(1, 1, GroupTypeNoun, KindPrepositional);
+        b.words()->WordAt(1)->GetGroup()->ArticleKind = 0;
+        b.sentence()->RunTransferPasses();
+        EXPECT_EQ(b.words()->WordAt(0)->HasFeature(FeatTranslationSetByRule), row.replaced);
+        EXPECT_EQ(b.words()->WordAt(1)->GetGroup()->ArticleKind, row.countryArticle);
+    }
+}
+
 TEST(TransferPasses, StopRequestEndsThePasses) {
     testing::IdleWorker worker;
     TExpressions list(LanguageEnglish, LanguageGerman, nullptr, testing::makeSnapshot());
