@@ -295,7 +295,8 @@ void TBaseExpression::MoveEnglishPrepositionalAdjective() {
         if (tokens.size() < 2 || !inTagList(prepositions, tokens.first())) continue;
         word->AddFeature(FeatMovedByRule);
         const int last = GetGroupLast(i);
-        if (last > i) words->MoveWord(i, last, true, false);
+        // The word now at i was the next one: look at it too.
+        if (last > i && words->MoveWord(i, last + 1, true, false)) --i;
     }
 }
 

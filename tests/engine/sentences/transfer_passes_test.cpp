@@ -618,6 +618,24 @@ TEST(TransferPasses, FrenchEnAndCountryArticle) {
     }
 }
 
+TEST(TransferPasses, EnglishPrepositionalAdjectiveMovesBehindItsGroup) {
+    TExpressions list(LanguageGerman, LanguageEnglish, nullptr, testing::makeSnapshot());
+    SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
+    addWords(b,
+             {determiner(u"ein"_s, u"a"_s), adjective(u"verliebter"_s, u"in love"_s),
+              noun(u"Mann"_s, u"man"_s), W{u"lacht"_s, CatVerb, u"laughs"_s}},
+             LanguageGerman);
+    b.group(0, 2, GroupTypeNoun, KindSubject);
+    b.sentence()->RunTransferPasses();
+    EXPECT_EQ(testing::wordTexts(*b.words()),
+              (QStringList{u"ein"_s, u"Mann"_s, u"verliebter"_s, u"lacht"_s}));
+    EXPECT_TRUE(b.words()->WordAt(2)->HasFeature(FeatMovedByRule));
+    // Marked once: a second run leaves the order alone.
+    b.sentence()->RunTransferPasses();
+    EXPECT_EQ(testing::wordTexts(*b.words()),
+              (QStringList{u"ein"_s, u"Mann"_s, u"verliebter"_s, u"lacht"_s}));
+}
+
 TEST(TransferPasses, StopRequestEndsThePasses) {
     testing::IdleWorker worker;
     TExpressions list(LanguageEnglish, LanguageGerman, nullptr, testing::makeSnapshot());
