@@ -72,8 +72,25 @@ public:
     virtual void Finish();
 
     // ---- steps the transfer uses (later issues fill them) ----
-    // The common transfer passes; nothing yet.
-    virtual void RunTransferPasses() {}
+    // The common transfer passes, in their order (transfer_passes.cpp); each acts only for its targets.
+    virtual void RunTransferPasses();
+    void SetPolishNumeralGender();
+    void MarkPolishCollectiveNouns();
+    void SetGermanArticles();
+    void AdjustEnglishArticles();
+    void SetItalianPossessiveArticle();
+    void MarkObjectGroupWords();
+    void AdjustFrenchEnAndCe();
+    void SetItalianCi();
+    void SetCountryArticle();
+    void MarkPredeterminers();
+    void MoveEnglishPrepositionalAdjective();
+    void MarkSubjunctive();
+    void ConvertMeasureUnits();
+    // The main rendering of word i read from its readings (empty for an invalid index).
+    QString MainTranslationOf(int i);
+    // The text is in the category of the pair's first category dictionary.
+    bool TranslationInCategory(const QString& text, const QString& category);
     // The closing punctuation pass of the target; nothing yet.
     virtual void FinishTargetPunctuation() {}
 

@@ -347,6 +347,7 @@ std::shared_ptr<const TSettingsSnapshot> TTransSettings::TakeSnapshot() const {
     snapshot->ChosenTopicCodes = Topics.GetChosenCodes();
     snapshot->WindowDefaults = WindowDefaults;
     snapshot->PairNumbers = Pairs.PairNumbers();
+    snapshot->UnitConversions = UnitConversions;
     return snapshot;
 }
 

@@ -73,6 +73,8 @@ struct TSettingsSnapshot : TTransOptions {
     std::vector<int> PairNumbers;
     // The lookup also searches the main dictionaries of other pairs (the extra dictionaries).
     bool UseExtraDictionaries = true;
+    // The measurement-unit conversions of every pair.
+    TLanguagePairUnitConversionCollection UnitConversions;
 };
 
 class TTransSettings : public TTransOptions {
