@@ -2,6 +2,9 @@
 
 #include "foundation/encodings/encodings.h"
 #include "foundation/encodings/html_text.h"
+#include "engine/sentences/base_expression.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
 #include "foundation/product/app_functions.h"
 
 namespace wf {
@@ -120,6 +123,51 @@ QString TTransThreadHTML::WalkLine(const QString& line, WalkState& state, int do
         state.Quote = QChar();
     }
     return out;
+}
+
+namespace {
+
+// The trimmed current translation of a built word; empty otherwise.
+QString builtTranslation(TBaseExprWord* word) {
+    if (!word || !word->TranslationsBuilt) return QString();
+    QString text;
+    word->GetCurrentTranslationText(text);
+    return text.trimmed();
+}
+
+void insertAt(QStringList* list, qsizetype index, const QString& text) {
+    if (list) list->insert(qMin(index, list->size()), text);
+}
+
+} // namespace
+
+void TTransThreadHTML::WordStep() {
+    if (!WordTargets || !EmittedSentence || !CurrentWord) return;
+    const QString translation = builtTranslation(CurrentWord);
+    if (translation.isEmpty()) return;
+    TBaseExprWords* words = EmittedSentence->GetWords();
+    if (!words) return;
+    auto neighbour = [&](int step) {
+        for (int i = CurrentWordIndex + step; i >= 0 && i < words->GetCount(); i += step) {
+            const QString text = builtTranslation(words->WordAt(i));
+            if (text.isEmpty() || text == u",") continue;
+            const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
+            return step < 0 ? parts.last() : parts.first();
+        }
+        return QString();
+    };
+    const QString left = neighbour(-1);
+    const QString right = neighbour(1);
+    const QStringList parts = translation.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype j = 0; j < parts.size(); ++j) {
+        const QString& before = j == 0 ? left : parts[j - 1];
+        const QString& after = j + 1 == parts.size() ? right : parts[j + 1];
+        WordTargets->append(parts[j]);
+        const qsizetype index = WordTargets->size() - 1;
+        insertAt(WordContexts, index, before + u',' + after);
+        insertAt(WordSources, index, CurrentWord->Text);
+        insertAt(WordRenderings, index, translation);
+    }
 }
 
 void TTransThreadHTML::MainStep() {

@@ -38,7 +38,9 @@ protected:
     void ClosingStep() override {}
     void ListFreedStep() override {}
     void ErrorStep() override {}
-    void WordStep() override {}
+    // With WordTargets: each blank-separated part of the written word's translation, with its context
+    // (left neighbour "," right neighbour), the word and the whole translation in the other lists.
+    void WordStep() override;
 
 private:
     struct WalkState {

@@ -80,5 +80,19 @@ TEST_F(HtmlWorker, TranslatesTextAndCopiesTheRest) {
     }
 }
 
+TEST_F(HtmlWorker, WordListsWithContexts) {
+    QStringList targets, contexts, sources, renderings;
+    run(u"<p>house, small house</p>"_s, [&](TTransThreadHTML& w) {
+        w.WordTargets = &targets;
+        w.WordContexts = &contexts;
+        w.WordSources = &sources;
+        w.WordRenderings = &renderings;
+    });
+    EXPECT_EQ(targets, (QStringList{u"Haus"_s, u"klein"_s, u"Haus"_s}));
+    EXPECT_EQ(contexts, (QStringList{u",klein"_s, u"Haus,Haus"_s, u"klein,"_s}));
+    EXPECT_EQ(sources, (QStringList{u"house"_s, u"small"_s, u"house"_s}));
+    EXPECT_EQ(renderings, targets);
+}
+
 } // namespace
 } // namespace wf
