@@ -1,0 +1,32 @@
+#pragma once
+
+// TCustomTransThreadPlain: translates one plain text (SourceText) into ResultText, sentence by sentence
+// and word by word, optionally with the word-alignment markup. The document workers derive from it,
+// supply the steps and call TranslateText for each piece of their document.
+
+#include "engine/workers/trans_threads.h"
+
+namespace wf {
+
+class TCustomTransThreadPlain : public TCustomTransThread2 {
+public:
+    explicit TCustomTransThreadPlain(QObject* parent = nullptr);
+    ~TCustomTransThreadPlain() override;
+
+    // Splits SourceText whole and translates it into ResultText. Needs the sentence list of the run.
+    void TranslateText();
+    // Appends the target text of a sentence (and of the sentences nested under its words) to ResultText.
+    void EmitExpression(TBaseExpression& sentence, int depth, int index);
+
+protected:
+    // Runs after each written word when ReportWords is on (on the main thread with SynchronizeEvents).
+    virtual void WordStep() = 0;
+
+private:
+    void ReportWord();
+    // Set while the plain text of a sentence is emitted for the markup's opening element: no word is
+    // reported twice.
+    bool m_silent = false;
+};
+
+} // namespace wf

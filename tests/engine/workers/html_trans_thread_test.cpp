@@ -1,0 +1,98 @@
+// The HTML worker: what it translates and what it copies unchanged.
+
+#include "engine/workers/html_trans_thread.h"
+#include "foundation/encodings/encodings.h"
+#include "foundation/product/app_functions.h"
+#include "foundation/product/language_pairs.h"
+#include "tests/engine/support/engine_test_support.h"
+#include "tests/engine/support/in_memory_pair.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace wf {
+namespace {
+
+class HtmlWorker : public ::testing::Test {
+protected:
+    void SetUp() override { pair.main({u"house_0 Haus"_s, u"small_0 klein"_s, u"tree_0 Baum"_s}).subset(); }
+    QString run(const QString& html, const std::function<void(TTransThreadHTML&)>& setUp = {}) {
+        TTransThreadHTML worker;
+        worker.SetLanguagePair(PairEnglishGerman);
+        worker.SynchronizeEvents = false;
+        worker.Settings = testing::makeSnapshot();
+        worker.Html = html;
+        if (setUp) setUp(worker);
+        worker.Start();
+        worker.WaitFor();
+        EXPECT_EQ(worker.ErrorCode.load(), 0);
+        return worker.ResultHtml;
+    }
+    testing::PairFactoryGuard factory{LanguageEnglish, LanguageGerman};
+    testing::InMemoryPair pair{LanguageEnglish, LanguageGerman};
+};
+
+TEST_F(HtmlWorker, TranslatesTextAndCopiesTheRest) {
+    const QString line60 = u"house tree house tree house tree house tree house tree house"_s; // 60 characters
+    ASSERT_EQ(line60.size(), 60);
+    AppFunctions().InitTranslatedMarker();
+    const QString marker = AppFunctions().TranslatedMarker;
+    struct Case {
+        const char* name;
+        QString html;
+        QString expected;
+        std::function<void(TTransThreadHTML&)> setUp;
+    };
+    const Case cases[] = {
+        {"script left alone, text after it translated",
+         u"<p>house</p><script>var a = \"<b>house</b>\";</script> tree"_s,
+         u"<p>Haus</p><script>var a = \"<b>house</b>\";</script> Baum"_s, {}},
+        {"style left alone", u"<style>p > b { }</style>tree"_s, u"<style>p > b { }</style>Baum"_s, {}},
+        {"two-line comment with a < in it", u"house <!-- a < b\nhouse -->tree"_s,
+         u"Haus <!-- a < b\nhouse -->Baum"_s, {}},
+        {"a > in a quoted attribute ends no tag", u"<a title=\"x > house\">house</a>"_s,
+         u"<a title=\"x > house\">Haus</a>"_s, {}},
+        {"a tag over two lines", u"<a title='x >\nhouse'>house</a>"_s, u"<a title='x >\nhouse'>Haus</a>"_s, {}},
+        {"entities decoded, output escaped", u"<b>house &amp; tree</b>"_s, u"<b>Haus &amp; Baum</b>"_s, {}},
+        {"marked document unchanged", u"<p>house</p>"_s + marker, u"<p>house</p>"_s + marker,
+         [](TTransThreadHTML& w) { w.MarkTranslated = 1; }},
+        {"char limit over 60-character lines", line60 + u"\n"_s + line60 + u"\n"_s + line60,
+         u"Haus Baum Haus Baum Haus Baum Haus Baum Haus Baum Haus\n"
+         "Haus Baum Haus Baum Haus Baum Haus Baum Haus Baum Haus[limit]\n"_s + line60,
+         [](TTransThreadHTML& w) {
+             w.CharLimit = 100;
+             w.LimitNotice = u"[limit]"_s;
+         }},
+        {"declaration rewritten", u"<meta charset=\"utf-8\"><p>house</p>"_s,
+         // The declaration's value is written without quotes.
+         u"<meta charset="_s + GetEncodingName(5) + u"><p>Haus</p>"_s,
+         [](TTransThreadHTML& w) {
+             w.ConvertOutput = 1;
+             w.OutputEncoding = 5;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(c.html, c.setUp).toStdString(), c.expected.toStdString());
+    }
+}
+
+TEST_F(HtmlWorker, WordListsWithContexts) {
+    QStringList targets, contexts, sources, renderings;
+    run(u"<p>house, small house</p>"_s, [&](TTransThreadHTML& w) {
+        w.WordTargets = &targets;
+        w.WordContexts = &contexts;
+        w.WordSources = &sources;
+        w.WordRenderings = &renderings;
+    });
+    EXPECT_EQ(targets, (QStringList{u"Haus"_s, u"klein"_s, u"Haus"_s}));
+    EXPECT_EQ(contexts, (QStringList{u",klein"_s, u"Haus,Haus"_s, u"klein,"_s}));
+    EXPECT_EQ(sources, (QStringList{u"house"_s, u"small"_s, u"house"_s}));
+    EXPECT_EQ(renderings, targets);
+}
+
+} // namespace
+} // namespace wf

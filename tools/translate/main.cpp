@@ -1,0 +1,163 @@
+// translate: a headless test tool. Reads text from a file (or standard input), translates it line by line
+// through the plain worker and writes the translation to standard output.
+//
+//   translate [--pair en-de|de-en] [--mode N] [--data DIR] [FILE]
+//
+// The dictionaries are read from DIR (default: the tool's own folder). Exits with 2 on bad arguments or
+// a missing dictionary (the message names the file), with 3 on a translation failure.
+
+#include "dictionary/sets/dictionaries_set.h"
+#include "dictionary/sets/dictionaries_sets.h"
+#include "engine/pair_factory.h"
+#include "engine/target/target_rules.h"
+#include "engine/workers/plain_trans_thread.h"
+#include "foundation/language/language_table.h"
+#include "foundation/product/language_pairs.h"
+#include "foundation/product/product_record.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/text/text_scanning.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cstdio>
+#include <memory>
+
+using namespace wf;
+
+namespace {
+
+// The plain worker of the tool: translates the line in SourceText in its main step; the others are empty.
+class LineWorker : public TCustomTransThreadPlain {
+public:
+    using TCustomTransThreadPlain::TCustomTransThreadPlain;
+    std::function<bool(QString&)> NextLine;
+    std::function<void(const QString&)> WriteLine;
+
+protected:
+    void BeforeListStep() override {}
+    void AfterListStep1() override {}
+    void AfterListStep2() override {}
+    void MainStep() override {
+        QString line;
+        while (!Terminated() && NextLine(line)) {
+            SourceText = line;
+            TranslateText();
+            WriteLine(ResultText);
+        }
+    }
+    void AfterMainStep() override {}
+    void ClosingStep() override {}
+    void ListFreedStep() override {}
+    void ErrorStep() override {}
+    void WordStep() override {}
+};
+
+int fail(const QString& message, int code) {
+    std::fprintf(stderr, "translate: %s\n", qPrintable(message));
+    return code;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+
+    int pair = PairEnglishGerman;
+    int mode = 0;
+    QString dataFolder = GetProgramFolder();
+    QString inputFile;
+    for (int n = 1; n < args.size(); ++n) {
+        const QString& a = args[n];
+        auto value = [&](QString& out) {
+            if (n + 1 >= args.size()) return false;
+            out = args[++n];
+            return true;
+        };
+        QString v;
+        if (a == u"--pair") {
+            if (!value(v)) return fail(QStringLiteral("--pair needs en-de or de-en"), 2);
+            if (v == u"en-de")
+                pair = PairEnglishGerman;
+            else if (v == u"de-en")
+                pair = PairGermanEnglish;
+            else
+                return fail(QStringLiteral("unknown pair \"%1\" (en-de or de-en)").arg(v), 2);
+        } else if (a == u"--mode") {
+            bool ok = false;
+            if (value(v)) mode = v.toInt(&ok);
+            if (!ok || mode < 0 || mode > 19) return fail(QStringLiteral("--mode needs a number 0-19"), 2);
+        } else if (a == u"--data") {
+            if (!value(v)) return fail(QStringLiteral("--data needs a folder"), 2);
+            dataFolder = v;
+        } else if (a == u"--help" || a == u"-h") {
+            std::printf("usage: translate [--pair en-de|de-en] [--mode N] [--data DIR] [FILE]\n");
+            return 0;
+        } else if (a.startsWith(u"--") || !inputFile.isEmpty()) {
+            return fail(QStringLiteral("unexpected argument \"%1\"").arg(a), 2);
+        } else {
+            inputFile = a;
+        }
+    }
+
+    // The dictionaries come from the data folder.
+    TOBWAppConst record = CurrentAppConst();
+    record.TestBuild = true;
+    record.TestDataFolder = QFileInfo(dataFolder).absoluteFilePath();
+    SetAppConst(record, QStringList());
+
+    int source = LanguageEnglish;
+    int target = LanguageGerman;
+    DecodeLanguagePair(pair, source, target);
+
+    TDictionariesSet* set = DictionariesSets().SetForLanguages(source, target);
+    const QString mainFile = TDictionariesSet::StoreFileName(*set->MainStore, false, QString(), nullptr);
+    const QString referenceFile =
+        TDictionariesSet::StoreFileName(*set->ReferenceStore, false, QString(), set->MainStore.get());
+    for (const QString& file : {mainFile, referenceFile})
+        if (!QFileInfo::exists(file)) return fail(QStringLiteral("dictionary file missing: %1").arg(file), 2);
+    set->Load(true, false, GetLanguagePairCode(pair), QString(), false, false);
+
+    // The plain classes until the analysers of the languages are there.
+    InstallPairFactory(source, target,
+                       std::make_shared<TPlainPairFactory>(std::make_shared<TStandardTargetRules>()));
+
+    QFile in;
+    if (inputFile.isEmpty()) {
+        if (!in.open(stdin, QIODevice::ReadOnly)) return fail(QStringLiteral("cannot read standard input"), 2);
+    } else {
+        in.setFileName(inputFile);
+        if (!in.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("cannot read %1: %2").arg(inputFile, in.errorString()), 2);
+    }
+    QTextStream input(&in);
+    input.setEncoding(QStringConverter::Utf8);
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly);
+    QTextStream output(&out);
+    output.setEncoding(QStringConverter::Utf8);
+
+    auto settings = std::make_shared<TSettingsSnapshot>();
+    settings->WorkMode = quint8(mode);
+    settings->DataFolder = record.TestDataFolder + u'/';
+
+    LineWorker worker;
+    worker.SetLanguagePair(pair);
+    worker.Settings = settings;
+    worker.SynchronizeEvents = false;
+    worker.ReportWords = false;
+    worker.NextLine = [&input](QString& line) { return input.readLineInto(&line); };
+    worker.WriteLine = [&output](const QString& text) {
+        output << text << '\n';
+        output.flush();
+    };
+    worker.Start();
+    worker.WaitFor();
+    output.flush();
+    if (worker.ErrorCode != 0)
+        return fail(worker.ErrorCode == 1 ? QStringLiteral("out of memory") : QStringLiteral("translation failed"), 3);
+    return 0;
+}
