@@ -150,12 +150,9 @@ int TBaseExpression::GetTemplateScopeCode(int i, int category, TCollocation& ent
         if (WordHasClassFlag(i, ClassFlagPresentParticiple)) return 3;
         return 1;
     }
-    case CatPreposition:
-        return hasTag(tags, u"VO") ? 5 : 15;
-    case CatAdverb:
-        return hasTag(tags, u"VO") ? 5 : 22;
-    default:
-        return -1;
+    case CatPreposition: return hasTag(tags, u"VO") ? 5 : 15;
+    case CatAdverb: return hasTag(tags, u"VO") ? 5 : 22;
+    default: return -1;
     }
 }
 
@@ -190,9 +187,7 @@ bool TBaseExpression::GetTemplateTokenRange(int a, int code, int& first, int& la
             }
         }
         break;
-    case 3:
-        first = last = GetNounGroupHead(a);
-        break;
+    case 3: first = last = GetNounGroupHead(a); break;
     case 4:
     case 8:
     case 18:
@@ -249,9 +244,7 @@ bool TBaseExpression::GetTemplateTokenRange(int a, int code, int& first, int& la
         first = a + 1;
         last = SkipCategories(a + 1, CategorySetOf({CatAdverb}), false);
         break;
-    case 14:
-        first = last = a + 1;
-        break;
+    case 14: first = last = a + 1; break;
     case 15:
         if (!IsInPrepositionalGroup(a + 1)) return false;
         first = GetGroupFirst(a + 1);
@@ -281,20 +274,11 @@ bool TBaseExpression::GetTemplateTokenRange(int a, int code, int& first, int& la
         first = IsValidIndex(a - 1) ? a - 1 : a;
         last = IsValidIndex(a + 1) ? a + 1 : a;
         break;
-    case 23:
-        first = last = a - 1;
-        break;
-    case 24:
-        first = last = a - 2;
-        break;
-    case 25:
-        first = last = a;
-        break;
-    case 26:
-        GetClauseBounds(a, first, last);
-        break;
-    default:
-        return false;
+    case 23: first = last = a - 1; break;
+    case 24: first = last = a - 2; break;
+    case 25: first = last = a; break;
+    case 26: GetClauseBounds(a, first, last); break;
+    default: return false;
     }
     return true;
 }
@@ -321,12 +305,8 @@ bool TBaseExpression::CheckTemplateScope(int a, int k, int code, const QString& 
     case 22:
     case 23:
     case 24:
-    case 26:
-        ok = true;
-        break;
-    case 1:
-        ok = GroupKindIs(k, KindSubject);
-        break;
+    case 26: ok = true; break;
+    case 1: ok = GroupKindIs(k, KindSubject); break;
     case 2:
         ok = (token == u"DC" && (GroupKindIs(k, KindObject) || GroupKindIs(k, KindFirstObject))) ||
              GroupKindIs(k, KindObject) ||
@@ -337,12 +317,8 @@ bool TBaseExpression::CheckTemplateScope(int a, int k, int code, const QString& 
                            IsValidIndex(a - 1) && words->WordAt(a - 1)->GetGroup() == group);
         break;
     case 4:
-    case 17:
-        ok = afterAgent();
-        break;
-    case 5:
-        ok = IsVerbWord(k);
-        break;
+    case 17: ok = afterAgent(); break;
+    case 5: ok = IsVerbWord(k); break;
     case 6:
         ok = (sameGroup && WordCategoryIs(k, CatNoun)) ||
              (WordHasFeature(k, FeatGroupHead) &&
@@ -350,31 +326,17 @@ bool TBaseExpression::CheckTemplateScope(int a, int k, int code, const QString& 
         break;
     case 8:
     case 9:
-    case 18:
-        ok = prepositionBeforeGroup();
-        break;
-    case 27:
-        ok = WordCategoryIs(k, CatPreposition);
-        break;
+    case 18: ok = prepositionBeforeGroup(); break;
+    case 27: ok = WordCategoryIs(k, CatPreposition); break;
     case 10:
         ok = (sameGroup && IsAdjectival(k)) ||
              (anchorGroup && anchorGroup->InKindSet1() && GroupKindIs(k, KindPredicative));
         break;
-    case 11:
-        ok = sameGroup && IsAdjectival(k);
-        break;
-    case 12:
-        ok = anchorGroup && anchorGroup->InKindSet1() && GroupKindIs(k, KindPredicative);
-        break;
-    case 13:
-        ok = k > a;
-        break;
-    case 15:
-        ok = IsInPrepositionalGroup(k);
-        break;
-    case 16:
-        ok = IsInBareNounGroup(k) && !group->InKindSet1();
-        break;
+    case 11: ok = sameGroup && IsAdjectival(k); break;
+    case 12: ok = anchorGroup && anchorGroup->InKindSet1() && GroupKindIs(k, KindPredicative); break;
+    case 13: ok = k > a; break;
+    case 15: ok = IsInPrepositionalGroup(k); break;
+    case 16: ok = IsInBareNounGroup(k) && !group->InKindSet1(); break;
     default: // 7, 19, 20, 21, 25 and codes outside 0-27
         ok = false;
         break;
@@ -398,7 +360,8 @@ bool TBaseExpression::MatchTemplateToken(int i, const QString& t) {
     if (t == u"datexth$") return WordHasFeature(i, FeatDateTimeExpression);
     if (t == u"proc$") return WordHasFeature(i, FeatPercentage);
     if (t == u"ordinal$") return IsOrdinal(i);
-    if (t == u"time$") return WordHasFeature(i, FeatTimeExpression) || WordHasFeature(i, FeatDateTimeExpression);
+    if (t == u"time$")
+        return WordHasFeature(i, FeatTimeExpression) || WordHasFeature(i, FeatDateTimeExpression);
     if (t == u"year$") return WordHasFeature(i, FeatYear);
     if (t == u"hour$") return WordHasFeature(i, FeatClockTime);
     if (t == u"moneynumber$") return WordHasFeature(i, FeatCurrencyAmount);
@@ -509,7 +472,8 @@ bool TBaseExpression::MatchTemplate(int a, const TCollocation& entry, int code) 
                 if (IsInNounGroup(n)) n = GetNounGroupHead(n);
                 if (!MatchTemplateToken(n, tk)) return false;
                 if (isInfinitiveToken(tk)) infinitivePosition = n;
-                if (tk != u"+") n = SkipAdverbsAndNegations(GetTemplateNextPosition(n, infinitivePosition), false);
+                if (tk != u"+")
+                    n = SkipAdverbsAndNegations(GetTemplateNextPosition(n, infinitivePosition), false);
             }
         }
     }
