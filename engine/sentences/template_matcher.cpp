@@ -17,7 +17,6 @@
 #include "foundation/text/accent_folding.h"
 #include "foundation/text/list_set_routines.h"
 #include "foundation/text/text_lists.h"
-#include "foundation/text/text_primitives.h"
 
 namespace wf {
 
@@ -51,8 +50,7 @@ bool hasTag(const QString& tags, QStringView tag) {
 
 // A token that names a preposition of the language: as written, or with its homograph digits removed.
 bool isPrepositionToken(const QString& token, quint8 language, bool asWritten) {
-    return IsWordInTagList(asWritten ? token : StripTrailingDigits(token), PrepositionList(language, false),
-                           false, false);
+    return IsWordInTagList(token, PrepositionList(language, false), false, !asWritten);
 }
 
 } // namespace
@@ -182,7 +180,7 @@ bool TBaseExpression::GetTemplateTokenRange(int a, int code, int& first, int& la
         for (int k = a + 1; k <= sl && k < count; ++k) {
             TBaseExprWord* w = words->WordAt(k);
             if (w->RuleValue6 == 1 || w->CategoryMark2 == 2) {
-                last = k - 1;
+                last = k;
                 break;
             }
         }
@@ -402,10 +400,18 @@ bool TBaseExpression::MatchTemplateToken(int i, const QString& t) {
     }
     if (t.endsWith(u'$')) return BaseFormInCategory(i, t);
     if (!w) return false;
-    QString base = w->BaseForm;
-    base.replace(u' ', u'‰');
-    if (!(t.size() > 0 && t.back().isDigit())) base = StripTrailingDigits(base);
-    if (SourceLanguage == LanguageRussian) base = RemoveAccents(base, LanguageRussian);
+    // The base form as the tables write it; a copy only when it holds a blank or needs folding.
+    QStringView base = w->BaseForm;
+    QString edited;
+    if (base.contains(u' ') || SourceLanguage == LanguageRussian) {
+        edited = base.toString();
+        edited.replace(u' ', u'‰');
+        if (SourceLanguage == LanguageRussian) edited = RemoveAccents(edited, LanguageRussian);
+        base = edited;
+    }
+    if (!t.isEmpty() && !t.back().isDigit())
+        while (base.size() > 1 && base.back().isDigit())
+            base.chop(1);
     if (t.startsWith(u'*')) return base.endsWith(QStringView(t).mid(1), Qt::CaseInsensitive);
     return inCommaList(base, t);
 }

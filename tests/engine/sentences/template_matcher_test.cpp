@@ -8,6 +8,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "tests/engine/support/engine_test_support.h"
+#include "tests/engine/support/in_memory_pair.h"
 #include "tests/engine/support/sentence_builder.h"
 #include "tests/engine/support/test_sentence.h"
 
@@ -306,6 +307,21 @@ TEST(TemplateMatcher, TokenTable) {
         SCOPED_TRACE((QString::number(k.i) + u" "_s + QString::fromUtf16(k.token)).toStdString());
         EXPECT_EQ(s.MatchTemplateToken(k.i, QString::fromUtf16(k.token)), k.expected);
     }
+}
+
+TEST(TemplateMatcher, CategoryTokensReadTheCategoryDictionary) {
+    testing::InMemoryPair pair;
+    pair.categories({u"him=sbo$"_s, u"it=stho$"_s, u"London=city$"_s});
+    TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+    SentenceBuilder b(list, std::make_unique<RecordingSentence>(&list));
+    b.word(u"him"_s, 82, CatPronoun).word(u"it"_s, 82, CatPronoun).word(u"London"_s, 1, CatNoun);
+    TBaseExpression& s = *b.sentence();
+    EXPECT_TRUE(s.MatchTemplateToken(0, u"sbo$"_s));
+    EXPECT_FALSE(s.MatchTemplateToken(0, u"stho$"_s));
+    EXPECT_TRUE(s.MatchTemplateToken(1, u"stho$"_s));
+    EXPECT_TRUE(s.MatchTemplateToken(2, u"city$"_s));
+    EXPECT_FALSE(s.MatchTemplateToken(2, u"City$"_s)); // category names are case-sensitive
+    EXPECT_FALSE(s.MatchTemplateToken(2, u"city"_s));  // no "$": a base-form test
 }
 
 TEST(TemplateMatcher, WholeMatch) {
