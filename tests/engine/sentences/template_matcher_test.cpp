@@ -3,8 +3,13 @@
 #include "engine/sentences/base_expression.h"
 
 #include "dictionary/archive/collocation.h"
+#include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/sets/dictionaries_subset.h"
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "tests/engine/support/engine_test_support.h"
@@ -386,6 +391,34 @@ TEST(TemplateMatcher, DictionaryEntryKeepsItsTokensAcrossSentences) {
         EXPECT_EQ(record.Parts, (QStringList{u"of"_s, u"X"_s}));
         EXPECT_EQ(s.heads, std::vector<int>{2});
     }
+}
+
+TEST(TemplateMatcher, MatchGivesTheHeadWordTheEntrysTranslation) {
+    testing::InMemoryPair pair;
+    TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+    SentenceBuilder b(list, std::make_unique<RecordingSentence>(&list));
+    b.word(u"free"_s, 10, CatAdjective)
+        .word(u"of"_s, 90, CatPreposition)
+        .word(u"charge"_s, 1, CatNoun)
+        .features({FeatGroupHead})
+        .group(2, 2, GroupTypeNoun, KindPrepositional);
+    TBaseExprWord& w = *b.words()->GetWord(2);
+    const int i = w.Meanings.Add();
+    TMeaning& m = w.Meanings.GetItem(i);
+    m.Entry.ParseLine(u"charge_#"_s + CategoryCodeList(CatNoun, LanguageEnglish) + u" Gebühr"_s, false,
+                      *pair.subset()->MainDictionary);
+    m.DictionaryKind = DictKindMain;
+    m.EntryIndex = i;
+    m.SubentryIndex = 0;
+    RecordingSentence& s = recording(b);
+    EXPECT_FALSE(s.ApplyTemplate(2, entry(u"charge_in X = x"_s)));
+    EXPECT_FALSE(w.HasFeature(FeatTranslationSetByRule));
+    EXPECT_TRUE(s.ApplyTemplate(2, entry(u"charge_of X = kostenlos"_s)));
+    EXPECT_TRUE(w.HasFeature(FeatTranslationSetByRule));
+    QString text;
+    w.GetMainTranslation(false, text);
+    EXPECT_EQ(text, u"kostenlos"_s);
+    EXPECT_EQ(s.heads, std::vector<int>{2});
 }
 
 } // namespace
