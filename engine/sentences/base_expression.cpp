@@ -61,27 +61,6 @@ TBaseExpression* TBaseExpression::GetPrevious() const {
     return Owner ? Owner->GetPreviousOf(this) : nullptr;
 }
 
-// ---- the phrase-template matcher: bodies come with the matcher ----
-
-bool TBaseExpression::MatchTemplateConditions(int, const QString&) {
-    return false;
-}
-int TBaseExpression::GetTemplateScopeCode(const QString&) {
-    return 0;
-}
-bool TBaseExpression::CheckTemplateScope(int, int) {
-    return false;
-}
-bool TBaseExpression::MatchTemplate(int, const QString&) {
-    return false;
-}
-bool TBaseExpression::MatchTemplateToken(int, const QString&) {
-    return false;
-}
-bool TBaseExpression::GetTemplateTokenRange(int, const QString&, int&, int&) {
-    return false;
-}
-
 // ---- accessors ----
 
 bool TBaseExpression::IsValidIndex(int i) {

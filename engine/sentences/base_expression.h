@@ -15,6 +15,7 @@ namespace wf {
 class TBaseExprGroup;
 class TBaseExprWord;
 class TBaseExprWords;
+class TCollocation;
 class TDictionariesSubset;
 class TExpressions;
 struct TSettingsSnapshot;
@@ -50,12 +51,17 @@ public:
     virtual int SkipAdverbsAndNegations(int i, bool backward);
     virtual int SkipNegations(int i, bool backward);
     virtual bool IsOrdinal(int i);
-    virtual bool MatchTemplateConditions(int i, const QString& conditions);
-    virtual int GetTemplateScopeCode(const QString& code);
-    virtual bool CheckTemplateScope(int i, int scope);
-    virtual bool MatchTemplate(int i, const QString& pattern);
+    // The phrase-template matcher (template_matcher.cpp). For one entry and one anchor the steps run
+    // in this order: conditions, position code of the first token, whole match (which takes the code's
+    // range and checks candidates and tokens). The position code may drop token 1 from the entry it is
+    // given: hand it a copy (ApplyTemplate does).
+    virtual bool MatchTemplateConditions(int i, const TCollocation& entry);
+    virtual int GetTemplateScopeCode(int i, int category, TCollocation& entry);
+    virtual bool CheckTemplateScope(int anchor, int candidate, int code, const QString& token);
+    virtual bool MatchTemplate(int anchor, const TCollocation& entry, int code);
     virtual bool MatchTemplateToken(int i, const QString& token);
-    virtual bool GetTemplateTokenRange(int i, const QString& token, int& first, int& last);
+    // Both -1 and false when the code names no range.
+    virtual bool GetTemplateTokenRange(int anchor, int code, int& first, int& last);
     virtual bool IsQuestion();
     virtual bool IsFiniteVerb(int i);
     virtual int FindInfinitiveVerb(int i) = 0;
@@ -239,6 +245,16 @@ public:
     int FindFiniteVerb(int i, bool backward);
     int FindClauseFiniteVerb(int i);
     void RemoveFromGroup(int i);
+
+    // ---- template matching helpers (template_matcher.cpp) ----
+    // The whole try of one dictionary entry on anchor a, on a private copy of the entry: conditions,
+    // position code, match.
+    bool ApplyTemplate(int a, const TCollocation& entry);
+    // Word i's grammar class has flag bit `flag` (1 present participle, 2 past participle).
+    bool WordHasClassFlag(int i, int flag);
+    // The word after the phrase at n: after its noun group, after the infinitive found from n when n is
+    // the infinitive position, else n+1.
+    int GetTemplateNextPosition(int n, int infinitivePosition);
 
     // ---- whole-sentence checks (archive_match.cpp) ----
     // Looks the sentence up in the pair's sentence archive; on a hit the sentence takes the archived

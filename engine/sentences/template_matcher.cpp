@@ -1,0 +1,500 @@
+// The phrase-template matcher: the condition test of a collocation entry, the position code at which its
+// first token is sought, the word range and candidate check of a position code, the token test and the
+// whole match that gives the head word the entry's translation. The steps are separate functions so the
+// language passes that run their own copy of the match can reuse them.
+#include "engine/sentences/base_expression.h"
+
+#include "dictionary/archive/collocation.h"
+#include "dictionary/grammar/closed_word_lists.h"
+#include "dictionary/grammar/word_types.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/case_codes.h"
+#include "foundation/language/language_table.h"
+#include "foundation/product/subject_qualifiers.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/text/accent_folding.h"
+#include "foundation/text/list_set_routines.h"
+#include "foundation/text/text_lists.h"
+
+namespace wf {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Bits of the word-type flag byte the matcher reads.
+constexpr quint8 ClassFlagPresentParticiple = 1;
+constexpr quint8 ClassFlagPastParticiple = 2;
+
+// Grammar classes of possessive ("Saxon genitive") forms.
+bool isSaxonClass(int wordClass) {
+    return wordClass == 65 || wordClass == 66 || wordClass == 104 || wordClass == 105;
+}
+
+bool isInfinitiveToken(QStringView t) {
+    return t == u"inf$" || t == u"infwithoutto$" || t == u"infbe$";
+}
+
+// Whole item of a comma-separated list, case-sensitive.
+bool inCommaList(QStringView text, QStringView list) {
+    for (QStringView item : list.tokenize(u','))
+        if (item == text) return true;
+    return false;
+}
+
+bool hasTag(const QString& tags, QStringView tag) {
+    return IsWordInTagList(tag, tags, false, false);
+}
+
+// A token that names a preposition of the language: as written, or with its homograph digits removed.
+bool isPrepositionToken(const QString& token, quint8 language, bool asWritten) {
+    return IsWordInTagList(token, PrepositionList(language, false), false, !asWritten);
+}
+
+} // namespace
+
+bool TBaseExpression::WordHasClassFlag(int i, int flag) {
+    if (!IsValidIndex(i)) return false;
+    const int type = GetWords()->WordAt(i)->WordClass;
+    return type >= 0 && WordTypeHasFeature(quint16(type), quint8(flag), SourceLanguage);
+}
+
+bool TBaseExpression::MatchTemplateConditions(int i, const TCollocation& entry) {
+    if (!IsValidIndex(i)) return false;
+    TBaseExprWord* w = GetWords()->WordAt(i);
+    TBaseExprGroup* g = w->GetGroup();
+    const QString& tags = entry.Tags;
+    if (!entry.Forms.isEmpty() && !IsWordInTagList(w->Text, entry.Forms, false, false)) return false;
+    if (hasTag(tags, u"{neg}") && !IsNegated(i)) return false;
+    if (hasTag(tags, u"{question}") && !IsQuestion()) return false;
+    if (hasTag(tags, u"{pass}") && !IsPassive(i)) return false;
+    if (hasTag(tags, u"{pp}") && !WordHasClassFlag(i, ClassFlagPastParticiple)) return false;
+    const bool vi = hasTag(tags, u"vi"), vt = hasTag(tags, u"vt"), vr = hasTag(tags, u"vr");
+    if (vi || vt || vr) {
+        const bool any = (vi && IsUsedIntransitively(i)) || (vt && (IsUsedTransitively(i) || IsPassive(i))) ||
+                         (vr && IsReflexiveVerb(i));
+        if (!any) return false;
+    }
+    if (hasTag(tags, u"{be}") && !GroupKindIs(i, KindPredicative)) return false;
+    if (hasTag(tags, u"{AT}") && GroupKindIs(i, KindPredicative)) return false;
+    if (hasTag(tags, u"{Uppercase}") && !w->CapitalizedMark) return false;
+    if (hasTag(tags, u"{compar}") && w->DerivedValue != 1) return false;
+    if (hasTag(tags, u"{superl}") && w->DerivedValue != 2) return false;
+    if (hasTag(tags, u"{prep}") && !w->HasFeature(FeatConditionPrep)) return false;
+    if (hasTag(tags, u"{apos}") && !w->HasFeature(FeatConditionApos)) return false;
+    if (hasTag(tags, u"{plur}") && !(w->Number != 1 && (w->Number == 2 || g->Number == 2))) return false;
+    if (hasTag(tags, u"{sing}") && !(w->Number != 2 && (w->Number == 1 || g->Number != 2))) return false;
+    if (hasTag(tags, u"U") && !w->HasFeature(FeatConditionU)) return false;
+    if (hasTag(tags, u"C") && !w->HasFeature(FeatConditionC)) return false;
+    if (hasTag(tags, u"VO") && (g->InKindSet1() || g->InKindSet0())) return false;
+    if (hasTag(tags, u"VS") && !g->InKindSet1()) return false;
+    if (hasTag(tags, u"Praed") && !GroupKindIs(i, KindPredicativeNoun)) return false;
+    return true;
+}
+
+int TBaseExpression::GetTemplateScopeCode(int i, int category, TCollocation& entry) {
+    const QString& tags = entry.Tags;
+    if (hasTag(tags, u"AF")) return 14;
+    if (hasTag(tags, u"BEF")) return 23;
+    if (hasTag(tags, u"BEF2")) return 24;
+    if (hasTag(tags, u"PROF")) return 25;
+    const QStringList& parts = entry.Parts;
+    const int n = int(parts.size());
+    const QString t0 = n > 0 ? parts[0] : QString();
+    const QString t1 = n > 1 ? parts[1] : QString();
+    if (n > 0 && (IsWordInTagList(t0, u"<c1><c2><c3><c4><c5><c6><c7>", false, false) || t0.startsWith(u'$')))
+        return 16;
+    if (hasTag(tags, u"ZS")) return 0;
+    if (hasTag(tags, u"ZZ")) return 26;
+    const bool prep = n > 0 && isPrepositionToken(t0, SourceLanguage, false);
+    const bool prepAsWritten = n > 0 && isPrepositionToken(t0, SourceLanguage, true);
+    const bool prepositional = prep || (n >= 3 && t1 == u"+") || (n >= 2 && t1 == u"P");
+    switch (category) {
+    case CatAdjective:
+        if (n >= 2 && prepAsWritten && t1 == u"X") return 9;
+        if (prepositional) return 8;
+        return (WordHasFeature(i, FeatIndefiniteArticle) || GroupKindIs(i, KindPredicative)) ? 1 : 3;
+    case CatNoun:
+        if (hasTag(tags, u"VS") || hasTag(tags, u"VO")) return 5;
+        if (hasTag(tags, u"SA")) return 10;
+        if (hasTag(tags, u"Praed")) return 1;
+        if (n >= 2 && prepAsWritten && t1 == u"X") {
+            if (!WordHasFeature(i, FeatGroupHead)) return -1;
+            entry.Parts.removeAt(1);
+            return 9;
+        }
+        if (prepositional) return 8;
+        if (IsWordInTagList(t0, u"<Sax><sb's>", false, false)) return 7;
+        if (t0.startsWith(u"W:")) return 14;
+        return 6;
+    case CatVerb: {
+        if (n > 0 && IsWordInTagList(t0, u"<that><A$><inf$><infwithoutto$>", false, false)) return 13;
+        if (t0.startsWith(u"W:")) return 14;
+        if (prepositional) {
+            const bool inf = (n >= 3 && t1 == u"+" && parts[2] == u"inf$") || (n >= 2 && t1 == u"inf$");
+            return inf ? 27 : 18;
+        }
+        const bool intransitive = hasTag(tags, u"vi") || hasTag(tags, u"S");
+        if (!intransitive) {
+            if (hasTag(tags, u"vall")) return 3;
+            if (IsPassive(i)) return 1;
+            if (IsInNounGroup(i) && WordHasClassFlag(i, ClassFlagPastParticiple)) return 3;
+            return 2;
+        }
+        if (IsPassive(i)) return 4;
+        if (WordHasClassFlag(i, ClassFlagPastParticiple)) return 17;
+        if (WordHasClassFlag(i, ClassFlagPresentParticiple)) return 3;
+        return 1;
+    }
+    case CatPreposition: return hasTag(tags, u"VO") ? 5 : 15;
+    case CatAdverb: return hasTag(tags, u"VO") ? 5 : 22;
+    default: return -1;
+    }
+}
+
+bool TBaseExpression::GetTemplateTokenRange(int a, int code, int& first, int& last) {
+    first = -1;
+    last = -1;
+    TBaseExprWords* words = GetWords();
+    if (!words || !IsValidIndex(a)) return false;
+    const int count = words->GetCount();
+    int sf = -1, sl = -1;
+    switch (code) {
+    case 0:
+        first = 0;
+        last = count - 1;
+        break;
+    case 1: {
+        const int s = FindSubjectBackward(a, true);
+        if (s < 0) return false;
+        first = last = GetNounGroupHead(s);
+        break;
+    }
+    case 2:
+    case 16:
+        GetClauseSection(a, sf, sl, true, true);
+        first = a + 1;
+        last = sl;
+        for (int k = a + 1; k <= sl && k < count; ++k) {
+            TBaseExprWord* w = words->WordAt(k);
+            if (w->RuleValue6 == 1 || w->CategoryMark2 == 2) {
+                last = k;
+                break;
+            }
+        }
+        break;
+    case 3: first = last = GetNounGroupHead(a); break;
+    case 4:
+    case 8:
+    case 18:
+    case 27:
+        if (code != 4 && !IsVerb(a)) {
+            first = last = a + 1;
+            break;
+        }
+        GetClauseSection(a, sf, sl, true, true);
+        first = a + 1;
+        last = sl;
+        break;
+    case 5: {
+        GetClauseSection(a, sf, sl, true, false);
+        int found = -1;
+        if (words->WordAt(a)->GetGroup()->InKindSet1()) {
+            for (int k = a + 1; k <= sl; ++k)
+                if (IsVerbWord(k)) {
+                    found = k;
+                    break;
+                }
+        } else {
+            for (int k = a - 1; k >= sf && k >= 0; --k)
+                if (IsVerbWord(k)) {
+                    found = k;
+                    break;
+                }
+        }
+        if (found < 0) return false;
+        first = last = found;
+        break;
+    }
+    case 6:
+    case 10:
+        GetClauseSection(a, sf, sl, true, false);
+        first = GetGroupFirst(a);
+        last = sl;
+        break;
+    case 7:
+    case 11:
+        first = GetGroupFirst(a);
+        last = a - 1;
+        break;
+    case 9:
+        if (!IsInPrepositionalGroup(a)) return false;
+        first = last = GetGroupFirst(a) - 1;
+        break;
+    case 12:
+        GetClauseSection(a, sf, sl, true, false);
+        first = GetGroupLast(a) + 1;
+        last = sl;
+        break;
+    case 13:
+        first = a + 1;
+        last = SkipCategories(a + 1, CategorySetOf({CatAdverb}), false);
+        break;
+    case 14: first = last = a + 1; break;
+    case 15:
+        if (!IsInPrepositionalGroup(a + 1)) return false;
+        first = GetGroupFirst(a + 1);
+        last = GetGroupLast(a + 1);
+        break;
+    case 17:
+        if (!IsInNounGroup(a - 1)) return false;
+        first = last = a - 1;
+        break;
+    case 19:
+        if (!IsInNounGroup(a + 1) || GetGroupFirst(a + 1) != a + 1) return false;
+        first = a + 1;
+        last = GetGroupLast(a + 1);
+        break;
+    case 20:
+        if (!IsInNounGroup(a - 1)) return false;
+        first = GetGroupFirst(a - 1);
+        last = a - 1;
+        break;
+    case 21: {
+        const int before = GetGroupFirst(a) - 1;
+        if (!IsInNounGroup(before)) return false;
+        first = last = GetNounGroupHead(before);
+        break;
+    }
+    case 22:
+        first = IsValidIndex(a - 1) ? a - 1 : a;
+        last = IsValidIndex(a + 1) ? a + 1 : a;
+        break;
+    case 23: first = last = a - 1; break;
+    case 24: first = last = a - 2; break;
+    case 25: first = last = a; break;
+    case 26: GetClauseBounds(a, first, last); break;
+    default: return false;
+    }
+    return true;
+}
+
+bool TBaseExpression::CheckTemplateScope(int a, int k, int code, const QString& token) {
+    if (!IsValidIndex(k)) return false;
+    TBaseExprWords* words = GetWords();
+    TBaseExprGroup* anchorGroup = IsValidIndex(a) ? words->WordAt(a)->GetGroup() : nullptr;
+    TBaseExprGroup* group = words->WordAt(k)->GetGroup();
+    const bool sameGroup = anchorGroup && anchorGroup == group;
+    // The candidate in a noun group whose preceding word is an agent preposition.
+    auto afterAgent = [&] {
+        if (!IsInNounGroup(k)) return false;
+        const int before = GetGroupFirst(k) - 1;
+        return IsValidIndex(before) && WordInList(before, AgentPrepositionList(SourceLanguage));
+    };
+    auto prepositionBeforeGroup = [&] {
+        return WordCategoryIs(k, CatPreposition) && IsInPrepositionalGroup(k + 1);
+    };
+    bool ok = false;
+    switch (code) {
+    case 0:
+    case 14:
+    case 22:
+    case 23:
+    case 24:
+    case 26: ok = true; break;
+    case 1: ok = GroupKindIs(k, KindSubject); break;
+    case 2:
+        ok = (token == u"DC" && (GroupKindIs(k, KindObject) || GroupKindIs(k, KindFirstObject))) ||
+             GroupKindIs(k, KindObject) ||
+             (token == u"!S" && IsInNounGroup(k) && !GroupKindIs(k, KindSubject));
+        break;
+    case 3:
+        ok = sameGroup || (IsOneWordNounGroup(a) && GroupKindIs(a, KindPostposedAttribute) &&
+                           IsValidIndex(a - 1) && words->WordAt(a - 1)->GetGroup() == group);
+        break;
+    case 4:
+    case 17: ok = afterAgent(); break;
+    case 5: ok = IsVerbWord(k); break;
+    case 6:
+        ok = (sameGroup && WordCategoryIs(k, CatNoun)) ||
+             (WordHasFeature(k, FeatGroupHead) &&
+              (GroupKindIs(k, KindAttribute) || GroupKindIs(k, KindGC) || GroupKindVariantIs(k, 6)));
+        break;
+    case 8:
+    case 9:
+    case 18: ok = prepositionBeforeGroup(); break;
+    case 27: ok = WordCategoryIs(k, CatPreposition); break;
+    case 10:
+        ok = (sameGroup && IsAdjectival(k)) ||
+             (anchorGroup && anchorGroup->InKindSet1() && GroupKindIs(k, KindPredicative));
+        break;
+    case 11: ok = sameGroup && IsAdjectival(k); break;
+    case 12: ok = anchorGroup && anchorGroup->InKindSet1() && GroupKindIs(k, KindPredicative); break;
+    case 13: ok = k > a; break;
+    case 15: ok = IsInPrepositionalGroup(k); break;
+    case 16: ok = IsInBareNounGroup(k) && !group->InKindSet1(); break;
+    default: // 7, 19, 20, 21, 25 and codes outside 0-27
+        ok = false;
+        break;
+    }
+    if (ok && (code == 1 || code == 2 || code == 3 || code == 4 || code == 15))
+        ok = WordHasFeature(k, FeatGroupHead);
+    return ok;
+}
+
+bool TBaseExpression::MatchTemplateToken(int i, const QString& t) {
+    TBaseExprWords* words = GetWords();
+    if (!words || i >= words->GetCount()) return false;
+    TBaseExprWord* w = IsValidIndex(i) ? words->WordAt(i) : nullptr;
+    const int wordClass = w ? w->WordClass : -1;
+    if (t == u"X") return true;
+    if (t == u"P" || t == u"+") return IsInPrepositionalGroup(i);
+    if (t == u"ODOGNP") return WordCategoryIs(i, CatAdverb) || IsPrepositionBeforeGroup(i, false);
+    if (t == u"GNB") return IsInBareNounGroup(i);
+    if (t == u"GN") return IsInNounGroup(i);
+    if (t == u"cipher$") return WordHasFeature(i, FeatNumberLike);
+    if (t == u"datexth$") return WordHasFeature(i, FeatDateTimeExpression);
+    if (t == u"proc$") return WordHasFeature(i, FeatPercentage);
+    if (t == u"ordinal$") return IsOrdinal(i);
+    if (t == u"time$")
+        return WordHasFeature(i, FeatTimeExpression) || WordHasFeature(i, FeatDateTimeExpression);
+    if (t == u"year$") return WordHasFeature(i, FeatYear);
+    if (t == u"hour$") return WordHasFeature(i, FeatClockTime);
+    if (t == u"moneynumber$") return WordHasFeature(i, FeatCurrencyAmount);
+    if (t == u"numeral$") return WordCategoryIs(i, CatNumeral) && !IsOrdinal(i);
+    if (t == u"sb" || t == u"sbC") return WordHasFeature(i, FeatPerson);
+    if (t == u"sb's") return w && WordHasFeature(i, FeatPerson) && isSaxonClass(wordClass);
+    if (t == u"Sax") return w && isSaxonClass(wordClass);
+    if (t == u"sth") return WordHasFeature(i, FeatThing);
+    if (t == u"S") return GroupKindIs(i, KindSubject);
+    if (t == u"DC") return GroupKindIs(i, KindObject) || GroupKindIs(i, KindFirstObject);
+    if (t == u"CC") return GroupKindIs(i, KindFirstObject);
+    if (t == u"D") return GroupKindIs(i, KindObject);
+    if (t == u"A$") return IsOneWordNounGroup(i) && IsPredicativeGroup(i);
+    if (t == u"G$" || t == u"ger$") return w && w->CategoryMark2 == 2;
+    if (t == u"ing$")
+        return w && (wordClass == 41 || w->CategoryMark2 != 0) && !w->HasFeature(FeatProgressive);
+    if (t == u"ed$")
+        return w && (wordClass == 53 || w->CategoryMark1 == 1) && !w->HasFeature(FeatPassiveParticiple) &&
+               !w->HasFeature(FeatPerfTense);
+    if (t == u"inf$") return FindInfinitiveVerb(i) > 0;
+    if (t == u"infwithoutto$") return IsInfinitive(i);
+    if (t == u"infbe$") {
+        const int v = FindInfinitiveVerb(i);
+        return IsValidIndex(v) && words->WordAt(v)->BaseForm == u"be";
+    }
+    if (t == u"that") return w && IsWordInTagList(w->Text, u"<that><that4>", false, false);
+    if (t == u"sax+ger") return MatchTemplateToken(i, u"ger$"_s) && MatchTemplateToken(i - 1, u"Sax"_s);
+    if (t.startsWith(u"W:")) return MatchTemplateToken(i, t.mid(2));
+    if (t.size() > 1 && t[0] == u'$' && t[1].isDigit()) {
+        const QString digits = t.mid(1);
+        const QString letters = ExpandCaseCodes(digits, SourceLanguage);
+        return NounGroupCaseIn(i, letters, false) || NounGroupCaseCodeIn(i, ParseByteSet(digits));
+    }
+    if (t == u"sbo$" || t == u"stho$") return BaseFormInCategory(i, t);
+    if (t.startsWith(u'+')) {
+        const quint8 field = SubjectFieldOfQualifier(0, SourceLanguage, t.mid(1));
+        return field != 0 && Settings().ChosenTopicCodes.test(field);
+    }
+    if (t.endsWith(u'$')) return BaseFormInCategory(i, t);
+    if (!w) return false;
+    // The base form as the tables write it; a copy only when it holds a blank or needs folding.
+    QStringView base = w->BaseForm;
+    QString edited;
+    if (base.contains(u' ') || SourceLanguage == LanguageRussian) {
+        edited = base.toString();
+        edited.replace(u' ', u'‰');
+        if (SourceLanguage == LanguageRussian) edited = RemoveAccents(edited, LanguageRussian);
+        base = edited;
+    }
+    if (!t.isEmpty() && !t.back().isDigit())
+        while (base.size() > 1 && base.back().isDigit())
+            base.chop(1);
+    if (t.startsWith(u'*')) return base.endsWith(QStringView(t).mid(1), Qt::CaseInsensitive);
+    return inCommaList(base, t);
+}
+
+int TBaseExpression::GetTemplateNextPosition(int n, int infinitivePosition) {
+    if (IsInNounGroup(n)) return GetGroupLast(n) + 1;
+    if (n == infinitivePosition && n >= 0) {
+        const int v = FindInfinitiveVerb(n);
+        if (v >= 0) return v + 1;
+    }
+    return n + 1;
+}
+
+bool TBaseExpression::MatchTemplate(int a, const TCollocation& entry, int code) {
+    if (code == -1 || !IsValidIndex(a)) return false;
+    TBaseExprWords* words = GetWords();
+    TBaseExprWord* anchor = words->WordAt(a);
+    const QStringList& parts = entry.Parts;
+    if (!parts.isEmpty()) {
+        QString t = parts[0];
+        int r = code;
+        if ((t == u"D" || t == u"DC") && code == 1)
+            t = u"S"_s;
+        else if (isInfinitiveToken(t))
+            r = 13;
+        int first = -1, last = -1;
+        GetTemplateTokenRange(a, r, first, last);
+        int p = -1;
+        for (int k = first; k >= 0 && k <= last; ++k) {
+            bool passes = false;
+            if (k == a) {
+                if (code == 6 && anchor->Parts && anchor->Parts->GetCount() > 0) {
+                    TBaseExprWords* own = anchor->Parts.get();
+                    passes = inCommaList(own->WordAt(own->GetCount() - 1)->BaseForm, t);
+                } else if (r == 25) {
+                    passes = MatchTemplateToken(k, t);
+                }
+            } else {
+                passes = CheckTemplateScope(a, k, r, t) && MatchTemplateToken(k, t);
+            }
+            if (passes) {
+                p = k;
+                break;
+            }
+        }
+        if (p < 0) return false;
+        int infinitivePosition = isInfinitiveToken(t) ? p : -1;
+        if (parts.size() > 1) {
+            const QString& t1 = parts[1];
+            int n;
+            if (parts[0] == u"sb's") {
+                n = p + 1;
+            } else if (t1.startsWith(u"W:")) {
+                n = std::max(p + 1, a + 1);
+            } else {
+                n = SkipAdverbsAndNegations(GetTemplateNextPosition(p, infinitivePosition), false);
+                if (n == a || !MatchTemplateToken(n, t1)) {
+                    n = SkipAdverbsAndNegations(a + 1, false);
+                    if (n == p) n = IsInNounGroup(p) ? GetGroupLast(p) + 1 : p + 1;
+                }
+            }
+            for (int k = 1; k < parts.size(); ++k) {
+                const QString& tk = parts[k];
+                if (IsInNounGroup(n)) n = GetNounGroupHead(n);
+                if (!MatchTemplateToken(n, tk)) return false;
+                if (isInfinitiveToken(tk)) infinitivePosition = n;
+                if (tk != u"+")
+                    n = SkipAdverbsAndNegations(GetTemplateNextPosition(n, infinitivePosition), false);
+            }
+        }
+    }
+    anchor->ReplaceTranslations(entry.Translation, false);
+    if (anchor->HasFeature(FeatGroupHead)) SetGroupHead(a);
+    return true;
+}
+
+bool TBaseExpression::ApplyTemplate(int a, const TCollocation& entry) {
+    if (!IsValidIndex(a) || !MatchTemplateConditions(a, entry)) return false;
+    // The scope step may drop a token; the dictionary's record stays as it is for the next sentence.
+    TCollocation copy;
+    copy.Assign(entry);
+    const int code = GetTemplateScopeCode(a, GetWords()->WordAt(a)->Category, copy);
+    return MatchTemplate(a, copy, code);
+}
+
+} // namespace wf
