@@ -191,7 +191,7 @@ public:
         if (g.Category == CatVerb) return finish(list, i, generateGermanVerb(list, i, lines, g, info));
 
         const bool lastOfGroup = inGroup && group->Last == i;
-        bool nameFlag = lastOfGroup && w->HasFeature(73) &&
+        bool nameFlag = lastOfGroup && w->HasFeature(FeatGermanNameFlag) &&
                         (w->HasFeature(181) || w->HasFeature(184) || w->HasFeature(185));
         for (const QString& line : lines)
             if (line.contains(u"*@"_s)) nameFlag = false;

@@ -566,11 +566,11 @@ int TBaseExprWord::FindSubentry(int meaning, bool relaxed, int, int fallback) {
     int found = -1;
     const bool verb = allowed.test(CatVerb);
     if (verb) {
-        if (HasFeature(83))
+        if (HasFeature(FeatMarkedCOrTSubentry))
             found = first([](const TTransDictionarySubentry& sub) {
                 return !sub.RMarked && (sub.Label == u"*C" || sub.Label == u"*T");
             });
-        else if (HasFeature(67) || HasFeature(82))
+        else if (HasFeature(FeatReflexiveVerb) || HasFeature(FeatReflexiveSubentry))
             found = first([](const TTransDictionarySubentry& sub) {
                 return sub.RMarked || sub.Code == u"71" || sub.Label == u"*r" || sub.Label == u"*ř";
             });
