@@ -158,6 +158,11 @@ bool TDictionariesSet::IsLoaded() {
     return m_loaded;
 }
 
+void TDictionariesSet::MarkNotLoaded() {
+    std::lock_guard guard(Lock);
+    m_loaded = false;
+}
+
 bool TDictionariesSet::HasMainEntries() {
     std::lock_guard guard(Lock);
     return MainStore->Count() > 0;

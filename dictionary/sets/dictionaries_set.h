@@ -82,6 +82,9 @@ public:
     void FreeStores();
 
     bool IsLoaded();
+    // Counts the set as not loaded, so the next opening loads it again (after a load that failed half
+    // way); the stores keep what they hold until then.
+    void MarkNotLoaded();
     // The kind-0 (main) store, the kind-1 (second main) store holds at least one entry.
     bool HasMainEntries();
     bool HasExtraEntries();

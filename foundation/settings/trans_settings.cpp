@@ -300,13 +300,6 @@ void TTransSettings::SetAutosaveInterval(qint32 minutes) {
     fire(OnAutosaveChange);
 }
 
-void TTransSettings::SetHotKeysActive(bool active) {
-    // Registering with the system belongs to the keyboard service; the state is kept here.
-    HotKey1Registered = false;
-    HotKey2Registered = false;
-    HotKeyEnabled = active;
-}
-
 void TTransSettings::AddRecentFile(const QString& fileName) {
     RecentFiles.removeIf(
         [&](const QString& name) { return name.compare(fileName, Qt::CaseInsensitive) == 0; });

@@ -11,6 +11,7 @@
 #include "foundation/settings/settings_lists.h"
 #include "foundation/settings/trans_options.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <QVariant>
 
@@ -21,6 +22,7 @@
 
 namespace wf {
 
+class AskInterface;
 class RegistryAccessor;
 class TTransSettings;
 struct TOptionInfo;
@@ -185,9 +187,6 @@ public:
     void SetDictionaryPair(quint8 pair) { TranslationPairDict = pair; }
     quint8 GetTextFormat() const { return TextFormatIn; }
     void SetTextFormat(quint8 format) { TextFormatIn = format; }
-    // Registers or unregisters the hot keys; here only the state is kept (the keyboard service
-    // registers them).
-    void SetHotKeysActive(bool active);
     void AddRecentFile(const QString& fileName);
     void RemoveRecentFile(const QString& fileName);
 
@@ -196,6 +195,43 @@ public:
     // English: {143}, {142}, {144} or {145} by EnOutputText 0-3; otherwise empty.
     ByteSet GetOutputVariantCodes(int language) const;
     bool IsUnknownWordFont(const TFontSpec& font) const;
+
+    // ---- the desktop: updater, log-on entry, hot keys, key maps ----
+    // The product names an updater program and it is in the program folder.
+    bool IsUpdaterPresent() const;
+    // Starts the updater with "/lang:" + the interface language's code, " /s" when silent and
+    // " /showres" when it should show its result. Nothing without an updater.
+    void StartUpdater(bool silent, bool showResult);
+    // Starts the updater when automatic checks are on and the last check (the user's, else the
+    // machine's values) is at least the set number of days before now.
+    void CheckUpdatesIfDue(bool silent, bool showResult, const QDateTime& now);
+    void CheckUpdatesIfDue(bool silent, bool showResult);
+    // false and 30 days unless the updater is present and the values are stored.
+    void GetUpdateCheckOptions(bool& autoCheck, int& days) const;
+    void SetUpdateCheckOptions(bool autoCheck, int days);
+    // The dictionary program (mode 5 only) starts at log-on through an autostart entry of the desktop;
+    // any other mode removes the entry. programPath defaults to the running program.
+    void SetRunOnStartup(bool value, const QString& programPath = QString());
+    // The autostart entry's file: "Dictionary" + product id + ".desktop" in the user's autostart folder.
+    static QString AutostartFileName();
+    // Unregisters both hot keys, then, when active, registers hot key 1 and (separate) hot key 2 with
+    // the keyboard service, recording whether the desktop took each.
+    void SetHotKeysActive(bool active);
+    // Whether the key with the shift state can serve as hot key 1 or 2 (its own current key counts as
+    // free; the other hot key does not when they are separate); otherwise the desktop is asked.
+    bool IsHotKeyFree(int which, int key, int shiftState, bool separate);
+    // Takes both keys when both are free (and registers them again if hot keys were on); false otherwise.
+    bool SetHotKeys(int key1, int shiftState1, int key2, int shiftState2);
+    QString GetHotKeyText(int which) const;
+    void SetBlockKeyboardLayout(bool value);
+    // The character the key maps give for a key with a shift state in an edit of the language, or a
+    // null character; sets KeyMapped when a character is given.
+    QChar MapKeyToCharacter(int editLanguage, int virtualKey, int shiftState);
+    // Drops the key press that follows a mapped key.
+    bool SuppressMappedKeyPress();
+    void ClearKeyMapped() { KeyMapped = false; }
+    // Asks once, in programs 1 and 5, which Cyrillic layout the user types with, and stores the answer.
+    void AskCyrillicKeyboardLayout(AskInterface& ask);
 
     // ---- listeners, called in registration order ----
     void AddLoadListener(TObjProc listener) { LoadListeners.push_back(std::move(listener)); }
