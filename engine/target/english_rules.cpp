@@ -295,9 +295,8 @@ void MoveEnglishAuxiliaryBeforeAdverb(TBaseExpression& s) {
                 rest.compare(u"been"_s, Qt::CaseInsensitive) != 0 && adverbFirst != u"have"_s &&
                 adverbFirst != u"had"_s && adverbFirst != u"has"_s && !(sourceIsGerman(s) && s.IsFirstWord(i));
             if (moves) {
-                QString current;
-                adverb->GetCurrentTranslationText(current);
-                adverb->OutputText = auxiliary + u' ' + current;
+                adverb->GetCurrentTranslationText(adverb->OutputText);
+                adverb->OutputText = prependInSourceCase(*adverb, auxiliary);
                 verb->OutputText = rest;
             }
         }
