@@ -168,8 +168,8 @@ void InvertEnglishQuestion(TBaseExpression& s) {
             continue;
         }
         const QString& auxiliary = first;
-        int j = s.IsWordInGroup(i) ? s.GetGroupFirst(i) - 1 : i;
-        j = s.FindOutputWord(j, true);
+        // The word before the verb's group (the verb itself when it has none), back to one that writes.
+        int j = s.FindOutputWord(s.GetGroupFirst(i, true), true);
         while (s.GroupKindIs(j, KindAttribute) && s.IsInNounGroup(s.GetGroupFirst(j) - 1))
             --j;
         const int next = s.FindOutputWord(i + 1, false);
