@@ -19,7 +19,9 @@ namespace {
 // Polish renderings that open a clause even where the analysis marked nothing.
 const QString PolishClauseWords = u"<który><że><gdzie><aby>"_s;
 
-bool endsWithBlank(const QString& s) { return s.endsWith(u' '); }
+bool endsWithBlank(const QString& s) {
+    return s.endsWith(u' ');
+}
 
 // A record's texts are changed where they are shown from: the override when one is set.
 void setBefore(TBeforeAfter& r, const QString& text) {
@@ -82,7 +84,8 @@ void TBaseExpression::FinishTargetPunctuation() {
         if (!opens && TargetLanguage == LanguagePolish && word->ProducesOutput)
             opens = IsWordInTagList(MainTranslationOf(i), PolishClauseWords, false, false);
         if (!opens) continue;
-        if (word->HasFeature(FeatNoClauseComma) || WordIs(i - 1, u","_s) || WordCategoryIs(i - 1, CatConjunction))
+        if (word->HasFeature(FeatNoClauseComma) || WordIs(i - 1, u","_s) ||
+            WordCategoryIs(i - 1, CatConjunction))
             continue;
         int a = IsInPrepositionalGroup(i) ? GetGroupFirst(i) : i;
         if (WordCategoryIs(a - 1, CatPreposition)) --a;

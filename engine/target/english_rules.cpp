@@ -13,6 +13,8 @@
 #include "foundation/text/case_patterns.h"
 #include "foundation/text/text_lists.h"
 
+#include <algorithm>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -20,23 +22,26 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Grammar classes of the source words the rules look at.
-constexpr int ClassGermanMalAdverb = 250;        // the adverb before which an auxiliary is placed
-constexpr int ClassGermanBaseAdjective = 50;     // stops the search for a verb to move after "be"
-constexpr int ClassGermanAdjective = 70;         // the same
-constexpr int ClassGermanVerbFirst = 100;        // the German verb classes 100-147 and 149
+constexpr int ClassGermanMalAdverb = 250;    // the adverb before which an auxiliary is placed
+constexpr int ClassGermanBaseAdjective = 50; // stops the search for a verb to move after "be"
+constexpr int ClassGermanAdjective = 70;     // the same
+constexpr int ClassGermanVerbFirst = 100;    // the German verb classes 100-147 and 149
 constexpr int ClassGermanVerbLast = 147;
 constexpr int ClassGermanVerbExtra = 149;
-constexpr int ClassHyphenJoinFirst = 91;         // a word after a "x-" prefix that joins it: 91-99 ...
+constexpr int ClassHyphenJoinFirst = 91; // a word after a "x-" prefix that joins it: 91-99 ...
 constexpr int ClassHyphenJoinLast = 99;
-constexpr int ClassHyphenJoinSecondFirst = 181;  // ... and 181-250
+constexpr int ClassHyphenJoinSecondFirst = 181; // ... and 181-250
 constexpr int ClassHyphenJoinSecondLast = 250;
+// The German verb forms (participles and infinitives) placed right behind "be".
+const TWordClassSet VerbClassesAfterBe = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});
 
 // The auxiliaries that take the place before the subject in a question.
 const QString QuestionAuxiliaries =
     u"<am><are><is><was><were><have><has><had><can><cannot><could><may><might><must><do><does><did>"
     "<will><would>"_s;
 // The auxiliaries that go before an adverb standing in front of them.
-const QString AdverbAuxiliaries = u"<am><are><is><was><have><has><had><can><cannot><could><may><might><must>"_s;
+const QString AdverbAuxiliaries =
+    u"<am><are><is><was><have><has><had><can><cannot><could><may><might><must>"_s;
 // Question words (base forms) before which no subject inversion and no adverb swap happens.
 const QString PolishQuestionWords =
     u"<czy><czyżby><co><kto><któż><cóż><jaki><jaki0><jaki0S><który><która><które><który0><który06><który1>"
@@ -91,15 +96,15 @@ QString withoutFirstToken(const QString& text, const QString& token) {
 // The word's output with "auxiliary " in front, in the case the word's source text was written in: a
 // capital the word's output had only for that reason moves to the auxiliary.
 QString prependInSourceCase(const TBaseExprWord& word, const QString& auxiliary) {
-    const int pattern =
-        CasePatternFromFlags(word.SentenceStart || word.CapitalizedMark, word.UpperCaseMark, word.TitleCaseMark);
-    QString rest = word.OutputText;
-    if (pattern == CaseCapitalized && firstToken(rest) != u"I"_s) rest = LowerFirstChar(rest);
-    if (pattern == CaseCapitalized || pattern == CaseAllSmall)
-        return ApplyCasePattern(pattern == CaseCapitalized ? auxiliary.toLower() + u' ' + rest
-                                                           : auxiliary + u' ' + rest,
-                                pattern, false);
-    return ApplyCasePattern(auxiliary + u' ' + rest, pattern, false);
+    const int pattern = CasePatternFromFlags(word.SentenceStart || word.CapitalizedMark, word.UpperCaseMark,
+                                             word.TitleCaseMark);
+    QString text = auxiliary + u' ' + word.OutputText;
+    if (pattern == CaseCapitalized) {
+        const QString rest =
+            firstToken(word.OutputText) == u"I"_s ? word.OutputText : LowerFirstChar(word.OutputText);
+        text = auxiliary.toLower() + u' ' + rest;
+    }
+    return ApplyCasePattern(text, pattern, false);
 }
 
 void dropOutputIfEmpty(TBaseExprWord& word) {
@@ -141,8 +146,12 @@ bool translatesAsBe(TBaseExpression& s, int i) {
     return main == u"to be"_s || main == u"be"_s;
 }
 
-bool targetIsEnglish(const TBaseExpression& s) { return s.TargetLanguage == LanguageEnglish; }
-bool sourceIsGerman(const TBaseExpression& s) { return s.SourceLanguage == LanguageGerman; }
+bool targetIsEnglish(const TBaseExpression& s) {
+    return s.TargetLanguage == LanguageEnglish;
+}
+bool sourceIsGerman(const TBaseExpression& s) {
+    return s.SourceLanguage == LanguageGerman;
+}
 
 } // namespace
 
@@ -204,7 +213,8 @@ void SwapEnglishAdverbAndAuxiliary(TBaseExpression& s) {
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         TBaseExprWord* adverb = words->WordAt(i);
         TBaseExprWord* verb = words->WordAt(i + 1);
-        if (adverb->Category != CatAdverb || s.BaseFormInList(i, AdverbQuestionWords) || !adverb->ProducesOutput)
+        if (adverb->Category != CatAdverb || s.BaseFormInList(i, AdverbQuestionWords) ||
+            !adverb->ProducesOutput)
             continue;
         if (adverb->HasFeature(FeatFirstWord) || adverb->HasFeature(FeatNumberedItem) ||
             verb->HasFeature(FeatFirstWord) || verb->HasFeature(FeatNumberedItem))
@@ -215,7 +225,8 @@ void SwapEnglishAdverbAndAuxiliary(TBaseExpression& s) {
         verb->OutputText = withoutFirstToken(verb->OutputText, auxiliary);
         dropOutputIfEmpty(*verb);
         TBaseExprWord* before = words->GetWord(i - 1);
-        if (verb->HasFeature(FeatNeedsInversion) && i > 0 && inList(before->OutputText, SubjectPronouns, true))
+        if (verb->HasFeature(FeatNeedsInversion) && i > 0 &&
+            inList(before->OutputText, SubjectPronouns, true))
             before->OutputText = prependInSourceCase(*before, auxiliary);
         else
             adverb->OutputText = prependInSourceCase(*adverb, auxiliary);
@@ -288,12 +299,13 @@ void MoveEnglishAuxiliaryBeforeAdverb(TBaseExpression& s) {
             }
             const QString adverbText = adverb->OutputText;
             const QString adverbFirst = firstToken(adverbText);
-            const bool moves =
-                inList(auxiliary, AuxiliaryForms) && adverbText.compare(u"when"_s, Qt::CaseInsensitive) != 0 &&
-                adverbText.compare(u"where"_s, Qt::CaseInsensitive) != 0 &&
-                rest.compare(u"be"_s, Qt::CaseInsensitive) != 0 &&
-                rest.compare(u"been"_s, Qt::CaseInsensitive) != 0 && adverbFirst != u"have"_s &&
-                adverbFirst != u"had"_s && adverbFirst != u"has"_s && !(sourceIsGerman(s) && s.IsFirstWord(i));
+            const bool moves = inList(auxiliary, AuxiliaryForms) &&
+                               adverbText.compare(u"when"_s, Qt::CaseInsensitive) != 0 &&
+                               adverbText.compare(u"where"_s, Qt::CaseInsensitive) != 0 &&
+                               rest.compare(u"be"_s, Qt::CaseInsensitive) != 0 &&
+                               rest.compare(u"been"_s, Qt::CaseInsensitive) != 0 &&
+                               adverbFirst != u"have"_s && adverbFirst != u"had"_s &&
+                               adverbFirst != u"has"_s && !(sourceIsGerman(s) && s.IsFirstWord(i));
             if (moves) {
                 adverb->GetCurrentTranslationText(adverb->OutputText);
                 adverb->OutputText = prependInSourceCase(*adverb, auxiliary);
@@ -323,12 +335,11 @@ void PlaceEnglishVerbAfterBe(TBaseExpression& s) {
     if (!sourceIsGerman(s)) return;
     TBaseExprWords* words = s.GetWords();
     if (!words) return;
-    const TWordClassSet movable = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});
     const TWordClassSet stops = WordClassSetOf({ClassGermanBaseAdjective, ClassGermanAdjective});
     for (int i = 0; i < words->GetCount(); ++i) {
         if (!translatesAsBe(s, i)) continue;
         if (words->WordAt(i)->Text == u"sein"_s && !s.WordIs(i - 1, u"zu"_s)) continue;
-        const int v = s.FindWordClassInSet(std::max(i - 1, 0), movable, false, false);
+        const int v = s.FindWordClassInSet(std::max(i - 1, 0), VerbClassesAfterBe, false, false);
         const int b = s.FindWordClassInSet(i, stops, false, false);
         const int c = s.FindWordInList(i, GermanSubordinators, false);
         if (!s.IsValidIndex(v)) continue;
@@ -359,7 +370,8 @@ void PlaceEnglishNotAfterHaveBeen(TBaseExpression& s) {
         TBaseExprWord* word = words->WordAt(i);
         if (word->OutputText != u"not"_s && !word->OutputText.startsWith(u"not "_s)) continue;
         QString& before = words->WordAt(i - 1)->OutputText;
-        if (!before.contains(u"have been"_s) && !before.contains(u"has been"_s) && !before.contains(u"had been"_s))
+        if (!before.contains(u"have been"_s) && !before.contains(u"has been"_s) &&
+            !before.contains(u"had been"_s))
             continue;
         before.insert(before.indexOf(u"been"_s), u"not "_s);
         word->OutputText = word->OutputText.mid(3).trimmed();

@@ -132,12 +132,13 @@ TEST(EnglishRules, QuestionInversion) {
          {},
          u"Are there|problems"_s},
         {"inside the sentence",
-         {W{u"x"_s, u"so"_s, CatAdverb}, W{u"gibt"_s, u"there was"_s, CatVerb, GermanFiniteVerb, {FeatNeedsInversion}},
-          W{u"x"_s, u"a"_s}},
+         {W{u"x"_s, u"so"_s, CatAdverb},
+          W{u"gibt"_s, u"there was"_s, CatVerb, GermanFiniteVerb, {FeatNeedsInversion}}, W{u"x"_s, u"a"_s}},
          {},
          u"So|was there|a"_s},
         {"There inside the sentence is a name, not the sentence's capital",
-         {W{u"x"_s, u"so"_s, CatAdverb}, W{u"x"_s, u"There is"_s, CatVerb, GermanFiniteVerb, {FeatNeedsInversion}}},
+         {W{u"x"_s, u"so"_s, CatAdverb},
+          W{u"x"_s, u"There is"_s, CatVerb, GermanFiniteVerb, {FeatNeedsInversion}}},
          {},
          u"So|There is"_s},
         {"there before a word that is no auxiliary is left alone",
@@ -215,21 +216,30 @@ TEST(EnglishRules, QuestionInversionGroupFlagBlocksIt) {
 
 TEST(EnglishRules, AdverbAndAuxiliarySwap) {
     const std::vector<Row> rows = {
-        {"always can go", {pronoun(u"wir"_s, u"we"_s), adverb(u"immer"_s, u"always"_s), verb(u"x"_s, u"can go"_s)},
-         {}, u"We|can always|go"_s},
+        {"always can go",
+         {pronoun(u"wir"_s, u"we"_s), adverb(u"immer"_s, u"always"_s), verb(u"x"_s, u"can go"_s)},
+         {},
+         u"We|can always|go"_s},
         {"an auxiliary-only output goes silent",
          {pronoun(u"wir"_s, u"we"_s), adverb(u"oft"_s, u"often"_s), verb(u"x"_s, u"have"_s)},
-         {}, u"We|have often|"_s},
-        {"so is never split", {pronoun(u"es"_s, u"it"_s), adverb(u"so"_s, u"so"_s), verb(u"ist"_s, u"is"_s)},
-         {}, u"It|so|is"_s},
+         {},
+         u"We|have often|"_s},
+        {"so is never split",
+         {pronoun(u"es"_s, u"it"_s), adverb(u"so"_s, u"so"_s), verb(u"ist"_s, u"is"_s)},
+         {},
+         u"It|so|is"_s},
         {"a question: the auxiliary goes before the pronoun",
          {W{u"x"_s, u"why"_s, CatAdverb}, pronoun(u"er"_s, u"he"_s), adverb(u"immer"_s, u"always"_s),
           verb(u"x"_s, u"can go"_s, {FeatNeedsInversion})},
-         {}, u"Why|can he|always|go"_s},
+         {},
+         u"Why|can he|always|go"_s},
         {"the sentence's first word is not swapped",
-         {adverb(u"immer"_s, u"always"_s), verb(u"x"_s, u"can go"_s)}, {}, u"Always|can go"_s},
+         {adverb(u"immer"_s, u"always"_s), verb(u"x"_s, u"can go"_s)},
+         {},
+         u"Always|can go"_s},
         {"no auxiliary, no swap",
-         {pronoun(u"wir"_s, u"we"_s), adverb(u"immer"_s, u"always"_s), verb(u"x"_s, u"go"_s)}, {},
+         {pronoun(u"wir"_s, u"we"_s), adverb(u"immer"_s, u"always"_s), verb(u"x"_s, u"go"_s)},
+         {},
          u"We|always|go"_s},
     };
     runRows(SwapEnglishAdverbAndAuxiliary, rows);
@@ -253,10 +263,12 @@ TEST(EnglishRules, DoubleToIsRemoved) {
         {"an adverb between: the earlier to goes",
          {pronoun(u"ich"_s, u"I"_s), verb(u"x"_s, u"want to"_s), adverb(u"x"_s, u"quickly"_s),
           verb(u"x"_s, u"to go"_s)},
-         {}, u"I|want|quickly|to go"_s},
+         {},
+         u"I|want|quickly|to go"_s},
         {"no to before", {verb(u"x"_s, u"going"_s), verb(u"x"_s, u"to go"_s)}, {}, u"Going|to go"_s},
         {"a word that is no adverb stops the search",
-         {verb(u"x"_s, u"want to"_s), pronoun(u"x"_s, u"it"_s), verb(u"x"_s, u"to go"_s)}, {},
+         {verb(u"x"_s, u"want to"_s), pronoun(u"x"_s, u"it"_s), verb(u"x"_s, u"to go"_s)},
+         {},
          u"Want to|it|to go"_s},
     };
     runRows(RemoveDoubleEnglishTo, rows);
@@ -265,47 +277,68 @@ TEST(EnglishRules, DoubleToIsRemoved) {
 TEST(EnglishRules, AuxiliaryMovesBeforeTheAdverb) {
     const std::vector<Row> rows = {
         {"often has gone",
-         {pronoun(u"er"_s, u"he"_s), W{u"ist"_s, QString(), CatVerb}, adverb(u"oft"_s, u"often"_s, GermanMalAdverb),
-          verb(u"gegangen"_s, u"has gone"_s)},
-         {}, u"He||has often|gone"_s},
-        {"one-word output stays", {pronoun(u"er"_s, u"he"_s), adverb(u"oft"_s, u"often"_s, GermanMalAdverb),
-                                   verb(u"geht"_s, u"goes"_s)},
-         {}, u"He|often|goes"_s},
+         {pronoun(u"er"_s, u"he"_s), W{u"ist"_s, QString(), CatVerb},
+          adverb(u"oft"_s, u"often"_s, GermanMalAdverb), verb(u"gegangen"_s, u"has gone"_s)},
+         {},
+         u"He||has often|gone"_s},
+        {"one-word output stays",
+         {pronoun(u"er"_s, u"he"_s), adverb(u"oft"_s, u"often"_s, GermanMalAdverb),
+          verb(u"geht"_s, u"goes"_s)},
+         {},
+         u"He|often|goes"_s},
         {"no output follows: the rule ends",
-         {pronoun(u"er"_s, u"he"_s), adverb(u"oft"_s, u"often"_s, GermanMalAdverb), W{u"x"_s, QString(), CatVerb}},
-         {}, u"He|often|"_s},
+         {pronoun(u"er"_s, u"he"_s), adverb(u"oft"_s, u"often"_s, GermanMalAdverb),
+          W{u"x"_s, QString(), CatVerb}},
+         {},
+         u"He|often|"_s},
         {"be and been stay behind the adverb",
-         {pronoun(u"er"_s, u"he"_s), adverb(u"oft"_s, u"often"_s, GermanMalAdverb), verb(u"x"_s, u"has been"_s)},
-         {}, u"He|often|has been"_s},
+         {pronoun(u"er"_s, u"he"_s), adverb(u"oft"_s, u"often"_s, GermanMalAdverb),
+          verb(u"x"_s, u"has been"_s)},
+         {},
+         u"He|often|has been"_s},
         {"when keeps its auxiliary",
-         {pronoun(u"x"_s, u"and"_s), adverb(u"wann"_s, u"when"_s, GermanMalAdverb), verb(u"x"_s, u"has gone"_s)},
-         {}, u"And|when|has gone"_s},
+         {pronoun(u"x"_s, u"and"_s), adverb(u"wann"_s, u"when"_s, GermanMalAdverb),
+          verb(u"x"_s, u"has gone"_s)},
+         {},
+         u"And|when|has gone"_s},
         {"the first word of a German sentence is not touched",
-         {adverb(u"oft"_s, u"often"_s, GermanMalAdverb), verb(u"x"_s, u"has gone"_s)}, {},
+         {adverb(u"oft"_s, u"often"_s, GermanMalAdverb), verb(u"x"_s, u"has gone"_s)},
+         {},
          u"Often|has gone"_s},
         {"the first word of an English sentence is",
-         {adverb(u"often"_s, u"oft"_s, GermanMalAdverb), verb(u"x"_s, u"has gone"_s)}, {},
-         u"Has oft|gone"_s, LanguageEnglish},
+         {adverb(u"often"_s, u"oft"_s, GermanMalAdverb), verb(u"x"_s, u"has gone"_s)},
+         {},
+         u"Has oft|gone"_s,
+         LanguageEnglish},
     };
     runRows(MoveEnglishAuxiliaryBeforeAdverb, rows);
 }
 
 TEST(EnglishRules, ThatAfterIndefinitePronouns) {
     const std::vector<Row> rows = {
-        {"anybody who", {W{u"x"_s, u"and"_s}, pronoun(u"x"_s, u"anybody"_s), pronoun(u"x"_s, u"who"_s)}, {},
+        {"anybody who",
+         {W{u"x"_s, u"and"_s}, pronoun(u"x"_s, u"anybody"_s), pronoun(u"x"_s, u"who"_s)},
+         {},
          u"And|anybody|that"_s},
         {"nothing , which",
-         {W{u"x"_s, u"and"_s}, pronoun(u"x"_s, u"nothing"_s), W{u","_s, u","_s}, pronoun(u"x"_s, u"which"_s)}, {},
+         {W{u"x"_s, u"and"_s}, pronoun(u"x"_s, u"nothing"_s), W{u","_s, u","_s}, pronoun(u"x"_s, u"which"_s)},
+         {},
          u"And|nothing|,|that"_s},
-        {"Anybody is compared exactly", {pronoun(u"x"_s, u"Anybody"_s), pronoun(u"x"_s, u"who"_s)}, {},
+        {"Anybody is compared exactly",
+         {pronoun(u"x"_s, u"Anybody"_s), pronoun(u"x"_s, u"who"_s)},
+         {},
          u"Anybody|who"_s},
-        {"somebody whom", {W{u"x"_s, u"and"_s}, pronoun(u"x"_s, u"somebody"_s), pronoun(u"x"_s, u"whom"_s)}, {},
+        {"somebody whom",
+         {W{u"x"_s, u"and"_s}, pronoun(u"x"_s, u"somebody"_s), pronoun(u"x"_s, u"whom"_s)},
+         {},
          u"And|somebody|whom"_s},
     };
     runRows(UseEnglishThatAfterIndefinite, rows);
 }
 
-W be(const QString& text = u"ist"_s) { return W{text, u"is"_s, CatVerb, GermanFiniteVerb, {}, u"be"_s}; }
+W be(const QString& text = u"ist"_s) {
+    return W{text, u"is"_s, CatVerb, GermanFiniteVerb, {}, u"be"_s};
+}
 W participle(const QString& text, const QString& output) {
     return W{text, output, CatVerb, GermanParticiple};
 }
@@ -326,10 +359,12 @@ TEST(EnglishRules, GermanVerbAfterBe) {
     };
     const std::vector<VerbRow> rows = {
         {"participle at the end goes behind be",
-         {pronoun(u"er"_s, u"he"_s), be(), adverb(u"dort"_s, u"there"_s), participle(u"gesehen"_s, u"seen"_s)},
+         {pronoun(u"er"_s, u"he"_s), be(), adverb(u"dort"_s, u"there"_s),
+          participle(u"gesehen"_s, u"seen"_s)},
          "er ist gesehen dort"},
         {"participle before be goes behind it",
-         {pronoun(u"er"_s, u"he"_s), participle(u"gesehen"_s, u"seen"_s), be(), adverb(u"dort"_s, u"there"_s)},
+         {pronoun(u"er"_s, u"he"_s), participle(u"gesehen"_s, u"seen"_s), be(),
+          adverb(u"dort"_s, u"there"_s)},
          "er ist gesehen dort"},
         {"not stays before the moved verb",
          {pronoun(u"er"_s, u"he"_s), be(), W{u"nicht"_s, u"not"_s, CatAdverb}, adverb(u"dort"_s, u"there"_s),
@@ -339,7 +374,8 @@ TEST(EnglishRules, GermanVerbAfterBe) {
          {be(), W{u"dass"_s, u"that"_s, CatConjunction}, participle(u"gesehen"_s, u"seen"_s)},
          "ist dass gesehen"},
         {"a verb between stops it",
-         {be(), adverb(u"dort"_s, u"there"_s), verb(u"geht"_s, u"goes"_s), participle(u"gesehen"_s, u"seen"_s)},
+         {be(), adverb(u"dort"_s, u"there"_s), verb(u"geht"_s, u"goes"_s),
+          participle(u"gesehen"_s, u"seen"_s)},
          "ist dort geht gesehen"},
         {"sein without zu is left alone",
          {W{u"sein"_s, u"be"_s, CatVerb, GermanFiniteVerb}, adverb(u"dort"_s, u"there"_s),
@@ -350,8 +386,10 @@ TEST(EnglishRules, GermanVerbAfterBe) {
           adverb(u"dort"_s, u"there"_s), participle(u"gesehen"_s, u"seen"_s)},
          "zu sein gesehen dort"},
         {"not for an English source",
-         {pronoun(u"er"_s, u"he"_s), be(), adverb(u"dort"_s, u"there"_s), participle(u"gesehen"_s, u"seen"_s)},
-         "er ist dort gesehen", LanguageEnglish},
+         {pronoun(u"er"_s, u"he"_s), be(), adverb(u"dort"_s, u"there"_s),
+          participle(u"gesehen"_s, u"seen"_s)},
+         "er ist dort gesehen",
+         LanguageEnglish},
     };
     for (const VerbRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -363,15 +401,22 @@ TEST(EnglishRules, GermanVerbAfterBe) {
 
 TEST(EnglishRules, NotGoesIntoHaveBeen) {
     const std::vector<Row> rows = {
-        {"has been + not", {pronoun(u"er"_s, u"he"_s), verb(u"x"_s, u"has been"_s), W{u"x"_s, u"not"_s}}, {},
+        {"has been + not",
+         {pronoun(u"er"_s, u"he"_s), verb(u"x"_s, u"has been"_s), W{u"x"_s, u"not"_s}},
+         {},
          u"He|has not been|"_s},
         {"had been + not here",
-         {pronoun(u"er"_s, u"he"_s), verb(u"x"_s, u"had been"_s), W{u"x"_s, u"not here"_s}}, {},
+         {pronoun(u"er"_s, u"he"_s), verb(u"x"_s, u"had been"_s), W{u"x"_s, u"not here"_s}},
+         {},
          u"He|had not been|here"_s},
-        {"is + not stays", {pronoun(u"er"_s, u"he"_s), verb(u"x"_s, u"is"_s), W{u"x"_s, u"not"_s}}, {},
+        {"is + not stays",
+         {pronoun(u"er"_s, u"he"_s), verb(u"x"_s, u"is"_s), W{u"x"_s, u"not"_s}},
+         {},
          u"He|is|not"_s},
         {"not for an English source",
-         {pronoun(u"he"_s, u"er"_s), verb(u"x"_s, u"has been"_s), W{u"x"_s, u"not"_s}}, {}, u"Er|has been|not"_s,
+         {pronoun(u"he"_s, u"er"_s), verb(u"x"_s, u"has been"_s), W{u"x"_s, u"not"_s}},
+         {},
+         u"Er|has been|not"_s,
          LanguageEnglish},
     };
     runRows(PlaceEnglishNotAfterHaveBeen, rows);
@@ -390,7 +435,8 @@ TEST(EnglishRules, FirstSixActOnlyForAnEnglishTarget) {
                            MoveEnglishAuxiliaryBeforeAdverb, UseEnglishThatAfterIndefinite};
     for (const Pass& pass : passes) {
         Sentence s(LanguageGerman, LanguageFrench,
-                   {pronoun(u"x"_s, u"nobody"_s), pronoun(u"x"_s, u"who"_s), adverb(u"x"_s, u"always"_s, 250),
+                   {pronoun(u"x"_s, u"nobody"_s), pronoun(u"x"_s, u"who"_s),
+                    adverb(u"x"_s, u"always"_s, GermanMalAdverb),
                     verb(u"x"_s, u"can go"_s, {FeatNeedsInversion}), verb(u"x"_s, u"to go"_s)},
                    {{0, 0}, {3, 3, GroupTypeVerb, 0}});
         const QString before = s.outputs();
@@ -411,7 +457,8 @@ TEST(EnglishRules, TransferRunsTheRulesInOrder) {
     testing::PairFactoryGuard guard(LanguageGerman, LanguageEnglish);
     const std::vector<TransferRow> rows = {
         {"Er ist oft gegangen.",
-         {pronoun(u"Er"_s, u"he"_s), W{u"ist"_s, QString(), CatVerb}, adverb(u"oft"_s, u"often"_s, GermanMalAdverb),
+         {pronoun(u"Er"_s, u"he"_s), W{u"ist"_s, QString(), CatVerb},
+          adverb(u"oft"_s, u"often"_s, GermanMalAdverb),
           W{u"gegangen"_s, u"has gone"_s, CatVerb, GermanFiniteVerb}},
          {},
          u"He has often gone."_s},

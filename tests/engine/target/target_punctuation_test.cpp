@@ -27,9 +27,8 @@ TEST(TargetPunctuation, SpanishOpeningMarks) {
         QString expected;
     };
     const std::vector<Row> rows = {
-        {QString(), u"?"_s, u"¿"_s},          {QString(), u"!"_s, u"¡"_s},
-        {u"¿"_s, u"?"_s, u"¿"_s},             {QString(), u"!?"_s, u"¡"_s},
-        {u"¡"_s, u"!?"_s, u"¿¡"_s},           {u"\""_s, u"?\""_s, u"¿\""_s},
+        {QString(), u"?"_s, u"¿"_s},    {QString(), u"!"_s, u"¡"_s}, {u"¿"_s, u"?"_s, u"¿"_s},
+        {QString(), u"!?"_s, u"¡"_s},   {u"¡"_s, u"!?"_s, u"¿¡"_s},  {u"\""_s, u"?\""_s, u"¿\""_s},
         {QString(), u"."_s, QString()},
     };
     for (const Row& row : rows) {
@@ -91,7 +90,9 @@ QString runPass(const Row& row) {
     return text + b.words()->GetSentenceAfter();
 }
 
-W conj(const QString& text, std::vector<int> features = {}) { return W{text, CatConjunction, std::move(features)}; }
+W conj(const QString& text, std::vector<int> features = {}) {
+    return W{text, CatConjunction, std::move(features)};
+}
 W opens(const QString& text, int category = CatConjunction) {
     return W{text, category, {FeatSubordinateClauseStart}};
 }
@@ -103,9 +104,13 @@ TEST(TargetPunctuation, ClauseCommas) {
          u"Ich weiß, dass er kommt."_s},
         {"in working mode 16 the blanks stay",
          {W{u"Ich"_s}, W{u"weiß"_s}, opens(u"dass"_s), W{u"er"_s}, W{u"kommt"_s}},
-         u"Ich weiß , dass er kommt."_s, LanguageGerman, {}, WorkModeNoSpacing},
+         u"Ich weiß , dass er kommt."_s,
+         LanguageGerman,
+         {},
+         WorkModeNoSpacing},
         {"a subordinator at the start gets none",
-         {opens(u"Dass"_s), W{u"er"_s}, W{u"kommt"_s}}, u"Dass er kommt."_s},
+         {opens(u"Dass"_s), W{u"er"_s}, W{u"kommt"_s}},
+         u"Dass er kommt."_s},
         {"after a conjunction none",
          {W{u"er"_s}, W{u"sagt"_s}, conj(u"und"_s), opens(u"dass"_s), W{u"kommt"_s}},
          u"er sagt und dass kommt."_s},
@@ -116,27 +121,35 @@ TEST(TargetPunctuation, ClauseCommas) {
          {W{u"Ich"_s}, W{u"weiß"_s}, W{u","_s}, opens(u"dass"_s), W{u"er"_s}, W{u"kommt"_s}},
          u"Ich weiß, dass er kommt."_s},
         {"feature 195 suppresses it",
-         {W{u"Ich"_s}, W{u"weiß"_s}, W{u"dass"_s, CatConjunction, {FeatSubordinateClauseStart, FeatNoClauseComma}},
-          W{u"er"_s}, W{u"kommt"_s}},
+         {W{u"Ich"_s}, W{u"weiß"_s},
+          W{u"dass"_s, CatConjunction, {FeatSubordinateClauseStart, FeatNoClauseComma}}, W{u"er"_s},
+          W{u"kommt"_s}},
          u"Ich weiß dass er kommt."_s},
         {"a word without output before it is passed over",
          {W{u"Ich"_s}, W{u"weiß"_s}, W{u"es"_s, CatPronoun, {}, {}, false}, opens(u"dass"_s), W{u"er"_s},
           W{u"kommt"_s}},
          u"Ich weiß, dass er kommt."_s},
         {"Polish który after a noun",
-         {W{u"dom"_s, CatNoun}, W{u"który"_s, CatPronoun}, W{u"stoi"_s}}, u"dom, który stoi."_s, LanguagePolish},
+         {W{u"dom"_s, CatNoun}, W{u"który"_s, CatPronoun}, W{u"stoi"_s}},
+         u"dom, który stoi."_s,
+         LanguagePolish},
         {"Polish który after a comma",
-         {W{u"dom"_s, CatNoun}, W{u","_s}, W{u"który"_s, CatPronoun}, W{u"stoi"_s}}, u"dom, który stoi."_s,
+         {W{u"dom"_s, CatNoun}, W{u","_s}, W{u"który"_s, CatPronoun}, W{u"stoi"_s}},
+         u"dom, który stoi."_s,
          LanguagePolish},
         {"Polish że by its main translation",
-         {W{u"wiem"_s}, W{u"ze"_s, CatConjunction, {}, u"że"_s}, W{u"jest"_s}}, u"wiem, ze jest."_s,
+         {W{u"wiem"_s}, W{u"ze"_s, CatConjunction, {}, u"że"_s}, W{u"jest"_s}},
+         u"wiem, ze jest."_s,
          LanguagePolish},
         {"Polish który is no clause word for another target",
-         {W{u"dom"_s, CatNoun}, W{u"który"_s, CatPronoun}, W{u"stoi"_s}}, u"dom który stoi."_s},
+         {W{u"dom"_s, CatNoun}, W{u"który"_s, CatPronoun}, W{u"stoi"_s}},
+         u"dom który stoi."_s},
         {"the comma goes before the preposition of the group",
          {W{u"dom"_s, CatNoun}, W{u"w"_s, CatPreposition}, W{u"którym"_s, CatPronoun, {}, u"który"_s},
           W{u"mieszkam"_s}},
-         u"dom, w którym mieszkam."_s, LanguagePolish, {{1, 2}}},
+         u"dom, w którym mieszkam."_s,
+         LanguagePolish,
+         {{1, 2}}},
         {"and before a preposition standing in front of the word",
          {W{u"Haus"_s, CatNoun}, W{u"in"_s, CatPreposition}, opens(u"dem"_s, CatPronoun), W{u"ich"_s},
           W{u"wohne"_s}},
@@ -149,7 +162,8 @@ TEST(TargetPunctuation, ClauseCommas) {
 }
 
 TEST(TargetPunctuation, TransferRunsItInEveryMode) {
-    for (const int mode : {WorkModeContextAutomatic, WorkModeNoSpacing, WorkModeReducedAnalysis, WorkModeNoSpacing19}) {
+    for (const int mode :
+         {WorkModeContextAutomatic, WorkModeNoSpacing, WorkModeReducedAnalysis, WorkModeNoSpacing19}) {
         SCOPED_TRACE(mode);
         testing::PairFactoryGuard guard(LanguageEnglish, LanguageGerman);
         TExpressions list(LanguageEnglish, LanguageGerman, nullptr, testing::snapshotForMode(mode));
