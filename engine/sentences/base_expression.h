@@ -97,8 +97,9 @@ public:
     QString MainTranslationOf(int i);
     // The text is in the category of the pair's first category dictionary.
     bool TranslationInCategory(const QString& text, const QString& category);
-    // The closing punctuation pass of the target; nothing yet.
-    virtual void FinishTargetPunctuation() {}
+    // The closing punctuation pass, for every target (target_punctuation.cpp): the Spanish opening
+    // "¡"/"¿" and the comma before a subordinate clause.
+    virtual void FinishTargetPunctuation();
 
     // ---- accessors of the rule passes ----
     bool HasPrevious() const { return GetPrevious() != nullptr; }

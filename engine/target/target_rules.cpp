@@ -51,14 +51,6 @@ std::vector<TTargetPass> TStandardTargetRules::PassesFor(int targetLanguage) con
 // The passes are filled in with the rules of each target language.
 void UsePolishVocalicPrepositions(TBaseExpression&) {}
 void PlacePolishPrepositionalAdjectives(TBaseExpression&) {}
-void InvertEnglishQuestion(TBaseExpression&) {}
-void SwapEnglishAdverbAndAuxiliary(TBaseExpression&) {}
-void JoinEnglishHyphenPrefix(TBaseExpression&) {}
-void RemoveDoubleEnglishTo(TBaseExpression&) {}
-void MoveEnglishAuxiliaryBeforeAdverb(TBaseExpression&) {}
-void UseEnglishThatAfterIndefinite(TBaseExpression&) {}
-void PlaceEnglishVerbAfterBe(TBaseExpression&) {}
-void PlaceEnglishNotAfterHaveBeen(TBaseExpression&) {}
 void MarkGermanSubordinateClauses(TBaseExpression&) {}
 void JoinGermanCompounds(TBaseExpression&) {}
 void PlaceGermanInfinitives(TBaseExpression&) {}

@@ -1,0 +1,105 @@
+// The closing punctuation pass of the transfer step (TBaseExpression::FinishTargetPunctuation): the
+// Spanish opening "¡" or "¿", and the comma in front of every clause a subordinating word opens.
+
+#include "engine/sentences/base_expression.h"
+
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/text/text_lists.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Polish renderings that open a clause even where the analysis marked nothing.
+const QString PolishClauseWords = u"<który><że><gdzie><aby>"_s;
+
+bool endsWithBlank(const QString& s) {
+    return s.endsWith(u' ');
+}
+
+// A record's texts are changed where they are shown from: the override when one is set.
+void setBefore(TBeforeAfter& r, const QString& text) {
+    if (r.BeforeOverridden)
+        r.BeforeOverride = text;
+    else
+        r.Before = text;
+}
+
+void setAfter(TBeforeAfter& r, const QString& text) {
+    if (r.AfterOverridden)
+        r.AfterOverride = text;
+    else
+        r.After = text;
+}
+
+// The blank in front of a comma just put before word a goes, so that the comma follows the previous
+// output directly; words without output between it and word p are passed over.
+void dropBlankBeforeComma(TBaseExprWords& words, int a, int p) {
+    TBeforeAfter& own = words.GetBeforeAfter(a);
+    if (endsWithBlank(own.GetBefore())) {
+        setBefore(own, own.GetBefore().chopped(1));
+        return;
+    }
+    if (!own.GetBefore().isEmpty()) return;
+    for (int j = a - 1; j >= p; --j) {
+        TBeforeAfter& record = words.GetBeforeAfter(j);
+        if (endsWithBlank(record.GetAfter())) {
+            setAfter(record, record.GetAfter().chopped(1));
+            return;
+        }
+        if (!record.GetAfter().isEmpty() || j == p) return;
+        if (endsWithBlank(record.GetBefore())) {
+            setBefore(record, record.GetBefore().chopped(1));
+            return;
+        }
+        if (!record.GetBefore().isEmpty()) return;
+    }
+}
+
+} // namespace
+
+void TBaseExpression::FinishTargetPunctuation() {
+    TBaseExprWords* words = GetWords();
+    if (!words) return;
+
+    if (TargetLanguage == LanguageSpanish) {
+        const QString before = words->GetSentenceBefore();
+        const QString after = words->GetSentenceAfter();
+        if (after.contains(u'!') && !before.contains(u'¡'))
+            words->SetSentenceBefore(u'¡' + before);
+        else if (after.contains(u'?') && !before.contains(u'¿'))
+            words->SetSentenceBefore(u'¿' + before);
+    }
+
+    const bool fixSpacing = !SkipsSpacingFix(Settings().WorkMode);
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* word = words->WordAt(i);
+        bool opens = word->HasFeature(FeatSubordinateClauseStart);
+        if (!opens && TargetLanguage == LanguagePolish && word->ProducesOutput)
+            opens = IsWordInTagList(MainTranslationOf(i), PolishClauseWords, false, false);
+        if (!opens) continue;
+        if (word->HasFeature(FeatNoClauseComma) || WordIs(i - 1, u","_s) ||
+            WordCategoryIs(i - 1, CatConjunction))
+            continue;
+        int a = IsInPrepositionalGroup(i) ? GetGroupFirst(i) : i;
+        if (WordCategoryIs(a - 1, CatPreposition)) --a;
+        const int p = FindOutputWord(a - 1, true);
+        if (!IsValidIndex(p) || a == 0 || WordIs(p, u","_s)) continue;
+        int q = p;
+        while (IsValidIndex(q) && WordCategoryIs(q, CatConjunction))
+            --q;
+        if (!IsValidIndex(q)) continue;
+        // A comma the text already has there is not written twice.
+        if (TextAfterContains(p, u","_s) || TextBeforeContains(a, u","_s)) continue;
+        words->WordAt(a)->AddTextBefore(u","_s);
+        if (fixSpacing) dropBlankBeforeComma(*words, a, p);
+    }
+}
+
+} // namespace wf
