@@ -296,6 +296,10 @@ void ElideFrenchWords(TBaseExpression& sentence) {
             qsizetype after = start + replacement.size();
             while (after < d.size() && d.at(after) == u' ')
                 d.remove(after, 1);
+            // Before the next word the blank of a replacement such as "cet " is the word's own after-text.
+            if (vowelNext)
+                while (d.endsWith(u' '))
+                    d.chop(1);
             word.OutputText = d;
             if (vowelNext && replacement.endsWith(u'\'')) target::GlueWords(words, i, k);
         }

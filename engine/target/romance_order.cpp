@@ -269,7 +269,10 @@ void ChooseInfinitivePreposition(TBaseExpression& sentence) {
             }
         } else if (governed) {
             int b = target::PreviousOutputWord(words, i);
-            while (b >= 0 && sentence.WordCategoryIs(b, CatAdverb))
+            // Adverbs are skipped, and so are the conjoint pronouns already placed at the infinitive.
+            while (b >= 0 && (sentence.WordCategoryIs(b, CatAdverb) ||
+                              (words.WordAt(b)->PronounPosition == PositionConjoint &&
+                               words.WordAt(b)->HasFeature(FeatMovedByRule))))
                 b = target::PreviousOutputWord(words, b);
             const QString verb = b >= 0 ? sentence.MainTranslationOf(b) : QString();
             for (const target::TInfinitivePreposition& row : target::InfinitivePrepositions()) {

@@ -1,0 +1,133 @@
+// The rules of the other target languages never touch an English-German sentence, and the English and
+// German targets run none of them.
+
+#include "engine/target/french_rules.h"
+#include "engine/target/italian_rules.h"
+#include "engine/target/romance_order.h"
+#include "engine/target/spanish_rules.h"
+#include "engine/target/target_rules.h"
+
+#include "foundation/language/language_table.h"
+#include "tests/engine/target/rule_sentence.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::RuleSentence;
+using testing::RuleWord;
+
+struct Operation {
+    const char* name;
+    testing::RulePass run;
+};
+
+const std::vector<Operation>& operations() {
+    static const std::vector<Operation> list = {
+        {"UsePolishVocalicPrepositions", UsePolishVocalicPrepositions},
+        {"PlacePolishPrepositionalAdjectives", PlacePolishPrepositionalAdjectives},
+        {"PlaceFrenchPronouns", PlaceFrenchPronouns},
+        {"FormFrenchQuestion", FormFrenchQuestion},
+        {"AttachFrenchPronouns", AttachFrenchPronouns},
+        {"ContractFrenchWords", ContractFrenchWords},
+        {"ElideFrenchWords", ElideFrenchWords},
+        {"UseFrenchPrevocalicAdjectives", UseFrenchPrevocalicAdjectives},
+        {"PlaceItalianPronouns", PlaceItalianPronouns},
+        {"FormItalianQuestion", FormItalianQuestion},
+        {"AttachItalianEnclitics", AttachItalianEnclitics},
+        {"ContractItalianWords", ContractItalianWords},
+        {"AttachItalianCliticsToInfinitive", AttachItalianCliticsToInfinitive},
+        {"PlaceItalianNon", PlaceItalianNon},
+        {"PlaceSpanishPronouns", PlaceSpanishPronouns},
+        {"FormSpanishQuestion", FormSpanishQuestion},
+        {"AttachSpanishEnclitics", AttachSpanishEnclitics},
+        {"ContractSpanishWords", ContractSpanishWords},
+        {"AttachSpanishCliticsToInfinitive", AttachSpanishCliticsToInfinitive},
+        {"UseRussianPrepositionForms", UseRussianPrepositionForms},
+        {"UseHungarianArticleForm", UseHungarianArticleForm},
+        {"PlaceAdjectivesAfterNouns", PlaceAdjectivesAfterNouns},
+        {"MovePrepositionalAdverbs", MovePrepositionalAdverbs},
+        {"ChooseInfinitivePreposition", ChooseInfinitivePreposition},
+    };
+    return list;
+}
+
+// Words that would set off every rule of the other targets.
+std::vector<RuleWord> triggers() {
+    const auto conjoint = [](TBaseExprWord& w) {
+        w.PronounPosition = 4;
+        w.FixedRendering = u"il"_s;
+    };
+    return {
+        {u"The"_s, u"a"_s, CatDeterminer},
+        {u"red"_s, u"z drewna"_s, CatAdjective, {}, [](TBaseExprWord& w) { w.IncludeEntryOption(26); }},
+        {u"car"_s, u"w"_s, CatNoun, {FeatGroupHead}},
+        {u"has"_s, u"da'"_s, CatVerb, {FeatQuestionVerb}, [](TBaseExprWord& w) {
+             w.WordClass = 80;
+             w.GenerationRecord.VerbFormCode = 8;
+             w.TargetFormCode = 32;
+             w.TargetPersonNumber = 3;
+         }},
+        {u"it"_s, u"lo"_s, CatPronoun, {}, conjoint},
+        {u"what"_s, u"de les"_s, CatPronoun, {FeatQuestionWord, FeatFrenchCe}},
+        {u","_s, u","_s},
+        {u"that"_s, u"que"_s},
+        {u"strangely"_s, u"de façon"_s, CatAdverb},
+        {u"red"_s, u"ti"_s, CatAdjective},
+        {u"go"_s, u"non ci è"_s, CatVerb, {}, [](TBaseExprWord& w) { w.FormCode = 11; }},
+        {u"the"_s, u"a el"_s},
+        {u"wtorek"_s, u"ablak"_s, CatNoun},
+    };
+}
+
+// Everything the rules may change, as text.
+QString snapshot(RuleSentence& s) {
+    QStringList parts;
+    for (int i = 0; i < s.words_().GetCount(); ++i) {
+        TBaseExprWord& w = s.word(i);
+        TBeforeAfter& record = s.words_().GetBeforeAfter(i);
+        parts << QStringList{w.Text,
+                             w.OutputText,
+                             record.GetBefore(),
+                             record.GetAfter(),
+                             QString::fromStdString(w.Features.to_string()),
+                             w.RuleList1.join(u'/'),
+                             QString::number(w.PronounPosition),
+                             QString::number(w.ProducesOutput),
+                             QString::number(w.TargetFormCode),
+                             QString::number(w.Negation2),
+                             QString::number(w.GetGroup()->First) + u'-' + QString::number(w.GetGroup()->Last)}
+                     .join(u'|');
+    }
+    return parts.join(u'\n');
+}
+
+TEST(TargetRulesGuard, EnglishGermanSentencesAreLeftAlone) {
+    for (const auto& [source, target] : {std::pair{LanguageEnglish, LanguageGerman}, {LanguageGerman, LanguageEnglish}}) {
+        for (const Operation& operation : operations()) {
+            SCOPED_TRACE(std::string(operation.name) + " " + std::to_string(source) + "->" + std::to_string(target));
+            RuleSentence s(source, target, triggers(),
+                           {{0, 2, GroupTypeNoun, KindSubject}, {4, 4, GroupTypeNoun, KindObject}});
+            const QString before = snapshot(s);
+            operation.run(s.sentence());
+            EXPECT_EQ(snapshot(s), before);
+        }
+    }
+}
+
+TEST(TargetRulesGuard, EnglishAndGermanTargetsRunNoneOfThem) {
+    for (int target : {TargetEnglish, TargetGerman}) {
+        for (const TTargetPass& pass : TStandardTargetRules().PassesFor(target)) {
+            for (const Operation& operation : operations()) {
+                EXPECT_NE(pass.Name.toStdString(), std::string(operation.name));
+                auto* fn = pass.Run.target<void (*)(TBaseExpression&)>();
+                EXPECT_TRUE(fn == nullptr || *fn != operation.run) << operation.name;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace wf
