@@ -95,13 +95,13 @@ bool contractOnce(TBaseExprWords& words, int i) {
     const int j = target::NextOutputWord(words, i, false);
     if (j < 0) return false;
     TBaseExprWord& next = *words.WordAt(j);
-    // The first token of the next output (its text up to the first blank).
-    const qsizetype blank = next.OutputText.indexOf(u' ');
-    const QString ahead = (blank < 0 ? next.OutputText : next.OutputText.left(blank)).trimmed();
+    // The next output up to its first blank (1-based position b: its first b-1 characters).
+    const qsizetype b = target::TextPosition(next.OutputText, u" ");
+    const QString ahead = (b == 0 ? next.OutputText : next.OutputText.left(b - 1)).trimmed();
     const QString joined = last + u' ' + ahead;
     const QString x = joined.trimmed().toLower();
     const int joinedPattern = GetCasePattern(joined);
-    const auto dropFirst = [&] { next.OutputText = blank < 0 ? QString() : next.OutputText.mid(blank + 1); };
+    const auto dropFirst = [&] { next.OutputText = b == 0 ? QString() : next.OutputText.mid(b); };
     if (!word.OutputText.trimmed().contains(u' ') && target::InTagList(x, RelativeAfterDe) && i > 0 &&
         words.WordAt(i - 1)->Text == u","_s) {
         word.OutputText = ApplyCasePattern(u"dont"_s, joinedPattern, true);

@@ -56,6 +56,21 @@ bool stillThere(TBaseExprWords& words, TBaseExprGroup* group) {
     return words.IndexOfGroup(group) >= 0;
 }
 
+// English "a two metre long wall" into French: "long" goes behind the noun and the measure behind it
+// ("mur long deux mètres", the preposition comes with the measure's rendering).
+void moveMeasuredLong(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGroup* g, int f, int t) {
+    if (sentence.SourceLanguage != LanguageEnglish || sentence.TargetLanguage != TargetFrench) return;
+    if (sentence.MainTranslationOf(t).toLower() != u"long"_s || !sentence.WordHasFeature(t, FeatSplitPart)) return;
+    if (!sentence.WordHasFeature(f - 3, FeatTimeExpression)) return;
+    if (!sentence.WordCategoryIs(f - 4, CatNumeral) && !sentence.WordHasFeature(f - 4, FeatNumeralMark)) return;
+    int first = f - 4;
+    while (first - 1 >= g->First && sentence.WordCategoryIs(first - 1, CatAdverb))
+        --first;
+    words.MoveWord(t, f + 1, true, true); // the noun is now at f-1, "long" at f
+    words.MoveWordRange(first, f - 2, f + 1);
+    if (stillThere(words, g) && g->Last < f) g->SetLast(f);
+}
+
 // Steps 3 to 7 for one noun group g whose noun is f.
 void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGroup* g, int f) {
     // Prenominal words standing behind the noun come in front of it.
@@ -115,7 +130,10 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
     const int w = start - 1;
     const bool allowed = start == g->First || sentence.WordCategoryIs(w, CatAdverb) ||
                          sentence.WordCategoryIs(w, CatDeterminer) || sentence.IsAdjectival(w);
-    if (!allowed) return;
+    if (!allowed) {
+        moveMeasuredLong(sentence, words, g, f, t);
+        return;
+    }
     int p = sentence.WordHasFeature(f, FeatConditionPrep) && sentence.IsWordInGroup(f) ? sentence.GetGroupLast(f) + 1
                                                                                         : f + 1;
     while (p < words.GetCount() && sentence.InSameGroup(p, f) && sentence.IsNominal(p) &&

@@ -96,8 +96,9 @@ bool contractOnce(TBaseExprWords& words, int i) {
     const int j = target::NextOutputWord(words, i, false);
     if (j < 0) return false;
     TBaseExprWord& next = *words.WordAt(j);
-    const qsizetype blank = next.OutputText.indexOf(u' ');
-    const QString ahead = (blank < 0 ? next.OutputText : next.OutputText.left(blank)).trimmed();
+    // The next output up to its first blank (1-based position b: its first b-1 characters).
+    const qsizetype b = target::TextPosition(next.OutputText, u" ");
+    const QString ahead = (b == 0 ? next.OutputText : next.OutputText.left(b - 1)).trimmed();
     const QString x = (last + u' ' + ahead).trimmed().toLower();
     for (const target::TTextPair& row : target::SpanishContractions()) {
         if (row.Full != x) continue;
@@ -106,7 +107,7 @@ bool contractOnce(TBaseExprWords& words, int i) {
             text.chop(1);
         text.chop(last.size());
         word.OutputText = text + ApplyCasePattern(row.Short, pattern, true);
-        next.OutputText = blank < 0 ? QString() : next.OutputText.mid(blank + 1);
+        next.OutputText = b == 0 ? QString() : next.OutputText.mid(b);
         return true;
     }
     return false;

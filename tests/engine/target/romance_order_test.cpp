@@ -75,6 +75,48 @@ TEST(RomanceOrder, AdjectivesAfterNouns) {
     }
 }
 
+TEST(RomanceOrder, MeasuredLongGoesBehindTheNoun) {
+    // "a two metre long wall": "long" cannot move with the measure in front of it, so it goes behind the
+    // noun and the measure follows it.
+    RuleSentence s(LanguageEnglish, LanguageFrench,
+                   {det(u"a"_s, u"un"_s),
+                    {u"two"_s, u"deux"_s, CatNumeral},
+                    {u"metre"_s, u"mètres"_s, CatNoun, {FeatTimeExpression, FeatNumberedItem}},
+                    {u"-"_s, u"-"_s},
+                    {u"long"_s, u"long"_s, CatAdjective, {FeatSplitPart}, movable},
+                    noun(u"wall"_s, u"mur"_s)},
+                   {{0, 5, GroupTypeNoun, KindSubject}});
+    PlaceAdjectivesAfterNouns(s.sentence());
+    EXPECT_EQ(s.order(), u"a wall long two metre -"_s);
+    EXPECT_EQ(s.word(0).GetGroup()->Last, 5);
+}
+
+TEST(RomanceOrder, AdjectivePartOfANounWritesAgain) {
+    struct Row {
+        const char* name;
+        QString part; // the rendering of the adjective part
+        int produces;
+    };
+    const std::vector<Row> rows = {
+        {"a movable part", u"rouge"_s, 1},
+        {"a prenominal part", u"grand"_s, 0},
+        {"a prenominal determiner", u"ce"_s, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RuleSentence s(LanguageEnglish, LanguageFrench, {noun(u"redcar"_s, u"voiture"_s)});
+        TBaseExprWord& compound = s.word(0);
+        compound.ProducesOutput = 0;
+        compound.Parts = std::make_unique<TBaseExprWords>(nullptr, nullptr, LanguageEnglish, LanguageFrench);
+        std::unique_ptr<TBaseExprWord> part = compound.Parts->CreateWord();
+        part->Category = CatAdjective;
+        part->FixedRendering = row.part;
+        compound.Parts->AppendWord(std::move(part), QString(), QString());
+        EnableAdjectivePartOutput(s.sentence(), 0);
+        EXPECT_EQ(compound.ProducesOutput, row.produces);
+    }
+}
+
 TEST(RomanceOrder, PrepositionalAdverbsAndInfinitivePrepositions) {
     RuleSentence adverb(LanguageEnglish, LanguageFrench,
                         {det(u"a"_s, u"une"_s), noun(u"car"_s, u"voiture"_s),
