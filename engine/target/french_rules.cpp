@@ -86,7 +86,8 @@ bool contractOnce(TBaseExprWords& words, int i) {
             return true;
         }
         if (lowered.startsWith(row.Full + u' ')) {
-            word.OutputText = ApplyCasePattern(row.Short, pattern, true) + word.OutputText.mid(row.Full.size());
+            word.OutputText =
+                ApplyCasePattern(row.Short, pattern, true) + word.OutputText.mid(row.Full.size());
             return true;
         }
     }
@@ -154,8 +155,9 @@ void PlaceFrenchPronouns(TBaseExpression& sentence) {
             continue;
         const int a = target::PreviousOutputWord(words, i);
         if (a < 0) continue;
-        const bool governs = sentence.IsVerb(a) || sentence.IsInfinitive(a) || sentence.HasIngFormMark3(a) ||
-                             (sentence.SourceLanguage == LanguageEnglish && sentence.WordHasFeature(a, FeatPerfect));
+        const bool governs =
+            sentence.IsVerb(a) || sentence.IsInfinitive(a) || sentence.HasIngFormMark3(a) ||
+            (sentence.SourceLanguage == LanguageEnglish && sentence.WordHasFeature(a, FeatPerfect));
         if (!governs) continue;
         TBaseExprWord& verb = *words.WordAt(a);
         pronoun.AddFeature(FeatMovedByRule);
@@ -164,7 +166,8 @@ void PlaceFrenchPronouns(TBaseExpression& sentence) {
             pronoun.RuleList1 << u"en "_s;
             verb.TargetFormCode = FormCodeGerundEn;
         }
-        if (sentence.GroupKindIs(i, KindObject) && !sentence.NounGroupEffectiveCaseIn(i, FeatureSetOf({DativeCase}))) {
+        if (sentence.GroupKindIs(i, KindObject) &&
+            !sentence.NounGroupEffectiveCaseIn(i, FeatureSetOf({DativeCase}))) {
             verb.AddFeature(FeatConjointDirectObject);
             verb.AddFeature(FeatGenerateWordFlag251);
         }
@@ -185,9 +188,10 @@ void FormFrenchQuestion(TBaseExpression& sentence) {
                 const bool subjectLast = sentence.IsInSubjectGroup(i, false) && sentence.IsGroupLast(i);
                 if (subjectLast) {
                     if (isWord(word, u"what"_s))
-                        setTranslation(word, sentence.IsFiniteVerb(i + 1) && sentence.IsInSubjectGroup(i + 2, false)
-                                                 ? u"qu'est-ce que"_s
-                                                 : u"qu'est-ce qui"_s);
+                        setTranslation(word,
+                                       sentence.IsFiniteVerb(i + 1) && sentence.IsInSubjectGroup(i + 2, false)
+                                           ? u"qu'est-ce que"_s
+                                           : u"qu'est-ce qui"_s);
                     else if (isWord(word, u"who"_s))
                         setTranslation(word, u"qui"_s);
                 } else if (isWord(word, u"what"_s) && !word.HasFeature(FeatTranslationSetByRule)) {
@@ -240,7 +244,8 @@ void AttachFrenchPronouns(TBaseExpression& sentence) {
         TBaseExprWord& subject = *words.WordAt(i + 1);
         if (!sentence.IsInSubjectGroup(i + 1, false) || subject.Category != CatPronoun) continue;
         QString part = u'-' + subject.OutputText;
-        if (target::InTagList(part, InvertedThirdPersons) && word.GetTargetPersonNumber() == PersonNumberThird &&
+        if (target::InTagList(part, InvertedThirdPersons) &&
+            word.GetTargetPersonNumber() == PersonNumberThird &&
             target::IsOneOf(word.GetTargetFormCode(), {1, 6})) {
             const qsizetype blank = text.indexOf(u' ');
             const qsizetype before = (blank < 0 ? text.size() : blank) - 1;
@@ -255,8 +260,7 @@ void ContractFrenchWords(TBaseExpression& sentence) {
     if (sentence.TargetLanguage != TargetFrench) return;
     TBaseExprWords& words = *sentence.GetWords();
     for (int i = 0; i < words.GetCount(); ++i)
-        for (int pass = 0; pass < target::MaxContractionRepeats && contractOnce(words, i); ++pass) {
-        }
+        for (int pass = 0; pass < target::MaxContractionRepeats && contractOnce(words, i); ++pass) {}
 }
 
 void ElideFrenchWords(TBaseExpression& sentence) {
@@ -273,7 +277,8 @@ void ElideFrenchWords(TBaseExpression& sentence) {
             if (p == 0) continue;
             const bool ce = row.Full == u"ce"_s;
             const bool demonstrative = word.HasFeature(FeatFrenchCe);
-            if (ce && word.Category != CatAdjective && word.Category != CatDeterminer && !demonstrative) continue;
+            if (ce && word.Category != CatAdjective && word.Category != CatDeterminer && !demonstrative)
+                continue;
             const qsizetype start = p - 1; // 0-based
             const qsizetype end = start + row.Full.size();
             if (start > 0 && !isBlankOr(d.at(start - 1), u'{')) continue;
@@ -315,7 +320,8 @@ void UseFrenchPrevocalicAdjectives(TBaseExpression& sentence) {
         TBaseExprGroup* group = word.GetGroup();
         if (!words.IsRealGroup(group) || group->TargetNumber != NumberSingular) continue;
         if (word.Category != CatAdjective || noun.Category != CatNoun) continue;
-        if (word.OutputText.isEmpty() || noun.OutputText.isEmpty() || !FrenchVowelOrMuteH(noun.OutputText)) continue;
+        if (word.OutputText.isEmpty() || noun.OutputText.isEmpty() || !FrenchVowelOrMuteH(noun.OutputText))
+            continue;
         const QString lowered = word.OutputText.toLower();
         for (const target::TPrevocalicAdjective& row : target::FrenchPrevocalicAdjectives()) {
             if (lowered != row.Form && !lowered.endsWith(u' ' + row.Form)) continue;

@@ -68,7 +68,8 @@ QString articulated(const QString& preposition, const QString& article) {
     const qsizetype column = target::ArticulatedArticles().indexOf(article.toLower());
     if (column < 0) return {};
     for (const target::TArticulatedPreposition& row : target::ItalianArticulatedPrepositions())
-        if (row.Preposition == preposition.toLower() && column < row.Forms.size()) return row.Forms.at(column);
+        if (row.Preposition == preposition.toLower() && column < row.Forms.size())
+            return row.Forms.at(column);
     return {};
 }
 
@@ -85,8 +86,8 @@ void contractWord(TBaseExpression& sentence, TBaseExprWords& words, int i) {
         while (end < s.size() && s.at(end) != u' ')
             ++end;
         const QString k = s.mid(pos, end - pos);
-        const bool demonstrative = k.toLower() == u"questo"_s && word.Category == CatDeterminer &&
-                                   !sentence.IsNounGroupLast(i);
+        const bool demonstrative =
+            k.toLower() == u"questo"_s && word.Category == CatDeterminer && !sentence.IsNounGroupLast(i);
         if (!target::InTagList(k, ContractedTokens) && !demonstrative) {
             pos = end;
             continue;
@@ -129,7 +130,8 @@ void contractWord(TBaseExpression& sentence, TBaseExprWords& words, int i) {
             pos = end;
             continue;
         }
-        if ((target::InTagList(k, ElidingTokens) || demonstrative) && StartsWithVowelSound(k, n, TargetItalian)) {
+        if ((target::InTagList(k, ElidingTokens) || demonstrative) &&
+            StartsWithVowelSound(k, n, TargetItalian)) {
             s.replace(end - 1, 1, u'\'');
             while (end < s.size() && s.at(end) == u' ')
                 s.remove(end, 1);
@@ -152,8 +154,8 @@ void PlaceItalianPronouns(TBaseExpression& sentence) {
         const QString main = sentence.MainTranslationOf(i);
         if (!target::InTagList(main, SubjectPronouns)) continue;
         const int b = target::PreviousOutputWord(words, i);
-        const bool governed =
-            b >= 0 && (sentence.IsVerbWord(b) || target::IsOneOf(words.WordAt(b)->GetTargetFormCode(), {10, 24}));
+        const bool governed = b >= 0 && (sentence.IsVerbWord(b) ||
+                                         target::IsOneOf(words.WordAt(b)->GetTargetFormCode(), {10, 24}));
         word.PronounPosition = governed ? PositionConjoint : PositionUngoverned;
         if (target::InTagList(main, PluralSubjectPronouns) && word.GetGroup()->Kind == KindFirstObject)
             word.AddFeature(FeatProperNamePart);
@@ -176,7 +178,8 @@ void PlaceItalianPronouns(TBaseExpression& sentence) {
         if (code == 8 && verb.Negation1 <= 0 && verb.Negation2 < 0) continue;
         pronoun.AddFeature(FeatMovedByRule);
         target::HandOverNegation(pronoun, verb);
-        if (sentence.GroupKindIs(i, KindObject) && !sentence.NounGroupEffectiveCaseIn(i, FeatureSetOf({DativeCase}))) {
+        if (sentence.GroupKindIs(i, KindObject) &&
+            !sentence.NounGroupEffectiveCaseIn(i, FeatureSetOf({DativeCase}))) {
             verb.AddFeature(FeatConjointDirectObject);
             verb.AddFeature(FeatGenerateWordFlag251);
         }
@@ -192,7 +195,8 @@ void MoveQuestionVerb(TBaseExpression& sentence, int verb, int questionWord) {
     TBaseExprWords& words = *sentence.GetWords();
     int to = 0;
     if (questionWord >= 0)
-        to = sentence.IsWordInGroup(questionWord) ? sentence.GetGroupLast(questionWord) + 1 : questionWord + 1;
+        to =
+            sentence.IsWordInGroup(questionWord) ? sentence.GetGroupLast(questionWord) + 1 : questionWord + 1;
     int first = verb;
     int last = verb;
     if (sentence.IsWordInGroup(verb)) {
@@ -271,7 +275,8 @@ void AttachItalianCliticsToInfinitive(TBaseExpression& sentence) {
     for (int i = 0; i + 1 < words.GetCount(); ++i) {
         TBaseExprWord& word = *words.WordAt(i);
         TBaseExprWord& clitic = *words.WordAt(i + 1);
-        if (word.WordClass != ClassInfinitive || !target::InTagList(clitic.OutputText, InfinitiveClitics)) continue;
+        if (word.WordClass != ClassInfinitive || !target::InTagList(clitic.OutputText, InfinitiveClitics))
+            continue;
         const int after = i + 2 < words.GetCount() ? words.WordAt(i + 2)->WordClass : -1;
         if (after >= FirstClassAfterInfinitive && after <= LastClassAfterInfinitive) continue;
         QString& text = word.OutputText;

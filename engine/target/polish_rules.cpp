@@ -47,8 +47,8 @@ void PlacePolishPrepositionalAdjectives(TBaseExpression& sentence) {
         TBaseExprWord& noun = *words.WordAt(n);
         if (adjective.Category != CatAdjective || noun.Category != CatNoun) continue;
         if (!sentence.InSameGroup(i, n) || !sentence.IsNounGroupLast(n)) continue;
-        const bool leads = sentence.IsNounGroupFirst(i) ||
-                           (sentence.IsNounGroupFirst(i - 1) && sentence.WordCategoryIs(i - 1, CatDeterminer));
+        const bool leads = sentence.IsNounGroupFirst(i) || (sentence.IsNounGroupFirst(i - 1) &&
+                                                            sentence.WordCategoryIs(i - 1, CatDeterminer));
         if (!leads) continue;
         if (adjective.HasFeature(FeatProperNamePart) || noun.HasFeature(FeatProperNamePart)) continue;
         TBaseExprGroup* group = adjective.GetGroup();

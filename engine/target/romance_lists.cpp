@@ -87,7 +87,8 @@ const std::vector<TPrevocalicAdjective>& FrenchPrevocalicAdjectives() {
 }
 
 const QStringList& ArticulatedArticles() {
-    static const QStringList articles = {u"il"_s, u"lo"_s, u"la"_s, u"l'"_s, u"i"_s, u"gli"_s, u"gl'"_s, u"le"_s};
+    static const QStringList articles = {u"il"_s, u"lo"_s,  u"la"_s,  u"l'"_s,
+                                         u"i"_s,  u"gli"_s, u"gl'"_s, u"le"_s};
     return articles;
 }
 

@@ -60,9 +60,11 @@ bool stillThere(TBaseExprWords& words, TBaseExprGroup* group) {
 // ("mur long deux mètres", the preposition comes with the measure's rendering).
 void moveMeasuredLong(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGroup* g, int f, int t) {
     if (sentence.SourceLanguage != LanguageEnglish || sentence.TargetLanguage != TargetFrench) return;
-    if (sentence.MainTranslationOf(t).toLower() != u"long"_s || !sentence.WordHasFeature(t, FeatSplitPart)) return;
+    if (sentence.MainTranslationOf(t).toLower() != u"long"_s || !sentence.WordHasFeature(t, FeatSplitPart))
+        return;
     if (!sentence.WordHasFeature(f - 3, FeatTimeExpression)) return;
-    if (!sentence.WordCategoryIs(f - 4, CatNumeral) && !sentence.WordHasFeature(f - 4, FeatNumeralMark)) return;
+    if (!sentence.WordCategoryIs(f - 4, CatNumeral) && !sentence.WordHasFeature(f - 4, FeatNumeralMark))
+        return;
     int first = f - 4;
     while (first - 1 >= g->First && sentence.WordCategoryIs(first - 1, CatAdverb))
         --first;
@@ -95,7 +97,8 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
     if (t < 0 || t < g->First) return;
     if (!moved) {
         TBaseExprWord& before = *words.WordAt(t);
-        if (IsPrenominalAdjective(sentence, t) || IsPrenominalDeterminer(sentence, sentence.MainTranslationOf(t)) ||
+        if (IsPrenominalAdjective(sentence, t) ||
+            IsPrenominalDeterminer(sentence, sentence.MainTranslationOf(t)) ||
             hasPrenominalCode(sentence, before))
             return;
     }
@@ -121,7 +124,8 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
         }
         if (IsMovableAdjective(sentence, start - 1, f)) {
             --start;
-        } else if (sentence.WordCategoryIs(start - 1, CatConjunction) && IsMovableAdjective(sentence, start - 2, f)) {
+        } else if (sentence.WordCategoryIs(start - 1, CatConjunction) &&
+                   IsMovableAdjective(sentence, start - 2, f)) {
             start -= 2;
         } else {
             break;
@@ -134,8 +138,9 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
         moveMeasuredLong(sentence, words, g, f, t);
         return;
     }
-    int p = sentence.WordHasFeature(f, FeatConditionPrep) && sentence.IsWordInGroup(f) ? sentence.GetGroupLast(f) + 1
-                                                                                        : f + 1;
+    int p = sentence.WordHasFeature(f, FeatConditionPrep) && sentence.IsWordInGroup(f)
+                ? sentence.GetGroupLast(f) + 1
+                : f + 1;
     while (p < words.GetCount() && sentence.InSameGroup(p, f) && sentence.IsNominal(p) &&
            sentence.WordHasFeature(p, FeatMovedByRule) && !sentence.WordHasFeature(p, FeatGermanNameFlag))
         ++p;
@@ -179,16 +184,19 @@ bool IsMovableAdjective(TBaseExpression& sentence, int a, int b) {
     if (!isRomanceTarget(sentence) || !sentence.IsValidIndex(a) || !sentence.InSameGroup(a, b)) return false;
     TBaseExprWords& words = *sentence.GetWords();
     TBaseExprWord& word = *words.WordAt(a);
-    if (!sentence.IsAdjectival(a) || word.HasFeature(FeatNotRedeclined) || word.HasFeature(FeatNoAdjectiveMove))
+    if (!sentence.IsAdjectival(a) || word.HasFeature(FeatNotRedeclined) ||
+        word.HasFeature(FeatNoAdjectiveMove))
         return false;
     if (sentence.IsAdjectival(a - 1) && sentence.IsAdjectival(a + 1)) return false;
     if (a > 0 && words.WordAt(a - 1)->Text == u","_s && sentence.InSameGroup(a - 1, a)) return false;
     const QString main = sentence.MainTranslationOf(a);
     const QString lowered = main.toLower();
-    if (sentence.TargetLanguage == TargetFrench && (lowered == u"le plus grand"_s || lowered == u"le meilleur"_s))
+    if (sentence.TargetLanguage == TargetFrench &&
+        (lowered == u"le plus grand"_s || lowered == u"le meilleur"_s))
         return false;
-    const bool several = main.contains(u' ') && !lowered.startsWith(u"un "_s) && !lowered.startsWith(u"plus "_s) &&
-                         !lowered.startsWith(u"più "_s) && !lowered.startsWith(u"meno "_s);
+    const bool several = main.contains(u' ') && !lowered.startsWith(u"un "_s) &&
+                         !lowered.startsWith(u"plus "_s) && !lowered.startsWith(u"più "_s) &&
+                         !lowered.startsWith(u"meno "_s);
     if (several || (sentence.TargetLanguage == TargetFrench && lowered.startsWith(u"d'"_s))) return true;
     if (target::InTagList(target::FirstToken(main), PrepositionList(quint8(sentence.TargetLanguage), false)))
         return true;
@@ -270,8 +278,9 @@ void ChooseInfinitivePreposition(TBaseExpression& sentence) {
         TBaseExprWord& word = *words.WordAt(i);
         if (word.HasFeature(FeatInfinitivePrepositionChosen)) continue;
         QString preposition;
-        const bool purpose = (english && word.FormCode == FormCodeEnglishPurpose && word.TargetFormCode <= 0) ||
-                             (german && word.FormCode == FormCodeGermanPurpose && word.TargetFormCode < 1);
+        const bool purpose =
+            (english && word.FormCode == FormCodeEnglishPurpose && word.TargetFormCode <= 0) ||
+            (german && word.FormCode == FormCodeGermanPurpose && word.TargetFormCode < 1);
         const bool governed = ((english && word.FormCode == FormCodeEnglishGoverned) ||
                                (german && word.FormCode == FormCodeGermanGoverned)) &&
                               word.TargetFormCode <= 0;

@@ -87,7 +87,8 @@ bool contractOnce(TBaseExprWords& words, int i) {
             return true;
         }
         if (lowered.startsWith(row.Full + u' ')) {
-            word.OutputText = ApplyCasePattern(row.Short, pattern, true) + word.OutputText.mid(row.Full.size());
+            word.OutputText =
+                ApplyCasePattern(row.Short, pattern, true) + word.OutputText.mid(row.Full.size());
             return true;
         }
     }
@@ -164,7 +165,8 @@ void FormSpanishQuestion(TBaseExpression& sentence) {
                 const bool subjectLast = sentence.IsInSubjectGroup(i, false) && sentence.IsGroupLast(i);
                 if (subjectLast) {
                     if (isWord(word, u"who"_s)) word.ReplaceTranslations(u"quién"_s, false);
-                } else if ((isWord(word, u"who"_s) || isWord(word, u"whom"_s)) && sentence.IsInBareNounGroup(i)) {
+                } else if ((isWord(word, u"who"_s) || isWord(word, u"whom"_s)) &&
+                           sentence.IsInBareNounGroup(i)) {
                     word.ReplaceTranslations(u"a quién"_s, false);
                 } else if (isWord(word, u"how"_s)) {
                     word.ReplaceTranslations(u"cómo"_s, false);
@@ -221,8 +223,7 @@ void ContractSpanishWords(TBaseExpression& sentence) {
     if (sentence.TargetLanguage != TargetSpanish) return;
     TBaseExprWords& words = *sentence.GetWords();
     for (int i = 0; i < words.GetCount(); ++i)
-        for (int pass = 0; pass < target::MaxContractionRepeats && contractOnce(words, i); ++pass) {
-        }
+        for (int pass = 0; pass < target::MaxContractionRepeats && contractOnce(words, i); ++pass) {}
 }
 
 void AttachSpanishCliticsToInfinitive(TBaseExpression& sentence) {

@@ -76,8 +76,8 @@ void GlueWords(TBaseExprWords& words, int first, int last) {
 }
 
 bool IsObjectPronounKind(int kind) {
-    return IsOneOf(kind, {KindObject, KindCoordinatedObject, KindObjectPronounCD, KindFirstObject, KindObjectPronounI,
-                          KindObjectPronounCDD});
+    return IsOneOf(kind, {KindObject, KindCoordinatedObject, KindObjectPronounCD, KindFirstObject,
+                          KindObjectPronounI, KindObjectPronounCDD});
 }
 
 void HandOverNegation(TBaseExprWord& pronoun, TBaseExprWord& verb) {

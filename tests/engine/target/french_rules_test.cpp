@@ -104,22 +104,35 @@ TEST(FrenchRules, Elisions) {
          u"J'|ai"_s,
          u"J'ai"_s},
         {"inside one output", {{u"see"_s, u"je le aime"_s}}, {}, u"je l'aime"_s},
-        {"l'homme", {{u"see"_s, u"vois"_s}, {u"the"_s, u"le"_s}, {u"man"_s, u"homme"_s}}, {},
-         u"vois|l'|homme"_s, u"vois l'homme"_s},
-        {"an aspirated h keeps le", {{u"see"_s, u"vois"_s}, {u"the"_s, u"le"_s}, {u"hero"_s, u"héros"_s}}, {},
+        {"l'homme",
+         {{u"see"_s, u"vois"_s}, {u"the"_s, u"le"_s}, {u"man"_s, u"homme"_s}},
+         {},
+         u"vois|l'|homme"_s,
+         u"vois l'homme"_s},
+        {"an aspirated h keeps le",
+         {{u"see"_s, u"vois"_s}, {u"the"_s, u"le"_s}, {u"hero"_s, u"héros"_s}},
+         {},
          u"vois|le|héros"_s},
         {"cet homme of a determiner",
          {{u"see"_s, u"vois"_s}, {u"this"_s, u"ce"_s, CatDeterminer}, {u"man"_s, u"homme"_s}},
          {},
          u"vois|cet|homme"_s,
          u"vois cet homme"_s},
-        {"ce of a pronoun is not elided", {{u"it"_s, u"ce"_s, CatPronoun}, {u"is"_s, u"est"_s}}, {},
+        {"ce of a pronoun is not elided",
+         {{u"it"_s, u"ce"_s, CatPronoun}, {u"is"_s, u"est"_s}},
+         {},
          u"ce|est"_s},
-        {"c'est with 252", {{u"it"_s, u"ce"_s, CatPronoun, {FeatFrenchCe}}, {u"is"_s, u"est"_s}}, {}, u"C'|est"_s,
+        {"c'est with 252",
+         {{u"it"_s, u"ce"_s, CatPronoun, {FeatFrenchCe}}, {u"is"_s, u"est"_s}},
+         {},
+         u"C'|est"_s,
          u"C'est"_s},
         {"ma amie", {{u"see"_s, u"vois"_s}, {u"my"_s, u"ma amie"_s}}, {}, u"vois|mon amie"_s},
-        {"au before a vowel", {{u"go"_s, u"va"_s}, {u"to the"_s, u"au"_s}, {u"hotel"_s, u"hôtel"_s}}, {},
-         u"va|à l'|hôtel"_s, u"va à l'hôtel"_s},
+        {"au before a vowel",
+         {{u"go"_s, u"va"_s}, {u"to the"_s, u"au"_s}, {u"hotel"_s, u"hôtel"_s}},
+         {},
+         u"va|à l'|hôtel"_s,
+         u"va à l'hôtel"_s},
         {"le inside a word does not count", {{u"see"_s, u"elle"_s}, {u"has"_s, u"a"_s}}, {}, u"elle|a"_s},
     };
     runRows(rows, ElideFrenchWords);
@@ -133,16 +146,26 @@ TEST(FrenchRules, PrevocalicAdjectives) {
                          }};
     };
     const std::vector<Row> rows = {
-        {"bel homme", {{u"handsome"_s, u"beau"_s, CatAdjective}, {u"man"_s, u"homme"_s, CatNoun}}, {group(1, 0)},
+        {"bel homme",
+         {{u"handsome"_s, u"beau"_s, CatAdjective}, {u"man"_s, u"homme"_s, CatNoun}},
+         {group(1, 0)},
          u"bel|homme"_s},
-        {"nouvel ami", {{u"new"_s, u"un nouveau"_s, CatAdjective}, {u"friend"_s, u"ami"_s, CatNoun}},
-         {group(1, 0)}, u"un nouvel|ami"_s},
-        {"feminine", {{u"old"_s, u"vieux"_s, CatAdjective}, {u"friend"_s, u"amie"_s, CatNoun}}, {group(1, 2)},
+        {"nouvel ami",
+         {{u"new"_s, u"un nouveau"_s, CatAdjective}, {u"friend"_s, u"ami"_s, CatNoun}},
+         {group(1, 0)},
+         u"un nouvel|ami"_s},
+        {"feminine",
+         {{u"old"_s, u"vieux"_s, CatAdjective}, {u"friend"_s, u"amie"_s, CatNoun}},
+         {group(1, 2)},
          u"vieille|amie"_s},
-        {"beau arbre in a plural group", {{u"fine"_s, u"beau"_s, CatAdjective}, {u"tree"_s, u"arbre"_s, CatNoun}},
-         {group(2, 0)}, u"beau|arbre"_s},
-        {"before a consonant", {{u"fine"_s, u"beau"_s, CatAdjective}, {u"tree"_s, u"jardin"_s, CatNoun}},
-         {group(1, 0)}, u"beau|jardin"_s},
+        {"beau arbre in a plural group",
+         {{u"fine"_s, u"beau"_s, CatAdjective}, {u"tree"_s, u"arbre"_s, CatNoun}},
+         {group(2, 0)},
+         u"beau|arbre"_s},
+        {"before a consonant",
+         {{u"fine"_s, u"beau"_s, CatAdjective}, {u"tree"_s, u"jardin"_s, CatNoun}},
+         {group(1, 0)},
+         u"beau|jardin"_s},
     };
     runRows(rows, UseFrenchPrevocalicAdjectives);
 }
@@ -153,8 +176,8 @@ TEST(FrenchRules, PronounPositions) {
     struct PositionRow {
         const char* name;
         std::vector<RuleWord> words;
-        int position;      // of the pronoun afterwards
-        QString order;     // of the source words afterwards
+        int position;  // of the pronoun afterwards
+        QString order; // of the source words afterwards
     };
     const std::vector<PositionRow> rows = {
         {"conjoint: moved in front of its verb",
@@ -173,7 +196,8 @@ TEST(FrenchRules, PronounPositions) {
     for (const PositionRow& row : rows) {
         SCOPED_TRACE(row.name);
         const int pronoun = int(row.words.size()) - 1;
-        RuleSentence s(LanguageEnglish, LanguageFrench, row.words, {{pronoun, pronoun, GroupTypeNoun, KindObject}});
+        RuleSentence s(LanguageEnglish, LanguageFrench, row.words,
+                       {{pronoun, pronoun, GroupTypeNoun, KindObject}});
         PlaceFrenchPronouns(s.sentence());
         EXPECT_EQ(s.order(), row.order);
         const int at = s.order().split(u' ').indexOf(u"him"_s);
@@ -181,7 +205,10 @@ TEST(FrenchRules, PronounPositions) {
     }
     // A negated verb hands its negation to the pronoun; a gerund takes "en".
     RuleSentence s(LanguageEnglish, LanguageFrench,
-                   {{u"see"_s, u"voyant"_s, CatVerb, {},
+                   {{u"see"_s,
+                     u"voyant"_s,
+                     CatVerb,
+                     {},
                      [](TBaseExprWord& w) {
                          w.Negation1 = 2;
                          w.Negation2 = -1;
@@ -201,16 +228,18 @@ TEST(FrenchRules, PronounPositions) {
 
 TEST(FrenchRules, Questions) {
     // A pronoun subject before avoir: inversion.
-    RuleSentence inverted(LanguageEnglish, LanguageFrench,
-                          {{u"he"_s, u"il"_s, CatPronoun}, {u"has"_s, u"avoir"_s, CatVerb, {FeatQuestionVerb}}},
-                          {{0, 0, GroupTypeNoun, KindSubject}});
+    RuleSentence inverted(
+        LanguageEnglish, LanguageFrench,
+        {{u"he"_s, u"il"_s, CatPronoun}, {u"has"_s, u"avoir"_s, CatVerb, {FeatQuestionVerb}}},
+        {{0, 0, GroupTypeNoun, KindSubject}});
     FormFrenchQuestion(inverted.sentence());
     EXPECT_EQ(inverted.order(), u"has he"_s);
     EXPECT_TRUE(inverted.word(0).HasFeature(FeatMovedByRule));
     // A noun subject: complex inversion marked.
-    RuleSentence complex(LanguageEnglish, LanguageFrench,
-                         {{u"Paul"_s, u"Paul"_s, CatNoun}, {u"has"_s, u"avoir"_s, CatVerb, {FeatQuestionVerb}}},
-                         {{0, 0, GroupTypeNoun, KindSubject}});
+    RuleSentence complex(
+        LanguageEnglish, LanguageFrench,
+        {{u"Paul"_s, u"Paul"_s, CatNoun}, {u"has"_s, u"avoir"_s, CatVerb, {FeatQuestionVerb}}},
+        {{0, 0, GroupTypeNoun, KindSubject}});
     FormFrenchQuestion(complex.sentence());
     EXPECT_EQ(complex.order(), u"Paul has"_s);
     EXPECT_TRUE(complex.word(1).HasFeature(FeatComplexInversion));

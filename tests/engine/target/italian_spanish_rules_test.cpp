@@ -52,8 +52,8 @@ TEST(ItalianRules, Enclitics) {
         {"porlo", {{u"put"_s, u"porre"_s, CatVerb, {}, infinitive}, clitic(u"lo"_s)}, u"porlo|"_s},
         {"guardalo", {{u"look"_s, u"guarda"_s, CatVerb}, clitic(u"lo"_s)}, u"guardalo|"_s},
         {"loro stays apart", {{u"give"_s, u"dà"_s, CatVerb}, clitic(u"loro"_s)}, u"dà|loro"_s},
-        {"a pronoun already moved", {{u"give"_s, u"da'"_s, CatVerb}, {u"me"_s, u"mi"_s, CatPronoun,
-                                                                     {FeatMovedByRule}, conjoint}},
+        {"a pronoun already moved",
+         {{u"give"_s, u"da'"_s, CatVerb}, {u"me"_s, u"mi"_s, CatPronoun, {FeatMovedByRule}, conjoint}},
          u"da'|mi"_s},
         {"not after a noun", {{u"car"_s, u"auto"_s, CatNoun}, clitic(u"mi"_s)}, u"auto|mi"_s},
     };
@@ -65,11 +65,15 @@ TEST(ItalianRules, ArticulatedPrepositionsAndElisions) {
     const std::vector<Row> rows = {
         {"di il libro in one output", {{u"of the book"_s, u"di il libro"_s}}, u"del libro"_s},
         {"in + lo studio", {{u"in"_s, u"in"_s}, {u"the study"_s, u"lo studio"_s}}, u"nello|studio"_s},
-        {"a + l' over two words, glued", {{u"to"_s, u"a"_s}, {u"the friend"_s, u"l'amico"_s}},
-         u"all'|amico"_s, u"all'amico"_s},
+        {"a + l' over two words, glued",
+         {{u"to"_s, u"a"_s}, {u"the friend"_s, u"l'amico"_s}},
+         u"all'|amico"_s,
+         u"all'amico"_s},
         {"Su il capitalised", {{u"On"_s, u"Su il tavolo"_s}}, u"Sul tavolo"_s},
         {"lo amico", {{u"the friend"_s, u"lo amico"_s}}, u"l'amico"_s},
-        {"lo + amico over two words", {{u"the"_s, u"lo"_s}, {u"friend"_s, u"amico"_s}}, u"l'|amico"_s,
+        {"lo + amico over two words",
+         {{u"the"_s, u"lo"_s}, {u"friend"_s, u"amico"_s}},
+         u"l'|amico"_s,
          u"l'amico"_s},
         {"ci è", {{u"there is"_s, u"ci è"_s}}, u"c'è"_s},
         {"ci andiamo is not elided", {{u"we go there"_s, u"ci andiamo"_s}}, u"ci andiamo"_s},
@@ -84,17 +88,22 @@ TEST(ItalianRules, ArticulatedPrepositionsAndElisions) {
 
 TEST(ItalianRules, CliticsToInfinitiveAndNon) {
     const std::vector<Row> clitics = {
-        {"portarlo", {{u"carry"_s, u"portare"_s, CatVerb, {}, infinitiveClass}, {u"it"_s, u"lo"_s}}, u"portarlo|"_s},
+        {"portarlo",
+         {{u"carry"_s, u"portare"_s, CatVerb, {}, infinitiveClass}, {u"it"_s, u"lo"_s}},
+         u"portarlo|"_s},
         {"porlo", {{u"put"_s, u"porre"_s, CatVerb, {}, infinitiveClass}, {u"it"_s, u"lo"_s}}, u"porlo|"_s},
-        {"a verb follows", {{u"carry"_s, u"portare"_s, CatVerb, {}, infinitiveClass}, {u"it"_s, u"lo"_s},
-                            {u"go"_s, u"va"_s, CatVerb, {}, [](TBaseExprWord& w) { w.WordClass = 100; }}},
+        {"a verb follows",
+         {{u"carry"_s, u"portare"_s, CatVerb, {}, infinitiveClass},
+          {u"it"_s, u"lo"_s},
+          {u"go"_s, u"va"_s, CatVerb, {}, [](TBaseExprWord& w) { w.WordClass = 100; }}},
          u"portare|lo|va"_s},
         {"not class 80", {{u"carry"_s, u"portare"_s, CatVerb}, {u"it"_s, u"lo"_s}}, u"portare|lo"_s},
     };
     runRows(LanguageItalian, clitics, AttachItalianCliticsToInfinitive);
     const std::vector<Row> non = {
         {"Non ti piace at the start", {{u"you"_s, u"ti"_s}, {u"like"_s, u"non piace"_s}}, u"Non ti|piace"_s},
-        {"non mi in the middle", {{u"but"_s, u"ma"_s}, {u"me"_s, u"mi"_s}, {u"like"_s, u"non piace"_s}},
+        {"non mi in the middle",
+         {{u"but"_s, u"ma"_s}, {u"me"_s, u"mi"_s}, {u"like"_s, u"non piace"_s}},
          u"ma|non mi|piace"_s},
         {"no non", {{u"you"_s, u"ti"_s}, {u"like"_s, u"piace"_s}}, u"ti|piace"_s},
     };
@@ -132,7 +141,8 @@ TEST(SpanishRules, Enclitics) {
         {"déme keeps its accent", {{u"give"_s, u"dé"_s, CatVerb}, clitic(u"me"_s)}, u"déme|"_s},
         {"sentaos", {{u"sit"_s, u"sentad"_s, CatVerb, {}, imperative(5)}, clitic(u"os"_s)}, u"sentaos|"_s},
         {"vestíos", {{u"dress"_s, u"vestid"_s, CatVerb, {}, imperative(5)}, clitic(u"os"_s)}, u"vestíos|"_s},
-        {"sentémonos", {{u"sit"_s, u"sentemos"_s, CatVerb, {}, imperative(4)}, clitic(u"nos"_s)},
+        {"sentémonos",
+         {{u"sit"_s, u"sentemos"_s, CatVerb, {}, imperative(4)}, clitic(u"nos"_s)},
          u"sentémonos|"_s},
         {"dámelo is two steps", {{u"give"_s, u"dame"_s, CatVerb}, clitic(u"lo"_s)}, u"dámelo|"_s},
         {"not a pronoun of the list", {{u"give"_s, u"da"_s, CatVerb}, clitic(u"él"_s)}, u"da|él"_s},
@@ -152,10 +162,13 @@ TEST(SpanishRules, ContractionsAndClitics) {
     runRows(LanguageSpanish, rows, ContractSpanishWords);
     const std::vector<Row> clitics = {
         {"verlo", {{u"see"_s, u"ver"_s, CatVerb, {}, infinitiveClass}, {u"it"_s, u"lo"_s}}, u"verlo|"_s},
-        {"only the exact form", {{u"see"_s, u"ver"_s, CatVerb, {}, infinitiveClass}, {u"it"_s, u"Lo"_s}},
+        {"only the exact form",
+         {{u"see"_s, u"ver"_s, CatVerb, {}, infinitiveClass}, {u"it"_s, u"Lo"_s}},
          u"ver|Lo"_s},
-        {"a verb class follows", {{u"see"_s, u"ver"_s, CatVerb, {}, infinitiveClass}, {u"it"_s, u"lo"_s},
-                                  {u"go"_s, u"va"_s, CatVerb, {}, [](TBaseExprWord& w) { w.WordClass = 85; }}},
+        {"a verb class follows",
+         {{u"see"_s, u"ver"_s, CatVerb, {}, infinitiveClass},
+          {u"it"_s, u"lo"_s},
+          {u"go"_s, u"va"_s, CatVerb, {}, [](TBaseExprWord& w) { w.WordClass = 85; }}},
          u"ver|lo|va"_s},
     };
     runRows(LanguageSpanish, clitics, AttachSpanishCliticsToInfinitive);
@@ -163,9 +176,10 @@ TEST(SpanishRules, ContractionsAndClitics) {
 
 TEST(SpanishRules, PronounPositionsAndQuestions) {
     const auto el = [](TBaseExprWord& w) { w.FixedRendering = u"él"_s; };
-    RuleSentence s(LanguageEnglish, LanguageSpanish,
-                   {{u"I"_s, u"yo"_s}, {u"see"_s, u"veo"_s, CatVerb}, {u"him"_s, u"lo"_s, CatPronoun, {}, el}},
-                   {{2, 2, GroupTypeNoun, KindObject, {44}, [](TBaseExprGroup& g) { g.TextsBefore << u"a"_s; }}});
+    RuleSentence s(
+        LanguageEnglish, LanguageSpanish,
+        {{u"I"_s, u"yo"_s}, {u"see"_s, u"veo"_s, CatVerb}, {u"him"_s, u"lo"_s, CatPronoun, {}, el}},
+        {{2, 2, GroupTypeNoun, KindObject, {44}, [](TBaseExprGroup& g) { g.TextsBefore << u"a"_s; }}});
     PlaceSpanishPronouns(s.sentence());
     EXPECT_EQ(s.order(), u"I him see"_s);
     EXPECT_EQ(s.word(1).PronounPosition, 4);

@@ -4,8 +4,8 @@
 #include "engine/target/romance_lists.h"
 #include "engine/target/romance_order.h"
 
-#include "foundation/language/language_table.h"
 #include "foundation/io/data_table.h"
+#include "foundation/language/language_table.h"
 #include "tests/engine/target/rule_sentence.h"
 
 #include <gtest/gtest.h>
@@ -38,30 +38,51 @@ TEST(RomanceOrder, AdjectivesAfterNouns) {
         QString expected; // source words afterwards
     };
     const std::vector<Row> rows = {
-        {"une voiture rouge", LanguageFrench, {det(u"a"_s, u"une"_s), adj(u"red"_s, u"rouge"_s), noun(u"car"_s, u"voiture"_s)},
+        {"une voiture rouge",
+         LanguageFrench,
+         {det(u"a"_s, u"une"_s), adj(u"red"_s, u"rouge"_s), noun(u"car"_s, u"voiture"_s)},
          u"a car red"_s},
-        {"un grand homme stays", LanguageFrench,
-         {det(u"a"_s, u"un"_s), adj(u"great"_s, u"grand"_s), noun(u"man"_s, u"homme"_s)}, u"a great man"_s},
-        {"a long-list adjective stays", LanguageFrench,
-         {det(u"a"_s, u"un"_s), adj(u"full"_s, u"plein"_s), noun(u"glass"_s, u"verre"_s)}, u"a full glass"_s},
-        {"plein de vie moves though plein alone would not", LanguageFrench,
+        {"un grand homme stays",
+         LanguageFrench,
+         {det(u"a"_s, u"un"_s), adj(u"great"_s, u"grand"_s), noun(u"man"_s, u"homme"_s)},
+         u"a great man"_s},
+        {"a long-list adjective stays",
+         LanguageFrench,
+         {det(u"a"_s, u"un"_s), adj(u"full"_s, u"plein"_s), noun(u"glass"_s, u"verre"_s)},
+         u"a full glass"_s},
+        {"plein de vie moves though plein alone would not",
+         LanguageFrench,
          {det(u"a"_s, u"un"_s), adj(u"lively"_s, u"plein de vie"_s, false), noun(u"man"_s, u"homme"_s)},
          u"a man lively"_s},
-        {"two adjectives joined, with their adverb", LanguageFrench,
-         {det(u"a"_s, u"une"_s), {u"very"_s, u"très"_s, CatAdverb}, adj(u"red"_s, u"rouge"_s),
-          {u"and"_s, u"et"_s, CatConjunction}, adj(u"blue"_s, u"bleue"_s), noun(u"car"_s, u"voiture"_s)},
+        {"two adjectives joined, with their adverb",
+         LanguageFrench,
+         {det(u"a"_s, u"une"_s),
+          {u"very"_s, u"très"_s, CatAdverb},
+          adj(u"red"_s, u"rouge"_s),
+          {u"and"_s, u"et"_s, CatConjunction},
+          adj(u"blue"_s, u"bleue"_s),
+          noun(u"car"_s, u"voiture"_s)},
          u"a car very red and blue"_s},
-        {"ce behind its noun comes in front", LanguageFrench,
-         {noun(u"car"_s, u"voiture"_s), det(u"this"_s, u"ce"_s)}, u"this car"_s},
-        {"a short prenominal adjective as the last word comes in front", LanguageItalian,
+        {"ce behind its noun comes in front",
+         LanguageFrench,
+         {noun(u"car"_s, u"voiture"_s), det(u"this"_s, u"ce"_s)},
+         u"this car"_s},
+        {"a short prenominal adjective as the last word comes in front",
+         LanguageItalian,
          {det(u"a"_s, u"un"_s), noun(u"house"_s, u"casa"_s), {u"beautiful"_s, u"bello"_s, CatAdjective}},
          u"a beautiful house"_s},
-        {"an adjective that is not movable stays", LanguageSpanish,
-         {det(u"a"_s, u"un"_s), adj(u"red"_s, u"rojo"_s, false), noun(u"car"_s, u"coche"_s)}, u"a red car"_s},
-        {"Spanish", LanguageSpanish,
-         {det(u"the"_s, u"la"_s), adj(u"wet"_s, u"mojada"_s), noun(u"house"_s, u"casa"_s)}, u"the house wet"_s},
-        {"Spanish: blanca precedes", LanguageSpanish,
-         {det(u"the"_s, u"la"_s), adj(u"white"_s, u"blanca"_s), noun(u"house"_s, u"casa"_s)}, u"the white house"_s},
+        {"an adjective that is not movable stays",
+         LanguageSpanish,
+         {det(u"a"_s, u"un"_s), adj(u"red"_s, u"rojo"_s, false), noun(u"car"_s, u"coche"_s)},
+         u"a red car"_s},
+        {"Spanish",
+         LanguageSpanish,
+         {det(u"the"_s, u"la"_s), adj(u"wet"_s, u"mojada"_s), noun(u"house"_s, u"casa"_s)},
+         u"the house wet"_s},
+        {"Spanish: blanca precedes",
+         LanguageSpanish,
+         {det(u"the"_s, u"la"_s), adj(u"white"_s, u"blanca"_s), noun(u"house"_s, u"casa"_s)},
+         u"the white house"_s},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -119,8 +140,10 @@ TEST(RomanceOrder, AdjectivePartOfANounWritesAgain) {
 
 TEST(RomanceOrder, PrepositionalAdverbsAndInfinitivePrepositions) {
     RuleSentence adverb(LanguageEnglish, LanguageFrench,
-                        {det(u"a"_s, u"une"_s), noun(u"car"_s, u"voiture"_s),
-                         {u"strangely"_s, u"de façon"_s, CatAdverb}, {u"red"_s, u"rouge"_s, CatAdjective}},
+                        {det(u"a"_s, u"une"_s),
+                         noun(u"car"_s, u"voiture"_s),
+                         {u"strangely"_s, u"de façon"_s, CatAdverb},
+                         {u"red"_s, u"rouge"_s, CatAdjective}},
                         {{0, 3, GroupTypeNoun, KindSubject}});
     MovePrepositionalAdverbs(adverb.sentence());
     EXPECT_EQ(adverb.order(), u"a car red strangely"_s);
@@ -135,24 +158,40 @@ TEST(RomanceOrder, PrepositionalAdverbsAndInfinitivePrepositions) {
     const auto purpose = [](TBaseExprWord& w) { w.FormCode = 11; };
     const auto governed = [](TBaseExprWord& w) { w.FormCode = 9; };
     const std::vector<Row> rows = {
-        {"Spanish purpose after a noun", LanguageSpanish,
-         {noun(u"money"_s, u"dinero"_s), {u"buy"_s, u"comprar"_s, CatVerb, {}, purpose}}, u"para "_s},
-        {"Spanish purpose after a verb", LanguageSpanish,
-         {{u"goes"_s, u"va"_s, CatVerb}, {u"buy"_s, u"comprar"_s, CatVerb, {}, purpose}}, u"a "_s},
-        {"French purpose", LanguageFrench,
-         {{u"goes"_s, u"va"_s, CatVerb}, {u"buy"_s, u"acheter"_s, CatVerb, {}, purpose}}, u"pour "_s},
-        {"French essayer de, over an adverb", LanguageFrench,
-         {{u"tries"_s, u"essayer"_s, CatVerb}, {u"often"_s, u"souvent"_s, CatAdverb},
+        {"Spanish purpose after a noun",
+         LanguageSpanish,
+         {noun(u"money"_s, u"dinero"_s), {u"buy"_s, u"comprar"_s, CatVerb, {}, purpose}},
+         u"para "_s},
+        {"Spanish purpose after a verb",
+         LanguageSpanish,
+         {{u"goes"_s, u"va"_s, CatVerb}, {u"buy"_s, u"comprar"_s, CatVerb, {}, purpose}},
+         u"a "_s},
+        {"French purpose",
+         LanguageFrench,
+         {{u"goes"_s, u"va"_s, CatVerb}, {u"buy"_s, u"acheter"_s, CatVerb, {}, purpose}},
+         u"pour "_s},
+        {"French essayer de, over an adverb",
+         LanguageFrench,
+         {{u"tries"_s, u"essayer"_s, CatVerb},
+          {u"often"_s, u"souvent"_s, CatAdverb},
           {u"sing"_s, u"chanter"_s, CatVerb, {}, governed}},
          u"de "_s},
-        {"French aider à", LanguageFrench,
-         {{u"helps"_s, u"aider"_s, CatVerb}, {u"sing"_s, u"chanter"_s, CatVerb, {}, governed}}, u"à "_s},
-        {"Italian pensare: the first list wins", LanguageItalian,
-         {{u"thinks"_s, u"pensare"_s, CatVerb}, {u"go"_s, u"andare"_s, CatVerb, {}, governed}}, u"a "_s},
-        {"Spanish insistir en", LanguageSpanish,
-         {{u"insists"_s, u"insistir"_s, CatVerb}, {u"go"_s, u"ir"_s, CatVerb, {}, governed}}, u"en "_s},
-        {"a verb of no list", LanguageFrench,
-         {{u"wants"_s, u"vouloir"_s, CatVerb}, {u"go"_s, u"aller"_s, CatVerb, {}, governed}}, QString()},
+        {"French aider à",
+         LanguageFrench,
+         {{u"helps"_s, u"aider"_s, CatVerb}, {u"sing"_s, u"chanter"_s, CatVerb, {}, governed}},
+         u"à "_s},
+        {"Italian pensare: the first list wins",
+         LanguageItalian,
+         {{u"thinks"_s, u"pensare"_s, CatVerb}, {u"go"_s, u"andare"_s, CatVerb, {}, governed}},
+         u"a "_s},
+        {"Spanish insistir en",
+         LanguageSpanish,
+         {{u"insists"_s, u"insistir"_s, CatVerb}, {u"go"_s, u"ir"_s, CatVerb, {}, governed}},
+         u"en "_s},
+        {"a verb of no list",
+         LanguageFrench,
+         {{u"wants"_s, u"vouloir"_s, CatVerb}, {u"go"_s, u"aller"_s, CatVerb, {}, governed}},
+         QString()},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -166,10 +205,11 @@ TEST(RomanceOrder, PrepositionalAdverbsAndInfinitivePrepositions) {
         EXPECT_EQ(s.word(last).RuleList1.join(u'|'), row.expected);
     }
     // The preposition goes in front of the conjoint pronouns placed at the infinitive.
-    RuleSentence s(LanguageEnglish, LanguageFrench,
-                   {{u"tries"_s, u"essayer"_s, CatVerb},
-                    {u"it"_s, u"le"_s, CatPronoun, {FeatMovedByRule}, [](TBaseExprWord& w) { w.PronounPosition = 4; }},
-                    {u"do"_s, u"faire"_s, CatVerb, {}, governed}});
+    RuleSentence s(
+        LanguageEnglish, LanguageFrench,
+        {{u"tries"_s, u"essayer"_s, CatVerb},
+         {u"it"_s, u"le"_s, CatPronoun, {FeatMovedByRule}, [](TBaseExprWord& w) { w.PronounPosition = 4; }},
+         {u"do"_s, u"faire"_s, CatVerb, {}, governed}});
     ChooseInfinitivePreposition(s.sentence());
     EXPECT_EQ(s.word(1).RuleList1, QStringList{u"de "_s});
     EXPECT_TRUE(s.word(2).RuleList1.isEmpty());
@@ -193,7 +233,8 @@ TEST(RomanceLists, ItemCountsOfTheData) {
     EXPECT_EQ(target::FrenchElisions().back().Short, u"cet "_s); // the trailing blank is kept
     EXPECT_EQ(target::FrenchPrevocalicAdjectives().size(), 6u);
     ASSERT_EQ(target::ItalianArticulatedPrepositions().size(), 6u);
-    EXPECT_EQ(target::ItalianArticulatedPrepositions().at(4).Forms.join(u' '), u"nel nello nella nell' nei negli negl' nelle"_s);
+    EXPECT_EQ(target::ItalianArticulatedPrepositions().at(4).Forms.join(u' '),
+              u"nel nello nella nell' nei negli negl' nelle"_s);
     EXPECT_EQ(target::SpanishContractions().size(), 2u);
     std::map<std::pair<int, QString>, int> counts;
     for (const TInfinitivePreposition& row : InfinitivePrepositions())

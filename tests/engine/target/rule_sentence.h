@@ -48,7 +48,8 @@ using RulePass = void (*)(TBaseExpression&);
 
 class RuleSentence {
 public:
-    RuleSentence(int source, int target, const std::vector<RuleWord>& words, const std::vector<RuleGroup>& groups = {})
+    RuleSentence(int source, int target, const std::vector<RuleWord>& words,
+                 const std::vector<RuleGroup>& groups = {})
         : m_list(source, target, nullptr, makeSnapshot()),
           m_builder(m_list, std::make_unique<TestSentence>(&m_list)) {
         for (const RuleWord& w : words) {

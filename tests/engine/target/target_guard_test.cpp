@@ -64,7 +64,11 @@ std::vector<RuleWord> triggers() {
         {u"The"_s, u"a"_s, CatDeterminer},
         {u"red"_s, u"z drewna"_s, CatAdjective, {}, [](TBaseExprWord& w) { w.IncludeEntryOption(26); }},
         {u"car"_s, u"w"_s, CatNoun, {FeatGroupHead}},
-        {u"has"_s, u"da'"_s, CatVerb, {FeatQuestionVerb}, [](TBaseExprWord& w) {
+        {u"has"_s,
+         u"da'"_s,
+         CatVerb,
+         {FeatQuestionVerb},
+         [](TBaseExprWord& w) {
              w.WordClass = 80;
              w.GenerationRecord.VerbFormCode = 8;
              w.TargetFormCode = 32;
@@ -98,16 +102,19 @@ QString snapshot(RuleSentence& s) {
                              QString::number(w.ProducesOutput),
                              QString::number(w.TargetFormCode),
                              QString::number(w.Negation2),
-                             QString::number(w.GetGroup()->First) + u'-' + QString::number(w.GetGroup()->Last)}
+                             QString::number(w.GetGroup()->First) + u'-' +
+                                 QString::number(w.GetGroup()->Last)}
                      .join(u'|');
     }
     return parts.join(u'\n');
 }
 
 TEST(TargetRulesGuard, EnglishGermanSentencesAreLeftAlone) {
-    for (const auto& [source, target] : {std::pair{LanguageEnglish, LanguageGerman}, {LanguageGerman, LanguageEnglish}}) {
+    for (const auto& [source, target] :
+         {std::pair{LanguageEnglish, LanguageGerman}, {LanguageGerman, LanguageEnglish}}) {
         for (const Operation& operation : operations()) {
-            SCOPED_TRACE(std::string(operation.name) + " " + std::to_string(source) + "->" + std::to_string(target));
+            SCOPED_TRACE(std::string(operation.name) + " " + std::to_string(source) + "->" +
+                         std::to_string(target));
             RuleSentence s(source, target, triggers(),
                            {{0, 2, GroupTypeNoun, KindSubject}, {4, 4, GroupTypeNoun, KindObject}});
             const QString before = snapshot(s);
