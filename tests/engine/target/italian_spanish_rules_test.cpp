@@ -110,6 +110,39 @@ TEST(ItalianRules, CliticsToInfinitiveAndNon) {
     runRows(LanguageItalian, non, PlaceItalianNon);
 }
 
+TEST(ItalianRules, PronounPositions) {
+    const auto rendered = [](const QString& main) {
+        return [main](TBaseExprWord& w) { w.FixedRendering = main; };
+    };
+    // Governed by a verb: conjoint, moved in front of it.
+    RuleSentence s(LanguageEnglish, LanguageItalian,
+                   {{u"I"_s, u"io"_s},
+                    {u"see"_s, u"vedo"_s, CatVerb},
+                    {u"him"_s, u"lo"_s, CatPronoun, {}, rendered(u"egli"_s)}},
+                   {{2, 2, GroupTypeNoun, KindObject}});
+    PlaceItalianPronouns(s.sentence());
+    EXPECT_EQ(s.order(), u"I him see"_s);
+    EXPECT_EQ(s.word(1).PronounPosition, 4);
+    EXPECT_TRUE(s.word(1).HasFeature(FeatMovedByRule));
+    // After an imperative (code 10) it stays behind the verb, to be joined to it.
+    RuleSentence imperative(
+        LanguageEnglish, LanguageItalian,
+        {{u"see"_s, u"vedi"_s, CatVerb, {}, [](TBaseExprWord& w) { w.TargetFormCode = 10; }},
+         {u"him"_s, u"lo"_s, CatPronoun, {}, rendered(u"egli"_s)}},
+        {{1, 1, GroupTypeNoun, KindObject}});
+    PlaceItalianPronouns(imperative.sentence());
+    EXPECT_EQ(imperative.order(), u"see him"_s);
+    EXPECT_EQ(imperative.word(1).PronounPosition, 4);
+    // Not governed; "essi" of kind 17 is kept out of the moves.
+    RuleSentence plain(
+        LanguageEnglish, LanguageItalian,
+        {{u"for"_s, u"per"_s, CatPreposition}, {u"them"_s, u"loro"_s, CatPronoun, {}, rendered(u"essi"_s)}},
+        {{1, 1, GroupTypeNoun, KindFirstObject}});
+    PlaceItalianPronouns(plain.sentence());
+    EXPECT_EQ(plain.word(1).PronounPosition, 5);
+    EXPECT_TRUE(plain.word(1).HasFeature(FeatProperNamePart));
+}
+
 TEST(ItalianRules, QuestionVerbMovesToTheStart) {
     RuleSentence s(LanguageEnglish, LanguageItalian,
                    {{u"you"_s, u"tu"_s, CatPronoun},
