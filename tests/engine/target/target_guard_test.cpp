@@ -22,34 +22,35 @@ using testing::RuleWord;
 struct Operation {
     const char* name;
     testing::RulePass run;
+    int target; // the target it acts for
 };
 
 const std::vector<Operation>& operations() {
     static const std::vector<Operation> list = {
-        {"UsePolishVocalicPrepositions", UsePolishVocalicPrepositions},
-        {"PlacePolishPrepositionalAdjectives", PlacePolishPrepositionalAdjectives},
-        {"PlaceFrenchPronouns", PlaceFrenchPronouns},
-        {"FormFrenchQuestion", FormFrenchQuestion},
-        {"AttachFrenchPronouns", AttachFrenchPronouns},
-        {"ContractFrenchWords", ContractFrenchWords},
-        {"ElideFrenchWords", ElideFrenchWords},
-        {"UseFrenchPrevocalicAdjectives", UseFrenchPrevocalicAdjectives},
-        {"PlaceItalianPronouns", PlaceItalianPronouns},
-        {"FormItalianQuestion", FormItalianQuestion},
-        {"AttachItalianEnclitics", AttachItalianEnclitics},
-        {"ContractItalianWords", ContractItalianWords},
-        {"AttachItalianCliticsToInfinitive", AttachItalianCliticsToInfinitive},
-        {"PlaceItalianNon", PlaceItalianNon},
-        {"PlaceSpanishPronouns", PlaceSpanishPronouns},
-        {"FormSpanishQuestion", FormSpanishQuestion},
-        {"AttachSpanishEnclitics", AttachSpanishEnclitics},
-        {"ContractSpanishWords", ContractSpanishWords},
-        {"AttachSpanishCliticsToInfinitive", AttachSpanishCliticsToInfinitive},
-        {"UseRussianPrepositionForms", UseRussianPrepositionForms},
-        {"UseHungarianArticleForm", UseHungarianArticleForm},
-        {"PlaceAdjectivesAfterNouns", PlaceAdjectivesAfterNouns},
-        {"MovePrepositionalAdverbs", MovePrepositionalAdverbs},
-        {"ChooseInfinitivePreposition", ChooseInfinitivePreposition},
+        {"UsePolishVocalicPrepositions", UsePolishVocalicPrepositions, LanguagePolish},
+        {"PlacePolishPrepositionalAdjectives", PlacePolishPrepositionalAdjectives, LanguagePolish},
+        {"PlaceFrenchPronouns", PlaceFrenchPronouns, LanguageFrench},
+        {"FormFrenchQuestion", FormFrenchQuestion, LanguageFrench},
+        {"AttachFrenchPronouns", AttachFrenchPronouns, LanguageFrench},
+        {"ContractFrenchWords", ContractFrenchWords, LanguageFrench},
+        {"ElideFrenchWords", ElideFrenchWords, LanguageFrench},
+        {"UseFrenchPrevocalicAdjectives", UseFrenchPrevocalicAdjectives, LanguageFrench},
+        {"PlaceItalianPronouns", PlaceItalianPronouns, LanguageItalian},
+        {"FormItalianQuestion", FormItalianQuestion, LanguageItalian},
+        {"AttachItalianEnclitics", AttachItalianEnclitics, LanguageItalian},
+        {"ContractItalianWords", ContractItalianWords, LanguageItalian},
+        {"AttachItalianCliticsToInfinitive", AttachItalianCliticsToInfinitive, LanguageItalian},
+        {"PlaceItalianNon", PlaceItalianNon, LanguageItalian},
+        {"PlaceSpanishPronouns", PlaceSpanishPronouns, LanguageSpanish},
+        {"FormSpanishQuestion", FormSpanishQuestion, LanguageSpanish},
+        {"AttachSpanishEnclitics", AttachSpanishEnclitics, LanguageSpanish},
+        {"ContractSpanishWords", ContractSpanishWords, LanguageSpanish},
+        {"AttachSpanishCliticsToInfinitive", AttachSpanishCliticsToInfinitive, LanguageSpanish},
+        {"UseRussianPrepositionForms", UseRussianPrepositionForms, LanguageRussian},
+        {"UseHungarianArticleForm", UseHungarianArticleForm, LanguageHungarian},
+        {"PlaceAdjectivesAfterNouns", PlaceAdjectivesAfterNouns, LanguageFrench},
+        {"MovePrepositionalAdverbs", MovePrepositionalAdverbs, LanguageFrench},
+        {"ChooseInfinitivePreposition", ChooseInfinitivePreposition, LanguageFrench},
     };
     return list;
 }
@@ -74,16 +75,33 @@ std::vector<RuleWord> triggers() {
              w.TargetFormCode = 32;
              w.TargetPersonNumber = 3;
          }},
-        {u"it"_s, u"lo"_s, CatPronoun, {}, conjoint},
+        {u"it"_s, u"la"_s, CatPronoun, {}, conjoint},
         {u"what"_s, u"de les"_s, CatPronoun, {FeatQuestionWord, FeatFrenchCe}},
         {u","_s, u","_s},
         {u"that"_s, u"que"_s},
-        {u"strangely"_s, u"de façon"_s, CatAdverb},
+        {u"barely"_s, u"à peine"_s, CatAdverb},
         {u"red"_s, u"ti"_s, CatAdjective},
         {u"go"_s, u"non ci è"_s, CatVerb, {}, [](TBaseExprWord& w) { w.FormCode = 11; }},
         {u"the"_s, u"a el"_s},
         {u"wtorek"_s, u"ablak"_s, CatNoun},
+        {u"in"_s, u"w"_s},
+        {u"Tuesday"_s, u"wtorek"_s},
+        {u"on"_s, u"v"_s},
+        {u"Tuesday"_s, u"vtornik"_s},
+        {u"fine"_s, u"beau"_s, CatAdjective},
+        {u"tree"_s, u"arbre"_s, CatNoun},
+        {u"see"_s, u"veo"_s, CatVerb},
+        {u"him"_s, u"lo"_s, CatPronoun, {}, [](TBaseExprWord& w) { w.FixedRendering = u"él"_s; }},
     };
+}
+
+std::vector<testing::RuleGroup> triggerGroups() {
+    const auto singular = [](TBaseExprGroup& g) { g.TargetNumber = 1; };
+    return {{0, 2, GroupTypeNoun, KindSubject},
+            {4, 4, GroupTypeNoun, KindObject},
+            {9, 9, GroupTypeNoun, 0},
+            {17, 18, GroupTypeNoun, KindObject, {}, singular},
+            {20, 20, GroupTypeNoun, KindObject}};
 }
 
 // Everything the rules may change, as text.
@@ -115,12 +133,22 @@ TEST(TargetRulesGuard, EnglishGermanSentencesAreLeftAlone) {
         for (const Operation& operation : operations()) {
             SCOPED_TRACE(std::string(operation.name) + " " + std::to_string(source) + "->" +
                          std::to_string(target));
-            RuleSentence s(source, target, triggers(),
-                           {{0, 2, GroupTypeNoun, KindSubject}, {4, 4, GroupTypeNoun, KindObject}});
+            RuleSentence s(source, target, triggers(), triggerGroups());
             const QString before = snapshot(s);
             operation.run(s.sentence());
             EXPECT_EQ(snapshot(s), before);
         }
+    }
+}
+
+// The trigger sentence does set off each rule for its own target, so the test above is not empty.
+TEST(TargetRulesGuard, TheTriggersWorkForTheirOwnTarget) {
+    for (const Operation& operation : operations()) {
+        SCOPED_TRACE(operation.name);
+        RuleSentence s(LanguageEnglish, operation.target, triggers(), triggerGroups());
+        const QString before = snapshot(s);
+        operation.run(s.sentence());
+        EXPECT_NE(snapshot(s), before);
     }
 }
 
