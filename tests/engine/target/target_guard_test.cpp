@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace wf {
 namespace {
 
@@ -161,6 +163,61 @@ TEST(TargetRulesGuard, EnglishAndGermanTargetsRunNoneOfThem) {
                 EXPECT_TRUE(fn == nullptr || *fn != operation.run) << operation.name;
             }
         }
+    }
+}
+
+} // namespace
+} // namespace wf
+
+namespace wf {
+namespace {
+
+// Random sentences of every target: no rule may break the word list (words inside their groups, groups
+// in order) or read outside it.
+TEST(TargetRulesGuard, RandomSentencesKeepTheWordListWhole) {
+    const QStringList outputs = {u"de"_s,    u"les"_s,  u"le"_s,    u"w"_s,      u"wtorek"_s,   u"lo"_s,
+                                 u"amico"_s, u"a el"_s, u"ti"_s,    u"non va"_s, u","_s,        u"que"_s,
+                                 u"da'"_s,   u"beau"_s, u"homme"_s, QString(),   u"z drewna"_s, u"à peine"_s,
+                                 u"ce"_s,    u"il"_s,   u" "_s};
+    const int categories[] = {CatNoun,        CatVerb,       CatAdjective, CatAdverb, CatPronoun,
+                              CatConjunction, CatDeterminer, CatNumeral,   CatNone};
+    const int features[] = {FeatQuestionVerb, FeatQuestionWord, FeatMovedByRule, FeatGroupHead,
+                            FeatFrenchCe,     FeatSplitPart,    FeatNumberLike,  FeatConditionPrep};
+    std::mt19937 random(36);
+    const auto pick = [&](int n) { return int(random() % unsigned(n)); };
+    for (int round = 0; round < 300; ++round) {
+        const Operation& operation = operations()[size_t(round) % operations().size()];
+        SCOPED_TRACE(std::string(operation.name) + " round " + std::to_string(round));
+        std::vector<RuleWord> words;
+        const int count = 1 + pick(9);
+        for (int w = 0; w < count; ++w) {
+            RuleWord word{u"w"_s + QString::number(w), outputs.at(pick(int(outputs.size()))),
+                          categories[pick(std::size(categories))]};
+            if (pick(2)) word.features.push_back(features[pick(std::size(features))]);
+            const int position = pick(3) == 0 ? 4 : 0;
+            const int code = pick(4) == 0 ? 10 : -1;
+            const int wordClass = pick(4) == 0 ? 80 : -1;
+            word.more = [position, code, wordClass](TBaseExprWord& w) {
+                w.PronounPosition = quint8(position);
+                w.TargetFormCode = code;
+                w.WordClass = wordClass;
+                w.FormCode = wordClass == 80 ? 11 : 0;
+                w.IncludeEntryOption(26);
+            };
+            words.push_back(word);
+        }
+        std::vector<testing::RuleGroup> groups;
+        for (int first = 0; first < count;) {
+            const int last = std::min(count - 1, first + pick(3));
+            if (pick(3) > 0)
+                groups.push_back({first, last, pick(2) ? GroupTypeNoun : GroupTypeVerb,
+                                  pick(2) ? KindObject : KindSubject});
+            first = last + 1 + pick(2);
+        }
+        RuleSentence s(LanguageEnglish, operation.target, words, groups);
+        operation.run(s.sentence());
+        EXPECT_EQ(s.words_().CheckInvariants(), QString());
+        EXPECT_EQ(s.words_().GetCount(), count);
     }
 }
 
