@@ -95,13 +95,13 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
     if (!stillThere(words, g)) return;
     const int t = f - 1;
     if (t < 0 || t < g->First) return;
-    if (!moved) {
-        TBaseExprWord& before = *words.WordAt(t);
-        if (IsPrenominalAdjective(sentence, t) ||
-            IsPrenominalDeterminer(sentence, sentence.MainTranslationOf(t)) ||
-            hasPrenominalCode(sentence, before))
-            return;
-    }
+    // A word brought in front just now is prenominal: it must not go straight back behind the noun.
+    if (moved) return;
+    TBaseExprWord& before = *words.WordAt(t);
+    if (IsPrenominalAdjective(sentence, t) ||
+        IsPrenominalDeterminer(sentence, sentence.MainTranslationOf(t)) ||
+        hasPrenominalCode(sentence, before))
+        return;
     int v = t;
     while ((sentence.WordCategoryIs(v, CatNumeral) || sentence.WordHasFeature(v, FeatNumberLike)) &&
            sentence.InSameGroup(v - 1, v))
@@ -146,7 +146,7 @@ void placeInGroup(TBaseExpression& sentence, TBaseExprWords& words, TBaseExprGro
         ++p;
     // The adverbs standing right before the run go behind the noun with it.
     int adverbs = start;
-    while (adverbs - 1 >= 0 && sentence.WordCategoryIs(adverbs - 1, CatAdverb) &&
+    while (adverbs - 1 >= g->First && sentence.WordCategoryIs(adverbs - 1, CatAdverb) &&
            !sentence.WordHasFeature(adverbs - 1, FeatProperNamePart))
         --adverbs;
     const int size = v - start + 1;

@@ -35,7 +35,8 @@ TEST(RomanceOrder, AdjectivesAfterNouns) {
         const char* name;
         int target;
         std::vector<RuleWord> words;
-        QString expected; // source words afterwards
+        QString expected;   // source words afterwards
+        int groupFirst = 0; // the noun group starts here
     };
     const std::vector<Row> rows = {
         {"une voiture rouge",
@@ -71,6 +72,15 @@ TEST(RomanceOrder, AdjectivesAfterNouns) {
          LanguageItalian,
          {det(u"a"_s, u"un"_s), noun(u"house"_s, u"casa"_s), {u"beautiful"_s, u"bello"_s, CatAdjective}},
          u"a beautiful house"_s},
+        {"a prenominal adjective brought in front does not go back",
+         LanguageItalian,
+         {det(u"a"_s, u"una"_s), noun(u"house"_s, u"casa"_s), adj(u"beautiful"_s, u"bello"_s)},
+         u"a beautiful house"_s},
+        {"an adverb outside the noun group stays",
+         LanguageFrench,
+         {{u"often"_s, u"souvent"_s, CatAdverb}, adj(u"red"_s, u"rouge"_s), noun(u"cars"_s, u"voitures"_s)},
+         u"often cars red"_s,
+         1},
         {"an adjective that is not movable stays",
          LanguageSpanish,
          {det(u"a"_s, u"un"_s), adj(u"red"_s, u"rojo"_s, false), noun(u"car"_s, u"coche"_s)},
@@ -87,12 +97,13 @@ TEST(RomanceOrder, AdjectivesAfterNouns) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const int last = int(row.words.size()) - 1;
-        RuleSentence s(LanguageEnglish, row.target, row.words, {{0, last, GroupTypeNoun, KindSubject}});
+        RuleSentence s(LanguageEnglish, row.target, row.words,
+                       {{row.groupFirst, last, GroupTypeNoun, KindSubject}});
         PlaceAdjectivesAfterNouns(s.sentence());
         EXPECT_EQ(s.order(), row.expected);
         // The moved words stay in the noun's group.
-        EXPECT_EQ(s.word(0).GetGroup()->First, 0);
-        EXPECT_EQ(s.word(0).GetGroup()->Last, last);
+        EXPECT_EQ(s.word(row.groupFirst).GetGroup()->First, row.groupFirst);
+        EXPECT_EQ(s.word(row.groupFirst).GetGroup()->Last, last);
     }
 }
 
