@@ -49,26 +49,11 @@ std::vector<TTargetPass> TStandardTargetRules::PassesFor(int targetLanguage) con
 }
 
 // The passes are filled in with the rules of each target language.
-void UsePolishVocalicPrepositions(TBaseExpression&) {}
-void PlacePolishPrepositionalAdjectives(TBaseExpression&) {}
 void MarkGermanSubordinateClauses(TBaseExpression&) {}
 void JoinGermanCompounds(TBaseExpression&) {}
 void PlaceGermanInfinitives(TBaseExpression&) {}
 void PlaceGermanVerbParts(TBaseExpression&) {}
 void JoinGermanHyphenCompounds(TBaseExpression&) {}
 void ContractGermanPrepositionArticle(TBaseExpression&) {}
-void AttachFrenchPronouns(TBaseExpression&) {}
-void ContractFrenchWords(TBaseExpression&) {}
-void ElideFrenchWords(TBaseExpression&) {}
-void UseFrenchPrevocalicAdjectives(TBaseExpression&) {}
-void AttachItalianEnclitics(TBaseExpression&) {}
-void ContractItalianWords(TBaseExpression&) {}
-void AttachItalianCliticsToInfinitive(TBaseExpression&) {}
-void PlaceItalianNon(TBaseExpression&) {}
-void AttachSpanishEnclitics(TBaseExpression&) {}
-void ContractSpanishWords(TBaseExpression&) {}
-void AttachSpanishCliticsToInfinitive(TBaseExpression&) {}
-void UseRussianPrepositionForms(TBaseExpression&) {}
-void UseHungarianArticleForm(TBaseExpression&) {}
 
 } // namespace wf
