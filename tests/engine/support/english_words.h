@@ -1,0 +1,55 @@
+#pragma once
+
+// English words for the engine tests: the English pair factory over the in-memory dictionary pair, a
+// sentence list that makes English sentences, words and groups, and access to a word's English marks.
+//
+//   EnglishPair en;
+//   en.pair.main({u"house_1 Haus"_s});
+//   TBaseExprWords* words = en.split(u"the house"_s);   // normalised and looked up
+//   TExprWordEn* house = englishWord(words, 1);
+//
+//   SentenceBuilder b(en.list());                         // an English sentence, words put in as given
+//   b.word(u"runs"_s, 17).set(englishMarks([](TExprWordEn& w) { w.ProvisionalMark = 1; }));
+
+#include "engine/english/english_classes.h"
+#include "engine/sentences/expressions.h"
+#include "foundation/settings/trans_settings.h"
+#include "tests/engine/support/engine_test_support.h"
+#include "tests/engine/support/in_memory_pair.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace wf::testing {
+
+// The English factory (with the standard target rules).
+std::shared_ptr<TEnglishPairFactory> makeEnglishFactory();
+
+class EnglishPair {
+public:
+    explicit EnglishPair(int targetLanguage = LanguageGerman,
+                         const std::function<void(TSettingsSnapshot&)>& settings = {});
+    EnglishPair(const EnglishPair&) = delete;
+    EnglishPair& operator=(const EnglishPair&) = delete;
+
+    // The sentence list, made on first use (fill the pair's stores before).
+    TExpressions& list();
+    // Splits the text into the list's sentences; the words of the first (null when there is none).
+    TBaseExprWords* split(const QString& text);
+
+    PairFactoryGuard factory;
+    InMemoryPair pair;
+
+private:
+    std::shared_ptr<const TSettingsSnapshot> m_settings;
+    std::unique_ptr<TExpressions> m_list;
+};
+
+// Word i of the list as an English word; null when it is none.
+TExprWordEn* englishWord(TBaseExprWords* words, int i);
+// A SentenceBuilder::set function that changes the English fields of an English word.
+std::function<void(TBaseExprWord&)> englishMarks(const std::function<void(TExprWordEn&)>& change);
+
+} // namespace wf::testing
