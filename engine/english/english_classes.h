@@ -107,6 +107,8 @@ public:
 class TEnglishPairFactory : public TPlainPairFactory {
 public:
     using TPlainPairFactory::TPlainPairFactory;
+    // The English sentence with its analysis.
+    std::unique_ptr<TBaseExpression> CreateExpression(TExpressions& owner) override;
     std::unique_ptr<TBaseExprWords> CreateWordList(TBaseExpression& sentence) override;
     std::unique_ptr<TBaseExprWord> CreateWord(TBaseExprWords& list) override;
     std::unique_ptr<TBaseExprGroup> CreateGroup(TBaseExprWords& list) override;
