@@ -79,7 +79,8 @@ void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
             w->SetWordClass(1);
         }
         if (TargetLanguage == LanguagePolish && (w->WordClass == 116 || w->WordClass == 117)) w->ProducesOutput = 0;
-        const QString written = w->SurfaceText.isEmpty() ? w->Text : w->SurfaceText;
+        const QString written =
+            !w->SourceToken.isEmpty() ? w->SourceToken : (w->SurfaceText.isEmpty() ? w->Text : w->SurfaceText);
         if (WordIs(i, u"lives"_s)) {
             w->SetWordClass(17);
         } else if (written == u"IT"_s && (i == 0 || words->GetWord(i - 1)->HadUpperCase()) &&
@@ -131,7 +132,8 @@ void TExpressionEn::ResolveCapitalizedHomographs() {
             w->SetWordClass(52);
         } else if (w->HasFeature(FeatBeforeMillion) && WordInList(i + 1, u"<million><billion><trillion>"_s)) {
             w->SetWordClass(80);
-        } else if (WordIs(i, u"Black"_s) && BaseFormInCategory(i + 1, u"weekday$"_s)) {
+        } else if ((WordIs(i, u"Black"_s) || w->SourceToken == u"Black"_s) &&
+                   BaseFormInCategory(i + 1, u"weekday$"_s)) {
             SetWordText(i, u"black"_s, false);
             words->GetWord(i)->CapitalizedMark = 1;
             words->GetWord(i + 1)->CapitalizedMark = 1;

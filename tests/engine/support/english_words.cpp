@@ -24,6 +24,26 @@ TBaseExprWords* EnglishPair::split(const QString& text) {
     return sentences.GetCount() > 0 ? sentences.GetItem(0)->GetWords() : nullptr;
 }
 
+TExpressionEn* EnglishPair::sentence(int n) {
+    TExpressions& sentences = list();
+    return n >= 0 && n < sentences.GetCount() ? dynamic_cast<TExpressionEn*>(sentences.GetItem(n)) : nullptr;
+}
+
+TExpressionEn* EnglishPair::analyse(const QString& text, int first, int last) {
+    split(text);
+    TExpressionEn* english = sentence(0);
+    if (english) english->RunSteps(first, last);
+    return english;
+}
+
+TExpressionEn* englishSentence(SentenceBuilder& builder) {
+    return dynamic_cast<TExpressionEn*>(builder.sentence());
+}
+
+void runEnglishSteps(SentenceBuilder& builder, int first, int last) {
+    if (TExpressionEn* english = englishSentence(builder)) english->RunSteps(first, last);
+}
+
 TExprWordEn* englishWord(TBaseExprWords* words, int i) {
     if (!words || i < 0 || i >= words->GetCount()) return nullptr;
     return dynamic_cast<TExprWordEn*>(words->WordAt(i));

@@ -10,12 +10,15 @@
 //
 //   SentenceBuilder b(en.list());                         // an English sentence, words put in as given
 //   b.word(u"runs"_s, 17).set(englishMarks([](TExprWordEn& w) { w.ProvisionalMark = 1; }));
+//   runEnglishSteps(b, 7, 7);                             // step 7 of the analysis over it
 
+#include "engine/english/english_analysis.h"
 #include "engine/english/english_classes.h"
 #include "engine/sentences/expressions.h"
 #include "foundation/settings/trans_settings.h"
 #include "tests/engine/support/engine_test_support.h"
 #include "tests/engine/support/in_memory_pair.h"
+#include "tests/engine/support/sentence_builder.h"
 
 #include <QString>
 
@@ -38,6 +41,10 @@ public:
     TExpressions& list();
     // Splits the text into the list's sentences; the words of the first (null when there is none).
     TBaseExprWords* split(const QString& text);
+    // Sentence n of the list as an English sentence (null when there is none).
+    TExpressionEn* sentence(int n = 0);
+    // Splits the text and runs steps first..last of the analysis over its first sentence.
+    TExpressionEn* analyse(const QString& text, int first, int last);
 
     PairFactoryGuard factory;
     InMemoryPair pair;
@@ -46,6 +53,10 @@ private:
     std::shared_ptr<const TSettingsSnapshot> m_settings;
     std::unique_ptr<TExpressions> m_list;
 };
+
+// The builder's sentence as an English sentence; the steps first..last run over it.
+TExpressionEn* englishSentence(SentenceBuilder& builder);
+void runEnglishSteps(SentenceBuilder& builder, int first, int last);
 
 // Word i of the list as an English word; null when it is none.
 TExprWordEn* englishWord(TBaseExprWords* words, int i);
