@@ -225,6 +225,22 @@ TEST(EnglishTranslationList, Candidates) {
     EXPECT_EQ(name, u"Zorbo"_s);
 }
 
+TEST(EnglishTranslationList, PolishReflexiveOfCode81) {
+    for (const bool intransitiveOnly : {true, false}) {
+        testing::EnglishPair en(LanguagePolish);
+        en.pair.main({u"open_81 otworzyć *40"_s});
+        TBaseExprWords* words = en.split(u"open"_s);
+        TExprWordEn* w = testing::englishWord(words, 0);
+        ASSERT_NE(w, nullptr);
+        w->Meanings.GetItem(0).SubentryIndex = 0;
+        w->AddFeature(FeatIntransitive);
+        if (!intransitiveOnly) w->AddFeature(FeatTransitive);
+        w->BuildTranslations();
+        ASSERT_GT(w->Translations.GetCount(), 0);
+        EXPECT_EQ(w->Translations.GetItem(0).Words.endsWith(u"się"_s), intransitiveOnly);
+    }
+}
+
 TEST(EnglishSubentryChoice, VerbFeaturesWithAndWithoutFallback) {
     const struct {
         int feature;
