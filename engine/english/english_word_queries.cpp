@@ -7,6 +7,7 @@
 #include "dictionary/grammar/name_qualifiers.h"
 #include "dictionary/grammar/case_form_mapping.h"
 #include "dictionary/grammar/word_types.h"
+#include "foundation/io/data_table.h"
 #include "foundation/language/app_lang_consts.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
@@ -29,33 +30,18 @@ void splitRenderingLine(const QString& line, QString& text, QString& code) {
     code = star < 0 ? QString() : line.mid(star + 2);
 }
 
-// The prepositions of a target language that mark a rendering ending in a preposition.
+// The prepositions of a target language that mark a rendering ending in a preposition (empty for the
+// languages without a list).
 const QString& targetPrepositions(int target) {
-    static const QString polish =
-        u"<bez><beze><blisko><dla><do><gwoli><koło><kontra><ku><miast><między><mimo><na><nad><nade><naokoło>"
-        u"<nieopodal><o><od><ode><około><okrom><oprócz><po><pod><podczas><pode><podług><pokąd><pomiędzy>"
-        u"<pomimo><ponad><popod><poprzez><pośród><poza><prócz><przeciw><przeciwko><przed><przede><przez>"
-        u"<przeze><przy><spod><spode><spomiędzy><sponad><spopod><spośród><spoza><sprzed><sprzede><śród><u>"
-        u"<via><w><wbrew><we><wedle><według><wkoło><wobec><wokoło><wokół><wskutek><wśród><wyjąwszy><wzdłuż>"
-        u"<względem><z><za><zamiast><ze><znad><zważywszy><zza>"_s;
-    static const QString english =
-        u"<aboard><about><above><across><after><against><agin><along><alongside><amid><amidst><among>"
-        u"<amongst><ana><anent><around><at><athwart><barring><bating><before><behind><below><beneath>"
-        u"<beside><besides><between><betwixt><beyond><by><circa><concerning><considering><cum><despite>"
-        u"<down><durante><during><ere><except><excepting><for><from><gainst><in><inside><into><lest>"
-        u"<maugre><mongst><natheless><nathless><neath><notwithstanding><o'><of><off><on><onto><opposite>"
-        u"<out><outside><over><past><pending><per><regarding><respecting><round><sans><since><through>"
-        u"<throughout><'til><till><to><toward><towards><under><underneath><unlike><until><unto><up><upon>"
-        u"<versus><via><vs><with><within><without><de><von>"_s;
-    static const QString german =
-        u"<ab><am><an><anhand><anläßlich><ans><anstatt><anstelle><auf><aufgrund><aufs><aus><außer>"
-        u"<außerhalb><behufs><bei><beim><betreffs><beziehentlich><binnen><bis><dank><durch><durchs>"
-        u"<entgegen><entlang><für><fürs><gegen><gegenüber><gemäß><gen><halben><halber><hinsichtlich>"
-        u"<hinter><hinterm><hintern><hinters><im><in><infolge><inmitten><innerhalb><ins><jenseits><kraft>"
-        u"<längs><mang><mangels><mit><mitsamt><mittels><nach><nächst><neben><nebst><oberhalb><ohne><per>"
-        u"<pro><samt><seit><seitens><sonder><statt><trotz><über><überm><übers><um><ums><unfern><unter>"
-        u"<unterhalb><unterm><unters><vermittels><vermittelst><vermöge><vom><von><vor><vorbehaltlich>"
-        u"<vorm><vors><während><wegen><zu><zufolge><zugunsten><zum><zur><zuwider><zwecks><zwischen>"_s;
+    static const QList<QStringList> rows = ReadDataTable(u":/engine_english/target_prepositions.tsv"_s);
+    static const auto list = [](const QString& language) {
+        for (const QStringList& row : rows)
+            if (row.size() >= 2 && row.at(0) == language) return row.at(1);
+        return QString();
+    };
+    static const QString polish = list(u"Polish"_s);
+    static const QString english = list(u"English"_s);
+    static const QString german = list(u"German"_s);
     static const QString none;
     if (target == LanguagePolish) return polish;
     if (target == LanguageEnglish) return english;

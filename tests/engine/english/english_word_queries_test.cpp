@@ -225,6 +225,19 @@ TEST(EnglishTranslationList, Candidates) {
     EXPECT_EQ(name, u"Zorbo"_s);
 }
 
+TEST(EnglishTranslationList, FinalPrepositionOfTheTarget) {
+    for (const auto& [line, marked] : {std::pair{u"about_51 \u00FCber *61"_s, true}, std::pair{u"about_51 etwa *69"_s, false}}) {
+        testing::EnglishPair en(LanguageGerman);
+        en.pair.main({line});
+        TExprWordEn* w = testing::englishWord(en.split(u"about"_s), 0);
+        ASSERT_NE(w, nullptr);
+        w->BuildTranslations();
+        ASSERT_GT(w->Translations.GetCount(), 0);
+        EXPECT_EQ(w->Translations.GetItem(0).Info.Bytes[0] & 1, marked ? 1 : 0) << line.toStdString();
+        EXPECT_EQ(w->TranslationInfo.Bytes[0] & 1, marked ? 1 : 0);
+    }
+}
+
 TEST(EnglishTranslationList, PolishReflexiveOfCode81) {
     for (const bool intransitiveOnly : {true, false}) {
         testing::EnglishPair en(LanguagePolish);
