@@ -32,6 +32,18 @@ QString pseudoWordOf(const QString& text) {
     return QString();
 }
 
+// "O'" and a capital letter A-Z: an Irish name such as O'Neil.
+bool isIrishName(const QString& text) {
+    return text.size() > 2 && text.startsWith(u"O'"_s) && text.at(2) >= u'A' && text.at(2) <= u'Z';
+}
+
+// Some reading has the headword as written.
+bool hasReadingOf(TMeanings& meanings, const QString& text) {
+    for (int i = 0; i < meanings.GetCount(); ++i)
+        if (meanings.GetItem(i).BaseForm == text) return true;
+    return false;
+}
+
 const QString VerbCodes = u"<30><31><32><306><307><36><37><371><38><391><392><395><34><341><35><350><351><352>"
                           u"<353><356><3V>"_s;
 const QString Auxiliaries =
@@ -122,6 +134,13 @@ void TExprWordEn::Normalize() {
     }
     // 7. The dictionaries; a found contraction is expanded.
     if (LookUpText()) {
+        // An "O'X" name the dictionaries know only through a derived form ("o'" is a preposition) stays
+        // the name as written.
+        if (isIrishName(copy) && !hasReadingOf(Meanings, copy)) {
+            Reset(copy);
+            SplitAtApostrophe();
+            return;
+        }
         ExpandContraction();
         const QString pseudo = pseudoWordOf(Text);
         if (!pseudo.isEmpty()) {
@@ -206,7 +225,24 @@ void TExprWordEn::Normalize() {
 }
 
 void TExprWordEn::ExpandContraction() {
-    if (Meanings.GetCount() != 1 || !WordList) return;
+    if (!WordList) return;
+    // The dictionaries may add readings of a derived form ("don" for "don't"): the contraction's own
+    // entry decides.
+    if (Meanings.GetCount() > 1) {
+        int own = -1;
+        for (int i = 0; i < Meanings.GetCount() && own < 0; ++i) {
+            TMeaning& m = Meanings.GetItem(i);
+            const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(0);
+            if (m.DictionaryKind == DictKindMain && m.EntryIndex >= 0 && sub &&
+                (sub->Code == u"V"_s || sub->Code == u"E"_s) && m.BaseForm.compare(Text, Qt::CaseInsensitive) == 0)
+                own = i;
+        }
+        if (own < 0) return;
+        for (int i = Meanings.GetCount() - 1; i >= 0; --i)
+            if (i != own) Meanings.Delete(i);
+        ApplyFirstMeaning();
+    }
+    if (Meanings.GetCount() != 1) return;
     TMeaning& reading = Meanings.GetItem(0);
     if (reading.DictionaryKind != DictKindMain || reading.EntryIndex < 0) return;
     TTransDictionarySubentry* first = reading.Entry.Subentries.Items(0);
@@ -269,7 +305,7 @@ void TExprWordEn::SplitAtApostrophe() {
         if (found) return;
     }
     // 2. Irish names: "O'Neil".
-    if (Text.size() > 2 && Text.startsWith(u"O'"_s) && Text.at(2) >= u'A' && Text.at(2) <= u'Z') {
+    if (isIrishName(Text)) {
         TBaseExprWord::AddFeature(FeatPerson);
         TBaseExprWord::AddFeature(FeatLastName);
         FixedRendering = Text;
@@ -283,6 +319,28 @@ void TExprWordEn::SplitAtApostrophe() {
         EndPos -= 1;
         SourceToken = Text.chopped(1);
         SetText(SourceToken);
+        return;
+    }
+    // An unknown "Xn't" ("don't" where the dictionaries lack it) is the stem and "not", as a found
+    // contraction would be.
+    if (Text.size() > 3 && Text.endsWith(u"n't"_s, Qt::CaseInsensitive) && p == Text.size() - 1) {
+        const QString text = Text;
+        const QString after = WordList->GetBeforeAfter(index).After;
+        WordList->GetBeforeAfter(index).After.clear();
+        const int oldEnd = EndPos;
+        const quint8 upper = UpperCaseMark;
+        const int stemLength = int(text.size()) - 3;
+        EndPos = StartPos + stemLength;
+        SourceToken = text.left(stemLength);
+        const int anchor = setTextKeepingParts(SourceToken);
+        if (anchor < 0) return;
+        const int count = WordList->GetCount();
+        WordList->AddWordAfter(anchor, u"not"_s, u" "_s, after, text.right(3), false, EndPos, oldEnd, {});
+        if (WordList->GetCount() > count) {
+            TBaseExprWord* added = WordList->GetWord(anchor + 1);
+            added->UpperCaseMark = upper;
+            added->SourceToken = text.right(3);
+        }
         return;
     }
     // 4. The part from the apostrophe on is a word of its own.

@@ -72,6 +72,8 @@ TEST(EnglishNormaliser, TokenTable) {
         // Roman numerals of several capitals.
         {u"XIV"_s, u"XIV 80 {26,34,} =XIV 0-3 <|> /XIV; "_s},
         {u"I/Os"_s, u"I/Os %1 {} = 0-4 <|> I/Os/I/Os; "_s.arg(n)},
+        // An unknown "n't" form: the stem and "not", which keeps the written "n't".
+        {u"mayn't"_s, u"may %1 {} = 0-3 <|> may/may; not %1 {} = 3-6 < |> not/n't; "_s.arg(n)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.token.toStdString());
