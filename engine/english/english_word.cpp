@@ -79,7 +79,7 @@ void TExprWordEn::AddFeature(int bit) {
 void TExprWordEn::addWordAfterThis(int anchor, const QString& text, const QString& before,
                                    const QString& after, int startPos, int endPos) {
     if (!WordList || anchor < 0) return;
-    WordList->AddWordAfter(anchor, text, before, after, text, SentenceStart != 0, startPos, endPos, {});
+    WordList->AddWordAfter(anchor, text, before, after, text, false, startPos, endPos, {});
 }
 
 void TExprWordEn::Normalize() {

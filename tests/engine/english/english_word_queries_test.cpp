@@ -65,6 +65,13 @@ TEST(EnglishNormaliser, InnerWordReTextedSplitsInPlace) {
     EXPECT_TRUE(words->CheckInvariants().isEmpty()) << words->CheckInvariants().toStdString();
 }
 
+TEST(EnglishNormaliser, SplitPartsDoNotTakeTheSentenceCapital) {
+    testing::EnglishPair en;
+    TBaseExprWords* words = en.split(u"Zed'd go."_s);
+    ASSERT_EQ(testing::wordTexts(*words).join(u'|'), u"Zed|skrot2|go"_s);
+    EXPECT_FALSE(words->WordAt(1)->SentenceStart);
+}
+
 TEST(EnglishNormaliser, ArchaicFormsOnlyWithTheOption) {
     for (const bool archaic : {false, true}) {
         testing::EnglishPair en(LanguageGerman, [archaic](TSettingsSnapshot& s) { s.EnArchaicText = archaic; });
