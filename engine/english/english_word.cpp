@@ -37,13 +37,6 @@ bool isIrishName(const QString& text) {
     return text.size() > 2 && text.startsWith(u"O'"_s) && text.at(2) >= u'A' && text.at(2) <= u'Z';
 }
 
-// Some reading has the headword as written.
-bool hasReadingOf(TMeanings& meanings, const QString& text) {
-    for (int i = 0; i < meanings.GetCount(); ++i)
-        if (meanings.GetItem(i).BaseForm == text) return true;
-    return false;
-}
-
 const QString VerbCodes = u"<30><31><32><306><307><36><37><371><38><391><392><395><34><341><35><350><351><352>"
                           u"<353><356><3V>"_s;
 const QString Auxiliaries =
@@ -134,13 +127,6 @@ void TExprWordEn::Normalize() {
     }
     // 7. The dictionaries; a found contraction is expanded.
     if (LookUpText()) {
-        // An "O'X" name the dictionaries know only through a derived form ("o'" is a preposition) stays
-        // the name as written.
-        if (isIrishName(copy) && !hasReadingOf(Meanings, copy)) {
-            Reset(copy);
-            SplitAtApostrophe();
-            return;
-        }
         ExpandContraction();
         const QString pseudo = pseudoWordOf(Text);
         if (!pseudo.isEmpty()) {
