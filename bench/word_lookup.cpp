@@ -9,6 +9,7 @@
 #include "dictionary/sets/dictionaries_sets.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "dictionary/stores/dictionary_entries.h"
+#include "engine/english/english_classes.h"
 #include "engine/pair_factory.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/sentences/expressions.h"
@@ -140,8 +141,9 @@ Direction& direction(int source, int target) {
 }
 
 // state.range(0): 1 retries a word that the strict lookup does not find in the relaxed lookup, as a run
-// does; 0 looks every word up strictly only.
-void runLookup(benchmark::State& state, int source, int target) {
+// does; 0 looks every word up strictly only. With english the words are the English words of the English
+// classes, each normalised as a run does it (lookup, meaning filter, splits), the range not read.
+void runLookup(benchmark::State& state, int source, int target, bool english = false) {
     const bool retryRelaxed = state.range(0) != 0;
     wf::TOBWAppConst record = wf::CurrentAppConst();
     record.IndexedStores = false;
@@ -149,7 +151,10 @@ void runLookup(benchmark::State& state, int source, int target) {
     wf::SetAppConst(record, {});
     Direction& d = direction(source, target);
     d.Fill();
-    wf::InstallPairFactory(source, target, std::make_shared<wf::TPlainPairFactory>());
+    if (english)
+        wf::InstallPairFactory(source, target, std::make_shared<wf::TEnglishPairFactory>());
+    else
+        wf::InstallPairFactory(source, target, std::make_shared<wf::TPlainPairFactory>());
     if (auto* subset = wf::DictionariesSets().SubsetForLanguages(source, target, 1)) subset->AfterLoad();
     auto snapshot = std::make_shared<const wf::TSettingsSnapshot>();
     std::size_t sentence = 0;
@@ -166,6 +171,12 @@ void runLookup(benchmark::State& state, int source, int target) {
                 const int index = wordList->AppendWord(std::move(w), QString(), u" "_s);
                 wf::TBaseExprWord* word = wordList->WordAt(index);
                 if (index == 0) word->SentenceStart = 1;
+                if (english) {
+                    word->Normalize();
+                    found += word->Meanings.GetCount() > 0 ? 1 : 0;
+                    ++words;
+                    continue;
+                }
                 bool ok = word->LookUp(text, false, false);
                 if (!ok && retryRelaxed) ok = word->LookUp(text, true, false);
                 found += ok ? 1 : 0;
@@ -193,7 +204,13 @@ void BM_WordLookupGermanEnglish(benchmark::State& state) {
     runLookup(state, wf::LanguageGerman, wf::LanguageEnglish);
 }
 
+// The English words: normaliser and meaning filter over the same sentences.
+void BM_WordNormaliseEnglishWords(benchmark::State& state) {
+    runLookup(state, wf::LanguageEnglish, wf::LanguageGerman, true);
+}
+
 BENCHMARK(BM_WordLookupEnglishGerman)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordNormaliseEnglishWords)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WordLookupGermanEnglish)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/english/english_classes.h"
 
+#include "engine/english/english_analysis.h"
+
 #include "engine/sentences/base_expression.h"
 
 #include <algorithm>
@@ -39,6 +41,10 @@ bool TExprGroupEn::InKindSet0() const {
 
 bool TExprGroupEn::InKindSet1() const {
     return Kind == 7 || Kind == 10 || Kind == 11 || Kind == 26 || Kind == 34;
+}
+
+std::unique_ptr<TBaseExpression> TEnglishPairFactory::CreateExpression(TExpressions& owner) {
+    return std::make_unique<TExpressionEn>(&owner);
 }
 
 std::unique_ptr<TBaseExprWords> TEnglishPairFactory::CreateWordList(TBaseExpression& sentence) {

@@ -36,6 +36,9 @@ public:
     void SplitAtApostrophe();
     // "x-year-old", "al-X" names, then the shared hyphen split.
     void SplitHyphenated();
+    // "fireman", "schoolbag": a known noun after "school", "fire", "gun" or "front" is split off; both
+    // parts keep their noun readings. True when it split.
+    bool SplitCompoundPrefix();
     // Per-reading grammar marks (plural nouns, pronoun subentries).
     void PrepareMeaning(int reading);
 
@@ -53,6 +56,25 @@ public:
     // Some subentry of some reading has the code "71".
     bool HasCode71Subentry();
     bool HasSubentryCode71() { return HasCode71Subentry(); }
+
+    // The first verb reading not from the user dictionary has a transitive subentry ("6", "67") before
+    // any intransitive one.
+    bool PrefersValency6();
+    bool HasTransitiveEntry() { return PrefersValency6(); }
+    // In every main-dictionary reading the first subentry of the category goes to the front; whether
+    // any reading had one.
+    bool PromoteSubentryOfCategory(int category);
+    // The reading of the first category the word's class admits, from the first reading that decides.
+    void ChooseCategoryReading();
+    void ResolveMixedClass() { ChooseCategoryReading(); }
+    // Number, features, form code, person-number and form sets from reading 0 (and later readings).
+    void ApplyReadingGrammar();
+    // The valency features 64-66 and the conjugation form from the verb subentries of the readings.
+    void ComputeConjugationForm();
+    void SetValencyFeatures() { ComputeConjugationForm(); }
+    // Appends the Polish reflexive "się" to a rendering that does not end with it.
+    void AppendReflexive(QStringList& lines) const;
+    void BuildTranslations() override;
 
     quint8 ProvisionalMark = 0;
     quint8 VerbCapableMark = 0;
@@ -85,6 +107,8 @@ public:
 class TEnglishPairFactory : public TPlainPairFactory {
 public:
     using TPlainPairFactory::TPlainPairFactory;
+    // The English sentence with its analysis.
+    std::unique_ptr<TBaseExpression> CreateExpression(TExpressions& owner) override;
     std::unique_ptr<TBaseExprWords> CreateWordList(TBaseExpression& sentence) override;
     std::unique_ptr<TBaseExprWord> CreateWord(TBaseExprWords& list) override;
     std::unique_ptr<TBaseExprGroup> CreateGroup(TBaseExprWords& list) override;

@@ -8,7 +8,10 @@
 #include "foundation/language/language_table.h"
 #include "foundation/language/recognisers.h"
 #include "foundation/text/letter_classes.h"
+#include "foundation/settings/trans_settings.h"
 #include "foundation/text/text_lists.h"
+#include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/sets/dictionaries_subset.h"
 
 #include <algorithm>
 
@@ -29,6 +32,21 @@ QString pseudoWordOf(const QString& text) {
     return QString();
 }
 
+// "O'" and a capital letter A-Z: an Irish name such as O'Neil.
+bool isIrishName(const QString& text) {
+    return text.size() > 2 && text.startsWith(u"O'"_s) && text.at(2) >= u'A' && text.at(2) <= u'Z';
+}
+
+const QString VerbCodes = u"<30><31><32><306><307><36><37><371><38><391><392><395><34><341><35><350><351><352>"
+                          u"<353><356><3V>"_s;
+const QString Auxiliaries =
+    u"<be><am><is><are><was><were><been><being><have><has><had><having><do><does><did><doing><will><would>"
+    u"<shall><should><can><can't><cannot><could><may><might><used to><dare><must><ought><need><canst>"
+    u"<couldest><couldst><darest><darst><didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst>"
+    u"<oughtest><oughtst><shalt><shouldest><shouldst><wast><wert><willt><wouldest><wouldst>"_s;
+
+bool inTags(const QString& code, const QString& tags) { return IsWordInTagList(code, tags, false, false); }
+
 } // namespace
 
 void TExprWordEn::Reset(const QString& text) {
@@ -37,16 +55,16 @@ void TExprWordEn::Reset(const QString& text) {
 }
 
 void TExprWordEn::AddFeature(int bit) {
-    if (bit == 75) {
-        ExcludeFeature(76);
-        Category = 4;
-    } else if (bit == 76) {
-        ExcludeFeature(75);
-        Category = 8;
-    } else if (bit == 73) {
-        ExcludeFeature(68);
-    } else if (bit == 74) {
-        ExcludeFeature(70);
+    if (bit == FeatUsedAsPronoun) {
+        ExcludeFeature(FeatUsedAsDeterminer);
+        Category = CatPronoun;
+    } else if (bit == FeatUsedAsDeterminer) {
+        ExcludeFeature(FeatUsedAsPronoun);
+        Category = CatDeterminer;
+    } else if (bit == FeatGermanNameFlag) {
+        ExcludeFeature(FeatProperNameInGroup);
+    } else if (bit == FeatMovedByRule) {
+        ExcludeFeature(FeatNounAsModifier);
     }
     TBaseExprWord::AddFeature(bit);
 }
@@ -54,7 +72,7 @@ void TExprWordEn::AddFeature(int bit) {
 void TExprWordEn::addWordAfterThis(int anchor, const QString& text, const QString& before,
                                    const QString& after, int startPos, int endPos) {
     if (!WordList || anchor < 0) return;
-    WordList->AddWordAfter(anchor, text, before, after, text, SentenceStart != 0, startPos, endPos, {});
+    WordList->AddWordAfter(anchor, text, before, after, text, false, startPos, endPos, {});
 }
 
 void TExprWordEn::Normalize() {
@@ -163,7 +181,7 @@ void TExprWordEn::Normalize() {
     // inside splits the word.
     if (IsWordOrJoinerChar(Text.front(), SourceLanguage) || Text.front() == u',' || Text.front() == u'&') {
         if (Text.indexOf(u'\'', 1) < 0) {
-            if (Meanings.GetCount() == 0) {
+            if (!SplitCompoundPrefix() && Meanings.GetCount() == 0) {
                 Reset(copy);
                 if (copy.size() >= 2 && IsUpperLetter(copy.at(0)) && IsUpperLetter(copy.at(1)) &&
                     copy.endsWith(u's'))
@@ -193,7 +211,24 @@ void TExprWordEn::Normalize() {
 }
 
 void TExprWordEn::ExpandContraction() {
-    if (Meanings.GetCount() != 1 || !WordList) return;
+    if (!WordList) return;
+    // The dictionaries may add readings of a derived form ("don" for "don't"): the contraction's own
+    // entry decides.
+    if (Meanings.GetCount() > 1) {
+        int own = -1;
+        for (int i = 0; i < Meanings.GetCount() && own < 0; ++i) {
+            TMeaning& m = Meanings.GetItem(i);
+            const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(0);
+            if (m.DictionaryKind == DictKindMain && m.EntryIndex >= 0 && sub &&
+                (sub->Code == u"V"_s || sub->Code == u"E"_s) && m.BaseForm.compare(Text, Qt::CaseInsensitive) == 0)
+                own = i;
+        }
+        if (own < 0) return;
+        for (int i = Meanings.GetCount() - 1; i >= 0; --i)
+            if (i != own) Meanings.Delete(i);
+        ApplyFirstMeaning();
+    }
+    if (Meanings.GetCount() != 1) return;
     TMeaning& reading = Meanings.GetItem(0);
     if (reading.DictionaryKind != DictKindMain || reading.EntryIndex < 0) return;
     TTransDictionarySubentry* first = reading.Entry.Subentries.Items(0);
@@ -248,10 +283,17 @@ void TExprWordEn::ExpandContraction() {
 
 void TExprWordEn::SplitAtApostrophe() {
     const int index = WordList ? GetIndex() : -1;
+    // 1. Archaic forms in "'d" ("learn'd") with the archaic-text option: one lookup that tests them.
+    if (Settings().EnArchaicText && Text.endsWith(u"'d"_s, Qt::CaseInsensitive)) {
+        ArchaicFormLookup = true;
+        const bool found = LookUpText();
+        ArchaicFormLookup = false;
+        if (found) return;
+    }
     // 2. Irish names: "O'Neil".
-    if (Text.size() > 2 && Text.startsWith(u"O'"_s) && Text.at(2) >= u'A' && Text.at(2) <= u'Z') {
-        TBaseExprWord::AddFeature(170);
-        TBaseExprWord::AddFeature(184);
+    if (isIrishName(Text)) {
+        TBaseExprWord::AddFeature(FeatPerson);
+        TBaseExprWord::AddFeature(FeatLastName);
         FixedRendering = Text;
         return;
     }
@@ -263,6 +305,28 @@ void TExprWordEn::SplitAtApostrophe() {
         EndPos -= 1;
         SourceToken = Text.chopped(1);
         SetText(SourceToken);
+        return;
+    }
+    // An unknown "Xn't" ("don't" where the dictionaries lack it) is the stem and "not", as a found
+    // contraction would be.
+    if (Text.size() > 3 && Text.endsWith(u"n't"_s, Qt::CaseInsensitive) && p == Text.size() - 1) {
+        const QString text = Text;
+        const QString after = WordList->GetBeforeAfter(index).After;
+        WordList->GetBeforeAfter(index).After.clear();
+        const int oldEnd = EndPos;
+        const quint8 upper = UpperCaseMark;
+        const int stemLength = int(text.size()) - 3;
+        EndPos = StartPos + stemLength;
+        SourceToken = text.left(stemLength);
+        const int anchor = setTextKeepingParts(SourceToken);
+        if (anchor < 0) return;
+        const int count = WordList->GetCount();
+        WordList->AddWordAfter(anchor, u"not"_s, u" "_s, after, text.right(3), false, EndPos, oldEnd, {});
+        if (WordList->GetCount() > count) {
+            TBaseExprWord* added = WordList->GetWord(anchor + 1);
+            added->UpperCaseMark = upper;
+            added->SourceToken = text.right(3);
+        }
         return;
     }
     // 4. The part from the apostrophe on is a word of its own.
@@ -277,11 +341,78 @@ void TExprWordEn::SplitAtApostrophe() {
     if (anchor >= 0) addWordAfterThis(anchor, rest, QString(), after, StartPos + p - 1, oldEnd);
 }
 
+namespace {
+
+// The classes a compound part split off "fire", "school", "gun" or "front" may have: nouns.
+const TWordClassSet& compoundPartClasses() {
+    static const TWordClassSet set = [] {
+        TWordClassSet s;
+        for (int c : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 21, 23, 25, 26, 27, 28, 29, 60, 61,
+                      62, 65, 66})
+            s.set(size_t(c));
+        return s;
+    }();
+    return set;
+}
+
+} // namespace
+
+bool TExprWordEn::SplitCompoundPrefix() {
+    const int index = WordList ? GetIndex() : -1;
+    if (index < 0 || !Subset || !Subset->ReferenceDictionary) return false;
+    QString prefix;
+    for (const QString& p : {u"school"_s, u"fire"_s, u"gun"_s, u"front"_s})
+        if (Text.startsWith(p, Qt::CaseInsensitive)) prefix = Text.left(p.size());
+    if (prefix.isEmpty()) return false;
+    const QString rest = Text.mid(prefix.size());
+    if (rest.isEmpty() || IsWordInTagList(rest, u"<er><ers>"_s, true, false)) return false;
+    TTransReferenceDictionary* reference = Subset->ReferenceDictionary.get();
+    TDictFindOptions record = PrepareFindOptions(rest, true, false);
+    if (!reference->Find(record) || !reference->References) return false;
+    bool noun = false;
+    for (int r = 0; r < reference->References->Count() && !noun; ++r)
+        noun = compoundPartClasses().test(size_t(reference->References->Items(r)->WordClass));
+    if (!noun) return false;
+
+    const QString after = WordList->GetBeforeAfter(index).After;
+    WordList->GetBeforeAfter(index).After = u" "_s;
+    const int oldEnd = EndPos;
+    const int split = StartPos + int(prefix.size());
+    EndPos = split;
+    SourceToken = prefix;
+    const int anchor = setTextKeepingParts(prefix);
+    const auto keepNounReadings = [](TBaseExprWord* word) {
+        word->Meanings.KeepClasses(compoundPartClasses());
+        if (word->Meanings.GetCount() > 0) word->ApplyFirstMeaning();
+        word->AddFeature(FeatSplitPart);
+        word->AddFeature(FeatAfterPrefixSplit);
+    };
+    keepNounReadings(this);
+    if (anchor < 0) return true;
+    const int count = WordList->GetCount();
+    WordList->AddWordAfter(anchor, rest, QString(), after, rest, false, split, oldEnd, {});
+    // Only the two parts are marked, never the words that follow them.
+    if (WordList->GetCount() > count) keepNounReadings(WordList->GetWord(anchor + 1));
+    return true;
+}
+
 void TExprWordEn::SplitHyphenated() {
     const int index = WordList ? GetIndex() : -1;
     if (index < 0 || Text.startsWith(u"el-"_s, Qt::CaseInsensitive) ||
         Text.contains(u"-el-"_s, Qt::CaseInsensitive)) {
         SplitAtHyphen();
+        return;
+    }
+    // A final "'s" or "'d" is a word of its own.
+    if (Text.size() > 2 && (Text.endsWith(u"'s"_s, Qt::CaseInsensitive) || Text.endsWith(u"'d"_s, Qt::CaseInsensitive))) {
+        const QString text = Text;
+        const QString after = WordList->GetBeforeAfter(index).After;
+        WordList->GetBeforeAfter(index).After.clear();
+        const int oldEnd = EndPos;
+        EndPos -= 2;
+        SourceToken = text.chopped(2);
+        const int anchor = setTextKeepingParts(SourceToken);
+        addWordAfterThis(anchor, text.right(2), QString(), after, oldEnd - 2, oldEnd);
         return;
     }
     // "x-year-old": the stem, "-" and "year-old".
@@ -306,11 +437,29 @@ void TExprWordEn::SplitHyphenated() {
     if (Text.size() > 3 && Text.startsWith(u"al-"_s, Qt::CaseInsensitive) && Text.at(3).isUpper()) {
         FixedRendering = Text;
         SetWordClass(DefaultWordType(0, SourceLanguage, false));
-        TBaseExprWord::AddFeature(170);
-        TBaseExprWord::AddFeature(184);
-        TBaseExprWord::AddFeature(191);
+        TBaseExprWord::AddFeature(FeatPerson);
+        TBaseExprWord::AddFeature(FeatLastName);
+        TBaseExprWord::AddFeature(FeatProperName);
         return;
     }
+    // Found joined ("e-mail"), or with blanks for the hyphens ("a-la-carte").
+    const QString text = Text;
+    QString joined = text;
+    joined.remove(u'-');
+    Text = joined;
+    if (LookUpText()) {
+        TBaseExprWord::AddFeature(FeatHyphenatedFoundJoined);
+        return;
+    }
+    Text = QString(text).replace(u'-', u' ');
+    TBaseExprWord::AddFeature(FeatSplitPart);
+    const bool spaced = LookUpText();
+    ExcludeFeature(FeatSplitPart);
+    if (spaced) {
+        TBaseExprWord::AddFeature(FeatHyphenatedFoundJoined);
+        return;
+    }
+    Text = text;
     SplitAtHyphen();
 }
 
@@ -340,6 +489,43 @@ void TExprWordEn::FilterMeanings() {
         if (m.WordClass == 255 || ((m.Category == 12 || m.Category == 13) && sub->Code == u"598"_s)) {
             m.WordClass = GrammarCodeToWordType(sub->Code, SourceLanguage, false, true, m.BaseForm);
             m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
+        }
+    }
+    // 3. A multi-word main-dictionary headword coded "Z" is a phrase.
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        TMeaning& m = Meanings.GetItem(i);
+        TTransDictionarySubentry* sub = m.Entry.Subentries.Items(0);
+        if (!sub || m.DictionaryKind != DictKindMain || (m.Category != CatNoun && m.Category != CatNone) ||
+            sub->Code != u"Z"_s)
+            continue;
+        const QString head = m.BaseForm.isEmpty() ? Text : m.BaseForm;
+        if (head.split(u' ', Qt::SkipEmptyParts).size() < 2) continue;
+        m.Category = CatLocution;
+        m.WordClass = DefaultWordType(CatLocution, SourceLanguage, false);
+        sub->Code.clear();
+    }
+    // 4. An uncoded main-dictionary phrase whose first rendering is a noun becomes a noun (adjective
+    // notes are passed over).
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        TMeaning& m = Meanings.GetItem(i);
+        TTransDictionarySubentry* sub = m.Entry.Subentries.Items(0);
+        if (!sub || m.DictionaryKind != DictKindMain || (m.Category != CatLocution && m.Category != CatNone) ||
+            !sub->Code.isEmpty() || sub->Meanings.Count() == 0)
+            continue;
+        const TTransDictionaryMeaning* first = sub->Meanings.Items(0);
+        if (!first) continue;
+        for (const QString& note : first->Notes) {
+            QString code = note.trimmed();
+            if (code.startsWith(u'*')) code.remove(0, 1);
+            if (code.isEmpty()) continue;
+            const int category = ClassifyGrammarCode(code, TargetLanguage, true, true);
+            if (category == CatAdjective) continue;
+            if (category == CatNoun) {
+                sub->Code = u"1"_s;
+                m.Category = CatNoun;
+                m.WordClass = DefaultWordType(CatNoun, SourceLanguage, false);
+            }
+            break;
         }
     }
     // 5. Mixed word types of the readings of one headword.
@@ -389,8 +575,52 @@ void TExprWordEn::FilterMeanings() {
                     !MeaningFitsProfile(0);
          ++n)
         Meanings.Move(0, Meanings.GetCount());
-    // 9. Base-form preference of "found", "bore", "needs".
-    if (Meanings.GetCount() > 1 && Meanings.GetItem(0).BaseForm != Text) {
+    // 7. Gerunds: a noun subentry coded "31" makes a plain noun reading go (unless it is the only one)
+    // and takes the noun part off a mixed reading that has another subentry of its own.
+    for (int i = Meanings.GetCount() - 1; i >= 0; --i) {
+        TMeaning& m = Meanings.GetItem(i);
+        const TTransDictionarySubentries& subs = m.Entry.Subentries;
+        int nounSub = -1;
+        for (int s = 0; s < subs.Count() && nounSub < 0; ++s)
+            if (ClassifyGrammarCode(subs.Items(s)->Code, SourceLanguage, true, true, m.BaseForm) == CatNoun)
+                nounSub = s;
+        if (nounSub < 0 || subs.Items(nounSub)->Code != u"31"_s) continue;
+        if (m.WordClass == 1 || m.WordClass == 15 || m.WordClass == 16) {
+            if (Meanings.GetCount() > 1) Meanings.Delete(i);
+            continue;
+        }
+        const CategorySet admitted = WordTypeFeatures(quint16(m.WordClass), SourceLanguage);
+        bool other = false;
+        for (int s = 0; s < subs.Count() && !other; ++s) {
+            const QString code = subs.Items(s)->Code;
+            const int c = ClassifyGrammarCode(code, SourceLanguage, true, true, m.BaseForm);
+            other = !inTags(code, VerbCodes) && c <= 39 && InSet(admitted, c);
+        }
+        if (!other) continue;
+        m.WordClass = ConvertWordTypeNumber(m.WordClass, CatNoun, SourceLanguage);
+        m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
+    }
+    // 8. Undecided readings lose the modifier and adjective parts their entry has no subentry for.
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        TMeaning& m = Meanings.GetItem(i);
+        for (int part : {CatModifier, CatAdjective}) {
+            if (WordTypeCategory(quint16(m.WordClass), SourceLanguage) != CatUndecided) break;
+            if (!InSet(WordTypeFeatures(quint16(m.WordClass), SourceLanguage), part)) continue;
+            if (m.Entry.IndexOfWordClass(SourceLanguage, CategorySetOf({part})) >= 0) continue;
+            m.WordClass = ConvertWordTypeNumber(m.WordClass, quint8(part), SourceLanguage);
+            m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
+        }
+    }
+    // 9. Base-form preference: "found" is rather "find"; a reading of the word's own text goes before a
+    // plain reading of another headword. Not when nouns or adjectives stand beside past or -ing forms.
+    const TWordClassSet classes = Meanings.GetWordClasses(true, false);
+    const auto anyOf = [&classes](std::initializer_list<int> list) {
+        for (int c : list)
+            if (classes.test(size_t(c))) return true;
+        return false;
+    };
+    const bool nounBesideVerbForm = anyOf({1, 2, 21}) && anyOf({41, 51, 52, 53, 54, 55, 56, 57});
+    if (Meanings.GetCount() > 1 && Meanings.GetItem(0).BaseForm != Text && !nounBesideVerbForm) {
         int p = -1;
         for (int i = 0; i < Meanings.GetCount(); ++i) {
             const TMeaning& m = Meanings.GetItem(i);
@@ -403,6 +633,13 @@ void TExprWordEn::FilterMeanings() {
             for (int i = p + 1; i < Meanings.GetCount(); ++i)
                 if (IsWordInTagList(Meanings.GetItem(i).BaseForm, u"<bear><find><need>"_s, true, false))
                     Meanings.Move(i, p);
+        } else if (p >= 0) {
+            for (int i = p + 1; i < Meanings.GetCount(); ++i) {
+                const TMeaning& target = Meanings.GetItem(p);
+                const TMeaning& m = Meanings.GetItem(i);
+                if (m.BaseForm == Text && target.DictionaryKind != DictKindUser && m.Priority >= target.Priority)
+                    Meanings.Move(i, p);
+            }
         }
     }
     // 10. The entries' qualifiers go to the word.
@@ -410,24 +647,11 @@ void TExprWordEn::FilterMeanings() {
         const TMeaning& m = Meanings.GetItem(i);
         IncludeFeatures(m.Entry.Features);
         if ((m.DictionaryKind == DictKindPairNames || m.DictionaryKind == DictKindCommonNames) &&
-            InSet(m.Entry.Features, 184))
+            InSet(m.Entry.Features, FeatLastName))
             TargetGender = 0;
     }
 }
 
-namespace {
-
-const QString VerbCodes = u"<30><31><32><306><307><36><37><371><38><391><392><395><34><341><35><350><351><352>"
-                          u"<353><356><3V>"_s;
-const QString Auxiliaries =
-    u"<be><am><is><are><was><were><been><being><have><has><had><having><do><does><did><doing><will><would>"
-    u"<shall><should><can><can't><cannot><could><may><might><used to><dare><must><ought><need><canst>"
-    u"<couldest><couldst><darest><darst><didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst>"
-    u"<oughtest><oughtst><shalt><shouldest><shouldst><wast><wert><willt><wouldest><wouldst>"_s;
-
-bool inTags(const QString& code, const QString& tags) { return IsWordInTagList(code, tags, false, false); }
-
-} // namespace
 
 int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
     if (meaning < 0 || meaning >= Meanings.GetCount()) return -1;
@@ -440,7 +664,8 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
         return int(ClassifyGrammarCode(code(s), SourceLanguage, true, true));
     };
     const auto inQ = [&](int s) { const int c = category(s); return c <= 39 && InSet(q, c); };
-    const bool verbFeatures = HasFeature(64) || HasFeature(65) || HasFeature(66) || HasFeature(67);
+    const bool verbFeatures = HasFeature(FeatTransitive) || HasFeature(FeatIntransitive) ||
+                              HasFeature(FeatConjugationB) || HasFeature(FeatReflexiveVerb);
     // 1. An auxiliary where a verb may stand takes its "88" subentry before any other; otherwise the
     // first fitting candidate.
     int found = -1;
@@ -453,7 +678,9 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
         if (c == u"88"_s && verbAllowed && IsInList(Auxiliaries, true, false))
             found = s;
         else if (verbAllowed && verbFeatures)
-            found = ((c == u"82"_s && HasFeature(66)) || (c == u"71"_s && HasFeature(67))) ? s : -1;
+            found = ((c == u"82"_s && HasFeature(FeatConjugationB)) || (c == u"71"_s && HasFeature(FeatReflexiveVerb)))
+                        ? s
+                        : -1;
         else if (c != u"88"_s && inQ(s))
             found = s;
     }
@@ -464,15 +691,16 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
         return -1;
     };
     // 3. Verb subentries of the verb features.
-    if (HasFeature(64) || HasFeature(65)) {
-        found = HasFeature(64) ? firstIn(u"<6><67><76>"_s) : firstIn(u"<7><72><73><67><76>"_s);
+    const bool transitive = HasFeature(FeatTransitive);
+    if (transitive || HasFeature(FeatIntransitive)) {
+        found = transitive ? firstIn(u"<6><67><76>"_s) : firstIn(u"<7><72><73><67><76>"_s);
         if (found < 0) found = firstIn(u"<8><81><67><76>"_s);
     }
     if (found >= 0 || !fallback) return found;
     // 5. Participles.
     int r5 = -1;
-    if (HasFeature(64) || HasFeature(65)) {
-        r5 = HasFeature(64) ? firstIn(u"<36><306>"_s) : firstIn(u"<37><307>"_s);
+    if (transitive || HasFeature(FeatIntransitive)) {
+        r5 = transitive ? firstIn(u"<36><306>"_s) : firstIn(u"<37><307>"_s);
         if (r5 < 0) r5 = firstIn(u"<38><381>"_s);
     }
     for (int s = 0; s < count; ++s)
@@ -500,13 +728,13 @@ void TExprWordEn::PrepareMeaning(int reading) {
     const QString nounCode = Meanings.GetSubentryCode(reading, 0);
     if (!nounCode.isEmpty() && GrammarCodeNumber(nounCode, SourceLanguage, true) == 2) {
         TMeaning& again = Meanings.GetItem(reading);
-        IncludeInSet(again.FormSets[0], 96);
+        IncludeInSet(again.FormSets[0], FeatEnglishPluralReading);
         again.Number = 2;
     }
     if (!Meanings.GetSubentryCode(reading, 4).isEmpty()) {
         TMeaning& again = Meanings.GetItem(reading);
-        again.Category = 4;
-        IncludeInSet(again.FormSets[0], 75);
+        again.Category = CatPronoun;
+        IncludeInSet(again.FormSets[0], FeatUsedAsPronoun);
     }
 }
 
@@ -526,7 +754,7 @@ bool TExprWordEn::PrimaryCategoryInSet(const TCategorySet& set) {
 }
 
 bool TExprWordEn::IsCardinalLike() const {
-    if (HasFeature(26) && !HasFeature(35)) return true;
+    if (HasFeature(FeatNumberLike) && !HasFeature(FeatDate)) return true;
     if (WordClass != 80) return false;
     const QString code = Meanings.FindGrammarCode(Category);
     return code == u"55"_s || code == u"455"_s;

@@ -352,6 +352,9 @@ protected:
     int setTextKeepingParts(const QString& text);
 
     TBaseExprGroup* Group = nullptr;
+    // Set by a language word for the length of one lookup: the relaxed search records of that lookup
+    // test archaic forms too.
+    bool ArchaicFormLookup = false;
 
 private:
     // A new reading from the dictionary of the kind with the key, entry index and a copy of the entry;

@@ -81,8 +81,8 @@ TDictFindOptions TBaseExprWord::PrepareFindOptions(const QString& word, bool rel
         InitFindOptions(word, false, record);
         return record;
     }
-    InitFindOptionsFromSettings(SourceLanguage, word, SentenceStart != 0, Settings(), archaicFormTest,
-                                record);
+    InitFindOptionsFromSettings(SourceLanguage, word, SentenceStart != 0, Settings(),
+                                archaicFormTest || ArchaicFormLookup, record);
     if (SourceLanguage == LanguageSpanish && !record.RequestFlags.test(FindFoldAccents) && !word.isEmpty()) {
         constexpr QStringView accented = u"áéíóúüÁÉÍÓÚÜ";
         bool hasAccent = false;

@@ -1,5 +1,5 @@
 # One end-to-end run of the translate tool:
-#   cmake -DTOOL=... -DDATA=... -DLEXICON=... -DPAIR=en-de -DINPUT=<text> [-DCONTAINS=a;b] [-DEXACT=<text>]
+#   cmake -DTOOL=... -DDATA=... -DLEXICON=... -DPAIR=en-de -DINPUT=<text> [-DCONTAINS=a;b] [-DLACKS=a;b] [-DEXACT=<text>]
 #         [-DLINES=n] [-DENDS_WITH=<text>] -P translate_smoke.cmake
 # Without the lexicon the test is skipped (exit code 77). INPUT may hold "\n" for line breaks.
 if(NOT EXISTS "${LEXICON}")
@@ -21,6 +21,12 @@ foreach(part IN LISTS CONTAINS)
   string(FIND "${output}" "${part}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "\"${part}\" missing in [${output}]")
+  endif()
+endforeach()
+foreach(part IN LISTS LACKS)
+  string(FIND "${output}" "${part}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "\"${part}\" found in [${output}]")
   endif()
 endforeach()
 if(DEFINED EXACT)

@@ -1,5 +1,6 @@
 #include "engine/english/english_classes.h"
 
+#include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/grammar/word_types.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/sentences/expressions.h"
@@ -71,6 +72,8 @@ TEST(EnglishNormaliser, TokenTable) {
         // Roman numerals of several capitals.
         {u"XIV"_s, u"XIV 80 {26,34,} =XIV 0-3 <|> /XIV; "_s},
         {u"I/Os"_s, u"I/Os %1 {} = 0-4 <|> I/Os/I/Os; "_s.arg(n)},
+        // An unknown "n't" form: the stem and "not", which keeps the written "n't".
+        {u"mayn't"_s, u"may %1 {} = 0-3 <|> may/may; not %1 {} = 3-6 < |> not/n't; "_s.arg(n)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.token.toStdString());
@@ -154,6 +157,12 @@ QString filtered(const QString& text, const std::vector<ReadingSpec>& readings) 
     word.Text = text;
     for (const ReadingSpec& r : readings) {
         TMeaning& m = word.Meanings.GetItem(word.Meanings.Add());
+        // Every reading holds the whole entry of its headword: a subentry for each class of it.
+        for (const ReadingSpec& other : readings) {
+            if (other.base != r.base) continue;
+            const quint8 category = WordTypeCategory(quint16(other.wordClass), LanguageEnglish);
+            m.Entry.Subentries.Items(m.Entry.Subentries.Add())->Code = CategoryCodeList(category, LanguageEnglish);
+        }
         // A negative priority stands for a user reading.
         m.DictionaryKind = r.priority < 0 ? DictKindUser : DictKindMain;
         m.BaseForm = r.base;
@@ -186,7 +195,7 @@ TEST(EnglishMeaningFilter, ReadingTable) {
         {u"x"_s, {{u"a"_s, 40, 30}, {u"b"_s, 40, 60}, {u"c"_s, 40, 30}}, u"b:40 a:40 c:40"_s},
         // A user reading takes no part in the mixed types; one whose meanings fit no profile of the
         // run moves behind the others.
-        {u"x"_s, {{u"x"_s, 1, 50}, {u"x"_s, 31, 50}, {u"x"_s, 5, -1}}, u"x:4 x:4 x:5"_s},
+        {u"x"_s, {{u"x"_s, 1, 50}, {u"x"_s, 31, 50}, {u"x"_s, 41, -1}}, u"x:4 x:4 x:41"_s},
         // "found": the reading of "find" moves in front of the first plain reading.
         {u"found"_s, {{u"founds"_s, 40, 60}, {u"found"_s, 40, 50}, {u"find"_s, 41, 50}}, u"founds:40 find:41 found:40"_s},
         // Reading 0 is the word itself: nothing moves.

@@ -1,0 +1,94 @@
+// Speed of the English analysis of typical sentences: splitting into words (normalisation, lookup, the
+// English meaning filter), the analysis steps, the transfer passes, pruning and the building of
+// translations, over a small text-store dictionary of the words the sentences use. The baseline the
+// English passes are measured against as they land. Counter: microseconds per word.
+
+#include "dictionary/sets/dictionaries_set.h"
+#include "dictionary/sets/dictionaries_sets.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "dictionary/stores/dictionary_entries.h"
+#include "engine/english/english_analysis.h"
+#include "engine/sentences/expressions.h"
+#include "foundation/collation/collation.h"
+#include "foundation/language/language_table.h"
+#include "foundation/product/product_record.h"
+#include "foundation/settings/trans_settings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QStringList>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QStringList Lexicon = {
+    u"the_56 der *60"_s,           u"a_56 ein *60"_s,           u"house_1 Haus *1"_s,
+    u"is_88 sein *50s"_s,          u"small_4 klein *70"_s,      u"he_50 er *60"_s,
+    u"she_50 sie *60"_s,           u"car_1 Auto *1"_s,          u"go_7 gehen *50s"_s,
+    u"to_51 zu *61"_s,             u"school_1 Schule *27"_s,    u"every_56 jeder *60"_s,
+    u"day_1 Tag *113"_s,           u"we_50 wir *60"_s,          u"have_6 haben *50t#88 haben *50t"_s,
+    u"been_88 gewesen *50s"_s,     u"here_5 hier *69"_s,        u"old_4 alt *70"_s,
+    u"friend_1 Freund *113"_s,     u"and_52 und *62"_s,         u"in_51 in *61"_s,
+    u"garden_1 Garten *13"_s,      u"don't_V do not;nicht"_s,   u"do_88 tun *50t"_s,
+    u"not_5 nicht *69"_s,          u"know_6 wissen *50t"_s,     u"he's_V he is;he has"_s,
+    u"trip_1 Reise *27"_s,         u"rather_5 lieber *69"_s,    u"I_50 ich *60"_s,
+};
+
+const QStringList Sentences = {
+    u"The house is small."_s,
+    u"He's been here every day."_s,
+    u"Mary's old friend goes to school."_s,
+    u"I don't know the garden."_s,
+    u"We have a 5-day trip and she's in the garden."_s,
+    u"I'd rather go to the house of my old friend."_s,
+};
+
+void fillMain() {
+    wf::TOBWAppConst record = wf::CurrentAppConst();
+    record.IndexedStores = false;
+    record.TestDataFolder.clear();
+    wf::SetAppConst(record, {});
+    wf::DictionariesSets().Clear();
+    wf::TDictionariesSet* set = wf::DictionariesSets().SetForLanguages(wf::LanguageEnglish, wf::LanguageGerman);
+    std::vector<QString> lines(Lexicon.begin(), Lexicon.end());
+    const int number = wf::LanguageIndexToNumber(wf::LanguageEnglish);
+    const auto key = [](const QString& line) { return line.section(u'_', 0, 0); };
+    std::stable_sort(lines.begin(), lines.end(), [&](const QString& a, const QString& b) {
+        return wf::CompareForLanguage(key(a), key(b), number, 0) < 0;
+    });
+    set->MainStore->Clear();
+    for (const QString& line : lines)
+        set->MainStore->Add(line);
+}
+
+void BM_EnglishAnalysis(benchmark::State& state) {
+    fillMain();
+    wf::InstallPairFactory(wf::LanguageEnglish, wf::LanguageGerman, std::make_shared<wf::TEnglishPairFactory>());
+    if (auto* subset = wf::DictionariesSets().SubsetForLanguages(wf::LanguageEnglish, wf::LanguageGerman, 1))
+        subset->AfterLoad();
+    auto snapshot = std::make_shared<const wf::TSettingsSnapshot>();
+    std::int64_t words = 0;
+    for (auto _ : state) {
+        wf::TExpressions list(nullptr, wf::LanguageEnglish, wf::LanguageGerman, snapshot);
+        for (const QString& sentence : Sentences)
+            list.SplitText(sentence + u' ', true, 0, QString(), QString(), false, -1);
+        for (int s = 0; s < list.GetCount(); ++s) {
+            wf::TBaseExpression* sentence = list.GetItem(s);
+            words += sentence->GetWords()->GetCount();
+            sentence->Analyze(0);
+        }
+    }
+    state.SetItemsProcessed(words);
+    state.counters["us_per_word"] =
+        benchmark::Counter(double(words), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    wf::InstallPairFactory(wf::LanguageEnglish, wf::LanguageGerman, nullptr);
+    wf::DictionariesSets().Clear();
+}
+
+BENCHMARK(BM_EnglishAnalysis)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,256 @@
+#pragma once
+
+// The English sentence: its word list, the analysis driver that runs the fixed sequence of English rule
+// passes over every sentence (each followed by the stop test), then the transfer passes, the pruning and
+// the building of translations, and the early token repairs (capitals, abbreviations, reflexive persons,
+// number-unit compounds, loose fixed phrases, contracted "'s" and "'d").
+//
+// Passes not written yet are named members that do nothing, so the analysis runs end to end and each
+// pass takes its place in the sequence as it lands. A pass that runs at several places is one member
+// in several rows of the step table.
+
+#include "engine/english/english_classes.h"
+#include "engine/sentences/base_expression.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+namespace wf {
+
+class TExpressions;
+
+// The base of the English sentence: the English word list and the answers of the base sentence's
+// language tests. The English pass helpers give the real answers; until then the plain ones.
+class TExpressionEnBase : public TBaseExpression {
+public:
+    explicit TExpressionEnBase(TExpressions* owner);
+    ~TExpressionEnBase() override;
+
+    TBaseExprWords* GetWords() override { return WordList.get(); }
+    bool IsVerb(int i) override;
+    bool IsInfinitive(int) override { return false; }
+    int FindInfinitiveVerb(int) override { return -1; }
+    bool IsVerbWord(int i) override { return IsVerb(i); }
+    bool HasIngFormMark3(int) override { return false; }
+    bool IsPredicativeGroup(int) override { return false; }
+    int FindSubjectBackward(int, bool) override { return -1; }
+    // The English sentence writes no analysis dump.
+    void DumpAnalysis() override {}
+
+    // ---- the few pass helpers the early repairs need ----
+    // A cardinal number: a numeral (or "one") that is no ordinal (27), no numbered item (247) and not
+    // coded "455".
+    bool IsCardinalNumeral(int i);
+    bool IsCardinalNumber(int i) { return IsCardinalNumeral(i); }
+    // A cardinal number other than "1" and "one".
+    bool IsCardinalAboveOne(int i);
+    bool IsNumberAboveOne(int i) { return IsCardinalAboveOne(i); }
+    // The first word from i on (or back from i) that is no adverb; a run of adverbs between commas is
+    // passed with its closing comma, an unclosed one not at all.
+    int SkipAdverbials(int i, bool backward = false);
+    // Word i's new text, normalised and looked up again; with keepClass its class stays.
+    void SetWordText(int i, const QString& text, bool keepClass);
+    void ReplaceWordText(int i, const QString& text, bool keepClass) { SetWordText(i, text, keepClass); }
+
+    // The English word i (null outside the sentence or for a word of another class).
+    TExprWordEn* EnglishWord(int i);
+
+    std::unique_ptr<TBaseExprWords> WordList;
+};
+
+class TExpressionEn;
+
+// One row of the analysis: the step number, the pass's name, the other name it goes by, and the member
+// (null for the empty steps).
+struct TEnglishStep {
+    int Number;
+    const char16_t* Name;
+    const char16_t* OtherName;
+    void (TExpressionEn::*Pass)();
+};
+
+inline constexpr int EnglishStepCount = 119;
+
+class TExpressionEn : public TExpressionEnBase {
+public:
+    explicit TExpressionEn(TExpressions* owner);
+
+    // The previous sentence of the text as an English sentence; null for the first.
+    TExpressionEn* GetPreviousEn() const;
+
+    // The English analysis (level 0 normal, 1 reduced): nonzero when it stopped because the run was
+    // asked to stop.
+    int AnalyzeEnglish(int level);
+    void Analyze(int level) override { AnalyzeEnglish(level); }
+    // Pruning of the readings and the building of translations, heads of groups first.
+    void PruneAndBuildTranslations();
+
+    // Runs the passes of steps first..last (1-based) in order, without the gates and stop tests.
+    void RunSteps(int first, int last);
+    void RunStep(int step) { RunSteps(step, step); }
+
+    // The steps in their order.
+    static const std::array<TEnglishStep, EnglishStepCount>& Steps();
+
+    // ---- early token repairs ----
+    void FixEarlyCapitalsAndAbbreviations();
+    void ResolveCapitalizedHomographs();
+    void SetReflexivePronounPerson();
+    void JoinNumberUnitCompounds();
+    void SplitLooseFixedPhrases();
+    void ResolveContractions();
+
+    // ---- the later passes, each written with its own part of the analysis; empty until then ----
+    void ResolveMixedReadingClasses() {}
+    void DropVerbReadingInPhrases() {}
+    void ResolveLexicalHomographs() {}
+    void ResolvePrepositionsAndParticiples() {}
+    void JoinNewspaperTitles() {}
+    void ResolveMiscVerbReadings() {}
+    void ResolveNounVerbHomographs() {}
+    void ResolveClassesAfterDeterminers() {}
+    void ResolveVerbsAfterPluralDeterminers() {}
+    void ResolveCompassAndTimeModifiers() {}
+    void MarkPersonsAndNames() {}
+    void MarkPersonWords() { MarkPersonsAndNames(); }
+    void ResolveChiefBeforeName() {}
+    void BuildNounGroups() {}
+    void SplitAppositionGroups() {}
+    void MarkNameParticles() {}
+    void ResolveParticles() {}
+    void JoinComparativePrepositionalGroups() {}
+    void ResolveHomographsByAgreement() {}
+    void ResolvePluralAndThirdPersonForms() {}
+    void ResolveRemainingHomographs() {}
+    void DetachVerbsFromNounGroups() {}
+    void MarkOfficials() {}
+    void MarkOfficialAsPerson() { MarkOfficials(); }
+    void ResolveLeadAsAdjective() {}
+    void ResolveWhatAsDeterminer() {}
+    void JoinAdjectiveWithOne() {}
+    void MarkAdjectivesAsPeople() {}
+    void MarkPronounCase() {}
+    void MarkBareInfinitives() {}
+    void AnalyzeAuxiliaryChains() {}
+    void MarkBareTimeGroups() {}
+    void MarkTimeAndAnimalNouns() {}
+    void MarkTimeAndMeasureGroups() {}
+    void MarkWhileIfClauses() {}
+    void AssignSubjectGroups() {}
+    void SetYouPersonFromOptions() {}
+    void SetVerbFormDefaults() {}
+    void JoinBeHavePhrasalVerbs() {}
+    void JoinPhrasalVerbs() {}
+    void ResolvePrepositionReadings() {}
+    void JoinPrepositionalIdioms() {}
+    void ComputeVerbValencies() {}
+    void ClassifyAdjectiveGroups() {}
+    void AssignObjectGroupKinds() {}
+    void SetInfinitiveKinds() {}
+    void ResolveBareInfinitiveVerbs() { SetInfinitiveKinds(); }
+    void RenderWantSomebodyTo() {}
+    void RenderPretendToAsThatClause() {}
+    void AnalyzeQuestions() {}
+    void SetWordFormCodes() {}
+    void SetWordDefaultsForTarget() { SetWordFormCodes(); }
+    void MarkDegreeMoreMost() {}
+    void ResolveMoreMostBeforeAdjectives() { MarkDegreeMoreMost(); }
+    void ResolveQuantifiersAndCorrelatives() {}
+    void ResolveComparatives() {}
+    void ResolveComparativeCorrelatives() { ResolveComparatives(); }
+    void JoinTitlesAndNames() {}
+    void ResolveTitlesBeforeNames() { JoinTitlesAndNames(); }
+    void ResolveBeforeAfterSince() {}
+    void ResolveTemporalConjunctions() { ResolveBeforeAfterSince(); }
+    void ResolveNounVerbByGroups() {}
+    void MarkNegation() {}
+    void ResolveGetAnyEitherIf() {}
+    void RenderDatesAndClockTimes() {}
+    void RenderOfPhrases() {}
+    void ResolveVerbPatterns() {}
+    void InsertPassiveAgentPronoun() {}
+    void RenderGerundsAndParticiples() {}
+    void ResolveIngClauses() { RenderGerundsAndParticiples(); }
+    void AnalyzeRelativePronouns() {}
+    void MarkClauseBoundaries() {}
+    void MarkClauseStarts() { MarkClauseBoundaries(); }
+    void ResolveVerbValency() {}
+    void ResolveVerbComplements() { ResolveVerbValency(); }
+    void MarkRelativeClauseBounds() {}
+    void MarkInvertedSubjects() {}
+    void ResolveVerbPersonAgreement() {}
+    void MarkConditionalClauses() {}
+    void ResolveConditionalClauses() { MarkConditionalClauses(); }
+    void ShareVerbFeaturesInCoordination() {}
+    void MarkCountability() {}
+    void MarkDeterminationFeatures() { MarkCountability(); }
+    void InsertPronounBeforeWhat() {}
+    void ResolveFreeRelativeWhat() { InsertPronounBeforeWhat(); }
+    void MarkObjectPronouns() {}
+    void MarkObjectPronounGroups() { MarkObjectPronouns(); }
+    void ChooseNounRenderings() {}
+    void SelectAdjectiveTranslations() {}
+    void ChooseReflexivePossessives() { SelectAdjectiveTranslations(); }
+    void ResolveVerbIdioms() {}
+    void ChoosePrepositionRenderings() {}
+    void JoinPredicativeParticles() {}
+    void ResolveOverAndEver() { JoinPredicativeParticles(); }
+    void RenderBelievedAsParenthesis() {}
+    void RenderBelievedTo() { RenderBelievedAsParenthesis(); }
+    void RestructurePassives() {}
+    void ResolveDitransitiveAndReportingVerbs() { RestructurePassives(); }
+    void ChooseLexicalRenderings() {}
+    void ApplyCollocationTemplates() {}
+    void RenderInfinitiveComplements() {}
+    void ResolveNounInfinitiveComplements() { RenderInfinitiveComplements(); }
+    void ResolveOfComplements() {}
+    void SetPredicativeGroupKinds() {}
+    void AssignComplementGroupKinds() { SetPredicativeGroupKinds(); }
+    void AssignCoordinatedGroupKinds() {}
+    void ResolveComparisonsAndNegatedVerbs() {}
+    void RenderQuantitiesAndAges() {}
+    void KeepReportedSpeechTenses() {}
+    void MarkReportedClauses() { KeepReportedSpeechTenses(); }
+    void SetFutureAfterUntil() {}
+    void SetTenseAfterUntil() { SetFutureAfterUntil(); }
+    void SetFutureInConditionClauses() {}
+    void SetTenseInConditionals() { SetFutureInConditionClauses(); }
+    void MoveNegationFromThink() {}
+    void MoveNegationAfterThink() { MoveNegationFromThink(); }
+    void InsertRelativeSubjects() {}
+    void InsertImpersonalSubject() { InsertRelativeSubjects(); }
+    void ChoosePronounForms() {}
+    void ChooseFormsOfAddress() { ChoosePronounForms(); }
+    void TranslateAbout() {}
+    void RenderAboutBeforeClauses() { TranslateAbout(); }
+    void ApplyLateWordRules() {}
+    void ResolveExistentialAndDegreeWords() { ApplyLateWordRules(); }
+    void SetFrenchArticles() {}
+    void MoveWordBeforeName() {}
+    void MoveWordsBeforeUntranslatedNames() { MoveWordBeforeName(); }
+    void ResolvePossessivesAndCompoundNames() {}
+    void MoveAgeModifiers() {}
+    void GroupYearOldPhrases() { MoveAgeModifiers(); }
+    void MoveGenitiveModifiersGerman() {}
+    void GroupLandartCompounds() { MoveGenitiveModifiersGerman(); }
+    void PlaceAdjectivesAfterNouns() {}
+    void OmitSubjectPronouns() {}
+    void ResolvePronounCoordination() { OmitSubjectPronouns(); }
+    void ResolveHyphenatedParts() {}
+    void ResolveCompoundPartClasses() { ResolveHyphenatedParts(); }
+    void ChooseVerbAspect() {}
+    void ResolveFrequencyAdverbAspect() { ChooseVerbAspect(); }
+    void RunTargetSpecificPasses() {}
+
+protected:
+    // Runs the pass of one step (a test sentence records or stops here).
+    virtual void runPass(const TEnglishStep& step);
+
+private:
+    // The "'s" of word i after the word it belongs to (word i is deleted); false when it has none.
+    void attachPossessive(int i);
+};
+
+} // namespace wf
