@@ -8,6 +8,7 @@
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
+#include "engine/german/german_classes.h"
 #include "engine/pair_factory.h"
 #include "engine/target/target_rules.h"
 #include "engine/workers/plain_trans_thread.h"
@@ -121,9 +122,12 @@ int main(int argc, char** argv) {
         if (!QFileInfo::exists(file)) return fail(QStringLiteral("dictionary file missing: %1").arg(file), 2);
     set->Load(true, false, GetLanguagePairCode(pair), QString(), false, false);
 
-    // The plain classes until the analysers of the languages are there.
-    InstallPairFactory(source, target,
-                       std::make_shared<TPlainPairFactory>(std::make_shared<TStandardTargetRules>()));
+    // The German analysis for a German source; the plain classes until the other analysers are there.
+    auto targetRules = std::make_shared<TStandardTargetRules>();
+    if (source == LanguageGerman)
+        InstallPairFactory(source, target, std::make_shared<TGermanPairFactory>(targetRules));
+    else
+        InstallPairFactory(source, target, std::make_shared<TPlainPairFactory>(targetRules));
 
     QFile in;
     if (inputFile.isEmpty()) {
