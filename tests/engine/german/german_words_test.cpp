@@ -314,3 +314,79 @@ TEST(GermanWord, FirstNameEntryAndCategoryQueries) {
 
 } // namespace
 } // namespace wf
+
+namespace wf {
+namespace {
+
+// "kind:subentries:chosen" of every reading of the word after pruning.
+QString prunedReadings(int mode, bool withUser) {
+    testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"Laut_13 sound#70 loud"_s});
+    GermanSentences g(pair.subset(), testing::snapshotForMode(mode));
+    TExpressionDe& s = g.split(u"Laut"_s);
+    TExprWordDe* w = s.GetWords()->GetWord(0);
+    if (withUser) {
+        // A user reading in front (the lookup reads no further dictionary after a user hit).
+        const int at = w->Meanings.Add();
+        w->Meanings.GetItem(at).Assign(w->Meanings.GetItem(0));
+        w->Meanings.GetItem(at).DictionaryKind = DictKindUser;
+        w->Meanings.GetItem(at).Priority = PriorityUser;
+        w->Meanings.Move(at, 0);
+    }
+    w->PruneMeanings();
+    QStringList out;
+    for (int i = 0; i < w->Meanings.GetCount(); ++i) {
+        const TMeaning& m = w->Meanings.GetItem(i);
+        out << QString::number(m.DictionaryKind) + u':' + QString::number(m.Entry.Subentries.Count()) + u':' +
+                   QString::number(m.SubentryIndex);
+    }
+    return out.join(u' ');
+}
+
+TEST(GermanPruning, ModesWithAndWithoutUserMeaning) {
+    const struct {
+        int mode;
+        bool user;
+        QString expected;
+    } rows[] = {
+        // Modes 7, 8 and 12 keep every reading, but only subentries of the word's own category.
+        {7, false, u"0:1:0"_s},
+        {8, false, u"0:1:0"_s},
+        {12, false, u"0:1:0"_s},
+        {7, true, u"4:1:0 0:1:0"_s},
+        {8, true, u"4:1:0 0:1:0"_s},
+        {12, true, u"4:1:0 0:1:0"_s},
+        // Modes 0, 13 and 16 keep one reading: the user's, or the first with a chosen subentry.
+        {0, false, u"0:1:0"_s},
+        {13, false, u"0:1:0"_s},
+        {16, false, u"0:1:0"_s},
+        {0, true, u"4:1:0"_s},
+        {13, true, u"4:1:0"_s},
+        {16, true, u"4:1:0"_s},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.mode) + (row.user ? " with user meaning" : ""));
+        EXPECT_EQ(prunedReadings(row.mode, row.user).toStdString(), row.expected.toStdString());
+    }
+}
+
+TEST(GermanPruning, NoMeaningsFeatureAndFallback) {
+    testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"Laut_13 sound#70 loud"_s});
+    GermanSentences g(pair.subset(), testing::snapshotForMode(WorkModeProbableSemantic));
+    TExpressionDe& s = g.split(u"Laut Laut"_s);
+    TExprWordDe* gone = s.GetWords()->GetWord(0);
+    gone->AddFeature(FeatNoMeanings);
+    gone->PruneMeanings();
+    EXPECT_EQ(gone->Meanings.GetCount(), 0);
+    // A word of a category no subentry has gets its first reading back with the first subentry.
+    TExprWordDe* verb = s.GetWords()->GetWord(1);
+    verb->Category = CatVerb;
+    verb->PruneMeanings();
+    ASSERT_EQ(verb->Meanings.GetCount(), 1);
+    EXPECT_EQ(verb->Meanings.GetItem(0).Entry.Subentries.Count(), 1);
+    EXPECT_EQ(verb->Meanings.GetItem(0).Entry.Subentries.Items(0)->Code, u"13"_s);
+}
+
+} // namespace
+} // namespace wf
