@@ -79,6 +79,61 @@ public:
     // Word i's noun group's case-gender code meets the code (see the German case codes).
     bool NounGroupCaseMatches(int i, const QString& code, bool dropGenders, bool exact);
 
+    // ---- shared word tests (german_searches.cpp) ----
+    bool AltClassInSet(int i, const TWordClassSet& set) { return AltWordClassInSet(i, set); }
+    bool AltClassIs(int i, int wordClass) { return AltWordClassIs(i, wordClass); }
+    // "und", "oder" or ",".
+    bool IsAndOrComma(int i);
+    // Feature 27, or the first code "75" of a subentry of the word's category.
+    bool IsOrdinalDe(int i);
+    // Present participle (with presentParticiple), or past participle (with pastParticiple; with
+    // notPerfect only without feature 127).
+    bool IsVerbFormClass(int i, bool presentParticiple, bool notPerfect, bool pastParticiple);
+    // The group's verb code is in the set; the word's own tense code when the group has none.
+    bool VerbCodeInSet(int i, const TWordClassSet& codes);
+    // The word opening i's clause carries 122 (with relative) or 123 (with subordinate).
+    bool ClauseStartHasFeature(int i, bool relative, bool subordinate);
+    // One reading is marked transitive and one intransitive.
+    bool HasMeaningFlags64And65(int i);
+    // The first verb reading's first code ends in "s" or "o", or its marker is "*s" or "*o".
+    bool VerbCodeEndsInSO(int i);
+    // The same with "t" and "*t".
+    bool IsTransitiveVerbEntry(int i);
+    // The verb carrying i's clause is negated.
+    bool IsClauseVerbNegated(int i);
+    // An um/ohne/statt construction lies around word i.
+    bool InInfinitiveClause(int i);
+
+    // ---- shared searches; -1 when nothing is found ----
+    int FindClassWithFeatures(int i, const TWordClassSet& classes, const FeatureSet& features);
+    int FindNextClassInClause(int i, const TWordClassSet& classes);
+    int FindPassiveParticiple(int i, const TWordClassSet& classes);
+    // The first word of the noun group reached from i (i itself when in one), or where the walk ended.
+    int FindNounGroupStart(int i, bool backward);
+    // The opener (p) and the infinitive (q) of an um/ohne/statt construction around word i; both -1.
+    void GetInfinitiveClause(int i, int& p, int& q);
+    // The verb that carries word w's clause first..last.
+    int FindMainVerbOfClause(int w, int first, int last);
+    // The noun that governs word a's noun group as a genitive or prepositional attribute, at b or later.
+    int FindGoverningNoun(int a, int b);
+
+    // ---- walks: the first index not skipped (possibly outside the sentence) ----
+    // Past prepositional groups: forwards to the word after, backwards two words before the group.
+    int SkipPrepositionalGroups(int i, bool backward);
+    // Past adverbs and prepositional phrases.
+    int SkipAdverbialPhrases(int i, bool backward);
+
+    // ---- reading changes ----
+    void SetWordText(int i, const QString& text);
+    bool ChooseMeaningOfClass(int i, int wordClass);
+    // Every reading of a class of the set goes to the front when visited (in the order at the start);
+    // the word takes the front reading each time. Whether any matched.
+    bool ChooseMeaningOfClassSet(int i, const TWordClassSet& classes);
+    // The first reading not from the user dictionary takes the entry of the text (kind-6 dictionary, else
+    // main), later ones go. False, with nothing changed, when neither dictionary has the text or the
+    // word has only user readings (then only its base form changes).
+    bool ReplaceReadingByEntry(int i, const QString& text);
+
     // ---- the passes, in their order ----
     void ResolveCapitalization() {}
     void SplitContractedPrepositions() {}
