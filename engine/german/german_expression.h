@@ -117,6 +117,28 @@ public:
     // The noun that governs word a's noun group as a genitive or prepositional attribute, at b or later.
     int FindGoverningNoun(int a, int b);
 
+    // ---- verb and subject tests (german_verb_tests.cpp) ----
+    // A pronoun of the list is the subject of verb i, whose class agrees with the pronoun when in the set.
+    bool PronounIsSubjectOf(int i, const QString& pronouns, const TWordClassSet& agreeing);
+    // A verb of the classes right after n (or "zu" and an infinitive), or before n within its verb field.
+    int FindVerbOfClassNear(int n, const TWordClassSet& classes, bool forwardFirst);
+    int FindVerbWithBaseFormNear(int n, const TWordClassSet& classes, bool forwardFirst, const QString& baseForms);
+    int FindClassBeforeOrAfter(int n, const TWordClassSet& classes);
+    // A form of "haben" (feature 115) or "werden" (117) before n in its verb field, else at a+1.
+    bool HabenInClause(int n, int a);
+    bool WerdenInClause(int n, int a);
+    // A verb that takes a bare infinitive (118), or a modal (129), before n.
+    bool FollowsInfinitiveVerb(int n);
+    bool FollowsModalVerb(int n);
+    // "und ...t sich" with a plural or second person form.
+    bool IsUndVerbTSich(int a);
+    bool VerbAgreesWithSubject(int verb, int subject);
+    bool VerbFormsSharePerson(int a, int b);
+    // Word i re-read under the dictionary form the reference dictionary gives the text for one of the
+    // classes; see the German verb tests.
+    bool LookUpAsReferenceForm(const QString& text, int i, const TWordClassSet& classes, int wordClass,
+                               int meaningClass, int gender, const FeatureSet& features);
+
     // ---- walks: the first index not skipped (possibly outside the sentence) ----
     // Past prepositional groups: forwards to the word after, backwards two words before the group.
     int SkipPrepositionalGroups(int i, bool backward);

@@ -107,6 +107,49 @@ const TWordClassSet& AdverbClasses() {
     return set;
 }
 
+const TWordClassSet& VerbFormsExcept115() {
+    static const TWordClassSet set = range(100, 114) | range(116, 147) | WordClassSetOf({149});
+    return set;
+}
+
+const TWordClassSet& SubjectBoundForms() {
+    static const TWordClassSet set =
+        range(101, 104) | range(106, 108) | range(116, 118) | range(126, 130) |
+        WordClassSetOf({111, 112, 120, 122, 124, 132, 134, 136, 140, 142, 144, 146, 149});
+    return set;
+}
+
+const TWordClassSet& IchForms() {
+    static const TWordClassSet set = range(101, 104) | WordClassSetOf({120, 121, 130, 131, 140, 145, 147});
+    return set;
+}
+
+const TWordClassSet& DuForms() {
+    static const TWordClassSet set = range(106, 109) | WordClassSetOf({122, 127, 132, 142, 149});
+    return set;
+}
+
+const TWordClassSet& ErForms() {
+    static const TWordClassSet set =
+        range(102, 104) | range(107, 109) | range(111, 113) | WordClassSetOf({120, 121, 130, 131, 140, 145, 147});
+    return set;
+}
+
+const TWordClassSet& WirForms() {
+    static const TWordClassSet set = range(115, 117) | range(123, 125) | range(133, 135) | WordClassSetOf({113, 128, 144});
+    return set;
+}
+
+const TWordClassSet& IhrForms() {
+    static const TWordClassSet set = WordClassSetOf({108, 109, 112, 113, 118, 126, 129, 136, 146});
+    return set;
+}
+
+const TWordClassSet& SieForms() {
+    static const TWordClassSet set = range(115, 117) | range(123, 125) | range(133, 135) | WordClassSetOf({128, 144});
+    return set;
+}
+
 const QString& GermanPrepositions() {
     static const QString list =
         u"<ab><am><an><anhand><anläßlich><ans><anstatt><anstelle><auf><aufgrund><aufs><aus><außer>"

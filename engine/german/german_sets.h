@@ -52,6 +52,17 @@ const TWordClassSet& AdjectiveOrParticipleClasses();
 const TWordClassSet& NumeralClasses();
 const TWordClassSet& DeterminerClasses();
 const TWordClassSet& PronounClasses();
+// Verb forms except 115 (the plural that equals the infinitive).
+const TWordClassSet& VerbFormsExcept115();
+// Finite forms bound to a subject.
+const TWordClassSet& SubjectBoundForms();
+// The finite forms of each person: ich, du, er, wir, ihr, sie.
+const TWordClassSet& IchForms();
+const TWordClassSet& DuForms();
+const TWordClassSet& ErForms();
+const TWordClassSet& WirForms();
+const TWordClassSet& IhrForms();
+const TWordClassSet& SieForms();
 // Adverbs 250-253.
 const TWordClassSet& AdverbClasses();
 
