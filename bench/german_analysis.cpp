@@ -39,18 +39,21 @@ constexpr int SentencesPerRun = 20;
 constexpr int WordsPerSentence = 20;
 
 QString makeWord(std::mt19937& random, bool german) {
-    static const QStringList onsets = {u"b"_s, u"d"_s,  u"f"_s,  u"g"_s,  u"h"_s,   u"k"_s,  u"l"_s,
-                                       u"m"_s, u"n"_s,  u"p"_s,  u"r"_s,  u"s"_s,   u"t"_s,  u"w"_s,
+    static const QStringList onsets = {u"b"_s,  u"d"_s,  u"f"_s,  u"g"_s,   u"h"_s,  u"k"_s, u"l"_s,
+                                       u"m"_s,  u"n"_s,  u"p"_s,  u"r"_s,   u"s"_s,  u"t"_s, u"w"_s,
                                        u"br"_s, u"st"_s, u"tr"_s, u"sch"_s, u"pl"_s, u"gr"_s};
-    static const QStringList vowels = {u"a"_s, u"e"_s, u"i"_s, u"o"_s, u"u"_s, u"ei"_s, u"au"_s, u"ä"_s, u"ü"_s};
-    static const QStringList codas = {u""_s, u"n"_s, u"r"_s, u"t"_s, u"l"_s, u"m"_s, u"nd"_s, u"ng"_s, u"st"_s};
+    static const QStringList vowels = {u"a"_s,  u"e"_s,  u"i"_s, u"o"_s, u"u"_s,
+                                       u"ei"_s, u"au"_s, u"ä"_s, u"ü"_s};
+    static const QStringList codas = {u""_s,  u"n"_s,  u"r"_s,  u"t"_s, u"l"_s,
+                                      u"m"_s, u"nd"_s, u"ng"_s, u"st"_s};
     auto pick = [&](const QStringList& list, int limit) {
         return list[qsizetype(random() % unsigned(qMin(limit, int(list.size()))))];
     };
     QString word;
     const int syllables = 1 + int(random() % 3);
     for (int i = 0; i < syllables; ++i)
-        word += pick(onsets, 100) + pick(vowels, german ? 100 : 7) + (i + 1 == syllables ? pick(codas, 100) : QString());
+        word += pick(onsets, 100) + pick(vowels, german ? 100 : 7) +
+                (i + 1 == syllables ? pick(codas, 100) : QString());
     return word;
 }
 
@@ -85,7 +88,8 @@ const Data& data() {
             seen.insert(word);
             headwords << word;
             d.Main.push_back(word + u"_"_s + codes[code] + u' ' + makeWord(random, false) + u", "_s +
-                             makeWord(random, false) + u" #"_s + codes[(code + 1) % 4] + u' ' + makeWord(random, false));
+                             makeWord(random, false) + u" #"_s + codes[(code + 1) % 4] + u' ' +
+                             makeWord(random, false));
             const QString form = word + u"en"_s;
             if (!seen.contains(form)) {
                 seen.insert(form);
@@ -122,13 +126,16 @@ void prepare(bool german) {
     wf::SetAppConst(record, {});
     const Data& d = data();
     wf::DictionariesSets().Clear();
-    wf::TDictionariesSet* set = wf::DictionariesSets().SetForLanguages(wf::LanguageGerman, wf::LanguageEnglish);
+    wf::TDictionariesSet* set =
+        wf::DictionariesSets().SetForLanguages(wf::LanguageGerman, wf::LanguageEnglish);
     fill(set->MainStore.get(), d.Main, u'_');
     fill(set->ReferenceStore.get(), d.Reference, u'\\');
     if (german)
-        wf::InstallPairFactory(wf::LanguageGerman, wf::LanguageEnglish, std::make_shared<wf::TGermanPairFactory>());
+        wf::InstallPairFactory(wf::LanguageGerman, wf::LanguageEnglish,
+                               std::make_shared<wf::TGermanPairFactory>());
     else
-        wf::InstallPairFactory(wf::LanguageGerman, wf::LanguageEnglish, std::make_shared<wf::TPlainPairFactory>());
+        wf::InstallPairFactory(wf::LanguageGerman, wf::LanguageEnglish,
+                               std::make_shared<wf::TPlainPairFactory>());
     if (auto* subset = wf::DictionariesSets().SubsetForLanguages(wf::LanguageGerman, wf::LanguageEnglish, 1))
         subset->AfterLoad();
 }
@@ -169,7 +176,8 @@ void BM_GermanAnalyze(benchmark::State& state) {
     std::int64_t words = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto list = std::make_unique<wf::TExpressions>(nullptr, wf::LanguageGerman, wf::LanguageEnglish, snapshot);
+        auto list =
+            std::make_unique<wf::TExpressions>(nullptr, wf::LanguageGerman, wf::LanguageEnglish, snapshot);
         list->SplitText(data().Texts[text++ % data().Texts.size()], true, 0, QString(), QString(), false, -1);
         words += wordCount(*list);
         state.ResumeTiming();

@@ -26,7 +26,9 @@ public:
     bool InKindSet0() const override { return IsPrepositionalKind(); }
     // Subject groups: kinds 7 and 9.
     bool InKindSet1() const override { return IsSubjectKind(); }
-    bool IsPrepositionalKind() const { return Kind == KindPrepositional || Kind == KindCoordinatedPrepositional; }
+    bool IsPrepositionalKind() const {
+        return Kind == KindPrepositional || Kind == KindCoordinatedPrepositional;
+    }
     bool IsSubjectKind() const { return Kind == KindSubject || Kind == KindSE; }
     // Word k of the group counted from its first word (the list's placeholder out of range).
     TBaseExprWord* GetWordAt(int k) const;

@@ -38,9 +38,10 @@ void TExpressionDe::DumpAnalysis() {
         const bool verbGroup = real && group->GroupType == GroupTypeVerb;
         if (nounGroup && group->First == i) {
             out += u"{ "_s + GrammarCategoryAbbreviation(group->Kind, group->SubKind) + u' ';
-            out += u"(gender:"_s + QString::number(group->Gender) + u",fall:"_s + group->CaseText + u",rdzdoc:"_s +
-                   QString::number(group->TargetGender) + u",lba:"_s + QString::number(group->Number) +
-                   u",casus:"_s + QString::number(group->TargetCase) + u") "_s;
+            out += u"(gender:"_s + QString::number(group->Gender) + u",fall:"_s + group->CaseText +
+                   u",rdzdoc:"_s + QString::number(group->TargetGender) + u",lba:"_s +
+                   QString::number(group->Number) + u",casus:"_s + QString::number(group->TargetCase) +
+                   u") "_s;
         } else if (verbGroup && group->First == i) {
             out += u"< "_s + GrammarCategoryAbbreviation(group->Kind, group->SubKind) + u' ';
             out += u"(vc:"_s + QString::number(group->VerbForm) + u") "_s;
@@ -50,10 +51,11 @@ void TExpressionDe::DumpAnalysis() {
         if (!digits.isEmpty() && trailingDigits(text).isEmpty()) text += digits;
         out += text + u" ["_s + QString::number(word->WordClass) + u"] "_s;
         if (verbGroup)
-            out += u"(pn:"_s + QString::number(word->PersonNumber) + u",vt:"_s + QString::number(word->FormCode) +
-                   u",va:"_s + QString::number(word->Aspect) + u",Vox:"_s + QString::number(word->Voice) +
-                   u",neg:"_s + QString::number(word->Negation1) + u") "_s;
-        const QString properties = WordPropertiesText(word->Features, word->CategoryMark2, word->CategoryMark1);
+            out += u"(pn:"_s + QString::number(word->PersonNumber) + u",vt:"_s +
+                   QString::number(word->FormCode) + u",va:"_s + QString::number(word->Aspect) + u",Vox:"_s +
+                   QString::number(word->Voice) + u",neg:"_s + QString::number(word->Negation1) + u") "_s;
+        const QString properties =
+            WordPropertiesText(word->Features, word->CategoryMark2, word->CategoryMark1);
         if (!properties.isEmpty()) out += u'(' + properties + u") "_s;
         if (nounGroup && group->Last == i)
             out += u"} "_s;
@@ -61,7 +63,8 @@ void TExpressionDe::DumpAnalysis() {
             out += u"> "_s;
         if (word->SubExpressions)
             for (int s = 0; s < word->SubExpressions->GetCount(); ++s)
-                if (TBaseExpression* nested = word->SubExpressions->GetItem(s)) out += u' ' + nested->AnalysisText;
+                if (TBaseExpression* nested = word->SubExpressions->GetItem(s))
+                    out += u' ' + nested->AnalysisText;
     }
 }
 

@@ -137,11 +137,14 @@ bool TExpressionDe::MatchTemplateToken(int i, const QString& token) {
 
 bool TExpressionDe::GetTemplateTokenRange(int anchor, int code, int& first, int& last) {
     switch (code) {
-    case 1: case 2: case 4: case 5: case 16: case 17: case 18:
-        GetClauseBounds(anchor, first, last);
-        return first >= 0;
-    default:
-        return TBaseExpression::GetTemplateTokenRange(anchor, code, first, last);
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 16:
+    case 17:
+    case 18: GetClauseBounds(anchor, first, last); return first >= 0;
+    default: return TBaseExpression::GetTemplateTokenRange(anchor, code, first, last);
     }
 }
 
@@ -156,7 +159,8 @@ bool TExpressionDe::IsVerbWord(int i) {
 }
 
 bool TExpressionDe::IsBareAdjective(int i) {
-    if (!WordClassInSet(i, german::BareAdjectiveClasses()) || WordHasFeature(i, FeatGermanAdverbialUse)) return false;
+    if (!WordClassInSet(i, german::BareAdjectiveClasses()) || WordHasFeature(i, FeatGermanAdverbialUse))
+        return false;
     return !IsWordInGroup(i) || IsOneWordNounGroup(i);
 }
 
@@ -260,7 +264,8 @@ bool TExpressionDe::RunAnalysis(int argument, std::span<const TGermanStep> steps
 
 bool TExpressionDe::BuildWordTranslations() {
     const int mode = Settings().WorkMode;
-    if (mode == WorkModeNoSpacing || mode == WorkModeReducedAnalysis || mode == WorkModeNoSpacing19) return false;
+    if (mode == WorkModeNoSpacing || mode == WorkModeReducedAnalysis || mode == WorkModeNoSpacing19)
+        return false;
     TExprWordsDe* words = GetWords();
     words->MoveSentenceCapital();
     for (int i = 0; i < words->GetCount(); ++i)
@@ -272,10 +277,12 @@ bool TExpressionDe::BuildWordTranslations() {
                word.HasFeature(FeatNumeralMark);
     };
     for (int i = 0; i < words->GetCount(); ++i)
-        if (TBaseExprWord* word = words->WordAt(i); word->Translate && first(*word)) word->BuildTranslations();
+        if (TBaseExprWord* word = words->WordAt(i); word->Translate && first(*word))
+            word->BuildTranslations();
     if (IsTerminated()) return true;
     for (int i = 0; i < words->GetCount(); ++i)
-        if (TBaseExprWord* word = words->WordAt(i); word->Translate && !first(*word)) word->BuildTranslations();
+        if (TBaseExprWord* word = words->WordAt(i); word->Translate && !first(*word))
+            word->BuildTranslations();
     return IsTerminated();
 }
 

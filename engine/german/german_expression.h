@@ -122,7 +122,8 @@ public:
     bool PronounIsSubjectOf(int i, const QString& pronouns, const TWordClassSet& agreeing);
     // A verb of the classes right after n (or "zu" and an infinitive), or before n within its verb field.
     int FindVerbOfClassNear(int n, const TWordClassSet& classes, bool forwardFirst);
-    int FindVerbWithBaseFormNear(int n, const TWordClassSet& classes, bool forwardFirst, const QString& baseForms);
+    int FindVerbWithBaseFormNear(int n, const TWordClassSet& classes, bool forwardFirst,
+                                 const QString& baseForms);
     int FindClassBeforeOrAfter(int n, const TWordClassSet& classes);
     // A form of "haben" (feature 115) or "werden" (117) before n in its verb field, else at a+1.
     bool HabenInClause(int n, int a);

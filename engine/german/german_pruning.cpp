@@ -52,8 +52,8 @@ int TExprWordDe::FindSubentry(int meaning, bool, int, int fallback) {
     }
     // 2. The first subentry that fits.
     const bool verb = inCategories(allowed, CatVerb);
-    const bool reflexiveMarks =
-        HasFeature(FeatReflexiveVerb) || HasFeature(FeatGermanReflexiveBigR) || HasFeature(FeatGermanTransitiveBigT);
+    const bool reflexiveMarks = HasFeature(FeatReflexiveVerb) || HasFeature(FeatGermanReflexiveBigR) ||
+                                HasFeature(FeatGermanTransitiveBigT);
     for (int s = 0; s < count && result < 0; ++s) {
         const TTransDictionarySubentry* sub = entry.Subentries.Items(s);
         if (inCategories(allowed, CatAnySubentry)) {
@@ -125,7 +125,8 @@ void TExprWordDe::PruneMeanings() {
         TMeaning& m = Meanings.GetItem(i);
         TTransDictionarySubentries& subs = m.Entry.Subentries;
         const TCategorySet byClass =
-            m.WordClass > 0 ? WordTypeFeatures(quint16(qMin(m.WordClass, 0xFFFF)), SourceLanguage) : TCategorySet();
+            m.WordClass > 0 ? WordTypeFeatures(quint16(qMin(m.WordClass, 0xFFFF)), SourceLanguage)
+                            : TCategorySet();
         for (int s = subs.Count() - 1; s >= 0; --s) {
             const TTransDictionarySubentry* sub = subs.Items(s);
             const int c = sub->WordClass(SourceLanguage);
@@ -176,7 +177,8 @@ void TExprWordDe::PruneMeanings() {
         }
         if (chosen < 0 && verb && (HasFeature(FeatTransitive) || HasFeature(FeatIntransitive))) {
             if (HasFeature(FeatTransitive)) chosen = firstMarked(entry, {u"*t"});
-            if (chosen < 0 && HasFeature(FeatIntransitive)) chosen = firstMarked(entry, {u"*i", u"*v", u"*s"});
+            if (chosen < 0 && HasFeature(FeatIntransitive))
+                chosen = firstMarked(entry, {u"*i", u"*v", u"*s"});
             if (chosen < 0) chosen = firstMarked(entry, {u"*h"});
         }
         m.SubentryIndex = chosen;

@@ -184,7 +184,8 @@ int TExpressionDe::FindMainVerbOfClause(int w, int first, int last) {
     if (opener >= 0)
         for (int j = w; j <= last; ++j) {
             if (GroupHasFlag(j, GFlagChainContinuesLater) && !InSameGroup(j, opener)) break;
-            if (GroupHasFlag(j, GFlagChainContinuesEarlier) && WordClassInSet(j, german::ChainEndClasses())) return j;
+            if (GroupHasFlag(j, GFlagChainContinuesEarlier) && WordClassInSet(j, german::ChainEndClasses()))
+                return j;
         }
     // 2. An um/ohne/statt construction around w.
     const TWordClassSet& infinitives = german::ZuInfinitiveClasses();

@@ -130,13 +130,14 @@ const TWordClassSet& DuForms() {
 }
 
 const TWordClassSet& ErForms() {
-    static const TWordClassSet set =
-        range(102, 104) | range(107, 109) | range(111, 113) | WordClassSetOf({120, 121, 130, 131, 140, 145, 147});
+    static const TWordClassSet set = range(102, 104) | range(107, 109) | range(111, 113) |
+                                     WordClassSetOf({120, 121, 130, 131, 140, 145, 147});
     return set;
 }
 
 const TWordClassSet& WirForms() {
-    static const TWordClassSet set = range(115, 117) | range(123, 125) | range(133, 135) | WordClassSetOf({113, 128, 144});
+    static const TWordClassSet set =
+        range(115, 117) | range(123, 125) | range(133, 135) | WordClassSetOf({113, 128, 144});
     return set;
 }
 
@@ -146,7 +147,8 @@ const TWordClassSet& IhrForms() {
 }
 
 const TWordClassSet& SieForms() {
-    static const TWordClassSet set = range(115, 117) | range(123, 125) | range(133, 135) | WordClassSetOf({128, 144});
+    static const TWordClassSet set =
+        range(115, 117) | range(123, 125) | range(133, 135) | WordClassSetOf({128, 144});
     return set;
 }
 
@@ -155,7 +157,8 @@ const QString& GermanPrepositions() {
         u"<ab><am><an><anhand><anläßlich><ans><anstatt><anstelle><auf><aufgrund><aufs><aus><außer>"
         u"<außerhalb><behufs><bei><beim><betreffs><beziehentlich><binnen><bis><dank><durch><durchs><entgegen>"
         u"<entlang><für><fürs><gegen><gegenüber><gemäß><gen><halben><halber><hinsichtlich><hinter><hinterm>"
-        u"<hintern><hinters><im><in><infolge><inmitten><innerhalb><ins><jenseits><kraft><längs><mang><mangels>"
+        u"<hintern><hinters><im><in><infolge><inmitten><innerhalb><ins><jenseits><kraft><längs><mang><"
+        u"mangels>"
         u"<mit><mitsamt><mittels><nach><nächst><neben><nebst><oberhalb><ohne><per><pro><samt><seit><seitens>"
         u"<sonder><statt><trotz><über><überm><übers><um><ums><unfern><unter><unterhalb><unterm><unters>"
         u"<vermittels><vermittelst><vermöge><vom><von><vor><vorbehaltlich><vorm><vors><während><wegen><zu>"

@@ -13,8 +13,8 @@
 namespace wf::german {
 
 // ---- single classes ----
-inline constexpr int ClassGuessedName = 12;      // capitalised word without a reading
-inline constexpr int ClassInnenPlural = 23;      // nouns written with "Innen"
+inline constexpr int ClassGuessedName = 12; // capitalised word without a reading
+inline constexpr int ClassInnenPlural = 23; // nouns written with "Innen"
 inline constexpr int ClassInfinitive = 100;
 inline constexpr int ClassZuInfinitive = 115;
 inline constexpr int ClassInfinitiveAfterUm = 148;

@@ -88,12 +88,14 @@ bool featureBefore(TExpressionDe& s, int n, int feature, const TWordClassSet& st
 
 bool TExpressionDe::HabenInClause(int n, int a) {
     if (!IsValidIndex(n)) return false;
-    return featureBefore(*this, n, FeatHabLabel, german::VerbFormClasses(), false) || WordHasFeature(a + 1, FeatHabLabel);
+    return featureBefore(*this, n, FeatHabLabel, german::VerbFormClasses(), false) ||
+           WordHasFeature(a + 1, FeatHabLabel);
 }
 
 bool TExpressionDe::WerdenInClause(int n, int a) {
     if (!IsValidIndex(n)) return false;
-    return featureBefore(*this, n, FeatWerLabel, german::VerbFormClasses(), false) || WordHasFeature(a + 1, FeatWerLabel);
+    return featureBefore(*this, n, FeatWerLabel, german::VerbFormClasses(), false) ||
+           WordHasFeature(a + 1, FeatWerLabel);
 }
 
 bool TExpressionDe::FollowsInfinitiveVerb(int n) {
@@ -122,21 +124,26 @@ bool TExpressionDe::VerbAgreesWithSubject(int verb, int subject) {
 
 bool TExpressionDe::VerbFormsSharePerson(int a, int b) {
     if (!IsValidIndex(a) || !IsValidIndex(b)) return false;
-    static const TWordClassSet infinitives = WordClassSetOf({german::ClassInfinitive, german::ClassZuInfinitive});
-    for (const TWordClassSet* set : {&german::IchForms(), &german::DuForms(), &german::ErForms(), &german::WirForms(),
-                                     &german::IhrForms(), &german::SieForms(), &infinitives})
+    static const TWordClassSet infinitives =
+        WordClassSetOf({german::ClassInfinitive, german::ClassZuInfinitive});
+    for (const TWordClassSet* set :
+         {&german::IchForms(), &german::DuForms(), &german::ErForms(), &german::WirForms(),
+          &german::IhrForms(), &german::SieForms(), &infinitives})
         if (WordClassInSet(a, *set) && WordClassInSet(b, *set)) return true;
     return false;
 }
 
-bool TExpressionDe::LookUpAsReferenceForm(const QString& text, int i, const TWordClassSet& classes, int wordClass,
-                                          int meaningClass, int gender, const FeatureSet& features) {
+bool TExpressionDe::LookUpAsReferenceForm(const QString& text, int i, const TWordClassSet& classes,
+                                          int wordClass, int meaningClass, int gender,
+                                          const FeatureSet& features) {
     if (!IsValidIndex(i) || !Subset || !Subset->ReferenceDictionary || text.isEmpty()) return false;
     TExprWordDe* word = GetWords()->GetWord(i);
     QString searched = text;
-    if (classes == german::NounClasses() && searched.front().isLower()) searched[0] = searched.front().toUpper();
+    if (classes == german::NounClasses() && searched.front().isLower())
+        searched[0] = searched.front().toUpper();
     TDictFindOptions request;
-    InitFindOptionsFromSettings(SourceLanguage, searched, word->SentenceStart != 0, Settings(), false, request);
+    InitFindOptionsFromSettings(SourceLanguage, searched, word->SentenceStart != 0, Settings(), false,
+                                request);
     TTransReferenceDictionary* reference = Subset->ReferenceDictionary.get();
     if (!reference->Find(request) || !reference->References) return false;
     std::vector<TReference> found;

@@ -135,7 +135,8 @@ void TExprWordDe::Normalize() {
     if (!Text.isEmpty() && IsJoinerChar(Text.front())) {
         // 4a. "Lkw-Fahrer und -Halter": the second part alone, capitalised, when the dictionary has it.
         const int index = WordList ? GetIndex() : -1;
-        if (Text.front() == u'-' && Text.size() > 1 && index > 0 && WordList->GetWord(index - 1)->Text == u"und"_s) {
+        if (Text.front() == u'-' && Text.size() > 1 && index > 0 &&
+            WordList->GetWord(index - 1)->Text == u"und"_s) {
             QString rest = Text.mid(1);
             rest[0] = rest.at(0).toUpper();
             Text = rest;
@@ -192,7 +193,8 @@ void TExprWordDe::Normalize() {
         }
         if (Meanings.GetCount() == 0) {
             Reset(saved);
-            if (IsWordInTagList(saved, german::GermanArticleForms(), true, false)) ExcludeFeature(FeatNoReading);
+            if (IsWordInTagList(saved, german::GermanArticleForms(), true, false))
+                ExcludeFeature(FeatNoReading);
         }
         return;
     }
@@ -232,8 +234,8 @@ bool TExprWordDe::SplitEsSuffix() {
     EndPos = StartPos + int(stem.size());
     SourceToken = stem;
     const int anchor = setTextKeepingParts(stem);
-    WordList->AddWordAfter(anchor, u"es"_s, QString(), after, written, false, StartPos + int(stem.size()), oldEnd,
-                           {});
+    WordList->AddWordAfter(anchor, u"es"_s, QString(), after, written, false, StartPos + int(stem.size()),
+                           oldEnd, {});
     return true;
 }
 
@@ -242,8 +244,8 @@ void TExprWordDe::DeleteDuplicateMeanings() {
         for (int j = i + 1; j < Meanings.GetCount(); ++j) {
             const TMeaning& a = Meanings.GetItem(i);
             const TMeaning& b = Meanings.GetItem(j);
-            if (a.DictionaryKind != b.DictionaryKind || a.EntryIndex != b.EntryIndex || a.WordClass != b.WordClass ||
-                a.Priority == b.Priority)
+            if (a.DictionaryKind != b.DictionaryKind || a.EntryIndex != b.EntryIndex ||
+                a.WordClass != b.WordClass || a.Priority == b.Priority)
                 continue;
             if (a.Priority < b.Priority) {
                 Meanings.Delete(i);
@@ -336,8 +338,8 @@ void TExprWordDe::FilterMeanings() {
             }
             m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
         } else {
-            first->Code = CategoryCodeList(WordTypeCategory(quint16(qMin(m.WordClass, 0xFFFF)), SourceLanguage),
-                                           SourceLanguage);
+            first->Code = CategoryCodeList(
+                WordTypeCategory(quint16(qMin(m.WordClass, 0xFFFF)), SourceLanguage), SourceLanguage);
         }
     }
     // 5. Hidden and excluded meanings go; a locution with a capitalised word that is not prepositional is
@@ -348,7 +350,8 @@ void TExprWordDe::FilterMeanings() {
         m.Entry.DeleteMarkedMeanings();
         if (m.Category != CatLocution) continue;
         const QStringList tokens = m.BaseForm.split(u' ', Qt::SkipEmptyParts);
-        if (tokens.isEmpty() || IsWordInTagList(tokens.front(), german::GermanPrepositions(), false, false)) continue;
+        if (tokens.isEmpty() || IsWordInTagList(tokens.front(), german::GermanPrepositions(), false, false))
+            continue;
         for (const QString& token : tokens) {
             if (token.front().isUpper()) {
                 m.Category = CatNoun;

@@ -51,7 +51,8 @@ private:
 
 // A sentence list of the pair whose worker the test may stop, with recording sentences.
 struct DriverRun {
-    explicit DriverRun(int mode = WorkModeContextAutomatic) : german(nullptr, testing::snapshotForMode(mode)) {
+    explicit DriverRun(int mode = WorkModeContextAutomatic)
+        : german(nullptr, testing::snapshotForMode(mode)) {
         german.list().Thread = &worker;
     }
     ~DriverRun() { german.list().Thread = nullptr; }
@@ -125,8 +126,8 @@ TEST(GermanDriver, StepTable) {
 
 TEST(GermanDriver, RunsEveryStepInOrderThenTransferThenHeadsFirst) {
     DriverRun run;
-    RecordingSentence& s =
-        run.sentence({{u"schnell"_s, CatAdjective}, {u"Haus"_s, -1}, {u"gern"_s, CatAdverb}, {u"drei"_s, CatNumeral}});
+    RecordingSentence& s = run.sentence(
+        {{u"schnell"_s, CatAdjective}, {u"Haus"_s, -1}, {u"gern"_s, CatAdverb}, {u"drei"_s, CatNumeral}});
     EXPECT_FALSE(s.RunAnalysis(0, GermanSteps(), run.recorder()));
     Log expected;
     for (int k = 1; k <= 80; ++k)
@@ -160,7 +161,8 @@ TEST(GermanDriver, EmptySentenceAnalysesNothing) {
 }
 
 TEST(GermanDriver, NonContextModesSkipTheStepsOnly) {
-    for (int mode : {WorkModeNonContextAutomatic, WorkModeNonContextManual, WorkModeNonContextManualSimplified}) {
+    for (int mode :
+         {WorkModeNonContextAutomatic, WorkModeNonContextManual, WorkModeNonContextManualSimplified}) {
         SCOPED_TRACE(mode);
         DriverRun run(mode);
         RecordingSentence& s = run.sentence({{u"Haus"_s, -1}});
@@ -287,6 +289,28 @@ TEST(GermanDump, SentenceWithGroupsAndNestedSentence) {
               "heute [250] (PRZYSL) "
               "sie554 [231] "
               "  |  %1 [250]    ||  innen [250] ");
+}
+
+} // namespace
+} // namespace wf
+
+namespace wf {
+namespace {
+
+TEST(GermanSentenceSupport, SeedsNamesAndSubjectsAndRunsSteps) {
+    GermanSentences g;
+    TSentenceSubject subject;
+    subject.Text = u"Mann"_s;
+    g.names({u"Schmidt"_s}).subject(subject);
+    EXPECT_EQ(g.list().Subjects.GetCount(), 1);
+    EXPECT_EQ(g.list().Names.Count(), 1);
+    TExpressionDe& s = g.split(u"Herr Schmidt kommt. Er lacht."_s);
+    EXPECT_EQ(g.list().GetCount(), 2);
+    EXPECT_EQ(testing::wordTexts(*s.GetWords()), (QStringList{u"Herr"_s, u"Schmidt"_s, u"kommt"_s}));
+    EXPECT_NE(dynamic_cast<TExprWordDe*>(s.GetWords()->WordAt(0)), nullptr);
+    g.runStep(s, 1);
+    g.runSteps(s, 1, 80);
+    EXPECT_EQ(s.GetWords()->GetCount(), 3);
 }
 
 } // namespace

@@ -40,9 +40,8 @@ QString describe(TBaseExprWords& words) {
 // The words of a sentence "Vorn <token> hinten" after the middle word was given the token's text.
 QString retexted(testing::InMemoryPair& pair, const QString& previous, const QString& token) {
     GermanSentences g(pair.subset());
-    TExpressionDe& s = g.build([&](SentenceBuilder& b) {
-        b.word(previous).word(u"X"_s).word(u"hinten"_s).after(u""_s);
-    });
+    TExpressionDe& s =
+        g.build([&](SentenceBuilder& b) { b.word(previous).word(u"X"_s).word(u"hinten"_s).after(u""_s); });
     s.GetWords()->WordAt(1)->SetText(token);
     EXPECT_TRUE(s.GetWords()->CheckInvariants().isEmpty()) << s.GetWords()->CheckInvariants().toStdString();
     return describe(*s.GetWords());
@@ -61,7 +60,8 @@ TEST(GermanNormaliser, TokenTable) {
         QString expected;
     } rows[] = {
         {"quotes", u"vor"_s, u"\u201EHaus\u201C"_s, u"Haus 12 {} <\u201E|\u201C >"_s},
-        {"guillemets and ellipsis", u"vor"_s, u"\u00BBHaus\u2026\u00AB"_s, u"Haus 12 {} <\u00BB|\u2026\u00AB >"_s},
+        {"guillemets and ellipsis", u"vor"_s, u"\u00BBHaus\u2026\u00AB"_s,
+         u"Haus 12 {} <\u00BB|\u2026\u00AB >"_s},
         {"final dot", u"vor"_s, u"Haus."_s, house + u" <|. >"_s},
         {"final apostrophe", u"vor"_s, u"Haus'"_s, house + u" <|' >"_s},
         {"geht's known", u"vor"_s, u"geht's"_s, u"geht 100 {} <| >; es 250 {93,} <| >"_s},
@@ -70,7 +70,8 @@ TEST(GermanNormaliser, TokenTable) {
         {"-Halter after und, found", u"und"_s, u"-Halter"_s, u"Halter 12 {} <| >"_s},
         {"-Halter after und, unknown", u"und"_s, u"-Zorbe"_s,
          u"- -1 {} <|> untranslated; Zorbe 12 {93,} <| >"_s},
-        {"-Halter after another word", u"vor"_s, u"-Halter"_s, u"- -1 {} <|> untranslated; Halter 12 {} <| >"_s},
+        {"-Halter after another word", u"vor"_s, u"-Halter"_s,
+         u"- -1 {} <|> untranslated; Halter 12 {} <| >"_s},
         {"LehrerInnen", u"vor"_s, u"LehrerInnen"_s, u"Lehrer 23 {167,} <| >"_s},
         {"Innen alone", u"vor"_s, u"Innen"_s, u"Innen 12 {93,} <| >"_s},
         {"I/O", u"vor"_s, u"I/O"_s, u"I/O 12 {93,} <| >"_s},
@@ -112,7 +113,9 @@ TEST(GermanNormaliser, InnerWordRetextedKeepsEsBehindIt) {
 TEST(GermanWordList, PlaceholdersAndCurrentItems) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Das"_s, 210, CatDeterminer).word(u"Haus"_s, 13, CatNoun).group(0, 1, GroupTypeNoun, KindSubject);
+        b.word(u"Das"_s, 210, CatDeterminer)
+            .word(u"Haus"_s, 13, CatNoun)
+            .group(0, 1, GroupTypeNoun, KindSubject);
     });
     TExprWordsDe* words = s.GetWords();
     TExprWordDe* second = words->GetWord(1);
@@ -204,7 +207,10 @@ TEST(GermanWord, DuplicatesAndOrder) {
         {"other class keeps both", {{0, 7, 13, 100, u"a"_s}, {0, 7, 70, 50, u"b"_s}}, u"a,b"_s},
         {"other store keeps both", {{0, 7, 13, 100, u"a"_s}, {6, 7, 13, 50, u"b"_s}}, u"a,b"_s},
         {"user first, then falling priority, ties in order",
-         {{0, 1, 13, 20, u"low"_s}, {0, 2, 13, 60, u"high"_s}, {4, 3, 13, 100, u"user"_s}, {0, 4, 13, 60, u"high2"_s}},
+         {{0, 1, 13, 20, u"low"_s},
+          {0, 2, 13, 60, u"high"_s},
+          {4, 3, 13, 100, u"user"_s},
+          {0, 4, 13, 60, u"high2"_s}},
          u"user,high,high2,low"_s},
     };
     for (const auto& row : rows) {

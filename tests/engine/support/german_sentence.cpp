@@ -5,8 +5,8 @@
 
 namespace wf::testing {
 
-GermanSentences::GermanSentences(TDictionariesSubset* subset, std::shared_ptr<const TSettingsSnapshot> settings,
-                                 int targetLanguage)
+GermanSentences::GermanSentences(TDictionariesSubset* subset,
+                                 std::shared_ptr<const TSettingsSnapshot> settings, int targetLanguage)
     : m_factory(std::make_shared<TGermanPairFactory>(std::make_shared<TStandardTargetRules>())) {
     if (!settings) settings = makeSnapshot();
     m_list = std::make_unique<TExpressions>(LanguageGerman, targetLanguage, subset, std::move(settings));
