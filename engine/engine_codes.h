@@ -355,6 +355,29 @@ inline constexpr int FeatFrenchNeBefore = 250;
 inline constexpr int FeatGenerateWordFlag251 = 251;
 inline constexpr int FeatFrenchCe = 252;
 
+// German analysis: features only the German passes set or read.
+inline constexpr int FeatGermanSpecialInfinitive = 24; // special infinitive rendering, for the transfer
+inline constexpr int FeatGermanNoNounAfter = 28;       // a capitalised word after this one is no noun
+inline constexpr int FeatGermanReflexiveBigR = 124;    // wants the subentry marked "*R"
+inline constexpr int FeatGermanTransitiveBigT = 125;   // wants the subentry marked "*T"
+inline constexpr int FeatGermanAdverbialUse = 131;     // adverbial use; wants "*d" or "*ad"
+inline constexpr int FeatGermanModal = 129;            // modal verb
+inline constexpr int FeatGermanModalInfinitive = 130;  // infinitive depending on a modal
+inline constexpr int FeatGermanSelbst = 138;           // "selbst" reading, for the transfer
+inline constexpr int FeatGermanVerbReading151 = 151;   // verb reading set for the transfer
+inline constexpr int FeatGermanDamitVerb = 152;        // verb of a "damit" clause, for the transfer
+inline constexpr int FeatGermanArticleSplitOff = 121;  // article split off a contracted preposition
+inline constexpr int FeatGermanInnenPlural = 167;      // plural written with "Innen"
+
+// German meaning flags: in a reading's second flag set the verb marks of its subentries, in its first
+// set the mark of a first subentry whose code begins with "0".
+inline constexpr int MeaningFlagTransitive = 64;
+inline constexpr int MeaningFlagIntransitive = 65;
+inline constexpr int MeaningFlagReflexive = 67;
+inline constexpr int MeaningFlagReflexiveBigR = 124;
+inline constexpr int MeaningFlagTransitiveBigT = 125;
+inline constexpr int MeaningFlagCodeZero = 96;
+
 // The features Reset keeps (besides setting FeatNoReading).
 inline FeatureSet FeaturesKeptByReset() {
     return FeatureSetOf({93, 94, 95, FeatKeptByReset231, FeatWordWithoutWordChars});
@@ -367,6 +390,9 @@ inline FeatureSet DoNotTranslateFeatures() {
 // ---- Entry options (bits 0-31 of a word's EntryOptions) ----
 
 inline constexpr int EntryOptionCount = 32;
+
+// The German adverbial subentry ("*d", "*ad") was chosen.
+inline constexpr int EntryOptionGermanAdverbial = 9;
 
 // ---- Group types ----
 
@@ -478,6 +504,13 @@ inline constexpr int GFlagSpecialPronoun2 = 44;
 inline constexpr int GFlagSpanishA = 44;
 inline constexpr int GFlagChainWalkThrough = 48;
 inline constexpr int GFlagCaseNotFromChain = 61;
+// German group flags stored for the transfer.
+inline constexpr int GFlagGermanCommaEnclosed = 13;
+inline constexpr int GFlagGerman14 = 14;
+inline constexpr int GFlagGerman23 = 23;
+inline constexpr int GFlagGerman26 = 26;
+inline constexpr int GFlagGerman31 = 31;
+inline constexpr int GFlagGermanPlacedBefore = 33;
 
 // ---- Person-number codes ----
 

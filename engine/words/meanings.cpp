@@ -40,6 +40,7 @@ void TMeaning::Assign(const TMeaning& source) {
     Features2 = source.Features2;
     GenderCase.Assign(source.GenderCase);
     Degree = source.Degree;
+    CaseDigits = source.CaseDigits;
 }
 
 void TMeaning::ResetToCreation() {

@@ -65,6 +65,8 @@ public:
     FeatureSet Features2;
     TGenderCasus GenderCase;
     qint32 Degree = -1;
+    // German case-number digits ("1"-"8") the reading's entry carries.
+    QString CaseDigits;
 };
 
 class TMeanings {

@@ -9,6 +9,7 @@
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
 #include "engine/english/english_classes.h"
+#include "engine/german/german_classes.h"
 #include "engine/pair_factory.h"
 #include "engine/target/target_rules.h"
 #include "engine/workers/plain_trans_thread.h"
@@ -122,10 +123,12 @@ int main(int argc, char** argv) {
         if (!QFileInfo::exists(file)) return fail(QStringLiteral("dictionary file missing: %1").arg(file), 2);
     set->Load(true, false, GetLanguagePairCode(pair), QString(), false, false);
 
-    // The English classes for an English source; the plain classes until the other analysers are there.
+    // The English and German analyses for their sources; the plain classes for the other languages.
     auto rules = std::make_shared<TStandardTargetRules>();
     if (source == LanguageEnglish)
         InstallPairFactory(source, target, std::make_shared<TEnglishPairFactory>(rules));
+    else if (source == LanguageGerman)
+        InstallPairFactory(source, target, std::make_shared<TGermanPairFactory>(rules));
     else
         InstallPairFactory(source, target, std::make_shared<TPlainPairFactory>(rules));
 

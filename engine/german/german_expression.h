@@ -1,0 +1,243 @@
+#pragma once
+
+// TExpressionDe: one German sentence. Its analysis runs the German rule passes over the words in one
+// fixed order (the step table below), testing after every pass whether the worker was told to stop,
+// then the core's transfer passes, and finally prunes every word's readings and builds its candidate
+// renderings (or, in dictionary-form runs, the dictionary forms). The sentence also answers the core's
+// language questions the German way.
+
+#include "engine/german/german_classes.h"
+#include "engine/sentences/base_expression.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <span>
+
+namespace wf {
+
+class TExpressionDe;
+
+// One step of the German analysis: its number (1-80), its pass's name and the pass.
+struct TGermanStep {
+    int Step;
+    const char* Name;
+    void (TExpressionDe::*Pass)();
+};
+
+// The German analysis order: 80 steps (steps 6 and 77 run the same pass, as do 28 and 33).
+std::span<const TGermanStep> GermanSteps();
+
+class TExpressionDe : public TBaseExpression {
+public:
+    explicit TExpressionDe(TExpressions* owner);
+    ~TExpressionDe() override;
+
+    // ---- the core's questions ----
+    TExprWordsDe* GetWords() override { return WordList.get(); }
+    bool IsVerb(int i) override { return IsVerbForm(i, false); }
+    // Grammar class 100-147 or 149; the flag is not read.
+    bool IsVerbForm(int i, bool flag);
+    // Grammar class 100 or 115.
+    bool IsInfinitive(int i) override;
+    bool MatchTemplateToken(int i, const QString& token) override;
+    bool GetTemplateTokenRange(int anchor, int code, int& first, int& last) override;
+    // After "zu" the first word that is no adverb, when it is an infinitive; else -1.
+    int FindInfinitiveVerb(int i) override;
+    // Word i is the finite verb of its clause.
+    bool IsVerbWord(int i) override;
+    // No adverbial participles in German.
+    bool HasIngFormMark3(int) override { return false; }
+    // A bare adjective: class 50, 60 or 90, no adverbial use, ungrouped or a one-word noun group.
+    bool IsPredicativeGroup(int i) override { return IsBareAdjective(i); }
+    bool IsBareAdjective(int i);
+    int FindSubjectBackward(int i, bool carry) override;
+    // Adverbs and words of adverbial use.
+    int SkipAdverbs(int i, bool backward) override;
+    void DumpAnalysis() override;
+    void Analyze(int a) override { RunAnalysis(a); }
+
+    // The driver over the given steps (the German analysis order by default); true when the run stopped
+    // because the worker was told to stop. run, when given, is called for each step instead of its pass.
+    bool RunAnalysis(int argument, std::span<const TGermanStep> steps = GermanSteps(),
+                     const std::function<void(TExpressionDe&, const TGermanStep&)>& run = {});
+    // Pruning and candidate renderings, heads and adverbs first; true when stopped.
+    bool BuildWordTranslations();
+    // The dictionary forms of every word; true when stopped.
+    bool BuildDictionaryForms();
+    // The listing of split compounds of dictionary-form runs.
+    void ListCompoundAnalyses();
+
+    // ---- shared searches of the rule passes ----
+    // The first word of word i's clause whose class is in the set, taken on to the non-finite form that a
+    // "scheinen", a modal (with modal), or an auxiliary governs; -1 when none.
+    int FindClauseVerbComplement(int i, const TWordClassSet& classes, int start, bool modal);
+    // The first word of i's clause in a group of kind 7 (or 16 too unless kindSevenOnly); with carry
+    // through clauses linked by feature 142 to the clause before.
+    int FindClauseSubjectDe(int i, bool kindSevenOnly, bool carry);
+    // Word i's noun group's case-gender code meets the code (see the German case codes).
+    bool NounGroupCaseMatches(int i, const QString& code, bool dropGenders, bool exact);
+
+    // ---- shared word tests (german_searches.cpp) ----
+    bool AltClassInSet(int i, const TWordClassSet& set) { return AltWordClassInSet(i, set); }
+    bool AltClassIs(int i, int wordClass) { return AltWordClassIs(i, wordClass); }
+    // "und", "oder" or ",".
+    bool IsAndOrComma(int i);
+    // Feature 27, or the first code "75" of a subentry of the word's category.
+    bool IsOrdinalDe(int i);
+    // Present participle (with presentParticiple), or past participle (with pastParticiple; with
+    // notPerfect only without feature 127).
+    bool IsVerbFormClass(int i, bool presentParticiple, bool notPerfect, bool pastParticiple);
+    // The group's verb code is in the set; the word's own tense code when the group has none.
+    bool VerbCodeInSet(int i, const TWordClassSet& codes);
+    // The word opening i's clause carries 122 (with relative) or 123 (with subordinate).
+    bool ClauseStartHasFeature(int i, bool relative, bool subordinate);
+    // One reading is marked transitive and one intransitive.
+    bool HasMeaningFlags64And65(int i);
+    // The first verb reading's first code ends in "s" or "o", or its marker is "*s" or "*o".
+    bool VerbCodeEndsInSO(int i);
+    // The same with "t" and "*t".
+    bool IsTransitiveVerbEntry(int i);
+    // The verb carrying i's clause is negated.
+    bool IsClauseVerbNegated(int i);
+    // An um/ohne/statt construction lies around word i.
+    bool InInfinitiveClause(int i);
+
+    // ---- shared searches; -1 when nothing is found ----
+    int FindClassWithFeatures(int i, const TWordClassSet& classes, const FeatureSet& features);
+    int FindNextClassInClause(int i, const TWordClassSet& classes);
+    int FindPassiveParticiple(int i, const TWordClassSet& classes);
+    // The first word of the noun group reached from i (i itself when in one), or where the walk ended.
+    int FindNounGroupStart(int i, bool backward);
+    // The opener (p) and the infinitive (q) of an um/ohne/statt construction around word i; both -1.
+    void GetInfinitiveClause(int i, int& p, int& q);
+    // The verb that carries word w's clause first..last.
+    int FindMainVerbOfClause(int w, int first, int last);
+    // The noun that governs word a's noun group as a genitive or prepositional attribute, at b or later.
+    int FindGoverningNoun(int a, int b);
+
+    // ---- verb and subject tests (german_verb_tests.cpp) ----
+    // A pronoun of the list is the subject of verb i, whose class agrees with the pronoun when in the set.
+    bool PronounIsSubjectOf(int i, const QString& pronouns, const TWordClassSet& agreeing);
+    // A verb of the classes right after n (or "zu" and an infinitive), or before n within its verb field.
+    int FindVerbOfClassNear(int n, const TWordClassSet& classes, bool forwardFirst);
+    int FindVerbWithBaseFormNear(int n, const TWordClassSet& classes, bool forwardFirst,
+                                 const QString& baseForms);
+    int FindClassBeforeOrAfter(int n, const TWordClassSet& classes);
+    // A form of "haben" (feature 115) or "werden" (117) before n in its verb field, else at a+1.
+    bool HabenInClause(int n, int a);
+    bool WerdenInClause(int n, int a);
+    // A verb that takes a bare infinitive (118), or a modal (129), before n.
+    bool FollowsInfinitiveVerb(int n);
+    bool FollowsModalVerb(int n);
+    // "und ...t sich" with a plural or second person form.
+    bool IsUndVerbTSich(int a);
+    bool VerbAgreesWithSubject(int verb, int subject);
+    bool VerbFormsSharePerson(int a, int b);
+    // Word i re-read under the dictionary form the reference dictionary gives the text for one of the
+    // classes; see the German verb tests.
+    bool LookUpAsReferenceForm(const QString& text, int i, const TWordClassSet& classes, int wordClass,
+                               int meaningClass, int gender, const FeatureSet& features);
+
+    // ---- walks: the first index not skipped (possibly outside the sentence) ----
+    // Past prepositional groups: forwards to the word after, backwards two words before the group.
+    int SkipPrepositionalGroups(int i, bool backward);
+    // Past adverbs and prepositional phrases.
+    int SkipAdverbialPhrases(int i, bool backward);
+
+    // ---- reading changes ----
+    void SetWordText(int i, const QString& text);
+    bool ChooseMeaningOfClass(int i, int wordClass);
+    // Every reading of a class of the set goes to the front when visited (in the order at the start);
+    // the word takes the front reading each time. Whether any matched.
+    bool ChooseMeaningOfClassSet(int i, const TWordClassSet& classes);
+    // The first reading not from the user dictionary takes the entry of the text (kind-6 dictionary, else
+    // main), later ones go. False, with nothing changed, when neither dictionary has the text or the
+    // word has only user readings (then only its base form changes).
+    bool ReplaceReadingByEntry(int i, const QString& text);
+
+    // ---- the passes, in their order ----
+    void ResolveCapitalization() {}
+    void SplitContractedPrepositions() {}
+    void MarkArticlesAndNumerals() {}
+    void MarkNameCategories() {}
+    void MarkPersonNames() {}
+    void MarkImmerUmSo() {}
+    void TryShortFormE() {}
+    void SplitCompounds() {}
+    void MarkSuspendedCompounds() {}
+    void AdjustWordForms() {}
+    void MarkWordReadings() {}
+    void MarkClauseStarts() {}
+    void MarkEsGibt() {}
+    void ResolveVerbForms() {}
+    void PreferAdjectiveClasses() {}
+    void FormNounGroups() {}
+    void AdjustNounGroups() {}
+    void MarkPronominalEin() {}
+    void ChooseDerReadings() {}
+    void SetNounGroupNumbers() {}
+    void UnmarkNamesAfterArticle() {}
+    void MarkSubordinateClauses() {}
+    void MarkDennClauses() {}
+    void MarkPerfectParticiples() {}
+    void FormVerbGroups() {}
+    void ComposeVerbTenses() {}
+    void ResolveParticipleOrFinite() {}
+    void JoinCoordinatedParticiples() {}
+    void StoreAlternativeReading() {}
+    void ChoosePrepositionSenses() {}
+    void ChooseConjunctionSenses() {}
+    void MarkClauseBoundaries() {}
+    void CorrectRelativeArticles() {}
+    void JoinSeparableVerbs() {}
+    void MarkZuInfinitiveUses() {}
+    void JoinCoordinatedPrepositionalGroups() {}
+    void InsertPartitivePreposition() {}
+    void SetRelativeDieNumber() {}
+    void ChooseIhrReadings() {}
+    void MarkGenitivePluralGroups() {}
+    void AssignSubjectAndObjectKinds() {}
+    void ChooseSieReadings() {}
+    void MarkReflexivePronouns() {}
+    void SetPronounGenders() {}
+    void RecheckPersonByClauseSubject() {}
+    void ChooseIntransitiveReading() {}
+    void MarkNegations() {}
+    void LinkCoordinatedClauses() {}
+    void DecideSubjectOrObject() {}
+    void MarkFormsOfAddress() {}
+    void RenderEsGeben() {}
+    void ChooseLexicalReadings() {}
+    void ApplyCollocations() {}
+    void ChooseWordRenderings() {}
+    void ApplyPrepositionGovernment() {}
+    void MarkDativeVerbObjects() {}
+    void MarkAdjectiveUse() {}
+    void ChooseAdverbRenderings() {}
+    void ApplyNumeralGovernment() {}
+    void AssignTargetCases() {}
+    void LinkRelativePronouns() {}
+    void CopyCaseToLastCoordinate() {}
+    void ChooseSieIhrReadings() {}
+    void JoinAdjectiveNounEntries() {}
+    void AddEnglishDativeTo() {}
+    void ReorderCompoundParts() {}
+    void RenderAlsObConditional() {}
+    void MarkImpersonalMan() {}
+    void ReorderFiniteVerb() {}
+    void ReorderVerbComplements() {}
+    void FrontZuInfinitives() {}
+    void MoveDativePronounAfterVerb() {}
+    void MarkModalWithoutSubject() {}
+    void JoinSplitGroups() {}
+    void FinalizeWordMarks() {}
+    void MarkPerfectForWerden() {}
+    void AddAnalysisMarkers() {}
+    void SetTargetArticles() {}
+
+    std::unique_ptr<TExprWordsDe> WordList;
+};
+
+} // namespace wf
