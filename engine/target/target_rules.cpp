@@ -59,12 +59,6 @@ void MoveEnglishAuxiliaryBeforeAdverb(TBaseExpression&) {}
 void UseEnglishThatAfterIndefinite(TBaseExpression&) {}
 void PlaceEnglishVerbAfterBe(TBaseExpression&) {}
 void PlaceEnglishNotAfterHaveBeen(TBaseExpression&) {}
-void MarkGermanSubordinateClauses(TBaseExpression&) {}
-void JoinGermanCompounds(TBaseExpression&) {}
-void PlaceGermanInfinitives(TBaseExpression&) {}
-void PlaceGermanVerbParts(TBaseExpression&) {}
-void JoinGermanHyphenCompounds(TBaseExpression&) {}
-void ContractGermanPrepositionArticle(TBaseExpression&) {}
 void AttachFrenchPronouns(TBaseExpression&) {}
 void ContractFrenchWords(TBaseExpression&) {}
 void ElideFrenchWords(TBaseExpression&) {}
