@@ -7,6 +7,7 @@
 #include "dictionary/grammar/closed_word_lists.h"
 #include "engine/engine_codes.h"
 #include "engine/sentences/base_expression.h"
+#include "engine/sentences/expressions.h"
 #include "engine/target/target_rules.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -18,18 +19,6 @@
 namespace wf {
 
 using namespace Qt::StringLiterals;
-
-const std::array<TGermanContraction, 9> GermanContractions = {{
-    {u"zu dem", u"zum"},
-    {u"in dem", u"im"},
-    {u"an dem", u"am"},
-    {u"zu der", u"zur"},
-    {u"auf das", u"aufs"},
-    {u"an das", u"ans"},
-    {u"in das", u"ins"},
-    {u"bei dem", u"beim"},
-    {u"von dem", u"vom"},
-}};
 
 QString TextBeforePosition(const QString& text, int pos) {
     return pos > 0 ? text.left(pos - 1) : QString();
@@ -797,9 +786,10 @@ void JoinGermanHyphenCompounds(TBaseExpression& s) {
 
 namespace {
 
-const TGermanContraction* contractionOf(const QString& fullForm) {
-    for (const TGermanContraction& row : GermanContractions)
-        if (fullForm == QStringView(row.FullForm)) return &row;
+// The contraction row of preposition + article ("in dem"), searched in the table's order; null when none.
+const TTextPair* contractionOf(const QString& fullForm) {
+    for (const TTextPair& row : GermanContractions())
+        if (fullForm == row.Full) return &row;
     return nullptr;
 }
 
@@ -811,15 +801,15 @@ bool contractOnce(TBaseExpression& s, int i) {
     if (words->IsRealGroup(w->GetGroup()) && w->GetGroup()->ArticleKind == ArticleDefinite) {
         const QString output = w->OutputText.trimmed();
         const QString lower = output.toLower();
-        if (const TGermanContraction* row = contractionOf(lower)) {
-            w->OutputText = ApplyCasePattern(QString::fromUtf16(row->Contraction), pattern, false);
+        if (const TTextPair* row = contractionOf(lower)) {
+            w->OutputText = ApplyCasePattern(row->Short, pattern, false);
             return true;
         }
-        for (const TGermanContraction& row : GermanContractions) {
-            const QString start = QString::fromUtf16(row.FullForm) + u' ';
+        for (const TTextPair& row : GermanContractions()) {
+            const QString start = row.Full + u' ';
             if (!lower.startsWith(start)) continue;
             w->OutputText =
-                ApplyCasePattern(QString::fromUtf16(row.Contraction) + output.mid(start.size() - 1), pattern, false);
+                ApplyCasePattern(row.Short + output.mid(start.size() - 1), pattern, false);
             return true;
         }
     }
@@ -837,10 +827,10 @@ bool contractOnce(TBaseExpression& s, int i) {
     const QString kOutput = articleWord->OutputText;
     const int position = int(kOutput.indexOf(u' ')) + 1; // counted from 1, 0 when there is none
     const QString article = position > 0 ? TextBeforePosition(kOutput, position).trimmed() : kOutput.trimmed();
-    const TGermanContraction* row = contractionOf((last + u' ' + article).trimmed().toLower());
+    const TTextPair* row = contractionOf((last + u' ' + article).trimmed().toLower());
     if (!row || last.isEmpty() || article.isEmpty()) return false;
     const QString rest = output.left(output.size() - last.size());
-    QString contraction = QString::fromUtf16(row->Contraction);
+    QString contraction = row->Short;
     if (w->UpperCaseMark)
         contraction = contraction.toUpper();
     else if (w->TitleCaseMark)

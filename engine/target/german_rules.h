@@ -6,19 +6,9 @@
 
 #include <QString>
 
-#include <array>
-
 namespace wf {
 
 class TBaseExpression;
-
-// A preposition and the definite article that contract to one word ("in dem" -> "im"), searched in
-// this order.
-struct TGermanContraction {
-    const char16_t* FullForm;
-    const char16_t* Contraction;
-};
-extern const std::array<TGermanContraction, 9> GermanContractions;
 
 // Word i is a German verb whose parts (auxiliary, main form, separable prefix ...) word generation
 // recorded and the verb-part placement distributes.
