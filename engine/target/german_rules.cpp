@@ -729,7 +729,9 @@ void placeVerbParts(TBaseExpression& s, int i) {
     parts.Q = caseOfSource(w, collapseBlanks(parts.Q));
     parts.E = caseOfSource(w, collapseBlanks(parts.E));
     TBaseExprWord* finite = words->GetWord(f);
-    const bool capital = f == 0 || finite->SentenceStart || finite->WasCapitalized();
+    // Only the first word the sentence writes starts with a capital: a capital of the word the finite
+    // part goes before ("I", a name) is that word's own.
+    const bool capital = f == s.FindOutputWord(0, false);
     TBaseExprWord* pWord = words->GetWord(p);
     TBaseExprWord* qWord = words->GetWord(q);
     TBaseExprWord* eWord = words->GetWord(e);

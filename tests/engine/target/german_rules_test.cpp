@@ -37,6 +37,7 @@ struct W {
     QString output = {};
     QString rendering = {}; // the main translation the rules test
     std::vector<int> features = {};
+    bool producesOutput = true;
 };
 
 // The parts generation recorded for a German verb.
@@ -54,6 +55,7 @@ void addWords(SentenceBuilder& b, const std::vector<W>& words) {
         b.word(w.text, -1, w.category).set([&](TBaseExprWord& word) {
             word.OutputText = w.output.isNull() ? w.text : w.output;
             if (!w.rendering.isEmpty()) word.FixedRendering = w.rendering;
+            word.ProducesOutput = w.producesOutput ? 1 : 0;
             for (int f : w.features)
                 word.AddFeature(f);
         });
@@ -261,6 +263,13 @@ TEST(GermanVerbParts, PlacedByClauseKind) {
          {{u"After"_s, CatPreposition, u"Nach"_s}, {u"work"_s, CatNoun, u"der Arbeit"_s}, {u","_s}, he,
           {u"comes"_s, CatVerb}},
          4, {{}, u"kommt"_s}, u"Nach der Arbeit kommt er"_s, {{1, 1}, {3, 3}}, 3, 1},
+        {"fronted adverb before a capitalised subject",
+         {{u"Today"_s, CatAdverb, u"Heute"_s}, {u"I"_s, CatPronoun, u"ich"_s}, {u"come"_s, CatVerb}}, 2,
+         {{}, u"komme"_s}, u"Heute komme ich"_s, {{1, 1}}, 1},
+        {"question: the finite part opens the sentence",
+         {{u"Does"_s, CatVerb, QString(u""_s), {}, {FeatFiniteSlotStart}, false}, he,
+          {u"call"_s, CatVerb, {}, {}, {FeatQuestionVerb}}, me},
+         2, {{}, u"ruft"_s, u"an"_s}, u"Ruft er mich an"_s, {{1, 1}, {3, 3}}, 1},
         {"fronted object", {{u"This"_s, CatPronoun, u"Das"_s}, he, {u"knows"_s, CatVerb}}, 2, {{}, u"weiß"_s},
          u"Das weiß er"_s, {{0, 0}, {1, 1}}, 1},
         {"fronted adverb with a separable verb", {{u"Today"_s, CatAdverb, u"Heute"_s}, he, calls, me}, 2,
