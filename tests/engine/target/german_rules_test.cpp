@@ -420,7 +420,11 @@ TEST(GermanVerbFieldEnd, StopsAtAClauseBreakAndReadsPastTheEnd) {
     EXPECT_EQ(FindGermanVerbFieldEnd(s, 1, 1, 4), 2);
     // Near the end the walk reads the words beyond it (placeholders) without harm.
     EXPECT_EQ(FindGermanVerbFieldEnd(s, 1, 4, 4), 4);
-    EXPECT_EQ(FindGermanVerbFieldEnd(s, 1, 3, 4), 4 - 0);
+    // A walk that ends on a comma ends before it.
+    EXPECT_EQ(FindGermanVerbFieldEnd(s, 1, 3, 3), 2);
+    // A verb whose infinitive went to the clause end passes the comma before a conjunction.
+    b.words()->GetWord(1)->AddFeature(FeatMovedInfinitiveVerb);
+    EXPECT_EQ(FindGermanVerbFieldEnd(s, 1, 1, 4), 4);
 }
 
 // ---- contractions ----
