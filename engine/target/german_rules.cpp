@@ -37,6 +37,13 @@ constexpr int FormLastFinite = 16;
 constexpr int FormLastNonFinite = 21;
 
 constexpr int ArticleDefinite = 1;
+// A group with this target verb form keeps its verb in place even in a verb-final clause.
+constexpr int TargetVerbFormKeptInPlace = 13;
+// Grammar classes of the part after a hyphenated first part: nouns and names.
+constexpr int HyphenNextClassFirst = 91;
+constexpr int HyphenNextClassLast = 99;
+constexpr int HyphenNextNameClassFirst = 181;
+constexpr int HyphenNextNameClassLast = 250;
 constexpr int CaseGenitive = 2;
 constexpr int CaseDative = 3;
 constexpr int CaseAccusative = 4;
@@ -190,7 +197,7 @@ bool keepsVerbTogether(TBaseExpression& s, int i) {
 // The first condition of NeedsGermanVerbFinal: the clause is verb-final.
 bool verbFinalClause(TBaseExpression& s, int i) {
     const TBaseExprWord* w = wordAt(s, i);
-    return groupAt(s, i)->TargetVerbForm != 13 && !w->HasFeature(FeatQuestionVerb) && inVerbFinalClause(s, i);
+    return groupAt(s, i)->TargetVerbForm != TargetVerbFormKeptInPlace && !w->HasFeature(FeatQuestionVerb) && inVerbFinalClause(s, i);
 }
 
 QString collapseBlanks(QString text) {
@@ -772,7 +779,9 @@ void JoinGermanHyphenCompounds(TBaseExpression& s) {
         if (!s.IsInNounGroup(i) || s.GetGroupLast(i) == i) continue;
         TBaseExprWord* next = wordAt(s, i + 1);
         const int cls = next->WordClass;
-        if (!((cls >= 91 && cls <= 99) || (cls >= 181 && cls <= 250))) continue;
+        if (!((cls >= HyphenNextClassFirst && cls <= HyphenNextClassLast) ||
+              (cls >= HyphenNextNameClassFirst && cls <= HyphenNextNameClassLast)))
+            continue;
         if (!trimmedEnd(w->OutputText).endsWith(u'-') || !startsWithUpper(withoutLeadingBlanks(next->OutputText)))
             continue;
         closeGap(s, i);
