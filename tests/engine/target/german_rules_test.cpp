@@ -532,3 +532,47 @@ TEST(GermanWohin, MotionVerbsAskWhereTo) {
 
 } // namespace
 } // namespace wf
+
+namespace wf {
+namespace {
+
+// The verb parts as German word generation leaves them, placed by the passes.
+TEST(GermanRulesWithGeneration, VerbPartsFromTheGenerator) {
+    struct Row {
+        const char* name;
+        bool subordinate;
+        int formCode; // 1 present, 6 perfect with "hat"
+        QString expected;
+    };
+    const Row rows[] = {
+        {"main clause, present", false, 1, u"Er ruft mich an"_s},
+        {"main clause, perfect", false, 6, u"Er hat mich angerufen"_s},
+        {"verb-final, present", true, 1, u"Dass er mich anruft"_s},
+        {"verb-final, perfect", true, 6, u"Dass er mich angerufen hat"_s},
+    };
+    for (const Row& row : rows) {
+        testing::InMemoryPair pair;
+        TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+        SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
+        if (row.subordinate)
+            b.word(u"that"_s, -1, CatConjunction).translations({u"dass"_s}).set([](TBaseExprWord& w) {
+                w.FixedRendering = u"dass"_s;
+            });
+        const int first = row.subordinate ? 1 : 0;
+        b.word(row.subordinate ? u"he"_s : u"He"_s, -1, CatPronoun).translations({u"er"_s});
+        b.word(u"calls"_s, 100, CatVerb).translations({u"anrufen *9"_s}).set([&](TBaseExprWord& w) {
+            w.FormCode = row.formCode;
+            w.TargetPersonNumber = 3;
+        });
+        b.word(u"me"_s, -1, CatPronoun).translations({u"mich"_s});
+        b.group(first, first, GroupTypeNoun, KindSubject).group(first + 2, first + 2, GroupTypeNoun, KindObject);
+        TBaseExprWords& words = *b.words();
+        for (int i = 0; i < words.GetCount(); ++i)
+            words.WordAt(i)->StoreTranslationText();
+        runGermanPasses(*b.sentence());
+        EXPECT_EQ(text(words), row.expected) << row.name;
+    }
+}
+
+} // namespace
+} // namespace wf
