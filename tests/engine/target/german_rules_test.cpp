@@ -574,5 +574,30 @@ TEST(GermanRulesWithGeneration, VerbPartsFromTheGenerator) {
     }
 }
 
+// "in the house": the generator writes the group's article, the contraction folds it into the preposition.
+TEST(GermanRulesWithGeneration, ContractionOfAGeneratedArticle) {
+    testing::InMemoryPair pair;
+    TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+    SentenceBuilder b(list, std::make_unique<testing::TestSentence>(&list));
+    b.word(u"he"_s, -1, CatPronoun).translations({u"er"_s});
+    b.word(u"lives"_s, -1, CatNone).translations({u"wohnt"_s});
+    b.word(u"in"_s, 90, CatPreposition).translations({u"in"_s});
+    b.word(u"the"_s, 116, CatDeterminer).translations({u"der"_s});
+    b.word(u"house"_s, 1, CatNoun).translations({u"Haus *321"_s}).features({FeatGroupHead});
+    b.group(3, 4, GroupTypeNoun, KindPrepositional);
+    TBaseExprGroup& g = *b.words()->GetWord(3)->GetGroup();
+    g.TargetGender = 3;
+    g.TargetNumber = 1;
+    g.TargetCase = 3;
+    g.ArticleKind = 1;
+    g.DeclensionKind = 1;
+    TBaseExprWords& words = *b.words();
+    for (int i = 0; i < words.GetCount(); ++i)
+        words.WordAt(i)->StoreTranslationText();
+    EXPECT_EQ(text(words), u"Er wohnt in dem Haus"_s);
+    runGermanPasses(*b.sentence());
+    EXPECT_EQ(rawText(words), u"Er wohnt im Haus "_s);
+}
+
 } // namespace
 } // namespace wf
