@@ -49,9 +49,11 @@ void MoveAdverbsAfterVerbGerman(TBaseExpression& s) {
         while (j + 1 < count && isFreeAdverb(s, j + 1))
             ++j;
         const bool blocked =
-            (!inSubjectKindGroup(s, a) && !s.WordHasAllFeatures(a, FeatureSetOf({FeatFirstWord, FeatAllowsAdverbMove}))) ||
+            (!inSubjectKindGroup(s, a) &&
+             !s.WordHasAllFeatures(a, FeatureSetOf({FeatFirstWord, FeatAllowsAdverbMove}))) ||
             s.WordHasFeature(i - 1, FeatBlocksAdverbMove) ||
-            s.FindFeaturesBackward(a, FeatureSetOf({FeatVerbFinalClauseStart, FeatKeepGermanVerbTogether})) >= 0;
+            s.FindFeaturesBackward(a, FeatureSetOf({FeatVerbFinalClauseStart, FeatKeepGermanVerbTogether})) >=
+                0;
         if (blocked) {
             ++i;
             continue;

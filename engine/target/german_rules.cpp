@@ -70,7 +70,8 @@ const QString ImpersonalWords =
     u"<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1><można było>"
     "<trzeba było><widać było><słychać było><potrzeba>"_s;
 const QString BareInfinitiveVerbs =
-    u"<werden><wollen><wollen1><sollen><dürfen><können><müssen><mögen><sollen><wollen><bleiben><lassen><fühlen>"
+    u"<werden><wollen><wollen1><sollen><dürfen><können><müssen><mögen><sollen><wollen><bleiben><lassen><"
+    u"fühlen>"
     "<hören><sehen><spüren><machen><finden><gehen><fahren><kommen><lernen><lehren><helfen>"_s;
 const QString InfinitiveToEndVerbs =
     u"<dürfen><können><mögen><müssen><sollen><wollen><lassen><versuchen><brauchen><aufhören><anfangen>"
@@ -197,7 +198,8 @@ bool keepsVerbTogether(TBaseExpression& s, int i) {
 // The first condition of NeedsGermanVerbFinal: the clause is verb-final.
 bool verbFinalClause(TBaseExpression& s, int i) {
     const TBaseExprWord* w = wordAt(s, i);
-    return groupAt(s, i)->TargetVerbForm != TargetVerbFormKeptInPlace && !w->HasFeature(FeatQuestionVerb) && inVerbFinalClause(s, i);
+    return groupAt(s, i)->TargetVerbForm != TargetVerbFormKeptInPlace && !w->HasFeature(FeatQuestionVerb) &&
+           inVerbFinalClause(s, i);
 }
 
 QString collapseBlanks(QString text) {
@@ -238,8 +240,9 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
     const int count = s.GetWords()->GetCount();
     for (int i = 0; i < count; ++i) {
         TBaseExprWord* w = wordAt(s, i);
-        const bool clauseInitial = w->HasFeature(FeatClauseStart) ||
-                                   (s.WordHasFeature(i - 1, FeatClauseStart) && s.WordInList(i - 1, conjunctions));
+        const bool clauseInitial =
+            w->HasFeature(FeatClauseStart) ||
+            (s.WordHasFeature(i - 1, FeatClauseStart) && s.WordInList(i - 1, conjunctions));
         const QString m = s.MainTranslationOf(i);
         if (!clauseInitial) {
             if (englishSource(s) && w->Category == CatConjunction && s.WordInList(i, u"<after><before>"_s) &&
@@ -270,7 +273,8 @@ void JoinGermanCompounds(TBaseExpression& s) {
         TBaseExprWord* next = wordAt(s, i + 1);
         QString n = withoutLeadingBlanks(next->OutputText);
         const QString token = n.trimmed();
-        if (!token.isEmpty() && !token.contains(u' ') && startsWithUpper(token) && isAllCapitals(token)) kind = 3;
+        if (!token.isEmpty() && !token.contains(u' ') && startsWithUpper(token) && isAllCapitals(token))
+            kind = 3;
         switch (kind) {
         case 1:
             w->OutputText = trimmedEnd(w->OutputText);
@@ -305,7 +309,8 @@ bool HasGermanVerbParts(TBaseExpression& s, int i) {
     const int recorded = w->GenerationRecord.VerbFormCode;
     if (s.IsVerb(i) || inFormSet(w->TargetFormCode)) return true;
     if (w->TargetFormCode < 1 && inFormSet(recorded)) return true;
-    if (w->HasFeature(FeatGermanInvertedOrder) && !(recorded >= FormInfinitive && recorded <= FormLastNonFinite))
+    if (w->HasFeature(FeatGermanInvertedOrder) &&
+        !(recorded >= FormInfinitive && recorded <= FormLastNonFinite))
         return true;
     return s.IsFiniteVerb(i) && s.IsWordInGroup(i) && s.WordCategoryIs(s.GetGroupFirst(i), CatVerb);
 }
@@ -330,7 +335,8 @@ bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
     const bool commaNext = isComma(s, n);
     // 2. a clause break
     if (commaNext && !s.WordHasFeature(verb, FeatMovedInfinitiveVerb) &&
-        (s.WordCategoryIs(s.SkipAdverbs(m, false), CatConjunction) || s.WordHasFeature(m, FeatClauseEndWord)) &&
+        (s.WordCategoryIs(s.SkipAdverbs(m, false), CatConjunction) ||
+         s.WordHasFeature(m, FeatClauseEndWord)) &&
         !(english && s.WordIs(m, u"and"_s)))
         return true;
     // 3.
@@ -365,9 +371,11 @@ bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
             return true;
     }
     // 5.
-    if (s.IsPrepositionBeforeGroup(n, false) && s.WordHasFeature(s.GetNounGroupHead(m), FeatEndsGermanVerbField))
+    if (s.IsPrepositionBeforeGroup(n, false) &&
+        s.WordHasFeature(s.GetNounGroupHead(m), FeatEndsGermanVerbField))
         return true;
-    if (s.IsInBareNounGroup(n) && s.WordHasFeature(s.GetNounGroupHead(n), FeatEndsGermanVerbField)) return true;
+    if (s.IsInBareNounGroup(n) && s.WordHasFeature(s.GetNounGroupHead(n), FeatEndsGermanVerbField))
+        return true;
     // 6.
     if (s.IsNounGroupFirst(a) && s.WordCategoryIs(a, CatDeterminer) && isComma(s, a - 1)) return false;
     if (commaNext && s.IsInPrepositionalGroup(a) && s.IsGroupLast(a) && s.IsInBareNounGroup(m) &&
@@ -381,8 +389,8 @@ bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
         return true;
     if (s.WordIs(n, u"without"_s) && s.IsInPrepositionalGroup(m)) {
         const int after = s.GetGroupLast(m) + 1;
-        if (s.WordClassIs(after, ClassEnIngForm) &&
-            (s.WordHasFeature(after + 1, FeatClauseEndWord) || s.IsInfinitive(s.FindOutputWord(after + 1, false))))
+        if (s.WordClassIs(after, ClassEnIngForm) && (s.WordHasFeature(after + 1, FeatClauseEndWord) ||
+                                                     s.IsInfinitive(s.FindOutputWord(after + 1, false))))
             return true;
     }
     return commaNext && s.WordClassIs(m, ClassEnIngForm) && s.HasIngFormMark3(m);
@@ -461,8 +469,8 @@ bool placeZuInfinitive(TBaseExpression& s, int a, int clauseFirst) {
             e = k;
             break;
         }
-        const bool breakWord =
-            (s.WordCategoryIs(k, CatConjunction) || isComma(s, k)) && !s.GroupKindIs(k + 1, KindCoordinatedPrepositional);
+        const bool breakWord = (s.WordCategoryIs(k, CatConjunction) || isComma(s, k)) &&
+                               !s.GroupKindIs(k + 1, KindCoordinatedPrepositional);
         const bool subjectStart = s.IsGroupFirst(k) && s.IsInSubjectGroup(k, false);
         if (breakWord || (s.WordCategoryIs(k, CatPreposition) && !s.WordIs(k, u"of"_s)) ||
             s.WordHasFeature(k, FeatClauseEndWord) || subjectStart)
@@ -499,7 +507,8 @@ void placeAfterPhrase(TBaseExpression& s, int a) {
         before = s.IsInBareNounGroup(x) || s.IsPrepositionBeforeGroup(x, false);
     }
     if (!before && s.GroupKindIs(g - 1, KindObject))
-        before = s.WordHasAnyFeature(g, FeatureSetOf({FeatClauseStart, FeatVerbConnector})) || s.IsFiniteVerb(g);
+        before =
+            s.WordHasAnyFeature(g, FeatureSetOf({FeatClauseStart, FeatVerbConnector})) || s.IsFiniteVerb(g);
     if (before) {
         words->MoveWord(a, std::min(g, count), true, true);
         return;
@@ -582,7 +591,8 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
             }
         }
         const int recorded = w->GenerationRecord.VerbFormCode;
-        if ((recorded == FormZuInfinitive || recorded == FormZuSeinHaben) && placeZuInfinitive(s, a, clauseFirst))
+        if ((recorded == FormZuInfinitive || recorded == FormZuSeinHaben) &&
+            placeZuInfinitive(s, a, clauseFirst))
             continue;
         placeAfterPhrase(s, a);
     }
@@ -593,10 +603,10 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
 namespace {
 
 struct TVerbParts {
-    QString F; // finite position
-    QString P; // after the finite verb
-    QString Q; // trailing
-    QString E; // clause end
+    QString F;                   // finite position
+    QString P;                   // after the finite verb
+    QString Q;                   // trailing
+    QString E;                   // clause end
     bool ClauseEndBuilt = false; // E holds the main form (verb-final, or auxiliary kept apart)
 };
 
@@ -606,8 +616,9 @@ TVerbParts buildVerbParts(TBaseExpression& s, int i) {
     const bool auxiliary = !info.Auxiliary.isEmpty();
     if (verbFinalClause(s, i)) {
         parts.P = info.ReflexiveText;
-        parts.E = auxiliary ? joinParts({info.MiddlePart, info.FixedWords, info.MainForm, info.Auxiliary})
-                            : joinParts({info.MiddlePart, info.FixedWords, info.TrailingPart + info.MainForm});
+        parts.E = auxiliary
+                      ? joinParts({info.MiddlePart, info.FixedWords, info.MainForm, info.Auxiliary})
+                      : joinParts({info.MiddlePart, info.FixedWords, info.TrailingPart + info.MainForm});
         parts.ClauseEndBuilt = true;
     } else if (auxiliary) {
         if (keepsVerbTogether(s, i) || info.Auxiliary == ZuSein || info.Auxiliary == ZuHaben) {
@@ -722,9 +733,9 @@ void placeVerbParts(TBaseExpression& s, int i) {
     if (f < i) {
         p = f;
     } else if (!s.IsClauseEnd(i) && s.IsWordInGroup(i + 1) && s.GetGroupFirst(i + 1) > i &&
-               s.GroupKindInSet(i + 1, GroupKindSetOf({KindSubject, KindInfinitiveClauseSubject,
-                                                       KindPolishZebySubject, KindSD, KindSU, KindSVB, KindSDU, KindSH,
-                                                       KindSG}))) {
+               s.GroupKindInSet(
+                   i + 1, GroupKindSetOf({KindSubject, KindInfinitiveClauseSubject, KindPolishZebySubject,
+                                          KindSD, KindSU, KindSVB, KindSDU, KindSH, KindSG}))) {
         p = s.GetGroupLast(i + 1);
     }
     const int q = parts.Q.isEmpty() ? p : trailingPosition(s, i, p);
@@ -782,7 +793,8 @@ void JoinGermanHyphenCompounds(TBaseExpression& s) {
         if (!((cls >= HyphenNextClassFirst && cls <= HyphenNextClassLast) ||
               (cls >= HyphenNextNameClassFirst && cls <= HyphenNextNameClassLast)))
             continue;
-        if (!trimmedEnd(w->OutputText).endsWith(u'-') || !startsWithUpper(withoutLeadingBlanks(next->OutputText)))
+        if (!trimmedEnd(w->OutputText).endsWith(u'-') ||
+            !startsWithUpper(withoutLeadingBlanks(next->OutputText)))
             continue;
         closeGap(s, i);
         if (hyphenFeature) {
@@ -819,12 +831,12 @@ bool contractOnce(TBaseExpression& s, int i) {
         for (const TTextPair& row : GermanContractions()) {
             const QString start = row.Full + u' ';
             if (!lower.startsWith(start)) continue;
-            w->OutputText =
-                ApplyCasePattern(row.Short + output.mid(start.size() - 1), pattern, false);
+            w->OutputText = ApplyCasePattern(row.Short + output.mid(start.size() - 1), pattern, false);
             return true;
         }
     }
-    if (!s.IsValidIndex(i + 1) || !s.IsWordInGroup(i + 1) || groupAt(s, i + 1)->ArticleKind != ArticleDefinite)
+    if (!s.IsValidIndex(i + 1) || !s.IsWordInGroup(i + 1) ||
+        groupAt(s, i + 1)->ArticleKind != ArticleDefinite)
         return false;
     const QString output = w->OutputText.trimmed();
     const qsizetype blank = output.lastIndexOf(u' ');
@@ -837,7 +849,8 @@ bool contractOnce(TBaseExpression& s, int i) {
     TBaseExprWord* articleWord = words->WordAt(k);
     const QString kOutput = articleWord->OutputText;
     const int position = int(kOutput.indexOf(u' ')) + 1; // counted from 1, 0 when there is none
-    const QString article = position > 0 ? TextBeforePosition(kOutput, position).trimmed() : kOutput.trimmed();
+    const QString article =
+        position > 0 ? TextBeforePosition(kOutput, position).trimmed() : kOutput.trimmed();
     const TTextPair* row = contractionOf((last + u' ' + article).trimmed().toLower());
     if (!row || last.isEmpty() || article.isEmpty()) return false;
     const QString rest = output.left(output.size() - last.size());
@@ -860,8 +873,7 @@ bool contractOnce(TBaseExpression& s, int i) {
 void ContractGermanPrepositionArticle(TBaseExpression& s) {
     if (!isGerman(s) || !s.GetWords()) return;
     for (int i = 0; i < s.GetWords()->GetCount(); ++i)
-        for (int pass = 0; pass < ContractionRepeatLimit && contractOnce(s, i); ++pass) {
-        }
+        for (int pass = 0; pass < ContractionRepeatLimit && contractOnce(s, i); ++pass) {}
 }
 
 // ---- "where" with a motion verb ----

@@ -35,8 +35,8 @@ struct Row {
     const char* name;
     std::vector<W> words;
     std::vector<G> groups;
-    QString expected;             // the word texts after the pass
-    std::vector<int> moved = {};  // the words (by text index after the pass) that carry feature 74
+    QString expected;            // the word texts after the pass
+    std::vector<int> moved = {}; // the words (by text index after the pass) that carry feature 74
 };
 
 const W he{u"he"_s, CatPronoun};
@@ -67,10 +67,16 @@ void run(int target, const Row& row, const std::function<void(TBaseExpression&)>
 
 TEST(AdverbPlacement, GermanTarget) {
     const Row rows[] = {
-        {"behind two verb words", {he, often, has, eaten, bread}, {{0, 0}, {4, 4, GroupTypeNoun, KindObject}},
-         u"he has eaten often bread"_s, {3}},
-        {"a run of adverbs moves together", {he, often, {u"gladly"_s, CatAdverb}, has, eaten},
-         {{0, 0}}, u"he has eaten often gladly"_s, {3, 4}},
+        {"behind two verb words",
+         {he, often, has, eaten, bread},
+         {{0, 0}, {4, 4, GroupTypeNoun, KindObject}},
+         u"he has eaten often bread"_s,
+         {3}},
+        {"a run of adverbs moves together",
+         {he, often, {u"gladly"_s, CatAdverb}, has, eaten},
+         {{0, 0}},
+         u"he has eaten often gladly"_s,
+         {3, 4}},
         {"a verb inside a noun group stops it",
          {he, often, has, {u"cooking"_s, CatVerb}, bread},
          {{0, 0}, {3, 4, GroupTypeNoun, KindObject}},
@@ -78,19 +84,33 @@ TEST(AdverbPlacement, GermanTarget) {
          {2}},
         {"an adverb inside a group stays", {he, often, has}, {{0, 1}}, u"he often has"_s},
         {"the last word is not examined", {he, has, often}, {{0, 0}}, u"he has often"_s},
-        {"already moved", {he, {u"often"_s, CatAdverb, {FeatMovedByRule}}, has}, {{0, 0}}, u"he often has"_s,
+        {"already moved",
+         {he, {u"often"_s, CatAdverb, {FeatMovedByRule}}, has},
+         {{0, 0}},
+         u"he often has"_s,
          {1}},
-        {"not after a subject", {{u"bread"_s, CatNoun}, often, has},
-         {{0, 0, GroupTypeNoun, KindObject}}, u"bread often has"_s},
-        {"a first word that allows it", {{u"Then"_s, CatNone, {FeatAllowsAdverbMove}}, often, has}, {},
-         u"Then has often"_s, {2}},
+        {"not after a subject",
+         {{u"bread"_s, CatNoun}, often, has},
+         {{0, 0, GroupTypeNoun, KindObject}},
+         u"bread often has"_s},
+        {"a first word that allows it",
+         {{u"Then"_s, CatNone, {FeatAllowsAdverbMove}}, often, has},
+         {},
+         u"Then has often"_s,
+         {2}},
         {"a blocking word before", {he, {u"often"_s, CatAdverb}, has}, {{0, 0}}, u"he often has"_s},
         {"a verb-final clause kept together",
-         {{u"that"_s, CatConjunction, {FeatVerbFinalClauseStart, FeatKeepGermanVerbTogether}}, he, often, has},
-         {{1, 1}}, u"that he often has"_s},
+         {{u"that"_s, CatConjunction, {FeatVerbFinalClauseStart, FeatKeepGermanVerbTogether}},
+          he,
+          often,
+          has},
+         {{1, 1}},
+         u"that he often has"_s},
         {"a verb-final clause alone does not block",
-         {{u"that"_s, CatConjunction, {FeatVerbFinalClauseStart}}, he, often, has}, {{1, 1}},
-         u"that he has often"_s, {3}},
+         {{u"that"_s, CatConjunction, {FeatVerbFinalClauseStart}}, he, often, has},
+         {{1, 1}},
+         u"that he has often"_s,
+         {3}},
     };
     for (const Row& row : rows) {
         if (row.name == std::string("a blocking word before")) {
@@ -107,10 +127,16 @@ TEST(AdverbPlacement, FrenchTarget) {
     const W comma{u","_s};
     const W then{u"then"_s, CatAdverb};
     const Row rows[] = {
-        {"after a comma, one verb at a time", {then, comma, often, has, eaten, bread},
-         {{5, 5, GroupTypeNoun, KindObject}}, u"then , has eaten often bread"_s, {4}},
-        {"a verb inside a noun group stops it", {then, comma, often, has, {u"cooking"_s, CatVerb}, bread},
-         {{4, 5, GroupTypeNoun, KindObject}}, u"then , has often cooking bread"_s, {3}},
+        {"after a comma, one verb at a time",
+         {then, comma, often, has, eaten, bread},
+         {{5, 5, GroupTypeNoun, KindObject}},
+         u"then , has eaten often bread"_s,
+         {4}},
+        {"a verb inside a noun group stops it",
+         {then, comma, often, has, {u"cooking"_s, CatVerb}, bread},
+         {{4, 5, GroupTypeNoun, KindObject}},
+         u"then , has often cooking bread"_s,
+         {3}},
         {"after a subject", {he, often, has}, {{0, 0}}, u"he has often"_s, {2}},
         {"an adverb inside a group stays", {he, often, has}, {{0, 1}}, u"he often has"_s},
     };

@@ -2,10 +2,10 @@
 // for verbs, the parts word generation recorded.
 #include "engine/target/german_rules.h"
 
+#include "dictionary/grammar/grammar_codes.h"
 #include "engine/sentences/expressions.h"
 #include "engine/target/target_rules.h"
 #include "engine/words/base_expr_group.h"
-#include "dictionary/grammar/grammar_codes.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "tests/engine/support/engine_test_support.h"
@@ -178,14 +178,24 @@ TEST(GermanSubordinateClauses, MarksByList) {
         {"wenn also marks 197", {{u"if"_s, CatConjunction, u"wenn"_s, u"wenn"_s}, he}, 0, true, true},
         {"bis as a conjunction", {{u"until"_s, CatConjunction, u"bis"_s, u"bis"_s}, he}, 0, true, false},
         {"bis as a preposition", {{u"until"_s, CatPreposition, u"bis"_s, u"bis"_s}, he}, 0, false, false},
-        {"lists are case-sensitive", {{u"that"_s, CatConjunction, u"Dass"_s, u"Dass"_s}, he}, 0, false, false},
+        {"lists are case-sensitive",
+         {{u"that"_s, CatConjunction, u"Dass"_s, u"Dass"_s}, he},
+         0,
+         false,
+         false},
         {"not clause-initial", {he, {u"that"_s, CatConjunction, u"dass"_s, u"dass"_s}}, 1, false, false},
         {"after a comma that starts the clause",
-         {he, {u","_s, CatNone, u","_s, {}, {FeatClauseStart}}, {u"because"_s, CatConjunction, u"weil"_s, u"weil"_s}},
+         {he,
+          {u","_s, CatNone, u","_s, {}, {FeatClauseStart}},
+          {u"because"_s, CatConjunction, u"weil"_s, u"weil"_s}},
          2,
          true,
          false},
-        {"a non-initial after", {he, {u"after"_s, CatConjunction, u"nachdem"_s, u"nachdem"_s}}, 1, true, false},
+        {"a non-initial after",
+         {he, {u"after"_s, CatConjunction, u"nachdem"_s, u"nachdem"_s}},
+         1,
+         true,
+         false},
         {"noch", {{u"still"_s, CatAdverb, u"noch"_s, u"noch"_s}, he}, 0, true, false},
     };
     for (const Row& row : rows) {
@@ -202,7 +212,8 @@ TEST(GermanSubordinateClauses, MarksByList) {
 TEST(GermanSubordinateClauses, RelativeDerAndExcludedBaseForms) {
     Fixture f;
     SentenceBuilder b = f.make();
-    addWords(b, {{u"who"_s, CatPronoun, u"der"_s, u"der"_s}, {u"like"_s, CatConjunction, u"wie"_s, u"wie"_s}});
+    addWords(b,
+             {{u"who"_s, CatPronoun, u"der"_s, u"der"_s}, {u"like"_s, CatConjunction, u"wie"_s, u"wie"_s}});
     b.group(0, 0, GroupTypeNoun, KindSubject);
     b.words()->GetWord(1)->BaseForm = u"like2"_s;
     b.words()->GetWord(1)->AddFeature(FeatClauseStart);
@@ -228,7 +239,7 @@ void buildVerbSentence(SentenceBuilder& b, const VerbRow& row) {
     addWords(b, row.words);
     for (const auto& [first, last] : row.groups)
         b.group(first, last, GroupTypeNoun,
-                first == row.subjectGroup           ? KindSubject
+                first == row.subjectGroup         ? KindSubject
                 : first == row.prepositionalGroup ? KindPrepositional
                                                   : KindObject);
     setParts(*b.words()->GetWord(row.verb), row.parts);
@@ -243,37 +254,105 @@ TEST(GermanVerbParts, PlacedByClauseKind) {
     const W calls{u"calls"_s, CatVerb};
     const W done{u"done"_s, CatVerb};
     const VerbRow rows[] = {
-        {"verb-final with a separable prefix", {that, he, calls, me}, 2, {{}, u"ruft"_s, u"an"_s},
-         u"dass er mich anruft"_s, {{1, 1}, {3, 3}}, 1},
-        {"verb-final with an auxiliary", {that, he, done, it}, 2, {u"hat"_s, u"gemacht"_s},
-         u"dass er es gemacht hat"_s, {{1, 1}, {3, 3}}, 1},
-        {"main clause splits the prefix", {He, calls, me}, 1, {{}, u"ruft"_s, u"an"_s}, u"Er ruft mich an"_s,
-         {{0, 0}, {2, 2}}, 0},
-        {"main clause sends the participle to the end", {He, done, it}, 1, {u"hat"_s, u"gemacht"_s},
-         u"Er hat es gemacht"_s, {{0, 0}, {2, 2}}, 0},
-        {"zu haben keeps the parts together", {He, done, it}, 1, {u"zu haben"_s, u"gemacht"_s},
-         u"Er gemacht zu haben es"_s, {{0, 0}, {2, 2}}, 0},
-        {"zu sein keeps the parts together", {He, done, it}, 1, {u"zu sein"_s, u"gegangen"_s},
-         u"Er gegangen zu sein es"_s, {{0, 0}, {2, 2}}, 0},
-        {"reflexive after the finite verb", {He, {u"washes"_s, CatVerb}}, 1, {{}, u"wäscht"_s, {}, u"sich"_s},
-         u"Er wäscht sich"_s, {{0, 0}}, 0},
-        {"fronted adverb", {{u"Today"_s, CatAdverb, u"Heute"_s}, he, {u"comes"_s, CatVerb}}, 2, {{}, u"kommt"_s},
-         u"Heute kommt er"_s, {{1, 1}}, 1},
+        {"verb-final with a separable prefix",
+         {that, he, calls, me},
+         2,
+         {{}, u"ruft"_s, u"an"_s},
+         u"dass er mich anruft"_s,
+         {{1, 1}, {3, 3}},
+         1},
+        {"verb-final with an auxiliary",
+         {that, he, done, it},
+         2,
+         {u"hat"_s, u"gemacht"_s},
+         u"dass er es gemacht hat"_s,
+         {{1, 1}, {3, 3}},
+         1},
+        {"main clause splits the prefix",
+         {He, calls, me},
+         1,
+         {{}, u"ruft"_s, u"an"_s},
+         u"Er ruft mich an"_s,
+         {{0, 0}, {2, 2}},
+         0},
+        {"main clause sends the participle to the end",
+         {He, done, it},
+         1,
+         {u"hat"_s, u"gemacht"_s},
+         u"Er hat es gemacht"_s,
+         {{0, 0}, {2, 2}},
+         0},
+        {"zu haben keeps the parts together",
+         {He, done, it},
+         1,
+         {u"zu haben"_s, u"gemacht"_s},
+         u"Er gemacht zu haben es"_s,
+         {{0, 0}, {2, 2}},
+         0},
+        {"zu sein keeps the parts together",
+         {He, done, it},
+         1,
+         {u"zu sein"_s, u"gegangen"_s},
+         u"Er gegangen zu sein es"_s,
+         {{0, 0}, {2, 2}},
+         0},
+        {"reflexive after the finite verb",
+         {He, {u"washes"_s, CatVerb}},
+         1,
+         {{}, u"wäscht"_s, {}, u"sich"_s},
+         u"Er wäscht sich"_s,
+         {{0, 0}},
+         0},
+        {"fronted adverb",
+         {{u"Today"_s, CatAdverb, u"Heute"_s}, he, {u"comes"_s, CatVerb}},
+         2,
+         {{}, u"kommt"_s},
+         u"Heute kommt er"_s,
+         {{1, 1}},
+         1},
         {"fronted prepositional group and a comma",
-         {{u"After"_s, CatPreposition, u"Nach"_s}, {u"work"_s, CatNoun, u"der Arbeit"_s}, {u","_s}, he,
+         {{u"After"_s, CatPreposition, u"Nach"_s},
+          {u"work"_s, CatNoun, u"der Arbeit"_s},
+          {u","_s},
+          he,
           {u"comes"_s, CatVerb}},
-         4, {{}, u"kommt"_s}, u"Nach der Arbeit kommt er"_s, {{1, 1}, {3, 3}}, 3, 1},
+         4,
+         {{}, u"kommt"_s},
+         u"Nach der Arbeit kommt er"_s,
+         {{1, 1}, {3, 3}},
+         3,
+         1},
         {"fronted adverb before a capitalised subject",
-         {{u"Today"_s, CatAdverb, u"Heute"_s}, {u"I"_s, CatPronoun, u"ich"_s}, {u"come"_s, CatVerb}}, 2,
-         {{}, u"komme"_s}, u"Heute komme ich"_s, {{1, 1}}, 1},
+         {{u"Today"_s, CatAdverb, u"Heute"_s}, {u"I"_s, CatPronoun, u"ich"_s}, {u"come"_s, CatVerb}},
+         2,
+         {{}, u"komme"_s},
+         u"Heute komme ich"_s,
+         {{1, 1}},
+         1},
         {"question: the finite part opens the sentence",
-         {{u"Does"_s, CatVerb, QString(u""_s), {}, {FeatFiniteSlotStart}, false}, he,
-          {u"call"_s, CatVerb, {}, {}, {FeatQuestionVerb}}, me},
-         2, {{}, u"ruft"_s, u"an"_s}, u"Ruft er mich an"_s, {{1, 1}, {3, 3}}, 1},
-        {"fronted object", {{u"This"_s, CatPronoun, u"Das"_s}, he, {u"knows"_s, CatVerb}}, 2, {{}, u"weiß"_s},
-         u"Das weiß er"_s, {{0, 0}, {1, 1}}, 1},
-        {"fronted adverb with a separable verb", {{u"Today"_s, CatAdverb, u"Heute"_s}, he, calls, me}, 2,
-         {{}, u"ruft"_s, u"an"_s}, u"Heute ruft er mich an"_s, {{1, 1}, {3, 3}}, 1},
+         {{u"Does"_s, CatVerb, QString(u""_s), {}, {FeatFiniteSlotStart}, false},
+          he,
+          {u"call"_s, CatVerb, {}, {}, {FeatQuestionVerb}},
+          me},
+         2,
+         {{}, u"ruft"_s, u"an"_s},
+         u"Ruft er mich an"_s,
+         {{1, 1}, {3, 3}},
+         1},
+        {"fronted object",
+         {{u"This"_s, CatPronoun, u"Das"_s}, he, {u"knows"_s, CatVerb}},
+         2,
+         {{}, u"weiß"_s},
+         u"Das weiß er"_s,
+         {{0, 0}, {1, 1}},
+         1},
+        {"fronted adverb with a separable verb",
+         {{u"Today"_s, CatAdverb, u"Heute"_s}, he, calls, me},
+         2,
+         {{}, u"ruft"_s, u"an"_s},
+         u"Heute ruft er mich an"_s,
+         {{1, 1}, {3, 3}},
+         1},
     };
     for (const VerbRow& row : rows) {
         Fixture f;
@@ -287,8 +366,14 @@ TEST(GermanVerbParts, PlacedByClauseKind) {
 TEST(GermanVerbParts, FeatureKeepsTheVerbTogether) {
     Fixture f;
     SentenceBuilder b = f.make();
-    buildVerbSentence(b, {"", {{u"He"_s, CatPronoun, u"Er"_s}, {u"done"_s, CatVerb}, {u"it"_s, CatPronoun, u"es"_s}},
-                          1, {u"hat"_s, u"gemacht"_s}, {}, {{0, 0}, {2, 2}}, 0});
+    buildVerbSentence(b,
+                      {"",
+                       {{u"He"_s, CatPronoun, u"Er"_s}, {u"done"_s, CatVerb}, {u"it"_s, CatPronoun, u"es"_s}},
+                       1,
+                       {u"hat"_s, u"gemacht"_s},
+                       {},
+                       {{0, 0}, {2, 2}},
+                       0});
     b.words()->GetWord(0)->AddFeature(FeatKeepGermanVerbTogether);
     EXPECT_FALSE(NeedsGermanVerbFinal(*b.sentence(), 1));
     runGermanPasses(*b.sentence());
@@ -324,10 +409,10 @@ TEST(GermanVerbParts, WhichWordsHaveParts) {
 // 0 verb "können" | fillers | infinitive "gehen" | fillers; the infinitive's distance from the verb.
 struct InfinitiveRow {
     const char* name;
-    int before;       // fillers between a verb before it and the infinitive; -1: no verb before
-    int after;        // fillers between the infinitive and a verb after it; -1: no verb after
-    bool governed;    // the form becomes the bare infinitive
-    bool movedToEnd;  // it went to the end of the clause
+    int before;      // fillers between a verb before it and the infinitive; -1: no verb before
+    int after;       // fillers between the infinitive and a verb after it; -1: no verb after
+    bool governed;   // the form becomes the bare infinitive
+    bool movedToEnd; // it went to the end of the clause
 };
 
 TEST(GermanInfinitives, GoverningVerbWithinReach) {
@@ -440,24 +525,63 @@ TEST(GermanContractions, PrepositionAndArticle) {
         bool atStart = false; // the preposition starts the sentence
     };
     const Row rows[] = {
-        {"in + dem Haus", {{u"in"_s, CatPreposition, u"in"_s}, {u"the house"_s, CatNoun, u"dem Haus"_s}}, 1, 1, 1,
+        {"in + dem Haus",
+         {{u"in"_s, CatPreposition, u"in"_s}, {u"the house"_s, CatNoun, u"dem Haus"_s}},
+         1,
+         1,
+         1,
          u"er im Haus"_s},
-        {"zu + der Schule", {{u"to"_s, CatPreposition, u"zu"_s}, {u"school"_s, CatNoun, u"der Schule"_s}}, 1, 1, 1,
+        {"zu + der Schule",
+         {{u"to"_s, CatPreposition, u"zu"_s}, {u"school"_s, CatNoun, u"der Schule"_s}},
+         1,
+         1,
+         1,
          u"er zur Schule"_s},
-        {"an + dem + Tag", {{u"on"_s, CatPreposition, u"an"_s}, {u"the"_s, CatDeterminer, u"dem"_s},
-                            {u"day"_s, CatNoun, u"Tag"_s}}, 1, 2, 1, u"er am Tag"_s},
-        {"sentence start", {{u"In"_s, CatPreposition, u"In"_s}, {u"the house"_s, CatNoun, u"dem Haus"_s}}, 1, 1, 1,
-         u"Im Haus"_s, true},
-        {"all capitals", {{u"IN"_s, CatPreposition, u"IN"_s}, {u"the house"_s, CatNoun, u"dem Haus"_s}}, 1, 1, 1,
+        {"an + dem + Tag",
+         {{u"on"_s, CatPreposition, u"an"_s},
+          {u"the"_s, CatDeterminer, u"dem"_s},
+          {u"day"_s, CatNoun, u"Tag"_s}},
+         1,
+         2,
+         1,
+         u"er am Tag"_s},
+        {"sentence start",
+         {{u"In"_s, CatPreposition, u"In"_s}, {u"the house"_s, CatNoun, u"dem Haus"_s}},
+         1,
+         1,
+         1,
+         u"Im Haus"_s,
+         true},
+        {"all capitals",
+         {{u"IN"_s, CatPreposition, u"IN"_s}, {u"the house"_s, CatNoun, u"dem Haus"_s}},
+         1,
+         1,
+         1,
          u"er IM Haus"_s},
-        {"no definite article", {{u"in"_s, CatPreposition, u"in"_s}, {u"a house"_s, CatNoun, u"dem Haus"_s}}, 1, 1,
-         2, u"er in dem Haus"_s},
-        {"output in dem", {{u"in the"_s, CatPreposition, u"in dem"_s}, {u"house"_s, CatNoun, u"Haus"_s}}, 0, 1, 1,
+        {"no definite article",
+         {{u"in"_s, CatPreposition, u"in"_s}, {u"a house"_s, CatNoun, u"dem Haus"_s}},
+         1,
+         1,
+         2,
+         u"er in dem Haus"_s},
+        {"output in dem",
+         {{u"in the"_s, CatPreposition, u"in dem"_s}, {u"house"_s, CatNoun, u"Haus"_s}},
+         0,
+         1,
+         1,
          u"er im Haus"_s},
-        {"output beginning with bei dem", {{u"at the baker"_s, CatNoun, u"bei dem Bäcker"_s}}, 0, 0, 1,
+        {"output beginning with bei dem",
+         {{u"at the baker"_s, CatNoun, u"bei dem Bäcker"_s}},
+         0,
+         0,
+         1,
          u"er beim Bäcker"_s},
-        {"no contraction for die", {{u"in"_s, CatPreposition, u"in"_s}, {u"the house"_s, CatNoun, u"die Stadt"_s}},
-         1, 1, 1, u"er in die Stadt"_s},
+        {"no contraction for die",
+         {{u"in"_s, CatPreposition, u"in"_s}, {u"the house"_s, CatNoun, u"die Stadt"_s}},
+         1,
+         1,
+         1,
+         u"er in die Stadt"_s},
     };
     for (const Row& row : rows) {
         Fixture f;
@@ -520,8 +644,9 @@ TEST(GermanWohin, MotionVerbsAskWhereTo) {
         addWords(b, {{u"where"_s, CatAdverb, u"wo"_s}, {u"go"_s, CatVerb, u"geh"_s, row.verb}});
         TBaseExprWord* where = b.words()->GetWord(0);
         TMeaning& reading = where->Meanings.GetItem(where->Meanings.Add());
-        reading.Entry.ParseLine(u"where_#"_s + CategoryCodeList(CatAdverb, quint8(LanguageEnglish)) + u" wo"_s, false,
-                                *pair.subset()->MainDictionary);
+        reading.Entry.ParseLine(u"where_#"_s + CategoryCodeList(CatAdverb, quint8(LanguageEnglish)) +
+                                    u" wo"_s,
+                                false, *pair.subset()->MainDictionary);
         if (row.intransitive) b.words()->GetWord(1)->AddFeature(FeatIntransitive);
         UseWohinWithMotionVerb(*b.sentence(), 0, 1);
         QString main;
@@ -565,7 +690,8 @@ TEST(GermanRulesWithGeneration, VerbPartsFromTheGenerator) {
             w.TargetPersonNumber = 3;
         });
         b.word(u"me"_s, -1, CatPronoun).translations({u"mich"_s});
-        b.group(first, first, GroupTypeNoun, KindSubject).group(first + 2, first + 2, GroupTypeNoun, KindObject);
+        b.group(first, first, GroupTypeNoun, KindSubject)
+            .group(first + 2, first + 2, GroupTypeNoun, KindObject);
         TBaseExprWords& words = *b.words();
         for (int i = 0; i < words.GetCount(); ++i)
             words.WordAt(i)->StoreTranslationText();
