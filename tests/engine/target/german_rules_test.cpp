@@ -473,6 +473,25 @@ TEST(GermanInfinitives, ModalSendsTheInfinitiveBehindItsObject) {
     EXPECT_EQ(text(*b.words()), u"er kann das Buch lesen"_s);
 }
 
+TEST(GermanInfinitives, UngovernedInfinitiveGoesBehindThePhraseAfterIt) {
+    // "it is hard to read the book": "sein" governs no bare infinitive -> "es ist schwer das Buch zu lesen"
+    Fixture f;
+    SentenceBuilder b = f.make();
+    addWords(b, {{u"it"_s, CatPronoun, u"es"_s},
+                 {u"is"_s, CatVerb, u"ist"_s, u"sein"_s},
+                 {u"hard"_s, CatAdjective, u"schwer"_s},
+                 {u"read"_s, CatNone, u"zu lesen"_s},
+                 {u"the"_s, CatDeterminer, u"das"_s},
+                 {u"book"_s, CatNoun, u"Buch"_s}});
+    b.group(0, 0, GroupTypeNoun, KindSubject).group(4, 5, GroupTypeNoun, KindObject);
+    TBaseExprWord* read = b.words()->GetWord(3);
+    read->RuleValue6 = 1;
+    PlaceGermanInfinitives(*b.sentence());
+    EXPECT_EQ(text(*b.words()), u"es ist schwer das Buch zu lesen"_s);
+    EXPECT_EQ(read->TargetFormCode, -1);
+    EXPECT_FALSE(b.words()->GetWord(1)->HasFeature(FeatMovedInfinitiveVerb));
+}
+
 TEST(GermanInfinitives, PurposeClauseWithUm) {
     // "in order to the bread buy" -> "um das Brot zu kaufen"
     Fixture f;
