@@ -390,6 +390,7 @@ inline FeatureSet DoNotTranslateFeatures() {
 // ---- Entry options (bits 0-31 of a word's EntryOptions) ----
 
 inline constexpr int EntryOptionCount = 32;
+inline constexpr int EntryOptionHyphenCompoundStart = 26; // first part of a German hyphenated compound
 
 // The German adverbial subentry ("*d", "*ad") was chosen.
 inline constexpr int EntryOptionGermanAdverbial = 9;
@@ -431,6 +432,9 @@ inline constexpr int KindOD = 31;
 inline constexpr int KindSU = 32;
 inline constexpr int KindSVB = 33;
 inline constexpr int KindDVB = 34;
+inline constexpr int KindSDU = 35;
+inline constexpr int KindSH = 36;
+inline constexpr int KindSG = 37;
 inline constexpr int KindEnglishPassive = 38;
 inline constexpr int KindObjectPronounI = 41; // object-pronoun kind of the Romance pronoun rules
 inline constexpr int KindGI = 42;

@@ -49,11 +49,5 @@ std::vector<TTargetPass> TStandardTargetRules::PassesFor(int targetLanguage) con
 }
 
 // The passes are filled in with the rules of each target language.
-void MarkGermanSubordinateClauses(TBaseExpression&) {}
-void JoinGermanCompounds(TBaseExpression&) {}
-void PlaceGermanInfinitives(TBaseExpression&) {}
-void PlaceGermanVerbParts(TBaseExpression&) {}
-void JoinGermanHyphenCompounds(TBaseExpression&) {}
-void ContractGermanPrepositionArticle(TBaseExpression&) {}
 
 } // namespace wf

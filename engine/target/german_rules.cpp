@@ -1,0 +1,889 @@
+// The German surface rules: verb-final clauses, compounds, infinitives and the parts of split verb
+// forms, hyphenated compounds and preposition + article contractions. Word by word the rendering keeps
+// the English order; these rules give it German clause structure.
+
+#include "engine/target/german_rules.h"
+
+#include "dictionary/grammar/closed_word_lists.h"
+#include "engine/engine_codes.h"
+#include "engine/sentences/base_expression.h"
+#include "engine/sentences/expressions.h"
+#include "engine/target/target_rules.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/case_patterns.h"
+#include "foundation/text/text_lists.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+QString TextBeforePosition(const QString& text, int pos) {
+    return pos > 0 ? text.left(pos - 1) : QString();
+}
+
+namespace {
+
+// German verb-form codes of the generator.
+constexpr int FormInfinitive = 17;
+constexpr int FormZuInfinitive = 19;
+constexpr int FormSoebenPresent = 61;
+constexpr int FormZuSeinHaben = 62;
+constexpr int FormSoebenPast = 71;
+constexpr int FormPluperfectInfinitive = 72;
+constexpr int FormLastFinite = 16;
+constexpr int FormLastNonFinite = 21;
+
+constexpr int ArticleDefinite = 1;
+// A group with this target verb form keeps its verb in place even in a verb-final clause.
+constexpr int TargetVerbFormKeptInPlace = 13;
+// Grammar classes of the part after a hyphenated first part: nouns and names.
+constexpr int HyphenNextClassFirst = 91;
+constexpr int HyphenNextClassLast = 99;
+constexpr int HyphenNextNameClassFirst = 181;
+constexpr int HyphenNextNameClassLast = 250;
+constexpr int CaseGenitive = 2;
+constexpr int CaseDative = 3;
+constexpr int CaseAccusative = 4;
+
+// How far the governing verb of an infinitive may stand.
+constexpr int GoverningVerbMaxBack = 7;
+constexpr int GoverningVerbMaxAhead = 3;
+// A contraction feeds at most this many further passes over one word.
+constexpr int ContractionRepeatLimit = 4;
+
+// Relative and comparative words that open no verb-final clause.
+const QString NoClauseBaseForms = u"<który3><jaki0><jaki0S><jaki4><like2>"_s;
+const QString SubordinatingTranslations =
+    u"<bevor><dass><daß><ehe><falls><indem><nachdem><ob><obgleich><obschon><obwohl><obzwar><seitdem><sobald>"
+    "<sofern><solange><sooft><soviel><soweit><sowenig><sowie><weil><wenn><wenngleich><wennschon><wiewohl>"
+    "<wohingegen><zumal da>"_s;
+const QString ConjunctionTranslations = u"<bis><da><damit><Ehe><je><seit><ungeachtet><während><zumal>"_s;
+const QString QuestionAndRelativeTranslations =
+    u"<was><wer><wessen><wem><wen><was für ein><was für><welcher><wo><woher><wohin><wobei><wann><warum>"
+    "<weshalb><weswegen><wieso><wieviel><wie><wie lange><denen><dessen><deren><derer>"_s;
+const QString MarkedQuestionTranslations =
+    u"<wo><woher><wohin><wobei><wann><warum><weshalb><weswegen><wieso><wieviel><wenn>"_s;
+const QString ImpersonalWords =
+    u"<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1><można było>"
+    "<trzeba było><widać było><słychać było><potrzeba>"_s;
+const QString BareInfinitiveVerbs =
+    u"<werden><wollen><wollen1><sollen><dürfen><können><müssen><mögen><sollen><wollen><bleiben><lassen><"
+    u"fühlen>"
+    "<hören><sehen><spüren><machen><finden><gehen><fahren><kommen><lernen><lehren><helfen>"_s;
+const QString InfinitiveToEndVerbs =
+    u"<dürfen><können><mögen><müssen><sollen><wollen><lassen><versuchen><brauchen><aufhören><anfangen>"
+    "<beginnen><im Begriff sein><gehen><laufen><kommen><lernen><lehren><helfen><fahren><dabei sein><scheinen>"_s;
+const QString PurposeWords = u"<in order to><in order not to><as to><so as to>"_s;
+const QString ToWords = u"<to><in order to><in order not to><as to><so as to>"_s;
+const QString DemonstrativeBaseForms = u"<this><that1><these><those>"_s;
+const QString FailContinueSucceed = u"<fail><continue><succeed>"_s;
+const QString FixedUm = u"um"_s;
+const QString Comma = u","_s;
+const QString ZuSein = u"zu sein"_s;
+const QString ZuHaben = u"zu haben"_s;
+const QString Dashes = u"-\u0096\u00AD\u2012\u2013"_s;
+
+bool isGerman(const TBaseExpression& s) {
+    return s.TargetLanguage == TargetGerman;
+}
+
+bool englishSource(const TBaseExpression& s) {
+    return s.SourceLanguage == LanguageEnglish;
+}
+
+// Case-sensitive test of a text in a tag list; an empty text is in none.
+bool inTags(const QString& text, const QString& list) {
+    return !text.isEmpty() && IsWordInTagList(text, list, false, false);
+}
+
+TBaseExprWord* wordAt(TBaseExpression& s, int i) {
+    return s.GetWords()->GetWord(i);
+}
+
+TBaseExprGroup* groupAt(TBaseExpression& s, int i) {
+    TBaseExprWords* words = s.GetWords();
+    return s.IsValidIndex(i) ? words->WordAt(i)->GetGroup() : words->GetEmptyGroup();
+}
+
+bool isComma(TBaseExpression& s, int i) {
+    return s.WordIs(i, Comma);
+}
+
+bool producesOutput(TBaseExpression& s, int i) {
+    return s.IsValidIndex(i) && wordAt(s, i)->ProducesOutput;
+}
+
+QString trimmedEnd(const QString& text) {
+    qsizetype n = text.size();
+    while (n > 0 && text[n - 1].isSpace())
+        --n;
+    return text.left(n);
+}
+
+QString withoutTrailingBlanksAndDashes(const QString& text) {
+    qsizetype n = text.size();
+    while (n > 0 && (text[n - 1].isSpace() || Dashes.contains(text[n - 1])))
+        --n;
+    return text.left(n);
+}
+
+QString withoutLeadingBlanks(const QString& text) {
+    qsizetype n = 0;
+    while (n < text.size() && text[n].isSpace())
+        ++n;
+    return text.mid(n);
+}
+
+// Trims the visible before- or after-text of a punctuation record (the override when one is set).
+void trimAfter(TBeforeAfter& record) {
+    if (record.AfterOverridden)
+        record.AfterOverride = record.AfterOverride.trimmed();
+    else
+        record.After = record.After.trimmed();
+}
+
+void trimBefore(TBeforeAfter& record) {
+    if (record.BeforeOverridden)
+        record.BeforeOverride = record.BeforeOverride.trimmed();
+    else
+        record.Before = record.Before.trimmed();
+}
+
+// The text between words i and i+1 goes, so that the two outputs join.
+void closeGap(TBaseExpression& s, int i) {
+    trimAfter(s.GetWords()->GetBeforeAfter(i));
+    trimBefore(s.GetWords()->GetBeforeAfter(i + 1));
+}
+
+bool startsWithUpper(const QString& text) {
+    return !text.isEmpty() && text.front().isUpper();
+}
+
+// Whole text in capitals (and some letter in it).
+bool isAllCapitals(const QString& text) {
+    bool letter = false;
+    for (const QChar c : text) {
+        if (!c.isLetter()) continue;
+        letter = true;
+        if (c.isLower()) return false;
+    }
+    return letter;
+}
+
+// The source text of word i whose case a rendering copies.
+QString sourceTextOf(const TBaseExprWord* w) {
+    return w->SurfaceText.isEmpty() ? w->Text : w->SurfaceText;
+}
+
+bool inFormSet(int code) {
+    return (code >= 1 && code <= FormLastFinite) || code == FormSoebenPresent || code == FormZuSeinHaben ||
+           code == FormSoebenPast || code == FormPluperfectInfinitive;
+}
+
+// Feature 133 on word i or on a word before it in its clause.
+bool inVerbFinalClause(TBaseExpression& s, int i) {
+    return s.FindFeaturesBackward(i, FeatureSetOf({FeatVerbFinalClauseStart})) >= 0;
+}
+
+// Feature 134 on word i or on any word before it.
+bool keepsVerbTogether(TBaseExpression& s, int i) {
+    for (int k = i; k >= 0; --k)
+        if (s.WordHasFeature(k, FeatKeepGermanVerbTogether)) return true;
+    return false;
+}
+
+// The first condition of NeedsGermanVerbFinal: the clause is verb-final.
+bool verbFinalClause(TBaseExpression& s, int i) {
+    const TBaseExprWord* w = wordAt(s, i);
+    return groupAt(s, i)->TargetVerbForm != TargetVerbFormKeptInPlace && !w->HasFeature(FeatQuestionVerb) &&
+           inVerbFinalClause(s, i);
+}
+
+QString collapseBlanks(QString text) {
+    while (text.contains(u"  "_s))
+        text.replace(u"  "_s, u" "_s);
+    return text.trimmed();
+}
+
+QString joinParts(std::initializer_list<QString> parts) {
+    QString text;
+    for (const QString& part : parts) {
+        text += part;
+        text += u' ';
+    }
+    return collapseBlanks(text);
+}
+
+// A part takes the case of word i's source: all capitals, title case, else as it is.
+QString caseOfSource(const TBaseExprWord* w, const QString& text) {
+    if (w->UpperCaseMark) return text.toUpper();
+    if (w->TitleCaseMark) return ApplyCasePattern(text, CaseTitle, true);
+    return text;
+}
+
+// The governing verb test of an infinitive: a verb, an impersonal word or a word with feature 42, 43 or 221.
+bool governsInfinitive(TBaseExpression& s, int k) {
+    return s.IsVerb(k) || s.WordInList(k, ImpersonalWords) ||
+           s.WordHasAnyFeature(k, FeatureSetOf({FeatPerfect, FeatProgressive, FeatGermanInvertedOrder}));
+}
+
+} // namespace
+
+// ---- 1. verb-final clauses ----
+
+void MarkGermanSubordinateClauses(TBaseExpression& s) {
+    if (!isGerman(s) || !s.GetWords()) return;
+    const QString conjunctions = ConjunctionOrCommaList(s.SourceLanguage);
+    const int count = s.GetWords()->GetCount();
+    for (int i = 0; i < count; ++i) {
+        TBaseExprWord* w = wordAt(s, i);
+        const bool clauseInitial =
+            w->HasFeature(FeatClauseStart) ||
+            (s.WordHasFeature(i - 1, FeatClauseStart) && s.WordInList(i - 1, conjunctions));
+        const QString m = s.MainTranslationOf(i);
+        if (!clauseInitial) {
+            if (englishSource(s) && w->Category == CatConjunction && s.WordInList(i, u"<after><before>"_s) &&
+                (m == u"nachdem"_s || m == u"bevor"_s))
+                w->AddFeature(FeatVerbFinalClauseStart);
+            continue;
+        }
+        if (s.BaseFormInList(i, NoClauseBaseForms)) continue;
+        const bool opens = inTags(m, SubordinatingTranslations) ||
+                           (w->Category == CatConjunction && inTags(m, ConjunctionTranslations)) ||
+                           inTags(m, QuestionAndRelativeTranslations) ||
+                           (m == u"der"_s && w->ProducesOutput && s.IsOneWordNounGroup(i)) || m == u"noch"_s;
+        if (!opens) continue;
+        w->AddFeature(FeatVerbFinalClauseStart);
+        if (inTags(m, MarkedQuestionTranslations)) w->AddFeature(FeatSubordinateClauseStart);
+    }
+}
+
+// ---- 2. compounds ----
+
+void JoinGermanCompounds(TBaseExpression& s) {
+    if (!isGerman(s) || !s.GetWords()) return;
+    const int count = s.GetWords()->GetCount();
+    for (int i = 0; i + 1 < count; ++i) {
+        TBaseExprWord* w = wordAt(s, i);
+        int kind = w->TranslationInfo.JoinKind;
+        if (kind < 1 || kind > 3) continue;
+        TBaseExprWord* next = wordAt(s, i + 1);
+        QString n = withoutLeadingBlanks(next->OutputText);
+        const QString token = n.trimmed();
+        if (!token.isEmpty() && !token.contains(u' ') && startsWithUpper(token) && isAllCapitals(token))
+            kind = 3;
+        switch (kind) {
+        case 1:
+            w->OutputText = trimmedEnd(w->OutputText);
+            n = LowerFirstChar(n);
+            break;
+        case 2:
+            w->OutputText = withoutTrailingBlanksAndDashes(w->OutputText);
+            n = LowerFirstChar(n);
+            break;
+        default:
+            if (trimmedEnd(w->OutputText).endsWith(u"gang"_s, Qt::CaseInsensitive)) {
+                w->OutputText = withoutTrailingBlanksAndDashes(w->OutputText) + u's';
+                n = LowerFirstChar(n);
+            } else {
+                w->OutputText = trimmedEnd(w->OutputText);
+                if (!w->OutputText.endsWith(u'-')) w->OutputText += u'-';
+            }
+            break;
+        }
+        closeGap(s, i);
+        next->OutputText = n;
+    }
+}
+
+// ---- verb parts and the middle field ----
+
+bool HasGermanVerbParts(TBaseExpression& s, int i) {
+    if (!s.IsValidIndex(i)) return false;
+    TBaseExprWord* w = wordAt(s, i);
+    if (!w->ProducesOutput || w->Translations.GetCount() >= 2 || w->TranslationInfo.MainForm.isEmpty())
+        return false;
+    const int recorded = w->GenerationRecord.VerbFormCode;
+    if (s.IsVerb(i) || inFormSet(w->TargetFormCode)) return true;
+    if (w->TargetFormCode < 1 && inFormSet(recorded)) return true;
+    if (w->HasFeature(FeatGermanInvertedOrder) &&
+        !(recorded >= FormInfinitive && recorded <= FormLastNonFinite))
+        return true;
+    return s.IsFiniteVerb(i) && s.IsWordInGroup(i) && s.WordCategoryIs(s.GetGroupFirst(i), CatVerb);
+}
+
+bool NeedsGermanVerbFinal(TBaseExpression& s, int i) {
+    if (!HasGermanVerbParts(s, i)) return false;
+    if (verbFinalClause(s, i)) return true;
+    const QString& auxiliary = wordAt(s, i)->TranslationInfo.Auxiliary;
+    return !auxiliary.isEmpty() && !keepsVerbTogether(s, i) && auxiliary != ZuSein && auxiliary != ZuHaben;
+}
+
+namespace {
+
+// Stop rules 1-5 and 7 of the middle-field walk at a (n = a+1, m = a+2); 6 lets the walk go on at once.
+bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
+    const int n = a + 1;
+    const int m = a + 2;
+    const bool english = englishSource(s);
+    // 1.
+    if (s.WordHasAnyFeature(n, FeatureSetOf({FeatVerbConnector, FeatClauseEndWord, FeatBeforeZuInfinitive})))
+        return true;
+    const bool commaNext = isComma(s, n);
+    // 2. a clause break
+    if (commaNext && !s.WordHasFeature(verb, FeatMovedInfinitiveVerb) &&
+        (s.WordCategoryIs(s.SkipAdverbs(m, false), CatConjunction) ||
+         s.WordHasFeature(m, FeatClauseEndWord)) &&
+        !(english && s.WordIs(m, u"and"_s)))
+        return true;
+    // 3.
+    if (commaNext) {
+        if (s.IsPrepositionBeforeGroup(m, false) && s.IsWordInGroup(a + 3) && s.GetGroupLast(a + 3) >= a + 4)
+            return true;
+        if (s.IsInBareNounGroup(m)) {
+            const int after = s.GetGroupLast(m) + 1;
+            if (s.IsInBareNounGroup(after) && s.IsPastParticiple(after)) return true;
+        }
+        if (s.IsParticiple(m) && !s.IsVerbWord(m) && s.IsNounGroupFirst(a + 3)) return true;
+    }
+    // 4.
+    if (english) {
+        if (s.WordInList(n, ToWords) && s.IsInfinitive(m) && s.IsInBareNounGroup(a + 3) &&
+            s.GetClauseLast(a + 3) >= a + 5)
+            return true;
+        if (commaNext && s.WordIs(m, u"so"_s)) return true;
+        if (commaNext && s.IsInPrepositionalGroup(a) && s.IsGroupLast(a) && s.IsInBareNounGroup(m)) {
+            const int after = s.GetGroupLast(m) + 1;
+            if ((s.WordIs(after, u"as"_s) || s.WordIs(after, u"like"_s) ||
+                 s.WordsAre(after, {u"such"_s, u"as"_s})) &&
+                s.IsValidIndex(s.FindFiniteVerb(n, false)))
+                return true;
+        }
+        if (commaNext && s.IsWordInGroup(a) && s.IsGroupLast(a) && s.IsPrepositionBeforeGroup(m, false) &&
+            s.WordClassIs(s.GetGroupLast(m + 1), ClassEnIngForm)) {
+            const int after = s.GetGroupLast(m + 1) + 1;
+            if (s.IsInBareNounGroup(after) || s.IsPrepositionBeforeGroup(after, false)) return true;
+        }
+        if (commaNext && s.HasIngFormMark3(m) && s.IsNounGroupFirst(s.SkipAdverbsAndNegations(a + 3, false)))
+            return true;
+    }
+    // 5.
+    if (s.IsPrepositionBeforeGroup(n, false) &&
+        s.WordHasFeature(s.GetNounGroupHead(m), FeatEndsGermanVerbField))
+        return true;
+    if (s.IsInBareNounGroup(n) && s.WordHasFeature(s.GetNounGroupHead(n), FeatEndsGermanVerbField))
+        return true;
+    // 6.
+    if (s.IsNounGroupFirst(a) && s.WordCategoryIs(a, CatDeterminer) && isComma(s, a - 1)) return false;
+    if (commaNext && s.IsInPrepositionalGroup(a) && s.IsGroupLast(a) && s.IsInBareNounGroup(m) &&
+        s.IsInBareNounGroup(s.GetGroupLast(m) + 2) && s.IsValidIndex(s.FindFiniteVerb(n, false)))
+        return false;
+    // 7.
+    if (!english) return false;
+    if (s.WordCategoryIs(n, CatPreposition) && s.WordClassIs(m, ClassEnIngForm) &&
+        s.BaseFormInList(m, FailContinueSucceed) && s.WordIs(a + 3, u"to"_s) &&
+        (s.WordHasFeature(a + 3, FeatClauseEndWord) || s.IsInfinitive(a + 4)))
+        return true;
+    if (s.WordIs(n, u"without"_s) && s.IsInPrepositionalGroup(m)) {
+        const int after = s.GetGroupLast(m) + 1;
+        if (s.WordClassIs(after, ClassEnIngForm) && (s.WordHasFeature(after + 1, FeatClauseEndWord) ||
+                                                     s.IsInfinitive(s.FindOutputWord(after + 1, false))))
+            return true;
+    }
+    return commaNext && s.WordClassIs(m, ClassEnIngForm) && s.HasIngFormMark3(m);
+}
+
+} // namespace
+
+int FindGermanVerbFieldEnd(TBaseExpression& s, int verb, int start, int limit) {
+    int a = start;
+    while (a < limit && !fieldEndsAfter(s, verb, a))
+        ++a;
+    if (isComma(s, a)) --a;
+    return a;
+}
+
+void MoveGermanWordToClauseEnd(TBaseExpression& s, int a, int b) {
+    if (!s.IsValidIndex(a)) return;
+    TBaseExprWords* words = s.GetWords();
+    const int before = s.FindOutputWord(a - 1, true);
+    if (s.IsPastParticiple(before) && s.IsInNounGroup(before)) {
+        bool nounFollows = false;
+        for (int k = a + 1; k < b && s.IsValidIndex(k); ++k)
+            nounFollows = nounFollows || s.IsInNounGroup(k);
+        const int first = s.FindOutputWord(a + 1, false);
+        if (nounFollows && first < b && s.IsValidIndex(first))
+            words->WordAt(first)->AddFeature(FeatSubordinateClauseStart);
+    }
+    TBaseExprWord* w = words->WordAt(a);
+    if (s.IsValidIndex(b - 1)) w->TakeSubExpressions(words->WordAt(b - 1));
+    if (s.IsValidIndex(a + 1)) {
+        for (const int feature : {FeatSubordinateClauseStart, FeatBeforeZuInfinitive}) {
+            if (!w->HasFeature(feature)) continue;
+            w->ExcludeFeature(feature);
+            words->WordAt(a + 1)->AddFeature(feature);
+        }
+    }
+    words->MoveWord(a, b, true, true);
+}
+
+// ---- 3. infinitives ----
+
+namespace {
+
+// Step 6: a zu-infinitive that ends a purpose clause ("um ... zu kaufen"). True when it moved.
+bool placeZuInfinitive(TBaseExpression& s, int a, int clauseFirst) {
+    TBaseExprWords* words = s.GetWords();
+    const int count = words->GetCount();
+    const bool english = englishSource(s);
+    TBaseExprWord* marked = nullptr;
+    const int next = s.SkipAdverbs(a + 1, false);
+    if (s.IsInBareNounGroup(next) && !s.IsInSubjectGroup(next, false)) {
+        marked = words->WordAt(a);
+        if (s.IsValidIndex(a - 1) && (s.WordCategoryIs(a - 1, CatPreposition) ||
+                                      s.WordCategoryIs(a - 1, CatConjunction) || !producesOutput(s, a - 1)))
+            marked = words->WordAt(a - 1);
+        marked->IncludeFeatures(FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStart}));
+    }
+    const auto isPurpose = [&](int k) {
+        return (english && s.WordInList(k, PurposeWords)) || wordAt(s, k)->FixedRendering == FixedUm;
+    };
+    int stop = -1;
+    for (int k = a - 1; k >= clauseFirst && k >= 0; --k) {
+        if (s.IsVerb(k) || s.IsInfinitive(k) || isPurpose(k)) {
+            stop = k;
+            break;
+        }
+    }
+    if (stop < 0 || !isPurpose(stop)) return false;
+    int e = a;
+    for (int k = a + 1;; ++k) {
+        if (k >= count) {
+            e = count;
+            break;
+        }
+        if (s.WordHasFeature(k, FeatClauseStart)) {
+            e = k;
+            break;
+        }
+        const bool breakWord = (s.WordCategoryIs(k, CatConjunction) || isComma(s, k)) &&
+                               !s.GroupKindIs(k + 1, KindCoordinatedPrepositional);
+        const bool subjectStart = s.IsGroupFirst(k) && s.IsInSubjectGroup(k, false);
+        if (breakWord || (s.WordCategoryIs(k, CatPreposition) && !s.WordIs(k, u"of"_s)) ||
+            s.WordHasFeature(k, FeatClauseEndWord) || subjectStart)
+            e = k;
+        if (s.IsVerb(k) || s.IsInfinitive(k) || breakWord) break;
+    }
+    if (a >= e) return false;
+    if (marked) marked->ExcludeFeatures(FeatureSetOf({FeatBeforeZuInfinitive, FeatSubordinateClauseStart}));
+    words->WordAt(stop)->IncludeFeatures(FeatureSetOf({FeatClauseEndWord, FeatSubordinateClauseStart}));
+    if (s.IsValidIndex(e)) words->WordAt(a)->TakeSubExpressions(words->WordAt(e));
+    words->MoveWord(a, e, true, true);
+    return true;
+}
+
+// Step 7: the infinitive goes behind the phrase that follows it.
+void placeAfterPhrase(TBaseExpression& s, int a) {
+    TBaseExprWords* words = s.GetWords();
+    const int count = words->GetCount();
+    int t = s.FindPhraseEnd(a + 1, true, true, true, false);
+    if (s.IsClauseEnd(t - 1) && !s.WordCategoryIs(t - 1, CatConjunction)) {
+        if (s.IsValidIndex(t) && s.IsInNounGroup(t - 1) &&
+            s.BaseFormInList(s.GetNounGroupHead(t - 1), DemonstrativeBaseForms)) {
+            t = s.GetGroupFirst(t - 1);
+            if (s.WordCategoryIs(t - 1, CatPreposition)) --t;
+        }
+        if (a < t) words->MoveWord(a, std::min(t, count), true, true);
+        return;
+    }
+    if (!s.IsInBareNounGroup(a + 1)) return;
+    const int g = s.GetGroupLast(a + 1) + 1;
+    bool before = g >= count || s.IsPrepositionBeforeGroup(s.SkipAdverbs(g, false), false);
+    if (!before && isComma(s, g)) {
+        const int x = s.SkipAdverbs(g + 1, false);
+        before = s.IsInBareNounGroup(x) || s.IsPrepositionBeforeGroup(x, false);
+    }
+    if (!before && s.GroupKindIs(g - 1, KindObject))
+        before =
+            s.WordHasAnyFeature(g, FeatureSetOf({FeatClauseStart, FeatVerbConnector})) || s.IsFiniteVerb(g);
+    if (before) {
+        words->MoveWord(a, std::min(g, count), true, true);
+        return;
+    }
+    if (s.IsPrepositionBeforeGroup(g, false) && s.IsClauseEnd(s.GetGroupLast(g + 1))) {
+        const int last = s.GetGroupLast(g + 1);
+        if (s.BaseFormInList(s.GetNounGroupHead(g + 1), DemonstrativeBaseForms))
+            words->MoveWord(a, last == count - 1 ? count : g, true, true);
+        else
+            words->MoveWord(a, last + 1, true, true);
+    }
+}
+
+bool isInfinitiveToPlace(TBaseExpression& s, int a) {
+    TBaseExprWord* w = wordAt(s, a);
+    if (w->ProducesOutput && s.IsInfinitiveForm(a)) return true;
+    if (s.IsVerbGroupLast(a)) {
+        const int first = s.GetGroupFirst(a);
+        if (first != a && s.IsInfinitiveForm(first) && !producesOutput(s, first)) return true;
+    }
+    return s.IsOneWordNounGroup(a) && w->ProducesOutput && w->TargetFormCode == FormZuInfinitive;
+}
+
+} // namespace
+
+void PlaceGermanInfinitives(TBaseExpression& s) {
+    if (!isGerman(s) || !s.GetWords()) return;
+    TBaseExprWords* words = s.GetWords();
+    int lastTreated = words->GetCount();
+    // Every move goes forwards, so the words before a keep their places.
+    for (int a = words->GetCount() - 1; a >= 0; --a) {
+        if (!isInfinitiveToPlace(s, a)) continue;
+        int clauseFirst = -1;
+        int clauseLast = -1;
+        s.GetClauseBounds(a, clauseFirst, clauseLast);
+        while (clauseLast > a && isComma(s, clauseLast))
+            --clauseLast;
+        const int end = FindGermanVerbFieldEnd(s, a, a, clauseLast);
+
+        int d = -1;
+        for (int k = a - 1; k >= clauseFirst; --k)
+            if (governsInfinitive(s, k)) {
+                d = k;
+                break;
+            }
+        if (d < 0 || a - d > GoverningVerbMaxBack) {
+            d = -1;
+            for (int k = a + 1; k <= end && s.IsValidIndex(k); ++k)
+                if (governsInfinitive(s, k)) {
+                    d = k;
+                    break;
+                }
+            if (d >= 0 && d - a > GoverningVerbMaxAhead) d = -1;
+        }
+
+        const int treatedBefore = lastTreated;
+        lastTreated = a;
+        TBaseExprWord* w = words->WordAt(a);
+        if (d >= 0) {
+            const QString v = s.MainTranslationOf(d);
+            const TTranslation* first = w->Translations.At(0);
+            if (d < a && first && !first->Info.Auxiliary.isEmpty()) w->AddFeature(FeatStoreOutputAnew);
+            bool bare = false;
+            if (s.WordInList(d, ImpersonalWords) || inTags(v, BareInfinitiveVerbs)) {
+                w->TargetFormCode = FormInfinitive;
+                bare = true;
+            }
+            if (bare || w->HasFeature(FeatStoreOutputAnew)) w->StoreTranslationText();
+            if (d < a && inTags(v, InfinitiveToEndVerbs)) {
+                if (end < treatedBefore) {
+                    words->WordAt(d)->AddFeature(FeatMovedInfinitiveVerb);
+                    MoveGermanWordToClauseEnd(s, a, end + 1);
+                }
+                continue;
+            }
+            if (d < a && a == s.FindOutputWord(d + 1, false) && NeedsGermanVerbFinal(s, d)) {
+                words->WordAt(d)->AddFeature(FeatMovedInfinitiveVerb);
+                MoveGermanWordToClauseEnd(s, a, end + 1);
+                continue;
+            }
+        }
+        const int recorded = w->GenerationRecord.VerbFormCode;
+        if ((recorded == FormZuInfinitive || recorded == FormZuSeinHaben) &&
+            placeZuInfinitive(s, a, clauseFirst))
+            continue;
+        placeAfterPhrase(s, a);
+    }
+}
+
+// ---- 4. the parts of the verb ----
+
+namespace {
+
+struct TVerbParts {
+    QString F;                   // finite position
+    QString P;                   // after the finite verb
+    QString Q;                   // trailing
+    QString E;                   // clause end
+    bool ClauseEndBuilt = false; // E holds the main form (verb-final, or auxiliary kept apart)
+};
+
+TVerbParts buildVerbParts(TBaseExpression& s, int i) {
+    const TTranslationInfo& info = wordAt(s, i)->TranslationInfo;
+    TVerbParts parts;
+    const bool auxiliary = !info.Auxiliary.isEmpty();
+    if (verbFinalClause(s, i)) {
+        parts.P = info.ReflexiveText;
+        parts.E = auxiliary
+                      ? joinParts({info.MiddlePart, info.FixedWords, info.MainForm, info.Auxiliary})
+                      : joinParts({info.MiddlePart, info.FixedWords, info.TrailingPart + info.MainForm});
+        parts.ClauseEndBuilt = true;
+    } else if (auxiliary) {
+        if (keepsVerbTogether(s, i) || info.Auxiliary == ZuSein || info.Auxiliary == ZuHaben) {
+            parts.F = joinParts(
+                {info.ReflexiveText, info.MiddlePart, info.FixedWords, info.MainForm, info.Auxiliary});
+        } else {
+            parts.F = info.Auxiliary;
+            parts.P = info.ReflexiveText;
+            parts.E = joinParts({info.MiddlePart, info.FixedWords, info.MainForm});
+            parts.ClauseEndBuilt = true;
+        }
+    } else {
+        parts.F = info.MainForm;
+        parts.P = joinParts({info.ReflexiveText, info.FixedWords});
+        parts.Q = info.MiddlePart;
+        parts.E = info.TrailingPart;
+    }
+    return parts;
+}
+
+// The word a fronted part of the first clause leads to, or -1 when the clause starts with none.
+int skipFrontedPart(TBaseExpression& s) {
+    if (s.IsPrepositionBeforeGroup(0, false) || s.IsInPrepositionalGroup(0)) {
+        int k = s.IsInPrepositionalGroup(0) ? s.GetGroupLast(0) + 1 : s.GetGroupLast(1) + 1;
+        if (isComma(s, k)) ++k;
+        return k;
+    }
+    if (s.WordCategoryIs(0, CatAdverb) && !s.IsInNounGroup(0)) return 1;
+    if (s.IsInNounGroup(0) && !s.IsInSubjectGroup(0, false)) return s.GetGroupLast(0) + 1;
+    return -1;
+}
+
+// The finite position of verb word i (step 4); fronted is set when the subject comes behind the verb.
+int finitePosition(TBaseExpression& s, int i, bool& fronted) {
+    fronted = false;
+    int f = i;
+    if (s.GetClauseFirst(i) == 0) {
+        const int k = skipFrontedPart(s);
+        if (k > 0 && k < i && s.IsGroupFirst(k) && s.IsInNounGroup(k) && s.IsInSubjectGroup(k, false)) {
+            bool direct = true;
+            for (int w = s.GetGroupLast(k) + 1; w < i; ++w)
+                direct = direct && !producesOutput(s, w) && !s.IsInNounGroup(w);
+            if (direct) {
+                fronted = true;
+                f = k;
+            }
+        }
+    }
+    if (!fronted && s.WordHasFeature(i, FeatQuestionVerb)) {
+        int j = i - 1;
+        while (j >= 0 && !s.WordHasFeature(j, FeatFiniteSlotStart))
+            --j;
+        if (j >= 0) f = s.FindOutputWord(j + 1, false);
+    }
+    if (englishSource(s) && f == i && wordAt(s, f)->Voice > 0 &&
+        (s.WordIs(f - 1, u"too1"_s) || s.BaseFormIs(f - 1, u"too1"_s) || s.WordIs(f - 1, u"very"_s)))
+        f = f - 1;
+    return f;
+}
+
+int trailingPosition(TBaseExpression& s, int i, int p) {
+    const FeatureSet objectCases = FeatureSetOf({CaseDative, CaseAccusative});
+    const FeatureSet middleCases = FeatureSetOf({CaseGenitive, CaseDative, CaseAccusative});
+    int q = i;
+    while (s.IsInNounGroup(q + 1) && s.WordCategoryIs(q + 1, CatPronoun) &&
+           s.NounGroupEffectiveCaseIn(q + 1, objectCases))
+        q = s.GetGroupLast(q + 1);
+    for (int k = q + 1; s.IsValidIndex(k);) {
+        if (s.WordHasFeature(k, FeatClauseStart)) break;
+        int reached;
+        if (s.IsInNounGroup(k) && s.NounGroupEffectiveCaseIn(k, middleCases) &&
+            !s.WordCategoryIs(s.GetNounGroupHead(k), CatPronoun) &&
+            !s.GroupKindInSet(k, GroupKindSetOf({KindApposition, KindPredicative, KindM})))
+            reached = s.GetGroupLast(k);
+        else if (s.WordCategoryIs(k, CatAdverb) || s.WordCategoryIs(k, CatPrepositionalLocution))
+            reached = k;
+        else if (s.IsPrepositionBeforeGroup(k, false))
+            reached = s.GetGroupLast(k + 1);
+        else
+            break;
+        if (!s.WordCategoryIs(reached + 1, CatConjunction)) q = reached;
+        k = reached + 1;
+    }
+    return q < p ? p : q;
+}
+
+// A comma word before the subject writes nothing any more ("Heute, er kommt" -> "Heute kommt er").
+void silenceComma(TBaseExpression& s, int k) {
+    if (!isComma(s, k)) return;
+    TBaseExprWord* w = wordAt(s, k);
+    w->ProducesOutput = 0;
+    w->OutputText.clear();
+    TBeforeAfter& record = s.GetWords()->GetBeforeAfter(k);
+    const auto strip = [](QString text) { return text.remove(u','); };
+    if (record.BeforeOverridden) record.BeforeOverride = strip(record.BeforeOverride);
+    record.Before = strip(record.Before);
+    if (record.AfterOverridden) record.AfterOverride = strip(record.AfterOverride);
+    record.After = strip(record.After);
+}
+
+void placeVerbParts(TBaseExpression& s, int i) {
+    TBaseExprWords* words = s.GetWords();
+    TVerbParts parts = buildVerbParts(s, i);
+    bool fronted = false;
+    const int f = finitePosition(s, i, fronted);
+    if (fronted) {
+        parts.F = joinParts({parts.F, parts.P});
+        parts.P.clear();
+        silenceComma(s, f - 1);
+    }
+    int p = i;
+    if (f < i) {
+        p = f;
+    } else if (!s.IsClauseEnd(i) && s.IsWordInGroup(i + 1) && s.GetGroupFirst(i + 1) > i &&
+               s.GroupKindInSet(
+                   i + 1, GroupKindSetOf({KindSubject, KindInfinitiveClauseSubject, KindPolishZebySubject,
+                                          KindSD, KindSU, KindSVB, KindSDU, KindSH, KindSG}))) {
+        p = s.GetGroupLast(i + 1);
+    }
+    const int q = parts.Q.isEmpty() ? p : trailingPosition(s, i, p);
+    const int e = FindGermanVerbFieldEnd(s, i, p, s.GetClauseLast(i));
+
+    TBaseExprWord* w = words->WordAt(i);
+    parts.F = caseOfSource(w, collapseBlanks(parts.F));
+    parts.P = caseOfSource(w, collapseBlanks(parts.P));
+    parts.Q = caseOfSource(w, collapseBlanks(parts.Q));
+    parts.E = caseOfSource(w, collapseBlanks(parts.E));
+    TBaseExprWord* finite = words->GetWord(f);
+    // Only the first word the sentence writes starts with a capital: a capital of the word the finite
+    // part goes before ("I", a name) is that word's own.
+    const bool capital = f == s.FindOutputWord(0, false);
+    TBaseExprWord* pWord = words->GetWord(p);
+    TBaseExprWord* qWord = words->GetWord(q);
+    TBaseExprWord* eWord = words->GetWord(e);
+    if (f == i) {
+        w->OutputText = capital ? CapitalizeText(parts.F, false) : LowerFirstChar(parts.F);
+    } else {
+        if (capital) parts.F = CapitalizeText(parts.F, false);
+        finite->AddTextBefore(parts.F);
+        w->OutputText.clear();
+    }
+    pWord->AddTextAfter(parts.P);
+    qWord->AddTextAfter(parts.Q);
+    // A passive predicative word right after the verb stays before the clause-end parts.
+    if (parts.ClauseEndBuilt && s.IsOneWordGroup(i + 1) && s.GroupKindIs(i + 1, KindPredicative) &&
+        wordAt(s, i + 1)->Voice > 0 && i + 1 < e)
+        words->MoveGroupOfWord(i + 1, e + 1);
+    eWord->AddTextAfter(parts.E);
+}
+
+} // namespace
+
+void PlaceGermanVerbParts(TBaseExpression& s) {
+    if (!isGerman(s) || !s.GetWords()) return;
+    // Placing moves no word but the predicative one right after the verb, which never has parts itself.
+    for (int i = 0; i < s.GetWords()->GetCount(); ++i)
+        if (HasGermanVerbParts(s, i)) placeVerbParts(s, i);
+}
+
+// ---- 5. hyphenated compounds ----
+
+void JoinGermanHyphenCompounds(TBaseExpression& s) {
+    if (!isGerman(s) || !s.GetWords()) return;
+    const int count = s.GetWords()->GetCount();
+    for (int i = 0; i + 1 < count; ++i) {
+        TBaseExprWord* w = wordAt(s, i);
+        const bool hyphenFeature = w->HasFeature(FeatEndsWithHyphen);
+        if (!hyphenFeature && !w->HasEntryOption(EntryOptionHyphenCompoundStart)) continue;
+        if (!s.IsInNounGroup(i) || s.GetGroupLast(i) == i) continue;
+        TBaseExprWord* next = wordAt(s, i + 1);
+        const int cls = next->WordClass;
+        if (!((cls >= HyphenNextClassFirst && cls <= HyphenNextClassLast) ||
+              (cls >= HyphenNextNameClassFirst && cls <= HyphenNextNameClassLast)))
+            continue;
+        if (!trimmedEnd(w->OutputText).endsWith(u'-') ||
+            !startsWithUpper(withoutLeadingBlanks(next->OutputText)))
+            continue;
+        closeGap(s, i);
+        if (hyphenFeature) {
+            w->OutputText = trimmedEnd(w->OutputText);
+            w->OutputText.chop(1);
+            next->OutputText = LowerFirstChar(withoutLeadingBlanks(next->OutputText));
+        }
+    }
+}
+
+// ---- 6. preposition + article ----
+
+namespace {
+
+// The contraction row of preposition + article ("in dem"), searched in the table's order; null when none.
+const TTextPair* contractionOf(const QString& fullForm) {
+    for (const TTextPair& row : GermanContractions())
+        if (fullForm == row.Full) return &row;
+    return nullptr;
+}
+
+// One pass of the contraction over word i; whether it changed anything.
+bool contractOnce(TBaseExpression& s, int i) {
+    TBaseExprWords* words = s.GetWords();
+    TBaseExprWord* w = words->WordAt(i);
+    const int pattern = GetCasePattern(sourceTextOf(w));
+    if (words->IsRealGroup(w->GetGroup()) && w->GetGroup()->ArticleKind == ArticleDefinite) {
+        const QString output = w->OutputText.trimmed();
+        const QString lower = output.toLower();
+        if (const TTextPair* row = contractionOf(lower)) {
+            w->OutputText = ApplyCasePattern(row->Short, pattern, false);
+            return true;
+        }
+        for (const TTextPair& row : GermanContractions()) {
+            const QString start = row.Full + u' ';
+            if (!lower.startsWith(start)) continue;
+            w->OutputText = ApplyCasePattern(row.Short + output.mid(start.size() - 1), pattern, false);
+            return true;
+        }
+    }
+    if (!s.IsValidIndex(i + 1) || !s.IsWordInGroup(i + 1) ||
+        groupAt(s, i + 1)->ArticleKind != ArticleDefinite)
+        return false;
+    const QString output = w->OutputText.trimmed();
+    const qsizetype blank = output.lastIndexOf(u' ');
+    const QString last = blank < 0 ? output : output.mid(blank + 1);
+    int k = i + 1;
+    const int groupLast = s.GetGroupLast(i + 1);
+    while (k <= groupLast && !producesOutput(s, k))
+        ++k;
+    if (k > groupLast) return false;
+    TBaseExprWord* articleWord = words->WordAt(k);
+    const QString kOutput = articleWord->OutputText;
+    const int position = int(kOutput.indexOf(u' ')) + 1; // counted from 1, 0 when there is none
+    const QString article =
+        position > 0 ? TextBeforePosition(kOutput, position).trimmed() : kOutput.trimmed();
+    const TTextPair* row = contractionOf((last + u' ' + article).trimmed().toLower());
+    if (!row || last.isEmpty() || article.isEmpty()) return false;
+    const QString rest = output.left(output.size() - last.size());
+    QString contraction = row->Short;
+    if (w->UpperCaseMark)
+        contraction = contraction.toUpper();
+    else if (w->TitleCaseMark)
+        contraction = ApplyCasePattern(contraction, CaseTitle, true);
+    else if (rest.trimmed().isEmpty() && (i == 0 || w->SentenceStart || w->WasCapitalized()))
+        contraction = CapitalizeText(contraction, true);
+    else
+        contraction = contraction.toLower();
+    w->OutputText = rest + contraction;
+    articleWord->OutputText = position > 0 ? kOutput.mid(position) : QString();
+    return true;
+}
+
+} // namespace
+
+void ContractGermanPrepositionArticle(TBaseExpression& s) {
+    if (!isGerman(s) || !s.GetWords()) return;
+    for (int i = 0; i < s.GetWords()->GetCount(); ++i)
+        for (int pass = 0; pass < ContractionRepeatLimit && contractOnce(s, i); ++pass) {}
+}
+
+// ---- "where" with a motion verb ----
+
+void UseWohinWithMotionVerb(TBaseExpression& s, int i, int j) {
+    if (!isGerman(s) || !s.GetWords() || !s.IsValidIndex(i) || !s.IsValidIndex(j)) return;
+    const QString v = s.MainTranslationOf(j);
+    if (v == u"gehen"_s || v == u"laufen"_s || v == u"kommen"_s ||
+        (v == u"fahren"_s && s.WordHasFeature(j, FeatIntransitive)))
+        wordAt(s, i)->ReplaceTranslations(u"wohin"_s, true);
+}
+
+} // namespace wf
