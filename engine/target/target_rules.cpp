@@ -48,6 +48,5 @@ std::vector<TTargetPass> TStandardTargetRules::PassesFor(int targetLanguage) con
     }
 }
 
-// The passes are filled in with the rules of each target language.
 
 } // namespace wf
