@@ -197,6 +197,8 @@ public:
     bool IsTheseThoseWithBe(int i);
     bool IsBeAfterThere(int i);
     int FindGroupAfterBe(int i);
+    // MarkClauseStart and SetWordText write to the sentence: a probing caller (one that only asks
+    // whether a reading would fit) must never reach them.
     void MarkClauseStart(int i);
     // The Polish conjunction form for the subject word i: person (1-6) and text. A target person code
     // outside 1-6 (a "you" of 36) gives the text unchanged.

@@ -258,7 +258,8 @@ int TExpressionEnHelpers::FindChainHeadInClause(int i) {
 }
 
 int TExpressionEnHelpers::FindMainVerbOfChain(int i, bool infinitive) {
-    if (i < 0) return -1;
+    // -1 stays -1, and so does any other index outside the sentence.
+    if (!IsValidIndex(i)) return -1;
     if (HasChainHeadFeature(i)) {
         const int tail = FindChainTail(i, false);
         if (IsValidIndex(tail)) i = tail;

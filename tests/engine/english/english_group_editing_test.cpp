@@ -341,5 +341,27 @@ TEST(EnglishGroupEditing, SnapshotByNameAndTheUnstoredSwitches) {
     EXPECT_EQ(b.sentence().TargetLanguage, TargetPolish);
 }
 
+TEST(EnglishGroupEditing, SentencesOfOneText) {
+    EnglishText text;
+    text.List->Terms << u"site"_s;
+    text.List->Names.AddWord(u"Smith"_s);
+    TSentenceSubject subject;
+    subject.Text = u"John"_s;
+    text.List->Subjects.Add(subject);
+    EnglishBuilder first(text);
+    first.word(u"John"_s, 1, CatNoun).capital().written(u"JOHN"_s).end(u", \""_s).splitFlags(false, true, false);
+    EnglishBuilder second(text);
+    second.word(u"he"_s, 82, CatPronoun).guessed().splitFlags(true, false, true);
+    EXPECT_EQ(second.sentence().GetPrevious(), &first.sentence());
+    EXPECT_EQ(first.sentence().GetPrevious(), nullptr);
+    EXPECT_EQ(first.words().TextAfter, u", \""_s);
+    EXPECT_TRUE(first.sentence().EndsCommaQuote);
+    EXPECT_TRUE(second.sentence().AfterCommaQuote);
+    EXPECT_TRUE(second.sentence().AfterDoubleHyphen);
+    EXPECT_EQ(first.words().WordAt(0)->SourceToken, u"JOHN"_s);
+    EXPECT_EQ(second.sentence().Owner->Subjects.GetCount(), 1);
+    EXPECT_EQ(second.sentence().Owner->Terms, QStringList{u"site"_s});
+}
+
 } // namespace
 } // namespace wf

@@ -35,83 +35,29 @@ TEST(EnglishHelpers, EveryHelperOutsideTheSentenceAnswersFalseOrNone) {
     TExpressionEnHelpers& s = b.sentence();
     const int count = b.words().GetCount();
 
-    using Test = std::function<bool(TExpressionEnHelpers&, int)>;
-    const std::vector<std::pair<const char*, Test>> tests = {
-        {"IsFiniteVerb", [](auto& s, int i) { return s.IsFiniteVerb(i); }},
-        {"IsPredicate", [](auto& s, int i) { return s.IsPredicate(i, true); }},
-        {"IsInfinitive", [](auto& s, int i) { return s.IsInfinitive(i); }},
-        {"IsOrdinal", [](auto& s, int i) { return s.IsOrdinal(i); }},
-        {"IsQuestion", [](auto& s, int i) { return s.IsQuestion(i); }},
-        {"IsVerbWord", [](auto& s, int i) { return s.IsVerbWord(i); }},
-        {"IsVerbOrAuxiliary", [](auto& s, int i) { return s.IsVerbOrAuxiliary(i); }},
-        {"IsVerbReading", [](auto& s, int i) { return s.IsVerbReading(i); }},
-        {"IsNonInfinitiveVerb", [](auto& s, int i) { return s.IsNonInfinitiveVerb(i); }},
-        {"IsVerbalWord", [](auto& s, int i) { return s.IsVerbalWord(i); }},
-        {"IsNominalVerbForm", [](auto& s, int i) { return s.IsNominalVerbForm(i); }},
-        {"IsAdverbialIngForm", [](auto& s, int i) { return s.IsAdverbialIngForm(i); }},
-        {"ParticipleUseIs0", [](auto& s, int i) { return s.ParticipleUseIs(i, 0); }},
-        {"IngFormUseIs0", [](auto& s, int i) { return s.IngFormUseIs(i, 0); }},
-        {"IsTransitiveVerb", [](auto& s, int i) { return s.IsTransitiveVerb(i, false); }},
-        {"IsIntransitiveVerb", [](auto& s, int i) { return s.IsIntransitiveVerb(i, false); }},
-        {"IsAmbitransitiveVerb", [](auto& s, int i) { return s.IsAmbitransitiveVerb(i); }},
-        {"IsToInfinitive", [](auto& s, int i) { return s.IsToInfinitive(i); }},
-        {"IsToBeforeInfinitive", [](auto& s, int i) { return s.IsToBeforeInfinitive(i); }},
-        {"IsAuxiliaryForVerbForm", [](auto& s, int i) { return s.IsAuxiliaryForVerbForm(i, 0); }},
-        {"IsAuxiliaryForVerbForm j", [](auto& s, int i) { return s.IsAuxiliaryForVerbForm(1, i); }},
-        {"HasChainHeadFeature", [](auto& s, int i) { return s.HasChainHeadFeature(i); }},
-        {"HasChainTailFeature", [](auto& s, int i) { return s.HasChainTailFeature(i); }},
-        {"ChainFeaturesMatch", [](auto& s, int i) { return s.ChainFeaturesMatch(i, 0); }},
-        {"HasVerbBeforeInClause", [](auto& s, int i) { return s.HasVerbBeforeInClause(i); }},
-        {"IsCardinalNumeral", [](auto& s, int i) { return s.IsCardinalNumeral(i); }},
-        {"IsCardinalAboveOne", [](auto& s, int i) { return s.IsCardinalAboveOne(i); }},
-        {"IsComparative", [](auto& s, int i) { return s.IsComparative(i); }},
-        {"IsSuperlative", [](auto& s, int i) { return s.IsSuperlative(i); }},
-        {"IsAdjectivalNoun", [](auto& s, int i) { return s.IsAdjectivalNoun(i); }},
-        {"IsAdjectivalWord", [](auto& s, int i) { return s.IsAdjectivalWord(i); }},
-        {"IsAdjectivalGroup", [](auto& s, int i) { return s.IsAdjectivalGroup(i); }},
-        {"HasNominalGroupHead", [](auto& s, int i) { return s.HasNominalGroupHead(i, true, false); }},
-        {"IsPersonGroup", [](auto& s, int i) { return s.IsPersonGroup(i); }},
-        {"IsNonPersonGroup", [](auto& s, int i) { return s.IsNonPersonGroup(i); }},
-        {"IsTimePrepositionalGroup", [](auto& s, int i) { return s.IsTimePrepositionalGroup(i); }},
-        {"IsNounGroupSeries", [](auto& s, int i) { return s.IsNounGroupSeries(i, 1); }},
-        {"IsObjectLikeGroup", [](auto& s, int i) { return s.IsObjectLikeGroup(i); }},
-        {"IsSilentReflexive", [](auto& s, int i) { return s.IsSilentReflexive(i); }},
-        {"HasSubjectGroupBefore", [](auto& s, int i) { return s.HasSubjectGroupBefore(i); }},
-        {"HasBareNounGroupBefore", [](auto& s, int i) { return s.HasBareNounGroupBefore(i, false); }},
-        {"IsConjunctionOrComma", [](auto& s, int i) { return s.IsConjunctionOrComma(i); }},
-        {"IsAtQuestionStart", [](auto& s, int i) { return s.IsAtQuestionStart(i); }},
-        {"HasFrontedAuxiliary", [](auto& s, int i) { return s.HasFrontedAuxiliary(i); }},
-        {"HasRelativeWordBefore", [](auto& s, int i) { return s.HasRelativeWordBefore(i); }},
-        {"IsThereWithBe", [](auto& s, int i) { return s.IsThereWithBe(i); }},
-        {"IsTheseThoseWithBe", [](auto& s, int i) { return s.IsTheseThoseWithBe(i); }},
-        {"IsBeAfterThere", [](auto& s, int i) { return s.IsBeAfterThere(i); }},
-        {"IsAdjectiveBeforeNounGroup", [](auto& s, int i) { return s.IsAdjectiveBeforeNounGroup(i); }},
-    };
-    using Search = std::function<int(TExpressionEnHelpers&, int)>;
-    const std::vector<std::pair<const char*, Search>> searches = {
-        {"FindInfinitiveVerb", [](auto& s, int i) { return s.FindInfinitiveVerb(i); }},
-        {"FindSubjectBackward", [](auto& s, int i) { return s.FindSubjectBackward(i, true); }},
-        {"FindChainPartner", [](auto& s, int i) { return s.FindChainPartner(i, false) == i ? -1 : 0; }},
-        {"FindChainTail", [](auto& s, int i) { return i < 0 ? s.FindChainTail(i, false) : s.FindChainTail(i, true); }},
-        {"FindChainHeadInClause", [](auto& s, int i) { return s.FindChainHeadInClause(i); }},
-        {"FindMainVerbOfChain", [](auto& s, int i) { return i < 0 ? s.FindMainVerbOfChain(i, true) : -1; }},
-        {"FindClauseMainVerb", [](auto& s, int i) { return s.FindClauseMainVerb(i, true); }},
-        {"FindInfinitiveAfterTo", [](auto& s, int i) { return s.FindInfinitiveAfterTo(i); }},
-        {"FindInfinitiveAfterBeTo", [](auto& s, int i) { return s.FindInfinitiveAfterBeTo(i); }},
-        {"FindNearestVerbInClause", [](auto& s, int i) { return s.FindNearestVerbInClause(i); }},
-        {"GetPrecedingSubjectPerson", [](auto& s, int i) { return s.GetPrecedingSubjectPerson(i) == 0 ? -1 : 0; }},
-        {"FindClauseStart", [](auto& s, int i) { return s.FindClauseStart(i); }},
-        {"FindGroupAfterBe", [](auto& s, int i) { return s.FindGroupAfterBe(i); }},
-    };
+    const QStringList tests = testing::englishTestNames();
+    const QStringList searches = testing::englishSearchNames();
+    ASSERT_GE(tests.size(), 40);
+    ASSERT_GE(searches.size(), 10);
+    EXPECT_EQ(testing::callEnglishMember(s, u"NoSuchHelper", 0), testing::NoSuchMember);
     for (int i : {-1, count}) {
-        for (const auto& [name, test] : tests) {
-            SCOPED_TRACE(std::string(name) + " at " + std::to_string(i));
-            EXPECT_FALSE(test(s, i));
+        for (const QString& name : tests) {
+            SCOPED_TRACE(name.toStdString() + " at " + std::to_string(i));
+            EXPECT_EQ(testing::callEnglishMember(s, name, i, 0), 0);
+            EXPECT_EQ(testing::callEnglishMember(s, name, i, 1), 0);
         }
-        for (const auto& [name, search] : searches) {
-            SCOPED_TRACE(std::string(name) + " at " + std::to_string(i));
-            EXPECT_EQ(search(s, i), -1);
+        for (const QString& name : searches) {
+            SCOPED_TRACE(name.toStdString() + " at " + std::to_string(i));
+            EXPECT_EQ(testing::callEnglishMember(s, name, i, 0), -1);
+            EXPECT_EQ(testing::callEnglishMember(s, name, i, 1), -1);
         }
+        EXPECT_EQ(s.FindChainPartner(i, false), i);
+        EXPECT_EQ(s.FindChainPartner(i, true), i);
+        EXPECT_EQ(s.FindChainTail(i, true), -1);
+        EXPECT_EQ(s.GetPrecedingSubjectPerson(i), 0);
+        // The second index outside the sentence, the first inside.
+        EXPECT_FALSE(s.IsAuxiliaryForVerbForm(1, i));
+        EXPECT_FALSE(s.ChainFeaturesMatch(1, i));
         // Stepping may end one outside the sentence, never inside it.
         EXPECT_FALSE(s.IsValidIndex(s.StepToVerbReading(i, i < 0)));
         EXPECT_FALSE(s.IsValidIndex(s.StepToVerbOrAuxiliary(i, i < 0)));
@@ -409,7 +355,7 @@ TEST(EnglishHelpers, SubjectSearchCrossesLinkedClausesOnly) {
         EXPECT_EQ(s.FindSubjectBackward(6, true), expected);
         // With 142 the previous clause is searched: it has no subject group, and its start has no link.
         EXPECT_EQ(s.FindSubjectBackward(1, true), 0);
-        EXPECT_EQ(s.HasSubjectGroupBefore(6), link == FeatClauseLink ? false : false);
+        EXPECT_FALSE(s.HasSubjectGroupBefore(6)); // the clause at 3 opens without a link
         EXPECT_TRUE(s.HasSubjectGroupBefore(1));
     }
 }

@@ -191,4 +191,103 @@ QString englishState(TExpressionEnHelpers& sentence, const FeatureSet& shown) {
     return lines.join(u'\n');
 }
 
+namespace {
+
+using Member = int (*)(TExpressionEnHelpers&, int, int);
+struct NamedMember {
+    const char16_t* Name;
+    Member Call;
+    bool Search;
+};
+
+#define WF_TEST(name, expr) {u"" #name, [](TExpressionEnHelpers& s, int i, int j) { (void)j; return int(expr); }, false}
+#define WF_SEARCH(name, expr) {u"" #name, [](TExpressionEnHelpers& s, int i, int j) { (void)j; return int(expr); }, true}
+
+const NamedMember Members[] = {
+    WF_TEST(IsFiniteVerb, s.IsFiniteVerb(i)),
+    WF_TEST(IsPredicate, s.IsPredicate(i, true)),
+    WF_TEST(IsInfinitive, s.IsInfinitive(i)),
+    WF_TEST(IsOrdinal, s.IsOrdinal(i)),
+    WF_TEST(IsQuestion, s.IsQuestion(i)),
+    WF_TEST(IsVerbWord, s.IsVerbWord(i)),
+    WF_TEST(IsVerbOrAuxiliary, s.IsVerbOrAuxiliary(i)),
+    WF_TEST(IsVerbReading, s.IsVerbReading(i)),
+    WF_TEST(IsNonInfinitiveVerb, s.IsNonInfinitiveVerb(i)),
+    WF_TEST(IsVerbalWord, s.IsVerbalWord(i)),
+    WF_TEST(IsNominalVerbForm, s.IsNominalVerbForm(i)),
+    WF_TEST(IsAdverbialIngForm, s.IsAdverbialIngForm(i)),
+    WF_TEST(ParticipleUseIs, s.ParticipleUseIs(i, j)),
+    WF_TEST(IngFormUseIs, s.IngFormUseIs(i, j)),
+    WF_TEST(IsTransitiveVerb, s.IsTransitiveVerb(i, j != 0)),
+    WF_TEST(IsIntransitiveVerb, s.IsIntransitiveVerb(i, j != 0)),
+    WF_TEST(IsAmbitransitiveVerb, s.IsAmbitransitiveVerb(i)),
+    WF_TEST(IsToInfinitive, s.IsToInfinitive(i)),
+    WF_TEST(IsToBeforeInfinitive, s.IsToBeforeInfinitive(i)),
+    WF_TEST(IsAuxiliaryForVerbForm, s.IsAuxiliaryForVerbForm(i, j)),
+    WF_TEST(HasChainHeadFeature, s.HasChainHeadFeature(i)),
+    WF_TEST(HasChainTailFeature, s.HasChainTailFeature(i)),
+    WF_TEST(ChainFeaturesMatch, s.ChainFeaturesMatch(i, j)),
+    WF_TEST(HasVerbBeforeInClause, s.HasVerbBeforeInClause(i)),
+    WF_TEST(IsCardinalNumeral, s.IsCardinalNumeral(i)),
+    WF_TEST(IsCardinalAboveOne, s.IsCardinalAboveOne(i)),
+    WF_TEST(IsComparative, s.IsComparative(i)),
+    WF_TEST(IsSuperlative, s.IsSuperlative(i)),
+    WF_TEST(IsAdjectivalNoun, s.IsAdjectivalNoun(i)),
+    WF_TEST(IsAdjectivalWord, s.IsAdjectivalWord(i)),
+    WF_TEST(IsAdjectivalGroup, s.IsAdjectivalGroup(i)),
+    WF_TEST(HasNominalGroupHead, s.HasNominalGroupHead(i, true, j != 0)),
+    WF_TEST(IsPersonGroup, s.IsPersonGroup(i)),
+    WF_TEST(IsNonPersonGroup, s.IsNonPersonGroup(i)),
+    WF_TEST(IsTimePrepositionalGroup, s.IsTimePrepositionalGroup(i)),
+    WF_TEST(IsNounGroupSeries, s.IsNounGroupSeries(i, j > 0 ? j : 1)),
+    WF_TEST(IsObjectLikeGroup, s.IsObjectLikeGroup(i)),
+    WF_TEST(IsSilentReflexive, s.IsSilentReflexive(i)),
+    WF_TEST(HasSubjectGroupBefore, s.HasSubjectGroupBefore(i)),
+    WF_TEST(HasBareNounGroupBefore, s.HasBareNounGroupBefore(i, j != 0)),
+    WF_TEST(IsConjunctionOrComma, s.IsConjunctionOrComma(i)),
+    WF_TEST(IsAtQuestionStart, s.IsAtQuestionStart(i)),
+    WF_TEST(HasFrontedAuxiliary, s.HasFrontedAuxiliary(i)),
+    WF_TEST(HasRelativeWordBefore, s.HasRelativeWordBefore(i)),
+    WF_TEST(IsThereWithBe, s.IsThereWithBe(i)),
+    WF_TEST(IsTheseThoseWithBe, s.IsTheseThoseWithBe(i)),
+    WF_TEST(IsBeAfterThere, s.IsBeAfterThere(i)),
+    WF_TEST(IsAdjectiveBeforeNounGroup, s.IsAdjectiveBeforeNounGroup(i)),
+    WF_SEARCH(FindInfinitiveVerb, s.FindInfinitiveVerb(i)),
+    WF_SEARCH(FindSubjectBackward, s.FindSubjectBackward(i, j != 0)),
+    WF_SEARCH(FindChainHeadInClause, s.FindChainHeadInClause(i)),
+    WF_SEARCH(FindMainVerbOfChain, s.FindMainVerbOfChain(i, j != 0)),
+    WF_SEARCH(FindClauseMainVerb, s.FindClauseMainVerb(i, j != 0)),
+    WF_SEARCH(FindInfinitiveAfterTo, s.FindInfinitiveAfterTo(i)),
+    WF_SEARCH(FindInfinitiveAfterBeTo, s.FindInfinitiveAfterBeTo(i)),
+    WF_SEARCH(FindNearestVerbInClause, s.FindNearestVerbInClause(i)),
+    WF_SEARCH(FindClauseStart, s.FindClauseStart(i)),
+    WF_SEARCH(FindGroupAfterBe, s.FindGroupAfterBe(i)),
+};
+
+#undef WF_TEST
+#undef WF_SEARCH
+
+QStringList namesOf(bool searches) {
+    QStringList names;
+    for (const NamedMember& m : Members)
+        if (m.Search == searches) names << QString::fromUtf16(m.Name);
+    return names;
+}
+
+} // namespace
+
+int callEnglishMember(TExpressionEnHelpers& sentence, QStringView name, int i, int j) {
+    for (const NamedMember& m : Members)
+        if (name == QStringView(m.Name)) return m.Call(sentence, i, j);
+    return NoSuchMember;
+}
+
+QStringList englishTestNames() {
+    return namesOf(false);
+}
+
+QStringList englishSearchNames() {
+    return namesOf(true);
+}
+
 } // namespace wf::testing

@@ -28,16 +28,19 @@
 
 namespace wf::testing {
 
+// The dictionary lines of an English text.
+struct EnglishTextData {
+    QStringList Main = {};         // main dictionary lines
+    QStringList Categories = {};   // "word=category$,category$"
+    QStringList Collocations = {}; // collocation lines (kind 10)
+};
+
 // One English text: factory, data, list. The target (0-9) is the sentences' own target number and may
 // differ from the pair's German; the settings are the defaults changed by name ("MaleSubject") or by
 // the function.
 class EnglishText {
 public:
-    struct Data {
-        QStringList Main;         // main dictionary lines
-        QStringList Categories;   // "word=category$,category$"
-        QStringList Collocations; // kind 6 lines
-    };
+    using Data = EnglishTextData;
     explicit EnglishText(int target = TargetGerman, const Data& data = {},
                          const std::function<void(TSettingsSnapshot&)>& settings = {});
     // A snapshot value set by its stored name; false when no option has the name.
@@ -98,5 +101,14 @@ private:
 // "i text c<class> k<category> [#ed] [@ing] [vt<tense>] [dep] [aux] [inv] {features} g<first>-<last>:<kind>"
 // of every word, one a line; features listed are those of the set (every feature when the set is empty).
 QString englishState(TExpressionEnHelpers& sentence, const FeatureSet& shown = {});
+
+// Calls the English helper of the name on word i (truth values as 0 and 1; j is the second index or
+// count of the members that take one). NoSuchMember when no member has the name.
+inline constexpr int NoSuchMember = -1000;
+int callEnglishMember(TExpressionEnHelpers& sentence, QStringView name, int i, int j = 0);
+// The names callEnglishMember knows, in a fixed order; the second list holds the members that answer an
+// index (the rest answer a truth value).
+QStringList englishTestNames();
+QStringList englishSearchNames();
 
 } // namespace wf::testing
