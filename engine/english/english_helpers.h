@@ -84,9 +84,15 @@ inline constexpr int GroupGenderNeuter = 4;
 
 // The -ed and -ing marks, the dependent-form flag and the auxiliary marks of a word (0 for a word that
 // is not English, such as the placeholder of a plain list).
-inline int EdUseOf(const TBaseExprWord* w) { return w ? w->CategoryMark1 : 0; }
-inline int IngUseOf(const TBaseExprWord* w) { return w ? w->CategoryMark2 : 0; }
-inline int DependentFormOf(const TBaseExprWord* w) { return w ? w->RuleValue6 : 0; }
+inline int EdUseOf(const TBaseExprWord* w) {
+    return w ? w->CategoryMark1 : 0;
+}
+inline int IngUseOf(const TBaseExprWord* w) {
+    return w ? w->CategoryMark2 : 0;
+}
+inline int DependentFormOf(const TBaseExprWord* w) {
+    return w ? w->RuleValue6 : 0;
+}
 
 } // namespace english
 
@@ -238,7 +244,9 @@ public:
     int FindGoverningAuxiliary(int i, bool noRecursion) { return FindChainPartner(i, noRecursion); }
     int FindGovernedVerb(int i, bool check) { return FindChainTail(i, check); }
     int FindMainVerb(int i, bool infinitive) { return FindMainVerbOfChain(i, infinitive); }
-    int FindVerbForm(int i, bool auxiliary, bool backward) { return FindVerbOrAuxiliary(i, auxiliary, backward); }
+    int FindVerbForm(int i, bool auxiliary, bool backward) {
+        return FindVerbOrAuxiliary(i, auxiliary, backward);
+    }
     int FindFiniteVerbForm(int i, bool backward) { return StepToVerbOrAuxiliary(i, backward); }
     int FindFiniteVerbWord(int i, bool backward) { return StepToVerbReading(i, backward); }
     int FindPredicateVerb(int i, bool backward) { return StepToNonInfinitiveVerb(i, backward); }
@@ -249,7 +257,9 @@ public:
     bool IsComparativeWord(int i) { return IsComparative(i); }
     bool IsSuperlativeWord(int i) { return IsSuperlative(i); }
     bool IsMeasureNoun(int i) { return IsAdjectivalNoun(i); }
-    bool IsNominalGroupHead(int i, bool relaxed, bool strict) { return HasNominalGroupHead(i, relaxed, strict); }
+    bool IsNominalGroupHead(int i, bool relaxed, bool strict) {
+        return HasNominalGroupHead(i, relaxed, strict);
+    }
     bool IsNounEnumeration(int i, int n) { return IsNounGroupSeries(i, n); }
     int FindSubjectPersons(int i) { return GetPrecedingSubjectPerson(i); }
     bool IsQuestionInversion(int i) { return IsAtQuestionStart(i); }

@@ -21,11 +21,12 @@ namespace {
 
 // "że" and "żeby" with the subject's person folded in, persons 1-6.
 constexpr std::array<QStringView, 6> PolishZeForms = {u"że ja", u"że ty", u"że", u"że my", u"że", u"że"};
-constexpr std::array<QStringView, 6> PolishZebyForms = {u"żebym",     u"żebyś",     u"żeby",
-                                                        u"żebyśmy",   u"żebyście",  u"żeby"};
+constexpr std::array<QStringView, 6> PolishZebyForms = {u"żebym",   u"żebyś",    u"żeby",
+                                                        u"żebyśmy", u"żebyście", u"żeby"};
 
-constexpr QStringView RelativeWords = u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S>"
-                                      u"<which2><RELAT1><RELAT1co><RELAT1kto><RELAT2>";
+constexpr QStringView RelativeWords =
+    u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S>"
+    u"<which2><RELAT1><RELAT1co><RELAT1kto><RELAT2>";
 
 constexpr QStringView ClauseOpeningWords =
     u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when><which one><what>"
@@ -61,7 +62,8 @@ int TExpressionEnHelpers::SkipAdverbialsAndNot(int i, bool backward) {
     return d;
 }
 
-int TExpressionEnHelpers::SkipPrepositionalPhrases(int i, bool backward, bool adverbs, bool mixedPrepositions) {
+int TExpressionEnHelpers::SkipPrepositionalPhrases(int i, bool backward, bool adverbs,
+                                                   bool mixedPrepositions) {
     const bool comma = textIs(i, u",");
     const int start = comma ? step(i, backward) : i;
     int p = start;
@@ -219,7 +221,8 @@ bool TExpressionEnHelpers::IsTheseThoseWithBe(int i) {
 
 bool TExpressionEnHelpers::IsBeAfterThere(int i) {
     if (!IsValidIndex(i)) return false;
-    if (baseFormIs(i, u"be") && (textIs(i - 1, u"there") || (baseFormIs(i - 1, u"have") && textIs(i - 2, u"there"))))
+    if (baseFormIs(i, u"be") &&
+        (textIs(i - 1, u"there") || (baseFormIs(i - 1, u"have") && textIs(i - 2, u"there"))))
         return true;
     if (WordHasFeature(i, FeatGovernedModalInfinitive) || WordHasFeature(i, FeatGovernedWillWould))
         return textIs(FindChainPartner(i, false) - 1, u"there");
@@ -261,7 +264,8 @@ void TExpressionEnHelpers::MarkClauseStart(int i) {
         if (categoryOf(i) == CatConjunction && WordHasFeature(i + 1, FeatClauseStart))
             wordOf(i + 1)->ExcludeFeature(FeatClauseStart);
         b = i - 1;
-        if (!(textIn(b, u"<and><or><&><as>") || (textIn(i, ClauseOpeningWords) && textIs(b, u"no matter")))) b = i;
+        if (!(textIn(b, u"<and><or><&><as>") || (textIn(i, ClauseOpeningWords) && textIs(b, u"no matter"))))
+            b = i;
     }
     const int c = SkipAdverbials(b - 1, true);
     if (textIs(c, u",")) {
@@ -271,7 +275,8 @@ void TExpressionEnHelpers::MarkClauseStart(int i) {
     }
 }
 
-void TExpressionEnHelpers::PolishConjunctionForPerson(const QString& conjunction, int i, int& person, QString& text) {
+void TExpressionEnHelpers::PolishConjunctionForPerson(const QString& conjunction, int i, int& person,
+                                                      QString& text) {
     const bool you = textIn(i, u"<you><you1><you2><thou><thee>");
     person = PersonThird;
     if (you)

@@ -49,8 +49,9 @@ void TExpressionEnHelpers::SetGroupHead(int i, bool reset) {
             gender = GroupGenderHe;
         else if (textIn(i, u"<she><her>"))
             gender = GroupGenderShe;
-        else if (textIn(i, u"<all><it><it1><it11><it2><what><something><anything><nothing><everything><whatever>"
-                           u"<this><that><the same><PRON1>"))
+        else if (textIn(i,
+                        u"<all><it><it1><it11><it2><what><something><anything><nothing><everything><whatever>"
+                        u"<this><that><the same><PRON1>"))
             gender = GroupGenderNeuter;
         if (textIn(i, u"<us><they><them><these><those><ones><both><many><others><some><several>"))
             plural = true;
@@ -61,8 +62,9 @@ void TExpressionEnHelpers::SetGroupHead(int i, bool reset) {
     if (gender < 0) {
         if (head->HasEntryOption(EntryOptionEnglishFeminine))
             gender = GroupGenderShe;
-        else if ((wordClass == ClassIngForm && IngUseOf(head) == IngUseNominal) || wordClass == ClassPluralNominal60 ||
-                 wordClass == ClassNeuterNominal61 || wordClass == ClassPluralNominal62)
+        else if ((wordClass == ClassIngForm && IngUseOf(head) == IngUseNominal) ||
+                 wordClass == ClassPluralNominal60 || wordClass == ClassNeuterNominal61 ||
+                 wordClass == ClassPluralNominal62)
             gender = GroupGenderNeuter;
         else
             gender = head->GetTargetGender();
@@ -89,8 +91,9 @@ void TExpressionEnHelpers::OnGroupChanged(TBaseExprWords* list, int groupIndex, 
     const int first = group->First;
     if (group->HasFlag(GFlagTwoObjectPair) && group->Kind != KindObject) {
         TBaseExprGroup* before = list->GetWord(first - 1)->GetGroup();
-        if (list->IsValidIndex(first - 1) && list->IsRealGroup(before) && before->GroupType == GroupTypeNoun &&
-            before->HasFlag(GFlagTwoObjectPair) && before->Kind == KindFirstObject) {
+        if (list->IsValidIndex(first - 1) && list->IsRealGroup(before) &&
+            before->GroupType == GroupTypeNoun && before->HasFlag(GFlagTwoObjectPair) &&
+            before->Kind == KindFirstObject) {
             // Both flags go first: SetKind calls back for the group before.
             group->ExcludeFlag(GFlagTwoObjectPair);
             before->ExcludeFlag(GFlagTwoObjectPair);
@@ -131,8 +134,8 @@ bool TExpressionEnHelpers::IsAdjectiveBeforeNounGroup(int i) {
     if (!adjectival) return false;
     auto adjectiveLike = [this](int k) {
         TBaseExprWord* x = wordOf(k);
-        return IsValidIndex(k) &&
-               (x->Category == CatAdjective || EdUseOf(x) == EdUseAdjectival || IngUseOf(x) == IngUseAdjectival);
+        return IsValidIndex(k) && (x->Category == CatAdjective || EdUseOf(x) == EdUseAdjectival ||
+                                   IngUseOf(x) == IngUseAdjectival);
     };
     const int c = textIn(i + 1, u"<and><or><&>") && adjectiveLike(i + 2) ? i + 2 : i + 1;
     if (textIn(i, u"<called><named>")) return false;
@@ -147,7 +150,8 @@ bool TExpressionEnHelpers::IsAdjectiveBeforeNounGroup(int i) {
 void TExpressionEnHelpers::GroupAdjective(int i) {
     if (!IsValidIndex(i) || nounGroupOf(i)) return;
     TBaseExprWord* w = wordOf(i);
-    if (!(w->Category == CatAdjective || EdUseOf(w) == EdUseAdjectival || IngUseOf(w) == IngUseAdjectival)) return;
+    if (!(w->Category == CatAdjective || EdUseOf(w) == EdUseAdjectival || IngUseOf(w) == IngUseAdjectival))
+        return;
     const int c = textIn(i + 1, u"<and><or><&>") && categoryOf(i + 2) == CatAdjective ? i + 1 : i;
     const bool calledOrNamed = textIn(i, u"<called><named>");
     if (!calledOrNamed) {
@@ -162,7 +166,7 @@ void TExpressionEnHelpers::GroupAdjective(int i) {
             return;
         }
     }
-    const int kind = categoryOf(i - 1) == CatPreposition         ? KindPrepositional
+    const int kind = categoryOf(i - 1) == CatPreposition              ? KindPrepositional
                      : calledOrNamed && nounGroupOf(i - 1) != nullptr ? KindPostposedAttribute
                                                                       : KindPredicative;
     const int g = GetWords()->AddGroup(i, GroupTypeNoun);
@@ -196,7 +200,8 @@ void TExpressionEnHelpers::MoveAdverbIntoNextGroup(int i) {
         else
             GetWords()->DeleteGroup(group->GetIndex());
     }
-    if (nounGroupOf(i) || !nounGroupOf(i + 1) || categoryOf(i) != CatAdverb || IsAdjectivalGroup(i + 1)) return;
+    if (nounGroupOf(i) || !nounGroupOf(i + 1) || categoryOf(i) != CatAdverb || IsAdjectivalGroup(i + 1))
+        return;
     int b = i;
     while (textIn(b - 1, CoordinationList) && categoryOf(b - 2) == CatAdverb)
         b -= 2;
@@ -254,7 +259,8 @@ void TExpressionEnHelpers::NominalizeAdjectiveHead(int a) {
     TBaseExprWord* w = wordOf(a);
     const int alternative = w->AltWordClass;
     if (alternative != 2 && alternative != 5) return;
-    if (w->WordClass != ClassAdjective || EdUseOf(wordOf(a + 1)) != EdUseVerbal || !IsValidIndex(a + 1)) return;
+    if (w->WordClass != ClassAdjective || EdUseOf(wordOf(a + 1)) != EdUseVerbal || !IsValidIndex(a + 1))
+        return;
     TBaseExprGroup* group = nounGroupOf(a);
     if (!group || categoryOf(group->First) != CatDeterminer) return;
     // The adjective itself must be read as one ("the rich paid": the word before it is the article).

@@ -17,17 +17,25 @@ using namespace english;
 
 namespace {
 
-constexpr int ChainLinkFirst = FeatPerfect;      // 42
+constexpr int ChainLinkFirst = FeatPerfect;       // 42
 constexpr int ChainHeadFirst = FeatHaveOfPerfect; // 48
 constexpr int ChainSize = 6;
 
 bool isFiniteClass(int c) {
-    return c == ClassVerbBase || c == ClassVerbThirdPerson || c == ClassVerbBaseOrPresent || c == ClassPastForm;
+    return c == ClassVerbBase || c == ClassVerbThirdPerson || c == ClassVerbBaseOrPresent ||
+           c == ClassPastForm;
 }
 
 bool isPlainFormClass(int c) {
     switch (c) {
-    case 11: case 12: case 13: case 14: case 31: case 35: case 56: case 57: return true;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 31:
+    case 35:
+    case 56:
+    case 57: return true;
     default: return false;
     }
 }
@@ -35,7 +43,18 @@ bool isPlainFormClass(int c) {
 // Verb-form classes whose auxiliary is a modal or do/will.
 bool takesModalAuxiliary(int c) {
     switch (c) {
-    case 4: case 5: case 6: case 9: case 13: case 14: case 23: case 24: case 26: case 31: case 35: case 56:
+    case 4:
+    case 5:
+    case 6:
+    case 9:
+    case 13:
+    case 14:
+    case 23:
+    case 24:
+    case 26:
+    case 31:
+    case 35:
+    case 56:
     case 57: return true;
     default: return false;
     }
@@ -44,7 +63,14 @@ bool takesModalAuxiliary(int c) {
 // Verb-form classes whose auxiliary is a form of "have".
 bool takesHaveAuxiliary(int c) {
     switch (c) {
-    case 11: case 12: case 13: case 14: case 51: case 53: case 56: case 57: return true;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 51:
+    case 53:
+    case 56:
+    case 57: return true;
     default: return false;
     }
 }
@@ -74,7 +100,8 @@ bool TExpressionEnHelpers::IsInfinitive(int i) {
     if (!IsValidIndex(i)) return false;
     TBaseExprWord* w = wordOf(i);
     const int tense = w->FormCode;
-    if (DependentFormOf(w) == 1 && (tense == TenseInfinitive || tense == TenseInfinitive2) && w->TargetFormCode <= 0)
+    if (DependentFormOf(w) == 1 && (tense == TenseInfinitive || tense == TenseInfinitive2) &&
+        w->TargetFormCode <= 0)
         return true;
     if (w->HasFeature(FeatPassiveParticiple)) {
         const int p = FindChainPartner(i, true);
@@ -179,14 +206,19 @@ bool TExpressionEnHelpers::IsAuxiliaryForVerbForm(int i, int j) {
 
 bool TExpressionEnHelpers::VerbAgreesWithSubject(int subjectClass, int verbClass, QStringView verbText) {
     switch (subjectClass) {
-    case 1: case 4: case 5:
+    case 1:
+    case 4:
+    case 5:
         if (verbClass == 32 || verbClass == 35 || verbClass == 51 || verbClass == 52) return true;
-        return IsWordInTagList(verbText, u"<is><was><wast><wert><has><does><doth><doest><dost>", false, false);
-    case 15: case 17:
+        return IsWordInTagList(verbText, u"<is><was><wast><wert><has><does><doth><doest><dost>", false,
+                               false);
+    case 15:
+    case 17:
         if (verbClass == 31 || verbClass == 35 || verbClass == 51 || verbClass == 52) return true;
         return IsWordInTagList(
             verbText,
-            u"<are><ain't><were><been><have><had><hadst><do><did><didst><will><willt><would><wouldest><wouldst>"
+            u"<are><ain't><were><been><have><had><hadst><do><did><didst><will><willt><would><wouldest><"
+            u"wouldst>"
             u"<shall><shalt><should><shouldest><shouldst><can><canst><cannot><could><couldest><couldst><may>"
             u"<mayest><mayst><might><mightest><mightst><used to><dare><darest><darest><must><must2><ought>"
             u"<oughtest><oughtst><need>",
@@ -283,7 +315,8 @@ namespace {
 template <class Sentence>
 int infinitiveAfter(Sentence& s, int i) {
     int r = s.SkipAdverbials(i + 1, false);
-    while (s.IsValidIndex(r) && (s.WordHasFeature(r, FeatHaveOfPerfect) || s.WordHasFeature(r, FeatBeOfProgressive)) &&
+    while (s.IsValidIndex(r) &&
+           (s.WordHasFeature(r, FeatHaveOfPerfect) || s.WordHasFeature(r, FeatBeOfProgressive)) &&
            english::DependentFormOf(s.GetWords()->GetWord(r)) == 1) {
         const int t = s.FindChainTail(r, false);
         if (t <= r) break;
@@ -302,7 +335,8 @@ int TExpressionEnHelpers::FindInfinitiveAfterTo(int i) {
 }
 
 int TExpressionEnHelpers::FindInfinitiveAfterBeTo(int i) {
-    if (!baseFormIn(i, u"<be to><be about to><be going to><be able to><be allowed to><be bound to>")) return -1;
+    if (!baseFormIn(i, u"<be to><be about to><be going to><be able to><be allowed to><be bound to>"))
+        return -1;
     return infinitiveAfter(*this, i);
 }
 

@@ -18,7 +18,8 @@ using namespace english;
 TExpressionEnHelpers::TExpressionEnHelpers(TExpressions* owner) : TBaseExpression(owner) {
     TPairFactory* factory = owner ? owner->Factory.get() : nullptr;
     if (factory) WordList = factory->CreateWordList(*this);
-    if (!WordList) WordList = std::make_unique<TExprWordsEn>(this, Subset, SourceLanguage, TargetLanguage, factory);
+    if (!WordList)
+        WordList = std::make_unique<TExprWordsEn>(this, Subset, SourceLanguage, TargetLanguage, factory);
     WordList->OnGroupChange = [this](TBaseExprWords* list, int groupIndex, int firstWord) {
         OnGroupChanged(list, groupIndex, firstWord);
     };
@@ -180,8 +181,9 @@ bool TExpressionEnHelpers::IsTimePrepositionalGroup(int i) {
 
 int TExpressionEnHelpers::GetPrecedingSubjectPerson(int i) {
     if (!IsValidIndex(i)) return 0;
+    // The person code is kept in a noun group's PersonNumber; a verb group's is its person-number.
     for (int n = i; n >= 0; --n)
-        if (TBaseExprGroup* group = realGroupOf(n); group && group->PersonNumber != 0) return group->PersonNumber;
+        if (TBaseExprGroup* group = nounGroupOf(n); group && group->PersonNumber != 0) return group->PersonNumber;
     return 0;
 }
 
@@ -221,7 +223,8 @@ bool TExpressionEnHelpers::IsObjectLikeGroup(int i) {
         group && (group->HasFlag(GFlagNoAuxiliaryInversion) || group->HasFlag(GFlagObjectRelative)))
         return true;
     if (textIs(l + 1, u"ago")) return true;
-    return textIn(l, u"<you2><it2>") && wordClassOf(f - 1) == ClassIngForm && WordHasFeature(f - 1, FeatTransitive);
+    return textIn(l, u"<you2><it2>") && wordClassOf(f - 1) == ClassIngForm &&
+           WordHasFeature(f - 1, FeatTransitive);
 }
 
 bool TExpressionEnHelpers::IsSilentReflexive(int i) {
@@ -245,7 +248,8 @@ int TExpressionEnHelpers::FindSubjectBackward(int i, bool continueSearch) {
 bool TExpressionEnHelpers::HasSubjectGroupBefore(int i) {
     for (int n = i; IsValidIndex(n); --n) {
         if (TBaseExprGroup* group = realGroupOf(n); group && group->InKindSet1()) return true;
-        if (n == 0 || (WordHasFeature(n, FeatClauseStart) && !WordHasFeature(n, FeatClauseLink))) return false;
+        if (n == 0 || (WordHasFeature(n, FeatClauseStart) && !WordHasFeature(n, FeatClauseLink)))
+            return false;
     }
     return false;
 }

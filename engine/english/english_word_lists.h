@@ -11,7 +11,8 @@ namespace wf::english {
 inline constexpr QStringView AuxiliaryList =
     u"<am><is><are><was><were><been><have><has><had><do><does><did><will><would><shall><should><can><cannot>"
     u"<could><may><might><used to><dare><must><must2><ought><need><canst><couldest><couldst><darest><darst>"
-    u"<didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst><oughtest><oughtst><shalt><shouldest>"
+    u"<didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst><oughtest><oughtst><shalt><"
+    u"shouldest>"
     u"<shouldst><wast><wert><willt><wouldest><wouldst>";
 
 // The infinitive markers.
@@ -19,7 +20,8 @@ inline constexpr QStringView ToList = u"<to><in order to><in order not to><as to
 
 // Modals and do/will forms (the auxiliaries that govern a plain form).
 inline constexpr QStringView ModalDoWillList =
-    u"<can><canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must><must2>"
+    u"<can><canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must><"
+    u"must2>"
     u"<should><shouldest><shouldst><ought><oughtest><oughtst><dare><darest><darest><used to><need><do><does>"
     u"<doth><doest><dost><did><didst><will><willt><shall><shalt><would><wouldest><wouldst>";
 

@@ -68,14 +68,24 @@ TEST(EnglishGroupEditing, HeadGenderAndNumber) {
         {"1.5", u"1.5", 80, CatNumeral, {FeatNumberLike}, 12, 0, GroupGenderShe, 2},
         {"1", u"1", 80, CatNumeral, {FeatNumberLike}, 12, 0, GroupGenderShe, 1},
         {"a year with 39", u"1999", 80, CatNumeral, {FeatNumberLike, FeatYear}, 12, 0, GroupGenderShe, 1},
-        {"not a cardinal", u"247", 80, CatNumeral, {FeatNumberLike, FeatNotCardinal}, 12, 0, GroupGenderShe, 1},
+        {"not a cardinal",
+         u"247",
+         80,
+         CatNumeral,
+         {FeatNumberLike, FeatNotCardinal},
+         12,
+         0,
+         GroupGenderShe,
+         1},
         {"first", u"first", 21, CatAdjective, {}, 12, 0, GroupGenderShe, 1},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"the"_s, 116, CatDeterminer).features({FeatGroupHead}).word(QString::fromUtf16(r.text), r.wordClass, r.category)
+        b.word(u"the"_s, 116, CatDeterminer)
+            .features({FeatGroupHead})
+            .word(QString::fromUtf16(r.text), r.wordClass, r.category)
             .ing(r.ingUse);
         for (int f : r.features)
             b.features({f});
@@ -107,10 +117,15 @@ TEST(EnglishGroupEditing, ResetClearsWhatTheHeadLeavesOpen) {
 TEST(EnglishGroupEditing, KindChangesCallBack) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"gave"_s, 52, CatVerb).word(u"him"_s, 82, CatPronoun).word(u"a"_s, 116, CatDeterminer)
-        .word(u"book"_s, 1, CatNoun).word(u"called"_s, 51, CatAdjective).features({FeatClauseStart})
+    b.word(u"gave"_s, 52, CatVerb)
+        .word(u"him"_s, 82, CatPronoun)
+        .word(u"a"_s, 116, CatDeterminer)
+        .word(u"book"_s, 1, CatNoun)
+        .word(u"called"_s, 51, CatAdjective)
+        .features({FeatClauseStart})
         .group(1, 1, GroupTypeNoun, KindFirstObject, {GFlagTwoObjectPair})
-        .group(2, 3, GroupTypeNoun, KindObject, {GFlagTwoObjectPair}).group(4, 4);
+        .group(2, 3, GroupTypeNoun, KindObject, {GFlagTwoObjectPair})
+        .group(4, 4);
     TBaseExprWords& words = b.words();
     words.GetGroup(1)->SetKind(KindPrepositional);
     EXPECT_EQ(groupsWithKinds(words), u"1-1:12 2-3:5 4-4:0"_s);
@@ -124,7 +139,9 @@ TEST(EnglishGroupEditing, KindChangesCallBack) {
 TEST(EnglishGroupEditing, KindObjectKeepsTheLink) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"gave"_s, 52, CatVerb).word(u"him"_s, 82, CatPronoun).word(u"books"_s, 15, CatNoun)
+    b.word(u"gave"_s, 52, CatVerb)
+        .word(u"him"_s, 82, CatPronoun)
+        .word(u"books"_s, 15, CatNoun)
         .group(1, 1, GroupTypeNoun, KindFirstObject, {GFlagTwoObjectPair})
         .group(2, 2, GroupTypeNoun, 0, {GFlagTwoObjectPair});
     b.words().GetGroup(1)->SetKind(KindObject);
@@ -135,9 +152,16 @@ TEST(EnglishGroupEditing, KindObjectKeepsTheLink) {
 TEST(EnglishGroupEditing, GroupNoun) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"the"_s, 116, CatDeterminer).word(u"bus"_s, 1, CatNoun).word(u"stop"_s, 1, CatNoun)
-        .word(u"in"_s, 90, CatPreposition).word(u"towns"_s, 15, CatNoun).word(u"swimming"_s, 41, CatNoun)
-        .ing(IngUseNominal).word(u"go"_s, 31, CatVerb).word(u"ran"_s, 52, CatVerb).word(u"swimming"_s, 41, CatVerb)
+    b.word(u"the"_s, 116, CatDeterminer)
+        .word(u"bus"_s, 1, CatNoun)
+        .word(u"stop"_s, 1, CatNoun)
+        .word(u"in"_s, 90, CatPreposition)
+        .word(u"towns"_s, 15, CatNoun)
+        .word(u"swimming"_s, 41, CatNoun)
+        .ing(IngUseNominal)
+        .word(u"go"_s, 31, CatVerb)
+        .word(u"ran"_s, 52, CatVerb)
+        .word(u"swimming"_s, 41, CatVerb)
         .group(0, 1);
     TExpressionEnHelpers& s = b.sentence();
     s.GroupNoun(2); // after a singular noun: joins its group
@@ -162,14 +186,20 @@ TEST(EnglishGroupEditing, GroupAdjective) {
     const Row rows[] = {
         {"before a noun group",
          [](EnglishBuilder& b) {
-             b.word(u"in"_s, 90, CatPreposition).word(u"very"_s, 99, CatAdverb).word(u"old"_s, 21, CatAdjective)
-                 .word(u"houses"_s, 15, CatNoun).group(3, 3);
+             b.word(u"in"_s, 90, CatPreposition)
+                 .word(u"very"_s, 99, CatAdverb)
+                 .word(u"old"_s, 21, CatAdjective)
+                 .word(u"houses"_s, 15, CatNoun)
+                 .group(3, 3);
          },
          2, u"1-3:5"_s},
         {"two joined adjectives",
          [](EnglishBuilder& b) {
-             b.word(u"old"_s, 21, CatAdjective).word(u"and"_s, 91, CatConjunction).word(u"new"_s, 21, CatAdjective)
-                 .word(u"houses"_s, 15, CatNoun).group(2, 3);
+             b.word(u"old"_s, 21, CatAdjective)
+                 .word(u"and"_s, 91, CatConjunction)
+                 .word(u"new"_s, 21, CatAdjective)
+                 .word(u"houses"_s, 15, CatNoun)
+                 .group(2, 3);
          },
          0, u"0-3:0"_s},
         {"after a preposition, no group after",
@@ -179,22 +209,27 @@ TEST(EnglishGroupEditing, GroupAdjective) {
          1, u"1-1:5"_s},
         {"called after a noun group",
          [](EnglishBuilder& b) {
-             b.word(u"a"_s, 116, CatDeterminer).word(u"man"_s, 1, CatNoun).word(u"called"_s, 51, CatVerb)
-                 .ed(EdUseAdjectival).word(u"John"_s, 1, CatNoun).group(0, 1).group(3, 3);
+             b.word(u"a"_s, 116, CatDeterminer)
+                 .word(u"man"_s, 1, CatNoun)
+                 .word(u"called"_s, 51, CatVerb)
+                 .ed(EdUseAdjectival)
+                 .word(u"John"_s, 1, CatNoun)
+                 .group(0, 1)
+                 .group(3, 3);
          },
          2, u"0-1:0 2-2:28 3-3:0"_s},
-        {"alone",
-         [](EnglishBuilder& b) { b.word(u"is"_s, 0, CatVerb).word(u"red"_s, 21, CatAdjective); },
-         1, u"1-1:18"_s},
+        {"alone", [](EnglishBuilder& b) { b.word(u"is"_s, 0, CatVerb).word(u"red"_s, 21, CatAdjective); }, 1,
+         u"1-1:18"_s},
         {"before an adjective-only group",
          [](EnglishBuilder& b) {
-             b.word(u"is"_s, 0, CatVerb).word(u"big"_s, 21, CatAdjective).word(u"red"_s, 21, CatAdjective)
+             b.word(u"is"_s, 0, CatVerb)
+                 .word(u"big"_s, 21, CatAdjective)
+                 .word(u"red"_s, 21, CatAdjective)
                  .group(2, 2, GroupTypeNoun, KindPredicative);
          },
          1, u"1-1:18 2-2:18"_s},
         {"not adjectival",
-         [](EnglishBuilder& b) { b.word(u"is"_s, 0, CatVerb).word(u"here"_s, 99, CatAdverb); },
-         1, u""_s},
+         [](EnglishBuilder& b) { b.word(u"is"_s, 0, CatVerb).word(u"here"_s, 99, CatAdverb); }, 1, u""_s},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -215,8 +250,13 @@ TEST(EnglishGroupEditing, GroupAdjective) {
 TEST(EnglishGroupEditing, GroupThat) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"that"_s, 116, CatDeterminer).word(u"house"_s, 1, CatNoun).features({FeatGroupHead})
-        .word(u"is"_s, 0, CatVerb).word(u"that"_s, 82, CatPronoun).word(u"."_s).group(1, 1);
+    b.word(u"that"_s, 116, CatDeterminer)
+        .word(u"house"_s, 1, CatNoun)
+        .features({FeatGroupHead})
+        .word(u"is"_s, 0, CatVerb)
+        .word(u"that"_s, 82, CatPronoun)
+        .word(u"."_s)
+        .group(1, 1);
     b.sentence().GroupThat(0);
     b.sentence().GroupThat(3);
     b.sentence().GroupThat(2);
@@ -230,10 +270,17 @@ TEST(EnglishGroupEditing, GroupThat) {
 TEST(EnglishGroupEditing, MoveAdverbIntoNextGroup) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"the"_s, 116, CatDeterminer).word(u"town"_s, 1, CatNoun).word(u"only"_s, 99, CatAdverb)
-        .word(u"with"_s, 90, CatPreposition).word(u"very"_s, 99, CatAdverb).word(u"and"_s, 91, CatConjunction)
-        .word(u"really"_s, 99, CatAdverb).word(u"old"_s, 21, CatAdjective).word(u"cars"_s, 15, CatNoun)
-        .group(0, 2).group(6, 8);
+    b.word(u"the"_s, 116, CatDeterminer)
+        .word(u"town"_s, 1, CatNoun)
+        .word(u"only"_s, 99, CatAdverb)
+        .word(u"with"_s, 90, CatPreposition)
+        .word(u"very"_s, 99, CatAdverb)
+        .word(u"and"_s, 91, CatConjunction)
+        .word(u"really"_s, 99, CatAdverb)
+        .word(u"old"_s, 21, CatAdjective)
+        .word(u"cars"_s, 15, CatNoun)
+        .group(0, 2)
+        .group(6, 8);
     b.sentence().MoveAdverbIntoNextGroup(2); // cut off the end: the next word opens no group
     EXPECT_EQ(groupsWithKinds(b.words()), u"0-1:0 6-8:0"_s);
     b.sentence().MoveAdverbIntoNextGroup(6); // not at the group's end: only the run check, which fails inside
@@ -255,16 +302,26 @@ TEST(EnglishGroupEditing, RemoveFromNounGroupTheRichPaid) {
     {
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"the"_s, 116, CatDeterminer).word(u"rich"_s, 21, CatAdjective).alt(richAlternative)
-            .word(u"paid"_s, 51, CatVerb).ed(EdUseVerbal).features({FeatGroupHead}).group(0, 2);
+        b.word(u"the"_s, 116, CatDeterminer)
+            .word(u"rich"_s, 21, CatAdjective)
+            .alt(richAlternative)
+            .word(u"paid"_s, 51, CatVerb)
+            .ed(EdUseVerbal)
+            .features({FeatGroupHead})
+            .group(0, 2);
         b.sentence().RemoveFromNounGroup(0);
         EXPECT_EQ(groupsWithKinds(b.words()), u"1-2:0"_s);
     }
     {
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"the"_s, 116, CatDeterminer).word(u"rich"_s, 21, CatAdjective).alt(richAlternative)
-            .word(u"paid"_s, 51, CatVerb).ed(EdUseVerbal).features({FeatGroupHead}).group(0, 2);
+        b.word(u"the"_s, 116, CatDeterminer)
+            .word(u"rich"_s, 21, CatAdjective)
+            .alt(richAlternative)
+            .word(u"paid"_s, 51, CatVerb)
+            .ed(EdUseVerbal)
+            .features({FeatGroupHead})
+            .group(0, 2);
         b.sentence().RemoveFromNounGroup(2);
         EXPECT_EQ(groupsWithKinds(b.words()), u"0-1:0"_s);
         EXPECT_EQ(b.words().WordAt(1)->WordClass, ConvertWordType(richAlternative, 0, LanguageEnglish));
@@ -274,8 +331,13 @@ TEST(EnglishGroupEditing, RemoveFromNounGroupTheRichPaid) {
     {
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"the"_s, 116, CatDeterminer).word(u"rich"_s, 21, CatAdjective).alt(richAlternative)
-            .features({FeatGroupHead}).word(u"paid"_s, 51, CatVerb).ed(EdUseVerbal).group(0, 2);
+        b.word(u"the"_s, 116, CatDeterminer)
+            .word(u"rich"_s, 21, CatAdjective)
+            .alt(richAlternative)
+            .features({FeatGroupHead})
+            .word(u"paid"_s, 51, CatVerb)
+            .ed(EdUseVerbal)
+            .group(0, 2);
         b.sentence().RemoveFromNounGroup(1);
         EXPECT_EQ(groupsWithKinds(b.words()), u"0-0:0 2-2:0"_s);
         EXPECT_EQ(b.words().WordAt(1)->GetGroup(), b.words().GetEmptyGroup());
@@ -286,8 +348,13 @@ TEST(EnglishGroupEditing, RemoveFromNounGroupTheRichPaid) {
     {
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"the"_s, 116, CatDeterminer).word(u"rich"_s, 21, CatAdjective).alt(richAlternative)
-            .word(u"men"_s, 15, CatNoun).features({FeatGroupHead}).word(u"paid"_s, 51, CatVerb).group(0, 2);
+        b.word(u"the"_s, 116, CatDeterminer)
+            .word(u"rich"_s, 21, CatAdjective)
+            .alt(richAlternative)
+            .word(u"men"_s, 15, CatNoun)
+            .features({FeatGroupHead})
+            .word(u"paid"_s, 51, CatVerb)
+            .group(0, 2);
         b.sentence().RemoveFromNounGroup(2);
         EXPECT_EQ(b.words().WordAt(1)->WordClass, 21);
         EXPECT_EQ(wordsWith(b.words(), FeatGroupHead), std::vector<int>{1});
@@ -297,8 +364,12 @@ TEST(EnglishGroupEditing, RemoveFromNounGroupTheRichPaid) {
 TEST(EnglishGroupEditing, RemovingTheLastWordPassesOverAdverbs) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"the"_s, 116, CatDeterminer).word(u"men"_s, 15, CatNoun).word(u"too"_s, 99, CatAdverb)
-        .word(u"left"_s, 52, CatVerb).features({FeatGroupHead}).group(0, 3);
+    b.word(u"the"_s, 116, CatDeterminer)
+        .word(u"men"_s, 15, CatNoun)
+        .word(u"too"_s, 99, CatAdverb)
+        .word(u"left"_s, 52, CatVerb)
+        .features({FeatGroupHead})
+        .group(0, 3);
     b.sentence().RemoveFromNounGroup(3);
     EXPECT_EQ(groupsWithKinds(b.words()), u"0-1:0"_s);
     EXPECT_EQ(wordsWith(b.words(), FeatGroupHead), std::vector<int>{1});
@@ -308,10 +379,13 @@ TEST(EnglishGroupEditing, RemovingTheLastWordPassesOverAdverbs) {
 TEST(EnglishGroupEditing, DissolveOneWordGroupTurnsTheLinkedGroupIntoAnObject) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"gave"_s, 52, CatVerb).word(u"him"_s, 82, CatPronoun).word(u"up"_s, 99, CatAdverb)
+    b.word(u"gave"_s, 52, CatVerb)
+        .word(u"him"_s, 82, CatPronoun)
+        .word(u"up"_s, 99, CatAdverb)
         .word(u"books"_s, 15, CatNoun)
         .group(1, 1, GroupTypeNoun, KindFirstObject, {GFlagTwoObjectPair})
-        .group(2, 2, GroupTypeNoun, 0, {GFlagTwoObjectPair}).group(3, 3);
+        .group(2, 2, GroupTypeNoun, 0, {GFlagTwoObjectPair})
+        .group(3, 3);
     b.sentence().DissolveOneWordNounGroup(3); // no link: just dissolved
     EXPECT_EQ(groupsWithKinds(b.words()), u"1-1:17 2-2:0"_s);
     b.sentence().DissolveOneWordNounGroup(2);
@@ -322,8 +396,16 @@ TEST(EnglishGroupEditing, DissolveOneWordGroupTurnsTheLinkedGroupIntoAnObject) {
 TEST(EnglishGroupEditing, EnglishStateText) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"can"_s, 0, CatVerb).aux().inverted().features({FeatModalGoverning}).word(u"go"_s, 31, CatVerb).tense(9)
-        .dependent(1).word(u"swimming"_s, 41, CatNoun).ing(IngUseNominal).group(2, 2, GroupTypeNoun, KindObject);
+    b.word(u"can"_s, 0, CatVerb)
+        .aux()
+        .inverted()
+        .features({FeatModalGoverning})
+        .word(u"go"_s, 31, CatVerb)
+        .tense(9)
+        .dependent(1)
+        .word(u"swimming"_s, 41, CatNoun)
+        .ing(IngUseNominal)
+        .group(2, 2, GroupTypeNoun, KindObject);
     EXPECT_EQ(testing::englishState(b.sentence(), FeatureSetOf({FeatModalGoverning, FeatFirstWord})),
               u"0 can c0 k1 aux inv {51,59}\n1 go c31 k1 vt9 dep {}\n2 swimming c41 k0 @2 {} g2-2:12"_s);
 }
@@ -349,7 +431,11 @@ TEST(EnglishGroupEditing, SentencesOfOneText) {
     subject.Text = u"John"_s;
     text.List->Subjects.Add(subject);
     EnglishBuilder first(text);
-    first.word(u"John"_s, 1, CatNoun).capital().written(u"JOHN"_s).end(u", \""_s).splitFlags(false, true, false);
+    first.word(u"John"_s, 1, CatNoun)
+        .capital()
+        .written(u"JOHN"_s)
+        .end(u", \""_s)
+        .splitFlags(false, true, false);
     EnglishBuilder second(text);
     second.word(u"he"_s, 82, CatPronoun).guessed().splitFlags(true, false, true);
     EXPECT_EQ(second.sentence().GetPrevious(), &first.sentence());

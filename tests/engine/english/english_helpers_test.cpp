@@ -20,18 +20,25 @@ using namespace english;
 using testing::EnglishBuilder;
 using testing::EnglishText;
 
-constexpr int Noun = 1;        // singular noun class
-constexpr int Adj = 21;        // adjective class
-constexpr int Base = 31;       // verb base form
+constexpr int Noun = 1;  // singular noun class
+constexpr int Adj = 21;  // adjective class
+constexpr int Base = 31; // verb base form
 
 // ---- every helper outside the sentence ----
 
 TEST(EnglishHelpers, EveryHelperOutsideTheSentenceAnswersFalseOrNone) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"can"_s, 0, CatVerb).aux().features({FeatModalGoverning}).word(u"go"_s, Base, CatVerb).tense(9)
-        .dependent(1).features({FeatGovernedModalInfinitive}).word(u"home"_s, Noun, CatNoun)
-        .group(2, 2, GroupTypeNoun, KindObject).end(u"?"_s);
+    b.word(u"can"_s, 0, CatVerb)
+        .aux()
+        .features({FeatModalGoverning})
+        .word(u"go"_s, Base, CatVerb)
+        .tense(9)
+        .dependent(1)
+        .features({FeatGovernedModalInfinitive})
+        .word(u"home"_s, Noun, CatNoun)
+        .group(2, 2, GroupTypeNoun, KindObject)
+        .end(u"?"_s);
     TExpressionEnHelpers& s = b.sentence();
     const int count = b.words().GetCount();
 
@@ -118,7 +125,10 @@ TEST(EnglishHelpers, FiniteVerbForms) {
         SCOPED_TRACE(r.name);
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"they"_s, 82, CatPronoun).word(u"went"_s, r.wordClass, CatVerb).tense(r.tense).dependent(r.dependent)
+        b.word(u"they"_s, 82, CatPronoun)
+            .word(u"went"_s, r.wordClass, CatVerb)
+            .tense(r.tense)
+            .dependent(r.dependent)
             .ed(r.edUse);
         if (r.auxiliary) b.aux();
         EXPECT_EQ(b.sentence().IsFiniteVerb(1), r.finite);
@@ -129,8 +139,11 @@ TEST(EnglishHelpers, FiniteVerbForms) {
 TEST(EnglishHelpers, BaseFormAfterInOrderToIsAnInfinitiveNotAPredicate) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"in order to"_s, 90, CatPreposition).word(u"win"_s, Base, CatVerb).word(u"they"_s, 82, CatPronoun)
-        .word(u"train"_s, Base, CatVerb).tense(1);
+    b.word(u"in order to"_s, 90, CatPreposition)
+        .word(u"win"_s, Base, CatVerb)
+        .word(u"they"_s, 82, CatPronoun)
+        .word(u"train"_s, Base, CatVerb)
+        .tense(1);
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_FALSE(s.IsVerbOrAuxiliary(1));
     EXPECT_TRUE(s.IsVerbReading(1));
@@ -153,9 +166,9 @@ TEST(EnglishHelpers, AuxiliaryForVerbForm) {
         bool expected;
     };
     const Row rows[] = {
-        {31, u"can", true},   {31, u"have", false}, {53, u"have", true},  {53, u"can", false},
-        {13, u"must", true},  {13, u"have", false}, {56, u"had", false},  {51, u"hadst", true},
-        {4, u"will", true},   {90, u"can", false},
+        {31, u"can", true},  {31, u"have", false}, {53, u"have", true}, {53, u"can", false},
+        {13, u"must", true}, {13, u"have", false}, {56, u"had", false}, {51, u"hadst", true},
+        {4, u"will", true},  {90, u"can", false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(QString::fromUtf16(r.auxiliary).toStdString() + " " + std::to_string(r.wordClass));
@@ -181,10 +194,19 @@ TEST(EnglishHelpers, VerbAgreesWithSubject) {
 // "it will have been seen": will (head 52) - have (link 46, head 48) - been (link 42, head 50) - seen (44).
 EnglishBuilder& chain(EnglishBuilder& b) {
     return b.word(u"it"_s, 82, CatPronoun)
-        .word(u"will"_s, 0, CatVerb).aux().features({FeatWillWouldGoverning})
-        .word(u"have"_s, 0, CatVerb).aux().dependent(1).features({FeatGovernedWillWould, FeatHaveOfPerfect})
-        .word(u"been"_s, 0, CatVerb).aux().dependent(1).features({FeatPerfect, FeatBeOfPassive})
-        .word(u"seen"_s, 53, CatVerb).features({FeatPassiveParticiple});
+        .word(u"will"_s, 0, CatVerb)
+        .aux()
+        .features({FeatWillWouldGoverning})
+        .word(u"have"_s, 0, CatVerb)
+        .aux()
+        .dependent(1)
+        .features({FeatGovernedWillWould, FeatHaveOfPerfect})
+        .word(u"been"_s, 0, CatVerb)
+        .aux()
+        .dependent(1)
+        .features({FeatPerfect, FeatBeOfPassive})
+        .word(u"seen"_s, 53, CatVerb)
+        .features({FeatPassiveParticiple});
 }
 
 TEST(EnglishHelpers, ChainPartnerAndTail) {
@@ -212,9 +234,16 @@ TEST(EnglishHelpers, ChainPartnerAndTail) {
 TEST(EnglishHelpers, InfinitiveThroughALinkedPassive) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"must"_s, 0, CatVerb).aux().features({FeatModalGoverning})
-        .word(u"be"_s, 0, CatVerb).aux().tense(9).dependent(1).features({FeatGovernedModalInfinitive, FeatBeOfPassive})
-        .word(u"done"_s, 53, CatVerb).features({FeatPassiveParticiple});
+    b.word(u"must"_s, 0, CatVerb)
+        .aux()
+        .features({FeatModalGoverning})
+        .word(u"be"_s, 0, CatVerb)
+        .aux()
+        .tense(9)
+        .dependent(1)
+        .features({FeatGovernedModalInfinitive, FeatBeOfPassive})
+        .word(u"done"_s, 53, CatVerb)
+        .features({FeatPassiveParticiple});
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_TRUE(s.IsInfinitive(1));
     EXPECT_TRUE(s.IsInfinitive(2)); // through its partner "be"
@@ -227,11 +256,22 @@ TEST(EnglishHelpers, InfinitiveThroughALinkedPassive) {
 TEST(EnglishHelpers, MainVerbThroughToAndBeGoingTo) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"we"_s, 82, CatPronoun).word(u"want"_s, Base, CatVerb).tense(1)
-        .word(u"to"_s, 90, CatPreposition).word(u"really"_s, 99, CatAdverb).word(u"go"_s, Base, CatVerb).tense(9)
-        .word(u"and"_s, 91, CatConjunction).features({FeatClauseStart})
-        .word(u"it"_s, 82, CatPronoun).word(u"is going to"_s, 0, CatVerb).aux().tense(1).base(u"be going to"_s)
-        .word(u"rain"_s, Base, CatVerb).tense(9);
+    b.word(u"we"_s, 82, CatPronoun)
+        .word(u"want"_s, Base, CatVerb)
+        .tense(1)
+        .word(u"to"_s, 90, CatPreposition)
+        .word(u"really"_s, 99, CatAdverb)
+        .word(u"go"_s, Base, CatVerb)
+        .tense(9)
+        .word(u"and"_s, 91, CatConjunction)
+        .features({FeatClauseStart})
+        .word(u"it"_s, 82, CatPronoun)
+        .word(u"is going to"_s, 0, CatVerb)
+        .aux()
+        .tense(1)
+        .base(u"be going to"_s)
+        .word(u"rain"_s, Base, CatVerb)
+        .tense(9);
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_EQ(s.FindInfinitiveAfterTo(2), 4);
     EXPECT_EQ(s.FindInfinitiveVerb(2), 4);
@@ -287,9 +327,15 @@ TEST(EnglishHelpers, CardinalsAndOrdinals) {
 TEST(EnglishHelpers, DegreeByCodeOrCategory) {
     EnglishText text(TargetGerman, {.Categories = {u"better=comparative$"_s, u"best=superlative$"_s}});
     EnglishBuilder b(text);
-    b.word(u"bigger"_s, 28, CatAdjective).degree(1).word(u"better"_s, Adj, CatAdjective)
-        .word(u"the most"_s, 3, CatAdverb).word(u"useful"_s, Adj, CatAdjective).word(u"best"_s, Adj, CatAdjective)
-        .word(u"biggest"_s, 29, CatAdjective).degree(2).word(u"good"_s, Adj, CatAdjective);
+    b.word(u"bigger"_s, 28, CatAdjective)
+        .degree(1)
+        .word(u"better"_s, Adj, CatAdjective)
+        .word(u"the most"_s, 3, CatAdverb)
+        .word(u"useful"_s, Adj, CatAdjective)
+        .word(u"best"_s, Adj, CatAdjective)
+        .word(u"biggest"_s, 29, CatAdjective)
+        .degree(2)
+        .word(u"good"_s, Adj, CatAdjective);
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_TRUE(s.IsComparative(0));
     EXPECT_TRUE(s.IsComparative(1));
@@ -307,13 +353,16 @@ TEST(EnglishHelpers, AdjectivalGroupOverCommaAndHyphen) {
     struct Row {
         const char* name;
         std::vector<std::pair<const char16_t*, int>> words; // text, class (-1 comma-like)
-        std::vector<int> lastPartOf;                         // words with feature 159
+        std::vector<int> lastPartOf;                        // words with feature 159
         bool expected;
     };
     const Row rows[] = {
         {"adjectives with a comma", {{u"the", 116}, {u"big", Adj}, {u",", -1}, {u"old", Adj}}, {}, true},
         {"comma and", {{u"big", Adj}, {u",", -1}, {u"and", 91}, {u"old", Adj}}, {}, true},
-        {"comma and adverb", {{u"big", Adj}, {u",", -1}, {u"and", 91}, {u"very", 99}, {u"old", Adj}}, {}, true},
+        {"comma and adverb",
+         {{u"big", Adj}, {u",", -1}, {u"and", 91}, {u"very", 99}, {u"old", Adj}},
+         {},
+         true},
         {"hyphen", {{u"dark", Adj}, {u"-", -1}, {u"green", Adj}}, {2}, true},
         {"hyphen without the part mark", {{u"dark", Adj}, {u"-", -1}, {u"green", Adj}}, {}, false},
         {"noun head", {{u"the", 116}, {u"big", Adj}, {u"house", Noun}}, {}, false},
@@ -325,8 +374,12 @@ TEST(EnglishHelpers, AdjectivalGroupOverCommaAndHyphen) {
         EnglishBuilder b(text);
         b.word(u"is"_s, 0, CatVerb);
         for (const auto& [word, cls] : r.words) {
-            const int category = cls == Adj ? CatAdjective : cls == 99 ? CatAdverb : cls == 116 ? CatDeterminer
-                                 : cls == Noun ? CatNoun : cls == 91 ? CatConjunction : CatNone;
+            const int category = cls == Adj    ? CatAdjective
+                                 : cls == 99   ? CatAdverb
+                                 : cls == 116  ? CatDeterminer
+                                 : cls == Noun ? CatNoun
+                                 : cls == 91   ? CatConjunction
+                                               : CatNone;
             b.word(QString::fromUtf16(word), cls, category);
         }
         for (int k : r.lastPartOf)
@@ -344,9 +397,18 @@ TEST(EnglishHelpers, SubjectSearchCrossesLinkedClausesOnly) {
         SCOPED_TRACE(link);
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"John"_s, Noun, CatNoun).word(u"came"_s, 52, CatVerb).tense(2).word(u","_s)
-            .word(u"Mary"_s, Noun, CatNoun).features({FeatClauseStart}).word(u"stayed"_s, 52, CatVerb).tense(2)
-            .word(u"and"_s, 91, CatConjunction).features({FeatClauseStart}).word(u"left"_s, 52, CatVerb).tense(2)
+        b.word(u"John"_s, Noun, CatNoun)
+            .word(u"came"_s, 52, CatVerb)
+            .tense(2)
+            .word(u","_s)
+            .word(u"Mary"_s, Noun, CatNoun)
+            .features({FeatClauseStart})
+            .word(u"stayed"_s, 52, CatVerb)
+            .tense(2)
+            .word(u"and"_s, 91, CatConjunction)
+            .features({FeatClauseStart})
+            .word(u"left"_s, 52, CatVerb)
+            .tense(2)
             .group(0, 0, GroupTypeNoun, KindSubject);
         if (link) b.words().WordAt(5)->AddFeature(link);
         TExpressionEnHelpers& s = b.sentence();
@@ -360,12 +422,44 @@ TEST(EnglishHelpers, SubjectSearchCrossesLinkedClausesOnly) {
     }
 }
 
+TEST(EnglishHelpers, PersonsAndNominalHeads) {
+    EnglishText text;
+    EnglishBuilder b(text);
+    b.word(u"I"_s, 82, CatPronoun).features({FeatGroupHead}).word(u"said"_s, 52, CatVerb)
+        .word(u"the"_s, 116, CatDeterminer).word(u"boy"_s, 1, CatNoun).features({FeatPerson})
+        .word(u"saw"_s, 52, CatVerb).word(u"these"_s, 116, CatUndecided).word(u"left"_s, 52, CatVerb)
+        .group(0, 0, GroupTypeNoun, KindSubject, {}, [](TBaseExprGroup& g) { g.PersonNumber = PersonFirst; })
+        .group(1, 1, GroupTypeVerb, 0, {}, [](TBaseExprGroup& g) { g.PersonNumber = 123456; })
+        .group(2, 3, GroupTypeNoun, KindSubject, {}, [](TBaseExprGroup& g) { g.PersonNumber = PersonThird; })
+        .group(5, 5);
+    TExpressionEnHelpers& s = b.sentence();
+    EXPECT_EQ(s.GetPrecedingSubjectPerson(1), PersonFirst); // the verb group's person-number is no person code
+    EXPECT_EQ(s.GetPrecedingSubjectPerson(6), PersonThird);
+    EXPECT_TRUE(s.IsPersonGroup(2));
+    EXPECT_FALSE(s.IsNonPersonGroup(2));
+    EXPECT_TRUE(s.IsNonPersonGroup(0));
+    EXPECT_FALSE(s.IsPersonGroup(1));
+    EXPECT_TRUE(s.HasNominalGroupHead(0, false, false));
+    EXPECT_FALSE(s.HasNominalGroupHead(0, false, true));
+    EXPECT_TRUE(s.HasNominalGroupHead(2, false, true));
+    EXPECT_FALSE(s.HasNominalGroupHead(5, false, false));
+    // "these" of mixed class 116 admits no noun reading: the mixed flag does not help.
+    EXPECT_EQ(s.HasNominalGroupHead(5, true, false), s.WordClassAllowsCategory(5, CatNoun));
+}
+
 TEST(EnglishHelpers, NounGroupSeries) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"dogs"_s, 15, CatNoun).word(u","_s).word(u"cats"_s, 15, CatNoun).word(u","_s).word(u"etc."_s)
-        .word(u"and"_s, 91, CatConjunction).word(u"birds"_s, 15, CatNoun)
-        .group(0, 0).group(2, 2).group(6, 6);
+    b.word(u"dogs"_s, 15, CatNoun)
+        .word(u","_s)
+        .word(u"cats"_s, 15, CatNoun)
+        .word(u","_s)
+        .word(u"etc."_s)
+        .word(u"and"_s, 91, CatConjunction)
+        .word(u"birds"_s, 15, CatNoun)
+        .group(0, 0)
+        .group(2, 2)
+        .group(6, 6);
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_TRUE(s.IsNounGroupSeries(2, 2));
     EXPECT_TRUE(s.IsNounGroupSeries(0, 5)); // "etc." after two groups completes the count
@@ -376,10 +470,21 @@ TEST(EnglishHelpers, NounGroupSeries) {
 TEST(EnglishHelpers, ObjectLikeAndSilentReflexive) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"saw"_s, 52, CatVerb).word(u"him"_s, 82, CatPronoun).word(u"himself"_s, 82, CatPronoun).noOutput()
-        .word(u"years"_s, 15, CatNoun).word(u"ago"_s, 99, CatAdverb).word(u"seeing"_s, 41, CatVerb)
-        .features({FeatTransitive}).word(u"it2"_s, 82, CatPronoun).word(u"house"_s, Noun, CatNoun)
-        .group(1, 1).group(2, 2).group(3, 3).group(6, 6).group(7, 7);
+    b.word(u"saw"_s, 52, CatVerb)
+        .word(u"him"_s, 82, CatPronoun)
+        .word(u"himself"_s, 82, CatPronoun)
+        .noOutput()
+        .word(u"years"_s, 15, CatNoun)
+        .word(u"ago"_s, 99, CatAdverb)
+        .word(u"seeing"_s, 41, CatVerb)
+        .features({FeatTransitive})
+        .word(u"it2"_s, 82, CatPronoun)
+        .word(u"house"_s, Noun, CatNoun)
+        .group(1, 1)
+        .group(2, 2)
+        .group(3, 3)
+        .group(6, 6)
+        .group(7, 7);
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_TRUE(s.IsObjectLikeGroup(1));
     EXPECT_TRUE(s.IsObjectLikeGroup(2));
@@ -396,8 +501,14 @@ TEST(EnglishHelpers, ObjectLikeAndSilentReflexive) {
 TEST(EnglishHelpers, SkipAdverbialsNeedsTheClosingComma) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"he"_s, 82, CatPronoun).word(u","_s).word(u"however"_s, 99, CatAdverb).word(u","_s)
-        .word(u"left"_s, 52, CatVerb).word(u","_s).word(u"sadly"_s, 99, CatAdverb).word(u"not"_s, 99, CatAdverb);
+    b.word(u"he"_s, 82, CatPronoun)
+        .word(u","_s)
+        .word(u"however"_s, 99, CatAdverb)
+        .word(u","_s)
+        .word(u"left"_s, 52, CatVerb)
+        .word(u","_s)
+        .word(u"sadly"_s, 99, CatAdverb)
+        .word(u"not"_s, 99, CatAdverb);
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_EQ(s.SkipAdverbials(1), 4);
     EXPECT_EQ(s.SkipAdverbials(5), 5); // the run after the comma is not closed
@@ -409,8 +520,12 @@ TEST(EnglishHelpers, SkipAdverbialsNeedsTheClosingComma) {
 TEST(EnglishHelpers, SkipAdverbialsAndNot) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"did"_s, 0, CatVerb).word(u"not"_s, 10, CatParticle).word(u"really"_s, 99, CatAdverb)
-        .word(u"go"_s, Base, CatVerb).word(u"never"_s, 99, CatAdverb).word(u"not"_s, 10, CatParticle)
+    b.word(u"did"_s, 0, CatVerb)
+        .word(u"not"_s, 10, CatParticle)
+        .word(u"really"_s, 99, CatAdverb)
+        .word(u"go"_s, Base, CatVerb)
+        .word(u"never"_s, 99, CatAdverb)
+        .word(u"not"_s, 10, CatParticle)
         .word(u"stop"_s, Base, CatVerb);
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_EQ(s.SkipAdverbialsAndNot(1), 3);
@@ -421,11 +536,20 @@ TEST(EnglishHelpers, SkipAdverbialsAndNot) {
 TEST(EnglishHelpers, SkipPhrasesAndGroups) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"went"_s, 52, CatVerb).word(u"often"_s, 99, CatAdverb).word(u"praeptime1"_s, 90, CatPreposition)
-        .word(u"Monday"_s, Noun, CatNoun).word(u"to"_s, 90, CatPreposition).word(u"the"_s, 116, CatDeterminer)
-        .word(u"town"_s, Noun, CatNoun).word(u"and"_s, 91, CatConjunction).word(u"cats"_s, 15, CatNoun)
-        .word(u"dogs"_s, 15, CatNoun).group(3, 3, GroupTypeNoun, KindPrepositional)
-        .group(5, 6, GroupTypeNoun, KindPrepositional).group(8, 8).group(9, 9);
+    b.word(u"went"_s, 52, CatVerb)
+        .word(u"often"_s, 99, CatAdverb)
+        .word(u"praeptime1"_s, 90, CatPreposition)
+        .word(u"Monday"_s, Noun, CatNoun)
+        .word(u"to"_s, 90, CatPreposition)
+        .word(u"the"_s, 116, CatDeterminer)
+        .word(u"town"_s, Noun, CatNoun)
+        .word(u"and"_s, 91, CatConjunction)
+        .word(u"cats"_s, 15, CatNoun)
+        .word(u"dogs"_s, 15, CatNoun)
+        .group(3, 3, GroupTypeNoun, KindPrepositional)
+        .group(5, 6, GroupTypeNoun, KindPrepositional)
+        .group(8, 8)
+        .group(9, 9);
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_EQ(s.SkipPrepositionalPhrases(1, false, true, false), 7);
     EXPECT_EQ(s.SkipPrepositionalPhrases(1, false, false, false), 1);
@@ -450,9 +574,18 @@ TEST(EnglishHelpers, QuestionAfterWell) {
         SCOPED_TRACE(end.toStdString());
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"well"_s, 99, CatInterjection).word(u","_s).word(u"can"_s, 0, CatVerb).aux()
-            .features({FeatModalGoverning}).word(u"you"_s, 82, CatPronoun).word(u"help"_s, Base, CatVerb).tense(9)
-            .dependent(1).features({FeatGovernedModalInfinitive}).group(3, 3, GroupTypeNoun, KindSubject).end(end);
+        b.word(u"well"_s, 99, CatInterjection)
+            .word(u","_s)
+            .word(u"can"_s, 0, CatVerb)
+            .aux()
+            .features({FeatModalGoverning})
+            .word(u"you"_s, 82, CatPronoun)
+            .word(u"help"_s, Base, CatVerb)
+            .tense(9)
+            .dependent(1)
+            .features({FeatGovernedModalInfinitive})
+            .group(3, 3, GroupTypeNoun, KindSubject)
+            .end(end);
         TExpressionEnHelpers& s = b.sentence();
         const bool question = end == u"?"_s;
         EXPECT_EQ(s.IsAtQuestionStart(2), question);
@@ -466,12 +599,24 @@ TEST(EnglishHelpers, QuestionAfterWell) {
 TEST(EnglishHelpers, ThereWithBe) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"there"_s, 99, CatAdverb).word(u"has"_s, 0, CatVerb).base(u"have"_s).word(u"not"_s, 10, CatParticle)
-        .word(u"been"_s, 0, CatVerb).base(u"be"_s).word(u"a"_s).word(u","_s)
-        .word(u"there"_s, 99, CatAdverb).word(u"will"_s, 0, CatVerb).features({FeatWillWouldGoverning})
-        .word(u"be"_s, 0, CatVerb).features({FeatGovernedWillWould})
-        .word(u"these"_s, 116, CatPronoun).word(u"are"_s, 0, CatVerb).base(u"be"_s)
-        .word(u"happy"_s, Adj, CatAdjective).group(11, 11, GroupTypeNoun, KindPredicative);
+    b.word(u"there"_s, 99, CatAdverb)
+        .word(u"has"_s, 0, CatVerb)
+        .base(u"have"_s)
+        .word(u"not"_s, 10, CatParticle)
+        .word(u"been"_s, 0, CatVerb)
+        .base(u"be"_s)
+        .word(u"a"_s)
+        .word(u","_s)
+        .word(u"there"_s, 99, CatAdverb)
+        .word(u"will"_s, 0, CatVerb)
+        .features({FeatWillWouldGoverning})
+        .word(u"be"_s, 0, CatVerb)
+        .features({FeatGovernedWillWould})
+        .word(u"these"_s, 116, CatPronoun)
+        .word(u"are"_s, 0, CatVerb)
+        .base(u"be"_s)
+        .word(u"happy"_s, Adj, CatAdjective)
+        .group(11, 11, GroupTypeNoun, KindPredicative);
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_TRUE(s.IsThereWithBe(0));
     EXPECT_TRUE(s.IsThereWithBe(6));
@@ -487,8 +632,13 @@ TEST(EnglishHelpers, ThereWithBe) {
 TEST(EnglishHelpers, RelativeWordBefore) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"where"_s, 99, CatAdverb).word(u"he"_s, 82, CatPronoun).word(u"lives"_s, 32, CatVerb).tense(1)
-        .word(u"where"_s, 99, CatAdverb).features({FeatClauseStart}).word(u"it"_s, 82, CatPronoun)
+    b.word(u"where"_s, 99, CatAdverb)
+        .word(u"he"_s, 82, CatPronoun)
+        .word(u"lives"_s, 32, CatVerb)
+        .tense(1)
+        .word(u"where"_s, 99, CatAdverb)
+        .features({FeatClauseStart})
+        .word(u"it"_s, 82, CatPronoun)
         .word(u"which1"_s, 82, CatPronoun);
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_TRUE(s.HasRelativeWordBefore(1)); // "where" with no verb before it in its clause
@@ -507,41 +657,62 @@ TEST(EnglishHelpers, MarkClauseStart) {
     const ClauseCase cases[] = {
         {"how many",
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, 82, CatPronoun).word(u"know"_s, Base, CatVerb).word(u"how"_s, 99, CatAdverb)
-                 .word(u"many"_s, 116, CatDeterminer).word(u"people"_s, 15, CatNoun).word(u"came"_s, 52, CatVerb)
+             b.word(u"I"_s, 82, CatPronoun)
+                 .word(u"know"_s, Base, CatVerb)
+                 .word(u"how"_s, 99, CatAdverb)
+                 .word(u"many"_s, 116, CatDeterminer)
+                 .word(u"people"_s, 15, CatNoun)
+                 .word(u"came"_s, 52, CatVerb)
                  .group(3, 4);
          },
          4, 2},
         {"how many, group after",
          [](EnglishBuilder& b) {
-             b.word(u"ask"_s, Base, CatVerb).word(u"how"_s, 99, CatAdverb).word(u"many"_s, 116, CatDeterminer)
-                 .word(u"good"_s, Adj, CatAdjective).word(u"ones"_s, 15, CatNoun).group(2, 2).group(3, 4);
+             b.word(u"ask"_s, Base, CatVerb)
+                 .word(u"how"_s, 99, CatAdverb)
+                 .word(u"many"_s, 116, CatDeterminer)
+                 .word(u"good"_s, Adj, CatAdjective)
+                 .word(u"ones"_s, 15, CatNoun)
+                 .group(2, 2)
+                 .group(3, 4);
          },
          4, 1},
         {"no matter",
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, 82, CatPronoun).word(u"stay"_s, Base, CatVerb).word(u","_s)
-                 .word(u"no matter"_s, 99, CatAdverb).word(u"what"_s, 82, CatPronoun)
+             b.word(u"I"_s, 82, CatPronoun)
+                 .word(u"stay"_s, Base, CatVerb)
+                 .word(u","_s)
+                 .word(u"no matter"_s, 99, CatAdverb)
+                 .word(u"what"_s, 82, CatPronoun)
                  .word(u"happens"_s, 32, CatVerb);
          },
          4, 3},
         {"comma before adverbs",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, 82, CatPronoun).word(u"left"_s, 52, CatVerb).word(u","_s)
-                 .word(u"quietly"_s, 99, CatAdverb).word(u"as"_s, 91, CatConjunction).word(u"she"_s, 82, CatPronoun)
+             b.word(u"he"_s, 82, CatPronoun)
+                 .word(u"left"_s, 52, CatVerb)
+                 .word(u","_s)
+                 .word(u"quietly"_s, 99, CatAdverb)
+                 .word(u"as"_s, 91, CatConjunction)
+                 .word(u"she"_s, 82, CatPronoun)
                  .word(u"came"_s, 52, CatVerb);
          },
          5, 3},
         {"plain word",
          [](EnglishBuilder& b) {
-             b.word(u"he"_s, 82, CatPronoun).word(u"said"_s, 52, CatVerb).word(u"that"_s, 91, CatConjunction)
+             b.word(u"he"_s, 82, CatPronoun)
+                 .word(u"said"_s, 52, CatVerb)
+                 .word(u"that"_s, 91, CatConjunction)
                  .word(u"it"_s, 82, CatPronoun);
          },
          2, 2},
         {"conjunction before a noun group",
          [](EnglishBuilder& b) {
-             b.word(u"tired"_s, Adj, CatAdjective).word(u"as"_s, 91, CatConjunction)
-                 .word(u"the"_s, 116, CatDeterminer).word(u"men"_s, 15, CatNoun).group(2, 3);
+             b.word(u"tired"_s, Adj, CatAdjective)
+                 .word(u"as"_s, 91, CatConjunction)
+                 .word(u"the"_s, 116, CatDeterminer)
+                 .word(u"men"_s, 15, CatNoun)
+                 .group(2, 3);
          },
          3, 1},
     };
@@ -559,8 +730,11 @@ TEST(EnglishHelpers, MarkClauseStart) {
 TEST(EnglishHelpers, MarkClauseStartAtAConjunctionMovesTheMark) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"he"_s, 82, CatPronoun).word(u"came"_s, 52, CatVerb).word(u"because"_s, 91, CatConjunction)
-        .word(u"she"_s, 82, CatPronoun).features({FeatClauseStart});
+    b.word(u"he"_s, 82, CatPronoun)
+        .word(u"came"_s, 52, CatVerb)
+        .word(u"because"_s, 91, CatConjunction)
+        .word(u"she"_s, 82, CatPronoun)
+        .features({FeatClauseStart});
     b.sentence().MarkClauseStart(2);
     EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatClauseStart));
     EXPECT_FALSE(b.words().WordAt(3)->HasFeature(FeatClauseStart));
@@ -578,26 +752,24 @@ TEST(EnglishHelpers, PolishConjunctionsByPerson) {
         const char16_t* text;
     };
     const Row rows[] = {
-        {u"I", 0, false, u"że", 1, u"że ja"},
-        {u"me", 0, false, u"żeby", 1, u"żebym"},
-        {u"you", 2, false, u"że", 2, u"że ty"},
-        {u"you1", 2, false, u"żebyC", 2, u"żebyś"},
-        {u"you2", 5, false, u"żeby", 2, u"żebyście"},
-        {u"you", 5, false, u"że", 2, u"że"},
-        {u"you", 36, false, u"żeby", 2, u"żeby"},   // a combined code: the text stays
-        {u"you", 0, false, u"żebyP", 2, u"żebyP"},  // no code at all
-        {u"he", 0, false, u"żeby", 3, u"żeby"},
-        {u"we", 0, false, u"żebyP", 4, u"żebyśmy"},
-        {u"us", 0, false, u"że", 4, u"że my"},
-        {u"children", 0, true, u"żeby", 6, u"żeby"},
+        {u"I", 0, false, u"że", 1, u"że ja"},         {u"me", 0, false, u"żeby", 1, u"żebym"},
+        {u"you", 2, false, u"że", 2, u"że ty"},       {u"you1", 2, false, u"żebyC", 2, u"żebyś"},
+        {u"you2", 5, false, u"żeby", 2, u"żebyście"}, {u"you", 5, false, u"że", 2, u"że"},
+        {u"you", 36, false, u"żeby", 2, u"żeby"},  // a combined code: the text stays
+        {u"you", 0, false, u"żebyP", 2, u"żebyP"}, // no code at all
+        {u"he", 0, false, u"żeby", 3, u"żeby"},       {u"we", 0, false, u"żebyP", 4, u"żebyśmy"},
+        {u"us", 0, false, u"że", 4, u"że my"},        {u"children", 0, true, u"żeby", 6, u"żeby"},
         {u"I", 0, false, u"gdy", 1, u"gdy"},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(QString::fromUtf16(r.subject).toStdString() + " " + QString::fromUtf16(r.conjunction).toStdString());
+        SCOPED_TRACE(QString::fromUtf16(r.subject).toStdString() + " " +
+                     QString::fromUtf16(r.conjunction).toStdString());
         EnglishText text(TargetPolish);
         EnglishBuilder b(text);
-        b.word(QString::fromUtf16(r.subject), 82, CatPronoun).targetPerson(r.targetPerson)
-            .group(0, 0, GroupTypeNoun, KindSubject, {}, [&](TBaseExprGroup& g) { g.Number = r.pluralGroup ? 2 : 1; });
+        b.word(QString::fromUtf16(r.subject), 82, CatPronoun)
+            .targetPerson(r.targetPerson)
+            .group(0, 0, GroupTypeNoun, KindSubject, {},
+                   [&](TBaseExprGroup& g) { g.Number = r.pluralGroup ? 2 : 1; });
         int person = 0;
         QString out;
         b.sentence().PolishConjunctionForPerson(QString::fromUtf16(r.conjunction), 0, person, out);

@@ -10,19 +10,22 @@ namespace wf::testing {
 
 namespace {
 
-std::shared_ptr<const TSettingsSnapshot> englishSnapshot(const std::function<void(TSettingsSnapshot&)>& settings) {
+std::shared_ptr<const TSettingsSnapshot>
+englishSnapshot(const std::function<void(TSettingsSnapshot&)>& settings) {
     return makeSnapshot(settings);
 }
 
 } // namespace
 
-EnglishText::EnglishText(int target, const Data& data, const std::function<void(TSettingsSnapshot&)>& settings)
+EnglishText::EnglishText(int target, const Data& data,
+                         const std::function<void(TSettingsSnapshot&)>& settings)
     : Factory(LanguageEnglish, LanguageGerman, std::make_shared<TEnglishPairFactory>()),
       Pair(LanguageEnglish, LanguageGerman), Target(target) {
     if (!data.Main.isEmpty()) Pair.main(data.Main);
     if (!data.Categories.isEmpty()) Pair.categories(data.Categories);
     if (!data.Collocations.isEmpty()) Pair.collocations(data.Collocations);
-    List = std::make_unique<TExpressions>(LanguageEnglish, LanguageGerman, Pair.subset(), englishSnapshot(settings));
+    List = std::make_unique<TExpressions>(LanguageEnglish, LanguageGerman, Pair.subset(),
+                                          englishSnapshot(settings));
 }
 
 bool EnglishText::SetByName(TSettingsSnapshot& snapshot, const QString& name, const QVariant& value) {
@@ -140,7 +143,8 @@ EnglishBuilder& EnglishBuilder::after(const QString& text) {
     return *this;
 }
 
-EnglishBuilder& EnglishBuilder::group(int first, int last, int groupType, int kind, std::initializer_list<int> flags,
+EnglishBuilder& EnglishBuilder::group(int first, int last, int groupType, int kind,
+                                      std::initializer_list<int> flags,
                                       const std::function<void(TBaseExprGroup&)>& values) {
     TBaseExprWords& list = words();
     const int g = list.AddGroup(first, groupType);
@@ -159,7 +163,8 @@ EnglishBuilder& EnglishBuilder::end(const QString& text) {
     return *this;
 }
 
-EnglishBuilder& EnglishBuilder::splitFlags(bool afterCommaQuote, bool endsCommaQuote, bool afterDoubleHyphen) {
+EnglishBuilder& EnglishBuilder::splitFlags(bool afterCommaQuote, bool endsCommaQuote,
+                                           bool afterDoubleHyphen) {
     m_sentence->AfterCommaQuote = afterCommaQuote;
     m_sentence->EndsCommaQuote = endsCommaQuote;
     m_sentence->AfterDoubleHyphen = afterDoubleHyphen;
@@ -181,7 +186,8 @@ QString englishState(TExpressionEnHelpers& sentence, const FeatureSet& shown) {
         if (en && en->InvertedMark) line += QStringLiteral(" inv");
         QStringList bits;
         for (int f = 0; f < int(w->Features.size()); ++f)
-            if (w->Features.test(size_t(f)) && (shown.none() || shown.test(size_t(f)))) bits << QString::number(f);
+            if (w->Features.test(size_t(f)) && (shown.none() || shown.test(size_t(f))))
+                bits << QString::number(f);
         line += QStringLiteral(" {") + bits.join(u',') + u'}';
         const TBaseExprGroup* group = w->GetGroup();
         if (list.IsRealGroup(group))
@@ -200,8 +206,24 @@ struct NamedMember {
     bool Search;
 };
 
-#define WF_TEST(name, expr) {u"" #name, [](TExpressionEnHelpers& s, int i, int j) { (void)j; return int(expr); }, false}
-#define WF_SEARCH(name, expr) {u"" #name, [](TExpressionEnHelpers& s, int i, int j) { (void)j; return int(expr); }, true}
+#define WF_TEST(name, expr)                                                                                  \
+    {                                                                                                        \
+        u"" #name,                                                                                           \
+            [](TExpressionEnHelpers& s, int i, int j) {                                                      \
+                (void)j;                                                                                     \
+                return int(expr);                                                                            \
+            },                                                                                               \
+            false                                                                                            \
+    }
+#define WF_SEARCH(name, expr)                                                                                \
+    {                                                                                                        \
+        u"" #name,                                                                                           \
+            [](TExpressionEnHelpers& s, int i, int j) {                                                      \
+                (void)j;                                                                                     \
+                return int(expr);                                                                            \
+            },                                                                                               \
+            true                                                                                             \
+    }
 
 const NamedMember Members[] = {
     WF_TEST(IsFiniteVerb, s.IsFiniteVerb(i)),
