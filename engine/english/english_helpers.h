@@ -109,8 +109,8 @@ public:
     bool IsVerb(int i) override;
     bool IsInfinitive(int i) override;
     bool IsOrdinal(int i) override;
-    // The question test of the sentence's first clause.
-    bool IsQuestion() override { return IsQuestion(0); }
+    // Some clause of the sentence is a question with inverted order.
+    bool IsQuestion() override;
     bool IsFiniteVerb(int i) override;
     int FindInfinitiveVerb(int i) override { return FindInfinitiveAfterTo(i); }
     bool IsVerbWord(int i) override;

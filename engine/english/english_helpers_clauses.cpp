@@ -173,6 +173,14 @@ bool TExpressionEnHelpers::IsQuestion(int i) {
     return group && group->InKindSet1();
 }
 
+bool TExpressionEnHelpers::IsQuestion() {
+    if (!SentenceEndContains(QStringLiteral("?"))) return false;
+    const int count = GetWords()->GetCount();
+    for (int i = 0; i < count; ++i)
+        if ((i == 0 || WordHasFeature(i, FeatClauseStart)) && IsQuestion(i)) return true;
+    return false;
+}
+
 bool TExpressionEnHelpers::IsAtQuestionStart(int i) {
     if (!IsValidIndex(i) || !SentenceEndContains(QStringLiteral("?"))) return false;
     int n = i - 1;

@@ -596,6 +596,22 @@ TEST(EnglishHelpers, QuestionAfterWell) {
     }
 }
 
+TEST(EnglishHelpers, QuestionInALaterClause) {
+    EnglishText text;
+    EnglishBuilder b(text);
+    b.word(u"when"_s, 91, CatConjunction).word(u"he"_s, 82, CatPronoun).word(u"comes"_s, 32, CatVerb).tense(1)
+        .word(u","_s).word(u"will"_s, 0, CatVerb).aux().features({FeatClauseStart, FeatWillWouldGoverning})
+        .word(u"you"_s, 82, CatPronoun).word(u"go"_s, Base, CatVerb).tense(9).dependent(1)
+        .features({FeatGovernedWillWould}).group(1, 1, GroupTypeNoun, KindSubject)
+        .group(5, 5, GroupTypeNoun, KindSubject).end(u"?"_s);
+    TExpressionEnHelpers& s = b.sentence();
+    EXPECT_FALSE(s.IsQuestion(0));
+    EXPECT_TRUE(s.IsQuestion(6));
+    EXPECT_TRUE(s.IsQuestion());
+    b.end(u"."_s);
+    EXPECT_FALSE(s.IsQuestion());
+}
+
 TEST(EnglishHelpers, ThereWithBe) {
     EnglishText text;
     EnglishBuilder b(text);
