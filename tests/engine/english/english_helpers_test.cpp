@@ -189,6 +189,52 @@ TEST(EnglishHelpers, VerbAgreesWithSubject) {
     EXPECT_FALSE(TExpressionEnHelpers::VerbAgreesWithSubject(21, 32, u"goes"));
 }
 
+TEST(EnglishHelpers, VerbalAndNominalUsesAndValency) {
+    EnglishText text(TargetPolish);
+    EnglishBuilder b(text);
+    b.word(u"swimming"_s, 41, CatNoun)
+        .ing(IngUseNominal)
+        .word(u"running"_s, 41, CatAdjective)
+        .ing(IngUseAdjectival)
+        .word(u"sleeping"_s, 41, CatAdjective)
+        .ing(IngUseAdjectival)
+        .word(u"reading"_s, 41, CatVerb)
+        .tense(TenseNominal)
+        .word(u"writing"_s, 41, CatVerb)
+        .targetForm(TargetFormVerbalNoun)
+        .word(u"smiling"_s, 0, CatVerb)
+        .ing(IngUseAdverbial)
+        .word(u"to"_s, 90, CatPreposition)
+        .word(u"open"_s, Base, CatVerb)
+        .features({FeatTransitive})
+        .word(u"to"_s, 90, CatPreposition)
+        .word(u"the"_s, 116, CatDeterminer)
+        .word(u"sink"_s, 32, CatVerb)
+        .features({FeatTransitive, FeatIntransitive})
+        .group(2, 2, GroupTypeNoun, KindPostposedAttribute);
+    TExpressionEnHelpers& s = b.sentence();
+    EXPECT_TRUE(s.IsVerbalWord(0));
+    EXPECT_FALSE(s.IsVerbalWord(1));
+    EXPECT_TRUE(s.IsVerbalWord(2));  // adjectival use in a kind-28 group
+    EXPECT_FALSE(s.IsVerbalWord(5)); // class 0
+    EXPECT_TRUE(s.IsNominalVerbForm(0));
+    EXPECT_TRUE(s.IsNominalVerbForm(3));
+    EXPECT_TRUE(s.IsNominalVerbForm(4));
+    b.sentence().TargetLanguage = TargetGerman;
+    EXPECT_FALSE(s.IsNominalVerbForm(4));
+    EXPECT_TRUE(s.IsAdverbialIngForm(5));
+    EXPECT_TRUE(s.HasIngFormMark3(5));
+    EXPECT_TRUE(s.IsToBeforeInfinitive(6));
+    EXPECT_FALSE(s.IsToBeforeInfinitive(8));
+    EXPECT_TRUE(s.IsTransitiveVerb(7, true));
+    EXPECT_FALSE(s.IsIntransitiveVerb(7, false));
+    EXPECT_TRUE(s.IsTransitiveVerb(10, false));
+    EXPECT_FALSE(s.IsTransitiveVerb(10, true));
+    EXPECT_FALSE(s.IsIntransitiveVerb(10, true));
+    EXPECT_TRUE(s.IsAmbitransitiveVerb(10));
+    EXPECT_FALSE(s.IsAmbitransitiveVerb(7));
+}
+
 // ---- verb chains ----
 
 // "it will have been seen": will (head 52) - have (link 46, head 48) - been (link 42, head 50) - seen (44).
@@ -425,15 +471,22 @@ TEST(EnglishHelpers, SubjectSearchCrossesLinkedClausesOnly) {
 TEST(EnglishHelpers, PersonsAndNominalHeads) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"I"_s, 82, CatPronoun).features({FeatGroupHead}).word(u"said"_s, 52, CatVerb)
-        .word(u"the"_s, 116, CatDeterminer).word(u"boy"_s, 1, CatNoun).features({FeatPerson})
-        .word(u"saw"_s, 52, CatVerb).word(u"these"_s, 116, CatUndecided).word(u"left"_s, 52, CatVerb)
+    b.word(u"I"_s, 82, CatPronoun)
+        .features({FeatGroupHead})
+        .word(u"said"_s, 52, CatVerb)
+        .word(u"the"_s, 116, CatDeterminer)
+        .word(u"boy"_s, 1, CatNoun)
+        .features({FeatPerson})
+        .word(u"saw"_s, 52, CatVerb)
+        .word(u"these"_s, 116, CatUndecided)
+        .word(u"left"_s, 52, CatVerb)
         .group(0, 0, GroupTypeNoun, KindSubject, {}, [](TBaseExprGroup& g) { g.PersonNumber = PersonFirst; })
         .group(1, 1, GroupTypeVerb, 0, {}, [](TBaseExprGroup& g) { g.PersonNumber = 123456; })
         .group(2, 3, GroupTypeNoun, KindSubject, {}, [](TBaseExprGroup& g) { g.PersonNumber = PersonThird; })
         .group(5, 5);
     TExpressionEnHelpers& s = b.sentence();
-    EXPECT_EQ(s.GetPrecedingSubjectPerson(1), PersonFirst); // the verb group's person-number is no person code
+    EXPECT_EQ(s.GetPrecedingSubjectPerson(1),
+              PersonFirst); // the verb group's person-number is no person code
     EXPECT_EQ(s.GetPrecedingSubjectPerson(6), PersonThird);
     EXPECT_TRUE(s.IsPersonGroup(2));
     EXPECT_FALSE(s.IsNonPersonGroup(2));
@@ -567,6 +620,46 @@ TEST(EnglishHelpers, SkipPhrasesAndGroups) {
     EXPECT_FALSE(s.HasBareNounGroupBefore(7, false));
 }
 
+TEST(EnglishHelpers, SkipInvertedSubject) {
+    EnglishText text;
+    EnglishBuilder b(text);
+    b.word(u"is"_s, 0, CatVerb)
+        .inverted()
+        .word(u"the"_s, 116, CatDeterminer)
+        .word(u"man"_s, 1, CatNoun)
+        .word(u"of"_s, 90, CatPreposition)
+        .word(u"the"_s, 116, CatDeterminer)
+        .word(u"house"_s, 1, CatNoun)
+        .word(u","_s)
+        .word(u"in"_s, 90, CatPreposition)
+        .word(u"fact"_s, 1, CatNoun)
+        .word(u","_s)
+        .word(u"really"_s, 99, CatAdverb)
+        .word(u"about"_s, 99, CatAdverb)
+        .word(u"are"_s, 0, CatVerb)
+        .word(u"John"_s, 1, CatNoun)
+        .word(u"and"_s, 91, CatConjunction)
+        .word(u"Mary"_s, 1, CatNoun)
+        .word(u"happy"_s, Adj, CatAdjective)
+        .word(u","_s)
+        .word(u"though"_s, 91, CatConjunction)
+        .word(u","_s)
+        .word(u"all2"_s, 116, CatPronoun)
+        .word(u"came"_s, 52, CatVerb)
+        .group(1, 2, GroupTypeNoun, KindSubject)
+        .group(4, 5, GroupTypeNoun, KindAttribute)
+        .group(8, 8, GroupTypeNoun, KindPrepositional)
+        .group(13, 13, GroupTypeNoun, KindSubject)
+        .group(15, 15, GroupTypeNoun, KindSubject);
+    TExpressionEnHelpers& s = b.sentence();
+    EXPECT_EQ(s.SkipInvertedSubject(0, 1), 11);
+    EXPECT_EQ(s.SkipInvertedSubject(12, 13), 13); // "are" carries no inverted mark
+    b.words().WordAt(12)->CategoryMark1 = 0;
+    dynamic_cast<TExprWordEn*>(b.words().WordAt(12))->InvertedMark = 1;
+    EXPECT_EQ(s.SkipInvertedSubject(12, 13), 16);
+    EXPECT_EQ(s.SkipInvertedSubject(21, 17), 21); // ", though ," and "all2" are passed without the mark
+}
+
 // ---- questions and clause marks ----
 
 TEST(EnglishHelpers, QuestionAfterWell) {
@@ -599,11 +692,22 @@ TEST(EnglishHelpers, QuestionAfterWell) {
 TEST(EnglishHelpers, QuestionInALaterClause) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"when"_s, 91, CatConjunction).word(u"he"_s, 82, CatPronoun).word(u"comes"_s, 32, CatVerb).tense(1)
-        .word(u","_s).word(u"will"_s, 0, CatVerb).aux().features({FeatClauseStart, FeatWillWouldGoverning})
-        .word(u"you"_s, 82, CatPronoun).word(u"go"_s, Base, CatVerb).tense(9).dependent(1)
-        .features({FeatGovernedWillWould}).group(1, 1, GroupTypeNoun, KindSubject)
-        .group(5, 5, GroupTypeNoun, KindSubject).end(u"?"_s);
+    b.word(u"when"_s, 91, CatConjunction)
+        .word(u"he"_s, 82, CatPronoun)
+        .word(u"comes"_s, 32, CatVerb)
+        .tense(1)
+        .word(u","_s)
+        .word(u"will"_s, 0, CatVerb)
+        .aux()
+        .features({FeatClauseStart, FeatWillWouldGoverning})
+        .word(u"you"_s, 82, CatPronoun)
+        .word(u"go"_s, Base, CatVerb)
+        .tense(9)
+        .dependent(1)
+        .features({FeatGovernedWillWould})
+        .group(1, 1, GroupTypeNoun, KindSubject)
+        .group(5, 5, GroupTypeNoun, KindSubject)
+        .end(u"?"_s);
     TExpressionEnHelpers& s = b.sentence();
     EXPECT_FALSE(s.IsQuestion(0));
     EXPECT_TRUE(s.IsQuestion(6));
