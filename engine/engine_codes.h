@@ -273,6 +273,8 @@ inline constexpr int FeatOwnNumeralKind = 141;
 inline constexpr int FeatAllowsAdverbMove = 142;
 inline constexpr int FeatClauseLink = 142;
 inline constexpr int FeatMainClauseResumes = 143;
+// English: the clause continues the clause before the previous one (the subject search skips one).
+inline constexpr int FeatClauseLinkSkipsOne = 143;
 inline constexpr int FeatSharedSubject = 144;
 inline constexpr int FeatMarkCandidate111 = 145;
 inline constexpr int FeatKeepsSplitHyphen = 146;
@@ -349,6 +351,8 @@ inline constexpr int FeatClassDecidedByRule = 244;
 inline constexpr int FeatConditionPrep = 245;
 inline constexpr int FeatConditionApos = 246;
 inline constexpr int FeatNumberOfItem = 247;
+// English: a number that is no cardinal (an item number such as "table 5").
+inline constexpr int FeatNotCardinal = 247;
 inline constexpr int FeatAddressToken = 248;
 inline constexpr int FeatNoNegationParticle = 249;
 inline constexpr int FeatFrenchNeBefore = 250;
@@ -394,6 +398,8 @@ inline constexpr int EntryOptionHyphenCompoundStart = 26; // first part of a Ger
 
 // The German adverbial subentry ("*d", "*ad") was chosen.
 inline constexpr int EntryOptionGermanAdverbial = 9;
+// English: the entry names a female person or animal (feminine group gender).
+inline constexpr int EntryOptionEnglishFeminine = 12;
 
 // ---- Group types ----
 

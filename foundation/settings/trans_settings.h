@@ -77,6 +77,10 @@ struct TSettingsSnapshot : TTransOptions {
     bool UseExtraDictionaries = true;
     // The measurement-unit conversions of every pair.
     TLanguagePairUnitConversionCollection UnitConversions;
+    // Two switches of the English analysis that no stored option loads: the Polish moves of words before
+    // names and of noun modifiers (on), and the case test of predicates with a nationality word (off).
+    bool MoveWordsBeforeNames = true;
+    bool NationalityPredicateCase = false;
 };
 
 class TTransSettings : public TTransOptions {

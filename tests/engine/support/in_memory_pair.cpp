@@ -80,6 +80,9 @@ InMemoryPair& InMemoryPair::categories(const QStringList& lines) {
 InMemoryPair& InMemoryPair::notTranslated(const QStringList& lines) {
     return fill(m_set->NotTranslatedStore.get(), lines, u'_');
 }
+InMemoryPair& InMemoryPair::collocations(const QStringList& lines) {
+    return fill(m_set->CollocationsStore.get(), lines, u'_');
+}
 InMemoryPair& InMemoryPair::archive(const QStringList& lines) {
     return fill(m_set->SentenceArchiveStore.get(), lines, QChar(20));
 }

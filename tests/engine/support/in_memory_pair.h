@@ -42,6 +42,7 @@ public:
     InMemoryPair& categories(const QStringList& lines);    // kind 8, source language: name=members
     InMemoryPair& notTranslated(const QStringList& lines); // kind 18
     InMemoryPair& archive(const QStringList& lines);       // kind 12: source, char 20, translation
+    InMemoryPair& collocations(const QStringList& lines);  // kind 10: key, "_", the rest of the line
 
     // The subset with the id, its caches reset after the stores were filled.
     TDictionariesSubset* subset(int id = 1);
