@@ -13,56 +13,9 @@ namespace wf {
 
 using namespace Qt::StringLiterals;
 
-// ---- the base of the English sentence ----
-
-TExpressionEnBase::TExpressionEnBase(TExpressions* owner) : TBaseExpression(owner) {
-    TPairFactory* factory = owner ? owner->Factory.get() : nullptr;
-    if (factory) WordList = factory->CreateWordList(*this);
-    if (!WordList) WordList = std::make_unique<TExprWordsEn>(this, Subset, SourceLanguage, TargetLanguage, factory);
-}
-
-TExpressionEnBase::~TExpressionEnBase() = default;
-
-bool TExpressionEnBase::IsVerb(int i) {
-    return IsValidIndex(i) && GetWords()->GetWord(i)->Category == CatVerb;
-}
-
-TExprWordEn* TExpressionEnBase::EnglishWord(int i) {
-    return IsValidIndex(i) ? dynamic_cast<TExprWordEn*>(GetWords()->GetWord(i)) : nullptr;
-}
-
-bool TExpressionEnBase::IsCardinalNumeral(int i) {
-    TExprWordEn* w = EnglishWord(i);
-    if (!w || !(w->IsNumeral() || w->IsText(u"one"_s, true))) return false;
-    if (w->HasFeature(FeatOrdinal) || w->HasFeature(FeatNumberOfItem)) return false;
-    return w->Meanings.FindGrammarCode(w->Category) != u"455"_s;
-}
-
-bool TExpressionEnBase::IsCardinalAboveOne(int i) {
-    return IsCardinalNumeral(i) && !WordInList(i, u"<1><one>"_s);
-}
-
-int TExpressionEnBase::SkipAdverbials(int i, bool backward) {
-    const int step = backward ? -1 : 1;
-    const bool comma = WordIs(i, u","_s);
-    const int start = comma ? i + step : i;
-    const int s = SkipCategories(start, CategorySetOf({CatAdverb}), backward);
-    if (!comma) return s;
-    if (s != start && WordIs(s, u","_s)) return SkipAdverbials(s + step, backward);
-    return i;
-}
-
-void TExpressionEnBase::SetWordText(int i, const QString& text, bool keepClass) {
-    if (!IsValidIndex(i)) return;
-    TBaseExprWord* w = GetWords()->GetWord(i);
-    const int wordClass = w->WordClass;
-    w->SetText(text);
-    if (keepClass) GetWords()->GetWord(i)->SetWordClass(wordClass);
-}
-
 // ---- the English sentence ----
 
-TExpressionEn::TExpressionEn(TExpressions* owner) : TExpressionEnBase(owner) {}
+TExpressionEn::TExpressionEn(TExpressions* owner) : TExpressionEnHelpers(owner) {}
 
 TExpressionEn* TExpressionEn::GetPreviousEn() const {
     return dynamic_cast<TExpressionEn*>(GetPrevious());

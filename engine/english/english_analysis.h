@@ -10,6 +10,7 @@
 // in several rows of the step table.
 
 #include "engine/english/english_classes.h"
+#include "engine/english/english_helpers.h"
 #include "engine/sentences/base_expression.h"
 
 #include <QString>
@@ -20,45 +21,6 @@
 namespace wf {
 
 class TExpressions;
-
-// The base of the English sentence: the English word list and the answers of the base sentence's
-// language tests. The English pass helpers give the real answers; until then the plain ones.
-class TExpressionEnBase : public TBaseExpression {
-public:
-    explicit TExpressionEnBase(TExpressions* owner);
-    ~TExpressionEnBase() override;
-
-    TBaseExprWords* GetWords() override { return WordList.get(); }
-    bool IsVerb(int i) override;
-    bool IsInfinitive(int) override { return false; }
-    int FindInfinitiveVerb(int) override { return -1; }
-    bool IsVerbWord(int i) override { return IsVerb(i); }
-    bool HasIngFormMark3(int) override { return false; }
-    bool IsPredicativeGroup(int) override { return false; }
-    int FindSubjectBackward(int, bool) override { return -1; }
-    // The English sentence writes no analysis dump.
-    void DumpAnalysis() override {}
-
-    // ---- the few pass helpers the early repairs need ----
-    // A cardinal number: a numeral (or "one") that is no ordinal (27), no numbered item (247) and not
-    // coded "455".
-    bool IsCardinalNumeral(int i);
-    bool IsCardinalNumber(int i) { return IsCardinalNumeral(i); }
-    // A cardinal number other than "1" and "one".
-    bool IsCardinalAboveOne(int i);
-    bool IsNumberAboveOne(int i) { return IsCardinalAboveOne(i); }
-    // The first word from i on (or back from i) that is no adverb; a run of adverbs between commas is
-    // passed with its closing comma, an unclosed one not at all.
-    int SkipAdverbials(int i, bool backward = false);
-    // Word i's new text, normalised and looked up again; with keepClass its class stays.
-    void SetWordText(int i, const QString& text, bool keepClass);
-    void ReplaceWordText(int i, const QString& text, bool keepClass) { SetWordText(i, text, keepClass); }
-
-    // The English word i (null outside the sentence or for a word of another class).
-    TExprWordEn* EnglishWord(int i);
-
-    std::unique_ptr<TBaseExprWords> WordList;
-};
 
 class TExpressionEn;
 
@@ -73,7 +35,7 @@ struct TEnglishStep {
 
 inline constexpr int EnglishStepCount = 119;
 
-class TExpressionEn : public TExpressionEnBase {
+class TExpressionEn : public TExpressionEnHelpers {
 public:
     explicit TExpressionEn(TExpressions* owner);
 

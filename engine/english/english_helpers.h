@@ -278,6 +278,9 @@ public:
     void DetachAdverbFromGroup(int i) { MoveAdverbIntoNextGroup(i); }
     void DeleteOneWordGroup(int i) { DissolveOneWordNounGroup(i); }
 
+    // The English word i (null outside the sentence or for a word of another class).
+    TExprWordEn* EnglishWord(int i) { return IsValidIndex(i) ? englishWordOf(i) : nullptr; }
+
     std::unique_ptr<TBaseExprWords> WordList;
 
 protected:
