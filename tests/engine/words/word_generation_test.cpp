@@ -145,13 +145,13 @@ TEST(GenerateWord, GermanVerbPartsInPlainAndInvertedOrder) {
                           Case{6, false, true, u"gleich angefangen hat"_s},
                           Case{6, true, true, u"gleich angefangen hat"_s}}) {
         Fixture f;
-        f.builder.word(u"starts"_s, 100, CatVerb).translations({u"gleich|anfangen *9"_s});
+        f.builder.word(u"starts"_s, 100, CatVerb).translations({u"gleich|anfangen *9"_s}).group(0, 0, GroupTypeVerb);
         TBaseExprWord& w = f.word(0);
-        // A target form code of 1-16 puts the verb in inverted order; the source's own code does not.
+        // A word's own target form code of 1-16 puts the verb in inverted order; its group's does not.
         if (c.inverted)
             w.TargetFormCode = c.formCode;
         else
-            w.FormCode = c.formCode;
+            f.groupOf(0).TargetVerbForm = c.formCode;
         w.TargetPersonNumber = 3;
         if (c.auxiliaryLast) w.AddFeature(FeatSeparablePartLast);
         EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), c.expected) << c.formCode << " " << c.inverted;
