@@ -688,7 +688,7 @@ void applyNegation(TBaseExprWords& list, int i, QString& text, const TWordGramma
             } else {
                 const bool pronounFirst = isAnyOf(tokens.first(), {u"se", u"me", u"te", u"nous", u"vous", u"en"},
                                                   Qt::CaseSensitive);
-                tokens.insert(pronounFirst && tokens.size() > 2 ? 2 : 1, u"pas"_s);
+                tokens.insert(std::min<qsizetype>(pronounFirst ? 2 : 1, tokens.size()), u"pas"_s);
                 text = tokens.join(u' ');
             }
         }

@@ -1,0 +1,288 @@
+// Word generation: where a word takes its values from (related words along group chains, the agreement
+// subject), what it records, and the texts placed around it.
+
+#include "engine/words/word_generation.h"
+
+#include "engine/sentences/expressions.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "tests/engine/support/engine_test_support.h"
+#include "tests/engine/support/in_memory_pair.h"
+#include "tests/engine/support/sentence_builder.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::InMemoryPair;
+using testing::SentenceBuilder;
+
+struct Fixture {
+    explicit Fixture(int source = LanguageEnglish, int target = LanguageGerman)
+        : pair(source, target), list(source, target, pair.subset(), testing::makeSnapshot()), builder(list) {}
+
+    TBaseExprWords& words() { return *builder.words(); }
+    TBaseExprWord& word(int i) { return *builder.words()->GetWord(i); }
+    TBaseExprGroup& groupOf(int i) { return *word(i).GetGroup(); }
+
+    InMemoryPair pair;
+    TExpressions list;
+    SentenceBuilder builder;
+};
+
+// Two noun groups (words 0-1, head 1, and word 2) and a verb group (word 3); the flags go on word 2's
+// group, the features on word 2.
+TEST(RelatedWords, FlagChainsAndRepeatedSearch) {
+    struct Case {
+        const char* name;
+        std::initializer_list<int> flags;
+        std::initializer_list<int> features;
+        TRelatedWords expected; // gender, number, case, person, verb form
+    };
+    const Case cases[] = {
+        {"no chain", {}, {}, {2, 2, 2, 2, 2}},
+        {"shared back", {20}, {}, {1, 1, 1, 2, 2}},
+        {"shared back, own case", {20, 61}, {}, {1, 1, 2, 2, 2}},
+        {"two back", {28}, {}, {2, 2, 2, 2, 2}}, // only one noun group before: the walk stops
+        {"gender only", {22}, {}, {1, 2, 2, 2, 2}},
+        {"number only", {24}, {}, {2, 1, 2, 2, 2}},
+        {"case only", {26}, {}, {2, 2, 1, 2, 2}},
+        {"person and form forward", {32}, {}, {2, 2, 2, 3, 3}},
+        {"form only", {36}, {}, {2, 2, 2, 2, 3}},
+        {"depth 2: gender from the group before", {}, {105}, {0, 2, 2, 2, 2}},
+        {"depth 2: all three", {}, {103}, {0, 0, 0, 2, 2}},
+        {"depth 2: nothing after", {}, {104}, {2, 2, 2, 2, 2}},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.builder.word(u"the"_s, 116, CatDeterminer)
+            .word(u"women"_s, 1, CatNoun)
+            .features({FeatGroupHead})
+            .word(u"tired"_s, 20, CatAdjective)
+            .word(u"are"_s, 100, CatVerb);
+        f.builder.group(0, 1, GroupTypeNoun).group(2, 2, GroupTypeNoun, 0, c.flags).group(3, 3, GroupTypeVerb);
+        for (int feature : c.features)
+            f.word(2).AddFeature(feature);
+        const TRelatedWords r = FindRelatedWords(f.words(), 2);
+        EXPECT_EQ(r.Gender, c.expected.Gender) << c.name;
+        EXPECT_EQ(r.Number, c.expected.Number) << c.name;
+        EXPECT_EQ(r.Case, c.expected.Case) << c.name;
+        EXPECT_EQ(r.Person, c.expected.Person) << c.name;
+        EXPECT_EQ(r.VerbForm, c.expected.VerbForm) << c.name;
+    }
+    // Outside any group nothing is related; an index out of range neither.
+    Fixture f;
+    f.builder.word(u"tired"_s, 20, CatAdjective);
+    EXPECT_EQ(FindRelatedWords(f.words(), 0).Gender, -1);
+    EXPECT_EQ(FindRelatedWords(f.words(), 5).Number, -1);
+}
+
+// "the women are tired and sleep": the subject of the second clause is the first clause's.
+TEST(AgreementSubject, ClauseSubjectEarlierClauseAndForwardSearch) {
+    struct Case {
+        const char* name;
+        int word;
+        std::initializer_list<int> linkFeatures; // of the clause start, word 4
+        int head;
+    };
+    for (const Case& c : {Case{"own clause", 2, {}, 1}, Case{"next clause on its own", 5, {}, -1},
+                          Case{"shared subject", 5, {FeatSharedSubject}, 1},
+                          Case{"clause link", 5, {FeatClauseLink}, 1}}) {
+        Fixture f;
+        f.builder.word(u"the"_s, 116, CatDeterminer)
+            .features({FeatClauseStart})
+            .word(u"women"_s, 1, CatNoun)
+            .features({FeatGroupHead})
+            .word(u"are"_s, 100, CatVerb)
+            .word(u"tired"_s, 20, CatAdjective)
+            .word(u"and"_s, 130, CatNone)
+            .features({FeatClauseStart})
+            .word(u"sleep"_s, 100, CatVerb);
+        f.builder.group(0, 1, GroupTypeNoun, KindSubject).group(2, 2, GroupTypeVerb).group(5, 5, GroupTypeVerb);
+        for (int feature : c.linkFeatures)
+            f.word(4).AddFeature(feature);
+        const TAgreementSubject s = FindAgreementSubject(f.words(), c.word);
+        EXPECT_EQ(s.Head, c.head) << c.name;
+        EXPECT_EQ(s.Number, c.head) << c.name;
+    }
+    // Feature 113 searches forward: "are the women".
+    Fixture f;
+    f.builder.word(u"are"_s, 100, CatVerb)
+        .features({FeatSubjectSearchForward})
+        .word(u"the"_s, 116, CatDeterminer)
+        .word(u"women"_s, 1, CatNoun)
+        .features({FeatGroupHead});
+    f.builder.group(0, 0, GroupTypeVerb).group(1, 2, GroupTypeNoun, KindSubject);
+    EXPECT_EQ(FindAgreementSubject(f.words(), 0).Head, 2);
+    EXPECT_EQ(FindAgreementSubject(f.words(), 9).Head, -1);
+}
+
+// The gathered values come from the subject and the related words when the word has none of its own.
+TEST(GatherWordGrammar, SubjectAndRelatedWordValues) {
+    Fixture f;
+    f.builder.word(u"the"_s, 116, CatDeterminer)
+        .word(u"police"_s, 1, CatNoun)
+        .features({FeatGroupHead})
+        .word(u"are"_s, 100, CatVerb)
+        .word(u"tired"_s, 20, CatAdjective);
+    f.builder.group(0, 1, GroupTypeNoun, KindSubject)
+        .group(2, 2, GroupTypeVerb)
+        .group(3, 3, GroupTypeNoun, 0, {GFlagChainBack});
+    TBaseExprGroup& subject = f.groupOf(0);
+    subject.TargetGender = 2;
+    subject.TargetNumber = 1;
+    subject.Number = 2;
+    subject.TargetCase = 1;
+    f.word(1).BaseForm = u"police"_s;
+    f.word(2).PersonNumber = 6;
+
+    const TWordGrammar verb = GatherWordGrammar(f.words(), 2, nullptr);
+    EXPECT_EQ(verb.SubjectGender, 2);
+    EXPECT_EQ(verb.SubjectNumber, 1);
+    EXPECT_EQ(verb.PersonNumber, 3); // "police" counted singular in the target: third singular
+
+    const TWordGrammar adjective = GatherWordGrammar(f.words(), 3, nullptr);
+    EXPECT_EQ(adjective.Gender, 2);
+    EXPECT_EQ(adjective.Number, 1);
+    EXPECT_EQ(adjective.Case, 1);
+
+    // Flag 12: a singular subject counts as plural; flag 39 then makes the person-number plural.
+    subject.IncludeFlag(GFlagSubjectCountsPlural);
+    f.word(2).PersonNumber = 3;
+    f.word(2).AddFeature(FeatPersonFromSubjectNumber);
+    EXPECT_EQ(GatherWordGrammar(f.words(), 2, nullptr).SubjectNumber, 2);
+    EXPECT_EQ(GatherWordGrammar(f.words(), 2, nullptr).PersonNumber, 3); // flag 12 keeps it
+    subject.ExcludeFlag(GFlagSubjectCountsPlural);
+    subject.TargetNumber = 2;
+    EXPECT_EQ(GatherWordGrammar(f.words(), 2, nullptr).PersonNumber, 6);
+
+    // An English source gender value is carried over for the pair (feminine 3 becomes German 2).
+    Fixture g;
+    g.builder.word(u"she"_s, 60, CatPronoun).group(0, 0, GroupTypeNoun);
+    g.groupOf(0).Gender = 3;
+    EXPECT_EQ(GatherWordGrammar(g.words(), 0, nullptr).Gender, 2);
+}
+
+// The candidate's own codes from its reading decide, and survive generating it again.
+TEST(GenerateWord, CandidateCodesSurviveRegeneration) {
+    Fixture f;
+    f.builder.word(u"houses"_s, 1, CatNoun)
+        .translations({u"Haus *321"_s})
+        .features({FeatGroupHead})
+        .group(0, 0, GroupTypeNoun);
+    f.groupOf(0).TargetGender = 3;
+    f.groupOf(0).TargetCase = 1;
+    TTranslationInfo& info = f.word(0).Translations.GetItem(0).Info;
+    info.TargetCaseCode = 3;
+    info.TargetNumberCode = 2;
+    EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), u"Häusern"_s);
+    EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), u"Häusern"_s);
+    const TGenerationRecord& r = f.word(0).GenerationRecord;
+    EXPECT_EQ(r.Case, 3);
+    EXPECT_EQ(r.Number, 2);
+    EXPECT_EQ(r.Gender, 3);
+    EXPECT_EQ(r.WordClass, CatNoun);
+}
+
+// Generating another candidate leaves the word's record alone unless that candidate is the current one.
+TEST(GenerateWord, OtherCandidateRecordOnlyWhenCurrent) {
+    Fixture f;
+    f.builder.word(u"the"_s, 116, CatDeterminer)
+        .translations({u"der"_s, u"ein"_s})
+        .word(u"house"_s, 1, CatNoun)
+        .translations({u"Haus *321"_s})
+        .features({FeatGroupHead})
+        .group(0, 1, GroupTypeNoun);
+    f.groupOf(0).TargetGender = 3;
+    f.groupOf(0).TargetNumber = 1;
+    f.groupOf(0).TargetCase = 3;
+    TBaseExprWord& w = f.word(0);
+    w.SelectTranslation(0);
+    EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), u"dem"_s);
+    EXPECT_EQ(GenerateTargetWord(f.words(), 0, 1), u"einem"_s);
+    EXPECT_EQ(w.TranslationInfo.ArticleText, u"dem"_s);
+    w.SelectTranslation(1);
+    EXPECT_EQ(GenerateTargetWord(f.words(), 0, 1), u"einem"_s);
+    EXPECT_EQ(w.TranslationInfo.ArticleText, u"einem"_s);
+    EXPECT_EQ(w.CurrentTranslation, 1);
+    EXPECT_EQ(w.Translations.GetItem(1).Words, QStringList{u"ein"_s});
+}
+
+// Texts rules placed around a word: its own ones directly, the listed ones as stored.
+TEST(GenerateWord, PlacedTextsAndCaseMark) {
+    Fixture f(LanguageGerman, LanguageEnglish);
+    f.builder.word(u"dieses"_s, 40, CatPronoun).translations({u"this"_s});
+    TBaseExprWord& w = f.word(0);
+    w.RuleList1 = {u"of "_s, u"all "_s};
+    w.RuleList2 = {u" too"_s};
+    w.RuleText3 = u"("_s;
+    w.RuleText4 = u")"_s;
+    EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), u"of all (this) too"_s);
+    Fixture c(LanguageGerman, LanguageEnglish);
+    c.builder.word(u"er"_s, 60, CatPronoun).translations({u"he"_s});
+    c.word(0).CapitalizedMark = 1;
+    EXPECT_EQ(GenerateTargetWord(c.words(), 0, 0), u"He"_s);
+    // Untranslated: the searched text as written.
+    Fixture u(LanguageGerman, LanguageEnglish);
+    u.builder.word(u"zorblax"_s, 1, CatNoun);
+    u.word(0).SurfaceText = u"Zorblax"_s;
+    EXPECT_EQ(GenerateTargetWord(u.words(), 0, 0), u"Zorblax"_s);
+}
+
+// A word's parts are rendered into its Prefix, or its Suffix when a rule marked it so.
+TEST(RenderSubWords, PartsGoToPrefixOrSuffix) {
+    for (const bool after : {false, true}) {
+        Fixture f(LanguageGerman, LanguageEnglish);
+        f.builder.word(u"Haus"_s, 1, CatNoun).translations({u"house *1"_s});
+        TBaseExprWord& w = f.word(0);
+        w.Parts = std::make_unique<TBaseExprWords>(nullptr, w.Subset, LanguageGerman, LanguageEnglish);
+        for (const QString& text : {u"New"_s, u"York"_s}) {
+            std::unique_ptr<TBaseExprWord> part = w.Parts->CreateWord();
+            part->Text = text;
+            part->WordClass = 1;
+            w.Parts->AppendWord(std::move(part), QString(), QString());
+        }
+        w.PartsMark = after ? 1 : 0;
+        EXPECT_EQ(RenderSubWords(f.words(), 0, 1, 1, 1), u"New York"_s);
+        EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), u"house"_s);
+        EXPECT_EQ(after ? w.Suffix : w.Prefix, u"New York"_s);
+        EXPECT_TRUE((after ? w.Prefix : w.Suffix).isEmpty());
+    }
+    Fixture none;
+    none.builder.word(u"Haus"_s, 1, CatNoun);
+    EXPECT_EQ(RenderSubWords(none.words(), 0, 1, 1, 1), QString());
+    EXPECT_EQ(RenderSubWords(none.words(), 3, 1, 1, 1), QString());
+}
+
+// The targets whose negation is a word of its own.
+TEST(GenerateWord, NegationParticles) {
+    struct Case {
+        int target;
+        QString rendering;
+        int negation;
+        QString expected;
+    };
+    for (const Case& c : {Case{LanguagePolish, u"niech *0|iść"_s, 1, u"niech nie iść"_s},
+                          Case{LanguagePolish, u"to"_s, 1, u"to nie"_s},
+                          Case{LanguagePolish, u"iść"_s, 1, u"nie iść"_s},
+                          Case{LanguagePolish, u"iść"_s, 0, u"iść"_s},
+                          Case{LanguageItalian, u"andare"_s, 1, u"non andare"_s},
+                          Case{LanguageItalian, u"andare"_s, 5, u"andare"_s},
+                          Case{LanguageSpanish, u"ir"_s, 1, u"no ir"_s},
+                          Case{LanguageFrench, u"vais"_s, 1, u"ne vais pas"_s},
+                          Case{LanguageFrench, u"suis|allé"_s, 1, u"ne suis pas allé"_s},
+                          Case{LanguageFrench, u"se|lave"_s, 2, u"ne se lave pas"_s},
+                          Case{LanguageFrench, u"vais"_s, 3, u"ne vais"_s}}) {
+        Fixture f(LanguageGerman, c.target);
+        f.builder.word(u"gehen"_s, 100, CatVerb).translations({c.rendering});
+        f.word(0).Negation1 = c.negation;
+        EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), c.expected) << c.rendering.toStdString();
+    }
+}
+
+} // namespace
+} // namespace wf
