@@ -2,6 +2,7 @@
 
 #include "dictionary/grammar/case_form_mapping.h"
 #include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/grammar/word_types.h"
 #include "engine/engine_codes.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/words/base_expr_group.h"
@@ -76,6 +77,7 @@ void appendPart(QString& text, const QString& part) {
 bool isInvertedVerb(TBaseExprWords& list, int i) {
     TBaseExprWord* w = list.GetWord(i);
     if (w->HasFeature(FeatInvertedVerb)) return true;
+    if (list.Expression && list.Expression->IsVerb(i)) return true;
     const int f = w->TargetFormCode;
     return (f >= 1 && f <= 16) || f == 61 || f == 62 || f == 71 || f == 72;
 }
@@ -197,6 +199,10 @@ public:
         for (const QString& line : lines)
             if (line.contains(u"*@"_s)) nameFlag = false;
         const bool compound = compoundJoin(list, i, lines, info);
+        // Verb readings never give the article.
+        const bool articleLines =
+            !(w->WordClass > 0 && WordTypeCategory(quint16(qMin(w->WordClass, 0xFFFF)), list.SourceLanguage) == CatVerb) &&
+            !(list.SourceLanguage == LanguageEnglish && w->HasFeature(FeatPassiveParticiple));
         QString text;
         for (int k = 0; k < lines.size(); ++k) {
             QString word, code;
@@ -205,7 +211,10 @@ public:
                 g.Number = 1;
             QString line = lines[k];
             if (code.isEmpty() && word == u"sichD"_s) line = u"sichD *60"_s;
-            if (k == 0 && code != u"99"_s && code != u"60a"_s && code != u"60b"_s &&
+            if (code == u"60"_s && (word == u"ihr"_s || word == u"Ihr"_s) &&
+                (w->BaseForm == u"wy"_s || w->BaseForm == u"Wy"_s))
+                line = word + u"Z *60"_s;
+            if (k == 0 && articleLines && code != u"99"_s && code != u"60a"_s && code != u"60b"_s &&
                 !w->HasFeature(FeatArticleFromRendering) &&
                 isAnyOf(word, {u"der", u"die", u"das", u"ein", u"eine", u"eines"}, Qt::CaseSensitive)) {
                 if (!inGroup) {
@@ -225,6 +234,8 @@ public:
                 line, g.Gender, g.Number, g.PersonNumber, g.Case, g.FormCode, g.TargetVoice, g.SubjectGender,
                 g.SubjectNumber, g.DeclensionKind, g.Comparison, g.Negation, w->HasFeature(FeatGermanGeneratorFlag),
                 g.Category == 3, compound, nameFlag && k == lines.size() - 1);
+            // A first determiner coded 60 is the group's article: no other goes in front.
+            if (k == 0 && code == u"60"_s && articleLines) info.ArticleText = form;
             appendPart(text, form);
         }
         return finish(list, i, text);
