@@ -3,12 +3,14 @@
 #include "dictionary/grammar/case_form_mapping.h"
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/grammar/word_types.h"
+#include "dictionary/rules/surface_rules.h"
 #include "engine/engine_codes.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
+#include "foundation/settings/trans_settings.h"
 #include "foundation/text/case_patterns.h"
 #include "morphology/english_comparison.h"
 #include "morphology/english_word_forms.h"
@@ -310,6 +312,21 @@ bool followsModal(TBaseExprWords& list, int i) {
     return false;
 }
 
+// The lines in the English spelling the setting chooses (British or American); codes stay.
+QStringList spelledForSetting(const QStringList& lines, int variant) {
+    if (variant != EnglishVariantBritish && variant != EnglishVariantAmerican) return lines;
+    QStringList out;
+    out.reserve(lines.size());
+    for (const QString& line : lines) {
+        const qsizetype star = line.indexOf(u" *"_s);
+        QStringList tokens = (star < 0 ? line : line.left(star)).split(u' ');
+        for (QString& t : tokens)
+            t = ConvertEnglishSpelling(t, variant);
+        out << tokens.join(u' ') + (star < 0 ? QString() : line.mid(star));
+    }
+    return out;
+}
+
 quint64 groupFlagBits(const TBaseExprGroup* group) { return group ? quint64(group->Flags.to_ullong()) : 0; }
 
 class TEnglishWordGenerator final : public TTargetWordGenerator {
@@ -319,7 +336,7 @@ public:
         TBaseExprWord* w = list.GetWord(i);
         TBaseExprGroup* group = w->GetGroup();
         const bool inGroup = list.IsRealGroup(group);
-        QString text = lines.join(u' ');
+        QString text = spelledForSetting(lines, list.Settings().EnOutputText).join(u' ');
         if (w->HasEntryOption(EntryOptionNess)) text += u"ness"_s;
         if (g.FormCode == FormToInfinitive && followsModal(list, i)) g.FormCode = FormAfterModal;
         if (g.TargetVoice == 2 && list.SourceLanguage != LanguagePolish && list.SourceLanguage != LanguageGerman)
@@ -856,12 +873,18 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
     storeGenerationRecord(list, i, g);
     QString parts;
     QString text;
+    QString textBefore;
     if (!candidate.FixedText.isEmpty()) {
         text = candidate.FixedText;
         if (current < 1) parts = RenderSubWords(list, i, 1, 1, 1);
     } else {
         if (current < 1) parts = RenderSubWords(list, i, g.Number, g.Gender, g.Case);
-        text = WordGeneratorFor(target).Generate(list, i, candidate.Words, g, candidate.Info);
+        if (target == LanguageEnglish || target == LanguageGerman) {
+            text = WordGeneratorFor(target).Generate(list, i, candidate.Words, g, candidate.Info);
+        } else {
+            const QStringList lines = AdjustOtherTargetLines(list, i, candidate.Words, g, textBefore);
+            text = WordGeneratorFor(target).Generate(list, i, lines, g, candidate.Info);
+        }
     }
     if (target == LanguagePolish && text.startsWith(u"po tym jak"_s)) text.insert(6, u',');
     if (!w->DerivedText1.isEmpty()) {
@@ -881,6 +904,7 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
         if (target == LanguageSpanish) text = u"más "_s + text;
     }
     applyNegation(list, i, text, g);
+    text.prepend(textBefore);
     // Called for another candidate (current above 0), the record is copied once its place is restored.
     const bool isCurrent = current < 0 ? w->CurrentTranslation <= 0 : current == w->CurrentTranslation;
     if (isCurrent) {

@@ -284,5 +284,64 @@ TEST(GenerateWord, NegationParticles) {
     }
 }
 
+// The line changes of the targets without a generator of their own.
+TEST(OtherTargetLines, CodesAndReplacements) {
+    struct Case {
+        const char* name;
+        int source;
+        int target;
+        QString lines;
+        int number;
+        std::initializer_list<int> features;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"French: after the verb as written", LanguageEnglish, LanguageFrench, u"aller *7|voir *7"_s, 0, {},
+         u"aller *7|voir *99"_s},
+        {"French: not after être", LanguageEnglish, LanguageFrench, u"être *7|allé *4"_s, 0, {}, u"être *7|allé *4"_s},
+        {"French: plural un", LanguageEnglish, LanguageFrench, u"un|livres *1"_s, 2, {}, u"un *96|livres *1"_s},
+        {"French: own se", LanguageEnglish, LanguageFrench, u"se|laver *7"_s, 0, {FeatReflexiveVerb},
+         u"se *90|laver *7"_s},
+        {"French: other se", LanguageEnglish, LanguageFrench, u"se|laver *7"_s, 0, {}, u"se *99|laver *7"_s},
+        {"Italian: far", LanguageEnglish, LanguageItalian, u"far *7|vedere *7"_s, 0, {}, u"far *6|vedere *99"_s},
+        {"Italian: not after essere", LanguageEnglish, LanguageItalian, u"essere *7|andato *4"_s, 0, {},
+         u"essere *7|andato *4"_s},
+        {"Spanish", LanguageEnglish, LanguageSpanish, u"ir *7|a|ver *7"_s, 0, {}, u"ir *7|a *99|ver *99"_s},
+        {"Polish: się loses its code", LanguageEnglish, LanguagePolish, u"myć *9|się *51"_s, 0, {},
+         u"myć *9|się"_s},
+        {"Polish: plural wszystko", LanguageEnglish, LanguagePolish, u"wszystko *51"_s, 2, {}, u"wszystek *52"_s},
+        {"Polish: denen", LanguageGerman, LanguagePolish, u"denen"_s, 0, {}, u"który *52"_s},
+    };
+    for (const Case& c : cases) {
+        Fixture f(c.source, c.target);
+        f.builder.word(u"x"_s, 100, CatVerb);
+        for (int feature : c.features)
+            f.word(0).AddFeature(feature);
+        TWordGrammar g;
+        g.Number = c.number;
+        g.PersonNumber = 3;
+        QString before;
+        const QStringList out = AdjustOtherTargetLines(f.words(), 0, c.lines.split(u'|'), g, before);
+        EXPECT_EQ(out.join(u'|'), c.expected) << c.name;
+        EXPECT_TRUE(before.isEmpty()) << c.name;
+    }
+    // The definite article's "le" before "plus" goes.
+    Fixture f(LanguageEnglish, LanguageFrench);
+    f.builder.word(u"biggest"_s, 20, CatAdjective).group(0, 0);
+    f.groupOf(0).ArticleKind = 1;
+    TWordGrammar g;
+    QString before;
+    EXPECT_EQ(AdjustOtherTargetLines(f.words(), 0, {u"le"_s, u"plus"_s, u"grand *4"_s}, g, before).join(u'|'),
+              u"plus|grand *4"_s);
+    // A polite Polish imperative: "proszę " in front, the polite form code.
+    InMemoryPair pair(LanguageEnglish, LanguagePolish);
+    TExpressions list(LanguageEnglish, LanguagePolish, pair.subset(),
+                      testing::makeSnapshot([](TSettingsSnapshot& s) { s.PlImperativProszeXxPl = true; }));
+    SentenceBuilder builder(list);
+    builder.word(u"go"_s, 100, CatVerb).translations({u"iść *9"_s});
+    builder.last()->TargetFormCode = 55;
+    EXPECT_EQ(GenerateTargetWord(*builder.words(), 0, 0), u"proszę iść"_s);
+}
+
 } // namespace
 } // namespace wf
