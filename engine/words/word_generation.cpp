@@ -341,6 +341,16 @@ public:
         if (g.FormCode == FormToInfinitive && followsModal(list, i)) g.FormCode = FormAfterModal;
         if (g.TargetVoice == 2 && list.SourceLanguage != LanguagePolish && list.SourceLanguage != LanguageGerman)
             w->AddFeature(FeatPassiveEnglish);
+        // Polish "kłamać" is the "lie" of lying, with its own forms.
+        if (list.SourceLanguage == LanguagePolish &&
+            (w->BaseForm.contains(u"kłamać"_s) || w->BaseForm.contains(u"okłamywać"_s))) {
+            if (text == u"lie"_s || text == u"to lie"_s)
+                text += u'2';
+            else if (text.startsWith(u"lie "_s))
+                text.insert(3, u'2');
+            else if (text.startsWith(u"to lie "_s))
+                text.insert(6, u'2');
+        }
         QString result = GenerateEnglishForm(text, g.ClassByte, g.Number, g.Gender, g.SubjectGender, g.PersonNumber,
                                              g.FormCode, g.Case, g.Negation, inGroup ? group->Kind : 0, w->Features,
                                              w->EntryOptions, inGroup ? groupFlagBits(group) : 0)
@@ -862,7 +872,11 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
                 text = article + u' ' + text;
             }
         }
-        if (text != u","_s && text != u"-"_s && text != u".."_s) w->OutputLanguage = quint8(source);
+        if (text != u","_s && text != u"-"_s && text != u".."_s) {
+            w->OutputLanguage = quint8(source);
+            if (target == LanguagePolish && holdsSpecialLetter(w->GroupPrefix, LanguagePolish))
+                w->OutputLanguage = quint8(target);
+        }
         if (current < 1) storePartsText(w, RenderSubWords(list, i, 1, 1, 1));
         return withPlacedTexts(w, text);
     }
