@@ -585,6 +585,11 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
         if (category != CatNone) g.Category = category;
     }
     g.ClassByte = w->SecondCategory != CatNone ? w->SecondCategory : w->Category;
+    if (source == LanguageItalian && g.SubjectGender < 0) {
+        const TSettingsSnapshot& settings = list.Settings();
+        if ((g.PersonNumber == 1 && !settings.ItMaleSubject) || (g.PersonNumber == 2 && !settings.ItPronounTuMale))
+            g.SubjectGender = 3;
+    }
     return g;
 }
 
@@ -761,6 +766,19 @@ void applyNegation(TBaseExprWords& list, int i, QString& text, const TWordGramma
             text += u" nie"_s;
         else
             text = u"nie "_s + text;
+        // The polite address after "niech": the form the setting of the source's "you" chooses.
+        static const QStringList polite = {u"Pan "_s, u"Pani "_s, u"Panowie "_s, u"Panie "_s, u"Państwo "_s};
+        const bool imperative = g.FormCode == 5 || g.FormCode == 52 || g.FormCode == 54 || g.FormCode == 55;
+        if (g.PersonNumber == 2 && imperative && text.startsWith(u"niech "_s)) {
+            const TSettingsSnapshot& settings = list.Settings();
+            int k = -1;
+            if (list.SourceLanguage == LanguageEnglish && settings.EnPronounYouEnPl >= 3 && settings.EnPronounYouEnPl <= 7)
+                k = settings.EnPronounYouEnPl - 3;
+            if (list.SourceLanguage == LanguageGerman && settings.DePronounSie <= 4) k = settings.DePronounSie;
+            if (k >= 0) text.insert(6, polite[k]);
+        }
+        if (list.SourceLanguage == LanguageEnglish && g.SourceVerbForm == 11 && w->TargetFormCode < 1)
+            text = u"by "_s + text;
     }
 }
 

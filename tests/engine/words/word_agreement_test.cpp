@@ -343,5 +343,30 @@ TEST(OtherTargetLines, CodesAndReplacements) {
     EXPECT_EQ(GenerateTargetWord(*builder.words(), 0, 0), u"proszę iść"_s);
 }
 
+// A negated Polish "niech" imperative to the polite "you": the form of address the setting names.
+TEST(GenerateWord, PolishPoliteNegatedImperative) {
+    struct Case {
+        int source;
+        int setting;
+        QString expected;
+    };
+    for (const Case& c : {Case{LanguageGerman, 0, u"niech Pan nie idzie"_s},
+                          Case{LanguageGerman, 4, u"niech Państwo nie idzie"_s},
+                          Case{LanguageEnglish, 4, u"niech Pani nie idzie"_s},
+                          Case{LanguageEnglish, 0, u"niech nie idzie"_s}}) {
+        InMemoryPair pair(c.source, LanguagePolish);
+        TExpressions list(c.source, LanguagePolish, pair.subset(), testing::makeSnapshot([&](TSettingsSnapshot& s) {
+                              s.DePronounSie = quint8(c.setting);
+                              s.EnPronounYouEnPl = quint8(c.setting);
+                          }));
+        SentenceBuilder builder(list);
+        builder.word(u"gehen"_s, 100, CatVerb).translations({u"niech|idzie"_s});
+        builder.last()->TargetFormCode = 52;
+        builder.last()->TargetPersonNumber = 2;
+        builder.last()->Negation1 = 1;
+        EXPECT_EQ(GenerateTargetWord(*builder.words(), 0, 0), c.expected) << c.source << " " << c.setting;
+    }
+}
+
 } // namespace
 } // namespace wf
