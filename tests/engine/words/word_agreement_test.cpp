@@ -368,5 +368,28 @@ TEST(GenerateWord, PolishPoliteNegatedImperative) {
     }
 }
 
+// "÷" marks a rendering that joins the next word: German ends it with a hyphen, English puts "of" before
+// the last word of its group or, with "÷÷", a hyphen after another.
+TEST(GenerateWord, JoinMarks) {
+    struct Case {
+        int target;
+        QString line;
+        bool last;
+        QString expected;
+        bool hyphenFeature;
+    };
+    for (const Case& c : {Case{LanguageGerman, u"EU÷"_s, false, u"EU-"_s, true},
+                          Case{LanguageEnglish, u"Peter÷"_s, true, u"of Peter"_s, false},
+                          Case{LanguageEnglish, u"Peter÷"_s, false, u"Peter"_s, false},
+                          Case{LanguageEnglish, u"Peter÷÷"_s, false, u"Peter-"_s, true}}) {
+        Fixture f(c.target == LanguageGerman ? LanguageEnglish : LanguageGerman, c.target);
+        f.builder.word(u"x"_s, 1, CatNoun).translations({c.line});
+        if (!c.last) f.builder.word(u"y"_s, 1, CatNoun).translations({u"house *1"_s});
+        f.builder.group(0, c.last ? 0 : 1, GroupTypeNoun);
+        EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), c.expected) << c.line.toStdString();
+        EXPECT_EQ(f.word(0).HasFeature(FeatEndsWithHyphen), c.hyphenFeature) << c.line.toStdString();
+    }
+}
+
 } // namespace
 } // namespace wf
