@@ -9,6 +9,7 @@
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
+#include "foundation/encodings/text_formats.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/case_patterns.h"
@@ -805,6 +806,36 @@ bool holdsSpecialLetter(const QString& text, int language) {
     return false;
 }
 
+// An untranslated word between Russian and Polish is written in the other language's letters as the
+// settings choose: a Russian word in the Polish phonetic spelling or a Latin transliteration, a Polish
+// word in the Latin spelling of Russian sounds (then shown in Cyrillic).
+void convertUntranslated(TBaseExprWords& list, int i, QString& text) {
+    TBaseExprWord* w = list.GetWord(i);
+    const TSettingsSnapshot& settings = list.Settings();
+    const bool unknown = w->Meanings.GetCount() == 0;
+    if (list.SourceLanguage == LanguageRussian) {
+        if (!unknown && w->Translate) return;
+        if (w->HasFeature(FeatKeptByReset231)) {
+            w->OutputLanguage = list.TargetLanguage;
+            return;
+        }
+        const int scheme = unknown ? settings.RuXxConvertUnknown : settings.RuXxConvertNotTranslated;
+        if (scheme == 0)
+            text = TranscribeRussianToPolish(text, true);
+        else if (scheme >= 1 && scheme <= 3)
+            text = TransliterateCyrillicToLatin(text, scheme + 1, true);
+        return;
+    }
+    if (list.SourceLanguage == LanguagePolish && list.TargetLanguage == LanguageRussian) {
+        if (!unknown && w->Translate) return;
+        const int when = unknown ? settings.XxRuConvertUnknown : settings.XxRuConvertNotTranslated;
+        if (when == 0 || (when == 1 && text != text.toLower())) {
+            text = PolishSpellingToRussianLatin(text);
+            w->OutputLanguage = LanguageRussian;
+        }
+    }
+}
+
 bool writesCase(int language) { return language != LanguageChinese && language != LanguageJapanese; }
 
 } // namespace
@@ -892,6 +923,7 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
         }
         if (text != u","_s && text != u"-"_s && text != u".."_s) {
             w->OutputLanguage = quint8(source);
+            if (!w->TranslationsBuilt) convertUntranslated(list, i, text);
             if (target == LanguagePolish && holdsSpecialLetter(w->GroupPrefix, LanguagePolish))
                 w->OutputLanguage = quint8(target);
         }

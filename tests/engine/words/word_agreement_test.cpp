@@ -7,6 +7,7 @@
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
+#include "foundation/language/internal_spelling.h"
 #include "foundation/language/language_table.h"
 #include "tests/engine/support/engine_test_support.h"
 #include "tests/engine/support/in_memory_pair.h"
@@ -388,6 +389,26 @@ TEST(GenerateWord, JoinMarks) {
         f.builder.group(0, c.last ? 0 : 1, GroupTypeNoun);
         EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), c.expected) << c.line.toStdString();
         EXPECT_EQ(f.word(0).HasFeature(FeatEndsWithHyphen), c.hyphenFeature) << c.line.toStdString();
+    }
+}
+
+// An untranslated Russian word is written in the spelling the setting chooses; a kept one stays.
+TEST(GenerateWord, UntranslatedRussianSpelling) {
+    struct Case {
+        int setting;
+        bool kept;
+        QString expected;
+    };
+    const QString internal = ScriptToTranslitFor(u"Лев"_s, LanguageRussian);
+    for (const Case& c : {Case{0, false, u"Lew"_s}, Case{0, true, internal}}) {
+        InMemoryPair pair(LanguageRussian, LanguagePolish);
+        TExpressions list(LanguageRussian, LanguagePolish, pair.subset(),
+                          testing::makeSnapshot([&](TSettingsSnapshot& s) { s.RuXxConvertUnknown = quint8(c.setting); }));
+        SentenceBuilder builder(list);
+        builder.word(internal, 1, CatNoun);
+        if (c.kept) builder.last()->AddFeature(FeatKeptByReset231);
+        EXPECT_EQ(GenerateTargetWord(*builder.words(), 0, 0), c.expected) << c.setting << " " << c.kept;
+        EXPECT_EQ(builder.last()->OutputLanguage, c.kept ? LanguagePolish : LanguageRussian);
     }
 }
 
