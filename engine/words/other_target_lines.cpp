@@ -24,6 +24,8 @@ constexpr QStringView KeepAsWritten = u"99";   // the generator leaves the line'
 constexpr int FormImperative = 55;
 constexpr int FormPoliteImperative = 27;
 constexpr int FormAfterModalPolish = 72;
+constexpr int FormRussianPoliteImperative = 71;
+constexpr int FormRussianFuture = 70;
 
 struct TLine {
     QString word;
@@ -150,9 +152,34 @@ void adjustPolish(TBaseExprWords& list, int i, QList<TLine>& lines, TWordGrammar
         sofar += u' ' + l.word + u' ';
     }
     const bool imperative = g.FormCode == FormImperative || (g.FormCode == 5 && g.PersonNumber == 5);
-    if (imperative && settings.PlImperativProszeXxPl) {
+    const bool russian = list.SourceLanguage == LanguageRussian;
+    const int mood = settings.RusImperativeMood;
+    if (imperative && (settings.PlImperativProszeXxPl || (russian && mood == 5))) {
         g.FormCode = FormPoliteImperative;
         if (!w->HasFeature(FeatNoProszeBeforeImperative) && !w->HasFeature(FeatNoProsze)) before = u"proszę "_s;
+    } else if (imperative && russian && mood <= 4) {
+        // The Russian polite imperative as a Polish third person: singular or plural, man or woman.
+        static constexpr int persons[] = {3, 3, 6, 6, 10};
+        static constexpr int genders[] = {0, 3, 0, 3, 0};
+        g.FormCode = FormRussianPoliteImperative;
+        g.PersonNumber = persons[mood];
+        g.SubjectGender = genders[mood];
+    } else if (imperative && russian && mood == 6) {
+        g.PersonNumber = 2;
+    }
+    if (russian && settings.RuFutureTense == 1 && g.FormCode == 3) g.FormCode = FormRussianFuture;
+}
+
+// Polish to Russian: the second-person imperative in the form the setting chooses.
+void adjustRussian(TBaseExprWords& list, TWordGrammar& g) {
+    if (list.SourceLanguage != LanguagePolish) return;
+    if (!((g.FormCode == 5 && g.PersonNumber == 2) || g.FormCode == 52)) return;
+    const int mood = list.Settings().PlImperativeMoodPlRu;
+    if (mood == 1) {
+        g.FormCode = 5;
+        g.PersonNumber = 5;
+    } else if (mood == 2) {
+        g.FormCode = FormPoliteImperative;
     }
 }
 
@@ -181,6 +208,7 @@ QStringList AdjustOtherTargetLines(TBaseExprWords& list, int i, const QStringLis
     if (target == LanguageFrench) adjustFrench(list, i, lines, g);
     if (target == LanguageItalian || target == LanguageSpanish) adjustItalianSpanish(target, lines);
     if (target == LanguagePolish) adjustPolish(list, i, lines, g, before);
+    if (target == LanguageRussian) adjustRussian(list, g);
     QStringList out;
     for (const TLine& l : lines)
         out << l.text();

@@ -412,5 +412,41 @@ TEST(GenerateWord, UntranslatedRussianSpelling) {
     }
 }
 
+// Imperatives between Russian and Polish take the forms the settings choose.
+TEST(OtherTargetLines, RussianAndPolishImperatives) {
+    struct Case {
+        int source;
+        int target;
+        int mood;
+        int formCode;
+        int person;
+        int expectedForm;
+        int expectedPerson;
+        int expectedSubjectGender;
+    };
+    for (const Case& c : {Case{LanguageRussian, LanguagePolish, 1, 55, 2, 71, 3, 3},
+                          Case{LanguageRussian, LanguagePolish, 2, 55, 2, 71, 6, 0},
+                          Case{LanguageRussian, LanguagePolish, 6, 55, 5, 55, 2, -1},
+                          Case{LanguagePolish, LanguageRussian, 1, 52, 2, 5, 5, -1},
+                          Case{LanguagePolish, LanguageRussian, 2, 5, 2, 27, 2, -1},
+                          Case{LanguagePolish, LanguageRussian, 0, 52, 2, 52, 2, -1}}) {
+        InMemoryPair pair(c.source, c.target);
+        TExpressions list(c.source, c.target, pair.subset(), testing::makeSnapshot([&](TSettingsSnapshot& s) {
+                              s.RusImperativeMood = quint8(c.mood);
+                              s.PlImperativeMoodPlRu = quint8(c.mood);
+                          }));
+        SentenceBuilder builder(list);
+        builder.word(u"idti"_s, 100, CatVerb);
+        TWordGrammar g;
+        g.FormCode = c.formCode;
+        g.PersonNumber = c.person;
+        QString before;
+        AdjustOtherTargetLines(*builder.words(), 0, {u"iść *9"_s}, g, before);
+        EXPECT_EQ(g.FormCode, c.expectedForm) << c.source << " " << c.mood;
+        EXPECT_EQ(g.PersonNumber, c.expectedPerson) << c.source << " " << c.mood;
+        EXPECT_EQ(g.SubjectGender, c.expectedSubjectGender) << c.source << " " << c.mood;
+    }
+}
+
 } // namespace
 } // namespace wf
