@@ -230,6 +230,11 @@ TEST(GenerateWord, OtherCandidateKeepsOrderAndCurrent) {
     EXPECT_EQ(w.Translations.GetItem(0).Words, QStringList{u"house *1"_s});
     EXPECT_EQ(w.Translations.GetItem(1).Words, QStringList{u"home *1"_s});
     EXPECT_EQ(w.Translations.GetItem(2).Words, QStringList{u"building *1"_s});
+    // The last candidate goes back to the end.
+    EXPECT_EQ(GenerateTargetWord(f.words(), 0, 2), u"building"_s);
+    EXPECT_EQ(w.CurrentTranslation, 2);
+    EXPECT_EQ(w.Translations.GetItem(0).Words, QStringList{u"house *1"_s});
+    EXPECT_EQ(w.Translations.GetItem(2).Words, QStringList{u"building *1"_s});
     // Out of range: the untranslated path.
     EXPECT_EQ(GenerateTargetWord(f.words(), 0, 7), w.GetTranslationText(-1));
 }
