@@ -204,7 +204,8 @@ public:
         const bool compound = compoundJoin(list, i, lines, info);
         // Verb readings never give the article.
         const bool articleLines =
-            !(w->WordClass > 0 && WordTypeCategory(quint16(qMin(w->WordClass, 0xFFFF)), list.SourceLanguage) == CatVerb) &&
+            !(w->WordClass > 0 &&
+              WordTypeCategory(quint16(qMin(w->WordClass, 0xFFFF)), list.SourceLanguage) == CatVerb) &&
             !(list.SourceLanguage == LanguageEnglish && w->HasFeature(FeatPassiveParticiple));
         QString text;
         for (int k = 0; k < lines.size(); ++k) {
@@ -238,7 +239,7 @@ public:
                 g.SubjectNumber, g.DeclensionKind, g.Comparison, g.Negation, w->HasFeature(FeatGermanGeneratorFlag),
                 g.Category == 3, compound, nameFlag && k == lines.size() - 1);
             // A first determiner coded 60 is the group's article: no other goes in front.
-            if (k == 0 && code == u"60"_s && articleLines) info.ArticleText = form;
+            if (k == 0 && code == u"60"_s && articleLines && inGroup) info.ArticleText = form;
             appendPart(text, form);
         }
         return finish(list, i, text);
