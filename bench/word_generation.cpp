@@ -1,13 +1,13 @@
 // Word generation over an English-to-German sentence of 12 words in three noun groups (the first the
 // subject) and a verb group: the German article, adjective, noun and verb lines generated for the current
 // candidate of every word, with the searches for related words and the agreement subject.
+#include "engine/words/word_generation.h"
 #include "engine/engine_codes.h"
 #include "engine/sentences/expressions.h"
 #include "engine/sentences/plain_classes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
-#include "engine/words/word_generation.h"
 #include "foundation/language/language_table.h"
 
 #include <benchmark/benchmark.h>

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QStringView KeepAsWritten = u"99";   // the generator leaves the line's word as it is
+constexpr QStringView KeepAsWritten = u"99"; // the generator leaves the line's word as it is
 constexpr int FormImperative = 55;
 constexpr int FormPoliteImperative = 27;
 constexpr int FormAfterModalPolish = 72;
@@ -63,8 +63,9 @@ void adjustFrench(TBaseExprWords& list, int i, QList<TLine>& lines, const TWordG
             QStringView text;
             QStringView verb;
         };
-        for (const TImpersonal& m : {TImpersonal{u"on peut", u"pouvoir"}, TImpersonal{u"il faut", u"falloir"},
-                                     TImpersonal{u"on voit", u"voir"}, TImpersonal{u"on entend", u"entendre"}}) {
+        for (const TImpersonal& m :
+             {TImpersonal{u"on peut", u"pouvoir"}, TImpersonal{u"il faut", u"falloir"},
+              TImpersonal{u"on voit", u"voir"}, TImpersonal{u"on entend", u"entendre"}}) {
             if (joined != m.text) continue;
             lines.last() = {m.verb.toString(), u"7"_s};
             break;
@@ -95,14 +96,16 @@ void adjustFrench(TBaseExprWords& list, int i, QList<TLine>& lines, const TWordG
 }
 
 void adjustItalianSpanish(int target, QList<TLine>& lines) {
-    if (target == LanguageItalian && !lines.isEmpty() && lines.first().word == u"far"_s) lines.first().code = u"6"_s;
+    if (target == LanguageItalian && !lines.isEmpty() && lines.first().word == u"far"_s)
+        lines.first().code = u"6"_s;
     bool afterVerb = false;
     for (TLine& l : lines) {
         if (afterVerb) {
             l.code = KeepAsWritten.toString();
             continue;
         }
-        if (isVerbCode(l.code, target) && !(target == LanguageItalian && l.word == u"essere"_s)) afterVerb = true;
+        if (isVerbCode(l.code, target) && !(target == LanguageItalian && l.word == u"essere"_s))
+            afterVerb = true;
     }
 }
 
@@ -148,7 +151,8 @@ void adjustPolish(TBaseExprWords& list, int i, QList<TLine>& lines, TWordGrammar
             g.Gender = 1;
         }
         if (l.word == u"wszystko"_s && l.code == u"51"_s && g.Number == 2) l = {u"wszystek"_s, u"52"_s};
-        if (l.word == u"być"_s && w->HasFeature(FeatPolishByc) && g.FormCode == 1) g.FormCode = FormAfterModalPolish;
+        if (l.word == u"być"_s && w->HasFeature(FeatPolishByc) && g.FormCode == 1)
+            g.FormCode = FormAfterModalPolish;
         sofar += u' ' + l.word + u' ';
     }
     const bool imperative = g.FormCode == FormImperative || (g.FormCode == 5 && g.PersonNumber == 5);
@@ -156,7 +160,8 @@ void adjustPolish(TBaseExprWords& list, int i, QList<TLine>& lines, TWordGrammar
     const int mood = settings.RusImperativeMood;
     if (imperative && (settings.PlImperativProszeXxPl || (russian && mood == 5))) {
         g.FormCode = FormPoliteImperative;
-        if (!w->HasFeature(FeatNoProszeBeforeImperative) && !w->HasFeature(FeatNoProsze)) before = u"proszę "_s;
+        if (!w->HasFeature(FeatNoProszeBeforeImperative) && !w->HasFeature(FeatNoProsze))
+            before = u"proszę "_s;
     } else if (imperative && russian && mood <= 4) {
         // The Russian polite imperative as a Polish third person: singular or plural, man or woman.
         static constexpr int persons[] = {3, 3, 6, 6, 10};

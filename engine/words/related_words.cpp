@@ -52,9 +52,9 @@ TRelatedWords FindRelatedWords(TBaseExprWords& list, int i, int depth) {
     if (list.IsRealGroup(group)) {
         const int start = sentence->FindChainedGroup(i);
         r = {start, start, start, start, start};
-        const int shared = firstChainEnd(list, i, GroupTypeNoun,
-                                         {{GFlagChainTwoBack, 2, true}, {GFlagChainBack, 1, true},
-                                          {GFlagChainForward, 1, false}});
+        const int shared = firstChainEnd(
+            list, i, GroupTypeNoun,
+            {{GFlagChainTwoBack, 2, true}, {GFlagChainBack, 1, true}, {GFlagChainForward, 1, false}});
         if (list.IsValidIndex(shared)) {
             r.Gender = r.Number = shared;
             if (!group->HasFlag(GFlagKeepOwnCase)) r.Case = shared;
@@ -63,12 +63,14 @@ TRelatedWords FindRelatedWords(TBaseExprWords& list, int i, int depth) {
         follow(list, r.Number, GroupTypeNoun, {{GFlagChainNumber1, 1, true}, {GFlagChainNumber2, 1, false}});
         follow(list, r.Case, GroupTypeNoun,
                {{GFlagChainCaseTwoBack, 2, true}, {GFlagChainCase1, 1, true}, {GFlagChainCase2, 1, false}});
-        const int verb = firstChainEnd(list, i, GroupTypeVerb,
-                                       {{GFlagVerbChainPersonForm1, 1, true}, {GFlagVerbChainPersonForm2, 1, false}});
+        const int verb =
+            firstChainEnd(list, i, GroupTypeVerb,
+                          {{GFlagVerbChainPersonForm1, 1, true}, {GFlagVerbChainPersonForm2, 1, false}});
         if (list.IsValidIndex(verb)) r.Person = r.VerbForm = verb;
         follow(list, r.Person, GroupTypeVerb,
                {{GFlagVerbChainPerson1, 1, true}, {GFlagVerbChainPerson2, 1, false}});
-        follow(list, r.VerbForm, GroupTypeVerb, {{GFlagVerbChainForm1, 1, true}, {GFlagVerbChainForm2, 1, false}});
+        follow(list, r.VerbForm, GroupTypeVerb,
+               {{GFlagVerbChainForm1, 1, true}, {GFlagVerbChainForm2, 1, false}});
     }
     if (depth != 1 || !hasAnyFeature(w, FeatRelatedGenderCaseNumberBack, FeatRelatedNumberForward)) return r;
     // Odd features search backward, even ones forward; each pair names the values it replaces.
@@ -96,7 +98,8 @@ TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i) {
     TBaseExprGroup* own = w->GetGroup();
     const bool ownReal = list.IsRealGroup(own);
     const int count = list.GetCount();
-    const bool nounGroupsToo = w->HasFeature(FeatSubjectSearchForward) || w->HasFeature(FeatSubjectSearchStopAtGroup);
+    const bool nounGroupsToo =
+        w->HasFeature(FeatSubjectSearchForward) || w->HasFeature(FeatSubjectSearchStopAtGroup);
     const auto gives = [&](int k) {
         TBaseExprGroup* g = list.GetWord(k)->GetGroup();
         if (!list.IsRealGroup(g)) return false;
@@ -143,9 +146,10 @@ TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i) {
             TBaseExprWord* x = list.GetWord(first);
             const int previous = sentence->GetClauseFirst(first - 1);
             const TBaseExprWord* p = list.GetWord(previous);
-            const bool skipOne = x->HasFeature(FeatMainClauseResumes) ||
-                                 (x->HasFeature(FeatSharedSubject) &&
-                                  (p->HasFeature(FeatRelativeClauseStart) || p->HasFeature(FeatClauseCoordination2)));
+            const bool skipOne =
+                x->HasFeature(FeatMainClauseResumes) ||
+                (x->HasFeature(FeatSharedSubject) &&
+                 (p->HasFeature(FeatRelativeClauseStart) || p->HasFeature(FeatClauseCoordination2)));
             first = skipOne && previous > 0 ? sentence->GetClauseFirst(previous - 1) : previous;
         }
         const int found = subjectFrom(first);

@@ -441,15 +441,17 @@ void articleGrammar(TBaseExprWords& list, int i, const TTranslation* candidate, 
     TBaseExprGroup* numberGroup = realGroupOf(list, related.Number);
     TBaseExprGroup* caseGroup = realGroupOf(list, related.Case);
     g.ArticleGender = group ? group->RenderedGender : -1;
-    if (g.ArticleGender < 0) g.ArticleGender = head ? g.Gender : (genderGroup ? genderGroup->TargetGender : -1);
+    if (g.ArticleGender < 0)
+        g.ArticleGender = head ? g.Gender : (genderGroup ? genderGroup->TargetGender : -1);
     g.ArticleNumber = group ? group->RenderedNumber : 0;
     if (!isSet(g.ArticleNumber))
-        g.ArticleNumber = head ? g.Number : (numberGroup ? firstSet({numberGroup->TargetNumber, numberGroup->Number}) : 0);
+        g.ArticleNumber =
+            head ? g.Number : (numberGroup ? firstSet({numberGroup->TargetNumber, numberGroup->Number}) : 0);
     const int ownCase = head ? (candidate ? candidate->Info.TargetCaseCode : 0) : w->RuleValue2;
-    g.ArticleCase = firstSet({ownCase, caseGroup ? caseGroup->TargetCase : 0,
-                              caseGroup ? AdjustCodeEnglishHungarian(list.SourceLanguage, list.TargetLanguage,
-                                                                     caseGroup->Case)
-                                        : 0});
+    g.ArticleCase = firstSet(
+        {ownCase, caseGroup ? caseGroup->TargetCase : 0,
+         caseGroup ? AdjustCodeEnglishHungarian(list.SourceLanguage, list.TargetLanguage, caseGroup->Case)
+                   : 0});
 }
 
 // Polish number-word agreement: the numeral kind decides case and number.
@@ -491,13 +493,16 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
         subject = FindAgreementSubject(list, i);
         if (g.SubjectGender < 0) {
             if (TBaseExprGroup* sg = realGroupOf(list, subject.Gender))
-                g.SubjectGender = sg->TargetGender >= 0 ? sg->TargetGender
-                                                        : mappedGender(list, sg->Gender, list.GetWord(subject.Gender));
+                g.SubjectGender = sg->TargetGender >= 0
+                                      ? sg->TargetGender
+                                      : mappedGender(list, sg->Gender, list.GetWord(subject.Gender));
         }
         TBaseExprGroup* ng = realGroupOf(list, subject.Number);
         if (!isSet(g.SubjectNumber) && ng) {
-            g.SubjectNumber = ng->TargetNumber == 1 && ng->HasFlag(GFlagSubjectCountsPlural) ? 2 : ng->TargetNumber;
-            if (!isSet(g.SubjectNumber)) g.SubjectNumber = firstSet({ng->Number, list.GetWord(subject.Number)->Number});
+            g.SubjectNumber =
+                ng->TargetNumber == 1 && ng->HasFlag(GFlagSubjectCountsPlural) ? 2 : ng->TargetNumber;
+            if (!isSet(g.SubjectNumber))
+                g.SubjectNumber = firstSet({ng->Number, list.GetWord(subject.Number)->Number});
         }
         if (list.IsValidIndex(subject.Head)) ownNumeralKind = numeralKindBefore(list, subject.Head);
         if (!isSet(g.SubjectPersonNumber) && ng) g.SubjectPersonNumber = firstSet({ng->TargetPersonNumber});
@@ -521,29 +526,35 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
 
     // 3. Person and number.
     const bool polishNumeral = target == LanguagePolish && (ownNumeralKind > 0 || secondNumeralKind > 0);
-    g.PersonNumber = firstSet({polishNumeral ? 9 : 0, w->TargetPersonNumber, person->TargetPersonNumber,
-                               personGroup ? personGroup->TargetPersonNumber : 0, g.SubjectPersonNumber,
-                               personGroup ? personGroup->PersonNumber : 0, person->PersonNumber, w->PersonNumber});
-    const bool subjectPlainNumber = !(subjectNumberGroup && subjectNumberGroup->HasFlag(GFlagSubjectCountsPlural));
-    if (((group && group->HasFlag(GFlagPersonFromSubjectNumber)) || w->HasFeature(FeatPersonFromSubjectNumber)) &&
+    g.PersonNumber =
+        firstSet({polishNumeral ? 9 : 0, w->TargetPersonNumber, person->TargetPersonNumber,
+                  personGroup ? personGroup->TargetPersonNumber : 0, g.SubjectPersonNumber,
+                  personGroup ? personGroup->PersonNumber : 0, person->PersonNumber, w->PersonNumber});
+    const bool subjectPlainNumber =
+        !(subjectNumberGroup && subjectNumberGroup->HasFlag(GFlagSubjectCountsPlural));
+    if (((group && group->HasFlag(GFlagPersonFromSubjectNumber)) ||
+         w->HasFeature(FeatPersonFromSubjectNumber)) &&
         subjectPlainNumber && isSet(g.SubjectNumber) &&
         (g.PersonNumber == 0 || g.PersonNumber == 3 || g.PersonNumber == 6 || g.PersonNumber == 36))
         g.PersonNumber = g.SubjectNumber >= 2 ? 6 : 3;
     if (source == LanguageEnglish && !isSet(w->TargetPersonNumber) && subjectNumberGroup) {
         if (g.PersonNumber == 3 && subjectNumberGroup->Number <= 1 && subjectNumberGroup->TargetNumber == 2) {
             g.PersonNumber = 6;
-        } else if (g.PersonNumber == 6 && subjectNumberGroup->Number == 2 && subjectNumberGroup->TargetNumber == 1) {
+        } else if (g.PersonNumber == 6 && subjectNumberGroup->Number == 2 &&
+                   subjectNumberGroup->TargetNumber == 1) {
             const QString base = list.GetWord(subject.Number)->BaseForm;
-            if (isAnyOf(base, {u"police", u"crew", u"dozen", u"party"}, Qt::CaseInsensitive)) g.PersonNumber = 3;
+            if (isAnyOf(base, {u"police", u"crew", u"dozen", u"party"}, Qt::CaseInsensitive))
+                g.PersonNumber = 3;
         }
     }
 
     // 4. Verb form: the target value, else the source value carried over for the pair.
     g.SourceVerbForm = firstSet({formGroup ? formGroup->VerbForm : 0, w->FormCode});
-    g.FormCode = firstSet({info.TargetFormCode, w->TargetFormCode, formGroup ? formGroup->TargetVerbForm : 0});
+    g.FormCode =
+        firstSet({info.TargetFormCode, w->TargetFormCode, formGroup ? formGroup->TargetVerbForm : 0});
     if (!isSet(g.FormCode) && isSet(g.SourceVerbForm))
-        g.FormCode = MapCaseCode(source, target, g.SourceVerbForm, w->HasFeature(FeatToCaseMapping), w->MappingValue,
-                                 w->Aspect, g.SourceVerbForm);
+        g.FormCode = MapCaseCode(source, target, g.SourceVerbForm, w->HasFeature(FeatToCaseMapping),
+                                 w->MappingValue, w->Aspect, g.SourceVerbForm);
 
     // 5. Voice.
     g.TargetVoice = w->TargetVoice > 0 ? w->TargetVoice : PairFormAdjustment(source, target, w->Voice);
@@ -556,7 +567,8 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
         g.Case = 2;
 
     // 7. Number.
-    const bool numberFromSubject = (group && group->HasFlag(GFlagNumberFromSubject)) || w->HasFeature(FeatNumberFromSubject);
+    const bool numberFromSubject =
+        (group && group->HasFlag(GFlagNumberFromSubject)) || w->HasFeature(FeatNumberFromSubject);
     TBaseExprWord* number = list.GetWord(numberWord);
     const bool ownNumberBarred = numberWord == i && w->HasFeature(FeatNoOwnNumberFallback);
     g.Number = firstSet({numberFromSubject ? g.SubjectNumber : 0, info.TargetNumberCode, w->TargetNumber,
@@ -564,13 +576,15 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
                          ownNumberBarred ? 0 : number->Number});
 
     // 8. Gender.
-    const bool genderFromSubject = (group && group->HasFlag(GFlagGenderFromSubject)) || w->HasFeature(FeatGenderFromSubject);
+    const bool genderFromSubject =
+        (group && group->HasFlag(GFlagGenderFromSubject)) || w->HasFeature(FeatGenderFromSubject);
     TBaseExprWord* gender = list.GetWord(genderWord);
-    g.Gender = firstGender({info.TargetGenderCode > 0 ? info.TargetGenderCode : -1, w->TargetGender,
-                            genderGroup && !w->HasFeature(FeatGenderFromSubject) ? genderGroup->TargetGender : -1,
-                            genderFromSubject ? g.SubjectGender : -1,
-                            genderGroup ? mappedGender(list, genderGroup->Gender, gender) : -1,
-                            mappedGender(list, gender->PersonValue, gender)});
+    g.Gender =
+        firstGender({info.TargetGenderCode > 0 ? info.TargetGenderCode : -1, w->TargetGender,
+                     genderGroup && !w->HasFeature(FeatGenderFromSubject) ? genderGroup->TargetGender : -1,
+                     genderFromSubject ? g.SubjectGender : -1,
+                     genderGroup ? mappedGender(list, genderGroup->Gender, gender) : -1,
+                     mappedGender(list, gender->PersonValue, gender)});
 
     // 9. The article's values; Polish numeral agreement.
     articleGrammar(list, i, candidate, related, g);
@@ -589,7 +603,8 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     g.ClassByte = w->SecondCategory != CatNone ? w->SecondCategory : w->Category;
     if (source == LanguageItalian && g.SubjectGender < 0) {
         const TSettingsSnapshot& settings = list.Settings();
-        if ((g.PersonNumber == 1 && !settings.ItMaleSubject) || (g.PersonNumber == 2 && !settings.ItPronounTuMale))
+        if ((g.PersonNumber == 1 && !settings.ItMaleSubject) ||
+            (g.PersonNumber == 2 && !settings.ItPronounTuMale))
             g.SubjectGender = 3;
     }
     return g;
@@ -679,8 +694,8 @@ void storeGenerationRecord(TBaseExprWords& list, int i, const TWordGrammar& g) {
     r.Negation = g.Negation;
     r.Comparison = g.Comparison;
     const bool romance = source == LanguageFrench || source == LanguageItalian || source == LanguageSpanish;
-    r.Marks[0] = (i > 0 && list.GetWord(i - 1)->Category == CatPreposition) || w->HasFeature(FeatAfterCategory5) ||
-                 (romance && w->NumberKnown == CatPreposition);
+    r.Marks[0] = (i > 0 && list.GetWord(i - 1)->Category == CatPreposition) ||
+                 w->HasFeature(FeatAfterCategory5) || (romance && w->NumberKnown == CatPreposition);
     r.Marks[1] = w->HasFeature(FeatMarkCandidate111);
     r.Marks[2] = w->ConjugationForm != 0;
 }
@@ -702,7 +717,8 @@ void putNegationParticle(TBaseExprWords& list, int i, QString& text, const QStri
             TBaseExprWord* p = list.GetWord(k);
             if (!p->ProducesOutput) continue;
             const int cls = list.GetWord(k + 1)->WordClass;
-            const bool verbClass = cls >= 81 && cls <= verbClassLast && !(spanishGap && cls > 89 && cls < 100);
+            const bool verbClass =
+                cls >= 81 && cls <= verbClassLast && !(spanishGap && cls > 89 && cls < 100);
             if (isCliticOf(p->OutputText, clitics) && verbClass) {
                 p->OutputText = particle + p->OutputText;
                 return;
@@ -731,8 +747,8 @@ void applyNegation(TBaseExprWords& list, int i, QString& text, const TWordGramma
                        isAnyOf(text, {u"y a", u"il y a", u"il n'y a"}, Qt::CaseSensitive)) {
                 text += u" pas"_s;
             } else {
-                const bool pronounFirst = isAnyOf(tokens.first(), {u"se", u"me", u"te", u"nous", u"vous", u"en"},
-                                                  Qt::CaseSensitive);
+                const bool pronounFirst = isAnyOf(
+                    tokens.first(), {u"se", u"me", u"te", u"nous", u"vous", u"en"}, Qt::CaseSensitive);
                 tokens.insert(std::min<qsizetype>(pronounFirst ? 2 : 1, tokens.size()), u"pas"_s);
                 text = tokens.join(u' ');
             }
@@ -746,7 +762,8 @@ void applyNegation(TBaseExprWords& list, int i, QString& text, const TWordGramma
             text.insert(3, u"ne "_s);
         } else {
             putNegationParticle(list, i, text, u"ne "_s,
-                                {u"me", u"m'", u"te", u"t'", u"le", u"la", u"l'", u"lui", u"les"}, 189, false);
+                                {u"me", u"m'", u"te", u"t'", u"le", u"la", u"l'", u"lui", u"les"}, 189,
+                                false);
         }
         return;
     }
@@ -754,11 +771,12 @@ void applyNegation(TBaseExprWords& list, int i, QString& text, const TWordGramma
         if (g.Negation == 5 || w->HasFeature(FeatNoNegationParticle)) return;
         if (target == LanguageItalian)
             putNegationParticle(list, i, text, u"non "_s,
-                                {u"mi", u"ti", u"si", u"vi", u"ci", u"la", u"lo", u"l'", u"le", u"li"}, 179, false);
+                                {u"mi", u"ti", u"si", u"vi", u"ci", u"la", u"lo", u"l'", u"le", u"li"}, 179,
+                                false);
         else
-            putNegationParticle(list, i, text, u"no "_s,
-                                {u"me", u"te", u"se", u"lo", u"la", u"los", u"las", u"nos", u"os", u"le", u"les"},
-                                179, true);
+            putNegationParticle(
+                list, i, text, u"no "_s,
+                {u"me", u"te", u"se", u"lo", u"la", u"los", u"las", u"nos", u"os", u"le", u"les"}, 179, true);
         return;
     }
     if (target == LanguagePolish) {
@@ -774,9 +792,11 @@ void applyNegation(TBaseExprWords& list, int i, QString& text, const TWordGramma
         if (g.PersonNumber == 2 && imperative && text.startsWith(u"niech "_s)) {
             const TSettingsSnapshot& settings = list.Settings();
             int k = -1;
-            if (list.SourceLanguage == LanguageEnglish && settings.EnPronounYouEnPl >= 3 && settings.EnPronounYouEnPl <= 7)
+            if (list.SourceLanguage == LanguageEnglish && settings.EnPronounYouEnPl >= 3 &&
+                settings.EnPronounYouEnPl <= 7)
                 k = settings.EnPronounYouEnPl - 3;
-            if (list.SourceLanguage == LanguageGerman && settings.DePronounSie <= 4) k = settings.DePronounSie;
+            if (list.SourceLanguage == LanguageGerman && settings.DePronounSie <= 4)
+                k = settings.DePronounSie;
             if (k >= 0) text.insert(6, polite[k]);
         }
         if (list.SourceLanguage == LanguageEnglish && g.SourceVerbForm == 11 && w->TargetFormCode < 1)
@@ -837,7 +857,9 @@ void convertUntranslated(TBaseExprWords& list, int i, QString& text) {
     }
 }
 
-bool writesCase(int language) { return language != LanguageChinese && language != LanguageJapanese; }
+bool writesCase(int language) {
+    return language != LanguageChinese && language != LanguageJapanese;
+}
 
 } // namespace
 
@@ -881,7 +903,8 @@ QString RenderSubWords(TBaseExprWords& list, int i, int number, int gender, int 
         p->PruneMeanings();
         p->BuildTranslations();
         p->StoreTranslationText();
-        const QString piece = p->WordsBefore + p->LeadingText + p->OutputText + p->TrailingText + p->WordsAfter;
+        const QString piece =
+            p->WordsBefore + p->LeadingText + p->OutputText + p->TrailingText + p->WordsAfter;
         if (piece.isEmpty()) continue;
         if (!text.isEmpty() && !piece.startsWith(u' ') && !piece.startsWith(u'-')) text += u' ';
         text += piece;
@@ -918,7 +941,9 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
         if (w->IsFirstOutputOfGroup(true)) {
             QString article = ArticleFor(list, i, text, GatherWordGrammar(list, i, nullptr));
             if (!article.isEmpty()) {
-                if (w->CapitalizedMark || w->UpperCaseMark) article = ApplyCasePattern(article, CasePatternFromFlags(w->CapitalizedMark, w->UpperCaseMark, false), false);
+                if (w->CapitalizedMark || w->UpperCaseMark)
+                    article = ApplyCasePattern(
+                        article, CasePatternFromFlags(w->CapitalizedMark, w->UpperCaseMark, false), false);
                 text = article + u' ' + text;
             }
         }
@@ -956,8 +981,9 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
         const qsizetype blank = text.indexOf(u' ');
         const QString first = blank < 0 ? text : text.left(blank);
         if (target == LanguageEnglish && blank > 0 &&
-            isAnyOf(first, {u"to", u"be", u"is", u"am", u"are", u"not", u"have", u"had", u"will", u"would",
-                            u"shall", u"should", u"were", u"the", u"was"},
+            isAnyOf(first,
+                    {u"to", u"be", u"is", u"am", u"are", u"not", u"have", u"had", u"will", u"would", u"shall",
+                     u"should", u"were", u"the", u"was"},
                     Qt::CaseInsensitive))
             text = first + u' ' + w->DerivedText1 + text.mid(blank);
         else

@@ -117,8 +117,8 @@ TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i);
 // The lines of a candidate for a target without a form generator of its own, changed as that target
 // needs (codes that keep a word as written, replaced or dropped lines); the values may change too, and
 // before receives a text that goes in front of the word ("proszę ").
-QStringList AdjustOtherTargetLines(TBaseExprWords& list, int i, const QStringList& lines, TWordGrammar& grammar,
-                                   QString& before);
+QStringList AdjustOtherTargetLines(TBaseExprWords& list, int i, const QStringList& lines,
+                                   TWordGrammar& grammar, QString& before);
 
 // Splits a line "lemma *code" at its first " *"; the code is empty without one.
 void SplitRenderingLine(const QString& line, QString& word, QString& code);

@@ -65,7 +65,9 @@ TEST(RelatedWords, FlagChainsAndRepeatedSearch) {
             .features({FeatGroupHead})
             .word(u"tired"_s, 20, CatAdjective)
             .word(u"are"_s, 100, CatVerb);
-        f.builder.group(0, 1, GroupTypeNoun).group(2, 2, GroupTypeNoun, 0, c.flags).group(3, 3, GroupTypeVerb);
+        f.builder.group(0, 1, GroupTypeNoun)
+            .group(2, 2, GroupTypeNoun, 0, c.flags)
+            .group(3, 3, GroupTypeVerb);
         for (int feature : c.features)
             f.word(2).AddFeature(feature);
         const TRelatedWords r = FindRelatedWords(f.words(), 2);
@@ -90,9 +92,9 @@ TEST(AgreementSubject, ClauseSubjectEarlierClauseAndForwardSearch) {
         std::initializer_list<int> linkFeatures; // of the clause start, word 4
         int head;
     };
-    for (const Case& c : {Case{"own clause", 2, {}, 1}, Case{"next clause on its own", 5, {}, -1},
-                          Case{"shared subject", 5, {FeatSharedSubject}, 1},
-                          Case{"clause link", 5, {FeatClauseLink}, 1}}) {
+    for (const Case& c :
+         {Case{"own clause", 2, {}, 1}, Case{"next clause on its own", 5, {}, -1},
+          Case{"shared subject", 5, {FeatSharedSubject}, 1}, Case{"clause link", 5, {FeatClauseLink}, 1}}) {
         Fixture f;
         f.builder.word(u"the"_s, 116, CatDeterminer)
             .features({FeatClauseStart})
@@ -103,7 +105,9 @@ TEST(AgreementSubject, ClauseSubjectEarlierClauseAndForwardSearch) {
             .word(u"and"_s, 130, CatNone)
             .features({FeatClauseStart})
             .word(u"sleep"_s, 100, CatVerb);
-        f.builder.group(0, 1, GroupTypeNoun, KindSubject).group(2, 2, GroupTypeVerb).group(5, 5, GroupTypeVerb);
+        f.builder.group(0, 1, GroupTypeNoun, KindSubject)
+            .group(2, 2, GroupTypeVerb)
+            .group(5, 5, GroupTypeVerb);
         for (int feature : c.linkFeatures)
             f.word(4).AddFeature(feature);
         const TAgreementSubject s = FindAgreementSubject(f.words(), c.word);
@@ -267,17 +271,15 @@ TEST(GenerateWord, NegationParticles) {
         int negation;
         QString expected;
     };
-    for (const Case& c : {Case{LanguagePolish, u"niech *0|iść"_s, 1, u"niech nie iść"_s},
-                          Case{LanguagePolish, u"to"_s, 1, u"to nie"_s},
-                          Case{LanguagePolish, u"iść"_s, 1, u"nie iść"_s},
-                          Case{LanguagePolish, u"iść"_s, 0, u"iść"_s},
-                          Case{LanguageItalian, u"andare"_s, 1, u"non andare"_s},
-                          Case{LanguageItalian, u"andare"_s, 5, u"andare"_s},
-                          Case{LanguageSpanish, u"ir"_s, 1, u"no ir"_s},
-                          Case{LanguageFrench, u"vais"_s, 1, u"ne vais pas"_s},
-                          Case{LanguageFrench, u"suis|allé"_s, 1, u"ne suis pas allé"_s},
-                          Case{LanguageFrench, u"se|lave"_s, 2, u"ne se lave pas"_s},
-                          Case{LanguageFrench, u"vais"_s, 3, u"ne vais"_s}}) {
+    for (const Case& c :
+         {Case{LanguagePolish, u"niech *0|iść"_s, 1, u"niech nie iść"_s},
+          Case{LanguagePolish, u"to"_s, 1, u"to nie"_s}, Case{LanguagePolish, u"iść"_s, 1, u"nie iść"_s},
+          Case{LanguagePolish, u"iść"_s, 0, u"iść"_s}, Case{LanguageItalian, u"andare"_s, 1, u"non andare"_s},
+          Case{LanguageItalian, u"andare"_s, 5, u"andare"_s}, Case{LanguageSpanish, u"ir"_s, 1, u"no ir"_s},
+          Case{LanguageFrench, u"vais"_s, 1, u"ne vais pas"_s},
+          Case{LanguageFrench, u"suis|allé"_s, 1, u"ne suis pas allé"_s},
+          Case{LanguageFrench, u"se|lave"_s, 2, u"ne se lave pas"_s},
+          Case{LanguageFrench, u"vais"_s, 3, u"ne vais"_s}}) {
         Fixture f(LanguageGerman, c.target);
         f.builder.word(u"gehen"_s, 100, CatVerb).translations({c.rendering});
         f.word(0).Negation1 = c.negation;
@@ -297,20 +299,64 @@ TEST(OtherTargetLines, CodesAndReplacements) {
         QString expected;
     };
     const Case cases[] = {
-        {"French: after the verb as written", LanguageEnglish, LanguageFrench, u"aller *7|voir *7"_s, 0, {},
+        {"French: after the verb as written",
+         LanguageEnglish,
+         LanguageFrench,
+         u"aller *7|voir *7"_s,
+         0,
+         {},
          u"aller *7|voir *99"_s},
-        {"French: not after être", LanguageEnglish, LanguageFrench, u"être *7|allé *4"_s, 0, {}, u"être *7|allé *4"_s},
-        {"French: plural un", LanguageEnglish, LanguageFrench, u"un|livres *1"_s, 2, {}, u"un *96|livres *1"_s},
-        {"French: own se", LanguageEnglish, LanguageFrench, u"se|laver *7"_s, 0, {FeatReflexiveVerb},
+        {"French: not after être",
+         LanguageEnglish,
+         LanguageFrench,
+         u"être *7|allé *4"_s,
+         0,
+         {},
+         u"être *7|allé *4"_s},
+        {"French: plural un",
+         LanguageEnglish,
+         LanguageFrench,
+         u"un|livres *1"_s,
+         2,
+         {},
+         u"un *96|livres *1"_s},
+        {"French: own se",
+         LanguageEnglish,
+         LanguageFrench,
+         u"se|laver *7"_s,
+         0,
+         {FeatReflexiveVerb},
          u"se *90|laver *7"_s},
         {"French: other se", LanguageEnglish, LanguageFrench, u"se|laver *7"_s, 0, {}, u"se *99|laver *7"_s},
-        {"Italian: far", LanguageEnglish, LanguageItalian, u"far *7|vedere *7"_s, 0, {}, u"far *6|vedere *99"_s},
-        {"Italian: not after essere", LanguageEnglish, LanguageItalian, u"essere *7|andato *4"_s, 0, {},
+        {"Italian: far",
+         LanguageEnglish,
+         LanguageItalian,
+         u"far *7|vedere *7"_s,
+         0,
+         {},
+         u"far *6|vedere *99"_s},
+        {"Italian: not after essere",
+         LanguageEnglish,
+         LanguageItalian,
+         u"essere *7|andato *4"_s,
+         0,
+         {},
          u"essere *7|andato *4"_s},
         {"Spanish", LanguageEnglish, LanguageSpanish, u"ir *7|a|ver *7"_s, 0, {}, u"ir *7|a *99|ver *99"_s},
-        {"Polish: się loses its code", LanguageEnglish, LanguagePolish, u"myć *9|się *51"_s, 0, {},
+        {"Polish: się loses its code",
+         LanguageEnglish,
+         LanguagePolish,
+         u"myć *9|się *51"_s,
+         0,
+         {},
          u"myć *9|się"_s},
-        {"Polish: plural wszystko", LanguageEnglish, LanguagePolish, u"wszystko *51"_s, 2, {}, u"wszystek *52"_s},
+        {"Polish: plural wszystko",
+         LanguageEnglish,
+         LanguagePolish,
+         u"wszystko *51"_s,
+         2,
+         {},
+         u"wszystek *52"_s},
         {"Polish: denen", LanguageGerman, LanguagePolish, u"denen"_s, 0, {}, u"który *52"_s},
     };
     for (const Case& c : cases) {
@@ -356,7 +402,8 @@ TEST(GenerateWord, PolishPoliteNegatedImperative) {
                           Case{LanguageEnglish, 4, u"niech Pani nie idzie"_s},
                           Case{LanguageEnglish, 0, u"niech nie idzie"_s}}) {
         InMemoryPair pair(c.source, LanguagePolish);
-        TExpressions list(c.source, LanguagePolish, pair.subset(), testing::makeSnapshot([&](TSettingsSnapshot& s) {
+        TExpressions list(c.source, LanguagePolish, pair.subset(),
+                          testing::makeSnapshot([&](TSettingsSnapshot& s) {
                               s.DePronounSie = quint8(c.setting);
                               s.EnPronounYouEnPl = quint8(c.setting);
                           }));
@@ -402,8 +449,9 @@ TEST(GenerateWord, UntranslatedRussianSpelling) {
     const QString internal = ScriptToTranslitFor(u"Лев"_s, LanguageRussian);
     for (const Case& c : {Case{0, false, u"Lew"_s}, Case{0, true, internal}}) {
         InMemoryPair pair(LanguageRussian, LanguagePolish);
-        TExpressions list(LanguageRussian, LanguagePolish, pair.subset(),
-                          testing::makeSnapshot([&](TSettingsSnapshot& s) { s.RuXxConvertUnknown = quint8(c.setting); }));
+        TExpressions list(
+            LanguageRussian, LanguagePolish, pair.subset(),
+            testing::makeSnapshot([&](TSettingsSnapshot& s) { s.RuXxConvertUnknown = quint8(c.setting); }));
         SentenceBuilder builder(list);
         builder.word(internal, 1, CatNoun);
         if (c.kept) builder.last()->AddFeature(FeatKeptByReset231);

@@ -161,7 +161,9 @@ TEST(GenerateWord, GermanVerbPartsInPlainAndInvertedOrder) {
             TBaseExprWord& word(int i) { return *builder.words()->GetWord(i); }
             TBaseExprGroup& groupOf(int i) { return *word(i).GetGroup(); }
         } f{builder};
-        f.builder.word(u"starts"_s, 100, CatVerb).translations({u"gleich|anfangen *9"_s}).group(0, 0, GroupTypeVerb);
+        f.builder.word(u"starts"_s, 100, CatVerb)
+            .translations({u"gleich|anfangen *9"_s})
+            .group(0, 0, GroupTypeVerb);
         TBaseExprWord& w = f.word(0);
         // A word's own target form code of 1-16 puts the verb in inverted order; its group's does not.
         if (c.inverted)
@@ -176,7 +178,9 @@ TEST(GenerateWord, GermanVerbPartsInPlainAndInvertedOrder) {
     }
     // A finite verb of the sentence takes the inverted order by itself.
     Fixture f;
-    f.builder.word(u"starts"_s, 100, CatVerb).translations({u"gleich|anfangen *9"_s}).group(0, 0, GroupTypeVerb);
+    f.builder.word(u"starts"_s, 100, CatVerb)
+        .translations({u"gleich|anfangen *9"_s})
+        .group(0, 0, GroupTypeVerb);
     f.groupOf(0).TargetVerbForm = 1;
     f.word(0).TargetPersonNumber = 3;
     EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), u"fängt gleich an"_s);
