@@ -496,5 +496,17 @@ TEST(OtherTargetLines, RussianAndPolishImperatives) {
     }
 }
 
+// English renderings come out in the spelling the output setting chooses.
+TEST(GenerateWord, EnglishSpellingSetting) {
+    for (const auto& [variant, expected] : {std::pair{0, u"colour"_s}, std::pair{1, u"color"_s}}) {
+        InMemoryPair pair(LanguageGerman, LanguageEnglish);
+        TExpressions list(LanguageGerman, LanguageEnglish, pair.subset(),
+                          testing::makeSnapshot([v = variant](TSettingsSnapshot& s) { s.EnOutputText = v; }));
+        SentenceBuilder builder(list);
+        builder.word(u"Farbe"_s, 1, CatNoun).translations({u"color *1"_s});
+        EXPECT_EQ(GenerateTargetWord(*builder.words(), 0, 0), expected) << variant;
+    }
+}
+
 } // namespace
 } // namespace wf
