@@ -1,10 +1,13 @@
-// Word generation over an English-to-German sentence of 12 words in three noun groups and a verb: the
-// German article, adjective, noun and verb lines generated for the current candidate of every word.
+// Word generation over an English-to-German sentence of 12 words in three noun groups (the first the
+// subject) and a verb group: the German article, adjective, noun and verb lines generated for the current
+// candidate of every word, with the searches for related words and the agreement subject.
+#include "engine/words/word_generation.h"
 #include "engine/engine_codes.h"
+#include "engine/sentences/expressions.h"
+#include "engine/sentences/plain_classes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
-#include "engine/words/word_generation.h"
 #include "foundation/language/language_table.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +18,9 @@ using namespace wf;
 using namespace Qt::StringLiterals;
 
 struct Sentence {
-    Sentence() : words(nullptr, nullptr, LanguageEnglish, LanguageGerman) {
+    Sentence()
+        : list(LanguageEnglish, LanguageGerman, nullptr, nullptr),
+          words(*list.GetItem(list.AppendExpression(std::make_unique<TPlainExpression>(&list)))->GetWords()) {
         const struct {
             const char* text;
             const char* line;
@@ -45,12 +50,15 @@ struct Sentence {
             group->TargetCase = kasus;
             group->ArticleKind = first == 5 ? 2 : 1;
             group->DeclensionKind = group->ArticleKind;
+            if (first == 0) group->SetKind(KindSubject);
             words.GetWord(last)->AddFeature(FeatGroupHead);
         }
+        words.GetGroup(words.AddGroup(4, GroupTypeVerb))->SetLast(4);
         words.GetWord(4)->TargetPersonNumber = 3;
         words.GetWord(4)->FormCode = 1;
     }
-    TBaseExprWords words;
+    TExpressions list;
+    TBaseExprWords& words;
 };
 
 void BM_GenerateSentenceWords(benchmark::State& state) {

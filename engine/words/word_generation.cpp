@@ -1,12 +1,17 @@
 #include "engine/words/word_generation.h"
 
+#include "dictionary/grammar/case_form_mapping.h"
 #include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/grammar/word_types.h"
+#include "dictionary/rules/surface_rules.h"
 #include "engine/engine_codes.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
+#include "foundation/encodings/text_formats.h"
 #include "foundation/language/language_table.h"
+#include "foundation/settings/trans_settings.h"
 #include "foundation/text/case_patterns.h"
 #include "morphology/english_comparison.h"
 #include "morphology/english_word_forms.h"
@@ -75,6 +80,7 @@ void appendPart(QString& text, const QString& part) {
 bool isInvertedVerb(TBaseExprWords& list, int i) {
     TBaseExprWord* w = list.GetWord(i);
     if (w->HasFeature(FeatInvertedVerb)) return true;
+    if (list.Expression && list.Expression->IsVerb(i)) return true;
     const int f = w->TargetFormCode;
     return (f >= 1 && f <= 16) || f == 61 || f == 62 || f == 71 || f == 72;
 }
@@ -196,6 +202,11 @@ public:
         for (const QString& line : lines)
             if (line.contains(u"*@"_s)) nameFlag = false;
         const bool compound = compoundJoin(list, i, lines, info);
+        // Verb readings never give the article.
+        const bool articleLines =
+            !(w->WordClass > 0 &&
+              WordTypeCategory(quint16(qMin(w->WordClass, 0xFFFF)), list.SourceLanguage) == CatVerb) &&
+            !(list.SourceLanguage == LanguageEnglish && w->HasFeature(FeatPassiveParticiple));
         QString text;
         for (int k = 0; k < lines.size(); ++k) {
             QString word, code;
@@ -204,7 +215,10 @@ public:
                 g.Number = 1;
             QString line = lines[k];
             if (code.isEmpty() && word == u"sichD"_s) line = u"sichD *60"_s;
-            if (k == 0 && code != u"99"_s && code != u"60a"_s && code != u"60b"_s &&
+            if (code == u"60"_s && (word == u"ihr"_s || word == u"Ihr"_s) &&
+                (w->BaseForm == u"wy"_s || w->BaseForm == u"Wy"_s))
+                line = word + u"Z *60"_s;
+            if (k == 0 && articleLines && code != u"99"_s && code != u"60a"_s && code != u"60b"_s &&
                 !w->HasFeature(FeatArticleFromRendering) &&
                 isAnyOf(word, {u"der", u"die", u"das", u"ein", u"eine", u"eines"}, Qt::CaseSensitive)) {
                 if (!inGroup) {
@@ -224,6 +238,8 @@ public:
                 line, g.Gender, g.Number, g.PersonNumber, g.Case, g.FormCode, g.TargetVoice, g.SubjectGender,
                 g.SubjectNumber, g.DeclensionKind, g.Comparison, g.Negation, w->HasFeature(FeatGermanGeneratorFlag),
                 g.Category == 3, compound, nameFlag && k == lines.size() - 1);
+            // A first determiner coded 60 is the group's article: no other goes in front.
+            if (k == 0 && code == u"60"_s && articleLines && inGroup) info.ArticleText = form;
             appendPart(text, form);
         }
         return finish(list, i, text);
@@ -298,6 +314,21 @@ bool followsModal(TBaseExprWords& list, int i) {
     return false;
 }
 
+// The lines in the English spelling the setting chooses (British or American); codes stay.
+QStringList spelledForSetting(const QStringList& lines, int variant) {
+    if (variant != EnglishVariantBritish && variant != EnglishVariantAmerican) return lines;
+    QStringList out;
+    out.reserve(lines.size());
+    for (const QString& line : lines) {
+        const qsizetype star = line.indexOf(u" *"_s);
+        QStringList tokens = (star < 0 ? line : line.left(star)).split(u' ');
+        for (QString& t : tokens)
+            t = ConvertEnglishSpelling(t, variant);
+        out << tokens.join(u' ') + (star < 0 ? QString() : line.mid(star));
+    }
+    return out;
+}
+
 quint64 groupFlagBits(const TBaseExprGroup* group) { return group ? quint64(group->Flags.to_ullong()) : 0; }
 
 class TEnglishWordGenerator final : public TTargetWordGenerator {
@@ -307,11 +338,21 @@ public:
         TBaseExprWord* w = list.GetWord(i);
         TBaseExprGroup* group = w->GetGroup();
         const bool inGroup = list.IsRealGroup(group);
-        QString text = lines.join(u' ');
+        QString text = spelledForSetting(lines, list.Settings().EnOutputText).join(u' ');
         if (w->HasEntryOption(EntryOptionNess)) text += u"ness"_s;
         if (g.FormCode == FormToInfinitive && followsModal(list, i)) g.FormCode = FormAfterModal;
         if (g.TargetVoice == 2 && list.SourceLanguage != LanguagePolish && list.SourceLanguage != LanguageGerman)
             w->AddFeature(FeatPassiveEnglish);
+        // Polish "kłamać" is the "lie" of lying, with its own forms.
+        if (list.SourceLanguage == LanguagePolish &&
+            (w->BaseForm.contains(u"kłamać"_s) || w->BaseForm.contains(u"okłamywać"_s))) {
+            if (text == u"lie"_s || text == u"to lie"_s)
+                text += u'2';
+            else if (text.startsWith(u"lie "_s))
+                text.insert(3, u'2');
+            else if (text.startsWith(u"to lie "_s))
+                text.insert(6, u'2');
+        }
         QString result = GenerateEnglishForm(text, g.ClassByte, g.Number, g.Gender, g.SubjectGender, g.PersonNumber,
                                              g.FormCode, g.Case, g.Negation, inGroup ? group->Kind : 0, w->Features,
                                              w->EntryOptions, inGroup ? groupFlagBits(group) : 0)
@@ -367,49 +408,205 @@ const TTargetWordGenerator& WordGeneratorFor(int targetLanguage) {
     return other;
 }
 
-void GetArticleGrammar(TBaseExprWords& list, int i, const TTranslation* candidate, TWordGrammar& g) {
+namespace {
+
+TBaseExprGroup* realGroupOf(TBaseExprWords& list, int k) {
+    if (!list.IsValidIndex(k)) return nullptr;
+    TBaseExprGroup* g = list.GetWord(k)->GetGroup();
+    return list.IsRealGroup(g) ? g : nullptr;
+}
+
+// A source gender value carried into the target's terms; -1 when the pair gives none.
+int mappedGender(TBaseExprWords& list, int value, const TBaseExprWord* by) {
+    if (value < 0) return -1;
+    const int mapped = MapFormCode(list.SourceLanguage, list.TargetLanguage, value, by->Features);
+    return mapped >= 0 ? mapped : -1;
+}
+
+// The first NumberFormClass set on a word of k's group, scanning back from k.
+int numeralKindBefore(TBaseExprWords& list, int k) {
+    TBaseExprGroup* g = realGroupOf(list, k);
+    if (!g) return 0;
+    for (int j = k; j >= g->First; --j)
+        if (list.GetWord(j)->NumberFormClass > 0) return list.GetWord(j)->NumberFormClass;
+    return 0;
+}
+
+void articleGrammar(TBaseExprWords& list, int i, const TTranslation* candidate, const TRelatedWords& related,
+                    TWordGrammar& g) {
     TBaseExprWord* w = list.GetWord(i);
-    TBaseExprGroup* group = w->GetGroup();
-    const bool inGroup = list.IsRealGroup(group);
+    TBaseExprGroup* group = realGroupOf(list, i);
     const bool head = w->HasFeature(FeatGroupHead);
-    g.ArticleGender = inGroup ? group->RenderedGender : -1;
-    if (g.ArticleGender < 0) g.ArticleGender = head ? g.Gender : (inGroup ? group->TargetGender : -1);
-    g.ArticleNumber = inGroup ? group->RenderedNumber : 0;
+    TBaseExprGroup* genderGroup = realGroupOf(list, related.Gender);
+    TBaseExprGroup* numberGroup = realGroupOf(list, related.Number);
+    TBaseExprGroup* caseGroup = realGroupOf(list, related.Case);
+    g.ArticleGender = group ? group->RenderedGender : -1;
+    if (g.ArticleGender < 0)
+        g.ArticleGender = head ? g.Gender : (genderGroup ? genderGroup->TargetGender : -1);
+    g.ArticleNumber = group ? group->RenderedNumber : 0;
     if (!isSet(g.ArticleNumber))
-        g.ArticleNumber = head ? g.Number : (inGroup ? firstSet({group->TargetNumber, group->Number}) : 0);
-    const int ownCase = head && candidate ? candidate->Info.TargetCaseCode : w->RuleValue2;
-    g.ArticleCase = firstSet({ownCase, inGroup ? group->TargetCase : 0, inGroup ? group->Case : 0});
+        g.ArticleNumber =
+            head ? g.Number : (numberGroup ? firstSet({numberGroup->TargetNumber, numberGroup->Number}) : 0);
+    const int ownCase = head ? (candidate ? candidate->Info.TargetCaseCode : 0) : w->RuleValue2;
+    g.ArticleCase = firstSet(
+        {ownCase, caseGroup ? caseGroup->TargetCase : 0,
+         caseGroup ? AdjustCodeEnglishHungarian(list.SourceLanguage, list.TargetLanguage, caseGroup->Case)
+                   : 0});
+}
+
+// Polish number-word agreement: the numeral kind decides case and number.
+void applyPolishNumeralKind(TWordGrammar& g, int ownKind, int secondKind, bool ownFirst) {
+    const int kind = ownFirst && ownKind > 0 ? ownKind : (secondKind > 0 ? secondKind : ownKind);
+    g.NumeralKind = kind;
+    if (kind == 1 && (g.Case == 0 || g.Case == 1 || g.Case == 4)) g.Case = 2;
+    if (kind == 2) g.Case = 2;
+    if (kind == 3) {
+        g.Case = 2;
+        g.Number = 1;
+    }
+}
+
+} // namespace
+
+void GetArticleGrammar(TBaseExprWords& list, int i, const TTranslation* candidate, TWordGrammar& g) {
+    if (!list.IsValidIndex(i)) return;
+    articleGrammar(list, i, candidate, FindRelatedWords(list, i), g);
 }
 
 TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* candidate) {
     TWordGrammar g;
+    if (!list.IsValidIndex(i)) return g;
     TBaseExprWord* w = list.GetWord(i);
-    TBaseExprGroup* group = w->GetGroup();
-    const bool inGroup = list.IsRealGroup(group);
+    TBaseExprGroup* group = realGroupOf(list, i);
+    const int source = list.SourceLanguage;
+    const int target = list.TargetLanguage;
     const TTranslationInfo none;
     const TTranslationInfo& info = candidate ? candidate->Info : none;
-    g.SubjectGender = w->RuleValue8;
+
+    // 1. The agreement subject.
     g.SubjectNumber = w->RuleValue7 > 0 ? w->RuleValue7 : 0;
+    g.SubjectGender = w->RuleValue8 >= 0 ? w->RuleValue8 : -1;
     g.SubjectPersonNumber = w->RuleValue9 > 0 ? w->RuleValue9 : 0;
-    g.PersonNumber = firstSet({w->TargetPersonNumber, inGroup ? group->TargetPersonNumber : 0, w->PersonNumber,
-                               inGroup ? group->PersonNumber : 0});
-    g.FormCode = firstSet({info.TargetFormCode, w->TargetFormCode, inGroup ? group->TargetVerbForm : 0, w->FormCode,
-                           inGroup ? group->VerbForm : 0});
-    g.TargetVoice = w->GetTargetVoice();
-    g.Case = firstSet({info.TargetCaseCode, w->RuleValue2, inGroup ? group->TargetCase : 0, inGroup ? group->Case : 0});
-    const bool subjectNumber = (inGroup && group->HasFlag(38)) || w->HasFeature(139);
-    g.Number = firstSet({subjectNumber ? g.SubjectNumber : 0, info.TargetNumberCode, w->TargetNumber,
-                         inGroup ? group->TargetNumber : 0, inGroup ? group->Number : 0, w->Number});
-    const bool subjectGender = (inGroup && group->HasFlag(37)) || w->HasFeature(138);
-    g.Gender = firstGender({info.TargetGenderCode > 0 ? info.TargetGenderCode : -1, w->TargetGender,
-                            inGroup && !w->HasFeature(138) ? group->TargetGender : -1,
-                            subjectGender ? g.SubjectGender : -1, inGroup ? group->Gender : -1});
-    GetArticleGrammar(list, i, candidate, g);
+    TAgreementSubject subject;
+    int ownNumeralKind = 0;
+    if (g.SubjectGender < 0 || !isSet(g.SubjectNumber)) {
+        subject = FindAgreementSubject(list, i);
+        if (g.SubjectGender < 0) {
+            if (TBaseExprGroup* sg = realGroupOf(list, subject.Gender))
+                g.SubjectGender = sg->TargetGender >= 0
+                                      ? sg->TargetGender
+                                      : mappedGender(list, sg->Gender, list.GetWord(subject.Gender));
+        }
+        TBaseExprGroup* ng = realGroupOf(list, subject.Number);
+        if (!isSet(g.SubjectNumber) && ng) {
+            g.SubjectNumber =
+                ng->TargetNumber == 1 && ng->HasFlag(GFlagSubjectCountsPlural) ? 2 : ng->TargetNumber;
+            if (!isSet(g.SubjectNumber))
+                g.SubjectNumber = firstSet({ng->Number, list.GetWord(subject.Number)->Number});
+        }
+        if (list.IsValidIndex(subject.Head)) ownNumeralKind = numeralKindBefore(list, subject.Head);
+        if (!isSet(g.SubjectPersonNumber) && ng) g.SubjectPersonNumber = firstSet({ng->TargetPersonNumber});
+    }
+    TBaseExprGroup* subjectNumberGroup = realGroupOf(list, subject.Number);
+
+    // 2. The related words.
+    const TRelatedWords related = FindRelatedWords(list, i);
+    const int genderWord = list.IsValidIndex(related.Gender) ? related.Gender : i;
+    const int numberWord = list.IsValidIndex(related.Number) ? related.Number : i;
+    const int caseWord = list.IsValidIndex(related.Case) ? related.Case : i;
+    const int personWord = list.IsValidIndex(related.Person) ? related.Person : i;
+    const int formWord = list.IsValidIndex(related.VerbForm) ? related.VerbForm : i;
+    const int secondNumeralKind = numeralKindBefore(list, caseWord == i ? i - 1 : caseWord);
+    TBaseExprGroup* genderGroup = realGroupOf(list, genderWord);
+    TBaseExprGroup* numberGroup = realGroupOf(list, numberWord);
+    TBaseExprGroup* caseGroup = realGroupOf(list, caseWord);
+    TBaseExprGroup* personGroup = realGroupOf(list, personWord);
+    TBaseExprGroup* formGroup = realGroupOf(list, formWord);
+    TBaseExprWord* person = list.GetWord(personWord);
+
+    // 3. Person and number.
+    const bool polishNumeral = target == LanguagePolish && (ownNumeralKind > 0 || secondNumeralKind > 0);
+    g.PersonNumber =
+        firstSet({polishNumeral ? 9 : 0, w->TargetPersonNumber, person->TargetPersonNumber,
+                  personGroup ? personGroup->TargetPersonNumber : 0, g.SubjectPersonNumber,
+                  personGroup ? personGroup->PersonNumber : 0, person->PersonNumber, w->PersonNumber});
+    const bool subjectPlainNumber =
+        !(subjectNumberGroup && subjectNumberGroup->HasFlag(GFlagSubjectCountsPlural));
+    if (((group && group->HasFlag(GFlagPersonFromSubjectNumber)) ||
+         w->HasFeature(FeatPersonFromSubjectNumber)) &&
+        subjectPlainNumber && isSet(g.SubjectNumber) &&
+        (g.PersonNumber == 0 || g.PersonNumber == 3 || g.PersonNumber == 6 || g.PersonNumber == 36))
+        g.PersonNumber = g.SubjectNumber >= 2 ? 6 : 3;
+    if (source == LanguageEnglish && !isSet(w->TargetPersonNumber) && subjectNumberGroup) {
+        if (g.PersonNumber == 3 && subjectNumberGroup->Number <= 1 && subjectNumberGroup->TargetNumber == 2) {
+            g.PersonNumber = 6;
+        } else if (g.PersonNumber == 6 && subjectNumberGroup->Number == 2 &&
+                   subjectNumberGroup->TargetNumber == 1) {
+            const QString base = list.GetWord(subject.Number)->BaseForm;
+            if (isAnyOf(base, {u"police", u"crew", u"dozen", u"party"}, Qt::CaseInsensitive))
+                g.PersonNumber = 3;
+        }
+    }
+
+    // 4. Verb form: the target value, else the source value carried over for the pair.
+    g.SourceVerbForm = firstSet({formGroup ? formGroup->VerbForm : 0, w->FormCode});
+    g.FormCode =
+        firstSet({info.TargetFormCode, w->TargetFormCode, formGroup ? formGroup->TargetVerbForm : 0});
+    if (!isSet(g.FormCode) && isSet(g.SourceVerbForm))
+        g.FormCode = MapCaseCode(source, target, g.SourceVerbForm, w->HasFeature(FeatToCaseMapping),
+                                 w->MappingValue, w->Aspect, g.SourceVerbForm);
+
+    // 5. Voice.
+    g.TargetVoice = w->TargetVoice > 0 ? w->TargetVoice : PairFormAdjustment(source, target, w->Voice);
+
+    // 6. Case.
+    g.Case = firstSet({info.TargetCaseCode, w->RuleValue2, caseGroup ? caseGroup->TargetCase : 0,
+                       caseGroup ? AdjustCodeEnglishHungarian(source, target, caseGroup->Case) : 0});
+    if (target == LanguagePolish && (ownNumeralKind > 0 || secondNumeralKind > 0) && caseGroup &&
+        caseGroup->Kind == 18 && g.Case == 1)
+        g.Case = 2;
+
+    // 7. Number.
+    const bool numberFromSubject =
+        (group && group->HasFlag(GFlagNumberFromSubject)) || w->HasFeature(FeatNumberFromSubject);
+    TBaseExprWord* number = list.GetWord(numberWord);
+    const bool ownNumberBarred = numberWord == i && w->HasFeature(FeatNoOwnNumberFallback);
+    g.Number = firstSet({numberFromSubject ? g.SubjectNumber : 0, info.TargetNumberCode, w->TargetNumber,
+                         numberGroup ? numberGroup->TargetNumber : 0, numberGroup ? numberGroup->Number : 0,
+                         ownNumberBarred ? 0 : number->Number});
+
+    // 8. Gender.
+    const bool genderFromSubject =
+        (group && group->HasFlag(GFlagGenderFromSubject)) || w->HasFeature(FeatGenderFromSubject);
+    TBaseExprWord* gender = list.GetWord(genderWord);
+    g.Gender =
+        firstGender({info.TargetGenderCode > 0 ? info.TargetGenderCode : -1, w->TargetGender,
+                     genderGroup && !w->HasFeature(FeatGenderFromSubject) ? genderGroup->TargetGender : -1,
+                     genderFromSubject ? g.SubjectGender : -1,
+                     genderGroup ? mappedGender(list, genderGroup->Gender, gender) : -1,
+                     mappedGender(list, gender->PersonValue, gender)});
+
+    // 9. The article's values; Polish numeral agreement.
+    articleGrammar(list, i, candidate, related, g);
+    if (target == LanguagePolish && (ownNumeralKind > 0 || secondNumeralKind > 0))
+        applyPolishNumeralKind(g, ownNumeralKind, secondNumeralKind, w->HasFeature(FeatOwnNumeralKind));
+
+    // 10. Degree, negation, category and class byte.
     g.Comparison = w->DerivedValue > 0 ? w->DerivedValue : 0;
     g.Negation = firstSet({w->Negation2, w->Negation1});
     g.DeclensionKind = w->RuleValue10 > 0 ? w->RuleValue10 : 0;
     g.Category = w->Category;
+    if (candidate && candidate->ReadingIndex >= 0 && candidate->ReadingIndex < w->Meanings.GetCount()) {
+        const int category = w->Meanings.GetItem(candidate->ReadingIndex).Category;
+        if (category != CatNone) g.Category = category;
+    }
     g.ClassByte = w->SecondCategory != CatNone ? w->SecondCategory : w->Category;
+    if (source == LanguageItalian && g.SubjectGender < 0) {
+        const TSettingsSnapshot& settings = list.Settings();
+        if ((g.PersonNumber == 1 && !settings.ItMaleSubject) ||
+            (g.PersonNumber == 2 && !settings.ItPronounTuMale))
+            g.SubjectGender = 3;
+    }
     return g;
 }
 
@@ -465,6 +662,256 @@ QString ArticleFor(TBaseExprWords& list, int i, const QString& text, const TWord
     return QString();
 }
 
+namespace {
+
+// The texts and join code generation fills; the codes the candidate took over from its reading stay.
+void clearGeneratedRecord(TTranslationInfo& info) {
+    info.ArticleText.clear();
+    info.Auxiliary.clear();
+    info.MainForm.clear();
+    info.ReflexiveText.clear();
+    info.FixedWords.clear();
+    info.TrailingPart.clear();
+    info.MiddlePart.clear();
+    info.JoinKind = 0;
+}
+
+void storeGenerationRecord(TBaseExprWords& list, int i, const TWordGrammar& g) {
+    TBaseExprWord* w = list.GetWord(i);
+    const int source = list.SourceLanguage;
+    TGenerationRecord& r = w->GenerationRecord;
+    r.WordClass = g.ClassByte;
+    r.Number = g.Number;
+    r.Gender = g.Gender;
+    r.Case = g.Case;
+    r.PersonNumber = g.PersonNumber;
+    r.SourceVerbForm = g.SourceVerbForm;
+    r.VerbFormCode = g.FormCode;
+    r.SubjectGender = g.SubjectGender;
+    r.SubjectNumber = g.SubjectNumber;
+    r.Voice = g.TargetVoice;
+    r.RuleValue = w->RuleValue5 > 0 ? w->RuleValue5 : 0;
+    r.Negation = g.Negation;
+    r.Comparison = g.Comparison;
+    const bool romance = source == LanguageFrench || source == LanguageItalian || source == LanguageSpanish;
+    r.Marks[0] = (i > 0 && list.GetWord(i - 1)->Category == CatPreposition) ||
+                 w->HasFeature(FeatAfterCategory5) || (romance && w->NumberKnown == CatPreposition);
+    r.Marks[1] = w->HasFeature(FeatMarkCandidate111);
+    r.Marks[2] = w->ConjugationForm != 0;
+}
+
+bool isCliticOf(const QString& text, std::initializer_list<QStringView> clitics) {
+    return isAnyOf(text.trimmed(), clitics, Qt::CaseInsensitive);
+}
+
+// The negation particle of a French, Italian or Spanish target: before the word, or before the clitic
+// pronoun in front of it.
+void putNegationParticle(TBaseExprWords& list, int i, QString& text, const QString& particle,
+                         std::initializer_list<QStringView> clitics, int verbClassLast, bool spanishGap) {
+    TBaseExprWord* w = list.GetWord(i);
+    const int source = list.SourceLanguage;
+    const bool romanceSource = source == LanguageFrench || source == LanguageItalian ||
+                               source == LanguageSpanish || source == LanguagePortuguese;
+    if (i >= 2 && romanceSource) {
+        for (int k = i - 1; k >= 0; --k) {
+            TBaseExprWord* p = list.GetWord(k);
+            if (!p->ProducesOutput) continue;
+            const int cls = list.GetWord(k + 1)->WordClass;
+            const bool verbClass =
+                cls >= 81 && cls <= verbClassLast && !(spanishGap && cls > 89 && cls < 100);
+            if (isCliticOf(p->OutputText, clitics) && verbClass) {
+                p->OutputText = particle + p->OutputText;
+                return;
+            }
+            break;
+        }
+    }
+    (void)w;
+    text = particle + text;
+}
+
+// Step of generation for the targets whose negation is a separate word.
+void applyNegation(TBaseExprWords& list, int i, QString& text, const TWordGrammar& g) {
+    if (!isSet(g.Negation) || text.isEmpty()) return;
+    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprGroup* group = realGroupOf(list, i);
+    const int target = list.TargetLanguage;
+    const bool inNounGroup = group && group->GroupType == GroupTypeNoun;
+    if (target == LanguageFrench) {
+        if ((g.Negation == 1 || g.Negation == 2 || g.Negation == 4) &&
+            (!inNounGroup || w->CategoryMark2 == 3 || g.TargetVoice == 2)) {
+            QStringList tokens = text.split(u' ', Qt::SkipEmptyParts);
+            if (g.FormCode == 10) {
+                text = u"pas "_s + text;
+            } else if (w->HasFeature(FeatFrenchPasAtEnd) || tokens.size() == 1 ||
+                       isAnyOf(text, {u"y a", u"il y a", u"il n'y a"}, Qt::CaseSensitive)) {
+                text += u" pas"_s;
+            } else {
+                const bool pronounFirst = isAnyOf(
+                    tokens.first(), {u"se", u"me", u"te", u"nous", u"vous", u"en"}, Qt::CaseSensitive);
+                tokens.insert(std::min<qsizetype>(pronounFirst ? 2 : 1, tokens.size()), u"pas"_s);
+                text = tokens.join(u' ');
+            }
+        }
+        if (w->HasFeature(FeatNoNegationParticle)) return;
+        if (w->HasFeature(FeatFrenchNeBefore)) {
+            text = u"ne "_s + text;
+        } else if (inNounGroup && g.TargetVoice != 2) {
+            text = u"non "_s + text;
+        } else if (g.FormCode == 32 && text.startsWith(u"en "_s)) {
+            text.insert(3, u"ne "_s);
+        } else {
+            putNegationParticle(list, i, text, u"ne "_s,
+                                {u"me", u"m'", u"te", u"t'", u"le", u"la", u"l'", u"lui", u"les"}, 189,
+                                false);
+        }
+        return;
+    }
+    if (target == LanguageItalian || target == LanguageSpanish) {
+        if (g.Negation == 5 || w->HasFeature(FeatNoNegationParticle)) return;
+        if (target == LanguageItalian)
+            putNegationParticle(list, i, text, u"non "_s,
+                                {u"mi", u"ti", u"si", u"vi", u"ci", u"la", u"lo", u"l'", u"le", u"li"}, 179,
+                                false);
+        else
+            putNegationParticle(
+                list, i, text, u"no "_s,
+                {u"me", u"te", u"se", u"lo", u"la", u"los", u"las", u"nos", u"os", u"le", u"les"}, 179, true);
+        return;
+    }
+    if (target == LanguagePolish) {
+        if (text.startsWith(u"niech "_s))
+            text.insert(6, u"nie "_s);
+        else if (text == u"to"_s)
+            text += u" nie"_s;
+        else
+            text = u"nie "_s + text;
+        // The polite address after "niech": the form the setting of the source's "you" chooses.
+        static const QStringList polite = {u"Pan "_s, u"Pani "_s, u"Panowie "_s, u"Panie "_s, u"Państwo "_s};
+        const bool imperative = g.FormCode == 5 || g.FormCode == 52 || g.FormCode == 54 || g.FormCode == 55;
+        if (g.PersonNumber == 2 && imperative && text.startsWith(u"niech "_s)) {
+            const TSettingsSnapshot& settings = list.Settings();
+            int k = -1;
+            if (list.SourceLanguage == LanguageEnglish && settings.EnPronounYouEnPl >= 3 &&
+                settings.EnPronounYouEnPl <= 7)
+                k = settings.EnPronounYouEnPl - 3;
+            if (list.SourceLanguage == LanguageGerman && settings.DePronounSie <= 4)
+                k = settings.DePronounSie;
+            if (k >= 0) text.insert(6, polite[k]);
+        }
+        if (list.SourceLanguage == LanguageEnglish && g.SourceVerbForm == 11 && w->TargetFormCode < 1)
+            text = u"by "_s + text;
+    }
+}
+
+// Rendered parts go before the word's text, or after it when a rule asked for that.
+void storePartsText(TBaseExprWord* w, const QString& parts) {
+    if (parts.isEmpty()) return;
+    if (w->PartsMark)
+        w->Suffix = parts;
+    else
+        w->Prefix = parts;
+}
+
+// The word's own texts around the result, then the texts rules placed before and after it.
+QString withPlacedTexts(const TBaseExprWord* w, QString text) {
+    text = w->RuleText3 + text + w->RuleText4;
+    return w->RuleList1.join(QString()) + text + w->RuleList2.join(QString());
+}
+
+bool holdsSpecialLetter(const QString& text, int language) {
+    if (!IsValidLanguageIndex(language)) return false;
+    const QString& special = LangConsts(language).SpecialLetters;
+    for (const QChar c : text)
+        if (special.contains(c)) return true;
+    return false;
+}
+
+// An untranslated word between Russian and Polish is written in the other language's letters as the
+// settings choose: a Russian word in the Polish phonetic spelling or a Latin transliteration, a Polish
+// word in the Latin spelling of Russian sounds (then shown in Cyrillic).
+void convertUntranslated(TBaseExprWords& list, int i, QString& text) {
+    TBaseExprWord* w = list.GetWord(i);
+    const TSettingsSnapshot& settings = list.Settings();
+    const bool unknown = w->Meanings.GetCount() == 0;
+    if (list.SourceLanguage == LanguageRussian) {
+        if (!unknown && w->Translate) return;
+        if (w->HasFeature(FeatKeptByReset231)) {
+            w->OutputLanguage = list.TargetLanguage;
+            return;
+        }
+        const int scheme = unknown ? settings.RuXxConvertUnknown : settings.RuXxConvertNotTranslated;
+        if (scheme == 0)
+            text = TranscribeRussianToPolish(text, true);
+        else if (scheme >= 1 && scheme <= 3)
+            text = TransliterateCyrillicToLatin(text, scheme + 1, true);
+        return;
+    }
+    if (list.SourceLanguage == LanguagePolish && list.TargetLanguage == LanguageRussian) {
+        if (!unknown && w->Translate) return;
+        const int when = unknown ? settings.XxRuConvertUnknown : settings.XxRuConvertNotTranslated;
+        if (when == 0 || (when == 1 && text != text.toLower())) {
+            text = PolishSpellingToRussianLatin(text);
+            w->OutputLanguage = LanguageRussian;
+        }
+    }
+}
+
+bool writesCase(int language) {
+    return language != LanguageChinese && language != LanguageJapanese;
+}
+
+} // namespace
+
+QString RenderSubWords(TBaseExprWords& list, int i, int number, int gender, int grammaticalCase) {
+    TBaseExprWord* w = list.WordAt(i);
+    if (!w || !w->Parts) return QString();
+    TBaseExprWords& parts = *w->Parts;
+    const int source = list.SourceLanguage;
+    const auto inRange = [](int v, int low, int high) { return v >= low && v <= high; };
+    QString text;
+    for (int k = 0; k < parts.GetCount(); ++k) {
+        TBaseExprWord* p = parts.GetWord(k);
+        const int cls = p->WordClass;
+        bool takesGiven = false;
+        if (source == LanguageGerman) {
+            if (inRange(cls, 1, 49)) {
+                p->RuleValue2 = 2;
+                p->TargetGender = p->GetTargetGender();
+                p->TargetNumber = p->GetTargetNumber();
+            } else if (inRange(cls, 98, 150)) {
+                p->TargetFormCode = 50;
+                p->RuleValue2 = 2;
+            } else {
+                takesGiven = inRange(cls, 50, 90) || inRange(cls, 160, 169) || inRange(cls, 171, 179) ||
+                             inRange(cls, 191, 195);
+            }
+        } else if (source == LanguageEnglish) {
+            if (cls == 1 || cls == 15 || cls == 16 || inRange(cls, 60, 62) || cls == 65 || cls == 66) {
+                p->TargetGender = p->GetTargetGender();
+                p->TargetNumber = p->GetTargetNumber();
+            } else {
+                takesGiven = cls == 21 || cls == 22 || cls == 28 || cls == 29 || p->CategoryMark1 == 1 ||
+                             p->CategoryMark2 == 1;
+            }
+        }
+        if (takesGiven) {
+            p->TargetNumber = number;
+            p->TargetGender = gender;
+            p->RuleValue2 = grammaticalCase;
+        }
+        p->PruneMeanings();
+        p->BuildTranslations();
+        p->StoreTranslationText();
+        const QString piece =
+            p->WordsBefore + p->LeadingText + p->OutputText + p->TrailingText + p->WordsAfter;
+        if (piece.isEmpty()) continue;
+        if (!text.isEmpty() && !piece.startsWith(u' ') && !piece.startsWith(u'-')) text += u' ';
+        text += piece;
+    }
+    return text;
+}
+
 QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
     TBaseExprWord* w = list.WordAt(i);
     if (!w) return QString();
@@ -477,42 +924,89 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
         const QString text = GenerateTargetWord(list, i, 0, n);
         w->Translations.Move(0, n + 1);
         w->SelectTranslation(formerCurrent);
+        if (formerCurrent == n) w->TranslationInfo = w->Translations.GetItem(n).Info;
         return text;
     }
     if (!w->ProducesOutput) return QString();
+    const int source = list.SourceLanguage;
+    const int target = list.TargetLanguage;
     if (n != 0 || count == 0) {
         // The untranslated path: the word's own text, with the group's article when it comes first.
-        QString text = w->GetTranslationText(-1);
-        if (count == 0 && w->IsFirstOutputOfGroup(true)) {
-            const QString article = ArticleFor(list, i, text, GatherWordGrammar(list, i, nullptr));
-            if (!article.isEmpty()) text = article + u' ' + text;
+        QString text = w->SurfaceText;
+        if (text.isEmpty()) {
+            text = w->Text;
+            const int pattern = CasePatternFromFlags(w->CapitalizedMark, w->UpperCaseMark, w->TitleCaseMark);
+            if (pattern != CaseAllSmall && writesCase(target)) text = ApplyCasePattern(text, pattern, false);
         }
-        return text;
+        if (w->IsFirstOutputOfGroup(true)) {
+            QString article = ArticleFor(list, i, text, GatherWordGrammar(list, i, nullptr));
+            if (!article.isEmpty()) {
+                if (w->CapitalizedMark || w->UpperCaseMark)
+                    article = ApplyCasePattern(
+                        article, CasePatternFromFlags(w->CapitalizedMark, w->UpperCaseMark, false), false);
+                text = article + u' ' + text;
+            }
+        }
+        if (text != u","_s && text != u"-"_s && text != u".."_s) {
+            w->OutputLanguage = quint8(source);
+            if (!w->TranslationsBuilt) convertUntranslated(list, i, text);
+            if (target == LanguagePolish && holdsSpecialLetter(w->GroupPrefix, LanguagePolish))
+                w->OutputLanguage = quint8(target);
+        }
+        if (current < 1) storePartsText(w, RenderSubWords(list, i, 1, 1, 1));
+        return withPlacedTexts(w, text);
     }
     TTranslation& candidate = w->Translations.GetItem(0);
     if (candidate.FixedText.isEmpty() && candidate.Words.isEmpty()) return QString();
-    candidate.Info.Reset();
+    clearGeneratedRecord(candidate.Info);
     TWordGrammar g = GatherWordGrammar(list, i, &candidate);
+    storeGenerationRecord(list, i, g);
+    QString parts;
     QString text;
+    QString textBefore;
     if (!candidate.FixedText.isEmpty()) {
         text = candidate.FixedText;
+        if (current < 1) parts = RenderSubWords(list, i, 1, 1, 1);
     } else {
-        text = WordGeneratorFor(list.TargetLanguage).Generate(list, i, candidate.Words, g, candidate.Info);
+        if (current < 1) parts = RenderSubWords(list, i, g.Number, g.Gender, g.Case);
+        if (target == LanguageEnglish || target == LanguageGerman) {
+            text = WordGeneratorFor(target).Generate(list, i, candidate.Words, g, candidate.Info);
+        } else {
+            const QStringList lines = AdjustOtherTargetLines(list, i, candidate.Words, g, textBefore);
+            text = WordGeneratorFor(target).Generate(list, i, lines, g, candidate.Info);
+        }
     }
-    if (candidate.Info.ArticleText.isEmpty()) candidate.Info.ArticleText = ArticleFor(list, i, text, g);
+    if (target == LanguagePolish && text.startsWith(u"po tym jak"_s)) text.insert(6, u',');
     if (!w->DerivedText1.isEmpty()) {
         const qsizetype blank = text.indexOf(u' ');
         const QString first = blank < 0 ? text : text.left(blank);
-        if (list.TargetLanguage == LanguageEnglish && blank > 0 &&
-            isAnyOf(first, {u"to", u"be", u"is", u"am", u"are", u"not", u"have", u"had", u"will", u"would",
-                            u"shall", u"should", u"were", u"the", u"was"},
+        if (target == LanguageEnglish && blank > 0 &&
+            isAnyOf(first,
+                    {u"to", u"be", u"is", u"am", u"are", u"not", u"have", u"had", u"will", u"would", u"shall",
+                     u"should", u"were", u"the", u"was"},
                     Qt::CaseInsensitive))
             text = first + u' ' + w->DerivedText1 + text.mid(blank);
         else
             text = PrependKeepingCase(text, w->DerivedText1);
     }
     if (!w->DerivedText2.isEmpty()) text = AppendKeepingCase(text, w->DerivedText2);
-    if (current < 0 || current == w->CurrentTranslation || current == n) w->TranslationInfo = candidate.Info;
+    if (isSet(g.Comparison) && !text.isEmpty()) {
+        if (target == LanguageItalian) text = u"più "_s + text;
+        if (target == LanguageSpanish) text = u"más "_s + text;
+    }
+    applyNegation(list, i, text, g);
+    text.prepend(textBefore);
+    // Called for another candidate (current above 0), the record is copied once its place is restored.
+    const bool isCurrent = current < 0 ? w->CurrentTranslation <= 0 : current == w->CurrentTranslation;
+    if (isCurrent) {
+        if (text != w->Text && holdsSpecialLetter(text, source)) w->OutputLanguage = quint8(source);
+    }
+    if (w->CapitalizedMark && writesCase(target))
+        text = ApplyCasePattern(text, CasePatternFromFlags(true, w->UpperCaseMark, w->TitleCaseMark), false);
+    if (current < 1) storePartsText(w, parts);
+    if (candidate.Info.ArticleText.isEmpty()) candidate.Info.ArticleText = ArticleFor(list, i, text, g);
+    text = withPlacedTexts(w, text);
+    if (isCurrent) w->TranslationInfo = candidate.Info;
     return text;
 }
 

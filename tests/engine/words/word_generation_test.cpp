@@ -2,6 +2,7 @@
 
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/sentences/expressions.h"
+#include "engine/sentences/plain_classes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -131,6 +132,13 @@ TEST(GenerateWord, GermanPluralWasFuerEinLosesEin) {
     EXPECT_TRUE(GenerateTargetWord(singular.words(), 0, 0).startsWith(u"was für ein"_s));
 }
 
+// A sentence whose verb test passes no word: only the word's own marks put its verb in inverted order.
+class NoVerbSentence : public TPlainExpression {
+public:
+    using TPlainExpression::TPlainExpression;
+    bool IsVerb(int) override { return false; }
+};
+
 TEST(GenerateWord, GermanVerbPartsInPlainAndInvertedOrder) {
     struct Case {
         int formCode;
@@ -144,20 +152,38 @@ TEST(GenerateWord, GermanVerbPartsInPlainAndInvertedOrder) {
                           Case{6, true, false, u"hat gleich angefangen"_s},
                           Case{6, false, true, u"gleich angefangen hat"_s},
                           Case{6, true, true, u"gleich angefangen hat"_s}}) {
-        Fixture f;
-        f.builder.word(u"starts"_s, 100, CatVerb).translations({u"gleich|anfangen *9"_s});
+        InMemoryPair pair(LanguageEnglish, LanguageGerman);
+        TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+        SentenceBuilder builder(list, std::make_unique<NoVerbSentence>(&list));
+        struct {
+            SentenceBuilder& builder;
+            TBaseExprWords& words() { return *builder.words(); }
+            TBaseExprWord& word(int i) { return *builder.words()->GetWord(i); }
+            TBaseExprGroup& groupOf(int i) { return *word(i).GetGroup(); }
+        } f{builder};
+        f.builder.word(u"starts"_s, 100, CatVerb)
+            .translations({u"gleich|anfangen *9"_s})
+            .group(0, 0, GroupTypeVerb);
         TBaseExprWord& w = f.word(0);
-        // A target form code of 1-16 puts the verb in inverted order; the source's own code does not.
+        // A word's own target form code of 1-16 puts the verb in inverted order; its group's does not.
         if (c.inverted)
             w.TargetFormCode = c.formCode;
         else
-            w.FormCode = c.formCode;
+            f.groupOf(0).TargetVerbForm = c.formCode;
         w.TargetPersonNumber = 3;
         if (c.auxiliaryLast) w.AddFeature(FeatSeparablePartLast);
         EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), c.expected) << c.formCode << " " << c.inverted;
         EXPECT_EQ(w.TranslationInfo.FixedWords, u"gleich "_s);
         EXPECT_EQ(w.TranslationInfo.Auxiliary, c.formCode == 6 ? u"hat"_s : QString());
     }
+    // A finite verb of the sentence takes the inverted order by itself.
+    Fixture f;
+    f.builder.word(u"starts"_s, 100, CatVerb)
+        .translations({u"gleich|anfangen *9"_s})
+        .group(0, 0, GroupTypeVerb);
+    f.groupOf(0).TargetVerbForm = 1;
+    f.word(0).TargetPersonNumber = 3;
+    EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), u"fängt gleich an"_s);
 }
 
 TEST(GenerateWord, EnglishPluralsAndVerbForms) {
@@ -207,6 +233,11 @@ TEST(GenerateWord, OtherCandidateKeepsOrderAndCurrent) {
     EXPECT_EQ(w.CurrentTranslation, 2);
     EXPECT_EQ(w.Translations.GetItem(0).Words, QStringList{u"house *1"_s});
     EXPECT_EQ(w.Translations.GetItem(1).Words, QStringList{u"home *1"_s});
+    EXPECT_EQ(w.Translations.GetItem(2).Words, QStringList{u"building *1"_s});
+    // The last candidate goes back to the end.
+    EXPECT_EQ(GenerateTargetWord(f.words(), 0, 2), u"building"_s);
+    EXPECT_EQ(w.CurrentTranslation, 2);
+    EXPECT_EQ(w.Translations.GetItem(0).Words, QStringList{u"house *1"_s});
     EXPECT_EQ(w.Translations.GetItem(2).Words, QStringList{u"building *1"_s});
     // Out of range: the untranslated path.
     EXPECT_EQ(GenerateTargetWord(f.words(), 0, 7), w.GetTranslationText(-1));

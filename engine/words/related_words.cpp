@@ -1,0 +1,166 @@
+// The searches of word generation for the words a word agrees with: the related words along flagged
+// group chains, and the subject group of its clause (or of an earlier clause that shares it).
+
+#include "engine/sentences/base_expression.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "engine/words/word_generation.h"
+
+namespace wf {
+
+namespace {
+
+constexpr int GFlagKeepOwnCase = 61; // the case word stays when gender and number follow a chain
+
+struct TChainStep {
+    int flag;
+    int steps;
+    bool backward;
+};
+
+// The end of the first chain that applies from word from; -1 when none does.
+int firstChainEnd(TBaseExprWords& list, int from, int type, std::initializer_list<TChainStep> chains) {
+    for (const TChainStep& c : chains) {
+        const int end = FindChainEnd(list, from, type, c.flag, c.steps, c.backward);
+        if (list.IsValidIndex(end)) return end;
+    }
+    return -1;
+}
+
+// Moves word to the end of the first chain that applies from it.
+void follow(TBaseExprWords& list, int& word, int type, std::initializer_list<TChainStep> chains) {
+    if (!list.IsValidIndex(word)) return;
+    const int end = firstChainEnd(list, word, type, chains);
+    if (list.IsValidIndex(end)) word = end;
+}
+
+bool hasAnyFeature(const TBaseExprWord* w, int from, int to) {
+    for (int f = from; f <= to; ++f)
+        if (w->HasFeature(f)) return true;
+    return false;
+}
+
+} // namespace
+
+TRelatedWords FindRelatedWords(TBaseExprWords& list, int i, int depth) {
+    TRelatedWords r;
+    TBaseExpression* sentence = list.Expression;
+    if (!sentence || !list.IsValidIndex(i)) return r;
+    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprGroup* group = w->GetGroup();
+    if (list.IsRealGroup(group)) {
+        const int start = sentence->FindChainedGroup(i);
+        r = {start, start, start, start, start};
+        const int shared = firstChainEnd(
+            list, i, GroupTypeNoun,
+            {{GFlagChainTwoBack, 2, true}, {GFlagChainBack, 1, true}, {GFlagChainForward, 1, false}});
+        if (list.IsValidIndex(shared)) {
+            r.Gender = r.Number = shared;
+            if (!group->HasFlag(GFlagKeepOwnCase)) r.Case = shared;
+        }
+        follow(list, r.Gender, GroupTypeNoun, {{GFlagChainGender1, 1, true}, {GFlagChainGender2, 1, false}});
+        follow(list, r.Number, GroupTypeNoun, {{GFlagChainNumber1, 1, true}, {GFlagChainNumber2, 1, false}});
+        follow(list, r.Case, GroupTypeNoun,
+               {{GFlagChainCaseTwoBack, 2, true}, {GFlagChainCase1, 1, true}, {GFlagChainCase2, 1, false}});
+        const int verb =
+            firstChainEnd(list, i, GroupTypeVerb,
+                          {{GFlagVerbChainPersonForm1, 1, true}, {GFlagVerbChainPersonForm2, 1, false}});
+        if (list.IsValidIndex(verb)) r.Person = r.VerbForm = verb;
+        follow(list, r.Person, GroupTypeVerb,
+               {{GFlagVerbChainPerson1, 1, true}, {GFlagVerbChainPerson2, 1, false}});
+        follow(list, r.VerbForm, GroupTypeVerb,
+               {{GFlagVerbChainForm1, 1, true}, {GFlagVerbChainForm2, 1, false}});
+    }
+    if (depth != 1 || !hasAnyFeature(w, FeatRelatedGenderCaseNumberBack, FeatRelatedNumberForward)) return r;
+    // Odd features search backward, even ones forward; each pair names the values it replaces.
+    for (int f = FeatRelatedGenderCaseNumberBack; f <= FeatRelatedNumberForward; ++f) {
+        if (!w->HasFeature(f)) continue;
+        const bool backward = (f - FeatRelatedGenderCaseNumberBack) % 2 == 0;
+        TGroupTypeSet nouns;
+        nouns.set(GroupTypeNoun);
+        const int from = sentence->FindGroupByKind(i, nouns, TGroupKindSet(), backward, false, true);
+        if (!list.IsValidIndex(from)) continue;
+        const TRelatedWords other = FindRelatedWords(list, from, 2);
+        const int pair = (f - FeatRelatedGenderCaseNumberBack) / 2;
+        if (pair == 0 || pair == 1) r.Gender = other.Gender;
+        if (pair == 0 || pair == 2) r.Case = other.Case;
+        if (pair == 0 || pair == 3) r.Number = other.Number;
+    }
+    return r;
+}
+
+TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i) {
+    TAgreementSubject s;
+    TBaseExpression* sentence = list.Expression;
+    if (!sentence || !list.IsValidIndex(i)) return s;
+    TBaseExprWord* w = list.GetWord(i);
+    TBaseExprGroup* own = w->GetGroup();
+    const bool ownReal = list.IsRealGroup(own);
+    const int count = list.GetCount();
+    const bool nounGroupsToo =
+        w->HasFeature(FeatSubjectSearchForward) || w->HasFeature(FeatSubjectSearchStopAtGroup);
+    const auto gives = [&](int k) {
+        TBaseExprGroup* g = list.GetWord(k)->GetGroup();
+        if (!list.IsRealGroup(g)) return false;
+        return g->InKindSet1() || (nounGroupsToo && g->GroupType == GroupTypeNoun);
+    };
+    const auto clauseStart = [&](int k) { return list.GetWord(k)->HasFeature(FeatClauseStart); };
+    // From a clause's first word, the first subject group before the next clause; -1 when none.
+    const auto subjectFrom = [&](int first) {
+        for (int k = first; k < count; ++k) {
+            if (k > first && clauseStart(k)) break;
+            if (gives(k)) return k;
+        }
+        return -1;
+    };
+
+    const bool forward = (ownReal && own->HasFlag(GFlagSubjectSearchForward)) ||
+                         w->HasFeature(FeatReportingVerb) || w->HasFeature(FeatSubjectSearchForward);
+    int start = i;
+    if (ownReal && own->HasFlag(GFlagSubjectBeforeClause)) start = sentence->GetClauseFirst(i) - 1;
+    int reached = -1;
+    if (forward) {
+        for (int k = std::max(start, 0); k < count; ++k) {
+            if (k > start && clauseStart(k)) break;
+            reached = k;
+            if (gives(k)) break;
+        }
+    } else {
+        for (int k = std::min(start, count - 1); k >= 0; --k) {
+            reached = k;
+            if (gives(k) || clauseStart(k)) break;
+        }
+    }
+    if (!list.IsValidIndex(reached)) return s;
+
+    const auto sharesSubject = [&](int k) {
+        TBaseExprWord* x = list.GetWord(k);
+        return x->HasFeature(FeatClauseLink) || x->HasFeature(FeatMainClauseResumes) ||
+               x->HasFeature(FeatSharedSubject);
+    };
+    if (sharesSubject(reached)) {
+        int first = sentence->GetClauseFirst(reached);
+        // Each pass moves to an earlier clause, so the word count bounds the walk.
+        for (int guard = count; guard > 0 && first > 0 && sharesSubject(first); --guard) {
+            TBaseExprWord* x = list.GetWord(first);
+            const int previous = sentence->GetClauseFirst(first - 1);
+            const TBaseExprWord* p = list.GetWord(previous);
+            const bool skipOne =
+                x->HasFeature(FeatMainClauseResumes) ||
+                (x->HasFeature(FeatSharedSubject) &&
+                 (p->HasFeature(FeatRelativeClauseStart) || p->HasFeature(FeatClauseCoordination2)));
+            first = skipOne && previous > 0 ? sentence->GetClauseFirst(previous - 1) : previous;
+        }
+        const int found = subjectFrom(first);
+        if (list.IsValidIndex(found)) reached = found;
+    }
+    if (!gives(reached)) return s;
+    s.Head = sentence->GetNounGroupHead(reached);
+    const TRelatedWords related = FindRelatedWords(list, s.Head);
+    s.Gender = related.Gender;
+    s.Number = related.Number;
+    return s;
+}
+
+} // namespace wf
