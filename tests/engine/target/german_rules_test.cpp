@@ -705,7 +705,7 @@ TEST(GermanRulesWithGeneration, VerbPartsFromTheGenerator) {
         const int first = row.subordinate ? 1 : 0;
         b.word(row.subordinate ? u"he"_s : u"He"_s, -1, CatPronoun).translations({u"er"_s});
         b.word(u"calls"_s, 100, CatVerb).translations({u"anrufen *9"_s}).set([&](TBaseExprWord& w) {
-            w.FormCode = row.formCode;
+            w.TargetFormCode = row.formCode;
             w.TargetPersonNumber = 3;
         });
         b.word(u"me"_s, -1, CatPronoun).translations({u"mich"_s});
