@@ -1,11 +1,13 @@
 #include "engine/words/word_generation.h"
 
+
 #include "dictionary/grammar/grammar_codes.h"
 #include "engine/engine_codes.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
+#include "engine/words/sub_word_rendering.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/case_patterns.h"
 #include "morphology/english_comparison.h"
@@ -494,9 +496,18 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
     candidate.Info.Reset();
     TWordGrammar g = GatherWordGrammar(list, i, &candidate);
     QString text;
+    // The word's own parts (a compound's modifiers) go in front of it, or behind it when a rule said so.
+    const auto renderParts = [&](int number, int gender, int grammaticalCase) {
+        if (current >= 1 || !w->Parts || w->Parts->GetCount() == 0) return;
+        QString parts;
+        RenderSubWords(list, i, number, gender, grammaticalCase, parts);
+        (w->PartsMark ? w->Suffix : w->Prefix) = parts;
+    };
     if (!candidate.FixedText.isEmpty()) {
         text = candidate.FixedText;
+        renderParts(1, 1, 1);
     } else {
+        renderParts(g.Number, g.Gender, g.Case);
         text = WordGeneratorFor(list.TargetLanguage).Generate(list, i, candidate.Words, g, candidate.Info);
     }
     if (candidate.Info.ArticleText.isEmpty()) candidate.Info.ArticleText = ArticleFor(list, i, text, g);
