@@ -122,7 +122,11 @@ TEST(GermanCompounds, PassSplitsUnknownWords) {
             .word(u"Türhaus"_s)
             .set([](TBaseExprWord& w) { w.LookUp(u"Haus"_s, false, false); })
             .word(u"zwoelf"_s)
-            .word(u"Bäckerei"_s);
+            .word(u"Bäckerei"_s)
+            .word(u"Annahaus"_s)
+            .features({FeatFirstName})
+            .word(u"Hausbahn"_s)
+            .features({FeatProperName});
     });
     g.runStep(s, 8);
     TExprWordsDe* words = s.GetWords();
@@ -140,7 +144,7 @@ TEST(GermanCompounds, PassSplitsUnknownWords) {
     EXPECT_EQ(described(s, 2), u"Kinderzimmerfenster [kinderzimmer] (Kinder, Zimmer)"_s);
     EXPECT_EQ(words->GetWord(2)->BaseForm, u"Fenster"_s);
     // Names, untranslated words, words with readings and the never-split list stay as they are.
-    for (int i : {0, 3, 4, 5, 6, 7}) {
+    for (int i : {0, 3, 4, 5, 6, 7, 8, 9}) {
         SCOPED_TRACE(i);
         EXPECT_FALSE(words->GetWord(i)->Parts);
         EXPECT_TRUE(words->GetWord(i)->CompoundPrefix.isEmpty());
