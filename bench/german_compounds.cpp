@@ -39,7 +39,7 @@ QString dataFolder() {
 }
 
 QStringList compounds() {
-    QFile file(QFileInfo(QString::fromUtf8(__FILE__)).absolutePath() + u"/german_compounds.txt"_s);
+    QFile file(QString::fromUtf8(WRENFIELD_BENCH_DIR) + u"/german_compounds.txt"_s);
     QStringList words;
     if (!file.open(QIODevice::ReadOnly)) return words;
     for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
