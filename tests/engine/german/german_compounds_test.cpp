@@ -40,7 +40,9 @@ void fillDictionary(testing::InMemoryPair& pair) {
                u"Fahrer_11 driver"_s,    u"Lkw_11 lorry"_s,
                u"Platz_11 place"_s,      u"Vorsteher_11 head"_s,
                u"Bahnhof_11 station"_s,  u"Str_12 street"_s,
-               u"Schnee_11 snow"_s,      u"weiß_70 white"_s})
+               u"Schnee_11 snow"_s,      u"weiß_70 white"_s,
+               u"Zucker_11 sugar"_s,     u"frei_70 free"_s,
+               u"jährig_70 aged"_s,      u"zehn_65 ten"_s})
         .reference({ref(u"Kinder"_s, 13, u"Kind"_s), ref(u"Bahns"_s, 12, u"Bahn"_s),
                     ref(u"Maschinen"_s, 12, u"Maschine"_s), ref(u"Bauern"_s, 11, u"Bauer"_s)});
 }
@@ -204,6 +206,9 @@ TEST(GermanCompounds, BuiltInRenderings) {
     } cases[] = {
         {"Frage", LanguageEnglish, u"Hausfrage"_s, {u"question"_s, u"issue"_s}},
         {"Acker", LanguageEnglish, u"Hausacker"_s, {u"field"_s}},
+        {"frei after a noun", LanguageEnglish, u"zuckerfrei"_s, {u"free from"_s}},
+        {"jährig", LanguageEnglish, u"zehnjährig"_s, {u"years old"_s}},
+        {"jährig, Italian", LanguageItalian, u"zehnjährig"_s, {u"anni"_s}},
         {"Bauer as builder", LanguageEnglish, u"Maschinenbauer"_s, {u"farmer"_s, u"builder"_s}},
         // An inflected -bauern keeps the dictionary's renderings (no "meal").
         {"Bauern", LanguageEnglish, u"Maschinenbauern"_s, {u"peasant"_s}},
