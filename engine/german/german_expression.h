@@ -157,6 +157,20 @@ public:
     // word has only user readings (then only its base form changes).
     bool ReplaceReadingByEntry(int i, const QString& text);
 
+    // ---- compound splitting (german_compounds.cpp) ----
+    // Modes: 1 the normal search, 2 the three-part search, 3 the split of a remainder inside it, 4 the
+    // permissive search. Two parts: first = the modifier's accepted form, second = the head, third
+    // empty; three parts: first and second the modifiers, third the head. modifiers is the modifier
+    // text as written (see the compound listing). False, with every output empty, when no split.
+    bool SplitCompound(int mode, const QString& text, int length, QString& modifiers, QString& third,
+                       QString& second, QString& first, bool sentenceStart, bool capitalised);
+    // The length of the longest acceptable modifier at the start of the record's text (0 when none);
+    // on success the record's word is the modifier's accepted form (P + "-", P or P + "e").
+    int FindCompoundModifier(TDictFindOptions& record, bool noun);
+    // The record's text is an acceptable head (isHead) or modifier; on success the record holds the
+    // dictionary match.
+    bool IsCompoundPartWord(TDictFindOptions& record, bool isHead, bool noun);
+
     // ---- the passes, in their order ----
     void ResolveCapitalization() {}
     void SplitContractedPrepositions() {}
@@ -165,7 +179,7 @@ public:
     void MarkPersonNames() {}
     void MarkImmerUmSo() {}
     void TryShortFormE() {}
-    void SplitCompounds() {}
+    void SplitCompounds();
     void MarkSuspendedCompounds() {}
     void AdjustWordForms() {}
     void MarkWordReadings() {}

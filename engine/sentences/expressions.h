@@ -23,6 +23,7 @@ class TBaseThread;
 class TDictionariesSubset;
 class TPairFactory;
 class TParsedEntries;
+class TCompoundPartCache;
 struct TSettingsSnapshot;
 
 // One subject of a recent sentence.
@@ -107,6 +108,9 @@ public:
     std::shared_ptr<TPairFactory> Factory;
     // The entries parsed during the run; a nested list shares its owner's.
     std::shared_ptr<TParsedEntries> ParsedEntries;
+    // The answers of the German compound part tests during the run (made when first needed); a nested
+    // list shares its owner's.
+    std::shared_ptr<TCompoundPartCache> CompoundParts;
 
 private:
     std::vector<std::unique_ptr<TBaseExpression>> Sentences;

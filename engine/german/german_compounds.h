@@ -1,0 +1,42 @@
+#pragma once
+
+// German compound splitting: an unknown word read as a head word with one or two modifier words in front
+// ("Haustür" as "Haus" and "Tür"). The part tests search the reference dictionary (with the affix
+// analysis) and the main dictionary; their answers are kept for the run, because one unknown word may
+// ask about the same candidate parts many times.
+
+#include "dictionary/lookup/trans_dictionary.h"
+
+#include <QHash>
+#include <QString>
+
+#include <mutex>
+
+namespace wf {
+
+// The answers of the part tests of one run, keyed by the text, its role (head or modifier), whether
+// the token is a noun token and the sentence-start flag. The dictionaries are not changed during a
+// run, so an answer holds for the whole of it.
+class TCompoundPartCache {
+public:
+    struct Answer {
+        bool Accepted = false;
+        QString Found; // the found form the search record took
+    };
+    bool Get(const QString& key, Answer& answer) const;
+    void Put(const QString& key, const Answer& answer);
+    static QString Key(const QString& text, bool isHead, bool noun, bool sentenceStart);
+    int Count() const;
+
+private:
+    mutable std::recursive_mutex m_lock;
+    QHash<QString, Answer> m_answers;
+};
+
+// Two vowels among "aäeoöuüyé" (case ignored; "au" and "äu" count once, "i" not at all).
+bool CompoundPartHasTwoVowels(const QString& text);
+
+// The text from 1-based character position `from` on (empty past the end).
+QString TextFromCharacter(const QString& text, int from);
+
+} // namespace wf
