@@ -57,6 +57,14 @@ struct TCoreMergeStatistics {
 QStringList MergeCoreLines(const QStringList& lexiconLines, const QStringList& coreLines, bool germanSource,
                            TCoreMergeStatistics* statistics = nullptr);
 
+// A German-English line with the English variety marks (British, American, ...) taken off every meaning
+// of another sense than its subentry's first meaning (other subject marks than the first meaning's). The
+// engine takes a meaning with the chosen variety's mark before the unmarked ones, so a rare sense marked
+// British ("klein": "uncapitalised [Br.]", a typesetting term) would otherwise overtake the common first
+// one ("small"); variety pairs of one sense ("elevator; lift [Br.]") keep their marks. Lines without a
+// stray mark come back unchanged.
+QString DropStrayVarietyMarks(const QString& line);
+
 // Parses every core line with the pair's line syntax: each must give its headword, at least one subentry,
 // a code on every subentry and a word or a government in every meaning. Returns what is wrong, one text
 // per faulty line.
