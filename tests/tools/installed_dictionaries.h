@@ -76,13 +76,13 @@ public:
     InstalledStore(const InstalledStore&) = delete;
     InstalledStore& operator=(const InstalledStore&) = delete;
 
-    // Every line of the store, in store order.
+    // Every line of the store (headword, separator and article), in store order.
     QStringList lines() {
         QStringList result;
         const int count = Store.Count();
         result.reserve(count);
         for (int i = 0; i < count; ++i)
-            result.append(Dictionary->GetLine(i));
+            result.append(Store.GetEntry(i));
         return result;
     }
 
