@@ -9,6 +9,7 @@
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
+#include "engine/english/english_classes.h"
 #include "engine/pair_factory.h"
 #include "engine/target/target_rules.h"
 #include "engine/workers/plain_trans_thread.h"
@@ -150,8 +151,12 @@ const QString& openDictionaries() {
             DecodeLanguagePair(pair, source, target);
             TDictionariesSet* set = DictionariesSets().SetForLanguages(source, target);
             set->Load(true, false, GetLanguagePairCode(pair), QString(), false, false);
-            InstallPairFactory(source, target,
-                               std::make_shared<TPlainPairFactory>(std::make_shared<TStandardTargetRules>()));
+            // As the translate tool: the English classes for an English source, else the plain ones.
+            auto rules = std::make_shared<TStandardTargetRules>();
+            if (source == LanguageEnglish)
+                InstallPairFactory(source, target, std::make_shared<TEnglishPairFactory>(rules));
+            else
+                InstallPairFactory(source, target, std::make_shared<TPlainPairFactory>(rules));
         }
         return QString();
     }();

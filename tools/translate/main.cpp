@@ -8,6 +8,7 @@
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
+#include "engine/english/english_classes.h"
 #include "engine/pair_factory.h"
 #include "engine/target/target_rules.h"
 #include "engine/workers/plain_trans_thread.h"
@@ -121,9 +122,12 @@ int main(int argc, char** argv) {
         if (!QFileInfo::exists(file)) return fail(QStringLiteral("dictionary file missing: %1").arg(file), 2);
     set->Load(true, false, GetLanguagePairCode(pair), QString(), false, false);
 
-    // The plain classes until the analysers of the languages are there.
-    InstallPairFactory(source, target,
-                       std::make_shared<TPlainPairFactory>(std::make_shared<TStandardTargetRules>()));
+    // The language's own classes where they are there (English words and groups), else the plain ones.
+    auto rules = std::make_shared<TStandardTargetRules>();
+    if (source == LanguageEnglish)
+        InstallPairFactory(source, target, std::make_shared<TEnglishPairFactory>(rules));
+    else
+        InstallPairFactory(source, target, std::make_shared<TPlainPairFactory>(rules));
 
     QFile in;
     if (inputFile.isEmpty()) {
