@@ -29,7 +29,8 @@ endfunction()
 # Registers the GoogleTest cases of a test program with CTest. The cases the filter (GoogleTest syntax,
 # patterns joined by ":") matches read the real dictionaries: they require the fixture real_dictionaries
 # (tools/CMakeLists.txt), which builds them once per run into WRENFIELD_TEST_DICTIONARIES, and find that
-# folder in the environment variables WRENFIELD_TEST_DICTIONARIES and WRENFIELD_DICTIONARY_DIR.
+# folder in the environment variable WRENFIELD_DICTIONARY_DIR (one variable: the discovered tests' property
+# list takes no second one). They need no display.
 function(wrenfield_discover_tests target)
   cmake_parse_arguments(ARG "" "REAL_DATA_TESTS" "" ${ARGN})
   if(NOT ARG_REAL_DATA_TESTS)
@@ -41,7 +42,7 @@ function(wrenfield_discover_tests target)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 TEST_FILTER "${ARG_REAL_DATA_TESTS}"
     PROPERTIES FIXTURES_REQUIRED real_dictionaries
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen\\;WRENFIELD_TEST_DICTIONARIES=${WRENFIELD_TEST_DICTIONARIES}\\;WRENFIELD_DICTIONARY_DIR=${WRENFIELD_TEST_DICTIONARIES}")
+    ENVIRONMENT "WRENFIELD_DICTIONARY_DIR=${WRENFIELD_TEST_DICTIONARIES}")
 endfunction()
 
 function(wrenfield_library name)

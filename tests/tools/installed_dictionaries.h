@@ -1,6 +1,6 @@
 #pragma once
 // The dictionaries the test fixture builds once per run from the installed lexicon (dictionary-import
-// --report), and the figures of that run. The folder is WRENFIELD_TEST_DICTIONARIES from the environment,
+// --report), and the figures of that run. The folder is WRENFIELD_DICTIONARY_DIR from the environment,
 // else the build tree's test-dictionaries.
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/stores/dictionary_entries_local_file.h"
@@ -15,7 +15,7 @@
 namespace wf::testing {
 
 inline QDir InstalledDictionariesFolder() {
-    const QByteArray named = qgetenv("WRENFIELD_TEST_DICTIONARIES");
+    const QByteArray named = qgetenv("WRENFIELD_DICTIONARY_DIR");
     if (!named.isEmpty()) return QDir(QString::fromLocal8Bit(named));
 #ifdef WRENFIELD_TEST_DICTIONARIES
     return QDir(QStringLiteral(WRENFIELD_TEST_DICTIONARIES));
