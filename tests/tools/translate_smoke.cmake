@@ -13,6 +13,10 @@ string(MD5 input_id "${PAIR}${INPUT}")
 set(input_file "${DATA}/smoke-${input_id}.txt")
 file(WRITE "${input_file}" "${input}")
 set(data "${DATA}")
+# The tool reads the user's settings; a folder of its own keeps the run apart from whatever other programs
+# or tests write there meanwhile.
+set(ENV{XDG_CONFIG_HOME} "${DATA}-config-${input_id}")
+file(REMOVE_RECURSE "$ENV{XDG_CONFIG_HOME}")
 if(DEFINED MISSING)
   set(data "${DATA}-without-${input_id}")
   file(REMOVE_RECURSE "${data}")
@@ -27,6 +31,7 @@ endif()
 execute_process(COMMAND "${TOOL}" --pair "${PAIR}" --data "${data}" "${input_file}"
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
 file(REMOVE "${input_file}")
+file(REMOVE_RECURSE "$ENV{XDG_CONFIG_HOME}")
 if(DEFINED MISSING)
   file(REMOVE_RECURSE "${data}")
   if(result EQUAL 0 OR NOT result MATCHES "^[0-9]+$")
