@@ -107,15 +107,14 @@ TEST(CoreLexiconMerge, VarietyMarksNeverLetAnotherSenseOvertakeTheFirst) {
         QString line;
         QString expected;
     } cases[] = {
-        // Another sense (other subject marks than the first meaning's) loses it.
+        // Marks after an unmarked first meaning go.
         {u"klein_70 small *4;+7 +19 +143 uncapitalised *4;+7 +19 +142 lowercase *4 (letter)#69 +143 tinily *5"_s,
          u"klein_70 small *4;+7 +19 uncapitalised *4;+7 +19 lowercase *4 (letter)#69 +143 tinily *5"_s},
-        // Variety pairs of the first meaning's sense keep it.
-        {u"Aufzug_120 elevator *1;+143 lift *1"_s, u"Aufzug_120 elevator *1;+143 lift *1"_s},
-        {u"Aufzug_120 +142 elevator *1;+143 lift *1;+5 hoist *1"_s,
-         u"Aufzug_120 +142 elevator *1;+143 lift *1;+5 hoist *1"_s},
-        {u"Hahn_120 +9 tap *1;+9 +142 faucet *1;+142 rooster *1"_s,
-         u"Hahn_120 +9 tap *1;+9 +142 faucet *1;rooster *1"_s},
+        {u"Kind_32 child *1;infant *1;+143 tiddler *1;kiddie *1"_s, u"Kind_32 child *1;infant *1;tiddler *1;kiddie *1"_s},
+        {u"Hahn_120 +9 tap *1;+9 +142 faucet *1;+142 rooster *1"_s, u"Hahn_120 +9 tap *1;+9 faucet *1;rooster *1"_s},
+        // A variety pair that stands first keeps them; later marked meanings lose them.
+        {u"Aufzug_120 +142 elevator *1;+143 lift *1;+5 hoist *1;+143 +5 goods lift *1"_s,
+         u"Aufzug_120 +142 elevator *1;+143 lift *1;+5 hoist *1;+5 goods lift *1"_s},
         // Lines without a variety mark come back unchanged.
         {u"Haus_324 house *1;+41 home *1"_s, u"Haus_324 house *1;+41 home *1"_s},
     };

@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace wf {
 
 using namespace Qt::Literals::StringLiterals;
@@ -293,18 +295,19 @@ QStringList MergeCoreLines(const QStringList& lexiconLines, const QStringList& c
 
 QString DropStrayVarietyMarks(const QString& line) {
     if (!line.contains(u"+14"_s)) return line;
+    const auto marked = [](const QString& meaning) {
+        const QStringList marks = meaningMarks(meaning);
+        return std::any_of(marks.begin(), marks.end(), [](const QString& m) { return isVarietyMark(m); });
+    };
     Line parsed = splitLine(line);
     bool changed = false;
     for (Subentry& s : parsed.Subentries) {
-        if (s.Meanings.size() < 2) continue;
-        // The first meaning's subject marks, variety marks left out, stand for its sense.
-        QStringList senseMarks = meaningMarks(s.Meanings.first());
-        senseMarks.removeIf([](const QString& m) { return isVarietyMark(m); });
-        for (qsizetype i = 1; i < s.Meanings.size(); ++i) {
-            QStringList marks = meaningMarks(s.Meanings[i]);
-            const qsizetype before = marks.size();
-            marks.removeIf([](const QString& m) { return isVarietyMark(m); });
-            if (marks.size() == before || marks == senseMarks) continue;
+        // The leading run of marked meanings (the first one's variety pair) keeps its marks.
+        qsizetype i = 0;
+        while (i < s.Meanings.size() && marked(s.Meanings[i]))
+            ++i;
+        for (; i < s.Meanings.size(); ++i) {
+            if (!marked(s.Meanings[i])) continue;
             s.Meanings[i] = withoutVarietyMarks(s.Meanings[i]);
             changed = true;
         }

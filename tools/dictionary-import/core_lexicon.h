@@ -57,12 +57,12 @@ struct TCoreMergeStatistics {
 QStringList MergeCoreLines(const QStringList& lexiconLines, const QStringList& coreLines, bool germanSource,
                            TCoreMergeStatistics* statistics = nullptr);
 
-// A German-English line with the English variety marks (British, American, ...) taken off every meaning
-// of another sense than its subentry's first meaning (other subject marks than the first meaning's). The
-// engine takes a meaning with the chosen variety's mark before the unmarked ones, so a rare sense marked
-// British ("klein": "uncapitalised [Br.]", a typesetting term) would otherwise overtake the common first
-// one ("small"); variety pairs of one sense ("elevator; lift [Br.]") keep their marks. Lines without a
-// stray mark come back unchanged.
+// A German-English line with the English variety marks (British, American, ...) kept only on the leading
+// run of marked meanings of each subentry (a variety pair that stands first: "+142 elevator;+143 lift") and
+// taken off every other meaning. The engine takes a meaning with the chosen variety's mark before the
+// unmarked ones, so a later meaning marked British ("Kind": "child;...;tiddler [Br.]", "klein": "small;...;
+// uncapitalised [Br.]") would otherwise overtake the common first one. Lines without such a mark come back
+// unchanged.
 QString DropStrayVarietyMarks(const QString& line);
 
 // Parses every core line with the pair's line syntax: each must give its headword, at least one subentry,
