@@ -1,4 +1,4 @@
-# wrenfield_library(<name> DIR <folder> DEPS <targets...>)
+# wrenfield_library(<name> DIR <folder> DEPS <targets...> [REAL_DATA_TESTS <filter>])
 #
 # One static library per subsystem folder. Sources are the *.cpp/*.h of the folder and
 # its concept sub-folders, except sub-folders listed in WRENFIELD_LIBRARY_DIRS, which are
@@ -24,8 +24,29 @@ function(wrenfield_drop_nested out_var dir)
   set(${out_var} ${paths} PARENT_SCOPE)
 endfunction()
 
+# wrenfield_discover_tests(<target> [REAL_DATA_TESTS <filter>])
+#
+# Registers the GoogleTest cases of a test program with CTest. The cases the filter (GoogleTest syntax,
+# patterns joined by ":") matches read the real dictionaries: they require the fixture real_dictionaries
+# (tools/CMakeLists.txt), which builds them once per run into WRENFIELD_TEST_DICTIONARIES, and find that
+# folder in the environment variable WRENFIELD_DICTIONARY_DIR (one variable: the discovered tests' property
+# list takes no second one). They need no display.
+function(wrenfield_discover_tests target)
+  cmake_parse_arguments(ARG "" "REAL_DATA_TESTS" "" ${ARGN})
+  if(NOT ARG_REAL_DATA_TESTS)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    return()
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 TEST_FILTER "-${ARG_REAL_DATA_TESTS}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120 TEST_FILTER "${ARG_REAL_DATA_TESTS}"
+    PROPERTIES FIXTURES_REQUIRED real_dictionaries
+    ENVIRONMENT "WRENFIELD_DICTIONARY_DIR=${WRENFIELD_TEST_DICTIONARIES}")
+endfunction()
+
 function(wrenfield_library name)
-  cmake_parse_arguments(ARG "GUI_TESTS" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI_TESTS" "DIR;REAL_DATA_TESTS" "DEPS" ${ARGN})
   set(src_dir "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${src_dir}/*.cpp" "${src_dir}/*.h")
   wrenfield_drop_nested(sources "${ARG_DIR}")
@@ -66,8 +87,7 @@ function(wrenfield_library name)
       target_include_directories(${name}_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/tests/${ARG_DIR}")
       target_compile_definitions(${name}_tests PRIVATE
         WRENFIELD_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/${ARG_DIR}/fixtures")
-      gtest_discover_tests(${name}_tests DISCOVERY_TIMEOUT 120
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      wrenfield_discover_tests(${name}_tests REAL_DATA_TESTS "${ARG_REAL_DATA_TESTS}")
     endif()
   endif()
 endfunction()

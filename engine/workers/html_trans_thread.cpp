@@ -9,6 +9,8 @@
 
 namespace wf {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 bool isBlank(const QString& text) {
@@ -178,9 +180,18 @@ void TTransThreadHTML::MainStep() {
         return;
     }
     QStringList lines = Html.split(u'\n');
+    // A byte-order mark is no text: it is set aside and written back in front of the result. The UTF-8
+    // mark of a document read byte for byte also tells its encoding, before any declaration.
+    const QString utf8Mark = u"\u00EF\u00BB\u00BF"_s;
+    QString mark;
+    if (Html.startsWith(u'\uFEFF'))
+        mark = u"\uFEFF"_s;
+    else if (Html.startsWith(utf8Mark))
+        mark = utf8Mark;
+    lines[0].remove(0, mark.size());
     int documentEncoding = 0;
     if (DetectEncoding) {
-        documentEncoding = DetectDocumentEncoding(DocumentKind, Html, 0);
+        documentEncoding = mark == utf8Mark ? int(EncodingUTF8) : DetectDocumentEncoding(DocumentKind, Html, 0);
         if (KeepDocumentEncoding) OutputEncoding = quint8(documentEncoding);
     }
     ProgressStart = 0;
@@ -196,6 +207,13 @@ void TTransThreadHTML::MainStep() {
         Synchronize([this] { DoProgress(); });
     }
     ResultHtml = lines.join(u'\n');
+    if (!mark.isEmpty()) {
+        // Written as the output is written: a converted output keeps the mark only in UTF-8.
+        if (ConvertOutput)
+            ResultHtml.prepend(OutputEncoding == EncodingUTF8 ? utf8Mark : QString());
+        else
+            ResultHtml.prepend(mark);
+    }
     if (MarkTranslated) ResultHtml += marker;
     ProgressPosition = ProgressEnd;
     Synchronize([this] { DoProgress(); });

@@ -6,8 +6,8 @@ if(NOT EXISTS "${LEXICON}")
   message(STATUS "no lexicon at ${LEXICON}: dictionaries not built")
   return()
 endif()
-# eng1.so is the last file the import writes.
-set(stamp "${OUTPUT}/eng1.so")
+# The run's report is the last file the import writes (the tests read its figures too).
+set(stamp "${OUTPUT}/import-report.txt")
 set(rebuild FALSE)
 if(NOT EXISTS "${stamp}" OR "${LEXICON}" IS_NEWER_THAN "${stamp}" OR "${IMPORTER}" IS_NEWER_THAN "${stamp}")
   set(rebuild TRUE)
@@ -26,6 +26,7 @@ endif()
 file(MAKE_DIRECTORY "${OUTPUT}")
 file(REMOVE "${stamp}")
 execute_process(COMMAND "${IMPORTER}" --lexicon "${LEXICON}" --core "${CORE}" --output "${OUTPUT}" --quiet
+                        --report "${stamp}"
                 RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "dictionary import failed (${result})")

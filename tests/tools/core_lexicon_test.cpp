@@ -96,6 +96,32 @@ TEST(CoreLexiconMerge, CoreSubentriesFirstAndClosedClassesDropped) {
     EXPECT_TRUE(stats.report().contains(u"core lines merged"_s));
 }
 
+TEST(CoreLexiconMerge, VarietyMarksNeverLetAnotherSenseOvertakeTheFirst) {
+    // Appended to a core subentry, a lexicon meaning loses its variety mark.
+    const QStringList merged = MergeCoreLines({u"klein_70 little *4;+48 +143 wee *4;+143 titchy *4"_s},
+                                              {u"klein_70 small *4"_s}, true);
+    ASSERT_EQ(merged.size(), 1);
+    EXPECT_EQ(merged.first(), u"klein_70 small *4;little *4;+48 wee *4;titchy *4"_s);
+
+    const struct {
+        QString line;
+        QString expected;
+    } cases[] = {
+        // Marks after an unmarked first meaning go.
+        {u"klein_70 small *4;+7 +19 +143 uncapitalised *4;+7 +19 +142 lowercase *4 (letter)#69 +143 tinily *5"_s,
+         u"klein_70 small *4;+7 +19 uncapitalised *4;+7 +19 lowercase *4 (letter)#69 +143 tinily *5"_s},
+        {u"Kind_32 child *1;infant *1;+143 tiddler *1;kiddie *1"_s, u"Kind_32 child *1;infant *1;tiddler *1;kiddie *1"_s},
+        {u"Hahn_120 +9 tap *1;+9 +142 faucet *1;+142 rooster *1"_s, u"Hahn_120 +9 tap *1;+9 faucet *1;rooster *1"_s},
+        // A variety pair that stands first keeps them; later marked meanings lose them.
+        {u"Aufzug_120 +142 elevator *1;+143 lift *1;+5 hoist *1;+143 +5 goods lift *1"_s,
+         u"Aufzug_120 +142 elevator *1;+143 lift *1;+5 hoist *1;+5 goods lift *1"_s},
+        // Lines without a variety mark come back unchanged.
+        {u"Haus_324 house *1;+41 home *1"_s, u"Haus_324 house *1;+41 home *1"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DropStrayVarietyMarks(c.line).toStdString(), c.expected.toStdString());
+}
+
 TEST(CoreLexiconMerge, GermanClosedClassesAndVerbCodes) {
     // German 50s is a verb code, 60-65 (with a letter) the closed classes.
     const QStringList lexicon = {u"sein_50s be *8;exist *7#60 his *56;its *56"_s, u"mit_61 with *51 $3"_s};

@@ -1,13 +1,12 @@
-// Builds the dictionaries from the installed lexicon (package trans-de-en) when it is present, writes them
-// as the programs read them and looks words up in both directions.
-#include "tools/dictionary-import/core_lexicon.h"
+// The dictionaries built from the installed lexicon (package trans-de-en) by the test fixture, read as the
+// programs read them, with the figures of that import; words are looked up in both directions.
+#include "tests/tools/installed_dictionaries.h"
 #include "tools/dictionary-import/dictionary_import.h"
 #include "tools/dictionary-import/store_output.h"
 
 #include "dictionary/archive/small_dictionaries.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/stores/dictionary_entries_local_file.h"
-#include "dictionary/stores/dictionary_entries_local_list.h"
 #include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/product_record.h"
@@ -15,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -45,62 +43,61 @@ QString firstRendering(const QString& line) {
 } // namespace
 
 TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
-    QFile file(u"/usr/share/trans/de-en"_s);
-    if (!file.open(QIODevice::ReadOnly)) GTEST_SKIP() << "the lexicon package trans-de-en is not installed";
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
-    TDictionaryImport import;
-    import.importLines(lines);
-    const QStringList lexiconGermanEnglish = import.germanEnglishLines();
-    const QStringList lexiconEnglishGerman = import.englishGermanLines();
-    import.germanPhraseLines();
-    import.englishPhraseLines();
-    // The main dictionaries' lines parsed back (the tool checks the phrase files too).
-    for (const ImportStore store : {ImportStore::GermanEnglish, ImportStore::EnglishGerman}) {
-        const bool german = store == ImportStore::GermanEnglish;
-        auto dictionary = CreatePairDictionary(KindMain, german ? LanguageGerman : LanguageEnglish,
-                                               german ? LanguageEnglish : LanguageGerman, true);
-        import.checkRoundTrip(store, *dictionary);
-    }
-    const TImportStatistics& s = import.statistics();
+    if (!QFile::exists(u"/usr/share/trans/de-en"_s))
+        GTEST_SKIP() << "the lexicon package trans-de-en is not installed";
+    const QDir dir = wf::testing::InstalledDictionariesFolder();
+    wf::testing::ImportReport report;
+    ASSERT_TRUE(report.read(dir.filePath(u"import-report.txt"_s)))
+        << "no import report in " << dir.path().toStdString() << " (the fixture real_dictionaries_build)";
+    auto s = [&report](const char* label) { return report.value(u"import"_s, QString::fromLatin1(label)); };
 
-    EXPECT_GT(s.LinesRead, 150000);
-    EXPECT_LT(s.LinesRefused, 100);
-    EXPECT_GT(s.GermanHeadwords, 150000);
-    EXPECT_LT(s.GermanHeadwords, 400000);
-    EXPECT_GT(s.EnglishHeadwords, 120000);
-    EXPECT_LT(s.EnglishHeadwords, 400000);
-    EXPECT_GT(s.GermanPhrases, 30000);
+    EXPECT_GT(s("lines read"), 150000);
+    EXPECT_LT(s("lines refused"), 100);
+    EXPECT_GT(s("German headwords"), 150000);
+    EXPECT_LT(s("German headwords"), 400000);
+    EXPECT_GT(s("English headwords"), 120000);
+    EXPECT_LT(s("English headwords"), 400000);
+    EXPECT_GT(s("German phrases"), 30000);
     // Verbs written with object placeholders ("etw. nehmen", "to take sth.") are kept as bare verbs.
-    EXPECT_GT(s.PlaceholderVerbs, 5000);
-    EXPECT_LT(s.DroppedPlaceholder, 8000);
+    EXPECT_GT(s("verbs: object stripped"), 5000);
+    EXPECT_LT(s("dropped: placeholder"), 8000);
+    EXPECT_GE(s("dropped: placeholder"), 0);
     // Confident codes outnumber fallbacks; forms the generators do not reproduce stay rare.
-    EXPECT_GT(s.NounOwnPlural + s.NounCompoundHead, 2 * s.NounFallback);
-    EXPECT_LT(s.NounPluralMismatch * 20, s.NounOwnPlural);
-    EXPECT_LT(s.VerbMismatch * 10, s.VerbForms);
-    EXPECT_LT(s.AdjectiveMismatch * 3, s.AdjectiveConfirmed);
-    EXPECT_LT(s.EnglishPluralMismatch * 10, s.NounOwnPlural + s.NounCompoundHead + s.NounFallback);
+    EXPECT_GT(s("nouns: own plural") + s("nouns: compound head"), 2 * s("nouns: ending fallback"));
+    EXPECT_LT(s("nouns: plural not reproduced") * 20, s("nouns: own plural"));
+    EXPECT_GE(s("nouns: plural not reproduced"), 0);
+    EXPECT_LT(s("verbs: forms not reproduced") * 10, s("verbs: from forms"));
+    EXPECT_GE(s("verbs: forms not reproduced"), 0);
+    EXPECT_LT(s("adjectives: not reproduced") * 3, s("adjectives: confirmed"));
+    EXPECT_GE(s("adjectives: not reproduced"), 0);
+    EXPECT_LT(s("English plural mismatches") * 10,
+              s("nouns: own plural") + s("nouns: compound head") + s("nouns: ending fallback"));
+    EXPECT_GE(s("English plural mismatches"), 0);
     // Every written line is read back by the parser as meant (a few odd lexicon texts may slip through).
-    EXPECT_LE(s.RoundTripMismatches, 50) << import.roundTripExamples().join(u'\n').toStdString();
+    EXPECT_LE(s("round-trip mismatches"), 50) << report.texts(u"round trip"_s).join(u'\n').toStdString();
+    EXPECT_GE(s("round-trip mismatches"), 0);
 
     // The authored core lexicon merged in as the tool merges it.
-    const QDir core(QStringLiteral(WRENFIELD_CORE_LEXICON_DATA));
-    auto coreLines = [&core](const char* name) {
-        QStringList lines;
-        EXPECT_TRUE(ReadCoreLexiconFile(core.filePath(QString::fromLatin1(name)), lines, nullptr)) << name;
-        return lines;
-    };
-    TCoreMergeStatistics merge;
-    const QStringList englishGerman =
-        MergeCoreLines(lexiconEnglishGerman, coreLines(TCoreLexiconFiles::EnglishGerman), false, &merge);
-    const QStringList germanEnglish =
-        MergeCoreLines(lexiconGermanEnglish, coreLines(TCoreLexiconFiles::GermanEnglish), true, &merge);
-    EXPECT_GT(merge.CoreLines, 700);
-    EXPECT_GT(merge.JoinedHeadwords, 300);   // function words the open lexicon has too
-    EXPECT_GT(merge.CoreOnlyHeadwords, 200); // numbered readings and pseudo-words
-    EXPECT_GT(merge.DroppedClosedClass, 300);
-    EXPECT_EQ(englishGerman.size() + germanEnglish.size(),
-              lexiconEnglishGerman.size() + lexiconGermanEnglish.size() + merge.CoreOnlyHeadwords);
-    EXPECT_TRUE(merge.report().contains(u"core lines merged"_s));
+    auto merge = [&report](const char* label) { return report.value(u"core"_s, QString::fromLatin1(label)); };
+    EXPECT_GT(merge("core lines merged"), 700);
+    EXPECT_GT(merge("core: joined headwords"), 300);   // function words the open lexicon has too
+    EXPECT_GT(merge("core: new headwords"), 200);      // numbered readings and pseudo-words
+    EXPECT_GT(merge("core: closed class dropped"), 300);
+    auto stores = [&report](const char* label) { return report.value(u"stores"_s, QString::fromLatin1(label)); };
+    EXPECT_EQ(stores("engdeu1.sg lines") + stores("deueng1.sg lines"),
+              stores("engdeu1.sg lexicon lines") + stores("deueng1.sg lexicon lines") + merge("core: new headwords"));
+
+    // The main dictionaries as the programs read them: the indexed, scrambled stores of the fixture.
+    wf::testing::InstalledStore germanStore(CreatePairDictionary(KindMain, LanguageGerman, LanguageEnglish, true),
+                                        dir.filePath(u"deueng1.sg"_s), KindMain, LanguageGerman, LanguageEnglish);
+    wf::testing::InstalledStore englishStore(CreatePairDictionary(KindMain, LanguageEnglish, LanguageGerman, true),
+                                         dir.filePath(u"engdeu1.sg"_s), KindMain, LanguageEnglish, LanguageGerman);
+    ASSERT_TRUE(germanStore.Opened);
+    ASSERT_TRUE(englishStore.Opened);
+    const QStringList germanEnglish = germanStore.lines();
+    const QStringList englishGerman = englishStore.lines();
+    EXPECT_EQ(germanEnglish.size(), stores("deueng1.sg lines"));
+    EXPECT_EQ(englishGerman.size(), stores("engdeu1.sg lines"));
     for (const QString& line : englishGerman) {
         const QString head = LineHeadword(line);
         // The core's readings first; the open lexicon's closed-class meanings are gone.
@@ -120,52 +117,39 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
         const char* name;
         int kind;
         int language;
-        const QStringList* seeds;
         const char16_t* word;
         const char16_t* category;
     };
     const CategoryFile categoryFiles[] = {
-        {TCoreLexiconFiles::EnglishCategories, 8, LanguageEnglish, &englishGerman, u"horse", u"animal$"},
-        {TCoreLexiconFiles::GermanCategories, 8, LanguageGerman, &germanEnglish, u"Pferd", u"animal$"},
-        {TCoreLexiconFiles::CommonCategories, 9, LanguageEnglish, nullptr, u"Peter", u"malename$"},
+        {"eng1.skt", 8, LanguageEnglish, u"horse", u"animal$"},
+        {"deu1.skt", 8, LanguageGerman, u"Pferd", u"animal$"},
+        {"common1.skt", 9, LanguageEnglish, u"Peter", u"malename$"},
     };
     for (const CategoryFile& c : categoryFiles) {
-        QStringList source = coreLines(c.name);
-        if (c.seeds) source += SeedCategoryLines(*c.seeds, c.language == LanguageGerman);
-        if (c.kind == 9)
-            source += SharedCategoryLines(coreLines(TCoreLexiconFiles::EnglishCategories)) +
-                      SharedCategoryLines(coreLines(TCoreLexiconFiles::GermanCategories));
-        const QStringList lines = BuildCategoryLines(source, c.language);
-        for (const QString& line : lines)
+        auto dictionary = std::make_unique<TTransCategoriesDictionary>(c.kind, 4, c.language, c.language);
+        dictionary->Scrambled = true;
+        dictionary->ConfigureStore();
+        TTransCategoriesDictionary* categories = dictionary.get();
+        wf::testing::InstalledStore store(std::move(dictionary), dir.filePath(QString::fromLatin1(c.name)), c.kind,
+                                      c.language, c.language);
+        ASSERT_TRUE(store.Opened) << c.name;
+        for (const QString& line : store.lines())
             members += line.count(u',') + 1;
-        TTransCategoriesDictionary dictionary(c.kind, 4, c.language, c.language);
-        TDictionaryEntriesLocalList store;
-        dictionary.SetStore(&store);
-        dictionary.ConfigureStore();
-        for (const QString& line : lines)
-            store.Add(line);
-        EXPECT_TRUE(dictionary.HasCategory(QString::fromUtf16(c.word), QString::fromUtf16(c.category)))
+        EXPECT_TRUE(categories->HasCategory(QString::fromUtf16(c.word), QString::fromUtf16(c.category)))
             << c.name;
-        dictionary.SetStore(nullptr);
     }
     EXPECT_GT(members, 3000);
 
-    // The main dictionaries as the programs read them: indexed, scrambled stores looked up by the
-    // dictionary objects of the pair. Each word must be found with an article that holds the given text.
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    // The main dictionaries looked up by the dictionary objects of the pair. Each word must be found with
+    // an article that holds the given text.
     struct Direction {
+        wf::testing::InstalledStore* store;
         const QStringList* lines;
-        int source;
-        int target;
-        QString file;
         std::vector<std::pair<const char16_t*, const char16_t*>> lookups;
     };
     const Direction directions[] = {
-        {&germanEnglish,
-         LanguageGerman,
-         LanguageEnglish,
-         u"deueng1.sg"_s,
+        {&germanStore,
+         &germanEnglish,
          {{u"Tisch", u"112 table *1"},  {u"Haus", u"house *1"},
           {u"Frau", u"27 woman *1"},    {u"Kind", u"32 child *1"},
           {u"kommen", u"50s"},          {u"gehen", u"go *7"},
@@ -178,10 +162,8 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
           {u"von1", u"61 of *51 $3"},   {u"von", u"61 from *51 $3;of *51 $3"},
           {u"sie554", u"60 her *50"},   {u"praep1", u"61 $4"},
           {u"um so1", u"69 all the *5"}}},
-        {&englishGerman,
-         LanguageEnglish,
-         LanguageGerman,
-         u"engdeu1.sg"_s,
+        {&englishStore,
+         &englishGerman,
          {{u"table", u"1 Tisch *112"},
           {u"house", u"1 Haus *324"},
           {u"woman", u"Frau *27"},
@@ -206,28 +188,19 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
           {u"RELAT1", u"50 der *60b"}}},
     };
     for (const Direction& d : directions) {
-        auto dictionary = CreatePairDictionary(KindMain, d.source, d.target, true);
-        const QString path = dir.filePath(d.file);
+        TTransDictionary& dictionary = *d.store->Dictionary;
         QString error;
-        ASSERT_TRUE(WriteDictionaryStore(path, *d.lines, *dictionary, false, &error)) << error.toStdString();
-        EXPECT_EQ(CheckDictionaryStore(path, *d.lines, *dictionary, false, 4999, &error), 0)
+        EXPECT_EQ(CheckDictionaryStore(d.store->Store.FileName, *d.lines, dictionary, false, 4999, &error), 0)
             << error.toStdString();
-
-        TDictionaryEntriesLocalFile store;
-        store.SetIdentity(CurrentProductId(), KindMain, d.source, d.target);
-        dictionary->SetStore(&store);
-        ASSERT_TRUE(store.Open(path, false, false));
-        EXPECT_EQ(store.Count(), d.lines->size());
         for (const auto& [word, article] : d.lookups) {
             const QString w = QString::fromUtf16(word);
             TDictFindOptions request;
             InitFindOptions(w, false, request);
-            ASSERT_TRUE(dictionary->Find(request)) << w.toStdString();
+            ASSERT_TRUE(dictionary.Find(request)) << w.toStdString();
             EXPECT_EQ(request.Word, w);
-            EXPECT_TRUE(dictionary->GetLine(request.Index).contains(QString::fromUtf16(article)))
-                << w.toStdString() << ": " << dictionary->GetLine(request.Index).toStdString();
+            EXPECT_TRUE(dictionary.GetLine(request.Index).contains(QString::fromUtf16(article)))
+                << w.toStdString() << ": " << dictionary.GetLine(request.Index).toStdString();
         }
-        dictionary->SetStore(nullptr);
     }
 
     // Everyday words: the first rendering, which the engine takes unless a rule picks another, is the one
@@ -303,9 +276,10 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
         << germanLines.value(u"oder"_s).toStdString();
     for (const QString& phrase : {u"will be"_s, u"be on"_s, u"not a"_s})
         EXPECT_FALSE(englishLines.contains(phrase)) << phrase.toStdString();
-    EXPECT_GT(s.DroppedFunctionWords, 0);
-    EXPECT_EQ(s.RefusedLines.size(), s.LinesRefused);
-    EXPECT_TRUE(s.RefusedLines.isEmpty() || s.RefusedLines.first().startsWith(u"line "_s));
+    EXPECT_GT(s("dropped: function words (en)"), 0);
+    const QStringList refused = report.texts(u"refused"_s);
+    EXPECT_EQ(refused.size(), s("lines refused"));
+    EXPECT_TRUE(refused.isEmpty() || refused.first().startsWith(u"line "_s));
 
     // Spot checks of codes the lexicon's forms decide.
     for (const QString& line : germanEnglish) {

@@ -1,14 +1,11 @@
-// Builds the reference dictionaries from the headwords of the main dictionaries made from the installed
-// lexicon (package trans-de-en) when it is present, and looks inflected forms up through them.
+// The reference dictionaries the test fixture builds from the headwords of the main dictionaries made from
+// the installed lexicon (package trans-de-en): their figures, and inflected forms looked up through them.
 #include "foundation/language/language_table.h"
+#include "tests/tools/installed_dictionaries.h"
 #include "tests/tools/reference_lookup.h"
-#include "tools/dictionary-import/dictionary_import.h"
-#include "tools/dictionary-import/reference_forms.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace wf;
@@ -31,42 +28,26 @@ QStringList bases(const QStringList& readings) {
 } // namespace
 
 TEST(InstalledLexicon, ReferenceDictionariesReachTheHeadwords) {
-    QFile file(u"/usr/share/trans/de-en"_s);
-    if (!file.open(QIODevice::ReadOnly)) GTEST_SKIP() << "the lexicon package trans-de-en is not installed";
-    TDictionaryImport import;
-    import.importLines(QString::fromUtf8(file.readAll()).split(u'\n'));
-
-    QElapsedTimer timer;
-    timer.start();
-    TReferenceStatistics germanStatistics;
-    TReferenceStatistics englishStatistics;
-    const QStringList germanLines = BuildReferenceLines(import.referenceHeadwords(ImportStore::GermanEnglish),
-                                                        LanguageGerman, &germanStatistics);
-    const QStringList englishLines = BuildReferenceLines(
-        import.referenceHeadwords(ImportStore::EnglishGerman), LanguageEnglish, &englishStatistics);
-    const qint64 generated = timer.elapsed();
-
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    if (!QFile::exists(u"/usr/share/trans/de-en"_s))
+        GTEST_SKIP() << "the lexicon package trans-de-en is not installed";
+    const QDir dir = wf::testing::InstalledDictionariesFolder();
+    wf::testing::ImportReport report;
+    ASSERT_TRUE(report.read(dir.filePath(u"import-report.txt"_s)))
+        << "no import report in " << dir.path().toStdString() << " (the fixture real_dictionaries_build)";
     const QString germanPath = dir.filePath(u"deu1.so"_s);
     const QString englishPath = dir.filePath(u"eng1.so"_s);
-    QString error;
-    ASSERT_TRUE(WriteReferenceStore(germanPath, germanLines, LanguageGerman, LanguageEnglish, false, &error))
-        << error.toStdString();
-    ASSERT_TRUE(
-        WriteReferenceStore(englishPath, englishLines, LanguageEnglish, LanguageGerman, false, &error))
-        << error.toStdString();
-    const qint64 written = timer.elapsed();
-    std::printf("%sdeu1.so: %lld bytes\n%seng1.so: %lld bytes\ngenerated in %lld ms, written in %lld ms\n",
-                qPrintable(germanStatistics.report()), QFileInfo(germanPath).size(),
-                qPrintable(englishStatistics.report()), QFileInfo(englishPath).size(), generated,
-                written - generated);
+    std::printf("deu1.so: %lld bytes\neng1.so: %lld bytes\n", QFileInfo(germanPath).size(),
+                QFileInfo(englishPath).size());
+    auto german = [&report](const char* label) { return report.value(u"deu1.so"_s, QString::fromLatin1(label)); };
+    auto english = [&report](const char* label) { return report.value(u"eng1.so"_s, QString::fromLatin1(label)); };
 
-    EXPECT_GT(germanStatistics.Lines, 1000000);
-    EXPECT_GT(englishStatistics.Lines, 200000);
-    EXPECT_GT(germanStatistics.NounLines, germanStatistics.VerbLines);
-    EXPECT_LT(germanStatistics.GeneratorRefusals * 100, germanStatistics.Headwords);
-    EXPECT_LT(englishStatistics.GeneratorRefusals * 100, englishStatistics.Headwords);
+    EXPECT_GT(german("reference lines"), 1000000);
+    EXPECT_GT(english("reference lines"), 200000);
+    EXPECT_GT(german("noun forms"), german("verb forms"));
+    EXPECT_LT(german("codes refused by generators") * 100, german("reference headwords"));
+    EXPECT_LT(english("codes refused by generators") * 100, english("reference headwords"));
+    EXPECT_GE(german("codes refused by generators"), 0);
+    EXPECT_GE(english("codes refused by generators"), 0);
 
     wf::testing::ReferenceLookup deu(germanPath, LanguageGerman, LanguageEnglish, false);
     ASSERT_TRUE(deu.Opened);

@@ -1,7 +1,9 @@
 # One end-to-end run of the translate tool:
 #   cmake -DTOOL=... -DDATA=... -DLEXICON=... -DPAIR=en-de -DINPUT=<text> [-DCONTAINS=a;b] [-DLACKS=a;b] [-DEXACT=<text>]
-#         [-DLINES=n] [-DENDS_WITH=<text>] -P translate_smoke.cmake
+#         [-DLINES=n] [-DENDS_WITH=<text>] [-DMISSING=<file>] -P translate_smoke.cmake
 # Without the lexicon the test is skipped (exit code 77). INPUT may hold "\n" for line breaks.
+# With MISSING the tool runs on a copy of the data folder without that file (links to the others) and
+# must fail with a message naming it.
 if(NOT EXISTS "${LEXICON}")
   message("SKIPPED: the lexicon package is not installed")
   cmake_language(EXIT 77)
@@ -10,9 +12,38 @@ string(REPLACE "\\n" "\n" input "${INPUT}")
 string(MD5 input_id "${PAIR}${INPUT}")
 set(input_file "${DATA}/smoke-${input_id}.txt")
 file(WRITE "${input_file}" "${input}")
-execute_process(COMMAND "${TOOL}" --pair "${PAIR}" --data "${DATA}" "${input_file}"
+set(data "${DATA}")
+# The tool reads the user's settings; a folder of its own keeps the run apart from whatever other programs
+# or tests write there meanwhile.
+set(ENV{XDG_CONFIG_HOME} "${DATA}-config-${input_id}")
+file(REMOVE_RECURSE "$ENV{XDG_CONFIG_HOME}")
+if(DEFINED MISSING)
+  set(data "${DATA}-without-${input_id}")
+  file(REMOVE_RECURSE "${data}")
+  file(MAKE_DIRECTORY "${data}")
+  file(GLOB data_files RELATIVE "${DATA}" "${DATA}/*")
+  foreach(name IN LISTS data_files)
+    if(NOT name STREQUAL MISSING)
+      file(CREATE_LINK "${DATA}/${name}" "${data}/${name}" SYMBOLIC)
+    endif()
+  endforeach()
+endif()
+execute_process(COMMAND "${TOOL}" --pair "${PAIR}" --data "${data}" "${input_file}"
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
 file(REMOVE "${input_file}")
+file(REMOVE_RECURSE "$ENV{XDG_CONFIG_HOME}")
+if(DEFINED MISSING)
+  file(REMOVE_RECURSE "${data}")
+  if(result EQUAL 0 OR NOT result MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "translate did not fail cleanly without ${MISSING} (${result}): [${output}] [${errors}]")
+  endif()
+  string(FIND "${errors}" "${MISSING}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the message does not name ${MISSING}: [${errors}]")
+  endif()
+  message(STATUS "message: ${errors}")
+  return()
+endif()
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "translate failed (${result}): ${errors}")
 endif()

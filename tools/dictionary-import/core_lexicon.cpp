@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+
 namespace wf {
 
 using namespace Qt::Literals::StringLiterals;
@@ -156,6 +158,37 @@ QString meaningKey(const QString& meaning) {
     return meaning.simplified();
 }
 
+// The English variety marks (British, American and two more): the engine takes a meaning with the
+// chosen variety's mark before the unmarked meanings of its subentry.
+bool isVarietyMark(QStringView token) {
+    return token == u"+142" || token == u"+143" || token == u"+144" || token == u"+145";
+}
+
+// The "+n" marks at the head of a meaning, and the rest after them.
+QStringList meaningMarks(const QString& meaning, QString* rest = nullptr) {
+    QStringList marks;
+    qsizetype at = 0;
+    while (at < meaning.size() && meaning.at(at) == u'+') {
+        qsizetype blank = meaning.indexOf(u' ', at);
+        if (blank < 0) blank = meaning.size();
+        marks << meaning.mid(at, blank - at);
+        at = blank + 1;
+    }
+    if (rest) *rest = meaning.mid(qMin(at, meaning.size()));
+    return marks;
+}
+
+// The meaning without its variety marks.
+QString withoutVarietyMarks(const QString& meaning) {
+    QString rest;
+    QStringList marks = meaningMarks(meaning, &rest);
+    const qsizetype before = marks.size();
+    marks.removeIf([](const QString& m) { return isVarietyMark(m); });
+    if (marks.size() == before) return meaning;
+    marks << rest;
+    return marks.join(u' ');
+}
+
 // Joins the lexicon's subentries into the core line.
 Line mergeInto(Line core, const Line& lexicon, bool germanSource, TCoreMergeStatistics& stats) {
     const qsizetype coreCount = core.Subentries.size();
@@ -185,7 +218,9 @@ Line mergeInto(Line core, const Line& lexicon, bool germanSource, TCoreMergeStat
                 continue;
             }
             present.insert(meaningKey(m));
-            target->Meanings << m;
+            // The core's readings come first: a lexicon meaning appended to them keeps no variety mark
+            // that would let it overtake them.
+            target->Meanings << withoutVarietyMarks(m);
             ++stats.AppendedMeanings;
         }
     }
@@ -256,6 +291,28 @@ QStringList MergeCoreLines(const QStringList& lexiconLines, const QStringList& c
     }
     if (statistics) *statistics += stats;
     return out;
+}
+
+QString DropStrayVarietyMarks(const QString& line) {
+    if (!line.contains(u"+14"_s)) return line;
+    const auto marked = [](const QString& meaning) {
+        const QStringList marks = meaningMarks(meaning);
+        return std::any_of(marks.begin(), marks.end(), [](const QString& m) { return isVarietyMark(m); });
+    };
+    Line parsed = splitLine(line);
+    bool changed = false;
+    for (Subentry& s : parsed.Subentries) {
+        // The leading run of marked meanings (the first one's variety pair) keeps its marks.
+        qsizetype i = 0;
+        while (i < s.Meanings.size() && marked(s.Meanings[i]))
+            ++i;
+        for (; i < s.Meanings.size(); ++i) {
+            if (!marked(s.Meanings[i])) continue;
+            s.Meanings[i] = withoutVarietyMarks(s.Meanings[i]);
+            changed = true;
+        }
+    }
+    return changed ? joinLine(parsed) : line;
 }
 
 QStringList CheckCoreLines(const QStringList& coreLines, const TParseDictionary& dictionary) {

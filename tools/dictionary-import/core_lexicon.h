@@ -57,6 +57,14 @@ struct TCoreMergeStatistics {
 QStringList MergeCoreLines(const QStringList& lexiconLines, const QStringList& coreLines, bool germanSource,
                            TCoreMergeStatistics* statistics = nullptr);
 
+// A German-English line with the English variety marks (British, American, ...) kept only on the leading
+// run of marked meanings of each subentry (a variety pair that stands first: "+142 elevator;+143 lift") and
+// taken off every other meaning. The engine takes a meaning with the chosen variety's mark before the
+// unmarked ones, so a later meaning marked British ("Kind": "child;...;tiddler [Br.]", "klein": "small;...;
+// uncapitalised [Br.]") would otherwise overtake the common first one. Lines without such a mark come back
+// unchanged.
+QString DropStrayVarietyMarks(const QString& line);
+
 // Parses every core line with the pair's line syntax: each must give its headword, at least one subentry,
 // a code on every subentry and a word or a government in every meaning. Returns what is wrong, one text
 // per faulty line.

@@ -3,7 +3,11 @@
 // merged in, and writes the core's word categories (eng1.skt, deu1.skt, common1.skt) and collocations
 // (engdeu1.skl, deueng1.skl).
 //
-//   dictionary-import [--lexicon FILE] [--core DIR] [--output DIR] [--plain] [--quiet]
+//   dictionary-import [--lexicon FILE] [--core DIR] [--output DIR] [--plain] [--quiet] [--report FILE]
+//
+// --report writes the run's figures to FILE in sections ("[import]", "[core]", "[stores]", "[deu1.so]",
+// "[eng1.so]", "[refused]", "[round trip]"), one "label  value" row each; the end-to-end tests read the
+// dictionaries of one run and these figures instead of importing the lexicon again.
 #include "dictionary/archive/collocations_dictionary.h"
 #include "dictionary/archive/small_dictionaries.h"
 #include "dictionary/lookup/reference_dictionary.h"
@@ -23,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSaveFile>
 #include <QTextStream>
 
 #include <memory>
@@ -72,7 +77,10 @@ int main(int argc, char** argv) {
     QCommandLineOption coreOption(QStringLiteral("core"),
                                   QStringLiteral("Folder of the authored core lexicon."),
                                   QStringLiteral("dir"), DefaultCoreLexiconFolder());
-    parser.addOptions({lexiconOption, coreOption, outputOption, plainOption, quietOption});
+    QCommandLineOption reportOption(QStringLiteral("report"),
+                                    QStringLiteral("File the run's figures are written to."),
+                                    QStringLiteral("file"));
+    parser.addOptions({lexiconOption, coreOption, outputOption, plainOption, quietOption, reportOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -139,12 +147,14 @@ int main(int argc, char** argv) {
     const bool quiet = parser.isSet(quietOption);
     qint64 checkFailures = 0;
     QString report;
+    QString storeReport; // per main dictionary: the lexicon's lines and the lines written
     TCoreMergeStatistics coreStatistics;
     QHash<int, QStringList> mainLines; // the written main dictionary lines by source language
     for (const Store& store : stores) {
         auto dictionary = CreatePairDictionary(store.kind, store.source, store.target, scrambled);
         auto user = CreatePairDictionary(KindUser, store.source, store.target, scrambled);
         QStringList lines = import->lines(store.store);
+        const qsizetype lexiconLines = lines.size();
         import->checkRoundTrip(store.store, *dictionary, user.get());
         if (store.core) {
             const QStringList coreEntries = coreLines(store.core);
@@ -153,11 +163,18 @@ int main(int argc, char** argv) {
                 ++checkFailures;
             }
             lines = MergeCoreLines(lines, coreEntries, store.source == LanguageGerman, &coreStatistics);
+            if (store.target == LanguageEnglish)
+                for (QString& line : lines)
+                    line = DropStrayVarietyMarks(line);
             mainLines.insert(store.source, lines);
         }
 
         const QString path = output.filePath(QString::fromLatin1(store.name));
         if (!writeAndCheck(path, lines, *dictionary, plain, err, checkFailures, report)) return 1;
+        storeReport += (QString::fromLatin1(store.name) + u" lexicon lines"_s).leftJustified(28) +
+                       QString::number(lexiconLines) + u'\n';
+        storeReport += (QString::fromLatin1(store.name) + u" lines"_s).leftJustified(28) +
+                       QString::number(lines.size()) + u'\n';
     }
     // The word categories: the authored lines, with members seeded from the marks of the main
     // dictionaries, expanded; the common file holds names the same in both languages.
@@ -235,7 +252,23 @@ int main(int argc, char** argv) {
         auto dictionary = CreateReferenceDictionary(reference.language, reference.target, scrambled);
         const QString path = output.filePath(QString::fromLatin1(reference.name));
         report += QString::fromLatin1(reference.name) + u":\n"_s + referenceStatistics.report();
+        storeReport += u'[' + QString::fromLatin1(reference.name) + u"]\n"_s + referenceStatistics.report();
         if (!writeAndCheck(path, lines, *dictionary, plain, err, checkFailures, report)) return 1;
+    }
+    if (parser.isSet(reportOption)) {
+        QString text = u"[import]\n"_s + statistics.report() + u"[core]\n"_s + coreStatistics.report() +
+                       u"[stores]\n"_s + storeReport + u"[refused]\n"_s;
+        for (const QString& refused : statistics.RefusedLines)
+            text += refused + u'\n';
+        text += u"[round trip]\n"_s;
+        for (const QString& example : roundTripExamples)
+            text += example + u'\n';
+        QSaveFile reportFile(parser.value(reportOption));
+        if (!reportFile.open(QIODevice::WriteOnly) || reportFile.write(text.toUtf8()) < 0 ||
+            !reportFile.commit()) {
+            err << "Cannot write " << reportFile.fileName() << ": " << reportFile.errorString() << "\n";
+            return 1;
+        }
     }
     if (!quiet) {
         out << statistics.report() << coreStatistics.report() << report << "time (ms)                   " << timer.elapsed() << "\n";

@@ -94,5 +94,83 @@ TEST_F(HtmlWorker, WordListsWithContexts) {
     EXPECT_EQ(renderings, targets);
 }
 
+
+// Encoding detection: a document handed over byte for byte (each byte one character) is read in the
+// encoding its byte-order mark or declaration names; without either its text is taken as it is. (The
+// renderings begin a sentence, hence their capitals.)
+class HtmlWorkerEncoding : public ::testing::Test {
+protected:
+    void SetUp() override { pair.main({u"Tür_0 door"_s, u"Haus_0 café"_s}).subset(); }
+    QString run(const QString& html, const std::function<void(TTransThreadHTML&)>& setUp) {
+        TTransThreadHTML worker;
+        worker.SetLanguagePair(PairGermanEnglish);
+        worker.SynchronizeEvents = false;
+        worker.Settings = testing::makeSnapshot();
+        worker.Html = html;
+        worker.DetectEncoding = 1;
+        setUp(worker);
+        worker.Start();
+        worker.WaitFor();
+        EXPECT_EQ(worker.ErrorCode.load(), 0);
+        return worker.ResultHtml;
+    }
+    testing::PairFactoryGuard factory{LanguageGerman, LanguageEnglish};
+    testing::InMemoryPair pair{LanguageGerman, LanguageEnglish};
+};
+
+// The UTF-8 bytes of a text, one character each.
+QString utf8Bytes(const QString& text) {
+    return QString::fromLatin1(text.toUtf8());
+}
+
+TEST_F(HtmlWorkerEncoding, DeclarationByteOrderMarkAndFallback) {
+    const QString mark = utf8Bytes(u"\uFEFF"_s);
+    const QString door = utf8Bytes(u"Tür"_s);
+    const auto none = [](TTransThreadHTML&) {};
+    struct Case {
+        const char* name;
+        QString html;
+        QString expected;
+        std::function<void(TTransThreadHTML&)> setUp;
+    };
+    const Case cases[] = {
+        {"charset in meta", u"<meta charset=\"utf-8\"><p>"_s + door + u"</p>"_s,
+         u"<meta charset=\"utf-8\"><p>Door</p>"_s, none},
+        {"charset in the content type",
+         u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n<p>"_s + door + u"</p>"_s,
+         u"<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n<p>Door</p>"_s, none},
+        {"XML declaration", u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>"_s + door + u"</a>"_s,
+         u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>Door</a>"_s,
+         [](TTransThreadHTML& w) { w.DocumentKind = 1; }},
+        {"UTF-8 byte-order mark, no declaration", mark + u"<p>"_s + door + u"</p>"_s,
+         mark + u"<p>Door</p>"_s, none},
+        {"byte-order mark before a declaration", mark + u"<meta charset=iso-8859-1><p>"_s + door + u"</p>"_s,
+         mark + u"<meta charset=iso-8859-1><p>Door</p>"_s, none},
+        {"byte-order mark before text", mark + door, mark + u"Door"_s, none},
+        {"decoded byte-order mark kept", u"\uFEFF<p>Tür</p>"_s, u"\uFEFF<p>Door</p>"_s,
+         [](TTransThreadHTML& w) { w.DetectEncoding = 0; }},
+        {"mark dropped in a Latin-1 output", mark + u"<p>"_s + door + u"</p>"_s, u"<p>Door</p>"_s,
+         [](TTransThreadHTML& w) {
+             w.ConvertOutput = 1;
+             w.OutputEncoding = 5;
+         }},
+        {"no declaration: text as it is", u"<p>Tür</p>"_s, u"<p>Door</p>"_s, none},
+        {"no declaration: UTF-8 bytes stay unknown", u"<p>"_s + door + u"</p>"_s, u"<p>"_s + door + u"</p>"_s,
+         none},
+        {"unknown charset name: text as it is", u"<meta charset=x-nonesuch><p>Tür</p>"_s,
+         u"<meta charset=x-nonesuch><p>Door</p>"_s, none},
+        {"output kept in the document's encoding", u"<meta charset=utf-8><p>Haus</p>"_s,
+         u"<meta charset=utf-8><p>"_s + utf8Bytes(u"Café"_s) + u"</p>"_s,
+         [](TTransThreadHTML& w) {
+             w.ConvertOutput = 1;
+             w.KeepDocumentEncoding = 1;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(run(c.html, c.setUp).toStdString(), c.expected.toStdString());
+    }
+}
+
 } // namespace
 } // namespace wf

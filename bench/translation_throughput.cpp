@@ -1,0 +1,208 @@
+// Translation throughput: everyday English and German sentences translated through the plain worker, line
+// by line as the headless translate tool does it, on the real dictionaries (the folder named by
+// WRENFIELD_DICTIONARY_DIR, else the program folder of the release build, build/release/translator).
+//
+// Each direction translates 400 sentences made from a fixed seed out of everyday subjects, verb phrases
+// and adverbials. Counters: words (source words per CPU-second of the whole process, the worker thread
+// included) and peak_MB (the process's peak resident memory, with the dictionaries of both directions
+// open). Without the real dictionaries the benchmarks report an error and measure nothing.
+
+#include "dictionary/sets/dictionaries_set.h"
+#include "dictionary/sets/dictionaries_sets.h"
+#include "engine/english/english_classes.h"
+#include "engine/pair_factory.h"
+#include "engine/target/target_rules.h"
+#include "engine/workers/plain_trans_thread.h"
+#include "foundation/language/language_table.h"
+#include "foundation/product/language_pairs.h"
+#include "foundation/product/product_record.h"
+#include "foundation/settings/trans_settings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+
+namespace {
+
+using namespace wf;
+using namespace Qt::StringLiterals;
+
+QString dataFolder() {
+    const QByteArray named = qgetenv("WRENFIELD_DICTIONARY_DIR");
+    if (!named.isEmpty()) return QString::fromLocal8Bit(named);
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return QString();
+    return QString::fromStdString((exe.parent_path().parent_path() / "release" / "translator").string());
+}
+
+// Peak resident memory of the process in MB (VmHWM).
+double peakMegabytes() {
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Everyday sentences from a fixed seed: subject + verb phrase (+ adverbial) + full stop or question.
+QStringList sentences(bool german, int count) {
+    static const QStringList englishSubjects = {
+        u"The man"_s,          u"My sister"_s,       u"The children"_s,    u"Our neighbour"_s,
+        u"The old woman"_s,    u"Her brother"_s,     u"The teacher"_s,     u"My friends"_s,
+        u"The doctor"_s,       u"His father"_s,      u"The little girl"_s, u"We"_s,
+        u"They"_s,             u"The new driver"_s,  u"Your mother"_s,     u"The students"_s};
+    static const QStringList englishVerbs = {
+        u"reads a book"_s,          u"drinks a cup of coffee"_s,  u"goes to the market"_s,
+        u"buys fresh bread"_s,      u"writes a long letter"_s,    u"opens the window"_s,
+        u"cooks dinner"_s,          u"visits the museum"_s,       u"waits for the bus"_s,
+        u"cleans the kitchen"_s,    u"plays in the garden"_s,     u"sells the old car"_s,
+        u"works in a small shop"_s, u"finds the key"_s,           u"helps the neighbours"_s,
+        u"sees a big dog"_s,        u"learns German"_s,           u"calls the office"_s,
+        u"carries the heavy bag"_s, u"watches the news"_s};
+    static const QStringList englishAdverbials = {
+        u""_s,          u" every morning"_s,    u" after work"_s,     u" on Sunday"_s,
+        u" today"_s,    u" in the evening"_s,   u" with great care"_s, u" again"_s,
+        u" quickly"_s,  u" before breakfast"_s, u" in the city"_s,    u" at home"_s};
+    static const QStringList germanSubjects = {
+        u"Der Mann"_s,         u"Meine Schwester"_s, u"Die Kinder"_s,      u"Unser Nachbar"_s,
+        u"Die alte Frau"_s,    u"Ihr Bruder"_s,      u"Der Lehrer"_s,      u"Meine Freunde"_s,
+        u"Der Arzt"_s,         u"Sein Vater"_s,      u"Das kleine Mädchen"_s, u"Wir"_s,
+        u"Sie"_s,              u"Der neue Fahrer"_s, u"Deine Mutter"_s,    u"Die Studenten"_s};
+    static const QStringList germanVerbs = {
+        u"liest ein Buch"_s,           u"trinkt eine Tasse Kaffee"_s, u"geht auf den Markt"_s,
+        u"kauft frisches Brot"_s,      u"schreibt einen langen Brief"_s, u"öffnet das Fenster"_s,
+        u"kocht das Abendessen"_s,     u"besucht das Museum"_s,       u"wartet auf den Bus"_s,
+        u"putzt die Küche"_s,          u"spielt im Garten"_s,         u"verkauft das alte Auto"_s,
+        u"arbeitet in einem kleinen Laden"_s, u"findet den Schlüssel"_s, u"hilft den Nachbarn"_s,
+        u"sieht einen großen Hund"_s,  u"lernt Englisch"_s,           u"ruft das Büro an"_s,
+        u"trägt die schwere Tasche"_s, u"sieht die Nachrichten"_s};
+    static const QStringList germanAdverbials = {
+        u""_s,          u" jeden Morgen"_s,   u" nach der Arbeit"_s, u" am Sonntag"_s,
+        u" heute"_s,    u" am Abend"_s,       u" sehr sorgfältig"_s, u" wieder"_s,
+        u" schnell"_s,  u" vor dem Frühstück"_s, u" in der Stadt"_s, u" zu Hause"_s};
+    const QStringList& subjects = german ? germanSubjects : englishSubjects;
+    const QStringList& verbs = german ? germanVerbs : englishVerbs;
+    const QStringList& adverbials = german ? germanAdverbials : englishAdverbials;
+    std::mt19937 random(german ? 49 : 29);
+    auto pick = [&random](const QStringList& list) {
+        return list[static_cast<qsizetype>(random() % static_cast<unsigned>(list.size()))];
+    };
+    QStringList result;
+    for (int i = 0; i < count; ++i)
+        result << pick(subjects) + u' ' + pick(verbs) + pick(adverbials) + (i % 9 == 8 ? u"!"_s : u"."_s);
+    return result;
+}
+
+qint64 wordCount(const QStringList& lines) {
+    qint64 words = 0;
+    for (const QString& line : lines)
+        words += line.split(u' ', Qt::SkipEmptyParts).size();
+    return words;
+}
+
+// The plain worker over a list of lines, one TranslateText per line.
+class LinesWorker : public TCustomTransThreadPlain {
+public:
+    const QStringList* Lines = nullptr;
+    qint64 OutputCharacters = 0;
+
+protected:
+    void BeforeListStep() override {}
+    void AfterListStep1() override {}
+    void AfterListStep2() override {}
+    void MainStep() override {
+        for (const QString& line : *Lines) {
+            if (Terminated()) break;
+            SourceText = line;
+            TranslateText();
+            OutputCharacters += ResultText.size();
+        }
+    }
+    void AfterMainStep() override {}
+    void ClosingStep() override {}
+    void ListFreedStep() override {}
+    void ErrorStep() override {}
+    void WordStep() override {}
+};
+
+// Both directions' dictionaries opened once for the process; an empty string when they are there.
+const QString& openDictionaries() {
+    static const QString problem = [] {
+        const QString folder = QFileInfo(dataFolder()).absoluteFilePath();
+        for (const char* name : {"engdeu1.sg", "deueng1.sg", "eng1.so", "deu1.so"})
+            if (!QFileInfo::exists(folder + u'/' + QString::fromLatin1(name)))
+                return u"the real dictionaries are not in %1 (set WRENFIELD_DICTIONARY_DIR)"_s.arg(folder);
+        TOBWAppConst record = CurrentAppConst();
+        record.TestBuild = true;
+        record.TestDataFolder = folder;
+        SetAppConst(record, QStringList());
+        for (const int pair : {PairEnglishGerman, PairGermanEnglish}) {
+            int source = LanguageEnglish;
+            int target = LanguageGerman;
+            DecodeLanguagePair(pair, source, target);
+            TDictionariesSet* set = DictionariesSets().SetForLanguages(source, target);
+            set->Load(true, false, GetLanguagePairCode(pair), QString(), false, false);
+            // As the translate tool: the English classes for an English source, else the plain ones.
+            auto rules = std::make_shared<TStandardTargetRules>();
+            if (source == LanguageEnglish)
+                InstallPairFactory(source, target, std::make_shared<TEnglishPairFactory>(rules));
+            else
+                InstallPairFactory(source, target, std::make_shared<TPlainPairFactory>(rules));
+        }
+        return QString();
+    }();
+    return problem;
+}
+
+void translate(benchmark::State& state, int pair) {
+    if (!openDictionaries().isEmpty()) {
+        state.SkipWithError(openDictionaries().toStdString().c_str());
+        return;
+    }
+    const bool german = pair == PairGermanEnglish;
+    const QStringList lines = sentences(german, 400);
+    const qint64 words = wordCount(lines);
+    auto settings = std::make_shared<TSettingsSnapshot>();
+    settings->DataFolder = CurrentAppConst().TestDataFolder + u'/';
+    qint64 output = 0;
+    for (auto _ : state) {
+        LinesWorker worker;
+        worker.SetLanguagePair(pair);
+        worker.Settings = settings;
+        worker.SynchronizeEvents = false;
+        worker.ReportWords = false;
+        worker.Lines = &lines;
+        worker.Start();
+        worker.WaitFor();
+        if (worker.ErrorCode != 0) {
+            state.SkipWithError("the worker failed");
+            return;
+        }
+        output = worker.OutputCharacters;
+    }
+    benchmark::DoNotOptimize(output);
+    state.counters["words"] =
+        benchmark::Counter(double(words) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+void BM_TranslateEnglishGerman(benchmark::State& state) {
+    translate(state, PairEnglishGerman);
+}
+void BM_TranslateGermanEnglish(benchmark::State& state) {
+    translate(state, PairGermanEnglish);
+}
+
+BENCHMARK(BM_TranslateEnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_TranslateGermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+} // namespace
