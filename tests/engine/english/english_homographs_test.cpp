@@ -151,6 +151,14 @@ TEST(EnglishHomographs, LexicalHomographClasses) {
 }
 
 TEST(EnglishHomographs, PrayIsPleaseInGerman) {
+    {
+        // Not before a verb: the verb stays.
+        testing::EnglishPair en;
+        testing::SentenceBuilder b(en.list());
+        b.word(u"we"_s, 50, CatPronoun).word(u"pray"_s, 31, CatVerb).set(reading(31, CatVerb, {u"6"_s}));
+        testing::runEnglishSteps(b, 10, 10);
+        EXPECT_EQ(b.words()->WordAt(1)->WordClass, 31);
+    }
     testing::EnglishPair en;
     testing::SentenceBuilder b(en.list());
     b.word(u"pray"_s, 31, CatVerb).set(reading(31, CatVerb, {u"6"_s})).set(sentenceStart);
@@ -193,6 +201,30 @@ TEST(EnglishHomographs, PrepositionsAndParticiples) {
         EXPECT_EQ(out.join(u' ').toStdString(), c.expected.toStdString());
         if (c.markWord >= 0) EXPECT_EQ(b.words()->WordAt(c.markWord)->CategoryMark1, 1);
     }
+}
+
+TEST(EnglishHomographs, MiscVerbReadings) {
+    const auto feature = [](int bit) { return [=](TBaseExprWord& w) { w.AddFeature(bit); }; };
+    const struct {
+        const char* name;
+        std::vector<W> words;
+        QString expected;
+    } cases[] = {
+        {"still before a verb", {{u"still"_s, 27, CatUndecided}, {u"works"_s, 32, CatVerb}}, u"still:99 works:32"_s},
+        {"past form marked as participle", {{u"done"_s, 51, CatVerb, feature(FeatPastAsParticiple)}}, u"done:53"_s},
+        {"27 after the", {{u"the"_s, 116, CatDeterminer}, {u"fast"_s, 27, CatUndecided}}, u"the:116 fast:21"_s},
+        {"to round up", {{u"to"_s, 90}, {u"round"_s, 27}, {u"up"_s, 99}}, u"to:90 round:31 up:99"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(afterStep(13, c.words).toStdString(), c.expected.toStdString());
+    }
+    // An undecided word keeps its class as its alternative class.
+    testing::EnglishPair en;
+    testing::SentenceBuilder b(en.list());
+    b.word(u"cut"_s, 13, CatUndecided);
+    testing::runEnglishSteps(b, 13, 13);
+    EXPECT_EQ(b.words()->WordAt(0)->AltWordClass, 13);
 }
 
 TEST(EnglishHomographs, ClassesAfterDeterminers) {
