@@ -3,8 +3,8 @@
 // "both", "last", "past", "round", prepositions against adverbs, past forms after prepositions, the
 // classes after singular and plural determiners, and a set of single-word repairs.
 
-#include "engine/english/english_analysis.h"
 #include "engine/english/english_homographs.h"
+#include "engine/english/english_analysis.h"
 
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/grammar/word_types.h"
@@ -50,7 +50,8 @@ class PhraseSearchScope {
 public:
     explicit PhraseSearchScope(TDictionariesSubset* subset)
         : m_reference(subset ? subset->ReferenceDictionary.get() : nullptr) {
-        if (m_reference && subset->SxDictionary) m_reference->LinkedDictionaries.append(subset->SxDictionary.get());
+        if (m_reference && subset->SxDictionary)
+            m_reference->LinkedDictionaries.append(subset->SxDictionary.get());
     }
     ~PhraseSearchScope() {
         if (m_reference) m_reference->LinkedDictionaries.clear();
@@ -120,7 +121,8 @@ void TExpressionEn::DropVerbReadingInPhrases() {
         if (w->Category != CatUndecided || w->WordClass < 0) continue;
         if (!InSet(WordTypeFeatures(quint16(w->WordClass), w->SourceLanguage), CatVerb)) continue;
         const bool phrase =
-            (IsValidIndex(i - 1) && isDictionaryPhrase(Subset, words->GetWord(i - 1)->Text + u' ' + w->Text)) ||
+            (IsValidIndex(i - 1) &&
+             isDictionaryPhrase(Subset, words->GetWord(i - 1)->Text + u' ' + w->Text)) ||
             (IsValidIndex(i + 1) && isDictionaryPhrase(Subset, w->Text + u' ' + words->GetWord(i + 1)->Text));
         if (phrase) w->SetWordClass(ConvertWordTypeNumber(w->WordClass, CatVerb, w->SourceLanguage));
     }
@@ -167,7 +169,9 @@ void TExpressionEn::ResolveLexicalHomographs() {
     for (int k = 0; k < words->GetCount(); ++k) {
         TBaseExprWord* w = words->GetWord(k);
         if (WordInList(k, ModalNouns) && WordInList(k - 1, DeterminerWords, true)) {
-            const QString text = w->Text == u"like"_s ? u"like4"_s : w->Text == u"will"_s ? u"will2"_s : w->Text + u"1"_s;
+            const QString text = w->Text == u"like"_s   ? u"like4"_s
+                                 : w->Text == u"will"_s ? u"will2"_s
+                                                        : w->Text + u"1"_s;
             ReplaceWordText(k, text, false);
         } else if (WordIs(k, u"will"_s) && WordIs(k - 1, u"whose"_s)) {
             ReplaceWordText(k, u"will2"_s, false);
@@ -201,8 +205,9 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
         TBaseExprWord* w = words->GetWord(i);
         const TWordClassSet r = w->Meanings.GetWordClasses(false, false);
         if (sameClasses(r, {90, 99}) || WordIs(i, u"over"_s)) {
-            const bool phrasal = WordClassIs(i - 1, 90) && WordClassInSet(i - 2, PastVerbForms) &&
-                                 isMainKey(Subset, words->GetWord(i - 2)->BaseForm + u' ' + words->GetWord(i - 1)->Text);
+            const bool phrasal =
+                WordClassIs(i - 1, 90) && WordClassInSet(i - 2, PastVerbForms) &&
+                isMainKey(Subset, words->GetWord(i - 2)->BaseForm + u' ' + words->GetWord(i - 1)->Text);
             if (!WordClassIs(i - 1, 90) || phrasal || WordIs(i, u"in"_s)) {
                 if (WordClassInSet(i + 1, PastForms)) {
                     w->ChooseMeaningOfClass(WordClassSetOf({90}), false);
@@ -218,10 +223,10 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
         } else if (WordInList(i, u"<till><until>"_s) && WordClassInSet(i + 1, PastForms)) {
             participle(i + 1);
         } else if (WordIs(i, u"please"_s)) {
-            const bool verb = WordInList(i - 1, InfinitiveMarkers) ||
-                              (WordInList(i - 1, u"<I><you><thou><we><they>"_s) &&
-                               !WordClassInSet(i + 1, VerbCapableV)) ||
-                              (BaseFormIs(i - 2, u"do"_s) && WordIs(i - 1, u"not"_s));
+            const bool verb =
+                WordInList(i - 1, InfinitiveMarkers) ||
+                (WordInList(i - 1, u"<I><you><thou><we><they>"_s) && !WordClassInSet(i + 1, VerbCapableV)) ||
+                (BaseFormIs(i - 2, u"do"_s) && WordIs(i - 1, u"not"_s));
             if (verb) {
                 w->ChooseMeaningOfClass(WordClassSetOf({31}), false);
                 w->SetWordClass(31);
@@ -238,11 +243,13 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
                 w->ChooseMeaningOfClass(WordClassSetOf({41}), false);
         } else if (WordIs(i, u"means"_s) && WordIs(i + 1, u"that"_s)) {
             if (!WordCategoryIs(i - 1, CatDeterminer) && !IsPredicateVerb(i - 1)) w->SetWordClass(32);
-        } else if (w->WordClass == 51 && (w->HasFeature(FeatSplitPart) || w->HasFeature(FeatHyphenatedFoundJoined))) {
+        } else if (w->WordClass == 51 &&
+                   (w->HasFeature(FeatSplitPart) || w->HasFeature(FeatHyphenatedFoundJoined))) {
             participle(i);
         } else if (w->WordClass == 51 && WordClassInSet(i - 1, Possessives)) {
             participle(i);
-        } else if (w->WordClass == 51 && WordClassIs(i - 1, 90) && words->GetWord(i - 1)->Meanings.GetCount() == 1) {
+        } else if (w->WordClass == 51 && WordClassIs(i - 1, 90) &&
+                   words->GetWord(i - 1)->Meanings.GetCount() == 1) {
             participle(i);
             w->AddDebugMarker(u"[ED_PO_PRZYIM(A2)]"_s);
         } else if (WordInList(i, u"<earlier><later><best><better>"_s) && WordInList(i - 1, SubjectPronouns) &&
@@ -266,7 +273,8 @@ void TExpressionEn::ResolveMiscVerbReadings() {
             w->SetWordClass(ConvertWordType(w->WordClass, CatVerb, w->SourceLanguage));
         } else if (undecided && BaseFormIs(i, u"second"_s) && WordIs(i + 1, u"of"_s)) {
             w->SetWordClass(ConvertWordType(w->WordClass, CatAdjective, w->SourceLanguage));
-        } else if (WordInList(i, u"<still><even>"_s) && WordClassInSet(i + 1, WordClassSetOf({31, 32, 35, 52}))) {
+        } else if (WordInList(i, u"<still><even>"_s) &&
+                   WordClassInSet(i + 1, WordClassSetOf({31, 32, 35, 52}))) {
             w->SetWordClass(99);
         } else if (w->WordClass == 51 && w->HasFeature(FeatPastAsParticiple)) {
             w->SetWordClass(53);
@@ -285,9 +293,10 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
     const TWordClassSet passPlural = WordClassSetOf({1, 21, 41, 51, 53, 61, 62, 65, 66});
     for (int i = 0; i < words->GetCount(); ++i) {
         const bool singular = WordInList(i, u"<a><an><one><this>"_s) || WordClassIs(i, 124);
-        const bool plural = !singular && (WordInList(i, u"<these><those><two><three><four><five><six><seven><eight>"
-                                                        u"<nine><ten>"_s) ||
-                                          WordClassIs(i, 125));
+        const bool plural =
+            !singular && (WordInList(i, u"<these><those><two><three><four><five><six><seven><eight>"
+                                        u"<nine><ten>"_s) ||
+                          WordClassIs(i, 125));
         if (!singular && !plural) continue;
         bool nounSeen = false;
         for (int j = i + 1; j < words->GetCount(); ++j) {
@@ -327,7 +336,8 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
             if (w->WordClass == 15 && j > i + 1) {
                 for (int k = i + 1; k < j; ++k) {
                     TBaseExprWord* between = words->GetWord(k);
-                    between->SetWordClass(plural && between->WordClass == 5 ? 2 : NounReadingOf(between->WordClass));
+                    between->SetWordClass(
+                        plural && between->WordClass == 5 ? 2 : NounReadingOf(between->WordClass));
                 }
             }
             if (!goOn) break;
@@ -340,8 +350,9 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
 void TExpressionEn::ResolveChiefBeforeName() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i)
-        if (WordIs(i, u"chief"_s) && (WordHasFeature(i + 1, FeatFirstName) || WordHasFeature(i + 1, FeatLastName) ||
-                                      WordHasFeature(i + 1, FeatNameRelated))) {
+        if (WordIs(i, u"chief"_s) &&
+            (WordHasFeature(i + 1, FeatFirstName) || WordHasFeature(i + 1, FeatLastName) ||
+             WordHasFeature(i + 1, FeatNameRelated))) {
             words->GetWord(i)->SetWordClass(1);
             words->GetWord(i)->AddFeature(FeatTitle);
         }

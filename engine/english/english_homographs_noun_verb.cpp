@@ -29,7 +29,8 @@ namespace {
 TWordClassSet rangeSet(std::initializer_list<std::pair<int, int>> ranges) {
     TWordClassSet set{};
     for (const auto& [first, last] : ranges)
-        for (int c = first; c <= last; ++c) IncludeInSet(set, c);
+        for (int c = first; c <= last; ++c)
+            IncludeInSet(set, c);
     return set;
 }
 } // namespace
@@ -85,7 +86,8 @@ const QString BeHaveForms =
 const QString Auxiliaries =
     u"<am><is><are><was><were><been><have><has><had><do><does><did><will><would><shall><should><can><cannot>"
     u"<could><may><might><used to><dare><must><must2><ought><need><canst><couldest><couldst><darest><darst>"
-    u"<didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst><oughtest><oughtst><shalt><shouldest>"
+    u"<didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst><oughtest><oughtst><shalt><"
+    u"shouldest>"
     u"<shouldst><wast><wert><willt><wouldest><wouldst>"_s;
 
 } // namespace english
@@ -117,20 +119,32 @@ const QString Determiners = u"<a><the><no><my><your><thy><his><her><its><our><th
 const TWordClassSet ArticleClasses = WordClassSetOf({116, 117});
 const TWordClassSet PastFormClasses = WordClassSetOf({51, 53});
 const TWordClassSet NounClasses = WordClassSetOf({1, 15});
-const TWordClassSet RemainsBlockers =
-    WordClassSetOf({21, 28, 29, 80, 81, 104, 105, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130});
+const TWordClassSet RemainsBlockers = WordClassSetOf({21,  28,  29,  80,  81,  104, 105, 116, 117, 118, 119,
+                                                      120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130});
 
 } // namespace
 
-bool TNounVerbContext::isBeHave(int i) { return s.WordInList(i, BeHaveForms); }
-bool TNounVerbContext::isAuxiliary(int i) { return s.WordInList(i, Auxiliaries); }
+bool TNounVerbContext::isBeHave(int i) {
+    return s.WordInList(i, BeHaveForms);
+}
+bool TNounVerbContext::isAuxiliary(int i) {
+    return s.WordInList(i, Auxiliaries);
+}
 bool TNounVerbContext::isVerbGovernor(int i) {
     return s.WordInList(i, InfinitiveMarkers) || s.WordInList(i, ModalGovernors);
 }
-bool TNounVerbContext::isModalGovernor(int i) { return s.WordInList(i, ModalGovernors); }
-bool TNounVerbContext::isCoordinator(int i) { return s.WordInList(i, Coordinators); }
-int TNounVerbContext::before(int a) { return s.SkipAdverbials(a - 1, true); }
-int TNounVerbContext::beforeAndNot(int a) { return s.SkipAdverbialsAndNot(a - 1, true); }
+bool TNounVerbContext::isModalGovernor(int i) {
+    return s.WordInList(i, ModalGovernors);
+}
+bool TNounVerbContext::isCoordinator(int i) {
+    return s.WordInList(i, Coordinators);
+}
+int TNounVerbContext::before(int a) {
+    return s.SkipAdverbials(a - 1, true);
+}
+int TNounVerbContext::beforeAndNot(int a) {
+    return s.SkipAdverbialsAndNot(a - 1, true);
+}
 
 bool TNounVerbContext::HasNominalLeftContext(int a) {
     const int b = a - 1, c = a + 1;
@@ -143,13 +157,14 @@ bool TNounVerbContext::HasNominalLeftContext(int a) {
     TExprWordEn* bw = s.EnglishWord(b);
     const bool modifierBefore =
         s.WordClassInSet(b, ModifierClassesB) ||
-        (s.WordClassInSet(b, WordClassSetOf({2, 5, 23, 27})) && bw && bw->GetPrimaryCategory() == CatAdjective) ||
+        (s.WordClassInSet(b, WordClassSetOf({2, 5, 23, 27})) && bw &&
+         bw->GetPrimaryCategory() == CatAdjective) ||
         s.WordHasFeature(b, FeatUnitAfterNumber) ||
         (s.WordClassInSet(a - 2, WordClassSetOf({109, 117, 129})) && s.WordClassIs(a, 17)) ||
         (s.WordIs(b, u"first"_s) && s.WordIs(c, u"the"_s));
     if (modifierBefore) {
-        const bool remainsAfterAdjective = s.WordInList(a, u"<remains><divides>"_s) && s.AltWordClassIs(b, 2) &&
-                                           s.WordClassInSet(c, RemainsBlockers);
+        const bool remainsAfterAdjective = s.WordInList(a, u"<remains><divides>"_s) &&
+                                           s.AltWordClassIs(b, 2) && s.WordClassInSet(c, RemainsBlockers);
         if (!remainsAfterAdjective) return true;
     }
     if (isBeHave(b)) return true;
@@ -186,12 +201,14 @@ bool TNounVerbContext::IsCoordinatedAdjective(int a) {
     if (!isCoordinator(a - 1) || !isCoordinator(a + 1)) return false;
     const auto adjectival = [&](int i) {
         TBaseExprWord* w = s.GetWords()->GetWord(i);
-        return s.IsValidIndex(i) &&
-               (s.WordClassInSet(i, WordClassSetOf({21, 28, 29, 53})) || w->CategoryMark1 == 1 || w->CategoryMark2 == 1);
+        return s.IsValidIndex(i) && (s.WordClassInSet(i, WordClassSetOf({21, 28, 29, 53})) ||
+                                     w->CategoryMark1 == 1 || w->CategoryMark2 == 1);
     };
     int left = a - 1, right = a + 1;
-    while (isCoordinator(left)) --left;
-    while (isCoordinator(right)) ++right;
+    while (isCoordinator(left))
+        --left;
+    while (isCoordinator(right))
+        ++right;
     return adjectival(left) && adjectival(right);
 }
 
@@ -199,7 +216,8 @@ bool TNounVerbContext::IsAdjectivePosition(int a) {
     const int b = a - 1;
     TExprWordEn* bw = s.EnglishWord(b);
     if (s.WordClassInSet(b, ArticleClassesA)) return true;
-    if ((s.WordClassInSet(b, ModifierClassesB) || s.WordClassInSet(b, WordClassSetOf({61, 62, 63, 64, 65, 66, 67, 80, 81, 90}))) &&
+    if ((s.WordClassInSet(b, ModifierClassesB) ||
+         s.WordClassInSet(b, WordClassSetOf({61, 62, 63, 64, 65, 66, 67, 80, 81, 90}))) &&
         !s.WordInList(b, InfinitiveMarkers))
         return true;
     if (s.WordClassIs(b, 2) && bw && bw->GetPrimaryCategory() == CatAdjective) return true;
@@ -243,7 +261,8 @@ bool TNounVerbContext::HasVerbalContext(int a) {
     if (isCoordinator(b) && s.WordClassIs(a - 2, 31)) return true;
     if (s.WordIs(beforeAndNot(a), u"please"_s)) return true;
     if (s.WordClassInSet(c, DeterminerLikeD) &&
-        !(s.WordHasFeature(c, FeatNumberLike) || s.WordHasFeature(b, FeatNumberLike) || s.WordIs(c, u"whose"_s) ||
+        !(s.WordHasFeature(c, FeatNumberLike) || s.WordHasFeature(b, FeatNumberLike) ||
+          s.WordIs(c, u"whose"_s) ||
           (s.WordInList(a, u"<channel><number><book><volume><chapter><page>"_s) && s.IsCardinalNumber(c))))
         return true;
     if (s.WordClassIs(c, 102) && !isAuxiliary(s.SkipAdverbials(a + 2, false))) return true;
@@ -251,7 +270,8 @@ bool TNounVerbContext::HasVerbalContext(int a) {
         TBaseExprWord* w = s.GetWords()->GetWord(a);
         if (s.IsValidIndex(a) && w->CompareCategories(CatVerb, CatAdjective) < 0) return true;
     }
-    if (s.WordClassInSet(a, VerbCapableV) && s.WordCategoryIs(b, CatVerb) && s.BaseFormInList(b, VerbOpeners)) {
+    if (s.WordClassInSet(a, VerbCapableV) && s.WordCategoryIs(b, CatVerb) &&
+        s.BaseFormInList(b, VerbOpeners)) {
         if (!s.BaseFormIs(b, u"need"_s)) return true;
         if (!s.WordIs(a - 2, u"that"_s) && s.WordInList(a, u"<worry><concern>"_s)) return true;
     }
@@ -266,10 +286,10 @@ bool TNounVerbContext::HasVerbalContext(int a) {
         (s.WordInList(q, modals) || s.WordInList(q, u"<does><doth><doest><dost>"_s)))
         return true;
     return s.WordClassIs(b, 115) &&
-           s.WordClassInSet(c, WordClassSetOf({1, 15, 16, 21, 28, 29, 60, 61, 62, 65, 66, 80, 81, 82, 101, 102,
-                                               103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115,
-                                               116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128,
-                                               129, 130}));
+           s.WordClassInSet(
+               c, WordClassSetOf({1,   15,  16,  21,  28,  29,  60,  61,  62,  65,  66,  80,  81,  82,  101,
+                                  102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116,
+                                  117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130}));
 }
 
 bool TNounVerbContext::IsPluralNounContext(int a) {
@@ -277,7 +297,8 @@ bool TNounVerbContext::IsPluralNounContext(int a) {
     if (s.WordHasFeature(a, FeatNounContext)) return true;
     if (s.WordInList(b, InfinitiveMarkers) || s.WordInList(b, u"<these><those>"_s) || s.WordClassIs(b, 125))
         return true;
-    if (s.WordClassInSet(b, WordClassSetOf({119, 121})) && !s.WordInList(a - 2, u"<it><it1><it11>"_s)) return true;
+    if (s.WordClassInSet(b, WordClassSetOf({119, 121})) && !s.WordInList(a - 2, u"<it><it1><it11>"_s))
+        return true;
     if (s.WordInList(b, u"<you><you2><thee>"_s) && s.WordCategoryIs(a - 2, CatVerb)) return true;
     if (s.WordIs(a - 2, u"such"_s) && s.WordIs(b, u"as"_s)) return true;
     return s.WordIs(a - 2, u"a"_s) && s.WordIs(b, u"couple"_s) && s.WordIs(a + 1, u"of"_s);
@@ -287,8 +308,8 @@ bool TNounVerbContext::IsThirdPersonVerbContext(int a) {
     const int b = a - 1, c = a + 1;
     bool result = false;
     if (s.WordInList(b, ThirdPersonSubjects) ||
-        (s.WordCategoryIs(b, CatAdverb) && s.WordInList(a - 2, ThirdPersonSubjects)) || s.WordClassIs(b, 124) ||
-        (isCoordinator(b) && s.WordClassIs(a - 2, 32)))
+        (s.WordCategoryIs(b, CatAdverb) && s.WordInList(a - 2, ThirdPersonSubjects)) ||
+        s.WordClassIs(b, 124) || (isCoordinator(b) && s.WordClassIs(a - 2, 32)))
         result = true;
     else if (s.WordClassInSet(c, DeterminerLikeD))
         result = !(s.WordHasFeature(c, FeatNumberLike) || s.WordHasFeature(b, FeatNumberLike) ||
@@ -309,23 +330,24 @@ bool TNounVerbContext::IsNounContextForPastForm(int a) {
         return true;
     if (s.WordHasFeature(a, FeatClauseStart)) return true;
     return s.WordHasFeature(b, FeatClauseStart) &&
-           (s.WordCategoryIs(b, CatAdverb) || s.WordCategoryIs(b, CatConjunction) || s.WordInList(b, u"<when><where>"_s));
+           (s.WordCategoryIs(b, CatAdverb) || s.WordCategoryIs(b, CatConjunction) ||
+            s.WordInList(b, u"<when><where>"_s));
 }
 
 bool TNounVerbContext::IsVerbContextForPastForm(int a) {
     const int b = a - 1, c = a + 1;
     if (isVerbGovernor(beforeAndNot(a)) || s.WordInList(b, InfinitiveMarkers)) return true;
     const bool pronounBefore = s.WordInList(before(a), u"<I><we><they><it><you1><thou><he><she>"_s);
-    return !(!pronounBefore && (!s.WordClassInSet(c, DeterminerLikeE) || s.WordHasFeature(c, FeatNumberLike) ||
-                                s.WordHasFeature(b, FeatNumberLike)));
+    return !(!pronounBefore && (!s.WordClassInSet(c, DeterminerLikeE) ||
+                                s.WordHasFeature(c, FeatNumberLike) || s.WordHasFeature(b, FeatNumberLike)));
 }
 
 bool TNounVerbContext::IsVerbAfterYouOrIt(int a) {
     const int p = beforeAndNot(a);
     const bool you = s.WordInList(p, u"<you><thou>"_s) &&
                      s.WordClassInSet(a, WordClassSetOf({4, 5, 6, 9, 10, 11, 13, 14, 23, 24, 26, 56, 57}));
-    const bool it = s.WordIs(p, u"it"_s) &&
-                    (s.WordClassInSet(a, WordClassSetOf({10, 11, 13, 17, 56, 57})) || s.AltWordClassIs(a, 13));
+    const bool it = s.WordIs(p, u"it"_s) && (s.WordClassInSet(a, WordClassSetOf({10, 11, 13, 17, 56, 57})) ||
+                                             s.AltWordClassIs(a, 13));
     if (!you && !it) return false;
     return !s.WordCategoryIs(p - 1, CatVerb) || isAuxiliary(p - 1);
 }
@@ -341,7 +363,8 @@ void TNounVerbContext::ResolveNounOrPastForm(int a) {
 void TNounVerbContext::ResolveNounOrBaseParticiple(int a) {
     TBaseExprWord* w = s.GetWords()->GetWord(a);
     int p = a - 1;
-    while (s.WordInList(p, u"<since><all><both><either><only just>"_s)) --p;
+    while (s.WordInList(p, u"<since><all><both><either><only just>"_s))
+        --p;
     if (s.WordIs(a - 1, u"by"_s) || isBeHave(beforeAndNot(a)) || isBeHave(p))
         w->SetWordClass(53);
     else
@@ -356,8 +379,9 @@ void TNounVerbContext::ResolveNounOrCutForm(int a) {
         w->SetWordClass(53);
     } else if (isVerbGovernor(p)) {
         w->SetWordClass(31);
-    } else if (s.FindWordClassInSet(b, ContentClassesK, true, false) < 0 && s.WordClassInSet(c, DeterminerLikeE) &&
-               !s.WordHasFeature(c, FeatNumberLike) && !s.WordHasFeature(b, FeatNumberLike)) {
+    } else if (s.FindWordClassInSet(b, ContentClassesK, true, false) < 0 &&
+               s.WordClassInSet(c, DeterminerLikeE) && !s.WordHasFeature(c, FeatNumberLike) &&
+               !s.WordHasFeature(b, FeatNumberLike)) {
         w->SetWordClass(31);
     } else if (s.WordIs(a, u"cut"_s) && s.WordIs(c, u"off"_s)) {
         w->SetWordClass(56);
@@ -367,22 +391,29 @@ void TNounVerbContext::ResolveNounOrCutForm(int a) {
 }
 
 QStringList TNounVerbContext::TestNames() {
-    return {u"HasNominalLeftContext"_s,    u"IsBesideFiniteVerb"_s,       u"IsNounAfterTo"_s,
-            u"IsCoordinatedAdjective"_s,   u"IsAdjectivePosition"_s,      u"IsBeforeParticiple"_s,
-            u"FollowsSingularDeterminer"_s, u"FollowsInfinitiveMarker"_s, u"HasVerbalContext"_s,
-            u"IsPluralNounContext"_s,      u"IsThirdPersonVerbContext"_s, u"IsNounContextForPastForm"_s,
-            u"IsVerbContextForPastForm"_s, u"IsVerbAfterYouOrIt"_s};
+    return {u"HasNominalLeftContext"_s,     u"IsBesideFiniteVerb"_s,       u"IsNounAfterTo"_s,
+            u"IsCoordinatedAdjective"_s,    u"IsAdjectivePosition"_s,      u"IsBeforeParticiple"_s,
+            u"FollowsSingularDeterminer"_s, u"FollowsInfinitiveMarker"_s,  u"HasVerbalContext"_s,
+            u"IsPluralNounContext"_s,       u"IsThirdPersonVerbContext"_s, u"IsNounContextForPastForm"_s,
+            u"IsVerbContextForPastForm"_s,  u"IsVerbAfterYouOrIt"_s};
 }
 
 int TNounVerbContext::CallTest(const QString& name, int a) {
     using Test = bool (TNounVerbContext::*)(int);
-    static const Test tests[] = {&TNounVerbContext::HasNominalLeftContext,    &TNounVerbContext::IsBesideFiniteVerb,
-                                 &TNounVerbContext::IsNounAfterTo,            &TNounVerbContext::IsCoordinatedAdjective,
-                                 &TNounVerbContext::IsAdjectivePosition,      &TNounVerbContext::IsBeforeParticiple,
-                                 &TNounVerbContext::FollowsSingularDeterminer, &TNounVerbContext::FollowsInfinitiveMarker,
-                                 &TNounVerbContext::HasVerbalContext,         &TNounVerbContext::IsPluralNounContext,
-                                 &TNounVerbContext::IsThirdPersonVerbContext, &TNounVerbContext::IsNounContextForPastForm,
-                                 &TNounVerbContext::IsVerbContextForPastForm, &TNounVerbContext::IsVerbAfterYouOrIt};
+    static const Test tests[] = {&TNounVerbContext::HasNominalLeftContext,
+                                 &TNounVerbContext::IsBesideFiniteVerb,
+                                 &TNounVerbContext::IsNounAfterTo,
+                                 &TNounVerbContext::IsCoordinatedAdjective,
+                                 &TNounVerbContext::IsAdjectivePosition,
+                                 &TNounVerbContext::IsBeforeParticiple,
+                                 &TNounVerbContext::FollowsSingularDeterminer,
+                                 &TNounVerbContext::FollowsInfinitiveMarker,
+                                 &TNounVerbContext::HasVerbalContext,
+                                 &TNounVerbContext::IsPluralNounContext,
+                                 &TNounVerbContext::IsThirdPersonVerbContext,
+                                 &TNounVerbContext::IsNounContextForPastForm,
+                                 &TNounVerbContext::IsVerbContextForPastForm,
+                                 &TNounVerbContext::IsVerbAfterYouOrIt};
     const int k = int(TestNames().indexOf(name));
     return k < 0 ? -1 : int((this->*tests[k])(a));
 }
@@ -460,7 +491,8 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                 if (!WordInList(q, u"<I><you1><thou><he><she><we><they><it1><it11><who><which><it>"_s) &&
                     !WordIs(i, u"had"_s) &&
                     (WordCategoryIs(q, CatPreposition) ||
-                     (WordIs(q, u","_s) && (WordIs(i + 1, u"and"_s) || WordCategoryIs(i + 1, CatPreposition)))))
+                     (WordIs(q, u","_s) &&
+                      (WordIs(i + 1, u"and"_s) || WordCategoryIs(i + 1, CatPreposition)))))
                     w->SetWordClass(53);
             } else if (!WordInList(p, u"<each><another><one><some>"_s) &&
                        !(WordIs(p, u"many"_s) && words->GetWord(p)->SentenceStart) &&
@@ -498,8 +530,8 @@ void TExpressionEn::ResolveVerbsAfterPluralDeterminers() {
         else if (WordIs(i, u"grapple"_s) && w->WordClass == 4 && WordIs(i + 1, u"with"_s))
             w->SetWordClass(31);
         else if (WordIs(i, u"source"_s) && WordClassIs(i - 1, 15) &&
-                 WordClassInSet(i + 1, WordClassSetOf({80, 81, 104, 105, 116, 117, 118, 119, 120, 121, 122, 123,
-                                                       124, 125, 126, 127, 128, 129, 130})))
+                 WordClassInSet(i + 1, WordClassSetOf({80, 81, 104, 105, 116, 117, 118, 119, 120, 121, 122,
+                                                       123, 124, 125, 126, 127, 128, 129, 130})))
             w->SetWordClass(31);
     }
 }

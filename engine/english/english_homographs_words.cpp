@@ -36,7 +36,8 @@ QString timePhrases() {
         u"<next Tuesday><following year><this time><both ways><this moment><this week><this year>"
         u"<this afternoon><this evening><this morning><this month><this night><that year><this spring>"
         u"<this summer><this autumn><this fall><this winter><one day><the same day>"_s;
-    for (const char16_t* day : {u"Monday", u"Saturday", u"Sunday", u"Thursday", u"Tuesday", u"Wednesday", u"Friday"})
+    for (const char16_t* day :
+         {u"Monday", u"Saturday", u"Sunday", u"Thursday", u"Tuesday", u"Wednesday", u"Friday"})
         for (const char16_t* part : {u"afternoon", u"evening", u"morning", u"night"})
             list += u"<%1 %2>"_s.arg(QString::fromUtf16(day), QString::fromUtf16(part));
     return list;
@@ -46,7 +47,9 @@ const TWordClassSet PastVerbForms = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 
 const TWordClassSet NounLikeBeforePray =
     WordClassSetOf({1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 60, 61, 62, 65, 66});
 
-bool isDash(const QString& text) { return text == u"-"_s || text == QString(QChar(0x97)) || text == u"—"_s; }
+bool isDash(const QString& text) {
+    return text == u"-"_s || text == QString(QChar(0x97)) || text == u"—"_s;
+}
 
 // The code of the first subentry of the category among the word's readings ("" when none).
 QString firstSubentryCode(TBaseExprWord* w, int category, bool firstReadingOnly) {
@@ -54,7 +57,8 @@ QString firstSubentryCode(TBaseExprWord* w, int category, bool firstReadingOnly)
         TMeaning& meaning = w->Meanings.GetItem(m);
         for (int k = 0; k < meaning.Entry.Subentries.Count(); ++k) {
             const QString& code = meaning.Entry.Subentries.Items(k)->Code;
-            if (ClassifyGrammarCode(code, w->SourceLanguage, true, true, meaning.BaseForm) == category) return code;
+            if (ClassifyGrammarCode(code, w->SourceLanguage, true, true, meaning.BaseForm) == category)
+                return code;
         }
         if (firstReadingOnly) break;
     }
@@ -66,8 +70,10 @@ bool allOrBothTakesTwo(TExpressionEn& s, int k) {
     if (s.WordInList(d, SubjectsAndYou)) return true;
     if (!s.WordInList(g, SubjectsAndYou)) return false;
     const int next = s.SkipAdverbials(k + 1, false);
-    if (s.WordInList(d, u"<have><had><hadst><were><hast>"_s) && s.WordClassInSet(next, PastVerbForms)) return true;
-    if (s.WordIs(d, u"were"_s) && s.WordClassInSet(next, WordClassSetOf({11, 12, 13, 14, 41, 51, 53, 56, 57})))
+    if (s.WordInList(d, u"<have><had><hadst><were><hast>"_s) && s.WordClassInSet(next, PastVerbForms))
+        return true;
+    if (s.WordIs(d, u"were"_s) &&
+        s.WordClassInSet(next, WordClassSetOf({11, 12, 13, 14, 41, 51, 53, 56, 57})))
         return true;
     return s.WordInList(d, ModalsForAll) && s.WordClassInSet(next, VerbCapableV);
 }
@@ -146,14 +152,16 @@ void ResolveLexicalHomographWord(TExpressionEn& s, int k) {
     } else if (s.WordIs(k, u"past"_s)) {
         if (s.IsCardinalNumber(b))
             setClass(21);
-        else if (!s.WordCategoryInSet(b, CategorySetOf({CatPronoun, CatDeterminer})) || s.WordInList(d, DeterminersOrThis))
+        else if (!s.WordCategoryInSet(b, CategorySetOf({CatPronoun, CatDeterminer})) ||
+                 s.WordInList(d, DeterminersOrThis))
             setClass(2);
         else
             setClass(90);
     } else if (s.WordInList(k, u"<round><outside>"_s)) {
         const QString head = s.IsValidIndex(b) ? words->GetWord(b)->Text.section(u' ', 0, 0) : QString();
-        const bool beforeDeterminer = s.WordCategoryInSet(b, CategorySetOf({CatPronoun, CatDeterminer})) ||
-                                      (!head.isEmpty() && IsWordInTagList(head, DeterminerWordsWithAn, true, false));
+        const bool beforeDeterminer =
+            s.WordCategoryInSet(b, CategorySetOf({CatPronoun, CatDeterminer})) ||
+            (!head.isEmpty() && IsWordInTagList(head, DeterminerWordsWithAn, true, false));
         if (beforeDeterminer && !s.WordInList(d, DeterminersOrThis))
             setClass(90);
         else if (s.WordIs(k, u"round"_s) && s.WordClassInSet(d, WordClassSetOf({1, 15})))
@@ -174,7 +182,8 @@ void ResolveLexicalHomographWord(TExpressionEn& s, int k) {
             setClass(2);
     } else if (s.WordIs(k, u"mine"_s)) {
         int p = d;
-        while (s.WordClassIs(p, 21)) --p;
+        while (s.WordClassIs(p, 21))
+            --p;
         const bool dash = s.IsValidIndex(d) && isDash(words->GetWord(d)->Text);
         if (!dash && (!s.WordInList(p, u"<a><an><the>"_s) ||
                       s.WordClassInSet(b, WordClassSetOf({1, 2, 3, 8, 12, 15, 16, 60}))))
@@ -189,7 +198,8 @@ void ResolveLexicalHomographWord(TExpressionEn& s, int k) {
             w->Meanings.Move(0, w->Meanings.GetCount() - 1);
     } else if (s.WordIs(k, u"growing"_s)) {
         w->ChooseMeaningOfCategory(CatVerb);
-    } else if (s.WordIs(k, u"better"_s) && s.WordInList(d, SubjectsAndYou) && s.WordClassInSet(b, VerbCapableV)) {
+    } else if (s.WordIs(k, u"better"_s) && s.WordInList(d, SubjectsAndYou) &&
+               s.WordClassInSet(b, VerbCapableV)) {
         setClass(99);
     } else if (s.WordIs(k, u"pray"_s) && s.WordClassInSet(b, VerbCapableV) &&
                (s.WordIs(d, u","_s) || noContentBefore(s, d))) {
@@ -201,19 +211,23 @@ void ResolveLexicalHomographWord(TExpressionEn& s, int k) {
         setClass(53);
     } else if (s.WordIs(k, u"means"_s)) {
         int p = d;
-        while (s.WordClassInSet(p, WordClassSetOf({21, 28, 29}))) --p;
+        while (s.WordClassInSet(p, WordClassSetOf({21, 28, 29})))
+            --p;
         if (s.WordClassInSet(p, WordClassSetOf({109, 117, 124, 129}))) setClass(1);
     } else if (s.WordInList(k, TimePhrases)) {
-        const bool afterDeterminer = s.WordInList(d, DeterminerWordsWithAn) && s.WordClassAllowsCategory(g, CatPreposition);
+        const bool afterDeterminer =
+            s.WordInList(d, DeterminerWordsWithAn) && s.WordClassAllowsCategory(g, CatPreposition);
         int first = d;
-        while (s.WordCategoryIs(first, CatConjunction)) --first;
+        while (s.WordCategoryIs(first, CatConjunction))
+            --first;
         const bool opens = first < 0 && s.IsFiniteVerbForm(s.SkipAdverbials(b, false));
         if (afterDeterminer || s.WordClassAllowsCategory(d, CatPreposition) || opens) setClass(1);
     } else if (s.WordIs(k, u"further"_s) && s.WordIs(d, u"to"_s) && s.WordIs(b, u"the"_s)) {
         setClass(31);
     } else if (s.WordIs(k, u"master"_s) && s.WordInList(g, u"<will><shall>"_s)) {
         setClass(1);
-    } else if (w->WordClass == 5 && s.EnglishWord(k) && s.EnglishWord(k)->GetPrimaryCategory() == CatAdjective) {
+    } else if (w->WordClass == 5 && s.EnglishWord(k) &&
+               s.EnglishWord(k)->GetPrimaryCategory() == CatAdjective) {
         TExprWordEn* next = s.EnglishWord(b);
         if ((s.WordClassIs(b, 41) || (next && next->IsCardinalLike())) && !s.WordInList(d, InfinitiveMarkers))
             setClass(21);
@@ -221,15 +235,17 @@ void ResolveLexicalHomographWord(TExpressionEn& s, int k) {
         if (s.WordClassInSet(b, WordClassSetOf({1, 15, 60, 61, 62, 65, 66})) ||
             (s.WordInList(b, u"<and><or><&>"_s) && s.WordClassIs(k + 2, 21)))
             setClass(21);
-    } else if (w->WordClass == 2 && s.EnglishWord(k) && s.EnglishWord(k)->GetPrimaryCategory() == CatAdjective) {
+    } else if (w->WordClass == 2 && s.EnglishWord(k) &&
+               s.EnglishWord(k)->GetPrimaryCategory() == CatAdjective) {
         TExprWordEn* next = s.EnglishWord(b);
         if (s.WordClassIs(b, 41) || (next && next->IsCardinalLike())) setClass(21);
     } else if (w->Meanings.GetCount() > 0) {
         if (s.WordIs(d, u"a"_s) && s.WordIs(b, u"of"_s) && w->WordClass == 80 &&
-            firstSubentryCode(w, CatDeterminer, false) == u"455"_s && firstSubentryCode(w, CatNoun, false) == u"31"_s) {
+            firstSubentryCode(w, CatDeterminer, false) == u"455"_s &&
+            firstSubentryCode(w, CatNoun, false) == u"31"_s) {
             setClass(1);
-        } else if (w->Meanings.GetWordClasses(false, false) != WordClassSetOf({1, 99}) && w->WordClass == 31 &&
-                   firstSubentryCode(w, CatNoun, true) == u"31"_s &&
+        } else if (w->Meanings.GetWordClasses(false, false) != WordClassSetOf({1, 99}) &&
+                   w->WordClass == 31 && firstSubentryCode(w, CatNoun, true) == u"31"_s &&
                    s.WordClassInSet(d, WordClassSetOf({104, 116, 117}))) {
             w->Meanings.GetItem(0).WordClass = 1;
             setClass(1);

@@ -18,14 +18,16 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // A reading of the class and category with one subentry per code.
-std::function<void(TBaseExprWord&)> reading(int wordClass, int category, const QStringList& codes = {u"1"_s}) {
+std::function<void(TBaseExprWord&)> reading(int wordClass, int category,
+                                            const QStringList& codes = {u"1"_s}) {
     return [=](TBaseExprWord& w) {
         TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
         m.DictionaryKind = DictKindMain;
         m.WordClass = wordClass;
         m.Category = quint8(category);
         m.BaseForm = w.Text;
-        for (const QString& code : codes) m.Entry.Subentries.Items(m.Entry.Subentries.Add())->Code = code;
+        for (const QString& code : codes)
+            m.Entry.Subentries.Items(m.Entry.Subentries.Add())->Code = code;
     };
 }
 
@@ -59,7 +61,8 @@ TEST(EnglishHomographs, MixedReadingClasses) {
     const auto readings = [](std::initializer_list<int> list, int priority = PriorityNormal) {
         const std::vector<int> classes(list);
         return [=](TBaseExprWord& w) {
-            for (int c : classes) reading(c, CatUndecided)(w);
+            for (int c : classes)
+                reading(c, CatUndecided)(w);
             w.Meanings.GetItem(0).Priority = priority;
         };
     };
@@ -73,7 +76,9 @@ TEST(EnglishHomographs, MixedReadingClasses) {
         {"{15, 32} gives 17", {{u"works"_s, 15, CatUndecided, readings({15, 32})}}, u"works:17"_s},
         {"{1, 35} gives 4", {{u"set"_s, 35, CatUndecided, readings({1, 35})}}, u"set:4"_s},
         {"shot is 11", {{u"shot"_s, 1, CatUndecided, readings({1})}}, u"shot:11"_s},
-        {"a class not among the readings stays", {{u"cut"_s, 4, CatUndecided, readings({1, 51})}}, u"cut:4"_s},
+        {"a class not among the readings stays",
+         {{u"cut"_s, 4, CatUndecided, readings({1, 51})}},
+         u"cut:4"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,11 +94,13 @@ TEST(EnglishHomographs, MixedReadingClasses) {
 
 // A pair with the core entries of the lexical homographs.
 void fillLexicon(testing::EnglishPair& en) {
-    en.pair.main({u"May1_1 Mai *11"_s, u"May_1 Mai *11"_s, u"may_8 dürfen *50"_s, u"will2_1 Wille *191"_s, u"will_8 werden *50s"_s,
-                  u"can1_1 Dose *27"_s, u"can_8 können *50"_s, u"I_50 ich *60"_s, u"the_56 der *60"_s,
-                  u"a_56 ein *60"_s, u"is_8 sein *50"_s, u"warm_4 warm *70"_s, u"no1_53 nein *64"_s,
-                  u"no2_56 kein *60"_s, u"no_56 kein *60"_s, u"money_1 Geld *61"_s, u"have_6 haben *50"_s, u"say_6 sagen *50"_s,
-                  u"this time_5 diesmal *69"_s, u"this_56 dieser *60"_s, u"time_1 Zeit *27"_s, u"at_51 an *61"_s});
+    en.pair.main(
+        {u"May1_1 Mai *11"_s,     u"May_1 Mai *11"_s,   u"may_8 dürfen *50"_s,        u"will2_1 Wille *191"_s,
+         u"will_8 werden *50s"_s, u"can1_1 Dose *27"_s, u"can_8 können *50"_s,        u"I_50 ich *60"_s,
+         u"the_56 der *60"_s,     u"a_56 ein *60"_s,    u"is_8 sein *50"_s,           u"warm_4 warm *70"_s,
+         u"no1_53 nein *64"_s,    u"no2_56 kein *60"_s, u"no_56 kein *60"_s,          u"money_1 Geld *61"_s,
+         u"have_6 haben *50"_s,   u"say_6 sagen *50"_s, u"this time_5 diesmal *69"_s, u"this_56 dieser *60"_s,
+         u"time_1 Zeit *27"_s,    u"at_51 an *61"_s});
 }
 
 TEST(EnglishHomographs, LexicalHomographsLookedUp) {
@@ -102,10 +109,15 @@ TEST(EnglishHomographs, LexicalHomographsLookedUp) {
         int word;
         QString expected;
     } cases[] = {
-        {u"May I go?"_s, 0, u"may"_s},       {u"May, the month."_s, 0, u"May"_s}, {u"May 5 is warm."_s, 0, u"May"_s},
-        {u"May is warm."_s, 0, u"May1"_s},   {u"The will is clear."_s, 1, u"will2"_s},
-        {u"I have a can."_s, 3, u"can1"_s},  {u"I have no money."_s, 2, u"no2"_s},
-        {u"I say no, thanks."_s, 2, u"no1"_s},       {u"I go this time."_s, 2, u"this time"_s},
+        {u"May I go?"_s, 0, u"may"_s},
+        {u"May, the month."_s, 0, u"May"_s},
+        {u"May 5 is warm."_s, 0, u"May"_s},
+        {u"May is warm."_s, 0, u"May1"_s},
+        {u"The will is clear."_s, 1, u"will2"_s},
+        {u"I have a can."_s, 3, u"can1"_s},
+        {u"I have no money."_s, 2, u"no2"_s},
+        {u"I say no, thanks."_s, 2, u"no1"_s},
+        {u"I go this time."_s, 2, u"this time"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
@@ -133,12 +145,19 @@ TEST(EnglishHomographs, LexicalHomographClasses) {
     } cases[] = {
         {"I last", {{u"I"_s, 50, CatPronoun}, {u"last"_s, 21, CatUndecided}}, u"I:50 last:99"_s},
         {"the past", {{u"the"_s, 116, CatDeterminer}, {u"past"_s, 90, CatUndecided}}, u"the:116 past:2"_s},
-        {"past 5", {{u"past"_s, 90, CatUndecided}, {u"5"_s, 80, CatNumeral, [](TBaseExprWord& w) { w.AddFeature(FeatNumberLike); }}},
+        {"past 5",
+         {{u"past"_s, 90, CatUndecided},
+          {u"5"_s, 80, CatNumeral, [](TBaseExprWord& w) { w.AddFeature(FeatNumberLike); }}},
          u"past:21 5:80"_s},
-        {"past the house", {{u"past"_s, 2, CatUndecided}, {u"the"_s, 116, CatDeterminer}}, u"past:90 the:116"_s},
-        {"next before the", {{u"next"_s, 21, CatUndecided}, {u"the"_s, 116, CatDeterminer}}, u"next:90 the:116"_s},
+        {"past the house",
+         {{u"past"_s, 2, CatUndecided}, {u"the"_s, 116, CatDeterminer}},
+         u"past:90 the:116"_s},
+        {"next before the",
+         {{u"next"_s, 21, CatUndecided}, {u"the"_s, 116, CatDeterminer}},
+         u"next:90 the:116"_s},
         {"next alone", {{u"next"_s, 21, CatUndecided}, {u"week"_s, 1, CatNoun}}, u"next:80 week:1"_s},
-        {"plane passengers", {{u"plane"_s, 4, CatUndecided}, {u"passengers"_s, 15, CatNoun}},
+        {"plane passengers",
+         {{u"plane"_s, 4, CatUndecided}, {u"passengers"_s, 15, CatNoun}},
          u"plane:1 passengers:15"_s},
         {"a modal verb is 31", {{u"they"_s, 50, CatPronoun}, {u"must"_s, 8, CatVerb}}, u"they:50 must:31"_s},
         {"other", {{u"other"_s, 21, CatUndecided}}, u"other:81"_s},
@@ -179,21 +198,33 @@ TEST(EnglishHomographs, PrepositionsAndParticiples) {
         QString expected;
         int markWord;
     } cases[] = {
-        {"till + past form", {{u"till"_s, 90, CatPreposition}, {u"finished"_s, 51, CatVerb}},
-         u"till:90 finished:53"_s, 1},
-        {"please after to", {{u"to"_s, 90, CatPreposition}, {u"please"_s, 87, CatUndecided}},
-         u"to:90 please:31"_s, -1},
-        {"please alone", {{u"please"_s, 31, CatUndecided}, {u"sit"_s, 31, CatVerb}}, u"please:87 sit:31"_s, -1},
-        {"past form after a possessive", {{u"my"_s, 61, CatPronoun}, {u"broken"_s, 51, CatVerb}},
-         u"my:61 broken:53"_s, 1},
-        {"that after a preposition", {{u"for"_s, 90, CatPreposition}, {u"that"_s, 81, CatPronoun}},
-         u"for:90 that:80"_s, -1},
+        {"till + past form",
+         {{u"till"_s, 90, CatPreposition}, {u"finished"_s, 51, CatVerb}},
+         u"till:90 finished:53"_s,
+         1},
+        {"please after to",
+         {{u"to"_s, 90, CatPreposition}, {u"please"_s, 87, CatUndecided}},
+         u"to:90 please:31"_s,
+         -1},
+        {"please alone",
+         {{u"please"_s, 31, CatUndecided}, {u"sit"_s, 31, CatVerb}},
+         u"please:87 sit:31"_s,
+         -1},
+        {"past form after a possessive",
+         {{u"my"_s, 61, CatPronoun}, {u"broken"_s, 51, CatVerb}},
+         u"my:61 broken:53"_s,
+         1},
+        {"that after a preposition",
+         {{u"for"_s, 90, CatPreposition}, {u"that"_s, 81, CatPronoun}},
+         u"for:90 that:80"_s,
+         -1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         testing::EnglishPair en;
         testing::SentenceBuilder b(en.list());
-        for (const W& w : c.words) b.word(w.text, w.wordClass, w.category);
+        for (const W& w : c.words)
+            b.word(w.text, w.wordClass, w.category);
         testing::runEnglishSteps(b, 11, 11);
         QStringList out;
         for (int i = 0; i < b.words()->GetCount(); ++i)
@@ -210,9 +241,15 @@ TEST(EnglishHomographs, MiscVerbReadings) {
         std::vector<W> words;
         QString expected;
     } cases[] = {
-        {"still before a verb", {{u"still"_s, 27, CatUndecided}, {u"works"_s, 32, CatVerb}}, u"still:99 works:32"_s},
-        {"past form marked as participle", {{u"done"_s, 51, CatVerb, feature(FeatPastAsParticiple)}}, u"done:53"_s},
-        {"27 after the", {{u"the"_s, 116, CatDeterminer}, {u"fast"_s, 27, CatUndecided}}, u"the:116 fast:21"_s},
+        {"still before a verb",
+         {{u"still"_s, 27, CatUndecided}, {u"works"_s, 32, CatVerb}},
+         u"still:99 works:32"_s},
+        {"past form marked as participle",
+         {{u"done"_s, 51, CatVerb, feature(FeatPastAsParticiple)}},
+         u"done:53"_s},
+        {"27 after the",
+         {{u"the"_s, 116, CatDeterminer}, {u"fast"_s, 27, CatUndecided}},
+         u"the:116 fast:21"_s},
         {"to round up", {{u"to"_s, 90}, {u"round"_s, 27}, {u"up"_s, 99}}, u"to:90 round:31 up:99"_s},
     };
     for (const auto& c : cases) {
@@ -289,19 +326,26 @@ TEST(EnglishNounVerb, Resolution) {
         {"the + mixed", {{u"the"_s, 116, CatDeterminer}, {u"work"_s, 4, CatUndecided}}, u"the:116 work:1"_s},
         {"I + mixed", {{u"I"_s, 50, CatPronoun}, {u"work"_s, 4, CatUndecided}}, u"I:50 work:31"_s},
         {"he + 17", {{u"he"_s, 50, CatPronoun}, {u"works"_s, 17, CatUndecided}}, u"he:50 works:32"_s},
-        {"these + 17", {{u"these"_s, 125, CatDeterminer}, {u"works"_s, 17, CatUndecided}},
+        {"these + 17",
+         {{u"these"_s, 125, CatDeterminer}, {u"works"_s, 17, CatUndecided}},
          u"these:125 works:15"_s},
         {"was + 11", {{u"was"_s, 52, CatVerb}, {u"cut"_s, 11, CatUndecided}}, u"was:52 cut:53"_s},
         {"the + 11 is 10 then a noun",
-         {{u"the"_s, 116, CatDeterminer}, {u"cut"_s, 11, CatUndecided, alt(10)}}, u"the:116 cut:1"_s},
-        {"cut off", {{u"they"_s, 50, CatPronoun}, {u"cut"_s, 13, CatUndecided, alt(13)}, {u"off"_s, 99, CatAdverb}},
+         {{u"the"_s, 116, CatDeterminer}, {u"cut"_s, 11, CatUndecided, alt(10)}},
+         u"the:116 cut:1"_s},
+        {"cut off",
+         {{u"they"_s, 50, CatPronoun}, {u"cut"_s, 13, CatUndecided, alt(13)}, {u"off"_s, 99, CatAdverb}},
          u"they:50 cut:56 off:99"_s},
-        {"by + cut off", {{u"by"_s, 90, CatPreposition}, {u"cut"_s, 13, CatUndecided}, {u"off"_s, 99, CatAdverb}},
+        {"by + cut off",
+         {{u"by"_s, 90, CatPreposition}, {u"cut"_s, 13, CatUndecided}, {u"off"_s, 99, CatAdverb}},
          u"by:90 cut:53 off:99"_s},
-        {"alternative 13 gives 35", {{u"to"_s, 90, CatPreposition}, {u"set"_s, 4, CatUndecided, alt(13)}},
+        {"alternative 13 gives 35",
+         {{u"to"_s, 90, CatPreposition}, {u"set"_s, 4, CatUndecided, alt(13)}},
          u"to:90 set:35"_s},
         {"the + past form", {{u"the"_s, 116, CatDeterminer}, {u"used"_s, 51, CatVerb}}, u"the:116 used:53"_s},
-        {"each + past form", {{u"each"_s, 81, CatDeterminer}, {u"used"_s, 51, CatVerb}}, u"each:81 used:51"_s},
+        {"each + past form",
+         {{u"each"_s, 81, CatDeterminer}, {u"used"_s, 51, CatVerb}},
+         u"each:81 used:51"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -310,9 +354,11 @@ TEST(EnglishNounVerb, Resolution) {
 }
 
 TEST(EnglishNounVerb, AdjectiveAdverbKeepsItsClass) {
-    EXPECT_EQ(afterStep(14, {{u"the"_s, 116, CatDeterminer}, {u"fast"_s, 27, CatUndecided}, {u"work"_s, 4, CatUndecided}})
-                  .toStdString(),
-              "the:116 fast:27 work:1");
+    EXPECT_EQ(
+        afterStep(
+            14, {{u"the"_s, 116, CatDeterminer}, {u"fast"_s, 27, CatUndecided}, {u"work"_s, 4, CatUndecided}})
+            .toStdString(),
+        "the:116 fast:27 work:1");
 }
 
 TEST(EnglishNounVerb, ContextTestsAlone) {
@@ -340,7 +386,9 @@ TEST(EnglishNounVerb, ContextTestsAlone) {
         {"IsVerbAfterYouOrIt", {{u"you"_s, 50}, {u"work"_s, 4}}, 1, 1},
         {"IsVerbAfterYouOrIt", {{u"it"_s, 50}, {u"works"_s, 17}}, 1, 1},
         {"IsCoordinatedAdjective",
-         {{u"old"_s, 21}, {u","_s}, {u"light"_s, 5}, {u"and"_s, 91}, {u"new"_s, 21}}, 2, 1},
+         {{u"old"_s, 21}, {u","_s}, {u"light"_s, 5}, {u"and"_s, 91}, {u"new"_s, 21}},
+         2,
+         1},
         {"IsAdjectivePosition", {{u"the"_s, 116}, {u"fast"_s, 27}}, 1, 1},
         {"IsAdjectivePosition", {{u"runs"_s, 32}, {u"fast"_s, 27}}, 1, 1},
         {"IsAdjectivePosition", {{u"to"_s, 90}, {u"fast"_s, 27}}, 1, 0},
@@ -352,7 +400,8 @@ TEST(EnglishNounVerb, ContextTestsAlone) {
         SCOPED_TRACE(std::string(c.test) + " at " + std::to_string(c.a));
         testing::EnglishPair en;
         testing::SentenceBuilder b(en.list());
-        for (const W& w : c.words) b.word(w.text, w.wordClass, w.category);
+        for (const W& w : c.words)
+            b.word(w.text, w.wordClass, w.category);
         TNounVerbContext t(*testing::englishSentence(b));
         EXPECT_EQ(t.CallTest(QString::fromLatin1(c.test), c.a), c.expected);
     }
