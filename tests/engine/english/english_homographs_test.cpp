@@ -191,6 +191,18 @@ TEST(EnglishHomographs, PrayIsPleaseInGerman) {
     EXPECT_TRUE(rendering.contains(u"bitte"_s)) << rendering.toStdString();
 }
 
+TEST(EnglishHomographs, PrayIsPleaseInPolish) {
+    testing::EnglishPair en(LanguagePolish);
+    testing::SentenceBuilder b(en.list());
+    b.word(u"pray"_s, 31, CatVerb).set(reading(31, CatVerb, {u"6"_s})).set(sentenceStart);
+    b.word(u"tell"_s, 31, CatVerb);
+    testing::runEnglishSteps(b, 10, 10);
+    QString rendering;
+    b.words()->WordAt(0)->GetMainTranslation(true, rendering);
+    EXPECT_TRUE(rendering.contains(u"proszę"_s)) << rendering.toStdString();
+    EXPECT_FALSE(rendering.contains(u"bitte"_s)) << rendering.toStdString();
+}
+
 TEST(EnglishHomographs, PrepositionsAndParticiples) {
     const struct {
         const char* name;
