@@ -65,19 +65,19 @@ public:
     void ResolveContractions();
 
     // ---- the later passes, each written with its own part of the analysis; empty until then ----
-    void ResolveMixedReadingClasses() {}
-    void DropVerbReadingInPhrases() {}
-    void ResolveLexicalHomographs() {}
-    void ResolvePrepositionsAndParticiples() {}
+    void ResolveMixedReadingClasses();
+    void DropVerbReadingInPhrases();
+    void ResolveLexicalHomographs();
+    void ResolvePrepositionsAndParticiples();
     void JoinNewspaperTitles() {}
-    void ResolveMiscVerbReadings() {}
-    void ResolveNounVerbHomographs() {}
-    void ResolveClassesAfterDeterminers() {}
-    void ResolveVerbsAfterPluralDeterminers() {}
+    void ResolveMiscVerbReadings();
+    void ResolveNounVerbHomographs();
+    void ResolveClassesAfterDeterminers();
+    void ResolveVerbsAfterPluralDeterminers();
     void ResolveCompassAndTimeModifiers() {}
     void MarkPersonsAndNames() {}
     void MarkPersonWords() { MarkPersonsAndNames(); }
-    void ResolveChiefBeforeName() {}
+    void ResolveChiefBeforeName();
     void BuildNounGroups() {}
     void SplitAppositionGroups() {}
     void MarkNameParticles() {}

@@ -65,6 +65,9 @@ InMemoryPair& InMemoryPair::pairNames(const QStringList& lines) {
 InMemoryPair& InMemoryPair::commonNames(const QStringList& lines) {
     return fill(m_set->CommonSnwStore.get(), lines, u'_');
 }
+InMemoryPair& InMemoryPair::kind15(const QStringList& lines) {
+    return fill(m_set->SxStore.get(), lines, u'_');
+}
 InMemoryPair& InMemoryPair::kind17(const QStringList& lines) {
     return fill(m_set->SzStore.get(), lines, u'_');
 }

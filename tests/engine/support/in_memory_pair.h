@@ -36,6 +36,7 @@ public:
     InMemoryPair& kind6(const QStringList& lines);         // kind 6
     InMemoryPair& pairNames(const QStringList& lines);     // kind 13
     InMemoryPair& commonNames(const QStringList& lines);   // kind 14
+    InMemoryPair& kind15(const QStringList& lines);        // kind 15: phrases
     InMemoryPair& kind17(const QStringList& lines);        // kind 17
     InMemoryPair& secondMain(const QStringList& lines);    // the second main dictionary (kind 0)
     InMemoryPair& reference(const QStringList& lines);     // kind 3: form\base lines
