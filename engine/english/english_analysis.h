@@ -136,9 +136,9 @@ public:
     void RenderGerundsAndParticiples() {}
     void ResolveIngClauses() { RenderGerundsAndParticiples(); }
     void AnalyzeRelativePronouns() {}
-    void MarkClauseBoundaries() {}
+    void MarkClauseBoundaries();
     void MarkClauseStarts() { MarkClauseBoundaries(); }
-    void ResolveVerbValency() {}
+    void ResolveVerbValency();
     void ResolveVerbComplements() { ResolveVerbValency(); }
     void MarkRelativeClauseBounds() {}
     void MarkInvertedSubjects() {}
