@@ -97,7 +97,7 @@ public:
     void MarkBareInfinitives() {}
     void AnalyzeAuxiliaryChains() {}
     void MarkBareTimeGroups() {}
-    void MarkTimeAndAnimalNouns() {}
+    void MarkTimeAndAnimalNouns();
     void MarkTimeAndMeasureGroups() {}
     void MarkWhileIfClauses() {}
     void AssignSubjectGroups() {}
@@ -146,11 +146,11 @@ public:
     void MarkConditionalClauses() {}
     void ResolveConditionalClauses() { MarkConditionalClauses(); }
     void ShareVerbFeaturesInCoordination() {}
-    void MarkCountability() {}
+    void MarkCountability();
     void MarkDeterminationFeatures() { MarkCountability(); }
-    void InsertPronounBeforeWhat() {}
+    void InsertPronounBeforeWhat();
     void ResolveFreeRelativeWhat() { InsertPronounBeforeWhat(); }
-    void MarkObjectPronouns() {}
+    void MarkObjectPronouns();
     void MarkObjectPronounGroups() { MarkObjectPronouns(); }
     void ChooseNounRenderings() {}
     void SelectAdjectiveTranslations() {}
