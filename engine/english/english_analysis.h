@@ -110,7 +110,7 @@ public:
     void ComputeVerbValencies() {}
     void ClassifyAdjectiveGroups() {}
     void AssignObjectGroupKinds() {}
-    void SetInfinitiveKinds() {}
+    void SetInfinitiveKinds();
     void ResolveBareInfinitiveVerbs() { SetInfinitiveKinds(); }
     void RenderWantSomebodyTo() {}
     void RenderPretendToAsThatClause() {}
@@ -165,7 +165,7 @@ public:
     void ResolveDitransitiveAndReportingVerbs() { RestructurePassives(); }
     void ChooseLexicalRenderings() {}
     void ApplyCollocationTemplates() {}
-    void RenderInfinitiveComplements() {}
+    void RenderInfinitiveComplements();
     void ResolveNounInfinitiveComplements() { RenderInfinitiveComplements(); }
     void ResolveOfComplements() {}
     void SetPredicativeGroupKinds() {}
