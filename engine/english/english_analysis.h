@@ -69,13 +69,13 @@ public:
     void DropVerbReadingInPhrases() {}
     void ResolveLexicalHomographs() {}
     void ResolvePrepositionsAndParticiples() {}
-    void JoinNewspaperTitles() {}
+    void JoinNewspaperTitles();
     void ResolveMiscVerbReadings() {}
     void ResolveNounVerbHomographs() {}
     void ResolveClassesAfterDeterminers() {}
     void ResolveVerbsAfterPluralDeterminers() {}
     void ResolveCompassAndTimeModifiers() {}
-    void MarkPersonsAndNames() {}
+    void MarkPersonsAndNames();
     void MarkPersonWords() { MarkPersonsAndNames(); }
     void ResolveChiefBeforeName() {}
     void BuildNounGroups() {}
@@ -87,7 +87,7 @@ public:
     void ResolvePluralAndThirdPersonForms() {}
     void ResolveRemainingHomographs() {}
     void DetachVerbsFromNounGroups() {}
-    void MarkOfficials() {}
+    void MarkOfficials();
     void MarkOfficialAsPerson() { MarkOfficials(); }
     void ResolveLeadAsAdjective() {}
     void ResolveWhatAsDeterminer() {}
@@ -122,7 +122,7 @@ public:
     void ResolveQuantifiersAndCorrelatives() {}
     void ResolveComparatives() {}
     void ResolveComparativeCorrelatives() { ResolveComparatives(); }
-    void JoinTitlesAndNames() {}
+    void JoinTitlesAndNames();
     void ResolveTitlesBeforeNames() { JoinTitlesAndNames(); }
     void ResolveBeforeAfterSince() {}
     void ResolveTemporalConjunctions() { ResolveBeforeAfterSince(); }
