@@ -124,7 +124,7 @@ public:
     void ResolveComparativeCorrelatives() { ResolveComparatives(); }
     void JoinTitlesAndNames();
     void ResolveTitlesBeforeNames() { JoinTitlesAndNames(); }
-    void ResolveBeforeAfterSince() {}
+    void ResolveBeforeAfterSince();
     void ResolveTemporalConjunctions() { ResolveBeforeAfterSince(); }
     void ResolveNounVerbByGroups() {}
     void MarkNegation() {}

@@ -33,6 +33,10 @@ const QString PrepositionFirstParts =
     u"<without><de><von>"_s;
 const QString ObjectPronouns = u"<me><him><her2><us><them><whom>"_s;
 
+constexpr int ClassConjunction = 91;
+constexpr int AspectSimple = 1;
+const TWordClassSet ParticipleClasses = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
+
 bool isCountableNounClass(int c) { return (c >= 1 && c <= 14) || c == 16; }
 bool isPluralNounClass(int c) { return c == 15 || c == 17; }
 
@@ -63,6 +67,62 @@ void TExpressionEn::MarkTimeAndAnimalNouns() {
             words->GetWord(i)->AddFeature(FeatTimeExpression);
         else if (BaseFormInCategory(i, u"animal$"_s))
             words->GetWord(i)->AddFeature(FeatAnimal);
+    }
+}
+
+// ---- step 60 ----
+
+void TExpressionEn::ResolveBeforeAfterSince() {
+    TBaseExprWords* words = GetWords();
+    // Adjectival passive participles opening a longer group stand apart ("the arrested man" stays,
+    // "damaged goods" read as a participle before its noun group).
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        if (EdUseOf(w) != EdUseAdjectival || w->Voice != 2 || !IsNounGroupFirst(i) || IsNounGroupLast(i)) continue;
+        w->GetGroup()->SetFirst(i + 1);
+        const int g = words->AddGroup(i, GroupTypeNoun);
+        if (g < 0) continue;
+        // The adjectival kind: postposed after a noun or an indefinite pronoun, standalone otherwise.
+        const bool afterNoun = WordCategoryIs(i - 1, CatNoun) || WordInList(i - 1, u"<nothing><anything><something>"_s);
+        words->GetGroup(g)->SetKind(afterNoun ? KindPostposedAttribute : KindStandaloneAdjectival);
+    }
+    // "after the war ended": the preposition is a conjunction and its group the subject.
+    for (int j = 0; j < words->GetCount(); ++j) {
+        if (!WordInList(j, u"<before><after><since>"_s) || !WordCategoryIs(j, CatPreposition) ||
+            !IsInPrepositionalGroup(j + 1))
+            continue;
+        const int c = SkipAdverbials(SkipPrepositionalPhrases(GetGroupLast(j + 1) + 1, false, true, false));
+        if (!IsVerbReading(c) || WordClassIs(c, ClassIngForm)) continue;
+        const bool participle = WordClassInSet(c, ParticipleClasses);
+        if (participle && (WordIs(c - 1, u"being"_s) || (WordIs(c - 1, u"been"_s) && WordIs(c - 2, u"having"_s))))
+            continue;
+        words->GetWord(j)->SetWordClass(ClassConjunction);
+        words->GetWord(j + 1)->GetGroup()->SetKind(KindSubject);
+    }
+    // "could" after a past main verb is past.
+    for (int k = 0; k < words->GetCount(); ++k) {
+        TBaseExprWord* w = words->GetWord(k);
+        if (!WordInList(k, u"<could><couldest><couldst>"_s) || !w->ProducesOutput || w->FormCode != 6) continue;
+        int v = k - 1;
+        while (v >= 0 && !IsFiniteVerb(v))
+            --v;
+        if (v < 0) {
+            v = k + 1;
+            while (IsValidIndex(v) && !IsFiniteVerb(v))
+                ++v;
+        }
+        if (!IsValidIndex(v)) continue;
+        const TBaseExprWord* main = words->GetWord(v);
+        if (main->FormCode == 2 && main->Aspect == AspectSimple && main->Voice == 0) w->FormCode = 2;
+    }
+    // "that" + noun + "and"/"or" before a predicate is the determiner.
+    for (int l = 0; l < words->GetCount(); ++l) {
+        if (!WordIs(l, u"that"_s, false, true) || !WordClassIs(l + 1, ClassNounSingular) ||
+            !WordInList(l + 2, u"<and><or><&>"_s) || !IsPredicate(SkipAdverbials(l + 3), false))
+            continue;
+        if (l != 0) words->GetWord(l)->ExcludeFeature(FeatClauseStart);
+        SetWordText(l, u"that1"_s, true);
+        GroupThat(l);
     }
 }
 

@@ -54,6 +54,53 @@ TEST(EnglishSmallMarks, TimeAndAnimalNounsFromCategories) {
     EXPECT_FALSE(b.words().WordAt(2)->HasFeature(FeatAnimal));
 }
 
+TEST(EnglishSmallMarks, BeforeAfterSinceAsConjunction) {
+    struct Row {
+        const char* name;
+        bool verbAfter;
+        const char* before; // word before the verb ("" none)
+        int verbClass;
+        bool conjunction;
+    };
+    const Row rows[] = {
+        {"after the meeting ended", true, "", ClassPastForm, true},
+        {"after the meeting alone", false, "", 0, false},
+        {"after the meeting being held", true, "being", ClassPastParticiple, false},
+        {"after the meeting, running", true, "", ClassIngForm, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EnglishText text;
+        EnglishBuilder b(text);
+        b.word(u"after"_s, 40, CatPreposition);
+        b.word(u"the"_s, 106, CatDeterminer).word(u"meeting"_s, ClassNounSingular, CatNoun);
+        b.group(1, 2, GroupTypeNoun, KindPrepositional);
+        if (row.before[0]) b.word(QString::fromUtf8(row.before), ClassIngForm, CatVerb).ing(IngUseNominal);
+        if (row.verbAfter) b.word(u"ended"_s, row.verbClass, CatVerb).tense(2);
+        englishSentence(b).ResolveBeforeAfterSince();
+        EXPECT_EQ(b.words().WordAt(0)->WordClass == 91, row.conjunction);
+        EXPECT_EQ(b.sentence().GroupKindIs(1, KindSubject), row.conjunction);
+    }
+}
+
+TEST(EnglishSmallMarks, CouldAfterPastMainVerbIsPast) {
+    struct Row {
+        int mainTense;
+        int mainAspect;
+        int couldTense;
+    };
+    for (const Row row : {Row{2, 1, 2}, Row{1, 1, 6}, Row{2, 2, 6}}) {
+        EnglishText text;
+        EnglishBuilder b(text);
+        b.word(u"He"_s, 82, CatPronoun);
+        b.word(u"said"_s, ClassPastForm, CatVerb).tense(row.mainTense).aspect(row.mainAspect);
+        b.word(u"he"_s, 82, CatPronoun);
+        b.word(u"could"_s, 38, CatVerb).tense(6).aux();
+        englishSentence(b).ResolveBeforeAfterSince();
+        EXPECT_EQ(b.words().WordAt(3)->FormCode, row.couldTense) << row.mainTense << " " << row.mainAspect;
+    }
+}
+
 TEST(EnglishSmallMarks, Countability) {
     struct Row {
         const char* first;
