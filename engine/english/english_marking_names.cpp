@@ -93,7 +93,9 @@ void TExpressionEn::JoinNewspaperTitles() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
-        if (w->SentenceStart || !w->CapitalizedMark || !WordIs(i, u"the"_s) || !IsValidIndex(i + 1)) continue;
+        // The capital is the one written in the source: the normaliser may keep "The" as it stood.
+        const bool capital = w->CapitalizedMark || StartsWithUpper(asWritten(w));
+        if (i == 0 || w->SentenceStart || !capital || !WordIs(i, u"the"_s, true) || !IsValidIndex(i + 1)) continue;
         TBaseExprWord* name = words->GetWord(i + 1);
         if (!IsWordInTagList(asWritten(name), NewspaperNames, false, false)) continue;
         const int count = words->GetCount();
