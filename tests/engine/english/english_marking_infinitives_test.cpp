@@ -174,5 +174,40 @@ TEST(EnglishInfinitiveComplements, PolishVerbalNounAfterAvailable) {
     }
 }
 
+TEST(EnglishInfinitiveKinds, PolishGladToTakesGenitiveVerbalNoun) {
+    struct Row {
+        int target;
+        const char16_t* before;
+        int targetForm;
+    };
+    for (const Row row : {Row{TargetPolish, u"z ", TargetFormVerbalNoun}, Row{TargetGerman, u"", -1}}) {
+        SCOPED_TRACE(row.target);
+        EnglishText text(row.target);
+        EnglishBuilder b(text);
+        b.word(u"I"_s, ClassPronoun, CatPronoun).word(u"am"_s, 34, CatVerb).tense(1);
+        b.word(u"glad"_s, ClassAdjective, CatAdjective).word(u"to"_s, 40, CatPreposition);
+        b.word(u"see"_s, ClassVerbBase, CatVerb);
+        englishSentence(b).SetInfinitiveKinds();
+        TBaseExprWord* see = b.words().WordAt(4);
+        EXPECT_EQ(see->FormCode, TenseInfinitive);
+        EXPECT_EQ(see->WordsBefore, QString::fromUtf16(row.before));
+        EXPECT_EQ(see->TargetFormCode, row.targetForm);
+    }
+}
+
+TEST(EnglishInfinitiveComplements, PolishProblemToBeSolved) {
+    EnglishText text(TargetPolish);
+    EnglishBuilder b(text);
+    b.word(u"the"_s, 106, CatDeterminer).word(u"problem"_s, ClassNounSingular, CatNoun).base(u"problem"_s);
+    b.group(0, 1);
+    b.word(u"to"_s, 40, CatPreposition).word(u"be"_s, ClassVerbBase, CatVerb).base(u"be"_s);
+    b.word(u"solved"_s, ClassEdForm, CatVerb).ed(EdUseAdjectival);
+    englishSentence(b).RenderInfinitiveComplements();
+    EXPECT_EQ(b.words().WordAt(3)->ProducesOutput, 0);
+    EXPECT_EQ(b.words().WordAt(4)->TargetFormCode, TargetFormVerbalNoun);
+    EXPECT_EQ(b.words().WordAt(4)->WordsBefore, u"do "_s);
+    EXPECT_EQ(b.words().WordAt(4)->RuleValue2, 2);
+}
+
 } // namespace
 } // namespace wf
