@@ -7,6 +7,7 @@
 #include "engine/engine_codes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
+#include "foundation/io/data_table.h"
 #include "foundation/text/case_patterns.h"
 #include "foundation/text/text_primitives.h"
 
@@ -45,29 +46,30 @@ constexpr int TargetCaseGenitive = 2;
 // Capitalised other words from this share of the sentence on make it a headline: nothing is joined.
 constexpr double HeadlineShare = 0.4;
 
-const QString PersonWords =
-    u"<I><you><you1><you2><thou><thee><he><she><we><me><him><her2><us><them><who><whom><man><woman><boy><girl>"
-    u"<parent><father><mother><grandparent><grandfather><grandmother><child><grandchild><son><daughter><sister>"
-    u"<brother><aunt><uncle><cousin><nephew><nobody><anybody><somebody><everybody><no one><noone><anyone>"
-    u"<any one><someone><some one><everyone>"_s;
-const QString ThingWords = u"<it><it1><it11><it2><what><thing><its>"_s;
-const QString MaleTitles =
-    u"<friend><Dr><Dr.><dr><dr.><Mr.><Mr><St><St.><Sir><Rep.><Lord><lord><sir><uncle><Monsieur><Father><father>"
-    u"<brother><president><deputy><prime minister><Prime Minister><minister><secretary><doctor><professor>"
-    u"<spokesman><senator><corpsman><officer><petty officer><diplomat><leader><lead singer><grandfather><son>"
-    u"<grandson><host><TV host><chairman><governor><Gov.><Rev><Rev.><captain><king><prince><author><director>"
-    u"<secretary-general><opposition leader><correspondent><steward><presidential nominee><star><pastor>"
-    u"<Field Marshal><field marshal><field marshall><marshall><driver>"_s;
-const QString FemaleTitles =
-    u"<friend><Dr><Dr.><dr><dr.><Mrs.><Mrs><Ms.><Ms><Miss><Lady><lady><aunt><Madame><Mother><mother><sister>"
-    u"<president><deputy><prime minister><Prime Minister><minister><secretary><doctor><professor><spokeswoman>"
-    u"<senator><leader><younger sister><lead singer><grandmother><daughter><granddaughter><chairman><governor>"
-    u"<Gov.><captain><queen><princess><author><director><secretary-general><opposition leader><correspondent>"
-    u"<hostess><TV hostess><stewardess><presidential nominee><star><female driver>"_s;
-const QString AllTitles = MaleTitles + FemaleTitles;
-const QString NewspaperNames = u"<Guardian><Times><Australian><Age><Standard>"_s;
 const QString RankWords = u"<General><Major><general><major><host>"_s;
 const QString AfterNameWords = u"<junior><jr><jr.><senior><sr><sr.>"_s;
+
+// A word list of the names table ("<item><item>...").
+QString nameList(const QString& key) {
+    static const QList<QStringList> rows = ReadDataTable(u":/engine_english/name_lists.tsv"_s);
+    for (const QStringList& row : rows)
+        if (row.size() >= 2 && row.at(0) == key) return row.at(1);
+    return QString();
+}
+
+struct NameLists {
+    QString Persons = nameList(u"persons"_s);
+    QString Things = nameList(u"things"_s);
+    QString MaleTitles = nameList(u"male titles"_s);
+    QString FemaleTitles = nameList(u"female titles"_s);
+    QString AllTitles = MaleTitles + FemaleTitles;
+    QString Newspapers = nameList(u"newspapers"_s);
+};
+
+const NameLists& lists() {
+    static const NameLists loaded;
+    return loaded;
+}
 
 QString asWritten(const TBaseExprWord* w) {
     if (!w->SourceToken.isEmpty()) return w->SourceToken;
@@ -97,7 +99,7 @@ void TExpressionEn::JoinNewspaperTitles() {
         const bool capital = w->CapitalizedMark || StartsWithUpper(asWritten(w));
         if (i == 0 || w->SentenceStart || !capital || !WordIs(i, u"the"_s, true) || !IsValidIndex(i + 1)) continue;
         TBaseExprWord* name = words->GetWord(i + 1);
-        if (!IsWordInTagList(asWritten(name), NewspaperNames, false, false)) continue;
+        if (!IsWordInTagList(asWritten(name), lists().Newspapers, false, false)) continue;
         const int count = words->GetCount();
         int capitals = 0;
         for (int j = 0; j < count; ++j)
@@ -126,15 +128,15 @@ void TExpressionEn::MarkPersonsAndNames() {
         auto polishGender = [&](int gender) {
             if (polish) w->TargetGender = gender;
         };
-        if (BaseFormInList(i, PersonWords)) {
+        if (BaseFormInList(i, lists().Persons)) {
             add({FeatPerson});
-            if (WordInList(i, AllTitles)) add({FeatTitle});
-        } else if (BaseFormInList(i, ThingWords)) {
+            if (WordInList(i, lists().AllTitles)) add({FeatTitle});
+        } else if (BaseFormInList(i, lists().Things)) {
             add({FeatThing});
-        } else if (WordInList(i, MaleTitles)) {
+        } else if (WordInList(i, lists().MaleTitles)) {
             add({FeatPerson, FeatTitle});
             polishGender(GenderMale);
-        } else if (WordInList(i, FemaleTitles)) {
+        } else if (WordInList(i, lists().FemaleTitles)) {
             add({FeatPerson, FeatTitle});
             polishGender(GenderFemale);
         } else if (WordHasFeature(i, FeatMaleFirstName) || BaseFormInCategory(i, u"malename$"_s)) {
