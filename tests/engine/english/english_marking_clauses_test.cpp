@@ -82,6 +82,17 @@ TEST(EnglishClauseBoundaries, SecondFiniteVerbOpensClause) {
          },
          {0, 4},
          {}},
+        {"relative word before the subject group takes the mark",
+         [](EnglishBuilder& b) {
+             b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"know"_s, 35, CatVerb).tense(1);
+             b.word(u"the"_s, 106, CatDeterminer).word(u"man"_s, ClassNoun, CatNoun).group(2, 3);
+             b.word(u"whom"_s, ClassPronoun, CatPronoun).features({FeatRelativePronoun});
+             b.word(u"she"_s, ClassPronoun, CatPronoun).group(5, 5, GroupTypeNoun, KindSubject);
+             pastVerb(b, u"saw"_s);
+         },
+         {0, 4},
+         {}},
         {"subordinating conjunction gets the mark",
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
