@@ -253,6 +253,37 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
     }
 }
 
+TEST(EnglishVerbValency, BareGroupAfterTransitiveEntryBecomesObject) {
+    struct Row {
+        const char* name;
+        bool transitiveEntry;
+        int kind;
+        int kindAfter;
+        std::vector<int> features;
+    };
+    const Row rows[] = {
+        {"kind 0 becomes the object", true, KindNoFunction, KindObject, {FeatTransitive}},
+        {"another kind is kept, the verb still has its object", true, KindApposition, KindApposition,
+         {FeatTransitive}},
+        {"no transitive entry: no object", false, KindNoFunction, KindNoFunction, {FeatIntransitive}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EnglishText text(TargetGerman, {.Main = {u"see_6 sehen *50t $4"_s}});
+        EnglishBuilder b(text);
+        b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(u"saw"_s, ClassPastForm, CatVerb).tense(2);
+        if (row.transitiveEntry) b.sentence().LookUpWordAs(1, u"see"_s, u"saw"_s, ClassPastForm);
+        b.words().WordAt(1)->Category = CatVerb;
+        b.words().WordAt(1)->FormCode = 2;
+        b.words().WordAt(1)->IncludeFeatures(FeatureSetOf({FeatTransitive, FeatIntransitive}));
+        b.word(u"it"_s, ClassPronoun, CatPronoun).group(2, 2, GroupTypeNoun, row.kind);
+        englishSentence(b).ResolveVerbValency();
+        EXPECT_EQ(useFeatures(b.words(), 1), row.features) << testing::englishState(b.sentence()).toStdString();
+        EXPECT_TRUE(b.sentence().GroupKindIs(2, row.kindAfter));
+    }
+}
+
 TEST(EnglishVerbValency, LayWithoutObjectIsThePastOfLie) {
     EnglishText text(TargetGerman, {.Main = {u"lie1_7 liegen"_s, u"lay_7 legen"_s}});
     {
