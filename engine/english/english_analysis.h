@@ -69,13 +69,13 @@ public:
     void DropVerbReadingInPhrases();
     void ResolveLexicalHomographs();
     void ResolvePrepositionsAndParticiples();
-    void JoinNewspaperTitles() {}
+    void JoinNewspaperTitles();
     void ResolveMiscVerbReadings();
     void ResolveNounVerbHomographs();
     void ResolveClassesAfterDeterminers();
     void ResolveVerbsAfterPluralDeterminers();
     void ResolveCompassAndTimeModifiers() {}
-    void MarkPersonsAndNames() {}
+    void MarkPersonsAndNames();
     void MarkPersonWords() { MarkPersonsAndNames(); }
     void ResolveChiefBeforeName();
     void BuildNounGroups() {}
@@ -87,7 +87,7 @@ public:
     void ResolvePluralAndThirdPersonForms() {}
     void ResolveRemainingHomographs() {}
     void DetachVerbsFromNounGroups() {}
-    void MarkOfficials() {}
+    void MarkOfficials();
     void MarkOfficialAsPerson() { MarkOfficials(); }
     void ResolveLeadAsAdjective() {}
     void ResolveWhatAsDeterminer() {}
@@ -97,7 +97,7 @@ public:
     void MarkBareInfinitives() {}
     void AnalyzeAuxiliaryChains() {}
     void MarkBareTimeGroups() {}
-    void MarkTimeAndAnimalNouns() {}
+    void MarkTimeAndAnimalNouns();
     void MarkTimeAndMeasureGroups() {}
     void MarkWhileIfClauses() {}
     void AssignSubjectGroups() {}
@@ -110,7 +110,7 @@ public:
     void ComputeVerbValencies() {}
     void ClassifyAdjectiveGroups() {}
     void AssignObjectGroupKinds() {}
-    void SetInfinitiveKinds() {}
+    void SetInfinitiveKinds();
     void ResolveBareInfinitiveVerbs() { SetInfinitiveKinds(); }
     void RenderWantSomebodyTo() {}
     void RenderPretendToAsThatClause() {}
@@ -122,9 +122,9 @@ public:
     void ResolveQuantifiersAndCorrelatives() {}
     void ResolveComparatives() {}
     void ResolveComparativeCorrelatives() { ResolveComparatives(); }
-    void JoinTitlesAndNames() {}
+    void JoinTitlesAndNames();
     void ResolveTitlesBeforeNames() { JoinTitlesAndNames(); }
-    void ResolveBeforeAfterSince() {}
+    void ResolveBeforeAfterSince();
     void ResolveTemporalConjunctions() { ResolveBeforeAfterSince(); }
     void ResolveNounVerbByGroups() {}
     void MarkNegation() {}
@@ -136,9 +136,9 @@ public:
     void RenderGerundsAndParticiples() {}
     void ResolveIngClauses() { RenderGerundsAndParticiples(); }
     void AnalyzeRelativePronouns() {}
-    void MarkClauseBoundaries() {}
+    void MarkClauseBoundaries();
     void MarkClauseStarts() { MarkClauseBoundaries(); }
-    void ResolveVerbValency() {}
+    void ResolveVerbValency();
     void ResolveVerbComplements() { ResolveVerbValency(); }
     void MarkRelativeClauseBounds() {}
     void MarkInvertedSubjects() {}
@@ -146,11 +146,11 @@ public:
     void MarkConditionalClauses() {}
     void ResolveConditionalClauses() { MarkConditionalClauses(); }
     void ShareVerbFeaturesInCoordination() {}
-    void MarkCountability() {}
+    void MarkCountability();
     void MarkDeterminationFeatures() { MarkCountability(); }
-    void InsertPronounBeforeWhat() {}
+    void InsertPronounBeforeWhat();
     void ResolveFreeRelativeWhat() { InsertPronounBeforeWhat(); }
-    void MarkObjectPronouns() {}
+    void MarkObjectPronouns();
     void MarkObjectPronounGroups() { MarkObjectPronouns(); }
     void ChooseNounRenderings() {}
     void SelectAdjectiveTranslations() {}
@@ -165,7 +165,7 @@ public:
     void ResolveDitransitiveAndReportingVerbs() { RestructurePassives(); }
     void ChooseLexicalRenderings() {}
     void ApplyCollocationTemplates() {}
-    void RenderInfinitiveComplements() {}
+    void RenderInfinitiveComplements();
     void ResolveNounInfinitiveComplements() { RenderInfinitiveComplements(); }
     void ResolveOfComplements() {}
     void SetPredicativeGroupKinds() {}

@@ -1,5 +1,6 @@
 #include "tests/engine/support/english_builder.h"
 
+#include "engine/english/english_analysis.h"
 #include "engine/english/english_classes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -37,7 +38,7 @@ bool EnglishText::SetByName(TSettingsSnapshot& snapshot, const QString& name, co
 
 EnglishBuilder::EnglishBuilder(EnglishText& text) {
     TExpressions& list = *text.List;
-    const int index = list.AppendExpression(std::make_unique<TExpressionEnHelpers>(&list));
+    const int index = list.AppendExpression(std::make_unique<TExpressionEn>(&list));
     m_sentence = static_cast<TExpressionEnHelpers*>(list.GetItem(index));
     m_sentence->TargetLanguage = quint8(text.Target);
     m_sentence->GetWords()->TargetLanguage = quint8(text.Target);
