@@ -469,5 +469,122 @@ TEST(EnglishGermanTargetRules, OtherTargetsLeaveGermanRulesAlone) {
     }
 }
 
+// ---- the other targets ----
+
+QString textsOf(EnglishBuilder& b) {
+    QStringList texts;
+    for (int i = 0; i < b.words().GetCount(); ++i)
+        texts << word(b, i)->Text;
+    return texts.join(u' ');
+}
+
+TEST(EnglishRomanceTargetRules, FrenchItAndReflexiveAndAgo) {
+    EnglishText text(TargetFrench);
+    EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
+    b.word(u"it1"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, 7);
+    b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1).person(3);
+    b.word(u"late"_s, Adj, CatAdjective);
+    en(b).ApplyTargetRules();
+    EXPECT_EQ(word(b, 0)->Text, u"it11"_s);
+
+    EnglishBuilder c(text, std::make_unique<TExpressionEn>(text.List.get()));
+    c.word(u"he"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, 7);
+    c.word(u"washes"_s, 32, CatVerb).base(u"wash"_s).tense(1).person(3);
+    c.word(u"self1V"_s, Pron, CatPronoun);
+    en(c).ApplyTargetRules();
+    EXPECT_EQ(textsOf(c), u"he self1V washes"_s);
+
+    // "two years ago": French and Spanish put "ago" before the time group, Italian and Portuguese do not.
+    for (int target : {TargetFrench, TargetSpanish, TargetItalian, TargetPortuguese}) {
+        SCOPED_TRACE(target);
+        EnglishText t(target);
+        EnglishBuilder d(t, std::make_unique<TExpressionEn>(t.List.get()));
+        d.word(u"he"_s, Pron, CatPronoun).word(u"came"_s, 52, CatVerb).tense(2);
+        d.word(u"two"_s, 80, CatNumeral).word(u"days"_s, 15, CatNoun).group(2, 3, GroupTypeNoun, 51);
+        d.word(u"ago"_s, Adv, CatAdverb);
+        en(d).ApplyTargetRules();
+        const bool moved = target == TargetFrench || target == TargetSpanish;
+        EXPECT_EQ(textsOf(d), moved ? u"he came ago two days"_s : u"he came two days ago"_s);
+    }
+}
+
+TEST(EnglishPolishTargetRules, TheyFindsItsAntecedent) {
+    const EnglishText::Data data{.Main = {u"they_50 oni *51"_s}};
+    // From the previous sentence's subject.
+    {
+        EnglishText text(TargetPolish, data);
+        EnglishBuilder first(text, std::make_unique<TExpressionEn>(text.List.get()));
+        first.word(u"women"_s, 15, CatNoun).group(0, 0, GroupTypeNoun, 7, {}, [](TBaseExprGroup& g) {
+            g.Number = 2;
+            g.TargetGender = 3;
+        });
+        first.word(u"came"_s, 52, CatVerb).tense(2);
+        EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
+        b.word(u"they"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, 7);
+        b.word(u"left"_s, 52, CatVerb).tense(2);
+        lookedUpMain(b, 0);
+        en(b).ApplyTargetRules();
+        EXPECT_EQ(group(b, 0)->TargetGender, 3);
+        EXPECT_EQ(mainOf(b, 0), u"one"_s);
+    }
+    // From the text's subject list, and nothing on a first sentence without one.
+    for (bool recorded : {true, false}) {
+        SCOPED_TRACE(recorded);
+        EnglishText text(TargetPolish, data);
+        if (recorded) {
+            TSentenceSubject subject;
+            subject.Number = 2;
+            subject.TargetGender = 3;
+            text.List->Subjects.Add(subject);
+        }
+        EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
+        b.word(u"they"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, 7);
+        b.word(u"left"_s, 52, CatVerb).tense(2);
+        lookedUpMain(b, 0);
+        en(b).ApplyTargetRules();
+        EXPECT_EQ(group(b, 0)->TargetGender, recorded ? 3 : -1);
+        EXPECT_EQ(mainOf(b, 0), recorded ? u"one"_s : u"oni"_s);
+    }
+}
+
+TEST(EnglishPolishTargetRules, DecimalCommaBeforeABigNumber) {
+    struct Row {
+        const char16_t* number;
+        const char16_t* next;
+        const char16_t* kept;
+    };
+    const Row rows[] = {
+        {u"1.5", u"million", u"1,5"},
+        {u"2.25", u"thousand", u"2,25"},
+        {u"1.5", u"metres", u""},
+        {u"15", u"million", u""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(QString::fromUtf16(r.number).toStdString() + " " +
+                     QString::fromUtf16(r.next).toStdString());
+        EnglishText text(TargetPolish, {.Categories = {u"million=bignumber$"_s, u"thousand=bignumber$"_s}});
+        EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
+        b.word(QString::fromUtf16(r.number), 80, CatNumeral).features({FeatNumberLike});
+        b.word(QString::fromUtf16(r.next), Noun, CatNoun);
+        en(b).ApplyTargetRules();
+        EXPECT_EQ(word(b, 0)->FixedRendering, QString::fromUtf16(r.kept));
+    }
+}
+
+TEST(EnglishHungarianTargetRules, YouObjectAndPostposition) {
+    EnglishText text(TargetHungarian, {.Main = {u"in_51 in *61"_s}});
+    EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
+    b.word(u"I"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, 7);
+    b.word(u"see"_s, Verb, CatVerb).tense(1).person(1);
+    b.word(u"you2"_s, Pron, CatPronoun).group(2, 2, GroupTypeNoun, 12);
+    b.word(u"in"_s, Prep, CatPreposition);
+    b.word(u"the"_s, Art, CatDeterminer).word(u"house"_s, Noun, CatNoun).group(4, 5, GroupTypeNoun, 5);
+    lookedUpMain(b, 3);
+    en(b).ApplyTargetRules();
+    EXPECT_EQ(word(b, 1)->TargetPersonNumber, 7);
+    EXPECT_EQ(word(b, 2)->ProducesOutput, 0);
+    EXPECT_EQ(textsOf(b), u"I see you2 the house in"_s);
+}
+
 } // namespace
 } // namespace wf
