@@ -190,7 +190,8 @@ void TExpressionEn::SetGermanArticleCodes() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         const bool opensKind42 = IsGroupFirst(i) && GroupKindIs(i, KindVerbalObject42);
-        if (textIn(i, ArticleList) && !w->HasFeature(FeatArticleKept)) {
+        // An article outside any group has nowhere to leave its code: it stays a word of its own.
+        if (textIn(i, ArticleList) && !w->HasFeature(FeatArticleKept) && realGroupOf(i)) {
             w->ProducesOutput = 0;
             setArticleCodes(i, textIs(i, u"the") ? ArticleDefinite : ArticleIndefinite);
         } else if (IsInfinitive(i) && baseFormIs(i - 1, u"be going to")) {

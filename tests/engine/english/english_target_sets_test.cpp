@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace wf {
 namespace {
@@ -174,6 +175,7 @@ TEST(EnglishGermanTargetRules, ArticlesGoSilentAndSetTheirGroupsCodes) {
         {"a", u"a", false, 0, 2},
         {"an", u"an", false, 0, 2},
         {"kept article", u"the", true, 1, 0},
+        {"article outside a group", u"the", false, 1, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -182,7 +184,9 @@ TEST(EnglishGermanTargetRules, ArticlesGoSilentAndSetTheirGroupsCodes) {
         b.word(u"I"_s, Pron, CatPronoun).word(u"see"_s, Verb, CatVerb).tense(1);
         b.word(QString::fromUtf16(r.article), Art, CatDeterminer);
         if (r.kept) b.features({FeatNotRedeclined});
-        b.word(u"house"_s, Noun, CatNoun).group(2, 3, GroupTypeNoun, KindObject);
+        b.word(u"house"_s, Noun, CatNoun);
+        const bool grouped = std::string(r.name) != "article outside a group";
+        if (grouped) b.group(2, 3, GroupTypeNoun, KindObject);
         en(b).ApplyTargetRules();
         EXPECT_EQ(word(b, 2)->ProducesOutput, r.output);
         EXPECT_EQ(group(b, 3)->ArticleKind, r.articleKind);
