@@ -590,5 +590,47 @@ TEST(EnglishHungarianTargetRules, YouObjectAndPostposition) {
     EXPECT_EQ(textsOf(b), u"I see you2 the house in"_s);
 }
 
+TEST(EnglishHungarianTargetRules, ModalsAndDefiniteObjects) {
+    struct Row {
+        const char* name;
+        const char16_t* modal;
+        const char16_t* object; // "" none
+        int modalOutput;
+        int subjectCase;
+        int tailForm;
+        int conjugation;
+    };
+    const Row rows[] = {
+        {"he must go", u"must", u"", 1, 3, 33, 0},
+        {"he can go", u"can", u"", 0, -1, -1, 4},
+        {"he can see it2", u"can", u"it2", 0, -1, -1, 8},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(TargetHungarian, {.Main = {u"must_8 müssen *50"_s, u"can_8 können *50"_s}});
+        EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
+        b.word(u"he"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, 7);
+        b.word(QString::fromUtf16(r.modal), 0, CatVerb)
+            .base(QString::fromUtf16(r.modal))
+            .aux()
+            .features({51});
+        b.tense(1).person(3);
+        b.word(u"go"_s, Verb, CatVerb).features({45}).tense(9).dependent(1);
+        if (r.object[0])
+            b.word(QString::fromUtf16(r.object), Pron, CatPronoun).group(3, 3, GroupTypeNoun, 12);
+        lookedUpMain(b, 1);
+        en(b).ApplyTargetRules();
+        EXPECT_EQ(word(b, 1)->ProducesOutput, r.modalOutput);
+        if (r.modalOutput) {
+            EXPECT_EQ(mainOf(b, 1), u"kell"_s);
+            EXPECT_EQ(word(b, 1)->TargetPersonNumber, 3);
+        }
+        EXPECT_EQ(word(b, 0)->RuleValue2, r.subjectCase);
+        EXPECT_EQ(word(b, 2)->TargetFormCode, r.tailForm);
+        EXPECT_EQ(word(b, 2)->ConjugationForm, r.conjugation);
+        if (!r.modalOutput) EXPECT_EQ(word(b, 2)->FormCode, 1);
+    }
+}
+
 } // namespace
 } // namespace wf
