@@ -632,5 +632,32 @@ TEST(EnglishHungarianTargetRules, ModalsAndDefiniteObjects) {
     }
 }
 
+TEST(EnglishRomanceTargetRules, SharedRulesOfTheRomanceTargets) {
+    for (int target : {TargetFrench, TargetItalian, TargetSpanish, TargetPortuguese}) {
+        SCOPED_TRACE(target);
+        EnglishText text(target);
+        // "May you live long": "may" goes behind its subject.
+        EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
+        b.word(u"may"_s, 0, CatVerb).base(u"may"_s).inverted();
+        b.word(u"you"_s, Pron, CatPronoun).group(1, 1, GroupTypeNoun, 7);
+        b.word(u"live"_s, Verb, CatVerb).tense(9);
+        en(b).ApplyTargetRules();
+        EXPECT_EQ(textsOf(b), u"you may live"_s);
+
+        // Articles, superlatives, "be born" in the past.
+        EnglishBuilder c(text, std::make_unique<TExpressionEn>(text.List.get()));
+        c.word(u"a"_s, Art, CatDeterminer).word(u"child"_s, Noun, CatNoun).group(0, 1, GroupTypeNoun, 7);
+        c.word(u"was born"_s, 52, CatVerb).base(u"be born"_s).tense(2);
+        c.word(u"in"_s, Prep, CatPreposition);
+        c.word(u"biggest"_s, 29, CatAdjective).degree(2).word(u"city"_s, Noun, CatNoun);
+        c.group(4, 5, GroupTypeNoun, 5);
+        en(c).ApplyTargetRules();
+        EXPECT_EQ(word(c, 0)->ProducesOutput, 0);
+        EXPECT_EQ(group(c, 1)->ArticleKind, 2);
+        EXPECT_EQ(word(c, 2)->TargetFormCode, 1);
+        EXPECT_EQ(group(c, 5)->ArticleKind, 1);
+    }
+}
+
 } // namespace
 } // namespace wf
