@@ -1,7 +1,9 @@
 // The rule sets of the last English pass for the targets other than German: the shared rules of the
 // Romance targets (articles, the passive "be", an inverted "may", "be born") and the French, Italian,
 // Spanish and Portuguese sets, which hand the pronoun placement, questions and the adverb and
-// infinitive-preposition rules to the target rules.
+// infinitive-preposition rules to the target rules; the Polish set (the antecedent of "they", decimal
+// commas, genitive groups) and the Hungarian set (participle forms, possessor persons, modals, definite
+// objects, postpositions).
 
 #include "engine/english/english_analysis.h"
 
