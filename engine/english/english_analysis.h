@@ -204,7 +204,28 @@ public:
     void ResolveCompoundPartClasses() { ResolveHyphenatedParts(); }
     void ChooseVerbAspect() {}
     void ResolveFrequencyAdverbAspect() { ChooseVerbAspect(); }
-    void RunTargetSpecificPasses() {}
+    void RunTargetSpecificPasses();
+    // ---- step 118: the target rule sets (english_target_sets*.cpp); each returns for another target ----
+    void ApplyTargetRules();
+    void ApplyPolishTargetRules();
+    void ApplyGermanTargetRules();
+    void ApplyFrenchTargetRules();
+    void ApplyItalianTargetRules();
+    void ApplySpanishTargetRules();
+    void ApplyPortugueseTargetRules();
+    void ApplyHungarianTargetRules();
+    void ApplyLatinTargetRules();
+    void MarkArticles();
+    void MergePassiveAuxiliary();
+    // The German rule set's loops, in their order.
+    void SetGermanClockTimeGender();
+    void SetGermanArticleCodes();
+    void MarkGermanPostnominalWords();
+    void SetGermanGenitiveNames();
+    void SetGermanPrenominalCase();
+    void MarkGermanClauseOpeners();
+    void SetGermanPurposeUm();
+    void ApplyGermanPhraseRules();
 
 protected:
     // Runs the pass of one step (a test sentence records or stops here).
@@ -213,6 +234,15 @@ protected:
 private:
     // The "'s" of word i after the word it belongs to (word i is deleted); false when it has none.
     void attachPossessive(int i);
+    // Target rule sets: a rule's rendering of word i; the article codes of word i's group; the text's name
+    // list holds the source text; a "when" at i opens a past-tense clause ("als").
+    void renderWord(int i, const QString& text);
+    void setArticleCodes(int i, int code);
+    bool hasName(const QString& source);
+    bool isGermanAlsClause(int i);
+    void moveAgoBeforeTimeGroup();
+    bool isNounHead(int i);
+    int polishTheyGender(int i);
 };
 
 } // namespace wf

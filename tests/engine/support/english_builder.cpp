@@ -44,6 +44,14 @@ EnglishBuilder::EnglishBuilder(EnglishText& text) {
     m_sentence->GetWords()->TargetLanguage = quint8(text.Target);
 }
 
+EnglishBuilder::EnglishBuilder(EnglishText& text, std::unique_ptr<TExpressionEnHelpers> sentence) {
+    TExpressions& list = *text.List;
+    const int index = list.AppendExpression(std::move(sentence));
+    m_sentence = static_cast<TExpressionEnHelpers*>(list.GetItem(index));
+    m_sentence->TargetLanguage = quint8(text.Target);
+    m_sentence->GetWords()->TargetLanguage = quint8(text.Target);
+}
+
 TExprWordEn* EnglishBuilder::last() const {
     TBaseExprWords& list = words();
     return list.GetCount() > 0 ? dynamic_cast<TExprWordEn*>(list.WordAt(list.GetCount() - 1)) : nullptr;

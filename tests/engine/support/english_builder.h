@@ -56,6 +56,7 @@ class EnglishBuilder {
 public:
     // A new sentence at the end of the text's list.
     explicit EnglishBuilder(EnglishText& text);
+    EnglishBuilder(EnglishText& text, std::unique_ptr<TExpressionEnHelpers> sentence); // a given sentence (the analysis)
 
     EnglishBuilder& word(const QString& text, int wordClass = -1, int category = CatNone);
     // Values of the last word.
