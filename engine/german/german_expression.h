@@ -195,10 +195,18 @@ public:
     QString DeterminerNominalCodes(int determinerClass, int nounClass, const QString& determinerBaseForm,
                                    const QString& determinerText, int gender);
 
+    // ---- early word passes and noun groups (german_early_passes.cpp, german_noun_groups.cpp) ----
+    // A capitalised infinitive inside the sentence made a neuter noun; whether it was.
+    bool NominalizeVerbForm(int i);
+    // Contracted prepositions of the list split into preposition and article.
+    void SplitContractedPrepositionsIn(TBaseExprWords& words);
+    // The noun group formed at word a; the index of its last word (a when none was formed).
+    int FormNounGroup(int a);
+
     // ---- the passes, in their order ----
-    void ResolveCapitalization() {}
-    void SplitContractedPrepositions() {}
-    void MarkArticlesAndNumerals() {}
+    void ResolveCapitalization();
+    void SplitContractedPrepositions();
+    void MarkArticlesAndNumerals();
     void MarkNameCategories() {}
     void MarkPersonNames() {}
     void MarkImmerUmSo() {}
@@ -211,7 +219,7 @@ public:
     void MarkEsGibt() {}
     void ResolveVerbForms() {}
     void PreferAdjectiveClasses() {}
-    void FormNounGroups() {}
+    void FormNounGroups();
     void AdjustNounGroups() {}
     void MarkPronominalEin() {}
     void ChooseDerReadings() {}
@@ -273,7 +281,7 @@ public:
     void FinalizeWordMarks() {}
     void MarkPerfectForWerden() {}
     void AddAnalysisMarkers() {}
-    void SetTargetArticles() {}
+    void SetTargetArticles();
 
     std::unique_ptr<TExprWordsDe> WordList;
 
