@@ -6,6 +6,8 @@
 #include "foundation/language/recognisers.h"
 #include "foundation/text/text_lists.h"
 
+#include <string>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -273,6 +275,11 @@ bool inTags(const QString& text, const char16_t* list) {
     return IsWordInTagList(text, QStringView(list), false, false);
 }
 
+// A code of the static tables, without a copy.
+QString rawCode(const char16_t* code) {
+    return QString::fromRawData(reinterpret_cast<const QChar*>(code), qsizetype(std::char_traits<char16_t>::length(code)));
+}
+
 unsigned bitOf(Ending ending) { return ending == Ending::None ? 0u : 1u << int(ending); }
 
 // The determiner group of a determiner (0 for none); withWelcher reads "welcher" with the group of
@@ -324,21 +331,30 @@ QString rowCode(const DeterminerRow (&rows)[N], int group, int gender, int d, co
     for (const DeterminerRow& row : rows) {
         if (row.group != group || row.gender != gender || !(row.endings & bit)) continue;
         if (row.text ? text == QStringView(row.text) : (d == row.class1 || (row.class2 && d == row.class2)))
-            return QString::fromUtf16(row.code);
+            return rawCode(row.code);
     }
     return QString();
 }
 
+// A determiner as the tables read it: class, text and base form without homograph digits, group.
+struct DeterminerKey {
+    int d;
+    QString text;
+    int group;
+};
+
+DeterminerKey determinerKey(int d, const QString& baseForm, const QString& determinerText) {
+    DeterminerKey key{d, german::WithoutHomographDigits(determinerText), 0};
+    key.group = determinerGroupOf(key.text, german::WithoutHomographDigits(baseForm), false);
+    return key;
+}
+
 // Determiner + ending for one gender (1-4).
-QString determinerEndingCode(int d, Ending ending, const QString& baseForm, const QString& determinerText,
-                             int gender) {
+QString determinerEndingCode(const DeterminerKey& key, Ending ending, int gender) {
     if (gender < 1 || gender > 4) return QString();
-    const QString text = german::WithoutHomographDigits(determinerText);
-    const QString base = german::WithoutHomographDigits(baseForm);
-    const int group = determinerGroupOf(text, base, false);
-    if (group == GroupEinige || group == GroupBeide) return codeByTextEnding(group, text, ending);
-    if (group) return rowCode(GenderRows, group, gender, d, text, ending);
-    if ((d >= 201 && d <= 209) || (d >= 228 && d <= 230)) return numeralDeterminerCode(d, ending);
+    if (key.group == GroupEinige || key.group == GroupBeide) return codeByTextEnding(key.group, key.text, ending);
+    if (key.group) return rowCode(GenderRows, key.group, gender, key.d, key.text, ending);
+    if ((key.d >= 201 && key.d <= 209) || (key.d >= 228 && key.d <= 230)) return numeralDeterminerCode(key.d, ending);
     return QString();
 }
 
@@ -346,12 +362,12 @@ QString determinerEndingCode(int d, Ending ending, const QString& baseForm, cons
 
 QString TExpressionDe::DeterminerAdjectiveGenderCodes(int d, int adjectiveClass, const QString& baseForm,
                                                       const QString& text, int gender) {
-    return determinerEndingCode(d, german::EndingOfClass(adjectiveClass), baseForm, text, gender);
+    return determinerEndingCode(determinerKey(d, baseForm, text), german::EndingOfClass(adjectiveClass), gender);
 }
 
 QString TExpressionDe::DeterminerNominalCodes(int d, int nounClass, const QString& baseForm, const QString& text,
                                               int gender) {
-    return determinerEndingCode(d, german::EndingOfNominalClass(nounClass), baseForm, text, gender);
+    return determinerEndingCode(determinerKey(d, baseForm, text), german::EndingOfNominalClass(nounClass), gender);
 }
 
 QString TExpressionDe::DeterminerAdjectiveCodes(int r, int q) {
@@ -454,8 +470,9 @@ QString TExpressionDe::DeterminerNounCodes(int q, int a, bool flag) {
     const int d = determiner->WordClass;
     const QString text = determiner->Text, base = determiner->BaseForm;
     const bool currency = WordCategoryIs(q, CatNumeral) && BaseFormInCategory(a, u"currency$"_s);
+    const DeterminerKey key = determinerKey(d, base, text);
     return NounAgreementCodes(a, flag, currency, [&](const TMeaning& m, bool nominal) {
-        return nominal ? DeterminerNominalCodes(d, m.WordClass, base, text, m.Gender)
+        return nominal ? determinerEndingCode(key, german::EndingOfNominalClass(m.WordClass), m.Gender)
                        : DeclensionCodes(d, m.Gender, text);
     });
 }
@@ -469,10 +486,10 @@ QString TExpressionDe::DeterminerAdjectiveNounCodes(int r, int q, bool flag, int
     TExprWordDe* determiner = GetWords()->GetWord(r);
     const int d = determiner->WordClass;
     const int adjectiveClass = GetWords()->GetWord(q)->WordClass;
-    const QString text = determiner->Text, base = determiner->BaseForm;
-    return NounAgreementCodes(a, flag, false, [&](const TMeaning& m, bool) {
-        return DeterminerAdjectiveGenderCodes(d, adjectiveClass, base, text, m.Gender);
-    });
+    const DeterminerKey key = determinerKey(d, determiner->BaseForm, determiner->Text);
+    const Ending ending = german::EndingOfClass(adjectiveClass);
+    return NounAgreementCodes(a, flag, false,
+                              [&](const TMeaning& m, bool) { return determinerEndingCode(key, ending, m.Gender); });
 }
 
 QString TExpressionDe::AgreementCodes(int a, int wordClass, int c) {

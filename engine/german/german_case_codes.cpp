@@ -10,6 +10,8 @@
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_primitives.h"
 
+#include <array>
+
 namespace wf::german {
 
 using namespace Qt::StringLiterals;
@@ -41,8 +43,15 @@ bool IsNominalizedNounClass(int c) {
 }
 
 QString NounOrPronounClassCode(int c) {
+    // Read once from the grammar-code data; afterwards only read.
+    static const std::array<QString, 256> codes = [] {
+        std::array<QString, 256> table;
+        for (int k = 1; k < 256; ++k)
+            table[std::size_t(k)] = WordTypeFormSlots(quint16(k), LanguageGerman, 255);
+        return table;
+    }();
     if (c < 1 || c > 255) return QString();
-    return WordTypeFormSlots(quint16(c), LanguageGerman, 255);
+    return codes[std::size_t(c)];
 }
 
 QString WithoutHomographDigits(const QString& text) { return StripTrailingDigits(text); }
