@@ -220,8 +220,8 @@ public:
     void ResolveVerbForms() {}
     void PreferAdjectiveClasses() {}
     void FormNounGroups();
-    void AdjustNounGroups() {}
-    void MarkPronominalEin() {}
+    void AdjustNounGroups();
+    void MarkPronominalEin();
     void ChooseDerReadings() {}
     void SetNounGroupNumbers() {}
     void UnmarkNamesAfterArticle() {}
