@@ -209,16 +209,16 @@ public:
     void MarkArticlesAndNumerals();
     void MarkNameCategories() {}
     void MarkPersonNames() {}
-    void MarkImmerUmSo() {}
-    void TryShortFormE() {}
+    void MarkImmerUmSo();
+    void TryShortFormE();
     void SplitCompounds() {}
-    void MarkSuspendedCompounds() {}
-    void AdjustWordForms() {}
-    void MarkWordReadings() {}
+    void MarkSuspendedCompounds();
+    void AdjustWordForms();
+    void MarkWordReadings();
     void MarkClauseStarts() {}
     void MarkEsGibt() {}
     void ResolveVerbForms() {}
-    void PreferAdjectiveClasses() {}
+    void PreferAdjectiveClasses();
     void FormNounGroups();
     void AdjustNounGroups();
     void MarkPronominalEin();
