@@ -202,13 +202,15 @@ public:
     void SplitContractedPrepositionsIn(TBaseExprWords& words);
     // The noun group formed at word a; the index of its last word (a when none was formed).
     int FormNounGroup(int a);
+    // What word a denotes by the pair's categories (names, titles, months ...).
+    void MarkNameCategory(int a);
 
     // ---- the passes, in their order ----
     void ResolveCapitalization();
     void SplitContractedPrepositions();
     void MarkArticlesAndNumerals();
-    void MarkNameCategories() {}
-    void MarkPersonNames() {}
+    void MarkNameCategories();
+    void MarkPersonNames();
     void MarkImmerUmSo();
     void TryShortFormE();
     void SplitCompounds() {}
@@ -224,7 +226,7 @@ public:
     void MarkPronominalEin();
     void ChooseDerReadings() {}
     void SetNounGroupNumbers() {}
-    void UnmarkNamesAfterArticle() {}
+    void UnmarkNamesAfterArticle();
     void MarkSubordinateClauses() {}
     void MarkDennClauses() {}
     void MarkPerfectParticiples() {}
