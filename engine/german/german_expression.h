@@ -269,7 +269,7 @@ public:
     void LinkRelativePronouns() {}
     void CopyCaseToLastCoordinate() {}
     void ChooseSieIhrReadings() {}
-    void JoinAdjectiveNounEntries() {}
+    void JoinAdjectiveNounEntries();
     void AddEnglishDativeTo() {}
     void ReorderCompoundParts() {}
     void RenderAlsObConditional() {}

@@ -9,6 +9,9 @@
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/text_lists.h"
+#include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "morphology/german_adjective.h"
 
 namespace wf {
 
@@ -219,6 +222,53 @@ void TExpressionDe::PreferAdjectiveClasses() {
         for (const auto& [own, adjective] : pairs) {
             if (word->WordClass != own || !InSet(classes, adjective)) continue;
             ChooseMeaningOfClass(i, adjective);
+            break;
+        }
+    }
+}
+
+} // namespace wf
+
+namespace wf {
+
+void TExpressionDe::JoinAdjectiveNounEntries() {
+    if (!Subset || !Subset->MainDictionary) return;
+    TExprWordsDe* words = GetWords();
+    static const TWordClassSet adjectives = [] {
+        TWordClassSet set;
+        for (auto [first, last] : {std::pair{50, 90}, {160, 169}, {171, 179}, {191, 195}})
+            for (int c = first; c <= last; ++c)
+                set.set(std::size_t(c));
+        return set;
+    }();
+    constexpr int StrongDeclension = 0;
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordClassInSet(i, german::NounClasses()) || !WordClassInSet(i - 1, adjectives)) continue;
+        TExprWordDe* noun = words->GetWord(i);
+        TExprWordDe* adjective = words->GetWord(i - 1);
+        for (int m = 0; m < noun->Meanings.GetCount(); ++m) {
+            const TMeaning& meaning = noun->Meanings.GetItem(m);
+            const QString declined = DeclineGermanAdjective(adjective->BaseForm, u"7"_s, 1, 1, meaning.Gender,
+                                                            StrongDeclension, 0, false, false);
+            if (declined.isEmpty()) continue;
+            const QString headword = declined + u' ' + meaning.BaseForm;
+            TDictFindOptions request;
+            InitFindOptions(headword, false, request);
+            auto* main = Subset->MainDictionary.get();
+            if (!main->Find(request)) continue;
+            const TTransDictionaryEntry* entry = noun->ParsedEntry(main, request.Index);
+            if (!entry || TBaseExprWord::IsNoPriorityEntry(*entry)) continue;
+            const int wordClass = meaning.WordClass;
+            const QString joined = adjective->Text + u' ' + noun->Text;
+            const int degree = adjective->DerivedValue;
+            if (!LookUpWordAs(i, headword, QString(), 0)) continue;
+            noun->SetWordClass(wordClass);
+            noun->DerivedValue = degree;
+            noun->Text = joined;
+            for (int k = 0; k < noun->Meanings.GetCount(); ++k)
+                noun->Meanings.GetItem(k).WordClass = wordClass;
+            words->DeleteWord(i - 1);
+            --i;
             break;
         }
     }

@@ -4,6 +4,7 @@
 #include "foundation/language/language_table.h"
 #include "tests/engine/support/engine_test_support.h"
 #include "tests/engine/support/german_sentence.h"
+#include "tests/engine/support/in_memory_pair.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using testing::GermanSentences;
+using testing::InMemoryPair;
 using testing::SentenceBuilder;
 using testing::wordTexts;
 
@@ -164,6 +166,36 @@ TEST(GermanWordReadings, AdjectiveReadingsOfParticipleForms) {
     // A reading below the best tier does not count.
     EXPECT_EQ(wordAt(s, 1)->WordClass, 160);
     EXPECT_EQ(wordAt(s, 2)->WordClass, 160);
+}
+
+TEST(GermanWordReadings, AdjectiveNounEntryBecomesOneWord) {
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"kalter Krieg_13 cold war"_s, u"Krieg_13 war"_s});
+    GermanSentences g(pair.subset());
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"der"_s, 247, CatDeterminer)
+            .word(u"kalte"_s, 51, CatAdjective)
+            .set([](TBaseExprWord& w) { w.BaseForm = u"kalt"_s; })
+            .word(u"Krieg"_s, 13, CatNoun)
+            .set([](TBaseExprWord& w) {
+                TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
+                m.WordClass = 13;
+                m.Gender = 1;
+                m.BaseForm = u"Krieg"_s;
+            })
+            .word(u"warme"_s, 51, CatAdjective)
+            .set([](TBaseExprWord& w) { w.BaseForm = u"warm"_s; })
+            .word(u"Krieg"_s, 13, CatNoun)
+            .set([](TBaseExprWord& w) {
+                TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
+                m.WordClass = 13;
+                m.Gender = 1;
+                m.BaseForm = u"Krieg"_s;
+            });
+    });
+    g.runStep(s, 65);
+    EXPECT_EQ(wordTexts(*s.GetWords()).join(u'|'), u"der|kalte Krieg|warme|Krieg"_s);
+    EXPECT_EQ(wordAt(s, 1)->WordClass, 13);
 }
 
 } // namespace
