@@ -3,7 +3,11 @@
 
 #include "engine/german/german_expression.h"
 
+#include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/sets/dictionaries_subset.h"
 #include "engine/german/german_sets.h"
+#include "foundation/settings/trans_settings.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/case_patterns.h"
 #include "foundation/text/letter_classes.h"
@@ -81,6 +85,21 @@ bool TExpressionDe::NominalizeVerbForm(int i) {
     return true;
 }
 
+bool TExpressionDe::LowerCaseFormKnown(const QString& lowered, bool sentenceStart) {
+    if (!Subset) return false;
+    if (Subset->ReferenceDictionary) {
+        TDictFindOptions request;
+        InitFindOptionsFromSettings(SourceLanguage, lowered, sentenceStart, Settings(), false, request);
+        if (Subset->ReferenceDictionary->Find(request)) return true;
+    }
+    if (Subset->MainDictionary) {
+        TDictFindOptions request;
+        InitFindOptionsFromSettings(SourceLanguage, lowered, sentenceStart, Settings(), false, request);
+        if (Subset->MainDictionary->Find(request)) return true;
+    }
+    return false;
+}
+
 void TExpressionDe::ResolveCapitalization() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -120,9 +139,10 @@ void TExpressionDe::ResolveCapitalization() {
                 }
             }
         } else if (word->HasFeature(FeatCapitalOpen) && Subset) {
+            // Only a lower-case form the dictionaries know replaces the word's readings.
             const QString lowered = LowerText(word->Text, LanguageGerman);
-            if (lowered != word->Text && LookUpWordAs(i, lowered, QString(), 0)) {
-                word->Text = lowered;
+            if (lowered != word->Text && LowerCaseFormKnown(lowered, word->SentenceStart != 0)) {
+                relookUp(word, lowered);
                 if (!word->SentenceStart) word->CapitalizedMark = 1;
             }
         }

@@ -290,6 +290,8 @@ public:
 private:
     // The noun-level shape of the agreement operations: modifiers(meaning, nominalised) gives the
     // modifiers' code for one noun reading.
+    // The dictionaries (reference, then main) know the lower-case form of a capitalised word.
+    bool LowerCaseFormKnown(const QString& lowered, bool sentenceStart);
     template <class ModifiersCode>
     QString NounAgreementCodes(int a, bool flag, bool currencyPlural, ModifiersCode modifiers);
 };

@@ -103,6 +103,35 @@ TEST(GermanCapitalization, SentenceStartFunctionWordIsLowerCased) {
     EXPECT_EQ(wordAt(s, 2)->Text, u"Kaffee"_s);
 }
 
+TEST(GermanCapitalization, OpenCapitalLowerCasedOnlyWhenKnown) {
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"blorf_70 blorfy"_s});
+    GermanSentences g(pair.subset());
+    // A word whose capital the tokeniser left open (at the sentence start, after a quote): lower-cased
+    // when the dictionaries know the form, else left with its readings.
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"Blorf"_s, 11, CatNoun)
+            .features({4})
+            .set(reading(11, 1))
+            .word(u"sagt"_s, 112, CatVerb)
+            .word(u"Blorf"_s, 11, CatNoun)
+            .features({4})
+            .before(u"\""_s)
+            .set(reading(11, 1))
+            .word(u"Zwurbel"_s, 11, CatNoun)
+            .features({4})
+            .before(u"\""_s)
+            .set(reading(11, 1));
+    });
+    g.runStep(s, StepCapitalization);
+    EXPECT_EQ(wordAt(s, 0)->Text, u"blorf"_s);
+    EXPECT_EQ(wordAt(s, 0)->CapitalizedMark, 0);
+    EXPECT_EQ(wordAt(s, 2)->Text, u"blorf"_s);
+    EXPECT_EQ(wordAt(s, 2)->CapitalizedMark, 1);
+    EXPECT_EQ(wordAt(s, 3)->Text, u"Zwurbel"_s);
+    EXPECT_EQ(wordAt(s, 3)->Meanings.GetCount(), 1);
+}
+
 TEST(GermanContractions, SplitIntoPrepositionAndArticle) {
     struct Row {
         QString token;
