@@ -209,14 +209,17 @@ void TExpressionDe::SplitCompounds() {
         w = words->GetWord(i);
         w->AssignText(compound);
         w->CompoundPrefix = modifiers;
-        // 2. A nominalised verb form of the head is the next pass's business once there is one.
-        // 3. The modifiers as the word's own word list, in order.
+        // 2. A head that is a capitalised verb form reads as a neuter noun.
+        NominalizeVerbForm(i);
+        w = words->GetWord(i);
+        // 3. The modifiers as the word's own word list, in order, contracted prepositions split.
         w->Parts =
             std::make_unique<TExprWordsDe>(nullptr, Subset, SourceLanguage, TargetLanguage, words->Factory);
         TBaseExprWords& parts = *w->Parts;
         parts.AddWord(first, QString(), u" "_s, first, false, w->StartPos, w->EndPos, {});
         if (!third.isEmpty())
             parts.AddWord(second, QString(), u" "_s, second, false, w->StartPos, w->EndPos, {});
+        SplitContractedPrepositionsIn(parts);
         // 4. No capitals of their own; articles inside a compound are articles.
         w->CapitalizedMark = 0;
         w->TitleCaseMark = 0;

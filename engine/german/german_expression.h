@@ -6,6 +6,7 @@
 // renderings (or, in dictionary-form runs, the dictionary forms). The sentence also answers the core's
 // language questions the German way.
 
+#include "engine/german/german_case_codes.h"
 #include "engine/german/german_classes.h"
 #include "engine/sentences/base_expression.h"
 
@@ -171,28 +172,75 @@ public:
     // dictionary match.
     bool IsCompoundPartWord(TDictFindOptions& record, bool isHead, bool noun);
 
+    // ---- case-gender codes (german_case_codes.cpp); see german_case_codes.h for the notation ----
+    // The plain code of a form of the class and text for one gender (255: any gender).
+    QString DeclensionCodes(int wordClass, int gender, const QString& text);
+    // The noun class code of word i when it is a noun form, else empty.
+    QString NounClassCodes(int i);
+    // The lettered code of an adjective or participle ending without a determiner, all genders.
+    QString StrongAdjectiveCodes(int i);
+    QString StrongAdjectiveCodesOfClass(int wordClass);
+    // The lettered code of determiner, article or numeral word i before its noun (flag not read).
+    QString DeterminerCodes(int i, bool flag = false);
+    // The classes of words a and b lie in one ending set.
+    bool SameEndingClass(int a, int b);
+    // An adjective of the class may follow the determiner.
+    bool EndingFitsDeterminer(int determinerClass, int adjectiveClass, const QString& determinerBaseForm,
+                              const QString& determinerText);
+
+    // ---- agreement in noun groups (german_agreement.cpp) ----
+    // Readings of word i whose index is in the set gain preference; the one chosen goes to the front and
+    // the word takes its class and gender.
+    void PreferMeaningsOfIndexes(int i, const german::TMeaningIndexSet& indexes);
+    // The plain code on which modifier q (determiner r and adjective q) and noun a agree; with flag each
+    // noun reading stores its code and the agreeing readings are preferred. A noun whose class was
+    // guessed takes the modifiers' lettered code.
+    QString ModifierNounCodes(int q, int a, bool flag);
+    QString DeterminerNounCodes(int q, int a, bool flag);
+    QString DeterminerAdjectiveNounCodes(int r, int q, bool flag, int a);
+    // As ModifierNounCodes for word a read as the class, with noun c; stores nothing.
+    QString AgreementCodes(int a, int wordClass, int c);
+    // Determiner r + adjective q without a noun (lettered).
+    QString DeterminerAdjectiveCodes(int r, int q);
+    // Determiner + adjective class (+ nominalised noun class) for a noun of one gender (1-4), plain.
+    QString DeterminerAdjectiveGenderCodes(int determinerClass, int adjectiveClass,
+                                           const QString& determinerBaseForm, const QString& determinerText,
+                                           int gender);
+    QString DeterminerNominalCodes(int determinerClass, int nounClass, const QString& determinerBaseForm,
+                                   const QString& determinerText, int gender);
+
+    // ---- early word passes and noun groups (german_early_passes.cpp, german_noun_groups.cpp) ----
+    // A capitalised infinitive inside the sentence made a neuter noun; whether it was.
+    bool NominalizeVerbForm(int i);
+    // Contracted prepositions of the list split into preposition and article.
+    void SplitContractedPrepositionsIn(TBaseExprWords& words);
+    // The noun group formed at word a; the index of its last word (a when none was formed).
+    int FormNounGroup(int a);
+    // What word a denotes by the pair's categories (names, titles, months ...).
+    void MarkNameCategory(int a);
+
     // ---- the passes, in their order ----
-    void ResolveCapitalization() {}
-    void SplitContractedPrepositions() {}
-    void MarkArticlesAndNumerals() {}
-    void MarkNameCategories() {}
-    void MarkPersonNames() {}
-    void MarkImmerUmSo() {}
-    void TryShortFormE() {}
+    void ResolveCapitalization();
+    void SplitContractedPrepositions();
+    void MarkArticlesAndNumerals();
+    void MarkNameCategories();
+    void MarkPersonNames();
+    void MarkImmerUmSo();
+    void TryShortFormE();
     void SplitCompounds();
-    void MarkSuspendedCompounds() {}
-    void AdjustWordForms() {}
-    void MarkWordReadings() {}
+    void MarkSuspendedCompounds();
+    void AdjustWordForms();
+    void MarkWordReadings();
     void MarkClauseStarts() {}
     void MarkEsGibt() {}
     void ResolveVerbForms() {}
-    void PreferAdjectiveClasses() {}
-    void FormNounGroups() {}
-    void AdjustNounGroups() {}
-    void MarkPronominalEin() {}
+    void PreferAdjectiveClasses();
+    void FormNounGroups();
+    void AdjustNounGroups();
+    void MarkPronominalEin();
     void ChooseDerReadings() {}
     void SetNounGroupNumbers() {}
-    void UnmarkNamesAfterArticle() {}
+    void UnmarkNamesAfterArticle();
     void MarkSubordinateClauses() {}
     void MarkDennClauses() {}
     void MarkPerfectParticiples() {}
@@ -235,7 +283,7 @@ public:
     void LinkRelativePronouns() {}
     void CopyCaseToLastCoordinate() {}
     void ChooseSieIhrReadings() {}
-    void JoinAdjectiveNounEntries() {}
+    void JoinAdjectiveNounEntries();
     void AddEnglishDativeTo() {}
     void ReorderCompoundParts() {}
     void RenderAlsObConditional() {}
@@ -249,9 +297,17 @@ public:
     void FinalizeWordMarks() {}
     void MarkPerfectForWerden() {}
     void AddAnalysisMarkers() {}
-    void SetTargetArticles() {}
+    void SetTargetArticles();
 
     std::unique_ptr<TExprWordsDe> WordList;
+
+private:
+    // The noun-level shape of the agreement operations: modifiers(meaning, nominalised) gives the
+    // modifiers' code for one noun reading.
+    // The dictionaries (reference, then main) know the lower-case form of a capitalised word.
+    bool LowerCaseFormKnown(const QString& lowered, bool sentenceStart);
+    template <class ModifiersCode>
+    QString NounAgreementCodes(int a, bool flag, bool currencyPlural, ModifiersCode modifiers);
 };
 
 } // namespace wf

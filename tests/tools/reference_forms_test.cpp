@@ -106,7 +106,8 @@ TEST(ReferenceForms, GermanSeparableVerbInJoinedOrder) {
     const std::vector<QString> lines = german(u"anfangen"_s, u"92t"_s);
     EXPECT_THAT(lines, IsSupersetOf({u"anfangen\\<100>anfangen"_s, u"anfängt\\<111>anfangen"_s,
                                      u"anfing\\<120>anfangen"_s, u"angefangen\\<170>anfangen"_s,
-                                     u"anzufangen\\<148>anfangen"_s, u"anfangend\\<160>anfangen"_s}));
+                                     u"anzufangen\\<148>anfangen"_s, u"anfangend\\<160>anfangen"_s,
+                                     u"anzufangende\\<191>anfangen"_s, u"anzufangendem\\<195>anfangen"_s}));
     // The imperative stands only split ("fang an"); split forms are read through the simple verb.
     for (const QString& line : lines) {
         EXPECT_FALSE(line.contains(u' ')) << line.toStdString();
@@ -116,10 +117,18 @@ TEST(ReferenceForms, GermanSeparableVerbInJoinedOrder) {
 
 TEST(ReferenceForms, GermanAdjectiveWithComparison) {
     const std::vector<QString> lines = german(u"schnell"_s, u"70"_s);
-    // "schneller" is two things: two lines.
+    // "schneller" is both the -er form and the comparative: one line of class 57.
     EXPECT_THAT(lines, IsSupersetOf({u"schnell\\<50>schnell"_s, u"schnelle\\<51>schnell"_s,
-                                     u"schneller\\<53>schnell"_s, u"schneller\\<60>schnell"_s,
-                                     u"schnellere\\<61>schnell"_s, u"schnellsten\\<72>schnell"_s}));
+                                     u"schneller\\<57>schnell"_s, u"schnellere\\<61>schnell"_s,
+                                     u"schnellsten\\<72>schnell"_s}));
+    EXPECT_THAT(lines, Not(Contains(u"schneller\\<53>schnell"_s)));
+    EXPECT_THAT(lines, Not(Contains(u"schneller\\<60>schnell"_s)));
+    EXPECT_THAT(german(u"schön"_s, u"72"_s), Contains(u"schöner\\<57>schön"_s));
+    // A lemma in -e: the base and the -e form are one line of class 58.
+    const std::vector<QString> leise = german(u"leise"_s, u"70"_s);
+    EXPECT_THAT(leise, Contains(u"leise\\<58>leise"_s));
+    EXPECT_THAT(leise, Not(Contains(u"leise\\<50>leise"_s)));
+    EXPECT_THAT(leise, Not(Contains(u"leise\\<51>leise"_s)));
     // Umlaut in the comparison.
     EXPECT_THAT(german(u"alt"_s, u"72"_s), IsSupersetOf({u"älter\\<60>alt"_s, u"ältesten\\<72>alt"_s}));
     // No comparison: only the positive.
@@ -158,7 +167,7 @@ TEST(ReferenceForms, HomographLabelsOnlyWhereWordClassesDiffer) {
     // Adjective and adverb: the base carries the label of its subentry.
     const std::vector<QString> schnell = readableLines(
         ReferenceLinesForHeadword({u"schnell"_s, {u"70"_s, u"69"_s}}, LanguageGerman, &statistics));
-    EXPECT_THAT(schnell, IsSupersetOf({u"schnell\\<50>schnell÷1"_s, u"schneller\\<60>schnell÷1"_s,
+    EXPECT_THAT(schnell, IsSupersetOf({u"schnell\\<50>schnell÷1"_s, u"schneller\\<57>schnell÷1"_s,
                                        u"schnell\\<250>schnell÷2"_s}));
     // Noun and verb in English: the base form has a line per word type.
     EXPECT_THAT(readableLines(ReferenceLinesForHeadword({u"work"_s, {u"1"_s, u"8"_s}}, LanguageEnglish)),
@@ -230,7 +239,7 @@ TEST_P(ReferenceStore, WrittenStoreFindsTheHeadwords) {
     EXPECT_THAT(deu.readings(u"Häusern"_s), ElementsAre(u"Haus/7"_s));
     EXPECT_THAT(deu.readings(u"ging"_s), ElementsAre(u"gehen/120"_s));
     EXPECT_THAT(deu.readings(u"anfängt"_s), ElementsAre(u"anfangen/111"_s));
-    EXPECT_THAT(deu.readings(u"schneller"_s), ElementsAre(u"schnell/53"_s, u"schnell/60"_s));
+    EXPECT_THAT(deu.readings(u"schneller"_s), ElementsAre(u"schnell/57"_s));
     EXPECT_THAT(deu.readings(u"Beamten"_s), ElementsAre(u"Beamter/32"_s));
     EXPECT_THAT(deu.readings(u"Tisch"_s), ElementsAre(u"Tisch/13"_s));
 

@@ -366,13 +366,29 @@ int germanVerbLines(LineSink& sink, const QString& lemma, const QString& code, c
     for (const FormSlots& f : forms)
         for (int wordClass : verbClasses(f.Main))
             lines += sink.add(f.Form, wordClass, base, DefaultReferencePriority);
+    // The zu-participle is one word only for separable verbs ("anzufangend"); its declined forms are
+    // classes 191-195 (-e, -en, -er, -es, -em).
+    const QString zuParticiple = table[std::size_t(VerbPartZu)].JoinedOrder.trimmed();
+    if (info.Available.test(std::size_t(VerbPartZu)) && !zuParticiple.isEmpty() &&
+        zuParticiple.count(u' ') <= blanks) {
+        int wordClass = 191;
+        for (const char16_t* ending : {u"e", u"en", u"er", u"es", u"em"})
+            lines += sink.add(phrase + zuParticiple + QString::fromUtf16(ending), wordClass++, base,
+                              DefaultReferencePriority);
+    }
     return lines;
 }
 
 // ---- German adjectives --------------------------------------------------------------------------
 
-// Base 50, the declined positive 51-55, comparative 60-65, superlative 70-75: one line per row, so a
-// form that is two things ("schneller" -er and comparative) gets two lines.
+// Base 50, the declined positive 51-55, comparative 60-65, superlative 70-75: one line per row, except
+// for the two double forms (57 and 58, below).
+constexpr int AdjectiveClassBase = 50;
+constexpr int AdjectiveClassStrongE = 51;
+constexpr int AdjectiveClassStrongEr = 53;
+constexpr int AdjectiveClassErOrComparative = 57;
+constexpr int AdjectiveClassBaseOrE = 58;
+constexpr int AdjectiveClassComparative = 60;
 int adjectiveRowClass(int row) {
     if (row == AdjBase) return 50;
     if (row >= AdjStem && row < AdjStem + 5) return 51 + row - AdjStem;
@@ -404,13 +420,38 @@ int germanAdjectiveLines(LineSink& sink, const QString& lemma, const QString& co
         const bool variant = variantSlot && !mainForms.contains(text);
         return sink.add(text, wordClass, base, variant ? VariantPriority : DefaultReferencePriority);
     };
-    int lines = 0;
+    // The spellings of the rows in order, each with its class; a spelling that is both the -er form and
+    // the comparative is one line of class 57, one that is both the base and the -e form (lemmas in -e:
+    // "leise") one line of class 58.
+    struct Spelling {
+        QString text;
+        int wordClass;
+        bool variantSlot;
+    };
+    std::vector<Spelling> spellings;
     for (std::size_t row = 0; row < info.Forms.size(); ++row) {
         const int wordClass = adjectiveRowClass(int(row));
         const AdjectiveForm& form = info.Forms[row];
-        lines += addSpelling(form.Main, wordClass, false);
-        lines += addSpelling(form.Variant, wordClass, true);
+        spellings.push_back({form.Main, wordClass, false});
+        spellings.push_back({form.Variant, wordClass, true});
     }
+    auto merge = [&](int first, int second, int merged) {
+        for (Spelling& a : spellings) {
+            if (a.wordClass != first || a.text.isEmpty()) continue;
+            for (Spelling& b : spellings) {
+                if (b.wordClass != second || b.text != a.text) continue;
+                a.wordClass = merged;
+                a.variantSlot = a.variantSlot && b.variantSlot;
+                b.text.clear();
+                break;
+            }
+        }
+    };
+    merge(AdjectiveClassStrongEr, AdjectiveClassComparative, AdjectiveClassErOrComparative);
+    merge(AdjectiveClassBase, AdjectiveClassStrongE, AdjectiveClassBaseOrE);
+    int lines = 0;
+    for (const Spelling& spelling : spellings)
+        lines += addSpelling(spelling.text, spelling.wordClass, spelling.variantSlot);
     return lines;
 }
 
