@@ -173,21 +173,21 @@ public:
     void AssignCoordinatedGroupKinds() {}
     void ResolveComparisonsAndNegatedVerbs() {}
     void RenderQuantitiesAndAges() {}
-    void KeepReportedSpeechTenses() {}
+    void KeepReportedSpeechTenses();
     void MarkReportedClauses() { KeepReportedSpeechTenses(); }
-    void SetFutureAfterUntil() {}
+    void SetFutureAfterUntil();
     void SetTenseAfterUntil() { SetFutureAfterUntil(); }
-    void SetFutureInConditionClauses() {}
+    void SetFutureInConditionClauses();
     void SetTenseInConditionals() { SetFutureInConditionClauses(); }
-    void MoveNegationFromThink() {}
+    void MoveNegationFromThink();
     void MoveNegationAfterThink() { MoveNegationFromThink(); }
-    void InsertRelativeSubjects() {}
+    void InsertRelativeSubjects();
     void InsertImpersonalSubject() { InsertRelativeSubjects(); }
     void ChoosePronounForms() {}
     void ChooseFormsOfAddress() { ChoosePronounForms(); }
     void TranslateAbout() {}
     void RenderAboutBeforeClauses() { TranslateAbout(); }
-    void ApplyLateWordRules() {}
+    void ApplyLateWordRules();
     void ResolveExistentialAndDegreeWords() { ApplyLateWordRules(); }
     void SetFrenchArticles() {}
     void MoveWordBeforeName() {}
@@ -202,7 +202,7 @@ public:
     void ResolvePronounCoordination() { OmitSubjectPronouns(); }
     void ResolveHyphenatedParts() {}
     void ResolveCompoundPartClasses() { ResolveHyphenatedParts(); }
-    void ChooseVerbAspect() {}
+    void ChooseVerbAspect();
     void ResolveFrequencyAdverbAspect() { ChooseVerbAspect(); }
     void RunTargetSpecificPasses() {}
 
