@@ -190,17 +190,17 @@ public:
     void ApplyLateWordRules();
     void ResolveExistentialAndDegreeWords() { ApplyLateWordRules(); }
     void SetFrenchArticles() {}
-    void MoveWordBeforeName() {}
+    void MoveWordBeforeName();
     void MoveWordsBeforeUntranslatedNames() { MoveWordBeforeName(); }
     void ResolvePossessivesAndCompoundNames() {}
-    void MoveAgeModifiers() {}
+    void MoveAgeModifiers();
     void GroupYearOldPhrases() { MoveAgeModifiers(); }
-    void MoveGenitiveModifiersGerman() {}
+    void MoveGenitiveModifiersGerman();
     void GroupLandartCompounds() { MoveGenitiveModifiersGerman(); }
     void PlaceAdjectivesAfterNouns() {}
     void OmitSubjectPronouns() {}
     void ResolvePronounCoordination() { OmitSubjectPronouns(); }
-    void ResolveHyphenatedParts() {}
+    void ResolveHyphenatedParts();
     void ResolveCompoundPartClasses() { ResolveHyphenatedParts(); }
     void ChooseVerbAspect();
     void ResolveFrequencyAdverbAspect() { ChooseVerbAspect(); }

@@ -8,11 +8,13 @@
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
 #include "tests/engine/support/english_builder.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 namespace wf {
 namespace {
@@ -442,6 +444,191 @@ TEST(EnglishLateRules, RelativeSubjectBeforeAnIngPhraseAfterAPerson) {
         EXPECT_TRUE(t.w(3)->HasFeature(111) && t.w(3)->HasFeature(221));
         EXPECT_GT(t.w(3)->TargetFormCode, 0);
         EXPECT_TRUE(t.w(7)->HasFeature(62)); // the clause verb "is"
+    }
+}
+
+
+TEST(EnglishLateRules, FutureInConditionClauses) {
+    const struct {
+        bool ifFirst;
+        int target;
+        bool expected;
+    } rows[] = {
+        {true, TargetPolish, true},   // "if he comes, I go(future)"
+        {false, TargetPolish, false}, // "I go(future) if he comes": the other clause stands before
+        {true, TargetGerman, false},
+    };
+    for (const auto& r : rows) {
+        EnglishText text(r.target);
+        Sentence t(text);
+        int d = -1;
+        const auto condition = [&]() {
+            t.b.word(u"if"_s, 70, CatConjunction);
+            if (t.b.words().GetCount() > 1) t.b.features({59});
+            t.b.word(u"he"_s, 71, CatPronoun).word(u"comes"_s, 32, CatVerb).tense(1).aspect(1);
+            d = t.b.words().GetCount() - 1;
+        };
+        const auto main = [&]() {
+            t.b.word(u"I"_s, 71, CatPronoun);
+            if (t.b.words().GetCount() > 1) t.b.features({59});
+            t.b.word(u"go"_s, 32, CatVerb).tense(3).aspect(1);
+        };
+        if (r.ifFirst) {
+            condition();
+            main();
+        } else {
+            main();
+            condition();
+        }
+        t.s().SetFutureInConditionClauses();
+        EXPECT_EQ(t.w(d)->TargetFormCode, r.expected ? 3 : -1) << r.ifFirst;
+        EXPECT_EQ(t.w(d)->HasFeature(24), r.expected) << r.ifFirst;
+    }
+}
+
+TEST(EnglishLateRules, AgeRunMovesBehindTheNounButNotForGerman) {
+    const struct {
+        int target;
+        bool split; // "5 - year - old" rather than "5 - year-old"
+        QString expected;
+        QString prefix;
+    } rows[] = {
+        {TargetFrench, false, u"a boy 5 - year-old"_s, u"de "_s},
+        {TargetItalian, true, u"a boy 5 - year - old"_s, u"di "_s},
+        {TargetPolish, false, u"a boy 5 - year-old"_s, u""_s},
+        {TargetGerman, false, u"a 5 - year-old boy"_s, u""_s},
+    };
+    for (const auto& r : rows) {
+        EnglishText text(r.target);
+        Sentence t(text);
+        t.b.word(u"a"_s, 116, CatDeterminer).word(u"5"_s, 80, CatNumeral).features({FeatNumberLike}).set([](TExprWordEn& w) {
+            w.NumberKnown = 1;
+            w.NumberValue = 5;
+            w.IntegerValue = 5;
+        });
+        t.b.word(u"-"_s, 0, CatNone);
+        if (r.split)
+            t.b.word(u"year"_s, 1, CatNoun).features({176}).word(u"-"_s, 0, CatNone).word(u"old"_s, 21, CatAdjective);
+        else
+            t.b.word(u"year-old"_s, 21, CatAdjective);
+        t.b.word(u"boy"_s, 1, CatNoun).features({FeatGroupHead});
+        const int n = t.b.words().GetCount();
+        t.b.group(0, n - 1, GroupTypeNoun, KindSubject);
+        t.s().MoveAgeModifiers();
+        EXPECT_EQ(t.texts(), r.expected) << r.target;
+        if (r.target == TargetGerman) continue;
+        TBaseExprGroup* age = t.g(2);
+        EXPECT_EQ(age->First, 2) << r.target;
+        EXPECT_EQ(age->Last, n - 1) << r.target;
+        EXPECT_EQ(age->Kind, 21) << r.target;
+        EXPECT_TRUE(age->HasFlag(48)) << r.target;
+        EXPECT_EQ(age->TargetNumber, 2) << r.target;
+        EXPECT_EQ(age->TextsBefore, r.prefix.isEmpty() ? QStringList() : QStringList{r.prefix}) << r.target;
+        EXPECT_EQ(t.g(0)->Last, 1) << r.target; // "a boy"
+        if (r.split) EXPECT_EQ(t.w(n - 1)->ProducesOutput + t.w(n - 2)->ProducesOutput, 0);
+    }
+}
+
+TEST(EnglishLateRules, GermanNameModifierMovesBehindItsHead) {
+    // "Clinton administration" → "administration Clinton", a genitive group.
+    {
+        EnglishText text(TargetGerman);
+        Sentence t(text);
+        t.b.word(u"Clinton"_s, 1, CatNoun).features({68, 181}).word(u"administration"_s, 1, CatNoun);
+        t.b.features({FeatGroupHead}).group(0, 1, GroupTypeNoun, KindSubject);
+        t.b.word(u"works"_s, 32, CatVerb).tense(1);
+        t.s().MoveGenitiveModifiersGerman();
+        EXPECT_EQ(t.texts(), u"administration Clinton works"_s);
+        EXPECT_TRUE(t.w(1)->HasFeature(73) && t.w(1)->HasFeature(74));
+        EXPECT_EQ(t.w(1)->RuleValue2, 2);
+        EXPECT_EQ(t.g(1)->Kind, 21);
+        EXPECT_EQ(t.g(1)->TargetCase, 2);
+        EXPECT_EQ(t.g(1)->First, 1);
+        EXPECT_EQ(t.g(1)->ArticleKind, 0); // a person's name takes no article
+        EXPECT_EQ(t.g(0)->First, 0);
+        EXPECT_EQ(t.g(0)->Last, 0);
+    }
+    // After an article the modifier stays, in the genitive.
+    {
+        EnglishText text(TargetGerman);
+        Sentence t(text);
+        t.b.word(u"the"_s, 116, CatDeterminer).word(u"Clinton"_s, 1, CatNoun).features({68, 181});
+        t.b.word(u"administration"_s, 1, CatNoun).features({FeatGroupHead}).group(0, 2, GroupTypeNoun, KindSubject);
+        t.s().MoveGenitiveModifiersGerman();
+        EXPECT_EQ(t.texts(), u"the Clinton administration"_s);
+        EXPECT_FALSE(t.w(1)->HasFeature(73));
+        EXPECT_EQ(t.w(0)->RuleValue2, 2);
+        EXPECT_EQ(t.w(1)->RuleValue2, 2);
+    }
+}
+
+
+TEST(EnglishLateRules, PolishWordMovesBeforeAnUntranslatedNameWhileTheSwitchIsOn) {
+    for (const bool on : {true, false}) {
+        for (const int target : {TargetPolish, TargetGerman}) {
+            EnglishText text(target, {}, [on](TSettingsSnapshot& s) { s.MoveWordsBeforeNames = on; });
+            Sentence t(text);
+            t.b.word(u"the"_s, 116, CatDeterminer).word(u"Hudson"_s, 1, CatNoun).guessed().set(
+                [](TExprWordEn& w) { w.SurfaceText = w.SourceToken = u"Hudson"_s; });
+            t.b.word(u"river"_s, 1, CatNoun).features({246}).group(1, 2, GroupTypeNoun, KindSubject);
+            t.s().MoveWordBeforeName();
+            const bool moved = on && target == TargetPolish;
+            EXPECT_EQ(t.texts(), moved ? u"the river Hudson"_s : u"the Hudson river"_s) << on << target;
+            EXPECT_EQ(t.g(1)->First, 1) << on << target;
+            EXPECT_EQ(t.g(1)->Last, 2) << on << target;
+        }
+    }
+}
+
+
+// A word with the parts written before it: each part a text, class and category.
+void setParts(TBaseExprWord& w, std::initializer_list<std::tuple<QString, int, int>> parts) {
+    w.Parts = std::make_unique<TBaseExprWords>(nullptr, nullptr, LanguageEnglish, LanguageGerman);
+    for (const auto& [text, cls, cat] : parts) {
+        std::unique_ptr<TBaseExprWord> p = w.Parts->CreateWord();
+        p->WordList = w.Parts.get();
+        p->Text = p->BaseForm = text;
+        p->WordClass = cls;
+        p->Category = quint8(cat);
+        w.Parts->AppendWord(std::move(p), QString(), QString());
+    }
+}
+
+TEST(EnglishLateRules, HyphenatedParts) {
+    // "tree-lined": a noun and "-" before an -ed form; Polish renders the agent with "przez".
+    for (const int target : {TargetPolish, TargetGerman}) {
+        EnglishText text(target);
+        Sentence t(text);
+        t.b.word(u"lined"_s, 53, CatVerb).ed(EdUseAdjectival);
+        setParts(*t.w(0), {{u"tree"_s, 1, CatNoun}, {u"-"_s, 0, CatNone}});
+        t.b.word(u"street"_s, 1, CatNoun);
+        t.s().ResolveHyphenatedParts();
+        TBaseExprWord* noun = t.w(0)->Parts->GetWord(0);
+        EXPECT_EQ(noun->RuleValue2, target == TargetPolish ? 4 : -1);
+        EXPECT_EQ(noun->WordsBefore, target == TargetPolish ? u"przez "_s : QString());
+    }
+    // "a bus-stop": the noun part takes the genitive for Polish.
+    {
+        EnglishText text(TargetPolish);
+        Sentence t(text);
+        t.b.word(u"stop"_s, 1, CatNoun);
+        setParts(*t.w(0), {{u"bus"_s, 1, CatNoun}, {u"-"_s, 0, CatNone}});
+        t.s().ResolveHyphenatedParts();
+        EXPECT_EQ(t.w(0)->Parts->GetWord(0)->RuleValue2, 2);
+    }
+    // Participle and article parts; a class-27 part before the hyphen of an adjective is an adverb.
+    {
+        EnglishText text(TargetPolish);
+        Sentence t(text);
+        t.b.word(u"known"_s, 21, CatAdjective);
+        setParts(*t.w(0), {{u"a"_s, 116, CatDeterminer}, {u"going"_s, 41, CatVerb}, {u"broken"_s, 53, CatVerb},
+                           {u"well"_s, 27, CatAdverb}, {u"-"_s, 0, CatNone}});
+        t.s().ResolveHyphenatedParts();
+        TBaseExprWords& parts = *t.w(0)->Parts;
+        EXPECT_EQ(parts.GetWord(0)->ProducesOutput, 0);
+        EXPECT_EQ(parts.GetWord(1)->CategoryMark2, IngUseAdjectival);
+        EXPECT_EQ(parts.GetWord(2)->CategoryMark1, EdUseAdjectival);
+        EXPECT_EQ(parts.GetWord(3)->WordClass, 99);
     }
 }
 
