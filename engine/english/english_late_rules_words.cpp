@@ -219,6 +219,11 @@ void TExpressionEn::ApplyLateWordRules() {
         } else if (textIs(i, u"not") && textIs(i + 1, u"yet") && w->ProducesOutput) {
             words->MoveWord(i, i + 2, true, true);
             ++i; // on after both
+        } else if (textIs(i, u"not") && w->ProducesOutput && categoryOf(i + 1) == CatVerb) {
+            // "has not come yet", "has not been seen yet": "yet" joins the negation ("noch nicht").
+            int k = i + 1;
+            while (categoryOf(k) == CatVerb && !IsFiniteVerb(k)) ++k;
+            if (k > i + 1 && textIs(k, u"yet") && words->MoveWord(k, i, true, true)) ++i;
         }
     }
 

@@ -265,6 +265,17 @@ TEST(EnglishLateRules, NotYetBecomesYetNot) {
     t.b.word(u"yet"_s, 99, CatAdverb).word(u"come"_s, 53, CatVerb);
     t.s().ApplyLateWordRules();
     EXPECT_EQ(t.texts(), u"he has yet not come"_s);
+    // "has not come yet": "yet" comes to the negation; a finite verb between keeps them apart.
+    for (const bool finite : {false, true}) {
+        EnglishText other(TargetGerman);
+        Sentence v(other);
+        v.b.word(u"he"_s, 71, CatPronoun).word(u"has"_s, 32, CatVerb).tense(1).word(u"not"_s, 99, CatAdverb);
+        v.b.word(u"come"_s, 53, CatVerb).ed(EdUseVerbal);
+        if (finite) v.b.tense(1).set([](TExprWordEn& w) { w.WordClass = 32; });
+        v.b.word(u"yet"_s, 99, CatAdverb);
+        v.s().ApplyLateWordRules();
+        EXPECT_EQ(v.texts(), finite ? u"he has not come yet"_s : u"he has yet not come"_s);
+    }
     // A silent "not" stays.
     EnglishText text2(TargetGerman);
     Sentence u(text2);
