@@ -144,8 +144,7 @@ void TExpressionEn::ApplyLateWordRules() {
         if (textIs(i, u",") && textIs(i + 1, u"and")) {
             w->ProducesOutput = 0;
         } else if (textIs(i, u"enough") && IsAdjectivalGroup(i - 1) && !german) {
-            TBaseExprGroup* g = realGroupOf(i - 1);
-            words->MoveWord(i, g ? g->First : i - 1, true, true);
+            words->MoveWord(i, i - 1, true, true);
         } else if (textIs(i, u"very") && textIs(i + 1, u"much")) {
             int back = i - 1;
             while (textIn(back, ObjectPronouns)) --back;

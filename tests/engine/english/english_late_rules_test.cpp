@@ -536,7 +536,9 @@ TEST(EnglishLateRules, AgeRunMovesBehindTheNounButNotForGerman) {
         EXPECT_EQ(age->TargetNumber, 2) << r.target;
         EXPECT_EQ(age->TextsBefore, r.prefix.isEmpty() ? QStringList() : QStringList{r.prefix}) << r.target;
         EXPECT_EQ(t.g(0)->Last, 1) << r.target; // "a boy"
-        if (r.split) EXPECT_EQ(t.w(n - 1)->ProducesOutput + t.w(n - 2)->ProducesOutput, 0);
+        if (r.split) {
+            EXPECT_EQ(t.w(n - 1)->ProducesOutput + t.w(n - 2)->ProducesOutput, 0);
+        }
     }
 }
 
@@ -640,6 +642,20 @@ TEST(EnglishLateRules, HyphenatedParts) {
         EXPECT_EQ(parts.GetWord(1)->CategoryMark2, IngUseAdjectival);
         EXPECT_EQ(parts.GetWord(2)->CategoryMark1, EdUseAdjectival);
         EXPECT_EQ(parts.GetWord(3)->WordClass, 99);
+    }
+}
+
+
+TEST(EnglishLateRules, CommaBeforeAndAndEnoughAfterAnAdjective) {
+    for (const int target : {TargetFrench, TargetGerman}) {
+        EnglishText text(target);
+        Sentence t(text);
+        t.b.word(u"it"_s, 71, CatPronoun).word(u"is"_s, 32, CatVerb).tense(1);
+        t.b.word(u"good"_s, 21, CatAdjective).group(2, 2, GroupTypeNoun, 0);
+        t.b.word(u"enough"_s, 99, CatAdverb).word(u","_s, 0, CatNone).word(u"and"_s, 70, CatConjunction);
+        t.s().ApplyLateWordRules();
+        EXPECT_EQ(t.texts(), target == TargetGerman ? u"it is good enough , and"_s : u"it is enough good , and"_s);
+        EXPECT_EQ(t.w(4)->ProducesOutput, 0);
     }
 }
 
