@@ -173,36 +173,36 @@ public:
     void AssignCoordinatedGroupKinds() {}
     void ResolveComparisonsAndNegatedVerbs() {}
     void RenderQuantitiesAndAges() {}
-    void KeepReportedSpeechTenses() {}
+    void KeepReportedSpeechTenses();
     void MarkReportedClauses() { KeepReportedSpeechTenses(); }
-    void SetFutureAfterUntil() {}
+    void SetFutureAfterUntil();
     void SetTenseAfterUntil() { SetFutureAfterUntil(); }
-    void SetFutureInConditionClauses() {}
+    void SetFutureInConditionClauses();
     void SetTenseInConditionals() { SetFutureInConditionClauses(); }
-    void MoveNegationFromThink() {}
+    void MoveNegationFromThink();
     void MoveNegationAfterThink() { MoveNegationFromThink(); }
-    void InsertRelativeSubjects() {}
+    void InsertRelativeSubjects();
     void InsertImpersonalSubject() { InsertRelativeSubjects(); }
     void ChoosePronounForms() {}
     void ChooseFormsOfAddress() { ChoosePronounForms(); }
     void TranslateAbout() {}
     void RenderAboutBeforeClauses() { TranslateAbout(); }
-    void ApplyLateWordRules() {}
+    void ApplyLateWordRules();
     void ResolveExistentialAndDegreeWords() { ApplyLateWordRules(); }
     void SetFrenchArticles() {}
-    void MoveWordBeforeName() {}
+    void MoveWordBeforeName();
     void MoveWordsBeforeUntranslatedNames() { MoveWordBeforeName(); }
     void ResolvePossessivesAndCompoundNames() {}
-    void MoveAgeModifiers() {}
+    void MoveAgeModifiers();
     void GroupYearOldPhrases() { MoveAgeModifiers(); }
-    void MoveGenitiveModifiersGerman() {}
+    void MoveGenitiveModifiersGerman();
     void GroupLandartCompounds() { MoveGenitiveModifiersGerman(); }
     void PlaceAdjectivesAfterNouns() {}
     void OmitSubjectPronouns() {}
     void ResolvePronounCoordination() { OmitSubjectPronouns(); }
-    void ResolveHyphenatedParts() {}
+    void ResolveHyphenatedParts();
     void ResolveCompoundPartClasses() { ResolveHyphenatedParts(); }
-    void ChooseVerbAspect() {}
+    void ChooseVerbAspect();
     void ResolveFrequencyAdverbAspect() { ChooseVerbAspect(); }
     void RunTargetSpecificPasses();
     // ---- step 118: the target rule sets (english_target_sets*.cpp); each returns for another target ----

@@ -278,6 +278,35 @@ TEST_F(CoreLexiconData, EnglishNamesOfThePassesReadBack) {
     dictionary->SetStore(nullptr);
 }
 
+// The readings the late English word rules look up or need: "like1a" ("gefällt mir"), "near" as a
+// preposition with the genitive, "continue", and "yet" as the adverb of "noch nicht".
+TEST_F(CoreLexiconData, LateWordRuleReadings) {
+    auto dictionary = mainDictionary(LanguageEnglish, LanguageGerman, TCoreLexiconFiles::EnglishGerman);
+    const struct {
+        const char16_t* headword;
+        const char16_t* code;
+        const char16_t* first;
+    } rows[] = {
+        {u"like1a", u"6", u"gefallen"}, {u"near", u"51", u"unweit"},  {u"continue", u"6", u"fortsetzen"},
+        {u"yet", u"5", u"noch"},        {u"verymuch1", u"5", u"sehr"}, {u"PRON2", u"50", u"der"},
+    };
+    for (const auto& r : rows) {
+        const QString headword = QString::fromUtf16(r.headword);
+        const TTransDictionaryEntry* e = entry(*dictionary, headword);
+        ASSERT_NE(e, nullptr) << headword.toStdString();
+        const int sub = e->IndexOfCode(QString::fromUtf16(r.code));
+        ASSERT_GE(sub, 0) << headword.toStdString();
+        EXPECT_EQ(e->Subentries.Items(sub)->Meanings.Items(0)->GetTranslation(0), QString::fromUtf16(r.first))
+            << headword.toStdString();
+    }
+    const TTransDictionaryEntry* near = entry(*dictionary, u"near"_s);
+    ASSERT_NE(near, nullptr);
+    const int sub = near->IndexOfCode(u"51");
+    ASSERT_GT(near->Subentries.Items(sub)->Meanings.Items(0)->Rections.Count(), 0);
+    EXPECT_EQ(near->Subentries.Items(sub)->Meanings.Items(0)->Rections.Items(0)->TargetCase(), 2);
+    dictionary->SetStore(nullptr);
+}
+
 TEST_F(CoreLexiconData, GermanNamesOfThePassesReadBack) {
     auto dictionary = mainDictionary(LanguageGerman, LanguageEnglish, TCoreLexiconFiles::GermanEnglish);
     const QString names =

@@ -36,13 +36,8 @@ bool EnglishText::SetByName(TSettingsSnapshot& snapshot, const QString& name, co
     return true;
 }
 
-EnglishBuilder::EnglishBuilder(EnglishText& text) {
-    TExpressions& list = *text.List;
-    const int index = list.AppendExpression(std::make_unique<TExpressionEn>(&list));
-    m_sentence = static_cast<TExpressionEnHelpers*>(list.GetItem(index));
-    m_sentence->TargetLanguage = quint8(text.Target);
-    m_sentence->GetWords()->TargetLanguage = quint8(text.Target);
-}
+EnglishBuilder::EnglishBuilder(EnglishText& text)
+    : EnglishBuilder(text, std::make_unique<TExpressionEn>(text.List.get())) {}
 
 EnglishBuilder::EnglishBuilder(EnglishText& text, std::unique_ptr<TExpressionEnHelpers> sentence) {
     TExpressions& list = *text.List;

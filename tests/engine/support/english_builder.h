@@ -56,7 +56,8 @@ class EnglishBuilder {
 public:
     // A new sentence at the end of the text's list.
     explicit EnglishBuilder(EnglishText& text);
-    EnglishBuilder(EnglishText& text, std::unique_ptr<TExpressionEnHelpers> sentence); // a given sentence (the analysis)
+    // The same with a sentence of the caller's class (an analysis sentence for pass tests).
+    EnglishBuilder(EnglishText& text, std::unique_ptr<TExpressionEnHelpers> sentence);
 
     EnglishBuilder& word(const QString& text, int wordClass = -1, int category = CatNone);
     // Values of the last word.
