@@ -167,7 +167,7 @@ public:
     void ApplyCollocationTemplates() {}
     void RenderInfinitiveComplements() {}
     void ResolveNounInfinitiveComplements() { RenderInfinitiveComplements(); }
-    void ResolveOfComplements() {}
+    void ResolveOfComplements();
     void SetPredicativeGroupKinds() {}
     void AssignComplementGroupKinds() { SetPredicativeGroupKinds(); }
     void AssignCoordinatedGroupKinds() {}
@@ -205,6 +205,18 @@ public:
     void ChooseVerbAspect() {}
     void ResolveFrequencyAdverbAspect() { ChooseVerbAspect(); }
     void RunTargetSpecificPasses() {}
+
+    // ---- cases from governments (english_governments.cpp) ----
+    // Word a's noun group (else a itself) gets the target case; a non-empty text goes before it.
+    void SetObjectCase(int a, int grammaticalCase, const QString& text);
+    // v's government for preposition p: p becomes the target preposition (silent when empty), o's case.
+    bool ApplyPrepositionGovernment(int v, int p, int o);
+    // p's direct government (empty preposition) gives o its case.
+    bool ApplyDirectGovernment(int p, int o);
+    // The case of object a of the governing word v; true when a direct government applied.
+    bool ApplyObjectGovernment(int v, int a);
+    void AssignGovernedCases();
+    void EmptyPass95() {}
 
 protected:
     // Runs the pass of one step (a test sentence records or stops here).
