@@ -115,12 +115,12 @@ public:
     void RenderWantSomebodyTo() {}
     void RenderPretendToAsThatClause() {}
     void AnalyzeQuestions() {}
-    void SetWordFormCodes() {}
+    void SetWordFormCodes();
     void SetWordDefaultsForTarget() { SetWordFormCodes(); }
-    void MarkDegreeMoreMost() {}
+    void MarkDegreeMoreMost();
     void ResolveMoreMostBeforeAdjectives() { MarkDegreeMoreMost(); }
     void ResolveQuantifiersAndCorrelatives() {}
-    void ResolveComparatives() {}
+    void ResolveComparatives();
     void ResolveComparativeCorrelatives() { ResolveComparatives(); }
     void JoinTitlesAndNames() {}
     void ResolveTitlesBeforeNames() { JoinTitlesAndNames(); }

@@ -7,7 +7,7 @@
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
-#include "tests/engine/support/english_builder.h"
+#include "tests/engine/english/english_pass_sentence.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,9 @@ namespace {
 using namespace Qt::StringLiterals;
 using namespace english;
 using testing::EnglishText;
+using testing::Group;
+using testing::Sentence;
+using testing::Word;
 
 // The renderings with the governments the cases below need.
 const QStringList Lexicon = {
@@ -33,61 +36,6 @@ const QStringList Lexicon = {
     u"like_6 gefallen *40i $S:3"_s,
     u"due1_51 wegen *61 $2"_s,
     u"with_51 mit *61 $3"_s,
-};
-
-// An English sentence of the analysis (the shared builder makes helper sentences), built word by word:
-// a word given as "text:class:category" is looked up in the text's pair; groups after the words.
-struct Word {
-    const char16_t* text;
-    int wordClass;
-    int category;
-    std::function<void(TExprWordEn&)> values = {};
-};
-struct Group {
-    int first;
-    int last;
-    int kind;
-    int targetCase = 0;
-    std::vector<int> flags = {};
-};
-
-class Sentence {
-public:
-    Sentence(EnglishText& text, std::initializer_list<Word> words, std::initializer_list<Group> groups) {
-        TExpressions& list = *text.List;
-        const int index = list.AppendExpression(std::make_unique<TExpressionEn>(&list));
-        s = static_cast<TExpressionEn*>(list.GetItem(index));
-        s->TargetLanguage = quint8(text.Target);
-        s->GetWords()->TargetLanguage = quint8(text.Target);
-        TBaseExprWords& ws = *s->GetWords();
-        for (const Word& spec : words) {
-            std::unique_ptr<TBaseExprWord> w = ws.CreateWord();
-            w->WordList = &ws;
-            const QString t = QString::fromUtf16(spec.text);
-            w->Text = w->SourceToken = w->SurfaceText = w->BaseForm = t;
-            w->SourceLanguage = LanguageEnglish;
-            w->TargetLanguage = quint8(text.Target);
-            w->LookUp(t, false, false);
-            w->Text = w->BaseForm = t;
-            w->WordClass = spec.wordClass;
-            w->Category = quint8(spec.category);
-            const int at = ws.AppendWord(std::move(w), QString(), u" "_s);
-            if (at == 0) ws.WordAt(0)->AddFeature(FeatFirstWord);
-            if (spec.values) spec.values(*static_cast<TExprWordEn*>(ws.WordAt(at)));
-        }
-        for (const Group& g : groups) {
-            const int gi = ws.AddGroup(g.first, GroupTypeNoun);
-            TBaseExprGroup* added = ws.GetGroup(gi);
-            added->SetLast(g.last);
-            added->Kind = quint8(g.kind);
-            added->TargetCase = g.targetCase;
-            for (int flag : g.flags)
-                added->IncludeFlag(flag);
-        }
-    }
-    TBaseExprWord* word(int i) const { return s->GetWords()->WordAt(i); }
-    int groupCase(int i) const { return word(i)->GetGroup()->TargetCase; }
-    TExpressionEn* s = nullptr;
 };
 
 const auto verb = [](int voice = 0) {
