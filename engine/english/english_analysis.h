@@ -218,6 +218,16 @@ public:
     void AssignGovernedCases();
     void EmptyPass95() {}
 
+    // ---- clause links (english_clause_links.cpp) ----
+    // Word n opens a noun group that a relative clause without a relative word follows ("the man I saw").
+    bool IsContactRelativeClause(int n);
+    // The same, in a clause opened by no conjunction other than when, where, that, and, or, a comma.
+    bool IsContactRelativeClauseStart(int n);
+    // Verb v with the noun groups at o1 and o2 after it takes two objects.
+    bool IsDoubleObject(int v, int o1, int o2);
+    // Word x lies in a noun group that is not prepositional and is not who, what or whom.
+    bool IsBareNounNotWho(int x);
+
 protected:
     // Runs the pass of one step (a test sentence records or stops here).
     virtual void runPass(const TEnglishStep& step);
