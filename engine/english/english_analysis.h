@@ -131,7 +131,7 @@ public:
     void ResolveGetAnyEitherIf() {}
     void RenderDatesAndClockTimes() {}
     void RenderOfPhrases() {}
-    void ResolveVerbPatterns() {}
+    void ResolveVerbPatterns();
     void InsertPassiveAgentPronoun() {}
     void RenderGerundsAndParticiples() {}
     void ResolveIngClauses() { RenderGerundsAndParticiples(); }
@@ -227,6 +227,10 @@ public:
     bool IsDoubleObject(int v, int o1, int o2);
     // Word x lies in a noun group that is not prepositional and is not who, what or whom.
     bool IsBareNounNotWho(int x);
+    // The clause pass: inserted relative words and conjunctions, complements of help, let, make, find.
+    void LinkClausesAndComplements();
+    // The contact relative clause after word i's group: true when the word counts as handled.
+    bool LinkContactRelativeClause(int i);
 
 protected:
     // Runs the pass of one step (a test sentence records or stops here).

@@ -7,6 +7,7 @@
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
+#include "foundation/settings/trans_settings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -178,6 +179,163 @@ bool TExpressionEn::IsContactRelativeClauseStart(int n) {
     if (!IsContactRelativeClause(n)) return false;
     const int k = FindClauseStart(n);
     return textIn(k, u"<when><where><that4><and><or><,><&>") || categoryOf(k) != CatConjunction;
+}
+
+} // namespace wf
+
+namespace wf {
+
+using namespace english;
+
+namespace {
+
+constexpr QStringView ThingWords = u"<something><anything><nothing><everything><all>";
+constexpr QStringView PersonWords = u"<somebody><anybody><nobody><everybody><no one><no one else>";
+constexpr int CaseNominative = 1;
+constexpr int CaseGenitive = 2;
+constexpr int CaseAccusative = 4;
+constexpr int TenseInfinitiveCode = 9;
+constexpr int VerbFormInfinitive = 1;
+
+} // namespace
+
+void TExpressionEn::ResolveVerbPatterns() {
+    LinkClausesAndComplements();
+}
+
+// Inserts the pseudo-word at k as a one-word noun group; its index.
+static int insertOwnGroup(TExpressionEn& s, int k, const QString& text) {
+    TBaseExprWords& words = *s.GetWords();
+    if (!words.InsertWord(k, text, QString(), false, false, false)) return -1;
+    if (TBaseExprGroup* old = words.WordAt(k)->GetGroup(); old && old->GetIndex() >= 0) s.RemoveFromGroup(k);
+    const int g = words.AddGroup(k, GroupTypeNoun);
+    if (g >= 0) words.GetGroup(g)->SetLast(k);
+    return k;
+}
+
+bool TExpressionEn::LinkContactRelativeClause(int i) {
+    TBaseExprGroup* own = nounGroupOf(i);
+    const int p = own->Last + 1;
+    TBaseExprGroup* pg = nounGroupOf(p);
+    if (!pg) return false;
+    int conditional = -1;
+    for (int k = i - 1; k >= 0 && conditional < 0; --k)
+        if (textIn(k, u"<when><if>")) conditional = k;
+    if (conditional >= 0 && categoryOf(conditional) == CatConjunction) return false;
+    bool finite = false;
+    for (int k = 0; k <= i && !finite; ++k)
+        finite = IsFiniteVerb(k);
+    for (int k = pg->Last + 2; k < GetWords()->GetCount() && !finite; ++k)
+        finite = IsFiniteVerb(k);
+    if (!finite) return false;
+    if (Settings().WorkMode == WorkModeNoSpacing) return true;
+
+    if (baseFormIs(i - 1, u"way") && WordHasFeature(p, FeatPerson) && TargetLanguage == TargetPolish)
+        wordOf(i - 1)->ReplaceTranslations(u"sposób *11"_s, true);
+    if (IsVerb(i - 1) && baseFormIn(i - 1, u"<say><tell><speak>")) {
+        GetWords()->InsertWord(p, u"CONJ1"_s, QString(), false, false, false);
+        return true;
+    }
+    const QString relative =
+        textIn(i, ThingWords) ? u"RELAT1co"_s : textIn(i, PersonWords) ? u"RELAT1kto"_s : u"RELAT1"_s;
+    if (insertOwnGroup(*this, p, relative) < 0) return true;
+    wordOf(p)->AddFeature(FeatRelativePronoun);
+    TBaseExprGroup* rg = nounGroupOf(p);
+    own = nounGroupOf(i);
+    if (rg && own) {
+        rg->Gender = own->Gender;
+        rg->Number = own->Number;
+    }
+    // the clause's subject, and its verb
+    TBaseExprGroup* subject = nounGroupOf(p + 1);
+    if (!subject || !rg) return true;
+    subject->SetKind(KindSubject);
+    subject->TargetCase = CaseNominative;
+    int v = SkipAdverbials(subject->Last + 1);
+    if (HasChainHeadFeature(v)) v = FindChainTail(v, false);
+    static constexpr QStringView Catenatives =
+        u"<begin><finish><start><continue><permit><like3><want><need><expect><hope><prefer>";
+    if (baseFormIn(v, Catenatives) && FindInfinitiveAfterTo(v + 1) > 0) v = FindInfinitiveAfterTo(v + 1);
+    const int s = v + 1;
+    const bool stranded = categoryOf(s) == CatPreposition && FindInfinitiveAfterTo(s) < 0 &&
+                          (s == GetWords()->GetCount() - 1 || IsConjunctionOrComma(s + 1) ||
+                           IsVerbReading(SkipAdverbials(s + 1)));
+    if (!stranded) {
+        rg->SetKind(KindObject);
+        const int before = rg->TargetCase;
+        ApplyObjectGovernment(v, p);
+        if (rg->TargetCase == before) {
+            if (TargetLanguage == TargetPolish)
+                rg->TargetCase = wordOf(v)->Negation1 >= 1 ? CaseGenitive : CaseAccusative;
+            else if (TargetLanguage == TargetGerman)
+                rg->TargetCase = CaseAccusative;
+        }
+        return true;
+    }
+    if (WordHasFeature(v, FeatTransitive) && WordHasFeature(v, FeatIntransitive))
+        wordOf(v)->ExcludeFeature(FeatTransitive);
+    rg->SetKind(KindPrepositional);
+    if (ApplyPrepositionGovernment(v, s, p)) {
+        rg->TextsBefore.append(wordOf(s)->GetOutputText().isEmpty() ? wordOf(s)->FixedRendering
+                                                                    : wordOf(s)->GetOutputText());
+        wordOf(s)->ProducesOutput = 0;
+    } else {
+        GetWords()->MoveWord(s, p, true, true);
+    }
+    return true;
+}
+
+void TExpressionEn::LinkClausesAndComplements() {
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        if (IsContactRelativeClauseStart(i) && LinkContactRelativeClause(i)) continue;
+        const int c = i + 1;
+        const int e = i + 2;
+        const bool verb = categoryOf(i) == CatVerb;
+        // help cleaning
+        if (verb && baseFormIs(i, u"help")) {
+            int k = c;
+            while (categoryOf(k) == CatAdverb)
+                ++k;
+            if (wordClassOf(k) == ClassIngForm) {
+                LookUpWordAs(i, u"help1"_s, QString(), 0);
+                wordOf(k)->CategoryMark2 = IngUseNominal;
+                continue;
+            }
+        }
+        // see, help, let, make + object + bare infinitive
+        TBaseExprGroup* cg = nounGroupOf(c);
+        if (baseFormIn(i, u"<help><let><make><have1>") && cg && !cg->InKindSet0() &&
+            !textIn(c, u"<I><she><he><we><they>") && cg->Kind == KindObject) {
+            const int x = cg->Last + 1;
+            if ((IsFiniteVerb(x) || wordOf(x)->FormCode == VerbFormInfinitive) && wordClassOf(x) != ClassVerbThirdPerson &&
+                !HasChainHeadFeature(x)) {
+                if (baseFormIs(i, u"have1")) LookUpWordAs(i, u"have3"_s, QString(), 0);
+                cg->SetKind(KindFirstObject);
+                wordOf(x)->FormCode = TenseInfinitiveCode;
+                continue;
+            }
+        }
+        // said he would come: the conjunction German and Polish write
+        static constexpr QStringView Reporting = u"<say><tell><think><suppose><hope><believe><know><expect><hear>"
+                                                 u"<mean><notice><forget><feel><find><claim><admit><announce>";
+        if (IsVerbReading(i) && baseFormIn(i, Reporting) && IsBareNounNotWho(c) &&
+            IsFiniteVerb(SkipAdverbials(cg->Last + 1)) && !textIs(c, u"which")) {
+            cg->SetKind(KindSubject);
+            wordOf(c)->AddFeature(FeatInfinitiveAsZeClause);
+            wordOf(c)->ExcludeFeature(FeatClauseStart);
+            GetWords()->InsertWord(c, u"CONJ1"_s, QString(), false, false, false);
+            wordOf(c)->AddFeature(FeatClauseStart);
+            ++i; // on after the inserted word
+            continue;
+        }
+        // find it difficult
+        if (baseFormIn(i, u"<find><make>") && textIn(c, u"<it><it1><it11><it2>") &&
+            (wordClassOf(e) == ClassEdForm || wordClassOf(e) == ClassPastParticiple)) {
+            if (baseFormIs(i, u"find")) LookUpWordAs(i, u"find1"_s, QString(), 0);
+            if (cg) cg->SetKind(KindObject);
+            if (TBaseExprGroup* eg = realGroupOf(e)) eg->SetKind(KindPostposedAttribute);
+        }
+    }
 }
 
 } // namespace wf

@@ -122,3 +122,108 @@ TEST(EnglishClauseLinks, BareNounNotWho) {
 
 } // namespace
 } // namespace wf
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+using testing::EnglishText;
+using testing::Sentence;
+
+const QStringList PassLexicon = {
+    u"man_0 Mann"_s,          u"I_50 ich *60"_s,         u"he_50 er *60"_s,      u"RELAT1_50 der *60b"_s,
+    u"RELAT1co_50 was *60"_s, u"CONJ1_52 dass *62"_s,    u"help1_6 helfen *50i $3"_s,
+    u"find1_6 finden *50t"_s, u"something_50 etwas *60"_s, u"see_6 sehen *50t $4"_s,
+};
+
+QString texts(Sentence& t) {
+    QStringList out;
+    for (int i = 0; i < t.s->GetWords()->GetCount(); ++i)
+        out << t.word(i)->Text;
+    return out.join(u' ');
+}
+
+const auto finiteVerb = [](bool transitive) {
+    return [transitive](TExprWordEn& w) {
+        w.FormCode = 2;
+        w.AddFeature(transitive ? FeatTransitive : FeatIntransitive);
+    };
+};
+
+TEST(EnglishClauseLinksPass, InsertedRelativeWord) {
+    struct Row {
+        const char* name;
+        const char16_t* antecedent;
+        int target;
+        int mode;
+        const char16_t* expected;
+        int relativeCase;
+    };
+    const Row rows[] = {
+        {"the man I saw is old: German accusative", u"man", TargetGerman, 0, u"man RELAT1 I saw is", 4},
+        {"Polish accusative", u"man", TargetPolish, 0, u"man RELAT1 I saw is", 4},
+        {"English: no case", u"man", TargetEnglish, 0, u"man RELAT1 I saw is", 0},
+        {"something I saw", u"something", TargetGerman, 0, u"something RELAT1co I saw is", 4},
+        {"working mode 16: nothing inserted", u"man", TargetGerman, WorkModeNoSpacing, u"man I saw is", -1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const int mode = r.mode;
+        EnglishText text(r.target, {.Main = PassLexicon},
+                         [mode](TSettingsSnapshot& s) { s.WorkMode = quint8(mode); });
+        Sentence t(text,
+                   {{r.antecedent, 1, CatNoun},
+                    {u"I", 82, CatPronoun},
+                    {u"saw", ClassPastForm, CatVerb, finiteVerb(true)},
+                    {u"is", ClassVerbThirdPerson, CatVerb, finiteVerb(false)}},
+                   {{0, 0, 0}, {1, 1, 0}});
+        t.s->LinkClausesAndComplements();
+        EXPECT_EQ(texts(t), QString::fromUtf16(r.expected));
+        if (r.relativeCase >= 0) {
+            EXPECT_EQ(t.word(1)->GetGroup()->Kind, KindObject);
+            EXPECT_EQ(t.groupCase(1), r.relativeCase);
+            EXPECT_EQ(t.word(2)->GetGroup()->Kind, KindSubject);
+            // an inserted relative word is never treated again
+            t.s->LinkClausesAndComplements();
+            EXPECT_EQ(texts(t), QString::fromUtf16(r.expected));
+        }
+    }
+}
+
+TEST(EnglishClauseLinksPass, ComplementsOfHelpFindAndReportingVerbs) {
+    EnglishText text(TargetGerman, {.Main = PassLexicon});
+    {
+        Sentence t(text, {{u"help", 31, CatVerb}, {u"cleaning", ClassIngForm, CatVerb}}, {});
+        t.s->LinkClausesAndComplements();
+        EXPECT_EQ(t.word(0)->BaseForm, u"help1"_s); // looked up again: the renderings of "help1"
+        EXPECT_EQ(t.word(1)->CategoryMark2, IngUseNominal);
+    }
+    {
+        Sentence t(text,
+                   {{u"find", 31, CatVerb}, {u"it", 82, CatPronoun}, {u"difficult", ClassPastParticiple, CatAdjective}},
+                   {{1, 1, 0}, {2, 2, 0}});
+        t.s->LinkClausesAndComplements();
+        EXPECT_EQ(t.word(0)->BaseForm, u"find1"_s);
+        EXPECT_EQ(t.word(1)->GetGroup()->Kind, KindObject);
+        EXPECT_EQ(t.word(2)->GetGroup()->Kind, KindPostposedAttribute);
+    }
+    {
+        Sentence t(text,
+                   {{u"said", ClassPastForm, CatVerb,
+                     [](TExprWordEn& w) {
+                         w.FormCode = 2;
+                         w.BaseForm = u"say"_s;
+                     }},
+                    {u"he", 82, CatPronoun},
+                    {u"came", ClassPastForm, CatVerb, finiteVerb(false)}},
+                   {{1, 1, 0}});
+        t.s->LinkClausesAndComplements();
+        EXPECT_EQ(texts(t), u"said CONJ1 he came"_s);
+        EXPECT_TRUE(t.word(1)->HasFeature(FeatClauseStart));
+        EXPECT_EQ(t.word(2)->GetGroup()->Kind, KindSubject);
+    }
+}
+
+} // namespace
+} // namespace wf
