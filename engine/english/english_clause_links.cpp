@@ -285,7 +285,15 @@ bool TExpressionEn::LinkContactRelativeClause(int i) {
     return true;
 }
 
+// The word before i over "please", going back.
+static int skipPleaseBack(TExpressionEn& s, int i) {
+    while (s.IsValidIndex(i) && s.GetWords()->WordAt(i)->Text == u"please")
+        --i;
+    return i;
+}
+
 void TExpressionEn::LinkClausesAndComplements() {
+    const auto SkipPlease = [&](int k) { return skipPleaseBack(*this, k); };
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (IsContactRelativeClauseStart(i) && LinkContactRelativeClause(i)) continue;
         const int c = i + 1;
@@ -302,10 +310,39 @@ void TExpressionEn::LinkClausesAndComplements() {
                 continue;
             }
         }
-        // see, help, let, make + object + bare infinitive
         TBaseExprGroup* cg = nounGroupOf(c);
-        if (baseFormIn(i, u"<help><let><make><have1>") && cg && !cg->InKindSet0() &&
-            !textIn(c, u"<I><she><he><we><they>") && cg->Kind == KindObject) {
+        // let us go: "let1", the verb after the object takes the person
+        if (textIs(i, u"let") && (GetPrecedingSubjectPerson(i) == 0 || textIs(SkipPlease(i - 1), u",")) &&
+            tenseOf(i) != TenseInfinitive && tenseOf(i) != TenseInfinitive2) {
+            int x = -1;
+            if (cg && !cg->InKindSet0()) x = textIs(cg->Last + 1, u"not") ? cg->Last + 2 : cg->Last + 1;
+            if (!(wordClassOf(x) == ClassVerbBase && baseFormIs(x, u"go back"))) {
+                LookUpWordAs(i, u"let1"_s, QString(), 0);
+                if (IsValidIndex(x) && (wordClassOf(x) == ClassVerbBase || wordOf(x)->InitialWordClass == ClassVerbBase)) {
+                    if (TargetLanguage == TargetPolish) {
+                        cg->SetKind(KindSubject);
+                        cg->TargetCase = CaseNominative;
+                    } else if (TargetLanguage == TargetGerman) {
+                        cg->SetKind(KindObject);
+                    }
+                    if (textIs(c, u"us")) {
+                        wordOf(i)->WordClass = 0;
+                        wordOf(x)->FormCode = TenseFiniteUnlessDependent;
+                        wordOf(x)->PersonNumber = PersonFirstPlural;
+                        if (TargetLanguage == TargetGerman) wordOf(c)->ProducesOutput = 0;
+                    } else {
+                        wordOf(x)->FormCode = TargetLanguage == TargetPolish ? TenseFiniteFirst : TenseInfinitive;
+                    }
+                    if (TBaseExprGroup* after = nounGroupOf(x + 1); after && !after->InKindSet0())
+                        after->SetKind(KindObject);
+                }
+                continue;
+            }
+        }
+        // see, help, let, make + object + bare infinitive
+        if (baseFormIn(i, u"<help><let><make><have1>") && cg &&
+            ((!cg->InKindSet0() && !textIn(c, u"<I><she><he><we><they>")) || cg->Kind == KindObject ||
+             textIs(c, u"you1"))) {
             const int x = cg->Last + 1;
             if ((IsFiniteVerb(x) || wordOf(x)->FormCode == VerbFormInfinitive) && wordClassOf(x) != ClassVerbThirdPerson &&
                 !HasChainHeadFeature(x)) {

@@ -134,7 +134,7 @@ using testing::Sentence;
 const QStringList PassLexicon = {
     u"man_0 Mann"_s,          u"I_50 ich *60"_s,         u"he_50 er *60"_s,      u"RELAT1_50 der *60b"_s,
     u"RELAT1co_50 was *60"_s, u"CONJ1_52 dass *62"_s,    u"help1_6 helfen *50i $3"_s,
-    u"find1_6 finden *50t"_s, u"something_50 etwas *60"_s, u"see_6 sehen *50t $4"_s,
+    u"find1_6 finden *50t"_s, u"let1_6 lassen *50t $4"_s, u"something_50 etwas *60"_s, u"see_6 sehen *50t $4"_s,
 };
 
 QString texts(Sentence& t) {
@@ -222,6 +222,37 @@ TEST(EnglishClauseLinksPass, ComplementsOfHelpFindAndReportingVerbs) {
         EXPECT_EQ(texts(t), u"said CONJ1 he came"_s);
         EXPECT_TRUE(t.word(1)->HasFeature(FeatClauseStart));
         EXPECT_EQ(t.word(2)->GetGroup()->Kind, KindSubject);
+    }
+}
+
+
+TEST(EnglishClauseLinksPass, LetUsAndLetHimGo) {
+    struct Row {
+        const char* name;
+        const char16_t* object;
+        int target;
+        int usOutput;
+        int verbTense;
+        int verbPerson;
+        int objectKind;
+    };
+    const Row rows[] = {
+        {"let us go, German: us silent, person 4", u"us", TargetGerman, 0, TenseFiniteUnlessDependent, PersonFirstPlural,
+         KindObject},
+        {"let us go, Polish: us speaks", u"us", TargetPolish, 1, TenseFiniteUnlessDependent, PersonFirstPlural,
+         KindSubject},
+        {"let him go, German: infinitive", u"him", TargetGerman, 1, TenseInfinitive, 0, KindObject},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(r.target, {.Main = PassLexicon});
+        Sentence t(text, {{u"let", 31, CatVerb}, {r.object, 82, CatPronoun}, {u"go", 31, CatVerb}}, {{1, 1, 0}});
+        t.s->LinkClausesAndComplements();
+        EXPECT_EQ(t.word(0)->BaseForm, u"let1"_s);
+        EXPECT_EQ(t.word(1)->ProducesOutput, r.usOutput);
+        EXPECT_EQ(t.word(2)->FormCode, r.verbTense);
+        EXPECT_EQ(t.word(2)->PersonNumber, r.verbPerson);
+        EXPECT_EQ(t.word(1)->GetGroup()->Kind, r.objectKind);
     }
 }
 
