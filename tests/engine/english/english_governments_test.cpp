@@ -257,5 +257,27 @@ TEST(EnglishGovernments, TellShowPromiseBeforeAClause) {
     }
 }
 
+TEST(EnglishGovernments, FrontedObjectTakesTheCaseOfTheFollowingVerb) {
+    struct Row {
+        const char* name;
+        int kind;
+        int expected;
+        bool transitiveAdded;
+    };
+    const Row rows[] = {
+        {"this book I give: the first verb after it governs it", KindObject, 3, true},
+        {"a fronted prepositional group: left alone", KindPrepositional, 0, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text, {{u"book", 1, CatNoun}, {u"I", 82, CatPronoun}, {u"give", 31, CatVerb}},
+                   {{0, 0, r.kind, 0, {GFlagFrontedObject}}, {1, 1, KindSubject, 1}});
+        t.s->AssignGovernedCases();
+        EXPECT_EQ(t.groupCase(0), r.expected);
+        EXPECT_EQ(t.word(2)->HasFeature(FeatTransitive), r.transitiveAdded);
+    }
+}
+
 } // namespace
 } // namespace wf
