@@ -47,20 +47,20 @@ public:
     }
     void add(const std::vector<Word>& words, const std::vector<Group>& groups) {
         TBaseExprWords& ws = *s->GetWords();
-        for (const Word& spec : words) {
+        for (const Word& item : words) {
             std::unique_ptr<TBaseExprWord> w = ws.CreateWord();
             w->WordList = &ws;
-            const QString t = QString::fromUtf16(spec.text);
+            const QString t = QString::fromUtf16(item.text);
             w->Text = w->SourceToken = w->SurfaceText = w->BaseForm = t;
             w->SourceLanguage = LanguageEnglish;
             w->TargetLanguage = quint8(target);
             w->LookUp(t, false, false);
             w->Text = w->BaseForm = t;
-            w->WordClass = spec.wordClass;
-            w->Category = quint8(spec.category);
+            w->WordClass = item.wordClass;
+            w->Category = quint8(item.category);
             const int at = ws.AppendWord(std::move(w), QString(), QStringLiteral(" "));
             if (at == 0) ws.WordAt(0)->AddFeature(FeatFirstWord);
-            if (spec.values) spec.values(*static_cast<TExprWordEn*>(ws.WordAt(at)));
+            if (item.values) item.values(*static_cast<TExprWordEn*>(ws.WordAt(at)));
         }
         for (const Group& g : groups) {
             const int gi = ws.AddGroup(g.first, GroupTypeNoun);
