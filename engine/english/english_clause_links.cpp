@@ -17,7 +17,7 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatTimeHead = FeatTimeExpression;  // a time word heading its group
+constexpr int FeatTimeHead = FeatTimeExpression; // a time word heading its group
 constexpr int FeatClauseSubjectMark = FeatInfinitiveAsZeClause;
 constexpr int FeatNoContactClause = 243;
 
@@ -77,7 +77,8 @@ bool TExpressionEn::IsDoubleObject(int v, int o1, int o2) {
         return false;
     if (textIn(o2, DoubleObjectRefused)) return false;
     if (textIs(o2, u"such") && textIs(o2 + 1, u"as")) return false;
-    if (WordHasFeature(GetNounGroupHead(o1), FeatTimeHead) || WordHasFeature(GetNounGroupHead(o2), FeatTimeHead))
+    if (WordHasFeature(GetNounGroupHead(o1), FeatTimeHead) ||
+        WordHasFeature(GetNounGroupHead(o2), FeatTimeHead))
         return false;
     return !IsContactRelativeClause(o1);
 }
@@ -113,19 +114,22 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
     const int f = GetNounGroupHead(a);
     const int g = FindClauseStart(n);
 
-    if (!IsFiniteVerb(b) || WordHasFeature(a, FeatClauseSubjectMark) || WordHasFeature(a, FeatNoContactClause))
+    if (!IsFiniteVerb(b) || WordHasFeature(a, FeatClauseSubjectMark) ||
+        WordHasFeature(a, FeatNoContactClause))
         return false; // 1
     if (WordHasFeature(e, FeatTimeHead) || WordHasFeature(f, FeatTimeHead) ||
         (WordHasFeature(e, FeatFirstName) && WordHasFeature(a, FeatFirstName)))
         return false; // 2
-    if (IsAdjectivalWord(e) || categoryOf(e) == CatAdverb || IsAdjectivalWord(f) || categoryOf(f) == CatAdverb)
-        return false; // 3
-    if (textIn(n, RelativeWordsN) || textIn(a, RelativeWordsA)) return false;                 // 4
-    if (!baseFormIs(n - 1, u"tell") && textIn(n, ObjectPronouns)) return false;                 // 5
-    if (ng->Last == n && isClosingClassRefused(wordClassOf(n)) && !textIn(n, u"<all><all2>")) return false; // 6
+    if (IsAdjectivalWord(e) || categoryOf(e) == CatAdverb || IsAdjectivalWord(f) ||
+        categoryOf(f) == CatAdverb)
+        return false;                                                           // 3
+    if (textIn(n, RelativeWordsN) || textIn(a, RelativeWordsA)) return false;   // 4
+    if (!baseFormIs(n - 1, u"tell") && textIn(n, ObjectPronouns)) return false; // 5
+    if (ng->Last == n && isClosingClassRefused(wordClassOf(n)) && !textIn(n, u"<all><all2>"))
+        return false; // 6
     if (textIn(g, u"<as><as good as>") || IsAdjectivalGroup(n) || IsAdjectivalGroup(a) ||
         wordClassOf(ng->Last) == ClassIngForm || wordClassOf(ag->Last) == ClassIngForm)
-        return false; // 7
+        return false;             // 7
     if (verbs <= 1) return false; // 8
     if (ng->First == ng->Last && textIn(n, Quantifiers) &&
         !(textIn(n, u"<all><all2>") && textIn(a, SubjectPersons)))
@@ -134,9 +138,10 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
     int q = g;
     while (IsValidIndex(q) && categoryOf(q) == CatPreposition)
         ++q;
-    if (textIn(q, QuestionWords) && !(textIn(a, SubjectPersons) && textIn(q, u"<when><where>"))) return false; // 10
-    if (wordClassOf(n - 1) == ClassIngForm && !WordHasFeature(n - 1, FeatProgressive)) return false;        // 11
-    if (baseFormIs(c0, u"be") || wordOf(c0)->Voice > 0) return false;                                       // 12
+    if (textIn(q, QuestionWords) && !(textIn(a, SubjectPersons) && textIn(q, u"<when><where>")))
+        return false;                                                                                // 10
+    if (wordClassOf(n - 1) == ClassIngForm && !WordHasFeature(n - 1, FeatProgressive)) return false; // 11
+    if (baseFormIs(c0, u"be") || wordOf(c0)->Voice > 0) return false;                                // 12
     if (textIn(n - 1, u"<and><or><&>") && realGroupOf(n - 2) && realGroupOf(n - 2)->InKindSet0() &&
         !textIn(f, SubjectPersons))
         return false; // 13
@@ -148,7 +153,9 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
     // the valency of the clause's verb decides
     int c = c0;
     if (baseFormIn(c, Catenatives) && d > 0) c = d;
-    const auto bare = [&](int k) { return IsValidIndex(k) && nounGroupOf(k) && !nounGroupOf(k)->InKindSet0(); };
+    const auto bare = [&](int k) {
+        return IsValidIndex(k) && nounGroupOf(k) && !nounGroupOf(k)->InKindSet0();
+    };
     const auto prepositional = [&](int k) { return realGroupOf(k) && realGroupOf(k)->InKindSet0(); };
     const auto clauseEndsAt = [&](int k) {
         const int x = SkipAdverbials(k);
@@ -169,8 +176,8 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
     }
     if (baseFormIs(c, u"stay") || IsIntransitiveVerb(c, true)) {
         if (IsVerb(n - 1) && baseFormIn(n - 1, u"<say><tell><speak>")) return true;
-        return categoryOf(c + 1) == CatPreposition && !prepositional(c + 2) && FindInfinitiveAfterTo(c + 1) <= 0 &&
-               clauseEndsAt(c + 2);
+        return categoryOf(c + 1) == CatPreposition && !prepositional(c + 2) &&
+               FindInfinitiveAfterTo(c + 1) <= 0 && clauseEndsAt(c + 2);
     }
     return true;
 }
@@ -236,8 +243,9 @@ bool TExpressionEn::LinkContactRelativeClause(int i) {
         GetWords()->InsertWord(p, u"CONJ1"_s, QString(), false, false, false);
         return true;
     }
-    const QString relative =
-        textIn(i, ThingWords) ? u"RELAT1co"_s : textIn(i, PersonWords) ? u"RELAT1kto"_s : u"RELAT1"_s;
+    const QString relative = textIn(i, ThingWords)    ? u"RELAT1co"_s
+                             : textIn(i, PersonWords) ? u"RELAT1kto"_s
+                                                      : u"RELAT1"_s;
     if (insertOwnGroup(*this, p, relative) < 0) return true;
     wordOf(p)->AddFeature(FeatRelativePronoun);
     TBaseExprGroup* rg = nounGroupOf(p);
@@ -318,7 +326,8 @@ void TExpressionEn::LinkClausesAndComplements() {
             if (cg && !cg->InKindSet0()) x = textIs(cg->Last + 1, u"not") ? cg->Last + 2 : cg->Last + 1;
             if (!(wordClassOf(x) == ClassVerbBase && baseFormIs(x, u"go back"))) {
                 LookUpWordAs(i, u"let1"_s, QString(), 0);
-                if (IsValidIndex(x) && (wordClassOf(x) == ClassVerbBase || wordOf(x)->InitialWordClass == ClassVerbBase)) {
+                if (IsValidIndex(x) &&
+                    (wordClassOf(x) == ClassVerbBase || wordOf(x)->InitialWordClass == ClassVerbBase)) {
                     if (TargetLanguage == TargetPolish) {
                         cg->SetKind(KindSubject);
                         cg->TargetCase = CaseNominative;
@@ -331,7 +340,8 @@ void TExpressionEn::LinkClausesAndComplements() {
                         wordOf(x)->PersonNumber = PersonFirstPlural;
                         if (TargetLanguage == TargetGerman) wordOf(c)->ProducesOutput = 0;
                     } else {
-                        wordOf(x)->FormCode = TargetLanguage == TargetPolish ? TenseFiniteFirst : TenseInfinitive;
+                        wordOf(x)->FormCode =
+                            TargetLanguage == TargetPolish ? TenseFiniteFirst : TenseInfinitive;
                     }
                     if (TBaseExprGroup* after = nounGroupOf(x + 1); after && !after->InKindSet0())
                         after->SetKind(KindObject);
@@ -344,8 +354,8 @@ void TExpressionEn::LinkClausesAndComplements() {
             ((!cg->InKindSet0() && !textIn(c, u"<I><she><he><we><they>")) || cg->Kind == KindObject ||
              textIs(c, u"you1"))) {
             const int x = cg->Last + 1;
-            if ((IsFiniteVerb(x) || wordOf(x)->FormCode == VerbFormInfinitive) && wordClassOf(x) != ClassVerbThirdPerson &&
-                !HasChainHeadFeature(x)) {
+            if ((IsFiniteVerb(x) || wordOf(x)->FormCode == VerbFormInfinitive) &&
+                wordClassOf(x) != ClassVerbThirdPerson && !HasChainHeadFeature(x)) {
                 if (baseFormIs(i, u"have1")) LookUpWordAs(i, u"have3"_s, QString(), 0);
                 cg->SetKind(KindFirstObject);
                 wordOf(x)->FormCode = TenseInfinitiveCode;
@@ -353,8 +363,9 @@ void TExpressionEn::LinkClausesAndComplements() {
             }
         }
         // said he would come: the conjunction German and Polish write
-        static constexpr QStringView Reporting = u"<say><tell><think><suppose><hope><believe><know><expect><hear>"
-                                                 u"<mean><notice><forget><feel><find><claim><admit><announce>";
+        static constexpr QStringView Reporting =
+            u"<say><tell><think><suppose><hope><believe><know><expect><hear>"
+            u"<mean><notice><forget><feel><find><claim><admit><announce>";
         if (IsVerbReading(i) && baseFormIn(i, Reporting) && IsBareNounNotWho(c) &&
             IsFiniteVerb(SkipAdverbials(cg->Last + 1)) && !textIs(c, u"which")) {
             cg->SetKind(KindSubject);

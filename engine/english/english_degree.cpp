@@ -113,8 +113,8 @@ void TExpressionEn::ResolveComparatives() {
                 if (textIs(k, u"the more")) g = k;
             if (g >= 0 && categoryIn(g + 1, CatAdjective, CatAdverb)) {
                 rename(g, u"themore1"_s);
-                if (categoryOf(a) == CatAdjective && categoryOf(g + 1) == CatAdjective && IsNounGroupLast(a) &&
-                    IsNounGroupLast(g + 1)) {
+                if (categoryOf(a) == CatAdjective && categoryOf(g + 1) == CatAdjective &&
+                    IsNounGroupLast(a) && IsNounGroupLast(g + 1)) {
                     rename(i, u"themore2"_s);
                     rename(g, u"themore3"_s);
                 }
@@ -135,8 +135,8 @@ void TExpressionEn::ResolveComparatives() {
             rename(i, u"both3"_s);
             RemoveFromNounGroup(i);
             rename(a + 1, u"and2"_s);
-        } else if (textIs(i, u"both") && textIs(a, u"the") && textIs(a + 2, u"and") && InSameGroup(a, a + 3) &&
-                   IsAdjectivalWord(a + 1) && IsAdjectivalWord(a + 3)) {
+        } else if (textIs(i, u"both") && textIs(a, u"the") && textIs(a + 2, u"and") &&
+                   InSameGroup(a, a + 3) && IsAdjectivalWord(a + 1) && IsAdjectivalWord(a + 3)) {
             rename(i, u"both3"_s);
             RemoveFromNounGroup(i);
             rename(a + 2, u"and2"_s);

@@ -151,16 +151,14 @@ bool TExpressionEn::ApplyObjectGovernment(int v, int a) {
 }
 
 void TExpressionEn::AssignGovernedCases() {
-    int verb = -1;      // the clause verb
-    QString governed;   // the preposition the clause verb governed last
-    int ingWord = -1;   // the last -ing word
+    int verb = -1;    // the clause verb
+    QString governed; // the preposition the clause verb governed last
+    int ingWord = -1; // the last -ing word
     const auto unsetNounGroup = [&](int k) {
         TBaseExprGroup* g = nounGroupOf(k);
         return g && caseUnset(g);
     };
-    const auto isVerbOutsideGroups = [&](int k) {
-        return categoryOf(k) == CatVerb && !nounGroupOf(k);
-    };
+    const auto isVerbOutsideGroups = [&](int k) { return categoryOf(k) == CatVerb && !nounGroupOf(k); };
 
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
@@ -184,7 +182,8 @@ void TExpressionEn::AssignGovernedCases() {
         }
 
         // 2. a fronted object: the first verb after it governs it
-        if (own && own->First == i && own->HasFlag(GFlagFrontedObject) && caseUnset(own) && !own->InKindSet1()) {
+        if (own && own->First == i && own->HasFlag(GFlagFrontedObject) && caseUnset(own) &&
+            !own->InKindSet1()) {
             for (int k = own->Last + 1; k < GetWords()->GetCount(); ++k) {
                 if (WordHasFeature(k, FeatClauseStart)) break;
                 if (!isVerbOutsideGroups(k) || HasChainHeadFeature(k)) continue;
@@ -215,8 +214,8 @@ void TExpressionEn::AssignGovernedCases() {
 
         // 5. the word after i that a government can reach
         int c = FindInfinitiveAfterTo(i + 1);
-        if (verb == i && baseFormIs(i, u"be afraid") && IsAtQuestionStart(i) && c < 0 &&
-            englishWordOf(i) && englishWordOf(i)->InvertedMark) {
+        if (verb == i && baseFormIs(i, u"be afraid") && IsAtQuestionStart(i) && c < 0 && englishWordOf(i) &&
+            englishWordOf(i)->InvertedMark) {
             c = textIs(i + 1, u"not") ? i + 2 : i + 1;
             if (TBaseExprGroup* g = realGroupOf(c); g && g->Kind == KindSubject) c = g->Last + 1;
         }
@@ -235,8 +234,8 @@ void TExpressionEn::AssignGovernedCases() {
             if (p->ProducesOutput || (of && GroupKindIs(c + 1, KindAttribute))) {
                 bool found = false;
                 TBaseExprGroup* objectGroup = verb >= 0 ? nounGroupOf(verb + 1) : nullptr;
-                if (of && verb >= 0 && objectGroup && objectGroup->Kind == KindObject && !baseFormIs(verb, u"become") &&
-                    c == objectGroup->Last + 1 && p->Text != governed) {
+                if (of && verb >= 0 && objectGroup && objectGroup->Kind == KindObject &&
+                    !baseFormIs(verb, u"become") && c == objectGroup->Last + 1 && p->Text != governed) {
                     found = ApplyPrepositionGovernment(verb, c, c + 1);
                 } else if ((!of || !nounGroupOf(c - 1)) && p->Text != governed && verb >= 0) {
                     found = ApplyPrepositionGovernment(verb, c, c + 1);
@@ -264,8 +263,8 @@ void TExpressionEn::AssignGovernedCases() {
             const int e = i - 1;
             const bool of = textIs(i, u"of");
             TBaseExprGroup* eg = realGroupOf(e);
-            if (verb >= 0 && of && baseFormIn(verb, OfObjectVerbs) && WordHasFeature(verb, FeatTransitive) && eg &&
-                eg->Kind == KindObject && eg->First == verb + 1)
+            if (verb >= 0 && of && baseFormIn(verb, OfObjectVerbs) && WordHasFeature(verb, FeatTransitive) &&
+                eg && eg->Kind == KindObject && eg->First == verb + 1)
                 ApplyPrepositionGovernment(verb, i, c);
             if (caseUnset(cg) && ingWord >= 0 && of && baseFormIn(ingWord, OfObjectVerbs) &&
                 WordHasFeature(ingWord, FeatTransitive) && eg && eg->Kind == KindVerbalObject &&

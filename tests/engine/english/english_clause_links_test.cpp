@@ -17,8 +17,8 @@ using testing::Sentence;
 using testing::Word;
 
 const QStringList Lexicon = {
-    u"man_0 Mann"_s, u"book_0 Buch"_s, u"I_50 ich *60"_s, u"he_50 er *60"_s, u"who_50 der *60b"_s,
-    u"it_50 es *60"_s,
+    u"man_0 Mann"_s,   u"book_0 Buch"_s,     u"I_50 ich *60"_s,
+    u"he_50 er *60"_s, u"who_50 der *60b"_s, u"it_50 es *60"_s,
 };
 
 const auto finite = [](bool transitive) {
@@ -37,28 +37,43 @@ TEST(EnglishClauseLinks, ContactRelativeClause) {
     };
     const std::vector<Row> rows = {
         {"the man I saw is old",
-         {{u"the", 116, CatDeterminer}, {u"man", 1, CatNoun}, {u"I", 82, CatPronoun},
-          {u"saw", ClassPastForm, CatVerb, finite(true)}, {u"is", ClassVerbThirdPerson, CatVerb, finite(false)}},
+         {{u"the", 116, CatDeterminer},
+          {u"man", 1, CatNoun},
+          {u"I", 82, CatPronoun},
+          {u"saw", ClassPastForm, CatVerb, finite(true)},
+          {u"is", ClassVerbThirdPerson, CatVerb, finite(false)}},
          {{0, 1, 0}, {2, 2, 0}},
          true},
         {"the man I saw: one verb only",
-         {{u"the", 116, CatDeterminer}, {u"man", 1, CatNoun}, {u"I", 82, CatPronoun},
+         {{u"the", 116, CatDeterminer},
+          {u"man", 1, CatNoun},
+          {u"I", 82, CatPronoun},
           {u"saw", ClassPastForm, CatVerb, finite(true)}},
          {{0, 1, 0}, {2, 2, 0}},
          false},
         {"the man who saw: a relative word",
-         {{u"the", 116, CatDeterminer}, {u"man", 1, CatNoun}, {u"who", 82, CatPronoun},
-          {u"saw", ClassPastForm, CatVerb, finite(true)}, {u"is", ClassVerbThirdPerson, CatVerb, finite(false)}},
+         {{u"the", 116, CatDeterminer},
+          {u"man", 1, CatNoun},
+          {u"who", 82, CatPronoun},
+          {u"saw", ClassPastForm, CatVerb, finite(true)},
+          {u"is", ClassVerbThirdPerson, CatVerb, finite(false)}},
          {{0, 1, 0}, {2, 2, 0}},
          false},
         {"the man I talked to: a stranded preposition",
-         {{u"the", 116, CatDeterminer}, {u"man", 1, CatNoun}, {u"I", 82, CatPronoun},
-          {u"talked", ClassPastForm, CatVerb, finite(false)}, {u"to", 0, CatPreposition}, {u"is", ClassVerbThirdPerson, CatVerb, finite(false)}},
+         {{u"the", 116, CatDeterminer},
+          {u"man", 1, CatNoun},
+          {u"I", 82, CatPronoun},
+          {u"talked", ClassPastForm, CatVerb, finite(false)},
+          {u"to", 0, CatPreposition},
+          {u"is", ClassVerbThirdPerson, CatVerb, finite(false)}},
          {{0, 1, 0}, {2, 2, 0}},
          true},
         {"the man I slept: intransitive",
-         {{u"the", 116, CatDeterminer}, {u"man", 1, CatNoun}, {u"I", 82, CatPronoun},
-          {u"slept", ClassPastForm, CatVerb, finite(false)}, {u"is", ClassVerbThirdPerson, CatVerb, finite(false)}},
+         {{u"the", 116, CatDeterminer},
+          {u"man", 1, CatNoun},
+          {u"I", 82, CatPronoun},
+          {u"slept", ClassPastForm, CatVerb, finite(false)},
+          {u"is", ClassVerbThirdPerson, CatVerb, finite(false)}},
          {{0, 1, 0}, {2, 2, 0}},
          false},
         {"no finite verb after the second group",
@@ -66,7 +81,9 @@ TEST(EnglishClauseLinks, ContactRelativeClause) {
          {{0, 1, 0}, {2, 2, 0}},
          false},
         {"not the first word of its group",
-         {{u"the", 116, CatDeterminer}, {u"man", 1, CatNoun}, {u"I", 82, CatPronoun},
+         {{u"the", 116, CatDeterminer},
+          {u"man", 1, CatNoun},
+          {u"I", 82, CatPronoun},
           {u"saw", ClassPastForm, CatVerb, finite(true)}},
          {{1, 1, 0}, {2, 2, 0}},
          false},
@@ -111,7 +128,10 @@ TEST(EnglishClauseLinks, DoubleObject) {
 TEST(EnglishClauseLinks, BareNounNotWho) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence t(text,
-               {{u"who", 82, CatPronoun}, {u"man", 1, CatNoun}, {u"with", 0, CatPreposition}, {u"book", 1, CatNoun},
+               {{u"who", 82, CatPronoun},
+                {u"man", 1, CatNoun},
+                {u"with", 0, CatPreposition},
+                {u"book", 1, CatNoun},
                 {u"here", 0, CatAdverb}},
                {{0, 0, KindSubject}, {1, 1, KindObject}, {3, 3, KindPrepositional}});
     const bool expected[] = {false, true, false, false, false};
@@ -132,9 +152,17 @@ using testing::EnglishText;
 using testing::Sentence;
 
 const QStringList PassLexicon = {
-    u"man_0 Mann"_s,          u"I_50 ich *60"_s,         u"he_50 er *60"_s,      u"RELAT1_50 der *60b"_s,
-    u"RELAT1co_50 was *60"_s, u"CONJ1_52 dass *62"_s,    u"help1_6 helfen *50i $3"_s,
-    u"find1_6 finden *50t"_s, u"let1_6 lassen *50t $4"_s, u"something_50 etwas *60"_s, u"see_6 sehen *50t $4"_s,
+    u"man_0 Mann"_s,
+    u"I_50 ich *60"_s,
+    u"he_50 er *60"_s,
+    u"RELAT1_50 der *60b"_s,
+    u"RELAT1co_50 was *60"_s,
+    u"CONJ1_52 dass *62"_s,
+    u"help1_6 helfen *50i $3"_s,
+    u"find1_6 finden *50t"_s,
+    u"let1_6 lassen *50t $4"_s,
+    u"something_50 etwas *60"_s,
+    u"see_6 sehen *50t $4"_s,
 };
 
 QString texts(Sentence& t) {
@@ -201,7 +229,9 @@ TEST(EnglishClauseLinksPass, ComplementsOfHelpFindAndReportingVerbs) {
     }
     {
         Sentence t(text,
-                   {{u"find", 31, CatVerb}, {u"it", 82, CatPronoun}, {u"difficult", ClassPastParticiple, CatAdjective}},
+                   {{u"find", 31, CatVerb},
+                    {u"it", 82, CatPronoun},
+                    {u"difficult", ClassPastParticiple, CatAdjective}},
                    {{1, 1, 0}, {2, 2, 0}});
         t.s->LinkClausesAndComplements();
         EXPECT_EQ(t.word(0)->BaseForm, u"find1"_s);
@@ -225,7 +255,6 @@ TEST(EnglishClauseLinksPass, ComplementsOfHelpFindAndReportingVerbs) {
     }
 }
 
-
 TEST(EnglishClauseLinksPass, LetUsAndLetHimGo) {
     struct Row {
         const char* name;
@@ -237,16 +266,17 @@ TEST(EnglishClauseLinksPass, LetUsAndLetHimGo) {
         int objectKind;
     };
     const Row rows[] = {
-        {"let us go, German: us silent, person 4", u"us", TargetGerman, 0, TenseFiniteUnlessDependent, PersonFirstPlural,
-         KindObject},
-        {"let us go, Polish: us speaks", u"us", TargetPolish, 1, TenseFiniteUnlessDependent, PersonFirstPlural,
-         KindSubject},
+        {"let us go, German: us silent, person 4", u"us", TargetGerman, 0, TenseFiniteUnlessDependent,
+         PersonFirstPlural, KindObject},
+        {"let us go, Polish: us speaks", u"us", TargetPolish, 1, TenseFiniteUnlessDependent,
+         PersonFirstPlural, KindSubject},
         {"let him go, German: infinitive", u"him", TargetGerman, 1, TenseInfinitive, 0, KindObject},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishText text(r.target, {.Main = PassLexicon});
-        Sentence t(text, {{u"let", 31, CatVerb}, {r.object, 82, CatPronoun}, {u"go", 31, CatVerb}}, {{1, 1, 0}});
+        Sentence t(text, {{u"let", 31, CatVerb}, {r.object, 82, CatPronoun}, {u"go", 31, CatVerb}},
+                   {{1, 1, 0}});
         t.s->LinkClausesAndComplements();
         EXPECT_EQ(t.word(0)->BaseForm, u"let1"_s);
         EXPECT_EQ(t.word(1)->ProducesOutput, r.usOutput);

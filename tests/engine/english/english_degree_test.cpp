@@ -18,8 +18,8 @@ using testing::Sentence;
 using testing::Word;
 
 const QStringList Lexicon = {
-    u"more1_5 mehr *69"_s,     u"most1_5 am meisten *69"_s, u"themore1_5 je *69;desto *69"_s,
-    u"themore2_5 je *69"_s,    u"themore3_5 desto *69"_s,   u"themore4_5 je mehr *69"_s,
+    u"more1_5 mehr *69"_s,          u"most1_5 am meisten *69"_s,    u"themore1_5 je *69;desto *69"_s,
+    u"themore2_5 je *69"_s,         u"themore3_5 desto *69"_s,      u"themore4_5 je mehr *69"_s,
     u"themost1_5 am meisten *69"_s, u"themost2_5 am meisten *69"_s, u"both3_52 sowohl *62"_s,
     u"and2_52 als auch *62"_s,
 };
@@ -56,10 +56,12 @@ TEST(EnglishDegree, WordFormCodesFromTheClass) {
         SCOPED_TRACE(r.name);
         EnglishText text(r.target);
         const bool perfect = r.perfect;
-        Sentence t(text, {{u"x", r.wordClass, CatNoun, [perfect](TExprWordEn& w) {
-                               if (perfect) w.AddFeature(FeatPerfect);
-                               w.DerivedValue = 7;
-                           }}},
+        Sentence t(text,
+                   {{u"x", r.wordClass, CatNoun,
+                     [perfect](TExprWordEn& w) {
+                         if (perfect) w.AddFeature(FeatPerfect);
+                         w.DerivedValue = 7;
+                     }}},
                    {});
         t.s->SetWordFormCodes();
         EXPECT_EQ(t.word(0)->ProducesOutput, r.output);
@@ -91,7 +93,8 @@ TEST(EnglishDegree, MoreAndMostBeforeAdverbs) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         std::initializer_list<Group> grouped = {{0, 0, 0}, {1, 1, 0}};
         std::initializer_list<Group> alone = {{0, 0, 0}};
-        Sentence t(text, {{r.word, 0, CatAdverb}, {u"often", 0, r.nextCategory}}, r.nextInGroup ? grouped : alone);
+        Sentence t(text, {{r.word, 0, CatAdverb}, {u"often", 0, r.nextCategory}},
+                   r.nextInGroup ? grouped : alone);
         t.s->MarkDegreeMoreMost();
         EXPECT_EQ(t.word(0)->Text, QString::fromUtf16(r.expected));
         EXPECT_EQ(t.word(0)->GetGroup()->GetIndex() >= 0, r.groupKept);
@@ -121,57 +124,102 @@ TEST(EnglishDegree, Comparatives) {
     };
     const int A = ClassAdjective;
     const std::vector<Row> rows = {
-        {"more beautiful", TargetGerman, {{u"more", 0, CatAdverb}, {u"beautiful", A, CatAdjective}}, {},
+        {"more beautiful",
+         TargetGerman,
+         {{u"more", 0, CatAdverb}, {u"beautiful", A, CatAdjective}},
+         {},
          u"more- beautiful^1"},
         {"more beautiful and clever: more1",
          TargetGerman,
-         {{u"more", 0, CatAdverb}, {u"beautiful", A, CatAdjective}, {u"and", 0, CatConjunction},
+         {{u"more", 0, CatAdverb},
+          {u"beautiful", A, CatAdjective},
+          {u"and", 0, CatConjunction},
           {u"clever", A, CatAdjective}},
          {},
          u"more1 beautiful and clever"},
-        {"most beautiful", TargetGerman, {{u"most", 0, CatAdverb}, {u"beautiful", A, CatAdjective}}, {},
+        {"most beautiful",
+         TargetGerman,
+         {{u"most", 0, CatAdverb}, {u"beautiful", A, CatAdjective}},
+         {},
          u"most- beautiful^2"},
-        {"the most beautiful", TargetGerman, {{u"the most", 0, CatAdverb}, {u"beautiful", A, CatAdjective}}, {},
+        {"the most beautiful",
+         TargetGerman,
+         {{u"the most", 0, CatAdverb}, {u"beautiful", A, CatAdjective}},
+         {},
          u"the most- beautiful^2"},
-        {"German most + participle", TargetGerman,
-         {{u"most", 0, CatAdverb}, {u"used", ClassPastParticiple, CatAdjective}}, {}, u"most- used^2"},
-        {"Polish most + participle: most1", TargetPolish,
-         {{u"most", 0, CatAdverb}, {u"used", ClassPastParticiple, CatAdjective}}, {}, u"most1 used"},
+        {"German most + participle",
+         TargetGerman,
+         {{u"most", 0, CatAdverb}, {u"used", ClassPastParticiple, CatAdjective}},
+         {},
+         u"most- used^2"},
+        {"Polish most + participle: most1",
+         TargetPolish,
+         {{u"most", 0, CatAdverb}, {u"used", ClassPastParticiple, CatAdjective}},
+         {},
+         u"most1 used"},
         {"the more tired, the more careless",
          TargetGerman,
-         {{u"the more", 0, CatAdverb}, {u"tired", A, CatAdjective}, {u",", 0, CatNone},
-          {u"the more", 0, CatAdverb}, {u"careless", A, CatAdjective}},
+         {{u"the more", 0, CatAdverb},
+          {u"tired", A, CatAdjective},
+          {u",", 0, CatNone},
+          {u"the more", 0, CatAdverb},
+          {u"careless", A, CatAdjective}},
          {{1, 1, 0}, {4, 4, 0}},
          u"themore2 tired , themore3 careless"},
         {"the more quickly, the more often: themore1 twice",
          TargetGerman,
-         {{u"the more", 0, CatAdverb}, {u"quickly", 0, CatAdverb}, {u",", 0, CatNone},
-          {u"the more", 0, CatAdverb}, {u"often", 0, CatAdverb}},
+         {{u"the more", 0, CatAdverb},
+          {u"quickly", 0, CatAdverb},
+          {u",", 0, CatNone},
+          {u"the more", 0, CatAdverb},
+          {u"often", 0, CatAdverb}},
          {},
          u"themore1 quickly , themore1 often"},
-        {"the more before a comma: nothing", TargetGerman, {{u"the more", 0, CatAdverb}, {u",", 0, CatNone}}, {},
+        {"the more before a comma: nothing",
+         TargetGerman,
+         {{u"the more", 0, CatAdverb}, {u",", 0, CatNone}},
+         {},
          u"the more ,"},
-        {"the more money", TargetGerman, {{u"the more", 0, CatAdverb}, {u"money", 1, CatNoun}}, {},
+        {"the more money",
+         TargetGerman,
+         {{u"the more", 0, CatAdverb}, {u"money", 1, CatNoun}},
+         {},
          u"themore4 money"},
-        {"the most often", TargetGerman, {{u"the most", 0, CatAdverb}, {u"often", 0, CatAdverb}}, {},
+        {"the most often",
+         TargetGerman,
+         {{u"the most", 0, CatAdverb}, {u"often", 0, CatAdverb}},
+         {},
          u"themost1 often"},
-        {"the most money", TargetGerman, {{u"the most", 0, CatAdverb}, {u"money", 1, CatNoun}}, {},
+        {"the most money",
+         TargetGerman,
+         {{u"the most", 0, CatAdverb}, {u"money", 1, CatNoun}},
+         {},
          u"themost2 money"},
         {"both John and Mary",
          TargetGerman,
-         {{u"both", 0, CatDeterminer}, {u"John", 1, CatNoun}, {u"and", 0, CatConjunction}, {u"Mary", 1, CatNoun}},
+         {{u"both", 0, CatDeterminer},
+          {u"John", 1, CatNoun},
+          {u"and", 0, CatConjunction},
+          {u"Mary", 1, CatNoun}},
          {{0, 1, 0}, {3, 3, 0}},
          u"both3 John and2 Mary"},
         {"both big and small houses",
          TargetGerman,
-         {{u"both", 0, CatDeterminer}, {u"big", A, CatAdjective}, {u"and", 0, CatConjunction},
-          {u"small", A, CatAdjective}, {u"houses", 15, CatNoun}},
+         {{u"both", 0, CatDeterminer},
+          {u"big", A, CatAdjective},
+          {u"and", 0, CatConjunction},
+          {u"small", A, CatAdjective},
+          {u"houses", 15, CatNoun}},
          {{0, 4, 0}},
          u"both3 big and2 small houses"},
         {"both the big and small houses",
          TargetGerman,
-         {{u"both", 0, CatDeterminer}, {u"the", 116, CatDeterminer}, {u"big", A, CatAdjective},
-          {u"and", 0, CatConjunction}, {u"small", A, CatAdjective}, {u"houses", 15, CatNoun}},
+         {{u"both", 0, CatDeterminer},
+          {u"the", 116, CatDeterminer},
+          {u"big", A, CatAdjective},
+          {u"and", 0, CatConjunction},
+          {u"small", A, CatAdjective},
+          {u"houses", 15, CatNoun}},
          {{0, 5, 0}},
          u"both3 the big and2 small houses"},
     };
@@ -188,7 +236,10 @@ TEST(EnglishDegree, Comparatives) {
 TEST(EnglishDegree, BothLeavesItsGroup) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence t(text,
-               {{u"both", 0, CatDeterminer}, {u"John", 1, CatNoun}, {u"and", 0, CatConjunction}, {u"Mary", 1, CatNoun}},
+               {{u"both", 0, CatDeterminer},
+                {u"John", 1, CatNoun},
+                {u"and", 0, CatConjunction},
+                {u"Mary", 1, CatNoun}},
                {{0, 1, 0}, {3, 3, 0}});
     t.s->ResolveComparatives();
     EXPECT_LT(t.word(0)->GetGroup()->GetIndex(), 0);

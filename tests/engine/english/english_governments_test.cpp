@@ -27,14 +27,10 @@ using testing::Word;
 
 // The renderings with the governments the cases below need.
 const QStringList Lexicon = {
-    u"wait_7 warten *40i $for:auf4"_s,
-    u"await_7 erwarten *40t $for:4"_s,
-    u"give_6 geben *50t $34"_s,
-    u"hand_6 reichen *40t $42"_s,
-    u"send_6 schicken *40t $32"_s,
-    u"accuse_6 anklagen *40t $4 $of:2"_s,
-    u"like_6 gefallen *40i $S:3"_s,
-    u"due1_51 wegen *61 $2"_s,
+    u"wait_7 warten *40i $for:auf4"_s, u"await_7 erwarten *40t $for:4"_s,
+    u"give_6 geben *50t $34"_s,        u"hand_6 reichen *40t $42"_s,
+    u"send_6 schicken *40t $32"_s,     u"accuse_6 anklagen *40t $4 $of:2"_s,
+    u"like_6 gefallen *40i $S:3"_s,    u"due1_51 wegen *61 $2"_s,
     u"with_51 mit *61 $3"_s,
 };
 
@@ -102,8 +98,10 @@ TEST(EnglishGovernments, TwoDigitDirectGovernments) {
                                            {u"book", 1, CatNoun}};
         std::initializer_list<Word> one = {
             {u"we", 82, CatPronoun}, {r.verb, 31, CatVerb, verb(r.voice)}, {u"him", 82, CatPronoun}};
-        Sentence t = r.secondObject ? Sentence(text, two, {{0, 0, KindSubject}, {2, 2, KindFirstObject}, {3, 4, KindObject}})
-                                    : Sentence(text, one, {{0, 0, KindSubject}, {2, 2, KindObject}});
+        Sentence t =
+            r.secondObject
+                ? Sentence(text, two, {{0, 0, KindSubject}, {2, 2, KindFirstObject}, {3, 4, KindObject}})
+                : Sentence(text, one, {{0, 0, KindSubject}, {2, 2, KindObject}});
         t.s->AssignGovernedCases();
         EXPECT_EQ(t.groupCase(2), r.firstCase);
         if (r.secondObject) EXPECT_EQ(t.groupCase(4), r.secondCase);
@@ -211,10 +209,11 @@ TEST(EnglishGovernments, NominalIngObjectTakesTheGenitive) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishText text(r.target, {.Main = Lexicon});
-        Sentence t(text,
-                   {{u"reading", ClassIngForm, CatNoun, [&](TExprWordEn& w) { w.CategoryMark2 = quint8(r.ingUse); }},
-                    {u"books", 15, CatNoun}},
-                   {{0, 0, KindNoFunction}, {1, 1, r.kind}});
+        Sentence t(
+            text,
+            {{u"reading", ClassIngForm, CatNoun, [&](TExprWordEn& w) { w.CategoryMark2 = quint8(r.ingUse); }},
+             {u"books", 15, CatNoun}},
+            {{0, 0, KindNoFunction}, {1, 1, r.kind}});
         t.s->ApplyObjectGovernment(0, 1);
         EXPECT_EQ(t.groupCase(1), r.expected);
     }
@@ -250,7 +249,8 @@ TEST(EnglishGovernments, TellShowPromiseBeforeAClause) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishText text(r.target, {.Main = Lexicon});
-        Sentence t(text, {{u"tell", 31, CatVerb, verb()}, {r.object, 1, CatNoun}, {r.next, 91, CatConjunction}},
+        Sentence t(text,
+                   {{u"tell", 31, CatVerb, verb()}, {r.object, 1, CatNoun}, {r.next, 91, CatConjunction}},
                    {{1, 1, KindObject}});
         EXPECT_TRUE(t.s->ApplyObjectGovernment(0, 1));
         EXPECT_EQ(t.groupCase(1), r.expected);
