@@ -115,12 +115,12 @@ public:
     void RenderWantSomebodyTo() {}
     void RenderPretendToAsThatClause() {}
     void AnalyzeQuestions() {}
-    void SetWordFormCodes() {}
+    void SetWordFormCodes();
     void SetWordDefaultsForTarget() { SetWordFormCodes(); }
-    void MarkDegreeMoreMost() {}
+    void MarkDegreeMoreMost();
     void ResolveMoreMostBeforeAdjectives() { MarkDegreeMoreMost(); }
     void ResolveQuantifiersAndCorrelatives() {}
-    void ResolveComparatives() {}
+    void ResolveComparatives();
     void ResolveComparativeCorrelatives() { ResolveComparatives(); }
     void JoinTitlesAndNames();
     void ResolveTitlesBeforeNames() { JoinTitlesAndNames(); }
@@ -131,7 +131,7 @@ public:
     void ResolveGetAnyEitherIf() {}
     void RenderDatesAndClockTimes() {}
     void RenderOfPhrases() {}
-    void ResolveVerbPatterns() {}
+    void ResolveVerbPatterns();
     void InsertPassiveAgentPronoun() {}
     void RenderGerundsAndParticiples() {}
     void ResolveIngClauses() { RenderGerundsAndParticiples(); }
@@ -167,7 +167,7 @@ public:
     void ApplyCollocationTemplates() {}
     void RenderInfinitiveComplements();
     void ResolveNounInfinitiveComplements() { RenderInfinitiveComplements(); }
-    void ResolveOfComplements() {}
+    void ResolveOfComplements();
     void SetPredicativeGroupKinds() {}
     void AssignComplementGroupKinds() { SetPredicativeGroupKinds(); }
     void AssignCoordinatedGroupKinds() {}
@@ -226,6 +226,32 @@ public:
     void MarkGermanClauseOpeners();
     void SetGermanPurposeUm();
     void ApplyGermanPhraseRules();
+
+    // ---- cases from governments (english_governments.cpp) ----
+    // Word a's noun group (else a itself) gets the target case; a non-empty text goes before it.
+    void SetObjectCase(int a, int grammaticalCase, const QString& text);
+    // v's government for preposition p: p becomes the target preposition (silent when empty), o's case.
+    bool ApplyPrepositionGovernment(int v, int p, int o);
+    // p's direct government (empty preposition) gives o its case.
+    bool ApplyDirectGovernment(int p, int o);
+    // The case of object a of the governing word v; true when a direct government applied.
+    bool ApplyObjectGovernment(int v, int a);
+    void AssignGovernedCases();
+    void EmptyPass95() {}
+
+    // ---- clause links (english_clause_links.cpp) ----
+    // Word n opens a noun group that a relative clause without a relative word follows ("the man I saw").
+    bool IsContactRelativeClause(int n);
+    // The same, in a clause opened by no conjunction other than when, where, that, and, or, a comma.
+    bool IsContactRelativeClauseStart(int n);
+    // Verb v with the noun groups at o1 and o2 after it takes two objects.
+    bool IsDoubleObject(int v, int o1, int o2);
+    // Word x lies in a noun group that is not prepositional and is not who, what or whom.
+    bool IsBareNounNotWho(int x);
+    // The clause pass: inserted relative words and conjunctions, complements of help, let, make, find.
+    void LinkClausesAndComplements();
+    // The contact relative clause after word i's group: true when the word counts as handled.
+    bool LinkContactRelativeClause(int i);
 
 protected:
     // Runs the pass of one step (a test sentence records or stops here).
