@@ -1,11 +1,10 @@
 #include "platform/instance_channel.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
+
+#include "tests/qt_event_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -22,24 +21,8 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // The channel delivers in the event loop: the tests need an application object.
-QCoreApplication& application() {
-    static int argc = 1;
-    static char name[] = "instance_channel_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-    (void)app;
-    return *QCoreApplication::instance();
-}
-
-template <typename Predicate>
-bool pumpUntil(Predicate done, int milliseconds = 5000) {
-    QDeadlineTimer deadline(milliseconds);
-    while (!done() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return done();
-}
+using testing::application;
+using testing::pumpUntil;
 
 TEST(InstanceNotice, RecordsRoundTripAndMalformedOnesAreRefused) {
     TInstanceNotice notice{u"OBWUserDictChange"_s, 19, 5, -1, u"0123456789abcdef"_s};

@@ -12,10 +12,9 @@
 #include "store_fixtures.h"
 #include "tests/foundation/product_record_guard.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTemporaryDir>
-#include <QThread>
+
+#include "tests/qt_event_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -27,24 +26,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QCoreApplication& application() {
-    static int argc = 1;
-    static char name[] = "dictionary_opening_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-    (void)app;
-    return *QCoreApplication::instance();
-}
-
-template <typename Predicate>
-bool pumpUntil(Predicate done, int milliseconds = 5000) {
-    QDeadlineTimer deadline(milliseconds);
-    while (!done() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return done();
-}
+using testing::application;
+using testing::pumpUntil;
 
 // A settings object with a list of pairs, data in one temporary folder and user files in another, an
 // in-memory settings store, and an opening whose loads are recorded (and call the real load).
