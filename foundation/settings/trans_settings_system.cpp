@@ -141,6 +141,7 @@ void TTransSettings::SetRunOnStartup(bool value, const QString& programPath) {
     const QString program = programPath.isEmpty() && QCoreApplication::instance()
                                 ? QCoreApplication::applicationFilePath()
                                 : programPath;
+    if (program.isEmpty()) return; // no program to name: no entry rather than one that starts nothing
     QString exec;
     try {
         exec = QuoteDesktopExecArgument(program) + u' ' +
