@@ -78,19 +78,7 @@ bool contractOnce(TBaseExprWords& words, int i) {
             return true;
         }
     }
-    const QString lowered = word.OutputText.toLower();
-    const int pattern = target::SourceTextCasePattern(word);
-    for (const target::TTextPair& row : target::FrenchContractions()) {
-        if (lowered == row.Full) {
-            word.OutputText = ApplyCasePattern(row.Short, pattern, true);
-            return true;
-        }
-        if (lowered.startsWith(row.Full + u' ')) {
-            word.OutputText =
-                ApplyCasePattern(row.Short, pattern, true) + word.OutputText.mid(row.Full.size());
-            return true;
-        }
-    }
+    if (target::ContractOwnOutput(word, target::FrenchContractions())) return true;
     const QString last = target::LastToken(word.OutputText);
     if (last.isEmpty()) return false;
     const int j = target::NextOutputWord(words, i, false);

@@ -79,19 +79,7 @@ bool contractOnce(TBaseExprWords& words, int i) {
         word.OutputText = u" "_s;
         return true;
     }
-    const int pattern = target::SourceTextCasePattern(word);
-    const QString lowered = word.OutputText.toLower();
-    for (const target::TTextPair& row : target::SpanishContractions()) {
-        if (lowered == row.Full) {
-            word.OutputText = ApplyCasePattern(row.Short, pattern, true);
-            return true;
-        }
-        if (lowered.startsWith(row.Full + u' ')) {
-            word.OutputText =
-                ApplyCasePattern(row.Short, pattern, true) + word.OutputText.mid(row.Full.size());
-            return true;
-        }
-    }
+    if (target::ContractOwnOutput(word, target::SpanishContractions())) return true;
     const QString last = target::LastToken(word.OutputText);
     if (last.isEmpty()) return false;
     const int j = target::NextOutputWord(words, i, false);
@@ -107,7 +95,7 @@ bool contractOnce(TBaseExprWords& words, int i) {
         while (text.endsWith(u' '))
             text.chop(1);
         text.chop(last.size());
-        word.OutputText = text + ApplyCasePattern(row.Short, pattern, true);
+        word.OutputText = text + ApplyCasePattern(row.Short, target::SourceTextCasePattern(word), true);
         next.OutputText = b == 0 ? QString() : next.OutputText.mid(b);
         return true;
     }

@@ -27,6 +27,22 @@ int SourceTextCasePattern(const TBaseExprWord& word) {
     return pattern;
 }
 
+bool ContractOwnOutput(TBaseExprWord& word, const std::vector<TTextPair>& table) {
+    const QString lowered = word.OutputText.toLower();
+    const int pattern = SourceTextCasePattern(word);
+    for (const TTextPair& row : table) {
+        if (lowered == row.Full) {
+            word.OutputText = ApplyCasePattern(row.Short, pattern, true);
+            return true;
+        }
+        if (lowered.startsWith(row.Full + u' ')) {
+            word.OutputText = ApplyCasePattern(row.Short, pattern, true) + word.OutputText.mid(row.Full.size());
+            return true;
+        }
+    }
+    return false;
+}
+
 int NextOutputWord(TBaseExprWords& words, int i, bool producing) {
     for (int j = i + 1; j < words.GetCount(); ++j) {
         const TBaseExprWord* word = words.WordAt(j);

@@ -3,11 +3,14 @@
 // Small text and word helpers the surface rules of the target languages share: the output of a word,
 // the case of its source text, 1-based positions in a text, tokens, and gluing neighbouring words.
 
+#include "engine/target/romance_lists.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
 
 #include <initializer_list>
+#include <vector>
 
 namespace wf {
 
@@ -44,6 +47,10 @@ QString FirstToken(QStringView text);
 QString LastToken(QStringView text);
 // The text is one of the tag list's items, lower-cased on both sides.
 bool InTagList(QStringView text, QStringView tagList);
+
+// A word's own output that is, or starts with, the long form of a contraction table row takes the short
+// form in the source's case pattern; false when no row applies.
+bool ContractOwnOutput(TBaseExprWord& word, const std::vector<TTextPair>& table);
 
 // Makes the words first..last touch: the text after each of them loses its trailing blanks and the text
 // before the next one its leading blanks.
