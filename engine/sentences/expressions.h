@@ -117,16 +117,11 @@ private:
     bool OwnsSubset = false;
 };
 
-// The constant tables of the target-language rules, built once and shared read-only.
+// The German preposition-article contractions, built once and shared read-only.
 struct TTextPair {
     QString Full;
     QString Short;
 };
-const std::array<TTextPair, 16>& FrenchElisions();
-const std::array<std::array<QString, 3>, 6>& FrenchPrevocalicAdjectives();
-const std::array<TTextPair, 13>& FrenchContractions();
 const std::array<TTextPair, 9>& GermanContractions();
-const std::array<std::array<QString, 9>, 7>& ItalianArticulatedPrepositions();
-const std::array<TTextPair, 2>& SpanishContractions();
 
 } // namespace wf

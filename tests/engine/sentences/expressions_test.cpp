@@ -128,17 +128,9 @@ TEST(Expressions, SubsetsOfTheRun) {
     EXPECT_FALSE(hasSubset(set, secondId));
 }
 
-TEST(Expressions, ConstantTables) {
-    EXPECT_EQ(FrenchElisions()[9].Short, u"à l'"_s);
-    EXPECT_EQ(FrenchElisions()[15].Short, u"cet "_s);
-    EXPECT_EQ(FrenchPrevocalicAdjectives()[5][1], u"vieil"_s);
-    EXPECT_EQ(FrenchContractions()[12].Short, u"s'ils"_s);
+TEST(Expressions, GermanContractions) {
     EXPECT_EQ(GermanContractions()[8].Full, u"von dem"_s);
     EXPECT_EQ(GermanContractions()[8].Short, u"vom"_s);
-    EXPECT_TRUE(ItalianArticulatedPrepositions()[0][0].isEmpty());
-    EXPECT_EQ(ItalianArticulatedPrepositions()[0][8], u"le"_s);
-    EXPECT_EQ(ItalianArticulatedPrepositions()[6][8], u"sulle"_s);
-    EXPECT_EQ(SpanishContractions()[1].Short, u"al"_s);
     EXPECT_EQ(&GermanContractions(), &GermanContractions()); // built once
 }
 

@@ -247,6 +247,11 @@ TEST(RomanceLists, ItemCountsOfTheData) {
     EXPECT_EQ(target::ItalianArticulatedPrepositions().at(4).Forms.join(u' '),
               u"nel nello nella nell' nei negli negl' nelle"_s);
     EXPECT_EQ(target::SpanishContractions().size(), 2u);
+    EXPECT_EQ(target::FrenchElisions().at(9).Short, u"à l'"_s);
+    EXPECT_EQ(target::FrenchPrevocalicAdjectives().back().Masculine, u"vieil"_s);
+    EXPECT_EQ(target::FrenchContractions().back().Short, u"s'ils"_s);
+    EXPECT_EQ(target::ItalianArticulatedPrepositions().back().Forms.last(), u"sulle"_s);
+    EXPECT_EQ(target::SpanishContractions().at(1).Short, u"al"_s);
     std::map<std::pair<int, QString>, int> counts;
     for (const TInfinitivePreposition& row : InfinitivePrepositions())
         ++counts[{row.Language, row.Preposition}];
