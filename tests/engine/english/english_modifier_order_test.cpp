@@ -136,6 +136,24 @@ TEST(EnglishModifierOrder, SlashesAmpersandsAndQuotesKeepTheOrder) {
     }
 }
 
+TEST(EnglishModifierOrder, BehindATitleHeadTheRangeStaysInTheGroup) {
+    // French "the city mayor Smith": the title is the head, the modifier goes right behind it, inside the
+    // group, and "de " goes before the moved word.
+    EnglishText text(TargetFrench);
+    Sentence t(text);
+    t.b.word(u"the"_s, 116, CatDeterminer).word(u"city"_s, 1, CatNoun).features({Before, Behind});
+    t.b.word(u"mayor"_s, 1, CatNoun)
+        .features({180})
+        .word(u"Smith"_s, 1, CatNoun)
+        .features({184, FeatGroupHead});
+    t.b.group(0, 3, GroupTypeNoun, KindSubject).word(u"came"_s, 52, CatVerb).tense(2);
+    t.s().ReorderNounModifiers();
+    EXPECT_EQ(t.texts(), u"the mayor city Smith came"_s);
+    EXPECT_EQ(t.grouped(2), u"city[0-3:7]"_s);
+    EXPECT_EQ(t.w(2)->WordsBefore, u"de "_s);
+    EXPECT_EQ(t.w(2)->RuleValue2, 2);
+}
+
 TEST(EnglishModifierOrder, FriendOfMineGetsThePossessiveInFront) {
     for (const int target : {TargetPolish, TargetFrench, TargetGerman}) {
         EnglishText text(target);
