@@ -133,7 +133,7 @@ const std::array<TEnglishStep, EnglishStepCount>& TExpressionEn::Steps() {
         {108, u"ResolveExistentialAndDegreeWords", u"ApplyLateWordRules", &TExpressionEn::ApplyLateWordRules},
         {109, u"SetFrenchArticles", u"", &TExpressionEn::SetFrenchArticles},
         {110, u"MoveWordsBeforeUntranslatedNames", u"MoveWordBeforeName", &TExpressionEn::MoveWordBeforeName},
-        {111, u"ResolvePossessivesAndCompoundNames", u"", &TExpressionEn::ResolvePossessivesAndCompoundNames},
+        {111, u"ResolvePossessivesAndCompoundNames", u"ReorderNounModifiers", &TExpressionEn::ReorderNounModifiers},
         {112, u"GroupYearOldPhrases", u"MoveAgeModifiers", &TExpressionEn::MoveAgeModifiers},
         {113, u"GroupLandartCompounds", u"MoveGenitiveModifiersGerman", &TExpressionEn::MoveGenitiveModifiersGerman},
         {114, u"PlaceAdjectivesAfterNouns", u"", &TExpressionEn::PlaceAdjectivesAfterNouns},

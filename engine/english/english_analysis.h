@@ -192,7 +192,12 @@ public:
     void SetFrenchArticles() {}
     void MoveWordBeforeName();
     void MoveWordsBeforeUntranslatedNames() { MoveWordBeforeName(); }
-    void ResolvePossessivesAndCompoundNames() {}
+    void ReorderNounModifiers();
+    void ResolvePossessivesAndCompoundNames() { ReorderNounModifiers(); }
+    void MovePossessiveAfterOf();
+    void OrderNounGroupModifiers();
+    void PutAboutAfterReport();
+    void RenderNounParticipleCompounds();
     void MoveAgeModifiers();
     void GroupYearOldPhrases() { MoveAgeModifiers(); }
     void MoveGenitiveModifiersGerman();

@@ -63,6 +63,8 @@ void TExpressionEn::ResolveHyphenatedParts() {
         if (!nounPart || !polish) continue;
         TBaseExprWord* noun = parts->GetWord(0);
         if (EdUseOf(w) == EdUseAdjectival) {
+            // The participle first, its agent behind it ("obsadzona przez drzewa").
+            w->PartsMark = 1;
             noun->RuleValue2 = CaseAccusative;
             noun->AddTextBefore(u"przez"_s);
         } else if (w->Category == CatNoun) {

@@ -1,7 +1,8 @@
 // The late word rules of the English analysis: the site memory of a text, and per word "there is/are"
 // (German "es gibt"), "very much" (German "sehr"), "not yet" ("noch nicht"), "near", "continue",
 // "need not", "I like" (German "gefällt mir"), the tense taken over by clause-tense words, the number
-// of noun modifiers, and the tense codes of participles.
+// of noun modifiers, the tense codes of participles, and for Polish "it is ... who", "it rains" and
+// "English painting".
 
 #include "engine/english/english_analysis.h"
 
@@ -60,6 +61,11 @@ constexpr QStringView HaveForms = u"<have><hast><has><had><hadst>";
 constexpr QStringView FutureForms = u"<will><willt><shall><shalt><would><wouldest><wouldst>";
 constexpr QStringView LikeSubjects = u"<I><you1><thou><he><she><we><they><it1><it11>";
 constexpr QStringView PlaceBeforeGroup = u"<under><in><on><at>";
+constexpr QStringView RelativeAfterCleft = u"<who1><who2><which><which1><which1S><which2>";
+constexpr QStringView ItForms = u"<it><it1><it11>";
+constexpr QStringView ImpersonalVerbs = u"<provide><rain><hail>";
+constexpr QStringView NationalArtWords = u"<English><Dutch>";
+constexpr QStringView ArtNouns = u"<painting><paintings><art><arts>";
 
 } // namespace
 
@@ -284,6 +290,15 @@ void TExpressionEn::ApplyLateWordRules() {
         }
     }
 
+    // Polish "it is X who ...": "właśnie X ..." without the relative word.
+    if (polish && textIs(0, u"it1") && textIs(1, u"is")) {
+        TBaseExprGroup* g = nonPrepositionalGroup(2);
+        if (g && g->First == 2 && textIn(g->Last + 1, RelativeAfterCleft) && IsValidIndex(g->Last + 2)) {
+            wordOf(1)->ReplaceTranslations(u"właśnie"_s, false);
+            wordOf(g->Last + 1)->ProducesOutput = 0;
+        }
+    }
+
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         // "be" between a subject noun and "that4".
@@ -319,6 +334,28 @@ void TExpressionEn::ApplyLateWordRules() {
             const int subject = FindClauseSubject(i, false);
             TBaseExprGroup* g = realGroupOf(SkipAdverbialsAndNot(i + 1));
             if (subject > i && g && g->InKindSet1()) w->AddFeature(FeatVerbBeforeSubject);
+        }
+    }
+
+    if (!polish) return;
+    for (int i = 0; i < words->GetCount(); ++i) {
+        // Polish weather and "it provides": the verb alone ("pada").
+        if (baseFormIn(i, ItForms)) {
+            TBaseExprGroup* g = realGroupOf(i);
+            const int v = g ? SkipAdverbials(g->Last + 1) : -1;
+            if (g && g->InKindSet1() && IsFiniteVerb(v) && baseFormIn(FindMainVerbOfChain(v, true), ImpersonalVerbs))
+                wordOf(i)->ProducesOutput = 0;
+        }
+        // "English painting" → "malarstwo angielskie": the nationality goes behind the art noun.
+        if (textIn(i, NationalArtWords) && textIn(i + 1, ArtNouns)) {
+            TBaseExprGroup* g = nounGroupOf(i + 1);
+            if (!g || g->Last != i + 1 || !words->MoveWord(i, i + 2, true, true)) continue;
+            // The art noun now at i, the nationality behind it.
+            if (!realGroupOf(i + 1) && g->Last == i) {
+                g->SetLast(i + 1);
+                wordOf(i + 1)->SetGroup(g);
+            }
+            ++i;
         }
     }
 }

@@ -619,6 +619,7 @@ TEST(EnglishLateRules, HyphenatedParts) {
         TBaseExprWord* noun = t.w(0)->Parts->GetWord(0);
         EXPECT_EQ(noun->RuleValue2, target == TargetPolish ? 4 : -1);
         EXPECT_EQ(noun->WordsBefore, target == TargetPolish ? u"przez "_s : QString());
+        EXPECT_EQ(t.w(0)->PartsMark, target == TargetPolish ? 1 : 0); // the agent after the participle
     }
     // "a bus-stop": the noun part takes the genitive for Polish.
     {
@@ -628,6 +629,7 @@ TEST(EnglishLateRules, HyphenatedParts) {
         setParts(*t.w(0), {{u"bus"_s, 1, CatNoun}, {u"-"_s, 0, CatNone}});
         t.s().ResolveHyphenatedParts();
         EXPECT_EQ(t.w(0)->Parts->GetWord(0)->RuleValue2, 2);
+        EXPECT_EQ(t.w(0)->PartsMark, 0);
     }
     // Participle and article parts; a class-27 part before the hyphen of an adjective is an adverb.
     {
@@ -656,6 +658,95 @@ TEST(EnglishLateRules, CommaBeforeAndAndEnoughAfterAnAdjective) {
         t.s().ApplyLateWordRules();
         EXPECT_EQ(t.texts(), target == TargetGerman ? u"it is good enough , and"_s : u"it is enough good , and"_s);
         EXPECT_EQ(t.w(4)->ProducesOutput, 0);
+    }
+}
+
+TEST(EnglishLateRules, PolishItIsWhoLosesTheRelativeWord) {
+    const struct {
+        int target;
+        QString first;
+        QString relative;
+        bool more; // a word after the relative word
+        bool applies;
+    } rows[] = {
+        {TargetPolish, u"it1"_s, u"who1"_s, true, true},   // "it is John who came"
+        {TargetPolish, u"it1"_s, u"which1"_s, true, true},
+        {TargetPolish, u"it1"_s, u"who1"_s, false, false}, // nothing after the relative word
+        {TargetPolish, u"it1"_s, u"that4"_s, true, false},
+        {TargetPolish, u"it"_s, u"who1"_s, true, false},
+        {TargetGerman, u"it1"_s, u"who1"_s, true, false},
+    };
+    for (const auto& r : rows) {
+        EnglishText text(r.target, {.Main = {u"is_1 jest"_s}});
+        Sentence t(text);
+        t.b.word(r.first, 71, CatPronoun).word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
+        t.b.word(u"John"_s, 1, CatNoun).group(2, 2, GroupTypeNoun, 0).word(r.relative, 73, CatPronoun);
+        if (r.more) t.b.word(u"came"_s, 52, CatVerb).tense(2);
+        t.w(1)->LookUpText();
+        t.s().ApplyLateWordRules();
+        QString main;
+        t.w(1)->GetMainTranslation(false, main);
+        EXPECT_EQ(main, r.applies ? u"właśnie"_s : u"jest"_s) << r.relative.toStdString() << r.target;
+        EXPECT_EQ(t.w(3)->ProducesOutput, r.applies ? 0 : 1) << r.relative.toStdString() << r.target;
+    }
+}
+
+TEST(EnglishLateRules, PolishWeatherItIsSilent) {
+    const struct {
+        int target;
+        QString verb; // base form of the main verb
+        int groupKind;
+        bool aux;     // "it will rain"
+        bool silent;
+    } rows[] = {
+        {TargetPolish, u"rain"_s, KindSubject, false, true},
+        {TargetPolish, u"hail"_s, KindSubject, true, true},
+        {TargetPolish, u"provide"_s, KindSubject, false, true},
+        {TargetPolish, u"rain"_s, KindObject, false, false}, // not a subject group
+        {TargetPolish, u"come"_s, KindSubject, false, false},
+        {TargetGerman, u"rain"_s, KindSubject, false, false},
+    };
+    for (const auto& r : rows) {
+        EnglishText text(r.target);
+        Sentence t(text);
+        t.b.word(u"it"_s, 71, CatPronoun).base(u"it1"_s).group(0, 0, GroupTypeNoun, r.groupKind);
+        if (r.aux) {
+            t.b.word(u"will"_s, 0, CatVerb).aux().tense(3).features({FeatWillWouldGoverning});
+            t.b.word(r.verb, 31, CatVerb).base(r.verb).features({FeatGovernedWillWould}).tense(9);
+        } else {
+            t.b.word(r.verb + u"s"_s, 32, CatVerb).base(r.verb).tense(1);
+        }
+        t.s().ApplyLateWordRules();
+        EXPECT_EQ(t.w(0)->ProducesOutput, r.silent ? 0 : 1) << r.verb.toStdString() << r.target;
+    }
+}
+
+TEST(EnglishLateRules, PolishNationalityGoesBehindTheArtNoun) {
+    const struct {
+        int target;
+        std::vector<QString> words;
+        QString expected;
+    } rows[] = {
+        {TargetPolish, {u"the"_s, u"English"_s, u"painting"_s}, u"the painting English"_s},
+        {TargetPolish, {u"Dutch"_s, u"arts"_s}, u"arts Dutch"_s},
+        {TargetPolish, {u"English"_s, u"art"_s, u"school"_s}, u"English art school"_s}, // "art" not last
+        {TargetPolish, {u"English"_s, u"music"_s}, u"English music"_s},
+        {TargetGerman, {u"the"_s, u"English"_s, u"painting"_s}, u"the English painting"_s},
+    };
+    for (const auto& r : rows) {
+        EnglishText text(r.target);
+        Sentence t(text);
+        for (const QString& word : r.words)
+            t.b.word(word, word == u"the" ? 111 : word == u"English" || word == u"Dutch" ? 21 : 1,
+                     word == u"the" ? CatDeterminer : word == u"English" || word == u"Dutch" ? CatAdjective : CatNoun);
+        const int n = int(r.words.size());
+        t.b.group(0, n - 1, GroupTypeNoun, KindSubject).word(u"hangs"_s, 32, CatVerb).tense(1);
+        t.s().ApplyLateWordRules();
+        EXPECT_EQ(t.texts(), r.expected + u" hangs"_s) << r.target;
+        // The group keeps every word, the nationality included.
+        EXPECT_EQ(t.g(0)->First, 0) << r.target;
+        EXPECT_EQ(t.g(0)->Last, n - 1) << r.target;
+        EXPECT_EQ(t.g(n - 1), t.g(0)) << r.target;
     }
 }
 
