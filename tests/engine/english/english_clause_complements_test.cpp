@@ -289,6 +289,30 @@ TEST(EnglishClauseComplements, ObjectAndBareInfinitive) {
     EXPECT_EQ(texts(t), u"see him go"_s);
 }
 
+TEST(EnglishClauseComplements, TheySawOrLetHimGoTakeTheVerbsGovernment) {
+    // The clause pass makes "him" the causative's object; the government of the German rendering
+    // ("lassen $4", "sehen $4") gives it the accusative before any default by kind could give the dative.
+    for (const char16_t* base : {u"let", u"make", u"see"}) {
+        SCOPED_TRACE(QString::fromUtf16(base).toStdString());
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text,
+                   {{u"they", 82, CatPronoun},
+                    {base, ClassPastForm, CatVerb, verb(base)},
+                    {u"him", 82, CatPronoun},
+                    {u"go", ClassVerbBase, CatVerb, [](TExprWordEn& w) {
+                         w.FormCode = TenseInfinitive;
+                         w.RuleValue6 = 1;
+                     }}},
+                   {{0, 0, KindSubject, 1}, {2, 2, 0}});
+        t.word(0)->GetGroup()->PersonNumber = PersonThirdPlural;
+        t.s->LinkClausesAndComplements();
+        t.s->AssignGovernedCases();
+        EXPECT_EQ(t.word(2)->GetGroup()->Kind, QStringView(base) == u"see" ? 0 : KindFirstObject);
+        EXPECT_EQ(t.groupCase(2), 4);
+        EXPECT_EQ(t.word(1)->BaseForm, QString::fromUtf16(base)); // after a subject: no "let1"
+    }
+}
+
 TEST(EnglishClauseComplements, ReportedClauses) {
     struct Row {
         const char* name;
@@ -475,6 +499,71 @@ TEST(EnglishClauseComplements, RelativeWordOfGiveTakesItsCaseFromTheAntecedent) 
         EXPECT_EQ(t.groupCase(2), 1);
         EXPECT_EQ(t.word(4)->GetGroup()->Kind, r.objectKind);
     }
+}
+
+} // namespace
+} // namespace wf
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+using testing::EnglishText;
+using testing::Sentence;
+
+TEST(EnglishClauseComplements, AdverbAfterTheRelativeClauseVerbIsTheVerbsDegree) {
+    // the man I love most is old: "most" is read as the adverb of degree of "love"
+    const auto readings = [](TExprWordEn& w) {
+        for (int c : {99, 90}) {
+            TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
+            m.DictionaryKind = DictKindMain;
+            m.WordClass = c;
+            m.Category = CatAdverb;
+            m.BaseForm = w.Text;
+            m.Entry.Subentries.Items(m.Entry.Subentries.Add())->Code = u"5"_s;
+        }
+        w.WordClass = 99;
+    };
+    EnglishText text(TargetGerman, {.Main = {u"man_0 Mann"_s, u"I_50 ich *60"_s, u"RELAT1_50 der *60b"_s}});
+    Sentence t(text,
+               {{u"man", 1, CatNoun},
+                {u"I", 82, CatPronoun},
+                {u"love", ClassPastForm, CatVerb,
+                 [](TExprWordEn& w) {
+                     w.FormCode = 1;
+                     w.AddFeature(FeatTransitive);
+                 }},
+                {u"most", 99, CatAdverb, readings},
+                {u"is", ClassVerbThirdPerson, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }}},
+               {{0, 0, 0}, {1, 1, 0}});
+    t.s->LinkClausesAndComplements();
+    ASSERT_EQ(t.word(1)->Text, u"RELAT1"_s);
+    EXPECT_EQ(t.word(4)->WordClass, 90);
+}
+
+
+TEST(EnglishClauseComplements, AfterToldTheContactClauseIsAReportedClause) {
+    // told the man I came: "CONJ1", and "I" the subject of the reported clause
+    EnglishText text(TargetGerman, {.Main = {u"man_0 Mann"_s, u"I_50 ich *60"_s, u"CONJ1_52 dass *62"_s}});
+    Sentence t(text,
+               {{u"tell", ClassPastForm, CatVerb,
+                 [](TExprWordEn& w) {
+                     w.FormCode = 2;
+                     w.AddFeature(FeatTransitive);
+                 }},
+                {u"man", 1, CatNoun},
+                {u"I", 82, CatPronoun},
+                {u"came", ClassPastForm, CatVerb,
+                 [](TExprWordEn& w) {
+                     w.FormCode = 2;
+                     w.AddFeature(FeatIntransitive);
+                 }}},
+               {{1, 1, 0}, {2, 2, 0}});
+    t.s->LinkClausesAndComplements();
+    ASSERT_EQ(t.word(2)->Text, u"CONJ1"_s);
+    EXPECT_EQ(t.word(3)->GetGroup()->Kind, KindSubject);
+    EXPECT_EQ(t.groupCase(3), 1);
 }
 
 } // namespace
