@@ -299,7 +299,8 @@ TEST(EnglishClauseComplements, TheySawOrLetHimGoTakeTheVerbsGovernment) {
                    {{u"they", 82, CatPronoun},
                     {base, ClassPastForm, CatVerb, verb(base)},
                     {u"him", 82, CatPronoun},
-                    {u"go", ClassVerbBase, CatVerb, [](TExprWordEn& w) {
+                    {u"go", ClassVerbBase, CatVerb,
+                     [](TExprWordEn& w) {
                          w.FormCode = TenseInfinitive;
                          w.RuleValue6 = 1;
                      }}},
@@ -541,7 +542,6 @@ TEST(EnglishClauseComplements, AdverbAfterTheRelativeClauseVerbIsTheVerbsDegree)
     ASSERT_EQ(t.word(1)->Text, u"RELAT1"_s);
     EXPECT_EQ(t.word(4)->WordClass, 90);
 }
-
 
 TEST(EnglishClauseComplements, AfterToldTheContactClauseIsAReportedClause) {
     // told the man I came: "CONJ1", and "I" the subject of the reported clause

@@ -104,7 +104,9 @@ TEST(EnglishGovernments, TwoDigitDirectGovernments) {
                 : Sentence(text, one, {{0, 0, KindSubject}, {2, 2, KindObject}});
         t.s->AssignGovernedCases();
         EXPECT_EQ(t.groupCase(2), r.firstCase);
-        if (r.secondObject) EXPECT_EQ(t.groupCase(4), r.secondCase);
+        if (r.secondObject) {
+            EXPECT_EQ(t.groupCase(4), r.secondCase);
+        }
     }
 }
 
