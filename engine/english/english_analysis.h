@@ -241,6 +241,8 @@ public:
     bool ApplyDirectGovernment(int p, int o);
     // The case of object a of the governing word v; true when a direct government applied.
     bool ApplyObjectGovernment(int v, int a);
+    // Object a names a person (a person pronoun, a person head, a relative word after a person).
+    bool IsPersonObject(int a);
     void AssignGovernedCases();
     void EmptyPass95() {}
 
@@ -257,6 +259,23 @@ public:
     void LinkClausesAndComplements();
     // The contact relative clause after word i's group: true when the word counts as handled.
     bool LinkContactRelativeClause(int i);
+    // The verb-complement rules (english_clause_complements.cpp), tried in this order on word i; true
+    // when one applied. A rule that inserts a word after i moves i on past it.
+    bool LinkVerbComplement(int& i);
+    bool LinkHelpComplement(int i);
+    bool LinkFailComplement(int i);
+    bool LinkChanceComplement(int i);
+    bool LinkLetComplement(int i);
+    bool LinkSucceedComplement(int i);
+    bool LinkBareInfinitiveComplement(int i);
+    bool LinkAllowedComplement(int i);
+    bool LinkReportedClause(int& i);
+    bool LinkFindComplement(int i);
+    bool LinkWhatClause(int i);
+    // The subject group of verb i (kind 7, before the verb's chain partner); null when there is none.
+    TBaseExprGroup* SubjectGroupOfVerb(int i);
+    // The person code of a subject group from its head (and, for Polish, its gender).
+    void SetSubjectPerson(int groupIndex);
 
 protected:
     // Runs the pass of one step (a test sentence records or stops here).

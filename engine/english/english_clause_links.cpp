@@ -7,6 +7,7 @@
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
+#include "foundation/io/data_table.h"
 #include "foundation/settings/trans_settings.h"
 
 using namespace Qt::StringLiterals;
@@ -44,15 +45,14 @@ constexpr QStringView DoubleObjectRefused =
     u"<itself><ourselves><yourselves><themselves><oneself><either><a bit>";
 
 // Verbs that take two objects ("give him the book").
-constexpr QStringView Ditransitive =
-    u"<send><bring><pay><buy><cook><give><grant><hand><lend><offer><promise><show><sell><owe><pass><read>"
-    u"<tell><ask><envy><save><cost><advise><begrudge><refuse><fetch><get><order><earn><sew><write><accord>"
-    u"<advance><afford><allot><assign><award><bequeath><cable><cause><cede><ensure><guarantee><loan><mail>"
-    u"<pitch><pledge><post><recommend><remit><render><rent><repay><serve><ship><teach><telegraph><throw>"
-    u"<wire><write back><feed><leave><bake><barbecue><boil><braise><brew><broil><chop><fricassee><fry>"
-    u"<grill><grind><parboil><peel><saute><scallop><shirr><scramble><slice><stew><toast><chop up><book>"
-    u"<bring back><build><carve><design><draw><fix><grab><hail><heat><knit><pack><pick><pour><roll><sing>"
-    u"<spare><squeeze><type><wangle><weave><fine><forgive><bet><lose><play><swap>";
+QStringView ditransitiveVerbs() {
+    static const QString list = [] {
+        for (const QStringList& row : ReadDataTable(u":/engine_english/clause_verbs.tsv"_s))
+            if (row.size() >= 2 && row.at(0) == u"ditransitive") return row.at(1);
+        return QString();
+    }();
+    return list;
+}
 
 // Classes of a closing word that ends no relative-clause antecedent (pronouns, numerals, determiners).
 bool isClosingClassRefused(int c) {
@@ -165,7 +165,7 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
         const int F = SkipAdverbialsAndNot(c + 1);
         if (!bare(F)) return true;
         const int G = SkipAdverbials(nounGroupOf(F)->Last + 1);
-        if (baseFormIn(c, Ditransitive) && !bare(G)) return true;
+        if (baseFormIn(c, ditransitiveVerbs()) && !bare(G)) return true;
         int H = G;
         while (IsValidIndex(H) && categoryOf(H) != CatVerb && categoryOf(H) != CatPreposition)
             ++H;
@@ -201,8 +201,8 @@ constexpr QStringView PersonWords = u"<somebody><anybody><nobody><everybody><no 
 constexpr int CaseNominative = 1;
 constexpr int CaseGenitive = 2;
 constexpr int CaseAccusative = 4;
-constexpr int TenseInfinitiveCode = 9;
-constexpr int VerbFormInfinitive = 1;
+constexpr int ClassAdverbOfDegree = 90; // "the man I love most": "most" as an adverb of the verb
+constexpr int ClassAdverbOther = 99;
 
 } // namespace
 
@@ -241,6 +241,10 @@ bool TExpressionEn::LinkContactRelativeClause(int i) {
         wordOf(i - 1)->ReplaceTranslations(u"sposób *11"_s, true);
     if (IsVerb(i - 1) && baseFormIn(i - 1, u"<say><tell><speak>")) {
         GetWords()->InsertWord(p, u"CONJ1"_s, QString(), false, false, false);
+        if (TBaseExprGroup* subject = nounGroupOf(p + 1)) {
+            subject->SetKind(KindSubject);
+            subject->TargetCase = CaseNominative;
+        }
         return true;
     }
     const QString relative = textIn(i, ThingWords)    ? u"RELAT1co"_s
@@ -264,6 +268,11 @@ bool TExpressionEn::LinkContactRelativeClause(int i) {
     static constexpr QStringView Catenatives =
         u"<begin><finish><start><continue><permit><like3><want><need><expect><hope><prefer>";
     if (baseFormIn(v, Catenatives) && FindInfinitiveAfterTo(v + 1) > 0) v = FindInfinitiveAfterTo(v + 1);
+    if (categoryOf(v + 1) == CatAdverb) {
+        const TWordClassSet classes = wordOf(v + 1)->Meanings.GetWordClasses(false, false);
+        if (classes.test(ClassAdverbOfDegree) && classes.test(ClassAdverbOther))
+            wordOf(v + 1)->ChooseMeaningOfClass(WordClassSetOf({ClassAdverbOfDegree}), false);
+    }
     const int s = v + 1;
     const bool stranded = categoryOf(s) == CatPreposition && FindInfinitiveAfterTo(s) < 0 &&
                           (s == GetWords()->GetCount() - 1 || IsConjunctionOrComma(s + 1) ||
@@ -277,6 +286,11 @@ bool TExpressionEn::LinkContactRelativeClause(int i) {
                 rg->TargetCase = wordOf(v)->Negation1 >= 1 ? CaseGenitive : CaseAccusative;
             else if (TargetLanguage == TargetGerman)
                 rg->TargetCase = CaseAccusative;
+        }
+        // "the book I gave him": the person after the verb is the other object
+        if (baseFormIn(v, ditransitiveVerbs())) {
+            TBaseExprGroup* other = nounGroupOf(SkipAdverbialsAndNot(v + 1));
+            if (other && !other->InKindSet0() && other->Kind != KindSubject) other->SetKind(KindFirstObject);
         }
         return true;
     }
@@ -293,96 +307,10 @@ bool TExpressionEn::LinkContactRelativeClause(int i) {
     return true;
 }
 
-// The word before i over "please", going back.
-static int skipPleaseBack(TExpressionEn& s, int i) {
-    while (s.IsValidIndex(i) && s.GetWords()->WordAt(i)->Text == u"please")
-        --i;
-    return i;
-}
-
 void TExpressionEn::LinkClausesAndComplements() {
-    const auto SkipPlease = [&](int k) { return skipPleaseBack(*this, k); };
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (IsContactRelativeClauseStart(i) && LinkContactRelativeClause(i)) continue;
-        const int c = i + 1;
-        const int e = i + 2;
-        const bool verb = categoryOf(i) == CatVerb;
-        // help cleaning
-        if (verb && baseFormIs(i, u"help")) {
-            int k = c;
-            while (categoryOf(k) == CatAdverb)
-                ++k;
-            if (wordClassOf(k) == ClassIngForm) {
-                LookUpWordAs(i, u"help1"_s, QString(), 0);
-                wordOf(k)->CategoryMark2 = IngUseNominal;
-                continue;
-            }
-        }
-        TBaseExprGroup* cg = nounGroupOf(c);
-        // let us go: "let1", the verb after the object takes the person
-        if (textIs(i, u"let") && (GetPrecedingSubjectPerson(i) == 0 || textIs(SkipPlease(i - 1), u",")) &&
-            tenseOf(i) != TenseInfinitive && tenseOf(i) != TenseInfinitive2) {
-            int x = -1;
-            if (cg && !cg->InKindSet0()) x = textIs(cg->Last + 1, u"not") ? cg->Last + 2 : cg->Last + 1;
-            if (!(wordClassOf(x) == ClassVerbBase && baseFormIs(x, u"go back"))) {
-                LookUpWordAs(i, u"let1"_s, QString(), 0);
-                if (IsValidIndex(x) &&
-                    (wordClassOf(x) == ClassVerbBase || wordOf(x)->InitialWordClass == ClassVerbBase)) {
-                    if (TargetLanguage == TargetPolish) {
-                        cg->SetKind(KindSubject);
-                        cg->TargetCase = CaseNominative;
-                    } else if (TargetLanguage == TargetGerman) {
-                        cg->SetKind(KindObject);
-                    }
-                    if (textIs(c, u"us")) {
-                        wordOf(i)->WordClass = 0;
-                        wordOf(x)->FormCode = TenseFiniteUnlessDependent;
-                        wordOf(x)->PersonNumber = PersonFirstPlural;
-                        if (TargetLanguage == TargetGerman) wordOf(c)->ProducesOutput = 0;
-                    } else {
-                        wordOf(x)->FormCode =
-                            TargetLanguage == TargetPolish ? TenseFiniteFirst : TenseInfinitive;
-                    }
-                    if (TBaseExprGroup* after = nounGroupOf(x + 1); after && !after->InKindSet0())
-                        after->SetKind(KindObject);
-                }
-                continue;
-            }
-        }
-        // see, help, let, make + object + bare infinitive
-        if (baseFormIn(i, u"<help><let><make><have1>") && cg &&
-            ((!cg->InKindSet0() && !textIn(c, u"<I><she><he><we><they>")) || cg->Kind == KindObject ||
-             textIs(c, u"you1"))) {
-            const int x = cg->Last + 1;
-            if ((IsFiniteVerb(x) || wordOf(x)->FormCode == VerbFormInfinitive) &&
-                wordClassOf(x) != ClassVerbThirdPerson && !HasChainHeadFeature(x)) {
-                if (baseFormIs(i, u"have1")) LookUpWordAs(i, u"have3"_s, QString(), 0);
-                cg->SetKind(KindFirstObject);
-                wordOf(x)->FormCode = TenseInfinitiveCode;
-                continue;
-            }
-        }
-        // said he would come: the conjunction German and Polish write
-        static constexpr QStringView Reporting =
-            u"<say><tell><think><suppose><hope><believe><know><expect><hear>"
-            u"<mean><notice><forget><feel><find><claim><admit><announce>";
-        if (IsVerbReading(i) && baseFormIn(i, Reporting) && IsBareNounNotWho(c) &&
-            IsFiniteVerb(SkipAdverbials(cg->Last + 1)) && !textIs(c, u"which")) {
-            cg->SetKind(KindSubject);
-            wordOf(c)->AddFeature(FeatInfinitiveAsZeClause);
-            wordOf(c)->ExcludeFeature(FeatClauseStart);
-            GetWords()->InsertWord(c, u"CONJ1"_s, QString(), false, false, false);
-            wordOf(c)->AddFeature(FeatClauseStart);
-            ++i; // on after the inserted word
-            continue;
-        }
-        // find it difficult
-        if (baseFormIn(i, u"<find><make>") && textIn(c, u"<it><it1><it11><it2>") &&
-            (wordClassOf(e) == ClassEdForm || wordClassOf(e) == ClassPastParticiple)) {
-            if (baseFormIs(i, u"find")) LookUpWordAs(i, u"find1"_s, QString(), 0);
-            if (cg) cg->SetKind(KindObject);
-            if (TBaseExprGroup* eg = realGroupOf(e)) eg->SetKind(KindPostposedAttribute);
-        }
+        LinkVerbComplement(i);
     }
 }
 

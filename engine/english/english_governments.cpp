@@ -28,6 +28,8 @@ constexpr QStringView OfObjectVerbs =
 constexpr QStringView TellShowPromise = u"<tell><show><promise>";
 constexpr QStringView SubjectPronouns = u"<I><you1><thou><he><she><it1><it11><we><they>";
 constexpr QStringView ObjectPronouns = u"<me><you><you2><thee><him><her><her1><us><them>";
+// Object pronouns that always name a person ("them" may name things).
+constexpr QStringView PersonPronouns = u"<me><you><you1><you2><thee><him><her><her1><her2><us><whom><who>";
 
 constexpr int CaseGenitive = 2;
 constexpr int CaseDative = 3;
@@ -79,6 +81,21 @@ bool TExpressionEn::ApplyDirectGovernment(int p, int o) {
     if (!wordOf(p)->GetRection(text, grammaticalCase)) return false;
     SetObjectCase(o, grammaticalCase, QString());
     return true;
+}
+
+// Object a names a person: a person pronoun, a head with the person feature, or a relative word whose
+// antecedent is one.
+bool TExpressionEn::IsPersonObject(int a) {
+    if (textIs(a, u"RELAT1kto")) return true;
+    if (textIs(a, u"RELAT1co")) return false;
+    int head = nounGroupOf(a) ? GetNounGroupHead(a) : a;
+    if (textIs(a, u"RELAT1")) {
+        TBaseExprGroup* g = nounGroupOf(a);
+        const int antecedent = g ? g->First - 1 : a - 1;
+        if (!nounGroupOf(antecedent)) return false;
+        head = GetNounGroupHead(antecedent);
+    }
+    return textIn(head, PersonPronouns) || WordHasFeature(head, FeatPerson);
 }
 
 bool TExpressionEn::ApplyObjectGovernment(int v, int a) {
@@ -133,12 +150,29 @@ bool TExpressionEn::ApplyObjectGovernment(int v, int a) {
             SetObjectCase(a, code, text);
         } else if (verb->Voice == 2) {
             SetObjectCase(a, code % 10, QString());
-        } else if (!textIs(a, u"RELAT1")) {
-            int c = SkipAdverbials(after);
-            if (!nounGroupOf(c) && !IsNominalVerbForm(c)) c = FindInfinitiveAfterTo(c);
+        } else {
+            const int first = code / 10;
+            const int second = code % 10;
+            // One object of a verb whose second object is the accusative ("give"): a person is the first
+            // object ("Ich gebe ihm."), anything else the second ("Ich gebe es.").
+            const bool personOrThing = second == CaseAccusative && first != CaseAccusative;
+            // An object before its verb (fronted, or a relative word): the words after it are the
+            // clause's subject and verb, never a second object.
+            const bool beforeVerb = a < v;
+            int c = -1;
+            if (!beforeVerb) {
+                c = SkipAdverbials(after);
+                if (!nounGroupOf(c) && !IsNominalVerbForm(c)) c = FindInfinitiveAfterTo(c);
+            }
             const bool secondObject = IsValidIndex(c) && (nounGroupOf(c) || IsNominalVerbForm(c));
-            if (secondObject || code / 10 != CaseAccusative) SetObjectCase(a, code / 10, text);
-            if (secondObject) SetObjectCase(c, code % 10, QString());
+            if (secondObject) {
+                SetObjectCase(a, first, text);
+                SetObjectCase(c, second, QString());
+            } else if (personOrThing) {
+                SetObjectCase(a, IsPersonObject(a) ? first : second, text);
+            } else if (!textIs(a, u"RELAT1") && first != CaseAccusative) {
+                SetObjectCase(a, first, text);
+            }
         }
         return true;
     }

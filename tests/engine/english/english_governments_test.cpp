@@ -104,7 +104,9 @@ TEST(EnglishGovernments, TwoDigitDirectGovernments) {
                 : Sentence(text, one, {{0, 0, KindSubject}, {2, 2, KindObject}});
         t.s->AssignGovernedCases();
         EXPECT_EQ(t.groupCase(2), r.firstCase);
-        if (r.secondObject) EXPECT_EQ(t.groupCase(4), r.secondCase);
+        if (r.secondObject) {
+            EXPECT_EQ(t.groupCase(4), r.secondCase);
+        }
     }
 }
 
@@ -260,22 +262,64 @@ TEST(EnglishGovernments, TellShowPromiseBeforeAClause) {
 TEST(EnglishGovernments, FrontedObjectTakesTheCaseOfTheFollowingVerb) {
     struct Row {
         const char* name;
+        const char16_t* fronted;
         int kind;
         int expected;
         bool transitiveAdded;
     };
     const Row rows[] = {
-        {"this book I give: the first verb after it governs it", KindObject, 3, true},
-        {"a fronted prepositional group: left alone", KindPrepositional, 0, false},
+        {"this book I give: the thing is the accusative object", u"book", KindObject, 4, true},
+        {"him I give: the person is the dative object", u"him", KindObject, 3, true},
+        {"a fronted prepositional group: left alone", u"book", KindPrepositional, 0, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishText text(TargetGerman, {.Main = Lexicon});
-        Sentence t(text, {{u"book", 1, CatNoun}, {u"I", 82, CatPronoun}, {u"give", 31, CatVerb}},
+        Sentence t(text, {{r.fronted, 1, CatNoun}, {u"I", 82, CatPronoun}, {u"give", 31, CatVerb}},
                    {{0, 0, r.kind, 0, {GFlagFrontedObject}}, {1, 1, KindSubject, 1}});
         t.s->AssignGovernedCases();
         EXPECT_EQ(t.groupCase(0), r.expected);
+        EXPECT_EQ(t.groupCase(1), 1); // the subject after a fronted object is no second object
         EXPECT_EQ(t.word(2)->HasFeature(FeatTransitive), r.transitiveAdded);
+    }
+}
+
+} // namespace
+} // namespace wf
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+using testing::EnglishText;
+using testing::Sentence;
+using testing::Word;
+
+TEST(EnglishGovernments, TheOneObjectOfGiveIsDativeOnlyForAPerson) {
+    const auto person = [](TExprWordEn& w) { w.AddFeature(FeatPerson); };
+    struct Row {
+        const char* name;
+        Word object;
+        int expected;
+    };
+    const Row rows[] = {
+        {"Ich gebe ihm.", {u"him", 82, CatPronoun}, 3},
+        {"Ich gebe es.", {u"it", 82, CatPronoun}, 4},
+        {"a person noun: dative", {u"man", 1, CatNoun, person}, 3},
+        {"a thing: accusative", {u"book", 1, CatNoun}, 4},
+        {"them may be things: accusative", {u"them", 82, CatPronoun}, 4},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(TargetGerman, {.Main = {u"give_6 geben *50t $34"_s}});
+        Sentence t(text,
+                   {{u"we", 82, CatPronoun},
+                    {u"give", 31, CatVerb, [](TExprWordEn& w) { w.AddFeature(FeatTransitive); }}},
+                   {{0, 0, KindSubject, 1}});
+        t.add({r.object}, {{2, 2, KindObject}});
+        t.s->AssignGovernedCases();
+        EXPECT_EQ(t.groupCase(2), r.expected);
     }
 }
 
