@@ -200,8 +200,6 @@ void TExpressionDe::ResolveParticipleOrFinite() {
         int d = -1;
         for (int j = first; j <= last && d < 0; ++j)
             if (WordClassInSet(j, FiniteOrInfinitive()) && (!governed || WordHasFeature(j, FeatPerfOper))) d = j;
-        // A participle that a sein perfect governs is no adjective.
-        if (governed && word->Aspect == AspectPerfectWithSein) continue;
         if (adjectiveOr115) {
             if (word->WordClass == ClassPastParticiple && !WordHasFeature(d, FeatHabLabel) &&
                 !WordHasFeature(d, FeatWerLabel))
