@@ -22,7 +22,9 @@ const QString ObjectPronouns = u"<sich><ich><mir><mich><du><dir><dich><ihm><ihn>
 const QString DativeOrAccusativeCodes = u"<3><4><34><7><8><78>"_s;
 const QString GenitiveCodes = u"<2><6><26>"_s;
 
-TExprWordDe* wordAt(TExpressionDe& s, int i) { return s.GetWords()->GetWord(i); }
+TExprWordDe* wordAt(TExpressionDe& s, int i) {
+    return s.GetWords()->GetWord(i);
+}
 
 QString groupCaseText(TExpressionDe& s, int i) {
     if (!s.IsInNounGroup(i)) return QString();
@@ -93,7 +95,8 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
             return wordAt(s, d)->WordClass;
     }
     // 2. With bleiben.
-    if (s.FindVerbWithBaseFormNear(i - 1, VerbForms(), false, u"<bleiben>"_s) >= 0) return ClassPastParticiple;
+    if (s.FindVerbWithBaseFormNear(i - 1, VerbForms(), false, u"<bleiben>"_s) >= 0)
+        return ClassPastParticiple;
     // 3. Forms in -t.
     if (word->Text.endsWith(u't')) {
         if (s.WordClassInSet(i + 1, UnambiguousFinite())) return ClassPastParticiple;
@@ -107,7 +110,8 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
             return finite;
         if (s.WordIs(i - 1, u","_s) && i >= 2) {
             TBaseExprWords* words = s.GetWords();
-            const QString between = words->GetBeforeAfter(i - 2).GetAfter() + words->GetBeforeAfter(i - 1).GetBefore();
+            const QString between =
+                words->GetBeforeAfter(i - 2).GetAfter() + words->GetBeforeAfter(i - 1).GetBefore();
             if (hasQuotationMark(between) && s.BaseFormInList(i, ReportingVerbs())) return finite;
         }
         if (!s.IsTransitiveVerbEntry(i) && otherFiniteInClause(s, i) < 0) return finite;
@@ -199,7 +203,8 @@ void TExpressionDe::ResolveParticipleOrFinite() {
         const bool governed = word->HasFeature(FeatPerfTense);
         int d = -1;
         for (int j = first; j <= last && d < 0; ++j)
-            if (WordClassInSet(j, FiniteOrInfinitive()) && (!governed || WordHasFeature(j, FeatPerfOper))) d = j;
+            if (WordClassInSet(j, FiniteOrInfinitive()) && (!governed || WordHasFeature(j, FeatPerfOper)))
+                d = j;
         if (adjectiveOr115) {
             if (word->WordClass == ClassPastParticiple && !WordHasFeature(d, FeatHabLabel) &&
                 !WordHasFeature(d, FeatWerLabel))
@@ -238,8 +243,9 @@ void TExpressionDe::JoinCoordinatedParticiples() {
             words->GetWord(c + 1)->AddFeature(FeatVerbConnector);
             takeCodes(c, i);
         } else if (IsValidIndex(f) && f <= last && WordClassIs(f, ClassPastParticiple) &&
-                   WordHasFeature(c, FeatPerfTense) && WordIs(c + 1, u","_s) && WordInList(i + 1, u"<und><oder>"_s) &&
-                   IsClauseEnd(f) && IsOneWordGroup(i) && IsOneWordGroup(f)) {
+                   WordHasFeature(c, FeatPerfTense) && WordIs(c + 1, u","_s) &&
+                   WordInList(i + 1, u"<und><oder>"_s) && IsClauseEnd(f) && IsOneWordGroup(i) &&
+                   IsOneWordGroup(f)) {
             words->GetWord(c + 1)->AddFeature(FeatVerbConnector);
             words->GetWord(i + 1)->AddFeature(FeatVerbConnector);
             takeCodes(c, i);
@@ -255,8 +261,11 @@ void TExpressionDe::StoreAlternativeReading() {
         int WordClass, Finite, Tense, Person;
     };
     static constexpr TAlternative table[] = {
-        {109, 108, TensePresent, 3}, {113, 112, TensePresent, 3}, {115, 116, TensePresent, 6},
-        {125, 124, TensePast, 6}, {135, 134, TensePastOrSubjunctivePast, 6},
+        {109, 108, TensePresent, 3},
+        {113, 112, TensePresent, 3},
+        {115, 116, TensePresent, 6},
+        {125, 124, TensePast, 6},
+        {135, 134, TensePastOrSubjunctivePast, 6},
     };
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {

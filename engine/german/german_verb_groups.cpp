@@ -26,14 +26,22 @@ struct TTensePerson {
 
 // The classes whose tense and person-number the class alone gives.
 constexpr TTensePerson TenseOfClass[] = {
-    {101, TensePresent, 1}, {106, TensePresent, 2},
-    {111, TensePresent, 3}, {112, TensePresent, 3},
-    {117, TensePresent, 6}, {118, TensePresent, 5},
-    {122, TensePast, 2}, {126, TensePast, 5},
-    {127, TenseSubjunctivePresent, 2}, {129, TenseSubjunctivePresent, 5},
-    {132, TensePastOrSubjunctivePast, 2}, {136, TensePastOrSubjunctivePast, 5},
-    {142, TenseSubjunctivePast, 2}, {146, TenseSubjunctivePast, 5},
-    {149, TenseImperative, 2}, {170, TensePastParticiple, 0},
+    {101, TensePresent, 1},
+    {106, TensePresent, 2},
+    {111, TensePresent, 3},
+    {112, TensePresent, 3},
+    {117, TensePresent, 6},
+    {118, TensePresent, 5},
+    {122, TensePast, 2},
+    {126, TensePast, 5},
+    {127, TenseSubjunctivePresent, 2},
+    {129, TenseSubjunctivePresent, 5},
+    {132, TensePastOrSubjunctivePast, 2},
+    {136, TensePastOrSubjunctivePast, 5},
+    {142, TenseSubjunctivePast, 2},
+    {146, TenseSubjunctivePast, 5},
+    {149, TenseImperative, 2},
+    {170, TensePastParticiple, 0},
 };
 
 } // namespace
@@ -106,7 +114,8 @@ void TExpressionDe::MarkPerfectParticiples() {
 bool TExpressionDe::ModalInfinitiveFollows(int a) {
     static const TWordClassSet infinitives = WordClassSetOf({99, 100});
     for (int i = a + 1; IsValidIndex(i); ++i) {
-        if (WordClassInSet(i, infinitives) && (WordInList(i + 1, ModalList()) || BaseFormInList(i + 1, ModalList())))
+        if (WordClassInSet(i, infinitives) &&
+            (WordInList(i + 1, ModalList()) || BaseFormInList(i + 1, ModalList())))
             return true;
         if (WordClassInSet(i, VerbForms()) || WordHasFeature(i, FeatClauseStart)) return false;
     }
@@ -125,9 +134,11 @@ bool isInstruction(TExpressionDe& s, int a) {
     }
     if (!s.IsLastWord(b)) return false;
     for (int k = 0; k < a; ++k) {
-        if (s.WordHasFeature(k, FeatRelativeClauseStart) || s.WordHasFeature(k, FeatClauseCoordination2)) return false;
+        if (s.WordHasFeature(k, FeatRelativeClauseStart) || s.WordHasFeature(k, FeatClauseCoordination2))
+            return false;
         if (s.WordCategoryIs(k, CatConjunction) && !s.WordInList(k, u"<und><oder>"_s)) return false;
-        if (s.IsInNounGroup(k) && !s.IsInPrepositionalGroup(k) && s.NounGroupCaseMatches(k, u"5"_s, true, false))
+        if (s.IsInNounGroup(k) && !s.IsInPrepositionalGroup(k) &&
+            s.NounGroupCaseMatches(k, u"5"_s, true, false))
             return false;
         if (s.WordInList(k, u"<sie><,><haben>"_s, true, true)) return false;
         if (s.WordClassInSet(k, FiniteForms())) return false;
@@ -162,7 +173,8 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
         return;
     }
     // 4. ", so" + plural verb + nominative subject.
-    if (WordsAre(a - 2, {u","_s, u"so"_s}) && IsInNounGroup(a + 1) && NounGroupCaseMatches(a + 1, u"15"_s, true, false)) {
+    if (WordsAre(a - 2, {u","_s, u"so"_s}) && IsInNounGroup(a + 1) &&
+        NounGroupCaseMatches(a + 1, u"15"_s, true, false)) {
         word->PersonNumber = WordIs(a + 1, u"wir"_s) ? 4 : 6;
         word->FormCode = TensePresent;
         return;
@@ -188,15 +200,20 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
         return;
     }
     // 9. Before such a verb.
-    if (WordHasFeature(a + 1, FeatBzuLabel) || (WordIs(a + 1, u"zu"_s) && WordHasFeature(a + 2, FeatBzuLabel))) {
+    if (WordHasFeature(a + 1, FeatBzuLabel) ||
+        (WordIs(a + 1, u"zu"_s) && WordHasFeature(a + 2, FeatBzuLabel))) {
         const QString modalsAndWerden = ModalsProper() + u"<werden>"_s;
+        // A modal, lassen or werden before another of them stays a dependent infinitive.
+        const bool modalChain =
+            (WordInList(a, ModalsProper()) && WordIs(a + 1, u"werden"_s)) ||
+            (WordIs(a, u"lassen"_s) && WordInList(a + 1, modalsAndWerden)) ||
+            (WordIs(a, u"werden"_s) && WordClassInSet(a - 1, WordClassSetOf({99, 115, 170, 197, 198})) &&
+             WordInList(a + 1, modalsAndWerden + u"<lassen>"_s));
         int wordClass = ClassDependentInfinitive;
         if (BaseFormIs(a, u"haben"_s) && ModalInfinitiveFollows(a)) {
             wordClass = ClassPluralPresent;
-        } else if (WordInList(a, ModalsProper()) && WordIs(a + 1, u"werden"_s)) {
-        } else if (WordIs(a, u"lassen"_s) && WordInList(a + 1, modalsAndWerden)) {
-        } else if (WordIs(a, u"werden"_s) && WordClassInSet(a - 1, WordClassSetOf({99, 115, 170, 197, 198})) &&
-                   WordInList(a + 1, modalsAndWerden + u"<lassen>"_s)) {
+        } else if (modalChain) {
+            wordClass = ClassDependentInfinitive;
         } else if (WordInList(a + 1, u"<machen><finden>"_s) && !ClauseStartHasFeature(a, true, true)) {
             wordClass = ClassPluralPresent;
         } else if (WordHasFeature(a + 1, FeatGermanModal)) {
@@ -230,7 +247,8 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
     }
     // 14. Coordinated with an earlier infinitive.
     if (IsAndOrComma(a - 1) && WordClassInSet(a - 2, WordClassSetOf({99, 100, 150})) &&
-        (words->GetWord(a - 2)->FormCode == TenseInfinitive || words->GetWord(a - 2)->FormCode == TenseZuInfinitive)) {
+        (words->GetWord(a - 2)->FormCode == TenseInfinitive ||
+         words->GetWord(a - 2)->FormCode == TenseZuInfinitive)) {
         word->FormCode = TenseInfinitive;
         return;
     }
@@ -246,7 +264,8 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
         for (int g = 0; g < words->GetGroupCount(); ++g) {
             TExprGroupDe* group = words->GetGroup(g);
             if (!group || group->GroupType != GroupTypeNoun || group->IsPrepositionalKind()) continue;
-            if (!IsValidIndex(group->First) || !NounGroupCaseMatches(group->First, u"48"_s, true, false)) continue;
+            if (!IsValidIndex(group->First) || !NounGroupCaseMatches(group->First, u"48"_s, true, false))
+                continue;
             group->SetKind(KindObject);
         }
         return;
@@ -266,7 +285,8 @@ void TExpressionDe::FormVerbGroups() {
         if (!WordClassInSet(i, grouped) || IsWordInGroup(i)) continue;
         words->AddGroup(i, GroupTypeVerb);
         TExprWordDe* word = words->GetWord(i);
-        if (word->WordClass == ClassInfinitive || word->WordClass == ClassZuInfinitive) ResolveInfinitiveForm(i);
+        if (word->WordClass == ClassInfinitive || word->WordClass == ClassZuInfinitive)
+            ResolveInfinitiveForm(i);
         const int k = word->WordClass;
         if (InSet(byClass, k)) {
             SetTenseFromVerbClass(i);

@@ -125,7 +125,8 @@ void TExpressionDe::ChooseHeissenReading(int i) {
         word->SetWordClass(front.WordClass);
     }
     for (int m = 0; m < word->Meanings.GetCount(); ++m)
-        if (InSet(VerbForms(), word->Meanings.GetItem(m).WordClass)) word->Meanings.GetItem(m).Priority = PriorityNormal;
+        if (InSet(VerbForms(), word->Meanings.GetItem(m).WordClass))
+            word->Meanings.GetItem(m).Priority = PriorityNormal;
 }
 
 void TExpressionDe::SetThirdPersonPresent(int i) {
@@ -144,8 +145,8 @@ bool ihrReading(TExpressionDe& s, int i) {
     if (s.PronounIsSubjectOf(i, IhrPronouns, TWordClassSet()) && !s.WordInList(i - 1, u"<Sie><sie>"_s))
         return true;
     if (words->WordAt(i)->SentenceStart && s.WordIs(i + 1, u"euch"_s)) return true;
-    return s.IsValidIndex(i - 1) && words->WordAt(i - 1)->SentenceStart && s.WordInList(i - 1, u"<und><oder>"_s) &&
-           s.WordIs(i + 1, u"euch"_s);
+    return s.IsValidIndex(i - 1) && words->WordAt(i - 1)->SentenceStart &&
+           s.WordInList(i - 1, u"<und><oder>"_s) && s.WordIs(i + 1, u"euch"_s);
 }
 
 } // namespace
@@ -177,15 +178,17 @@ bool participleReading(TExpressionDe& s, int i, const TWordClassSet& adjectiveCl
     static const TWordClassSet determiners = ClassRanges({{201, 230}, {246, 247}});
     static const TWordClassSet finiteAfterComma =
         ClassRanges({{100, 120}, {122, 130}, {132, 147}, {149, 149}});
-    static const TWordClassSet beforeParticiple = ClassRanges({{201, 230}, {246, 247}, {100, 147}, {149, 149}});
+    static const TWordClassSet beforeParticiple =
+        ClassRanges({{201, 230}, {246, 247}, {100, 147}, {149, 149}});
     static const TWordClassSet afterParticiple = ClassRanges({{1, 49}, {100, 147}, {149, 149}});
     TBaseExprWord* word = words->WordAt(i);
     if (word->CapitalizedMark) return true;
     if (reportedSpeech && s.WordIs(i - 1, u","_s) && i >= 2) {
-        const QString between = words->GetBeforeAfter(i - 2).GetAfter() + words->GetBeforeAfter(i - 1).GetBefore();
+        const QString between =
+            words->GetBeforeAfter(i - 2).GetAfter() + words->GetBeforeAfter(i - 1).GetBefore();
         const TBaseExprWord* next = s.IsValidIndex(i + 1) ? words->WordAt(i + 1) : nullptr;
-        if (hasQuotationMark(between) && s.BaseFormInList(i, ReportingVerbs()) && next && !next->Text.isEmpty() &&
-            next->Text.front().isUpper())
+        if (hasQuotationMark(between) && s.BaseFormInList(i, ReportingVerbs()) && next &&
+            !next->Text.isEmpty() && next->Text.front().isUpper())
             return false;
     }
     if (s.IsLastWord(i) || s.WordHasFeature(i + 1, FeatClauseStart)) return false;
@@ -257,7 +260,8 @@ void TExpressionDe::ResolveVerbForms() {
             if (participleReading(*this, i, adjectives121, true)) {
                 if (!ChooseMeaningOfClass(i, ClassAdjective)) word->SetWordClass(ClassParticipleReading171);
             } else {
-                word->SetWordClass(k == ClassPastSingularOpen ? ClassPastSingular : ClassPastSubjunctiveSingular);
+                word->SetWordClass(k == ClassPastSingularOpen ? ClassPastSingular
+                                                              : ClassPastSubjunctiveSingular);
             }
         } else if (k == ClassPastPluralOpen || k == ClassPastSubjunctivePluralOpen) {
             if (participleReading(*this, i, adjectives123, false)) {
@@ -297,8 +301,7 @@ void TExpressionDe::ResolveVerbForms() {
                 break;
             }
         }
-        if (WordClassInSet(i, markedClasses))
-            word->AddDebugMarker(u"[CZASSYNK:%1]"_s.arg(word->WordClass));
+        if (WordClassInSet(i, markedClasses)) word->AddDebugMarker(u"[CZASSYNK:%1]"_s.arg(word->WordClass));
     }
 }
 

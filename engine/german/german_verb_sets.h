@@ -143,10 +143,22 @@ inline const TWordClassSet& FiniteForms() {
 }
 // The unambiguous finite classes.
 inline const TWordClassSet& UnambiguousFinite() {
-    static const TWordClassSet set =
-        ClassRanges({{101, 104}, {106, 108}, {111, 112}, {116, 118}, {120, 120}, {122, 122}, {124, 124},
-                     {126, 130}, {132, 132}, {134, 134}, {136, 136}, {140, 140}, {142, 142}, {144, 144},
-                     {146, 146}, {149, 149}});
+    static const TWordClassSet set = ClassRanges({{101, 104},
+                                                  {106, 108},
+                                                  {111, 112},
+                                                  {116, 118},
+                                                  {120, 120},
+                                                  {122, 122},
+                                                  {124, 124},
+                                                  {126, 130},
+                                                  {132, 132},
+                                                  {134, 134},
+                                                  {136, 136},
+                                                  {140, 140},
+                                                  {142, 142},
+                                                  {144, 144},
+                                                  {146, 146},
+                                                  {149, 149}});
     return set;
 }
 // Finite and infinitive forms without the participle-like ones: 100-108, 110-112, 114-124, 126-134,

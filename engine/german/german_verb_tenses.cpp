@@ -15,7 +15,8 @@ using namespace german;
 
 namespace {
 
-const QString WerdenForms = u"<werde><wirst><werdest><wird><werdet><werden><würde><würdest><würden><würdet>"_s;
+const QString WerdenForms =
+    u"<werde><wirst><werdest><wird><werdet><werden><würde><würdest><würden><würdet>"_s;
 const QString ConditionalForms = u"<würde><würdest><würden><würdet>"_s;
 const QString PastWerdenForms = u"<ward><wurde><wurdest><wurden><wurdet>"_s;
 const QString ListEndingModals = u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen><lassen>"_s;
@@ -67,7 +68,9 @@ void silence(TExpressionDe& s, int i) {
     if (s.IsValidIndex(i)) s.GetWords()->WordAt(i)->ProducesOutput = 0;
 }
 
-TExprWordDe* wordAt(TExpressionDe& s, int i) { return s.GetWords()->GetWord(i); }
+TExprWordDe* wordAt(TExpressionDe& s, int i) {
+    return s.GetWords()->GetWord(i);
+}
 
 } // namespace
 
@@ -83,13 +86,15 @@ void TExpressionDe::LinkAuxiliary(int a, int b) {
 
 void TExpressionDe::SetHabenCompositeTense(int a, int b) {
     if (!IsValidIndex(a) || !IsValidIndex(b)) return;
-    if (const int tense = perfectTenseOf(wordAt(*this, a)->FormCode, true)) setCompositeTense(*this, b, tense);
+    if (const int tense = perfectTenseOf(wordAt(*this, a)->FormCode, true))
+        setCompositeTense(*this, b, tense);
     wordAt(*this, b)->PersonNumber = wordAt(*this, a)->PersonNumber;
 }
 
 void TExpressionDe::SetSeinCompositeTense(int a, int b) {
     if (!IsValidIndex(a) || !IsValidIndex(b)) return;
-    if (const int tense = perfectTenseOf(wordAt(*this, a)->FormCode, false)) setCompositeTense(*this, b, tense);
+    if (const int tense = perfectTenseOf(wordAt(*this, a)->FormCode, false))
+        setCompositeTense(*this, b, tense);
     wordAt(*this, b)->PersonNumber = wordAt(*this, a)->PersonNumber;
 }
 
@@ -278,12 +283,14 @@ void TExpressionDe::ComposeWerdenTense(int a) {
             silence(*this, a);
             TExprWordDe* p = words->GetWord(participle);
             p->FormCode = TensePerfectInfinitive;
-            if (const int tense = futurePerfectOf(werden->FormCode)) setCompositeTense(*this, participle, tense);
+            if (const int tense = futurePerfectOf(werden->FormCode))
+                setCompositeTense(*this, participle, tense);
             p->PersonNumber = werden->PersonNumber;
         };
         const auto infinitiveTest = [&](const QString& text) {
             return WordIs(c, text) && WordClassInSet(c, InfinitiveLike()) &&
-                   words->GetWord(c)->FormCode == TenseInfinitive && WordClassInSet(c - 1, ParticipleOrInfinitive());
+                   words->GetWord(c)->FormCode == TenseInfinitive &&
+                   WordClassInSet(c - 1, ParticipleOrInfinitive());
         };
         if (infinitiveTest(u"haben"_s)) {
             // Futur II with haben: "wird gelesen haben".
@@ -314,7 +321,8 @@ void TExpressionDe::ComposeWerdenTense(int a) {
                 linkPassive(*this, a, c);
                 keepOwnTense(*this, a);
             }
-        } else if ((conditional && WordClassInSet(c, InfinitiveLikePlus())) || WordClassInSet(c, InfinitiveLike())) {
+        } else if ((conditional && WordClassInSet(c, InfinitiveLikePlus())) ||
+                   WordClassInSet(c, InfinitiveLike())) {
             // The conditional or the future, over a list of coordinated infinitives.
             if (conditional) {
                 LinkAuxiliary(a, c);

@@ -48,8 +48,8 @@ TEST(GermanClauseStarts, EachConditionAlone) {
         {"opener", u"er:231 lacht:111 weil:242 er:231 kommt:111"_s, u"weil"_s},
         {"opener after a comma marks the comma", u"er:231 lacht:111 , weil:242 er:231 kommt:111"_s, u","_s},
         {"opener of the list in another case is none", u"er:231 lacht:111 Weil:242"_s, u""_s},
-        {"relative after a preposition after a comma", u"das:247 Haus:13 , in:241 dem:247/der4 er:231 wohnt:111"_s,
-         u","_s},
+        {"relative after a preposition after a comma",
+         u"das:247 Haus:13 , in:241 dem:247/der4 er:231 wohnt:111"_s, u","_s},
         {"relative after a preposition", u"das:247 Haus:13 in:241 dem:247/der4 er:231 wohnt:111"_s, u"in"_s},
         {"comma between verb forms", u"er:231 will:101 kommen:100 , er:231 geht:111"_s, u","_s},
         {"comma after no verb", u"er:231 will:101 Brot:13 , er:231 geht:111"_s, u""_s},
@@ -69,7 +69,8 @@ TEST(GermanClauseStarts, EachConditionAlone) {
 TEST(GermanEsGibt, PhraseJoinedAndVerbSilenced) {
     testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"es gibt_69 there is *5"_s, u"es gab_69 there was *5"_s, u"es_60 it *50"_s});
-    for (const QString& sentence : {u"es:231 gibt:111/geben einen:246 Hund:11"_s, u"gibt:111/geben es:231"_s}) {
+    for (const QString& sentence :
+         {u"es:231 gibt:111/geben einen:246 Hund:11"_s, u"gibt:111/geben es:231"_s}) {
         GermanSentences g(pair.subset());
         TExpressionDe& s = buildGermanVerbSentence(g, sentence);
         g.runStep(s, StepEsGibt);
@@ -300,8 +301,9 @@ TEST(GermanVerbGroups, InfinitiveReadings) {
          u"kommen [150] pn:0 vt:19 va:0 Vox:0 vc:0"_s},
         {"after a modal", u"er:231 kann:101/können+129+118 kommen:100"_s, 2,
          u"kommen [99] pn:0 vt:17 va:0 Vox:0 vc:0"_s},
-        {"modal after an infinitive with haben", u"er:231 hat:111/haben+115 kommen:100 wollen:100/wollen+129+118"_s,
-         3, u"wollen [99] pn:0 vt:21 va:0 Vox:0 vc:0"_s},
+        {"modal after an infinitive with haben",
+         u"er:231 hat:111/haben+115 kommen:100 wollen:100/wollen+129+118"_s, 3,
+         u"wollen [99] pn:0 vt:21 va:0 Vox:0 vc:0"_s},
         {"before a finite form", u"weil:242 er:231 kommen:100 muss:101/müssen+129+118"_s, 2,
          u"kommen [99] pn:0 vt:17 va:0 Vox:0 vc:0"_s},
         {"with sie", u"sie:231 kommen:100 heute:250"_s, 1, u"kommen [100] pn:6 vt:1 va:0 Vox:0 vc:0"_s},
@@ -330,8 +332,10 @@ TEST(GermanVerbGroups, InstructionSentence) {
     const Row rows[] = {
         {"instruction", u"den:247 Tisch:11 decken:100"_s, 2, u"decken [99] pn:0 vt:0 va:0 Vox:0 vc:0"_s,
          KindObject},
-        {"with wir", u"wir:231 den:247 Tisch:11 decken:100"_s, 3, u"decken [100] pn:4 vt:1 va:0 Vox:0 vc:0"_s, 0},
-        {"with Sie", u"Sie:231 den:247 Tisch:11 decken:100"_s, 3, u"decken [100] pn:6 vt:1 va:0 Vox:0 vc:0"_s, 0},
+        {"with wir", u"wir:231 den:247 Tisch:11 decken:100"_s, 3, u"decken [100] pn:4 vt:1 va:0 Vox:0 vc:0"_s,
+         0},
+        {"with Sie", u"Sie:231 den:247 Tisch:11 decken:100"_s, 3, u"decken [100] pn:6 vt:1 va:0 Vox:0 vc:0"_s,
+         0},
     };
     for (const Row& row : rows) {
         GermanSentences g;

@@ -170,7 +170,8 @@ TEST(GermanParticipleOrFinite, GehoertKeepsBothMeaningsWithHaben) {
         g->runSteps(s, StepPerfectParticiples, StepParticipleOrFinite);
         QStringList order;
         for (int m = 0; m < w->Meanings.GetCount(); ++m)
-            order << w->Meanings.GetItem(m).BaseForm + u':' + QString::number(w->Meanings.GetItem(m).Priority);
+            order << w->Meanings.GetItem(m).BaseForm + u':' +
+                         QString::number(w->Meanings.GetItem(m).Priority);
         return order.join(u' ');
     };
     EXPECT_EQ(run(u"er:231 hat:111/haben+115 es:231 gehört:170/hören"_s, 3), u"gehören:100 hören:100"_s);
@@ -201,8 +202,8 @@ TEST(GermanParticipleOrFinite, AdjectiveUnlessHabenOrWerden) {
 
 TEST(GermanParticipleOrFinite, CoordinatedParticiplesJoinedAgainLater) {
     GermanSentences g;
-    TExpressionDe& s =
-        buildGermanVerbSentence(g, u"er:231 hat:111/haben+115 gelacht:170/lachen und:242 weinte:120/weinen"_s);
+    TExpressionDe& s = buildGermanVerbSentence(
+        g, u"er:231 hat:111/haben+115 gelacht:170/lachen und:242 weinte:120/weinen"_s);
     g.runSteps(s, StepPerfectParticiples, 32);
     EXPECT_FALSE(s.WordHasFeature(4, FeatPerfTense));
     // A later pass made the last form a participle: step 33 joins it to the first.
@@ -222,12 +223,26 @@ QString ref(const QString& form, int wordClass, const QString& base) {
 class GermanVerbExamples : public ::testing::Test {
 protected:
     GermanVerbExamples() : pair(LanguageGerman, LanguageEnglish) {
-        pair.main({u"ich_60 I *50"_s, u"er_60 he *50"_s, u"es_60 it *50"_s, u"wir_60 we *50"_s,
-                   u"haben_50t have *6#50 have *8"_s, u"sein_50s be *8"_s, u"werden_50s become *7;get *7#50 will *8"_s,
-                   u"werden1_50s be *8"_s, u"werden2_50s become *7;get *7"_s, u"lesen_50t read *6"_s,
-                   u"kommen_50s come *7"_s, u"bauen_50t build *6"_s, u"machen_50t make *6;do *6"_s,
-                   u"erhalten_50t receive *6"_s, u"gefallen_50 please *6"_s, u"es gibt_69 there is *5"_s,
-                   u"Haus_13 house *1"_s, u"Hund_11 dog *1"_s, u"das_60 the *56"_s, u"einen_60 a *56"_s})
+        pair.main({u"ich_60 I *50"_s,
+                   u"er_60 he *50"_s,
+                   u"es_60 it *50"_s,
+                   u"wir_60 we *50"_s,
+                   u"haben_50t have *6#50 have *8"_s,
+                   u"sein_50s be *8"_s,
+                   u"werden_50s become *7;get *7#50 will *8"_s,
+                   u"werden1_50s be *8"_s,
+                   u"werden2_50s become *7;get *7"_s,
+                   u"lesen_50t read *6"_s,
+                   u"kommen_50s come *7"_s,
+                   u"bauen_50t build *6"_s,
+                   u"machen_50t make *6;do *6"_s,
+                   u"erhalten_50t receive *6"_s,
+                   u"gefallen_50 please *6"_s,
+                   u"es gibt_69 there is *5"_s,
+                   u"Haus_13 house *1"_s,
+                   u"Hund_11 dog *1"_s,
+                   u"das_60 the *56"_s,
+                   u"einen_60 a *56"_s})
             .reference({ref(u"habe"_s, 103, u"haben"_s), ref(u"gelesen"_s, 170, u"lesen"_s),
                         ref(u"ist"_s, 111, u"sein"_s), ref(u"gekommen"_s, 170, u"kommen"_s),
                         ref(u"wird"_s, 111, u"werden"_s), ref(u"kommen"_s, 100, u"kommen"_s),
@@ -270,10 +285,11 @@ TEST_F(GermanVerbExamples, PerfectFutureConditionalPassive) {
     for (const Row& row : rows) {
         TExpressionDe& s = analyse(row.text);
         EXPECT_EQ(verbFields(s, row.word), row.fields) << row.text.toStdString() << "\n"
-                                                        << testing::germanDump(s).toStdString();
+                                                       << testing::germanDump(s).toStdString();
     }
     // The auxiliaries: silent, or the passive auxiliary with the reading "werden1".
-    EXPECT_EQ(verbFields(analyse(u"Ich habe gelesen."_s), 1), u"habe [103] pn:1 vt:1 va:0 Vox:0 vc:0 +126 silent"_s);
+    EXPECT_EQ(verbFields(analyse(u"Ich habe gelesen."_s), 1),
+              u"habe [103] pn:1 vt:1 va:0 Vox:0 vc:0 +126 silent"_s);
     TExpressionDe& passive = analyse(u"Das Haus wurde gebaut."_s);
     EXPECT_EQ(passive.GetWords()->GetWord(2)->BaseForm, u"werden1"_s);
     EXPECT_EQ(verbFields(passive, 2), u"wurde [120] pn:3 vt:2 va:0 Vox:1 vc:2 +126"_s);

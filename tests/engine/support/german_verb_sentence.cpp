@@ -43,9 +43,10 @@ QString verbFields(TExpressionDe& s, int i) {
     TBaseExprWord* w = words->WordAt(i);
     TBaseExprGroup* group = w->GetGroup();
     const int vc = words->IsRealGroup(group) ? group->VerbForm : 0;
-    QString out = w->Text + u" ["_s + QString::number(w->WordClass) + u"] pn:"_s + QString::number(w->PersonNumber) +
-                  u" vt:"_s + QString::number(w->FormCode) + u" va:"_s + QString::number(w->Aspect) + u" Vox:"_s +
-                  QString::number(w->Voice) + u" vc:"_s + QString::number(vc);
+    QString out = w->Text + u" ["_s + QString::number(w->WordClass) + u"] pn:"_s +
+                  QString::number(w->PersonNumber) + u" vt:"_s + QString::number(w->FormCode) + u" va:"_s +
+                  QString::number(w->Aspect) + u" Vox:"_s + QString::number(w->Voice) + u" vc:"_s +
+                  QString::number(vc);
     for (int f : {FeatPerfOper, FeatPerfTense, FeatPerfModal})
         if (w->HasFeature(f)) out += u" +"_s + QString::number(f);
     if (!w->ProducesOutput) out += u" silent"_s;
