@@ -263,6 +263,8 @@ TEST(GermanVerbGroups, OwnGroupsWithTenseAndPerson) {
         // 103 and 147 opening a clause without "ich": the imperative.
         {u"komme:103 her:250"_s, 0, u"komme [103] pn:2 vt:3 va:0 Vox:0 vc:0"_s},
         {u"er:231 sagt:111 komme:147"_s, 2, u"komme [147] pn:3 vt:4 va:0 Vox:0 vc:0"_s},
+        {u"komme:147 her:250"_s, 0, u"komme [147] pn:2 vt:3 va:0 Vox:0 vc:0"_s},
+        {u"ich:231 komme:147"_s, 1, u"komme [147] pn:1 vt:4 va:0 Vox:0 vc:0"_s},
         {u"ich:231 lobte:120"_s, 1, u"lobte [120] pn:1 vt:2 va:0 Vox:0 vc:0"_s},
         {u"sie:231 lobten:124"_s, 1, u"lobten [124] pn:6 vt:2 va:0 Vox:0 vc:0"_s},
         {u"wir:231 lobten:124"_s, 1, u"lobten [124] pn:4 vt:2 va:0 Vox:0 vc:0"_s},
