@@ -51,6 +51,8 @@ TEST(GermanClauseStarts, EachConditionAlone) {
         {"relative after a preposition after a comma",
          u"das:247 Haus:13 , in:241 dem:247/der4 er:231 wohnt:111"_s, u","_s},
         {"relative after a preposition", u"das:247 Haus:13 in:241 dem:247/der4 er:231 wohnt:111"_s, u"in"_s},
+        {"relative after a preposition after und",
+         u"das:247 Haus:13 und:242 in:241 dem:247/der4 er:231 wohnt:111"_s, u"und"_s},
         {"comma between verb forms", u"er:231 will:101 kommen:100 , er:231 geht:111"_s, u","_s},
         {"comma after no verb", u"er:231 will:101 Brot:13 , er:231 geht:111"_s, u""_s},
         {"damit after a comma", u"er:231 kommt:111 , damit:250 er:231 isst:111"_s, u","_s},
