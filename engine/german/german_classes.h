@@ -71,6 +71,9 @@ public:
     FeatureSet Genders;
     // The token as written before a contracted preposition was split.
     QString ContractedForm;
+    // The tense and person-number of the participle or finite reading not chosen.
+    int AltFormCode = 0;
+    int AltPersonNumber = 0;
 };
 
 class TExprWordsDe : public TBaseExprWords {

@@ -219,6 +219,35 @@ public:
     // What word a denotes by the pair's categories (names, titles, months ...).
     void MarkNameCategory(int a);
 
+    // ---- verb forms, verb groups and composite tenses ----
+    // A t-form (class 108) read by its subject: 106 with "du", 112 with "ihr", else 107 and present.
+    void ChoosePersonOfTForm(int i);
+    // Class 112 becomes 111 unless "ihr" is the subject.
+    void RejectIhrReading(int i);
+    // A class-107 form: present, second person with "du", else third.
+    void SetThirdPersonPresent(int i);
+    void ChooseHeissenReading(int i);
+    // Tense and person-number of word i from its class; other classes change nothing.
+    void SetTenseFromVerbClass(int i);
+    void SetSingularTense(int i, int person);
+    void SetPluralTense(int i, int person);
+    // Word i of class 100 or 115: infinitive, zu-infinitive or plural present.
+    void ResolveInfinitiveForm(int a);
+    bool ModalInfinitiveFollows(int a);
+    // The one place that marks an auxiliary (126) and the form it governs (127).
+    void LinkAuxiliary(int a, int b);
+    void ComposeHabenTense(int a);
+    void ComposeSeinTense(int a);
+    void ComposeWerdenTense(int a);
+    void SetHabenCompositeTense(int a, int b);
+    void SetSeinCompositeTense(int a, int b);
+    void SetFutureTense(int a, int b);
+    // The first verb form after a in its clause (else the clause's last word; the word count when a+1
+    // opens a clause).
+    int FindNextVerbFormInClause(int a);
+    // The finite class of a participle-like class (109 -> 108 ...); 0 for any other.
+    int FiniteClassOfParticiple(int i);
+
     // ---- the passes, in their order ----
     void ResolveCapitalization();
     void SplitContractedPrepositions();
@@ -231,9 +260,9 @@ public:
     void MarkSuspendedCompounds();
     void AdjustWordForms();
     void MarkWordReadings();
-    void MarkClauseStarts() {}
-    void MarkEsGibt() {}
-    void ResolveVerbForms() {}
+    void MarkClauseStarts();
+    void MarkEsGibt();
+    void ResolveVerbForms();
     void PreferAdjectiveClasses();
     void FormNounGroups();
     void AdjustNounGroups();
@@ -243,12 +272,12 @@ public:
     void UnmarkNamesAfterArticle();
     void MarkSubordinateClauses() {}
     void MarkDennClauses() {}
-    void MarkPerfectParticiples() {}
-    void FormVerbGroups() {}
-    void ComposeVerbTenses() {}
-    void ResolveParticipleOrFinite() {}
-    void JoinCoordinatedParticiples() {}
-    void StoreAlternativeReading() {}
+    void MarkPerfectParticiples();
+    void FormVerbGroups();
+    void ComposeVerbTenses();
+    void ResolveParticipleOrFinite();
+    void JoinCoordinatedParticiples();
+    void StoreAlternativeReading();
     void ChoosePrepositionSenses() {}
     void ChooseConjunctionSenses() {}
     void MarkClauseBoundaries() {}

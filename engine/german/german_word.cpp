@@ -107,6 +107,7 @@ void TExprWordDe::Reset(const QString& text) {
     Genders.reset();
     CaseCodes.clear();
     ContractedForm.clear();
+    AltFormCode = AltPersonNumber = 0;
 }
 
 void TExprWordDe::Normalize() {

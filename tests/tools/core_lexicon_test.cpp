@@ -325,6 +325,8 @@ TEST_F(CoreLexiconData, GermanNamesOfThePassesReadBack) {
         EXPECT_GT(e->Subentries.Count(), 0) << name.toStdString();
     }
     EXPECT_NE(entry(*dictionary, u"um so1"_s), nullptr);
+    for (const QString& phrase : {u"es gibt"_s, u"es gab"_s, u"gibt es"_s, u"gab es"_s})
+        EXPECT_NE(entry(*dictionary, phrase), nullptr) << phrase.toStdString();
 
     const TTransDictionaryEntry* von1 = entry(*dictionary, u"von1"_s);
     ASSERT_NE(von1, nullptr);

@@ -1,0 +1,198 @@
+#pragma once
+
+// The verb-form classes the verb passes (clause starts, verb groups, composite tenses, participle or
+// finite readings) test and set, their named sets, the tense codes they write and the features that only
+// they use. Classes are the German dictionary's verb-form word types (98-200).
+
+#include "engine/engine_codes.h"
+
+#include <QString>
+
+#include <initializer_list>
+#include <utility>
+
+namespace wf::german {
+
+// ---- verb-form classes ----
+inline constexpr int ClassInfinitiveBeforeModal = 98;   // infinitive before a dependent modal infinitive
+inline constexpr int ClassDependentInfinitive = 99;     // infinitive that depends on another verb
+inline constexpr int ClassPresentSecondSingular = 106;  // agrees with "du"
+inline constexpr int ClassThirdSingular = 107;          // third singular present (second with "du")
+inline constexpr int ClassTForm = 108;                  // second singular, second plural or third singular
+inline constexpr int ClassParticipleOrTForm = 109;      // participle, or finite 108
+inline constexpr int ClassThirdSingularOnly = 111;      // present third singular
+inline constexpr int ClassThirdOrIhr = 112;             // third singular, or second plural with "ihr"
+inline constexpr int ClassParticipleOrIhr = 113;        // participle, or finite 112
+inline constexpr int ClassPluralPresent = 116;          // first or third plural present
+inline constexpr int ClassPluralAsInfinitive = 117;     // plural present written like the infinitive
+inline constexpr int ClassPastSingular = 120;           // Präteritum first or third singular
+inline constexpr int ClassPastSingularOpen = 121;       // 120 or participle-like
+inline constexpr int ClassPastPluralOpen = 123;         // 124 or participle-like
+inline constexpr int ClassPastPlural = 124;             // Präteritum first or third plural
+inline constexpr int ClassParticipleOrPastPlural = 125; // participle, or finite 124
+inline constexpr int ClassPastSubjunctiveSingular = 130;
+inline constexpr int ClassPastSubjunctiveSingularOpen = 131;
+inline constexpr int ClassPastSubjunctivePluralOpen = 133;
+inline constexpr int ClassPastSubjunctivePlural = 134;
+inline constexpr int ClassParticipleOrPastSubjunctive = 135; // participle, or finite 134
+inline constexpr int ClassPastParticiple = 170;
+inline constexpr int ClassParticipleReading171 = 171;
+inline constexpr int ClassParticipleReading172 = 172;
+inline constexpr int ClassWerdenPassiveParticiple = 197;
+inline constexpr int ClassStatePassiveParticiple = 198;
+inline constexpr int ClassAdjective = 50;
+inline constexpr int ClassAdjective52 = 52;
+inline constexpr int ClassPronounFirst = 231;
+inline constexpr int ClassPronounLast = 238;
+
+// ---- tense codes (the German tense names) ----
+inline constexpr int TensePresent = 1;
+inline constexpr int TensePast = 2;
+inline constexpr int TenseImperative = 3;
+inline constexpr int TenseSubjunctivePresent = 4;
+inline constexpr int TenseSubjunctivePast = 5;
+inline constexpr int TensePerfect = 6;
+inline constexpr int TensePluperfect = 7;
+inline constexpr int TenseFuture = 8;
+inline constexpr int TenseFuturePerfect = 9;
+inline constexpr int TenseConditional = 10;
+inline constexpr int TenseSubjunctivePerfect = 11;
+inline constexpr int TenseSubjunctivePluperfect = 12;
+inline constexpr int TenseSubjunctiveFuture = 13;
+inline constexpr int TenseSubjunctiveFuturePerfect = 14;
+inline constexpr int TenseConditionalPerfect = 15;
+inline constexpr int TensePastOrSubjunctivePast = 16;
+inline constexpr int TenseInfinitive = 17;
+inline constexpr int TensePerfectInfinitive = 18;
+inline constexpr int TenseZuInfinitive = 19;
+inline constexpr int TensePerfectZuInfinitive = 20;
+inline constexpr int TenseModalInfinitive = 21; // a modal infinitive in place of a participle
+inline constexpr int TensePastParticiple = 25;
+
+// ---- voice and aspect codes ----
+inline constexpr int VoiceAuxiliary = 1;
+inline constexpr int VoicePassive = 2;
+inline constexpr int VoiceStatePassive = 3;
+inline constexpr int AspectPerfectWithSein = 2;
+
+// ---- features only the verb passes use ----
+inline constexpr int FeatParticipleBeforeGehabt = 119;
+inline constexpr int FeatEsGibt = 154;
+
+// ---- priorities ----
+inline constexpr int PriorityPreferred = 100;
+
+// A set of class ranges, each [first, last].
+inline TWordClassSet ClassRanges(std::initializer_list<std::pair<int, int>> ranges) {
+    TWordClassSet set;
+    for (auto [first, last] : ranges)
+        for (int c = first; c <= last; ++c)
+            set.set(std::size_t(c));
+    return set;
+}
+
+// ---- named sets ----
+// Participle-like forms before "gewesen" and "gehabt": 109, 113, 115, 121, 125, 131, 135, 170.
+inline const TWordClassSet& ParticipleLike8() {
+    static const TWordClassSet set = WordClassSetOf({109, 113, 115, 121, 125, 131, 135, 170});
+    return set;
+}
+// Without the finite 121 and 131: 109, 113, 115, 125, 135, 170.
+inline const TWordClassSet& ParticipleLike6() {
+    static const TWordClassSet set = WordClassSetOf({109, 113, 115, 125, 135, 170});
+    return set;
+}
+// Without 115 too: 109, 113, 125, 135, 170.
+inline const TWordClassSet& ParticipleLike5() {
+    static const TWordClassSet set = WordClassSetOf({109, 113, 125, 135, 170});
+    return set;
+}
+// The forms that are also a past participle: 109, 113, 115, 125, 135.
+inline const TWordClassSet& ParticipleOrFinite() {
+    static const TWordClassSet set = WordClassSetOf({109, 113, 115, 125, 135});
+    return set;
+}
+// Infinitives: 99, 100; with the infinitive-like 115.
+inline const TWordClassSet& InfinitiveLike() {
+    static const TWordClassSet set = WordClassSetOf({99, 100});
+    return set;
+}
+inline const TWordClassSet& InfinitiveLikePlus() {
+    static const TWordClassSet set = WordClassSetOf({99, 100, 115});
+    return set;
+}
+// Participle- or infinitive-like: 99, 100, 109, 113, 115, 125, 135, 170.
+inline const TWordClassSet& ParticipleOrInfinitive() {
+    static const TWordClassSet set = WordClassSetOf({99, 100, 109, 113, 115, 125, 135, 170});
+    return set;
+}
+// Verb forms 100-147 and 149 (the German IsVerbForm).
+inline const TWordClassSet& VerbForms() {
+    static const TWordClassSet set = ClassRanges({{100, 147}, {149, 149}});
+    return set;
+}
+// Verb forms and the participles 170, 197, 198.
+inline const TWordClassSet& VerbFormsAndParticiples() {
+    static const TWordClassSet set = ClassRanges({{100, 147}, {149, 149}, {170, 170}, {197, 198}});
+    return set;
+}
+// Finite forms 101-147 and 149.
+inline const TWordClassSet& FiniteForms() {
+    static const TWordClassSet set = ClassRanges({{101, 147}, {149, 149}});
+    return set;
+}
+// The unambiguous finite classes.
+inline const TWordClassSet& UnambiguousFinite() {
+    static const TWordClassSet set = ClassRanges({{101, 104},
+                                                  {106, 108},
+                                                  {111, 112},
+                                                  {116, 118},
+                                                  {120, 120},
+                                                  {122, 122},
+                                                  {124, 124},
+                                                  {126, 130},
+                                                  {132, 132},
+                                                  {134, 134},
+                                                  {136, 136},
+                                                  {140, 140},
+                                                  {142, 142},
+                                                  {144, 144},
+                                                  {146, 146},
+                                                  {149, 149}});
+    return set;
+}
+// Finite and infinitive forms without the participle-like ones: 100-108, 110-112, 114-124, 126-134,
+// 136-147, 149.
+inline const TWordClassSet& FiniteOrInfinitive() {
+    static const TWordClassSet set =
+        ClassRanges({{100, 108}, {110, 112}, {114, 124}, {126, 134}, {136, 147}, {149, 149}});
+    return set;
+}
+// The finite forms a following infinitive is read against: 101-108, 110-112, 114, 116-124, 126-134,
+// 136-147, 149.
+inline const TWordClassSet& FiniteNotParticipleLike() {
+    static const TWordClassSet set =
+        ClassRanges({{101, 108}, {110, 112}, {114, 114}, {116, 124}, {126, 134}, {136, 147}, {149, 149}});
+    return set;
+}
+
+// ---- word lists ----
+// Modal and infinitive-taking verbs.
+inline const QString& ModalList() {
+    static const QString list =
+        QStringLiteral("<wollen><wollen1><sollen><dürfen><können><müssen><mögen><brauchen><lassen><lassen1>"
+                       "<heißen><fühlen><hören><sehen><spüren>");
+    return list;
+}
+// The modals proper.
+inline const QString& ModalsProper() {
+    static const QString list = QStringLiteral("<wollen><wollen1><sollen><dürfen><können><müssen><mögen>");
+    return list;
+}
+// Reporting verbs after a quotation.
+inline const QString& ReportingVerbs() {
+    static const QString list = QStringLiteral("<erklären><berichten><kritisieren><versichern>");
+    return list;
+}
+
+} // namespace wf::german
