@@ -170,8 +170,10 @@ void TExpressionEn::SelectNounTranslations() {
         const TBaseExprGroup* group = words->GetGroup(g);
         if (!group || group->First < 0 || group->Last < group->First) continue;
         const int last = group->Last;
-        const int h = IsInNounGroup(last) ? GetNounGroupHead(last) : last;
+        int h = IsInNounGroup(last) ? GetNounGroupHead(last) : last;
         if (!IsValidIndex(h)) continue;
+        // "number 5" as one group headed by the numeral: the rule is about "number".
+        if (IsCardinalNumeral(h) && WordIs(h - 1, u"number"_s) && InSameGroup(h - 1, h)) --h;
         const int p = h - 1, n = h + 1;
         if (WordIs(h, u"people"_s) && WordInList(group->First, u"<a><an><another><one>"_s) &&
             !IsCardinalNumeral(p)) {
