@@ -39,7 +39,8 @@ const QStringList Lexicon = {
     u"people_1 Leute *20"_s,      u"remembered_4 unvergessen *70"_s, u"right_4 richtig *70"_s,
     u"is_8 sein *50s"_s,          u"your_56 dein *60"_s,            u"site_1 Stelle *27"_s,
     u"point_1 Punkt *11"_s,       u"times_1 Zeiten *20"_s,          u"our_56 unser *60"_s,
-    u"rude_4 unhöflich *70"_s,    u"to_51 zu *61"_s,                u"years old_4 alt *70"_s};
+    u"rude_4 unhöflich *70"_s,    u"to_51 zu *61"_s,                u"years old_4 alt *70"_s,
+    u"bring_6 bringen *50t"_s,    u"care_7 sich kümmern *40r"_s,    u"do_6 tun *50t"_s};
 
 // An analysis sentence whose words are looked up in the text's dictionary (text, base form, class and
 // category stay as given).
@@ -162,6 +163,31 @@ TEST(EnglishNounRenderings, SiteRemembersAnInternetSiteOfAnEarlierSentence) {
     }
 }
 
+TEST(EnglishNounRenderings, PolishNumberAndPoint) {
+    // "a number of books": "pewna liczba"; "3 point 5": "kropka" in the nominative singular; "point"
+    // without numerals on both sides keeps its rendering.
+    {
+        EnglishText text(TargetPolish, {.Main = Lexicon});
+        Sentence t(text);
+        t.word(u"a"_s, Art, CatDeterminer).word(u"number"_s, Noun, CatNoun).word(u"of"_s, 90, CatPreposition);
+        t.word(u"books"_s, Plural, CatNoun).group(0, 1, KindSubject, 1).group(3, 3, 5, 3);
+        t.s().SelectNounTranslations();
+        EXPECT_EQ(t.main(1), u"pewna liczba");
+    }
+    for (bool both : {true, false}) {
+        EnglishText text(TargetPolish, {.Main = Lexicon});
+        Sentence t(text);
+        t.word(both ? u"3"_s : u"the"_s, both ? Numeral : Art, both ? CatNumeral : CatDeterminer);
+        t.word(u"point"_s, Noun, CatNoun).word(u"5"_s, Numeral, CatNumeral).group(0, 2, KindObject, 1);
+        if (both) t.w(0)->AddFeature(FeatNumberLike);
+        t.w(2)->AddFeature(FeatNumberLike);
+        t.s().SelectNounTranslations();
+        EXPECT_EQ(t.main(1), both ? u"kropka"_s : u"Punkt"_s);
+        EXPECT_EQ(t.w(1)->TargetNumber, both ? 1 : -1);
+        EXPECT_EQ(t.w(1)->RuleValue2, both ? 1 : -1);
+    }
+}
+
 // "you ... your": feature 15 only when the clause's finite verb is the sentence's only one.
 TEST(EnglishAdjectiveRenderings, YourWithItsOwnSubject) {
     const struct {
@@ -265,6 +291,46 @@ TEST(EnglishVerbRenderings, BeRightNeedsTheComplementAlone) {
     u.w(1)->FormCode = 1;
     u.s().SelectVerbTranslations();
     EXPECT_EQ(u.main(1), u"sein");
+}
+
+// "bring him to do it" (Polish): "nakłonić", "him" accusative, "do " before the verbal noun in the
+// genitive; a negated infinitive gets "nie do " and no longer counts as negated by itself.
+TEST(EnglishVerbRenderings, PolishBringSomebodyTo) {
+    const struct {
+        int target;
+        int negation;
+        const char* before;
+    } rows[] = {{TargetPolish, -1, "do "}, {TargetPolish, 1, "nie do "}, {TargetGerman, -1, ""}};
+    for (const auto& r : rows) {
+        EnglishText text(r.target, {.Main = Lexicon});
+        Sentence t(text);
+        t.word(u"bring"_s, Verb, CatVerb).word(u"him"_s, Pron, CatPronoun).word(u"to"_s, 90, CatParticle);
+        t.word(u"do"_s, Verb, CatVerb).group(1, 1, KindFirstObject, 1);
+        t.w(1)->AddFeature(FeatPerson);
+        t.w(3)->FormCode = TenseInfinitive;
+        t.w(3)->Negation1 = r.negation;
+        t.s().SelectVerbTranslations();
+        const bool polish = r.target == TargetPolish;
+        EXPECT_EQ(t.main(0), polish ? u"nakłonić"_s : u"bringen"_s);
+        EXPECT_EQ(t.w(3)->WordsBefore, QString::fromLatin1(r.before));
+        EXPECT_EQ(t.w(1)->GetGroup()->TargetCase, polish ? 4 : 0);
+        EXPECT_EQ(t.w(3)->TargetFormCode, polish ? TargetFormVerbalNoun : -1);
+        EXPECT_EQ(t.w(3)->Negation2, r.negation > 0 && polish ? 0 : -1);
+    }
+}
+
+// "would you care for tea?" only as a question.
+TEST(EnglishVerbRenderings, PolishWouldYouCareFor) {
+    for (bool question : {true, false}) {
+        EnglishText text(TargetPolish, {.Main = Lexicon});
+        Sentence t(text);
+        t.word(u"would"_s, 8, CatVerb).word(u"you"_s, Pron, CatPronoun).word(u"care"_s, Verb, CatVerb);
+        t.word(u"for"_s, 90, CatPreposition).word(u"tea"_s, Noun, CatNoun);
+        t.w(0)->AddFeature(FeatWillWouldGoverning);
+        t.b.end(question ? u"?"_s : u"."_s);
+        t.s().SelectVerbTranslations();
+        EXPECT_EQ(t.main(2), question ? u"mieć ochotę"_s : u"sich kümmern"_s) << question;
+    }
 }
 
 TEST(EnglishVerbRenderings, PolishYearsOld) {
