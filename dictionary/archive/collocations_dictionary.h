@@ -20,9 +20,9 @@ public:
     // share the object with another thread takes FindRecords instead.
     bool FindWord(const QString& word, int& index);
     // The collocations of the headword, parsed, in line order, appended to records; false (records
-    // untouched) when the headword is not in the dictionary. Safe while another thread uses the object:
-    // the whole search runs under Lock and neither Current nor Collocations is touched, so the caller owns
-    // what it gets and may edit it. A miss costs the index search alone.
+    // untouched) when the headword is not in the dictionary. The whole search runs under Lock and touches
+    // neither Current nor Collocations, so threads that share the object through this lookup do not race,
+    // and the caller owns what it gets and may edit it. A miss costs the index search alone.
     bool FindRecords(const QString& word, std::vector<TCollocation>& records);
     // The base lookup; on success Collocations holds every line of the headword found, parsed, in line
     // order, and the request's Index names the first of them.

@@ -86,8 +86,11 @@ struct MatchPositions {
 };
 
 // The forms of "lie" a line may ask for, each with the text it requires.
-constexpr std::pair<const char16_t*, const char16_t*> LieForms[] = {
-    {u"{lie}", u"lie"}, {u"{lied}", u"lied"}, {u"{lying}", u"lying"}, {u"{lay}", u"lay"}, {u"{lain}", u"lain"}};
+constexpr std::pair<const char16_t*, const char16_t*> LieForms[] = {{u"{lie}", u"lie"},
+                                                                    {u"{lied}", u"lied"},
+                                                                    {u"{lying}", u"lying"},
+                                                                    {u"{lay}", u"lay"},
+                                                                    {u"{lain}", u"lain"}};
 
 // The steps of one line's try on one word; the pass and the pattern match below call them in order.
 struct CollocationMatcher {
@@ -124,7 +127,8 @@ void TExpressionEn::ApplyCollocations() {
         const TBaseExprWord* w = words->GetWord(i);
         records.clear();
         // The base form's lines hide those of the text.
-        if (!dictionary->FindRecords(w->BaseForm, records) && !dictionary->FindRecords(w->Text, records))
+        if (!dictionary->FindRecords(w->BaseForm, records) &&
+            (w->Text == w->BaseForm || !dictionary->FindRecords(w->Text, records)))
             continue;
         CollocationMatcher matcher{*this};
         for (TCollocation& record : records) {
@@ -213,7 +217,8 @@ int CollocationMatcher::scopeCode(int i, int category, TCollocation& c) {
     const TBaseExprWord* w = wordOf(i);
     switch (category) {
     case CatAdjective:
-        if (n >= 2 && t1 == u"X" && IsWordInTagList(t0, PrepositionList(s.SourceLanguage, false), false, false))
+        if (n >= 2 && t1 == u"X" &&
+            IsWordInTagList(t0, PrepositionList(s.SourceLanguage, false), false, false))
             return 9;
         if (tablePreposition || plusOrP) return 8;
         if (literal) return 14;
@@ -250,12 +255,13 @@ int CollocationMatcher::scopeCode(int i, int category, TCollocation& c) {
         }
         if (w->Voice == 2) return 1;
         if (ed == EdUseAdjectival) return afterNounGroup ? 21 : 3;
-        if (ing == IngUseAdverbial &&
-            (inClasses(wordClassOf(i + 1), {80, 81, 104, 105}) ||
-             (wordClassOf(i + 1) >= 116 && wordClassOf(i + 1) <= 130)))
+        if (ing == IngUseAdverbial && (inClasses(wordClassOf(i + 1), {80, 81, 104, 105}) ||
+                                       (wordClassOf(i + 1) >= 116 && wordClassOf(i + 1) <= 130)))
             return 19;
         if (ing == 0 || !s.IsNounGroupLast(i)) return 2;
-        return (s.IsInNounGroup(i + 1) && s.GroupHasFlag(i + 1, 0) && s.GroupKindIs(i + 1, KindFirstObject)) ? 2 : 19;
+        return (s.IsInNounGroup(i + 1) && s.GroupHasFlag(i + 1, 0) && s.GroupKindIs(i + 1, KindFirstObject))
+                   ? 2
+                   : 19;
     }
     case CatPreposition: return 15;
     case CatModifier: return 3;
@@ -401,7 +407,8 @@ void CollocationMatcher::apply(int a, const TCollocation& c, int infinitive) {
     const int p = infinitive >= 0 ? s.FindInfinitiveAfterTo(infinitive) : -1;
     TBaseExprWord* verb = s.IsValidIndex(p) ? wordOf(p) : nullptr;
     if (verb && (code == u"{gerundium}" || (code == u"{gerundiumdo2}" && s.TargetLanguage == TargetPolish))) {
-        verb->TargetFormCode = MapCaseCode(s.SourceLanguage, s.TargetLanguage, 0, false, 0, verb->Aspect, FormGerund);
+        verb->TargetFormCode =
+            MapCaseCode(s.SourceLanguage, s.TargetLanguage, 0, false, 0, verb->Aspect, FormGerund);
         if (code == u"{gerundiumdo2}") {
             if (verb->Negation1 > 0) {
                 verb->WordsBefore += u"nie do "_s;

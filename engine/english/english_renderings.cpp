@@ -62,7 +62,6 @@ constexpr std::array<TKolPrzym, 4> AdjectivePrepositionPairs = {{
     {u"late", u"for", u"spóźniony *5", u"na $4"},
 }};
 
-
 // "be" with a complement such as "right", "well", "successful", "20 years old"; s is the subject's head.
 void renderBeComplement(TExpressionEn& e, int i, int s) {
     TBaseExprWords* words = e.GetWords();
@@ -229,7 +228,8 @@ void TExpressionEn::SelectAdjectiveTranslations() {
     };
     for (int i = 0; i < words->GetCount(); ++i) {
         const int n = i + 1;
-        if (polish && IsAdjectivalGroup(i) && WordCategoryIs(n, CatPreposition) && IsInPrepositionalGroup(i + 2)) {
+        if (polish && IsAdjectivalGroup(i) && WordCategoryIs(n, CatPreposition) &&
+            IsInPrepositionalGroup(i + 2)) {
             for (const TKolPrzym& row : AdjectivePrepositionPairs)
                 if (textIs(i, row.Adjective) && textIs(n, row.Preposition)) {
                     render(i, QString::fromUtf16(row.AdjectiveRendering));
@@ -295,7 +295,8 @@ void TExpressionEn::SelectVerbTranslations() {
         const int s = IsValidIndex(subjectWord) ? GetNounGroupHead(subjectWord) : -1;
         const bool person = WordHasFeature(s, FeatPerson);
 
-        if (BaseFormIs(i, u"bring"_s) && IsInNounGroup(n) && MatchTemplateToken(GetNounGroupHead(n), u"sb"_s)) {
+        if (BaseFormIs(i, u"bring"_s) && IsInNounGroup(n) &&
+            MatchTemplateToken(GetNounGroupHead(n), u"sb"_s)) {
             const int f = FindInfinitiveAfterTo(after(n));
             if (f < 0 || !polish) continue;
             render(i, u"nakłonić *9"_s);
@@ -386,7 +387,8 @@ void TExpressionEn::SelectVerbTranslations() {
                 GroupKindIs(a, KindObject)) {
                 if (!polish) continue;
                 realGroupOf(n)->Kind = KindObject;
-                if (WordHasFeature(GetNounGroupHead(n), FeatThing) && WordHasFeature(GetNounGroupHead(a), FeatThing)) {
+                if (WordHasFeature(GetNounGroupHead(n), FeatThing) &&
+                    WordHasFeature(GetNounGroupHead(a), FeatThing)) {
                     render(i, u"uważać *8"_s);
                     placeBefore(a, u"za"_s);
                 } else {
@@ -395,8 +397,8 @@ void TExpressionEn::SelectVerbTranslations() {
                 groupCase(a, CaseAccusative);
                 continue;
             }
-            if (w->Voice == 2 || (ParticipleUseIs(i, EdUseAdjectival) && IsNounGroupLast(i) && IsInNounGroup(n) &&
-                                  !IsInSubjectGroup(n, true))) {
+            if (w->Voice == 2 || (ParticipleUseIs(i, EdUseAdjectival) && IsNounGroupLast(i) &&
+                                  IsInNounGroup(n) && !IsInSubjectGroup(n, true))) {
                 if (polish) {
                     render(i, u"uważać *8"_s);
                     placeBefore(n, u"za"_s);
@@ -412,8 +414,9 @@ void TExpressionEn::SelectVerbTranslations() {
         if (BaseFormIs(i, u"find"_s)) {
             const int a = after(n);
             const bool bare = IsInBareNounGroup(n) && IsInBareNounGroup(a);
-            if (bare && ((GroupKindIs(n, KindFirstObject) && GroupKindIs(a, KindObject) && WordClassIs(a, 117)) ||
-                         (WordInList(n, ObjectPronouns) && IsAdjectivalGroup(a)))) {
+            if (bare &&
+                ((GroupKindIs(n, KindFirstObject) && GroupKindIs(a, KindObject) && WordClassIs(a, 117)) ||
+                 (WordInList(n, ObjectPronouns) && IsAdjectivalGroup(a)))) {
                 if (!polish) continue;
                 realGroupOf(n)->Kind = KindObject;
                 render(i, u"uważać *8"_s);
@@ -433,8 +436,9 @@ void TExpressionEn::SelectVerbTranslations() {
                 w->PersonNumber = PersonCodeThird;
                 w->TargetVoice = TargetVoiceImpersonal;
                 w->AddFeature(FeatExperiencerVerb);
-                w->TargetFormCode = MapCaseCode(SourceLanguage, TargetLanguage, 0, w->HasFeature(FeatGermanPassiveAgent),
-                                                wordOf(f)->FormCode, wordOf(f)->Aspect, 0);
+                w->TargetFormCode =
+                    MapCaseCode(SourceLanguage, TargetLanguage, 0, w->HasFeature(FeatGermanPassiveAgent),
+                                wordOf(f)->FormCode, wordOf(f)->Aspect, 0);
                 wordOf(f)->ProducesOutput = 0;
                 if (IsValidIndex(i + 2)) wordOf(i + 2)->FormCode = TenseCodeInfinitive;
             }

@@ -32,9 +32,9 @@ constexpr int Past = 52;
 constexpr int Adj = 21;
 
 const QStringList Lexicon = {
-    u"make_6 machen *40t"_s, u"made_6 machen *40t"_s, u"decision_1 Entscheidung *21"_s,
-    u"lie_6 liegen *50i"_s,  u"lay_6 liegen *50i"_s,  u"house_1 Haus *11"_s,
-    u"number_1 Zahl *21"_s,  u"it_50 es *60"_s,       u"side_1 Seite *21"_s,
+    u"make_6 machen *40t"_s,     u"made_6 machen *40t"_s, u"decision_1 Entscheidung *21"_s,
+    u"lie_6 liegen *50i"_s,      u"lay_6 liegen *50i"_s,  u"house_1 Haus *11"_s,
+    u"number_1 Zahl *21"_s,      u"it_50 es *60"_s,       u"side_1 Seite *21"_s,
     u"avoid_6 vermeiden *50t"_s, u"go_6 gehen *50s"_s};
 
 // A builder over an analysis sentence whose words are looked up in the text's dictionary (their text,
@@ -88,23 +88,37 @@ TEST(EnglishCollocations, VerbLinesInDictionaryOrder) {
         {"a pattern word that is not there", {u"make_mistake = begehen *50t"_s}, {}, u"machen"_s},
         {"an empty pattern matches on the mark alone", {u"make_ v. = tun *50t"_s}, {}, u"tun"_s},
         {"vi on a transitive use", {u"make_decision vi = treffen *50t"_s}, {}, u"machen"_s},
-        {"intransitive use without vi", {u"make_decision = treffen *50t"_s},
-         [](Sentence& t) { t.w(1)->AddFeature(FeatIntransitive); }, u"machen"_s},
-        {"{neg} on a verb without negation", {u"make_decision {neg} = treffen *50t"_s}, {}, u"machen"_s},
-        {"{neg} on a negated verb", {u"make_decision {neg} = treffen *50t"_s},
-         [](Sentence& t) { t.w(1)->Negation1 = 1; }, u"treffen"_s},
-        {"{question} outside a question", {u"make_decision {question} = treffen *50t"_s}, {}, u"machen"_s},
-        {"{cont} needs the continuous aspect", {u"make_decision {cont} = treffen *50t"_s},
-         [](Sentence& t) { t.w(1)->Aspect = 2; }, u"treffen"_s},
-        {"a word-form filter that leaves the text out", {u"make_decision {F:makes} = treffen *50t"_s}, {},
+        {"intransitive use without vi",
+         {u"make_decision = treffen *50t"_s},
+         [](Sentence& t) { t.w(1)->AddFeature(FeatIntransitive); },
          u"machen"_s},
-        {"a word-form filter that holds the text", {u"make_decision {F:make} = treffen *50t"_s}, {},
+        {"{neg} on a verb without negation", {u"make_decision {neg} = treffen *50t"_s}, {}, u"machen"_s},
+        {"{neg} on a negated verb",
+         {u"make_decision {neg} = treffen *50t"_s},
+         [](Sentence& t) { t.w(1)->Negation1 = 1; },
+         u"treffen"_s},
+        {"{question} outside a question", {u"make_decision {question} = treffen *50t"_s}, {}, u"machen"_s},
+        {"{cont} needs the continuous aspect",
+         {u"make_decision {cont} = treffen *50t"_s},
+         [](Sentence& t) { t.w(1)->Aspect = 2; },
+         u"treffen"_s},
+        {"a word-form filter that leaves the text out",
+         {u"make_decision {F:makes} = treffen *50t"_s},
+         {},
+         u"machen"_s},
+        {"a word-form filter that holds the text",
+         {u"make_decision {F:make} = treffen *50t"_s},
+         {},
          u"treffen"_s},
         {"an adjective mark on a verb", {u"make_decision a. = treffen *50t"_s}, {}, u"machen"_s},
-        {"a rendering fixed by a rule", {u"make_decision = treffen *50t"_s},
-         [](Sentence& t) { t.w(1)->AddFeature(FeatRenderingFixedByRule); }, u"machen"_s},
-        {"an auxiliary taken into a chain", {u"make_decision = treffen *50t"_s},
-         [](Sentence& t) { t.w(1)->AddFeature(FeatModalGoverning); }, u"machen"_s},
+        {"a rendering fixed by a rule",
+         {u"make_decision = treffen *50t"_s},
+         [](Sentence& t) { t.w(1)->AddFeature(FeatRenderingFixedByRule); },
+         u"machen"_s},
+        {"an auxiliary taken into a chain",
+         {u"make_decision = treffen *50t"_s},
+         [](Sentence& t) { t.w(1)->AddFeature(FeatModalGoverning); },
+         u"machen"_s},
     };
     for (const auto& r : rows) {
         EnglishText text(TargetGerman, {.Main = Lexicon, .Collocations = r.lines});
@@ -124,7 +138,9 @@ TEST(EnglishCollocations, TheBaseFormsLinesHideTheTexts) {
         if (baseHasLines) lines << u"make_mistake = begehen *50t"_s;
         EnglishText text(TargetGerman, {.Main = Lexicon, .Collocations = lines});
         Sentence t(text);
-        t.word(u"we"_s, Pron, CatPronoun).word(u"made"_s, Past, CatVerb, u"make"_s).word(u"a"_s, Art, CatDeterminer);
+        t.word(u"we"_s, Pron, CatPronoun)
+            .word(u"made"_s, Past, CatVerb, u"make"_s)
+            .word(u"a"_s, Art, CatDeterminer);
         t.word(u"decision"_s, Noun, CatNoun);
         t.b.group(0, 0, GroupTypeNoun, KindSubject).group(2, 3, GroupTypeNoun, KindObject);
         t.w(3)->AddFeature(FeatGroupHead);

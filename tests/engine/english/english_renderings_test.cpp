@@ -34,13 +34,24 @@ constexpr int Possessive = 61;
 constexpr int FeatReflexivePossessive = 15;
 constexpr int FeatPostpositiveAddition = 135;
 
-const QStringList Lexicon = {
-    u"number_1 Zahl *21"_s,       u"deputy_1 Stellvertreter *13"_s, u"minister_1 Minister *13"_s,
-    u"people_1 Leute *20"_s,      u"remembered_4 unvergessen *70"_s, u"right_4 richtig *70"_s,
-    u"is_8 sein *50s"_s,          u"your_56 dein *60"_s,            u"site_1 Stelle *27"_s,
-    u"point_1 Punkt *11"_s,       u"times_1 Zeiten *20"_s,          u"our_56 unser *60"_s,
-    u"rude_4 unhöflich *70"_s,    u"to_51 zu *61"_s,                u"years old_4 alt *70"_s,
-    u"bring_6 bringen *50t"_s,    u"care_7 sich kümmern *40r"_s,    u"do_6 tun *50t"_s};
+const QStringList Lexicon = {u"number_1 Zahl *21"_s,
+                             u"deputy_1 Stellvertreter *13"_s,
+                             u"minister_1 Minister *13"_s,
+                             u"people_1 Leute *20"_s,
+                             u"remembered_4 unvergessen *70"_s,
+                             u"right_4 richtig *70"_s,
+                             u"is_8 sein *50s"_s,
+                             u"your_56 dein *60"_s,
+                             u"site_1 Stelle *27"_s,
+                             u"point_1 Punkt *11"_s,
+                             u"times_1 Zeiten *20"_s,
+                             u"our_56 unser *60"_s,
+                             u"rude_4 unhöflich *70"_s,
+                             u"to_51 zu *61"_s,
+                             u"years old_4 alt *70"_s,
+                             u"bring_6 bringen *50t"_s,
+                             u"care_7 sich kümmern *40r"_s,
+                             u"do_6 tun *50t"_s};
 
 // An analysis sentence whose words are looked up in the text's dictionary (text, base form, class and
 // category stay as given).
@@ -76,9 +87,10 @@ TEST(EnglishNounRenderings, NumberBeforeANumeral) {
         int target;
         bool oneGroup;
         const char* expected;
-    } rows[] = {
-        {TargetGerman, true, "Nummer"}, {TargetGerman, false, "Nummer"}, {TargetPolish, true, "numer"},
-        {TargetFrench, true, "Zahl"}};
+    } rows[] = {{TargetGerman, true, "Nummer"},
+                {TargetGerman, false, "Nummer"},
+                {TargetPolish, true, "numer"},
+                {TargetFrench, true, "Zahl"}};
     for (const auto& r : rows) {
         EnglishText text(r.target, {.Main = Lexicon});
         Sentence t(text);
@@ -111,8 +123,10 @@ TEST(EnglishNounRenderings, DeputyBeforeATitle) {
         int target;
         bool title;
         const char* expected;
-    } rows[] = {{TargetGerman, true, "Vize"},     {TargetGerman, false, "Stellvertreter"},
-                {TargetItalian, true, "vice-"}, {TargetSpanish, true, "vice-"},
+    } rows[] = {{TargetGerman, true, "Vize"},
+                {TargetGerman, false, "Stellvertreter"},
+                {TargetItalian, true, "vice-"},
+                {TargetSpanish, true, "vice-"},
                 {TargetPolish, true, "Stellvertreter"}};
     for (const auto& r : rows) {
         EnglishText text(r.target, {.Main = Lexicon});
@@ -121,7 +135,8 @@ TEST(EnglishNounRenderings, DeputyBeforeATitle) {
         if (r.title) t.w(1)->AddFeature(FeatTitle);
         t.s().SelectNounTranslations();
         EXPECT_EQ(t.main(0), QString::fromLatin1(r.expected)) << r.target;
-        EXPECT_EQ(t.w(0)->HasFeature(FeatPostpositiveAddition), QStringView(u"Vize vice-").contains(t.main(0)))
+        EXPECT_EQ(t.w(0)->HasFeature(FeatPostpositiveAddition),
+                  QStringView(u"Vize vice-").contains(t.main(0)))
             << r.target;
     }
 }
@@ -133,10 +148,14 @@ TEST(EnglishNounRenderings, People) {
         int beforeClass;
         const char* expected;
     } rows[] = {
-        {TargetItalian, "two", Numeral, "persone"},   {TargetFrench, "two", Numeral, "personnes"},
-        {TargetSpanish, "two", Numeral, "personas"},  {TargetPortuguese, "two", Numeral, "pessoas"},
-        {TargetPolish, "two", Numeral, "Leute"},      {TargetItalian, "one", Numeral, "Leute"},
-        {TargetPolish, "a", Art, "lud"},              {TargetPolish, "another", Art, "lud"},
+        {TargetItalian, "two", Numeral, "persone"},
+        {TargetFrench, "two", Numeral, "personnes"},
+        {TargetSpanish, "two", Numeral, "personas"},
+        {TargetPortuguese, "two", Numeral, "pessoas"},
+        {TargetPolish, "two", Numeral, "Leute"},
+        {TargetItalian, "one", Numeral, "Leute"},
+        {TargetPolish, "a", Art, "lud"},
+        {TargetPolish, "another", Art, "lud"},
     };
     for (const auto& r : rows) {
         EnglishText text(r.target, {.Main = Lexicon});
@@ -204,7 +223,8 @@ TEST(EnglishAdjectiveRenderings, YourWithItsOwnSubject) {
             EnglishText text(target, {.Main = Lexicon});
             Sentence t(text);
             t.word(QString::fromLatin1(r.subject), Pron, CatPronoun).word(u"love"_s, Verb, CatVerb);
-            t.word(QString::fromLatin1(r.possessive), Possessive, CatDeterminer).word(u"home"_s, Noun, CatNoun);
+            t.word(QString::fromLatin1(r.possessive), Possessive, CatDeterminer)
+                .word(u"home"_s, Noun, CatNoun);
             t.group(0, 0, KindSubject, 0).group(2, 3, KindObject, 3);
             t.w(1)->FormCode = 1;
             if (r.secondVerb) {
@@ -237,7 +257,9 @@ TEST(EnglishAdjectiveRenderings, RememberedInAClauseWithAndWithoutNegation) {
 TEST(EnglishAdjectiveRenderings, PolishAdjectiveWithPreposition) {
     EnglishText text(TargetPolish, {.Main = Lexicon});
     Sentence t(text);
-    t.word(u"he"_s, Pron, CatPronoun).word(u"is"_s, Third, CatVerb, u"be"_s).word(u"rude"_s, Adj, CatAdjective);
+    t.word(u"he"_s, Pron, CatPronoun)
+        .word(u"is"_s, Third, CatVerb, u"be"_s)
+        .word(u"rude"_s, Adj, CatAdjective);
     t.word(u"to"_s, 90, CatPreposition).word(u"me"_s, Pron, CatPronoun);
     t.group(0, 0, KindSubject, 0).group(2, 2, KindPredicative, 2).group(4, 4, 5, 4);
     t.s().SelectAdjectiveTranslations();
@@ -285,7 +307,9 @@ TEST(EnglishVerbRenderings, BeRightNeedsTheComplementAlone) {
 
     EnglishText second(TargetGerman, {.Main = Lexicon});
     Sentence u(second);
-    u.word(u"he"_s, Pron, CatPronoun).word(u"is"_s, Third, CatVerb, u"be"_s).word(u"right"_s, Adj, CatAdjective);
+    u.word(u"he"_s, Pron, CatPronoun)
+        .word(u"is"_s, Third, CatVerb, u"be"_s)
+        .word(u"right"_s, Adj, CatAdjective);
     u.word(u"minister"_s, Noun, CatNoun).group(0, 0, KindSubject, 0).group(3, 3, KindObject, 3);
     u.w(0)->AddFeature(FeatPerson);
     u.w(1)->FormCode = 1;
@@ -336,7 +360,9 @@ TEST(EnglishVerbRenderings, PolishWouldYouCareFor) {
 TEST(EnglishVerbRenderings, PolishYearsOld) {
     EnglishText text(TargetPolish, {.Main = Lexicon});
     Sentence t(text);
-    t.word(u"she"_s, Pron, CatPronoun).word(u"is"_s, Third, CatVerb, u"be"_s).word(u"20"_s, Numeral, CatNumeral);
+    t.word(u"she"_s, Pron, CatPronoun)
+        .word(u"is"_s, Third, CatVerb, u"be"_s)
+        .word(u"20"_s, Numeral, CatNumeral);
     t.word(u"years old"_s, Adj, CatAdjective).group(0, 0, KindSubject, 0);
     t.w(0)->AddFeature(FeatPerson);
     t.w(1)->FormCode = 1;
