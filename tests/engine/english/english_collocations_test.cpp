@@ -35,7 +35,7 @@ const QStringList Lexicon = {
     u"make_6 machen *40t"_s,     u"made_6 machen *40t"_s, u"decision_1 Entscheidung *21"_s,
     u"lie_6 liegen *50i"_s,      u"lay_6 liegen *50i"_s,  u"house_1 Haus *11"_s,
     u"number_1 Zahl *21"_s,      u"it_50 es *60"_s,       u"side_1 Seite *21"_s,
-    u"avoid_6 vermeiden *50t"_s, u"go_6 gehen *50s"_s};
+    u"avoid_6 vermeiden *50t"_s, u"go_6 gehen *50s"_s,    u"late_4 spät *70"_s};
 
 // A builder over an analysis sentence whose words are looked up in the text's dictionary (their text,
 // base form, class and category stay as the test gives them).
@@ -202,6 +202,41 @@ TEST(EnglishCollocations, NounLines) {
         t.w(1)->Number = r.number;
         t.s().ApplyCollocations();
         EXPECT_EQ(t.main(1).startsWith(u"Hausnummer"), r.applies) << r.name;
+    }
+}
+
+// "he is late": adjective lines by their conditions; feature 10 lets a word of another category take them.
+TEST(EnglishCollocations, AdjectiveLines) {
+    const struct {
+        const char* name;
+        QString line;
+        int kind;
+        int category;
+        bool feature10;
+        bool applies;
+    } rows[] = {
+        {"{be} in a predicative group", u"late_ a. {be} = verspätet *70"_s, KindPredicative, CatAdjective,
+         false, true},
+        {"{be} elsewhere", u"late_ a. {be} = verspätet *70"_s, KindObject, CatAdjective, false, false},
+        {"{AT} in a predicative group", u"late_ a. {AT} = verspätet *70"_s, KindPredicative, CatAdjective,
+         false, false},
+        {"{compar} on the base degree", u"late_ a. {compar} = verspätet *70"_s, KindPredicative, CatAdjective,
+         false, false},
+        {"another category with feature 10", u"late_ a. = verspätet *70"_s, KindPredicative, CatAdverb, true,
+         true},
+        {"another category without it", u"late_ a. = verspätet *70"_s, KindPredicative, CatAdverb, false,
+         false},
+    };
+    for (const auto& r : rows) {
+        EnglishText text(TargetGerman, {.Main = Lexicon, .Collocations = {r.line}});
+        Sentence t(text);
+        t.word(u"he"_s, Pron, CatPronoun)
+            .word(u"is"_s, 32, CatVerb, u"be"_s)
+            .word(u"late"_s, Adj, r.category);
+        t.b.group(0, 0, GroupTypeNoun, KindSubject).group(2, 2, GroupTypeNoun, r.kind);
+        if (r.feature10) t.w(2)->AddFeature(10);
+        t.s().ApplyCollocations();
+        EXPECT_EQ(t.main(2) == u"verspätet", r.applies) << r.name;
     }
 }
 
