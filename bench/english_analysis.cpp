@@ -36,6 +36,27 @@ const QStringList Lexicon = {
     u"garden_1 Garten *13"_s,      u"don't_V do not;nicht"_s,   u"do_88 tun *50t"_s,
     u"not_5 nicht *69"_s,          u"know_6 wissen *50t"_s,     u"he's_V he is;he has"_s,
     u"trip_1 Reise *27"_s,         u"rather_5 lieber *69"_s,    u"I_50 ich *60"_s,
+    u"make_6 machen *40t"_s,       u"decision_1 Entscheidung *21"_s, u"take_6 nehmen *50t"_s,
+    u"place_1 Ort *11"_s,          u"pay_6 bezahlen *40t"_s,    u"attention_1 Aufmerksamkeit *21"_s,
+    u"care_1 Sorge *27"_s,         u"of_51 von *61"_s,          u"they_50 sie *60"_s,
+};
+
+// Collocation lines: several per headword, most of which fail on a given sentence, so that a hit walks
+// the lines in order and a miss stays an index probe.
+const QStringList Collocations = {
+    u"make_a mistake = begehen *50t"_s,     u"make_friends = finden *50t"_s,
+    u"make_progress = machen *40t"_s,       u"make_decision = treffen *50t"_s,
+    u"take_care of sb = kümmern *40r"_s,    u"take_part in sth = teilnehmen *82t"_s,
+    u"take_place = stattfinden *92i"_s,     u"pay_W attention = schenken *40t"_s,
+    u"house_W number s. = Hausnummer *21"_s, u"friend_ s. {plur} = Freunde *113"_s,
+    u"go_W home = heimgehen *92s"_s,
+};
+
+const QStringList CollocationSentences = {
+    u"We make a decision and they take care of the house."_s,
+    u"He pays attention to the old friend."_s,
+    u"They make the decision in the garden every day."_s,
+    u"She takes place of my friend and we go to school."_s,
 };
 
 const QStringList Sentences = {
@@ -47,26 +68,31 @@ const QStringList Sentences = {
     u"I'd rather go to the house of my old friend."_s,
 };
 
-void fillMain() {
+void sortedFill(wf::TBaseDictionaryEntries* store, const QStringList& source) {
+    std::vector<QString> lines(source.begin(), source.end());
+    const int number = wf::LanguageIndexToNumber(wf::LanguageEnglish);
+    const auto key = [](const QString& line) { return line.section(u'_', 0, 0); };
+    std::stable_sort(lines.begin(), lines.end(), [&](const QString& a, const QString& b) {
+        return wf::CompareForLanguage(key(a), key(b), number, 0) < 0;
+    });
+    store->Clear();
+    for (const QString& line : lines)
+        store->Add(line);
+}
+
+void fillMain(const QStringList& collocations = {}) {
     wf::TOBWAppConst record = wf::CurrentAppConst();
     record.IndexedStores = false;
     record.TestDataFolder.clear();
     wf::SetAppConst(record, {});
     wf::DictionariesSets().Clear();
     wf::TDictionariesSet* set = wf::DictionariesSets().SetForLanguages(wf::LanguageEnglish, wf::LanguageGerman);
-    std::vector<QString> lines(Lexicon.begin(), Lexicon.end());
-    const int number = wf::LanguageIndexToNumber(wf::LanguageEnglish);
-    const auto key = [](const QString& line) { return line.section(u'_', 0, 0); };
-    std::stable_sort(lines.begin(), lines.end(), [&](const QString& a, const QString& b) {
-        return wf::CompareForLanguage(key(a), key(b), number, 0) < 0;
-    });
-    set->MainStore->Clear();
-    for (const QString& line : lines)
-        set->MainStore->Add(line);
+    sortedFill(set->MainStore.get(), Lexicon);
+    if (set->CollocationsStore) sortedFill(set->CollocationsStore.get(), collocations);
 }
 
-void BM_EnglishAnalysis(benchmark::State& state) {
-    fillMain();
+void runAnalysis(benchmark::State& state, const QStringList& sentences, const QStringList& collocations) {
+    fillMain(collocations);
     wf::InstallPairFactory(wf::LanguageEnglish, wf::LanguageGerman, std::make_shared<wf::TEnglishPairFactory>());
     if (auto* subset = wf::DictionariesSets().SubsetForLanguages(wf::LanguageEnglish, wf::LanguageGerman, 1))
         subset->AfterLoad();
@@ -74,7 +100,7 @@ void BM_EnglishAnalysis(benchmark::State& state) {
     std::int64_t words = 0;
     for (auto _ : state) {
         wf::TExpressions list(nullptr, wf::LanguageEnglish, wf::LanguageGerman, snapshot);
-        for (const QString& sentence : Sentences)
+        for (const QString& sentence : sentences)
             list.SplitText(sentence + u' ', true, 0, QString(), QString(), false, -1);
         for (int s = 0; s < list.GetCount(); ++s) {
             wf::TBaseExpression* sentence = list.GetItem(s);
@@ -89,6 +115,16 @@ void BM_EnglishAnalysis(benchmark::State& state) {
     wf::DictionariesSets().Clear();
 }
 
+void BM_EnglishAnalysis(benchmark::State& state) {
+    runAnalysis(state, Sentences, {});
+}
+
+// The same with a collocation dictionary and sentences whose verbs and nouns have lines in it.
+void BM_EnglishAnalysisCollocations(benchmark::State& state) {
+    runAnalysis(state, CollocationSentences, Collocations);
+}
+
 BENCHMARK(BM_EnglishAnalysis)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EnglishAnalysisCollocations)->Unit(benchmark::kMicrosecond);
 
 } // namespace

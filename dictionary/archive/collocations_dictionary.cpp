@@ -15,6 +15,22 @@ bool TTransCollocationsDictionary::FindWord(const QString& word, int& index) {
     return found;
 }
 
+bool TTransCollocationsDictionary::FindRecords(const QString& word, std::vector<TCollocation>& records) {
+    std::lock_guard guard(Lock);
+    TDictFindOptions request;
+    InitFindOptionsEx(word, false, false, false, {}, false, false, request);
+    if (!TTransDictionary::Find(request)) return false;
+    int first = request.Index;
+    const QString key = GetEntryText(first);
+    while (first > 0 && GetEntryText(first - 1) == key)
+        --first;
+    for (int i = first; i < Count() && GetEntryText(i) == key; ++i) {
+        TCollocation& record = records.emplace_back();
+        record.Parse(Store->GetEntry(i), KeySeparator);
+    }
+    return true;
+}
+
 bool TTransCollocationsDictionary::Find(TDictFindOptions& request) {
     Collocations.Clear();
     if (!TTransDictionary::Find(request)) return false;

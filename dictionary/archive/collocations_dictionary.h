@@ -7,6 +7,8 @@
 #include "dictionary/archive/collocation.h"
 #include "dictionary/lookup/trans_dictionary.h"
 
+#include <vector>
+
 namespace wf {
 
 class TTransCollocationsDictionary : public TTransDictionary {
@@ -14,8 +16,14 @@ public:
     // Key separator "_", item separator ";", no subentry or phrase separator.
     TTransCollocationsDictionary(int kind, int scrambleVariant, int sourceLanguage, int targetLanguage);
 
-    // Find with every relaxation off.
+    // Find with every relaxation off. Collocations stays filled until the next search: a caller that may
+    // share the object with another thread takes FindRecords instead.
     bool FindWord(const QString& word, int& index);
+    // The collocations of the headword, parsed, in line order, appended to records; false (records
+    // untouched) when the headword is not in the dictionary. The whole search runs under Lock and touches
+    // neither Current nor Collocations, so threads that share the object through this lookup do not race,
+    // and the caller owns what it gets and may edit it. A miss costs the index search alone.
+    bool FindRecords(const QString& word, std::vector<TCollocation>& records);
     // The base lookup; on success Collocations holds every line of the headword found, parsed, in line
     // order, and the request's Index names the first of them.
     bool Find(TDictFindOptions& request);

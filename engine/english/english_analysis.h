@@ -152,10 +152,12 @@ public:
     void ResolveFreeRelativeWhat() { InsertPronounBeforeWhat(); }
     void MarkObjectPronouns();
     void MarkObjectPronounGroups() { MarkObjectPronouns(); }
-    void ChooseNounRenderings() {}
-    void SelectAdjectiveTranslations() {}
+    void SelectNounTranslations();
+    void ChooseNounRenderings() { SelectNounTranslations(); }
+    void SelectAdjectiveTranslations();
     void ChooseReflexivePossessives() { SelectAdjectiveTranslations(); }
-    void ResolveVerbIdioms() {}
+    void SelectVerbTranslations();
+    void ResolveVerbIdioms() { SelectVerbTranslations(); }
     void ChoosePrepositionRenderings() {}
     void JoinPredicativeParticles() {}
     void ResolveOverAndEver() { JoinPredicativeParticles(); }
@@ -164,7 +166,9 @@ public:
     void RestructurePassives() {}
     void ResolveDitransitiveAndReportingVerbs() { RestructurePassives(); }
     void ChooseLexicalRenderings() {}
-    void ApplyCollocationTemplates() {}
+    void ApplyCollocations();
+    void ApplyCollocationTemplates() { ApplyCollocations(); }
+    bool MatchCollocationPattern(int a, TCollocation& collocation, int scope);
     void RenderInfinitiveComplements();
     void ResolveNounInfinitiveComplements() { RenderInfinitiveComplements(); }
     void ResolveOfComplements();

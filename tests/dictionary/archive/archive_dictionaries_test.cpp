@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace wf {
@@ -267,6 +268,50 @@ TEST(CollocationsDictionary, FindOrderAndPrepare) {
     int index = -1;
     EXPECT_FALSE(collocations.FindWord(u"missing"_qs, index));
     EXPECT_EQ(collocations.Collocations.Count(), 0);
+}
+
+// The by-value lookup: the caller's copies, in line order, leave the object's own list and parsed record
+// alone; a miss leaves the caller's list as it was; two threads looking up at once each get whole lists.
+TEST(CollocationsDictionary, FindRecordsReturnsCopies) {
+    TDictionaryEntriesLocalList store;
+    for (const char16_t* s : {u"a_x = 1", u"take_care of X = sorgen", u"take_part in sth = teilnehmen",
+                              u"take_place = stattfinden", u"z_x = 2"})
+        store.Add(QString::fromUtf16(s));
+    TTransCollocationsDictionary collocations(10, 0, LanguageEnglish, LanguageGerman);
+    collocations.SetStore(&store);
+    int index = -1;
+    ASSERT_TRUE(collocations.FindWord(u"z"_qs, index));
+    const QString current = collocations.Current.Head;
+
+    std::vector<TCollocation> records;
+    ASSERT_TRUE(collocations.FindRecords(u"take"_qs, records));
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].Parts, (QStringList{u"care"_qs, u"of"_qs, u"X"_qs}));
+    EXPECT_EQ(records[2].Translation, u"stattfinden");
+    records[0].Parts.removeLast();
+    EXPECT_EQ(collocations.Collocations.Count(), 1); // still the list of "z"
+    EXPECT_EQ(collocations.Current.Head, current);
+    std::vector<TCollocation> again;
+    ASSERT_TRUE(collocations.FindRecords(u"take"_qs, again));
+    EXPECT_EQ(again[0].Parts.size(), 3);
+
+    EXPECT_FALSE(collocations.FindRecords(u"missing"_qs, records));
+    EXPECT_EQ(records.size(), 3u);
+
+    auto lookups = [&](int& whole) {
+        for (int n = 0; n < 200; ++n) {
+            std::vector<TCollocation> found;
+            if (collocations.FindRecords(u"take"_qs, found) && found.size() == 3 &&
+                found[1].Translation == u"teilnehmen")
+                ++whole;
+        }
+    };
+    int first = 0, second = 0;
+    std::thread other([&] { lookups(second); });
+    lookups(first);
+    other.join();
+    EXPECT_EQ(first, 200);
+    EXPECT_EQ(second, 200);
 }
 
 TEST(CollocationsDictionary, ReferenceCycleTerminates) {

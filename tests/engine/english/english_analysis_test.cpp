@@ -36,7 +36,7 @@ TEST(EnglishAnalysisSteps, TableInOrder) {
         {18, u"MarkPersonWords"_s, u"MarkPersonsAndNames"_s},
         {20, u"BuildNounGroups"_s, u""_s},
         {60, u"ResolveTemporalConjunctions"_s, u"ResolveBeforeAfterSince"_s},
-        {92, u"ApplyCollocationTemplates"_s, u""_s},
+        {92, u"ApplyCollocationTemplates"_s, u"ApplyCollocations"_s},
         {114, u"PlaceAdjectivesAfterNouns"_s, u""_s},
         {118, u"RunTargetSpecificPasses"_s, u""_s},
         {119, u""_s, u"ClosingPass"_s},
