@@ -156,14 +156,16 @@ public:
     void SelectAdjectiveTranslations() {}
     void ChooseReflexivePossessives() { SelectAdjectiveTranslations(); }
     void ResolveVerbIdioms() {}
-    void ChoosePrepositionRenderings() {}
+    void SelectPrepositionTranslations();
+    void ChoosePrepositionRenderings() { SelectPrepositionTranslations(); }
     void JoinPredicativeParticles() {}
     void ResolveOverAndEver() { JoinPredicativeParticles(); }
     void RenderBelievedAsParenthesis() {}
     void RenderBelievedTo() { RenderBelievedAsParenthesis(); }
     void RestructurePassives() {}
     void ResolveDitransitiveAndReportingVerbs() { RestructurePassives(); }
-    void ChooseLexicalRenderings() {}
+    void SelectPhraseTranslations();
+    void ChooseLexicalRenderings() { SelectPhraseTranslations(); }
     void ApplyCollocationTemplates() {}
     void RenderInfinitiveComplements();
     void ResolveNounInfinitiveComplements() { RenderInfinitiveComplements(); }
@@ -183,9 +185,9 @@ public:
     void MoveNegationAfterThink() { MoveNegationFromThink(); }
     void InsertRelativeSubjects();
     void InsertImpersonalSubject() { InsertRelativeSubjects(); }
-    void ChoosePronounForms() {}
+    void ChoosePronounForms();
     void ChooseFormsOfAddress() { ChoosePronounForms(); }
-    void TranslateAbout() {}
+    void TranslateAbout();
     void RenderAboutBeforeClauses() { TranslateAbout(); }
     void ApplyLateWordRules();
     void ResolveExistentialAndDegreeWords() { ApplyLateWordRules(); }
