@@ -67,7 +67,9 @@ void TExpressionEn::SelectPhraseTranslations() {
     const int target = TargetLanguage;
     const bool polish = target == TargetPolish;
     auto word = [&](int k) -> TBaseExprWord* { return IsValidIndex(k) ? words->GetWord(k) : nullptr; };
-    auto is = [&](int k, const char16_t* text) { return IsValidIndex(k) && WordIs(k, QString::fromUtf16(text)); };
+    auto is = [&](int k, const char16_t* text) {
+        return IsValidIndex(k) && WordIs(k, QString::fromUtf16(text));
+    };
     auto in = [&](int k, QStringView list) { return IsValidIndex(k) && WordInList(k, list.toString()); };
     auto classOf = [&](int k) { return IsValidIndex(k) ? words->GetWord(k)->WordClass : -1; };
     auto capitalised = [&](int k) {
@@ -179,7 +181,8 @@ void TExpressionEn::SelectPhraseTranslations() {
                 continue;
             }
             if (is(n, u"as") && IsValidIndex(i + 2) &&
-                ((IsInNounGroup(i + 2) && !IsInPrepositionalGroup(i + 2)) || IsPrepositionBeforeGroup(i + 2, true))) {
+                ((IsInNounGroup(i + 2) && !IsInPrepositionalGroup(i + 2)) ||
+                 IsPrepositionBeforeGroup(i + 2, true))) {
                 polishRender(u"właśnie *6"_s);
                 continue;
             }
@@ -259,14 +262,16 @@ void TExpressionEn::SelectPhraseTranslations() {
             if (HasNominalGroupHead(p, false, false) && HasNominalGroupHead(n, false, false)) {
                 const int first = IsWordInGroup(p) ? words->GetWord(p)->GetGroup()->First : p;
                 const int after = IsWordInGroup(n) ? words->GetWord(n)->GetGroup()->Last + 1 : n + 1;
-                rendered = !is(first, u"much the same") && IsPredicate(first - 1, false) && !IsValidIndex(after);
+                rendered =
+                    !is(first, u"much the same") && IsPredicate(first - 1, false) && !IsValidIndex(after);
             }
             if (!rendered && IsValidIndex(n) && IsInNounGroup(n) && !IsInPrepositionalGroup(n) &&
                 WordHasFeature(GetNounGroupHead(n), FeatPersonWord)) {
                 const int after = words->GetWord(n)->GetGroup()->Last + 1;
                 const bool continues = is(after, u",") && GroupKindIs(after + 1, GroupKindSubjectGroup) &&
                                        IsVerbOrAuxiliary(GetGroupLast(after + 1) + 1);
-                rendered = continues || WordHasFeature(p, FeatFirstNameWord) || WordHasFeature(p, FeatSurnameWord);
+                rendered =
+                    continues || WordHasFeature(p, FeatFirstNameWord) || WordHasFeature(p, FeatSurnameWord);
             }
             if (rendered) {
                 if (polish) {
@@ -282,7 +287,8 @@ void TExpressionEn::SelectPhraseTranslations() {
         }
         // 17. Rules for a word that is not capitalised in mid-sentence.
         if (w->SentenceStart || !w->CapitalizedMark) {
-            if (is(i, u"intellectual life") && !IsNounGroupFirst(i) && is(p, u"and") && IsAdjectivalWord(i - 2)) {
+            if (is(i, u"intellectual life") && !IsNounGroupFirst(i) && is(p, u"and") &&
+                IsAdjectivalWord(i - 2)) {
                 polishRender(u"intelektualne *5 życie *3"_s);
                 continue;
             }
@@ -291,8 +297,8 @@ void TExpressionEn::SelectPhraseTranslations() {
                 if (target == TargetItalian) word(p)->ReplaceTranslations(u"nel"_s, false);
                 continue;
             }
-            if (is(i, u"called") && EdUseOf(w) == EdAdjectival && IsInNounGroup(i) && WordCategoryIs(n, CatNoun) &&
-                (!IsNounGroupLast(i) || IsOneWordNounGroup(n))) {
+            if (is(i, u"called") && EdUseOf(w) == EdAdjectival && IsInNounGroup(i) &&
+                WordCategoryIs(n, CatNoun) && (!IsNounGroupLast(i) || IsOneWordNounGroup(n))) {
                 renderFor(TargetPolish, u"nazywać *8"_s);
                 renderFor(TargetGerman, u"nennen *52t"_s);
                 continue;
@@ -319,7 +325,8 @@ void TExpressionEn::SelectPhraseTranslations() {
                 const bool consequence =
                     (i == 0 && is(1, u",")) ||
                     (is(p, u",") && !IsAdjectivalWord(n) && !WordCategoryIs(n, CatAdverb)) ||
-                    (i == 0 && IsValidIndex(1) && IsInSubjectGroup(1, false) && inNominalClasses(classOf(1), true));
+                    (i == 0 && IsValidIndex(1) && IsInSubjectGroup(1, false) &&
+                     inNominalClasses(classOf(1), true));
                 if (consequence) {
                     polishRender(u"więc"_s);
                     continue;
@@ -393,7 +400,8 @@ void TExpressionEn::SelectPhraseTranslations() {
                 continue;
             }
             if (is(i, u"every") && IsCardinalNumeral(n) && !in(n, u"<one><1>") && IsInNounGroup(i) &&
-                (WordHasFeature(GetGroupLast(i), FeatTimeNoun) || WordHasFeature(GetGroupLast(i), FeatMeasureNoun))) {
+                (WordHasFeature(GetGroupLast(i), FeatTimeNoun) ||
+                 WordHasFeature(GetGroupLast(i), FeatMeasureNoun))) {
                 polishRender(u"co"_s);
                 continue;
             }

@@ -101,7 +101,9 @@ void TExpressionEn::SelectPrepositionTranslations() {
     const int target = TargetLanguage;
     const bool polish = target == TargetPolish;
     auto word = [&](int k) -> TBaseExprWord* { return IsValidIndex(k) ? words->GetWord(k) : nullptr; };
-    auto baseIn = [&](int k, QStringView list) { return IsValidIndex(k) && BaseFormInList(k, list.toString()); };
+    auto baseIn = [&](int k, QStringView list) {
+        return IsValidIndex(k) && BaseFormInList(k, list.toString());
+    };
     auto textIn = [&](int k, QStringView list) { return IsValidIndex(k) && WordInList(k, list.toString()); };
     auto head = [&](int k) { return GetNounGroupHead(k); };
     auto groupOf = [&](int k) -> TBaseExprGroup* {
@@ -110,7 +112,9 @@ void TExpressionEn::SelectPrepositionTranslations() {
     };
     auto startsUpper = [](const QString& t) { return !t.isEmpty() && t.front().isUpper(); };
     auto startsLower = [](const QString& t) { return !t.isEmpty() && t.front().isLower(); };
-    auto isPerson = [&](int k) { return WordHasFeature(k, FeatPersonMark) || WordHasFeature(head(k), FeatPersonMark); };
+    auto isPerson = [&](int k) {
+        return WordHasFeature(k, FeatPersonMark) || WordHasFeature(head(k), FeatPersonMark);
+    };
 
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
@@ -178,7 +182,8 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 const int l = GetGroupLast(n);
                 if (WordHasFeature(l, FeatPersonMark)) {
                     settled = renderFor(TargetPolish, u"od $2"_s);
-                } else if (WordHasFeature(n, FeatYear) && WordIs(i + 2, u"to"_s) && WordHasFeature(i + 3, FeatYear)) {
+                } else if (WordHasFeature(n, FeatYear) && WordIs(i + 2, u"to"_s) &&
+                           WordHasFeature(i + 3, FeatYear)) {
                     settled = renderFor(TargetPolish, u"od $2"_s) || renderFor(TargetGerman, u"ab"_s) ||
                               renderFor(TargetFrench, u"à partir de"_s);
                 } else if (startsUpper(word(l)->BaseForm)) {
@@ -195,7 +200,8 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 TBaseExprWord* vw = word(v);
                 if (vw) {
                     const bool giving = baseIn(v, GivingVerbs);
-                    const bool sendToThing = BaseFormIs(v, u"send"_s) && (!isPerson(head(n)) || (s >= 0 && isPerson(s)));
+                    const bool sendToThing =
+                        BaseFormIs(v, u"send"_s) && (!isPerson(head(n)) || (s >= 0 && isPerson(s)));
                     if (!giving || sendToThing) {
                         TBaseExprWord* nw = word(n);
                         if (BaseFormIs(v, u"be"_s) && vw->Aspect == 3 && startsUpper(nw->Text) &&
@@ -207,7 +213,8 @@ void TExpressionEn::SelectPrepositionTranslations() {
                     } else {
                         const int l = SkipAdverbialsAndNot(v + 1);
                         const bool object = IsValidIndex(l) && GroupKindIs(l, GroupKindDirectObject);
-                        if (((vw->Voice == VoicePassive && !object) || (vw->Voice == 0 && object)) && polish) {
+                        if (((vw->Voice == VoicePassive && !object) || (vw->Voice == 0 && object)) &&
+                            polish) {
                             w->ProducesOutput = 0;
                             if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = PolishDative;
                             settled = true;
@@ -245,7 +252,8 @@ void TExpressionEn::SelectPrepositionTranslations() {
                         renderFor(TargetPolish, u"bez $2"_s);
                     } else if (WordIs(n, u"over"_s) && WordIs(head(n), u"years"_s)) {
                         const int after = GetGroupLast(n) + 2;
-                        if (IsValidIndex(after) && IsInPrepositionalGroup(after) && textIn(head(after), HardWork))
+                        if (IsValidIndex(after) && IsInPrepositionalGroup(after) &&
+                            textIn(head(after), HardWork))
                             renderFor(TargetPolish, u"po $6"_s);
                     }
                 }
@@ -267,7 +275,8 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 } else if (WordHasFeature(h, FeatTimeExpression) && WordIs(n, u"the"_s)) {
                     r = u"przez $4 / do"_s, rTarget = TargetPolish;
                 } else if (!baseIn(h, DayAndNight) || textIn(n, Articles) || (g && g->Number > 1)) {
-                    if ((i == 0 || BaseFormInCategory(p, u"opus$"_s)) && (isPerson(n) || IsUnknownCapitalized(n))) {
+                    if ((i == 0 || BaseFormInCategory(p, u"opus$"_s)) &&
+                        (isPerson(n) || IsUnknownCapitalized(n))) {
                         r = u"autorstwa $2"_s, rTarget = TargetPolish;
                     } else {
                         const int k = SkipAdverbialPhrases(p, true);
@@ -284,7 +293,8 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 const int h = head(n);
                 if (startsUpper(word(h)->Text)) {
                     settled = renderFor(TargetPolish, u"w $6"_s);
-                } else if (IsCardinalNumeral(n) && IsNounGroupLast(n) && baseIn(FindClauseMainVerb(i, false), AgeVerbs)) {
+                } else if (IsCardinalNumeral(n) && IsNounGroupLast(n) &&
+                           baseIn(FindClauseMainVerb(i, false), AgeVerbs)) {
                     if (renderFor(TargetPolish, u"w wieku $2"_s)) {
                         TBaseExprWord* nw = word(n);
                         nw->TargetGender = OwnGenderMasculine;
@@ -304,13 +314,15 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 }
             }
         } else if (WordIs(i, u"of"_s)) {
-            if (IsValidIndex(p) && (BaseFormInCategory(p, u"east$"_s) || BaseFormInCategory(p, u"northeast$"_s)) &&
+            if (IsValidIndex(p) &&
+                (BaseFormInCategory(p, u"east$"_s) || BaseFormInCategory(p, u"northeast$"_s)) &&
                 WordCategoryIs(p, CatAdverb) && polish) {
                 w->ProducesOutput = 1;
                 settled = renderFor(TargetPolish, u"od $2"_s);
             }
         } else if (WordIs(i, u"around"_s)) {
-            if (WordHasFeature(n, FeatNumberLike) || WordCategoryIs(n, CatNumeral)) renderFor(TargetPolish, u"około $2"_s);
+            if (WordHasFeature(n, FeatNumberLike) || WordCategoryIs(n, CatNumeral))
+                renderFor(TargetPolish, u"około $2"_s);
         } else if (WordIs(i, u"over"_s)) {
             if (target == TargetGerman && WordCategoryIs(p, CatNoun)) {
                 renderFor(TargetGerman, u"über $4"_s);

@@ -52,7 +52,9 @@ struct AddressTable {
     const char16_t* OwnPossessive;
 };
 
-constexpr AddressChoice same(const char16_t* text) { return {text, text}; }
+constexpr AddressChoice same(const char16_t* text) {
+    return {text, text};
+}
 
 const std::array<AddressTable, 6>& addressTables() {
     static const std::array<AddressTable, 6> tables = {{
@@ -120,7 +122,7 @@ struct PronounRow {
     std::array<const char16_t*, 6> Renderings;
 };
 
-constexpr std::array<int, 6> PronounTargets = {TargetPolish, TargetGerman,  TargetFrench,
+constexpr std::array<int, 6> PronounTargets = {TargetPolish,  TargetGerman,  TargetFrench,
                                                TargetItalian, TargetSpanish, TargetPortuguese};
 
 constexpr std::array<PronounRow, 8> PronounRows = {{
@@ -197,8 +199,10 @@ void TExpressionEn::ChoosePronounForms() {
             for (const PronounRow& row : PronounRows) {
                 if (!WordInList(i, row.Words.toString())) continue;
                 const char16_t* text = row.Renderings[*column];
-                // Italian "egli" only outside a prepositional group ("con esso" stays as the dictionary has it).
-                if (text && row.Words == u"<it2>" && TargetLanguage == TargetItalian && IsInPrepositionalGroup(i))
+                // Italian "egli" only outside a prepositional group ("con esso" stays as the dictionary has
+                // it).
+                if (text && row.Words == u"<it2>" && TargetLanguage == TargetItalian &&
+                    IsInPrepositionalGroup(i))
                     text = nullptr;
                 if (text) w->ReplaceTranslations(QString::fromUtf16(text), false);
                 break;

@@ -70,7 +70,8 @@ int fail(const QString& message, int code) {
 
 // One "Name=value" of --set: the option and its value, with the range the store's reading applies.
 // Empty with a message when the name is unknown or the value does not fit the option's type.
-std::optional<std::pair<const TOptionInfo*, QVariant>> parseSetting(const QString& assignment, QString& error) {
+std::optional<std::pair<const TOptionInfo*, QVariant>> parseSetting(const QString& assignment,
+                                                                    QString& error) {
     const qsizetype equals = assignment.indexOf(u'=');
     if (equals <= 0) {
         error = QStringLiteral("--set needs Name=value, not \"%1\"").arg(assignment);
@@ -166,7 +167,8 @@ int main(int argc, char** argv) {
             if (!setting) return fail(error, 2);
             settingValues.push_back(*setting);
         } else if (a == u"--help" || a == u"-h") {
-            std::printf("usage: translate [--pair en-de|de-en] [--mode N] [--data DIR] [--set Name=value]... [FILE]\n");
+            std::printf("usage: translate [--pair en-de|de-en] [--mode N] [--data DIR] [--set Name=value]... "
+                        "[FILE]\n");
             return 0;
         } else if (a.startsWith(u"--") || !inputFile.isEmpty()) {
             return fail(QStringLiteral("unexpected argument \"%1\"").arg(a), 2);

@@ -20,12 +20,22 @@ using testing::Sentence;
 using testing::Word;
 
 const QStringList Lexicon = {
-    u"whose_56 dessen *60"_s,       u"man_0 Mann"_s,        u"house_0 Haus"_s,
-    u"car_0 Auto"_s,                u"roof_0 Dach"_s,       u"called_6 rufen *40t"_s,
-    u"even_5 sogar *69"_s,          u"if_52 wenn *62"_s,    u"better_4 besser *70"_s,
-    u"ago_5 her *69"_s,             u"since_52 da *62"_s,   u"cup_0 Tasse"_s,
-    u"for a long time_5 lange *69"_s, u"intellectual life_0 Geistesleben"_s,
-    u"peoples_0 Leute#1 Völker"_s,  u"year_0 Jahr"_s,
+    u"whose_56 dessen *60"_s,
+    u"man_0 Mann"_s,
+    u"house_0 Haus"_s,
+    u"car_0 Auto"_s,
+    u"roof_0 Dach"_s,
+    u"called_6 rufen *40t"_s,
+    u"even_5 sogar *69"_s,
+    u"if_52 wenn *62"_s,
+    u"better_4 besser *70"_s,
+    u"ago_5 her *69"_s,
+    u"since_52 da *62"_s,
+    u"cup_0 Tasse"_s,
+    u"for a long time_5 lange *69"_s,
+    u"intellectual life_0 Geistesleben"_s,
+    u"peoples_0 Leute#1 Völker"_s,
+    u"year_0 Jahr"_s,
 };
 
 QString rendering(TBaseExprWord* w) {
@@ -119,15 +129,17 @@ TEST(EnglishPhraseRenderings, EvenIfAndEvenBeforeAComparative) {
         const char16_t* expected;
     };
     const Row rows[] = {
-        {TargetGerman, true, u"selbst"},   {TargetFrench, true, u"même"},   {TargetItalian, true, u"anche"},
-        {TargetSpanish, true, u"aun"},     {TargetPortuguese, true, u"ainda"}, {TargetPolish, true, u"sogar"},
-        {TargetGerman, false, u"noch"},    {TargetFrench, false, u"encore"}, {TargetSpanish, false, u"aún"},
+        {TargetGerman, true, u"selbst"}, {TargetFrench, true, u"même"},      {TargetItalian, true, u"anche"},
+        {TargetSpanish, true, u"aun"},   {TargetPortuguese, true, u"ainda"}, {TargetPolish, true, u"sogar"},
+        {TargetGerman, false, u"noch"},  {TargetFrench, false, u"encore"},   {TargetSpanish, false, u"aún"},
         {TargetPolish, false, u"sogar"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.target) + (r.beforeIf ? " if" : " better"));
         EnglishText text(r.target, {.Main = Lexicon});
-        Sentence t(text, {{u"he", 71, CatPronoun}, {u"is", 32, CatVerb, verb(u"be", 1)}, {u"even", 5, CatAdverb}}, {});
+        Sentence t(text,
+                   {{u"he", 71, CatPronoun}, {u"is", 32, CatVerb, verb(u"be", 1)}, {u"even", 5, CatAdverb}},
+                   {});
         if (r.beforeIf)
             t.add({{u"if", 70, CatConjunction}}, {});
         else
@@ -163,7 +175,8 @@ TEST(EnglishPhraseRenderings, AgoGivesVorWithTheDative) {
 
 TEST(EnglishPhraseRenderings, AgoAfterAPrepositionalGroupIsLeftAlone) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
-    Sentence t(text, {{u"in", 0, CatPreposition}, {u"years", 1, CatNoun}, {u"ago", 5, CatAdverb}}, {{1, 1, 5}});
+    Sentence t(text, {{u"in", 0, CatPreposition}, {u"years", 1, CatNoun}, {u"ago", 5, CatAdverb}},
+               {{1, 1, 5}});
     t.s->SelectPhraseTranslations();
     EXPECT_EQ(t.word(2)->ProducesOutput, 1);
     EXPECT_TRUE(t.word(1)->GetGroup()->TextsBefore.isEmpty());
@@ -181,7 +194,9 @@ TEST(EnglishPhraseRenderings, CalledAsANamingParticiple) {
                     {u"Tom", 1, CatNoun}},
                    {{0, 2, 7}, {3, 3, 0}});
         t.s->SelectPhraseTranslations();
-        const QString expected = target == TargetGerman ? u"nennen"_s : target == TargetPolish ? u"nazywać"_s : u"rufen"_s;
+        const QString expected = target == TargetGerman   ? u"nennen"_s
+                                 : target == TargetPolish ? u"nazywać"_s
+                                                          : u"rufen"_s;
         EXPECT_EQ(rendering(t.word(2)), expected);
     }
 }
@@ -240,13 +255,13 @@ TEST(EnglishPhraseRenderings, ForALongTimeAndCapitalisedWordsSkipTheSecondHalf) 
 TEST(EnglishPhraseRenderings, IntellectualLifeOnlyForPolish) {
     for (int target : {TargetPolish, TargetGerman}) {
         EnglishText text(target, {.Main = Lexicon});
-        Sentence t(text,
-                   {{u"social", 21, CatAdjective},
-                    {u"and", 70, CatConjunction},
-                    {u"intellectual life", 1, CatNoun}},
-                   {{0, 2, 7}});
+        Sentence t(
+            text,
+            {{u"social", 21, CatAdjective}, {u"and", 70, CatConjunction}, {u"intellectual life", 1, CatNoun}},
+            {{0, 2, 7}});
         t.s->SelectPhraseTranslations();
-        EXPECT_EQ(rendering(t.word(2)), target == TargetPolish ? u"intelektualne życie"_s : u"Geistesleben"_s);
+        EXPECT_EQ(rendering(t.word(2)),
+                  target == TargetPolish ? u"intelektualne życie"_s : u"Geistesleben"_s);
     }
 }
 

@@ -20,12 +20,24 @@ using testing::Sentence;
 using testing::Word;
 
 const QStringList Lexicon = {
-    u"from_51 von *61 $3;aus *61 $3"_s, u"by_51 von *61 $3;durch *61 $4"_s, u"over_51 über *61 $3"_s,
-    u"for_51 für *61 $4"_s,             u"with_51 mit *61 $3"_s,            u"to_51 zu *61 $3"_s,
-    u"at_51 an *61 $3"_s,               u"in_51 in *61 $3"_s,               u"write_6 schreiben *40t"_s,
-    u"law_0 Gesetz"_s,                  u"victory_0 Sieg"_s,                u"enemy_0 Feind"_s,
-    u"pen_0 Stift"_s,                   u"friend_0 Freund"_s,               u"train_0 Zug"_s,
-    u"week_0 Woche"_s,                  u"letter_0 Brief"_s,                u"book_0 Buch"_s,
+    u"from_51 von *61 $3;aus *61 $3"_s,
+    u"by_51 von *61 $3;durch *61 $4"_s,
+    u"over_51 über *61 $3"_s,
+    u"for_51 für *61 $4"_s,
+    u"with_51 mit *61 $3"_s,
+    u"to_51 zu *61 $3"_s,
+    u"at_51 an *61 $3"_s,
+    u"in_51 in *61 $3"_s,
+    u"write_6 schreiben *40t"_s,
+    u"law_0 Gesetz"_s,
+    u"victory_0 Sieg"_s,
+    u"enemy_0 Feind"_s,
+    u"pen_0 Stift"_s,
+    u"friend_0 Freund"_s,
+    u"train_0 Zug"_s,
+    u"week_0 Woche"_s,
+    u"letter_0 Brief"_s,
+    u"book_0 Buch"_s,
 };
 
 QString rendering(TBaseExprWord* w) {
@@ -57,10 +69,10 @@ struct Case {
     int target;
     std::vector<Word> words;
     std::vector<Group> groups;
-    int preposition;       // the word whose rendering is checked
-    QString expected;      // its rendering afterwards
-    int output = 1;        // its produces-output flag afterwards
-    int caseWord = -1;     // a word whose group's target case is checked
+    int preposition;   // the word whose rendering is checked
+    QString expected;  // its rendering afterwards
+    int output = 1;    // its produces-output flag afterwards
+    int caseWord = -1; // a word whose group's target case is checked
     int expectedCase = 0;
 };
 
@@ -98,12 +110,18 @@ TEST(EnglishPrepositionRenderings, FromBeforeYearsAndPersons) {
         {"from 1990, German", TargetGerman, lawFrom(false), one, 2, u"ab"_s},
         {"from 1990, Polish: no rule", TargetPolish, lawFrom(false), one, 2, u"von"_s},
         {"from 1990, Italian: no rule", TargetItalian, lawFrom(false), one, 2, u"von"_s},
-        {"from Tom, Polish", TargetPolish,
+        {"from Tom, Polish",
+         TargetPolish,
          {{u"letter", 1, CatNoun}, {u"from", 0, CatPreposition}, {u"Tom", 1, CatNoun, person}},
-         {{0, 0, 7}, {2, 2, 5}}, 1, u"od"_s},
-        {"from Tom, German: no rule", TargetGerman,
+         {{0, 0, 7}, {2, 2, 5}},
+         1,
+         u"od"_s},
+        {"from Tom, German: no rule",
+         TargetGerman,
          {{u"letter", 1, CatNoun}, {u"from", 0, CatPreposition}, {u"Tom", 1, CatNoun, person}},
-         {{0, 0, 7}, {2, 2, 5}}, 1, u"von"_s},
+         {{0, 0, 7}, {2, 2, 5}},
+         1,
+         u"von"_s},
     };
     for (const Case& c : cases)
         check(c);
@@ -128,35 +146,58 @@ TEST(EnglishPrepositionRenderings, ByAsAgentTransportAndAuthor) {
         {"written by Tom, German", TargetGerman, written, groups, 3, u"von"_s},
         {"passive, German", TargetGerman, passive, groups, 3, u"von"_s},
         {"neither passive nor adjectival: no rule", TargetGerman, active, groups, 3, u"von"_s},
-        {"by Tom opening the sentence, Polish", TargetPolish,
-         {{u"by", 0, CatPreposition}, {u"Tom", 1, CatNoun, person}}, {{1, 1, 5}}, 0, u"autorstwa"_s},
-        {"by train, Polish", TargetPolish,
+        {"by Tom opening the sentence, Polish",
+         TargetPolish,
+         {{u"by", 0, CatPreposition}, {u"Tom", 1, CatNoun, person}},
+         {{1, 1, 5}},
+         0,
+         u"autorstwa"_s},
+        {"by train, Polish",
+         TargetPolish,
          {{u"go", 31, CatVerb, verb(u"go", 1)}, {u"by", 0, CatPreposition}, {u"train", 1, CatNoun}},
-         {{2, 2, 5}}, 1, u""_s, 0},
-        {"by the train, Polish: not transport", TargetPolish,
-         {{u"go", 31, CatVerb, verb(u"go", 1)}, {u"by", 0, CatPreposition}, {u"the", 111, CatDeterminer},
+         {{2, 2, 5}},
+         1,
+         u""_s,
+         0},
+        {"by the train, Polish: not transport",
+         TargetPolish,
+         {{u"go", 31, CatVerb, verb(u"go", 1)},
+          {u"by", 0, CatPreposition},
+          {u"the", 111, CatDeterminer},
           {u"train", 1, CatNoun}},
-         {{2, 3, 5}}, 1, u"von"_s},
-        {"by night, Polish", TargetPolish,
+         {{2, 3, 5}},
+         1,
+         u"von"_s},
+        {"by night, Polish",
+         TargetPolish,
          {{u"go", 31, CatVerb, verb(u"go", 1)}, {u"by", 0, CatPreposition}, {u"night", 1, CatNoun, timeNoun}},
-         {{2, 2, 5}}, 1, u""_s, 0},
+         {{2, 2, 5}},
+         1,
+         u""_s,
+         0},
     };
     for (const Case& c : cases)
         check(c);
 }
 
 TEST(EnglishPrepositionRenderings, OverAfterANounAndAroundNumbers) {
-    const std::vector<Word> victory = {{u"a", 111, CatDeterminer}, {u"victory", 1, CatNoun},
-                                       {u"over", 0, CatPreposition}, {u"the", 111, CatDeterminer},
+    const std::vector<Word> victory = {{u"a", 111, CatDeterminer},
+                                       {u"victory", 1, CatNoun},
+                                       {u"over", 0, CatPreposition},
+                                       {u"the", 111, CatDeterminer},
                                        {u"enemy", 1, CatNoun}};
     const std::vector<Group> groups = {{0, 1, 7}, {3, 4, 5}};
     const Case cases[] = {
         {"a victory over the enemy, German", TargetGerman, victory, groups, 2, u"über"_s},
         {"Polish: not a number after it", TargetPolish, victory, groups, 2, u"über"_s},
-        {"over 100, Polish", TargetPolish,
-         {{u"cost", 31, CatVerb, verb(u"cost", 1)}, {u"over", 0, CatPreposition},
+        {"over 100, Polish",
+         TargetPolish,
+         {{u"cost", 31, CatVerb, verb(u"cost", 1)},
+          {u"over", 0, CatPreposition},
           {u"100", 1, CatNumeral, [](TExprWordEn& w) { w.AddFeature(FeatNumberLike); }}},
-         {{2, 2, 5}}, 1, u"ponad"_s},
+         {{2, 2, 5}},
+         1,
+         u"ponad"_s},
     };
     for (const Case& c : cases)
         check(c);
@@ -172,10 +213,8 @@ TEST(EnglishPrepositionRenderings, TimeForByTenseAndAspect) {
         int verbForm;
     };
     const Row rows[] = {
-        {"present perfect: od", 1, 3, -1, u"od", 1},
-        {"future: na", 3, 1, -1, u"na", -1},
-        {"negated present: przez", 1, 1, 1, u"przez", -1},
-        {"past simple: przez", 2, 1, -1, u"przez", -1},
+        {"present perfect: od", 1, 3, -1, u"od", 1},       {"future: na", 3, 1, -1, u"na", -1},
+        {"negated present: przez", 1, 1, 1, u"przez", -1}, {"past simple: przez", 2, 1, -1, u"przez", -1},
         {"past perfect: od", 2, 3, -1, u"przez", -1}, // the past simple row comes first
     };
     for (const Row& r : rows) {

@@ -18,14 +18,22 @@ using testing::Sentence;
 using testing::Word;
 
 const QStringList Lexicon = {
-    u"you_50 du *60;Sie *60b;ihr *60a"_s, u"you2_50 du *60;Sie *60b;ihr *60a"_s,
-    u"your_56 dein *60;Ihr *60;euer *60"_s, u"thee_50 dich *60"_s,
-    u"me_50 ich *60"_s,                   u"him_50 er *60"_s,
-    u"it2_50 es *60;er *60b"_s,           u"whom_50 wer *60;der *60b"_s,
-    u"these_56 dieser *60#50 diese *60"_s, u"are_6 sein *40i"_s,
-    u"about_51 über *61 $4"_s,            u"house_0 Haus"_s,
-    u"see_6 sehen *50t $4"_s,             u"with_51 mit *61 $3"_s,
-    u"talk_6 reden *40i"_s,               u"whether_52 ob *62"_s,
+    u"you_50 du *60;Sie *60b;ihr *60a"_s,
+    u"you2_50 du *60;Sie *60b;ihr *60a"_s,
+    u"your_56 dein *60;Ihr *60;euer *60"_s,
+    u"thee_50 dich *60"_s,
+    u"me_50 ich *60"_s,
+    u"him_50 er *60"_s,
+    u"it2_50 es *60;er *60b"_s,
+    u"whom_50 wer *60;der *60b"_s,
+    u"these_56 dieser *60#50 diese *60"_s,
+    u"are_6 sein *40i"_s,
+    u"about_51 über *61 $4"_s,
+    u"house_0 Haus"_s,
+    u"see_6 sehen *50t $4"_s,
+    u"with_51 mit *61 $3"_s,
+    u"talk_6 reden *40i"_s,
+    u"whether_52 ob *62"_s,
 };
 
 QString rendering(TBaseExprWord* w) {
@@ -123,8 +131,11 @@ TEST(EnglishPronounForms, YourByTheOptionAndTheReflexivePossessive) {
     for (const Row& r : rows) {
         SCOPED_TRACE(QString::fromUtf16(r.expected).toStdString());
         EnglishText text = textWith(r.target, QString::fromUtf16(r.option), r.value);
-        Sentence t(text, {{u"I", 71, CatPronoun}, {u"see", 31, CatVerb}, {u"your", 111, CatDeterminer},
-                          {u"house", 1, CatNoun}},
+        Sentence t(text,
+                   {{u"I", 71, CatPronoun},
+                    {u"see", 31, CatVerb},
+                    {u"your", 111, CatDeterminer},
+                    {u"house", 1, CatNoun}},
                    {{2, 3, 12}});
         if (r.own) ownSubject(*static_cast<TExprWordEn*>(t.word(2)));
         if (r.plural) plural(*static_cast<TExprWordEn*>(t.word(2)));
@@ -153,9 +164,13 @@ TEST(EnglishPronounForms, ValueOutsideTheTableKeepsTheRenderingButNotTheCapitals
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.target) + " " + std::to_string(r.value));
-        EnglishText text = textWith(r.target, QString::fromUtf16(r.option), r.value, QString::fromUtf16(r.capitals));
-        Sentence t(text, {{u"you", 71, CatPronoun}, {u"see", 31, CatVerb}, {u"your", 111, CatDeterminer},
-                          {u"house", 1, CatNoun}},
+        EnglishText text =
+            textWith(r.target, QString::fromUtf16(r.option), r.value, QString::fromUtf16(r.capitals));
+        Sentence t(text,
+                   {{u"you", 71, CatPronoun},
+                    {u"see", 31, CatVerb},
+                    {u"your", 111, CatDeterminer},
+                    {u"house", 1, CatNoun}},
                    {{2, 3, 12}});
         t.s->ChoosePronounForms();
         if (r.value > 2) {
@@ -202,7 +217,8 @@ TEST(EnglishPronounForms, OtherPronounsByTarget) {
     for (const Row& r : rows) {
         SCOPED_TRACE(QString::fromUtf16(r.word).toStdString() + " " + std::to_string(r.target));
         EnglishText text(r.target, {.Main = Lexicon});
-        Sentence t(text, {{u"talk", 31, CatVerb}, {u"with", 0, CatPreposition}, {r.word, 71, CatPronoun}}, {});
+        Sentence t(text, {{u"talk", 31, CatVerb}, {u"with", 0, CatPreposition}, {r.word, 71, CatPronoun}},
+                   {});
         if (r.prepositional) t.add({}, {{2, 2, KindPrepositional}});
         t.s->ChoosePronounForms();
         EXPECT_EQ(rendering(t.word(2)), words(r.expected));
@@ -257,7 +273,8 @@ TEST(EnglishPronounForms, AboutAtAClauseEndAndBeforeAnIndirectQuestion) {
         {TargetGerman, true, true, u"über"},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::to_string(r.target) + (r.clauseEnd ? " end" : " whether") + (r.fixed ? " fixed" : ""));
+        SCOPED_TRACE(std::to_string(r.target) + (r.clauseEnd ? " end" : " whether") +
+                     (r.fixed ? " fixed" : ""));
         EnglishText text(r.target, {.Main = Lexicon});
         Sentence t(text, {{u"talk", 31, CatVerb}, {u"about", 0, CatPreposition}}, {});
         if (!r.clauseEnd) t.add({{u"whether", 70, CatConjunction}, {u"he", 71, CatPronoun}}, {});
