@@ -280,3 +280,85 @@ TEST(EnglishPhraseRenderings, PeoplesMovesItsOwnCopyOfTheSubentry) {
 
 } // namespace
 } // namespace wf
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::EnglishText;
+using testing::Sentence;
+using testing::Word;
+
+// Polish renderings of single tokens by what stands around them; each row also runs for German, which
+// keeps the dictionary's rendering.
+TEST(EnglishPhraseRenderings, PolishTokensByTheirNeighbours) {
+    const QStringList lexicon = {
+        u"too much_5 zu viel"_s,  u"no more_5 nicht mehr"_s,
+        u"sorry_4 traurig *70"_s, u"the former_4 erstere *70"_s,
+        u"just_5 gerade *69"_s,   u"vice_0 Vize"_s,
+        u"No._0 Nummer"_s,        u"money_0 Geld"_s,
+    };
+    const auto title = [](TExprWordEn& w) { w.AddFeature(FeatTitle); };
+    const auto number = [](TExprWordEn& w) { w.AddFeature(FeatNumberLike); };
+    struct Row {
+        const char* name;
+        std::vector<Word> words;
+        int checked;
+        const char16_t* polish;
+        const char16_t* german;
+    };
+    const Row rows[] = {
+        {"too much money", {{u"too much", 5, CatAdverb}, {u"money", 1, CatNoun}}, 0, u"za dużo", u"zu viel"},
+        {"too much at the end",
+         {{u"eat", 31, CatVerb}, {u"too much", 5, CatAdverb}},
+         1,
+         u"zu viel",
+         u"zu viel"},
+        {"no more than",
+         {{u"no more", 5, CatAdverb}, {u"than", 70, CatConjunction}},
+         0,
+         u"nie więcej",
+         u"nicht mehr"},
+        {"sorry alone", {{u"sorry", 4, CatAdjective}}, 0, u"przepraszam", u"traurig"},
+        {"sorry in a sentence",
+         {{u"I", 71, CatPronoun}, {u"sorry", 4, CatAdjective}},
+         1,
+         u"traurig",
+         u"traurig"},
+        {"the former alone",
+         {{u"the former", 4, CatAdjective}, {u"money", 1, CatNoun}},
+         0,
+         u"dawny",
+         u"erstere"},
+        {"the former before the latter",
+         {{u"the former", 4, CatAdjective}, {u"and", 70, CatConjunction}, {u"the latter", 4, CatAdjective}},
+         0,
+         u"erstere",
+         u"erstere"},
+        {"not just",
+         {{u"not", 5, CatAdverb}, {u"just", 5, CatAdverb}, {u"money", 1, CatNoun}},
+         1,
+         u"tylko",
+         u"gerade"},
+        {"vice before a title",
+         {{u"vice", 1, CatNoun}, {u"president", 1, CatNoun, title}},
+         0,
+         u"wice",
+         u"Vize"},
+        {"No. before a number", {{u"No.", 1, CatNoun}, {u"5", 1, CatNumeral, number}}, 0, u"nr", u"Nummer"},
+    };
+    for (const Row& r : rows) {
+        for (int target : {TargetPolish, TargetGerman}) {
+            SCOPED_TRACE(std::string(r.name) + " " + std::to_string(target));
+            EnglishText text(target, {.Main = lexicon});
+            Sentence t(text, {}, {});
+            t.add(r.words, {});
+            t.s->SelectPhraseTranslations();
+            EXPECT_EQ(rendering(t.word(r.checked)),
+                      QString::fromUtf16(target == TargetPolish ? r.polish : r.german));
+        }
+    }
+}
+
+} // namespace
+} // namespace wf

@@ -350,3 +350,66 @@ TEST(EnglishPrepositionRenderings, CollocationFallback) {
 
 } // namespace
 } // namespace wf
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::EnglishText;
+using testing::Group;
+using testing::Sentence;
+using testing::Word;
+
+// "thank you for the help" gives Polish "za", which a collocation of "for" may still replace; "by" after
+// a word of "opus$" before an unknown capitalised word names the author; "at" before a capitalised head.
+TEST(EnglishPrepositionRenderings, ThanksAuthorsAndCapitalisedPlaces) {
+    struct Row {
+        const char* name;
+        std::vector<Word> words;
+        std::vector<Group> groups;
+        QStringList collocations;
+        int checked;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"thank you for the help",
+         {{u"thank you", 31, CatVerb}, {u"for", 0, CatPreposition}, {u"help", 1, CatNoun}},
+         {{2, 2, 5}},
+         {},
+         1,
+         u"za"_s},
+        {"thank you for the help, with a collocation",
+         {{u"thank you", 31, CatVerb}, {u"for", 0, CatPreposition}, {u"help", 1, CatNoun}},
+         {{2, 2, 5}},
+         {u"for_X = dla"_s},
+         1,
+         u"dla"_s},
+        {"a symphony by Brahms",
+         {{u"symphony", 1, CatNoun},
+          {u"by", 0, CatPreposition},
+          {u"Brahms", 1, CatNoun, [](TExprWordEn& w) { w.CapitalizedMark = 1; }}},
+         {{0, 0, 7}, {2, 2, 5}},
+         {},
+         1,
+         u"autorstwa"_s},
+        {"at Oxford",
+         {{u"study", 31, CatVerb}, {u"at", 0, CatPreposition}, {u"Oxford", 1, CatNoun}},
+         {{2, 2, 5}},
+         {},
+         1,
+         u"w"_s},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(
+            TargetPolish,
+            {.Main = Lexicon, .Categories = {u"symphony=opus$"_s}, .Collocations = r.collocations});
+        Sentence t(text, {}, {});
+        t.add(r.words, r.groups);
+        t.s->SelectPrepositionTranslations();
+        EXPECT_EQ(rendering(t.word(r.checked)), r.expected);
+    }
+}
+
+} // namespace
+} // namespace wf
