@@ -158,14 +158,16 @@ public:
     void ChooseReflexivePossessives() { SelectAdjectiveTranslations(); }
     void SelectVerbTranslations();
     void ResolveVerbIdioms() { SelectVerbTranslations(); }
-    void ChoosePrepositionRenderings() {}
+    void SelectPrepositionTranslations();
+    void ChoosePrepositionRenderings() { SelectPrepositionTranslations(); }
     void JoinPredicativeParticles() {}
     void ResolveOverAndEver() { JoinPredicativeParticles(); }
     void RenderBelievedAsParenthesis() {}
     void RenderBelievedTo() { RenderBelievedAsParenthesis(); }
     void RestructurePassives() {}
     void ResolveDitransitiveAndReportingVerbs() { RestructurePassives(); }
-    void ChooseLexicalRenderings() {}
+    void SelectPhraseTranslations();
+    void ChooseLexicalRenderings() { SelectPhraseTranslations(); }
     void ApplyCollocations();
     void ApplyCollocationTemplates() { ApplyCollocations(); }
     bool MatchCollocationPattern(int a, TCollocation& collocation, int scope);
@@ -187,9 +189,9 @@ public:
     void MoveNegationAfterThink() { MoveNegationFromThink(); }
     void InsertRelativeSubjects();
     void InsertImpersonalSubject() { InsertRelativeSubjects(); }
-    void ChoosePronounForms() {}
+    void ChoosePronounForms();
     void ChooseFormsOfAddress() { ChoosePronounForms(); }
-    void TranslateAbout() {}
+    void TranslateAbout();
     void RenderAboutBeforeClauses() { TranslateAbout(); }
     void ApplyLateWordRules();
     void ResolveExistentialAndDegreeWords() { ApplyLateWordRules(); }

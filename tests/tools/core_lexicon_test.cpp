@@ -438,3 +438,52 @@ TEST_F(CoreLexiconData, CollocationsFoundByHeadword) {
                                       LanguageEnglish)
                     .size() > 0);
 }
+
+// The readings the preposition, phrase and address renderings start from: relative "whose" as "dessen",
+// "ago", "even" (adverb first), the joined "even if", and a collocation of "for" whose first pattern word
+// is a template token.
+TEST_F(CoreLexiconData, PhraseAndAddressRenderingReadings) {
+    auto dictionary = mainDictionary(LanguageEnglish, LanguageGerman, TCoreLexiconFiles::EnglishGerman);
+    const struct {
+        const char16_t* headword;
+        const char16_t* code;
+        const char16_t* first;
+    } rows[] = {
+        {u"whose", u"56", u"dessen"}, {u"ago", u"5", u"her"},           {u"even", u"5", u"sogar"},
+        {u"even", u"4", u"eben"},     {u"even if", u"591", u"selbst"}, {u"you", u"50", u"du"},
+        {u"your", u"56", u"dein"},    {u"about", u"51", u"über"},        {u"over", u"51", u"über"},
+        {u"from", u"51", u"von"},     {u"by", u"51", u"von"},            {u"since", u"52", u"seit"},
+    };
+    for (const auto& r : rows) {
+        const QString headword = QString::fromUtf16(r.headword);
+        const TTransDictionaryEntry* e = entry(*dictionary, headword);
+        ASSERT_NE(e, nullptr) << headword.toStdString();
+        const int sub = e->IndexOfCode(QString::fromUtf16(r.code));
+        ASSERT_GE(sub, 0) << headword.toStdString();
+        EXPECT_EQ(e->Subentries.Items(sub)->Meanings.Items(0)->GetTranslation(0), QString::fromUtf16(r.first))
+            << headword.toStdString();
+    }
+    dictionary->SetStore(nullptr);
+
+    const QStringList lines = BuildCollocationLines(coreFile(TCoreLexiconFiles::EnglishCollocations),
+                                                    LanguageEnglish, LanguageGerman);
+    TTransCollocationsDictionary collocations(10, 4, LanguageEnglish, LanguageGerman);
+    collocations.Scrambled = true;
+    collocations.ConfigureStore();
+    const QString path = dir.filePath(u"engdeu1.skl"_s);
+    QString error;
+    ASSERT_TRUE(WriteDictionaryStore(path, lines, collocations, false, &error)) << error.toStdString();
+    TDictionaryEntriesLocalFile store;
+    store.SetIdentity(CurrentProductId(), 10, LanguageEnglish, LanguageGerman);
+    collocations.SetStore(&store);
+    ASSERT_TRUE(store.Open(path, false, false));
+    int index = -1;
+    ASSERT_TRUE(collocations.FindWord(u"for"_s, index));
+    bool token = false;
+    for (int i = 0; i < collocations.Collocations.Count(); ++i) {
+        const TCollocation* c = collocations.Collocations.Items(i);
+        token = token || (!c->Parts.isEmpty() && c->Parts.front() == u"time$"_s);
+    }
+    EXPECT_TRUE(token);
+    collocations.SetStore(nullptr);
+}

@@ -1,6 +1,6 @@
 # One end-to-end run of the translate tool:
 #   cmake -DTOOL=... -DDATA=... -DLEXICON=... -DPAIR=en-de -DINPUT=<text> [-DCONTAINS=a;b] [-DLACKS=a;b] [-DEXACT=<text>]
-#         [-DLINES=n] [-DENDS_WITH=<text>] [-DMISSING=<file>] -P translate_smoke.cmake
+#         [-DLINES=n] [-DENDS_WITH=<text>] [-DMISSING=<file>] [-DSET=Name=value;...] -P translate_smoke.cmake
 # Without the lexicon the test is skipped (exit code 77). INPUT may hold "\n" for line breaks.
 # With MISSING the tool runs on a copy of the data folder without that file (links to the others) and
 # must fail with a message naming it.
@@ -29,7 +29,11 @@ if(DEFINED MISSING)
     endif()
   endforeach()
 endif()
-execute_process(COMMAND "${TOOL}" --pair "${PAIR}" --data "${data}" "${input_file}"
+set(option_args)
+foreach(assignment IN LISTS SET)
+  list(APPEND option_args --set "${assignment}")
+endforeach()
+execute_process(COMMAND "${TOOL}" --pair "${PAIR}" --data "${data}" ${option_args} "${input_file}"
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
 file(REMOVE "${input_file}")
 file(REMOVE_RECURSE "$ENV{XDG_CONFIG_HOME}")

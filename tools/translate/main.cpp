@@ -1,10 +1,12 @@
 // translate: a headless test tool. Reads text from a file (or standard input), translates it line by line
 // through the plain worker and writes the translation to standard output.
 //
-//   translate [--pair en-de|de-en] [--mode N] [--data DIR] [FILE]
+//   translate [--pair en-de|de-en] [--mode N] [--data DIR] [--set Name=value]... [FILE]
 //
-// The dictionaries are read from DIR (default: the tool's own folder). Exits with 2 on bad arguments or
-// a missing dictionary (the message names the file), with 3 on a translation failure.
+// The dictionaries are read from DIR (default: the tool's own folder). --set gives one translation option
+// by its stored name ("--set EnPronounYouEnDe=2", "--set DeDuIhrCapitalizeXxDe=true"); it may be repeated,
+// and a value is brought into the option's range as when it is read from the store. Exits with 2 on bad
+// arguments or a missing dictionary (the message names the file), with 3 on a translation failure.
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
@@ -16,6 +18,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
+#include "foundation/settings/option_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/text_scanning.h"
 
@@ -26,6 +29,9 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using namespace wf;
 
@@ -62,6 +68,64 @@ int fail(const QString& message, int code) {
     return code;
 }
 
+// One "Name=value" of --set: the option and its value, with the range the store's reading applies.
+// Empty with a message when the name is unknown or the value does not fit the option's type.
+std::optional<std::pair<const TOptionInfo*, QVariant>> parseSetting(const QString& assignment,
+                                                                    QString& error) {
+    const qsizetype equals = assignment.indexOf(u'=');
+    if (equals <= 0) {
+        error = QStringLiteral("--set needs Name=value, not \"%1\"").arg(assignment);
+        return std::nullopt;
+    }
+    const QString name = assignment.left(equals);
+    const QString text = assignment.mid(equals + 1).trimmed();
+    const TOptionInfo* info = FindOption(name);
+    if (!info) {
+        error = QStringLiteral("unknown option \"%1\"").arg(name);
+        return std::nullopt;
+    }
+    bool ok = false;
+    QVariant value;
+    switch (info->Type) {
+    case OptionType::Bool:
+        if (text == u"1" || text.compare(u"true", Qt::CaseInsensitive) == 0) {
+            value = true;
+            ok = true;
+        } else if (text == u"0" || text.compare(u"false", Qt::CaseInsensitive) == 0) {
+            value = false;
+            ok = true;
+        }
+        break;
+    case OptionType::Int: {
+        qint32 number = text.toInt(&ok);
+        if (ok && info->NegativeToZero && number < 0) number = 0;
+        value = number;
+        break;
+    }
+    case OptionType::Byte: {
+        int number = text.toInt(&ok);
+        ok = ok && number >= 0 && number <= 255;
+        if (ok && info->ClampAbove >= 0 && number > info->ClampAbove) number = info->ClampTo;
+        value = number;
+        break;
+    }
+    case OptionType::String:
+        value = text;
+        ok = true;
+        break;
+    case OptionType::Colour: {
+        const uint colour = text.toUInt(&ok, 0);
+        value = colour;
+        break;
+    }
+    }
+    if (!ok) {
+        error = QStringLiteral("bad value \"%1\" for option %2").arg(text, name);
+        return std::nullopt;
+    }
+    return std::make_pair(info, value);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -72,6 +136,7 @@ int main(int argc, char** argv) {
     int mode = 0;
     QString dataFolder = GetProgramFolder();
     QString inputFile;
+    std::vector<std::pair<const TOptionInfo*, QVariant>> settingValues;
     for (int n = 1; n < args.size(); ++n) {
         const QString& a = args[n];
         auto value = [&](QString& out) {
@@ -95,8 +160,15 @@ int main(int argc, char** argv) {
         } else if (a == u"--data") {
             if (!value(v)) return fail(QStringLiteral("--data needs a folder"), 2);
             dataFolder = v;
+        } else if (a == u"--set") {
+            if (!value(v)) return fail(QStringLiteral("--set needs Name=value"), 2);
+            QString error;
+            const auto setting = parseSetting(v, error);
+            if (!setting) return fail(error, 2);
+            settingValues.push_back(*setting);
         } else if (a == u"--help" || a == u"-h") {
-            std::printf("usage: translate [--pair en-de|de-en] [--mode N] [--data DIR] [FILE]\n");
+            std::printf("usage: translate [--pair en-de|de-en] [--mode N] [--data DIR] [--set Name=value]... "
+                        "[FILE]\n");
             return 0;
         } else if (a.startsWith(u"--") || !inputFile.isEmpty()) {
             return fail(QStringLiteral("unexpected argument \"%1\"").arg(a), 2);
@@ -149,6 +221,8 @@ int main(int argc, char** argv) {
 
     auto settings = std::make_shared<TSettingsSnapshot>();
     settings->WorkMode = quint8(mode);
+    for (const auto& [info, value] : settingValues)
+        SetOptionValue(*settings, *info, value);
     settings->DataFolder = record.TestDataFolder + u'/';
 
     LineWorker worker;
