@@ -41,6 +41,9 @@ public:
     bool SplitCompoundPrefix();
     // Per-reading grammar marks (plural nouns, pronoun subentries).
     void PrepareMeaning(int reading);
+    // A sentence-start capital on a word whose lower-case form is a closed-class entry: the word is
+    // looked up in lower case, as if no capitalised entry existed. True when it was found so.
+    bool LookUpSentenceCapitalInLowerCase();
 
     // ---- queries of the rule passes ----
     // The category of the first subentry of the first reading not from the user dictionary; 13 when none.
@@ -87,6 +90,8 @@ private:
     // Puts a new word after this one's parts; the after-text of the new word is given.
     void addWordAfterThis(int anchor, const QString& text, const QString& before, const QString& after,
                           int startPos, int endPos);
+    // The entry of the dictionary under exactly this key (a plain search), or null.
+    const TTransDictionaryEntry* exactEntry(TTransMainDictionary* dictionary, const QString& key) const;
 };
 
 class TExprGroupEn : public TBaseExprGroup {

@@ -12,6 +12,8 @@
 #include "foundation/text/text_lists.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "dictionary/lookup/main_dictionary.h"
+#include "foundation/text/case_patterns.h"
 
 #include <algorithm>
 
@@ -47,7 +49,52 @@ const QString Auxiliaries =
 
 bool inTags(const QString& code, const QString& tags) { return IsWordInTagList(code, tags, false, false); }
 
+// The closed word classes of the English entries: pronouns, prepositions, conjunctions, interjections,
+// particles, numerals, determiners, and the auxiliaries and modals.
+const QString ClosedClassCodes = u"<50><51><52><53><54><55><56><8><88>"_s;
+
+bool hasClosedClassSubentry(const TTransDictionaryEntry& entry) {
+    for (int i = 0; i < entry.Subentries.Count(); ++i) {
+        QString code = entry.Subentries.Items(i)->Code;
+        if (code.startsWith(u'*')) code.remove(0, 1);
+        if (inTags(code, ClosedClassCodes)) return true;
+    }
+    return false;
+}
+
 } // namespace
+
+const TTransDictionaryEntry* TExprWordEn::exactEntry(TTransMainDictionary* dictionary,
+                                                     const QString& key) const {
+    if (!dictionary) return nullptr;
+    TDictFindOptions record = PrepareFindOptions(key, false, false);
+    if (!dictionary->Find(record) || record.Word != key) return nullptr;
+    return ParsedEntry(dictionary, record.Index);
+}
+
+bool TExprWordEn::LookUpSentenceCapitalInLowerCase() {
+    if (!SentenceStart || !Subset || GetCasePattern(Text) != CaseCapitalized) return false;
+    const QString written = Text;
+    const QString lower = written.toLower();
+    if (lower == written) return false;
+    // The user's own entry for the capitalised form stands, and so does a capitalised closed-class
+    // entry ("I").
+    if (exactEntry(Subset->UserDictionary.get(), written)) return false;
+    const TTransDictionaryEntry* capital = exactEntry(Subset->MainDictionary.get(), written);
+    if (capital && hasClosedClassSubentry(*capital)) return false;
+    const TTransDictionaryEntry* plain = exactEntry(Subset->MainDictionary.get(), lower);
+    if (!plain || IsNoPriorityEntry(*plain) || !HasUsableSubentry(*plain) || !hasClosedClassSubentry(*plain))
+        return false;
+    Text = lower;
+    if (!LookUpText()) {
+        Text = written;
+        return false;
+    }
+    // As a relaxed match of the capitalised form would have left it.
+    SurfaceText = written;
+    CapitalizedMark = 1;
+    return true;
+}
 
 void TExprWordEn::Reset(const QString& text) {
     TBaseExprWord::Reset(text);
@@ -125,8 +172,10 @@ void TExprWordEn::Normalize() {
         }
         return;
     }
-    // 7. The dictionaries; a found contraction is expanded.
-    if (LookUpText()) {
+    // 7. The dictionaries; a found contraction is expanded. A capital that only opens the sentence does
+    //    not turn a pronoun, article, preposition, conjunction or auxiliary into the name or title that a
+    //    capitalised entry stands for ("She", "May", "A"): such a word is looked up in lower case first.
+    if (LookUpSentenceCapitalInLowerCase() || LookUpText()) {
         ExpandContraction();
         const QString pseudo = pseudoWordOf(Text);
         if (!pseudo.isEmpty()) {

@@ -40,6 +40,28 @@ bool writesOutput(const TBaseExprWord* w) {
            !w->LeadingText.isEmpty() || !w->TrailingText.isEmpty();
 }
 
+// A word whose own rendering is empty but which carries words added before or after it (a verb chain
+// gathered on its last word): the added texts bring the blank that would part them from the rendering,
+// and with no rendering between them that blank doubles the one beside it. Left is the text shown just
+// before the word and Right the text just after it; atStart and atEnd tell that no word shows anything
+// before (after) it in the sentence.
+void dropBlanksOfEmptyRendering(TBaseExprWord* w, const QString& left, const QString& right, bool atStart,
+                                bool atEnd) {
+    if (!w->LeadingText.isEmpty() || !w->OutputText.isEmpty() || !w->TrailingText.isEmpty()) return;
+    QString& before = w->WordsBefore;
+    QString& after = w->WordsAfter;
+    if (!after.isEmpty()) {
+        if (startsWithBlank(after) &&
+            (!before.isEmpty() ? endsWithBlank(before) : endsWithBlank(left) || (atStart && left.isEmpty())))
+            after.remove(0, 1);
+    } else if (endsWithBlank(before)) {
+        static const QString closing = u".,;:!?)]}"_s;
+        if (startsWithBlank(right) || (right.isEmpty() && atEnd) ||
+            (!right.isEmpty() && closing.contains(right.front())))
+            before.chop(1);
+    }
+}
+
 bool isAnyOf(const QString& text, std::initializer_list<QStringView> list) {
     for (QStringView s : list)
         if (text == s) return true;
@@ -73,12 +95,33 @@ void TBaseExprWords::FixPunctuationSpacing() {
         }
         // 2. Sources written without blanks get one after every word.
         if (SourceLanguage == LanguageChinese || SourceLanguage == LanguageJapanese) {
-            if (!afterOf(cur).contains(u' ') && !beforeOf(right).contains(u' ')) setAfter(cur, afterOf(cur) + u' ');
+            if (!afterOf(cur).contains(u' ') && !beforeOf(right).contains(u' '))
+                setAfter(cur, afterOf(cur) + u' ');
             continue;
         }
         const bool output = writesOutput(w);
         // 3. Words that show text, and punctuation words.
         if (output || isAnyOf(w->Text, {u",", u"-", u".."})) {
+            if (output) {
+                // The texts shown next to the word, past neighbours that show nothing.
+                QString shownLeft = beforeOf(cur);
+                int j = i - 1;
+                for (; j >= 0 && shownLeft.isEmpty(); --j) {
+                    shownLeft = afterOf(GetBeforeAfter(j));
+                    if (!shownLeft.isEmpty() || writesOutput(WordAt(j))) break;
+                    shownLeft = beforeOf(GetBeforeAfter(j));
+                }
+                if (j < 0 && shownLeft.isEmpty()) shownLeft = TextBefore;
+                QString shownRight = afterOf(cur);
+                int k = i + 1;
+                for (; k < count && shownRight.isEmpty(); ++k) {
+                    shownRight = beforeOf(GetBeforeAfter(k));
+                    if (!shownRight.isEmpty() || writesOutput(WordAt(k))) break;
+                    shownRight = afterOf(GetBeforeAfter(k));
+                }
+                if (k >= count && shownRight.isEmpty()) shownRight = TextAfter;
+                dropBlanksOfEmptyRendering(w, shownLeft, shownRight, j < 0, k >= count);
+            }
             if (!output && w->Text == u","_s) {
                 if (afterOf(left).isEmpty() && beforeOf(cur).isEmpty() && afterOf(cur).isEmpty() &&
                     beforeOf(right).isEmpty())

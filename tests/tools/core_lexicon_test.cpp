@@ -278,6 +278,34 @@ TEST_F(CoreLexiconData, EnglishNamesOfThePassesReadBack) {
     dictionary->SetStore(nullptr);
 }
 
+// The personal pronouns render without an antecedent: "it" is "es" unless a pass gives it the gender of
+// the noun it stands for (the referring "er *60b" after it).
+TEST_F(CoreLexiconData, PersonalPronounsFirstReadings) {
+    auto dictionary = mainDictionary(LanguageEnglish, LanguageGerman, TCoreLexiconFiles::EnglishGerman);
+    const struct {
+        const char16_t* headword;
+        int meaning;
+        const char16_t* translation;
+        const char16_t* note;
+    } rows[] = {
+        {u"it", 0, u"es", u"*60"}, {u"it", 1, u"er", u"*60b"}, {u"he", 0, u"er", u"*60"},
+        {u"she", 0, u"sie", u"*60a"}, {u"they", 0, u"sie", u"*60b"},
+    };
+    for (const auto& r : rows) {
+        const QString headword = QString::fromUtf16(r.headword);
+        SCOPED_TRACE(headword.toStdString());
+        const TTransDictionaryEntry* e = entry(*dictionary, headword);
+        ASSERT_NE(e, nullptr);
+        const int sub = e->IndexOfCode(u"50"_s);
+        ASSERT_GE(sub, 0);
+        ASSERT_GT(e->Subentries.Items(sub)->Meanings.Count(), r.meaning);
+        const TTransDictionaryMeaning* m = e->Subentries.Items(sub)->Meanings.Items(r.meaning);
+        EXPECT_EQ(m->GetTranslation(0), QString::fromUtf16(r.translation));
+        EXPECT_EQ(m->GetNote(0), QString::fromUtf16(r.note));
+    }
+    dictionary->SetStore(nullptr);
+}
+
 // The readings the late English word rules look up or need: "like1a" ("gefällt mir"), "near" as a
 // preposition with the genitive, "continue", and "yet" as the adverb of "noch nicht".
 TEST_F(CoreLexiconData, LateWordRuleReadings) {

@@ -23,6 +23,7 @@ struct W {
     QString before;
     QString after = u" "_s;
     QString wordsBefore;
+    QString wordsAfter;
 };
 
 // The sentence as shown: every word's before-text, added text, output and after-text.
@@ -38,6 +39,7 @@ QString cleaned(const std::vector<W>& words, int source = LanguageEnglish) {
                 word.OutputText = w.output;
             }
             word.WordsBefore = w.wordsBefore;
+            word.WordsAfter = w.wordsAfter;
         });
     }
     TBaseExprWords& ws = *b.words();
@@ -46,9 +48,9 @@ QString cleaned(const std::vector<W>& words, int source = LanguageEnglish) {
     for (int i = 0; i < ws.GetCount(); ++i) {
         TBaseExprWord* w = ws.GetWord(i);
         text += ws.GetBeforeAfter(i).GetBefore() + w->WordsBefore + (w->ProducesOutput ? w->OutputText : QString()) +
-                ws.GetBeforeAfter(i).GetAfter();
+                w->WordsAfter + ws.GetBeforeAfter(i).GetAfter();
     }
-    return text;
+    return ws.TextBefore + text + ws.TextAfter;
 }
 
 TEST(BlankCleanup, DroppedAndEmptiedWordsLeaveOneBlank) {
@@ -63,6 +65,42 @@ TEST(BlankCleanup, DroppedAndEmptiedWordsLeaveOneBlank) {
               u"ein Haus"_s);
     // A word with output keeps its blanks.
     EXPECT_EQ(cleaned({{u"a"_s, u"ein"_s}, {u"d"_s, u"Haus"_s, {}, {}}}), u"ein Haus"_s);
+}
+
+TEST(BlankCleanup, WordWithOnlyAddedTextsLeavesNoBlankOfItsOwn) {
+    // A verb chain gathered on its last word, whose own rendering is empty: one blank before the chain.
+    struct Case {
+        const char* name;
+        std::vector<W> words;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"chain after a written word",
+         {{u"you"_s, u"du"_s, {}, {}}, {u"prophesy"_s, QString(), {}, {}},
+          {u"happen"_s, QString(), u" "_s, {}, {}, u" vorhersagen werden geschehen"_s}},
+         u"du vorhersagen werden geschehen"_s},
+        {"chain after a word whose blank is its after-text",
+         {{u"who"_s, u"Wer"_s, {}, u" "_s}, {u"may"_s, QString(), {}, {}},
+          {u"obtain"_s, QString(), {}, {}, {}, u" sich"_s}},
+         u"Wer sich"_s},
+        {"chain on the first word",
+         {{u"go"_s, QString(), {}, {}, {}, u" geh"_s}, {u"home"_s, u"heim"_s, u" "_s, {}}},
+         u"geh heim"_s},
+        {"text put before an empty rendering, before a blank",
+         {{u"a"_s, u"ein"_s}, {u"b"_s, QString(), {}, u" "_s, u"zwar "_s}, {u"c"_s, u"Haus"_s, {}, {}}},
+         u"ein zwar Haus"_s},
+        {"text put before an empty rendering at the end",
+         {{u"a"_s, u"ein"_s}, {u"b"_s, QString(), {}, {}, u"zwar "_s}},
+         u"ein zwar"_s},
+        {"texts put on both sides of an empty rendering",
+         {{u"a"_s, u"ein"_s}, {u"b"_s, QString(), {}, {}, u"zwar "_s, u" doch"_s}},
+         u"ein zwar doch"_s},
+        {"a written word keeps the blank before its added text",
+         {{u"a"_s, u"ein"_s}, {u"b"_s, u"Haus"_s, {}, {}, {}, u" mehr"_s}},
+         u"ein Haus mehr"_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cleaned(c.words), c.expected) << c.name;
 }
 
 TEST(BlankCleanup, CommaPutBeforeAWordFollowsThePreviousWord) {
