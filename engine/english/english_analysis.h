@@ -78,7 +78,7 @@ public:
     void MarkPersonsAndNames();
     void MarkPersonWords() { MarkPersonsAndNames(); }
     void ResolveChiefBeforeName();
-    void BuildNounGroups() {}
+    void BuildNounGroups();
     void SplitAppositionGroups() {}
     void MarkNameParticles() {}
     void ResolveParticles() {}
