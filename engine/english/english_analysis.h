@@ -83,9 +83,9 @@ public:
     void MarkNameParticles() {}
     void ResolveParticles() {}
     void JoinComparativePrepositionalGroups() {}
-    void ResolveHomographsByAgreement() {}
-    void ResolvePluralAndThirdPersonForms() {}
-    void ResolveRemainingHomographs() {}
+    void ResolveHomographsByAgreement();
+    void ResolvePluralAndThirdPersonForms();
+    void ResolveRemainingHomographs();
     void DetachVerbsFromNounGroups() {}
     void MarkOfficials();
     void MarkOfficialAsPerson() { MarkOfficials(); }
