@@ -756,11 +756,13 @@ void TNounGroupBuilder::setLastWordClass(int k, int first, int last) {
         w->SetWordClass(1);
         return;
     }
-    if (c != 2 && c != 8) return;
     const int b = k - 1;
-    if (s.WordInList(b, u"<something><anything><nothing>"_s)) {
+    // A plain adjective after "something" stands as a noun in the same way as a noun-or-adjective word.
+    const bool afterSomething = s.WordInList(b, u"<something><anything><nothing>"_s);
+    if (c != 2 && c != 8 && !(c == ClassEnAdjective && afterSomething)) return;
+    if (afterSomething) {
         words->GetWord(b)->ExcludeFeature(FeatNounAsModifier);
-        w->ChooseCategoryReading();
+        if (c != ClassEnAdjective) w->ChooseCategoryReading();
         if (w->WordClass == ClassEnAdjective) {
             if (s.TargetLanguage == TargetPolish) {
                 w->RuleValue2 = 2;
@@ -873,6 +875,8 @@ bool TNounGroupBuilder::SetWordClassesInGroup(TBaseExprGroup* group) {
             } else {
                 setLastWordClass(k, first, last);
             }
+        } else if (c == ClassEnAdjective && k == last) {
+            setLastWordClass(k, first, last);
         }
         if (isAdverbialNoun(k) && !s.WordClassInSet(k, ProperNameClasses)) {
             if (k == last) {

@@ -277,6 +277,14 @@ TEST(EnglishNounGroups, SomethingNewBecomesANeuterNounForGerman) {
     p.s->BuildNounGroups();
     EXPECT_EQ(p.word(1)->RuleValue2, 2);
     EXPECT_EQ(p.word(1)->TargetGender, 4);
+
+    // A plain adjective ("etwas Neues") the same way.
+    EnglishText plain(TargetGerman, {.Main = Lexicon});
+    Sentence a(plain, {{u"something", 81, CatPronoun}, {u"new", 21, CatAdjective}}, {});
+    a.s->BuildNounGroups();
+    EXPECT_EQ(a.word(1)->WordClass, ClassEnAdjective);
+    EXPECT_EQ(a.word(1)->CapitalizedMark, 1);
+    EXPECT_EQ(a.word(1)->TargetGender, 3);
 }
 
 // Random class sequences: every run ends, the word list stays sound, groups never overlap and no word
