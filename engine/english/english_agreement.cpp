@@ -119,6 +119,17 @@ public:
         if (!words->IsRealGroup(g) || s.IsInNounGroup(i)) return;
         if (g->Last == i - 1) g->SetLast(i);
     }
+    // Only commas and conjunctions stand before word i, or only adverbs before a comma right before it.
+    bool opensSentence(int i) {
+        int k = i - 1;
+        while (k >= 0 && (isComma(k) || s.WordCategoryIs(k, CatConjunction)))
+            --k;
+        if (k < 0) return true;
+        if (!isComma(i - 1)) return false;
+        for (k = i - 2; k >= 0; --k)
+            if (!s.WordCategoryIs(k, CatAdverb)) return false;
+        return true;
+    }
     void subjectAndObject(int i);
     void groupTwoOther(int i);
 
@@ -188,13 +199,14 @@ void TAgreementRules::AgreementWord(int i) {
                                                    123, 124, 125, 126, 127, 128, 129, 130})) &&
                !s.HasFiniteVerbBefore(i - 1) && !conjunctionOrCommaBefore(i - 1)) {
         setClass(i, 32);
-    } else if (cls(i) == 17 && s.IsAtClauseStart(i, CategorySetOf({CatConjunction}), true) && i == s.GetClauseFirst(i)) {
-        // A sentence opening with the word: the verb after it decides.
-        for (int k = i + 1; s.IsValidIndex(k); ++k) {
-            if (s.WordClassInSet(k, WordClassSetOf({31, 51, 52})) && s.IsPredicateVerb(k)) {
-                setClass(i, 15);
-                break;
-            }
+    } else if (cls(i) == 17 && opensSentence(i)) {
+        // A sentence opening with the word: the predicate verb after it makes it a plural noun.
+        const TWordClassSet verbs = WordClassSetOf({31, 51, 52});
+        if (s.WordIs(n, u"of"_s))
+            for (int k = i + 1; s.IsValidIndex(k) && cls(i) == 17; ++k)
+                if (s.WordClassInSet(k, verbs) && s.IsPredicateVerb(k)) setClass(i, 15);
+        for (int k = i + 1; s.IsValidIndex(k) && cls(i) == 17; ++k) {
+            if (s.WordClassInSet(k, verbs) && s.IsPredicateVerb(k)) setClass(i, 15);
             if (s.WordHasFeature(k, FeatClauseStart)) break;
         }
     } else if ((cls(i) == 1 || cls(i) == 15) && !s.IsInNounGroup(i)) {

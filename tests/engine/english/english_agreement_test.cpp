@@ -99,6 +99,20 @@ TEST(EnglishAgreement, ReportsThatAndWhoAfterAPluralGroup) {
     }
 }
 
+TEST(EnglishAgreement, PluralNounOpeningTheSentenceBeforeItsVerb) {
+    for (const bool first : {true, false}) {
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text, {}, {});
+        std::vector<Word> words;
+        if (!first) words.push_back({u"he", 82, CatPronoun});
+        words.push_back({u"reports", 17, CatUndecided});
+        words.push_back({u"were", 52, CatVerb});
+        t.add(words, {});
+        t.s->ResolveHomographsByAgreement();
+        EXPECT_EQ(t.word(first ? 0 : 1)->WordClass, first ? 15 : 17) << first;
+    }
+}
+
 TEST(EnglishAgreement, LastPassSettlesEveryUndecidedWord) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence t(text,
