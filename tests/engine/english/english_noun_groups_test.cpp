@@ -290,12 +290,13 @@ TEST(EnglishNounGroups, SomethingNewBecomesANeuterNounForGerman) {
 // Random class sequences: every run ends, the word list stays sound, groups never overlap and no word
 // keeps a provisional mark.
 TEST(EnglishNounGroups, RandomClassSequencesEndSoundly) {
-    const int classes[] = {1,  2,  3,  4,  5,  8,  12, 15, 16, 17, 21, 22, 23, 25, 27, 28,  29,  31,  41,  51, 53,
-                           60, 61, 65, 80, 81, 82, 90, 91, 99, 101, 104, 106, 109, 110, 115, 117, 119, 121, 125, 129};
-    const char16_t* texts[] = {u"the", u"a", u"and", u",", u"-", u"much", u"too", u"other", u"many",
+    const int classes[] = {1,  2,  3,  4,  5,  8,  12, 15, 16,  17,  21,  21,  22,  23,  25,  27,  28,  29,  31, 41, 51,
+                           53, 60, 61, 65, 80, 81, 82, 90, 91,  99,  99,  101, 104, 106, 109, 110, 115, 117, 117, 119,
+                           121, 125, 129};
+    const char16_t* texts[] = {u"the", u"a", u"and", u",", u"-", u"much", u"too", u"too", u"other", u"many",
                                u"one", u"of", u"home", u"north", u"that", u"little", u"more", u"word"};
     std::mt19937 random(4141);
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 600; ++round) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text, {}, {});
         std::vector<Word> words;
@@ -303,7 +304,11 @@ TEST(EnglishNounGroups, RandomClassSequencesEndSoundly) {
         for (int i = 0; i < count; ++i) {
             const int c = classes[random() % std::size(classes)];
             const char16_t* w = texts[random() % std::size(texts)];
-            const int category = c == 90 ? CatPreposition : c == 99 ? CatAdverb : c == 91 ? CatConjunction : CatNoun;
+            const int category = c == 90   ? CatPreposition
+                                 : c == 99 ? CatAdverb
+                                 : c == 91 ? CatConjunction
+                                 : c == 21 ? CatAdjective
+                                           : CatNoun;
             words.push_back({w, c, category});
         }
         t.add(words, {});
