@@ -960,6 +960,8 @@ bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
             (s.WordInList(last, u"<B.C.><A.D.><A>"_s) && s.WordCategoryIs(last - 1, CatNoun)))
             head = last - 1;
     }
+    // A head before the last word heads the group: it is no noun used as a modifier ("two dozen eggs").
+    if (head != last) words->GetWord(head)->ExcludeFeature(FeatNounAsModifier);
     s.SetGroupHead(head, false);
     // The head's own number would undo a plural or an open number the walk settled ("two dozen eggs"
     // stays plural); a plain singular gives way to the head's ("two" is plural).
