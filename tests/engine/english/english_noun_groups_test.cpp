@@ -296,9 +296,10 @@ TEST(EnglishNounGroups, RandomClassSequencesEndSoundly) {
     const int classes[] = {1,  2,  3,  4,  5,  8,  12, 15, 16,  17,  21,  21,  22,  23,  25,  27,  28,  29,  31, 41, 51,
                            53, 60, 61, 65, 80, 81, 82, 90, 91,  99,  99,  101, 104, 106, 109, 110, 115, 117, 117, 119,
                            121, 125, 129};
-    const char16_t* texts[] = {u"the", u"a", u"and", u",", u"-", u"much", u"too", u"too", u"other", u"many",
+    const char16_t* tokens[] = {u"the", u"a", u"and", u",", u"-", u"much", u"too", u"too", u"other", u"many",
                                u"one", u"of", u"home", u"north", u"that", u"little", u"more", u"word"};
     std::mt19937 random(4141);
+    int moved = 0; // rounds where an article went before "too"
     for (int round = 0; round < 600; ++round) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text, {}, {});
@@ -306,7 +307,7 @@ TEST(EnglishNounGroups, RandomClassSequencesEndSoundly) {
         const int count = 1 + int(random() % 12);
         for (int i = 0; i < count; ++i) {
             const int c = classes[random() % std::size(classes)];
-            const char16_t* w = texts[random() % std::size(texts)];
+            const char16_t* w = tokens[random() % std::size(tokens)];
             const int category = c == 90   ? CatPreposition
                                  : c == 99 ? CatAdverb
                                  : c == 91 ? CatConjunction
@@ -314,8 +315,15 @@ TEST(EnglishNounGroups, RandomClassSequencesEndSoundly) {
                                            : CatNoun;
             words.push_back({w, c, category});
         }
+        // Now and then a "too big a" run, so the article move meets random neighbours.
+        if (random() % 3 == 0) {
+            const auto at = words.begin() + std::ptrdiff_t(random() % (words.size() + 1));
+            words.insert(at, {{u"too", 99, CatAdverb}, {u"big", 21, CatAdjective}, {u"a", 117, CatDeterminer}});
+        }
         t.add(words, {});
+        const QString before = texts(*t.s);
         t.s->BuildNounGroups();
+        if (texts(*t.s) != before) ++moved;
         TBaseExprWords* list = t.s->GetWords();
         QStringList shape;
         for (const Word& w : words)
@@ -332,6 +340,7 @@ TEST(EnglishNounGroups, RandomClassSequencesEndSoundly) {
         for (int i = 0; i < list->GetCount(); ++i)
             EXPECT_EQ(t.s->EnglishWord(i)->ProvisionalMark, 0) << round;
     }
+    EXPECT_GT(moved, 0);
 }
 
 } // namespace
