@@ -78,14 +78,14 @@ public:
     void MarkPersonsAndNames();
     void MarkPersonWords() { MarkPersonsAndNames(); }
     void ResolveChiefBeforeName();
-    void BuildNounGroups() {}
+    void BuildNounGroups();
     void SplitAppositionGroups() {}
     void MarkNameParticles() {}
     void ResolveParticles() {}
     void JoinComparativePrepositionalGroups() {}
-    void ResolveHomographsByAgreement() {}
-    void ResolvePluralAndThirdPersonForms() {}
-    void ResolveRemainingHomographs() {}
+    void ResolveHomographsByAgreement();
+    void ResolvePluralAndThirdPersonForms();
+    void ResolveRemainingHomographs();
     void DetachVerbsFromNounGroups() {}
     void MarkOfficials();
     void MarkOfficialAsPerson() { MarkOfficials(); }
