@@ -61,6 +61,8 @@ TExpressionDe& buildGermanClauseSentence(GermanSentences& g, const QString& spec
             QString head = token;
             const bool start = head.startsWith(u'^');
             if (start) head.remove(0, 1);
+            const bool silent = head.size() > 1 && head.endsWith(u'~');
+            if (silent) head.chop(1);
             QString cases;
             if (const qsizetype hash = head.indexOf(u'#', 1); hash > 0) {
                 cases = head.mid(hash + 1);
@@ -85,6 +87,7 @@ TExpressionDe& buildGermanClauseSentence(GermanSentences& g, const QString& spec
             b.set([&](TBaseExprWord& w) {
                 w.BaseForm = base.isEmpty() ? head : base.replace(u'_', u' ');
                 w.SentenceStart = start ? 1 : 0;
+                if (silent) w.ProducesOutput = 0;
                 if (auto* german = dynamic_cast<TExprWordDe*>(&w)) german->CaseCodes = cases;
                 for (const QString& f : features)
                     w.AddFeature(f.toInt());

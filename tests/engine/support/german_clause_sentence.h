@@ -5,6 +5,7 @@
 //
 //   ^text...        the word opened the sentence (sentence-start flag)
 //   ...#34          the cases the word governs (a preposition's case digits)
+//   ...~            the word produces no output (after the other marks)
 //   { ... }         a noun group; "}@14n" gives it that case code, "}@14n:16" that code and kind
 //   [ ... ]         a verb group
 //   ?               as the last token: the sentence ends with "?" (likewise "!")
