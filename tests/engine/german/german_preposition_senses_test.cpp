@@ -46,6 +46,7 @@ const QStringList SenseEntries = {
     u"laut3_61 according to *51 $2"_s,
     u"Laut0_112 sound *1"_s,
     u"zu2_69 too *5"_s,
+    u"zu3_63 to be *54"_s,
     u"in1_61 in *51 $3"_s,
     u"in2_61 into *51 $4"_s,
     u"über1_61 above *51 $3;over *51 $3"_s,
@@ -164,6 +165,24 @@ TEST(GermanPrepositionSenses, ZuAsToo) {
         {"zu before an adjective in a dative group keeps its entry",
          u"zu:243 { großen:52 Häusern:13 }@7"_s, u"zu großen Häusern"_s},
     });
+}
+
+TEST(GermanPrepositionSenses, GerundiveZu) {
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main(SenseEntries);
+    GermanSentences g(pair.subset());
+    TExpressionDe& s =
+        buildGermanClauseSentence(g, u"{ der:247 } zu:243 { lesende:161/lesend Text:11 }@1m ist:111 lang:50"_s);
+    TMeaning& noun = s.GetWords()->GetWord(3)->Meanings.GetItem(s.GetWords()->GetWord(3)->Meanings.Add());
+    noun.WordClass = 11;
+    noun.Category = CatNoun;
+    noun.Gender = 1;
+    noun.BaseForm = u"Text"_s;
+    g.runStep(s, StepPrepositionSenses);
+    EXPECT_EQ(readingTexts(s), u"der zu3 lesende Text ist lang"_s);
+    // The determiner joins the group of the participle and its noun.
+    EXPECT_EQ(s.GetGroupFirst(3), 0);
+    EXPECT_EQ(s.GetWords()->GetWord(2)->TargetFormCode, 98);
 }
 
 TEST(GermanPrepositionSenses, PostpositionMovesBeforeItsGroup) {
