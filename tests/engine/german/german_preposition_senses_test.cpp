@@ -167,6 +167,23 @@ TEST(GermanPrepositionSenses, ZuAsToo) {
     });
 }
 
+TEST(GermanPrepositionSenses, UmWillenByTarget) {
+    struct Row {
+        int target;
+        QString rendering;
+    } rows[] = {{LanguageEnglish, u"for"_s}, {LanguagePolish, u"dla"_s}, {LanguageFrench, QString()}};
+    for (const Row& r : rows) {
+        GermanSentences g(nullptr, nullptr, r.target);
+        TExpressionDe& s = buildGermanClauseSentence(g, u"um:241#4 { des:247 Friedens:11 }@2m willen:241"_s);
+        g.runStep(s, StepPrepositionSenses);
+        EXPECT_EQ(s.GetWords()->GetWord(0)->FixedRendering, r.rendering) << r.target;
+        EXPECT_TRUE(s.WordHasFeature(0, 137));
+        EXPECT_TRUE(s.WordHasFeature(3, 137));
+        EXPECT_EQ(s.GetWords()->GetWord(3)->WordClass, 0);
+        EXPECT_EQ(groupFields(s, 1), u"kind:5 fall:2m lba:0 casus:2 gender:-1"_s);
+    }
+}
+
 TEST(GermanPrepositionSenses, GerundiveZu) {
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main(SenseEntries);
