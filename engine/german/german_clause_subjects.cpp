@@ -115,7 +115,7 @@ void TExpressionDe::DecideSubjectOrObject() {
         const int c1 = GetClauseLast(c0);
         int s = FindClauseSubjectDe(c0, true, true);
         const int v = FindClassWithFeatures(c0, FiniteForms(), FeatureSet());
-        if (s >= 0 && WordInList(s, PronounSubjects) && !VerbAgreesWithSubject(v, s)) s = -1;
+        if (s >= 0 && v >= 0 && WordInList(s, PronounSubjects) && !VerbAgreesWithSubject(v, s)) s = -1;
         for (int i = c0; i <= c1; ++i) {
             if (!IsNounGroupFirst(i) || !GroupKindIs(i, KindSD)) continue;
             TBaseExprGroup* g = words->GetWord(i)->GetGroup();
