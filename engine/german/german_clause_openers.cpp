@@ -42,7 +42,8 @@ void TExpressionDe::MarkClauseStart(int a, int kind, bool withNext) {
     TExprWordDe* opener = words->GetWord(a);
     TBaseExprGroup* group = opener->GetGroup();
     // 1. The opener leaves its noun group (a relative pronoun stays: it is the group).
-    if (IsNounGroupFirst(a) && group->Last > a && !BaseFormInList(a, RelativeReadings)) group->SetFirst(a + 1);
+    if (IsNounGroupFirst(a) && group->Last > a && !BaseFormInList(a, RelativeReadings))
+        group->SetFirst(a + 1);
     // 2.
     words->GetWord(a)->AddFeature(FeatVerbFinalClauseStart);
     if (withNext && IsValidIndex(a + 1)) words->GetWord(a + 1)->AddFeature(FeatVerbFinalClauseStart);

@@ -49,7 +49,8 @@ const QString EsGebenModals =
 bool TExpressionDe::RelativeAgreesWith(const QString& pronoun, int i) {
     if (!IsInNounGroup(i)) return false;
     const TBaseExprGroup* g = GetWords()->GetWord(i)->GetGroup();
-    const bool m = g->Gender == GenderMasculine, f = g->Gender == GenderFeminine, n = g->Gender == GenderNeuter;
+    const bool m = g->Gender == GenderMasculine, f = g->Gender == GenderFeminine,
+               n = g->Gender == GenderNeuter;
     const bool plural = g->Number == NumberPlural;
     const QString p = WithoutHomographDigits(pronoun);
     if (p == u"der"_s) return m || f || plural;
@@ -94,7 +95,8 @@ void TExpressionDe::LinkCoordinatedClauses() {
                     words->GetWord(r1 + 1)->AddFeature(FeatSharedSubject);
             }
         }
-        if (v >= 0 && s < 0 && !WordHasFeature(c0, FeatClauseLink) && !WordHasFeature(c0, FeatSharedSubject)) {
+        if (v >= 0 && s < 0 && !WordHasFeature(c0, FeatClauseLink) &&
+            !WordHasFeature(c0, FeatSharedSubject)) {
             const int previousSubject = FindClauseSubjectDe(c0 - 1, false, true);
             if (previousSubject >= 0 && previousVerb >= 0 && VerbFormsSharePerson(v, previousVerb) &&
                 VerbAgreesWithSubject(v, previousSubject)) {

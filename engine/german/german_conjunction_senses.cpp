@@ -44,20 +44,23 @@ void TExpressionDe::ChooseDerReadings() {
     const TCategorySet prepositions = CategorySetOf({CatPreposition});
     for (int i = 0; i < words->GetCount(); ++i) {
         const int k = SkipCategories(i - 1, prepositions, true);
-        if (WordInList(i, ArticleForms) && IsOneWordNounGroup(i) && !GroupHasFlag(i, GFlagChainContinuesLater) &&
-            !WordHasFeature(i, FeatGermanArticleSplitOff)) {
+        if (WordInList(i, ArticleForms) && IsOneWordNounGroup(i) &&
+            !GroupHasFlag(i, GFlagChainContinuesLater) && !WordHasFeature(i, FeatGermanArticleSplitOff)) {
             TExprWordDe* word = words->GetWord(i);
             if (WordIs(i, u"des"_s)) {
                 word->ProducesOutput = 0;
             } else {
-                bool candidate = WordIs(k, u","_s) || (IsAndOrComma(i - 1) &&
-                                                       IsValidIndex(FindBaseFormInList(i - 1, u"<der4>"_s, true)));
-                if (i == 2 && WordIs(1, u","_s) && WordInList(0, u"<ja><nein><jedoch><aber>"_s)) candidate = false;
+                bool candidate =
+                    WordIs(k, u","_s) ||
+                    (IsAndOrComma(i - 1) && IsValidIndex(FindBaseFormInList(i - 1, u"<der4>"_s, true)));
+                if (i == 2 && WordIs(1, u","_s) && WordInList(0, u"<ja><nein><jedoch><aber>"_s))
+                    candidate = false;
                 word->ProducesOutput = 1;
                 if (!candidate)
                     ReplaceReadingByEntry(i, u"der2"_s);
                 else
-                    ReplaceReadingByEntry(i, FindNextClassInClause(i, VerbForms()) >= 0 ? u"der4"_s : u"der3"_s);
+                    ReplaceReadingByEntry(i,
+                                          FindNextClassInClause(i, VerbForms()) >= 0 ? u"der4"_s : u"der3"_s);
             }
         } else if (WordInList(i, u"<deren><derer><denen><dessen>"_s)) {
             const bool relative =
@@ -151,11 +154,13 @@ void TExpressionDe::ChooseConjunctionSenses() {
                     words->GetWord(i)->AddFeature(FeatClauseStart);
                     words->GetWord(i)->AddFeature(FeatRelativeClauseStart);
                 }
-            } else if (WordCategoryInSet(i - 1, CategorySetOf({CatNoun, CatPronoun})) && IsInNounGroup(i + 1) &&
-                       !verbFollows && FindWordInRange(first, last, EsGibtPhrases) < 0) {
+            } else if (WordCategoryInSet(i - 1, CategorySetOf({CatNoun, CatPronoun})) &&
+                       IsInNounGroup(i + 1) && !verbFollows &&
+                       FindWordInRange(first, last, EsGibtPhrases) < 0) {
                 SetWordText(i, u"als1"_s);
                 words->GetWord(i + 1)->GetGroup()->IncludeFlag(GFlagGerman26);
-            } else if (IsInNounGroup(i - 1) && IsInNounGroup(i + 1) && IsInVerbGroup(GetGroupLast(i + 1) + 1)) {
+            } else if (IsInNounGroup(i - 1) && IsInNounGroup(i + 1) &&
+                       IsInVerbGroup(GetGroupLast(i + 1) + 1)) {
                 int start = GetGroupFirst(i - 1);
                 if (WordCategoryIs(start - 1, CatPreposition)) --start;
                 if (start == first) SetWordText(i, u"als1"_s);
@@ -243,7 +248,8 @@ void TExpressionDe::CorrectRelativeArticles() {
         const int l = GetClauseLast(f);
         const int previousFirst = GetClauseFirst(f - 1);
         const int firstVerb = WordClassInSet(f, VerbForms()) ? f : FindNextClassInClause(f, VerbForms());
-        if (!WordHasAnyFeature(previousFirst, FeatureSetOf({FeatRelativeClauseStart, FeatClauseCoordination2})) &&
+        if (!WordHasAnyFeature(previousFirst,
+                               FeatureSetOf({FeatRelativeClauseStart, FeatClauseCoordination2})) &&
             WordIs(f, u","_s) && firstVerb == l) {
             const int c = WordCategoryIs(f + 1, CatPreposition) ? f + 2 : f + 1;
             TExprWordDe* word = words->GetWord(c);

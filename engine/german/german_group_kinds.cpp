@@ -106,7 +106,8 @@ void TExpressionDe::InsertPartitivePreposition() {
         if (!IsOneWordNounGroup(i) ||
             !WordInList(i, u"<einer><einem><eine><einen><eines><wenige><viele><zwei><drei><kein>"_s))
             continue;
-        if (!IsInNounGroup(i + 1) || digitsOf(words->GetWord(i + 1)->GetGroup()->CaseText) != u"6"_s) continue;
+        if (!IsInNounGroup(i + 1) || digitsOf(words->GetWord(i + 1)->GetGroup()->CaseText) != u"6"_s)
+            continue;
         words->GetWord(i)->GetGroup()->IncludeFlag(GFlagPartitive);
         if (!words->InsertWord(i + 1, u"praep1"_s, QString(), false, false, false)) continue;
         if (IsInNounGroup(i + 2)) {
@@ -123,7 +124,8 @@ void TExpressionDe::InsertPartitivePreposition() {
 void TExpressionDe::SetRelativeDieNumber() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (!WordIs(i, u"die"_s) || !BaseFormIs(i, u"der4"_s) || WordCategoryIs(i - 1, CatPreposition)) continue;
+        if (!WordIs(i, u"die"_s) || !BaseFormIs(i, u"der4"_s) || WordCategoryIs(i - 1, CatPreposition))
+            continue;
         if (!IsWordInGroup(i)) continue;
         const int v = FindClassWithFeatures(i, FiniteForms(), FeatureSet());
         TBaseExprGroup* g = words->GetWord(i)->GetGroup();
@@ -145,7 +147,8 @@ void TExpressionDe::MarkGenitivePluralGroups() {
         if (!IsNounGroupFirst(i)) continue;
         TBaseExprGroup* g = words->GetWord(i)->GetGroup();
         if (g->Last == g->First || digitsOf(g->CaseText) != u"16"_s) continue;
-        if (WordClassInSet(i - 1, NounClasses()) || WordInList(i - 1, u"<einer><eine><eines><eins><manche><viele>"_s))
+        if (WordClassInSet(i - 1, NounClasses()) ||
+            WordInList(i - 1, u"<einer><eine><eines><eins><manche><viele>"_s))
             g->CaseText = u"6"_s;
     }
 }
@@ -205,7 +208,8 @@ void KindAssigner::kindsFromCodes() {
         else
             kind = kindFromCode(g->CaseText);
         if (kind >= 0) g->SetKind(kind);
-        if ((g->Kind == KindNoFunction || g->Kind == KindSD) && s.InInfinitiveClause(i)) g->SetKind(KindObject);
+        if ((g->Kind == KindNoFunction || g->Kind == KindSD) && s.InInfinitiveClause(i))
+            g->SetKind(KindObject);
     }
 }
 
@@ -226,7 +230,8 @@ void KindAssigner::relativeDie(int f, int l, int v) {
         for (int j : groupStarts(i + 1, l)) {
             if (!s.GroupKindIs(j, KindSD)) continue;
             const QString c = code(j);
-            if (person == 3 ? (hasDigit(c, u'1') || hasDigit(c, u'4')) : (hasDigit(c, u'5') || hasDigit(c, u'8'))) {
+            if (person == 3 ? (hasDigit(c, u'1') || hasDigit(c, u'4'))
+                            : (hasDigit(c, u'5') || hasDigit(c, u'8'))) {
                 found = j;
                 break;
             }
@@ -299,7 +304,8 @@ void KindAssigner::settleClause(int f, int l) {
         }
         if (j == s.GetGroupLast(v) + 1 && s.WordInList(s.GetGroupFirst(v) - 1, u"<und><oder>"_s)) {
             const int previousVerb = s.FindClassWithFeatures(f - 1, FiniteForms(), FeatureSet());
-            if (s.IsInVerbGroup(previousVerb) && s.IsInSubjectGroup(s.GetGroupFirst(previousVerb) - 1, false)) {
+            if (s.IsInVerbGroup(previousVerb) &&
+                s.IsInSubjectGroup(s.GetGroupFirst(previousVerb) - 1, false)) {
                 g->SetKind(KindObject);
                 continue;
             }
@@ -316,7 +322,8 @@ void KindAssigner::settleClause(int f, int l) {
                 }
                 if (!ended)
                     for (size_t k = m + 1; k < starts.size() && s0 < 0; ++k)
-                        if (s.GroupKindIs(starts[k], KindSD) && digitsOf(code(starts[k])) == u"5"_s) s0 = starts[k];
+                        if (s.GroupKindIs(starts[k], KindSD) && digitsOf(code(starts[k])) == u"5"_s)
+                            s0 = starts[k];
             }
             if (s0 < 0) {
                 s0 = j;

@@ -259,8 +259,8 @@ bool SenseChooser::branchLaut(int i) {
     if (!s.WordIs(i, u"laut"_s) || !s.WordClassInSet(i + 1, NounClasses())) return false;
     TExprWordDe* next = word(i + 1);
     const bool capitalGuess = next->Guessed && next->IsCapitalized();
-    if (!word(i)->WasCapitalized() || s.WordHasAnyFeature(i + 1, FeatureSetOf({FeatFirstName, FeatLastName})) ||
-        capitalGuess) {
+    if (!word(i)->WasCapitalized() ||
+        s.WordHasAnyFeature(i + 1, FeatureSetOf({FeatFirstName, FeatLastName})) || capitalGuess) {
         if (s.IsOneWordGroup(i)) words.DeleteGroupOfWord(i);
         setText(i, u"laut2"_s);
         word(i + 1)->CapitalizedMark = 1;
@@ -304,8 +304,8 @@ bool SenseChooser::branchZu(int i) {
         const int h = head(i + 1);
         const QString codes = s.DeterminerAdjectiveNounCodes(i - 1, i + 1, false, h);
         const bool dative = codes.contains(u'3') || codes.contains(u'7');
-        const bool plainDeterminer = s.WordInList(i - 1, u"<der><ein>"_s) ||
-                                     !s.WordClassInSet(i - 1, WordClassSetOf({246, 247}));
+        const bool plainDeterminer =
+            s.WordInList(i - 1, u"<der><ein>"_s) || !s.WordClassInSet(i - 1, WordClassSetOf({246, 247}));
         if (!codes.isEmpty() && (!dative || plainDeterminer)) {
             setText(i, u"zu3"_s);
             TBaseExprGroup* participleGroup = group(i + 1);
@@ -337,8 +337,8 @@ bool SenseChooser::branchZu(int i) {
 bool SenseChooser::movePostposition(int i) {
     if (!s.WordInList(i, Postpositions)) return false;
     static const TWordClassSet nounsAndPronouns = ClassRanges({{1, 49}, {231, 238}});
-    if (!s.WordClassInSet(i - 1, nounsAndPronouns) || !s.IsInNounGroup(i - 1) || s.IsInPrepositionalGroup(i - 1) ||
-        s.GroupHasFlag(i - 1, GFlagChainContinuesEarlier))
+    if (!s.WordClassInSet(i - 1, nounsAndPronouns) || !s.IsInNounGroup(i - 1) ||
+        s.IsInPrepositionalGroup(i - 1) || s.GroupHasFlag(i - 1, GFlagChainContinuesEarlier))
         return false;
     QString governed;
     if (s.WordIs(i, u"zufolge"_s))
@@ -351,8 +351,8 @@ bool SenseChooser::movePostposition(int i) {
         governed = u"48"_s;
     const QString before = IntersectCaseCodes(governed, groupCode(i - 1));
     QString after;
-    const bool zufolgeDative = s.WordIs(i, u"zufolge"_s) && !before.isEmpty() &&
-                               (before.front() == u'3' || before.front() == u'7');
+    const bool zufolgeDative =
+        s.WordIs(i, u"zufolge"_s) && !before.isEmpty() && (before.front() == u'3' || before.front() == u'7');
     if (s.IsInNounGroup(i + 1) && !zufolgeDative)
         after = IntersectCaseCodes(AddPairedCaseCodes(governedCases(*word(i))), groupCode(i + 1));
     if (before.isEmpty() ||
@@ -396,7 +396,8 @@ void SenseChooser::governGroup(int i) {
     // dative or the accusative as its entry says).
     const QString cases = governedCases(*word(i));
     p = IntersectCaseCodes(AddPairedCaseCodes(cases), code);
-    const bool senseDative = cases.isEmpty() ? sense.endsWith(u'1') : cases.contains(u'3') || cases.contains(u'7');
+    const bool senseDative =
+        cases.isEmpty() ? sense.endsWith(u'1') : cases.contains(u'3') || cases.contains(u'7');
     if (!p.isEmpty()) group(i + 1)->CaseText = p + IntersectCaseCodes(code, senseDative ? u"48"_s : u"37"_s);
 }
 
@@ -428,7 +429,8 @@ void SenseChooser::run() {
     }
     // The nouns of prepositional groups prefer their readings of the group's case.
     for (int i = 0; i < words.GetCount(); ++i) {
-        if (!s.IsNounGroupLast(i) || !s.GroupKindIs(i, KindPrepositional) || !s.WordClassInSet(i, NounClasses()))
+        if (!s.IsNounGroupLast(i) || !s.GroupKindIs(i, KindPrepositional) ||
+            !s.WordClassInSet(i, NounClasses()))
             continue;
         const QString code = groupCode(i);
         TMeaningIndexSet indexes;

@@ -62,9 +62,7 @@ TEST(GermanClauseOpeners, SubordinateClauses) {
             {"a sentence-initial dass has no comma before it",
              u"dass:242 er:231 kommt:111 , weiß:103 ich:231"_s,
              {{0, u"dass [242] +59 +123 +133"_s}}},
-            {"Wie geht es? opens no clause",
-             u"wie:250 geht:111 es:231 ?"_s,
-             {{0, u"wie [250] +59"_s}}},
+            {"Wie geht es? opens no clause", u"wie:250 geht:111 es:231 ?"_s, {{0, u"wie [250] +59"_s}}},
             {"wie after a comma in a statement opens a clause",
              u"ich:231 weiß:103 , wie:250 er:231 heißt:111"_s,
              {{2, u", [-1] +59 +122"_s}, {3, u"wie [250] +133"_s}}},
@@ -83,14 +81,14 @@ TEST(GermanClauseOpeners, SubordinateClauses) {
 
 TEST(GermanClauseOpeners, AnInterrogativeDeterminerLeavesItsGroup) {
     GermanSentences g;
-    TExpressionDe& s = buildGermanClauseSentence(g, u"ich:231 weiß:103 , { welcher:220 Mann:11 } kommt:111"_s);
+    TExpressionDe& s =
+        buildGermanClauseSentence(g, u"ich:231 weiß:103 , { welcher:220 Mann:11 } kommt:111"_s);
     g.runStep(s, StepSubordinateClauses);
     EXPECT_EQ(clauseMarks(s, 3), u"welcher [220] +133"_s);
     EXPECT_EQ(groupFields(s, 3), u"none"_s);
     EXPECT_EQ(s.GetGroupFirst(4), 4);
     // A relative pronoun stays in its group.
-    TExpressionDe& r =
-        buildGermanClauseSentence(g, u"{ der:247 Mann:11 } , { der:247/der4 } kommt:111"_s);
+    TExpressionDe& r = buildGermanClauseSentence(g, u"{ der:247 Mann:11 } , { der:247/der4 } kommt:111"_s);
     g.runStep(r, StepSubordinateClauses);
     EXPECT_TRUE(r.IsOneWordNounGroup(3));
 }

@@ -58,8 +58,8 @@ TEST(GermanClauseSubjects, SubjectOrObjectInASubjectlessClause) {
     EXPECT_TRUE(year.GetWords()->GetWord(0)->DebugMarkers.contains(u"[GN_SD>D]"_s));
     EXPECT_EQ(kindOf(year, 2), KindSubject);
     // A clause linked to the previous one takes its subject: its SD groups are objects.
-    TExpressionDe& linked =
-        buildGermanClauseSentence(g, u"{ er:231 }@1:7 kam:120 und:242+59+142 sah:120 { die:247 Frau:16 }@14f:16"_s);
+    TExpressionDe& linked = buildGermanClauseSentence(
+        g, u"{ er:231 }@1:7 kam:120 und:242+59+142 sah:120 { die:247 Frau:16 }@14f:16"_s);
     g.runStep(linked, StepSubjectOrObject);
     EXPECT_EQ(kindOf(linked, 4), KindObject);
 }
@@ -71,11 +71,13 @@ TEST(GermanClauseSubjects, RelativeAgreesWithTable) {
         int number;
         bool fits;
     } rows[] = {
-        {u"der"_s, 1, 1, true},   {u"der"_s, 2, 1, true},   {u"der"_s, 3, 1, false}, {u"der"_s, 3, 2, true},
-        {u"die"_s, 2, 1, true},   {u"die"_s, 1, 1, false},  {u"die"_s, 1, 2, true},  {u"das"_s, 3, 1, true},
-        {u"das"_s, 1, 1, false},  {u"dem"_s, 3, 1, true},   {u"dessen"_s, 2, 1, false},
-        {u"den"_s, 1, 1, true},   {u"den"_s, 3, 2, true},   {u"deren"_s, 2, 1, true}, {u"derer"_s, 3, 1, false},
-        {u"denen"_s, 2, 1, false}, {u"denen"_s, 1, 2, true}, {u"welcher"_s, 1, 1, false}, {u"der4"_s, 1, 1, true},
+        {u"der"_s, 1, 1, true},    {u"der"_s, 2, 1, true},     {u"der"_s, 3, 1, false},
+        {u"der"_s, 3, 2, true},    {u"die"_s, 2, 1, true},     {u"die"_s, 1, 1, false},
+        {u"die"_s, 1, 2, true},    {u"das"_s, 3, 1, true},     {u"das"_s, 1, 1, false},
+        {u"dem"_s, 3, 1, true},    {u"dessen"_s, 2, 1, false}, {u"den"_s, 1, 1, true},
+        {u"den"_s, 3, 2, true},    {u"deren"_s, 2, 1, true},   {u"derer"_s, 3, 1, false},
+        {u"denen"_s, 2, 1, false}, {u"denen"_s, 1, 2, true},   {u"welcher"_s, 1, 1, false},
+        {u"der4"_s, 1, 1, true},
     };
     for (const Row& r : rows) {
         GermanSentences g;
@@ -126,7 +128,8 @@ TEST(GermanClauseSubjects, IhreBySubject) {
     g.runStep(none, StepSieIhrReadings);
     EXPECT_EQ(readingTexts(none), u"lieben ihre303 Frauen"_s);
     TExpressionDe& woman = buildGermanClauseSentence(
-        g, u"{ die:247 Frau:16 }@1f:7 liebt:111 { ihre:220 Kinder:13 }@8:12 und:242+59 sieht:111 { sie:231/sie554 }@4:12"_s);
+        g,
+        u"{ die:247 Frau:16 }@1f:7 liebt:111 { ihre:220 Kinder:13 }@8:12 und:242+59 sieht:111 { sie:231/sie554 }@4:12"_s);
     TBaseExprGroup* her = woman.GetWords()->GetWord(0)->GetGroup();
     her->Gender = 2;
     her->Number = 1;
@@ -141,7 +144,8 @@ TEST(GermanClauseSubjects, DankeHerrMueller) {
     EXPECT_EQ(kindOf(s, 2), KindVocative);
     EXPECT_EQ(kindOf(s, 3), KindVocative);
     // Not at the clause end: no address.
-    TExpressionDe& later = buildGermanClauseSentence(g, u"danke:244 , { Herr:11 Müller:12 } sagte:120 er:231"_s);
+    TExpressionDe& later =
+        buildGermanClauseSentence(g, u"danke:244 , { Herr:11 Müller:12 } sagte:120 er:231"_s);
     g.runStep(later, StepFormsOfAddress);
     EXPECT_EQ(kindOf(later, 2), 0);
 }

@@ -24,12 +24,26 @@ constexpr int StepClauseBoundaries = 32;
 constexpr int StepRelativeArticles = 34;
 
 const QStringList Entries = {
-    u"der2_60 that *50;he *50"_s, u"der3_60 that one *50"_s, u"der4_60 who *50;which *50;that *50"_s,
-    u"dessen1_60 its *56;his *56"_s, u"dessen4_60 whose *50"_s, u"denen4_60 whom *50;which *50"_s,
-    u"damit1_62 so that *52"_s, u"damit2_69 with it *5"_s, u"damit3_69 with it *5"_s,
-    u"da1_62 as *52;since *52"_s, u"da2_69 there *5"_s, u"da3_69 then *5"_s,
-    u"als1_62 as *52"_s, u"als2_62 than *52"_s, u"als3_62 when *52"_s, u"als3a_62 when *52"_s,
-    u"als3b_62 as *52"_s, u"wie2_62 as *52"_s, u"wie3_62 as *52"_s, u"wie5_69 how *5"_s,
+    u"der2_60 that *50;he *50"_s,
+    u"der3_60 that one *50"_s,
+    u"der4_60 who *50;which *50;that *50"_s,
+    u"dessen1_60 its *56;his *56"_s,
+    u"dessen4_60 whose *50"_s,
+    u"denen4_60 whom *50;which *50"_s,
+    u"damit1_62 so that *52"_s,
+    u"damit2_69 with it *5"_s,
+    u"damit3_69 with it *5"_s,
+    u"da1_62 as *52;since *52"_s,
+    u"da2_69 there *5"_s,
+    u"da3_69 then *5"_s,
+    u"als1_62 as *52"_s,
+    u"als2_62 than *52"_s,
+    u"als3_62 when *52"_s,
+    u"als3a_62 when *52"_s,
+    u"als3b_62 as *52"_s,
+    u"wie2_62 as *52"_s,
+    u"wie3_62 as *52"_s,
+    u"wie5_69 how *5"_s,
 };
 
 struct Row {
@@ -56,10 +70,12 @@ TEST(GermanConjunctionSenses, DerReadings) {
     checkRows(
         {
             {"after a comma before its verb: the relative pronoun",
-             u"{ der:247 Mann:11 } , { der:247~ } kommt:111"_s, u"der Mann , der4 kommt"_s, 3, u"der4 [247]"_s},
+             u"{ der:247 Mann:11 } , { der:247~ } kommt:111"_s, u"der Mann , der4 kommt"_s, 3,
+             u"der4 [247]"_s},
             {"after a comma without a verb: the demonstrative", u"{ die:247 Frau:16 } , { die:247 }"_s,
              u"die Frau , die3"_s},
-            {"der at index 2 after ja and a comma", u"ja:243 , { der:247 } kommt:111"_s, u"ja , der2 kommt"_s},
+            {"der at index 2 after ja and a comma", u"ja:243 , { der:247 } kommt:111"_s,
+             u"ja , der2 kommt"_s},
             {"der after und with a relative before it",
              u"{ der:247 Mann:11 } , { der:247/der4 } kommt:111 und:242 { den:247 } ich:231 kenne:103"_s,
              u"der Mann , der4 kommt und den4 ich kenne"_s},
@@ -78,7 +94,8 @@ TEST(GermanConjunctionSenses, RelativeDessenAloneTakesItsCode) {
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main(Entries);
     GermanSentences g(pair.subset());
-    TExpressionDe& s = buildGermanClauseSentence(g, u"{ die:247 Leute:16 } , { denen:231 } ich:231 helfe:103"_s);
+    TExpressionDe& s =
+        buildGermanClauseSentence(g, u"{ die:247 Leute:16 } , { denen:231 } ich:231 helfe:103"_s);
     g.runStep(s, StepDerReadings);
     EXPECT_EQ(readingTexts(s), u"die Leute , denen4 ich helfe"_s);
     EXPECT_EQ(groupFields(s, 3), u"kind:0 fall:7 lba:0 casus:0 gender:-1"_s);
@@ -134,7 +151,8 @@ TEST(GermanConjunctionSenses, ClauseBoundariesBetweenFiniteVerbs) {
     g.runStep(c, StepClauseBoundaries);
     EXPECT_EQ(clauseMarks(c, 2), u", [-1] +59"_s);
     // A preposition before the group, and an "und" before that, belong to the new clause.
-    TExpressionDe& p = buildGermanClauseSentence(g, u"er:231 sagt:111 und:242 in:241 { dem:247 Haus:13 } wohnt:111"_s);
+    TExpressionDe& p =
+        buildGermanClauseSentence(g, u"er:231 sagt:111 und:242 in:241 { dem:247 Haus:13 } wohnt:111"_s);
     g.runStep(p, StepClauseBoundaries);
     EXPECT_EQ(clauseMarks(p, 2), u"und [242] +59"_s);
     // A second verb that already opens a clause is left alone.
@@ -153,8 +171,8 @@ TEST(GermanConjunctionSenses, RelativeArticleAfterAComma) {
     EXPECT_EQ(clauseMarks(s, 5), u"der4 [247]"_s);
     EXPECT_TRUE(s.IsOneWordNounGroup(5));
     // An article that still produces output is not changed.
-    TExpressionDe& kept =
-        buildGermanClauseSentence(g, u"ich:231 sah:120 { das:247 Haus:13 } ,+59 { der:247 Mann:11 } kennen:100"_s);
+    TExpressionDe& kept = buildGermanClauseSentence(
+        g, u"ich:231 sah:120 { das:247 Haus:13 } ,+59 { der:247 Mann:11 } kennen:100"_s);
     g.runStep(kept, StepRelativeArticles);
     EXPECT_EQ(clauseMarks(kept, 5), u"der [247]"_s);
     EXPECT_EQ(kept.GetGroupLast(5), 6);

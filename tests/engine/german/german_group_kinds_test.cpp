@@ -45,9 +45,9 @@ TEST(GermanGroupKinds, KindsFromCaseCodes) {
         QString code;
         int kind;
     } rows[] = {
-        {u"1m"_s, KindSubject}, {u"14f58"_s, KindSD},  {u"58"_s, KindSD},   {u"34f"_s, 15},
-        {u"23f"_s, KindGC},     {u"4m"_s, KindObject}, {u"3m"_s, 17},       {u"2m"_s, KindAttribute},
-        {u"4m1"_s, 0},
+        {u"1m"_s, KindSubject}, {u"14f58"_s, KindSD},     {u"58"_s, KindSD},
+        {u"34f"_s, 15},         {u"23f"_s, KindGC},       {u"4m"_s, KindObject},
+        {u"3m"_s, 17},          {u"2m"_s, KindAttribute}, {u"4m1"_s, 0},
     };
     for (const Row& r : rows) {
         GermanSentences g;
@@ -72,7 +72,8 @@ TEST(GermanGroupKinds, SubjectlessClauses) {
     g.runStep(none, StepSubjectAndObjectKinds);
     EXPECT_EQ(groupFields(none, 0), u"kind:7 fall:14f lba:0 casus:0 gender:-1"_s);
     // Two SD groups: the first stays the chosen subject, the second is the object.
-    TExpressionDe& two = buildGermanClauseSentence(g, u"{ die:247 Frau:16 }@14f sieht:111 { das:247 Kind:13 }@14n"_s);
+    TExpressionDe& two =
+        buildGermanClauseSentence(g, u"{ die:247 Frau:16 }@14f sieht:111 { das:247 Kind:13 }@14n"_s);
     two.GetWords()->GetWord(2)->PersonNumber = 3;
     g.runStep(two, StepSubjectAndObjectKinds);
     EXPECT_EQ(two.GetWords()->GetWord(0)->GetGroup()->Kind, KindSD);
@@ -80,13 +81,15 @@ TEST(GermanGroupKinds, SubjectlessClauses) {
     EXPECT_TRUE(two.GetWords()->GetWord(3)->DebugMarkers.contains(u"GN_SD>D2"_s))
         << two.GetWords()->GetWord(3)->DebugMarkers.toStdString();
     // "Den Mann sieht die Frau": the accusative is the object, the woman the subject.
-    TExpressionDe& fronted = buildGermanClauseSentence(g, u"{ den:247 Mann:11 }@4m sieht:111 { die:247 Frau:16 }@14f"_s);
+    TExpressionDe& fronted =
+        buildGermanClauseSentence(g, u"{ den:247 Mann:11 }@4m sieht:111 { die:247 Frau:16 }@14f"_s);
     fronted.GetWords()->GetWord(2)->PersonNumber = 3;
     g.runStep(fronted, StepSubjectAndObjectKinds);
     EXPECT_EQ(fronted.GetWords()->GetWord(0)->GetGroup()->Kind, KindObject);
     EXPECT_EQ(fronted.GetWords()->GetWord(3)->GetGroup()->Kind, KindSD);
     // A plural verb takes the plural nominative as its subject.
-    TExpressionDe& plural = buildGermanClauseSentence(g, u"{ das:247 Kind:13 }@14n sehen:116 { die:247 Leute:16 }@5"_s);
+    TExpressionDe& plural =
+        buildGermanClauseSentence(g, u"{ das:247 Kind:13 }@14n sehen:116 { die:247 Leute:16 }@5"_s);
     plural.GetWords()->GetWord(2)->PersonNumber = 6;
     g.runStep(plural, StepSubjectAndObjectKinds);
     EXPECT_EQ(plural.GetWords()->GetWord(0)->GetGroup()->Kind, KindObject);
@@ -99,25 +102,28 @@ TEST(GermanGroupKinds, TheCopulaMakesPredicateNouns) {
     g.runStep(s, StepSubjectAndObjectKinds);
     EXPECT_EQ(s.GetWords()->GetWord(2)->GetGroup()->Kind, KindM);
     // Another verb keeps the object.
-    TExpressionDe& o = buildGermanClauseSentence(g, u"{ er:231 }@1 sieht:111/sehen { das:247 Haus:13 }@14n"_s);
+    TExpressionDe& o =
+        buildGermanClauseSentence(g, u"{ er:231 }@1 sieht:111/sehen { das:247 Haus:13 }@14n"_s);
     g.runStep(o, StepSubjectAndObjectKinds);
     EXPECT_EQ(o.GetWords()->GetWord(2)->GetGroup()->Kind, KindObject);
 }
 
 TEST(GermanGroupKinds, CoordinatedPrepositionalGroups) {
     GermanSentences g;
-    TExpressionDe& s = buildGermanClauseSentence(
-        g, u"mit:241 { dem:247 Mann:11 }@3m:5 und:242 { der:247 Frau:16 }@23f"_s);
+    TExpressionDe& s =
+        buildGermanClauseSentence(g, u"mit:241 { dem:247 Mann:11 }@3m:5 und:242 { der:247 Frau:16 }@23f"_s);
     g.runStep(s, StepCoordinatedPrepositionalGroups);
     EXPECT_EQ(groupFields(s, 4), u"kind:6 fall:3f lba:0 casus:0 gender:-1"_s);
     EXPECT_TRUE(s.GroupHasFlag(4, 13));
     EXPECT_TRUE(s.GroupHasFlag(4, 26));
     // Without a comma or conjunction between them the later group is left alone.
-    TExpressionDe& apart = buildGermanClauseSentence(g, u"mit:241 { dem:247 Mann:11 }@3m:5 { der:247 Frau:16 }@23f"_s);
+    TExpressionDe& apart =
+        buildGermanClauseSentence(g, u"mit:241 { dem:247 Mann:11 }@3m:5 { der:247 Frau:16 }@23f"_s);
     g.runStep(apart, StepCoordinatedPrepositionalGroups);
     EXPECT_EQ(groupFields(apart, 3), u"kind:0 fall:23f lba:0 casus:0 gender:-1"_s);
     // A group that cannot share the case is left alone too.
-    TExpressionDe& other = buildGermanClauseSentence(g, u"mit:241 { dem:247 Mann:11 }@3m:5 und:242 { die:247 Frau:16 }@14f"_s);
+    TExpressionDe& other =
+        buildGermanClauseSentence(g, u"mit:241 { dem:247 Mann:11 }@3m:5 und:242 { die:247 Frau:16 }@14f"_s);
     g.runStep(other, StepCoordinatedPrepositionalGroups);
     EXPECT_EQ(groupFields(other, 4), u"kind:0 fall:14f lba:0 casus:0 gender:-1"_s);
 }
@@ -137,10 +143,12 @@ TEST(GermanGroupKinds, PartitivePrepositionAndGenitivePlural) {
 
 TEST(GermanGroupKinds, RelativeDieNumber) {
     GermanSentences g;
-    TExpressionDe& plural = buildGermanClauseSentence(g, u"{ die:247 Leute:16 } ,+59 { die:247/der4 } kommen:116"_s);
+    TExpressionDe& plural =
+        buildGermanClauseSentence(g, u"{ die:247 Leute:16 } ,+59 { die:247/der4 } kommen:116"_s);
     g.runStep(plural, StepRelativeDieNumber);
     EXPECT_EQ(groupFields(plural, 3), u"kind:0 fall:58 lba:2 casus:0 gender:2"_s);
-    TExpressionDe& singular = buildGermanClauseSentence(g, u"{ die:247 Frau:16 } ,+59 { die:247/der4 } kommt:111"_s);
+    TExpressionDe& singular =
+        buildGermanClauseSentence(g, u"{ die:247 Frau:16 } ,+59 { die:247/der4 } kommt:111"_s);
     g.runStep(singular, StepRelativeDieNumber);
     EXPECT_EQ(groupFields(singular, 3), u"kind:0 fall:14 lba:0 casus:0 gender:2"_s);
 }

@@ -79,36 +79,30 @@ void checkSenses(const std::vector<SenseRow>& rows) {
 
 TEST(GermanPrepositionSenses, TwoWayPrepositions) {
     checkSenses({
-        {"an accusative-only group: the direction",
-         u"er:231 geht:111 in:241#34 { das:247 Haus:13 }@14n"_s, u"er geht in2 das Haus"_s, 3,
-         u"kind:5 fall:4n lba:0 casus:0 gender:-1"_s},
-        {"a dative group: the place",
-         u"er:231 ist:111 in:241#34 { dem:247 Haus:13 }@3n"_s, u"er ist in1 dem Haus"_s, 3,
-         u"kind:5 fall:3n lba:0 casus:0 gender:-1"_s},
+        {"an accusative-only group: the direction", u"er:231 geht:111 in:241#34 { das:247 Haus:13 }@14n"_s,
+         u"er geht in2 das Haus"_s, 3, u"kind:5 fall:4n lba:0 casus:0 gender:-1"_s},
+        {"a dative group: the place", u"er:231 ist:111 in:241#34 { dem:247 Haus:13 }@3n"_s,
+         u"er ist in1 dem Haus"_s, 3, u"kind:5 fall:3n lba:0 casus:0 gender:-1"_s},
         {"dative or accusative: the place first, the accusative after it",
          u"er:231 ist:111 in:241#34 { Häusern:13 }@3n4n"_s, u"er ist in1 Häusern"_s, 3,
          u"kind:5 fall:3n4n lba:0 casus:0 gender:-1"_s},
-        {"über before a time noun in the accusative",
-         u"über:241#34 { eine:246 Stunde:16+176 }@4f"_s, u"über3 eine Stunde"_s, 1,
-         u"kind:5 fall:4f lba:0 casus:0 gender:-1"_s},
-        {"vor before a time noun in the dative",
-         u"vor:241#34 { einer:246 Stunde:16+176 }@3f"_s, u"vor3 einer Stunde"_s, 1,
-         u"kind:5 fall:3f lba:0 casus:0 gender:-1"_s},
-        {"a group the preposition cannot govern keeps its code",
-         u"in:241#34 { der:247 Mann:11 }@1m"_s, u"in der Mann"_s, 1,
-         u"kind:0 fall:1m lba:0 casus:0 gender:-1"_s},
+        {"über before a time noun in the accusative", u"über:241#34 { eine:246 Stunde:16+176 }@4f"_s,
+         u"über3 eine Stunde"_s, 1, u"kind:5 fall:4f lba:0 casus:0 gender:-1"_s},
+        {"vor before a time noun in the dative", u"vor:241#34 { einer:246 Stunde:16+176 }@3f"_s,
+         u"vor3 einer Stunde"_s, 1, u"kind:5 fall:3f lba:0 casus:0 gender:-1"_s},
+        {"a group the preposition cannot govern keeps its code", u"in:241#34 { der:247 Mann:11 }@1m"_s,
+         u"in der Mann"_s, 1, u"kind:0 fall:1m lba:0 casus:0 gender:-1"_s},
     });
 }
 
 TEST(GermanPrepositionSenses, VonSeitWaehrendUmBis) {
     checkSenses({
-        {"von between two nouns: a genitive, von silent",
-         u"{ das:247 Haus:13 } von:241#3 { Peter:12 }@3"_s, u"das Haus von1 Peter"_s, 3,
-         u"kind:5 fall:3 lba:0 casus:2 gender:-1"_s},
+        {"von between two nouns: a genitive, von silent", u"{ das:247 Haus:13 } von:241#3 { Peter:12 }@3"_s,
+         u"das Haus von1 Peter"_s, 3, u"kind:5 fall:3 lba:0 casus:2 gender:-1"_s},
         {"von ... nach between places", u"von:241#3 Berlin:12+189 nach:241#3 Hamburg:12+188"_s,
          u"von3 Berlin nach6 Hamburg"_s},
-        {"von with werden: the agent",
-         u"er:231 wird:111/werden1 von:241#3 { ihr:231 }@3 gesehen:170"_s, u"er wird1 von2 ihr gesehen"_s},
+        {"von with werden: the agent", u"er:231 wird:111/werden1 von:241#3 { ihr:231 }@3 gesehen:170"_s,
+         u"er wird1 von2 ihr gesehen"_s},
         {"von before a passive participle", u"von:241#3 { allen:231 }@7 geliebt:170"_s,
          u"von2 allen geliebt"_s},
         {"seit away from a clause start keeps its plain entry",
@@ -124,8 +118,8 @@ TEST(GermanPrepositionSenses, VonSeitWaehrendUmBis) {
         {"um with a zu-infinitive", u"er:231 kam:120 , um:241#4 zu:243 helfen:100"_s,
          u"er kam , um2 zu helfen"_s},
         {"bis before a date", u"bis:241#4 Montag:11+35"_s, u"bis1 Montag"_s},
-        {"bis before an accusative group at a clause start",
-         u"^bis:241#4 { nächsten:50 Montag:11 }@4m"_s, u"bis2 nächsten Montag"_s},
+        {"bis before an accusative group at a clause start", u"^bis:241#4 { nächsten:50 Montag:11 }@4m"_s,
+         u"bis2 nächsten Montag"_s},
         {"bis auf at a clause start", u"^bis:241#4 auf:241#34 { einen:246 }@4m"_s, u"bis3a auf2 einen"_s},
         {"bis auf within a clause", u"alle:220 bis:241#4 auf:241#34 { einen:246 }@4m"_s,
          u"alle bis4a auf2 einen"_s},
@@ -138,7 +132,8 @@ TEST(GermanPrepositionSenses, ConjunctionSensesOpenClauses) {
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main(SenseEntries);
     GermanSentences g(pair.subset());
-    TExpressionDe& s = buildGermanClauseSentence(g, u"er:231 schläft:111 , während:241 sie:231 arbeitet:111"_s);
+    TExpressionDe& s =
+        buildGermanClauseSentence(g, u"er:231 schläft:111 , während:241 sie:231 arbeitet:111"_s);
     g.runStep(s, StepPrepositionSenses);
     EXPECT_EQ(readingTexts(s), u"er schläft , während3 sie arbeitet"_s);
     EXPECT_EQ(clauseMarks(s, 2), u", [-1] +59 +122"_s);
@@ -162,8 +157,8 @@ TEST(GermanPrepositionSenses, LautAndTheCapitalLaut) {
 TEST(GermanPrepositionSenses, ZuAsToo) {
     checkSenses({
         {"zu before a bare adjective", u"es:231 ist:111 zu:243 groß:50"_s, u"es ist zu2 groß"_s},
-        {"zu before an adjective in a dative group keeps its entry",
-         u"zu:243 { großen:52 Häusern:13 }@7"_s, u"zu großen Häusern"_s},
+        {"zu before an adjective in a dative group keeps its entry", u"zu:243 { großen:52 Häusern:13 }@7"_s,
+         u"zu großen Häusern"_s},
     });
 }
 
@@ -188,8 +183,8 @@ TEST(GermanPrepositionSenses, GerundiveZu) {
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main(SenseEntries);
     GermanSentences g(pair.subset());
-    TExpressionDe& s =
-        buildGermanClauseSentence(g, u"{ der:247 } zu:243 { lesende:161/lesend Text:11 }@1m ist:111 lang:50"_s);
+    TExpressionDe& s = buildGermanClauseSentence(
+        g, u"{ der:247 } zu:243 { lesende:161/lesend Text:11 }@1m ist:111 lang:50"_s);
     TMeaning& noun = s.GetWords()->GetWord(3)->Meanings.GetItem(s.GetWords()->GetWord(3)->Meanings.Add());
     noun.WordClass = 11;
     noun.Category = CatNoun;
@@ -212,7 +207,8 @@ TEST(GermanPrepositionSenses, PostpositionMovesBeforeItsGroup) {
     EXPECT_TRUE(s.WordHasFeature(0, 136));
     EXPECT_EQ(groupFields(s, 1), u"kind:5 fall:3 lba:0 casus:0 gender:-1"_s);
     // nach after a dative group becomes "according to".
-    TExpressionDe& n = buildGermanClauseSentence(g, u"{ meiner:220 Meinung:16 }@3f nach:241#3 ist:111 es:231 gut:50"_s);
+    TExpressionDe& n =
+        buildGermanClauseSentence(g, u"{ meiner:220 Meinung:16 }@3f nach:241#3 ist:111 es:231 gut:50"_s);
     g.runStep(n, StepPrepositionSenses);
     EXPECT_EQ(readingTexts(n), u"nach7 meiner Meinung ist es gut"_s);
     EXPECT_TRUE(n.WordHasFeature(0, 196));
