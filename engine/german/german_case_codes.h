@@ -40,6 +40,9 @@ QString NounOrPronounClassCode(int wordClass);
 // The text without its trailing homograph digits.
 QString WithoutHomographDigits(const QString& text);
 
+// The code holds both digits of the pair (low digit first), each taken once in order of first occurrence.
+bool CaseCodeHasPair(const QString& code, QChar low, QChar high);
+
 // Strong endings, lettered, for all genders.
 inline const QString CodeStrongE = QStringLiteral("14f58");
 inline const QString CodeStrongEn = QStringLiteral("24m2n7");

@@ -248,6 +248,13 @@ public:
     // The finite class of a participle-like class (109 -> 108 ...); 0 for any other.
     int FiniteClassOfParticiple(int i);
 
+    // ---- clause openers and subjects ----
+    // Word a opens a clause: kind 2 a conjunction, else an interrogative or relative word; withNext a
+    // two-word opener.
+    void MarkClauseStart(int a, int kind, bool withNext);
+    // A relative pronoun of the text may refer to word i's noun group (by its gender and number).
+    bool RelativeAgreesWith(const QString& pronoun, int i);
+
     // ---- the passes, in their order ----
     void ResolveCapitalization();
     void SplitContractedPrepositions();
@@ -267,39 +274,39 @@ public:
     void FormNounGroups();
     void AdjustNounGroups();
     void MarkPronominalEin();
-    void ChooseDerReadings() {}
-    void SetNounGroupNumbers() {}
+    void ChooseDerReadings();
+    void SetNounGroupNumbers();
     void UnmarkNamesAfterArticle();
-    void MarkSubordinateClauses() {}
-    void MarkDennClauses() {}
+    void MarkSubordinateClauses();
+    void MarkDennClauses();
     void MarkPerfectParticiples();
     void FormVerbGroups();
     void ComposeVerbTenses();
     void ResolveParticipleOrFinite();
     void JoinCoordinatedParticiples();
     void StoreAlternativeReading();
-    void ChoosePrepositionSenses() {}
-    void ChooseConjunctionSenses() {}
-    void MarkClauseBoundaries() {}
-    void CorrectRelativeArticles() {}
+    void ChoosePrepositionSenses();
+    void ChooseConjunctionSenses();
+    void MarkClauseBoundaries();
+    void CorrectRelativeArticles();
     void JoinSeparableVerbs() {}
     void MarkZuInfinitiveUses() {}
-    void JoinCoordinatedPrepositionalGroups() {}
-    void InsertPartitivePreposition() {}
-    void SetRelativeDieNumber() {}
+    void JoinCoordinatedPrepositionalGroups();
+    void InsertPartitivePreposition();
+    void SetRelativeDieNumber();
     void ChooseIhrReadings() {}
-    void MarkGenitivePluralGroups() {}
-    void AssignSubjectAndObjectKinds() {}
+    void MarkGenitivePluralGroups();
+    void AssignSubjectAndObjectKinds();
     void ChooseSieReadings() {}
     void MarkReflexivePronouns() {}
     void SetPronounGenders() {}
     void RecheckPersonByClauseSubject() {}
     void ChooseIntransitiveReading() {}
     void MarkNegations() {}
-    void LinkCoordinatedClauses() {}
-    void DecideSubjectOrObject() {}
-    void MarkFormsOfAddress() {}
-    void RenderEsGeben() {}
+    void LinkCoordinatedClauses();
+    void DecideSubjectOrObject();
+    void MarkFormsOfAddress();
+    void RenderEsGeben();
     void ChooseLexicalReadings() {}
     void ApplyCollocations() {}
     void ChooseWordRenderings() {}
@@ -309,14 +316,14 @@ public:
     void ChooseAdverbRenderings() {}
     void ApplyNumeralGovernment() {}
     void AssignTargetCases() {}
-    void LinkRelativePronouns() {}
+    void LinkRelativePronouns();
     void CopyCaseToLastCoordinate() {}
-    void ChooseSieIhrReadings() {}
+    void ChooseSieIhrReadings();
     void JoinAdjectiveNounEntries();
     void AddEnglishDativeTo() {}
     void ReorderCompoundParts() {}
     void RenderAlsObConditional() {}
-    void MarkImpersonalMan() {}
+    void MarkImpersonalMan();
     void ReorderFiniteVerb() {}
     void ReorderVerbComplements() {}
     void FrontZuInfinitives() {}

@@ -160,7 +160,7 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
           {u"helfen", u"help *6"},      {u"nehmen", u"take *6"},
           {u"geben", u"give *6"},       {u"Wasser", u"water *1"},
           {u"von1", u"61 of *51 $3"},   {u"von", u"61 from *51 $3;of *51 $3"},
-          {u"sie554", u"60 her *50"},   {u"praep1", u"61 $4"},
+          {u"sie554", u"60 her *50"},   {u"praep1", u"61 of *51 $2"},
           {u"um so1", u"69 all the *5"}}},
         {&englishStore,
          &englishGerman,

@@ -204,7 +204,9 @@ TEST(GermanParticipleOrFinite, CoordinatedParticiplesJoinedAgainLater) {
     GermanSentences g;
     TExpressionDe& s = buildGermanVerbSentence(
         g, u"er:231 hat:111/haben+115 gelacht:170/lachen und:242 weinte:120/weinen"_s);
-    g.runSteps(s, StepPerfectParticiples, 32);
+    // Up to the verb passes only: the clause boundary pass would put a clause start at "und" between
+    // the two finite forms.
+    g.runSteps(s, StepPerfectParticiples, StepAlternativeReading);
     EXPECT_FALSE(s.WordHasFeature(4, FeatPerfTense));
     // A later pass made the last form a participle: step 33 joins it to the first.
     s.GetWords()->GetWord(4)->SetWordClass(170);
