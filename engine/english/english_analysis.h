@@ -96,6 +96,11 @@ public:
     // applies). With probe set nothing in the sentence changes.
     void ResolveThat(int a, bool probe, QString& reading);
     QString ClassifyThat(int a);
+    // The reading after a noun (relative or conjunction by the clause's verb), the reading elsewhere, and
+    // the renaming and regrouping of the applying call.
+    int relativeThatReading(int a);
+    int otherThatReading(int a);
+    void applyThatReading(int a, const QString& reading);
 
     // ---- like, left, one, little, the way (english_small_readings.cpp) ----
     void ResolveLike(int a);
