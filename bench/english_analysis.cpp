@@ -36,6 +36,9 @@ const QStringList Lexicon = {
     u"garden_1 Garten *13"_s,      u"don't_V do not;nicht"_s,   u"do_88 tun *50t"_s,
     u"not_5 nicht *69"_s,          u"know_6 wissen *50t"_s,     u"he's_V he is;he has"_s,
     u"trip_1 Reise *27"_s,         u"rather_5 lieber *69"_s,    u"I_50 ich *60"_s,
+    u"built_6 bauen *50t"_s,       u"said_6 sagen *50t"_s,      u"that_56 jener *60#52 dass *62"_s,
+    u"used_6 benutzen *50t"_s,     u"called_6 nennen *50t"_s,   u"book_1 Buch *1"_s,
+    u"read_6 lesen *50t"_s,        u"firm_1 Firma *27"_s,       u"founded_6 gründen *50t"_s,
 };
 
 const QStringList Sentences = {
@@ -45,6 +48,9 @@ const QStringList Sentences = {
     u"I don't know the garden."_s,
     u"We have a 5-day trip and she's in the garden."_s,
     u"I'd rather go to the house of my old friend."_s,
+    u"He said that the house was built in 1990."_s,
+    u"The book that he read was used by the firm that he founded."_s,
+    u"Founded in 1900, the firm called the house that I know small."_s,
 };
 
 void fillMain() {
@@ -90,5 +96,38 @@ void BM_EnglishAnalysis(benchmark::State& state) {
 }
 
 BENCHMARK(BM_EnglishAnalysis)->Unit(benchmark::kMicrosecond);
+
+// The -ed forms and the "that" words of the analysed sentences asked again and again, as the passes that
+// probe them inside their loops do.
+void BM_EnglishParticipleAndThatProbes(benchmark::State& state) {
+    fillMain();
+    wf::InstallPairFactory(wf::LanguageEnglish, wf::LanguageGerman, std::make_shared<wf::TEnglishPairFactory>());
+    if (auto* subset = wf::DictionariesSets().SubsetForLanguages(wf::LanguageEnglish, wf::LanguageGerman, 1))
+        subset->AfterLoad();
+    auto snapshot = std::make_shared<const wf::TSettingsSnapshot>();
+    wf::TExpressions list(nullptr, wf::LanguageEnglish, wf::LanguageGerman, snapshot);
+    for (const QString& sentence : Sentences)
+        list.SplitText(sentence + u' ', true, 0, QString(), QString(), false, -1);
+    std::int64_t calls = 0;
+    for (auto _ : state) {
+        for (int s = 0; s < list.GetCount(); ++s) {
+            auto* sentence = dynamic_cast<wf::TExpressionEn*>(list.GetItem(s));
+            if (!sentence) continue;
+            const int count = sentence->GetWords()->GetCount();
+            for (int i = 0; i < count; ++i) {
+                benchmark::DoNotOptimize(sentence->ResolveParticiple(i, true));
+                QString reading;
+                sentence->ResolveThat(i, true, reading);
+                benchmark::DoNotOptimize(reading);
+                calls += 2;
+            }
+        }
+    }
+    state.SetItemsProcessed(calls);
+    wf::InstallPairFactory(wf::LanguageEnglish, wf::LanguageGerman, nullptr);
+    wf::DictionariesSets().Clear();
+}
+
+BENCHMARK(BM_EnglishParticipleAndThatProbes)->Unit(benchmark::kMicrosecond);
 
 } // namespace
