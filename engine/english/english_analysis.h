@@ -73,6 +73,7 @@ public:
     bool IsFiniteEdForm(int i, int threshold);
     bool IsParticipleEdForm(int i, int threshold);
     int PastTenseLikelihood(int i) { return ResolveParticiple(i, true); }
+    bool IsLikelyFinitePast(int i, int limit) { return IsFiniteEdForm(i, limit); }
     // The steps of the decision; each works on the one decision state of the call.
     bool IsThereVerbForm(TParticipleDecision& d);
     bool IsSpeechVerbBeforePronoun(TParticipleDecision& d);

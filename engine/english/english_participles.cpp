@@ -6,8 +6,8 @@
 // The rules run in a fixed order; each step below sets the decision (q) or leaves it open for the next.
 // Steps that only read are safe in test mode; every write is guarded by testOnly.
 
-#include "engine/english/english_analysis.h"
 #include "engine/english/english_participles.h"
+#include "engine/english/english_analysis.h"
 
 #include "engine/english/english_word_lists.h"
 #include "engine/words/base_expr_group.h"
@@ -39,7 +39,8 @@ constexpr QStringView SpeechVerbs =
 constexpr QStringView SubjectPronouns = u"<I><you1><thou><he><she><we><they><it1><it11>";
 constexpr QStringView ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2>";
 // "occured" is how the word is often misspelt; both spellings are read.
-constexpr QStringView ThereVerbs = u"<appeared><remained><seemed><existed><occured><occurred><ensued><followed>";
+constexpr QStringView ThereVerbs =
+    u"<appeared><remained><seemed><existed><occured><occurred><ensued><followed>";
 constexpr QStringView CalledNamed = u"<called><named>";
 constexpr QStringView CalledNamedRelated = u"<called><named><related to>";
 // The characters a quotation may close with.
@@ -76,15 +77,17 @@ bool isEdClass(int c) {
 int TExpressionEn::ResolveParticiple(int i, bool testOnly) {
     if (!IsValidIndex(i)) return ScoreFinite;
     if (WordHasFeature(i, FeatPerfect)) return ScoreFinite;
-    if (const int use = EdUseOf(wordOf(i)); use != 0) return use == EdUseAdjectival ? ScoreParticiple : ScoreFinite;
+    if (const int use = EdUseOf(wordOf(i)); use != 0)
+        return use == EdUseAdjectival ? ScoreParticiple : ScoreFinite;
 
     TParticipleDecision d;
     d.i = i;
     d.testOnly = testOnly;
     d.f = SkipAdverbials(i - 1, true);
     d.e = i;
-    while (d.e > 0 && !WordHasFeature(d.e, FeatClauseStart) &&
-           (categoryOf(d.e - 1) == CatAdverb || categoryOf(d.e - 1) == CatConjunction || textIs(d.e - 1, u",")))
+    while (
+        d.e > 0 && !WordHasFeature(d.e, FeatClauseStart) &&
+        (categoryOf(d.e - 1) == CatAdverb || categoryOf(d.e - 1) == CatConjunction || textIs(d.e - 1, u",")))
         --d.e;
 
     // Reported speech at the sentence start: ' "..." ' said John.
@@ -94,7 +97,8 @@ int TExpressionEn::ResolveParticiple(int i, bool testOnly) {
         if (!unlikely) {
             if (TExpressionEn* previous = GetPreviousEn()) {
                 const QString& closing = previous->GetWords()->TextAfter;
-                if (CharFromEndInSet(QuotationClosers, QStringView(closing).trimmed(), 0)) d.decide(EdUseVerbal);
+                if (CharFromEndInSet(QuotationClosers, QStringView(closing).trimmed(), 0))
+                    d.decide(EdUseVerbal);
             }
         }
     }
@@ -168,7 +172,8 @@ bool TExpressionEn::FindCoordinatedVerbForm(TParticipleDecision& d) {
     const int i = d.i;
     auto skippable = [this](int k) {
         return categoryOf(k) == CatAdverb || IsConjunctionOrComma(k) || GroupKindIs(k, KindObjectGroup) ||
-               IsInPrepositionalGroup(k) || (categoryOf(k) == CatPreposition && IsInPrepositionalGroup(k + 1));
+               IsInPrepositionalGroup(k) ||
+               (categoryOf(k) == CatPreposition && IsInPrepositionalGroup(k + 1));
     };
     int partner = -1;
     if (const int c = SkipAdverbialsAndNot(i - 1, true); IsConjunctionOrComma(c)) {
@@ -229,8 +234,8 @@ bool TExpressionEn::decideParticipleClauseRules(TParticipleDecision& d) {
     // After a preposition, an article, a passive voice, more/not/when; "called" after a comma.
     if (WordFirstPartInList(d.f, prepositionList()) ||
         (textIs(i - 1, u"this") && WordFirstPartInList(SkipAdverbials(i - 2, true), prepositionList())) ||
-        textIn(d.f, u"<a><an><the>") || wordOf(i)->Voice == VoicePassive || textIn(i - 1, u"<more><not><when>") ||
-        (textIn(i, CalledNamed) && textIs(i - 1, u","))) {
+        textIn(d.f, u"<a><an><the>") || wordOf(i)->Voice == VoicePassive ||
+        textIn(i - 1, u"<more><not><when>") || (textIn(i, CalledNamed) && textIs(i - 1, u","))) {
         d.decide(EdUseAdjectival);
         return true;
     }
@@ -345,7 +350,8 @@ bool TExpressionEn::decideParticipleContext(TParticipleDecision& d) {
         (textIs(i - 1, u"this") && !WordHasFeature(i - 1, FeatClauseStart) && i - 1 != 0 &&
          wordClassOf(i + 1) == ClassNounSingular) ||
         (textIn(i, u"<associated><charged>") && textIs(i + 1, u"with")) ||
-        (IsInBareNounGroup(i - 1) && IsBeAfterThere(GetGroupFirst(i - 1) - 1)) || textIn(i - 1, u"<as if><if><if2>")) {
+        (IsInBareNounGroup(i - 1) && IsBeAfterThere(GetGroupFirst(i - 1) - 1)) ||
+        textIn(i - 1, u"<as if><if><if2>")) {
         d.decide(EdUseAdjectival);
         return true;
     }
@@ -370,8 +376,7 @@ bool TExpressionEn::decideParticipleContext(TParticipleDecision& d) {
     }
     // Comparisons, "tired and bored", a coordination after a sentence-initial group, "by doing".
     if (const int t = SkipAdverbials(i - 1, true); textIs(t, u"than")) {
-        if (baseFormIs(FindClauseMainVerb(i, false), u"be") ||
-            (textIs(t - 1, u"rather") && [&] {
+        if (baseFormIs(FindClauseMainVerb(i, false), u"be") || (textIs(t - 1, u"rather") && [&] {
                 const int c = wordClassOf(t - 2);
                 return c == 2 || c == 5 || c == 8 || c == 9 || c == 21 || c == 23 || (c >= 25 && c <= 29);
             }())) {
@@ -389,8 +394,8 @@ bool TExpressionEn::decideParticipleContext(TParticipleDecision& d) {
         if (!d.testOnly && IsValidIndex(i + 1)) wordOf(i + 1)->ExcludeFeature(FeatClauseStart);
         return true;
     }
-    if (wordClassOf(d.f) == ClassIngForm && IngUseOf(wordOf(d.f)) == IngUseNominal && textIs(d.f - 1, u"by") &&
-        ParticipleUseIs(d.f - 2, EdUseAdjectival) &&
+    if (wordClassOf(d.f) == ClassIngForm && IngUseOf(wordOf(d.f)) == IngUseNominal &&
+        textIs(d.f - 1, u"by") && ParticipleUseIs(d.f - 2, EdUseAdjectival) &&
         (categoryOf(i + 1) == CatNoun || categoryOf(i + 1) == CatAdjective)) {
         d.decide(EdUseAdjectival);
         return true;
@@ -402,10 +407,10 @@ bool TExpressionEn::decideBySubjectSearch(TParticipleDecision& d) {
     const int i = d.i;
     const bool afterPrepositional = IsInPrepositionalGroup(i - 1) && !WordHasFeature(i - 1, FeatDate);
     const bool afterCommaPhrase =
-        textIs(i - 1, u",") &&
-        ((categoryOf(i - 2) == CatPrepositionalLocution && textIs(i - 3, u",")) ||
-         (categoryOf(i - 2) == CatLocution && WordFirstPartInList(i - 2, prepositionList()) && textIs(i - 3, u",")) ||
-         (IsInPrepositionalGroup(i - 2) && textIs(GetGroupFirst(i - 2) - 2, u",")));
+        textIs(i - 1, u",") && ((categoryOf(i - 2) == CatPrepositionalLocution && textIs(i - 3, u",")) ||
+                                (categoryOf(i - 2) == CatLocution &&
+                                 WordFirstPartInList(i - 2, prepositionList()) && textIs(i - 3, u",")) ||
+                                (IsInPrepositionalGroup(i - 2) && textIs(GetGroupFirst(i - 2) - 2, u",")));
     if (afterPrepositional || afterCommaPhrase) {
         d.searched = true;
         int e = i - 1;
@@ -422,7 +427,8 @@ bool TExpressionEn::decideBySubjectSearch(TParticipleDecision& d) {
         }
         d.e = e;
         if (e < 0) {
-            const bool rested = textIs(i, u"rested") && categoryOf(i + 1) == CatDeterminer && IsInBareNounGroup(i + 1);
+            const bool rested =
+                textIs(i, u"rested") && categoryOf(i + 1) == CatDeterminer && IsInBareNounGroup(i + 1);
             d.decide(rested ? EdUseVerbal : EdUseAdjectival);
             return true;
         }

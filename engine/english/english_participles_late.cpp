@@ -29,8 +29,7 @@ constexpr QStringView CalledNamedRelated = u"<called><named><related to>";
 constexpr QStringView RelativeStops =
     u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S><which2>";
 constexpr QStringView MadeUsedList = u"<made><used><reproduced><contained><concluded><issued><declared>";
-constexpr QStringView PerceptionVerbs =
-    u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>";
+constexpr QStringView PerceptionVerbs = u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>";
 constexpr QStringView PeopleNouns = u"<man><woman><boy><girl>";
 
 FeatureSet intransitiveAndLinking() {
@@ -183,9 +182,9 @@ void TExpressionEn::decideParticipleFallback(TParticipleDecision& d) {
         d.decide(EdUseVerbal);
         return;
     }
-    if (textIs(l, u",") && (TextBeforeContains(i - 1, QStringLiteral("\"")) ||
-                            TextAfterContains(i - 1, QStringLiteral("\"")) ||
-                            TextAfterContains(i - 1, QStringLiteral("'")))) {
+    if (textIs(l, u",") &&
+        (TextBeforeContains(i - 1, QStringLiteral("\"")) || TextAfterContains(i - 1, QStringLiteral("\"")) ||
+         TextAfterContains(i - 1, QStringLiteral("'")))) {
         d.decide(EdUseVerbal);
         return;
     }
@@ -205,7 +204,8 @@ void TExpressionEn::decideParticipleFallback(TParticipleDecision& d) {
         const int head = GetNounGroupHead(i - 1);
         const int first = GetGroupFirst(i - 1);
         auto named = [this](int k) {
-            return WordHasFeature(k, FeatPerson) || WordHasFeature(k, FeatTitle) || WordHasFeature(k, FeatLastName);
+            return WordHasFeature(k, FeatPerson) || WordHasFeature(k, FeatTitle) ||
+                   WordHasFeature(k, FeatLastName);
         };
         if (named(head) || named(first)) {
             if (!IsInNounGroup(i + 1)) {
@@ -233,10 +233,12 @@ void TExpressionEn::decideParticipleFallback(TParticipleDecision& d) {
         return;
     }
     if ((((textIn(i, u"<devoted><related><attached>") && textIs(i + 1, u"to")) ||
-          (textIs(i, u"required") && textIs(i + 1, u"of")) || (textIs(i, u"situated") && textIs(i + 1, u"in"))) &&
+          (textIs(i, u"required") && textIs(i + 1, u"of")) ||
+          (textIs(i, u"situated") && textIs(i + 1, u"in"))) &&
          prepositionalAfter) ||
         (textIn(i, u"<derived><required><annexed>") && !IsPersonGroup(i - 1)) ||
-        (textIn(i, MadeUsedList) && IsNonPersonGroup(i - 1)) || (textIs(i, u"repeated") && textIs(i - 1, u"times"))) {
+        (textIn(i, MadeUsedList) && IsNonPersonGroup(i - 1)) ||
+        (textIs(i, u"repeated") && textIs(i - 1, u"times"))) {
         d.decide(EdUseAdjectival);
         return;
     }
@@ -264,7 +266,8 @@ void TExpressionEn::SetAdjectivalGroupKind(int i) {
     if (TBaseExprGroup* now = nounGroupOf(i)) {
         const int first = now->First;
         if (textIn(first, u"<all><both>") && textIn(first - 1, u"<we><you1><they><us><them><you2>"))
-            SetWordText(first, textIs(first, u"all") ? QStringLiteral("all2") : QStringLiteral("both2"), true);
+            SetWordText(first, textIs(first, u"all") ? QStringLiteral("all2") : QStringLiteral("both2"),
+                        true);
     }
 }
 

@@ -19,8 +19,8 @@ namespace {
 constexpr int KindObjectGroup = 12;
 constexpr int KindSubjectGroup = 7;
 constexpr int KindPredicativeNounGroup = 25;
-constexpr int GFlagOneOf = 23;           // "one of the ..."
-constexpr int GFlagPredicativeOne = 37;  // "one" heading a predicative noun group
+constexpr int GFlagOneOf = 23;          // "one of the ..."
+constexpr int GFlagPredicativeOne = 37; // "one" heading a predicative noun group
 constexpr int ClassDefaultNoun = 1;
 constexpr int PersonNumberInfinitive = 7;
 constexpr int VerbFormInfinitive = 1;
@@ -67,15 +67,17 @@ void TExpressionEn::ResolveLike(int a) {
         wordOf(c)->AddFeature(FeatModalGoverning);
         w->AddFeature(FeatGovernedModalInfinitive);
     } else {
-        bool preposition = baseFormIn(c, u"<be><have>") || wordClassOf(a - 1) == ClassNounSingular ||
-                           categoryOf(a - 1) == CatVerb || textIs(a - 1, u",") ||
-                           (IsInBareNounGroup(a - 1) && IsInNounGroup(a + 1) && IsFiniteVerb(GetGroupLast(a + 1) + 1));
+        bool preposition =
+            baseFormIn(c, u"<be><have>") || wordClassOf(a - 1) == ClassNounSingular ||
+            categoryOf(a - 1) == CatVerb || textIs(a - 1, u",") ||
+            (IsInBareNounGroup(a - 1) && IsInNounGroup(a + 1) && IsFiniteVerb(GetGroupLast(a + 1) + 1));
         if (!preposition) {
             bool verbBefore = false;
             for (int k = 0; k < a && !verbBefore; ++k)
                 verbBefore = categoryOf(k) == CatVerb;
-            preposition = verbBefore || IsInPrepositionalGroup(a - 1) ||
-                          (wordClassOf(a - 1) != ClassNounPlural && !textIn(a - 1, u"<I><you1><thou><we><they>"));
+            preposition =
+                verbBefore || IsInPrepositionalGroup(a - 1) ||
+                (wordClassOf(a - 1) != ClassNounPlural && !textIn(a - 1, u"<I><you1><thou><we><they>"));
         }
         SetWordText(a, preposition ? QStringLiteral("like2") : QStringLiteral("like1"), false);
     }
@@ -194,7 +196,8 @@ void TExpressionEn::ResolveOne(int a) {
                 }
             }
         }
-    } else if (TargetLanguage == TargetPolish && IsInNounGroup(a) && IsOrdinal(a + 1) && IsNounGroupLast(a + 1)) {
+    } else if (TargetLanguage == TargetPolish && IsInNounGroup(a) && IsOrdinal(a + 1) &&
+               IsNounGroupLast(a + 1)) {
         nounGroupOf(a)->TargetGender = TargetGenderFeminine;
     }
     // "the red one": the adjective stands for the noun.

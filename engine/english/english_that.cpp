@@ -38,10 +38,15 @@ constexpr QStringView ClauseOpeners =
 
 // The readings, indexed by their number.
 const std::array<QString, 9>& readingTexts() {
-    static const std::array<QString, 9> texts = {
-        QString(),           QStringLiteral("that1"), QStringLiteral("that2"),
-        QStringLiteral("that3"), QStringLiteral("that4"), QStringLiteral("that5"),
-        QStringLiteral("that6"), QStringLiteral("that7"), QStringLiteral("that8")};
+    static const std::array<QString, 9> texts = {QString(),
+                                                 QStringLiteral("that1"),
+                                                 QStringLiteral("that2"),
+                                                 QStringLiteral("that3"),
+                                                 QStringLiteral("that4"),
+                                                 QStringLiteral("that5"),
+                                                 QStringLiteral("that6"),
+                                                 QStringLiteral("that7"),
+                                                 QStringLiteral("that8")};
     return texts;
 }
 
@@ -55,9 +60,9 @@ bool isThatText(QStringView t) {
 
 // Grammar classes any one of which before "that" makes it no sentence-initial pronoun.
 bool isContentClass(int c) {
-    return (c >= 0 && c <= 6) || (c >= 8 && c <= 17) || (c >= 21 && c <= 29) || c == 31 || c == 32 || c == 35 ||
-           c == 41 || (c >= 51 && c <= 53) || c == 56 || c == 57 || (c >= 60 && c <= 62) || c == 65 || c == 66 ||
-           (c >= 80 && c <= 82) || (c >= 101 && c <= 130);
+    return (c >= 0 && c <= 6) || (c >= 8 && c <= 17) || (c >= 21 && c <= 29) || c == 31 || c == 32 ||
+           c == 35 || c == 41 || (c >= 51 && c <= 53) || c == 56 || c == 57 || (c >= 60 && c <= 62) ||
+           c == 65 || c == 66 || (c >= 80 && c <= 82) || (c >= 101 && c <= 130);
 }
 
 } // namespace
@@ -114,8 +119,7 @@ void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
             r = 1;
         } else if (next == CatNoun && textIs(a - 1, u"until")) {
             r = 1;
-        } else if (next == CatNoun && IsNounGroupLast(a + 1) && nounGroupOf(a + 1)->Number < 2 &&
-                   [&] {
+        } else if (next == CatNoun && IsNounGroupLast(a + 1) && nounGroupOf(a + 1)->Number < 2 && [&] {
                        for (int k = a + 2; k < count; ++k)
                            if (IsVerbOrAuxiliary(k)) return false;
                        return true;
@@ -205,8 +209,9 @@ int TExpressionEn::relativeThatReading(int a) {
         r = GetGroupLast(o) + 1;
     } else {
         const int c1 = categoryOf(o + 1);
-        r = c1 == CatNoun || c1 == CatAdjective || c1 == CatNumeral || c1 == CatModifier ? GetGroupLast(o + 1) + 1
-                                                                                         : o + 1;
+        r = c1 == CatNoun || c1 == CatAdjective || c1 == CatNumeral || c1 == CatModifier
+                ? GetGroupLast(o + 1) + 1
+                : o + 1;
     }
     while (textIs(r, u"and") && IsInNounGroup(r + 1))
         r = GetGroupLast(r + 1) + 1;
@@ -220,7 +225,8 @@ int TExpressionEn::relativeThatReading(int a) {
     if (wordOf(v)->Voice == VoicePassive) return 4;
     if (IsTransitiveVerb(v, true) && !IsInNounGroup(w)) return 3;
     if (transitive && IsValidIndex(w) && IsClauseEnd(w)) return 3;
-    if (baseFormIn(v, u"<obey><kill>") && categoryOf(w) == CatPreposition && IsInPrepositionalGroup(w + 1)) return 3;
+    if (baseFormIn(v, u"<obey><kill>") && categoryOf(w) == CatPreposition && IsInPrepositionalGroup(w + 1))
+        return 3;
     if (transitive && textIs(w, u",")) return 3;
     if (IsAmbitransitiveVerb(v) && IsInNounGroup(w)) return 4;
     const bool vIsBe = baseFormIs(v, u"be");
@@ -228,7 +234,8 @@ int TExpressionEn::relativeThatReading(int a) {
         int after = v + 1;
         while (textIn(after, u"<still><always><yet>"))
             ++after;
-        if ((vIsBe && categoryOf(after) == CatAdverb) || (baseFormIs(r, u"be") && wordOf(v)->Voice == VoicePassive))
+        if ((vIsBe && categoryOf(after) == CatAdverb) ||
+            (baseFormIs(r, u"be") && wordOf(v)->Voice == VoicePassive))
             return 4;
         return 5;
     }
@@ -246,9 +253,9 @@ int TExpressionEn::otherThatReading(int a) {
         if (categoryOf(a - 1) == CatVerb && IngUseOf(wordOf(a - 1)) == 0) {
             if (IsVerbWord(a - 1) && baseFormIs(a - 1, u"have1")) {
                 const int c1 = wordClassOf(a + 1);
-                const bool determiner = IsInNounGroup(a + 1) && !IsInPrepositionalGroup(a + 1) &&
-                                        (c1 == 1 || c1 == 2 ||
-                                         (categoryOf(a + 1) == CatAdjective && wordClassOf(a + 2) == 1));
+                const bool determiner =
+                    IsInNounGroup(a + 1) && !IsInPrepositionalGroup(a + 1) &&
+                    (c1 == 1 || c1 == 2 || (categoryOf(a + 1) == CatAdjective && wordClassOf(a + 2) == 1));
                 return determiner ? 1 : 4;
             }
             return 4;

@@ -19,8 +19,8 @@ namespace {
 using namespace Qt::StringLiterals;
 using namespace english;
 using testing::EnglishBuilder;
-using testing::EnglishText;
 using testing::englishState;
+using testing::EnglishText;
 
 struct Sentence {
     explicit Sentence(EnglishText& text) : b(text, std::make_unique<TExpressionEn>(text.List.get())) {}
@@ -33,16 +33,17 @@ struct Sentence {
 void noun(EnglishBuilder& b, const QString& t, int c = ClassNounSingular) {
     b.word(t, c, CatNoun);
 }
-void ed(EnglishBuilder& b, const QString& t, const QString& base, std::initializer_list<int> f = {FeatTransitive}) {
+void ed(EnglishBuilder& b, const QString& t, const QString& base,
+        std::initializer_list<int> f = {FeatTransitive}) {
     b.word(t, ClassEdForm, CatVerb).base(base).features(f);
 }
 
 struct Case {
     const char* name;
     std::function<void(EnglishBuilder&)> build;
-    int at;     // the -ed form
-    int use;    // the use it gets
-    int score;  // the score the call returns
+    int at;    // the -ed form
+    int use;   // the use it gets
+    int score; // the score the call returns
 };
 
 TEST(EnglishParticiples, DecisionsByContext) {
@@ -301,10 +302,12 @@ TEST(EnglishParticiples, ApplyingTheUse) {
         int voice;
         QString expected;
     } rows[] = {
-        {"56 finite becomes 35, use open again", 56, EdUseVerbal, false, 0, u"1 x c35 k1 {64,65} | 2 man c1 k0 {} g2-2:0"_s},
+        {"56 finite becomes 35, use open again", 56, EdUseVerbal, false, 0,
+         u"1 x c35 k1 {64,65} | 2 man c1 k0 {} g2-2:0"_s},
         {"56 participle becomes 51 and joins the noun", 56, EdUseAdjectival, false, 0,
          u"1 x c51 k1 #1 {64} g1-2:0 | 2 man c1 k0 {} g1-2:0"_s},
-        {"finite leaves its noun group", ClassEdForm, EdUseVerbal, true, 0, u"1 x c51 k1 #2 {64,65} | 2 man c1 k0 {} g2-2:0"_s},
+        {"finite leaves its noun group", ClassEdForm, EdUseVerbal, true, 0,
+         u"1 x c51 k1 #2 {64,65} | 2 man c1 k0 {} g2-2:0"_s},
         {"passive participle opening a group gets its own", ClassEdForm, EdUseAdjectival, true, 2,
          u"1 x c51 k1 #1 {64} g1-1:28 | 2 man c1 k0 {} g2-2:0"_s},
     };

@@ -19,13 +19,13 @@ namespace {
 using namespace Qt::StringLiterals;
 using namespace english;
 using testing::EnglishBuilder;
-using testing::EnglishText;
 using testing::englishState;
+using testing::EnglishText;
 
 const QStringList Lexicon = {
-    u"like1_6 mögen *50"_s,     u"like2_51 wie *62"_s,    u"leave_6 verlassen *51t"_s, u"left0_1 Linke *20o"_s,
-    u"left4_4 übrig *70"_s,     u"one1_50 man *60"_s,     u"it2_50 es *60"_s,          u"you2_50 dich *60"_s,
-    u"little_4 klein *70"_s,    u"umbrella_1 Schirm *10"_s, u"way_1 Weg *10"_s,
+    u"like1_6 mögen *50"_s,  u"like2_51 wie *62"_s,      u"leave_6 verlassen *51t"_s, u"left0_1 Linke *20o"_s,
+    u"left4_4 übrig *70"_s,  u"one1_50 man *60"_s,       u"it2_50 es *60"_s,          u"you2_50 dich *60"_s,
+    u"little_4 klein *70"_s, u"umbrella_1 Schirm *10"_s, u"way_1 Weg *10"_s,
 };
 
 struct Sentence {
@@ -49,32 +49,37 @@ TEST(EnglishLike, Readings) {
         QString text;
         int wordClass;
     } rows[] = {
-        {"I like music", [](EnglishBuilder& b) {
+        {"I like music",
+         [](EnglishBuilder& b) {
              grouped(b, u"I"_s, 71, CatPronoun, 7);
              b.word(u"like"_s, 35, CatUndecided);
              grouped(b, u"music"_s, 1, CatNoun);
          },
          1, u"like1"_s, ClassVerbBase},
-        {"they do like", [](EnglishBuilder& b) {
+        {"they do like",
+         [](EnglishBuilder& b) {
              grouped(b, u"they"_s, 71, CatPronoun, 7);
              b.word(u"do"_s, 0, CatVerb).aux();
              b.word(u"like"_s, 35, CatUndecided);
          },
          2, u"like1"_s, ClassVerbBase},
-        {"a man like him", [](EnglishBuilder& b) {
+        {"a man like him",
+         [](EnglishBuilder& b) {
              b.word(u"a"_s, 116, CatDeterminer);
              b.word(u"man"_s, 1, CatNoun).group(0, 1);
              b.word(u"like"_s, 35, CatUndecided);
              grouped(b, u"him"_s, 71, CatPronoun);
          },
          2, u"like2"_s, ClassEnPreposition},
-        {"he is like", [](EnglishBuilder& b) {
+        {"he is like",
+         [](EnglishBuilder& b) {
              grouped(b, u"he"_s, 71, CatPronoun, 7);
              b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
              b.word(u"like"_s, 35, CatUndecided);
          },
          2, u"like2"_s, ClassEnPreposition},
-        {"dogs like bones", [](EnglishBuilder& b) {
+        {"dogs like bones",
+         [](EnglishBuilder& b) {
              grouped(b, u"dogs"_s, ClassNounPlural, CatNoun, 7);
              b.word(u"like"_s, 35, CatUndecided);
              grouped(b, u"bones"_s, ClassNounPlural, CatNoun);
@@ -132,33 +137,38 @@ TEST(EnglishLeft, Readings) {
         int wordClass;
         int edUse;
     } rows[] = {
-        {"he has left: the perfect", [](EnglishBuilder& b) {
+        {"he has left: the perfect",
+         [](EnglishBuilder& b) {
              grouped(b, u"he"_s, 71, CatPronoun, 7);
              b.word(u"has"_s, 32, CatVerb).base(u"have"_s);
              b.word(u"left"_s, 51, CatUndecided);
          },
          2, u"leave"_s, ClassPastParticiple, 0},
-        {"there is nothing left", [](EnglishBuilder& b) {
+        {"there is nothing left",
+         [](EnglishBuilder& b) {
              b.word(u"there"_s, 99, CatAdverb);
              b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
              b.word(u"nothing"_s, 71, CatPronoun);
              b.word(u"left"_s, 51, CatUndecided).group(2, 3);
          },
          3, u"left4"_s, ClassPastParticiple, EdUseAdjectival},
-        {"he left the house", [](EnglishBuilder& b) {
+        {"he left the house",
+         [](EnglishBuilder& b) {
              grouped(b, u"he"_s, 71, CatPronoun, 7);
              b.word(u"left"_s, 51, CatUndecided);
              b.word(u"the"_s, 117, CatDeterminer);
              b.word(u"house"_s, 1, CatNoun).group(2, 3);
          },
          1, u"leave"_s, ClassPastForm, 0},
-        {"the left hand", [](EnglishBuilder& b) {
+        {"the left hand",
+         [](EnglishBuilder& b) {
              b.word(u"the"_s, 117, CatDeterminer);
              b.word(u"left"_s, 21, CatUndecided);
              b.word(u"hand"_s, 1, CatNoun).group(0, 2);
          },
          1, u"left0"_s, 21, 0},
-        {"the parcel left by him", [](EnglishBuilder& b) {
+        {"the parcel left by him",
+         [](EnglishBuilder& b) {
              grouped(b, u"he"_s, 71, CatPronoun, 7);
              b.word(u"saw"_s, 52, CatVerb).tense(2);
              b.word(u"parcels"_s, 15, CatNoun).group(2, 2);

@@ -19,8 +19,8 @@ namespace {
 using namespace Qt::StringLiterals;
 using namespace english;
 using testing::EnglishBuilder;
-using testing::EnglishText;
 using testing::englishState;
+using testing::EnglishText;
 
 const QStringList Lexicon = {
     u"that1_56 jener *60"_s, u"that2_50 das *60a"_s, u"that3_50 der *60b"_s, u"that4_52 dass *62"_s,
@@ -66,7 +66,8 @@ const Case Cases[] = {
          b.end(u":"_s);
      },
      2, u"that4"_s},
-    {"last word: determiner", [](EnglishBuilder& b) {
+    {"last word: determiner",
+     [](EnglishBuilder& b) {
          pronoun(b, u"I"_s);
          verb(b, u"liked"_s, u"like"_s);
          that(b);
@@ -80,7 +81,8 @@ const Case Cases[] = {
          that(b);
      },
      3, u"that4"_s},
-    {"that of", [](EnglishBuilder& b) {
+    {"that of",
+     [](EnglishBuilder& b) {
          pronoun(b, u"he"_s);
          verb(b, u"took"_s, u"take"_s);
          that(b);
@@ -88,7 +90,8 @@ const Case Cases[] = {
          noun(b, u"John"_s);
      },
      2, u"that1"_s},
-    {"because that before a noun group", [](EnglishBuilder& b) {
+    {"because that before a noun group",
+     [](EnglishBuilder& b) {
          pronoun(b, u"he"_s);
          verb(b, u"left"_s, u"leave"_s);
          b.word(u"because"_s, 91, CatConjunction);
@@ -97,7 +100,8 @@ const Case Cases[] = {
          verb(b, u"rained"_s, u"rain"_s);
      },
      3, u"that1"_s},
-    {"because that alone", [](EnglishBuilder& b) {
+    {"because that alone",
+     [](EnglishBuilder& b) {
          pronoun(b, u"he"_s);
          verb(b, u"left"_s, u"leave"_s);
          b.word(u"because"_s, 91, CatConjunction);
@@ -106,19 +110,22 @@ const Case Cases[] = {
          b.word(u"late"_s, 21, CatAdjective);
      },
      3, u"that2"_s},
-    {"That is true: demonstrative pronoun", [](EnglishBuilder& b) {
+    {"That is true: demonstrative pronoun",
+     [](EnglishBuilder& b) {
          that(b, u"That"_s);
          b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
          b.word(u"true"_s, 21, CatAdjective);
      },
      0, u"That"_s},
-    {"that is true: demonstrative pronoun", [](EnglishBuilder& b) {
+    {"that is true: demonstrative pronoun",
+     [](EnglishBuilder& b) {
          that(b);
          b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
          b.word(u"true"_s, 21, CatAdjective);
      },
      0, u"that2"_s},
-    {"anything that moves", [](EnglishBuilder& b) {
+    {"anything that moves",
+     [](EnglishBuilder& b) {
          pronoun(b, u"he"_s);
          verb(b, u"shot"_s, u"shoot"_s);
          b.word(u"anything"_s, 71, CatPronoun);
@@ -126,14 +133,16 @@ const Case Cases[] = {
          b.word(u"moves"_s, 32, CatVerb).tense(1);
      },
      3, u"that6"_s},
-    {"the man that came: relative before a verb", [](EnglishBuilder& b) {
+    {"the man that came: relative before a verb",
+     [](EnglishBuilder& b) {
          b.word(u"the"_s, 117, CatDeterminer);
          b.word(u"man"_s, ClassNounSingular, CatNoun).group(0, 1);
          that(b);
          verb(b, u"came"_s, u"come"_s, {FeatIntransitive});
      },
      2, u"that3"_s},
-    {"said that he: conjunction", [](EnglishBuilder& b) {
+    {"said that he: conjunction",
+     [](EnglishBuilder& b) {
          pronoun(b, u"he"_s);
          verb(b, u"said"_s, u"say"_s, {FeatTransitive});
          that(b);
@@ -151,7 +160,8 @@ const Case Cases[] = {
          verb(b, u"read"_s, u"read"_s, {FeatTransitive, FeatIntransitive});
      },
      2, u"that5"_s},
-    {"the book that he read, read transitively only: relative", [](EnglishBuilder& b) {
+    {"the book that he read, read transitively only: relative",
+     [](EnglishBuilder& b) {
          b.word(u"the"_s, 117, CatDeterminer);
          b.word(u"book"_s, ClassNounSingular, CatNoun).group(0, 1);
          that(b);
@@ -159,7 +169,8 @@ const Case Cases[] = {
          verb(b, u"read"_s, u"read"_s, {FeatTransitive});
      },
      2, u"that3"_s},
-    {"the fact that he slept: intransitive, conjunction", [](EnglishBuilder& b) {
+    {"the fact that he slept: intransitive, conjunction",
+     [](EnglishBuilder& b) {
          b.word(u"the"_s, 117, CatDeterminer);
          b.word(u"fact"_s, ClassNounSingular, CatNoun).group(0, 1);
          that(b);
@@ -167,14 +178,16 @@ const Case Cases[] = {
          verb(b, u"slept"_s, u"sleep"_s, {FeatIntransitive});
      },
      2, u"that4"_s},
-    {"it is that big: degree adverb", [](EnglishBuilder& b) {
+    {"it is that big: degree adverb",
+     [](EnglishBuilder& b) {
          pronoun(b, u"it"_s);
          b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
          that(b);
          b.word(u"big"_s, 21, CatAdjective);
      },
      2, u"that7"_s},
-    {"not till noon that he came", [](EnglishBuilder& b) {
+    {"not till noon that he came",
+     [](EnglishBuilder& b) {
          pronoun(b, u"it"_s);
          verb(b, u"was"_s, u"be"_s);
          b.word(u"not till"_s, 91, CatConjunction);
@@ -184,29 +197,34 @@ const Case Cases[] = {
          verb(b, u"came"_s, u"come"_s, {FeatIntransitive});
      },
      4, u"that8"_s},
-    {"I know that man", [](EnglishBuilder& b) {
+    {"I know that man",
+     [](EnglishBuilder& b) {
          pronoun(b, u"I"_s);
          b.word(u"know"_s, 35, CatVerb).tense(1);
          that(b);
          noun(b, u"man"_s);
      },
      2, u"that1"_s},
-    {"those men: a plural group makes it a conjunction", [](EnglishBuilder& b) {
+    {"those men: a plural group makes it a conjunction",
+     [](EnglishBuilder& b) {
          pronoun(b, u"I"_s);
          b.word(u"know"_s, 35, CatVerb).tense(1);
          that(b);
-         b.word(u"men"_s, ClassNounPlural, CatNoun).group(3, 3, GroupTypeNoun, 0, {},
-                                                           [](TBaseExprGroup& g) { g.Number = 2; });
+         b.word(u"men"_s, ClassNounPlural, CatNoun).group(3, 3, GroupTypeNoun, 0, {}, [](TBaseExprGroup& g) {
+             g.Number = 2;
+         });
      },
      2, u"that4"_s},
-    {"a numbered reading is decided again", [](EnglishBuilder& b) {
+    {"a numbered reading is decided again",
+     [](EnglishBuilder& b) {
          pronoun(b, u"I"_s);
          b.word(u"know"_s, 35, CatVerb).tense(1);
          that(b, u"that4"_s);
          noun(b, u"man"_s);
      },
      2, u"that1"_s},
-    {"a word that is no that", [](EnglishBuilder& b) {
+    {"a word that is no that",
+     [](EnglishBuilder& b) {
          pronoun(b, u"I"_s);
          that(b, u"thatch"_s);
      },
