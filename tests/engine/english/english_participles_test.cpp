@@ -163,6 +163,70 @@ TEST(EnglishParticiples, DecisionsByContext) {
              b.group(2, 2);
          },
          1, EdUseVerbal, 100},
+        {"the tool used by him: by after the form",
+         [](EnglishBuilder& b) {
+             b.word(u"the"_s, 117, CatDeterminer);
+             noun(b, u"tool"_s);
+             b.group(0, 1);
+             ed(b, u"used"_s, u"use"_s);
+             b.word(u"by"_s, 90, CatPreposition);
+             b.word(u"him"_s, 71, CatPronoun).group(4, 4, GroupTypeNoun, KindPrepositional);
+         },
+         2, EdUseAdjectival, 0},
+        {"these used cars",
+         [](EnglishBuilder& b) {
+             b.word(u"these"_s, 106, CatDeterminer);
+             ed(b, u"used"_s, u"use"_s);
+             noun(b, u"cars"_s, ClassNounPlural);
+         },
+         1, EdUseAdjectival, 0},
+        {"the car which washed: which without a finite verb after it",
+         [](EnglishBuilder& b) {
+             b.word(u"the"_s, 117, CatDeterminer);
+             noun(b, u"car"_s);
+             b.group(0, 1);
+             b.word(u"which"_s, 71, CatPronoun);
+             ed(b, u"washed"_s, u"wash"_s, {FeatTransitive, FeatIntransitive});
+         },
+         3, EdUseVerbal, 100},
+        {"the boy wanted to go: a to-infinitive after a transitive-only form",
+         [](EnglishBuilder& b) {
+             b.word(u"the"_s, 117, CatDeterminer);
+             noun(b, u"boy"_s);
+             b.features({FeatPerson}).group(0, 1);
+             ed(b, u"wanted"_s, u"want"_s);
+             b.word(u"to"_s, 90, CatPreposition);
+             b.word(u"go"_s, ClassVerbBase, CatVerb);
+         },
+         2, EdUseVerbal, 100},
+        {"the plan designed to help: a thing designed is a participle",
+         [](EnglishBuilder& b) {
+             b.word(u"the"_s, 117, CatDeterminer);
+             noun(b, u"plan"_s);
+             b.group(0, 1);
+             ed(b, u"designed"_s, u"design"_s);
+             b.word(u"to"_s, 90, CatPreposition);
+             b.word(u"help"_s, ClassVerbBase, CatVerb);
+         },
+         2, EdUseAdjectival, 0},
+        {"the people involved: a word-specific participle",
+         [](EnglishBuilder& b) {
+             b.word(u"the"_s, 117, CatDeterminer);
+             noun(b, u"people"_s, ClassNounPlural);
+             b.group(0, 1);
+             ed(b, u"involved"_s, u"involve"_s, {FeatTransitive, FeatIntransitive});
+         },
+         2, EdUseAdjectival, 0},
+        {"they found the door closed: the object's participle",
+         [](EnglishBuilder& b) {
+             b.word(u"they"_s, 71, CatPronoun).group(0, 0);
+             b.word(u"found"_s, ClassPastForm, CatVerb).base(u"find"_s).tense(2).features({FeatTransitive});
+             b.word(u"the"_s, 117, CatDeterminer);
+             noun(b, u"door"_s);
+             b.group(2, 3);
+             ed(b, u"closed"_s, u"close"_s, {FeatTransitive, FeatIntransitive});
+         },
+         4, EdUseAdjectival, 0},
         {"nothing decides: weakly finite",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, 117, CatDeterminer);

@@ -25,7 +25,7 @@ using testing::EnglishText;
 const QStringList Lexicon = {
     u"like1_6 mögen *50"_s,  u"like2_51 wie *62"_s,      u"leave_6 verlassen *51t"_s, u"left0_1 Linke *20o"_s,
     u"left4_4 übrig *70"_s,  u"one1_50 man *60"_s,       u"it2_50 es *60"_s,          u"you2_50 dich *60"_s,
-    u"little_4 klein *70"_s, u"umbrella_1 Schirm *10"_s, u"way_1 Weg *10"_s,
+    u"little_4 klein *70"_s, u"a little_5 ein wenig *69"_s, u"umbrella_1 Schirm *10"_s, u"way_1 Weg *10"_s,
 };
 
 struct Sentence {
@@ -325,6 +325,16 @@ TEST(EnglishLittleAndTheWay, PolishOnly) {
             QString main;
             t.word(1)->GetMainTranslation(true, main);
             EXPECT_TRUE(main.startsWith(u"mały"_s)) << main.toStdString();
+        }
+
+        // "a little tired": the group goes on after "a little", and is adjective-only.
+        testing::Sentence tired(text, {{u"a little", 99, CatAdverb}, {u"tired", 21, CatAdjective}}, {{0, 1, 18}});
+        tired.s->ResolveLittle(0);
+        EXPECT_EQ(tired.word(0)->HasFeature(FeatNoPolishNumberForm), polish);
+        if (polish) {
+            QString main;
+            tired.word(0)->GetMainTranslation(true, main);
+            EXPECT_TRUE(main.contains(u"trochę"_s)) << main.toStdString();
         }
 
         // "the way he talks".
