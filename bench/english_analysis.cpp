@@ -39,6 +39,9 @@ const QStringList Lexicon = {
     u"make_6 machen *40t"_s,       u"decision_1 Entscheidung *21"_s, u"take_6 nehmen *50t"_s,
     u"place_1 Ort *11"_s,          u"pay_6 bezahlen *40t"_s,    u"attention_1 Aufmerksamkeit *21"_s,
     u"care_1 Sorge *27"_s,         u"of_51 von *61"_s,          u"they_50 sie *60"_s,
+    u"built_6 bauen *50t"_s,       u"said_6 sagen *50t"_s,      u"that_56 jener *60#52 dass *62"_s,
+    u"used_6 benutzen *50t"_s,     u"called_6 nennen *50t"_s,   u"book_1 Buch *1"_s,
+    u"read_6 lesen *50t"_s,        u"firm_1 Firma *27"_s,       u"founded_6 gründen *50t"_s,
 };
 
 // Collocation lines: several per headword, most of which fail on a given sentence, so that a hit walks
@@ -66,6 +69,9 @@ const QStringList Sentences = {
     u"I don't know the garden."_s,
     u"We have a 5-day trip and she's in the garden."_s,
     u"I'd rather go to the house of my old friend."_s,
+    u"He said that the house was built in 1990."_s,
+    u"The book that he read was used by the firm that he founded."_s,
+    u"Founded in 1900, the firm called the house that I know small."_s,
 };
 
 void sortedFill(wf::TBaseDictionaryEntries* store, const QStringList& source) {
@@ -126,5 +132,39 @@ void BM_EnglishAnalysisCollocations(benchmark::State& state) {
 
 BENCHMARK(BM_EnglishAnalysis)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EnglishAnalysisCollocations)->Unit(benchmark::kMicrosecond);
+
+// The -ed forms and the "that" words of the analysed sentences asked again and again, as the passes that
+// probe them inside their loops do.
+void BM_EnglishParticipleAndThatProbes(benchmark::State& state) {
+    fillMain();
+    wf::InstallPairFactory(wf::LanguageEnglish, wf::LanguageGerman, std::make_shared<wf::TEnglishPairFactory>());
+    if (auto* subset = wf::DictionariesSets().SubsetForLanguages(wf::LanguageEnglish, wf::LanguageGerman, 1))
+        subset->AfterLoad();
+    auto snapshot = std::make_shared<const wf::TSettingsSnapshot>();
+    wf::TExpressions list(nullptr, wf::LanguageEnglish, wf::LanguageGerman, snapshot);
+    for (const QString& sentence : Sentences)
+        list.SplitText(sentence + u' ', true, 0, QString(), QString(), false, -1);
+    std::int64_t calls = 0;
+    for (auto _ : state) {
+        for (int s = 0; s < list.GetCount(); ++s) {
+            auto* sentence = dynamic_cast<wf::TExpressionEn*>(list.GetItem(s));
+            if (!sentence) continue;
+            const int count = sentence->GetWords()->GetCount();
+            for (int i = 0; i < count; ++i) {
+                benchmark::DoNotOptimize(sentence->ResolveParticiple(i, true));
+                QString reading;
+                sentence->ResolveThat(i, true, reading);
+                benchmark::DoNotOptimize(reading);
+                calls += 2;
+            }
+        }
+    }
+    state.SetItemsProcessed(calls);
+    wf::InstallPairFactory(wf::LanguageEnglish, wf::LanguageGerman, nullptr);
+    wf::DictionariesSets().Clear();
+}
+
+BENCHMARK(BM_EnglishParticipleAndThatProbes)->Unit(benchmark::kMicrosecond);
+
 
 } // namespace

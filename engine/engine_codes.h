@@ -347,6 +347,7 @@ inline constexpr int FeatSubjectField141 = 233;
 inline constexpr int FeatMovedInfinitiveVerb = 234;
 inline constexpr int FeatPhrasalAcrossObject = 235;
 inline constexpr int FeatPolishByc = 236;
+inline constexpr int FeatNoContactRelative = 243; // a clause start that opens no contact relative clause
 inline constexpr int FeatClassDecidedByRule = 244;
 inline constexpr int FeatConditionPrep = 245;
 inline constexpr int FeatConditionApos = 246;

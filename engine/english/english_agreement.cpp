@@ -46,22 +46,6 @@ const QString SubjectWords =
 
 } // namespace
 
-int PastTenseLikelihood(TExpressionEn& s, int i) {
-    TBaseExprWord* w = s.GetWords()->GetWord(i);
-    if (!s.IsValidIndex(i)) return LikelihoodNone;
-    if (w->HasFeature(FeatPerfect) || w->CategoryMark1 == EdUseVerbal) return LikelihoodCertain;
-    if (w->CategoryMark1 == EdUseAdjectival) return LikelihoodNone;
-    return LikelihoodOpen;
-}
-
-bool IsLikelyFinitePast(TExpressionEn& s, int i) {
-    return PastTenseLikelihood(s, i) > LikelihoodOpen;
-}
-
-QString ClassifyThat(TExpressionEn& s, int i) {
-    return s.IsValidIndex(i) ? s.GetWords()->GetWord(i)->Text : QString();
-}
-
 } // namespace english
 
 using namespace english;
@@ -251,7 +235,7 @@ void TAgreementRules::subjectAndObject(int i) {
     int h = groupFirst - 1;
     while (s.IsValidIndex(h) && !s.IsInBareNounGroup(h) && !s.WordCategoryIs(h, CatConjunction) && !isComma(h)) {
         if (s.WordInList(h, u"<that>"_s)) {
-            if (IsWordInTagList(ClassifyThat(s, h), u"<that3><that4><that5>", false, false)) break;
+            if (IsWordInTagList(s.ClassifyThat(h), u"<that3><that4><that5>", false, false)) break;
             --h;
             continue;
         }
@@ -260,7 +244,7 @@ void TAgreementRules::subjectAndObject(int i) {
             --h;
             continue;
         }
-        if (cls(h) == 51 && PastTenseLikelihood(s, h) <= LikelihoodOpen) {
+        if (cls(h) == 51 && s.PastTenseLikelihood(h) <= LikelihoodOpen) {
             --h;
             continue;
         }

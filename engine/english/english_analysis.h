@@ -23,6 +23,7 @@ namespace wf {
 class TExpressions;
 
 class TExpressionEn;
+struct TParticipleDecision;
 
 // One row of the analysis: the step number, the pass's name, the other name it goes by, and the member
 // (null for the empty steps).
@@ -63,6 +64,53 @@ public:
     void JoinNumberUnitCompounds();
     void SplitLooseFixedPhrases();
     void ResolveContractions();
+
+    // ---- -ed forms read as participle or finite verb (english_participles*.cpp) ----
+    // The finite-use score of word i (0 participle, 10 weakly finite, 100 finite); with testOnly set
+    // nothing in the sentence changes.
+    int ResolveParticiple(int i, bool testOnly);
+    void ApplyParticipleUse(int i, int use, const FeatureSet& removed);
+    bool IsFiniteEdForm(int i, int threshold);
+    bool IsParticipleEdForm(int i, int threshold);
+    int PastTenseLikelihood(int i) { return ResolveParticiple(i, true); }
+    bool IsLikelyFinitePast(int i, int limit) { return IsFiniteEdForm(i, limit); }
+    // The steps of the decision; each works on the one decision state of the call.
+    bool IsThereVerbForm(TParticipleDecision& d);
+    bool IsSpeechVerbBeforePronoun(TParticipleDecision& d);
+    bool FindCoordinatedVerbForm(TParticipleDecision& d);
+    bool IsAfterAdjectiveAndBe(TParticipleDecision& d);
+    bool decideParticipleClauseRules(TParticipleDecision& d);
+    bool decideReportedSpeech(TParticipleDecision& d);
+    bool decideParticipleContext(TParticipleDecision& d);
+    bool decideBySubjectSearch(TParticipleDecision& d);
+    bool decideByObjectBefore(TParticipleDecision& d);
+    bool decideTransitiveOnly(TParticipleDecision& d);
+    bool decideOtherVerb(TParticipleDecision& d);
+    void decideByPosition(TParticipleDecision& d);
+    void decideParticipleFallback(TParticipleDecision& d);
+    // Part of the first share, used here: the adjectival group kind, the perfect chain from "have".
+    void SetAdjectivalGroupKind(int i);
+    void JoinPerfectChain(int i);
+
+    // ---- readings of "that" (english_that.cpp) ----
+    // Re-decides "that" or "that1".."that8" at a; reading gets the choice (the word's own text when none
+    // applies). With probe set nothing in the sentence changes.
+    void ResolveThat(int a, bool probe, QString& reading);
+    QString ClassifyThat(int a);
+    // The reading after a noun (relative or conjunction by the clause's verb), the reading elsewhere, and
+    // the renaming and regrouping of the applying call.
+    int relativeThatReading(int a);
+    int otherThatReading(int a);
+    void applyThatReading(int a, const QString& reading);
+
+    // ---- like, left, one, little, the way (english_small_readings.cpp) ----
+    void ResolveLike(int a);
+    void ResolveLeft(int a);
+    void ResolveOne(int a);
+    void ResolveLittle(int a);
+    bool ResolveTheWay(int a);
+    // Looks word a up again as text and gives it the grammar class.
+    void ReadWordAs(int a, const QString& text, int wordClass);
 
     // ---- the later passes, each written with its own part of the analysis; empty until then ----
     void ResolveMixedReadingClasses();

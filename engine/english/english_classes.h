@@ -85,6 +85,7 @@ public:
     quint8 AuxiliaryMark = 0;
     quint8 InvertedMark = 0;
     quint8 InvertedNotMark = 0;
+    qint32 ReferredNoun = -1; // the noun a pronoun such as "one" stands for
 
 private:
     // Puts a new word after this one's parts; the after-text of the new word is given.

@@ -105,13 +105,6 @@ private:
 
 // The homograph passes after grouping share these.
 namespace english {
-// How likely word i (a past form) is a finite past tense: 100 with feature 42 or verb-form mark 2, 0 with
-// verb-form mark 1, 50 otherwise.
-int PastTenseLikelihood(TExpressionEn& s, int i);
-bool IsLikelyFinitePast(TExpressionEn& s, int i);
-// The reading of a "that" ("that1" .. "that5"); until the participle pass classifies it, the word's own
-// text.
-QString ClassifyThat(TExpressionEn& s, int i);
 // Word a (class 4 after a noun, first dictionary category verb) is a verb when a subject stands before
 // it, else a noun in a group; false when the rule does not apply.
 bool ResolveNounVerbAfterNoun(TExpressionEn& s, int a);

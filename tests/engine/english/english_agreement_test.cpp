@@ -43,17 +43,12 @@ TEST(EnglishAgreement, PastTenseLikelihood) {
         {[](TExprWordEn& w) { w.AddFeature(FeatPerfect); }, 100},
         {[](TExprWordEn& w) { w.CategoryMark1 = 2; }, 100},
         {[](TExprWordEn& w) { w.CategoryMark1 = 1; }, 0},
-        {[](TExprWordEn&) {}, 50},
     };
     for (const auto& r : rows) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text, {{u"said", 51, CatVerb, r.set}}, {});
-        EXPECT_EQ(PastTenseLikelihood(*t.s, 0), r.expected);
-        EXPECT_EQ(IsLikelyFinitePast(*t.s, 0), r.expected > 50);
+        EXPECT_EQ(t.s->PastTenseLikelihood(0), r.expected);
     }
-    EnglishText text(TargetGerman, {.Main = Lexicon});
-    Sentence t(text, {{u"that", 91, CatConjunction}}, {});
-    EXPECT_EQ(ClassifyThat(*t.s, 0), u"that"_s);
 }
 
 TEST(EnglishAgreement, ThirdPersonAfterASingularNoun) {
