@@ -4,6 +4,7 @@
 #include "engine/german/german_compounds.h"
 
 #include "dictionary/entry/dictionary_references.h"
+#include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
@@ -85,6 +86,18 @@ bool startsWithS(const QString& text) {
 QString lowerFirst(const QString& text) {
     if (text.isEmpty()) return text;
     return text.front().toLower() + text.mid(1);
+}
+
+// A capitalised word inside a sentence is a noun, and a compound is what its head is: the head of such a
+// word must be able to be a noun, or a verb form that reads as one ("Radfahren"). An adjective or adverb
+// head would turn a name-like word into an adjective ("Zorblax" is no "Zorb" + "lax").
+bool nounTokenHeadClass(int wordClass) {
+    return (wordClass >= 1 && wordClass <= 49) || (wordClass >= 98 && wordClass <= 200);
+}
+
+bool nounTokenHeadCode(const QString& code) {
+    const quint8 category = ClassifyGrammarCode(code, quint8(LanguageGerman), true, true);
+    return category == 0 || category == 1;
 }
 
 // Drops a homograph label ("Bank÷2").
@@ -461,6 +474,7 @@ bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bo
             if (noun && (c == 147 || c == 149)) continue;
             if (isHead && c == 149) continue;
             if (!isHead && (c == 106 || c == 108 || c == 130)) continue;
+            if (isHead && noun && !nounTokenHeadClass(c)) continue;
             int index = -1;
             ok = main->FindWord(withoutLabel(r.BaseForm), index);
             break;
@@ -474,10 +488,13 @@ bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bo
             if (entry) {
                 ok = !InSet(entry->Features, FeatFirstName) && !InSet(entry->Features, FeatLastName) &&
                      !InSet(entry->Features, FeatProperName);
-                for (int s = 0; ok && s < entry->Subentries.Count(); ++s)
-                    if (IsWordInTagList(entry->Subentries.Items(s)->Code, u"<63><64><67><18000>", false,
-                                        false))
-                        ok = false;
+                bool nounOrVerb = false;
+                for (int s = 0; ok && s < entry->Subentries.Count(); ++s) {
+                    const QString& code = entry->Subentries.Items(s)->Code;
+                    if (IsWordInTagList(code, u"<63><64><67><18000>", false, false)) ok = false;
+                    nounOrVerb = nounOrVerb || nounTokenHeadCode(code);
+                }
+                if (isHead && noun && !nounOrVerb) ok = false;
             }
             copy = query;
         }
