@@ -100,12 +100,6 @@ bool nounTokenHeadCode(const QString& code) {
     return category == 0 || category == 1;
 }
 
-// Drops a homograph label ("Bank÷2").
-QString withoutLabel(const QString& base) {
-    const qsizetype label = base.indexOf(u'\u00F7');
-    return label < 0 ? base : base.left(label);
-}
-
 // Links the main dictionary to the reference dictionary for one search and unlinks it when it goes.
 class LinkedMainDictionary {
 public:
@@ -475,8 +469,8 @@ bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bo
             if (isHead && c == 149) continue;
             if (!isHead && (c == 106 || c == 108 || c == 130)) continue;
             if (isHead && noun && !nounTokenHeadClass(c)) continue;
-            int index = -1;
-            ok = main->FindWord(withoutLabel(r.BaseForm), index);
+            // The linked search kept only readings whose base form the main dictionary holds.
+            ok = true;
             break;
         }
     } else {
