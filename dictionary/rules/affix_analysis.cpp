@@ -80,8 +80,8 @@ QString cutPrefixStem(const QString& word, const TSimulatedData& rule) {
 // The characters a rule's affixes can end (suffix rules) or begin (prefix rules) with, for a quick
 // refusal of the rules that cannot cut a word before the rule's lists are read.
 struct RuleEdges {
-    bool Any = false;       // an empty affix or one whose edge lies outside ASCII: no quick refusal
-    std::bitset<128> Edge;  // the edge characters of the affixes, ASCII lower-cased
+    bool Any = false;      // an empty affix or one whose edge lies outside ASCII: no quick refusal
+    std::bitset<128> Edge; // the edge characters of the affixes, ASCII lower-cased
     static char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
     void add(QStringView affix, bool front) {
         if (affix.isEmpty()) {

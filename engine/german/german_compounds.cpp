@@ -14,7 +14,10 @@
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/case_patterns.h"
+#include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
+
+#include <QSet>
 
 #include <array>
 #include <vector>
@@ -71,6 +74,51 @@ constexpr QStringView PartVowels = u"aäeoöuüiyAÄEOÖUÜIY";
 
 bool inList(const QString& text, QStringView list) {
     return IsWordInTagList(text, list, true, false);
+}
+
+// A refusal list read once into a set of its items lower-cased letter by letter, as the tag-list
+// comparison ignoring case sees them: every part test asks the long lists.
+class RefusalSet {
+public:
+    explicit RefusalSet(QStringView list) : m_list(list) {
+        qsizetype open = list.indexOf(u'<');
+        while (open >= 0) {
+            const qsizetype close = list.indexOf(u'>', open + 1);
+            if (close < 0) break;
+            m_items.insert(lowered(list.sliced(open + 1, close - open - 1)));
+            open = list.indexOf(u'<', close + 1);
+        }
+    }
+    bool Contains(const QString& text) const {
+        // A text with brackets of its own could match across items: the list decides.
+        if (text.contains(u'<') || text.contains(u'>')) return inList(text, m_list);
+        return m_items.contains(lowered(text));
+    }
+
+private:
+    static QString lowered(QStringView text) {
+        QString out(text.size(), Qt::Uninitialized);
+        for (qsizetype k = 0; k < text.size(); ++k)
+            out[k] = LowerChar(text[k]);
+        return out;
+    }
+    QStringView m_list;
+    QSet<QString> m_items;
+};
+
+const RefusalSet& refusedHeads() {
+    static const RefusalSet set(RefusedHeads);
+    return set;
+}
+
+const RefusalSet& refusedModifiers() {
+    static const RefusalSet set(RefusedModifiers);
+    return set;
+}
+
+const RefusalSet& refusedNounHeads() {
+    static const RefusalSet set(RefusedNounHeads);
+    return set;
 }
 
 bool hasVowel(const QString& text) {
@@ -421,9 +469,9 @@ int TExpressionDe::FindCompoundModifier(TDictFindOptions& record, bool noun) {
 bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bool noun) {
     const QString text = record.Word;
     // 1.-3. The refusal lists and parts without a vowel.
-    if (isHead ? inList(text, RefusedHeads) : inList(text, RefusedModifiers)) return false;
+    if (isHead ? refusedHeads().Contains(text) : refusedModifiers().Contains(text)) return false;
     if (!hasVowel(text)) return false;
-    if (isHead && noun && inList(text, RefusedNounHeads)) return false;
+    if (isHead && noun && refusedNounHeads().Contains(text)) return false;
     if (isHead && !noun && text.compare(u"Same"_s, Qt::CaseInsensitive) == 0) return false;
     if (!Subset || !Subset->MainDictionary) return false;
 

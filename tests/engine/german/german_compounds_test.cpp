@@ -164,9 +164,8 @@ TEST(GermanCompounds, NameLikeNounTokenStaysWhole) {
     testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
     fillDictionary(pair);
     GermanSentences g(pair.subset());
-    TExpressionDe& s = g.build([](SentenceBuilder& b) {
-        b.word(u"Der"_s).word(u"Hauslax"_s).word(u"ist"_s).word(u"hier"_s);
-    });
+    TExpressionDe& s = g.build(
+        [](SentenceBuilder& b) { b.word(u"Der"_s).word(u"Hauslax"_s).word(u"ist"_s).word(u"hier"_s); });
     g.runStep(s, 8);
     TExprWordDe* w = s.GetWords()->GetWord(1);
     EXPECT_EQ(described(s, 1), u"Hauslax [] ()"_s);
