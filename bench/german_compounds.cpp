@@ -4,6 +4,8 @@
 // and "-e" modifiers, words that are no compounds and non-words), each pass of the list in a fresh run
 // (the part answers are remembered only within a run); and the worst case, a 40-letter non-word in a
 // fresh run each time. Counter: us_per_word. Aims: under 100 on average, under 2,000 for the worst.
+// The dictionaries are held in memory (the translator's default); WRENFIELD_BENCH_MAPPED=1 reads them
+// from the mapped files instead.
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
@@ -63,7 +65,10 @@ wf::TDictionariesSubset* subset() {
         const QString reference =
             wf::TDictionariesSet::StoreFileName(*set->ReferenceStore, false, QString(), set->MainStore.get());
         if (!QFileInfo::exists(main) || !QFileInfo::exists(reference)) return nullptr;
-        set->Load(true, false, wf::GetLanguagePairCode(wf::PairGermanEnglish), QString(), false, false);
+        // In memory, as the translator loads them by default; mapped from the files (as the file
+        // translator and the translate tool read them) with WRENFIELD_BENCH_MAPPED=1.
+        const bool inMemory = qgetenv("WRENFIELD_BENCH_MAPPED") != "1";
+        set->Load(true, false, wf::GetLanguagePairCode(wf::PairGermanEnglish), QString(), false, inMemory);
         return wf::DictionariesSets().SubsetForLanguages(wf::LanguageGerman, wf::LanguageEnglish, 1);
     }();
     return opened;

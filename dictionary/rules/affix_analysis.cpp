@@ -4,6 +4,13 @@
 #include "foundation/language/language_table.h"
 #include "foundation/text/text_lists.h"
 #include "foundation/language/word_form_helpers.h"
+#include "foundation/text/text_match.h"
+
+#include <bitset>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 namespace wf {
 
@@ -68,6 +75,70 @@ QString cutPrefixStem(const QString& word, const TSimulatedData& rule) {
         stem = word.mid(rule.Affix.size());
     }
     return stem;
+}
+
+// The characters a rule's affixes can end (suffix rules) or begin (prefix rules) with, for a quick
+// refusal of the rules that cannot cut a word before the rule's lists are read.
+struct RuleEdges {
+    bool Any = false;      // an empty affix or one whose edge lies outside ASCII: no quick refusal
+    std::bitset<128> Edge; // the edge characters of the affixes, ASCII lower-cased
+    static char16_t asciiLower(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
+    void add(QStringView affix, bool front) {
+        if (affix.isEmpty()) {
+            Any = true;
+            return;
+        }
+        const char16_t c = (front ? affix.front() : affix.back()).unicode();
+        if (c >= 128)
+            Any = true;
+        else
+            Edge.set(asciiLower(c));
+    }
+    // False only when no affix of the rule can begin (front) or end the word.
+    bool mayCut(QStringView word, bool front) const {
+        if (Any) return true;
+        if (word.isEmpty()) return false;
+        const char16_t c = (front ? word.front() : word.back()).unicode();
+        return c >= 128 || Edge.test(asciiLower(c));
+    }
+};
+
+// The affixes as cutSuffixStem and cutPrefixStem read them: the keys of the ending rules (an empty key
+// fits every word), else the non-empty items of the list, else the single affix.
+RuleEdges ruleEdges(const TSimulatedData& rule, bool front) {
+    RuleEdges edges;
+    if (!rule.EndingRules.isEmpty()) {
+        textmatch::anyItem(rule.EndingRules, u',', [&](QStringView item) {
+            QStringView key, value;
+            textmatch::splitRule(item, key, value);
+            edges.add(key, front);
+            return false;
+        });
+    } else if (!rule.AffixList.isEmpty()) {
+        for (QStringView item : QStringView(rule.AffixList).split(u','))
+            if (!item.isEmpty()) edges.add(item, front);
+    } else if (!rule.Affix.isEmpty()) {
+        edges.add(rule.Affix, front);
+    }
+    return edges;
+}
+
+// The edges of every rule of a compiled-in table (the tables live as long as the program), worked out on
+// first use.
+const std::vector<RuleEdges>& tableEdges(const TSimulatedData* rules, int count, bool front) {
+    static std::recursive_mutex lock;
+    static std::map<std::pair<const TSimulatedData*, bool>, std::unique_ptr<const std::vector<RuleEdges>>>
+        tables;
+    std::lock_guard guard(lock);
+    auto& edges = tables[{rules, front}];
+    if (!edges) {
+        auto list = std::make_unique<std::vector<RuleEdges>>();
+        list->reserve(size_t(count));
+        for (int i = 0; i < count; ++i)
+            list->push_back(ruleEdges(rules[i], front));
+        edges = std::move(list);
+    }
+    return *edges;
 }
 
 WordClassSet classSet(std::initializer_list<std::pair<int, int>> ranges) {
@@ -219,6 +290,13 @@ const TSimulatedData& TAffixAnalysis::Rule(int kind, int i) const {
     return GetAffixRule(Language, Partner, kind, i);
 }
 
+const TSimulatedData* TAffixAnalysis::compiledInTable(int kind, int count) const {
+    // Rules of a table of their own are read one by one; a compiled-in table is read in place (its rules
+    // lie one after the other), and its rules whose affixes cannot cut the word are passed over.
+    if (count <= 0 || kind < 0 || kind >= 4 || RulesOverride[size_t(kind)]) return nullptr;
+    return &GetAffixRule(Language, Partner, kind, 1);
+}
+
 bool TAffixAnalysis::TryAffixRules(TDictFindOptions& request) {
     const QString& word = request.Word;
     if (Language == LanguageGerman && startsUpper(word) &&
@@ -268,8 +346,11 @@ bool TAffixAnalysis::TrySuffixRules(int kind, TDictFindOptions& request) {
     const QString word = request.Word;
     const int pattern = GetCasePattern(word);
     const int count = RuleCount(kind);
+    const TSimulatedData* table = compiledInTable(kind, count);
+    const std::vector<RuleEdges>* edges = table ? &tableEdges(table, count, false) : nullptr;
     for (int i = 1; i <= count; ++i) {
-        const TSimulatedData& rule = Rule(kind, i);
+        if (edges && !(*edges)[size_t(i - 1)].mayCut(word, false)) continue;
+        const TSimulatedData& rule = table ? table[i - 1] : Rule(kind, i);
         QString stem = cutSuffixStem(word, rule);
         if (stem.isEmpty()) continue;
         if (!SuffixRuleApplies(Language, Partner, stem, request, rule)) continue;
@@ -294,8 +375,11 @@ bool TAffixAnalysis::TryPrefixRules(TDictFindOptions& request) {
     const QString word = request.Word;
     const int pattern = GetCasePattern(word);
     const int count = RuleCount(AffixKindPrefix);
+    const TSimulatedData* table = compiledInTable(AffixKindPrefix, count);
+    const std::vector<RuleEdges>* edges = table ? &tableEdges(table, count, true) : nullptr;
     for (int i = 1; i <= count; ++i) {
-        const TSimulatedData& rule = Rule(AffixKindPrefix, i);
+        if (edges && !(*edges)[size_t(i - 1)].mayCut(word, true)) continue;
+        const TSimulatedData& rule = table ? table[i - 1] : Rule(AffixKindPrefix, i);
         QString stem = cutPrefixStem(word, rule);
         if (stem.isEmpty()) continue;
         if (!PrefixRuleApplies(Language, Partner, word, request, rule, stem)) continue;

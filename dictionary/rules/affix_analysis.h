@@ -87,6 +87,9 @@ public:
 
 private:
     bool searchCandidate(int kind, const TSimulatedData& rule, TDictFindOptions& working);
+    // The first rule of the compiled-in table of a kind with count rules; null when the kind has rules of
+    // its own or none.
+    const TSimulatedData* compiledInTable(int kind, int count) const;
 
     TAffixSearch& Search;
     int Language;

@@ -4,6 +4,7 @@
 #include "engine/german/german_compounds.h"
 
 #include "dictionary/entry/dictionary_references.h"
+#include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
@@ -13,7 +14,10 @@
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/case_patterns.h"
+#include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
+
+#include <QSet>
 
 #include <array>
 #include <vector>
@@ -72,6 +76,51 @@ bool inList(const QString& text, QStringView list) {
     return IsWordInTagList(text, list, true, false);
 }
 
+// A refusal list read once into a set of its items lower-cased letter by letter, as the tag-list
+// comparison ignoring case sees them: every part test asks the long lists.
+class RefusalSet {
+public:
+    explicit RefusalSet(QStringView list) : m_list(list) {
+        qsizetype open = list.indexOf(u'<');
+        while (open >= 0) {
+            const qsizetype close = list.indexOf(u'>', open + 1);
+            if (close < 0) break;
+            m_items.insert(lowered(list.sliced(open + 1, close - open - 1)));
+            open = list.indexOf(u'<', close + 1);
+        }
+    }
+    bool Contains(const QString& text) const {
+        // A text with brackets of its own could match across items: the list decides.
+        if (text.contains(u'<') || text.contains(u'>')) return inList(text, m_list);
+        return m_items.contains(lowered(text));
+    }
+
+private:
+    static QString lowered(QStringView text) {
+        QString out(text.size(), Qt::Uninitialized);
+        for (qsizetype k = 0; k < text.size(); ++k)
+            out[k] = LowerChar(text[k]);
+        return out;
+    }
+    QStringView m_list;
+    QSet<QString> m_items;
+};
+
+const RefusalSet& refusedHeads() {
+    static const RefusalSet set(RefusedHeads);
+    return set;
+}
+
+const RefusalSet& refusedModifiers() {
+    static const RefusalSet set(RefusedModifiers);
+    return set;
+}
+
+const RefusalSet& refusedNounHeads() {
+    static const RefusalSet set(RefusedNounHeads);
+    return set;
+}
+
 bool hasVowel(const QString& text) {
     for (const QChar c : text)
         if (PartVowels.contains(c)) return true;
@@ -87,10 +136,16 @@ QString lowerFirst(const QString& text) {
     return text.front().toLower() + text.mid(1);
 }
 
-// Drops a homograph label ("Bank÷2").
-QString withoutLabel(const QString& base) {
-    const qsizetype label = base.indexOf(u'\u00F7');
-    return label < 0 ? base : base.left(label);
+// A capitalised word inside a sentence is a noun, and a compound is what its head is: the head of such a
+// word must be able to be a noun, or a verb form that reads as one ("Radfahren"). An adjective or adverb
+// head would turn a name-like word into an adjective ("Zorblax" is no "Zorb" + "lax").
+bool nounTokenHeadClass(int wordClass) {
+    return (wordClass >= 1 && wordClass <= 49) || (wordClass >= 98 && wordClass <= 200);
+}
+
+bool nounTokenHeadCode(const QString& code) {
+    const quint8 category = ClassifyGrammarCode(code, quint8(LanguageGerman), true, true);
+    return category == 0 || category == 1;
 }
 
 // Links the main dictionary to the reference dictionary for one search and unlinks it when it goes.
@@ -414,9 +469,9 @@ int TExpressionDe::FindCompoundModifier(TDictFindOptions& record, bool noun) {
 bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bool noun) {
     const QString text = record.Word;
     // 1.-3. The refusal lists and parts without a vowel.
-    if (isHead ? inList(text, RefusedHeads) : inList(text, RefusedModifiers)) return false;
+    if (isHead ? refusedHeads().Contains(text) : refusedModifiers().Contains(text)) return false;
     if (!hasVowel(text)) return false;
-    if (isHead && noun && inList(text, RefusedNounHeads)) return false;
+    if (isHead && noun && refusedNounHeads().Contains(text)) return false;
     if (isHead && !noun && text.compare(u"Same"_s, Qt::CaseInsensitive) == 0) return false;
     if (!Subset || !Subset->MainDictionary) return false;
 
@@ -461,8 +516,9 @@ bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bo
             if (noun && (c == 147 || c == 149)) continue;
             if (isHead && c == 149) continue;
             if (!isHead && (c == 106 || c == 108 || c == 130)) continue;
-            int index = -1;
-            ok = main->FindWord(withoutLabel(r.BaseForm), index);
+            if (isHead && noun && !nounTokenHeadClass(c)) continue;
+            // The linked search kept only readings whose base form the main dictionary holds.
+            ok = true;
             break;
         }
     } else {
@@ -474,10 +530,13 @@ bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bo
             if (entry) {
                 ok = !InSet(entry->Features, FeatFirstName) && !InSet(entry->Features, FeatLastName) &&
                      !InSet(entry->Features, FeatProperName);
-                for (int s = 0; ok && s < entry->Subentries.Count(); ++s)
-                    if (IsWordInTagList(entry->Subentries.Items(s)->Code, u"<63><64><67><18000>", false,
-                                        false))
-                        ok = false;
+                bool nounOrVerb = false;
+                for (int s = 0; ok && s < entry->Subentries.Count(); ++s) {
+                    const QString& code = entry->Subentries.Items(s)->Code;
+                    if (IsWordInTagList(code, u"<63><64><67><18000>", false, false)) ok = false;
+                    nounOrVerb = nounOrVerb || nounTokenHeadCode(code);
+                }
+                if (isHead && noun && !nounOrVerb) ok = false;
             }
             copy = query;
         }

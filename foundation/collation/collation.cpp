@@ -764,11 +764,12 @@ int TPreparedCompare::compareRewritten(QStringView other, unsigned otherTraits) 
     }
     if (QStringView(m_folded) == t2) return 0;
 
-    // Step 10: the other text is lowered only for the equality check after a whole-text lowering.
+    // Step 10: the other text is lowered only for the equality check after a whole-text lowering
+    // (LowerText keeps the length, so only a text of the same length can be equal).
     if (m_lowered) {
         if (!(otherTraits & (HasNonAscii | HasUpperAscii))) {
             if (QStringView(m_final) == t2) return 0;
-        } else if (m_final == LowerText(t2.toString())) {
+        } else if (m_final.size() == t2.size() && m_final == LowerText(t2.toString())) {
             return 0;
         }
     }

@@ -195,6 +195,8 @@ bool IsDigitAt(QStringView text, qsizetype pos) {
 }
 
 bool IsDashChar(QChar ch) {
+    // The hyphen-minus is the only dash in ASCII (the collation asks for every first letter).
+    if (ch.unicode() < 0x80) return ch == u'-';
     return DashChars.contains(ch);
 }
 

@@ -42,7 +42,8 @@ void fillDictionary(testing::InMemoryPair& pair) {
                u"Bahnhof_11 station"_s,  u"Str_12 street"_s,
                u"Schnee_11 snow"_s,      u"weiß_70 white"_s,
                u"Zucker_11 sugar"_s,     u"frei_70 free"_s,
-               u"jährig_70 aged"_s,      u"zehn_65 ten"_s})
+               u"jährig_70 aged"_s,      u"zehn_65 ten"_s,
+               u"lax_70 slack"_s})
         .reference({ref(u"Kinder"_s, 13, u"Kind"_s), ref(u"Bahns"_s, 12, u"Bahn"_s),
                     ref(u"Maschinen"_s, 12, u"Maschine"_s), ref(u"Bauern"_s, 11, u"Bauer"_s)});
 }
@@ -97,6 +98,9 @@ TEST(GermanCompounds, SplitTable) {
         {"short parts only", u"Eiei"_s, false, u""_s, u""_s, u""_s, u""_s},
         {"an adjective", u"schneeweiß"_s, true, u"Schnee"_s, u"weiß"_s, u""_s, u"schnee"_s},
         {"a noun head does not end a lower-case word", u"haustür"_s, false, u""_s, u""_s, u""_s, u""_s},
+        {"an adjective head does not end a noun token", u"Hauslax"_s, false, u""_s, u""_s, u""_s, u""_s},
+        {"an adjective head ends a lower-case word", u"hauslax"_s, true, u"Haus"_s, u"lax"_s, u""_s,
+         u"haus"_s},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,6 +158,21 @@ TEST(GermanCompounds, PassSplitsUnknownWords) {
     EXPECT_EQ(words->GetWord(5)->Text, u"Türhaus"_s);
 }
 
+TEST(GermanCompounds, NameLikeNounTokenStaysWhole) {
+    // "Der Hauslax ist hier.": a capitalised word inside the sentence is not read as a modifier and an
+    // adjective head; it stays an unknown word as written, and its article stays with it.
+    testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    fillDictionary(pair);
+    GermanSentences g(pair.subset());
+    TExpressionDe& s = g.build(
+        [](SentenceBuilder& b) { b.word(u"Der"_s).word(u"Hauslax"_s).word(u"ist"_s).word(u"hier"_s); });
+    g.runStep(s, 8);
+    TExprWordDe* w = s.GetWords()->GetWord(1);
+    EXPECT_EQ(described(s, 1), u"Hauslax [] ()"_s);
+    EXPECT_EQ(w->Meanings.GetCount(), 0);
+    EXPECT_TRUE(w->BaseForm.isEmpty() || w->BaseForm == u"Hauslax"_s) << w->BaseForm.toStdString();
+}
+
 TEST(GermanCompounds, Settings) {
     const struct {
         const char* name;
@@ -195,6 +214,11 @@ TEST(GermanCompounds, NounTokenDecidesTheHeadRefusals) {
     EXPECT_TRUE(splitOf(s, 1, u"Haussame"_s, false).found);
     EXPECT_FALSE(splitOf(s, 1, u"Haussame"_s, true).found);
     EXPECT_FALSE(splitOf(s, 1, u"haussame"_s, false).found);
+    // A noun token ends in a noun; at the start of a sentence the capital says nothing.
+    EXPECT_FALSE(splitOf(s, 1, u"Hauslax"_s, false).found);
+    const Split initial = splitOf(s, 1, u"Hauslax"_s, true);
+    EXPECT_TRUE(initial.found);
+    EXPECT_EQ(initial.second, u"Lax"_s);
 }
 
 TEST(GermanCompounds, BuiltInRenderings) {
