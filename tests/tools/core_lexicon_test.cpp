@@ -464,12 +464,12 @@ TEST_F(CoreLexiconData, PhraseCollocationsReadBackInOrder) {
     } rows[] = {
         {"pay", 0, {u"W:attention"_s, u"to"_s}, "", "v.", "achten *40i"},
         {"pay", 1, {u"W:attention"_s}, "", "", "schenken *40t $34"},
-        {"place", 0, {u"take"_s}, "<BEF>", "s.", "(nicht übersetzen)"},
+        {"place", 0, {u"W:take"_s}, "<BEF>", "s.", "(nicht übersetzen)"},
         {"in", 0, {u"take"_s, u"part"_s}, "<BEF2>", "p.", "an *61 $3"},
         {"up", 0, {u"give"_s}, "<BEF>", "p.", "(nicht übersetzen) $4"},
         {"up", 1, {u"give"_s}, "<BEF>", "b.", "(nicht übersetzen)"},
         {"look", 0, {u"W:forward"_s, u"to"_s}, "", "v.", "sich *60 freuen *40r"},
-        {"look", 1, {u"have"_s, u"at"_s}, "<VO>", "s.", "Blick *11"},
+        {"look", 1, {u"W:have"_s, u"at"_s}, "<VO>", "s.", "Blick *11"},
     };
     for (const auto& r : rows) {
         int index = -1;
