@@ -515,3 +515,48 @@ TEST_F(CoreLexiconData, PhraseAndAddressRenderingReadings) {
     EXPECT_TRUE(token);
     collocations.SetStore(nullptr);
 }
+
+// The lines of the English phrases read back in file order per headword, markers and silent renderings
+// parsed as the collocation pass reads them.
+TEST_F(CoreLexiconData, PhraseCollocationsReadBackInOrder) {
+    const QStringList lines = BuildCollocationLines(coreFile(TCoreLexiconFiles::EnglishCollocations),
+                                                    LanguageEnglish, LanguageGerman);
+    TTransCollocationsDictionary dictionary(10, 4, LanguageEnglish, LanguageGerman);
+    dictionary.Scrambled = true;
+    dictionary.ConfigureStore();
+    const QString path = dir.filePath(u"engdeu1.skl"_s);
+    QString error;
+    ASSERT_TRUE(WriteDictionaryStore(path, lines, dictionary, false, &error)) << error.toStdString();
+    TDictionaryEntriesLocalFile store;
+    store.SetIdentity(CurrentProductId(), 10, LanguageEnglish, LanguageGerman);
+    dictionary.SetStore(&store);
+    ASSERT_TRUE(store.Open(path, false, false));
+    const struct {
+        const char* head;
+        int item;
+        QStringList parts;
+        const char* tags;
+        const char* mark;
+        const char* translation;
+    } rows[] = {
+        {"pay", 0, {u"W:attention"_s, u"to"_s}, "", "v.", "achten *40i"},
+        {"pay", 1, {u"W:attention"_s}, "", "", "schenken *40t $34"},
+        {"place", 0, {u"W:take"_s}, "<BEF>", "s.", "(nicht übersetzen)"},
+        {"in", 0, {u"take"_s, u"part"_s}, "<BEF2>", "p.", "an *61 $3"},
+        {"up", 0, {u"give"_s}, "<BEF>", "p.", "(nicht übersetzen) $4"},
+        {"up", 1, {u"give"_s}, "<BEF>", "b.", "(nicht übersetzen)"},
+        {"look", 0, {u"W:forward"_s, u"to"_s}, "", "v.", "sich *60 freuen *40r"},
+        {"look", 1, {u"W:have"_s, u"at"_s}, "<VO>", "s.", "Blick *11"},
+    };
+    for (const auto& r : rows) {
+        int index = -1;
+        ASSERT_TRUE(dictionary.FindWord(QString::fromLatin1(r.head), index)) << r.head;
+        const TCollocation* c = dictionary.Collocations.Items(r.item);
+        ASSERT_NE(c, nullptr) << r.head << r.item;
+        EXPECT_EQ(c->Parts, r.parts) << r.head << r.item;
+        EXPECT_EQ(c->Tags, QString::fromLatin1(r.tags)) << r.head << r.item;
+        EXPECT_EQ(c->Abbreviation, QString::fromLatin1(r.mark)) << r.head << r.item;
+        EXPECT_EQ(c->Translation.trimmed(), QString::fromUtf8(r.translation)) << r.head << r.item;
+    }
+    dictionary.SetStore(nullptr);
+}
