@@ -32,9 +32,9 @@ constexpr int StepAdjustNounGroups = 17;
 constexpr int StepPronominalEin = 18;
 constexpr int ClassPossessive = 210;
 
-// The lines of a core lexicon file without its notes; lines of one headword joined as the import joins
-// them (the later line's subentries after the earlier's).
-QStringList coreLines(const char* name) {
+// The lines of a core lexicon file without its notes; dictionary lines of one headword joined as the
+// import joins them (the later line's subentries after the earlier's). Category lines key at "=".
+QStringList coreLines(const char* name, QChar separator = u'_') {
     QFile file(QDir(QStringLiteral(WRENFIELD_CORE_LEXICON_DATA)).filePath(QString::fromLatin1(name)));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << name;
     QTextStream in(&file);
@@ -44,11 +44,11 @@ QStringList coreLines(const char* name) {
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         if (line.isEmpty() || line.startsWith(u"//")) continue;
-        const qsizetype key = line.indexOf(u'_');
+        const qsizetype key = line.indexOf(separator);
         if (key <= 0) continue;
         const QString headword = line.left(key);
         if (at.contains(headword)) {
-            lines[at.value(headword)] += u'#' + line.mid(key + 1);
+            lines[at.value(headword)] += (separator == u'_' ? u'#' : u',') + line.mid(key + 1);
         } else {
             at.insert(headword, lines.size());
             lines << line;
@@ -63,7 +63,7 @@ class GermanCoreEntries : public ::testing::Test {
 protected:
     void SetUp() override {
         pair.main(coreLines("core_deueng.txt"))
-            .categories(coreLines("categories_deu.txt"))
+            .categories(coreLines("categories_deu.txt", u'='))
             .reference({u"liebe\\"_s + ClassToChar(51) + u"lieb"_s});
     }
 
@@ -231,6 +231,57 @@ TEST_F(GermanCoreEntries, ArticlesSalutationAndPronominalEin) {
     g.runStep(t, StepAdjustNounGroups);
     EXPECT_EQ(wordAt(t, 0)->BaseForm, u"lieb"_s);
     EXPECT_EQ(firstRendering(wordAt(t, 0)), u"dear"_s);
+}
+
+} // namespace
+} // namespace wf
+
+namespace wf {
+namespace {
+
+constexpr int StepTargetArticles = 80;
+// English article kinds of a group.
+constexpr int ArticleNone = 0;
+constexpr int ArticleDefinite = 1;
+
+// Step 80 reads the shipped categories: no English article before a month, a weekday, a city or a
+// country; the article stays before other nouns.
+TEST_F(GermanCoreEntries, NoEnglishArticleBeforeListedNames) {
+    struct Row {
+        QString head;
+        int expected;
+    };
+    const Row rows[] = {
+        {u"Mai"_s, ArticleNone},        {u"Januar"_s, ArticleNone}, {u"Montag"_s, ArticleNone},
+        {u"Berlin"_s, ArticleNone},     {u"Bayern"_s, ArticleNone}, {u"Hund"_s, ArticleDefinite},
+        {u"Stunde"_s, ArticleDefinite},
+    };
+    for (const Row& row : rows) {
+        GermanSentences g(pair.subset());
+        TExpressionDe& s = g.build([&](SentenceBuilder& b) {
+            b.word(u"in"_s, 241, CatPreposition)
+                .word(u"dem"_s, 247, CatDeterminer)
+                .set([](TBaseExprWord& w) { w.ProducesOutput = 0; })
+                .word(row.head, 11, CatNoun)
+                .set([&](TBaseExprWord& w) { w.BaseForm = row.head; })
+                .group(1, 2, GroupTypeNoun);
+        });
+        s.SetGroupHead(2);
+        g.runStep(s, StepTargetArticles);
+        EXPECT_EQ(s.GetWords()->GetGroup(0)->ArticleKind, row.expected) << row.head.toStdString();
+    }
+}
+
+// The whole analysis of "im Mai": the contraction is split, "dem" and "Mai" form a group, and the month
+// takes no English article.
+TEST_F(GermanCoreEntries, ImMaiWholeAnalysis) {
+    pair.main(coreLines("core_deueng.txt") + QStringList{u"Mai_11 May *1"_s});
+    GermanSentences g(pair.subset());
+    TExpressionDe& s = g.split(u"im Mai"_s);
+    g.runSteps(s, 1, StepTargetArticles);
+    ASSERT_EQ(wordTexts(*s.GetWords()), (QStringList{u"in"_s, u"dem"_s, u"Mai"_s}));
+    ASSERT_TRUE(s.IsWordInGroup(1));
+    EXPECT_EQ(wordAt(s, 1)->GetGroup()->ArticleKind, ArticleNone);
 }
 
 } // namespace
