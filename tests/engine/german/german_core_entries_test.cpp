@@ -286,3 +286,46 @@ TEST_F(GermanCoreEntries, ImMaiWholeAnalysis) {
 
 } // namespace
 } // namespace wf
+
+namespace wf {
+namespace {
+
+// A nominalised infinitive the dictionary holds as a neuter noun ("Laufen" "running") takes no English
+// article, like one made from the verb in the sentence; a noun with a rendering of its own ("Essen"
+// "food") keeps it.
+TEST(GermanInfinitiveNouns, NoEnglishArticleBeforeANominalisedInfinitive) {
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main(coreLines("core_deueng.txt") + QStringList{u"Laufen_33 running *1"_s, u"Essen_33 food *1"_s,
+                                                         u"laufen_100 run *6"_s, u"essen_100 eat *6"_s,
+                                                         u"Leben_33 life *1"_s, u"leben_100 live *6"_s})
+        .reference({u"laufen\\"_s + ClassToChar(100) + u"laufen"_s,
+                    u"essen\\"_s + ClassToChar(100) + u"essen"_s,
+                    u"leben\\"_s + ClassToChar(100) + u"leben"_s});
+    struct Row {
+        QString text;
+        int target, expected;
+    };
+    const Row rows[] = {
+        {u"Er mag das Laufen."_s, LanguageEnglish, 0},
+        {u"Er mag das Essen."_s, LanguageEnglish, 1},
+        {u"Er mag das Leben."_s, LanguageEnglish, 1},
+        {u"Er mag das Laufen."_s, LanguageFrench, 1},
+    };
+    for (const Row& row : rows) {
+        GermanSentences g(pair.subset(), nullptr, row.target);
+        TExpressionDe& s = g.split(row.text);
+        ASSERT_EQ(s.GetWords()->GetCount(), 4) << row.text.toStdString();
+        g.runSteps(s, 1, 80);
+        ASSERT_TRUE(s.IsWordInGroup(2)) << row.text.toStdString();
+        EXPECT_EQ(wordAt(s, 3)->HasEntryOption(6), row.expected == 0) << row.text.toStdString();
+        EXPECT_EQ(wordAt(s, 2)->GetGroup()->ArticleKind, row.expected) << row.text.toStdString();
+    }
+    // Opening the sentence the noun is left as it is.
+    GermanSentences g(pair.subset());
+    TExpressionDe& s = g.split(u"Laufen ist gesund."_s);
+    g.runStep(s, StepCapitalization);
+    EXPECT_FALSE(wordAt(s, 0)->HasEntryOption(6));
+}
+
+} // namespace
+} // namespace wf
