@@ -224,13 +224,23 @@ TEST_F(GermanCoreEntries, ArticlesSalutationAndPronominalEin) {
     EXPECT_EQ(headwordOf(wordAt(s, 0)), u"einer1"_s);
     EXPECT_EQ(firstRendering(wordAt(s, 0)), u"one"_s);
     EXPECT_EQ(s.GetWords()->GetGroup(0)->CaseText, u"4m"_s);
+}
 
-    // The salutation reads "lieb" as "dear".
-    TExpressionDe& t = g.split(u"liebe Anna,"_s);
-    wordAt(t, 0)->SentenceStart = 1;
-    g.runStep(t, StepAdjustNounGroups);
-    EXPECT_EQ(wordAt(t, 0)->BaseForm, u"lieb"_s);
-    EXPECT_EQ(firstRendering(wordAt(t, 0)), u"dear"_s);
+TEST_F(GermanCoreEntries, SalutationReadsDear) {
+    // The dictionary knows "Liebe" the noun; opening the sentence the capital hides the adjective.
+    pair.main(coreLines("core_deueng.txt") + QStringList{u"Liebe_27 love *1"_s});
+    for (const QString& text : {u"liebe Anna, wie geht es?"_s, u"Liebe Anna, wie geht es?"_s}) {
+        GermanSentences g(pair.subset());
+        TExpressionDe& t = g.split(text);
+        wordAt(t, 0)->SentenceStart = 1;
+        t.GetWords()->AddGroup(1, GroupTypeNoun);
+        g.runStep(t, StepAdjustNounGroups);
+        EXPECT_EQ(wordAt(t, 0)->Text, text.left(5)) << text.toStdString();
+        EXPECT_EQ(wordAt(t, 0)->BaseForm, u"lieb"_s) << text.toStdString();
+        EXPECT_EQ(firstRendering(wordAt(t, 0)), u"dear"_s) << text.toStdString();
+        EXPECT_EQ(wordAt(t, 1)->Translate, 0) << text.toStdString();
+        EXPECT_EQ(wordAt(t, 1)->GetGroup()->First, 0) << text.toStdString();
+    }
 }
 
 } // namespace
