@@ -339,3 +339,45 @@ TEST(GermanInfinitiveNouns, NoEnglishArticleBeforeANominalisedInfinitive) {
 
 } // namespace
 } // namespace wf
+
+namespace wf {
+namespace {
+
+// "Deutsche" ... before a noun takes the adjective reading of "deutsch" with the class of its ending;
+// before anything else it stays the noun.
+TEST(GermanDeutschReading, AdjectiveBeforeANoun) {
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"deutsch_70 German *4"_s});
+    struct Row {
+        QString form;
+        int nextClass, nextCategory;
+        int expectedClass;
+    };
+    const Row rows[] = {
+        {u"Deutsche"_s, 27, CatNoun, 51},  {u"Deutschen"_s, 27, CatNoun, 52},
+        {u"Deutscher"_s, 11, CatNoun, 53}, {u"Deutsches"_s, 31, CatNoun, 54},
+        {u"Deutschem"_s, 31, CatNoun, 55}, {u"Deutsche"_s, 105, CatVerb, 12},
+    };
+    for (const Row& row : rows) {
+        GermanSentences g(pair.subset());
+        TExpressionDe& s = g.build([&](SentenceBuilder& b) {
+            b.word(row.form, 12, CatNoun)
+                .set([](TBaseExprWord& w) {
+                    TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
+                    m.WordClass = 12;
+                    m.Category = CatNoun;
+                    m.BaseForm = u"Deutsche"_s;
+                })
+                .word(u"x"_s, row.nextClass, row.nextCategory);
+        });
+        g.runStep(s, StepWordReadings);
+        TExprWordDe* w = wordAt(s, 0);
+        EXPECT_EQ(w->WordClass, row.expectedClass) << row.form.toStdString() << " " << row.nextClass;
+        if (row.expectedClass == 12) continue;
+        EXPECT_EQ(w->BaseForm, u"deutsch"_s) << row.form.toStdString();
+        EXPECT_EQ(firstRendering(w), u"German"_s) << row.form.toStdString();
+    }
+}
+
+} // namespace
+} // namespace wf
