@@ -201,7 +201,11 @@ QString TTransCategoriesDictionary::GetCategories(const QString& word) {
 
 bool TTransCategoriesDictionary::HasCategory(const QString& category, const QString& word) {
     const QString categories = GetCategories(word);
-    return !categories.isEmpty() && IsWordInCommaList(category, categories);
+    if (!categories.isEmpty() && IsWordInCommaList(category, categories)) return true;
+    // The shipped stores list the members under the category's name ("month$=Januar,Februar,...").
+    if (!category.endsWith(u'$') || category == word) return false;
+    const QString members = GetCategories(category);
+    return !members.isEmpty() && IsWordInCommaList(word, members);
 }
 
 void TTransCategoriesDictionary::BuildIndex() {

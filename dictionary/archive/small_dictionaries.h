@@ -78,13 +78,15 @@ public:
     void DeleteNote(const QString& word);
 };
 
-// Word categories. Line: word, "=", categories separated by ",".
+// Word categories. Line: word, "=", categories separated by ","; or a category name ending in "$", "=",
+// its members (the layout of the shipped stores).
 class TTransCategoriesDictionary : public TTransDictionary {
 public:
     TTransCategoriesDictionary(int kind, int scrambleVariant, int sourceLanguage, int targetLanguage,
                                QChar keySeparator = u'=', QChar itemSeparator = u',');
     QString GetCategories(const QString& word);
-    // The category is a whole item of the word's categories (case-sensitive).
+    // The category is a whole item of the word's categories, or (a name ending in "$") the word is a
+    // whole item of the category's members; case-sensitive.
     bool HasCategory(const QString& category, const QString& word);
     // Expands the "$" references of every line (text stores; shipped indexed files hold expanded lines).
     void BuildIndex();

@@ -22,8 +22,10 @@ namespace {
 
 // A word whose capital letter the tokeniser left open (the lower-case form may be meant).
 constexpr int FeatCapitalOpen = 4;
-// Entry options 1 and 6: a nominalised verb form.
+// Entry options 1 and 6: a nominalised verb form; option 6 alone marks it for the English article.
 constexpr quint32 EntryOptionsNominalizedVerb = 66;
+constexpr int EntryOptionNominalizedVerb = 6;
+constexpr int GenderNeuter = 3;
 constexpr int ClassNominalizedVerb = 15;
 constexpr int ClassPossessive = 210;
 constexpr int ClassPersonalSie = 232;
@@ -100,6 +102,34 @@ bool TExpressionDe::LowerCaseFormKnown(const QString& lowered, bool sentenceStar
     return false;
 }
 
+void TExpressionDe::MarkInfinitiveNoun(TExprWordDe* word) {
+    // The dictionary may hold a nominalised infinitive as a neuter noun of its own ("Laufen" "running"):
+    // then the verb reading never comes up and the word would keep an English article. A neuter noun
+    // whose lower-case form is an infinitive and whose first English rendering is an -ing form is read
+    // as the nominalised verb ("das Laufen" "running"); a noun with a rendering of its own ("das Essen"
+    // "food") is not.
+    if (TargetLanguage != LanguageEnglish || !Subset || !Subset->ReferenceDictionary) return;
+    if (word->Meanings.GetCount() == 0 || word->HasEntryOption(EntryOptionNominalizedVerb)) return;
+    const TMeaning& first = word->Meanings.GetItem(0);
+    if (first.Category != CatNoun || first.Gender != GenderNeuter) return;
+    if (word->Text.size() < 4 || !word->Text.front().isUpper() || !word->Text.endsWith(u'n')) return;
+    if (first.Entry.Subentries.Count() == 0) return;
+    const TTransDictionarySubentry* sub = first.Entry.Subentries.Items(0);
+    if (sub->Meanings.Count() == 0) return;
+    const QString rendering = sub->Meanings.Items(0)->TranslationsText().simplified();
+    if (rendering.size() < 5 || rendering.contains(u' ') || !rendering.endsWith(u"ing"_s)) return;
+    TDictFindOptions request;
+    InitFindOptionsFromSettings(SourceLanguage, LowerText(word->Text, LanguageGerman), false, Settings(), false,
+                                request);
+    TTransReferenceDictionary& reference = *Subset->ReferenceDictionary;
+    if (!reference.Find(request) || !reference.References) return;
+    for (int r = 0; r < reference.References->Count(); ++r) {
+        if (reference.References->Items(r)->WordClass != german::ClassInfinitive) continue;
+        word->IncludeEntryOption(EntryOptionNominalizedVerb);
+        return;
+    }
+}
+
 void TExpressionDe::ResolveCapitalization() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -113,8 +143,8 @@ void TExpressionDe::ResolveCapitalization() {
                        BaseFormIs(i + 1, u"Haus"_s)) {
                 relookUp(word, LowerFirstChar(word->Text));
                 word->CapitalizedMark = 1;
-            } else {
-                NominalizeVerbForm(i);
+            } else if (!NominalizeVerbForm(i)) {
+                MarkInfinitiveNoun(word);
             }
         } else if (WordIs(i - 1, u"-"_s)) {
             if (!word->Text.isEmpty() && word->Text.front().isUpper() &&

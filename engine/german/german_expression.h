@@ -212,6 +212,10 @@ public:
     // ---- early word passes and noun groups (german_early_passes.cpp, german_noun_groups.cpp) ----
     // A capitalised infinitive inside the sentence made a neuter noun; whether it was.
     bool NominalizeVerbForm(int i);
+    // A neuter noun of the dictionary that is a nominalised infinitive ("das Laufen") gets entry option 6.
+    void MarkInfinitiveNoun(TExprWordDe* word);
+    // "Deutsche" ... before a noun read as the adjective "deutsch".
+    void AddDeutschReading(TExprWordDe* word);
     // Contracted prepositions of the list split into preposition and article.
     void SplitContractedPrepositionsIn(TBaseExprWords& words);
     // The noun group formed at word a; the index of its last word (a when none was formed).

@@ -7,6 +7,7 @@
 #include "foundation/language/case_codes.h"
 #include "foundation/language/language_table.h"
 #include "foundation/language/recognisers.h"
+#include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
 
 namespace wf {
@@ -28,6 +29,17 @@ constexpr int ClassSuperlative = 70;
 constexpr int ClassAdjectiveE = 51;
 
 bool startsUpper(const QString& text) { return !text.isEmpty() && text.front().isUpper(); }
+
+bool hasMeaningOfBaseForm(TExprWordDe* w, const QString& base) {
+    for (int m = 0; m < w->Meanings.GetCount(); ++m)
+        if (w->Meanings.GetItem(m).BaseForm == base) return true;
+    return false;
+}
+
+// The text of a word that may open a salutation: lower-cased when it opens the sentence.
+QString salutationText(const TExprWordDe* w) {
+    return w->SentenceStart ? LowerText(w->Text, LanguageGerman) : w->Text;
+}
 
 bool isAdjectiveOrParticipleClass(int c) {
     return (c >= 50 && c <= 90) || (c >= 160 && c <= 169) || (c >= 171 && c <= 179) || (c >= 191 && c <= 195);
@@ -60,7 +72,9 @@ void TExpressionDe::AdjustNounGroups() {
             word(i + 1)->Text = joined;
             words->DeleteWord(i);
             w = word(i);
-        } else if (IsWordInTagList(w->Text, u"<liebe><lieber>", false, false) && w->SentenceStart) {
+        } else if (w->SentenceStart && IsWordInTagList(salutationText(w), u"<liebe><lieber>", false, false)) {
+            // Opening the sentence the word is written with a capital ("Liebe Anna,").
+            const QString text = salutationText(w);
             TExprWordDe* next = word(i + 1);
             const bool capital = startsUpper(next->Text);
             auto verbFormAfter = [&](int k) {
@@ -70,9 +84,10 @@ void TExpressionDe::AdjustNounGroups() {
             };
             const bool salutation =
                 (capital && next->HasFeature(FeatNoReading)) || next->HasFeature(FeatFirstName) ||
-                next->HasFeature(FeatLastName) || WordSequenceInList(i, 2, u"<lieber Herr><liebe Frau>"_s) ||
-                (w->Text == u"lieber" && next->WordClass == 53) ||
-                (w->Text == u"liebe" && capital && !AgreementCodes(i, ClassAdjectiveE, i + 1).isEmpty()) ||
+                next->HasFeature(FeatLastName) ||
+                IsWordInTagList(text + u' ' + next->Text, u"<lieber Herr><liebe Frau>", false, false) ||
+                (text == u"lieber" && next->WordClass == 53) ||
+                (text == u"liebe" && capital && !AgreementCodes(i, ClassAdjectiveE, i + 1).isEmpty()) ||
                 (capital && !verbFormAfter(i + 1)) ||
                 WordIs(i + 2, u","_s);
             if (salutation) {
@@ -84,11 +99,15 @@ void TExpressionDe::AdjustNounGroups() {
                     next->AddFeature(FeatKeptUntranslated);
                     next->Translate = 0;
                 }
+                // The capitalised word may have been read as the noun "Liebe" only: read it as written
+                // in lower case for its adjective reading.
+                if (text != w->Text && !hasMeaningOfBaseForm(w, u"lieb"_s) && LowerCaseFormKnown(text, true))
+                    LookUpWordAs(i, text, w->Text, 0);
                 w->SelectMeaningByBaseForm(u"lieb"_s, false);
                 for (int m = 0; m < w->Meanings.GetCount(); ++m)
                     w->Meanings.GetItem(m).Priority = m == 0 ? PriorityUser : PriorityNormal;
                 if (!IsWordInGroup(i) && IsInNounGroup(i + 1)) group(i + 1)->SetFirst(i);
-            } else if (w->Text == u"lieber") {
+            } else if (text == u"lieber") {
                 for (int m = 0; m < w->Meanings.GetCount(); ++m)
                     if (w->Meanings.GetItem(m).BaseForm == u"lieb") w->Meanings.GetItem(m).Priority = PriorityUser;
             }
@@ -182,7 +201,8 @@ void TExpressionDe::AdjustNounGroups() {
             const int c = word(first)->WordClass;
             const bool modified = isAdjectiveOrParticipleClass(c) || (c >= 160 && c <= 179) || c == 197 ||
                                   c == 198 || (c >= 201 && c <= 230) || c == 246 || c == 247;
-            if (!modified || (WordInList(first, u"<liebe><lieber>"_s) && word(first)->SentenceStart)) {
+            if (!modified || (word(first)->SentenceStart &&
+                              IsWordInTagList(salutationText(word(first)), u"<liebe><lieber>", false, false))) {
                 w->AddFeature(FeatProperName);
             } else {
                 w->ExcludeFeature(FeatPerson);

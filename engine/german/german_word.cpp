@@ -25,11 +25,27 @@ bool isUser(const TMeaning& m) {
     return m.DictionaryKind == DictKindUser;
 }
 
-// The case-number digits "1"-"8" of an entry's markup, each once.
-QString entryCaseDigits(const TTransDictionaryEntry& entry) {
-    QString digits;
-    for (QChar ch : entry.HeadwordTail)
+void addCaseDigits(QStringView text, QString& digits) {
+    for (QChar ch : text)
         if (ch >= u'1' && ch <= u'8' && !digits.contains(ch)) digits += ch;
+}
+
+// The case-number digits "1"-"8" of an entry's markup, each once; for a preposition also the cases its
+// renderings govern ("mit_61 with *51 $3" gives "3", "in" with "$3" and "$4" gives "34").
+QString entryCaseDigits(const TTransDictionaryEntry& entry, bool preposition) {
+    QString digits;
+    addCaseDigits(entry.HeadwordTail, digits);
+    if (!preposition) return digits;
+    for (int s = 0; s < entry.Subentries.Count(); ++s) {
+        const TTransDictionarySubentry* sub = entry.Subentries.Items(s);
+        for (int k = 0; k < sub->Meanings.Count(); ++k) {
+            const TTransDictionaryRections& rections = sub->Meanings.Items(k)->Rections;
+            for (int r = 0; r < rections.Count(); ++r) {
+                addCaseDigits(rections.Items(r)->SourceCaseText, digits);
+                addCaseDigits(rections.Items(r)->TargetCaseText, digits);
+            }
+        }
+    }
     return digits;
 }
 
@@ -386,7 +402,7 @@ void TExprWordDe::FilterMeanings() {
             if (m.Gender < 0 && m.Category == CatNoun) m.Gender = 255;
         }
         if (m.Gender >= 0 && m.Gender <= 255) IncludeInSet(Genders, m.Gender);
-        m.CaseDigits = entryCaseDigits(m.Entry);
+        m.CaseDigits = entryCaseDigits(m.Entry, m.Category == CatPreposition);
         for (QChar digit : m.CaseDigits)
             if (!CaseCodes.contains(digit)) CaseCodes += digit;
         if (m.Degree < 0) {

@@ -28,6 +28,7 @@ constexpr int ClassPossessive = 210;
 const QString BareInfinitiveVerbs =
     u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen><werden><bleiben><lassen><fühlen><hören>"
     u"<sehen><spüren><machen><finden><gehen><fahren><kommen><lernen><lehren><helfen>"_s;
+const QString GermanAdjectiveForms = u"<Deutsche><Deutsches><Deutschen><Deutscher><Deutschem>"_s;
 const QString ModalVerbs = u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen>"_s;
 
 TWordClassSet classRange(int first, int last) {
@@ -128,6 +129,35 @@ void TExpressionDe::AdjustWordForms() {
     }
 }
 
+void TExpressionDe::AddDeutschReading(TExprWordDe* word) {
+    // "Deutsche" ... before a noun is the adjective ("deutsche Bücher" written with a capital, "die
+    // Deutsche Bahn"), whatever noun readings the form has.
+    if (Subset && Subset->MainDictionary) {
+        TDictFindOptions request;
+        InitFindOptions(u"deutsch"_s, false, request);
+        const TTransDictionaryEntry* entry = Subset->MainDictionary->Find(request)
+                                                 ? word->ParsedEntry(Subset->MainDictionary.get(), request.Index)
+                                                 : nullptr;
+        if (entry) {
+            TMeaning& meaning = word->Meanings.GetItem(word->Meanings.Add());
+            meaning.Entry.Assign(*entry);
+            meaning.Entry.Headword = entry->Headword;
+            meaning.Entry.DeleteHiddenMeanings();
+            meaning.Entry.DeleteMarkedMeanings();
+            meaning.EntryIndex = request.Index;
+            meaning.DictionaryKind = DictKindMain;
+            meaning.BaseForm = u"deutsch"_s;
+            meaning.Category = CatAdjective;
+            static const std::pair<const char16_t*, int> classes[] = {
+                {u"Deutsche", 51}, {u"Deutschen", 52}, {u"Deutscher", 53}, {u"Deutsches", 54}, {u"Deutschem", 55}};
+            for (const auto& [form, wordClass] : classes)
+                if (word->Text == QStringView(form)) meaning.WordClass = wordClass;
+        }
+    }
+    const int adjective = word->FindMeaningOfCategory(CatAdjective, false);
+    if (adjective >= 0) word->SelectMeaning(adjective, false);
+}
+
 void TExpressionDe::MarkWordReadings() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet attributeClasses = [] {
@@ -193,6 +223,9 @@ void TExpressionDe::MarkWordReadings() {
                     word->Meanings.GetItem(m).Priority = PriorityNormal;
         } else if (word->Text == u"mal") {
             if (TargetLanguage == LanguagePolish && !word->Parts) word->ProducesOutput = 0;
+        } else if (IsWordInTagList(word->Text, GermanAdjectiveForms, false, false) &&
+                   WordClassInSet(i + 1, german::NounClasses())) {
+            AddDeutschReading(word);
         }
         // 3-4. Verb features.
         if (WordClassInSet(i, german::VerbFormClasses())) {

@@ -247,6 +247,31 @@ TEST(CategoriesDictionary, ExpansionAndMembership) {
     EXPECT_FALSE(categories.HasCategory(u"pet"_qs, u"cat"_qs));
 }
 
+TEST(CategoriesDictionary, MembersListedUnderTheCategory) {
+    // The shipped layout: the category's line lists its members, references expanded.
+    TDictionaryEntriesLocalList store;
+    for (const char16_t* s : {u"month$=monthname$,Jan", u"monthname$=Januar,Mai", u"time$=Tag,month$"})
+        store.Add(QString::fromUtf16(s));
+    TTransCategoriesDictionary categories(8, 0, LanguageGerman, LanguageEnglish);
+    categories.SetStore(&store);
+    categories.BuildIndex();
+    struct Row {
+        const char16_t* category;
+        const char16_t* word;
+        bool listed;
+    };
+    const Row rows[] = {
+        {u"month$", u"Mai", true},  {u"month$", u"Jan", true},    {u"time$", u"Mai", true},
+        {u"time$", u"Tag", true},   {u"month$", u"Tag", false},   {u"month$", u"Ma", false},
+        {u"month$", u"mai", false}, {u"weekday$", u"Mai", false}, {u"month$", u"month$", false},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(categories.HasCategory(QString::fromUtf16(row.category), QString::fromUtf16(row.word)),
+                  row.listed)
+            << QString::fromUtf16(row.word).toStdString() << " "
+            << QString::fromUtf16(row.category).toStdString();
+}
+
 TEST(CollocationsDictionary, FindOrderAndPrepare) {
     TDictionaryEntriesLocalList store;
     for (const char16_t* s : {u"a_x = 1", u"take_care of sb = sorgen", u"take_part in sth = teilnehmen",
