@@ -52,32 +52,10 @@ bool sharesDigit(const QString& code, const QString& digits) {
     return false;
 }
 
-// The cases the preposition governs: the digits its readings carry, else the cases its renderings
-// govern ("$3" after a rendering), each once.
-QString governedCases(TExprWordDe& word) {
-    if (!word.CaseCodes.isEmpty()) return word.CaseCodes;
-    QString digits;
-    const auto add = [&](const QString& text) {
-        for (QChar c : text)
-            if (c >= u'1' && c <= u'8' && !digits.contains(c)) digits += c;
-    };
-    for (int m = 0; m < word.Meanings.GetCount(); ++m) {
-        const TTransDictionaryEntry& entry = word.Meanings.GetItem(m).Entry;
-        for (int k = 0; k < entry.Subentries.Count(); ++k) {
-            const TTransDictionarySubentry* sub = entry.Subentries.Items(k);
-            if (!sub) continue;
-            for (int n = 0; n < sub->Meanings.Count(); ++n) {
-                const TTransDictionaryMeaning* meaning = sub->Meanings.Items(n);
-                if (!meaning) continue;
-                for (int r = 0; r < meaning->Rections.Count(); ++r)
-                    if (const TTransDictionaryRection* rection = meaning->Rections.Items(r)) {
-                        add(rection->SourceCaseText);
-                        add(rection->TargetCaseText);
-                    }
-            }
-        }
-    }
-    return digits;
+// The cases the preposition governs: the digits its readings carry, with the cases its renderings govern
+// ("$3" after a rendering), each once.
+QString governedCases(const TExprWordDe& word) {
+    return word.CaseCodes;
 }
 
 const TWordClassSet& ZuBranchClasses() {

@@ -282,14 +282,14 @@ TEST_F(GermanCoreEntries, NoEnglishArticleBeforeListedNames) {
     }
 }
 
-// The whole analysis of "im Mai": the contraction is split, "dem" and "Mai" form a group, and the month
-// takes no English article.
+// The whole analysis of "im Mai": the contraction is split, "in" takes its sense before a dative ("in1"),
+// "dem" and "Mai" form a group, and the month takes no English article.
 TEST_F(GermanCoreEntries, ImMaiWholeAnalysis) {
     pair.main(coreLines("core_deueng.txt") + QStringList{u"Mai_11 May *1"_s});
     GermanSentences g(pair.subset());
     TExpressionDe& s = g.split(u"im Mai"_s);
     g.runSteps(s, 1, StepTargetArticles);
-    ASSERT_EQ(wordTexts(*s.GetWords()), (QStringList{u"in"_s, u"dem"_s, u"Mai"_s}));
+    ASSERT_EQ(wordTexts(*s.GetWords()), (QStringList{u"in1"_s, u"dem"_s, u"Mai"_s}));
     ASSERT_TRUE(s.IsWordInGroup(1));
     EXPECT_EQ(wordAt(s, 1)->GetGroup()->ArticleKind, ArticleNone);
 }
