@@ -86,14 +86,14 @@ public:
     void ResolveHomographsByAgreement();
     void ResolvePluralAndThirdPersonForms();
     void ResolveRemainingHomographs();
-    void DetachVerbsFromNounGroups() {}
+    void DetachVerbsFromNounGroups();
     void MarkOfficials();
     void MarkOfficialAsPerson() { MarkOfficials(); }
-    void ResolveLeadAsAdjective() {}
-    void ResolveWhatAsDeterminer() {}
-    void JoinAdjectiveWithOne() {}
-    void MarkAdjectivesAsPeople() {}
-    void MarkPronounCase() {}
+    void ResolveLeadAsAdjective();
+    void ResolveWhatAsDeterminer();
+    void JoinAdjectiveWithOne();
+    void MarkAdjectivesAsPeople();
+    void MarkPronounCase();
     void MarkBareInfinitives() {}
     void AnalyzeAuxiliaryChains() {}
     void MarkBareTimeGroups() {}
