@@ -101,7 +101,7 @@ public:
     void MarkTimeAndMeasureGroups() {}
     void MarkWhileIfClauses() {}
     void AssignSubjectGroups() {}
-    void SetYouPersonFromOptions() {}
+    void SetYouPersonFromOptions();
     void SetVerbFormDefaults() {}
     void JoinBeHavePhrasalVerbs() {}
     void JoinPhrasalVerbs() {}
