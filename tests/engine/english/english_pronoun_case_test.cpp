@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
+#include <vector>
 
 namespace wf {
 namespace {
@@ -107,6 +109,46 @@ TEST(EnglishPronounCase, ReflexiveAfterVerbPrepositionOrNoun) {
         EXPECT_EQ(b.words().WordAt(j)->ProducesOutput == 0, row.silent);
         EXPECT_EQ(b.words().WordAt(j)->WordClass == ClassSilentReflexive, row.silent);
         EXPECT_EQ(b.words().WordAt(j - 1)->HasFeature(FeatReflexiveVerb), row.silent);
+    }
+}
+
+TEST(EnglishPronounCase, YouAndItBySubjectOrObjectPlace) {
+    struct Row {
+        const char* name;
+        std::vector<std::tuple<const char*, int, int>> before; // text, class, category
+        const char* pronoun;
+        std::vector<std::tuple<const char*, int, int>> after;
+        const char* text;
+    };
+    const Row rows[] = {
+        {"for you", {{"this", 106, CatPronoun}, {"is", 32, CatVerb}, {"for", 90, CatPreposition}}, "you", {}, "you2"},
+        {"you go: a base verb follows", {}, "you", {{"go", ClassVerbBase, CatVerb}}, "you1"},
+        {"I love you", {{"I", 82, CatPronoun}, {"love", ClassVerbBase, CatVerb}}, "you", {}, "you2"},
+        {"I think you know: a finite verb follows", {{"I", 82, CatPronoun}, {"think", ClassVerbBase, CatVerb}},
+         "you", {{"know", ClassVerbBaseOrPresent, CatVerb}}, "you1"},
+        {"I think you will: an auxiliary follows", {{"I", 82, CatPronoun}, {"think", ClassVerbBase, CatVerb}},
+         "you", {{"will", 38, CatVerb}}, "you1"},
+        {"let you go", {{"let", ClassVerbBase, CatVerb}}, "you", {{"go", ClassVerbBase, CatVerb}}, "you2"},
+        {"it rains", {}, "it", {{"rains", ClassVerbThirdPerson, CatVerb}}, "it1"},
+        {"I saw it", {{"I", 82, CatPronoun}, {"saw", ClassPastForm, CatVerb}}, "it", {}, "it2"},
+        {"with it", {{"with", 90, CatPreposition}}, "it", {}, "it2"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        EnglishBuilder b(text);
+        for (const auto& [t, c, k] : row.before) {
+            b.word(QString::fromUtf8(t), c, k);
+            if (k == CatVerb) b.tense(1);
+        }
+        const int j = b.words().GetCount();
+        b.word(QString::fromUtf8(row.pronoun), ClassPronoun, CatPronoun).group(j, j);
+        for (const auto& [t, c, k] : row.after) {
+            b.word(QString::fromUtf8(t), c, k);
+            if (k == CatVerb) b.tense(1);
+        }
+        englishSentence(b).MarkPronounCase();
+        EXPECT_EQ(b.words().WordAt(j)->Text, QString::fromUtf8(row.text));
     }
 }
 
