@@ -94,6 +94,8 @@ public:
     void JoinAdjectiveWithOne();
     void MarkAdjectivesAsPeople();
     void MarkPronounCase();
+    void MarkInvertedAuxiliaries(); // run first by the auxiliary chains
+    bool IsAuxiliaryBeforeSubject(int a);
     void MarkBareInfinitives() {}
     void AnalyzeAuxiliaryChains() {}
     void MarkBareTimeGroups() {}
