@@ -74,7 +74,7 @@ public:
     void ResolveNounVerbHomographs();
     void ResolveClassesAfterDeterminers();
     void ResolveVerbsAfterPluralDeterminers();
-    void ResolveCompassAndTimeModifiers() {}
+    void ResolveCompassAndTimeModifiers();
     void MarkPersonsAndNames();
     void MarkPersonWords() { MarkPersonsAndNames(); }
     void ResolveChiefBeforeName();
@@ -82,7 +82,7 @@ public:
     void SplitAppositionGroups() {}
     void MarkNameParticles() {}
     void ResolveParticles() {}
-    void JoinComparativePrepositionalGroups() {}
+    void JoinComparativePrepositionalGroups();
     void ResolveHomographsByAgreement();
     void ResolvePluralAndThirdPersonForms();
     void ResolveRemainingHomographs();

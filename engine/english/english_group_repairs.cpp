@@ -6,7 +6,10 @@
 
 #include "engine/engine_codes.h"
 #include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
+
+#include <set>
 
 namespace wf {
 
@@ -24,7 +27,64 @@ const TWordClassSet DeterminedClasses = WordClassSetOf({ClassNounSingular, Class
 constexpr int GenderMasculine = 0;
 constexpr int NumberPlural = 2;
 
+const TWordClassSet NounClassesAfterTime = WordClassSetOf({1, 15, 16, 60, 61, 62, 65, 66});
+constexpr int ClassModifier = 22;
+constexpr int ClassNounOrAdjective = 2;
+constexpr int ClassPreposition = 90;
+
+// The grammar classes of the word's readings.
+std::set<int> readingClasses(TBaseExprWord* w) {
+    std::set<int> classes;
+    for (int m = 0; m < w->Meanings.GetCount(); ++m)
+        classes.insert(w->Meanings.GetItem(m).WordClass);
+    return classes;
+}
+
 } // namespace
+
+void TExpressionEn::ResolveCompassAndTimeModifiers() {
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        if ((WordCategoryIs(i - 1, CatPreposition) || WordIs(i - 1, u"for"_s)) &&
+            (BaseFormInCategory(i, u"east$"_s) || BaseFormInCategory(i, u"northeast$"_s))) {
+            w->WordClass = ClassNounOrAdjective;
+            continue;
+        }
+        const bool adjectiveOrPreposition = readingClasses(w) == std::set<int>{ClassAdjective, ClassPreposition};
+        if (!adjectiveOrPreposition || WordIs(i, u"past"_s)) {
+            // "a 3-day trip": the time word after a number and a hyphen modifies the noun.
+            if (WordInList(i, u"<day><week><month><year>"_s) && WordIs(i - 1, u"-"_s) &&
+                WordHasFeature(i - 2, FeatNumberLike) && WordClassInSet(i + 1, NounClassesAfterTime))
+                w->WordClass = ClassModifier;
+        } else if (WordIs(i, u"toward"_s)) {
+            w->WordClass = ClassPreposition;
+        } else {
+            w->WordClass = WordCategoryIs(i + 1, CatAdjective) || WordCategoryIs(i + 1, CatDeterminer)
+                               ? ClassPreposition
+                               : ClassAdjective;
+        }
+    }
+}
+
+void TExpressionEn::JoinComparativePrepositionalGroups() {
+    TBaseExprWords* words = GetWords();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordCategoryIs(i - 1, CatPreposition)) continue;
+        if (WordIs(i, u"more"_s) && WordIs(i + 1, u"than"_s) && IsInNounGroup(i + 2) && !InSameGroup(i, i + 2)) {
+            if (IsInNounGroup(i)) words->DeleteGroupOfWord(i);
+            if (TBaseExprGroup* group = nounGroupOf(i + 2)) {
+                group->SetFirst(i);
+                group->SetKind(KindPrepositional);
+            }
+        } else if (WordIs(i, u"no longer than"_s) && IsInNounGroup(i + 1)) {
+            if (TBaseExprGroup* group = nounGroupOf(i + 1)) {
+                group->SetFirst(i);
+                group->SetKind(KindPrepositional);
+            }
+        }
+    }
+}
 
 void TExpressionEn::DetachVerbsFromNounGroups() {
     TBaseExprWords* words = GetWords();

@@ -219,5 +219,58 @@ TEST(EnglishGroupRepairs, WhatBeforeNounIsDeterminer) {
     }
 }
 
+TEST(EnglishGroupRepairs, MoreThanAfterPrepositionJoinsTheNextGroup) {
+    struct Row {
+        const char* name;
+        bool preposition;
+        const char* spans;
+        bool prepositional;
+    };
+    const Row rows[] = {
+        {"for more than ten days", true, ". 1-4 1-4 1-4 1-4", true},
+        {"more than ten days, no preposition", false, ". . 2-3 2-3", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EnglishText text;
+        EnglishBuilder b(text);
+        if (row.preposition) b.word(u"for"_s, 90, CatPreposition);
+        else b.word(u"and"_s, 91, CatConjunction);
+        const int at = 1;
+        b.word(u"more"_s, ClassAdjectiveComparative, CatAdjective).group(at, at);
+        b.word(u"than"_s, 91, CatConjunction);
+        b.word(u"ten"_s, ClassNumeral, CatNumeral).word(u"days"_s, ClassNounPlural, CatNoun).group(at + 2, at + 3);
+        englishSentence(b).JoinComparativePrepositionalGroups();
+        const QString expected = row.preposition ? QString::fromUtf8(row.spans) : u". 1-1 . 3-4 3-4"_s;
+        EXPECT_EQ(groupSpans(b), expected);
+        EXPECT_EQ(b.sentence().GroupKindIs(3, KindPrepositional), row.prepositional);
+    }
+    // "at no longer than an hour"
+    EnglishText text;
+    EnglishBuilder b(text);
+    b.word(u"at"_s, 90, CatPreposition).word(u"no longer than"_s, 99, CatAdverb);
+    b.word(u"an"_s, 116, CatDeterminer).word(u"hour"_s, ClassNounSingular, CatNoun).group(2, 3);
+    englishSentence(b).JoinComparativePrepositionalGroups();
+    EXPECT_EQ(groupSpans(b), u". 1-3 1-3 1-3"_s);
+    EXPECT_TRUE(b.sentence().GroupKindIs(1, KindPrepositional));
+}
+
+TEST(EnglishGroupRepairs, CompassAndTimeModifiers) {
+    EnglishText text(TargetGerman, {.Categories = {u"east=east$"_s, u"northeast=northeast$"_s}});
+    EnglishBuilder b(text);
+    b.word(u"to"_s, 90, CatPreposition).word(u"east"_s, ClassNounSingular, CatNoun).base(u"east"_s);
+    b.word(u"for"_s, 91, CatConjunction).word(u"northeast"_s, 99, CatAdverb).base(u"northeast"_s);
+    b.word(u"east"_s, ClassNounSingular, CatNoun).base(u"east"_s); // after no preposition
+    b.word(u"a"_s, 116, CatDeterminer).word(u"3"_s, ClassNumeral, CatNumeral).features({FeatNumberLike});
+    b.word(u"-"_s, 0, CatNone).word(u"day"_s, ClassNounSingular, CatNoun).word(u"trip"_s, ClassNounSingular, CatNoun);
+    b.word(u"-"_s, 0, CatNone).word(u"week"_s, ClassNounSingular, CatNoun); // no number before the hyphen
+    englishSentence(b).ResolveCompassAndTimeModifiers();
+    EXPECT_EQ(b.words().WordAt(1)->WordClass, 2);
+    EXPECT_EQ(b.words().WordAt(3)->WordClass, 2);
+    EXPECT_EQ(b.words().WordAt(4)->WordClass, ClassNounSingular);
+    EXPECT_EQ(b.words().WordAt(8)->WordClass, 22);
+    EXPECT_EQ(b.words().WordAt(11)->WordClass, ClassNounSingular);
+}
+
 } // namespace
 } // namespace wf
