@@ -80,7 +80,7 @@ public:
     void ResolveChiefBeforeName();
     void BuildNounGroups();
     void SplitAppositionGroups() {}
-    void MarkNameParticles() {}
+    void MarkNameParticles();
     void ResolveParticles() {}
     void JoinComparativePrepositionalGroups();
     void ResolveHomographsByAgreement();
