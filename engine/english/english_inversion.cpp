@@ -9,6 +9,8 @@
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 
+#include <memory>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -53,7 +55,13 @@ void TExpressionEn::MarkInvertedAuxiliaries() {
     TBaseExprWords* words = GetWords();
     const auto walked = [this](int k) { return WordCategoryInSet(k, WalkedCategories); };
     const auto setNeither = [words](int k, const QString& text) {
+        // Only when the dictionary has the numbered word; otherwise "neither" keeps its readings.
         TBaseExprWord* neither = words->GetWord(k);
+        std::unique_ptr<TBaseExprWord> probe = words->CreateWord();
+        probe->WordList = words;
+        probe->SourceLanguage = neither->SourceLanguage;
+        probe->TargetLanguage = neither->TargetLanguage;
+        if (!probe->LookUp(text, false, false) && probe->Meanings.GetCount() == 0) return;
         const int wordClass = neither->WordClass;
         const int category = neither->Category;
         neither->SetText(text);

@@ -10,6 +10,8 @@
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
 
+#include <memory>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -76,10 +78,15 @@ bool isObjectPosition(TExpressionEn& s, int j) {
     return true;
 }
 
-// Replaces the word's text with a numbered word and looks it up again, keeping its class and category
-// when the dictionary has no entry for it.
+// Replaces the word's text with a numbered word and looks it up again; a word whose numbered form the
+// dictionary lacks keeps its text and readings.
 void setPseudoWord(TBaseExprWord* w, const QString& text) {
-    if (w->Text == text) return;
+    if (w->Text == text || !w->WordList) return;
+    std::unique_ptr<TBaseExprWord> probe = w->WordList->CreateWord();
+    probe->WordList = w->WordList;
+    probe->SourceLanguage = w->SourceLanguage;
+    probe->TargetLanguage = w->TargetLanguage;
+    if (!probe->LookUp(text, false, false) && probe->Meanings.GetCount() == 0) return;
     const int wordClass = w->WordClass;
     const int category = w->Category;
     w->SetText(text);

@@ -120,7 +120,7 @@ TEST(EnglishInversion, AuxiliaryMarksAndInversion) {
 TEST(EnglishInversion, NeitherDoI) {
     for (const int target : {TargetPolish, TargetGerman}) {
         SCOPED_TRACE(target);
-        EnglishText text(target);
+        EnglishText text(target, {.Main = {u"neither1_52 weder *62"_s, u"neither2_5 auch nicht *69"_s}});
         EnglishBuilder b(text);
         b.word(u"Neither"_s, 106, CatPronoun).group(0, 0).word(u"do"_s, ClassVerbBase, CatVerb).base(u"do"_s);
         b.word(u"I"_s, ClassPronoun, CatPronoun).group(2, 2);

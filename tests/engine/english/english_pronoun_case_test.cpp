@@ -29,6 +29,7 @@ constexpr int ClassSilentReflexive = 87;
 const QStringList Lexicon = {
     u"her1_56 ihr *60"_s,   u"her2_50 sie *60a"_s,     u"self1_50 sich *60"_s, u"self1V_50 sich *60"_s,
     u"self2_50 selbst *69"_s, u"hurt_6 verletzen *50"_s, u"wash_71 waschen *50"_s,
+    u"you1_50 du *60"_s,      u"you2_50 du *60"_s,       u"it1_50 es *60"_s,      u"it2_50 es *60"_s,
 };
 
 TExpressionEn& englishSentence(EnglishBuilder& b) {
@@ -66,6 +67,16 @@ TEST(EnglishPronounCase, HerByPlaceInItsGroup) {
     englishSentence(b).MarkPronounCase();
     EXPECT_EQ(b.words().WordAt(0)->Text, u"her"_s);
     EXPECT_EQ(b.words().WordAt(1)->Text, u"Her"_s);
+}
+
+TEST(EnglishPronounCase, NumberedWordMissingFromTheDictionaryKeepsTheText) {
+    EnglishText text(TargetGerman, {.Main = {u"her_50 sie *60a"_s}});
+    EnglishBuilder b(text);
+    b.word(u"her"_s, ClassPronoun, CatPronoun).group(0, 0);
+    b.last()->LookUp(u"her"_s, false, false);
+    englishSentence(b).MarkPronounCase();
+    EXPECT_EQ(b.words().WordAt(0)->Text, u"her"_s);
+    EXPECT_GT(b.words().WordAt(0)->Meanings.GetCount(), 0);
 }
 
 TEST(EnglishPronounCase, ReflexiveAfterVerbPrepositionOrNoun) {
