@@ -122,26 +122,28 @@ public:
     void ResolveNounVerbHomographs();
     void ResolveClassesAfterDeterminers();
     void ResolveVerbsAfterPluralDeterminers();
-    void ResolveCompassAndTimeModifiers() {}
+    void ResolveCompassAndTimeModifiers();
     void MarkPersonsAndNames();
     void MarkPersonWords() { MarkPersonsAndNames(); }
     void ResolveChiefBeforeName();
     void BuildNounGroups();
     void SplitAppositionGroups() {}
-    void MarkNameParticles() {}
+    void MarkNameParticles();
     void ResolveParticles() {}
-    void JoinComparativePrepositionalGroups() {}
+    void JoinComparativePrepositionalGroups();
     void ResolveHomographsByAgreement();
     void ResolvePluralAndThirdPersonForms();
     void ResolveRemainingHomographs();
-    void DetachVerbsFromNounGroups() {}
+    void DetachVerbsFromNounGroups();
     void MarkOfficials();
     void MarkOfficialAsPerson() { MarkOfficials(); }
-    void ResolveLeadAsAdjective() {}
-    void ResolveWhatAsDeterminer() {}
-    void JoinAdjectiveWithOne() {}
-    void MarkAdjectivesAsPeople() {}
-    void MarkPronounCase() {}
+    void ResolveLeadAsAdjective();
+    void ResolveWhatAsDeterminer();
+    void JoinAdjectiveWithOne();
+    void MarkAdjectivesAsPeople();
+    void MarkPronounCase();
+    void MarkInvertedAuxiliaries(); // run first by the auxiliary chains
+    bool IsAuxiliaryBeforeSubject(int a);
     void MarkBareInfinitives() {}
     void AnalyzeAuxiliaryChains() {}
     void MarkBareTimeGroups() {}
@@ -149,7 +151,7 @@ public:
     void MarkTimeAndMeasureGroups() {}
     void MarkWhileIfClauses() {}
     void AssignSubjectGroups() {}
-    void SetYouPersonFromOptions() {}
+    void SetYouPersonFromOptions();
     void SetVerbFormDefaults() {}
     void JoinBeHavePhrasalVerbs() {}
     void JoinPhrasalVerbs() {}
