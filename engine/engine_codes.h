@@ -18,6 +18,7 @@
 #include <bitset>
 #include <cstddef>
 #include <initializer_list>
+#include <utility>
 
 namespace wf {
 
@@ -58,6 +59,14 @@ inline FeatureSet FeatureSetOf(std::initializer_list<int> values) {
 }
 inline TWordClassSet WordClassSetOf(std::initializer_list<int> values) {
     return MakeSet<256>(values);
+}
+// The classes of the closed ranges {first, last}.
+inline TWordClassSet WordClassSetOfRanges(std::initializer_list<std::pair<int, int>> ranges) {
+    TWordClassSet set{};
+    for (const auto& [first, last] : ranges)
+        for (int c = first; c <= last; ++c)
+            IncludeInSet(set, c);
+    return set;
 }
 inline TCategorySet CategorySetOf(std::initializer_list<int> values) {
     return MakeSet<40>(values);

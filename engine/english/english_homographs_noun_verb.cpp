@@ -25,15 +25,6 @@ int NounReadingOf(int mixedClass) {
     }
 }
 
-namespace {
-TWordClassSet rangeSet(std::initializer_list<std::pair<int, int>> ranges) {
-    TWordClassSet set{};
-    for (const auto& [first, last] : ranges)
-        for (int c = first; c <= last; ++c)
-            IncludeInSet(set, c);
-    return set;
-}
-} // namespace
 
 const TWordClassSet MixedNounVerbClasses = WordClassSetOf({4, 5, 6, 9, 23, 24, 26});
 const TWordClassSet ArticleClassesA = WordClassSetOf({104, 105, 116, 117, 122, 123, 126, 127, 128});
@@ -46,8 +37,8 @@ const TWordClassSet DeterminerLikeE =
 const TWordClassSet VerbCapableV = WordClassSetOf({4, 5, 6, 9, 13, 14, 23, 24, 26, 31, 35, 56, 57});
 const TWordClassSet FiniteMainVerbsF = WordClassSetOf({31, 32, 52});
 const TWordClassSet NominalN =
-    rangeSet({{1, 6}, {8, 17}, {21, 29}, {60, 62}, {65, 66}, {80, 82}, {101, 130}});
-const TWordClassSet GroupOpenersG = rangeSet({{1, 3},
+    WordClassSetOfRanges({{1, 6}, {8, 17}, {21, 29}, {60, 62}, {65, 66}, {80, 82}, {101, 130}});
+const TWordClassSet GroupOpenersG = WordClassSetOfRanges({{1, 3},
                                               {8, 8},
                                               {12, 12},
                                               {15, 16},
@@ -62,7 +53,7 @@ const TWordClassSet GroupOpenersG = rangeSet({{1, 3},
                                               {101, 110},
                                               {112, 130},
                                               {255, 255}});
-const TWordClassSet ContentClassesK = rangeSet({{1, 6},
+const TWordClassSet ContentClassesK = WordClassSetOfRanges({{1, 6},
                                                 {8, 17},
                                                 {21, 21},
                                                 {23, 29},

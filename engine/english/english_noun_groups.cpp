@@ -4,6 +4,7 @@
 #include "engine/english/english_noun_groups.h"
 
 #include "engine/english/english_analysis.h"
+#include "engine/english/english_homographs.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/text/text_lists.h"
@@ -15,18 +16,6 @@ namespace wf {
 using namespace Qt::StringLiterals;
 
 namespace english {
-
-namespace {
-
-TWordClassSet classRanges(std::initializer_list<std::pair<int, int>> ranges) {
-    TWordClassSet set{};
-    for (const auto& [first, last] : ranges)
-        for (int c = first; c <= last; ++c)
-            IncludeInSet(set, c);
-    return set;
-}
-
-} // namespace
 
 int NounGroupState(int wordClass, int state) {
     switch (wordClass) {
@@ -128,36 +117,21 @@ using namespace english;
 
 namespace {
 
-const TWordClassSet GroupOpeners = classRanges({{1, 3},
-                                                {8, 8},
-                                                {12, 12},
-                                                {15, 16},
-                                                {21, 22},
-                                                {25, 25},
-                                                {28, 29},
-                                                {41, 41},
-                                                {53, 53},
-                                                {60, 62},
-                                                {65, 66},
-                                                {80, 82},
-                                                {101, 110},
-                                                {112, 130},
-                                                {255, 255}});
 const TWordClassSet ProperNameClasses = WordClassSetOf({61, 62, 65, 66});
 const TWordClassSet NounClasses = WordClassSetOf({1, 15, 16, 60});
-const TWordClassSet NounLikeClasses = classRanges({{1, 1}, {15, 16}, {41, 41}, {60, 62}, {65, 66}});
+const TWordClassSet NounLikeClasses = WordClassSetOfRanges({{1, 1}, {15, 16}, {41, 41}, {60, 62}, {65, 66}});
 const TWordClassSet GroupContinuing = WordClassSetOf({1, 2, 3, 8, 12, 15, 16, 21, 41, 53, 60, 65, 66});
 const TWordClassSet ArticleLike = WordClassSetOf({104, 105, 116, 117});
 const TWordClassSet AfterQuantifier = WordClassSetOf({80, 104, 105, 109, 110, 111, 116, 117});
 const TWordClassSet DeterminerForOther = WordClassSetOf({104, 105, 109, 110, 111});
-const TWordClassSet ClosedInsideGroup = classRanges({{81, 82}, {101, 110}, {112, 127}, {130, 130}});
+const TWordClassSet ClosedInsideGroup = WordClassSetOfRanges({{81, 82}, {101, 110}, {112, 127}, {130, 130}});
 const TWordClassSet ClosingAtFirst = WordClassSetOf({82, 101, 102, 103, 107, 108, 112, 114, 130});
 const TWordClassSet CoordinatedAdjective = WordClassSetOf({2, 21, 28, 29, 41, 51, 53});
 const TWordClassSet PronounOrDeterminerClasses =
-    classRanges({{81, 81}, {105, 106}, {109, 110}, {113, 113}, {115, 115}, {118, 126}, {129, 129}});
+    WordClassSetOfRanges({{81, 81}, {105, 106}, {109, 110}, {113, 113}, {115, 115}, {118, 126}, {129, 129}});
 const TWordClassSet WalkStopClasses = WordClassSetOf({82, 101, 102, 103, 107, 108, 111, 112, 114, 130});
-const TWordClassSet NamedLeadClasses = classRanges({{1, 1}, {15, 16}, {60, 62}, {65, 66}, {101, 130}});
-const TWordClassSet BeforeThatKept = classRanges({{15, 15}, {17, 17}, {101, 128}, {130, 130}});
+const TWordClassSet NamedLeadClasses = WordClassSetOfRanges({{1, 1}, {15, 16}, {60, 62}, {65, 66}, {101, 130}});
+const TWordClassSet BeforeThatKept = WordClassSetOfRanges({{15, 15}, {17, 17}, {101, 128}, {130, 130}});
 
 const QString CompassWords =
     u"<north><east><west><south><inland><North><East><West><South><Inland><north-east><south-east><north-west>"
@@ -270,7 +244,7 @@ TBaseExprGroup* TNounGroupBuilder::OpenGroupAt(int j) {
     if (!words->IsValidIndex(j)) return nullptr;
     const bool compass = s.WordInList(j, CompassWords);
     const bool properName = s.WordClassInSet(j, ProperNameClasses);
-    if (!s.WordClassInSet(j, GroupOpeners) && !compass) return nullptr;
+    if (!s.WordClassInSet(j, GroupOpenersG) && !compass) return nullptr;
     if (isGrouped(j)) return nullptr;
     if (s.WordInList(j, GroupAuxiliaries)) return nullptr;
     if (isAdverbialNoun(j) && !properName && (!compass || !s.WordCategoryIs(j - 1, CatPreposition)) &&
@@ -427,7 +401,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         st = adjectiveBefore ? GroupStateDeterminer : GroupStateEnd;
     } else if (!atFirst && feature(n, FeatDayName) && s.WordIs(n - 1, u"said"_s)) {
         st = GroupStateEnd;
-    } else if ((!atFirst && s.WordIs(n, u"following"_s) && s.WordClassInSet(n + 1, GroupOpeners) &&
+    } else if ((!atFirst && s.WordIs(n, u"following"_s) && s.WordClassInSet(n + 1, GroupOpenersG) &&
                 !s.WordClassInSet(n - 1, WordClassSetOf({116, 117}))) ||
                (s.WordIs(n - 1, u"novel"_s) && words->GetWord(n)->CapitalizedMark)) {
         st = GroupStateEnd;
@@ -451,7 +425,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         n = w;
         st = NounGroupState(cls(w), st);
     } else if (s.WordIs(w, u"little"_s) && st == GroupStateOpen &&
-               s.WordClassInSet(d + 2, classRanges({{1, 3}, {15, 16}, {60, 62}, {65, 66}}))) {
+               s.WordClassInSet(d + 2, WordClassSetOfRanges({{1, 3}, {15, 16}, {60, 62}, {65, 66}}))) {
         n = w;
         st = NounGroupState(cls(w), st);
     } else if (s.WordIs(w, u"more"_s) && s.WordInList(d, u"<much><many>"_s)) {
@@ -801,7 +775,7 @@ void TNounGroupBuilder::setLastWordClass(int k, int first, int last) {
     }
     const bool endsClause = !s.IsValidIndex(k + 1) || s.WordIs(k + 1, u","_s) || s.WordHasFeature(k + 1, FeatClauseStart);
     if ((conjunctionBefore && isNoun(k - 2) && endsClause) ||
-        (s.WordClassInSet(b, classRanges({{1, 1}, {15, 16}, {60, 62}, {65, 66}})) &&
+        (s.WordClassInSet(b, WordClassSetOfRanges({{1, 1}, {15, 16}, {60, 62}, {65, 66}})) &&
          s.WordClassInSet(k + 1, WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57})))) {
         makeNoun(k);
         return;
