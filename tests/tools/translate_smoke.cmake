@@ -9,8 +9,8 @@ if(NOT EXISTS "${LEXICON}")
   cmake_language(EXIT 77)
 endif()
 string(REPLACE "\\n" "\n" input "${INPUT}")
-# Runs that differ only in the file left out must not share their folders.
-string(MD5 input_id "${PAIR}${INPUT}${MISSING}")
+# Runs that differ only in the file left out or the settings they set must not share their files.
+string(MD5 input_id "${PAIR}${INPUT}${MISSING}${SET}")
 set(input_file "${DATA}/smoke-${input_id}.txt")
 file(WRITE "${input_file}" "${input}")
 set(data "${DATA}")
