@@ -59,29 +59,30 @@ void TBaseExprWord::SelectTranslation(int candidate) {
             TBaseExprGroup* group = GetGroup();
             QString text;
             QString code;
-            int gender = -1;
+            // The number and gender the head's rendering gives its group ("Haus *.." neuter singular).
             int number = -1;
+            int gender = -1;
             if (TargetLanguage == LanguagePolish) {
                 for (const QString& line : chosen.Words) {
-                    if (gender > 0 || number >= 0) break;
+                    if (number > 0 || gender >= 0) break;
                     SplitAtStarMark(line, text, code, true);
                     text = text.trimmed();
                     code = code.trimmed();
                     if (!code.isEmpty() && code != u"51"_s) {
                         if (ClassifyGrammarCode(code, quint8(TargetLanguage), true, false) == CatVerb) {
-                            if (TargetGender == 4) number = 4;
+                            if (TargetGender == 4) gender = 4;
                             break;
                         }
                         GrammarCodeGenderNumber(code, quint8(TargetLanguage), false, gender, number);
                         gender = genderOrNone(gender);
                     } else if (IsWordInTagList(text, u"<wszystko><nic><to><tamto><co><wszystko to>"_s, false,
                                                false)) {
-                        gender = 1;
-                        number = 4;
+                        number = 1;
+                        gender = 4;
                     }
                 }
             } else {
-                gender = 0;
+                number = 0;
                 const bool german = TargetLanguage == LanguageGerman;
                 for (const QString& line : chosen.Words) {
                     SplitAtStarMark(line, text, code, true);
@@ -90,25 +91,25 @@ void TBaseExprWord::SelectTranslation(int candidate) {
                     if (german &&
                         (text == u"wir"_s || ((text == u"sie"_s || text == u"Sie"_s) && code == u"60b"_s) ||
                          ((text == u"ihr"_s || text == u"Ihr"_s) && code == u"60a"_s))) {
-                        gender = 2;
+                        number = 2;
                     } else if (german && !code.isEmpty() &&
                                ClassifyGrammarCode(code, quint8(TargetLanguage), true, false) == CatVerb &&
                                GetTargetFormCode() == 50) {
-                        number = 3;
+                        gender = 3;
                     } else if (!code.isEmpty()) {
                         GrammarCodeGenderNumber(code, quint8(TargetLanguage), false, gender, number);
                         gender = genderOrNone(gender);
                     }
                 }
             }
-            if (group && (gender > 0 || number >= 0)) {
+            if (group && (number > 0 || gender >= 0)) {
                 const int renderedNumber =
-                    gender == 2 ? 2 : (HasFeature(FeatCollectiveHead) ? 1 : TargetNumber);
+                    number == 2 ? 2 : (HasFeature(FeatCollectiveHead) ? 1 : TargetNumber);
                 const int renderedGender =
                     ((HasFeature(FeatFirstName) || HasFeature(FeatLastName)) && TargetGender >= 0) ||
-                            number < 0
+                            gender < 0
                         ? TargetGender
-                        : number;
+                        : gender;
                 // A Polish head writes the values its group wants in the target.
                 if (TargetLanguage == LanguagePolish) {
                     group->TargetNumber = renderedNumber;

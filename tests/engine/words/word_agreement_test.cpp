@@ -193,6 +193,35 @@ TEST(GenerateWord, CandidateCodesSurviveRegeneration) {
     EXPECT_EQ(r.WordClass, CatNoun);
 }
 
+// The rendering a group head takes gives its group the German gender and number of its code: "Haus" neuter
+// singular ("das Haus"), "Frau" feminine singular ("die Frau", not a plural), "Leute" plural, "wir" plural.
+TEST(GenerateWord, HeadRenderingGivesItsGroupGenderAndNumber) {
+    const struct {
+        QString rendering;
+        int gender;
+        int number;
+    } rows[] = {
+        {u"Haus *321"_s, 3, 1},
+        {u"Frau *21"_s, 2, 1},
+        {u"Mann *11"_s, 1, 1},
+        {u"Leute *0"_s, 4, 2},
+        {u"wir *60"_s, -1, 2},
+    };
+    for (const auto& row : rows) {
+        Fixture f;
+        f.builder.word(u"the"_s, 116, CatDeterminer)
+            .translations({u"der"_s})
+            .word(u"head"_s, 1, CatNoun)
+            .translations({row.rendering})
+            .features({FeatGroupHead})
+            .group(0, 1, GroupTypeNoun);
+        f.word(1).TargetNumber = 1;
+        f.word(1).SelectTranslation(0);
+        EXPECT_EQ(f.groupOf(0).RenderedGender, row.gender) << row.rendering.toStdString();
+        EXPECT_EQ(f.groupOf(0).RenderedNumber, row.number) << row.rendering.toStdString();
+    }
+}
+
 // Generating another candidate leaves the word's record alone unless that candidate is the current one.
 TEST(GenerateWord, OtherCandidateRecordOnlyWhenCurrent) {
     Fixture f;
