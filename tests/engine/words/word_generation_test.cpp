@@ -311,6 +311,23 @@ TEST(GenerateWord, EnglishArticleInRecordAndBeforeUntranslatedWord) {
     EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), u"an Olympia"_s);
 }
 
+// A pronoun heading its group is its own article; with the capital of the sentence start it is still
+// written once ("Wir essen", not "Wir Wir essen").
+TEST(GenerateWord, PronounIsNotWrittenAgainAsItsArticle) {
+    for (const int capital : {0, 1}) {
+        Fixture f;
+        f.builder.word(capital ? u"We"_s : u"we"_s, 50, CatPronoun)
+            .translations({u"wir *60"_s})
+            .features({FeatGroupHead})
+            .group(0, 0, GroupTypeNoun);
+        f.word(0).CapitalizedMark = capital;
+        f.word(0).SentenceStart = true;
+        QString text;
+        f.word(0).GetTranslationText(0, text);
+        EXPECT_EQ(text.count(u"ir"_s), 1) << text.toStdString();
+    }
+}
+
 TEST(ChainEnd, FollowsFlaggedGroupsBackward) {
     Fixture f;
     // Three noun groups; the last two carry flag 20: the chain from word 2 reaches word 0.
