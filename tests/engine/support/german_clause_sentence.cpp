@@ -29,14 +29,14 @@ QString trailingDigits(const QString& text) {
 
 } // namespace
 
-TExpressionDe& buildGermanClauseSentence(GermanSentences& g, const QString& spec) {
+TExpressionDe& buildGermanClauseSentence(GermanSentences& g, const QString& layout) {
     std::vector<PendingGroup> groups;
     QString ending;
     TExpressionDe& s = g.build([&](SentenceBuilder& b) {
         int count = 0;
         int open = -1;
         int openType = GroupTypeNoun;
-        for (const QString& token : spec.split(u' ', Qt::SkipEmptyParts)) {
+        for (const QString& token : layout.split(u' ', Qt::SkipEmptyParts)) {
             if (token == u"{"_s || token == u"["_s) {
                 open = count;
                 openType = token == u"{"_s ? GroupTypeNoun : GroupTypeVerb;

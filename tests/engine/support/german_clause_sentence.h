@@ -19,7 +19,7 @@
 
 namespace wf::testing {
 
-TExpressionDe& buildGermanClauseSentence(GermanSentences& g, const QString& spec);
+TExpressionDe& buildGermanClauseSentence(GermanSentences& g, const QString& layout);
 
 // The clause marks of word i: "text [class] +59 +122 +123 +133" (those it carries), then " silent" when
 // it produces no output.

@@ -9,9 +9,9 @@ namespace wf::testing {
 
 using namespace Qt::StringLiterals;
 
-TExpressionDe& buildGermanVerbSentence(GermanSentences& g, const QString& spec) {
+TExpressionDe& buildGermanVerbSentence(GermanSentences& g, const QString& layout) {
     return g.build([&](SentenceBuilder& b) {
-        for (const QString& token : spec.split(u' ', Qt::SkipEmptyParts)) {
+        for (const QString& token : layout.split(u' ', Qt::SkipEmptyParts)) {
             QStringList features = token.split(u'+');
             QString head = features.takeFirst();
             QString base;

@@ -15,7 +15,7 @@
 
 namespace wf::testing {
 
-TExpressionDe& buildGermanVerbSentence(GermanSentences& g, const QString& spec);
+TExpressionDe& buildGermanVerbSentence(GermanSentences& g, const QString& layout);
 
 // "gelesen [170] pn:1 vt:0 va:0 Vox:0 vc:6 +127" (126, 127 and 128 when set; "silent" when the word
 // produces no output).
