@@ -218,6 +218,27 @@ protected:
         return static_cast<TTransMainDictionary&>(dictionary).GetEntry(request.Index);
     }
 
+    // The headword's subentry of the code has the rendering first.
+    struct FirstRendering {
+        const char16_t* headword;
+        const char16_t* code;
+        const char16_t* first;
+    };
+    template <size_t N>
+    static void expectFirstRenderings(TTransDictionary& dictionary, const FirstRendering (&rows)[N]) {
+        for (const FirstRendering& r : rows) {
+            const QString headword = QString::fromUtf16(r.headword);
+            const TTransDictionaryEntry* e = entry(dictionary, headword);
+            ASSERT_NE(e, nullptr) << headword.toStdString();
+            const int sub = e->IndexOfCode(QString::fromUtf16(r.code));
+            ASSERT_GE(sub, 0) << headword.toStdString();
+            EXPECT_EQ(e->Subentries.Items(sub)->Meanings.Items(0)->GetTranslation(0),
+                      QString::fromUtf16(r.first))
+                << headword.toStdString();
+        }
+    }
+
+
     QTemporaryDir dir;
     std::vector<std::unique_ptr<TDictionaryEntriesLocalFile>> stores;
 };
@@ -310,23 +331,11 @@ TEST_F(CoreLexiconData, PersonalPronounsFirstReadings) {
 // preposition with the genitive, "continue", and "yet" as the adverb of "noch nicht".
 TEST_F(CoreLexiconData, LateWordRuleReadings) {
     auto dictionary = mainDictionary(LanguageEnglish, LanguageGerman, TCoreLexiconFiles::EnglishGerman);
-    const struct {
-        const char16_t* headword;
-        const char16_t* code;
-        const char16_t* first;
-    } rows[] = {
+    const FirstRendering rows[] = {
         {u"like1a", u"6", u"gefallen"}, {u"near", u"51", u"unweit"},  {u"continue", u"6", u"fortsetzen"},
         {u"yet", u"5", u"noch"},        {u"verymuch1", u"5", u"sehr"}, {u"PRON2", u"50", u"der"},
     };
-    for (const auto& r : rows) {
-        const QString headword = QString::fromUtf16(r.headword);
-        const TTransDictionaryEntry* e = entry(*dictionary, headword);
-        ASSERT_NE(e, nullptr) << headword.toStdString();
-        const int sub = e->IndexOfCode(QString::fromUtf16(r.code));
-        ASSERT_GE(sub, 0) << headword.toStdString();
-        EXPECT_EQ(e->Subentries.Items(sub)->Meanings.Items(0)->GetTranslation(0), QString::fromUtf16(r.first))
-            << headword.toStdString();
-    }
+    expectFirstRenderings(*dictionary, rows);
     const TTransDictionaryEntry* near = entry(*dictionary, u"near"_s);
     ASSERT_NE(near, nullptr);
     const int sub = near->IndexOfCode(u"51");
@@ -472,25 +481,13 @@ TEST_F(CoreLexiconData, CollocationsFoundByHeadword) {
 // is a template token.
 TEST_F(CoreLexiconData, PhraseAndAddressRenderingReadings) {
     auto dictionary = mainDictionary(LanguageEnglish, LanguageGerman, TCoreLexiconFiles::EnglishGerman);
-    const struct {
-        const char16_t* headword;
-        const char16_t* code;
-        const char16_t* first;
-    } rows[] = {
+    const FirstRendering rows[] = {
         {u"whose", u"56", u"dessen"}, {u"ago", u"5", u"her"},           {u"even", u"5", u"sogar"},
         {u"even", u"4", u"eben"},     {u"even if", u"591", u"selbst"}, {u"you", u"50", u"du"},
         {u"your", u"56", u"dein"},    {u"about", u"51", u"über"},        {u"over", u"51", u"über"},
         {u"from", u"51", u"von"},     {u"by", u"51", u"von"},            {u"since", u"52", u"seit"},
     };
-    for (const auto& r : rows) {
-        const QString headword = QString::fromUtf16(r.headword);
-        const TTransDictionaryEntry* e = entry(*dictionary, headword);
-        ASSERT_NE(e, nullptr) << headword.toStdString();
-        const int sub = e->IndexOfCode(QString::fromUtf16(r.code));
-        ASSERT_GE(sub, 0) << headword.toStdString();
-        EXPECT_EQ(e->Subentries.Items(sub)->Meanings.Items(0)->GetTranslation(0), QString::fromUtf16(r.first))
-            << headword.toStdString();
-    }
+    expectFirstRenderings(*dictionary, rows);
     dictionary->SetStore(nullptr);
 
     const QStringList lines = BuildCollocationLines(coreFile(TCoreLexiconFiles::EnglishCollocations),
