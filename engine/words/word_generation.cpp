@@ -582,6 +582,8 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     g.Gender =
         firstGender({info.TargetGenderCode > 0 ? info.TargetGenderCode : -1, w->TargetGender,
                      genderGroup && !w->HasFeature(FeatGenderFromSubject) ? genderGroup->TargetGender : -1,
+                     // The gender the head's rendering gave the group ("Haus" neuter, whatever the source).
+                     genderGroup && !w->HasFeature(FeatGenderFromSubject) ? genderGroup->RenderedGender : -1,
                      genderFromSubject ? g.SubjectGender : -1,
                      genderGroup ? mappedGender(list, genderGroup->Gender, gender) : -1,
                      mappedGender(list, gender->PersonValue, gender)});

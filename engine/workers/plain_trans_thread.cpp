@@ -30,6 +30,7 @@ void TCustomTransThreadPlain::TranslateText() {
         if (Terminated()) break;
         sentence->Transfer();
         EmitExpression(*sentence, 0, 0);
+        if (OnSentenceDone) OnSentenceDone(*sentence);
         sentence->Finish();
     }
 }

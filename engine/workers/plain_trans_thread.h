@@ -6,6 +6,8 @@
 
 #include "engine/workers/trans_threads.h"
 
+#include <functional>
+
 namespace wf {
 
 class TCustomTransThreadPlain : public TCustomTransThread2 {
@@ -17,6 +19,9 @@ public:
     void TranslateText();
     // Appends the target text of a sentence (and of the sentences nested under its words) to ResultText.
     void EmitExpression(TBaseExpression& sentence, int depth, int index);
+
+    // Called with each sentence after its words were written, before it is finished (diagnostic tools).
+    std::function<void(TBaseExpression&)> OnSentenceDone;
 
 protected:
     // Runs after each written word when ReportWords is on (on the main thread with SynchronizeEvents).

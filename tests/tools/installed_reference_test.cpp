@@ -80,4 +80,20 @@ TEST(InstalledLexicon, ReferenceDictionariesReachTheHeadwords) {
         EXPECT_TRUE(bases(eng.readings(form)).contains(QString::fromUtf16(c.headword)))
             << form.toStdString() << ": " << eng.readings(form).join(u' ').toStdString();
     }
+
+    // The core lexicon's codes reach the reference too: the lexicon calls "his" and "my" pronouns, the core
+    // determiners (class 80), so they open a noun group; "her" is both, and a core pseudo-word is found.
+    struct Classes {
+        const char16_t* form;
+        QStringList classes;
+    };
+    for (const Classes& c : {Classes{u"his", {u"80"_s}}, Classes{u"my", {u"80"_s}}, Classes{u"your", {u"80"_s}},
+                             Classes{u"her", {u"80"_s, u"82"_s}}, Classes{u"RELAT1", {u"82"_s}}}) {
+        const QString form = QString::fromUtf16(c.form);
+        QStringList found;
+        for (const QString& reading : eng.readings(form))
+            found << reading.section(u'/', 1, 1);
+        found.sort();
+        EXPECT_EQ(found, c.classes) << form.toStdString() << ": " << eng.readings(form).join(u' ').toStdString();
+    }
 }

@@ -1277,7 +1277,12 @@ QStringList TDictionaryImport::lines(ImportStore store) const {
 }
 
 QList<TReferenceHeadword> TDictionaryImport::referenceHeadwords(ImportStore store) const {
-    QList<TReferenceHeadword> headwords = HeadwordsFromDictionaryLines(lines(store));
+    return referenceHeadwords(store, lines(store));
+}
+
+QList<TReferenceHeadword> TDictionaryImport::referenceHeadwords(ImportStore store,
+                                                              const QStringList& writtenLines) const {
+    QList<TReferenceHeadword> headwords = HeadwordsFromDictionaryLines(writtenLines);
     if (store != ImportStore::GermanEnglish) return headwords;
     for (TReferenceHeadword& h : headwords) {
         if (const auto extra = d->ExtraReferenceCodes.constFind(h.Lemma);

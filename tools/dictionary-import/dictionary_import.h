@@ -92,6 +92,9 @@ public:
     // take them: the codes of its lines, for German headwords also the codes of second plurals ("Wort":
     // "Worte" and "Wörter") and the head noun and adjectives of multi-word nouns.
     QList<TReferenceHeadword> referenceHeadwords(ImportStore store) const;
+    // The same over the lines the main dictionary was written with (the lexicon's lines merged with the
+    // core lexicon), so the core's headwords and codes reach the reference dictionary too.
+    QList<TReferenceHeadword> referenceHeadwords(ImportStore store, const QStringList& writtenLines) const;
 
     // Parses every line of the store back with the line syntax of `dictionary` (the dictionary object that
     // will read the store) and compares headword, entry features, subentry codes and every rendering with

@@ -226,8 +226,12 @@ int main(int argc, char** argv) {
         const QString path = output.filePath(QString::fromLatin1(c.name));
         if (!writeAndCheck(path, lines, dictionary, plain, err, checkFailures, report)) return 1;
     }
-    QList<TReferenceHeadword> germanHeadwords = import->referenceHeadwords(ImportStore::GermanEnglish);
-    QList<TReferenceHeadword> englishHeadwords = import->referenceHeadwords(ImportStore::EnglishGerman);
+    // The core lexicon's headwords count as much as the lexicon's: a closed word the core codes anew ("his" a
+    // determiner where the lexicon has a pronoun) is found with the core's class.
+    QList<TReferenceHeadword> germanHeadwords =
+        import->referenceHeadwords(ImportStore::GermanEnglish, mainLines.value(LanguageGerman));
+    QList<TReferenceHeadword> englishHeadwords =
+        import->referenceHeadwords(ImportStore::EnglishGerman, mainLines.value(LanguageEnglish));
     const TImportStatistics statistics = import->statistics();
     const QStringList roundTripExamples = import->roundTripExamples();
     mainLines.clear();

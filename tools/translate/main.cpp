@@ -1,8 +1,11 @@
 // translate: a headless test tool. Reads text from a file (or standard input), translates it line by line
 // through the plain worker and writes the translation to standard output.
 //
-//   translate [--pair en-de|de-en] [--mode N] [--data DIR] [--set Name=value]... [FILE]
+//   translate [--pair en-de|de-en] [--mode N] [--data DIR] [--set Name=value]... [--trace] [FILE]
 //
+// --trace writes every sentence's words after the analysis to standard error: text, word class, written
+// text, and the noun or verb group a word opens (span, case, gender, number, person and verb form for the
+// source and the target).
 // The dictionaries are read from DIR (default: the tool's own folder). --set gives one translation option
 // by its stored name ("--set EnPronounYouEnDe=2", "--set DeDuIhrCapitalizeXxDe=true"); it may be repeated,
 // and a value is brought into the option's range as when it is read from the store. Exits with 2 on bad
@@ -14,6 +17,10 @@
 #include "engine/german/german_classes.h"
 #include "engine/pair_factory.h"
 #include "engine/target/target_rules.h"
+#include "engine/sentences/base_expression.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
 #include "engine/workers/plain_trans_thread.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/language_pairs.h"
@@ -126,6 +133,33 @@ std::optional<std::pair<const TOptionInfo*, QVariant>> parseSetting(const QStrin
     return std::make_pair(info, value);
 }
 
+// One line per word of the sentence, for --trace.
+void traceSentence(TBaseExpression& sentence) {
+    TBaseExprWords* words = sentence.GetWords();
+    if (!words) return;
+    QString text;
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* word = words->WordAt(i);
+        text += QStringLiteral("%1 %2 [%3] -> \"%4\"").arg(i).arg(word->Text).arg(word->WordClass).arg(word->GetOutputText());
+        TBaseExprGroup* group = word->GetGroup();
+        if (words->IsRealGroup(group) && group->First == i) {
+            text += QStringLiteral("  group %1-%2 type %3 kind %4 case %5/%6 gender %7/%8 number %9/%10")
+                        .arg(group->First).arg(group->Last).arg(group->GroupType).arg(group->Kind)
+                        .arg(group->CaseText, group->TargetCaseText).arg(group->Gender).arg(group->TargetGender)
+                        .arg(group->Number).arg(group->TargetNumber);
+            text += QStringLiteral(" article %1 declension %2 rendered %3/%4")
+                        .arg(group->ArticleKind).arg(group->DeclensionKind)
+                        .arg(group->RenderedGender).arg(group->RenderedNumber);
+            if (group->GroupType == GroupTypeVerb)
+                text += QStringLiteral(" person %1/%2 form %3/%4")
+                            .arg(group->PersonNumber).arg(group->TargetPersonNumber)
+                            .arg(group->VerbForm).arg(group->TargetVerbForm);
+        }
+        text += u'\n';
+    }
+    std::fputs(text.toUtf8().constData(), stderr);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -136,6 +170,7 @@ int main(int argc, char** argv) {
     int mode = 0;
     QString dataFolder = GetProgramFolder();
     QString inputFile;
+    bool trace = false;
     std::vector<std::pair<const TOptionInfo*, QVariant>> settingValues;
     for (int n = 1; n < args.size(); ++n) {
         const QString& a = args[n];
@@ -166,9 +201,11 @@ int main(int argc, char** argv) {
             const auto setting = parseSetting(v, error);
             if (!setting) return fail(error, 2);
             settingValues.push_back(*setting);
+        } else if (a == u"--trace") {
+            trace = true;
         } else if (a == u"--help" || a == u"-h") {
             std::printf("usage: translate [--pair en-de|de-en] [--mode N] [--data DIR] [--set Name=value]... "
-                        "[FILE]\n");
+                        "[--trace] [FILE]\n");
             return 0;
         } else if (a.startsWith(u"--") || !inputFile.isEmpty()) {
             return fail(QStringLiteral("unexpected argument \"%1\"").arg(a), 2);
@@ -235,6 +272,7 @@ int main(int argc, char** argv) {
         output << text << '\n';
         output.flush();
     };
+    if (trace) worker.OnSentenceDone = traceSentence;
     worker.Start();
     worker.WaitFor();
     output.flush();

@@ -222,6 +222,37 @@ TEST(GenerateWord, HeadRenderingGivesItsGroupGenderAndNumber) {
     }
 }
 
+// The words before the head agree with the gender of the head's German rendering, not with the English
+// group's: "his mother" is "seine Mutter", "a red car" "ein rotes Auto" though English calls both "it"-like.
+TEST(GenerateWord, ModifiersTakeTheGenderOfTheHeadsRendering) {
+    const struct {
+        QString modifier;
+        int modifierClass;
+        int declension;
+        QString head;
+        QString expected;
+    } rows[] = {
+        {u"sein *60"_s, 80, 2, u"Mutter *241"_s, u"seine"_s},
+        {u"rot *70"_s, 21, 2, u"Auto *321"_s, u"rotes"_s},
+        {u"rot *70"_s, 21, 1, u"Auto *321"_s, u"rote"_s},
+        {u"mein *60"_s, 80, 2, u"Haus *321"_s, u"mein"_s},
+    };
+    for (const auto& row : rows) {
+        Fixture f;
+        f.builder.word(u"modifier"_s, row.modifierClass, row.modifierClass == 21 ? CatAdjective : CatDeterminer)
+            .translations({row.modifier})
+            .word(u"head"_s, 1, CatNoun)
+            .translations({row.head})
+            .features({FeatGroupHead})
+            .group(0, 1, GroupTypeNoun);
+        f.groupOf(0).Gender = 3; // the English neuter
+        f.groupOf(0).DeclensionKind = row.declension;
+        f.word(1).TargetNumber = 1;
+        f.word(1).SelectTranslation(0);
+        EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), row.expected) << row.head.toStdString();
+    }
+}
+
 // Generating another candidate leaves the word's record alone unless that candidate is the current one.
 TEST(GenerateWord, OtherCandidateRecordOnlyWhenCurrent) {
     Fixture f;
