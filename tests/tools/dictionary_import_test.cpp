@@ -470,4 +470,20 @@ dies ist :: this is :: that
     EXPECT_TRUE(hasForm(u"Kongresses"_s, u"Kongress"_s));
     EXPECT_TRUE(hasForm(u"erbaut"_s, u"erbauen"_s));
     EXPECT_TRUE(hasForm(u"Märchen ausdachte"_s, u"Märchen ausdenken"_s));
+
+    // Over the lines the dictionary was written with: a headword the core added comes in; one the lexicon
+    // has keeps the lexicon's codes first, the core's others follow, a code the core dropped stays out.
+    QStringList written = ende;
+    for (QString& line : written)
+        if (line.startsWith(u"eye_"_s)) line = u"eye_56 Öse *60#1 Auge *3"_s;
+    written << u"PSEUDO1_50 der *60"_s;
+    auto codesOf = [](const QList<TReferenceHeadword>& list, const QString& lemma) {
+        for (const TReferenceHeadword& h : list)
+            if (h.Lemma == lemma) return h.Codes;
+        return QStringList{u"(none)"_s};
+    };
+    const QList<TReferenceHeadword> merged = import.referenceHeadwords(ImportStore::EnglishGerman, written);
+    EXPECT_EQ(codesOf(merged, u"eye"_s), (QStringList{u"1"_s, u"56"_s}));
+    EXPECT_EQ(codesOf(merged, u"PSEUDO1"_s), QStringList{u"50"_s});
+    EXPECT_EQ(codesOf(merged, u"retry"_s), codesOf(import.referenceHeadwords(ImportStore::EnglishGerman), u"retry"_s));
 }

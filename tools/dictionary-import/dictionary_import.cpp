@@ -1277,12 +1277,32 @@ QStringList TDictionaryImport::lines(ImportStore store) const {
 }
 
 QList<TReferenceHeadword> TDictionaryImport::referenceHeadwords(ImportStore store) const {
-    return referenceHeadwords(store, lines(store));
+    return withExtraCodes(store, HeadwordsFromDictionaryLines(lines(store)));
 }
 
 QList<TReferenceHeadword> TDictionaryImport::referenceHeadwords(ImportStore store,
                                                               const QStringList& writtenLines) const {
     QList<TReferenceHeadword> headwords = HeadwordsFromDictionaryLines(writtenLines);
+    // A headword the lexicon has keeps the lexicon's order of codes (the class a form is found with first
+    // stays what it was); the core's other codes follow, and a lexicon code the core dropped stays out.
+    QHash<QString, QStringList> lexiconCodes;
+    for (TReferenceHeadword& h : HeadwordsFromDictionaryLines(lines(store)))
+        lexiconCodes.insert(h.Lemma, std::move(h.Codes));
+    for (TReferenceHeadword& h : headwords) {
+        const auto known = lexiconCodes.constFind(h.Lemma);
+        if (known == lexiconCodes.cend()) continue;
+        QStringList ordered;
+        for (const QString& code : *known)
+            if (h.Codes.contains(code) && !ordered.contains(code)) ordered << code;
+        for (const QString& code : std::as_const(h.Codes))
+            if (!ordered.contains(code)) ordered << code;
+        h.Codes = ordered;
+    }
+    return withExtraCodes(store, std::move(headwords));
+}
+
+QList<TReferenceHeadword> TDictionaryImport::withExtraCodes(ImportStore store,
+                                                           QList<TReferenceHeadword> headwords) const {
     if (store != ImportStore::GermanEnglish) return headwords;
     for (TReferenceHeadword& h : headwords) {
         if (const auto extra = d->ExtraReferenceCodes.constFind(h.Lemma);

@@ -108,6 +108,9 @@ public:
     const TImportStatistics& statistics() const;
 
 private:
+    // The German headwords with the codes of second plurals and the shapes of multi-word nouns.
+    QList<TReferenceHeadword> withExtraCodes(ImportStore store, QList<TReferenceHeadword> headwords) const;
+
     struct Private;
     std::unique_ptr<Private> d;
 };
