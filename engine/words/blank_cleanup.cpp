@@ -133,10 +133,25 @@ void TBaseExprWords::FixPunctuationSpacing() {
             }
             continue;
         }
-        // 4. A word without output gives up one of the blanks around it.
+        // 4. A word without output gives up one of the blanks around it; at the end of the sentence (nothing
+        // shown after it but the closing mark) it gives up its blank ("vor drei Jahren." for "... ago.").
         const QString rightText = afterOf(cur) + beforeOf(right);
         if (w->WordsBefore.isEmpty() && w->LeadingText.isEmpty()) {
-            if (endsWithBlank(beforeOf(cur)) && edgeBlank(rightText)) {
+            // The first text shown after the word, when no blank comes before it.
+            QString shownNext;
+            bool blankFirst = !rightText.isEmpty();
+            for (int k = i + 1; k < count && !blankFirst && shownNext.isEmpty(); ++k) {
+                if (writesOutput(WordAt(k))) {
+                    shownNext = WordAt(k)->WordsBefore + WordAt(k)->LeadingText + WordAt(k)->OutputText;
+                    break;
+                }
+                blankFirst = !beforeOf(GetBeforeAfter(k)).isEmpty() || !afterOf(GetBeforeAfter(k)).isEmpty();
+            }
+            if (!blankFirst && shownNext.isEmpty()) shownNext = TextAfter;
+            static const QString closing = u".,;:!?)]}"_s;
+            const bool beforeClosing =
+                !blankFirst && (shownNext.isEmpty() || closing.contains(shownNext.front()));
+            if (endsWithBlank(beforeOf(cur)) && (edgeBlank(rightText) || beforeClosing)) {
                 setBefore(cur, beforeOf(cur).chopped(1));
             } else if (beforeOf(cur).isEmpty() && endsWithBlank(afterOf(left)) && edgeBlank(rightText)) {
                 setAfter(left, afterOf(left).chopped(1));

@@ -67,6 +67,22 @@ TEST(BlankCleanup, DroppedAndEmptiedWordsLeaveOneBlank) {
     EXPECT_EQ(cleaned({{u"a"_s, u"ein"_s}, {u"d"_s, u"Haus"_s, {}, {}}}), u"ein Haus"_s);
 }
 
+// A word dropped at the end of the sentence or before a comma leaves no blank before the mark ("... ago.":
+// "vor drei Jahren.", not "vor drei Jahren .").
+TEST(BlankCleanup, DroppedLastWordLeavesNoBlankBeforeTheMark) {
+    // Nothing but the sentence's closing text after it.
+    EXPECT_EQ(cleaned({{u"years"_s, u"Jahren"_s, {}, {}}, {u"ago"_s, u"-"_s, u" "_s, {}}}), u"Jahren"_s);
+    EXPECT_EQ(cleaned({{u"years"_s, u"Jahren"_s, {}, {}},
+                       {u"ago"_s, u"-"_s, u" "_s, {}},
+                       {u","_s, u","_s, {}, u" "_s},
+                       {u"I"_s, u"ich"_s, {}, {}}}),
+              u"Jahren, ich"_s);
+    // Between two shown words the blank stays once.
+    EXPECT_EQ(cleaned({{u"years"_s, u"Jahren"_s, {}, {}}, {u"ago"_s, u"-"_s, u" "_s, {}},
+                       {u"I"_s, u"ich"_s, u" "_s, {}}}),
+              u"Jahren ich"_s);
+}
+
 TEST(BlankCleanup, WordWithOnlyAddedTextsLeavesNoBlankOfItsOwn) {
     // A verb chain gathered on its last word, whose own rendering is empty: one blank before the chain.
     struct Case {
