@@ -18,6 +18,7 @@
 #include "morphology/german_verb.h"
 #include "morphology/german_word_forms.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace wf {
@@ -443,6 +444,14 @@ void articleGrammar(TBaseExprWords& list, int i, const TTranslation* candidate, 
     g.ArticleGender = group ? group->RenderedGender : -1;
     if (g.ArticleGender < 0)
         g.ArticleGender = head ? g.Gender : (genderGroup ? genderGroup->TargetGender : -1);
+    // An unknown head has no German gender to give: its article is the neuter one, as for most loanwords
+    // ("das Zorblax"), rather than none.
+    if (g.ArticleGender < 0 && group && list.TargetLanguage == LanguageGerman) {
+        int headIndex = group->Last;
+        for (int k = group->First; k <= group->Last; ++k)
+            if (list.GetWord(k)->HasFeature(FeatGroupHead)) headIndex = k;
+        if (list.IsValidIndex(headIndex) && list.GetWord(headIndex)->Guessed) g.ArticleGender = 3;
+    }
     g.ArticleNumber = group ? group->RenderedNumber : 0;
     if (!isSet(g.ArticleNumber))
         g.ArticleNumber =
@@ -940,6 +949,12 @@ QString GenerateTargetWord(TBaseExprWords& list, int i, int n, int current) {
             const int pattern = CasePatternFromFlags(w->CapitalizedMark, w->UpperCaseMark, w->TitleCaseMark);
             if (pattern != CaseAllSmall && writesCase(target)) text = ApplyCasePattern(text, pattern, false);
         }
+        // An unknown word taken for a noun is written as German writes nouns ("das Zorblax"); a word with
+        // digits or marks in it (a code, an address) stays as written.
+        if (target == LanguageGerman && w->Guessed && w->Category == CatNoun && !text.isEmpty() &&
+            text.front().isLower() &&
+            std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter() || c == u'-'; }))
+            text = CapitalizeText(text, false);
         if (w->IsFirstOutputOfGroup(true)) {
             QString article = ArticleFor(list, i, text, GatherWordGrammar(list, i, nullptr));
             if (!article.isEmpty()) {

@@ -140,7 +140,18 @@ void traceSentence(TBaseExpression& sentence) {
     QString text;
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* word = words->WordAt(i);
-        text += QStringLiteral("%1 %2 [%3] -> \"%4\"").arg(i).arg(word->Text).arg(word->WordClass).arg(word->GetOutputText());
+        text += QStringLiteral("%1 %2 [%3 cat %4%5] -> \"%6\"")
+                    .arg(i)
+                    .arg(word->Text)
+                    .arg(word->WordClass)
+                    .arg(word->Category)
+                    .arg((word->Guessed ? QStringLiteral(" guessed") : QString()) +
+                         (word->Translations.GetCount() > 0
+                              ? QStringLiteral(" (%1: %2)")
+                                    .arg(word->Translations.GetCount())
+                                    .arg(word->Translations.GetItem(0).Words.join(u'|'))
+                              : QString()))
+                    .arg(word->GetOutputText());
         TBaseExprGroup* group = word->GetGroup();
         if (words->IsRealGroup(group) && group->First == i) {
             text += QStringLiteral("  group %1-%2 type %3 kind %4 case %5/%6 gender %7/%8 number %9/%10")

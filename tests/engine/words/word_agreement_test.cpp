@@ -253,6 +253,32 @@ TEST(GenerateWord, ModifiersTakeTheGenderOfTheHeadsRendering) {
     }
 }
 
+// An unknown English noun keeps its text but is written as a German noun, with the neuter article its
+// group asks for ("das Zorblax", "ein Zorblax"); a code with digits stays as written.
+TEST(GenerateWord, UnknownNounTakesCapitalAndNeuterArticle) {
+    const struct {
+        QString text;
+        int article;
+        QString expected;
+    } rows[] = {
+        {u"zorblax"_s, 1, u"das Zorblax"_s},
+        {u"zorblax"_s, 2, u"ein Zorblax"_s},
+        {u"x1b"_s, 1, u"das x1b"_s},
+    };
+    for (const auto& row : rows) {
+        Fixture f;
+        f.builder.word(u"the"_s, 116, CatDeterminer)
+            .set([](TBaseExprWord& w) { w.ProducesOutput = 0; })
+            .word(row.text, 1, CatNoun)
+            .features({FeatGroupHead})
+            .group(0, 1, GroupTypeNoun);
+        f.word(1).Guessed = 1;
+        f.groupOf(0).ArticleKind = row.article;
+        f.groupOf(0).Number = 1;
+        EXPECT_EQ(GenerateTargetWord(f.words(), 1, 0), row.expected) << row.text.toStdString();
+    }
+}
+
 // Generating another candidate leaves the word's record alone unless that candidate is the current one.
 TEST(GenerateWord, OtherCandidateRecordOnlyWhenCurrent) {
     Fixture f;
