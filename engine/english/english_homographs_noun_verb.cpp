@@ -452,7 +452,12 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             else if (governed || t.HasVerbalContext(i))
                 w->SetWordClass(w->AltWordClass == 13 ? 35 : 31);
         } else if (c == 17) {
-            if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsPluralNounContext(i))
+            // An auxiliary right after a subject pronoun is the verb, whatever follows ("He does not
+            // know": "does" is no plural of "doe").
+            if (WordInList(i, Auxiliaries) &&
+                (WordInList(i - 1, SubjectPronouns) || WordInList(i - 1, ThirdPersonSubjects)))
+                w->SetWordClass(32);
+            else if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsPluralNounContext(i))
                 w->SetWordClass(15);
             else if (t.IsThirdPersonVerbContext(i))
                 w->SetWordClass(32);
