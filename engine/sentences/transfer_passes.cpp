@@ -252,6 +252,10 @@ void TBaseExpression::SetGermanArticles() {
         } else if (store > 0) {
             group->ArticleKind = store;
             group->DeclensionKind = declension;
+        } else if (group->ArticleKind == ArticleDefinite || group->ArticleKind == ArticleIndefinite) {
+            // The article the source analysis gave the group (an English "the" or "a" that writes nothing
+            // itself) declines the adjectives after it: "dem kleinen Dorf", "die kleinen Kinder".
+            group->DeclensionKind = group->ArticleKind == ArticleDefinite ? DeclensionWeak : DeclensionMixed;
         }
     }
 }

@@ -130,6 +130,18 @@ TEST(TransferPasses, GermanArticleKindAndDeclension) {
          {},
          0,
          0},
+        // The source's own article, written by no word, declines the adjective: weak after "the" (also in
+        // the plural), mixed after "a".
+        {"silent the",
+         {determiner(u"the"_s, u"der"_s, false), adjective(u"small"_s, u"klein"_s), noun(u"village"_s, u"Dorf"_s)},
+         0, 2, 1, 0, 1, 3, {}, {}, 1, 1},
+        {"silent the, plural",
+         {determiner(u"the"_s, u"der"_s, false), adjective(u"small"_s, u"klein"_s),
+          noun(u"children"_s, u"Kinder"_s)},
+         0, 2, 1, 0, 2, 1, {}, {}, 1, 1},
+        {"silent a",
+         {determiner(u"a"_s, u"ein"_s, false), adjective(u"small"_s, u"klein"_s), noun(u"village"_s, u"Dorf"_s)},
+         0, 2, 2, 0, 1, 3, {}, {}, 2, 2},
         {"landart$", {noun(u"Switzerland"_s, u"Schweiz"_s)}, 0, 0, -1, 2, 1, 3, {}, {}, 1, -1},
         {"land$ keeps declension", {noun(u"Germany"_s, u"Deutschland"_s)}, 0, 0, -1, 2, 1, 3, {}, {}, 0, 2},
         {"continent$", {noun(u"Africa"_s, u"Afrika"_s)}, 0, 0, 1, 1, 1, 3, {}, {}, 0, 1},
