@@ -131,7 +131,7 @@ void TExpressionEn::MarkInvertedSubjects() {
         TBaseExprWord* comma = words->GetWord(i - 1);
         const int head = GetNounGroupHead(i + 1);
         bool subject = false;
-        if (WordHasFeature(head, FeatPerson) && FindFiniteVerb(GetGroupLast(i + 1) + 1, false) < 0) {
+        if (WordHasFeature(head, FeatPerson) && !IsValidIndex(FindFiniteVerb(GetGroupLast(i + 1) + 1, false))) {
             comma->AddFeature(FeatClauseStart);
             comma->ExcludeFeature(FeatClauseLink);
             words->GetWord(i)->AddFeature(FeatReportingVerb);
