@@ -85,8 +85,10 @@ void TExpressionEn::SetSubjectAgreement(int groupIndex) {
     }
     if (g->Gender >= 0) return;
     TBaseExprWord* head = words->GetWord(b);
+    QString rendering;
+    if (polish) head->GetMainTranslation(true, rendering);
     if (is(u"<that3><that5><what><which><which1><which1S><which2>"_s) ||
-        (polish && PolishNeuterRenderings.contains(u'<' + head->GetMainTranslation() + u'>')) ||
+        (polish && !rendering.isEmpty() && PolishNeuterRenderings.contains(u'<' + rendering + u'>')) ||
         IngUseOf(head) == IngUseNominal)
         g->Gender = GroupGenderNeuter;
 }

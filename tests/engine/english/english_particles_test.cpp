@@ -14,6 +14,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <iterator>
+#include <random>
 
 namespace wf {
 namespace {
@@ -375,6 +377,63 @@ TEST(EnglishParticles, ProvisionalClassesRestored) {
     EXPECT_EQ(works->ProvisionalMark, 0);
     EXPECT_EQ(light->WordClass, 22);
     EXPECT_EQ(light->ProvisionalMark, 0);
+}
+
+} // namespace
+} // namespace wf
+
+namespace wf {
+namespace {
+
+// Random sentences of the words these passes read, with random noun groups (fixed seed): both passes end
+// and leave the word list's invariants intact.
+TEST(EnglishParticles, RandomSentencesKeepTheWordListSound) {
+    struct Word {
+        const char16_t* text;
+        int wordClass;
+        int category;
+    };
+    const Word vocabulary[] = {
+        {u"the", 116, CatDeterminer}, {u"a", 116, CatDeterminer},    {u"about", 90, CatPreposition},
+        {u"over", 90, CatPreposition}, {u"since", 96, CatUndecided},  {u"for", 95, CatUndecided},
+        {u"near", 99, CatAdverb},      {u"home", 6, CatUndecided},    {u"first", 27, CatUndecided},
+        {u"still", 27, CatUndecided},  {u"own", 21, CatAdjective},    {u"50", 80, CatNumeral},
+        {u"house", 1, CatNoun},        {u"weeks", 15, CatNoun},       {u"couple", 1, CatNoun},
+        {u"half", 106, CatDeterminer}, {u"one", 80, CatPronoun},      {u"seen", 53, CatVerb},
+        {u"went", 52, CatVerb},        {u"is", 32, CatVerb},          {u"they", 82, CatPronoun},
+        {u"page", 1, CatNoun},         {u"top", 3, CatUndecided},     {u"works", 17, CatUndecided},
+        {u"painted", 51, CatVerb},     {u"at", 90, CatPreposition},   {u"after", 90, CatPreposition},
+    };
+    const int vocabularySize = int(std::size(vocabulary));
+    std::mt19937 random(4242);
+    for (int round = 0; round < 300; ++round) {
+        EnglishText text(round % 3 == 0 ? TargetPolish : TargetGerman, {.Main = Lexicon, .Categories = Categories});
+        EnglishBuilder b(text);
+        const int count = 3 + int(random() % 7);
+        for (int k = 0; k < count; ++k) {
+            const Word& w = vocabulary[random() % vocabularySize];
+            b.word(QString::fromUtf16(w.text), w.wordClass, w.category);
+            if (w.wordClass == 80) b.features({FeatNumberLike});
+            if (random() % 3 == 0) readings(b, {90, 99});
+        }
+        for (int k = 0; k < count;) {
+            const int length = 1 + int(random() % 3);
+            if (random() % 2 == 0 && k + length <= count) {
+                b.group(k, k + length - 1, GroupTypeNoun, random() % 2 == 0 ? 0 : KindPrepositional);
+                k += length;
+            } else {
+                ++k;
+            }
+        }
+        SCOPED_TRACE(round);
+        TExpressionEn& s = englishSentence(b);
+        s.ResolveParticles();
+        ASSERT_EQ(b.words().CheckInvariants(), QString());
+        s.SplitAppositionGroups();
+        ASSERT_EQ(b.words().CheckInvariants(), QString());
+        s.MarkInvertedSubjects();
+        ASSERT_EQ(b.words().CheckInvariants(), QString());
+    }
 }
 
 } // namespace
