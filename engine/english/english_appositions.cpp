@@ -190,8 +190,8 @@ bool TAppositionRules::otherRules(int i) {
             return true;
         }
     }
-    if (s.WordIs(i, u"a"_s) && s.WordIs(i + 1, u"couple"_s) && cls(i + 2) == ClassNounPlural && s.InSameGroup(i, i + 2) &&
-        ends(i + 2)) {
+    if (s.WordIs(i, u"a"_s) && s.WordIs(i + 1, u"couple"_s) && cls(i + 2) == ClassNounPlural &&
+        s.InSameGroup(i, i + 2) && ends(i + 2)) {
         SplitGroupAfter(s, i, i + 1, i + 2, true);
         measuredGroup(i + 2);
         if (s.BaseFormInCategory(i + 2, u"time$"_s) && s.TargetLanguage == TargetPolish)

@@ -53,6 +53,7 @@ const TWordClassSet PastForms = WordClassSetOfRanges({{11, 14}, {51, 51}, {53, 5
 const TWordClassSet ModifiedByPrettyStill = WordClassSetOfRanges({{2, 3}, {5, 6}, {8, 9}, {21, 29}});
 const TWordClassSet FiniteBaseClasses = WordClassSetOf({31, 32, 35, 52});
 const TWordClassSet AfterNearAdverb = WordClassSetOf({61, 62, 65, 66, 116, 117});
+const TWordClassSet NotClauseVerbAfterFor = WordClassSetOf({41, 51, 52, 53});
 const TWordClassSet YouVerbBeforeObject = WordClassSetOf({10, 11, 13, 35, 51, 52, 56});
 
 const QString CompassWords =
@@ -332,7 +333,9 @@ void TParticleRules::adjectiveOrAdverb(int i) {
     setClass(i, ClassAdverb);
     if (TBaseExprGroup* g = NounGroupAt(s, i)) {
         // At the group's edge (only adverbs and conjunctions between it and the first or last word).
-        const auto light = [this](int k) { return s.WordCategoryIs(k, CatAdverb) || s.WordCategoryIs(k, CatConjunction); };
+        const auto light = [this](int k) {
+            return s.WordCategoryIs(k, CatAdverb) || s.WordCategoryIs(k, CatConjunction);
+        };
         bool leadingEdge = true, trailingEdge = true;
         for (int k = g->First; k < i; ++k)
             leadingEdge = leadingEdge && light(k);
@@ -496,7 +499,7 @@ void TParticleRules::conjunctionOrPreposition(int i) {
         if (s.WordInList(n, u"<I><he><she><we><they>"_s) || s.IsExistentialThere(n) || s.WordIs(n, u","_s)) {
             conjunction(false);
         } else if ((s.AfterDoubleHyphen || s.WordIs(d, u","_s)) && nGrouped && verbAfter &&
-                   !s.WordClassInSet(o, WordClassSetOf({ClassIngForm, ClassEdForm, ClassPastForm, ClassPastParticiple}))) {
+                   !s.WordClassInSet(o, NotClauseVerbAfterFor)) {
             conjunction(true);
         } else if (s.WordCategoryIs(n, CatAdverb) && !nGrouped && s.IsInNounGroup(n + 1)) {
             chooseClass(i, ClassPreposition);

@@ -197,7 +197,8 @@ TEST(EnglishParticles, AboutRenderingsBeforeANumberByTarget) {
             EXPECT_FALSE(about->HasFeature(FeatTranslationSetByRule));
         } else {
             EXPECT_TRUE(about->HasFeature(FeatTranslationSetByRule));
-            EXPECT_TRUE(renderings.join(u'|').contains(expected.section(u' ', 0, 0))) << renderings.join(u'|').toStdString();
+            const QString all = renderings.join(u'|');
+            EXPECT_TRUE(all.contains(expected.section(u' ', 0, 0))) << all.toStdString();
         }
     }
 }
