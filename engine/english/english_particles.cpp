@@ -141,6 +141,7 @@ private:
     void provided(int i);
     void forward(int i);
     void close(int i);
+    bool isCommandBeforeGroup(int i);
     void near(int i);
     void adjectiveOrAdverb(int i);
     int adjectiveOrAdverbClass(int i);
@@ -253,11 +254,21 @@ void TParticleRules::forward(int i) {
     }
 }
 
+// "Please close the door": the word opens the sentence (after "please", "do" or adverbs at most) and a
+// noun group follows it.
+bool TParticleRules::isCommandBeforeGroup(int i) {
+    int k = i - 1;
+    while (s.IsValidIndex(k) &&
+           (s.WordInList(k, u"<please><do><,>"_s, true) || s.WordCategoryIs(k, CatAdverb)))
+        --k;
+    return k < 0 && s.IsInNounGroup(i + 1) && s.IsNounGroupFirst(i + 1);
+}
+
 void TParticleRules::close(int i) {
     if (s.WordClassInSet(i, S2)) {
         chooseCategory(i, CatAdjective, ClassAdjective);
         attach(i);
-    } else if (s.WordInList(s.SkipAdverbialsAndNot(i - 1, true), CloseVerbAfter)) {
+    } else if (s.WordInList(s.SkipAdverbialsAndNot(i - 1, true), CloseVerbAfter) || isCommandBeforeGroup(i)) {
         chooseVerb(i);
     } else if (s.WordCategoryIs(i + 1, CatNoun)) {
         chooseCategory(i, CatAdjective, ClassAdjective);

@@ -123,6 +123,24 @@ TEST(EnglishParticles, HomeNearAndBack) {
              b.word(u"near"_s, ClassAdverb, CatAdverb).word(u"work"_s, 31, CatVerb);
          },
          2, ClassAdverb, "0-0 . . ."},
+        {"please close the door: a command",
+         [](EnglishBuilder& b) {
+             b.word(u"Please"_s, ClassAdverb, CatAdverb).word(u"close"_s, 4, CatUndecided);
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"door"_s, ClassNounSingular, CatNoun).group(2, 3);
+         },
+         1, ClassVerbBase, ". . 2-3 2-3"},
+        {"he stood close: an adverb",
+         [](EnglishBuilder& b) {
+             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"stood"_s, ClassPastForm, CatVerb);
+             b.word(u"close"_s, 4, CatUndecided);
+         },
+         2, ClassAdverb, "0-0 . ."},
+        {"I will close it: the verb after a modal",
+         [](EnglishBuilder& b) {
+             b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"will"_s, 8, CatVerb);
+             b.word(u"close"_s, 4, CatUndecided).word(u"it"_s, ClassPronoun, CatPronoun).group(3, 3);
+         },
+         2, ClassVerbBase, "0-0 . . 3-3"},
         {"back outside a group",
          [](EnglishBuilder& b) {
              b.word(u"come"_s, 31, CatVerb).word(u"back"_s, 4, CatUndecided);
