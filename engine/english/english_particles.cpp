@@ -149,6 +149,7 @@ private:
     bool prepositionOrAdverb(int i);
     void conjunctionOrPreposition(int i);
     bool isPhrasalParticle(int i);
+    bool isUngroupedName(int n);
     bool aboutBeforeQuantity(int i);
 
     TExpressionEn& s;
@@ -433,6 +434,14 @@ bool TParticleRules::isPhrasalParticle(int i) {
     return subset->MainDictionary->FindWord(w(c)->BaseForm + u' ' + w(d)->Text, index);
 }
 
+// "in London" before the names have groups: a capitalised name or a noun standing alone.
+bool TParticleRules::isUngroupedName(int n) {
+    if (!s.IsValidIndex(n) || s.IsWordInGroup(n)) return false;
+    TBaseExprWord* word = w(n);
+    return s.WordCategoryIs(n, CatNoun) || s.IsUnknownCapitalized(n) ||
+           (word->IsCapitalized() && !word->SentenceStart && word->Category != CatPronoun);
+}
+
 bool TParticleRules::prepositionOrAdverb(int i) {
     TBaseExprWord* word = w(i);
     const bool overOff = s.WordInList(i, u"<off><over>"_s);
@@ -483,7 +492,7 @@ bool TParticleRules::prepositionOrAdverb(int i) {
         chooseClass(i, ClassPreposition);
         w(n)->CategoryMark1 = EdUseAdjectival;
         attach(n);
-    } else if (s.WordInList(n, u"<that><that of>"_s) ||
+    } else if (s.WordInList(n, u"<that><that of>"_s) || isUngroupedName(n) ||
                (s.WordIs(i, u"by"_s) && s.IsClauseEnd(i) && s.SentenceEndContains(u":"_s)) ||
                (s.WordIs(i, u"over"_s) && s.WordIs(n, u"how"_s))) {
         chooseClass(i, ClassPreposition);

@@ -262,6 +262,20 @@ TEST(EnglishParticles, PrepositionCutsTheGroupItStandsIn) {
              readings(b, {90, 99});
          },
          2, ClassAdverb, ". . ."},
+        {"in London before the name has a group: still a preposition",
+         [](EnglishBuilder& b) {
+             b.word(u"born"_s, ClassPastParticiple, CatVerb).word(u"in"_s, ClassPreposition, CatPreposition);
+             readings(b, {90, 99});
+             b.word(u"London"_s, 98, CatNoun);
+         },
+         1, ClassPreposition, ". . ."},
+        {"came in: an adverb",
+         [](EnglishBuilder& b) {
+             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"came"_s, ClassPastForm, CatVerb);
+             b.word(u"in"_s, ClassPreposition, CatPreposition);
+             readings(b, {90, 99});
+         },
+         2, ClassAdverb, "0-0 . ."},
         {"a past form after a preposition before a group: an adjectival participle",
          [](EnglishBuilder& b) {
              b.word(u"with"_s, ClassPreposition, CatPreposition).word(u"painted"_s, ClassEdForm, CatVerb);
