@@ -116,6 +116,17 @@ public:
     }
     void subjectAndObject(int i);
     void groupTwoOther(int i);
+    // Word b closes its clause: the last word, before "and" and a group that ends the sentence, before
+    // a clause start, before a bare group that ends the clause, or before adverbs and phrases that do.
+    bool closesClause(int b) {
+        const int e = b + 1;
+        const int lastWord = words->GetCount() - 1;
+        if (s.IsLastWord(b) || s.IsClauseEnd(b)) return true;
+        if (s.WordIs(e, u"and"_s) && s.IsInNounGroup(e + 1) && s.GetGroupLast(e + 1) == lastWord) return true;
+        if (s.IsInBareNounGroup(e) && s.IsClauseEnd(s.GetGroupLast(e))) return true;
+        const int x = s.SkipAdverbialPhrases(e, false);
+        return x != e && (!s.IsValidIndex(x) || s.WordHasFeature(x, FeatClauseStart));
+    }
 
     TExpressionEn& s;
     TBaseExprWords* words;
@@ -404,6 +415,23 @@ void TAgreementRules::PluralThirdPersonSecond(int b) {
             }
         }
     }
+    // "It is the oil prices": a clause-final class-17 word after a noun, the complement of "be".
+    if (k == 17 && s.WordClassInSet(d, WordClassSetOf({1, 2, 15})) && closesClause(b)) {
+        int u = s.SkipPrepositionalPhrases(f, true, false, false);
+        bool moved = false;
+        if (s.IsInBareNounGroup(u)) {
+            u = s.GetGroupFirst(u) - 1;
+            if (s.WordIs(u, u"and"_s) && s.IsInBareNounGroup(u - 1)) u = s.GetGroupFirst(u - 1) - 1;
+            moved = true;
+        } else if (s.WordClassInSet(u, WordClassSetOfRanges({{11, 14}, {51, 51}, {53, 53}, {56, 57}}))) {
+            u = u - 1;
+            moved = true;
+        }
+        if (moved && s.BaseFormInList(s.SkipAdverbials(u, true), u"<be><as is>"_s)) {
+            setClass(b, 15);
+            return;
+        }
+    }
     if ((k == 4 || k == 17)) {
         TExprWordEn* en = s.EnglishWord(b);
         if (en && en->HasCode71Subentry()) {
@@ -417,6 +445,20 @@ void TAgreementRules::PluralThirdPersonSecond(int b) {
                 setClass(b, 31);
                 return;
             }
+        }
+    }
+    // "sold the house with the gardens": a clause-final class-17 word after a prepositional group that
+    // follows the object of a finite verb is a plural noun.
+    if (k == 17 && s.IsInPrepositionalGroup(d)) {
+        const int object = s.GetGroupFirst(d) - 2;
+        int end = b;
+        if (s.WordIs(e, u"as"_s) && s.IsInNounGroup(e + 1))
+            end = s.GetGroupLast(e + 1);
+        else if (s.WordCategoryIs(e, CatPreposition) && s.IsInPrepositionalGroup(e + 1))
+            end = s.GetGroupLast(e + 1);
+        if (s.IsClauseEnd(end) && s.IsInBareNounGroup(object) && s.IsFiniteVerbWord(s.GetGroupFirst(object) - 1)) {
+            setClass(b, 15);
+            return;
         }
     }
     const bool afterPlural = s.IsInBareNounGroup(d) && cls(s.GetNounGroupHead(d)) == 15;

@@ -127,9 +127,10 @@ public:
     void MarkPersonWords() { MarkPersonsAndNames(); }
     void ResolveChiefBeforeName();
     void BuildNounGroups();
-    void SplitAppositionGroups() {}
+    void SplitAppositionGroups();
     void MarkNameParticles();
-    void ResolveParticles() {}
+    void ResolveParticles();
+    bool IsStrandedAbout(int a); // chooses the preposition reading of a stranded "about"
     void JoinComparativePrepositionalGroups();
     void ResolveHomographsByAgreement();
     void ResolvePluralAndThirdPersonForms();
@@ -191,7 +192,7 @@ public:
     void ResolveVerbValency();
     void ResolveVerbComplements() { ResolveVerbValency(); }
     void MarkRelativeClauseBounds() {}
-    void MarkInvertedSubjects() {}
+    void MarkInvertedSubjects();
     void ResolveVerbPersonAgreement() {}
     void MarkConditionalClauses() {}
     void ResolveConditionalClauses() { MarkConditionalClauses(); }
@@ -330,8 +331,10 @@ public:
     bool LinkWhatClause(int i);
     // The subject group of verb i (kind 7, before the verb's chain partner); null when there is none.
     TBaseExprGroup* SubjectGroupOfVerb(int i);
-    // The person code of a subject group from its head (and, for Polish, its gender).
-    void SetSubjectPerson(int groupIndex);
+    // The person code, number and gender a subject group gives its verb, from its head
+    // (english_subject_agreement.cpp); nothing for a group that is not a subject group.
+    void SetSubjectAgreement(int groupIndex);
+    void SetSubjectPerson(int groupIndex) { SetSubjectAgreement(groupIndex); }
 
 protected:
     // Runs the pass of one step (a test sentence records or stops here).

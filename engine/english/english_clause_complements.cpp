@@ -24,11 +24,7 @@ constexpr int CaseDative = 3;
 constexpr int ThirdPerson = 3;
 constexpr int NeuterGender = 4;
 constexpr int FeatPerfective = 24; // an English verb rendered by its perfective form
-constexpr int ClassCollectiveNoun = 16;
-constexpr int ClassPluralPronoun = 125;
 constexpr int PolishFormConditional = 10; // the verb of a Polish wish clause ("żeby" + past form)
-constexpr int GenderHe = 0;
-constexpr int GenderShe = 3;
 // The verb form code of a bare infinitive.
 constexpr int VerbFormPlainInfinitive = 1;
 
@@ -45,49 +41,7 @@ QStringView reportingVerbs() {
     return list;
 }
 
-// A Polish rendering: the person and gender of a subject pronoun.
-bool isPluralPronoun(QStringView text) {
-    return text == u"we" || text == u"us" || text == u"they" || text == u"them" || text == u"these" ||
-           text == u"those";
-}
-
 } // namespace
-
-void TExpressionEn::SetSubjectPerson(int groupIndex) {
-    if (groupIndex < 0 || groupIndex >= GetWords()->GetGroupCount()) return;
-    TBaseExprGroup* g = GetWords()->GetGroup(groupIndex);
-    if (!g || !g->InKindSet1()) return;
-    const int head = GetNounGroupHead(g->First);
-    const QString text = IsValidIndex(head) ? wordOf(head)->Text : QString();
-    int person;
-    if (textIn(head, u"<I><me>"))
-        person = PersonFirst;
-    else if (textIn(head, u"<you><you1><you2><thou><thee>"))
-        person = PersonSecond;
-    else if (textIs(head, u"who") && textIn(head - 1, u"<you1><thou>"))
-        person = PersonSecond;
-    else if (textIn(head, u"<he><she><him><her><her1><her2><it><it1><it11><it2>"))
-        person = PersonThird;
-    else if (textIn(head, u"<we><us>"))
-        person = PersonFirstPlural;
-    else if (textIn(head, u"<they><these><those><them>") || g->Number == 2)
-        person = PersonThirdPlural;
-    else if (baseFormIn(head, u"<police><crew><dozen><party>") || wordClassOf(head) == ClassCollectiveNoun)
-        person = PersonUndecidedThird;
-    else if (g->Number == 1)
-        person = PersonThird;
-    else
-        person = PersonUndecidedThird;
-    g->PersonNumber = person;
-    if (isPluralPronoun(text) || wordClassOf(head) == ClassPluralPronoun) g->Number = 2;
-    if (TargetLanguage != TargetPolish) return;
-    if (textIn(head, u"<I><me>"))
-        g->Gender = Settings().MaleSubject ? GenderHe : GenderShe;
-    else if (textIn(head, u"<he><him>") || isPluralPronoun(text))
-        g->Gender = GenderHe;
-    else if (textIn(head, u"<she><her><her1><her2>"))
-        g->Gender = GenderShe;
-}
 
 // The subject group of verb i: the word before i's chain partner, back over a "not" and adverbials,
 // in a subject group; null when there is none.
