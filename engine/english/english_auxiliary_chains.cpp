@@ -150,7 +150,8 @@ int TExpressionEn::AnalyzeModal(int a) {
             m->FormCode = TensePresent;
         if (m->Aspect == 0) m->Aspect = AspectSimple;
     };
-    defaults();
+    // A plain "used" ("I used a knife") is no modal: it takes the defaults only once joined with "to".
+    if (!WordIs(a, u"used"_s, true)) defaults();
     const int afterNot = WordIs(a + 1, u"not"_s, true) ? a + 2 : a + 1;
 
     if (WordInList(a, GoverningModals, true)) {
@@ -194,6 +195,7 @@ int TExpressionEn::AnalyzeModal(int a) {
             modal->AuxiliaryMark = 1;
             SetWordText(a, u"used to"_s, true);
             modal = EnglishWord(a);
+            defaults();
             modal->FormCode = TensePast;
             modal->Aspect = AspectSimple;
             wordOf(r)->SetWordClass(ClassNoOutput);

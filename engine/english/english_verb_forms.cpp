@@ -136,7 +136,7 @@ void TExpressionEn::SetVerbFormDefaults() {
             fillPerson(PersonThird);
             continue;
         }
-        if (w->HasFeature(FeatSecondPersonPast) || w->HasFeature(23)) {
+        if (w->HasFeature(FeatSecondPersonPast) || w->HasFeature(FeatPast)) {
             fillTense(TensePast);
             fillPerson(PersonSecond);
             continue;

@@ -131,6 +131,13 @@ TEST(EnglishAuxiliaryChains, ModalsAndWillWould) {
              b.word(u"play"_s, ClassVerbBase, CatVerb);
          },
          u"We c82 | used to c51 t2 a1 p123456 {51} | to c0 - | play c31 t9 p8 d {25,45}"_s},
+        {"I used a knife: a plain used is left to the defaults", TargetGerman,
+         [](EnglishBuilder& b) {
+             pronoun(b, u"I"_s);
+             b.word(u"used"_s, ClassEdForm, CatVerb).word(u"a"_s, ClassDeterminer, CatDeterminer);
+             b.word(u"knife"_s, ClassNounSingular, CatNoun).group(2, 3);
+         },
+         u"I c82 | used c51 | a c106 | knife c1"_s},
         {"I would like tea: like3 in the conditional", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s);
