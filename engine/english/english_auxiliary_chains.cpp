@@ -6,8 +6,8 @@
 
 #include "engine/english/english_analysis.h"
 
-#include "engine/english/english_word_lists.h"
 #include "engine/engine_codes.h"
+#include "engine/english/english_word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -247,7 +247,8 @@ int TExpressionEn::AnalyzeWillWould(int a) {
             SetWordText(a, aux->Text.toLower() + u'1', true);
             aux = wordOf(a);
         }
-        aux->FormCode = WordInList(a, u"<would1><wouldest><wouldst>"_s, true) ? TenseConditional : TenseFuture;
+        aux->FormCode =
+            WordInList(a, u"<would1><wouldest><wouldst>"_s, true) ? TenseConditional : TenseFuture;
     }
     return a + 1;
 }
@@ -319,8 +320,8 @@ bool TExpressionEn::JoinPerfectParticiple(int a, int r) {
         part->FormCode = tense == TenseFuture || tense == TenseConditional || tense == TenseInfinitive
                              ? tense
                              : TenseInfinitive;
-        part->PersonNumber = tense == TenseFuture || tense == TenseConditional ? have->PersonNumber
-                                                                               : PersonGovernedVerb;
+        part->PersonNumber =
+            tense == TenseFuture || tense == TenseConditional ? have->PersonNumber : PersonGovernedVerb;
         part->RuleValue6 = Governed;
     } else if (WordIs(a, u"have"_s, true)) {
         part->PersonNumber = PersonNotThird;
@@ -430,7 +431,8 @@ bool TExpressionEn::IsBeToConstruction(int p, int r) {
     const int h = r + 1;
     if (!WordIs(r, u"to"_s, true) || wordClassOf(h) != ClassVerbBase) return false;
     // "Are you to leave?": the subject between the be-form and "to" only in such a question.
-    if (IsInBareNounGroup(r - 1) && !(SentenceEndContains(u"?"_s) && (IsAtQuestionStart(p) || IsAtQuestionStart(p - 1))))
+    if (IsInBareNounGroup(r - 1) &&
+        !(SentenceEndContains(u"?"_s) && (IsAtQuestionStart(p) || IsAtQuestionStart(p - 1))))
         return false;
     const int k = SkipAdverbialPhrases(p - 1, true);
     if (IsInNounGroup(k) && baseFormIn(GetNounGroupHead(k), BeToNounHeads)) return false;
@@ -479,7 +481,7 @@ int TExpressionEn::AnalyzeBe(int p) {
         QStringView text;
         int person;
     };
-    static constexpr PersonRow persons[] = {{u"am", 1},      {u"is", 3},     {u"are", 2456},
+    static constexpr PersonRow persons[] = {{u"am", 1},        {u"is", 3},   {u"are", 2456},
                                             {u"were", 245613}, {u"was", 31}, {u"ain't", 312456}};
     const QString lower = be->Text.toLower();
     for (const PersonRow& row : persons)

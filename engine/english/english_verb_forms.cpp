@@ -4,10 +4,10 @@
 
 #include "engine/english/english_analysis.h"
 
+#include "dictionary/grammar/word_types.h"
+#include "engine/engine_codes.h"
 #include "engine/english/english_noun_groups.h"
 #include "engine/english/english_word_lists.h"
-#include "engine/engine_codes.h"
-#include "dictionary/grammar/word_types.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -19,9 +19,8 @@ using namespace english;
 
 namespace {
 
-// The reporting and perception verbs: the first ten are the perception and causative verbs.
-const QString PerceptionVerbs = u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>"_s;
-const QString ReportingVerbs =
+// The reporting and perception verbs, one list: the first ten are the perception and causative verbs.
+constexpr QStringView ReportingVerbs =
     u"<see><hear><feel><have1><help><let><dare><dare1><make><watch><say><tell><think><suppose><be afraid>"
     u"<hope><believe><be sure><be sorry><mean><notice><forget><know><expect><accept><acknowledge><add>"
     u"<admit><affirm><agree><allege><allow><announce><answer><anticipate><appear><argue><ascertain><assert>"
@@ -40,7 +39,8 @@ const QString ReportingVerbs =
     u"<ordain><order><petition><prefer><propose><provide><recommend><rule><suggest><urge><grant><promise>"
     u"<show><signal><teach><telegraph><telephone><warn><wire><write><advertise><arrange><cable><charge>"
     u"<confer><dispute><establish><follow><let on><matter><pledge><pray><protest><speculate><transpire>"
-    u"<watch out><wish><move><prescribe>"_s;
+    u"<watch out><wish><move><prescribe>";
+const QStringView PerceptionVerbs = ReportingVerbs.left(ReportingVerbs.indexOf(u"<say>"));
 
 constexpr int TensePresent = 1;
 constexpr int TensePast = 2;
@@ -52,8 +52,7 @@ constexpr int Governed = 1;
 constexpr int GroupNumberPlural = 2;
 
 const TWordClassSet BareVerbClasses = WordClassSetOf({ClassVerbBase, ClassVerbBaseOrPresent});
-const TWordClassSet PerceptionVerbClasses =
-    WordClassSetOf({31, 32, 35, 41, 51, 52, 53, 56, 57});
+const TWordClassSet PerceptionVerbClasses = WordClassSetOf({31, 32, 35, 41, 51, 52, 53, 56, 57});
 
 } // namespace
 
@@ -149,8 +148,8 @@ void TExpressionEn::SetVerbFormDefaults() {
         switch (w->WordClass) {
         case ClassVerbBase: {
             if (w->FormCode == 0 && w->RuleValue6 < Governed) {
-                const bool why = WordIs(i - 1, u"why"_s, true) &&
-                                 (i - 1 == 0 || GetClauseFirst(i - 1) == i - 1);
+                const bool why =
+                    WordIs(i - 1, u"why"_s, true) && (i - 1 == 0 || GetClauseFirst(i - 1) == i - 1);
                 bool imperative = false;
                 if (!why) {
                     imperative = !subjectBefore || afterPlease ||
@@ -171,7 +170,8 @@ void TExpressionEn::SetVerbFormDefaults() {
                 }
             }
             if (w->Aspect == 0) w->Aspect = AspectSimple;
-            const bool all = baseFormIs(i, u"be") || (w->HasFeature(FeatGovernedByDo) && w->FormCode == TensePast);
+            const bool all =
+                baseFormIs(i, u"be") || (w->HasFeature(FeatGovernedByDo) && w->FormCode == TensePast);
             fillPerson(all ? PersonAll : PersonNotThird);
             break;
         }
@@ -183,8 +183,8 @@ void TExpressionEn::SetVerbFormDefaults() {
             if (subjectBefore && !afterPlease) {
                 const bool letImperative =
                     WordIs(i, u"let"_s, true) && !WordInList(i - 1, u"<and><or><&>"_s) &&
-                    !WordHasAnyFeature(i, FeatureSetOf({42, 43, 44, 45, 46, 47})) && !IsInSubjectGroup(i - 1, false) &&
-                    !(IsInBareNounGroup(i - 1) && GroupKindIs(i - 1, 0));
+                    !WordHasAnyFeature(i, FeatureSetOf({42, 43, 44, 45, 46, 47})) &&
+                    !IsInSubjectGroup(i - 1, false) && !(IsInBareNounGroup(i - 1) && GroupKindIs(i - 1, 0));
                 if (letImperative) {
                     if (w->FormCode == 0) w->FormCode = TenseImperative;
                 } else {
@@ -196,11 +196,8 @@ void TExpressionEn::SetVerbFormDefaults() {
             }
             break;
         case ClassEdForm:
-        case ClassPastForm:
-            fillTense(TensePast);
-            break;
-        default:
-            break;
+        case ClassPastForm: fillTense(TensePast); break;
+        default: break;
         }
     }
 }
@@ -221,7 +218,8 @@ void TExpressionEn::ResolveNounVerbByGroups() {
     };
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
-        if (!w->HasFeature(FeatUndecidedNounOrVerb) || w->HasAnyFeature(chainFeatures) || w->RuleValue6 == Governed)
+        if (!w->HasFeature(FeatUndecidedNounOrVerb) || w->HasAnyFeature(chainFeatures) ||
+            w->RuleValue6 == Governed)
             continue;
         const int alt = w->AltWordClass;
         const int cls = w->WordClass;
@@ -246,16 +244,19 @@ void TExpressionEn::ResolveNounVerbByGroups() {
                 !IsPerceptionVerb(f - 1) && !plural(i - 1)) {
                 if (g->Kind != KindPredicativeNoun) g->SetKind(KindObject);
                 noun = i;
-            } else if (alt == ClassNounPluralOther && cls == ClassVerbThirdPerson && g && IsFiniteVerbForm(f - 1) &&
-                       !IsReportingVerb(f - 1) && !WordInList(f, u"<a><an><one>"_s, true) && !plural(i - 1)) {
+            } else if (alt == ClassNounPluralOther && cls == ClassVerbThirdPerson && g &&
+                       IsFiniteVerbForm(f - 1) && !IsReportingVerb(f - 1) &&
+                       !WordInList(f, u"<a><an><one>"_s, true) && !plural(i - 1)) {
                 if (g->Kind != KindPredicativeNoun) g->SetKind(KindObject);
                 noun = i;
             } else if (baseFormIs(i, u"be")) {
                 const int n = SkipAdverbialsAndNot(i + 1);
-                if (IsInNounGroup(n) && GroupKindInSet(n, GroupKindSetOf({KindPredicative, KindPredicativeNoun}))) {
+                if (IsInNounGroup(n) &&
+                    GroupKindInSet(n, GroupKindSetOf({KindPredicative, KindPredicativeNoun}))) {
                     const int x = SkipAdverbialPhrasesAndCommas(GetGroupLast(n) + 1);
-                    if (WordClassInSet(x, WordClassSetOf({31, 32})) && (AltWordClassIs(x, 4) || AltWordClassIs(x, 17)) &&
-                        !IsConjunctionOrComma(x - 1) && categoryOf(x - 1) != CatConjunction)
+                    if (WordClassInSet(x, WordClassSetOf({31, 32})) &&
+                        (AltWordClassIs(x, 4) || AltWordClassIs(x, 17)) && !IsConjunctionOrComma(x - 1) &&
+                        categoryOf(x - 1) != CatConjunction)
                         noun = x;
                 }
             }
@@ -288,8 +289,8 @@ void TExpressionEn::ResolveNounVerbByGroups() {
             const int a = n->AltWordClass;
             n->ChooseMeaningOfCategory(CatNoun);
             n->SetWordClass(ConvertWordType(a, CatNoun, SourceLanguage));
-            if (IsNounGroupLast(noun - 1) && IsGroupState(NounGroupState(wordClassOf(noun - 1), GroupStateEnd)) &&
-                !IsInNounGroup(noun)) {
+            if (IsNounGroupLast(noun - 1) &&
+                IsGroupState(NounGroupState(wordClassOf(noun - 1), GroupStateEnd)) && !IsInNounGroup(noun)) {
                 nounGroupOf(noun - 1)->SetLast(noun);
                 SetGroupHead(noun, true);
             } else if (!IsInNounGroup(noun)) {

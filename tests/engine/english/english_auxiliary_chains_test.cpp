@@ -29,10 +29,12 @@ constexpr int ClassPreposition = 40;
 constexpr int ClassDeterminer = 106;
 
 const QStringList Lexicon = {
-    u"must2_8 dürfen *50"_s,       u"like1_6 mögen *50"_s,        u"like3_6 mögen *50"_s,
-    u"have1_6 haben *50t"_s,       u"have2_8 müssen *50"_s,       u"have3_6 lassen *50t"_s,
-    u"will1_8 werden *50s"_s,      u"would1_8 werden *50s"_s,     u"be going to_8 werden *50s"_s,
-    u"be about_8 im Begriff sein *50s"_s, u"be to_8 sollen *50"_s, u"used to_8 pflegen *40t"_s,
+    u"must2_8 dürfen *50"_s,        u"like1_6 mögen *50"_s,
+    u"like3_6 mögen *50"_s,         u"have1_6 haben *50t"_s,
+    u"have2_8 müssen *50"_s,        u"have3_6 lassen *50t"_s,
+    u"will1_8 werden *50s"_s,       u"would1_8 werden *50s"_s,
+    u"be going to_8 werden *50s"_s, u"be about_8 im Begriff sein *50s"_s,
+    u"be to_8 sollen *50"_s,        u"used to_8 pflegen *40t"_s,
 };
 
 TExpressionEn& en(EnglishBuilder& b) {
@@ -288,7 +290,8 @@ TEST(EnglishAuxiliaryChains, Be) {
         {"He is about to leave", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
-             b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).word(u"about"_s, ClassPreposition, CatPreposition);
+             b.word(u"is"_s, ClassVerbThirdPerson, CatVerb)
+                 .word(u"about"_s, ClassPreposition, CatPreposition);
              b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"leave"_s, ClassVerbBase, CatVerb);
          },
          u"He c82 | is about c32 t1 a1 p3 | to c40 | leave c31 t9"_s},
@@ -397,7 +400,8 @@ TEST(EnglishVerbForms, Defaults) {
     const auto subject = [](EnglishBuilder& b, const QString& t, int person) {
         const int at = b.words().GetCount();
         b.word(t, ClassPronoun, CatPronoun)
-            .group(at, at, GroupTypeNoun, KindSubject, {}, [person](TBaseExprGroup& g) { g.PersonNumber = person; });
+            .group(at, at, GroupTypeNoun, KindSubject, {},
+                   [person](TBaseExprGroup& g) { g.PersonNumber = person; });
     };
     const ChainRow rows[] = {
         {"Go home!: the imperative", TargetGerman,
@@ -494,6 +498,27 @@ TEST(EnglishVerbForms, NounOrVerbAfterWhichAndPluralGroup) {
     c.word(u"park"_s, ClassNounSingular, CatNoun).alt(4).features({FeatUndecidedNounOrVerb}).group(3, 3);
     en(c).ResolveNounVerbByGroups();
     EXPECT_EQ(c.words().WordAt(3)->WordClass, ClassNounSingular);
+}
+
+TEST(EnglishVerbForms, ReportingAndPerceptionVerbs) {
+    const struct {
+        const char16_t* base;
+        bool perception;
+        bool reporting;
+    } rows[] = {
+        {u"see", true, true},   {u"watch", true, true},       {u"have1", true, true},
+        {u"say", false, true},  {u"prescribe", false, true}, {u"satisfy oneself", false, true},
+        {u"eat", false, false}, {u"have", false, false},
+    };
+    EnglishText text;
+    EnglishBuilder b(text);
+    for (const auto& row : rows)
+        b.word(QString::fromUtf16(row.base), ClassVerbBase, CatVerb);
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(en(b).IsPerceptionVerb(i), rows[i].perception);
+        EXPECT_EQ(en(b).IsReportingVerb(i), rows[i].reporting);
+    }
 }
 
 } // namespace
