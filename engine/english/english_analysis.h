@@ -145,15 +145,15 @@ public:
     void MarkPronounCase();
     void MarkInvertedAuxiliaries(); // run first by the auxiliary chains
     bool IsAuxiliaryBeforeSubject(int a);
-    void MarkBareInfinitives() {}
-    void AnalyzeAuxiliaryChains() {}
+    void MarkBareInfinitives();
+    void AnalyzeAuxiliaryChains();
     void MarkBareTimeGroups() {}
     void MarkTimeAndAnimalNouns();
     void MarkTimeAndMeasureGroups() {}
     void MarkWhileIfClauses() {}
     void AssignSubjectGroups() {}
     void SetYouPersonFromOptions();
-    void SetVerbFormDefaults() {}
+    void SetVerbFormDefaults();
     void JoinBeHavePhrasalVerbs() {}
     void JoinPhrasalVerbs() {}
     void ResolvePrepositionReadings() {}
@@ -177,7 +177,7 @@ public:
     void ResolveTitlesBeforeNames() { JoinTitlesAndNames(); }
     void ResolveBeforeAfterSince();
     void ResolveTemporalConjunctions() { ResolveBeforeAfterSince(); }
-    void ResolveNounVerbByGroups() {}
+    void ResolveNounVerbByGroups();
     void MarkNegation() {}
     void ResolveGetAnyEitherIf() {}
     void RenderDatesAndClockTimes() {}
@@ -288,6 +288,31 @@ public:
     void MarkGermanClauseOpeners();
     void SetGermanPurposeUm();
     void ApplyGermanPhraseRules();
+
+    // ---- auxiliary chains (english_auxiliary_chains.cpp) ----
+    // The handlers of the chain walk: each reads the auxiliary at a with its governed verb and answers
+    // where the walk goes on (before a only after deleting words).
+    int AnalyzeModal(int a);
+    int AnalyzeWillWould(int a);
+    int AnalyzeHave(int a);
+    int AnalyzeDo(int a);
+    int AnalyzeBe(int p);
+    // "be to" at r after the be-form p ("You are to leave now", not "The aim is to win").
+    bool IsBeToConstruction(int p, int r);
+    // The word an auxiliary at a governs: after "not", the inverted subject and (phrases) adverbs and
+    // prepositional phrases, and "please".
+    int FindGovernedWord(int a, bool phrases);
+    // The word after "have" at a that may be its participle; the perfect of a with it (false when r is
+    // no participle). JoinPerfectChain is the same from "have" alone.
+    int FindParticipleAfterHave(int a);
+    bool JoinPerfectParticiple(int a, int r);
+    // Governed mark 1, person code 8, tense-form 9.
+    void SetGovernedInfinitive(int i);
+    // ---- verb forms and late noun-or-verb decisions (english_verb_forms.cpp) ----
+    // Word i's base form is one of the reporting and perception verbs (the first ten: perception and
+    // causative verbs only).
+    bool IsReportingVerb(int i);
+    bool IsPerceptionVerb(int i);
 
     // ---- cases from governments (english_governments.cpp) ----
     // Word a's noun group (else a itself) gets the target case; a non-empty text goes before it.

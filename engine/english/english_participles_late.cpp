@@ -271,33 +271,4 @@ void TExpressionEn::SetAdjectivalGroupKind(int i) {
     }
 }
 
-void TExpressionEn::JoinPerfectChain(int h) {
-    if (!IsValidIndex(h)) return;
-    int p = h + 1;
-    for (int guard = GetWords()->GetCount(); guard > 0 && IsValidIndex(p); --guard) {
-        const int next = SkipAdverbials(p);
-        if (next != p) {
-            p = next;
-        } else if (textIn(p, u"<not><all><both><either><only just><since>")) {
-            ++p;
-        } else {
-            break;
-        }
-    }
-    if (!IsValidIndex(p)) return;
-    const int c = wordClassOf(p);
-    const bool participle = c == ClassEdForm || c == ClassPastParticiple || c == 56 || c == 57;
-    if (!(participle || (textIn(p, u"<had><hadst>") && !textIs(h, u"had4")))) return;
-    RemoveFromNounGroup(h);
-    RemoveFromNounGroup(p);
-    TBaseExprWord* have = wordOf(h);
-    have->SetWordClass(ClassNoOutput);
-    have->AddFeature(FeatHaveOfPerfect);
-    TBaseExprWord* part = wordOf(p);
-    part->SetWordClass(ClassPastParticiple);
-    part->CategoryMark1 = 0;
-    part->AddFeature(FeatPerfect);
-    if (textIs(h, u"having")) part->AddFeature(FeatParticipleAfterHaving);
-}
-
 } // namespace wf

@@ -557,3 +557,17 @@ TEST_F(CoreLexiconData, PhraseCollocationsReadBackInOrder) {
     }
     dictionary.SetStore(nullptr);
 }
+
+// The readings the auxiliary chains look up: "must not" reads "darf nicht", "have to" "müssen", "would
+// like" "mögen" (conditional: "möchte"), the joined "be going to" and the colloquial forms.
+TEST_F(CoreLexiconData, AuxiliaryChainReadings) {
+    auto dictionary = mainDictionary(LanguageEnglish, LanguageGerman, TCoreLexiconFiles::EnglishGerman);
+    const FirstRendering rows[] = {
+        {u"must2", u"8", u"dürfen"},       {u"have2", u"8", u"müssen"}, {u"like3", u"6", u"mögen"},
+        {u"will1", u"8", u"werden"},       {u"would1", u"8", u"werden"}, {u"be going to", u"8", u"werden"},
+        {u"be to", u"8", u"sollen"},       {u"gonna", u"8", u"werden"}, {u"gotta", u"8", u"müssen"},
+        {u"wanna", u"8", u"wollen"},       {u"build", u"6", u"bauen"},
+    };
+    expectFirstRenderings(*dictionary, rows);
+    dictionary->SetStore(nullptr);
+}
