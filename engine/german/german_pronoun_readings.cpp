@@ -405,7 +405,6 @@ void TExpressionDe::SetPronounGenders() {
             !WordCategoryIs(i - 1, CatPreposition)) {
             const int v = FindClassWithFeatures(i, UnambiguousFinite(), FeatureSet());
             if (v >= 0 && VerbAgreesWithSubject(v, i)) w->ProducesOutput = 0;
-            continue;
         }
         if (!IsWordInGroup(i)) continue;
         TBaseExprGroup* g = w->GetGroup();

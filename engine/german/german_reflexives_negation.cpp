@@ -298,7 +298,7 @@ void TExpressionDe::SetNegation(int a, int b) {
     int code = NegatedByOther;
     if (WordIs(a, u"nicht"_s)) {
         code = NegatedByNicht;
-        LookUpWordAs(a, u"nicht2"_s, QString(), 0);
+        if (!LookUpWordAs(a, u"nicht2"_s, QString(), 0)) words->GetWord(a)->BaseForm = u"nicht2"_s;
         words->GetWord(a)->ProducesOutput = 0;
     } else if (GroupKindIs(a, KindSubject)) {
         code = NegatedBySubject;

@@ -135,8 +135,10 @@ void TBaseExprWords::FixPunctuationSpacing() {
         }
         // 4. A word without output gives up one of the blanks around it.
         const QString rightText = afterOf(cur) + beforeOf(right);
+        // The last word: nothing but the sentence's closing text follows it.
+        const bool last = i + 1 >= count && rightText.isEmpty();
         if (w->WordsBefore.isEmpty() && w->LeadingText.isEmpty()) {
-            if (endsWithBlank(beforeOf(cur)) && edgeBlank(rightText)) {
+            if (endsWithBlank(beforeOf(cur)) && (edgeBlank(rightText) || last)) {
                 setBefore(cur, beforeOf(cur).chopped(1));
             } else if (beforeOf(cur).isEmpty() && endsWithBlank(afterOf(left)) && edgeBlank(rightText)) {
                 setAfter(left, afterOf(left).chopped(1));
