@@ -176,9 +176,11 @@ void TExpressionDe::ChooseSieReadings() {
     };
     // A conditional clause opened by its verb, followed by "so": "Kommt er, so gehen wir."
     if (WordClassInSet(0, VerbForms())) {
-        const int end = GetClauseLast(0);
-        if (WordIs(end + 1, u","_s) && WordIs(end + 2, u"so"_s) && WordClassInSet(end + 3, VerbForms())) {
-            choose(end + 2, u"so1"_s);
+        // The comma may close the first clause or open the next one.
+        int comma = GetClauseLast(0);
+        if (!WordIs(comma, u","_s)) ++comma;
+        if (WordIs(comma, u","_s) && WordIs(comma + 1, u"so"_s) && WordClassInSet(comma + 2, VerbForms())) {
+            choose(comma + 1, u"so1"_s);
             if (words->InsertWord(0, u"wenn1"_s, QString(), false, false, true)) {
                 LookUpWordAs(0, u"wenn1"_s, QString(), 0);
                 words->GetWord(0)->AddFeature(FeatClauseStart);
@@ -244,7 +246,7 @@ void TExpressionDe::ChooseSieReadings() {
         } else if (WordInList(i, u"<es gibt><es gab><gibt es><gab es>"_s)) {
             for (int k = c0; k <= c1; ++k)
                 if (IsNounGroupFirst(k) && !IsInPrepositionalGroup(k)) {
-                    const QString code = w->GetGroup() ? words->GetWord(k)->GetGroup()->CaseText : QString();
+                    const QString code = words->GetWord(k)->GetGroup()->CaseText;
                     if (code.contains(u'1') || code.contains(u'4') || code.contains(u'8'))
                         words->GetWord(k)->GetGroup()->SetKind(KindApposition);
                 }

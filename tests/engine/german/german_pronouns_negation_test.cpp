@@ -14,16 +14,19 @@ using namespace Qt::StringLiterals;
 using testing::buildGermanClauseSentence;
 using testing::GermanSentences;
 
+constexpr int StepZuInfinitives = 36;
 constexpr int StepIhrReadings = 40;
 constexpr int StepSieReadings = 43;
 constexpr int StepReflexives = 44;
 constexpr int StepPronounGenders = 45;
+constexpr int StepPersonBySubject = 46;
 constexpr int StepIntransitive = 47;
 constexpr int StepNegations = 48;
 constexpr int StepLexicalReadings = 53;
 constexpr int StepWordRenderings = 55;
 constexpr int StepAdjectiveUse = 58;
 constexpr int StepAdverbRenderings = 59;
+constexpr int StepAlsOb = 68;
 
 TExprWordDe* wordAt(TExpressionDe& s, int i) {
     return s.GetWords()->GetWord(i);
@@ -315,6 +318,83 @@ TEST(GermanWordRenderings, GeradeAndWhoAfterAPerson) {
     EXPECT_EQ(firstRendering(s, 3), u"who"_s);
     EXPECT_TRUE(s.WordHasFeature(3, FeatPerson));
     EXPECT_TRUE(s.GroupHasFlag(3, 22));
+}
+
+
+// ---- verb person, zu-infinitives, es gibt, als ob ----
+
+TEST(GermanVerbReadings, PersonBySubjectAndZuInfinitiveUse) {
+    GermanSentences g;
+    TExpressionDe& wir = buildGermanClauseSentence(g, u"{ wir:231 }@1:7 kamen:124"_s);
+    TExpressionDe& they = buildGermanClauseSentence(g, u"{ die:247 Kinder:13 }@5:7 kamen:124"_s);
+    TExpressionDe& ich = buildGermanClauseSentence(g, u"{ ich:231 }@1:7 kam:120"_s);
+    for (TExpressionDe* s : {&wir, &they, &ich})
+        g.runStep(*s, StepPersonBySubject);
+    EXPECT_EQ(wordAt(wir, 1)->PersonNumber, 4);
+    EXPECT_EQ(wordAt(they, 2)->PersonNumber, 6);
+    EXPECT_EQ(wordAt(ich, 1)->PersonNumber, 1);
+    EXPECT_EQ(wordAt(ich, 1)->FormCode, 2);
+
+    // "Das ist zu machen": for English the zu-infinitive is marked and takes the zu-infinitive tense.
+    const QString layout = u"{ das:231 }@1:7 ist:111/sein zu:255 machen:150"_s;
+    TExpressionDe& english = buildGermanClauseSentence(g, layout);
+    g.runStep(english, StepZuInfinitives);
+    EXPECT_TRUE(english.WordHasFeature(3, 151));
+    EXPECT_EQ(wordAt(english, 3)->FormCode, 19);
+    GermanSentences polish(nullptr, nullptr, LanguagePolish);
+    TExpressionDe& p = buildGermanClauseSentence(polish, layout);
+    polish.runStep(p, StepZuInfinitives);
+    EXPECT_EQ(wordAt(p, 3)->WordClass, 151);
+    EXPECT_TRUE(p.WordHasFeature(3, 24));
+    EXPECT_TRUE(wordAt(p, 3)->HasEntryOption(17));
+}
+
+TEST(GermanPronounReadings, EsGibtWithAPluralOrNegativeObject) {
+    GermanSentences g;
+    TExpressionDe& s = buildGermanClauseSentence(g, u"es_gibt:111+154 { keine:220 Hunde:11 }@58:16"_s);
+    g.runStep(s, StepSieReadings);
+    EXPECT_EQ(wordAt(s, 1)->GetGroup()->Kind, KindApposition);
+    EXPECT_EQ(wordAt(s, 0)->FixedRendering, u"there are"_s);
+    EXPECT_EQ(wordAt(s, 0)->TargetPersonNumber, 6);
+    EXPECT_EQ(wordAt(s, 0)->Negation1, 6);
+    // With "nicht" the negation moves onto the verb and "nicht" is silent.
+    TExpressionDe& n = buildGermanClauseSentence(g, u"es_gibt:111+154 { das:247 Buch:13 }@14:16 nicht:255"_s);
+    g.runStep(n, StepSieReadings);
+    EXPECT_EQ(wordAt(n, 0)->Negation1, 1);
+    EXPECT_FALSE(wordAt(n, 3)->ProducesOutput);
+    EXPECT_TRUE(wordAt(n, 0)->FixedRendering.isEmpty());
+}
+
+TEST(GermanPronounReadings, ConditionalSoAndPoliteEnglishSie) {
+    GermanSentences g;
+    TExpressionDe& s = buildGermanClauseSentence(g, u"kommt:111 { er:231 }@1:7 , so:250+59 gehen:116 { wir:231 }@1:7"_s);
+    g.runStep(s, StepSieReadings);
+    ASSERT_EQ(s.GetWords()->GetCount(), 7);
+    EXPECT_EQ(wordAt(s, 0)->BaseForm, u"wenn1"_s);
+    EXPECT_EQ(wordAt(s, 4)->BaseForm, u"so1"_s);
+    EXPECT_EQ(wordAt(s, 6)->GetGroup()->Number, 2);
+
+    TExpressionDe& polite = buildGermanClauseSentence(g, u"ich:231 sehe:103 { Sie:231 }@4:12"_s);
+    g.runStep(polite, StepSieReadings);
+    EXPECT_EQ(wordAt(polite, 2)->BaseForm, u"Sie7"_s);
+    g.runStep(polite, StepPronounGenders);
+    const TBaseExprGroup* group = wordAt(polite, 2)->GetGroup();
+    EXPECT_EQ(group->Number, 2);
+    EXPECT_EQ(group->TargetNumber, 1);
+    EXPECT_EQ(group->TargetPersonNumber, 2);
+}
+
+TEST(GermanWordRenderings, AlsObForPolish) {
+    GermanSentences g(nullptr, nullptr, LanguagePolish);
+    TExpressionDe& s = buildGermanClauseSentence(g, u"er:231 tut:111 , als_ob:242+59 ich:231 schliefe:130"_s);
+    g.runStep(s, StepAlsOb);
+    EXPECT_EQ(wordAt(s, 3)->Suffix, u"m"_s);
+    EXPECT_EQ(wordAt(s, 5)->TargetFormCode, 11);
+    // Other targets are left alone.
+    GermanSentences english;
+    TExpressionDe& e = buildGermanClauseSentence(english, u"er:231 tut:111 , als_ob:242+59 ich:231 schliefe:130"_s);
+    english.runStep(e, StepAlsOb);
+    EXPECT_TRUE(wordAt(e, 3)->Suffix.isEmpty());
 }
 
 } // namespace
