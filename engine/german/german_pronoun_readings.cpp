@@ -399,6 +399,9 @@ void TExpressionDe::SetPronounGenders() {
         {u"Pan *01", 1, 0, 3, 1},     {u"Pani *2o", 1, 3, 3, 1},    {u"Panowie *40", 2, 0, 6, 2},
         {u"Panie *41", 2, 3, 6, 2},   {u"Państwo *40", 2, 0, 6, 2},
     };
+    // English shares the Polish codes of a person's gender (0 masculine, 3 feminine): the subject's
+    // gender then reaches "himself" and "his" of the verb phrase.
+    const bool personCodes = TargetLanguage == LanguagePolish || TargetLanguage == LanguageEnglish;
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
         const QString reading = readingOf(w);
@@ -412,12 +415,12 @@ void TExpressionDe::SetPronounGenders() {
         TBaseExprGroup* g = w->GetGroup();
         if (is(u"<sie><Sie1><sie1><sie11><Sie4><sie5>"_s)) {
             g->Gender = GenderFeminine;
-            if (TargetLanguage == LanguagePolish) g->TargetGender = PolishFeminine;
+            if (personCodes) g->TargetGender = PolishFeminine;
         } else if (is(u"<Ich><ich><du><Du><er><man><wir><ihr><ihr1><ihr2><ihr5>"_s)) {
             // The speaker's gender is a setting; the capitalised "Ich" is left masculine.
             const bool female = w->Text == u"ich"_s && !settings.DeMaleSubject;
             g->Gender = female ? GenderFeminine : 1;
-            if (TargetLanguage == LanguagePolish) g->TargetGender = female ? PolishFeminine : PolishMasculinePerson;
+            if (personCodes) g->TargetGender = female ? PolishFeminine : PolishMasculinePerson;
         } else if (is(u"<Sie><Sie7><Sie8>"_s)) {
             if (TargetLanguage == LanguageEnglish) {
                 g->Number = 2;
