@@ -397,5 +397,30 @@ TEST(GermanWordRenderings, AlsObForPolish) {
     EXPECT_TRUE(wordAt(e, 3)->Suffix.isEmpty());
 }
 
+TEST(GermanWordRenderings, EsHeisstAndMoegenWithAnInfinitive) {
+    testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"es_60 it *50"_s, u"heißt_6 is called *6"_s, u"mag_6 likes *6"_s, u"kommen_6 come *6"_s});
+    GermanSentences g(pair.subset());
+    TExpressionDe& s = g.split(u"es heißt"_s);
+    s.GetWords()->AddGroup(0, GroupTypeNoun);
+    wordAt(s, 0)->GetGroup()->SetKind(KindSubject);
+    wordAt(s, 1)->BaseForm = u"heißen"_s;
+    g.runStep(s, StepLexicalReadings);
+    EXPECT_EQ(firstRendering(s, 1), u"be said"_s);
+    // Not at the clause end: the dictionary's rendering.
+    TExpressionDe& more = g.split(u"es heißt kommen"_s);
+    more.GetWords()->AddGroup(0, GroupTypeNoun);
+    wordAt(more, 0)->GetGroup()->SetKind(KindSubject);
+    wordAt(more, 1)->BaseForm = u"heißen"_s;
+    g.runStep(more, StepLexicalReadings);
+    EXPECT_TRUE(firstRendering(more, 1).startsWith(u"is called"_s));
+
+    TExpressionDe& may = g.split(u"es mag kommen"_s);
+    wordAt(may, 1)->BaseForm = u"mögen"_s;
+    wordAt(may, 2)->AddFeature(FeatGermanModalInfinitive);
+    g.runStep(may, StepLexicalReadings);
+    EXPECT_EQ(firstRendering(may, 1), u"may"_s);
+}
+
 } // namespace
 } // namespace wf
