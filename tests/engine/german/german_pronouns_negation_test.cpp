@@ -422,5 +422,38 @@ TEST(GermanWordRenderings, EsHeisstAndMoegenWithAnInfinitive) {
     EXPECT_EQ(firstRendering(may, 1), u"may"_s);
 }
 
+TEST(GermanPronounReadings, PoliteSieRenderedByThePolishSetting) {
+    testing::InMemoryPair pair(LanguageGerman, LanguagePolish);
+    pair.main({u"Sie_60 pan *50"_s, u"kommen_6 przychodzić *6"_s});
+    for (const int setting : {0, 4}) {
+        GermanSentences g(pair.subset(),
+                          testing::makeSnapshot([setting](TSettingsSnapshot& s) { s.DePronounSie = quint8(setting); }),
+                          LanguagePolish);
+        TExpressionDe& s = g.split(u"Sie kommen"_s);
+        s.GetWords()->AddGroup(0, GroupTypeNoun);
+        g.runStep(s, StepPronounGenders);
+        const QString rendering = firstRendering(s, 0);
+        EXPECT_TRUE(rendering.startsWith(setting == 4 ? u"Państwo"_s : u"Pan"_s)) << rendering.toStdString();
+        EXPECT_EQ(wordAt(s, 0)->GetGroup()->TargetPersonNumber, setting == 4 ? 6 : 3);
+    }
+}
+
+TEST(GermanWordRenderings, JaehrigAfterANumberAndAHyphen) {
+    testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"jährig_70 year *4"_s});
+    GermanSentences g(pair.subset());
+    TExpressionDe& s = buildGermanClauseSentence(g, u"5:201 - jährig:50"_s);
+    wordAt(s, 0)->SetNumberValue(5);
+    ASSERT_TRUE(s.LookUpWordAs(2, u"jährig"_s, QString(), 0));
+    g.runStep(s, StepWordRenderings);
+    EXPECT_EQ(firstRendering(s, 2), u"years old"_s);
+    // One year: no "years old".
+    TExpressionDe& one = buildGermanClauseSentence(g, u"1:201 - jährig:50"_s);
+    wordAt(one, 0)->SetNumberValue(1);
+    ASSERT_TRUE(one.LookUpWordAs(2, u"jährig"_s, QString(), 0));
+    g.runStep(one, StepWordRenderings);
+    EXPECT_NE(firstRendering(one, 2), u"years old"_s);
+}
+
 } // namespace
 } // namespace wf
