@@ -297,6 +297,9 @@ void MoveEnglishAuxiliaryBeforeAdverb(TBaseExpression& s) {
                 rest = auxiliary + u' ' + afterFirstToken(rest);
                 auxiliary = second;
             }
+            // A negated auxiliary keeps its "not": "was not here", not "was here not".
+            const bool negated = firstToken(rest) == u"not"_s;
+            if (negated) rest = afterFirstToken(rest);
             const QString adverbText = adverb->OutputText;
             const QString adverbFirst = firstToken(adverbText);
             const bool moves = inList(auxiliary, AuxiliaryForms) &&
@@ -308,7 +311,7 @@ void MoveEnglishAuxiliaryBeforeAdverb(TBaseExpression& s) {
                                adverbFirst != u"has"_s && !(sourceIsGerman(s) && s.IsFirstWord(i));
             if (moves) {
                 adverb->GetCurrentTranslationText(adverb->OutputText);
-                adverb->OutputText = prependInSourceCase(*adverb, auxiliary);
+                adverb->OutputText = prependInSourceCase(*adverb, negated ? auxiliary + u" not"_s : auxiliary);
                 verb->OutputText = rest;
             }
         }
