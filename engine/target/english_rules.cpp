@@ -219,9 +219,11 @@ void SwapEnglishAdverbAndAuxiliary(TBaseExpression& s) {
         if (adverb->HasFeature(FeatFirstWord) || adverb->HasFeature(FeatNumberedItem) ||
             verb->HasFeature(FeatFirstWord) || verb->HasFeature(FeatNumberedItem))
             continue;
-        const QString auxiliary = firstToken(verb->OutputText);
+        QString auxiliary = firstToken(verb->OutputText);
         if (!inList(auxiliary, AdverbAuxiliaries, true)) continue;
         if (adverb->OutputText + u' ' + auxiliary == u"so is"_s) continue;
+        // A negated auxiliary keeps its "not": "was not here", not "was here not".
+        if (firstToken(afterFirstToken(verb->OutputText)) == u"not"_s) auxiliary += u" not"_s;
         verb->OutputText = withoutFirstToken(verb->OutputText, auxiliary);
         dropOutputIfEmpty(*verb);
         TBaseExprWord* before = words->GetWord(i - 1);
