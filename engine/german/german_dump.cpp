@@ -66,7 +66,6 @@ void TExpressionDe::DumpAnalysis() {
                 if (TBaseExpression* nested = word->SubExpressions->GetItem(s))
                     out += u' ' + nested->AnalysisText;
     }
-    if (qEnvironmentVariableIsSet("H52B_DUMP")) fprintf(stderr, "%s\n", qPrintable(out));
 }
 
 } // namespace wf
