@@ -140,7 +140,7 @@ void TBaseExprWords::FixPunctuationSpacing() {
         if (w->WordsBefore.isEmpty() && w->LeadingText.isEmpty()) {
             if (endsWithBlank(beforeOf(cur)) && (edgeBlank(rightText) || last)) {
                 setBefore(cur, beforeOf(cur).chopped(1));
-            } else if (beforeOf(cur).isEmpty() && endsWithBlank(afterOf(left)) && edgeBlank(rightText)) {
+            } else if (beforeOf(cur).isEmpty() && endsWithBlank(afterOf(left)) && (edgeBlank(rightText) || last)) {
                 setAfter(left, afterOf(left).chopped(1));
             }
         }
