@@ -70,6 +70,7 @@ void TExpressionDe::ChooseWordRenderings() {
             } else if (TargetLanguage == LanguageItalian) {
                 w->ReplaceTranslations(u"anni"_s, true);
                 const int number = WordIs(i - 1, u"-"_s) ? i - 2 : i - 1;
+                if (!IsValidIndex(number)) continue;
                 TExprWordDe* n = words->GetWord(number);
                 n->RuleList1.prepend(u"di"_s);
                 n->AddFeature(FeatWordAddedToRuleList1);
