@@ -455,5 +455,25 @@ TEST(GermanWordRenderings, JaehrigAfterANumberAndAHyphen) {
     EXPECT_NE(firstRendering(one, 2), u"years old"_s);
 }
 
+TEST(GermanWordRenderings, GehoertByItsComplement) {
+    GermanSentences g;
+    // A dative anywhere in the clause makes it "gehören"; the other reading is demoted.
+    TExpressionDe& belongs =
+        buildGermanClauseSentence(g, u"{ mir:231 }@3:17 hat:111+126 { das:247 Buch:13 }@1:7 gehört:170+127"_s);
+    addReading(belongs, 4, 170, {}, u"hören"_s);
+    addReading(belongs, 4, 170, {}, u"gehören"_s);
+    belongs.GetWords()->GetWord(4)->Meanings.GetItem(0).Priority = 60;
+    g.runStep(belongs, StepLexicalReadings);
+    EXPECT_EQ(wordAt(belongs, 4)->BaseForm, u"gehören"_s);
+    EXPECT_EQ(wordAt(belongs, 4)->Meanings.GetItem(1).Priority, PriorityNormal);
+    // An object and no dative: "hören".
+    TExpressionDe& heard =
+        buildGermanClauseSentence(g, u"{ er:231 }@1:7 hat:111+126 { das:247 Lied:13 }@4:12 gehört:170+127"_s);
+    addReading(heard, 4, 170, {}, u"gehören"_s);
+    addReading(heard, 4, 170, {}, u"hören"_s);
+    g.runStep(heard, StepLexicalReadings);
+    EXPECT_EQ(wordAt(heard, 4)->BaseForm, u"hören"_s);
+}
+
 } // namespace
 } // namespace wf
