@@ -450,7 +450,12 @@ QString verbForm(QString text, const Request& r) {
         else if (result.startsWith(QLatin1String("not to ")))
             result = QStringLiteral("not ") + result.mid(7);
     }
-    result = resolveReflexives(result, r);
+    // A verb without a person's gender of its own takes its subject's for "oneself" ("he washes
+    // himself").
+    Request reflexive = r;
+    const auto personGender = [](int gender) { return gender == 0 || gender == 3; };
+    if (!personGender(r.gender) && personGender(r.subjectGender)) reflexive.gender = r.subjectGender;
+    result = resolveReflexives(result, reflexive);
     if (!subject.isEmpty()) result = subject + QLatin1Char(' ') + result;
     return result;
 }

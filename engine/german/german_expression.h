@@ -231,6 +231,14 @@ public:
     // A class-107 form: present, second person with "du", else third.
     void SetThirdPersonPresent(int i);
     void ChooseHeissenReading(int i);
+    // Pronoun a is the reflexive of verb b (or of the verb b governs); whether it was attached.
+    bool MarkReflexiveVerb(int a, int b);
+    // Negation word a negates verb b.
+    void SetNegation(int a, int b);
+    // The five newest remembered sentence subjects were all third persons ("Ihr" or "Sie" as the word).
+    bool RecentSubjectsAreThirdPerson(const QString& word);
+    // Uninflected adjective of class 50, 60 or 70 (or alternative 58) that may be an adverb or predicative.
+    bool IsAdjectiveUseCandidate(int i);
     // Tense and person-number of word i from its class; other classes change nothing.
     void SetTenseFromVerbClass(int i);
     void SetSingularTense(int i, int person);
@@ -294,30 +302,30 @@ public:
     void MarkClauseBoundaries();
     void CorrectRelativeArticles();
     void JoinSeparableVerbs() {}
-    void MarkZuInfinitiveUses() {}
+    void MarkZuInfinitiveUses();
     void JoinCoordinatedPrepositionalGroups();
     void InsertPartitivePreposition();
     void SetRelativeDieNumber();
-    void ChooseIhrReadings() {}
+    void ChooseIhrReadings();
     void MarkGenitivePluralGroups();
     void AssignSubjectAndObjectKinds();
-    void ChooseSieReadings() {}
-    void MarkReflexivePronouns() {}
-    void SetPronounGenders() {}
-    void RecheckPersonByClauseSubject() {}
-    void ChooseIntransitiveReading() {}
-    void MarkNegations() {}
+    void ChooseSieReadings();
+    void MarkReflexivePronouns();
+    void SetPronounGenders();
+    void RecheckPersonByClauseSubject();
+    void ChooseIntransitiveReading();
+    void MarkNegations();
     void LinkCoordinatedClauses();
     void DecideSubjectOrObject();
     void MarkFormsOfAddress();
     void RenderEsGeben();
-    void ChooseLexicalReadings() {}
+    void ChooseLexicalReadings();
     void ApplyCollocations() {}
-    void ChooseWordRenderings() {}
+    void ChooseWordRenderings();
     void ApplyPrepositionGovernment() {}
     void MarkDativeVerbObjects() {}
-    void MarkAdjectiveUse() {}
-    void ChooseAdverbRenderings() {}
+    void MarkAdjectiveUse();
+    void ChooseAdverbRenderings();
     void ApplyNumeralGovernment() {}
     void AssignTargetCases() {}
     void LinkRelativePronouns();
@@ -326,7 +334,7 @@ public:
     void JoinAdjectiveNounEntries();
     void AddEnglishDativeTo() {}
     void ReorderCompoundParts() {}
-    void RenderAlsObConditional() {}
+    void RenderAlsObConditional();
     void MarkImpersonalMan();
     void ReorderFiniteVerb() {}
     void ReorderVerbComplements() {}

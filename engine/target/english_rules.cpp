@@ -219,9 +219,11 @@ void SwapEnglishAdverbAndAuxiliary(TBaseExpression& s) {
         if (adverb->HasFeature(FeatFirstWord) || adverb->HasFeature(FeatNumberedItem) ||
             verb->HasFeature(FeatFirstWord) || verb->HasFeature(FeatNumberedItem))
             continue;
-        const QString auxiliary = firstToken(verb->OutputText);
+        QString auxiliary = firstToken(verb->OutputText);
         if (!inList(auxiliary, AdverbAuxiliaries, true)) continue;
         if (adverb->OutputText + u' ' + auxiliary == u"so is"_s) continue;
+        // A negated auxiliary keeps its "not": "was not here", not "was here not".
+        if (firstToken(afterFirstToken(verb->OutputText)) == u"not"_s) auxiliary += u" not"_s;
         verb->OutputText = withoutFirstToken(verb->OutputText, auxiliary);
         dropOutputIfEmpty(*verb);
         TBaseExprWord* before = words->GetWord(i - 1);
@@ -297,6 +299,9 @@ void MoveEnglishAuxiliaryBeforeAdverb(TBaseExpression& s) {
                 rest = auxiliary + u' ' + afterFirstToken(rest);
                 auxiliary = second;
             }
+            // A negated auxiliary keeps its "not": "was not here", not "was here not".
+            const bool negated = firstToken(rest) == u"not"_s;
+            if (negated) rest = afterFirstToken(rest);
             const QString adverbText = adverb->OutputText;
             const QString adverbFirst = firstToken(adverbText);
             const bool moves = inList(auxiliary, AuxiliaryForms) &&
@@ -308,7 +313,7 @@ void MoveEnglishAuxiliaryBeforeAdverb(TBaseExpression& s) {
                                adverbFirst != u"has"_s && !(sourceIsGerman(s) && s.IsFirstWord(i));
             if (moves) {
                 adverb->GetCurrentTranslationText(adverb->OutputText);
-                adverb->OutputText = prependInSourceCase(*adverb, auxiliary);
+                adverb->OutputText = prependInSourceCase(*adverb, negated ? auxiliary + u" not"_s : auxiliary);
                 verb->OutputText = rest;
             }
         }

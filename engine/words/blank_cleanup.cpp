@@ -153,7 +153,8 @@ void TBaseExprWords::FixPunctuationSpacing() {
                 !blankFirst && (shownNext.isEmpty() || closing.contains(shownNext.front()));
             if (endsWithBlank(beforeOf(cur)) && (edgeBlank(rightText) || beforeClosing)) {
                 setBefore(cur, beforeOf(cur).chopped(1));
-            } else if (beforeOf(cur).isEmpty() && endsWithBlank(afterOf(left)) && edgeBlank(rightText)) {
+            } else if (beforeOf(cur).isEmpty() && endsWithBlank(afterOf(left)) &&
+                       (edgeBlank(rightText) || beforeClosing)) {
                 setAfter(left, afterOf(left).chopped(1));
             }
         }

@@ -235,6 +235,14 @@ TEST(EnglishWordForms, ImpersonalSubjectsAndReflexives) {
     Call herself = verb("wash oneself", 2, 3);
     herself.gender = 3;
     EXPECT_EQ(herself.run(), QStringLiteral("washed herself"));
+    // A verb without a person's gender of its own agrees with its subject's; a thing stays "itself".
+    for (const auto& [subjectGender, expected] : {std::pair{0, "washes himself"}, std::pair{3, "washes herself"},
+                                                  std::pair{4, "washes itself"}}) {
+        Call c = verb("wash oneself", 1, 3);
+        c.gender = 4;
+        c.subjectGender = subjectGender;
+        EXPECT_EQ(c.run(), QString::fromUtf8(expected)) << subjectGender;
+    }
     EXPECT_EQ(verb("make up one's mind", 1, 6).run(), QStringLiteral("make up their mind"));
     EXPECT_EQ(verb("make up one's mind", 1, 5).run(), QStringLiteral("make up your mind"));
     // " oneselfish" is no reflexive.

@@ -147,7 +147,7 @@ TEST_F(GermanCoreEntries, IhrAfterAPreposition) {
         {u"für ihr Kind"_s, false, false, u"ihr3"_s, u"her"_s},     // accusative only: the possessive
         {u"in ihr"_s, false, false, u"ihr6"_s, u"her"_s},           // both, nothing accusative after it
         {u"in ihr neues Haus"_s, true, false, u"ihr3"_s, u"her"_s}, // both, a neuter accusative after it
-        {u"für Ihr Kind"_s, false, true, u"Ihr8"_s, u"her"_s},      // opening a sentence (a quote)
+        {u"für Ihr Kind"_s, false, true, u"Ihr8"_s, u"your"_s},     // opening a sentence (a quote)
     };
     for (const Row& row : rows) {
         GermanSentences g(pair.subset());
