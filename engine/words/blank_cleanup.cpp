@@ -135,10 +135,15 @@ void TBaseExprWords::FixPunctuationSpacing() {
         }
         // 4. A word without output gives up one of the blanks around it.
         const QString rightText = afterOf(cur) + beforeOf(right);
+        // Closing punctuation right after the word takes the blank's place on that side ("tomorrow an." of
+        // a joined particle is "tomorrow.").
+        static const QString closing = u".,;:!?)]}"_s;
+        const QString nextShown = i + 1 < count ? (next ? next->Text : QString()) : TextAfter;
+        const bool closes = rightText.isEmpty() && !nextShown.isEmpty() && closing.contains(nextShown.front());
         if (w->WordsBefore.isEmpty() && w->LeadingText.isEmpty()) {
-            if (endsWithBlank(beforeOf(cur)) && edgeBlank(rightText)) {
+            if (endsWithBlank(beforeOf(cur)) && (edgeBlank(rightText) || closes)) {
                 setBefore(cur, beforeOf(cur).chopped(1));
-            } else if (beforeOf(cur).isEmpty() && endsWithBlank(afterOf(left)) && edgeBlank(rightText)) {
+            } else if (beforeOf(cur).isEmpty() && endsWithBlank(afterOf(left)) && (edgeBlank(rightText) || closes)) {
                 setAfter(left, afterOf(left).chopped(1));
             }
         }
