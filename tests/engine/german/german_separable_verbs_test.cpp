@@ -46,13 +46,15 @@ protected:
                    u"umziehen_92s move *7"_s,
                    u"fahren_52s drive *7"_s,
                    u"Rad fahren_52s cycle *7"_s,
-                   u"arbeiten_40 work *7"_s})
+                   u"arbeiten_40 work *7"_s,
+                   u"sein_50s be *8"_s})
             .reference({ref(u"fängt"_s, 111, u"fangen"_s), ref(u"fangen"_s, 100, u"fangen"_s),
                         ref(u"fangen an"_s, 195, u"anfangen"_s), ref(u"fangend"_s, 160, u"fangen"_s),
                         ref(u"lädt"_s, 111, u"laden"_s), ref(u"laden ein"_s, 195, u"einladen"_s),
                         ref(u"zieht"_s, 111, u"ziehen"_s), ref(u"ziehen um"_s, 195, u"umziehen"_s),
                         ref(u"fährt"_s, 111, u"fahren"_s), ref(u"fahren Rad"_s, 199, u"Rad fahren"_s),
-                        ref(u"arbeiten"_s, 100, u"arbeiten"_s)});
+                        ref(u"arbeiten"_s, 100, u"arbeiten"_s), ref(u"gefahren"_s, 170, u"fahren"_s),
+                        ref(u"ist"_s, 111, u"sein"_s)});
     }
 
     TExpressionDe& analyse(const QString& text, int lastStep = StepJoinSeparableVerbs) {
@@ -131,6 +133,13 @@ TEST_F(GermanSeparableVerbs, PhraseAfterAndBeforeTheVerb) {
     EXPECT_EQ(after.GetWords()->GetWord(rad)->WordClass, 0);
     EXPECT_EQ(after.GetWords()->GetWord(verb)->BaseForm, u"Rad fahren"_s);
     EXPECT_EQ(after.GetWords()->GetWord(verb)->SourceToken, u"fährt Rad"_s);
+    // Before a participle: the words back to the auxiliary.
+    TExpressionDe& before = analyse(u"Er ist gern Rad gefahren."_s);
+    const int participle = find(before, u"gefahren"_s), wheel = find(before, u"Rad"_s);
+    ASSERT_GE(participle, 0);
+    ASSERT_GE(wheel, 0);
+    EXPECT_EQ(before.GetWords()->GetWord(wheel)->WordClass, 0);
+    EXPECT_EQ(before.GetWords()->GetWord(participle)->BaseForm, u"Rad fahren"_s);
     // Without the phrase's words the verb stays.
     TExpressionDe& plain = analyse(u"Er fährt gern."_s);
     EXPECT_EQ(plain.GetWords()->GetWord(find(plain, u"fährt"_s))->BaseForm, u"fahren"_s);
