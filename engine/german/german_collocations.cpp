@@ -144,7 +144,8 @@ bool CollocationMatcher::ConditionsHold(int i, const TCollocation& entry) {
     if (hasTag(entry, u"C") && !w->HasFeature(FeatConditionC)) return false;
     if (hasTag(entry, u"VO") && (subjectLike(i) || prepositional(i))) return false;
     if (hasTag(entry, u"VS") && !subjectLike(i)) return false;
-    if (hasTag(entry, u"{whose}") && !firstWordOfGroupIs(i, u"whose"_s) && !firstWordOfGroupIs(i - 1, u"whose"_s))
+    if (hasTag(entry, u"{whose}") && !firstWordOfGroupIs(i, u"whose"_s) &&
+        !firstWordOfGroupIs(i - 1, u"whose"_s))
         return false;
     if (hasTag(entry, u"{plur}") && groupNumber(i) != 2) return false;
     if (hasTag(entry, u"{the}") && !firstWordOfGroupIs(i, u"the"_s)) return false;

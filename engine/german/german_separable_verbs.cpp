@@ -185,8 +185,8 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
         last = IsInNounGroup(v) ? GetNounGroupHead(v) : v;
     }
 
-    static const TWordClassSet zuInfinitives = WordClassSetOf(
-        {german::ClassInfinitive, german::ClassZuInfinitive, german::ClassInfinitiveWithZu});
+    static const TWordClassSet zuInfinitives =
+        WordClassSetOf({german::ClassInfinitive, german::ClassZuInfinitive, german::ClassInfinitiveWithZu});
     const auto afterComma = [&](int c) { return WordIs(c - 1, u","_s); };
     // A one-word match that is no preposition, after a comma and before a noun group, is an object.
     const auto objectAfterComma = [&](int c) {
@@ -285,8 +285,8 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
 
     // A phrase before the verb, within its clause part.
     if (match.isEmpty() && !phrases.isEmpty()) {
-        const bool stopAtComma = WordClassIs(v, german::ClassInfinitiveAfterUm) ||
-                                 WordClassIs(v, german::ClassInfinitiveWithZu);
+        const bool stopAtComma =
+            WordClassIs(v, german::ClassInfinitiveAfterUm) || WordClassIs(v, german::ClassInfinitiveWithZu);
         int start = v;
         bool nounGroup = false;
         for (int j = v - 1; j >= 0; --j) {
@@ -329,7 +329,8 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     if (!main) return false;
     TDictFindOptions request;
     InitFindOptions(record->BaseForm, false, request);
-    if (!main->Find(request) || request.Word.compare(record->BaseForm, Qt::CaseInsensitive) != 0) return false;
+    if (!main->Find(request) || request.Word.compare(record->BaseForm, Qt::CaseInsensitive) != 0)
+        return false;
     const TTransDictionaryEntry* entry = verb->ParsedEntry(main, request.Index);
     if (!entry) return false;
     const int entryIndex = request.Index;

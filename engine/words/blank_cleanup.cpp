@@ -139,11 +139,13 @@ void TBaseExprWords::FixPunctuationSpacing() {
         // a joined particle is "tomorrow.").
         static const QString closing = u".,;:!?)]}"_s;
         const QString nextShown = i + 1 < count ? (next ? next->Text : QString()) : TextAfter;
-        const bool closes = rightText.isEmpty() && !nextShown.isEmpty() && closing.contains(nextShown.front());
+        const bool closes =
+            rightText.isEmpty() && !nextShown.isEmpty() && closing.contains(nextShown.front());
         if (w->WordsBefore.isEmpty() && w->LeadingText.isEmpty()) {
             if (endsWithBlank(beforeOf(cur)) && (edgeBlank(rightText) || closes)) {
                 setBefore(cur, beforeOf(cur).chopped(1));
-            } else if (beforeOf(cur).isEmpty() && endsWithBlank(afterOf(left)) && (edgeBlank(rightText) || closes)) {
+            } else if (beforeOf(cur).isEmpty() && endsWithBlank(afterOf(left)) &&
+                       (edgeBlank(rightText) || closes)) {
                 setAfter(left, afterOf(left).chopped(1));
             }
         }

@@ -389,8 +389,10 @@ int germanVerbLines(LineSink& sink, const QString& lemma, const QString& code, c
             lines += sink.add(phrase + zuParticiple + QString::fromUtf16(ending), wordClass++, base,
                               DefaultReferencePriority);
     }
-    if (prefixKey.contains(u' ')) lines += sink.add(prefixKey, SeparatedPrefixClass, base, DefaultReferencePriority);
-    if (phraseKey.contains(u' ')) lines += sink.add(phraseKey, VerbPhraseClass, base, DefaultReferencePriority);
+    if (prefixKey.contains(u' '))
+        lines += sink.add(prefixKey, SeparatedPrefixClass, base, DefaultReferencePriority);
+    if (phraseKey.contains(u' '))
+        lines += sink.add(phraseKey, VerbPhraseClass, base, DefaultReferencePriority);
     return lines;
 }
 

@@ -44,15 +44,9 @@ int find(TExpressionDe& s, const QString& text) {
 class GermanCollocations : public ::testing::Test {
 protected:
     GermanCollocations() : pair(LanguageGerman, LanguageEnglish) {
-        pair.main({u"er_60 he *50"_s,
-                   u"vor_61 before *51 $3"_s,
-                   u"vor1_61 before *51 $3"_s,
-                   u"Angst_16 anxiety *1"_s,
-                   u"Hund_11 dog *1"_s,
-                   u"Katze_16 cat *1"_s,
-                   u"zittern_40 tremble *7"_s,
-                   u"geben_52t give *6"_s,
-                   u"kommen_52s come *7"_s,
+        pair.main({u"er_60 he *50"_s, u"vor_61 before *51 $3"_s, u"vor1_61 before *51 $3"_s,
+                   u"Angst_16 anxiety *1"_s, u"Hund_11 dog *1"_s, u"Katze_16 cat *1"_s,
+                   u"zittern_40 tremble *7"_s, u"geben_52t give *6"_s, u"kommen_52s come *7"_s,
                    u"bellen_40 bark *7"_s})
             .reference({ref(u"zittert"_s, 111, u"zittern"_s), ref(u"gibt"_s, 111, u"geben"_s),
                         ref(u"kommt"_s, 111, u"kommen"_s), ref(u"bellt"_s, 111, u"bellen"_s)})

@@ -26,28 +26,17 @@ QString ref(const QString& form, int wordClass, const QString& base) {
 class GermanSeparableVerbs : public ::testing::Test {
 protected:
     GermanSeparableVerbs() : pair(LanguageGerman, LanguageEnglish) {
-        pair.main({u"er_60 he *50"_s,
-                   u"ihn_60 him *50"_s,
-                   u"morgen_69 tomorrow *5"_s,
-                   u"gern_69 gladly *5"_s,
-                   u"an_61 at *51"_s,
-                   u"um_61 around *51"_s,
-                   u"zu_61 to *51"_s,
-                   u"dem_60 the *56"_s,
-                   u"ein_60 a *56"_s,
-                   u"Tag_11 day *1"_s,
-                   u"Kind_13 child *1"_s,
-                   u"Rad_13 wheel *1"_s,
-                   u"fangen_52t catch *6"_s,
-                   u"anfangen_92 begin *7;start *7"_s,
-                   u"laden_52t load *6"_s,
-                   u"einladen_92t invite *6"_s,
-                   u"ziehen_52 pull *6"_s,
-                   u"umziehen_92s move *7"_s,
-                   u"fahren_52s drive *7"_s,
-                   u"Rad fahren_52s cycle *7"_s,
-                   u"arbeiten_40 work *7"_s,
-                   u"sein_50s be *8"_s})
+        pair.main({u"er_60 he *50"_s,          u"ihn_60 him *50"_s,
+                   u"morgen_69 tomorrow *5"_s, u"gern_69 gladly *5"_s,
+                   u"an_61 at *51"_s,          u"um_61 around *51"_s,
+                   u"zu_61 to *51"_s,          u"dem_60 the *56"_s,
+                   u"ein_60 a *56"_s,          u"Tag_11 day *1"_s,
+                   u"Kind_13 child *1"_s,      u"Rad_13 wheel *1"_s,
+                   u"fangen_52t catch *6"_s,   u"anfangen_92 begin *7;start *7"_s,
+                   u"laden_52t load *6"_s,     u"einladen_92t invite *6"_s,
+                   u"ziehen_52 pull *6"_s,     u"umziehen_92s move *7"_s,
+                   u"fahren_52s drive *7"_s,   u"Rad fahren_52s cycle *7"_s,
+                   u"arbeiten_40 work *7"_s,   u"sein_50s be *8"_s})
             .reference({ref(u"fängt"_s, 111, u"fangen"_s), ref(u"fangen"_s, 100, u"fangen"_s),
                         ref(u"fangen an"_s, 195, u"anfangen"_s), ref(u"fangend"_s, 160, u"fangen"_s),
                         ref(u"lädt"_s, 111, u"laden"_s), ref(u"laden ein"_s, 195, u"einladen"_s),
@@ -96,9 +85,9 @@ TEST_F(GermanSeparableVerbs, WordsThatAreNoParticle) {
         const char* name;
         QString text;
         QString verb;
-        QString word;  // the word that must keep its class
+        QString word;   // the word that must keep its class
         int occurrence; // which occurrence of the word
-        QString base;  // the verb's base form after the pass
+        QString base;   // the verb's base form after the pass
     } rows[] = {
         {"a preposition before a noun group", u"Er fängt ihn, an dem Tag."_s, u"fängt"_s, u"an"_s, 0,
          u"fangen"_s},

@@ -46,10 +46,14 @@ QString shown(const std::vector<Word>& words) {
 
 TEST(BlankCleanupClosing, SilentWordBeforeClosingPunctuationTakesItsBlankAlong) {
     // "Er fängt morgen an.": the joined particle writes nothing, the full stop follows the adverb.
-    EXPECT_EQ(shown({{u"fängt"_s, u"begins"_s}, {u"morgen"_s, u"tomorrow"_s}, {u"an"_s, u"-"_s, {}},
+    EXPECT_EQ(shown({{u"fängt"_s, u"begins"_s},
+                     {u"morgen"_s, u"tomorrow"_s},
+                     {u"an"_s, u"-"_s, {}},
                      {u"."_s, u"."_s, {}}}),
               u"begins tomorrow."_s);
-    EXPECT_EQ(shown({{u"sieht"_s, u"watches"_s}, {u"fern"_s, u"-"_s, {}}, {u","_s, u","_s},
+    EXPECT_EQ(shown({{u"sieht"_s, u"watches"_s},
+                     {u"fern"_s, u"-"_s, {}},
+                     {u","_s, u","_s},
                      {u"weil"_s, u"because"_s, {}}}),
               u"watches, because"_s);
     // Not closing punctuation: one blank stays between the neighbours.
