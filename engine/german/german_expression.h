@@ -157,6 +157,8 @@ public:
     // main), later ones go. False, with nothing changed, when neither dictionary has the text or the
     // word has only user readings (then only its base form changes).
     bool ReplaceReadingByEntry(int i, const QString& text);
+    // The verb at v re-read as the separable or multi-word verb whose other words stand in the clause.
+    bool JoinVerbPhrase(int v, bool phrasesOnly);
 
     // ---- compound splitting (german_compounds.cpp) ----
     // Modes: 1 the normal search, 2 the three-part search, 3 the split of a remainder inside it, 4 the
@@ -301,7 +303,7 @@ public:
     void ChooseConjunctionSenses();
     void MarkClauseBoundaries();
     void CorrectRelativeArticles();
-    void JoinSeparableVerbs() {}
+    void JoinSeparableVerbs();
     void MarkZuInfinitiveUses();
     void JoinCoordinatedPrepositionalGroups();
     void InsertPartitivePreposition();
@@ -320,7 +322,7 @@ public:
     void MarkFormsOfAddress();
     void RenderEsGeben();
     void ChooseLexicalReadings();
-    void ApplyCollocations() {}
+    void ApplyCollocations();
     void ChooseWordRenderings();
     void ApplyPrepositionGovernment() {}
     void MarkDativeVerbObjects() {}

@@ -111,6 +111,7 @@ public:
     // The answers of the German compound part tests during the run (made when first needed); a nested
     // list shares its owner's.
     std::shared_ptr<TCompoundPartCache> CompoundParts;
+    std::shared_ptr<struct TSeparableVerbCache> SeparableVerbs; // German split-verb keys per base form
 
 private:
     std::vector<std::unique_ptr<TBaseExpression>> Sentences;

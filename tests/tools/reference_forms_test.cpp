@@ -108,11 +108,28 @@ TEST(ReferenceForms, GermanSeparableVerbInJoinedOrder) {
                                      u"anfing\\<120>anfangen"_s, u"angefangen\\<170>anfangen"_s,
                                      u"anzufangen\\<148>anfangen"_s, u"anfangend\\<160>anfangen"_s,
                                      u"anzufangende\\<191>anfangen"_s, u"anzufangendem\\<195>anfangen"_s}));
-    // The imperative stands only split ("fang an"); split forms are read through the simple verb.
+    // The imperative stands only split ("fang an"); split forms are read through the simple verb. The
+    // one key of two words is the infinitive with its prefix after it, by which the analysis joins them.
+    EXPECT_THAT(lines, Contains(u"fangen an\\<195>anfangen"_s));
     for (const QString& line : lines) {
-        EXPECT_FALSE(line.contains(u' ')) << line.toStdString();
+        if (line != u"fangen an\\<195>anfangen"_s) EXPECT_FALSE(line.contains(u' ')) << line.toStdString();
         EXPECT_FALSE(line.startsWith(u"anfang\\"_s)) << line.toStdString();
     }
+    // A verb without a prefix has no such key.
+    for (const QString& line : german(u"fangen"_s, u"52t"_s))
+        EXPECT_FALSE(line.contains(u' ')) << line.toStdString();
+}
+
+TEST(ReferenceForms, GermanVerbPhraseKeys) {
+    // The infinitive followed by the words before it in the headword.
+    const std::vector<QString> rad = german(u"Rad fahren"_s, u"52s"_s);
+    EXPECT_THAT(rad, Contains(u"fahren Rad\\<199>Rad fahren"_s));
+    EXPECT_THAT(rad, Not(Contains(u"fahren Rad\\<195>Rad fahren"_s)));
+    // A phrase with a separable verb gives the phrase key of the joined verb, no prefix key.
+    const std::vector<QString> ausdenken = german(u"Märchen ausdenken"_s, u"92t"_s);
+    EXPECT_THAT(ausdenken, Contains(u"ausdenken Märchen\\<199>Märchen ausdenken"_s));
+    EXPECT_THAT(ausdenken, Not(Contains(u"denken aus\\<195>Märchen ausdenken"_s)));
+    EXPECT_THAT(ausdenken, Not(Contains(u"Märchen denken aus\\<195>Märchen ausdenken"_s)));
 }
 
 TEST(ReferenceForms, GermanAdjectiveWithComparison) {
@@ -239,6 +256,7 @@ TEST_P(ReferenceStore, WrittenStoreFindsTheHeadwords) {
     EXPECT_THAT(deu.readings(u"Häusern"_s), ElementsAre(u"Haus/7"_s));
     EXPECT_THAT(deu.readings(u"ging"_s), ElementsAre(u"gehen/120"_s));
     EXPECT_THAT(deu.readings(u"anfängt"_s), ElementsAre(u"anfangen/111"_s));
+    EXPECT_THAT(deu.readings(u"fangen an"_s), ElementsAre(u"anfangen/195"_s));
     EXPECT_THAT(deu.readings(u"schneller"_s), ElementsAre(u"schnell/57"_s));
     EXPECT_THAT(deu.readings(u"Beamten"_s), ElementsAre(u"Beamter/32"_s));
     EXPECT_THAT(deu.readings(u"Tisch"_s), ElementsAre(u"Tisch/13"_s));

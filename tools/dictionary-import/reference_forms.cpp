@@ -307,6 +307,10 @@ const std::vector<RowClass>& germanVerbClasses() {
 
 // The rows whose forms are read: the finite rows, imperatives, participles and the one-word zu-infinitive.
 // The "würde" rows, the zu-participle and the rows of split phrases are not forms of their own.
+// The classes of the split keys ("fangen an", "fahren Rad").
+constexpr int SeparatedPrefixClass = 195;
+constexpr int VerbPhraseClass = 199;
+
 bool readRow(int row) {
     return row <= VerbInfZu;
 }
@@ -339,6 +343,15 @@ int germanVerbLines(LineSink& sink, const QString& lemma, const QString& code, c
     }
     // A form with more words than the headword is a phrase ("zu machen"), not a form of its own.
     qsizetype blanks = info.Lemma.count(u' ');
+    // The keys by which the analysis joins a verb with the words that stand apart from it: the
+    // infinitive followed by its separable prefix ("fangen an", base "anfangen") and the infinitive
+    // followed by the words before it in the headword ("fahren Rad", base "Rad fahren"). The blank tells
+    // them from the one-word forms of the same classes.
+    QString prefixKey, phraseKey;
+    if (blanks == 0 && info.Available.test(std::size_t(VerbInfPor)))
+        prefixKey = table[std::size_t(VerbInfPor)].JoinedOrder.trimmed();
+    if (blanks > 0 && info.Available.test(std::size_t(VerbInfZwrot)))
+        phraseKey = table[std::size_t(VerbInfZwrot)].JoinedOrder.trimmed();
     // A separable verb after other words ("Märchen ausdenken") is written as a text has it in a
     // subordinate clause: the words, then the verb joined to its prefix ("Märchen ausdachte").
     QString phrase;
@@ -376,6 +389,10 @@ int germanVerbLines(LineSink& sink, const QString& lemma, const QString& code, c
             lines += sink.add(phrase + zuParticiple + QString::fromUtf16(ending), wordClass++, base,
                               DefaultReferencePriority);
     }
+    if (prefixKey.contains(u' '))
+        lines += sink.add(prefixKey, SeparatedPrefixClass, base, DefaultReferencePriority);
+    if (phraseKey.contains(u' '))
+        lines += sink.add(phraseKey, VerbPhraseClass, base, DefaultReferencePriority);
     return lines;
 }
 
