@@ -104,6 +104,7 @@ public:
     void applyIngCommonSteps(int i);
     void SetObjectGroupKinds() { AssignObjectGroupKinds(); }
     void MakeDistributiveA(int i);
+    bool isJoinedTimes(int c);
     void MakeA2Preposition(int i) { MakeDistributiveA(i); }
     void ResolveQuantifiersAndParticles() { ResolveQuantifiersAndCorrelatives(); }
     bool resolvePartitive(int i);

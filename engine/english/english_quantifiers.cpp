@@ -12,6 +12,7 @@
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 #include "engine/words/meanings.h"
+#include "foundation/text/text_lists.h"
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +51,8 @@ constexpr int GFlagOwn2 = 24;
 constexpr int GFlagAfterPreposition = 26;
 
 constexpr QStringView SubjectPronouns = u"<I><you1><thou><he><she><it1><it11><we><they>";
+constexpr QStringView CardinalWords =
+    u"<two><three><four><five><six><seven><eight><nine><ten><eleven><twelve><a few><many><several>";
 constexpr QStringView Possessives = u"<my><your><thy><his><her><her1><its><our><their>";
 
 bool isNounClass(int c) {
@@ -59,6 +62,19 @@ bool isNounClass(int c) {
 }
 
 } // namespace
+
+// "three times" or "3 times" read as one token: the same as "several times".
+bool TExpressionEn::isJoinedTimes(int c) {
+    if (!IsValidIndex(c)) return false;
+    const QString& text = wordOf(c)->Text;
+    if (!text.endsWith(u" times")) return false;
+    const QStringView first = QStringView(text).left(text.size() - 6);
+    if (first.isEmpty()) return false;
+    bool digits = true;
+    for (QChar ch : first)
+        digits = digits && ch.isDigit();
+    return digits || IsWordInTagList(first, CardinalWords, false, false);
+}
 
 void TExpressionEn::MakeDistributiveA(int i) {
     if (!IsValidIndex(i)) return;
@@ -137,7 +153,7 @@ void TExpressionEn::resolveSome(int i) {
     } else if (TBaseExprGroup* next = nounGroupOf(i + 1)) {
         if (next->Number == GroupNumberPlural) {
             SetWordText(i, u"some2"_s, false);
-        } else if (BaseFormInCategory(GetNounGroupHead(i + 1), u"uncountable"_s)) {
+        } else if (BaseFormInCategory(GetNounGroupHead(i + 1), u"uncountable$"_s)) {
             SetWordText(i, u"some1"_s, false);
         } else if (TargetLanguage == TargetPolish) {
             wordOf(i)->ReplaceTranslations(u"jakiś *52"_s, false);
@@ -244,13 +260,13 @@ bool TExpressionEn::resolveParticleChain(int i) {
     // 7a: "a"/"an" meaning "per", before a title, in a fraction
     if (textIn(i, u"<a><an>")) {
         const int l = i - 2, c = i - 1, n = i + 1;
-        const bool timeAfter = IsNounGroupLast(n) && BaseFormInCategory(n, u"time"_s);
+        const bool timeAfter = IsNounGroupLast(n) && BaseFormInCategory(n, u"time$"_s);
         const bool distributive =
             (IsCardinalNumeral(l) && AltWordClassIs(c, ClassNounPluralOther) && textIn(n, u"<hour><metre><day>")) ||
             (IsNounGroupLast(c) && IsCardinalNumeral(l) &&
              baseFormIn(c, u"<second><minute><hour><time><times><twice><once>") && timeAfter) ||
-            (textIs(c, u"several times") && timeAfter) ||
-            (IsNounGroupLast(c) && IsCardinalNumeral(l) && BaseFormInCategory(c, u"money"_s) &&
+            ((textIs(c, u"several times") || isJoinedTimes(c)) && timeAfter) ||
+            (IsNounGroupLast(c) && IsCardinalNumeral(l) && BaseFormInCategory(c, u"money$"_s) &&
              wordClassOf(c) == ClassNounPlural && IsNounGroupLast(n) &&
              baseFormIn(n, u"<minute><hour><day><week><month><year>"));
         if (distributive) {
