@@ -198,6 +198,26 @@ TEST(EnglishQuantifiers, ParticlesAndCorrelatives) {
     EXPECT_EQ(t.word(3)->GetGroup()->TargetCase, 4);
 }
 
+TEST(EnglishQuantifiers, PolishFraction) {
+    const struct {
+        const char* name;
+        const char16_t* ordinal;
+        int category;
+        bool fraction;
+    } rows[] = {{"a second of the cake", u"second", CatAdjective, true}, {"a piece of the cake", u"piece", CatNoun, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(TargetPolish, {.Main = Lexicon});
+        Sentence t(text,
+                   {{u"a", 117, CatDeterminer, [](TExprWordEn& w) { w.ProducesOutput = 0; }},
+                    {r.ordinal, 21, r.category}, {u"of", 90, CatPreposition}, {u"cake", 1, CatNoun}},
+                   {{0, 1, 0}, {3, 3, 5}});
+        t.s->ResolveQuantifiersAndParticles();
+        EXPECT_EQ(t.word(0)->ProducesOutput, r.fraction ? 1 : 0);
+        EXPECT_EQ(t.word(0)->GetGroup()->TargetGender, r.fraction ? 3 : -1);
+    }
+}
+
 TEST(EnglishQuantifiers, WhileReadingPolish) {
     EnglishText text(TargetPolish, {.Main = Lexicon, .Categories = Categories});
     Sentence t(text, {{u"while", 91, CatConjunction}, {u"reading", ClassIngForm, CatVerb, with(u"read")}}, {});
