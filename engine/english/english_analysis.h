@@ -91,7 +91,8 @@ public:
     // Part of the first share, used here: the adjectival group kind, the perfect chain from "have".
     void SetAdjectivalGroupKind(int i);
     void JoinPerfectChain(int i);
-    // ---- -ing forms, object and predicative kinds, quantifiers, get/any/either/if (english_ing_forms.cpp, english_object_kinds.cpp, english_quantifiers.cpp, english_any_either.cpp) ----
+    // ---- -ing forms, quantifiers, get/any/either/if (english_ing_forms.cpp, english_quantifiers.cpp,
+    // english_any_either.cpp; the object kinds in english_object_kinds.cpp) ----
     void ClassifyIngForm(int i);
     bool ClassifyIngByWordLists(int i);
     bool ClassifyIngCollocations(int i);

@@ -81,7 +81,6 @@ void TExpressionEn::resolveEither(int i) {
     }
     if (!correlative && categoryOf(i + 1) == CatVerb && textIs(i + 2, u"or") && categoryOf(i + 3) == CatVerb)
         correlative = true;
-    TBaseExprWord* w = wordOf(i);
     if (correlative) {
         SetWordText(i, u"either1"_s, false);
     } else {
@@ -94,8 +93,8 @@ void TExpressionEn::resolveEither(int i) {
         }
         if (negatedBefore || commaAtEnd || negatedClause) SetWordText(i, u"either2"_s, false);
     }
-    (void)w;
-    if (takeOut || ((textIs(i, u"either1") || textIs(i, u"either2")) && IsInNounGroup(i))) RemoveFromNounGroup(i);
+    if (takeOut || ((textIs(i, u"either1") || textIs(i, u"either2")) && IsInNounGroup(i)))
+        RemoveFromNounGroup(i);
 }
 
 void TExpressionEn::resolveNeither(int i) {
@@ -113,15 +112,18 @@ void TExpressionEn::resolveNeither(int i) {
         found = textIs(k, u"nor") && IsInBareNounGroup(k + 1);
     } else if (categoryOf(i + 1) == CatPreposition && IsPrepositionBeforeGroup(i + 1, false)) {
         int k = GetGroupLast(i + 2) + 1;
-        if (categoryOf(k) == CatPreposition && IsPrepositionBeforeGroup(k, false)) k = GetGroupLast(k + 1) + 1;
+        if (categoryOf(k) == CatPreposition && IsPrepositionBeforeGroup(k, false))
+            k = GetGroupLast(k + 1) + 1;
         if (textIs(k, u",")) ++k;
-        found = textIs(k, u"nor") && categoryOf(k + 1) == CatPreposition && IsPrepositionBeforeGroup(k + 1, false);
+        found = textIs(k, u"nor") && categoryOf(k + 1) == CatPreposition &&
+                IsPrepositionBeforeGroup(k + 1, false);
     } else if (categoryOf(i + 1) == CatVerb) {
         int g = textIs(i + 2, u"off") ? i + 3 : i + 2;
         if (textIs(g, u",")) ++g;
         if (textIs(g, u"nor") && categoryOf(g + 1) == CatVerb) {
             found = true;
-            if (!WordHasFeature(g + 1, FeatPassiveParticiple)) wordOf(g + 1)->Negation1 = NegationByNeitherNor;
+            if (!WordHasFeature(g + 1, FeatPassiveParticiple))
+                wordOf(g + 1)->Negation1 = NegationByNeitherNor;
         } else if (HasChainHeadFeature(i + 1) && IsInSubjectGroup(i + 2, true)) {
             found = true;
         }
@@ -157,7 +159,8 @@ void TExpressionEn::resolveNationality(int i) {
     int s = FindSubjectBackward(i, false);
     if (IsInNounGroup(s)) s = GetNounGroupHead(s);
     const int v = FindClauseMainVerb(i, false);
-    if ((GroupKindIs(i, KindPredicative) || GroupKindIs(i, KindPredicativeNoun)) && WordHasFeature(s, FeatPerson)) {
+    if ((GroupKindIs(i, KindPredicative) || GroupKindIs(i, KindPredicativeNoun)) &&
+        WordHasFeature(s, FeatPerson)) {
         w->SetWordClass(ClassNounSingular);
         if (TargetLanguage == TargetPolish && !Settings().NationalityPredicateCase)
             nounGroupOf(i)->TargetCase = CaseInstrumental;

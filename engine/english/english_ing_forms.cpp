@@ -18,10 +18,10 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatGerundObject = 16;   // nominal -ing form taking an object
-constexpr int FeatCompoundFirst = 17;  // -ing first part of a compound noun
-constexpr int FeatAfterBeing = 25;     // participle after a nominal "being"
-constexpr int FeatIngReading = 41;     // -ing reading
+constexpr int FeatGerundObject = 16;  // nominal -ing form taking an object
+constexpr int FeatCompoundFirst = 17; // -ing first part of a compound noun
+constexpr int FeatAfterBeing = 25;    // participle after a nominal "being"
+constexpr int FeatIngReading = 41;    // -ing reading
 constexpr int ClassDefiniteArticle = 116;
 constexpr int ClassIndefiniteArticle = 117;
 constexpr int ClassNounClass65 = 65;
@@ -171,7 +171,9 @@ void TExpressionEn::DetachAdjectivalIngForm(int i) {
 int TExpressionEn::IngClausePosition(int i) {
     const bool last = IsNounGroupLast(i);
     // The word after the bare noun group at x (over adverbials), or -1.
-    const auto afterBare = [&](int x) { return IsInBareNounGroup(x) ? SkipAdverbials(GetGroupLast(x) + 1) : -1; };
+    const auto afterBare = [&](int x) {
+        return IsInBareNounGroup(x) ? SkipAdverbials(GetGroupLast(x) + 1) : -1;
+    };
     const auto thirdPersonVerbAfter = [&](int x) {
         const int y = afterBare(x);
         return y >= 0 && IsVerbOrAuxiliary(y) && PersonNumberMatches(y, PersonThird);
@@ -189,7 +191,8 @@ int TExpressionEn::IngClausePosition(int i) {
             if (thirdPersonVerbAfter(x)) return IngUseNominal;
             if (IsInBareNounGroup(x)) {
                 const int second = GetGroupLast(x) + 1;
-                if (IsInBareNounGroup(second) && IsVerbOrAuxiliary(GetGroupLast(second) + 1)) return IngUseAdverbial;
+                if (IsInBareNounGroup(second) && IsVerbOrAuxiliary(GetGroupLast(second) + 1))
+                    return IngUseAdverbial;
             }
             if (textIs(i, u"consisting") && textIs(i + 1, u"of")) return IngUseAdjectival;
             const int y = afterBare(SkipAdverbials(i + 1));
@@ -217,7 +220,8 @@ int TExpressionEn::IngClausePosition(int i) {
         return textIs(i, u"excluding") ? IngUseAdverbial : IngUseAdjectival;
     }
 
-    const bool subjectTest = IsInBareNounGroup(i + 1) && IsNounGroupFirst(i + 1) && !textIn(i + 1, SubjectPronouns) &&
+    const bool subjectTest = IsInBareNounGroup(i + 1) && IsNounGroupFirst(i + 1) &&
+                             !textIn(i + 1, SubjectPronouns) &&
                              PersonNumberMatches(SkipAdverbials(GetGroupLast(i + 1) + 1), PersonThird);
     if (WordHasFeature(v, FeatClauseStart) && last && subjectTest) return IngUseNominal;
     if (textIs(i - 1, u",") && baseFormIs(i, u"visit") && last && subjectTest) {
@@ -253,7 +257,8 @@ int TExpressionEn::IngClausePosition(int i) {
         if (categoryOf(i - 2) == CatNoun || IngFormUseIs(i - 2, IngUseNominal)) return IngUseNominal;
         return 0;
     }
-    if (textIs(p, u",") && !IsInNounGroup(p - 1) && IsInNounGroup(SkipAdverbials(i + 1))) return IngUseAdverbial;
+    if (textIs(p, u",") && !IsInNounGroup(p - 1) && IsInNounGroup(SkipAdverbials(i + 1)))
+        return IngUseAdverbial;
     if (textIs(i - 1, u"worth") && last) return IngUseNominal;
     return 0;
 }
@@ -262,13 +267,14 @@ void TExpressionEn::ClassifyIngForm(int i) {
     if (!IsValidIndex(i) || WordHasFeature(i, FeatProgressive)) return;
     TBaseExprWord* w = wordOf(i);
     TBaseExprWords* ws = GetWords();
-    const IngLists& l = ingLists();
     const auto use = [&] { return int(IngUseOf(w)); };
 
     if (textIs(i, u"being") && IsNounGroupLast(i) &&
-        (wordClassOf(i + 1) == ClassEdForm || wordClassOf(i + 1) == ClassPastParticiple) && IsOneWordGroup(i + 1)) {
+        (wordClassOf(i + 1) == ClassEdForm || wordClassOf(i + 1) == ClassPastParticiple) &&
+        IsOneWordGroup(i + 1)) {
         const int before = categoryOf(SkipAdverbials(i - 1, true));
-        const bool nounBefore = IsValidIndex(SkipAdverbials(i - 1, true)) && (before == CatNoun || before == CatPronoun);
+        const bool nounBefore =
+            IsValidIndex(SkipAdverbials(i - 1, true)) && (before == CatNoun || before == CatPronoun);
         if (nounBefore) {
             SetIngUse(i, IngUseAdjectival);
             w->ProducesOutput = 0;
@@ -291,7 +297,6 @@ void TExpressionEn::ClassifyIngForm(int i) {
     }
     if (!IsValidIndex(i)) return;
     applyIngCommonSteps(i);
-    (void)l;
 }
 
 void TExpressionEn::classifyIngInContext(int i) {
@@ -341,7 +346,8 @@ void TExpressionEn::classifyIngInContext(int i) {
             } else if (IsNounGroupLast(i) && textIn(c, u"<lay><laying><lain>")) {
                 SetIngUse(i, IngUseAdjectival);
             } else if ((next == ClassNounSingular || next == ClassNounPlural) &&
-                       (IsIntransitiveVerb(i, true) || baseFormIn(i, ChangeVerbs)) && !baseFormIn(i, LinkingVerbs)) {
+                       (IsIntransitiveVerb(i, true) || baseFormIn(i, ChangeVerbs)) &&
+                       !baseFormIn(i, LinkingVerbs)) {
                 SetIngUse(i, IngUseAdjectival);
             } else if (next == ClassNounPlural && baseFormIs(i, u"match") && baseFormIs(i - 1, u"have1")) {
                 SetIngUse(i, IngUseAdjectival);
@@ -462,8 +468,8 @@ void TExpressionEn::applyIngCommonSteps(int i) {
     // C4
     SetVerbalFormObjectKind(i);
     // C5
-    if (IsOneWordNounGroup(i) && IsValidIndex(i - 1) && categoryOf(i - 1) == CatNoun && !IsInNounGroup(i + 1) &&
-        textIs(i, u"building")) {
+    if (IsOneWordNounGroup(i) && IsValidIndex(i - 1) && categoryOf(i - 1) == CatNoun &&
+        !IsInNounGroup(i + 1) && textIs(i, u"building")) {
         SetIngUse(i, IngUseNominal);
         ws->DeleteGroupOfWord(i);
         GroupNoun(i);
@@ -482,7 +488,8 @@ void TExpressionEn::applyIngCommonSteps(int i) {
         w->AddFeature(FeatGerundObject);
         w->ExcludeFeature(FeatIntransitive);
     } else if (use() == IngUseAdjectival && IsValidIndex(i - 1) && categoryOf(i - 1) == CatNoun &&
-               IsInNounGroup(i + 1) && (categoryOf(i + 1) == CatPronoun || categoryOf(i + 1) == CatDeterminer)) {
+               IsInNounGroup(i + 1) &&
+               (categoryOf(i + 1) == CatPronoun || categoryOf(i + 1) == CatDeterminer)) {
         w->AddFeature(FeatGerundObject);
     }
 }

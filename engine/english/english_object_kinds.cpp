@@ -29,7 +29,8 @@ constexpr QStringView ClauseWords =
     u"<that3><that5><who><who1><who2><whom><whom1><what><which><which1><which1S><which2><called><named>";
 constexpr QStringView AdjectivalCopulas = u"<be><become><feel><grow><appear><lay><lie><stand><remain><seem>";
 constexpr QStringView BeForms = u"<be><am><ain't><is><are><was><wast><wert><were><been><being>";
-constexpr QStringView BeAndBecomeForms = u"<be><become><am><ain't><is><are><was><wast><wert><were><been><being>";
+constexpr QStringView BeAndBecomeForms =
+    u"<be><become><am><ain't><is><are><was><wast><wert><were><been><being>";
 constexpr QStringView Coordinators = u"<and><or><,><&>";
 constexpr QStringView ItSubjects = u"<it><it1><it11><this><that1><that2>";
 
@@ -37,8 +38,8 @@ constexpr QStringView ItSubjects = u"<it><it1><it11><this><that1><that2>";
 
 void TExpressionEn::AssignObjectGroupKinds() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
-        const bool verb = categoryOf(i) == CatVerb &&
-                          (!IsInNounGroup(i) || WordHasFeature(i, FeatPerfect) || WordHasFeature(i, FeatProgressive));
+        const bool verb = categoryOf(i) == CatVerb && (!IsInNounGroup(i) || WordHasFeature(i, FeatPerfect) ||
+                                                       WordHasFeature(i, FeatProgressive));
         const bool ing = wordClassOf(i) == ClassIngForm && IsInNounGroup(i) && IsNounGroupLast(i);
         if (!verb && !ing) continue;
         const int c = SkipAdverbialsAndNot(i + 1);
@@ -56,10 +57,11 @@ void TExpressionEn::AssignObjectGroupKinds() {
                 }
                 continue;
             }
-            const bool toldPerson = textIn(c, ToldPersons) || WordHasFeature(GetNounGroupHead(c), FeatPerson) ||
+            const bool toldPerson = textIn(c, ToldPersons) ||
+                                    WordHasFeature(GetNounGroupHead(c), FeatPerson) ||
                                     textIs(cg->Last + 1, u"that");
-            const bool firstObject = baseFormIn(i, u"<tell><show><promise>") && toldPerson &&
-                                     (!dg || textIn(d, SubjectPronouns));
+            const bool firstObject =
+                baseFormIn(i, u"<tell><show><promise>") && toldPerson && (!dg || textIn(d, SubjectPronouns));
             cg->SetKind(firstObject ? KindFirstObject : KindObject);
         } else if (cg && cg->Kind == KindObject && IsNominalVerbForm(i)) {
             SetVerbalFormObjectKind(i);
@@ -79,10 +81,12 @@ void TExpressionEn::SetPredicativeGroupKinds() {
         int b = i + 1;
         for (int a = i; b < count && !IsVerbalWord(b); a = b, ++b) {
             if (WordHasFeature(b, FeatClauseStart) || textIn(b, ClauseWords)) search = false;
-            if (!search || !IsNounGroupFirst(b) || textIn(a, Coordinators) || WordHasFeature(i, FeatBeLinkFeature))
+            if (!search || !IsNounGroupFirst(b) || textIn(a, Coordinators) ||
+                WordHasFeature(i, FeatBeLinkFeature))
                 continue;
             TBaseExprGroup* g = nounGroupOf(b);
-            if (!g || (g->Kind != KindNoFunction && g->Kind != KindObject && g->Kind != KindStandaloneAdjectival))
+            if (!g ||
+                (g->Kind != KindNoFunction && g->Kind != KindObject && g->Kind != KindStandaloneAdjectival))
                 continue;
             if (IsAdjectivalGroup(b)) {
                 if (baseFormIn(i, AdjectivalCopulas) || textIn(i, BeForms)) g->SetKind(KindPredicative);

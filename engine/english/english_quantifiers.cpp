@@ -23,8 +23,8 @@ using namespace english;
 namespace {
 
 constexpr int FeatGerundObject = 16;
-constexpr int FeatMerged = 18;       // merged into a neighbour; deleted when the scan reaches it
-constexpr int FeatSubjunctive = 77;  // subjunctive "were"
+constexpr int FeatMerged = 18;      // merged into a neighbour; deleted when the scan reaches it
+constexpr int FeatSubjunctive = 77; // subjunctive "were"
 constexpr int FeatWeekdayModifier = 135;
 constexpr int FeatPartitiveGroup = 195; // the noun group after a partitive
 constexpr int FeatQuantityRendering = 219;
@@ -84,8 +84,10 @@ void TExpressionEn::MakeDistributiveA(int i) {
     w->Translate = 1;
     w->Category = CatPreposition;
     TBaseExprWords* ws = GetWords();
-    if (TBaseExprGroup* own = realGroupOf(i); own && own->First == i && own->Last > i) own->SetFirst(i + 1);
-    else if (own && own->Last == i) ws->DeleteGroupOfWord(i);
+    if (TBaseExprGroup* own = realGroupOf(i); own && own->First == i && own->Last > i)
+        own->SetFirst(i + 1);
+    else if (own && own->Last == i)
+        ws->DeleteGroupOfWord(i);
     if (!IsInNounGroup(i + 1)) ws->AddGroup(i + 1, GroupTypeNoun);
     if (TBaseExprGroup* g = nounGroupOf(i + 1)) {
         g->SetKind(KindPrepositional);
@@ -112,8 +114,10 @@ bool TExpressionEn::resolvePartitive(int i) {
                 w->ReplaceTranslations(u"kilka *53"_s, false);
                 w->AddFeature(FeatQuantityRendering);
                 if (!textIs(i + 2, u"them")) of->ProducesOutput = 0;
-                if (categoryOf(i - 1) == CatPreposition) after->IncludeFlag(GFlagAfterPreposition);
-                else after->TargetCase = CaseGenitive;
+                if (categoryOf(i - 1) == CatPreposition)
+                    after->IncludeFlag(GFlagAfterPreposition);
+                else
+                    after->TargetCase = CaseGenitive;
             } else if (TargetLanguage == TargetGerman && categoryOf(i + 2) == CatDeterminer) {
                 // "einige der Häuser": the genitive with its article, no preposition
                 of->ProducesOutput = 0;
@@ -226,8 +230,8 @@ bool TExpressionEn::resolveParticleChain(int i) {
         if (IsInNounGroup(from)) {
             const int sep = GetGroupLast(from) + 1;
             const int the = sep + 1;
-            if (textIn(sep, u"<and><,>") && textIs(the, u"the") && IsComparative(the + 1) && IsNounGroupLast(the + 1) &&
-                IsInNounGroup(the + 2)) {
+            if (textIn(sep, u"<and><,>") && textIs(the, u"the") && IsComparative(the + 1) &&
+                IsNounGroupLast(the + 1) && IsInNounGroup(the + 2)) {
                 rename(the);
                 nounGroupOf(i + 1)->IncludeFlag(GFlagCorrelative);
                 if (TBaseExprGroup* g = nounGroupOf(the + 1)) g->IncludeFlag(GFlagCorrelative);
@@ -236,11 +240,11 @@ bool TExpressionEn::resolveParticleChain(int i) {
         }
     }
     // 6: "as ... as"
-    if (textIs(i, u"as") &&
-        (wordClassOf(i + 1) == ClassAdjective || wordClassOf(i + 1) == ClassAdverb27 ||
-         wordClassOf(i + 1) == ClassAdverb || textIn(i + 1, u"<many><much>"))) {
+    if (textIs(i, u"as") && (wordClassOf(i + 1) == ClassAdjective || wordClassOf(i + 1) == ClassAdverb27 ||
+                             wordClassOf(i + 1) == ClassAdverb || textIn(i + 1, u"<many><much>"))) {
         int k = i + 1;
-        while (k < count && !textIs(k, u"as") && categoryOf(k) != CatVerb && !WordHasFeature(k, FeatClauseStart))
+        while (k < count && !textIs(k, u"as") && categoryOf(k) != CatVerb &&
+               !WordHasFeature(k, FeatClauseStart))
             ++k;
         if (textIs(k, u"as")) {
             const bool grouped = realGroupOf(i) != nullptr;
@@ -262,7 +266,8 @@ bool TExpressionEn::resolveParticleChain(int i) {
         const int l = i - 2, c = i - 1, n = i + 1;
         const bool timeAfter = IsNounGroupLast(n) && BaseFormInCategory(n, u"time$"_s);
         const bool distributive =
-            (IsCardinalNumeral(l) && AltWordClassIs(c, ClassNounPluralOther) && textIn(n, u"<hour><metre><day>")) ||
+            (IsCardinalNumeral(l) && AltWordClassIs(c, ClassNounPluralOther) &&
+             textIn(n, u"<hour><metre><day>")) ||
             (IsNounGroupLast(c) && IsCardinalNumeral(l) &&
              baseFormIn(c, u"<second><minute><hour><time><times><twice><once>") && timeAfter) ||
             ((textIs(c, u"several times") || isJoinedTimes(c)) && timeAfter) ||
@@ -281,7 +286,8 @@ bool TExpressionEn::resolveParticleChain(int i) {
         }
         if (TargetLanguage == TargetPolish && textIs(i + 2, u"of") && IsValidIndex(n)) {
             const TMeanings& meanings = wordOf(n)->Meanings;
-            const bool fraction = IsOrdinal(n) || (meanings.GetCount() > 0 && meanings.FindByCode(u"455"_s, false) == 0);
+            const bool fraction =
+                IsOrdinal(n) || (meanings.GetCount() > 0 && meanings.FindByCode(u"455"_s, false) == 0);
             if (fraction) {
                 TBaseExprWord* w = wordOf(i);
                 w->ProducesOutput = 1;
@@ -296,19 +302,22 @@ bool TExpressionEn::resolveParticleChain(int i) {
     if (textIn(i, u"<still><just><very><only>")) {
         const bool afterDeterminer =
             (categoryOf(i - 1) == CatDeterminer || textIs(i - 1, u"this")) && categoryOf(i + 1) == CatNoun;
-        const bool onlyOne = textIs(i, u"only") && textIn(i - 1, u"<the><my><your><thy><his><her><her1><its><our><their>") &&
+        const bool onlyOne = textIs(i, u"only") &&
+                             textIn(i - 1, u"<the><my><your><thy><his><her><her1><its><our><their>") &&
                              IsInNounGroup(i + 1) &&
                              (textIn(i + 1, u"<other><one><ones>") || IsAdjectivalWord(i + 1) ||
                               ParticipleUseIs(i + 1, EdUseAdjectival));
-        const bool stillAtEnd = textIn(i, u"<still><just>") && baseFormIs(i - 1, u"be") && wordClassOf(i - 1) != 0 &&
-                                i == count - 1;
+        const bool stillAtEnd = textIn(i, u"<still><just>") && baseFormIs(i - 1, u"be") &&
+                                wordClassOf(i - 1) != 0 && i == count - 1;
         if (afterDeterminer || onlyOne || stillAtEnd) {
             TBaseExprWord* w = wordOf(i);
             w->SetWordClass(ClassAdjective);
             w->Category = CatAdjective;
             if (!realGroupOf(i)) {
-                if (TBaseExprGroup* g = nounGroupOf(i + 1)) g->SetFirst(i);
-                else ws->AddGroup(i, GroupTypeNoun);
+                if (TBaseExprGroup* g = nounGroupOf(i + 1))
+                    g->SetFirst(i);
+                else
+                    ws->AddGroup(i, GroupTypeNoun);
             }
             return true;
         }
@@ -341,7 +350,8 @@ bool TExpressionEn::resolveParticleChain(int i) {
         return true;
     }
     // 7f: "many of which"
-    if (textIs(i, u"which") && textIs(i - 1, u"of") && textIn(i - 2, u"<many><some><some3><any><few><much>")) {
+    if (textIs(i, u"which") && textIs(i - 1, u"of") &&
+        textIn(i - 2, u"<many><some><some3><any><few><much>")) {
         if (!textIs(i - 2, u"much")) wordOf(i)->TargetNumber = GroupNumberPlural;
         wordOf(i)->AddFeature(FeatPartitiveGroup);
         return true;
@@ -501,11 +511,11 @@ void TExpressionEn::ResolveQuantifiersAndCorrelatives() {
             // C
             if (!resolveParticleChain(i) && textIs(i, u"too")) {
                 const int c = categoryOf(i + 1);
-                const bool degree = IsValidIndex(i + 1) &&
-                                    (c == CatAdjective || c == CatAdverb || wordClassOf(i + 1) == ClassIngForm ||
-                                     wordClassOf(i + 1) == ClassPastParticiple ||
-                                     ParticipleUseIs(i + 1, EdUseAdjectival) ||
-                                     textIn(i + 1, u"<much><many><little><few>"));
+                const bool degree =
+                    IsValidIndex(i + 1) &&
+                    (c == CatAdjective || c == CatAdverb || wordClassOf(i + 1) == ClassIngForm ||
+                     wordClassOf(i + 1) == ClassPastParticiple || ParticipleUseIs(i + 1, EdUseAdjectival) ||
+                     textIn(i + 1, u"<much><many><little><few>"));
                 SetWordText(i, degree ? u"too1"_s : u"too2"_s, false);
             }
         } else {

@@ -559,15 +559,16 @@ TEST_F(CoreLexiconData, PhraseCollocationsReadBackInOrder) {
 }
 
 // The readings the quantifier, particle and negation passes rename words to, with their German
-// renderings, and "become" with a predicate in the nominative ("Er wurde ein Lehrer").
+// renderings (the first word of each), and "become" with a predicate in the nominative ("Er wurde ein
+// Lehrer").
 TEST_F(CoreLexiconData, QuantifierAndParticleReadings) {
     auto dictionary = mainDictionary(LanguageEnglish, LanguageGerman, TCoreLexiconFiles::EnglishGerman);
     const FirstRendering rows[] = {
         {u"due1", u"51", u"wegen"},       {u"too1", u"5", u"zu"},       {u"too2", u"5", u"auch"},
-        {u"a2", u"51", u"pro"},           {u"any2", u"56", u"kein"},    {u"anylonger2", u"5", u"nicht mehr"},
+        {u"a2", u"51", u"pro"},           {u"any2", u"56", u"kein"},    {u"anylonger2", u"5", u"nicht"},
         {u"either1", u"52", u"entweder"}, {u"neither1", u"52", u"weder"}, {u"if1", u"52", u"ob"},
         {u"havegot0", u"6", u"haben"},    {u"get1", u"7", u"werden"},   {u"become", u"6", u"werden"},
-        {u"no use", u"5", u"es ist zwecklos"},
+        {u"no use", u"5", u"es"},
     };
     expectFirstRenderings(*dictionary, rows);
     const TTransDictionaryEntry* become = entry(*dictionary, u"become"_s);
