@@ -79,6 +79,21 @@ TEST(EnglishIngForms, DecisionRules) {
          {{0, 0, 7}, {2, 3, 0}},
          2,
          u"he is reading books | 0-0:7 2-3:0"},
+        {"the house being built: being after a noun is silent",
+         {{u"the", 116, CatDeterminer},
+          {u"house", 1, CatNoun},
+          {u"being", Ing, CatVerb, with(u"be")},
+          {u"built", 53, CatVerb, with(u"build")}},
+         {{0, 2, 7}, {3, 3, 0}},
+         2,
+         u"the house being@1- built | 0-2:7 3-3:43"},
+        {"afraid of being seen: a nominal being",
+         {{u"of", 90, CatPreposition},
+          {u"being", Ing, CatVerb, with(u"be")},
+          {u"seen", 53, CatVerb, with(u"see")}},
+         {{1, 1, 5}, {2, 2, 0}},
+         1,
+         u"of being@2 seen | 1-1:5 2-2:43"},
         {"worth seeing: the -ing word leaves the group as a nominal group of kind 21",
          {{u"it", 82, CatPronoun},
           {u"is", 32, CatVerb},
@@ -163,6 +178,19 @@ TEST(EnglishIngForms, DecisionRules) {
          u"the reading@2 aloud | 0-1:25 2-2:44"},
     };
     runRows(rows);
+}
+
+TEST(EnglishIngForms, NominalBeingMarksTheParticiple) {
+    EnglishText text(TargetGerman);
+    Sentence t(text,
+               {{u"of", 90, CatPreposition},
+                {u"being", Ing, CatVerb, with(u"be")},
+                {u"seen", 53, CatVerb, with(u"see")}},
+               {{1, 1, 5}, {2, 2, 0}});
+    t.s->ClassifyIngForm(1);
+    EXPECT_TRUE(t.word(2)->HasFeature(25));
+    EXPECT_TRUE(t.word(2)->GetGroup()->HasFlag(22));
+    EXPECT_EQ(t.word(2)->GetGroup()->TargetCase, 1);
 }
 
 TEST(EnglishIngForms, TheFollowingIsAPluralNeuterGroup) {
