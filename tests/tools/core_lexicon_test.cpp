@@ -568,7 +568,7 @@ TEST_F(CoreLexiconData, QuantifierAndParticleReadings) {
         {u"a2", u"51", u"pro"},           {u"any2", u"56", u"kein"},    {u"anylonger2", u"5", u"nicht"},
         {u"either1", u"52", u"entweder"}, {u"neither1", u"52", u"weder"}, {u"if1", u"52", u"ob"},
         {u"havegot0", u"6", u"haben"},    {u"get1", u"7", u"werden"},   {u"become", u"6", u"werden"},
-        {u"no use", u"5", u"es"},
+        {u"no use", u"5", u"es"},         {u"read", u"6", u"lesen"},
     };
     expectFirstRenderings(*dictionary, rows);
     const TTransDictionaryEntry* become = entry(*dictionary, u"become"_s);
