@@ -91,6 +91,31 @@ public:
     // Part of the first share, used here: the adjectival group kind, the perfect chain from "have".
     void SetAdjectivalGroupKind(int i);
     void JoinPerfectChain(int i);
+    // ---- -ing forms, quantifiers, get/any/either/if (english_ing_forms.cpp, english_quantifiers.cpp,
+    // english_any_either.cpp; the object kinds in english_object_kinds.cpp) ----
+    void ClassifyIngForm(int i);
+    bool ClassifyIngByWordLists(int i);
+    bool ClassifyIngCollocations(int i);
+    void DetachAdjectivalIngForm(int i);
+    void SetVerbalFormObjectKind(int i);
+    int IngClausePosition(int i); // the use the clause position gives (0 none, -1 decided and applied)
+    bool IsNounBeforeIng(int i);  // word i+1 is a noun of class 1 or 15 that names no person
+    void SetIngUse(int i, int use);
+    void classifyIngInContext(int i);
+    void applyIngCommonSteps(int i);
+    void SetObjectGroupKinds() { AssignObjectGroupKinds(); }
+    void MakeDistributiveA(int i);
+    bool isJoinedTimes(int c);
+    void MakeA2Preposition(int i) { MakeDistributiveA(i); }
+    void ResolveQuantifiersAndParticles() { ResolveQuantifiersAndCorrelatives(); }
+    bool resolvePartitive(int i);
+    bool resolveParticleChain(int i);
+    void resolveSome(int i);
+    void ResolveAnyEitherNeitherIf() { ResolveGetAnyEitherIf(); }
+    void ResolveGet(int a);
+    void resolveEither(int i);
+    void resolveNeither(int i);
+    void resolveNationality(int i);
 
     // ---- readings of "that" (english_that.cpp) ----
     // Re-decides "that" or "that1".."that8" at a; reading gets the choice (the word's own text when none
@@ -160,7 +185,7 @@ public:
     void JoinPrepositionalIdioms() {}
     void ComputeVerbValencies() {}
     void ClassifyAdjectiveGroups() {}
-    void AssignObjectGroupKinds() {}
+    void AssignObjectGroupKinds();
     void SetInfinitiveKinds();
     void ResolveBareInfinitiveVerbs() { SetInfinitiveKinds(); }
     void RenderWantSomebodyTo() {}
@@ -170,7 +195,7 @@ public:
     void SetWordDefaultsForTarget() { SetWordFormCodes(); }
     void MarkDegreeMoreMost();
     void ResolveMoreMostBeforeAdjectives() { MarkDegreeMoreMost(); }
-    void ResolveQuantifiersAndCorrelatives() {}
+    void ResolveQuantifiersAndCorrelatives();
     void ResolveComparatives();
     void ResolveComparativeCorrelatives() { ResolveComparatives(); }
     void JoinTitlesAndNames();
@@ -179,7 +204,7 @@ public:
     void ResolveTemporalConjunctions() { ResolveBeforeAfterSince(); }
     void ResolveNounVerbByGroups();
     void MarkNegation() {}
-    void ResolveGetAnyEitherIf() {}
+    void ResolveGetAnyEitherIf();
     void RenderDatesAndClockTimes() {}
     void RenderOfPhrases() {}
     void ResolveVerbPatterns();
@@ -225,7 +250,7 @@ public:
     void RenderInfinitiveComplements();
     void ResolveNounInfinitiveComplements() { RenderInfinitiveComplements(); }
     void ResolveOfComplements();
-    void SetPredicativeGroupKinds() {}
+    void SetPredicativeGroupKinds();
     void AssignComplementGroupKinds() { SetPredicativeGroupKinds(); }
     void AssignCoordinatedGroupKinds() {}
     void ResolveComparisonsAndNegatedVerbs() {}

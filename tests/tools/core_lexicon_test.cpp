@@ -571,3 +571,26 @@ TEST_F(CoreLexiconData, AuxiliaryChainReadings) {
     expectFirstRenderings(*dictionary, rows);
     dictionary->SetStore(nullptr);
 }
+
+// The readings the quantifier, particle and negation passes rename words to, with their German
+// renderings (the first word of each), and "become" with a predicate in the nominative ("Er wurde ein
+// Lehrer").
+TEST_F(CoreLexiconData, QuantifierAndParticleReadings) {
+    auto dictionary = mainDictionary(LanguageEnglish, LanguageGerman, TCoreLexiconFiles::EnglishGerman);
+    const FirstRendering rows[] = {
+        {u"due1", u"51", u"wegen"},       {u"too1", u"5", u"zu"},       {u"too2", u"5", u"auch"},
+        {u"a2", u"51", u"pro"},           {u"any2", u"56", u"kein"},    {u"anylonger2", u"5", u"nicht"},
+        {u"either1", u"52", u"entweder"}, {u"neither1", u"52", u"weder"}, {u"if1", u"52", u"ob"},
+        {u"havegot0", u"6", u"haben"},    {u"get1", u"7", u"werden"},   {u"become", u"6", u"werden"},
+        {u"no use", u"5", u"es"},         {u"read", u"6", u"lesen"},
+    };
+    expectFirstRenderings(*dictionary, rows);
+    const TTransDictionaryEntry* become = entry(*dictionary, u"become"_s);
+    ASSERT_NE(become, nullptr);
+    const int sub = become->IndexOfCode(u"6");
+    ASSERT_GE(sub, 0);
+    const TTransDictionaryMeaning* first = become->Subentries.Items(sub)->Meanings.Items(0);
+    ASSERT_EQ(first->Rections.Count(), 1);
+    EXPECT_EQ(first->Rections.Items(0)->TargetCase(), 1);
+    dictionary->SetStore(nullptr);
+}
