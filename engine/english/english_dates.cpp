@@ -43,6 +43,7 @@ constexpr qint64 LastLimitYear = 2050;
 constexpr qint64 FirstHour = 1;
 constexpr qint64 LastHour = 24;
 constexpr qint64 PolishGenitiveFrom = 5;
+constexpr qint64 LastDayOfMonth = 31;
 
 // The English number words of the hours, for the hour after a "half past".
 constexpr std::array<const char16_t*, 24> HourWords = {
@@ -145,9 +146,12 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                 // "half past six" is "halb sieben": the hour is named by the one that is coming.
                 past->ProducesOutput = 0;
                 const FeatureSet kept = w->Features;
+                const bool digits = w->Text.front().isDigit();
                 SetWordText(i, hourText(w->Text, nextHour(hour)), true);
                 w = wordOf(i);
                 w->Features |= kept;
+                // The hour one is "eins" ("halb eins"), not the article-like "ein".
+                if (nextHour(hour) == 1 && !digits) w->ReplaceTranslations(u"eins *65"_s, false);
             } else if (polish) {
                 past->ReplaceTranslations(u"po $6"_s, false);
                 if (TBaseExprGroup* g = realGroupOf(i)) g->TargetCase = CaseLocative;
@@ -174,6 +178,21 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                 tw->FixedRendering = u"um"_s;
                 if (TBaseExprGroup* g = realGroupOf(i)) g->TargetCase = CaseAccusative;
             }
+        }
+        if (german && baseFormIn(timeWord, MinuteWords)) {
+            // German "Viertel vor sechs", "um Viertel nach sechs".
+            if (textIs(b, u"to")) {
+                wordOf(b)->ChooseMeaningOfCategory(CatPreposition);
+                wordOf(b)->ReplaceTranslations(u"vor $3"_s, false);
+                if (TBaseExprGroup* g = realGroupOf(i)) g->TargetCase = CaseDative;
+            }
+            int k = IsInNounGroup(timeWord) ? GetGroupFirst(timeWord) - 1 : timeWord - 1;
+            if (baseFormIn(timeWord, QuarterWords) && textIs(timeWord - 1, u"a")) {
+                silent(timeWord - 1);
+                if (TBaseExprGroup* g = realGroupOf(timeWord)) g->IncludeFlag(GFlagArticleKindZero);
+                if (timeWord - 2 < k) k = timeWord - 2;
+            }
+            if (textIs(k, u"at")) renderAt(k, timeWord, true);
         }
         // The numbers before the time word count minutes, not hours: "at ten minutes past six".
         if (IsCardinalNumeral(timeWord - 1)) wordOf(timeWord - 1)->ExcludeFeature(FeatClockTime);
@@ -235,6 +254,11 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                                                     (WordHasFeature(a, FeatNumberLike) || isOrdinal(a))))) {
             // On 5 May, on the 5th.
             renderOnDate(i, d);
+            // German writes the day of a date as an ordinal number: "am 5. Mai".
+            TBaseExprWord* day = wordOf(a);
+            if (german && WordHasFeature(d, FeatMonthName) && !day->Text.isEmpty() &&
+                day->Text.back().isDigit() && value(a) >= 1 && value(a) <= LastDayOfMonth)
+                day->FixedRendering = day->Text + u'.';
         } else if (textIs(i, u"on") &&
                    (WordHasFeature(a, FeatMonthName) || BaseFormInCategory(a, u"monthnameshort$"_s)) &&
                    (WordHasFeature(d, FeatNumberLike) || isOrdinal(d)) &&
@@ -273,6 +297,9 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                 setGroupCase(a, CaseDative);
             }
         } else {
+            // In 1990: German names the year as "im Jahr 1990".
+            if (german && textIs(i, u"in") && WordHasFeature(a, FeatYear) && IsOneWordNounGroup(a))
+                render(i, u"im Jahr"_s);
             // By 1990.
             const bool limit = (w->HasFeature(FeatClockTime) || w->HasFeature(FeatYear) ||
                                 (value(i) >= FirstLimitYear && value(i) <= LastLimitYear)) &&

@@ -127,6 +127,18 @@ void TExpressionEn::RenderOfPhrases() {
             g->TargetCase = governedCase;
             continue;
         }
+        // German amounts name the measured thing in the case of the measure: "zwei Kilo Äpfel", "mit
+        // einer Tasse Tee".
+        if (german && (pw->HasFeature(FeatMeasureUnit) || BaseFormInCategory(p, u"measure$"_s) ||
+                       BaseFormInCategory(p, u"measurekitchen$"_s))) {
+            const int c = categoryOf(i + 1);
+            if (c != CatDeterminer && c != CatPronoun && !textIn(i + 1, Articles)) {
+                of->ProducesOutput = 0;
+                g->SetKind(KindAttribute);
+                g->IncludeFlag(GFlagChainCase1);
+                continue;
+            }
+        }
         // The genitive: "the roof of the house".
         g->SetKind(KindAttribute);
         if (polish) {
@@ -134,9 +146,12 @@ void TExpressionEn::RenderOfPhrases() {
                 of->ReplaceTranslations(u"z $2"_s, false);
             else
                 of->ProducesOutput = 0;
+            if (!of->ProducesOutput && g->TargetCase <= 0) g->TargetCase = CaseGenitive;
         } else if (german && textIn(i + 1, Articles) && IsValidIndex(i + 2) &&
                    !wordOf(i + 2)->IsKeptUntranslated()) {
+            // The genitive alone: "das Dach des Hauses".
             of->ProducesOutput = 0;
+            if (g->TargetCase <= 0) g->TargetCase = CaseGenitive;
         }
     }
 }

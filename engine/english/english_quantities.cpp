@@ -42,6 +42,12 @@ constexpr QStringView SingleNumberTokens =
     u"<a thousand><a million><a billion><one thousand><one million><one billion><a dozen>";
 constexpr QStringView MillionWords = u"<billion><million><trillion>";
 
+// English units whose German rendering is masculine or neuter and so is not inflected after a number.
+constexpr QStringView GermanSingularUnits =
+    u"<metre><meter><kilometre><kilometer><centimetre><centimeter><millimetre><millimeter><gram><gramme>"
+    u"<kilogram><kilogramme><kilo><milligram><litre><liter><millilitre><milliliter><hectare><acre><degree>"
+    u"<percent><watt><kilowatt><volt><ampere><byte><kilobyte><megabyte><gigabyte><pound><pint>";
+
 constexpr qint64 OldestAge = 120;
 constexpr qint64 LastHour = 24;
 constexpr qint64 LastTwoDigit = 99;
@@ -58,6 +64,13 @@ bool endsWithBigNumber(const QString& text) {
 
 void TExpressionEn::RenderQuantitiesAndAges() {
     TBaseExprWords* words = GetWords();
+            TBaseExprWord* x = wordOf(i);
+            TBaseExprGroup* g = realGroupOf(i);
+            for (int b = 0; b < 256; ++b)
+            qWarning("%d [%s] base=%s c%d k%d out%d rv2=%d fix=%s g=%d-%d kind%d tc%d code55=%s f={%s}", i,
+                     qPrintable(x->Text), qPrintable(x->BaseForm), x->WordClass, x->Category,
+                     x->ProducesOutput, x->RuleValue2, qPrintable(x->FixedRendering), g ? g->First : -1,
+                     g ? g->Last : -1, g ? g->Kind : -1, g ? g->TargetCase : -1,
     const int target = TargetLanguage;
     const bool polish = target == TargetPolish;
     const bool german = target == TargetGerman;
@@ -188,6 +201,10 @@ void TExpressionEn::RenderQuantitiesAndAges() {
                 }
             }
         }
+
+        // German units that stay singular after a number: "zwei Kilo", "drei Liter", "zehn Grad".
+        if (german && IsCardinalAboveOne(i) && baseFormIn(next, GermanSingularUnits))
+            wordOf(next)->TargetNumber = NumberSingular;
 
         // 4. Two hundred and five: the Polish "and" is silent.
         if (polish && IsCardinalNumeral(i) && !w->HasFeature(FeatNumberLike) && value(i) >= 1 &&
