@@ -189,7 +189,8 @@ void TExpressionEn::RenderDatesAndClockTimes() {
             int k = IsInNounGroup(timeWord) ? GetGroupFirst(timeWord) - 1 : timeWord - 1;
             if (baseFormIn(timeWord, QuarterWords) && textIs(timeWord - 1, u"a")) {
                 silent(timeWord - 1);
-                if (TBaseExprGroup* g = realGroupOf(timeWord)) g->IncludeFlag(GFlagArticleKindZero);
+                if (TBaseExprGroup* g = realGroupOf(timeWord)) g->IncludeFlag(GFlagSkipGermanArticle);
+                wordOf(timeWord)->ExcludeFeature(FeatIndefiniteArticle);
                 if (timeWord - 2 < k) k = timeWord - 2;
             }
             if (textIs(k, u"at")) renderAt(k, timeWord, true);
