@@ -27,7 +27,7 @@ constexpr int GenderMasculine = 0;
 constexpr int GenderFeminine = 3;
 
 constexpr QStringView YearOldWords = u"<year-old><years-old><year old><years old>";
-constexpr QStringView ManyWords = u"<many><a lot of><plenty of>";
+constexpr QStringView ManyWords = u"<many><a lot of><plenty of><lots of>";
 constexpr QStringView FirstNext = u"<first><next>";
 constexpr QStringView ClockBefore = u"<at><past><after><till><until>";
 constexpr QStringView ClockAfter = u"<past><after><till><until>";
@@ -64,13 +64,6 @@ bool endsWithBigNumber(const QString& text) {
 
 void TExpressionEn::RenderQuantitiesAndAges() {
     TBaseExprWords* words = GetWords();
-            TBaseExprWord* x = wordOf(i);
-            TBaseExprGroup* g = realGroupOf(i);
-            for (int b = 0; b < 256; ++b)
-            qWarning("%d [%s] base=%s c%d k%d out%d rv2=%d fix=%s g=%d-%d kind%d tc%d code55=%s f={%s}", i,
-                     qPrintable(x->Text), qPrintable(x->BaseForm), x->WordClass, x->Category,
-                     x->ProducesOutput, x->RuleValue2, qPrintable(x->FixedRendering), g ? g->First : -1,
-                     g ? g->Last : -1, g ? g->Kind : -1, g ? g->TargetCase : -1,
     const int target = TargetLanguage;
     const bool polish = target == TargetPolish;
     const bool german = target == TargetGerman;
