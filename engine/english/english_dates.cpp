@@ -239,14 +239,25 @@ void TExpressionEn::RenderDatesAndClockTimes() {
                     if (day && day->Last == i - 1 && !realGroupOf(i)) day->SetLast(i);
                 }
             }
-        } else if (textIs(i, u"at") && (WordHasFeature(a, FeatClockTime) ||
-                                        (WordHasFeature(a, FeatNumberLike) && textIn(d, ClockWords)) ||
-                                        (IsValidIndex(a) && wordOf(a)->Text.endsWith(u" o'clock")) ||
-                                        (IsValidIndex(a) && ownCode(a) == u"55" && textIn(d, ClockWords)) ||
-                                        (IsValidIndex(a) && ownCode(a) == u"55" && IsNounGroupLast(a) &&
-                                         !textIn(d, Coordinators) && isHour(a)))) {
+        } else if (textIs(i, u"at") &&
+                   (WordHasFeature(a, FeatClockTime) ||
+                    (WordHasFeature(a, FeatNumberLike) && textIn(d, ClockWords)) ||
+                    (IsValidIndex(a) && wordOf(a)->Text.endsWith(u" o'clock")) ||
+                    (IsValidIndex(a) && ownCode(a) == u"55" && textIn(d, ClockWords)) ||
+                    (IsValidIndex(a) && code(a, CatDeterminer) == u"55" && textIs(d, u"o'clock")) ||
+                    (IsValidIndex(a) && ownCode(a) == u"55" && IsNounGroupLast(a) &&
+                     !textIn(d, Coordinators) && isHour(a)))) {
             // At five o'clock.
             if (!baseFormIn(b, NotAClockAt)) {
+                // A number word before "o'clock" is the numeral, whatever reading it was given ("ten").
+                TBaseExprWord* n = wordOf(a);
+                if (textIs(d, u"o'clock") && n->Category != CatDeterminer &&
+                    code(a, CatDeterminer) == u"55") {
+                    n->ChooseMeaningOfCategory(CatDeterminer);
+                    n->SetWordClass(ClassNumeral);
+                    n->Category = CatDeterminer;
+                    n->ExcludeFeature(FeatNounAsModifier);
+                }
                 renderAt(i, a, false);
                 wordOf(a)->AddFeature(FeatClockTime);
             }

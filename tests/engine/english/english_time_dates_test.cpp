@@ -377,6 +377,23 @@ TEST(EnglishDates, DayOfMonthAndClockFeatures) {
     }
 }
 
+TEST(EnglishDates, NumberWordReadAsANounBeforeOClockIsTheNumeral) {
+    // "at ten o'clock" with "ten" taken for the noun ("Zehner"): the numeral reading comes back.
+    EnglishText text(TargetGerman, {.Main = {u"ten_1 Zehner *13#55 zehn *65"_s, u"at_51 an *61 $3"_s}});
+    Sentence t(text, {}, {});
+    t.add({{u"meet", 31, CatVerb},
+           {u"at", 90, CatPreposition},
+           {u"ten", 1, CatNoun, with({FeatNounAsModifier})},
+           {u"o'clock", 1, CatNoun}},
+          {{2, 3, 5}});
+    t.s->RenderDatesAndClockTimes();
+    EXPECT_EQ(rendering(t.word(1)), u"um"_s);
+    EXPECT_EQ(t.word(2)->WordClass, 80);
+    EXPECT_EQ(t.word(2)->Category, CatDeterminer);
+    EXPECT_FALSE(t.word(2)->HasFeature(FeatNounAsModifier));
+    EXPECT_TRUE(t.word(2)->HasFeature(FeatClockTime));
+}
+
 TEST(EnglishDates, MonthMovesBehindTheDay) {
     // "opened May 5th": the month goes behind the ordinal and joins its group.
     {
