@@ -188,8 +188,10 @@ void TExpressionEn::RenderDatesAndClockTimes() {
             }
             int k = IsInNounGroup(timeWord) ? GetGroupFirst(timeWord) - 1 : timeWord - 1;
             if (baseFormIn(timeWord, QuarterWords) && textIs(timeWord - 1, u"a")) {
+                // "a quarter" is "Viertel" alone: the article leaves the group, so it leaves no article
+                // code to it either.
+                RemoveFromNounGroup(timeWord - 1);
                 silent(timeWord - 1);
-                if (TBaseExprGroup* g = realGroupOf(timeWord)) g->IncludeFlag(GFlagSkipGermanArticle);
                 wordOf(timeWord)->ExcludeFeature(FeatIndefiniteArticle);
                 if (timeWord - 2 < k) k = timeWord - 2;
             }

@@ -394,6 +394,27 @@ TEST(EnglishDates, NumberWordReadAsANounBeforeOClockIsTheNumeral) {
     EXPECT_TRUE(t.word(2)->HasFeature(FeatClockTime));
 }
 
+TEST(EnglishDates, GermanQuarterHourAfterAt) {
+    // "at a quarter to six": "um Viertel vor sechs", the article silent and out of the group.
+    EnglishText text(TargetGerman, {.Main = Lexicon});
+    Sentence t(text, {}, {});
+    t.add({{u"met", 52, CatVerb, finite},
+           {u"at", 90, CatPreposition},
+           {u"a", 111, CatDeterminer},
+           {u"quarter", 1, CatNoun},
+           {u"to", 90, CatPreposition},
+           number(u"six")},
+          {{2, 3, KindPrepositional}, {5, 5, 0}});
+    t.s->RenderDatesAndClockTimes();
+    EXPECT_EQ(rendering(t.word(1)), u"um"_s);
+    EXPECT_EQ(t.word(2)->ProducesOutput, 0);
+    EXPECT_FALSE(t.s->GetWords()->IsRealGroup(t.word(2)->GetGroup()));
+    EXPECT_EQ(rendering(t.word(3)), u"Viertel"_s);
+    EXPECT_EQ(rendering(t.word(4)), u"vor"_s);
+    EXPECT_EQ(t.groupCase(5), 3);
+    EXPECT_TRUE(t.word(5)->HasFeature(FeatClockTime));
+}
+
 TEST(EnglishDates, MonthMovesBehindTheDay) {
     // "opened May 5th": the month goes behind the ordinal and joins its group.
     {
