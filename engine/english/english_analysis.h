@@ -172,10 +172,10 @@ public:
     bool IsAuxiliaryBeforeSubject(int a);
     void MarkBareInfinitives();
     void AnalyzeAuxiliaryChains();
-    void MarkBareTimeGroups() {}
+    void MarkBareTimeGroups();
     void MarkTimeAndAnimalNouns();
-    void MarkTimeAndMeasureGroups() {}
-    void MarkWhileIfClauses() {}
+    void MarkTimeAndMeasureGroups();
+    void MarkWhileIfClauses();
     void AssignSubjectGroups() {}
     void SetYouPersonFromOptions();
     void SetVerbFormDefaults();
@@ -205,8 +205,8 @@ public:
     void ResolveNounVerbByGroups();
     void MarkNegation() {}
     void ResolveGetAnyEitherIf();
-    void RenderDatesAndClockTimes() {}
-    void RenderOfPhrases() {}
+    void RenderDatesAndClockTimes();
+    void RenderOfPhrases();
     void ResolveVerbPatterns();
     void InsertPassiveAgentPronoun() {}
     void RenderGerundsAndParticiples() {}
@@ -254,7 +254,7 @@ public:
     void AssignComplementGroupKinds() { SetPredicativeGroupKinds(); }
     void AssignCoordinatedGroupKinds() {}
     void ResolveComparisonsAndNegatedVerbs() {}
-    void RenderQuantitiesAndAges() {}
+    void RenderQuantitiesAndAges();
     void KeepReportedSpeechTenses();
     void MarkReportedClauses() { KeepReportedSpeechTenses(); }
     void SetFutureAfterUntil();
