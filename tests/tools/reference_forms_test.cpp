@@ -130,6 +130,9 @@ TEST(ReferenceForms, GermanVerbPhraseKeys) {
     EXPECT_THAT(ausdenken, Contains(u"ausdenken Märchen\\<199>Märchen ausdenken"_s));
     EXPECT_THAT(ausdenken, Not(Contains(u"denken aus\\<195>Märchen ausdenken"_s)));
     EXPECT_THAT(ausdenken, Not(Contains(u"Märchen denken aus\\<195>Märchen ausdenken"_s)));
+    // The copula with its predicate gets none: "ist gesund" is read word by word.
+    for (const QString& line : german(u"gesund sein"_s, u"50s"_s))
+        EXPECT_FALSE(line.startsWith(u"sein gesund\\"_s)) << line.toStdString();
 }
 
 TEST(ReferenceForms, GermanAdjectiveWithComparison) {

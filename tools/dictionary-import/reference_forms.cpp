@@ -391,7 +391,9 @@ int germanVerbLines(LineSink& sink, const QString& lemma, const QString& code, c
     }
     if (prefixKey.contains(u' '))
         lines += sink.add(prefixKey, SeparatedPrefixClass, base, DefaultReferencePriority);
-    if (phraseKey.contains(u' '))
+    // No phrase key for the copula: "sein" with its predicate reads word by word ("Laufen ist gesund" is
+    // no "gesund sein" idiom, rendered "do good"), and such headwords are many.
+    if (phraseKey.contains(u' ') && phraseKey.section(u' ', 0, 0) != u"sein")
         lines += sink.add(phraseKey, VerbPhraseClass, base, DefaultReferencePriority);
     return lines;
 }
