@@ -379,6 +379,7 @@ nicht ein {adv} :: not a
 Märchen ausdenken {vt} :: to make up fairy tales
 denken {vt} :: to think
 dies ist :: this is :: that
+Ar {n} (Flächenmaß) :: are
 )";
     TDictionaryImport import;
     import.importLines(QString::fromUtf16(fixture).split(u'\n'));
@@ -441,6 +442,9 @@ dies ist :: this is :: that
     // Headwords made only of function words are dropped; content words stay.
     EXPECT_EQ(lineOf(ende, u"will be"_s), QString());
     EXPECT_EQ(lineOf(ende, u"not a"_s), QString());
+    // A finite form of "be" is no headword of its own: "are" is never the unit of area.
+    EXPECT_EQ(lineOf(ende, u"are"_s), QString());
+    EXPECT_FALSE(lineOf(deen, u"Ar"_s).isEmpty());
     EXPECT_FALSE(lineOf(ende, u"become"_s).isEmpty());
     EXPECT_GE(import.statistics().DroppedFunctionWords, 2);
     // The refused line is reported with its line number.

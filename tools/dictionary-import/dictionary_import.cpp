@@ -108,6 +108,12 @@ bool isFunctionWordsOnly(const QString& text) {
     return harmful;
 }
 
+// One of the finite forms of "be" ("are", "was"), written as a headword of its own.
+bool isFiniteBeForm(const QString& text) {
+    static const QStringList forms = {u"am"_s, u"is"_s, u"are"_s, u"was"_s, u"were"_s};
+    return forms.contains(text);
+}
+
 // True when a remark narrows a rendering to a context; remarks naming an object or a person by a
 // placeholder ("(to sth.)", "(jdm.)") only show the valency.
 bool narrows(const QStringList& remarks) {
@@ -1198,7 +1204,9 @@ void TDictionaryImport::add(const QString& text) {
                 ++d->Stats.DroppedEnglishFilter;
                 continue;
             }
-            if (isFunctionWordsOnly(english)) {
+            // The finite forms of "be" are the verb in running text: a noun of the same spelling ("are", the
+            // unit of area) would take its place in every sentence.
+            if (isFunctionWordsOnly(english) || isFiniteBeForm(english)) {
                 ++d->Stats.DroppedFunctionWords;
                 continue;
             }
