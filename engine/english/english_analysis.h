@@ -150,15 +150,15 @@ public:
     void MarkTimeAndAnimalNouns();
     void MarkTimeAndMeasureGroups() {}
     void MarkWhileIfClauses() {}
-    void AssignSubjectGroups() {}
+    void AssignSubjectGroups();
     void SetYouPersonFromOptions();
     void SetVerbFormDefaults() {}
-    void JoinBeHavePhrasalVerbs() {}
-    void JoinPhrasalVerbs() {}
-    void ResolvePrepositionReadings() {}
-    void JoinPrepositionalIdioms() {}
-    void ComputeVerbValencies() {}
-    void ClassifyAdjectiveGroups() {}
+    void JoinBeHavePhrasalVerbs();
+    void JoinPhrasalVerbs();
+    void ResolvePrepositionReadings();
+    void JoinPrepositionalIdioms();
+    void ComputeVerbValencies();
+    void ClassifyAdjectiveGroups();
     void AssignObjectGroupKinds() {}
     void SetInfinitiveKinds();
     void ResolveBareInfinitiveVerbs() { SetInfinitiveKinds(); }
@@ -185,17 +185,17 @@ public:
     void InsertPassiveAgentPronoun() {}
     void RenderGerundsAndParticiples() {}
     void ResolveIngClauses() { RenderGerundsAndParticiples(); }
-    void AnalyzeRelativePronouns() {}
+    void AnalyzeRelativePronouns();
     void MarkClauseBoundaries();
     void MarkClauseStarts() { MarkClauseBoundaries(); }
     void ResolveVerbValency();
     void ResolveVerbComplements() { ResolveVerbValency(); }
-    void MarkRelativeClauseBounds() {}
+    void MarkRelativeClauseBounds();
     void MarkInvertedSubjects() {}
-    void ResolveVerbPersonAgreement() {}
+    void ResolveVerbPersonAgreement();
     void MarkConditionalClauses() {}
     void ResolveConditionalClauses() { MarkConditionalClauses(); }
-    void ShareVerbFeaturesInCoordination() {}
+    void ShareVerbFeaturesInCoordination();
     void MarkCountability();
     void MarkDeterminationFeatures() { MarkCountability(); }
     void InsertPronounBeforeWhat();
@@ -226,7 +226,7 @@ public:
     void ResolveOfComplements();
     void SetPredicativeGroupKinds() {}
     void AssignComplementGroupKinds() { SetPredicativeGroupKinds(); }
-    void AssignCoordinatedGroupKinds() {}
+    void AssignCoordinatedGroupKinds();
     void ResolveComparisonsAndNegatedVerbs() {}
     void RenderQuantitiesAndAges() {}
     void KeepReportedSpeechTenses();
@@ -332,6 +332,26 @@ public:
     TBaseExprGroup* SubjectGroupOfVerb(int i);
     // The person code of a subject group from its head (and, for Polish, its gender).
     void SetSubjectPerson(int groupIndex);
+    // ---- subjects, relative clauses, phrasal verbs, coordination (english_subjects.cpp,
+    // english_relative_clauses.cpp, english_phrasal_verbs.cpp, english_coordination.cpp) ----
+    void SetSubjectAgreement(int groupIndex);
+    bool IsVocativeGroup(int a);
+    static int ImperativePersonFor(int target, int choice);
+    void assignSubjectKind(TBaseExprGroup& g);
+    bool isVerbAfterSubjectCandidate(int b, int c);
+    void resolveVerbPerson(int i);
+    bool IsRelativeWord(int i);
+    void analyzeRelativePronoun(int& i);
+    int markRelativeClause(int first, int last);
+    bool JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bool beHaveMode);
+    bool IsParticleCandidate(int v, int b);
+    bool AcceptPhrasalVerb(const QString& base, int next);
+    bool IsPhraseAccepted(const QString& text);
+    void JoinPrepositionalIdiom(int i);
+    void ClassifyAdjectiveGroup(int a);
+    void shareVerbFeatures(int i);
+    static int CoordinatedKindWithGroup(int kind);
+    static int CoordinatedKindAcrossPhrase(int kind);
 
 protected:
     // Runs the pass of one step (a test sentence records or stops here).
