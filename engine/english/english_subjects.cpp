@@ -146,7 +146,7 @@ void TExpressionEn::SetSubjectAgreement(int groupIndex) {
     if (g->Gender < 0) {
         if (pronounIs(wordOf(b), u"<that3><that5><what><which><which1><which1S><which2>"))
             g->Gender = GenderNeuter;
-        else if (polish && IsWordInTagList(wordOf(b)->GetMainTranslation(),
+        else if (polish && IsWordInTagList(MainTranslationOf(b),
                                            u"<coś><nic><co><cokolwiek><dużo><wiele><mało><niewiele>", false, false))
             g->Gender = GenderNeuter;
         else if (IngFormUseIs(b, IngUseNominal))
