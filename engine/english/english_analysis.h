@@ -89,7 +89,7 @@ public:
     void decideByPosition(TParticipleDecision& d);
     void decideParticipleFallback(TParticipleDecision& d);
     // Part of the first share, used here: the adjectival group kind, the perfect chain from "have".
-    void SetAdjectivalGroupKind(int i);
+    void SetAdjectivalGroupKind(int i) { ClassifyAdjectiveGroup(i); }
     void JoinPerfectChain(int i);
 
     // ---- readings of "that" (english_that.cpp) ----
