@@ -125,7 +125,8 @@ void TExpressionEn::ClassifyAdjectiveGroups() {
 void TExpressionEn::ClassifyAdjectiveGroup(int a) {
     if (!IsValidIndex(a)) return;
     const int c = a - 1;
-    if (TBaseExprGroup* g = nounGroupOf(a); g && IsPredicativeGroup(a)) {
+    // ("all" and "both" count as adjectival words, but after a pronoun they are the pronoun's own.)
+    if (TBaseExprGroup* g = nounGroupOf(a); g && IsPredicativeGroup(a) && !textIn(a, u"<all><both>")) {
         const int last = g->Last;
         if (wordClassOf(last) == ClassIngForm && IngUseOf(wordOf(last)) != IngUseAdjectival) return;
         int p = a - 1;
