@@ -31,7 +31,8 @@ constexpr QStringView AllBothPronouns =
     u"<I><me><you><you1><you2><thou><thee><it><it1><it11><it2><we><they><her><her2><him><them>";
 constexpr QStringView VerbConnectors = u"<and><or><,><&><nothing but><nor><but><than><no longer than>";
 constexpr QStringView CoordinationModals =
-    u"<can><canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must><must2>"
+    u"<can><canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must><"
+    u"must2>"
     u"<should><shouldest><shouldst><ought><oughtest><oughtst><dare><darest><used to><need>";
 
 bool hasAnyChainMark(TBaseExprWord* w) {
@@ -134,11 +135,11 @@ void TExpressionEn::ClassifyAdjectiveGroup(int a) {
             --p;
         const int beforeAdverbs = SkipAdverbials(a - 1, true);
         const int groupBefore = SkipAdverbials(g->First - 1, true);
-        if (categoryOf(p) == CatNoun || IngFormUseIs(p, IngUseNominal) || categoryOf(beforeAdverbs) == CatNoun ||
-            textIn(c, u"<nothing><anything><something>")) {
+        if (categoryOf(p) == CatNoun || IngFormUseIs(p, IngUseNominal) ||
+            categoryOf(beforeAdverbs) == CatNoun || textIn(c, u"<nothing><anything><something>")) {
             g->SetKind(KindPostposedAttribute);
-        } else if (categoryOf(c) == CatConjunction && textIn(c, u"<when><if><after><before>") && textIs(a - 2, u",") &&
-                   categoryOf(a - 3) == CatNoun) {
+        } else if (categoryOf(c) == CatConjunction && textIn(c, u"<when><if><after><before>") &&
+                   textIs(a - 2, u",") && categoryOf(a - 3) == CatNoun) {
             g->IncludeFlag(GFlagPredicativeAfterConjunction);
         } else if (!textIs(c, u"the")) {
             const bool onlyAdverbsBefore = !IsValidIndex(groupBefore);
@@ -163,8 +164,8 @@ void TExpressionEn::ClassifyAdjectiveGroup(int a) {
             if (!g->InKindSet0()) g->SetKind(KindStandaloneAdjectival);
             if (a == g->Last && textIn(a + 1, CoordinationList) && textIs(a + 2, u"the")) {
                 const int next = wordClassOf(a + 3);
-                if (next == ClassAdjective || next == ClassAdjectiveComparative || next == ClassAdjectiveSuperlative ||
-                    next == ClassPastParticiple)
+                if (next == ClassAdjective || next == ClassAdjectiveComparative ||
+                    next == ClassAdjectiveSuperlative || next == ClassPastParticiple)
                     g->IncludeFlag(GFlagPredicativeBeforeThe);
             }
         }
@@ -228,7 +229,8 @@ void TExpressionEn::shareVerbFeatures(int i) {
         if (EdUseOf(x) == EdUseAdjectival) {
             if (EdUseOf(w) == EdUseAdjectival && x->Voice != 0 && w->Voice == 0) {
                 w->Voice = x->Voice;
-                if (x->Voice == 2 && x->HasFeature(FeatPassiveParticiple)) w->AddFeature(FeatPassiveParticiple);
+                if (x->Voice == 2 && x->HasFeature(FeatPassiveParticiple))
+                    w->AddFeature(FeatPassiveParticiple);
                 break;
             }
             continue;
@@ -258,7 +260,8 @@ void TExpressionEn::shareVerbFeatures(int i) {
     w->Aspect = earlier->Aspect;
     w->Voice = earlier->Voice;
     w->RuleValue6 = earlier->RuleValue6;
-    if (earlier->Voice == 2 && earlier->HasFeature(FeatPassiveParticiple)) w->AddFeature(FeatPassiveParticiple);
+    if (earlier->Voice == 2 && earlier->HasFeature(FeatPassiveParticiple))
+        w->AddFeature(FeatPassiveParticiple);
     if (earlier->HasFeature(FeatPerfect)) {
         w->AddFeature(FeatPerfect);
         w->CategoryMark1 = 0;
@@ -292,20 +295,23 @@ void TExpressionEn::AssignCoordinatedGroupKinds() {
         const int e = b - 1;
         const int d = b - 2;
         TBaseExprGroup* dg = nounGroupOf(d);
-        const bool endsClause = !IsValidIndex(group->Last + 1) || WordHasFeature(group->Last + 1, FeatClauseStart);
-        const bool joined =
-            (!group->InKindSet1() || endsClause) && textIn(e, u"<and><or><,><&><and2>") && dg &&
-            !(textIs(e, u",") && IsPredicativeGroup(b)) && !WordHasFeature(b, FeatClauseStart) &&
-            !WordHasFeature(e, FeatClauseStart) && (!HasNominalGroupHead(d, false, false) || HasNominalGroupHead(b, false, false)) &&
-            !(textIs(e, u",") && textIs(b, u"about")) && !textIs(GetNounGroupHead(b), u"neither") &&
-            !(textIs(group->Last + 1, u"such") && textIs(group->Last + 2, u"as"));
+        const bool endsClause =
+            !IsValidIndex(group->Last + 1) || WordHasFeature(group->Last + 1, FeatClauseStart);
+        const bool joined = (!group->InKindSet1() || endsClause) && textIn(e, u"<and><or><,><&><and2>") &&
+                            dg && !(textIs(e, u",") && IsPredicativeGroup(b)) &&
+                            !WordHasFeature(b, FeatClauseStart) && !WordHasFeature(e, FeatClauseStart) &&
+                            (!HasNominalGroupHead(d, false, false) || HasNominalGroupHead(b, false, false)) &&
+                            !(textIs(e, u",") && textIs(b, u"about")) &&
+                            !textIs(GetNounGroupHead(b), u"neither") &&
+                            !(textIs(group->Last + 1, u"such") && textIs(group->Last + 2, u"as"));
         if (joined) {
             if (textIs(e, u",") && dg->InKindSet0() && dg->GetIndex() == 0) continue;
             if (WordHasFeature(b, FeatRelativePronoun)) continue;
             // The group before d's group (before its preposition when d's group is prepositional).
             const int gw = dg->InKindSet0() ? dg->First - 2 : dg->First - 1;
             TBaseExprGroup* gg = nounGroupOf(gw);
-            const bool bothNominal = gg && HasNominalGroupHead(d, false, false) && HasNominalGroupHead(gw, false, false);
+            const bool bothNominal =
+                gg && HasNominalGroupHead(d, false, false) && HasNominalGroupHead(gw, false, false);
             bool withG = false;
             if (gg && dg->InKindSet0() && bothNominal) {
                 if (textIn(b, u"<a><an>") && !textIn(dg->First, u"<a><an>")) withG = true;

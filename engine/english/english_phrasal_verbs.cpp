@@ -6,16 +6,16 @@
 
 #include "engine/english/english_analysis.h"
 
+#include "dictionary/entry/dictionary_references.h"
 #include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/trans_dictionary.h"
-#include "dictionary/entry/dictionary_references.h"
+#include "dictionary/sets/dictionaries_subset.h"
 #include "engine/engine_codes.h"
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
-#include "dictionary/sets/dictionaries_subset.h"
 #include "foundation/language/app_lang_consts.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/text_lists.h"
@@ -103,13 +103,14 @@ bool TExpressionEn::IsParticleCandidate(int v, int b) {
     if (!IsValidIndex(b) || !IsValidIndex(v)) return false;
     TBaseExprWord* w = wordOf(b);
     const int bc = w->WordClass;
-    const bool toBeforeVerb = textIs(b, u"to") && IsValidIndex(b + 1) && DependentFormOf(wordOf(b + 1)) != 0 &&
-                              wordOf(b + 1)->ProducesOutput != 0;
-    if (!(w->ProducesOutput != 0 || bc == ClassParticle116 || bc == ClassParticle117 || toBeforeVerb)) return false;
+    const bool toBeforeVerb = textIs(b, u"to") && IsValidIndex(b + 1) &&
+                              DependentFormOf(wordOf(b + 1)) != 0 && wordOf(b + 1)->ProducesOutput != 0;
+    if (!(w->ProducesOutput != 0 || bc == ClassParticle116 || bc == ClassParticle117 || toBeforeVerb))
+        return false;
     // A participle followed by a preposition and its group: the preposition belongs to the group.
     const int vc = wordClassOf(v);
-    if (isParticipleClass(vc) && !WordHasFeature(v, FeatPerfect) && b == v + 1 && categoryOf(b) == CatPreposition &&
-        IsInPrepositionalGroup(b + 1) &&
+    if (isParticipleClass(vc) && !WordHasFeature(v, FeatPerfect) && b == v + 1 &&
+        categoryOf(b) == CatPreposition && IsInPrepositionalGroup(b + 1) &&
         !IsWordInTagList(wordOf(v)->Text + u' ' + w->Text, ParticiplePrepositionVerbs, true, false) &&
         (EdUseOf(wordOf(v)) == EdUseAdjectival || PastTenseLikelihood(v) > ParticipleLikelihoodLimit))
         return false;
@@ -125,7 +126,8 @@ bool TExpressionEn::IsParticleCandidate(int v, int b) {
         ((isParticipleClass(vc) && IsFiniteVerb(groupLast + 1)) || WordHasFeature(groupFirst, FeatDate) ||
          WordHasFeature(groupFirst, FeatYear)))
         return false;
-    if (textIs(b, u"in") && baseFormIs(v, u"start") && groupFirst >= 0 && WordHasFeature(groupLast, FeatTimeExpression))
+    if (textIs(b, u"in") && baseFormIs(v, u"start") && groupFirst >= 0 &&
+        WordHasFeature(groupLast, FeatTimeExpression))
         return false;
     if (textIs(b, u"for") && groupFirst >= 0 && WordHasFeature(groupHead, FeatTimeExpression)) return false;
     return true;
@@ -192,7 +194,8 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
     // 4. Refusals.
     if (IsPhraseAccepted(joinedBase)) return false;
     if (objectBetween && IsWordInTagList(joinedBase, u"<grow into><grow out of>", true, false)) return false;
-    if (objectBetween && joinedBase.endsWith(u" to"_s) && wordClassOf(joinedLast + 1) == ClassVerbBase) return false;
+    if (objectBetween && joinedBase.endsWith(u" to"_s) && wordClassOf(joinedLast + 1) == ClassVerbBase)
+        return false;
     const bool nounGroupAfter = IsInNounGroup(joinedLast + 1);
     if (verb->Voice == 2 && (objectBetween || nounGroupAfter)) return false;
     if (objectBetween && nounGroupAfter) return false;

@@ -53,14 +53,10 @@ bool TExpressionEn::IsRelativeWord(int i) {
     if (textIn(i, MarkedRelativeWords)) return true;
     const QString main = firstWordOf(MainTranslationOf(i));
     switch (TargetLanguage) {
-    case TargetPolish:
-        return main == u"który"_s;
-    case TargetGerman:
-        return main == u"der"_s;
-    case TargetFrench:
-        return main == u"lequel"_s;
-    default:
-        return false;
+    case TargetPolish: return main == u"który"_s;
+    case TargetGerman: return main == u"der"_s;
+    case TargetFrench: return main == u"lequel"_s;
+    default: return false;
     }
 }
 
@@ -90,7 +86,7 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
             // kind the subject pass gave its group at the clause start.
             const int before = textIs(i - 1, u",") ? i - 2 : i - 1;
             const bool afterNoun = IsOneWordNounGroup(i) && HasNominalGroupHead(before, true, true);
-            const QString text = g && g->Last != i                     ? u"which2"_s
+            const QString text = g && g->Last != i                       ? u"which2"_s
                                  : g && g->InKindSet1or2() && !afterNoun ? u"which1S"_s
                                                                          : u"which1"_s;
             SetWordText(i, text, false);
@@ -155,11 +151,13 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
             if (f >= 0 && own->TargetGender < 0) {
                 const int head = GetNounGroupHead(f);
                 if (IsValidIndex(head)) own->TargetGender = wordOf(head)->GetTargetGender();
-                if (own->TargetGender >= 0 && wordOf(i)->TargetGender < 0) wordOf(i)->TargetGender = own->TargetGender;
+                if (own->TargetGender >= 0 && wordOf(i)->TargetGender < 0)
+                    wordOf(i)->TargetGender = own->TargetGender;
             }
             if (TargetLanguage == TargetGerman) {
                 const int comma = categoryOf(b) == CatPreposition ? b : i;
-                if (comma != 0 && !textIs(comma - 1, u",")) wordOf(comma)->AddFeature(FeatCommaBeforeForGerman);
+                if (comma != 0 && !textIs(comma - 1, u","))
+                    wordOf(comma)->AddFeature(FeatCommaBeforeForGerman);
             }
         }
         if (f < 0 && textIn(i, u"<that3><that5><what>")) own->Gender = GenderNeuter;

@@ -40,7 +40,8 @@ constexpr QStringView InvertingAuxiliaries =
     u"<couldst><will><willt><would><wouldest><wouldst><shall><shalt><should><shouldest><shouldst><ought>"
     u"<oughtest><oughtst><dare><darest><need><used to>";
 constexpr QStringView HaveBaseForms = u"<have><have1><have2><have3><have4><have5>";
-constexpr QStringView PerceptionCausativeVerbs = u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>";
+constexpr QStringView PerceptionCausativeVerbs =
+    u"<see><hear><feel><have1><help><let><dare><dare1><make><watch>";
 constexpr QStringView CollectiveHeads = u"<police><crew><dozen><party>";
 
 bool classIn(int c, std::initializer_list<int> set) {
@@ -113,7 +114,8 @@ void TExpressionEn::SetSubjectAgreement(int groupIndex) {
         person = PersonFirst;
     else if (pronounIs(wordOf(b), u"<you1><thou>"))
         person = PersonSecond;
-    else if (pronounIs(wordOf(b), u"<who><who1><who2>") && pronounIs(wordOf(b - 1), u"<you1><thou>") && realGroupOf(b - 1))
+    else if (pronounIs(wordOf(b), u"<who><who1><who2>") && pronounIs(wordOf(b - 1), u"<you1><thou>") &&
+             realGroupOf(b - 1))
         person = realGroupOf(b - 1)->PersonNumber;
     else if (pronounIs(wordOf(b), u"<he><she><him><her><her1><her2><it><it1><it11><it2>"))
         person = PersonThird;
@@ -129,7 +131,9 @@ void TExpressionEn::SetSubjectAgreement(int groupIndex) {
         person = PersonUndecidedThird;
     g->PersonNumber = person;
     // Number.
-    if (pronounIs(wordOf(b), u"<we><us><they><them><these><those><others>") || wordClassOf(b) == ClassPlural125) g->Number = 2;
+    if (pronounIs(wordOf(b), u"<we><us><they><them><these><those><others>") ||
+        wordClassOf(b) == ClassPlural125)
+        g->Number = 2;
     // Gender.
     const bool polish = TargetLanguage == TargetPolish;
     if (pronounIs(wordOf(b), u"<I><me>")) {
@@ -146,8 +150,9 @@ void TExpressionEn::SetSubjectAgreement(int groupIndex) {
     if (g->Gender < 0) {
         if (pronounIs(wordOf(b), u"<that3><that5><what><which><which1><which1S><which2>"))
             g->Gender = GenderNeuter;
-        else if (polish && IsWordInTagList(MainTranslationOf(b),
-                                           u"<coś><nic><co><cokolwiek><dużo><wiele><mało><niewiele>", false, false))
+        else if (polish &&
+                 IsWordInTagList(MainTranslationOf(b),
+                                 u"<coś><nic><co><cokolwiek><dużo><wiele><mało><niewiele>", false, false))
             g->Gender = GenderNeuter;
         else if (IngFormUseIs(b, IngUseNominal))
             g->Gender = GenderNeuter;
@@ -229,16 +234,20 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
         if (en && en->AuxiliaryMark != 0 && IsWordInTagList(en->Text, InvertingAuxiliaries, true, false) &&
             (!subjectBefore || en->InvertedMark != 0)) {
             g.SetKind(KindSubject);
-        } else if ((!subjectBefore && textIs(e, u"been") && textIn(e - 1, u"<have><has>") && textIs(e - 2, u"there")) ||
-                   (baseFormIs(e, u"do") && wordClassOf(e) == ClassNoOutputVerb && en && en->AuxiliaryMark != 0)) {
+        } else if ((!subjectBefore && textIs(e, u"been") && textIn(e - 1, u"<have><has>") &&
+                    textIs(e - 2, u"there")) ||
+                   (baseFormIs(e, u"do") && wordClassOf(e) == ClassNoOutputVerb && en &&
+                    en->AuxiliaryMark != 0)) {
             g.SetKind(KindSubject);
         } else if (subjectBefore || !baseFormIn(e, HaveBaseForms)) {
             const bool bareBefore = HasBareNounGroupBefore(e, true);
-            const bool finiteClass = classIn(wordClassOf(e), {ClassVerbThirdPerson, ClassEdForm, ClassPastForm});
+            const bool finiteClass =
+                classIn(wordClassOf(e), {ClassVerbThirdPerson, ClassEdForm, ClassPastForm});
             if (!bareBefore && finiteClass) {
                 g.SetKind(KindSubject);
                 g.IncludeFlag(GFlagSubjectAfterVerb);
-            } else if (g.Kind == KindSubject && g.HasFlag(GFlagSubjectAfterVerb) && finiteClass && bareBefore) {
+            } else if (g.Kind == KindSubject && g.HasFlag(GFlagSubjectAfterVerb) && finiteClass &&
+                       bareBefore) {
                 g.SetKind(KindNoFunction);
                 g.ExcludeFlag(GFlagSubjectAfterVerb);
             } else if (isVerbAfterSubjectCandidate(b, c)) {
@@ -254,13 +263,15 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
                 MarkClauseStart(first);
             }
         } else {
-            g.SetKind(wordClassOf(e) != ClassNoOutputVerb && !IsInNounGroup(c + 1) ? KindObject : KindSubject);
+            g.SetKind(wordClassOf(e) != ClassNoOutputVerb && !IsInNounGroup(c + 1) ? KindObject
+                                                                                   : KindSubject);
         }
         return;
     }
     if (g.Kind == KindFirstObject || g.Kind == KindObjectPronounI) return;
     if (!WordHasFeature(b, FeatClauseStart) && HasSubjectGroupBefore(b - 2) && IsInfinitive(b - 1)) return;
-    if (textIs(b - 1, u"and") && IsInPrepositionalGroup(b - 2) && textIs(c + 1, u",") && pronounIs(wordOf(c + 2), SubjectPronouns))
+    if (textIs(b - 1, u"and") && IsInPrepositionalGroup(b - 2) && textIs(c + 1, u",") &&
+        pronounIs(wordOf(c + 2), SubjectPronouns))
         return;
     if (!WordHasFeature(b, FeatClauseStart) && textIs(b - 1, u",") && IsInSubjectGroup(b - 2, false) &&
         textIs(c + 1, u",") && IsFiniteVerb(c + 2)) {
@@ -275,20 +286,22 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
 // explains.
 bool TExpressionEn::isVerbAfterSubjectCandidate(int b, int c) {
     int f = SkipAdverbials(c + 1);
-    if (GroupKindIs(f, KindPostposedAttribute) && textIn(f, ReflexiveList)) f = SkipAdverbials(GetGroupLast(f) + 1);
+    if (GroupKindIs(f, KindPostposedAttribute) && textIn(f, ReflexiveList))
+        f = SkipAdverbials(GetGroupLast(f) + 1);
     if (!IsValidIndex(f)) return false;
     TBaseExprWord* w = wordOf(f);
     const int cls = w->WordClass;
     bool verb = false;
     if (categoryOf(f) == CatVerb || IsVerbReading(f)) {
-        const bool finiteClass = classIn(cls, {ClassVerbBase, ClassVerbThirdPerson, ClassPastForm}) ||
-                                 (classIn(cls, {ClassVerbBaseOrPresent, ClassEdForm}) && EdUseOf(w) == EdUseVerbal);
-        verb = finiteClass && DependentFormOf(w) == 0 && w->ProducesOutput != 0 && !w->HasFeature(FeatPerfect) &&
-               !w->HasFeature(FeatProgressive);
+        const bool finiteClass =
+            classIn(cls, {ClassVerbBase, ClassVerbThirdPerson, ClassPastForm}) ||
+            (classIn(cls, {ClassVerbBaseOrPresent, ClassEdForm}) && EdUseOf(w) == EdUseVerbal);
+        verb = finiteClass && DependentFormOf(w) == 0 && w->ProducesOutput != 0 &&
+               !w->HasFeature(FeatPerfect) && !w->HasFeature(FeatProgressive);
     }
     if (!verb && textIn(f, AuxiliaryList)) verb = true;
-    if (!verb && pronounIs(wordOf(b), SubjectPronounsBeforeVerb) && classIn(cls, {ClassVerbBaseOrPresent, ClassEdForm}) &&
-        w->ProducesOutput != 0)
+    if (!verb && pronounIs(wordOf(b), SubjectPronounsBeforeVerb) &&
+        classIn(cls, {ClassVerbBaseOrPresent, ClassEdForm}) && w->ProducesOutput != 0)
         verb = true;
     if (!verb) return false;
     if (cls == ClassVerbBase && baseFormIn(b - 1, PerceptionCausativeVerbs)) return false;
@@ -333,8 +346,9 @@ void TExpressionEn::resolveVerbPerson(int i) {
     bool coordinated = false;
     if (!sg) {
         const bool thereBe = baseFormIs(i, u"be") && IsBeAfterThere(i);
-        const bool thereVerb = (WordHasFeature(i, FeatModalGoverning) || WordHasFeature(i, FeatWillWouldGoverning)) &&
-                               IsThereWithBe(i - 1);
+        const bool thereVerb =
+            (WordHasFeature(i, FeatModalGoverning) || WordHasFeature(i, FeatWillWouldGoverning)) &&
+            IsThereWithBe(i - 1);
         if (thereBe || thereVerb) d = PersonUndecidedThird;
     } else {
         d = sg->PersonNumber;
@@ -371,7 +385,8 @@ void TExpressionEn::resolveVerbPerson(int i) {
             if (code == PersonFirst) code = PersonFirstPlural;
             if (code == PersonSecond) code = PersonSecondPlural;
         }
-        const bool pluralCode = code == PersonThird || code == PersonThirdPlural || code == PersonUndecidedThird;
+        const bool pluralCode =
+            code == PersonThird || code == PersonThirdPlural || code == PersonUndecidedThird;
         if (coordinated && pluralCode &&
             ((classIn(w->WordClass, {10, 11, 13, ClassVerbBaseOrPresent, ClassEdForm, ClassPastForm, 56}) &&
               !textIs(i, u"was")) ||
@@ -380,8 +395,8 @@ void TExpressionEn::resolveVerbPerson(int i) {
         } else if (coordinated && code == PersonUndecidedThird && governed) {
             code = PersonThirdPlural;
         } else if (d == PersonThird && classIn(w->WordClass, {ClassEdForm, ClassPastForm}) &&
-                   !textIn(i, u"<were><was>") && WordHasFeature(s, FeatFirstName) && textIs(sg->First - 1, u"and") &&
-                   IsInBareNounGroup(sg->First - 2) &&
+                   !textIn(i, u"<were><was>") && WordHasFeature(s, FeatFirstName) &&
+                   textIs(sg->First - 1, u"and") && IsInBareNounGroup(sg->First - 2) &&
                    (GroupKindIs(sg->First - 2, KindNoFunction) || GroupKindIs(sg->First - 2, KindSubject)) &&
                    WordHasFeature(sg->First - 2, FeatFirstName)) {
             code = PersonThirdPlural;
@@ -392,8 +407,9 @@ void TExpressionEn::resolveVerbPerson(int i) {
         const bool pluralD = d == PersonThird || d == PersonThirdPlural || d == PersonUndecidedThird;
         if (pluralD && coordinated && holdsDigit(r, 3) && holdsDigit(r, 6)) {
             code = PersonThirdPlural;
-        } else if (d == PersonThird && textIs(i, u"were") && holdsDigit(r, 6) && textIs(sg->First - 1, u"and") &&
-                   IsInNounGroup(sg->First - 2) && !pronounIs(wordOf(s), u"<he><she><it><one>")) {
+        } else if (d == PersonThird && textIs(i, u"were") && holdsDigit(r, 6) &&
+                   textIs(sg->First - 1, u"and") && IsInNounGroup(sg->First - 2) &&
+                   !pronounIs(wordOf(s), u"<he><she><it><one>")) {
             code = PersonThirdPlural;
         } else if (d > 0 && sharedDigits(d, r) > 0) {
             code = sharedDigits(d, r);

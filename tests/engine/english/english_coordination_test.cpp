@@ -44,9 +44,12 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
     const std::vector<Row> rows = {
         {"a man, old and tired",
          [](EnglishBuilder& b) {
-             b.word(u"a"_s, ClassArticle, CatDeterminer).word(u"man"_s, ClassNounSingular, CatNoun).group(0, 1);
+             b.word(u"a"_s, ClassArticle, CatDeterminer)
+                 .word(u"man"_s, ClassNounSingular, CatNoun)
+                 .group(0, 1);
              b.word(u","_s).word(u"old"_s, ClassAdjective, CatAdjective).group(3, 3);
-             b.word(u"and"_s, ClassConjunction, CatConjunction).word(u"tired"_s, ClassAdjective, CatAdjective);
+             b.word(u"and"_s, ClassConjunction, CatConjunction)
+                 .word(u"tired"_s, ClassAdjective, CatAdjective);
              b.group(5, 5);
          },
          3, KindPostposedAttribute, -1},
@@ -66,16 +69,24 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
          0, KindPredicative, GFlagPredicativeBeforeThe},
         {"the rich and the poor: the first",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"rich"_s, ClassAdjective, CatAdjective).group(0, 1);
+             b.word(u"the"_s, ClassArticle, CatDeterminer)
+                 .word(u"rich"_s, ClassAdjective, CatAdjective)
+                 .group(0, 1);
              b.word(u"and"_s, ClassConjunction, CatConjunction);
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"poor"_s, ClassAdjective, CatAdjective).group(3, 4);
+             b.word(u"the"_s, ClassArticle, CatDeterminer)
+                 .word(u"poor"_s, ClassAdjective, CatAdjective)
+                 .group(3, 4);
          },
          1, KindStandaloneAdjectival, GFlagPredicativeBeforeThe},
         {"the rich and the poor: the second",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"rich"_s, ClassAdjective, CatAdjective).group(0, 1);
+             b.word(u"the"_s, ClassArticle, CatDeterminer)
+                 .word(u"rich"_s, ClassAdjective, CatAdjective)
+                 .group(0, 1);
              b.word(u"and"_s, ClassConjunction, CatConjunction);
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"poor"_s, ClassAdjective, CatAdjective).group(3, 4);
+             b.word(u"the"_s, ClassArticle, CatDeterminer)
+                 .word(u"poor"_s, ClassAdjective, CatAdjective)
+                 .group(3, 4);
          },
          4, KindStandaloneAdjectival, -1, GFlagPredicativeBeforeThe},
         {"the rich in the city: prepositional groups keep their kind",
@@ -95,8 +106,12 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
         TBaseExprGroup* g = groupOf(b, row.word);
         ASSERT_NE(g, nullptr);
         EXPECT_EQ(g->Kind, row.kind) << testing::englishState(b.sentence()).toStdString();
-        if (row.flag >= 0) EXPECT_TRUE(g->HasFlag(row.flag));
-        if (row.noFlag >= 0) EXPECT_FALSE(g->HasFlag(row.noFlag));
+        if (row.flag >= 0) {
+            EXPECT_TRUE(g->HasFlag(row.flag));
+        }
+        if (row.noFlag >= 0) {
+            EXPECT_FALSE(g->HasFlag(row.noFlag));
+        }
     }
 }
 
@@ -113,7 +128,8 @@ TEST(EnglishAdjectiveGroups, AllAndBothAfterPronouns) {
         SCOPED_TRACE(QString::fromUtf16(row.before).toStdString());
         EnglishText text(TargetGerman, {.Main = {u"all2_50 alle *60"_s, u"both2_50 beide *60"_s}});
         EnglishBuilder b(text);
-        b.word(QString::fromUtf16(row.before), ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(QString::fromUtf16(row.before), ClassPronoun, CatPronoun)
+            .group(0, 0, GroupTypeNoun, KindSubject);
         b.word(QString::fromUtf16(row.word), ClassAdjectivalPronoun106, CatPronoun).group(1, 1);
         b.word(u"agree"_s, ClassVerbBase, CatVerb);
         en(b).ClassifyAdjectiveGroups();
@@ -145,7 +161,11 @@ TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
         EnglishBuilder b(text);
         b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"can"_s, 0, CatVerb).aux().features({FeatModalGoverning});
-        b.word(u"read"_s, ClassVerbBase, CatVerb).tense(9).person(7).dependent(1).features({FeatGovernedModalInfinitive});
+        b.word(u"read"_s, ClassVerbBase, CatVerb)
+            .tense(9)
+            .person(7)
+            .dependent(1)
+            .features({FeatGovernedModalInfinitive});
         b.word(u"but"_s, ClassConjunction, CatConjunction);
         b.word(u"not"_s, 99, CatAdverb);
         b.word(u"write"_s, ClassVerbBase, CatVerb);
@@ -178,9 +198,9 @@ TEST(EnglishCoordinatedGroups, KindMapsRowByRow) {
     for (const auto& [kind, result] : withGroup)
         EXPECT_EQ(TExpressionEn::CoordinatedKindWithGroup(kind), result) << kind;
     const std::vector<std::pair<int, int>> acrossPhrase = {
-        {5, 55},  {6, 55},  {12, 56}, {13, 56}, {21, 60}, {22, 60}, {25, 59}, {27, 59}, {30, 58}, {31, 58},
-        {41, 57}, {45, 57}, {42, 61}, {46, 61}, {55, 55}, {56, 56}, {57, 57}, {58, 58}, {59, 59}, {60, 60},
-        {61, -1}, {0, -1},  {7, -1}};
+        {5, 55},  {6, 55},  {12, 56}, {13, 56}, {21, 60}, {22, 60}, {25, 59}, {27, 59},
+        {30, 58}, {31, 58}, {41, 57}, {45, 57}, {42, 61}, {46, 61}, {55, 55}, {56, 56},
+        {57, 57}, {58, 58}, {59, 59}, {60, 60}, {61, -1}, {0, -1},  {7, -1}};
     for (const auto& [kind, result] : acrossPhrase)
         EXPECT_EQ(TExpressionEn::CoordinatedKindAcrossPhrase(kind), result) << kind;
 }
@@ -203,11 +223,15 @@ TEST(EnglishCoordinatedGroups, Sentences) {
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
         b.word(u"drank"_s, ClassPastForm, CatVerb).tense(2);
-        b.word(u"a"_s, ClassArticle, CatDeterminer).word(u"cup"_s, ClassNounSingular, CatNoun).group(1, 2, GroupTypeNoun, KindObject);
+        b.word(u"a"_s, ClassArticle, CatDeterminer)
+            .word(u"cup"_s, ClassNounSingular, CatNoun)
+            .group(1, 2, GroupTypeNoun, KindObject);
         b.word(u"of"_s, ClassPreposition, CatPreposition);
         b.word(u"tea"_s, ClassNounSingular, CatNoun).group(4, 4, GroupTypeNoun, KindPrepositional);
         b.word(u"and"_s, ClassConjunction, CatConjunction);
-        b.word(u"a"_s, ClassArticle, CatDeterminer).word(u"biscuit"_s, ClassNounSingular, CatNoun).group(6, 7);
+        b.word(u"a"_s, ClassArticle, CatDeterminer)
+            .word(u"biscuit"_s, ClassNounSingular, CatNoun)
+            .group(6, 7);
         en(b).AssignCoordinatedGroupKinds();
         EXPECT_EQ(groupOf(b, 6)->Kind, KindCoordinatedWithObject);
     }

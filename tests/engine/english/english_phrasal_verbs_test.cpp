@@ -29,11 +29,14 @@ QString ref(const QString& form, int wordClass, const QString& base) {
 }
 
 EnglishText::Data pairData() {
-    return {.Main = {u"give up_6 aufgeben *50"_s, u"look up_6 nachschlagen *50"_s, u"start in_6 anfangen *50"_s,
-                     u"set off_6 aufbrechen *50"_s, u"in one's opinion_598 meiner Meinung nach"_s,
-                     u"in one's house_0 bei sich"_s, u"be over_6 vorbei sein *50"_s},
-            .Reference = {ref(u"gave up"_s, ClassVerbEntry, u"give up"_s), ref(u"looked up"_s, ClassVerbEntry, u"look up"_s),
-                          ref(u"started in"_s, ClassVerbEntry, u"start in"_s), ref(u"set off"_s, ClassVerbEntry, u"set off"_s),
+    return {.Main = {u"give up_6 aufgeben *50"_s, u"look up_6 nachschlagen *50"_s,
+                     u"start in_6 anfangen *50"_s, u"set off_6 aufbrechen *50"_s,
+                     u"in one's opinion_598 meiner Meinung nach"_s, u"in one's house_0 bei sich"_s,
+                     u"be over_6 vorbei sein *50"_s},
+            .Reference = {ref(u"gave up"_s, ClassVerbEntry, u"give up"_s),
+                          ref(u"looked up"_s, ClassVerbEntry, u"look up"_s),
+                          ref(u"started in"_s, ClassVerbEntry, u"start in"_s),
+                          ref(u"set off"_s, ClassVerbEntry, u"set off"_s),
                           ref(u"was over"_s, ClassVerbEntry, u"be over"_s)}};
 }
 
@@ -161,7 +164,9 @@ TEST(EnglishPhrasalVerbs, AcceptanceBeforeTheNextWord) {
     EnglishText text(TargetGerman, pairData());
     EnglishBuilder b(text);
     b.word(u"come"_s, ClassVerbBase, CatVerb).word(u"in"_s, ClassPreposition, CatPreposition);
-    b.word(u"the"_s, 80).word(u"house"_s, ClassNounSingular, CatNoun).group(2, 3, GroupTypeNoun, KindPrepositional);
+    b.word(u"the"_s, 80)
+        .word(u"house"_s, ClassNounSingular, CatNoun)
+        .group(2, 3, GroupTypeNoun, KindPrepositional);
     b.word(u"even"_s, ClassAdjective, CatAdjective);
     EXPECT_FALSE(en(b).AcceptPhrasalVerb(u"come in"_s, 1));
     EXPECT_TRUE(en(b).AcceptPhrasalVerb(u"come in"_s, 4));
@@ -176,28 +181,33 @@ TEST(EnglishPrepositionalIdioms, JoinedByTheirIdiomCode) {
         const char16_t* text; // the first word afterwards
         int count;
     };
-    for (const Row& row : {Row{u"my", u"opinion", u"in one's opinion", 1}, Row{u"their", u"opinion", u"in one's opinion", 1},
-                           Row{u"my", u"house", u"in", 3}, Row{u"my", u"garden", u"in", 3}}) {
+    for (const Row& row :
+         {Row{u"my", u"opinion", u"in one's opinion", 1}, Row{u"their", u"opinion", u"in one's opinion", 1},
+          Row{u"my", u"house", u"in", 3}, Row{u"my", u"garden", u"in", 3}}) {
         SCOPED_TRACE(QString::fromUtf16(row.noun).toStdString());
         EnglishText text(TargetGerman, pairData());
         EnglishBuilder b(text);
         b.word(u"in"_s, ClassPreposition, CatPreposition);
         b.word(QString::fromUtf16(row.possessive), 56, CatPronoun);
-        b.word(QString::fromUtf16(row.noun), ClassNounSingular, CatNoun).group(1, 2, GroupTypeNoun, KindPrepositional);
+        b.word(QString::fromUtf16(row.noun), ClassNounSingular, CatNoun)
+            .group(1, 2, GroupTypeNoun, KindPrepositional);
         b.word(u","_s);
         en(b).JoinPrepositionalIdioms();
         EXPECT_EQ(b.words().GetCount(), row.count + 1);
         EXPECT_EQ(b.words().WordAt(0)->Text, QString::fromUtf16(row.text));
-        if (row.count == 1)
+        if (row.count == 1) {
             EXPECT_EQ(b.words().WordAt(0)->SurfaceText,
                       u"in "_s + QString::fromUtf16(row.possessive) + u" "_s + QString::fromUtf16(row.noun));
+        }
     }
 }
 
 TEST(EnglishPrepositionReadings, AdverbBeforeANounGroupIsAPreposition) {
     EnglishText text(TargetGerman);
     EnglishBuilder b(text);
-    b.word(u"went"_s, ClassPastForm, CatVerb).word(u"down"_s, ClassAdverb, CatAdverb).features({FeatMayBePrepositionBeforeGroup});
+    b.word(u"went"_s, ClassPastForm, CatVerb)
+        .word(u"down"_s, ClassAdverb, CatAdverb)
+        .features({FeatMayBePrepositionBeforeGroup});
     b.word(u"the"_s, 80).word(u"hill"_s, ClassNounSingular, CatNoun).group(2, 3);
     en(b).ResolvePrepositionReadings();
     EXPECT_FALSE(b.words().WordAt(1)->HasFeature(FeatMayBePrepositionBeforeGroup));

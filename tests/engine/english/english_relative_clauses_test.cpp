@@ -25,7 +25,7 @@ constexpr int ClassPreposition = 90;
 constexpr int FeatCommaBefore = 197;
 constexpr int GFlagRelative = 22;
 
-const QStringList Lexicon = {u"who1_50 der *60b"_s,   u"who2_50 der *60b"_s,  u"whom1_50 der *60b"_s,
+const QStringList Lexicon = {u"who1_50 der *60b"_s,   u"who2_50 der *60b"_s,   u"whom1_50 der *60b"_s,
                              u"which1_50 der *60b"_s, u"which1S_50 was *60"_s, u"which2_50 welcher *60"_s};
 
 TExpressionEn& en(EnglishBuilder& b) {
@@ -42,7 +42,9 @@ TBaseExprGroup* groupOf(EnglishBuilder& b, int i) {
 }
 
 void theNoun(EnglishBuilder& b, const QString& noun) {
-    b.word(u"the"_s, ClassArticle).word(noun, ClassNounSingular, CatNoun).group(0, 1, GroupTypeNoun, KindSubject);
+    b.word(u"the"_s, ClassArticle)
+        .word(noun, ClassNounSingular, CatNoun)
+        .group(0, 1, GroupTypeNoun, KindSubject);
 }
 
 TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
@@ -78,7 +80,9 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
         {"the house, which we bought: a subject-kind group after its antecedent stays which1",
          [](EnglishBuilder& b) {
              theNoun(b, u"house"_s);
-             b.word(u","_s).word(u"which"_s, ClassPronoun, CatPronoun).group(3, 3, GroupTypeNoun, KindSubject);
+             b.word(u","_s)
+                 .word(u"which"_s, ClassPronoun, CatPronoun)
+                 .group(3, 3, GroupTypeNoun, KindSubject);
              b.word(u"we"_s, ClassPronoun, CatPronoun).group(4, 4);
              b.word(u"bought"_s, ClassPastForm, CatVerb).tense(2);
          },
@@ -94,7 +98,9 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
         {"the book which one fell: which2 inside its group",
          [](EnglishBuilder& b) {
              theNoun(b, u"book"_s);
-             b.word(u"which"_s, ClassPronoun, CatPronoun).word(u"one"_s, ClassNounSingular, CatNoun).group(2, 3);
+             b.word(u"which"_s, ClassPronoun, CatPronoun)
+                 .word(u"one"_s, ClassNounSingular, CatNoun)
+                 .group(2, 3);
              b.word(u"fell"_s, ClassPastForm, CatVerb).tense(2);
          },
          2, u"which2", KindSubject, -1},
@@ -118,7 +124,9 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
         EXPECT_TRUE(p->HasFeature(FeatRelativePronoun));
         ASSERT_NE(groupOf(b, row.pronoun), nullptr);
         EXPECT_EQ(groupOf(b, row.pronoun)->Kind, row.kind);
-        if (row.flag >= 0) EXPECT_TRUE(groupOf(b, row.pronoun)->HasFlag(row.flag));
+        if (row.flag >= 0) {
+            EXPECT_TRUE(groupOf(b, row.pronoun)->HasFlag(row.flag));
+        }
     }
 }
 
@@ -144,14 +152,13 @@ TEST(EnglishRelativePronouns, NumberFromTheVerbAfterThePronoun) {
         const char16_t* verb;
         int wordClass;
         int person;
-        int number;      // the pronoun group's number
-        bool unsettled;  // the group takes its number from the antecedent
-        int verbPerson;  // afterwards
+        int number;     // the pronoun group's number
+        bool unsettled; // the group takes its number from the antecedent
+        int verbPerson; // afterwards
     };
-    for (const Row& row : {Row{u"were", ClassPastForm, 245613, 2, false, 6},
-                           Row{u"sing", ClassVerbBase, 12456, 2, false, 6},
-                           Row{u"sings", ClassVerbThirdPerson, 3, 1, false, 3},
-                           Row{u"sang", ClassPastForm, 0, 0, true, 0}}) {
+    for (const Row& row :
+         {Row{u"were", ClassPastForm, 245613, 2, false, 6}, Row{u"sing", ClassVerbBase, 12456, 2, false, 6},
+          Row{u"sings", ClassVerbThirdPerson, 3, 1, false, 3}, Row{u"sang", ClassPastForm, 0, 0, true, 0}}) {
         SCOPED_TRACE(QString::fromUtf16(row.verb).toStdString());
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
@@ -256,7 +263,9 @@ TEST(EnglishRelativeClauseBounds, RelativeClauseAndContactClause) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
         theNoun(b, u"book"_s);
-        b.word(u"I"_s, ClassPronoun, CatPronoun).features({FeatClauseStart}).group(2, 2, GroupTypeNoun, KindSubject);
+        b.word(u"I"_s, ClassPronoun, CatPronoun)
+            .features({FeatClauseStart})
+            .group(2, 2, GroupTypeNoun, KindSubject);
         b.word(u"read"_s, ClassPastForm, CatVerb).tense(2);
         b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).tense(1).features({FeatClauseStart});
         en(b).MarkRelativeClauseBounds();

@@ -46,7 +46,10 @@ TEST(EnglishSubjects, SubjectKinds) {
     const std::vector<Row> rows = {
         {"Is he coming?",
          [](EnglishBuilder& b) {
-             b.word(u"Is"_s, ClassVerbThirdPerson, CatVerb).aux().inverted().word(u"he"_s, ClassPronoun, CatPronoun);
+             b.word(u"Is"_s, ClassVerbThirdPerson, CatVerb)
+                 .aux()
+                 .inverted()
+                 .word(u"he"_s, ClassPronoun, CatPronoun);
              b.group(1, 1).word(u"coming"_s, ClassIngForm, CatVerb).end(u"?"_s);
          },
          1, KindSubject},
@@ -87,7 +90,11 @@ TEST(EnglishSubjects, SubjectKinds) {
         {"Yes, sir, I will.: vocative after the opening yes",
          [](EnglishBuilder& b) {
              b.word(u"Yes"_s, 30, CatAdverb).word(u","_s).word(u"sir"_s, ClassNounSingular, CatNoun);
-             b.features({FeatTitle}).group(2, 2).word(u","_s).word(u"I"_s, ClassPronoun, CatPronoun).group(4, 4);
+             b.features({FeatTitle})
+                 .group(2, 2)
+                 .word(u","_s)
+                 .word(u"I"_s, ClassPronoun, CatPronoun)
+                 .group(4, 4);
              b.word(u"will"_s, 0, CatVerb).aux().end(u"."_s);
          },
          2, KindVocative},
@@ -101,7 +108,10 @@ TEST(EnglishSubjects, SubjectKinds) {
         {"He came with Bob, the boss, and left.: apposition",
          [](EnglishBuilder& b) {
              b.word(u"Bob"_s, ClassNounSingular, CatNoun).group(0, 0).word(u","_s);
-             b.word(u"the"_s, ClassArticle).word(u"boss"_s, ClassNounSingular, CatNoun).group(2, 3).word(u","_s);
+             b.word(u"the"_s, ClassArticle)
+                 .word(u"boss"_s, ClassNounSingular, CatNoun)
+                 .group(2, 3)
+                 .word(u","_s);
              b.word(u"left"_s, ClassPastForm, CatVerb).tense(2);
          },
          2, KindApposition},
@@ -115,7 +125,9 @@ TEST(EnglishSubjects, SubjectKinds) {
              b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0);
              b.word(u"said"_s, ClassPastForm, CatVerb).tense(2);
              b.word(u"the"_s, ClassArticle).word(u"dog"_s, ClassNounSingular, CatNoun).group(2, 3);
-             b.word(u"barked"_s, ClassPastForm, CatVerb).tense(2).set([](TExprWordEn& w) { w.CategoryMark1 = 2; });
+             b.word(u"barked"_s, ClassPastForm, CatVerb).tense(2).set([](TExprWordEn& w) {
+                 w.CategoryMark1 = 2;
+             });
          },
          2, KindSubject},
     };
@@ -149,13 +161,12 @@ TEST(EnglishSubjects, SubjectAgreementByHead) {
         int gender;
         int groupNumber;
     };
-    for (const Row& row : {Row{u"I", ClassPronoun, 0, 1, -1, 0}, Row{u"he", ClassPronoun, 0, 3, 0, 0},
-                           Row{u"she", ClassPronoun, 0, 3, 3, 0}, Row{u"it1", ClassPronoun, 0, 3, 4, 0},
-                           Row{u"we", ClassPronoun, 0, 4, 0, 2}, Row{u"they", ClassPronoun, 0, 6, -1, 2},
-                           Row{u"police", ClassNounCollective, 0, 36, -1, 0},
-                           Row{u"house", ClassNounSingular, 1, 3, -1, 1},
-                           Row{u"houses", ClassNounPlural, 2, 6, -1, 2},
-                           Row{u"which1", ClassPronoun, 0, 36, 4, 0}}) {
+    for (const Row& row :
+         {Row{u"I", ClassPronoun, 0, 1, -1, 0}, Row{u"he", ClassPronoun, 0, 3, 0, 0},
+          Row{u"she", ClassPronoun, 0, 3, 3, 0}, Row{u"it1", ClassPronoun, 0, 3, 4, 0},
+          Row{u"we", ClassPronoun, 0, 4, 0, 2}, Row{u"they", ClassPronoun, 0, 6, -1, 2},
+          Row{u"police", ClassNounCollective, 0, 36, -1, 0}, Row{u"house", ClassNounSingular, 1, 3, -1, 1},
+          Row{u"houses", ClassNounPlural, 2, 6, -1, 2}, Row{u"which1", ClassPronoun, 0, 36, 4, 0}}) {
         SCOPED_TRACE(QString::fromUtf16(row.head).toStdString());
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
@@ -239,8 +250,7 @@ TEST(EnglishVerbAgreement, PersonCodes) {
          },
          4, 6, false},
         {"a verb with no code and no subject",
-         [](EnglishBuilder& b) { b.word(u"arrived"_s, ClassPastForm, CatVerb).tense(2); },
-         0, 3, false},
+         [](EnglishBuilder& b) { b.word(u"arrived"_s, ClassPastForm, CatVerb).tense(2); }, 0, 3, false},
         {"there is: no subject, 36",
          [](EnglishBuilder& b) {
              b.word(u"there"_s, 30, CatAdverb).word(u"is"_s, ClassVerbThirdPerson, CatVerb).base(u"be"_s);
@@ -286,14 +296,16 @@ TEST(EnglishVerbAgreement, ImperativePersonByFormOfAddress) {
         int value;
         int person; // 0: left
     };
-    for (const Row& row : {Row{TargetGerman, "EnPronounYouEnDe", 0, 2}, Row{TargetGerman, "EnPronounYouEnDe", 1, 5},
-                           Row{TargetGerman, "EnPronounYouEnDe", 2, 6}, Row{TargetGerman, "EnPronounYouEnDe", 3, 0},
-                           Row{TargetPolish, "EnPronounYouEnPl", 2, 5}, Row{TargetPolish, "EnPronounYouEnPl", 4, 3},
-                           Row{TargetPolish, "EnPronounYouEnPl", 7, 6}, Row{TargetFrench, "EnPronounYouEnFr", 1, 5},
-                           Row{TargetItalian, "EnPronounYouEnIt", 2, 3}, Row{TargetSpanish, "EnPronounYouEnEs", 2, 5},
-                           Row{TargetSpanish, "EnPronounYouEnEs", 4, 6}, Row{TargetPortuguese, "EnPronounYouEnPt", 2, 6},
-                           Row{TargetHungarian, "EnPronounYouEnDe", 1, 0}}) {
-        SCOPED_TRACE(std::string(row.option) + " " + std::to_string(row.value) + " target " + std::to_string(row.target));
+    for (const Row& row :
+         {Row{TargetGerman, "EnPronounYouEnDe", 0, 2}, Row{TargetGerman, "EnPronounYouEnDe", 1, 5},
+          Row{TargetGerman, "EnPronounYouEnDe", 2, 6}, Row{TargetGerman, "EnPronounYouEnDe", 3, 0},
+          Row{TargetPolish, "EnPronounYouEnPl", 2, 5}, Row{TargetPolish, "EnPronounYouEnPl", 4, 3},
+          Row{TargetPolish, "EnPronounYouEnPl", 7, 6}, Row{TargetFrench, "EnPronounYouEnFr", 1, 5},
+          Row{TargetItalian, "EnPronounYouEnIt", 2, 3}, Row{TargetSpanish, "EnPronounYouEnEs", 2, 5},
+          Row{TargetSpanish, "EnPronounYouEnEs", 4, 6}, Row{TargetPortuguese, "EnPronounYouEnPt", 2, 6},
+          Row{TargetHungarian, "EnPronounYouEnDe", 1, 0}}) {
+        SCOPED_TRACE(std::string(row.option) + " " + std::to_string(row.value) + " target " +
+                     std::to_string(row.target));
         EnglishText text(row.target, {}, [&](TSettingsSnapshot& s) {
             EnglishText::SetByName(s, QString::fromLatin1(row.option), row.value);
         });
@@ -308,8 +320,8 @@ TEST(EnglishVerbAgreement, ImperativePersonByFormOfAddress) {
 TEST(EnglishVerbAgreement, YouTakesTheTargetPersonOfItsGroup) {
     EnglishText text(TargetGerman);
     EnglishBuilder b(text);
-    b.word(u"you1"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject, {},
-                                                       [](TBaseExprGroup& g) { g.TargetPersonNumber = 6; });
+    b.word(u"you1"_s, ClassPronoun, CatPronoun)
+        .group(0, 0, GroupTypeNoun, KindSubject, {}, [](TBaseExprGroup& g) { g.TargetPersonNumber = 6; });
     b.word(u"sing"_s, ClassVerbBase, CatVerb).person(12456);
     en(b).AssignSubjectGroups();
     en(b).ResolveVerbPersonAgreement();
