@@ -89,7 +89,7 @@ public:
     void decideByPosition(TParticipleDecision& d);
     void decideParticipleFallback(TParticipleDecision& d);
     // Part of the first share, used here: the adjectival group kind, the perfect chain from "have".
-    void SetAdjectivalGroupKind(int i);
+    void SetAdjectivalGroupKind(int i) { ClassifyAdjectiveGroup(i); }
     void JoinPerfectChain(int i);
     // ---- -ing forms, quantifiers, get/any/either/if (english_ing_forms.cpp, english_quantifiers.cpp,
     // english_any_either.cpp; the object kinds in english_object_kinds.cpp) ----
@@ -176,15 +176,15 @@ public:
     void MarkTimeAndAnimalNouns();
     void MarkTimeAndMeasureGroups();
     void MarkWhileIfClauses();
-    void AssignSubjectGroups() {}
+    void AssignSubjectGroups();
     void SetYouPersonFromOptions();
     void SetVerbFormDefaults();
-    void JoinBeHavePhrasalVerbs() {}
-    void JoinPhrasalVerbs() {}
-    void ResolvePrepositionReadings() {}
-    void JoinPrepositionalIdioms() {}
-    void ComputeVerbValencies() {}
-    void ClassifyAdjectiveGroups() {}
+    void JoinBeHavePhrasalVerbs();
+    void JoinPhrasalVerbs();
+    void ResolvePrepositionReadings();
+    void JoinPrepositionalIdioms();
+    void ComputeVerbValencies();
+    void ClassifyAdjectiveGroups();
     void AssignObjectGroupKinds();
     void SetInfinitiveKinds();
     void ResolveBareInfinitiveVerbs() { SetInfinitiveKinds(); }
@@ -211,17 +211,17 @@ public:
     void InsertPassiveAgentPronoun() {}
     void RenderGerundsAndParticiples() {}
     void ResolveIngClauses() { RenderGerundsAndParticiples(); }
-    void AnalyzeRelativePronouns() {}
+    void AnalyzeRelativePronouns();
     void MarkClauseBoundaries();
     void MarkClauseStarts() { MarkClauseBoundaries(); }
     void ResolveVerbValency();
     void ResolveVerbComplements() { ResolveVerbValency(); }
-    void MarkRelativeClauseBounds() {}
+    void MarkRelativeClauseBounds();
     void MarkInvertedSubjects();
-    void ResolveVerbPersonAgreement() {}
+    void ResolveVerbPersonAgreement();
     void MarkConditionalClauses() {}
     void ResolveConditionalClauses() { MarkConditionalClauses(); }
-    void ShareVerbFeaturesInCoordination() {}
+    void ShareVerbFeaturesInCoordination();
     void MarkCountability();
     void MarkDeterminationFeatures() { MarkCountability(); }
     void InsertPronounBeforeWhat();
@@ -252,7 +252,7 @@ public:
     void ResolveOfComplements();
     void SetPredicativeGroupKinds();
     void AssignComplementGroupKinds() { SetPredicativeGroupKinds(); }
-    void AssignCoordinatedGroupKinds() {}
+    void AssignCoordinatedGroupKinds();
     void ResolveComparisonsAndNegatedVerbs() {}
     void RenderQuantitiesAndAges();
     void KeepReportedSpeechTenses();
@@ -385,6 +385,25 @@ public:
     // (english_subject_agreement.cpp); nothing for a group that is not a subject group.
     void SetSubjectAgreement(int groupIndex);
     void SetSubjectPerson(int groupIndex) { SetSubjectAgreement(groupIndex); }
+    // ---- subjects, relative clauses, phrasal verbs, coordination (english_subjects.cpp,
+    // english_relative_clauses.cpp, english_phrasal_verbs.cpp, english_coordination.cpp) ----
+    bool IsVocativeGroup(int a);
+    static int ImperativePersonFor(int target, int choice);
+    void assignSubjectKind(TBaseExprGroup& g);
+    bool isVerbAfterSubjectCandidate(int b, int c);
+    void resolveVerbPerson(int i);
+    bool IsRelativeWord(int i);
+    void analyzeRelativePronoun(int& i);
+    int markRelativeClause(int first, int last);
+    bool JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bool beHaveMode);
+    bool IsParticleCandidate(int v, int b);
+    bool AcceptPhrasalVerb(const QString& base, int next);
+    bool IsPhraseAccepted(const QString& text);
+    void JoinPrepositionalIdiom(int i);
+    void ClassifyAdjectiveGroup(int a);
+    void shareVerbFeatures(int i);
+    static int CoordinatedKindWithGroup(int kind);
+    static int CoordinatedKindAcrossPhrase(int kind);
 
 protected:
     // Runs the pass of one step (a test sentence records or stops here).

@@ -250,25 +250,4 @@ void TExpressionEn::decideParticipleFallback(TParticipleDecision& d) {
     d.score = ScoreWeaklyFinite;
 }
 
-// ---- services the decision hands its results to ----
-
-void TExpressionEn::SetAdjectivalGroupKind(int i) {
-    TBaseExprGroup* group = nounGroupOf(i);
-    if (!group || !IsAdjectivalGroup(i)) return;
-    const int before = SkipAdverbials(group->First - 1, true);
-    if (categoryOf(before) == CatNoun || textIn(before, u"<nothing><anything><something>"))
-        group->SetKind(KindAdjectivalAfterNoun);
-    else if (baseFormIn(before, u"<be><become><seem><remain><stay><get>"))
-        group->SetKind(KindPredicative);
-    else if (group->Kind != KindPrepositional)
-        group->SetKind(KindAdjectivalPredicate);
-    // "they all", "we both": the pronoun's own all and both.
-    if (TBaseExprGroup* now = nounGroupOf(i)) {
-        const int first = now->First;
-        if (textIn(first, u"<all><both>") && textIn(first - 1, u"<we><you1><they><us><them><you2>"))
-            SetWordText(first, textIs(first, u"all") ? QStringLiteral("all2") : QStringLiteral("both2"),
-                        true);
-    }
-}
-
 } // namespace wf

@@ -25,6 +25,7 @@ EnglishText::EnglishText(int target, const Data& data,
     if (!data.Main.isEmpty()) Pair.main(data.Main);
     if (!data.Categories.isEmpty()) Pair.categories(data.Categories);
     if (!data.Collocations.isEmpty()) Pair.collocations(data.Collocations);
+    if (!data.Reference.isEmpty()) Pair.reference(data.Reference);
     List = std::make_unique<TExpressions>(LanguageEnglish, LanguageGerman, Pair.subset(),
                                           englishSnapshot(settings));
 }

@@ -33,6 +33,7 @@ struct EnglishTextData {
     QStringList Main = {};         // main dictionary lines
     QStringList Categories = {};   // "word=category$,category$"
     QStringList Collocations = {}; // collocation lines (kind 10)
+    QStringList Reference = {};    // reference dictionary lines ("form\\<class char>base")
 };
 
 // One English text: factory, data, list. The target (0-9) is the sentences' own target number and may
