@@ -325,15 +325,15 @@ public:
     void ChooseSieIhrReadings();
     void JoinAdjectiveNounEntries();
     void AddEnglishDativeTo() {}
-    void ReorderCompoundParts() {}
+    void ReorderCompoundParts();
     void RenderAlsObConditional() {}
     void MarkImpersonalMan();
-    void ReorderFiniteVerb() {}
-    void ReorderVerbComplements() {}
-    void FrontZuInfinitives() {}
-    void MoveDativePronounAfterVerb() {}
-    void MarkModalWithoutSubject() {}
-    void JoinSplitGroups() {}
+    void ReorderFiniteVerb();
+    void ReorderVerbComplements();
+    void FrontZuInfinitives();
+    void MoveDativePronounAfterVerb();
+    void MarkModalWithoutSubject();
+    void JoinSplitGroups();
     void FinalizeWordMarks() {}
     void MarkPerfectForWerden() {}
     void AddAnalysisMarkers() {}
