@@ -334,8 +334,8 @@ public:
     void MoveDativePronounAfterVerb();
     void MarkModalWithoutSubject();
     void JoinSplitGroups();
-    void FinalizeWordMarks() {}
-    void MarkPerfectForWerden() {}
+    void FinalizeWordMarks();
+    void MarkPerfectForWerden();
     void AddAnalysisMarkers() {}
     void SetTargetArticles();
 
