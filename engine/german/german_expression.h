@@ -314,17 +314,17 @@ public:
     void ChooseLexicalReadings() {}
     void ApplyCollocations() {}
     void ChooseWordRenderings() {}
-    void ApplyPrepositionGovernment() {}
-    void MarkDativeVerbObjects() {}
+    void ApplyPrepositionGovernment();
+    void MarkDativeVerbObjects();
     void MarkAdjectiveUse() {}
     void ChooseAdverbRenderings() {}
-    void ApplyNumeralGovernment() {}
-    void AssignTargetCases() {}
+    void ApplyNumeralGovernment();
+    void AssignTargetCases();
     void LinkRelativePronouns();
-    void CopyCaseToLastCoordinate() {}
+    void CopyCaseToLastCoordinate();
     void ChooseSieIhrReadings();
     void JoinAdjectiveNounEntries();
-    void AddEnglishDativeTo() {}
+    void AddEnglishDativeTo();
     void ReorderCompoundParts();
     void RenderAlsObConditional() {}
     void MarkImpersonalMan();
