@@ -336,7 +336,7 @@ public:
     void JoinSplitGroups();
     void FinalizeWordMarks();
     void MarkPerfectForWerden();
-    void AddAnalysisMarkers() {}
+    void AddAnalysisMarkers();
     void SetTargetArticles();
 
     std::unique_ptr<TExprWordsDe> WordList;

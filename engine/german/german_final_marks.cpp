@@ -75,7 +75,8 @@ void repairKnownPhrases(TExpressionDe& s, int i) {
         w->GetGroup()->TargetCase = 5;
     // 4. A conditional "Sollte ..." opening a statement.
     if (i == 0 && s.WordInList(0, u"<sollte><solltest><solltet><sollten>"_s, true) &&
-        !s.SentenceEndContains(u"?"_s) && s.FindWordClassInSet(1, verbClasses(), false, false) < words->GetCount()) {
+        !s.SentenceEndContains(u"?"_s) &&
+        s.FindWordClassInSet(1, german::VerbFormClasses(), false, false) < words->GetCount()) {
         if (s.TargetLanguage == LanguagePolish)
             w->ReplaceTranslations(u"mieć *8"_s, true);
         else if (s.TargetLanguage == LanguageEnglish)
