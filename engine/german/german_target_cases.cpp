@@ -299,6 +299,8 @@ void TExpressionDe::ApplyNumeralGovernment() {
             if (WordIs(i + 2, u"lang"_s)) {
                 TBaseExprWord* lang = words->GetWord(i + 2);
                 lang->ProducesOutput = 0;
+                // The blank before a word that writes nothing goes with it.
+                words->GetBeforeAfter(i + 2).Before.remove(u' ');
                 lang->ExcludeFeature(80);
                 lang->AddFeature(FeatGermanAdverbialUse);
                 if (TargetLanguage == LanguagePolish) w->WordsBefore.prepend(u"przez "_s);

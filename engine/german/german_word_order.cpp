@@ -78,6 +78,19 @@ void moveGroupTo(TExpressionDe& s, const TBaseExprWord* word, int to) {
     }
 }
 
+// A comma that no longer separates anything writes nothing, and leaves one blank between its neighbours.
+void silenceComma(TExpressionDe& s, int i) {
+    if (!s.WordIs(i, u","_s)) return;
+    TExprWordsDe* words = s.GetWords();
+    words->GetWord(i)->ProducesOutput = 0;
+    // The blank cleanup after transfer gives a silent comma one blank of its own.
+    TBeforeAfter& record = words->GetBeforeAfter(i);
+    record.Before.remove(u' ');
+    record.After.remove(u' ');
+    if (i > 0) words->GetBeforeAfter(i - 1).After.remove(u' ');
+    if (i + 1 < words->GetCount()) words->GetBeforeAfter(i + 1).Before.remove(u' ');
+}
+
 bool isSubjectStart(TExpressionDe& s, int i) {
     return s.IsInNounGroup(i) && s.GroupKindIs(i, KindSubject) && s.GetGroupFirst(i) == i;
 }
@@ -531,6 +544,9 @@ void TExpressionDe::ReorderVerbComplements() {
                 words->MoveWordRange(from, j, behind + 1);
             else
                 moveWordTo(*this, infinitive, behind + 1);
+            // The comma the infinitive was moved across no longer separates anything.
+            const int after = indexOf(*this, infinitive) + 1;
+            if (behind == verb && after < from + 2) silenceComma(*this, after);
         }
     }
 }
@@ -563,7 +579,7 @@ void TExpressionDe::FrontZuInfinitives() {
             if (beforeAndOr) lastMoved = i + 1;
             continue;
         }
-        if (atComma) words->GetWord(j - 1)->ProducesOutput = 0;
+        if (atComma) silenceComma(*this, j - 1);
         if (atMoved) ++j;
         TBaseExprWord* infinitive = words->GetWord(i);
         TBaseExprWord* participle = c >= 0 ? words->GetWord(c) : nullptr;
