@@ -4,6 +4,8 @@
 
 #include "engine/german/german_expression.h"
 
+#include "dictionary/grammar/case_form_mapping.h"
+#include "dictionary/grammar/word_types.h"
 #include "engine/german/german_sets.h"
 #include "engine/target/french_rules.h"
 #include "engine/target/italian_rules.h"
@@ -182,6 +184,24 @@ void setWordMarks(TExpressionDe& s, int i) {
         words->GetBeforeAfter(i).After.isEmpty() && words->GetBeforeAfter(i + 1).Before.isEmpty() &&
         i + 1 < words->GetCount())
         words->GetBeforeAfter(i).After = u" "_s;
+    // 22. The noun parts of a compound run before its last part: number and case of their form.
+    if (w->HasFeature(FeatSplitFirstPart)) {
+        const int last = s.GetCompoundLast(i);
+        for (int d = i; d < last; ++d) {
+            if (!s.WordCategoryIs(d, CatNoun) || s.IsNounGroupHead(d)) continue;
+            TBaseExprWord* part = words->GetWord(d);
+            int gender = 255;
+            if (auto* german = dynamic_cast<TExprWordDe*>(part))
+                for (int g = 1; g <= 3 && gender == 255; ++g)
+                    if (german->Genders.test(size_t(g))) gender = g;
+            int caseNumber = 0, number = 0;
+            if (part->WordClass > 0 &&
+                FirstFormSlot(quint16(part->WordClass), quint8(s.SourceLanguage), quint8(gender), caseNumber, number)) {
+                part->TargetNumber = number;
+                part->RuleValue2 = AdjustCodeEnglishHungarian(s.SourceLanguage, s.TargetLanguage, caseNumber);
+            }
+        }
+    }
 }
 
 // ---- the English rules ----

@@ -356,6 +356,66 @@ int predicateCase(TExpressionDe& s, int i) {
     return 1;
 }
 
+// A word before i in its clause (at least two characters) ends with a hyphen.
+bool followsHyphenatedWord(TExpressionDe& s, int i) {
+    for (int k = i; k > 0 && !s.WordHasFeature(k, FeatClauseStart); --k) {
+        const QString& text = s.GetWords()->GetWord(k - 1)->Text;
+        if (text.size() >= 2 && text.endsWith(u'-')) return true;
+    }
+    return false;
+}
+
+int genderValue(TBaseExprWord* word) {
+    if (auto* german = dynamic_cast<TExprWordDe*>(word))
+        for (int g = 1; g <= 3; ++g)
+            if (german->Genders.test(size_t(g))) return g;
+    return 255;
+}
+
+// Whether the parts of word i's split compound are rendered as separate target words, their order for
+// the Romance targets, and the genitive of their noun parts.
+void markCompoundParts(TExpressionDe& s, int i) {
+    TBaseExprWord* w = s.GetWords()->GetWord(i);
+    TBaseExprWords& parts = *w->Parts;
+    const int target = s.TargetLanguage;
+    const bool romance = target >= LanguageFrench && target <= LanguagePortuguese;
+    static const QString kept = u"<ausser-><außer-><US->"_s;
+    const bool open = !followsHyphenatedWord(s, i) && !w->HasFeature(135);
+    bool separate = false;
+    if (open && parts.GetCount() == 1) {
+        TBaseExprWord* p = parts.WordAt(0);
+        QString main;
+        p->GetMainTranslation(false, main);
+        const bool fits = (p->WordClass >= 1 && p->WordClass <= 49) || (p->WordClass >= 100 && p->WordClass <= 147) ||
+                          p->WordClass == 149 || p->IsInList(u"<Rechts-><Reform-><Hypotheken->"_s, false, false) ||
+                          (p->Text.endsWith(u'-') && (main.endsWith(u'a') || main.endsWith(u'u')));
+        if (fits && !p->IsInList(kept, false, false) && (target == LanguagePolish || romance)) separate = true;
+    } else if (open && parts.GetCount() == 2 && romance) {
+        TBaseExprWord* a = parts.WordAt(0);
+        TBaseExprWord* b = parts.WordAt(1);
+        const int c = a->WordClass;
+        const bool modifier = (c >= 1 && c <= 90) || (c >= 160 && c <= 169) || (c >= 171 && c <= 179) ||
+                              (c >= 191 && c <= 195);
+        if (modifier && b->WordClass >= 1 && b->WordClass <= 49 && !a->IsInList(kept, false, false) &&
+            !b->IsInList(kept, false, false)) {
+            separate = true;
+            parts.MoveWord(1, 0, true, true);
+        }
+    }
+    if (target == LanguageEnglish && w->WordClass >= 98 && w->WordClass <= 150) separate = true;
+    if (separate) w->PartsMark = 1;
+    for (int k = 0; k < parts.GetCount(); ++k) {
+        TBaseExprWord* p = parts.WordAt(k);
+        if (p->WordClass < 1 || p->WordClass > 49) continue;
+        p->RuleValue2 = 2;
+        if (separate && (target == LanguageFrench || target == LanguageSpanish || target == LanguagePortuguese))
+            p->WordsBefore = u"de "_s;
+        if (separate && target == LanguageItalian) p->WordsBefore = u"di "_s;
+        const QString codes = s.DeclensionCodes(p->WordClass, genderValue(p), p->Text);
+        if (!codes.isEmpty() && QStringView(u"5678").contains(codes.front())) p->TargetNumber = 2;
+    }
+}
+
 } // namespace
 
 void TExpressionDe::AssignTargetCases() {
@@ -497,11 +557,10 @@ void TExpressionDe::AssignTargetCases() {
         }
         for (int k = i; k <= GetGroupLast(i); ++k)
             if (WordClassInSet(k, german::PresentParticipleClasses())) words->GetWord(k)->FormCode = 30;
-        // 5. The parts of a split compound: English renders verb compounds part by part.
-        TBaseExprWord* w = words->GetWord(i);
-        if (w->IsSubExpressionHolder() && target == LanguageEnglish && w->WordClass >= 98 && w->WordClass <= 150)
-            w->PartsMark = 1;
     }
+    // 5. The parts of split compounds.
+    for (int i = 0; i < words->GetCount(); ++i)
+        if (words->GetWord(i)->Parts) markCompoundParts(*this, i);
     // 6. English: a deferred "of" is written when the following group took a preposition of its own.
     if (target != LanguageEnglish) return;
     for (int i = words->GetCount() - 1; i >= 0; --i) {

@@ -193,5 +193,35 @@ TEST(GermanTargetCases, GenitiveBetweenGroupsIsDeferred) {
     EXPECT_EQ(groupAt(t, 1)->TextsBefore, QStringList{u"of"_s});
 }
 
+TEST(GermanTargetCases, CompoundParts) {
+    struct Row {
+        int target;
+        const char16_t* before; // the text a noun part takes before it
+        int separate;
+    } rows[] = {{LanguagePolish, u"", 1}, {LanguageFrench, u"de ", 1}, {LanguageItalian, u"di ", 1},
+                {LanguageEnglish, u"", 0}};
+    for (const Row& r : rows) {
+        GermanSentences g(nullptr, nullptr, r.target);
+        TExpressionDe& s = buildGermanClauseSentence(g, u"{ die:247 Haustür:16/Tür }@1f:7"_s);
+        TBaseExprWord* w = wordAt(s, 1);
+        w->Parts = std::make_unique<TExprWordsDe>(nullptr, nullptr, LanguageGerman, r.target);
+        w->Parts->AddWord(u"Haus"_s, QString(), u" "_s, u"Haus"_s, false, 0, 0, {});
+        w->Parts->WordAt(0)->SetWordClass(13);
+        g.runStep(s, StepTargetCases);
+        EXPECT_EQ(w->PartsMark, r.separate) << r.target;
+        EXPECT_EQ(w->Parts->WordAt(0)->RuleValue2, 2) << r.target;
+        EXPECT_EQ(w->Parts->WordAt(0)->WordsBefore, QString::fromUtf16(r.before)) << r.target;
+    }
+    // After a hyphenated word ("Haus- und Gartentür") the parts stay together.
+    GermanSentences g(nullptr, nullptr, LanguagePolish);
+    TExpressionDe& s = buildGermanClauseSentence(g, u"Haus-:13 und:242 { Gartentür:16/Tür }@1f:7"_s);
+    TBaseExprWord* w = wordAt(s, 2);
+    w->Parts = std::make_unique<TExprWordsDe>(nullptr, nullptr, LanguageGerman, LanguagePolish);
+    w->Parts->AddWord(u"Garten"_s, QString(), u" "_s, u"Garten"_s, false, 0, 0, {});
+    w->Parts->WordAt(0)->SetWordClass(11);
+    g.runStep(s, StepTargetCases);
+    EXPECT_EQ(w->PartsMark, 0);
+}
+
 } // namespace
 } // namespace wf
