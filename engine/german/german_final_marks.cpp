@@ -7,6 +7,8 @@
 #include "dictionary/grammar/case_form_mapping.h"
 #include "dictionary/grammar/word_types.h"
 #include "engine/german/german_sets.h"
+#include "engine/words/meanings.h"
+#include "morphology/german_form_type.h"
 #include "engine/target/french_rules.h"
 #include "engine/target/italian_rules.h"
 #include "engine/target/romance_order.h"
@@ -344,6 +346,28 @@ void moveZu3AfterGroup(TExpressionDe& s) {
     }
 }
 
+// The readings of "weiß" other than the first whose class differs from the word's take the values of
+// their own class, so that choosing one later ("white" or "knows") needs no new lookup.
+void prepareWeissReadings(TExpressionDe& s) {
+    TExprWordsDe* words = s.GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!s.WordIs(i, u"weiß"_s)) continue;
+        TBaseExprWord* w = words->GetWord(i);
+        for (int m = 1; m < w->Meanings.GetCount(); ++m) {
+            TMeaning& meaning = w->Meanings.GetItem(m);
+            if (meaning.WordClass == w->WordClass || meaning.WordClass <= 0) continue;
+            GermanFormTypeInfo info;
+            if (!DecodeGermanFormType(w->Text, meaning.WordClass, info)) continue;
+            meaning.ExtraCode = info.FormCategory;
+            meaning.TargetCaseCode =
+                MapCaseCode(s.SourceLanguage, s.TargetLanguage, info.CaseDigit, false, 0, 0, info.CaseDigit);
+            meaning.TargetFormCode = MapFormCode(s.SourceLanguage, s.TargetLanguage, info.VerbFormKind, w->Features);
+            meaning.Gender = info.GenderCode;
+            meaning.Number = AdjustCodeEnglishHungarian(s.SourceLanguage, s.TargetLanguage, info.Number);
+        }
+    }
+}
+
 } // namespace
 
 void TExpressionDe::FinalizeWordMarks() {
@@ -362,6 +386,7 @@ void TExpressionDe::FinalizeWordMarks() {
     }
     markQuestionWords(*this);
     moveZu3AfterGroup(*this);
+    prepareWeissReadings(*this);
 }
 
 void TExpressionDe::MarkPerfectForWerden() {
