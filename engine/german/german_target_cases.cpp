@@ -120,9 +120,10 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
         }
         return true;
     }
-    // e. "in die Schule".
+    // e. "in die Schule". English says "to school" but "into the house, the shop": only "Schule" takes "to";
+    // the others keep the rendering of the preposition's sense.
     if (t == u"in"_s && accusative && !dative && s.BaseFormInList(last, u"<Schule><Haus><Geschäft><Laden>"_s))
-        return render(u"do"_s, 2, u"to"_s);
+        return render(u"do"_s, 2, s.BaseFormIs(last, u"Schule"_s) ? u"to"_s : QString());
     // f. "zur Zeit".
     if (t == u"zu"_s && s.BaseFormIs(last, u"Zeit"_s)) return render(u"w"_s, 6, u"in"_s);
     // g. "nach Angaben".

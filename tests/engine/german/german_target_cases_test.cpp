@@ -48,6 +48,8 @@ TEST(GermanGovernment, BuiltInRules) {
         {"um 5 Uhr, French", u"um1:241 { 5:201 Uhr:16 }@4f:5", 3, u"à", 0},
         {"um 5 Uhr, Polish", u"um1:241 { 5:201 Uhr:16 }@4f:5", 0, u"o", 6},
         {"in die Schule, English", u"in2:241 { die:247 Schule:16 }@4f:5", 1, u"to", 0},
+        {"ins Haus keeps its sense in English", u"in2:241 { das:247 Haus:13 }@4n:5", 1, u"", 0},
+        {"ins Haus, Polish", u"in2:241 { das:247 Haus:13 }@4n:5", 0, u"do", 2},
         {"in der Schule is no direction", u"in1:241 { der:247 Schule:16 }@3f:5", 1, u"", 0},
         {"zur Zeit, English", u"zu:241 { der:247 Zeit:16 }@3f:5", 1, u"in", 0},
         {"gegen 5 Uhr, Polish", u"gegen:241 { 5:201 Uhr:16 }@4f:5", 0, u"około", 2},
