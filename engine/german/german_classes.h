@@ -32,6 +32,7 @@ public:
     bool IsSubjectKind() const { return Kind == KindSubject || Kind == KindSE; }
     // Word k of the group counted from its first word (the list's placeholder out of range).
     TBaseExprWord* GetWordAt(int k) const;
+    qint32 NumeralSubjectValue = -1; // 4: a subject group counted by a numeral from five on
 };
 
 class TExprWordDe : public TBaseExprWord {

@@ -308,6 +308,4 @@ bool TExpressionDe::BuildDictionaryForms() {
     return false;
 }
 
-void TExpressionDe::ListCompoundAnalyses() {}
-
 } // namespace wf

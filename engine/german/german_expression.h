@@ -324,29 +324,29 @@ public:
     void ChooseLexicalReadings();
     void ApplyCollocations();
     void ChooseWordRenderings();
-    void ApplyPrepositionGovernment() {}
-    void MarkDativeVerbObjects() {}
+    void ApplyPrepositionGovernment();
+    void MarkDativeVerbObjects();
     void MarkAdjectiveUse();
     void ChooseAdverbRenderings();
-    void ApplyNumeralGovernment() {}
-    void AssignTargetCases() {}
+    void ApplyNumeralGovernment();
+    void AssignTargetCases();
     void LinkRelativePronouns();
-    void CopyCaseToLastCoordinate() {}
+    void CopyCaseToLastCoordinate();
     void ChooseSieIhrReadings();
     void JoinAdjectiveNounEntries();
-    void AddEnglishDativeTo() {}
-    void ReorderCompoundParts() {}
+    void AddEnglishDativeTo();
+    void ReorderCompoundParts();
     void RenderAlsObConditional();
     void MarkImpersonalMan();
-    void ReorderFiniteVerb() {}
-    void ReorderVerbComplements() {}
-    void FrontZuInfinitives() {}
-    void MoveDativePronounAfterVerb() {}
-    void MarkModalWithoutSubject() {}
-    void JoinSplitGroups() {}
-    void FinalizeWordMarks() {}
-    void MarkPerfectForWerden() {}
-    void AddAnalysisMarkers() {}
+    void ReorderFiniteVerb();
+    void ReorderVerbComplements();
+    void FrontZuInfinitives();
+    void MoveDativePronounAfterVerb();
+    void MarkModalWithoutSubject();
+    void JoinSplitGroups();
+    void FinalizeWordMarks();
+    void MarkPerfectForWerden();
+    void AddAnalysisMarkers();
     void SetTargetArticles();
 
     std::unique_ptr<TExprWordsDe> WordList;

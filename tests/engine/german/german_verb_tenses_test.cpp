@@ -277,9 +277,10 @@ TEST_F(GermanVerbExamples, PerfectFutureConditionalPassive) {
         {u"Er ist gekommen."_s, 2, u"gekommen [170] pn:3 vt:0 va:2 Vox:0 vc:6 +127"_s},
         {u"Er wird kommen."_s, 2, u"kommen [99] pn:3 vt:17 va:0 Vox:0 vc:8 +127"_s},
         {u"Er würde kommen."_s, 2, u"kommen [99] pn:3 vt:17 va:0 Vox:0 vc:10 +127"_s},
-        {u"Das Haus wurde gebaut."_s, 3, u"gebaut [197] pn:0 vt:0 va:0 Vox:2 vc:0 +127"_s},
+        // The final marks give passive participles (197) the participle tense code 25, in their group too.
+        {u"Das Haus wurde gebaut."_s, 3, u"gebaut [197] pn:0 vt:25 va:0 Vox:2 vc:25 +127"_s},
         {u"Er wird gekommen sein."_s, 2, u"gekommen [170] pn:3 vt:18 va:2 Vox:0 vc:9 +127"_s},
-        {u"Es wird erhalten."_s, 2, u"erhalten [197] pn:0 vt:0 va:0 Vox:2 vc:0 +127"_s},
+        {u"Es wird erhalten."_s, 2, u"erhalten [197] pn:0 vt:25 va:0 Vox:2 vc:25 +127"_s},
         // Still of class 115 after the future was composed: the participle reading is chosen afterwards.
         {u"Es wird gefallen."_s, 2, u"gefallen [170] pn:0 vt:25 va:0 Vox:0 vc:8 +127"_s},
         {u"Wir machen es."_s, 1, u"machen [117] pn:4 vt:1 va:0 Vox:0 vc:0"_s},
