@@ -58,6 +58,8 @@ bool isDoubleQuoteEnd(const QString& before) {
 // The word's text replaced and looked up again (a word without readings gets a guessed class).
 void relookUp(TBaseExprWord* word, const QString& text) {
     word->Meanings.Clear();
+    // The new first reading gives the class: "Ich" opening a sentence is the pronoun, not the noun.
+    word->ReadingChosen = 0;
     word->Text = text;
     word->BaseForm.clear();
     if (!word->LookUpText()) word->SetWordClass(-1);

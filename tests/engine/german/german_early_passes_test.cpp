@@ -103,6 +103,24 @@ TEST(GermanCapitalization, SentenceStartFunctionWordIsLowerCased) {
     EXPECT_EQ(wordAt(s, 2)->Text, u"Kaffee"_s);
 }
 
+// The lower-cased word takes the class of its new first reading, though the capitalised one had been
+// chosen already ("Ich" the noun, "ich" the pronoun).
+TEST(GermanCapitalization, LowerCasedWordTakesItsNewReading) {
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"ich_60 I *50"_s, u"Ich_31 ego *1"_s});
+    GermanSentences g(pair.subset());
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"Ich"_s, 13, CatNoun)
+            .set(reading(13, 3))
+            .set([](TBaseExprWord& w) { w.ReadingChosen = 1; })
+            .word(u"komme"_s, 102, CatVerb);
+    });
+    g.runStep(s, StepCapitalization);
+    EXPECT_EQ(wordAt(s, 0)->Text, u"ich"_s);
+    EXPECT_EQ(wordAt(s, 0)->Category, CatPronoun);
+    EXPECT_NE(wordAt(s, 0)->WordClass, 13);
+}
+
 TEST(GermanCapitalization, OpenCapitalLowerCasedOnlyWhenKnown) {
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"blorf_70 blorfy"_s});
