@@ -85,6 +85,26 @@ static bool isJoinedFormAccepted(TDictionariesSubset* subset, const QString& tex
     return main->FindWord(base, index) && index >= 0 && !isNoPrior(main, index);
 }
 
+// The phrasal verb takes no object: its first subentry is an intransitive English verb (code 7), or its
+// first rendering an intransitive German verb (code ending in "i" or "s") that governs no case. Joined
+// before a noun group, such a verb would leave that group without its preposition ("play in the garden"
+// is no "mitspielen der Garten").
+static bool takesNoObject(TDictionariesSubset* subset, const QString& base) {
+    if (!subset || !subset->MainDictionary) return false;
+    TTransMainDictionary* main = subset->MainDictionary.get();
+    int index = -1;
+    if (!main->FindWord(base, index) || index < 0) return false;
+    const QString line = main->GetLine(index);
+    if (firstSubentryCode(line) == 7) return true;
+    const qsizetype under = line.indexOf(u'_');
+    QString first = line.mid(under + 1).section(u'#', 0, 0);
+    first = first.mid(first.indexOf(u' ') + 1).section(u';', 0, 0);
+    const qsizetype star = first.indexOf(u" *"_s);
+    if (star < 0 || first.contains(u'$')) return false;
+    const QString code = first.mid(star + 2).section(u' ', 0, 0);
+    return code.endsWith(u'i') || code.endsWith(u's');
+}
+
 bool TExpressionEn::IsPhraseAccepted(const QString& text) {
     return IsWordInTagList(text, AppLangConsts(LanguageEnglish).DirectPhrases, true, false);
 }
@@ -183,7 +203,8 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
         const QString part = plainMode && textIn(p, PossessivesInPhrasalVerbs) ? u"one's"_s : wordOf(p)->Text;
         surface += u' ' + part;
         base += u' ' + part;
-        if (isJoinedFormAccepted(subset, surface, base) && AcceptPhrasalVerb(base, p + 1)) {
+        if (isJoinedFormAccepted(subset, surface, base) && AcceptPhrasalVerb(base, p + 1) &&
+            !(categoryOf(p) == CatPreposition && IsInNounGroup(p + 1) && takesNoObject(subset, base))) {
             joinedLast = p;
             joinedSurface = surface;
             joinedBase = base;

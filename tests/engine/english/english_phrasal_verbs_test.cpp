@@ -32,12 +32,15 @@ EnglishText::Data pairData() {
     return {.Main = {u"give up_6 aufgeben *50"_s, u"look up_6 nachschlagen *50"_s,
                      u"start in_6 anfangen *50"_s, u"set off_6 aufbrechen *50"_s,
                      u"in one's opinion_598 meiner Meinung nach"_s, u"in one's house_0 bei sich"_s,
-                     u"be over_6 vorbei sein *50"_s},
+                     u"be over_6 vorbei sein *50"_s, u"play in_6 mitspielen *82i"_s,
+                     u"look after_6 sich *60 kümmern *40r um $4"_s},
             .Reference = {ref(u"gave up"_s, ClassVerbEntry, u"give up"_s),
                           ref(u"looked up"_s, ClassVerbEntry, u"look up"_s),
                           ref(u"started in"_s, ClassVerbEntry, u"start in"_s),
                           ref(u"set off"_s, ClassVerbEntry, u"set off"_s),
-                          ref(u"was over"_s, ClassVerbEntry, u"be over"_s)}};
+                          ref(u"was over"_s, ClassVerbEntry, u"be over"_s),
+                          ref(u"play in"_s, ClassVerbEntry, u"play in"_s),
+                          ref(u"look after"_s, ClassVerbEntry, u"look after"_s)}};
 }
 
 TExpressionEn& en(EnglishBuilder& b) {
@@ -101,6 +104,22 @@ TEST(EnglishPhrasalVerbs, JoinsByTheDictionary) {
              b.word(u"off"_s, ClassAdverb, CatAdverb);
          },
          u"They|set|off", false},
+        {"They play in the garden: a verb without object keeps the preposition of the group",
+         [](EnglishBuilder& b) {
+             b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"play"_s, ClassVerbEntry, CatVerb).base(u"play"_s);
+             b.word(u"in"_s, ClassPreposition, CatPreposition);
+             b.word(u"the"_s, 80).word(u"garden"_s, ClassNounSingular, CatNoun).group(3, 4);
+         },
+         u"They|play|in|the|garden", false},
+        {"They look after the children: a verb with its object joins",
+         [](EnglishBuilder& b) {
+             b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+             b.word(u"look"_s, ClassVerbEntry, CatVerb).base(u"look"_s);
+             b.word(u"after"_s, ClassPreposition, CatPreposition);
+             b.word(u"the"_s, 80).word(u"children"_s, 15, CatNoun).group(3, 4);
+         },
+         u"They|look after|the|children", false},
         {"He gave it: nothing in the dictionary",
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
