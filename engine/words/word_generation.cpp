@@ -92,6 +92,9 @@ QString generateGermanVerb(TBaseExprWords& list, int i, const QStringList& lines
                            TTranslationInfo& info) {
     TBaseExprWord* w = list.GetWord(i);
     QString copied;
+    // The copied words without the reflexive, which the record keeps apart (the German target rules place
+    // both and would write the reflexive twice: "entscheiden uns uns").
+    QString fixedWords;
     for (int k = 0; k + 1 < lines.size(); ++k) {
         QString word, code;
         SplitRenderingLine(lines[k], word, code);
@@ -108,13 +111,16 @@ QString generateGermanVerb(TBaseExprWords& list, int i, const QStringList& lines
         }
         if (word.startsWith(u"sein"_s) &&
             isAnyOf(word, {u"sein", u"seine", u"seiner", u"seines", u"seinem", u"seinen"}, Qt::CaseSensitive)) {
-            appendPart(copied, GetGermanPossessiveStem(g.PersonNumber, g.SubjectGender) + word.mid(4));
+            const QString possessive = GetGermanPossessiveStem(g.PersonNumber, g.SubjectGender) + word.mid(4);
+            appendPart(copied, possessive);
+            appendPart(fixedWords, possessive);
             continue;
         }
         if (k == 0 && word == u"man"_s && (w->WordClass == 144 || w->WordClass == 146)) continue;
         appendPart(copied, word);
+        appendPart(fixedWords, word);
     }
-    info.FixedWords = copied;
+    info.FixedWords = fixedWords;
     QString word, code;
     SplitRenderingLine(lines.last(), word, code);
     const TDeuCzasRozbior form =

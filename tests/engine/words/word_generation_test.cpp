@@ -186,6 +186,20 @@ TEST(GenerateWord, GermanVerbPartsInPlainAndInvertedOrder) {
     EXPECT_EQ(GenerateTargetWord(f.words(), 0, 0), u"fängt gleich an"_s);
 }
 
+// A reflexive line is the record's reflexive text and no fixed word: the target rules place both, so it
+// must not stand in both ("Wir entscheiden uns", not "uns uns").
+TEST(GenerateWord, GermanReflexiveIsKeptApartFromTheFixedWords) {
+    Fixture f;
+    f.builder.word(u"decide"_s, 100, CatVerb)
+        .translations({u"sich *60|entscheiden *51r"_s})
+        .group(0, 0, GroupTypeVerb);
+    f.groupOf(0).TargetVerbForm = 1;
+    f.word(0).TargetPersonNumber = 4;
+    GenerateTargetWord(f.words(), 0, 0);
+    EXPECT_EQ(f.word(0).TranslationInfo.ReflexiveText, u"uns"_s);
+    EXPECT_EQ(f.word(0).TranslationInfo.FixedWords, QString());
+}
+
 TEST(GenerateWord, EnglishPluralsAndVerbForms) {
     struct Case {
         QString line;
