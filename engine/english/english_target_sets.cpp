@@ -239,9 +239,12 @@ void TExpressionEn::MarkGermanPostnominalWords() {
                 const bool neuterHead = k == head && g->ArticleKind > 0 && g->Number < NumberPlural &&
                                         (g->TargetCase == 2 || g->TargetCase == CaseDative) &&
                                         w->TargetGender < 0;
+                // A head that already has a gender of its own stands as a noun and is declined ("etwas
+                // Neues", not "etwas Neu").
+                const bool standsAsNoun = k == head && w->TargetGender >= 0 && c == CatAdjective;
                 if (neuterHead)
                     w->TargetGender = GenderNeuter;
-                else
+                else if (!standsAsNoun)
                     w->AddFeature(FeatAfterNoun);
             }
             if ((c == CatNoun || c == CatPronoun) && w->ProducesOutput) break;

@@ -268,6 +268,19 @@ TEST(EnglishGermanTargetRules, WordsBehindTheNoun) {
     EXPECT_FALSE(word(b, 5)->HasFeature(FeatGermanGeneratorFlag));
 }
 
+// An adjective that stands as a neuter noun after "something" heads its own group and is declined ("etwas
+// Neues"): it is no word behind a noun.
+TEST(EnglishGermanTargetRules, AdjectiveStandingAsANounIsDeclined) {
+    EnglishText text(TargetGerman);
+    EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
+    b.word(u"something"_s, Pron, CatPronoun).group(0, 0, GroupTypeNoun, KindObject);
+    b.word(u"new"_s, Adj, CatAdjective).group(1, 1, GroupTypeNoun, 28);
+    word(b, 1)->AddFeature(FeatGroupHead);
+    word(b, 1)->TargetGender = 3;
+    en(b).ApplyTargetRules();
+    EXPECT_FALSE(word(b, 1)->HasFeature(FeatGermanGeneratorFlag));
+}
+
 TEST(EnglishGermanTargetRules, UmBeforeAPurposeInfinitive) {
     struct Row {
         const char* name;
