@@ -158,10 +158,11 @@ TEST(ReferenceForms, GermanAdjectiveWithComparison) {
 
 TEST(ReferenceForms, EnglishIrregularAndRegularForms) {
     EXPECT_THAT(english(u"go"_s, u"7"_s), ElementsAre(u"go\\<31>go"_s, u"goes\\<32>go"_s, u"went\\<52>go"_s,
-                                                      u"gone\\<51>go"_s, u"going\\<41>go"_s));
-    // Past equal to the participle: one line of the joint type.
+                                                      u"gone\\<53>go"_s, u"going\\<41>go"_s));
+    // Past equal to the participle: one line of the joint type (51, past tense or participle); a participle
+    // of its own is 53.
     EXPECT_THAT(english(u"walk"_s, u"6"_s), ElementsAre(u"walk\\<31>walk"_s, u"walks\\<32>walk"_s,
-                                                        u"walked\\<53>walk"_s, u"walking\\<41>walk"_s));
+                                                        u"walked\\<51>walk"_s, u"walking\\<41>walk"_s));
     EXPECT_THAT(english(u"child"_s, u"1"_s), ElementsAre(u"child\\<1>child"_s, u"children\\<15>child"_s));
     EXPECT_THAT(english(u"sheep"_s, u"10"_s), ElementsAre(u"sheep\\<1>sheep"_s, u"sheep\\<15>sheep"_s));
     EXPECT_THAT(english(u"good"_s, u"4"_s),
@@ -269,7 +270,7 @@ TEST_P(ReferenceStore, WrittenStoreFindsTheHeadwords) {
     EXPECT_THAT(eng.readings(u"went"_s), ElementsAre(u"go/52"_s));
     EXPECT_THAT(eng.readings(u"children"_s), ElementsAre(u"child/15"_s));
     EXPECT_THAT(eng.readings(u"better"_s), ElementsAre(u"good/28"_s));
-    EXPECT_THAT(eng.readings(u"walked"_s), ElementsAre(u"walk/53"_s));
+    EXPECT_THAT(eng.readings(u"walked"_s), ElementsAre(u"walk/51"_s));
 }
 
 TEST(ReferenceForms, MultiWordNounsAndSeparableVerbPhrases) {

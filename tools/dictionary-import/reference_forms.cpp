@@ -484,7 +484,7 @@ constexpr int EnglishSuperlative = 29;
 constexpr int EnglishVerbBase = 31;
 constexpr int EnglishThirdPerson = 32;
 constexpr int EnglishIng = 41;
-constexpr int EnglishParticiple = 51;
+constexpr int EnglishPastOrParticiple = 51; // a form that is both ("played", "bought")
 constexpr int EnglishPast = 52;
 constexpr int EnglishPastParticiple = 53;
 
@@ -529,11 +529,13 @@ int englishVerbLines(LineSink& sink, const QString& lemma, const QString& base) 
     for (const FormSlots& f : found) {
         Bits kinds = f.Main | f.Variant;
         const int priority = f.Main == 0 ? VariantPriority : DefaultReferencePriority;
+        // A form that is past tense and participle at once is the one class of both, which the analysis
+        // decides by its context ("She bought a car": past tense; "a car bought last year": participle).
         if ((kinds & pastAndParticiple) == pastAndParticiple) {
-            lines += sink.add(f.Form, EnglishPastParticiple, base, priority);
+            lines += sink.add(f.Form, EnglishPastOrParticiple, base, priority);
             kinds &= ~pastAndParticiple;
         }
-        const int typeOfKind[] = {EnglishVerbBase, EnglishThirdPerson, EnglishPast, EnglishParticiple,
+        const int typeOfKind[] = {EnglishVerbBase, EnglishThirdPerson, EnglishPast, EnglishPastParticiple,
                                   EnglishIng};
         for (int kind = KindBase; kind <= KindIng; ++kind)
             if (kinds & (Bits(1) << kind)) lines += sink.add(f.Form, typeOfKind[kind], base, priority);
