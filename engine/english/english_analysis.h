@@ -203,7 +203,7 @@ public:
     void ResolveBeforeAfterSince();
     void ResolveTemporalConjunctions() { ResolveBeforeAfterSince(); }
     void ResolveNounVerbByGroups();
-    void MarkNegation() {}
+    void MarkNegation();
     void ResolveGetAnyEitherIf();
     void RenderDatesAndClockTimes();
     void RenderOfPhrases();
