@@ -190,7 +190,7 @@ public:
     void ResolveBareInfinitiveVerbs() { SetInfinitiveKinds(); }
     void RenderWantSomebodyTo() {}
     void RenderPretendToAsThatClause() {}
-    void AnalyzeQuestions() {}
+    void AnalyzeQuestions();
     void SetWordFormCodes();
     void SetWordDefaultsForTarget() { SetWordFormCodes(); }
     void MarkDegreeMoreMost();
