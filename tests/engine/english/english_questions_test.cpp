@@ -90,7 +90,7 @@ TEST(EnglishQuestions, WhereBeforeAMotionVerbReadsWohin) {
     en.pair.main(Lexicon).reference(Forms);
     TExpressionEn* s = en.analyse(u"Where are you going?"_s, 1, StepQuestions);
     ASSERT_NE(s, nullptr);
-    EXPECT_EQ(s->GetWords()->WordAt(0)->GetMainTranslation(), u"wohin"_s) << s->MainTranslationOf(3).toStdString() << s->GetWords()->WordAt(3)->Text.toStdString();
+    EXPECT_EQ(s->MainTranslationOf(0), u"wohin"_s);
 }
 
 TEST(EnglishQuestions, NegationInAQuestionIsMarkedOnce) {
