@@ -27,7 +27,7 @@ const QStringList Lexicon = {
     u"where_52 wo *62"_s,             u"be_8 sein *50s"_s,                    u"go_7 gehen *50s;fahren *50s"_s,
     u"come_7 kommen *50s"_s,          u"see_6 sehen *50t $4"_s,               u"know_6 wissen *50t $4"_s,
     u"like_6 mögen *50t"_s,           u"look_7 sehen *50s"_s,                 u"at_51 an *61 $3"_s,
-    u"not_5 nicht *69"_s, u"nobody_50 niemand *60"_s,       u"never_5 nie *69"_s,                   u"sing_7 singen *50t"_s,
+    u"not_5 nicht *69"_s, u"and_52 und *62"_s, u"nobody_50 niemand *60"_s,       u"never_5 nie *69"_s,                   u"sing_7 singen *50t"_s,
 };
 
 QString ref(const QString& form, int wordClass, const QString& base) {
@@ -73,6 +73,9 @@ TEST(EnglishQuestions, LookedUpSentences) {
         {"Who came?", LanguageGerman, u"who{12}:7 | came{55}"_s},
         {"Where are you going?", LanguageGerman, u"where{12} | are{54} - | you:7 | going{55}"_s},
         {"What did you see?", LanguageGerman, u"what{12}:12 | did{54} - | you:7 | see{55}"_s},
+        {"What are you looking at?", LanguageGerman, u"at | what{12}:5 | are{54} - | you:7 | looking{55}"_s},
+        {"What is he like?", LanguageGerman, u"what2:18 | is{54,55} | he:7 | like -"_s},
+        {"And who came?", LanguageGerman, u"and | who{12}:7 | came{55}"_s},
         {"You like it.", LanguageGerman, u"you:7 | like | it:12"_s},
     };
     for (const QuestionRow& row : rows) {
