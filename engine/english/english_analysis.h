@@ -190,7 +190,7 @@ public:
     void ResolveBareInfinitiveVerbs() { SetInfinitiveKinds(); }
     void RenderWantSomebodyTo() {}
     void RenderPretendToAsThatClause() {}
-    void AnalyzeQuestions() {}
+    void AnalyzeQuestions();
     void SetWordFormCodes();
     void SetWordDefaultsForTarget() { SetWordFormCodes(); }
     void MarkDegreeMoreMost();
@@ -203,7 +203,7 @@ public:
     void ResolveBeforeAfterSince();
     void ResolveTemporalConjunctions() { ResolveBeforeAfterSince(); }
     void ResolveNounVerbByGroups();
-    void MarkNegation() {}
+    void MarkNegation();
     void ResolveGetAnyEitherIf();
     void RenderDatesAndClockTimes();
     void RenderOfPhrases();
