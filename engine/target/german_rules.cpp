@@ -759,6 +759,12 @@ void placeVerbParts(TBaseExpression& s, int i) {
         if (capital) parts.F = CapitalizeText(parts.F, false);
         finite->AddTextBefore(parts.F);
         w->OutputText.clear();
+        // The word that opened the sentence loses the sentence's capital to the verb now before it ("Kennt er
+        // nicht?"); a noun and the polite pronouns keep theirs.
+        const QString shown = finite->OutputText.trimmed();
+        if (capital && finite->SentenceStart && !finite->CapitalizedMark && finite->Category != CatNoun &&
+            !inTags(shown, u"<Sie><Ihnen><Ihr><Ihre><Ihrer><Ihrem><Ihren><Ihres>"_s))
+            finite->OutputText = LowerFirstChar(finite->OutputText);
     }
     pWord->AddTextAfter(parts.P);
     qWord->AddTextAfter(parts.Q);

@@ -363,6 +363,30 @@ TEST(GermanVerbParts, PlacedByClauseKind) {
     }
 }
 
+// The finite verb placed before the word that carried the sentence's capital takes it over; a noun and
+// the polite "Sie" keep theirs ("Ruft er mich an?", "Ruft Sie mich an?").
+TEST(GermanVerbParts, VerbBeforeTheFirstWordTakesTheCapital) {
+    for (const auto& [subject, expected] :
+         {std::pair{u"Er"_s, u"Ruft er mich an"_s}, std::pair{u"Sie"_s, u"Ruft Sie mich an"_s}}) {
+        const VerbRow row{"question",
+                          {{u"Does"_s, CatVerb, QString(u""_s), {}, {FeatFiniteSlotStart}, false},
+                           {u"He"_s, CatPronoun, subject},
+                           {u"call"_s, CatVerb, {}, {}, {FeatQuestionVerb}},
+                           {u"me"_s, CatPronoun, u"mich"_s}},
+                          2,
+                          {{}, u"ruft"_s, u"an"_s},
+                          expected,
+                          {{1, 1}, {3, 3}},
+                          1};
+        Fixture f;
+        SentenceBuilder b = f.make();
+        buildVerbSentence(b, row);
+        b.words()->GetWord(1)->SentenceStart = 1;
+        runGermanPasses(*b.sentence());
+        EXPECT_EQ(text(*b.words()), row.expected) << subject.toStdString();
+    }
+}
+
 TEST(GermanVerbParts, FeatureKeepsTheVerbTogether) {
     Fixture f;
     SentenceBuilder b = f.make();
