@@ -253,7 +253,8 @@ public:
     void SetPredicativeGroupKinds();
     void AssignComplementGroupKinds() { SetPredicativeGroupKinds(); }
     void AssignCoordinatedGroupKinds();
-    void ResolveComparisonsAndNegatedVerbs() {}
+    void ResolveComparisonsAndNegatedVerbs();
+    void AssignGroupCases() { ResolveComparisonsAndNegatedVerbs(); } void agreePredicativeGroup(int i); int nominalPredicateCase(int i); bool groupBeforeIs(int x, const TBaseExprGroup* before);
     void RenderQuantitiesAndAges();
     void KeepReportedSpeechTenses();
     void MarkReportedClauses() { KeepReportedSpeechTenses(); }
