@@ -236,11 +236,11 @@ public:
     void ResolveVerbIdioms() { SelectVerbTranslations(); }
     void SelectPrepositionTranslations();
     void ChoosePrepositionRenderings() { SelectPrepositionTranslations(); }
-    void JoinPredicativeParticles() {}
+    void JoinPredicativeParticles();
     void ResolveOverAndEver() { JoinPredicativeParticles(); }
     void RenderBelievedAsParenthesis() {}
     void RenderBelievedTo() { RenderBelievedAsParenthesis(); }
-    void RestructurePassives() {}
+    void RestructurePassives();
     void ResolveDitransitiveAndReportingVerbs() { RestructurePassives(); }
     void SelectPhraseTranslations();
     void ChooseLexicalRenderings() { SelectPhraseTranslations(); }
