@@ -208,8 +208,8 @@ public:
     void RenderDatesAndClockTimes();
     void RenderOfPhrases();
     void ResolveVerbPatterns();
-    void InsertPassiveAgentPronoun() {}
-    void RenderGerundsAndParticiples() {}
+    void InsertPassiveAgentPronoun() { ExpandParticiplePhrase(); } void ExpandParticiplePhrase();
+    void RenderGerundsAndParticiples();
     void ResolveIngClauses() { RenderGerundsAndParticiples(); }
     void AnalyzeRelativePronouns();
     void MarkClauseBoundaries();
@@ -219,7 +219,7 @@ public:
     void MarkRelativeClauseBounds();
     void MarkInvertedSubjects();
     void ResolveVerbPersonAgreement();
-    void MarkConditionalClauses() {}
+    void MarkConditionalClauses();
     void ResolveConditionalClauses() { MarkConditionalClauses(); }
     void ShareVerbFeaturesInCoordination();
     void MarkCountability();
