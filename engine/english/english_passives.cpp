@@ -20,7 +20,6 @@ using namespace english;
 namespace {
 
 constexpr int VoicePassive = 2;
-constexpr int VoiceStatePassive = 3;
 constexpr int VoiceImpersonal = 99;
 
 constexpr int CaseNominative = 1;
@@ -268,10 +267,9 @@ void TExpressionEn::RestructurePassives() {
                         if (sg) sg->TargetCase = CaseDative;
                     } else if (target == TargetGerman) {
                         if (sg) sg->TargetCase = CaseDative;
-                        if (IsValidIndex(h)) {
-                            wordOf(h)->PersonNumber = PersonThird;
-                            wordOf(h)->TargetVoice = VoiceStatePassive;
-                        }
+                        // the auxiliary agrees with no subject; its voice stays the process passive
+                        // ("Ihr wurde gesagt", never "Ihr war gesagt")
+                        if (IsValidIndex(h)) wordOf(h)->PersonNumber = PersonThird;
                     } else if (target == TargetFrench) {
                         if (sg) {
                             sg->TargetCase = CaseDative;

@@ -162,7 +162,7 @@ TEST(EnglishPassives, TellingVerbWithInfinitive) {
         int subjectCase;
         int hVoice;
     };
-    for (const Row& row : std::vector<Row>{{TargetGerman, 3, 3}, {TargetPolish, 3, 0}, {TargetFrench, 3, 99}}) {
+    for (const Row& row : std::vector<Row>{{TargetGerman, 3, 0}, {TargetPolish, 3, 0}, {TargetFrench, 3, 99}}) {
         EnglishText text(row.target);
         Sentence t(text,
                    {{u"she", 82, CatPronoun},
