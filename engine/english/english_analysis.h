@@ -272,7 +272,7 @@ public:
     void RenderAboutBeforeClauses() { TranslateAbout(); }
     void ApplyLateWordRules();
     void ResolveExistentialAndDegreeWords() { ApplyLateWordRules(); }
-    void SetFrenchArticles() {}
+    void SetFrenchArticles();
     void MoveWordBeforeName();
     void MoveWordsBeforeUntranslatedNames() { MoveWordBeforeName(); }
     void ReorderNounModifiers();
@@ -286,7 +286,7 @@ public:
     void MoveGenitiveModifiersGerman();
     void GroupLandartCompounds() { MoveGenitiveModifiersGerman(); }
     void PlaceAdjectivesAfterNouns() {}
-    void OmitSubjectPronouns() {}
+    void OmitSubjectPronouns();
     void ResolvePronounCoordination() { OmitSubjectPronouns(); }
     void ResolveHyphenatedParts();
     void ResolveCompoundPartClasses() { ResolveHyphenatedParts(); }
