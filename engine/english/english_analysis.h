@@ -208,8 +208,8 @@ public:
     void RenderDatesAndClockTimes();
     void RenderOfPhrases();
     void ResolveVerbPatterns();
-    void InsertPassiveAgentPronoun() {}
-    void RenderGerundsAndParticiples() {}
+    void InsertPassiveAgentPronoun() { ExpandParticiplePhrase(); } void ExpandParticiplePhrase();
+    void RenderGerundsAndParticiples();
     void ResolveIngClauses() { RenderGerundsAndParticiples(); }
     void AnalyzeRelativePronouns();
     void MarkClauseBoundaries();
@@ -219,7 +219,7 @@ public:
     void MarkRelativeClauseBounds();
     void MarkInvertedSubjects();
     void ResolveVerbPersonAgreement();
-    void MarkConditionalClauses() {}
+    void MarkConditionalClauses();
     void ResolveConditionalClauses() { MarkConditionalClauses(); }
     void ShareVerbFeaturesInCoordination();
     void MarkCountability();
@@ -236,11 +236,11 @@ public:
     void ResolveVerbIdioms() { SelectVerbTranslations(); }
     void SelectPrepositionTranslations();
     void ChoosePrepositionRenderings() { SelectPrepositionTranslations(); }
-    void JoinPredicativeParticles() {}
+    void JoinPredicativeParticles();
     void ResolveOverAndEver() { JoinPredicativeParticles(); }
     void RenderBelievedAsParenthesis() {}
     void RenderBelievedTo() { RenderBelievedAsParenthesis(); }
-    void RestructurePassives() {}
+    void RestructurePassives();
     void ResolveDitransitiveAndReportingVerbs() { RestructurePassives(); }
     void SelectPhraseTranslations();
     void ChooseLexicalRenderings() { SelectPhraseTranslations(); }
@@ -253,7 +253,8 @@ public:
     void SetPredicativeGroupKinds();
     void AssignComplementGroupKinds() { SetPredicativeGroupKinds(); }
     void AssignCoordinatedGroupKinds();
-    void ResolveComparisonsAndNegatedVerbs() {}
+    void ResolveComparisonsAndNegatedVerbs();
+    void AssignGroupCases() { ResolveComparisonsAndNegatedVerbs(); } void agreePredicativeGroup(int i); int nominalPredicateCase(int i); bool groupBeforeIs(int x, const TBaseExprGroup* before);
     void RenderQuantitiesAndAges();
     void KeepReportedSpeechTenses();
     void MarkReportedClauses() { KeepReportedSpeechTenses(); }
@@ -271,7 +272,7 @@ public:
     void RenderAboutBeforeClauses() { TranslateAbout(); }
     void ApplyLateWordRules();
     void ResolveExistentialAndDegreeWords() { ApplyLateWordRules(); }
-    void SetFrenchArticles() {}
+    void SetFrenchArticles();
     void MoveWordBeforeName();
     void MoveWordsBeforeUntranslatedNames() { MoveWordBeforeName(); }
     void ReorderNounModifiers();
@@ -285,7 +286,7 @@ public:
     void MoveGenitiveModifiersGerman();
     void GroupLandartCompounds() { MoveGenitiveModifiersGerman(); }
     void PlaceAdjectivesAfterNouns() {}
-    void OmitSubjectPronouns() {}
+    void OmitSubjectPronouns();
     void ResolvePronounCoordination() { OmitSubjectPronouns(); }
     void ResolveHyphenatedParts();
     void ResolveCompoundPartClasses() { ResolveHyphenatedParts(); }
