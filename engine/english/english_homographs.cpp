@@ -93,7 +93,7 @@ void TExpressionEn::ResolveMixedReadingClasses() {
         } else if (WordInList(i, u"<morning><evening>"_s)) {
             w->ChooseMeaningOfClass(WordClassSetOf({1}), false);
         } else if (sameClasses(r, {1, 51}) || sameClasses(r, {1, 52}) || sameClasses(r, {15, 32}) ||
-                   sameClasses(r, {15, 17})) {
+                   sameClasses(r, {15, 17}) || sameClasses(r, {1, 17})) {
             const int to = sameClasses(r, {1, 51}) ? 11 : sameClasses(r, {1, 52}) ? 10 : 17;
             if (w->WordClass != to) {
                 w->SetWordClass(to);

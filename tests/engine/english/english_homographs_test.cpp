@@ -74,6 +74,8 @@ TEST(EnglishHomographs, MixedReadingClasses) {
         {"{1, 51} gives 11", {{u"cut"_s, 1, CatUndecided, readings({1, 51})}}, u"cut:11"_s},
         {"{1, 52} gives 10", {{u"saw"_s, 52, CatUndecided, readings({1, 52})}}, u"saw:10"_s},
         {"{15, 32} gives 17", {{u"works"_s, 15, CatUndecided, readings({15, 32})}}, u"works:17"_s},
+        // A noun headword of its own beside the plural and third-person readings of another.
+        {"{1, 17} gives 17", {{u"works"_s, 1, CatUndecided, readings({1, 17})}}, u"works:17"_s},
         {"{1, 35} gives 4", {{u"set"_s, 35, CatUndecided, readings({1, 35})}}, u"set:4"_s},
         {"shot is 11", {{u"shot"_s, 1, CatUndecided, readings({1})}}, u"shot:11"_s},
         {"a class not among the readings stays",
