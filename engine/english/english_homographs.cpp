@@ -93,11 +93,25 @@ void TExpressionEn::ResolveMixedReadingClasses() {
         } else if (WordInList(i, u"<morning><evening>"_s)) {
             w->ChooseMeaningOfClass(WordClassSetOf({1}), false);
         } else if (sameClasses(r, {1, 51}) || sameClasses(r, {1, 52}) || sameClasses(r, {15, 32}) ||
-                   sameClasses(r, {15, 17}) || sameClasses(r, {1, 17})) {
-            const int to = sameClasses(r, {1, 51}) ? 11 : sameClasses(r, {1, 52}) ? 10 : 17;
+                   sameClasses(r, {15, 17}) || sameClasses(r, {1, 17}) || sameClasses(r, {4, 51}) ||
+                   sameClasses(r, {4, 52})) {
+            // A noun and verb headword beside the past of another verb ("saw": "see") is read as the
+            // noun or that past: the past of the other verb is by far the likelier verb.
+            const int to = sameClasses(r, {1, 51}) || sameClasses(r, {4, 51})   ? 11
+                           : sameClasses(r, {1, 52}) || sameClasses(r, {4, 52}) ? 10
+                                                                                : 17;
             if (w->WordClass != to) {
                 w->SetWordClass(to);
                 w->AddFeature(FeatClassDecidedByRule);
+            }
+            if (sameClasses(r, {4, 51}) || sameClasses(r, {4, 52})) {
+                // The past reading goes first, so that the verb is rendered from it.
+                for (int m = 1; m < w->Meanings.GetCount(); ++m) {
+                    const int c = w->Meanings.GetItem(m).WordClass;
+                    if (c != 51 && c != 52) continue;
+                    w->Meanings.Move(m, 0);
+                    break;
+                }
             }
         } else if (!ingSet) {
             if (sameClasses(r, {21, 51}) || sameClasses(r, {21, 53})) {

@@ -76,6 +76,9 @@ TEST(EnglishHomographs, MixedReadingClasses) {
         {"{15, 32} gives 17", {{u"works"_s, 15, CatUndecided, readings({15, 32})}}, u"works:17"_s},
         // A noun headword of its own beside the plural and third-person readings of another.
         {"{1, 17} gives 17", {{u"works"_s, 1, CatUndecided, readings({1, 17})}}, u"works:17"_s},
+        // A noun and verb headword beside the past of another verb ("saw": "see").
+        {"{4, 52} gives 10", {{u"saw"_s, 4, CatUndecided, readings({4, 4, 52})}}, u"saw:10"_s},
+        {"{4, 51} gives 11", {{u"felt"_s, 4, CatUndecided, readings({4, 51})}}, u"felt:11"_s},
         {"{1, 35} gives 4", {{u"set"_s, 35, CatUndecided, readings({1, 35})}}, u"set:4"_s},
         {"shot is 11", {{u"shot"_s, 1, CatUndecided, readings({1})}}, u"shot:11"_s},
         {"a class not among the readings stays",
@@ -92,6 +95,14 @@ TEST(EnglishHomographs, MixedReadingClasses) {
     b.word(u"cut"_s, 1, CatUndecided).set(readings({1, 51}));
     testing::runEnglishSteps(b, 8, 8);
     EXPECT_TRUE(b.words()->WordAt(0)->HasFeature(FeatClassDecidedByRule));
+    // The past of the other verb becomes the first reading, the verb's rendering; the noun stays.
+    testing::SentenceBuilder saw(en.list());
+    saw.word(u"saw"_s, 4, CatUndecided).set(readings({4, 4, 52}));
+    testing::runEnglishSteps(saw, 8, 8);
+    const TMeanings& meanings = saw.words()->WordAt(0)->Meanings;
+    ASSERT_EQ(meanings.GetCount(), 3);
+    EXPECT_EQ(const_cast<TMeanings&>(meanings).GetItem(0).WordClass, 52);
+    EXPECT_EQ(const_cast<TMeanings&>(meanings).GetItem(1).WordClass, 4);
 }
 
 // A pair with the core entries of the lexical homographs.
