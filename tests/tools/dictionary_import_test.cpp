@@ -142,6 +142,47 @@ TEST_F(DictionaryImportFixture, EnglishGermanLinesAreMergedAndRanked) {
     EXPECT_EQ(lineOf(englishGerman, u"give sb. sth."_s), QString());
 }
 
+TEST(DictionaryImport, ColloquialSynonymPhrasesAreNeverOneToken) {
+    TDictionaryImport import;
+    import.importLines({
+        u"Strafanstalt {f}; Gefängnis {n} :: penal institution; prison; big house [Am.] [coll.]; jug [coll.]"_s,
+        u"Strandfaulenzer {m} :: beach bum [coll.]"_s,
+        u"Boss {m} :: boss; top dog [coll.]"_s,
+        u"Platzhirsch {m} :: top dog"_s,
+        u"Würstchen {n} :: sausage; hot dog [coll.]"_s,
+        u"Hotdog {m} :: hot dog"_s,
+        u"groß {adj} :: big; large"_s,
+        u"privat {adj} :: private"_s,
+        u"Gefreiter {m} :: private"_s,
+        u"Privatdetektiv {m} :: private detective; private eye [coll.]"_s,
+        u"Bauchnabel {m} :: navel; belly button [coll.]"_s,
+        u"Bauch {m} :: belly"_s,
+        u"aufhören {vi} :: to stop; to pack up [coll.]"_s,
+    });
+    const QStringList lines = import.englishGermanLines();
+    const struct {
+        const char16_t* headword;
+        bool noPriority;
+    } cases[] = {
+        {u"big house", true},  // only a slang synonym after the plain words of its line
+        {u"private eye", false},    // "private" is a noun too
+        {u"belly button", false},   // a compound of two nouns
+        {u"pack up", false},        // a verb
+        {u"jug", false},       // a single word keeps its entry
+        {u"beach bum", false}, // the line's own word, labelled or not
+        {u"top dog", false},   // another line gives it plainly
+        {u"hot dog", false},
+        {u"prison", false},
+    };
+    for (const auto& c : cases) {
+        const QString headword = QString::fromUtf16(c.headword);
+        const QString line = lineOf(lines, headword);
+        SCOPED_TRACE(headword.toStdString() + " -> " + line.toStdString());
+        ASSERT_FALSE(line.isEmpty());
+        EXPECT_EQ(line.contains(u"{NOPRIOR}"_s), c.noPriority);
+    }
+}
+
 TEST_F(DictionaryImportFixture, ExamplesGoToThePhraseDictionaries) {
     EXPECT_EQ(lineOf(germanPhrases, u"gestern Abend"_s), u"gestern Abend_99 yesterday evening"_s);
     EXPECT_EQ(lineOf(germanPhrases, u"ein großes Haus"_s), u"ein großes Haus_99 a big house"_s);

@@ -334,7 +334,15 @@ struct Entry {
     QList<Subentry> Subentries;
     int Lines = 0;
     int DatedLines = 0;
+    // Lines that give a phrase of several words only as a colloquial or slang synonym after another
+    // alternative ("penal institution; prison; ...; big house [coll.]").
+    int ColloquialSynonymLines = 0;
 };
+
+// The codes the import gives English nouns (plural only, plain, the same in both numbers).
+bool isEnglishNounCode(const QString& code) {
+    return code == u"0"_s || code == u"1"_s || code == u"10"_s;
+}
 
 std::tuple<int, int, int, int, int, int, int> rankKey(const Meaning& m) {
     return {m.RegionalOrDated, m.Labelled, m.LaterAlternative, m.Alternatives,
@@ -362,7 +370,7 @@ public:
         auto it = index_.constFind(headword);
         if (it != index_.constEnd()) return entries_[it.value()];
         index_.insert(headword, int(entries_.size()));
-        entries_.push_back(Entry{headword, {}, 0, 0});
+        entries_.push_back(Entry{headword, {}, 0, 0, 0});
         return entries_.back();
     }
 
@@ -400,6 +408,19 @@ public:
             return;
         }
         sub->append(m);
+    }
+
+    // Whether the first of the two words of `phrase` is a headword with an adjective subentry and no
+    // noun subentry ("big", not "private" or "black").
+    bool startsWithPlainAdjective(const QString& phrase) const {
+        const auto it = index_.constFind(phrase.section(u' ', 0, 0));
+        if (it == index_.constEnd()) return false;
+        bool adjective = false;
+        for (const Subentry& s : entries_[it.value()].Subentries) {
+            if (isEnglishNounCode(s.Code)) return false;
+            adjective = adjective || s.Code == u"4"_s;
+        }
+        return adjective;
     }
 
     // The entries as the writer means them, in the order their headwords first appeared.
@@ -445,6 +466,10 @@ public:
             if (person) w.Features << u"PERS"_s;
             if (animal) w.Features << u"ANIM"_s;
             if (e.Lines > 0 && e.DatedLines == e.Lines) w.Features << u"LOWPRIOR"_s;
+            // An adjective and a noun that the lexicon only knows as somebody's slang for something else
+            // are never taken as one token: "the big house" is a big house, not a prison.
+            if (e.Lines > 0 && e.ColloquialSynonymLines == e.Lines && startsWithPlainAdjective(e.Headword))
+                w.Features << u"NOPRIOR"_s;
             out << w;
         }
         return out;
@@ -1226,6 +1251,8 @@ void TDictionaryImport::add(const QString& text) {
             Entry& en = d->EnglishGerman.entry(english);
             ++en.Lines;
             if (germanLabels.Dated || englishLabels.Dated) ++en.DatedLines;
+            if (englishLabels.Colloquial && ei > 0 && isEnglishNounCode(englishCode) && english.count(u' ') == 1)
+                ++en.ColloquialSynonymLines;
             for (const Government& gov : governments) {
                 m.Text = renderMeaning(enSubjects, g, germanWords, renderingCode, gov.Question, gov.Case);
                 if (!objectRection.isEmpty()) {

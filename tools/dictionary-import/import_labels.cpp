@@ -159,7 +159,10 @@ TLabelSummary SummariseDingLabels(const QStringList& labels) {
         case LabelKind::Subject:
             if (!summary.Subjects.contains(meaning.Subject)) summary.Subjects.append(meaning.Subject);
             break;
-        case LabelKind::Register: summary.Register = true; break;
+        case LabelKind::Register:
+            summary.Register = true;
+            if (label == u"coll." || label == u"ugs." || label == u"slang") summary.Colloquial = true;
+            break;
         case LabelKind::Regional:
         case LabelKind::EnglishRegional: summary.Regional = true; break;
         case LabelKind::Dated: summary.Dated = true; break;

@@ -26,6 +26,7 @@ TLabelMeaning ClassifyDingLabel(const QString& label);
 struct TLabelSummary {
     QList<int> Subjects; // in the order written, without repeats
     bool Register = false;
+    bool Colloquial = false; // colloquial or slang (a register label too)
     bool Regional = false; // German regional or English regional
     bool Dated = false;
     int Unknown = 0;
