@@ -782,6 +782,7 @@ void PlaceGermanVerbParts(TBaseExpression& s) {
     // Placing moves no word but the predicative one right after the verb, which never has parts itself.
     for (int i = 0; i < s.GetWords()->GetCount(); ++i)
         if (HasGermanVerbParts(s, i)) placeVerbParts(s, i);
+    OrderGermanMiddleFieldPronouns(s);
 }
 
 // ---- 5. hyphenated compounds ----

@@ -25,6 +25,9 @@ void MoveGermanWordToClauseEnd(TBaseExpression& sentence, int a, int b);
 // Word i asks where to (English "where" with a motion verb j): it is rendered "wohin".
 void UseWohinWithMotionVerb(TBaseExpression& sentence, int i, int j);
 
+// Nominative and accusative personal pronouns before a dative one in the middle field ("Gefällt es dir?").
+void OrderGermanMiddleFieldPronouns(TBaseExpression& sentence);
+
 // The first pos-1 characters of text, for a position counted from 1 (0: not found gives the empty text).
 QString TextBeforePosition(const QString& text, int pos);
 

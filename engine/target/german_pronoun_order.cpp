@@ -1,0 +1,80 @@
+// The order of the unstressed personal pronouns in the German middle field: a nominative or accusative
+// pronoun goes before a dative one ("Gefällt es dir?", "Er gibt es mir"), whatever order the English
+// words gave them. A dative pronoun that opens its clause (the first field, "Mir gefällt es") stays.
+
+#include "engine/target/german_rules.h"
+
+#include "engine/engine_codes.h"
+#include "engine/sentences/base_expression.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/text_lists.h"
+
+#include <utility>
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int CaseNominative = 1;
+constexpr int CaseDative = 3;
+constexpr int CaseAccusative = 4;
+
+// Forms that are dative, or nominative or accusative, whatever their group says; "ihr", "uns" and
+// "euch" are both and count only with their group's case.
+const QString DativeForms = u"<mir><dir><ihm><ihnen><Ihnen>"_s;
+const QString NominativeAccusativeForms = u"<ich><mich><du><dich><er><ihn><sie><es><wir><Sie>"_s;
+const QString AmbiguousForms = u"<ihr><uns><euch>"_s;
+
+// The case of word i's noun group as the generator wrote it; 0 when the group gives none.
+int groupCase(TBaseExpression& s, int i) {
+    if (!s.IsInNounGroup(i)) return 0;
+    const TBaseExprGroup* g = s.GetWords()->WordAt(i)->GetGroup();
+    return g->TargetCase > 0 ? g->TargetCase : g->Case;
+}
+
+// Word i is a personal pronoun standing alone in its group, written as one of the forms of `forms`
+// (or an ambiguous form) in one of the cases `cases`.
+bool isPronounOf(TBaseExpression& s, int i, const QString& forms, std::initializer_list<int> cases) {
+    if (!s.IsValidIndex(i) || !s.IsInNounGroup(i) || !s.IsOneWordGroup(i)) return false;
+    const TBaseExprWord* w = s.GetWords()->WordAt(i);
+    if (w->Category != CatPronoun || !w->ProducesOutput) return false;
+    const QString text = w->OutputText.trimmed();
+    const int c = groupCase(s, i);
+    bool inCase = false;
+    for (int k : cases)
+        inCase = inCase || c == k;
+    if (IsWordInTagList(text, forms, false, false)) return c == 0 || inCase;
+    return IsWordInTagList(text, AmbiguousForms, false, false) && inCase;
+}
+
+} // namespace
+
+void OrderGermanMiddleFieldPronouns(TBaseExpression& s) {
+    if (s.TargetLanguage != TargetGerman || !s.GetWords()) return;
+    TBaseExprWords* words = s.GetWords();
+    for (int a = 0; a < words->GetCount(); ++a) {
+        if (!isPronounOf(s, a, DativeForms, {CaseDative})) continue;
+        TBaseExprWord* dative = words->WordAt(a);
+        // In the middle field: the finite verb went before it, or a word of its clause is written before it.
+        const int clauseFirst = s.FindOutputWord(s.GetClauseFirst(a), false);
+        if (dative->WordsBefore.trimmed().isEmpty() && clauseFirst >= a) continue;
+        // The next word that writes something (the verb that went before the dative writes nothing here).
+        int b = a + 1;
+        while (s.IsValidIndex(b) && (!words->WordAt(b)->ProducesOutput ||
+                                     words->WordAt(b)->GetOutputText().trimmed().isEmpty()))
+            ++b;
+        if (!isPronounOf(s, b, NominativeAccusativeForms, {CaseNominative, CaseAccusative})) continue;
+        TBaseExprWord* other = words->WordAt(b);
+        if (!dative->WordsAfter.trimmed().isEmpty() || !other->WordsBefore.trimmed().isEmpty()) continue;
+        if (s.GetClauseFirst(b) != s.GetClauseFirst(a)) continue;
+        std::swap(dative->OutputText, other->OutputText);
+        a = b;
+    }
+}
+
+} // namespace wf
