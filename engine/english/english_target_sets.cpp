@@ -175,6 +175,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
     SetGermanPurposeUm();
     ApplyGermanPhraseRules();
     MoveAdverbsAfterVerbGerman(*this);
+    MoveTimeAdverbsForwardGerman(*this);
 }
 
 void TExpressionEn::SetGermanClockTimeGender() {

@@ -10,5 +10,7 @@ class TBaseExpression;
 
 void MoveAdverbsAfterVerbGerman(TBaseExpression& sentence);
 void MoveAdverbsAfterVerbFrench(TBaseExpression& sentence);
+// German: a time adverb after the objects or the predicate goes before them ("ist heute gut").
+void MoveTimeAdverbsForwardGerman(TBaseExpression& sentence);
 
 } // namespace wf

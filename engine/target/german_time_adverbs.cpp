@@ -1,0 +1,88 @@
+// Time adverbs of an English sentence translated into German: German says when before what ("Das Wetter
+// ist heute gut", "Sie liest jeden Abend ein Buch", "Ich werde morgen zur Schule gehen"), where English
+// puts the time after the objects and the predicate. The adverb goes right behind the verb and the
+// subject and pronoun objects that follow it ("Ich sah ihn gestern" keeps its order).
+
+#include "engine/target/adverb_placement.h"
+
+#include "engine/engine_codes.h"
+#include "engine/sentences/base_expression.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/text_lists.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The English time adverbs (and the time phrases the dictionary gives as one adverb) that move.
+const QString TimeAdverbs =
+    u"<today><tomorrow><yesterday><tonight><now><nowadays><recently><lately><soon><later>"
+    u"<every day><every morning><every afternoon><every evening><every night><every week><every month>"
+    u"<every year><every weekend><each day><each morning><each evening><each night><each week>"
+    u"<each month><each year><this morning><this afternoon><this evening><this week><this month>"
+    u"<this year><last night><last week><last month><last year><next week><next month><next year>"
+    u"<tomorrow morning><tomorrow evening><yesterday morning><yesterday evening>"_s;
+
+bool isTimeAdverb(TBaseExpression& s, int i) {
+    if (!s.IsValidIndex(i) || !s.WordCategoryIs(i, CatAdverb) || s.IsWordInGroup(i)) return false;
+    const TBaseExprWord* w = s.GetWords()->WordAt(i);
+    return w->ProducesOutput && IsWordInTagList(w->Text, TimeAdverbs, true, false);
+}
+
+bool isVerbWord(TBaseExpression& s, int i) {
+    return s.WordCategoryIs(i, CatVerb) && !s.IsInNounGroup(i);
+}
+
+// Word i stands before the time adverb in German too: the subject, or a personal pronoun alone in its
+// group (not after a preposition).
+bool staysBefore(TBaseExpression& s, int i) {
+    if (!s.IsWordInGroup(i)) return false;
+    const TBaseExprGroup* g = s.GetWords()->WordAt(i)->GetGroup();
+    if (g->InKindSet1or2()) return true;
+    return s.IsOneWordGroup(i) && s.WordCategoryIs(i, CatPronoun) && !s.IsPrepositionBeforeGroup(i - 1, false);
+}
+
+// Word i may be passed by the adverb: a word of a noun, adjective or prepositional group, the
+// preposition before one, a free adverb or a word that writes nothing.
+bool passable(TBaseExpression& s, int i) {
+    const TBaseExprWord* w = s.GetWords()->WordAt(i);
+    if (w->HasFeature(FeatClauseStart) || w->Text == u","_s) return false;
+    if (s.IsWordInGroup(i)) return true;
+    if (!w->ProducesOutput) return true;
+    return s.IsPrepositionBeforeGroup(i, false) || s.WordCategoryIs(i, CatAdverb);
+}
+
+} // namespace
+
+void MoveTimeAdverbsForwardGerman(TBaseExpression& s) {
+    if (s.SourceLanguage != LanguageEnglish || s.TargetLanguage != TargetGerman || !s.GetWords()) return;
+    TBaseExprWords* words = s.GetWords();
+    for (int t = 1; t < words->GetCount(); ++t) {
+        if (!isTimeAdverb(s, t) || s.WordHasFeature(t, FeatMovedByRule)) continue;
+        const int first = s.GetClauseFirst(t);
+        // The last verb word of the clause before the adverb.
+        int v = t - 1;
+        while (v >= first && v >= 0 && !isVerbWord(s, v))
+            --v;
+        if (v < first || v < 0) continue;
+        // Behind the verb words, the subject and the pronoun objects after them.
+        int p = v + 1;
+        while (p < t && (isVerbWord(s, p) || staysBefore(s, p) ||
+                         (!s.IsWordInGroup(p) && !words->WordAt(p)->ProducesOutput)))
+            p = s.IsWordInGroup(p) ? words->WordAt(p)->GetGroup()->Last + 1 : p + 1;
+        if (p >= t) continue;
+        bool free = true;
+        for (int k = p; k < t && free; ++k)
+            free = passable(s, k) && !isVerbWord(s, k);
+        if (!free) continue;
+        words->WordAt(t)->AddFeature(FeatMovedByRule);
+        words->MoveWordRange(t, t, p);
+    }
+}
+
+} // namespace wf
