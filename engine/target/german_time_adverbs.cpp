@@ -47,14 +47,15 @@ bool staysBefore(TBaseExpression& s, int i) {
     return s.IsOneWordGroup(i) && s.WordCategoryIs(i, CatPronoun) && !s.IsPrepositionBeforeGroup(i - 1, false);
 }
 
-// Word i may be passed by the adverb: a word of a noun, adjective or prepositional group, the
-// preposition before one, a free adverb or a word that writes nothing.
+// Word i may be passed by the adverb: a word of a noun, adjective or prepositional group, a preposition,
+// a name or phrase outside groups ("in London"), a free adverb or a word that writes nothing.
 bool passable(TBaseExpression& s, int i) {
     const TBaseExprWord* w = s.GetWords()->WordAt(i);
     if (w->HasFeature(FeatClauseStart) || w->Text == u","_s) return false;
     if (s.IsWordInGroup(i)) return true;
     if (!w->ProducesOutput) return true;
-    return s.IsPrepositionBeforeGroup(i, false) || s.WordCategoryIs(i, CatAdverb);
+    return s.WordCategoryInSet(i, CategorySetOf({CatPreposition, CatAdverb, CatNoun, CatLocution,
+                                                 CatPrepositionalLocution}));
 }
 
 } // namespace
