@@ -105,12 +105,12 @@ void TExpressionEn::ResolveMixedReadingClasses() {
                 w->AddFeature(FeatClassDecidedByRule);
             }
             if (sameClasses(r, {4, 51}) || sameClasses(r, {4, 52})) {
-                // The past reading goes first, so that the verb is rendered from it.
-                for (int m = 1; m < w->Meanings.GetCount(); ++m) {
+                // The past readings go first, in their order, so that the verb is rendered from them.
+                for (int m = 0, to = 0; m < w->Meanings.GetCount(); ++m) {
                     const int c = w->Meanings.GetItem(m).WordClass;
                     if (c != 51 && c != 52) continue;
-                    w->Meanings.Move(m, 0);
-                    break;
+                    if (m != to) w->Meanings.Move(m, to);
+                    ++to;
                 }
             }
         } else if (!ingSet) {

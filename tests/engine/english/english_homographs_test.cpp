@@ -95,14 +95,15 @@ TEST(EnglishHomographs, MixedReadingClasses) {
     b.word(u"cut"_s, 1, CatUndecided).set(readings({1, 51}));
     testing::runEnglishSteps(b, 8, 8);
     EXPECT_TRUE(b.words()->WordAt(0)->HasFeature(FeatClassDecidedByRule));
-    // The past of the other verb becomes the first reading, the verb's rendering; the noun stays.
+    // The readings of the other verb's past go first, the verb's renderings; the noun's stay after them.
     testing::SentenceBuilder saw(en.list());
-    saw.word(u"saw"_s, 4, CatUndecided).set(readings({4, 4, 52}));
+    saw.word(u"saw"_s, 4, CatUndecided).set(readings({51, 4, 4, 51, 51}));
     testing::runEnglishSteps(saw, 8, 8);
-    const TMeanings& meanings = saw.words()->WordAt(0)->Meanings;
-    ASSERT_EQ(meanings.GetCount(), 3);
-    EXPECT_EQ(const_cast<TMeanings&>(meanings).GetItem(0).WordClass, 52);
-    EXPECT_EQ(const_cast<TMeanings&>(meanings).GetItem(1).WordClass, 4);
+    TMeanings& meanings = saw.words()->WordAt(0)->Meanings;
+    QStringList order;
+    for (int m = 0; m < meanings.GetCount(); ++m)
+        order << QString::number(meanings.GetItem(m).WordClass);
+    EXPECT_EQ(order.join(u' ').toStdString(), "51 51 51 4 4");
 }
 
 // A pair with the core entries of the lexical homographs.
