@@ -194,9 +194,46 @@ TTransCategoriesDictionary::TTransCategoriesDictionary(int kind, int scrambleVar
     : TTransDictionary(kind, scrambleVariant, sourceLanguage, targetLanguage, keySeparator, QChar(),
                        itemSeparator, QChar(), QChar()) {}
 
-QString TTransCategoriesDictionary::GetCategories(const QString& word) {
+namespace {
+
+// Entries kept before the cache of lines starts afresh.
+constexpr qsizetype CategoryCacheLimit = 50000;
+
+} // namespace
+
+QString TTransCategoriesDictionary::findCategories(const QString& word) {
     int index = 0;
     return FindWord(word, index) ? GetLine(index) : QString();
+}
+
+TTransCategoriesDictionary::TLookupCache* TTransCategoriesDictionary::currentCache() {
+    if (!Store || UsingResults) return nullptr;
+    if (m_cache.Store != Store || m_cache.Generation != Store->Generation) {
+        m_cache.Lines.clear();
+        m_cache.Members.clear();
+        m_cache.Store = Store;
+        m_cache.Generation = Store->Generation;
+    }
+    return &m_cache;
+}
+
+// The cache's lock is never held while the dictionary is searched (the search takes the dictionary's
+// own lock): a result is looked for under it, found without it, and kept under it again.
+QString TTransCategoriesDictionary::GetCategories(const QString& word) {
+    {
+        std::lock_guard guard(m_cacheLock);
+        TLookupCache* cache = currentCache();
+        if (!cache) return findCategories(word);
+        const auto hit = cache->Lines.constFind(word);
+        if (hit != cache->Lines.cend()) return *hit;
+    }
+    const QString line = findCategories(word);
+    std::lock_guard guard(m_cacheLock);
+    if (TLookupCache* cache = currentCache()) {
+        if (cache->Lines.size() >= CategoryCacheLimit) cache->Lines.clear();
+        cache->Lines.insert(word, line);
+    }
+    return line;
 }
 
 bool TTransCategoriesDictionary::HasCategory(const QString& category, const QString& word) {
@@ -204,8 +241,23 @@ bool TTransCategoriesDictionary::HasCategory(const QString& category, const QStr
     if (!categories.isEmpty() && IsWordInCommaList(category, categories)) return true;
     // The shipped stores list the members under the category's name ("month$=Januar,Februar,...").
     if (!category.endsWith(u'$') || category == word) return false;
-    const QString members = GetCategories(category);
-    return !members.isEmpty() && IsWordInCommaList(word, members);
+    std::shared_ptr<const QSet<QString>> members;
+    {
+        std::lock_guard guard(m_cacheLock);
+        if (TLookupCache* cache = currentCache()) members = cache->Members.value(category);
+    }
+    // A word with a comma may span items of the list: only the list itself answers for it.
+    if (members && !word.contains(u',')) return members->contains(word);
+    const QString line = GetCategories(category);
+    if (line.isEmpty()) return false;
+    if (!members) {
+        auto set = std::make_shared<QSet<QString>>();
+        for (const QString& item : line.split(u','))
+            if (!item.isEmpty()) set->insert(item);
+        std::lock_guard guard(m_cacheLock);
+        if (TLookupCache* cache = currentCache()) cache->Members.insert(category, set);
+    }
+    return IsWordInCommaList(word, line);
 }
 
 void TTransCategoriesDictionary::BuildIndex() {

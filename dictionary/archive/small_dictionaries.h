@@ -7,9 +7,13 @@
 
 #include "dictionary/lookup/trans_dictionary.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <mutex>
 
 namespace wf {
 
@@ -90,6 +94,22 @@ public:
     bool HasCategory(const QString& category, const QString& word);
     // Expands the "$" references of every line (text stores; shipped indexed files hold expanded lines).
     void BuildIndex();
+
+private:
+    // The analyses ask for the same words and the same long member lists ("malename$") sentence after
+    // sentence: the lines found and the member sets of "$" entries are kept until the store's lines
+    // change (another store, another generation of it, or Results standing in for it).
+    struct TLookupCache {
+        const TBaseDictionaryEntries* Store = nullptr;
+        quint64 Generation = 0;
+        QHash<QString, QString> Lines;
+        QHash<QString, std::shared_ptr<const QSet<QString>>> Members;
+    };
+    // The cache for the current store, emptied when it no longer fits; nullptr when nothing may be kept.
+    TLookupCache* currentCache();
+    QString findCategories(const QString& word);
+    TLookupCache m_cache;
+    std::recursive_mutex m_cacheLock;
 };
 
 } // namespace wf

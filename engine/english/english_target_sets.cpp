@@ -78,6 +78,16 @@ bool hasNameFeature(const TBaseExprWord* w) {
 
 void TExpressionEn::renderWord(int i, const QString& text) {
     TBaseExprWord* w = wordOf(i);
+    // A rendering an earlier pass put in front ("es" for "it2" before "most of it" gives "davon") stops
+    // being preferred, so the word does not show both ("davon {ihm}").
+    if (w->HasFeature(FeatRenderedByRule)) {
+        for (int r = 0; r < w->Meanings.GetCount(); ++r) {
+            TTransDictionarySubentries& subentries = w->Meanings.GetItem(r).Entry.Subentries;
+            for (int s = 0; s < subentries.Count(); ++s)
+                for (int m = 0; m < subentries.Items(s)->Meanings.Count(); ++m)
+                    subentries.Items(s)->Meanings.Items(m)->EnginePreferred = false;
+        }
+    }
     w->ReplaceTranslations(text, true);
     w->AddFeature(FeatRenderedByRule);
 }

@@ -272,6 +272,29 @@ TEST(CategoriesDictionary, MembersListedUnderTheCategory) {
             << QString::fromUtf16(row.category).toStdString();
 }
 
+TEST(CategoriesDictionary, AnswersFollowEditsOfTheStore) {
+    // Asked again and again (the answers are kept), then after the store's lines change.
+    TDictionaryEntriesLocalList store;
+    for (const char16_t* s : {u"dog=pet", u"monthname$=Januar,Mai"})
+        store.Add(QString::fromUtf16(s));
+    TTransCategoriesDictionary categories(8, 0, LanguageGerman, LanguageEnglish);
+    categories.SetStore(&store);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(categories.HasCategory(u"monthname$"_qs, u"Mai"_qs));
+        EXPECT_FALSE(categories.HasCategory(u"monthname$"_qs, u"Juni"_qs));
+        EXPECT_FALSE(categories.HasCategory(u"pet"_qs, u"cat"_qs));
+        // A text with a comma is read against the list as written: it spans two whole items.
+        EXPECT_TRUE(categories.HasCategory(u"monthname$"_qs, u"Januar,Mai"_qs));
+        EXPECT_FALSE(categories.HasCategory(u"monthname$"_qs, u"Jan,Mai"_qs));
+    }
+    store.Insert(0, u"cat=pet"_qs);          // cat, dog, monthname$
+    store.SetEntry(2, u"monthname$=Juni"_qs);
+    EXPECT_TRUE(categories.HasCategory(u"pet"_qs, u"cat"_qs));
+    EXPECT_EQ(categories.GetCategories(u"cat"_qs), u"pet"_qs);
+    EXPECT_TRUE(categories.HasCategory(u"monthname$"_qs, u"Juni"_qs));
+    EXPECT_FALSE(categories.HasCategory(u"monthname$"_qs, u"Mai"_qs));
+}
+
 TEST(CollocationsDictionary, FindOrderAndPrepare) {
     TDictionaryEntriesLocalList store;
     for (const char16_t* s : {u"a_x = 1", u"take_care of sb = sorgen", u"take_part in sth = teilnehmen",

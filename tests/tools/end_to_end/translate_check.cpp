@@ -1,0 +1,286 @@
+// translate_check: end-to-end checks of the translate tool over a table of cases, every case a line of one
+// run of the tool, so the dictionaries are opened once.
+//
+//   translate_check --tool PATH --data DIR --lexicon DIR --pair en-de cases FILE.tsv
+//   translate_check --tool PATH --data DIR --lexicon DIR --pair en-de leaks SENTENCES.txt ALLOWED.tsv
+//
+// cases: every line of FILE.tsv (tab-separated; "#" lines and empty lines are notes) is
+//   mark  options  case  input  contains  lacks
+// mark "ok" (must pass) or "pending" (a known fault: a failure is a note, a pass asks for the mark to be
+// flipped); options "-" or "Name=value,Name=value" (the --set options of the run; cases of the same
+// options share one run); case "exact" or "any" (letter case ignored); contains and lacks "-" or fragments
+// separated by " | ". A fragment "re:..." is a regular expression, "once:..." must occur exactly once.
+//
+// leaks: every line of SENTENCES.txt is translated; the output of each must be non-empty and free of the
+// engine's pseudo-words (a homograph number glued to a word, "skrot", "RELAT", "CONJ", "PRON", "praep")
+// and of braces other than a kept name (" {Name}"). ALLOWED.tsv lists "sentence<TAB>fragment<TAB>reason"
+// for a leak that is known and not mended yet: it is reported, not failed.
+//
+// Exit codes: 0 passed, 1 failed, 2 bad arguments or files, 77 skipped (the lexicon is not installed).
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void say(const QString& text) {
+    std::fprintf(stdout, "%s\n", qPrintable(text));
+    std::fflush(stdout);
+}
+
+bool readLines(const QString& path, QStringList& lines) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        say(QStringLiteral("cannot read %1").arg(path));
+        return false;
+    }
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    while (!in.atEnd())
+        lines.append(in.readLine());
+    return true;
+}
+
+struct Run {
+    QString tool, data, pair;
+};
+
+// Translates the lines in one run of the tool; the output has one line per input line.
+bool translate(const Run& run, const QStringList& options, const QStringList& inputs, QStringList& outputs) {
+    QTemporaryDir work;
+    if (!work.isValid()) return false;
+    const QString inputPath = work.filePath(QStringLiteral("input.txt"));
+    QFile input(inputPath);
+    if (!input.open(QIODevice::WriteOnly)) return false;
+    input.write(inputs.join(u'\n').toUtf8());
+    input.write("\n");
+    input.close();
+    QStringList args{QStringLiteral("--pair"), run.pair, QStringLiteral("--data"), run.data};
+    for (const QString& option : options)
+        args << QStringLiteral("--set") << option;
+    args << inputPath;
+    QProcess tool;
+    // The tool reads the user's settings: a folder of its own keeps the run apart from other programs.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), work.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    tool.setProcessEnvironment(env);
+    tool.start(run.tool, args);
+    if (!tool.waitForFinished(30 * 60 * 1000) || tool.exitStatus() != QProcess::NormalExit ||
+        tool.exitCode() != 0) {
+        say(QStringLiteral("translate failed (%1): %2")
+                .arg(tool.exitCode())
+                .arg(QString::fromUtf8(tool.readAllStandardError()).right(4000)));
+        return false;
+    }
+    outputs = QString::fromUtf8(tool.readAllStandardOutput()).split(u'\n');
+    if (outputs.size() < inputs.size()) {
+        say(QStringLiteral("translate wrote %1 lines for %2").arg(outputs.size()).arg(inputs.size()));
+        return false;
+    }
+    return true;
+}
+
+QStringList fragments(const QString& column) {
+    if (column.trimmed() == u"-") return {};
+    QStringList parts = column.split(QStringLiteral(" | "));
+    for (QString& part : parts)
+        part = part.trimmed();
+    parts.removeAll(QString());
+    return parts;
+}
+
+int occurrences(const QString& output, const QString& fragment, bool anyCase) {
+    const Qt::CaseSensitivity cs = anyCase ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    if (fragment.startsWith(u"re:")) {
+        QRegularExpression re(fragment.mid(3), anyCase ? QRegularExpression::CaseInsensitiveOption
+                                                       : QRegularExpression::NoPatternOption);
+        re.setPatternOptions(re.patternOptions() | QRegularExpression::UseUnicodePropertiesOption);
+        int count = 0;
+        for (auto it = re.globalMatch(output); it.hasNext(); it.next())
+            ++count;
+        return count;
+    }
+    const QString text = fragment.startsWith(u"once:") ? fragment.mid(5) : fragment;
+    return output.count(text, cs);
+}
+
+// The faults of one output against one case; empty when it passes.
+QStringList checkCase(const QString& output, const QStringList& contains, const QStringList& lacks, bool anyCase) {
+    QStringList faults;
+    for (const QString& fragment : contains) {
+        const int n = occurrences(output, fragment, anyCase);
+        if (fragment.startsWith(u"once:") ? n != 1 : n == 0)
+            faults << QStringLiteral("\"%1\" %2").arg(fragment, n == 0 ? u"missing"_s : u"more than once"_s);
+    }
+    for (const QString& fragment : lacks)
+        if (occurrences(output, fragment, anyCase) > 0) faults << QStringLiteral("\"%1\" found").arg(fragment);
+    return faults;
+}
+
+struct Case {
+    int line = 0;
+    bool pending = false;
+    bool anyCase = false;
+    QString input;
+    QStringList contains, lacks;
+};
+
+int runCases(const Run& run, const QString& path) {
+    QStringList lines;
+    if (!readLines(path, lines)) return 2;
+    QMap<QString, QList<Case>> byOptions;
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString& line = lines.at(n);
+        if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
+        const QStringList cols = line.split(u'\t');
+        if (cols.size() != 6 || (cols[0] != u"ok" && cols[0] != u"pending") ||
+            (cols[2] != u"exact" && cols[2] != u"any")) {
+            say(QStringLiteral("%1:%2: bad line: %3").arg(path).arg(n + 1).arg(line));
+            return 2;
+        }
+        Case c;
+        c.line = n + 1;
+        c.pending = cols[0] == u"pending";
+        c.anyCase = cols[2] == u"any";
+        c.input = cols[3];
+        c.contains = fragments(cols[4]);
+        c.lacks = fragments(cols[5]);
+        byOptions[cols[1].trimmed()].append(c);
+    }
+    int failed = 0, pendingFailed = 0, pendingPassed = 0, passed = 0;
+    for (auto it = byOptions.cbegin(); it != byOptions.cend(); ++it) {
+        const QStringList options = it.key() == u"-" ? QStringList{} : it.key().split(u',');
+        QStringList inputs, outputs;
+        for (const Case& c : it.value())
+            inputs << c.input;
+        if (!translate(run, options, inputs, outputs)) return 1;
+        for (qsizetype k = 0; k < inputs.size(); ++k) {
+            const Case& c = it.value().at(k);
+            const QStringList faults = checkCase(outputs.at(k), c.contains, c.lacks, c.anyCase);
+            const QString where = QStringLiteral("line %1%2: %3 -> %4")
+                                      .arg(c.line)
+                                      .arg(options.isEmpty() ? QString() : u" ["_s + it.key() + u"]"_s)
+                                      .arg(c.input, outputs.at(k));
+            if (faults.isEmpty() && !c.pending) {
+                ++passed;
+            } else if (faults.isEmpty()) {
+                ++pendingPassed;
+                say(QStringLiteral("NOTE pending case passes now, mark it ok: ") + where);
+            } else if (c.pending) {
+                ++pendingFailed;
+                say(QStringLiteral("NOTE pending: ") + where + u"  ("_s + faults.join(u"; "_s) + u')');
+            } else {
+                ++failed;
+                say(QStringLiteral("FAIL ") + where + u"  ("_s + faults.join(u"; "_s) + u')');
+            }
+        }
+    }
+    say(QStringLiteral("%1 passed, %2 failed, %3 pending still failing, %4 pending passing")
+            .arg(passed)
+            .arg(failed)
+            .arg(pendingFailed)
+            .arg(pendingPassed));
+    return failed == 0 ? 0 : 1;
+}
+
+// The leaks of one output: pseudo-word texts and braces other than a kept name.
+QStringList leaksOf(const QString& output) {
+    static const QRegularExpression pseudo(
+        QStringLiteral("skrot|RELAT|CONJ\\d|PRON\\d|praep|\\p{L}\\d"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression keptName(QStringLiteral(" \\{\\p{Lu}[^{}\\s]*\\}"),
+                                             QRegularExpression::UseUnicodePropertiesOption);
+    QStringList found;
+    if (output.trimmed().isEmpty()) found << QStringLiteral("(empty)");
+    for (auto it = pseudo.globalMatch(output); it.hasNext();)
+        found << it.next().captured();
+    QString rest = output;
+    rest.remove(keptName);
+    if (rest.contains(u'{') || rest.contains(u'}')) found << QStringLiteral("{");
+    return found;
+}
+
+int runLeaks(const Run& run, const QString& sentencesPath, const QString& allowedPath) {
+    QStringList sentences, allowedLines;
+    if (!readLines(sentencesPath, sentences) || !readLines(allowedPath, allowedLines)) return 2;
+    sentences.removeAll(QString());
+    QMap<QString, QString> allowed; // sentence + tab + fragment -> reason
+    for (const QString& line : allowedLines) {
+        if (line.trimmed().isEmpty() || line.startsWith(u'#')) continue;
+        const QStringList cols = line.split(u'\t');
+        if (cols.size() != 3) {
+            say(QStringLiteral("%1: bad line: %2").arg(allowedPath, line));
+            return 2;
+        }
+        allowed.insert(cols[0] + u'\t' + cols[1], cols[2]);
+    }
+    QStringList outputs;
+    if (!translate(run, {}, sentences, outputs)) return 1;
+    int failed = 0, known = 0;
+    for (qsizetype k = 0; k < sentences.size(); ++k) {
+        for (const QString& leak : leaksOf(outputs.at(k))) {
+            const auto reason = allowed.constFind(sentences.at(k) + u'\t' + leak);
+            const QString where = QStringLiteral("%1 -> %2 (\"%3\")").arg(sentences.at(k), outputs.at(k), leak);
+            if (reason != allowed.cend()) {
+                ++known;
+                say(QStringLiteral("NOTE allowed: ") + where + u": "_s + *reason);
+            } else {
+                ++failed;
+                say(QStringLiteral("FAIL ") + where);
+            }
+        }
+    }
+    say(QStringLiteral("%1 sentences, %2 leaks, %3 allowed").arg(sentences.size()).arg(failed).arg(known));
+    return failed == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    Run run;
+    QString lexicon;
+    while (args.size() >= 2 && args.first().startsWith(u"--")) {
+        const QString name = args.takeFirst();
+        const QString value = args.takeFirst();
+        if (name == u"--tool")
+            run.tool = value;
+        else if (name == u"--data")
+            run.data = value;
+        else if (name == u"--pair")
+            run.pair = value;
+        else if (name == u"--lexicon")
+            lexicon = value;
+        else {
+            say(QStringLiteral("unknown option %1").arg(name));
+            return 2;
+        }
+    }
+    if (!lexicon.isEmpty() && !QFileInfo::exists(lexicon)) {
+        say(QStringLiteral("SKIPPED: the lexicon package is not installed"));
+        return 77;
+    }
+    if (run.tool.isEmpty() || run.data.isEmpty() || run.pair.isEmpty()) {
+        say(QStringLiteral("--tool, --data and --pair are needed"));
+        return 2;
+    }
+    if (args.size() == 2 && args[0] == u"cases") return runCases(run, args[1]);
+    if (args.size() == 3 && args[0] == u"leaks") return runLeaks(run, args[1], args[2]);
+    say(QStringLiteral("usage: translate_check --tool T --data D --pair P [--lexicon L] "
+                       "cases FILE | leaks SENTENCES ALLOWED"));
+    return 2;
+}
