@@ -152,6 +152,7 @@ void TExpressionEn::RenderGerundsAndParticiples() {
             wordOf(i + 2)->FormCode = TenseInfinitive2;
         }
     }
+    ChooseAmbiguousFormReadings();
 }
 
 void TExpressionEn::MarkConditionalClauses() {
