@@ -212,6 +212,14 @@ void TExpressionEn::MarkConditionalClauses() {
             const int verb = g ? g->Last + 1 : -1;
             if (!g || categoryOf(verb) != CatVerb || wordOf(verb)->Negation1 >= 0) continue;
             SetWordText(i, wordOf(i)->Text + u"1"_s, false);
+            // the conjunction opens its clause ("unless" read as a phrase left the start on its subject)
+            if (!WordHasFeature(i, FeatClauseStart)) {
+                for (int n = i + 1; n <= verb; ++n)
+                    if (WordHasFeature(n, FeatClauseStart)) {
+                        wordOf(n)->ExcludeFeature(FeatClauseStart);
+                        wordOf(i)->AddFeature(FeatClauseStart);
+                    }
+            }
             TBaseExprWord* vw = wordOf(verb);
             vw->Negation1 = 1;
             const TExprWordEn* en = EnglishWord(verb);

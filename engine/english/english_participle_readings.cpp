@@ -18,6 +18,7 @@ namespace {
 
 constexpr int FeatFormDecided = 16;
 constexpr int FeatTranslationByRule = 200;
+constexpr int FeatPassiveChainLink = 44;
 
 constexpr int ClassAdjectiveWord = 21;
 constexpr int ClassPastOrParticiple = 51;
@@ -82,7 +83,11 @@ void TExpressionEn::ChooseAmbiguousFormReadings() {
                 const int partner = FindChainPartner(i, true);
                 keptVerb = IsValidIndex(partner) && IsToInfinitive(partner) && baseFormIs(partner - 2, u"continue");
             }
+            // A participle that closes a passive chain stays the verb: its "be" has already given its
+            // function to it and writes nothing, so an adjective would leave the clause without a verb
+            // ("Die Tür zu" for "The door was closed", "schriftlich" for "was written by Tom").
             const bool open = !w->HasFeature(FeatFormDecided) && !w->HasFeature(FeatPerfect) &&
+                              !w->HasFeature(FeatPassiveChainLink) &&
                               EdUseOf(w) != EdUseVerbal &&
                               !(textIs(i, u"advanced") && w->HasFeature(FeatTranslationByRule)) && !keptVerb;
             if (!open) {

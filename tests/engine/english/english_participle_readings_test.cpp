@@ -94,6 +94,15 @@ TEST(EnglishParticipleReadings, VerbOrAdjective) {
           {u"was", 52, CatVerb},
           {u"given", 53, CatVerb, readings({21, 53}, passive())}},
          2, CatVerb, 53},
+        {"the participle closing a passive chain stays a verb",
+         {{u"the", 116, CatDeterminer},
+          {u"door", 1, CatNoun},
+          {u"was", 52, CatVerb, features({50})},
+          {u"closed", 53, CatVerb, readings({21, 53}, [](TExprWordEn& w) {
+               w.Voice = 2;
+               w.AddFeature(44);
+           })}},
+         3, CatVerb, 53},
         {"the same word not passive is the adjective",
          {{u"he", 82, CatPronoun}, {u"was", 52, CatVerb}, {u"given", 53, CatVerb, readings({21, 53})}},
          2, CatAdjective, 21},
