@@ -1,5 +1,5 @@
-// The readings of ambiguous -ed, -ing and adjective-class words, and passive "believed" as a Polish
-// parenthesis.
+// The readings of ambiguous -ed, -ing and adjective-class words, passive "believed" as a Polish
+// parenthesis, the clause an "unless" opens, and first names inside the sentence.
 
 #include "engine/english/english_analysis.h"
 
@@ -280,6 +280,80 @@ TEST(EnglishBelievedParenthesis, OtherTargetsKeepTheVerb) {
         t.s->RenderBelievedAsParenthesis();
         EXPECT_TRUE(t.word(2)->FixedRendering.isEmpty()) << target;
         EXPECT_EQ(t.word(1)->ProducesOutput, 1) << target;
+    }
+}
+
+// "I will go unless he comes": read as a phrase, "unless" left the clause start on its subject; as
+// "unless1" it opens the clause itself, so the German verb goes to the end ("wenn er nicht kommt").
+TEST(EnglishConditionalClauseStart, UnlessOpensItsClause) {
+    EnglishText text(TargetGerman);
+    Sentence t(text,
+               {{u"I", 82, CatPronoun},
+                {u"go", 31, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }},
+                {u"unless", 0, CatConjunction},
+                {u"he", 82, CatPronoun, features({FeatClauseStart})},
+                {u"comes", 32, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }}},
+               {{0, 0, KindSubject}, {3, 3, KindSubject}});
+    t.s->MarkConditionalClauses();
+    EXPECT_EQ(t.word(2)->Text, u"unless1");
+    EXPECT_TRUE(t.word(2)->HasFeature(FeatClauseStart));
+    EXPECT_FALSE(t.word(3)->HasFeature(FeatClauseStart));
+    EXPECT_EQ(t.word(4)->Negation1, 1);
+
+    // a clause start already on the conjunction stays where it is
+    Sentence marked(text,
+                    {{u"I", 82, CatPronoun},
+                     {u"go", 31, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }},
+                     {u"unless", 0, CatConjunction, features({FeatClauseStart})},
+                     {u"he", 82, CatPronoun},
+                     {u"comes", 32, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }}},
+                    {{0, 0, KindSubject}, {3, 3, KindSubject}});
+    marked.s->MarkConditionalClauses();
+    EXPECT_TRUE(marked.word(2)->HasFeature(FeatClauseStart));
+    EXPECT_FALSE(marked.word(3)->HasFeature(FeatClauseStart));
+}
+
+// A capitalised known first name inside the sentence is the name, whatever the lower-case word means.
+TEST(EnglishFirstNames, CapitalisedFirstNameKeptAsWritten) {
+    const EnglishText::Data data{.Categories = {u"Tom=malename$"_s, u"Mary=femalename$"_s, u"May=femalename$,monthname$"_s}};
+    struct Row {
+        const char16_t* written;
+        int at;          // 0: the sentence's first word
+        bool name;       // taken as the name
+    };
+    const Row rows[] = {
+        {u"Tom", 2, true},   {u"Mary", 2, true},  {u"Tom", 0, false},
+        {u"tom", 2, false},  {u"TOM", 2, false},  {u"May", 2, false},
+    };
+    for (const Row& row : rows) {
+        const QString written = QString::fromUtf16(row.written);
+        SCOPED_TRACE((written + u' ' + QString::number(row.at)).toStdString());
+        EnglishText text(TargetGerman, data);
+        // the lookup found the lower-case noun ("tom", a tomcat) and kept the token as written
+        const auto asLooked = [written](TExprWordEn& w) {
+            w.SourceToken = written;
+            w.Text = w.BaseForm = written.toLower();
+        };
+        std::vector<Word> words;
+        if (row.at == 0) {
+            words = {{u"x", 1, CatNoun, asLooked}, {u"is", 32, CatVerb}, {u"here", 99, CatAdverb}};
+        } else {
+            words = {{u"written", 53, CatVerb}, {u"by", 90, CatPreposition}, {u"x", 1, CatNoun, asLooked}};
+        }
+        Sentence t(text, {}, {});
+        t.add(words, {});
+        t.s->MarkPersonsAndNames();
+        TBaseExprWord* w = t.word(row.at);
+        if (row.name) {
+            EXPECT_EQ(w->Text, written);
+            EXPECT_EQ(w->FixedRendering, written);
+            EXPECT_EQ(w->WordClass, ClassNounSingular);
+            EXPECT_TRUE(w->HasFeature(FeatFirstName));
+            EXPECT_TRUE(w->HasFeature(FeatPerson));
+        } else {
+            EXPECT_EQ(w->Text, written.toLower());
+            EXPECT_TRUE(w->FixedRendering.isEmpty());
+        }
     }
 }
 
