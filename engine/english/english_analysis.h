@@ -150,6 +150,7 @@ public:
     void ResolveCompassAndTimeModifiers();
     void MarkPersonsAndNames();
     void MarkPersonWords() { MarkPersonsAndNames(); }
+    void KeepFirstNameAsWritten(int i);
     void ResolveChiefBeforeName();
     void BuildNounGroups();
     void SplitAppositionGroups();
@@ -209,7 +210,7 @@ public:
     void RenderOfPhrases();
     void ResolveVerbPatterns();
     void InsertPassiveAgentPronoun() { ExpandParticiplePhrase(); } void ExpandParticiplePhrase();
-    void RenderGerundsAndParticiples();
+    void RenderGerundsAndParticiples(); void ChooseAmbiguousFormReadings();
     void ResolveIngClauses() { RenderGerundsAndParticiples(); }
     void AnalyzeRelativePronouns();
     void MarkClauseBoundaries();
@@ -238,7 +239,7 @@ public:
     void ChoosePrepositionRenderings() { SelectPrepositionTranslations(); }
     void JoinPredicativeParticles();
     void ResolveOverAndEver() { JoinPredicativeParticles(); }
-    void RenderBelievedAsParenthesis() {}
+    void RenderBelievedAsParenthesis();
     void RenderBelievedTo() { RenderBelievedAsParenthesis(); }
     void RestructurePassives();
     void ResolveDitransitiveAndReportingVerbs() { RestructurePassives(); }

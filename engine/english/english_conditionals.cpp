@@ -152,6 +152,7 @@ void TExpressionEn::RenderGerundsAndParticiples() {
             wordOf(i + 2)->FormCode = TenseInfinitive2;
         }
     }
+    ChooseAmbiguousFormReadings();
 }
 
 void TExpressionEn::MarkConditionalClauses() {
@@ -210,7 +211,18 @@ void TExpressionEn::MarkConditionalClauses() {
             TBaseExprGroup* g = nounGroupOf(i + 1);
             const int verb = g ? g->Last + 1 : -1;
             if (!g || categoryOf(verb) != CatVerb || wordOf(verb)->Negation1 >= 0) continue;
+            const bool opened = WordHasFeature(i, FeatClauseStart);
             SetWordText(i, wordOf(i)->Text + u"1"_s, false);
+            // the conjunction opens its clause ("unless" read as a phrase left the start on its subject)
+            if (opened) {
+                wordOf(i)->AddFeature(FeatClauseStart);
+            } else {
+                for (int n = i + 1; n <= verb; ++n)
+                    if (WordHasFeature(n, FeatClauseStart)) {
+                        wordOf(n)->ExcludeFeature(FeatClauseStart);
+                        wordOf(i)->AddFeature(FeatClauseStart);
+                    }
+            }
             TBaseExprWord* vw = wordOf(verb);
             vw->Negation1 = 1;
             const TExprWordEn* en = EnglishWord(verb);

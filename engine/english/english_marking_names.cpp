@@ -124,6 +124,7 @@ void TExpressionEn::MarkPersonsAndNames() {
     const bool polish = TargetLanguage == TargetPolish;
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
+        KeepFirstNameAsWritten(i);
         auto add = [&](std::initializer_list<int> features) { w->IncludeFeatures(FeatureSetOf(features)); };
         auto polishGender = [&](int gender) {
             if (polish) w->TargetGender = gender;

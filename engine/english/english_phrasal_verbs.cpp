@@ -218,7 +218,7 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
     if (objectBetween && joinedBase.endsWith(u" to"_s) && wordClassOf(joinedLast + 1) == ClassVerbBase)
         return false;
     const bool nounGroupAfter = IsInNounGroup(joinedLast + 1);
-    if (verb->Voice == 2 && (objectBetween || nounGroupAfter)) return false;
+    if ((verb->Voice == 2 || wordOf(joinedLast)->Voice == 2) && (objectBetween || nounGroupAfter)) return false;
     if (objectBetween && nounGroupAfter) return false;
     // 5. The join.
     const int endPos = wordOf(joinedLast)->EndPos;

@@ -274,8 +274,12 @@ TEST(InstalledLexicon, BuildsBothDirectionsWithinBounds) {
     // "oder" is a conjunction; multi-word headwords of function words only are not written.
     EXPECT_TRUE(germanLines.value(u"oder"_s).startsWith(u"oder_62 "_s))
         << germanLines.value(u"oder"_s).toStdString();
-    for (const QString& phrase : {u"will be"_s, u"be on"_s, u"not a"_s})
+    for (const QString& phrase : {u"will be"_s, u"not a"_s})
         EXPECT_FALSE(englishLines.contains(phrase)) << phrase.toStdString();
+    // "be on" is the core lexicon's joined verb alone: nothing of the open lexicon's phrase
+    const QString beOn = englishLines.value(u"be on"_s);
+    EXPECT_TRUE(beOn.isEmpty() || (beOn.startsWith(u"be on_7 an sein *50s;"_s) && !beOn.contains(u'#')))
+        << beOn.toStdString();
     EXPECT_GT(s("dropped: function words (en)"), 0);
     const QStringList refused = report.texts(u"refused"_s);
     EXPECT_EQ(refused.size(), s("lines refused"));
