@@ -1,0 +1,161 @@
+// An object and its infinitive as a subordinate clause: Polish says "chcę, żeby poszedł" where English
+// says "I want him to go", so the object becomes the clause's subject and the infinitive its verb, with
+// the conjunction in the subject's person. "pretend to" and "threaten to" read as a that-clause.
+
+#include "engine/english/english_analysis.h"
+
+#include "dictionary/grammar/case_form_mapping.h"
+#include "engine/engine_codes.h"
+#include "engine/english/english_word_lists.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/text/text_lists.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+
+namespace {
+
+constexpr int VoicePassiveParticiple = 2;
+constexpr int AspectPerfectInfinitive = 3;
+constexpr int TensePastForm = 2;
+constexpr int CaseDative = 3;
+constexpr int GovernedByAuxiliary = 1;
+
+// Target form codes of the clause's verb in infinitive mode.
+constexpr int PolishClauseVerbForm = 11;
+constexpr int HungarianClauseVerbForm = 7;
+constexpr int PolishPastForm = 2;
+constexpr int PolishPresentForm = 3;
+
+// Verbs of wanting and causing that take an object and a to-infinitive.
+const QString WantingVerbs = u"<require><want><get><give><order><like><enable><warn><expect><prefer><would like>"
+                             u"<desire><like3><allow>"_s;
+// A verb and its preposition before an object and a to-infinitive.
+const QString PrepositionalVerbs =
+    u"<count on><rely upon><arrange for><long for><wait for><depend on><depend upon><egg on><rely on>"_s;
+
+} // namespace
+
+void TExpressionEn::MakeSubordinateClause(const QString& conjunction, int a, bool infinitiveMode, int v, int s) {
+    if (!IsValidIndex(a) || !IsValidIndex(v) || !IsValidIndex(s)) return;
+    TBaseExprWord* governing = wordOf(a);
+    TBaseExprWord* verb = wordOf(v);
+    const bool passive = governing->Voice == VoicePassiveParticiple;
+    const bool prepositional = conjunction == u"żebyP";
+    const bool dative = conjunction == u"żebyC";
+
+    if (TBaseExprGroup* g = realGroupOf(s)) {
+        if (!passive) g->SetKind(prepositional ? KindPolishZebySubject : KindInfinitiveClauseSubject);
+        SetSubjectAgreement(g->GetIndex());
+        if (dative) g->TargetCase = CaseDative;
+    }
+
+    int person = PersonThird;
+    QString text;
+    PolishConjunctionForPerson(conjunction, s, person, text);
+    if (TargetLanguage == TargetPolish) {
+        verb->RuleList1.removeAll(u"by "_s);
+    } else if (TargetLanguage == TargetHungarian) {
+        text = u"hogy"_s;
+    } else {
+        text.clear();
+    }
+    const QString before = text.isEmpty() ? u","_s : u", "_s + text;
+    if (passive || dative || prepositional)
+        verb->AddTextBefore(before);
+    else
+        wordOf(s)->AddTextBefore(before);
+
+    verb->PersonNumber = person;
+    if (person == PersonFirst) wordOf(s)->ProducesOutput = 0;
+
+    if (infinitiveMode) {
+        if (TargetLanguage == TargetPolish)
+            verb->TargetFormCode = PolishClauseVerbForm;
+        else if (TargetLanguage == TargetHungarian)
+            verb->TargetFormCode = HungarianClauseVerbForm;
+        else
+            verb->TargetFormCode = MapCaseCode(SourceLanguage, TargetLanguage, 0, false, 0, 0, TensePastForm);
+    } else {
+        verb->TargetFormCode =
+            MapCaseCode(SourceLanguage, TargetLanguage, 0, false, 0, governing->Aspect, governing->FormCode);
+    }
+}
+
+void TExpressionEn::RenderWantSomebodyTo() {
+    if (TargetLanguage != TargetPolish) return;
+    // The to-infinitive after word k ("to" there and a verb after it), or -1.
+    const auto infinitiveAfter = [this](int k) {
+        if (!textIs(k, u"to")) return -1;
+        return FindInfinitiveVerb(k);
+    };
+    const auto objectGroup = [this](int k) -> TBaseExprGroup* {
+        TBaseExprGroup* g = nounGroupOf(k);
+        if (!g || WordInList(GetNounGroupHead(k), ReflexiveList.toString(), true)) return nullptr;
+        return g;
+    };
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        if ((baseFormIn(i, WantingVerbs) || textIn(i, WantingVerbs))) {
+            if (TBaseExprGroup* g = objectGroup(i + 1)) {
+                const int v = infinitiveAfter(g->Last + 1);
+                if (v >= 0) {
+                    MakeSubordinateClause(u"żeby"_s, i, true, v, g->First);
+                    continue;
+                }
+            }
+        }
+        if (baseFormIs(i, u"make")) {
+            if (TBaseExprGroup* g = objectGroup(i + 1)) {
+                const int x = g->Last + 1;
+                if (wordClassOf(x) == ClassVerbBase && DependentFormOf(wordOf(x)) == GovernedByAuxiliary) {
+                    wordOf(i)->ReplaceTranslations(u"sprawić *9"_s, false);
+                    MakeSubordinateClause(u"żeby"_s, i, true, x, g->First);
+                    continue;
+                }
+            }
+        }
+        if (IsValidIndex(i + 1)) {
+            const TBaseExprWord* w = wordOf(i);
+            const QString base = w->BaseForm.isEmpty() ? w->Text : w->BaseForm;
+            if (IsWordInTagList(base + u' ' + wordOf(i + 1)->Text, PrepositionalVerbs, true, false) &&
+                IsInPrepositionalGroup(i + 2)) {
+                if (TBaseExprGroup* g = realGroupOf(i + 2)) {
+                    const int v = infinitiveAfter(g->Last + 1);
+                    if (v >= 0) MakeSubordinateClause(u"żebyP"_s, i, true, v, g->First);
+                }
+            }
+        }
+    }
+}
+
+void TExpressionEn::RenderPretendToAsThatClause() {
+    const bool polish = TargetLanguage == TargetPolish;
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        if (!baseFormIn(i, u"<pretend><threaten>") || !textIs(i + 1, u"to")) continue;
+        const int c = FindInfinitiveVerb(i + 1);
+        if (!IsValidIndex(c)) continue;
+        wordOf(i + 1)->ProducesOutput = 0;
+        TBaseExprWord* verb = wordOf(c);
+        if (polish) {
+            verb->AddTextBefore(u", że"_s);
+            verb->AddFeature(FeatInfinitiveAsZeClause);
+            verb->AddFeature(FeatNoClauseComma);
+        }
+        if (verb->Aspect == AspectPerfectInfinitive) {
+            if (polish) verb->TargetFormCode = PolishPastForm;
+            verb->AddFeature(FeatClauseTense2);
+        } else if (!polish || wordOf(i)->FormCode != TensePastForm) {
+            verb->AddFeature(FeatClauseTense1);
+            verb->AddFeature(FeatClauseTense2);
+        } else {
+            verb->TargetFormCode = PolishPresentForm;
+            verb->AddFeature(FeatClauseTense2);
+        }
+    }
+}
+
+} // namespace wf
