@@ -34,6 +34,9 @@ constexpr int PolishPresentForm = 3;
 // Verbs of wanting and causing that take an object and a to-infinitive.
 const QString WantingVerbs = u"<require><want><get><give><order><like><enable><warn><expect><prefer><would like>"
                              u"<desire><like3><allow>"_s;
+// Verbs of wanting whose object and infinitive German says as a dass-clause.
+const QString GermanDassVerbs = u"<want><would like><wish><expect><prefer>"_s;
+constexpr int CaseNominative = 1;
 // A verb and its preposition before an object and a to-infinitive.
 const QString PrepositionalVerbs =
     u"<count on><rely upon><arrange for><long for><wait for><depend on><depend upon><egg on><rely on>"_s;
@@ -133,7 +136,10 @@ void TExpressionEn::RenderWantSomebodyTo() {
 }
 
 void TExpressionEn::RenderPretendToAsThatClause() {
+    // Only Polish writes the clause's conjunction ("udawał, że śpi"); elsewhere the verb would take the
+    // tense of "pretend" with neither conjunction nor subject ("Er spielte schlief"): the infinitive stays.
     const bool polish = TargetLanguage == TargetPolish;
+    if (!polish) return;
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (!baseFormIn(i, u"<pretend><threaten>") || !textIs(i + 1, u"to")) continue;
         const int c = FindInfinitiveVerb(i + 1);
@@ -156,6 +162,42 @@ void TExpressionEn::RenderPretendToAsThatClause() {
             verb->AddFeature(FeatClauseTense2);
         }
     }
+}
+
+// German has no object with an infinitive after verbs of wanting: "I want him to go" reads "Ich will, dass
+// er geht". Word to is the "to" before the infinitive; true when the clause was made (the "to" is then
+// silent and no purpose "um").
+bool TExpressionEn::RenderGermanDassClause(int to) {
+    if (TargetLanguage != TargetGerman || !textIs(to, u"to")) return false;
+    const int v = FindInfinitiveVerb(to);
+    TBaseExprGroup* g = nounGroupOf(to - 1);
+    if (!IsValidIndex(v) || !g || g->Last != to - 1) return false;
+    const int a = g->First - 1;
+    if (categoryOf(a) != CatVerb || !baseFormIn(a, GermanDassVerbs) ||
+        WordInList(GetNounGroupHead(g->First), ReflexiveList.toString(), true))
+        return false;
+    TBaseExprWord* governing = wordOf(a);
+    TBaseExprWord* verb = wordOf(v);
+    wordOf(to)->ProducesOutput = 0;
+    g->SetKind(KindInfinitiveClauseSubject);
+    SetSubjectAgreement(g->GetIndex());
+    g->TargetCase = CaseNominative;
+    for (int k = g->First; k <= g->Last; ++k)
+        if (wordOf(k)->RuleValue2 > 0) wordOf(k)->RuleValue2 = CaseNominative;
+    TBaseExprWord* first = wordOf(g->First);
+    first->AddTextBefore(u", dass"_s);
+    first->AddFeature(FeatClauseStart);
+    first->AddFeature(FeatVerbFinalClauseStart);
+    int person = PersonThird;
+    QString unused;
+    PolishConjunctionForPerson(u"dass"_s, g->First, person, unused);
+    verb->PersonNumber = person;
+    verb->RuleValue6 = 0;
+    verb->FormCode = governing->FormCode;
+    verb->Aspect = governing->Aspect;
+    verb->TargetFormCode =
+        MapCaseCode(SourceLanguage, TargetLanguage, 0, false, 0, governing->Aspect, governing->FormCode);
+    return true;
 }
 
 } // namespace wf

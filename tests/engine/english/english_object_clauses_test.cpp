@@ -187,13 +187,14 @@ TEST(EnglishObjectClauses, Cases) {
              b.aspect(3);
          },
          u"He:7 | pretended | to - | , że slept{147,195,204} f2"_s},
-        {"German: He threatened to leave has the tense marks and no że", TargetGerman, StepPretendTo,
+        {"German: He threatened to leave keeps its infinitive (no conjunction to carry a clause)", TargetGerman,
+         StepPretendTo,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s, KindSubject);
              verb(b, u"threatened"_s, u"threaten"_s, 2);
              toInfinitive(b, u"leave"_s);
          },
-         u"He:7 | threatened | to - | leave{203,204}"_s},
+         u"He:7 | threatened | to | leave"_s},
     };
     for (const ClauseRow& row : rows) {
         SCOPED_TRACE(row.name);
