@@ -200,4 +200,17 @@ bool TExpressionEn::RenderGermanDassClause(int to) {
     return true;
 }
 
+// A negated zu-infinitive after a full verb is set off by a comma: "He tries not to go" reads "Er versucht,
+// nicht zu gehen". Word to is the "to".
+void TExpressionEn::MarkGermanInfinitiveComma(int to) {
+    if (TargetLanguage != TargetGerman || !textIs(to, u"to") || !textIs(to - 1, u"not")) return;
+    const int verb = to - 2;
+    const TExprWordEn* e = EnglishWord(verb);
+    if (!e || e->AuxiliaryMark || categoryOf(verb) != CatVerb || !wordOf(verb)->ProducesOutput ||
+        !wordOf(to - 1)->ProducesOutput || FindInfinitiveVerb(to) < 0)
+        return;
+    TBaseExprWord* negation = wordOf(to - 1);
+    if (!negation->WordsBefore.startsWith(u',')) negation->AddTextBefore(u","_s);
+}
+
 } // namespace wf

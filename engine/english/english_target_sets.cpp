@@ -286,6 +286,7 @@ void TExpressionEn::MarkGermanClauseOpeners() {
 void TExpressionEn::SetGermanPurposeUm() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (!textIn(i, ToList)) continue;
+        MarkGermanInfinitiveComma(i);
         if (tenseOf(SkipAdverbials(i + 1)) != TenseInfinitive2) continue;
         if (RenderGermanDassClause(i)) continue;
         const int m = FindClauseMainVerb(i, false);

@@ -263,5 +263,66 @@ TEST(EnglishObjectClauses, TwiceADayReadsAsPreposition) {
     EXPECT_NE(g->TargetCase, 4); // the accusative is Polish only
 }
 
+// German: a wanted action is a dass-clause ("Ich will, dass er geht"); its subject in the nominative, the verb
+// finite in the tense of "want"; a reflexive object or another verb keeps the infinitive.
+TEST(EnglishObjectClauses, GermanDassClause) {
+    const struct {
+        const char* name;
+        const char16_t* verb;
+        const char16_t* base;
+        const char16_t* object;
+        bool made;
+        const char16_t* expected;
+    } rows[] = {
+        {"I want him to go", u"want", u"want", u"him", true, u"I:7 | want | , dass him:10 | to - | go p3 f"},
+        {"I expect them to go", u"expect", u"expect", u"them", true, u"I:7 | expect | , dass them:10 | to - | go p6 f"},
+        {"I want myself to go", u"want", u"want", u"myself", false, u"I:7 | want | myself:12 | to | go"},
+        {"I ask him to go", u"ask", u"ask", u"him", false, u"I:7 | ask | him:12 | to | go"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EnglishText text(TargetGerman);
+        EnglishBuilder b(text);
+        pronoun(b, u"I"_s, KindSubject);
+        verb(b, QString::fromUtf16(row.verb), QString::fromUtf16(row.base), 1);
+        pronoun(b, QString::fromUtf16(row.object), KindObject);
+        b.word(u"to"_s, ClassParticleTo, CatNone).word(u"go"_s, ClassVerbBase, CatVerb).base(u"go"_s).tense(TenseInfinitive2);
+        EXPECT_EQ(en(b).RenderGermanDassClause(3), row.made);
+        QString expected = QString::fromUtf16(row.expected);
+        if (row.made) expected += QString::number(MapCaseCode(LanguageEnglish, LanguageGerman, 0, false, 0, 1, 1));
+        EXPECT_EQ(clauseState(b), expected);
+        if (row.made) {
+            EXPECT_EQ(b.words().WordAt(2)->GetGroup()->TargetCase, 1);
+            EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatVerbFinalClauseStart));
+        }
+    }
+}
+
+TEST(EnglishObjectClauses, GermanCommaBeforeNegatedZuInfinitive) {
+    const struct {
+        const char* name;
+        int target;
+        bool auxiliary;
+        const char16_t* expected;
+    } rows[] = {
+        {"He tries not to go", TargetGerman, false, u"He:7 | tries | , not | to | go"},
+        {"Polish: no comma", TargetPolish, false, u"He:7 | tries | not | to | go"},
+        {"an auxiliary before not: no comma", TargetGerman, true, u"He:7 | tries | not | to | go"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EnglishText text(row.target);
+        EnglishBuilder b(text);
+        pronoun(b, u"He"_s, KindSubject);
+        verb(b, u"tries"_s, u"try"_s, 1);
+        if (row.auxiliary) b.aux();
+        b.word(u"not"_s, 99, CatAdverb);
+        toInfinitive(b, u"go"_s);
+        en(b).MarkGermanInfinitiveComma(3);
+        en(b).MarkGermanInfinitiveComma(3); // once only
+        EXPECT_EQ(clauseState(b), QString::fromUtf16(row.expected));
+    }
+}
+
 } // namespace
 } // namespace wf
