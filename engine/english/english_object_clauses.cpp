@@ -184,8 +184,13 @@ bool TExpressionEn::RenderGermanDassClause(int to) {
     g->TargetCase = CaseNominative;
     for (int k = g->First; k <= g->Last; ++k)
         if (wordOf(k)->RuleValue2 > 0) wordOf(k)->RuleValue2 = CaseNominative;
+    // The English article writes nothing of its own (the German one comes with the word after it): the
+    // conjunction goes before that word.
+    int opener = g->First;
+    while (opener < g->Last && textIn(opener, u"<the><a><an>"))
+        ++opener;
+    wordOf(opener)->AddTextBefore(u", dass"_s);
     TBaseExprWord* first = wordOf(g->First);
-    first->AddTextBefore(u", dass"_s);
     first->AddFeature(FeatClauseStart);
     first->AddFeature(FeatVerbFinalClauseStart);
     int person = PersonThird;

@@ -298,6 +298,19 @@ TEST(EnglishObjectClauses, GermanDassClause) {
     }
 }
 
+TEST(EnglishObjectClauses, GermanDassBeforeTheWordAfterTheArticle) {
+    EnglishText text(TargetGerman);
+    EnglishBuilder b(text);
+    pronoun(b, u"I"_s, KindSubject);
+    verb(b, u"want"_s, u"want"_s, 1);
+    b.word(u"the"_s, 80, CatDeterminer).word(u"boy"_s, 1, CatNoun).group(2, 3, GroupTypeNoun, KindObject);
+    b.word(u"to"_s, ClassParticleTo, CatNone).word(u"go"_s, ClassVerbBase, CatVerb).base(u"go"_s).tense(TenseInfinitive2);
+    ASSERT_TRUE(en(b).RenderGermanDassClause(4));
+    EXPECT_EQ(b.words().WordAt(2)->WordsBefore, QString());
+    EXPECT_EQ(b.words().WordAt(3)->WordsBefore, u", dass "_s);
+    EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatVerbFinalClauseStart));
+}
+
 TEST(EnglishObjectClauses, GermanCommaBeforeNegatedZuInfinitive) {
     const struct {
         const char* name;
