@@ -32,8 +32,9 @@ constexpr int PolishPastForm = 2;
 constexpr int PolishPresentForm = 3;
 
 // Verbs of wanting and causing that take an object and a to-infinitive.
-const QString WantingVerbs = u"<require><want><get><give><order><like><enable><warn><expect><prefer><would like>"
-                             u"<desire><like3><allow>"_s;
+const QString WantingVerbs =
+    u"<require><want><get><give><order><like><enable><warn><expect><prefer><would like>"
+    u"<desire><like3><allow>"_s;
 // Verbs of wanting whose object and infinitive German says as a dass-clause.
 const QString GermanDassVerbs = u"<want><would like><wish><expect><prefer>"_s;
 constexpr int CaseNominative = 1;
@@ -43,7 +44,8 @@ const QString PrepositionalVerbs =
 
 } // namespace
 
-void TExpressionEn::MakeSubordinateClause(const QString& conjunction, int a, bool infinitiveMode, int v, int s) {
+void TExpressionEn::MakeSubordinateClause(const QString& conjunction, int a, bool infinitiveMode, int v,
+                                          int s) {
     if (!IsValidIndex(a) || !IsValidIndex(v) || !IsValidIndex(s)) return;
     TBaseExprWord* governing = wordOf(a);
     TBaseExprWord* verb = wordOf(v);

@@ -80,7 +80,8 @@ struct ClauseRow {
 
 TEST(EnglishObjectClauses, Cases) {
     const ClauseRow rows[] = {
-        {"I want him to go: żeby before the object, now the clause's subject", TargetPolish, StepWantSomebodyTo,
+        {"I want him to go: żeby before the object, now the clause's subject", TargetPolish,
+         StepWantSomebodyTo,
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s, KindSubject);
              verb(b, u"want"_s, u"want"_s, 1);
@@ -100,8 +101,8 @@ TEST(EnglishObjectClauses, Cases) {
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s, KindSubject);
              verb(b, u"want"_s, u"want"_s, 1);
-             b.word(u"them"_s, ClassPronoun, CatPronoun).group(2, 2, GroupTypeNoun, KindObject, {},
-                                                               [](TBaseExprGroup& g) { g.Number = 2; });
+             b.word(u"them"_s, ClassPronoun, CatPronoun)
+                 .group(2, 2, GroupTypeNoun, KindObject, {}, [](TBaseExprGroup& g) { g.Number = 2; });
              toInfinitive(b, u"go"_s);
          },
          u"I:7 | want | , żeby them:10 | to | go p6 f11"_s},
@@ -187,8 +188,8 @@ TEST(EnglishObjectClauses, Cases) {
              b.aspect(3);
          },
          u"He:7 | pretended | to - | , że slept{147,195,204} f2"_s},
-        {"German: He threatened to leave keeps its infinitive (no conjunction to carry a clause)", TargetGerman,
-         StepPretendTo,
+        {"German: He threatened to leave keeps its infinitive (no conjunction to carry a clause)",
+         TargetGerman, StepPretendTo,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s, KindSubject);
              verb(b, u"threatened"_s, u"threaten"_s, 2);
@@ -242,7 +243,8 @@ TEST(EnglishObjectClauses, SubordinateClauseForOtherTargets) {
         EXPECT_EQ(b.words().WordAt(2)->GetGroup()->Kind, KindObject);
         EXPECT_EQ(b.words().WordAt(2)->GetGroup()->TargetCase, 3);
         EXPECT_EQ(b.words().WordAt(4)->WordsBefore, u", żeby "_s);
-        EXPECT_EQ(b.words().WordAt(4)->TargetFormCode, MapCaseCode(LanguageEnglish, LanguagePolish, 0, false, 0, 1, 2));
+        EXPECT_EQ(b.words().WordAt(4)->TargetFormCode,
+                  MapCaseCode(LanguageEnglish, LanguagePolish, 0, false, 0, 1, 2));
     }
 }
 
@@ -263,8 +265,8 @@ TEST(EnglishObjectClauses, TwiceADayReadsAsPreposition) {
     EXPECT_NE(g->TargetCase, 4); // the accusative is Polish only
 }
 
-// German: a wanted action is a dass-clause ("Ich will, dass er geht"); its subject in the nominative, the verb
-// finite in the tense of "want"; a reflexive object or another verb keeps the infinitive.
+// German: a wanted action is a dass-clause ("Ich will, dass er geht"); its subject in the nominative, the
+// verb finite in the tense of "want"; a reflexive object or another verb keeps the infinitive.
 TEST(EnglishObjectClauses, GermanDassClause) {
     const struct {
         const char* name;
@@ -275,7 +277,8 @@ TEST(EnglishObjectClauses, GermanDassClause) {
         const char16_t* expected;
     } rows[] = {
         {"I want him to go", u"want", u"want", u"him", true, u"I:7 | want | , dass him:10 | to - | go p3 f"},
-        {"I expect them to go", u"expect", u"expect", u"them", true, u"I:7 | expect | , dass them:10 | to - | go p6 f"},
+        {"I expect them to go", u"expect", u"expect", u"them", true,
+         u"I:7 | expect | , dass them:10 | to - | go p6 f"},
         {"I want myself to go", u"want", u"want", u"myself", false, u"I:7 | want | myself:12 | to | go"},
         {"I ask him to go", u"ask", u"ask", u"him", false, u"I:7 | ask | him:12 | to | go"},
     };
@@ -286,10 +289,14 @@ TEST(EnglishObjectClauses, GermanDassClause) {
         pronoun(b, u"I"_s, KindSubject);
         verb(b, QString::fromUtf16(row.verb), QString::fromUtf16(row.base), 1);
         pronoun(b, QString::fromUtf16(row.object), KindObject);
-        b.word(u"to"_s, ClassParticleTo, CatNone).word(u"go"_s, ClassVerbBase, CatVerb).base(u"go"_s).tense(TenseInfinitive2);
+        b.word(u"to"_s, ClassParticleTo, CatNone)
+            .word(u"go"_s, ClassVerbBase, CatVerb)
+            .base(u"go"_s)
+            .tense(TenseInfinitive2);
         EXPECT_EQ(en(b).RenderGermanDassClause(3), row.made);
         QString expected = QString::fromUtf16(row.expected);
-        if (row.made) expected += QString::number(MapCaseCode(LanguageEnglish, LanguageGerman, 0, false, 0, 1, 1));
+        if (row.made)
+            expected += QString::number(MapCaseCode(LanguageEnglish, LanguageGerman, 0, false, 0, 1, 1));
         EXPECT_EQ(clauseState(b), expected);
         if (row.made) {
             EXPECT_EQ(b.words().WordAt(2)->GetGroup()->TargetCase, 1);
@@ -304,7 +311,10 @@ TEST(EnglishObjectClauses, GermanDassBeforeTheWordAfterTheArticle) {
     pronoun(b, u"I"_s, KindSubject);
     verb(b, u"want"_s, u"want"_s, 1);
     b.word(u"the"_s, 80, CatDeterminer).word(u"boy"_s, 1, CatNoun).group(2, 3, GroupTypeNoun, KindObject);
-    b.word(u"to"_s, ClassParticleTo, CatNone).word(u"go"_s, ClassVerbBase, CatVerb).base(u"go"_s).tense(TenseInfinitive2);
+    b.word(u"to"_s, ClassParticleTo, CatNone)
+        .word(u"go"_s, ClassVerbBase, CatVerb)
+        .base(u"go"_s)
+        .tense(TenseInfinitive2);
     ASSERT_TRUE(en(b).RenderGermanDassClause(4));
     EXPECT_EQ(b.words().WordAt(2)->WordsBefore, QString());
     EXPECT_EQ(b.words().WordAt(3)->WordsBefore, u", dass "_s);
