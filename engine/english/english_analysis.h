@@ -189,8 +189,8 @@ public:
     void AssignObjectGroupKinds();
     void SetInfinitiveKinds();
     void ResolveBareInfinitiveVerbs() { SetInfinitiveKinds(); }
-    void RenderWantSomebodyTo() {}
-    void RenderPretendToAsThatClause() {}
+    void RenderWantSomebodyTo(); void MakeSubordinateClause(const QString& conjunction, int a, bool infinitiveMode, int v, int s); void BuildSubordinateClause(const QString& conjunction, int a, bool infinitiveMode, int v, int s) { MakeSubordinateClause(conjunction, a, infinitiveMode, v, s); }
+    void RenderPretendToAsThatClause(); bool RenderGermanDassClause(int to); void MarkGermanInfinitiveComma(int to);
     void AnalyzeQuestions();
     void SetWordFormCodes();
     void SetWordDefaultsForTarget() { SetWordFormCodes(); }

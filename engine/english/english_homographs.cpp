@@ -90,6 +90,8 @@ void TExpressionEn::ResolveMixedReadingClasses() {
                             sameClasses(r, {1, 21, 41}) || sameClasses(r, {41, 99});
         if (WordIs(i, u"shot"_s)) {
             w->SetWordClass(11);
+        } else if (WordIs(i, u"going"_s, true) && InSet(r, 41) && !WordInList(i - 1, DeterminerWords, true)) {
+            w->ChooseMeaningOfClass(WordClassSetOf({41}), false); // "are going": "go", not the adjective
         } else if (WordInList(i, u"<morning><evening>"_s)) {
             w->ChooseMeaningOfClass(WordClassSetOf({1}), false);
         } else if (sameClasses(r, {1, 51}) || sameClasses(r, {1, 52}) || sameClasses(r, {15, 32}) ||

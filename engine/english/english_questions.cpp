@@ -28,6 +28,7 @@ const QString QuestionWords = u"<who><what><which><whose><what kind of><what els
 const QString LeadingConjunctions = u"<and><or><but>"_s;
 const QString BeToForms = u"<be to><be about><be going to>"_s;
 const QString HaveForms = u"<have1><has1><had1>"_s;
+constexpr QStringView MotionVerbs = u"<go><walk><run><drive><travel><fly><move><head><ride><hurry><rush>";
 
 } // namespace
 
@@ -115,7 +116,13 @@ void TExpressionEn::AnalyzeQuestions() {
     if (d >= c && clauseRunsToEnd(c)) {
         addFeature(c, FeatQuestionAuxiliary);
         addFeature(d, FeatQuestionVerb);
-        if (TargetLanguage == TargetGerman && WordIs(a, u"where"_s, true)) UseWohinWithMotionVerb(*this, a, d);
+        if (TargetLanguage == TargetGerman && WordIs(a, u"where"_s, true)) {
+            UseWohinWithMotionVerb(*this, a, d);
+            // The verb's first reading need not be the motion one yet ("go" reads "führen" before the
+            // verb renderings are chosen): the English verb decides as well.
+            if (baseFormIn(d, MotionVerbs) && MainTranslationOf(a) != u"wohin"_s)
+                wordOf(a)->ReplaceTranslations(u"wohin"_s, true);
+        }
     }
 
     const bool oneWord = group && group->First == group->Last;

@@ -297,7 +297,9 @@ void TExpressionEn::MarkGermanClauseOpeners() {
 void TExpressionEn::SetGermanPurposeUm() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (!textIn(i, ToList)) continue;
+        MarkGermanInfinitiveComma(i);
         if (tenseOf(SkipAdverbials(i + 1)) != TenseInfinitive2) continue;
+        if (RenderGermanDassClause(i)) continue;
         const int m = FindClauseMainVerb(i, false);
         if (m >= 0 && m < i && baseFormIs(m, u"consider") && wordOf(m)->Voice == 2) continue;
         TBaseExprWord* w = wordOf(i);

@@ -615,7 +615,9 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
     g.Category = w->Category;
     if (candidate && candidate->ReadingIndex >= 0 && candidate->ReadingIndex < w->Meanings.GetCount()) {
         const int category = w->Meanings.GetItem(candidate->ReadingIndex).Category;
-        if (category != CatNone) g.Category = category;
+        // A reading of a mixed class (noun or verb) leaves the category the analysis decided for the word:
+        // "scream" read as a verb is conjugated as one.
+        if (category != CatNone && category != CatUndecided) g.Category = category;
     }
     g.ClassByte = w->SecondCategory != CatNone ? w->SecondCategory : w->Category;
     if (source == LanguageItalian && g.SubjectGender < 0) {
