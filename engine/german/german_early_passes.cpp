@@ -282,6 +282,7 @@ void TExpressionDe::MarkArticlesAndNumerals() {
             if (word->WordClass == 13) word->SetWordClass(15);
         }
     }
+    ReadDeclinedFunctionWords();
 }
 
 } // namespace wf

@@ -268,6 +268,8 @@ public:
     void MarkClauseStart(int a, int kind, bool withNext);
     // A relative pronoun of the text may refer to word i's noun group (by its gender and number).
     bool RelativeAgreesWith(const QString& pronoun, int i);
+    void ReadDeclinedFunctionWords();   // step 3: declined determiners, object pronouns
+    void DropNameReadingsAfterArticle(); // step 21: no place-name reading after an article
 
     // ---- the passes, in their order ----
     void ResolveCapitalization();
