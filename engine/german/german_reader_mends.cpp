@@ -5,6 +5,7 @@
 
 #include "engine/german/german_expression.h"
 
+#include "engine/german/german_sets.h"
 #include "engine/german/german_verb_sets.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
@@ -119,6 +120,35 @@ void TExpressionDe::DropNameReadingsAfterArticle() {
         if (!common) continue;
         for (int m = meanings.GetCount() - 1; m >= 0; --m)
             if (isNameReading(meanings.GetItem(m), SourceLanguage)) meanings.Delete(m);
+    }
+}
+
+void TExpressionDe::RenderDestinationTo() {
+    if (TargetLanguage != LanguageEnglish) return;
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (!WordIs(i, u"in2"_s) || !IsInNounGroup(i + 1)) continue;
+        if (BaseFormInCategory(GetNounGroupHead(i + 1), u"destination$"_s))
+            words->GetWord(i)->ReplaceTranslations(u"to"_s, true);
+    }
+}
+
+void TExpressionDe::MoveDayAdverbsToClauseEnd() {
+    if (TargetLanguage != LanguageEnglish || SentenceEndContains(u"?"_s)) return;
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern>"_s) || !WordCategoryIs(i, CatAdverb) ||
+            IsWordInGroup(i) || !WordClassInSet(i - 1, german::VerbFormClasses()))
+            continue;
+        int first = -1, last = -1;
+        GetClauseBounds(i, first, last);
+        // Only across a complement that ends the clause: no verb and no comma after the adverb.
+        bool plain = last > i;
+        for (int k = i + 1; k <= last && plain; ++k)
+            plain = !WordClassInSet(k, german::VerbFormClasses()) && !WordIs(k, u","_s) &&
+                    !WordCategoryIs(k, CatConjunction);
+        if (!plain) continue;
+        words->MoveWord(i, last + 1, true, false);
     }
 }
 

@@ -551,6 +551,7 @@ void TExpressionDe::ReorderVerbComplements() {
             if (behind == verb && after < from + 2) silenceComma(*this, after);
         }
     }
+    MoveDayAdverbsToClauseEnd();
 }
 
 // ---- step 72: a zu-infinitive goes before its objects ----
