@@ -25,11 +25,11 @@ struct DeterminerStem {
 };
 
 constexpr DeterminerStem DeterminerStems[] = {
-        {u"mein", u"mein", true},     {u"dein", u"dein", true},    {u"sein", u"sein2", true},
-        {u"unser", u"unser", true},   {u"unsr", u"unser", true},   {u"euer", u"euer", true},
-        {u"eur", u"euer", true},      {u"ihr", u"ihr3", true},     {u"kein", u"kein", true},
-        {u"dies", u"dieser", false},  {u"jen", u"jener", false},   {u"jed", u"jeder", false},
-        {u"welch", u"welcher", false}, {u"solch", u"solcher", false},
+    {u"mein", u"mein", true},      {u"dein", u"dein", true},      {u"sein", u"sein2", true},
+    {u"unser", u"unser", true},    {u"unsr", u"unser", true},     {u"euer", u"euer", true},
+    {u"eur", u"euer", true},       {u"ihr", u"ihr3", true},       {u"kein", u"kein", true},
+    {u"dies", u"dieser", false},   {u"jen", u"jener", false},     {u"jed", u"jeder", false},
+    {u"welch", u"welcher", false}, {u"solch", u"solcher", false},
 };
 
 // The determiner class of a form by its ending ("" for the bare possessive); 0 when the ending makes no
@@ -116,7 +116,8 @@ void TExpressionDe::DropNameReadingsAfterArticle() {
         TMeanings& meanings = word->Meanings;
         bool common = false;
         for (int m = 0; m < meanings.GetCount() && !common; ++m)
-            common = meanings.GetItem(m).Category == CatNoun && !isNameReading(meanings.GetItem(m), SourceLanguage);
+            common = meanings.GetItem(m).Category == CatNoun &&
+                     !isNameReading(meanings.GetItem(m), SourceLanguage);
         if (!common) continue;
         for (int m = meanings.GetCount() - 1; m >= 0; --m)
             if (isNameReading(meanings.GetItem(m), SourceLanguage)) meanings.Delete(m);
@@ -128,8 +129,11 @@ void TExpressionDe::RenderDestinationTo() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         if (!WordIs(i, u"in2"_s) || !IsInNounGroup(i + 1)) continue;
-        if (BaseFormInCategory(GetNounGroupHead(i + 1), u"destination$"_s))
-            words->GetWord(i)->ReplaceTranslations(u"to"_s, true);
+        bool destination = false;
+        for (int k = i + 1; k <= GetGroupLast(i + 1) && !destination; ++k)
+            destination =
+                WordClassInSet(k, german::NounClasses()) && BaseFormInCategory(k, u"destination$"_s);
+        if (destination) words->GetWord(i)->ReplaceTranslations(u"to"_s, true);
     }
 }
 
@@ -137,8 +141,9 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
     if (TargetLanguage != LanguageEnglish || SentenceEndContains(u"?"_s)) return;
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
-        if (!WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern>"_s) || !WordCategoryIs(i, CatAdverb) ||
-            IsWordInGroup(i) || !WordClassInSet(i - 1, german::VerbFormClasses()))
+        if (!WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern>"_s) ||
+            !WordCategoryIs(i, CatAdverb) || IsWordInGroup(i) ||
+            !WordClassInSet(i - 1, german::VerbFormClasses()))
             continue;
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
