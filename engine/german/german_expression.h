@@ -272,6 +272,7 @@ public:
     void DropNameReadingsAfterArticle(); // step 21: no place-name reading after an article
     void RenderDestinationTo();          // step 30: "ins Kino" is "to the cinema"
     void MoveDayAdverbsToClauseEnd();    // step 71: "ist heute schön" is "is nice today"
+    bool readAsFunctionWord(int i);      // "weil" rather than the imperative of "weilen"
 
     // ---- the passes, in their order ----
     void ResolveCapitalization();

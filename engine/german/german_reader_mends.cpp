@@ -57,6 +57,15 @@ int objectPronounClass(const QString& text) {
     return 0;
 }
 
+constexpr int ClassImperativeSingular = 149;
+
+// Word classes of the entries that a bare imperative of a rare verb hides ("weil", "schon", "mal").
+bool isFunctionWordCategory(int category) {
+    return category == CatAdverb || category == CatPreposition || category == CatConjunction ||
+           category == CatPronoun || category == CatDeterminer || category == CatParticle ||
+           category == CatNumeral || category == CatInterjection;
+}
+
 bool isDeterminerClass(int c) {
     return (c >= 201 && c <= 230) || c == 246 || c == 247;
 }
@@ -77,6 +86,9 @@ void TExpressionDe::ReadDeclinedFunctionWords() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         if (isDeterminerClass(word->WordClass)) continue;
+        // A function word whose spelling is also the bare imperative of a rare verb ("weil" of "weilen",
+        // "schon" of "schonen", "mal" of "malen") is the function word, unless the sentence is a command.
+        if (readAsFunctionWord(i)) continue;
         // The object forms of the personal pronouns.
         if (word->WordClass == 231) {
             if (const int c = objectPronounClass(word->Text); c > 0) {
@@ -105,6 +117,23 @@ void TExpressionDe::ReadDeclinedFunctionWords() {
             break;
         }
     }
+}
+
+bool TExpressionDe::readAsFunctionWord(int i) {
+    TExprWordDe* word = GetWords()->GetWord(i);
+    if (word->WordClass != ClassImperativeSingular || SentenceEndContains(u"!"_s)) return false;
+    const QString text = LowerText(word->Text, LanguageGerman);
+    int chosen = -1;
+    for (int m = 0; m < word->Meanings.GetCount() && chosen < 0; ++m) {
+        TMeaning& meaning = word->Meanings.GetItem(m);
+        if (meaning.BaseForm == text && isFunctionWordCategory(meaning.Category)) chosen = m;
+    }
+    if (chosen < 0) return false;
+    const int wordClass = word->Meanings.GetItem(chosen).WordClass;
+    for (int m = word->Meanings.GetCount() - 1; m >= 0; --m)
+        if (word->Meanings.GetItem(m).WordClass == ClassImperativeSingular) word->Meanings.Delete(m);
+    ChooseMeaningOfClass(i, wordClass);
+    return true;
 }
 
 void TExpressionDe::DropNameReadingsAfterArticle() {

@@ -116,8 +116,9 @@ TEST(GermanReaderMends, NameReadingDroppedAfterDeterminer) {
         g.runStep(s, StepUnmarkNames);
         TExprWordDe* noun = s.GetWords()->GetWord(article ? 1 : 0);
         ASSERT_EQ(noun->Meanings.GetCount(), r.expected) << r.firstClass;
-        if (r.expected == 1 && r.common)
+        if (r.expected == 1 && r.common) {
             EXPECT_EQ(noun->Meanings.GetItem(0).Entry.Subentries.Items(0)->Code, u"33"_s);
+        }
     }
 }
 
@@ -216,8 +217,9 @@ TEST(GermanReaderMends, NegationIsNoVerbPhrase) {
         for (int i = 0; i < s.GetWords()->GetCount(); ++i) {
             TExprWordDe* w = s.GetWords()->GetWord(i);
             const bool silenced = w->Text == QString::fromUtf16(r.silenced);
-            if (w->Text == u"nicht"_s || silenced)
+            if (w->Text == u"nicht"_s || silenced) {
                 EXPECT_EQ(w->WordClass == 0, silenced) << text.toStdString();
+            }
         }
     }
 }
@@ -243,6 +245,54 @@ TEST(GermanReaderMends, SieReadAsYouTakesThePolitePerson) {
         g.runStep(s, 45);
         EXPECT_EQ(s.GetWords()->GetWord(0)->GetGroup()->TargetPersonNumber, r.personNumber)
             << layout.toStdString();
+    }
+}
+
+// A function word whose spelling is also the bare imperative of a rare verb is read as the function word,
+// unless the sentence is a command or the word has no such reading.
+TEST(GermanReaderMends, FunctionWordRatherThanImperative) {
+    const auto reading = [](TBaseExprWord& w, const QString& base, int wordClass, int category) {
+        TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
+        m.BaseForm = base;
+        m.WordClass = wordClass;
+        m.Category = quint8(category);
+    };
+    struct Row {
+        const char16_t* text;
+        const char16_t* verb;
+        int ownClass; // 0: no reading of its own
+        int ownCategory;
+        const char16_t* end;
+        int expectedClass;
+    } rows[] = {
+        {u"weil", u"weilen", 242, CatConjunction, u".", 242},
+        {u"schon", u"schonen", 250, CatAdverb, u".", 250},
+        {u"trotz", u"trotzen", 241, CatPreposition, u".", 241},
+        {u"schon", u"schonen", 250, CatAdverb, u"!", 149},
+        {u"komm", u"kommen", 0, CatNone, u".", 149},
+        // A noun of the same spelling is no function word: the imperative stays.
+        {u"schau", u"schauen", 11, CatNoun, u".", 149},
+    };
+    for (const Row& r : rows) {
+        GermanSentences g;
+        const QString text = QString::fromUtf16(r.text);
+        TExpressionDe& s = g.build([&](SentenceBuilder& b) {
+            b.word(u"er"_s, 231, CatPronoun);
+            b.word(u"ist"_s, 111, CatVerb);
+            b.word(text, 149, CatVerb).set([&](TBaseExprWord& w) {
+                reading(w, QString::fromUtf16(r.verb), 149, CatVerb);
+                if (r.ownClass > 0) reading(w, text, r.ownClass, r.ownCategory);
+            });
+            b.sentenceTexts(QString(), QString::fromUtf16(r.end));
+        });
+        g.runStep(s, StepArticlesAndNumerals);
+        TExprWordDe* w = s.GetWords()->GetWord(2);
+        EXPECT_EQ(w->WordClass, r.expectedClass)
+            << text.toStdString() << QString::fromUtf16(r.end).toStdString();
+        if (r.expectedClass != 149) {
+            EXPECT_EQ(w->BaseForm, text);
+            EXPECT_EQ(w->Meanings.GetCount(), 1) << text.toStdString();
+        }
     }
 }
 
