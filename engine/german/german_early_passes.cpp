@@ -202,6 +202,7 @@ void TExpressionDe::SplitContractedPrepositionsIn(TBaseExprWords& words) {
 void TExpressionDe::SplitContractedPrepositions() { SplitContractedPrepositionsIn(*GetWords()); }
 
 void TExpressionDe::MarkArticlesAndNumerals() {
+    SplitJoinedPrepositionArticles();
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);

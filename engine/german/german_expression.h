@@ -273,6 +273,7 @@ public:
     void RenderDestinationTo();          // step 30: "ins Kino" is "to the cinema"
     void MoveDayAdverbsToClauseEnd();    // step 71: "ist heute schön" is "is nice today"
     bool readAsFunctionWord(int i);      // "weil" rather than the imperative of "weilen"
+    void SplitJoinedPrepositionArticles(); // step 3: "mit dem" joined from the lexicon, before a noun
 
     // ---- the passes, in their order ----
     void ResolveCapitalization();
