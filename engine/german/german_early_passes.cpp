@@ -202,6 +202,7 @@ void TExpressionDe::SplitContractedPrepositionsIn(TBaseExprWords& words) {
 void TExpressionDe::SplitContractedPrepositions() { SplitContractedPrepositionsIn(*GetWords()); }
 
 void TExpressionDe::MarkArticlesAndNumerals() {
+    SplitJoinedPrepositionArticles();
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
@@ -282,6 +283,7 @@ void TExpressionDe::MarkArticlesAndNumerals() {
             if (word->WordClass == 13) word->SetWordClass(15);
         }
     }
+    ReadDeclinedFunctionWords();
 }
 
 } // namespace wf

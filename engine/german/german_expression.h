@@ -268,6 +268,12 @@ public:
     void MarkClauseStart(int a, int kind, bool withNext);
     // A relative pronoun of the text may refer to word i's noun group (by its gender and number).
     bool RelativeAgreesWith(const QString& pronoun, int i);
+    void ReadDeclinedFunctionWords();    // step 3: declined determiners, object pronouns
+    void DropNameReadingsAfterArticle(); // step 21: no place-name reading after an article
+    void RenderDestinationTo();          // step 30: "ins Kino" is "to the cinema"
+    void MoveDayAdverbsToClauseEnd();    // step 71: "ist heute schön" is "is nice today"
+    bool readAsFunctionWord(int i);      // "weil" rather than the imperative of "weilen"
+    void SplitJoinedPrepositionArticles(); // step 3: "mit dem" joined from the lexicon, before a noun
 
     // ---- the passes, in their order ----
     void ResolveCapitalization();

@@ -186,6 +186,7 @@ void TExpressionDe::UnmarkNamesAfterArticle() {
         for (int f : {FeatPerson, FeatFirstName, FeatMaleFirstName, FeatFemaleFirstName, FeatLastName, FeatNameRelated})
             word->ExcludeFeature(f);
     }
+    DropNameReadingsAfterArticle();
 }
 
 } // namespace wf

@@ -425,6 +425,7 @@ void SenseChooser::run() {
 
 void TExpressionDe::ChoosePrepositionSenses() {
     SenseChooser(*this).run();
+    RenderDestinationTo();
 }
 
 } // namespace wf

@@ -421,7 +421,9 @@ void TExpressionDe::SetPronounGenders() {
             const bool female = w->Text == u"ich"_s && !settings.DeMaleSubject;
             g->Gender = female ? GenderFeminine : 1;
             if (personCodes) g->TargetGender = female ? PolishFeminine : PolishMasculinePerson;
-        } else if (is(u"<Sie><Sie7><Sie8>"_s)) {
+        } else if (is(u"<Sie><Sie7><Sie8>"_s) || (TargetLanguage == LanguageEnglish && is(u"<Sie3>"_s))) {
+            // "Sie3" (a sentence-initial "Sie" with a plural verb and no recent plural subject) reads
+            // "you" in English: its verb and reflexive take the polite person ("You wash yourself").
             if (TargetLanguage == LanguageEnglish) {
                 g->Number = 2;
                 g->TargetNumber = 1;

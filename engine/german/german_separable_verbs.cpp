@@ -92,6 +92,13 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
     return keys;
 }
 
+bool negationOnly(const QString& words) {
+    const QStringList parts = words.split(u' ', Qt::SkipEmptyParts);
+    for (const QString& part : parts)
+        if (part.compare(u"nicht"_s, Qt::CaseInsensitive) != 0) return false;
+    return !parts.isEmpty();
+}
+
 bool inFoldedList(const QStringList& list, const QString& text) {
     return list.contains(folded(text));
 }
@@ -311,6 +318,9 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     }
 
     if (match.isEmpty()) return false;
+    // A phrase whose other words are only negation ("nicht wissen") would swallow the negation: the
+    // verb keeps its own reading and the negation passes see the "nicht".
+    if (negationOnly(match.mid(base.size()))) return false;
     if (WordHasFeature(v, FeatPerfOper) || WordHasFeature(v, FeatPerfModal)) {
         verb->DebugMarkers += u"[OPER+ZWROT="_s + match + u']';
         return false;

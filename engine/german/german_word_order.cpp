@@ -426,7 +426,9 @@ void moveComplementsBehindVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
     for (int guard = 0; guard <= count; ++guard) {
         const int av = indexOf(s, verb);
         int q = av + 1;
-        if (s.WordIs(av, u"mag"_s) && isSubjectStart(s, av + 1)) q = afterGroup(s, av + 1);
+        // In a question the verb opens ("Kannst du mir helfen?") the subject after it stays in front.
+        if ((s.WordIs(av, u"mag"_s) || s.SentenceEndContains(u"?"_s)) && isSubjectStart(s, av + 1))
+            q = afterGroup(s, av + 1);
         TBaseExprWord* jWord = words->GetWord(j);
         TBaseExprWord* tWord = nullptr;
         const int last = s.GetClauseLast(av);
@@ -549,6 +551,7 @@ void TExpressionDe::ReorderVerbComplements() {
             if (behind == verb && after < from + 2) silenceComma(*this, after);
         }
     }
+    MoveDayAdverbsToClauseEnd();
 }
 
 // ---- step 72: a zu-infinitive goes before its objects ----
