@@ -182,8 +182,8 @@ public:
     }
     ~MemoisedLookups() {
         if (!m_set) return;
-        if (m_main) m_main->LookupMemo = m_mainBefore;
         if (m_reference) m_reference->LookupMemo = m_referenceBefore;
+        if (m_main) m_main->LookupMemo = m_mainBefore;
     }
     MemoisedLookups(const MemoisedLookups&) = delete;
     MemoisedLookups& operator=(const MemoisedLookups&) = delete;
