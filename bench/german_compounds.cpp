@@ -5,7 +5,9 @@
 // (the part answers are remembered only within a run); and the worst case, a 40-letter non-word in a
 // fresh run each time. Counter: us_per_word. Aims: under 100 on average, under 2,000 for the worst.
 // The dictionaries are held in memory (the translator's default); WRENFIELD_BENCH_MAPPED=1 reads them
-// from the mapped files instead.
+// from the mapped files instead. With WRENFIELD_BENCH_DUMP=1 it prints the split of every word of the
+// list (normal settings, then permissive, then without three-part splits) instead of timing: two such
+// dumps from before and after a change of the search must be the same.
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
@@ -24,6 +26,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -76,8 +79,9 @@ wf::TDictionariesSubset* subset() {
 
 // A fresh run (its own memory of part answers) with one German sentence.
 struct Run {
-    explicit Run(wf::TDictionariesSubset* s)
-        : List(wf::LanguageGerman, wf::LanguageEnglish, s, std::make_shared<wf::TSettingsSnapshot>()) {
+    explicit Run(wf::TDictionariesSubset* s,
+                 std::shared_ptr<wf::TSettingsSnapshot> settings = std::make_shared<wf::TSettingsSnapshot>())
+        : List(wf::LanguageGerman, wf::LanguageEnglish, s, std::move(settings)) {
         List.Factory = std::make_shared<wf::TGermanPairFactory>();
         Sentence.reset(static_cast<wf::TExpressionDe*>(List.Factory->CreateExpression(List).release()));
     }
@@ -85,6 +89,14 @@ struct Run {
         QString modifiers, third, second, first;
         return Sentence->SplitCompound(1, word, int(word.size()), modifiers, third, second, first, false,
                                        word.front().isUpper());
+    }
+    QString describe(const QString& word, bool sentenceStart) {
+        QString modifiers, third, second, first;
+        const bool ok = Sentence->SplitCompound(1, word, int(word.size()), modifiers, third, second, first,
+                                                sentenceStart, word.front().isUpper());
+        return QStringList{word, sentenceStart ? u"start"_s : u"inside"_s, ok ? u"split"_s : u"-"_s,
+                           modifiers, first, second, third}
+            .join(u'\t');
     }
     wf::TExpressions List;
     std::unique_ptr<wf::TExpressionDe> Sentence;
@@ -128,4 +140,32 @@ void BM_SplitWorstNonWord(benchmark::State& state) {
 }
 BENCHMARK(BM_SplitWorstNonWord)->Unit(benchmark::kMicrosecond);
 
+// The splits of every word of the list, one line each, in three settings and at both positions.
+void dumpSplits(wf::TDictionariesSubset* s) {
+    const QStringList words = compounds();
+    for (int setting = 0; setting < 3; ++setting) {
+        auto settings = std::make_shared<wf::TSettingsSnapshot>();
+        settings->DeCompoundsAll = setting == 1;
+        settings->DeCompounds3Off = setting == 2;
+        Run run(s, settings);
+        for (const bool start : {false, true})
+            for (const QString& word : words)
+                std::printf("%d\t%s\n", setting, qPrintable(run.describe(word, start)));
+    }
+}
+
 } // namespace
+
+int main(int argc, char** argv) {
+    if (qgetenv("WRENFIELD_BENCH_DUMP") == "1") {
+        wf::TDictionariesSubset* s = subset();
+        if (!s) return 1;
+        dumpSplits(s);
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

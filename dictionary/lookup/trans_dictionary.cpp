@@ -1,5 +1,7 @@
 #include "dictionary/lookup/trans_dictionary.h"
 
+#include "dictionary/lookup/lookup_memo.h"
+
 #include "foundation/collation/collation.h"
 #include "foundation/language/internal_spelling.h"
 #include "foundation/language/language_table.h"
@@ -235,7 +237,27 @@ unsigned TTransDictionary::foldOptions(const TDictFindOptions& request) const {
 }
 
 bool TTransDictionary::Find(TDictFindOptions& request) {
-    return findImpl(request, true);
+    if (!LookupMemo || !Store || Count() <= 0 || request.Word.isEmpty()) return findImpl(request, true);
+    const QString key = TLookupMemo::Key(Store, Count(), request);
+    TLookupMemo::Outcome outcome;
+    if (!LookupMemo->Get(key, outcome)) {
+        outcome.Found = findImpl(request, true);
+        outcome.Word = request.Word;
+        outcome.Suffix = request.Suffix;
+        outcome.Index = request.Index;
+        outcome.FirstLetterCaseIgnored = request.FirstLetterCaseIgnored;
+        outcome.CaseIgnored = request.CaseIgnored;
+        outcome.CurrentIndex = CurrentIndex;
+        LookupMemo->Put(key, outcome);
+        return outcome.Found;
+    }
+    request.Word = outcome.Word;
+    if (outcome.Found) request.Suffix = outcome.Suffix;
+    request.Index = outcome.Index;
+    request.FirstLetterCaseIgnored = outcome.FirstLetterCaseIgnored;
+    request.CaseIgnored = outcome.CaseIgnored;
+    CurrentIndex = outcome.CurrentIndex;
+    return outcome.Found;
 }
 
 bool TTransDictionary::findImpl(TDictFindOptions& request, bool umlautRetry) {

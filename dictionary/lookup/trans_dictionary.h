@@ -27,6 +27,8 @@
 
 namespace wf {
 
+class TLookupMemo;
+
 // Members of TDictFindOptions::RequestFlags that choose the folding of the second series of relaxed
 // searches; member 8 also allows the German umlaut retry.
 inline constexpr int FindFoldHeadwordAccents = 1; // comparison option 4
@@ -165,6 +167,7 @@ public:
     std::unique_ptr<TDictionaryEntriesLocalList> Results;
     bool UsingResults = false;
     std::recursive_mutex Lock;
+    TLookupMemo* LookupMemo = nullptr; // not owned: answers of earlier lookups, while a caller sets it
 
 protected:
     // Whether GetEntryText is the store's normalised key, so that the lookup may read the store's key

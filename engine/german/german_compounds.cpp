@@ -163,6 +163,39 @@ private:
     TTransReferenceDictionary* m_reference;
 };
 
+// Lets the dictionaries answer repeated headword lookups from the run's memo during one part test, and
+// puts back what they had when it ends.
+class MemoisedLookups {
+public:
+    MemoisedLookups(TLookupMemo* memo, TTransDictionary* main, TTransDictionary* reference)
+        : m_main(main), m_reference(reference) {
+        if (!memo) return;
+        if (m_main) {
+            m_mainBefore = m_main->LookupMemo;
+            m_main->LookupMemo = memo;
+        }
+        if (m_reference) {
+            m_referenceBefore = m_reference->LookupMemo;
+            m_reference->LookupMemo = memo;
+        }
+        m_set = true;
+    }
+    ~MemoisedLookups() {
+        if (!m_set) return;
+        if (m_reference) m_reference->LookupMemo = m_referenceBefore;
+        if (m_main) m_main->LookupMemo = m_mainBefore;
+    }
+    MemoisedLookups(const MemoisedLookups&) = delete;
+    MemoisedLookups& operator=(const MemoisedLookups&) = delete;
+
+private:
+    TTransDictionary* m_main;
+    TTransDictionary* m_reference;
+    TLookupMemo* m_mainBefore = nullptr;
+    TLookupMemo* m_referenceBefore = nullptr;
+    bool m_set = false;
+};
+
 // The rows of the built-in renderings: base form, then Polish, English, Italian (empty: none).
 struct BuiltInRendering {
     const char16_t* Polish;
@@ -492,6 +525,7 @@ bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bo
     // 4. The reference search with the affix analysis, else the main dictionary.
     TTransMainDictionary* main = Subset->MainDictionary.get();
     TTransReferenceDictionary* reference = Subset->ReferenceDictionary.get();
+    MemoisedLookups memoised(cache ? &cache->Lookups() : nullptr, main, reference);
     TDictFindOptions copy = record;
     copy.DerivedAnalysis = true;
     copy.PrefixAnalysis = !isHead;

@@ -5,6 +5,7 @@
 // analysis) and the main dictionary; their answers are kept for the run, because one unknown word may
 // ask about the same candidate parts many times.
 
+#include "dictionary/lookup/lookup_memo.h"
 #include "dictionary/lookup/trans_dictionary.h"
 
 #include <QHash>
@@ -27,8 +28,11 @@ public:
     void Put(const QString& key, const Answer& answer);
     static QString Key(const QString& text, bool isHead, bool noun, bool sentenceStart);
     int Count() const;
+    // The headword lookups of the part tests' searches, answered again for the run.
+    TLookupMemo& Lookups() { return m_lookups; }
 
 private:
+    TLookupMemo m_lookups;
     mutable std::recursive_mutex m_lock;
     QHash<QString, Answer> m_answers;
 };

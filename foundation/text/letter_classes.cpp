@@ -78,6 +78,30 @@ QString mapWhole(const QString& text, CaseDirection direction, bool turkish) {
 // locale, keeping a character whose mapping has a different length so that positions in the result
 // match those of the text.
 QString mapCaseOneToOne(const QString& text, CaseDirection direction, bool turkish) {
+    // Lowering Latin-1 text (the dictionary searches lower every key they compare) needs no case tables:
+    // A-Z and À-Þ but × move up by 32, every other character stays, and a text with nothing to lower
+    // is returned shared.
+    if (direction == CaseDirection::Lower && !turkish) {
+        const char16_t* data = reinterpret_cast<const char16_t*>(text.constData());
+        const qsizetype n = text.size();
+        const auto lowers = [](char16_t c) {
+            return (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+        };
+        qsizetype first = -1;
+        bool latin1 = true;
+        for (qsizetype k = 0; k < n && latin1; ++k) {
+            latin1 = data[k] < 0x100;
+            if (first < 0 && lowers(data[k])) first = k;
+        }
+        if (latin1) {
+            if (first < 0) return text;
+            QString result = text;
+            char16_t* out = reinterpret_cast<char16_t*>(result.data());
+            for (qsizetype k = first; k < n; ++k)
+                if (lowers(out[k])) out[k] = char16_t(out[k] + 32);
+            return result;
+        }
+    }
     QString whole = mapWhole(text, direction, turkish);
     if (whole.size() == text.size()) return whole;
     QString result;

@@ -1,0 +1,42 @@
+#pragma once
+
+// Answers of headword lookups kept while a caller asks one dictionary about many related words (the
+// German compound splitting asks about every beginning of an unknown word, and the affix analysis of
+// each asks again about the same stems). A lookup depends only on the dictionary's store, the word and
+// the request's case and folding switches, so while the store does not change an answer can be given
+// again instead of searching. A dictionary uses the memo only while its LookupMemo points at one.
+
+#include <QHash>
+#include <QString>
+
+#include <mutex>
+
+namespace wf {
+
+struct TDictFindOptions;
+
+class TLookupMemo {
+public:
+    // What a lookup leaves behind: its result and the request members and the position it sets.
+    struct Outcome {
+        bool Found = false;
+        QString Word;
+        QString Suffix;
+        int Index = 0;
+        bool FirstLetterCaseIgnored = false;
+        bool CaseIgnored = false;
+        int CurrentIndex = 0;
+    };
+
+    // The key of a lookup of request in the store (its identity and size) of a dictionary.
+    static QString Key(const void* store, int count, const TDictFindOptions& request);
+    bool Get(const QString& key, Outcome& outcome) const;
+    void Put(const QString& key, const Outcome& outcome);
+    int Count() const;
+
+private:
+    mutable std::mutex m_lock; // one run's sentences may be analysed on several threads
+    QHash<QString, Outcome> m_outcomes;
+};
+
+} // namespace wf
