@@ -669,9 +669,15 @@ int finitePosition(TBaseExpression& s, int i, bool& fronted) {
     }
     if (!fronted && s.WordHasFeature(i, FeatQuestionVerb)) {
         int j = i - 1;
-        while (j >= 0 && !s.WordHasFeature(j, FeatFiniteSlotStart))
+        // A question auxiliary that is written itself ("Kannst du mir den Weg sagen?") holds the finite
+        // position: the verb it governs stays where it is; only a silent "do" hands the place on.
+        bool writtenAuxiliary = false;
+        while (j >= 0 && !s.WordHasFeature(j, FeatFiniteSlotStart)) {
+            writtenAuxiliary = writtenAuxiliary || (s.WordHasFeature(j, FeatQuestionAuxiliary) && producesOutput(s, j));
             --j;
-        if (j >= 0) f = s.FindOutputWord(j + 1, false);
+        }
+        if (j >= 0 && s.WordHasFeature(j, FeatQuestionAuxiliary) && producesOutput(s, j)) writtenAuxiliary = true;
+        if (j >= 0 && !writtenAuxiliary) f = s.FindOutputWord(j + 1, false);
     }
     if (englishSource(s) && f == i && wordAt(s, f)->Voice > 0 &&
         (s.WordIs(f - 1, u"too1"_s) || s.BaseFormIs(f - 1, u"too1"_s) || s.WordIs(f - 1, u"very"_s)))
