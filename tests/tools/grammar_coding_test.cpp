@@ -124,6 +124,30 @@ TEST(GermanCoding, VerbCodesReproduceTheGivenForms) {
     }
 }
 
+TEST(GermanCoding, VerVerbsNeverSeparate) {
+    // "ver" is on the generator's prefix list, but a lexicon verb with "ver-" keeps it: a participle that
+    // happens to start "verge" ("vergessen", "vergeben") is no separable "ge" participle.
+    const VerbClassLookup related = [](const QString& v) { return v == u"machen" ? u"40"_s : QString(); };
+    struct Case {
+        const char16_t* infinitive;
+        TDingVerbForms forms;
+    } cases[] = {
+        {u"vergessen", {u"vergessen"_s, u"vergisst"_s, u"vergaß"_s, 1}},
+        {u"vergeben", {u"vergeben"_s, u"vergibt"_s, u"vergab"_s, 1}},
+        {u"vermachen", {}},
+    };
+    for (const Case& c : cases) {
+        const TVerbCoding coding = CodeGermanVerb(QString::fromUtf16(c.infinitive), true, false, false, c.forms,
+                                                  related);
+        EXPECT_FALSE(coding.Class.startsWith(u'8') || coding.Class.startsWith(u'9'))
+            << QString::fromUtf16(c.infinitive).toStdString() << " " << coding.Code.toStdString();
+    }
+    QString prefix, rest;
+    EXPECT_FALSE(SplitLexiconSeparablePrefix(u"vergessen"_s, prefix, rest));
+    EXPECT_TRUE(SplitLexiconSeparablePrefix(u"verlorengehen"_s, prefix, rest));
+    EXPECT_EQ(prefix, u"verloren"_s);
+}
+
 TEST(GermanCoding, VerbFallbacks) {
     // No forms: the class of the same verb elsewhere, then of the core after a separable prefix.
     const VerbClassLookup related = [](const QString& v) {

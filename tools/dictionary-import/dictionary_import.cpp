@@ -797,7 +797,7 @@ TVerbCoding TDictionaryImport::Private::verbCode(const QString& lemma, const TDi
                                                 u"wider"_s, u"wieder"_s, u"voll"_s, u"hinter"_s};
         QString prefix;
         QString rest;
-        if (SplitGermanSeparablePrefix(lemma, prefix, rest) && !ambiguous.contains(prefix) &&
+        if (SplitLexiconSeparablePrefix(lemma, prefix, rest) && !ambiguous.contains(prefix) &&
             Infinitives.contains(rest)) {
             coding.Class = coding.Class == u"50"_s ? u"92"_s : u"82"_s;
             coding.Code.replace(0, 2, coding.Class);

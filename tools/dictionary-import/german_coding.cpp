@@ -244,12 +244,20 @@ bool TakesSeinByList(const QString& infinitive) {
     return SplitGermanSeparablePrefix(infinitive, prefix, rest) && verbs.contains(rest);
 }
 
+bool SplitLexiconSeparablePrefix(const QString& infinitive, QString& prefix, QString& rest) {
+    if (!SplitGermanSeparablePrefix(infinitive, prefix, rest)) return false;
+    if (prefix != u"ver"_s) return true;
+    prefix.clear();
+    rest.clear();
+    return false;
+}
+
 TVerbCoding CodeGermanVerb(const QString& infinitive, bool transitive, bool intransitive, bool reflexive,
                            const TDingVerbForms& forms, const VerbClassLookup& related) {
     TVerbCoding result;
     QString prefix;
     QString rest;
-    const bool splits = SplitGermanSeparablePrefix(infinitive, prefix, rest);
+    const bool splits = SplitLexiconSeparablePrefix(infinitive, prefix, rest);
     const QString& pp = forms.PastParticiple;
     const QString& p3 = forms.Present3;
     const QString& past = forms.Past;

@@ -53,6 +53,10 @@ TVerbCoding CodeGermanVerb(const QString& infinitive, bool transitive, bool intr
 // True for verbs whose perfect takes "sein" when used without object (motion and change of state).
 bool TakesSeinByList(const QString& infinitive);
 
+// The separable prefix a lexicon verb starts with, as the generator splits it; "ver" of the prefix list is
+// refused: a verb of the lexicon with "ver-" ("vergessen", "vergeben", "vermachen") never separates it.
+bool SplitLexiconSeparablePrefix(const QString& infinitive, QString& prefix, QString& rest);
+
 // The adjective code: "74" for several words; with comparison forms given, the first of 70, 72, 71, 73,
 // 77 that reproduces them (confirmed set); else "75" for words without comparison, otherwise "70".
 QString CodeGermanAdjective(const QString& lemma, const QString& comparative, const QString& superlative,
