@@ -397,6 +397,7 @@ public:
     bool IsRelativeWord(int i);
     void analyzeRelativePronoun(int& i);
     int markRelativeClause(int first, int last);
+    int markRelativeClauseFrom(int r, int last);
     bool JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bool beHaveMode);
     bool IsParticleCandidate(int v, int b);
     bool AcceptPhrasalVerb(const QString& base, int next);

@@ -131,6 +131,11 @@ void TExpressionEn::resolveNeither(int i) {
     if (found) {
         SetWordText(i, u"neither1"_s, false);
         RemoveFromNounGroup(i);
+        // German pairs "weder" with "noch"
+        if (TargetLanguage == TargetGerman) {
+            const int nor = FindWordInRange(i + 1, count - 1, u"<nor>"_s);
+            if (IsValidIndex(nor)) wordOf(nor)->ReplaceTranslations(u"noch *62"_s, true);
+        }
     }
     for (int k = i + 1; k < count; ++k) {
         if (categoryOf(k) != CatVerb && !IsVerbOrAuxiliary(k)) continue;

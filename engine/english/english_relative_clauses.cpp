@@ -230,6 +230,12 @@ void TExpressionEn::MarkRelativeClauseBounds() {
 // goes on from.
 int TExpressionEn::markRelativeClause(int first, int last) {
     const int count = GetWords()->GetCount();
+    // The clause opens with the relative word itself when an earlier pass already started a clause there
+    // ("the man | who came yesterday left"): the noun group it refers to ends the clause before.
+    const int opener = categoryOf(first) == CatPreposition ? first + 1 : first;
+    if (first > 0 && opener <= last && textIn(opener, ClauseRelatives) && IsWordInGroup(first - 1) &&
+        !IsFiniteVerb(first - 1))
+        return markRelativeClauseFrom(opener, last);
     int x = first;
     while (x <= last && !IsInBareNounGroup(x) && !IsFiniteVerb(x))
         ++x;
@@ -257,6 +263,13 @@ int TExpressionEn::markRelativeClause(int first, int last) {
         ++r;
     if (r > last) return last + 1;
     if (!(textIn(r, ClauseRelatives) || (textIs(r, u"whom") && !IsInPrepositionalGroup(r)))) return last + 1;
+    return markRelativeClauseFrom(r, last);
+}
+
+// Marks the relative clause that relative word r opens, up to the finite verb of the main clause after it.
+int TExpressionEn::markRelativeClauseFrom(int r, int last) {
+    const int count = GetWords()->GetCount();
+    auto mark = [&](int i, int feature) { wordOf(i)->AddFeature(feature); };
     int v = r + 1;
     while (v <= last && !IsFiniteVerb(v))
         ++v;
@@ -277,6 +290,15 @@ int TExpressionEn::markRelativeClause(int first, int last) {
     if (const int a = SkipAdverbials(m - 1, true); a < m - 1 && textIs(a, u",")) resume = a + 1;
     mark(resume, FeatClauseStart);
     mark(resume, FeatMainClauseResumes);
+    // German closes the relative clause with a comma before the main clause goes on.
+    if (TargetLanguage == TargetGerman && !textIs(resume - 1, u",") && !wordOf(resume)->WordsBefore.startsWith(u','))
+    {
+        // On the first word that writes something: an auxiliary the main verb took up writes nothing.
+        int k = resume;
+        while (k + 1 < count && !wordOf(k)->ProducesOutput)
+            ++k;
+        wordOf(k)->AddTextBefore(u","_s);
+    }
     for (int n = start + 1; n < resume; ++n)
         wordOf(n)->ExcludeFeature(FeatClauseStart);
     return resume;

@@ -120,14 +120,19 @@ void TExpressionEn::ResolveLeft(int a) {
         bool verbBefore = false;
         for (int k = 0; k < a && !verbBefore; ++k)
             verbBefore = categoryOf(k) == CatVerb;
-        if (categoryOf(a - 1) == CatNoun && !verbBefore) {
+        bool verbAfter = false;
+        for (int k = a + 1; k < GetWords()->GetCount() && !verbAfter; ++k)
+            verbAfter = categoryOf(k) == CatVerb;
+        // "The man left.": with no other verb in the sentence "left" is its predicate.
+        if (categoryOf(a - 1) == CatNoun && !verbBefore && verbAfter) {
             ReadWordAs(a, QStringLiteral("left4"), ClassEdForm);
         } else if (textIs(a + 1, u"by")) {
             ReadWordAs(a, QStringLiteral("leave"), ClassPastParticiple);
             wordOf(a)->CategoryMark1 = EdUseAdjectival;
             adjectival = true;
         } else {
-            ReadWordAs(a, QStringLiteral("left4"), ClassPastForm);
+            // A past tense is a form of the verb, never the adjective.
+            ReadWordAs(a, QStringLiteral("leave"), ClassPastForm);
         }
     }
     if (adjectival) SetAdjectivalGroupKind(a);

@@ -610,7 +610,7 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
 
     // 10. Degree, negation, category and class byte.
     g.Comparison = w->DerivedValue > 0 ? w->DerivedValue : 0;
-    g.Negation = firstSet({w->Negation2, w->Negation1});
+    g.Negation = w->Negation2 >= 0 ? w->Negation2 : firstSet({w->Negation1}); // 0 in the second code: not negated here
     g.DeclensionKind = w->RuleValue10 > 0 ? w->RuleValue10 : 0;
     g.Category = w->Category;
     if (candidate && candidate->ReadingIndex >= 0 && candidate->ReadingIndex < w->Meanings.GetCount()) {

@@ -176,6 +176,32 @@ TEST(EnglishLeft, Readings) {
              b.word(u"by"_s, 90, CatPreposition);
          },
          3, u"leave"_s, ClassPastParticiple, EdUseAdjectival},
+        {"the man who came yesterday left: the past of leave",
+         [](EnglishBuilder& b) {
+             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"man"_s, 1, CatNoun).group(0, 1);
+             b.word(u"who"_s, 71, CatPronoun);
+             b.word(u"came"_s, 52, CatVerb).tense(2);
+             b.word(u"yesterday"_s, 99, CatAdverb);
+             b.word(u"left"_s, 51, CatUndecided);
+         },
+         5, u"leave"_s, ClassPastForm, 0},
+        {"the man left: the only verb",
+         [](EnglishBuilder& b) {
+             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"man"_s, 1, CatNoun).group(0, 1);
+             b.word(u"left"_s, 51, CatUndecided);
+         },
+         2, u"leave"_s, ClassPastForm, 0},
+        {"the money left is small: what is left",
+         [](EnglishBuilder& b) {
+             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"money"_s, 1, CatNoun).group(0, 1);
+             b.word(u"left"_s, 51, CatUndecided);
+             b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
+             b.word(u"small"_s, 21, CatAdjective);
+         },
+         2, u"left4"_s, ClassEdForm, 0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
