@@ -711,6 +711,17 @@ void TExprWordEn::FilterMeanings() {
             }
         }
     }
+    // The irregular comparatives and superlatives are those of "good", "well", "bad" and "badly" before
+    // the rare headwords of the same spelling ("better", one who bets; "to worst"): classes 28 and 29.
+    if (IsWordInTagList(Text, u"<better><best><worse><worst>"_s, false, false)) {
+        for (int i = 0, to = 0; i < Meanings.GetCount(); ++i) {
+            const TMeaning& m = Meanings.GetItem(i);
+            if (m.DictionaryKind == DictKindUser || m.BaseForm == Text) continue;
+            if (m.WordClass != 28 && m.WordClass != 29) continue;
+            if (i != to) Meanings.Move(i, to);
+            ++to;
+        }
+    }
     // 10. The entries' qualifiers go to the word.
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         const TMeaning& m = Meanings.GetItem(i);
