@@ -49,6 +49,24 @@ const QString Auxiliaries =
 
 bool inTags(const QString& code, const QString& tags) { return IsWordInTagList(code, tags, false, false); }
 
+// An entry of specialist words only: every meaning names a subject field other than an English variety
+// ("books" only as the mica of mineralogy).
+bool specialistOnly(const TTransDictionaryEntry& entry) {
+    int meanings = 0;
+    for (int s = 0; s < entry.Subentries.Count(); ++s) {
+        const TTransDictionarySubentry* sub = entry.Subentries.Items(s);
+        for (int m = 0; m < sub->Meanings.Count(); ++m) {
+            FeatureSet fields = sub->Meanings.Items(m)->Qualifiers;
+            fields.reset(0);
+            for (int variety = 142; variety <= 145; ++variety)
+                fields.reset(size_t(variety));
+            if (fields.none()) return false;
+            ++meanings;
+        }
+    }
+    return meanings > 0;
+}
+
 // The closed word classes of the English entries: pronouns, prepositions, conjunctions, interjections,
 // particles, numerals, determiners, and the auxiliaries and modals.
 const QString ClosedClassCodes = u"<50><51><52><53><54><55><56><8><88>"_s;
@@ -686,9 +704,22 @@ void TExprWordEn::FilterMeanings() {
             for (int i = p + 1; i < Meanings.GetCount(); ++i) {
                 const TMeaning& target = Meanings.GetItem(p);
                 const TMeaning& m = Meanings.GetItem(i);
-                if (m.BaseForm == Text && target.DictionaryKind != DictKindUser && m.Priority >= target.Priority)
+                // a specialist headword ("books", mica) does not go before an everyday word's form
+                if (m.BaseForm == Text && target.DictionaryKind != DictKindUser && m.Priority >= target.Priority &&
+                    !(specialistOnly(m.Entry) && !specialistOnly(target.Entry)))
                     Meanings.Move(i, p);
             }
+        }
+    }
+    // The irregular comparatives and superlatives are those of "good", "well", "bad" and "badly" before
+    // the rare headwords of the same spelling ("better", one who bets; "to worst"): classes 28 and 29.
+    if (IsWordInTagList(Text, u"<better><best><worse><worst>"_s, false, false)) {
+        for (int i = 0, to = 0; i < Meanings.GetCount(); ++i) {
+            const TMeaning& m = Meanings.GetItem(i);
+            if (m.DictionaryKind == DictKindUser || m.BaseForm == Text) continue;
+            if (m.WordClass != 28 && m.WordClass != 29) continue;
+            if (i != to) Meanings.Move(i, to);
+            ++to;
         }
     }
     // 10. The entries' qualifiers go to the word.

@@ -208,5 +208,49 @@ TEST(EnglishNames, RankBeforeSurname) {
     EXPECT_EQ(rank->WordClass, ClassNounSingular);
 }
 
+// A capitalised word is kept as the name it is written as: a known first name inside the sentence, at
+// the start only before "and" with another capitalised word or before a verb; any capitalised word after
+// a courtesy title.
+TEST(EnglishNames, NamesKeptAsWritten) {
+    struct Row {
+        QStringList written;
+        int verb; // index of the word that is a verb, -1 for none
+        int word;
+        bool kept;
+    };
+    const Row rows[] = {
+        {{u"Mr"_s, u"Baker"_s, u"came"_s}, 2, 1, true},
+        {{u"I"_s, u"saw"_s, u"Dr"_s, u"Smith"_s}, 1, 3, true},
+        {{u"I"_s, u"saw"_s, u"the"_s, u"Baker"_s}, 1, 3, false},
+        {{u"John"_s, u"and"_s, u"Mary"_s, u"came"_s}, 3, 0, true},
+        {{u"John"_s, u"came"_s}, 1, 0, true},
+        {{u"Mark"_s, u"the"_s, u"page"_s}, -1, 0, false},
+        {{u"Mark"_s, u"and"_s, u"the"_s, u"page"_s}, -1, 0, false},
+        {{u"Baker"_s, u"came"_s}, 1, 0, false},
+        {{u"I"_s, u"saw"_s, u"Mark"_s}, 1, 2, true},
+    };
+    const EnglishText::Data data{.Categories = {u"John=malename$"_s, u"Mark=malename$"_s}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.written.join(u' ').toStdString());
+        EnglishText text(TargetGerman, data);
+        EnglishBuilder b(text);
+        for (int i = 0; i < row.written.size(); ++i) {
+            const QString& token = row.written[i];
+            if (i == row.verb)
+                b.word(token.toLower(), ClassPastForm, CatVerb).written(token);
+            else
+                b.word(token.toLower(), ClassNounSingular, CatNoun).base(token.toLower()).written(token);
+            if (token.front().isUpper()) {
+                b.capital();
+                if (i == 0) b.set([](TExprWordEn& w) { w.SentenceStart = 1; });
+            }
+        }
+        englishSentence(b).MarkPersonsAndNames();
+        TBaseExprWord* w = b.words().WordAt(row.word);
+        EXPECT_EQ(w->HasFeature(FeatWrittenAsIs), row.kept);
+        EXPECT_EQ(w->FixedRendering, row.kept ? row.written[row.word] : QString());
+    }
+}
+
 } // namespace
 } // namespace wf

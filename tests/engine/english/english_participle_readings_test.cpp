@@ -336,7 +336,8 @@ TEST(EnglishFirstNames, CapitalisedFirstNameKeptAsWritten) {
         };
         std::vector<Word> words;
         if (row.at == 0) {
-            words = {{u"x", 1, CatNoun, asLooked}, {u"is", 32, CatVerb}, {u"here", 99, CatAdverb}};
+            // at the start only what follows can show a name: not "the page" ("Mark the page")
+            words = {{u"x", 1, CatNoun, asLooked}, {u"the", 106, CatDeterminer}, {u"page", 1, CatNoun}};
         } else {
             words = {{u"written", 53, CatVerb}, {u"by", 90, CatPreposition}, {u"x", 1, CatNoun, asLooked}};
         }
