@@ -413,12 +413,14 @@ int TExpressionEn::AnalyzeDo(int a) {
     TBaseExprWord* verb = wordOf(r);
     aux->SetWordClass(ClassNoOutput);
     aux->AddFeature(FeatAuxiliaryDo);
+    // The noun reading of "do" may have grouped it; as the auxiliary it is no subject of the verb.
+    if (IsInNounGroup(a)) RemoveFromNounGroup(a);
     verb->AddFeature(FeatGovernedByDo);
     if (WordIs(a, u"do"_s, true)) {
-        if (verb->WordClass != ClassVerbBase) {
-            verb->FormCode = TensePresent;
-            verb->PersonNumber = PersonNotThird;
-        }
+        // "do" makes the verb a present in every case; the person code is given only to a verb that does
+        // not carry it in its own form, a base form takes its person from the subject ("Ich weiß nicht").
+        verb->FormCode = TensePresent;
+        if (verb->WordClass != ClassVerbBase) verb->PersonNumber = PersonNotThird;
         verb->Aspect = AspectSimple;
     } else if (WordInList(a, u"<does><doth><doest><dost>"_s, true)) {
         verb->FormCode = TensePresent;
