@@ -610,7 +610,8 @@ TWordGrammar GatherWordGrammar(TBaseExprWords& list, int i, const TTranslation* 
 
     // 10. Degree, negation, category and class byte.
     g.Comparison = w->DerivedValue > 0 ? w->DerivedValue : 0;
-    g.Negation = firstSet({w->Negation2, w->Negation1});
+    // A second code of 0 means the negation was handed to another word ("don't think" to its clause).
+    g.Negation = w->Negation2 >= 0 ? firstSet({w->Negation2}) : firstSet({w->Negation1});
     g.DeclensionKind = w->RuleValue10 > 0 ? w->RuleValue10 : 0;
     g.Category = w->Category;
     if (candidate && candidate->ReadingIndex >= 0 && candidate->ReadingIndex < w->Meanings.GetCount()) {
