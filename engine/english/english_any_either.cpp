@@ -47,7 +47,14 @@ void TExpressionEn::ResolveGet(int a) {
         return;
     }
     if (!textIn(a, GetForms) && !textIs(a, u"got")) return;
-    if (!adjectiveOnly) return;
+    // "It is getting cold": a bare word that closes the clause after "get" is the adjective it
+    // becomes, even where its noun reading grouped it ("cold", "dark", "warm").
+    const bool bareAdjective = !adjectiveOnly && IsOneWordNounGroup(a + 1) && IsClauseEnd(a + 1) &&
+                               wordOf(a + 1)->HasMeaningOfCategory(CatAdjective) &&
+                               !wordOf(a + 1)->HasMeaningOfCategory(CatAdverb) &&
+                               wordOf(a + 1)->ChooseMeaningOfCategory(CatAdjective);
+    if (bareAdjective) wordOf(a + 1)->Category = quint8(CatAdjective);
+    if (!adjectiveOnly && !bareAdjective) return;
     // "get cold": become
     ReadWordAs(a, u"get1"_s, wordClassOf(a));
     if (TBaseExprGroup* g = nounGroupOf(a + 1)) g->SetKind(KindPredicative);

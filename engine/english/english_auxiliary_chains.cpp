@@ -54,6 +54,12 @@ const QString SubjectPronounsAfterWho =
 constexpr int ClassSilentParticle = 87;
 constexpr int VoicePassiveParticiple = 2;
 constexpr int VoicePassiveAuxiliary = 3;
+
+// Participles that after "be" describe how the subject is, not what is done to it.
+const QString StateParticiples = QStringLiteral(
+    "<tired><bored><exhausted><interested><worried><excited><surprised><pleased><delighted><disappointed>"
+    "<scared><frightened><ashamed><confused><amazed><annoyed><satisfied><married>"
+    "<puzzled><embarrassed><relieved><astonished>");
 constexpr int AspectSimple = 1;
 constexpr int AspectProgressive = 2;
 constexpr int AspectPerfect = 3;
@@ -407,12 +413,14 @@ int TExpressionEn::AnalyzeDo(int a) {
     TBaseExprWord* verb = wordOf(r);
     aux->SetWordClass(ClassNoOutput);
     aux->AddFeature(FeatAuxiliaryDo);
+    // The noun reading of "do" may have grouped it; as the auxiliary it is no subject of the verb.
+    if (IsInNounGroup(a)) RemoveFromNounGroup(a);
     verb->AddFeature(FeatGovernedByDo);
     if (WordIs(a, u"do"_s, true)) {
-        if (verb->WordClass != ClassVerbBase) {
-            verb->FormCode = TensePresent;
-            verb->PersonNumber = PersonNotThird;
-        }
+        // "do" makes the verb a present in every case; the person code is given only to a verb that does
+        // not carry it in its own form, a base form takes its person from the subject ("Ich weiß nicht").
+        verb->FormCode = TensePresent;
+        if (verb->WordClass != ClassVerbBase) verb->PersonNumber = PersonNotThird;
         verb->Aspect = AspectSimple;
     } else if (WordInList(a, u"<does><doth><doest><dost>"_s, true)) {
         verb->FormCode = TensePresent;
@@ -543,8 +551,10 @@ int TExpressionEn::AnalyzeBe(int p) {
         if (IsInNounGroup(r)) RemoveFromNounGroup(r);
         return p + 1;
     }
-    // 4. Passive.
-    if (WordClassInSet(r, ParticipleClasses)) {
+    // 4. Passive. A participle that names a state of the subject ("You are tired", "She is married")
+    // is an adjective after "be" unless an agent follows ("was tired by the walk").
+    const bool stateAdjective = WordInList(r, StateParticiples, true) && !WordIs(h, u"by"_s, true);
+    if (WordClassInSet(r, ParticipleClasses) && !stateAdjective) {
         TBaseExprWord* part = wordOf(r);
         part->SetWordClass(ClassPastParticiple);
         part->Voice = VoicePassiveParticiple;

@@ -208,6 +208,14 @@ TEST(EnglishAuxiliaryChains, HaveAndDo) {
              b.word(u"like"_s, 35, CatUndecided).word(u"music"_s, ClassNounSingular, CatNoun).group(4, 4);
          },
          u"She c82 | does c0 - {53} | not c99 | like c31 t1 a1 p3 {47} | music c1"_s},
+        {"I do not know, do grouped as a noun: present, person left to the subject, do leaves the group",
+         TargetGerman,
+         [](EnglishBuilder& b) {
+             pronoun(b, u"I"_s);
+             b.word(u"do"_s, ClassVerbBase, CatVerb).group(1, 1).word(u"not"_s, ClassAdverb, CatAdverb);
+             b.word(u"know"_s, ClassVerbBase, CatVerb);
+         },
+         u"I c82 | do c0 - {53} | not c99 | know c31 t1 a1 {47}"_s},
         {"They did go: past", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"They"_s);
@@ -244,6 +252,19 @@ TEST(EnglishAuxiliaryChains, Be) {
              b.word(u"was"_s, ClassPastForm, CatVerb).word(u"built"_s, ClassEdForm, CatVerb).base(u"build"_s);
          },
          u"The c106 | house c1 | was c52 t2 v3 p31 {50} | built c53 t2 v2 p31 {44}"_s},
+        {"You are tired: a state participle stays out of the passive", TargetGerman,
+         [](EnglishBuilder& b) {
+             pronoun(b, u"You"_s);
+             b.word(u"are"_s, ClassVerbBase, CatVerb).word(u"tired"_s, ClassEdForm, CatVerb).base(u"tire"_s);
+         },
+         u"You c82 | are c31 t1 p2456 | tired c51"_s},
+        {"She was tired by the walk: the agent keeps the passive", TargetGerman,
+         [](EnglishBuilder& b) {
+             pronoun(b, u"She"_s);
+             b.word(u"was"_s, ClassPastForm, CatVerb).word(u"tired"_s, ClassEdForm, CatVerb).base(u"tire"_s);
+             b.word(u"by"_s, ClassPreposition, CatPreposition);
+         },
+         u"She c82 | was c52 t2 v3 p31 {50} | tired c53 t2 v2 p31 {44} | by c40"_s},
         {"She is singing: the progressive", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s);
