@@ -95,8 +95,8 @@ void TExpressionEn::ResolveMixedReadingClasses() {
         } else if (WordInList(i, u"<morning><evening>"_s)) {
             w->ChooseMeaningOfClass(WordClassSetOf({1}), false);
         } else if (sameClasses(r, {1, 51}) || sameClasses(r, {1, 52}) || sameClasses(r, {15, 32}) ||
-                   sameClasses(r, {15, 17}) || sameClasses(r, {1, 17}) || sameClasses(r, {4, 51}) ||
-                   sameClasses(r, {4, 52})) {
+                   sameClasses(r, {15, 17}) || sameClasses(r, {1, 17}) || sameClasses(r, {1, 15, 17}) ||
+                   sameClasses(r, {4, 51}) || sameClasses(r, {4, 52})) {
             // A noun and verb headword beside the past of another verb ("saw": "see") is read as the
             // noun or that past: the past of the other verb is by far the likelier verb.
             const int to = sameClasses(r, {1, 51}) || sameClasses(r, {4, 51})   ? 11

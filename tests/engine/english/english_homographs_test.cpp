@@ -76,6 +76,7 @@ TEST(EnglishHomographs, MixedReadingClasses) {
         {"{15, 32} gives 17", {{u"works"_s, 15, CatUndecided, readings({15, 32})}}, u"works:17"_s},
         // A noun headword of its own beside the plural and third-person readings of another.
         {"{1, 17} gives 17", {{u"works"_s, 1, CatUndecided, readings({1, 17})}}, u"works:17"_s},
+        {"{1, 15, 17} gives 17", {{u"leaves"_s, 1, CatUndecided, readings({1, 15, 17})}}, u"leaves:17"_s},
         // A noun and verb headword beside the past of another verb ("saw": "see").
         {"{4, 52} gives 10", {{u"saw"_s, 4, CatUndecided, readings({4, 4, 52})}}, u"saw:10"_s},
         {"{4, 51} gives 11", {{u"felt"_s, 4, CatUndecided, readings({4, 51})}}, u"felt:11"_s},
