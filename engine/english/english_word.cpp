@@ -712,8 +712,9 @@ void TExprWordEn::FilterMeanings() {
         }
     }
     // The irregular comparatives and superlatives are those of "good", "well", "bad" and "badly" before
-    // the rare headwords of the same spelling ("better", one who bets; "to worst"): classes 28 and 29.
-    if (IsWordInTagList(Text, u"<better><best><worse><worst>"_s, false, false)) {
+    // the rare headwords of the same spelling ("better", one who bets; "to worst"), and those of "old" and
+    // "young" before the nouns for elder persons ("older", "die Ältere"): classes 28 and 29.
+    if (IsWordInTagList(Text, u"<better><best><worse><worst><older><oldest><younger><youngest>"_s, false, false)) {
         for (int i = 0, to = 0; i < Meanings.GetCount(); ++i) {
             const TMeaning& m = Meanings.GetItem(i);
             if (m.DictionaryKind == DictKindUser || m.BaseForm == Text) continue;
