@@ -44,6 +44,7 @@ constexpr int HyphenNextClassFirst = 91;
 constexpr int HyphenNextClassLast = 99;
 constexpr int HyphenNextNameClassFirst = 181;
 constexpr int HyphenNextNameClassLast = 250;
+constexpr int CaseNominative = 1;
 constexpr int CaseGenitive = 2;
 constexpr int CaseDative = 3;
 constexpr int CaseAccusative = 4;
@@ -686,7 +687,8 @@ int finitePosition(TBaseExpression& s, int i, bool& fronted) {
 }
 
 int trailingPosition(TBaseExpression& s, int i, int p) {
-    const FeatureSet objectCases = FeatureSetOf({CaseDative, CaseAccusative});
+    // Unstressed pronouns right after the verb, an inverted subject among them ("Ihm gefällt es nicht").
+    const FeatureSet objectCases = FeatureSetOf({CaseNominative, CaseDative, CaseAccusative});
     const FeatureSet middleCases = FeatureSetOf({CaseGenitive, CaseDative, CaseAccusative});
     int q = i;
     while (s.IsInNounGroup(q + 1) && s.WordCategoryIs(q + 1, CatPronoun) &&
