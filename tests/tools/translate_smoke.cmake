@@ -1,5 +1,5 @@
 # One end-to-end run of the translate tool:
-#   cmake -DTOOL=... -DDATA=... -DLEXICON=... -DPAIR=en-de -DINPUT=<text> [-DCONTAINS=a;b] [-DLACKS=a;b] [-DEXACT=<text>]
+#   cmake -DNAME=<test> -DTOOL=... -DDATA=... -DLEXICON=... -DPAIR=en-de -DINPUT=<text> [-DCONTAINS=a;b] [-DLACKS=a;b] [-DEXACT=<text>]
 #         [-DLINES=n] [-DENDS_WITH=<text>] [-DMISSING=<file>] [-DSET=Name=value;...] -P translate_smoke.cmake
 # Without the lexicon the test is skipped (exit code 77). INPUT may hold "\n" for line breaks.
 # With MISSING the tool runs on a copy of the data folder without that file (links to the others) and
@@ -9,8 +9,8 @@ if(NOT EXISTS "${LEXICON}")
   cmake_language(EXIT 77)
 endif()
 string(REPLACE "\\n" "\n" input "${INPUT}")
-# Runs that differ only in the file left out or the settings they set must not share their files.
-string(MD5 input_id "${PAIR}${INPUT}${MISSING}${SET}")
+# Every run has files of its own: two runs of one sentence (checking different things) may run at once.
+string(MD5 input_id "${NAME}${PAIR}${INPUT}${MISSING}${SET}")
 set(input_file "${DATA}/smoke-${input_id}.txt")
 file(WRITE "${input_file}" "${input}")
 set(data "${DATA}")
