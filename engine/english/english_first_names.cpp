@@ -20,8 +20,6 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatWrittenAsIs = 191;
-
 // Titles written in front of a surname.
 constexpr auto CourtesyTitles = u"<Mr><Mr.><Mrs><Mrs.><Ms><Ms.><Dr><Dr.><Prof><Prof.><Miss>";
 
@@ -36,7 +34,7 @@ bool oneCapitalisedWord(const QString& written) {
 void TExpressionEn::KeepFirstNameAsWritten(int i) {
     if (!IsValidIndex(i)) return;
     TBaseExprWord* w = wordOf(i);
-    if (w->HasFeature(FeatWrittenAsIs)) return;
+    if (w->HasFeature(FeatProperName)) return;
     const QString written = writtenOf(w);
     // one capitalised word: no all-capitals abbreviation, no phrase, no word after an opening quote
     if (!oneCapitalisedWord(written)) return;
@@ -61,7 +59,7 @@ void TExpressionEn::KeepFirstNameAsWritten(int i) {
     w->BaseForm = written;
     w->FixedRendering = written;
     w->SetWordClass(ClassNounSingular);
-    w->AddFeature(FeatWrittenAsIs);
+    w->AddFeature(FeatProperName);
 }
 
 } // namespace wf
