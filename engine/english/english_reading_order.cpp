@@ -27,6 +27,8 @@ bool isPluralClass(int wordClass) {
 
 bool PutPluralOfOtherHeadwordFirst(TMeanings& meanings, const QString& text) {
     if (meanings.GetCount() < 2 || IsWordInTagList(text, OwnPluralNouns, false, false)) return false;
+    // A capitalised headword is a title, name or abbreviation ("Mrs", not the plural of "Mr").
+    if (text.isEmpty() || !text.front().isLower()) return false;
     int firstOwn = -1;
     bool plural = false;
     for (int i = 0; i < meanings.GetCount(); ++i) {

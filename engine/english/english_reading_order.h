@@ -13,7 +13,8 @@ namespace wf {
 // "dogs": Hunderennen) goes behind the plural of another noun headword ("friend", "minute", "dog"): the
 // readings of that headword move in front, in their order. Plurals whose own headword is the everyday
 // reading ("glasses", "parents") keep their order, and so do words with a reading of their own spelling
-// that is no noun ("times", to multiply). True when readings moved.
+// that is no noun ("times", to multiply) and capitalised words ("Mrs" is no plural of "Mr"). True when
+// readings moved.
 bool PutPluralOfOtherHeadwordFirst(TMeanings& meanings, const QString& text);
 
 } // namespace wf

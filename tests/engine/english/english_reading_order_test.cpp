@@ -60,6 +60,8 @@ TEST(EnglishReadingOrder, PluralOfAnotherHeadwordGoesFirst) {
         // Another headword that is no plural, or none at all: nothing moves.
         {u"news"_s, {{u"news"_s, 1}, {u"new"_s, 21}}, u"news:1 new:21"_s},
         {u"people"_s, {{u"people"_s, 1}}, u"people:1"_s},
+        // A capitalised headword is no plural ("Mrs" Frau, not the plural of "Mr").
+        {u"Mrs"_s, {{u"Mrs"_s, 1}, {u"Mr"_s, 15}}, u"Mrs:1 Mr:15"_s},
         // The plural already in front stays there; a user reading takes no part.
         {u"hours"_s, {{u"hour"_s, 15}, {u"hours"_s, 1}}, u"hour:15 hours:1"_s},
         {u"hours"_s, {{u"hours"_s, 1, true}, {u"hours"_s, 1}, {u"hour"_s, 15}},
