@@ -58,4 +58,26 @@ bool PutPluralOfOtherHeadwordFirst(TMeanings& meanings, const QString& text) {
     return true;
 }
 
+bool PutNumeralFirst(TMeanings& meanings) {
+    int numeral = -1;
+    for (int i = 0; i < meanings.GetCount() && numeral < 0; ++i) {
+        const TMeaning& m = meanings.GetItem(i);
+        const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(0);
+        if (m.DictionaryKind != DictKindUser && sub && sub->Code == u"55"_s) numeral = i;
+    }
+    if (numeral <= 0) return false;
+    // Only noun readings of the same headword go behind it.
+    const QString head = meanings.GetItem(numeral).BaseForm;
+    int to = numeral;
+    for (int i = numeral - 1; i >= 0; --i) {
+        const TMeaning& m = meanings.GetItem(i);
+        if (m.DictionaryKind == DictKindUser || m.BaseForm != head) break;
+        if (WordTypeCategory(quint16(m.WordClass), LanguageEnglish) != CatNoun) break;
+        to = i;
+    }
+    if (to == numeral) return false;
+    meanings.Move(numeral, to);
+    return true;
+}
+
 } // namespace wf

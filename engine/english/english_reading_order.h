@@ -17,4 +17,8 @@ namespace wf {
 // readings moved.
 bool PutPluralOfOtherHeadwordFirst(TMeanings& meanings, const QString& text);
 
+// The numeral reading of a number word goes before its noun readings ("ten": zehn, not "Zehner", the
+// note or the figure). True when readings moved.
+bool PutNumeralFirst(TMeanings& meanings);
+
 } // namespace wf

@@ -737,6 +737,7 @@ void TExprWordEn::FilterMeanings() {
         }
     }
     PutPluralOfOtherHeadwordFirst(Meanings, Text);
+    PutNumeralFirst(Meanings);
     // 10. The entries' qualifiers go to the word.
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         const TMeaning& m = Meanings.GetItem(i);

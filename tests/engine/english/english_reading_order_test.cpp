@@ -76,6 +76,30 @@ TEST(EnglishReadingOrder, PluralOfAnotherHeadwordGoesFirst) {
     }
 }
 
+TEST(EnglishReadingOrder, NumeralBeforeNounReadings) {
+    const struct {
+        std::vector<Reading> readings;
+        QString expected;
+    } cases[] = {
+        {{{u"ten"_s, 1}, {u"ten"_s, 80}}, u"ten:80 ten:1"_s},
+        {{{u"nine"_s, 80}, {u"nine"_s, 1}}, u"nine:80 nine:1"_s},
+        // A reading of another headword or class before the noun stops the move.
+        {{{u"x"_s, 31}, {u"ten"_s, 1}, {u"ten"_s, 80}}, u"x:31 ten:80 ten:1"_s},
+        {{{u"ten"_s, 31}, {u"ten"_s, 80}}, u"ten:31 ten:80"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        TMeanings meanings(LanguageEnglish, LanguageGerman);
+        addReadings(meanings, c.readings);
+        // The numeral's subentry carries the numeral code.
+        for (int i = 0; i < meanings.GetCount(); ++i)
+            if (meanings.GetItem(i).WordClass == 80)
+                meanings.GetItem(i).Entry.Subentries.Items(0)->Code = u"55"_s;
+        PutNumeralFirst(meanings);
+        EXPECT_EQ(order(meanings).toStdString(), c.expected.toStdString());
+    }
+}
+
 // The meaning filter: separate entries of one headword whose mixed type has an adjective keep it when
 // one of them is the adjective, so the word can still read as one ("The grass is green").
 TEST(EnglishReadingOrder, MixedTypeKeepsPartAnotherEntryHas) {
