@@ -4,6 +4,7 @@
 // of the sentence their target case from those governments; the clause pass uses the same operations.
 
 #include "engine/english/english_analysis.h"
+#include "engine/english/english_german_word_choice.h"
 
 #include "engine/engine_codes.h"
 #include "engine/words/base_expr_group.h"
@@ -64,6 +65,8 @@ void TExpressionEn::SetObjectCase(int a, int grammaticalCase, const QString& tex
 
 bool TExpressionEn::ApplyPrepositionGovernment(int v, int p, int o) {
     if (!IsValidIndex(v) || !IsValidIndex(p)) return false;
+    // "for" before a length of time is no object of the verb ("wait for an hour").
+    if (ForDurationGroupGerman(*this, p) >= 0) return false;
     QString text = wordOf(p)->Text;
     int grammaticalCase = 0;
     if (!wordOf(v)->GetRection(text, grammaticalCase)) return false;

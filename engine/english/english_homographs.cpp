@@ -114,6 +114,8 @@ void TExpressionEn::ResolveMixedReadingClasses() {
                     if (m != to) w->Meanings.Move(m, to);
                     ++to;
                 }
+                // The word's base form follows: "felt" is "feel" for the passes that ask for the verb.
+                w->BaseForm = w->Meanings.GetItem(0).BaseForm;
             }
         } else if (!ingSet) {
             if (sameClasses(r, {21, 51}) || sameClasses(r, {21, 53})) {

@@ -26,6 +26,9 @@ const QString DegreeBeforeAdjective = u"<more><quite><so><very><too1>"_s;
 const QString LookPredicatives = u"<well><better><cheap><expensive><nice>"_s;
 const QString PronounsAfterVerb = u"<I><you1><thou><he><she><it><it1><it11><we><they>"_s;
 const QString NotObjectDeterminers = u"<a><an><the first><the First>"_s;
+// Verbs an adjective after which describes the subject ("He felt tired"): the adjective is no object,
+// even one that could stand alone for people ("the tired").
+const QString AdjectiveCopulas = u"<feel><seem><appear><become><grow><remain><stay><sound><smell><taste>"_s;
 
 constexpr int FeatLinkingUse = 66;
 const FeatureSet ChainHeadFeatures = FeatureSetOf({48, 49, 50, 51, 52, 53});
@@ -107,7 +110,8 @@ bool hasFollowingObject(TExpressionEn& s, int i) {
         return true;
     const bool nothingAfter =
         !s.IsInNounGroup(c) ||
-        (!s.GroupKindIs(c, KindStandaloneAdjectival) && s.IsAdjectivalGroup(c) && !textIn(s, c, NotObjectDeterminers)) ||
+        ((!s.GroupKindIs(c, KindStandaloneAdjectival) || baseFormIn(s, i, AdjectiveCopulas)) &&
+         s.IsAdjectivalGroup(c) && !textIn(s, c, NotObjectDeterminers)) ||
         s.GroupKindInSet(c, TimeOrMeasureKinds) || textIn(s, c, PronounsAfterVerb);
     if (nothingAfter) {
         if (s.VoiceIs(i, 2)) return true;

@@ -5,6 +5,7 @@
 // following noun group satisfies.
 
 #include "engine/english/english_analysis.h"
+#include "engine/english/english_german_word_choice.h"
 
 #include "dictionary/archive/collocation.h"
 #include "dictionary/archive/collocations_dictionary.h"
@@ -40,6 +41,7 @@ constexpr int PolishDative = 3;
 constexpr int PolishInstrumental = 5;
 constexpr int PolishLocative = 6;
 constexpr int PolishPresentForm = 1;
+constexpr int GermanAccusative = 4;
 constexpr int OwnGenderMasculine = 1;
 constexpr int TenseCodeEstimatedBe = 9;
 
@@ -129,6 +131,23 @@ void TExpressionEn::SelectPrepositionTranslations() {
         if (WordIs(i, u"for"_s)) {
             if (textIn(SkipAdverbials(p, true), ThankYouPhrases)) {
                 renderFor(TargetPolish, u"za $4"_s);
+            } else if (const int span = ForDurationGroupGerman(*this, i); span >= 0) {
+                // A length of time in German: "seit" with a perfect, whose verb goes to the present or
+                // the past ("He has lived here for five years": Er lebt seit fünf Jahren hier); the
+                // accusative with "lang" after a verb of lasting ("We waited for an hour": eine Stunde
+                // lang); "für" otherwise ("She went away for a week").
+                TBaseExprWord* vw = word(FindClauseMainVerb(i, false));
+                const bool perfect = vw && (vw->Aspect == 3 || vw->Aspect == 4) && vw->Voice != VoicePassive &&
+                                     (vw->FormCode == 1 || vw->FormCode == 2) && vw->Negation1 <= 0;
+                if (perfect) {
+                    settled = renderFor(TargetGerman, u"seit $3"_s);
+                    vw->TargetFormCode = vw->FormCode;
+                } else if (vw && BaseFormInCategory(vw->GetIndex(), u"durative$"_s)) {
+                    w->ProducesOutput = 0;
+                    if (TBaseExprGroup* g = groupOf(span)) g->TargetCase = GermanAccusative;
+                    word(GetGroupLast(span))->AddTextAfter(u" lang"_s);
+                    settled = true;
+                }
             } else {
                 int e = n;
                 while (textIn(e, ForSkippedWords))

@@ -5,6 +5,7 @@
 // english_target_sets_other.cpp.
 
 #include "engine/english/english_analysis.h"
+#include "engine/english/english_german_word_choice.h"
 
 #include "dictionary/grammar/word_types.h"
 #include "engine/engine_codes.h"
@@ -186,6 +187,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
     ApplyGermanPhraseRules();
     MoveAdverbsAfterVerbGerman(*this);
     MoveTimeAdverbsForwardGerman(*this);
+    DropArticleOfPredicativeSuperlativeGerman(*this);
 }
 
 void TExpressionEn::SetGermanClockTimeGender() {
@@ -283,6 +285,9 @@ void TExpressionEn::SetGermanPrenominalCase() {
         if (!noun && IngUseOf(w) != IngUseNominal) continue;
         if (!nounGroupOf(i)) continue;
         const int head = GetNounGroupHead(i);
+        // A title before a name is declined with it ("Ich sah Herrn Smith"); other nouns before the head
+        // stay in the nominative.
+        if (textIn(i, TitleBeforeNameList) || w->HasFeature(FeatTitle)) continue;
         if (head > i) w->RuleValue2 = CaseNominative;
     }
 }

@@ -2,6 +2,7 @@
 // apostrophes) and its meaning filter (special subentries, mixed word types, reading order).
 
 #include "engine/english/english_classes.h"
+#include "engine/english/english_reading_order.h"
 
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/grammar/word_types.h"
@@ -667,13 +668,25 @@ void TExprWordEn::FilterMeanings() {
         m.WordClass = ConvertWordTypeNumber(m.WordClass, CatNoun, SourceLanguage);
         m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
     }
-    // 8. Undecided readings lose the modifier and adjective parts their entry has no subentry for.
+    // 8. Undecided readings lose the modifier and adjective parts their entry has no subentry for, unless
+    // another reading of the headword has one: the type step 5 gave them stands for all its readings
+    // ("green": the noun entry keeps the adjective of the adjective entry beside it).
+    const auto headwordHasPart = [this](const QString& head, int part) {
+        for (int k = 0; k < Meanings.GetCount(); ++k) {
+            const TMeaning& other = Meanings.GetItem(k);
+            if (other.DictionaryKind != DictKindUser && other.BaseForm == head &&
+                other.Entry.IndexOfWordClass(SourceLanguage, CategorySetOf({part})) >= 0)
+                return true;
+        }
+        return false;
+    };
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         TMeaning& m = Meanings.GetItem(i);
         for (int part : {CatModifier, CatAdjective}) {
             if (WordTypeCategory(quint16(m.WordClass), SourceLanguage) != CatUndecided) break;
             if (!InSet(WordTypeFeatures(quint16(m.WordClass), SourceLanguage), part)) continue;
             if (m.Entry.IndexOfWordClass(SourceLanguage, CategorySetOf({part})) >= 0) continue;
+            if (m.DictionaryKind != DictKindUser && headwordHasPart(m.BaseForm, part)) continue;
             m.WordClass = ConvertWordTypeNumber(m.WordClass, quint8(part), SourceLanguage);
             m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
         }
@@ -723,6 +736,8 @@ void TExprWordEn::FilterMeanings() {
             ++to;
         }
     }
+    PutPluralOfOtherHeadwordFirst(Meanings, Text);
+    PutNumeralFirst(Meanings);
     // 10. The entries' qualifiers go to the word.
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         const TMeaning& m = Meanings.GetItem(i);
