@@ -250,6 +250,23 @@ QString TCompoundPartCache::Key(const QString& text, bool isHead, bool noun, boo
     return QChar(u'0' + (isHead ? 1 : 0) + (noun ? 2 : 0) + (sentenceStart ? 4 : 0)) + text;
 }
 
+const TCompoundHyphenKeys* TCompoundPartCache::HyphenKeys(TTransDictionary* main,
+                                                          TTransReferenceDictionary* reference) {
+    if (const TCompoundHyphenKeys* ready = m_hyphenKeysReady.load(std::memory_order_acquire))
+        return ready->IsFor(main, reference) ? ready : nullptr;
+    // A try costs about as much as reading this many keys.
+    constexpr qint64 KeysPerTry = 8192;
+    const qint64 tries = m_hyphenTries.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (tries * KeysPerTry < TCompoundHyphenKeys::KeysToRead(main, reference)) return nullptr;
+    std::lock_guard lock(m_lock);
+    if (!m_hyphenKeysTried) {
+        m_hyphenKeysTried = true;
+        m_hyphenKeys = TCompoundHyphenKeys::ForDictionaries(main, reference);
+        m_hyphenKeysReady.store(m_hyphenKeys.get(), std::memory_order_release);
+    }
+    return m_hyphenKeys && m_hyphenKeys->IsFor(main, reference) ? m_hyphenKeys.get() : nullptr;
+}
+
 int TCompoundPartCache::Count() const {
     std::lock_guard lock(m_lock);
     return int(m_answers.size());
@@ -525,6 +542,14 @@ bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bo
     // 4. The reference search with the affix analysis, else the main dictionary.
     TTransMainDictionary* main = Subset->MainDictionary.get();
     TTransReferenceDictionary* reference = Subset->ReferenceDictionary.get();
+    // A try with a hyphen ("Haupt-") can only be one of the few headwords that end in one.
+    if (cache && text.endsWith(u'-')) {
+        const TCompoundHyphenKeys* hyphenKeys = cache->HyphenKeys(main, reference);
+        if (hyphenKeys && hyphenKeys->CannotBeFound(text)) {
+            cache->Put(key, {false, text});
+            return false;
+        }
+    }
     MemoisedLookups memoised(cache ? &cache->Lookups() : nullptr, main, reference);
     TDictFindOptions copy = record;
     copy.DerivedAnalysis = true;

@@ -7,10 +7,13 @@
 
 #include "dictionary/lookup/lookup_memo.h"
 #include "dictionary/lookup/trans_dictionary.h"
+#include "engine/german/german_compound_hyphens.h"
 
 #include <QHash>
 #include <QString>
 
+#include <atomic>
+#include <memory>
 #include <mutex>
 
 namespace wf {
@@ -30,9 +33,17 @@ public:
     int Count() const;
     // The headword lookups of the part tests' searches, answered again for the run.
     TLookupMemo& Lookups() { return m_lookups; }
+    // The keys of the run's dictionaries that end in a hyphen, read once the tries with a hyphen that were
+    // searched (each call counts one) have cost about what reading the keys costs; null before that, and
+    // when they cannot be read.
+    const TCompoundHyphenKeys* HyphenKeys(TTransDictionary* main, TTransReferenceDictionary* reference);
 
 private:
     TLookupMemo m_lookups;
+    std::unique_ptr<TCompoundHyphenKeys> m_hyphenKeys;
+    std::atomic<const TCompoundHyphenKeys*> m_hyphenKeysReady = nullptr;
+    std::atomic<int> m_hyphenTries = 0;
+    bool m_hyphenKeysTried = false;
     mutable std::recursive_mutex m_lock;
     QHash<QString, Answer> m_answers;
 };
