@@ -8,6 +8,8 @@
 #include "dictionary/stores/dictionary_entries.h"
 #include "foundation/text/letter_classes.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace wf {
@@ -20,18 +22,6 @@ constexpr int SmallStore = 20000;
 
 // The "÷" that starts the tail a lookup cuts off before it searches.
 constexpr QChar HomographMark = u'÷';
-
-// Whether a lookup can compare the text with a beginning the way the affix rules do (case ignored by
-// lowering or folding one character at a time): every way of ignoring case counts.
-bool mayStartWith(QStringView text, QStringView start) {
-    if (start.size() > text.size()) return false;
-    for (qsizetype i = 0; i < start.size(); ++i) {
-        const QChar a = text[i];
-        const QChar b = start[i];
-        if (a != b && LowerChar(a) != LowerChar(b) && a.toCaseFolded() != b.toCaseFolded()) return false;
-    }
-    return true;
-}
 
 // The keys of the store that end in a hyphen, as the lookup reads them (the key index when the store has
 // one for all its entries, otherwise the entry texts of a small store); false when it cannot read them.
@@ -98,17 +88,34 @@ QString HyphenKeySignature(QStringView text) {
     return signature;
 }
 
-TCompoundHyphenKeys::Tail TCompoundHyphenKeys::tailOf(const QString& signature) {
+TCompoundHyphenKeys::Tail TCompoundHyphenKeys::tailOf(QStringView signature) {
     const qsizetype wildcard = signature.lastIndexOf(HyphenKeyWildcard);
-    if (wildcard < 0) return {signature, false};
-    return {signature.mid(wildcard + 1), true};
+    if (wildcard < 0) return {signature.toString(), false};
+    return {signature.sliced(wildcard + 1).toString(), true};
 }
 
 TCompoundHyphenKeys::TCompoundHyphenKeys(const QStringList& hyphenKeys, const QStringList& prefixKeys,
-                                         const QStringList& suffixKeys)
-    : m_prefixes(prefixKeys) {
-    for (const QString& key : hyphenKeys)
+                                         const QStringList& suffixKeys) {
+    for (const QString& key : hyphenKeys) {
+        const int at = int(m_keys.size());
         m_keys.append(tailOf(HyphenKeySignature(key)));
+        const QString& tail = m_keys.back().Text;
+        const char16_t last = tail.size() >= 2 && tail.back() == u'-' ? tail[tail.size() - 2].unicode() : 0;
+        if (last != 0 && last < 128 && !m_keys.back().Wildcard)
+            m_keysByLastLetter[last].append(at);
+        else
+            m_otherKeys.append(at);
+    }
+    for (const QString& prefix : prefixKeys) {
+        if (prefix.isEmpty()) continue; // cuts nothing
+        Prefix p{prefix, prefix, prefix};
+        for (qsizetype i = 0; i < prefix.size(); ++i) {
+            p.Lowered[i] = LowerChar(prefix[i]);
+            p.Folded[i] = prefix[i].toCaseFolded();
+        }
+        m_longestPrefix = std::max(m_longestPrefix, prefix.size());
+        m_prefixes.append(std::move(p));
+    }
     m_refusesNothing = std::any_of(suffixKeys.cbegin(), suffixKeys.cend(),
                                    [](const QString& key) { return key.isEmpty() || key.endsWith(u'-'); });
 }
@@ -120,8 +127,8 @@ qint64 TCompoundHyphenKeys::KeysToRead(TTransDictionary* main, TTransReferenceDi
     return keys;
 }
 
-std::unique_ptr<TCompoundHyphenKeys> TCompoundHyphenKeys::ForDictionaries(TTransDictionary* main,
-                                                                          TTransReferenceDictionary* reference) {
+std::unique_ptr<TCompoundHyphenKeys>
+TCompoundHyphenKeys::ForDictionaries(TTransDictionary* main, TTransReferenceDictionary* reference) {
     if (!main) return nullptr;
     QStringList keys;
     if (!hyphenKeysOf(main, keys)) return nullptr;
@@ -153,20 +160,41 @@ bool TCompoundHyphenKeys::IsFor(const TTransDictionary* main, const TTransDictio
 bool TCompoundHyphenKeys::CannotBeFound(const QString& text) const {
     if (m_refusesNothing || text.size() < 2 || !text.endsWith(u'-') || text.contains(HomographMark))
         return false;
-    // The longest beginning a prefix rule may cut; one that takes the hyphen too leaves only what the
+    // The longest beginning a prefix rule may cut, with case ignored in every way a rule may ignore it
+    // (lowering or folding a character at a time). One that takes the hyphen too leaves only what the
     // rule puts in front, which may be anything.
+    const qsizetype compared = std::min(text.size(), m_longestPrefix);
+    QVarLengthArray<QChar, 32> lowered(compared), folded(compared);
+    for (qsizetype i = 0; i < compared; ++i) {
+        lowered[i] = LowerChar(text[i]);
+        folded[i] = text[i].toCaseFolded();
+    }
     qsizetype cut = 0;
-    for (const QString& prefix : m_prefixes) {
-        if (prefix.size() <= cut || !mayStartWith(text, prefix)) continue;
-        if (prefix.size() >= text.size()) return false;
-        cut = prefix.size();
+    for (const Prefix& prefix : m_prefixes) {
+        const qsizetype size = prefix.Text.size();
+        if (size <= cut || size > text.size()) continue;
+        qsizetype i = 0;
+        while (i < size && (text[i] == prefix.Text[i] || lowered[i] == prefix.Lowered[i] ||
+                            folded[i] == prefix.Folded[i]))
+            ++i;
+        if (i < size) continue;
+        if (size >= text.size()) return false;
+        cut = size;
     }
-    const Tail searched = tailOf(HyphenKeySignature(QStringView(text).sliced(cut)));
-    for (const Tail& key : m_keys) {
-        if (key.Text.endsWith(searched.Text)) return false;
-        if (key.Wildcard && searched.Text.endsWith(key.Text)) return false;
-    }
-    return true;
+    // The keys whose signature can end as the searched texts' signatures do.
+    const QString signature = HyphenKeySignature(QStringView(text).sliced(cut));
+    const qsizetype wildcard = signature.lastIndexOf(HyphenKeyWildcard);
+    const QStringView searched = QStringView(signature).sliced(wildcard + 1);
+    if (searched.size() < 2) return false; // the hyphen alone: any key may end so
+    const auto possible = [&](int at) {
+        const Tail& key = m_keys[at];
+        return key.Text.endsWith(searched) || (key.Wildcard && searched.endsWith(key.Text));
+    };
+    const char16_t last = searched[searched.size() - 2].unicode();
+    if (last < 128 &&
+        std::any_of(m_keysByLastLetter[last].cbegin(), m_keysByLastLetter[last].cend(), possible))
+        return false;
+    return std::none_of(m_otherKeys.cbegin(), m_otherKeys.cend(), possible);
 }
 
 } // namespace wf

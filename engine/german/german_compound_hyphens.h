@@ -17,6 +17,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <memory>
 
 namespace wf {
@@ -60,13 +61,22 @@ public:
 
 private:
     struct Tail {
-        QString Text;      // the signature after its last wildcard
+        QString Text;          // the signature after its last wildcard
         bool Wildcard = false; // the signature holds a wildcard
     };
-    static Tail tailOf(const QString& signature);
+    static Tail tailOf(QStringView signature);
+    // One beginning a prefix rule cuts, as written, lowered and case-folded letter by letter.
+    struct Prefix {
+        QString Text, Lowered, Folded;
+    };
 
     QList<Tail> m_keys;
-    QStringList m_prefixes; // the beginnings the prefix rules cut
+    // The keys by the ASCII character before the final hyphen of their tail; keys without one (a tail
+    // of the hyphen alone, or one with a wildcard before it) are compared with every text.
+    std::array<QList<int>, 128> m_keysByLastLetter;
+    QList<int> m_otherKeys;
+    QList<Prefix> m_prefixes;
+    qsizetype m_longestPrefix = 0;
     bool m_refusesNothing = false;
     const TTransDictionary* m_main = nullptr;
     const TTransDictionary* m_reference = nullptr;
