@@ -233,7 +233,7 @@ const BuiltInRendering* builtInRendering(const TBaseExprWord& word) {
 
 // ---- the run's memory of part answers ----
 
-bool TCompoundPartCache::Get(const QString& key, Answer& answer) const {
+bool TCompoundPartCache::Get(const TKey& key, Answer& answer) const {
     std::lock_guard lock(m_lock);
     const auto it = m_answers.constFind(key);
     if (it == m_answers.cend()) return false;
@@ -241,13 +241,15 @@ bool TCompoundPartCache::Get(const QString& key, Answer& answer) const {
     return true;
 }
 
-void TCompoundPartCache::Put(const QString& key, const Answer& answer) {
+void TCompoundPartCache::Put(const TKey& key, const Answer& answer) {
     std::lock_guard lock(m_lock);
     m_answers.insert(key, answer);
 }
 
-QString TCompoundPartCache::Key(const QString& text, bool isHead, bool noun, bool sentenceStart) {
-    return QChar(u'0' + (isHead ? 1 : 0) + (noun ? 2 : 0) + (sentenceStart ? 4 : 0)) + text;
+TCompoundPartCache::TKey TCompoundPartCache::Key(const QString& text, bool isHead, bool noun,
+                                                 bool sentenceStart, bool caseIgnored) {
+    return {text,
+            quint8((isHead ? 1 : 0) | (noun ? 2 : 0) | (sentenceStart ? 4 : 0) | (caseIgnored ? 8 : 0))};
 }
 
 const TCompoundHyphenKeys* TCompoundPartCache::HyphenKeys(TTransDictionary* main,
@@ -531,8 +533,8 @@ bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bo
         if (!Owner->CompoundParts) Owner->CompoundParts = std::make_shared<TCompoundPartCache>();
         cache = Owner->CompoundParts;
     }
-    const QString key = TCompoundPartCache::Key(text, isHead, noun, record.CapitalStartAllowed) +
-                        (record.CaseIgnored ? u"\u0001"_s : QString());
+    const TCompoundPartCache::TKey key =
+        TCompoundPartCache::Key(text, isHead, noun, record.CapitalStartAllowed, record.CaseIgnored);
     TCompoundPartCache::Answer answer;
     if (cache && cache->Get(key, answer)) {
         if (answer.Accepted) record.Word = answer.Found;

@@ -27,9 +27,20 @@ public:
         bool Accepted = false;
         QString Found; // the found form the search record took
     };
-    bool Get(const QString& key, Answer& answer) const;
-    void Put(const QString& key, const Answer& answer);
-    static QString Key(const QString& text, bool isHead, bool noun, bool sentenceStart);
+    // The text and what else decides the answer: the role, the noun token, the sentence start and
+    // whether the whole case of the text is ignored.
+    struct TKey {
+        QString Text;
+        quint8 Switches = 0;
+        friend bool operator==(const TKey&, const TKey&) = default;
+        friend size_t qHash(const TKey& key, size_t seed = 0) {
+            return qHashMulti(seed, key.Text, key.Switches);
+        }
+    };
+    bool Get(const TKey& key, Answer& answer) const;
+    void Put(const TKey& key, const Answer& answer);
+    static TKey Key(const QString& text, bool isHead, bool noun, bool sentenceStart,
+                    bool caseIgnored = false);
     int Count() const;
     // The headword lookups of the part tests' searches, answered again for the run.
     TLookupMemo& Lookups() { return m_lookups; }
@@ -45,7 +56,7 @@ private:
     std::atomic<int> m_hyphenTries = 0;
     bool m_hyphenKeysTried = false;
     mutable std::recursive_mutex m_lock;
-    QHash<QString, Answer> m_answers;
+    QHash<TKey, Answer> m_answers;
 };
 
 // Two vowels among "aäeoöuüyé" (case ignored; "au" and "äu" count once, "i" not at all).
