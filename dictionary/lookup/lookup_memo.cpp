@@ -21,8 +21,9 @@ bool TLookupMemo::Get(const TKey& key, Outcome& outcome) const {
 
 void TLookupMemo::Put(const TKey& key, const Outcome& outcome) {
     std::lock_guard lock(m_lock);
-    // A run that splits compounds asks about thousands of words: room for them from the start.
-    if (m_outcomes.isEmpty()) m_outcomes.reserve(1024);
+    // A run that splits compounds asks about thousands of words: room for them from the start (the
+    // buckets are small; the answers take room only as they come).
+    if (m_outcomes.isEmpty()) m_outcomes.reserve(8192);
     m_outcomes.insert(key, outcome);
 }
 

@@ -243,6 +243,8 @@ bool TCompoundPartCache::Get(const TKey& key, Answer& answer) const {
 
 void TCompoundPartCache::Put(const TKey& key, const Answer& answer) {
     std::lock_guard lock(m_lock);
+    // Splitting one word asks about dozens of parts, a text about thousands.
+    if (m_answers.isEmpty()) m_answers.reserve(4096);
     m_answers.insert(key, answer);
 }
 
