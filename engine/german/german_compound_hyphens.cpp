@@ -147,14 +147,17 @@ TCompoundHyphenKeys::ForDictionaries(TTransDictionary* main, TTransReferenceDict
     auto table = std::make_unique<TCompoundHyphenKeys>(keys, prefixes, suffixes);
     table->m_main = main;
     table->m_reference = reference;
+    table->m_mainStore = main->Store;
+    table->m_referenceStore = reference ? reference->Store : nullptr;
     table->m_mainCount = main->Count();
     table->m_referenceCount = reference ? reference->Count() : -1;
     return table;
 }
 
 bool TCompoundHyphenKeys::IsFor(const TTransDictionary* main, const TTransDictionary* reference) const {
-    return main == m_main && reference == m_reference && main && main->Count() == m_mainCount &&
-           (!reference || reference->Count() == m_referenceCount);
+    return main == m_main && reference == m_reference && main && main->Store == m_mainStore &&
+           main->Count() == m_mainCount &&
+           (!reference || (reference->Store == m_referenceStore && reference->Count() == m_referenceCount));
 }
 
 bool TCompoundHyphenKeys::CannotBeFound(const QString& text) const {

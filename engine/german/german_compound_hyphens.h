@@ -22,6 +22,7 @@
 
 namespace wf {
 
+class TBaseDictionaryEntries;
 class TTransDictionary;
 class TTransReferenceDictionary;
 
@@ -56,7 +57,7 @@ public:
     // affix analysis of the reference dictionary. False for any other text.
     bool CannotBeFound(const QString& text) const;
 
-    // The dictionaries and their sizes the keys were read from.
+    // The dictionaries, their stores and sizes the keys were read from.
     bool IsFor(const TTransDictionary* main, const TTransDictionary* reference) const;
 
 private:
@@ -80,6 +81,8 @@ private:
     bool m_refusesNothing = false;
     const TTransDictionary* m_main = nullptr;
     const TTransDictionary* m_reference = nullptr;
+    const TBaseDictionaryEntries* m_mainStore = nullptr;
+    const TBaseDictionaryEntries* m_referenceStore = nullptr;
     int m_mainCount = -1;
     int m_referenceCount = -1;
 };
