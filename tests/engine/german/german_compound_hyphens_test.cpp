@@ -99,7 +99,9 @@ TEST(GermanCompoundHyphens, PartTestsOfHyphenTries) {
         TDictFindOptions record;
         InitFindOptionsFromSettings(LanguageGerman, c.text, false, s.Settings(), false, record);
         EXPECT_EQ(s.IsCompoundPartWord(record, false, true), c.accepted);
-        if (c.accepted) EXPECT_EQ(record.Word, c.found);
+        if (c.accepted) {
+            EXPECT_EQ(record.Word, c.found);
+        }
     }
     ASSERT_TRUE(g.list().CompoundParts);
     const TCompoundHyphenKeys* keys = g.list().CompoundParts->HyphenKeys(
