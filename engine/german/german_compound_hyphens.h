@@ -50,7 +50,8 @@ public:
     // of its own).
     static std::unique_ptr<TCompoundHyphenKeys> ForDictionaries(TTransDictionary* main,
                                                                 TTransReferenceDictionary* reference);
-    // The number of keys a build from these dictionaries reads (what it costs).
+    // The number of keys a build from these dictionaries reads (what it costs): none for a store whose
+    // keys were read before (they are kept for the program's life while the store keeps them).
     static qint64 KeysToRead(TTransDictionary* main, TTransReferenceDictionary* reference);
 
     // True only when a text ending in a hyphen can be found as none of the keys, by a lookup or by the

@@ -1,14 +1,20 @@
 #include "engine/german/german_compound_hyphens.h"
 
 #include "dictionary/lookup/reference_line.h"
+#include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "dictionary/stores/dictionary_entries_local_file.h"
 #include "engine/german/german_compounds.h"
 #include "engine/german/german_expression.h"
 #include "engine/sentences/expressions.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
+#include "tests/dictionary/store_fixtures.h"
 #include "tests/engine/support/german_sentence.h"
 #include "tests/engine/support/in_memory_pair.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +75,59 @@ TEST(GermanCompoundHyphens, RefusesOnlyWhatNoKeyCanBe) {
         const TCompoundHyphenKeys cutting({u"Haupt-"_s}, {}, {u"en"_s, suffix});
         EXPECT_FALSE(cutting.CannotBeFound(u"Haus-"_s));
     }
+}
+
+// The keys of a store with a key index are read once and kept while the store keeps them; a store that
+// loads another file reads that file's keys.
+TEST(GermanCompoundHyphens, KeysOfIndexedStores) {
+    QTemporaryDir dir;
+    struct Opened {
+        std::unique_ptr<TDictionaryEntriesLocalFile> Store;
+        std::unique_ptr<TTransDictionary> Dictionary;
+    };
+    const auto write = [&](const QString& name, const QStringList& lines) {
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(testing::writeIndexedLines(path, lines, LanguageIndexToNumber(LanguageGerman)));
+        return path;
+    };
+    const auto open = [&](const QString& path) {
+        Opened opened;
+        opened.Store = std::make_unique<TDictionaryEntriesLocalFile>();
+        opened.Store->SetIdentity(19, 0, LanguageGerman, LanguageEnglish);
+        opened.Dictionary = std::make_unique<TTransDictionary>(0, 1, LanguageGerman, LanguageEnglish, u'|',
+                                                               u';', u',', u'/', u'@');
+        opened.Dictionary->SetStore(opened.Store.get());
+        EXPECT_TRUE(opened.Store->Open(path, false, true));
+        return opened;
+    };
+    const auto refused = [](TTransDictionary* dictionary, const QString& text) {
+        const auto keys = TCompoundHyphenKeys::ForDictionaries(dictionary, nullptr);
+        EXPECT_NE(keys, nullptr);
+        return keys && keys->CannotBeFound(text);
+    };
+    const QString firstPath = write(u"first.sg"_s, {u"Haupt-|head"_s, u"Haus|house"_s});
+    const Opened first = open(firstPath);
+    ASSERT_NE(first.Store->KeyIndex(), nullptr);
+    EXPECT_GT(TCompoundHyphenKeys::KeysToRead(first.Dictionary.get(), nullptr), 0);
+    EXPECT_FALSE(refused(first.Dictionary.get(), u"Haupt-"_s));
+    EXPECT_TRUE(refused(first.Dictionary.get(), u"Riesen-"_s));
+    EXPECT_EQ(TCompoundHyphenKeys::KeysToRead(first.Dictionary.get(), nullptr), 0);
+    EXPECT_FALSE(refused(first.Dictionary.get(), u"Haupt-"_s));
+
+    const Opened second = open(write(u"second.sg"_s, {u"Haus|house"_s, u"Riesen-|giant"_s}));
+    EXPECT_GT(TCompoundHyphenKeys::KeysToRead(second.Dictionary.get(), nullptr), 0);
+    EXPECT_TRUE(refused(second.Dictionary.get(), u"Haupt-"_s));
+    EXPECT_FALSE(refused(second.Dictionary.get(), u"Riesen-"_s));
+
+    // The first store loads a newer file of the same name.
+    write(u"first.sg"_s, {u"Haus|house"_s, u"Riesen-|giant"_s});
+    QFile file(firstPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(first.Store->FileAge.addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    ASSERT_TRUE(first.Store->Open(firstPath, false, true));
+    EXPECT_TRUE(refused(first.Dictionary.get(), u"Haupt-"_s));
+    EXPECT_FALSE(refused(first.Dictionary.get(), u"Riesen-"_s));
 }
 
 QString ref(const QString& form, int wordClass, const QString& base) {
