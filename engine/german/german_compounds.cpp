@@ -258,15 +258,17 @@ const TCompoundHyphenKeys* TCompoundPartCache::HyphenKeys(TTransDictionary* main
                                                           TTransReferenceDictionary* reference) {
     if (const TCompoundHyphenKeys* ready = m_hyphenKeysReady.load(std::memory_order_acquire))
         return ready->IsFor(main, reference) ? ready : nullptr;
+    // Read and none to be had (dictionaries without their keys at hand).
+    if (m_hyphenKeysTried.load(std::memory_order_acquire)) return nullptr;
     // A try costs about as much as reading this many keys.
     constexpr qint64 KeysPerTry = 8192;
     const qint64 tries = m_hyphenTries.fetch_add(1, std::memory_order_relaxed) + 1;
     if (tries * KeysPerTry < TCompoundHyphenKeys::KeysToRead(main, reference)) return nullptr;
     std::lock_guard lock(m_lock);
-    if (!m_hyphenKeysTried) {
-        m_hyphenKeysTried = true;
+    if (!m_hyphenKeysTried.load(std::memory_order_relaxed)) {
         m_hyphenKeys = TCompoundHyphenKeys::ForDictionaries(main, reference);
         m_hyphenKeysReady.store(m_hyphenKeys.get(), std::memory_order_release);
+        m_hyphenKeysTried.store(true, std::memory_order_release);
     }
     return m_hyphenKeys && m_hyphenKeys->IsFor(main, reference) ? m_hyphenKeys.get() : nullptr;
 }

@@ -54,7 +54,7 @@ private:
     std::unique_ptr<TCompoundHyphenKeys> m_hyphenKeys;
     std::atomic<const TCompoundHyphenKeys*> m_hyphenKeysReady = nullptr;
     std::atomic<int> m_hyphenTries = 0;
-    bool m_hyphenKeysTried = false;
+    std::atomic<bool> m_hyphenKeysTried = false; // set after m_hyphenKeysReady
     mutable std::recursive_mutex m_lock;
     QHash<TKey, Answer> m_answers;
 };
