@@ -4,22 +4,14 @@
 
 namespace wf {
 
-QString TLookupMemo::Key(const void* store, int count, const TDictFindOptions& request) {
-    const auto address = quintptr(store);
-    QString key;
-    key.reserve(request.Word.size() + 12);
-    for (int shift = 0; shift < int(sizeof(quintptr)) * 8; shift += 16)
-        key += QChar(char16_t((address >> shift) & 0xFFFF));
-    key += QChar(char16_t(count & 0xFFFF));
-    key += QChar(char16_t((unsigned(count) >> 16) & 0xFFFF));
-    key += QChar(char16_t(request.RequestFlags.to_ulong() & 0xFFFF));
-    key += QChar(char16_t(u'0' + (request.CapitalStartAllowed ? 1 : 0) +
-                          (request.FirstLetterCaseIgnored ? 2 : 0) + (request.CaseIgnored ? 4 : 0)));
-    key += request.Word;
-    return key;
+TLookupMemo::TKey TLookupMemo::Key(const void* store, int count, const TDictFindOptions& request) {
+    const quint32 switches =
+        quint32(request.RequestFlags.to_ulong() & 0xFFFF) | (request.CapitalStartAllowed ? 1u << 16 : 0u) |
+        (request.FirstLetterCaseIgnored ? 1u << 17 : 0u) | (request.CaseIgnored ? 1u << 18 : 0u);
+    return {store, count, switches, request.Word};
 }
 
-bool TLookupMemo::Get(const QString& key, Outcome& outcome) const {
+bool TLookupMemo::Get(const TKey& key, Outcome& outcome) const {
     std::lock_guard lock(m_lock);
     const auto it = m_outcomes.constFind(key);
     if (it == m_outcomes.cend()) return false;
@@ -27,8 +19,11 @@ bool TLookupMemo::Get(const QString& key, Outcome& outcome) const {
     return true;
 }
 
-void TLookupMemo::Put(const QString& key, const Outcome& outcome) {
+void TLookupMemo::Put(const TKey& key, const Outcome& outcome) {
     std::lock_guard lock(m_lock);
+    // A run that splits compounds asks about thousands of words: room for them from the start (the
+    // buckets are small; the answers take room only as they come).
+    if (m_outcomes.isEmpty()) m_outcomes.reserve(8192);
     m_outcomes.insert(key, outcome);
 }
 

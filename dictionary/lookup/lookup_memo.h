@@ -7,6 +7,7 @@
 // again instead of searching. A dictionary uses the memo only while its LookupMemo points at one.
 
 #include <QHash>
+#include <QHashFunctions>
 #include <QString>
 
 #include <mutex>
@@ -28,15 +29,28 @@ public:
         int CurrentIndex = 0;
     };
 
+    // What a lookup's answer depends on: the store (its identity and size), the request's switches
+    // (its flags, and the three case switches above them) and the word.
+    struct TKey {
+        const void* Store = nullptr;
+        int Count = 0;
+        quint32 Switches = 0;
+        QString Word;
+        friend bool operator==(const TKey&, const TKey&) = default;
+        friend size_t qHash(const TKey& key, size_t seed = 0) {
+            return qHashMulti(seed, key.Store, key.Count, key.Switches, key.Word);
+        }
+    };
+
     // The key of a lookup of request in the store (its identity and size) of a dictionary.
-    static QString Key(const void* store, int count, const TDictFindOptions& request);
-    bool Get(const QString& key, Outcome& outcome) const;
-    void Put(const QString& key, const Outcome& outcome);
+    static TKey Key(const void* store, int count, const TDictFindOptions& request);
+    bool Get(const TKey& key, Outcome& outcome) const;
+    void Put(const TKey& key, const Outcome& outcome);
     int Count() const;
 
 private:
     mutable std::mutex m_lock; // one run's sentences may be analysed on several threads
-    QHash<QString, Outcome> m_outcomes;
+    QHash<TKey, Outcome> m_outcomes;
 };
 
 } // namespace wf

@@ -9,6 +9,8 @@
 #include "foundation/product/product_record.h"
 #include "foundation/encodings/text_formats.h"
 
+#include <algorithm>
+
 namespace wf {
 
 namespace {
@@ -238,6 +240,11 @@ void TTransReferenceDictionary::SetAffixRules(int kind, QList<TSimulatedData> ru
 
 void TTransReferenceDictionary::SetAffixKinds(int kinds) {
     KindsOverride = kinds;
+}
+
+bool TTransReferenceDictionary::HasOwnAffixRules() const {
+    return KindsOverride || std::any_of(RulesOverride.cbegin(), RulesOverride.cend(),
+                                        [](const auto& rules) { return rules.has_value(); });
 }
 
 bool TTransReferenceDictionary::SearchReadings(TDictFindOptions& request) {

@@ -69,6 +69,7 @@ public:
     // pair (a dictionary with rules of its own; the tests).
     void SetAffixRules(int kind, QList<TSimulatedData> rules);
     void SetAffixKinds(int kinds);
+    bool HasOwnAffixRules() const; // rules or kinds set by the two above
 
     // TAffixSearch: the analysis searches candidates with Find and narrows with FindInClasses.
     bool SearchReadings(TDictFindOptions& request) override;

@@ -238,7 +238,7 @@ unsigned TTransDictionary::foldOptions(const TDictFindOptions& request) const {
 
 bool TTransDictionary::Find(TDictFindOptions& request) {
     if (!LookupMemo || !Store || Count() <= 0 || request.Word.isEmpty()) return findImpl(request, true);
-    const QString key = TLookupMemo::Key(Store, Count(), request);
+    const TLookupMemo::TKey key = TLookupMemo::Key(Store, Count(), request);
     TLookupMemo::Outcome outcome;
     if (!LookupMemo->Get(key, outcome)) {
         outcome.Found = findImpl(request, true);

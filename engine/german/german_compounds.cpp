@@ -233,7 +233,7 @@ const BuiltInRendering* builtInRendering(const TBaseExprWord& word) {
 
 // ---- the run's memory of part answers ----
 
-bool TCompoundPartCache::Get(const QString& key, Answer& answer) const {
+bool TCompoundPartCache::Get(const TKey& key, Answer& answer) const {
     std::lock_guard lock(m_lock);
     const auto it = m_answers.constFind(key);
     if (it == m_answers.cend()) return false;
@@ -241,13 +241,36 @@ bool TCompoundPartCache::Get(const QString& key, Answer& answer) const {
     return true;
 }
 
-void TCompoundPartCache::Put(const QString& key, const Answer& answer) {
+void TCompoundPartCache::Put(const TKey& key, const Answer& answer) {
     std::lock_guard lock(m_lock);
+    // Splitting one word asks about dozens of parts, a text about thousands.
+    if (m_answers.isEmpty()) m_answers.reserve(4096);
     m_answers.insert(key, answer);
 }
 
-QString TCompoundPartCache::Key(const QString& text, bool isHead, bool noun, bool sentenceStart) {
-    return QChar(u'0' + (isHead ? 1 : 0) + (noun ? 2 : 0) + (sentenceStart ? 4 : 0)) + text;
+TCompoundPartCache::TKey TCompoundPartCache::Key(const QString& text, bool isHead, bool noun,
+                                                 bool sentenceStart, bool caseIgnored) {
+    return {text,
+            quint8((isHead ? 1 : 0) | (noun ? 2 : 0) | (sentenceStart ? 4 : 0) | (caseIgnored ? 8 : 0))};
+}
+
+const TCompoundHyphenKeys* TCompoundPartCache::HyphenKeys(TTransDictionary* main,
+                                                          TTransReferenceDictionary* reference) {
+    if (const TCompoundHyphenKeys* ready = m_hyphenKeysReady.load(std::memory_order_acquire))
+        return ready->IsFor(main, reference) ? ready : nullptr;
+    // Read and none to be had (dictionaries without their keys at hand).
+    if (m_hyphenKeysTried.load(std::memory_order_acquire)) return nullptr;
+    // A try costs about as much as reading this many keys.
+    constexpr qint64 KeysPerTry = 8192;
+    const qint64 tries = m_hyphenTries.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (tries * KeysPerTry < TCompoundHyphenKeys::KeysToRead(main, reference)) return nullptr;
+    std::lock_guard lock(m_lock);
+    if (!m_hyphenKeysTried.load(std::memory_order_relaxed)) {
+        m_hyphenKeys = TCompoundHyphenKeys::ForDictionaries(main, reference);
+        m_hyphenKeysReady.store(m_hyphenKeys.get(), std::memory_order_release);
+        m_hyphenKeysTried.store(true, std::memory_order_release);
+    }
+    return m_hyphenKeys && m_hyphenKeys->IsFor(main, reference) ? m_hyphenKeys.get() : nullptr;
 }
 
 int TCompoundPartCache::Count() const {
@@ -514,8 +537,8 @@ bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bo
         if (!Owner->CompoundParts) Owner->CompoundParts = std::make_shared<TCompoundPartCache>();
         cache = Owner->CompoundParts;
     }
-    const QString key = TCompoundPartCache::Key(text, isHead, noun, record.CapitalStartAllowed) +
-                        (record.CaseIgnored ? u"\u0001"_s : QString());
+    const TCompoundPartCache::TKey key =
+        TCompoundPartCache::Key(text, isHead, noun, record.CapitalStartAllowed, record.CaseIgnored);
     TCompoundPartCache::Answer answer;
     if (cache && cache->Get(key, answer)) {
         if (answer.Accepted) record.Word = answer.Found;
@@ -525,6 +548,14 @@ bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bo
     // 4. The reference search with the affix analysis, else the main dictionary.
     TTransMainDictionary* main = Subset->MainDictionary.get();
     TTransReferenceDictionary* reference = Subset->ReferenceDictionary.get();
+    // A try with a hyphen ("Haupt-") can only be one of the few headwords that end in one.
+    if (cache && text.endsWith(u'-')) {
+        const TCompoundHyphenKeys* hyphenKeys = cache->HyphenKeys(main, reference);
+        if (hyphenKeys && hyphenKeys->CannotBeFound(text)) {
+            cache->Put(key, {false, text});
+            return false;
+        }
+    }
     MemoisedLookups memoised(cache ? &cache->Lookups() : nullptr, main, reference);
     TDictFindOptions copy = record;
     copy.DerivedAnalysis = true;

@@ -7,10 +7,13 @@
 
 #include "dictionary/lookup/lookup_memo.h"
 #include "dictionary/lookup/trans_dictionary.h"
+#include "engine/german/german_compound_hyphens.h"
 
 #include <QHash>
 #include <QString>
 
+#include <atomic>
+#include <memory>
 #include <mutex>
 
 namespace wf {
@@ -24,17 +27,36 @@ public:
         bool Accepted = false;
         QString Found; // the found form the search record took
     };
-    bool Get(const QString& key, Answer& answer) const;
-    void Put(const QString& key, const Answer& answer);
-    static QString Key(const QString& text, bool isHead, bool noun, bool sentenceStart);
+    // The text and what else decides the answer: the role, the noun token, the sentence start and
+    // whether the whole case of the text is ignored.
+    struct TKey {
+        QString Text;
+        quint8 Switches = 0;
+        friend bool operator==(const TKey&, const TKey&) = default;
+        friend size_t qHash(const TKey& key, size_t seed = 0) {
+            return qHashMulti(seed, key.Text, key.Switches);
+        }
+    };
+    bool Get(const TKey& key, Answer& answer) const;
+    void Put(const TKey& key, const Answer& answer);
+    static TKey Key(const QString& text, bool isHead, bool noun, bool sentenceStart,
+                    bool caseIgnored = false);
     int Count() const;
     // The headword lookups of the part tests' searches, answered again for the run.
     TLookupMemo& Lookups() { return m_lookups; }
+    // The keys of the run's dictionaries that end in a hyphen, read once the tries with a hyphen that were
+    // searched (each call counts one) have cost about what reading the keys costs; null before that, and
+    // when they cannot be read.
+    const TCompoundHyphenKeys* HyphenKeys(TTransDictionary* main, TTransReferenceDictionary* reference);
 
 private:
     TLookupMemo m_lookups;
+    std::unique_ptr<TCompoundHyphenKeys> m_hyphenKeys;
+    std::atomic<const TCompoundHyphenKeys*> m_hyphenKeysReady = nullptr;
+    std::atomic<int> m_hyphenTries = 0;
+    std::atomic<bool> m_hyphenKeysTried = false; // set after m_hyphenKeysReady
     mutable std::recursive_mutex m_lock;
-    QHash<QString, Answer> m_answers;
+    QHash<TKey, Answer> m_answers;
 };
 
 // Two vowels among "aäeoöuüyé" (case ignored; "au" and "äu" count once, "i" not at all).
