@@ -1,0 +1,246 @@
+// Mends for everyday German sentences read into English: a noun that is its own headword before the plural
+// of another ("der Laden", not the plural of "Lade"), an adverb that is also the form of a rare verb once
+// the clause has its finite verb ("muss heute lange arbeiten"), and the English order and wording of a few
+// German constructions: adverbs of frequency and "bitte" before the verb, "gern" with a verb ("liest gern"
+// likes reading), "leid tun" (I am sorry) and no comma before "that".
+
+#include "engine/german/german_expression.h"
+
+#include "engine/german/german_sets.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/letter_classes.h"
+#include "foundation/text/text_lists.h"
+#include "morphology/english_verb_forms.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Adverbs English writes before the full verb (and behind an auxiliary): frequency, focus, "bitte".
+const QString MidAdverbs =
+    u"<oft><häufig><immer><nie><niemals><noch nie><manchmal><meistens><gewöhnlich><normalerweise><selten>"
+    u"<kaum><schon><bereits><auch><wirklich><bitte><fast><sogar><eben><gerade><fast nie><immer noch>"_s;
+
+// Finite forms that English keeps before such an adverb ("is often", "can always", "has never").
+const QString AuxiliaryBases =
+    u"<sein><sein1><haben><werden><werden1><werden2><können><müssen><sollen><wollen><dürfen><mögen>"_s;
+
+// The dative pronouns of "tut mir leid" with the English subject and its person: 1 first singular,
+// 2 second, 3 third singular, 4 plural.
+struct DativeSubject {
+    QStringView Dative;
+    QStringView Subject;
+    int Person;
+};
+constexpr DativeSubject DativeSubjects[] = {
+    {u"mir", u"I", 1},     {u"dir", u"you", 2},   {u"ihm", u"he", 3},   {u"ihr", u"she", 3},
+    {u"uns", u"we", 4},    {u"euch", u"you", 2},  {u"ihnen", u"they", 4}, {u"Ihnen", u"you", 2},
+};
+
+QString beForm(int person, bool past) {
+    if (past) return person == 1 || person == 3 ? u"was"_s : u"were"_s;
+    return person == 1 ? u"am"_s : person == 3 ? u"is"_s : u"are"_s;
+}
+
+bool isSentenceOrClauseMark(TExpressionDe& s, int i) {
+    return s.WordInList(i, u"<,><;><:><und><oder><aber>"_s) || s.WordHasFeature(i, FeatClauseStart);
+}
+
+// A verb form other than the finite one in the clause of word i (a participle or an infinitive).
+bool hasNonFiniteVerb(TExpressionDe& s, int i) {
+    int first = -1, last = -1;
+    s.GetClauseBounds(i, first, last);
+    for (int k = first; k <= last; ++k)
+        if (k != i && s.WordClassInSet(k, WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198})))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// A noun read both as its own headword and as a form of another headword ("Laden" the shop and the
+// plural of "Lade") takes its own headword first: the groups choose the first reading that agrees.
+// Plural-only headwords are left out ("Bücher" accounts beside the plural of "Buch").
+void TExpressionDe::PreferHeadwordNounReadings() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        TMeanings& meanings = word->Meanings;
+        int own = -1, other = -1;
+        for (int m = 0; m < meanings.GetCount(); ++m) {
+            const TMeaning& meaning = meanings.GetItem(m);
+            if (meaning.WordClass < 1 || meaning.WordClass > 49) continue;
+            // A plural-only headword ("Bücher" accounts, code 0x) does not hide the plural of another.
+            const TTransDictionarySubentry* first = meaning.Entry.Subentries.Items(0);
+            if (first && first->Code.startsWith(u'0')) continue;
+            const bool same = meaning.BaseForm.compare(word->Text, Qt::CaseInsensitive) == 0;
+            if (same && own < 0) own = m;
+            if (!same && other < 0) other = m;
+        }
+        if (own < 0 || other < 0) continue;
+        // Preferred, it stays the only reading where both agree with the article ("der Laden").
+        if (meanings.GetItem(own).Priority == PriorityNormal) meanings.GetItem(own).Priority = PriorityUser;
+        if (own < other) continue;
+        meanings.Move(own, other);
+        if (other == 0) word->SetWordClass(meanings.GetItem(0).WordClass);
+    }
+}
+
+// A word read as a finite verb that is also an adverb ("lange" of "langen") is the adverb once its clause
+// has a finite verb before it: a main clause has one finite verb.
+void TExpressionDe::PreferAdverbAfterFiniteVerb() {
+    TExprWordsDe* words = GetWords();
+    const TWordClassSet& finite = german::FiniteVerbClasses();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordClassInSet(i, finite)) continue;
+        TMeanings& meanings = words->GetWord(i)->Meanings;
+        int adverb = -1;
+        for (int m = 0; m < meanings.GetCount() && adverb < 0; ++m)
+            if (meanings.GetItem(m).Category == CatAdverb) adverb = m;
+        if (adverb < 0) continue;
+        bool verbBefore = false;
+        for (int k = i - 1; k >= 0 && !verbBefore; --k) {
+            if (isSentenceOrClauseMark(*this, k)) break;
+            verbBefore = WordClassInSet(k, finite);
+        }
+        if (verbBefore) ChooseMeaningOfClass(i, meanings.GetItem(adverb).WordClass);
+    }
+}
+
+// English word order and wording once the German verbs stand in English order (run after step 71).
+void TExpressionDe::MendEnglishClauses() {
+    if (TargetLanguage != LanguageEnglish) return;
+    RenderGernWithVerb();
+    RenderLeidTun();
+    MoveMidAdverbsBeforeVerb();
+    // No comma before "that" ("Ich glaube, dass ..." I think that ...).
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i + 1 < words->GetCount(); ++i) {
+        if (!WordIs(i, u","_s) || !WordInList(i + 1, u"<dass><daß>"_s)) continue;
+        words->GetWord(i)->ProducesOutput = 0;
+        TBeforeAfter& record = words->GetBeforeAfter(i);
+        record.Before.remove(u' ');
+        record.After.remove(u' ');
+        words->GetBeforeAfter(i - 1).After.remove(u' ');
+    }
+}
+
+// "oft", "immer", "bitte" ... standing behind a verb form with more of the clause after them go before
+// it: "Könnten Sie bitte das Fenster öffnen?" could you please open the window, "Er liest oft Bücher" he
+// often reads books. A finite auxiliary keeps the adverb behind it ("ist oft", "hat nie").
+void TExpressionDe::MoveMidAdverbsBeforeVerb() {
+    TExprWordsDe* words = GetWords();
+    const TWordClassSet& verbs = german::VerbFormClasses();
+    static const TWordClassSet participles = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});
+    static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100, 115});
+    for (int i = 2; i + 1 < words->GetCount(); ++i) {
+        if (!WordInList(i, MidAdverbs, true) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
+        const int v = i - 1;
+        const bool nonFinite = WordClassInSet(v, participles) || WordClassInSet(v, infinitives);
+        if (!nonFinite && !WordClassInSet(v, verbs)) continue;
+        if (!nonFinite && (BaseFormInList(v, u"<sein><sein1>"_s) || WordHasFeature(v, FeatGermanModal) ||
+                           (BaseFormInList(v, AuxiliaryBases) && hasNonFiniteVerb(*this, v))))
+            continue;
+        // Something of the clause follows, and a subject or auxiliary stands before the verb.
+        if (isSentenceOrClauseMark(*this, i + 1) || WordInList(i + 1, u"<.><!><?>"_s)) continue;
+        if (isSentenceOrClauseMark(*this, v) || v == 0 || WordHasFeature(v, FeatNeedsInversion)) continue;
+        words->MoveWord(i, v, true, false);
+    }
+    // "nie" goes before the clause's verb ("kommt nie" never comes, "habe ihn nie gesehen" never saw him);
+    // behind "sein" it stays after the verb ("war nie dort").
+    for (int i = 2; i < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<nie><niemals><noch nie>"_s, true) || IsWordInGroup(i)) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(i, first, last);
+        int verb = -1;
+        for (int k = first; k < i && verb < 0; ++k)
+            if (WordClassInSet(k, verbs) || WordClassInSet(k, participles) || WordClassInSet(k, infinitives)) verb = k;
+        if (verb <= first || WordHasFeature(verb, FeatNeedsInversion)) continue;
+        const int to = BaseFormInList(verb, u"<sein><sein1>"_s) ? verb + 1 : verb;
+        if (to < i) words->MoveWord(i, to, true, false);
+    }
+}
+
+// "gern" with a full verb: "Er liest gern Bücher" he likes reading books. The verb renders as "like" with
+// the -ing form of its own rendering; "gern" falls silent. Only a finite verb alone in its clause (no
+// auxiliary, modal or participle: "hätte gern", "habe gern gelesen" stay as they are).
+void TExpressionDe::RenderGernWithVerb() {
+    TExprWordsDe* words = GetWords();
+    const TWordClassSet& finite = german::FiniteVerbClasses();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<gern><gerne>"_s) || !WordCategoryIs(i, CatAdverb)) continue;
+        // Already part of a phrase of the verb ("gern haben" like).
+        if (!words->GetWord(i)->ProducesOutput) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(i, first, last);
+        int verb = -1, verbs = 0;
+        for (int k = first; k <= last; ++k)
+            if (WordClassInSet(k, german::VerbFormClasses()) || WordClassInSet(k, german::InfinitiveClasses()) ||
+                WordClassIs(k, 170)) {
+                ++verbs;
+                verb = k;
+            }
+        if (verbs != 1 || !WordClassInSet(verb, finite) || BaseFormInList(verb, AuxiliaryBases) ||
+            WordHasFeature(verb, FeatGermanModal))
+            continue;
+        TExprWordDe* v = words->GetWord(verb);
+        QString main;
+        v->GetMainTranslation(true, main);
+        main = main.section(u'|', 0, 0).trimmed();
+        if (main.isEmpty() || main.contains(u' ') || main == u"like"_s) continue;
+        const QString ing = BuildEnglishVerbForms(main, false, 0)[EnIng].trimmed();
+        if (ing.isEmpty()) continue;
+        v->ReplaceTranslations(u"like "_s + ing, true);
+        words->GetWord(i)->ProducesOutput = 0;
+    }
+}
+
+// "Es tut mir leid" I am sorry: the person of the dative is the one who is sorry. "es" gives its place
+// to that person, the verb renders as the form of "be" with "sorry", the dative and "leid" fall silent.
+void TExpressionDe::RenderLeidTun() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u"leid"_s, true)) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(i, first, last);
+        int verb = -1, es = -1, dative = -1, person = 0;
+        QString subject;
+        for (int k = first; k <= last; ++k) {
+            if (BaseFormIs(k, u"tun"_s) && WordClassInSet(k, german::FiniteVerbClasses())) verb = k;
+            if (WordInList(k, u"<es><das>"_s, true) && !IsInPrepositionalGroup(k)) es = k;
+            for (const DativeSubject& d : DativeSubjects)
+                if (dative < 0 && WordIs(k, d.Dative.toString())) {
+                    dative = k;
+                    subject = d.Subject.toString();
+                    person = d.Person;
+                }
+        }
+        if (verb < 0 || es < 0 || dative < 0) continue;
+        const QString text = LowerText(words->GetWord(verb)->Text, LanguageGerman);
+        const bool past = text.startsWith(u"tat"_s);
+        if (!past && !text.startsWith(u"tu"_s)) continue;
+        TExprWordDe* esWord = words->GetWord(es);
+        esWord->ReplaceTranslations(subject, true);
+        // The verb's own form would agree with "es"; the form of "be" is written as it stands.
+        TExprWordDe* v = words->GetWord(verb);
+        // An intensifier before "leid" goes with "sorry" ("sehr leid" very sorry).
+        QString degree;
+        if (WordIs(i - 1, u"sehr"_s))
+            degree = u"very"_s;
+        else if (WordIs(i - 1, u"so"_s))
+            degree = u"so"_s;
+        else if (WordIs(i - 1, u"wirklich"_s))
+            degree = u"really"_s;
+        if (!degree.isEmpty()) words->GetWord(i - 1)->ProducesOutput = 0;
+        v->ReplaceTranslations(beForm(person, past) + (degree.isEmpty() ? QString() : u' ' + degree) + u" sorry"_s,
+                               true);
+        v->SecondCategory = CatLocution;
+        words->GetWord(dative)->ProducesOutput = 0;
+        words->GetWord(i)->ProducesOutput = 0;
+    }
+}
+
+} // namespace wf
