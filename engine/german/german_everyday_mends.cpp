@@ -59,6 +59,26 @@ bool hasNonFiniteVerb(TExpressionDe& s, int i) {
     return false;
 }
 
+// Words first..last go to the end of their clause when only adverbs and prepositional phrases follow
+// them there: English puts the length of time last ("lives in Berlin for five years").
+void moveToClauseEnd(TExpressionDe& s, int first, int last) {
+    int c0 = -1, c1 = -1;
+    s.GetClauseBounds(first, c0, c1);
+    while (c1 > last && s.WordInList(c1, u"<,><;>"_s))
+        --c1;
+    if (c1 <= last) return;
+    for (int k = last + 1; k <= c1; ++k)
+        if (!s.WordCategoryIs(k, CatAdverb) && !s.IsInPrepositionalGroup(k) && !s.WordCategoryIs(k, CatPreposition))
+            return;
+    TExprWordsDe* words = s.GetWords();
+    words->MoveWordRange(first, last, c1 + 1);
+    // A comma after the moved words follows them without a blank.
+    if (s.WordIs(c1 + 1, u","_s)) {
+        words->GetBeforeAfter(c1 + 1).Before.remove(u' ');
+        words->GetBeforeAfter(c1).After.remove(u' ');
+    }
+}
+
 } // namespace
 
 // A noun read both as its own headword and as a form of another headword ("Laden" the shop and the
@@ -115,6 +135,8 @@ void TExpressionDe::MendEnglishClauses() {
     if (TargetLanguage != LanguageEnglish) return;
     RenderGernWithVerb();
     RenderLeidTun();
+    RenderSeitWithDuration();
+    MovePredicateAfterCopula();
     MoveMidAdverbsBeforeVerb();
     // No comma before "that" ("Ich glaube, dass ..." I think that ...).
     TExprWordsDe* words = GetWords();
@@ -240,6 +262,92 @@ void TExpressionDe::RenderLeidTun() {
         v->SecondCategory = CatLocution;
         words->GetWord(dative)->ProducesOutput = 0;
         words->GetWord(i)->ProducesOutput = 0;
+    }
+}
+
+// "seit" with a length of time is "for", and the present of its clause is the present perfect: "Sie
+// wohnt seit fünf Jahren in Berlin" she has lived in Berlin for five years. A point in time ("seit dem
+// Krieg", "seit letztem Jahr", "seit 2010") stays "since".
+void TExpressionDe::RenderSeitWithDuration() {
+    static const QString durations =
+        u"<Sekunde><Minute><Stunde><Tag><Woche><Monat><Jahr><Jahrzehnt><Jahrhundert><Weile><Ewigkeit>"_s;
+    static const QString points =
+        u"<dem><der><den><diesem><dieser><jenem><jener><letztem><letzter><vorigem><voriger><meinem><meiner>"
+        u"<deinem><deiner><seinem><seiner><ihrem><ihrer><unserem><unserer><eurem><eurer><Ihrem><Ihrer>"_s;
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        QString main;
+        words->GetWord(i)->GetMainTranslation(true, main);
+        // "seit Jahren", "seit langem" read as one adverb with "for".
+        const bool joined = words->GetWord(i)->Text.startsWith(u"seit "_s, Qt::CaseInsensitive) &&
+                            main.startsWith(u"for"_s) && WordCategoryIs(i, CatAdverb);
+        if (!joined) {
+            if (!WordInList(i, u"<seit><seit1>"_s, true) || !IsInNounGroup(i + 1)) continue;
+            const int first = GetGroupFirst(i + 1), last = GetGroupLast(i + 1);
+            bool duration = false, point = false;
+            for (int k = first; k <= last; ++k) {
+                if (BaseFormInList(k, durations)) duration = true;
+                if (WordInList(k, points)) point = true;
+            }
+            if (!duration || point) continue;
+            words->GetWord(i)->ReplaceTranslations(u"for"_s, true);
+        }
+        moveToClauseEnd(*this, i, joined ? i : GetGroupLast(i + 1));
+        // The finite present verb of the clause, when it is the only verb.
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i, c0, c1);
+        int verb = -1, verbs = 0;
+        for (int k = c0; k <= c1; ++k)
+            if (WordClassInSet(k, german::VerbFormClasses()) ||
+                WordClassInSet(k, WordClassSetOf({98, 99, 115, 170, 197, 198}))) {
+                ++verbs;
+                verb = k;
+            }
+        if (verbs != 1 || WordClassInSet(verb, WordClassSetOf({98, 99, 100, 115, 170, 197, 198})) ||
+            words->GetWord(verb)->WordClass > 119 || WordHasFeature(verb, FeatGermanModal))
+            continue;
+        TExprWordDe* v = words->GetWord(verb);
+        v->GetMainTranslation(true, main);
+        main = main.section(u'|', 0, 0).trimmed();
+        if (main.isEmpty() || main.contains(u' ')) continue;
+        const QString participle = BuildEnglishVerbForms(main, false, 0)[EnParticiple].trimmed();
+        if (participle.isEmpty()) continue;
+        v->ReplaceTranslations(u"have "_s + participle, true);
+    }
+}
+
+// A predicate at the clause end after "sein" goes right behind it, with the degree words before it: "Der
+// Laden ist am Sonntag geschlossen" the shop is closed on Sunday. Not in questions, where the subject
+// stands after the verb.
+void TExpressionDe::MovePredicateAfterCopula() {
+    if (SentenceEndContains(u"?"_s)) return;
+    static const TWordClassSet predicates = WordClassSetOf({50, 51, 60, 70, 71, 74, 75, 170});
+    static const QString degree = u"<sehr><so><zu><ganz><ziemlich><recht><nicht><gar nicht><wirklich><immer>"_s;
+    TExprWordsDe* words = GetWords();
+    for (int start = 0; start < words->GetCount();) {
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(start, c0, c1);
+        if (c0 < 0) break;
+        start = c1 + 1;
+        int p = c1;
+        while (p > c0 && WordInList(p, u"<,><.><!><;>"_s))
+            --p;
+        if (!WordClassInSet(p, predicates) || (IsWordInGroup(p) && GetGroupLast(p) != p)) continue;
+        int c = -1;
+        for (int k = c0 + 1; k < p && c < 0; ++k)
+            if (BaseFormInList(k, u"<sein><sein1>"_s) && WordClassInSet(k, german::VerbFormClasses())) c = k;
+        if (c < 0) continue;
+        int q = p;
+        while (q - 1 > c && WordInList(q - 1, degree))
+            --q;
+        if (q == c + 1) continue;
+        // Only across adverbs and prepositional phrases: an object or a second verb stays where it is.
+        bool plain = true;
+        for (int k = c + 1; k < q && plain; ++k)
+            plain = WordCategoryIs(k, CatAdverb) || IsInPrepositionalGroup(k) || WordCategoryIs(k, CatPreposition);
+        if (!plain) continue;
+        // The adverbials go behind the predicate (the predicate may share a group with them).
+        words->MoveWordRange(c + 1, q - 1, p + 1);
     }
 }
 

@@ -280,6 +280,8 @@ public:
     void MoveMidAdverbsBeforeVerb();     // step 71: "liest oft Bücher" often reads books
     void RenderGernWithVerb();           // step 71: "liest gern" likes reading
     void RenderLeidTun();                // step 71: "es tut mir leid" I am sorry
+    void RenderSeitWithDuration();       // step 71: "seit fünf Jahren" for five years
+    void MovePredicateAfterCopula();     // step 71: "ist am Sonntag geschlossen" is closed on Sunday
 
     // ---- the passes, in their order ----
     void ResolveCapitalization();

@@ -200,7 +200,8 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern>"_s) ||
             !WordCategoryIs(i, CatAdverb) || IsWordInGroup(i) ||
-            !WordClassInSet(i - 1, german::VerbFormClasses()))
+            (!WordClassInSet(i - 1, german::VerbFormClasses()) &&
+             !WordClassInSet(i - 1, WordClassSetOf({98, 99, 115, 170, 197, 198}))))
             continue;
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
