@@ -7,6 +7,7 @@
 #include "engine/german/german_expression.h"
 
 #include "engine/german/german_sets.h"
+#include "engine/german/german_verb_sets.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
@@ -82,30 +83,45 @@ void moveToClauseEnd(TExpressionDe& s, int first, int last) {
 } // namespace
 
 // A noun read both as its own headword and as a form of another headword ("Laden" the shop and the
-// plural of "Lade") takes its own headword first: the groups choose the first reading that agrees.
-// Plural-only headwords are left out ("Bücher" accounts beside the plural of "Buch").
+// plural of "Lade") takes its own headword first: the groups choose the first reading that agrees, and
+// preferred it stays the only one where both agree with the article. A headword used only in the plural
+// comes after the plural of an ordinary noun ("Tage" periods, "Bücher" accounts: "Tagen" days, "Bücher"
+// books) and is no headword of its own for the first rule.
 void TExpressionDe::PreferHeadwordNounReadings() {
+    const auto pluralOnly = [](const TMeaning& meaning) {
+        const TTransDictionarySubentry* first = meaning.Entry.Subentries.Items(0);
+        return first && first->Code.startsWith(u'0');
+    };
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         TMeanings& meanings = word->Meanings;
-        int own = -1, other = -1;
+        int own = -1, other = -1, plural = -1, ordinary = -1;
         for (int m = 0; m < meanings.GetCount(); ++m) {
             const TMeaning& meaning = meanings.GetItem(m);
             if (meaning.WordClass < 1 || meaning.WordClass > 49) continue;
-            // A plural-only headword ("Bücher" accounts, code 0x) does not hide the plural of another.
-            const TTransDictionarySubentry* first = meaning.Entry.Subentries.Items(0);
-            if (first && first->Code.startsWith(u'0')) continue;
+            if (pluralOnly(meaning)) {
+                if (plural < 0) plural = m;
+                continue;
+            }
+            if (ordinary < 0) ordinary = m;
             const bool same = meaning.BaseForm.compare(word->Text, Qt::CaseInsensitive) == 0;
             if (same && own < 0) own = m;
             if (!same && other < 0) other = m;
         }
-        if (own < 0 || other < 0) continue;
-        // Preferred, it stays the only reading where both agree with the article ("der Laden").
-        if (meanings.GetItem(own).Priority == PriorityNormal) meanings.GetItem(own).Priority = PriorityUser;
-        if (own < other) continue;
-        meanings.Move(own, other);
-        if (other == 0) word->SetWordClass(meanings.GetItem(0).WordClass);
+        int chosen = -1, before = -1;
+        if (own >= 0 && other >= 0) {
+            chosen = own;
+            before = std::min(own, other);
+        } else if (plural >= 0 && ordinary >= 0) {
+            chosen = ordinary;
+            before = std::min(plural, ordinary);
+        }
+        if (chosen < 0) continue;
+        if (meanings.GetItem(chosen).Priority == PriorityNormal) meanings.GetItem(chosen).Priority = PriorityUser;
+        if (chosen == before) continue;
+        meanings.Move(chosen, before);
+        if (before == 0) word->SetWordClass(meanings.GetItem(0).WordClass);
     }
 }
 
@@ -136,6 +152,7 @@ void TExpressionDe::MendEnglishClauses() {
     RenderGernWithVerb();
     RenderLeidTun();
     RenderSeitWithDuration();
+    RenderWerdenWithAdjective();
     MovePredicateAfterCopula();
     MoveMidAdverbsBeforeVerb();
     // No comma before "that" ("Ich glaube, dass ..." I think that ...).
@@ -348,6 +365,44 @@ void TExpressionDe::MovePredicateAfterCopula() {
         if (!plain) continue;
         // The adverbials go behind the predicate (the predicate may share a group with them).
         words->MoveWordRange(c + 1, q - 1, p + 1);
+    }
+}
+
+// "werden" with an adjective is "get" ("es wird kalt" it gets cold, "wurde müde" got tired); in the
+// present with a later time it is the future of "be" ("wird morgen schöner" will be nicer tomorrow).
+void TExpressionDe::RenderWerdenWithAdjective() {
+    static const QString later =
+        u"<morgen><übermorgen><bald><später><demnächst><nachher><heute Abend><heute Nacht><morgen früh>"_s;
+    static const TWordClassSet adjectives = german::ClassRanges({{50, 75}});
+    TExprWordsDe* words = GetWords();
+    for (int start = 0; start < words->GetCount();) {
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(start, c0, c1);
+        if (c0 < 0) break;
+        start = c1 + 1;
+        int verb = -1, verbs = 0, adjective = -1;
+        bool future = false;
+        for (int k = c0; k <= c1; ++k) {
+            if (WordClassInSet(k, german::VerbFormClasses()) ||
+                WordClassInSet(k, WordClassSetOf({98, 99, 115, 170, 197, 198}))) {
+                ++verbs;
+                verb = k;
+            }
+            if (WordClassInSet(k, adjectives) && !WordClassInSet(k + 1, german::NounClasses()) &&
+                (!IsWordInGroup(k) || GetGroupLast(k) == k))
+                adjective = k;
+            if (WordInList(k, later, true) && WordCategoryIs(k, CatAdverb)) future = true;
+        }
+        if (verbs != 1 || adjective < 0 || !BaseFormInList(verb, u"<werden><werden1>"_s) ||
+            !WordClassInSet(verb, german::FiniteVerbClasses()))
+            continue;
+        TExprWordDe* v = words->GetWord(verb);
+        if (future && v->WordClass <= 119) {
+            v->ReplaceTranslations(u"will be"_s, true);
+            v->SecondCategory = CatLocution;
+        } else {
+            v->ReplaceTranslations(u"get"_s, true);
+        }
     }
 }
 

@@ -282,6 +282,7 @@ public:
     void RenderLeidTun();                // step 71: "es tut mir leid" I am sorry
     void RenderSeitWithDuration();       // step 71: "seit fünf Jahren" for five years
     void MovePredicateAfterCopula();     // step 71: "ist am Sonntag geschlossen" is closed on Sunday
+    void RenderWerdenWithAdjective();    // step 71: "es wird kalt" it gets cold
 
     // ---- the passes, in their order ----
     void ResolveCapitalization();
