@@ -333,7 +333,8 @@ void TExpressionDe::RenderSeitWithDuration() {
     }
 }
 
-// A predicate at the clause end after "sein" goes right behind it, with the degree words before it: "Der
+// A predicate at the clause end after "sein" goes right behind it, with the degree and frequency words
+// before it ("ist heute oft sehr müde" is often very tired today): "Der
 // Laden ist am Sonntag geschlossen" the shop is closed on Sunday. Not in questions, where the subject
 // stands after the verb.
 void TExpressionDe::MovePredicateAfterCopula() {
@@ -355,7 +356,7 @@ void TExpressionDe::MovePredicateAfterCopula() {
             if (BaseFormInList(k, u"<sein><sein1>"_s) && WordClassInSet(k, german::VerbFormClasses())) c = k;
         if (c < 0) continue;
         int q = p;
-        while (q - 1 > c && WordInList(q - 1, degree))
+        while (q - 1 > c && (WordInList(q - 1, degree) || WordInList(q - 1, MidAdverbs, true)))
             --q;
         if (q == c + 1) continue;
         // Only across adverbs and prepositional phrases: an object or a second verb stays where it is.
