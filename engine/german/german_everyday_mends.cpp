@@ -237,48 +237,98 @@ void TExpressionDe::RenderGernWithVerb() {
     }
 }
 
-// "Es tut mir leid" I am sorry: the person of the dative is the one who is sorry. "es" gives its place
-// to that person, the verb renders as the form of "be" with "sorry", the dative and "leid" fall silent.
+// The person of a dative pronoun is the English subject where German has "es" or nothing as its subject:
+// "Es tut mir leid" I am sorry, "Mir ist kalt" I am cold, "Wie geht es dir?" how are you, "Das ist mir
+// egal" I do not care. "es"/"das" before the verb takes the person's place, else the pronoun itself is
+// written as the subject; the verb is written as the form of "be" (or "do not care") of that person.
 void TExpressionDe::RenderLeidTun() {
+    static const QString feelings =
+        u"<kalt><warm><heiß><schlecht><übel><langweilig><schwindlig><egal><wohl><besser>"_s;
     TExprWordsDe* words = GetWords();
-    for (int i = 0; i < words->GetCount(); ++i) {
-        if (!WordIs(i, u"leid"_s, true)) continue;
+    for (int start = 0; start < words->GetCount();) {
         int first = -1, last = -1;
-        GetClauseBounds(i, first, last);
-        int verb = -1, es = -1, dative = -1, person = 0;
+        GetClauseBounds(start, first, last);
+        if (first < 0) break;
+        start = last + 1;
+        int verb = -1, es = -1, dative = -1, person = 0, leid = -1, feeling = -1, nominative = -1;
         QString subject;
         for (int k = first; k <= last; ++k) {
-            if (BaseFormIs(k, u"tun"_s) && WordClassInSet(k, german::FiniteVerbClasses())) verb = k;
-            if (WordInList(k, u"<es><das>"_s, true) && !IsInPrepositionalGroup(k)) es = k;
+            if (WordClassInSet(k, german::FiniteVerbClasses()) && verb < 0) verb = k;
+            if (WordInList(k, u"<es><das>"_s, true) && !IsInPrepositionalGroup(k) && es < 0) es = k;
+            if (WordIs(k, u"leid"_s, true)) leid = k;
+            if (WordInList(k, feelings, true) && !IsWordInGroup(k + 1)) feeling = k;
+            if (WordClassInSet(k, german::NounClasses()) && !IsInPrepositionalGroup(k)) nominative = k;
+            if (WordInList(k, u"<ich><du><er><sie><wir><ihr>"_s, true) && !WordIs(k, u"Ihr"_s)) nominative = k;
             for (const DativeSubject& d : DativeSubjects)
-                if (dative < 0 && WordIs(k, d.Dative.toString())) {
+                if (dative < 0 && WordIs(k, d.Dative.toString()) && !WordCategoryIs(k - 1, CatPreposition)) {
                     dative = k;
                     subject = d.Subject.toString();
                     person = d.Person;
                 }
         }
-        if (verb < 0 || es < 0 || dative < 0) continue;
+        if (verb < 0 || dative < 0 || nominative >= 0) continue;
         const QString text = LowerText(words->GetWord(verb)->Text, LanguageGerman);
-        const bool past = text.startsWith(u"tat"_s);
-        if (!past && !text.startsWith(u"tu"_s)) continue;
-        TExprWordDe* esWord = words->GetWord(es);
-        esWord->ReplaceTranslations(subject, true);
-        // The verb's own form would agree with "es"; the form of "be" is written as it stands.
+        bool past = false;
+        QString predicate;
+        int silent = -1;
+        if (leid >= 0 && BaseFormIs(verb, u"tun"_s) && es >= 0) {
+            past = text.startsWith(u"tat"_s);
+            if (!past && !text.startsWith(u"tu"_s)) continue;
+            predicate = u"sorry"_s;
+            silent = leid;
+            // An intensifier before "leid" goes with "sorry" ("sehr leid" very sorry).
+            QString degree;
+            if (WordIs(leid - 1, u"sehr"_s))
+                degree = u"very"_s;
+            else if (WordIs(leid - 1, u"so"_s))
+                degree = u"so"_s;
+            else if (WordIs(leid - 1, u"wirklich"_s))
+                degree = u"really"_s;
+            if (!degree.isEmpty()) {
+                words->GetWord(leid - 1)->ProducesOutput = 0;
+                predicate = degree + u' ' + predicate;
+            }
+        } else if (words->GetWord(verb)->BaseForm.endsWith(u"gehen"_s) && es > verb && WordIs(es, u"es"_s, true)) {
+            past = text.startsWith(u"ging"_s);
+            // "gut gehen" read as one verb: "be fine" keeps its predicate.
+            QString main;
+            words->GetWord(verb)->GetMainTranslation(true, main);
+            main.replace(u'|', u' ');
+            if (main.startsWith(u"be "_s)) predicate = main.mid(3).trimmed();
+            else if (!BaseFormIs(verb, u"gehen"_s)) continue;
+        } else if (feeling >= 0 && BaseFormInList(verb, u"<sein><sein1>"_s)) {
+            past = text.startsWith(u"war"_s);
+            if (WordIs(feeling, u"egal"_s, true)) {
+                predicate = person == 3 ? u"does not care"_s : u"do not care"_s;
+                if (past) predicate = u"did not care"_s;
+                silent = feeling;
+            }
+        } else {
+            continue;
+        }
         TExprWordDe* v = words->GetWord(verb);
-        // An intensifier before "leid" goes with "sorry" ("sehr leid" very sorry).
-        QString degree;
-        if (WordIs(i - 1, u"sehr"_s))
-            degree = u"very"_s;
-        else if (WordIs(i - 1, u"so"_s))
-            degree = u"so"_s;
-        else if (WordIs(i - 1, u"wirklich"_s))
-            degree = u"really"_s;
-        if (!degree.isEmpty()) words->GetWord(i - 1)->ProducesOutput = 0;
-        v->ReplaceTranslations(beForm(person, past) + (degree.isEmpty() ? QString() : u' ' + degree) + u" sorry"_s,
-                               true);
+        QString verbText = predicate.endsWith(u"care"_s) ? predicate : beForm(person, past);
+        if (!predicate.isEmpty() && !predicate.endsWith(u"care"_s)) verbText += u' ' + predicate;
+        v->ReplaceTranslations(verbText, true);
         v->SecondCategory = CatLocution;
-        words->GetWord(dative)->ProducesOutput = 0;
-        words->GetWord(i)->ProducesOutput = 0;
+        if (silent >= 0) words->GetWord(silent)->ProducesOutput = 0;
+        // The subject is written as it stands, not declined as the dative or "es" it replaces.
+        const int written = es >= 0 && es < dative ? es : dative;
+        const int dropped = written == es ? dative : es;
+        words->GetWord(written)->ReplaceTranslations(subject, true);
+        words->GetWord(written)->SecondCategory = CatLocution;
+        // Written in the nominative: the readings and the group lose the dative's case.
+        for (int m = 0; m < words->GetWord(written)->Meanings.GetCount(); ++m)
+            words->GetWord(written)->Meanings.GetItem(m).TargetCaseCode = 1;
+        if (IsWordInGroup(written)) {
+            words->GetWord(written)->GetGroup()->CaseText = u"1"_s;
+            words->GetWord(written)->GetGroup()->SetKind(KindSubject);
+            words->GetWord(written)->GetGroup()->TargetCase = 1;
+        }
+        if (dropped >= 0) {
+            words->GetWord(dropped)->ReplaceTranslations(QString(), true);
+            words->GetWord(dropped)->ProducesOutput = 0;
+        }
     }
 }
 
@@ -356,7 +406,7 @@ void TExpressionDe::MovePredicateAfterCopula() {
             if (BaseFormInList(k, u"<sein><sein1>"_s) && WordClassInSet(k, german::VerbFormClasses())) c = k;
         if (c < 0) continue;
         int q = p;
-        while (q - 1 > c && (WordInList(q - 1, degree) || WordInList(q - 1, MidAdverbs, true)))
+        while (q - 1 > c && (WordInList(q - 1, degree, true, true) || WordInList(q - 1, MidAdverbs, true, true)))
             --q;
         if (q == c + 1) continue;
         // Only across adverbs and prepositional phrases: an object or a second verb stays where it is.
