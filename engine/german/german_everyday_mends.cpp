@@ -8,6 +8,7 @@
 
 #include "engine/german/german_sets.h"
 #include "engine/german/german_verb_sets.h"
+#include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
@@ -154,9 +155,17 @@ void TExpressionDe::MendEnglishClauses() {
     RenderSeitWithDuration();
     RenderWerdenWithAdjective();
     MovePredicateAfterCopula();
+    RenderMeasureOf();
     MoveMidAdverbsBeforeVerb();
-    // No comma before "that" ("Ich glaube, dass ..." I think that ...).
     TExprWordsDe* words = GetWords();
+    // A comma follows its word without a blank, also where the verb before it has moved away ("weil er
+    // hier ist, ..." because he is here, ...).
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u","_s) || !words->GetWord(i)->ProducesOutput) continue;
+        words->GetBeforeAfter(i).Before.remove(u' ');
+        words->GetBeforeAfter(i - 1).After.remove(u' ');
+    }
+    // No comma before "that" ("Ich glaube, dass ..." I think that ...).
     for (int i = 1; i + 1 < words->GetCount(); ++i) {
         if (!WordIs(i, u","_s) || !WordInList(i + 1, u"<dass><daß>"_s)) continue;
         words->GetWord(i)->ProducesOutput = 0;
@@ -332,9 +341,9 @@ void TExpressionDe::RenderLeidTun() {
     }
 }
 
-// "seit" with a length of time is "for", and the present of its clause is the present perfect: "Sie
-// wohnt seit fünf Jahren in Berlin" she has lived in Berlin for five years. A point in time ("seit dem
-// Krieg", "seit letztem Jahr", "seit 2010") stays "since".
+// "seit" with a length of time is "for" at the clause end, and the present of its clause is the present
+// perfect: "Sie wohnt seit fünf Jahren in Berlin" she has lived in Berlin for five years. A point in time
+// ("seit dem Krieg", "seit letztem Jahr", "seit gestern") stays "since", with the present perfect too.
 void TExpressionDe::RenderSeitWithDuration() {
     static const QString durations =
         u"<Sekunde><Minute><Stunde><Tag><Woche><Monat><Jahr><Jahrzehnt><Jahrhundert><Weile><Ewigkeit>"_s;
@@ -349,17 +358,23 @@ void TExpressionDe::RenderSeitWithDuration() {
         const bool joined = words->GetWord(i)->Text.startsWith(u"seit "_s, Qt::CaseInsensitive) &&
                             main.startsWith(u"for"_s) && WordCategoryIs(i, CatAdverb);
         if (!joined) {
-            if (!WordInList(i, u"<seit><seit1>"_s, true) || !IsInNounGroup(i + 1)) continue;
-            const int first = GetGroupFirst(i + 1), last = GetGroupLast(i + 1);
+            // "seit gestern", "seit 2010", "seit dem Krieg": since, with the present perfect all the same.
+            if (!WordInList(i, u"<seit><seit1>"_s, true)) continue;
+            if (!IsInNounGroup(i + 1) && !WordCategoryIs(i + 1, CatAdverb)) continue;
+            const int first = IsInNounGroup(i + 1) ? GetGroupFirst(i + 1) : i + 1;
+            const int last = IsInNounGroup(i + 1) ? GetGroupLast(i + 1) : i + 1;
             bool duration = false, point = false;
             for (int k = first; k <= last; ++k) {
                 if (BaseFormInList(k, durations)) duration = true;
                 if (WordInList(k, points)) point = true;
             }
-            if (!duration || point) continue;
-            words->GetWord(i)->ReplaceTranslations(u"for"_s, true);
+            if (duration && !point) {
+                words->GetWord(i)->ReplaceTranslations(u"for"_s, true);
+                moveToClauseEnd(*this, i, GetGroupLast(i + 1));
+            }
+        } else {
+            moveToClauseEnd(*this, i, i);
         }
-        moveToClauseEnd(*this, i, joined ? i : GetGroupLast(i + 1));
         // The finite present verb of the clause, when it is the only verb.
         int c0 = -1, c1 = -1;
         GetClauseBounds(i, c0, c1);
@@ -454,6 +469,31 @@ void TExpressionDe::RenderWerdenWithAdjective() {
         } else {
             v->ReplaceTranslations(u"get"_s, true);
         }
+    }
+}
+
+// A measure noun with the thing measured after it takes "of": "ein Glas Wasser" a glass of water, "zwei
+// Tassen Kaffee" two cups of coffee. The thing measured stands as a group of its own without an article.
+// "aus" before a place name is "from": "Er kommt aus Österreich" he comes from Austria.
+void TExpressionDe::RenderMeasureOf() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        const int head = IsInNounGroup(i + 1) ? GetGroupLast(i + 1) : -1;
+        if (WordIs(i, u"aus"_s, true) && head >= 0 && GetGroupFirst(i + 1) == i + 1 &&
+            (BaseFormInCategory(head, u"country$"_s) || BaseFormInCategory(head, u"city$"_s) ||
+             BaseFormInCategory(head, u"continent$"_s) || BaseFormInCategory(head, u"landthe$"_s))) {
+            words->GetWord(i)->ReplaceTranslations(u"from"_s, true);
+            continue;
+        }
+        if (!WordClassInSet(i, german::NounClasses()) || !IsInNounGroup(i) || GetGroupLast(i) != i ||
+            !BaseFormInCategory(i, u"measurekitchen$"_s) || !IsInNounGroup(i + 1) || GetGroupFirst(i + 1) != i + 1)
+            continue;
+        // The measured thing: nouns and adjectives only, no determiner of its own.
+        bool bare = true;
+        for (int k = i + 1; k <= GetGroupLast(i + 1) && bare; ++k)
+            bare = WordClassInSet(k, german::NounClasses()) || WordCategoryIs(k, CatAdjective);
+        if (!bare || IsInPrepositionalGroup(i + 1)) continue;
+        words->GetWord(i + 1)->GetGroup()->TextsBefore.prepend(u"of"_s);
     }
 }
 

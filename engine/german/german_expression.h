@@ -283,6 +283,7 @@ public:
     void RenderSeitWithDuration();       // step 71: "seit fünf Jahren" for five years
     void MovePredicateAfterCopula();     // step 71: "ist am Sonntag geschlossen" is closed on Sunday
     void RenderWerdenWithAdjective();    // step 71: "es wird kalt" it gets cold
+    void RenderMeasureOf();              // step 71: "ein Glas Wasser" a glass of water, "aus" a place
 
     // ---- the passes, in their order ----
     void ResolveCapitalization();

@@ -198,7 +198,8 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
     if (TargetLanguage != LanguageEnglish || SentenceEndContains(u"?"_s)) return;
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
-        if (!WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern>"_s) ||
+        if (!WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern><morgens><abends><mittags><nachts>"
+                           u"<nachmittags><vormittags>"_s) ||
             !WordCategoryIs(i, CatAdverb) || IsWordInGroup(i) ||
             (!WordClassInSet(i - 1, german::VerbFormClasses()) &&
              !WordClassInSet(i - 1, WordClassSetOf({98, 99, 115, 170, 197, 198}))))
