@@ -119,7 +119,7 @@ void TExpressionDe::PreferHeadwordNounReadings() {
             before = std::min(plural, ordinary);
         }
         if (chosen < 0) continue;
-        if (meanings.GetItem(chosen).Priority == PriorityNormal) meanings.GetItem(chosen).Priority = PriorityUser;
+        if (meanings.GetItem(chosen).Priority < PriorityUser) meanings.GetItem(chosen).Priority = PriorityUser;
         if (chosen == before) continue;
         meanings.Move(chosen, before);
         if (before == 0) word->SetWordClass(meanings.GetItem(0).WordClass);
