@@ -38,8 +38,8 @@ struct DativeSubject {
     int Person;
 };
 constexpr DativeSubject DativeSubjects[] = {
-    {u"mir", u"I", 1},     {u"dir", u"you", 2},   {u"ihm", u"he", 3},   {u"ihr", u"she", 3},
-    {u"uns", u"we", 4},    {u"euch", u"you", 2},  {u"ihnen", u"they", 4}, {u"Ihnen", u"you", 2},
+    {u"mir", u"I", 1},  {u"dir", u"you", 2},  {u"ihm", u"he", 3},     {u"ihr", u"she", 3},
+    {u"uns", u"we", 4}, {u"euch", u"you", 2}, {u"ihnen", u"they", 4}, {u"Ihnen", u"you", 2},
 };
 
 QString beForm(int person, bool past) {
@@ -56,7 +56,8 @@ bool hasNonFiniteVerb(TExpressionDe& s, int i) {
     int first = -1, last = -1;
     s.GetClauseBounds(i, first, last);
     for (int k = first; k <= last; ++k)
-        if (k != i && s.WordClassInSet(k, WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198})))
+        if (k != i &&
+            s.WordClassInSet(k, WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198})))
             return true;
     return false;
 }
@@ -70,7 +71,8 @@ void moveToClauseEnd(TExpressionDe& s, int first, int last) {
         --c1;
     if (c1 <= last) return;
     for (int k = last + 1; k <= c1; ++k)
-        if (!s.WordCategoryIs(k, CatAdverb) && !s.IsInPrepositionalGroup(k) && !s.WordCategoryIs(k, CatPreposition))
+        if (!s.WordCategoryIs(k, CatAdverb) && !s.IsInPrepositionalGroup(k) &&
+            !s.WordCategoryIs(k, CatPreposition))
             return;
     TExprWordsDe* words = s.GetWords();
     words->MoveWordRange(first, last, c1 + 1);
@@ -119,7 +121,8 @@ void TExpressionDe::PreferHeadwordNounReadings() {
             before = std::min(plural, ordinary);
         }
         if (chosen < 0) continue;
-        if (meanings.GetItem(chosen).Priority < PriorityUser) meanings.GetItem(chosen).Priority = PriorityUser;
+        if (meanings.GetItem(chosen).Priority < PriorityUser)
+            meanings.GetItem(chosen).Priority = PriorityUser;
         if (chosen == before) continue;
         meanings.Move(chosen, before);
         if (before == 0) word->SetWordClass(meanings.GetItem(0).WordClass);
@@ -205,7 +208,8 @@ void TExpressionDe::MoveMidAdverbsBeforeVerb() {
         GetClauseBounds(i, first, last);
         int verb = -1;
         for (int k = first; k < i && verb < 0; ++k)
-            if (WordClassInSet(k, verbs) || WordClassInSet(k, participles) || WordClassInSet(k, infinitives)) verb = k;
+            if (WordClassInSet(k, verbs) || WordClassInSet(k, participles) || WordClassInSet(k, infinitives))
+                verb = k;
         if (verb <= first || WordHasFeature(verb, FeatNeedsInversion)) continue;
         const int to = BaseFormInList(verb, u"<sein><sein1>"_s) ? verb + 1 : verb;
         if (to < i) words->MoveWord(i, to, true, false);
@@ -226,8 +230,8 @@ void TExpressionDe::RenderGernWithVerb() {
         GetClauseBounds(i, first, last);
         int verb = -1, verbs = 0;
         for (int k = first; k <= last; ++k)
-            if (WordClassInSet(k, german::VerbFormClasses()) || WordClassInSet(k, german::InfinitiveClasses()) ||
-                WordClassIs(k, 170)) {
+            if (WordClassInSet(k, german::VerbFormClasses()) ||
+                WordClassInSet(k, german::InfinitiveClasses()) || WordClassIs(k, 170)) {
                 ++verbs;
                 verb = k;
             }
@@ -267,7 +271,8 @@ void TExpressionDe::RenderLeidTun() {
             if (WordIs(k, u"leid"_s, true)) leid = k;
             if (WordInList(k, feelings, true) && !IsWordInGroup(k + 1)) feeling = k;
             if (WordClassInSet(k, german::NounClasses()) && !IsInPrepositionalGroup(k)) nominative = k;
-            if (WordInList(k, u"<ich><du><er><sie><wir><ihr>"_s, true) && !WordIs(k, u"Ihr"_s)) nominative = k;
+            if (WordInList(k, u"<ich><du><er><sie><wir><ihr>"_s, true) && !WordIs(k, u"Ihr"_s))
+                nominative = k;
             for (const DativeSubject& d : DativeSubjects)
                 if (dative < 0 && WordIs(k, d.Dative.toString()) && !WordCategoryIs(k - 1, CatPreposition)) {
                     dative = k;
@@ -297,14 +302,17 @@ void TExpressionDe::RenderLeidTun() {
                 words->GetWord(leid - 1)->ProducesOutput = 0;
                 predicate = degree + u' ' + predicate;
             }
-        } else if (words->GetWord(verb)->BaseForm.endsWith(u"gehen"_s) && es > verb && WordIs(es, u"es"_s, true)) {
+        } else if (words->GetWord(verb)->BaseForm.endsWith(u"gehen"_s) && es > verb &&
+                   WordIs(es, u"es"_s, true)) {
             past = text.startsWith(u"ging"_s);
             // "gut gehen" read as one verb: "be fine" keeps its predicate.
             QString main;
             words->GetWord(verb)->GetMainTranslation(true, main);
             main.replace(u'|', u' ');
-            if (main.startsWith(u"be "_s)) predicate = main.mid(3).trimmed();
-            else if (!BaseFormIs(verb, u"gehen"_s)) continue;
+            if (main.startsWith(u"be "_s))
+                predicate = main.mid(3).trimmed();
+            else if (!BaseFormIs(verb, u"gehen"_s))
+                continue;
         } else if (feeling >= 0 && BaseFormInList(verb, u"<sein><sein1>"_s)) {
             past = text.startsWith(u"war"_s);
             if (WordIs(feeling, u"egal"_s, true)) {
@@ -405,7 +413,8 @@ void TExpressionDe::RenderSeitWithDuration() {
 void TExpressionDe::MovePredicateAfterCopula() {
     if (SentenceEndContains(u"?"_s)) return;
     static const TWordClassSet predicates = WordClassSetOf({50, 51, 60, 70, 71, 74, 75, 170});
-    static const QString degree = u"<sehr><so><zu><ganz><ziemlich><recht><nicht><gar nicht><wirklich><immer>"_s;
+    static const QString degree =
+        u"<sehr><so><zu><ganz><ziemlich><recht><nicht><gar nicht><wirklich><immer>"_s;
     TExprWordsDe* words = GetWords();
     for (int start = 0; start < words->GetCount();) {
         int c0 = -1, c1 = -1;
@@ -421,13 +430,15 @@ void TExpressionDe::MovePredicateAfterCopula() {
             if (BaseFormInList(k, u"<sein><sein1>"_s) && WordClassInSet(k, german::VerbFormClasses())) c = k;
         if (c < 0) continue;
         int q = p;
-        while (q - 1 > c && (WordInList(q - 1, degree, true, true) || WordInList(q - 1, MidAdverbs, true, true)))
+        while (q - 1 > c &&
+               (WordInList(q - 1, degree, true, true) || WordInList(q - 1, MidAdverbs, true, true)))
             --q;
         if (q == c + 1) continue;
         // Only across adverbs and prepositional phrases: an object or a second verb stays where it is.
         bool plain = true;
         for (int k = c + 1; k < q && plain; ++k)
-            plain = WordCategoryIs(k, CatAdverb) || IsInPrepositionalGroup(k) || WordCategoryIs(k, CatPreposition);
+            plain = WordCategoryIs(k, CatAdverb) || IsInPrepositionalGroup(k) ||
+                    WordCategoryIs(k, CatPreposition);
         if (!plain) continue;
         // The adverbials go behind the predicate (the predicate may share a group with them).
         words->MoveWordRange(c + 1, q - 1, p + 1);
@@ -486,7 +497,8 @@ void TExpressionDe::RenderMeasureOf() {
             continue;
         }
         if (!WordClassInSet(i, german::NounClasses()) || !IsInNounGroup(i) || GetGroupLast(i) != i ||
-            !BaseFormInCategory(i, u"measurekitchen$"_s) || !IsInNounGroup(i + 1) || GetGroupFirst(i + 1) != i + 1)
+            !BaseFormInCategory(i, u"measurekitchen$"_s) || !IsInNounGroup(i + 1) ||
+            GetGroupFirst(i + 1) != i + 1)
             continue;
         // The measured thing: nouns and adjectives only, no determiner of its own.
         bool bare = true;
