@@ -156,6 +156,7 @@ void TExpressionDe::MendEnglishClauses() {
     RenderGernWithVerb();
     RenderLeidTun();
     RenderSeitWithDuration();
+    MoveTimePhrasesToClauseEnd();
     RenderWerdenWithAdjective();
     MovePredicateAfterCopula();
     RenderMeasureOf();
@@ -506,6 +507,39 @@ void TExpressionDe::RenderMeasureOf() {
             bare = WordClassInSet(k, german::NounClasses()) || WordCategoryIs(k, CatAdjective);
         if (!bare || IsInPrepositionalGroup(i + 1)) continue;
         words->GetWord(i + 1)->GetGroup()->TextsBefore.prepend(u"of"_s);
+    }
+}
+
+// A time phrase behind the verb goes after the phrases of place and direction at the clause end: "Wir
+// fahren im Sommer nach Italien" we go to Italy in the summer, "Ich gehe jeden Tag zur Arbeit" I go to
+// work every day. A time phrase that opens the clause stays where it is.
+void TExpressionDe::MoveTimePhrasesToClauseEnd() {
+    static const QString times = u"<Sommer><Winter><Frühling><Herbst><Morgen><Vormittag><Mittag><Nachmittag>"
+                                 u"<Abend><Nacht><Wochenende><Uhr><Tag><Woche><Monat><Jahr><Moment>"_s;
+    static const QString every =
+        u"<jeden><jede><jedes><diesen><diese><dieses><nächsten><nächste><nächstes><letzten><letzte><letztes>"_s;
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i + 1 < words->GetCount(); ++i) {
+        if (!IsNounGroupFirst(i)) continue;
+        const int last = GetGroupLast(i);
+        const bool time = BaseFormInList(last, times) || BaseFormInCategory(last, u"month$"_s) ||
+                          BaseFormInCategory(last, u"weekday$"_s);
+        if (!time) continue;
+        int first = i;
+        if (WordCategoryIs(i - 1, CatPreposition) && IsInPrepositionalGroup(i))
+            first = i - 1;
+        else if (!WordInList(i, every) || IsInPrepositionalGroup(i))
+            continue;
+        // Behind a verb form: not the clause's opening phrase.
+        const int before = first - 1;
+        if (before < 0 || isSentenceOrClauseMark(*this, before) ||
+            !(WordClassInSet(before, german::VerbFormClasses()) || WordCategoryIs(before, CatAdverb) ||
+              WordClassInSet(before, WordClassSetOf({98, 99, 115, 170}))))
+            continue;
+        // Only before a phrase of place or direction: something with a preposition must follow.
+        if (!WordCategoryIs(last + 1, CatPreposition) && !IsInPrepositionalGroup(last + 1)) continue;
+        moveToClauseEnd(*this, first, last);
+        i = last;
     }
 }
 

@@ -284,6 +284,7 @@ public:
     void MovePredicateAfterCopula();     // step 71: "ist am Sonntag geschlossen" is closed on Sunday
     void RenderWerdenWithAdjective();    // step 71: "es wird kalt" it gets cold
     void RenderMeasureOf();              // step 71: "ein Glas Wasser" a glass of water, "aus" a place
+    void MoveTimePhrasesToClauseEnd();   // step 71: "fahren im Sommer nach Italien" go to Italy in summer
 
     // ---- the passes, in their order ----
     void ResolveCapitalization();
