@@ -274,6 +274,17 @@ public:
     void MoveDayAdverbsToClauseEnd();    // step 71: "ist heute schön" is "is nice today"
     bool readAsFunctionWord(int i);      // "weil" rather than the imperative of "weilen"
     void SplitJoinedPrepositionArticles(); // step 3: "mit dem" joined from the lexicon, before a noun
+    void PreferHeadwordNounReadings();   // step 11: "der Laden" the shop, not the plural of "Lade"
+    void PreferAdverbAfterFiniteVerb();  // step 14: "muss heute lange arbeiten": "lange" the adverb
+    void MendEnglishClauses();           // step 71: English order and wording of everyday clauses
+    void MoveMidAdverbsBeforeVerb();     // step 71: "liest oft Bücher" often reads books
+    void RenderGernWithVerb();           // step 71: "liest gern" likes reading
+    void RenderLeidTun();                // step 71: "es tut mir leid" I am sorry
+    void RenderSeitWithDuration();       // step 71: "seit fünf Jahren" for five years
+    void MovePredicateAfterCopula();     // step 71: "ist am Sonntag geschlossen" is closed on Sunday
+    void RenderWerdenWithAdjective();    // step 71: "es wird kalt" it gets cold
+    void RenderMeasureOf();              // step 71: "ein Glas Wasser" a glass of water, "aus" a place
+    void MoveTimePhrasesToClauseEnd();   // step 71: "fahren im Sommer nach Italien" go to Italy in summer
 
     // ---- the passes, in their order ----
     void ResolveCapitalization();

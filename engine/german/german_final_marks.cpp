@@ -318,11 +318,16 @@ void romanceRules(TExpressionDe& s) {
 
 void markQuestionWords(TExpressionDe& s) {
     if (!s.SentenceEndContains(u"?"_s)) return;
-    const int a = s.SkipCategories(0, CategorySetOf({CatPreposition, CatConjunction}), false);
+    int a = s.SkipCategories(0, CategorySetOf({CatPreposition, CatConjunction}), false);
     if (!s.IsValidIndex(a)) return;
-    const bool questionWord = s.WordInList(
+    // "Wie oft", "wie lange", "wie spät": the question is asked by "wie" and the adverb or adjective after it.
+    const bool wieAnd = a <= 1 && s.WordInList(0, u"<wie><wie3>"_s, true) && !s.IsWordInGroup(1) &&
+                        (s.WordCategoryIs(1, CatAdverb) || s.WordCategoryIs(1, CatAdjective));
+    if (wieAnd) a = 1;
+    const bool questionWord = wieAnd || s.WordInList(
         a, u"<was><wo><woher><wohin><wobei><wann><warum><weshalb><weswegen><wieso><wieviel><wen><woran><worauf>"
            u"<woraus><worinn><womit><wobei><wodurch><wofür><wogegen><worin><wonach><worüber><worunter><wovon>"
+           u"<wie viel>"
            u"<wovor><wozu><wohinter>"_s,
         true);
     if (questionWord) s.GetWords()->GetWord(a)->AddFeature(FeatQuestionWord);

@@ -96,6 +96,7 @@ void TExpressionDe::FormNounGroups() {
                     word->AddDebugMarker(u"[57_PRZEDRZECZ_NIEZGODNA]"_s);
             } else {
                 word->SetWordClass(ClassComparative);
+                word->DerivedValue = 1; // written as the comparative ("wird schöner" nicer)
             }
         }
         i = FormNounGroup(i);

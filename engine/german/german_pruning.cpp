@@ -188,14 +188,23 @@ void TExprWordDe::PruneMeanings() {
             if (Meanings.GetItem(i).SubentryIndex >= 0) return true;
         return false;
     };
-    if (!anyChosen() && verb) {
+    // A verb with no reflexive pronoun of its own takes a reflexive subentry only when nothing else fits
+    // ("hat es vergessen" is forgotten, not "sich vergessen").
+    const auto reflexiveOnly = [](const TTransDictionarySubentry* sub) {
+        return sub->Label == u"*r"_s || sub->Label == u"*R"_s;
+    };
+    for (const bool skipReflexive : {true, false}) {
+        if (anyChosen() || !verb) break;
         for (int i = 0; i < Meanings.GetCount() && !anyChosen(); ++i) {
             TMeaning& m = Meanings.GetItem(i);
-            for (int s = 0; s < m.Entry.Subentries.Count(); ++s)
-                if (inCategories(allowed, m.Entry.Subentries.Items(s)->WordClass(SourceLanguage))) {
+            for (int s = 0; s < m.Entry.Subentries.Count(); ++s) {
+                const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(s);
+                if (skipReflexive && reflexiveOnly(sub)) continue;
+                if (inCategories(allowed, sub->WordClass(SourceLanguage))) {
                     m.SubentryIndex = s;
                     break;
                 }
+            }
         }
     }
     if (!anyChosen() && !user && Meanings.GetCount() > 0) Meanings.GetItem(0).SubentryIndex = 0;

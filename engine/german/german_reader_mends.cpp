@@ -198,9 +198,11 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
     if (TargetLanguage != LanguageEnglish || SentenceEndContains(u"?"_s)) return;
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
-        if (!WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern>"_s) ||
+        if (!WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern><morgens><abends><mittags><nachts>"
+                           u"<nachmittags><vormittags>"_s) ||
             !WordCategoryIs(i, CatAdverb) || IsWordInGroup(i) ||
-            !WordClassInSet(i - 1, german::VerbFormClasses()))
+            (!WordClassInSet(i - 1, german::VerbFormClasses()) &&
+             !WordClassInSet(i - 1, WordClassSetOf({98, 99, 115, 170, 197, 198}))))
             continue;
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);

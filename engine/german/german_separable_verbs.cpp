@@ -5,6 +5,7 @@
 // 199), with the headword as the base form.
 
 #include "engine/german/german_expression.h"
+#include "foundation/language/language_table.h"
 
 #include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/lookup/reference_dictionary.h"
@@ -141,6 +142,9 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
         }
     }
     if (!WordClassInSet(v, german::VerbFormClasses())) particles.clear();
+    // "werden" with a comparative reads word by word in English ("wird schöner" gets nicer).
+    if (base == u"werden"_s && TargetLanguage == LanguageEnglish)
+        phrases.removeIf([](const QString& key) { return key.count(u' ') == 1 && key.endsWith(u"er"_s); });
     if (particles.isEmpty() && phrases.isEmpty()) return false;
 
     // Search range.

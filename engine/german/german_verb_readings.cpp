@@ -303,6 +303,7 @@ void TExpressionDe::ResolveVerbForms() {
         }
         if (WordClassInSet(i, markedClasses)) word->AddDebugMarker(u"[CZASSYNK:%1]"_s.arg(word->WordClass));
     }
+    PreferAdverbAfterFiniteVerb();
 }
 
 } // namespace wf

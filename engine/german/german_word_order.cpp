@@ -552,6 +552,7 @@ void TExpressionDe::ReorderVerbComplements() {
         }
     }
     MoveDayAdverbsToClauseEnd();
+    MendEnglishClauses();
 }
 
 // ---- step 72: a zu-infinitive goes before its objects ----

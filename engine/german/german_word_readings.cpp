@@ -240,6 +240,7 @@ void TExpressionDe::MarkWordReadings() {
         else if (BaseFormInList(i, u"<werden><werden1>"_s) && k >= 100 && k <= 150)
             word->AddFeature(FeatWerLabel);
     }
+    PreferHeadwordNounReadings();
 }
 
 void TExpressionDe::PreferAdjectiveClasses() {

@@ -26,7 +26,8 @@ constexpr int GFlagRelativeAfterPerson = 22;
 const QString AdverbialAdjectives = u"<leise><kerzengerade><nahe><schgnurgerade><schnurgerade><teilweise>"_s;
 const QString Copulas = u"<sein><sein1><werden><werden1><werden2><bleiben><scheinen>"_s;
 const QString CopulasAndNaming =
-    u"<sein><sein1><werden><werden1><werden2><bleiben><scheinen><heissen><heißen><nennen><machen>"_s;
+    u"<sein><sein1><werden><werden1><werden2><bleiben><scheinen><heissen><heißen><nennen><machen>"
+    u"<schmecken><riechen><klingen><aussehen><wirken>"_s; // the senses: "schmeckt gut" tastes good
 
 const TWordClassSet& BeforeAdjectiveOrVerb() {
     static const TWordClassSet set =
