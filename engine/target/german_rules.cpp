@@ -799,7 +799,11 @@ void PlaceGermanVerbParts(TBaseExpression& s) {
     if (!isGerman(s) || !s.GetWords()) return;
     // Placing moves no word but the predicative one right after the verb, which never has parts itself.
     for (int i = 0; i < s.GetWords()->GetCount(); ++i)
-        if (HasGermanVerbParts(s, i)) placeVerbParts(s, i);
+        if (HasGermanVerbParts(s, i) && !verbFinalClause(s, i)) placeVerbParts(s, i);
+    // In a verb-final clause the last verb of a chain is placed first, so that the finite verb placed
+    // after it ends the clause ("dass er schwimmen kann", not "kann schwimmen").
+    for (int i = s.GetWords()->GetCount() - 1; i >= 0; --i)
+        if (HasGermanVerbParts(s, i) && verbFinalClause(s, i)) placeVerbParts(s, i);
     OrderGermanMiddleFieldPronouns(s);
 }
 

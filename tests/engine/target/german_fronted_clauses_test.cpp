@@ -123,6 +123,27 @@ TEST(GermanFrontedClauses, MainClauseVerbGoesBeforeItsSubject) {
     }
 }
 
+// A modal and its infinitive, two verb words: the finite modal ends the verb-final clause.
+TEST(GermanFrontedClauses, ModalEndsAVerbFinalClause) {
+    const W that{u"that"_s, CatConjunction, u"dass"_s, u"dass"_s, {FeatClauseStart}};
+    const W he{u"he"_s, CatPronoun, u"er"_s};
+    const Row rows[] = {
+        {"verb-final", {that, he, {u"can"_s, CatVerb}, {u"swim"_s, CatVerb}},
+         {{2, {}, u"kann"_s}, {3, {}, u"schwimmen"_s}}, {1}, u"dass er schwimmen kann"_s},
+        {"main clause keeps the modal second", {{u"He"_s, CatPronoun, u"Er"_s}, {u"can"_s, CatVerb}, {u"swim"_s, CatVerb}},
+         {{1, {}, u"kann"_s}, {2, {}, u"schwimmen"_s}}, {0}, u"Er kann schwimmen"_s},
+    };
+    for (const Row& row : rows) {
+        Fixture f;
+        SentenceBuilder b = f.make();
+        build(b, row);
+        for (const TTargetPass& pass : TStandardTargetRules().PassesFor(TargetGerman))
+            pass.Run(*b.sentence());
+        b.words()->FixPunctuationSpacing();
+        EXPECT_EQ(text(*b.words()), row.expected) << row.name;
+    }
+}
+
 TEST(GermanFrontedClauses, WhenReadAsAlsOpensAVerbFinalClause) {
     const struct {
         const char* name;
