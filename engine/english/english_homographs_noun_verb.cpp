@@ -113,6 +113,31 @@ const TWordClassSet NounClasses = WordClassSetOf({1, 15});
 const TWordClassSet RemainsBlockers = WordClassSetOf({21,  28,  29,  80,  81,  104, 105, 116, 117, 118, 119,
                                                       120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130});
 
+const QString DoForms = u"<do><does><did>"_s;
+const QString Demonstratives = u"<this><that><these><those>"_s;
+const QString QuestionOpeners = u"<what><why><how><when><where><how much><how many><how often><how long>"_s;
+
+// A noun with a reading as the verb's base form too ("cost": cost, cost, cost).
+bool hasBareVerbReading(const TBaseExprWord* w) {
+    const TWordClassSet classes = w->Meanings.GetWordClasses(false, false);
+    return classes.test(31) || classes.test(56);
+}
+
+// "Does this work?", "How much do these cost?": a demonstrative right behind the "do" that opens a
+// question is the subject by itself, and the homograph after it is the verb the question asks about
+// when no noun or other homograph follows it.
+bool isVerbAfterDemonstrativeSubject(TExpressionEn& s, int a) {
+    const int d = a - 1;
+    const int aux = d - 1;
+    if (!s.WordInList(d, Demonstratives) || !s.WordInList(aux, DoForms, true)) return false;
+    if (aux > 0 && !s.WordInList(aux - 1, QuestionOpeners, true)) return false;
+    if (!s.SentenceEndContains(u"?"_s)) return false;
+    const int n = a + 1;
+    return !s.IsValidIndex(n) ||
+           !(s.WordCategoryIs(n, CatNoun) || s.WordCategoryIs(n, CatUndecided) ||
+             s.WordClassInSet(n, MixedNounVerbClasses));
+}
+
 } // namespace
 
 bool TNounVerbContext::isBeHave(int i) {
@@ -441,6 +466,9 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                 w->SetWordClass(35);
             else
                 w->SetWordClass(c == 17 ? 32 : c == 10 ? 52 : 31);
+        } else if ((mixed || (c == 1 && hasBareVerbReading(w))) &&
+                   isVerbAfterDemonstrativeSubject(*this, i)) {
+            w->SetWordClass(w->AltWordClass == 13 ? 35 : 31);
         } else if (mixed) {
             const bool governed = t.FollowsInfinitiveMarker(i);
             const bool verbal = !t.HasNominalLeftContext(i) && !t.FollowsSingularDeterminer(i) &&

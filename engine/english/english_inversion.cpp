@@ -86,6 +86,8 @@ void TExpressionEn::MarkInvertedAuxiliaries() {
 
         const int e = i - 1;
         int f = IsInNounGroup(e) ? GetGroupFirst(e) : e;
+        // "How many books do you have?": the question word counts the noun group from before it.
+        if (IsInNounGroup(e) && WordInList(f - 1, u"<how many><how much>"_s, true)) --f;
         int q = -1;
         if (WordInList(f, WhWords, true)) {
             if (!(WordInList(e, u"<which><what>"_s, true) && !SentenceEndContains(u"?"_s))) q = f;

@@ -29,6 +29,7 @@ const QString NotObjectDeterminers = u"<a><an><the first><the First>"_s;
 // Verbs an adjective after which describes the subject ("He felt tired"): the adjective is no object,
 // even one that could stand alone for people ("the tired").
 const QString AdjectiveCopulas = u"<feel><seem><appear><become><grow><remain><stay><sound><smell><taste>"_s;
+const QString ObjectClauseConjunctions = u"<that4><CONJ1>"_s;
 
 constexpr int FeatLinkingUse = 66;
 const FeatureSet ChainHeadFeatures = FeatureSetOf({48, 49, 50, 51, 52, 53});
@@ -105,6 +106,8 @@ bool hasObjectBeforeVerb(TExpressionEn& s, int i) {
 bool hasFollowingObject(TExpressionEn& s, int i) {
     const int c = s.WordHasFeature(i + 1, FeatClauseStart) || textIs(s, i + 1, u"as"_s) ? i + 1
                                                                                  : s.SkipAdverbialsAndNot(i + 1);
+    // A clause opened by "that" (written or inserted) or "whether" is the verb's object ("said that ...").
+    if (textIn(s, c, ObjectClauseConjunctions)) return true;
     if ((wordClassOf(s, i) == ClassPastParticiple && !s.WordHasFeature(i, FeatPerfect)) ||
         (textIs(s, c, u"to"_s) && wordClassOf(s, c + 1) == ClassVerbBase && baseFormIn(s, i, ToInfinitiveVerbs)))
         return true;

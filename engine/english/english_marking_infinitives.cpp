@@ -87,6 +87,10 @@ void TExpressionEn::SetInfinitiveKinds() {
         if (polish && bIsVerb &&
             ((wordClassOf(b) != 0 && BaseFormInList(b, PolishPurposeVerbs)) || VoiceIs(b, 2))) {
             w->FormCode = TenseInfinitive2;
+        } else if (TargetLanguage == TargetGerman && bIsVerb && wordClassOf(b) != 0 &&
+                   BaseFormInList(b, PolishPurposeVerbs)) {
+            // The same verbs of doing take a purpose "um ... zu" in German ("arbeitet, um Geld zu verdienen").
+            w->FormCode = TenseInfinitive2;
         } else if (BaseFormInList(m, u"<help><be in a position>"_s)) {
             w->FormCode = TenseInfinitive;
         } else if (WordClassIs(b, ClassIngForm) && WordCategoryIs(b - 1, CatPreposition) &&

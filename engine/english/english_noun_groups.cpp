@@ -346,7 +346,7 @@ void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
         return;
     }
     if (atFirst && s.WordCategoryIs(n, CatAdjective) && s.WordIs(n - 1, u"too"_s) && !isGrouped(n - 1) &&
-        cls(n + 1) == 117) {
+        (cls(n + 1) == 117 || s.WordInList(n + 1, u"<a><an>"_s))) {
         // "too big a house": the article goes before "too" and opens the group there.
         TBaseExprWord* adjective = words->GetWord(n);
         words->MoveWord(n + 1, n - 1, false, true);

@@ -263,6 +263,8 @@ void TExpressionEn::JoinPhrasalVerbs() {
         const TExprWordEn* en = EnglishWord(i);
         const bool candidate = categoryOf(i) == CatVerb || (en && en->VerbCapableMark != 0);
         if (!candidate || baseFormIn(i, u"<be><have>")) continue;
+        // "Let us go": "let" with "us" asks the speakers to do it; the verb after "us" is no particle.
+        if (textIs(i, u"let") && textIs(i + 1, u"us")) continue;
         JoinPhrasalVerb(i, true, false, false);
         if (!WordHasFeature(i, FeatPhrasalAcrossObject)) JoinPhrasalVerb(i, false, false, false);
     }

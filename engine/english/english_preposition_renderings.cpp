@@ -38,6 +38,7 @@ constexpr int GroupNumberSingular = 1;
 constexpr int GroupNumberPlural = 2;
 constexpr int GroupKindDirectObject = 12;
 constexpr int PolishDative = 3;
+constexpr int GermanDative = 3;
 constexpr int PolishInstrumental = 5;
 constexpr int PolishLocative = 6;
 constexpr int PolishPresentForm = 1;
@@ -54,6 +55,8 @@ constexpr QStringView CookingVerbs = u"<cook><simmer><roast><allow to rest>";
 constexpr QStringView IndefiniteOne = u"<a><an><one><1>";
 constexpr QStringView GivingVerbs =
     u"<offer><lend><pay><grant><hand><lend><owe><send><show><tell><pass><pay><promise><read><sell>";
+// Verbs whose "to" person is a bare German dative besides those above ("give it to me": gib es mir).
+constexpr QStringView GermanDativeGivingVerbs = u"<give><bring>";
 constexpr QStringView InstrumentVerbs = u"<fill><cover><endow><load><stuff>";
 constexpr QStringView HardWork = u"<work><hard work>";
 constexpr QStringView Articles = u"<a><an><the>";
@@ -98,6 +101,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
     TBaseExprWords* words = GetWords();
     const int target = TargetLanguage;
     const bool polish = target == TargetPolish;
+    const bool german = target == TargetGerman;
     auto word = [&](int k) -> TBaseExprWord* { return IsValidIndex(k) ? words->GetWord(k) : nullptr; };
     auto baseIn = [&](int k, QStringView list) {
         return IsValidIndex(k) && BaseFormInList(k, list.toString());
@@ -214,7 +218,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 const int v = FindClauseMainVerb(i, false);
                 TBaseExprWord* vw = word(v);
                 if (vw) {
-                    const bool giving = baseIn(v, GivingVerbs);
+                    const bool giving = baseIn(v, GivingVerbs) || (german && baseIn(v, GermanDativeGivingVerbs));
                     const bool sendToThing =
                         BaseFormIs(v, u"send"_s) && (!isPerson(head(n)) || (s >= 0 && isPerson(s)));
                     if (!giving || sendToThing) {
@@ -229,10 +233,14 @@ void TExpressionEn::SelectPrepositionTranslations() {
                         const int l = SkipAdverbialsAndNot(v + 1);
                         const bool object = IsValidIndex(l) && GroupKindIs(l, GroupKindDirectObject);
                         if (((vw->Voice == VoicePassive && !object) || (vw->Voice == 0 && object)) &&
-                            polish) {
+                            (polish || german)) {
                             w->ProducesOutput = 0;
-                            if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = PolishDative;
+                            if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = polish ? PolishDative : GermanDative;
                             settled = true;
+                            // A German dative goes before a noun object ("gibt ihrer Mutter das Buch"); an
+                            // object pronoun stays first ("gibt es mir").
+                            if (german && object && GetGroupLast(l) + 1 == i && !WordCategoryIs(head(l), CatPronoun))
+                                words->MoveWordRange(i, GetGroupLast(n), GetGroupFirst(l));
                         }
                     }
                 }

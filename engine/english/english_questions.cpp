@@ -26,6 +26,8 @@ constexpr int ClassPrepositionEn = 90;
 const QString QuestionWords = u"<who><what><which><whose><what kind of><what else><whom><where><why><when><how>"
                               u"<how much><how many>"_s;
 const QString LeadingConjunctions = u"<and><or><but>"_s;
+// Conjunctions that join a clause of its own rather than one depending on the question.
+const QString DependentClauseBlockers = u"<and><or><but><nor><so><for><yet><,>"_s;
 const QString BeToForms = u"<be to><be about><be going to>"_s;
 const QString HaveForms = u"<have1><has1><had1>"_s;
 constexpr QStringView MotionVerbs = u"<go><walk><run><drive><travel><fly><move><head><ride><hurry><rush>";
@@ -65,10 +67,22 @@ void TExpressionEn::AnalyzeQuestions() {
             return;
     }
 
+    // Only clauses that depend on the question follow its own ("Do you know where he lives?").
+    const auto onlyDependentClausesAfter = [this, count](int k) {
+        int first = -1, last = -1;
+        GetClauseBounds(k, first, last);
+        for (int j = last + 1; j < count; ++j)
+            if (WordHasFeature(j, FeatClauseStart) &&
+                (!(WordCategoryIs(j, CatConjunction) || WordInList(j, QuestionWords, true)) ||
+                 WordInList(j, DependentClauseBlockers, true)))
+                return false;
+        return true;
+    };
+
     // A yes-no question.
     if (isAuxiliary(a)) {
         const int b = FindClauseMainVerb(a, false);
-        if (b < a || !clauseRunsToEnd(a)) return;
+        if (b < a || !(clauseRunsToEnd(a) || onlyDependentClausesAfter(a))) return;
         addFeature(a, FeatQuestionAuxiliary);
         addFeature(b, FeatQuestionVerb);
         if (TargetLanguage == TargetPolish) {
@@ -82,6 +96,9 @@ void TExpressionEn::AnalyzeQuestions() {
 
     // A question word.
     TBaseExprGroup* group = realGroupOf(a);
+    // "How many books ...": the question is about the noun group the question word counts.
+    const bool counted = !group && WordInList(a, u"<how many><how much>"_s, true) && IsNounGroupFirst(a + 1);
+    if (counted) group = realGroupOf(a + 1);
     const int b = group ? group->Last : a;
     const int c = b + 1;
     if (WordInList(a, u"<what><which>"_s, true) && group && group->Last != a) addFeature(a, FeatWhatWhichDeterminer);
@@ -125,7 +142,7 @@ void TExpressionEn::AnalyzeQuestions() {
         }
     }
 
-    const bool oneWord = group && group->First == group->Last;
+    const bool oneWord = group && !counted && group->First == group->Last;
     const bool beForm = baseFormIs(c, u"be") || WordInList(c, u"<am><is><are><was><were>"_s, true);
     if (oneWord && WordIs(a, u"what"_s, true) && beForm) {
         const int like = SkipBareNounGroups(c + 1, false, false);

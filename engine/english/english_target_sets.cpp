@@ -53,6 +53,8 @@ constexpr int GroupFlagMostOfNoun = 25;
 constexpr int GroupFlagVon = 44;
 constexpr int ArticleNone = 0;
 constexpr int ArticleDefinite = 1;
+constexpr int DeclensionWeakKind = 1;
+constexpr int GenderMasculineForPeople = 1;
 constexpr int ArticleIndefinite = 2;
 constexpr int TensePast = 2;
 constexpr int TensePastPerfect = 4;
@@ -255,7 +257,15 @@ void TExpressionEn::MarkGermanPostnominalWords() {
                 // A head that already has a gender of its own stands as a noun and is declined ("etwas
                 // Neues", not "etwas Neu").
                 const bool standsAsNoun = k == head && w->TargetGender >= 0 && c == CatAdjective;
-                if (neuterHead)
+                // An adjective that stands for people ("the rich") is written and declined as a noun:
+                // "die Reichen", "den Armen".
+                const bool people = k == head && c == CatAdjective && w->HasFeature(FeatPerson) &&
+                                    g->Number == NumberPlural;
+                if (people) {
+                    w->CapitalizedMark = 1;
+                    if (w->TargetGender < 0) w->TargetGender = GenderMasculineForPeople;
+                    if (g->ArticleKind == ArticleDefinite) g->DeclensionKind = DeclensionWeakKind;
+                } else if (neuterHead)
                     w->TargetGender = GenderNeuter;
                 else if (!standsAsNoun)
                     w->AddFeature(FeatAfterNoun);
@@ -339,6 +349,10 @@ void TExpressionEn::ApplyGermanPhraseRules() {
             w->ExcludeFeature(FeatAfterNoun);
             renderWord(j, u"meist *75"_s);
             setArticleCodes(j, ArticleDefinite);
+            // Declined after its article: "die meisten von ihnen", "das meiste davon".
+            if (g) g->DeclensionKind = DeclensionWeakKind;
+            // The sentence's capital goes to the article in front, not to "meisten".
+            if (w->SentenceStart && !w->UpperCaseMark) w->CapitalizedMark = 0;
             TBaseExprWord* of = wordOf(j + 1);
             of->ProducesOutput = 0;
             if (categoryOf(j + 2) == CatPronoun) {

@@ -309,6 +309,15 @@ void TExpressionEn::applyThatReading(int a, const QString& reading) {
             g->PersonNumber = PersonThirdPluralCode;
         }
     } else if (reading == u"that4") {
+        // The conjunction leaves the pronoun group the noun groups gave the word: the clause it opens
+        // starts at the conjunction itself, as with an inserted one.
+        if (TBaseExprGroup* g = nounGroupOf(a)) {
+            if (g->First == a && g->Last == a)
+                GetWords()->DeleteGroupOfWord(a);
+            else if (g->First == a)
+                g->SetFirst(a + 1);
+            wordOf(a)->ExcludeFeature(FeatGroupHead);
+        }
         MarkClauseStart(a);
     } else if (reading == u"that7") {
         wordOf(a)->AddFeature(FeatUsedAsDeterminer);

@@ -9,6 +9,8 @@
 #include "foundation/language/language_table.h"
 #include "foundation/text/text_lists.h"
 
+#include <algorithm>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -61,6 +63,11 @@ constexpr GermanUnitRendering GermanUnitRenderings[] = {
 bool startsWithCapital(const QString& text) { return !text.isEmpty() && text.front().isUpper(); }
 
 QString lastPart(const QString& text) { return text.section(u' ', -1, -1, QString::SectionSkipEmpty); }
+
+// A token of digits ("5", "12").
+bool isNumberToken(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+}
 
 } // namespace
 
@@ -301,7 +308,9 @@ void TExpressionEn::SplitLooseFixedPhrases() {
                       WordClassInSet(i - 1, WordClassSetOf({21, 80, 81, 104, 105, 116, 117, 118, 119, 120, 121, 122,
                                                             123, 124, 125, 126, 127, 128, 129, 130})))) ||
                     (WordIs(i, u"no matter"_s, true) && !WordInList(i + 1, WhWords, true)) ||
-                    (WordIs(i, u"now that"_s, true) && (clauseMiddle || BaseFormIs(i + 1, u"be"_s)));
+                    (WordIs(i, u"now that"_s, true) && (clauseMiddle || BaseFormIs(i + 1, u"be"_s))) ||
+                    // "house number 5": the number names the house, "number" goes with its numeral.
+                    (last.compare(u"number"_s, Qt::CaseInsensitive) == 0 && isNumberToken(next->Text));
         }
         if (!split) continue;
         w->AddFeature(FeatSplitMultiWordToken);

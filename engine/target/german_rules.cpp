@@ -255,7 +255,8 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
         const bool opens = inTags(m, SubordinatingTranslations) ||
                            (w->Category == CatConjunction && inTags(m, ConjunctionTranslations)) ||
                            inTags(m, QuestionAndRelativeTranslations) ||
-                           (m == u"der"_s && w->ProducesOutput && s.IsOneWordNounGroup(i)) || m == u"noch"_s;
+                           (m == u"der"_s && w->ProducesOutput && s.IsOneWordNounGroup(i)) || m == u"noch"_s ||
+                           (m == u"als"_s && englishSource(s) && s.WordIs(i, u"when"_s));
         if (!opens) continue;
         w->AddFeature(FeatVerbFinalClauseStart);
         if (inTags(m, MarkedQuestionTranslations)) w->AddFeature(FeatSubordinateClauseStart);
@@ -653,8 +654,9 @@ int skipFrontedPart(TBaseExpression& s) {
 }
 
 // The finite position of verb word i (step 4); fronted is set when the subject comes behind the verb.
-int finitePosition(TBaseExpression& s, int i, bool& fronted) {
+int finitePosition(TBaseExpression& s, int i, bool& fronted, bool& afterClause) {
     fronted = false;
+    afterClause = false;
     int f = i;
     if (s.GetClauseFirst(i) == 0) {
         const int k = skipFrontedPart(s);
@@ -668,7 +670,12 @@ int finitePosition(TBaseExpression& s, int i, bool& fronted) {
             }
         }
     }
-    if (!fronted && s.WordHasFeature(i, FeatQuestionVerb)) {
+    if (!fronted && !verbFinalClause(s, i)) {
+        const int k = FindSubjectAfterFrontedClause(s, i);
+        afterClause = k >= 0;
+        if (afterClause) f = k;
+    }
+    if (!fronted && !afterClause && s.WordHasFeature(i, FeatQuestionVerb)) {
         int j = i - 1;
         // A question auxiliary that is written itself ("Kannst du mir den Weg sagen?") holds the finite
         // position: the verb it governs stays where it is; only a silent "do" hands the place on.
@@ -731,14 +738,17 @@ void placeVerbParts(TBaseExpression& s, int i) {
     TBaseExprWords* words = s.GetWords();
     TVerbParts parts = buildVerbParts(s, i);
     bool fronted = false;
-    const int f = finitePosition(s, i, fronted);
+    bool afterClause = false;
+    const int f = finitePosition(s, i, fronted, afterClause);
     if (fronted) {
         parts.F = joinParts({parts.F, parts.P});
         parts.P.clear();
         silenceComma(s, f - 1);
     }
     int p = i;
-    if (f < i) {
+    if (afterClause) {
+        p = s.GetGroupLast(f);
+    } else if (f < i) {
         p = f;
     } else if (!s.IsClauseEnd(i) && s.IsWordInGroup(i + 1) && s.GetGroupFirst(i + 1) > i &&
                s.GroupKindInSet(
@@ -789,7 +799,11 @@ void PlaceGermanVerbParts(TBaseExpression& s) {
     if (!isGerman(s) || !s.GetWords()) return;
     // Placing moves no word but the predicative one right after the verb, which never has parts itself.
     for (int i = 0; i < s.GetWords()->GetCount(); ++i)
-        if (HasGermanVerbParts(s, i)) placeVerbParts(s, i);
+        if (HasGermanVerbParts(s, i) && !verbFinalClause(s, i)) placeVerbParts(s, i);
+    // In a verb-final clause the last verb of a chain is placed first, so that the finite verb placed
+    // after it ends the clause ("dass er schwimmen kann", not "kann schwimmen").
+    for (int i = s.GetWords()->GetCount() - 1; i >= 0; --i)
+        if (HasGermanVerbParts(s, i) && verbFinalClause(s, i)) placeVerbParts(s, i);
     OrderGermanMiddleFieldPronouns(s);
 }
 

@@ -25,6 +25,10 @@ void MoveGermanWordToClauseEnd(TBaseExpression& sentence, int a, int b);
 // Word i asks where to (English "where" with a motion verb j): it is rendered "wohin".
 void UseWohinWithMotionVerb(TBaseExpression& sentence, int i, int j);
 
+// The first word of the subject a main clause behind a fronted subordinate clause opens with, which its
+// finite verb goes before ("Wenn er kommt, werde ich gehen"); -1 when verb word i's clause is none such.
+int FindSubjectAfterFrontedClause(TBaseExpression& sentence, int i);
+
 // Nominative and accusative personal pronouns before a dative one in the middle field ("Gefällt es dir?").
 void OrderGermanMiddleFieldPronouns(TBaseExpression& sentence);
 

@@ -160,7 +160,13 @@ void TBaseExprWords::FixPunctuationSpacing() {
         }
         if (writesOutput(next) || endsWithBlank(w->WordsBefore)) {
             const QString leftText = afterOf(left) + beforeOf(cur);
-            const bool leftOk = i == 0 || edgeBlank(leftText);
+            // Words before that show nothing at all leave the sentence opening here ("Let us go":
+            // "Gehen wir", with no blank in front).
+            bool nothingBefore = leftText.isEmpty();
+            for (int j = 0; j < i && nothingBefore; ++j)
+                nothingBefore = !writesOutput(WordAt(j)) && beforeOf(GetBeforeAfter(j)).isEmpty() &&
+                                afterOf(GetBeforeAfter(j)).isEmpty();
+            const bool leftOk = i == 0 || edgeBlank(leftText) || nothingBefore;
             if (startsWithBlank(afterOf(cur)) && leftOk) {
                 setAfter(cur, afterOf(cur).mid(1));
             } else if (afterOf(cur).isEmpty() && endsWithBlank(beforeOf(right)) && leftOk) {

@@ -59,6 +59,8 @@ void TBaseExprWord::StripTargetCodes() {
                 for (int k = 0; k < meaning->Count(); ++k) {
                     const QString translation = meaning->GetTranslation(k);
                     if (germanTarget) {
+                        // A rendering a rule gave keeps the code the rule chose ("meist *75" for "most of").
+                        if (meaning->EnginePreferred) continue;
                         const QString code = CleanGrammarCode(meaning->GetNote(k), quint8(TargetLanguage),
                                                               true, false, false, false);
                         if (code != u"8"_s && !code.startsWith(u'7')) continue;

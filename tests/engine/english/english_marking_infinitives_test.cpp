@@ -78,14 +78,23 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
              b.word(u"say"_s, ClassVerbBase, CatVerb);
          },
          2, TenseInfinitive, true, false},
-        {"works to earn, an adverb skipped: after a verb", TargetGerman,
+        {"tries again to earn, an adverb skipped: after a verb", TargetGerman,
+         [](EnglishBuilder& b) {
+             b.word(u"He"_s, ClassPronoun, CatPronoun);
+             b.word(u"tries"_s, ClassVerbThirdPerson, CatVerb).base(u"try"_s).tense(1);
+             b.word(u"again"_s, 5, CatAdverb).word(u"to"_s, 40, CatPreposition);
+             b.word(u"earn"_s, ClassVerbBase, CatVerb);
+         },
+         4, TenseInfinitive, true, false},
+        // "work" is a verb of doing: its infinitive says what for ("arbeitet lange, um ... zu verdienen").
+        {"works late to earn, an adverb skipped: German purpose verb", TargetGerman,
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassPronoun, CatPronoun);
              b.word(u"works"_s, ClassVerbThirdPerson, CatVerb).base(u"work"_s).tense(1);
              b.word(u"late"_s, 5, CatAdverb).word(u"to"_s, 40, CatPreposition);
              b.word(u"earn"_s, ClassVerbBase, CatVerb);
          },
-         4, TenseInfinitive, true, false},
+         4, TenseInfinitive2, true, false},
         {"no to: nothing changes", TargetGerman,
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassPronoun, CatPronoun).word(u"swim"_s, ClassVerbBase, CatVerb).tense(1);

@@ -1,0 +1,54 @@
+// A main clause behind a fronted subordinate clause: the subordinate clause fills the first field, so the
+// finite verb of the main clause stands before its subject ("Wenn er kommt, werde ich gehen").
+
+#include "engine/target/german_rules.h"
+
+#include "engine/engine_codes.h"
+#include "engine/sentences/base_expression.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isCommaWord(TBaseExpression& s, int i) {
+    return s.IsValidIndex(i) && s.GetWords()->WordAt(i)->Text == u","_s;
+}
+
+// Words between the subject group and the verb that leave the verb's place free: silent words (a "will"
+// the verb form took over) and adverbs; an auxiliary that writes itself holds the place ("Wenn er kommt, gehe ich nicht").
+bool onlyAdverbsBetween(TBaseExpression& s, int first, int last) {
+    for (int k = first; k <= last; ++k) {
+        const TBaseExprWord* w = s.GetWords()->WordAt(k);
+        if (!w->ProducesOutput) continue;
+        if (s.IsInNounGroup(k) || (w->Category != CatAdverb && !s.WordIs(k, u"not"_s))) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int FindSubjectAfterFrontedClause(TBaseExpression& s, int i) {
+    if (!s.IsValidIndex(i)) return -1;
+    const int k = s.GetClauseFirst(i);
+    if (k < 2 || !isCommaWord(s, k - 1)) return -1;
+    // The main clause itself is neither verb-final nor a question.
+    if (s.WordHasAnyFeature(k, FeatureSetOf({FeatVerbFinalClauseStart, FeatSubordinateClauseStart})) ||
+        s.WordHasFeature(i, FeatQuestionVerb))
+        return -1;
+    // Everything before the comma is verb-final clauses, the first of them opening the sentence.
+    const int first = s.FindOutputWord(0, false);
+    if (first < 0 || first >= k - 1 || !s.WordHasFeature(first, FeatVerbFinalClauseStart)) return -1;
+    for (int j = first + 1; j < k - 1; ++j)
+        if (s.WordHasFeature(j, FeatClauseStart) && !s.WordHasFeature(j, FeatVerbFinalClauseStart)) return -1;
+    // The main clause opens with its subject, the verb right behind it.
+    if (!s.IsInNounGroup(k) || !s.IsGroupFirst(k) || !s.IsInSubjectGroup(k, false)) return -1;
+    const int last = s.GetGroupLast(k);
+    if (last >= i || !onlyAdverbsBetween(s, last + 1, i - 1)) return -1;
+    return k;
+}
+
+} // namespace wf
