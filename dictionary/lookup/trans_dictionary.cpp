@@ -1,6 +1,6 @@
 #include "dictionary/lookup/trans_dictionary.h"
 
-#include "dictionary/lookup/lookup_cache.h"
+#include "dictionary/lookup/recent_lookups.h"
 #include "dictionary/lookup/lookup_memo.h"
 
 #include "foundation/collation/collation.h"
@@ -18,6 +18,15 @@ namespace wf {
 namespace {
 
 constexpr QChar HomographMark = u'÷';
+
+// The dictionary's own part of a lookup, beside its store's key handling: the languages it compares and
+// accepts hits in.
+struct TLookupSettings {
+    explicit TLookupSettings(int sourceLanguage, int compareLanguage)
+        : Units{char16_t(sourceLanguage & 0xFFFF), char16_t(compareLanguage & 0xFFFF)} {}
+    QStringView View() const { return QStringView(Units, 2); }
+    char16_t Units[2];
+};
 
 bool anyFoldFlag(const std::bitset<16>& flags) {
     return flags.test(FindFoldHeadwordAccents) || flags.test(FindFoldAccents) || flags.test(FindSharpS) ||
@@ -144,7 +153,7 @@ TTransDictionary::TTransDictionary(int kind, int scrambleVariant, int sourceLang
                                    const QString& grammarOpenChars, const QString& contextBrackets,
                                    const QString& skipBrackets)
     : ScrambleVariant(scrambleVariant), Results(std::make_unique<TDictionaryEntriesLocalList>()),
-      RecentLookups(std::make_shared<TLookupCache>()) {
+      RecentLookups(std::make_shared<TRecentLookups>()) {
     // Texts not given are empty.
     Kind = kind;
     KeySeparator = keySeparator;
@@ -244,19 +253,15 @@ unsigned TTransDictionary::foldOptions(const TDictFindOptions& request) const {
 
 QString TTransDictionary::recentLookupKey(QChar kind, const TDictFindOptions& request) {
     if (!RecentLookups || !Store || request.Word.isEmpty() || !EntryTextIsStoreKey()) return QString();
-    // The dictionary's own part of the lookup: the languages it compares and accepts hits in.
-    QString settings;
-    settings += QChar(char16_t(SourceLanguage & 0xFFFF));
-    settings += QChar(char16_t(CompareLanguage & 0xFFFF));
-    return TLookupCache::Key(kind, *Store, settings, request);
+    return TRecentLookups::Key(kind, request);
 }
 
 bool TTransDictionary::Find(TDictFindOptions& request) {
     if (!LookupMemo && Store && Count() > 0) {
         const QString key = recentLookupKey(u'F', request);
         if (key.isEmpty()) return findImpl(request, true);
-        TLookupCache::Outcome outcome;
-        if (RecentLookups->Get(key, outcome)) {
+        TRecentLookups::Outcome outcome;
+        if (RecentLookups->Get(*Store, TLookupSettings(SourceLanguage, CompareLanguage).View(), key, outcome)) {
             request.Word = outcome.Word;
             if (outcome.Found) request.Suffix = outcome.Suffix;
             request.Index = outcome.Index;
@@ -272,7 +277,7 @@ bool TTransDictionary::Find(TDictFindOptions& request) {
         outcome.FirstLetterCaseIgnored = request.FirstLetterCaseIgnored;
         outcome.CaseIgnored = request.CaseIgnored;
         outcome.CurrentIndex = CurrentIndex;
-        RecentLookups->Put(key, outcome);
+        RecentLookups->Put(*Store, TLookupSettings(SourceLanguage, CompareLanguage).View(), key, outcome);
         return outcome.Found;
     }
     if (!LookupMemo || !Store || Count() <= 0 || request.Word.isEmpty()) return findImpl(request, true);
@@ -463,8 +468,8 @@ bool TTransDictionary::FindNearest(TDictFindOptions& request, int& position) {
     if (Count() <= 0) return false;
     const QString key = LookupMemo ? QString() : recentLookupKey(u'N', request);
     if (!key.isEmpty()) {
-        TLookupCache::Outcome outcome;
-        if (RecentLookups->Get(key, outcome)) {
+        TRecentLookups::Outcome outcome;
+        if (RecentLookups->Get(*Store, TLookupSettings(SourceLanguage, CompareLanguage).View(), key, outcome)) {
             request.Word = outcome.Word;
             if (outcome.Found) request.Suffix = outcome.Suffix;
             request.Index = outcome.Index;
@@ -483,7 +488,7 @@ bool TTransDictionary::FindNearest(TDictFindOptions& request, int& position) {
         outcome.CaseIgnored = request.CaseIgnored;
         outcome.CurrentIndex = CurrentIndex;
         outcome.Position = position;
-        RecentLookups->Put(key, outcome);
+        RecentLookups->Put(*Store, TLookupSettings(SourceLanguage, CompareLanguage).View(), key, outcome);
         return outcome.Found;
     }
     return findNearestImpl(request, position);

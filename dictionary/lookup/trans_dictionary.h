@@ -28,7 +28,7 @@
 namespace wf {
 
 class TLookupMemo;
-class TLookupCache;
+class TRecentLookups;
 
 // Members of TDictFindOptions::RequestFlags that choose the folding of the second series of relaxed
 // searches; member 8 also allows the German umlaut retry.
@@ -169,7 +169,7 @@ public:
     bool UsingResults = false;
     std::recursive_mutex Lock;
     TLookupMemo* LookupMemo = nullptr; // not owned: answers of earlier lookups, while a caller sets it
-    std::shared_ptr<TLookupCache> RecentLookups; // answers of recent lookups (Find, FindNearest); may be null
+    std::shared_ptr<TRecentLookups> RecentLookups; // answers of recent lookups (Find, FindNearest); may be null
 
 protected:
     // Whether GetEntryText is the store's normalised key, so that the lookup may read the store's key

@@ -3,7 +3,7 @@
 // must leave every result exactly as the plain search gives it, also over a store whose lines are not in
 // the dictionary order, and must forget what it kept when the lines or the key handling change.
 
-#include "dictionary/lookup/lookup_cache.h"
+#include "dictionary/lookup/recent_lookups.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/stores/dictionary_entries_local_file.h"
 #include "dictionary/stores/dictionary_entries_local_list.h"
@@ -273,17 +273,25 @@ TEST(RecentLookups, AnswerAsTheSearchAndForgetAnswersWhenTheUserDictionaryChange
     EXPECT_FALSE(kept.Object->Find(request));
 }
 
-TEST(RecentLookups, StartAgainWhenFull) {
-    TLookupCache cache;
-    TLookupCache::Outcome outcome;
+TEST(RecentLookups, StartAgainWhenFullOrForAnotherStore) {
+    TDictionaryEntriesLocalList store;
+    TDictionaryEntriesLocalList other;
+    const QString settings = u"de"_s;
+    TRecentLookups cache;
+    TRecentLookups::Outcome outcome;
     outcome.Found = true;
-    for (int i = 0; i < TLookupCache::Limit; ++i)
-        cache.Put(QString::number(i), outcome);
-    EXPECT_EQ(cache.Count(), TLookupCache::Limit);
-    cache.Put(u"one more"_s, outcome);
+    for (int i = 0; i < TRecentLookups::Limit; ++i)
+        cache.Put(store, settings, QString::number(i), outcome);
+    EXPECT_EQ(cache.Count(), TRecentLookups::Limit);
+    cache.Put(store, settings, u"one more"_s, outcome);
     EXPECT_EQ(cache.Count(), 1);
-    EXPECT_TRUE(cache.Get(u"one more"_s, outcome));
-    EXPECT_FALSE(cache.Get(u"0"_s, outcome));
+    EXPECT_TRUE(cache.Get(store, settings, u"one more"_s, outcome));
+    EXPECT_FALSE(cache.Get(store, settings, u"0"_s, outcome));
+    // Asked about another store, or with other settings of the dictionary, it forgets what it kept.
+    EXPECT_FALSE(cache.Get(other, settings, u"one more"_s, outcome));
+    cache.Put(store, settings, u"one more"_s, outcome);
+    EXPECT_FALSE(cache.Get(store, u"en"_s, u"one more"_s, outcome));
+    EXPECT_EQ(cache.Count(), 0);
 }
 
 } // namespace
