@@ -1,5 +1,6 @@
 #include "dictionary/lookup/trans_dictionary.h"
 
+#include "dictionary/lookup/recent_lookups.h"
 #include "dictionary/lookup/lookup_memo.h"
 
 #include "foundation/collation/collation.h"
@@ -17,6 +18,15 @@ namespace wf {
 namespace {
 
 constexpr QChar HomographMark = u'÷';
+
+// The dictionary's own part of a lookup, beside its store's key handling: the languages it compares and
+// accepts hits in.
+struct TLookupSettings {
+    explicit TLookupSettings(int sourceLanguage, int compareLanguage)
+        : Units{char16_t(sourceLanguage & 0xFFFF), char16_t(compareLanguage & 0xFFFF)} {}
+    QStringView View() const { return QStringView(Units, 2); }
+    char16_t Units[2];
+};
 
 bool anyFoldFlag(const std::bitset<16>& flags) {
     return flags.test(FindFoldHeadwordAccents) || flags.test(FindFoldAccents) || flags.test(FindSharpS) ||
@@ -142,7 +152,8 @@ TTransDictionary::TTransDictionary(int kind, int scrambleVariant, int sourceLang
                                    const QString& headwordTailChars, const QString& headwordBracketChars,
                                    const QString& grammarOpenChars, const QString& contextBrackets,
                                    const QString& skipBrackets)
-    : ScrambleVariant(scrambleVariant), Results(std::make_unique<TDictionaryEntriesLocalList>()) {
+    : ScrambleVariant(scrambleVariant), Results(std::make_unique<TDictionaryEntriesLocalList>()),
+      RecentLookups(std::make_shared<TRecentLookups>()) {
     // Texts not given are empty.
     Kind = kind;
     KeySeparator = keySeparator;
@@ -170,6 +181,7 @@ TTransDictionary::~TTransDictionary() {
 }
 
 void TTransDictionary::SetLanguage(int languageIndex) {
+    if (RecentLookups) RecentLookups->Clear();
     SourceLanguage = languageIndex;
     SourceNumber = LanguageIndexToNumber(languageIndex);
     CompareLanguage = SourceNumber;
@@ -181,11 +193,14 @@ void TTransDictionary::SetTargetLanguage(int languageIndex) {
 }
 
 void TTransDictionary::SetStore(TBaseDictionaryEntries* store) {
+    // A store made anew may have the address of one gone, with as many lines.
+    if (RecentLookups) RecentLookups->Clear();
     Store = store;
     ConfigureStore();
 }
 
 void TTransDictionary::ConfigureStore() {
+    if (RecentLookups) RecentLookups->Clear();
     const QString separator = KeySeparator.isNull() ? QString() : QString(KeySeparator);
     const QString cut = HeadwordTailChars + HeadwordBracketChars;
     auto configure = [&](TBaseDictionaryEntries& store, bool scrambled) {
@@ -236,7 +251,35 @@ unsigned TTransDictionary::foldOptions(const TDictFindOptions& request) const {
     return options;
 }
 
+QString TTransDictionary::recentLookupKey(QChar kind, const TDictFindOptions& request) {
+    if (!RecentLookups || !Store || request.Word.isEmpty() || !EntryTextIsStoreKey()) return QString();
+    return TRecentLookups::Key(kind, request);
+}
+
 bool TTransDictionary::Find(TDictFindOptions& request) {
+    if (!LookupMemo && Store && Count() > 0) {
+        const QString key = recentLookupKey(u'F', request);
+        if (key.isEmpty()) return findImpl(request, true);
+        TRecentLookups::Outcome outcome;
+        if (RecentLookups->Get(*Store, TLookupSettings(SourceLanguage, CompareLanguage).View(), key, outcome)) {
+            request.Word = outcome.Word;
+            if (outcome.Found) request.Suffix = outcome.Suffix;
+            request.Index = outcome.Index;
+            request.FirstLetterCaseIgnored = outcome.FirstLetterCaseIgnored;
+            request.CaseIgnored = outcome.CaseIgnored;
+            CurrentIndex = outcome.CurrentIndex;
+            return outcome.Found;
+        }
+        outcome.Found = findImpl(request, true);
+        outcome.Word = request.Word;
+        outcome.Suffix = request.Suffix;
+        outcome.Index = request.Index;
+        outcome.FirstLetterCaseIgnored = request.FirstLetterCaseIgnored;
+        outcome.CaseIgnored = request.CaseIgnored;
+        outcome.CurrentIndex = CurrentIndex;
+        RecentLookups->Put(*Store, TLookupSettings(SourceLanguage, CompareLanguage).View(), key, outcome);
+        return outcome.Found;
+    }
     if (!LookupMemo || !Store || Count() <= 0 || request.Word.isEmpty()) return findImpl(request, true);
     const TLookupMemo::TKey key = TLookupMemo::Key(Store, Count(), request);
     TLookupMemo::Outcome outcome;
@@ -421,6 +464,37 @@ bool TTransDictionary::MatchesFoundKey(const QString& searched, const QString& f
 }
 
 bool TTransDictionary::FindNearest(TDictFindOptions& request, int& position) {
+    position = -1;
+    if (Count() <= 0) return false;
+    const QString key = LookupMemo ? QString() : recentLookupKey(u'N', request);
+    if (!key.isEmpty()) {
+        TRecentLookups::Outcome outcome;
+        if (RecentLookups->Get(*Store, TLookupSettings(SourceLanguage, CompareLanguage).View(), key, outcome)) {
+            request.Word = outcome.Word;
+            if (outcome.Found) request.Suffix = outcome.Suffix;
+            request.Index = outcome.Index;
+            request.FirstLetterCaseIgnored = outcome.FirstLetterCaseIgnored;
+            request.CaseIgnored = outcome.CaseIgnored;
+            CurrentIndex = outcome.CurrentIndex;
+            position = outcome.Position;
+            return outcome.Found;
+        }
+        outcome.Found = findNearestImpl(request, position);
+        // A miss leaves the suffix as it came in: kept only for a hit.
+        outcome.Word = request.Word;
+        outcome.Suffix = request.Suffix;
+        outcome.Index = request.Index;
+        outcome.FirstLetterCaseIgnored = request.FirstLetterCaseIgnored;
+        outcome.CaseIgnored = request.CaseIgnored;
+        outcome.CurrentIndex = CurrentIndex;
+        outcome.Position = position;
+        RecentLookups->Put(*Store, TLookupSettings(SourceLanguage, CompareLanguage).View(), key, outcome);
+        return outcome.Found;
+    }
+    return findNearestImpl(request, position);
+}
+
+bool TTransDictionary::findNearestImpl(TDictFindOptions& request, int& position) {
     position = -1;
     if (Count() <= 0) return false;
     const bool found = Find(request);

@@ -28,6 +28,7 @@
 namespace wf {
 
 class TLookupMemo;
+class TRecentLookups;
 
 // Members of TDictFindOptions::RequestFlags that choose the folding of the second series of relaxed
 // searches; member 8 also allows the German umlaut retry.
@@ -168,6 +169,7 @@ public:
     bool UsingResults = false;
     std::recursive_mutex Lock;
     TLookupMemo* LookupMemo = nullptr; // not owned: answers of earlier lookups, while a caller sets it
+    std::shared_ptr<TRecentLookups> RecentLookups; // answers of recent lookups (Find, FindNearest); may be null
 
 protected:
     // Whether GetEntryText is the store's normalised key, so that the lookup may read the store's key
@@ -176,6 +178,8 @@ protected:
 
 private:
     bool findImpl(TDictFindOptions& request, bool umlautRetry);
+    QString recentLookupKey(QChar kind, const TDictFindOptions& request); // empty: not to be kept
+    bool findNearestImpl(TDictFindOptions& request, int& position);
     int compare(const QString& a, const QString& b, unsigned options) const;
     unsigned foldOptions(const TDictFindOptions& request) const;
 };

@@ -1,6 +1,7 @@
 #include "dictionary/stores/dictionary_entries.h"
 
 #include "dictionary/stores/dictionary_kinds.h"
+#include "dictionary/stores/probe_key_cache.h"
 #include "foundation/collation/collation.h"
 #include "foundation/language/internal_spelling.h"
 #include "foundation/language/language_table.h"
@@ -109,31 +110,10 @@ bool TBaseDictionaryEntries::FindKey(const QString& text, int& position) {
     if (const TKeyIndex* keys = KeyIndex())
         return FindKeyInIndex(*keys, TPreparedCompare(text, CompareLanguage, DefaultCompareOptions),
                               position);
-    // One lock for the whole search (each read below takes it again, cheaply).
+    // One lock for the whole search (each read takes it again, cheaply); the keys of the first probes
+    // are kept between searches.
     std::lock_guard guard(Lock);
-    const int count = Count();
-    position = 0;
-    if (count <= 0) return false;
-    int lo = 0;
-    int hi = count - 1;
-    while (true) {
-        const int mid = lo + (hi - lo) / 2;
-        position = mid;
-        const int c = CompareForLanguage(text, GetNormalizedKey(mid), CompareLanguage, DefaultCompareOptions);
-        if (c == 0) break;
-        if (lo >= hi) {
-            position = (lo == hi && c > 0) ? lo + 1 : lo;
-            return false;
-        }
-        if (c < 0)
-            hi = mid;
-        else
-            lo = mid + 1;
-    }
-    while (position > 0 && CompareForLanguage(text, GetNormalizedKey(position - 1), CompareLanguage,
-                                              DefaultCompareOptions) == 0)
-        --position;
-    return true;
+    return TProbeKeyCache::FindKey(*this, text, position);
 }
 
 bool TBaseDictionaryEntriesLocal::Open(const QString& name, bool onlyIfNewer, bool inMemory) {

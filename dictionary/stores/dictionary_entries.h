@@ -11,12 +11,14 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
 #include <mutex>
 #include <vector>
 
 namespace wf {
 
 class TPreparedCompare;
+class TProbeKeyCache;
 
 // The normalised keys of a store that does not change while it is open, decoded once into one buffer,
 // with the collation traits of each key (CollationTextTraits) packed beside its start so that a probe of
@@ -120,6 +122,7 @@ public:
     // keeps something derived from the lines knows when to build it again.
     quint64 Generation = 0;
     std::recursive_mutex Lock;
+    std::shared_ptr<TProbeKeyCache> ProbeKeys; // FindKey's first probes without a key index, under Lock
 };
 
 // Common file handling of the two concrete stores. Open, Save and DeleteFile hold the store's lock for

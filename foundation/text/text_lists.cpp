@@ -4,6 +4,9 @@
 
 #include <QVarLengthArray>
 
+#include <cstdint>
+#include <cstring>
+
 namespace wf {
 
 using textmatch::anyItem;
@@ -13,6 +16,27 @@ using textmatch::splitRule;
 using textmatch::startsWith;
 
 // ---- Tag lists ----
+
+namespace {
+
+// Eight UTF-16 units; the scan of a tag list compares eight positions at once.
+using Units8 = std::uint16_t __attribute__((vector_size(16)));
+
+Units8 loadUnits(const QChar* at) {
+    Units8 units;
+    std::memcpy(&units, at, sizeof units);
+    return units;
+}
+
+template <typename Mask>
+bool anyUnit(Mask mask) {
+    static_assert(sizeof(Mask) == 16);
+    std::uint64_t halves[2];
+    std::memcpy(halves, &mask, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+} // namespace
 
 bool IsWordInTagList(QStringView word, QStringView tagList, bool ignoreCase, bool stripDigits) {
     if (stripDigits) word = textmatch::withoutTrailingDigits(word);
@@ -29,9 +53,7 @@ bool IsWordInTagList(QStringView word, QStringView tagList, bool ignoreCase, boo
             lowered[k] = LowerChar(w[k]);
         w = lowered.constData();
     }
-    for (qsizetype i = 0; i <= last; ++i) {
-        // "<" here and ">" exactly one word length further on rule out almost every position at once.
-        if (list[i] != u'<' || list[i + n + 1] != u'>') continue;
+    const auto matchesAt = [&](qsizetype i) {
         qsizetype k = 0;
         if (ignoreCase) {
             while (k < n && LowerChar(list[i + 1 + k]) == w[k])
@@ -40,7 +62,22 @@ bool IsWordInTagList(QStringView word, QStringView tagList, bool ignoreCase, boo
             while (k < n && list[i + 1 + k] == w[k])
                 ++k;
         }
-        if (k == n) return true;
+        return k == n;
+    };
+    // "<" here and ">" exactly one word length further on rule out almost every position at once: eight
+    // positions are tested together while both blocks of eight lie inside the list.
+    const Units8 open = {u'<', u'<', u'<', u'<', u'<', u'<', u'<', u'<'};
+    const Units8 close = {u'>', u'>', u'>', u'>', u'>', u'>', u'>', u'>'};
+    qsizetype i = 0;
+    for (; i + 7 <= last; i += 8) {
+        const auto both = (loadUnits(list + i) == open) & (loadUnits(list + i + n + 1) == close);
+        if (!anyUnit(both)) continue;
+        for (int lane = 0; lane < 8; ++lane)
+            if (both[lane] && matchesAt(i + lane)) return true;
+    }
+    for (; i <= last; ++i) {
+        if (list[i] != u'<' || list[i + n + 1] != u'>') continue;
+        if (matchesAt(i)) return true;
     }
     return false;
 }

@@ -1,0 +1,88 @@
+#include "dictionary/lookup/recent_lookups.h"
+
+#include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/stores/dictionary_entries.h"
+
+#include <new>
+
+namespace wf {
+
+bool TRecentLookups::sameSource(const Source& source, TBaseDictionaryEntries& store, QStringView settings) {
+    return source.Store == &store && source.Generation == store.Generation && source.Count == store.Count() &&
+           source.ProductId == store.ProductId && source.Scrambled == store.Scrambled &&
+           source.ScrambleVariant == store.ScrambleVariant && source.CompareLanguage == store.CompareLanguage &&
+           source.Transliterate == store.Transliterate && source.FirstLanguage == store.FirstLanguage &&
+           source.Separator == store.Separator && source.CutDelimiters == store.CutDelimiters &&
+           source.StripChars == store.StripChars && source.Settings == settings;
+}
+
+void TRecentLookups::bind(TBaseDictionaryEntries& store, QStringView settings) {
+    if (sameSource(m_source, store, settings)) return;
+    m_outcomes.clear();
+    m_source.Store = &store;
+    m_source.Generation = store.Generation;
+    m_source.Count = store.Count();
+    m_source.ProductId = store.ProductId;
+    m_source.Scrambled = store.Scrambled;
+    m_source.ScrambleVariant = store.ScrambleVariant;
+    m_source.Separator = store.Separator;
+    m_source.CompareLanguage = store.CompareLanguage;
+    m_source.CutDelimiters = store.CutDelimiters;
+    m_source.StripChars = store.StripChars;
+    m_source.Transliterate = store.Transliterate;
+    m_source.FirstLanguage = store.FirstLanguage;
+    m_source.Settings = settings.toString();
+}
+
+QString TRecentLookups::Key(QChar kind, const TDictFindOptions& request) {
+    QString key;
+    key.reserve(request.Word.size() + 3);
+    key += kind;
+    key += QChar(char16_t(request.RequestFlags.to_ulong() & 0xFFFF));
+    key += QChar(char16_t(u'0' + (request.CapitalStartAllowed ? 1 : 0) +
+                          (request.FirstLetterCaseIgnored ? 2 : 0) + (request.CaseIgnored ? 4 : 0)));
+    key += request.Word;
+    return key;
+}
+
+bool TRecentLookups::Get(TBaseDictionaryEntries& store, QStringView settings, const QString& key,
+                       Outcome& outcome) {
+    std::lock_guard lock(m_lock);
+    try {
+        bind(store, settings);
+    } catch (const std::bad_alloc&) {
+        m_outcomes.clear();
+        m_source = Source();
+        return false;
+    }
+    const auto it = m_outcomes.constFind(key);
+    if (it == m_outcomes.cend()) return false;
+    outcome = *it;
+    return true;
+}
+
+void TRecentLookups::Put(TBaseDictionaryEntries& store, QStringView settings, const QString& key,
+                       const Outcome& outcome) {
+    std::lock_guard lock(m_lock);
+    try {
+        bind(store, settings);
+        if (m_outcomes.size() >= Limit) m_outcomes.clear();
+        m_outcomes.insert(key, outcome);
+    } catch (const std::bad_alloc&) {
+        m_outcomes.clear(); // the answers are only a saving
+        m_source = Source();
+    }
+}
+
+void TRecentLookups::Clear() {
+    std::lock_guard lock(m_lock);
+    m_outcomes.clear();
+    m_source = Source();
+}
+
+int TRecentLookups::Count() const {
+    std::lock_guard lock(m_lock);
+    return int(m_outcomes.size());
+}
+
+} // namespace wf

@@ -1,0 +1,74 @@
+#pragma once
+
+// Answers of recent lookups of one dictionary object, kept across sentences and runs. A lookup (Find,
+// and FindNearest of the dictionary window and the phrase search) depends only on the store's lines, the
+// key handling of the store and the dictionary, and the request's word and switches; the key of an answer
+// names all of them, the store's Generation included, so an edit of a user dictionary (or any store
+// loaded again) is never answered from before it. The cache is bounded: when it is full it starts again.
+// Any number of threads may use it at once.
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+
+#include <mutex>
+
+namespace wf {
+
+class TBaseDictionaryEntries;
+struct TDictFindOptions;
+
+class TRecentLookups {
+public:
+    // Most answers kept before the cache starts again.
+    static constexpr int Limit = 30000;
+
+    // What a lookup leaves behind: its result and the request members and positions it sets.
+    struct Outcome {
+        bool Found = false;
+        QString Word;
+        QString Suffix;
+        int Index = 0;
+        bool FirstLetterCaseIgnored = false;
+        bool CaseIgnored = false;
+        int CurrentIndex = 0;
+        int Position = 0; // FindNearest's position
+    };
+
+    // The key of a lookup of kind ('F' Find, 'N' FindNearest) of the request.
+    static QString Key(QChar kind, const TDictFindOptions& request);
+    // The answer kept for the key of a lookup in the store; settings names the dictionary's own key
+    // handling (the languages it compares and accepts hits in). Answers kept for another store, for other
+    // lines of it (its Generation and Count) or another key handling are forgotten first.
+    bool Get(TBaseDictionaryEntries& store, QStringView settings, const QString& key, Outcome& outcome);
+    void Put(TBaseDictionaryEntries& store, QStringView settings, const QString& key, const Outcome& outcome);
+    void Clear();
+    int Count() const;
+
+private:
+    // What the answers kept were given for.
+    struct Source {
+        const void* Store = nullptr;
+        quint64 Generation = 0;
+        int Count = 0;
+        int ProductId = 0;
+        bool Scrambled = false;
+        int ScrambleVariant = 0;
+        QString Separator;
+        int CompareLanguage = 0;
+        QString CutDelimiters;
+        QString StripChars;
+        bool Transliterate = false;
+        int FirstLanguage = 0;
+        QString Settings;
+    };
+    static bool sameSource(const Source& source, TBaseDictionaryEntries& store, QStringView settings);
+    // Under m_lock: forgets the answers when they were given for another source.
+    void bind(TBaseDictionaryEntries& store, QStringView settings);
+
+    mutable std::mutex m_lock;
+    Source m_source;
+    QHash<QString, Outcome> m_outcomes;
+};
+
+} // namespace wf
