@@ -53,8 +53,10 @@ endfunction()
 # lets a target reuse that kind's result. Reuse needs the same compile options on both sides, which the global
 # options (sanitizers, warnings, debug level) and Qt's usage requirements give; the kinds differ only in the
 # libraries whose headers they hold. The sources keep every include they need: configure with
-# -DWRENFIELD_PCH=OFF to check that a header still compiles on its own.
-option(WRENFIELD_PCH "Precompile the common Qt, standard library and GoogleTest headers" ON)
+# -DWRENFIELD_PCH=OFF to check that a header still compiles on its own. Off by default: on machines where page
+# faults are dear, loading the large precompiled header in every source costs more system time than it saves
+# in parsing (a cold sanitizer build measured 3126 s user + 2079 s system with it, 3993 + 772 without).
+option(WRENFIELD_PCH "Precompile the common Qt, standard library and GoogleTest headers" OFF)
 
 set(WRENFIELD_PCH_LIBRARY_HEADERS
   <algorithm> <array> <atomic> <bitset> <cstdint> <functional> <initializer_list> <limits> <map> <memory>
