@@ -45,6 +45,62 @@ function(wrenfield_discover_tests target)
     ENVIRONMENT "WRENFIELD_DICTIONARY_DIR=${WRENFIELD_TEST_DICTIONARIES}")
 endfunction()
 
+# Precompiled headers
+#
+# The Qt, standard library and GoogleTest headers nearly every source includes are parsed once per kind of
+# target instead of once per source: wrenfield_add_precompiled_headers() makes one small target per kind
+# (library, test, gui, gui_test) that compiles them, and wrenfield_use_precompiled_headers(<target> <kind>)
+# lets a target reuse that kind's result. Reuse needs the same compile options on both sides, which the global
+# options (sanitizers, warnings, debug level) and Qt's usage requirements give; the kinds differ only in the
+# libraries whose headers they hold. The sources keep every include they need: configure with
+# -DWRENFIELD_PCH=OFF to check that a header still compiles on its own. Off by default: on machines where page
+# faults are dear, loading the large precompiled header in every source costs more system time than it saves
+# in parsing (a cold sanitizer build measured 3126 s user + 2079 s system with it, 3993 + 772 without).
+option(WRENFIELD_PCH "Precompile the common Qt, standard library and GoogleTest headers" OFF)
+
+set(WRENFIELD_PCH_LIBRARY_HEADERS
+  <algorithm> <array> <atomic> <bitset> <cstdint> <functional> <initializer_list> <limits> <map> <memory>
+  <mutex> <optional> <set> <stdexcept> <string> <string_view> <utility> <vector>
+  <QByteArray> <QChar> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QIODevice> <QList> <QMap> <QSet>
+  <QString> <QStringList> <QStringView> <QVariant> <QVector> <QtGlobal>)
+set(WRENFIELD_PCH_TEST_HEADERS <gtest/gtest.h> <QTemporaryDir>)
+set(WRENFIELD_PCH_GUI_HEADERS <QApplication> <QCheckBox> <QLineEdit> <QTextEdit> <QWidget>)
+
+function(wrenfield_precompiled_headers_target kind)
+  cmake_parse_arguments(ARG "" "" "LIBS;HEADERS" ${ARGN})
+  set(source "${CMAKE_BINARY_DIR}/wrenfield_pch/${kind}.cpp")
+  file(CONFIGURE OUTPUT "${source}" CONTENT "// Compiles the precompiled headers of the ${kind} targets.\n")
+  add_library(wrenfield_pch_${kind} OBJECT "${source}")
+  set_target_properties(wrenfield_pch_${kind} PROPERTIES AUTOMOC OFF)
+  target_link_libraries(wrenfield_pch_${kind} PRIVATE ${ARG_LIBS})
+  target_precompile_headers(wrenfield_pch_${kind} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+function(wrenfield_add_precompiled_headers)
+  if(NOT WRENFIELD_PCH)
+    return()
+  endif()
+  wrenfield_precompiled_headers_target(library LIBS Qt6::Core HEADERS ${WRENFIELD_PCH_LIBRARY_HEADERS})
+  if(TARGET Qt6::Widgets)
+    wrenfield_precompiled_headers_target(gui LIBS Qt6::Widgets
+      HEADERS ${WRENFIELD_PCH_LIBRARY_HEADERS} ${WRENFIELD_PCH_GUI_HEADERS})
+  endif()
+  if(WRENFIELD_TESTS)
+    wrenfield_precompiled_headers_target(test LIBS Qt6::Core GTest::gtest
+      HEADERS ${WRENFIELD_PCH_LIBRARY_HEADERS} ${WRENFIELD_PCH_TEST_HEADERS})
+    if(TARGET Qt6::Widgets)
+      wrenfield_precompiled_headers_target(gui_test LIBS Qt6::Widgets GTest::gtest
+        HEADERS ${WRENFIELD_PCH_LIBRARY_HEADERS} ${WRENFIELD_PCH_GUI_HEADERS} ${WRENFIELD_PCH_TEST_HEADERS})
+    endif()
+  endif()
+endfunction()
+
+function(wrenfield_use_precompiled_headers target kind)
+  if(TARGET wrenfield_pch_${kind})
+    target_precompile_headers(${target} REUSE_FROM wrenfield_pch_${kind})
+  endif()
+endfunction()
+
 function(wrenfield_library name)
   cmake_parse_arguments(ARG "GUI_TESTS" "DIR;REAL_DATA_TESTS" "DEPS" ${ARGN})
   set(src_dir "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}")
@@ -62,6 +118,11 @@ function(wrenfield_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${deps} Qt6::Core)
+  if(ARG_GUI_TESTS)
+    wrenfield_use_precompiled_headers(${name} gui)
+  else()
+    wrenfield_use_precompiled_headers(${name} library)
+  endif()
 
   file(GLOB_RECURSE data_files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/data/${name}/*")
   if(data_files)
@@ -85,6 +146,11 @@ function(wrenfield_library name)
         target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gtest_main GTest::gmock)
       endif()
       target_include_directories(${name}_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/tests/${ARG_DIR}")
+      if(ARG_GUI_TESTS)
+        wrenfield_use_precompiled_headers(${name}_tests gui_test)
+      else()
+        wrenfield_use_precompiled_headers(${name}_tests test)
+      endif()
       target_compile_definitions(${name}_tests PRIVATE
         WRENFIELD_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/tests/${ARG_DIR}/fixtures")
       wrenfield_discover_tests(${name}_tests REAL_DATA_TESTS "${ARG_REAL_DATA_TESTS}")
@@ -111,6 +177,7 @@ function(wrenfield_test_support name)
   add_library(${name}_test_support STATIC ${support_sources})
   target_include_directories(${name}_test_support PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name}_test_support PUBLIC ${name} ${ARG_DEPS} GTest::gtest)
+  wrenfield_use_precompiled_headers(${name}_test_support test)
   if(TARGET ${name}_tests)
     target_link_libraries(${name}_tests PRIVATE ${name}_test_support)
   endif()
