@@ -1326,22 +1326,12 @@ QList<TReferenceHeadword> TDictionaryImport::referenceHeadwords(ImportStore stor
     for (TReferenceHeadword& h : headwords) {
         const auto known = lexiconCodes.constFind(h.Lemma);
         if (known == lexiconCodes.cend()) continue;
-        // The homograph labels stay those of the written line, whose subentries the lookup keeps by
-        // them: a label counts the runs of equal codes in the line's own order.
-        QHash<QString, int> labelOf;
-        for (qsizetype i = 0, label = 0; i < h.Codes.size(); ++i) {
-            if (i == 0 || h.Codes[i] != h.Codes[i - 1]) ++label;
-            if (!labelOf.contains(h.Codes[i])) labelOf.insert(h.Codes[i], int(label));
-        }
         QStringList ordered;
         for (const QString& code : *known)
             if (h.Codes.contains(code) && !ordered.contains(code)) ordered << code;
         for (const QString& code : std::as_const(h.Codes))
             if (!ordered.contains(code)) ordered << code;
         h.Codes = ordered;
-        h.Labels.clear();
-        for (const QString& code : std::as_const(h.Codes))
-            h.Labels << labelOf.value(code);
     }
     return withExtraCodes(store, std::move(headwords));
 }

@@ -638,16 +638,9 @@ QStringList ReferenceLinesForHeadword(const TReferenceHeadword& headword, int la
     QList<int> labels;
     QSet<quint8> categories;
     int label = 0;
-    // Given labels stand for the first codes; codes after them count on from the highest.
-    for (int given : headword.Labels)
-        label = qMax(label, given);
     for (qsizetype i = 0; i < headword.Codes.size(); ++i) {
-        if (i < headword.Labels.size()) {
-            labels.append(headword.Labels[i]);
-        } else {
-            if (i == 0 || i == headword.Labels.size() || headword.Codes[i] != headword.Codes[i - 1]) ++label;
-            labels.append(label);
-        }
+        if (i == 0 || headword.Codes[i] != headword.Codes[i - 1]) ++label;
+        labels.append(label);
         if (!headword.Codes[i].trimmed().isEmpty())
             categories.insert(ClassifyGrammarCode(headword.Codes[i], quint8(language), true, true, lemma));
     }

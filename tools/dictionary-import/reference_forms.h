@@ -29,9 +29,6 @@ struct TReferenceHeadword {
     // with it (word indices: "Erste Hilfe": {0}).
     int HeadWords = 0;
     QList<int> AdjectiveWords = {};
-    // The homograph labels of the first codes, when the codes are not in the order of the written line's
-    // subentries (the codes after them, or all when empty, are counted in their own order).
-    QList<int> Labels = {};
 };
 
 struct TReferenceStatistics {
