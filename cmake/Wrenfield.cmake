@@ -29,10 +29,41 @@ endfunction()
 # Registers the GoogleTest cases of a test program with CTest. The cases the filter (GoogleTest syntax,
 # patterns joined by ":") matches read the real dictionaries: they require the fixture real_dictionaries
 # (tools/CMakeLists.txt), which builds them once per run into WRENFIELD_TEST_DICTIONARIES, and find that
-# folder in the environment variable WRENFIELD_DICTIONARY_DIR (one variable: the discovered tests' property
-# list takes no second one). They need no display.
+# folder in the environment variable WRENFIELD_DICTIONARY_DIR. They need no display.
+#
+# By default a program runs as WRENFIELD_TEST_SHARDS CTest tests, each running every n-th case in one process
+# (GoogleTest's sharding): starting a sanitizer-built program costs far more than most cases, so one process
+# per case would spend most of the run starting up. GoogleTest names each failing case in the output.
+# With WRENFIELD_TEST_PER_CASE every case is a CTest test of its own (ctest -R on one case).
+option(WRENFIELD_TEST_PER_CASE "Register every GoogleTest case as a CTest test of its own" OFF)
+set(WRENFIELD_TEST_SHARDS 4 CACHE STRING "CTest tests per GoogleTest program (without WRENFIELD_TEST_PER_CASE)")
+
+function(wrenfield_add_test_shards target name filter)
+  cmake_parse_arguments(ARG "" "" "PROPERTIES" ${ARGN})
+  math(EXPR last "${WRENFIELD_TEST_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    set(test_name "${name}.${index}")
+    add_test(NAME ${test_name} COMMAND ${target} "--gtest_filter=${filter}")
+    set_tests_properties(${test_name} PROPERTIES ${ARG_PROPERTIES})
+    set_property(TEST ${test_name} APPEND PROPERTY ENVIRONMENT
+      "GTEST_TOTAL_SHARDS=${WRENFIELD_TEST_SHARDS}" "GTEST_SHARD_INDEX=${index}")
+  endforeach()
+endfunction()
+
 function(wrenfield_discover_tests target)
   cmake_parse_arguments(ARG "" "REAL_DATA_TESTS" "" ${ARGN})
+  if(NOT WRENFIELD_TEST_PER_CASE)
+    if(ARG_REAL_DATA_TESTS)
+      wrenfield_add_test_shards(${target} ${target} "-${ARG_REAL_DATA_TESTS}"
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      wrenfield_add_test_shards(${target} ${target}.real_data "${ARG_REAL_DATA_TESTS}"
+        PROPERTIES FIXTURES_REQUIRED real_dictionaries
+        ENVIRONMENT "WRENFIELD_DICTIONARY_DIR=${WRENFIELD_TEST_DICTIONARIES}")
+    else()
+      wrenfield_add_test_shards(${target} ${target} "*" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
+    return()
+  endif()
   if(NOT ARG_REAL_DATA_TESTS)
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 120
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
