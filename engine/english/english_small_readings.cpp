@@ -212,8 +212,20 @@ void TExpressionEn::ResolveOne(int a) {
 // ---- little (Polish) ----
 
 void TExpressionEn::ResolveLittle(int a) {
-    if (TargetLanguage != TargetPolish || !IsValidIndex(a)) return;
+    if (!IsValidIndex(a)) return;
     TBaseExprWord* w = wordOf(a);
+    if (TargetLanguage == TargetGerman) {
+        // After an article or an adjective, and before a person or a plural, "little" is the size
+        // ("a little house": ein kleines Haus); before a bare noun the amount ("little time": wenig Zeit).
+        if (!textIs(a, u"little") || categoryOf(a) == CatAdjective) return;
+        if (categoryOf(a + 1) != CatNoun) return;
+        TBaseExprGroup* g = nounGroupOf(a + 1);
+        const bool size = categoryOf(a - 1) == CatDeterminer || IsAdjectivalWord(a - 1) ||
+                          WordHasFeature(a + 1, FeatPerson) || (g && g->Number == 2);
+        if (size) w->ChooseMeaningOfClass(WordClassSetOf({ClassAdjective}), false);
+        return;
+    }
+    if (TargetLanguage != TargetPolish) return;
     const QString small = QStringLiteral("mały *5");
     const QString few = QStringLiteral("mało *6");
     if (textIs(a, u"a little")) {
