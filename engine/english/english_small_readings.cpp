@@ -67,8 +67,10 @@ void TExpressionEn::ResolveLike(int a) {
         wordOf(c)->AddFeature(FeatModalGoverning);
         w->AddFeature(FeatGovernedModalInfinitive);
     } else {
+        // "people", "police": nouns without a plural ending that take a plural verb ("People like music").
+        const bool pluralNoun = wordClassOf(a - 1) == ClassNounPlural || textIn(a - 1, u"<people><police><cattle>");
         bool preposition =
-            baseFormIn(c, u"<be><have>") || wordClassOf(a - 1) == ClassNounSingular ||
+            baseFormIn(c, u"<be><have>") || (wordClassOf(a - 1) == ClassNounSingular && !pluralNoun) ||
             categoryOf(a - 1) == CatVerb || textIs(a - 1, u",") ||
             (IsInBareNounGroup(a - 1) && IsInNounGroup(a + 1) && IsFiniteVerb(GetGroupLast(a + 1) + 1));
         if (!preposition) {
@@ -77,7 +79,7 @@ void TExpressionEn::ResolveLike(int a) {
                 verbBefore = categoryOf(k) == CatVerb;
             preposition =
                 verbBefore || IsInPrepositionalGroup(a - 1) ||
-                (wordClassOf(a - 1) != ClassNounPlural && !textIn(a - 1, u"<I><you1><thou><we><they>"));
+                (!pluralNoun && !textIn(a - 1, u"<I><you1><thou><we><they>"));
         }
         SetWordText(a, preposition ? QStringLiteral("like2") : QStringLiteral("like1"), false);
     }

@@ -588,6 +588,13 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
             if (bare || w->HasFeature(FeatStoreOutputAnew)) w->StoreTranslationText();
             if (d < a && inTags(v, InfinitiveToEndVerbs)) {
                 if (end < treatedBefore) {
+                    // In a verb-final clause the "nicht" of the governing verb goes with the infinitive
+                    // before it ("weil sie nicht kommen kann", not "kommen nicht kann").
+                    TTranslationInfo& governing = words->WordAt(d)->TranslationInfo;
+                    if (verbFinalClause(s, d) && governing.MiddlePart == u"nicht"_s) {
+                        governing.MiddlePart.clear();
+                        w->TranslationInfo.MiddlePart = joinParts({u"nicht"_s, w->TranslationInfo.MiddlePart});
+                    }
                     words->WordAt(d)->AddFeature(FeatMovedInfinitiveVerb);
                     MoveGermanWordToClauseEnd(s, a, end + 1);
                 }
