@@ -55,7 +55,8 @@ void TExpressionEn::RenderFemalePredicateNouns() {
         if (WordIs(k, u"not"_s, true)) ++k;
         if (!IsInNounGroup(k)) continue;
         const int h = GetNounGroupHead(k);
-        if (!IsValidIndex(h) || !WordHasFeature(h, FeatPerson) || GetGroupFirst(h) != GetGroupFirst(k)) continue;
+        if (!IsValidIndex(h) || !WordHasFeature(h, FeatPerson) || GetGroupFirst(h) != GetGroupFirst(k))
+            continue;
         const QString rendering = feminineRendering(*wordOf(h));
         if (!rendering.isEmpty()) wordOf(h)->ReplaceTranslations(rendering, true);
     }

@@ -68,7 +68,8 @@ void TExpressionEn::ResolveLike(int a) {
         w->AddFeature(FeatGovernedModalInfinitive);
     } else {
         // "people", "police": nouns without a plural ending that take a plural verb ("People like music").
-        const bool pluralNoun = wordClassOf(a - 1) == ClassNounPlural || textIn(a - 1, u"<people><police><cattle>");
+        const bool pluralNoun =
+            wordClassOf(a - 1) == ClassNounPlural || textIn(a - 1, u"<people><police><cattle>");
         bool preposition =
             baseFormIn(c, u"<be><have>") || (wordClassOf(a - 1) == ClassNounSingular && !pluralNoun) ||
             categoryOf(a - 1) == CatVerb || textIs(a - 1, u",") ||
@@ -77,9 +78,8 @@ void TExpressionEn::ResolveLike(int a) {
             bool verbBefore = false;
             for (int k = 0; k < a && !verbBefore; ++k)
                 verbBefore = categoryOf(k) == CatVerb;
-            preposition =
-                verbBefore || IsInPrepositionalGroup(a - 1) ||
-                (!pluralNoun && !textIn(a - 1, u"<I><you1><thou><we><they>"));
+            preposition = verbBefore || IsInPrepositionalGroup(a - 1) ||
+                          (!pluralNoun && !textIn(a - 1, u"<I><you1><thou><we><they>"));
         }
         SetWordText(a, preposition ? QStringLiteral("like2") : QStringLiteral("like1"), false);
     }

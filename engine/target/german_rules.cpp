@@ -593,7 +593,8 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
                     TTranslationInfo& governing = words->WordAt(d)->TranslationInfo;
                     if (verbFinalClause(s, d) && governing.MiddlePart == u"nicht"_s) {
                         governing.MiddlePart.clear();
-                        w->TranslationInfo.MiddlePart = joinParts({u"nicht"_s, w->TranslationInfo.MiddlePart});
+                        w->TranslationInfo.MiddlePart =
+                            joinParts({u"nicht"_s, w->TranslationInfo.MiddlePart});
                     }
                     words->WordAt(d)->AddFeature(FeatMovedInfinitiveVerb);
                     MoveGermanWordToClauseEnd(s, a, end + 1);

@@ -1,7 +1,7 @@
-#include "tools/dictionary-import/dictionary_import.h"
-#include "tools/dictionary-import/store_output.h"
-#include "tools/dictionary-import/reference_forms.h"
 #include "dictionary/lookup/reference_line.h"
+#include "tools/dictionary-import/dictionary_import.h"
+#include "tools/dictionary-import/reference_forms.h"
+#include "tools/dictionary-import/store_output.h"
 
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/stores/dictionary_kinds.h"
