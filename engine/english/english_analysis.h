@@ -230,6 +230,7 @@ public:
     void MarkObjectPronouns();
     void MarkObjectPronounGroups() { MarkObjectPronouns(); }
     void SelectNounTranslations();
+    void RenderFemalePredicateNouns();
     void ChooseNounRenderings() { SelectNounTranslations(); }
     void SelectAdjectiveTranslations();
     void ChooseReflexivePossessives() { SelectAdjectiveTranslations(); }

@@ -408,6 +408,9 @@ int TExpressionEn::AnalyzeDo(int a) {
     if (WordIs(r, u"not"_s, true)) ++r;
     r = SkipAdverbials(SkipInvertedSubject(a, r));
     if (WordIs(r, u"like"_s, true)) LookUpWordAs(r, u"like1"_s, wordOf(r)->Text, ClassVerbBase);
+    // A verb whose past has the spelling of its base ("cost", "put", "cut") is the base after "do".
+    if (wordClassOf(r) == ClassEdForm && wordOf(r)->BaseForm == wordOf(r)->Text)
+        wordOf(r)->ChooseMeaningOfClass(WordClassSetOf({ClassVerbBase}), false);
     if (!WordClassInSet(r, ChainGovernedClasses)) return a + 1;
     TBaseExprWord* aux = wordOf(a);
     TBaseExprWord* verb = wordOf(r);

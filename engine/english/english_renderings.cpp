@@ -211,6 +211,7 @@ void TExpressionEn::SelectNounTranslations() {
             if (polish) render(h, u"sposób *11"_s);
         }
     }
+    RenderFemalePredicateNouns();
 }
 
 // ---- step 85 ----

@@ -67,17 +67,19 @@ void TExpressionEn::ResolveLike(int a) {
         wordOf(c)->AddFeature(FeatModalGoverning);
         w->AddFeature(FeatGovernedModalInfinitive);
     } else {
+        // "people", "police": nouns without a plural ending that take a plural verb ("People like music").
+        const bool pluralNoun =
+            wordClassOf(a - 1) == ClassNounPlural || textIn(a - 1, u"<people><police><cattle>");
         bool preposition =
-            baseFormIn(c, u"<be><have>") || wordClassOf(a - 1) == ClassNounSingular ||
+            baseFormIn(c, u"<be><have>") || (wordClassOf(a - 1) == ClassNounSingular && !pluralNoun) ||
             categoryOf(a - 1) == CatVerb || textIs(a - 1, u",") ||
             (IsInBareNounGroup(a - 1) && IsInNounGroup(a + 1) && IsFiniteVerb(GetGroupLast(a + 1) + 1));
         if (!preposition) {
             bool verbBefore = false;
             for (int k = 0; k < a && !verbBefore; ++k)
                 verbBefore = categoryOf(k) == CatVerb;
-            preposition =
-                verbBefore || IsInPrepositionalGroup(a - 1) ||
-                (wordClassOf(a - 1) != ClassNounPlural && !textIn(a - 1, u"<I><you1><thou><we><they>"));
+            preposition = verbBefore || IsInPrepositionalGroup(a - 1) ||
+                          (!pluralNoun && !textIn(a - 1, u"<I><you1><thou><we><they>"));
         }
         SetWordText(a, preposition ? QStringLiteral("like2") : QStringLiteral("like1"), false);
     }
@@ -212,8 +214,20 @@ void TExpressionEn::ResolveOne(int a) {
 // ---- little (Polish) ----
 
 void TExpressionEn::ResolveLittle(int a) {
-    if (TargetLanguage != TargetPolish || !IsValidIndex(a)) return;
+    if (!IsValidIndex(a)) return;
     TBaseExprWord* w = wordOf(a);
+    if (TargetLanguage == TargetGerman) {
+        // After an article or an adjective, and before a person or a plural, "little" is the size
+        // ("a little house": ein kleines Haus); before a bare noun the amount ("little time": wenig Zeit).
+        if (!textIs(a, u"little") || categoryOf(a) == CatAdjective) return;
+        if (categoryOf(a + 1) != CatNoun) return;
+        TBaseExprGroup* g = nounGroupOf(a + 1);
+        const bool size = categoryOf(a - 1) == CatDeterminer || IsAdjectivalWord(a - 1) ||
+                          WordHasFeature(a + 1, FeatPerson) || (g && g->Number == 2);
+        if (size) w->ChooseMeaningOfClass(WordClassSetOf({ClassAdjective}), false);
+        return;
+    }
+    if (TargetLanguage != TargetPolish) return;
     const QString small = QStringLiteral("mały *5");
     const QString few = QStringLiteral("mało *6");
     if (textIs(a, u"a little")) {

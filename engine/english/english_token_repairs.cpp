@@ -30,6 +30,9 @@ const QString WhWords = u"<who><whom><what><when><where><why><nor><how><which><w
 const QString KeptPhrases = u"<in order to><in order not to><for a long time><in no way>"_s;
 const QString AdverbialPhrases =
     u"<in short><in full><of old><on the whole><for good><in the open><at all>"_s;
+// Everyday adjectives that keep their own rendering before a person ("old man": der alte Mann, not der
+// Greis; "little boy": der kleine Junge, not der Kleine; "young lady": die junge Dame, not das Fräulein).
+const QString PlainPersonAdjectives = u"<old><young><little><nice>"_s;
 const QString CompassPhrases =
     u"<north of><east of><west of><south of><north-east of><south-east of><north-west of><south-west of>"
     u"<northeast of><southeast of><northwest of><southwest of>"_s;
@@ -311,6 +314,13 @@ void TExpressionEn::SplitLooseFixedPhrases() {
                     (WordIs(i, u"now that"_s, true) && (clauseMiddle || BaseFormIs(i + 1, u"be"_s))) ||
                     // "house number 5": the number names the house, "number" goes with its numeral.
                     (last.compare(u"number"_s, Qt::CaseInsensitive) == 0 && isNumberToken(next->Text));
+        }
+        if (!split && w->Category == CatNoun) {
+            // A plain adjective before a person noun is no lexicalised noun of its own.
+            const QString base = w->BaseForm.isEmpty() ? w->Text : w->BaseForm;
+            const QStringList parts = base.split(u' ', Qt::SkipEmptyParts);
+            split = parts.size() == 2 && IsWordInTagList(parts[0], PlainPersonAdjectives, true, false) &&
+                    TextInCategory(parts[1], u"human$"_s);
         }
         if (!split) continue;
         w->AddFeature(FeatSplitMultiWordToken);

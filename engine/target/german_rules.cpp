@@ -62,6 +62,10 @@ const QString SubordinatingTranslations =
     "<sofern><solange><sooft><soviel><soweit><sowenig><sowie><weil><wenn><wenngleich><wennschon><wiewohl>"
     "<wohingegen><zumal da>"_s;
 const QString ConjunctionTranslations = u"<bis><da><damit><Ehe><je><seit><ungeachtet><während><zumal>"_s;
+// Conjunctions of an English source whose clause takes a comma before it in the middle of a sentence
+// (the closing punctuation writes it).
+const QString CommaConjunctions =
+    u"<weil><ob><als><wenn><falls><obwohl><bevor><nachdem><sobald><solange><seitdem><bis><damit><während>"_s;
 const QString QuestionAndRelativeTranslations =
     u"<was><wer><wessen><wem><wen><was für ein><was für><welcher><wo><woher><wohin><wobei><wann><warum>"
     "<weshalb><weswegen><wieso><wieviel><wie><wie lange><denen><dessen><deren><derer>"_s;
@@ -260,6 +264,9 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
         if (!opens) continue;
         w->AddFeature(FeatVerbFinalClauseStart);
         if (inTags(m, MarkedQuestionTranslations)) w->AddFeature(FeatSubordinateClauseStart);
+        // "Ich weiß nicht, ob er kommt": a conjunction clause in the middle of the sentence gets its comma.
+        if (englishSource(s) && w->Category == CatConjunction && inTags(m, CommaConjunctions))
+            w->AddFeature(FeatSubordinateClauseStart);
     }
 }
 
@@ -581,6 +588,14 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
             if (bare || w->HasFeature(FeatStoreOutputAnew)) w->StoreTranslationText();
             if (d < a && inTags(v, InfinitiveToEndVerbs)) {
                 if (end < treatedBefore) {
+                    // In a verb-final clause the "nicht" of the governing verb goes with the infinitive
+                    // before it ("weil sie nicht kommen kann", not "kommen nicht kann").
+                    TTranslationInfo& governing = words->WordAt(d)->TranslationInfo;
+                    if (verbFinalClause(s, d) && governing.MiddlePart == u"nicht"_s) {
+                        governing.MiddlePart.clear();
+                        w->TranslationInfo.MiddlePart =
+                            joinParts({u"nicht"_s, w->TranslationInfo.MiddlePart});
+                    }
                     words->WordAt(d)->AddFeature(FeatMovedInfinitiveVerb);
                     MoveGermanWordToClauseEnd(s, a, end + 1);
                 }

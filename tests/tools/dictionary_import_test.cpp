@@ -1,4 +1,6 @@
+#include "dictionary/lookup/reference_line.h"
 #include "tools/dictionary-import/dictionary_import.h"
+#include "tools/dictionary-import/reference_forms.h"
 #include "tools/dictionary-import/store_output.h"
 
 #include "dictionary/lookup/trans_dictionary.h"
@@ -516,8 +518,9 @@ Ar {n} (Flächenmaß) :: are
     EXPECT_TRUE(hasForm(u"erbaut"_s, u"erbauen"_s));
     EXPECT_TRUE(hasForm(u"Märchen ausdachte"_s, u"Märchen ausdenken"_s));
 
-    // Over the lines the dictionary was written with: a headword the core added comes in; one the lexicon
-    // has keeps the lexicon's codes first, the core's others follow, a code the core dropped stays out.
+    // Over the lines the dictionary was written with: a headword the core added comes in; an English one
+    // takes the written line's order of codes (the core's first), so that each class carries the label of
+    // its own subentry; a code the core dropped stays out.
     QStringList written = ende;
     for (QString& line : written)
         if (line.startsWith(u"eye_"_s)) line = u"eye_56 Öse *60#1 Auge *3"_s;
@@ -528,7 +531,21 @@ Ar {n} (Flächenmaß) :: are
         return QStringList{u"(none)"_s};
     };
     const QList<TReferenceHeadword> merged = import.referenceHeadwords(ImportStore::EnglishGerman, written);
-    EXPECT_EQ(codesOf(merged, u"eye"_s), (QStringList{u"1"_s, u"56"_s}));
+    EXPECT_EQ(codesOf(merged, u"eye"_s), (QStringList{u"56"_s, u"1"_s}));
     EXPECT_EQ(codesOf(merged, u"PSEUDO1"_s), QStringList{u"50"_s});
     EXPECT_EQ(codesOf(merged, u"retry"_s), codesOf(import.referenceHeadwords(ImportStore::EnglishGerman), u"retry"_s));
+    // The lookup keeps a found entry's subentries by the label of the reference line it came by: the
+    // determiner reading must come with "÷1" (Öse), the noun with "÷2" (Auge).
+    const auto labelOf = [](const QStringList& lines, const QString& lemma, int wordClass) {
+        for (const QString& line : lines) {
+            const qsizetype sep = line.indexOf(u'\\');
+            if (sep < 0 || line.left(sep) != lemma || CharToClass(line[sep + 1]) != wordClass) continue;
+            const qsizetype mark = line.indexOf(u'÷', sep);
+            return mark < 0 ? QString() : line.mid(mark);
+        }
+        return u"(none)"_s;
+    };
+    const QStringList referenceLines = BuildReferenceLines(merged, LanguageEnglish);
+    EXPECT_EQ(labelOf(referenceLines, u"eye"_s, 80), u"÷1"_s);
+    EXPECT_EQ(labelOf(referenceLines, u"eye"_s, 1), u"÷2"_s);
 }

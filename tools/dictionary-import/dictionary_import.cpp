@@ -1318,8 +1318,10 @@ QList<TReferenceHeadword> TDictionaryImport::referenceHeadwords(ImportStore stor
 QList<TReferenceHeadword> TDictionaryImport::referenceHeadwords(ImportStore store,
                                                               const QStringList& writtenLines) const {
     QList<TReferenceHeadword> headwords = HeadwordsFromDictionaryLines(writtenLines);
-    // A headword the lexicon has keeps the lexicon's order of codes (the class a form is found with first
-    // stays what it was); the core's other codes follow, and a lexicon code the core dropped stays out.
+    // English headwords take the codes in the written line's order, so that a reference's homograph label
+    // names the subentry of its own class: the core's readings come first ("every" the determiner, "ten"
+    // the numeral). German headwords keep the lexicon's order of codes, the core's other codes after them.
+    if (store == ImportStore::EnglishGerman) return withExtraCodes(store, std::move(headwords));
     QHash<QString, QStringList> lexiconCodes;
     for (TReferenceHeadword& h : HeadwordsFromDictionaryLines(lines(store)))
         lexiconCodes.insert(h.Lemma, std::move(h.Codes));
