@@ -62,6 +62,14 @@ bool hasNonFiniteVerb(TExpressionDe& s, int i) {
     return false;
 }
 
+// "gut", "schlecht" ... standing alone in the clause first..last: how one is doing ("es geht ihm schlecht").
+bool hasMannerWord(TExpressionDe& s, int first, int last) {
+    for (int k = first; k <= last; ++k)
+        if (s.WordInList(k, u"<gut><schlecht><besser><schlechter><prima><super>"_s, true) && !s.IsWordInGroup(k + 1))
+            return true;
+    return false;
+}
+
 // Words first..last go to the end of their clause when only adverbs and prepositional phrases follow
 // them there: English puts the length of time last ("lives in Berlin for five years").
 void moveToClauseEnd(TExpressionDe& s, int first, int last) {
@@ -161,6 +169,7 @@ void TExpressionDe::MendEnglishClauses() {
     MovePredicateAfterCopula();
     RenderMeasureOf();
     MoveMidAdverbsBeforeVerb();
+    MendEverydayReadings();
     TExprWordsDe* words = GetWords();
     // A comma follows its word without a blank, also where the verb before it has moved away ("weil er
     // hier ist, ..." because he is here, ...).
@@ -314,6 +323,8 @@ void TExpressionDe::RenderLeidTun() {
                 predicate = main.mid(3).trimmed();
             else if (!BaseFormIs(verb, u"gehen"_s))
                 continue;
+            else if (hasMannerWord(*this, first, last))
+                predicate = u"doing"_s; // "Ihm geht es schlecht" he is doing badly
         } else if (feeling >= 0 && BaseFormInList(verb, u"<sein><sein1>"_s)) {
             past = text.startsWith(u"war"_s);
             if (WordIs(feeling, u"egal"_s, true)) {
