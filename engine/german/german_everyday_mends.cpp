@@ -152,7 +152,9 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
         bool verbBefore = false;
         for (int k = i - 1; k >= 0 && !verbBefore; --k) {
             if (isSentenceOrClauseMark(*this, k)) break;
-            verbBefore = WordClassInSet(k, finite);
+            // "haben", "können" ... may still be read as the infinitive too ("wir haben lange gewartet").
+            verbBefore = WordClassInSet(k, finite) ||
+                         (BaseFormInList(k, AuxiliaryBases) && WordClassInSet(k, german::VerbFormClasses()));
         }
         if (verbBefore) ChooseMeaningOfClass(i, meanings.GetItem(adverb).WordClass);
     }
@@ -312,7 +314,7 @@ void TExpressionDe::RenderLeidTun() {
                 words->GetWord(leid - 1)->ProducesOutput = 0;
                 predicate = degree + u' ' + predicate;
             }
-        } else if (words->GetWord(verb)->BaseForm.endsWith(u"gehen"_s) && es > verb &&
+        } else if (words->GetWord(verb)->BaseForm.endsWith(u"gehen"_s) && (es > verb || es == first) && es >= 0 &&
                    WordIs(es, u"es"_s, true)) {
             past = text.startsWith(u"ging"_s);
             // "gut gehen" read as one verb: "be fine" keeps its predicate.

@@ -214,18 +214,18 @@ void TExpressionDe::RenderLookForwardTo() {
 }
 
 // A manner adverb between a full verb and its object goes behind the object: "Er spricht sehr gut Deutsch"
-// he speaks German very well. "gut" done well is "well" ("sehr gut" very well).
+// he speaks German very well. "sehr gut" done well is "very well" (a lone "gut" is written "well" by the
+// adverb forms); after a linking verb it stays "very good" ("schmeckt sehr gut").
 void TExpressionDe::RenderMannerAdverbAfterObject() {
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
         if (IsWordInGroup(i) || !WordCategoryIs(i, CatAdjective)) continue;
-        const int verb = i - 1;
-        if (!WordClassInSet(verb, german::FiniteVerbClasses()) || BaseFormInList(verb, LinkingVerbs) ||
-            WordHasFeature(verb, FeatGermanModal))
-            continue;
-        const bool object = IsValidIndex(i + 1) && IsNounGroupFirst(i + 1) && !IsInPrepositionalGroup(i + 1) &&
-                            !IsInSubjectGroup(i + 1, true);
-        if (!object && !isClauseEnd(*this, i + 1)) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(i, first, last);
+        const int verb = clauseVerbs(*this, first, i - 1).Finite;
+        if (verb < 0 || BaseFormInList(verb, LinkingVerbs) || WordHasFeature(verb, FeatGermanModal)) continue;
+        const bool object = verb == i - 1 && IsValidIndex(i + 1) && IsNounGroupFirst(i + 1) &&
+                            !IsInPrepositionalGroup(i + 1) && !IsInSubjectGroup(i + 1, true);
         const int end = object ? GetGroupLast(i + 1) : i;
         if (!isClauseEnd(*this, end + 1)) continue;
         if (LowerText(words->GetWord(i)->Text, LanguageGerman) == u"sehr gut"_s)
