@@ -65,7 +65,8 @@ bool hasNonFiniteVerb(TExpressionDe& s, int i) {
 // "gut", "schlecht" ... standing alone in the clause first..last: how one is doing ("es geht ihm schlecht").
 bool hasMannerWord(TExpressionDe& s, int first, int last) {
     for (int k = first; k <= last; ++k)
-        if (s.WordInList(k, u"<gut><schlecht><besser><schlechter><prima><super>"_s, true) && !s.IsWordInGroup(k + 1))
+        if (s.WordInList(k, u"<gut><schlecht><besser><schlechter><prima><super>"_s, true) &&
+            !s.IsWordInGroup(k + 1))
             return true;
     return false;
 }
@@ -314,8 +315,8 @@ void TExpressionDe::RenderLeidTun() {
                 words->GetWord(leid - 1)->ProducesOutput = 0;
                 predicate = degree + u' ' + predicate;
             }
-        } else if (words->GetWord(verb)->BaseForm.endsWith(u"gehen"_s) && (es > verb || es == first) && es >= 0 &&
-                   WordIs(es, u"es"_s, true)) {
+        } else if (words->GetWord(verb)->BaseForm.endsWith(u"gehen"_s) && (es > verb || es == first) &&
+                   es >= 0 && WordIs(es, u"es"_s, true)) {
             past = text.startsWith(u"ging"_s);
             // "gut gehen" read as one verb: "be fine" keeps its predicate.
             QString main;

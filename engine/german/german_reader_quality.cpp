@@ -164,12 +164,14 @@ void TExpressionDe::RenderPerfectOfExperience() {
         if (adverbs.isEmpty() || finished) continue;
         QStringList adverbTexts;
         for (int k : adverbs)
-            if (adverbs.size() == 1 || !WordIs(k, u"schon"_s, true)) adverbTexts.append(mainTranslation(*this, k));
+            if (adverbs.size() == 1 || !WordIs(k, u"schon"_s, true))
+                adverbTexts.append(mainTranslation(*this, k));
         int written = -1;
         QString participle;
         if (v.Participle >= 0) {
             // The perfect: a present of "haben" or "sein" with the participle.
-            if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_s) || words->GetWord(v.Finite)->WordClass > 119)
+            if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_s) ||
+                words->GetWord(v.Finite)->WordClass > 119)
                 continue;
             written = v.Participle;
             QString main = mainTranslation(*this, v.Participle);
@@ -177,7 +179,8 @@ void TExpressionDe::RenderPerfectOfExperience() {
             participle = BuildEnglishVerbForms(main, false, 0)[EnParticiple].trimmed();
         } else {
             // The simple past of "sein" or "haben" alone.
-            if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_s) || words->GetWord(v.Finite)->WordClass <= 119)
+            if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_s) ||
+                words->GetWord(v.Finite)->WordClass <= 119)
                 continue;
             written = v.Finite;
             participle = BaseFormIs(v.Finite, u"haben"_s) ? u"had"_s : u"been"_s;
@@ -186,7 +189,8 @@ void TExpressionDe::RenderPerfectOfExperience() {
         TExprWordDe* w = words->GetWord(written);
         const QString adverbText = adverbTexts.join(u' ').simplified();
         if (adverbText.isEmpty()) continue;
-        w->ReplaceTranslations(haveFor(*this, v.Finite, first, last) + u' ' + adverbText + u' ' + participle, true);
+        w->ReplaceTranslations(haveFor(*this, v.Finite, first, last) + u' ' + adverbText + u' ' + participle,
+                               true);
         w->SecondCategory = CatLocution;
         for (int k : adverbs)
             words->GetWord(k)->ProducesOutput = 0;
@@ -242,7 +246,8 @@ void TExpressionDe::RenderInstitutionPlaces() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i + 2 < words->GetCount(); ++i) {
         if (!WordCategoryIs(i, CatPreposition) || !IsNounGroupFirst(i + 1) || GetGroupLast(i + 1) != i + 2 ||
-            !BaseFormInList(i + 2, InstitutionNouns) || !WordInList(i + 1, u"<der><die><das><dem><den>"_s, true))
+            !BaseFormInList(i + 2, InstitutionNouns) ||
+            !WordInList(i + 1, u"<der><die><das><dem><den>"_s, true))
             continue;
         const QString p = withoutDigits(LowerText(words->GetWord(i)->Text, LanguageGerman));
         const bool accusative = NounGroupCaseMatches(i + 1, u"48"_s, true, false);
@@ -268,8 +273,8 @@ bool TExpressionDe::ReadsWithoutEnglishArticle(int head) {
     if (TargetLanguage != LanguageEnglish || head < 2 || !BaseFormInList(head, InstitutionNouns) ||
         !IsInNounGroup(head) || GetGroupFirst(head) != head - 1 || !WordCategoryIs(head - 2, CatPreposition))
         return false;
-    return IsWordInTagList(GetWords()->GetWord(head - 2)->FixedRendering, u"<to><at><from><after><in>"_s, false,
-                           false);
+    return IsWordInTagList(GetWords()->GetWord(head - 2)->FixedRendering, u"<to><at><from><after><in>"_s,
+                           false, false);
 }
 
 } // namespace wf

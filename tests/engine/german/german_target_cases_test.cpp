@@ -99,12 +99,12 @@ TEST(GermanGovernment, VerbGovernmentOfAnUnnumberedPreposition) {
         const char16_t* rendering;
         int targetCase;
     } rows[] = {
-        {"träumt von einem Haus", u"{ er:231 }@1:7 [ träumt:111/träumen ] von:241 { einem:246 Haus:13 }@3n:5", u"of",
-         1},
+        {"träumt von einem Haus", u"{ er:231 }@1:7 [ träumt:111/träumen ] von:241 { einem:246 Haus:13 }@3n:5",
+         u"of", 1},
         {"a group of another case keeps the preposition's own sense",
          u"{ er:231 }@1:7 [ träumt:111/träumen ] von:241 { das:247 Haus:13 }@4n:5", u"", 0},
-        {"another preposition", u"{ er:231 }@1:7 [ träumt:111/träumen ] mit:241 { einem:246 Haus:13 }@3n:5", u"",
-         0},
+        {"another preposition", u"{ er:231 }@1:7 [ träumt:111/träumen ] mit:241 { einem:246 Haus:13 }@3n:5",
+         u"", 0},
     };
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"träumen_40i dream $von3:of"_s});

@@ -259,7 +259,8 @@ TEST(EnglishRules, AdverbAndAuxiliarySwap) {
          {},
          u"He|never|has"_s},
         {"German haben of the perfect is the auxiliary",
-         {pronoun(u"wir"_s, u"we"_s), adverb(u"oft"_s, u"often"_s), verb(u"haben"_s, u"have"_s, {FeatPerfOper})},
+         {pronoun(u"wir"_s, u"we"_s), adverb(u"oft"_s, u"often"_s),
+          verb(u"haben"_s, u"have"_s, {FeatPerfOper})},
          {},
          u"We|have often|"_s},
     };
