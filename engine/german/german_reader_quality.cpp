@@ -46,6 +46,9 @@ const QString LinkingVerbs =
     u"<sein><sein1><werden><werden1><werden2><bleiben><schmecken><riechen><klingen><aussehen><scheinen>"
     u"<wirken><fühlen><finden><gehen><halten>"_s;
 
+// The German participle classes.
+const TWordClassSet ParticipleClasses = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});
+
 QString withoutDigits(QString text) {
     while (!text.isEmpty() && text.back().isDigit())
         text.chop(1);
@@ -71,7 +74,7 @@ struct ClauseVerbs {
 };
 
 ClauseVerbs clauseVerbs(TExpressionDe& s, int first, int last) {
-    static const TWordClassSet participles = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});
+    const TWordClassSet& participles = ParticipleClasses;
     static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100, 115});
     ClauseVerbs v;
     for (int k = first; k <= last; ++k) {
@@ -198,12 +201,14 @@ void TExpressionDe::RenderPerfectOfExperience() {
     }
 }
 
-// "sich freuen auf": look forward to ("Ich freue mich auf das Wochenende" I am looking forward to the
-// weekend).
+// "sich freuen auf": be looking forward to ("Ich freue mich auf das Wochenende" I am looking forward to the
+// weekend, "habe mich auf den Urlaub gefreut" was looking forward to the holiday).
 void TExpressionDe::RenderLookForwardTo() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (!BaseFormIs(i, u"freuen"_s) || !WordClassInSet(i, german::FiniteVerbClasses())) continue;
+        if (!BaseFormIs(i, u"freuen"_s) ||
+            !(WordClassInSet(i, german::FiniteVerbClasses()) || WordClassInSet(i, ParticipleClasses)))
+            continue;
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
         int auf = -1;
@@ -212,7 +217,7 @@ void TExpressionDe::RenderLookForwardTo() {
                 IsInNounGroup(k + 1))
                 auf = k;
         if (auf < 0) continue;
-        words->GetWord(i)->ReplaceTranslations(u"look forward"_s, true);
+        words->GetWord(i)->ReplaceTranslations(u"be looking forward"_s, true);
         words->GetWord(auf)->FixedRendering = u"to"_s;
     }
 }

@@ -56,7 +56,7 @@ TEST(GermanReaderQuality, PlacesWithoutArticle) {
     EXPECT_FALSE(s.ReadsWithoutEnglishArticle(5));
 }
 
-// "sich freuen auf" with its object is look forward to; without "auf" the verb keeps its reading.
+// "sich freuen auf" with its object is be looking forward to; without "auf" the verb keeps its reading.
 TEST(GermanReaderQuality, LookForwardTo) {
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"freuen_40r (sich) be happy *7"_s});
@@ -67,7 +67,7 @@ TEST(GermanReaderQuality, LookForwardTo) {
     s.RenderLookForwardTo();
     QString main;
     s.GetWords()->GetWord(1)->GetMainTranslation(true, main);
-    EXPECT_EQ(main, u"look forward"_s);
+    EXPECT_EQ(main, u"be looking forward"_s);
     EXPECT_EQ(s.GetWords()->GetWord(3)->FixedRendering, u"to"_s);
     TExpressionDe& alone = buildGermanClauseSentence(g, u"^ich:231 freue:103/freuen { mich:235 }@4:12"_s);
     alone.GetWords()->GetWord(1)->LookUp(u"freuen"_s, false, false);
