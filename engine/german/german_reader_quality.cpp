@@ -1,9 +1,9 @@
 // English wording of everyday German clauses that word-by-word rendering gets wrong: the present perfect of
 // experience ("Ich war noch nie in Paris" I have never been to Paris, "Er ist oft gegangen" he has often
 // gone), a manner adverb behind the object ("spricht sehr gut Deutsch" speaks German very well), "sich
-// freuen auf" (look forward to), "es geht mir schlecht" (I am doing badly), "lange arbeiten" (work late),
-// places people go to without an article ("zur Arbeit" to work, "in die Schule" to school) and the
-// question "Gibt es ...?" (is there ...?).
+// freuen auf" (be looking forward to), "lange arbeiten" (work late), first names that are words as well
+// ("Ich sehe Karin"), places people go to without an article ("zur Arbeit" to work, "in die Schule" to
+// school) and the question "Gibt es ...?" (is there ...?).
 
 #include "engine/german/german_expression.h"
 
@@ -132,6 +132,19 @@ void TExpressionDe::MendEverydayReadings() {
         for (int k = first; k <= last && work; ++k)
             if (WordIs(k, u"lange"_s, true) && WordCategoryIs(k, CatAdverb) && !IsWordInGroup(k))
                 words->GetWord(k)->ReplaceTranslations(u"late"_s, true);
+    }
+    // A first name alone in its group is the name, also where it is a word as well ("Ich sehe Karin",
+    // "Kai", "Horst"): a singular noun without an article is no count noun's ordinary use.
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* w = words->GetWord(i);
+        if (!IsInNounGroup(i) || GetGroupFirst(i) != i || GetGroupLast(i) != i || w->Text.isEmpty() ||
+            !w->Text.front().isUpper() || !(WordCategoryIs(i, CatNoun) || w->Guessed) ||
+            !(WordInCategory(i, u"malename$"_s) || WordInCategory(i, u"femalename$"_s)) ||
+            BaseFormInCategory(i, u"month$"_s) || WordCategoryIs(i - 1, CatDeterminer))
+            continue;
+        w->Translate = 0;
+        w->AddFeature(FeatKeptUntranslated);
+        w->AddFeature(FeatProperName);
     }
     // "Gibt es ein Problem?": is there a problem?
     if (SentenceEndContains(u"?"_s) && words->GetCount() > 0) {
