@@ -62,6 +62,15 @@ bool hasNonFiniteVerb(TExpressionDe& s, int i) {
     return false;
 }
 
+// "gut", "schlecht" ... standing alone in the clause first..last: how one is doing ("es geht ihm schlecht").
+bool hasMannerWord(TExpressionDe& s, int first, int last) {
+    for (int k = first; k <= last; ++k)
+        if (s.WordInList(k, u"<gut><schlecht><besser><schlechter><prima><super>"_s, true) &&
+            !s.IsWordInGroup(k + 1))
+            return true;
+    return false;
+}
+
 // Words first..last go to the end of their clause when only adverbs and prepositional phrases follow
 // them there: English puts the length of time last ("lives in Berlin for five years").
 void moveToClauseEnd(TExpressionDe& s, int first, int last) {
@@ -144,7 +153,9 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
         bool verbBefore = false;
         for (int k = i - 1; k >= 0 && !verbBefore; --k) {
             if (isSentenceOrClauseMark(*this, k)) break;
-            verbBefore = WordClassInSet(k, finite);
+            // "haben", "können" ... may still be read as the infinitive too ("wir haben lange gewartet").
+            verbBefore = WordClassInSet(k, finite) ||
+                         (BaseFormInList(k, AuxiliaryBases) && WordClassInSet(k, german::VerbFormClasses()));
         }
         if (verbBefore) ChooseMeaningOfClass(i, meanings.GetItem(adverb).WordClass);
     }
@@ -161,6 +172,7 @@ void TExpressionDe::MendEnglishClauses() {
     MovePredicateAfterCopula();
     RenderMeasureOf();
     MoveMidAdverbsBeforeVerb();
+    MendEverydayReadings();
     TExprWordsDe* words = GetWords();
     // A comma follows its word without a blank, also where the verb before it has moved away ("weil er
     // hier ist, ..." because he is here, ...).
@@ -303,8 +315,8 @@ void TExpressionDe::RenderLeidTun() {
                 words->GetWord(leid - 1)->ProducesOutput = 0;
                 predicate = degree + u' ' + predicate;
             }
-        } else if (words->GetWord(verb)->BaseForm.endsWith(u"gehen"_s) && es > verb &&
-                   WordIs(es, u"es"_s, true)) {
+        } else if (words->GetWord(verb)->BaseForm.endsWith(u"gehen"_s) && (es > verb || es == first) &&
+                   es >= 0 && WordIs(es, u"es"_s, true)) {
             past = text.startsWith(u"ging"_s);
             // "gut gehen" read as one verb: "be fine" keeps its predicate.
             QString main;
@@ -314,6 +326,8 @@ void TExpressionDe::RenderLeidTun() {
                 predicate = main.mid(3).trimmed();
             else if (!BaseFormIs(verb, u"gehen"_s))
                 continue;
+            else if (hasMannerWord(*this, first, last))
+                predicate = u"doing"_s; // "Ihm geht es schlecht" he is doing badly
         } else if (feeling >= 0 && BaseFormInList(verb, u"<sein><sein1>"_s)) {
             past = text.startsWith(u"war"_s);
             if (WordIs(feeling, u"egal"_s, true)) {

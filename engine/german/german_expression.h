@@ -285,6 +285,12 @@ public:
     void RenderWerdenWithAdjective();    // step 71: "es wird kalt" it gets cold
     void RenderMeasureOf();              // step 71: "ein Glas Wasser" a glass of water, "aus" a place
     void MoveTimePhrasesToClauseEnd();   // step 71: "fahren im Sommer nach Italien" go to Italy in summer
+    void MendEverydayReadings();         // step 71: perfect of experience, "freuen auf", "zur Arbeit" ...
+    void RenderPerfectOfExperience();    // step 71: "ist oft gegangen" has often gone
+    void RenderLookForwardTo();          // step 71: "freue mich auf" look forward to
+    void RenderMannerAdverbAfterObject(); // step 71: "spricht sehr gut Deutsch" speaks German very well
+    void RenderInstitutionPlaces();      // step 71: "zur Arbeit" to work
+    bool ReadsWithoutEnglishArticle(int head); // step 80: "zur Arbeit" without "the"
 
     // ---- the passes, in their order ----
     void ResolveCapitalization();

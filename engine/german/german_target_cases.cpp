@@ -194,6 +194,11 @@ void TExpressionDe::ApplyPrepositionGovernment() {
                     if (c <= 0 && withoutDigits(p->Text) != p->Text) {
                         t = withoutDigits(p->Text);
                         c = governmentOf(*this, v, t, WordInList(g, spatial) ? group->CaseText : QString());
+                    } else if (c <= 0) {
+                        // A preposition without a numbered sense ("träumen von") takes the verb's
+                        // government for the case of its group ("$von3").
+                        t = p->Text;
+                        c = governmentOf(*this, v, t, group->CaseText);
                     }
                 }
                 if (c <= 0 && h >= 0 && lookUp) {

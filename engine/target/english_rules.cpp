@@ -61,6 +61,9 @@ const QString AuxiliaryForms =
     "<cannot><could><may><might><used to><dare><must><must2><ought><need><canst><couldest><couldst><darest>"
     "<darst><didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst><oughtest><oughtst><shalt>"
     "<shouldest><shouldst><wast><wert><willt><wouldest><wouldst>"_s;
+// The German forms of "haben" (a full verb when no participle goes with it).
+const QString GermanHabenForms =
+    u"<habe><hast><hat><haben><habt><hatte><hattest><hatten><hattet><hätte><hättest><hätten><hättet>"_s;
 const QString IndefinitePronouns = u"<anybody><anyone><no one><somebody><nothing><anything><nobody>"_s;
 // German words that open a subordinate clause; a verb to move after "be" must stand before them.
 const QString GermanSubordinators =
@@ -222,6 +225,10 @@ void SwapEnglishAdverbAndAuxiliary(TBaseExpression& s) {
         QString auxiliary = firstToken(verb->OutputText);
         if (!inList(auxiliary, AdverbAuxiliaries, true)) continue;
         if (adverb->OutputText + u' ' + auxiliary == u"so is"_s) continue;
+        // A German "haben" of possession is the full verb: "hat nie Zeit" never has time.
+        if (sourceIsGerman(s) && verb->OutputText == auxiliary && !verb->HasFeature(FeatPerfOper) &&
+            (inList(verb->Text, GermanHabenForms, true) || verb->BaseForm == u"haben"_s))
+            continue;
         // A negated auxiliary keeps its "not": "was not here", not "was here not".
         if (firstToken(afterFirstToken(verb->OutputText)) == u"not"_s) auxiliary += u" not"_s;
         verb->OutputText = withoutFirstToken(verb->OutputText, auxiliary);

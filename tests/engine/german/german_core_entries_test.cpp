@@ -118,7 +118,8 @@ TEST_F(GermanCoreEntries, NachByWhatSurroundsIt) {
     const Row rows[] = {
         {u"nach"_s, 0, u"nach5"_s, u"after"_s},                  // alone
         {u"Er kommt nach"_s, 2, u"nach4"_s, u"after"_s},         // after a verb, nothing after it
-        {u"nach Hause"_s, 0, u"nach1"_s, u"to"_s},               // before a capitalised word
+        {u"nach Berlin"_s, 0, u"nach1"_s, u"to"_s},              // before a capitalised word
+        {u"nach Hause"_s, 0, u"nach Hause"_s, u"home"_s},        // the core phrase
         {u"nach dem Essen"_s, 0, u"nach2"_s, u"after"_s},        // before an article
         {u"der Reihe nach"_s, 2, u"nach3"_s, u"according to"_s}, // after a noun
     };

@@ -90,6 +90,34 @@ TEST(GermanGovernment, VerbGovernmentRetriedWithoutDigit) {
     EXPECT_NE(groupAt(marked, 3)->TargetCase, 4);
 }
 
+// A preposition without a numbered sense ("von") takes the verb's government when the case its group
+// shows is the one the government names.
+TEST(GermanGovernment, VerbGovernmentOfAnUnnumberedPreposition) {
+    struct Row {
+        const char* name;
+        const char16_t* layout;
+        const char16_t* rendering;
+        int targetCase;
+    } rows[] = {
+        {"träumt von einem Haus", u"{ er:231 }@1:7 [ träumt:111/träumen ] von:241 { einem:246 Haus:13 }@3n:5",
+         u"of", 1},
+        {"a group of another case keeps the preposition's own sense",
+         u"{ er:231 }@1:7 [ träumt:111/träumen ] von:241 { das:247 Haus:13 }@4n:5", u"", 0},
+        {"another preposition", u"{ er:231 }@1:7 [ träumt:111/träumen ] mit:241 { einem:246 Haus:13 }@3n:5",
+         u"", 0},
+    };
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"träumen_40i dream $von3:of"_s});
+    GermanSentences g(pair.subset());
+    for (const Row& r : rows) {
+        TExpressionDe& s = buildGermanClauseSentence(g, QString::fromUtf16(r.layout));
+        wordAt(s, 1)->LookUp(u"träumen"_s, false, false);
+        g.runStep(s, StepGovernment);
+        EXPECT_EQ(wordAt(s, 2)->FixedRendering, QString::fromUtf16(r.rendering)) << r.name;
+        if (r.targetCase > 0) EXPECT_EQ(groupAt(s, 3)->TargetCase, r.targetCase) << r.name;
+    }
+}
+
 TEST(GermanGovernment, SplitGroupSharesItsCase) {
     InMemoryPair pair(LanguageGerman, LanguagePolish);
     pair.categories({u"weekday$=Montag"_s});

@@ -254,6 +254,15 @@ TEST(EnglishRules, AdverbAndAuxiliarySwap) {
          {pronoun(u"wir"_s, u"we"_s), adverb(u"immer"_s, u"always"_s), verb(u"x"_s, u"go"_s)},
          {},
          u"We|always|go"_s},
+        {"German haben of possession is the full verb",
+         {pronoun(u"er"_s, u"he"_s), adverb(u"nie"_s, u"never"_s), verb(u"hat"_s, u"has"_s)},
+         {},
+         u"He|never|has"_s},
+        {"German haben of the perfect is the auxiliary",
+         {pronoun(u"wir"_s, u"we"_s), adverb(u"oft"_s, u"often"_s),
+          verb(u"haben"_s, u"have"_s, {FeatPerfOper})},
+         {},
+         u"We|have often|"_s},
     };
     runRows(SwapEnglishAdverbAndAuxiliary, rows);
 }
