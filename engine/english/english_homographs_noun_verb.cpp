@@ -138,6 +138,17 @@ bool isVerbAfterDemonstrativeSubject(TExpressionEn& s, int a) {
              s.WordClassInSet(n, MixedNounVerbClasses));
 }
 
+// "The meeting starts at nine": an -s form right after determiner + -ing noun is the verb of the
+// sentence when nothing after it could be one ("the swimming pools are" keeps its noun).
+bool isVerbAfterIngNoun(TExpressionEn& s, int a) {
+    if (!s.WordClassIs(a - 1, 41) || !s.WordInList(a - 2, Determiners)) return false;
+    if (a - 2 > 0 && !s.WordInList(a - 3, Coordinators) && !s.WordCategoryIs(a - 3, CatConjunction)) return false;
+    const TWordClassSet verbCapable = WordClassSetOf({10, 17, 31, 32, 51, 52});
+    for (int k = a + 1; s.IsValidIndex(k); ++k)
+        if (s.WordClassInSet(k, verbCapable) || s.WordClassInSet(k, MixedNounVerbClasses)) return false;
+    return true;
+}
+
 } // namespace
 
 bool TNounVerbContext::isBeHave(int i) {
@@ -487,7 +498,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                 w->SetWordClass(32);
             else if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsPluralNounContext(i))
                 w->SetWordClass(15);
-            else if (t.IsThirdPersonVerbContext(i))
+            else if (t.IsThirdPersonVerbContext(i) || isVerbAfterIngNoun(*this, i))
                 w->SetWordClass(32);
             else if (t.IsBeforeParticiple(i))
                 w->SetWordClass(15);
