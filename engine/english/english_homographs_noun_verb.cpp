@@ -496,6 +496,9 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             if (WordInList(i, Auxiliaries) &&
                 (WordInList(i - 1, SubjectPronouns) || WordInList(i - 1, ThirdPersonSubjects)))
                 w->SetWordClass(32);
+            // Nor is any -s form after "he" or "she" a plural ("He lives near": "near" may read as a verb).
+            else if (WordInList(i - 1, u"<he><she>"_s))
+                w->SetWordClass(32);
             else if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsPluralNounContext(i))
                 w->SetWordClass(15);
             else if (t.IsThirdPersonVerbContext(i) || isVerbAfterIngNoun(*this, i))
