@@ -543,6 +543,16 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                 words->GetWord(i + 2)->SetWordClass(53);
         }
     }
+    // "Where did you put my keys?": after "do" and its subject pronoun a verb whose past is its base form
+    // is the base form the question asks with.
+    for (int i = 2; i < words->GetCount(); ++i) {
+        const int d = WordIs(i - 2, u"not"_s) ? i - 3 : i - 2;
+        const TExprWordEn* e = EnglishWord(i);
+        if (e && WordClassInSet(i, WordClassSetOf({1, 4, 10, 51, 52})) && WordInList(d, DoForms) &&
+            WordInList(i - 1, u"<I><you><we><they><he><she><it>"_s) &&
+            (e->AltWordClass == 11 || e->AltWordClass == 13 || hasBareVerbReading(e)))
+            words->GetWord(i)->SetWordClass(31);
+    }
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordEn* w = EnglishWord(i);
         if (w && w->ProvisionalMark) {
