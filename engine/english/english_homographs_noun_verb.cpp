@@ -138,6 +138,17 @@ bool isVerbAfterDemonstrativeSubject(TExpressionEn& s, int a) {
              s.WordClassInSet(n, MixedNounVerbClasses));
 }
 
+// "The meeting starts at nine": an -s form right after determiner + -ing noun is the verb of the
+// sentence when nothing after it could be one ("the swimming pools are" keeps its noun).
+bool isVerbAfterIngNoun(TExpressionEn& s, int a) {
+    if (!s.WordClassIs(a - 1, 41) || !s.WordInList(a - 2, Determiners)) return false;
+    if (a - 2 > 0 && !s.WordInList(a - 3, Coordinators) && !s.WordCategoryIs(a - 3, CatConjunction)) return false;
+    const TWordClassSet verbCapable = WordClassSetOf({10, 17, 31, 32, 51, 52});
+    for (int k = a + 1; s.IsValidIndex(k); ++k)
+        if (s.WordClassInSet(k, verbCapable) || s.WordClassInSet(k, MixedNounVerbClasses)) return false;
+    return true;
+}
+
 } // namespace
 
 bool TNounVerbContext::isBeHave(int i) {
@@ -485,9 +496,12 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             if (WordInList(i, Auxiliaries) &&
                 (WordInList(i - 1, SubjectPronouns) || WordInList(i - 1, ThirdPersonSubjects)))
                 w->SetWordClass(32);
+            // Nor is any -s form after "he" or "she" a plural ("He lives near": "near" may read as a verb).
+            else if (WordInList(i - 1, u"<he><she>"_s))
+                w->SetWordClass(32);
             else if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsPluralNounContext(i))
                 w->SetWordClass(15);
-            else if (t.IsThirdPersonVerbContext(i))
+            else if (t.IsThirdPersonVerbContext(i) || isVerbAfterIngNoun(*this, i))
                 w->SetWordClass(32);
             else if (t.IsBeforeParticiple(i))
                 w->SetWordClass(15);
@@ -528,6 +542,16 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                 WordClassIs(i + 2, 51))
                 words->GetWord(i + 2)->SetWordClass(53);
         }
+    }
+    // "Where did you put my keys?": after "do" and its subject pronoun a verb whose past is its base form
+    // is the base form the question asks with.
+    for (int i = 2; i < words->GetCount(); ++i) {
+        const int d = WordIs(i - 2, u"not"_s) ? i - 3 : i - 2;
+        const TExprWordEn* e = EnglishWord(i);
+        if (e && WordClassInSet(i, WordClassSetOf({1, 4, 10, 51, 52})) && WordInList(d, DoForms) &&
+            WordInList(i - 1, u"<I><you><we><they><he><she><it>"_s) &&
+            (e->AltWordClass == 11 || e->AltWordClass == 13 || hasBareVerbReading(e)))
+            words->GetWord(i)->SetWordClass(31);
     }
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordEn* w = EnglishWord(i);

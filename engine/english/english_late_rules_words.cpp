@@ -168,7 +168,11 @@ void TExpressionEn::ApplyLateWordRules() {
                    (!nounGroupOf(i) || nounGroupOf(i)->First == i)) {
             if (nounGroupOf(i)) RemoveFromNounGroup(i);
             w->SetWordClass(ClassPreposition);
-            if (TBaseExprGroup* g = realGroupOf(i + 1)) g->TargetCase = CaseGenitive;
+            // Near water one lives "am Meer", "am See".
+            const bool byWater = TargetLanguage == TargetGerman && IsInNounGroup(i + 1) &&
+                                 BaseFormInCategory(GetNounGroupHead(i + 1), u"bywater$"_s);
+            if (byWater) w->ReplaceTranslations(u"an *61 $3"_s, false);
+            if (TBaseExprGroup* g = realGroupOf(i + 1)) g->TargetCase = byWater ? CaseDative : CaseGenitive;
         } else if (textIs(i, u"there")) {
             int d = SkipAdverbials(i + 1);
             bool existence = textIn(d, BeForms);

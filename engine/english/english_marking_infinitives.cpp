@@ -37,6 +37,10 @@ const QString AimNouns = u"<intention><care><purpose><goal><objective><subject><
                          u"<ambition><way><challenge><compromise><message><job><move><approach><step>"_s;
 const QString TaskNouns = u"<restriction><task><thing><problem><variable><procedure>"_s;
 const QString GroupJoiners = u"<and><or><,><&>"_s;
+// Verbs whose object is the doer of the to-infinitive after it ("told me to drink"): a plain
+// infinitive, never a purpose.
+const QString ObjectControlVerbs = u"<tell><ask><advise><order><allow><permit><remind><encourage><persuade>"
+                                   u"<invite><teach><warn><force><beg><urge><forbid><instruct><convince>"_s;
 
 bool isParticipleClass(int c) { return (c >= 11 && c <= 14) || c == 51 || c == 53 || c == 56 || c == 57; }
 
@@ -91,6 +95,9 @@ void TExpressionEn::SetInfinitiveKinds() {
                    BaseFormInList(b, PolishPurposeVerbs)) {
             // The same verbs of doing take a purpose "um ... zu" in German ("arbeitet, um Geld zu verdienen").
             w->FormCode = TenseInfinitive2;
+        } else if (IsInNounGroup(b) && GetGroupLast(b) == b && m == GetGroupFirst(b) - 1 &&
+                   BaseFormInList(m, ObjectControlVerbs)) {
+            w->FormCode = TenseInfinitive;
         } else if (BaseFormInList(m, u"<help><be in a position>"_s)) {
             w->FormCode = TenseInfinitive;
         } else if (WordClassIs(b, ClassIngForm) && WordCategoryIs(b - 1, CatPreposition) &&

@@ -132,7 +132,18 @@ void TExpressionEn::SelectPrepositionTranslations() {
         };
         const bool nInGroup = IsValidIndex(n) && IsInNounGroup(n);
 
-        if (WordIs(i, u"for"_s)) {
+        if (WordIs(i, u"since"_s) && WordCategoryIs(i, CatPreposition) && nInGroup && target == TargetGerman) {
+            // "since" with a perfect: the German verb goes to the present or the past as with "for" ("He has
+            // been living in Berlin since 2010": Er lebt seit 2010 in Berlin).
+            TBaseExprWord* vw = word(FindClauseMainVerb(i, false));
+            if (vw && vw->GetIndex() < i && (vw->Aspect == 3 || vw->Aspect == 4) && vw->Voice != VoicePassive &&
+                (vw->FormCode == 1 || vw->FormCode == 2) && vw->Negation1 <= 0)
+                vw->TargetFormCode = vw->FormCode;
+        } else if (WordIs(i, u"at"_s) && WordCategoryIs(i, CatPreposition) && nInGroup && target == TargetGerman &&
+                   BaseFormIs(SkipAdverbials(p, true), u"work"_s) && BaseFormInCategory(head(n), u"employer$"_s)) {
+            // Working at a firm is working for it: "bei der Bank arbeiten".
+            settled = renderFor(TargetGerman, u"bei $3"_s);
+        } else if (WordIs(i, u"for"_s)) {
             if (textIn(SkipAdverbials(p, true), ThankYouPhrases)) {
                 renderFor(TargetPolish, u"za $4"_s);
             } else if (const int span = ForDurationGroupGerman(*this, i); span >= 0) {

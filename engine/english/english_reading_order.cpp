@@ -17,7 +17,8 @@ namespace {
 // ("glasses" die Brille, not die Gläser; "parents" die Eltern, not die Elternteile).
 const QString OwnPluralNouns =
     u"<glasses><parents><goods><papers><works><clothes><contents><customs><manners><stairs><thanks>"
-    u"<surroundings><belongings><premises><spectacles><savings><earnings><trousers><scissors><jeans>"_s;
+    u"<surroundings><belongings><premises><spectacles><savings><earnings><trousers><scissors><jeans>"
+    u"<grandparents>"_s;
 
 bool isPluralClass(int wordClass) {
     return wordClass == 15 || wordClass == 16 || wordClass == 17;

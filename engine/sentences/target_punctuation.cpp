@@ -97,8 +97,16 @@ void TBaseExpression::FinishTargetPunctuation() {
         if (!IsValidIndex(q)) continue;
         // A comma the text already has there is not written twice.
         if (TextAfterContains(p, u","_s) || TextBeforeContains(a, u","_s)) continue;
-        words->WordAt(a)->AddTextBefore(u","_s);
+        TBaseExprWord* opener = words->WordAt(a);
+        opener->AddTextBefore(u","_s);
         if (fixSpacing) dropBlankBeforeComma(*words, a, p);
+        // A silent word that now shows only the comma: the blank after it is the next word's own.
+        if (fixSpacing && !opener->ProducesOutput && opener->WordsBefore == u", "_s && IsValidIndex(a + 1)) {
+            const TBaseExprWord* next = words->WordAt(a + 1);
+            const QString shown = words->GetBeforeAfter(a + 1).GetBefore() + next->WordsBefore + next->LeadingText +
+                                  next->OutputText;
+            if (shown.startsWith(u' ')) opener->WordsBefore.chop(1);
+        }
     }
 }
 

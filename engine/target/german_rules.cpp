@@ -71,6 +71,8 @@ const QString QuestionAndRelativeTranslations =
     "<weshalb><weswegen><wieso><wieviel><wie><wie lange><denen><dessen><deren><derer>"_s;
 const QString MarkedQuestionTranslations =
     u"<wo><woher><wohin><wobei><wann><warum><weshalb><weswegen><wieso><wieviel><wenn>"_s;
+// Question pronouns that open a dependent clause set off by a comma ("Ich weiß nicht, was er will").
+const QString MarkedQuestionPronouns = u"<was><wer><wen><wem><wessen>"_s;
 const QString ImpersonalWords =
     u"<wolno11><wolno12><wolno21><wolno22><można><trzeba><widać><słychać><należy1><należało1><można było>"
     "<trzeba było><widać było><słychać było><potrzeba>"_s;
@@ -267,6 +269,7 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
         // "Ich weiß nicht, ob er kommt": a conjunction clause in the middle of the sentence gets its comma.
         if (englishSource(s) && w->Category == CatConjunction && inTags(m, CommaConjunctions))
             w->AddFeature(FeatSubordinateClauseStart);
+        if (inTags(m, MarkedQuestionPronouns) && i > 0) w->AddFeature(FeatSubordinateClauseStart);
     }
 }
 
@@ -713,8 +716,9 @@ int trailingPosition(TBaseExpression& s, int i, int p) {
     const FeatureSet objectCases = FeatureSetOf({CaseNominative, CaseDative, CaseAccusative});
     const FeatureSet middleCases = FeatureSetOf({CaseGenitive, CaseDative, CaseAccusative});
     int q = i;
-    while (s.IsInNounGroup(q + 1) && s.WordCategoryIs(q + 1, CatPronoun) &&
-           s.NounGroupEffectiveCaseIn(q + 1, objectCases))
+    // Never past the start of the next clause ("Ich weiß nicht, was er will").
+    while (s.IsInNounGroup(q + 1) && !s.WordHasFeature(q + 1, FeatClauseStart) &&
+           s.WordCategoryIs(q + 1, CatPronoun) && s.NounGroupEffectiveCaseIn(q + 1, objectCases))
         q = s.GetGroupLast(q + 1);
     for (int k = q + 1; s.IsValidIndex(k);) {
         if (s.WordHasFeature(k, FeatClauseStart)) break;

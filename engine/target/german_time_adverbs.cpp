@@ -34,6 +34,17 @@ bool isTimeAdverb(TBaseExpression& s, int i) {
     return w->ProducesOutput && IsWordInTagList(w->Text, TimeAdverbs, true, false);
 }
 
+// The last word of the time phrase that starts at word i, or -1: a time adverb, or a "seit" phrase of
+// "for" or "since" ("She has worked at the bank for five years": Sie arbeitet seit fünf Jahren bei ...).
+int timePhraseEnd(TBaseExpression& s, int i) {
+    if (isTimeAdverb(s, i)) return i;
+    if (!s.IsValidIndex(i + 1) || !s.WordCategoryIs(i, CatPreposition) || !s.WordInList(i, u"<for><since>"_s) ||
+        !s.GetWords()->WordAt(i)->ProducesOutput || s.MainTranslationOf(i) != u"seit"_s ||
+        !s.IsInNounGroup(i + 1) || s.GetGroupFirst(i + 1) != i + 1)
+        return -1;
+    return s.GetGroupLast(i + 1);
+}
+
 bool isVerbWord(TBaseExpression& s, int i) {
     return s.WordCategoryIs(i, CatVerb) && !s.IsInNounGroup(i);
 }
@@ -64,7 +75,8 @@ void MoveTimeAdverbsForwardGerman(TBaseExpression& s) {
     if (s.SourceLanguage != LanguageEnglish || s.TargetLanguage != TargetGerman || !s.GetWords()) return;
     TBaseExprWords* words = s.GetWords();
     for (int t = 1; t < words->GetCount(); ++t) {
-        if (!isTimeAdverb(s, t) || s.WordHasFeature(t, FeatMovedByRule)) continue;
+        const int end = timePhraseEnd(s, t);
+        if (end < 0 || s.WordHasFeature(t, FeatMovedByRule)) continue;
         const int first = s.GetClauseFirst(t);
         // The last verb word of the clause before the adverb.
         int v = t - 1;
@@ -82,7 +94,7 @@ void MoveTimeAdverbsForwardGerman(TBaseExpression& s) {
             free = passable(s, k) && !isVerbWord(s, k);
         if (!free) continue;
         words->WordAt(t)->AddFeature(FeatMovedByRule);
-        words->MoveWordRange(t, t, p);
+        words->MoveWordRange(t, end, p);
     }
 }
 
