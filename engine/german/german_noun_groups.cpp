@@ -341,7 +341,7 @@ void TExpressionDe::SetTargetArticles() {
             if (target == TargetEnglish) {
                 const bool bare = BaseFormInCategory(h, u"month$"_s) || BaseFormInCategory(h, u"weekday$"_s) ||
                                   BaseFormInCategory(h, u"city$"_s) || BaseFormInCategory(h, u"country$"_s) ||
-                                  BaseFormInCategory(h, u"company$"_s);
+                                  BaseFormInCategory(h, u"company$"_s) || IsWholeTimeSpan(h);
                 code = bare ? ArticleNone : ArticleDefinite;
             } else if (target >= TargetFrench && target <= TargetPortuguese) {
                 code = ArticleDefinite;
