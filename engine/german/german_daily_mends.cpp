@@ -171,6 +171,7 @@ void TExpressionDe::MendDailyClauses() {
     if (TargetLanguage != LanguageEnglish) return;
     RenderPoliteImperative();
     RenderSagenAsTell();
+    RenderPresentWithComingTime();
     MoveAccusativeOfTimeToClauseEnd();
     TExprWordsDe* words = GetWords();
     // No comma before a dependent question ("weiß nicht, was er will" know what he wants) or a reported
@@ -244,6 +245,41 @@ void TExpressionDe::RenderSagenAsTell() {
         if (person < 0) continue;
         words->GetWord(i)->ReplaceTranslations(u"tell"_s, true);
         if (person > i + 1 && IsOneWordGroup(person)) words->MoveWord(person, i + 1, true, false);
+    }
+}
+
+// The present of a full verb with a coming time ("nächstes Wochenende", "kommenden Montag") is the
+// English future: "Wir besuchen nächstes Wochenende unsere Großeltern" we will visit our grandparents
+// next weekend.
+void TExpressionDe::RenderPresentWithComingTime() {
+    static const QString coming = u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes>"_s;
+    TExprWordsDe* words = GetWords();
+    for (int start = 0; start < words->GetCount();) {
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(start, c0, c1);
+        if (c0 < 0) break;
+        start = c1 + 1;
+        int verb = -1, verbs = 0;
+        bool future = false;
+        for (int k = std::max(c0, 0); k <= c1; ++k) {
+            if (isAnyVerbForm(*this, k)) {
+                ++verbs;
+                verb = k;
+            }
+            if (WordInList(k, coming, true) && accusativeOfTime(*this, k) > k) future = true;
+        }
+        if (!future || verbs != 1 || !WordClassInSet(verb, german::FiniteVerbClasses()) ||
+            words->GetWord(verb)->WordClass > 119 || WordHasFeature(verb, FeatGermanModal) ||
+            BaseFormInList(verb, u"<sein><sein1><haben><werden><werden1><werden2>"_s) ||
+            IsClauseVerbNegated(verb))
+            continue;
+        TExprWordDe* v = words->GetWord(verb);
+        QString main;
+        v->GetMainTranslation(true, main);
+        main = main.section(u'|', 0, 0).trimmed();
+        if (main.isEmpty() || main.contains(u' ')) continue;
+        v->ReplaceTranslations(u"will "_s + main, true);
+        v->SecondCategory = CatLocution;
     }
 }
 

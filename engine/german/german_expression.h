@@ -270,6 +270,7 @@ public:
     void MendDailyClauses();                // step 71: English order and wording, second round
     void RenderPoliteImperative();          // step 71: "schließen Sie die Tür" close the door
     void RenderSagenAsTell();               // step 71: "hat mir gesagt" told me
+    void RenderPresentWithComingTime();     // step 71: "besuchen nächstes Wochenende" will visit
     void MoveAccusativeOfTimeToClauseEnd(); // step 71: "besuchen nächstes Wochenende X" visit X next weekend
     bool IsWholeTimeSpan(int head);         // step 80: "den ganzen Nachmittag" all afternoon
 
