@@ -262,6 +262,18 @@ public:
     // The finite class of a participle-like class (109 -> 108 ...); 0 for any other.
     int FiniteClassOfParticiple(int i);
 
+    // ---- everyday sentences into English, second round (german_daily_mends.cpp) ----
+    void PreferModalOverAdverb();           // step 11: "soll" the modal, not "reportedly"
+    void ReadPoliteRequests();              // step 11: "Bitte schließen Sie ..." please, the verb
+    bool IsPoliteImperative(int v);         // steps 70, 71: "(Bitte) schließen Sie ..." at v
+    void MarkInterrogativeObjects();        // step 70: "was er will": "was" the object
+    void MendDailyClauses();                // step 71: English order and wording, second round
+    void RenderPoliteImperative();          // step 71: "schließen Sie die Tür" close the door
+    void RenderSagenAsTell();               // step 71: "hat mir gesagt" told me
+    void RenderPresentWithComingTime();     // step 71: "besuchen nächstes Wochenende" will visit
+    void MoveAccusativeOfTimeToClauseEnd(); // step 71: "besuchen nächstes Wochenende X" visit X next weekend
+    bool IsWholeTimeSpan(int head);         // step 80: "den ganzen Nachmittag" all afternoon
+
     // ---- clause openers and subjects ----
     // Word a opens a clause: kind 2 a conjunction, else an interrogative or relative word; withNext a
     // two-word opener.

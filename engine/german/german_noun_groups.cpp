@@ -341,7 +341,8 @@ void TExpressionDe::SetTargetArticles() {
             if (target == TargetEnglish) {
                 const bool bare = BaseFormInCategory(h, u"month$"_s) || BaseFormInCategory(h, u"weekday$"_s) ||
                                   BaseFormInCategory(h, u"city$"_s) || BaseFormInCategory(h, u"country$"_s) ||
-                                  BaseFormInCategory(h, u"company$"_s) || ReadsWithoutEnglishArticle(h);
+                                  BaseFormInCategory(h, u"company$"_s) || ReadsWithoutEnglishArticle(h) ||
+                                  IsWholeTimeSpan(h);
                 code = bare ? ArticleNone : ArticleDefinite;
             } else if (target >= TargetFrench && target <= TargetPortuguese) {
                 code = ArticleDefinite;

@@ -273,6 +273,7 @@ void TExpressionDe::ReorderFiniteVerb() {
     if (!targetIn(*this, {LanguageEnglish, LanguageFrench, LanguageItalian, LanguageSpanish, LanguagePortuguese}) ||
         !Settings().DeChangeOrder || SentenceEndContains(u"?"_s))
         return;
+    MarkInterrogativeObjects();
     TExprWordsDe* words = GetWords();
     const TWordClassSet& verbs = german::VerbFormClasses();
     for (int start = 0; start < words->GetCount();) {
@@ -281,6 +282,7 @@ void TExpressionDe::ReorderFiniteVerb() {
         if (cf < 0) break;
         start = cl + 1; // moves stay inside the clause: its word count does not change
         const int v = firstOfClasses(*this, cf, cl, verbs);
+        if (v >= 0 && v <= 1 && IsPoliteImperative(v)) continue; // "Schließen Sie ...": no subject to follow
         // 1. A verb before its pronoun subject.
         if (v >= 0 && WordInList(v + 1, u"<ich><du><er><wir>"_s) && IsInNounGroup(v + 1) &&
             GroupKindIs(v + 1, KindSubject)) {
@@ -553,6 +555,7 @@ void TExpressionDe::ReorderVerbComplements() {
     }
     MoveDayAdverbsToClauseEnd();
     MendEnglishClauses();
+    MendDailyClauses();
 }
 
 // ---- step 72: a zu-infinitive goes before its objects ----

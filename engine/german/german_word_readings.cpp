@@ -241,6 +241,8 @@ void TExpressionDe::MarkWordReadings() {
             word->AddFeature(FeatWerLabel);
     }
     PreferHeadwordNounReadings();
+    PreferModalOverAdverb();
+    ReadPoliteRequests();
 }
 
 void TExpressionDe::PreferAdjectiveClasses() {
