@@ -75,11 +75,11 @@ static int reportedClauseVerb(TExpressionEn& s, int i, bool stopAtClose, int& st
     TBaseExprWords* words = s.GetWords();
     for (int j = i + 1; j < words->GetCount(); ++j) {
         TBaseExprWord* w = words->GetWord(j);
-        if (s.WordInList(j, ThatWords.toString()) || w->HasFeature(FeatReportedOpener)) {
+        if (s.WordInList(j, ThatWords) || w->HasFeature(FeatReportedOpener)) {
             open = true;
             continue;
         }
-        if (w->Category == CatConjunction || s.WordInList(j, RelativePseudoWords.toString()) ||
+        if (w->Category == CatConjunction || s.WordInList(j, RelativePseudoWords) ||
             w->Text == u"once") {
             if (stopAtClose) {
                 stop = j;
@@ -216,7 +216,7 @@ void TExpressionEn::ChooseVerbAspect() {
     const int count = GetWords()->GetCount();
     bool frequency = false;
     for (int k = 0; k < count && !frequency; ++k)
-        frequency = WordInList(k, FrequencyAdverbs.toString());
+        frequency = WordInList(k, FrequencyAdverbs);
     for (int i = 0; i < count; ++i) {
         TBaseExprWord* w = wordOf(i);
         if (w->HasFeature(FeatPerfective) || w->HasFeature(FeatImperfective)) continue;

@@ -86,7 +86,7 @@ void TExpressionEn::MarkBareInfinitives() {
             govern(i + 1, true);
             continue;
         }
-        if (WordInList(i, ToList.toString(), true)) {
+        if (WordInList(i, ToList, true)) {
             if (WordClassInSet(i + 1, BareVerbClasses)) {
                 words->GetWord(i)->ProducesOutput = 0;
                 govern(i + 1, false);
