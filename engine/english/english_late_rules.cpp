@@ -55,11 +55,11 @@ constexpr int CaseNominative = 1;
 
 constexpr QStringView ThatWords = u"<that><that4>";
 constexpr QStringView RelativePseudoWords = u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>";
-constexpr QStringView FrequencyAdverbs =
+const TTagList FrequencyAdverbs{
     u"<now><often><seldom><rarely><hardly><ever><always><never><at times><persistently><continually>"
     u"<continuously><sometimes><occasionally><habitually><usually><all day long><all day><all the time>"
     u"<still><to and fro><here and there><everyday><everytime><every time><every moment><every morning>"
-    u"<every night><every day><every year>";
+    u"<every night><every day><every year>"};
 constexpr QStringView ImperfectiveAfterPresentPartner =
     u"<watch><sustain><finance><play><broadcast><take>";
 

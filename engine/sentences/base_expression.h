@@ -6,6 +6,7 @@
 // language sentences supply their word list and their own analysis.
 
 #include "engine/engine_codes.h"
+#include "foundation/text/tag_list.h"
 
 #include <QString>
 #include <QStringList>
@@ -139,6 +140,9 @@ public:
                                  bool ignoreNumber);
     bool WordInList(int i, QStringView list, bool ignoreCase = false, bool ignoreNumber = false);
     bool WordIs(int i, QStringView text, bool ignoreCase = false, bool ignoreNumber = false);
+    // The same tests on a constant list with its own index (answers as the QStringView forms).
+    bool WordInList(int i, const TTagList& list, bool ignoreCase = false, bool ignoreNumber = false);
+    bool BaseFormInList(int i, const TTagList& list);
     bool WordPartInList(int i, QStringView list, bool ignoreCase = false, bool ignoreNumber = false);
     bool WordFirstPartInList(int i, QStringView list, bool ignoreCase = false, bool ignoreNumber = false);
     bool WordSequenceInList(int i, int n, QStringView list);

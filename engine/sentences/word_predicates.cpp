@@ -93,6 +93,20 @@ bool TBaseExpression::WordInList(int i, QStringView list, bool ignoreCase, bool 
            textInList(GetWords()->GetWord(i)->Text, list, ignoreCase, ignoreNumber, SourceLanguage);
 }
 
+bool TBaseExpression::WordInList(int i, const TTagList& list, bool ignoreCase, bool ignoreNumber) {
+    if (!IsValidIndex(i)) return false;
+    const QString& text = GetWords()->GetWord(i)->Text;
+    if (SourceLanguage == LanguageRussian) return textInList(text, list, ignoreCase, ignoreNumber, SourceLanguage);
+    return list.Contains(text, ignoreCase, ignoreNumber);
+}
+
+bool TBaseExpression::BaseFormInList(int i, const TTagList& list) {
+    if (!IsValidIndex(i)) return false;
+    const QString& form = GetWords()->GetWord(i)->BaseForm;
+    if (SourceLanguage == LanguageRussian) return textInList(form, list, false, false, SourceLanguage);
+    return list.Contains(form);
+}
+
 bool TBaseExpression::WordIs(int i, QStringView text, bool ignoreCase, bool ignoreNumber) {
     if (!IsValidIndex(i)) return false;
     if (SourceLanguage != LanguageRussian)
