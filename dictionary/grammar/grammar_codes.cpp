@@ -5,6 +5,8 @@
 #include "foundation/language/language_table.h"
 #include "foundation/text/text_lists.h"
 
+#include <QHash>
+
 #include <array>
 #include <initializer_list>
 #include <utility>
@@ -84,29 +86,59 @@ int classifyPolish(QStringView c) {
                           {u"796", 24}});
 }
 
-int classifyEnglish(QStringView c) {
-    if (c == u"596") return 24;
-    if (c == u"58") return 25;
-    if (IsWordInTagList(c, u"<0><04><1><14><2><24><10><18><91><30><31><32><391><R><N><E><44>", false, false))
-        return 0;
-    if (IsWordInTagList(
-            c,
-            u"<6><7><72><73><67><76><8><71><81><306><395><307><371><38><36><37><88><89><94><92><93>"
-            u"<95><96><392><82>",
-            false, false))
-        return 1;
-    if (IsWordInTagList(c, u"<4><34><42><47>", false, false)) return 2;
-    if (IsWordInTagList(c, u"<5><35>", false, false)) return 3;
-    if (IsWordInTagList(c, u"<41><341>", false, false)) return 11;
-    if (IsWordInTagList(c, u"<53><353>", false, false)) return 7;
-    if (IsWordInTagList(c, u"<54><354>", false, false)) return 10;
-    if (IsWordInTagList(c, u"<55><455><56><356>", false, false)) return 8;
-    if (IsWordInTagList(c, u"<52><352>", false, false)) return 6;
-    if (IsWordInTagList(c, u"<51><351>", false, false)) return 5;
-    if (IsWordInTagList(c, u"<50><350>", false, false)) return 4;
-    if (c == u"598") return 26;
-    if (IsWordInTagList(c, u"<591><592><593><594><596><598>", false, false)) return 12;
+// The English tests in their order: every one asks whether the code is an item of its list.
+struct EnglishClassRow {
+    QStringView list;
+    int category;
+};
+constexpr EnglishClassRow EnglishClassRows[] = {
+    {u"<596>", 24},
+    {u"<58>", 25},
+    {u"<0><04><1><14><2><24><10><18><91><30><31><32><391><R><N><E><44>", 0},
+    {u"<6><7><72><73><67><76><8><71><81><306><395><307><371><38><36><37><88><89><94><92><93>"
+     u"<95><96><392><82>",
+     1},
+    {u"<4><34><42><47>", 2},
+    {u"<5><35>", 3},
+    {u"<41><341>", 11},
+    {u"<53><353>", 7},
+    {u"<54><354>", 10},
+    {u"<55><455><56><356>", 8},
+    {u"<52><352>", 6},
+    {u"<51><351>", 5},
+    {u"<50><350>", 4},
+    {u"<598>", 26},
+    {u"<591><592><593><594><596><598>", 12},
+};
+
+int classifyEnglishByScan(QStringView c) {
+    for (const EnglishClassRow& row : EnglishClassRows)
+        if (IsWordInTagList(c, row.list, false, false)) return row.category;
     return -1;
+}
+
+// Every item of the rows with the category of the first row that holds it: the answer of the scan for
+// any code without a bracket, in one look-up.
+const QHash<QStringView, int>& englishClassIndex() {
+    static const QHash<QStringView, int> index = [] {
+        QHash<QStringView, int> result;
+        for (const EnglishClassRow& row : EnglishClassRows) {
+            for (qsizetype pos = 0; pos < row.list.size();) {
+                const qsizetype end = row.list.indexOf(u'>', pos);
+                const QStringView item = row.list.sliced(pos + 1, end - pos - 1);
+                if (!result.contains(item)) result.insert(item, row.category);
+                pos = end + 1;
+            }
+        }
+        return result;
+    }();
+    return index;
+}
+
+int classifyEnglish(QStringView c) {
+    // A code with a bracket may match a run of items ("0><04"): the scan answers.
+    if (c.contains(u'<') || c.contains(u'>')) return classifyEnglishByScan(c);
+    return englishClassIndex().value(c, -1);
 }
 
 int classifyGerman(QStringView c, QStringView rawCode) {

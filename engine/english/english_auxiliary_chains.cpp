@@ -403,7 +403,7 @@ int TExpressionEn::AnalyzeHave(int a) {
 
 int TExpressionEn::AnalyzeDo(int a) {
     if (!IsValidIndex(a)) return a + 1;
-    if (WordInList(a - 1, ToList.toString())) return a + 1;
+    if (WordInList(a - 1, ToList)) return a + 1;
     int r = a + 1;
     if (WordIs(r, u"not"_s, true)) ++r;
     r = SkipAdverbials(SkipInvertedSubject(a, r));

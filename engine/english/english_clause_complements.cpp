@@ -32,13 +32,14 @@ constexpr QStringView NotWho = u"<who><what><whom>";
 constexpr QStringView HowMuchWords = u"<how much><how many><how far><how long>";
 
 // The base forms of the verbs that introduce a reported clause ("he said he would come").
-QStringView reportingVerbs() {
+const TTagList& reportingVerbs() {
     static const QString list = [] {
         for (const QStringList& row : ReadDataTable(u":/engine_english/clause_verbs.tsv"_s))
             if (row.size() >= 2 && row.at(0) == u"reporting") return row.at(1);
         return QString();
     }();
-    return list;
+    static const TTagList tags{list};
+    return tags;
 }
 
 } // namespace

@@ -45,13 +45,14 @@ constexpr QStringView DoubleObjectRefused =
     u"<itself><ourselves><yourselves><themselves><oneself><either><a bit>";
 
 // Verbs that take two objects ("give him the book").
-QStringView ditransitiveVerbs() {
+const TTagList& ditransitiveVerbs() {
     static const QString list = [] {
         for (const QStringList& row : ReadDataTable(u":/engine_english/clause_verbs.tsv"_s))
             if (row.size() >= 2 && row.at(0) == u"ditransitive") return row.at(1);
         return QString();
     }();
-    return list;
+    static const TTagList tags{list};
+    return tags;
 }
 
 // Classes of a closing word that ends no relative-clause antecedent (pronouns, numerals, determiners).

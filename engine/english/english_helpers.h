@@ -292,8 +292,10 @@ protected:
     TBaseExprGroup* nounGroupOf(int i);
     // Word i's text is an item of the tag list / equals the text (exact, case-sensitive).
     bool textIn(int i, QStringView list);
+    bool textIn(int i, const TTagList& list);
     bool textIs(int i, QStringView text);
     bool baseFormIn(int i, QStringView list);
+    bool baseFormIn(int i, const TTagList& list);
     bool baseFormIs(int i, QStringView text);
     int wordClassOf(int i);
     int categoryOf(int i);

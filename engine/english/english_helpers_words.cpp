@@ -51,12 +51,20 @@ bool TExpressionEnHelpers::textIn(int i, QStringView list) {
     return IsValidIndex(i) && IsWordInTagList(wordOf(i)->Text, list, false, false);
 }
 
+bool TExpressionEnHelpers::textIn(int i, const TTagList& list) {
+    return IsValidIndex(i) && list.Contains(wordOf(i)->Text);
+}
+
 bool TExpressionEnHelpers::textIs(int i, QStringView text) {
     return IsValidIndex(i) && QStringView(wordOf(i)->Text) == text;
 }
 
 bool TExpressionEnHelpers::baseFormIn(int i, QStringView list) {
     return IsValidIndex(i) && IsWordInTagList(wordOf(i)->BaseForm, list, false, false);
+}
+
+bool TExpressionEnHelpers::baseFormIn(int i, const TTagList& list) {
+    return IsValidIndex(i) && list.Contains(wordOf(i)->BaseForm);
 }
 
 bool TExpressionEnHelpers::baseFormIs(int i, QStringView text) {

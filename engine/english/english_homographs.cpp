@@ -23,15 +23,15 @@ namespace {
 
 const QString DeterminerWords = u"<a><the><no><my><your><thy><his><her><its><our><their>"_s;
 const QString ModalNouns = u"<will><can><might><need><must><like>"_s;
-const QString ModalVerbs =
+const TTagList ModalVerbs{
     u"<will><willt><would><wouldest><wouldst><shall><shalt><should><shouldest><shouldst><can><canst><cannot>"
     u"<could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><dare><darest><must><need>"
-    u"<must2><ought><oughtest><oughtst>"_s;
-const QString PersonWords =
+    u"<must2><ought><oughtest><oughtst>"};
+const TTagList PersonWords{
     u"<I><you><you1><you2><thou><thee><he><she><we><me><him><her2><us><them><who><whom><man><woman><boy>"
     u"<girl><parent><father><mother><grandparent><grandfather><grandmother><child><grandchild><son>"
     u"<daughter><sister><brother><aunt><uncle><cousin><nephew><nobody><anybody><somebody><everybody>"
-    u"<no one><noone><anyone><any one><someone><some one><everyone>"_s;
+    u"<no one><noone><anyone><any one><someone><some one><everyone>"};
 const QString ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2>"_s;
 
 const TWordClassSet PastVerbForms = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});

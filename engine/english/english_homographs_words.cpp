@@ -87,7 +87,8 @@ bool noContentBefore(TExpressionEn& s, int d) {
 } // namespace
 
 void ResolveLexicalHomographWord(TExpressionEn& s, int k) {
-    static const QString TimePhrases = timePhrases();
+    static const QString TimePhraseText = timePhrases();
+    static const TTagList TimePhrases{TimePhraseText};
     TBaseExprWords* words = s.GetWords();
     TBaseExprWord* w = words->GetWord(k);
     const int d = k - 1, b = k + 1, g = k - 2;

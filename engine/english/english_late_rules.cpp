@@ -55,11 +55,11 @@ constexpr int CaseNominative = 1;
 
 constexpr QStringView ThatWords = u"<that><that4>";
 constexpr QStringView RelativePseudoWords = u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>";
-constexpr QStringView FrequencyAdverbs =
+const TTagList FrequencyAdverbs{
     u"<now><often><seldom><rarely><hardly><ever><always><never><at times><persistently><continually>"
     u"<continuously><sometimes><occasionally><habitually><usually><all day long><all day><all the time>"
     u"<still><to and fro><here and there><everyday><everytime><every time><every moment><every morning>"
-    u"<every night><every day><every year>";
+    u"<every night><every day><every year>"};
 constexpr QStringView ImperfectiveAfterPresentPartner =
     u"<watch><sustain><finance><play><broadcast><take>";
 
@@ -75,11 +75,11 @@ static int reportedClauseVerb(TExpressionEn& s, int i, bool stopAtClose, int& st
     TBaseExprWords* words = s.GetWords();
     for (int j = i + 1; j < words->GetCount(); ++j) {
         TBaseExprWord* w = words->GetWord(j);
-        if (s.WordInList(j, ThatWords.toString()) || w->HasFeature(FeatReportedOpener)) {
+        if (s.WordInList(j, ThatWords) || w->HasFeature(FeatReportedOpener)) {
             open = true;
             continue;
         }
-        if (w->Category == CatConjunction || s.WordInList(j, RelativePseudoWords.toString()) ||
+        if (w->Category == CatConjunction || s.WordInList(j, RelativePseudoWords) ||
             w->Text == u"once") {
             if (stopAtClose) {
                 stop = j;
@@ -216,7 +216,7 @@ void TExpressionEn::ChooseVerbAspect() {
     const int count = GetWords()->GetCount();
     bool frequency = false;
     for (int k = 0; k < count && !frequency; ++k)
-        frequency = WordInList(k, FrequencyAdverbs.toString());
+        frequency = WordInList(k, FrequencyAdverbs);
     for (int i = 0; i < count; ++i) {
         TBaseExprWord* w = wordOf(i);
         if (w->HasFeature(FeatPerfective) || w->HasFeature(FeatImperfective)) continue;

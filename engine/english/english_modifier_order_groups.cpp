@@ -260,7 +260,7 @@ private:
         const bool fixed = textIn(k, FixedModifiers);
         const bool lowerPair = !capitalMarks(k) && !capitalMarks(k - 1);
         if (!(Keep || fixed || lowerPair)) drop(k, FeatModifierBefore, FeatModifierBehind);
-        if (S.BaseFormInList(k, MeasureBases.toString()) && k != F)
+        if (S.BaseFormInList(k, MeasureBases) && k != F)
             drop(k, FeatModifierBefore, FeatModifierBehind);
         if (possessiveClass(k) || textIn(L, GenitiveHeads)) {
             w->RuleValue2 = CaseGenitive;

@@ -30,8 +30,9 @@ constexpr int NegationNegativeAfter = 6;  // "nothing but", a negative word afte
 constexpr int ClassSilentParticle = 87;
 constexpr int KindFirstObjectGroup = 17;
 
-const QString NegativeWords = u"<no2><nobody><nothing><no one><no one else><never><never again><nowhere><none>"
-                              u"<neither><neither1><no longer><no more><in no way>"_s;
+const TTagList NegativeWords{
+    u"<no2><nobody><nothing><no one><no one else><never><never again><nowhere><none>"
+                              u"<neither><neither1><no longer><no more><in no way>"};
 const QString NegativePronouns = u"<no2><nobody><nothing><no one><no one else>"_s;
 const QString NegativePronounParts = u"<nothing><noone><no one><nobody>"_s;
 const QString NeverWords = u"<never><never again><nowhere>"_s;

@@ -133,27 +133,27 @@ const TWordClassSet WalkStopClasses = WordClassSetOf({82, 101, 102, 103, 107, 10
 const TWordClassSet NamedLeadClasses = WordClassSetOfRanges({{1, 1}, {15, 16}, {60, 62}, {65, 66}, {101, 130}});
 const TWordClassSet BeforeThatKept = WordClassSetOfRanges({{15, 15}, {17, 17}, {101, 128}, {130, 130}});
 
-const QString CompassWords =
+const TTagList CompassWords{
     u"<north><east><west><south><inland><North><East><West><South><Inland><north-east><south-east><north-west>"
     u"<south-west><northeast><southeast><northwest><southwest><North-East><South-East><North-West><South-West>"
-    u"<Northeast><Southeast><Northwest><Southwest>"_s;
-const QString GroupAuxiliaries =
+    u"<Northeast><Southeast><Northwest><Southwest>"};
+const TTagList GroupAuxiliaries{
     u"<am><is><are><was><were><been><have><has><had><do><does><did><will><would><shall><should><can><cannot>"
     u"<could><may><might><used to><dare><must><must2><ought><need><canst><couldest><couldst><darest><darst>"
     u"<didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst><oughtest><oughtst><shalt><shouldest>"
-    u"<shouldst><wast><wert><willt><wouldest><wouldst>"_s;
-const QString AdverbialNouns =
+    u"<shouldst><wast><wert><willt><wouldest><wouldst>"};
+const TTagList AdverbialNouns{
     u"<back><home><wrong><weekly><underground><right><monthly><deep>"
     u"<north><east><west><south><inland><North><East><West><South><Inland><north-east><south-east><north-west>"
     u"<south-west><northeast><southeast><northwest><southwest><North-East><South-East><North-West><South-West>"
-    u"<Northeast><Southeast><Northwest><Southwest><round><outside>"_s;
+    u"<Northeast><Southeast><Northwest><Southwest><round><outside>"};
 const QString Conjunctions = u"<and><or><,><&>"_s;
 const QString ConjunctionsNoComma = u"<and><or><&>"_s;
 const QString Possessives = u"<my><your><thy><his><her><her1><its><our><their>"_s;
 const QString Dashes = u"<-><\u0097><\u2014>"_s;
-const QString TwoWordOpeners =
+const TTagList TwoWordOpeners{
     u"<the whole><a whole><such a><such an><some other><any other><several other><these other><many other>"
-    u"<no other><no2 other><other such><another such><all such><all other>"_s;
+    u"<no other><no2 other><other such><another such><all such><all other>"};
 const QString TitlesEndingGroup = u"<Dr><Dr.><dr><dr.><Mr.><Mr><St><St.><Sir><Rep.><Dr><Dr.><dr><dr.><Mrs.>"
                                   u"<Mrs><Ms.><Ms><Miss>"_s;
 const QString NounModifiersKept = u"<complex><resident><official><editorial><chief><manual><correspondent>"

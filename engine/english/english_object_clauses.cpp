@@ -100,7 +100,7 @@ void TExpressionEn::RenderWantSomebodyTo() {
     };
     const auto objectGroup = [this](int k) -> TBaseExprGroup* {
         TBaseExprGroup* g = nounGroupOf(k);
-        if (!g || WordInList(GetNounGroupHead(k), ReflexiveList.toString(), true)) return nullptr;
+        if (!g || WordInList(GetNounGroupHead(k), ReflexiveList, true)) return nullptr;
         return g;
     };
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
@@ -176,7 +176,7 @@ bool TExpressionEn::RenderGermanDassClause(int to) {
     if (!IsValidIndex(v) || !g || g->Last != to - 1) return false;
     const int a = g->First - 1;
     if (categoryOf(a) != CatVerb || !baseFormIn(a, GermanDassVerbs) ||
-        WordInList(GetNounGroupHead(g->First), ReflexiveList.toString(), true))
+        WordInList(GetNounGroupHead(g->First), ReflexiveList, true))
         return false;
     TBaseExprWord* governing = wordOf(a);
     TBaseExprWord* verb = wordOf(v);

@@ -45,7 +45,7 @@ void TExpressionEn::RenderOfPhrases() {
     const auto strandedAbout = [&](int k) {
         if (!textIs(k, u"about") || !wordOf(k)->ProducesOutput) return false;
         if (!IsClauseEnd(k) && !textIn(k + 1, AboutEnds) && !IsVerbReading(k + 1)) return false;
-        const bool thatBefore = FindWordInRange(0, k - 1, ThatWhat.toString()) >= 0;
+        const bool thatBefore = FindWordInRange(0, k - 1, ThatWhat) >= 0;
         const bool verbAfterTo = wordClassOf(k - 1) == ClassVerbBase && textIs(k - 2, u"to");
         return SentenceEndContains(u"?"_s) || thatBefore || verbAfterTo;
     };
@@ -104,7 +104,7 @@ void TExpressionEn::RenderOfPhrases() {
             const int first = pg->First;
             const bool superlative =
                 textIn(first, SuperlativeTokens) ||
-                (first <= p - 1 && WordSequenceInList(first, 2, SuperlativePairs.toString())) ||
+                (first <= p - 1 && WordSequenceInList(first, 2, SuperlativePairs)) ||
                 (textIs(p - 1, u"the") && (IsComparative(p) || IsSuperlative(p) || IsOrdinal(p))) ||
                 (textIn(p - 1, DegreeOpeners) && pw->DerivedValue > 0);
             if (superlative) {

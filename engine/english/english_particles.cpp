@@ -56,10 +56,10 @@ const TWordClassSet AfterNearAdverb = WordClassSetOf({61, 62, 65, 66, 116, 117})
 const TWordClassSet NotClauseVerbAfterFor = WordClassSetOf({41, 51, 52, 53});
 const TWordClassSet YouVerbBeforeObject = WordClassSetOf({10, 11, 13, 35, 51, 52, 56});
 
-const QString CompassWords =
+const TTagList CompassWords{
     u"<north><east><west><south><inland><North><East><West><South><Inland><north-east><south-east>"
     u"<north-west><south-west><northeast><southeast><northwest><southwest><North-East><South-East>"
-    u"<North-West><South-West><Northeast><Southeast><Northwest><Southwest>"_s;
+    u"<North-West><South-West><Northeast><Southeast><Northwest><Southwest>"};
 const QString AdverbWords = u"<back><home><wrong><weekly><underground><right><monthly><deep>"_s;
 const QString OwnAfter =
     u"<I><you1><thou><we><they><will><would><shall><should><can><can't><cannot><could><may><might><dare><must>"

@@ -70,7 +70,7 @@ void TExpressionEn::SelectPhraseTranslations() {
     auto is = [&](int k, const char16_t* text) {
         return IsValidIndex(k) && WordIs(k, QString::fromUtf16(text));
     };
-    auto in = [&](int k, QStringView list) { return IsValidIndex(k) && WordInList(k, list.toString()); };
+    auto in = [&](int k, QStringView list) { return IsValidIndex(k) && WordInList(k, list); };
     auto classOf = [&](int k) { return IsValidIndex(k) ? words->GetWord(k)->WordClass : -1; };
     auto capitalised = [&](int k) {
         const TBaseExprWord* w = word(k);

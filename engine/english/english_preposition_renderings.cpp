@@ -104,9 +104,9 @@ void TExpressionEn::SelectPrepositionTranslations() {
     const bool german = target == TargetGerman;
     auto word = [&](int k) -> TBaseExprWord* { return IsValidIndex(k) ? words->GetWord(k) : nullptr; };
     auto baseIn = [&](int k, QStringView list) {
-        return IsValidIndex(k) && BaseFormInList(k, list.toString());
+        return IsValidIndex(k) && BaseFormInList(k, list);
     };
-    auto textIn = [&](int k, QStringView list) { return IsValidIndex(k) && WordInList(k, list.toString()); };
+    auto textIn = [&](int k, QStringView list) { return IsValidIndex(k) && WordInList(k, list); };
     auto head = [&](int k) { return GetNounGroupHead(k); };
     auto groupOf = [&](int k) -> TBaseExprGroup* {
         TBaseExprWord* w = word(k);
@@ -267,7 +267,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
                         // The verb's row ends the search, whether or not the noun is one of its nouns.
                         for (const VerbInstrumentPair& row : VerbInstrumentPairs) {
                             if (vw->BaseForm != row.Verb) continue;
-                            settled = WordInList(h, row.Nouns.toString());
+                            settled = WordInList(h, row.Nouns);
                             break;
                         }
                         if (!settled) {

@@ -65,7 +65,7 @@ bool isObjectPosition(TExpressionEn& s, int j) {
         const int w = second ? d : j + 1;
         const auto isAuxiliary = [&s, second](int k) {
             if (second) return s.EnglishWord(k) && s.EnglishWord(k)->AuxiliaryMark != 0;
-            return s.WordInList(k, AuxiliaryList.toString());
+            return s.WordInList(k, AuxiliaryList);
         };
         if (isAuxiliary(c) || isAuxiliary(w)) return false;
         if (you && s.WordClassInSet(w, NotAfterObjectYou)) return false;

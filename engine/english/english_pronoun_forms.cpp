@@ -162,7 +162,7 @@ void TExpressionEn::ChoosePronounForms() {
     };
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
-        if (WordInList(i, YouWords.toString())) {
+        if (WordInList(i, YouWords)) {
             if (!table) continue;
             const int choice = options.*(table->Choice);
             if (choice < AddressChoiceCount) {
@@ -171,7 +171,7 @@ void TExpressionEn::ChoosePronounForms() {
                 if (text) w->ReplaceTranslations(QString::fromUtf16(text), false);
             }
             capitalise(w);
-        } else if (WordInList(i, YourWords.toString())) {
+        } else if (WordInList(i, YourWords)) {
             if (!table) continue;
             const char16_t* text = nullptr;
             if (w->HasFeature(FeatReflexivePossessive)) {
@@ -183,7 +183,7 @@ void TExpressionEn::ChoosePronounForms() {
             if (text) w->ReplaceTranslations(QString::fromUtf16(text), false);
             capitalise(w);
         } else if (column) {
-            if (WordInList(i, TheseThose.toString())) {
+            if (WordInList(i, TheseThose)) {
                 if (TargetLanguage == TargetPolish) {
                     if (IsTheseThoseWithBe(i)) {
                         w->ReplaceTranslations(PolishTheseWithBe.toString(), true);
@@ -197,7 +197,7 @@ void TExpressionEn::ChoosePronounForms() {
                 continue;
             }
             for (const PronounRow& row : PronounRows) {
-                if (!WordInList(i, row.Words.toString())) continue;
+                if (!WordInList(i, row.Words)) continue;
                 const char16_t* text = row.Renderings[*column];
                 // Italian "egli" only outside a prepositional group ("con esso" stays as the dictionary has
                 // it).
@@ -221,7 +221,7 @@ void TExpressionEn::TranslateAbout() {
             continue;
         if (IsClauseEnd(i) && w->ProducesOutput && WordCategoryIs(i, CatPreposition)) {
             if (TargetLanguage == TargetGerman) w->ReplaceTranslations(u"darüber"_s, false);
-        } else if (WordInList(i + 1, AboutQuestionWords.toString())) {
+        } else if (WordInList(i + 1, AboutQuestionWords)) {
             switch (TargetLanguage) {
             case TargetGerman: w->ReplaceTranslations(u"davon"_s, false); break;
             case TargetFrench:

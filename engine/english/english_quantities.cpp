@@ -179,7 +179,7 @@ void TExpressionEn::RenderQuantitiesAndAges() {
                 if (IsNounGroupLast(i) && value(i) >= 2 && value(i) <= LastTwoDigit &&
                     (IsClauseEnd(i) || !IsValidIndex(next) || textIn(next, AgeEnds))) {
                     // He is 30.
-                    int h = SkipWordsInList(e, AgeSkipped.toString(), true);
+                    int h = SkipWordsInList(e, AgeSkipped, true);
                     if (textIs(h, u"only")) --h;
                     if (polish && baseFormIs(h, u"be")) {
                         const int subject = FindSubjectBackward(h, false);

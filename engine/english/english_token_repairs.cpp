@@ -17,11 +17,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString UnitNouns =
+const TTagList UnitNouns{
     u"<year><month><week><day><hour><minute><second><dollar><penny><cent><colour><color><mile><foot><acre><yard>"
     u"<inch><centimeter><centimetre><meter><metre><kilometer><kilometre><kilogram><kilogramme><gram><gramme>"
     u"<tonne><bit><kilobyte><byte><megabyte><gigabyte><terabyte><point><track><storey><story><degree><page>"
-    u"<mile><tuple><liter><litre><speed><word><line><gallon><figure><digit><pound>"_s;
+    u"<mile><tuple><liter><litre><speed><word><line><gallon><figure><digit><pound>"};
 const QString CapitalizedCommonWords =
     u"<Aides><Job><Main><Even><Major><Assumption><First><Brown><Labour><Diet><Black><Commission><House>"_s;
 const QString WhWords = u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when>"

@@ -20,7 +20,7 @@ using namespace english;
 namespace {
 
 // The reporting and perception verbs, one list: the first ten are the perception and causative verbs.
-constexpr QStringView ReportingVerbs =
+const TTagList ReportingVerbs{
     u"<see><hear><feel><have1><help><let><dare><dare1><make><watch><say><tell><think><suppose><be afraid>"
     u"<hope><believe><be sure><be sorry><mean><notice><forget><know><expect><accept><acknowledge><add>"
     u"<admit><affirm><agree><allege><allow><announce><answer><anticipate><appear><argue><ascertain><assert>"
@@ -39,8 +39,8 @@ constexpr QStringView ReportingVerbs =
     u"<ordain><order><petition><prefer><propose><provide><recommend><rule><suggest><urge><grant><promise>"
     u"<show><signal><teach><telegraph><telephone><warn><wire><write><advertise><arrange><cable><charge>"
     u"<confer><dispute><establish><follow><let on><matter><pledge><pray><protest><speculate><transpire>"
-    u"<watch out><wish><move><prescribe>";
-const QStringView PerceptionVerbs = ReportingVerbs.left(ReportingVerbs.indexOf(u"<say>"));
+    u"<watch out><wish><move><prescribe>"};
+const QStringView PerceptionVerbs = ReportingVerbs.View().left(ReportingVerbs.View().indexOf(u"<say>"));
 
 constexpr int TensePresent = 1;
 constexpr int TensePast = 2;
@@ -86,7 +86,7 @@ void TExpressionEn::MarkBareInfinitives() {
             govern(i + 1, true);
             continue;
         }
-        if (WordInList(i, ToList.toString(), true)) {
+        if (WordInList(i, ToList, true)) {
             if (WordClassInSet(i + 1, BareVerbClasses)) {
                 words->GetWord(i)->ProducesOutput = 0;
                 govern(i + 1, false);

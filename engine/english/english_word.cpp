@@ -40,15 +40,22 @@ bool isIrishName(const QString& text) {
     return text.size() > 2 && text.startsWith(u"O'"_s) && text.at(2) >= u'A' && text.at(2) <= u'Z';
 }
 
-const QString VerbCodes = u"<30><31><32><306><307><36><37><371><38><391><392><395><34><341><35><350><351><352>"
-                          u"<353><356><3V>"_s;
-const QString Auxiliaries =
+const TTagList VerbCodes{u"<30><31><32><306><307><36><37><371><38><391><392><395><34><341><35><350><351><352>"
+                         u"<353><356><3V>"};
+const TTagList Auxiliaries{
     u"<be><am><is><are><was><were><been><being><have><has><had><having><do><does><did><doing><will><would>"
     u"<shall><should><can><can't><cannot><could><may><might><used to><dare><must><ought><need><canst>"
     u"<couldest><couldst><darest><darst><didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst>"
-    u"<oughtest><oughtst><shalt><shouldest><shouldst><wast><wert><willt><wouldest><wouldst>"_s;
+    u"<oughtest><oughtst><shalt><shouldest><shouldst><wast><wert><willt><wouldest><wouldst>"};
 
 bool inTags(const QString& code, const QString& tags) { return IsWordInTagList(code, tags, false, false); }
+bool inTags(const QString& code, const TTagList& tags) { return tags.Contains(code); }
+
+// The word's IsInList on an indexed list.
+bool isInList(const TBaseExprWord& w, const TTagList& list, bool caseInsensitive) {
+    if (w.SourceLanguage == LanguageRussian) return w.IsInList(list.View().toString(), caseInsensitive, false);
+    return list.Contains(w.Text, caseInsensitive, false);
+}
 
 // An entry of specialist words only: every meaning names a subject field other than an English variety
 // ("books" only as the mica of mineralogy).
@@ -765,13 +772,13 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
     // 1. An auxiliary where a verb may stand takes its "88" subentry before any other; otherwise the
     // first fitting candidate.
     int found = -1;
-    if (verbAllowed && IsInList(Auxiliaries, true, false))
+    if (verbAllowed && isInList(*this, Auxiliaries, true))
         for (int s = 0; s < count && found < 0; ++s)
             if (code(s) == u"88"_s) found = s;
     for (int s = 0; s < count && found < 0; ++s) {
         const QString c = code(s);
         if (inTags(c, SpecialCodes) || (inTags(c, VerbCodes) && !flag)) continue;
-        if (c == u"88"_s && verbAllowed && IsInList(Auxiliaries, true, false))
+        if (c == u"88"_s && verbAllowed && isInList(*this, Auxiliaries, true))
             found = s;
         else if (verbAllowed && verbFeatures)
             found = ((c == u"82"_s && HasFeature(FeatConjugationB)) || (c == u"71"_s && HasFeature(FeatReflexiveVerb)))

@@ -1,19 +1,22 @@
 #pragma once
 
 // The word lists every English rule shares, as "<item><item>" tag lists (tested whole and
-// case-sensitively with IsWordInTagList, which allocates nothing for a QStringView list).
+// case-sensitively with IsWordInTagList, which allocates nothing for a QStringView list; the long lists
+// the rules ask most are TTagList, which answers the same from a hash index).
+
+#include "foundation/text/tag_list.h"
 
 #include <QStringView>
 
 namespace wf::english {
 
 // Auxiliaries and modals, archaic forms included.
-inline constexpr QStringView AuxiliaryList =
+inline const TTagList AuxiliaryList{
     u"<am><is><are><was><were><been><have><has><had><do><does><did><will><would><shall><should><can><cannot>"
     u"<could><may><might><used to><dare><must><must2><ought><need><canst><couldest><couldst><darest><darst>"
     u"<didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst><oughtest><oughtst><shalt><"
     u"shouldest>"
-    u"<shouldst><wast><wert><willt><wouldest><wouldst>";
+    u"<shouldst><wast><wert><willt><wouldest><wouldst>"};
 
 // The infinitive markers.
 inline constexpr QStringView ToList = u"<to><in order to><in order not to><as to><so as to>";
@@ -32,8 +35,8 @@ inline constexpr QStringView HaveList = u"<have><has><had><hadst><had4><having><
 inline constexpr QStringView CoordinationList = u"<and><or><,><&>";
 
 // Reflexive pronouns and their pseudo-words.
-inline constexpr QStringView ReflexiveList =
+inline const TTagList ReflexiveList{
     u"<self1><self1V><self2><myself><yourself><thyself><himself><herself><itself><ourselves><yourselves>"
-    u"<themselves><oneself>";
+    u"<themselves><oneself>"};
 
 } // namespace wf::english

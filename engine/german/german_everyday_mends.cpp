@@ -287,7 +287,7 @@ void TExpressionDe::RenderLeidTun() {
             if (WordInList(k, u"<ich><du><er><sie><wir><ihr>"_s, true) && !WordIs(k, u"Ihr"_s))
                 nominative = k;
             for (const DativeSubject& d : DativeSubjects)
-                if (dative < 0 && WordIs(k, d.Dative.toString()) && !WordCategoryIs(k - 1, CatPreposition)) {
+                if (dative < 0 && WordIs(k, d.Dative) && !WordCategoryIs(k - 1, CatPreposition)) {
                     dative = k;
                     subject = d.Subject.toString();
                     person = d.Person;

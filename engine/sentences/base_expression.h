@@ -6,9 +6,11 @@
 // language sentences supply their word list and their own analysis.
 
 #include "engine/engine_codes.h"
+#include "foundation/text/tag_list.h"
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 namespace wf {
 
@@ -134,17 +136,20 @@ public:
     bool WordCategoryInSet(int i, const TCategorySet& set);
     bool WordClassAllowsCategory(int i, int category);
     bool WordClassAllowsAnyCategory(int i, const TCategorySet& set);
-    bool WordClassInSetNotInList(int i, const TWordClassSet& set, const QString& list, bool ignoreCase,
+    bool WordClassInSetNotInList(int i, const TWordClassSet& set, QStringView list, bool ignoreCase,
                                  bool ignoreNumber);
-    bool WordInList(int i, const QString& list, bool ignoreCase = false, bool ignoreNumber = false);
-    bool WordIs(int i, const QString& text, bool ignoreCase = false, bool ignoreNumber = false);
-    bool WordPartInList(int i, const QString& list, bool ignoreCase = false, bool ignoreNumber = false);
-    bool WordFirstPartInList(int i, const QString& list, bool ignoreCase = false, bool ignoreNumber = false);
-    bool WordSequenceInList(int i, int n, const QString& list);
+    bool WordInList(int i, QStringView list, bool ignoreCase = false, bool ignoreNumber = false);
+    bool WordIs(int i, QStringView text, bool ignoreCase = false, bool ignoreNumber = false);
+    // The same tests on a constant list with its own index (answers as the QStringView forms).
+    bool WordInList(int i, const TTagList& list, bool ignoreCase = false, bool ignoreNumber = false);
+    bool BaseFormInList(int i, const TTagList& list);
+    bool WordPartInList(int i, QStringView list, bool ignoreCase = false, bool ignoreNumber = false);
+    bool WordFirstPartInList(int i, QStringView list, bool ignoreCase = false, bool ignoreNumber = false);
+    bool WordSequenceInList(int i, int n, QStringView list);
     bool WordsAre(int i, const QStringList& texts);
     bool BaseFormIs(int i, const QString& text);
-    bool BaseFormInList(int i, const QString& list);
-    bool LeadingTextInList(int i, const QString& list);
+    bool BaseFormInList(int i, QStringView list);
+    bool LeadingTextInList(int i, QStringView list);
     bool WordHasFeature(int i, int feature);
     bool WordHasAllFeatures(int i, const FeatureSet& set);
     bool WordHasAnyFeature(int i, const FeatureSet& set);
@@ -161,16 +166,16 @@ public:
     // Walks that stop at the first word failing the test.
     int SkipCategories(int i, const TCategorySet& set, bool backward);
     int SkipWordClasses(int i, const TWordClassSet& set, bool backward);
-    int SkipWordsInList(int i, const QString& list, bool backward);
+    int SkipWordsInList(int i, QStringView list, bool backward);
     int SkipPrepositionalGroups(int i, bool backward);
     int SkipVerbGroups(int i, bool backward);
     // Searches that stop at the first word passing the test.
     int FindOutputWord(int i, bool backward);
     int FindCategoryInSet(int i, const TCategorySet& set, bool backward);
     int FindWordClassInSet(int i, const TWordClassSet& set, bool backward, bool stopAtClause);
-    int FindWordInList(int i, const QString& list, bool backward, bool ignoreCase = false,
+    int FindWordInList(int i, QStringView list, bool backward, bool ignoreCase = false,
                        bool ignoreNumber = false);
-    int FindBaseFormInList(int i, const QString& list, bool backward);
+    int FindBaseFormInList(int i, QStringView list, bool backward);
     int FindWordWithFeatures(int i, const FeatureSet& set, bool backward);
     // Text between words: the stored Before/After texts; an empty text is never contained.
     bool TextBeforeContains(int i, const QString& s);
@@ -193,11 +198,11 @@ public:
     bool IsClauseEnd(int i);
     bool IsAtClauseStart(int i, const TCategorySet& categories, bool allowCommas);
     bool InClauseOf(int i, int j);
-    int FindWordInRange(int first, int last, const QString& list, bool ignoreCase = false,
+    int FindWordInRange(int first, int last, QStringView list, bool ignoreCase = false,
                         bool ignoreNumber = false);
-    int FindWordInSentence(const QString& list, bool ignoreCase = false, bool ignoreNumber = false);
-    int FindWordInClause(int i, const QString& list, bool ignoreCase = false, bool ignoreNumber = false);
-    int FindBaseFormInClause(int i, const QString& list, int start);
+    int FindWordInSentence(QStringView list, bool ignoreCase = false, bool ignoreNumber = false);
+    int FindWordInClause(int i, QStringView list, bool ignoreCase = false, bool ignoreNumber = false);
+    int FindBaseFormInClause(int i, QStringView list, int start);
     // The far end of the phrase at i; forwards up to count+1, backwards down to -1.
     int FindPhraseEnd(int i, bool withAdverbs, bool withConjunctions, bool stopAtClauseStart, bool backward);
 

@@ -78,7 +78,7 @@ bool TBaseExpression::InClauseOf(int i, int j) {
     return first >= 0 && i >= first && i <= last;
 }
 
-int TBaseExpression::FindWordInRange(int first, int last, const QString& list, bool ignoreCase,
+int TBaseExpression::FindWordInRange(int first, int last, QStringView list, bool ignoreCase,
                                      bool ignoreNumber) {
     if (last < first) return -1;
     for (int k = qMax(first, 0); k <= last && IsValidIndex(k); ++k)
@@ -86,19 +86,19 @@ int TBaseExpression::FindWordInRange(int first, int last, const QString& list, b
     return -1;
 }
 
-int TBaseExpression::FindWordInSentence(const QString& list, bool ignoreCase, bool ignoreNumber) {
+int TBaseExpression::FindWordInSentence(QStringView list, bool ignoreCase, bool ignoreNumber) {
     TBaseExprWords* words = GetWords();
     return words ? FindWordInRange(0, words->GetCount() - 1, list, ignoreCase, ignoreNumber) : -1;
 }
 
-int TBaseExpression::FindWordInClause(int i, const QString& list, bool ignoreCase, bool ignoreNumber) {
+int TBaseExpression::FindWordInClause(int i, QStringView list, bool ignoreCase, bool ignoreNumber) {
     int first, last;
     GetClauseBounds(i, first, last);
     if (first < 0) return -1;
     return FindWordInRange(first, last, list, ignoreCase, ignoreNumber);
 }
 
-int TBaseExpression::FindBaseFormInClause(int i, const QString& list, int start) {
+int TBaseExpression::FindBaseFormInClause(int i, QStringView list, int start) {
     int first, last;
     GetClauseBounds(i, first, last);
     if (first < 0) return -1;

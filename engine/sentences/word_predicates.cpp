@@ -81,35 +81,52 @@ bool TBaseExpression::WordClassAllowsAnyCategory(int i, const TCategorySet& set)
     return (WordTypeFeatures(quint16(qMin(wordClass, 0xFFFF)), SourceLanguage) & set).any();
 }
 
-bool TBaseExpression::WordClassInSetNotInList(int i, const TWordClassSet& set, const QString& list,
+bool TBaseExpression::WordClassInSetNotInList(int i, const TWordClassSet& set, QStringView list,
                                               bool ignoreCase, bool ignoreNumber) {
     return WordClassInSet(i, set) && !WordInList(i, list, ignoreCase, ignoreNumber);
 }
 
 // ---- text and base form ----
 
-bool TBaseExpression::WordInList(int i, const QString& list, bool ignoreCase, bool ignoreNumber) {
+bool TBaseExpression::WordInList(int i, QStringView list, bool ignoreCase, bool ignoreNumber) {
     return IsValidIndex(i) &&
            textInList(GetWords()->GetWord(i)->Text, list, ignoreCase, ignoreNumber, SourceLanguage);
 }
 
-bool TBaseExpression::WordIs(int i, const QString& text, bool ignoreCase, bool ignoreNumber) {
+bool TBaseExpression::WordInList(int i, const TTagList& list, bool ignoreCase, bool ignoreNumber) {
     if (!IsValidIndex(i)) return false;
+    const QString& text = GetWords()->GetWord(i)->Text;
+    if (SourceLanguage == LanguageRussian) return textInList(text, list, ignoreCase, ignoreNumber, SourceLanguage);
+    return list.Contains(text, ignoreCase, ignoreNumber);
+}
+
+bool TBaseExpression::BaseFormInList(int i, const TTagList& list) {
+    if (!IsValidIndex(i)) return false;
+    const QString& form = GetWords()->GetWord(i)->BaseForm;
+    if (SourceLanguage == LanguageRussian) return textInList(form, list, false, false, SourceLanguage);
+    return list.Contains(form);
+}
+
+bool TBaseExpression::WordIs(int i, QStringView text, bool ignoreCase, bool ignoreNumber) {
+    if (!IsValidIndex(i)) return false;
+    if (SourceLanguage != LanguageRussian)
+        return IsWordTagItem(GetWords()->GetWord(i)->Text, text, ignoreCase, ignoreNumber);
     TagBuffer buffer;
     return textInList(GetWords()->GetWord(i)->Text, oneItemList(text, buffer), ignoreCase, ignoreNumber,
                       SourceLanguage);
 }
 
-bool TBaseExpression::WordPartInList(int i, const QString& list, bool ignoreCase, bool ignoreNumber) {
+bool TBaseExpression::WordPartInList(int i, QStringView list, bool ignoreCase, bool ignoreNumber) {
     if (!IsValidIndex(i)) return false;
     const QString& text = GetWords()->GetWord(i)->Text;
     if (SourceLanguage == LanguageRussian)
-        return IsAnyTokenInTagList(RemoveAccents(text, LanguageRussian), RemoveAccents(list, LanguageRussian),
+        return IsAnyTokenInTagList(RemoveAccents(text, LanguageRussian),
+                                   RemoveAccents(list.toString(), LanguageRussian),
                                    ignoreCase, u" ", ignoreNumber);
     return IsAnyTokenInTagList(text, list, ignoreCase, u" ", ignoreNumber);
 }
 
-bool TBaseExpression::WordFirstPartInList(int i, const QString& list, bool ignoreCase, bool ignoreNumber) {
+bool TBaseExpression::WordFirstPartInList(int i, QStringView list, bool ignoreCase, bool ignoreNumber) {
     if (!IsValidIndex(i)) return false;
     QStringView text = QStringView(GetWords()->GetWord(i)->Text).trimmed();
     const qsizetype blank = text.indexOf(u' ');
@@ -117,7 +134,7 @@ bool TBaseExpression::WordFirstPartInList(int i, const QString& list, bool ignor
     return textInList(text, list, ignoreCase, ignoreNumber, SourceLanguage);
 }
 
-bool TBaseExpression::WordSequenceInList(int i, int n, const QString& list) {
+bool TBaseExpression::WordSequenceInList(int i, int n, QStringView list) {
     TBaseExprWords* words = GetWords();
     // The run starts on a word of the sentence; words past the end give the placeholder's empty text.
     // The blanks alone of a longer run could not fit in any item.
@@ -144,12 +161,12 @@ bool TBaseExpression::BaseFormIs(int i, const QString& text) {
     return IsValidIndex(i) && textEquals(GetWords()->GetWord(i)->BaseForm, text, SourceLanguage);
 }
 
-bool TBaseExpression::BaseFormInList(int i, const QString& list) {
+bool TBaseExpression::BaseFormInList(int i, QStringView list) {
     return IsValidIndex(i) &&
            textInList(GetWords()->GetWord(i)->BaseForm, list, false, false, SourceLanguage);
 }
 
-bool TBaseExpression::LeadingTextInList(int i, const QString& list) {
+bool TBaseExpression::LeadingTextInList(int i, QStringView list) {
     return IsValidIndex(i) && IsWordInTagList(GetWords()->GetWord(i)->LeadingText, list, false, false);
 }
 
@@ -232,7 +249,7 @@ int TBaseExpression::SkipWordClasses(int i, const TWordClassSet& set, bool backw
     return i;
 }
 
-int TBaseExpression::SkipWordsInList(int i, const QString& list, bool backward) {
+int TBaseExpression::SkipWordsInList(int i, QStringView list, bool backward) {
     const int step = backward ? -1 : 1;
     while (WordInList(i, list))
         i += step;
@@ -291,7 +308,7 @@ int TBaseExpression::FindWordClassInSet(int i, const TWordClassSet& set, bool ba
     }
 }
 
-int TBaseExpression::FindWordInList(int i, const QString& list, bool backward, bool ignoreCase,
+int TBaseExpression::FindWordInList(int i, QStringView list, bool backward, bool ignoreCase,
                                     bool ignoreNumber) {
     const int step = backward ? -1 : 1;
     while (IsValidIndex(i) && !WordInList(i, list, ignoreCase, ignoreNumber))
@@ -299,7 +316,7 @@ int TBaseExpression::FindWordInList(int i, const QString& list, bool backward, b
     return i;
 }
 
-int TBaseExpression::FindBaseFormInList(int i, const QString& list, bool backward) {
+int TBaseExpression::FindBaseFormInList(int i, QStringView list, bool backward) {
     const int step = backward ? -1 : 1;
     while (IsValidIndex(i) && !BaseFormInList(i, list))
         i += step;

@@ -82,6 +82,24 @@ bool IsWordInTagList(QStringView word, QStringView tagList, bool ignoreCase, boo
     return false;
 }
 
+bool IsWordTagItem(QStringView word, QStringView item, bool ignoreCase, bool stripDigits) {
+    // A bracket inside the item makes "<item>" hold further units: the scan answers for those.
+    if (item.contains(u'<') || item.contains(u'>')) {
+        QVarLengthArray<QChar, 64> list(item.size() + 2);
+        list[0] = u'<';
+        std::copy(item.begin(), item.end(), list.begin() + 1);
+        list[list.size() - 1] = u'>';
+        return IsWordInTagList(word, QStringView(list.constData(), list.size()), ignoreCase, stripDigits);
+    }
+    if (stripDigits) word = textmatch::withoutTrailingDigits(word);
+    const qsizetype n = word.size();
+    if (n != item.size()) return false;
+    if (!ignoreCase) return word == item;
+    for (qsizetype k = 0; k < n; ++k)
+        if (LowerChar(item[k]) != LowerChar(word[k])) return false;
+    return true;
+}
+
 bool IsAnyTokenInTagList(QStringView text, QStringView tagList, bool ignoreCase, QStringView delimiters,
                          bool stripDigits) {
     const qsizetype size = text.size();

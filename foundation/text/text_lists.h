@@ -20,6 +20,9 @@ namespace wf {
 // (StripTrailingDigits: kot2 is found as kot); with ignoreCase both sides are compared lower-cased. The
 // empty word is found only when the list holds "<>".
 bool IsWordInTagList(QStringView word, QStringView tagList, bool ignoreCase, bool stripDigits);
+// What IsWordInTagList(word, "<" + item + ">", ignoreCase, stripDigits) answers, without building the list:
+// the word (stripDigits and ignoreCase as there) equals the item.
+bool IsWordTagItem(QStringView word, QStringView item, bool ignoreCase, bool stripDigits);
 // Cuts the text into tokens at the delimiter characters (as ExtractToken does, forward); true at the first
 // token that IsWordInTagList accepts.
 bool IsAnyTokenInTagList(QStringView text, QStringView tagList, bool ignoreCase, QStringView delimiters,

@@ -63,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ClassifyCase{"598", LanguageEnglish, 26}, ClassifyCase{"591", LanguageEnglish, 12},
                       ClassifyCase{"594", LanguageEnglish, 12}, ClassifyCase{"595", LanguageEnglish, 13},
                       // whole-code comparison: prefixes of list items do not match
-                      ClassifyCase{"04x", LanguageEnglish, 13}, ClassifyCase{"3", LanguageEnglish, 13}));
+                      ClassifyCase{"04x", LanguageEnglish, 13}, ClassifyCase{"3", LanguageEnglish, 13},
+                      // a code holding brackets matches a run of items of a list
+                      ClassifyCase{"0><04", LanguageEnglish, 0}, ClassifyCase{"53><353", LanguageEnglish, 7},
+                      ClassifyCase{"596><598", LanguageEnglish, 12}, ClassifyCase{"04><5", LanguageEnglish, 13}));
 
 INSTANTIATE_TEST_SUITE_P(
     German, ClassifyGrammarCodeTest,

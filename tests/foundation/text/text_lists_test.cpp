@@ -1,3 +1,4 @@
+#include "foundation/text/text_lists.h"
 #include "foundation/text/text_primitives.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +180,31 @@ TEST(RuleListTest, SplitsAndRemovals) {
     EXPECT_EQ(text, u"Breten");
     EXPECT_FALSE(ReplacePrefix(text, u"bret", u"x"));
     EXPECT_EQ(text, u"Breten");
+}
+
+// The one-item test answers what the scan of "<item>" answers, brackets inside the item included.
+TEST(TagItem, AnswersAsTheScanOfTheOneItemList) {
+    using namespace Qt::StringLiterals;
+    struct Row {
+        QString word;
+        QString item;
+    };
+    const Row rows[] = {{u"the"_s, u"the"_s},     {u"The"_s, u"the"_s},    {u"the2"_s, u"the"_s},
+                        {u"the"_s, u"the2"_s},    {u"2"_s, u"2"_s},        {u"22"_s, u"2"_s},
+                        {QString(), QString()},   {QString(), u"a"_s},     {u"a"_s, QString()},
+                        {u"ÜBER"_s, u"über"_s},   {u"İ"_s, u"i"_s},        {u"\u212A"_s, u"k"_s},
+                        {u"a"_s, u"a><b"_s},      {u"b"_s, u"a><b"_s},     {u"a><b"_s, u"a><b"_s},
+                        {QString(), u"<>"_s},         {u"x"_s, u"<x"_s},       {u"<x"_s, u"<x"_s},
+                        {u"x"_s, u"x>"_s},        {u"no one"_s, u"No One"_s}};
+    for (const Row& row : rows) {
+        const QString list = u'<' + row.item + u'>';
+        for (const bool ignoreCase : {false, true})
+            for (const bool stripDigits : {false, true})
+                EXPECT_EQ(IsWordTagItem(row.word, row.item, ignoreCase, stripDigits),
+                          IsWordInTagList(row.word, list, ignoreCase, stripDigits))
+                    << qPrintable(row.word) << " / " << qPrintable(row.item) << " ignoreCase " << ignoreCase
+                    << " stripDigits " << stripDigits;
+    }
 }
 
 } // namespace

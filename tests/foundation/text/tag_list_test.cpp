@@ -1,0 +1,110 @@
+// TTagList answers exactly what the scan of its text answers, whether it indexes the list (long plain
+// lists) or scans it (short lists, stray brackets, words holding brackets).
+
+#include "foundation/text/tag_list.h"
+#include "foundation/text/text_lists.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <random>
+#include <thread>
+#include <vector>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Longer than the index threshold, with capitals, digits, blanks, umlauts and the empty item.
+constexpr QStringView LongList = u"<the><The><a><an><über><Straße><no one><bank2><><one1><ß><İ><K>"
+                                 u"<abcdefghijklmnop><x y z><12>";
+// The same length, with text between the units: never indexed.
+constexpr QStringView StrayList = u"<the><The><a><an>über<Straße><no one><bank2>x<><one1><ß><İ><K>"
+                                  u"<abcdefghijklmnop><x y z><12>";
+
+TEST(TagList, ContainsAnswersAsTheScanForEveryWordAndOption) {
+    static const TTagList indexed{LongList};
+    static const TTagList stray{StrayList};
+    static const TTagList shortList{u"<a><Bb><c2>"};
+    ASSERT_GE(LongList.size(), TTagList::IndexFrom);
+    const QStringList words = {u"the"_s,  u"THE"_s,   u"The"_s,     u"tHe"_s,    u"the2"_s,   u"a"_s,
+                               u"A"_s,    u"a12"_s,   u"über"_s,    u"ÜBER"_s,   u"straße"_s, u"STRASSE"_s,
+                               u"no one"_s, u"No One2"_s, u"bank"_s, u"bank2"_s, u"bank22"_s, QString(),
+                               u"2"_s,    u"12"_s,    u"123"_s,     u"one"_s,    u"one1"_s,   u"ONE13"_s,
+                               u"ß"_s,    u"i"_s,     u"İ"_s,       u"k"_s,      u"\u212A"_s, u"<>"_s,
+                               u"<"_s,    u">"_s,     u"the><The"_s, u"a><an"_s, u"an><über"_s,
+                               u"abcdefghijklmnop"_s, u"ABCDEFGHIJKLMNOPQ"_s, u"x y z"_s, u"bb"_s, u"c"_s,
+                               u"über<Straße"_s, u"bank2>x<"_s};
+    int accepted = 0;
+    for (const TTagList* list : {&indexed, &stray, &shortList}) {
+        for (const QString& word : words) {
+            for (const bool ignoreCase : {false, true}) {
+                for (const bool stripDigits : {false, true}) {
+                    const bool expected = IsWordInTagList(word, *list, ignoreCase, stripDigits);
+                    EXPECT_EQ(list->Contains(word, ignoreCase, stripDigits), expected)
+                        << qPrintable(word) << " in " << qPrintable(list->View().toString()) << " ignoreCase "
+                        << ignoreCase << " stripDigits " << stripDigits;
+                    accepted += expected ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(accepted, 60); // the table tests acceptance, not only refusals
+}
+
+TEST(TagList, RandomListsAnswerAsTheScan) {
+    const QStringList pieces = {u"a"_s, u"Ab"_s, u"über"_s, u"Über"_s, u"ß"_s,  u"a b"_s, u"<"_s, u">"_s,
+                                u"7"_s, u"x1"_s, u"İ"_s,    u"k"_s,    u"KK"_s, u"the"_s, u"THE"_s};
+    std::mt19937 random(67);
+    const auto piece = [&] { return pieces[qsizetype(random() % unsigned(pieces.size()))]; };
+    int accepted = 0;
+    for (int round = 0; round < 400; ++round) {
+        QString text;
+        const int items = 12 + int(random() % 12);
+        for (int i = 0; i < items; ++i) {
+            QString item = random() % 9 == 0 ? QString() : piece();
+            if (random() % 3 == 0) item += piece();
+            text += random() % 40 == 0 ? item : u'<' + item + u'>';
+        }
+        const TTagList list{text};
+        for (int probe = 0; probe < 12; ++probe) {
+            QString word = probe % 6 == 0 ? text.mid(1, qsizetype(random() % 10)) : piece();
+            if (random() % 3 == 0) word += piece();
+            for (const bool ignoreCase : {false, true}) {
+                for (const bool stripDigits : {false, true}) {
+                    const bool expected = IsWordInTagList(word, text, ignoreCase, stripDigits);
+                    EXPECT_EQ(list.Contains(word, ignoreCase, stripDigits), expected)
+                        << qPrintable(word) << " in " << qPrintable(text);
+                    accepted += expected ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(accepted, 1000);
+}
+
+TEST(TagList, ThreadsBuildingTheIndexTogetherAllAnswerRight) {
+    const TTagList list{LongList};
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(8, 0);
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            for (int k = 0; k < 200; ++k) {
+                if (!list.Contains(u"Straße", false, false)) ++wrong[size_t(t)];
+                if (list.Contains(u"STRASSE2", true, true) != IsWordInTagList(u"STRASSE2", LongList, true, true))
+                    ++wrong[size_t(t)];
+                if (list.Contains(u"bank", false, false)) ++wrong[size_t(t)];
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < 8; ++t)
+        EXPECT_EQ(wrong[size_t(t)], 0) << "thread " << t;
+}
+
+} // namespace
+} // namespace wf
