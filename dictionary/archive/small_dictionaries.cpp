@@ -211,6 +211,8 @@ TTransCategoriesDictionary::TLookupCache* TTransCategoriesDictionary::currentCac
     if (m_cache.Store != Store || m_cache.Generation != Store->Generation) {
         m_cache.Lines.clear();
         m_cache.Members.clear();
+        m_cache.Answers.clear();
+        m_cache.AnswerCount = 0;
         m_cache.Store = Store;
         m_cache.Generation = Store->Generation;
     }
@@ -237,6 +239,31 @@ QString TTransCategoriesDictionary::GetCategories(const QString& word) {
 }
 
 bool TTransCategoriesDictionary::HasCategory(const QString& category, const QString& word) {
+    // The passes ask for one word in many categories: answers are kept per word.
+    {
+        std::lock_guard guard(m_cacheLock);
+        TLookupCache* cache = currentCache();
+        if (!cache) return hasCategory(category, word);
+        const auto answers = cache->Answers.constFind(word);
+        if (answers != cache->Answers.cend()) {
+            const auto answer = answers->constFind(category);
+            if (answer != answers->cend()) return *answer;
+        }
+    }
+    const bool answer = hasCategory(category, word);
+    std::lock_guard guard(m_cacheLock);
+    if (TLookupCache* cache = currentCache()) {
+        if (cache->AnswerCount >= CategoryCacheLimit) {
+            cache->Answers.clear();
+            cache->AnswerCount = 0;
+        }
+        cache->Answers[word].insert(category, answer);
+        ++cache->AnswerCount;
+    }
+    return answer;
+}
+
+bool TTransCategoriesDictionary::hasCategory(const QString& category, const QString& word) {
     const QString categories = GetCategories(word);
     if (!categories.isEmpty() && IsWordInCommaList(category, categories)) return true;
     // The shipped stores list the members under the category's name ("month$=Januar,Februar,...").

@@ -104,10 +104,14 @@ private:
         quint64 Generation = 0;
         QHash<QString, QString> Lines;
         QHash<QString, std::shared_ptr<const QSet<QString>>> Members;
+        // HasCategory's answers: word, then category.
+        QHash<QString, QHash<QString, bool>> Answers;
+        qsizetype AnswerCount = 0;
     };
     // The cache for the current store, emptied when it no longer fits; nullptr when nothing may be kept.
     TLookupCache* currentCache();
     QString findCategories(const QString& word);
+    bool hasCategory(const QString& category, const QString& word);
     TLookupCache m_cache;
     std::recursive_mutex m_cacheLock;
 };

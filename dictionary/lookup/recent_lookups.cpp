@@ -1,19 +1,30 @@
 #include "dictionary/lookup/recent_lookups.h"
 
+#include "dictionary/lookup/lookup_outcome.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/stores/dictionary_entries.h"
 
 #include <new>
+#include <utility>
 
 namespace wf {
+
+namespace {
+
+// Equal texts; a text copied from the other (as the source's fields are) is equal without a comparison.
+bool sameText(const QString& a, const QString& b) {
+    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+} // namespace
 
 bool TRecentLookups::sameSource(const Source& source, TBaseDictionaryEntries& store, QStringView settings) {
     return source.Store == &store && source.Generation == store.Generation && source.Count == store.Count() &&
            source.ProductId == store.ProductId && source.Scrambled == store.Scrambled &&
            source.ScrambleVariant == store.ScrambleVariant && source.CompareLanguage == store.CompareLanguage &&
            source.Transliterate == store.Transliterate && source.FirstLanguage == store.FirstLanguage &&
-           source.Separator == store.Separator && source.CutDelimiters == store.CutDelimiters &&
-           source.StripChars == store.StripChars && source.Settings == settings;
+           sameText(source.Separator, store.Separator) && sameText(source.CutDelimiters, store.CutDelimiters) &&
+           sameText(source.StripChars, store.StripChars) && QStringView(source.Settings) == settings;
 }
 
 void TRecentLookups::bind(TBaseDictionaryEntries& store, QStringView settings) {
@@ -59,6 +70,25 @@ bool TRecentLookups::Get(TBaseDictionaryEntries& store, QStringView settings, co
     if (it == m_outcomes.cend()) return false;
     outcome = *it;
     return true;
+}
+
+std::optional<bool> TRecentLookups::Restore(TBaseDictionaryEntries& store, QStringView settings,
+                                            const QString& key, TDictFindOptions& request, int& currentIndex,
+                                            int* position) {
+    std::lock_guard lock(m_lock);
+    try {
+        bind(store, settings);
+    } catch (const std::bad_alloc&) {
+        m_outcomes.clear();
+        m_source = Source();
+        return std::nullopt;
+    }
+    const auto it = m_outcomes.constFind(key);
+    if (it == m_outcomes.cend()) return std::nullopt;
+    const Outcome& outcome = *it;
+    ApplyOutcome(outcome, request, currentIndex);
+    if (position) *position = outcome.Position;
+    return outcome.Found;
 }
 
 void TRecentLookups::Put(TBaseDictionaryEntries& store, QStringView settings, const QString& key,

@@ -12,6 +12,7 @@
 #include <QStringView>
 
 #include <mutex>
+#include <optional>
 
 namespace wf {
 
@@ -41,6 +42,10 @@ public:
     // handling (the languages it compares and accepts hits in). Answers kept for another store, for other
     // lines of it (its Generation and Count) or another key handling are forgotten first.
     bool Get(TBaseDictionaryEntries& store, QStringView settings, const QString& key, Outcome& outcome);
+    // Get straight into the request, the dictionary's current index and (when given) FindNearest's
+    // position, without a copy of the answer: the lookup's result, or nothing when no answer is kept.
+    std::optional<bool> Restore(TBaseDictionaryEntries& store, QStringView settings, const QString& key,
+                                TDictFindOptions& request, int& currentIndex, int* position = nullptr);
     void Put(TBaseDictionaryEntries& store, QStringView settings, const QString& key, const Outcome& outcome);
     void Clear();
     int Count() const;

@@ -2,6 +2,7 @@
 
 #include "dictionary/lookup/recent_lookups.h"
 #include "dictionary/lookup/lookup_memo.h"
+#include "dictionary/lookup/lookup_outcome.h"
 
 #include "foundation/collation/collation.h"
 #include "foundation/language/internal_spelling.h"
@@ -260,46 +261,26 @@ bool TTransDictionary::Find(TDictFindOptions& request) {
     if (!LookupMemo && Store && Count() > 0) {
         const QString key = recentLookupKey(u'F', request);
         if (key.isEmpty()) return findImpl(request, true);
+        const TLookupSettings settings(SourceLanguage, CompareLanguage);
+        if (const std::optional<bool> kept =
+                RecentLookups->Restore(*Store, settings.View(), key, request, CurrentIndex))
+            return *kept;
+        const bool found = findImpl(request, true);
         TRecentLookups::Outcome outcome;
-        if (RecentLookups->Get(*Store, TLookupSettings(SourceLanguage, CompareLanguage).View(), key, outcome)) {
-            request.Word = outcome.Word;
-            if (outcome.Found) request.Suffix = outcome.Suffix;
-            request.Index = outcome.Index;
-            request.FirstLetterCaseIgnored = outcome.FirstLetterCaseIgnored;
-            request.CaseIgnored = outcome.CaseIgnored;
-            CurrentIndex = outcome.CurrentIndex;
-            return outcome.Found;
-        }
-        outcome.Found = findImpl(request, true);
-        outcome.Word = request.Word;
-        outcome.Suffix = request.Suffix;
-        outcome.Index = request.Index;
-        outcome.FirstLetterCaseIgnored = request.FirstLetterCaseIgnored;
-        outcome.CaseIgnored = request.CaseIgnored;
-        outcome.CurrentIndex = CurrentIndex;
-        RecentLookups->Put(*Store, TLookupSettings(SourceLanguage, CompareLanguage).View(), key, outcome);
+        KeepOutcome(found, request, CurrentIndex, outcome);
+        RecentLookups->Put(*Store, settings.View(), key, outcome);
         return outcome.Found;
     }
     if (!LookupMemo || !Store || Count() <= 0 || request.Word.isEmpty()) return findImpl(request, true);
     const TLookupMemo::TKey key = TLookupMemo::Key(Store, Count(), request);
     TLookupMemo::Outcome outcome;
     if (!LookupMemo->Get(key, outcome)) {
-        outcome.Found = findImpl(request, true);
-        outcome.Word = request.Word;
-        outcome.Suffix = request.Suffix;
-        outcome.Index = request.Index;
-        outcome.FirstLetterCaseIgnored = request.FirstLetterCaseIgnored;
-        outcome.CaseIgnored = request.CaseIgnored;
-        outcome.CurrentIndex = CurrentIndex;
+        const bool found = findImpl(request, true);
+        KeepOutcome(found, request, CurrentIndex, outcome);
         LookupMemo->Put(key, outcome);
         return outcome.Found;
     }
-    request.Word = outcome.Word;
-    if (outcome.Found) request.Suffix = outcome.Suffix;
-    request.Index = outcome.Index;
-    request.FirstLetterCaseIgnored = outcome.FirstLetterCaseIgnored;
-    request.CaseIgnored = outcome.CaseIgnored;
-    CurrentIndex = outcome.CurrentIndex;
+    ApplyOutcome(outcome, request, CurrentIndex);
     return outcome.Found;
 }
 
@@ -468,27 +449,15 @@ bool TTransDictionary::FindNearest(TDictFindOptions& request, int& position) {
     if (Count() <= 0) return false;
     const QString key = LookupMemo ? QString() : recentLookupKey(u'N', request);
     if (!key.isEmpty()) {
+        const TLookupSettings settings(SourceLanguage, CompareLanguage);
+        if (const std::optional<bool> kept =
+                RecentLookups->Restore(*Store, settings.View(), key, request, CurrentIndex, &position))
+            return *kept;
+        const bool found = findNearestImpl(request, position);
         TRecentLookups::Outcome outcome;
-        if (RecentLookups->Get(*Store, TLookupSettings(SourceLanguage, CompareLanguage).View(), key, outcome)) {
-            request.Word = outcome.Word;
-            if (outcome.Found) request.Suffix = outcome.Suffix;
-            request.Index = outcome.Index;
-            request.FirstLetterCaseIgnored = outcome.FirstLetterCaseIgnored;
-            request.CaseIgnored = outcome.CaseIgnored;
-            CurrentIndex = outcome.CurrentIndex;
-            position = outcome.Position;
-            return outcome.Found;
-        }
-        outcome.Found = findNearestImpl(request, position);
-        // A miss leaves the suffix as it came in: kept only for a hit.
-        outcome.Word = request.Word;
-        outcome.Suffix = request.Suffix;
-        outcome.Index = request.Index;
-        outcome.FirstLetterCaseIgnored = request.FirstLetterCaseIgnored;
-        outcome.CaseIgnored = request.CaseIgnored;
-        outcome.CurrentIndex = CurrentIndex;
+        KeepOutcome(found, request, CurrentIndex, outcome);
         outcome.Position = position;
-        RecentLookups->Put(*Store, TLookupSettings(SourceLanguage, CompareLanguage).View(), key, outcome);
+        RecentLookups->Put(*Store, settings.View(), key, outcome);
         return outcome.Found;
     }
     return findNearestImpl(request, position);

@@ -295,6 +295,48 @@ TEST(CategoriesDictionary, AnswersFollowEditsOfTheStore) {
     EXPECT_FALSE(categories.HasCategory(u"monthname$"_qs, u"Mai"_qs));
 }
 
+TEST(CategoriesDictionary, AnswersFollowTheStoreInUse) {
+    // The answers kept for one store never answer for another, nor for the search results standing in.
+    TDictionaryEntriesLocalList first;
+    TDictionaryEntriesLocalList second;
+    for (const char16_t* s : {u"dog=pet", u"monthname$=Januar,Mai"})
+        first.Add(QString::fromUtf16(s));
+    for (const char16_t* s : {u"cat=pet", u"dog=stray", u"monthname$=Juni"})
+        second.Add(QString::fromUtf16(s));
+    TTransCategoriesDictionary categories(8, 0, LanguageGerman, LanguageEnglish);
+    struct Row {
+        const char16_t* category;
+        const char16_t* word;
+        bool inFirst;
+        bool inSecond;
+    };
+    const Row rows[] = {
+        {u"pet", u"dog", true, false},         {u"pet", u"cat", false, true},
+        {u"stray", u"dog", false, true},       {u"monthname$", u"Mai", true, false},
+        {u"monthname$", u"Juni", false, true},
+    };
+    const auto check = [&](bool firstInUse, const char* when) {
+        for (const Row& row : rows)
+            EXPECT_EQ(categories.HasCategory(QString::fromUtf16(row.category), QString::fromUtf16(row.word)),
+                      firstInUse ? row.inFirst : row.inSecond)
+                << when << ": " << QString::fromUtf16(row.word).toStdString() << " "
+                << QString::fromUtf16(row.category).toStdString();
+    };
+    categories.SetStore(&first);
+    check(true, "first");
+    categories.SetStore(&second);
+    check(false, "second");
+    categories.SetStore(&first);
+    check(true, "first again");
+    // The wildcard search's results (only "dog=pet" of the first store) stand in for the store.
+    ASSERT_EQ(categories.FindPattern(u"dog"_qs, false, true), 1);
+    categories.UseSecondaryStore(true);
+    EXPECT_TRUE(categories.HasCategory(u"pet"_qs, u"dog"_qs));
+    EXPECT_FALSE(categories.HasCategory(u"monthname$"_qs, u"Mai"_qs));
+    categories.UseSecondaryStore(false);
+    EXPECT_TRUE(categories.HasCategory(u"monthname$"_qs, u"Mai"_qs));
+}
+
 TEST(CollocationsDictionary, FindOrderAndPrepare) {
     TDictionaryEntriesLocalList store;
     for (const char16_t* s : {u"a_x = 1", u"take_care of sb = sorgen", u"take_part in sth = teilnehmen",
