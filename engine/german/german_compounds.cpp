@@ -5,6 +5,7 @@
 
 #include "dictionary/entry/dictionary_references.h"
 #include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/lookup/lookup_key_filter.h"
 #include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
@@ -271,6 +272,23 @@ const TCompoundHyphenKeys* TCompoundPartCache::HyphenKeys(TTransDictionary* main
         m_hyphenKeysTried.store(true, std::memory_order_release);
     }
     return m_hyphenKeys && m_hyphenKeys->IsFor(main, reference) ? m_hyphenKeys.get() : nullptr;
+}
+
+void TCompoundPartCache::UseKeyFilters(TTransDictionary* main, TTransDictionary* reference) {
+    if (m_keyFiltersTried.load(std::memory_order_acquire)) return;
+    // A part test costs about as much as reading this many keys.
+    constexpr qint64 KeysPerTest = 1024;
+    const qint64 tries = m_keyFilterTries.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (tries * KeysPerTest < TLookupKeyFilter::KeysToRead(main) + TLookupKeyFilter::KeysToRead(reference))
+        return;
+    std::lock_guard lock(m_lock);
+    if (m_keyFiltersTried.load(std::memory_order_relaxed)) return;
+    for (TTransDictionary* dictionary : {main, reference}) {
+        if (!dictionary) continue;
+        if (std::shared_ptr<const TLookupKeyFilter> filter = TLookupKeyFilter::ForDictionary(dictionary))
+            m_lookups.SetKeyFilter(dictionary->Store, dictionary->Count(), std::move(filter));
+    }
+    m_keyFiltersTried.store(true, std::memory_order_release);
 }
 
 int TCompoundPartCache::Count() const {
@@ -556,6 +574,7 @@ bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bo
             return false;
         }
     }
+    if (cache) cache->UseKeyFilters(main, reference);
     MemoisedLookups memoised(cache ? &cache->Lookups() : nullptr, main, reference);
     TDictFindOptions copy = record;
     copy.DerivedAnalysis = true;
