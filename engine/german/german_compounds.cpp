@@ -164,26 +164,32 @@ private:
     TTransReferenceDictionary* m_reference;
 };
 
-// Lets the dictionaries answer repeated headword lookups from the run's memo during one part test, and
-// puts back what they had when it ends.
+// Lets the dictionaries answer repeated headword lookups (and the reference dictionary repeated suffix
+// analyses that found nothing) from the run's memos during one part test, and puts back what they had
+// when it ends.
 class MemoisedLookups {
 public:
-    MemoisedLookups(TLookupMemo* memo, TTransDictionary* main, TTransDictionary* reference)
+    MemoisedLookups(TCompoundPartCache* cache, TTransDictionary* main, TTransReferenceDictionary* reference)
         : m_main(main), m_reference(reference) {
-        if (!memo) return;
+        if (!cache) return;
         if (m_main) {
             m_mainBefore = m_main->LookupMemo;
-            m_main->LookupMemo = memo;
+            m_main->LookupMemo = &cache->Lookups();
         }
         if (m_reference) {
             m_referenceBefore = m_reference->LookupMemo;
-            m_reference->LookupMemo = memo;
+            m_reference->LookupMemo = &cache->Lookups();
+            m_failuresBefore = m_reference->AffixFailureMemo;
+            m_reference->AffixFailureMemo = &cache->AffixFailures();
         }
         m_set = true;
     }
     ~MemoisedLookups() {
         if (!m_set) return;
-        if (m_reference) m_reference->LookupMemo = m_referenceBefore;
+        if (m_reference) {
+            m_reference->AffixFailureMemo = m_failuresBefore;
+            m_reference->LookupMemo = m_referenceBefore;
+        }
         if (m_main) m_main->LookupMemo = m_mainBefore;
     }
     MemoisedLookups(const MemoisedLookups&) = delete;
@@ -191,9 +197,10 @@ public:
 
 private:
     TTransDictionary* m_main;
-    TTransDictionary* m_reference;
+    TTransReferenceDictionary* m_reference;
     TLookupMemo* m_mainBefore = nullptr;
     TLookupMemo* m_referenceBefore = nullptr;
+    TAffixFailures* m_failuresBefore = nullptr;
     bool m_set = false;
 };
 
@@ -575,7 +582,7 @@ bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bo
         }
     }
     if (cache) cache->UseKeyFilters(main, reference);
-    MemoisedLookups memoised(cache ? &cache->Lookups() : nullptr, main, reference);
+    MemoisedLookups memoised(cache.get(), main, reference);
     TDictFindOptions copy = record;
     copy.DerivedAnalysis = true;
     copy.PrefixAnalysis = !isHead;
