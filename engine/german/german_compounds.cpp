@@ -283,9 +283,11 @@ const TCompoundHyphenKeys* TCompoundPartCache::HyphenKeys(TTransDictionary* main
 
 void TCompoundPartCache::UseKeyFilters(TTransDictionary* main, TTransDictionary* reference) {
     if (m_keyFiltersTried.load(std::memory_order_acquire)) return;
-    // A part test costs about as much as reading this many keys.
-    constexpr qint64 KeysPerTest = 1024;
-    const qint64 tries = m_keyFilterTries.fetch_add(1, std::memory_order_relaxed) + 1;
+    // A part test costs about as much as reading this many keys. The filters serve the whole program, so
+    // the part tests of all its runs count: they are read once those have cost about what reading costs.
+    constexpr qint64 KeysPerTest = 256;
+    static std::atomic<qint64> programTests = 0;
+    const qint64 tries = programTests.fetch_add(1, std::memory_order_relaxed) + 1;
     if (tries * KeysPerTest < TLookupKeyFilter::KeysToRead(main) + TLookupKeyFilter::KeysToRead(reference))
         return;
     std::lock_guard lock(m_lock);

@@ -52,9 +52,9 @@ public:
     // when they cannot be read.
     const TCompoundHyphenKeys* HyphenKeys(TTransDictionary* main, TTransReferenceDictionary* reference);
     // Lets the run's lookup memo refuse, without a search, the lookups in the main and reference
-    // dictionaries that their key filters show cannot find anything: once the part tests asked (each call
-    // counts one) have cost about what reading the dictionaries' keys costs, or at once when the filters
-    // were read before for the program.
+    // dictionaries that their key filters show cannot find anything: once the part tests the program has
+    // asked (each call counts one) have cost about what reading the dictionaries' keys costs, or at once
+    // when the filters were read before for the program.
     void UseKeyFilters(TTransDictionary* main, TTransDictionary* reference);
 
 private:
@@ -64,7 +64,6 @@ private:
     std::atomic<const TCompoundHyphenKeys*> m_hyphenKeysReady = nullptr;
     std::atomic<int> m_hyphenTries = 0;
     std::atomic<bool> m_hyphenKeysTried = false; // set after m_hyphenKeysReady
-    std::atomic<int> m_keyFilterTries = 0;
     std::atomic<bool> m_keyFiltersTried = false;
     mutable std::recursive_mutex m_lock;
     QHash<TKey, Answer> m_answers;
