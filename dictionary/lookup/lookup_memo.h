@@ -10,11 +10,14 @@
 #include <QHashFunctions>
 #include <QString>
 
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace wf {
 
 struct TDictFindOptions;
+class TLookupKeyFilter;
 
 class TLookupMemo {
 public:
@@ -48,9 +51,21 @@ public:
     void Put(const TKey& key, const Outcome& outcome);
     int Count() const;
 
+    // Lets Get answer "not found" for a lookup in the store (its identity and size) that the filter
+    // shows cannot find anything, without a search. Such an answer leaves the request as a failed search
+    // does, except that it tells no position (Index and CurrentIndex 0): for callers that read no
+    // position after a failed lookup.
+    void SetKeyFilter(const void* store, int count, std::shared_ptr<const TLookupKeyFilter> filter);
+
 private:
+    struct KeyFilter {
+        const void* Store = nullptr;
+        int Count = 0;
+        std::shared_ptr<const TLookupKeyFilter> Filter;
+    };
     mutable std::mutex m_lock; // one run's sentences may be analysed on several threads
     QHash<TKey, Outcome> m_outcomes;
+    std::vector<KeyFilter> m_filters;
 };
 
 } // namespace wf

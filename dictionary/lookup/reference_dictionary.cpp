@@ -1,13 +1,13 @@
 #include "dictionary/lookup/reference_dictionary.h"
 
-#include "dictionary/stores/dictionary_kinds.h"
 #include "dictionary/lookup/reference_line.h"
-#include "foundation/text/case_patterns.h"
+#include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/collation/collation.h"
-#include "foundation/language/language_table.h"
-#include "foundation/text/letter_classes.h"
-#include "foundation/product/product_record.h"
 #include "foundation/encodings/text_formats.h"
+#include "foundation/language/language_table.h"
+#include "foundation/product/product_record.h"
+#include "foundation/text/case_patterns.h"
+#include "foundation/text/letter_classes.h"
 
 #include <algorithm>
 
@@ -262,6 +262,17 @@ bool TTransReferenceDictionary::KeepReadingsInClasses(TDictFindOptions& request,
                                                       const TClassRewrite& rewrite) {
     return FindInClasses(request, rewrite.Classes, true, rewrite.SecondClassDelta, rewrite.ClassDelta,
                          rewrite.ClassMap, rewrite.NewSecondClass, rewrite.NewClass, rewrite.SecondClasses);
+}
+
+TAffixFailures* TTransReferenceDictionary::AffixFailures(quint64& context) {
+    if (!AffixFailureMemo || !Store || HasOwnAffixRules()) return nullptr;
+    size_t seed = qHashMulti(0, static_cast<const void*>(Store), Count(), SourceLanguage, TargetLanguage);
+    for (const TTransDictionary* linked : std::as_const(LinkedDictionaries))
+        seed = qHashMulti(seed, static_cast<const void*>(linked),
+                          linked ? static_cast<const void*>(linked->Store) : nullptr,
+                          linked ? linked->Count() : 0);
+    context = quint64(seed);
+    return AffixFailureMemo;
 }
 
 } // namespace wf

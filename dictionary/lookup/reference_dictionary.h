@@ -12,9 +12,9 @@
 // No locks: one thread at a time uses a reference dictionary (the shared parse record, References and
 // LinkedDictionaries rely on that).
 
-#include "dictionary/rules/affix_analysis.h"
 #include "dictionary/entry/dictionary_references.h"
 #include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/rules/affix_analysis.h"
 
 #include <QList>
 #include <QString>
@@ -75,9 +75,13 @@ public:
     bool SearchReadings(TDictFindOptions& request) override;
     QList<int> ReadingClasses() const override;
     bool KeepReadingsInClasses(TDictFindOptions& request, const TClassRewrite& rewrite) override;
+    // AffixFailureMemo while the dictionary has no rules of its own; the context names its store and the
+    // linked dictionaries' stores.
+    TAffixFailures* AffixFailures(quint64& context) override;
 
     std::unique_ptr<TReferences> References;
     QList<TTransDictionary*> LinkedDictionaries; // not owned
+    TAffixFailures* AffixFailureMemo = nullptr;  // not owned: failed suffix analyses, while a caller sets it
     bool SecondClassSwitch = false;
     bool RenumberSwitch = false;
 

@@ -27,6 +27,7 @@
 
 namespace wf {
 
+class TLookupKeyFilter;
 class TLookupMemo;
 class TRecentLookups;
 
@@ -172,6 +173,7 @@ public:
     std::shared_ptr<TRecentLookups> RecentLookups; // answers of recent lookups (Find, FindNearest); may be null
 
 protected:
+    friend class TLookupKeyFilter; // reads EntryTextIsStoreKey
     // Whether GetEntryText is the store's normalised key, so that the lookup may read the store's key
     // index instead (a kind whose entry text is something else says no).
     virtual bool EntryTextIsStoreKey() const { return true; }

@@ -1,9 +1,9 @@
 #include "dictionary/rules/affix_analysis.h"
 
-#include "foundation/text/case_patterns.h"
 #include "foundation/language/language_table.h"
-#include "foundation/text/text_lists.h"
 #include "foundation/language/word_form_helpers.h"
+#include "foundation/text/case_patterns.h"
+#include "foundation/text/text_lists.h"
 #include "foundation/text/text_match.h"
 
 #include <bitset>
@@ -262,6 +262,29 @@ void ApplyRuleOutputs(int partner, int kind, const TSimulatedData& rule, TDictFi
     if (kind >= 0 && kind < 8) request.AppliedRuleKinds.set(size_t(kind));
 }
 
+TAffixFailures::TKey TAffixFailures::Key(quint64 context, int kind, const TDictFindOptions& request) {
+    const quint32 switches =
+        quint32(request.RequestFlags.to_ulong() & 0xFFFF) | (request.CapitalStartAllowed ? 1u << 16 : 0u) |
+        (request.FirstLetterCaseIgnored ? 1u << 17 : 0u) | (request.CaseIgnored ? 1u << 18 : 0u);
+    return {context, kind, switches, request.Word};
+}
+
+bool TAffixFailures::Has(const TKey& key) const {
+    std::lock_guard lock(m_lock);
+    return m_keys.contains(key);
+}
+
+void TAffixFailures::Add(const TKey& key) {
+    std::lock_guard lock(m_lock);
+    if (m_keys.isEmpty()) m_keys.reserve(4096);
+    m_keys.insert(key);
+}
+
+int TAffixFailures::Count() const {
+    std::lock_guard lock(m_lock);
+    return int(m_keys.size());
+}
+
 TAffixAnalysis::TAffixAnalysis(TAffixSearch& search, int language, int partner)
     : Search(search), Language(language), Partner(partner) {}
 
@@ -343,10 +366,26 @@ bool TAffixAnalysis::searchCandidate(int kind, const TSimulatedData& rule, TDict
 
 bool TAffixAnalysis::TrySuffixRules(int kind, TDictFindOptions& request) {
     request.DerivedAnalysis = false;
-    const QString word = request.Word;
-    const int pattern = GetCasePattern(word);
     const int count = RuleCount(kind);
     const TSimulatedData* table = compiledInTable(kind, count);
+    // A failure is kept only for the compiled-in tables, which do not change. It leaves the request as
+    // it came (derived analysis off); what it leaves in the dictionary's readings every caller clears.
+    quint64 context = 0;
+    TAffixFailures* failures = table && !KindsOverride ? Search.AffixFailures(context) : nullptr;
+    std::optional<TAffixFailures::TKey> failureKey;
+    if (failures) {
+        failureKey = TAffixFailures::Key(context, kind, request);
+        if (failures->Has(*failureKey)) return false;
+    }
+    if (trySuffixRules(kind, request, table, count)) return true;
+    if (failures) failures->Add(*failureKey);
+    return false;
+}
+
+bool TAffixAnalysis::trySuffixRules(int kind, TDictFindOptions& request, const TSimulatedData* table,
+                                    int count) {
+    const QString word = request.Word;
+    const int pattern = GetCasePattern(word);
     const std::vector<RuleEdges>* edges = table ? &tableEdges(table, count, false) : nullptr;
     for (int i = 1; i <= count; ++i) {
         if (edges && !(*edges)[size_t(i - 1)].mayCut(word, false)) continue;

@@ -9,13 +9,16 @@
 // The analysis works on the dictionary through TAffixSearch: the dictionary's own search (with derived
 // analysis off) and its list of readings, which the rules narrow and re-class.
 
-#include "dictionary/rules/affix_rules.h"
 #include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/rules/affix_rules.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <array>
+#include <mutex>
 #include <optional>
 
 namespace wf {
@@ -45,6 +48,34 @@ bool RewriteReadingClass(int& wordClass, int& secondClass, const TClassRewrite& 
 // both, class 17; verb readings -> class 32; noun readings -> class 15; none -> false.
 bool EnglishPluralClassChoice(const QList<int>& readingClasses, TClassRewrite& rewrite);
 
+// The suffix analyses (a kind of rules on a word, with the request's flags and case switches) that
+// found nothing, kept while a caller asks a dictionary about many related words: the compound splitting
+// asks about every beginning of an unknown word, and the analyses of neighbouring beginnings cut the same
+// stems. An analysis depends only on the dictionary's entries, its rules and those inputs, so while they
+// do not change a failure holds. The context names what else the search reads (the dictionary's store
+// and the dictionaries its readings are checked against).
+class TAffixFailures {
+public:
+    struct TKey {
+        quint64 Context = 0;
+        int Kind = 0;
+        quint32 Switches = 0;
+        QString Word;
+        friend bool operator==(const TKey&, const TKey&) = default;
+        friend size_t qHash(const TKey& key, size_t seed = 0) {
+            return qHashMulti(seed, key.Context, key.Kind, key.Switches, key.Word);
+        }
+    };
+    static TKey Key(quint64 context, int kind, const TDictFindOptions& request);
+    bool Has(const TKey& key) const;
+    void Add(const TKey& key);
+    int Count() const;
+
+private:
+    mutable std::mutex m_lock;
+    QSet<TKey> m_keys;
+};
+
 // What the analysis needs of the dictionary.
 class TAffixSearch {
 public:
@@ -56,6 +87,9 @@ public:
     virtual QList<int> ReadingClasses() const = 0;
     // Narrows and re-classes the readings (RewriteReadingClass on each); true when any is left.
     virtual bool KeepReadingsInClasses(TDictFindOptions& request, const TClassRewrite& rewrite) = 0;
+    // Where failed suffix analyses are kept for the search as it stands (context: what the search reads
+    // besides the request); null when they are not kept.
+    virtual TAffixFailures* AffixFailures(quint64& /*context*/) { return nullptr; }
 };
 
 // The rule conditions on the request flags and the stem.
@@ -87,6 +121,7 @@ public:
 
 private:
     bool searchCandidate(int kind, const TSimulatedData& rule, TDictFindOptions& working);
+    bool trySuffixRules(int kind, TDictFindOptions& request, const TSimulatedData* table, int count);
     // The first rule of the compiled-in table of a kind with count rules; null when the kind has rules of
     // its own or none.
     const TSimulatedData* compiledInTable(int kind, int count) const;

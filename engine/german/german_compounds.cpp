@@ -5,6 +5,7 @@
 
 #include "dictionary/entry/dictionary_references.h"
 #include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/lookup/lookup_key_filter.h"
 #include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
@@ -163,26 +164,32 @@ private:
     TTransReferenceDictionary* m_reference;
 };
 
-// Lets the dictionaries answer repeated headword lookups from the run's memo during one part test, and
-// puts back what they had when it ends.
+// Lets the dictionaries answer repeated headword lookups (and the reference dictionary repeated suffix
+// analyses that found nothing) from the run's memos during one part test, and puts back what they had
+// when it ends.
 class MemoisedLookups {
 public:
-    MemoisedLookups(TLookupMemo* memo, TTransDictionary* main, TTransDictionary* reference)
+    MemoisedLookups(TCompoundPartCache* cache, TTransDictionary* main, TTransReferenceDictionary* reference)
         : m_main(main), m_reference(reference) {
-        if (!memo) return;
+        if (!cache) return;
         if (m_main) {
             m_mainBefore = m_main->LookupMemo;
-            m_main->LookupMemo = memo;
+            m_main->LookupMemo = &cache->Lookups();
         }
         if (m_reference) {
             m_referenceBefore = m_reference->LookupMemo;
-            m_reference->LookupMemo = memo;
+            m_reference->LookupMemo = &cache->Lookups();
+            m_failuresBefore = m_reference->AffixFailureMemo;
+            m_reference->AffixFailureMemo = &cache->AffixFailures();
         }
         m_set = true;
     }
     ~MemoisedLookups() {
         if (!m_set) return;
-        if (m_reference) m_reference->LookupMemo = m_referenceBefore;
+        if (m_reference) {
+            m_reference->AffixFailureMemo = m_failuresBefore;
+            m_reference->LookupMemo = m_referenceBefore;
+        }
         if (m_main) m_main->LookupMemo = m_mainBefore;
     }
     MemoisedLookups(const MemoisedLookups&) = delete;
@@ -190,9 +197,10 @@ public:
 
 private:
     TTransDictionary* m_main;
-    TTransDictionary* m_reference;
+    TTransReferenceDictionary* m_reference;
     TLookupMemo* m_mainBefore = nullptr;
     TLookupMemo* m_referenceBefore = nullptr;
+    TAffixFailures* m_failuresBefore = nullptr;
     bool m_set = false;
 };
 
@@ -271,6 +279,25 @@ const TCompoundHyphenKeys* TCompoundPartCache::HyphenKeys(TTransDictionary* main
         m_hyphenKeysTried.store(true, std::memory_order_release);
     }
     return m_hyphenKeys && m_hyphenKeys->IsFor(main, reference) ? m_hyphenKeys.get() : nullptr;
+}
+
+void TCompoundPartCache::UseKeyFilters(TTransDictionary* main, TTransDictionary* reference) {
+    if (m_keyFiltersTried.load(std::memory_order_acquire)) return;
+    // A part test costs about as much as reading this many keys. The filters serve the whole program, so
+    // the part tests of all its runs count: they are read once those have cost about what reading costs.
+    constexpr qint64 KeysPerTest = 256;
+    static std::atomic<qint64> programTests = 0;
+    const qint64 tries = programTests.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (tries * KeysPerTest < TLookupKeyFilter::KeysToRead(main) + TLookupKeyFilter::KeysToRead(reference))
+        return;
+    std::lock_guard lock(m_lock);
+    if (m_keyFiltersTried.load(std::memory_order_relaxed)) return;
+    for (TTransDictionary* dictionary : {main, reference}) {
+        if (!dictionary) continue;
+        if (std::shared_ptr<const TLookupKeyFilter> filter = TLookupKeyFilter::ForDictionary(dictionary))
+            m_lookups.SetKeyFilter(dictionary->Store, dictionary->Count(), std::move(filter));
+    }
+    m_keyFiltersTried.store(true, std::memory_order_release);
 }
 
 int TCompoundPartCache::Count() const {
@@ -556,7 +583,8 @@ bool TExpressionDe::IsCompoundPartWord(TDictFindOptions& record, bool isHead, bo
             return false;
         }
     }
-    MemoisedLookups memoised(cache ? &cache->Lookups() : nullptr, main, reference);
+    if (cache) cache->UseKeyFilters(main, reference);
+    MemoisedLookups memoised(cache.get(), main, reference);
     TDictFindOptions copy = record;
     copy.DerivedAnalysis = true;
     copy.PrefixAnalysis = !isHead;

@@ -7,6 +7,7 @@
 
 #include "dictionary/lookup/lookup_memo.h"
 #include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/rules/affix_analysis.h"
 #include "engine/german/german_compound_hyphens.h"
 
 #include <QHash>
@@ -44,17 +45,26 @@ public:
     int Count() const;
     // The headword lookups of the part tests' searches, answered again for the run.
     TLookupMemo& Lookups() { return m_lookups; }
+    // The suffix analyses of the part tests' searches that found nothing, for the run.
+    TAffixFailures& AffixFailures() { return m_affixFailures; }
     // The keys of the run's dictionaries that end in a hyphen, read once the tries with a hyphen that were
     // searched (each call counts one) have cost about what reading the keys costs; null before that, and
     // when they cannot be read.
     const TCompoundHyphenKeys* HyphenKeys(TTransDictionary* main, TTransReferenceDictionary* reference);
+    // Lets the run's lookup memo refuse, without a search, the lookups in the main and reference
+    // dictionaries that their key filters show cannot find anything: once the part tests the program has
+    // asked (each call counts one) have cost about what reading the dictionaries' keys costs, or at once
+    // when the filters were read before for the program.
+    void UseKeyFilters(TTransDictionary* main, TTransDictionary* reference);
 
 private:
     TLookupMemo m_lookups;
+    TAffixFailures m_affixFailures;
     std::unique_ptr<TCompoundHyphenKeys> m_hyphenKeys;
     std::atomic<const TCompoundHyphenKeys*> m_hyphenKeysReady = nullptr;
     std::atomic<int> m_hyphenTries = 0;
     std::atomic<bool> m_hyphenKeysTried = false; // set after m_hyphenKeysReady
+    std::atomic<bool> m_keyFiltersTried = false;
     mutable std::recursive_mutex m_lock;
     QHash<TKey, Answer> m_answers;
 };

@@ -1,0 +1,245 @@
+// The key signatures of a German store, for quick "not found" answers to lookups that cannot find
+// anything.
+
+#include "dictionary/lookup/lookup_key_filter.h"
+
+#include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/stores/dictionary_entries.h"
+#include "foundation/collation/collation_tables.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/letter_classes.h"
+
+#include <QDateTime>
+
+#include <array>
+#include <mutex>
+#include <numeric>
+
+namespace wf {
+
+namespace {
+
+constexpr char16_t SoftHyphen = 0x00AD;
+
+// The signature of every code unit: the smallest code unit of its class (characters joined by lowering
+// and upper-casing, and "ä", "ö", "ü" joined with "a", "o", "u"), 0 for a character the signature leaves
+// out (the classes of "e", "s", "ß", the soft hyphen and NUL).
+const std::array<char16_t, 0x10000>& signatureUnits() {
+    static const auto units = [] {
+        auto table = std::make_unique<std::array<char16_t, 0x10000>>();
+        std::vector<quint32> parent(0x10000);
+        std::iota(parent.begin(), parent.end(), 0u);
+        const auto root = [&](quint32 c) {
+            while (parent[c] != c) {
+                parent[c] = parent[parent[c]];
+                c = parent[c];
+            }
+            return c;
+        };
+        const auto join = [&](quint32 a, quint32 b) {
+            a = root(a);
+            b = root(b);
+            if (a != b) parent[std::max(a, b)] = std::min(a, b);
+        };
+        for (quint32 c = 0; c < 0x10000; ++c) {
+            const QChar ch{char16_t(c)};
+            join(c, LowerChar(ch).unicode());
+            join(c, UpperChar(ch).unicode());
+            join(c, ch.toCaseFolded().unicode());
+        }
+        join(u'ä', u'a');
+        join(u'ö', u'o');
+        join(u'ü', u'u');
+        const std::array<quint32, 5> left = {root(u'e'), root(u's'), root(u'ß'), root(SoftHyphen), root(0)};
+        for (quint32 c = 0; c < 0x10000; ++c) {
+            const quint32 r = root(c);
+            const bool out = std::find(left.cbegin(), left.cend(), r) != left.cend();
+            (*table)[c] = out ? char16_t(0) : char16_t(r);
+        }
+        return table;
+    }();
+    return *units;
+}
+
+// The letters a searched text may hold for a sure answer.
+bool plainGermanLetter(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'ä' || c == u'ö' || c == u'ü' ||
+           c == u'Ä' || c == u'Ö' || c == u'Ü';
+}
+
+quint64 mix(quint64 h) {
+    h ^= h >> 31;
+    h *= 0x7fb5d329728ea185ULL;
+    h ^= h >> 27;
+    h *= 0x81dadef4bc2dd44dULL;
+    h ^= h >> 33;
+    return h;
+}
+
+// The order the lookups of a dictionary compare with is the German one, and its letters hold every plain
+// German letter, and it folds no accents before the walk.
+bool germanOrder(const TTransDictionary& dictionary) {
+    const int german = LanguageIndexToNumber(LanguageGerman);
+    if (dictionary.CompareLanguage != german || !dictionary.Store ||
+        dictionary.Store->CompareLanguage != german || PrimaryFoldRow(german) >= 0)
+        return false;
+    static const bool letters = [german] {
+        const std::u16string_view set = CollationLetters[size_t(german)];
+        for (char16_t c = 0; c < 0x300; ++c)
+            if (plainGermanLetter(c) && set.find(UpperChar(QChar(c)).unicode()) == std::u16string_view::npos)
+                return false;
+        return true;
+    }();
+    return letters;
+}
+
+// The filters read, kept for the life of the program: reading one takes a pass over every key, and the
+// keys of a store do not change while it keeps its key index (a store that is cleared, reloaded or keyed
+// anew gets another one). The file, its age and the store's change count tell a store made anew in the
+// same place apart.
+struct KnownFilter {
+    const TBaseDictionaryEntries* Store = nullptr;
+    const TKeyIndex* Index = nullptr;
+    quint64 Generation = 0;
+    QString FileName;
+    QDateTime FileAge;
+    int Count = 0;
+    std::shared_ptr<const TLookupKeyFilter> Filter;
+
+    bool sameAs(const KnownFilter& other) const {
+        return Store == other.Store && Index == other.Index && Generation == other.Generation &&
+               FileName == other.FileName && FileAge == other.FileAge && Count == other.Count;
+    }
+};
+
+std::mutex& knownFiltersLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<KnownFilter>& knownFilters() {
+    static std::vector<KnownFilter> filters;
+    return filters;
+}
+
+} // namespace
+
+bool TLookupKeyFilter::readsStoreKeys(const TTransDictionary& dictionary) {
+    return dictionary.EntryTextIsStoreKey();
+}
+
+namespace {
+
+// What names the dictionary's keys; false when its lookups cannot be answered by a filter.
+bool filterIdentity(TTransDictionary* dictionary, KnownFilter& known) {
+    if (!dictionary || !dictionary->Store || dictionary->UsingResults ||
+        !TLookupKeyFilter::readsStoreKeys(*dictionary) || !germanOrder(*dictionary))
+        return false;
+    const auto* store = dynamic_cast<const TBaseDictionaryEntriesLocal*>(dictionary->Store);
+    const TKeyIndex* index = dictionary->Store->KeyIndex();
+    const int count = dictionary->Count();
+    if (!store || !index || index->Count() != count || count <= 0) return false;
+    known.Store = store;
+    known.Index = index;
+    known.Generation = store->Generation;
+    known.FileName = store->FileName;
+    known.FileAge = store->FileAge;
+    known.Count = count;
+    return true;
+}
+
+} // namespace
+
+quint64 TLookupKeyFilter::KeySignature(QStringView text) {
+    const auto& units = signatureUnits();
+    quint64 h = 0xcbf29ce484222325ULL;
+    for (const QChar c : text) {
+        const char16_t u = units[c.unicode()];
+        if (!u) continue;
+        h ^= u;
+        h *= 0x100000001b3ULL;
+    }
+    return h;
+}
+
+TLookupKeyFilter::TLookupKeyFilter(const std::vector<QStringView>& keys) {
+    reserve(qsizetype(keys.size()));
+    for (QStringView key : keys)
+        add(KeySignature(key));
+}
+
+void TLookupKeyFilter::reserve(qsizetype keys) {
+    // About 16 bits a key, four of them in one word: about one text in a hundred that no key has gets a
+    // "maybe".
+    quint64 bits = 1024;
+    while (bits < quint64(keys) * 16)
+        bits <<= 1;
+    m_bits.assign(size_t(bits / 64), 0);
+    m_mask = bits - 1;
+}
+
+// Four bits of one word a signature: one memory access to set or test them.
+quint64 TLookupKeyFilter::bitsOf(quint64 signature, size_t& word) const {
+    const quint64 h = mix(signature);
+    word = size_t((h >> 32) & (m_mask >> 6));
+    return (quint64(1) << (h & 63)) | (quint64(1) << ((h >> 6) & 63)) | (quint64(1) << ((h >> 12) & 63)) |
+           (quint64(1) << ((h >> 18) & 63));
+}
+
+void TLookupKeyFilter::add(quint64 signature) {
+    size_t word = 0;
+    const quint64 bits = bitsOf(signature, word);
+    m_bits[word] |= bits;
+}
+
+bool TLookupKeyFilter::mayHold(quint64 signature) const {
+    size_t word = 0;
+    const quint64 bits = bitsOf(signature, word);
+    return (m_bits[word] & bits) == bits;
+}
+
+bool TLookupKeyFilter::CannotBeFound(QStringView word) const {
+    if (word.isEmpty() || m_bits.empty()) return false;
+    for (const QChar c : word)
+        if (!plainGermanLetter(c.unicode())) return false;
+    return !mayHold(KeySignature(word));
+}
+
+bool TLookupKeyFilter::IsFor(const TTransDictionary* dictionary) const {
+    return dictionary && !dictionary->UsingResults && dictionary->Store == m_store && m_store &&
+           dictionary->Store->KeyIndex() == m_index && dictionary->Count() == m_count;
+}
+
+qint64 TLookupKeyFilter::KeysToRead(TTransDictionary* dictionary) {
+    KnownFilter identity;
+    if (!filterIdentity(dictionary, identity)) return 0;
+    std::lock_guard lock(knownFiltersLock());
+    for (const KnownFilter& known : knownFilters())
+        if (known.sameAs(identity)) return 0;
+    return identity.Count;
+}
+
+std::shared_ptr<const TLookupKeyFilter> TLookupKeyFilter::ForDictionary(TTransDictionary* dictionary) {
+    KnownFilter identity;
+    if (!filterIdentity(dictionary, identity)) return nullptr;
+    // One reader at a time: two runs that want the same filter read it once.
+    std::lock_guard lock(knownFiltersLock());
+    for (const KnownFilter& known : knownFilters())
+        if (known.sameAs(identity)) return known.Filter;
+    std::shared_ptr<TLookupKeyFilter> filter(new TLookupKeyFilter());
+    const TKeyIndex& index = *identity.Index;
+    filter->reserve(identity.Count);
+    for (int i = 0; i < identity.Count; ++i)
+        filter->add(KeySignature(index.Key(i)));
+    filter->m_store = identity.Store;
+    filter->m_index = identity.Index;
+    filter->m_count = identity.Count;
+    identity.Filter = filter;
+    // A few stores at most are open at a time; the oldest one read goes first.
+    std::vector<KnownFilter>& known = knownFilters();
+    if (known.size() >= 8) known.erase(known.begin());
+    known.push_back(std::move(identity));
+    return filter;
+}
+
+} // namespace wf
