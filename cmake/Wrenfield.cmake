@@ -136,7 +136,7 @@ endfunction()
 #
 # With WRENFIELD_UNITY every library, test program and tool compiles its sources in batches of
 # WRENFIELD_UNITY_BATCH_SIZE files, each batch one translation unit: the Qt, standard library and GoogleTest
-# headers are parsed once per batch instead of once per source, which more than halves the CPU time of a
+# headers are parsed once per batch instead of once per source, which cuts most of the CPU time of a
 # cold build. Sources of a batch share one scope, so two files of the same target that define the same
 # file-local name (anonymous namespace, static function, macro) or whose using-directives make a name
 # ambiguous in the next file cannot share a batch: list such a file in WRENFIELD_UNITY_SKIP in cmake/unity_skip.cmake (path from
