@@ -132,6 +132,44 @@ function(wrenfield_use_precompiled_headers target kind)
   endif()
 endfunction()
 
+# Unity builds
+#
+# With WRENFIELD_UNITY every library, test program and tool compiles its sources in batches of
+# WRENFIELD_UNITY_BATCH_SIZE files, each batch one translation unit: the Qt, standard library and GoogleTest
+# headers are parsed once per batch instead of once per source, which cuts most of the CPU time of a
+# cold build. Sources of a batch share one scope, so two files of the same target that define the same
+# file-local name (anonymous namespace, static function, macro) or whose using-directives make a name
+# ambiguous in the next file cannot share a batch: list such a file in WRENFIELD_UNITY_SKIP in cmake/unity_skip.cmake (path from
+# the source root) and it is compiled on its own as before; a file with a file-wide `using namespace wf;` is left out
+# by itself. -DWRENFIELD_UNITY=OFF builds every source on its own
+# (to check a file still compiles by itself, or to find which file of a batch a compile error belongs to).
+option(WRENFIELD_UNITY "Compile the sources of each target in batches (unity build)" ON)
+set(WRENFIELD_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per translation unit with WRENFIELD_UNITY")
+include("${CMAKE_CURRENT_LIST_DIR}/unity_skip.cmake")
+
+function(wrenfield_use_unity target)
+  if(NOT WRENFIELD_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+    UNITY_BUILD_BATCH_SIZE ${WRENFIELD_UNITY_BATCH_SIZE})
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
+    list(FIND WRENFIELD_UNITY_SKIP "${relative}" listed)
+    # A file-wide using-directive for wf would carry into the files after it (wf::testing against
+    # GoogleTest's testing): such a file is compiled on its own.
+    file(STRINGS "${source}" using_wf LIMIT_COUNT 1 REGEX "^using namespace wf;")
+    if(NOT listed EQUAL -1 OR using_wf)
+      set_source_files_properties("${source}" TARGET_DIRECTORY ${target}
+        PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 function(wrenfield_library name)
   cmake_parse_arguments(ARG "GUI_TESTS" "DIR;REAL_DATA_TESTS" "DEPS" ${ARGN})
   set(src_dir "${CMAKE_CURRENT_SOURCE_DIR}/${ARG_DIR}")
@@ -149,6 +187,7 @@ function(wrenfield_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${deps} Qt6::Core)
+  wrenfield_use_unity(${name})
   if(ARG_GUI_TESTS)
     wrenfield_use_precompiled_headers(${name} gui)
   else()
@@ -177,6 +216,7 @@ function(wrenfield_library name)
         target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gtest_main GTest::gmock)
       endif()
       target_include_directories(${name}_tests PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/tests/${ARG_DIR}")
+      wrenfield_use_unity(${name}_tests)
       if(ARG_GUI_TESTS)
         wrenfield_use_precompiled_headers(${name}_tests gui_test)
       else()
@@ -208,6 +248,7 @@ function(wrenfield_test_support name)
   add_library(${name}_test_support STATIC ${support_sources})
   target_include_directories(${name}_test_support PUBLIC "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${name}_test_support PUBLIC ${name} ${ARG_DEPS} GTest::gtest)
+  wrenfield_use_unity(${name}_test_support)
   wrenfield_use_precompiled_headers(${name}_test_support test)
   if(TARGET ${name}_tests)
     target_link_libraries(${name}_tests PRIVATE ${name}_test_support)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/language/measure_units.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -14,8 +16,7 @@ namespace wf {
 
 inline constexpr int GuiTextMaxId = 2171;
 inline constexpr int GuiTextColumnCount = 7;
-// Measurement units named by GetUnitName are 1 .. MeasureUnitCount.
-inline constexpr int MeasureUnitCount = 29;
+// Measurement units named by GetUnitName are 1 .. MeasureUnitCount (foundation/language/measure_units.h).
 
 // The text of id in the interface column of the language index (LanguageToTextColumn; languages without a
 // column of their own read the Polish one), with each two-character marker "\n" turned into CR LF. Real
