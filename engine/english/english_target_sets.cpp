@@ -15,6 +15,7 @@
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/text/text_lists.h"
+#include "engine/english/english_conjunction_commas.h"
 
 namespace wf {
 
@@ -184,6 +185,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
     SetGermanGenitiveNames();
     SetGermanPrenominalCase();
     MarkGermanClauseOpeners();
+    MarkGermanConjunctionCommas(*this);
     MergePassiveAuxiliary();
     SetGermanPurposeUm();
     ApplyGermanPhraseRules();

@@ -62,10 +62,6 @@ const QString SubordinatingTranslations =
     "<sofern><solange><sooft><soviel><soweit><sowenig><sowie><weil><wenn><wenngleich><wennschon><wiewohl>"
     "<wohingegen><zumal da>"_s;
 const QString ConjunctionTranslations = u"<bis><da><damit><Ehe><je><seit><ungeachtet><während><zumal>"_s;
-// Conjunctions of an English source whose clause takes a comma before it in the middle of a sentence
-// (the closing punctuation writes it).
-const QString CommaConjunctions =
-    u"<weil><ob><als><wenn><falls><obwohl><bevor><nachdem><sobald><solange><seitdem><bis><damit><während>"_s;
 const QString QuestionAndRelativeTranslations =
     u"<was><wer><wessen><wem><wen><was für ein><was für><welcher><wo><woher><wohin><wobei><wann><warum>"
     "<weshalb><weswegen><wieso><wieviel><wie><wie lange><denen><dessen><deren><derer>"_s;
@@ -266,9 +262,6 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
         if (!opens) continue;
         w->AddFeature(FeatVerbFinalClauseStart);
         if (inTags(m, MarkedQuestionTranslations)) w->AddFeature(FeatSubordinateClauseStart);
-        // "Ich weiß nicht, ob er kommt": a conjunction clause in the middle of the sentence gets its comma.
-        if (englishSource(s) && w->Category == CatConjunction && inTags(m, CommaConjunctions))
-            w->AddFeature(FeatSubordinateClauseStart);
         if (inTags(m, MarkedQuestionPronouns) && i > 0) w->AddFeature(FeatSubordinateClauseStart);
     }
 }
