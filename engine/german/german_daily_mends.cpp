@@ -50,7 +50,7 @@ bool isAnyVerbForm(TExpressionDe& s, int i) {
            s.WordClassInSet(i, WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198}));
 }
 
-// The words i..last of a clause end with "." or "!": no question.
+// The sentence ends with "." or "!": no question.
 bool endsAsStatement(TExpressionDe& s) {
     return !s.SentenceEndContains(u"?"_s);
 }
