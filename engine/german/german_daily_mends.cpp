@@ -39,7 +39,7 @@ const QString Subordinators = u"<weil><wenn><dass><daß><ob><als><da><obwohl><na
 
 // Verbs of saying and thinking after which English writes a reported clause without a comma.
 const QString ReportingVerbs = u"<sagen><meinen><glauben><denken><wissen><hoffen><finden><erzählen>"
-                               u"<antworten><schreiben><behaupten><fürchten><vermuten>"_s;
+                               u"<antworten><schreiben><behaupten><fürchten><vermuten><fragen>"_s;
 
 bool isClauseMark(TExpressionDe& s, int i) {
     return s.WordInList(i, u"<,><;><:><und><oder><aber><.><!><?>"_s) || s.WordHasFeature(i, FeatClauseStart);
@@ -50,7 +50,7 @@ bool isAnyVerbForm(TExpressionDe& s, int i) {
            s.WordClassInSet(i, WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198}));
 }
 
-// The words i..last of a clause end with "." or "!": no question.
+// The sentence ends with "." or "!": no question.
 bool endsAsStatement(TExpressionDe& s) {
     return !s.SentenceEndContains(u"?"_s);
 }
