@@ -55,6 +55,7 @@ set(WRENFIELD_UNITY_SKIP
   engine/english/english_word_queries.cpp
   engine/german/german_clause_subjects.cpp
   engine/german/german_conjunction_senses.cpp
+  engine/german/german_daily_mends.cpp
   engine/german/german_early_passes.cpp
   engine/german/german_noun_group_repairs.cpp
   engine/german/german_preposition_senses.cpp
@@ -75,6 +76,7 @@ set(WRENFIELD_UNITY_SKIP
   tests/dictionary/archive/sentence_archive_records_test.cpp
   tests/dictionary/grammar/article_text_test.cpp
   tests/dictionary/grammar/part_of_speech_texts_test.cpp
+  tests/dictionary/lookup/affix_failures_test.cpp
   tests/dictionary/lookup/recent_lookups_test.cpp
   tests/dictionary/rules/affix_analysis_test.cpp
   tests/dictionary/sets/user_dictionaries_settings_test.cpp
