@@ -331,8 +331,9 @@ TEST_F(CoreLexiconData, PersonalPronounsFirstReadings) {
 // preposition with the genitive, "continue", and "yet" as the adverb of "noch nicht".
 TEST_F(CoreLexiconData, LateWordRuleReadings) {
     auto dictionary = mainDictionary(LanguageEnglish, LanguageGerman, TCoreLexiconFiles::EnglishGerman);
+    // A rendering's first word: "near" leads with "in der Nähe", before the formal "unweit".
     const FirstRendering rows[] = {
-        {u"like1a", u"6", u"gefallen"}, {u"near", u"51", u"unweit"},  {u"continue", u"6", u"fortsetzen"},
+        {u"like1a", u"6", u"gefallen"}, {u"near", u"51", u"in"},      {u"continue", u"6", u"fortsetzen"},
         {u"yet", u"5", u"noch"},        {u"verymuch1", u"5", u"sehr"}, {u"PRON2", u"50", u"der"},
     };
     expectFirstRenderings(*dictionary, rows);
