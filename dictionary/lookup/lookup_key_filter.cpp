@@ -3,13 +3,13 @@
 
 #include "dictionary/lookup/lookup_key_filter.h"
 
+#include "dictionary/lookup/store_identity.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/stores/dictionary_entries.h"
 #include "foundation/collation/collation_tables.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
 
-#include <QDateTime>
 
 #include <array>
 #include <mutex>
@@ -93,23 +93,11 @@ bool germanOrder(const TTransDictionary& dictionary) {
     return letters;
 }
 
-// The filters read, kept for the life of the program: reading one takes a pass over every key, and the
-// keys of a store do not change while it keeps its key index (a store that is cleared, reloaded or keyed
-// anew gets another one). The file, its age and the store's change count tell a store made anew in the
-// same place apart.
+// The filters read, kept for the life of the program: reading one takes a pass over every key, which the
+// store's key identity names.
 struct KnownFilter {
-    const TBaseDictionaryEntries* Store = nullptr;
-    const TKeyIndex* Index = nullptr;
-    quint64 Generation = 0;
-    QString FileName;
-    QDateTime FileAge;
-    int Count = 0;
+    TStoreKeysIdentity Keys;
     std::shared_ptr<const TLookupKeyFilter> Filter;
-
-    bool sameAs(const KnownFilter& other) const {
-        return Store == other.Store && Index == other.Index && Generation == other.Generation &&
-               FileName == other.FileName && FileAge == other.FileAge && Count == other.Count;
-    }
 };
 
 std::mutex& knownFiltersLock() {
@@ -131,21 +119,9 @@ bool TLookupKeyFilter::readsStoreKeys(const TTransDictionary& dictionary) {
 namespace {
 
 // What names the dictionary's keys; false when its lookups cannot be answered by a filter.
-bool filterIdentity(TTransDictionary* dictionary, KnownFilter& known) {
-    if (!dictionary || !dictionary->Store || dictionary->UsingResults ||
-        !TLookupKeyFilter::readsStoreKeys(*dictionary) || !germanOrder(*dictionary))
-        return false;
-    const auto* store = dynamic_cast<const TBaseDictionaryEntriesLocal*>(dictionary->Store);
-    const TKeyIndex* index = dictionary->Store->KeyIndex();
-    const int count = dictionary->Count();
-    if (!store || !index || index->Count() != count || count <= 0) return false;
-    known.Store = store;
-    known.Index = index;
-    known.Generation = store->Generation;
-    known.FileName = store->FileName;
-    known.FileAge = store->FileAge;
-    known.Count = count;
-    return true;
+bool filterIdentity(TTransDictionary* dictionary, TStoreKeysIdentity& identity) {
+    if (!dictionary || !TLookupKeyFilter::readsStoreKeys(*dictionary) || !germanOrder(*dictionary)) return false;
+    return TStoreKeysIdentity::Of(dictionary, identity) && identity.Count > 0;
 }
 
 } // namespace
@@ -211,21 +187,21 @@ bool TLookupKeyFilter::IsFor(const TTransDictionary* dictionary) const {
 }
 
 qint64 TLookupKeyFilter::KeysToRead(TTransDictionary* dictionary) {
-    KnownFilter identity;
+    TStoreKeysIdentity identity;
     if (!filterIdentity(dictionary, identity)) return 0;
     std::lock_guard lock(knownFiltersLock());
     for (const KnownFilter& known : knownFilters())
-        if (known.sameAs(identity)) return 0;
+        if (known.Keys == identity) return 0;
     return identity.Count;
 }
 
 std::shared_ptr<const TLookupKeyFilter> TLookupKeyFilter::ForDictionary(TTransDictionary* dictionary) {
-    KnownFilter identity;
+    TStoreKeysIdentity identity;
     if (!filterIdentity(dictionary, identity)) return nullptr;
     // One reader at a time: two runs that want the same filter read it once.
     std::lock_guard lock(knownFiltersLock());
     for (const KnownFilter& known : knownFilters())
-        if (known.sameAs(identity)) return known.Filter;
+        if (known.Keys == identity) return known.Filter;
     std::shared_ptr<TLookupKeyFilter> filter(new TLookupKeyFilter());
     const TKeyIndex& index = *identity.Index;
     filter->reserve(identity.Count);
@@ -234,11 +210,10 @@ std::shared_ptr<const TLookupKeyFilter> TLookupKeyFilter::ForDictionary(TTransDi
     filter->m_store = identity.Store;
     filter->m_index = identity.Index;
     filter->m_count = identity.Count;
-    identity.Filter = filter;
     // A few stores at most are open at a time; the oldest one read goes first.
     std::vector<KnownFilter>& known = knownFilters();
     if (known.size() >= 8) known.erase(known.begin());
-    known.push_back(std::move(identity));
+    known.push_back({std::move(identity), filter});
     return filter;
 }
 

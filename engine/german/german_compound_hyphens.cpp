@@ -3,12 +3,12 @@
 #include "engine/german/german_compound_hyphens.h"
 
 #include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/lookup/store_identity.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/rules/affix_rules.h"
 #include "dictionary/stores/dictionary_entries.h"
 #include "foundation/text/letter_classes.h"
 
-#include <QDateTime>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -27,23 +27,10 @@ constexpr int SmallStore = 20000;
 constexpr QChar HomographMark = u'÷';
 
 // The keys ending in a hyphen of the stores with a key index, kept for the life of the program: reading
-// them takes a pass over every key, and the keys of a store do not change while it keeps its key index (a
-// store that is cleared, reloaded or keyed anew gets another one, and keeps the old one as long as it
-// lives). The store's file, the file's age when it was loaded and the store's change count tell a store
-// made anew in the same place apart, as they tell the store itself whether to load a file again.
+// them takes a pass over every key, which the store's key identity names.
 struct StoreHyphenKeys {
-    const TBaseDictionaryEntries* Store = nullptr;
-    const TKeyIndex* Index = nullptr;
-    quint64 Generation = 0;
-    QString FileName;
-    QDateTime FileAge;
-    int Count = 0;
+    TStoreKeysIdentity Identity;
     QStringList Keys;
-
-    bool sameAs(const StoreHyphenKeys& other) const {
-        return Store == other.Store && Index == other.Index && Generation == other.Generation &&
-               FileName == other.FileName && FileAge == other.FileAge && Count == other.Count;
-    }
 };
 
 std::mutex& knownStoresLock() {
@@ -58,25 +45,14 @@ std::vector<StoreHyphenKeys>& knownStores() {
 
 // What names the keys of the dictionary's store with its key index; false without an index for all its
 // entries or without a file it was loaded from.
-bool storeIdentity(TTransDictionary* dictionary, StoreHyphenKeys& identity) {
-    if (!dictionary || !dictionary->Store || dictionary->UsingResults) return false;
-    const auto* store = dynamic_cast<const TBaseDictionaryEntriesLocal*>(dictionary->Store);
-    const TKeyIndex* index = dictionary->Store->KeyIndex();
-    const int count = dictionary->Count();
-    if (!store || !index || index->Count() != count || !store->FileAge.isValid()) return false;
-    identity.Store = store;
-    identity.Index = index;
-    identity.Generation = store->Generation;
-    identity.FileName = store->FileName;
-    identity.FileAge = store->FileAge;
-    identity.Count = count;
-    return true;
+bool storeIdentity(TTransDictionary* dictionary, TStoreKeysIdentity& identity) {
+    return TStoreKeysIdentity::Of(dictionary, identity) && identity.FileAge.isValid();
 }
 
-bool knownHyphenKeys(const StoreHyphenKeys& identity, QStringList* keys) {
+bool knownHyphenKeys(const TStoreKeysIdentity& identity, QStringList* keys) {
     std::lock_guard lock(knownStoresLock());
     for (const StoreHyphenKeys& known : knownStores()) {
-        if (!known.sameAs(identity)) continue;
+        if (!(known.Identity == identity)) continue;
         if (keys) *keys << known.Keys;
         return true;
     }
@@ -87,9 +63,9 @@ bool knownHyphenKeys(const StoreHyphenKeys& identity, QStringList* keys) {
 // one for all its entries, otherwise the entry texts of a small store); false when it cannot read them.
 bool hyphenKeysOf(TTransDictionary* dictionary, QStringList& keys) {
     if (!dictionary || !dictionary->Store || dictionary->UsingResults) return false;
-    StoreHyphenKeys identity;
-    const bool named = storeIdentity(dictionary, identity);
-    if (named && knownHyphenKeys(identity, &keys)) return true;
+    StoreHyphenKeys found;
+    const bool named = storeIdentity(dictionary, found.Identity);
+    if (named && knownHyphenKeys(found.Identity, &keys)) return true;
     const int count = dictionary->Count();
     const TKeyIndex* index = dictionary->Store->KeyIndex();
     if (index && index->Count() == count) {
@@ -97,15 +73,15 @@ bool hyphenKeysOf(TTransDictionary* dictionary, QStringList& keys) {
         for (int i = 0; i < count; ++i) {
             const quint32 begin = index->Entries[size_t(i)] & TKeyIndex::OffsetMask;
             const quint32 end = index->Entries[size_t(i) + 1] & TKeyIndex::OffsetMask;
-            if (end > begin && text[end - 1] == u'-') identity.Keys << index->Key(i).toString();
+            if (end > begin && text[end - 1] == u'-') found.Keys << index->Key(i).toString();
         }
-        keys << identity.Keys;
+        keys << found.Keys;
         if (named) {
             // A few stores at most are open at a time; the oldest one read goes first.
             std::lock_guard lock(knownStoresLock());
             std::vector<StoreHyphenKeys>& known = knownStores();
             if (known.size() >= 8) known.erase(known.begin());
-            known.push_back(std::move(identity));
+            known.push_back(std::move(found));
         }
         return true;
     }
@@ -194,7 +170,7 @@ TCompoundHyphenKeys::TCompoundHyphenKeys(const QStringList& hyphenKeys, const QS
 qint64 TCompoundHyphenKeys::KeysToRead(TTransDictionary* main, TTransReferenceDictionary* reference) {
     qint64 keys = 0;
     for (TTransDictionary* dictionary : {main, static_cast<TTransDictionary*>(reference)}) {
-        StoreHyphenKeys identity;
+        TStoreKeysIdentity identity;
         if (dictionary && !(storeIdentity(dictionary, identity) && knownHyphenKeys(identity, nullptr)))
             keys += dictionary->Count();
     }
