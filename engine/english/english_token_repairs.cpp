@@ -325,8 +325,8 @@ void TExpressionEn::SplitLooseFixedPhrases() {
             if (!split && parts.size() == 2 && IsWordInTagList(parts[0], u"<new><old>"_s, true, false))
                 split = TextInCategory(parts[1], u"vehiclein$"_s);
         }
-        // "to come" after a noun is the adjective ("in the years to come": in den kommenden Jahren); after a
-        // pronoun or a verb it is the infinitive ("I told you to come", "I want you to come").
+        // "to come" after a noun is the lexicon's adjective ("the years to come"); after a pronoun or a verb
+        // it is the infinitive ("I told you to come", "I want you to come").
         if (!split && WordIs(i, u"to come"_s, true) && i > 0)
             split = words->GetWord(i - 1)->Category != CatNoun &&
                     !WordClassInSet(i - 1, WordClassSetOf({ClassNounSingular, ClassNounPlural}));
