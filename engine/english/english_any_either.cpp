@@ -214,6 +214,14 @@ void TExpressionEn::ResolveGetAnyEitherIf() {
                 wordOf(negated)->Negation2 = 0;
                 if (IsValidIndex(i - 1)) wordOf(i - 1)->Negation2 = 0;
             }
+        } else if (TargetLanguage == TargetGerman && textIn(i, u"<a><an>") && IsNounGroupFirst(i)) {
+            // German negates an indefinite noun with "kein", not "nicht ein": "Sie ist kein Arzt", "Ich
+            // habe kein Auto" for "is not a", "do not have a".
+            const int e = textIs(i - 1, u"not") ? i - 2 : i - 1;
+            if (!IsValidIndex(e) || !IsVerb(e) || wordOf(e)->Negation1 <= 0) continue;
+            SetWordText(i, u"any2"_s, false);
+            wordOf(e)->Negation2 = 0;
+            if (e != i - 1) wordOf(i - 1)->Negation2 = 0;
         } else if (textIs(i, u"either")) {
             resolveEither(i);
         } else if (textIs(i, u"neither")) {

@@ -94,6 +94,14 @@ void TExpressionEn::DetachVerbsFromNounGroups() {
         } else if (!IsWordInGroup(i) && WordInList(i, u"<nearly><almost>"_s) && IsInNounGroup(i + 1) &&
                    IsCardinalNumeral(i + 1)) {
             if (TBaseExprGroup* group = nounGroupOf(i + 1)) group->SetFirst(i);
+        } else if (WordInList(i, u"<outside><inside><upstairs><downstairs>"_s) && IsInNounGroup(i) &&
+                   IsNounGroupLast(i) && !IsNounGroupFirst(i) &&
+                   (!IsValidIndex(i + 1) || WordCategoryIs(i + 1, CatNone)) &&
+                   WordInList(GetGroupFirst(i) - 1, u"<is><are><was><were><be><been><am><'s><'re>"_s)) {
+            // "It is cold outside": the adverb after a predicate adjective, not "kaltes Äußere".
+            RemoveFromNounGroup(i);
+            words->GetWord(i)->ChooseMeaningOfCategory(CatAdverb);
+            words->GetWord(i)->SetWordClass(99);
         }
     }
 }
@@ -112,7 +120,11 @@ void TExpressionEn::ResolveWhatAsDeterminer() {
         // "what Smith called ..." keeps "what" a pronoun.
         if (words->GetWord(i + 1)->IsCapitalized() && WordInList(i + 2, u"<called><named>"_s)) continue;
         TBaseExprWord* what = words->GetWord(i);
-        if (IsInNounGroup(i + 1) && WordClassInSet(i + 1, DeterminedClasses) && !IsPredicativeGroup(i + 1)) {
+        // "What do you want?", "What does she see?": the auxiliary of a question, not the noun "do"/"doe".
+        const bool auxiliaryAfter = WordInList(i + 1, u"<do><does>"_s) && IsValidIndex(i + 2) &&
+                                    (WordCategoryIs(i + 2, CatPronoun) || IsInNounGroup(i + 2));
+        if (!auxiliaryAfter && IsInNounGroup(i + 1) && WordClassInSet(i + 1, DeterminedClasses) &&
+            !IsPredicativeGroup(i + 1)) {
             words->DeleteGroupOfWord(i);
             if (TBaseExprGroup* next = nounGroupOf(i + 1)) next->SetFirst(i);
             what->AddFeature(FeatUsedAsDeterminer);

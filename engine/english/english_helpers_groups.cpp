@@ -55,6 +55,9 @@ void TExpressionEnHelpers::SetGroupHead(int i, bool reset) {
             gender = GroupGenderNeuter;
         if (textIn(i, u"<us><they><them><these><those><ones><both><many><others><some><several>"))
             plural = true;
+        // "people" is the plural of "person" ("Many people came": viele Leute kamen); "a people" is a nation.
+        else if (textIs(i, u"people") && !textIn(group->First, u"<a><an><another><one>"))
+            plural = true;
         else if (textIn(i, u"<who><whom><which>"))
             noNumber = true;
     }

@@ -94,7 +94,14 @@ void ResolveLexicalHomographWord(TExpressionEn& s, int k) {
     const int d = k - 1, b = k + 1, g = k - 2;
     const auto setClass = [&](int c) { w->SetWordClass(c); };
 
-    if (s.WordIs(k, u"next"_s)) {
+    if (s.WordInList(k, u"<outside><inside><upstairs><downstairs>"_s) &&
+        (!s.IsValidIndex(b) || s.WordCategoryIs(b, CatNone) || s.WordCategoryIs(b, CatConjunction)) &&
+        !s.WordCategoryIs(d, CatDeterminer) && !s.WordCategoryIs(d, CatPreposition)) {
+        // At the end of a clause and after no article: the adverb ("It is cold outside": draußen), not the
+        // noun ("das Äußere").
+        w->ChooseMeaningOfCategory(CatAdverb);
+        setClass(99);
+    } else if (s.WordIs(k, u"next"_s)) {
         setClass(s.WordInList(b, u"<a><an><the><my><your><thy><his>"_s) ? 90 : 80);
     } else if (s.WordIs(k, u"that"_s) && s.WordInList(d, u"<after><before><since><for>"_s)) {
         s.ReplaceWordText(k, u"that1"_s, false);

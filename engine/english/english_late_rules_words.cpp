@@ -94,7 +94,15 @@ void TExpressionEn::ApplyLateWordRules() {
             there->TargetGender = GenderNeuterGerman;
             be->ReplaceTranslations(u"geben *52"_s, false);
             be->TargetPersonNumber = PersonThird;
-            if (TBaseExprGroup* g = nonPrepositionalGroup(SkipAdverbialsAndNot(d + 1))) g->TargetCase = CaseAccusative;
+            const int e = SkipAdverbialsAndNot(d + 1);
+            if (TBaseExprGroup* g = nonPrepositionalGroup(e)) {
+                g->TargetCase = CaseAccusative;
+                // "There are many books here": es gibt hier viele Bücher, the place word before the object.
+                const int place = g->Last + 1;
+                if (g->First == e && textIn(place, u"<here><there>") && categoryOf(place) == CatAdverb &&
+                    !IsValidIndex(place + 1))
+                    GetWords()->MoveWord(place, e, true, true);
+            }
         } else if (italian) {
             there->ReplaceTranslations(u"ci"_s, true);
             there->TargetGender = GenderNeuter;

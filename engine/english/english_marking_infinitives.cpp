@@ -196,7 +196,10 @@ void TExpressionEn::RenderInfinitiveComplements() {
                    !IsInPrepositionalGroup(i + 2)) {
             const int c = i + 2;
             TBaseExprGroup* group = words->GetWord(c)->GetGroup();
-            if (group->Number == 2 && (group->TargetNumber == 0 || group->TargetNumber == 2))
+            // "It is ten", "It is half past six": a clock time or a bare number keeps "ist"; "It is five
+            // dogs" is plural ("Es sind fünf Hunde").
+            const bool bareNumber = IsCardinalNumeral(GetGroupLast(c));
+            if (group->Number == 2 && (group->TargetNumber == 0 || group->TargetNumber == 2) && !bareNumber)
                 words->GetWord(n)->PersonNumber = PersonCodeThirdPlural;
             int e = GetGroupLast(c) + 1;
             while (WordInList(e, GroupJoiners) && IsInNounGroup(e + 1))

@@ -111,6 +111,10 @@ void TExpressionEn::SetPredicativeGroupKinds() {
             if (IsValidIndex(s) && s < first && textIn(s, ItSubjects)) {
                 g->SetKind(KindItPredicate);
                 if (TBaseExprGroup* sg = realGroupOf(s)) sg->IncludeFlag(GFlagItSubject);
+                // German says "es" before "sein" and a noun whatever the noun's gender: "Es ist ein Hund",
+                // "Es ist eine gute Idee", never "Er ist ein Hund" for "it".
+                if (TargetLanguage == TargetGerman && textIn(s, u"<it><it1><it11>"))
+                    wordOf(s)->ReplaceTranslations(u"es *60"_s, true);
             }
         }
         k = std::max(k, last);

@@ -251,8 +251,22 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
 }
 
 void TExpressionEn::JoinBeHavePhrasalVerbs() {
+    // "be cold", "be blue" say how a person feels ("frieren", "niedergeschlagen sein"); said of "it" or of
+    // a thing they are the plain adjective: "Es ist kalt", "Der Ozean ist blau".
+    const auto adjectiveOfThing = [this](int be) {
+        const int a = textIs(be + 1, u"not") ? be + 2 : be + 1;
+        if (categoryOf(a) != CatAdjective && wordClassOf(a) != ClassAdjective) return false;
+        const int s = IsInNounGroup(be - 1) ? GetNounGroupHead(be - 1) : -1;
+        if (!IsValidIndex(s)) return false;
+        if (textIn(s, u"<it><it1><it11><it2><this><that><that2>")) return true;
+        if (categoryOf(s) != CatNoun) return false;
+        for (int feature : {FeatPerson, FeatFirstName, FeatLastName, FeatProperName, FeatTitle})
+            if (WordHasFeature(s, feature)) return false;
+        return !wordOf(s)->IsCapitalized() || s == 0 || textIn(s - 1, u"<the><The><a><A><an><An>");
+    };
     for (int i = 0; i < GetWords()->GetCount() - 1; ++i) {
         if (!baseFormIn(i, u"<be><have>")) continue;
+        if (baseFormIs(i, u"be") && adjectiveOfThing(i)) continue;
         if (!JoinPhrasalVerb(i, false, false, true) && baseFormIs(i, u"be") && categoryOf(i + 1) == CatAdverb)
             JoinPhrasalVerb(i, false, true, true);
     }

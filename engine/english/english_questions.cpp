@@ -137,7 +137,9 @@ void TExpressionEn::AnalyzeQuestions() {
             UseWohinWithMotionVerb(*this, a, d);
             // The verb's first reading need not be the motion one yet ("go" reads "führen" before the
             // verb renderings are chosen): the English verb decides as well.
-            if (baseFormIn(d, MotionVerbs) && MainTranslationOf(a) != u"wohin"_s)
+            // Putting something somewhere asks "wohin" as well: "Wohin legtest du meine Schlüssel?"
+            if ((baseFormIn(d, MotionVerbs) || baseFormIn(d, u"<put><place><lay><send><throw><hang>")) &&
+                MainTranslationOf(a) != u"wohin"_s)
                 wordOf(a)->ReplaceTranslations(u"wohin"_s, true);
         }
     }

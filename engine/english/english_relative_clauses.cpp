@@ -74,6 +74,8 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
         for (int n = 0; n < i && !grouped; ++n)
             grouped = IsInNounGroup(n);
         if (!grouped) return;
+        // Right after a verb "who" asks ("I don't know who he is": wer), it does not relate to a noun.
+        if (textIn(i, u"<who><whom>") && categoryOf(i - 1) == CatVerb && IsVerbReading(i - 1)) return;
         if (textIs(i, u"who")) {
             SetWordText(i, textIn(i - 1, IndefinitePersons) ? u"who2"_s : u"who1"_s, false);
         } else if (textIs(i, u"whom")) {

@@ -321,7 +321,15 @@ void TExpressionEn::SplitLooseFixedPhrases() {
             const QStringList parts = base.split(u' ', Qt::SkipEmptyParts);
             split = parts.size() == 2 && IsWordInTagList(parts[0], PlainPersonAdjectives, true, false) &&
                     TextInCategory(parts[1], u"human$"_s);
+            // "a new car" is ein neues Auto, not the trade word "Neuwagen"; "old car" likewise.
+            if (!split && parts.size() == 2 && IsWordInTagList(parts[0], u"<new><old>"_s, true, false))
+                split = TextInCategory(parts[1], u"vehiclein$"_s);
         }
+        // "to come" after a noun is the lexicon's adjective ("the years to come"); after a pronoun or a verb
+        // it is the infinitive ("I told you to come", "I want you to come").
+        if (!split && WordIs(i, u"to come"_s, true) && i > 0)
+            split = words->GetWord(i - 1)->Category != CatNoun &&
+                    !WordClassInSet(i - 1, WordClassSetOf({ClassNounSingular, ClassNounPlural}));
         if (!split) continue;
         w->AddFeature(FeatSplitMultiWordToken);
         const int last_ = words->SplitAtSpaces(i);

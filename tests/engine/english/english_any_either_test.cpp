@@ -179,6 +179,43 @@ TEST(EnglishAnyEither, AnyTakesTheNegationOverForGerman) {
     }
 }
 
+// German negates an indefinite noun with "kein": "not a" after a negated verb reads "any2", and the
+// verb and the silenced "not" give up their "nicht". Other targets, a verb without negation and an "a"
+// not right after the verb keep "a".
+TEST(EnglishAnyEither, NotABecomesKeinForGerman) {
+    const struct {
+        const char* name;
+        int target;
+        bool negatedVerb;
+        bool adverbBetween;
+        bool changes;
+    } rows[] = {
+        {"She is not a doctor", TargetGerman, true, false, true},
+        {"Polish keeps the article", TargetPolish, true, false, false},
+        {"She is a doctor: no negation", TargetGerman, false, false, false},
+        {"is not only a doctor: a word between", TargetGerman, true, true, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(r.target, {.Main = Lexicon});
+        Sentence t(text, {}, {});
+        std::vector<Word> words = {{u"she", 82, CatPronoun},
+                                   {u"is", 32, CatVerb, r.negatedVerb ? negated(2) : base(u"be")},
+                                   {u"not", 0, CatAdverb}};
+        if (r.adverbBetween) words.push_back({u"only", 99, CatAdverb});
+        words.push_back({u"a", 117, CatDeterminer});
+        words.push_back({u"doctor", 1, CatNoun});
+        const int a = int(words.size()) - 2;
+        t.add(words, {{0, 0, 7}, {a, a + 1, 0}});
+        t.word(1)->Negation2 = 5;
+        t.word(2)->Negation2 = 5;
+        t.s->ResolveAnyEitherNeitherIf();
+        EXPECT_EQ(t.word(a)->Text, r.changes ? u"any2"_s : u"a"_s);
+        EXPECT_EQ(t.word(1)->Negation2, r.changes ? 0 : 5);
+        EXPECT_EQ(t.word(2)->Negation2, r.changes ? 0 : 5);
+    }
+}
+
 TEST(EnglishAnyEither, GetCold) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     Sentence t(text,

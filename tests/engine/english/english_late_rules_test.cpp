@@ -134,7 +134,10 @@ TEST(EnglishLateRules, ThereIsBecomesEsGibtForGerman) {
     EXPECT_EQ(t.w(0)->FixedRendering, u"es"_s);
     EXPECT_EQ(t.w(0)->TargetGender, 3);
     EXPECT_EQ(t.w(1)->TargetPersonNumber, 3);
-    EXPECT_EQ(t.g(2)->TargetCase, 4);
+    // The place word goes before the object: "es gibt hier viele Bücher".
+    EXPECT_EQ(t.w(2)->Text, u"here"_s);
+    EXPECT_EQ(t.w(3)->Text, u"many"_s);
+    EXPECT_EQ(t.g(3)->TargetCase, 4);
 }
 
 TEST(EnglishLateRules, ThereWithHaveBeenAndWillBe) {

@@ -164,5 +164,34 @@ TEST(EnglishObjectKinds, PredicativeRun) {
     }
 }
 
+// German says "es" before "sein" and a predicate noun whatever the noun's gender ("Es ist ein Hund"), so
+// the "it" subject of a kind-26 predicate is rendered "es"; "this" and other targets keep their reading.
+TEST(EnglishObjectKinds, ItBeforeBeAndANounIsEsForGerman) {
+    const struct {
+        const char* name;
+        int target;
+        const char16_t* subject;
+        bool es;
+    } rows[] = {
+        {"It is a dog", TargetGerman, u"it1", true},
+        {"this keeps das", TargetGerman, u"this", false},
+        {"Polish keeps its own reading", TargetPolish, u"it1", false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(r.target, {.Main = {u"it1_50 er *60b;es *60"_s, u"this_50 das *60a"_s,
+                                             u"dog_1 Hund *11"_s}});
+        Sentence t(text, {}, {});
+        t.add({{r.subject, 82, CatPronoun},
+               {u"is", 32, CatVerb, base(u"be")},
+               {u"a", 117, CatDeterminer},
+               {u"dog", 1, CatNoun}},
+              {{0, 0, 7}, {2, 3, 0}});
+        t.s->SetPredicativeGroupKinds();
+        EXPECT_EQ(t.word(2)->GetGroup()->Kind, 26);
+        EXPECT_EQ(t.s->MainTranslationOf(0) == u"es"_s, r.es) << t.s->MainTranslationOf(0).toStdString();
+    }
+}
+
 } // namespace
 } // namespace wf

@@ -179,6 +179,41 @@ TEST(EnglishPhrasalVerbs, BeWithItsParticle) {
     EXPECT_EQ(texts(b2), u"It|was|over"_s);
 }
 
+// "be cold" says how a person feels (frieren); said of "it" or of a thing it stays "be" and the adjective
+// ("Es ist kalt", "Das Meer ist kalt").
+TEST(EnglishPhrasalVerbs, BeWithAnAdjectiveJoinsAfterAPersonOnly) {
+    const struct {
+        const char* name;
+        std::vector<QString> subject;
+        int category;
+        bool person;
+        const char16_t* result;
+    } rows[] = {
+        {"I am cold", {u"I"_s}, CatPronoun, false, u"I|is cold"},
+        {"the child is cold", {u"the"_s, u"child"_s}, CatNoun, true, u"the|child|is cold"},
+        {"it is cold", {u"it1"_s}, CatPronoun, false, u"it1|is|cold"},
+        {"the sea is cold", {u"the"_s, u"sea"_s}, CatNoun, false, u"the|sea|is|cold"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(TargetGerman, {.Main = {u"be cold_7 frieren *50i"_s},
+                                        .Reference = {ref(u"is cold"_s, ClassVerbEntry, u"be cold"_s)}});
+        EnglishBuilder b(text);
+        const int n = int(r.subject.size());
+        for (int k = 0; k < n; ++k) {
+            const bool head = k == n - 1;
+            b.word(r.subject[size_t(k)], head ? (r.category == CatNoun ? 1 : ClassPronoun) : 80,
+                   head ? r.category : CatDeterminer);
+            if (head && r.person) b.features({FeatPerson});
+        }
+        b.group(0, n - 1, GroupTypeNoun, KindSubject);
+        b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
+        b.word(u"cold"_s, 21, CatAdjective);
+        en(b).JoinBeHavePhrasalVerbs();
+        EXPECT_EQ(texts(b), QString::fromUtf16(r.result));
+    }
+}
+
 TEST(EnglishPhrasalVerbs, AcceptanceBeforeTheNextWord) {
     EnglishText text(TargetGerman, pairData());
     EnglishBuilder b(text);
