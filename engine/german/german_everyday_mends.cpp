@@ -138,8 +138,8 @@ void TExpressionDe::PreferHeadwordNounReadings() {
     }
 }
 
-// A word read as a finite verb that is also an adverb ("lange" of "langen") is the adverb once its clause
-// has a finite verb before it: a main clause has one finite verb.
+// A word read as a finite verb that is also an adverb ("lange" of "langen") or adjective ("lang") is the
+// adverb or adjective once its clause has a finite verb before it: a main clause has one finite verb.
 void TExpressionDe::PreferAdverbAfterFiniteVerb() {
     TExprWordsDe* words = GetWords();
     const TWordClassSet& finite = german::FiniteVerbClasses();
@@ -149,15 +149,23 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
         int adverb = -1;
         for (int m = 0; m < meanings.GetCount() && adverb < 0; ++m)
             if (meanings.GetItem(m).Category == CatAdverb) adverb = m;
-        if (adverb < 0) continue;
-        bool verbBefore = false;
-        for (int k = i - 1; k >= 0 && !verbBefore; --k) {
+        int adjective = -1;
+        for (int m = 0; m < meanings.GetCount() && adjective < 0; ++m)
+            if (meanings.GetItem(m).Category == CatAdjective) adjective = m;
+        if (adverb < 0 && adjective < 0) continue;
+        int verbBefore = -1;
+        for (int k = i - 1; k >= 0 && verbBefore < 0; --k) {
             if (isSentenceOrClauseMark(*this, k)) break;
             // "haben", "können" ... may still be read as the infinitive too ("wir haben lange gewartet").
-            verbBefore = WordClassInSet(k, finite) ||
-                         (BaseFormInList(k, AuxiliaryBases) && WordClassInSet(k, german::VerbFormClasses()));
+            if (WordClassInSet(k, finite) ||
+                (BaseFormInList(k, AuxiliaryBases) && WordClassInSet(k, german::VerbFormClasses())))
+                verbBefore = k;
         }
-        if (verbBefore) ChooseMeaningOfClass(i, meanings.GetItem(adverb).WordClass);
+        if (verbBefore < 0) continue;
+        // Without an adverb, the adjective after a copula: "Der Weg ist lang" (long, not "lang" of
+        // "langen"); after "hat" the word stays the participle it may be ("hat es vergessen").
+        if (adverb < 0 && !BaseFormInList(verbBefore, u"<sein><sein1><werden><werden1><bleiben>"_s)) continue;
+        ChooseMeaningOfClass(i, meanings.GetItem(adverb >= 0 ? adverb : adjective).WordClass);
     }
 }
 
