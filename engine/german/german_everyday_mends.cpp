@@ -13,6 +13,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
+#include "morphology/english_comparison.h"
 #include "morphology/english_verb_forms.h"
 
 namespace wf {
@@ -166,6 +167,37 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
         // "langen"); after "hat" the word stays the participle it may be ("hat es vergessen").
         if (adverb < 0 && !BaseFormInList(verbBefore, u"<sein><sein1><werden><werden1><bleiben>"_s)) continue;
         ChooseMeaningOfClass(i, meanings.GetItem(adverb >= 0 ? adverb : adjective).WordClass);
+    }
+    // A word read as a manner adverb that ends its clause right after a copula is the predicate adjective
+    // when it has that reading: "Das Haus ist sauber" clean, not "cleanly".
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordCategoryIs(i, CatAdverb) || IsWordInGroup(i)) continue;
+        if (IsValidIndex(i + 1) && !WordInList(i + 1, u"<.><!><?><,><;>"_s)) continue;
+        int k = i - 1;
+        while (k > 0 && WordInList(k, u"<sehr><so><zu><ganz><ziemlich><wirklich><nicht><immer><noch>"_s, true))
+            --k;
+        if (!WordClassInSet(k, finite) || !BaseFormInList(k, u"<sein><sein1><werden><werden1><bleiben>"_s))
+            continue;
+        // Only where the two readings say the same ("sauber": clean, cleanly): "allein" stays "alone", not
+        // the adjective "unescorted".
+        TExprWordDe* w = words->GetWord(i);
+        const auto mainText = [w] {
+            QString main;
+            w->GetMainTranslation(true, main);
+            return main.section(u'*', 0, 0).replace(u'|', u' ').trimmed();
+        };
+        const QString adverbText = mainText();
+        const int adverbClass = w->WordClass;
+        TMeanings& meanings = w->Meanings;
+        for (int m = 0; m < meanings.GetCount(); ++m)
+            if (meanings.GetItem(m).Category == CatAdjective) {
+                ChooseMeaningOfClass(i, meanings.GetItem(m).WordClass);
+                const QString adjectiveText = mainText();
+                if (adjectiveText != adverbText && DeriveEnglishAdverb(adjectiveText) != adverbText &&
+                    DeriveEnglishAdverb(adverbText) != adjectiveText)
+                    ChooseMeaningOfClass(i, adverbClass);
+                break;
+            }
     }
 }
 
