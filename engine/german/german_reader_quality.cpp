@@ -187,6 +187,16 @@ void TExpressionDe::MendEverydayReadings() {
             if (WordIs(k, u"lange"_s, true) && WordCategoryIs(k, CatAdverb) && !IsWordInGroup(k))
                 words->GetWord(k)->ReplaceTranslations(u"late"_s, true);
     }
+    // "Wir lernen viel": a lone "viel" behind its verb at the clause end is "a lot" ("zu viel", "viel
+    // besser" and "viel Zeit" keep "much").
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u"viel"_s, true) || IsWordInGroup(i) || !isClauseEnd(*this, i + 1) ||
+            !(WordClassInSet(i - 1, german::VerbFormClasses()) || WordClassInSet(i - 1, ParticipleClasses) ||
+              WordClassInSet(i - 1, WordClassSetOf({98, 99, 100, 115}))))
+            continue;
+        words->GetWord(i)->ReplaceTranslations(u"a lot"_s, true);
+        words->GetWord(i)->SecondCategory = CatLocution;
+    }
     // A first name alone in its group is the name, also where it is a word as well ("Ich sehe Karin",
     // "Kai", "Horst"): a singular noun without an article is no count noun's ordinary use.
     for (int i = 0; i < words->GetCount(); ++i) {
