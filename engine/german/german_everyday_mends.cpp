@@ -221,6 +221,22 @@ void TExpressionDe::MendEnglishClauses() {
         words->GetBeforeAfter(i).Before.remove(u' ');
         words->GetBeforeAfter(i - 1).After.remove(u' ');
     }
+    // No comma between a "was" or "wer" clause and the verb it is the subject of ("Was er sagt, ist
+    // wahr" what he says is true).
+    if (words->GetCount() > 3 && WordInList(0, u"<was><wer>"_s, true)) {
+        for (int i = 2; i + 1 < words->GetCount(); ++i) {
+            if (!WordIs(i, u","_s)) continue;
+            if (WordClassInSet(i - 1, german::FiniteVerbClasses()) &&
+                WordClassInSet(i + 1, german::FiniteVerbClasses())) {
+                words->GetWord(i)->ProducesOutput = 0;
+                TBeforeAfter& record = words->GetBeforeAfter(i);
+                record.Before.remove(u' ');
+                record.After.remove(u' ');
+                words->GetBeforeAfter(i - 1).After.remove(u' ');
+            }
+            break;
+        }
+    }
     // No comma before "that" ("Ich glaube, dass ..." I think that ...).
     for (int i = 1; i + 1 < words->GetCount(); ++i) {
         if (!WordIs(i, u","_s) || !WordInList(i + 1, u"<dass><daß>"_s)) continue;
