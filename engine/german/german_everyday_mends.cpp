@@ -164,8 +164,9 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
         }
         if (verbBefore < 0) continue;
         // Without an adverb, the adjective after a copula: "Der Weg ist lang" (long, not "lang" of
-        // "langen"); after "hat" the word stays the participle it may be ("hat es vergessen").
-        if (adverb < 0 && !BaseFormInList(verbBefore, u"<sein><sein1><werden><werden1><bleiben>"_s)) continue;
+        // "langen"); after "hat" and "wurde" the word stays the participle it may be ("hat es vergessen",
+        // "wurde geöffnet").
+        if (adverb < 0 && !BaseFormInList(verbBefore, u"<sein><sein1><bleiben>"_s)) continue;
         ChooseMeaningOfClass(i, meanings.GetItem(adverb >= 0 ? adverb : adjective).WordClass);
     }
     // A word read as a manner adverb that ends its clause right after a copula is the predicate adjective
