@@ -175,7 +175,8 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
         if (!WordCategoryIs(i, CatAdverb) || IsWordInGroup(i)) continue;
         if (IsValidIndex(i + 1) && !WordInList(i + 1, u"<.><!><?><,><;>"_s)) continue;
         int k = i - 1;
-        while (k > 0 && WordInList(k, u"<sehr><so><zu><ganz><ziemlich><wirklich><nicht><immer><noch>"_s, true))
+        while (k > 0 &&
+               WordInList(k, u"<sehr><so><zu><ganz><ziemlich><wirklich><nicht><immer><noch>"_s, true))
             --k;
         if (!WordClassInSet(k, finite) || !BaseFormInList(k, u"<sein><sein1><werden><werden1><bleiben>"_s))
             continue;

@@ -337,7 +337,8 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     const QString matchLower = match.toLower();
     const TSeparableVerbKey* record = nullptr;
     for (auto it = keys->rbegin(); it != keys->rend(); ++it)
-        if (it->Folded == matchFolded && (it->Key.toLower() == matchLower || folded(it->Key) == it->Key.toLower())) {
+        if (it->Folded == matchFolded &&
+            (it->Key.toLower() == matchLower || folded(it->Key) == it->Key.toLower())) {
             record = &*it;
             break;
         }

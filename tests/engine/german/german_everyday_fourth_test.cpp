@@ -1,8 +1,12 @@
 // Everyday German clauses of the fourth round: "was" as the object of its clause, the present perfect of
-// "sein" (negated, or with "schon einmal") and "jetzt" / "hier" behind the object.
+// "sein" (negated, or with "schon einmal"), "jetzt" / "hier" behind the object and a verb phrase that
+// differs from the words in an umlaut ("schon" is no "schön").
 
 #include "engine/german/german_expression.h"
+
+#include "dictionary/lookup/reference_line.h"
 #include "foundation/language/language_table.h"
+#include "foundation/text/text_primitives.h"
 #include "tests/engine/support/german_clause_sentence.h"
 #include "tests/engine/support/german_sentence.h"
 #include "tests/engine/support/in_memory_pair.h"
@@ -44,9 +48,9 @@ TEST(GermanEverydayFourth, WasIsTheObjectOfItsClause) {
     struct Row {
         const char* name;
         const char16_t* layout;
-        int was;     // the kind "was" (word 0) ends with
-        int other;   // the word of the other group
-        int kind;    // and its kind
+        int was;   // the kind "was" (word 0) ends with
+        int other; // the word of the other group
+        int kind;  // and its kind
     } rows[] = {
         {"was er sagt", u"{ was:231 }@1:7 { er:231 }@1:7 sagt:111", KindObject, 1, KindSubject},
         {"was machen Sie", u"{ was:231 }@1:7 machen:117 { Sie:232 }@1458:16 ?", KindObject, 2, KindSubject},
@@ -77,8 +81,8 @@ TEST(GermanEverydayFourth, NegatedPerfectOfSein) {
          u"has not been"},
         {"ich bin nicht dort gewesen", u"^ich:231 bin:101/sein gewesen:170/sein nicht:255 dort:250", 2,
          u"have not been"},
-        {"gestern: a finished time", u"^er:231 ist:111/sein gewesen:170/sein gestern:250 nicht:255 hier:250", 2,
-         u""},
+        {"gestern: a finished time", u"^er:231 ist:111/sein gewesen:170/sein gestern:250 nicht:255 hier:250",
+         2, u""},
         {"not negated", u"^er:231 ist:111/sein gewesen:170/sein hier:250", 2, u""},
         {"another participle", u"^er:231 ist:111/sein gekommen:170/kommen nicht:255", 2, u""},
     };
@@ -88,7 +92,8 @@ TEST(GermanEverydayFourth, NegatedPerfectOfSein) {
     for (const Row& r : rows) {
         TExpressionDe& s = buildGermanClauseSentence(g, QString::fromUtf16(r.layout));
         s.GetWords()->GetWord(r.participle)->LookUp(u"sein"_s, false, false);
-        if (s.WordIs(3, u"nicht"_s) || s.WordIs(4, u"nicht"_s)) s.GetWords()->GetWord(r.participle)->Negation1 = 1;
+        if (s.WordIs(3, u"nicht"_s) || s.WordIs(4, u"nicht"_s))
+            s.GetWords()->GetWord(r.participle)->Negation1 = 1;
         s.RenderPerfectOfExperience();
         // Unchanged, the participle keeps the reading it was given.
         EXPECT_EQ(fourthMainText(s, r.participle), *r.rendering ? QString::fromUtf16(r.rendering) : u"be"_s)
@@ -103,15 +108,15 @@ TEST(GermanEverydayFourth, BeenBefore) {
     struct Row {
         const char* name;
         const char16_t* layout;
-        int written;  // the word that writes the verb
-        int once;     // "einmal"
+        int written; // the word that writes the verb
+        int once;    // "einmal"
         const char16_t* rendering;
         const char16_t* order;
     } rows[] = {
         {"war schon einmal", u"^ich:231 war:120/sein schon:250 einmal:250 hier:250", 1, 3, u"have been",
          u"ich war hier einmal"},
-        {"ist schon einmal gewesen", u"^er:231 ist:111/sein schon:250 gewesen:170/sein einmal:250 hier:250", 3,
-         4, u"has been", u"er ist gewesen hier einmal"},
+        {"ist schon einmal gewesen", u"^er:231 ist:111/sein schon:250 gewesen:170/sein einmal:250 hier:250",
+         3, 4, u"has been", u"er ist gewesen hier einmal"},
     };
     InMemoryPair pair(LanguageGerman, LanguageEnglish);
     pair.main({u"sein_50s be *8"_s, u"einmal_69 once *5"_s});
@@ -153,6 +158,45 @@ TEST(GermanEverydayFourth, NowAndHereBehindTheObject) {
         QString order = fourthWrittenTexts(s);
         order.remove(u" ?"_s);
         EXPECT_EQ(order, QString::fromUtf16(r.order)) << r.name;
+    }
+}
+
+// A verb phrase of the reference dictionary joins its words only where they match it with their umlauts:
+// "macht es schon" keeps "schon" (already), "macht es schön" is the phrase "schön machen".
+TEST(GermanEverydayFourth, VerbPhraseKeepsItsUmlauts) {
+    const auto referenceLine = [](const QString& form, int wordClass, const QString& base) {
+        return form + u'\\' + ClassToChar(wordClass) + base;
+    };
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"er_60 he *50"_s, u"es_60 it *50"_s, u"schon_69 already *5"_s, u"schön_70 nice *4"_s,
+               u"machen_40t do *6"_s, u"schön machen_40r dress up *7"_s})
+        .reference({referenceLine(u"macht"_s, 111, u"machen"_s), referenceLine(u"machen"_s, 100, u"machen"_s),
+                    referenceLine(u"machen schön"_s, 199, u"schön machen"_s)});
+    const struct {
+        const char16_t* text;
+        const char16_t* base; // the verb's base form after the joining
+        const char16_t* adverb;
+        bool silent; // the adverb is part of the verb
+    } rows[] = {
+        {u"Er macht es schon.", u"machen", u"schon", false},
+        {u"Er macht es schön.", u"schön machen", u"schön", true},
+    };
+    for (const auto& row : rows) {
+        GermanSentences g(pair.subset());
+        TExpressionDe& s = g.split(QString::fromUtf16(row.text));
+        g.runSteps(s, 1, 35);
+        int verb = -1, adverb = -1;
+        for (int i = 0; i < s.GetWords()->GetCount(); ++i) {
+            const QString text = StripTrailingDigits(s.GetWords()->GetWord(i)->Text);
+            if (text == u"macht"_s) verb = i;
+            if (text == QString::fromUtf16(row.adverb)) adverb = i;
+        }
+        ASSERT_GE(verb, 0);
+        ASSERT_GE(adverb, 0);
+        EXPECT_EQ(s.GetWords()->GetWord(verb)->BaseForm, QString::fromUtf16(row.base))
+            << QString::fromUtf16(row.text).toStdString();
+        EXPECT_EQ(s.GetWords()->GetWord(adverb)->WordClass == 0, row.silent)
+            << QString::fromUtf16(row.text).toStdString();
     }
 }
 
