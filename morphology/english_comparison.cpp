@@ -121,7 +121,7 @@ bool comparedByEnding(const QString& word) {
 
 // Adverbs that are not the adjective + "ly".
 constexpr char16_t kIrregularAdverbs[] =
-    u"good=well,fast=fast,early=early,hard=hard,true=truly,due=duly,whole=wholly,public=publicly";
+    u"good=well,fast=fast,early=early,hard=hard,true=truly,due=duly,whole=wholly,public=publicly,much=much";
 
 } // namespace
 

@@ -118,6 +118,32 @@ void TExpressionDe::DecideSubjectOrObject() {
         int s = FindClauseSubjectDe(c0, true, true);
         const int v = FindClassWithFeatures(c0, FiniteForms(), FeatureSet());
         if (s >= 0 && v >= 0 && WordInList(s, PronounSubjects) && !VerbAgreesWithSubject(v, s)) s = -1;
+        // "Was er sagt, ist wahr": "was" before a personal pronoun and the verb of its clause is the object.
+        if (s >= 0 && v > s + 1 && WordIs(s, u"was"_s, true) && IsNounGroupFirst(s) &&
+            IsNounGroupFirst(s + 1) && GetGroupLast(s + 1) == s + 1 &&
+            WordInList(s + 1, u"<ich><du><er><wir><ihr><sie><es>"_s, true) &&
+            VerbAgreesWithSubject(v, s + 1)) {
+            TBaseExprGroup* g = words->GetWord(s + 1)->GetGroup();
+            g->SetKind(KindSubject);
+            g->TargetCase = 0;
+            words->GetWord(s)->GetGroup()->SetKind(KindObject);
+            s = s + 1;
+        }
+        // "Was machen Sie?": a "was" the verb does not agree with is the object of the group it agrees with.
+        if (s >= 0 && v >= 0 && WordIs(s, u"was"_s, true) && IsNounGroupFirst(s) &&
+            !VerbAgreesWithSubject(v, s)) {
+            for (int i = c0; i <= c1; ++i) {
+                if (i == s || !IsNounGroupFirst(i) || !GroupKindIs(i, KindSD) ||
+                    !VerbAgreesWithSubject(v, GetNounGroupHead(i)))
+                    continue;
+                TBaseExprGroup* g = words->GetWord(i)->GetGroup();
+                g->SetKind(KindSubject);
+                g->TargetCase = 0;
+                words->GetWord(s)->GetGroup()->SetKind(KindObject);
+                s = i;
+                break;
+            }
+        }
         for (int i = c0; i <= c1; ++i) {
             if (!IsNounGroupFirst(i) || !GroupKindIs(i, KindSD)) continue;
             TBaseExprGroup* g = words->GetWord(i)->GetGroup();

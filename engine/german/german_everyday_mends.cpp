@@ -13,6 +13,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
+#include "morphology/english_comparison.h"
 #include "morphology/english_verb_forms.h"
 
 namespace wf {
@@ -138,8 +139,8 @@ void TExpressionDe::PreferHeadwordNounReadings() {
     }
 }
 
-// A word read as a finite verb that is also an adverb ("lange" of "langen") is the adverb once its clause
-// has a finite verb before it: a main clause has one finite verb.
+// A word read as a finite verb that is also an adverb ("lange" of "langen") or adjective ("lang") is the
+// adverb or adjective once its clause has a finite verb before it: a main clause has one finite verb.
 void TExpressionDe::PreferAdverbAfterFiniteVerb() {
     TExprWordsDe* words = GetWords();
     const TWordClassSet& finite = german::FiniteVerbClasses();
@@ -149,15 +150,56 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
         int adverb = -1;
         for (int m = 0; m < meanings.GetCount() && adverb < 0; ++m)
             if (meanings.GetItem(m).Category == CatAdverb) adverb = m;
-        if (adverb < 0) continue;
-        bool verbBefore = false;
-        for (int k = i - 1; k >= 0 && !verbBefore; --k) {
+        int adjective = -1;
+        for (int m = 0; m < meanings.GetCount() && adjective < 0; ++m)
+            if (meanings.GetItem(m).Category == CatAdjective) adjective = m;
+        if (adverb < 0 && adjective < 0) continue;
+        int verbBefore = -1;
+        for (int k = i - 1; k >= 0 && verbBefore < 0; --k) {
             if (isSentenceOrClauseMark(*this, k)) break;
             // "haben", "können" ... may still be read as the infinitive too ("wir haben lange gewartet").
-            verbBefore = WordClassInSet(k, finite) ||
-                         (BaseFormInList(k, AuxiliaryBases) && WordClassInSet(k, german::VerbFormClasses()));
+            if (WordClassInSet(k, finite) ||
+                (BaseFormInList(k, AuxiliaryBases) && WordClassInSet(k, german::VerbFormClasses())))
+                verbBefore = k;
         }
-        if (verbBefore) ChooseMeaningOfClass(i, meanings.GetItem(adverb).WordClass);
+        if (verbBefore < 0) continue;
+        // Without an adverb, the adjective after a copula: "Der Weg ist lang" (long, not "lang" of
+        // "langen"); after "hat" and "wurde" the word stays the participle it may be ("hat es vergessen",
+        // "wurde geöffnet").
+        if (adverb < 0 && !BaseFormInList(verbBefore, u"<sein><sein1><bleiben>"_s)) continue;
+        ChooseMeaningOfClass(i, meanings.GetItem(adverb >= 0 ? adverb : adjective).WordClass);
+    }
+    // A word read as a manner adverb that ends its clause right after a copula is the predicate adjective
+    // when it has that reading: "Das Haus ist sauber" clean, not "cleanly".
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordCategoryIs(i, CatAdverb) || IsWordInGroup(i)) continue;
+        if (IsValidIndex(i + 1) && !WordInList(i + 1, u"<.><!><?><,><;>"_s)) continue;
+        int k = i - 1;
+        while (k > 0 &&
+               WordInList(k, u"<sehr><so><zu><ganz><ziemlich><wirklich><nicht><immer><noch>"_s, true))
+            --k;
+        if (!WordClassInSet(k, finite) || !BaseFormInList(k, u"<sein><sein1><werden><werden1><bleiben>"_s))
+            continue;
+        // Only where the two readings say the same ("sauber": clean, cleanly): "allein" stays "alone", not
+        // the adjective "unescorted".
+        TExprWordDe* w = words->GetWord(i);
+        const auto mainText = [w] {
+            QString main;
+            w->GetMainTranslation(true, main);
+            return main.section(u'*', 0, 0).replace(u'|', u' ').trimmed();
+        };
+        const QString adverbText = mainText();
+        const int adverbClass = w->WordClass;
+        TMeanings& meanings = w->Meanings;
+        for (int m = 0; m < meanings.GetCount(); ++m)
+            if (meanings.GetItem(m).Category == CatAdjective) {
+                ChooseMeaningOfClass(i, meanings.GetItem(m).WordClass);
+                const QString adjectiveText = mainText();
+                if (adjectiveText != adverbText && DeriveEnglishAdverb(adjectiveText) != adverbText &&
+                    DeriveEnglishAdverb(adverbText) != adjectiveText)
+                    ChooseMeaningOfClass(i, adverbClass);
+                break;
+            }
     }
 }
 
@@ -180,6 +222,22 @@ void TExpressionDe::MendEnglishClauses() {
         if (!WordIs(i, u","_s) || !words->GetWord(i)->ProducesOutput) continue;
         words->GetBeforeAfter(i).Before.remove(u' ');
         words->GetBeforeAfter(i - 1).After.remove(u' ');
+    }
+    // No comma between a "was" or "wer" clause and the verb it is the subject of ("Was er sagt, ist
+    // wahr" what he says is true).
+    if (words->GetCount() > 3 && WordInList(0, u"<was><wer>"_s, true)) {
+        for (int i = 2; i + 1 < words->GetCount(); ++i) {
+            if (!WordIs(i, u","_s)) continue;
+            if (WordClassInSet(i - 1, german::FiniteVerbClasses()) &&
+                WordClassInSet(i + 1, german::FiniteVerbClasses())) {
+                words->GetWord(i)->ProducesOutput = 0;
+                TBeforeAfter& record = words->GetBeforeAfter(i);
+                record.Before.remove(u' ');
+                record.After.remove(u' ');
+                words->GetBeforeAfter(i - 1).After.remove(u' ');
+            }
+            break;
+        }
     }
     // No comma before "that" ("Ich glaube, dass ..." I think that ...).
     for (int i = 1; i + 1 < words->GetCount(); ++i) {

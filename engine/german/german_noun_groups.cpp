@@ -344,6 +344,8 @@ void TExpressionDe::SetTargetArticles() {
                                   BaseFormInCategory(h, u"company$"_s) || ReadsWithoutEnglishArticle(h) ||
                                   IsWholeTimeSpan(h);
                 code = bare ? ArticleNone : ArticleDefinite;
+                // "den ganzen Nachmittag" all afternoon, where "ganz" is otherwise "whole".
+                if (IsWholeTimeSpan(h)) words->GetWord(h - 1)->ReplaceTranslations(u"all"_s, true);
             } else if (target >= TargetFrench && target <= TargetPortuguese) {
                 code = ArticleDefinite;
             }

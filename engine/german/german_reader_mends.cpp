@@ -195,22 +195,33 @@ void TExpressionDe::RenderDestinationTo() {
 }
 
 void TExpressionDe::MoveDayAdverbsToClauseEnd() {
-    if (TargetLanguage != LanguageEnglish || SentenceEndContains(u"?"_s)) return;
+    if (TargetLanguage != LanguageEnglish) return;
+    const bool question = SentenceEndContains(u"?"_s);
     TExprWordsDe* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
-        if (!WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern><morgens><abends><mittags><nachts>"
-                           u"<nachmittags><vormittags>"_s) ||
+        // "jetzt", "hier" and "dort" go behind an object too ("hat jetzt keine Zeit" has no time now, "gibt
+        // es hier ein Restaurant" is there a restaurant here), but not across a phrase with a preposition.
+        const bool nowOrPlace = WordInList(i, u"<jetzt><hier><dort>"_s, true);
+        const bool esGibt = WordHasFeature(i - 1, german::FeatEsGibt) ||
+                            WordInList(i - 1, u"<gibt es><gab es><es gibt><es gab>"_s, true);
+        if (!(nowOrPlace || WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern><morgens><abends>"
+                                          u"<mittags><nachts><nachmittags><vormittags>"_s)) ||
             !WordCategoryIs(i, CatAdverb) || IsWordInGroup(i) ||
             (!WordClassInSet(i - 1, german::VerbFormClasses()) &&
-             !WordClassInSet(i - 1, WordClassSetOf({98, 99, 115, 170, 197, 198}))))
+             !WordClassInSet(i - 1, WordClassSetOf({98, 99, 115, 170, 197, 198})) && !(nowOrPlace && esGibt)))
             continue;
+        if (question && !(nowOrPlace && esGibt)) continue;
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
+        while (last > i && WordInList(last, u"<.><!><?>"_s))
+            --last;
         // Only across a complement that ends the clause: no verb and no comma after the adverb.
         bool plain = last > i;
         for (int k = i + 1; k <= last && plain; ++k)
             plain = !WordClassInSet(k, german::VerbFormClasses()) && !WordIs(k, u","_s) &&
-                    !WordCategoryIs(k, CatConjunction);
+                    !WordCategoryIs(k, CatConjunction) &&
+                    !(nowOrPlace && (IsInPrepositionalGroup(k) || WordCategoryIs(k, CatPreposition) ||
+                                     !(IsInNounGroup(k) || WordCategoryIs(k, CatDeterminer))));
         if (!plain) continue;
         words->MoveWord(i, last + 1, true, false);
     }

@@ -110,6 +110,60 @@ void renderBeenTo(TExpressionDe& s, int first, int last) {
     }
 }
 
+// The finite verb or participle that writes the clause's verb gets the English present perfect.
+void renderPresentPerfect(TExpressionDe& s, int written, const QString& text) {
+    TExprWordDe* w = s.GetWords()->GetWord(written);
+    w->ReplaceTranslations(text, true);
+    w->SecondCategory = CatLocution;
+}
+
+// "Er ist nicht hier gewesen": the negated perfect of "sein" is the English present perfect, he has not
+// been here (the state up to now, not a finished time).
+bool renderNegatedBeen(TExpressionDe& s, const ClauseVerbs& v, int first, int last) {
+    constexpr int NegatedByNicht = 1;
+    if (v.Participle < 0 || !s.WordIs(v.Participle, u"gewesen"_s, true) ||
+        !s.BaseFormInList(v.Finite, u"<sein><sein1>"_s) || s.GetWords()->GetWord(v.Finite)->WordClass > 119)
+        return false;
+    TExprWordDe* participle = s.GetWords()->GetWord(v.Participle);
+    if (participle->Negation1 != NegatedByNicht) return false;
+    renderPresentPerfect(s, v.Participle, haveFor(s, v.Finite, first, last) + u" not been"_s);
+    participle->Negation1 = 0;
+    renderBeenTo(s, first, last);
+    return true;
+}
+
+// "Ich war schon einmal in Berlin": "schon einmal" with the simple past of "sein" is the experience up to
+// now, I have been to Berlin before. "einmal" says "before" at the clause end.
+bool renderBeenBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int last) {
+    if (!s.BaseFormInList(v.Finite, u"<sein><sein1>"_s)) return false;
+    // The simple past "war", or the perfect "bin ... gewesen".
+    const bool past = v.Participle < 0 && s.GetWords()->GetWord(v.Finite)->WordClass > 119;
+    const bool perfect = v.Participle >= 0 && s.WordIs(v.Participle, u"gewesen"_s, true) &&
+                         s.GetWords()->GetWord(v.Finite)->WordClass <= 119;
+    if (!past && !perfect) return false;
+    // "schon einmal", also with the participle already moved between them ("schon gewesen einmal").
+    int schon = -1, once = -1;
+    for (int k = first; k < last && schon < 0; ++k) {
+        if (!s.WordIs(k, u"schon"_s, true) || s.IsWordInGroup(k)) continue;
+        const int next = k + 1 == v.Participle ? k + 2 : k + 1;
+        if (s.WordInList(next, u"<einmal><mal>"_s, true) && !s.IsWordInGroup(next)) {
+            schon = k;
+            once = next;
+        }
+    }
+    if (schon < 0) return false;
+    TExprWordsDe* words = s.GetWords();
+    renderPresentPerfect(s, past ? v.Finite : v.Participle, haveFor(s, v.Finite, first, last) + u" been"_s);
+    words->GetWord(schon)->ProducesOutput = 0;
+    words->GetWord(once)->ReplaceTranslations(u"before"_s, true);
+    renderBeenTo(s, first, last);
+    int end = last;
+    while (end > once && s.WordInList(end, u"<,><;><.><!><?>"_s))
+        --end;
+    if (end > once) words->MoveWord(once, end + 1, true, false);
+    return true;
+}
+
 } // namespace
 
 // Called once the clause stands in English order (step 71), after the other everyday mends.
@@ -132,6 +186,16 @@ void TExpressionDe::MendEverydayReadings() {
         for (int k = first; k <= last && work; ++k)
             if (WordIs(k, u"lange"_s, true) && WordCategoryIs(k, CatAdverb) && !IsWordInGroup(k))
                 words->GetWord(k)->ReplaceTranslations(u"late"_s, true);
+    }
+    // "Wir lernen viel": a lone "viel" behind its verb at the clause end is "a lot" ("zu viel", "viel
+    // besser" and "viel Zeit" keep "much").
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u"viel"_s, true) || IsWordInGroup(i) || !isClauseEnd(*this, i + 1) ||
+            !(WordClassInSet(i - 1, german::VerbFormClasses()) || WordClassInSet(i - 1, ParticipleClasses) ||
+              WordClassInSet(i - 1, WordClassSetOf({98, 99, 100, 115}))))
+            continue;
+        words->GetWord(i)->ReplaceTranslations(u"a lot"_s, true);
+        words->GetWord(i)->SecondCategory = CatLocution;
     }
     // A first name alone in its group is the name, also where it is a word as well ("Ich sehe Karin",
     // "Kai", "Horst"): a singular noun without an article is no count noun's ordinary use.
@@ -177,7 +241,10 @@ void TExpressionDe::RenderPerfectOfExperience() {
                 WordInList(k, v.Participle >= 0 ? PerfectAdverbs : ExperienceAdverbs, true))
                 adverbs.append(k);
         }
-        if (adverbs.isEmpty() || finished) continue;
+        if (finished) continue;
+        if (adverbs.isEmpty() && renderNegatedBeen(*this, v, first, last)) continue;
+        if (renderBeenBefore(*this, v, first, last)) continue;
+        if (adverbs.isEmpty()) continue;
         QStringList adverbTexts;
         for (int k : adverbs)
             if (adverbs.size() == 1 || !WordIs(k, u"schon"_s, true))

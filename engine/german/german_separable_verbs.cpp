@@ -331,10 +331,14 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     }
 
     // The record of the match and the entry of its headword.
+    // The search ignores umlauts; the record must not differ from the words in one: "schon gemacht"
+    // (already done) is no "schön gemacht" (dressed up).
     const QString matchFolded = folded(match);
+    const QString matchLower = match.toLower();
     const TSeparableVerbKey* record = nullptr;
     for (auto it = keys->rbegin(); it != keys->rend(); ++it)
-        if (it->Folded == matchFolded) {
+        if (it->Folded == matchFolded &&
+            (it->Key.toLower() == matchLower || folded(it->Key) == it->Key.toLower())) {
             record = &*it;
             break;
         }
