@@ -23,7 +23,7 @@ constexpr int FeatWhatWhichDeterminer = 76;
 constexpr int ClassSilentParticle = 87;
 constexpr int ClassPrepositionEn = 90;
 
-const QString QuestionWords = u"<who><what><which><whose><what kind of><what else><whom><where><why><when><how>"
+const QString QuestionWords = u"<who><what><which><whose><what kind of><what else><whom><where><why><when><how><how long><how far><how often><how well>"
                               u"<how much><how many>"_s;
 const QString LeadingConjunctions = u"<and><or><but>"_s;
 // Conjunctions that join a clause of its own rather than one depending on the question.
@@ -99,7 +99,14 @@ void TExpressionEn::AnalyzeQuestions() {
     // "How many books ...": the question is about the noun group the question word counts.
     const bool counted = !group && WordInList(a, u"<how many><how much>"_s, true) && IsNounGroupFirst(a + 1);
     if (counted) group = realGroupOf(a + 1);
-    const int b = group ? group->Last : a;
+    int b = group ? group->Last : a;
+    // "How old is he?", "How often does he come?": "how" asks with the adjective or adverb after it,
+    // and the verb follows that.
+    if (!group && !counted && WordIs(a, u"how"_s, true) && !IsVerbWord(a + 1) &&
+        (WordCategoryIs(a + 1, CatAdjective) || WordCategoryIs(a + 1, CatAdverb))) {
+        const TBaseExprGroup* asked = realGroupOf(a + 1);
+        b = asked ? asked->Last : a + 1;
+    }
     const int c = b + 1;
     if (WordInList(a, u"<what><which>"_s, true) && group && group->Last != a) addFeature(a, FeatWhatWhichDeterminer);
     addFeature(a, FeatQuestionWord);
@@ -114,6 +121,9 @@ void TExpressionEn::AnalyzeQuestions() {
     }
     if (!isAuxiliary(c)) return;
 
+    // "When does he come?": the question asks "wann"; "wenn" is the conjunction.
+    if (TargetLanguage == TargetGerman && WordIs(a, u"when"_s, true) && MainTranslationOf(a) != u"wann"_s)
+        wordOf(a)->ReplaceTranslations(u"wann"_s, true);
     int s = c + 1;
     if (WordIs(s, u"not"_s, true)) ++s;
     addFeature(c, FeatQuestionAuxiliary);
