@@ -7,24 +7,26 @@
 
 namespace wf {
 
+TPhraseStartMemo::Part TPhraseStartMemo::PartOf(const TTransDictionary* dictionary) {
+    Part part;
+    if (!dictionary) return part;
+    part.Dictionary = dictionary;
+    part.Epoch = dictionary->LookupEpoch;
+    part.Store = dictionary->Store;
+    part.CompareLanguage = dictionary->CompareLanguage;
+    if (dictionary->Store) {
+        part.Generation = dictionary->Store->Generation;
+        part.Count = dictionary->Store->Count();
+    }
+    return part;
+}
+
 TPhraseStartMemo::Signature
 TPhraseStartMemo::SignatureOf(std::initializer_list<const TTransDictionary*> dictionaries) {
     Signature signature;
     signature.reserve(dictionaries.size());
-    for (const TTransDictionary* dictionary : dictionaries) {
-        Part part;
-        if (dictionary) {
-            part.Dictionary = dictionary;
-            part.Epoch = dictionary->LookupEpoch;
-            part.Store = dictionary->Store;
-            part.CompareLanguage = dictionary->CompareLanguage;
-            if (dictionary->Store) {
-                part.Generation = dictionary->Store->Generation;
-                part.Count = dictionary->Store->Count();
-            }
-        }
-        signature.push_back(part);
-    }
+    for (const TTransDictionary* dictionary : dictionaries)
+        signature.push_back(PartOf(dictionary));
     return signature;
 }
 

@@ -34,6 +34,8 @@ public:
     };
     using Signature = std::vector<Part>;
 
+    // The state of one dictionary (an empty part for none).
+    static Part PartOf(const TTransDictionary* dictionary);
     // The signature of the dictionaries (null ones included, as empty parts).
     static Signature SignatureOf(std::initializer_list<const TTransDictionary*> dictionaries);
 
