@@ -61,6 +61,9 @@ TPhraseStartMemo::Signature TTransMainDictionary::parseSignature() const {
 }
 
 const TTransDictionaryEntry* TTransMainDictionary::GetEntry(int index) {
+    // Whoever changes what a parse depends on drops the current entry (CachedIndex -1): the kept
+    // entries go with it.
+    if (CachedIndex < 0 && ParsedEntries) ParsedEntries->Clear();
     // The current entry, the dictionary window's results and an edited entry go the plain way.
     const bool current = index == CachedIndex && !CurrentEntry.Modified && !CurrentEntry.Edited;
     if (!ParsedEntries || current || UsingResults || !Store || !validIndex(index))

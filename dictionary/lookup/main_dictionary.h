@@ -77,8 +77,8 @@ public:
     // The parsed entry of a line (the formatted line, see FormatLine). The same index is parsed once until
     // an edit, or until CurrentEntry is marked Modified or Edited. The result is CurrentEntry and is
     // overwritten by the next call for another index, or an entry parsed before and kept by
-    // ParsedEntries (read-only, as long as CurrentEntry would be). An index outside the entries gives null
-    // and leaves CurrentEntry as it was.
+    // ParsedEntries (read-only, as long as CurrentEntry would be); setting CachedIndex to -1 drops those
+    // too. An index outside the entries gives null and leaves CurrentEntry as it was.
     const TTransDictionaryEntry* GetEntry(int index) override;
     // FormatLine of a valid index; empty otherwise.
     QString GetFormattedLine(int index);
