@@ -1,4 +1,5 @@
 #include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/entry/entry_homograph_copy.h"
 
 #include "dictionary/grammar/grammar_codes.h"
 #include "foundation/text/text_primitives.h"
@@ -123,6 +124,47 @@ bool TTransDictionaryEntry::IsOnlyClass24(int language) const {
 void TTransDictionaryEntry::DeleteSubentriesInList(QStringView tagList) {
     for (int i = Subentries.Count() - 1; i >= 0; --i)
         if (IsWordInTagList(Subentries.Items(i)->Code, tagList, false, false)) Subentries.Delete(i);
+}
+
+void AssignHomograph(TTransDictionaryEntry& target, const TTransDictionaryEntry& source, QStringView label) {
+    bool found = false;
+    for (int i = 0; i < source.Subentries.Count() && !found && !label.isEmpty(); ++i)
+        found = source.Subentries.Items(i)->HomographLabel == label;
+    if (!found || &target == &source) {
+        target.Assign(source);
+        target.KeepHomograph(label);
+        return;
+    }
+    // As Assign (keep the two in step), the subentries as KeepHomograph leaves them.
+    target.Clear();
+    target.Headword = source.Headword;
+    target.Index = source.Index;
+    target.HeadwordBracket = source.HeadwordBracket;
+    target.HeadwordTail = source.HeadwordTail;
+    target.Keyword = source.Keyword;
+    target.BraceTags = source.BraceTags;
+    target.AuxText = source.AuxText;
+    target.DictionaryKind = source.DictionaryKind;
+    target.ExtraSubentries.Assign(source.ExtraSubentries);
+    target.Phrases.Assign(source.Phrases);
+    target.Modified = source.Modified;
+    target.Edited = source.Edited;
+    target.Features = source.Features;
+    target.NoPriorityB = source.NoPriorityB;
+    target.NoPriorityA = source.NoPriorityA;
+    target.Visible = source.Visible;
+    bool keeping = false;
+    for (int i = 0; i < source.Subentries.Count(); ++i) {
+        const TTransDictionarySubentry* subentry = source.Subentries.Items(i);
+        if (subentry->HomographLabel == label)
+            keeping = true;
+        else if (!subentry->HomographLabel.isEmpty())
+            keeping = false;
+        if (keeping)
+            target.Subentries.Items(target.Subentries.Add())->Assign(*subentry);
+        else
+            target.Modified = true;
+    }
 }
 
 void TTransDictionaryEntry::KeepHomograph(QStringView label) {

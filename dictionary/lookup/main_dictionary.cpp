@@ -1,5 +1,7 @@
 #include "dictionary/lookup/main_dictionary.h"
 
+#include "dictionary/lookup/parsed_entry_cache.h"
+
 #include "foundation/collation/collation.h"
 #include "foundation/language/language_table.h"
 #include "foundation/encodings/text_formats.h"
@@ -31,7 +33,7 @@ TTransMainDictionary::TTransMainDictionary(int kind, int scrambleVariant, int so
                        QString(), QString(), QString(), QString(),
                        usesMainBrackets(kind) ? QStringLiteral("({[") : QStringLiteral("("),
                        usesMainBrackets(kind) ? QStringLiteral("[") : QString()),
-      CurrentEntry(quint8(kind)) {
+      CurrentEntry(quint8(kind)), ParsedEntries(std::make_shared<TParsedEntryCache>()) {
     MeaningSeparators = QStringLiteral(",;");
     SubjectMarks = QStringLiteral("+");
 }
@@ -49,8 +51,31 @@ bool TTransMainDictionary::loadEntry(int index) {
     return true;
 }
 
+TPhraseStartMemo::Signature TTransMainDictionary::parseSignature() const {
+    TPhraseStartMemo::Signature signature{TPhraseStartMemo::PartOf(this),
+                                          TPhraseStartMemo::PartOf(LinkedDictionary),
+                                          TPhraseStartMemo::PartOf(dynamic_cast<const TTransDictionary*>(PhraseDictionary))};
+    // The parse switch rides on an otherwise empty part.
+    signature.push_back(TPhraseStartMemo::Part{nullptr, 0, nullptr, 0, ParsePhrases ? 1 : 0, 0});
+    return signature;
+}
+
 const TTransDictionaryEntry* TTransMainDictionary::GetEntry(int index) {
-    return loadEntry(index) ? &CurrentEntry : nullptr;
+    // Whoever changes what a parse depends on drops the current entry (CachedIndex -1): the kept
+    // entries go with it.
+    if (CachedIndex < 0 && ParsedEntries) ParsedEntries->Clear();
+    // The current entry, the dictionary window's results and an edited entry go the plain way.
+    const bool current = index == CachedIndex && !CurrentEntry.Modified && !CurrentEntry.Edited;
+    if (!ParsedEntries || current || UsingResults || !Store || !validIndex(index))
+        return loadEntry(index) ? &CurrentEntry : nullptr;
+    const TPhraseStartMemo::Signature signature = parseSignature();
+    if (const TTransDictionaryEntry* kept = ParsedEntries->Get(signature, index)) return kept;
+    if (!loadEntry(index)) return nullptr;
+    auto copy = std::make_shared<TTransDictionaryEntry>(CurrentEntry.DictionaryKind);
+    copy->Assign(CurrentEntry);
+    copy->Index = CurrentEntry.Index;
+    ParsedEntries->Put(signature, index, std::move(copy));
+    return &CurrentEntry;
 }
 
 QString TTransMainDictionary::GetFormattedLine(int index) {
@@ -61,6 +86,7 @@ QString TTransMainDictionary::GetFormattedLine(int index) {
 
 void TTransMainDictionary::dropCaches() {
     CachedIndex = -1;
+    if (ParsedEntries) ParsedEntries->Clear();
     if (LinkedDictionary) LinkedDictionary->CachedIndex = -1;
 }
 

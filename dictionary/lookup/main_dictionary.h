@@ -24,6 +24,7 @@
 // unprotected: one thread at a time reads the parsed entry of a dictionary object.
 
 #include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/lookup/phrase_start_memo.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/entry/user_dictionary_text.h"
 
@@ -31,6 +32,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <mutex>
 
 namespace wf {
@@ -63,6 +65,8 @@ QString UserTextProblemText(TUserTextProblem problem);
 // sender, action (EntriesAdded, EntriesDeleted, EntriesEdited), entry index (-1 for several entries).
 using TEntriesChangedEvent = std::function<void(TTransMainDictionary* sender, int action, int index)>;
 
+class TParsedEntryCache;
+
 class TTransMainDictionary : public TTransDictionary {
 public:
     // The separators "_", "#", ";", "×", "$"; kinds 0, 1 and 2 get the context brackets "({[" and the skip
@@ -72,8 +76,9 @@ public:
     // ---- Parsed entries ----
     // The parsed entry of a line (the formatted line, see FormatLine). The same index is parsed once until
     // an edit, or until CurrentEntry is marked Modified or Edited. The result is CurrentEntry and is
-    // overwritten by the next call for another index. An index outside the entries gives null and leaves
-    // CurrentEntry as it was.
+    // overwritten by the next call for another index, or an entry parsed before and kept by
+    // ParsedEntries (read-only, as long as CurrentEntry would be); setting CachedIndex to -1 drops those
+    // too. An index outside the entries gives null and leaves CurrentEntry as it was.
     const TTransDictionaryEntry* GetEntry(int index) override;
     // FormatLine of a valid index; empty otherwise.
     QString GetFormattedLine(int index);
@@ -174,6 +179,7 @@ public:
     bool Displayed = true;
     int MergeCursor = 0;
     bool MainPositionsValid = false;
+    std::shared_ptr<TParsedEntryCache> ParsedEntries; // entries parsed before; may be null
 
 private:
     // Sets LastEditProblem and LastEditError; true when the text may be stored.
@@ -182,6 +188,8 @@ private:
     bool validIndex(int index) const { return index >= 0 && index < Count(); }
     // Parses the entry of the index into CurrentEntry when it is valid (cache rules of GetEntry).
     bool loadEntry(int index);
+    // The state of the dictionaries a parse reads.
+    TPhraseStartMemo::Signature parseSignature() const;
     // The entry of the headword in CurrentEntry: the existing one, or a new empty line at the sorted
     // position. Its index.
     int takeOrCreateEntry(const QString& headword);

@@ -1,5 +1,6 @@
 #include "dictionary/lookup/reference_dictionary.h"
 
+#include "dictionary/lookup/reading_run_memo.h"
 #include "dictionary/lookup/reference_line.h"
 #include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/collation/collation.h"
@@ -57,7 +58,7 @@ TTransReferenceDictionary::TTransReferenceDictionary(int kind, int scrambleVaria
                                                      int targetLanguage, QChar keySeparator)
     : TTransDictionary(kind, scrambleVariant, sourceLanguage, targetLanguage, keySeparator, QChar(), QChar(),
                        QChar(), QChar()),
-      References(std::make_unique<TReferences>()) {
+      References(std::make_unique<TReferences>()), ReadingRuns(std::make_shared<TReadingRunMemo>()) {
     // The base constructor set the language with its own SetLanguage.
     TTransReferenceDictionary::SetLanguage(sourceLanguage);
 }
@@ -138,6 +139,39 @@ bool TTransReferenceDictionary::Find(TDictFindOptions& request) {
 }
 
 void TTransReferenceDictionary::collectReadings(TDictFindOptions& request) {
+    if (!ReadingRuns || !Store) {
+        collectReadingRun(request);
+        return;
+    }
+    // The run depends on this dictionary's lines and on those of the linked dictionaries.
+    TPhraseStartMemo::Signature signature;
+    signature.reserve(size_t(LinkedDictionaries.size()) + 1);
+    signature.push_back(TPhraseStartMemo::PartOf(this));
+    for (const TTransDictionary* linked : std::as_const(LinkedDictionaries))
+        signature.push_back(TPhraseStartMemo::PartOf(linked));
+    const bool firstLetter = request.CapitalStartAllowed || request.FirstLetterCaseIgnored;
+    const quint64 key = TReadingRunMemo::Key(request.Index, firstLetter, request.CaseIgnored,
+                                             SecondClassSwitch);
+    TReadingRunMemo::Run run;
+    if (RenumberSwitch || !ReadingRuns->Get(signature, key, run)) {
+        const int before = References->Count();
+        const QString word = request.Word;
+        collectReadingRun(request);
+        if (RenumberSwitch) return;
+        run = TReadingRunMemo::Run();
+        for (int i = before; i < References->Count(); ++i)
+            run.References.push_back(*References->Items(i));
+        run.WordTaken = request.Word != word;
+        if (run.WordTaken) run.Word = request.Word;
+        ReadingRuns->Put(signature, key, std::move(run));
+        return;
+    }
+    for (const TReference& reference : run.References)
+        References->GetItem(References->Add())->Assign(reference);
+    if (run.WordTaken) request.Word = run.Word;
+}
+
+void TTransReferenceDictionary::collectReadingRun(TDictFindOptions& request) {
     const int count = Count();
     const QString key = GetEntryText(request.Index);
     int i = request.Index;

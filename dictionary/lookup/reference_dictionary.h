@@ -25,6 +25,8 @@
 
 namespace wf {
 
+class TReadingRunMemo;
+
 class TTransReferenceDictionary : public TTransDictionary, public TAffixSearch {
 public:
     // The base dictionary with no markup texts (only the key separator); both switches off, language set
@@ -84,9 +86,11 @@ public:
     TAffixFailures* AffixFailureMemo = nullptr;  // not owned: failed suffix analyses, while a caller sets it
     bool SecondClassSwitch = false;
     bool RenumberSwitch = false;
+    std::shared_ptr<TReadingRunMemo> ReadingRuns; // readings collected before; may be null
 
 private:
     void collectReadings(TDictFindOptions& request);
+    void collectReadingRun(TDictFindOptions& request);
     void orderReferences(const QString& word);
     bool sameWordForm(const QString& a, const QString& b) const;
 

@@ -12,6 +12,7 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_primitives.h"
 
+#include <atomic>
 #include <optional>
 
 namespace wf {
@@ -72,6 +73,13 @@ bool patternMatches(const QString& t, const QString& p, bool wholeWords) {
         if (matchesAt(t, p, j)) return true;
     }
     return false;
+}
+
+// Lookup epochs: never the same twice in a process.
+std::atomic<quint64> lastLookupEpoch{0};
+
+quint64 newLookupEpoch() {
+    return lastLookupEpoch.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 } // namespace
@@ -183,6 +191,7 @@ TTransDictionary::~TTransDictionary() {
 
 void TTransDictionary::SetLanguage(int languageIndex) {
     if (RecentLookups) RecentLookups->Clear();
+    LookupEpoch = newLookupEpoch();
     SourceLanguage = languageIndex;
     SourceNumber = LanguageIndexToNumber(languageIndex);
     CompareLanguage = SourceNumber;
@@ -196,12 +205,14 @@ void TTransDictionary::SetTargetLanguage(int languageIndex) {
 void TTransDictionary::SetStore(TBaseDictionaryEntries* store) {
     // A store made anew may have the address of one gone, with as many lines.
     if (RecentLookups) RecentLookups->Clear();
+    LookupEpoch = newLookupEpoch();
     Store = store;
     ConfigureStore();
 }
 
 void TTransDictionary::ConfigureStore() {
     if (RecentLookups) RecentLookups->Clear();
+    LookupEpoch = newLookupEpoch();
     const QString separator = KeySeparator.isNull() ? QString() : QString(KeySeparator);
     const QString cut = HeadwordTailChars + HeadwordBracketChars;
     auto configure = [&](TBaseDictionaryEntries& store, bool scrambled) {

@@ -171,6 +171,9 @@ public:
     std::recursive_mutex Lock;
     TLookupMemo* LookupMemo = nullptr; // not owned: answers of earlier lookups, while a caller sets it
     std::shared_ptr<TRecentLookups> RecentLookups; // answers of recent lookups (Find, FindNearest); may be null
+    // A number of its own, new whenever the language or the store's key handling is set: what is kept
+    // from this dictionary's answers elsewhere is kept for one epoch.
+    quint64 LookupEpoch = 0;
 
 protected:
     friend class TLookupKeyFilter; // reads EntryTextIsStoreKey

@@ -14,6 +14,7 @@
 #include "dictionary/archive/collocations_dictionary.h"
 #include "dictionary/entry/dictionary_entry.h"
 #include "dictionary/lookup/main_dictionary.h"
+#include "dictionary/lookup/phrase_start_memo.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/archive/sentences_dictionary.h"
 #include "dictionary/archive/small_dictionaries.h"
@@ -159,6 +160,8 @@ public:
 
     std::unique_ptr<TDisplayedDictionaries> Displayed;
     std::unique_ptr<TTranslatedDictionaries> Translated;
+    // Word pairs at which the phrase search found no headword beginning in any of the dictionaries.
+    std::shared_ptr<TPhraseStartMemo> PhraseStarts = std::make_shared<TPhraseStartMemo>();
 
 private:
     // With a "konw" folder beside the source-categories file: the converted text stores are written into

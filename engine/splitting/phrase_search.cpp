@@ -51,6 +51,16 @@ bool isNoPrior(TTransDictionary* dictionary, int index) {
     return dictionary->GetLine(index).contains(u"{NOPRIOR}"_s);
 }
 
+// The first two whole words of the text as the phrase searches first ask for them; empty when the text
+// has no second word.
+QString firstWordPair(const QString& text, int language) {
+    const int end = nextWordEnd(text, 0, language);
+    if (end == 0) return QString();
+    const int next = nextWordEnd(text, end, language);
+    if (next == end) return QString();
+    return closeUpBlanks(text.left(next));
+}
+
 // A found key agrees with the candidate; a lower-case candidate does not take a capitalised headword.
 bool IsExactPhraseKey(const QString& candidate, const QString& found) {
     if (found.compare(candidate, Qt::CaseInsensitive) != 0) return false;
@@ -75,8 +85,9 @@ QString restWithoutFinalPunctuation(const QString& text) {
 
 // The length (in text) of the longest candidate of at least two words that is a headword of the
 // dictionary; 0 for none.
+// open := true when a headword begins with the first two words or the result is a phrase.
 int LongestPhraseInDictionary(TTransMainDictionary* dictionary, const QString& text, int language,
-                              bool firstWord, bool checkLists, bool sentenceHasWords) {
+                              bool firstWord, bool checkLists, bool sentenceHasWords, bool& open) {
     if (!dictionary || dictionary->Count() == 0) return 0;
     int end = nextWordEnd(text, 0, language);
     if (end == 0) return 0;
@@ -99,7 +110,9 @@ int LongestPhraseInDictionary(TTransMainDictionary* dictionary, const QString& t
         TDictFindOptions nearest;
         InitFindOptions(candidate, true, nearest);
         if (!dictionary->FindNearest(nearest, position) && position < 0) break;
+        open = true;
     }
+    if (best > 0) open = true;
     if (best == 0 || !checkLists) return best;
     // The longest candidate is tested as a whole.
     const QString candidate = closeUpBlanks(text.left(best));
@@ -126,8 +139,9 @@ int exactEntry(TTransMainDictionary* dictionary, const QString& text) {
 
 // Through the reference dictionary: the longest candidate that is a word form whose base form is a
 // visible headword, tested as a whole; its length or 0.
+// open as for LongestPhraseInDictionary.
 int ReferencePhrase(TDictionariesSubset& subset, const QString& text, int language, bool firstWord,
-                    const QString& wholeRest) {
+                    const QString& wholeRest, bool& open) {
     TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
     if (!reference || reference->Count() == 0) return 0;
     TTransMainDictionary* const bases[] = {subset.MainDictionary.get(), subset.SpDictionary.get(),
@@ -161,7 +175,9 @@ int ReferencePhrase(TDictionariesSubset& subset, const QString& text, int langua
         InitFindOptions(candidate, true, nearest);
         int position = -1;
         if (!reference->FindNearest(nearest, position) && position < 0) break;
+        open = true;
     }
+    if (best > 0) open = true;
     if (best == 0) return 0;
     const QString candidate = closeUpBlanks(text.left(best));
     if (refusedByLists(candidate, language, firstWord)) return 0;
@@ -191,19 +207,38 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, const QString& text,
     if (!text.contains(u' ') && !text.contains(u'&') && !text.contains(u'/')) return 0;
     const int language = list.SourceLanguage;
     const bool hasWords = words.GetCount() > 0;
+    // Most word pairs begin no headword: such a pair, once seen, is answered at once while the
+    // dictionaries stay as they were.
+    TPhraseStartMemo* const memo = subset->PhraseStarts.get();
+    const QString pair = memo ? firstWordPair(text, language) : QString();
+    TPhraseStartMemo::Signature signature;
+    QString pairKey;
+    if (!pair.isEmpty()) {
+        signature = TPhraseStartMemo::SignatureOf(
+            {subset->UserDictionary.get(), subset->MainDictionary.get(), subset->CommonSnwDictionary.get(),
+             subset->SnwDictionary.get(), subset->SzDictionary.get(), subset->MainDictionary2.get(),
+             subset->SpDictionary.get(), subset->ReferenceDictionary.get()});
+        pairKey.reserve(pair.size() + 2);
+        pairKey += QChar(char16_t(language & 0xFFFF));
+        pairKey += firstWord ? u'1' : u'0';
+        pairKey += pair;
+        if (memo->Refused(signature, pairKey)) return 0;
+    }
+    bool open = false;
     if (const int user = LongestPhraseInDictionary(subset->UserDictionary.get(), text, language, firstWord,
-                                                   false, hasWords))
+                                                   false, hasWords, open))
         return user;
     // Ties go to the earlier dictionary of this order.
     TTransMainDictionary* const order[] = {subset->MainDictionary.get(), subset->CommonSnwDictionary.get(),
                                            subset->SnwDictionary.get(), subset->SzDictionary.get(),
                                            subset->MainDictionary2.get()};
     // The reference result first: it wins ties.
-    int best = ReferencePhrase(*subset, text, language, firstWord, restWithoutFinalPunctuation(text));
+    int best = ReferencePhrase(*subset, text, language, firstWord, restWithoutFinalPunctuation(text), open);
     for (TTransMainDictionary* dictionary : order) {
-        const int n = LongestPhraseInDictionary(dictionary, text, language, firstWord, true, hasWords);
+        const int n = LongestPhraseInDictionary(dictionary, text, language, firstWord, true, hasWords, open);
         if (n > best) best = n;
     }
+    if (!pair.isEmpty() && !open) memo->Remember(signature, pairKey);
     if (best > 0 && language == LanguageGerman && text.at(0).isLower()) {
         // A lower-case German text does not take a capitalised headword.
         for (TTransMainDictionary* dictionary : order) {

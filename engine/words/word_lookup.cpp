@@ -3,6 +3,7 @@
 // fallbacks, in this order; then the lower-case retry of a capitalised Polish or Russian word whose best
 // entry is a low-priority one, and the language filter.
 
+#include "dictionary/entry/entry_homograph_copy.h"
 #include "dictionary/grammar/closed_word_lists.h"
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/grammar/word_types.h"
@@ -327,12 +328,28 @@ bool TBaseExprWord::LookUp(const QString& text, bool relaxed, bool relookup) {
                 if (SourceLanguage == LanguagePolish && found.AppliedRuleKinds.any() && taken == main &&
                     entry->Subentries.Count() > 0 && entry->Subentries.Items(0)->Code == u"51")
                     break;
-                TMeaning& meaning = addReading(taken->Kind, base, index, *entry, first, s, found);
+                TMeaning* reading = nullptr;
+                if (label.isEmpty()) {
+                    reading = &addReading(taken->Kind, base, index, *entry, first, s, found);
+                    if (!label.isEmpty()) reading->Entry.KeepHomograph(label);
+                } else {
+                    // As addReading, the entry copied with only its homograph's subentries.
+                    reading = &Meanings.GetItem(Meanings.Add());
+                    reading->DictionaryKind = taken->Kind;
+                    reading->BaseForm = base;
+                    reading->EntryIndex = index;
+                    AssignHomograph(reading->Entry, *entry, label);
+                    reading->Priority = PriorityNormal;
+                    if (first) {
+                        AdoptFoundKey(s, found);
+                        first = false;
+                    }
+                }
+                TMeaning& meaning = *reading;
                 meaning.WordClass = r.WordClass;
                 meaning.SubClass = r.SecondClass;
                 meaning.Category = category;
                 meaning.Priority = r.Priority;
-                if (!label.isEmpty()) meaning.Entry.KeepHomograph(label);
                 postProcessEntry(meaning);
                 added = true;
             }

@@ -1,4 +1,5 @@
 #include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/entry/entry_homograph_copy.h"
 #include "dictionary/grammar/grammar_codes.h"
 #include "dictionary/entry/markup_characters.h"
 #include "fake_parse_dictionary.h"
@@ -121,6 +122,43 @@ TEST(DictionaryEntryFilters, KeepHomograph) {
              {QString(), u"÷1"_qs, QString(), u"÷2"_qs, QString()});
     entry.KeepHomograph(u"÷1");
     EXPECT_EQ(codesOf(entry), (QStringList{u"b"_qs, u"c"_qs}));
+}
+
+// The narrowed copy is exactly the full copy with KeepHomograph applied, for every label: the texts,
+// flags, the kept subentries with their meanings, and Modified when a subentry was left out.
+TEST(DictionaryEntryFilters, AssignHomographEqualsCopyThenKeep) {
+    FakeParseDictionary dictionary(LanguageEnglish, LanguageGerman);
+    TTransDictionaryEntry source;
+    source.Headword = u"book"_qs;
+    source.Index = 7;
+    source.HeadwordTail = u" (x)"_qs;
+    source.AuxText = u"aux"_qs;
+    source.NoPriorityB = true;
+    source.Features.set(3);
+    setCodes(source, {u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs, u"e"_qs},
+             {QString(), u"÷1"_qs, QString(), u"÷2"_qs, QString()});
+    for (int i = 0; i < source.Subentries.Count(); ++i)
+        source.Subentries.Items(i)->Meanings.Add(u"Wort%1"_qs.arg(i), false, false, false, dictionary, true);
+    auto describe = [](const TTransDictionaryEntry& e) {
+        QStringList meanings;
+        for (int i = 0; i < e.Subentries.Count(); ++i)
+            meanings << meaningsOf(e.Subentries.Items(i));
+        return (e.Headword + u'|' + QString::number(e.Index) + u'|' + e.HeadwordTail + u'|' + e.AuxText +
+                u'|' + codesOf(e).join(u',') + u'|' + meanings.join(u',') + u'|' +
+                QString::number(e.Modified) + QString::number(e.NoPriorityB) + QString::number(e.Visible) +
+                u'|' + QString::fromStdString(e.Features.to_string()))
+            .toStdString();
+    };
+    for (const QString& label : {QString(), u"÷1"_qs, u"÷2"_qs, u"÷3"_qs}) {
+        SCOPED_TRACE(label.toStdString());
+        TTransDictionaryEntry expected;
+        expected.Assign(source);
+        expected.KeepHomograph(label);
+        TTransDictionaryEntry narrowed;
+        setCodes(narrowed, {u"old"_qs});
+        AssignHomograph(narrowed, source, label);
+        EXPECT_EQ(describe(narrowed), describe(expected));
+    }
 }
 
 TEST(DictionaryEntryFilters, HiddenAndMarkedMeanings) {

@@ -2,6 +2,7 @@
 #include "dictionary/grammar/article_model.h"
 #include "dictionary/stores/dictionary_entries_local_list.h"
 #include "dictionary/lookup/main_dictionary.h"
+#include "dictionary/lookup/parsed_entry_cache.h"
 #include "foundation/collation/collation.h"
 #include "foundation/language/language_table.h"
 #include "tests/dictionary/store_fixtures.h"
@@ -12,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -363,6 +365,58 @@ TEST(CopySettings, LanguagesMarkupAndFlags) {
     EXPECT_TRUE(to.store.Scrambled);
     EXPECT_TRUE(to->ParsePhrases);
     EXPECT_TRUE(to->SourceInternalSpelling);
+}
+
+// Entries parsed before are given again while the lines they came from stay; an edit of the line, of a
+// line its cross reference inlines or of the phrase dictionary's lines gives the new parse.
+TEST(KeptEntries, FollowTheirLines) {
+    Dictionary main(0, LanguageGerman, LanguageEnglish,
+                    {u"Hund_0 dog ; == Köter"_s, u"Katze_0 cat"_s, u"Köter_0 cur"_s});
+    auto meanings = [&](int index) {
+        const TTransDictionaryEntry* entry = main->GetEntry(index);
+        if (!entry) return QString();
+        QStringList all;
+        for (int s = 0; s < entry->Subentries.Count(); ++s)
+            all << translationsOf(*entry->Subentries.Items(s));
+        return entry->Headword + u':' + all.join(u',');
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> edit;
+        int index;
+        QString expected;
+    };
+    const Step steps[] = {
+        {"first parse", {}, 0, u"Hund:dog,cur"_s},
+        {"another entry", {}, 1, u"Katze:cat"_s},
+        {"kept", {}, 0, u"Hund:dog,cur"_s},
+        {"its own line edited", [&] { main.store.SetEntry(1, u"Katze_0 cat, puss"_s); }, 1, u"Katze:cat,puss"_s},
+        {"the inlined line edited", [&] { main.store.SetEntry(2, u"Köter_0 mongrel"_s); }, 0,
+         u"Hund:dog,mongrel"_s},
+        {"a line inserted before it", [&] { main.store.Insert(0, u"Affe_0 ape"_s); }, 1, u"Hund:dog,mongrel"_s},
+        {"the new line", {}, 0, u"Affe:ape"_s},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.edit) step.edit();
+        // Another index first, so that the entry asked for is not the current one.
+        main->GetEntry(step.index == 0 ? 1 : 0);
+        EXPECT_EQ(meanings(step.index).toStdString(), step.expected.toStdString());
+    }
+    ASSERT_TRUE(main->ParsedEntries);
+    EXPECT_GT(main->ParsedEntries->Count(), 0);
+
+    // A kept entry stays readable after the next call, as the current entry would.
+    main->GetEntry(2);
+    const TTransDictionaryEntry* kept = main->GetEntry(0);
+    main->GetEntry(1);
+    EXPECT_EQ(kept->Headword, u"Affe"_s);
+    // A setting the parse reads changed, and the current entry dropped as the dictionary sets do: every
+    // entry is parsed again.
+    main->HiddenFeatures.set(3);
+    main->CachedIndex = -1;
+    main->GetEntry(2);
+    EXPECT_EQ(main->ParsedEntries->Count(), 1);
 }
 
 // ---- Cross references ----

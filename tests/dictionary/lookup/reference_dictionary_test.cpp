@@ -1,5 +1,7 @@
 #include "dictionary/stores/dictionary_kinds.h"
+#include "dictionary/lookup/reading_run_memo.h"
 #include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/stores/dictionary_entries_local_list.h"
 #include "dictionary/lookup/reference_line.h"
 #include "foundation/language/language_table.h"
 #include "store_fixtures.h"
@@ -9,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -403,6 +406,61 @@ TEST(ReferenceDictionaryRecord, EqualPriorityPutsTheExactSpellingFirst) {
     ASSERT_TRUE(d.Find(r));
     EXPECT_THAT(readings(d), ::testing::ElementsAre(IsReading(u"bank"_s, 1), IsReading(u"river bank"_s, 1),
                                                     IsReading(u"bench"_s, 1), IsReading(u"shore"_s, 1)));
+}
+
+// The readings of an entry are kept for the next search of it; they must follow every edit of the
+// reference lines and of the linked dictionaries' lines, and every change of the linked list.
+TEST(ReferenceDictionaryKeptReadings, FollowEditsAndLinkedDictionaries) {
+    TTransReferenceDictionary d(KindReference, 2, LanguageEnglish, LanguageGerman);
+    TDictionaryEntriesLocalList referenceStore;
+    referenceStore.SetIdentity(19, KindReference, LanguageEnglish, LanguageGerman);
+    d.SetStore(&referenceStore);
+    for (const QString& line : {ref(u"Bank"_s, 1, u"Bank"_s), ref(u"bank"_s, 1, u"bank"_s),
+                                ref(u"lay"_s, 51, u"lie"_s), ref(u"lay"_s, 4, u"lay"_s)})
+        referenceStore.Add(line);
+    TTransDictionary main(KindMain, 1, LanguageEnglish, LanguageGerman, u'|', u';', u',', u'/', u'@');
+    TDictionaryEntriesLocalList mainStore;
+    mainStore.SetIdentity(19, KindMain, LanguageEnglish, LanguageGerman);
+    main.SetStore(&mainStore);
+    mainStore.Add(u"bank|Bank"_s);
+    mainStore.Add(u"lay|legen"_s);
+
+    struct Step {
+        const char* name;
+        std::function<void()> edit;
+        bool linked;
+        QString word;
+        QString expected; // base:class readings, then "=" and the word the search leaves
+    };
+    auto addMain = [&](const QString& line) { return [&mainStore, line] { mainStore.Add(line); }; };
+    const Step steps[] = {
+        {"linked: the base form main lacks is left out", {}, true, u"lay"_s, u"lay:4=lay"_s},
+        {"asked again", {}, true, u"lay"_s, u"lay:4=lay"_s},
+        {"main takes the other base form", addMain(u"lie|liegen"_s), true, u"lay"_s, u"lie:51 lay:4=lay"_s},
+        {"not linked: every reading", {}, false, u"lay"_s, u"lie:51 lay:4=lay"_s},
+        {"a reading added to the reference lines", [&] { referenceStore.Add(ref(u"lay"_s, 2, u"layish"_s)); },
+         false, u"lay"_s, u"lie:51 lay:4 layish:2=lay"_s},
+        {"linked again after the edit", {}, true, u"lay"_s, u"lie:51 lay:4=lay"_s},
+        {"the relaxed case takes the lower-case spelling", {}, true, u"Bank"_s, u"bank:1=bank"_s},
+        {"and again", {}, true, u"Bank"_s, u"bank:1=bank"_s},
+        {"main takes the capitalised one", [&] { mainStore.Insert(0, u"Bank|Bankname"_s); }, true, u"Bank"_s,
+         u"Bank:1=Bank"_s},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.edit) step.edit();
+        d.LinkedDictionaries.clear();
+        if (step.linked) d.LinkedDictionaries = {&main};
+        TDictFindOptions r = request(step.word, false, false);
+        r.CapitalStartAllowed = true;
+        d.Find(r);
+        QStringList found;
+        for (const Reading& reading : readings(d))
+            found << reading.base + u':' + QString::number(reading.wordClass);
+        EXPECT_EQ((found.join(u' ') + u'=' + r.Word).toStdString(), step.expected.toStdString());
+    }
+    ASSERT_TRUE(d.ReadingRuns);
+    EXPECT_GT(d.ReadingRuns->Count(), 0);
 }
 
 } // namespace

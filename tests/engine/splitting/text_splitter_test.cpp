@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace wf {
 namespace {
 
@@ -283,6 +285,48 @@ TEST_F(TextSplitting, PhrasesThroughTheReferenceDictionary) {
     EXPECT_EQ(tokens(u"he kicked the bucket"_s), u"he|kicked the bucket"_s);
     EXPECT_EQ(tokens(u"he gave up"_s), u"he|gave|up"_s);           // a verb phrase
     EXPECT_EQ(tokens(u"he beefed up it"_s), u"he|beefed up|it"_s); // accepted by the language's list
+}
+
+// Word pairs found to begin no headword are remembered by the subset; a later edit of any dictionary
+// the phrase search asks must bring its phrases back.
+TEST_F(TextSplitting, PhrasesFollowDictionaryEdits) {
+    pair.main({u"house_0 Haus"_s, u"kick the bucket_0 abkratzen"_s});
+    auto tokens = [&](const QString& text) {
+        TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+        list.SplitText(text, true, 0, QString(), QString(), false, -1);
+        QStringList out;
+        for (int s = 0; s < list.GetCount(); ++s)
+            for (int i = 0; i < list.GetItem(s)->GetWords()->GetCount(); ++i)
+                out << list.GetItem(s)->GetWords()->WordAt(i)->Text;
+        return out.join(u'|');
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> edit;
+        QString text;
+        QString expected;
+    };
+    const Step steps[] = {
+        {"no phrase yet", {}, u"The Big Apple"_s, u"The|Big|Apple"_s},
+        {"asked again", {}, u"The Big Apple"_s, u"The|Big|Apple"_s},
+        {"added to the user dictionary", [&] { pair.user({u"Big Apple_0 Big Apple"_s}); }, u"The Big Apple"_s,
+         u"The|Big Apple"_s},
+        {"taken out again", [&] { pair.user({}); }, u"The Big Apple"_s, u"The|Big|Apple"_s},
+        {"added to the main dictionary",
+         [&] { pair.main({u"Big Apple_0 Big Apple"_s, u"kick the bucket_0 abkratzen"_s}); }, u"The Big Apple"_s,
+         u"The|Big Apple"_s},
+        {"a word form without its reference line", {}, u"he kicked the bucket"_s, u"he|kicked|the|bucket"_s},
+        {"the reference line added",
+         [&] { pair.reference({u"kicked the bucket\\Akick the bucket"_s}); }, u"he kicked the bucket"_s,
+         u"he|kicked the bucket"_s},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.edit) step.edit();
+        EXPECT_EQ(tokens(step.text).toStdString(), step.expected.toStdString());
+    }
+    ASSERT_TRUE(pair.subset()->PhraseStarts);
+    EXPECT_GT(pair.subset()->PhraseStarts->Count(), 0);
 }
 
 // Words that know a few abbreviations (with feature 28 when the dot may end a sentence).
