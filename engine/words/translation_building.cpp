@@ -61,8 +61,11 @@ void TBaseExprWord::StripTargetCodes() {
                     if (germanTarget) {
                         // A rendering a rule gave keeps the code the rule chose ("meist *75" for "most of").
                         if (meaning->EnginePreferred) continue;
-                        const QString code = CleanGrammarCode(meaning->GetNote(k), quint8(TargetLanguage),
-                                                              true, false, false, false);
+                        // Cleaning only drops characters: a note without a 7 or an 8 cannot give either code.
+                        const QString note = meaning->GetNote(k);
+                        if (!note.contains(u'7') && !note.contains(u'8')) continue;
+                        const QString code =
+                            CleanGrammarCode(note, quint8(TargetLanguage), true, false, false, false);
                         if (code != u"8"_s && !code.startsWith(u'7')) continue;
                         bool remove;
                         if (category != CatNoun && category != CatAdjective && category != CatNumeral)
