@@ -1,5 +1,6 @@
 #include "morphology/german_verb.h"
 
+#include "morphology/form_memo.h"
 #include "morphology/german_adjective.h"
 #include "morphology/german_noun.h"
 #include "morphology/german_rule_text.h"
@@ -394,9 +395,11 @@ TDeuCzasRozbior SelectGermanVerbForm(const QString& lemma, const QString& code, 
     return f;
 }
 
-TDeuCzasRozbior BuildGermanVerbForm(const QString& lemma, const QString& code, int formKind, int voice,
-                                    int person, int grammaticalCase, int number, int gender, int articleKind,
-                                    int degree, int negation, bool predicative) {
+namespace {
+
+TDeuCzasRozbior buildVerbForm(const QString& lemma, const QString& code, int formKind, int voice, int person,
+                              int grammaticalCase, int number, int gender, int articleKind, int degree,
+                              int negation, bool predicative) {
     const bool passive = voice == 2 || voice == 3;
     QString participle;
     if (passive && isAdjectiveCode(code)) {
@@ -427,6 +430,23 @@ TDeuCzasRozbior BuildGermanVerbForm(const QString& lemma, const QString& code, i
         f.MainForm = (participle + u' ' + f.MainForm).trimmed();
     }
     return f;
+}
+
+} // namespace
+
+TDeuCzasRozbior BuildGermanVerbForm(const QString& lemma, const QString& code, int formKind, int voice,
+                                    int person, int grammaticalCase, int number, int gender, int articleKind,
+                                    int degree, int negation, bool predicative) {
+    using Memo = TFormMemo<TDeuCzasRozbior, 10>;
+    thread_local Memo memo;
+    const Memo::Key key{lemma,
+                        code,
+                        {formKind, voice, person, grammaticalCase, number, gender, articleKind, degree, negation,
+                         predicative}};
+    return memo.get(key, [&] {
+        return buildVerbForm(lemma, code, formKind, voice, person, grammaticalCase, number, gender, articleKind,
+                             degree, negation, predicative);
+    });
 }
 
 QString JoinGermanVerbForm(const TDeuCzasRozbior& form) {

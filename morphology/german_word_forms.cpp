@@ -1,6 +1,7 @@
 #include "morphology/german_word_forms.h"
 
 #include "foundation/text/text_primitives.h"
+#include "morphology/form_memo.h"
 #include "morphology/german_adjective.h"
 #include "morphology/german_noun.h"
 #include "morphology/german_rule_text.h"
@@ -195,10 +196,11 @@ QString AddGermanGenitiveS(const QString& lemma, int grammaticalCase) {
     return lemma;
 }
 
-QString GenerateGermanForm(const QString& entry, int gender, int number, int person, int grammaticalCase,
-                           int formKind, int voice, int possessorGender, int spare, int articleKind,
-                           int degree, int negation, bool predicative, bool predicative2,
-                           bool compoundFirstPart, bool genitiveS) {
+namespace {
+
+QString generateForm(const QString& entry, int gender, int number, int person, int grammaticalCase,
+                     int formKind, int voice, int possessorGender, int spare, int articleKind, int degree,
+                     int negation, bool predicative, bool predicative2, bool compoundFirstPart, bool genitiveS) {
     const QString text = entry.trimmed();
     const qsizetype star = text.indexOf(u" *");
     if (star < 0) return genitiveS ? AddGermanGenitiveS(text, grammaticalCase) : text;
@@ -226,6 +228,25 @@ QString GenerateGermanForm(const QString& entry, int gender, int number, int per
         result = lemma;
     }
     return result.isEmpty() ? lemma : result;
+}
+
+} // namespace
+
+QString GenerateGermanForm(const QString& entry, int gender, int number, int person, int grammaticalCase,
+                           int formKind, int voice, int possessorGender, int spare, int articleKind,
+                           int degree, int negation, bool predicative, bool predicative2,
+                           bool compoundFirstPart, bool genitiveS) {
+    using Memo = TFormMemo<QString, 15>;
+    thread_local Memo memo;
+    const Memo::Key key{entry,
+                        QString(),
+                        {gender, number, person, grammaticalCase, formKind, voice, possessorGender, spare,
+                         articleKind, degree, negation, predicative, predicative2, compoundFirstPart, genitiveS}};
+    return memo.get(key, [&] {
+        return generateForm(entry, gender, number, person, grammaticalCase, formKind, voice, possessorGender,
+                            spare, articleKind, degree, negation, predicative, predicative2, compoundFirstPart,
+                            genitiveS);
+    });
 }
 
 } // namespace wf

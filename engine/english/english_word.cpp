@@ -764,7 +764,7 @@ int TExprWordEn::FindSubentry(int meaning, bool, int flag, int fallback) {
     const int count = entry.Subentries.Count();
     const auto code = [&entry](int s) { return entry.Subentries.Items(s)->Code; };
     const auto category = [&](int s) {
-        return int(ClassifyGrammarCode(code(s), SourceLanguage, true, true));
+        return int(SubentryCodeCategory(code(s), SourceLanguage));
     };
     const auto inQ = [&](int s) { const int c = category(s); return c <= 39 && InSet(q, c); };
     const bool verbFeatures = HasFeature(FeatTransitive) || HasFeature(FeatIntransitive) ||

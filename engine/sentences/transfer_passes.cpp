@@ -15,6 +15,7 @@
 #include "foundation/language/measure_units.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/settings/trans_settings.h"
+#include "foundation/text/text_lists.h"
 
 #include <QRegularExpression>
 
@@ -50,7 +51,7 @@ constexpr int NumberPlural = 2;
 constexpr int DerivedSuperlative = 2;
 
 bool inTagList(const QString& list, const QString& text) {
-    return !text.isEmpty() && list.contains(u'<' + text + u'>');
+    return !text.isEmpty() && IsWordInTagList(text, list, false, false);
 }
 
 qint64 integerValue(TBaseExprWord* word) {

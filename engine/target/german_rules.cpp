@@ -870,9 +870,10 @@ bool contractOnce(TBaseExpression& s, int i) {
             return true;
         }
         for (const TTextPair& row : GermanContractions()) {
-            const QString start = row.Full + u' ';
-            if (!lower.startsWith(start)) continue;
-            w->OutputText = ApplyCasePattern(row.Short + output.mid(start.size() - 1), pattern, false);
+            // The full form and a blank start the text ("in dem Haus").
+            const qsizetype length = row.Full.size();
+            if (lower.size() <= length || lower.at(length) != u' ' || !lower.startsWith(row.Full)) continue;
+            w->OutputText = ApplyCasePattern(row.Short + output.mid(length), pattern, false);
             return true;
         }
     }

@@ -151,18 +151,6 @@ void TBaseExprWord::PruneMeanings() {
     const bool strict = IsStrictMode(mode);
     const bool englishSource = SourceLanguage == LanguageEnglish;
 
-    // The fallback: reading 0 with its first subentry only.
-    std::unique_ptr<TMeaning> fallback;
-    if (Meanings.GetCount() > 0) {
-        fallback = std::make_unique<TMeaning>();
-        fallback->Assign(Meanings.GetItem(0));
-        TTransDictionarySubentries& subs = fallback->Entry.Subentries;
-        while (subs.Count() > 1)
-            subs.Delete(subs.Count() - 1);
-        if (fallback->SubentryIndex > 0) fallback->SubentryIndex = -1;
-        fallback->SecondSubentryIndex = -1;
-    }
-
     AllowedCategories.reset();
     IncludeInSet(AllowedCategories, ForcedCategory != CatNone ? ForcedCategory : Category);
     const TCategorySet allowed = AllowedCategories;
@@ -170,6 +158,27 @@ void TBaseExprWord::PruneMeanings() {
     bool userFits = false;
     for (int i = 0; i < Meanings.GetCount(); ++i)
         if (isUser(Meanings.GetItem(i)) && MeaningFitsProfile(i)) userFits = true;
+
+    // The fallback, for a word the pruning leaves without readings: reading 0 as it came, with its first
+    // subentry only. Without a fitting user reading the list can only run empty through the deletions
+    // below that take reading 0 away, so the copy is made just before one of them (with one subentry
+    // left by then, it is small); otherwise up front.
+    std::unique_ptr<TMeaning> fallback;
+    TMeaning* first = Meanings.GetCount() > 0 ? &Meanings.GetItem(0) : nullptr;
+    const bool firstModified = first && first->Entry.Modified;
+    const auto keepFallback = [&] {
+        fallback = std::make_unique<TMeaning>();
+        fallback->Assign(*first);
+        TTransDictionarySubentries& subs = fallback->Entry.Subentries;
+        while (subs.Count() > 1)
+            subs.Delete(subs.Count() - 1);
+        // Only subentries after the first went from reading 0 so far: its entry is as it came.
+        fallback->Entry.Modified = firstModified;
+        if (fallback->SubentryIndex > 0) fallback->SubentryIndex = -1;
+        fallback->SecondSubentryIndex = -1;
+        first = nullptr;
+    };
+    if (first && userFits) keepFallback();
 
     // Duplicate readings: the one with the lower priority goes.
     for (int i = 0; i < Meanings.GetCount(); ++i) {
@@ -180,6 +189,7 @@ void TBaseExprWord::PruneMeanings() {
                 a.WordClass != b.WordClass || a.SubClass != b.SubClass || a.Priority == b.Priority)
                 continue;
             if (a.Priority < b.Priority) {
+                if (&a == first) keepFallback();
                 Meanings.Delete(i);
                 --i;
                 break;
@@ -213,6 +223,7 @@ void TBaseExprWord::PruneMeanings() {
                     keep = true;
             }
             if (!keep) {
+                if (&reading == first && j == 0 && subs.Count() == 1) keepFallback();
                 subs.Delete(j);
                 subentryDeleted(reading, j);
                 reading.Entry.Modified = true;

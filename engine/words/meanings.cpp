@@ -1,9 +1,13 @@
 #include "engine/words/meanings.h"
 
 #include "dictionary/grammar/article_text.h"
+#include "dictionary/grammar/grammar_codes.h"
 #include "foundation/text/text_lists.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <array>
 
 namespace wf {
 
@@ -153,12 +157,25 @@ QString TMeanings::FindGrammarCode(int category) const {
     return QString();
 }
 
+quint8 SubentryCodeCategory(const QString& code, int language) {
+    constexpr int kLanguages = 32;
+    constexpr qsizetype kKept = 4096;
+    if (language < 0 || language >= kLanguages) return ClassifyGrammarCode(code, quint8(language), true, true);
+    thread_local std::array<QHash<QString, quint8>, kLanguages> known;
+    QHash<QString, quint8>& categories = known[size_t(language)];
+    if (const auto found = categories.constFind(code); found != categories.cend()) return *found;
+    const quint8 category = ClassifyGrammarCode(code, quint8(language), true, true);
+    if (categories.size() >= kKept) categories.clear();
+    categories.insert(code, category);
+    return category;
+}
+
 QString TMeanings::GetSubentryCode(int index, int category) const {
     if ((category >= 13 && category <= 15) || !validIndex(index)) return QString();
     const TTransDictionaryEntry& entry = Items[size_t(index)]->Entry;
     for (int s = 0; s < entry.Subentries.Count(); ++s) {
         const TTransDictionarySubentry* subentry = entry.Subentries.Items(s);
-        if (subentry && ClassifyGrammarCode(subentry->Code, SourceLanguage, true, true) == category)
+        if (subentry && SubentryCodeCategory(subentry->Code, SourceLanguage) == category)
             return subentry->Code;
     }
     return QString();

@@ -69,6 +69,11 @@ public:
     QString CaseDigits;
 };
 
+// ClassifyGrammarCode(code, language, true, true): the category of a subentry's code, kept per thread (the
+// classification is a pure function of the code and the language, and a sentence asks for a few codes
+// again and again).
+quint8 SubentryCodeCategory(const QString& code, int language);
+
 class TMeanings {
 public:
     TMeanings(quint8 sourceLanguage, quint8 targetLanguage);

@@ -48,6 +48,11 @@ void TBaseExprWord::StripTargetCodes() {
     const bool germanTarget = TargetLanguage == LanguageGerman;
     const bool germanToPolish = SourceLanguage == LanguageGerman && TargetLanguage == LanguagePolish;
     if (!germanTarget && !germanToPolish) return;
+    // The slots are read in place: a slot past the end of its list reads as empty.
+    static const QString none;
+    const auto slot = [](const QStringList& list, int k) -> const QString& {
+        return k >= 0 && k < list.size() ? list.at(k) : none;
+    };
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         TTransDictionarySubentries& subs = Meanings.GetItem(i).Entry.Subentries;
         for (int s = 0; s < subs.Count(); ++s) {
@@ -55,15 +60,18 @@ void TBaseExprWord::StripTargetCodes() {
             const int category = sub->WordClass(SourceLanguage);
             for (int m = 0; m < sub->Meanings.Count(); ++m) {
                 TTransDictionaryMeaning* meaning = sub->Meanings.Items(m);
-                const QString first = meaning->GetTranslation(0);
+                // A rendering a rule gave keeps the code the rule chose ("meist *75" for "most of").
+                if (germanTarget && meaning->EnginePreferred) continue;
                 for (int k = 0; k < meaning->Count(); ++k) {
-                    const QString translation = meaning->GetTranslation(k);
+                    const QString& translation = slot(meaning->Translations, k);
                     if (germanTarget) {
-                        // A rendering a rule gave keeps the code the rule chose ("meist *75" for "most of").
-                        if (meaning->EnginePreferred) continue;
-                        const QString code = CleanGrammarCode(meaning->GetNote(k), quint8(TargetLanguage),
-                                                              true, false, false, false);
+                        // Cleaning only drops characters: a note without a 7 or an 8 cannot give either code.
+                        const QString& note = slot(meaning->Notes, k);
+                        if (!note.contains(u'7') && !note.contains(u'8')) continue;
+                        const QString code =
+                            CleanGrammarCode(note, quint8(TargetLanguage), true, false, false, false);
                         if (code != u"8"_s && !code.startsWith(u'7')) continue;
+                        const QString& first = slot(meaning->Translations, 0);
                         bool remove;
                         if (category != CatNoun && category != CatAdjective && category != CatNumeral)
                             remove = true;

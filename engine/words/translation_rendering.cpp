@@ -262,6 +262,12 @@ void TBaseExprWord::GetMainTranslation(bool stopAtFirst, QString& text) {
         return;
     }
     const auto translationsOf = [](const TTransDictionaryMeaning& meaning) {
+        // Mostly one translation: it is the text as it stands, with no list to join.
+        const QString* single = nullptr;
+        int filled = 0;
+        for (const QString& t : meaning.Translations)
+            if (!t.isEmpty() && filled++ == 0) single = &t;
+        if (filled <= 1) return single ? *single : QString();
         QStringList words;
         for (const QString& t : meaning.Translations)
             if (!t.isEmpty()) words << t;

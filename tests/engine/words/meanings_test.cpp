@@ -1,9 +1,11 @@
 #include "engine/words/meanings.h"
 
+#include "dictionary/grammar/grammar_codes.h"
 #include "foundation/language/language_table.h"
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 namespace wf {
@@ -197,6 +199,40 @@ TEST(Meanings, FlagsAndLabels) {
     EXPECT_FALSE(meaning.HasMarkedSubentry());
     meaning.Entry.Subentries.Items(s)->Reflexive = true;
     EXPECT_TRUE(meaning.HasMarkedSubentry());
+}
+
+// The category of a subentry code is kept per thread: asked again, in another order, after many other
+// codes or from other threads, it is what the classification itself gives, for each language apart.
+TEST(Meanings, KeptCodeCategoriesAreThoseOfTheClassification) {
+    QStringList codes = {u"1"_s,  u"15"_s, u"31"_s,  u"455"_s, u"55"_s, u"88"_s,  u"*1"_s,
+                         u"7"_s,  u"75"_s, u"8"_s,   u"40"_s,  u"5s"_s, u"60"_s,  u"<1"_s,
+                         u""_s,   u"x"_s,  u"1/2"_s, u"96"_s,  u"65"_s, u"\u0111" u"1"_s};
+    const int languages[] = {LanguageEnglish, LanguageGerman, LanguagePolish, LanguageFrench};
+    auto mismatches = [&](int round) {
+        int wrong = 0;
+        for (int k = 0; k < codes.size(); ++k) {
+            const QString& code = codes[(k * 7 + round) % codes.size()];
+            for (const int language : languages)
+                if (SubentryCodeCategory(code, language) != ClassifyGrammarCode(code, quint8(language), true, true))
+                    ++wrong;
+        }
+        return wrong;
+    };
+    EXPECT_EQ(mismatches(0), 0);
+    EXPECT_EQ(mismatches(3), 0);
+    // More codes than are kept: the memory starts afresh and still answers right.
+    for (int n = 0; n < 5000; ++n)
+        SubentryCodeCategory(QString::number(n), LanguageEnglish);
+    EXPECT_EQ(mismatches(5), 0);
+    std::vector<int> byThread(4, -1);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] { byThread[size_t(t)] = mismatches(t) + mismatches(t + 1); });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(byThread, std::vector<int>(4, 0));
+    // The same code classifies differently by language, so the languages are kept apart.
+    EXPECT_NE(SubentryCodeCategory(u"5s"_s, LanguageGerman), SubentryCodeCategory(u"5s"_s, LanguagePolish));
 }
 
 } // namespace

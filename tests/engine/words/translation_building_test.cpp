@@ -201,6 +201,55 @@ TEST(MeaningPruning, FeatureNinetyFiveClearsAndFallbackKeepsReadingZero) {
     EXPECT_EQ(w.Meanings.GetCount(), 0);
 }
 
+// A word whose category none of its subentries has loses every reading to the category filter and gets
+// reading 0 back as it came, with its first subentry only: also when reading 0 had gone before as a
+// duplicate of lower priority, or a fitting user reading was among them.
+TEST(MeaningPruning, WordLeftWithoutReadingsGetsReadingZeroWithItsFirstSubentry) {
+    struct Case {
+        const char* name;
+        int subentry;         // reading 0's chosen subentry
+        bool duplicate;       // reading 1 is reading 0's entry with a higher priority
+        bool user;            // reading 1 is a user reading that fits the profile
+        int expectedSubentry; // of the reading given back
+    };
+    const Case cases[] = {
+        {"no choice", -1, false, false, -1},
+        {"first subentry chosen", 0, false, false, 0},
+        {"second subentry chosen", 1, false, false, -1},
+        {"reading 0 went as a duplicate", 0, true, false, 0},
+        {"a fitting user reading", 1, false, true, -1},
+    };
+    for (const Case& c : cases) {
+        for (int mode : {WorkModeContextAutomatic, WorkModeSentenceAnalysis}) {
+            Fixture f(mode);
+            f.builder.word(u"house"_s, -1, CatAdverb);
+            TBaseExprWord& w = f.word();
+            w.Category = CatAdverb;
+            f.reading(w,
+                      u"house_#"_s + nounCode(LanguageEnglish) + u" Haus, Gebäude #"_s +
+                          verbCode(LanguageEnglish) + u" hausen"_s,
+                      PriorityNormal, c.subentry);
+            const int other = f.reading(w, u"home_#"_s + nounCode(LanguageEnglish) + u" Heim"_s,
+                                        c.duplicate ? 70 : PriorityNormal, 0, c.user ? DictKindUser : DictKindMain);
+            if (c.duplicate) w.Meanings.GetItem(other).EntryIndex = w.Meanings.GetItem(0).EntryIndex;
+            if (c.user) ASSERT_TRUE(w.MeaningFitsProfile(other)) << c.name;
+            w.PruneMeanings();
+            ASSERT_EQ(w.Meanings.GetCount(), 1) << c.name << " " << mode;
+            const TMeaning& back = w.Meanings.GetItem(0);
+            EXPECT_EQ(back.Entry.Headword, u"house"_s) << c.name;
+            EXPECT_EQ(back.Priority, PriorityNormal) << c.name;
+            ASSERT_EQ(back.Entry.Subentries.Count(), 1) << c.name;
+            EXPECT_EQ(back.Entry.Subentries.Items(0)->Meanings.Count(), 2) << c.name;
+            EXPECT_EQ(back.Entry.Subentries.Items(0)->Meanings.Items(1)->TranslationsText().trimmed(),
+                      u"Gebäude"_s)
+                << c.name;
+            EXPECT_FALSE(back.Entry.Modified) << c.name;
+            EXPECT_EQ(back.SubentryIndex, c.expectedSubentry) << c.name << " " << mode;
+            EXPECT_EQ(back.SecondSubentryIndex, -1) << c.name;
+        }
+    }
+}
+
 TEST(MeaningPruning, OtherModesKeepSubentriesOfTheWordsCategories) {
     struct Case {
         int forcedCategory;

@@ -1,0 +1,53 @@
+#pragma once
+
+// A per-thread memory of word forms already generated. The German form routines are pure functions of
+// their arguments (their tables are constant), and a translation asks for the same few forms again and
+// again (articles, pronouns, the sentence's verbs for every candidate rendering). The memory is keyed by
+// every argument, so an answer is never stale; it belongs to the calling thread alone and needs no lock.
+// When it holds `Capacity` forms it starts afresh.
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <unordered_map>
+
+namespace wf {
+
+template <typename Value, std::size_t Numbers, std::size_t Capacity = 4096>
+class TFormMemo {
+public:
+    struct Key {
+        QString First;
+        QString Second;
+        std::array<int, Numbers> Values{};
+
+        bool operator==(const Key& other) const {
+            return Values == other.Values && First == other.First && Second == other.Second;
+        }
+    };
+
+    // The value for the key, made by make() the first time it is asked for.
+    template <typename Make>
+    Value get(const Key& key, Make make) {
+        if (const auto found = Forms.find(key); found != Forms.end()) return found->second;
+        Value value = make();
+        if (Forms.size() >= Capacity) Forms.clear();
+        Forms.emplace(key, value);
+        return value;
+    }
+
+private:
+    struct Hash {
+        std::size_t operator()(const Key& key) const {
+            std::size_t h = qHash(key.First) * 31u + qHash(key.Second);
+            for (const int v : key.Values)
+                h = h * 1000003u ^ std::size_t(unsigned(v));
+            return h;
+        }
+    };
+    std::unordered_map<Key, Value, Hash> Forms;
+};
+
+} // namespace wf

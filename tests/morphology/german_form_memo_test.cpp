@@ -1,0 +1,133 @@
+#include "morphology/german_verb.h"
+#include "morphology/german_word_forms.h"
+
+#include "qstring_printer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <thread>
+#include <vector>
+
+using namespace wf;
+
+namespace {
+
+// One request to the form generator: the entry and every argument that may change the form.
+struct FormRequest {
+    const char* entry;
+    int gender, number, person, grammaticalCase, formKind, voice, possessorGender, articleKind, degree,
+        negation;
+    bool predicative, predicative2, compoundFirstPart, genitiveS;
+};
+
+QString generate(const FormRequest& r) {
+    return GenerateGermanForm(QString::fromUtf8(r.entry), r.gender, r.number, r.person, r.grammaticalCase,
+                              r.formKind, r.voice, r.possessorGender, 0, r.articleKind, r.degree, r.negation,
+                              r.predicative, r.predicative2, r.compoundFirstPart, r.genitiveS);
+}
+
+// Neighbouring rows differ in one argument only, each of which changes the form.
+const FormRequest kRequests[] = {
+    {"der *60", 1, 1, 3, 1, 0, 0, 0, 0, 0, 0, false, false, false, false},
+    {"der *60", 1, 1, 3, 2, 0, 0, 0, 0, 0, 0, false, false, false, false},
+    {"der *60", 1, 1, 3, 3, 0, 0, 0, 0, 0, 0, false, false, false, false},
+    {"der *60", 1, 1, 3, 4, 0, 0, 0, 0, 0, 0, false, false, false, false},
+    {"der *60", 2, 1, 3, 3, 0, 0, 0, 0, 0, 0, false, false, false, false},
+    {"der *60", 1, 2, 3, 3, 0, 0, 0, 0, 0, 0, false, false, false, false},
+    {"ein *60", 3, 1, 3, 3, 0, 0, 0, 0, 0, 0, false, false, false, false},
+    {"Mann *1", 1, 1, 3, 1, 0, 0, 0, 0, 0, 0, false, false, false, false},
+    {"Mann *1", 1, 2, 3, 1, 0, 0, 0, 0, 0, 0, false, false, false, false},
+    {"Mann *1", 1, 2, 3, 3, 0, 0, 0, 0, 0, 0, false, false, false, false},
+    {"Mann *1", 1, 1, 3, 1, 0, 0, 0, 0, 0, 0, false, false, true, false},
+    {"Zeitung *2", 2, 1, 3, 1, 0, 0, 0, 0, 0, 0, false, false, true, false},
+    {"Peter", 1, 1, 3, 2, 0, 0, 0, 0, 0, 0, false, false, false, true},
+    {"Peter", 1, 1, 3, 2, 0, 0, 0, 0, 0, 0, false, false, false, false},
+    {" Peter", 1, 1, 3, 2, 0, 0, 0, 0, 0, 0, false, false, false, true},
+    {"schön *7", 1, 1, 3, 1, 0, 0, 0, 1, 0, 0, false, false, false, false},
+    {"schön *7", 1, 1, 3, 1, 0, 0, 0, 2, 0, 0, false, false, false, false},
+    {"schön *7", 1, 1, 3, 1, 0, 0, 0, 2, 1, 0, false, false, false, false},
+    {"schön *7", 1, 1, 3, 1, 0, 0, 0, 2, 0, 0, true, false, false, false},
+    {"machen *40", 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, false, false, false, false},
+    {"machen *40", 1, 1, 2, 1, 1, 0, 0, 0, 0, 0, false, false, false, false},
+    {"machen *40", 1, 1, 2, 1, 2, 0, 0, 0, 0, 0, false, false, false, false},
+    {"machen *40", 1, 1, 2, 1, 2, 2, 0, 0, 0, 0, false, false, false, false},
+    {"machen *40", 1, 1, 2, 1, 2, 0, 0, 0, 0, 1, false, false, false, false},
+    {"sein *60", 1, 1, 3, 1, 0, 0, 1, 0, 0, 0, false, false, false, false},
+    {"sein *60", 1, 1, 3, 1, 0, 0, 2, 0, 0, 0, false, false, false, false},
+};
+
+std::vector<QString> formsOfAllRequests(int round) {
+    std::vector<QString> forms(std::size(kRequests));
+    for (std::size_t i = 0; i < std::size(kRequests); ++i) {
+        const std::size_t k = (i * 7 + std::size_t(round)) % std::size(kRequests);
+        forms[k] = generate(kRequests[k]);
+    }
+    return forms;
+}
+
+// Enough other requests to make the generator forget what it had kept.
+void askManyOtherForms() {
+    for (int gender = 1; gender <= 4; ++gender)
+        for (int grammaticalCase = 1; grammaticalCase <= 4; ++grammaticalCase)
+            for (int person = 1; person <= 6; ++person)
+                for (int kind = 0; kind < 60; ++kind)
+                    GenerateGermanForm(QStringLiteral("Tisch *1"), gender, 1, person, grammaticalCase, kind, 0, 0, 0, 0, 0,
+                                       0, false, false, false, false);
+}
+
+} // namespace
+
+// Forms already generated are kept per thread and keyed by every argument: a request that differs in one
+// argument gets its own form, and repeated, reordered or forgotten requests, from any thread, give what a
+// thread that never asked before gives.
+TEST(GermanFormMemory, RepeatedRequestsGiveTheFormsOfAFreshThread) {
+    std::vector<QString> fresh;
+    std::thread([&] { fresh = formsOfAllRequests(0); }).join();
+    ASSERT_EQ(fresh.size(), std::size(kRequests));
+    EXPECT_EQ(fresh[0], "der");
+    EXPECT_EQ(fresh[1], "des");
+    EXPECT_EQ(fresh[2], "dem");
+    EXPECT_EQ(fresh[3], "den");
+    EXPECT_EQ(fresh[4], "der");
+    EXPECT_EQ(fresh[5], "den");
+    EXPECT_EQ(fresh[6], "einem");
+    for (std::size_t i = 1; i < std::size(kRequests); ++i)
+        if (QString::fromUtf8(kRequests[i].entry) == QString::fromUtf8(kRequests[i - 1].entry) && i != 4 &&
+            i != 6)
+            EXPECT_NE(fresh[i], fresh[i - 1]) << "row " << i << ": " << fresh[i].toStdString();
+
+    for (int round = 0; round < 3; ++round)
+        EXPECT_EQ(formsOfAllRequests(round), fresh) << "round " << round;
+    askManyOtherForms();
+    EXPECT_EQ(formsOfAllRequests(5), fresh);
+
+    std::array<std::vector<QString>, 4> byThread;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&, t] {
+            formsOfAllRequests(t);
+            if (t == 2) askManyOtherForms();
+            byThread[std::size_t(t)] = formsOfAllRequests(t + 1);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const std::vector<QString>& forms : byThread)
+        EXPECT_EQ(forms, fresh);
+}
+
+// The verb form's parts, asked again with one argument changed, are those of the new arguments.
+TEST(GermanFormMemory, VerbPartsFollowEveryArgument) {
+    auto parts = [](int kind, int voice, int person, int negation) {
+        const TDeuCzasRozbior f =
+            BuildGermanVerbForm(QStringLiteral("machen"), QStringLiteral("40"), kind, voice, person, 1, 1, 1, 0, 0, negation, false);
+        return JoinGermanVerbForm(f);
+    };
+    const QString first = parts(1, 0, 3, 0);
+    EXPECT_EQ(first, "macht");
+    EXPECT_EQ(parts(1, 0, 1, 0), "mache");
+    EXPECT_NE(parts(1, 2, 3, 0), first);
+    EXPECT_NE(parts(1, 0, 3, 1), first);
+    EXPECT_NE(parts(2, 0, 3, 0), first);
+    EXPECT_EQ(parts(1, 0, 3, 0), first);
+}
