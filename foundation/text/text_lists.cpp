@@ -83,21 +83,28 @@ bool IsWordInTagList(QStringView word, QStringView tagList, bool ignoreCase, boo
 }
 
 bool IsWordTagItem(QStringView word, QStringView item, bool ignoreCase, bool stripDigits) {
-    // A bracket inside the item makes "<item>" hold further units: the scan answers for those.
-    if (item.contains(u'<') || item.contains(u'>')) {
-        QVarLengthArray<QChar, 64> list(item.size() + 2);
-        list[0] = u'<';
-        std::copy(item.begin(), item.end(), list.begin() + 1);
-        list[list.size() - 1] = u'>';
-        return IsWordInTagList(word, QStringView(list.constData(), list.size()), ignoreCase, stripDigits);
-    }
     if (stripDigits) word = textmatch::withoutTrailingDigits(word);
     const qsizetype n = word.size();
-    if (n != item.size()) return false;
-    if (!ignoreCase) return word == item;
-    for (qsizetype k = 0; k < n; ++k)
-        if (LowerChar(item[k]) != LowerChar(word[k])) return false;
-    return true;
+    const qsizetype m = item.size();
+    // Inside "<item>" a unit of n letters fits only when n <= m, and one of m letters only as the whole item:
+    // the scan of a bracketed item and the plain comparison answer alike there.
+    if (n > m) return false;
+    if (n == m) {
+        if (!ignoreCase) return word == item;
+        for (qsizetype k = 0; k < n; ++k)
+            if (LowerChar(item[k]) != LowerChar(word[k])) return false;
+        return true;
+    }
+    // A shorter word matches only a unit of an item holding brackets ("a><b" holds "a" and "b").
+    bool bracket = false;
+    for (const QChar ch : item)
+        bracket |= ch == u'<' || ch == u'>';
+    if (!bracket) return false;
+    QVarLengthArray<QChar, 64> list(m + 2);
+    list[0] = u'<';
+    std::copy(item.begin(), item.end(), list.begin() + 1);
+    list[list.size() - 1] = u'>';
+    return IsWordInTagList(word, QStringView(list.constData(), list.size()), ignoreCase, false);
 }
 
 bool IsAnyTokenInTagList(QStringView text, QStringView tagList, bool ignoreCase, QStringView delimiters,

@@ -195,7 +195,11 @@ TEST(TagItem, AnswersAsTheScanOfTheOneItemList) {
                         {u"ÜBER"_s, u"über"_s},   {u"İ"_s, u"i"_s},        {u"\u212A"_s, u"k"_s},
                         {u"a"_s, u"a><b"_s},      {u"b"_s, u"a><b"_s},     {u"a><b"_s, u"a><b"_s},
                         {QString(), u"<>"_s},         {u"x"_s, u"<x"_s},       {u"<x"_s, u"<x"_s},
-                        {u"x"_s, u"x>"_s},        {u"no one"_s, u"No One"_s}};
+                        {u"x"_s, u"x>"_s},        {u"no one"_s, u"No One"_s},
+                        // Longer and shorter words than a bracketed item, its units in any case.
+                        {u"ab"_s, u"a><b"_s},     {u"a><b><c"_s, u"a><b"_s}, {u"B"_s, u"a><b"_s},
+                        {u"b2"_s, u"a><b"_s},     {u"bc"_s, u"a><bc><d"_s}, {u"Bc3"_s, u"a><bc><d"_s},
+                        {u"b"_s, u"ab"_s},        {u"abc"_s, u"ab"_s}};
     for (const Row& row : rows) {
         const QString list = u'<' + row.item + u'>';
         for (const bool ignoreCase : {false, true})
