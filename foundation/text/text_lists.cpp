@@ -75,6 +75,16 @@ bool IsWordInTagList(QStringView word, QStringView tagList, bool ignoreCase, boo
         for (int lane = 0; lane < 8; ++lane)
             if (both[lane] && matchesAt(i + lane)) return true;
     }
+    // The positions left over: one more block of eight ending at the last position when the list is long
+    // enough (positions tested twice answer the same), else one by one.
+    if (i <= last && last >= 7) {
+        const qsizetype j = last - 7;
+        const auto both = (loadUnits(list + j) == open) & (loadUnits(list + j + n + 1) == close);
+        if (!anyUnit(both)) return false;
+        for (int lane = 0; lane < 8; ++lane)
+            if (both[lane] && matchesAt(j + lane)) return true;
+        return false;
+    }
     for (; i <= last; ++i) {
         if (list[i] != u'<' || list[i + n + 1] != u'>') continue;
         if (matchesAt(i)) return true;

@@ -16,6 +16,29 @@ TEST(TagListTest, MatchesWholeUnitsOnly) {
     EXPECT_FALSE(IsWordInTagList(u"kot", u"<kot", false, false)); // unit cut off at the end
 }
 
+// The scan tests blocks of positions at once: a unit at any place of a list of any length, and texts that
+// are not whole units there, answer as a plain search for "<word>".
+TEST(TagListTest, EveryPlaceOfListsOfEveryLength) {
+    const QString words[] = {u"a"_qs, u"ab"_qs, u"abc"_qs, u"abcdefghij"_qs, u"b"_qs, u"bc"_qs, u"c>"_qs,
+                             u"x"_qs, u"><"_qs, QString()};
+    for (int filler = 0; filler < 30; ++filler) {
+        for (const QString& item : {u"a"_qs, u"abc"_qs, u"abcdefghij"_qs}) {
+            const QString padding = u'<' + QString(filler, u'z') + u'>';
+            for (const QString& list : {padding + u'<' + item + u'>', u'<' + item + u'>' + padding,
+                                        padding + u'<' + item + u'>' + padding, padding + item,
+                                        u'<' + item + padding}) {
+                for (const QString& word : words) {
+                    const bool expected = list.contains(u'<' + word + u'>');
+                    EXPECT_EQ(IsWordInTagList(word, list, false, false), expected)
+                        << qPrintable(word) << " in " << qPrintable(list);
+                    EXPECT_EQ(IsWordInTagList(word.toUpper(), list, true, false), expected)
+                        << qPrintable(word) << " in " << qPrintable(list) << " ignoring case";
+                }
+            }
+        }
+    }
+}
+
 TEST(TagListTest, StripDigitsAndIgnoreCase) {
     EXPECT_FALSE(IsWordInTagList(u"kot2", u"<pies><kot>", false, false));
     EXPECT_TRUE(IsWordInTagList(u"kot2", u"<pies><kot>", false, true));
