@@ -68,7 +68,7 @@ void TExpressionEn::SelectPhraseTranslations() {
     const bool polish = target == TargetPolish;
     auto word = [&](int k) -> TBaseExprWord* { return IsValidIndex(k) ? words->GetWord(k) : nullptr; };
     auto is = [&](int k, const char16_t* text) {
-        return IsValidIndex(k) && WordIs(k, QString::fromUtf16(text));
+        return IsValidIndex(k) && WordIs(k, QStringView(text));
     };
     auto in = [&](int k, QStringView list) { return IsValidIndex(k) && WordInList(k, list); };
     auto classOf = [&](int k) { return IsValidIndex(k) ? words->GetWord(k)->WordClass : -1; };

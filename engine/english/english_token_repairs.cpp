@@ -162,14 +162,14 @@ void TExpressionEn::ResolveCapitalizedHomographs() {
 
 void TExpressionEn::SetReflexivePronounPerson() {
     static const struct {
-        const char16_t* Text;
+        QStringView Text;
         int Person;
     } persons[] = {{u"myself", 1},  {u"yourself", 2}, {u"thyself", 2},   {u"himself", 3},    {u"herself", 3},
                    {u"itself", 3},  {u"oneself", 3},  {u"ourselves", 4}, {u"yourselves", 5}, {u"themselves", 6}};
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i)
         for (const auto& p : persons)
-            if (WordIs(i, QString::fromUtf16(p.Text), true)) words->GetWord(i)->PersonNumber = p.Person;
+            if (WordIs(i, p.Text, true)) words->GetWord(i)->PersonNumber = p.Person;
 }
 
 // ---- step 5 ----
@@ -213,7 +213,7 @@ void TExpressionEn::JoinNumberUnitCompounds() {
                 if (IsNumberAboveOne(i)) third->TargetNumber = 2;
             } else if (german) {
                 for (const auto& r : GermanUnitRenderings) {
-                    if (!WordIs(i + 2, QString::fromUtf16(r.Unit), true)) continue;
+                    if (!WordIs(i + 2, QStringView(r.Unit), true)) continue;
                     third->SetWordClass(22);
                     third->ReplaceTranslations(QString::fromUtf16(r.Rendering), true);
                 }
@@ -270,7 +270,7 @@ void TExpressionEn::JoinNumberUnitCompounds() {
         // E. Polish renderings of units in compounds.
         if (polish && w->HasFeature(FeatPolishCompound) && w->HasFeature(FeatSplitLastPart))
             for (const auto& r : PolishUnitRenderings)
-                if (WordIs(i, QString::fromUtf16(r.Unit), true))
+                if (WordIs(i, QStringView(r.Unit), true))
                     w->ReplaceTranslations(QString::fromUtf16(r.Rendering), true);
     }
 }
