@@ -109,8 +109,14 @@ bool TBaseExpression::BaseFormInList(int i, const TTagList& list) {
 
 bool TBaseExpression::WordIs(int i, QStringView text, bool ignoreCase, bool ignoreNumber) {
     if (!IsValidIndex(i)) return false;
-    if (SourceLanguage != LanguageRussian)
-        return IsWordTagItem(listWord(i)->Text, text, ignoreCase, ignoreNumber);
+    if (SourceLanguage != LanguageRussian) {
+        const QString& word = listWord(i)->Text;
+        // IsWordTagItem's first answers without the call: a longer word is never the item, one as long is
+        // it when the texts are equal.
+        if (!ignoreNumber && word.size() > text.size()) return false;
+        if (!ignoreNumber && !ignoreCase && word.size() == text.size()) return QStringView(word) == text;
+        return IsWordTagItem(word, text, ignoreCase, ignoreNumber);
+    }
     TagBuffer buffer;
     return textInList(listWord(i)->Text, oneItemList(text, buffer), ignoreCase, ignoreNumber,
                       SourceLanguage);
