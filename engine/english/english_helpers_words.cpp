@@ -61,7 +61,10 @@ bool TExpressionEnHelpers::textIn(int i, const TTagList& list) {
 }
 
 bool TExpressionEnHelpers::textIs(int i, QStringView text) {
-    return IsValidIndex(i) && QStringView(wordOf(i)->Text) == text;
+    if (!IsValidIndex(i)) return false;
+    // Most texts asked differ in length: that answers without the library comparison.
+    const QString& own = wordOf(i)->Text;
+    return own.size() == text.size() && QStringView(own) == text;
 }
 
 bool TExpressionEnHelpers::baseFormIn(int i, QStringView list) {

@@ -89,8 +89,10 @@ bool TBaseExpression::WordClassInSetNotInList(int i, const TWordClassSet& set, Q
 // ---- text and base form ----
 
 bool TBaseExpression::WordInList(int i, QStringView list, bool ignoreCase, bool ignoreNumber) {
-    return IsValidIndex(i) &&
-           textInList(listWord(i)->Text, list, ignoreCase, ignoreNumber, SourceLanguage);
+    if (!IsValidIndex(i)) return false;
+    const QString& text = listWord(i)->Text;
+    if (SourceLanguage != LanguageRussian) return IsWordInTagList(text, list, ignoreCase, ignoreNumber);
+    return textInList(text, list, ignoreCase, ignoreNumber, SourceLanguage);
 }
 
 bool TBaseExpression::WordInList(int i, const TTagList& list, bool ignoreCase, bool ignoreNumber) {
