@@ -213,6 +213,7 @@ TTransCategoriesDictionary::TLookupCache* TTransCategoriesDictionary::currentCac
         m_cache.Members.clear();
         m_cache.Answers.clear();
         m_cache.AnswerCount = 0;
+        m_cache.LastAnswers = nullptr;
         m_cache.Store = Store;
         m_cache.Generation = Store->Generation;
     }
@@ -244,15 +245,23 @@ bool TTransCategoriesDictionary::HasCategory(const QString& category, const QStr
         std::lock_guard guard(m_cacheLock);
         TLookupCache* cache = currentCache();
         if (!cache) return hasCategory(category, word);
-        const auto answers = cache->Answers.constFind(word);
-        if (answers != cache->Answers.cend()) {
-            const auto answer = answers->constFind(category);
-            if (answer != answers->cend()) return *answer;
+        if (!cache->LastAnswers || cache->LastWord != word) {
+            cache->LastAnswers = nullptr;
+            const auto answers = cache->Answers.constFind(word);
+            if (answers != cache->Answers.cend()) {
+                cache->LastWord = word;
+                cache->LastAnswers = &answers.value();
+            }
+        }
+        if (cache->LastAnswers) {
+            const auto answer = cache->LastAnswers->constFind(category);
+            if (answer != cache->LastAnswers->cend()) return *answer;
         }
     }
     const bool answer = hasCategory(category, word);
     std::lock_guard guard(m_cacheLock);
     if (TLookupCache* cache = currentCache()) {
+        cache->LastAnswers = nullptr;
         if (cache->AnswerCount >= CategoryCacheLimit) {
             cache->Answers.clear();
             cache->AnswerCount = 0;

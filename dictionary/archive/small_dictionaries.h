@@ -107,6 +107,10 @@ private:
         // HasCategory's answers: word, then category.
         QHash<QString, QHash<QString, bool>> Answers;
         qsizetype AnswerCount = 0;
+        // The answers of the word asked last (a pass asks one word in many categories in a row); null
+        // after any change of Answers, which may move its entries.
+        QString LastWord;
+        const QHash<QString, bool>* LastAnswers = nullptr;
     };
     // The cache for the current store, emptied when it no longer fits; nullptr when nothing may be kept.
     TLookupCache* currentCache();

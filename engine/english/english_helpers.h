@@ -103,7 +103,7 @@ public:
     explicit TExpressionEnHelpers(TExpressions* owner);
     ~TExpressionEnHelpers() override;
 
-    TBaseExprWords* GetWords() override { return WordList.get(); }
+    TBaseExprWords* GetWords() final { return WordList.get(); }
 
     // ---- overrides of the base sentence ----
     bool IsVerb(int i) override;
@@ -285,7 +285,7 @@ public:
 
 protected:
     // Word i (the placeholder out of range) and the same as an English word (null when it is not one).
-    TBaseExprWord* wordOf(int i) { return GetWords()->GetWord(i); }
+    TBaseExprWord* wordOf(int i) { return listWord(i); }
     TExprWordEn* englishWordOf(int i);
     // Word i's group when it is a real group, else null; the same for noun groups only.
     TBaseExprGroup* realGroupOf(int i);

@@ -21,6 +21,13 @@ using namespace english;
 
 namespace {
 
+// The pronoun heads that fix a group's gender or number (every group head is tested).
+const TTagList MasculineHeads{u"<he><him><somebody><anybody><nobody><someone><some one><anyone><any one><no one>"
+                              u"<everybody><everyone>"};
+const TTagList NeuterHeads{u"<all><it><it1><it11><it2><what><something><anything><nothing><everything><whatever>"
+                           u"<this><that><the same><PRON1>"};
+const TTagList PluralHeads{u"<us><they><them><these><those><ones><both><many><others><some><several>"};
+
 bool isPrepositionalKindWord(int category) {
     return category == CatPreposition;
 }
@@ -44,16 +51,13 @@ void TExpressionEnHelpers::SetGroupHead(int i, bool reset) {
     bool noNumber = false;
     const int category = head->Category;
     if (category == CatNoun || category == CatPronoun) {
-        if (textIn(i, u"<he><him><somebody><anybody><nobody><someone><some one><anyone><any one><no one>"
-                      u"<everybody><everyone>"))
+        if (textIn(i, MasculineHeads))
             gender = GroupGenderHe;
         else if (textIn(i, u"<she><her>"))
             gender = GroupGenderShe;
-        else if (textIn(i,
-                        u"<all><it><it1><it11><it2><what><something><anything><nothing><everything><whatever>"
-                        u"<this><that><the same><PRON1>"))
+        else if (textIn(i, NeuterHeads))
             gender = GroupGenderNeuter;
-        if (textIn(i, u"<us><they><them><these><those><ones><both><many><others><some><several>"))
+        if (textIn(i, PluralHeads))
             plural = true;
         // "people" is the plural of "person" ("Many people came": viele Leute kamen); "a people" is a nation.
         else if (textIs(i, u"people") && !textIn(group->First, u"<a><an><another><one>"))

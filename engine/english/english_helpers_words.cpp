@@ -11,6 +11,8 @@
 #include "engine/words/base_expr_words.h"
 #include "foundation/text/text_lists.h"
 
+#include <typeinfo>
+
 namespace wf {
 
 using namespace english;
@@ -20,6 +22,8 @@ TExpressionEnHelpers::TExpressionEnHelpers(TExpressions* owner) : TBaseExpressio
     if (factory) WordList = factory->CreateWordList(*this);
     if (!WordList)
         WordList = std::make_unique<TExprWordsEn>(this, Subset, SourceLanguage, TargetLanguage, factory);
+    // The English list hands out its own words: the word tests may read them without the virtual calls.
+    if (typeid(*WordList) == typeid(TExprWordsEn)) FixedWords = WordList.get();
     WordList->OnGroupChange = [this](TBaseExprWords* list, int groupIndex, int firstWord) {
         OnGroupChanged(list, groupIndex, firstWord);
     };
@@ -27,13 +31,14 @@ TExpressionEnHelpers::TExpressionEnHelpers(TExpressions* owner) : TBaseExpressio
 
 TExpressionEnHelpers::~TExpressionEnHelpers() {
     // Groups deleted with the list must not call back into a sentence that is going.
+    FixedWords = nullptr;
     if (WordList) WordList->OnGroupChange = nullptr;
 }
 
 // ---- accessors ----
 
 TExprWordEn* TExpressionEnHelpers::englishWordOf(int i) {
-    return dynamic_cast<TExprWordEn*>(GetWords()->GetWord(i));
+    return dynamic_cast<TExprWordEn*>(listWord(i));
 }
 
 TBaseExprGroup* TExpressionEnHelpers::realGroupOf(int i) {
@@ -56,7 +61,10 @@ bool TExpressionEnHelpers::textIn(int i, const TTagList& list) {
 }
 
 bool TExpressionEnHelpers::textIs(int i, QStringView text) {
-    return IsValidIndex(i) && QStringView(wordOf(i)->Text) == text;
+    if (!IsValidIndex(i)) return false;
+    // Most texts asked differ in length: that answers without the library comparison.
+    const QString& own = wordOf(i)->Text;
+    return own.size() == text.size() && QStringView(own) == text;
 }
 
 bool TExpressionEnHelpers::baseFormIn(int i, QStringView list) {

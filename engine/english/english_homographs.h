@@ -5,6 +5,7 @@
 // each answerable alone for one word of a sentence.
 
 #include "engine/engine_codes.h"
+#include "foundation/text/tag_list.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,8 +40,8 @@ void ResolveLexicalHomographWord(TExpressionEn& s, int k);
 // Word lists the passes share.
 extern const QString SubjectPronouns;
 extern const QString InfinitiveMarkers;
-extern const QString BeHaveForms;
-extern const QString Auxiliaries;
+extern const TTagList BeHaveForms;
+extern const TTagList Auxiliaries;
 
 } // namespace english
 

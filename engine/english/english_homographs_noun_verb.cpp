@@ -72,14 +72,14 @@ const TWordClassSet ContentClassesK = WordClassSetOfRanges({{1, 6},
 
 const QString SubjectPronouns = u"<I><we><he><she><they><you1><thou><it1><it11>"_s;
 const QString InfinitiveMarkers = u"<to><in order to><in order not to><as to><so as to>"_s;
-const QString BeHaveForms =
-    u"<am><is><are><was><wast><wert><were><being><been><have><hast><has><had><hadst><having><ain't>"_s;
-const QString Auxiliaries =
+const TTagList BeHaveForms{
+    u"<am><is><are><was><wast><wert><were><being><been><have><hast><has><had><hadst><having><ain't>"};
+const TTagList Auxiliaries{
     u"<am><is><are><was><were><been><have><has><had><do><does><did><will><would><shall><should><can><cannot>"
     u"<could><may><might><used to><dare><must><must2><ought><need><canst><couldest><couldst><darest><darst>"
     u"<didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst><oughtest><oughtst><shalt><"
     u"shouldest>"
-    u"<shouldst><wast><wert><willt><wouldest><wouldst>"_s;
+    u"<shouldst><wast><wert><willt><wouldest><wouldst>"};
 
 } // namespace english
 
@@ -87,18 +87,18 @@ using namespace english;
 
 namespace {
 
-const QString QuestionAuxiliaries =
+const TTagList QuestionAuxiliaries{
     u"<do><does><doth><doest><dost><did><didst><am><is><are><was><wast><wert><were><have><hast><has><had>"
     u"<hadst><will><willt><would><wouldest><wouldst><shall><shalt><should><shouldest><shouldst><must><can>"
     u"<canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><ought>"
-    u"<oughtest><oughtst><dare><darest><ain't>"_s;
-const QString ModalGovernors =
+    u"<oughtest><oughtst><dare><darest><ain't>"};
+const TTagList ModalGovernors{
     u"<do><does><doth><doest><dost><did><didst><will><willt><would><wouldest><wouldst><shall><shalt><should>"
     u"<shouldest><shouldst><must><can><canst><cannot><could><couldest><couldst><may><mayest><mayst><might>"
-    u"<mightest><mightst><ought><oughtest><oughtst><dare><darest><wanna><gonna>"_s;
-const QString ThirdPersonSubjects =
+    u"<mightest><mightst><ought><oughtest><oughtst><dare><darest><wanna><gonna>"};
+const TTagList ThirdPersonSubjects{
     u"<he><she><it><this><one><nobody><anybody><somebody><everybody><no one><noone><anyone><any one>"
-    u"<someone><some one><everyone><nothing><anything><something>"_s;
+    u"<someone><some one><everyone><nothing><anything><something>"};
 const QString IrregularPastForms =
     u"<spoke><saw><fell><broke><drove><bore><rose><shook><lay><shot><bit><found><slew>"_s;
 const QString Coordinators = u"<and><or><,><&>"_s;

@@ -18,11 +18,11 @@ using namespace english;
 
 namespace {
 
-const QString Auxiliaries =
+const TTagList Auxiliaries{
     u"<am><is><are><was><were><been><have><has><had><do><does><did><will><would><shall><should><can>"
     u"<cannot><could><may><might><used to><dare><must><must2><ought><need><canst><couldest><couldst><darest>"
     u"<darst><didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst><oughtest><oughtst><shalt>"
-    u"<shouldest><shouldst><wast><wert><willt><wouldest><wouldst>"_s;
+    u"<shouldest><shouldst><wast><wert><willt><wouldest><wouldst>"};
 const QString WhWords = u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when>"
                         u"<which one><what><what kind><what kind of><what size><what else><how much><how many>"
                         u"<how far><how long>"_s;

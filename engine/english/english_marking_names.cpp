@@ -64,6 +64,12 @@ struct NameLists {
     QString FemaleTitles = nameList(u"female titles"_s);
     QString AllTitles = MaleTitles + FemaleTitles;
     QString Newspapers = nameList(u"newspapers"_s);
+    // The lists every word of every sentence is tested against, with their own index.
+    TTagList PersonList{Persons};
+    TTagList ThingList{Things};
+    TTagList AllTitleList{AllTitles};
+    TTagList MaleTitleList{MaleTitles};
+    TTagList FemaleTitleList{FemaleTitles};
 };
 
 const NameLists& lists() {
@@ -129,15 +135,15 @@ void TExpressionEn::MarkPersonsAndNames() {
         auto polishGender = [&](int gender) {
             if (polish) w->TargetGender = gender;
         };
-        if (BaseFormInList(i, lists().Persons)) {
+        if (BaseFormInList(i, lists().PersonList)) {
             add({FeatPerson});
-            if (WordInList(i, lists().AllTitles)) add({FeatTitle});
-        } else if (BaseFormInList(i, lists().Things)) {
+            if (WordInList(i, lists().AllTitleList)) add({FeatTitle});
+        } else if (BaseFormInList(i, lists().ThingList)) {
             add({FeatThing});
-        } else if (WordInList(i, lists().MaleTitles)) {
+        } else if (WordInList(i, lists().MaleTitleList)) {
             add({FeatPerson, FeatTitle});
             polishGender(GenderMale);
-        } else if (WordInList(i, lists().FemaleTitles)) {
+        } else if (WordInList(i, lists().FemaleTitleList)) {
             add({FeatPerson, FeatTitle});
             polishGender(GenderFemale);
         } else if (WordHasFeature(i, FeatMaleFirstName) || BaseFormInCategory(i, u"malename$"_s)) {

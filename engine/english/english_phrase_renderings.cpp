@@ -48,9 +48,9 @@ constexpr int GroupFlagKeepCase = 38;
 constexpr int GroupFlagAgo = 43;
 constexpr int TenseCodeOfInfinitive = 0;
 
-constexpr QStringView ReflexiveWords =
+const TTagList ReflexiveWords{
     u"<self1><self1V><self2><myself><yourself><thyself><himself><herself><itself><ourselves><yourselves>"
-    u"<themselves><oneself>";
+    u"<themselves><oneself>"};
 constexpr QStringView JustBefore = u"<a><an><because><a few><many><few><little>";
 
 // Grammar classes of nouns, pronouns and adjectives that may stand before a subject-like "so" or "refer".
@@ -303,7 +303,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 renderFor(TargetGerman, u"nennen *52t"_s);
                 continue;
             }
-            if (in(i, ReflexiveWords) && IsOneWordGroup(i) && w->ProducesOutput && is(p, u"for") &&
+            if (WordInList(i, ReflexiveWords) && IsOneWordGroup(i) && w->ProducesOutput && is(p, u"for") &&
                 BaseFormInList(i - 2, u"<see><hear>"_s)) {
                 if (polish) {
                     word(p)->ProducesOutput = 0;

@@ -19,8 +19,9 @@ using namespace english;
 
 namespace {
 
-const QString Reflexives = u"<self1><self1V><self2><myself><yourself><thyself><himself><herself><itself>"
-                           u"<ourselves><yourselves><themselves><oneself>"_s;
+const TTagList Reflexives{
+    u"<self1><self1V><self2><myself><yourself><thyself><himself><herself><itself>"
+    u"<ourselves><yourselves><themselves><oneself>"};
 const QString PluralReflexives = u"<ourselves><yourselves><themselves>"_s;
 constexpr int ClassSilentReflexive = 87;
 constexpr int NumberPlural = 2;

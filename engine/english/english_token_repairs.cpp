@@ -162,14 +162,14 @@ void TExpressionEn::ResolveCapitalizedHomographs() {
 
 void TExpressionEn::SetReflexivePronounPerson() {
     static const struct {
-        const char16_t* Text;
+        QStringView Text;
         int Person;
     } persons[] = {{u"myself", 1},  {u"yourself", 2}, {u"thyself", 2},   {u"himself", 3},    {u"herself", 3},
                    {u"itself", 3},  {u"oneself", 3},  {u"ourselves", 4}, {u"yourselves", 5}, {u"themselves", 6}};
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i)
         for (const auto& p : persons)
-            if (WordIs(i, QStringView(p.Text), true)) words->GetWord(i)->PersonNumber = p.Person;
+            if (WordIs(i, p.Text, true)) words->GetWord(i)->PersonNumber = p.Person;
 }
 
 // ---- step 5 ----

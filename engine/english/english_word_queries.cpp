@@ -11,6 +11,7 @@
 #include "foundation/language/app_lang_consts.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
 
 namespace wf {
@@ -43,6 +44,18 @@ const QString& targetPrepositions(int target) {
     static const QString english = list(u"English"_s);
     static const QString german = list(u"German"_s);
     static const QString none;
+    if (target == LanguagePolish) return polish;
+    if (target == LanguageEnglish) return english;
+    if (target == LanguageGerman) return german;
+    return none;
+}
+
+// The same lists indexed: the first word of every rendering of every word is tested.
+const TTagList& targetPrepositionList(int target) {
+    static const TTagList polish{targetPrepositions(LanguagePolish)};
+    static const TTagList english{targetPrepositions(LanguageEnglish)};
+    static const TTagList german{targetPrepositions(LanguageGerman)};
+    static const TTagList none{QStringView()};
     if (target == LanguagePolish) return polish;
     if (target == LanguageEnglish) return english;
     if (target == LanguageGerman) return german;
@@ -295,7 +308,7 @@ void TExprWordEn::BuildTranslations() {
             QString code;
             splitRenderingLine(t.Words.last(), text, code);
             const QString firstWord = text.section(u' ', 0, 0, QString::SectionSkipEmpty);
-            if (!firstWord.isEmpty() && IsWordInTagList(firstWord, prepositions, false, false))
+            if (!firstWord.isEmpty() && targetPrepositionList(TargetLanguage).Contains(firstWord))
                 t.Info.Bytes[0] |= 1;
         }
         SelectTranslation(0);

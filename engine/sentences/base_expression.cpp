@@ -46,7 +46,7 @@ TBaseExpression::~TBaseExpression() = default;
 
 template <class Fn>
 void TBaseExpression::forEachNested(Fn fn) {
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     if (!words) return;
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* word = words->WordAt(i);
@@ -63,42 +63,37 @@ TBaseExpression* TBaseExpression::GetPrevious() const {
 
 // ---- accessors ----
 
-bool TBaseExpression::IsValidIndex(int i) {
-    TBaseExprWords* words = GetWords();
-    return words && i >= 0 && i < words->GetCount();
-}
-
 bool TBaseExpression::IsLastWord(int i) {
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     return !words || i + 1 >= words->GetCount();
 }
 
 bool TBaseExpression::IsWordInGroup(int i) {
     if (!IsValidIndex(i)) return false;
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     return words->IsRealGroup(words->GetWord(i)->GetGroup());
 }
 
 bool TBaseExpression::InSameGroup(int i, int j) {
     if (!IsValidIndex(i) || !IsValidIndex(j) || !IsWordInGroup(i)) return false;
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     return words->GetWord(i)->GetGroup() == words->GetWord(j)->GetGroup();
 }
 
 bool TBaseExpression::WordClassIs(int i, int wordClass) {
-    return IsValidIndex(i) && GetWords()->GetWord(i)->WordClass == wordClass;
+    return IsValidIndex(i) && listWord(i)->WordClass == wordClass;
 }
 
 bool TBaseExpression::WordClassInSet(int i, const TWordClassSet& set) {
-    return IsValidIndex(i) && InSet(set, GetWords()->GetWord(i)->WordClass);
+    return IsValidIndex(i) && InSet(set, listWord(i)->WordClass);
 }
 
 bool TBaseExpression::AltWordClassInSet(int i, const TWordClassSet& set) {
-    return IsValidIndex(i) && InSet(set, GetWords()->GetWord(i)->AltWordClass);
+    return IsValidIndex(i) && InSet(set, listWord(i)->AltWordClass);
 }
 
 bool TBaseExpression::HasAlternativeWords() {
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     if (!words) return false;
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* word = words->WordAt(i);
@@ -116,7 +111,7 @@ bool TBaseExpression::HasAlternativeWords() {
 bool TBaseExpression::LookUpWordAs(int i, const QString& lookupText, const QString& shownText,
                                    int wordClass) {
     if (!IsValidIndex(i)) return false;
-    TBaseExprWord* word = GetWords()->GetWord(i);
+    TBaseExprWord* word = listWord(i);
     word->Meanings.Clear();
     const QString saved = word->Text;
     const bool shown = !shownText.isEmpty();
@@ -148,7 +143,7 @@ void TBaseExpression::GetSegmentBounds(int i, int& first, int& last) {
 }
 
 int TBaseExpression::GetNounGroupHead(int i) {
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     if (!words || !IsValidIndex(i)) return i;
     TBaseExprGroup* group = words->GetWord(i)->GetGroup();
     if (!words->IsRealGroup(group) || group->GroupType != GroupTypeNoun) return i;
@@ -158,13 +153,13 @@ int TBaseExpression::GetNounGroupHead(int i) {
 }
 
 int TBaseExpression::GetTargetGender(int i) {
-    TBaseExprWord* word = GetWords()->GetWord(i);
+    TBaseExprWord* word = listWord(i);
     if (word->TargetGender >= 0) return word->TargetGender;
     return word->GetGroup()->TargetGender;
 }
 
 int TBaseExpression::GetTargetNumber(int i) {
-    TBaseExprWord* word = GetWords()->GetWord(i);
+    TBaseExprWord* word = listWord(i);
     if (word->TargetNumber > 0) return word->TargetNumber;
     return word->GetGroup()->TargetNumber;
 }
@@ -184,7 +179,7 @@ void TBaseExpression::Analyze(int a) {
 }
 
 void TBaseExpression::Transfer() {
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     if (words) {
         for (int i = 0; i < words->GetCount(); ++i)
             words->WordAt(i)->StoreTranslationText();
@@ -216,7 +211,7 @@ void TBaseExpression::Finish() {
 }
 
 void TBaseExpression::RecordSentenceSubjects() {
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     if (!words || !Owner) return;
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprGroup* group = words->WordAt(i)->GetGroup();
@@ -237,7 +232,7 @@ void TBaseExpression::RecordSentenceSubjects() {
 }
 
 QString TBaseExpression::dumpWord(int i) {
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     TBaseExprWord* word = words->WordAt(i);
     const auto& options = Settings().DiagnosticSwitches;
     QString text;
@@ -283,7 +278,7 @@ QString TBaseExpression::dumpWord(int i) {
 }
 
 void TBaseExpression::DumpAnalysis() {
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     if (!words) return;
     for (int i = 0; i < words->GetCount(); ++i) {
         AnalysisText += dumpWord(i);

@@ -6,6 +6,7 @@
 // language sentences supply their word list and their own analysis.
 
 #include "engine/engine_codes.h"
+#include "engine/words/base_expr_words.h"
 #include "foundation/text/tag_list.h"
 
 #include <QString>
@@ -105,7 +106,10 @@ public:
 
     // ---- accessors of the rule passes ----
     bool HasPrevious() const { return GetPrevious() != nullptr; }
-    bool IsValidIndex(int i);
+    bool IsValidIndex(int i) {
+        TBaseExprWords* words = wordList();
+        return words && words->IsValidIndex(i);
+    }
     bool IsFirstWord(int i) const { return i == 0; }
     bool IsLastWord(int i);
     bool IsWordInGroup(int i);
@@ -293,6 +297,19 @@ public:
     QString ArchiveTranslation;
 
 protected:
+    // GetWords() and GetWords()->GetWord(i), without the virtual calls for a sentence whose list is fixed.
+    TBaseExprWords* wordList() { return FixedWords ? FixedWords : GetWords(); }
+    TBaseExprWord* listWord(int i) {
+        if (FixedWords) {
+            if (TBaseExprWord* word = FixedWords->WordAt(i)) return word;
+            return FixedWords->GetWord(i);
+        }
+        return GetWords()->GetWord(i);
+    }
+    // The list GetWords() answers for the whole life of the sentence, set by a language sentence whose
+    // list hands out its own words (GetWord not overridden); null: the sentence asks GetWords() each time.
+    TBaseExprWords* FixedWords = nullptr;
+
     // Runs fn on every sentence nested under a word, words in order, sentences in list order.
     template <class Fn>
     void forEachNested(Fn fn);

@@ -12,7 +12,7 @@ namespace wf {
 void TBaseExpression::GetClauseBounds(int i, int& first, int& last) {
     first = last = -1;
     if (!IsValidIndex(i)) return;
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     first = i;
     while (first > 0 && !words->WordAt(first)->HasFeature(FeatClauseStart))
         --first;
@@ -37,7 +37,7 @@ int TBaseExpression::GetClauseLast(int i) {
 void TBaseExpression::GetClauseSection(int i, int& first, int& last, bool cutAtSubject, bool cutAtVerb) {
     GetClauseBounds(i, first, last);
     if (first < 0) return;
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     const auto subjectGroup = [&](int w) {
         TBaseExprGroup* group = words->GetWord(w)->GetGroup();
         return words->IsRealGroup(group) && group->InKindSet1();
@@ -87,7 +87,7 @@ int TBaseExpression::FindWordInRange(int first, int last, QStringView list, bool
 }
 
 int TBaseExpression::FindWordInSentence(QStringView list, bool ignoreCase, bool ignoreNumber) {
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     return words ? FindWordInRange(0, words->GetCount() - 1, list, ignoreCase, ignoreNumber) : -1;
 }
 
@@ -109,7 +109,7 @@ int TBaseExpression::FindBaseFormInClause(int i, QStringView list, int start) {
 
 int TBaseExpression::FindPhraseEnd(int i, bool withAdverbs, bool withConjunctions, bool stopAtClauseStart,
                                    bool backward) {
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     if (!words) return i;
     const QString conjunctions = withConjunctions ? ConjunctionOrCommaList(SourceLanguage) : QString();
     // The locution test looks at the start word (and the word after it), not at the current word.

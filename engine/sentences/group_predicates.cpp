@@ -27,28 +27,28 @@ quint8 classFlags(const TBaseExprWord* word, int language) {
 // ---- membership and bounds ----
 
 bool TBaseExpression::IsValidGroupIndex(int g) {
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     return words && g >= 0 && g < words->GetGroupCount();
 }
 
 bool TBaseExpression::IsInVerbGroup(int i) {
-    return IsWordInGroup(i) && GetWords()->WordAt(i)->GetGroup()->GroupType == GroupTypeVerb;
+    return IsWordInGroup(i) && wordList()->WordAt(i)->GetGroup()->GroupType == GroupTypeVerb;
 }
 
 bool TBaseExpression::IsInNounGroup(int i) {
-    return IsWordInGroup(i) && GetWords()->WordAt(i)->GetGroup()->GroupType == GroupTypeNoun;
+    return IsWordInGroup(i) && wordList()->WordAt(i)->GetGroup()->GroupType == GroupTypeNoun;
 }
 
 bool TBaseExpression::IsInBareNounGroup(int i) {
-    return IsInNounGroup(i) && !GetWords()->WordAt(i)->GetGroup()->InKindSet0();
+    return IsInNounGroup(i) && !wordList()->WordAt(i)->GetGroup()->InKindSet0();
 }
 
 bool TBaseExpression::IsInBareNonTimeNounGroup(int i) {
-    return IsInBareNounGroup(i) && GetWords()->WordAt(i)->GetGroup()->Kind != KindTimeAdverbial;
+    return IsInBareNounGroup(i) && wordList()->WordAt(i)->GetGroup()->Kind != KindTimeAdverbial;
 }
 
 bool TBaseExpression::IsInPrepositionalGroup(int i) {
-    return IsInNounGroup(i) && GetWords()->WordAt(i)->GetGroup()->InKindSet0();
+    return IsInNounGroup(i) && wordList()->WordAt(i)->GetGroup()->InKindSet0();
 }
 
 bool TBaseExpression::IsPrepositionBeforeGroup(int i, bool allowLocution) {
@@ -62,25 +62,25 @@ bool TBaseExpression::IsNounGroupHead(int i) {
 
 int TBaseExpression::GetGroupFirst(int i, bool before) {
     if (!IsWordInGroup(i)) return i;
-    return GetWords()->WordAt(i)->GetGroup()->First - (before ? 1 : 0);
+    return wordList()->WordAt(i)->GetGroup()->First - (before ? 1 : 0);
 }
 
 int TBaseExpression::GetGroupLast(int i, bool after) {
     if (!IsWordInGroup(i)) return i;
-    return GetWords()->WordAt(i)->GetGroup()->Last + (after ? 1 : 0);
+    return wordList()->WordAt(i)->GetGroup()->Last + (after ? 1 : 0);
 }
 
 bool TBaseExpression::IsGroupFirst(int i) {
-    return IsWordInGroup(i) && GetWords()->WordAt(i)->GetGroup()->First == i;
+    return IsWordInGroup(i) && wordList()->WordAt(i)->GetGroup()->First == i;
 }
 
 bool TBaseExpression::IsGroupLast(int i) {
-    return IsWordInGroup(i) && GetWords()->WordAt(i)->GetGroup()->Last == i;
+    return IsWordInGroup(i) && wordList()->WordAt(i)->GetGroup()->Last == i;
 }
 
 bool TBaseExpression::IsOneWordGroup(int i) {
     if (!IsWordInGroup(i)) return false;
-    const TBaseExprGroup* group = GetWords()->WordAt(i)->GetGroup();
+    const TBaseExprGroup* group = wordList()->WordAt(i)->GetGroup();
     return group->First == group->Last;
 }
 
@@ -110,30 +110,30 @@ bool TBaseExpression::IsOneWordVerbGroup(int i) {
 
 bool TBaseExpression::IsInSubjectGroup(int i, bool strict) {
     if (!IsInNounGroup(i)) return false;
-    const TBaseExprGroup* group = GetWords()->WordAt(i)->GetGroup();
+    const TBaseExprGroup* group = wordList()->WordAt(i)->GetGroup();
     return strict ? group->InKindSet1() : group->InKindSet1or2();
 }
 
 // ---- kinds and flags ----
 
 bool TBaseExpression::GroupKindIs(int i, int kind) {
-    return IsWordInGroup(i) && GetWords()->WordAt(i)->GetGroup()->Kind == kind;
+    return IsWordInGroup(i) && wordList()->WordAt(i)->GetGroup()->Kind == kind;
 }
 
 bool TBaseExpression::GroupKindInSet(int i, const TGroupKindSet& set) {
-    return IsWordInGroup(i) && InSet(set, GetWords()->WordAt(i)->GetGroup()->Kind);
+    return IsWordInGroup(i) && InSet(set, wordList()->WordAt(i)->GetGroup()->Kind);
 }
 
 bool TBaseExpression::GroupKindVariantIs(int i, int variant) {
-    return IsWordInGroup(i) && GetWords()->WordAt(i)->GetGroup()->SubKind == variant;
+    return IsWordInGroup(i) && wordList()->WordAt(i)->GetGroup()->SubKind == variant;
 }
 
 bool TBaseExpression::GroupHasFlag(int i, int flag) {
-    return IsWordInGroup(i) && GetWords()->WordAt(i)->GetGroup()->HasFlag(flag);
+    return IsWordInGroup(i) && wordList()->WordAt(i)->GetGroup()->HasFlag(flag);
 }
 
 bool TBaseExpression::GroupHasFlags(int i, const TGroupFlagSet& set) {
-    return IsWordInGroup(i) && (set & ~GetWords()->WordAt(i)->GetGroup()->Flags).none();
+    return IsWordInGroup(i) && (set & ~wordList()->WordAt(i)->GetGroup()->Flags).none();
 }
 
 bool TBaseExpression::GroupIndexHasFlags(int g, const TGroupFlagSet& set) {
@@ -144,7 +144,7 @@ bool TBaseExpression::GroupIndexHasFlags(int g, const TGroupFlagSet& set) {
 
 bool TBaseExpression::NounGroupCaseIn(int i, const QString& letters, bool firstOnly) {
     if (!IsInNounGroup(i)) return false;
-    const QString& caseText = GetWords()->WordAt(i)->GetGroup()->CaseText;
+    const QString& caseText = wordList()->WordAt(i)->GetGroup()->CaseText;
     if (caseText.isEmpty()) return false;
     if (firstOnly) return letters.contains(caseText.front());
     for (QChar c : caseText)
@@ -153,40 +153,40 @@ bool TBaseExpression::NounGroupCaseIn(int i, const QString& letters, bool firstO
 }
 
 bool TBaseExpression::NounGroupCaseCodeIn(int i, const FeatureSet& set) {
-    return IsInNounGroup(i) && InSet(set, GetWords()->WordAt(i)->GetGroup()->Case);
+    return IsInNounGroup(i) && InSet(set, wordList()->WordAt(i)->GetGroup()->Case);
 }
 
 bool TBaseExpression::NounGroupEffectiveCaseIn(int i, const FeatureSet& set) {
     if (!IsInNounGroup(i)) return false;
-    const TBaseExprGroup* group = GetWords()->WordAt(i)->GetGroup();
+    const TBaseExprGroup* group = wordList()->WordAt(i)->GetGroup();
     return InSet(set, group->TargetCase > 0 ? group->TargetCase : group->Case);
 }
 
 bool TBaseExpression::PersonNumberMatches(int i, int code) {
-    return IsValidIndex(i) && PersonNumbersShareDigit(GetWords()->WordAt(i)->PersonNumber, code);
+    return IsValidIndex(i) && PersonNumbersShareDigit(wordList()->WordAt(i)->PersonNumber, code);
 }
 
 bool TBaseExpression::TenseIs(int i, int code) {
-    return IsValidIndex(i) && GetWords()->WordAt(i)->FormCode == code;
+    return IsValidIndex(i) && wordList()->WordAt(i)->FormCode == code;
 }
 
 bool TBaseExpression::TenseInSet(int i, const FeatureSet& set) {
-    return IsValidIndex(i) && InSet(set, GetWords()->WordAt(i)->FormCode);
+    return IsValidIndex(i) && InSet(set, wordList()->WordAt(i)->FormCode);
 }
 
 bool TBaseExpression::VerbAspectInSet(int i, const FeatureSet& set) {
-    return IsValidIndex(i) && InSet(set, GetWords()->WordAt(i)->Aspect);
+    return IsValidIndex(i) && InSet(set, wordList()->WordAt(i)->Aspect);
 }
 
 bool TBaseExpression::VoiceIs(int i, int code) {
-    return IsValidIndex(i) && GetWords()->WordAt(i)->Voice == code;
+    return IsValidIndex(i) && wordList()->WordAt(i)->Voice == code;
 }
 
 // ---- searches by group ----
 
 int TBaseExpression::FindGroupByKind(int i, const TGroupTypeSet& types, const TGroupKindSet& kinds,
                                      bool backward, bool withinClause, bool skipOwnGroup) {
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     if (!words) return -1;
     int low = 0, high = words->GetCount() - 1;
     if (withinClause) GetClauseBounds(i, low, high);
@@ -222,7 +222,7 @@ int TBaseExpression::FindGroupByKindNearby(int i, const TGroupTypeSet& types, co
 
 int TBaseExpression::FindChainedGroup(int i) {
     if (!GroupHasFlag(i, GFlagChainContinuesLater)) return i;
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     const int count = words->GetCount();
     int j = GetGroupLast(i) + 1;
     while (j < count && !GroupHasFlag(j, GFlagChainContinuesLater) &&
@@ -281,7 +281,7 @@ int TBaseExpression::FindClauseFiniteVerb(int i) {
 
 void TBaseExpression::SetGroupHead(int i) {
     if (!IsWordInGroup(i)) return;
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     const TBaseExprGroup* group = words->WordAt(i)->GetGroup();
     for (int w = group->First; w <= group->Last; ++w)
         words->GetWord(w)->ExcludeFeature(FeatGroupHead);
@@ -290,7 +290,7 @@ void TBaseExpression::SetGroupHead(int i) {
 
 void TBaseExpression::SetGroupSecondHead(int i) {
     if (!IsWordInGroup(i)) return;
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     const TBaseExprGroup* group = words->WordAt(i)->GetGroup();
     for (int w = group->First; w <= group->Last; ++w)
         words->GetWord(w)->ExcludeFeature(FeatSecondGroupHead);
@@ -299,7 +299,7 @@ void TBaseExpression::SetGroupSecondHead(int i) {
 
 void TBaseExpression::RemoveFromGroup(int i) {
     if (!IsWordInGroup(i)) return;
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     TBaseExprGroup* group = words->WordAt(i)->GetGroup();
     if (group->First == group->Last) {
         words->DeleteGroup(words->IndexOfGroup(group));
@@ -321,12 +321,12 @@ bool TBaseExpression::IsInfinitiveForm(int i) {
 }
 
 bool TBaseExpression::IsNegated(int i) {
-    const TBaseExprWord* word = GetWords()->GetWord(i);
+    const TBaseExprWord* word = listWord(i);
     return word->Negation1 > 0 && word->Negation2 < 0;
 }
 
 bool TBaseExpression::IsPassive(int i) {
-    return GetWords()->GetWord(i)->Voice > 0;
+    return listWord(i)->Voice > 0;
 }
 
 bool TBaseExpression::IsUsedTransitively(int i) {
@@ -343,12 +343,12 @@ bool TBaseExpression::IsReflexiveVerb(int i) {
 }
 
 bool TBaseExpression::IsParticiple(int i) {
-    return IsValidIndex(i) && (classFlags(GetWords()->WordAt(i), SourceLanguage) & ParticipleFlags) != 0;
+    return IsValidIndex(i) && (classFlags(wordList()->WordAt(i), SourceLanguage) & ParticipleFlags) != 0;
 }
 
 bool TBaseExpression::IsPastParticiple(int i) {
     return IsValidIndex(i) &&
-           (classFlags(GetWords()->WordAt(i), SourceLanguage) & WordTypePastParticiple) != 0;
+           (classFlags(wordList()->WordAt(i), SourceLanguage) & WordTypePastParticiple) != 0;
 }
 
 bool TBaseExpression::IsAdjectival(int i) {
@@ -357,7 +357,7 @@ bool TBaseExpression::IsAdjectival(int i) {
 
 bool TBaseExpression::IsNominal(int i) {
     return WordCategoryIs(i, CatNoun) ||
-           (IsValidIndex(i) && (classFlags(GetWords()->WordAt(i), SourceLanguage) & WordTypeVerbalNoun) != 0);
+           (IsValidIndex(i) && (classFlags(wordList()->WordAt(i), SourceLanguage) & WordTypeVerbalNoun) != 0);
 }
 
 int TBaseExpression::SkipAdverbs(int i, bool backward) {

@@ -52,31 +52,31 @@ bool textEquals(const QString& a, const QString& b, int language) {
 // ---- grammar class and category ----
 
 bool TBaseExpression::AltWordClassIs(int i, int wordClass) {
-    return IsValidIndex(i) && GetWords()->GetWord(i)->AltWordClass == wordClass;
+    return IsValidIndex(i) && listWord(i)->AltWordClass == wordClass;
 }
 
 bool TBaseExpression::InitialWordClassIs(int i, int wordClass) {
-    return IsValidIndex(i) && GetWords()->GetWord(i)->InitialWordClass == wordClass;
+    return IsValidIndex(i) && listWord(i)->InitialWordClass == wordClass;
 }
 
 bool TBaseExpression::WordCategoryIs(int i, int category) {
-    return IsValidIndex(i) && GetWords()->GetWord(i)->Category == category;
+    return IsValidIndex(i) && listWord(i)->Category == category;
 }
 
 bool TBaseExpression::WordCategoryInSet(int i, const TCategorySet& set) {
-    return IsValidIndex(i) && InSet(set, GetWords()->GetWord(i)->Category);
+    return IsValidIndex(i) && InSet(set, listWord(i)->Category);
 }
 
 bool TBaseExpression::WordClassAllowsCategory(int i, int category) {
     if (!IsValidIndex(i)) return false;
-    const int wordClass = GetWords()->GetWord(i)->WordClass;
+    const int wordClass = listWord(i)->WordClass;
     if (wordClass < 0) return false;
     return InSet(WordTypeFeatures(quint16(qMin(wordClass, 0xFFFF)), SourceLanguage), category);
 }
 
 bool TBaseExpression::WordClassAllowsAnyCategory(int i, const TCategorySet& set) {
     if (!IsValidIndex(i)) return false;
-    const int wordClass = GetWords()->GetWord(i)->WordClass;
+    const int wordClass = listWord(i)->WordClass;
     if (wordClass < 0) return false;
     return (WordTypeFeatures(quint16(qMin(wordClass, 0xFFFF)), SourceLanguage) & set).any();
 }
@@ -89,36 +89,44 @@ bool TBaseExpression::WordClassInSetNotInList(int i, const TWordClassSet& set, Q
 // ---- text and base form ----
 
 bool TBaseExpression::WordInList(int i, QStringView list, bool ignoreCase, bool ignoreNumber) {
-    return IsValidIndex(i) &&
-           textInList(GetWords()->GetWord(i)->Text, list, ignoreCase, ignoreNumber, SourceLanguage);
+    if (!IsValidIndex(i)) return false;
+    const QString& text = listWord(i)->Text;
+    if (SourceLanguage != LanguageRussian) return IsWordInTagList(text, list, ignoreCase, ignoreNumber);
+    return textInList(text, list, ignoreCase, ignoreNumber, SourceLanguage);
 }
 
 bool TBaseExpression::WordInList(int i, const TTagList& list, bool ignoreCase, bool ignoreNumber) {
     if (!IsValidIndex(i)) return false;
-    const QString& text = GetWords()->GetWord(i)->Text;
+    const QString& text = listWord(i)->Text;
     if (SourceLanguage == LanguageRussian) return textInList(text, list, ignoreCase, ignoreNumber, SourceLanguage);
     return list.Contains(text, ignoreCase, ignoreNumber);
 }
 
 bool TBaseExpression::BaseFormInList(int i, const TTagList& list) {
     if (!IsValidIndex(i)) return false;
-    const QString& form = GetWords()->GetWord(i)->BaseForm;
+    const QString& form = listWord(i)->BaseForm;
     if (SourceLanguage == LanguageRussian) return textInList(form, list, false, false, SourceLanguage);
     return list.Contains(form);
 }
 
 bool TBaseExpression::WordIs(int i, QStringView text, bool ignoreCase, bool ignoreNumber) {
     if (!IsValidIndex(i)) return false;
-    if (SourceLanguage != LanguageRussian)
-        return IsWordTagItem(GetWords()->GetWord(i)->Text, text, ignoreCase, ignoreNumber);
+    if (SourceLanguage != LanguageRussian) {
+        const QString& word = listWord(i)->Text;
+        // IsWordTagItem's first answers without the call: a longer word is never the item, one as long is
+        // it when the texts are equal.
+        if (!ignoreNumber && word.size() > text.size()) return false;
+        if (!ignoreNumber && !ignoreCase && word.size() == text.size()) return QStringView(word) == text;
+        return IsWordTagItem(word, text, ignoreCase, ignoreNumber);
+    }
     TagBuffer buffer;
-    return textInList(GetWords()->GetWord(i)->Text, oneItemList(text, buffer), ignoreCase, ignoreNumber,
+    return textInList(listWord(i)->Text, oneItemList(text, buffer), ignoreCase, ignoreNumber,
                       SourceLanguage);
 }
 
 bool TBaseExpression::WordPartInList(int i, QStringView list, bool ignoreCase, bool ignoreNumber) {
     if (!IsValidIndex(i)) return false;
-    const QString& text = GetWords()->GetWord(i)->Text;
+    const QString& text = listWord(i)->Text;
     if (SourceLanguage == LanguageRussian)
         return IsAnyTokenInTagList(RemoveAccents(text, LanguageRussian),
                                    RemoveAccents(list.toString(), LanguageRussian),
@@ -128,14 +136,14 @@ bool TBaseExpression::WordPartInList(int i, QStringView list, bool ignoreCase, b
 
 bool TBaseExpression::WordFirstPartInList(int i, QStringView list, bool ignoreCase, bool ignoreNumber) {
     if (!IsValidIndex(i)) return false;
-    QStringView text = QStringView(GetWords()->GetWord(i)->Text).trimmed();
+    QStringView text = QStringView(listWord(i)->Text).trimmed();
     const qsizetype blank = text.indexOf(u' ');
     if (blank >= 0) text = text.first(blank);
     return textInList(text, list, ignoreCase, ignoreNumber, SourceLanguage);
 }
 
 bool TBaseExpression::WordSequenceInList(int i, int n, QStringView list) {
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     // The run starts on a word of the sentence; words past the end give the placeholder's empty text.
     // The blanks alone of a longer run could not fit in any item.
     if (!IsValidIndex(i) || n > list.size()) return false;
@@ -149,7 +157,7 @@ bool TBaseExpression::WordSequenceInList(int i, int n, QStringView list) {
 
 bool TBaseExpression::WordsAre(int i, const QStringList& texts) {
     if (!IsValidIndex(i)) return false;
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     for (int k = 0; k < texts.size(); ++k) {
         // Words past the end are the placeholder word, whose text is empty.
         if (!textEquals(words->GetWord(i + k)->Text, texts[k], SourceLanguage)) return false;
@@ -158,30 +166,30 @@ bool TBaseExpression::WordsAre(int i, const QStringList& texts) {
 }
 
 bool TBaseExpression::BaseFormIs(int i, const QString& text) {
-    return IsValidIndex(i) && textEquals(GetWords()->GetWord(i)->BaseForm, text, SourceLanguage);
+    return IsValidIndex(i) && textEquals(listWord(i)->BaseForm, text, SourceLanguage);
 }
 
 bool TBaseExpression::BaseFormInList(int i, QStringView list) {
     return IsValidIndex(i) &&
-           textInList(GetWords()->GetWord(i)->BaseForm, list, false, false, SourceLanguage);
+           textInList(listWord(i)->BaseForm, list, false, false, SourceLanguage);
 }
 
 bool TBaseExpression::LeadingTextInList(int i, QStringView list) {
-    return IsValidIndex(i) && IsWordInTagList(GetWords()->GetWord(i)->LeadingText, list, false, false);
+    return IsValidIndex(i) && IsWordInTagList(listWord(i)->LeadingText, list, false, false);
 }
 
 // ---- features and compounds ----
 
 bool TBaseExpression::WordHasFeature(int i, int feature) {
-    return IsValidIndex(i) && GetWords()->WordAt(i)->HasFeature(feature);
+    return IsValidIndex(i) && wordList()->WordAt(i)->HasFeature(feature);
 }
 
 bool TBaseExpression::WordHasAllFeatures(int i, const FeatureSet& set) {
-    return IsValidIndex(i) && GetWords()->WordAt(i)->HasAllFeatures(set);
+    return IsValidIndex(i) && wordList()->WordAt(i)->HasAllFeatures(set);
 }
 
 bool TBaseExpression::WordHasAnyFeature(int i, const FeatureSet& set) {
-    return IsValidIndex(i) && GetWords()->WordAt(i)->HasAnyFeature(set);
+    return IsValidIndex(i) && wordList()->WordAt(i)->HasAnyFeature(set);
 }
 
 int TBaseExpression::GetCompoundFirst(int i) {
@@ -216,7 +224,7 @@ bool TBaseExpression::IsHyphenCompoundWord(int i) {
 
 int TBaseExpression::FindFeaturesBackward(int i, const FeatureSet& set) {
     for (int r = i; IsValidIndex(r); --r) {
-        TBaseExprWord* word = GetWords()->WordAt(r);
+        TBaseExprWord* word = wordList()->WordAt(r);
         if (word->HasAnyFeature(set) || word->HasFeature(FeatClauseStart))
             return word->HasAllFeatures(set) ? r : -1;
     }
@@ -225,7 +233,7 @@ int TBaseExpression::FindFeaturesBackward(int i, const FeatureSet& set) {
 
 void TBaseExpression::AddPersonFeatures(int i) {
     if (!IsValidIndex(i)) return;
-    TBaseExprWord* word = GetWords()->WordAt(i);
+    TBaseExprWord* word = wordList()->WordAt(i);
     if (word->HasFeature(FeatPerson) || word->HasFeature(FeatThing)) return;
     const QString code = word->Meanings.FindGrammarCode(word->Category);
     if (code.isEmpty()) return;
@@ -273,7 +281,7 @@ int TBaseExpression::SkipVerbGroups(int i, bool backward) {
 
 int TBaseExpression::FindOutputWord(int i, bool backward) {
     const int step = backward ? -1 : 1;
-    while (IsValidIndex(i) && !GetWords()->WordAt(i)->ProducesOutput)
+    while (IsValidIndex(i) && !wordList()->WordAt(i)->ProducesOutput)
         i += step;
     return i;
 }
@@ -333,25 +341,25 @@ int TBaseExpression::FindWordWithFeatures(int i, const FeatureSet& set, bool bac
 // ---- text between words ----
 
 bool TBaseExpression::TextBeforeContains(int i, const QString& s) {
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     if (s.isEmpty() || !words) return false;
     return words->GetBeforeAfter(i).Before.contains(s) || words->GetBeforeAfter(i - 1).After.contains(s);
 }
 
 bool TBaseExpression::TextAfterContains(int i, const QString& s) {
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     if (s.isEmpty() || !words) return false;
     return words->GetBeforeAfter(i).After.contains(s) || words->GetBeforeAfter(i + 1).Before.contains(s);
 }
 
 bool TBaseExpression::SentenceEndContains(const QString& s) {
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     if (s.isEmpty() || !words) return false;
     return words->GetBeforeAfter(words->GetCount() - 1).After.contains(s) || words->TextAfter.contains(s);
 }
 
 bool TBaseExpression::SentenceEndHasAnyChar(const QString& chars) {
-    TBaseExprWords* words = GetWords();
+    TBaseExprWords* words = wordList();
     if (!words) return false;
     const QString& after = words->GetBeforeAfter(words->GetCount() - 1).After;
     for (QChar c : chars)
@@ -369,14 +377,14 @@ bool TBaseExpression::TextInCategory(const QString& text, const QString& categor
 
 bool TBaseExpression::BaseFormInCategory(int i, const QString& category) {
     if (!IsValidIndex(i)) return false;
-    const QString& form = GetWords()->GetWord(i)->BaseForm;
+    const QString& form = listWord(i)->BaseForm;
     return TextInCategory(SourceLanguage == LanguageRussian ? RemoveAccents(form, LanguageRussian) : form,
                           category);
 }
 
 bool TBaseExpression::WordInCategory(int i, const QString& category) {
     if (!IsValidIndex(i)) return false;
-    const QString& text = GetWords()->GetWord(i)->Text;
+    const QString& text = listWord(i)->Text;
     return TextInCategory(SourceLanguage == LanguageRussian ? RemoveAccents(text, LanguageRussian) : text,
                           category);
 }
@@ -385,14 +393,14 @@ bool TBaseExpression::WordInCategory(int i, const QString& category) {
 
 bool TBaseExpression::IsUnknownCapitalized(int i) {
     if (!IsValidIndex(i)) return false;
-    TBaseExprWord* word = GetWords()->GetWord(i);
+    TBaseExprWord* word = listWord(i);
     if (word->Meanings.GetCount() > 0) return false;
     const int pattern = GetCasePattern(word->Text);
     return pattern == CaseCapitalized || pattern == CaseTitle;
 }
 
 bool TBaseExpression::HasFixedOutput(int i) {
-    TBaseExprWord* word = GetWords()->GetWord(i);
+    TBaseExprWord* word = listWord(i);
     return word->ProducesOutput == 0 || word->HasFeature(FeatRenderingFixedByRule) ||
            word->HasFeature(FeatTranslationSetByRule) || !word->FixedRendering.isEmpty();
 }

@@ -87,10 +87,6 @@ int TBaseExprWords::IndexOfGroup(const TBaseExprGroup* group) const {
     return -1;
 }
 
-TBaseExprWord* TBaseExprWords::WordAt(int i) const {
-    return IsValidIndex(i) ? Words[size_t(i)].get() : nullptr;
-}
-
 TBaseExprGroup* TBaseExprWords::GetEmptyGroup() {
     if (!EmptyGroup) {
         EmptyGroup = CreateGroup();

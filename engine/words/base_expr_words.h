@@ -67,7 +67,7 @@ public:
     int IndexOfWord(const TBaseExprWord* word) const;
     int IndexOfGroup(const TBaseExprGroup* group) const;
     // Word i or null (for the list's own operations).
-    TBaseExprWord* WordAt(int i) const;
+    TBaseExprWord* WordAt(int i) const { return IsValidIndex(i) ? Words[size_t(i)].get() : nullptr; }
     // The group every ungrouped word points to (not reset).
     TBaseExprGroup* GetEmptyGroup();
     // The punctuation record of word i; the empty record out of range.

@@ -149,6 +149,9 @@ QChar UpperChar(QChar ch) {
 }
 
 QChar LowerChar(QChar ch) {
+    // ASCII answers without the library's Unicode tables (the tag-list scans lower every letter).
+    const char16_t c = ch.unicode();
+    if (c < 0x80) return QChar(c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c);
     return ch.toLower();
 }
 

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace wf {
 
 using textmatch::anyItem;
@@ -28,12 +32,18 @@ Units8 loadUnits(const QChar* at) {
     return units;
 }
 
+// One bit per lane (bit 2k for lane k) of a comparison result.
 template <typename Mask>
-bool anyUnit(Mask mask) {
+unsigned laneBits(Mask mask) {
     static_assert(sizeof(Mask) == 16);
-    std::uint64_t halves[2];
-    std::memcpy(halves, &mask, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
+#if defined(__SSE2__)
+    return unsigned(_mm_movemask_epi8(reinterpret_cast<__m128i>(mask))) & 0x5555u;
+#else
+    unsigned bits = 0;
+    for (int lane = 0; lane < 8; ++lane)
+        if (mask[lane]) bits |= 1u << (2 * lane);
+    return bits;
+#endif
 }
 
 } // namespace
@@ -64,17 +74,27 @@ bool IsWordInTagList(QStringView word, QStringView tagList, bool ignoreCase, boo
         }
         return k == n;
     };
-    // "<" here and ">" exactly one word length further on rule out almost every position at once: eight
-    // positions are tested together while both blocks of eight lie inside the list.
+    // "<" here and ">" exactly one word length further on rule out almost every position at once, and
+    // for a word compared as written its first letter after the "<" nearly all the rest: eight positions
+    // are tested together while the blocks of eight lie inside the list.
     const Units8 open = {u'<', u'<', u'<', u'<', u'<', u'<', u'<', u'<'};
     const Units8 close = {u'>', u'>', u'>', u'>', u'>', u'>', u'>', u'>'};
+    const bool byFirst = n > 0 && !ignoreCase;
+    const std::uint16_t f = n > 0 ? w[0].unicode() : 0;
+    const Units8 first = {f, f, f, f, f, f, f, f};
+    const auto blockMatches = [&](qsizetype at) {
+        auto both = (loadUnits(list + at) == open) & (loadUnits(list + at + n + 1) == close);
+        if (byFirst) both &= loadUnits(list + at + 1) == first;
+        for (unsigned bits = laneBits(both); bits != 0; bits &= bits - 1)
+            if (matchesAt(at + qsizetype(__builtin_ctz(bits) / 2))) return true;
+        return false;
+    };
     qsizetype i = 0;
-    for (; i + 7 <= last; i += 8) {
-        const auto both = (loadUnits(list + i) == open) & (loadUnits(list + i + n + 1) == close);
-        if (!anyUnit(both)) continue;
-        for (int lane = 0; lane < 8; ++lane)
-            if (both[lane] && matchesAt(i + lane)) return true;
-    }
+    for (; i + 7 <= last; i += 8)
+        if (blockMatches(i)) return true;
+    // The positions left over: one more block of eight ending at the last position when the list is long
+    // enough (positions tested twice answer the same), else one by one.
+    if (i <= last && last >= 7) return blockMatches(last - 7);
     for (; i <= last; ++i) {
         if (list[i] != u'<' || list[i + n + 1] != u'>') continue;
         if (matchesAt(i)) return true;
@@ -83,21 +103,28 @@ bool IsWordInTagList(QStringView word, QStringView tagList, bool ignoreCase, boo
 }
 
 bool IsWordTagItem(QStringView word, QStringView item, bool ignoreCase, bool stripDigits) {
-    // A bracket inside the item makes "<item>" hold further units: the scan answers for those.
-    if (item.contains(u'<') || item.contains(u'>')) {
-        QVarLengthArray<QChar, 64> list(item.size() + 2);
-        list[0] = u'<';
-        std::copy(item.begin(), item.end(), list.begin() + 1);
-        list[list.size() - 1] = u'>';
-        return IsWordInTagList(word, QStringView(list.constData(), list.size()), ignoreCase, stripDigits);
-    }
     if (stripDigits) word = textmatch::withoutTrailingDigits(word);
     const qsizetype n = word.size();
-    if (n != item.size()) return false;
-    if (!ignoreCase) return word == item;
-    for (qsizetype k = 0; k < n; ++k)
-        if (LowerChar(item[k]) != LowerChar(word[k])) return false;
-    return true;
+    const qsizetype m = item.size();
+    // Inside "<item>" a unit of n letters fits only when n <= m, and one of m letters only as the whole item:
+    // the scan of a bracketed item and the plain comparison answer alike there.
+    if (n > m) return false;
+    if (n == m) {
+        if (!ignoreCase) return word == item;
+        for (qsizetype k = 0; k < n; ++k)
+            if (LowerChar(item[k]) != LowerChar(word[k])) return false;
+        return true;
+    }
+    // A shorter word matches only a unit of an item holding brackets ("a><b" holds "a" and "b").
+    bool bracket = false;
+    for (const QChar ch : item)
+        bracket |= ch == u'<' || ch == u'>';
+    if (!bracket) return false;
+    QVarLengthArray<QChar, 64> list(m + 2);
+    list[0] = u'<';
+    std::copy(item.begin(), item.end(), list.begin() + 1);
+    list[list.size() - 1] = u'>';
+    return IsWordInTagList(word, QStringView(list.constData(), list.size()), ignoreCase, false);
 }
 
 bool IsAnyTokenInTagList(QStringView text, QStringView tagList, bool ignoreCase, QStringView delimiters,

@@ -295,6 +295,39 @@ TEST(CategoriesDictionary, AnswersFollowEditsOfTheStore) {
     EXPECT_FALSE(categories.HasCategory(u"monthname$"_qs, u"Mai"_qs));
 }
 
+TEST(CategoriesDictionary, OneWordAskedInManyCategoriesInARow) {
+    // The passes ask one word in category after category; the answers follow an edit of its line.
+    TDictionaryEntriesLocalList store;
+    for (const char16_t* s : {u"dog=animal,pet", u"malename$=Max,Rex", u"monthname$=Mai"})
+        store.Add(QString::fromUtf16(s));
+    TTransCategoriesDictionary categories(8, 0, LanguageGerman, LanguageEnglish);
+    categories.SetStore(&store);
+    struct Row {
+        const char16_t* category;
+        const char16_t* word;
+        bool before;
+        bool after;
+    };
+    const Row rows[] = {
+        {u"pet", u"dog", true, false},          {u"animal", u"dog", true, true},
+        {u"monthname$", u"dog", false, false},  {u"pe", u"dog", false, false},
+        {u"malename$", u"Rex", true, true},     {u"pet", u"Rex", false, false},
+        {u"malename$", u"dog", false, true},    {u"pet", u"dog", true, false},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const Row& row : rows)
+            EXPECT_EQ(categories.HasCategory(QString::fromUtf16(row.category), QString::fromUtf16(row.word)),
+                      row.before)
+                << "round " << round << ": " << QString::fromUtf16(row.word).toStdString() << " "
+                << QString::fromUtf16(row.category).toStdString();
+    store.SetEntry(0, u"dog=animal"_qs);
+    store.SetEntry(1, u"malename$=Max,Rex,dog"_qs);
+    for (const Row& row : rows)
+        EXPECT_EQ(categories.HasCategory(QString::fromUtf16(row.category), QString::fromUtf16(row.word)), row.after)
+            << "after the edit: " << QString::fromUtf16(row.word).toStdString() << " "
+            << QString::fromUtf16(row.category).toStdString();
+}
+
 TEST(CategoriesDictionary, AnswersFollowTheStoreInUse) {
     // The answers kept for one store never answer for another, nor for the search results standing in.
     TDictionaryEntriesLocalList first;

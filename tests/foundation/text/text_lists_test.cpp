@@ -16,6 +16,29 @@ TEST(TagListTest, MatchesWholeUnitsOnly) {
     EXPECT_FALSE(IsWordInTagList(u"kot", u"<kot", false, false)); // unit cut off at the end
 }
 
+// The scan tests blocks of positions at once: a unit at any place of a list of any length, and texts that
+// are not whole units there, answer as a plain search for "<word>".
+TEST(TagListTest, EveryPlaceOfListsOfEveryLength) {
+    const QString words[] = {u"a"_qs, u"ab"_qs, u"abc"_qs, u"abcdefghij"_qs, u"b"_qs, u"bc"_qs, u"c>"_qs,
+                             u"x"_qs, u"><"_qs, QString()};
+    for (int filler = 0; filler < 30; ++filler) {
+        for (const QString& item : {u"a"_qs, u"abc"_qs, u"abcdefghij"_qs}) {
+            const QString padding = u'<' + QString(filler, u'z') + u'>';
+            for (const QString& list : {padding + u'<' + item + u'>', u'<' + item + u'>' + padding,
+                                        padding + u'<' + item + u'>' + padding, padding + item,
+                                        u'<' + item + padding}) {
+                for (const QString& word : words) {
+                    const bool expected = list.contains(u'<' + word + u'>');
+                    EXPECT_EQ(IsWordInTagList(word, list, false, false), expected)
+                        << qPrintable(word) << " in " << qPrintable(list);
+                    EXPECT_EQ(IsWordInTagList(word.toUpper(), list, true, false), expected)
+                        << qPrintable(word) << " in " << qPrintable(list) << " ignoring case";
+                }
+            }
+        }
+    }
+}
+
 TEST(TagListTest, StripDigitsAndIgnoreCase) {
     EXPECT_FALSE(IsWordInTagList(u"kot2", u"<pies><kot>", false, false));
     EXPECT_TRUE(IsWordInTagList(u"kot2", u"<pies><kot>", false, true));
@@ -195,7 +218,11 @@ TEST(TagItem, AnswersAsTheScanOfTheOneItemList) {
                         {u"ÜBER"_s, u"über"_s},   {u"İ"_s, u"i"_s},        {u"\u212A"_s, u"k"_s},
                         {u"a"_s, u"a><b"_s},      {u"b"_s, u"a><b"_s},     {u"a><b"_s, u"a><b"_s},
                         {QString(), u"<>"_s},         {u"x"_s, u"<x"_s},       {u"<x"_s, u"<x"_s},
-                        {u"x"_s, u"x>"_s},        {u"no one"_s, u"No One"_s}};
+                        {u"x"_s, u"x>"_s},        {u"no one"_s, u"No One"_s},
+                        // Longer and shorter words than a bracketed item, its units in any case.
+                        {u"ab"_s, u"a><b"_s},     {u"a><b><c"_s, u"a><b"_s}, {u"B"_s, u"a><b"_s},
+                        {u"b2"_s, u"a><b"_s},     {u"bc"_s, u"a><bc><d"_s}, {u"Bc3"_s, u"a><bc><d"_s},
+                        {u"b"_s, u"ab"_s},        {u"abc"_s, u"ab"_s}};
     for (const Row& row : rows) {
         const QString list = u'<' + row.item + u'>';
         for (const bool ignoreCase : {false, true})
