@@ -5,7 +5,12 @@ cd "$(dirname "$0")/.."
 # Lets ccache share results between clones in other folders.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 bash scripts/deps.sh
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWRENFIELD_SANITIZE=ON -DWRENFIELD_TESTS=ON
+# An optimised importer builds the real dictionaries the end-to-end tests read (a dozen times faster than
+# the sanitizer build's own).
+cmake -S . -B build/import -G Ninja -DCMAKE_BUILD_TYPE=Release -DWRENFIELD_TESTS=OFF -DWRENFIELD_LTO=OFF
+cmake --build build/import --target dictionary-import
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWRENFIELD_SANITIZE=ON -DWRENFIELD_TESTS=ON \
+  -DWRENFIELD_TEST_IMPORTER="$PWD/build/import/tools/dictionary-import"
 cmake --build build/asan
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
