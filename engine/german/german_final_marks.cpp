@@ -327,7 +327,7 @@ void markQuestionWords(TExpressionDe& s) {
     const bool questionWord = wieAnd || s.WordInList(
         a, u"<was><wo><woher><wohin><wobei><wann><warum><weshalb><weswegen><wieso><wieviel><wen><woran><worauf>"
            u"<woraus><worinn><womit><wobei><wodurch><wofür><wogegen><worin><wonach><worüber><worunter><wovon>"
-           u"<wie viel>"
+           u"<wie viel><wie lange>"
            u"<wovor><wozu><wohinter>"_s,
         true);
     if (questionWord) s.GetWords()->GetWord(a)->AddFeature(FeatQuestionWord);
