@@ -61,6 +61,17 @@ class TextSplitting : public ::testing::Test {
 protected:
     testing::PairFactoryGuard factory{LanguageEnglish, LanguageGerman};
     testing::InMemoryPair pair{LanguageEnglish, LanguageGerman};
+
+    // The words the pair's dictionaries split the English text into, joined with "|".
+    QString tokens(const QString& text) {
+        TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
+        list.SplitText(text, true, 0, QString(), QString(), false, -1);
+        QStringList out;
+        for (int s = 0; s < list.GetCount(); ++s)
+            for (int i = 0; i < list.GetItem(s)->GetWords()->GetCount(); ++i)
+                out << list.GetItem(s)->GetWords()->WordAt(i)->Text;
+        return out.join(u'|');
+    }
 };
 
 QString split(TExpressions& list, const QString& text, int base = 0) {
@@ -254,15 +265,6 @@ TEST_F(TextSplitting, PhrasesOfVerbsAreRefused) {
     const QString verb = CategoryCodeList(CategoryVerb, LanguageEnglish);
     ASSERT_FALSE(verb.isEmpty());
     pair.main({u"give up_"_s + verb + u" aufgeben"_s, u"thank you_"_s + verb + u" danke"_s});
-    auto tokens = [&](const QString& text) {
-        TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
-        list.SplitText(text, true, 0, QString(), QString(), false, -1);
-        QStringList out;
-        for (int s = 0; s < list.GetCount(); ++s)
-            for (int i = 0; i < list.GetItem(s)->GetWords()->GetCount(); ++i)
-                out << list.GetItem(s)->GetWords()->WordAt(i)->Text;
-        return out.join(u'|');
-    };
     EXPECT_EQ(tokens(u"We give up now"_s), u"We|give|up|now"_s);
     EXPECT_EQ(tokens(u"Thank you all"_s), u"Thank|you|all"_s);
 }
@@ -273,15 +275,6 @@ TEST_F(TextSplitting, PhrasesThroughTheReferenceDictionary) {
                u"kick the bucket_0 abkratzen"_s})
         .reference(
             {u"gave up\\Agive up"_s, u"beefed up\\Abeef up"_s, u"kicked the bucket\\Akick the bucket"_s});
-    auto tokens = [&](const QString& text) {
-        TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
-        list.SplitText(text, true, 0, QString(), QString(), false, -1);
-        QStringList out;
-        for (int s = 0; s < list.GetCount(); ++s)
-            for (int i = 0; i < list.GetItem(s)->GetWords()->GetCount(); ++i)
-                out << list.GetItem(s)->GetWords()->WordAt(i)->Text;
-        return out.join(u'|');
-    };
     EXPECT_EQ(tokens(u"he kicked the bucket"_s), u"he|kicked the bucket"_s);
     EXPECT_EQ(tokens(u"he gave up"_s), u"he|gave|up"_s);           // a verb phrase
     EXPECT_EQ(tokens(u"he beefed up it"_s), u"he|beefed up|it"_s); // accepted by the language's list
@@ -291,15 +284,6 @@ TEST_F(TextSplitting, PhrasesThroughTheReferenceDictionary) {
 // the phrase search asks must bring its phrases back.
 TEST_F(TextSplitting, PhrasesFollowDictionaryEdits) {
     pair.main({u"house_0 Haus"_s, u"kick the bucket_0 abkratzen"_s});
-    auto tokens = [&](const QString& text) {
-        TExpressions list(LanguageEnglish, LanguageGerman, pair.subset(), testing::makeSnapshot());
-        list.SplitText(text, true, 0, QString(), QString(), false, -1);
-        QStringList out;
-        for (int s = 0; s < list.GetCount(); ++s)
-            for (int i = 0; i < list.GetItem(s)->GetWords()->GetCount(); ++i)
-                out << list.GetItem(s)->GetWords()->WordAt(i)->Text;
-        return out.join(u'|');
-    };
     struct Step {
         const char* name;
         std::function<void()> edit;
