@@ -7,7 +7,7 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 bash scripts/deps.sh
 # An optimised importer builds the real dictionaries the end-to-end tests read (a dozen times faster than
 # the sanitizer build's own).
-cmake -S . -B build/import -G Ninja -DCMAKE_BUILD_TYPE=Release -DWRENFIELD_TESTS=OFF -DWRENFIELD_LTO=OFF
+cmake -S . -B build/import -G Ninja -DCMAKE_BUILD_TYPE=Release -DWRENFIELD_TESTS=OFF
 cmake --build build/import --target dictionary-import
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWRENFIELD_SANITIZE=ON -DWRENFIELD_TESTS=ON \
   -DWRENFIELD_TEST_IMPORTER="$PWD/build/import/tools/dictionary-import"
