@@ -163,7 +163,11 @@ void TTransDictionaryMeaning::SetTranslation(int index, const QString& text) {
 }
 
 void TTransDictionaryMeaning::SetNote(int index, const QString& text) {
-    if (index >= 0 && index < Count()) Notes[index] = text;
+    if (index < 0 || index >= Count()) return;
+    // The note list may lag behind a translation list filled directly; it grows to the slot.
+    while (Notes.size() <= index)
+        Notes.append(QString());
+    Notes[index] = text;
 }
 
 QString TTransDictionaryMeaning::GetTranslation(int index) const {
@@ -194,7 +198,7 @@ QString TTransDictionaryMeaning::GetGrammar(int index) const {
 
 QString TTransDictionaryMeaning::GetTranslationWithNote(int index) const {
     if (index < 0 || index >= Count()) return {};
-    return (Translations.at(index) + u' ' + Notes.at(index)).trimmed();
+    return (Translations.at(index) + u' ' + slotText(Notes, index)).trimmed();
 }
 
 QString TTransDictionaryMeaning::TranslationsText() const {

@@ -107,6 +107,18 @@ TEST(DictionaryEntryModel, TranslationSlots) {
     EXPECT_EQ(meaning.GetNote(2), QString());
 }
 
+// A translation list filled directly leaves the notes behind: a note set or read there stays in bounds.
+TEST(DictionaryEntryModel, NotesBehindTheTranslations) {
+    TTransDictionaryMeaning meaning;
+    meaning.Translations = QStringList{u"Haus"_qs, u"Heim"_qs};
+    EXPECT_EQ(meaning.GetTranslationWithNote(1), u"Heim");
+    meaning.SetNote(1, u"*n"_qs);
+    EXPECT_EQ(meaning.Notes, (QStringList{QString(), u"*n"_qs}));
+    EXPECT_EQ(meaning.GetTranslationWithNote(1), u"Heim *n");
+    meaning.SetNote(2, u"*x"_qs); // no such translation: nothing
+    EXPECT_EQ(meaning.Notes.size(), 2);
+}
+
 TEST(DictionaryEntryModel, MeaningClearKeepsHidden) {
     TTransDictionaryMeaning meaning;
     meaning.InsertTranslation(0, u"x"_qs, QString());
