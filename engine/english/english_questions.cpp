@@ -23,8 +23,8 @@ constexpr int FeatWhatWhichDeterminer = 76;
 constexpr int ClassSilentParticle = 87;
 constexpr int ClassPrepositionEn = 90;
 
-const QString QuestionWords = u"<who><what><which><whose><what kind of><what else><whom><where><why><when><how><how long><how far><how often><how well>"
-                              u"<how much><how many>"_s;
+const QString QuestionWords = u"<who><what><which><whose><what kind of><what else><whom><where><why><when><how>"
+                              u"<how much><how many><how long><how far><how often><how well>"_s;
 const QString LeadingConjunctions = u"<and><or><but>"_s;
 // Conjunctions that join a clause of its own rather than one depending on the question.
 const QString DependentClauseBlockers = u"<and><or><but><nor><so><for><yet><,>"_s;
