@@ -56,16 +56,21 @@ QString TRecentLookups::Key(QChar kind, const TDictFindOptions& request) {
     return key;
 }
 
-bool TRecentLookups::Get(TBaseDictionaryEntries& store, QStringView settings, const QString& key,
-                       Outcome& outcome) {
-    std::lock_guard lock(m_lock);
+bool TRecentLookups::bound(TBaseDictionaryEntries& store, QStringView settings) {
     try {
         bind(store, settings);
+        return true;
     } catch (const std::bad_alloc&) {
-        m_outcomes.clear();
+        m_outcomes.clear(); // the answers are only a saving
         m_source = Source();
         return false;
     }
+}
+
+bool TRecentLookups::Get(TBaseDictionaryEntries& store, QStringView settings, const QString& key,
+                       Outcome& outcome) {
+    std::lock_guard lock(m_lock);
+    if (!bound(store, settings)) return false;
     const auto it = m_outcomes.constFind(key);
     if (it == m_outcomes.cend()) return false;
     outcome = *it;
@@ -76,13 +81,7 @@ std::optional<bool> TRecentLookups::Restore(TBaseDictionaryEntries& store, QStri
                                             const QString& key, TDictFindOptions& request, int& currentIndex,
                                             int* position) {
     std::lock_guard lock(m_lock);
-    try {
-        bind(store, settings);
-    } catch (const std::bad_alloc&) {
-        m_outcomes.clear();
-        m_source = Source();
-        return std::nullopt;
-    }
+    if (!bound(store, settings)) return std::nullopt;
     const auto it = m_outcomes.constFind(key);
     if (it == m_outcomes.cend()) return std::nullopt;
     const Outcome& outcome = *it;

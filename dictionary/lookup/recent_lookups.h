@@ -70,6 +70,8 @@ private:
     static bool sameSource(const Source& source, TBaseDictionaryEntries& store, QStringView settings);
     // Under m_lock: forgets the answers when they were given for another source.
     void bind(TBaseDictionaryEntries& store, QStringView settings);
+    // Under m_lock: bind; false, with every answer forgotten, when memory runs out.
+    bool bound(TBaseDictionaryEntries& store, QStringView settings);
 
     mutable std::mutex m_lock;
     Source m_source;
