@@ -6,6 +6,7 @@
 
 #include "engine/german/german_expression.h"
 
+#include "engine/german/german_clause_walk.h"
 #include "engine/german/german_sets.h"
 #include "engine/german/german_verb_sets.h"
 #include "engine/words/base_expr_group.h"
@@ -254,11 +255,8 @@ void TExpressionDe::RenderSagenAsTell() {
 void TExpressionDe::RenderPresentWithComingTime() {
     static const QString coming = u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes>"_s;
     TExprWordsDe* words = GetWords();
-    for (int start = 0; start < words->GetCount();) {
-        int c0 = -1, c1 = -1;
-        GetClauseBounds(start, c0, c1);
-        if (c0 < 0) break;
-        start = c1 + 1;
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int c0 = clause.First, c1 = clause.Last;
         int verb = -1, verbs = 0;
         bool future = false;
         for (int k = std::max(c0, 0); k <= c1; ++k) {

@@ -6,6 +6,7 @@
 
 #include "engine/german/german_expression.h"
 
+#include "engine/german/german_clause_walk.h"
 #include "engine/german/german_sets.h"
 #include "engine/german/german_verb_sets.h"
 #include "engine/words/base_expr_group.h"
@@ -329,11 +330,8 @@ void TExpressionDe::RenderLeidTun() {
     static const QString feelings =
         u"<kalt><warm><heiß><schlecht><übel><langweilig><schwindlig><egal><wohl><besser>"_s;
     TExprWordsDe* words = GetWords();
-    for (int start = 0; start < words->GetCount();) {
-        int first = -1, last = -1;
-        GetClauseBounds(start, first, last);
-        if (first < 0) break;
-        start = last + 1;
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int first = clause.First, last = clause.Last;
         int verb = -1, es = -1, dative = -1, person = 0, leid = -1, feeling = -1, nominative = -1;
         QString subject;
         for (int k = first; k <= last; ++k) {
@@ -489,11 +487,8 @@ void TExpressionDe::MovePredicateAfterCopula() {
     static const QString degree =
         u"<sehr><so><zu><ganz><ziemlich><recht><nicht><gar nicht><wirklich><immer>"_s;
     TExprWordsDe* words = GetWords();
-    for (int start = 0; start < words->GetCount();) {
-        int c0 = -1, c1 = -1;
-        GetClauseBounds(start, c0, c1);
-        if (c0 < 0) break;
-        start = c1 + 1;
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int c0 = clause.First, c1 = clause.Last;
         int p = c1;
         while (p > c0 && WordInList(p, u"<,><.><!><;>"_s))
             --p;
@@ -525,11 +520,8 @@ void TExpressionDe::RenderWerdenWithAdjective() {
         u"<morgen><übermorgen><bald><später><demnächst><nachher><heute Abend><heute Nacht><morgen früh>"_s;
     static const TWordClassSet adjectives = german::ClassRanges({{50, 75}});
     TExprWordsDe* words = GetWords();
-    for (int start = 0; start < words->GetCount();) {
-        int c0 = -1, c1 = -1;
-        GetClauseBounds(start, c0, c1);
-        if (c0 < 0) break;
-        start = c1 + 1;
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int c0 = clause.First, c1 = clause.Last;
         int verb = -1, verbs = 0, adjective = -1;
         bool future = false;
         for (int k = c0; k <= c1; ++k) {

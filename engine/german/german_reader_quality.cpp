@@ -7,6 +7,7 @@
 
 #include "engine/german/german_expression.h"
 
+#include "engine/german/german_clause_walk.h"
 #include "engine/german/german_sets.h"
 #include "engine/german/german_verb_sets.h"
 #include "engine/words/base_expr_group.h"
@@ -174,11 +175,8 @@ void TExpressionDe::MendEverydayReadings() {
     RenderMannerAdverbAfterObject();
     RenderInstitutionPlaces();
     TExprWordsDe* words = GetWords();
-    for (int start = 0; start < words->GetCount();) {
-        int first = -1, last = -1;
-        GetClauseBounds(start, first, last);
-        if (first < 0) break;
-        start = last + 1;
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int first = clause.First, last = clause.Last;
         // "lange arbeiten": work late.
         bool work = false;
         for (int k = first; k <= last && !work; ++k)
@@ -225,11 +223,8 @@ void TExpressionDe::MendEverydayReadings() {
 void TExpressionDe::RenderPerfectOfExperience() {
     if (SentenceEndContains(u"?"_s)) return;
     TExprWordsDe* words = GetWords();
-    for (int start = 0; start < words->GetCount();) {
-        int first = -1, last = -1;
-        GetClauseBounds(start, first, last);
-        if (first < 0) break;
-        start = last + 1;
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int first = clause.First, last = clause.Last;
         const ClauseVerbs v = clauseVerbs(*this, first, last);
         if (v.Finite < 0 || v.Others > 0 || WordHasFeature(v.Finite, FeatGermanModal)) continue;
         // The adverbs of the clause that ask for it ("schon oft": often, "schon" alone: already).

@@ -6,6 +6,7 @@
 
 #include "engine/german/german_expression.h"
 
+#include "engine/german/german_clause_walk.h"
 #include "engine/german/german_sets.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/case_codes.h"
@@ -161,11 +162,8 @@ void TExpressionDe::ApplyPrepositionGovernment() {
     static const QString spatial =
         u"<in1><an1><auf1><hinter1><neben1><über1><unter1><vor1><zwischen1><in2><an2><auf2><hinter2><neben2>"
         u"<über2><unter2><vor2><zwischen2><vor3><über3>"_s;
-    for (int start = 0; start < words->GetCount();) {
-        int cf = -1, cl = -1;
-        GetClauseBounds(start, cf, cl);
-        if (cf < 0) break;
-        start = cl + 1;
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int cf = clause.First, cl = clause.Last;
         for (int i = cf; i <= cl; ++i) {
             const int v = FindMainVerbOfClause(i, cf, cl);
             const int h = FindGoverningNoun(i, cf);

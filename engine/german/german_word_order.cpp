@@ -6,6 +6,7 @@
 
 #include "engine/german/german_expression.h"
 
+#include "engine/german/german_clause_walk.h"
 #include "engine/german/german_sets.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
@@ -276,11 +277,9 @@ void TExpressionDe::ReorderFiniteVerb() {
     MarkInterrogativeObjects();
     TExprWordsDe* words = GetWords();
     const TWordClassSet& verbs = german::VerbFormClasses();
-    for (int start = 0; start < words->GetCount();) {
-        int cf = -1, cl = -1;
-        GetClauseBounds(start, cf, cl);
-        if (cf < 0) break;
-        start = cl + 1; // moves stay inside the clause: its word count does not change
+    // Moves stay inside the clause: its word count does not change.
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int cf = clause.First, cl = clause.Last;
         const int v = firstOfClasses(*this, cf, cl, verbs);
         if (v >= 0 && v <= 1 && IsPoliteImperative(v)) continue; // "Schließen Sie ...": no subject to follow
         // 1. A verb before its pronoun subject.
@@ -484,11 +483,8 @@ void TExpressionDe::ReorderVerbComplements() {
     if (!Settings().DeChangeOrder) return;
     TExprWordsDe* words = GetWords();
     const TWordClassSet& verbs = german::VerbFormClasses();
-    for (int start = 0; start < words->GetCount();) {
-        int cf = -1, cl = -1;
-        GetClauseBounds(start, cf, cl);
-        if (cf < 0) break;
-        start = cl + 1;
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int cf = clause.First, cl = clause.Last;
         const int a = firstOfClasses(*this, cf, cl, verbs);
         const int i = FindClauseVerbComplement(cf, verbs, -1, true);
         const int p = i >= 0 && VoiceIs(i, 1) ? FindPassiveParticiple(i, WordClassSetOf({197, 198})) : -1;
