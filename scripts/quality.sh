@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Translates a development set (tests/quality/<pair>.tsv) and prints its scores, the scores per kind of
+# sentence and the worst lines by sentence chrF.
+#
+#   bash scripts/quality.sh [en-de|de-en] [--data DIR] [--worst N] [--output FILE]
+#
+# Builds the release translate tool and the scorer. The dictionaries are those the run command builds
+# (build/release/translator), rebuilt here as there when missing or older than the lexicon, the import tool
+# or the core lexicon; --data reads another folder as it is.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+pair=en-de
+data_dir=
+worst=30
+output=
+while [ $# -gt 0 ]; do
+  case "$1" in
+    en-de|de-en) pair=$1 ;;
+    --data) data_dir=${2:?--data needs a folder}; shift ;;
+    --worst) worst=${2:?--worst needs a number}; shift ;;
+    --output) output=${2:?--output needs a file}; shift ;;
+    -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    *) echo "quality.sh: unknown argument $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+if [ ! -f build/release/build.ninja ]; then
+  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWRENFIELD_TESTS=OFF >/dev/null
+fi
+cmake --build build/release -j"${QUALITY_JOBS:-3}" --target translate quality-score dictionary-import >/dev/null
+
+if [ -z "$data_dir" ]; then
+  data_dir=build/release/translator
+  lexicon=/usr/share/trans/de-en
+  importer=build/release/tools/dictionary-import
+  if [ ! -f "$lexicon" ]; then
+    echo "quality.sh: the lexicon $lexicon is not installed (package trans-de-en)" >&2
+    exit 1
+  fi
+  mkdir -p "$data_dir"
+  core_newer=$(find data/lexicon -newer "$data_dir/eng1.so" -type f 2>/dev/null | head -n 1)
+  if [ ! -f "$data_dir/eng1.so" ] || [ "$lexicon" -nt "$data_dir/eng1.so" ] ||
+     [ "$importer" -nt "$data_dir/eng1.so" ] || [ -n "$core_newer" ]; then
+    echo "building the dictionaries in $data_dir ..." >&2
+    "$importer" --lexicon "$lexicon" --core data/lexicon --output "$data_dir" --quiet
+  fi
+fi
+
+args=(--tool build/release/tools/translate --data "$data_dir" --pair "$pair"
+      --kinds "tests/quality/$pair.kinds" --worst "$worst" --floors tests/quality/floors.tsv)
+[ -n "$output" ] && args+=(--output "$output")
+# Exits with 1 when a score falls below its floor (tests/quality/floors.tsv).
+exec build/release/tools/quality-score "${args[@]}" "tests/quality/$pair.tsv"
