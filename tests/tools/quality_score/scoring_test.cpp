@@ -77,6 +77,47 @@ TEST(QualityScoring, SentenceChrfCountsCodePoints) {
                 60.745550745550744, 1e-9);
 }
 
+// Ten lines of a run of the translate tool over the English-German set, with their references, and the
+// figures the reference scorer gives for them.
+TEST(QualityScoring, LinesOfARealRun) {
+    const QStringList hyps{
+        QStringLiteral("Kannst du mir das Salz abschieben?"),
+        QStringLiteral("Ich'Ll knacken heute die Kinder hinauf."),
+        QStringLiteral("Kater, es ist deine Reihenfolge, um zu spülen."),
+        QStringLiteral("Die Bedienung sprach re-ein Lob dem Fisch des Tages aus, der hervorragend war."),
+        QStringLiteral("Sie stieg zu Stück-Verkäufen auf."),
+        QStringLiteral("Nimm den Prüfcode geschickt zu deinem Hörer auf."),
+        QStringLiteral("Bitte versetze insgesamt gebotenes freieses Feld stark mit einem Stern."),
+        QStringLiteral("Niemand sagte dir über den Wechsel von Plan, tat sie?"),
+        QStringLiteral("Ich'Ve bekam keine Idee, was geschah."),
+        QStringLiteral("Das Geschäft ist offener Mon zu gesessen von 9 bin zu 8 Pm."),
+    };
+    const QStringList refs{
+        QStringLiteral("Kannst du mir mal das Salz geben?"),
+        QStringLiteral("Ich hole heute die Kinder ab."),
+        QStringLiteral("Tom, du bist mit dem Abwasch dran."),
+        QStringLiteral("Der Kellner hat uns den Tagesfisch empfohlen, und der war ausgezeichnet."),
+        QStringLiteral("Sie wurde zur Vertriebsleiterin befördert."),
+        QStringLiteral("Geben Sie den Bestätigungscode ein, den wir an Ihr Telefon gesendet haben."),
+        QStringLiteral("Bitte füllen Sie alle mit einem Sternchen gekennzeichneten Pflichtfelder aus."),
+        QStringLiteral("Dir hat niemand von der Planänderung erzählt, oder?"),
+        QStringLiteral("Ich habe keine Ahnung, was passiert ist."),
+        QStringLiteral("Der Laden ist Mo. bis Sa. von 9 bis 20 Uhr geöffnet."),
+    };
+    const Scores scores = ScoreAll(hyps, refs);
+    EXPECT_NEAR(scores.Bleu.Score, 4.758783905288645, 1e-9);
+    EXPECT_EQ(scores.Bleu.HypothesisLength, 100);
+    EXPECT_EQ(scores.Bleu.ReferenceLength, 102);
+    EXPECT_NEAR(scores.Chrf, 25.36020742882294, 1e-9);
+    EXPECT_NEAR(scores.Wer.Score, 82.3529411764706, 1e-9);
+    EXPECT_EQ(scores.Wer.Edits, 84);
+    const double sentence[] = {61.72989842691844, 55.827130830497225, 13.417933203887104, 23.60278811321744,
+                               12.102908874687715, 12.63914380575854,  30.634628662015313, 22.833258630195676,
+                               22.936717168131352, 20.986525748382444};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_NEAR(SentenceChrf(hyps[i], refs[i]), sentence[i], 1e-9) << i;
+}
+
 TEST(QualityScoring, Tokenisation) {
     EXPECT_EQ(Tokenize13a(QStringLiteral("Er hat 1.200 Euro (netto) bezahlt, z. B. 3-4 mal.")),
               QStringList({"Er", "hat", "1.200", "Euro", "(", "netto", ")", "bezahlt", ",", "z", ".", "B", ".", "3",
