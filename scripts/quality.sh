@@ -4,9 +4,9 @@
 #
 #   bash scripts/quality.sh [en-de|de-en] [--data DIR] [--worst N] [--output FILE]
 #
-# Builds the release translate tool and the scorer. The dictionaries are those the run command builds
-# (build/release/translator), rebuilt here as there when missing or older than the lexicon, the import tool
-# or the core lexicon; --data reads another folder as it is.
+# Builds the release translate tool and the scorer (in build/release, or the folder QUALITY_BUILD_DIR names).
+# The dictionaries are those the run command builds (build/release/translator), rebuilt here as there when
+# missing or older than the lexicon, the import tool or the core lexicon; --data reads another folder as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,21 +20,22 @@ while [ $# -gt 0 ]; do
     --data) data_dir=${2:?--data needs a folder}; shift ;;
     --worst) worst=${2:?--worst needs a number}; shift ;;
     --output) output=${2:?--output needs a file}; shift ;;
-    -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "quality.sh: unknown argument $1" >&2; exit 2 ;;
   esac
   shift
 done
 
-if [ ! -f build/release/build.ninja ]; then
-  cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWRENFIELD_TESTS=OFF >/dev/null
+build=${QUALITY_BUILD_DIR:-build/release}
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWRENFIELD_TESTS=OFF >/dev/null
 fi
-cmake --build build/release -j"${QUALITY_JOBS:-3}" --target translate quality-score dictionary-import >/dev/null
+cmake --build "$build" -j"${QUALITY_JOBS:-3}" --target translate quality-score dictionary-import >/dev/null
 
 if [ -z "$data_dir" ]; then
   data_dir=build/release/translator
   lexicon=/usr/share/trans/de-en
-  importer=build/release/tools/dictionary-import
+  importer=$build/tools/dictionary-import
   if [ ! -f "$lexicon" ]; then
     echo "quality.sh: the lexicon $lexicon is not installed (package trans-de-en)" >&2
     exit 1
@@ -48,8 +49,8 @@ if [ -z "$data_dir" ]; then
   fi
 fi
 
-args=(--tool build/release/tools/translate --data "$data_dir" --pair "$pair"
+args=(--tool "$build/tools/translate" --data "$data_dir" --pair "$pair"
       --kinds "tests/quality/$pair.kinds" --worst "$worst" --floors tests/quality/floors.tsv)
 [ -n "$output" ] && args+=(--output "$output")
 # Exits with 1 when a score falls below its floor (tests/quality/floors.tsv).
-exec build/release/tools/quality-score "${args[@]}" "tests/quality/$pair.tsv"
+exec "$build/tools/quality-score" "${args[@]}" "tests/quality/$pair.tsv"
