@@ -20,7 +20,7 @@ while [ $# -gt 0 ]; do
     --data) data_dir=${2:?--data needs a folder}; shift ;;
     --worst) worst=${2:?--worst needs a number}; shift ;;
     --output) output=${2:?--output needs a file}; shift ;;
-    -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "quality.sh: unknown argument $1" >&2; exit 2 ;;
   esac
   shift
