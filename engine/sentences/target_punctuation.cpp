@@ -1,14 +1,19 @@
 // The closing punctuation pass of the transfer step (TBaseExpression::FinishTargetPunctuation): the
-// Spanish opening "¡" or "¿", and the comma in front of every clause a subordinating word opens.
+// Spanish opening "¡" or "¿", the comma in front of every clause a subordinating word opens, and for German
+// and English the blanks a reader sees (none at the start, none before a comma or a full stop, never two) and
+// the German quotation marks.
 
 #include "engine/sentences/base_expression.h"
 
 #include "engine/engine_codes.h"
+#include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/text_lists.h"
+
+#include <vector>
 
 namespace wf {
 
@@ -62,6 +67,85 @@ void dropBlankBeforeComma(TBaseExprWords& words, int a, int p) {
     }
 }
 
+// The texts of a sentence in the order they are shown: the sentence's text before, every word's record and
+// parts, the text after. A null entry stands for sentences nested in a word, whose text is not known here.
+std::vector<QString*> shownPieces(TBaseExprWords& words) {
+    std::vector<QString*> pieces{&words.TextBefore};
+    for (int i = 0; i < words.GetCount(); ++i) {
+        TBaseExprWord* w = words.WordAt(i);
+        TBeforeAfter& r = words.GetBeforeAfter(i);
+        pieces.push_back(r.BeforeOverridden ? &r.BeforeOverride : &r.Before);
+        for (QString* part : {&w->WordsBefore, &w->LeadingText, &w->OutputText, &w->TrailingText, &w->WordsAfter})
+            pieces.push_back(part);
+        pieces.push_back(r.AfterOverridden ? &r.AfterOverride : &r.After);
+        if (TExpressions* nested = NestedSentences(w); nested && nested->GetCount() > 0) pieces.push_back(nullptr);
+    }
+    pieces.push_back(&words.TextAfter);
+    return pieces;
+}
+
+bool closesUpToPreviousWord(const QString& text) {
+    if (text.isEmpty() || !QStringView(u",.;:!?").contains(text.front())) return false;
+    return !text.startsWith(u".."_s);  // an ellipsis may stand apart
+}
+
+// Rules move words with the blank they were written with and put commas next to them: a moved first word
+// keeps its blank, a comma or full stop can end up after a blank, two blanks can meet. The sentence starts
+// without a blank; a comma, full stop, semicolon, colon, question or exclamation mark follows the previous
+// text directly; blanks never double.
+void tidyShownBlanks(TBaseExprWords& words) {
+    const std::vector<QString*> pieces = shownPieces(words);
+    QString* last = nullptr;  // the last piece shown so far, when its text is known
+    bool atStart = words.TextBefore.isEmpty() || words.TextBefore.back().isSpace() ||
+                   QStringView(u"(\"„‚«[").contains(words.TextBefore.back());
+    for (size_t k = 1; k < pieces.size(); ++k) {
+        QString* piece = pieces[k];
+        if (!piece) {
+            last = nullptr;
+            atStart = false;
+            continue;
+        }
+        if (piece->isEmpty()) continue;
+        if (atStart) {
+            while (!piece->isEmpty() && piece->front() == u' ')
+                piece->remove(0, 1);
+            if (piece->isEmpty()) continue;
+            atStart = false;
+        }
+        if (last && last->endsWith(u' ')) {
+            QString rest = *piece;
+            while (rest.startsWith(u' '))
+                rest.remove(0, 1);
+            if (closesUpToPreviousWord(rest)) {
+                while (last->endsWith(u' '))
+                    last->chop(1);
+                *piece = rest;
+            } else {
+                while (piece->startsWith(u' '))
+                    piece->remove(0, 1);
+            }
+            if (piece->isEmpty()) continue;
+        }
+        last = piece;
+    }
+}
+
+// German quotation marks for the straight ones of the source: „ where a quotation opens (at the start or after
+// a blank or bracket), “ where it closes.
+void germanQuotationMarks(TBaseExprWords& words) {
+    QChar previous = words.TextBefore.isEmpty() ? QChar(u' ') : words.TextBefore.back();
+    for (QString* piece : shownPieces(words)) {
+        if (!piece) {
+            previous = QChar(u'x');
+            continue;
+        }
+        for (QChar& c : *piece) {
+            if (c == u'"') c = previous.isSpace() || QStringView(u"([„‚").contains(previous) ? u'„' : u'“';
+            previous = c;
+        }
+    }
+}
+
 } // namespace
 
 void TBaseExpression::FinishTargetPunctuation() {
@@ -108,6 +192,9 @@ void TBaseExpression::FinishTargetPunctuation() {
             if (shown.startsWith(u' ')) opener->WordsBefore.chop(1);
         }
     }
+
+    if (TargetLanguage == LanguageGerman) germanQuotationMarks(*words);
+    if (fixSpacing && (TargetLanguage == LanguageGerman || TargetLanguage == LanguageEnglish)) tidyShownBlanks(*words);
 }
 
 } // namespace wf

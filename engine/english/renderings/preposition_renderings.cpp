@@ -385,6 +385,20 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 SetGroupHead(h, false);
             }
         }
+        // "to" a town, a country or a continent: nach with the dative ("der Flug nach München", "nach Spanien",
+        // "nach Europa"); a country named with its article takes "in" and the accusative ("in die USA"). A name
+        // stands without a noun group of its own, so the collocations below would not see it.
+        if (!settled && german && WordIs(i, u"to"_s) && WordCategoryIs(i, CatPreposition) && IsValidIndex(n)) {
+            const int place = nInGroup ? GetGroupLast(n) : n;
+            if (BaseFormInCategory(place, u"landthe$"_s)) {
+                w->ReplaceTranslations(u"in *61 $4"_s, false);
+                settled = true;
+            } else if (BaseFormInCategory(place, u"city$"_s) || BaseFormInCategory(place, u"country$"_s) ||
+                       BaseFormInCategory(place, u"continent$"_s)) {
+                w->ReplaceTranslations(u"nach *61 $3"_s, false);
+                settled = true;
+            }
+        }
         // The preposition's collocations: the first whose template the end of the group after it fits.
         if (!settled && WordCategoryIs(i, CatPreposition) && nInGroup) {
             const int l = GetGroupLast(n);

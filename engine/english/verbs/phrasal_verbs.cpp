@@ -199,12 +199,18 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
     int joinedLast = -1;
     QString joinedSurface;
     QString joinedBase;
+    // A town, a country or a continent named by itself stands where a noun group would ("go to Munich").
+    const auto placeName = [this](int k) {
+        return BaseFormInCategory(k, u"city$"_s) || BaseFormInCategory(k, u"country$"_s) ||
+               BaseFormInCategory(k, u"continent$"_s);
+    };
     for (int p = a; IsValidIndex(p) && (p == a || IsParticleCandidate(v, p)); ++p) {
         const QString part = plainMode && textIn(p, PossessivesInPhrasalVerbs) ? u"one's"_s : wordOf(p)->Text;
         surface += u' ' + part;
         base += u' ' + part;
         if (isJoinedFormAccepted(subset, surface, base) && AcceptPhrasalVerb(base, p + 1) &&
-            !(categoryOf(p) == CatPreposition && IsInNounGroup(p + 1) && takesNoObject(subset, base))) {
+            !(categoryOf(p) == CatPreposition && (IsInNounGroup(p + 1) || placeName(p + 1)) &&
+              takesNoObject(subset, base))) {
             joinedLast = p;
             joinedSurface = surface;
             joinedBase = base;
