@@ -144,6 +144,44 @@ bool isVerbAfterIngNoun(TExpressionEn& s, int a) {
     return true;
 }
 
+// "The shop closes at eight", "The meeting takes place on Monday", "That makes sense": an -s form right after
+// determiner + singular noun, or after "this" or "that", at the start of a clause is the clause's verb when no
+// later word reads as one. A word right after this
+// verb, a determiner or a preposition is its object or part of a group, not a verb ("takes place").
+bool isVerbAfterSubjectNoun(TExpressionEn& s, int a) {
+    const int n = a - 1;
+    // "That makes sense", "This takes time": the demonstrative alone is the subject.
+    const bool demonstrative = s.WordInList(n, u"<this><that>"_s);
+    const int d = demonstrative ? n : a - 2;
+    if (!demonstrative && (!(s.WordClassInSet(n, WordClassSetOf({1, 41})) || s.WordCategoryIs(n, CatNoun)) ||
+                           !s.WordInList(d, Determiners)))
+        return false;
+    if (d > 0 && !s.WordInList(d - 1, Coordinators) && !s.WordCategoryIs(d - 1, CatConjunction) &&
+        !s.WordIs(d - 1, u","_s))
+        return false;
+    const TWordClassSet verbCapable = WordClassSetOf({10, 17, 31, 32, 51, 52});
+    for (int k = a + 1; s.IsValidIndex(k); ++k) {
+        if (!s.WordClassInSet(k, verbCapable) && !s.WordClassInSet(k, MixedNounVerbClasses)) continue;
+        if (k == a + 1 || s.WordInList(k - 1, Determiners) || s.WordClassInSet(k - 1, ArticleClasses) ||
+            s.WordCategoryIs(k - 1, CatPreposition))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+// "Does this train stop at Cologne?", "Do the children like it?": after the "do" that opens a question and its
+// subject (determiner and noun), the homograph is the verb the question asks about.
+bool isVerbAfterDoAndSubjectNoun(TExpressionEn& s, int a) {
+    const int n = a - 1;
+    const int d = a - 2;
+    const int aux = a - 3;
+    if (!s.WordInList(aux, DoForms, true) || !s.WordCategoryIs(n, CatNoun)) return false;
+    if (!s.WordInList(d, Determiners) && !s.WordInList(d, Demonstratives)) return false;
+    if (aux > 0 && !s.WordInList(aux - 1, QuestionOpeners, true)) return false;
+    return s.SentenceEndContains(u"?"_s);
+}
+
 } // namespace
 
 bool TNounVerbContext::isBeHave(int i) {
@@ -473,7 +511,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             else
                 w->SetWordClass(c == 17 ? 32 : c == 10 ? 52 : 31);
         } else if ((mixed || (c == 1 && hasBareVerbReading(w))) &&
-                   isVerbAfterDemonstrativeSubject(*this, i)) {
+                   (isVerbAfterDemonstrativeSubject(*this, i) || isVerbAfterDoAndSubjectNoun(*this, i))) {
             w->SetWordClass(w->AltWordClass == 13 ? 35 : 31);
         } else if (mixed) {
             const bool governed = t.FollowsInfinitiveMarker(i);
@@ -492,7 +530,7 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                 (WordInList(i - 1, SubjectPronouns) || WordInList(i - 1, ThirdPersonSubjects)))
                 w->SetWordClass(32);
             // Nor is any -s form after "he" or "she" a plural ("He lives near": "near" may read as a verb).
-            else if (WordInList(i - 1, u"<he><she>"_s))
+            else if (WordInList(i - 1, u"<he><she>"_s) || isVerbAfterSubjectNoun(*this, i))
                 w->SetWordClass(32);
             else if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsPluralNounContext(i))
                 w->SetWordClass(15);
