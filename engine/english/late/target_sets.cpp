@@ -17,6 +17,8 @@
 #include "engine/words/base_expr_words.h"
 #include "foundation/text/text_lists.h"
 
+#include <QRegularExpression>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -74,6 +76,67 @@ constexpr QStringView EverList = u"<ever><every time>";
 bool hasNameFeature(const TBaseExprWord* w) {
     return w->HasFeature(FeatTitleWord) || w->HasFeature(FeatFirstNameWord) || w->HasFeature(FeatNameWord) ||
            w->HasFeature(FeatNamePart);
+}
+
+// An English number written with thousands commas ("3,000", "1,250.50").
+bool hasThousandsCommas(const QString& text) {
+    static const QRegularExpression number(u"^\\d{1,3}(,\\d{3})+(\\.\\d+)?$"_s);
+    return number.match(text).hasMatch();
+}
+
+// A decimal number ("2.4"): one written before a unit, a currency, a percentage or a big number reads as an
+// amount; others may be a version or a clock time ("version 2.4", "at 7.15").
+bool isDecimalNumber(const QString& text) {
+    static const QRegularExpression number(u"^\\d+\\.\\d+$"_s);
+    return number.match(text).hasMatch();
+}
+
+constexpr QStringView ClockSuffixes = u"<am><a.m.><pm><p.m.><am2><pm2>";
+constexpr QStringView AfternoonSuffixes = u"<pm><p.m.><pm2>";
+
+// A clock time before "am" or "pm" ("2", "7.15", "11:30") as the hours and minutes of the 24-hour clock;
+// false when it is none.
+bool clockTimeOf(const QString& text, bool pm, QString& written) {
+    static const QRegularExpression time(u"^(\\d{1,2})(?:[.:](\\d{2}))?$"_s);
+    const QRegularExpressionMatch m = time.match(text);
+    if (!m.hasMatch()) return false;
+    int hour = m.captured(1).toInt();
+    if (hour < 1 || hour > 12) return false;
+    if (pm && hour != 12) hour += 12;
+    if (!pm && hour == 12) hour = 0;
+    written = QString::number(hour);
+    if (!m.captured(2).isEmpty()) written += u':' + m.captured(2);
+    return true;
+}
+
+// Numbers as German writes them: the thousands point and the decimal comma ("3.000 Euro", "2,4 Prozent"), and
+// the 24-hour clock for times with "am" or "pm" ("um 14 Uhr", "um 7:15 Uhr").
+void writeGermanNumbers(TExpressionEn& s) {
+    TBaseExprWords* words = s.GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        const bool plain = w->FixedRendering.isEmpty() || w->FixedRendering == w->Text;
+        const bool amount = s.BaseFormInList(i + 1, u"<per cent><percent><%>"_s) ||
+                            s.BaseFormInCategory(i + 1, u"bignumber$"_s) ||
+                            s.BaseFormInCategory(i + 1, u"measure$"_s) ||
+                            s.BaseFormInCategory(i + 1, u"currency$"_s) ||
+                            (i > 0 && s.BaseFormInCategory(i - 1, u"currency$"_s));
+        if (plain && !w->HasFeature(FeatOrdinal) &&
+            (hasThousandsCommas(w->Text) || (isDecimalNumber(w->Text) && amount)) &&
+            !s.WordInList(i + 1, ClockSuffixes, true)) {
+            QString german = w->Text;
+            for (QChar& c : german)
+                c = c == u',' ? u'.' : c == u'.' ? u',' : c;
+            w->FixedRendering = german;
+        }
+        if (i == 0 || !s.WordInList(i, ClockSuffixes, true)) continue;
+        TBaseExprWord* number = words->GetWord(i - 1);
+        QString written;
+        if (!clockTimeOf(number->Text, s.WordInList(i, AfternoonSuffixes, true), written)) continue;
+        number->FixedRendering = written;
+        w->FixedRendering = u"Uhr"_s;
+        w->ProducesOutput = 1;
+    }
 }
 
 } // namespace
@@ -192,6 +255,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
     MoveAdverbsAfterVerbGerman(*this);
     MoveTimeAdverbsForwardGerman(*this);
     DropArticleOfPredicativeSuperlativeGerman(*this);
+    writeGermanNumbers(*this);
 }
 
 void TExpressionEn::SetGermanClockTimeGender() {
