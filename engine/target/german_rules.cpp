@@ -664,6 +664,15 @@ int skipFrontedPart(TBaseExpression& s) {
     return -1;
 }
 
+// The word after a connecting adverb that opens a later clause behind its comma ("Es war spät, also gingen wir
+// nach Hause": "..., so we went home"), or -1: the adverb fills the first field as a fronted adverb does.
+int skipConnectingAdverb(TBaseExpression& s, int i) {
+    const int c = s.GetClauseFirst(i);
+    if (c < 2 || !isComma(s, c - 1) || !s.WordCategoryIs(c, CatAdverb) || s.IsInNounGroup(c)) return -1;
+    if (!inTags(wordAt(s, c)->Text, u"<so><therefore><thus><hence><otherwise>"_s)) return -1;
+    return c + 1;
+}
+
 // The finite position of verb word i (step 4); fronted is set when the subject comes behind the verb.
 int finitePosition(TBaseExpression& s, int i, bool& fronted, bool& afterClause) {
     fronted = false;
@@ -678,6 +687,22 @@ int finitePosition(TBaseExpression& s, int i, bool& fronted, bool& afterClause) 
             if (direct) {
                 fronted = true;
                 f = k;
+            }
+        }
+    }
+    if (!fronted && englishSource(s) && s.GetClauseFirst(i) > 0 && !verbFinalClause(s, i)) {
+        const int k = skipConnectingAdverb(s, i);
+        if (k > 0 && k < i && s.IsGroupFirst(k) && s.IsInNounGroup(k) && s.IsInSubjectGroup(k, false)) {
+            bool direct = true;
+            for (int w = s.GetGroupLast(k) + 1; w < i; ++w)
+                direct = direct && !producesOutput(s, w) && !s.IsInNounGroup(w);
+            if (direct) {
+                fronted = true;
+                f = k;
+                // The connecting "so" is "also" ("..., also gingen wir nach Hause").
+                TBaseExprWord* adverb = wordAt(s, k - 1);
+                if (s.WordIs(k - 1, u"so"_s) && adverb->OutputText.trimmed() == u"so"_s)
+                    adverb->OutputText.replace(u"so"_s, u"also"_s);
             }
         }
     }
@@ -752,13 +777,11 @@ void placeVerbParts(TBaseExpression& s, int i) {
     bool fronted = false;
     bool afterClause = false;
     const int f = finitePosition(s, i, fronted, afterClause);
-    if (fronted) {
-        parts.F = joinParts({parts.F, parts.P});
-        parts.P.clear();
-        silenceComma(s, f - 1);
-    }
+    // Behind a fronted part the finite verb stands alone before the subject; the reflexive and the fixed words
+    // of the verb follow the subject ("Am Montag gingen wir nach Hause", "Heute freut er sich").
+    if (fronted) silenceComma(s, f - 1);
     int p = i;
-    if (afterClause) {
+    if (afterClause || fronted) {
         p = s.GetGroupLast(f);
     } else if (f < i) {
         p = f;
