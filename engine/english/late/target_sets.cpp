@@ -139,6 +139,31 @@ void writeGermanNumbers(TExpressionEn& s) {
     }
 }
 
+// A tag question at the end ("You're coming tonight, aren't you?", "She hasn't replied yet, has she?"): the
+// auxiliary, its "not" and its pronoun after the last comma become "oder" ("..., oder?").
+void writeGermanQuestionTag(TExpressionEn& s) {
+    TBaseExprWords* words = s.GetWords();
+    const int count = words->GetCount();
+    if (count < 5 || !s.SentenceEndContains(u"?"_s)) return;
+    const int last = count - 1;
+    if (!s.WordInList(last, u"<I><you><you1><you2><he><she><it><it1><it2><we><they><there>"_s, true)) return;
+    int aux = last - 1;
+    const bool negated = s.WordIs(aux, u"not"_s);
+    if (negated) --aux;
+    if (!s.WordInList(aux, u"<is><are><am><was><were><do><does><did><have><has><had><will><would><can><could>"
+                           u"<should><shall><must><cannot><won't><can't>"_s,
+                      true))
+        return;
+    if (!s.WordIs(aux - 1, u","_s)) return;
+    TBaseExprWord* comma = words->GetWord(aux - 1);
+    comma->WordsAfter += u" oder"_s;
+    for (int k = aux; k <= last; ++k) {
+        TBaseExprWord* w = words->GetWord(k);
+        w->ProducesOutput = 0;
+        w->OutputText.clear();
+    }
+}
+
 } // namespace
 
 // ---- helpers of the rule sets ----
@@ -256,6 +281,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
     MoveTimeAdverbsForwardGerman(*this);
     DropArticleOfPredicativeSuperlativeGerman(*this);
     writeGermanNumbers(*this);
+    writeGermanQuestionTag(*this);
 }
 
 void TExpressionEn::SetGermanClockTimeGender() {
