@@ -1,5 +1,5 @@
-// quality-score: scores translations against a reference set (corpus BLEU-4, chrF2, WER), per kind of sentence
-// and per line, and checks the scores against the floors kept for the set.
+// quality-score: scores translations against a reference set (corpus BLEU-4, chrF2, WER), per kind of
+// sentence and per line, and checks the scores against the floors kept for the set.
 //
 //   quality-score [options] HYPOTHESES REFERENCE_TSV
 //   quality-score [options] --tool TRANSLATE --data DIR --pair en-de|de-en REFERENCE_TSV
@@ -39,17 +39,22 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Scores translations against a reference set."));
     parser.addHelpOption();
-    const QCommandLineOption kinds(QStringLiteral("kinds"), QStringLiteral("Scores per kind (one label a line)."),
+    const QCommandLineOption kinds(QStringLiteral("kinds"),
+                                   QStringLiteral("Scores per kind (one label a line)."),
                                    QStringLiteral("file"));
-    const QCommandLineOption lines(QStringLiteral("lines"), QStringLiteral("One row per line with its chrF."));
+    const QCommandLineOption lines(QStringLiteral("lines"),
+                                   QStringLiteral("One row per line with its chrF."));
     const QCommandLineOption sort(QStringLiteral("sort"), QStringLiteral("With --lines: worst lines first."));
     const QCommandLineOption worst(QStringLiteral("worst"), QStringLiteral("The n worst lines by chrF."),
                                    QStringLiteral("n"));
-    const QCommandLineOption tool(QStringLiteral("tool"), QStringLiteral("Translate the sources with this tool."),
+    const QCommandLineOption tool(QStringLiteral("tool"),
+                                  QStringLiteral("Translate the sources with this tool."),
                                   QStringLiteral("program"));
-    const QCommandLineOption data(QStringLiteral("data"), QStringLiteral("The dictionaries of the translation."),
+    const QCommandLineOption data(QStringLiteral("data"),
+                                  QStringLiteral("The dictionaries of the translation."),
                                   QStringLiteral("folder"));
-    const QCommandLineOption pair(QStringLiteral("pair"), QStringLiteral("The language pair (en-de or de-en)."),
+    const QCommandLineOption pair(QStringLiteral("pair"),
+                                  QStringLiteral("The language pair (en-de or de-en)."),
                                   QStringLiteral("pair"));
     const QCommandLineOption lexicon(QStringLiteral("lexicon"),
                                      QStringLiteral("Skip when this lexicon is not installed."),
@@ -101,7 +106,8 @@ int main(int argc, char** argv) {
 
     std::optional<QStringList> hypotheses;
     if (translating) {
-        hypotheses = TranslateLines(parser.value(tool), parser.value(data), parser.value(pair), set->Sources, error);
+        hypotheses =
+            TranslateLines(parser.value(tool), parser.value(data), parser.value(pair), set->Sources, error);
         if (!hypotheses) return fail(error, 1);
     } else {
         hypotheses = ReadLines(files.constFirst(), error);

@@ -55,8 +55,8 @@ QString SummaryText(const Scores& scores) {
     text += QString::asprintf("BLEU  %6.2f  (precisions %.1f/%.1f/%.1f/%.1f, BP %.3f, length ratio %.3f, "
                               "hyp %lld / ref %lld tokens)\n",
                               bleu.Score, bleu.Precisions[0], bleu.Precisions[1], bleu.Precisions[2],
-                              bleu.Precisions[3], bleu.BrevityPenalty, ratio, qlonglong(bleu.HypothesisLength),
-                              qlonglong(bleu.ReferenceLength));
+                              bleu.Precisions[3], bleu.BrevityPenalty, ratio,
+                              qlonglong(bleu.HypothesisLength), qlonglong(bleu.ReferenceLength));
     text += QString::asprintf("chrF  %6.2f\n", scores.Chrf);
     text += QString::asprintf("WER   %6.2f  (%lld edits / %lld reference words)\n", scores.Wer.Score,
                               qlonglong(scores.Wer.Edits), qlonglong(scores.Wer.ReferenceWords));
@@ -93,7 +93,8 @@ QString LinesText(const ReferenceSet& set, const QStringList& hypotheses, bool s
     for (qsizetype i = 0; i < lines; ++i)
         rows.push_back({i, SentenceChrf(hypotheses[i], set.References[i])});
     if (sorted)
-        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.Chrf < b.Chrf; });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const Row& a, const Row& b) { return a.Chrf < b.Chrf; });
     if (limit >= 0 && rows.size() > size_t(limit)) rows.resize(size_t(limit));
     QString text = QStringLiteral("\nline\tchrF\tsource\thypothesis\treference\n");
     for (const Row& row : rows)
@@ -116,7 +117,8 @@ std::optional<Floors> ReadFloors(const QString& path, const QString& pair, QStri
             floors.Chrf = cols[2].trimmed().toDouble(&chrfOk);
         }
         if (!bleuOk || !chrfOk) {
-            error = QStringLiteral("%1:%2: bad line (pair<TAB>BLEU<TAB>chrF): %3").arg(path).arg(n + 1).arg(line);
+            error =
+                QStringLiteral("%1:%2: bad line (pair<TAB>BLEU<TAB>chrF): %3").arg(path).arg(n + 1).arg(line);
             return std::nullopt;
         }
         if (cols[0].trimmed() == pair) return floors;

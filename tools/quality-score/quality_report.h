@@ -1,6 +1,6 @@
 // The quality report of a development set: the reference file, the translations (read from a file or made by
-// one run of the translate tool), the scores of the whole set and per kind, the lines by sentence chrF and the
-// floors a set's scores must reach.
+// one run of the translate tool), the scores of the whole set and per kind, the lines by sentence chrF and
+// the floors a set's scores must reach.
 #pragma once
 
 #include "tools/quality-score/scoring.h"

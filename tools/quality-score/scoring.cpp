@@ -49,10 +49,8 @@ bool isPunctuationOrSymbol(char32_t c) {
     case QChar::Symbol_Math:
     case QChar::Symbol_Currency:
     case QChar::Symbol_Modifier:
-    case QChar::Symbol_Other:
-        return true;
-    default:
-        return false;
+    case QChar::Symbol_Other: return true;
+    default: return false;
     }
 }
 
@@ -209,7 +207,8 @@ BleuScore BleuFromStats(const BleuStats& stats) {
                 : 0.0;
     else
         result.BrevityPenalty = 1.0;
-    if (std::all_of(stats.Correct.begin(), stats.Correct.end(), [](qint64 c) { return c == 0; })) return result;
+    if (std::all_of(stats.Correct.begin(), stats.Correct.end(), [](qint64 c) { return c == 0; }))
+        return result;
     // 'exp' smoothing: the k-th order without a match counts as 1 / 2^k matches.
     double smooth = 1.0;
     for (int n = 0; n < BleuOrder; ++n) {
@@ -270,7 +269,8 @@ double ChrfFromStats(const ChrfStats& stats, double beta) {
     double precision = 0.0, recall = 0.0;
     int orders = 0;
     for (size_t n = 0; n < ChrfOrder; ++n) {
-        const qint64 hyp = stats.Counts[3 * n], ref = stats.Counts[3 * n + 1], matches = stats.Counts[3 * n + 2];
+        const qint64 hyp = stats.Counts[3 * n], ref = stats.Counts[3 * n + 1],
+                     matches = stats.Counts[3 * n + 2];
         if (hyp > 0 && ref > 0) {
             precision += double(matches) / double(hyp);
             recall += double(matches) / double(ref);

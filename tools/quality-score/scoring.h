@@ -33,8 +33,8 @@ struct BleuStats {
 };
 
 struct BleuScore {
-    double Score = 0.0;                          // 0..100
-    std::array<double, BleuOrder> Precisions{};  // per cent
+    double Score = 0.0;                         // 0..100
+    std::array<double, BleuOrder> Precisions{}; // per cent
     double BrevityPenalty = 0.0;
     qint64 HypothesisLength = 0;
     qint64 ReferenceLength = 0;
@@ -57,7 +57,7 @@ double CorpusChrf(const QStringList& hypotheses, const QStringList& references, 
 double SentenceChrf(const QString& hypothesis, const QString& reference);
 
 struct WerScore {
-    double Score = 0.0;  // per cent, can exceed 100
+    double Score = 0.0; // per cent, can exceed 100
     qint64 Edits = 0;
     qint64 ReferenceWords = 0;
 };

@@ -30,7 +30,7 @@ TEST(QualityScoring, EmptyLinesScoreNothing) {
     EXPECT_DOUBLE_EQ(scores.Bleu.Score, 0.0);
     EXPECT_DOUBLE_EQ(scores.Bleu.BrevityPenalty, 0.0);
     EXPECT_DOUBLE_EQ(scores.Chrf, 0.0);
-    EXPECT_DOUBLE_EQ(scores.Wer.Score, 100.0);  // every reference word deleted
+    EXPECT_DOUBLE_EQ(scores.Wer.Score, 100.0); // every reference word deleted
 }
 
 TEST(QualityScoring, BleuFromStatisticsAndExpSmoothing) {
@@ -40,15 +40,16 @@ TEST(QualityScoring, BleuFromStatisticsAndExpSmoothing) {
     stats.HypothesisLength = stats.ReferenceLength = 11;
     EXPECT_NEAR(BleuFromStats(stats).Score / 100, 0.8375922397, 1e-8);
 
-    const BleuStats counted =
-        BleuStatsOf(QStringLiteral("am I am a character sequence"), QStringLiteral("I am a symbol string sequence a a"));
+    const BleuStats counted = BleuStatsOf(QStringLiteral("am I am a character sequence"),
+                                          QStringLiteral("I am a symbol string sequence a a"));
     EXPECT_EQ(counted.Correct, (std::array<qint64, 4>{4, 2, 1, 0}));
     EXPECT_EQ(counted.Total, (std::array<qint64, 4>{6, 5, 4, 3}));
     // No 4-gram matches: 'exp' smoothing counts it as 1/(2*3); the hypothesis is short of the reference.
     const double want = std::exp(1 - 8.0 / 6) * std::pow(4.0 / 6 * 2 / 5 * 1 / 4 * 1 / 6, 0.25) * 100;
     EXPECT_NEAR(BleuFromStats(counted).Score, want, 1e-8);
 
-    const BleuScore one = CorpusBleu({QStringLiteral("Das ist ein Test.")}, {QStringLiteral("Das ist kein Test.")});
+    const BleuScore one =
+        CorpusBleu({QStringLiteral("Das ist ein Test.")}, {QStringLiteral("Das ist kein Test.")});
     EXPECT_NEAR(one.Score, 30.213753973567677, 1e-9);
     EXPECT_DOUBLE_EQ(one.BrevityPenalty, 1.0);
 }
@@ -61,7 +62,7 @@ TEST(QualityScoring, ChrfWithBetaThree) {
     const Case cases[] = {
         {{QStringLiteral("aa")}, {QStringLiteral("ab")}, 25.0},
         {{QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("a"), QStringLiteral("c")}, 50.0},
-        {{QStringLiteral("a b c")}, {QStringLiteral("abc")}, 100.0},  // whitespace ignored
+        {{QStringLiteral("a b c")}, {QStringLiteral("abc")}, 100.0}, // whitespace ignored
         {{QStringLiteral("a")}, {QStringLiteral("a")}, 100.0},
         {{QString()}, {QStringLiteral("reference")}, 0.0},
     };
@@ -73,8 +74,9 @@ TEST(QualityScoring, SentenceChrfCountsCodePoints) {
     EXPECT_NEAR(SentenceChrf(QStringLiteral("Das ist ein Test."), QStringLiteral("Das ist kein Test.")),
                 70.64217653798427, 1e-9);
     // A character outside the basic plane is one character, not two.
-    EXPECT_NEAR(SentenceChrf(QStringLiteral("Ich sehe \U0001F600 dich"), QStringLiteral("Ich sehe \U0001F600 euch")),
-                60.745550745550744, 1e-9);
+    EXPECT_NEAR(
+        SentenceChrf(QStringLiteral("Ich sehe \U0001F600 dich"), QStringLiteral("Ich sehe \U0001F600 euch")),
+        60.745550745550744, 1e-9);
 }
 
 // Ten lines of a run of the translate tool over the English-German set, with their references, and the
@@ -111,7 +113,7 @@ TEST(QualityScoring, LinesOfARealRun) {
     EXPECT_NEAR(scores.Chrf, 25.36020742882294, 1e-9);
     EXPECT_NEAR(scores.Wer.Score, 82.3529411764706, 1e-9);
     EXPECT_EQ(scores.Wer.Edits, 84);
-    const double sentence[] = {61.72989842691844, 55.827130830497225, 13.417933203887104, 23.60278811321744,
+    const double sentence[] = {61.72989842691844,  55.827130830497225, 13.417933203887104, 23.60278811321744,
                                12.102908874687715, 12.63914380575854,  30.634628662015313, 22.833258630195676,
                                22.936717168131352, 20.986525748382444};
     for (int i = 0; i < 10; ++i)
@@ -120,22 +122,24 @@ TEST(QualityScoring, LinesOfARealRun) {
 
 TEST(QualityScoring, Tokenisation) {
     EXPECT_EQ(Tokenize13a(QStringLiteral("Er hat 1.200 Euro (netto) bezahlt, z. B. 3-4 mal.")),
-              QStringList({"Er", "hat", "1.200", "Euro", "(", "netto", ")", "bezahlt", ",", "z", ".", "B", ".", "3",
-                           "-", "4", "mal", "."}));
+              QStringList({"Er", "hat", "1.200", "Euro", "(", "netto", ")", "bezahlt", ",", "z", ".", "B",
+                           ".", "3", "-", "4", "mal", "."}));
     // Only ASCII punctuation is split off for BLEU; the apostrophe and a hyphen between letters stay.
     EXPECT_EQ(Tokenize13a(QStringLiteral("„Es sind 2,4 Prozent.“ Don't! a--b $5 <x> &amp; {y}")),
-              QStringList({"„Es", "sind", "2,4", "Prozent", ".", "“", "Don't", "!", "a--b", "$", "5", "<", "x", ">",
-                           "&", "{", "y", "}"}));
+              QStringList({"„Es", "sind", "2,4", "Prozent", ".", "“", "Don't", "!", "a--b", "$", "5", "<",
+                           "x", ">", "&", "{", "y", "}"}));
     // For the word error rate every punctuation mark and symbol is a token, numbers stay whole.
     EXPECT_EQ(TokenizeWer(QStringLiteral("„Es sind 2,4 Prozent.“ Don't! a--b $5")),
-              QStringList({"„", "es", "sind", "2,4", "prozent", ".", "“", "don", "'", "t", "!", "a", "-", "-", "b",
-                           "$", "5"}));
+              QStringList({"„", "es", "sind", "2,4", "prozent", ".", "“", "don", "'", "t", "!", "a", "-", "-",
+                           "b", "$", "5"}));
 }
 
 TEST(QualityScoring, WordErrorRate) {
     // Six reference tokens plus the full stop; one word missing, one substituted.
-    EXPECT_NEAR(CorpusWer({QStringLiteral("The dog sat on mat .")}, {QStringLiteral("the cat sat on the mat.")}).Score,
-                200.0 / 7, 1e-9);
+    EXPECT_NEAR(
+        CorpusWer({QStringLiteral("The dog sat on mat .")}, {QStringLiteral("the cat sat on the mat.")})
+            .Score,
+        200.0 / 7, 1e-9);
 }
 
 TEST(QualityReport, FilesAndFloors) {
@@ -149,20 +153,23 @@ TEST(QualityReport, FilesAndFloors) {
     };
     QString error;
     // A byte-order mark and Windows line ends are read away; a line without a tab is a bare reference.
-    const auto set = ReadReferenceSet(writeFile("set.tsv", "\xEF\xBB\xBFHello.\tHallo.\r\nonly a reference\n"), error);
+    const auto set =
+        ReadReferenceSet(writeFile("set.tsv", "\xEF\xBB\xBFHello.\tHallo.\r\nonly a reference\n"), error);
     ASSERT_TRUE(set.has_value()) << error.toStdString();
     EXPECT_EQ(set->Sources, QStringList({"Hello.", ""}));
     EXPECT_EQ(set->References, QStringList({"Hallo.", "only a reference"}));
     EXPECT_FALSE(ReadReferenceSet(writeFile("bad.tsv", "a\tb\tc\n"), error).has_value());
     EXPECT_TRUE(error.contains(QStringLiteral("more than one tab")));
 
-    const QString floorsPath = writeFile("floors.tsv", "# pair\tBLEU\tchrF\nen-de\t17.5\t46\nde-en\t20\t50.5\n");
+    const QString floorsPath =
+        writeFile("floors.tsv", "# pair\tBLEU\tchrF\nen-de\t17.5\t46\nde-en\t20\t50.5\n");
     const auto floors = ReadFloors(floorsPath, QStringLiteral("de-en"), error);
     ASSERT_TRUE(floors.has_value());
     EXPECT_DOUBLE_EQ(floors->Bleu, 20.0);
     EXPECT_DOUBLE_EQ(floors->Chrf, 50.5);
     EXPECT_FALSE(ReadFloors(floorsPath, QStringLiteral("en-fr"), error).has_value());
-    EXPECT_FALSE(ReadFloors(writeFile("broken.tsv", "en-de\tseventeen\t46\n"), QStringLiteral("en-de"), error));
+    EXPECT_FALSE(
+        ReadFloors(writeFile("broken.tsv", "en-de\tseventeen\t46\n"), QStringLiteral("en-de"), error));
 
     Scores scores;
     scores.Bleu.Score = 19.99;
@@ -170,7 +177,7 @@ TEST(QualityReport, FilesAndFloors) {
     QString report;
     EXPECT_FALSE(CheckFloors(scores, *floors, report));
     EXPECT_TRUE(report.contains(QStringLiteral("FAIL BLEU 19.99")));
-    EXPECT_TRUE(report.contains(QStringLiteral("raise the floor")));  // chrF is 1.5 above its floor
+    EXPECT_TRUE(report.contains(QStringLiteral("raise the floor"))); // chrF is 1.5 above its floor
     scores.Bleu.Score = 20.0;
     report.clear();
     EXPECT_TRUE(CheckFloors(scores, *floors, report));
@@ -183,7 +190,7 @@ TEST(QualityReport, WorstLinesFirst) {
     const QStringList hyps{QStringLiteral("Das Haus."), QStringLiteral("Xyz."), QStringLiteral("Die Katz.")};
     const QString text = LinesText(set, hyps, true, 2);
     const QStringList rows = text.trimmed().split(u'\n');
-    ASSERT_EQ(rows.size(), 3);  // header and the two worst
+    ASSERT_EQ(rows.size(), 3); // header and the two worst
     EXPECT_TRUE(rows[1].startsWith(QStringLiteral("2\t")));
     EXPECT_TRUE(rows[2].startsWith(QStringLiteral("3\t")));
 }
