@@ -146,8 +146,8 @@ bool isVerbAfterIngNoun(TExpressionEn& s, int a) {
 
 // "The shop closes at eight", "The meeting takes place on Monday", "That makes sense": an -s form right after
 // determiner + singular noun, or after "this" or "that", at the start of a clause is the clause's verb when no
-// later word reads as one. A word right after this
-// verb, a determiner or a preposition is its object or part of a group, not a verb ("takes place").
+// later word reads as one. A word after a determiner or a preposition, or a noun-verb homograph right after
+// this verb, is its object or part of a group, not a verb ("takes place"); "the swimming pools are" keeps its noun.
 bool isVerbAfterSubjectNoun(TExpressionEn& s, int a) {
     const int n = a - 1;
     // "That makes sense", "This takes time": the demonstrative alone is the subject.
@@ -161,10 +161,11 @@ bool isVerbAfterSubjectNoun(TExpressionEn& s, int a) {
         return false;
     const TWordClassSet verbCapable = WordClassSetOf({10, 17, 31, 32, 51, 52});
     for (int k = a + 1; s.IsValidIndex(k); ++k) {
-        if (!s.WordClassInSet(k, verbCapable) && !s.WordClassInSet(k, MixedNounVerbClasses)) continue;
-        if (k == a + 1 || s.WordInList(k - 1, Determiners) || s.WordClassInSet(k - 1, ArticleClasses) ||
-            s.WordCategoryIs(k - 1, CatPreposition))
-            continue;
+        const bool mixed = s.WordClassInSet(k, MixedNounVerbClasses);
+        if (!s.WordClassInSet(k, verbCapable) && !mixed) continue;
+        const bool nominal = s.WordInList(k - 1, Determiners) || s.WordClassInSet(k - 1, ArticleClasses) ||
+                             s.WordCategoryIs(k - 1, CatPreposition);
+        if (nominal || (mixed && k == a + 1)) continue;
         return false;
     }
     return true;
