@@ -75,10 +75,12 @@ std::vector<QString*> shownPieces(TBaseExprWords& words) {
         TBaseExprWord* w = words.WordAt(i);
         TBeforeAfter& r = words.GetBeforeAfter(i);
         pieces.push_back(r.BeforeOverridden ? &r.BeforeOverride : &r.Before);
-        for (QString* part : {&w->WordsBefore, &w->LeadingText, &w->OutputText, &w->TrailingText, &w->WordsAfter})
+        for (QString* part :
+             {&w->WordsBefore, &w->LeadingText, &w->OutputText, &w->TrailingText, &w->WordsAfter})
             pieces.push_back(part);
         pieces.push_back(r.AfterOverridden ? &r.AfterOverride : &r.After);
-        if (TExpressions* nested = NestedSentences(w); nested && nested->GetCount() > 0) pieces.push_back(nullptr);
+        if (TExpressions* nested = NestedSentences(w); nested && nested->GetCount() > 0)
+            pieces.push_back(nullptr);
     }
     pieces.push_back(&words.TextAfter);
     return pieces;
@@ -86,7 +88,7 @@ std::vector<QString*> shownPieces(TBaseExprWords& words) {
 
 bool closesUpToPreviousWord(const QString& text) {
     if (text.isEmpty() || !QStringView(u",.;:!?").contains(text.front())) return false;
-    return !text.startsWith(u".."_s);  // an ellipsis may stand apart
+    return !text.startsWith(u".."_s); // an ellipsis may stand apart
 }
 
 // Rules move words with the blank they were written with and put commas next to them: a moved first word
@@ -95,7 +97,7 @@ bool closesUpToPreviousWord(const QString& text) {
 // text directly; blanks never double.
 void tidyShownBlanks(TBaseExprWords& words) {
     const std::vector<QString*> pieces = shownPieces(words);
-    QString* last = nullptr;  // the last piece shown so far, when its text is known
+    QString* last = nullptr; // the last piece shown so far, when its text is known
     bool atStart = words.TextBefore.isEmpty() || words.TextBefore.back().isSpace() ||
                    QStringView(u"(\"„‚«[").contains(words.TextBefore.back());
     for (size_t k = 1; k < pieces.size(); ++k) {
@@ -130,8 +132,8 @@ void tidyShownBlanks(TBaseExprWords& words) {
     }
 }
 
-// German quotation marks for the straight ones of the source: „ where a quotation opens (at the start or after
-// a blank or bracket), “ where it closes.
+// German quotation marks for the straight ones of the source: „ where a quotation opens (at the start or
+// after a blank or bracket), “ where it closes.
 void germanQuotationMarks(TBaseExprWords& words) {
     QChar previous = words.TextBefore.isEmpty() ? QChar(u' ') : words.TextBefore.back();
     for (QString* piece : shownPieces(words)) {
@@ -194,7 +196,8 @@ void TBaseExpression::FinishTargetPunctuation() {
     }
 
     if (TargetLanguage == LanguageGerman) germanQuotationMarks(*words);
-    if (fixSpacing && (TargetLanguage == LanguageGerman || TargetLanguage == LanguageEnglish)) tidyShownBlanks(*words);
+    if (fixSpacing && (TargetLanguage == LanguageGerman || TargetLanguage == LanguageEnglish))
+        tidyShownBlanks(*words);
 }
 
 } // namespace wf

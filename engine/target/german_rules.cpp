@@ -664,8 +664,8 @@ int skipFrontedPart(TBaseExpression& s) {
     return -1;
 }
 
-// The word after a connecting adverb that opens a later clause behind its comma ("Es war spät, also gingen wir
-// nach Hause": "..., so we went home"), or -1: the adverb fills the first field as a fronted adverb does.
+// The word after a connecting adverb that opens a later clause behind its comma ("Es war spät, also gingen
+// wir nach Hause": "..., so we went home"), or -1: the adverb fills the first field as a fronted adverb does.
 int skipConnectingAdverb(TBaseExpression& s, int i) {
     const int c = s.GetClauseFirst(i);
     if (c < 2 || !isComma(s, c - 1) || !s.WordCategoryIs(c, CatAdverb) || s.IsInNounGroup(c)) return -1;
@@ -777,8 +777,8 @@ void placeVerbParts(TBaseExpression& s, int i) {
     bool fronted = false;
     bool afterClause = false;
     const int f = finitePosition(s, i, fronted, afterClause);
-    // Behind a fronted part the finite verb stands alone before the subject; the reflexive and the fixed words
-    // of the verb follow the subject ("Am Montag gingen wir nach Hause", "Heute freut er sich").
+    // Behind a fronted part the finite verb stands alone before the subject; the reflexive and the fixed
+    // words of the verb follow the subject ("Am Montag gingen wir nach Hause", "Heute freut er sich").
     if (fronted) silenceComma(s, f - 1);
     int p = i;
     if (afterClause || fronted) {

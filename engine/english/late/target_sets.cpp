@@ -150,8 +150,9 @@ void writeGermanQuestionTag(TExpressionEn& s) {
     int aux = last - 1;
     const bool negated = s.WordIs(aux, u"not"_s);
     if (negated) --aux;
-    if (!s.WordInList(aux, u"<is><are><am><was><were><do><does><did><have><has><had><will><would><can><could>"
-                           u"<should><shall><must><cannot><won't><can't>"_s,
+    if (!s.WordInList(aux,
+                      u"<is><are><am><was><were><do><does><did><have><has><had><will><would><can><could>"
+                      u"<should><shall><must><cannot><won't><can't>"_s,
                       true))
         return;
     if (!s.WordIs(aux - 1, u","_s)) return;

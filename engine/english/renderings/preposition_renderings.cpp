@@ -385,16 +385,17 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 SetGroupHead(h, false);
             }
         }
-        // "to" a town, a country or a continent: nach with the dative ("der Flug nach München", "nach Spanien",
-        // "nach Europa"); a country named with its article takes "in" and the accusative ("in die USA"). A name
-        // stands without a noun group of its own, so the collocations below would not see it. "at" a town is
-        // "in" ("Hält dieser Zug in Köln?").
-        if (!settled && german && WordIs(i, u"at"_s) && WordCategoryIs(i, CatPreposition) && IsValidIndex(n) &&
-            !nInGroup && BaseFormInCategory(n, u"city$"_s)) {
+        // "to" a town, a country or a continent: nach with the dative ("der Flug nach München", "nach
+        // Spanien", "nach Europa"); a country named with its article takes "in" and the accusative ("in die
+        // USA"). A name stands without a noun group of its own, so the collocations below would not see it.
+        // "at" a town is "in" ("Hält dieser Zug in Köln?").
+        if (!settled && german && WordIs(i, u"at"_s) && WordCategoryIs(i, CatPreposition) &&
+            IsValidIndex(n) && !nInGroup && BaseFormInCategory(n, u"city$"_s)) {
             w->ReplaceTranslations(u"in *61 $3"_s, false);
             settled = true;
         }
-        if (!settled && german && WordIs(i, u"to"_s) && WordCategoryIs(i, CatPreposition) && IsValidIndex(n)) {
+        if (!settled && german && WordIs(i, u"to"_s) && WordCategoryIs(i, CatPreposition) &&
+            IsValidIndex(n)) {
             const int place = nInGroup ? GetGroupLast(n) : n;
             if (BaseFormInCategory(place, u"landthe$"_s)) {
                 w->ReplaceTranslations(u"in *61 $4"_s, false);

@@ -145,9 +145,10 @@ bool isVerbAfterIngNoun(TExpressionEn& s, int a) {
 }
 
 // "The shop closes at eight", "The meeting takes place on Monday", "That makes sense": an -s form right after
-// determiner + singular noun, or after "this" or "that", at the start of a clause is the clause's verb when no
-// later word reads as one. A word after a determiner or a preposition, or a noun-verb homograph right after
-// this verb, is its object or part of a group, not a verb ("takes place"); "the swimming pools are" keeps its noun.
+// determiner + singular noun, or after "this" or "that", at the start of a clause is the clause's verb when
+// no later word reads as one. A word after a determiner or a preposition, or a noun-verb homograph right
+// after this verb, is its object or part of a group, not a verb ("takes place"); "the swimming pools are"
+// keeps its noun.
 bool isVerbAfterSubjectNoun(TExpressionEn& s, int a) {
     const int n = a - 1;
     // "That makes sense", "This takes time": the demonstrative alone is the subject.
@@ -171,8 +172,8 @@ bool isVerbAfterSubjectNoun(TExpressionEn& s, int a) {
     return true;
 }
 
-// "Does this train stop at Cologne?", "Do the children like it?": after the "do" that opens a question and its
-// subject (determiner and noun), the homograph is the verb the question asks about.
+// "Does this train stop at Cologne?", "Do the children like it?": after the "do" that opens a question and
+// its subject (determiner and noun), the homograph is the verb the question asks about.
 bool isVerbAfterDoAndSubjectNoun(TExpressionEn& s, int a) {
     const int n = a - 1;
     const int d = a - 2;
