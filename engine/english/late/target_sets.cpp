@@ -139,6 +139,34 @@ void writeGermanNumbers(TExpressionEn& s) {
     }
 }
 
+// The salutation of a letter: "Dear" before Mr or Mrs is "Sehr geehrter" or "Sehr geehrte" ("Sehr geehrte Frau
+// Hoffmann"), "Dear Sir or Madam" is "Sehr geehrte Damen und Herren", "Dear" before a first name is "Liebe" or
+// "Lieber" by the name ("Liebe Anna").
+void writeGermanSalutation(TExpressionEn& s) {
+    TBaseExprWords* words = s.GetWords();
+    if (words->GetCount() < 2 || !s.WordInList(0, u"<dear>"_s, true)) return;
+    TBaseExprWord* dear = words->GetWord(0);
+    QString written;
+    if (s.WordInList(1, u"<sir>"_s, true) && s.WordIs(2, u"or"_s) && s.WordInList(3, u"<madam>"_s, true)) {
+        written = u"Sehr geehrte Damen und Herren"_s;
+        for (int k = 1; k <= 3; ++k) {
+            words->GetWord(k)->ProducesOutput = 0;
+            words->GetWord(k)->OutputText.clear();
+        }
+    } else if (s.WordInList(1, u"<Mr><Mr.>"_s, true)) {
+        written = u"Sehr geehrter"_s;
+    } else if (s.WordInList(1, u"<Mrs><Mrs.><Ms><Ms.><Miss>"_s, true)) {
+        written = u"Sehr geehrte"_s;
+    } else if (s.WordInCategory(1, u"femalename$"_s)) {
+        written = u"Liebe"_s;
+    } else if (s.WordInCategory(1, u"malename$"_s)) {
+        written = u"Lieber"_s;
+    }
+    if (written.isEmpty()) return;
+    dear->FixedRendering = written;
+    dear->AddFeature(FeatRenderedByRule);
+}
+
 // A tag question at the end ("You're coming tonight, aren't you?", "She hasn't replied yet, has she?"): the
 // auxiliary, its "not" and its pronoun after the last comma become "oder" ("..., oder?").
 void writeGermanQuestionTag(TExpressionEn& s) {
@@ -283,6 +311,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
     DropArticleOfPredicativeSuperlativeGerman(*this);
     writeGermanNumbers(*this);
     writeGermanQuestionTag(*this);
+    writeGermanSalutation(*this);
 }
 
 void TExpressionEn::SetGermanClockTimeGender() {
