@@ -139,9 +139,9 @@ void writeGermanNumbers(TExpressionEn& s) {
     }
 }
 
-// The salutation of a letter: "Dear" before Mr or Mrs is "Sehr geehrter" or "Sehr geehrte" ("Sehr geehrte Frau
-// Hoffmann"), "Dear Sir or Madam" is "Sehr geehrte Damen und Herren", "Dear" before a first name is "Liebe" or
-// "Lieber" by the name ("Liebe Anna").
+// The salutation of a letter: "Dear" before Mr or Mrs is "Sehr geehrter" or "Sehr geehrte" ("Sehr geehrte
+// Frau Hoffmann"), "Dear Sir or Madam" is "Sehr geehrte Damen und Herren", "Dear" before a first name is
+// "Liebe" or "Lieber" by the name ("Liebe Anna").
 void writeGermanSalutation(TExpressionEn& s) {
     TBaseExprWords* words = s.GetWords();
     if (words->GetCount() < 2 || !s.WordInList(0, u"<dear>"_s, true)) return;
