@@ -11,6 +11,8 @@
 #                               built into its folder
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Lets ccache share results between clones in other folders.
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 
 importer=${WRENFIELD_RUN_IMPORTER:-build/release/tools/dictionary-import}
 lexicon=${WRENFIELD_RUN_LEXICON:-/usr/share/trans/de-en}
