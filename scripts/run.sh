@@ -30,7 +30,7 @@ fail() {
 trap 'echo "run.sh: \"$BASH_COMMAND\" failed (line $LINENO)." >&2' ERR
 
 if [ "${WRENFIELD_RUN_SKIP_BUILD:-}" != 1 ]; then
-  stage "Packages: installing the missing ones (apt-get)"
+  stage "Packages: the Debian packages the build needs (apt-get installs the missing ones)"
   bash scripts/deps.sh || fail "installing the packages failed (see the messages above)."
   stage "Build: release build in build/release (the first build takes a while)"
   cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DWRENFIELD_TESTS=OFF ||
