@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the English-German dictionaries from the installed open lexicon with dictionary-import, only when
-# they are missing or older than the lexicon, the importer or a file of the core lexicon. The run command
-# and the tests' fixture both build their dictionaries through here.
+# they are missing or older than the lexicon, the importer or a file of the core lexicon (older: changed
+# since the last import began). The run command and the tests' fixture both build their dictionaries
+# through here.
 #
 #   build-dictionaries.sh --importer FILE --lexicon FILE --core DIR --output DIR [--if-lexicon]
 #
@@ -62,14 +63,11 @@ stamp="$output/import-report.txt"
 reason=""
 if [ ! -f "$stamp" ]; then
   reason="not built yet"
-elif [ "$lexicon" -nt "$stamp" ]; then
-  reason="the lexicon $lexicon is newer"
-elif [ "$importer" -nt "$stamp" ]; then
-  reason="the importer $importer is newer"
 else
-  # find stops at the first newer file; it fails loudly on an unreadable folder.
-  newer_core=$(find "$core" -type f -newer "$stamp" -print -quit)
-  [ -z "$newer_core" ] || reason="the core lexicon file $newer_core is newer"
+  # A file counts as changed by its status time, which also moves when a package upgrade installs a lexicon
+  # with an older modification time. find stops at the first one; it fails loudly on an unreadable folder.
+  changed=$(find -H "$lexicon" "$importer" "$core" ! -type d -cnewer "$stamp" -print -quit)
+  [ -z "$changed" ] || reason="$changed has changed since the last import"
 fi
 if [ -z "$reason" ]; then
   echo "Dictionaries: up to date in $output."

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs scripts/run.sh in a fresh copy of the program folder layout, with a stand-in importer and program
 # and without the package and build stages: the first run builds the dictionaries and says the program is
-# not there yet, a second run has nothing to do, a newer lexicon, importer or core file imports again, a
+# not there yet, a second run has nothing to do, a changed lexicon, importer or core file imports again, a
 # failing import stops the run with the importer's message (and leaves nothing that counts as built), and
 # the program starts with the arguments given, under xvfb-run without a display.
 #   run_command_test.sh SOURCE_DIR
@@ -51,6 +51,8 @@ echo "report" >"\$report"
 EOF
 chmod +x "$importer"
 touch -d 2020-01-01 "$work/lexicon" "$importer" "$tree"/data/lexicon/*
+# Their status times are now: the first import begins past the file system's clock tick.
+sleep 0.05
 
 # run NAME [env arguments...]: runs run.sh in the layout with two program arguments; its output goes to
 # $work/NAME.out, its exit status to $status.
@@ -93,10 +95,18 @@ for newer in "$work/lexicon" "$importer" "$tree/data/lexicon/core_engdeu.txt"; d
   run "$name"
   check "$name: exit status 0" test "$status" -eq 0
   check "$name: imported again" test "$(imports)" -eq "$expected"
-  check "$name: names the newer file" contains "$name" "$(basename "$newer") is newer"
+  check "$name: names the changed file" contains "$name" "$(basename "$newer") has changed"
   run "$name-again"
   check "$name, run again: nothing imported" test "$(imports)" -eq "$expected"
 done
+
+# A package upgrade installs a lexicon with a modification time older than the last import.
+sleep 0.05
+echo "upgraded stand-in lexicon" >"$work/lexicon"
+touch -d 2019-01-01 "$work/lexicon"
+expected=$((expected + 1))
+run upgraded-lexicon
+check "lexicon upgraded with an older time: imported again" test "$(imports)" -eq "$expected"
 
 # An importer that fails as the real one does on a failed self-check: it writes its report, says what
 # failed and exits with 2.
