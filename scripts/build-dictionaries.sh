@@ -65,8 +65,9 @@ if [ ! -f "$stamp" ]; then
   reason="not built yet"
 else
   # A file counts as changed by its status time, which also moves when a package upgrade installs a lexicon
-  # with an older modification time. find stops at the first one; it fails loudly on an unreadable folder.
-  changed=$(find -H "$lexicon" "$importer" "$core" ! -type d -cnewer "$stamp" -print -quit)
+  # with an older modification time; the core folder's own time moves when a file is added or removed.
+  # find stops at the first one; it fails loudly on an unreadable folder.
+  changed=$(find -H "$lexicon" "$importer" "$core" -cnewer "$stamp" -print -quit)
   [ -z "$changed" ] || reason="$changed has changed since the last import"
 fi
 if [ -z "$reason" ]; then

@@ -100,6 +100,17 @@ for newer in "$work/lexicon" "$importer" "$tree/data/lexicon/core_engdeu.txt"; d
   check "$name, run again: nothing imported" test "$(imports)" -eq "$expected"
 done
 
+# A core file removed: the import runs again (and the real importer would then report the missing file).
+sleep 0.05
+mv "$tree/data/lexicon/core_engdeu.txt" "$work/"
+expected=$((expected + 1))
+run core-file-removed
+check "core file removed: imported again" test "$(imports)" -eq "$expected"
+mv "$work/core_engdeu.txt" "$tree/data/lexicon/"
+expected=$((expected + 1))
+run core-file-back
+check "core file back: imported again" test "$(imports)" -eq "$expected"
+
 # A package upgrade installs a lexicon with a modification time older than the last import.
 sleep 0.05
 echo "upgraded stand-in lexicon" >"$work/lexicon"
