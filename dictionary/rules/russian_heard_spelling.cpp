@@ -250,7 +250,7 @@ bool ConvertHeardSpelling(const QString& word, int position, QString& output, in
         context.Word = word;
         context.Lowered = LowerText(word);
     }
-    if (position < 1) return false;
+    if (position < 1 || word.size() > HeardSpellingMaxWordLength) return false;
     HeardSearch search(context);
     return search.level(position, output, guard, callerMode, mode);
 }
@@ -263,7 +263,7 @@ QString ConvertHeardText(const QString& text, TDictionariesSubset* subset) {
         FindCharOfSet(result, p, letters, false);
         qsizetype q = p;
         SkipCharsOfSet(result, q, letters, false);
-        if (p < q && q - p <= HeardSpellingMaxWordLength) {
+        if (p < q) {
             THeardSpellingContext context;
             context.Subset = subset;
             QString spelling;

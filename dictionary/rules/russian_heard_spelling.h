@@ -23,7 +23,7 @@ namespace wf {
 class TDictionariesSubset;
 
 // The most end-of-word look-ups (each two to five dictionary look-ups) one word's search makes.
-inline constexpr int HeardSpellingLookUpLimit = 20000;
+inline constexpr int HeardSpellingLookUpLimit = 10000;
 // The longest word that is searched (the search goes one level deeper for each letter with alternatives).
 inline constexpr int HeardSpellingMaxWordLength = 100;
 

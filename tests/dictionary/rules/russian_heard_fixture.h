@@ -30,7 +30,7 @@ inline QStringList russianHeardMainLines() {
         u"űg_południe"_s,     u"dub_dąb"_s,         u"doč'_córka"_s,        u"veş'_rzecz"_s,
         u"obed_obiad"_s,      u"tak_tak"_s,         u"moloko_mleko"_s,      u"horošo_dobrze"_s,
         u"zdravstvujte_dzień dobry"_s,               u"spasibo_dziękuję"_s,  u"bacha_(słowo próbne)"_s,
-        u"dë_(słowo próbne)"_s,
+        u"dë_(słowo próbne)"_s,  u"dostoprimečatel'nosti_osobliwości"_s,
     };
 }
 inline QStringList russianHeardUserLines() {
@@ -44,7 +44,7 @@ inline QStringList russianHeardReferenceForms() {
 }
 
 // Puts the lines into a store in the dictionary order of the language.
-inline void fillSorted(TBaseDictionaryEntries& store, const QStringList& lines, QChar separator, int language) {
+inline void fillRussianHeardStore(TBaseDictionaryEntries& store, const QStringList& lines, QChar separator, int language) {
     TIndexedFileOptions options;
     options.CompareLanguage = LanguageIndexToNumber(language);
     QList<TIndexedEntry> entries = EntriesFromLines(lines, separator);
@@ -65,13 +65,13 @@ public:
         SetAppConst(record, {});
         Set = std::make_unique<TDictionariesSet>(LanguageRussian, LanguagePolish);
         if (withEntries) {
-            fillSorted(*Set->MainStore, russianHeardMainLines(), u'_', LanguageRussian);
-            fillSorted(*Set->UserStore, russianHeardUserLines(), u'_', LanguageRussian);
+            fillRussianHeardStore(*Set->MainStore, russianHeardMainLines(), u'_', LanguageRussian);
+            fillRussianHeardStore(*Set->UserStore, russianHeardUserLines(), u'_', LanguageRussian);
             QStringList references;
             const QStringList forms = russianHeardReferenceForms();
             for (qsizetype i = 0; i + 1 < forms.size(); i += 2)
                 references.append(BuildReferenceLine(forms[i], 1, 0, forms[i + 1], false, 50));
-            fillSorted(*Set->ReferenceStore, references, u'\\', LanguageRussian);
+            fillRussianHeardStore(*Set->ReferenceStore, references, u'\\', LanguageRussian);
         }
         Subset = Set->GetSubset(3);
         Subset->AfterLoad();

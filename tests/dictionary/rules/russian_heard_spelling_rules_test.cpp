@@ -12,7 +12,7 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // A row as the tests name it: its condition and its alternatives.
-QString rowText(const THeardRule* rule) {
+QString heardRowText(const THeardRule* rule) {
     return rule ? rule->Condition.Text + u" -> "_s + rule->AlternativesText() : u"<none>"_s;
 }
 
@@ -25,7 +25,7 @@ TEST(RussianHeardSpellingRules, TheTableReadsWhole) {
     EXPECT_EQ(rules.Blocks.size(), 18);
 }
 
-struct RowCase {
+struct HeardRowCase {
     const char16_t* word; // lower-cased
     int pos;
     const char16_t* output;
@@ -33,7 +33,7 @@ struct RowCase {
 };
 
 // Every ordinary letter rule, each selected by a word that reaches it and not an earlier row of its letter.
-const RowCase LetterRowCases[] = {
+const HeardRowCase HeardLetterRowCases[] = {
     {u"jak", 2, u"", u"[ji]_a -> a:1"},
     {u"dak", 2, u"", u"* -> a:1 o:1"},
     {u"chata", 1, u"", u"_ch -> h:2"},
@@ -116,7 +116,7 @@ const RowCase LetterRowCases[] = {
 };
 
 // Every letter group, with the output built so far where the group asks about it.
-const RowCase GroupRowCases[] = {
+const HeardRowCase HeardGroupRowCases[] = {
     {u"brand", 1, u"", u"^_brand,O_brand -> brant:5"},
     {u"obrand", 2, u"o", u"^_brand,O_brand -> brant:5"},
     {u"obrand", 2, u"ob", u"<none>"},
@@ -161,27 +161,27 @@ const RowCase GroupRowCases[] = {
 TEST(RussianHeardSpellingRules, EveryLetterRowIsReachedByItsCase) {
     const THeardSpellingRules& rules = HeardSpellingRules();
     QSet<int> reached;
-    for (const RowCase& c : LetterRowCases) {
+    for (const HeardRowCase& c : HeardLetterRowCases) {
         const THeardRule* rule = rules.FindLetterRule(QStringView(c.word), c.pos, QStringView(c.output));
-        EXPECT_EQ(rowText(rule), QString::fromUtf16(c.row)) << QString::fromUtf16(c.word).toStdString() << " at "
+        EXPECT_EQ(heardRowText(rule), QString::fromUtf16(c.row)) << QString::fromUtf16(c.word).toStdString() << " at "
                                                             << c.pos;
         if (rule) reached.insert(rule->Row);
     }
     for (const THeardRule& rule : rules.Letters)
-        EXPECT_TRUE(reached.contains(rule.Row)) << "no case reaches " << rowText(&rule).toStdString();
+        EXPECT_TRUE(reached.contains(rule.Row)) << "no case reaches " << heardRowText(&rule).toStdString();
 }
 
 TEST(RussianHeardSpellingRules, EveryGroupIsReachedByItsCase) {
     const THeardSpellingRules& rules = HeardSpellingRules();
     QSet<int> reached;
-    for (const RowCase& c : GroupRowCases) {
+    for (const HeardRowCase& c : HeardGroupRowCases) {
         const THeardRule* rule = rules.FindGroup(QStringView(c.word), c.pos, QStringView(c.output));
-        EXPECT_EQ(rowText(rule), QString::fromUtf16(c.row)) << QString::fromUtf16(c.word).toStdString() << " at "
+        EXPECT_EQ(heardRowText(rule), QString::fromUtf16(c.row)) << QString::fromUtf16(c.word).toStdString() << " at "
                                                             << c.pos;
         if (rule) reached.insert(rule->Row);
     }
     for (const THeardRule& rule : rules.Groups)
-        EXPECT_TRUE(reached.contains(rule.Row)) << "no case reaches " << rowText(&rule).toStdString();
+        EXPECT_TRUE(reached.contains(rule.Row)) << "no case reaches " << heardRowText(&rule).toStdString();
 }
 
 TEST(RussianHeardSpellingRules, BlocksAndWholeWords) {
@@ -286,14 +286,14 @@ TEST(RussianHeardSpellingRules, RowsThatCannotBeReadAreReportedAndLeftOut) {
     EXPECT_TRUE(rules.Errors.front().startsWith(u"line 4:"));
 }
 
-struct SilentCase {
+struct HeardSilentCase {
     const char16_t* word;
     int pos;
     bool silent;
 };
 
 TEST(RussianHeardSpellingRules, SilentLetterPositions) {
-    const SilentCase cases[] = {
+    const HeardSilentCase cases[] = {
         // 1. one of "rkpmfgcbst" after an input vowel, not doubled already
         {u"tak", 3, true},
         {u"takk", 3, false},
@@ -332,7 +332,7 @@ TEST(RussianHeardSpellingRules, SilentLetterPositions) {
         {u"kot", 1, false},
         {u"", 1, false},
     };
-    for (const SilentCase& c : cases)
+    for (const HeardSilentCase& c : cases)
         EXPECT_EQ(IsSilentLetterPosition(QStringView(c.word), c.pos), c.silent)
             << QString::fromUtf16(c.word).toStdString() << " at " << c.pos;
 

@@ -11,20 +11,20 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // The fixture dictionaries, made once for the tests of this file.
-testing::RussianHeardFixture& fixture() {
+testing::RussianHeardFixture& heardFixture() {
     static testing::RussianHeardFixture made;
     return made;
 }
 
-struct Search {
+struct HeardResult {
     bool found = false;
     QString spelling;
     QStringList candidates;
     THeardSpellingContext context;
 };
 
-Search convert(const QString& word, TDictionariesSubset* subset = fixture().Subset) {
-    Search s;
+HeardResult heardConvert(const QString& word, TDictionariesSubset* subset = heardFixture().Subset) {
+    HeardResult s;
     s.context.Subset = subset;
     s.context.Candidates = &s.candidates;
     s.found = ConvertHeardSpelling(word, 1, s.spelling, 0, HeardModeTop, HeardModeTop, s.context);
@@ -32,8 +32,8 @@ Search convert(const QString& word, TDictionariesSubset* subset = fixture().Subs
     return s;
 }
 
-QString converted(const QString& word) {
-    const Search s = convert(word);
+QString heardConverted(const QString& word) {
+    const HeardResult s = heardConvert(word);
     return s.found ? s.spelling : u"<none>"_s;
 }
 
@@ -51,19 +51,19 @@ TEST(RussianHeardSpelling, WordLettersAreTheTable) {
 }
 
 TEST(RussianHeardSpelling, WholeWordsOnlyWhenTheDictionariesKnowThem) {
-    EXPECT_EQ(converted(u"z"_s), u"s"_s);
-    EXPECT_EQ(converted(u"eta"_s), u"eto"_s);
-    EXPECT_EQ(converted(u"pażałusta"_s), u"požalujsta"_s);
-    EXPECT_EQ(converted(u"drożżi"_s), u"drožži"_s);
-    EXPECT_EQ(converted(u"wożżi"_s), u"vožži"_s);
+    EXPECT_EQ(heardConverted(u"z"_s), u"s"_s);
+    EXPECT_EQ(heardConverted(u"eta"_s), u"eto"_s);
+    EXPECT_EQ(heardConverted(u"pażałusta"_s), u"požalujsta"_s);
+    EXPECT_EQ(heardConverted(u"drożżi"_s), u"drožži"_s);
+    EXPECT_EQ(heardConverted(u"wożżi"_s), u"vožži"_s);
 
     testing::RussianHeardFixture empty(false);
-    const Search z = convert(u"z"_s, empty.Subset);
+    const HeardResult z = heardConvert(u"z"_s, empty.Subset);
     EXPECT_FALSE(z.found);
     EXPECT_EQ(z.candidates, QStringList({u"s"_s, u"s"_s}));
     EXPECT_FALSE(z.context.SilentPassStarted); // "z" has no silent-letter position
     // "t" after a vowel is one: the silent-letter pass starts and its top level spells the whole word again.
-    const Search eta = convert(u"Eta"_s, empty.Subset);
+    const HeardResult eta = heardConvert(u"Eta"_s, empty.Subset);
     EXPECT_FALSE(eta.found);
     EXPECT_EQ(eta.candidates, QStringList({u"Eto"_s, u"Eto"_s, u"Eto"_s, u"Eto"_s}));
     EXPECT_TRUE(eta.context.SilentPassStarted);
@@ -72,16 +72,16 @@ TEST(RussianHeardSpelling, WholeWordsOnlyWhenTheDictionariesKnowThem) {
 }
 
 TEST(RussianHeardSpelling, TheWordsCasePatternIsKept) {
-    EXPECT_EQ(converted(u"Eta"_s), u"Eto"_s);
-    EXPECT_EQ(converted(u"ETA"_s), u"ETO"_s);
-    EXPECT_EQ(converted(u"Z"_s), u"S"_s);
-    EXPECT_EQ(converted(u"Moskwa"_s), u"Moskva"_s);
-    EXPECT_EQ(converted(u"MOSKWA"_s), u"MOSKVA"_s);
-    EXPECT_EQ(converted(u"CHATA"_s), u"HATA"_s); // the rules read the lower-cased word
-    EXPECT_EQ(converted(u"Szyna"_s), u"Šina"_s);
-    EXPECT_EQ(converted(u"Pożałsta"_s), u"Požalujsta"_s);
+    EXPECT_EQ(heardConverted(u"Eta"_s), u"Eto"_s);
+    EXPECT_EQ(heardConverted(u"ETA"_s), u"ETO"_s);
+    EXPECT_EQ(heardConverted(u"Z"_s), u"S"_s);
+    EXPECT_EQ(heardConverted(u"Moskwa"_s), u"Moskva"_s);
+    EXPECT_EQ(heardConverted(u"MOSKWA"_s), u"MOSKVA"_s);
+    EXPECT_EQ(heardConverted(u"CHATA"_s), u"HATA"_s); // the rules read the lower-cased word
+    EXPECT_EQ(heardConverted(u"Szyna"_s), u"Šina"_s);
+    EXPECT_EQ(heardConverted(u"Pożałsta"_s), u"Požalujsta"_s);
     // Looked up as cased: the first spelling tried of "Moskwa" is already capitalised.
-    EXPECT_EQ(convert(u"Moskwa"_s).candidates.value(0), u"Moskva"_s);
+    EXPECT_EQ(heardConvert(u"Moskwa"_s).candidates.value(0), u"Moskva"_s);
 }
 
 TEST(RussianHeardSpelling, SoftSignAfterTheHushingEndings) {
@@ -97,7 +97,7 @@ TEST(RussianHeardSpelling, SoftSignAfterTheHushingEndings) {
         {u"wieszcz"_s, u"veş'"_s, 5}, // "szcz": the soft sign after its first spelling
     };
     for (const Case& c : cases) {
-        const Search s = convert(c.heard);
+        const HeardResult s = heardConvert(c.heard);
         EXPECT_TRUE(s.found) << c.heard.toStdString();
         EXPECT_EQ(s.spelling, c.spelling);
         EXPECT_EQ(s.context.DictionaryLookUps, c.lookUps) << c.heard.toStdString();
@@ -105,20 +105,20 @@ TEST(RussianHeardSpelling, SoftSignAfterTheHushingEndings) {
         EXPECT_EQ(s.candidates.mid(0, 2), QStringList({s.spelling.chopped(1), s.spelling.chopped(1)}));
     }
     // Other endings get no soft sign.
-    const Search other = convert(u"dz"_s);
+    const HeardResult other = heardConvert(u"dz"_s);
     EXPECT_FALSE(other.found);
     for (const QString& candidate : other.candidates)
         EXPECT_FALSE(candidate.endsWith(u'\'')) << candidate.toStdString();
 }
 
 TEST(RussianHeardSpelling, NoSilentLetterPositionGivesUpAfterOnePass) {
-    const Search none = convert(u"duwa"_s);
+    const HeardResult none = heardConvert(u"duwa"_s);
     EXPECT_FALSE(none.found);
     EXPECT_FALSE(none.context.SilentPassStarted);
     EXPECT_EQ(none.candidates, QStringList({u"duva"_s, u"duva"_s, u"duvo"_s, u"duvo"_s}));
     EXPECT_EQ(none.context.EndOfWordLookUps, 2);
 
-    const Search some = convert(u"duwak"_s);
+    const HeardResult some = heardConvert(u"duwak"_s);
     EXPECT_FALSE(some.found);
     EXPECT_TRUE(some.context.SilentPassStarted);
 }
@@ -127,7 +127,7 @@ TEST(RussianHeardSpelling, TheSilentLetterPassInOrder) {
     // Plain pass "bak", "bok"; then the silent-letter pass at the final "k" behind each spelling of "a":
     // the letter itself, voiced, doubled.
     testing::RussianHeardFixture empty(false);
-    const Search s = convert(u"bak"_s, empty.Subset);
+    const HeardResult s = heardConvert(u"bak"_s, empty.Subset);
     EXPECT_FALSE(s.found);
     QStringList ends;
     for (qsizetype i = 0; i < s.candidates.size(); i += 2)
@@ -137,25 +137,25 @@ TEST(RussianHeardSpelling, TheSilentLetterPassInOrder) {
     EXPECT_EQ(s.context.EndOfWordLookUps, 8);
     EXPECT_EQ(s.context.DictionaryLookUps, 16);
 
-    EXPECT_EQ(converted(u"juk"_s), u"űg"_s);      // final voicing, behind "ju" at the start
-    EXPECT_EQ(converted(u"abiet"_s), u"obed"_s);  // "a" as "o", "ie" as "e", "t" voiced
-    EXPECT_EQ(converted(u"choroszo"_s), u"horošo"_s);
-    EXPECT_EQ(converted(u"małako"_s), u"moloko"_s);
-    EXPECT_EQ(converted(u"spasiba"_s), u"spasibo"_s);
-    EXPECT_EQ(converted(u"zdrastwujtie"_s), u"zdravstvujte"_s); // a silent "v" is written
+    EXPECT_EQ(heardConverted(u"juk"_s), u"űg"_s);      // final voicing, behind "ju" at the start
+    EXPECT_EQ(heardConverted(u"abiet"_s), u"obed"_s);  // "a" as "o", "ie" as "e", "t" voiced
+    EXPECT_EQ(heardConverted(u"choroszo"_s), u"horošo"_s);
+    EXPECT_EQ(heardConverted(u"małako"_s), u"moloko"_s);
+    EXPECT_EQ(heardConverted(u"spasiba"_s), u"spasibo"_s);
+    EXPECT_EQ(heardConverted(u"zdrastwujtie"_s), u"zdravstvujte"_s); // a silent "v" is written
 }
 
 TEST(RussianHeardSpelling, TheTopLevelOfTheSilentPassSkipsARepeatedPlainAttempt) {
     // "p" is the only silent-letter position and the letters before it have direct rules: the plain pass
     // looked "dup" up already, so the silent pass goes straight to the voiced "dub".
-    const Search s = convert(u"dup"_s);
+    const HeardResult s = heardConvert(u"dup"_s);
     EXPECT_TRUE(s.found);
     EXPECT_EQ(s.spelling, u"dub"_s);
     EXPECT_EQ(s.candidates, QStringList({u"dup"_s, u"dup"_s, u"dub"_s, u"dub"_s}));
 }
 
 TEST(RussianHeardSpelling, TheGuardDisablesTheBlockOnlyAtItsPosition) {
-    testing::RussianHeardFixture& f = fixture();
+    testing::RussianHeardFixture& f = heardFixture();
     // At the guard the letter keeps its ordinary rule: "dup" alone is tried.
     THeardSpellingContext guarded;
     guarded.Subset = f.Subset;
@@ -179,29 +179,29 @@ TEST(RussianHeardSpelling, TheGuardDisablesTheBlockOnlyAtItsPosition) {
 }
 
 TEST(RussianHeardSpelling, ChIsHInThePlainPassAndMayDoubleInTheSilentPass) {
-    const Search plain = convert(u"chata"_s);
+    const HeardResult plain = heardConvert(u"chata"_s);
     EXPECT_TRUE(plain.found);
     EXPECT_EQ(plain.spelling, u"hata"_s);
     EXPECT_FALSE(plain.context.SilentPassStarted);
     EXPECT_EQ(plain.candidates.value(0), u"hata"_s);
-    for (const QString& candidate : convert(u"chot"_s).candidates) {
+    for (const QString& candidate : heardConvert(u"chot"_s).candidates) {
         // Never a "c" before "h" in the plain pass; none after "o" at the start either: "c" is no silent
         // position there.
         EXPECT_FALSE(candidate.contains(u"ch"_s)) << candidate.toStdString();
     }
 
     // "bacha": the "c" after a vowel doubled into "ch" ("c" appended, then "ch" read as "h").
-    const Search doubled = convert(u"bacha"_s);
+    const HeardResult doubled = heardConvert(u"bacha"_s);
     EXPECT_TRUE(doubled.found);
     EXPECT_EQ(doubled.spelling, u"bacha"_s);
     EXPECT_TRUE(doubled.context.SilentPassStarted);
 }
 
 TEST(RussianHeardSpelling, YAfterSzTriesIFirst) {
-    const Search s = convert(u"szyna"_s);
+    const HeardResult s = heardConvert(u"szyna"_s);
     EXPECT_EQ(s.spelling, u"šina"_s);
     EXPECT_EQ(s.candidates.value(0), u"šina"_s);
-    const Search unknown = convert(u"szyt"_s);
+    const HeardResult unknown = heardConvert(u"szyt"_s);
     EXPECT_FALSE(unknown.found);
     const qsizetype i = unknown.candidates.indexOf(u"šit"_s);
     const qsizetype y = unknown.candidates.indexOf(u"šyt"_s);
@@ -210,7 +210,7 @@ TEST(RussianHeardSpelling, YAfterSzTriesIFirst) {
 }
 
 TEST(RussianHeardSpelling, TheHardSignOnlyBehindAConsonantAndNeverTwice) {
-    const Search s = convert(u"objom"_s);
+    const HeardResult s = heardConvert(u"objom"_s);
     EXPECT_TRUE(s.found);
     EXPECT_EQ(s.spelling, u"ob$ëm"_s);
     QStringList ends;
@@ -220,7 +220,7 @@ TEST(RussianHeardSpelling, TheHardSignOnlyBehindAConsonantAndNeverTwice) {
     EXPECT_EQ(ends, QStringList({u"obëm"_s, u"ob'em"_s, u"obem"_s, u"ob$ëm"_s}));
 
     for (const QString& word : {u"objux"_s, u"jux"_s, u"ajux"_s}) {
-        const Search unknown = convert(word);
+        const HeardResult unknown = heardConvert(word);
         EXPECT_FALSE(unknown.found) << word.toStdString();
         for (const QString& candidate : unknown.candidates) {
             EXPECT_FALSE(candidate.contains(u"$$"_s)) << candidate.toStdString();
@@ -234,12 +234,12 @@ TEST(RussianHeardSpelling, TheHardSignOnlyBehindAConsonantAndNeverTwice) {
 
 TEST(RussianHeardSpelling, TheTwoSettledRows) {
     // "d" before "zio": "d" alone, then "dë" and "d'o" over the four letters.
-    EXPECT_EQ(converted(u"idziot"_s), u"idët"_s);
-    EXPECT_EQ(converted(u"dzio"_s), u"dë"_s);
-    const Search d = convert(u"dzioł"_s);
+    EXPECT_EQ(heardConverted(u"idziot"_s), u"idët"_s);
+    EXPECT_EQ(heardConverted(u"dzio"_s), u"dë"_s);
+    const HeardResult d = heardConvert(u"dzioł"_s);
     EXPECT_GT(d.candidates.indexOf(u"d'ol"_s), d.candidates.indexOf(u"dël"_s));
     // "ju" at the start or after a vowel: "ű", "iu", "iű".
-    const Search ju = convert(u"jut"_s);
+    const HeardResult ju = heardConvert(u"jut"_s);
     QStringList ends;
     for (qsizetype i = 0; i < 6 && i < ju.candidates.size(); i += 2)
         ends.append(ju.candidates[i]);
@@ -247,7 +247,7 @@ TEST(RussianHeardSpelling, TheTwoSettledRows) {
 }
 
 TEST(RussianHeardSpelling, ConvertHeardTextReplacesOnlyConvertedWords) {
-    TDictionariesSubset* subset = fixture().Subset;
+    TDictionariesSubset* subset = heardFixture().Subset;
     EXPECT_EQ(ConvertHeardText(QString(), subset), QString());
     EXPECT_EQ(ConvertHeardText(u" 12, 3.5 — '' !"_s, subset), u" 12, 3.5 — '' !"_s);
     EXPECT_EQ(ConvertHeardText(u"Eta kot, 12 doma: qqq's z'eta!"_s, subset), u"Eto kot, 12 doma: qqq's s'eto!"_s);
@@ -257,24 +257,35 @@ TEST(RussianHeardSpelling, ConvertHeardTextReplacesOnlyConvertedWords) {
 }
 
 TEST(RussianHeardSpelling, LongWordsEndWithinTheBound) {
-    TDictionariesSubset* subset = fixture().Subset;
-    // Sixty letters, each vowel with two spellings: far more paths than the bound allows.
+    TDictionariesSubset* subset = heardFixture().Subset;
+    // Sixty letters, each vowel with two spellings: far more paths than the bound allows. (Searched in the
+    // empty dictionaries, whose look-ups cost nothing: the bound counts look-ups, found or not.)
     const QString sixty = u"pabakadagahajakalamanapasatawazabakadagahajakalamanapasatawa"_s;
     ASSERT_EQ(sixty.size(), 60);
-    const Search s = convert(sixty);
+    testing::RussianHeardFixture empty(false);
+    const HeardResult s = heardConvert(sixty, empty.Subset);
     EXPECT_FALSE(s.found);
     EXPECT_TRUE(s.context.GaveUp);
     EXPECT_EQ(s.context.EndOfWordLookUps, HeardSpellingLookUpLimit);
-    EXPECT_EQ(ConvertHeardText(u"x "_s + sixty + u" eta"_s, subset), u"x "_s + sixty + u" eto"_s);
+    EXPECT_FALSE(s.context.SilentPassStarted); // the bound ends the plain pass: no second pass follows
 
     // The next word's search starts afresh.
-    const Search next = convert(u"eta"_s);
+    const HeardResult next = heardConvert(u"eta"_s);
     EXPECT_TRUE(next.found);
     EXPECT_FALSE(next.context.GaveUp);
 
     // A word longer than the longest searched stays as typed without a search.
     const QString tooLong = QString(HeardSpellingMaxWordLength + 1, u'a');
     EXPECT_EQ(ConvertHeardText(tooLong + u" z"_s, subset), tooLong + u" s"_s);
+    const HeardResult refused = heardConvert(tooLong);
+    EXPECT_FALSE(refused.found);
+    EXPECT_EQ(refused.context.EndOfWordLookUps, 0);
+
+    // A long word the dictionary knows is found well within the bound.
+    const HeardResult known = heardConvert(u"dastaprimieczatielnasti"_s);
+    EXPECT_TRUE(known.found);
+    EXPECT_EQ(known.spelling, u"dostoprimečatel'nosti"_s);
+    EXPECT_LT(known.context.EndOfWordLookUps, HeardSpellingLookUpLimit / 10);
 }
 
 } // namespace
