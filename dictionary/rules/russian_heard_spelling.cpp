@@ -54,8 +54,9 @@ private:
     // Where a top-level search would fail: the silent-letter pass, when the word has a silent-letter
     // position.
     bool failOrSilentPass(QString& output, int mode);
-    bool find(TTransDictionary* dictionary, const QString& spelling);
-    bool findWord(TTransDictionary* dictionary, const QString& spelling);
+    // One dictionary look-up (the reference dictionary's own Find collects the word form's readings).
+    template <typename Dictionary>
+    bool find(Dictionary* dictionary, const QString& spelling, bool derived);
     QString cased(const QString& out) const { return ApplyCasePattern(out, m_casePattern, true); }
 
     THeardSpellingContext& m_context;
@@ -186,36 +187,32 @@ bool HeardSearch::lookUpEnd(QString& out) {
     ++m_context.EndOfWordLookUps;
     TDictionariesSubset* subset = m_context.Subset;
     QString candidate = cased(out);
-    bool found = subset && (find(subset->UserDictionary.get(), candidate) ||
-                            find(subset->MainDictionary.get(), candidate));
+    bool found = subset && (find(subset->UserDictionary.get(), candidate, true) ||
+                            find(subset->MainDictionary.get(), candidate, true));
     if (!found && EndsWithAnyOf(m_word, HeardSoftSignEndings, true)) {
+        // With the soft sign: the word as spelled, in the user dictionary, among the word forms, in the
+        // main dictionary. The case tolerances stay, so that a capitalised word finds its lower-case entry
+        // here too.
         out += u'\'';
         candidate = cased(out);
-        found = subset && (findWord(subset->UserDictionary.get(), candidate) ||
-                           findWord(subset->ReferenceDictionary.get(), candidate) ||
-                           findWord(subset->MainDictionary.get(), candidate));
+        found = subset && (find(subset->UserDictionary.get(), candidate, false) ||
+                           find(subset->ReferenceDictionary.get(), candidate, false) ||
+                           find(subset->MainDictionary.get(), candidate, false));
     }
     out = candidate;
     return found;
 }
 
-bool HeardSearch::find(TTransDictionary* dictionary, const QString& spelling) {
+template <typename Dictionary>
+bool HeardSearch::find(Dictionary* dictionary, const QString& spelling, bool derived) {
     if (m_context.Candidates) m_context.Candidates->append(spelling);
     if (!dictionary) return false;
     ++m_context.DictionaryLookUps;
     TDictFindOptions request;
-    // Sentence start, the capitalised-word and upper-case tolerances, derived forms and the second affix
-    // rule group; no request flags.
-    InitFindOptionsEx(spelling, true, true, true, {}, true, true, request);
+    // Sentence start and the capitalised-word and upper-case tolerances, no request flags; derived forms
+    // and the second affix-rule group when asked.
+    InitFindOptionsEx(spelling, true, true, true, {}, derived, derived, request);
     return dictionary->Find(request);
-}
-
-bool HeardSearch::findWord(TTransDictionary* dictionary, const QString& spelling) {
-    if (m_context.Candidates) m_context.Candidates->append(spelling);
-    if (!dictionary) return false;
-    ++m_context.DictionaryLookUps;
-    int index = 0;
-    return dictionary->FindWord(spelling, index);
 }
 
 bool HeardSearch::failOrSilentPass(QString& output, int mode) {

@@ -104,6 +104,10 @@ TEST(RussianHeardSpelling, SoftSignAfterTheHushingEndings) {
         EXPECT_EQ(s.context.EndOfWordLookUps, 1) << c.heard.toStdString();
         EXPECT_EQ(s.candidates.mid(0, 2), QStringList({s.spelling.chopped(1), s.spelling.chopped(1)}));
     }
+    // A capitalised or all-capital word finds its lower-case entry with the soft sign too.
+    EXPECT_EQ(heardConverted(u"Docz"_s), u"Doč'"_s);
+    EXPECT_EQ(heardConverted(u"MYSZ"_s), u"MYŠ'"_s);
+    EXPECT_EQ(heardConverted(u"Reż"_s), u"Rež'"_s);
     // Other endings get no soft sign.
     const HeardResult other = heardConvert(u"dz"_s);
     EXPECT_FALSE(other.found);
