@@ -49,9 +49,15 @@ void TdmInternet::SetTimeout(int seconds) {
 bool TdmInternet::Abort() {
     if (m_reply && m_reply->isRunning()) {
         m_aborted = true;
-        m_reply->abort();
+        cut();
     }
     return true;
+}
+
+void TdmInternet::cut() {
+    // Abort may come from within the reply's own signals (a progress handler), where a reply aborted at
+    // once never reports its end: the request's loop ends and the connection is cut after it.
+    if (m_loop) m_loop->quit();
 }
 
 QUrl TdmInternet::SecureUrlOf(const QString& address) {
@@ -68,14 +74,14 @@ void TdmInternet::fail(const QString& reason) {
     if (m_lastError.isEmpty()) m_lastError = reason;
 }
 
+// The transfer events come while the request's loop runs, which keeps the windows live: they process no
+// events of their own (that would run the reply's next signals inside its current one).
 void TdmInternet::status(const QString& text) {
     if (OnStatus) OnStatus(*this, text);
-    processEvents();
 }
 
 void TdmInternet::progress(qint64 received, qint64 expected) {
     if (OnProgress) OnProgress(*this, 0, received, expected);
-    processEvents();
 }
 
 void TdmInternet::afterRequest() {
@@ -111,34 +117,38 @@ bool TdmInternet::transfer(const QUrl& url, const QString& userAgent, qint64 lim
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > limit) {
             tooLarge = true;
-            reply->abort();
+            cut();
         }
     });
+    // Progress is counted here: the reply's own progress signal is throttled and may stay silent
+    // until the transfer ends.
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
         const QByteArray piece = reply->readAll();
-        if (!success()) return; // the body of an error page is not the file
+        if (m_timer.isActive()) m_timer.start(); // the timeout measures inactivity
+        if (!success() || tooLarge || sinkFailed) return; // the body of an error page is not the file
         received += piece.size();
         if (received > limit) {
             tooLarge = true;
-            reply->abort();
+            cut();
             return;
         }
         if (!sink(piece)) {
             sinkFailed = true;
-            reply->abort();
+            cut();
+            return;
         }
-    });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 bytes, qint64 total) {
-        if (m_timer.isActive()) m_timer.start(); // the timeout measures inactivity
-        progress(bytes, std::max<qint64>(total, 0));
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        progress(received, length.isValid() ? std::max<qint64>(length.toLongLong(), 0) : 0);
     });
 
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (reply->isRunning()) loop.exec();
-    // The loop also ends when the application quits: the request then ends here, unfinished.
+    m_loop = &loop;
+    if (reply->isRunning() && !m_aborted && !tooLarge && !sinkFailed) loop.exec();
+    m_loop = nullptr;
+    // Cut short (abort, too much data, a full disk) or the application quitting: the request ends here.
     if (reply->isRunning()) {
-        m_aborted = true;
+        if (!tooLarge && !sinkFailed) m_aborted = true;
         reply->abort();
     }
     m_timer.stop();

@@ -19,6 +19,7 @@
 
 #include <functional>
 
+class QEventLoop;
 class QNetworkReply;
 
 namespace wf {
@@ -80,10 +81,12 @@ private:
     void progress(qint64 received, qint64 expected);
     void status(const QString& text);
     void afterRequest();
+    void cut();
 
     QNetworkAccessManager m_manager;
     QTimer m_timer;
     QPointer<QNetworkReply> m_reply;
+    QEventLoop* m_loop = nullptr;
     int m_timeoutSeconds = DefaultTimeoutSeconds;
     bool m_aborted = false;
     bool m_busy = false;

@@ -143,8 +143,9 @@ void TfrmUpdate::UpdaterAsk(TUpdater& updater, int count, bool& cancel, qint64 t
 }
 
 void TfrmUpdate::UpdaterProgress(TUpdater&, int, qint64 done, qint64 total) {
+    // Shown when the download's event loop paints next: events are not processed from within the
+    // transfer's signals.
     lblInfo->setText(DownloadProgressText(m_language, done, total));
-    QCoreApplication::processEvents();
 }
 
 void TfrmUpdate::closeEvent(QCloseEvent* event) {

@@ -88,6 +88,7 @@ void HttpsTestServer::handle(QSslSocket* socket) {
     const QByteArray body = response.StallAfter >= 0 ? response.Body.left(response.StallAfter) : response.Body;
     reply += body;
     socket->write(reply);
+    socket->flush();
     m_sent[path] += body.size();
     if (response.StallAfter >= 0) {
         m_stalled.append(socket);

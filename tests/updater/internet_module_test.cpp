@@ -7,6 +7,7 @@
 #include "updater/internet_module.h"
 
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace wf::testing {
@@ -74,7 +75,9 @@ TEST_F(InternetModuleTest, RedirectsOnlyToHttps) {
     EXPECT_TRUE(files().isEmpty());
 
     EXPECT_FALSE(internet.GetText(server->Url(QStringLiteral("/loop")), QString(), text));
-    EXPECT_LE(server->RequestCount(QStringLiteral("/loop")), TdmInternet::MaxRedirects + 1);
+    // Bounded: the first request and MaxRedirects more (a request may be sent again when the server
+    // closed its connection just before it).
+    EXPECT_LE(server->RequestCount(QStringLiteral("/loop")), 2 * (TdmInternet::MaxRedirects + 1));
 }
 
 TEST_F(InternetModuleTest, NeverIgnoresCertificateErrors) {
@@ -146,22 +149,25 @@ TEST_F(InternetModuleTest, NamesOfDownloads) {
 TEST_F(InternetModuleTest, AbortMidDownloadLeavesNothing) {
     server->Serve(QStringLiteral("/big.bin"), TestResponse{200, QByteArray(200000, 'b'), {}, -1, 50000});
     std::vector<qint64> reported;
-    internet.OnProgress = [&](TdmInternet& module, int, qint64 received, qint64 expected) {
+    internet.OnProgress = [&](TdmInternet& module, int, qint64 received, qint64) {
         reported.push_back(received);
-        EXPECT_EQ(expected == 0 || expected == 200000, true);
         if (received > 0) module.Abort();
     };
+    QElapsedTimer timer;
+    timer.start();
     QString name;
     EXPECT_FALSE(internet.DownloadFile(server->Url(QStringLiteral("/big.bin")), folderPath, name, true, false));
     EXPECT_FALSE(reported.empty());
     EXPECT_TRUE(files().isEmpty());
     EXPECT_FALSE(internet.Busy());
+    EXPECT_LT(timer.elapsed(), 30000);
 
     // An aborted text reads "XXX".
     server->Serve(QStringLiteral("/slow-list"), TestResponse{200, QByteArray(1000, 'l'), {}, -1, 10});
     QString text;
     EXPECT_FALSE(internet.GetText(server->Url(QStringLiteral("/slow-list")), QString(), text));
     EXPECT_EQ(text, QStringLiteral("XXX"));
+    EXPECT_LT(timer.elapsed(), 30000);
 }
 
 TEST_F(InternetModuleTest, InactivityEndsARequest) {

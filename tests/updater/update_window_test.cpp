@@ -15,11 +15,19 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTimer>
 
 namespace wf::testing {
 namespace {
+
+// Counts the window's Finished signals.
+struct FinishCount {
+    explicit FinishCount(TfrmUpdate& window) {
+        QObject::connect(&window, &TfrmUpdate::Finished, &window, [this] { ++value; });
+    }
+    int count() const { return value; }
+    int value = 0;
+};
 
 class UpdateWindowTest : public UpdaterFixture {
 protected:
@@ -80,7 +88,7 @@ TEST_F(UpdateWindowTest, CaptionsInEnglishAndGerman) {
 TEST_F(UpdateWindowTest, SilentRunFindingNothingEndsSilently) {
     publishList({});
     const auto window = makeWindow({QStringLiteral("/s")});
-    QSignalSpy finished(window.get(), &TfrmUpdate::Finished);
+    FinishCount finished(*window);
     window->Start();
     EXPECT_FALSE(window->isVisible());
     ASSERT_TRUE(pumpUntil([&] { return finished.count() > 0; }));
@@ -93,7 +101,7 @@ TEST_F(UpdateWindowTest, SilentRunFindingNothingEndsSilently) {
 TEST_F(UpdateWindowTest, SilentRunWithShowResultsTellsNoNewUpdates) {
     publishList({});
     const auto window = makeWindow({QStringLiteral("/s"), QStringLiteral("/showres")});
-    QSignalSpy finished(window.get(), &TfrmUpdate::Finished);
+    FinishCount finished(*window);
     window->Start();
     ASSERT_TRUE(pumpUntil([&] { return finished.count() > 0; }));
     EXPECT_EQ(questions(), QStringList{QStringLiteral("No new updates")});
@@ -108,7 +116,7 @@ TEST_F(UpdateWindowTest, AnsweringNoEndsWithoutADownload) {
     publishList({item(QStringLiteral("A"), server->Url(QStringLiteral("/a.sh")), a),
                  item(QStringLiteral("B"), server->Url(QStringLiteral("/b.sh")), b)});
     const auto window = makeWindow({QStringLiteral("/lang:en")});
-    QSignalSpy finished(window.get(), &TfrmUpdate::Finished);
+    FinishCount finished(*window);
     window->Start();
     ask = ScriptedAsk({AskResultNo});
     window->btnSprawdzAktualizacje->click();
@@ -127,7 +135,7 @@ TEST_F(UpdateWindowTest, SilentRunShowsTheWindowForTheDownload) {
     server->Serve(QStringLiteral("/u.sh"), file);
     publishList({item(QStringLiteral("U"), server->Url(QStringLiteral("/u.sh")), file)});
     const auto window = makeWindow({QStringLiteral("/s"), QStringLiteral("/lang:de")});
-    QSignalSpy finished(window.get(), &TfrmUpdate::Finished);
+    FinishCount finished(*window);
     bool shownForDownload = false;
     QStringList progressLines;
     window->Updater().OnProgress = [&](TUpdater& u, int, qint64 done, qint64 total) {
@@ -152,7 +160,7 @@ TEST_F(UpdateWindowTest, FailuresAreToldNamingTheUpdate) {
     server->Serve(QStringLiteral("/wrong.sh"), QByteArray("#!/bin/sh\nrm -rf ~\n"));
     publishList({item(QStringLiteral("KB77"), server->Url(QStringLiteral("/wrong.sh")), file)});
     const auto window = makeWindow({QStringLiteral("/s"), QStringLiteral("/lang:en")});
-    QSignalSpy finished(window.get(), &TfrmUpdate::Finished);
+    FinishCount finished(*window);
     ask = ScriptedAsk({AskResultYes});
     window->Start();
     ASSERT_TRUE(pumpUntil([&] { return finished.count() > 0; }));
@@ -167,7 +175,7 @@ TEST_F(UpdateWindowTest, AnUnreadableListIsToldNotReportedAsNoUpdates) {
     const QString address = QStringLiteral("https://127.0.0.1:%1/updates.xml").arg(closedPort());
     setListAddress(address);
     const auto window = makeWindow({QStringLiteral("/s"), QStringLiteral("/showres"), QStringLiteral("/lang:de")});
-    QSignalSpy finished(window.get(), &TfrmUpdate::Finished);
+    FinishCount finished(*window);
     window->Start();
     ASSERT_TRUE(pumpUntil([&] { return finished.count() > 0; }));
     ASSERT_EQ(ask.Questions().size(), 1);
@@ -180,7 +188,7 @@ TEST_F(UpdateWindowTest, TheCloseQuestionWhileDownloading) {
     server->Serve(QStringLiteral("/big.sh"), TestResponse{200, big, {}, -1, 100000});
     publishList({item(QStringLiteral("BIG"), server->Url(QStringLiteral("/big.sh")), big)});
     const auto window = makeWindow({QStringLiteral("/lang:en")});
-    QSignalSpy finished(window.get(), &TfrmUpdate::Finished);
+    FinishCount finished(*window);
     window->Start();
     ASSERT_TRUE(window->isVisible());
     ask = ScriptedAsk({AskResultYes, AskResultNo, AskResultYes});
@@ -217,7 +225,7 @@ TEST_F(UpdateWindowTest, TheCancelButtonAbortsTheCheck) {
     server->Serve(QStringLiteral("/big.sh"), TestResponse{200, big, {}, -1, 100000});
     publishList({item(QStringLiteral("BIG"), server->Url(QStringLiteral("/big.sh")), big)});
     const auto window = makeWindow({QStringLiteral("/lang:en")});
-    QSignalSpy finished(window.get(), &TfrmUpdate::Finished);
+    FinishCount finished(*window);
     window->Start();
     ask = ScriptedAsk({AskResultYes});
     QTimer canceller;
