@@ -123,16 +123,16 @@ bool TdmInternet::transfer(const QUrl& url, const QString& userAgent, qint64 lim
     // Progress is counted here: the reply's own progress signal is throttled and may stay silent
     // until the transfer ends.
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-        const QByteArray piece = reply->readAll();
+        const QByteArray chunk = reply->readAll();
         if (m_timer.isActive()) m_timer.start(); // the timeout measures inactivity
         if (!success() || tooLarge || sinkFailed) return; // the body of an error page is not the file
-        received += piece.size();
+        received += chunk.size();
         if (received > limit) {
             tooLarge = true;
             cut();
             return;
         }
-        if (!sink(piece)) {
+        if (!sink(chunk)) {
             sinkFailed = true;
             cut();
             return;
@@ -193,7 +193,6 @@ bool TdmInternet::GetText(const QString& address, const QString& userAgent, QStr
     m_busy = true;
     m_lastError.clear();
     if (OnBeforeRequest) OnBeforeRequest(*this);
-    processEvents();
     m_aborted = false;
 
     const QUrl url = SecureUrlOf(address);
@@ -202,8 +201,8 @@ bool TdmInternet::GetText(const QString& address, const QString& userAgent, QStr
         fail(QStringLiteral("not an https address: %1").arg(address));
     } else {
         QByteArray body;
-        ok = transfer(url, userAgent, MaxTextBytes, [&body](const QByteArray& piece) {
-            body.append(piece);
+        ok = transfer(url, userAgent, MaxTextBytes, [&body](const QByteArray& chunk) {
+            body.append(chunk);
             return true;
         });
         if (ok) text = QString::fromLatin1(body);
@@ -219,7 +218,6 @@ bool TdmInternet::DownloadFile(const QString& address, const QString& folder, QS
     m_busy = true;
     m_lastError.clear();
     if (OnBeforeRequest) OnBeforeRequest(*this);
-    processEvents();
     m_aborted = false;
 
     if (fileName.isEmpty()) fileName = DownloadFileNameOfAddress(address);
@@ -240,21 +238,19 @@ bool TdmInternet::DownloadFile(const QString& address, const QString& folder, QS
     if (url.isEmpty()) {
         fail(QStringLiteral("not an https address: %1").arg(address));
     } else {
-        processEvents();
         // A new file, never one reached through a link left at the path.
         QFile::remove(path);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             fail(QStringLiteral("cannot create %1: %2").arg(path, file.errorString()));
         } else {
-            ok = transfer(url, QString(), MaxFileBytes, [&file](const QByteArray& piece) {
-                return file.write(piece) == piece.size();
+            ok = transfer(url, QString(), MaxFileBytes, [&file](const QByteArray& chunk) {
+                return file.write(chunk) == chunk.size();
             });
             if (!file.flush()) ok = false;
             file.close();
             if (file.error() != QFileDevice::NoError) ok = false;
         }
-        processEvents();
         const QFileInfo written(path);
         ok = ok && !m_aborted && written.isFile() && written.size() > 0;
         if (!ok) {

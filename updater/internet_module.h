@@ -73,7 +73,7 @@ public:
     static QUrl SecureUrlOf(const QString& address);
 
 private:
-    // Runs one GET; each piece of the body goes to sink (false from sink fails the request). True when it
+    // Runs one GET; each chunk of the body goes to sink (false from sink fails the request). True when it
     // ended with a 2xx status, the length the server announced and no error.
     bool transfer(const QUrl& url, const QString& userAgent, qint64 limit,
                   const std::function<bool(const QByteArray&)>& sink);

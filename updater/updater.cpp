@@ -102,7 +102,8 @@ void TUpdater::Execute() {
 
 void TUpdater::Abort() {
     m_aborted = true;
-    if (m_downloading) m_internet.Abort();
+    // Cuts the running request, the list's as well as a download: a check may be cancelled at any time.
+    m_internet.Abort();
 }
 
 void TUpdater::CheckForUpdates() {
@@ -155,6 +156,7 @@ void TUpdater::DownloadAll() {
     };
 
     for (TUpdateItem& item : Items) {
+        if (m_aborted) break;
         reportProgress();
         m_downloading = true;
         // The folder was emptied: a name taken already belongs to an earlier update of this run, which

@@ -32,7 +32,7 @@ public:
 
     // Check, ask, download, start.
     void Execute();
-    // Marks the run aborted and, while a download runs, cuts it.
+    // Marks the run aborted and cuts the request that runs (the list's or a download).
     void Abort();
     // Rebuilds the items from the list.
     void CheckForUpdates();

@@ -12,6 +12,7 @@
 #include "updater/update_window.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -242,6 +243,25 @@ TEST_F(UpdateWindowTest, TheCancelButtonAbortsTheCheck) {
     EXPECT_EQ(ask.Questions().size(), 1); // an abort is not told as a failure
     EXPECT_TRUE(launcher.Programs.empty());
     EXPECT_EQ(window->btnSprawdzAktualizacje->text(), QStringLiteral("Check for updates"));
+}
+
+TEST_F(UpdateWindowTest, CancelCutsAListThatHangs) {
+    server->Serve(QStringLiteral("/updates.xml"), TestResponse{200, QByteArray(5000, ' '), {}, -1, 100});
+    setListAddress(server->Url(QStringLiteral("/updates.xml")));
+    const auto window = makeWindow({QStringLiteral("/lang:en")});
+    FinishCount finished(*window);
+    window->Start();
+    QTimer::singleShot(0, [&] {
+        pumpUntil([&] { return server->BytesSent(QStringLiteral("/updates.xml")) > 0; });
+        window->btnSprawdzAktualizacje->click();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    window->btnSprawdzAktualizacje->click();
+    EXPECT_LT(timer.elapsed(), 30000); // not the 60 s of inactivity
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_TRUE(window->Updater().Aborted());
+    EXPECT_TRUE(ask.Questions().isEmpty()); // neither "no new updates" nor a failure
 }
 
 TEST_F(UpdateWindowTest, TheAskDialogSpeaksTheGivenLanguage) {
