@@ -9,6 +9,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <algorithm>
+
 namespace wf {
 
 namespace {
@@ -55,8 +57,8 @@ bool TdmInternet::Abort() {
 }
 
 void TdmInternet::cut() {
-    // Abort may come from within the reply's own signals (a progress handler), where a reply aborted at
-    // once never reports its end: the request's loop ends and the connection is cut after it.
+    // Abort may come from within the reply's own signals (a progress handler): the request's loop ends
+    // and the connection is cut after it, outside them.
     if (m_loop) m_loop->quit();
 }
 

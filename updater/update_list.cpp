@@ -1,5 +1,7 @@
 #include "updater/update_list.h"
 
+#include <algorithm>
+
 namespace wf {
 
 namespace {

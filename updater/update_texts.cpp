@@ -2,6 +2,8 @@
 
 #include "foundation/product/gui_texts.h"
 
+#include <algorithm>
+
 namespace wf {
 
 qint64 DivideRoundHalfEven(qint64 numerator, qint64 denominator) {
