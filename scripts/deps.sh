@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev
           libx11-dev libxtst-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev xvfb trans-de-en
-          shellcheck)
+          shellcheck libssl-dev openssl xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
