@@ -5,8 +5,8 @@
 #   bash scripts/quality.sh [en-de|de-en] [--data DIR] [--worst N] [--output FILE]
 #
 # Builds the release translate tool and the scorer (in build/release, or the folder QUALITY_BUILD_DIR names).
-# The dictionaries are those the run command builds (build/release/translator), rebuilt here as there when
-# missing or older than the lexicon, the import tool or the core lexicon; --data reads another folder as it is.
+# The dictionaries are those the run command builds (build/release/translator), brought up to date here as
+# there (scripts/build-dictionaries.sh); --data reads another folder as it is.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,19 +34,8 @@ cmake --build "$build" -j"${QUALITY_JOBS:-3}" --target translate quality-score d
 
 if [ -z "$data_dir" ]; then
   data_dir=build/release/translator
-  lexicon=/usr/share/trans/de-en
-  importer=$build/tools/dictionary-import
-  if [ ! -f "$lexicon" ]; then
-    echo "quality.sh: the lexicon $lexicon is not installed (package trans-de-en)" >&2
-    exit 1
-  fi
-  mkdir -p "$data_dir"
-  core_newer=$(find data/lexicon -newer "$data_dir/eng1.so" -type f 2>/dev/null | head -n 1)
-  if [ ! -f "$data_dir/eng1.so" ] || [ "$lexicon" -nt "$data_dir/eng1.so" ] ||
-     [ "$importer" -nt "$data_dir/eng1.so" ] || [ -n "$core_newer" ]; then
-    echo "building the dictionaries in $data_dir ..." >&2
-    "$importer" --lexicon "$lexicon" --core data/lexicon --output "$data_dir" --quiet
-  fi
+  bash scripts/build-dictionaries.sh --importer "$build/tools/dictionary-import" --lexicon /usr/share/trans/de-en \
+    --core data/lexicon --output "$data_dir"
 fi
 
 args=(--tool "$build/tools/translate" --data "$data_dir" --pair "$pair"
