@@ -1,8 +1,8 @@
 // A capitalised word inside the sentence that is a known first name is that name, whatever the
 // dictionary knows of the lower-case word: "written by Tom" is "von Tom", never "von Kater"; "I saw
 // Peter" keeps "Peter". At the sentence start the capital says nothing ("Mark the page") unless what
-// follows shows a name: "and" or "or" with another capitalised word ("John and Mary") or a verb ("John
-// came"). A capitalised word after a courtesy title is a surname whatever it means in lower case:
+// follows shows a name: "and" or "or" with another capitalised word ("John and Mary"), a verb ("John
+// came"), a comma after a name called ("Tom, it's your turn") or the possessive ("Peter's sister"). A capitalised word after a courtesy title is a surname whatever it means in lower case:
 // "Mr Baker" is "Herr Baker", never "Herr Bäcker".
 
 #include "engine/english/analysis.h"
@@ -52,7 +52,9 @@ void TExpressionEn::KeepFirstNameAsWritten(int i) {
             const bool pairOfNames = IsValidIndex(i + 2) && textIn(i + 1, u"<and><or><&>") &&
                                      oneCapitalisedWord(writtenOf(wordOf(i + 2)));
             const bool beforeVerb = IsValidIndex(i + 1) && categoryOf(i + 1) == CatVerb;
-            if (!pairOfNames && !beforeVerb) return;
+            // A name called before a comma ("Tom, it's your turn") or owning what follows ("Peter's sister").
+            const bool calledOrOwner = IsValidIndex(i + 2) && textIn(i + 1, u"<,><skrot1>");
+            if (!pairOfNames && !beforeVerb && !calledOrOwner) return;
         }
     }
     w->Text = written;
