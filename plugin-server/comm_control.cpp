@@ -2,6 +2,7 @@
 
 #include "engine/workers/html_trans_thread.h"
 #include "engine/workers/lines_trans_thread.h"
+#include "foundation/io/file_routines.h"
 #include "foundation/product/app_functions.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
@@ -32,26 +33,6 @@ TCommResult resultOf(TExtStatus status, const QString& text, const QString& mess
 }
 
 } // namespace
-
-QStringList SplitTextLines(const QString& text) {
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    while (start < size) {
-        qsizetype end = start;
-        while (end < size && text[end] != u'\r' && text[end] != u'\n')
-            ++end;
-        lines.append(text.mid(start, end - start));
-        if (end < size && text[end] == u'\r') {
-            ++end;
-            if (end < size && text[end] == u'\n') ++end;
-        } else if (end < size) {
-            ++end;
-        }
-        start = end;
-    }
-    return lines;
-}
 
 QString JoinLinesCrLf(const QStringList& lines) {
     QString text;
@@ -123,6 +104,7 @@ TExtStatus TCommControl::BeginRequest(quint8 hostKind, int pair, TCommOwner owne
         m_opening = false;
         // A cancelled dialog opens nothing: no dictionaries, no progress panel, no busy mark.
         if (!confirmed) return TExtStatus::Cancelled;
+        if (!IsPairOffered(chosen & PairNumberMask)) return TExtStatus::Invalid;
         TransSettings->LastTranslationPairExt = static_cast<quint8>(chosen);
         pair = chosen & PairNumberMask;
     }

@@ -62,10 +62,8 @@ using TCommDone = std::function<void(const TCommResult& result)>;
 // The automation object that asked; null for nobody in particular.
 using TCommOwner = const void*;
 
-// The lines of a text as a string list holds them: cut at CR LF, LF or CR; a break at the very end makes
-// no empty last line, and an empty text has no lines.
-QStringList SplitTextLines(const QString& text);
-// Every line followed by CR LF, the last one too.
+// Every line followed by CR LF, the last one too (the lines of a text are cut with SplitTextLines,
+// foundation/io/file_routines.h).
 QString JoinLinesCrLf(const QStringList& lines);
 
 class TCommControl : public QObject {
