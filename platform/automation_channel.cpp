@@ -53,13 +53,9 @@ void AutomationConnection::serveNext() {
     if (!m_open || m_serving) return;
     QByteArray line;
     switch (m_buffer.takeLine(line)) {
-    case AutomationLineBuffer::Take::None:
-        return;
-    case AutomationLineBuffer::Take::TooLong:
-        Close();
-        return;
-    case AutomationLineBuffer::Take::Line:
-        break;
+    case AutomationLineBuffer::Take::None: return;
+    case AutomationLineBuffer::Take::TooLong: Close(); return;
+    case AutomationLineBuffer::Take::Line: break;
     }
     QJsonObject request;
     if (!DecodeAutomationLine(line, request)) {
@@ -77,7 +73,8 @@ void AutomationConnection::Reply(const QJsonObject& reply) {
     // The next waiting line is served from the event loop, never from inside the reply.
     if (!m_servePending) {
         m_servePending = true;
-        QMetaObject::invokeMethod(this, [this] { serveNext(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { serveNext(); }, Qt::QueuedConnection);
     }
 }
 

@@ -13,11 +13,13 @@ public:
     ~MemoryAutomationConnection() override { closeTransport(); }
 
     void deliver(const QByteArray& bytes) {
-        QMetaObject::invokeMethod(this, [this, bytes] { receive(bytes); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, bytes] { receive(bytes); }, Qt::QueuedConnection);
     }
     void peerClosed() {
         m_peer = nullptr;
-        QMetaObject::invokeMethod(this, [this] { transportClosed(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { transportClosed(); }, Qt::QueuedConnection);
     }
 
 protected:
@@ -53,12 +55,14 @@ void MemoryAutomationClient::closeTransport() {
 }
 
 void MemoryAutomationClient::deliver(const QByteArray& bytes) {
-    QMetaObject::invokeMethod(this, [this, bytes] { receive(bytes); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, bytes] { receive(bytes); }, Qt::QueuedConnection);
 }
 
 void MemoryAutomationClient::peerClosed() {
     m_peer = nullptr;
-    QMetaObject::invokeMethod(this, [this] { transportClosed(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { transportClosed(); }, Qt::QueuedConnection);
 }
 
 MemoryAutomationServer::MemoryAutomationServer(QObject* parent) : AutomationListener(parent) {}
@@ -73,9 +77,12 @@ MemoryAutomationClient* MemoryAutomationServer::Connect(qint64 peerUserId, QObje
     const qint64 peer = peerUserId < 0 ? static_cast<qint64>(::getuid()) : peerUserId;
     QPointer<MemoryAutomationConnection> guard(connection);
     connection->setParent(this);
-    QMetaObject::invokeMethod(this, [this, guard, peer] {
-        if (guard) offer(guard, peer);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, guard, peer] {
+            if (guard) offer(guard, peer);
+        },
+        Qt::QueuedConnection);
     return client;
 }
 

@@ -11,7 +11,8 @@ namespace wf {
 
 QString UserRuntimeFolder() {
     QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty()) runtime = QDir::tempPath() + QStringLiteral("/wrenfield-") + QString::number(::getuid());
+    if (runtime.isEmpty())
+        runtime = QDir::tempPath() + QStringLiteral("/wrenfield-") + QString::number(::getuid());
     return runtime;
 }
 

@@ -90,7 +90,8 @@ void TCommControl::Initialize() {
 }
 
 void TCommControl::LoadDictionaries() {
-    if (TransSettings && TransSettings->OpenPairDictionariesHook) TransSettings->OpenPairDictionariesHook(m_pair);
+    if (TransSettings && TransSettings->OpenPairDictionariesHook)
+        TransSettings->OpenPairDictionariesHook(m_pair);
     m_dialogs.HideWait();
 }
 
@@ -111,7 +112,8 @@ TExtStatus TCommControl::BeginRequest(quint8 hostKind, int pair, TCommOwner owne
     if (!IsPairOffered(pair)) return TExtStatus::Invalid;
     m_pair = pair;
     LoadDictionaries();
-    const QString title = GetApplicationTitle(ProgramModeTranslator, TransSettings->GUILang, m_pair, false, false);
+    const QString title =
+        GetApplicationTitle(ProgramModeTranslator, TransSettings->GUILang, m_pair, false, false);
     TransSettings->ApplicationTitle = title;
     m_dialogs.SetApplicationTitle(title);
     m_busy = true;
@@ -129,8 +131,8 @@ void TCommControl::EndRequest() {
     m_owner = nullptr;
 }
 
-void TCommControl::Run(quint8 hostKind, const QJsonObject& document, bool ownRequest, int pair, bool selection,
-                       TCommOwner owner, const TCommDone& done) {
+void TCommControl::Run(quint8 hostKind, const QJsonObject& document, bool ownRequest, int pair,
+                       bool selection, TCommOwner owner, const TCommDone& done) {
     (void)document;
     (void)selection;
     if (ownRequest && (m_busy || m_opening)) {
@@ -150,15 +152,15 @@ void TCommControl::Run(quint8 hostKind, const QJsonObject& document, bool ownReq
     }
     TCommResult result;
     switch (hostKind) {
-    case HostKindBrowserExtension:
-        break;
+    case HostKindBrowserExtension: break;
     case HostKindBrowser:
     case HostKindWordProcessor:
     case HostKindSpreadsheet:
     case HostKindPresentation:
     case HostKindMail:
-        result = resultOf(TExtStatus::Invalid, QString(),
-                          QStringLiteral("no document of the host kind %1 can be reached from here").arg(hostKind));
+        result = resultOf(
+            TExtStatus::Invalid, QString(),
+            QStringLiteral("no document of the host kind %1 can be reached from here").arg(hostKind));
         break;
     default:
         result = resultOf(TExtStatus::Invalid, QString(), QStringLiteral("no host kind %1").arg(hostKind));
@@ -168,8 +170,8 @@ void TCommControl::Run(quint8 hostKind, const QJsonObject& document, bool ownReq
     done(result);
 }
 
-void TCommControl::TranslateText(const QString& text, int pair, bool progress, bool ownRequest, TCommOwner owner,
-                                 const TCommDone& done) {
+void TCommControl::TranslateText(const QString& text, int pair, bool progress, bool ownRequest,
+                                 TCommOwner owner, const TCommDone& done) {
     translate(JobKind::Lines, text, pair, progress, ownRequest, owner, done);
 }
 
@@ -208,11 +210,13 @@ void TCommControl::translate(JobKind kind, const QString& text, int pair, bool p
         TranslateHTML(text, progress, owner, finish);
 }
 
-void TCommControl::TranslateLines(const QString& text, bool progress, TCommOwner owner, const TCommDone& done) {
+void TCommControl::TranslateLines(const QString& text, bool progress, TCommOwner owner,
+                                  const TCommDone& done) {
     enqueue(Job{JobKind::Lines, text, progress, m_pair, owner, done});
 }
 
-void TCommControl::TranslateHTML(const QString& text, bool progress, TCommOwner owner, const TCommDone& done) {
+void TCommControl::TranslateHTML(const QString& text, bool progress, TCommOwner owner,
+                                 const TCommDone& done) {
     enqueue(Job{JobKind::Html, text, progress, m_pair, owner, done});
 }
 

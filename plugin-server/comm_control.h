@@ -36,7 +36,7 @@ class TTransThreadStringList;
 
 // Host kinds of a request.
 inline constexpr quint8 HostKindNone = 0;
-inline constexpr quint8 HostKindBrowser = 1;         // a web browser with the HTML document interface
+inline constexpr quint8 HostKindBrowser = 1; // a web browser with the HTML document interface
 inline constexpr quint8 HostKindWordProcessor = 2;
 inline constexpr quint8 HostKindSpreadsheet = 3;
 inline constexpr quint8 HostKindPresentation = 4;
@@ -47,8 +47,8 @@ inline constexpr quint8 HostKindBrowserExtension = 6; // only the request bracke
 inline constexpr int OptionsPagePlugins = 4;
 
 // The interface text ids the dispatcher shows.
-inline constexpr int TextIdAbort = 32;       // "&Abort"
-inline constexpr int TextIdPleaseWait = 134; // "Please wait..."
+inline constexpr int TextIdAbort = 32;        // "&Abort"
+inline constexpr int TextIdPleaseWait = 134;  // "Please wait..."
 inline constexpr int TextIdTranslating = 143; // "Translation in progress..."
 
 struct TCommResult {

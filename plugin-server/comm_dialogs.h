@@ -21,7 +21,8 @@ public:
 
     // The progress panel of a request: the text, a progress bar and one button with the caption; a press
     // of the button calls onAbort. Shown until HideProgress.
-    virtual void ShowProgress(const QString& text, const QString& abortCaption, std::function<void()> onAbort) = 0;
+    virtual void ShowProgress(const QString& text, const QString& abortCaption,
+                              std::function<void()> onAbort) = 0;
     // The bar's range and position (start, total and position as the translation workers report them).
     virtual void SetProgressRange(int start, int total, int position) = 0;
     virtual void SetProgressPosition(int position) = 0;

@@ -8,7 +8,8 @@ namespace wf {
 
 namespace {
 
-TExtAnswer answer(TExtStatus status, const QJsonValue& value = QJsonValue(), const QString& message = QString()) {
+TExtAnswer answer(TExtStatus status, const QJsonValue& value = QJsonValue(),
+                  const QString& message = QString()) {
     return TExtAnswer{status, value, message};
 }
 
@@ -48,7 +49,7 @@ bool readSwitch(const QJsonValue& value, bool& on) {
 
 quint8 AppIdToKind(qint32 appId) {
     return appId >= HostKindBrowser && appId <= HostKindBrowserExtension ? static_cast<quint8>(appId)
-                                                                        : HostKindNone;
+                                                                         : HostKindNone;
 }
 
 QJsonObject TExtAnswer::ToJson() const {
@@ -89,7 +90,8 @@ void TMarlowenExtMarlowenExt::invoke(const QString& member, const QJsonValue& va
             return;
         }
         qint32 pair = 0;
-        done(readInteger(value, pair) ? PutDirection(pair) : invalid(QStringLiteral("Direction is a number")));
+        done(readInteger(value, pair) ? PutDirection(pair)
+                                      : invalid(QStringLiteral("Direction is a number")));
     } else if (member == QLatin1String(ExtMember::Translate)) {
         const QJsonObject arguments = value.toObject();
         qint32 appId = 0;
@@ -110,7 +112,8 @@ void TMarlowenExtMarlowenExt::invoke(const QString& member, const QJsonValue& va
         done(ShowOptions(appId));
     } else if (member == QLatin1String(ExtMember::TestProc)) {
         done(TestProc());
-    } else if (member == QLatin1String(ExtMember::FFTextIn) || member == QLatin1String(ExtMember::FFHTMLTextIn)) {
+    } else if (member == QLatin1String(ExtMember::FFTextIn) ||
+               member == QLatin1String(ExtMember::FFHTMLTextIn)) {
         if (!value.isString()) {
             done(invalid(QStringLiteral("%1 takes a text").arg(member)));
             return;
@@ -148,8 +151,9 @@ TExtAnswer TMarlowenExtMarlowenExt::PutDirection(qint32 pair) {
 
 void TMarlowenExtMarlowenExt::Translate(qint32 appId, bool selection, const QJsonObject& document,
                                         const TExtAnswerDone& done) {
-    m_comm.Run(AppIdToKind(appId), document, true, Direction, selection, this,
-               [done](const TCommResult& result) { done(answer(result.Status, QJsonValue(), result.Message)); });
+    m_comm.Run(
+        AppIdToKind(appId), document, true, Direction, selection, this,
+        [done](const TCommResult& result) { done(answer(result.Status, QJsonValue(), result.Message)); });
 }
 
 TExtAnswer TMarlowenExtMarlowenExt::ShowOptions(qint32 appId) {
@@ -172,7 +176,8 @@ void TMarlowenExtMarlowenExt::GetFFTextOut(const TExtAnswerDone& done) {
 }
 
 TExtAnswer TMarlowenExtMarlowenExt::FFInit() {
-    if ((m_comm.Busy() && m_comm.RequestOwner() != this) || m_comm.Opening()) return answer(TExtStatus::Refused);
+    if ((m_comm.Busy() && m_comm.RequestOwner() != this) || m_comm.Opening())
+        return answer(TExtStatus::Refused);
     return answer(m_comm.BeginRequest(HostKindBrowserExtension, Direction, this));
 }
 

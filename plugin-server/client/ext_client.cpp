@@ -1,8 +1,8 @@
 #include "plugin-server/client/ext_client.h"
 
 #include "foundation/product/product_record.h"
-#include "plugin-server/client/ext_registration.h"
 #include "platform/automation_local_socket.h"
+#include "plugin-server/client/ext_registration.h"
 
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -81,7 +81,9 @@ bool TMarlowenExtClient::Connect(QString& error) {
         m_channel = m_connector(attempt);
         if (m_channel) return true;
         if (deadline.hasExpired()) {
-            error = QStringLiteral("the plug-in server did not answer within %1 ms: %2").arg(StartTimeoutMs).arg(attempt);
+            error = QStringLiteral("the plug-in server did not answer within %1 ms: %2")
+                        .arg(StartTimeoutMs)
+                        .arg(attempt);
             return false;
         }
     }
@@ -96,15 +98,16 @@ TExtCallResult TMarlowenExtClient::Call(const QString& member, const QJsonValue&
     QEventLoop wait;
     std::optional<QJsonObject> reply;
     bool closed = false;
-    const QMetaObject::Connection replied =
-        QObject::connect(channel, &AutomationClientChannel::replyReceived, &wait, [&](const QJsonObject& answer) {
-            if (!reply) reply = answer;
+    const QMetaObject::Connection replied = QObject::connect(channel, &AutomationClientChannel::replyReceived,
+                                                             &wait, [&](const QJsonObject& answer) {
+                                                                 if (!reply) reply = answer;
+                                                                 wait.quit();
+                                                             });
+    const QMetaObject::Connection lost =
+        QObject::connect(channel, &AutomationClientChannel::closed, &wait, [&] {
+            closed = true;
             wait.quit();
         });
-    const QMetaObject::Connection lost = QObject::connect(channel, &AutomationClientChannel::closed, &wait, [&] {
-        closed = true;
-        wait.quit();
-    });
     bool timedOut = false;
     QTimer timer;
     if (CallTimeoutMs > 0) {
@@ -147,7 +150,8 @@ TExtCallResult TMarlowenExtClient::SetDirection(int pair) {
 
 TExtCallResult TMarlowenExtClient::Translate(int appId, bool selection) {
     return Call(QLatin1String(ExtMember::Translate),
-                QJsonObject{{QLatin1String(ExtFieldAppId), appId}, {QLatin1String(ExtFieldSelection), selection ? 1 : 0}});
+                QJsonObject{{QLatin1String(ExtFieldAppId), appId},
+                            {QLatin1String(ExtFieldSelection), selection ? 1 : 0}});
 }
 
 TExtCallResult TMarlowenExtClient::ShowOptions(int appId) {

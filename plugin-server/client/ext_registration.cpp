@@ -84,7 +84,8 @@ bool ReadExtRegistration(QStringList& command, QString& error) {
 
 bool RemoveExtRegistration() {
     RegistryAccessor registry(RegistryRoot::CurrentUser, RegistryAccessor::Access::Full);
-    if (!registry.openKey(QStringLiteral("Software\\Classes"), false)) return !registry.keyExists(QStringLiteral("\\Software\\Classes"));
+    if (!registry.openKey(QStringLiteral("Software\\Classes"), false))
+        return !registry.keyExists(QStringLiteral("\\Software\\Classes"));
     bool ok = true;
     const QString classKey = QStringLiteral("CLSID\\") + QLatin1String(ExtClassId);
     for (const QString& key : {classKey, QString::fromLatin1(ExtProgId)}) {

@@ -40,8 +40,15 @@ TEST(AutomationLines, OneJsonObjectALine) {
     ASSERT_TRUE(DecodeAutomationLine(line, read));
     EXPECT_EQ(read, message);
 
-    const char* refused[] = {"", "\n", "member\n", "[1,2]\n", "\"text\"\n", "12\n", "{\"a\":1}{\"b\":2}\n",
-                             "{\"a\":1}\n{\"b\":2}\n", "{\"a\":\n"};
+    const char* refused[] = {"",
+                             "\n",
+                             "member\n",
+                             "[1,2]\n",
+                             "\"text\"\n",
+                             "12\n",
+                             "{\"a\":1}{\"b\":2}\n",
+                             "{\"a\":1}\n{\"b\":2}\n",
+                             "{\"a\":\n"};
     for (const char* text : refused)
         EXPECT_FALSE(DecodeAutomationLine(QByteArray(text), read)) << text;
     EXPECT_TRUE(DecodeAutomationLine("{\"a\":1}\r\n", read));
@@ -70,13 +77,15 @@ TEST(AutomationLines, TheBufferCutsLinesAndRefusesLongOnes) {
 // Answers every request with its member, on the given transport's connections.
 struct EchoServer {
     explicit EchoServer(AutomationListener& listener) {
-        QObject::connect(&listener, &AutomationListener::newConnection, &listener, [this](AutomationConnection* c) {
-            ++connections;
-            QObject::connect(c, &AutomationConnection::requestReceived, c, [this, c](const QJsonObject& request) {
-                served.push_back(request.value(u"member"_s).toString());
-                pending.push_back(c);
-            });
-        });
+        QObject::connect(&listener, &AutomationListener::newConnection, &listener,
+                         [this](AutomationConnection* c) {
+                             ++connections;
+                             QObject::connect(c, &AutomationConnection::requestReceived, c,
+                                              [this, c](const QJsonObject& request) {
+                                                  served.push_back(request.value(u"member"_s).toString());
+                                                  pending.push_back(c);
+                                              });
+                         });
     }
     // Answers the requests served so far, in turn.
     void answerAll() {

@@ -82,7 +82,8 @@ TEST_F(CommControlTest, TheFirstRequestInitialisesBehindTheWaitNoticeThenShowsTh
     ASSERT_GE(dialogs.Log.size(), 4);
     EXPECT_EQ(dialogs.Log.first(), u"wait Please wait..."_s);
     EXPECT_EQ(dialogs.Log.last(), u"progress Translation in progress... &Abort"_s);
-    EXPECT_LT(dialogs.Log.indexOf(u"pair"_s), dialogs.Log.lastIndexOf(u"progress Translation in progress... &Abort"_s));
+    EXPECT_LT(dialogs.Log.indexOf(u"pair"_s),
+              dialogs.Log.lastIndexOf(u"progress Translation in progress... &Abort"_s));
     EXPECT_TRUE(dialogs.ProgressShown);
 
     comm->EndRequest();
@@ -142,8 +143,9 @@ TEST_F(CommControlTest, AnAbortStopsTheLinesWhereTheWorkerIs) {
     dialogs.OnPosition = [&](int position) {
         if (position == 1) dialogs.PressAbort();
     };
-    const TCommResult stopped = await(
-        [&](const TCommDone& done) { comm->TranslateLines(u"house\ntree\nsmall house"_s, true, nullptr, done); });
+    const TCommResult stopped = await([&](const TCommDone& done) {
+        comm->TranslateLines(u"house\ntree\nsmall house"_s, true, nullptr, done);
+    });
     EXPECT_EQ(stopped.Status, TExtStatus::Cancelled);
     EXPECT_EQ(stopped.Text, u"Haus\r\ntree\r\nsmall house\r\n"_s);
     EXPECT_EQ(dialogs.Positions, QList<int>{1});
@@ -198,8 +200,7 @@ protected:
     void BeforeListStep() override {
         const int now = ++runningWorkers;
         int most = mostWorkers.load();
-        while (now > most && !mostWorkers.compare_exchange_weak(most, now)) {
-        }
+        while (now > most && !mostWorkers.compare_exchange_weak(most, now)) {}
     }
     void ListFreedStep() override { --runningWorkers; }
 };
@@ -229,7 +230,8 @@ TEST_F(CommControlTest, AnOwnerThatGoesAwayEndsWhatItLeftOpen) {
     int other = 0;
     ASSERT_EQ(comm->BeginRequest(HostKindBrowserExtension, PairEnglishGerman, &owner), TExtStatus::Ok);
     std::vector<TCommResult> results;
-    comm->TranslateLines(u"house\ntree"_s, false, &owner, [&](const TCommResult& r) { results.push_back(r); });
+    comm->TranslateLines(u"house\ntree"_s, false, &owner,
+                         [&](const TCommResult& r) { results.push_back(r); });
     comm->TranslateLines(u"tree"_s, false, &other, [&](const TCommResult& r) { results.push_back(r); });
     comm->TranslateLines(u"small"_s, false, &owner, [&](const TCommResult& r) { results.push_back(r); });
     comm->AbandonOwner(&owner);

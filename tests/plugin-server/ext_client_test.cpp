@@ -24,8 +24,8 @@ using testing::Transport;
 TEST(ExtClientCommands, ArgumentsAreCheckedBeforeAnythingRuns) {
     QList<TExtClientCall> calls;
     QString error;
-    ASSERT_TRUE(ParseExtClientCommands({u"set-direction"_s, u"14"_s, u"ff-init"_s, u"ff-text-in"_s, u"ff-init"_s,
-                                        u"translate"_s, u"2"_s, u"1"_s, u"ff-text-out"_s},
+    ASSERT_TRUE(ParseExtClientCommands({u"set-direction"_s, u"14"_s, u"ff-init"_s, u"ff-text-in"_s,
+                                        u"ff-init"_s, u"translate"_s, u"2"_s, u"1"_s, u"ff-text-out"_s},
                                        calls, error));
     ASSERT_EQ(calls.size(), 5);
     EXPECT_EQ(calls[0].Member, u"Direction"_s);
@@ -64,8 +64,8 @@ TEST_P(ExtServerTest, ExtClientRunsMembersInOrderAndFailsOnAnyStatusButOk) {
     };
     QString out;
     QString err;
-    EXPECT_EQ(run({u"set-direction"_s, u"14"_s, u"ff-init"_s, u"ff-text-in"_s, u"small house"_s, u"ff-text-out"_s,
-                   u"ff-stop"_s, u"ff-finish"_s, u"direction"_s},
+    EXPECT_EQ(run({u"set-direction"_s, u"14"_s, u"ff-init"_s, u"ff-text-in"_s, u"small house"_s,
+                   u"ff-text-out"_s, u"ff-stop"_s, u"ff-finish"_s, u"direction"_s},
                   out, err),
               0);
     EXPECT_EQ(out, u"klein Haus\r\n0\n14\n"_s);

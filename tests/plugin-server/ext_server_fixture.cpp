@@ -44,7 +44,8 @@ ServerEnvironment::~ServerEnvironment() {
 }
 
 CommControlTest::CommControlTest() {
-    pair.main({QStringLiteral("house_0 Haus"), QStringLiteral("small_0 klein"), QStringLiteral("tree_0 Baum")})
+    pair.main(
+            {QStringLiteral("house_0 Haus"), QStringLiteral("small_0 klein"), QStringLiteral("tree_0 Baum")})
         .subset();
     comm = std::make_unique<TCommControl>(dialogs);
 }

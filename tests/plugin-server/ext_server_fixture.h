@@ -51,7 +51,8 @@ public:
 
     void ShowWait(const QString& text) override { Log << QStringLiteral("wait ") + text; }
     void HideWait() override { Log << QStringLiteral("hide wait"); }
-    void ShowProgress(const QString& text, const QString& abortCaption, std::function<void()> onAbort) override {
+    void ShowProgress(const QString& text, const QString& abortCaption,
+                      std::function<void()> onAbort) override {
         Log << QStringLiteral("progress ") + text + u' ' + abortCaption;
         ProgressShown = true;
         m_abort = std::move(onAbort);

@@ -147,7 +147,8 @@ TEST_P(ExtServerTest, AfterAnAbortFFStopIsOneUntilFFFinish) {
     };
     const TExtCallResult partly = client->FFHTMLTextOut();
     EXPECT_EQ(partly.Status, TExtStatus::Cancelled);
-    EXPECT_TRUE(partly.Text().startsWith(u"<p>Haus</p>\n<p>tree</p>\n<p>small</p>"_s)) << partly.Text().toStdString();
+    EXPECT_TRUE(partly.Text().startsWith(u"<p>Haus</p>\n<p>tree</p>\n<p>small</p>"_s))
+        << partly.Text().toStdString();
     EXPECT_EQ(client->FFStop().Number(), 1);
 
     // The pieces that follow end at once.
@@ -244,9 +245,10 @@ TEST_P(ExtServerTest, HtmlComesBackInUnicodeWithTheTranslatedMarker) {
     ASSERT_EQ(out.Status, TExtStatus::Ok);
     const QString marker = AppFunctions().TranslatedMarker;
     ASSERT_FALSE(marker.isEmpty());
-    EXPECT_EQ(out.Text(),
-              u"<html><head><meta charset=\"iso-8859-2\"></head>\n<body><p>klein Haus Łódź Müller</p></body></html>"_s +
-                  marker);
+    EXPECT_EQ(
+        out.Text(),
+        u"<html><head><meta charset=\"iso-8859-2\"></head>\n<body><p>klein Haus Łódź Müller</p></body></html>"_s +
+            marker);
     // A page that carries the marker is left as it is.
     ASSERT_TRUE(client->SetFFHTMLTextIn(out.Text()).Ok());
     EXPECT_EQ(client->FFHTMLTextOut().Text(), out.Text());
@@ -275,7 +277,8 @@ TEST_P(ExtServerTest, AClientThatGoesAwayInTheMiddleNeverBlocksTheNext) {
         ASSERT_TRUE(pumpUntil([&] { return comm->IsTranslating(); }));
         client->Disconnect();
     }
-    ASSERT_TRUE(pumpUntil([&] { return !comm->Busy() && !comm->IsTranslating() && service->ObjectCount() == 0; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return !comm->Busy() && !comm->IsTranslating() && service->ObjectCount() == 0; }));
     EXPECT_FALSE(comm->Stopped());
 
     auto next = connect();
@@ -381,7 +384,8 @@ TEST_P(ExtServerTest, APeerOfAnotherUserIsDropped) {
     EXPECT_FALSE(comm->Initialized()); // the request never reached the server
 }
 
-INSTANTIATE_TEST_SUITE_P(Transports, ExtServerTest, ::testing::Values(Transport::Memory, Transport::LocalSocket),
+INSTANTIATE_TEST_SUITE_P(Transports, ExtServerTest,
+                         ::testing::Values(Transport::Memory, Transport::LocalSocket),
                          testing::transportName);
 
 } // namespace

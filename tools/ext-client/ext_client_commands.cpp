@@ -54,17 +54,16 @@ bool ParseExtClientCommands(const QStringList& commands, QList<TExtClientCall>& 
             return false;
         }
         TExtClientCall call{command, QLatin1String(info->Member), QJsonValue(), info->Prints};
-        const int needed = info->Takes == Argument::None ? 0 : info->Takes == Argument::AppIdAndSelection ? 2 : 1;
+        const int needed = info->Takes == Argument::None                ? 0
+                           : info->Takes == Argument::AppIdAndSelection ? 2
+                                                                        : 1;
         if (at + needed >= commands.size()) {
             error = QStringLiteral("\"%1\" needs %2 argument(s)").arg(command).arg(needed);
             return false;
         }
         switch (info->Takes) {
-        case Argument::None:
-            break;
-        case Argument::Text:
-            call.Value = commands[++at];
-            break;
+        case Argument::None: break;
+        case Argument::Text: call.Value = commands[++at]; break;
         case Argument::Number: {
             int number = 0;
             if (!readNumber(commands[++at], number)) {

@@ -9,7 +9,6 @@
 #include <QCoreApplication>
 #include <QTextStream>
 
-
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ext-client"));
@@ -37,7 +36,8 @@ int main(int argc, char* argv[]) {
     QTextStream out(stdout);
     QTextStream err(stderr);
     QStringList commands = parser.positionalArguments();
-    if (parser.isSet(direction)) commands = QStringList{QStringLiteral("set-direction"), parser.value(direction)} + commands;
+    if (parser.isSet(direction))
+        commands = QStringList{QStringLiteral("set-direction"), parser.value(direction)} + commands;
     QList<wf::TExtClientCall> calls;
     QString error;
     if (!wf::ParseExtClientCommands(commands, calls, error)) {
@@ -45,8 +45,9 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
-    wf::TMarlowenExtClient client(parser.isSet(socket) ? wf::TMarlowenExtClient::LocalSocket(parser.value(socket))
-                                                       : wf::TMarlowenExtClient::Connector());
+    wf::TMarlowenExtClient client(parser.isSet(socket)
+                                      ? wf::TMarlowenExtClient::LocalSocket(parser.value(socket))
+                                      : wf::TMarlowenExtClient::Connector());
     client.StartServer = !parser.isSet(noStart);
     if (parser.isSet(timeout)) client.CallTimeoutMs = parser.value(timeout).toInt();
     if (!client.Connect(error)) {
