@@ -7,6 +7,7 @@
 #include "foundation/language/language_table.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/settings/trans_settings.h"
+#include "platform/registry_store.h"
 #include "tests/qt_event_loop.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,26 @@ TEST_F(CommControlTest, AnOwnerThatGoesAwayEndsWhatItLeftOpen) {
     comm->ReleaseOwner(&owner);
     EXPECT_FALSE(comm->Busy());
     EXPECT_FALSE(comm->Stopped());
+}
+
+// The options are saved when the dispatcher goes, the last plug-in pair with them: the next process presets
+// the pair dialog with it.
+TEST_F(CommControlTest, TheLastPluginPairOutlivesTheProcess) {
+    dialogs.PairAnswers = {PairGermanEnglish};
+    ASSERT_EQ(comm->BeginRequest(HostKindBrowserExtension, 0), TExtStatus::Ok);
+    comm->EndRequest();
+    comm.reset();
+    const std::optional<RegistryValue> stored = environment.Store->value(
+        RegistryRoot::CurrentUser, u"SOFTWARE\\Orbelianworks\\Marlowen\\TrIntPlugin"_s, u"LastTranslationPairExt"_s);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->integer().value_or(0), PairGermanEnglish);
+
+    FreeTransSettings();
+    CreateTransSettings();
+    comm = std::make_unique<TCommControl>(dialogs);
+    dialogs.PairAnswers = {0};
+    EXPECT_EQ(comm->BeginRequest(HostKindBrowserExtension, 0), TExtStatus::Cancelled);
+    EXPECT_EQ(dialogs.PairPresets, (QList<int>{0, PairGermanEnglish}));
 }
 
 TEST_F(CommControlTest, OptionsAndTestProc) {
