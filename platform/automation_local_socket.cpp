@@ -158,6 +158,8 @@ void LocalAutomationClient::writeBytes(const QByteArray& bytes) {
 void LocalAutomationClient::closeTransport() {
     if (!m_socket) return;
     disconnect(m_socket, nullptr, this, nullptr);
+    // What was sent goes out before the connection closes.
+    m_socket->flush();
     m_socket->abort();
 }
 

@@ -1,5 +1,6 @@
 // The automation members as clients reach them, over both transports of the automation channel.
 
+#include "engine/workers/lines_trans_thread.h"
 #include "ext_server_fixture.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/app_functions.h"
@@ -256,6 +257,7 @@ TEST_P(ExtServerTest, HtmlComesBackInUnicodeWithTheTranslatedMarker) {
 }
 
 TEST_P(ExtServerTest, AClientThatGoesAwayInTheMiddleNeverBlocksTheNext) {
+    int started = 0;
     {
         // Gone inside its bracket.
         auto client = connect();
@@ -267,15 +269,19 @@ TEST_P(ExtServerTest, AClientThatGoesAwayInTheMiddleNeverBlocksTheNext) {
     EXPECT_FALSE(dialogs.ProgressShown);
 
     {
-        // Gone while its translation runs: the worker is stopped and awaited, the request closed.
+        // Gone right after asking for a translation: the server takes the request before it sees the
+        // connection close, so its worker is stopped and awaited and the request closed.
         auto client = connect();
         ASSERT_TRUE(client->SetDirection(PairEnglishGerman).Ok());
         ASSERT_TRUE(client->FFInit().Ok());
-        ASSERT_TRUE(client->SetFFTextIn(u"house\ntree\nsmall"_s).Ok());
-        ChannelRecorder recorder(*client->Channel());
+        ASSERT_TRUE(client->SetFFTextIn(u"house tree small\n"_s.repeated(20)).Ok());
+        comm->MakeLinesWorker = [&started] {
+            ++started;
+            return std::make_unique<TTransThreadStringList>();
+        };
         client->Channel()->Send(QJsonObject{{u"member"_s, u"FFTextOut"_s}});
-        ASSERT_TRUE(pumpUntil([&] { return comm->IsTranslating(); }));
         client->Disconnect();
+        ASSERT_TRUE(pumpUntil([&] { return started == 1; }));
     }
     ASSERT_TRUE(
         pumpUntil([&] { return !comm->Busy() && !comm->IsTranslating() && service->ObjectCount() == 0; }));
