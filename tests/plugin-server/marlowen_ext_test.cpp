@@ -208,7 +208,9 @@ TEST_P(ExtServerTest, DirectionTakesZeroOrAPairOfTheList) {
         SCOPED_TRACE(c.name);
         const TExtCallResult put = client->Call(u"Direction"_s, c.value);
         EXPECT_EQ(put.Status, c.status);
-        if (c.status == TExtStatus::Invalid) EXPECT_FALSE(put.Message.isEmpty());
+        if (c.status == TExtStatus::Invalid) {
+            EXPECT_FALSE(put.Message.isEmpty());
+        }
         EXPECT_EQ(client->Direction().Number(), c.direction);
     }
     EXPECT_FALSE(comm->Initialized()); // checked against the product's pairs before the settings load

@@ -80,15 +80,21 @@ TEST_F(GuiLanguageStore, ExtLangIsReadAndRepaired) {
         SCOPED_TRACE(c.name);
         m_store = std::make_shared<MemoryRegistryStore>();
         setRegistryStore(m_store);
-        if (c.extLang) ASSERT_TRUE(RegWriteInteger(HKEY_CURRENT_USER, ProductKey, "ExtLang", *c.extLang));
-        if (c.guiLang) ASSERT_TRUE(RegWriteInteger(HKEY_CURRENT_USER, ProductKey, "GUILang", *c.guiLang));
+        if (c.extLang) {
+            ASSERT_TRUE(RegWriteInteger(HKEY_CURRENT_USER, ProductKey, "ExtLang", *c.extLang));
+        }
+        if (c.guiLang) {
+            ASSERT_TRUE(RegWriteInteger(HKEY_CURRENT_USER, ProductKey, "GUILang", *c.guiLang));
+        }
         EXPECT_EQ(AppFunctions().ReadExtLang(), c.expected);
         qint32 extLang = -1;
         QString macroLang;
         ASSERT_TRUE(RegReadInteger(HKEY_CURRENT_USER, ProductKey, "ExtLang", extLang));
         EXPECT_EQ(extLang, c.written ? c.expected : *c.extLang);
         EXPECT_EQ(RegReadString(HKEY_CURRENT_USER, MacroKey, "GUILang", macroLang), c.written);
-        if (c.written) EXPECT_EQ(macroLang, QString::number(c.expected));
+        if (c.written) {
+            EXPECT_EQ(macroLang, QString::number(c.expected));
+        }
         // Read again: the repaired value stands.
         EXPECT_EQ(AppFunctions().ReadExtLang(), c.expected);
     }
