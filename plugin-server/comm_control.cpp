@@ -100,8 +100,14 @@ TExtStatus TCommControl::BeginRequest(quint8 hostKind, int pair, TCommOwner owne
     if (!m_initialized) return TExtStatus::Uninitialised;
     if (pair == NoLanguagePair) {
         int chosen = TransSettings->LastTranslationPairExt;
+        bool confirmed = false;
         m_opening = true;
-        const bool confirmed = m_dialogs.ChoosePair(chosen);
+        try {
+            confirmed = m_dialogs.ChoosePair(chosen);
+        } catch (...) {
+            m_opening = false;
+            throw;
+        }
         m_opening = false;
         // A cancelled dialog opens nothing: no dictionaries, no progress panel, no busy mark.
         if (!confirmed) return TExtStatus::Cancelled;
