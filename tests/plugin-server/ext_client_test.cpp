@@ -128,8 +128,10 @@ TEST(ExtRegistration, WrittenReadAndRemoved) {
     EXPECT_TRUE(RemoveExtRegistration());
 }
 
-TEST_P(ExtServerTest, AClientStartsTheRegisteredServerWhenNobodyAnswers) {
-    if (GetParam() != Transport::LocalSocket) GTEST_SKIP() << "starting a server is a matter of the socket";
+// Starting a server is a matter of the socket only.
+class ServerStart : public ExtServerTest {};
+
+TEST_P(ServerStart, AClientStartsTheRegisteredServerWhenNobodyAnswers) {
     local->Close();
     TMarlowenExtClient client(connector());
     client.StartTimeoutMs = 3000;
@@ -167,6 +169,9 @@ TEST_P(ExtServerTest, AClientStartsTheRegisteredServerWhenNobodyAnswers) {
     };
     EXPECT_FALSE(client.Connect(error));
 }
+
+INSTANTIATE_TEST_SUITE_P(Transports, ServerStart, ::testing::Values(Transport::LocalSocket),
+                         testing::transportName);
 
 } // namespace
 } // namespace wf
