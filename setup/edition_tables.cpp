@@ -122,15 +122,15 @@ TEditionTables BuildEditionTables() {
     const QString optionsStatus = textList(
         {{u"en"_s, u"Displays translation settings"_s}, {u"de"_s, u"Zeigt die Einstellungen des Übersetzers"_s}});
     const QString germanEnglish = buttonTexts("German<>English", "Deutsch<>Englisch", "Translate...", "Übersetzen...");
-    const QString englishGerman = buttonTexts("English<>German", "Englisch<>Deutsch", "Translate...", "Übersetzen...");
+    const QString englishGermanTexts = buttonTexts("English<>German", "Englisch<>Deutsch", "Translate...", "Übersetzen...");
     const QString options = buttonTexts("English<>German", "Englisch<>Deutsch", "Options...", "Optionen...");
     t.IEButtons = {
         {edition, englishGerman, QStringLiteral("{8288107D-A82C-437D-99FD-B7F941B548BF}"), QString(),
          QStringLiteral("wrenfield_ietranslate.ico"), QStringLiteral("wrenfield_ietranslate.ico"), germanEnglish,
          germanEnglish, translateStatus, QStringLiteral("ravelmont_ietranslate.htm")},
         {edition, englishGerman, QStringLiteral("{717EACA2-76E2-4167-918A-CCD1F91FE7EF}"), QString(),
-         QStringLiteral("wrenfield_ietranslate.ico"), QStringLiteral("wrenfield_ietranslate.ico"), englishGerman,
-         englishGerman, translateStatus, QStringLiteral("marlowen_ietranslate.htm")},
+         QStringLiteral("wrenfield_ietranslate.ico"), QStringLiteral("wrenfield_ietranslate.ico"), englishGermanTexts,
+         englishGermanTexts, translateStatus, QStringLiteral("marlowen_ietranslate.htm")},
         {edition, englishGerman, QStringLiteral("{9CEAC22B-A23A-41F5-9DAF-63998332EE89}"), QString(),
          QStringLiteral("wrenfield_ieoptions.ico"), QStringLiteral("wrenfeild_ieoptions.ico"), options, options,
          optionsStatus, QStringLiteral("marlowen_ieoptions.htm")},

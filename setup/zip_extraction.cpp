@@ -22,11 +22,6 @@ namespace wf {
 
 TdmCompress* dmCompress = nullptr;
 
-struct TZipFile::Entry {
-    QString name;
-    unz64_file_pos position{};
-};
-
 namespace {
 
 constexpr int ReadChunk = 64 * 1024;
@@ -121,6 +116,21 @@ bool replaceFile(const Descriptor& folder, const QString& fileName, const QByteA
     return false;
 }
 
+// An archive without entries: only the end-of-central-directory record (22 bytes and the archive's
+// comment), at the very start of the file.
+bool isEmptyArchive(const QString& file) {
+    constexpr qint64 RecordSize = 22;
+    QFile input(file);
+    if (!input.open(QIODevice::ReadOnly) || input.size() < RecordSize || input.size() > RecordSize + 0xFFFF)
+        return false;
+    const QByteArray bytes = input.readAll();
+    if (!bytes.startsWith(QByteArray("PK\x05\x06", 4))) return false;
+    auto word = [&](int at) { return quint16(quint8(bytes[at])) | quint16(quint8(bytes[at + 1])) << 8; };
+    for (int at = 4; at < 20; ++at)
+        if (bytes[at] != 0) return false; // disks, entry counts, directory size and offset all 0
+    return word(20) == bytes.size() - RecordSize;
+}
+
 bool isDriveLetter(const QString& part) {
     return part.size() >= 2 && part[1] == u':' && part[0].unicode() < 128 && part[0].isLetter();
 }
@@ -159,7 +169,20 @@ void TZipFile::LoadFromFile(const QString& file) {
     close();
     const QByteArray path = QFile::encodeName(file);
     m_zip = unzOpen64(path.constData());
-    if (!m_zip) throw TZipError(QStringLiteral("Cannot open the zip archive \"%1\"").arg(file));
+    if (!m_zip) {
+        if (isEmptyArchive(file)) return; // the reader refuses an archive that is nothing but its end record
+        throw TZipError(QStringLiteral("Cannot open the zip archive \"%1\"").arg(file));
+    }
+    unz_global_info64 global{};
+    if (unzGetGlobalInfo64(handle(m_zip), &global) != UNZ_OK) {
+        close();
+        throw TZipError(QStringLiteral("Cannot read the zip archive \"%1\"").arg(file));
+    }
+    if (global.number_entry == 0) return;
+    if (global.number_entry > static_cast<ZPOS64_T>(MaxEntries)) {
+        close();
+        throw TZipError(QStringLiteral("The zip archive \"%1\" lists too many entries").arg(file));
+    }
     int status = unzGoToFirstFile(handle(m_zip));
     while (status == UNZ_OK) {
         if (static_cast<int>(m_entries.size()) >= MaxEntries) {
@@ -170,12 +193,15 @@ void TZipFile::LoadFromFile(const QString& file) {
         if (unzGetCurrentFileInfo64(handle(m_zip), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) break;
         QByteArray raw(static_cast<qsizetype>(info.size_filename) + 1, '\0');
         Entry entry;
+        unz64_file_pos position{};
         if (unzGetCurrentFileInfo64(handle(m_zip), &info, raw.data(), static_cast<uLong>(raw.size()), nullptr, 0,
                                     nullptr, 0) != UNZ_OK ||
-            unzGetFilePos64(handle(m_zip), &entry.position) != UNZ_OK) {
+            unzGetFilePos64(handle(m_zip), &position) != UNZ_OK) {
             status = UNZ_ERRNO;
             break;
         }
+        entry.directoryOffset = position.pos_in_zip_directory;
+        entry.fileNumber = position.num_of_file;
         raw.truncate(static_cast<qsizetype>(info.size_filename));
         entry.name = decodeName(raw, (info.flag & (1u << 11)) != 0);
         m_entries.push_back(std::move(entry));
@@ -195,7 +221,7 @@ QString TZipFile::Name(int index) const {
 QByteArray TZipFile::Data(int index, qint64 maxSize) const {
     if (index < 0 || index >= Count()) throw TZipError(QStringLiteral("Zip entry index %1 out of range").arg(index));
     const Entry& entry = m_entries[static_cast<std::size_t>(index)];
-    unz64_file_pos position = entry.position;
+    unz64_file_pos position{entry.directoryOffset, entry.fileNumber};
     unz_file_info64 info{};
     if (unzGoToFilePos64(handle(m_zip), &position) != UNZ_OK ||
         unzGetCurrentFileInfo64(handle(m_zip), &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)

@@ -54,7 +54,11 @@ public:
     QByteArray Data(int index, qint64 maxSize) const;
 
 private:
-    struct Entry;
+    struct Entry {
+        QString name;
+        quint64 directoryOffset = 0; // where the reader finds the entry again
+        quint64 fileNumber = 0;
+    };
     void close();
 
     void* m_zip = nullptr;

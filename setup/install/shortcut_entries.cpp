@@ -36,7 +36,7 @@ QByteArray BuildShortcutEntry(const TShortcutData& row, const QString& targetPat
     const bool program = IsProgramShortcut(row);
     QString entry = QStringLiteral("[Desktop Entry]\n");
     addLine(entry, QStringLiteral("Type"), QStringLiteral("Application"));
-    addLine(entry, QStringLiteral("Version"), QStringLiteral("1.5"));
+    addLine(entry, QStringLiteral("Version"), QStringLiteral("1.0"));
     const QString name = PickLanguageText(row.Captions, LanguageEnglish);
     addLine(entry, QStringLiteral("Name"), name);
     // The other captions, each under its language code.
