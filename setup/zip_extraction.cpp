@@ -141,12 +141,12 @@ bool SplitZipEntryName(const QString& name, QStringList& parts) {
     parts.clear();
     if (name.isEmpty() || name.contains(QChar(0))) return false;
     if (name.startsWith(u'/') || name.startsWith(u'\\')) return false;
-    const QStringList pieces = name.split(QRegularExpression(QStringLiteral("[/\\\\]")));
-    if (isDriveLetter(pieces.first())) return false;
-    for (const QString& piece : pieces) {
-        if (piece == QLatin1String("..")) return false;
-        if (piece.isEmpty() || piece == QLatin1String(".")) continue;
-        parts.append(piece);
+    const QStringList segments = name.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    if (isDriveLetter(segments.first())) return false;
+    for (const QString& segment : segments) {
+        if (segment == QLatin1String("..")) return false;
+        if (segment.isEmpty() || segment == QLatin1String(".")) continue;
+        parts.append(segment);
     }
     return true;
 }
