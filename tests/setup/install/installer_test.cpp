@@ -233,6 +233,17 @@ TEST_F(InstallerTest, RefusesBadSourcesTargetsAndLinks) {
     }
 }
 
+TEST_F(InstallerTest, ALinkAtAFilesPlaceIsReplacedNotWrittenThrough) {
+    const QString outside = m_dir.filePath(QStringLiteral("outside.txt"));
+    ASSERT_TRUE(writeFile(outside, "not yours"));
+    ASSERT_TRUE(QDir().mkpath(root() + QStringLiteral("/bin")));
+    ASSERT_TRUE(QFile::link(outside, root() + QStringLiteral("/bin/Wrenfield")));
+    ASSERT_TRUE(install().Ok);
+    EXPECT_EQ(readFile(outside), QByteArray("not yours"));
+    EXPECT_FALSE(QFileInfo(root() + QStringLiteral("/bin/Wrenfield")).isSymLink());
+    EXPECT_EQ(readFile(root() + QStringLiteral("/bin/Wrenfield")), readFile(staged(QStringLiteral("bin/Wrenfield"))));
+}
+
 TEST_F(InstallerTest, EnsureFolderStaysInsideItsRoot) {
     QStringList created;
     QString error;
