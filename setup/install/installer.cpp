@@ -208,6 +208,7 @@ private:
         const QString group = GetMenuStartFolder(id, language).replace(u'\\', u'/');
         const QString menuBase = GetSpecialFolder(m_options.AllUsers ? FolderCommonPrograms : FolderPrograms);
         const QString desktopBase = GetSpecialFolder(m_options.AllUsers ? FolderCommonDesktop : FolderDesktop);
+        if (menuBase.isEmpty()) m_report.Notes.append(QStringLiteral("No folder of application entries: no menu entries"));
         for (const TShortcutData& row : EditionTables().Shortcuts) {
             if (!InEditionSet(row.Editions, id)) continue;
             const QString target = m_programs + u'/' + row.TargetFile;
