@@ -28,6 +28,14 @@ QString ownRendering(TExpressionDe& s, int i) {
     return main == w->Text ? QString() : main;
 }
 
+// The words that write output, in order.
+QString writtenWords(TExpressionDe& s) {
+    QStringList out;
+    for (int i = 0; i < s.GetWords()->GetCount(); ++i)
+        if (s.GetWords()->GetWord(i)->ProducesOutput) out << s.GetWords()->GetWord(i)->Text;
+    return out.join(u' ');
+}
+
 // The perfect of "sein" negated by "nicht" is the English present perfect; with a finished time or another
 // verb it keeps its reading.
 TEST(GermanEnglishVerbRenderings, NegatedPerfectOfSein) {
@@ -87,7 +95,7 @@ TEST(GermanEnglishVerbRenderings, BeenBefore) {
         s.GetWords()->GetWord(r.once)->LookUp(u"einmal"_s, false, false);
         s.RenderPerfectOfExperience();
         EXPECT_EQ(ownRendering(s, r.written), QString::fromUtf16(r.rendering)) << r.name;
-        EXPECT_EQ(fourthWrittenTexts(s), QString::fromUtf16(r.order)) << r.name;
+        EXPECT_EQ(writtenWords(s), QString::fromUtf16(r.order)) << r.name;
         const int last = s.GetWords()->GetCount() - 1;
         EXPECT_EQ(ownRendering(s, last), u"before"_s) << r.name;
     }
