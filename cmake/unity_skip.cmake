@@ -55,7 +55,6 @@ set(WRENFIELD_UNITY_SKIP
   engine/english/word_queries.cpp
   engine/german/verbs/clause_subjects.cpp
   engine/german/readings/conjunction_senses.cpp
-  engine/german/readings/daily_mends.cpp
   engine/german/words/early_passes.cpp
   engine/german/groups/noun_group_repairs.cpp
   engine/german/readings/preposition_senses.cpp
@@ -139,7 +138,7 @@ set(WRENFIELD_UNITY_SKIP
   tests/engine/german/words/names_test.cpp
   tests/engine/german/groups/noun_group_repairs_test.cpp
   tests/engine/german/verbs/pronouns_negation_test.cpp
-  tests/engine/german/words/reader_mends_test.cpp
+  tests/engine/german/words/function_word_readings_test.cpp
   tests/engine/german/verbs/separable_verbs_test.cpp
   tests/engine/german/order/target_cases_test.cpp
   tests/engine/german/verbs/verb_tenses_test.cpp

@@ -23,209 +23,208 @@ TExpressionEn* TExpressionEn::GetPreviousEn() const {
 
 const std::array<TEnglishStep, EnglishStepCount>& TExpressionEn::Steps() {
     static const std::array<TEnglishStep, EnglishStepCount> steps = {{
-        {1, u"", u"", nullptr},
+        {1, u"", nullptr},
         // tokens/token_repairs.cpp
-        {2, u"FixEarlyCapitalsAndAbbreviations", u"", &TExpressionEn::FixEarlyCapitalsAndAbbreviations},
-        {3, u"ResolveCapitalizedHomographs", u"", &TExpressionEn::ResolveCapitalizedHomographs},
-        {4, u"SetReflexivePronounPerson", u"", &TExpressionEn::SetReflexivePronounPerson},
-        {5, u"JoinNumberUnitCompounds", u"", &TExpressionEn::JoinNumberUnitCompounds},
-        {6, u"SplitLooseFixedPhrases", u"", &TExpressionEn::SplitLooseFixedPhrases},
-        {7, u"ResolveContractions", u"", &TExpressionEn::ResolveContractions},
+        {2, u"FixEarlyCapitalsAndAbbreviations", &TExpressionEn::FixEarlyCapitalsAndAbbreviations},
+        {3, u"ResolveCapitalizedHomographs", &TExpressionEn::ResolveCapitalizedHomographs},
+        {4, u"SetReflexivePronounPerson", &TExpressionEn::SetReflexivePronounPerson},
+        {5, u"JoinNumberUnitCompounds", &TExpressionEn::JoinNumberUnitCompounds},
+        {6, u"SplitLooseFixedPhrases", &TExpressionEn::SplitLooseFixedPhrases},
+        {7, u"ResolveContractions", &TExpressionEn::ResolveContractions},
         // tokens/homographs.cpp
-        {8, u"ResolveMixedReadingClasses", u"", &TExpressionEn::ResolveMixedReadingClasses},
-        {9, u"DropVerbReadingInPhrases", u"", &TExpressionEn::DropVerbReadingInPhrases},
-        {10, u"ResolveLexicalHomographs", u"", &TExpressionEn::ResolveLexicalHomographs},
-        {11, u"ResolvePrepositionsAndParticiples", u"", &TExpressionEn::ResolvePrepositionsAndParticiples},
+        {8, u"ResolveMixedReadingClasses", &TExpressionEn::ResolveMixedReadingClasses},
+        {9, u"DropVerbReadingInPhrases", &TExpressionEn::DropVerbReadingInPhrases},
+        {10, u"ResolveLexicalHomographs", &TExpressionEn::ResolveLexicalHomographs},
+        {11, u"ResolvePrepositionsAndParticiples", &TExpressionEn::ResolvePrepositionsAndParticiples},
         // marking/names.cpp
-        {12, u"JoinNewspaperTitles", u"", &TExpressionEn::JoinNewspaperTitles},
+        {12, u"JoinNewspaperTitles", &TExpressionEn::JoinNewspaperTitles},
         // tokens/homographs.cpp
-        {13, u"ResolveMiscVerbReadings", u"", &TExpressionEn::ResolveMiscVerbReadings},
+        {13, u"ResolveMiscVerbReadings", &TExpressionEn::ResolveMiscVerbReadings},
         // tokens/homographs_noun_verb.cpp
-        {14, u"ResolveNounVerbHomographs", u"", &TExpressionEn::ResolveNounVerbHomographs},
+        {14, u"ResolveNounVerbHomographs", &TExpressionEn::ResolveNounVerbHomographs},
         // tokens/homographs.cpp
-        {15, u"ResolveClassesAfterDeterminers", u"", &TExpressionEn::ResolveClassesAfterDeterminers},
+        {15, u"ResolveClassesAfterDeterminers", &TExpressionEn::ResolveClassesAfterDeterminers},
         // tokens/homographs_noun_verb.cpp
-        {16, u"ResolveVerbsAfterPluralDeterminers", u"", &TExpressionEn::ResolveVerbsAfterPluralDeterminers},
+        {16, u"ResolveVerbsAfterPluralDeterminers", &TExpressionEn::ResolveVerbsAfterPluralDeterminers},
         // groups/group_repairs.cpp
-        {17, u"ResolveCompassAndTimeModifiers", u"", &TExpressionEn::ResolveCompassAndTimeModifiers},
+        {17, u"ResolveCompassAndTimeModifiers", &TExpressionEn::ResolveCompassAndTimeModifiers},
         // marking/names.cpp
-        {18, u"MarkPersonWords", u"MarkPersonsAndNames", &TExpressionEn::MarkPersonsAndNames},
+        {18, u"MarkPersonsAndNames", &TExpressionEn::MarkPersonsAndNames},
         // tokens/homographs.cpp
-        {19, u"ResolveChiefBeforeName", u"", &TExpressionEn::ResolveChiefBeforeName},
+        {19, u"ResolveChiefBeforeName", &TExpressionEn::ResolveChiefBeforeName},
         // groups/noun_groups.cpp
-        {20, u"BuildNounGroups", u"", &TExpressionEn::BuildNounGroups},
+        {20, u"BuildNounGroups", &TExpressionEn::BuildNounGroups},
         // groups/appositions.cpp
-        {21, u"SplitAppositionGroups", u"", &TExpressionEn::SplitAppositionGroups},
+        {21, u"SplitAppositionGroups", &TExpressionEn::SplitAppositionGroups},
         // marking/name_particles.cpp
-        {22, u"MarkNameParticles", u"", &TExpressionEn::MarkNameParticles},
+        {22, u"MarkNameParticles", &TExpressionEn::MarkNameParticles},
         // verbs/particles.cpp
-        {23, u"ResolveParticles", u"", &TExpressionEn::ResolveParticles},
+        {23, u"ResolveParticles", &TExpressionEn::ResolveParticles},
         // groups/group_repairs.cpp
-        {24, u"JoinComparativePrepositionalGroups", u"", &TExpressionEn::JoinComparativePrepositionalGroups},
+        {24, u"JoinComparativePrepositionalGroups", &TExpressionEn::JoinComparativePrepositionalGroups},
         // groups/agreement.cpp
-        {25, u"ResolveHomographsByAgreement", u"", &TExpressionEn::ResolveHomographsByAgreement},
-        {26, u"ResolvePluralAndThirdPersonForms", u"", &TExpressionEn::ResolvePluralAndThirdPersonForms},
-        {27, u"ResolveRemainingHomographs", u"", &TExpressionEn::ResolveRemainingHomographs},
+        {25, u"ResolveHomographsByAgreement", &TExpressionEn::ResolveHomographsByAgreement},
+        {26, u"ResolvePluralAndThirdPersonForms", &TExpressionEn::ResolvePluralAndThirdPersonForms},
+        {27, u"ResolveRemainingHomographs", &TExpressionEn::ResolveRemainingHomographs},
         // groups/group_repairs.cpp
-        {28, u"DetachVerbsFromNounGroups", u"", &TExpressionEn::DetachVerbsFromNounGroups},
+        {28, u"DetachVerbsFromNounGroups", &TExpressionEn::DetachVerbsFromNounGroups},
         // marking/names.cpp
-        {29, u"MarkOfficialAsPerson", u"MarkOfficials", &TExpressionEn::MarkOfficials},
+        {29, u"MarkOfficials", &TExpressionEn::MarkOfficials},
         // groups/group_repairs.cpp
-        {30, u"ResolveLeadAsAdjective", u"", &TExpressionEn::ResolveLeadAsAdjective},
-        {31, u"ResolveWhatAsDeterminer", u"", &TExpressionEn::ResolveWhatAsDeterminer},
-        {32, u"JoinAdjectiveWithOne", u"", &TExpressionEn::JoinAdjectiveWithOne},
-        {33, u"MarkAdjectivesAsPeople", u"", &TExpressionEn::MarkAdjectivesAsPeople},
+        {30, u"ResolveLeadAsAdjective", &TExpressionEn::ResolveLeadAsAdjective},
+        {31, u"ResolveWhatAsDeterminer", &TExpressionEn::ResolveWhatAsDeterminer},
+        {32, u"JoinAdjectiveWithOne", &TExpressionEn::JoinAdjectiveWithOne},
+        {33, u"MarkAdjectivesAsPeople", &TExpressionEn::MarkAdjectivesAsPeople},
         // groups/pronoun_case.cpp
-        {34, u"MarkPronounCase", u"", &TExpressionEn::MarkPronounCase},
+        {34, u"MarkPronounCase", &TExpressionEn::MarkPronounCase},
         // verbs/verb_forms.cpp
-        {35, u"MarkBareInfinitives", u"", &TExpressionEn::MarkBareInfinitives},
+        {35, u"MarkBareInfinitives", &TExpressionEn::MarkBareInfinitives},
         // verbs/auxiliary_chains.cpp
-        {36, u"AnalyzeAuxiliaryChains", u"", &TExpressionEn::AnalyzeAuxiliaryChains},
+        {36, u"AnalyzeAuxiliaryChains", &TExpressionEn::AnalyzeAuxiliaryChains},
         // marking/time_groups.cpp
-        {37, u"MarkBareTimeGroups", u"", &TExpressionEn::MarkBareTimeGroups},
+        {37, u"MarkBareTimeGroups", &TExpressionEn::MarkBareTimeGroups},
         // marking/small_marks.cpp
-        {38, u"MarkTimeAndAnimalNouns", u"", &TExpressionEn::MarkTimeAndAnimalNouns},
+        {38, u"MarkTimeAndAnimalNouns", &TExpressionEn::MarkTimeAndAnimalNouns},
         // marking/time_groups.cpp
-        {39, u"MarkTimeAndMeasureGroups", u"", &TExpressionEn::MarkTimeAndMeasureGroups},
-        {40, u"MarkWhileIfClauses", u"", &TExpressionEn::MarkWhileIfClauses},
+        {39, u"MarkTimeAndMeasureGroups", &TExpressionEn::MarkTimeAndMeasureGroups},
+        {40, u"MarkWhileIfClauses", &TExpressionEn::MarkWhileIfClauses},
         // clauses/subjects.cpp
-        {41, u"AssignSubjectGroups", u"", &TExpressionEn::AssignSubjectGroups},
+        {41, u"AssignSubjectGroups", &TExpressionEn::AssignSubjectGroups},
         // marking/address_person.cpp
-        {42, u"SetYouPersonFromOptions", u"", &TExpressionEn::SetYouPersonFromOptions},
+        {42, u"SetYouPersonFromOptions", &TExpressionEn::SetYouPersonFromOptions},
         // verbs/verb_forms.cpp
-        {43, u"SetVerbFormDefaults", u"", &TExpressionEn::SetVerbFormDefaults},
+        {43, u"SetVerbFormDefaults", &TExpressionEn::SetVerbFormDefaults},
         // verbs/phrasal_verbs.cpp
-        {44, u"JoinBeHavePhrasalVerbs", u"", &TExpressionEn::JoinBeHavePhrasalVerbs},
-        {45, u"JoinPhrasalVerbs", u"", &TExpressionEn::JoinPhrasalVerbs},
-        {46, u"ResolvePrepositionReadings", u"", &TExpressionEn::ResolvePrepositionReadings},
-        {47, u"JoinPrepositionalIdioms", u"", &TExpressionEn::JoinPrepositionalIdioms},
-        {48, u"ComputeVerbValencies", u"", &TExpressionEn::ComputeVerbValencies},
+        {44, u"JoinBeHavePhrasalVerbs", &TExpressionEn::JoinBeHavePhrasalVerbs},
+        {45, u"JoinPhrasalVerbs", &TExpressionEn::JoinPhrasalVerbs},
+        {46, u"ResolvePrepositionReadings", &TExpressionEn::ResolvePrepositionReadings},
+        {47, u"JoinPrepositionalIdioms", &TExpressionEn::JoinPrepositionalIdioms},
+        {48, u"ComputeVerbValencies", &TExpressionEn::ComputeVerbValencies},
         // clauses/coordination.cpp
-        {49, u"ClassifyAdjectiveGroups", u"", &TExpressionEn::ClassifyAdjectiveGroups},
+        {49, u"ClassifyAdjectiveGroups", &TExpressionEn::ClassifyAdjectiveGroups},
         // marking/object_kinds.cpp
-        {50, u"AssignObjectGroupKinds", u"", &TExpressionEn::AssignObjectGroupKinds},
+        {50, u"SetObjectGroupKinds", &TExpressionEn::SetObjectGroupKinds},
         // marking/infinitives.cpp
-        {51, u"ResolveBareInfinitiveVerbs", u"SetInfinitiveKinds", &TExpressionEn::SetInfinitiveKinds},
+        {51, u"SetInfinitiveKinds", &TExpressionEn::SetInfinitiveKinds},
         // clauses/object_clauses.cpp
-        {52, u"RenderWantSomebodyTo", u"", &TExpressionEn::RenderWantSomebodyTo},
-        {53, u"RenderPretendToAsThatClause", u"", &TExpressionEn::RenderPretendToAsThatClause},
+        {52, u"RenderWantSomebodyTo", &TExpressionEn::RenderWantSomebodyTo},
+        {53, u"RenderPretendToAsThatClause", &TExpressionEn::RenderPretendToAsThatClause},
         // clauses/questions.cpp
-        {54, u"AnalyzeQuestions", u"", &TExpressionEn::AnalyzeQuestions},
+        {54, u"AnalyzeQuestions", &TExpressionEn::AnalyzeQuestions},
         // groups/degree.cpp
-        {55, u"SetWordDefaultsForTarget", u"SetWordFormCodes", &TExpressionEn::SetWordFormCodes},
-        {56, u"ResolveMoreMostBeforeAdjectives", u"MarkDegreeMoreMost", &TExpressionEn::MarkDegreeMoreMost},
+        {55, u"SetWordFormCodes", &TExpressionEn::SetWordFormCodes},
+        {56, u"MarkDegreeMoreMost", &TExpressionEn::MarkDegreeMoreMost},
         // readings/quantifiers.cpp
-        {57, u"ResolveQuantifiersAndCorrelatives", u"", &TExpressionEn::ResolveQuantifiersAndCorrelatives},
+        {57, u"ResolveQuantifiersAndParticles", &TExpressionEn::ResolveQuantifiersAndParticles},
         // groups/degree.cpp
-        {58, u"ResolveComparativeCorrelatives", u"ResolveComparatives", &TExpressionEn::ResolveComparatives},
+        {58, u"ResolveComparatives", &TExpressionEn::ResolveComparatives},
         // marking/names.cpp
-        {59, u"ResolveTitlesBeforeNames", u"JoinTitlesAndNames", &TExpressionEn::JoinTitlesAndNames},
+        {59, u"JoinTitlesAndNames", &TExpressionEn::JoinTitlesAndNames},
         // marking/small_marks.cpp
-        {60, u"ResolveTemporalConjunctions", u"ResolveBeforeAfterSince", &TExpressionEn::ResolveBeforeAfterSince},
+        {60, u"ResolveBeforeAfterSince", &TExpressionEn::ResolveBeforeAfterSince},
         // verbs/verb_forms.cpp
-        {61, u"ResolveNounVerbByGroups", u"", &TExpressionEn::ResolveNounVerbByGroups},
+        {61, u"ResolveNounVerbByGroups", &TExpressionEn::ResolveNounVerbByGroups},
         // clauses/negation.cpp
-        {62, u"MarkNegation", u"", &TExpressionEn::MarkNegation},
+        {62, u"MarkNegation", &TExpressionEn::MarkNegation},
         // clauses/any_either.cpp
-        {63, u"ResolveGetAnyEitherIf", u"", &TExpressionEn::ResolveGetAnyEitherIf},
+        {63, u"ResolveAnyEitherNeitherIf", &TExpressionEn::ResolveAnyEitherNeitherIf},
         // renderings/dates.cpp
-        {64, u"RenderDatesAndClockTimes", u"", &TExpressionEn::RenderDatesAndClockTimes},
+        {64, u"RenderDatesAndClockTimes", &TExpressionEn::RenderDatesAndClockTimes},
         // verbs/verb_forms.cpp
-        {65, u"SetVerbFormDefaults", u"", &TExpressionEn::SetVerbFormDefaults},
+        {65, u"SetVerbFormDefaults", &TExpressionEn::SetVerbFormDefaults},
         // marking/object_kinds.cpp
-        {66, u"AssignObjectGroupKinds", u"", &TExpressionEn::AssignObjectGroupKinds},
+        {66, u"SetObjectGroupKinds", &TExpressionEn::SetObjectGroupKinds},
         // renderings/of_phrases.cpp
-        {67, u"RenderOfPhrases", u"", &TExpressionEn::RenderOfPhrases},
+        {67, u"RenderOfPhrases", &TExpressionEn::RenderOfPhrases},
         // clauses/clause_links.cpp
-        {68, u"ResolveVerbPatterns", u"", &TExpressionEn::ResolveVerbPatterns},
-        // analysis.h
-        {69, u"InsertPassiveAgentPronoun", u"", &TExpressionEn::InsertPassiveAgentPronoun},
+        {68, u"LinkClausesAndComplements", &TExpressionEn::LinkClausesAndComplements},
         // verbs/conditionals.cpp
-        {70, u"ResolveIngClauses", u"RenderGerundsAndParticiples", &TExpressionEn::RenderGerundsAndParticiples},
+        {69, u"ExpandParticiplePhrase", &TExpressionEn::ExpandParticiplePhrase},
+        {70, u"RenderGerundsAndParticiples", &TExpressionEn::RenderGerundsAndParticiples},
         // clauses/relative_clauses.cpp
-        {71, u"AnalyzeRelativePronouns", u"", &TExpressionEn::AnalyzeRelativePronouns},
+        {71, u"AnalyzeRelativePronouns", &TExpressionEn::AnalyzeRelativePronouns},
         // marking/clause_boundaries.cpp
-        {72, u"MarkClauseStarts", u"MarkClauseBoundaries", &TExpressionEn::MarkClauseBoundaries},
-        {73, u"ResolveVerbComplements", u"ResolveVerbValency", &TExpressionEn::ResolveVerbValency},
+        {72, u"MarkClauseBoundaries", &TExpressionEn::MarkClauseBoundaries},
+        {73, u"ResolveVerbValency", &TExpressionEn::ResolveVerbValency},
         // clauses/relative_clauses.cpp
-        {74, u"MarkRelativeClauseBounds", u"", &TExpressionEn::MarkRelativeClauseBounds},
+        {74, u"MarkRelativeClauseBounds", &TExpressionEn::MarkRelativeClauseBounds},
         // clauses/subjects.cpp
-        {75, u"AssignSubjectGroups", u"", &TExpressionEn::AssignSubjectGroups},
+        {75, u"AssignSubjectGroups", &TExpressionEn::AssignSubjectGroups},
         // clauses/subject_agreement.cpp
-        {76, u"MarkInvertedSubjects", u"", &TExpressionEn::MarkInvertedSubjects},
+        {76, u"MarkInvertedSubjects", &TExpressionEn::MarkInvertedSubjects},
         // clauses/negation.cpp
-        {77, u"MarkNegation", u"", &TExpressionEn::MarkNegation},
+        {77, u"MarkNegation", &TExpressionEn::MarkNegation},
         // clauses/subjects.cpp
-        {78, u"ResolveVerbPersonAgreement", u"", &TExpressionEn::ResolveVerbPersonAgreement},
+        {78, u"ResolveVerbPersonAgreement", &TExpressionEn::ResolveVerbPersonAgreement},
         // verbs/conditionals.cpp
-        {79, u"ResolveConditionalClauses", u"MarkConditionalClauses", &TExpressionEn::MarkConditionalClauses},
+        {79, u"MarkConditionalClauses", &TExpressionEn::MarkConditionalClauses},
         // clauses/coordination.cpp
-        {80, u"ShareVerbFeaturesInCoordination", u"", &TExpressionEn::ShareVerbFeaturesInCoordination},
+        {80, u"ShareVerbFeaturesInCoordination", &TExpressionEn::ShareVerbFeaturesInCoordination},
         // marking/small_marks.cpp
-        {81, u"MarkDeterminationFeatures", u"MarkCountability", &TExpressionEn::MarkCountability},
-        {82, u"ResolveFreeRelativeWhat", u"InsertPronounBeforeWhat", &TExpressionEn::InsertPronounBeforeWhat},
-        {83, u"MarkObjectPronounGroups", u"MarkObjectPronouns", &TExpressionEn::MarkObjectPronouns},
+        {81, u"MarkCountability", &TExpressionEn::MarkCountability},
+        {82, u"InsertPronounBeforeWhat", &TExpressionEn::InsertPronounBeforeWhat},
+        {83, u"MarkObjectPronouns", &TExpressionEn::MarkObjectPronouns},
         // renderings/renderings.cpp
-        {84, u"ChooseNounRenderings", u"SelectNounTranslations", &TExpressionEn::SelectNounTranslations},
-        {85, u"ChooseReflexivePossessives", u"SelectAdjectiveTranslations", &TExpressionEn::SelectAdjectiveTranslations},
-        {86, u"ResolveVerbIdioms", u"SelectVerbTranslations", &TExpressionEn::SelectVerbTranslations},
+        {84, u"SelectNounTranslations", &TExpressionEn::SelectNounTranslations},
+        {85, u"SelectAdjectiveTranslations", &TExpressionEn::SelectAdjectiveTranslations},
+        {86, u"SelectVerbTranslations", &TExpressionEn::SelectVerbTranslations},
         // renderings/preposition_renderings.cpp
-        {87, u"ChoosePrepositionRenderings", u"SelectPrepositionTranslations", &TExpressionEn::SelectPrepositionTranslations},
+        {87, u"SelectPrepositionTranslations", &TExpressionEn::SelectPrepositionTranslations},
         // verbs/passives.cpp
-        {88, u"ResolveOverAndEver", u"JoinPredicativeParticles", &TExpressionEn::JoinPredicativeParticles},
+        {88, u"JoinPredicativeParticles", &TExpressionEn::JoinPredicativeParticles},
         // renderings/believed.cpp
-        {89, u"RenderBelievedTo", u"RenderBelievedAsParenthesis", &TExpressionEn::RenderBelievedAsParenthesis},
+        {89, u"RenderBelievedAsParenthesis", &TExpressionEn::RenderBelievedAsParenthesis},
         // verbs/passives.cpp
-        {90, u"ResolveDitransitiveAndReportingVerbs", u"RestructurePassives", &TExpressionEn::RestructurePassives},
+        {90, u"RestructurePassives", &TExpressionEn::RestructurePassives},
         // renderings/phrase_renderings.cpp
-        {91, u"ChooseLexicalRenderings", u"SelectPhraseTranslations", &TExpressionEn::SelectPhraseTranslations},
+        {91, u"SelectPhraseTranslations", &TExpressionEn::SelectPhraseTranslations},
         // renderings/collocations.cpp
-        {92, u"ApplyCollocationTemplates", u"ApplyCollocations", &TExpressionEn::ApplyCollocations},
+        {92, u"ApplyCollocations", &TExpressionEn::ApplyCollocations},
         // marking/infinitives.cpp
-        {93, u"ResolveNounInfinitiveComplements", u"RenderInfinitiveComplements", &TExpressionEn::RenderInfinitiveComplements},
+        {93, u"RenderInfinitiveComplements", &TExpressionEn::RenderInfinitiveComplements},
         // renderings/governments.cpp
-        {94, u"ResolveOfComplements", u"", &TExpressionEn::ResolveOfComplements},
-        {95, u"", u"", nullptr},
+        {94, u"AssignGovernedCases", &TExpressionEn::AssignGovernedCases},
+        {95, u"", nullptr},
         // marking/object_kinds.cpp
-        {96, u"AssignComplementGroupKinds", u"SetPredicativeGroupKinds", &TExpressionEn::SetPredicativeGroupKinds},
-        {97, u"AssignObjectGroupKinds", u"", &TExpressionEn::AssignObjectGroupKinds},
+        {96, u"SetPredicativeGroupKinds", &TExpressionEn::SetPredicativeGroupKinds},
+        {97, u"SetObjectGroupKinds", &TExpressionEn::SetObjectGroupKinds},
         // clauses/coordination.cpp
-        {98, u"AssignCoordinatedGroupKinds", u"", &TExpressionEn::AssignCoordinatedGroupKinds},
+        {98, u"AssignCoordinatedGroupKinds", &TExpressionEn::AssignCoordinatedGroupKinds},
         // renderings/group_cases.cpp
-        {99, u"ResolveComparisonsAndNegatedVerbs", u"", &TExpressionEn::ResolveComparisonsAndNegatedVerbs},
+        {99, u"AssignGroupCases", &TExpressionEn::AssignGroupCases},
         // renderings/quantities.cpp
-        {100, u"RenderQuantitiesAndAges", u"", &TExpressionEn::RenderQuantitiesAndAges},
+        {100, u"RenderQuantitiesAndAges", &TExpressionEn::RenderQuantitiesAndAges},
         // late/late_rules.cpp
-        {101, u"MarkReportedClauses", u"KeepReportedSpeechTenses", &TExpressionEn::KeepReportedSpeechTenses},
-        {102, u"SetTenseAfterUntil", u"SetFutureAfterUntil", &TExpressionEn::SetFutureAfterUntil},
-        {103, u"SetTenseInConditionals", u"SetFutureInConditionClauses", &TExpressionEn::SetFutureInConditionClauses},
-        {104, u"MoveNegationAfterThink", u"MoveNegationFromThink", &TExpressionEn::MoveNegationFromThink},
-        {105, u"InsertImpersonalSubject", u"InsertRelativeSubjects", &TExpressionEn::InsertRelativeSubjects},
+        {101, u"KeepReportedSpeechTenses", &TExpressionEn::KeepReportedSpeechTenses},
+        {102, u"SetFutureAfterUntil", &TExpressionEn::SetFutureAfterUntil},
+        {103, u"SetFutureInConditionClauses", &TExpressionEn::SetFutureInConditionClauses},
+        {104, u"MoveNegationFromThink", &TExpressionEn::MoveNegationFromThink},
+        {105, u"InsertRelativeSubjects", &TExpressionEn::InsertRelativeSubjects},
         // late/pronoun_forms.cpp
-        {106, u"ChooseFormsOfAddress", u"ChoosePronounForms", &TExpressionEn::ChoosePronounForms},
-        {107, u"RenderAboutBeforeClauses", u"TranslateAbout", &TExpressionEn::TranslateAbout},
+        {106, u"ChoosePronounForms", &TExpressionEn::ChoosePronounForms},
+        {107, u"TranslateAbout", &TExpressionEn::TranslateAbout},
         // late/late_rules_words.cpp
-        {108, u"ResolveExistentialAndDegreeWords", u"ApplyLateWordRules", &TExpressionEn::ApplyLateWordRules},
+        {108, u"ApplyLateWordRules", &TExpressionEn::ApplyLateWordRules},
         // late/pronoun_omission.cpp
-        {109, u"SetFrenchArticles", u"", &TExpressionEn::SetFrenchArticles},
+        {109, u"SetFrenchArticles", &TExpressionEn::SetFrenchArticles},
         // late/late_rules_moves.cpp
-        {110, u"MoveWordsBeforeUntranslatedNames", u"MoveWordBeforeName", &TExpressionEn::MoveWordBeforeName},
+        {110, u"MoveWordBeforeName", &TExpressionEn::MoveWordBeforeName},
         // late/modifier_order.cpp
-        {111, u"ResolvePossessivesAndCompoundNames", u"ReorderNounModifiers", &TExpressionEn::ReorderNounModifiers},
+        {111, u"ReorderNounModifiers", &TExpressionEn::ReorderNounModifiers},
         // late/late_rules_moves.cpp
-        {112, u"GroupYearOldPhrases", u"MoveAgeModifiers", &TExpressionEn::MoveAgeModifiers},
-        {113, u"GroupLandartCompounds", u"MoveGenitiveModifiersGerman", &TExpressionEn::MoveGenitiveModifiersGerman},
+        {112, u"MoveAgeModifiers", &TExpressionEn::MoveAgeModifiers},
+        {113, u"MoveGenitiveModifiersGerman", &TExpressionEn::MoveGenitiveModifiersGerman},
         // analysis.h
-        {114, u"PlaceAdjectivesAfterNouns", u"", &TExpressionEn::PlaceAdjectivesAfterNouns},
+        {114, u"PlaceAdjectivesAfterNouns", &TExpressionEn::PlaceAdjectivesAfterNouns},
         // late/pronoun_omission.cpp
-        {115, u"ResolvePronounCoordination", u"OmitSubjectPronouns", &TExpressionEn::OmitSubjectPronouns},
+        {115, u"OmitSubjectPronouns", &TExpressionEn::OmitSubjectPronouns},
         // late/late_rules_parts.cpp
-        {116, u"ResolveCompoundPartClasses", u"ResolveHyphenatedParts", &TExpressionEn::ResolveHyphenatedParts},
+        {116, u"ResolveHyphenatedParts", &TExpressionEn::ResolveHyphenatedParts},
         // late/late_rules.cpp
-        {117, u"ResolveFrequencyAdverbAspect", u"ChooseVerbAspect", &TExpressionEn::ChooseVerbAspect},
+        {117, u"ChooseVerbAspect", &TExpressionEn::ChooseVerbAspect},
         // late/target_sets.cpp
-        {118, u"RunTargetSpecificPasses", u"", &TExpressionEn::RunTargetSpecificPasses},
-        {119, u"", u"ClosingPass", nullptr},
+        {118, u"ApplyTargetRules", &TExpressionEn::ApplyTargetRules},
+        {119, u"", nullptr},
     }};
     return steps;
 }

@@ -31,12 +31,11 @@ class TExpressions;
 class TExpressionEn;
 struct TParticipleDecision;
 
-// One row of the analysis: the step number, the pass's name, the other name it goes by, and the member
-// (null for the numbers no pass uses: 1, 95 and 119).
+// One row of the analysis: the step number, the name of its pass (the member's name) and the member
+// (empty and null for the numbers no pass uses: 1, 95 and 119).
 struct TEnglishStep {
     int Number;
     const char16_t* Name;
-    const char16_t* OtherName;
     void (TExpressionEn::*Pass)();
 };
 
@@ -109,15 +108,12 @@ public:
     void SetIngUse(int i, int use);
     void classifyIngInContext(int i);
     void applyIngCommonSteps(int i);
-    void SetObjectGroupKinds() { AssignObjectGroupKinds(); }
     void MakeDistributiveA(int i);
     bool isJoinedTimes(int c);
     void MakeA2Preposition(int i) { MakeDistributiveA(i); }
-    void ResolveQuantifiersAndParticles() { ResolveQuantifiersAndCorrelatives(); }
     bool resolvePartitive(int i);
     bool resolveParticleChain(int i);
     void resolveSome(int i);
-    void ResolveAnyEitherNeitherIf() { ResolveGetAnyEitherIf(); }
     void ResolveGet(int a);
     void resolveEither(int i);
     void resolveNeither(int i);
@@ -155,7 +151,6 @@ public:
     void ResolveVerbsAfterPluralDeterminers();
     void ResolveCompassAndTimeModifiers();
     void MarkPersonsAndNames();
-    void MarkPersonWords() { MarkPersonsAndNames(); }
     void KeepFirstNameAsWritten(int i);
     void ResolveChiefBeforeName();
     void BuildNounGroups();
@@ -169,7 +164,6 @@ public:
     void ResolveRemainingHomographs();
     void DetachVerbsFromNounGroups();
     void MarkOfficials();
-    void MarkOfficialAsPerson() { MarkOfficials(); }
     void ResolveLeadAsAdjective();
     void ResolveWhatAsDeterminer();
     void JoinAdjectiveWithOne();
@@ -192,117 +186,76 @@ public:
     void JoinPrepositionalIdioms();
     void ComputeVerbValencies();
     void ClassifyAdjectiveGroups();
-    void AssignObjectGroupKinds();
+    void SetObjectGroupKinds();
     void SetInfinitiveKinds();
-    void ResolveBareInfinitiveVerbs() { SetInfinitiveKinds(); }
     void RenderWantSomebodyTo(); void MakeSubordinateClause(const QString& conjunction, int a, bool infinitiveMode, int v, int s); void BuildSubordinateClause(const QString& conjunction, int a, bool infinitiveMode, int v, int s) { MakeSubordinateClause(conjunction, a, infinitiveMode, v, s); }
     void RenderPretendToAsThatClause(); bool RenderGermanDassClause(int to); void MarkGermanInfinitiveComma(int to);
     void AnalyzeQuestions();
     void SetWordFormCodes();
-    void SetWordDefaultsForTarget() { SetWordFormCodes(); }
     void MarkDegreeMoreMost();
-    void ResolveMoreMostBeforeAdjectives() { MarkDegreeMoreMost(); }
-    void ResolveQuantifiersAndCorrelatives();
+    void ResolveQuantifiersAndParticles();
     void ResolveComparatives();
-    void ResolveComparativeCorrelatives() { ResolveComparatives(); }
     void JoinTitlesAndNames();
-    void ResolveTitlesBeforeNames() { JoinTitlesAndNames(); }
     void ResolveBeforeAfterSince();
-    void ResolveTemporalConjunctions() { ResolveBeforeAfterSince(); }
     void ResolveNounVerbByGroups();
     void MarkNegation();
-    void ResolveGetAnyEitherIf();
+    void ResolveAnyEitherNeitherIf();
     void RenderDatesAndClockTimes();
     void RenderOfPhrases();
-    void ResolveVerbPatterns();
-    void InsertPassiveAgentPronoun() { ExpandParticiplePhrase(); } void ExpandParticiplePhrase();
+    void ExpandParticiplePhrase();
     void RenderGerundsAndParticiples(); void ChooseAmbiguousFormReadings();
-    void ResolveIngClauses() { RenderGerundsAndParticiples(); }
     void AnalyzeRelativePronouns();
     void MarkClauseBoundaries();
-    void MarkClauseStarts() { MarkClauseBoundaries(); }
     void ResolveVerbValency();
-    void ResolveVerbComplements() { ResolveVerbValency(); }
     void MarkRelativeClauseBounds();
     void MarkInvertedSubjects();
     void ResolveVerbPersonAgreement();
     void MarkConditionalClauses();
-    void ResolveConditionalClauses() { MarkConditionalClauses(); }
     void ShareVerbFeaturesInCoordination();
     void MarkCountability();
-    void MarkDeterminationFeatures() { MarkCountability(); }
     void InsertPronounBeforeWhat();
-    void ResolveFreeRelativeWhat() { InsertPronounBeforeWhat(); }
     void MarkObjectPronouns();
-    void MarkObjectPronounGroups() { MarkObjectPronouns(); }
     void SelectNounTranslations();
     void RenderFemalePredicateNouns();
-    void ChooseNounRenderings() { SelectNounTranslations(); }
     void SelectAdjectiveTranslations();
-    void ChooseReflexivePossessives() { SelectAdjectiveTranslations(); }
     void SelectVerbTranslations();
-    void ResolveVerbIdioms() { SelectVerbTranslations(); }
     void SelectPrepositionTranslations();
-    void ChoosePrepositionRenderings() { SelectPrepositionTranslations(); }
     void JoinPredicativeParticles();
-    void ResolveOverAndEver() { JoinPredicativeParticles(); }
     void RenderBelievedAsParenthesis();
-    void RenderBelievedTo() { RenderBelievedAsParenthesis(); }
     void RestructurePassives();
-    void ResolveDitransitiveAndReportingVerbs() { RestructurePassives(); }
     void SelectPhraseTranslations();
-    void ChooseLexicalRenderings() { SelectPhraseTranslations(); }
     void ApplyCollocations();
-    void ApplyCollocationTemplates() { ApplyCollocations(); }
     bool MatchCollocationPattern(int a, TCollocation& collocation, int scope);
     void RenderInfinitiveComplements();
-    void ResolveNounInfinitiveComplements() { RenderInfinitiveComplements(); }
-    void ResolveOfComplements();
     void SetPredicativeGroupKinds();
-    void AssignComplementGroupKinds() { SetPredicativeGroupKinds(); }
     void AssignCoordinatedGroupKinds();
-    void ResolveComparisonsAndNegatedVerbs();
-    void AssignGroupCases() { ResolveComparisonsAndNegatedVerbs(); } void agreePredicativeGroup(int i); int nominalPredicateCase(int i); bool groupBeforeIs(int x, const TBaseExprGroup* before);
+    void AssignGroupCases();
+    void agreePredicativeGroup(int i); int nominalPredicateCase(int i); bool groupBeforeIs(int x, const TBaseExprGroup* before);
     void RenderQuantitiesAndAges();
     void KeepReportedSpeechTenses();
-    void MarkReportedClauses() { KeepReportedSpeechTenses(); }
     void SetFutureAfterUntil();
-    void SetTenseAfterUntil() { SetFutureAfterUntil(); }
     void SetFutureInConditionClauses();
-    void SetTenseInConditionals() { SetFutureInConditionClauses(); }
     void MoveNegationFromThink();
-    void MoveNegationAfterThink() { MoveNegationFromThink(); }
     void InsertRelativeSubjects();
-    void InsertImpersonalSubject() { InsertRelativeSubjects(); }
     void ChoosePronounForms();
-    void ChooseFormsOfAddress() { ChoosePronounForms(); }
     void TranslateAbout();
-    void RenderAboutBeforeClauses() { TranslateAbout(); }
     void ApplyLateWordRules();
-    void ResolveExistentialAndDegreeWords() { ApplyLateWordRules(); }
     void SetFrenchArticles();
     void MoveWordBeforeName();
-    void MoveWordsBeforeUntranslatedNames() { MoveWordBeforeName(); }
     void ReorderNounModifiers();
-    void ResolvePossessivesAndCompoundNames() { ReorderNounModifiers(); }
     void MovePossessiveAfterOf();
     void OrderNounGroupModifiers();
     void PutAboutAfterReport();
     void RenderNounParticipleCompounds();
     void MoveAgeModifiers();
-    void GroupYearOldPhrases() { MoveAgeModifiers(); }
     void MoveGenitiveModifiersGerman();
-    void GroupLandartCompounds() { MoveGenitiveModifiersGerman(); }
     void PlaceAdjectivesAfterNouns() {}
     void OmitSubjectPronouns();
-    void ResolvePronounCoordination() { OmitSubjectPronouns(); }
     void ResolveHyphenatedParts();
-    void ResolveCompoundPartClasses() { ResolveHyphenatedParts(); }
     void ChooseVerbAspect();
-    void ResolveFrequencyAdverbAspect() { ChooseVerbAspect(); }
-    void RunTargetSpecificPasses();
-    // ---- step 118: the target rule sets (late/target_sets*.cpp); each returns for another target ----
     void ApplyTargetRules();
+    // ---- the target rule sets that ApplyTargetRules runs (late/target_sets*.cpp); each returns for
+    // another target ----
     void ApplyPolishTargetRules();
     void ApplyGermanTargetRules();
     void ApplyFrenchTargetRules();
@@ -360,7 +313,6 @@ public:
     // Object a names a person (a person pronoun, a person head, a relative word after a person).
     bool IsPersonObject(int a);
     void AssignGovernedCases();
-    void EmptyPass95() {}
 
     // ---- clause links (clauses/clause_links.cpp) ----
     // Word n opens a noun group that a relative clause without a relative word follows ("the man I saw").

@@ -29,6 +29,9 @@ struct TGermanStep {
 
 // The German analysis order: 80 steps (steps 6 and 77 run the same pass, as do 28 and 33).
 std::span<const TGermanStep> GermanSteps();
+// The rules for an English target that ReorderVerbComplements runs at its end, in their order (numbered
+// from 1).
+std::span<const TGermanStep> EnglishClauseRules();
 
 class TExpressionDe : public TBaseExpression {
 public:
@@ -264,47 +267,56 @@ public:
     // The finite class of a participle-like class (109 -> 108 ...); 0 for any other.
     int FiniteClassOfParticiple(int i);
 
-    // ---- everyday sentences into English, second round (readings/daily_mends.cpp) ----
-    void PreferModalOverAdverb();           // step 11: "soll" the modal, not "reportedly"
-    void ReadPoliteRequests();              // step 11: "Bitte schließen Sie ..." please, the verb
-    bool IsPoliteImperative(int v);         // steps 70, 71: "(Bitte) schließen Sie ..." at v
-    void MarkInterrogativeObjects();        // step 70: "was er will": "was" the object
-    void MendDailyClauses();                // step 71: English order and wording, second round
-    void RenderPoliteImperative();          // step 71: "schließen Sie die Tür" close the door
-    void RenderSagenAsTell();               // step 71: "hat mir gesagt" told me
-    void RenderPresentWithComingTime();     // step 71: "besuchen nächstes Wochenende" will visit
-    void MoveAccusativeOfTimeToClauseEnd(); // step 71: "besuchen nächstes Wochenende X" visit X next weekend
-    bool IsWholeTimeSpan(int head);         // step 80: "den ganzen Nachmittag" all afternoon
-
     // ---- clause openers and subjects ----
     // Word a opens a clause: kind 2 a conjunction, else an interrogative or relative word; withNext a
     // two-word opener.
     void MarkClauseStart(int a, int kind, bool withNext);
     // A relative pronoun of the text may refer to word i's noun group (by its gender and number).
     bool RelativeAgreesWith(const QString& pronoun, int i);
-    void ReadDeclinedFunctionWords();    // step 3: declined determiners, object pronouns
-    void DropNameReadingsAfterArticle(); // step 21: no place-name reading after an article
-    void RenderDestinationTo();          // step 30: "ins Kino" is "to the cinema"
-    void MoveDayAdverbsToClauseEnd();    // step 71: "ist heute schön" is "is nice today"
-    bool readAsFunctionWord(int i);      // "weil" rather than the imperative of "weilen"
-    void SplitJoinedPrepositionArticles(); // step 3: "mit dem" joined from the lexicon, before a noun
-    void PreferHeadwordNounReadings();   // step 11: "der Laden" the shop, not the plural of "Lade"
-    void PreferAdverbAfterFiniteVerb();  // step 14: "muss heute lange arbeiten": "lange" the adverb
-    void MendEnglishClauses();           // step 71: English order and wording of everyday clauses
-    void MoveMidAdverbsBeforeVerb();     // step 71: "liest oft Bücher" often reads books
-    void RenderGernWithVerb();           // step 71: "liest gern" likes reading
-    void RenderLeidTun();                // step 71: "es tut mir leid" I am sorry
-    void RenderSeitWithDuration();       // step 71: "seit fünf Jahren" for five years
-    void MovePredicateAfterCopula();     // step 71: "ist am Sonntag geschlossen" is closed on Sunday
-    void RenderWerdenWithAdjective();    // step 71: "es wird kalt" it gets cold
-    void RenderMeasureOf();              // step 71: "ein Glas Wasser" a glass of water, "aus" a place
-    void MoveTimePhrasesToClauseEnd();   // step 71: "fahren im Sommer nach Italien" go to Italy in summer
-    void MendEverydayReadings();         // step 71: perfect of experience, "freuen auf", "zur Arbeit" ...
-    void RenderPerfectOfExperience();    // step 71: "ist oft gegangen" has often gone
-    void RenderLookForwardTo();          // step 71: "freue mich auf" look forward to
-    void RenderMannerAdverbAfterObject(); // step 71: "spricht sehr gut Deutsch" speaks German very well
-    void RenderInstitutionPlaces();      // step 71: "zur Arbeit" to work
-    bool ReadsWithoutEnglishArticle(int head); // step 80: "zur Arbeit" without "the"
+
+    // ---- readings the lexicon leaves wrong, settled within the steps that call them ----
+    void ReadDeclinedFunctionWords();      // MarkArticlesAndNumerals: declined determiners, object pronouns
+    bool readAsFunctionWord(int i);        // "weil" rather than the imperative of "weilen"
+    void SplitJoinedPrepositionArticles(); // MarkArticlesAndNumerals: "mit dem" joined, before a noun
+    void DropNameReadingsAfterArticle();   // UnmarkNamesAfterArticle: no place-name reading after an article
+    void PreferHeadwordNounReadings();     // MarkWordReadings: "der Laden" the shop, not the plural of "Lade"
+    void PreferModalOverAdverb();          // MarkWordReadings: "soll" the modal, not "reportedly"
+    void ReadPoliteRequests();             // MarkWordReadings: "Bitte schließen Sie ..." please, the verb
+    bool IsPoliteImperative(int v);        // "(Bitte) schließen Sie ..." at v
+    void PreferAdverbAfterFiniteVerb();    // ResolveVerbForms: "muss heute lange arbeiten": "lange" the adverb
+    void MarkInterrogativeObjects();       // ReorderFiniteVerb: "was er will": "was" the object
+    void RenderDestinationTo();            // ChoosePrepositionSenses: "ins Kino" is "to the cinema"
+    bool IsWholeTimeSpan(int head);        // SetTargetArticles: "den ganzen Nachmittag" all afternoon
+    bool ReadsWithoutEnglishArticle(int head); // SetTargetArticles: "zur Arbeit" without "the"
+
+    // ---- the rules for an English target (order/english_clause_order.cpp), in the order of their table
+    // (EnglishClauseRules), run by ReorderVerbComplements once the German verbs stand in English order ----
+    void ApplyEnglishClauseRules();
+    void MoveDayAdverbsToClauseEnd();       // "ist heute schön" is "is nice today"
+    void RenderGernWithVerb();              // "liest gern" likes reading
+    void RenderLeidTun();                   // "es tut mir leid" I am sorry
+    void RenderSeitWithDuration();          // "seit fünf Jahren" for five years
+    void MoveTimePhrasesToClauseEnd();      // "fahren im Sommer nach Italien" go to Italy in summer
+    void RenderWerdenWithAdjective();       // "es wird kalt" it gets cold
+    void MovePredicateAfterCopula();        // "ist am Sonntag geschlossen" is closed on Sunday
+    void RenderMeasureOf();                 // "ein Glas Wasser" a glass of water, "aus" a place
+    void MoveMidAdverbsBeforeVerb();        // "liest oft Bücher" often reads books
+    void RenderPerfectOfExperience();       // "ist oft gegangen" has often gone
+    void RenderLookForwardTo();             // "freue mich auf" look forward to
+    void RenderMannerAdverbAfterObject();   // "spricht sehr gut Deutsch" speaks German very well
+    void RenderInstitutionPlaces();         // "zur Arbeit" to work
+    void RenderLangeAsLate();               // "lange arbeiten" work late
+    void RenderVielAsALot();                // "Wir lernen viel" we learn a lot
+    void KeepLoneFirstNames();              // "Ich sehe Karin": the name
+    void InvertGibtEsQuestions();           // "Gibt es ein Problem?" is there a problem?
+    void JoinCommasToPreviousWords();       // a comma without a blank before it
+    void DropCommaAfterWasClause();         // "Was er sagt, ist wahr" what he says is true
+    void DropCommaBeforeDass();             // "Ich glaube, dass" I think that
+    void RenderPoliteImperative();          // "schließen Sie die Tür" close the door
+    void RenderSagenAsTell();               // "hat mir gesagt" told me
+    void RenderPresentWithComingTime();     // "besuchen nächstes Wochenende" will visit
+    void MoveAccusativeOfTimeToClauseEnd(); // "besuchen nächstes Wochenende X" visit X next weekend
+    void DropCommaBeforeReportedClause();   // "weiß nicht, was er will" know what he wants
 
     // ---- the passes, in their order ----
     void ResolveCapitalization();

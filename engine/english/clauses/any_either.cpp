@@ -194,7 +194,7 @@ void TExpressionEn::resolveNationality(int i) {
     }
 }
 
-void TExpressionEn::ResolveGetAnyEitherIf() {
+void TExpressionEn::ResolveAnyEitherNeitherIf() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (textIn(i, u"<get><got><gets><gotten><getting>")) {
             ResolveGet(i);

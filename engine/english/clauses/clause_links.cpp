@@ -207,10 +207,6 @@ constexpr int ClassAdverbOther = 99;
 
 } // namespace
 
-void TExpressionEn::ResolveVerbPatterns() {
-    LinkClausesAndComplements();
-}
-
 // Inserts the pseudo-word at k as a one-word noun group; its index.
 static int insertOwnGroup(TExpressionEn& s, int k, const QString& text) {
     TBaseExprWords& words = *s.GetWords();

@@ -133,7 +133,7 @@ public:
     TBaseExprWords* words;
 };
 
-// ---- step 25 ----
+// ---- ResolveHomographsByAgreement ----
 
 void TAgreementRules::AgreementWord(int i) {
     const int b = i - 1, c = i - 2, n = i + 1, e = i + 2;
@@ -285,7 +285,7 @@ void TAgreementRules::subjectAndObject(int i) {
     }
 }
 
-// ---- step 26 ----
+// ---- ResolvePluralAndThirdPersonForms ----
 
 void TAgreementRules::PluralThirdPersonFirst(int b) {
     const int d = b - 1, e = b + 1, c = b + 2, f = b - 2, g = b - 3;
@@ -481,7 +481,7 @@ void TAgreementRules::PluralThirdPersonSecond(int b) {
     }
 }
 
-// ---- step 27 ----
+// ---- ResolveRemainingHomographs ----
 
 bool TAgreementRules::RemainingWord(int i) {
     TExprWordEn* word = s.EnglishWord(i);

@@ -149,7 +149,7 @@ std::optional<int> pronounColumn(int target) {
 
 } // namespace
 
-// Step 106: "you" and "your" by the address option of the target, then the other pronouns.
+// "you" and "your" by the address option of the target, then the other pronouns.
 void TExpressionEn::ChoosePronounForms() {
     TBaseExprWords* words = GetWords();
     const TSettingsSnapshot& options = Settings();
@@ -211,7 +211,7 @@ void TExpressionEn::ChoosePronounForms() {
     }
 }
 
-// Step 107: "about" at a clause end or before an indirect question.
+// "about" at a clause end or before an indirect question.
 void TExpressionEn::TranslateAbout() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {

@@ -224,10 +224,6 @@ void TExpressionEn::setArticleCodes(int i, int code) {
 
 // ---- the step ----
 
-void TExpressionEn::RunTargetSpecificPasses() {
-    ApplyTargetRules();
-}
-
 void TExpressionEn::ApplyTargetRules() {
     TBaseExprWords* words = GetWords();
     TExpressions* text = Owner;

@@ -138,8 +138,6 @@ bool hasFollowingObject(TExpressionEn& s, int i) {
 
 } // namespace
 
-// ---- step 72 ----
-
 void TExpressionEn::MarkClauseBoundaries() {
     TBaseExprWords* words = GetWords();
     int p = -1;
@@ -199,8 +197,6 @@ void TExpressionEn::MarkClauseBoundaries() {
         }
     }
 }
-
-// ---- step 73 ----
 
 void TExpressionEn::ResolveVerbValency() {
     TBaseExprWords* words = GetWords();

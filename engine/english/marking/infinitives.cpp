@@ -63,8 +63,6 @@ bool hasTargetForm(TExpressionEn& s, int i) {
 
 } // namespace
 
-// ---- step 51 ----
-
 void TExpressionEn::SetInfinitiveKinds() {
     TBaseExprWords* words = GetWords();
     const bool polish = TargetLanguage == TargetPolish;
@@ -127,8 +125,6 @@ void TExpressionEn::SetInfinitiveKinds() {
         if (bIsVerb && BaseFormInList(b, PhaseVerbs)) w->AddFeature(FeatImperfective);
     }
 }
-
-// ---- step 93 ----
 
 void TExpressionEn::RenderInfinitiveComplements() {
     TBaseExprWords* words = GetWords();

@@ -95,8 +95,6 @@ void keepSurnameAsWritten(TBaseExprWord* w) {
 
 } // namespace
 
-// ---- step 12 ----
-
 void TExpressionEn::JoinNewspaperTitles() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -122,8 +120,6 @@ void TExpressionEn::JoinNewspaperTitles() {
         words->DeleteWord(i); // i now holds the joined name; the loop goes on after it
     }
 }
-
-// ---- step 18 ----
 
 void TExpressionEn::MarkPersonsAndNames() {
     TBaseExprWords* words = GetWords();
@@ -195,16 +191,12 @@ void TExpressionEn::MarkPersonsAndNames() {
     }
 }
 
-// ---- step 29 ----
-
 void TExpressionEn::MarkOfficials() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i)
         if (WordCategoryIs(i, CatNoun) && BaseFormInList(i, u"<official>"_s))
             words->GetWord(i)->AddFeature(FeatPerson);
 }
-
-// ---- step 59 ----
 
 void TExpressionEn::JoinTitlesAndNames() {
     TBaseExprWords* words = GetWords();

@@ -36,7 +36,7 @@ constexpr QStringView ItSubjects = u"<it><it1><it11><this><that1><that2>";
 
 } // namespace
 
-void TExpressionEn::AssignObjectGroupKinds() {
+void TExpressionEn::SetObjectGroupKinds() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         const bool verb = categoryOf(i) == CatVerb && (!IsInNounGroup(i) || WordHasFeature(i, FeatPerfect) ||
                                                        WordHasFeature(i, FeatProgressive));

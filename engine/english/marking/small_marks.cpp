@@ -58,8 +58,6 @@ bool isPronounBeforeWhatPlace(TExpressionEn& s, int i) {
 
 } // namespace
 
-// ---- step 38 ----
-
 void TExpressionEn::MarkTimeAndAnimalNouns() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -69,8 +67,6 @@ void TExpressionEn::MarkTimeAndAnimalNouns() {
             words->GetWord(i)->AddFeature(FeatAnimal);
     }
 }
-
-// ---- step 60 ----
 
 void TExpressionEn::ResolveBeforeAfterSince() {
     TBaseExprWords* words = GetWords();
@@ -126,8 +122,6 @@ void TExpressionEn::ResolveBeforeAfterSince() {
     }
 }
 
-// ---- step 81 ----
-
 void TExpressionEn::MarkCountability() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -154,8 +148,6 @@ void TExpressionEn::MarkCountability() {
     }
 }
 
-// ---- step 82 ----
-
 void TExpressionEn::InsertPronounBeforeWhat() {
     TBaseExprWords* words = GetWords();
     int i = 0;
@@ -179,8 +171,6 @@ void TExpressionEn::InsertPronounBeforeWhat() {
             ++i;
     }
 }
-
-// ---- step 83 ----
 
 void TExpressionEn::MarkObjectPronouns() {
     TBaseExprWords* words = GetWords();

@@ -30,8 +30,6 @@ constexpr QStringView WhileIf = u"<while><if>";
 
 } // namespace
 
-// ---- step 37 ----
-
 void TExpressionEn::MarkBareTimeGroups() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -86,8 +84,6 @@ void TExpressionEn::MarkBareTimeGroups() {
     }
 }
 
-// ---- step 39 ----
-
 void TExpressionEn::MarkTimeAndMeasureGroups() {
     TBaseExprWords* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
@@ -117,8 +113,6 @@ void TExpressionEn::MarkTimeAndMeasureGroups() {
         }
     }
 }
-
-// ---- step 40 ----
 
 void TExpressionEn::MarkWhileIfClauses() {
     TBaseExprWords* words = GetWords();

@@ -492,7 +492,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
     return false;
 }
 
-void TExpressionEn::ResolveQuantifiersAndCorrelatives() {
+void TExpressionEn::ResolveQuantifiersAndParticles() {
     TBaseExprWords* ws = GetWords();
     int i = 0;
     while (i < ws->GetCount()) {

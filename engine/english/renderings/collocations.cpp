@@ -113,8 +113,6 @@ struct CollocationMatcher {
 
 } // namespace
 
-// ---- step 92 ----
-
 void TExpressionEn::ApplyCollocations() {
     TBaseExprWords* words = GetWords();
     TTransCollocationsDictionary* dictionary = Subset ? Subset->Collocations.get() : nullptr;

@@ -68,8 +68,6 @@ QString hourText(const QString& old, qint64 h) {
 
 } // namespace
 
-// ---- step 64 ----
-
 void TExpressionEn::RenderDatesAndClockTimes() {
     TBaseExprWords* words = GetWords();
     const bool polish = TargetLanguage == TargetPolish;

@@ -44,10 +44,6 @@ bool caseUnset(const TBaseExprGroup* g) {
 
 } // namespace
 
-void TExpressionEn::ResolveOfComplements() {
-    AssignGovernedCases();
-}
-
 void TExpressionEn::SetObjectCase(int a, int grammaticalCase, const QString& text) {
     if (!IsValidIndex(a)) return;
     if (TBaseExprGroup* g = nounGroupOf(a)) {

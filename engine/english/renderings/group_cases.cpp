@@ -85,7 +85,7 @@ QString withoutHomographNumber(QString text) {
 
 } // namespace
 
-void TExpressionEn::ResolveComparisonsAndNegatedVerbs() {
+void TExpressionEn::AssignGroupCases() {
     TBaseExprWords* ws = GetWords();
     const int count = ws->GetCount();
     const bool polish = TargetLanguage == TargetPolish;

@@ -34,8 +34,6 @@ constexpr QStringView ThatWhat = u"<that><that3><that5><what>";
 
 } // namespace
 
-// ---- step 67 ----
-
 void TExpressionEn::RenderOfPhrases() {
     TBaseExprWords* words = GetWords();
     const bool polish = TargetLanguage == TargetPolish;

@@ -61,7 +61,7 @@ bool inNominalClasses(int c, bool wide) {
 
 } // namespace
 
-// Step 91: one chain of word rules.
+// One chain of word rules.
 void TExpressionEn::SelectPhraseTranslations() {
     TBaseExprWords* words = GetWords();
     const int target = TargetLanguage;

@@ -96,7 +96,7 @@ std::vector<TCollocation> collocationsOfHeadword(TDictionariesSubset* subset, co
 
 } // namespace
 
-// Step 87: the renderings of prepositions.
+// The renderings of prepositions.
 void TExpressionEn::SelectPrepositionTranslations() {
     TBaseExprWords* words = GetWords();
     const int target = TargetLanguage;

@@ -60,8 +60,6 @@ bool endsWithBigNumber(const QString& text) {
 
 } // namespace
 
-// ---- step 100 ----
-
 void TExpressionEn::RenderQuantitiesAndAges() {
     TBaseExprWords* words = GetWords();
     const int target = TargetLanguage;

@@ -1,7 +1,8 @@
-// Renderings chosen from a word's neighbours: nouns and numerals (step 84: "number 5" is "Nummer 5",
-// "deputy minister" "Vizeminister"), adjectives and possessives (step 85: "your" with its own subject,
-// "remembered" in a clause without negation) and verbs with their complements (step 86: "he is right" is
-// "er hat Recht"). Most rules serve the Polish target; each names the targets it renders for.
+// Renderings chosen from a word's neighbours: nouns and numerals (SelectNounTranslations: "number 5" is
+// "Nummer 5", "deputy minister" "Vizeminister"), adjectives and possessives (SelectAdjectiveTranslations:
+// "your" with its own subject, "remembered" in a clause without negation) and verbs with their complements
+// (SelectVerbTranslations: "he is right" is "er hat Recht"). Most rules serve the Polish target; each
+// names the targets it renders for.
 #include "engine/english/analysis.h"
 
 #include "dictionary/grammar/case_form_mapping.h"
@@ -133,8 +134,6 @@ void renderBeComplement(TExpressionEn& e, int i, int s) {
 
 } // namespace
 
-// ---- step 84 ----
-
 void TExpressionEn::SelectNounTranslations() {
     TBaseExprWords* words = GetWords();
     if (!words) return;
@@ -214,8 +213,6 @@ void TExpressionEn::SelectNounTranslations() {
     RenderFemalePredicateNouns();
 }
 
-// ---- step 85 ----
-
 void TExpressionEn::SelectAdjectiveTranslations() {
     TBaseExprWords* words = GetWords();
     if (!words) return;
@@ -267,8 +264,6 @@ void TExpressionEn::SelectAdjectiveTranslations() {
         }
     }
 }
-
-// ---- step 86 ----
 
 void TExpressionEn::SelectVerbTranslations() {
     TBaseExprWords* words = GetWords();

@@ -76,8 +76,6 @@ bool sameClasses(const TWordClassSet& set, std::initializer_list<int> classes) {
 
 } // namespace
 
-// ---- step 8 ----
-
 void TExpressionEn::ResolveMixedReadingClasses() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -129,8 +127,6 @@ void TExpressionEn::ResolveMixedReadingClasses() {
     }
 }
 
-// ---- step 9 ----
-
 void TExpressionEn::DropVerbReadingInPhrases() {
     const PhraseSearchScope scope(Subset);
     TBaseExprWords* words = GetWords();
@@ -145,8 +141,6 @@ void TExpressionEn::DropVerbReadingInPhrases() {
         if (phrase) w->SetWordClass(ConvertWordTypeNumber(w->WordClass, CatVerb, w->SourceLanguage));
     }
 }
-
-// ---- step 10 ----
 
 void TExpressionEn::ResolveLexicalHomographs() {
     TBaseExprWords* words = GetWords();
@@ -209,8 +203,6 @@ void TExpressionEn::ResolveLexicalHomographs() {
         if (WordIs(k, u"plane"_s) && WordInList(k + 1, u"<lands><takes><passenger><passengers>"_s))
             words->GetWord(k)->SetWordClass(1);
 }
-
-// ---- step 11 ----
 
 void TExpressionEn::ResolvePrepositionsAndParticiples() {
     TBaseExprWords* words = GetWords();
@@ -279,8 +271,6 @@ void TExpressionEn::ResolvePrepositionsAndParticiples() {
     }
 }
 
-// ---- step 13 ----
-
 void TExpressionEn::ResolveMiscVerbReadings() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -302,8 +292,6 @@ void TExpressionEn::ResolveMiscVerbReadings() {
         if (WordIs(i, u"round"_s) && WordIs(i - 1, u"to"_s) && WordIs(i + 1, u"up"_s)) w->SetWordClass(31);
     }
 }
-
-// ---- step 15 ----
 
 void TExpressionEn::ResolveClassesAfterDeterminers() {
     TBaseExprWords* words = GetWords();
@@ -362,8 +350,6 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
         }
     }
 }
-
-// ---- step 19 ----
 
 void TExpressionEn::ResolveChiefBeforeName() {
     TBaseExprWords* words = GetWords();

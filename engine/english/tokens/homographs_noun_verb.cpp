@@ -480,8 +480,6 @@ int TNounVerbContext::CallTest(const QString& name, int a) {
     return k < 0 ? -1 : int((this->*tests[k])(a));
 }
 
-// ---- step 14 ----
-
 void TExpressionEn::ResolveNounVerbHomographs() {
     TBaseExprWords* words = GetWords();
     TNounVerbContext t(*this);
@@ -596,8 +594,6 @@ void TExpressionEn::ResolveNounVerbHomographs() {
         }
     }
 }
-
-// ---- step 16 ----
 
 void TExpressionEn::ResolveVerbsAfterPluralDeterminers() {
     TBaseExprWords* words = GetWords();

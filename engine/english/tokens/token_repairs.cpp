@@ -74,8 +74,6 @@ bool isNumberToken(const QString& text) {
 
 } // namespace
 
-// ---- step 2 ----
-
 void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
     TBaseExprWords* words = GetWords();
     if (AfterCommaQuote && IsValidIndex(0) && words->GetWord(0)->SentenceStart && WordIs(0, u"I"_s))
@@ -126,8 +124,6 @@ void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
     }
 }
 
-// ---- step 3 ----
-
 void TExpressionEn::ResolveCapitalizedHomographs() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -158,8 +154,6 @@ void TExpressionEn::ResolveCapitalizedHomographs() {
     }
 }
 
-// ---- step 4 ----
-
 void TExpressionEn::SetReflexivePronounPerson() {
     static const struct {
         QStringView Text;
@@ -171,8 +165,6 @@ void TExpressionEn::SetReflexivePronounPerson() {
         for (const auto& p : persons)
             if (WordIs(i, p.Text, true)) words->GetWord(i)->PersonNumber = p.Person;
 }
-
-// ---- step 5 ----
 
 void TExpressionEn::JoinNumberUnitCompounds() {
     TBaseExprWords* words = GetWords();
@@ -275,8 +267,6 @@ void TExpressionEn::JoinNumberUnitCompounds() {
     }
 }
 
-// ---- step 6 ----
-
 void TExpressionEn::SplitLooseFixedPhrases() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -337,7 +327,7 @@ void TExpressionEn::SplitLooseFixedPhrases() {
     }
 }
 
-// ---- step 7 ----
+// ---- ResolveContractions ----
 
 void TExpressionEn::attachPossessive(int i) {
     TBaseExprWords* words = GetWords();

@@ -73,8 +73,6 @@ const TWordClassSet& PluralFinite() {
 
 } // namespace
 
-// ---- step 37 ----
-
 void TExpressionDe::JoinCoordinatedPrepositionalGroups() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -98,8 +96,6 @@ void TExpressionDe::JoinCoordinatedPrepositionalGroups() {
     }
 }
 
-// ---- step 38 ----
-
 void TExpressionDe::InsertPartitivePreposition() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -119,8 +115,6 @@ void TExpressionDe::InsertPartitivePreposition() {
     }
 }
 
-// ---- step 39 ----
-
 void TExpressionDe::SetRelativeDieNumber() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -139,8 +133,6 @@ void TExpressionDe::SetRelativeDieNumber() {
     }
 }
 
-// ---- step 41 ----
-
 void TExpressionDe::MarkGenitivePluralGroups() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -153,7 +145,7 @@ void TExpressionDe::MarkGenitivePluralGroups() {
     }
 }
 
-// ---- step 42 ----
+// ---- AssignSubjectAndObjectKinds ----
 
 namespace {
 
@@ -411,6 +403,19 @@ void KindAssigner::joinGuessedNames() {
 
 void TExpressionDe::AssignSubjectAndObjectKinds() {
     KindAssigner(*this).run();
+}
+
+// "was", "wen" ... opening a dependent clause whose own subject follows is the object: "Ich weiß nicht,
+// was er will" what he wants (the verb goes behind "er", not behind "was").
+void TExpressionDe::MarkInterrogativeObjects() {
+    TExprWordsDe* words = GetWords();
+    static const QString subjects = u"<ich><du><er><sie><wir><ihr><es><man>"_s;
+    for (int i = 1; i + 2 < words->GetCount(); ++i) {
+        if (!WordIs(i - 1, u","_s) || !WordInList(i, u"<was><wen>"_s, true) || !IsInSubjectGroup(i, false))
+            continue;
+        if (!WordInList(i + 1, subjects, true) || !IsInSubjectGroup(i + 1, false)) continue;
+        words->GetWord(i)->GetGroup()->SetKind(KindObject);
+    }
 }
 
 } // namespace wf

@@ -149,7 +149,7 @@ bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
 
 } // namespace
 
-// ---- step 56: the government of prepositions and bare groups ----
+// ---- ApplyPrepositionGovernment: the government of prepositions and bare groups ----
 
 void TExpressionDe::ApplyPrepositionGovernment() {
     TExprWordsDe* words = GetWords();
@@ -232,7 +232,7 @@ void TExpressionDe::ApplyPrepositionGovernment() {
     }
 }
 
-// ---- step 57: dative objects of "helfen", "beistehen", "geschehen" ----
+// ---- MarkDativeVerbObjects: dative objects of "helfen", "beistehen", "geschehen" ----
 
 void TExpressionDe::MarkDativeVerbObjects() {
     TExprWordsDe* words = GetWords();
@@ -248,7 +248,7 @@ void TExpressionDe::MarkDativeVerbObjects() {
     }
 }
 
-// ---- step 66: English dative objects take "to" ----
+// ---- AddEnglishDativeTo: English dative objects take "to" ----
 
 void TExpressionDe::AddEnglishDativeTo() {
     if (TargetLanguage != LanguageEnglish) return;
@@ -269,7 +269,7 @@ void TExpressionDe::AddEnglishDativeTo() {
     }
 }
 
-// ---- step 60: nouns after numerals ----
+// ---- ApplyNumeralGovernment: nouns after numerals ----
 
 void TExpressionDe::ApplyNumeralGovernment() {
     TExprWordsDe* words = GetWords();
@@ -315,7 +315,7 @@ void TExpressionDe::ApplyNumeralGovernment() {
     }
 }
 
-// ---- step 61: gender, number and target case of every noun group ----
+// ---- AssignTargetCases: gender, number and target case of every noun group ----
 
 namespace {
 
@@ -570,7 +570,7 @@ void TExpressionDe::AssignTargetCases() {
     }
 }
 
-// ---- step 63: the last coordinate of a sentence-final "und" ----
+// ---- CopyCaseToLastCoordinate: the last coordinate of a sentence-final "und" ----
 
 void TExpressionDe::CopyCaseToLastCoordinate() {
     TExprWordsDe* words = GetWords();

@@ -549,9 +549,7 @@ void TExpressionDe::ReorderVerbComplements() {
             if (behind == verb && after < from + 2) silenceComma(*this, after);
         }
     }
-    MoveDayAdverbsToClauseEnd();
-    MendEnglishClauses();
-    MendDailyClauses();
+    ApplyEnglishClauseRules();
 }
 
 // ---- step 72: a zu-infinitive goes before its objects ----

@@ -37,8 +37,6 @@ bool sharesDigit(const QString& code, const QString& digits) {
 
 } // namespace
 
-// ---- step 19 ----
-
 void TExpressionDe::ChooseDerReadings() {
     TExprWordsDe* words = GetWords();
     const TCategorySet prepositions = CategorySetOf({CatPreposition});
@@ -100,8 +98,6 @@ void TExpressionDe::ChooseDerReadings() {
     }
 }
 
-// ---- step 20 ----
-
 void TExpressionDe::SetNounGroupNumbers() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -116,8 +112,6 @@ void TExpressionDe::SetNounGroupNumbers() {
             g->Number = NumberPlural;
     }
 }
-
-// ---- step 31 ----
 
 void TExpressionDe::ChooseConjunctionSenses() {
     TExprWordsDe* words = GetWords();
@@ -202,8 +196,6 @@ void TExpressionDe::ChooseConjunctionSenses() {
     }
 }
 
-// ---- step 32 ----
-
 void TExpressionDe::MarkClauseBoundaries() {
     TExprWordsDe* words = GetWords();
     const int count = words->GetCount();
@@ -238,8 +230,6 @@ void TExpressionDe::MarkClauseBoundaries() {
         i = j - 1;
     }
 }
-
-// ---- step 34 ----
 
 void TExpressionDe::CorrectRelativeArticles() {
     TExprWordsDe* words = GetWords();

@@ -421,11 +421,22 @@ void SenseChooser::run() {
 
 } // namespace
 
-// ---- step 30 ----
-
 void TExpressionDe::ChoosePrepositionSenses() {
     SenseChooser(*this).run();
     RenderDestinationTo();
+}
+
+void TExpressionDe::RenderDestinationTo() {
+    if (TargetLanguage != LanguageEnglish) return;
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (!WordIs(i, u"in2"_s) || !IsInNounGroup(i + 1)) continue;
+        bool destination = false;
+        for (int k = i + 1; k <= GetGroupLast(i + 1) && !destination; ++k)
+            destination =
+                WordClassInSet(k, german::NounClasses()) && BaseFormInCategory(k, u"destination$"_s);
+        if (destination) words->GetWord(i)->ReplaceTranslations(u"to"_s, true);
+    }
 }
 
 } // namespace wf

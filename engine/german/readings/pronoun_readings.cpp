@@ -97,8 +97,6 @@ QString readingOf(TExprWordDe* w) {
 
 } // namespace
 
-// ---- step 40 ----
-
 void TExpressionDe::ChooseIhrReadings() {
     TExprWordsDe* words = GetWords();
     const auto choose = [this, words](int i, const QString& reading) {
@@ -156,8 +154,6 @@ void TExpressionDe::ChooseIhrReadings() {
         choose(i, reading);
     }
 }
-
-// ---- step 43 ----
 
 void TExpressionDe::ChooseSieReadings() {
     TExprWordsDe* words = GetWords();
@@ -378,8 +374,6 @@ void TExpressionDe::ChooseSieReadings() {
         }
     }
 }
-
-// ---- step 45 ----
 
 void TExpressionDe::SetPronounGenders() {
     TExprWordsDe* words = GetWords();

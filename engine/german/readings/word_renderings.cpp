@@ -42,8 +42,6 @@ const TWordClassSet& ModifiedByAdverb() {
 
 } // namespace
 
-// ---- step 55 ----
-
 void TExpressionDe::ChooseWordRenderings() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet notBeforeWohl = ClassRanges({{201, 230}, {246, 247}});
@@ -113,7 +111,7 @@ void TExpressionDe::ChooseWordRenderings() {
     }
 }
 
-// ---- step 58 ----
+// ---- MarkAdjectiveUse ----
 
 bool TExpressionDe::IsAdjectiveUseCandidate(int i) {
     if (!IsValidIndex(i)) return false;
@@ -187,8 +185,6 @@ void TExpressionDe::MarkAdjectiveUse() {
     }
 }
 
-// ---- step 59 ----
-
 void TExpressionDe::ChooseAdverbRenderings() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -221,8 +217,6 @@ void TExpressionDe::ChooseAdverbRenderings() {
         }
     }
 }
-
-// ---- step 68 ----
 
 void TExpressionDe::RenderAlsObConditional() {
     if (TargetLanguage != LanguagePolish) return;

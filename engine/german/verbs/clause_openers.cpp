@@ -56,8 +56,6 @@ void TExpressionDe::MarkClauseStart(int a, int kind, bool withNext) {
     word->AddFeature(kind == KindConjunctionOpener ? FeatClauseCoordination2 : FeatRelativeClauseStart);
 }
 
-// ---- step 22 ----
-
 void TExpressionDe::MarkSubordinateClauses() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -98,8 +96,6 @@ void TExpressionDe::MarkSubordinateClauses() {
         if (b >= 0) MarkClauseStart(b, kind, withNext);
     }
 }
-
-// ---- step 23 ----
 
 void TExpressionDe::MarkDennClauses() {
     TExprWordsDe* words = GetWords();

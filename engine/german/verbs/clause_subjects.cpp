@@ -63,8 +63,6 @@ bool TExpressionDe::RelativeAgreesWith(const QString& pronoun, int i) {
     return false;
 }
 
-// ---- step 49 ----
-
 void TExpressionDe::LinkCoordinatedClauses() {
     TExprWordsDe* words = GetWords();
     for (int c0 = 0; IsValidIndex(c0); c0 = GetClauseLast(c0) + 1) {
@@ -106,8 +104,6 @@ void TExpressionDe::LinkCoordinatedClauses() {
         }
     }
 }
-
-// ---- step 50 ----
 
 void TExpressionDe::DecideSubjectOrObject() {
     TExprWordsDe* words = GetWords();
@@ -184,8 +180,6 @@ void TExpressionDe::DecideSubjectOrObject() {
     }
 }
 
-// ---- step 51 ----
-
 void TExpressionDe::MarkFormsOfAddress() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -203,8 +197,6 @@ void TExpressionDe::MarkFormsOfAddress() {
         }
     }
 }
-
-// ---- step 52 ----
 
 void TExpressionDe::RenderEsGeben() {
     TExprWordsDe* words = GetWords();
@@ -224,8 +216,6 @@ void TExpressionDe::RenderEsGeben() {
             words->GetWord(g)->ReplaceTranslations(u"be"_s, true);
     }
 }
-
-// ---- step 62 ----
 
 void TExpressionDe::LinkRelativePronouns() {
     TExprWordsDe* words = GetWords();
@@ -251,8 +241,6 @@ void TExpressionDe::LinkRelativePronouns() {
         if (!(WordIs(i, u"die"_s) && own->Kind == KindSubject)) own->Number = antecedent->Number;
     }
 }
-
-// ---- step 64 ----
 
 void TExpressionDe::ChooseSieIhrReadings() {
     TExprWordsDe* words = GetWords();
@@ -289,8 +277,6 @@ void TExpressionDe::ChooseSieIhrReadings() {
         if (!reading.isEmpty()) LookUpWordAs(i, reading, QString(), 0);
     }
 }
-
-// ---- step 69 ----
 
 void TExpressionDe::MarkImpersonalMan() {
     TExprWordsDe* words = GetWords();

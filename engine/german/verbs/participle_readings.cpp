@@ -157,8 +157,6 @@ void preferMeanings(TExprWordDe* word, const QString& front, const QString& stay
 
 } // namespace
 
-// ---- step 27 ----
-
 void TExpressionDe::ResolveParticipleOrFinite() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet participleOrAdjective = WordClassSetOf({109, 113, 125, 135});
@@ -215,7 +213,7 @@ void TExpressionDe::ResolveParticipleOrFinite() {
     }
 }
 
-// ---- steps 28 and 33 ----
+// ---- JoinCoordinatedParticiples (run twice) ----
 
 void TExpressionDe::JoinCoordinatedParticiples() {
     TExprWordsDe* words = GetWords();
@@ -253,8 +251,6 @@ void TExpressionDe::JoinCoordinatedParticiples() {
         }
     }
 }
-
-// ---- step 29 ----
 
 void TExpressionDe::StoreAlternativeReading() {
     struct TAlternative {

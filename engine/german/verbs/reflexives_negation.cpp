@@ -48,8 +48,6 @@ bool meaningHasFlag(const TMeaning& m, int flag) {
 
 } // namespace
 
-// ---- step 36 ----
-
 void TExpressionDe::MarkZuInfinitiveUses() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -73,7 +71,7 @@ void TExpressionDe::MarkZuInfinitiveUses() {
     }
 }
 
-// ---- step 44 ----
+// ---- MarkReflexivePronouns ----
 
 bool TExpressionDe::MarkReflexiveVerb(int a, int b) {
     if (!IsValidIndex(a) || !IsValidIndex(b)) return false;
@@ -195,8 +193,6 @@ void TExpressionDe::MarkReflexivePronouns() {
     }
 }
 
-// ---- step 46 ----
-
 void TExpressionDe::RecheckPersonByClauseSubject() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet singular = WordClassSetOf({102, 104, 120, 130, 140, 145});
@@ -251,8 +247,6 @@ void TExpressionDe::RecheckPersonByClauseSubject() {
     }
 }
 
-// ---- step 47 ----
-
 void TExpressionDe::ChooseIntransitiveReading() {
     TExprWordsDe* words = GetWords();
     const FeatureSet both = FeatureSetOf({MeaningFlagTransitive, MeaningFlagIntransitive});
@@ -290,7 +284,7 @@ void TExpressionDe::ChooseIntransitiveReading() {
     }
 }
 
-// ---- step 48 ----
+// ---- MarkNegations ----
 
 void TExpressionDe::SetNegation(int a, int b) {
     if (!IsValidIndex(a) || !IsValidIndex(b)) return;
@@ -384,8 +378,6 @@ void TExpressionDe::MarkNegations() {
         if (TargetLanguage == LanguagePolish) words->GetWord(b)->ReplaceTranslations(u"już"_s, true);
     }
 }
-
-// ---- step 53 ----
 
 void TExpressionDe::ChooseLexicalReadings() {
     TExprWordsDe* words = GetWords();

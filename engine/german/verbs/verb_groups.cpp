@@ -86,8 +86,6 @@ void TExpressionDe::SetPluralTense(int i, int person) {
     }
 }
 
-// ---- step 24 ----
-
 void TExpressionDe::MarkPerfectParticiples() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet beforeAuxiliary = WordClassSetOf({109, 113, 125, 135});
@@ -109,7 +107,7 @@ void TExpressionDe::MarkPerfectParticiples() {
     }
 }
 
-// ---- step 25 ----
+// ---- FormVerbGroups ----
 
 bool TExpressionDe::ModalInfinitiveFollows(int a) {
     static const TWordClassSet infinitives = WordClassSetOf({99, 100});

@@ -6,9 +6,11 @@
 
 #include "engine/german/expression.h"
 
+#include "engine/german/common/english_target.h"
 #include "engine/german/common/sets.h"
 #include "engine/german/common/verb_sets.h"
 #include "foundation/language/language_table.h"
+#include "morphology/english_comparison.h"
 
 namespace wf {
 
@@ -49,8 +51,6 @@ bool hasQuotationMark(const QString& text) {
 
 } // namespace
 
-// ---- step 12 ----
-
 void TExpressionDe::MarkClauseStarts() {
     TExprWordsDe* words = GetWords();
     const int count = words->GetCount();
@@ -70,8 +70,6 @@ void TExpressionDe::MarkClauseStarts() {
         words->GetWord(marked)->AddFeature(FeatClauseStart);
     }
 }
-
-// ---- step 13 ----
 
 void TExpressionDe::MarkEsGibt() {
     TExprWordsDe* words = GetWords();
@@ -112,7 +110,7 @@ void TExpressionDe::MarkEsGibt() {
         if (WordInList(i, EsGibtPhrases)) words->GetWord(i)->AddFeature(FeatEsGibt);
 }
 
-// ---- step 14 ----
+// ---- ResolveVerbForms ----
 
 void TExpressionDe::ChooseHeissenReading(int i) {
     TExprWordDe* word = GetWords()->GetWord(i);
@@ -304,6 +302,70 @@ void TExpressionDe::ResolveVerbForms() {
         if (WordClassInSet(i, markedClasses)) word->AddDebugMarker(u"[CZASSYNK:%1]"_s.arg(word->WordClass));
     }
     PreferAdverbAfterFiniteVerb();
+}
+
+// A word read as a finite verb that is also an adverb ("lange" of "langen") or adjective ("lang") is the
+// adverb or adjective once its clause has a finite verb before it: a main clause has one finite verb.
+void TExpressionDe::PreferAdverbAfterFiniteVerb() {
+    TExprWordsDe* words = GetWords();
+    const TWordClassSet& finite = german::FiniteVerbClasses();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordClassInSet(i, finite)) continue;
+        TMeanings& meanings = words->GetWord(i)->Meanings;
+        int adverb = -1;
+        for (int m = 0; m < meanings.GetCount() && adverb < 0; ++m)
+            if (meanings.GetItem(m).Category == CatAdverb) adverb = m;
+        int adjective = -1;
+        for (int m = 0; m < meanings.GetCount() && adjective < 0; ++m)
+            if (meanings.GetItem(m).Category == CatAdjective) adjective = m;
+        if (adverb < 0 && adjective < 0) continue;
+        int verbBefore = -1;
+        for (int k = i - 1; k >= 0 && verbBefore < 0; --k) {
+            if (german::IsClauseSeparator(*this, k)) break;
+            // "haben", "können" ... may still be read as the infinitive too ("wir haben lange gewartet").
+            if (WordClassInSet(k, finite) ||
+                (BaseFormInList(k, german::AuxiliaryVerbBases()) && WordClassInSet(k, german::VerbFormClasses())))
+                verbBefore = k;
+        }
+        if (verbBefore < 0) continue;
+        // Without an adverb, the adjective after a copula: "Der Weg ist lang" (long, not "lang" of
+        // "langen"); after "hat" and "wurde" the word stays the participle it may be ("hat es vergessen",
+        // "wurde geöffnet").
+        if (adverb < 0 && !BaseFormInList(verbBefore, u"<sein><sein1><bleiben>"_s)) continue;
+        ChooseMeaningOfClass(i, meanings.GetItem(adverb >= 0 ? adverb : adjective).WordClass);
+    }
+    // A word read as a manner adverb that ends its clause right after a copula is the predicate adjective
+    // when it has that reading: "Das Haus ist sauber" clean, not "cleanly".
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordCategoryIs(i, CatAdverb) || IsWordInGroup(i)) continue;
+        if (IsValidIndex(i + 1) && !WordInList(i + 1, u"<.><!><?><,><;>"_s)) continue;
+        int k = i - 1;
+        while (k > 0 &&
+               WordInList(k, u"<sehr><so><zu><ganz><ziemlich><wirklich><nicht><immer><noch>"_s, true))
+            --k;
+        if (!WordClassInSet(k, finite) || !BaseFormInList(k, u"<sein><sein1><werden><werden1><bleiben>"_s))
+            continue;
+        // Only where the two readings say the same ("sauber": clean, cleanly): "allein" stays "alone", not
+        // the adjective "unescorted".
+        TExprWordDe* w = words->GetWord(i);
+        const auto mainText = [w] {
+            QString main;
+            w->GetMainTranslation(true, main);
+            return main.section(u'*', 0, 0).replace(u'|', u' ').trimmed();
+        };
+        const QString adverbText = mainText();
+        const int adverbClass = w->WordClass;
+        TMeanings& meanings = w->Meanings;
+        for (int m = 0; m < meanings.GetCount(); ++m)
+            if (meanings.GetItem(m).Category == CatAdjective) {
+                ChooseMeaningOfClass(i, meanings.GetItem(m).WordClass);
+                const QString adjectiveText = mainText();
+                if (adjectiveText != adverbText && DeriveEnglishAdverb(adjectiveText) != adverbText &&
+                    DeriveEnglishAdverb(adverbText) != adjectiveText)
+                    ChooseMeaningOfClass(i, adverbClass);
+                break;
+            }
+    }
 }
 
 } // namespace wf

@@ -375,8 +375,6 @@ void TExpressionDe::ComposeWerdenTense(int a) {
     }
 }
 
-// ---- step 26 ----
-
 void TExpressionDe::ComposeVerbTenses() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet auxiliaryClasses = ClassRanges({{99, 150}});

@@ -286,4 +286,32 @@ void TExpressionDe::MarkArticlesAndNumerals() {
     ReadDeclinedFunctionWords();
 }
 
+void TExpressionDe::SplitJoinedPrepositionArticles() {
+    static const QString prepositions =
+        u"<mit><von><zu><bei><aus><nach><seit><in><an><auf><für><durch><gegen><ohne><um><über><unter><vor>"
+        u"<hinter><neben><zwischen>"_s;
+    static const QString articles =
+        u"<der><die><das><des><dem><den><ein><eine><einer><eines><einem><einen>"_s;
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        const QStringList parts = word->Text.split(u' ');
+        if (parts.size() != 2 || !IsWordInTagList(parts.at(0), prepositions, true, false) ||
+            !IsWordInTagList(parts.at(1), articles, true, false))
+            continue;
+        // Only before the noun or adjective of the group the article opens.
+        const int next = words->GetWord(i + 1)->WordClass;
+        if (next < 1 || next > 90) continue;
+        const QString preposition =
+            word->SentenceStart ? LowerText(parts.at(0), LanguageGerman) : parts.at(0);
+        word->Meanings.Clear();
+        word->ReadingChosen = 0;
+        word->Text = preposition;
+        word->BaseForm.clear();
+        if (!word->LookUpText()) word->SetWordClass(-1);
+        if (word->BaseForm.isEmpty()) word->BaseForm = preposition;
+        if (words->InsertWord(i + 1, parts.at(1), QString(), false, false, false)) ++i;
+    }
+}
+
 } // namespace wf

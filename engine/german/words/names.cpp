@@ -1,6 +1,8 @@
 // Names, titles and what a word denotes by the pair's category dictionaries: persons, first names and
 // surnames (a first name and the surname after it form one name run, the surname kept as written and
-// remembered for the rest of the text), titles, months, weekdays, times, countries and cities.
+// remembered for the rest of the text), titles, months, weekdays, times, countries and cities; no name
+// reading after an article where a common noun is read too ("das Essen"), and a lone first name kept as
+// the name ("Ich sehe Karin").
 
 #include "engine/german/expression.h"
 
@@ -23,7 +25,20 @@ constexpr int ClassMarkName = 11;
 
 bool startsUpper(const QString& text) { return !text.isEmpty() && text.front().isUpper(); }
 
+bool isDeterminerOrArticleClass(int c) {
+    return (c >= 201 && c <= 230) || c == 246 || c == 247;
+}
+
+// Every subentry of the reading is coded as a phrase or name, not as a word class of its own.
+bool isNameReading(TMeaning& meaning, int language) {
+    const TTransDictionarySubentries& subs = meaning.Entry.Subentries;
+    if (subs.Count() == 0) return false;
+    for (int s = 0; s < subs.Count(); ++s)
+        if (subs.Items(s)->WordClass(language) != CatLocution) return false;
+    return true;
+}
 bool isModifierClass(int c) {
+
     return (c >= 50 && c <= 90) || (c >= 160 && c <= 179) || (c >= 191 && c <= 195) || c == 197 || c == 198 ||
            (c >= 201 && c <= 230) || c == 246 || c == 247;
 }
@@ -187,6 +202,41 @@ void TExpressionDe::UnmarkNamesAfterArticle() {
             word->ExcludeFeature(f);
     }
     DropNameReadingsAfterArticle();
+}
+
+void TExpressionDe::DropNameReadingsAfterArticle() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        if (!word->HasFeature(FeatGroupHead) || !IsInNounGroup(i) || GetGroupFirst(i) == i) continue;
+        if (!isDeterminerOrArticleClass(words->GetWord(GetGroupFirst(i))->WordClass)) continue;
+        TMeanings& meanings = word->Meanings;
+        bool common = false;
+        for (int m = 0; m < meanings.GetCount() && !common; ++m)
+            common = meanings.GetItem(m).Category == CatNoun &&
+                     !isNameReading(meanings.GetItem(m), SourceLanguage);
+        if (!common) continue;
+        for (int m = meanings.GetCount() - 1; m >= 0; --m)
+            if (isNameReading(meanings.GetItem(m), SourceLanguage)) meanings.Delete(m);
+    }
+}
+
+// A first name alone in its group is the name, also where it is a word as well ("Ich sehe Karin",
+// "Kai", "Horst"): a singular noun without an article is no count noun's ordinary use. For an English
+// target, once the clause stands in English order.
+void TExpressionDe::KeepLoneFirstNames() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* w = words->GetWord(i);
+        if (!IsInNounGroup(i) || GetGroupFirst(i) != i || GetGroupLast(i) != i || w->Text.isEmpty() ||
+            !w->Text.front().isUpper() || !(WordCategoryIs(i, CatNoun) || w->Guessed) ||
+            !(WordInCategory(i, u"malename$"_s) || WordInCategory(i, u"femalename$"_s)) ||
+            BaseFormInCategory(i, u"month$"_s) || WordCategoryIs(i - 1, CatDeterminer))
+            continue;
+        w->Translate = 0;
+        w->AddFeature(FeatKeptUntranslated);
+        w->AddFeature(FeatProperName);
+    }
 }
 
 } // namespace wf

@@ -7,7 +7,9 @@
 
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "engine/german/common/english_target.h"
 #include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/text_lists.h"
@@ -261,6 +263,119 @@ void TExpressionDe::PreferAdjectiveClasses() {
             break;
         }
     }
+}
+
+// A noun read both as its own headword and as a form of another headword ("Laden" the shop and the
+// plural of "Lade") takes its own headword first: the groups choose the first reading that agrees, and
+// preferred it stays the only one where both agree with the article. A headword used only in the plural
+// comes after the plural of an ordinary noun ("Tage" periods, "Bücher" accounts: "Tagen" days, "Bücher"
+// books) and is no headword of its own for the first rule.
+void TExpressionDe::PreferHeadwordNounReadings() {
+    const auto pluralOnly = [](const TMeaning& meaning) {
+        const TTransDictionarySubentry* first = meaning.Entry.Subentries.Items(0);
+        return first && first->Code.startsWith(u'0');
+    };
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        TMeanings& meanings = word->Meanings;
+        int own = -1, other = -1, plural = -1, ordinary = -1;
+        for (int m = 0; m < meanings.GetCount(); ++m) {
+            const TMeaning& meaning = meanings.GetItem(m);
+            if (meaning.WordClass < 1 || meaning.WordClass > 49) continue;
+            if (pluralOnly(meaning)) {
+                if (plural < 0) plural = m;
+                continue;
+            }
+            if (ordinary < 0) ordinary = m;
+            const bool same = meaning.BaseForm.compare(word->Text, Qt::CaseInsensitive) == 0;
+            if (same && own < 0) own = m;
+            if (!same && other < 0) other = m;
+        }
+        int chosen = -1, before = -1;
+        if (own >= 0 && other >= 0) {
+            chosen = own;
+            before = std::min(own, other);
+        } else if (plural >= 0 && ordinary >= 0) {
+            chosen = ordinary;
+            before = std::min(plural, ordinary);
+        }
+        if (chosen < 0) continue;
+        if (meanings.GetItem(chosen).Priority < PriorityUser)
+            meanings.GetItem(chosen).Priority = PriorityUser;
+        if (chosen == before) continue;
+        meanings.Move(chosen, before);
+        if (before == 0) word->SetWordClass(meanings.GetItem(0).WordClass);
+    }
+}
+
+// "soll", "sollst" read as the adverb "reportedly" of the lexicon are the modal verb: the adverb reading
+// stands for the modal's sense, and the clause needs its finite verb.
+void TExpressionDe::PreferModalOverAdverb() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!WordCategoryIs(i, CatAdverb) || !WordInList(i, u"<soll><sollst><sollt>"_s, true)) continue;
+        TMeanings& meanings = words->GetWord(i)->Meanings;
+        for (int m = 0; m < meanings.GetCount(); ++m) {
+            const TMeaning& meaning = meanings.GetItem(m);
+            if (meaning.Category != CatVerb || !meaning.BaseForm.startsWith(u"sollen"_s)) continue;
+            ChooseMeaningOfClass(i, meaning.WordClass);
+            // The features the verb readings gave the other modal forms.
+            words->GetWord(i)->AddFeature(FeatBzuLabel);
+            words->GetWord(i)->AddFeature(FeatGermanModal);
+            break;
+        }
+    }
+}
+
+// A sentence opened by a verb in -en with "Sie" behind it, or by "Bitte" and such a verb, is a request:
+// the capitalised verb is the verb, not its noun ("Schließen Sie die Tür!"), and "bitte" is the adverb
+// "please", not the noun.
+void TExpressionDe::ReadPoliteRequests() {
+    TExprWordsDe* words = GetWords();
+    if (words->GetCount() < 3) return;
+    const int v = WordIs(0, u"Bitte"_s) ? 1 : 0;
+    if (v + 1 >= words->GetCount() || !WordIs(v + 1, u"Sie"_s) || !words->GetWord(v)->Text.endsWith(u"en"_s))
+        return;
+    if (!german::IsAnyVerbForm(*this, v)) {
+        // The capitalised verb at the sentence start was read as its noun only ("das Schließen"): read it
+        // again in small letters; without a verb reading it is read as written again.
+        TExprWordDe* word = words->GetWord(v);
+        const QString text = word->Text;
+        const QString lowered = LowerText(text, LanguageGerman);
+        if (!LowerCaseFormKnown(lowered, true)) return;
+        const int wordClass = word->WordClass;
+        if (!LookUpWordAs(v, lowered, text, 0) || !ChooseMeaningOfClassSet(v, german::VerbFormClasses())) {
+            LookUpWordAs(v, text, QString(), 0);
+            if (!ChooseMeaningOfClass(v, wordClass) && word->Meanings.GetCount() > 0)
+                word->SetWordClass(word->Meanings.GetItem(0).WordClass);
+            return;
+        }
+    }
+    if (v == 0 || !german::IsAnyVerbForm(*this, v)) return;
+    const auto chooseAdverb = [&] {
+        TMeanings& meanings = words->GetWord(0)->Meanings;
+        for (int m = 0; m < meanings.GetCount(); ++m)
+            if (meanings.GetItem(m).Category == CatAdverb)
+                return ChooseMeaningOfClass(0, meanings.GetItem(m).WordClass);
+        return false;
+    };
+    // Read as the noun only at the sentence start: read "bitte" again in small letters.
+    if (!chooseAdverb() && (!LookUpWordAs(0, u"bitte"_s, u"Bitte"_s, 0) || !chooseAdverb())) {
+        LookUpWordAs(0, u"Bitte"_s, QString(), 0);
+        if (words->GetWord(0)->Meanings.GetCount() > 0)
+            words->GetWord(0)->SetWordClass(words->GetWord(0)->Meanings.GetItem(0).WordClass);
+    }
+}
+
+// "(Bitte) schließen Sie die Tür.": a verb in -en at the start of a statement with "Sie" behind it.
+bool TExpressionDe::IsPoliteImperative(int v) {
+    TExprWordsDe* words = GetWords();
+    if (v < 0 || v > 1 || v + 1 >= words->GetCount() || SentenceEndContains(u"?"_s)) return false;
+    if (v == 1 && !WordIs(0, u"Bitte"_s, true)) return false;
+    return WordIs(v + 1, u"Sie"_s) && german::IsAnyVerbForm(*this, v) && words->GetWord(v)->Text.endsWith(u"en"_s) &&
+           !WordHasFeature(v, FeatGermanModal) &&
+           !BaseFormInList(v, u"<sein><sein1><werden><werden1><werden2>"_s);
 }
 
 } // namespace wf

@@ -19,7 +19,6 @@ TEST(EnglishAnalysisSteps, TableInOrder) {
     for (int k = 0; k < EnglishStepCount; ++k)
         EXPECT_EQ(steps[size_t(k)].Number, k + 1);
     const auto name = [&steps](int k) { return QString::fromUtf16(steps[size_t(k - 1)].Name); };
-    const auto other = [&steps](int k) { return QString::fromUtf16(steps[size_t(k - 1)].OtherName); };
     for (int k : {1, 95, 119}) {
         EXPECT_EQ(steps[size_t(k - 1)].Pass, nullptr) << k;
         EXPECT_TRUE(name(k).isEmpty()) << k;
@@ -29,22 +28,23 @@ TEST(EnglishAnalysisSteps, TableInOrder) {
     const struct {
         int step;
         QString name;
-        QString other;
     } rows[] = {
-        {2, u"FixEarlyCapitalsAndAbbreviations"_s, u""_s},
-        {7, u"ResolveContractions"_s, u""_s},
-        {18, u"MarkPersonWords"_s, u"MarkPersonsAndNames"_s},
-        {20, u"BuildNounGroups"_s, u""_s},
-        {60, u"ResolveTemporalConjunctions"_s, u"ResolveBeforeAfterSince"_s},
-        {92, u"ApplyCollocationTemplates"_s, u"ApplyCollocations"_s},
-        {114, u"PlaceAdjectivesAfterNouns"_s, u""_s},
-        {118, u"RunTargetSpecificPasses"_s, u""_s},
-        {119, u""_s, u"ClosingPass"_s},
+        {2, u"FixEarlyCapitalsAndAbbreviations"_s}, {7, u"ResolveContractions"_s},
+        {18, u"MarkPersonsAndNames"_s},             {20, u"BuildNounGroups"_s},
+        {50, u"SetObjectGroupKinds"_s},             {57, u"ResolveQuantifiersAndParticles"_s},
+        {60, u"ResolveBeforeAfterSince"_s},         {68, u"LinkClausesAndComplements"_s},
+        {92, u"ApplyCollocations"_s},               {94, u"AssignGovernedCases"_s},
+        {99, u"AssignGroupCases"_s},                {114, u"PlaceAdjectivesAfterNouns"_s},
+        {118, u"ApplyTargetRules"_s},
     };
-    for (const auto& r : rows) {
+    for (const auto& r : rows)
         EXPECT_EQ(name(r.step), r.name) << r.step;
-        EXPECT_EQ(other(r.step), r.other) << r.step;
-    }
+    // Every pass has one name: no two members share a name, and a member keeps its name in every row.
+    for (int a = 0; a < EnglishStepCount; ++a)
+        for (int b = a + 1; b < EnglishStepCount; ++b)
+            if (steps[size_t(a)].Pass && steps[size_t(b)].Pass)
+                EXPECT_EQ(steps[size_t(a)].Pass == steps[size_t(b)].Pass, name(a + 1) == name(b + 1))
+                    << a + 1 << " " << b + 1;
     // A repeated pass is one member in several rows.
     const std::vector<std::vector<int>> repeated = {{41, 75}, {43, 65}, {50, 66, 97}, {62, 77}};
     for (const auto& same : repeated)

@@ -91,9 +91,9 @@ TEST(EnglishObjectKinds, ObjectRun) {
         EnglishText text(TargetGerman);
         Sentence t(text, {}, {});
         t.add(r.words, r.groups);
-        t.s->AssignObjectGroupKinds();
+        t.s->SetObjectGroupKinds();
         EXPECT_EQ(groups(t), QString::fromUtf16(r.expected));
-        // A later run (steps 66 and 97) changes nothing.
+        // A later run (the pass runs three times in the analysis) changes nothing.
         t.s->SetObjectGroupKinds();
         EXPECT_EQ(groups(t), QString::fromUtf16(r.expected));
     }

@@ -186,7 +186,7 @@ TEST(EnglishGroupCases, CasesByKind) {
         EnglishText text(row.target);
         Sentence t(text, {}, {});
         t.add(row.words, row.groups);
-        t.s->ResolveComparisonsAndNegatedVerbs();
+        t.s->AssignGroupCases();
         EXPECT_EQ(cases(t, row.probes), QString::fromUtf16(row.expected)) << row.name;
     }
 }
@@ -236,7 +236,7 @@ TEST(EnglishGroupCases, NominalPredicates) {
         EnglishText text(row.target);
         Sentence t(text, {}, {});
         t.add(row.words, row.groups);
-        t.s->ResolveComparisonsAndNegatedVerbs();
+        t.s->AssignGroupCases();
         EXPECT_EQ(cases(t, row.probes), QString::fromUtf16(row.expected)) << row.name;
     }
 }
@@ -252,7 +252,7 @@ TEST(EnglishGroupCases, InstrumentalTurnsCoordinatedPredicatesIntoAppositions) {
                 {u"a", 117, CatDeterminer},
                 {u"poet", 1, CatNoun}},
                {{0, 0, KindSubject}, {2, 3, KindPredicativeNoun}, {5, 6, KindCoordinatedPredicativeNoun}});
-    t.s->ResolveComparisonsAndNegatedVerbs();
+    t.s->AssignGroupCases();
     EXPECT_EQ(t.groupCase(2), 5);
     EXPECT_EQ(t.word(5)->GetGroup()->Kind, KindApposition);
 }
@@ -278,7 +278,7 @@ TEST(EnglishGroupCases, PredicativeAgreement) {
                    {{0, 0, KindSubject}, {2, 2, KindPredicative}});
         t.word(0)->GetGroup()->Number = row.subjectNumber;
         t.word(0)->GetGroup()->Gender = 3;
-        t.s->ResolveComparisonsAndNegatedVerbs();
+        t.s->AssignGroupCases();
         const TBaseExprGroup* g = t.word(2)->GetGroup();
         EXPECT_EQ(g->Number, row.expectedNumber) << row.name;
         EXPECT_EQ(g->Gender, 3) << row.name;
@@ -294,7 +294,7 @@ TEST(EnglishGroupCases, SingularAreWithoutSubjectGroupBecomesPlural) {
     Sentence t(text, {{u"the", 116, CatDeterminer}, {u"people", 1, CatNoun}, {u"are", 31, CatVerb, finite(1)}, {u"happy", 21, CatAdjective}},
                {{0, 1, KindSubject}, {3, 3, KindPredicative}});
     t.word(0)->GetGroup()->Number = 1;
-    t.s->ResolveComparisonsAndNegatedVerbs();
+    t.s->AssignGroupCases();
     EXPECT_EQ(t.word(3)->GetGroup()->Number, 2);
     EXPECT_FALSE(t.word(3)->GetGroup()->HasFlag(38));
 }
@@ -308,7 +308,7 @@ TEST(EnglishGroupCases, CoordinatedPredicatesShareCase) {
                 {u"and", 0, CatConjunction},
                 {u"tired", 21, CatAdjective}},
                {{0, 0, KindSubject}, {2, 2, KindPredicative}, {4, 4, KindPredicative}});
-    t.s->ResolveComparisonsAndNegatedVerbs();
+    t.s->AssignGroupCases();
     EXPECT_EQ(t.groupCase(2), 1);
     EXPECT_EQ(t.groupCase(4), 0);
     EXPECT_TRUE(t.word(4)->GetGroup()->HasFlag(26));

@@ -1,8 +1,10 @@
 #include "engine/german/expression.h"
 
 #include "engine/german/common/case_codes.h"
+#include "foundation/language/language_table.h"
 #include "tests/engine/support/german_clause_sentence.h"
 #include "tests/engine/support/german_sentence.h"
+#include "tests/engine/support/in_memory_pair.h"
 #include "tests/foundation/product_record_guard.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@ namespace wf {
 namespace {
 
 using namespace Qt::StringLiterals;
+using testing::InMemoryPair;
 using testing::buildGermanClauseSentence;
 using testing::GermanSentences;
 using testing::groupFields;
@@ -151,6 +154,35 @@ TEST(GermanGroupKinds, RelativeDieNumber) {
         buildGermanClauseSentence(g, u"{ die:247 Frau:16 } ,+59 { die:247/der4 } kommt:111"_s);
     g.runStep(singular, StepRelativeDieNumber);
     EXPECT_EQ(groupFields(singular, 3), u"kind:0 fall:14 lba:0 casus:0 gender:2"_s);
+}
+
+int groupKindOfWord(TExpressionDe& s, int i) {
+    return s.GetWords()->GetWord(i)->GetGroup()->Kind;
+}
+
+// Which group is the subject of a clause that opens with "was".
+TEST(GermanGroupKinds, WasIsTheObjectOfItsClause) {
+    struct Row {
+        const char* name;
+        const char16_t* layout;
+        int was;   // the kind "was" (word 0) ends with
+        int other; // the word of the other group
+        int kind;  // and its kind
+    } rows[] = {
+        {"was er sagt", u"{ was:231 }@1:7 { er:231 }@1:7 sagt:111", KindObject, 1, KindSubject},
+        {"was machen Sie", u"{ was:231 }@1:7 machen:117 { Sie:232 }@1458:16 ?", KindObject, 2, KindSubject},
+        // The verb agrees with "was" and no pronoun stands between: "was" stays the subject.
+        {"was sagt er", u"{ was:231 }@1:7 sagt:111 { er:231 }@1:7 ?", KindSubject, 2, KindSubject},
+        {"was ist das", u"{ was:231 }@1:7 ist:111/sein { das:247 }@14n:16 ?", KindSubject, 2, KindObject},
+    };
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    GermanSentences g(pair.subset());
+    for (const Row& r : rows) {
+        TExpressionDe& s = buildGermanClauseSentence(g, QString::fromUtf16(r.layout));
+        s.DecideSubjectOrObject();
+        EXPECT_EQ(groupKindOfWord(s, 0), r.was) << r.name;
+        EXPECT_EQ(groupKindOfWord(s, r.other), r.kind) << r.name;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/german/expression.h"
 
+#include "foundation/language/language_table.h"
 #include "tests/engine/support/german_clause_sentence.h"
 #include "tests/engine/support/german_sentence.h"
 #include "tests/engine/support/in_memory_pair.h"
@@ -212,6 +213,42 @@ TEST(GermanPrepositionSenses, PostpositionMovesBeforeItsGroup) {
     g.runStep(n, StepPrepositionSenses);
     EXPECT_EQ(readingTexts(n), u"nach7 meiner Meinung ist es gut"_s);
     EXPECT_TRUE(n.WordHasFeature(0, 196));
+}
+
+// "in" with the accusative before a place one goes to is "to"; before another place it stays "into", and
+// the dative place stays "in".
+TEST(GermanPrepositionSenses, InBeforeDestinationIsTo) {
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"wir_60 we *50"_s, u"gehen_50s go *7"_s, u"sind_50s be *8"_s,
+               u"in_61 in *51 $3;into *51 $4"_s, u"in1_61 in *51 $3"_s, u"in2_61 into *51 $4"_s,
+               u"Kino_34 cinema *1"_s, u"Haus_324 house *1"_s})
+        .categories({u"Kino=destination$"_s});
+    struct Row {
+        const char16_t* text;
+        bool to;
+    } rows[] = {
+        {u"Wir gehen ins Kino.", true},
+        {u"Wir gehen in das Kino.", true},
+        {u"Wir gehen ins Haus.", false},
+        {u"Wir sind im Kino.", false},
+    };
+    for (const Row& r : rows) {
+        const QString text = QString::fromUtf16(r.text);
+        GermanSentences g(pair.subset());
+        TExpressionDe& s = g.split(text);
+        g.runSteps(s, 1, StepPrepositionSenses);
+        TExprWordDe* in = s.GetWords()->GetWord(2);
+        bool to = false;
+        for (int m = 0; m < in->Meanings.GetCount(); ++m) {
+            TTransDictionarySubentries& subs = in->Meanings.GetItem(m).Entry.Subentries;
+            for (int k = 0; k < subs.Count(); ++k)
+                for (int n = 0; n < subs.Items(k)->Meanings.Count(); ++n)
+                    if (subs.Items(k)->Meanings.Items(n)->EnginePreferred &&
+                        subs.Items(k)->Meanings.Items(n)->TranslationsText().simplified() == u"to"_s)
+                        to = true;
+        }
+        EXPECT_EQ(to, r.to) << text.toStdString() << " " << testing::readingTexts(s).toStdString();
+    }
 }
 
 } // namespace

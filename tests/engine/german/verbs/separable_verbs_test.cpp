@@ -16,6 +16,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 using testing::GermanSentences;
+using testing::InMemoryPair;
 
 constexpr int StepJoinSeparableVerbs = 35;
 
@@ -157,6 +158,81 @@ TEST_F(GermanSeparableVerbs, SecondSentenceOfARunReadsTheCachedKeys) {
     g.runSteps(second, 1, StepJoinSeparableVerbs);
     EXPECT_EQ(first.GetWords()->GetWord(find(first, u"fängt"_s))->BaseForm, u"anfangen"_s);
     EXPECT_EQ(second.GetWords()->GetWord(find(second, u"fängt"_s))->BaseForm, u"anfangen"_s);
+}
+
+// A verb phrase whose other words are only "nicht" is not joined: the negation stays a word of its own.
+TEST(GermanSeparableVerbs, NegationIsNoVerbPhrase) {
+    const auto ref = [](const QString& form, int wordClass, const QString& base) {
+        return form + u'\\' + ClassToChar(wordClass) + base;
+    };
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"ich_60 I *50"_s, u"er_60 he *50"_s, u"es_60 it *50"_s, u"nicht_69 not *5"_s,
+               u"gern_69 gladly *5"_s, u"Rad_13 wheel *1"_s, u"wissen_50t know *6"_s,
+               u"nicht wissen_50 hesitate *8"_s, u"fahren_52s drive *7"_s, u"Rad fahren_52s cycle *7"_s})
+        .reference({ref(u"weiß"_s, 104, u"wissen"_s), ref(u"wissen nicht"_s, 199, u"nicht wissen"_s),
+                    ref(u"fährt"_s, 111, u"fahren"_s), ref(u"fahren Rad"_s, 199, u"Rad fahren"_s)});
+    struct Row {
+        const char16_t* text;
+        const char16_t* base;
+        const char16_t* silenced; // the word the join silences, empty for none
+    } rows[] = {
+        {u"Ich weiß es nicht.", u"wissen", u""},
+        {u"Ich weiß nicht.", u"wissen", u""},
+        {u"Er fährt gern Rad.", u"Rad fahren", u"Rad"},
+    };
+    for (const Row& r : rows) {
+        const QString text = QString::fromUtf16(r.text);
+        GermanSentences g(pair.subset());
+        TExpressionDe& s = g.split(text);
+        g.runSteps(s, 1, StepJoinSeparableVerbs);
+        EXPECT_EQ(s.GetWords()->GetWord(1)->BaseForm, QString::fromUtf16(r.base)) << text.toStdString();
+        for (int i = 0; i < s.GetWords()->GetCount(); ++i) {
+            TExprWordDe* w = s.GetWords()->GetWord(i);
+            const bool silenced = w->Text == QString::fromUtf16(r.silenced);
+            if (w->Text == u"nicht"_s || silenced) {
+                EXPECT_EQ(w->WordClass == 0, silenced) << text.toStdString();
+            }
+        }
+    }
+}
+
+// A verb phrase of the reference dictionary joins its words only where they match it with their umlauts:
+// "macht es schon" keeps "schon" (already), "macht es schön" is the phrase "schön machen".
+TEST(GermanSeparableVerbs, VerbPhraseKeepsItsUmlauts) {
+    const auto referenceLine = [](const QString& form, int wordClass, const QString& base) {
+        return form + u'\\' + ClassToChar(wordClass) + base;
+    };
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"er_60 he *50"_s, u"es_60 it *50"_s, u"schon_69 already *5"_s, u"schön_70 nice *4"_s,
+               u"machen_40t do *6"_s, u"schön machen_40r dress up *7"_s})
+        .reference({referenceLine(u"macht"_s, 111, u"machen"_s), referenceLine(u"machen"_s, 100, u"machen"_s),
+                    referenceLine(u"machen schön"_s, 199, u"schön machen"_s)});
+    const struct {
+        const char16_t* text;
+        const char16_t* base; // the verb's base form after the joining
+        const char16_t* adverb;
+        bool silent; // the adverb is part of the verb
+    } rows[] = {
+        {u"Er macht es schon.", u"machen", u"schon", false},
+        {u"Er macht es schön.", u"schön machen", u"schön", true},
+    };
+    for (const auto& row : rows) {
+        GermanSentences g(pair.subset());
+        TExpressionDe& s = g.split(QString::fromUtf16(row.text));
+        g.runSteps(s, 1, StepJoinSeparableVerbs);
+        int verb = -1, adverb = -1;
+        for (int i = 0; i < s.GetWords()->GetCount(); ++i) {
+            const QString text = StripTrailingDigits(s.GetWords()->GetWord(i)->Text);
+            if (text == u"macht"_s) verb = i;
+            if (text == QString::fromUtf16(row.adverb)) adverb = i;
+        }
+        ASSERT_GE(verb, 0);
+        ASSERT_GE(adverb, 0);
+        EXPECT_EQ(s.GetWords()->GetWord(verb)->BaseForm, QString::fromUtf16(row.base))
+            << QString::fromUtf16(row.text).toStdString();
+        EXPECT_EQ(s.GetWords()->GetWord(adverb)->WordClass == 0, row.silent)
+            << QString::fromUtf16(row.text).toStdString();
+    }
 }
 
 } // namespace

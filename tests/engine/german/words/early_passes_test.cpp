@@ -23,6 +23,7 @@ constexpr int StepContractions = 2;
 constexpr int StepArticles = 3;
 constexpr int StepNounGroups = 16;
 constexpr int StepTargetArticles = 80;
+constexpr int StepArticlesAndNumerals = 3;
 
 auto reading(int wordClass, int gender, int category = CatNoun) {
     return [=](TBaseExprWord& w) {
@@ -387,6 +388,36 @@ TEST(GermanTargetArticles, ArticleKindPerTarget) {
         g.runStep(s, StepTargetArticles);
         EXPECT_EQ(s.GetWords()->GetGroup(0)->ArticleKind, row.expected)
             << row.head.toStdString() << " " << row.target;
+    }
+}
+
+// A preposition and article the lexicon lists as one phrase ("mit dem", by which) are split again before
+// the noun the article opens; before a pronoun (a relative clause) the phrase stays.
+TEST(GermanContractions, JoinedPrepositionAndArticleSplitBeforeANoun) {
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"mit dem_69 by which *5"_s, u"mit_61 with *51 $3"_s, u"der_60 the *56"_s, u"er_60 he *50"_s,
+               u"ich_60 I *50"_s, u"fährt_52s drive *7"_s, u"Zug_111 train *1"_s});
+    struct Row {
+        const char16_t* text;
+        const char16_t* expected; // the words after step 3
+        bool split;
+    } rows[] = {
+        {u"Er fährt mit dem Zug.", u"er fährt mit dem Zug", true},
+        {u"Mit dem Zug fährt er.", u"mit dem Zug fährt er", true},
+        {u"Er fährt, mit dem ich fahre.", u"er fährt , mit dem ich fahre", false},
+    };
+    for (const Row& r : rows) {
+        const QString text = QString::fromUtf16(r.text);
+        GermanSentences g(pair.subset());
+        TExpressionDe& s = g.split(text);
+        g.runSteps(s, 1, StepArticlesAndNumerals);
+        EXPECT_EQ(wordTexts(*s.GetWords()).join(u' '), QString::fromUtf16(r.expected)) << text.toStdString();
+        const int article = wordTexts(*s.GetWords()).indexOf(u"dem"_s);
+        EXPECT_EQ(article >= 0, r.split) << text.toStdString();
+        if (article >= 0) {
+            EXPECT_EQ(s.GetWords()->GetWord(article)->WordClass, 247) << text.toStdString();
+            EXPECT_EQ(s.GetWords()->GetWord(article - 1)->WordClass, 241) << text.toStdString();
+        }
     }
 }
 

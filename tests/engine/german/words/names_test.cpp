@@ -115,5 +115,47 @@ TEST(GermanNames, NameAfterAnArticleLosesItsFeatures) {
     EXPECT_TRUE(wordAt(s, 2)->HasFeature(FeatFirstName));
 }
 
+// A noun after an article or determiner keeps only its readings of a word class: a reading coded as a
+// bare name (a place of the same spelling) goes, unless it is the only one or no determiner comes first.
+TEST(GermanNames, NameReadingDroppedAfterDeterminer) {
+    const auto reading = [](TBaseExprWord& w, const QString& code, int category) {
+        TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
+        m.BaseForm = w.Text;
+        m.WordClass = 13;
+        m.Category = quint8(category);
+        m.Priority = 100;
+        const int k = m.Entry.Subentries.Add();
+        m.Entry.Subentries.Items(k)->Code = code;
+    };
+    struct Row {
+        const char16_t* first; // the word before the noun, empty for none
+        int firstClass;
+        bool common;  // the noun has a common reading besides the name
+        int expected; // readings left
+    } rows[] = {
+        {u"das", 247, true, 1},  {u"ein", 246, true, 1}, {u"unser", 210, true, 1},
+        {u"das", 247, false, 1}, {u"", 0, true, 2},
+    };
+    for (const Row& r : rows) {
+        GermanSentences g;
+        const bool article = *r.first != 0;
+        TExpressionDe& s = g.build([&](SentenceBuilder& b) {
+            if (article) b.word(QString::fromUtf16(r.first), r.firstClass, CatDeterminer);
+            b.word(u"Essen"_s, 13, CatNoun).features({FeatGroupHead}).set([&](TBaseExprWord& w) {
+                if (r.common) reading(w, u"33"_s, CatNoun);
+                reading(w, u"99"_s, CatNoun);
+            });
+            b.group(0, article ? 1 : 0);
+            b.word(u"ist"_s, 111, CatVerb).word(u"kalt"_s, 50, CatAdjective);
+        });
+        g.runStep(s, StepUnmarkNames);
+        TExprWordDe* noun = s.GetWords()->GetWord(article ? 1 : 0);
+        ASSERT_EQ(noun->Meanings.GetCount(), r.expected) << r.firstClass;
+        if (r.expected == 1 && r.common) {
+            EXPECT_EQ(noun->Meanings.GetItem(0).Entry.Subentries.Items(0)->Code, u"33"_s);
+        }
+    }
+}
+
 } // namespace
 } // namespace wf

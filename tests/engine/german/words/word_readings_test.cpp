@@ -198,5 +198,54 @@ TEST(GermanWordReadings, AdjectiveNounEntryBecomesOneWord) {
     EXPECT_EQ(wordAt(s, 1)->WordClass, 13);
 }
 
+// The base forms of the word's readings after the headword preference, the preferred ones marked "!".
+QString preferredReadings(const QString& text, const QList<std::pair<QString, QString>>& readings) {
+    testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    QStringList lines;
+    for (const auto& [base, code] : readings)
+        lines << base + u'_' + code + u" x *1"_s;
+    pair.main(lines);
+    GermanSentences g(pair.subset(), testing::snapshotForMode(WorkModeProbableSemantic));
+    TExpressionDe& s = g.split(text);
+    TExprWordDe* w = s.GetWords()->GetWord(0);
+    // The word's readings in the given order, each under its own base form.
+    w->Meanings.Clear();
+    for (const auto& [base, code] : readings) {
+        testing::InMemoryPair one(LanguageGerman, LanguageEnglish);
+        one.main({base + u'_' + code + u" x *1"_s});
+        GermanSentences h(one.subset(), testing::snapshotForMode(WorkModeProbableSemantic));
+        TExprWordDe* source = h.split(base).GetWords()->GetWord(0);
+        if (source->Meanings.GetCount() == 0) return u"no reading of "_s + base;
+        w->Meanings.GetItem(w->Meanings.Add()).Assign(source->Meanings.GetItem(0));
+    }
+    s.PreferHeadwordNounReadings();
+    QStringList out;
+    for (int m = 0; m < w->Meanings.GetCount(); ++m) {
+        const TMeaning& meaning = w->Meanings.GetItem(m);
+        out << meaning.BaseForm + (meaning.Priority > PriorityNormal ? u"!"_s : QString());
+    }
+    return out.join(u' ');
+}
+
+TEST(GermanWordReadings, OwnHeadwordBeforeAnotherHeadwordsForm) {
+    const struct {
+        QString text;
+        QList<std::pair<QString, QString>> readings;
+        QString expected;
+    } rows[] = {
+        // "Laden": the shop before the plural of "Lade".
+        {u"Laden"_s, {{u"Lade"_s, u"27"_s}, {u"Laden"_s, u"13"_s}}, u"Laden! Lade"_s},
+        {u"Laden"_s, {{u"Laden"_s, u"13"_s}, {u"Lade"_s, u"27"_s}}, u"Laden! Lade"_s},
+        // A plural-only headword ("Bücher" accounts) gives way to the plural of "Buch".
+        {u"Bücher"_s, {{u"Bücher"_s, u"03"_s}, {u"Buch"_s, u"13"_s}}, u"Buch! Bücher"_s},
+        // One headword only: nothing changes.
+        {u"Häuser"_s, {{u"Haus"_s, u"13"_s}}, u"Haus"_s},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text.toStdString());
+        EXPECT_EQ(preferredReadings(row.text, row.readings).toStdString(), row.expected.toStdString());
+    }
+}
+
 } // namespace
 } // namespace wf

@@ -1,5 +1,5 @@
-// English wording of everyday German clauses: places one goes to without an article ("zur Arbeit" to
-// work) and "sich freuen auf" (look forward to).
+// English renderings of German phrases for an English target: places one goes to without an article
+// ("zur Arbeit" to work).
 
 #include "engine/german/expression.h"
 #include "foundation/language/language_table.h"
@@ -19,7 +19,7 @@ using testing::InMemoryPair;
 
 // The preposition's English and whether the place's group goes without an article, by preposition, case
 // and group.
-TEST(GermanReaderQuality, PlacesWithoutArticle) {
+TEST(GermanEnglishPhraseRenderings, PlacesWithoutArticle) {
     struct Row {
         const char* name;
         const char16_t* layout;
@@ -54,26 +54,6 @@ TEST(GermanReaderQuality, PlacesWithoutArticle) {
     s.RenderInstitutionPlaces();
     EXPECT_TRUE(s.GetWords()->GetWord(2)->FixedRendering.isEmpty());
     EXPECT_FALSE(s.ReadsWithoutEnglishArticle(5));
-}
-
-// "sich freuen auf" with its object is be looking forward to; without "auf" the verb keeps its reading.
-TEST(GermanReaderQuality, LookForwardTo) {
-    InMemoryPair pair(LanguageGerman, LanguageEnglish);
-    pair.main({u"freuen_40r (sich) be happy *7"_s});
-    GermanSentences g(pair.subset());
-    TExpressionDe& s = buildGermanClauseSentence(
-        g, u"^ich:231 freue:103/freuen { mich:235 }@4:12 auf2:241 { das:247 Wochenende:13 }@4n:5"_s);
-    s.GetWords()->GetWord(1)->LookUp(u"freuen"_s, false, false);
-    s.RenderLookForwardTo();
-    QString main;
-    s.GetWords()->GetWord(1)->GetMainTranslation(true, main);
-    EXPECT_EQ(main, u"be looking forward"_s);
-    EXPECT_EQ(s.GetWords()->GetWord(3)->FixedRendering, u"to"_s);
-    TExpressionDe& alone = buildGermanClauseSentence(g, u"^ich:231 freue:103/freuen { mich:235 }@4:12"_s);
-    alone.GetWords()->GetWord(1)->LookUp(u"freuen"_s, false, false);
-    alone.RenderLookForwardTo();
-    alone.GetWords()->GetWord(1)->GetMainTranslation(true, main);
-    EXPECT_EQ(main, u"be happy"_s);
 }
 
 } // namespace

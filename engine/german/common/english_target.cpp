@@ -1,0 +1,94 @@
+#include "engine/german/common/english_target.h"
+
+#include "engine/german/common/sets.h"
+#include "engine/german/expression.h"
+#include "engine/words/base_expr_words.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace german {
+
+const QString& MidClauseAdverbs() {
+    static const QString list =
+        u"<oft><häufig><immer><nie><niemals><noch nie><manchmal><meistens><gewöhnlich><normalerweise><selten>"
+        u"<kaum><schon><bereits><auch><wirklich><bitte><fast><sogar><eben><gerade><fast nie><immer noch>"_s;
+    return list;
+}
+
+const QString& AuxiliaryVerbBases() {
+    static const QString list =
+        u"<sein><sein1><haben><werden><werden1><werden2><können><müssen><sollen><wollen><dürfen><mögen>"_s;
+    return list;
+}
+
+const QString& TimeNouns() {
+    static const QString list =
+        u"<Sommer><Winter><Frühling><Herbst><Morgen><Vormittag><Mittag><Nachmittag>"
+        u"<Abend><Nacht><Wochenende><Tag><Woche><Monat><Jahr><Jahrhundert><Zeit>"
+        u"<Stunde><Minute><Semester><Saison>"_s;
+    return list;
+}
+
+const QString& TimeDeterminers() {
+    static const QString list =
+        u"<jeden><jede><jedes><diesen><diese><dieses><nächsten><nächste><nächstes><letzten><letzte><letztes>"
+        u"<vorigen><vorige><voriges><kommenden><kommende><kommendes>"_s;
+    return list;
+}
+
+bool IsClauseSeparator(TExpressionDe& s, int i) {
+    return s.WordInList(i, u"<,><;><:><und><oder><aber>"_s) || s.WordHasFeature(i, FeatClauseStart);
+}
+
+bool IsAnyVerbForm(TExpressionDe& s, int i) {
+    return s.WordClassInSet(i, german::VerbFormClasses()) ||
+           s.WordClassInSet(i, WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198}));
+}
+
+int AccusativeOfTimeLast(TExpressionDe& s, int i) {
+    if (!s.IsNounGroupFirst(i) || s.IsInPrepositionalGroup(i) || s.WordCategoryIs(i - 1, CatPreposition))
+        return -1;
+    const int last = s.GetGroupLast(i);
+    if (last <= i || !s.BaseFormInList(last, german::TimeNouns())) return -1;
+    if (s.WordInList(i, german::TimeDeterminers(), true)) return last;
+    if (s.WordInList(i, u"<den><die><das>"_s, true) && s.IsWholeTimeSpan(last)) return last;
+    return -1;
+}
+
+void MoveToClauseEnd(TExpressionDe& s, int first, int last) {
+    int c0 = -1, c1 = -1;
+    s.GetClauseBounds(first, c0, c1);
+    while (c1 > last && s.WordInList(c1, u"<,><;>"_s))
+        --c1;
+    if (c1 <= last) return;
+    for (int k = last + 1; k <= c1; ++k)
+        if (!s.WordCategoryIs(k, CatAdverb) && !s.IsInPrepositionalGroup(k) &&
+            !s.WordCategoryIs(k, CatPreposition))
+            return;
+    TExprWordsDe* words = s.GetWords();
+    words->MoveWordRange(first, last, c1 + 1);
+    // A comma after the moved words follows them without a blank.
+    if (s.WordIs(c1 + 1, u","_s)) {
+        words->GetBeforeAfter(c1 + 1).Before.remove(u' ');
+        words->GetBeforeAfter(c1).After.remove(u' ');
+    }
+}
+
+void SilenceCommaAt(TExpressionDe& s, int i) {
+    TExprWordsDe* words = s.GetWords();
+    words->GetWord(i)->ProducesOutput = 0;
+    words->GetBeforeAfter(i).Before.remove(u' ');
+    words->GetBeforeAfter(i).After.remove(u' ');
+    // Back over the silent words before it ("weiß nicht," written "do not know") to the last written one.
+    int k = i - 1;
+    for (; k > 0 && !words->GetWord(k)->ProducesOutput; --k) {
+        words->GetBeforeAfter(k).Before.remove(u' ');
+        words->GetBeforeAfter(k).After.remove(u' ');
+    }
+    if (k >= 0) words->GetBeforeAfter(k).After.remove(u' ');
+}
+
+} // namespace german
+} // namespace wf

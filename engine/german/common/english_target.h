@@ -1,0 +1,37 @@
+#pragma once
+
+// What the rules of the German analysis for an English target share: the word lists of the clause
+// middle and of times, and the small tests and moves of the clause that several of them make.
+
+#include <QString>
+
+namespace wf {
+
+class TExpressionDe;
+
+namespace german {
+
+// Adverbs English writes before the full verb (and behind an auxiliary): frequency, focus, "bitte".
+const QString& MidClauseAdverbs();
+// Finite forms that English keeps before such an adverb ("is often", "can always", "has never").
+const QString& AuxiliaryVerbBases();
+// Nouns of a length or point of time that stand as an accusative of time without a preposition.
+const QString& TimeNouns();
+// The determiners of an accusative of time ("jeden Tag", "nächstes Jahr", "letzten Monat").
+const QString& TimeDeterminers();
+
+// Word i is a comma, semicolon, colon, "und", "oder", "aber" or opens a clause.
+bool IsClauseSeparator(TExpressionDe& s, int i);
+// Word i is a verb form, an infinitive or a past participle.
+bool IsAnyVerbForm(TExpressionDe& s, int i);
+// The accusative of time starting at word i: a noun group of a time determiner or "den/die/das ganze"
+// and a time noun, not after a preposition. The last word of the phrase, or -1.
+int AccusativeOfTimeLast(TExpressionDe& s, int i);
+// Words first..last go to the end of their clause when only adverbs and prepositional phrases follow
+// them there: English puts the length of time last ("lives in Berlin for five years").
+void MoveToClauseEnd(TExpressionDe& s, int first, int last);
+// A comma at i falls silent with the blanks around it.
+void SilenceCommaAt(TExpressionDe& s, int i);
+
+} // namespace german
+} // namespace wf

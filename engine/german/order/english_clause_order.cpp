@@ -1,0 +1,361 @@
+// The English order of a German clause for an English target, once ReorderVerbComplements has put the
+// German verbs in English order: the table of the rules it then runs (the English renderings of German
+// constructions among them, in the files the table names), and the moves and commas of this file: day
+// adverbs, time phrases and the accusative of time to the clause end, the predicate right behind "sein",
+// adverbs of frequency before the verb, the inverted "Gibt es ...?", and the commas English writes
+// without a blank or not at all.
+
+#include "engine/german/expression.h"
+
+#include "engine/german/common/clause_walk.h"
+#include "engine/german/common/english_target.h"
+#include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/letter_classes.h"
+
+#include <algorithm>
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The rules for an English target, in their order, each with its file.
+constexpr TGermanStep EnglishClauseRuleTable[] = {
+    // order/english_clause_order.cpp
+    {1, "MoveDayAdverbsToClauseEnd", &TExpressionDe::MoveDayAdverbsToClauseEnd},
+    // readings/english_verb_renderings.cpp
+    {2, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
+    {3, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
+    {4, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
+    // order/english_clause_order.cpp
+    {5, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    // readings/english_verb_renderings.cpp
+    {6, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    // order/english_clause_order.cpp
+    {7, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    // readings/english_phrase_renderings.cpp
+    {8, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    // order/english_clause_order.cpp
+    {9, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    // readings/english_verb_renderings.cpp
+    {10, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {11, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {12, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    // readings/english_phrase_renderings.cpp
+    {13, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    // readings/english_verb_renderings.cpp
+    {14, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {15, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    // words/names.cpp
+    {16, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    // order/english_clause_order.cpp
+    {17, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {18, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {19, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {20, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    // readings/english_verb_renderings.cpp
+    {21, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {22, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {23, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    // order/english_clause_order.cpp
+    {24, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {25, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+};
+
+// Words that open a dependent question ("Ich weiß nicht, was er will").
+const QString QuestionOpeners = u"<was><wer><wen><wem><wessen><wo><wann><warum><weshalb><wieso><wie><wohin>"
+                                u"<woher><womit><wofür><worüber><ob><welche><welcher><welches><welchen>"_s;
+
+// Conjunctions that open a dependent clause.
+const QString Subordinators = u"<weil><wenn><dass><daß><ob><als><da><obwohl><nachdem><bevor><während><falls>"
+                              u"<sobald><solange><seit><seitdem><bis><damit><indem><ehe>"_s;
+
+// Verbs of saying and thinking after which English writes a reported clause without a comma.
+const QString ReportedClauseVerbs = u"<sagen><meinen><glauben><denken><wissen><hoffen><finden><erzählen>"
+                               u"<antworten><schreiben><behaupten><fürchten><vermuten><fragen>"_s;
+
+bool isClauseMark(TExpressionDe& s, int i) {
+    return s.WordInList(i, u"<,><;><:><und><oder><aber><.><!><?>"_s) || s.WordHasFeature(i, FeatClauseStart);
+}
+
+// A verb form other than the finite one in the clause of word i (a participle or an infinitive).
+bool hasNonFiniteVerb(TExpressionDe& s, int i) {
+    int first = -1, last = -1;
+    s.GetClauseBounds(i, first, last);
+    for (int k = first; k <= last; ++k)
+        if (k != i &&
+            s.WordClassInSet(k, WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198})))
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::span<const TGermanStep> EnglishClauseRules() {
+    return EnglishClauseRuleTable;
+}
+
+void TExpressionDe::ApplyEnglishClauseRules() {
+    if (TargetLanguage != LanguageEnglish) return;
+    for (const TGermanStep& rule : EnglishClauseRuleTable)
+        (this->*rule.Pass)();
+}
+
+void TExpressionDe::MoveDayAdverbsToClauseEnd() {
+    if (TargetLanguage != LanguageEnglish) return;
+    const bool question = SentenceEndContains(u"?"_s);
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        // "jetzt", "hier" and "dort" go behind an object too ("hat jetzt keine Zeit" has no time now, "gibt
+        // es hier ein Restaurant" is there a restaurant here), but not across a phrase with a preposition.
+        const bool nowOrPlace = WordInList(i, u"<jetzt><hier><dort>"_s, true);
+        const bool esGibt = WordHasFeature(i - 1, german::FeatEsGibt) ||
+                            WordInList(i - 1, u"<gibt es><gab es><es gibt><es gab>"_s, true);
+        if (!(nowOrPlace || WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern><morgens><abends>"
+                                          u"<mittags><nachts><nachmittags><vormittags>"_s)) ||
+            !WordCategoryIs(i, CatAdverb) || IsWordInGroup(i) ||
+            (!WordClassInSet(i - 1, german::VerbFormClasses()) &&
+             !WordClassInSet(i - 1, WordClassSetOf({98, 99, 115, 170, 197, 198})) && !(nowOrPlace && esGibt)))
+            continue;
+        if (question && !(nowOrPlace && esGibt)) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(i, first, last);
+        while (last > i && WordInList(last, u"<.><!><?>"_s))
+            --last;
+        // Only across a complement that ends the clause: no verb and no comma after the adverb.
+        bool plain = last > i;
+        for (int k = i + 1; k <= last && plain; ++k)
+            plain = !WordClassInSet(k, german::VerbFormClasses()) && !WordIs(k, u","_s) &&
+                    !WordCategoryIs(k, CatConjunction) &&
+                    !(nowOrPlace && (IsInPrepositionalGroup(k) || WordCategoryIs(k, CatPreposition) ||
+                                     !(IsInNounGroup(k) || WordCategoryIs(k, CatDeterminer))));
+        if (!plain) continue;
+        words->MoveWord(i, last + 1, true, false);
+    }
+}
+
+// A time phrase behind the verb goes after the phrases of place and direction at the clause end: "Wir
+// fahren im Sommer nach Italien" we go to Italy in the summer, "Ich gehe jeden Tag zur Arbeit" I go to
+// work every day. A time phrase that opens the clause stays where it is.
+void TExpressionDe::MoveTimePhrasesToClauseEnd() {
+    static const QString times = u"<Sommer><Winter><Frühling><Herbst><Morgen><Vormittag><Mittag><Nachmittag>"
+                                 u"<Abend><Nacht><Wochenende><Uhr><Tag><Woche><Monat><Jahr><Moment>"_s;
+    static const QString every =
+        u"<jeden><jede><jedes><diesen><diese><dieses><nächsten><nächste><nächstes><letzten><letzte><letztes>"_s;
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i + 1 < words->GetCount(); ++i) {
+        if (!IsNounGroupFirst(i)) continue;
+        const int last = GetGroupLast(i);
+        const bool time = BaseFormInList(last, times) || BaseFormInCategory(last, u"month$"_s) ||
+                          BaseFormInCategory(last, u"weekday$"_s);
+        if (!time) continue;
+        int first = i;
+        if (WordCategoryIs(i - 1, CatPreposition) && IsInPrepositionalGroup(i))
+            first = i - 1;
+        else if (!WordInList(i, every) || IsInPrepositionalGroup(i))
+            continue;
+        // Behind a verb form: not the clause's opening phrase.
+        const int before = first - 1;
+        if (before < 0 || german::IsClauseSeparator(*this, before) ||
+            !(WordClassInSet(before, german::VerbFormClasses()) || WordCategoryIs(before, CatAdverb) ||
+              WordClassInSet(before, WordClassSetOf({98, 99, 115, 170}))))
+            continue;
+        // Only before a phrase of place or direction: something with a preposition must follow.
+        if (!WordCategoryIs(last + 1, CatPreposition) && !IsInPrepositionalGroup(last + 1)) continue;
+        german::MoveToClauseEnd(*this, first, last);
+        i = last;
+    }
+}
+
+// A predicate at the clause end after "sein" goes right behind it, with the degree and frequency words
+// before it ("ist heute oft sehr müde" is often very tired today): "Der
+// Laden ist am Sonntag geschlossen" the shop is closed on Sunday. Not in questions, where the subject
+// stands after the verb.
+void TExpressionDe::MovePredicateAfterCopula() {
+    if (SentenceEndContains(u"?"_s)) return;
+    static const TWordClassSet predicates = WordClassSetOf({50, 51, 60, 70, 71, 74, 75, 170});
+    static const QString degree =
+        u"<sehr><so><zu><ganz><ziemlich><recht><nicht><gar nicht><wirklich><immer>"_s;
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int c0 = clause.First, c1 = clause.Last;
+        int p = c1;
+        while (p > c0 && WordInList(p, u"<,><.><!><;>"_s))
+            --p;
+        if (!WordClassInSet(p, predicates) || (IsWordInGroup(p) && GetGroupLast(p) != p)) continue;
+        int c = -1;
+        for (int k = c0 + 1; k < p && c < 0; ++k)
+            if (BaseFormInList(k, u"<sein><sein1>"_s) && WordClassInSet(k, german::VerbFormClasses())) c = k;
+        if (c < 0) continue;
+        int q = p;
+        while (q - 1 > c &&
+               (WordInList(q - 1, degree, true, true) || WordInList(q - 1, german::MidClauseAdverbs(), true, true)))
+            --q;
+        if (q == c + 1) continue;
+        // Only across adverbs and prepositional phrases: an object or a second verb stays where it is.
+        bool plain = true;
+        for (int k = c + 1; k < q && plain; ++k)
+            plain = WordCategoryIs(k, CatAdverb) || IsInPrepositionalGroup(k) ||
+                    WordCategoryIs(k, CatPreposition);
+        if (!plain) continue;
+        // The adverbials go behind the predicate (the predicate may share a group with them).
+        words->MoveWordRange(c + 1, q - 1, p + 1);
+    }
+}
+
+// "oft", "immer", "bitte" ... standing behind a verb form with more of the clause after them go before
+// it: "Könnten Sie bitte das Fenster öffnen?" could you please open the window, "Er liest oft Bücher" he
+// often reads books. A finite auxiliary keeps the adverb behind it ("ist oft", "hat nie").
+void TExpressionDe::MoveMidAdverbsBeforeVerb() {
+    TExprWordsDe* words = GetWords();
+    const TWordClassSet& verbs = german::VerbFormClasses();
+    static const TWordClassSet participles = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});
+    static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100, 115});
+    for (int i = 2; i + 1 < words->GetCount(); ++i) {
+        if (!WordInList(i, german::MidClauseAdverbs(), true) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
+        const int v = i - 1;
+        const bool nonFinite = WordClassInSet(v, participles) || WordClassInSet(v, infinitives);
+        if (!nonFinite && !WordClassInSet(v, verbs)) continue;
+        if (!nonFinite && (BaseFormInList(v, u"<sein><sein1>"_s) || WordHasFeature(v, FeatGermanModal) ||
+                           (BaseFormInList(v, german::AuxiliaryVerbBases()) && hasNonFiniteVerb(*this, v))))
+            continue;
+        // Something of the clause follows, and a subject or auxiliary stands before the verb.
+        if (german::IsClauseSeparator(*this, i + 1) || WordInList(i + 1, u"<.><!><?>"_s)) continue;
+        if (german::IsClauseSeparator(*this, v) || v == 0 || WordHasFeature(v, FeatNeedsInversion)) continue;
+        words->MoveWord(i, v, true, false);
+    }
+    // "nie" goes before the clause's verb ("kommt nie" never comes, "habe ihn nie gesehen" never saw him);
+    // behind "sein" it stays after the verb ("war nie dort").
+    for (int i = 2; i < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<nie><niemals><noch nie>"_s, true) || IsWordInGroup(i)) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(i, first, last);
+        int verb = -1;
+        for (int k = first; k < i && verb < 0; ++k)
+            if (WordClassInSet(k, verbs) || WordClassInSet(k, participles) || WordClassInSet(k, infinitives))
+                verb = k;
+        if (verb <= first || WordHasFeature(verb, FeatNeedsInversion)) continue;
+        const int to = BaseFormInList(verb, u"<sein><sein1>"_s) ? verb + 1 : verb;
+        if (to < i) words->MoveWord(i, to, true, false);
+    }
+}
+
+// An accusative of time behind the verb goes to the clause end, behind the objects and the phrases of
+// place: "Wir besuchen nächstes Wochenende unsere Großeltern" we visit our grandparents next weekend,
+// "spielten den ganzen Nachmittag im Garten" played in the garden all afternoon.
+void TExpressionDe::MoveAccusativeOfTimeToClauseEnd() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i + 1 < words->GetCount(); ++i) {
+        const int last = german::AccusativeOfTimeLast(*this, i);
+        if (last < 0) continue;
+        // Behind a verb form or an adverb: not the phrase opening the clause.
+        if (isClauseMark(*this, i - 1) || !(german::IsAnyVerbForm(*this, i - 1) || WordCategoryIs(i - 1, CatAdverb)))
+            continue;
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i, c0, c1);
+        while (c1 > last && WordInList(c1, u"<,><;><.><!><?>"_s))
+            --c1;
+        if (c1 <= last) continue;
+        // Only across objects, phrases and adverbs: no verb of the clause stands behind it.
+        bool plain = true;
+        for (int k = last + 1; k <= c1 && plain; ++k)
+            plain = !german::IsAnyVerbForm(*this, k) && !WordHasFeature(k, FeatClauseStart) && !WordIs(k, u","_s);
+        if (!plain) continue;
+        words->MoveWordRange(i, last, c1 + 1);
+        if (WordIs(c1 + 1, u","_s)) {
+            words->GetBeforeAfter(c1 + 1).Before.remove(u' ');
+            words->GetBeforeAfter(c1).After.remove(u' ');
+        }
+        i = last;
+    }
+}
+
+// "Gibt es ein Problem?": is there a problem?
+void TExpressionDe::InvertGibtEsQuestions() {
+    TExprWordsDe* words = GetWords();
+    if (SentenceEndContains(u"?"_s) && words->GetCount() > 0) {
+        const QString text = LowerText(words->GetWord(0)->Text, LanguageGerman);
+        if (text == u"gibt es"_s || text == u"gab es"_s || WordHasFeature(0, german::FeatEsGibt))
+            words->GetWord(0)->AddFeature(FeatNeedsInversion);
+    }
+}
+
+// A comma follows its word without a blank, also where the verb before it has moved away ("weil er hier
+// ist, ..." because he is here, ...).
+void TExpressionDe::JoinCommasToPreviousWords() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u","_s) || !words->GetWord(i)->ProducesOutput) continue;
+        words->GetBeforeAfter(i).Before.remove(u' ');
+        words->GetBeforeAfter(i - 1).After.remove(u' ');
+    }
+}
+
+// No comma between a "was" or "wer" clause and the verb it is the subject of ("Was er sagt, ist wahr" what
+// he says is true).
+void TExpressionDe::DropCommaAfterWasClause() {
+    TExprWordsDe* words = GetWords();
+    if (words->GetCount() > 3 && WordInList(0, u"<was><wer>"_s, true)) {
+        for (int i = 2; i + 1 < words->GetCount(); ++i) {
+            if (!WordIs(i, u","_s)) continue;
+            if (WordClassInSet(i - 1, german::FiniteVerbClasses()) &&
+                WordClassInSet(i + 1, german::FiniteVerbClasses())) {
+                words->GetWord(i)->ProducesOutput = 0;
+                TBeforeAfter& record = words->GetBeforeAfter(i);
+                record.Before.remove(u' ');
+                record.After.remove(u' ');
+                words->GetBeforeAfter(i - 1).After.remove(u' ');
+            }
+            break;
+        }
+    }
+}
+
+// No comma before "that" ("Ich glaube, dass ..." I think that ...).
+void TExpressionDe::DropCommaBeforeDass() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i + 1 < words->GetCount(); ++i) {
+        if (!WordIs(i, u","_s) || !WordInList(i + 1, u"<dass><daß>"_s)) continue;
+        words->GetWord(i)->ProducesOutput = 0;
+        TBeforeAfter& record = words->GetBeforeAfter(i);
+        record.Before.remove(u' ');
+        record.After.remove(u' ');
+        words->GetBeforeAfter(i - 1).After.remove(u' ');
+    }
+}
+
+// No comma before a dependent question ("weiß nicht, was er will" know what he wants) or a reported clause
+// after a verb of saying ("hat mir gesagt, ich soll ..." told me I should ...).
+void TExpressionDe::DropCommaBeforeReportedClause() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 2; i + 2 < words->GetCount(); ++i) {
+        if (!WordIs(i, u","_s) || !words->GetWord(i)->ProducesOutput) continue;
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i - 1, c0, c1);
+        bool reporting = false;
+        for (int k = std::max(c0, 0); k < i && !reporting; ++k)
+            reporting = german::IsAnyVerbForm(*this, k) && BaseFormInList(k, ReportedClauseVerbs);
+        if (!reporting) continue;
+        // The clause after the comma: a question word, or a subject and a finite verb (main-clause order).
+        const bool question = WordInList(i + 1, QuestionOpeners, true);
+        const bool reported = WordInList(i + 1, u"<ich><du><er><sie><wir><ihr><es><man>"_s, true) &&
+                              WordClassInSet(i + 2, german::FiniteVerbClasses());
+        // Only behind the main clause that opens the sentence, not behind a fronted dependent clause.
+        if (c0 > 0 || WordInList(0, Subordinators, true) || WordInList(0, QuestionOpeners, true)) continue;
+        if (question || reported) german::SilenceCommaAt(*this, i);
+    }
+}
+
+// "den ganzen Nachmittag": "ganz" before a noun of time is "all" without an article (all afternoon).
+bool TExpressionDe::IsWholeTimeSpan(int head) {
+    return head > 0 && BaseFormInList(head, german::TimeNouns()) &&
+           WordInList(head - 1, u"<ganzen><ganze><ganzes>"_s, true) && IsInNounGroup(head - 1) &&
+           GetGroupFirst(head) == head - 2 && WordInList(head - 2, u"<den><die><das>"_s, true);
+}
+
+} // namespace wf

@@ -1,0 +1,91 @@
+// English renderings of German noun and preposition phrases for an English target, made once the clause
+// stands in English order: a measure with the thing measured ("ein Glas Wasser" a glass of water), "aus"
+// before a place (from), and places one goes to without an article ("zur Arbeit" to work, "in die Schule"
+// to school).
+
+#include "engine/german/expression.h"
+
+#include "engine/german/common/sets.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/letter_classes.h"
+#include "foundation/text/text_lists.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Nouns of places one goes to for what happens there: English names them without an article after "to",
+// "at", "from" and "after" ("go to work", "at school", "after church", "go to bed").
+const QString InstitutionNouns = u"<Arbeit><Schule><Kirche><Bett><Uni><Universität>"_s;
+
+} // namespace
+
+// A measure noun with the thing measured after it takes "of": "ein Glas Wasser" a glass of water, "zwei
+// Tassen Kaffee" two cups of coffee. The thing measured stands as a group of its own without an article.
+// "aus" before a place name is "from": "Er kommt aus Österreich" he comes from Austria.
+void TExpressionDe::RenderMeasureOf() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        const int head = IsInNounGroup(i + 1) ? GetGroupLast(i + 1) : -1;
+        if (WordIs(i, u"aus"_s, true) && head >= 0 && GetGroupFirst(i + 1) == i + 1 &&
+            (BaseFormInCategory(head, u"country$"_s) || BaseFormInCategory(head, u"city$"_s) ||
+             BaseFormInCategory(head, u"continent$"_s) || BaseFormInCategory(head, u"landthe$"_s))) {
+            words->GetWord(i)->ReplaceTranslations(u"from"_s, true);
+            continue;
+        }
+        if (!WordClassInSet(i, german::NounClasses()) || !IsInNounGroup(i) || GetGroupLast(i) != i ||
+            !BaseFormInCategory(i, u"measurekitchen$"_s) || !IsInNounGroup(i + 1) ||
+            GetGroupFirst(i + 1) != i + 1)
+            continue;
+        // The measured thing: nouns and adjectives only, no determiner of its own.
+        bool bare = true;
+        for (int k = i + 1; k <= GetGroupLast(i + 1) && bare; ++k)
+            bare = WordClassInSet(k, german::NounClasses()) || WordCategoryIs(k, CatAdjective);
+        if (!bare || IsInPrepositionalGroup(i + 1)) continue;
+        words->GetWord(i + 1)->GetGroup()->TextsBefore.prepend(u"of"_s);
+    }
+}
+
+// "zur Arbeit" to work, "in die Schule" to school, "bei der Arbeit" at work, "nach der Schule" after
+// school, "ins Bett" to bed: the place goes without its article; the preposition says where to or from.
+void TExpressionDe::RenderInstitutionPlaces() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i + 2 < words->GetCount(); ++i) {
+        if (!WordCategoryIs(i, CatPreposition) || !IsNounGroupFirst(i + 1) || GetGroupLast(i + 1) != i + 2 ||
+            !BaseFormInList(i + 2, InstitutionNouns) ||
+            !WordInList(i + 1, u"<der><die><das><dem><den>"_s, true))
+            continue;
+        const QString p =
+            TExpressionDe::WithoutSenseNumber(LowerText(words->GetWord(i)->Text, LanguageGerman));
+        const bool accusative = NounGroupCaseMatches(i + 1, u"48"_s, true, false);
+        const bool bed = BaseFormIs(i + 2, u"Bett"_s);
+        QString english;
+        if (p == u"zu"_s || (p == u"in"_s && accusative))
+            english = u"to"_s;
+        else if (p == u"in"_s)
+            english = bed ? u"in"_s : u"at"_s;
+        else if (p == u"bei"_s)
+            english = u"at"_s;
+        else if (p == u"von"_s || p == u"aus"_s)
+            english = u"from"_s;
+        else if (p == u"nach"_s)
+            english = u"after"_s;
+        if (english.isEmpty()) continue;
+        words->GetWord(i)->FixedRendering = english;
+    }
+}
+
+// The head of such a place after the preposition this pass rendered: its group takes no English article.
+bool TExpressionDe::ReadsWithoutEnglishArticle(int head) {
+    if (TargetLanguage != LanguageEnglish || head < 2 || !BaseFormInList(head, InstitutionNouns) ||
+        !IsInNounGroup(head) || GetGroupFirst(head) != head - 1 || !WordCategoryIs(head - 2, CatPreposition))
+        return false;
+    return IsWordInTagList(GetWords()->GetWord(head - 2)->FixedRendering, u"<to><at><from><after><in>"_s,
+                           false, false);
+}
+
+} // namespace wf

@@ -1,0 +1,634 @@
+// English renderings of German verb constructions for an English target, made once the clause stands in
+// English order: "gern" with a verb (likes reading), "leid tun" and the dative of feeling (I am sorry, I am
+// cold), "seit" with a length of time (has lived ... for), "werden" with an adjective (gets cold), the
+// present perfect of experience ("Ich war noch nie in Paris" I have never been to Paris), "sich freuen auf"
+// (look forward to), a manner adverb behind the object ("spricht sehr gut Deutsch" speaks German very well),
+// "lange arbeiten" (work late), a lone "viel" (a lot), the polite imperative ("Bitte schließen Sie die Tür"
+// please close the door), "jemandem etwas sagen" (tell) and the present with a coming time (will visit).
+
+#include "engine/german/expression.h"
+
+#include "engine/german/common/clause_walk.h"
+#include "engine/german/common/english_target.h"
+#include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/letter_classes.h"
+#include "foundation/text/text_lists.h"
+#include "morphology/english_verb_forms.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The dative pronouns of "tut mir leid" with the English subject and its person: 1 first singular,
+// 2 second, 3 third singular, 4 plural.
+struct DativeSubject {
+    QStringView Dative;
+    QStringView Subject;
+    int Person;
+};
+
+constexpr DativeSubject DativeSubjects[] = {
+    {u"mir", u"I", 1},  {u"dir", u"you", 2},  {u"ihm", u"he", 3},     {u"ihr", u"she", 3},
+    {u"uns", u"we", 4}, {u"euch", u"you", 2}, {u"ihnen", u"they", 4}, {u"Ihnen", u"you", 2},
+};
+
+QString beForm(int person, bool past) {
+    if (past) return person == 1 || person == 3 ? u"was"_s : u"were"_s;
+    return person == 1 ? u"am"_s : person == 3 ? u"is"_s : u"are"_s;
+}
+
+// "gut", "schlecht" ... standing alone in the clause first..last: how one is doing ("es geht ihm schlecht").
+bool hasMannerWord(TExpressionDe& s, int first, int last) {
+    for (int k = first; k <= last; ++k)
+        if (s.WordInList(k, u"<gut><schlecht><besser><schlechter><prima><super>"_s, true) &&
+            !s.IsWordInGroup(k + 1))
+            return true;
+    return false;
+}
+
+// Adverbs that ask for the English present perfect with a German perfect: the experience or state up to
+// now ("ist oft gegangen" has often gone, "ist schon gegangen" has already gone).
+const QString PerfectAdverbs =
+    u"<oft><häufig><schon oft><noch nie><schon><bereits><jemals><je><bisher><bis jetzt><selten><schon einmal>"
+    u"<schon mal>"_s;
+
+// Adverbs that turn a German simple past of experience into the English present perfect ("war noch nie in
+// Paris" has never been to Paris).
+const QString ExperienceAdverbs = u"<noch nie><jemals><je><noch niemals>"_s;
+
+// Words that tie a clause to a finished time: with them the simple past stays.
+const QString PastTimeWords =
+    u"<gestern><vorgestern><damals><neulich><vorhin><früher><letzte><letzten><letzter><letztes><vor>"
+    u"<am><im><um><als><seit><seitdem>"_s;
+
+// Verbs after which "gut", "schlecht" ... describe the subject, not the doing: "schmeckt gut" tastes good.
+const QString LinkingVerbs =
+    u"<sein><sein1><werden><werden1><werden2><bleiben><schmecken><riechen><klingen><aussehen><scheinen>"
+    u"<wirken><fühlen><finden><gehen><halten>"_s;
+
+// The German participle classes.
+const TWordClassSet ParticipleClasses = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});
+
+QString mainTranslation(TExpressionDe& s, int i) {
+    QString main;
+    s.GetWords()->GetWord(i)->GetMainTranslation(true, main);
+    return main.replace(u'|', u' ').trimmed();
+}
+
+bool isClauseEnd(TExpressionDe& s, int i) {
+    return !s.IsValidIndex(i) || s.WordInList(i, u"<.><!><?><,><;><:><und><oder><aber>"_s) ||
+           s.WordHasFeature(i, FeatClauseStart);
+}
+
+// The verb forms of the clause first..last: the finite one and a participle.
+struct ClauseVerbs {
+    int Finite = -1;
+    int Participle = -1;
+    int Others = 0;
+};
+
+ClauseVerbs clauseVerbs(TExpressionDe& s, int first, int last) {
+    const TWordClassSet& participles = ParticipleClasses;
+    static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100, 115});
+    ClauseVerbs v;
+    for (int k = first; k <= last; ++k) {
+        if (s.WordClassInSet(k, german::FiniteVerbClasses()) && v.Finite < 0)
+            v.Finite = k;
+        else if (s.WordClassInSet(k, participles) && v.Participle < 0)
+            v.Participle = k;
+        else if (s.WordClassInSet(k, infinitives) || s.WordClassInSet(k, german::VerbFormClasses()))
+            ++v.Others;
+    }
+    return v;
+}
+
+// "have" or "has" for the subject of a German finite verb form.
+QString haveFor(TExpressionDe& s, int finite, int first, int last) {
+    const QString text = LowerText(s.GetWords()->GetWord(finite)->Text, LanguageGerman);
+    static const QString third = u"<hat><ist><war><hatte><wurde>"_s;
+    if (!IsWordInTagList(text, third, false, false)) return u"have"_s;
+    if (text == u"war"_s || text == u"hatte"_s)
+        for (int k = first; k <= last; ++k)
+            if (s.WordIs(k, u"ich"_s, true)) return u"have"_s;
+    return u"has"_s;
+}
+
+// "in Paris", "in der Schweiz" after "been" is "to": the place one has been to.
+void renderBeenTo(TExpressionDe& s, int first, int last) {
+    for (int k = first; k < last; ++k) {
+        if (TExpressionDe::WithoutSenseNumber(s.GetWords()->GetWord(k)->Text) != u"in"_s ||
+            !s.IsInNounGroup(k + 1))
+            continue;
+        const int head = s.GetGroupLast(k + 1);
+        if (s.BaseFormInCategory(head, u"city$"_s) || s.BaseFormInCategory(head, u"country$"_s) ||
+            s.BaseFormInCategory(head, u"continent$"_s))
+            s.GetWords()->GetWord(k)->FixedRendering = u"to"_s;
+    }
+}
+
+// The finite verb or participle that writes the clause's verb gets the English present perfect.
+void renderPresentPerfect(TExpressionDe& s, int written, const QString& text) {
+    TExprWordDe* w = s.GetWords()->GetWord(written);
+    w->ReplaceTranslations(text, true);
+    w->SecondCategory = CatLocution;
+}
+
+// "Er ist nicht hier gewesen": the negated perfect of "sein" is the English present perfect, he has not
+// been here (the state up to now, not a finished time).
+bool renderNegatedBeen(TExpressionDe& s, const ClauseVerbs& v, int first, int last) {
+    constexpr int NegatedByNicht = 1;
+    if (v.Participle < 0 || !s.WordIs(v.Participle, u"gewesen"_s, true) ||
+        !s.BaseFormInList(v.Finite, u"<sein><sein1>"_s) || s.GetWords()->GetWord(v.Finite)->WordClass > 119)
+        return false;
+    TExprWordDe* participle = s.GetWords()->GetWord(v.Participle);
+    if (participle->Negation1 != NegatedByNicht) return false;
+    renderPresentPerfect(s, v.Participle, haveFor(s, v.Finite, first, last) + u" not been"_s);
+    participle->Negation1 = 0;
+    renderBeenTo(s, first, last);
+    return true;
+}
+
+// "Ich war schon einmal in Berlin": "schon einmal" with the simple past of "sein" is the experience up to
+// now, I have been to Berlin before. "einmal" says "before" at the clause end.
+bool renderBeenBefore(TExpressionDe& s, const ClauseVerbs& v, int first, int last) {
+    if (!s.BaseFormInList(v.Finite, u"<sein><sein1>"_s)) return false;
+    // The simple past "war", or the perfect "bin ... gewesen".
+    const bool past = v.Participle < 0 && s.GetWords()->GetWord(v.Finite)->WordClass > 119;
+    const bool perfect = v.Participle >= 0 && s.WordIs(v.Participle, u"gewesen"_s, true) &&
+                         s.GetWords()->GetWord(v.Finite)->WordClass <= 119;
+    if (!past && !perfect) return false;
+    // "schon einmal", also with the participle already moved between them ("schon gewesen einmal").
+    int schon = -1, once = -1;
+    for (int k = first; k < last && schon < 0; ++k) {
+        if (!s.WordIs(k, u"schon"_s, true) || s.IsWordInGroup(k)) continue;
+        const int next = k + 1 == v.Participle ? k + 2 : k + 1;
+        if (s.WordInList(next, u"<einmal><mal>"_s, true) && !s.IsWordInGroup(next)) {
+            schon = k;
+            once = next;
+        }
+    }
+    if (schon < 0) return false;
+    TExprWordsDe* words = s.GetWords();
+    renderPresentPerfect(s, past ? v.Finite : v.Participle, haveFor(s, v.Finite, first, last) + u" been"_s);
+    words->GetWord(schon)->ProducesOutput = 0;
+    words->GetWord(once)->ReplaceTranslations(u"before"_s, true);
+    renderBeenTo(s, first, last);
+    int end = last;
+    while (end > once && s.WordInList(end, u"<,><;><.><!><?>"_s))
+        --end;
+    if (end > once) words->MoveWord(once, end + 1, true, false);
+    return true;
+}
+
+} // namespace
+
+// "gern" with a full verb: "Er liest gern Bücher" he likes reading books. The verb renders as "like" with
+// the -ing form of its own rendering; "gern" falls silent. Only a finite verb alone in its clause (no
+// auxiliary, modal or participle: "hätte gern", "habe gern gelesen" stay as they are).
+void TExpressionDe::RenderGernWithVerb() {
+    TExprWordsDe* words = GetWords();
+    const TWordClassSet& finite = german::FiniteVerbClasses();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<gern><gerne>"_s) || !WordCategoryIs(i, CatAdverb)) continue;
+        // Already part of a phrase of the verb ("gern haben" like).
+        if (!words->GetWord(i)->ProducesOutput) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(i, first, last);
+        int verb = -1, verbs = 0;
+        for (int k = first; k <= last; ++k)
+            if (WordClassInSet(k, german::VerbFormClasses()) ||
+                WordClassInSet(k, german::InfinitiveClasses()) || WordClassIs(k, 170)) {
+                ++verbs;
+                verb = k;
+            }
+        if (verbs != 1 || !WordClassInSet(verb, finite) || BaseFormInList(verb, german::AuxiliaryVerbBases()) ||
+            WordHasFeature(verb, FeatGermanModal))
+            continue;
+        TExprWordDe* v = words->GetWord(verb);
+        QString main;
+        v->GetMainTranslation(true, main);
+        main = main.section(u'|', 0, 0).trimmed();
+        if (main.isEmpty() || main.contains(u' ') || main == u"like"_s) continue;
+        const QString ing = BuildEnglishVerbForms(main, false, 0)[EnIng].trimmed();
+        if (ing.isEmpty()) continue;
+        v->ReplaceTranslations(u"like "_s + ing, true);
+        words->GetWord(i)->ProducesOutput = 0;
+    }
+}
+
+// The person of a dative pronoun is the English subject where German has "es" or nothing as its subject:
+// "Es tut mir leid" I am sorry, "Mir ist kalt" I am cold, "Wie geht es dir?" how are you, "Das ist mir
+// egal" I do not care. "es"/"das" before the verb takes the person's place, else the pronoun itself is
+// written as the subject; the verb is written as the form of "be" (or "do not care") of that person.
+void TExpressionDe::RenderLeidTun() {
+    static const QString feelings =
+        u"<kalt><warm><heiß><schlecht><übel><langweilig><schwindlig><egal><wohl><besser>"_s;
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int first = clause.First, last = clause.Last;
+        int verb = -1, es = -1, dative = -1, person = 0, leid = -1, feeling = -1, nominative = -1;
+        QString subject;
+        for (int k = first; k <= last; ++k) {
+            if (WordClassInSet(k, german::FiniteVerbClasses()) && verb < 0) verb = k;
+            if (WordInList(k, u"<es><das>"_s, true) && !IsInPrepositionalGroup(k) && es < 0) es = k;
+            if (WordIs(k, u"leid"_s, true)) leid = k;
+            if (WordInList(k, feelings, true) && !IsWordInGroup(k + 1)) feeling = k;
+            if (WordClassInSet(k, german::NounClasses()) && !IsInPrepositionalGroup(k)) nominative = k;
+            if (WordInList(k, u"<ich><du><er><sie><wir><ihr>"_s, true) && !WordIs(k, u"Ihr"_s))
+                nominative = k;
+            for (const DativeSubject& d : DativeSubjects)
+                if (dative < 0 && WordIs(k, d.Dative) && !WordCategoryIs(k - 1, CatPreposition)) {
+                    dative = k;
+                    subject = d.Subject.toString();
+                    person = d.Person;
+                }
+        }
+        if (verb < 0 || dative < 0 || nominative >= 0) continue;
+        const QString text = LowerText(words->GetWord(verb)->Text, LanguageGerman);
+        bool past = false;
+        QString predicate;
+        int silent = -1;
+        if (leid >= 0 && BaseFormIs(verb, u"tun"_s) && es >= 0) {
+            past = text.startsWith(u"tat"_s);
+            if (!past && !text.startsWith(u"tu"_s)) continue;
+            predicate = u"sorry"_s;
+            silent = leid;
+            // An intensifier before "leid" goes with "sorry" ("sehr leid" very sorry).
+            QString degree;
+            if (WordIs(leid - 1, u"sehr"_s))
+                degree = u"very"_s;
+            else if (WordIs(leid - 1, u"so"_s))
+                degree = u"so"_s;
+            else if (WordIs(leid - 1, u"wirklich"_s))
+                degree = u"really"_s;
+            if (!degree.isEmpty()) {
+                words->GetWord(leid - 1)->ProducesOutput = 0;
+                predicate = degree + u' ' + predicate;
+            }
+        } else if (words->GetWord(verb)->BaseForm.endsWith(u"gehen"_s) && (es > verb || es == first) &&
+                   es >= 0 && WordIs(es, u"es"_s, true)) {
+            past = text.startsWith(u"ging"_s);
+            // "gut gehen" read as one verb: "be fine" keeps its predicate.
+            QString main;
+            words->GetWord(verb)->GetMainTranslation(true, main);
+            main.replace(u'|', u' ');
+            if (main.startsWith(u"be "_s))
+                predicate = main.mid(3).trimmed();
+            else if (!BaseFormIs(verb, u"gehen"_s))
+                continue;
+            else if (hasMannerWord(*this, first, last))
+                predicate = u"doing"_s; // "Ihm geht es schlecht" he is doing badly
+        } else if (feeling >= 0 && BaseFormInList(verb, u"<sein><sein1>"_s)) {
+            past = text.startsWith(u"war"_s);
+            if (WordIs(feeling, u"egal"_s, true)) {
+                predicate = person == 3 ? u"does not care"_s : u"do not care"_s;
+                if (past) predicate = u"did not care"_s;
+                silent = feeling;
+            }
+        } else {
+            continue;
+        }
+        TExprWordDe* v = words->GetWord(verb);
+        QString verbText = predicate.endsWith(u"care"_s) ? predicate : beForm(person, past);
+        if (!predicate.isEmpty() && !predicate.endsWith(u"care"_s)) verbText += u' ' + predicate;
+        v->ReplaceTranslations(verbText, true);
+        v->SecondCategory = CatLocution;
+        if (silent >= 0) words->GetWord(silent)->ProducesOutput = 0;
+        // The subject is written as it stands, not declined as the dative or "es" it replaces.
+        const int written = es >= 0 && es < dative ? es : dative;
+        const int dropped = written == es ? dative : es;
+        words->GetWord(written)->ReplaceTranslations(subject, true);
+        words->GetWord(written)->SecondCategory = CatLocution;
+        // Written in the nominative: the readings and the group lose the dative's case.
+        for (int m = 0; m < words->GetWord(written)->Meanings.GetCount(); ++m)
+            words->GetWord(written)->Meanings.GetItem(m).TargetCaseCode = 1;
+        if (IsWordInGroup(written)) {
+            words->GetWord(written)->GetGroup()->CaseText = u"1"_s;
+            words->GetWord(written)->GetGroup()->SetKind(KindSubject);
+            words->GetWord(written)->GetGroup()->TargetCase = 1;
+        }
+        if (dropped >= 0) {
+            words->GetWord(dropped)->ReplaceTranslations(QString(), true);
+            words->GetWord(dropped)->ProducesOutput = 0;
+        }
+    }
+}
+
+// "seit" with a length of time is "for" at the clause end, and the present of its clause is the present
+// perfect: "Sie wohnt seit fünf Jahren in Berlin" she has lived in Berlin for five years. A point in time
+// ("seit dem Krieg", "seit letztem Jahr", "seit gestern") stays "since", with the present perfect too.
+void TExpressionDe::RenderSeitWithDuration() {
+    static const QString durations =
+        u"<Sekunde><Minute><Stunde><Tag><Woche><Monat><Jahr><Jahrzehnt><Jahrhundert><Weile><Ewigkeit>"_s;
+    static const QString points =
+        u"<dem><der><den><diesem><dieser><jenem><jener><letztem><letzter><vorigem><voriger><meinem><meiner>"
+        u"<deinem><deiner><seinem><seiner><ihrem><ihrer><unserem><unserer><eurem><eurer><Ihrem><Ihrer>"_s;
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        QString main;
+        words->GetWord(i)->GetMainTranslation(true, main);
+        // "seit Jahren", "seit langem" read as one adverb with "for".
+        const bool joined = words->GetWord(i)->Text.startsWith(u"seit "_s, Qt::CaseInsensitive) &&
+                            main.startsWith(u"for"_s) && WordCategoryIs(i, CatAdverb);
+        if (!joined) {
+            // "seit gestern", "seit 2010", "seit dem Krieg": since, with the present perfect all the same.
+            if (!WordInList(i, u"<seit><seit1>"_s, true)) continue;
+            if (!IsInNounGroup(i + 1) && !WordCategoryIs(i + 1, CatAdverb)) continue;
+            const int first = IsInNounGroup(i + 1) ? GetGroupFirst(i + 1) : i + 1;
+            const int last = IsInNounGroup(i + 1) ? GetGroupLast(i + 1) : i + 1;
+            bool duration = false, point = false;
+            for (int k = first; k <= last; ++k) {
+                if (BaseFormInList(k, durations)) duration = true;
+                if (WordInList(k, points)) point = true;
+            }
+            if (duration && !point) {
+                words->GetWord(i)->ReplaceTranslations(u"for"_s, true);
+                german::MoveToClauseEnd(*this, i, GetGroupLast(i + 1));
+            }
+        } else {
+            german::MoveToClauseEnd(*this, i, i);
+        }
+        // The finite present verb of the clause, when it is the only verb.
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i, c0, c1);
+        int verb = -1, verbs = 0;
+        for (int k = c0; k <= c1; ++k)
+            if (WordClassInSet(k, german::VerbFormClasses()) ||
+                WordClassInSet(k, WordClassSetOf({98, 99, 115, 170, 197, 198}))) {
+                ++verbs;
+                verb = k;
+            }
+        if (verbs != 1 || WordClassInSet(verb, WordClassSetOf({98, 99, 100, 115, 170, 197, 198})) ||
+            words->GetWord(verb)->WordClass > 119 || WordHasFeature(verb, FeatGermanModal))
+            continue;
+        TExprWordDe* v = words->GetWord(verb);
+        v->GetMainTranslation(true, main);
+        main = main.section(u'|', 0, 0).trimmed();
+        if (main.isEmpty() || main.contains(u' ')) continue;
+        const QString participle = BuildEnglishVerbForms(main, false, 0)[EnParticiple].trimmed();
+        if (participle.isEmpty()) continue;
+        v->ReplaceTranslations(u"have "_s + participle, true);
+    }
+}
+
+// "werden" with an adjective is "get" ("es wird kalt" it gets cold, "wurde müde" got tired); in the
+// present with a later time it is the future of "be" ("wird morgen schöner" will be nicer tomorrow).
+void TExpressionDe::RenderWerdenWithAdjective() {
+    static const QString later =
+        u"<morgen><übermorgen><bald><später><demnächst><nachher><heute Abend><heute Nacht><morgen früh>"_s;
+    static const TWordClassSet adjectives = german::ClassRanges({{50, 75}});
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int c0 = clause.First, c1 = clause.Last;
+        int verb = -1, verbs = 0, adjective = -1;
+        bool future = false;
+        for (int k = c0; k <= c1; ++k) {
+            if (WordClassInSet(k, german::VerbFormClasses()) ||
+                WordClassInSet(k, WordClassSetOf({98, 99, 115, 170, 197, 198}))) {
+                ++verbs;
+                verb = k;
+            }
+            if (WordClassInSet(k, adjectives) && !WordClassInSet(k + 1, german::NounClasses()) &&
+                (!IsWordInGroup(k) || GetGroupLast(k) == k))
+                adjective = k;
+            if (WordInList(k, later, true) && WordCategoryIs(k, CatAdverb)) future = true;
+        }
+        if (verbs != 1 || adjective < 0 || !BaseFormInList(verb, u"<werden><werden1>"_s) ||
+            !WordClassInSet(verb, german::FiniteVerbClasses()))
+            continue;
+        TExprWordDe* v = words->GetWord(verb);
+        if (future && v->WordClass <= 119) {
+            v->ReplaceTranslations(u"will be"_s, true);
+            v->SecondCategory = CatLocution;
+        } else {
+            v->ReplaceTranslations(u"get"_s, true);
+        }
+    }
+}
+
+// The German perfect with an adverb of experience or state up to now is the English present perfect ("Er
+// ist oft gegangen" he has often gone), as is the simple past with "noch nie" ("Ich war noch nie in Paris"
+// I have never been to Paris). The verb that writes the clause's verb takes "have" with the adverb and the
+// participle; the adverb falls silent. Questions and clauses tied to a finished time keep their past.
+void TExpressionDe::RenderPerfectOfExperience() {
+    if (SentenceEndContains(u"?"_s)) return;
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int first = clause.First, last = clause.Last;
+        const ClauseVerbs v = clauseVerbs(*this, first, last);
+        if (v.Finite < 0 || v.Others > 0 || WordHasFeature(v.Finite, FeatGermanModal)) continue;
+        // The adverbs of the clause that ask for it ("schon oft": often, "schon" alone: already).
+        QList<int> adverbs;
+        bool finished = false;
+        for (int k = first; k <= last; ++k) {
+            if (WordInList(k, PastTimeWords, true)) finished = true;
+            if (!IsWordInGroup(k) && WordCategoryIs(k, CatAdverb) &&
+                WordInList(k, v.Participle >= 0 ? PerfectAdverbs : ExperienceAdverbs, true))
+                adverbs.append(k);
+        }
+        if (finished) continue;
+        if (adverbs.isEmpty() && renderNegatedBeen(*this, v, first, last)) continue;
+        if (renderBeenBefore(*this, v, first, last)) continue;
+        if (adverbs.isEmpty()) continue;
+        QStringList adverbTexts;
+        for (int k : adverbs)
+            if (adverbs.size() == 1 || !WordIs(k, u"schon"_s, true))
+                adverbTexts.append(mainTranslation(*this, k));
+        int written = -1;
+        QString participle;
+        if (v.Participle >= 0) {
+            // The perfect: a present of "haben" or "sein" with the participle.
+            if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_s) ||
+                words->GetWord(v.Finite)->WordClass > 119)
+                continue;
+            written = v.Participle;
+            QString main = mainTranslation(*this, v.Participle);
+            if (main.isEmpty() || main.contains(u' ')) continue;
+            participle = BuildEnglishVerbForms(main, false, 0)[EnParticiple].trimmed();
+        } else {
+            // The simple past of "sein" or "haben" alone.
+            if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_s) ||
+                words->GetWord(v.Finite)->WordClass <= 119)
+                continue;
+            written = v.Finite;
+            participle = BaseFormIs(v.Finite, u"haben"_s) ? u"had"_s : u"been"_s;
+        }
+        if (participle.isEmpty()) continue;
+        TExprWordDe* w = words->GetWord(written);
+        const QString adverbText = adverbTexts.join(u' ').simplified();
+        if (adverbText.isEmpty()) continue;
+        w->ReplaceTranslations(haveFor(*this, v.Finite, first, last) + u' ' + adverbText + u' ' + participle,
+                               true);
+        w->SecondCategory = CatLocution;
+        for (int k : adverbs)
+            words->GetWord(k)->ProducesOutput = 0;
+        if (participle == u"been"_s) renderBeenTo(*this, first, last);
+    }
+}
+
+// "sich freuen auf": be looking forward to ("Ich freue mich auf das Wochenende" I am looking forward to the
+// weekend, "habe mich auf den Urlaub gefreut" was looking forward to the holiday).
+void TExpressionDe::RenderLookForwardTo() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!BaseFormIs(i, u"freuen"_s) ||
+            !(WordClassInSet(i, german::FiniteVerbClasses()) || WordClassInSet(i, ParticipleClasses)))
+            continue;
+        int first = -1, last = -1;
+        GetClauseBounds(i, first, last);
+        int auf = -1;
+        for (int k = first; k <= last && auf < 0; ++k)
+            if (TExpressionDe::WithoutSenseNumber(words->GetWord(k)->Text) == u"auf"_s &&
+                WordCategoryIs(k, CatPreposition) &&
+                IsInNounGroup(k + 1))
+                auf = k;
+        if (auf < 0) continue;
+        words->GetWord(i)->ReplaceTranslations(u"be looking forward"_s, true);
+        words->GetWord(auf)->FixedRendering = u"to"_s;
+    }
+}
+
+// A manner adverb between a full verb and its object goes behind the object: "Er spricht sehr gut Deutsch"
+// he speaks German very well. "sehr gut" done well is "very well" (a lone "gut" is written "well" by the
+// adverb forms); after a linking verb it stays "very good" ("schmeckt sehr gut").
+void TExpressionDe::RenderMannerAdverbAfterObject() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (IsWordInGroup(i) || !WordCategoryIs(i, CatAdjective)) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(i, first, last);
+        const int verb = clauseVerbs(*this, first, i - 1).Finite;
+        if (verb < 0 || BaseFormInList(verb, LinkingVerbs) || WordHasFeature(verb, FeatGermanModal)) continue;
+        const bool object = verb == i - 1 && IsValidIndex(i + 1) && IsNounGroupFirst(i + 1) &&
+                            !IsInPrepositionalGroup(i + 1) && !IsInSubjectGroup(i + 1, true);
+        const int end = object ? GetGroupLast(i + 1) : i;
+        if (!isClauseEnd(*this, end + 1)) continue;
+        if (LowerText(words->GetWord(i)->Text, LanguageGerman) == u"sehr gut"_s)
+            words->GetWord(i)->ReplaceTranslations(u"very well"_s, true);
+        if (!object) continue;
+        words->MoveWord(i, end + 1, true, false);
+        i = end;
+    }
+}
+
+// "lange arbeiten": work late.
+void TExpressionDe::RenderLangeAsLate() {
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int first = clause.First, last = clause.Last;
+        bool work = false;
+        for (int k = first; k <= last && !work; ++k)
+            work = BaseFormInList(k, u"<arbeiten><aufbleiben>"_s) && WordCategoryIs(k, CatVerb);
+        for (int k = first; k <= last && work; ++k)
+            if (WordIs(k, u"lange"_s, true) && WordCategoryIs(k, CatAdverb) && !IsWordInGroup(k))
+                words->GetWord(k)->ReplaceTranslations(u"late"_s, true);
+    }
+}
+
+// "Wir lernen viel": a lone "viel" behind its verb at the clause end is "a lot" ("zu viel", "viel besser"
+// and "viel Zeit" keep "much").
+void TExpressionDe::RenderVielAsALot() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u"viel"_s, true) || IsWordInGroup(i) || !isClauseEnd(*this, i + 1) ||
+            !(WordClassInSet(i - 1, german::VerbFormClasses()) || WordClassInSet(i - 1, ParticipleClasses) ||
+              WordClassInSet(i - 1, WordClassSetOf({98, 99, 100, 115}))))
+            continue;
+        words->GetWord(i)->ReplaceTranslations(u"a lot"_s, true);
+        words->GetWord(i)->SecondCategory = CatLocution;
+    }
+}
+
+// "Schließen Sie die Tür!", "Bitte schließen Sie die Tür": a verb in -en at the start of a statement with
+// "Sie" behind it is the polite imperative; "Sie" is not written ("please close the door").
+void TExpressionDe::RenderPoliteImperative() {
+    if (SentenceEndContains(u"?"_s)) return;
+    TExprWordsDe* words = GetWords();
+    const int v = WordIs(0, u"Bitte"_s, true) ? 1 : 0;
+    if (!IsPoliteImperative(v)) return;
+    TExprWordDe* sie = words->GetWord(v + 1);
+    sie->ReplaceTranslations(QString(), true);
+    sie->ProducesOutput = 0;
+    words->GetBeforeAfter(v + 1).Before.remove(u' ');
+    if (v == 1) {
+        TExprWordDe* bitte = words->GetWord(0);
+        bitte->ReplaceTranslations(u"please"_s, true);
+        bitte->SecondCategory = CatLocution;
+    }
+    // "wenn" after the request is "when" ("..., wenn Sie gehen" when you leave); "gehen" alone at the end
+    // of that clause is "leave".
+    for (int i = v + 2; i + 2 < words->GetCount(); ++i) {
+        if (!WordIs(i, u","_s) || !WordIs(i + 1, u"wenn"_s, true)) continue;
+        words->GetWord(i + 1)->ReplaceTranslations(u"when"_s, true);
+        german::SilenceCommaAt(*this, i);
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i + 1, c0, c1);
+        int end = c1;
+        while (end > c0 && WordInList(end, u"<.><!><,>"_s))
+            --end;
+        if (BaseFormIs(end, u"gehen"_s) && german::IsAnyVerbForm(*this, end) && IsInSubjectGroup(end - 1, false) &&
+            end - 2 == i + 1)
+            words->GetWord(end)->ReplaceTranslations(u"leave"_s, true);
+        break;
+    }
+}
+
+// "sagen" with a person in the dative is "tell", the person right behind it: "Der Arzt hat mir gesagt"
+// the doctor told me.
+void TExpressionDe::RenderSagenAsTell() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (!BaseFormIs(i, u"sagen"_s) || !german::IsAnyVerbForm(*this, i)) continue;
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i, c0, c1);
+        int person = -1;
+        for (int k = std::max(c0, 0); k <= c1 && person < 0; ++k)
+            if (WordInList(k, u"<mir><dir><ihm><ihr><uns><euch><ihnen><Ihnen>"_s) && IsInNounGroup(k) &&
+                !IsInPrepositionalGroup(k) && !WordCategoryIs(k - 1, CatPreposition) &&
+                WordClassInSet(k, WordClassSetOf({233, 234})))
+                person = k;
+        if (person < 0) continue;
+        words->GetWord(i)->ReplaceTranslations(u"tell"_s, true);
+        if (person > i + 1 && IsOneWordGroup(person)) words->MoveWord(person, i + 1, true, false);
+    }
+}
+
+// The present of a full verb with a coming time ("nächstes Wochenende", "kommenden Montag") is the
+// English future: "Wir besuchen nächstes Wochenende unsere Großeltern" we will visit our grandparents
+// next weekend.
+void TExpressionDe::RenderPresentWithComingTime() {
+    static const QString coming = u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes>"_s;
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int c0 = clause.First, c1 = clause.Last;
+        int verb = -1, verbs = 0;
+        bool future = false;
+        for (int k = std::max(c0, 0); k <= c1; ++k) {
+            if (german::IsAnyVerbForm(*this, k)) {
+                ++verbs;
+                verb = k;
+            }
+            if (WordInList(k, coming, true) && german::AccusativeOfTimeLast(*this, k) > k) future = true;
+        }
+        if (!future || verbs != 1 || !WordClassInSet(verb, german::FiniteVerbClasses()) ||
+            words->GetWord(verb)->WordClass > 119 || WordHasFeature(verb, FeatGermanModal) ||
+            BaseFormInList(verb, u"<sein><sein1><haben><werden><werden1><werden2>"_s) ||
+            IsClauseVerbNegated(verb))
+            continue;
+        TExprWordDe* v = words->GetWord(verb);
+        QString main;
+        v->GetMainTranslation(true, main);
+        main = main.section(u'|', 0, 0).trimmed();
+        if (main.isEmpty() || main.contains(u' ')) continue;
+        v->ReplaceTranslations(u"will "_s + main, true);
+        v->SecondCategory = CatLocution;
+    }
+}
+
+} // namespace wf

@@ -1,0 +1,126 @@
+// Readings of German function words the lexicon leaves wrong: declined determiners, the object forms of
+// the personal pronouns, and a function word rather than the bare imperative of a rare verb.
+
+#include "engine/german/expression.h"
+
+#include "foundation/language/language_table.h"
+#include "foundation/text/text_primitives.h"
+#include "tests/engine/support/german_clause_sentence.h"
+#include "tests/engine/support/german_sentence.h"
+#include "tests/engine/support/in_memory_pair.h"
+#include "tests/engine/support/sentence_builder.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::buildGermanClauseSentence;
+using testing::GermanSentences;
+using testing::InMemoryPair;
+using testing::SentenceBuilder;
+
+constexpr int StepArticlesAndNumerals = 3;
+
+// Declined possessives and demonstratives before their noun take the determiner class of their ending
+// and the entry of their base form; object pronouns take the class of their case.
+TEST(GermanFunctionWordReadings, DeclinedDeterminersAndObjectPronouns) {
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"mein_60 my *56"_s, u"dein_60 your *56"_s, u"dieser_60 this *56"_s, u"jeder_60 every *56"_s,
+               u"unser_60 our *56"_s, u"meinen_40 mean *6"_s, u"er_60 he *50"_s, u"ich_60 I *50"_s,
+               u"sieht_52t see *6"_s, u"Bruder_13 brother *1"_s, u"Haus_13 house *1"_s, u"mir_60 me *50"_s,
+               u"sich_60 oneself *50"_s, u"mich_60 me *50"_s, u"ihm_60 him *50"_s});
+    struct Row {
+        const char16_t* text;
+        int word;
+        int wordClass;
+        const char16_t* base; // empty: the word keeps its base form
+    } rows[] = {
+        {u"Mein Bruder sieht.", 0, 210, u"mein"},
+        {u"Er sieht meinen Bruder.", 2, 218, u"mein"},
+        {u"Er sieht meinem Bruder.", 2, 225, u"mein"},
+        {u"Er sieht meine Bruder.", 2, 215, u"mein"},
+        {u"Er sieht deines Hauses.", 2, 222, u"dein"},
+        {u"Er sieht unsere Bruder.", 2, 215, u"unser"},
+        {u"Er sieht diesem Bruder.", 2, 225, u"dieser"},
+        {u"Er sieht jeden Bruder.", 2, 219, u"jeder"},
+        {u"Er sieht jedes Haus.", 2, 223, u"jeder"},
+        // Not before a noun: left alone.
+        {u"Ich meine, er sieht.", 1, -1, u""},
+        // Object pronouns: dative, dative or accusative, accusative.
+        {u"Er sieht mir.", 2, 233, u""},
+        {u"Er sieht sich.", 2, 234, u""},
+        {u"Er sieht mich.", 2, 235, u""},
+        {u"Er sieht ihm.", 2, 233, u""},
+    };
+    for (const Row& r : rows) {
+        const QString text = QString::fromUtf16(r.text);
+        GermanSentences g(pair.subset());
+        TExpressionDe& s = g.split(text);
+        const int before = s.GetWords()->GetWord(r.word)->WordClass;
+        g.runSteps(s, 1, StepArticlesAndNumerals);
+        TExprWordDe* w = s.GetWords()->GetWord(r.word);
+        if (r.wordClass < 0) {
+            EXPECT_EQ(w->WordClass, before) << text.toStdString();
+            continue;
+        }
+        EXPECT_EQ(w->WordClass, r.wordClass) << text.toStdString();
+        if (*r.base) {
+            EXPECT_EQ(StripTrailingDigits(w->BaseForm), QString::fromUtf16(r.base)) << text.toStdString();
+            ASSERT_GT(w->Meanings.GetCount(), 0) << text.toStdString();
+            EXPECT_EQ(w->Meanings.GetItem(0).WordClass, r.wordClass) << text.toStdString();
+        }
+    }
+}
+
+// A function word whose spelling is also the bare imperative of a rare verb is read as the function word,
+// unless the sentence is a command or the word has no such reading.
+TEST(GermanFunctionWordReadings, FunctionWordRatherThanImperative) {
+    const auto reading = [](TBaseExprWord& w, const QString& base, int wordClass, int category) {
+        TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
+        m.BaseForm = base;
+        m.WordClass = wordClass;
+        m.Category = quint8(category);
+    };
+    struct Row {
+        const char16_t* text;
+        const char16_t* verb;
+        int ownClass; // 0: no reading of its own
+        int ownCategory;
+        const char16_t* end;
+        int expectedClass;
+    } rows[] = {
+        {u"weil", u"weilen", 242, CatConjunction, u".", 242},
+        {u"schon", u"schonen", 250, CatAdverb, u".", 250},
+        {u"trotz", u"trotzen", 241, CatPreposition, u".", 241},
+        {u"schon", u"schonen", 250, CatAdverb, u"!", 149},
+        {u"komm", u"kommen", 0, CatNone, u".", 149},
+        // A noun of the same spelling is no function word: the imperative stays.
+        {u"schau", u"schauen", 11, CatNoun, u".", 149},
+    };
+    for (const Row& r : rows) {
+        GermanSentences g;
+        const QString text = QString::fromUtf16(r.text);
+        TExpressionDe& s = g.build([&](SentenceBuilder& b) {
+            b.word(u"er"_s, 231, CatPronoun);
+            b.word(u"ist"_s, 111, CatVerb);
+            b.word(text, 149, CatVerb).set([&](TBaseExprWord& w) {
+                reading(w, QString::fromUtf16(r.verb), 149, CatVerb);
+                if (r.ownClass > 0) reading(w, text, r.ownClass, r.ownCategory);
+            });
+            b.sentenceTexts(QString(), QString::fromUtf16(r.end));
+        });
+        g.runStep(s, StepArticlesAndNumerals);
+        TExprWordDe* w = s.GetWords()->GetWord(2);
+        EXPECT_EQ(w->WordClass, r.expectedClass)
+            << text.toStdString() << QString::fromUtf16(r.end).toStdString();
+        if (r.expectedClass != 149) {
+            EXPECT_EQ(w->BaseForm, text);
+            EXPECT_EQ(w->Meanings.GetCount(), 1) << text.toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace wf
