@@ -74,6 +74,7 @@ FixturePairLines EnglishGermanFixture() {
     FixturePairLines lines;
     lines.Main = {
         u"apple_#1 Apfel *113"_s,
+        u"bald_#4 kahl *70;glatzköpfig *70"_s,
         u"bank_#1 Bank *27;Ufer *33"_s,
         u"bed_#1 Bett *34"_s,
         u"big_#4 groß *70;schwer *70;wichtig *70"_s,
@@ -122,7 +123,7 @@ FixturePairLines EnglishGermanFixture() {
         reference(u"books"_s, EnglishPlural, u"book÷1"_s), reference(u"cities"_s, EnglishPlural, u"city"_s),
         reference(u"wrote"_s, EnglishPast, u"write"_s),   reference(u"written"_s, EnglishParticiple, u"write"_s),
     };
-    // A word the main dictionary has, and one it lacks.
+    // A word the main dictionary has, and one it lacks ("bald" is written alike in both languages).
     lines.User = {u"house_#1 Eigenheim *324"_s, u"gizmo_#1 Dingsbums *34"_s};
     return lines;
 }
@@ -132,6 +133,7 @@ FixturePairLines GermanEnglishFixture() {
     lines.Main = {
         u"Apfel_113 apple *1"_s,
         u"Auto_34 car *1"_s,
+        u"bald_69 soon *5;shortly *5"_s,
         u"Bank_27 bank *1;bench *1"_s,
         u"Baum_111 tree *1"_s,
         u"Bett_34 bed *1"_s,
