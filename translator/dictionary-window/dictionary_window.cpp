@@ -336,6 +336,7 @@ void TfrmExtDict::createClientArea() {
         letters->addWidget(button, (tag - 1) / LettersPerRow, (tag - 1) % LettersPerRow);
         LetterButtons.append(button);
     }
+    letters->setColumnStretch(LettersPerRow, 1);
     tbrLitery->hide();
     column->addWidget(tbrLitery);
 
@@ -387,6 +388,7 @@ void TfrmExtDict::createClientArea() {
     redSlownik->setFrameShape(QFrame::NoFrame);
     redSlownik->setMinimumWidth(100);
     redSlownik->setFocusPolicy(Qt::ClickFocus);
+    redSlownik->document()->setDocumentMargin(8);
     redSlownikUkryty = new QTextEdit(pnlSlownik);
     redSlownikUkryty->setObjectName(QStringLiteral("redSlownikUkryty"));
     redSlownikUkryty->hide();

@@ -109,8 +109,7 @@ public:
 
     // ---- article ----
     void ClearArticle();
-    // Appends the article of an entry of a dictionary of the merged list (until the article renderer
-    // comes: the headword and the entry's line).
+    // Appends the article of an entry of a dictionary of the merged list.
     void RenderEntry(TTransMainDictionary& dictionary, int entry, bool small, bool showPhrases,
                      const QString& prefix);
     // Appends the articles of the base forms of a word form (the translator only).

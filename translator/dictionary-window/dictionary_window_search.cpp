@@ -4,7 +4,9 @@
 #include "translator/dictionary-window/dictionary_window.h"
 
 #include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/entry/dictionary_meaning.h"
 #include "dictionary/entry/dictionary_references.h"
+#include "dictionary/grammar/part_of_speech_texts.h"
 #include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
@@ -307,15 +309,34 @@ void TfrmExtDict::showArticleOfEntry(int listIndex, int entryIndex, int row, boo
 
 void TfrmExtDict::RenderEntry(TTransMainDictionary& dictionary, int entry, bool small, bool showPhrases,
                               const QString& prefix) {
+    // A plain article until the full one comes: the headword, then per subentry its part of speech and the
+    // translations of its visible meanings.
     (void)showPhrases;
-    const QString line = dictionary.GetFormattedLine(entry);
-    if (line.isEmpty()) return;
-    const QString headword = dictionary.NormalizeKey(line);
+    const TTransDictionaryEntry* parsed = dictionary.GetEntry(entry);
+    if (!parsed) throw std::runtime_error("no entry to render");
+    const int interfaceLanguage = TransSettings ? TransSettings->GUILang : LanguageEnglish;
     const bool atStart = Article->length() == 0;
     Article->setSelection(Article->length(), 0);
-    if (!prefix.isEmpty()) AppendStyledEntryText(Article.get(), prefix, 11, LanguageEnglish, !atStart, false, small);
-    AppendStyledEntryText(Article.get(), headword, 0, m_source, !atStart && prefix.isEmpty(), true, small);
-    AppendStyledEntryText(Article.get(), dictionary.ValuePart(line).trimmed(), 5, m_target, false, true, small);
+    if (!prefix.isEmpty()) AppendStyledEntryText(Article.get(), prefix, 11, interfaceLanguage, !atStart, false, small);
+    AppendStyledEntryText(Article.get(), parsed->Headword, 0, m_source, !atStart && prefix.isEmpty(), true, small);
+    const int subentries = parsed->Subentries.Count();
+    for (int i = 0; i < subentries; ++i) {
+        const TTransDictionarySubentry* subentry = parsed->Subentries.Items(i);
+        QStringList translations;
+        for (int m = 0; m < subentry->Meanings.Count(); ++m) {
+            const TTransDictionaryMeaning* meaning = subentry->Meanings.Items(m);
+            if (!meaning->Hidden && !meaning->ProductHidden) translations.append(meaning->TranslationsText());
+        }
+        if (translations.isEmpty()) continue;
+        if (subentries > 1)
+            AppendStyledEntryText(Article.get(), QStringLiteral("%1. ").arg(i + 1), 4, interfaceLanguage, false, false,
+                                  small);
+        const QString partOfSpeech =
+            GrammarCodeAbbreviation(subentry->Code, quint8(m_source), quint8(interfaceLanguage));
+        if (!partOfSpeech.isEmpty())
+            AppendStyledEntryText(Article.get(), partOfSpeech + u' ', 9, interfaceLanguage, false, false, small);
+        AppendStyledEntryText(Article.get(), translations.join(QStringLiteral(", ")), 5, m_target, false, true, small);
+    }
 }
 
 void TfrmExtDict::ShowReferences(const TReferences& references, bool small, bool mainShown, const QString& word) {

@@ -124,7 +124,7 @@ FixturePairLines EnglishGermanFixture() {
         reference(u"wrote"_s, EnglishPast, u"write"_s),   reference(u"written"_s, EnglishParticiple, u"write"_s),
     };
     // A word the main dictionary has, and one it lacks ("bald" is written alike in both languages).
-    lines.User = {u"house_#1 Eigenheim *324"_s, u"gizmo_#1 Dingsbums *34"_s};
+    lines.User = {u"house_#1 Eigenheim"_s, u"gizmo_#1 Dingsbums"_s};
     return lines;
 }
 
@@ -177,7 +177,7 @@ FixturePairLines GermanEnglishFixture() {
         reference(u"Mäuse"_s, GermanPlural, u"Maus"_s),    reference(u"Bücher"_s, GermanPlural, u"Buch"_s),
         reference(u"schrieb"_s, GermanPast, u"schreiben"_s),
     };
-    lines.User = {u"Haus_324 dwelling *1"_s, u"Dings_34 thingamajig *1"_s};
+    lines.User = {u"Haus_324 dwelling"_s, u"Dings_34 thingamajig"_s};
     return lines;
 }
 
