@@ -47,6 +47,13 @@ void splitBaseForm(const QString& base, QString& word, QString& key) {
     key = mark < 0 ? QString() : base.mid(mark + 1);
 }
 
+// A text with its accents removed, as the nearest entry compares headwords. German umlauts become their bare
+// vowels, as the dictionary order sorts them ("Mül" lies among "Mulde" and "Müll"), not "ue" as the general
+// folding writes them, which would lead "Mül" to "Müesli".
+QString nearestEntryFolding(const QString& text, int language) {
+    return RemoveAccents(language == LanguageGerman ? StripUmlauts(text, false) : text, language);
+}
+
 } // namespace
 
 // ---- the search field ----
@@ -190,13 +197,13 @@ bool TfrmExtDict::FindAndShow(const QString& word, bool nearest) {
     if (!found) {
         const int count = main->Count();
         const auto folded = [&](int index) {
-            return index >= 0 && index < count ? RemoveAccents(main->GetEntryText(index), m_source) : QString();
+            return index >= 0 && index < count ? nearestEntryFolding(main->GetEntryText(index), m_source) : QString();
         };
         const auto beginsWith = [&](int index, const QString& start) {
             const QString entry = folded(index);
             return !entry.isEmpty() && entry.startsWith(start, Qt::CaseInsensitive);
         };
-        QString start = RemoveAccents(word, m_source);
+        QString start = nearestEntryFolding(word, m_source);
         int b = std::clamp(failedPosition, 0, std::max(count - 1, 0));
         while (b > 0 && beginsWith(b - 1, start))
             --b;

@@ -157,6 +157,8 @@ FixturePairLines GermanEnglishFixture() {
         u"klein_70 small *4;little *4"_s,
         u"Maus_231z mouse *1"_s,
         u"Milch_27 milk *1"_s,
+        u"Müesli_33 muesli *1"_s,
+        u"Mulde_27 hollow *1;trough *1"_s,
         u"Müller_13o miller *1"_s,
         u"Nacht_231 night *1"_s,
         u"schreiben_50t write *6"_s,

@@ -223,7 +223,9 @@ TEST_F(DictionaryWindowTest, TheNearestEntryCutsTheWordUntilSomeEntryBeginsWithI
         {EnglishGerman, "cafe", "café"},                 // accents ignored
         {EnglishGerman, "gardxyz", "garden"},
         {EnglishGerman, "q", "river"},                   // one letter: where the lookup lands
-        {GermanEnglish, "Mül", "Müller"},                // the umlaut written out on both sides
+        {GermanEnglish, "Mül", "Mulde"},                 // "ü" sorts as "u": not "Müesli" by "ue"
+        {GermanEnglish, "Müllx", "Müller"},
+        {GermanEnglish, "Muelx", "Müesli"},              // "ue" as typed
         {GermanEnglish, "Hausx", "Haus  [user dict.]"},
     };
     for (const NearestCase& c : cases) {
