@@ -37,14 +37,17 @@ void waitForWindow() {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-std::unique_ptr<QWidget> dictionaryScene(bool wordList, int interfaceLanguage, const QString& word, int pair) {
+std::unique_ptr<QWidget> dictionaryScene(bool wordList, int interfaceLanguage, const QString& word,
+                                         int pair) {
     auto environment = std::make_unique<testing::FixtureEnvironment>([wordList](TOBWAppConst& record) {
         if (wordList) record.Features.reset(FeatureNoHeadwordList);
     });
     testing::FixtureEnvironment* fixture = environment.get();
     auto window = std::make_unique<TfrmExtDict>();
     new SceneEnvironment(std::move(environment), window.get());
-    window->OpenDictionarySet = [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); };
+    window->OpenDictionarySet = [fixture](int source, int target) {
+        fixture->OpenDictionarySet(source, target);
+    };
     fixture->LoadSettings();
     fixture->SetInterfaceLanguage(interfaceLanguage);
     if (wordList) TransSettings->SetDictToolbarLetters(true);
@@ -57,18 +60,20 @@ std::unique_ptr<QWidget> dictionaryScene(bool wordList, int interfaceLanguage, c
     return window;
 }
 
-const WindowSceneRegistration wordEnglish(
-    u"dictionary-window-word-en"_s, u"Dictionary window: an English word, English interface"_s,
-    [] { return dictionaryScene(false, LanguageEnglish, u"book"_s, PairEnglishGerman); });
-const WindowSceneRegistration wordGerman(
-    u"dictionary-window-word-de"_s, u"Dictionary window: a German word, German interface"_s,
-    [] { return dictionaryScene(false, LanguageGerman, u"sehen"_s, PairGermanEnglish); });
-const WindowSceneRegistration listEnglish(
-    u"dictionary-window-list-en"_s, u"Dictionary window with word list and letters, English interface"_s,
-    [] { return dictionaryScene(true, LanguageEnglish, u"house"_s, PairEnglishGerman); });
-const WindowSceneRegistration listGerman(
-    u"dictionary-window-list-de"_s, u"Dictionary window with word list and letters, German interface"_s,
-    [] { return dictionaryScene(true, LanguageGerman, u"Haus"_s, PairGermanEnglish); });
+const WindowSceneRegistration
+    wordEnglish(u"dictionary-window-word-en"_s, u"Dictionary window: an English word, English interface"_s,
+                [] { return dictionaryScene(false, LanguageEnglish, u"book"_s, PairEnglishGerman); });
+const WindowSceneRegistration
+    wordGerman(u"dictionary-window-word-de"_s, u"Dictionary window: a German word, German interface"_s,
+               [] { return dictionaryScene(false, LanguageGerman, u"sehen"_s, PairGermanEnglish); });
+const WindowSceneRegistration
+    listEnglish(u"dictionary-window-list-en"_s,
+                u"Dictionary window with word list and letters, English interface"_s,
+                [] { return dictionaryScene(true, LanguageEnglish, u"house"_s, PairEnglishGerman); });
+const WindowSceneRegistration
+    listGerman(u"dictionary-window-list-de"_s,
+               u"Dictionary window with word list and letters, German interface"_s,
+               [] { return dictionaryScene(true, LanguageGerman, u"Haus"_s, PairGermanEnglish); });
 
 } // namespace
 

@@ -279,8 +279,10 @@ void TfrmExtDict::createToolBars() {
         tbrMainZew->addWidget(button);
         return button;
     };
-    btnHistoriaBackZew = historyButton("btnHistoriaBackZew", actHistoriaBack, pmnHistoriaBack, "pmnHistoriaBack");
-    btnHistoriaNextZew = historyButton("btnHistoriaNextZew", actHistoriaNext, pmnHistoriaNext, "pmnHistoriaNext");
+    btnHistoriaBackZew =
+        historyButton("btnHistoriaBackZew", actHistoriaBack, pmnHistoriaBack, "pmnHistoriaBack");
+    btnHistoriaNextZew =
+        historyButton("btnHistoriaNextZew", actHistoriaNext, pmnHistoriaNext, "pmnHistoriaNext");
 
     addToolBarBreak();
     tbrMainZew2 = addToolBar(QString());
@@ -487,7 +489,8 @@ void TfrmExtDict::applyWordListVisibility() {
 void TfrmExtDict::ApplySettings() {
     if (!TransSettings) return;
     const TTransSettings& s = *TransSettings;
-    if (s.DictLeft > 0 && s.DictWidth > 0 && s.DictHeight > 0) setGeometry(s.DictLeft, s.DictTop, s.DictWidth, s.DictHeight);
+    if (s.DictLeft > 0 && s.DictWidth > 0 && s.DictHeight > 0)
+        setGeometry(s.DictLeft, s.DictTop, s.DictWidth, s.DictHeight);
     if (s.DictWordlistWidth > 0 && s.DictWordlistWidth < width()) {
         const int total = std::max(splSlownik->width(), width());
         splSlownik->setSizes({s.DictWordlistWidth, std::max(total - s.DictWordlistWidth, 100)});
@@ -545,10 +548,12 @@ void TfrmExtDict::ApplyGuiTexts() {
     mniHistoria->setTitle(text(TextHistoryMenu));
     mniOpcje->setTitle(text(TextOptionsMenu));
     actZamknijWew->setText(TransSettings ? TransSettings->Texts.Text(TextClose) : text(TextClose));
-    for (const auto& [action, id] : {std::pair{actHistoriaBack, TextPreviousWord}, {actHistoriaNext, TextNextWord},
+    for (const auto& [action, id] : {std::pair{actHistoriaBack, TextPreviousWord},
+                                     {actHistoriaNext, TextNextWord},
                                      {actSzybkieSzukanie, TextFastSearch},
                                      {actWyswietlajNajblizszeHaslo, TextNearestEntry},
-                                     {actPokazListeHasel, TextWordList}, {actReverseDirection, TextReverseDirection}}) {
+                                     {actPokazListeHasel, TextWordList},
+                                     {actReverseDirection, TextReverseDirection}}) {
         action->setText(text(id));
         action->setToolTip(withoutAmpersand(text(id)));
     }
@@ -675,8 +680,7 @@ bool TfrmExtDict::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -44,7 +44,8 @@ void TfrmExtDict::GoToHistoryItem(int index) {
     History.Navigating = true;
     int pair = 0;
     QString word;
-    if (index >= 0 && index < History.Count() && TDictionaryHistory::ParseEntry(History.Items[index], pair, word)) {
+    if (index >= 0 && index < History.Count() &&
+        TDictionaryHistory::ParseEntry(History.Items[index], pair, word)) {
         History.Position = index;
         const bool fast = actSzybkieSzukanie->isChecked();
         actSzybkieSzukanie->setChecked(false);

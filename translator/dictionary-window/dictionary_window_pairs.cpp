@@ -78,7 +78,8 @@ void TfrmExtDict::applyLanguageControls() {
         constexpr int NameAndSize = FontPartName | FontPartSize;
         AssignEditFont(edtSzukajZew, TransSettings->FontInterface, NameAndSize);
         QFont listFont = lsbSlownik->font();
-        if (!TransSettings->FontWordlist.Name.isEmpty()) listFont.setFamilies({TransSettings->FontWordlist.Name});
+        if (!TransSettings->FontWordlist.Name.isEmpty())
+            listFont.setFamilies({TransSettings->FontWordlist.Name});
         if (TransSettings->FontWordlist.Size > 0) listFont.setPointSize(TransSettings->FontWordlist.Size);
         lsbSlownik->setFont(listFont);
         AssignRichEditFont(Article.get(), TransSettings->FontDictionary, NameAndSize);

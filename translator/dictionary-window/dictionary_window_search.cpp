@@ -197,7 +197,8 @@ bool TfrmExtDict::FindAndShow(const QString& word, bool nearest) {
     if (!found) {
         const int count = main->Count();
         const auto folded = [&](int index) {
-            return index >= 0 && index < count ? nearestEntryFolding(main->GetEntryText(index), m_source) : QString();
+            return index >= 0 && index < count ? nearestEntryFolding(main->GetEntryText(index), m_source)
+                                               : QString();
         };
         const auto beginsWith = [&](int index, const QString& start) {
             const QString entry = folded(index);
@@ -221,7 +222,8 @@ bool TfrmExtDict::FindAndShow(const QString& word, bool nearest) {
             WordList->Recount();
             FillWordList(std::min(global, WordList->Maximum()));
             if (nearest) {
-                const int row = std::clamp(global - WordList->ScrollPosition(), 0, std::max(WordList->RowCount() - 1, 0));
+                const int row =
+                    std::clamp(global - WordList->ScrollPosition(), 0, std::max(WordList->RowCount() - 1, 0));
                 SelectRow(row);
                 ShowArticleOfRow(row, true, false);
             }
@@ -324,8 +326,10 @@ void TfrmExtDict::RenderEntry(TTransMainDictionary& dictionary, int entry, bool 
     const int interfaceLanguage = TransSettings ? TransSettings->GUILang : LanguageEnglish;
     const bool atStart = Article->length() == 0;
     Article->setSelection(Article->length(), 0);
-    if (!prefix.isEmpty()) AppendStyledEntryText(Article.get(), prefix, 11, interfaceLanguage, !atStart, false, small);
-    AppendStyledEntryText(Article.get(), parsed->Headword, 0, m_source, !atStart && prefix.isEmpty(), true, small);
+    if (!prefix.isEmpty())
+        AppendStyledEntryText(Article.get(), prefix, 11, interfaceLanguage, !atStart, false, small);
+    AppendStyledEntryText(Article.get(), parsed->Headword, 0, m_source, !atStart && prefix.isEmpty(), true,
+                          small);
     const int subentries = parsed->Subentries.Count();
     for (int i = 0; i < subentries; ++i) {
         const TTransDictionarySubentry* subentry = parsed->Subentries.Items(i);
@@ -336,17 +340,20 @@ void TfrmExtDict::RenderEntry(TTransMainDictionary& dictionary, int entry, bool 
         }
         if (translations.isEmpty()) continue;
         if (subentries > 1)
-            AppendStyledEntryText(Article.get(), QStringLiteral("%1. ").arg(i + 1), 4, interfaceLanguage, false, false,
-                                  small);
+            AppendStyledEntryText(Article.get(), QStringLiteral("%1. ").arg(i + 1), 4, interfaceLanguage,
+                                  false, false, small);
         const QString partOfSpeech =
             GrammarCodeAbbreviation(subentry->Code, quint8(m_source), quint8(interfaceLanguage));
         if (!partOfSpeech.isEmpty())
-            AppendStyledEntryText(Article.get(), partOfSpeech + u' ', 9, interfaceLanguage, false, false, small);
-        AppendStyledEntryText(Article.get(), translations.join(QStringLiteral(", ")), 5, m_target, false, true, small);
+            AppendStyledEntryText(Article.get(), partOfSpeech + u' ', 9, interfaceLanguage, false, false,
+                                  small);
+        AppendStyledEntryText(Article.get(), translations.join(QStringLiteral(", ")), 5, m_target, false,
+                              true, small);
     }
 }
 
-void TfrmExtDict::ShowReferences(const TReferences& references, bool small, bool mainShown, const QString& word) {
+void TfrmExtDict::ShowReferences(const TReferences& references, bool small, bool mainShown,
+                                 const QString& word) {
     if (IsDictionaryProgram) return;
     TTransMainDictionary* main = mainDictionary();
     TDictionaryList* list = displayed();
@@ -368,8 +375,9 @@ void TfrmExtDict::ShowReferences(const TReferences& references, bool small, bool
         AppendStyledEntryText(Article.get(), word, 0, m_source, false, true, small);
     }
     std::set<QString> shown;
-    const QString prefix = GetGuiText(TransSettings ? TransSettings->GUILang : LanguageEnglish, TextBaseFormOf) +
-                           QStringLiteral(": ");
+    const QString prefix =
+        GetGuiText(TransSettings ? TransSettings->GUILang : LanguageEnglish, TextBaseFormOf) +
+        QStringLiteral(": ");
     for (int i = 0; i < usable.Count(); ++i) {
         QString base, key;
         splitBaseForm(usable.Items(i)->BaseForm, base, key);

@@ -157,8 +157,7 @@ TWordListKeyStep WordListKey(const TWordListKeyState& state, int key, bool ctrl)
     case Qt::Key_Right:
         if (r == v - 1 && s < m) step = {true, s + 1, v - 1};
         return step;
-    default:
-        return step;
+    default: return step;
     }
 }
 
@@ -167,20 +166,13 @@ int WordListOwnMove(int row, int rows, int visible, int key) {
     const int last = rows - 1;
     const int page = std::max(visible - 1, 1);
     switch (key) {
-    case Qt::Key_Up:
-        return row < 0 ? 0 : (row > 0 ? row - 1 : -1);
-    case Qt::Key_Down:
-        return row < 0 ? 0 : (row < last ? row + 1 : -1);
-    case Qt::Key_Home:
-        return row != 0 ? 0 : -1;
-    case Qt::Key_End:
-        return row != last ? last : -1;
-    case Qt::Key_PageUp:
-        return row != 0 ? std::max(row - page, 0) : -1;
-    case Qt::Key_PageDown:
-        return row != last ? std::min(std::max(row, 0) + page, last) : -1;
-    default:
-        return -1;
+    case Qt::Key_Up: return row < 0 ? 0 : (row > 0 ? row - 1 : -1);
+    case Qt::Key_Down: return row < 0 ? 0 : (row < last ? row + 1 : -1);
+    case Qt::Key_Home: return row != 0 ? 0 : -1;
+    case Qt::Key_End: return row != last ? last : -1;
+    case Qt::Key_PageUp: return row != 0 ? std::max(row - page, 0) : -1;
+    case Qt::Key_PageDown: return row != last ? std::min(std::max(row, 0) + page, last) : -1;
+    default: return -1;
     }
 }
 

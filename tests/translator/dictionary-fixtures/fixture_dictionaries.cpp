@@ -60,8 +60,10 @@ bool writeLines(const QString& path, const QStringList& lines) {
 bool writePair(int source, int target, const FixturePairLines& lines, const QString& dataFolder,
                const QString& userFolder) {
     const QString main = TDictionariesSet::BuildFileName(KindMain, source, target, QString(), target);
-    const QString references = TDictionariesSet::BuildFileName(KindReference, source, source, QString(), target);
-    const QString user = TDictionariesSet::BuildFileName(KindUser, source, target, userFolder, LanguageEnglish);
+    const QString references =
+        TDictionariesSet::BuildFileName(KindReference, source, source, QString(), target);
+    const QString user =
+        TDictionariesSet::BuildFileName(KindUser, source, target, userFolder, LanguageEnglish);
     (void)dataFolder; // the names above come from the record's test-data folder, which is dataFolder
     return writeLines(main, sortedLines(lines.Main, u'_', source)) &&
            writeLines(references, sortedLines(lines.Reference, ReferenceSeparator, source)) &&
@@ -116,12 +118,18 @@ FixturePairLines EnglishGermanFixture() {
         u"write_#6 schreiben *50t"_s,
     };
     lines.Reference = {
-        reference(u"house"_s, EnglishBase, u"house÷1"_s), reference(u"houses"_s, EnglishPlural, u"house÷1"_s),
-        reference(u"went"_s, EnglishPast, u"go"_s),       reference(u"gone"_s, EnglishParticiple, u"go"_s),
-        reference(u"saw"_s, EnglishPast, u"see÷1"_s),     reference(u"seen"_s, EnglishParticiple, u"see"_s),
-        reference(u"mice"_s, EnglishPlural, u"mouse÷1"_s), reference(u"trees"_s, EnglishPlural, u"tree÷1"_s),
-        reference(u"books"_s, EnglishPlural, u"book÷1"_s), reference(u"cities"_s, EnglishPlural, u"city"_s),
-        reference(u"wrote"_s, EnglishPast, u"write"_s),   reference(u"written"_s, EnglishParticiple, u"write"_s),
+        reference(u"house"_s, EnglishBase, u"house÷1"_s),
+        reference(u"houses"_s, EnglishPlural, u"house÷1"_s),
+        reference(u"went"_s, EnglishPast, u"go"_s),
+        reference(u"gone"_s, EnglishParticiple, u"go"_s),
+        reference(u"saw"_s, EnglishPast, u"see÷1"_s),
+        reference(u"seen"_s, EnglishParticiple, u"see"_s),
+        reference(u"mice"_s, EnglishPlural, u"mouse÷1"_s),
+        reference(u"trees"_s, EnglishPlural, u"tree÷1"_s),
+        reference(u"books"_s, EnglishPlural, u"book÷1"_s),
+        reference(u"cities"_s, EnglishPlural, u"city"_s),
+        reference(u"wrote"_s, EnglishPast, u"write"_s),
+        reference(u"written"_s, EnglishParticiple, u"write"_s),
     };
     // A word the main dictionary has, and one it lacks ("bald" is written alike in both languages).
     lines.User = {u"house_#1 Eigenheim"_s, u"gizmo_#1 Dingsbums"_s};
@@ -173,10 +181,14 @@ FixturePairLines GermanEnglishFixture() {
         u"Wasser_33 water *1"_s,
     };
     lines.Reference = {
-        reference(u"Häuser"_s, GermanPlural, u"Haus"_s),   reference(u"Hauses"_s, GermanGenitive, u"Haus"_s),
-        reference(u"ging"_s, GermanPast, u"gehen"_s),      reference(u"gegangen"_s, GermanParticiple, u"gehen"_s),
-        reference(u"sah"_s, GermanPast, u"sehen"_s),       reference(u"Bäume"_s, GermanPlural, u"Baum"_s),
-        reference(u"Mäuse"_s, GermanPlural, u"Maus"_s),    reference(u"Bücher"_s, GermanPlural, u"Buch"_s),
+        reference(u"Häuser"_s, GermanPlural, u"Haus"_s),
+        reference(u"Hauses"_s, GermanGenitive, u"Haus"_s),
+        reference(u"ging"_s, GermanPast, u"gehen"_s),
+        reference(u"gegangen"_s, GermanParticiple, u"gehen"_s),
+        reference(u"sah"_s, GermanPast, u"sehen"_s),
+        reference(u"Bäume"_s, GermanPlural, u"Baum"_s),
+        reference(u"Mäuse"_s, GermanPlural, u"Maus"_s),
+        reference(u"Bücher"_s, GermanPlural, u"Buch"_s),
         reference(u"schrieb"_s, GermanPast, u"schreiben"_s),
     };
     lines.User = {u"Haus_324 dwelling"_s, u"Dings_34 thingamajig"_s};

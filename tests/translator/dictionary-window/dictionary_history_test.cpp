@@ -73,12 +73,12 @@ TEST_F(DictionaryHistoryTest, TheOldestGoBeyondTheMaximumHeldTo1To1000) {
 TEST_F(DictionaryHistoryTest, BadStoredEntriesAreSkipped) {
     const QStringList stored = {
         u"[ende] house"_s,
-        u"[ende]"_s,         // shorter than eight characters
-        u"[ende] "_s,        // no word
-        u"[xxyy] word"_s,    // no language
-        u"[plen] dom"_s,     // a pair the product does not offer
-        u"ende] house"_s,    // no bracket
-        u"[ende]house"_s,    // no blank
+        u"[ende]"_s,      // shorter than eight characters
+        u"[ende] "_s,     // no word
+        u"[xxyy] word"_s, // no language
+        u"[plen] dom"_s,  // a pair the product does not offer
+        u"ende] house"_s, // no bracket
+        u"[ende]house"_s, // no blank
         u"x"_s,
         u""_s,
         u"[deen] Baum"_s,

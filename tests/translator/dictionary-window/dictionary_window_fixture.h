@@ -36,7 +36,9 @@ protected:
         window = std::make_unique<TfrmExtDict>();
         window->EditTimer->setInterval(1);
         window->ListTimer->setInterval(1);
-        window->OpenDictionarySet = [this](int source, int target) { env->OpenDictionarySet(source, target); };
+        window->OpenDictionarySet = [this](int source, int target) {
+            env->OpenDictionarySet(source, target);
+        };
         changeSettings(*TransSettings);
         env->LoadSettings();
         window->resize(646, 422);

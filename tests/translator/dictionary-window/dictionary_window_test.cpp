@@ -222,10 +222,10 @@ TEST_F(DictionaryWindowTest, TheNearestEntryCutsTheWordUntilSomeEntryBeginsWithI
         {EnglishGerman, "brx", "bread"},                 // cut to "br"
         {EnglishGerman, "cafe", "café"},                 // accents ignored
         {EnglishGerman, "gardxyz", "garden"},
-        {EnglishGerman, "q", "river"},                   // one letter: where the lookup lands
-        {GermanEnglish, "Mül", "Mulde"},                 // "ü" sorts as "u": not "Müesli" by "ue"
+        {EnglishGerman, "q", "river"},   // one letter: where the lookup lands
+        {GermanEnglish, "Mül", "Mulde"}, // "ü" sorts as "u": not "Müesli" by "ue"
         {GermanEnglish, "Müllx", "Müller"},
-        {GermanEnglish, "Muelx", "Müesli"},              // "ue" as typed
+        {GermanEnglish, "Muelx", "Müesli"}, // "ue" as typed
         {GermanEnglish, "Hausx", "Haus  [user dict.]"},
     };
     for (const NearestCase& c : cases) {
@@ -294,7 +294,8 @@ TEST_F(DictionaryWindowTest, HistoryKeepsTheWordsShownAndGoesBackAcrossPairs) {
 }
 
 TEST_F(DictionaryWindowTest, HistoryFromTheSettingsSkipsBadEntriesAndIsStoredBack) {
-    TransSettings->DictHistory = {u"[ende] tree"_s, u"[ende"_s, u"[xxyy] word"_s, u"[plen] dom"_s, u"[deen] Haus"_s};
+    TransSettings->DictHistory = {u"[ende] tree"_s, u"[ende"_s, u"[xxyy] word"_s, u"[plen] dom"_s,
+                                  u"[deen] Haus"_s};
     TransSettings->DictHistoryMax = 5000;
     window->ApplySettings();
     EXPECT_EQ(window->History.Items, (QStringList{u"[ende] tree"_s, u"[deen] Haus"_s}));
