@@ -1,0 +1,273 @@
+#pragma once
+
+// TfrmExtDict, the bilingual dictionary window of the translator: for one language pair at a time a
+// search field with incremental search, the virtual list of all headwords of the pair's displayed
+// dictionaries (with its own scroll bar and a letter bar), the article of the selected entry and a
+// history of the words looked up.
+//
+// In the translator it is an always-on-top window beside the main window: closing it (or Esc) only hides
+// it, and every showing starts with an empty search field and article. The window creates no
+// dictionaries of its own: it asks the dictionary sets for subset 3 of the pair (2 in the dictionary
+// program) and reads the options of the settings object, with which it registers its listeners when it
+// is created.
+//
+// The word list runs whether it is shown or not: where the product hides it (feature 6), Up and Down in
+// the search field still step through the entries, and the number of rows on view is counted from the
+// window's height.
+//
+// Waits: a change of the search field is looked up EditTimer's interval (300 ms) after the last change;
+// a row reached by a key is shown ListTimer's interval (400 ms) after the last move, a row clicked with
+// the mouse or chosen by a letter at once. Tests may shorten both intervals.
+
+#include "translator/dictionary-window/dictionary_history.h"
+#include "translator/dictionary-window/dictionary_window_interface.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPair>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QSplitter;
+class QTextEdit;
+class QTimer;
+class QToolBar;
+class QToolButton;
+
+namespace wf {
+
+class TDictionariesSubset;
+class TDictionaryList;
+class TReferences;
+class TTransMainDictionary;
+class TWordListModel;
+class TextEditView;
+
+class TfrmExtDict : public QMainWindow, public DictionaryWindowInterface {
+    Q_OBJECT
+public:
+    explicit TfrmExtDict(QWidget* parent = nullptr);
+    ~TfrmExtDict() override;
+
+    // ---- entry points of the other windows ----
+    void SelectLanguagePair(int pair) override;
+    bool ShowWord(const QString& word, int pair) override;
+    void ChangePairKeepingText(int pair) override;
+    void GoToEntry(const QString& text) override;
+    void ShowText(const QString& text) override;
+    void MinimizeWindow() override;
+    void RefreshArticle() override;
+    bool ShowExactWord(const QString& word) override;
+    int CurrentPair() const override { return m_pair; }
+    bool ArticleShown() const override { return m_articleShown; }
+    void ShowWindow() override;
+    bool IsWindowVisible() const override;
+
+    // ---- listeners of the settings object ----
+    void ApplySettings();
+    void StoreSettings();
+    void ApplyGuiTexts();
+    void UserDictChanging();
+    void UserDictChanged();
+
+    // ---- word list and search ----
+    // Looks a word (dictionaries' spelling) up: the secondary dictionaries, the main dictionary, the word
+    // forms, the derived words; when nothing is found the list goes to the nearest entry, whose article
+    // is shown with nearest set. Whether something was found.
+    bool FindAndShow(const QString& word, bool nearest);
+    // Fills the rows on view from a global position of the merged list.
+    void FillWordList(int position);
+    // Recounts the rows on view and the scroll range and keeps the selected row on view.
+    void pnlSlownikMainResize();
+    // Resets the list to the top of the merged list.
+    void UpdateWordListScrollBar();
+    // Shows the article of a row on view (clear: empty the article first; copy: the headword goes into the
+    // search field).
+    void ShowArticleOfRow(int row, bool clear, bool copy);
+    // Scrolls so that the global row is on view and selects it.
+    void SelectGlobalRow(int globalRow);
+    // Shows only the matches of the last pattern search (on) or every entry again.
+    void SetPatternView(bool on);
+    void UpdateLetterToolbar();
+    // The key-down handler of the list: true when the key is one of the list's own rules (then the row is
+    // selected and shown as after a click).
+    bool WordListKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    // A row chosen in the list: shown at once after a mouse press or a letter, else after ListTimer.
+    void WordListClick();
+    // Selects a row on view (-1: none) without showing it.
+    void SelectRow(int row);
+    int SelectedRow() const;
+
+    // ---- article ----
+    void ClearArticle();
+    // Appends the article of an entry of a dictionary of the merged list.
+    void RenderEntry(TTransMainDictionary& dictionary, int entry, bool small, bool showPhrases,
+                     const QString& prefix);
+    // Appends the articles of the base forms of a word form (the translator only).
+    void ShowReferences(const TReferences& references, bool small, bool mainShown, const QString& word);
+
+    // ---- history ----
+    void AddToHistory(const QString& word);
+    void GoToHistoryItem(int index);
+    void BuildHistoryMenus();
+    void ResetHistoryPosition();
+    void SpeakWord(const QString& word);
+
+    // ---- hooks the program sets ----
+    // Makes sure the dictionaries of two languages are loaded (the settings' dictionary opening, with its
+    // wait message). Without it the settings object's quiet opening is used.
+    std::function<void(int sourceLanguage, int targetLanguage)> OpenDictionarySet;
+    // Reads a word aloud (the speech component); nothing without it.
+    std::function<void(const QString& word)> Speak;
+
+    // ---- state ----
+    bool IsDictionaryProgram = false;
+    TDictionariesSubset* Subset = nullptr;
+    TWordListModel* WordList = nullptr;
+    TDictionaryHistory History;
+    QString CurrentHeadword;
+    int CurrentRow = -1;
+    bool Busy = false;
+    bool SwitchingPair = false;
+    bool Debounce = true;
+    bool ClickNow = false;
+    // The check of "read current word" (the speech commands set it).
+    bool ReadCurrentWord = false;
+    // Pieces of the article written as hidden text (start, end).
+    QList<QPair<int, int>> HiddenRanges;
+
+    // ---- controls (names as the form has them) ----
+    QWidget* tbrLitery = nullptr;
+    QList<QToolButton*> LetterButtons;
+    QToolBar* tbrMainZew = nullptr;
+    QComboBox* cmbLanguagePair = nullptr;
+    QToolButton* btnSlownikAng = nullptr;
+    QToolButton* btnSlownikPol = nullptr;
+    QToolButton* btnHistoriaBackZew = nullptr;
+    QToolButton* btnHistoriaNextZew = nullptr;
+    QMenu* pmnHistoriaBack = nullptr;
+    QMenu* pmnHistoriaNext = nullptr;
+    QToolBar* tbrMainZew2 = nullptr;
+    QWidget* Panel5 = nullptr;
+    QLineEdit* edtSzukajZew = nullptr;
+    QPushButton* btnSzukajZew = nullptr;
+    QPushButton* btnPokazWszystkie = nullptr;
+    QWidget* pnlSlownikMain = nullptr;
+    QSplitter* splSlownik = nullptr;
+    QWidget* pnlListaSlow = nullptr;
+    QListView* lsbSlownik = nullptr;
+    QScrollBar* scbSlownik = nullptr;
+    QWidget* pnlSlownik = nullptr;
+    QTextEdit* redSlownik = nullptr;
+    QTextEdit* redSlownikUkryty = nullptr;
+    QTextEdit* redPrint = nullptr;
+    std::unique_ptr<TextEditView> Article; // the view over redSlownik
+
+    QMenu* mniHaslo = nullptr;
+    QMenu* mniHistoria = nullptr;
+    QMenu* mniOpcje = nullptr;
+    QAction* mniHistoriaWyczysc = nullptr;
+    QAction* mniSlownik1 = nullptr;
+    QAction* mniSlownik2 = nullptr;
+    QAction* actZamknijWew = nullptr;
+    QAction* actHistoriaBack = nullptr;
+    QAction* actHistoriaNext = nullptr;
+    QAction* actSzybkieSzukanie = nullptr;
+    QAction* actWyswietlajNajblizszeHaslo = nullptr;
+    QAction* actPokazListeHasel = nullptr;
+    QAction* actLitery = nullptr;
+    QAction* actReverseDirection = nullptr;
+    QAction* actZmienKierunekSlZew = nullptr;
+
+    QTimer* EditTimer = nullptr;
+    QTimer* ListTimer = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // construction
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createClientArea();
+    void placeWindow();
+    void registerListeners();
+
+    // pairs and language-dependent controls
+    void openPairDictionaries(int sourceLanguage, int targetLanguage);
+    void applyLanguageControls();
+    void fillPairCombo();
+    void updateCaption();
+    void directionButtonClicked(QToolButton* button);
+    void reverseDirectionKeepingText();
+    void applyLettersVisibility();
+    void applyWordListVisibility();
+    bool wordListCommandsAvailable() const;
+
+    // search
+    void searchTextChanged();
+    void runSearch();
+    void searchButtonClicked();
+    void setSearchText(const QString& text);
+    QString searchTextInternal() const;
+    bool searchEditKeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void showArticleOfEntry(int listIndex, int entryIndex, int row, bool clear, bool copy);
+    void appendArticleError(const QString& detail);
+    void caretToArticleStart();
+    TDictionaryList* displayed() const;
+    TTransMainDictionary* mainDictionary() const;
+    int mainListIndex() const;
+
+    // word list
+    int itemHeight() const;
+    int countVisibleRows() const;
+    void syncScrollBar();
+    void scrollBarMoved(int value);
+    bool wordListOwnMove(int key);
+    void scrollListKeepingSelection(int position);
+    void letterClicked(QToolButton* button);
+    void listTimerElapsed();
+
+    // history
+    void historyBack();
+    void historyNext();
+    void clearHistory();
+    void updateHistoryCommands();
+    QAction* historyItem(int index, QObject* parent);
+
+    QString text(int id) const;
+
+    int m_pair = 0;
+    int m_source = 0;
+    int m_target = 0;
+    bool m_articleShown = false;
+    // The entry the article shows: its dictionary's index in the merged list and its headword; a word
+    // form whose base forms are shown instead keeps the word.
+    int m_articleList = -1;
+    QString m_articleHeadword;
+    QString m_articleWordForm;
+    bool m_selecting = false;
+    bool m_scrolling = false;
+    QActionGroup* m_directionGroup = nullptr;
+    QAction* m_pairComboAction = nullptr;
+    QAction* m_pairComboSeparator = nullptr;
+    QAction* m_directionAction1 = nullptr;
+    QAction* m_directionAction2 = nullptr;
+    QAction* m_directionSeparator = nullptr;
+    QAction* m_historySeparator = nullptr;
+    QList<QAction*> m_historyItems;
+};
+
+} // namespace wf

@@ -1,0 +1,47 @@
+#pragma once
+
+// What the other windows of the translator call on the dictionary window: the main window (its
+// dictionary command and the hot keys), the translation tabs (their dictionary panel) and the tools.
+// The main window holds the dictionary window through this interface, so its tests can put a fake in
+// its place.
+//
+// Words handed in are in the dictionaries' own spelling (internal spelling for Russian and Arabic; every
+// other language as written).
+
+#include <QString>
+
+namespace wf {
+
+class DictionaryWindowInterface {
+public:
+    virtual ~DictionaryWindowInterface() = default;
+
+    // Makes a language pair current (nothing when it already is): the search text, the word list and the
+    // article are cleared and the pair's dictionaries opened.
+    virtual void SelectLanguagePair(int pair) = 0;
+    // Switches to the pair, puts the word into the search field and looks it up; whether an article is
+    // shown afterwards.
+    virtual bool ShowWord(const QString& word, int pair) = 0;
+    // Switches to the pair but keeps the search text and looks it up again there.
+    virtual void ChangePairKeepingText(int pair) = 0;
+    // Looks up a text written in the language's own script (the notes window's "go to entry").
+    virtual void GoToEntry(const QString& text) = 0;
+    // Puts a text in the dictionaries' spelling into the search field and looks it up.
+    virtual void ShowText(const QString& text) = 0;
+    // Minimizes the window (nothing when it is hidden or minimized already).
+    virtual void MinimizeWindow() = 0;
+    // Renders the shown entry again (after a change of options, fonts or the user dictionary).
+    virtual void RefreshArticle() = 0;
+    // Looks the word up in the main dictionary only and shows its entry; whether it is there.
+    virtual bool ShowExactWord(const QString& word) = 0;
+
+    // The current pair (0 before the first one is chosen).
+    virtual int CurrentPair() const = 0;
+    // An article was shown by the last lookup.
+    virtual bool ArticleShown() const = 0;
+    // Shows the window, restoring it when minimized, and brings it to the front.
+    virtual void ShowWindow() = 0;
+    virtual bool IsWindowVisible() const = 0;
+};
+
+} // namespace wf
