@@ -360,17 +360,22 @@ void TOptionBinder::ApplyLanguage(const TTransSettings& settings) {
             }
         }
     }
-    // The controls after labels start at one left position on each page.
-    QHash<QString, int> widest;
+    // The controls after labels start at one left position on each page (the page a group lies on now:
+    // the options dialog moves some groups to another page in some programs).
+    QHash<const QWidget*, int> widest;
+    const auto pageOf = [this](const TOptionBinding& row) -> const QWidget* {
+        const QWidget* box = Widget(name(row.Group));
+        return box ? box->parentWidget() : nullptr;
+    };
     for (const TOptionBinding& row : m_rows) {
         if (!labelBefore(row.Kind) || !row.Group) continue;
         const QWidget* label = Widget(name(row.Label));
         if (label && IsBindingShown(row.Shown, settings))
-            widest[name(row.Page)] = qMax(widest.value(name(row.Page)), label->sizeHint().width());
+            widest[pageOf(row)] = qMax(widest.value(pageOf(row)), label->sizeHint().width());
     }
     for (const TOptionBinding& row : m_rows) {
         if (!labelBefore(row.Kind) || !row.Group) continue;
-        if (QGridLayout* layout = grid(row.Group)) layout->setColumnMinimumWidth(LabelColumn, widest.value(name(row.Page)));
+        if (QGridLayout* layout = grid(row.Group)) layout->setColumnMinimumWidth(LabelColumn, widest.value(pageOf(row)));
     }
 }
 

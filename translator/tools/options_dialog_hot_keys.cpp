@@ -116,8 +116,8 @@ void TfrmOptionsTrans::createHotKeyPage() {
     chbHotKeyTlumaczOdRazu = make(new QCheckBox(gbxHotKey), "chbHotKeyTlumaczOdRazu");
     lblHotKey->setBuddy(edtHotKey);
     int row = 0;
-    grid->addWidget(chbHotKeyWlacz, row++, 0, 1, 3);
-    grid->addWidget(chbHotKeyOsobny, row++, 0, 1, 3);
+    grid->addWidget(chbHotKeyWlacz, row++, 0, 1, 4);
+    grid->addWidget(chbHotKeyOsobny, row++, 0, 1, 4);
     grid->addWidget(lblHotKey, row, 0);
     grid->addWidget(edtHotKey, row, 1);
     grid->addWidget(lblHotkeyPara1, row++, 2);
@@ -139,7 +139,7 @@ void TfrmOptionsTrans::createHotKeyPage() {
     grid->addLayout(choices, row++, 0, 1, 4);
     for (QLineEdit* edit : {edtHotKey, edtHotKey2}) {
         edit->setReadOnly(true);
-        edit->setMinimumWidth(160);
+        edit->setFixedWidth(180);
         edit->installEventFilter(this);
     }
     edtHotKey->setProperty(HotKeyTag, 1);
