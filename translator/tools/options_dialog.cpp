@@ -346,6 +346,7 @@ void TfrmOptionsTrans::ApplyLanguage() {
     btnAnuluj->setText(WithoutAccessKey(m_settings.Texts.Text(DialogTextCancel)));
     captionOwnPages();
     m_binder->ApplyLanguage(m_settings);
+    updateFrenchAccents(); // the binder shows the boxes enabled; the a/à box follows the small-letter one
     // The interface languages, each by its own name with a capital initial.
     {
         const QSignalBlocker block(cmbGUILang);

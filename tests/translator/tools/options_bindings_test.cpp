@@ -168,6 +168,8 @@ TEST_F(BindingTest, TheSmallLetterBoxNeedsTheCapitalLetterBox) {
     EXPECT_FALSE(small->isChecked());
     EXPECT_FALSE(differentiate->isEnabled());
     EXPECT_TRUE(differentiate->isChecked());
+    settings->SetGuiLanguage(LanguageGerman); // captions change, the coupling stays
+    EXPECT_FALSE(differentiate->isEnabled());
     confirm();
     EXPECT_FALSE(settings->FrNoAccentsUpper);
     EXPECT_FALSE(settings->FrNoAccents);
