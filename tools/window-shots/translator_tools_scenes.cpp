@@ -1,0 +1,129 @@
+// Scenes of the options dialog of the translating programs: every page the translator lists, the
+// plug-in server's preferences, some pages with the interface in German, and the profile and font-style
+// dialogs. The settings object is made afresh for each scene over the tool's empty in-memory store.
+
+#include "scene_registry.h"
+
+#include "foundation/language/language_table.h"
+#include "foundation/product/product_record.h"
+#include "foundation/product/program_modes.h"
+#include "foundation/settings/trans_settings.h"
+#include "translator/tools/font_style_dialog.h"
+#include "translator/tools/option_texts.h"
+#include "translator/tools/options_dialog.h"
+#include "translator/tools/profile_add_dialog.h"
+
+#include <QLineEdit>
+
+namespace wf::shots {
+namespace {
+
+// The global settings object of a program of the mode, loaded, in the interface language.
+TTransSettings& freshSettings(int programMode, int language) {
+    FreeTransSettings();
+    CreateTransSettings();
+    InstallAppConst();
+    TransSettings->SetDefaults(programMode, {});
+    TransSettings->LoadAll(false);
+    TransSettings->SetGuiLanguage(language);
+    return *TransSettings;
+}
+
+std::unique_ptr<QWidget> optionsPage(int programMode, int language, int page) {
+    TTransSettings& settings = freshSettings(programMode, language);
+    auto dialog = std::make_unique<TfrmOptionsTrans>(settings);
+    dialog->SelectPage(page);
+    return dialog;
+}
+
+struct PageScene {
+    const char* name;
+    int page;
+    const char* description;
+};
+
+constexpr PageScene TranslatorPages[] = {
+    {"work-mode", options_page::WorkMode, "work mode"},
+    {"kind-of-text", options_page::KindOfText, "kind of text with the text profiles"},
+    {"translation", options_page::Translation, "translation options and highlighting"},
+    {"preferences", options_page::Preferences, "preferences"},
+    {"grammar-english", options_page::GrammarEnglish, "English grammar"},
+    {"grammar-german", options_page::GrammarGerman, "German grammar"},
+    {"keyboard", options_page::Keyboard, "keyboard (its frame comes later)"},
+    {"hot-key", options_page::HotKey, "hot keys"},
+    {"speech", options_page::Speech, "speech (its frame comes later)"},
+};
+
+// Registers the translator's pages in one interface language.
+std::vector<WindowSceneRegistration> registerTranslatorPages(const char* suffix, int language, const char* in) {
+    std::vector<WindowSceneRegistration> made;
+    for (const PageScene& scene : TranslatorPages) {
+        const int page = scene.page;
+        made.emplace_back(QStringLiteral("options-%1%2").arg(QLatin1String(scene.name), QLatin1String(suffix)),
+                          QStringLiteral("Translator options: %1 (%2)").arg(QLatin1String(scene.description), QLatin1String(in)),
+                          [language, page] { return optionsPage(ProgramModeTranslator, language, page); });
+    }
+    return made;
+}
+
+const std::vector<WindowSceneRegistration> translatorEnglish = registerTranslatorPages("", LanguageEnglish, "English");
+const std::vector<WindowSceneRegistration> translatorGerman = registerTranslatorPages("-de", LanguageGerman, "German");
+
+// The hot keys switched on, one per language pair.
+const WindowSceneRegistration hotKeysSeparate(QStringLiteral("options-hot-key-separate"),
+                                              QStringLiteral("Translator options: hot keys on, one per pair (English)"),
+                                              [] {
+                                                  TTransSettings& settings =
+                                                      freshSettings(ProgramModeTranslator, LanguageEnglish);
+                                                  settings.HotKeyEnabled = true;
+                                                  settings.HotKeySeparate = true;
+                                                  settings.HotKeyTranslator = true;
+                                                  settings.HotKeyDictionary = false;
+                                                  auto dialog = std::make_unique<TfrmOptionsTrans>(settings);
+                                                  dialog->SelectPage(options_page::HotKey);
+                                                  return dialog;
+                                              });
+
+const WindowSceneRegistration pluginPreferences(
+    QStringLiteral("options-plugin-preferences"),
+    QStringLiteral("Plug-in server options: preferences with the interface language and translation options"),
+    [] { return optionsPage(ProgramModePlugin, LanguageEnglish, options_page::PreferencesOther); });
+const WindowSceneRegistration fileTranslatorPreferences(
+    QStringLiteral("options-file-translator-preferences-de"),
+    QStringLiteral("File translator options: preferences (German)"),
+    [] { return optionsPage(ProgramModeFileTranslator, LanguageGerman, options_page::PreferencesOther); });
+const WindowSceneRegistration pluginKindOfText(
+    QStringLiteral("options-plugin-kind-of-text"),
+    QStringLiteral("Plug-in server options: kind of text (automatic detection is the translator's only)"),
+    [] { return optionsPage(ProgramModePlugin, LanguageEnglish, options_page::KindOfText); });
+
+std::unique_ptr<QWidget> profileDialog(int language) {
+    TTransSettings& settings = freshSettings(ProgramModeTranslator, language);
+    auto dialog = std::make_unique<TfrmProfileAdd>(settings);
+    dialog->PrepareEdit(0);
+    dialog->edtProfilNazwa->setText(language == LanguageGerman ? QStringLiteral("Meine Verträge")
+                                                               : QStringLiteral("My contracts"));
+    return dialog;
+}
+
+const WindowSceneRegistration profileEnglish(QStringLiteral("options-profile"),
+                                             QStringLiteral("Text profile dialog (English)"),
+                                             [] { return profileDialog(LanguageEnglish); });
+const WindowSceneRegistration profileGerman(QStringLiteral("options-profile-de"),
+                                            QStringLiteral("Text profile dialog (German)"),
+                                            [] { return profileDialog(LanguageGerman); });
+
+const WindowSceneRegistration fontStyle(QStringLiteral("options-font-style"),
+                                        QStringLiteral("Style and colour of a highlight (English)"), [] {
+                                            TTransSettings& settings = freshSettings(ProgramModeTranslator, LanguageEnglish);
+                                            auto dialog = std::make_unique<TdlgFontStyle>();
+                                            dialog->ApplyLanguage(settings.GUILang, settings.Texts.OK,
+                                                                  WithoutAccessKey(settings.Texts.Text(23)));
+                                            TFontSpec font = settings.FontUnknown;
+                                            font.Style = fsBold;
+                                            dialog->Prepare(font);
+                                            return dialog;
+                                        });
+
+} // namespace
+} // namespace wf::shots
