@@ -1,0 +1,28 @@
+#include "scene_registry.h"
+
+#include <algorithm>
+
+namespace wf::shots {
+
+namespace {
+
+std::vector<WindowScene>& scenes() {
+    static std::vector<WindowScene> registered;
+    return registered;
+}
+
+} // namespace
+
+std::vector<WindowScene> RegisteredScenes() {
+    std::vector<WindowScene> sorted = scenes();
+    std::sort(sorted.begin(), sorted.end(),
+              [](const WindowScene& a, const WindowScene& b) { return a.Name < b.Name; });
+    return sorted;
+}
+
+WindowSceneRegistration::WindowSceneRegistration(const QString& name, const QString& description,
+                                                 std::function<std::unique_ptr<QWidget>()> make) {
+    scenes().push_back({name, description, std::move(make)});
+}
+
+} // namespace wf::shots
