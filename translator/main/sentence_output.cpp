@@ -64,24 +64,40 @@ void TTargetWriter::Write(const TSentenceOutput& sentence, qint32& targetStart, 
     m_target.beginUpdate();
     toEnd();
     targetStart = m_target.selectionStart();
+    // Texts that come out in one format are inserted together: a plain piece switches to the format of
+    // its run (the same run gives the same format), an output piece keeps the format before it.
+    QString pending;
+    int appliedRun = -2;
+    const auto flush = [&] {
+        insert(pending);
+        pending.clear();
+    };
+    const auto switchTo = [&](int run) {
+        if (m_settings.SeparateFormat || run < 0 || run == appliedRun || !m_format.Items(run)) return;
+        flush();
+        ApplySourceFormat(run);
+        appliedRun = run;
+    };
+    if (m_settings.SeparateFormat) ApplySourceFormat(-1);
     for (const TOutputPiece& piece : sentence.Pieces) {
         switch (piece.PieceKind) {
         case TOutputPiece::FormatRun:
-            ApplySourceFormat(piece.FormatIndex);
+            switchTo(piece.FormatIndex);
             break;
         case TOutputPiece::Plain:
             if (piece.Text.isEmpty()) break;
-            ApplySourceFormat(piece.FormatIndex);
-            insert(piece.Text);
+            switchTo(piece.FormatIndex);
+            pending += piece.Text;
             break;
         case TOutputPiece::Output:
-            insert(ConvertTextScript(piece.Text, piece.Language, 9, 0));
+            pending += ConvertTextScript(piece.Text, piece.Language, 9, 0);
             break;
         case TOutputPiece::Verbatim:
-            insert(piece.Text);
+            pending += piece.Text;
             break;
         }
     }
+    flush();
     targetEnd = m_target.selectionStart();
     m_target.endUpdate();
 }

@@ -59,7 +59,8 @@ void TTranslatorThread::Execute() {
         Synchronize([this] { PrepareRun(); });
         Expressions = std::make_unique<TExpressions>(this, SourceLanguage, TargetLanguage, Settings);
         Result = 0;
-        Synchronize([this] {
+        bool haveParagraph = false;
+        Synchronize([this, &haveParagraph] {
             if (Host) {
                 // Minimum, maximum, minimum again: each setter keeps the range whole, whatever range the
                 // previous run left.
@@ -71,16 +72,22 @@ void TTranslatorThread::Execute() {
             ParagraphEnd = Position;
             // A range that starts on a line break mirrors it first.
             SkipLineBreak();
+            haveParagraph = ParagraphEnd < End;
+            if (haveParagraph) ReadParagraph();
         });
         for (;;) {
-            if (ParagraphEnd >= End) {
+            if (!haveParagraph) {
                 ReachedEnd = true;
                 break;
             }
-            Synchronize([this] { ReadParagraph(); });
             TranslateParagraph();
             if (Terminated()) break;
-            Synchronize([this] { SkipLineBreak(); });
+            // The line breaks after a paragraph and the reading of the next one share one call.
+            Synchronize([this, &haveParagraph] {
+                SkipLineBreak();
+                haveParagraph = ParagraphEnd < End;
+                if (haveParagraph && !IsTerminated()) ReadParagraph();
+            });
             if (Terminated()) break;
         }
         Synchronize([this] { EndRun(); });
@@ -213,13 +220,15 @@ void TTranslatorThread::TranslateParagraph() {
             sentence->Analyze(CodeDisplayLevel);
             if (Terminated()) return;
             if (CodeDisplayLevel == 0) {
-                // The automatic working modes ask the user nothing between analysis and transfer.
+                // The automatic working modes ask the user nothing between analysis and transfer. The
+                // sentence's progress goes with its writing, in one call.
                 sentence->Transfer();
                 WriteSentence(*sentence);
                 sentence->Finish();
+            } else {
+                const qint32 reached = sentence->EndOffset;
+                Synchronize([this, reached] { ReportProgress(reached); });
             }
-            const qint32 reached = sentence->EndOffset;
-            Synchronize([this, reached] { ReportProgress(reached); });
             if (Terminated()) return;
         }
         if (taken <= 0) break;
@@ -317,8 +326,9 @@ void TTranslatorThread::WriteSentence(TBaseExpression& sentence) {
     output.SourceStart = SentenceSourceStart;
     output.SourceEnd = SentenceSourceEnd;
     collectSentence(sentence, output);
-    // One hand-over for the whole sentence.
-    Synchronize([this, &output] {
+    const qint32 reached = sentence.EndOffset;
+    // One hand-over for the whole sentence and the progress it makes.
+    Synchronize([this, &output, reached] {
         TTargetWriter writer(*m_target, ParagraphFormat, *Settings);
         writer.Write(output, SentenceTargetStart, SentenceTargetEnd);
         TargetPosition = SentenceTargetEnd;
@@ -326,6 +336,7 @@ void TTranslatorThread::WriteSentence(TBaseExpression& sentence) {
             SourceTrack->AddSegment(output.SourceStart, output.SourceEnd, output.SourceLinks);
             if (TargetTrack) TargetTrack->AddSegment(SentenceTargetStart, SentenceTargetEnd, output.TargetLinks);
         }
+        ReportProgress(reached);
     });
 }
 

@@ -198,6 +198,27 @@ TEST_F(TranslatorThreadTest, ABoldWordGivesABoldRendering) {
     EXPECT_FALSE(targetView.formatAt(0).bold);
 }
 
+TEST_F(TranslatorThreadTest, TheSourcesMarkOfAnUnknownWordIsNotCarriedOver) {
+    RichTextDocument document;
+    RichTextCharFormat marked;
+    marked.colour = 0xFF0000; // the colour of words missing from the dictionaries
+    RichTextCharFormat blue;
+    blue.colour = 0x0000FF;
+    document.append(u"The "_s, {});
+    document.append(u"house"_s, marked);
+    document.append(u" is "_s, {});
+    document.append(u"small"_s, blue);
+    document.append(u"."_s, {});
+    sourceView.setDocument(document);
+    auto run = worker();
+    ASSERT_TRUE(runWorker(*run));
+    const QString translation = targetView.text();
+    ASSERT_EQ(translation, u"Das Haus ist klein."_s);
+    EXPECT_NE(targetView.formatAt(int(translation.indexOf(u"Haus"_s))).colour, std::optional<quint32>(0xFF0000));
+    // Any other colour comes over.
+    EXPECT_EQ(targetView.formatAt(int(translation.indexOf(u"klein"_s))).colour, std::optional<quint32>(0x0000FF));
+}
+
 TEST_F(TranslatorThreadTest, FailuresEndTheRunWithTheirResultAndOneMessage) {
     struct Case {
         const char* name;
