@@ -7,7 +7,7 @@
 #include "dictionary/sets/dictionaries_sets.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "dictionary/stores/dictionary_entries.h"
-#include "engine/english/english_analysis.h"
+#include "engine/english/analysis.h"
 #include "engine/sentences/expressions.h"
 #include "foundation/collation/collation.h"
 #include "foundation/language/language_table.h"

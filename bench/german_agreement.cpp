@@ -2,8 +2,8 @@
 // readings agree ("der alten Leiter": two masculine, a feminine and a plural reading), without and with
 // storing the codes and preferring the agreeing readings. Goal: under 1 microsecond a call.
 
-#include "engine/german/german_classes.h"
-#include "engine/german/german_expression.h"
+#include "engine/german/classes.h"
+#include "engine/german/expression.h"
 #include "engine/sentences/expressions.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"

@@ -1,6 +1,6 @@
 // Speed of the German word classes and driver: 20-word German sentences split, normalised and looked up
-// through the German factory and then analysed (the steps without bodies yet, the transfer passes, the
-// pruning and the candidate renderings), each against the same through the plain classes. The
+// through the German factory and then analysed (the 80 steps of the German analysis, the transfer passes,
+// the pruning and the candidate renderings), each against the same through the plain classes. The
 // differences are what the German overrides cost beyond lookup and translation building. The dictionary
 // is a generated set of text stores (8,000 headwords with inflected forms). Counter: us_per_word.
 
@@ -9,8 +9,8 @@
 #include "dictionary/sets/dictionaries_sets.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "dictionary/stores/dictionary_entries.h"
-#include "engine/german/german_classes.h"
-#include "engine/german/german_expression.h"
+#include "engine/german/classes.h"
+#include "engine/german/expression.h"
 #include "engine/pair_factory.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/sentences/expressions.h"

@@ -11,10 +11,10 @@
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
-#include "engine/german/german_classes.h"
-#include "engine/german/german_expression.h"
-#include "engine/pair_factory.h"
+#include "engine/german/classes.h"
+#include "engine/german/expression.h"
 #include "engine/sentences/expressions.h"
+#include "engine/sentences/pair_factories.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"

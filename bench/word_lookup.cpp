@@ -9,7 +9,7 @@
 #include "dictionary/sets/dictionaries_sets.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "dictionary/stores/dictionary_entries.h"
-#include "engine/english/english_classes.h"
+#include "engine/english/classes.h"
 #include "engine/pair_factory.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/sentences/expressions.h"

@@ -28,6 +28,7 @@ namespace wf {
 using TWordClassSet = std::bitset<256>; // grammar classes 0-255
 using TCategorySet = CategorySet;       // categories 0-39
 using TGroupKindSet = std::bitset<64>;  // group kinds 0-63
+using TGroupTypeSet = std::bitset<8>;   // group types 0-7 (noun, verb, plain ...)
 using TGroupFlagSet = std::bitset<64>;  // group flags 0-63
 
 template <std::size_t N>

@@ -2,8 +2,8 @@
 
 #include "dictionary/grammar/part_of_speech_texts.h"
 #include "dictionary/grammar/word_types.h"
-#include "engine/pair_factory.h"
 #include "engine/sentences/expressions.h"
+#include "engine/sentences/pair_factories.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -50,10 +50,10 @@ void TBaseExpression::forEachNested(Fn fn) {
     if (!words) return;
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* word = words->WordAt(i);
-        if (!word || !word->SubExpressions) continue;
-        TExpressions& nested = *word->SubExpressions;
-        for (int s = 0; s < nested.GetCount(); ++s)
-            if (TBaseExpression* sentence = nested.GetItem(s)) fn(*sentence);
+        TExpressions* nested = NestedSentences(word);
+        if (!nested) continue;
+        for (int s = 0; s < nested->GetCount(); ++s)
+            if (TBaseExpression* sentence = nested->GetItem(s)) fn(*sentence);
     }
 }
 
@@ -98,9 +98,9 @@ bool TBaseExpression::HasAlternativeWords() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* word = words->WordAt(i);
         if (word->Translate && word->Translations.GetCount() > 1) return true;
-        if (word->SubExpressions) {
-            for (int s = 0; s < word->SubExpressions->GetCount(); ++s) {
-                TBaseExpression* nested = word->SubExpressions->GetItem(s);
+        if (TExpressions* list = NestedSentences(word)) {
+            for (int s = 0; s < list->GetCount(); ++s) {
+                TBaseExpression* nested = list->GetItem(s);
                 if (nested && nested->HasAlternativeWords()) return true;
             }
         }
@@ -166,6 +166,15 @@ int TBaseExpression::GetTargetNumber(int i) {
 
 const TSettingsSnapshot& TBaseExpression::Settings() const {
     return Owner ? Owner->Settings() : defaultSnapshot();
+}
+
+TParsedEntries* TBaseExpression::RunParsedEntries() const {
+    return Owner ? Owner->ParsedEntries.get() : nullptr;
+}
+
+std::unique_ptr<TNestedSentences> TBaseExpression::NewNestedSentences() {
+    if (Owner) return std::make_unique<TExpressions>(*Owner);
+    return std::make_unique<TExpressions>(SourceLanguage, TargetLanguage, Subset, nullptr);
 }
 
 bool TBaseExpression::IsTerminated() const {
@@ -283,10 +292,10 @@ void TBaseExpression::DumpAnalysis() {
     for (int i = 0; i < words->GetCount(); ++i) {
         AnalysisText += dumpWord(i);
         TBaseExprWord* word = words->WordAt(i);
-        if (!word->SubExpressions) continue;
-        for (int s = 0; s < word->SubExpressions->GetCount(); ++s)
-            if (TBaseExpression* nested = word->SubExpressions->GetItem(s))
-                AnalysisText += nested->AnalysisText;
+        TExpressions* list = NestedSentences(word);
+        if (!list) continue;
+        for (int s = 0; s < list->GetCount(); ++s)
+            if (TBaseExpression* nested = list->GetItem(s)) AnalysisText += nested->AnalysisText;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/engine_codes.h"
 #include "engine/words/base_expr_words.h"
+#include "engine/words/word_sentence.h"
 #include "foundation/text/tag_list.h"
 
 #include <QString>
@@ -23,10 +24,7 @@ class TDictionariesSubset;
 class TExpressions;
 struct TSettingsSnapshot;
 
-// Group types 0-7 (noun, verb, plain ...).
-using TGroupTypeSet = std::bitset<8>;
-
-class TBaseExpression {
+class TBaseExpression : public TWordSentence {
 public:
     explicit TBaseExpression(TExpressions* owner);
     virtual ~TBaseExpression();
@@ -126,7 +124,7 @@ public:
     // the one before the next with it); both -1 for an invalid i.
     void GetSegmentBounds(int i, int& first, int& last);
     // The head of word i's noun group (i when not in one).
-    int GetNounGroupHead(int i);
+    int GetNounGroupHead(int i) final;
     int GetTargetGender(int i);
     int GetTargetNumber(int i);
 
@@ -196,7 +194,7 @@ public:
     // ---- clause predicates (clause_predicates.cpp) ----
     // A clause runs from a word with feature 59 (or word 0) to the word before the next such word.
     void GetClauseBounds(int i, int& first, int& last);
-    int GetClauseFirst(int i);
+    int GetClauseFirst(int i) final;
     int GetClauseLast(int i);
     void GetClauseSection(int i, int& first, int& last, bool cutAtSubject, bool cutAtVerb);
     bool IsClauseEnd(int i);
@@ -246,10 +244,10 @@ public:
     bool VerbAspectInSet(int i, const FeatureSet& set);
     bool VoiceIs(int i, int code);
     int FindGroupByKind(int i, const TGroupTypeSet& types, const TGroupKindSet& kinds, bool backward,
-                        bool withinClause, bool skipOwnGroup);
+                        bool withinClause, bool skipOwnGroup) final;
     int FindGroupByKindNearby(int i, const TGroupTypeSet& types, const TGroupKindSet& kinds, bool forwardFirst,
                               bool skipOwnGroup);
-    int FindChainedGroup(int i);
+    int FindChainedGroup(int i) final;
     int FindNounGroupWord(int i, bool backward);
     int FindClauseSubject(int i, bool strict);
     int FindFiniteVerb(int i, bool backward);
@@ -276,7 +274,10 @@ public:
     void MarkRecurringName(int i);
 
     // The settings of the run.
-    const TSettingsSnapshot& Settings() const;
+    const TSettingsSnapshot& Settings() const final;
+    // The run's parsed entries (the owner's), and a list for the sentences nested under a word.
+    TParsedEntries* RunParsedEntries() const final;
+    std::unique_ptr<TNestedSentences> NewNestedSentences() final;
     bool IsTerminated() const;
 
     TExpressions* Owner = nullptr;

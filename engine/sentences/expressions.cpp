@@ -2,8 +2,9 @@
 
 #include "dictionary/sets/dictionaries_sets.h"
 #include "dictionary/sets/dictionaries_subset.h"
-#include "engine/pair_factory.h"
 #include "engine/sentences/base_expression.h"
+#include "engine/sentences/pair_factories.h"
+#include "engine/words/base_expr_word.h"
 #include "engine/words/parsed_entries.h"
 #include "foundation/base/base_thread.h"
 #include "foundation/settings/trans_settings.h"
@@ -119,7 +120,18 @@ bool TExpressions::IsTerminated() const {
     return Thread && Thread->IsTerminated();
 }
 
-void TExpressions::TakeSentencesOf(TExpressions& other) {
+TBaseExprWords* TExpressions::WordsOf(int index) {
+    TBaseExpression* sentence = GetItem(index);
+    return sentence ? sentence->GetWords() : nullptr;
+}
+
+TExpressions* NestedSentences(const TBaseExprWord* w) {
+    // Every nested list is a sentence list: the sentences and the pair factories are all that make one.
+    return w ? static_cast<TExpressions*>(w->SubExpressions.get()) : nullptr;
+}
+
+void TExpressions::TakeSentencesOf(TNestedSentences& nested) {
+    auto& other = static_cast<TExpressions&>(nested);
     if (&other == this) return;
     for (auto& sentence : other.Sentences) {
         sentence->Owner = this;

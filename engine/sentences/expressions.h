@@ -7,6 +7,7 @@
 // live settings object, and the worker whose stop request every pass tests.
 
 #include "dictionary/grammar/grammar_codes.h"
+#include "engine/words/word_sentence.h"
 #include "foundation/io/word_frequency.h"
 
 #include <QString>
@@ -18,6 +19,8 @@
 
 namespace wf {
 
+class TBaseExprWord;
+class TBaseExprWords;
 class TBaseExpression;
 class TBaseThread;
 class TDictionariesSubset;
@@ -54,7 +57,7 @@ private:
     const TSentenceSubject* Current = nullptr;
 };
 
-class TExpressions {
+class TExpressions : public TNestedSentences {
 public:
     // A list of the run: the pair's shared subset (id 1), or with the snapshot's per-run subset switch a
     // new subset of its own, released when the list goes. A null snapshot reads the default settings.
@@ -66,7 +69,7 @@ public:
     // A list nested under a word that belongs to no list: the given subset, not released.
     TExpressions(int sourceLanguage, int targetLanguage, TDictionariesSubset* subset,
                  std::shared_ptr<const TSettingsSnapshot> settings);
-    ~TExpressions();
+    ~TExpressions() override;
     TExpressions& operator=(const TExpressions&) = delete;
 
     // Creates a sentence of the source language through the pair's factory, appends it and makes it
@@ -74,15 +77,17 @@ public:
     int AddExpression();
     // In range the sentence, made current; null out of range.
     TBaseExpression* GetItem(int index);
-    int GetCount() const { return int(Sentences.size()); }
+    int GetCount() const override { return int(Sentences.size()); }
+    // The word list of sentence index (made current, as GetItem does); null out of range.
+    TBaseExprWords* WordsOf(int index) override;
     bool Delete(int index);
     void Clear();
     // The sentence before the given one; null for the first and for one not in the list.
     TBaseExpression* GetPreviousOf(const TBaseExpression* sentence) const;
     // The worker asked to stop; never for a list without a worker.
     bool IsTerminated() const;
-    // Appends every sentence of other to this list, re-parented, and empties other.
-    void TakeSentencesOf(TExpressions& other);
+    // Appends every sentence of other (a sentence list too) to this list, re-parented, and empties other.
+    void TakeSentencesOf(TNestedSentences& other) override;
     // Appends a sentence made elsewhere (a test's own sentence class), re-parented; its index.
     int AppendExpression(std::unique_ptr<TBaseExpression> sentence);
 
@@ -119,6 +124,9 @@ private:
 };
 
 // The German preposition-article contractions, built once and shared read-only.
+// The sentences nested under word w (its bracketed or quoted passages), or null.
+TExpressions* NestedSentences(const TBaseExprWord* w);
+
 struct TTextPair {
     QString Full;
     QString Short;

@@ -1,7 +1,7 @@
 #include "engine/sentences/plain_classes.h"
 
-#include "engine/pair_factory.h"
 #include "engine/sentences/expressions.h"
+#include "engine/sentences/pair_factories.h"
 
 namespace wf {
 

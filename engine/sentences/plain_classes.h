@@ -1,35 +1,16 @@
 #pragma once
 
-// The plain sentence, word list, word and group: the base behaviour without any language's passes.
-// They serve tests and the headless tool until the analysers of a language are there. The plain
-// sentence's Analyze does what a language driver does once its own passes are done: the transfer
+// The plain sentence: the base behaviour without any language's passes, over the plain words
+// (engine/words/plain_words.h). It serves tests and the headless tool for a pair without analysers. Its
+// Analyze does what a language driver does once its own passes are done: the transfer
 // passes, pruning and building for every word to be translated, then the base step.
 
 #include "engine/sentences/base_expression.h"
-#include "engine/words/base_expr_group.h"
-#include "engine/words/base_expr_word.h"
-#include "engine/words/base_expr_words.h"
+#include "engine/words/plain_words.h"
 
 #include <memory>
 
 namespace wf {
-
-class TPlainExprWord : public TBaseExprWord {
-public:
-    using TBaseExprWord::TBaseExprWord;
-    void FilterMeanings() override {}
-    void PrepareMeanings() override {}
-};
-
-class TPlainExprGroup : public TBaseExprGroup {
-public:
-    using TBaseExprGroup::TBaseExprGroup;
-};
-
-class TPlainExprWords : public TBaseExprWords {
-public:
-    using TBaseExprWords::TBaseExprWords;
-};
 
 class TPlainExpression : public TBaseExpression {
 public:

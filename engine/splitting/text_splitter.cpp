@@ -236,8 +236,10 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
                 if (close > t && close <= m_len && words.GetCount() > 0 && m_depth < MaxBracketDepth) {
                     TBaseExprWord* last = words.WordAt(words.GetCount() - 1);
                     last->EnsureSubExpressions();
-                    TextSplitter nested(*last->SubExpressions, RawMid(t, close - t + 1), m_depth + 1);
-                    nested.Run(false, DocOffset(t), m_startMark, m_endMark, false, -1);
+                    if (TExpressions* list = NestedSentences(last)) {
+                        TextSplitter nested(*list, RawMid(t, close - t + 1), m_depth + 1);
+                        nested.Run(false, DocOffset(t), m_startMark, m_endMark, false, -1);
+                    }
                     t = close + 1;
                     m_awaited = QChar();
                     if (!pending.isEmpty()) {

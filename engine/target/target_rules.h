@@ -4,7 +4,7 @@
 // text, in their fixed order. The passes themselves come with the rules of each language; until then
 // each one leaves the sentence as it is.
 
-#include "engine/pair_factory.h"
+#include "engine/sentences/pair_factories.h"
 
 #include <vector>
 

@@ -1,10 +1,9 @@
 #include "engine/words/base_expr_word.h"
 
 #include "dictionary/grammar/word_types.h"
-#include "engine/sentences/base_expression.h"
-#include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
+#include "engine/words/word_sentence.h"
 #include "foundation/encodings/cjk_punctuation.h"
 #include "foundation/language/language_table.h"
 #include "foundation/language/recognisers.h"
@@ -173,19 +172,17 @@ void TBaseExprWord::Reset(const QString& text) {
 }
 
 void TBaseExprWord::EnsureSubExpressions() {
-    if (SubExpressions) return;
-    TExpressions* owner = nullptr;
-    if (WordList && WordList->Expression) owner = WordList->Expression->Owner;
-    if (owner)
-        SubExpressions = std::make_unique<TExpressions>(*owner);
-    else
-        SubExpressions = std::make_unique<TExpressions>(SourceLanguage, TargetLanguage, Subset, nullptr);
+    if (SubExpressions || !WordList) return;
+    if (WordList->Expression)
+        SubExpressions = WordList->Expression->NewNestedSentences();
+    else if (WordList->Factory)
+        SubExpressions = WordList->Factory->NewNestedSentences(*WordList);
 }
 
 void TBaseExprWord::TakeSubExpressions(TBaseExprWord* other) {
     if (!other || other == this || !other->HasSubExpressions()) return;
     EnsureSubExpressions();
-    SubExpressions->TakeSentencesOf(*other->SubExpressions);
+    if (SubExpressions) SubExpressions->TakeSentencesOf(*other->SubExpressions);
 }
 
 bool TBaseExprWord::HasSubExpressions() const {

@@ -26,7 +26,7 @@ class TBaseExprGroup;
 class TBaseExprWord;
 class TBaseExprWords;
 class TDictionariesSubset;
-class TExpressions;
+class TNestedSentences;
 class TTransDictionaryMeaning;
 class TTransDictionaryRections;
 class TTransMainDictionary;
@@ -335,7 +335,7 @@ public:
     QString DerivedText4;
     TMeanings Meanings;
     std::vector<const TTransDictionaryMeaning*> WorkList;
-    std::unique_ptr<TExpressions> SubExpressions;
+    std::unique_ptr<TNestedSentences> SubExpressions;
     std::unique_ptr<TBaseExprWords> Parts;
     TTranslationChangeEvent OnTranslationChange;
     quint8 InCallback = 0;

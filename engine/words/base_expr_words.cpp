@@ -1,10 +1,7 @@
 #include "engine/words/base_expr_words.h"
 #include "engine/words/word_generation.h"
 
-#include "engine/pair_factory.h"
-#include "engine/sentences/base_expression.h"
-#include "engine/sentences/expressions.h"
-#include "engine/sentences/plain_classes.h"
+#include "engine/words/plain_words.h"
 #include "foundation/encodings/cjk_punctuation.h"
 #include "foundation/settings/trans_settings.h"
 
@@ -19,8 +16,8 @@ const TSettingsSnapshot& defaultSnapshot() {
 
 } // namespace
 
-TBaseExprWords::TBaseExprWords(TBaseExpression* expression, TDictionariesSubset* subset, int sourceLanguage,
-                               int targetLanguage, TPairFactory* factory)
+TBaseExprWords::TBaseExprWords(TWordSentence* expression, TDictionariesSubset* subset, int sourceLanguage,
+                               int targetLanguage, TWordFactory* factory)
     : Expression(expression), Subset(subset), Factory(factory), SourceLanguage(quint8(sourceLanguage)),
       TargetLanguage(quint8(targetLanguage)),
       EmptyPunctuation(quint8(sourceLanguage), quint8(targetLanguage)) {}
@@ -125,7 +122,7 @@ std::unique_ptr<TBaseExprWord> TBaseExprWords::newWord() {
     return word;
 }
 
-TExpressions* TBaseExprWords::nestedOf(TBaseExprWord* word) {
+TNestedSentences* TBaseExprWords::nestedOf(TBaseExprWord* word) {
     return word && word->SubExpressions && word->SubExpressions->GetCount() > 0 ? word->SubExpressions.get()
                                                                                 : nullptr;
 }

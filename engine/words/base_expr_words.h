@@ -14,10 +14,11 @@
 // An operation given a bad index does nothing and answers false.
 
 #include "engine/engine_codes.h"
-#include "engine/sentences/possible_sentences.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
+#include "engine/words/possible_sentences.h"
 #include "engine/words/translations.h"
+#include "engine/words/word_sentence.h"
 
 #include <QString>
 
@@ -27,9 +28,7 @@
 
 namespace wf {
 
-class TBaseExpression;
 class TDictionariesSubset;
-class TPairFactory;
 struct TSettingsSnapshot;
 
 using TGroupChangeEvent = std::function<void(TBaseExprWords* list, int groupIndex, int firstWord)>;
@@ -37,8 +36,8 @@ using TGroupChangeEvent = std::function<void(TBaseExprWords* list, int groupInde
 class TBaseExprWords {
 public:
     // A list for the sentence (which may be null for a word's own parts list), its subset and languages.
-    TBaseExprWords(TBaseExpression* expression, TDictionariesSubset* subset, int sourceLanguage,
-                   int targetLanguage, TPairFactory* factory = nullptr);
+    TBaseExprWords(TWordSentence* expression, TDictionariesSubset* subset, int sourceLanguage,
+                   int targetLanguage, TWordFactory* factory = nullptr);
     virtual ~TBaseExprWords();
     TBaseExprWords(const TBaseExprWords&) = delete;
     TBaseExprWords& operator=(const TBaseExprWords&) = delete;
@@ -129,9 +128,9 @@ public:
     void GetSegmentBounds(int i, int& first, int& last) const;
 
     // ---- fields ----
-    TBaseExpression* Expression = nullptr;
+    TWordSentence* Expression = nullptr;
     TDictionariesSubset* Subset = nullptr;
-    TPairFactory* Factory = nullptr;
+    TWordFactory* Factory = nullptr;
     quint8 SourceLanguage = 0;
     quint8 TargetLanguage = 0;
     QString TextBefore;
@@ -149,7 +148,7 @@ public:
 protected:
     TBaseExprWord* placeholderWord();
     // The word's nested sentence lists, or null.
-    static TExpressions* nestedOf(TBaseExprWord* word);
+    static TNestedSentences* nestedOf(TBaseExprWord* word);
     std::unique_ptr<TBaseExprWord> newWord();
     void recomputeGroupBounds();
     void sortGroups();

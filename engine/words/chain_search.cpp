@@ -1,10 +1,10 @@
 // The chain search of word generation: where a chain of groups linked by a flag ends.
 
-#include "engine/sentences/base_expression.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 #include "engine/words/word_generation.h"
+#include "engine/words/word_sentence.h"
 
 namespace wf {
 
@@ -23,7 +23,7 @@ constexpr TContinuation Continuations[] = {{20, 28, 2}, {28, 20, 1}, {26, 30, 2}
 } // namespace
 
 int FindChainEnd(TBaseExprWords& list, int i, int type, int flag, int steps, bool backward) {
-    TBaseExpression* sentence = list.Expression;
+    TWordSentence* sentence = list.Expression;
     if (!sentence || !list.IsValidIndex(i)) return -1;
     auto groupOf = [&](int w) { return list.GetWord(w)->GetGroup(); };
     if (!list.IsRealGroup(groupOf(i)) || !groupOf(i)->HasFlag(flag)) return -1;

@@ -1,11 +1,11 @@
 // The searches of word generation for the words a word agrees with: the related words along flagged
 // group chains, and the subject group of its clause (or of an earlier clause that shares it).
 
-#include "engine/sentences/base_expression.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 #include "engine/words/word_generation.h"
+#include "engine/words/word_sentence.h"
 
 namespace wf {
 
@@ -45,7 +45,7 @@ bool hasAnyFeature(const TBaseExprWord* w, int from, int to) {
 
 TRelatedWords FindRelatedWords(TBaseExprWords& list, int i, int depth) {
     TRelatedWords r;
-    TBaseExpression* sentence = list.Expression;
+    TWordSentence* sentence = list.Expression;
     if (!sentence || !list.IsValidIndex(i)) return r;
     TBaseExprWord* w = list.GetWord(i);
     TBaseExprGroup* group = w->GetGroup();
@@ -92,7 +92,7 @@ TRelatedWords FindRelatedWords(TBaseExprWords& list, int i, int depth) {
 
 TAgreementSubject FindAgreementSubject(TBaseExprWords& list, int i) {
     TAgreementSubject s;
-    TBaseExpression* sentence = list.Expression;
+    TWordSentence* sentence = list.Expression;
     if (!sentence || !list.IsValidIndex(i)) return s;
     TBaseExprWord* w = list.GetWord(i);
     TBaseExprGroup* own = w->GetGroup();

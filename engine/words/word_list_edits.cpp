@@ -3,7 +3,6 @@
 #include "engine/words/base_expr_words.h"
 
 #include "dictionary/sets/dictionaries_subset.h"
-#include "engine/sentences/expressions.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
 

@@ -1,8 +1,7 @@
 // Alternative whole-sentence translations and the segments of the interactive working modes.
 #include "engine/words/base_expr_words.h"
 
-#include "engine/sentences/base_expression.h"
-#include "engine/sentences/expressions.h"
+#include "engine/words/word_sentence.h"
 
 #include <limits>
 
@@ -16,10 +15,8 @@ constexpr int MaxAlternatives = 1000;
 std::vector<TBaseExprWords*> nestedLists(TBaseExprWord* word) {
     std::vector<TBaseExprWords*> lists;
     if (!word || !word->SubExpressions) return lists;
-    for (int s = 0; s < word->SubExpressions->GetCount(); ++s) {
-        TBaseExpression* sentence = word->SubExpressions->GetItem(s);
-        if (sentence && sentence->GetWords()) lists.push_back(sentence->GetWords());
-    }
+    for (int s = 0; s < word->SubExpressions->GetCount(); ++s)
+        if (TBaseExprWords* list = word->SubExpressions->WordsOf(s)) lists.push_back(list);
     return lists;
 }
 

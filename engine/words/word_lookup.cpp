@@ -10,8 +10,6 @@
 #include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
-#include "engine/sentences/base_expression.h"
-#include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 #include "engine/words/parsed_entries.h"
@@ -150,9 +148,9 @@ bool TBaseExprWord::IsNoPriorityEntry(const TTransDictionaryEntry& entry) {
 
 const TTransDictionaryEntry* TBaseExprWord::ParsedEntry(TTransMainDictionary* dictionary, int index) const {
     if (!dictionary) return nullptr;
-    if (WordList && WordList->Expression && WordList->Expression->Owner &&
-        WordList->Expression->Owner->ParsedEntries)
-        return WordList->Expression->Owner->ParsedEntries->Get(dictionary, index);
+    TParsedEntries* parsed =
+        WordList && WordList->Expression ? WordList->Expression->RunParsedEntries() : nullptr;
+    if (parsed) return parsed->Get(dictionary, index);
     return dictionary->GetEntry(index);
 }
 

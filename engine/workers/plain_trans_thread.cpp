@@ -85,9 +85,9 @@ void TCustomTransThreadPlain::EmitExpression(TBaseExpression& sentence, int dept
             ResultText += w;
         }
         ReportWord();
-        if (word->SubExpressions) {
-            for (int k = 0; k < word->SubExpressions->GetCount(); ++k)
-                if (TBaseExpression* nested = word->SubExpressions->GetItem(k)) EmitExpression(*nested, depth + 1, k);
+        if (TExpressions* list = NestedSentences(word)) {
+            for (int k = 0; k < list->GetCount(); ++k)
+                if (TBaseExpression* nested = list->GetItem(k)) EmitExpression(*nested, depth + 1, k);
             EmittedSentence = &sentence;
         }
     }

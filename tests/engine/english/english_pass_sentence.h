@@ -4,7 +4,7 @@
 // which lack the passes), built word by word: each word is looked up in the text's pair, then takes the
 // given text, class and category; the noun groups follow the words.
 
-#include "engine/english/english_analysis.h"
+#include "engine/english/analysis.h"
 
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_group.h"

@@ -260,15 +260,8 @@ TEST(BaseExpression, AlternativeWordsDepthFirst) {
         });
     });
     EXPECT_TRUE(b.sentence()->HasAlternativeWords());
-    b.words()
-        ->GetWord(0)
-        ->SubExpressions->GetItem(0)
-        ->GetWords()
-        ->GetWord(0)
-        ->SubExpressions->GetItem(0)
-        ->GetWords()
-        ->GetWord(0)
-        ->Translate = 0;
+    TBaseExprWord* inner = NestedSentences(b.words()->GetWord(0))->GetItem(0)->GetWords()->GetWord(0);
+    NestedSentences(inner)->GetItem(0)->GetWords()->GetWord(0)->Translate = 0;
     EXPECT_FALSE(b.sentence()->HasAlternativeWords());
 }
 

@@ -114,7 +114,7 @@ TEST(Expressions, SubsetsOfTheRun) {
     // A passage nested under a word shares its owner's subset and leaves it alone.
     testing::SentenceBuilder builder(*first);
     builder.word(u"house"_s).nested([](testing::SentenceBuilder& inner) { inner.word(u"inner"_s); });
-    TExpressions* nested = builder.last()->SubExpressions.get();
+    TExpressions* nested = NestedSentences(builder.last());
     ASSERT_NE(nested, nullptr);
     EXPECT_EQ(nested->Subset, first->Subset);
     EXPECT_EQ(nested->SubsetId, firstId);

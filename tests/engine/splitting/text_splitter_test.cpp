@@ -44,7 +44,7 @@ QString describe(TExpressions& list, const QString& indent = QString()) {
                        .arg(word->StartPos)
                        .arg(word->EndPos)
                        .arg(record.GetBefore(), record.GetAfter(), word->SentenceStart ? u" F"_s : QString());
-            if (word->SubExpressions) out += describe(*word->SubExpressions, indent + u"    "_s);
+            if (word->SubExpressions) out += describe(*NestedSentences(word), indent + u"    "_s);
         }
     }
     return out;
@@ -142,7 +142,7 @@ TEST_F(TextSplitting, DeepBracketsStopNestingAtSixteenLevels) {
         TBaseExprWords* words = level->GetItem(0)->GetWords();
         TExpressions* next = nullptr;
         for (int i = 0; i < words->GetCount(); ++i)
-            if (words->WordAt(i)->SubExpressions) next = words->WordAt(i)->SubExpressions.get();
+            if (words->WordAt(i)->SubExpressions) next = NestedSentences(words->WordAt(i));
         if (!next) break;
         ++depth;
         level = next;

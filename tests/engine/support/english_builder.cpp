@@ -1,7 +1,7 @@
 #include "tests/engine/support/english_builder.h"
 
-#include "engine/english/english_analysis.h"
-#include "engine/english/english_classes.h"
+#include "engine/english/analysis.h"
+#include "engine/english/classes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"

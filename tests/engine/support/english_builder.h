@@ -12,7 +12,7 @@
 //
 // englishState gives a line per word ("i text c<class> k<category> ..."), compact enough for tables.
 
-#include "engine/english/english_helpers.h"
+#include "engine/english/common/helpers.h"
 #include "engine/sentences/expressions.h"
 #include "foundation/settings/trans_settings.h"
 #include "tests/engine/support/engine_test_support.h"

@@ -12,8 +12,8 @@
 //   b.word(u"runs"_s, 17).set(englishMarks([](TExprWordEn& w) { w.ProvisionalMark = 1; }));
 //   runEnglishSteps(b, 7, 7);                             // step 7 of the analysis over it
 
-#include "engine/english/english_analysis.h"
-#include "engine/english/english_classes.h"
+#include "engine/english/analysis.h"
+#include "engine/english/classes.h"
 #include "engine/sentences/expressions.h"
 #include "foundation/settings/trans_settings.h"
 #include "tests/engine/support/engine_test_support.h"

@@ -12,7 +12,7 @@
 //
 //   "^er:231 geht:111 in:241#34 { das:247 Haus:13 }@14n"
 
-#include "engine/german/german_expression.h"
+#include "engine/german/expression.h"
 #include "tests/engine/support/german_sentence.h"
 
 #include <QString>

@@ -10,8 +10,8 @@
 //   TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"Er"_s, 231, CatPronoun); });
 //   g.runSteps(s, 1, 16);
 
-#include "engine/german/german_classes.h"
-#include "engine/german/german_expression.h"
+#include "engine/german/classes.h"
+#include "engine/german/expression.h"
 #include "engine/sentences/expressions.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"

@@ -8,7 +8,7 @@
 // blank); a token without a class keeps the builder's open class. verbFields gives the analysis dump's
 // verb codes of a word: "text [class] pn vt va Vox vc" plus the auxiliary marks.
 
-#include "engine/german/german_expression.h"
+#include "engine/german/expression.h"
 #include "tests/engine/support/german_sentence.h"
 
 #include <QString>

@@ -91,7 +91,7 @@ SentenceBuilder& SentenceBuilder::group(int first, int last, int groupType, int 
 SentenceBuilder& SentenceBuilder::nested(const std::function<void(SentenceBuilder&)>& fill) {
     if (TBaseExprWord* w = last()) {
         w->EnsureSubExpressions();
-        SentenceBuilder inner(*w->SubExpressions);
+        SentenceBuilder inner(*NestedSentences(w));
         fill(inner);
     }
     return *this;

@@ -320,7 +320,7 @@ TEST(BaseExprWord, NestedSentencesAreTakenOver) {
     b.TakeSubExpressions(&a);
     EXPECT_FALSE(a.HasSubExpressions());
     ASSERT_TRUE(b.HasSubExpressions());
-    EXPECT_EQ(b.SubExpressions->GetItem(0)->Owner, b.SubExpressions.get());
+    EXPECT_EQ(NestedSentences(&b)->GetItem(0)->Owner, NestedSentences(&b));
     b.TakeSubExpressions(&b);
     EXPECT_EQ(b.SubExpressions->GetCount(), 1);
     EXPECT_EQ(b.GetIndex(), 1);

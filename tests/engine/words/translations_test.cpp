@@ -1,4 +1,4 @@
-#include "engine/sentences/possible_sentences.h"
+#include "engine/words/possible_sentences.h"
 #include "engine/words/translations.h"
 
 #include <gtest/gtest.h>

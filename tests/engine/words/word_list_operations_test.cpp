@@ -210,7 +210,7 @@ TEST(WordListOperations, DeletingTheFirstWordKeepsItsBracketedPassage) {
     ASSERT_TRUE(words.DeleteWord(0));
     ASSERT_EQ(words.GetCount(), 1);
     ASSERT_TRUE(words.GetWord(0)->HasSubExpressions());
-    EXPECT_EQ(words.GetWord(0)->SubExpressions->GetItem(0)->GetWords()->GetWord(0)->Text, u"inner"_s);
+    EXPECT_EQ(NestedSentences(words.GetWord(0))->GetItem(0)->GetWords()->GetWord(0)->Text, u"inner"_s);
     EXPECT_FALSE(words.GetWord(-1)->HasSubExpressions());
     // A later word's passage goes to the word before it; a sole word's goes with it.
     b.word(u"tail"_s).nested([](SentenceBuilder& inner) { inner.word(u"second"_s); });

@@ -137,7 +137,7 @@ TEST(WordListVariants, SegmentsAndNestedLists) {
     EXPECT_EQ(f.words().FindNumberedWord(1, first, last), &f.words());
     EXPECT_EQ(first, 2);
     EXPECT_EQ(last, 2);
-    TBaseExprWords* nested = f.words().GetWord(2)->SubExpressions->GetItem(0)->GetWords();
+    TBaseExprWords* nested = NestedSentences(f.words().GetWord(2))->GetItem(0)->GetWords();
     EXPECT_EQ(f.words().FindNumberedWord(2, first, last), nested);
     EXPECT_EQ(f.words().FindNumberedWord(3, first, last), &f.words());
     EXPECT_EQ(first, 3);

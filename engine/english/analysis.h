@@ -1,0 +1,436 @@
+#pragma once
+
+// The English sentence: its word list, the analysis driver that runs the fixed sequence of English rule
+// passes over every sentence (each followed by the stop test), then the transfer passes, the pruning and
+// the building of translations, and the early token repairs (capitals, abbreviations, reflexive persons,
+// number-unit compounds, loose fixed phrases, contracted "'s" and "'d").
+//
+// The passes live in the stage folders beside this header, in the order a sentence meets them: tokens/
+// (token repairs and homographs), groups/ (noun groups and agreement), marking/ (names, time groups,
+// clause boundaries, infinitive and object kinds), readings/ (that, quantifiers, like/left/one, ambiguous
+// forms), verbs/ (chains, tenses, participles, -ing forms, passives, conditionals, phrasal verbs),
+// clauses/ (subjects, relatives, questions, negation, coordination, verb complements), renderings/
+// (noun, verb, preposition and phrase renderings, collocations, governments, dates and quantities) and
+// late/ (late rules, pronoun forms, modifier order, target rule sets); common/ holds the helpers they
+// share. The step table in analysis.cpp names each step's file. A pass that runs at several places is
+// one member in several rows of the step table.
+
+#include "engine/english/classes.h"
+#include "engine/english/common/helpers.h"
+#include "engine/sentences/base_expression.h"
+
+#include <QString>
+
+#include <array>
+#include <memory>
+
+namespace wf {
+
+class TExpressions;
+
+class TExpressionEn;
+struct TParticipleDecision;
+
+// One row of the analysis: the step number, the pass's name, the other name it goes by, and the member
+// (null for the numbers no pass uses: 1, 95 and 119).
+struct TEnglishStep {
+    int Number;
+    const char16_t* Name;
+    const char16_t* OtherName;
+    void (TExpressionEn::*Pass)();
+};
+
+inline constexpr int EnglishStepCount = 119;
+
+class TExpressionEn : public TExpressionEnHelpers {
+public:
+    explicit TExpressionEn(TExpressions* owner);
+
+    // The previous sentence of the text as an English sentence; null for the first.
+    TExpressionEn* GetPreviousEn() const;
+
+    // The English analysis (level 0 normal, 1 reduced): nonzero when it stopped because the run was
+    // asked to stop.
+    int AnalyzeEnglish(int level);
+    void Analyze(int level) override { AnalyzeEnglish(level); }
+    // Pruning of the readings and the building of translations, heads of groups first.
+    void PruneAndBuildTranslations();
+
+    // Runs the passes of steps first..last (1-based) in order, without the gates and stop tests.
+    void RunSteps(int first, int last);
+    void RunStep(int step) { RunSteps(step, step); }
+
+    // The steps in their order.
+    static const std::array<TEnglishStep, EnglishStepCount>& Steps();
+
+    // ---- early token repairs ----
+    void FixEarlyCapitalsAndAbbreviations();
+    void ResolveCapitalizedHomographs();
+    void SetReflexivePronounPerson();
+    void JoinNumberUnitCompounds();
+    void SplitLooseFixedPhrases();
+    void ResolveContractions();
+
+    // ---- -ed forms read as participle or finite verb (verbs/participles*.cpp) ----
+    // The finite-use score of word i (0 participle, 10 weakly finite, 100 finite); with testOnly set
+    // nothing in the sentence changes.
+    int ResolveParticiple(int i, bool testOnly);
+    void ApplyParticipleUse(int i, int use, const FeatureSet& removed);
+    bool IsFiniteEdForm(int i, int threshold);
+    bool IsParticipleEdForm(int i, int threshold);
+    int PastTenseLikelihood(int i) { return ResolveParticiple(i, true); }
+    bool IsLikelyFinitePast(int i, int limit) { return IsFiniteEdForm(i, limit); }
+    // The steps of the decision; each works on the one decision state of the call.
+    bool IsThereVerbForm(TParticipleDecision& d);
+    bool IsSpeechVerbBeforePronoun(TParticipleDecision& d);
+    bool FindCoordinatedVerbForm(TParticipleDecision& d);
+    bool IsAfterAdjectiveAndBe(TParticipleDecision& d);
+    bool decideParticipleClauseRules(TParticipleDecision& d);
+    bool decideReportedSpeech(TParticipleDecision& d);
+    bool decideParticipleContext(TParticipleDecision& d);
+    bool decideBySubjectSearch(TParticipleDecision& d);
+    bool decideByObjectBefore(TParticipleDecision& d);
+    bool decideTransitiveOnly(TParticipleDecision& d);
+    bool decideOtherVerb(TParticipleDecision& d);
+    void decideByPosition(TParticipleDecision& d);
+    void decideParticipleFallback(TParticipleDecision& d);
+    // Part of the first share, used here: the adjectival group kind, the perfect chain from "have".
+    void SetAdjectivalGroupKind(int i) { ClassifyAdjectiveGroup(i); }
+    void JoinPerfectChain(int i);
+    // ---- -ing forms, quantifiers, get/any/either/if (verbs/ing_forms.cpp, readings/quantifiers.cpp,
+    // clauses/any_either.cpp; the object kinds in marking/object_kinds.cpp) ----
+    void ClassifyIngForm(int i);
+    bool ClassifyIngByWordLists(int i);
+    bool ClassifyIngCollocations(int i);
+    void DetachAdjectivalIngForm(int i);
+    void SetVerbalFormObjectKind(int i);
+    int IngClausePosition(int i); // the use the clause position gives (0 none, -1 decided and applied)
+    bool IsNounBeforeIng(int i);  // word i+1 is a noun of class 1 or 15 that names no person
+    void SetIngUse(int i, int use);
+    void classifyIngInContext(int i);
+    void applyIngCommonSteps(int i);
+    void SetObjectGroupKinds() { AssignObjectGroupKinds(); }
+    void MakeDistributiveA(int i);
+    bool isJoinedTimes(int c);
+    void MakeA2Preposition(int i) { MakeDistributiveA(i); }
+    void ResolveQuantifiersAndParticles() { ResolveQuantifiersAndCorrelatives(); }
+    bool resolvePartitive(int i);
+    bool resolveParticleChain(int i);
+    void resolveSome(int i);
+    void ResolveAnyEitherNeitherIf() { ResolveGetAnyEitherIf(); }
+    void ResolveGet(int a);
+    void resolveEither(int i);
+    void resolveNeither(int i);
+    void resolveNationality(int i);
+
+    // ---- readings of "that" (readings/that.cpp) ----
+    // Re-decides "that" or "that1".."that8" at a; reading gets the choice (the word's own text when none
+    // applies). With probe set nothing in the sentence changes.
+    void ResolveThat(int a, bool probe, QString& reading);
+    QString ClassifyThat(int a);
+    // The reading after a noun (relative or conjunction by the clause's verb), the reading elsewhere, and
+    // the renaming and regrouping of the applying call.
+    int relativeThatReading(int a);
+    int otherThatReading(int a);
+    void applyThatReading(int a, const QString& reading);
+
+    // ---- like, left, one, little, the way (readings/small_readings.cpp) ----
+    void ResolveLike(int a);
+    void ResolveLeft(int a);
+    void ResolveOne(int a);
+    void ResolveLittle(int a);
+    bool ResolveTheWay(int a);
+    // Looks word a up again as text and gives it the grammar class.
+    void ReadWordAs(int a, const QString& text, int wordClass);
+
+    // ---- the passes of the step table, in its order ----
+    void ResolveMixedReadingClasses();
+    void DropVerbReadingInPhrases();
+    void ResolveLexicalHomographs();
+    void ResolvePrepositionsAndParticiples();
+    void JoinNewspaperTitles();
+    void ResolveMiscVerbReadings();
+    void ResolveNounVerbHomographs();
+    void ResolveClassesAfterDeterminers();
+    void ResolveVerbsAfterPluralDeterminers();
+    void ResolveCompassAndTimeModifiers();
+    void MarkPersonsAndNames();
+    void MarkPersonWords() { MarkPersonsAndNames(); }
+    void KeepFirstNameAsWritten(int i);
+    void ResolveChiefBeforeName();
+    void BuildNounGroups();
+    void SplitAppositionGroups();
+    void MarkNameParticles();
+    void ResolveParticles();
+    bool IsStrandedAbout(int a); // chooses the preposition reading of a stranded "about"
+    void JoinComparativePrepositionalGroups();
+    void ResolveHomographsByAgreement();
+    void ResolvePluralAndThirdPersonForms();
+    void ResolveRemainingHomographs();
+    void DetachVerbsFromNounGroups();
+    void MarkOfficials();
+    void MarkOfficialAsPerson() { MarkOfficials(); }
+    void ResolveLeadAsAdjective();
+    void ResolveWhatAsDeterminer();
+    void JoinAdjectiveWithOne();
+    void MarkAdjectivesAsPeople();
+    void MarkPronounCase();
+    void MarkInvertedAuxiliaries(); // run first by the auxiliary chains
+    bool IsAuxiliaryBeforeSubject(int a);
+    void MarkBareInfinitives();
+    void AnalyzeAuxiliaryChains();
+    void MarkBareTimeGroups();
+    void MarkTimeAndAnimalNouns();
+    void MarkTimeAndMeasureGroups();
+    void MarkWhileIfClauses();
+    void AssignSubjectGroups();
+    void SetYouPersonFromOptions();
+    void SetVerbFormDefaults();
+    void JoinBeHavePhrasalVerbs();
+    void JoinPhrasalVerbs();
+    void ResolvePrepositionReadings();
+    void JoinPrepositionalIdioms();
+    void ComputeVerbValencies();
+    void ClassifyAdjectiveGroups();
+    void AssignObjectGroupKinds();
+    void SetInfinitiveKinds();
+    void ResolveBareInfinitiveVerbs() { SetInfinitiveKinds(); }
+    void RenderWantSomebodyTo(); void MakeSubordinateClause(const QString& conjunction, int a, bool infinitiveMode, int v, int s); void BuildSubordinateClause(const QString& conjunction, int a, bool infinitiveMode, int v, int s) { MakeSubordinateClause(conjunction, a, infinitiveMode, v, s); }
+    void RenderPretendToAsThatClause(); bool RenderGermanDassClause(int to); void MarkGermanInfinitiveComma(int to);
+    void AnalyzeQuestions();
+    void SetWordFormCodes();
+    void SetWordDefaultsForTarget() { SetWordFormCodes(); }
+    void MarkDegreeMoreMost();
+    void ResolveMoreMostBeforeAdjectives() { MarkDegreeMoreMost(); }
+    void ResolveQuantifiersAndCorrelatives();
+    void ResolveComparatives();
+    void ResolveComparativeCorrelatives() { ResolveComparatives(); }
+    void JoinTitlesAndNames();
+    void ResolveTitlesBeforeNames() { JoinTitlesAndNames(); }
+    void ResolveBeforeAfterSince();
+    void ResolveTemporalConjunctions() { ResolveBeforeAfterSince(); }
+    void ResolveNounVerbByGroups();
+    void MarkNegation();
+    void ResolveGetAnyEitherIf();
+    void RenderDatesAndClockTimes();
+    void RenderOfPhrases();
+    void ResolveVerbPatterns();
+    void InsertPassiveAgentPronoun() { ExpandParticiplePhrase(); } void ExpandParticiplePhrase();
+    void RenderGerundsAndParticiples(); void ChooseAmbiguousFormReadings();
+    void ResolveIngClauses() { RenderGerundsAndParticiples(); }
+    void AnalyzeRelativePronouns();
+    void MarkClauseBoundaries();
+    void MarkClauseStarts() { MarkClauseBoundaries(); }
+    void ResolveVerbValency();
+    void ResolveVerbComplements() { ResolveVerbValency(); }
+    void MarkRelativeClauseBounds();
+    void MarkInvertedSubjects();
+    void ResolveVerbPersonAgreement();
+    void MarkConditionalClauses();
+    void ResolveConditionalClauses() { MarkConditionalClauses(); }
+    void ShareVerbFeaturesInCoordination();
+    void MarkCountability();
+    void MarkDeterminationFeatures() { MarkCountability(); }
+    void InsertPronounBeforeWhat();
+    void ResolveFreeRelativeWhat() { InsertPronounBeforeWhat(); }
+    void MarkObjectPronouns();
+    void MarkObjectPronounGroups() { MarkObjectPronouns(); }
+    void SelectNounTranslations();
+    void RenderFemalePredicateNouns();
+    void ChooseNounRenderings() { SelectNounTranslations(); }
+    void SelectAdjectiveTranslations();
+    void ChooseReflexivePossessives() { SelectAdjectiveTranslations(); }
+    void SelectVerbTranslations();
+    void ResolveVerbIdioms() { SelectVerbTranslations(); }
+    void SelectPrepositionTranslations();
+    void ChoosePrepositionRenderings() { SelectPrepositionTranslations(); }
+    void JoinPredicativeParticles();
+    void ResolveOverAndEver() { JoinPredicativeParticles(); }
+    void RenderBelievedAsParenthesis();
+    void RenderBelievedTo() { RenderBelievedAsParenthesis(); }
+    void RestructurePassives();
+    void ResolveDitransitiveAndReportingVerbs() { RestructurePassives(); }
+    void SelectPhraseTranslations();
+    void ChooseLexicalRenderings() { SelectPhraseTranslations(); }
+    void ApplyCollocations();
+    void ApplyCollocationTemplates() { ApplyCollocations(); }
+    bool MatchCollocationPattern(int a, TCollocation& collocation, int scope);
+    void RenderInfinitiveComplements();
+    void ResolveNounInfinitiveComplements() { RenderInfinitiveComplements(); }
+    void ResolveOfComplements();
+    void SetPredicativeGroupKinds();
+    void AssignComplementGroupKinds() { SetPredicativeGroupKinds(); }
+    void AssignCoordinatedGroupKinds();
+    void ResolveComparisonsAndNegatedVerbs();
+    void AssignGroupCases() { ResolveComparisonsAndNegatedVerbs(); } void agreePredicativeGroup(int i); int nominalPredicateCase(int i); bool groupBeforeIs(int x, const TBaseExprGroup* before);
+    void RenderQuantitiesAndAges();
+    void KeepReportedSpeechTenses();
+    void MarkReportedClauses() { KeepReportedSpeechTenses(); }
+    void SetFutureAfterUntil();
+    void SetTenseAfterUntil() { SetFutureAfterUntil(); }
+    void SetFutureInConditionClauses();
+    void SetTenseInConditionals() { SetFutureInConditionClauses(); }
+    void MoveNegationFromThink();
+    void MoveNegationAfterThink() { MoveNegationFromThink(); }
+    void InsertRelativeSubjects();
+    void InsertImpersonalSubject() { InsertRelativeSubjects(); }
+    void ChoosePronounForms();
+    void ChooseFormsOfAddress() { ChoosePronounForms(); }
+    void TranslateAbout();
+    void RenderAboutBeforeClauses() { TranslateAbout(); }
+    void ApplyLateWordRules();
+    void ResolveExistentialAndDegreeWords() { ApplyLateWordRules(); }
+    void SetFrenchArticles();
+    void MoveWordBeforeName();
+    void MoveWordsBeforeUntranslatedNames() { MoveWordBeforeName(); }
+    void ReorderNounModifiers();
+    void ResolvePossessivesAndCompoundNames() { ReorderNounModifiers(); }
+    void MovePossessiveAfterOf();
+    void OrderNounGroupModifiers();
+    void PutAboutAfterReport();
+    void RenderNounParticipleCompounds();
+    void MoveAgeModifiers();
+    void GroupYearOldPhrases() { MoveAgeModifiers(); }
+    void MoveGenitiveModifiersGerman();
+    void GroupLandartCompounds() { MoveGenitiveModifiersGerman(); }
+    void PlaceAdjectivesAfterNouns() {}
+    void OmitSubjectPronouns();
+    void ResolvePronounCoordination() { OmitSubjectPronouns(); }
+    void ResolveHyphenatedParts();
+    void ResolveCompoundPartClasses() { ResolveHyphenatedParts(); }
+    void ChooseVerbAspect();
+    void ResolveFrequencyAdverbAspect() { ChooseVerbAspect(); }
+    void RunTargetSpecificPasses();
+    // ---- step 118: the target rule sets (late/target_sets*.cpp); each returns for another target ----
+    void ApplyTargetRules();
+    void ApplyPolishTargetRules();
+    void ApplyGermanTargetRules();
+    void ApplyFrenchTargetRules();
+    void ApplyItalianTargetRules();
+    void ApplySpanishTargetRules();
+    void ApplyPortugueseTargetRules();
+    void ApplyHungarianTargetRules();
+    void ApplyLatinTargetRules();
+    void MarkArticles();
+    void MergePassiveAuxiliary();
+    // The German rule set's loops, in their order.
+    void SetGermanClockTimeGender();
+    void SetGermanArticleCodes();
+    void MarkGermanPostnominalWords();
+    void SetGermanGenitiveNames();
+    void SetGermanPrenominalCase();
+    void MarkGermanClauseOpeners();
+    void SetGermanPurposeUm();
+    void ApplyGermanPhraseRules();
+
+    // ---- auxiliary chains (verbs/auxiliary_chains.cpp) ----
+    // The handlers of the chain walk: each reads the auxiliary at a with its governed verb and answers
+    // where the walk goes on (before a only after deleting words).
+    int AnalyzeModal(int a);
+    int AnalyzeWillWould(int a);
+    int AnalyzeHave(int a);
+    int AnalyzeDo(int a);
+    int AnalyzeBe(int p);
+    // "be to" at r after the be-form p ("You are to leave now", not "The aim is to win").
+    bool IsBeToConstruction(int p, int r);
+    // The word an auxiliary at a governs: after "not", the inverted subject and (phrases) adverbs and
+    // prepositional phrases, and "please".
+    int FindGovernedWord(int a, bool phrases);
+    // The word after "have" at a that may be its participle; the perfect of a with it (false when r is
+    // no participle). JoinPerfectChain is the same from "have" alone.
+    int FindParticipleAfterHave(int a);
+    bool JoinPerfectParticiple(int a, int r);
+    // Governed mark 1, person code 8, tense-form 9.
+    void SetGovernedInfinitive(int i);
+    // ---- verb forms and late noun-or-verb decisions (verbs/verb_forms.cpp) ----
+    // Word i's base form is one of the reporting and perception verbs (the first ten: perception and
+    // causative verbs only).
+    bool IsReportingVerb(int i);
+    bool IsPerceptionVerb(int i);
+
+    // ---- cases from governments (renderings/governments.cpp) ----
+    // Word a's noun group (else a itself) gets the target case; a non-empty text goes before it.
+    void SetObjectCase(int a, int grammaticalCase, const QString& text);
+    // v's government for preposition p: p becomes the target preposition (silent when empty), o's case.
+    bool ApplyPrepositionGovernment(int v, int p, int o);
+    // p's direct government (empty preposition) gives o its case.
+    bool ApplyDirectGovernment(int p, int o);
+    // The case of object a of the governing word v; true when a direct government applied.
+    bool ApplyObjectGovernment(int v, int a);
+    // Object a names a person (a person pronoun, a person head, a relative word after a person).
+    bool IsPersonObject(int a);
+    void AssignGovernedCases();
+    void EmptyPass95() {}
+
+    // ---- clause links (clauses/clause_links.cpp) ----
+    // Word n opens a noun group that a relative clause without a relative word follows ("the man I saw").
+    bool IsContactRelativeClause(int n);
+    // The same, in a clause opened by no conjunction other than when, where, that, and, or, a comma.
+    bool IsContactRelativeClauseStart(int n);
+    // Verb v with the noun groups at o1 and o2 after it takes two objects.
+    bool IsDoubleObject(int v, int o1, int o2);
+    // Word x lies in a noun group that is not prepositional and is not who, what or whom.
+    bool IsBareNounNotWho(int x);
+    // The clause pass: inserted relative words and conjunctions, complements of help, let, make, find.
+    void LinkClausesAndComplements();
+    // The contact relative clause after word i's group: true when the word counts as handled.
+    bool LinkContactRelativeClause(int i);
+    // The verb-complement rules (clauses/clause_complements.cpp), tried in this order on word i; true
+    // when one applied. A rule that inserts a word after i moves i on past it.
+    bool LinkVerbComplement(int& i);
+    bool LinkHelpComplement(int i);
+    bool LinkFailComplement(int i);
+    bool LinkChanceComplement(int i);
+    bool LinkLetComplement(int i);
+    bool LinkSucceedComplement(int i);
+    bool LinkBareInfinitiveComplement(int i);
+    bool LinkAllowedComplement(int i);
+    bool LinkReportedClause(int& i);
+    bool LinkFindComplement(int i);
+    bool LinkWhatClause(int i);
+    // The subject group of verb i (kind 7, before the verb's chain partner); null when there is none.
+    TBaseExprGroup* SubjectGroupOfVerb(int i);
+    // The person code, number and gender a subject group gives its verb, from its head
+    // (clauses/subject_agreement.cpp); nothing for a group that is not a subject group.
+    void SetSubjectAgreement(int groupIndex);
+    void SetSubjectPerson(int groupIndex) { SetSubjectAgreement(groupIndex); }
+    // ---- subjects, relative clauses, phrasal verbs, coordination (clauses/subjects.cpp,
+    // clauses/relative_clauses.cpp, verbs/phrasal_verbs.cpp, clauses/coordination.cpp) ----
+    bool IsVocativeGroup(int a);
+    static int ImperativePersonFor(int target, int choice);
+    void assignSubjectKind(TBaseExprGroup& g);
+    bool isVerbAfterSubjectCandidate(int b, int c);
+    void resolveVerbPerson(int i);
+    bool IsRelativeWord(int i);
+    void analyzeRelativePronoun(int& i);
+    int markRelativeClause(int first, int last);
+    int markRelativeClauseFrom(int r, int last);
+    bool JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bool beHaveMode);
+    bool IsParticleCandidate(int v, int b);
+    bool AcceptPhrasalVerb(const QString& base, int next);
+    bool IsPhraseAccepted(const QString& text);
+    void JoinPrepositionalIdiom(int i);
+    void ClassifyAdjectiveGroup(int a);
+    void shareVerbFeatures(int i);
+    static int CoordinatedKindWithGroup(int kind);
+    static int CoordinatedKindAcrossPhrase(int kind);
+
+protected:
+    // Runs the pass of one step (a test sentence records or stops here).
+    virtual void runPass(const TEnglishStep& step);
+
+private:
+    // The "'s" of word i after the word it belongs to (word i is deleted); false when it has none.
+    void attachPossessive(int i);
+    // Target rule sets: a rule's rendering of word i; the article codes of word i's group; the text's name
+    // list holds the source text; a "when" at i opens a past-tense clause ("als").
+    void renderWord(int i, const QString& text);
+    void setArticleCodes(int i, int code);
+    bool hasName(const QString& source);
+    bool isGermanAlsClause(int i);
+    void moveAgoBeforeTimeGroup();
+    bool isNounHead(int i);
+    int polishTheyGender(int i);
+};
+
+} // namespace wf

@@ -1,0 +1,243 @@
+// Function words read by negation or by a correlative partner: "have got" (possess) and "get" (become),
+// the any-words after a negation ("kein", "nichts"), "either" (... "or", or after a negation), "neither"
+// (... "nor"), "if" meaning "whether", and the nationality words as adjective, language, people or person.
+
+#include "engine/english/analysis.h"
+
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/settings/trans_settings.h"
+
+using namespace Qt::StringLiterals;
+
+namespace wf {
+
+using namespace english;
+
+namespace {
+
+constexpr int FeatPersonPredicate = 10;
+constexpr int FeatNationality = 201;
+constexpr int NegationByNeitherNor = 5;
+constexpr int ClassAdverb = 99;
+constexpr int ClassDefiniteArticle = 116;
+constexpr int ClassIndefiniteArticle = 117;
+constexpr int GroupGenderMasculine = 1;
+constexpr int GroupNumberPlural = 2;
+constexpr int CaseInstrumental = 5;
+
+constexpr QStringView HaveForms = u"<have><hast><has><had><hadst>";
+constexpr QStringView GetForms = u"<get><gets><gotten><getting>";
+constexpr QStringView AnyWords = u"<any><anybody><anyone><anything><anywhere>";
+constexpr QStringView QuestionVerbs = u"<ask><question><check><query><doubt><hear><determine><wonder>";
+constexpr QStringView PeopleWords =
+    u"<Polish><English><Dutch><French><Swiss><British><Spanish><Danish><Irish><Flemish>";
+
+} // namespace
+
+void TExpressionEn::ResolveGet(int a) {
+    if (!IsValidIndex(a)) return;
+    const bool adjectiveOnly = IsAdjectivalGroup(a + 1);
+    if (textIs(a, u"got") && textIn(SkipAdverbialsAndNot(a - 1, true), HaveForms) && !adjectiveOnly) {
+        // "have got" = possess
+        ReadWordAs(a, u"havegot0"_s, wordClassOf(a));
+        wordOf(a)->Aspect = 0;
+        return;
+    }
+    if (!textIn(a, GetForms) && !textIs(a, u"got")) return;
+    // "It is getting cold": a bare word that closes the clause after "get" is the adjective it
+    // becomes, even where its noun reading grouped it ("cold", "dark", "warm").
+    const bool bareAdjective = !adjectiveOnly && IsOneWordNounGroup(a + 1) && IsClauseEnd(a + 1) &&
+                               wordOf(a + 1)->HasMeaningOfCategory(CatAdjective) &&
+                               !wordOf(a + 1)->HasMeaningOfCategory(CatAdverb) &&
+                               wordOf(a + 1)->ChooseMeaningOfCategory(CatAdjective);
+    if (bareAdjective) wordOf(a + 1)->Category = quint8(CatAdjective);
+    if (!adjectiveOnly && !bareAdjective) return;
+    // "get cold": become
+    ReadWordAs(a, u"get1"_s, wordClassOf(a));
+    if (TBaseExprGroup* g = nounGroupOf(a + 1)) g->SetKind(KindPredicative);
+}
+
+void TExpressionEn::resolveEither(int i) {
+    const int count = GetWords()->GetCount();
+    const auto firstFinite = [&](int from) {
+        for (int k = from; k < count; ++k)
+            if (IsFiniteVerb(k)) return k;
+        return -1;
+    };
+    const int h = firstFinite(i);
+    const int l = h >= 0 ? firstFinite(h + 1) : -1;
+    int m = -1;
+    for (int k = i; k < count && m < 0; ++k)
+        if (textIs(k, u"or")) m = k;
+    const auto mBeforeL = [&] { return m >= 0 && (l < 0 || m < l); };
+    bool correlative = (m >= i + 1 && (h < 0 || m <= h - 1)) || (h == i + 1 && mBeforeL()) ||
+                       (m >= 0 && h >= i + 1 && h <= m - 1 && mBeforeL()) ||
+                       (m >= 0 && textIs(m - 1, u",") && ((h >= 0 && h >= m) || (l >= 0 && l >= m)));
+    bool takeOut = false;
+    if (!correlative && IsInNounGroup(i + 1)) {
+        const int after = GetGroupLast(i + 1) + 1;
+        if (textIs(after, u"or") && IsInNounGroup(after + 1)) {
+            correlative = true;
+        } else if (textIs(after, u",") && textIs(after + 1, u"or") && IsInNounGroup(after + 2)) {
+            correlative = true;
+            takeOut = true;
+        }
+    }
+    if (!correlative && categoryOf(i + 1) == CatVerb && textIs(i + 2, u"or") && categoryOf(i + 3) == CatVerb)
+        correlative = true;
+    if (correlative) {
+        SetWordText(i, u"either1"_s, false);
+    } else {
+        const bool negatedBefore = IsValidIndex(i - 1) && wordOf(i - 1)->Negation1 > 0;
+        const bool commaAtEnd = textIs(i - 1, u",") && i == count - 1;
+        bool negatedClause = false;
+        if (IsClauseEnd(i)) {
+            const int v = FindClauseMainVerb(i, false);
+            negatedClause = IsValidIndex(v) && wordOf(v)->Negation1 > 0;
+        }
+        if (negatedBefore || commaAtEnd || negatedClause) SetWordText(i, u"either2"_s, false);
+    }
+    if (takeOut || ((textIs(i, u"either1") || textIs(i, u"either2")) && IsInNounGroup(i)))
+        RemoveFromNounGroup(i);
+}
+
+void TExpressionEn::resolveNeither(int i) {
+    const int count = GetWords()->GetCount();
+    bool found = false;
+    if (textIs(i + 1, u"considered") && IsInNounGroup(i + 2)) {
+        int k = GetGroupLast(i + 2) + 1;
+        if (textIs(k, u",")) ++k;
+        found = textIs(k, u"nor");
+    } else if (IsInNounGroup(i + 1)) {
+        int k = GetGroupLast(i + 1) + 1;
+        while (textIs(k, u",") && IsInBareNounGroup(k + 1))
+            k = GetGroupLast(k + 1) + 1;
+        if (textIs(k, u",")) ++k;
+        found = textIs(k, u"nor") && IsInBareNounGroup(k + 1);
+    } else if (categoryOf(i + 1) == CatPreposition && IsPrepositionBeforeGroup(i + 1, false)) {
+        int k = GetGroupLast(i + 2) + 1;
+        if (categoryOf(k) == CatPreposition && IsPrepositionBeforeGroup(k, false))
+            k = GetGroupLast(k + 1) + 1;
+        if (textIs(k, u",")) ++k;
+        found = textIs(k, u"nor") && categoryOf(k + 1) == CatPreposition &&
+                IsPrepositionBeforeGroup(k + 1, false);
+    } else if (categoryOf(i + 1) == CatVerb) {
+        int g = textIs(i + 2, u"off") ? i + 3 : i + 2;
+        if (textIs(g, u",")) ++g;
+        if (textIs(g, u"nor") && categoryOf(g + 1) == CatVerb) {
+            found = true;
+            if (!WordHasFeature(g + 1, FeatPassiveParticiple))
+                wordOf(g + 1)->Negation1 = NegationByNeitherNor;
+        } else if (HasChainHeadFeature(i + 1) && IsInSubjectGroup(i + 2, true)) {
+            found = true;
+        }
+    }
+    if (found) {
+        SetWordText(i, u"neither1"_s, false);
+        RemoveFromNounGroup(i);
+        // German pairs "weder" with "noch"
+        if (TargetLanguage == TargetGerman) {
+            const int nor = FindWordInRange(i + 1, count - 1, u"<nor>"_s);
+            if (IsValidIndex(nor)) wordOf(nor)->ReplaceTranslations(u"noch *62"_s, true);
+        }
+    }
+    for (int k = i + 1; k < count; ++k) {
+        if (categoryOf(k) != CatVerb && !IsVerbOrAuxiliary(k)) continue;
+        if (!WordHasFeature(k, FeatPassiveParticiple)) wordOf(k)->Negation1 = NegationByNeitherNor;
+        break;
+    }
+}
+
+void TExpressionEn::resolveNationality(int i) {
+    TBaseExprWord* w = wordOf(i);
+    if (textIn(i - 1, u"<into><from>") && IsNounGroupLast(i)) {
+        if (TargetLanguage == TargetPolish)
+            wordOf(i - 1)->ReplaceTranslations(textIs(i - 1, u"into") ? u"na $4"_s : u"z $2"_s, true);
+        w->SetWordClass(ClassAdjective);
+        nounGroupOf(i)->Gender = GroupGenderMasculine;
+        return;
+    }
+    if (textIs(i - 1, u"the") && IsNounGroupLast(i) && (textIn(i, PeopleWords) || w->Text.endsWith(u"ese"))) {
+        w->SetWordClass(ClassNounPlural);
+        nounGroupOf(i)->Number = GroupNumberPlural;
+        w->ExcludeFeature(FeatNationality);
+        w->AddFeature(FeatPerson);
+        return;
+    }
+    if (!IsNounGroupLast(i)) return;
+    int s = FindSubjectBackward(i, false);
+    if (IsInNounGroup(s)) s = GetNounGroupHead(s);
+    const int v = FindClauseMainVerb(i, false);
+    if ((GroupKindIs(i, KindPredicative) || GroupKindIs(i, KindPredicativeNoun)) &&
+        WordHasFeature(s, FeatPerson)) {
+        w->SetWordClass(ClassNounSingular);
+        if (TargetLanguage == TargetPolish && !Settings().NationalityPredicateCase)
+            nounGroupOf(i)->TargetCase = CaseInstrumental;
+        w->ExcludeFeature(FeatNationality);
+        w->AddFeature(FeatPerson);
+        w->AddFeature(FeatPersonPredicate);
+    } else if (baseFormIn(v, u"<speak><talk>")) {
+        if (TargetLanguage == TargetPolish) wordOf(v)->ReplaceTranslations(u"mówić *8"_s, true);
+        w->SetWordClass(ClassAdjective);
+        w->AddFeature(FeatPolishLanguageAdverb);
+    } else if (textIs(i - 1, u"in")) {
+        wordOf(i - 1)->ProducesOutput = 0;
+        w->SetWordClass(ClassAdjective);
+        w->AddFeature(FeatPolishLanguageAdverb);
+    } else if (w->HasFeature(FeatConditionU)) {
+        w->SetWordClass(ClassAdjective);
+    } else if (wordClassOf(i - 1) == ClassDefiniteArticle || wordClassOf(i - 1) == ClassIndefiniteArticle) {
+        w->SetWordClass(ClassNounSingular);
+    }
+}
+
+void TExpressionEn::ResolveGetAnyEitherIf() {
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        if (textIn(i, u"<get><got><gets><gotten><getting>")) {
+            ResolveGet(i);
+        } else if (textIn(i, AnyWords)) {
+            const int e = IsInNounGroup(i) ? GetGroupFirst(i) - 1 : i - 1;
+            const int negated = categoryOf(e) == CatPreposition ? e - 1 : e;
+            if (!IsValidIndex(negated) || wordOf(negated)->Negation1 <= 0) continue;
+            if (textIs(i, u"any") && textIs(i + 1, u"longer")) {
+                SetWordText(i, u"anylonger2"_s, false);
+                wordOf(i + 1)->SetWordClass(ClassAdverb);
+                wordOf(i + 1)->ProducesOutput = 0;
+            } else {
+                SetWordText(i, wordOf(i)->Text + u'2', false);
+            }
+            // German: "kein" carries the negation, no "nicht" beside it
+            if (TargetLanguage == TargetGerman) {
+                wordOf(negated)->Negation2 = 0;
+                if (IsValidIndex(i - 1)) wordOf(i - 1)->Negation2 = 0;
+            }
+        } else if (TargetLanguage == TargetGerman && textIn(i, u"<a><an>") && IsNounGroupFirst(i)) {
+            // German negates an indefinite noun with "kein", not "nicht ein": "Sie ist kein Arzt", "Ich
+            // habe kein Auto" for "is not a", "do not have a".
+            const int e = textIs(i - 1, u"not") ? i - 2 : i - 1;
+            if (!IsValidIndex(e) || !IsVerb(e) || wordOf(e)->Negation1 <= 0) continue;
+            SetWordText(i, u"any2"_s, false);
+            wordOf(e)->Negation2 = 0;
+            if (e != i - 1) wordOf(i - 1)->Negation2 = 0;
+        } else if (textIs(i, u"either")) {
+            resolveEither(i);
+        } else if (textIs(i, u"neither")) {
+            resolveNeither(i);
+        } else if (textIs(i, u"if")) {
+            int l = i - 1;
+            while (l >= 0 && !(categoryOf(l) == CatVerb && wordClassOf(l) != 0))
+                --l;
+            if (l < 0) continue;
+            if (baseFormIn(l, QuestionVerbs) || (baseFormIs(l, u"know") && wordOf(l)->Negation1 > 0) ||
+                (textIn(i - 1, u"<unclear><curious><interesting>") && GroupKindIs(i - 1, KindPredicative)))
+                SetWordText(i, u"if1"_s, false);
+        } else if (WordHasFeature(i, FeatNationality)) {
+            resolveNationality(i);
+        }
+    }
+}
+
+} // namespace wf

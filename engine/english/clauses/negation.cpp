@@ -1,0 +1,199 @@
+// Negation: "not" after an auxiliary is silenced and the verb that the target languages negate is marked
+// instead; negative words ("nobody", "never", "nor" ...) mark the verb they negate; "not to" negates the
+// infinitive. The pass runs twice over the same sentence; the second run finds nothing left to change.
+
+#include "engine/english/analysis.h"
+
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/text/text_lists.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+
+namespace {
+
+// The word's negation codes (-1 unset; 0 a negation already handled and passed on).
+constexpr int NegationUnset = -1;
+constexpr int NegationHandled = 0;
+constexpr int NegationFused = 1;          // "cannot", "ain't", an infinitive after "not to"
+constexpr int NegationAfterAuxiliary = 2; // an auxiliary (or the verb it governs) before "not"
+constexpr int NegationOther = 3;          // set by other passes
+constexpr int NegationMightNot = 4;       // "might not", handed on to the infinitive
+constexpr int NegationNegativeBefore = 5; // a negative word before the verb
+constexpr int NegationNegativeAfter = 6;  // "nothing but", a negative word after the verb
+
+constexpr int ClassSilentParticle = 87;
+constexpr int KindFirstObjectGroup = 17;
+
+const TTagList NegativeWords{
+    u"<no2><nobody><nothing><no one><no one else><never><never again><nowhere><none>"
+                              u"<neither><neither1><no longer><no more><in no way>"};
+const QString NegativePronouns = u"<no2><nobody><nothing><no one><no one else>"_s;
+const QString NegativePronounParts = u"<nothing><noone><no one><nobody>"_s;
+const QString NeverWords = u"<never><never again><nowhere>"_s;
+const QString LongWords = u"<no longer><no more><in no way>"_s;
+const QString NoWords = u"<no><no2>"_s;
+const QString ComparativesAfterNo = u"<longer><farther><sooner><earlier>"_s;
+const QString ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2>"_s;
+
+const TWordClassSet IngAndParticiples = WordClassSetOf({ClassIngForm, ClassEdForm, ClassPastParticiple});
+const TWordClassSet EdAndParticiple = WordClassSetOf({ClassEdForm, ClassPastParticiple});
+const TWordClassSet EdAndPast = WordClassSetOf({ClassEdForm, ClassPastForm});
+const TWordClassSet NounClasses = WordClassSetOf({ClassNounSingular, ClassNounPlural});
+const TWordClassSet InfinitiveClass = WordClassSetOf({ClassVerbBase});
+
+} // namespace
+
+// A word of several parts one of which is a negative pronoun ("nobody else's").
+static bool hasNegativePronounPart(const TBaseExprWord* w) {
+    if (!w || !w->Parts) return false;
+    for (int k = 0; k < w->Parts->GetCount(); ++k)
+        if (IsWordInTagList(w->Parts->GetWord(k)->Text, NegativePronounParts, true, false)) return true;
+    return false;
+}
+
+void TExpressionEn::MarkNegation() {
+    TBaseExprWords* words = GetWords();
+    const auto isNot = [this](int k) { return WordIs(k, u"not"_s, true); };
+    const auto silence = [this](int k) {
+        wordOf(k)->SetWordClass(ClassSilentParticle);
+        wordOf(k)->ProducesOutput = 0;
+    };
+    const auto hasPerfectOrProgressive = [this](int k) {
+        return WordHasFeature(k, FeatPerfect) || WordHasFeature(k, FeatProgressive);
+    };
+    // A verb of a class other than the -ing form and the participles.
+    const auto isOtherVerb = [this](int k) { return IsVerb(k) && !WordClassInSet(k, IngAndParticiples); };
+
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        const TExprWordEn* en = EnglishWord(i);
+        const int a = i + 1, c = i - 1, d = i + 2;
+
+        // "not" after an auxiliary, after the subject of a question auxiliary, after "dares"/"dared".
+        const bool auxiliary = en && en->AuxiliaryMark;
+        if (w->Negation1 == NegationUnset) {
+            int notAt = -1;
+            if (auxiliary && isNot(a))
+                notAt = a;
+            else if (WordHasFeature(i, FeatQuestionAuxiliary) && isNot(SkipBareNounGroups(a, false, false)))
+                notAt = SkipBareNounGroups(a, false, false);
+            else if (WordInList(i, u"<dares><dared>"_s, true) && isNot(a))
+                notAt = a;
+            if (notAt >= 0) {
+                w->Negation1 = NegationAfterAuxiliary;
+                silence(notAt);
+            }
+        }
+
+        // A silenced auxiliary hands its negation to the verb it governs.
+        if (auxiliary && w->Negation1 > 0 && w->WordClass == ClassNoOutput) {
+            for (int j = a; j < words->GetCount(); ++j) {
+                if (wordClassOf(j) == ClassNoOutput) continue;
+                if (IsVerb(j) || hasPerfectOrProgressive(j)) {
+                    wordOf(j)->Negation1 = w->Negation1;
+                    break;
+                }
+            }
+        }
+
+        // Negative words.
+        if (WordIs(i, u"nothing but"_s, true) || (WordIs(i, u"nothing"_s, true) && WordIs(a, u"but"_s, true))) {
+            const int v = SkipAdverbials(c, true);
+            if (IsVerb(v)) wordOf(v)->Negation1 = NegationNegativeAfter;
+        }
+        if (WordIs(i, u"nor"_s, true) && IsFiniteVerbWord(a)) wordOf(a)->Negation1 = NegationNegativeBefore;
+        if (WordInList(i, NoWords, true) && WordClassInSet(a, NounClasses) && IsVerb(d) &&
+            (!WordClassInSet(d, IngAndParticiples) || hasPerfectOrProgressive(d) || EdUseOf(wordOf(d)) == EdUseVerbal))
+            wordOf(d)->Negation1 = NegationNegativeBefore;
+
+        const bool negativePronoun = WordInList(i, NegativePronouns, true) || hasNegativePronounPart(w);
+        if (WordInList(i, NegativeWords, true) || hasNegativePronounPart(w)) {
+            int e = SkipAdverbials(c, true);
+            if (WordInList(e, ObjectPronouns, true) && realGroupOf(e) && realGroupOf(e)->Kind == KindFirstObjectGroup)
+                e = GetGroupFirst(e) - 1;
+            int f = -1, code = NegationUnset;
+            if (WordClassInSet(a, IngAndParticiples) && hasPerfectOrProgressive(a)) {
+                f = e = a;
+                code = NegationNegativeBefore;
+            } else if (WordClassInSet(a, EdAndParticiple) && WordHasFeature(a, FeatPassiveParticiple)) {
+                f = e = FindGoverningAuxiliary(a, false);
+                code = NegationNegativeBefore;
+            } else if (wordClassOf(a) == ClassPastForm ||
+                       (WordClassInSet(a, EdAndPast) && EdUseOf(wordOf(a)) == EdUseVerbal)) {
+                f = e = a;
+                code = NegationNegativeBefore;
+            } else if (WordClassInSet(a, IngAndParticiples) && WordInList(i, NeverWords, true)) {
+                f = a;
+                code = NegationNegativeBefore;
+            } else if (isOtherVerb(a)) {
+                f = e = a;
+                code = NegationNegativeBefore;
+            } else if ((WordClassInSet(e, IngAndParticiples) &&
+                        (hasPerfectOrProgressive(e) || WordHasFeature(e, FeatPassiveParticiple))) ||
+                       (wordClassOf(e) == ClassIngForm && IngUseOf(wordOf(e)) == IngUseAdjectival) ||
+                       (wordClassOf(e) == ClassEdForm && EdUseOf(wordOf(e)) == EdUseVerbal) || isOtherVerb(e)) {
+                f = e;
+                code = NegationNegativeAfter;
+            } else if (negativePronoun) {
+                TBaseExprGroup* group = realGroupOf(i);
+                if (group && group->Kind == KindSubject) {
+                    const int g = SkipAdverbialPhrases(GetGroupLast(i) + 1);
+                    if (hasPerfectOrProgressive(g) || EdUseOf(wordOf(g)) == EdUseVerbal || isOtherVerb(g)) {
+                        f = g;
+                        code = NegationNegativeBefore;
+                    }
+                }
+            }
+            if (f >= 0 && code != NegationUnset) wordOf(f)->Negation1 = code;
+
+            const int eNegation = IsValidIndex(e) ? wordOf(e)->Negation1 : NegationUnset;
+            const bool longWord = WordInList(i, LongWords, true);
+            if ((eNegation == NegationOther || eNegation == NegationNegativeBefore ||
+                 eNegation == NegationNegativeAfter) &&
+                ((WordInList(i, NoWords, true) && WordInList(a, ComparativesAfterNo, true)) || longWord)) {
+                if (!longWord) wordOf(i)->ProducesOutput = 0;
+                if (WordHasFeature(e, FeatPassiveParticiple)) {
+                    const int be = FindFiniteVerbWord(e - 1, true);
+                    if (be >= 0 && baseFormIs(be, u"be")) {
+                        wordOf(be)->Negation1 = eNegation;
+                        wordOf(e)->Negation1 = NegationUnset;
+                    }
+                }
+                if (TargetLanguage == TargetPolish) {
+                    if (WordIs(i, u"no more"_s, true))
+                        SetWordText(i, u"nomore1"_s, true);
+                    else if (WordIs(i, u"no longer"_s, true))
+                        SetWordText(i, u"nolonger1"_s, true);
+                }
+            }
+        }
+
+        // "not to go", "to not go", "not going": the infinitive (or -ing form) carries the negation.
+        if (isNot(i) && w->ProducesOutput) {
+            if (WordIs(a, u"to"_s, true) && WordClassInSet(d, InfinitiveClass) && tenseOf(d) == TenseInfinitive2) {
+                silence(i);
+                wordOf(d)->Negation1 = NegationFused;
+            } else if ((WordIs(c, u"to"_s, true) && WordClassInSet(a, InfinitiveClass) &&
+                        tenseOf(a) == TenseInfinitive2) ||
+                       IngUseOf(wordOf(a)) == IngUseAdverbial) {
+                silence(i);
+                wordOf(a)->Negation1 = NegationFused;
+            }
+        }
+
+        // "might not" hands its negation on to the infinitive as that of an auxiliary.
+        if (w->Negation1 == NegationMightNot) {
+            const int v = FindWordClassInSet(a, InfinitiveClass, false, false);
+            if (IsValidIndex(v)) wordOf(v)->Negation1 = NegationAfterAuxiliary;
+            w->Negation1 = NegationHandled;
+        }
+    }
+}
+
+} // namespace wf

@@ -1,0 +1,221 @@
+// Questions: the inverted auxiliary and the question's main verb are marked (the German word order
+// puts that verb second); the question word's group gets its function; a stranded preposition moves
+// before the question word; Polish yes-no questions open with "czy"; German "where" before a motion
+// verb reads "wohin".
+
+#include "engine/english/analysis.h"
+
+#include "engine/engine_codes.h"
+#include "engine/target/german_rules.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/text/case_patterns.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+
+namespace {
+
+constexpr int FeatWhatWhichDeterminer = 76;
+constexpr int ClassSilentParticle = 87;
+constexpr int ClassPrepositionEn = 90;
+
+const QString QuestionWords = u"<who><what><which><whose><what kind of><what else><whom><where><why><when><how>"
+                              u"<how much><how many><how long><how far><how often><how well>"_s;
+const QString LeadingConjunctions = u"<and><or><but>"_s;
+// Conjunctions that join a clause of its own rather than one depending on the question.
+const QString DependentClauseBlockers = u"<and><or><but><nor><so><for><yet><,>"_s;
+const QString BeToForms = u"<be to><be about><be going to>"_s;
+const QString HaveAuxiliaryReadings = u"<have1><has1><had1>"_s;
+constexpr QStringView MotionVerbs = u"<go><walk><run><drive><travel><fly><move><head><ride><hurry><rush>";
+
+} // namespace
+
+void TExpressionEn::AnalyzeQuestions() {
+    if (!SentenceEndContains(u"?"_s)) return;
+    TBaseExprWords* words = GetWords();
+    const int count = words->GetCount();
+    int a = 0;
+    while (a < count && WordInList(a, LeadingConjunctions, true))
+        ++a;
+    if (a >= count) return;
+
+    const auto isAuxiliary = [this](int k) {
+        const TExprWordEn* e = EnglishWord(k);
+        return e && e->AuxiliaryMark;
+    };
+    const auto isQuestionWord = [this](int k) { return WordInList(k, QuestionWords, true); };
+    const auto clauseRunsToEnd = [this, count](int k) {
+        int first = -1, last = -1;
+        GetClauseBounds(k, first, last);
+        return last >= count - 1;
+    };
+    const auto addFeature = [this](int k, int feature) {
+        if (IsValidIndex(k)) wordOf(k)->AddFeature(feature);
+    };
+
+    if (!isAuxiliary(a) && !isQuestionWord(a)) {
+        int q = a;
+        while (q < count && !isQuestionWord(q))
+            ++q;
+        if (q < count && WordIs(q, u"how"_s, true) && textIs(q - 1, u",") && IsFiniteVerbEn(q + 1))
+            a = q;
+        else
+            return;
+    }
+
+    // Only clauses that depend on the question follow its own ("Do you know where he lives?").
+    const auto onlyDependentClausesAfter = [this, count](int k) {
+        int first = -1, last = -1;
+        GetClauseBounds(k, first, last);
+        for (int j = last + 1; j < count; ++j)
+            if (WordHasFeature(j, FeatClauseStart) &&
+                (!(WordCategoryIs(j, CatConjunction) || WordInList(j, QuestionWords, true)) ||
+                 WordInList(j, DependentClauseBlockers, true)))
+                return false;
+        return true;
+    };
+
+    // A yes-no question.
+    if (isAuxiliary(a)) {
+        const int b = FindClauseMainVerb(a, false);
+        if (b < a || !(clauseRunsToEnd(a) || onlyDependentClausesAfter(a))) return;
+        addFeature(a, FeatQuestionAuxiliary);
+        addFeature(b, FeatQuestionVerb);
+        if (TargetLanguage == TargetPolish) {
+            TBaseExprWord* w = wordOf(a);
+            const bool capitalized = w->IsCapitalized() || a == 0 || w->HasFeature(FeatFirstWord);
+            const int pattern = CasePatternFromFlags(capitalized, w->UpperCaseMark != 0, w->TitleCaseMark != 0);
+            w->AddTextBefore(ApplyCasePattern(u"czy "_s, pattern, false));
+        }
+        return;
+    }
+
+    // A question word.
+    TBaseExprGroup* group = realGroupOf(a);
+    // "How many books ...": the question is about the noun group the question word counts.
+    const bool counted = !group && WordInList(a, u"<how many><how much>"_s, true) && IsNounGroupFirst(a + 1);
+    if (counted) group = realGroupOf(a + 1);
+    int b = group ? group->Last : a;
+    // "How old is he?", "How often does he come?": "how" asks with the adjective or adverb after it,
+    // and the verb follows that.
+    if (!group && !counted && WordIs(a, u"how"_s, true) && !IsVerbWord(a + 1) &&
+        (WordCategoryIs(a + 1, CatAdjective) || WordCategoryIs(a + 1, CatAdverb))) {
+        const TBaseExprGroup* asked = realGroupOf(a + 1);
+        b = asked ? asked->Last : a + 1;
+    }
+    const int c = b + 1;
+    if (WordInList(a, u"<what><which>"_s, true) && group && group->Last != a) addFeature(a, FeatWhatWhichDeterminer);
+    addFeature(a, FeatQuestionWord);
+    if (IsVerbWord(c)) addFeature(c, FeatQuestionVerb);
+
+    if (IsVerb(c) && !isAuxiliary(c)) {
+        if (group) {
+            group->SetKind(KindSubject);
+            SetSubjectAgreement(group->GetIndex());
+        }
+        return;
+    }
+    if (!isAuxiliary(c)) return;
+
+    // "When does he come?": the question asks "wann"; "wenn" is the conjunction.
+    if (TargetLanguage == TargetGerman && WordIs(a, u"when"_s, true) && MainTranslationOf(a) != u"wann"_s)
+        wordOf(a)->ReplaceTranslations(u"wann"_s, true);
+    int s = c + 1;
+    if (WordIs(s, u"not"_s, true)) ++s;
+    addFeature(c, FeatQuestionAuxiliary);
+    addFeature(FindGovernedVerb(c, false), FeatQuestionVerb);
+    if (group && !IsInNounGroup(s)) {
+        group->SetKind(KindSubject);
+        SetSubjectAgreement(group->GetIndex());
+        return;
+    }
+
+    if (group) group->IncludeFlag(GFlagQuestionWordNotSubject);
+    if (TargetLanguage == TargetFrench) {
+        if (WordIs(a, u"what"_s, true)) wordOf(a)->ReplaceTranslations(u"que"_s, true);
+        if (WordIs(a, u"when"_s, true)) wordOf(a)->ReplaceTranslations(u"quand"_s, true);
+    }
+    const int d = FindClauseMainVerb(c, false);
+    if (d >= c && clauseRunsToEnd(c)) {
+        addFeature(c, FeatQuestionAuxiliary);
+        addFeature(d, FeatQuestionVerb);
+        if (TargetLanguage == TargetGerman && WordIs(a, u"where"_s, true)) {
+            UseWohinWithMotionVerb(*this, a, d);
+            // The verb's first reading need not be the motion one yet ("go" reads "führen" before the
+            // verb renderings are chosen): the English verb decides as well.
+            // Putting something somewhere asks "wohin" as well: "Wohin legtest du meine Schlüssel?"
+            if ((baseFormIn(d, MotionVerbs) || baseFormIn(d, u"<put><place><lay><send><throw><hang>")) &&
+                MainTranslationOf(a) != u"wohin"_s)
+                wordOf(a)->ReplaceTranslations(u"wohin"_s, true);
+        }
+    }
+
+    const bool oneWord = group && !counted && group->First == group->Last;
+    const bool beForm = baseFormIs(c, u"be") || WordInList(c, u"<am><is><are><was><were>"_s, true);
+    if (oneWord && WordIs(a, u"what"_s, true) && beForm) {
+        const int like = SkipBareNounGroups(c + 1, false, false);
+        if (like > c + 1 && WordIs(like, u"like"_s, true)) {
+            wordOf(like)->SetWordClass(ClassSilentParticle);
+            wordOf(like)->ProducesOutput = 0;
+            const TBaseExprGroup* subject = realGroupOf(c + 1);
+            SetWordText(a, u"what2"_s, true);
+            if (TBaseExprGroup* g = realGroupOf(a)) {
+                g->SetKind(KindPredicative);
+                if (subject) {
+                    g->Gender = subject->Gender;
+                    g->Number = subject->Number;
+                }
+            }
+            return;
+        }
+    }
+    if (oneWord && (baseFormIn(c, BeToForms) || WordInList(c, BeToForms, true))) {
+        group->SetKind(KindObject);
+    } else if (oneWord && beForm && wordClassOf(c) > 0) {
+        group->SetKind(WordIs(a, u"who"_s, true) ? KindPredicative : KindPredicativeNoun);
+    } else if (oneWord && WordInList(c, HaveAuxiliaryReadings, true) && wordClassOf(c) > 0) {
+        if (WordIs(a, u"who"_s, true)) {
+            group->SetKind(KindSubject);
+            group->ExcludeFlag(GFlagQuestionWordNotSubject);
+            SetSubjectAgreement(group->GetIndex());
+        } else {
+            group->SetKind(KindObject);
+        }
+    } else if (group) {
+        // A stranded preposition at the clause end moves before the question word.
+        int first = -1, last = -1;
+        GetClauseBounds(c, first, last);
+        const int verb = last - 1;
+        const bool preposition = categoryOf(last) == CatPreposition || WordInList(last, u"<in><about>"_s, true);
+        if (last > c && preposition && IsVerbWord(verb)) {
+            if (WordInList(last, u"<in><about>"_s, true)) wordOf(last)->SetWordClass(ClassPrepositionEn);
+            const int to = group->First;
+            if (words->MoveWord(last, to, false, true)) {
+                TBaseExprGroup* moved = realGroupOf(to + 1);
+                if (moved) moved->SetKind(KindPrepositional);
+                QString text;
+                int governedCase = 0;
+                if (wordOf(verb + 1)->GetRection(text, governedCase)) {
+                    if (!text.isEmpty()) wordOf(to)->FixedRendering = text;
+                    if (moved && governedCase > 0 && governedCase < 10) moved->TargetCase = governedCase;
+                }
+            }
+            return;
+        }
+        group->SetKind(KindObject);
+        int lastVerb = -1;
+        for (int k = count - 1; k > a && lastVerb < 0; --k)
+            if (IsVerbWord(k)) lastVerb = k;
+        QString text;
+        int governedCase = 0;
+        if (lastVerb >= 0 && wordOf(lastVerb)->GetRection(text, governedCase) && governedCase > 0 &&
+            governedCase < 10)
+            group->TargetCase = governedCase;
+    }
+}
+
+} // namespace wf

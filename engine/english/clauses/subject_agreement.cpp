@@ -1,0 +1,152 @@
+// Subjects: the person, number and gender a subject group gives its verb, and the subjects that stand
+// after their verb ("they saw the boy with the dog ran", "“...,” said John").
+
+#include "engine/english/analysis.h"
+#include "engine/english/common/group_cuts.h"
+
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/settings/trans_settings.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+
+namespace {
+
+constexpr int ClassCollectiveNoun = 16;
+constexpr int ClassPluralPronoun = 125;
+constexpr int NumberSingular = 1;
+constexpr int NumberPlural = 2;
+
+const QString ReportingVerbs = u"<say><ask><tell><suggest><answer><reply><report><cry><acknowledge><explain>"
+                               u"<demand><exclaim><call out><announce><recall>"_s;
+const QString ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2>"_s;
+const QString ThirdPersonPronouns = u"<he><she><him><her><her1><her2><it><it1><it11><it2>"_s;
+const QString PluralPronouns = u"<we><us><they><them><these><those><others>"_s;
+const QString PolishNeuterRenderings = u"<coś><nic><co><cokolwiek><dużo><wiele><mało><niewiele>"_s;
+
+bool isQuotationMark(const QString& text) {
+    return text == u"\""_s || text == u"\u201D"_s || text == u"\u201C"_s || text == u"\u201E"_s;
+}
+
+} // namespace
+
+void TExpressionEn::SetSubjectAgreement(int groupIndex) {
+    TBaseExprWords* words = GetWords();
+    if (groupIndex < 0 || groupIndex >= words->GetGroupCount()) return;
+    TBaseExprGroup* g = words->GetGroup(groupIndex);
+    if (!words->IsRealGroup(g) || !g->InKindSet1()) return;
+    const int b = GetNounGroupHead(g->First);
+    const auto is = [this, b](const QString& list) { return WordInList(b, list, true); };
+
+    // The person: the digits of the persons the subject may have.
+    int person;
+    if (is(u"<I><me>"_s)) {
+        person = PersonFirst;
+    } else if (is(u"<you><you1><you2><thou><thee>"_s)) {
+        // A "you" no earlier pass numbered counts as the subject "you1".
+        person = PersonSecond;
+    } else if (is(u"<who><who1><who2>"_s) && WordInList(b - 1, u"<you><you1><thou>"_s, true)) {
+        const int before = words->GetWord(b - 1)->GetGroup()->PersonNumber;
+        person = before != 0 ? before : PersonSecond;
+    } else if (is(ThirdPersonPronouns)) {
+        person = PersonThird;
+    } else if (is(u"<we><us>"_s)) {
+        person = PersonFirstPlural;
+    } else if (is(u"<they><these><those><them>"_s) || g->Number == NumberPlural) {
+        person = PersonThirdPlural;
+    } else if (BaseFormInList(b, u"<police><crew><dozen><party>"_s) || is(u"<police><crew><dozen><party>"_s) ||
+               WordClassIs(b, ClassCollectiveNoun)) {
+        person = PersonUndecidedThird;
+    } else if (g->Number == NumberSingular) {
+        person = PersonThird;
+    } else {
+        person = PersonUndecidedThird;
+    }
+    g->PersonNumber = person;
+
+    if (is(PluralPronouns) || WordClassIs(b, ClassPluralPronoun)) g->Number = NumberPlural;
+
+    const bool polish = TargetLanguage == TargetPolish;
+    if (is(u"<I><me>"_s)) {
+        if (polish) g->Gender = Settings().MaleSubject ? GroupGenderHe : GroupGenderShe;
+    } else if (is(u"<they>"_s)) {
+        if (polish) g->Gender = GroupGenderHe;
+    } else if (is(u"<he><him><we><they><them><these><those>"_s)) {
+        g->Gender = GroupGenderHe;
+    } else if (is(u"<she><her><her1><her2>"_s)) {
+        g->Gender = GroupGenderShe;
+    } else if (is(u"<it><it1><it11><it2>"_s)) {
+        g->Gender = GroupGenderNeuter;
+    }
+    if (g->Gender >= 0) return;
+    TBaseExprWord* head = words->GetWord(b);
+    QString rendering;
+    if (polish) head->GetMainTranslation(true, rendering);
+    if (is(u"<that3><that5><what><which><which1><which1S><which2>"_s) ||
+        (polish && !rendering.isEmpty() && PolishNeuterRenderings.contains(u'<' + rendering + u'>')) ||
+        IngUseOf(head) == IngUseNominal)
+        g->Gender = GroupGenderNeuter;
+}
+
+void TExpressionEn::MarkInvertedSubjects() {
+    TBaseExprWords* words = GetWords();
+    const auto clauseMark = [this](int k) {
+        return WordHasFeature(k, FeatClauseStart) && WordHasFeature(k, FeatMainClauseResumes);
+    };
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!IsFiniteVerbForm(i) || clauseMark(i)) continue;
+        // 1. Back to the verb before, over no subject: the subject stands between the two verbs.
+        int k = i - 1;
+        while (IsValidIndex(k) && !IsFiniteVerbForm(k)) {
+            if (words->GetWord(k)->GetGroup()->InKindSet1() && IsWordInGroup(k)) break;
+            if (clauseMark(k)) break;
+            --k;
+        }
+        if (IsFiniteVerbForm(k) && IsInPrepositionalGroup(SkipAdverbials(i - 1, true))) {
+            const int p = SkipAdverbialPhrases(i - 1, true);
+            if (IsInBareNounGroup(p)) {
+                int x = SkipBareNounGroups(p, true, false) + 1;
+                while (IsInBareNounGroup(x)) {
+                    const int first = GetGroupFirst(x), last = GetGroupLast(x);
+                    bool pronouns = true;
+                    for (int w = first; w <= last; ++w)
+                        pronouns = pronouns && WordInList(w, ObjectPronouns);
+                    if (!pronouns && !IsPredicativeGroup(x) && !WordInList(last, u"<all2><both2>"_s)) break;
+                    x = last + 1;
+                }
+                if (IsInBareNounGroup(x) && GetGroupFirst(x) > k) {
+                    TBaseExprGroup* g = words->GetWord(x)->GetGroup();
+                    g->SetKind(KindSubject);
+                    SetSubjectAgreement(words->IndexOfGroup(g));
+                    MarkClauseStart(x);
+                }
+            }
+            continue;
+        }
+        // 2. "“...,” said John": the reporting verb after a quotation takes the subject after it.
+        if (!BaseFormInList(i, ReportingVerbs) || !WordIs(i - 1, u","_s) || !IsInBareNounGroup(i + 1)) continue;
+        TBaseExprWord* comma = words->GetWord(i - 1);
+        const int head = GetNounGroupHead(i + 1);
+        bool subject = false;
+        if (WordHasFeature(head, FeatPerson) && !IsValidIndex(FindFiniteVerb(GetGroupLast(i + 1) + 1, false))) {
+            comma->AddFeature(FeatClauseStart);
+            comma->ExcludeFeature(FeatClauseLink);
+            words->GetWord(i)->AddFeature(FeatReportingVerb);
+            subject = true;
+        } else if (IsValidIndex(i - 2) && isQuotationMark(words->GetWord(i - 2)->GetTrailingText())) {
+            comma->AddFeature(FeatClauseStart);
+            subject = true;
+        }
+        if (subject) {
+            TBaseExprGroup* g = words->GetWord(i + 1)->GetGroup();
+            g->SetKind(KindSubject);
+        }
+    }
+}
+
+} // namespace wf

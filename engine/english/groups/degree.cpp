@@ -1,0 +1,171 @@
+// Degree and comparison: word-form marks from the grammar class (articles, past participles, degree,
+// verbal nouns), "more" and "most" as degree adverbs, analytic comparatives and superlatives, the
+// correlative "the more ... the more", "both ... and" and "a little more". The renamed words ("more1",
+// "themore2", "both3" ...) are looked up again and find their own dictionary entries.
+
+#include "engine/english/analysis.h"
+
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+
+using namespace Qt::StringLiterals;
+
+namespace wf {
+
+using namespace english;
+
+namespace {
+
+constexpr int ClassDefiniteArticle = 116;
+constexpr int ClassIndefiniteArticle = 117;
+constexpr int DegreePositive = 0;
+constexpr int DegreeComparative = 1;
+constexpr int DegreeSuperlative = 2;
+
+constexpr QStringView Coordinators = u"<and><or><,><&>";
+
+// Target form and gender of a verbal noun (classes 60-62) per target; form -1 leaves both unset.
+struct VerbalNounCodes {
+    int Target;
+    int Form;
+    int Gender;
+};
+constexpr VerbalNounCodes VerbalNounTable[] = {
+    {TargetPolish, 9, 4},  {TargetGerman, 50, 3},  {TargetFrench, 10, 4},
+    {TargetItalian, 9, 4}, {TargetSpanish, 30, 4}, {TargetPortuguese, 30, 4},
+};
+
+} // namespace
+
+void TExpressionEn::SetWordFormCodes() {
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        const int c = w->WordClass;
+        if ((c == ClassDefiniteArticle || c == ClassIndefiniteArticle) && TargetLanguage == TargetPolish)
+            w->ProducesOutput = 0;
+        if (c == ClassPastParticiple && !w->HasFeature(FeatPerfect)) w->CategoryMark1 = EdUseAdjectival;
+        w->DerivedValue = c == ClassAdjectiveComparative   ? DegreeComparative
+                          : c == ClassAdjectiveSuperlative ? DegreeSuperlative
+                                                           : DegreePositive;
+        if (c == ClassPluralNominal60 || c == ClassNeuterNominal61 || c == ClassPluralNominal62) {
+            for (const VerbalNounCodes& row : VerbalNounTable) {
+                if (row.Target != TargetLanguage) continue;
+                w->TargetFormCode = row.Form;
+                w->TargetGender = row.Gender;
+            }
+        }
+    }
+}
+
+void TExpressionEn::MarkDegreeMoreMost() {
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        if (!textIn(i, u"<more><most>")) continue;
+        if (categoryOf(i + 1) != CatAdverb && !IsAdjectivalNoun(i + 1)) continue;
+        wordOf(i)->SetText(wordOf(i)->Text + u'1');
+        if (!nounGroupOf(i + 1)) DissolveOneWordNounGroup(i);
+    }
+}
+
+void TExpressionEn::ResolveComparatives() {
+    const auto rename = [&](int k, const QString& text) {
+        if (IsValidIndex(k)) wordOf(k)->SetText(text);
+    };
+    const auto degreeBeforeAdjective = [&](int i, const char16_t* word, int degree) {
+        const int a = i + 1;
+        if (!textIs(i, word) || wordClassOf(a) != ClassAdjective || textIn(a + 1, Coordinators)) return false;
+        wordOf(i)->ProducesOutput = 0;
+        wordOf(a)->DerivedValue = degree;
+        return true;
+    };
+    const auto categoryIn = [&](int k, int first, int second) {
+        return IsValidIndex(k) && (categoryOf(k) == first || categoryOf(k) == second);
+    };
+
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        const int a = i + 1;
+        // 1-3: the analytic comparative and superlative
+        if (degreeBeforeAdjective(i, u"more", DegreeComparative) ||
+            degreeBeforeAdjective(i, u"most", DegreeSuperlative) ||
+            degreeBeforeAdjective(i, u"the most", DegreeSuperlative))
+            continue;
+        // 4: German "am meisten" before a participle
+        if (TargetLanguage == TargetGerman && textIs(i, u"most") &&
+            (wordClassOf(a) == ClassPastParticiple || ParticipleUseIs(a, EdUseAdjectival)) &&
+            !textIn(a + 1, Coordinators)) {
+            wordOf(i)->ProducesOutput = 0;
+            wordOf(a)->DerivedValue = DegreeSuperlative;
+            continue;
+        }
+        // 5: the degree adverbs
+        if (textIn(i, u"<more><most>") &&
+            (IsAdjectivalWord(a) || categoryOf(a) == CatAdverb || IsAdjectivalNoun(a))) {
+            rename(i, wordOf(i)->Text + u'1');
+            if (!nounGroupOf(a)) DissolveOneWordNounGroup(i);
+            continue;
+        }
+        // 6-14: one chain
+        if (textIs(i, u"the more") && categoryIn(a, CatAdjective, CatAdverb)) {
+            rename(i, u"themore1"_s);
+            int g = -1;
+            for (int k = i + 1; k < GetWords()->GetCount() && g < 0; ++k)
+                if (textIs(k, u"the more")) g = k;
+            if (g >= 0 && categoryIn(g + 1, CatAdjective, CatAdverb)) {
+                rename(g, u"themore1"_s);
+                if (categoryOf(a) == CatAdjective && categoryOf(g + 1) == CatAdjective &&
+                    IsNounGroupLast(a) && IsNounGroupLast(g + 1)) {
+                    rename(i, u"themore2"_s);
+                    rename(g, u"themore3"_s);
+                }
+            }
+        } else if (textIs(i, u"the more") && categoryIn(a, CatNoun, CatModifier) && !IsAdjectivalNoun(a)) {
+            rename(i, u"themore4"_s);
+        } else if (textIs(i, u"the most") && categoryIn(a, CatAdjective, CatAdverb)) {
+            rename(i, u"themost1"_s);
+        } else if (textIs(i, u"the most") && categoryIn(a, CatNoun, CatModifier)) {
+            rename(i, u"themost2"_s);
+        } else if (textIs(i, u"both") && nounGroupOf(a) && textIs(nounGroupOf(a)->Last + 1, u"and")) {
+            const int andWord = nounGroupOf(a)->Last + 1;
+            rename(i, u"both3"_s);
+            RemoveFromNounGroup(i);
+            rename(andWord, u"and2"_s);
+        } else if (textIs(i, u"both") && nounGroupOf(a) && textIs(a + 1, u"and") && InSameGroup(a, a + 2) &&
+                   IsAdjectivalWord(a) && IsAdjectivalWord(a + 2)) {
+            rename(i, u"both3"_s);
+            RemoveFromNounGroup(i);
+            rename(a + 1, u"and2"_s);
+        } else if (textIs(i, u"both") && textIs(a, u"the") && textIs(a + 2, u"and") &&
+                   InSameGroup(a, a + 3) && IsAdjectivalWord(a + 1) && IsAdjectivalWord(a + 3)) {
+            rename(i, u"both3"_s);
+            RemoveFromNounGroup(i);
+            rename(a + 2, u"and2"_s);
+        } else if (textIs(i, u"the more")) {
+            if (wordClassOf(a) == ClassAdjective || IsAdjectivalNoun(a)) {
+                int d = -1;
+                for (int k = a + 1; k < GetWords()->GetCount() && d < 0; ++k)
+                    if (textIs(k, u"the")) d = k;
+                if (d >= 0 && IsComparative(d + 1)) {
+                    rename(i, u"the2 more"_s);
+                    rename(d, u"the3"_s);
+                    wordOf(d)->ProducesOutput = 1;
+                }
+            } else if (IsComparative(a)) {
+                const int d = textIs(a + 1, u",") ? a + 2 : a + 1;
+                if (textIs(d, u"the") && IsComparative(d + 1)) {
+                    rename(i, u"the2"_s);
+                    rename(d, u"the3"_s);
+                    wordOf(i)->ProducesOutput = 1;
+                    wordOf(d)->ProducesOutput = 1;
+                }
+            }
+        } else if (textIs(i, u"a little more") && !IsNounGroupLast(i) &&
+                   (wordClassOf(a) == ClassNounSingular || wordClassOf(a) == ClassNounPlural) &&
+                   TargetLanguage == TargetPolish) {
+            wordOf(i)->ReplaceTranslations(u"trochę więcej"_s, true);
+            wordOf(i)->AddFeature(FeatNumeralMark);
+        }
+    }
+}
+
+} // namespace wf

@@ -1,0 +1,970 @@
+// English noun groups: provisional classes, the group automaton, the growing, trimming and widening of
+// each group, the classes inside it, its number, gender and head.
+
+#include "engine/english/groups/noun_groups.h"
+
+#include "engine/english/analysis.h"
+#include "engine/english/tokens/homographs.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/text/text_lists.h"
+
+#include <QtGlobal>
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace english {
+
+int NounGroupState(int wordClass, int state) {
+    switch (wordClass) {
+    case 1:
+    case 255: return GroupStateNoun;
+    case 2:
+    case 3:
+    case 8:
+    case 12:
+    case 41: return (state == GroupStateNoun || state == GroupStatePluralNoun) ? state : GroupStateModifier;
+    case 51: return GroupStateModifier;
+    case 15:
+    case 16:
+    case 60: return GroupStatePluralNoun;
+    case 21:
+    case 22:
+    case 25:
+    case 28:
+    case 29:
+    case 53:
+    case 80:
+    case 104:
+    case 105:
+    case 116:
+    case 117:
+    case 128: return GroupStateOpen;
+    case 61:
+    case 62:
+    case 65:
+    case 66: return GroupStateName;
+    case 81:
+    case 106:
+    case 109:
+    case 110:
+    case 115:
+    case 129: return GroupStateDeterminer;
+    case 82:
+    case 101:
+    case 102:
+    case 103:
+    case 107:
+    case 108:
+    case 112:
+    case 113:
+    case 114:
+    case 130: return GroupStateLast;
+    default: break;
+    }
+    if (wordClass >= 118 && wordClass <= 127) return GroupStateDeterminer;
+    return GroupStateEnd;
+}
+
+int ProvisionalClassOf(int wordClass) {
+    switch (wordClass) {
+    case 4:
+    case 10: return 1;
+    case 5: return 2;
+    case 6: return 3;
+    case 9: return 8;
+    case 17: return 15;
+    case 23:
+    case 27: return 21;
+    case 24: return 22;
+    case 26: return 25;
+    default: return 0;
+    }
+}
+
+void SetProvisionalClasses(TExpressionEn& s) {
+    TBaseExprWords* words = s.GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordEn* w = s.EnglishWord(i);
+        if (!w) continue;
+        const int provisional = ProvisionalClassOf(w->WordClass);
+        if (provisional == 0) continue;
+        const int primary = w->GetPrimaryCategory();
+        if (primary != CatNoun && primary != CatAdjective) continue;
+        w->ProvisionalMark = 1;
+        w->AltWordClass = w->WordClass;
+        w->SetWordClass(provisional);
+    }
+    for (int i = 0; i < words->GetCount(); ++i)
+        if (TExprWordEn* w = s.EnglishWord(i)) w->GroupingClass = w->WordClass;
+}
+
+void RestoreProvisionalClasses(TExpressionEn& s) {
+    TBaseExprWords* words = s.GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordEn* w = s.EnglishWord(i);
+        if (!w || !w->ProvisionalMark) continue;
+        w->SetWordClass(w->AltWordClass);
+        w->ProvisionalMark = 0;
+    }
+}
+
+} // namespace english
+
+using namespace english;
+
+namespace {
+
+const TWordClassSet ProperNameClasses = WordClassSetOf({61, 62, 65, 66});
+const TWordClassSet NounClasses = WordClassSetOf({1, 15, 16, 60});
+const TWordClassSet NounLikeClasses = WordClassSetOfRanges({{1, 1}, {15, 16}, {41, 41}, {60, 62}, {65, 66}});
+const TWordClassSet GroupContinuing = WordClassSetOf({1, 2, 3, 8, 12, 15, 16, 21, 41, 53, 60, 65, 66});
+const TWordClassSet ArticleLike = WordClassSetOf({104, 105, 116, 117});
+const TWordClassSet AfterQuantifier = WordClassSetOf({80, 104, 105, 109, 110, 111, 116, 117});
+const TWordClassSet DeterminerForOther = WordClassSetOf({104, 105, 109, 110, 111});
+const TWordClassSet ClosedInsideGroup = WordClassSetOfRanges({{81, 82}, {101, 110}, {112, 127}, {130, 130}});
+const TWordClassSet ClosingAtFirst = WordClassSetOf({82, 101, 102, 103, 107, 108, 112, 114, 130});
+const TWordClassSet CoordinatedAdjective = WordClassSetOf({2, 21, 28, 29, 41, 51, 53});
+const TWordClassSet PronounOrDeterminerClasses =
+    WordClassSetOfRanges({{81, 81}, {105, 106}, {109, 110}, {113, 113}, {115, 115}, {118, 126}, {129, 129}});
+const TWordClassSet WalkStopClasses = WordClassSetOf({82, 101, 102, 103, 107, 108, 111, 112, 114, 130});
+const TWordClassSet NamedLeadClasses = WordClassSetOfRanges({{1, 1}, {15, 16}, {60, 62}, {65, 66}, {101, 130}});
+const TWordClassSet BeforeThatKept = WordClassSetOfRanges({{15, 15}, {17, 17}, {101, 128}, {130, 130}});
+
+const TTagList CompassWords{
+    u"<north><east><west><south><inland><North><East><West><South><Inland><north-east><south-east><north-west>"
+    u"<south-west><northeast><southeast><northwest><southwest><North-East><South-East><North-West><South-West>"
+    u"<Northeast><Southeast><Northwest><Southwest>"};
+const TTagList GroupAuxiliaries{
+    u"<am><is><are><was><were><been><have><has><had><do><does><did><will><would><shall><should><can><cannot>"
+    u"<could><may><might><used to><dare><must><must2><ought><need><canst><couldest><couldst><darest><darst>"
+    u"<didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst><oughtest><oughtst><shalt><shouldest>"
+    u"<shouldst><wast><wert><willt><wouldest><wouldst>"};
+const TTagList AdverbialNouns{
+    u"<back><home><wrong><weekly><underground><right><monthly><deep>"
+    u"<north><east><west><south><inland><North><East><West><South><Inland><north-east><south-east><north-west>"
+    u"<south-west><northeast><southeast><northwest><southwest><North-East><South-East><North-West><South-West>"
+    u"<Northeast><Southeast><Northwest><Southwest><round><outside>"};
+const QString Conjunctions = u"<and><or><,><&>"_s;
+const QString ConjunctionsNoComma = u"<and><or><&>"_s;
+const QString Possessives = u"<my><your><thy><his><her><her1><its><our><their>"_s;
+const QString Dashes = u"<-><\u0097><\u2014>"_s;
+const TTagList TwoWordOpeners{
+    u"<the whole><a whole><such a><such an><some other><any other><several other><these other><many other>"
+    u"<no other><no2 other><other such><another such><all such><all other>"};
+const QString TitlesEndingGroup = u"<Dr><Dr.><dr><dr.><Mr.><Mr><St><St.><Sir><Rep.><Dr><Dr.><dr><dr.><Mrs.>"
+                                  u"<Mrs><Ms.><Ms><Miss>"_s;
+const QString NounModifiersKept = u"<complex><resident><official><editorial><chief><manual><correspondent>"
+                                  u"<terminal><smuggling><financing><fugitive>"_s;
+const QString YearOld = u"<year-old><years-old><year old><years old>"_s;
+const QString QuestionOpeners = u"<what><which><whose><how much><how many>"_s;
+const QString AdverbWalkStops = u"<how><when><where><why><how far><how long><neither>"_s;
+const QString PluralWalkWords = u"<ones><them><us><these><those><many><others>"_s;
+const QString QuantifiersBeforeOf = u"<some><any><none><many><too many><much><too much><a little><a lot>"
+                                    u"<little><lot><lots><all><all2><these><those><each>"_s;
+const QString NounAlways = u"<plane><state><slave><gold><chief>"_s;
+
+} // namespace
+
+// ---- helpers ----
+
+bool TNounGroupBuilder::dropGroup(TBaseExprGroup* group) {
+    TBaseExprWords* words = s.GetWords();
+    words->DeleteGroup(words->IndexOfGroup(group));
+    return false;
+}
+
+bool TNounGroupBuilder::isGrouped(int i) {
+    TBaseExprWords* words = s.GetWords();
+    return words->IsValidIndex(i) && words->IsRealGroup(words->GetWord(i)->GetGroup());
+}
+
+int TNounGroupBuilder::primaryCategory(int i) {
+    TExprWordEn* w = s.EnglishWord(i);
+    return w ? w->GetPrimaryCategory() : CatNone;
+}
+
+bool TNounGroupBuilder::isCompoundPart(int i) {
+    return s.WordHasFeature(i, FeatSplitPart) && !s.WordHasFeature(i, FeatSplitLastPart);
+}
+
+bool TNounGroupBuilder::isConjunction(int i) {
+    return s.WordInList(i, Conjunctions);
+}
+
+bool TNounGroupBuilder::isAdverbialNoun(int i) {
+    return s.WordInList(i, AdverbialNouns);
+}
+
+bool TNounGroupBuilder::isNounLike(int i) {
+    return s.WordCategoryIs(i, CatNoun) || s.WordClassInSet(i, NounClasses);
+}
+
+bool TNounGroupBuilder::isAdjectiveLike(int i) {
+    if (s.WordClassInSet(i, WordClassSetOf({2, 21, 28, 29})) || s.IsOrdinal(i)) return true;
+    return s.WordClassIs(i, 53) && s.WordCategoryIs(i - 1, CatDeterminer);
+}
+
+// ---- the pass ----
+
+void TExpressionEn::BuildNounGroups() {
+    TNounGroupBuilder(*this).Run(7);
+}
+
+void TNounGroupBuilder::Run(int lastStep) {
+    if (lastStep < 1) return;
+    SetProvisionalClasses();
+    if (lastStep >= 2) {
+        TBaseExprWords* words = s.GetWords();
+        for (int j = 0; j < words->GetCount(); ++j) {
+            TBaseExprGroup* group = OpenGroupAt(j);
+            if (!group) continue;
+            bool alive = true;
+            if (lastStep >= 3) alive = GrowGroup(group);
+            if (alive && lastStep >= 4) alive = CorrectGroupExtent(group);
+            if (alive && lastStep >= 5) alive = SetWordClassesInGroup(group);
+            if (alive && lastStep >= 6) alive = SetNumberGenderAndHead(group);
+            // The search for the next start goes on after the group's last word.
+            if (alive && group->Last >= j) j = group->Last;
+        }
+    }
+    if (lastStep >= 7) FinishGroups();
+}
+
+// Step 1.
+void TNounGroupBuilder::SetProvisionalClasses() {
+    english::SetProvisionalClasses(s);
+}
+
+// Step 2.
+TBaseExprGroup* TNounGroupBuilder::OpenGroupAt(int j) {
+    TBaseExprWords* words = s.GetWords();
+    if (!words->IsValidIndex(j)) return nullptr;
+    const bool compass = s.WordInList(j, CompassWords);
+    const bool properName = s.WordClassInSet(j, ProperNameClasses);
+    if (!s.WordClassInSet(j, GroupOpenersG) && !compass) return nullptr;
+    if (isGrouped(j)) return nullptr;
+    if (s.WordInList(j, GroupAuxiliaries)) return nullptr;
+    if (isAdverbialNoun(j) && !properName && (!compass || !s.WordCategoryIs(j - 1, CatPreposition)) &&
+        (!compass || primaryCategory(j + 1) != CatNoun) &&
+        (!compass || primaryCategory(j + 1) != CatAdjective || primaryCategory(j + 2) != CatNoun))
+        return nullptr;
+    if (compass && !properName) words->GetWord(j)->SetWordClass(2);
+    const int g = words->AddGroup(j, GroupTypeNoun);
+    if (g < 0) return nullptr;
+    TBaseExprGroup* group = words->GetGroup(g);
+    group->Kind = KindNoFunction;
+    if (s.WordCategoryIs(j - 1, CatPreposition) || s.WordIs(j - 1, u"anything but"_s))
+        group->SetKind(KindPrepositional);
+    return group;
+}
+
+// Step 3.
+bool TNounGroupBuilder::GrowGroup(TBaseExprGroup* group) {
+    TBaseExprWords* words = s.GetWords();
+    int st = GroupStateOpen;
+    int n = group->First;
+    int previousCursor = n - 1;
+    while (IsGroupState(st) && words->IsValidIndex(n)) {
+        // The cursor moves forward on every round: the automaton reads each word once.
+        Q_ASSERT(n > previousCursor);
+        previousCursor = n;
+        // 1. Dashes and hyphenated compounds.
+        while (words->IsValidIndex(n) && s.WordInList(n, Dashes))
+            ++n;
+        while (isCompoundPart(n) && s.WordIs(n + 1, u"-"_s) && isCompoundPart(n + 2))
+            n += 2;
+        if (!words->IsValidIndex(n)) {
+            n = words->GetCount() - 1;
+            break;
+        }
+        // 2. The new state.
+        decideState(group, n, st);
+        // 3. and 4.
+        if (IsGroupState(st)) checkNextWord(n, st);
+        if (IsGroupState(st)) checkState(n, st);
+        // 5.
+        group->SetLast(st == GroupStateEnd ? n - 1 : n);
+        if (IsGroupState(st)) ++n;
+    }
+    if (group->Last < group->First) return dropGroup(group);
+    return true;
+}
+
+void TNounGroupBuilder::decideState(TBaseExprGroup*& group, int& n, int& st) {
+    TBaseExprWords* words = s.GetWords();
+    const int first = group->First;
+    const bool atFirst = n == first;
+    const auto feature = [&](int i, int f) { return s.WordHasFeature(i, f); };
+    const auto cls = [&](int i) { return s.IsValidIndex(i) ? words->GetWord(i)->WordClass : -1; };
+
+    // First block: straight on to the checks of the next word.
+    if (s.WordInList(n, GroupAuxiliaries)) {
+        st = GroupStateEnd;
+        return;
+    }
+    if (s.WordIs(n, u"a lot of"_s)) {
+        st = GroupStateOpen;
+        return;
+    }
+    // Time phrases ending at n.
+    if ((feature(n, FeatYear) && s.WordIs(n - 1, u"in"_s)) ||
+        (feature(n, FeatYear) && n == 1 && s.WordIs(0, u"from"_s)) ||
+        (feature(n, FeatYear) && feature(n - 1, FeatMonthName) && s.WordInList(n - 2, u"<in><by>"_s)) ||
+        (feature(n, FeatMonthName) && s.WordIs(first - 1, u"in"_s) && !feature(n + 1, FeatYear)) ||
+        (feature(n, FeatYear) && feature(n - 1, FeatMonthName) && feature(n - 2, FeatNumberLike) &&
+         s.WordIs(n - 3, u"on"_s)) ||
+        (feature(n, FeatMonthName) && feature(n - 1, FeatNumberLike) && s.WordIs(n - 2, u"on"_s) &&
+         !feature(n + 1, FeatYear)) ||
+        (s.BaseFormInCategory(n, u"time$"_s) && cls(n) == 15 && s.IsCardinalNumber(n - 1) &&
+         s.WordIs(n - 2, u"in"_s))) {
+        st = GroupStateLast;
+        return;
+    }
+    if (feature(n, FeatMonthName) && s.WordIs(n - 1, u"on"_s) && feature(n + 1, FeatNumberWord)) {
+        bool ok = false;
+        const int day = words->GetWord(n + 1)->Text.toInt(&ok);
+        if (ok && day >= 1 && day <= 24) {
+            n = n + 1;
+            if (feature(n + 1, FeatYear))
+                n = n + 1;
+            else if (s.WordIs(n + 1, u","_s) && feature(n + 2, FeatYear))
+                n = n + 2;
+            st = GroupStateLast;
+            return;
+        }
+    }
+    if (atFirst && s.WordInList(n, QuestionOpeners) && s.IsAtQuestionStart(n)) {
+        st = GroupStateDeterminer;
+        return;
+    }
+    if (s.WordClassInSet(n, WordClassSetOf({116, 117})) && s.WordInList(n + 1, u"<above><below>"_s)) {
+        n = n + 1;
+        st = GroupStateOpen;
+        return;
+    }
+    if (atFirst && s.WordCategoryIs(n, CatAdjective) && s.WordIs(n - 1, u"too"_s) && !isGrouped(n - 1) &&
+        (cls(n + 1) == 117 || s.WordInList(n + 1, u"<a><an>"_s))) {
+        // "too big a house": the article goes before "too" and opens the group there.
+        TBaseExprWord* adjective = words->GetWord(n);
+        words->MoveWord(n + 1, n - 1, false, true);
+        const int moved = words->IndexOfWord(adjective);
+        TBaseExprGroup* own = adjective->GetGroup();
+        if (words->IsRealGroup(own)) {
+            own->SetFirst(moved - 2);
+            group = own;
+        }
+        n = moved;
+        st = GroupStateOpen;
+        return;
+    }
+    if (s.WordClassInSet(n, WordClassSetOf({116, 117})) && s.WordIs(n + 1, u"other"_s)) {
+        n = n + 1;
+        st = GroupStateDeterminer;
+        return;
+    }
+
+    // Second block: the state and the word d.
+    int d = n;
+    if (atFirst && s.WordIs(n, u"the"_s) && s.WordIs(n + 1, u"one"_s)) {
+        d = n + 1;
+        st = GroupStateDeterminer;
+    } else if (atFirst && s.WordIs(n, u"the"_s) && s.WordIs(n + 1, u"ones"_s)) {
+        d = n + 1;
+        st = GroupStateLast;
+    } else if ((s.WordClassInSet(n, WordClassSetOf({119, 121})) && s.WordClassInSet(n + 1, AfterQuantifier)) ||
+               (atFirst && s.WordClassInSet(n, ArticleLike) && s.WordIs(n + 1, u"whole"_s)) ||
+               (s.IsValidIndex(n + 1) &&
+                IsWordInTagList(words->GetWord(n)->Text + u' ' + words->GetWord(n + 1)->Text, TwoWordOpeners,
+                                false, false)) ||
+               (s.WordIs(n, u"which"_s) && s.WordIs(n + 1, u"other"_s) && cls(n + 2) == 15) ||
+               ((s.WordIs(n, u"one"_s) || s.IsCardinalNumber(n)) && s.WordIs(n + 1, u"such"_s)) ||
+               (atFirst && s.WordClassInSet(n, DeterminerForOther) && s.WordIs(n + 1, u"other"_s)) ||
+               (atFirst && s.WordClassInSet(n, WordClassSetOf({104, 105, 110})) && s.WordIs(n + 1, u"many"_s))) {
+        d = n + 1;
+        st = NounGroupState(cls(d), st);
+    } else if (s.WordIs(n, u"many"_s) && s.WordIs(n + 1, u"others"_s)) {
+        d = n + 1;
+        st = GroupStateLast;
+    } else if (st == GroupStateName &&
+               (s.WordClassInSet(n, WordClassSetOf({124, 125})) || s.WordInList(n, u"<little><most>"_s))) {
+        st = NounGroupState(cls(n), st);
+    } else if (!atFirst && !s.WordIs(n - 1, u"a lot of"_s) && s.WordClassInSet(n, ClosedInsideGroup)) {
+        st = GroupStateEnd;
+    } else if (!atFirst && cls(n) == 129) {
+        const bool adjectiveBefore =
+            s.WordCategoryIs(n - 1, CatAdjective) ||
+            (cls(n - 1) == 2 && primaryCategory(n - 1) == CatAdjective) || s.WordIs(n - 1, u"the"_s) ||
+            s.WordInList(n - 1, Possessives);
+        st = adjectiveBefore ? GroupStateDeterminer : GroupStateEnd;
+    } else if (!atFirst && feature(n, FeatDayName) && s.WordIs(n - 1, u"said"_s)) {
+        st = GroupStateEnd;
+    } else if ((!atFirst && s.WordIs(n, u"following"_s) && s.WordClassInSet(n + 1, GroupOpenersG) &&
+                !s.WordClassInSet(n - 1, WordClassSetOf({116, 117}))) ||
+               (s.WordIs(n - 1, u"novel"_s) && words->GetWord(n)->CapitalizedMark)) {
+        st = GroupStateEnd;
+    } else {
+        st = NounGroupState(cls(n), st);
+    }
+
+    // Tail of the second block.
+    while (s.IsValidIndex(d + 1) && isAdverbialNoun(d + 1) && cls(d + 1) != ClassEnPreposition &&
+           st >= GroupStateOpen && st <= GroupStateDeterminer)
+        ++d;
+    const int w = d + 1;
+    TExprWordEn* next = s.EnglishWord(w);
+    const bool numberLike = next && next->IsCardinalLike();
+    if (st == GroupStateEnd) {
+        n = d;
+        return;
+    }
+    if ((numberLike || s.WordIs(w, u"little"_s)) &&
+        (st == GroupStateDeterminer || s.WordCategoryIs(d, CatDeterminer))) {
+        n = w;
+        st = NounGroupState(cls(w), st);
+    } else if (s.WordIs(w, u"little"_s) && st == GroupStateOpen &&
+               s.WordClassInSet(d + 2, WordClassSetOfRanges({{1, 3}, {15, 16}, {60, 62}, {65, 66}}))) {
+        n = w;
+        st = NounGroupState(cls(w), st);
+    } else if (s.WordIs(w, u"more"_s) && s.WordInList(d, u"<much><many>"_s)) {
+        n = w;
+        st = GroupStateDeterminer;
+    } else if (s.WordCategoryIs(w, CatDeterminer) && !s.WordClassInSet(w, WordClassSetOf({116, 117})) &&
+               s.WordInList(d, u"<her><half>"_s)) {
+        n = w;
+        st = NounGroupState(cls(w), st);
+    } else if (s.WordInList(w, u"<more><less><other><others>"_s) && s.IsCardinalNumber(d)) {
+        n = w;
+        st = NounGroupState(cls(w), st);
+    } else {
+        n = d;
+        if (s.WordIs(d, u"being"_s) ||
+            (s.WordIs(d, u"worth"_s) && !s.WordClassInSet(d - 1, WordClassSetOf({116, 117}))))
+            st = GroupStateLast;
+    }
+    if (n == group->First && s.WordClassInSet(n, ClosingAtFirst)) st = GroupStateLast;
+    if (IsGroupState(st) && s.IsValidIndex(n + 1)) {
+        const QString& text = words->GetWord(n + 1)->Text;
+        if (text.contains(u' ')) {
+            if (text.startsWith(u"a "_s) || text.startsWith(u"an "_s) || text.startsWith(u"the "_s))
+                st = GroupStateLast;
+            else if (st > GroupStateDeterminer && (text.startsWith(u"last "_s) || text.startsWith(u"next "_s)))
+                st = GroupStateLast;
+        }
+    }
+}
+
+void TNounGroupBuilder::joinCoordinatedAdjectives(int& n) {
+    int k = n;
+    bool plainConjunction = s.WordInList(n - 1, ConjunctionsNoComma);
+    for (;;) {
+        int c = k + 1;
+        if (s.WordIs(c, u","_s) && s.WordInList(c + 1, ConjunctionsNoComma)) ++c;
+        if (!isConjunction(c)) break;
+        const int y = c + 1;
+        if (s.WordIs(y, u"then"_s)) break;
+        const bool joins = (s.WordClassInSet(y, CoordinatedAdjective) || s.IsOrdinal(y)) && !s.WordIs(y, u"being"_s);
+        if (joins) {
+            k = y;
+        } else if (s.WordClassIs(y, ClassEnAdverb) &&
+                   (s.WordClassInSet(y + 1, CoordinatedAdjective) || s.IsOrdinal(y + 1)) && !plainConjunction) {
+            k = y + 1;
+        } else if ((s.IsSuperlative(y) || s.WordIs(y, u"most"_s)) && s.WordIs(y, u"most"_s) &&
+                   s.WordClassInSet(y + 1, WordClassSetOf({2, 21, 41, 51, 53}))) {
+            k = y + 1;
+        } else if (s.WordIs(y, u"more"_s) && s.WordClassInSet(y + 1, WordClassSetOf({21, 53}))) {
+            k = y + 1;
+        } else if (s.WordClassInSet(y, WordClassSetOf({1, 15, 16})) && s.IsAdjectivalNoun(y)) {
+            k = y;
+            break;
+        } else {
+            break;
+        }
+        if (s.WordInList(c, ConjunctionsNoComma)) plainConjunction = true;
+    }
+    n = k;
+}
+
+void TNounGroupBuilder::checkNextWord(int& n, int& st) {
+    const int x = n + 1;
+    if (!s.IsValidIndex(x)) return;
+    if (s.WordIs(x, u"-"_s) && !isCompoundPart(x)) {
+        st = GroupStateLast;
+        return;
+    }
+    if (!s.WordCategoryIs(x, CatAdverb) || s.WordInList(x, u"<as><off><at once><too>"_s)) {
+        if (s.WordClassIs(n, 53) && s.WordIs(x, u"and"_s) && s.WordClassIs(x + 1, 53)) {
+            n = x + 1;
+        } else if (s.WordIs(x, u"Atlantic"_s) && s.WordClassIs(x, 2) && s.WordIs(n, u"the"_s) &&
+                   s.WordIs(x + 1, u","_s)) {
+            n = x;
+            st = GroupStateLast;
+        } else if (isAdjectiveLike(n) && !s.WordInList(n, u"<capital><further>"_s) && isConjunction(x)) {
+            joinCoordinatedAdjectives(n);
+        } else if (s.WordClassIs(n, 80) && s.WordIs(x, u"and"_s) && s.WordClassIs(x + 1, 80)) {
+            n = x + 1;
+        } else if (s.WordIs(n, u"other"_s) && s.IsCardinalNumber(x)) {
+            n = x;
+        }
+        return;
+    }
+    // Adverbs after the cursor.
+    if (st == GroupStateNoun || st == GroupStatePluralNoun) return;
+    if ((st == GroupStateDeterminer || st == GroupStateModifier) &&
+        s.WordClassInSet(n + 2, WordClassSetOf({1, 15, 65, 66})))
+        return;
+    int k = n;
+    while (s.IsValidIndex(k + 1)) {
+        if (s.WordCategoryIs(k + 1, CatAdverb)) {
+            ++k;
+        } else if (k > n && isConjunction(k + 1) && s.WordCategoryIs(k + 2, CatAdverb)) {
+            k += 2;
+        } else {
+            break;
+        }
+    }
+    n = k;
+}
+
+void TNounGroupBuilder::checkState(int& n, int& st) {
+    TBaseExprWords* words = s.GetWords();
+    const int next = n + 1;
+    const auto cls = [&](int i) { return s.IsValidIndex(i) ? words->GetWord(i)->WordClass : -1; };
+    switch (st) {
+    case GroupStateOpen:
+        if (s.WordIs(n, u"that"_s) && s.WordClassInSet(next, WordClassSetOf({15, 17}))) st = GroupStateLast;
+        break;
+    case GroupStateDeterminer: {
+        const bool goesOn =
+            s.WordClassInSet(next, GroupContinuing) ||
+            (s.WordClassInSet(n, WordClassSetOf({119, 121})) &&
+             s.WordClassInSet(next, WordClassSetOf({104, 105, 109, 110, 111, 116, 117}))) ||
+            (cls(n) == 110 && cls(next) == 80) ||
+            (cls(n) == 110 && cls(next) == 51 && s.WordClassInSet(n + 2, WordClassSetOf({1, 15}))) ||
+            (cls(n) == 109 && n != 0 && cls(next) == 51 && cls(n + 2) == 1);
+        if (!goesOn) st = GroupStateLast;
+        break;
+    }
+    case GroupStateNoun:
+    case GroupStatePluralNoun: {
+        if (s.WordHasFeature(n, FeatDayName) && s.WordIs(next, u"meeting"_s)) {
+            n = next;
+            st = GroupStateLast;
+            break;
+        }
+        if (s.WordHasFeature(n, FeatConditionPrep) && s.WordHasFeature(next, FeatNumberOfItem)) {
+            n = next;
+            break;
+        }
+        const bool ends = !s.WordClassInSet(next, WordClassSetOf({1, 15, 16, 60, 65, 66})) ||
+                          s.WordHasFeature(next, FeatDayName) || s.WordHasFeature(next, FeatMonthName) ||
+                          s.WordInList(next, TitlesEndingGroup);
+        if (!ends) break;
+        const bool keeps =
+            (s.WordClassInSet(next, WordClassSetOf({2, 3, 8, 12})) &&
+             (s.WordInList(next, NounModifiersKept) || primaryCategory(next) == CatNoun)) ||
+            (cls(next) == 41 &&
+             (s.WordInList(next, u"<smuggling><financing><blessing>"_s) ||
+              (s.WordIs(n, u"court"_s) && s.WordIs(next, u"hearing"_s)) ||
+              (s.WordIs(n, u"government"_s) && s.WordIs(next, u"spending"_s))));
+        if (!keeps) st = GroupStateLast;
+        break;
+    }
+    case GroupStateModifier:
+        if (s.WordClassInSet(next, GroupContinuing)) {
+            if (primaryCategory(n) == CatNoun && s.WordHasFeature(next, FeatDayName)) st = GroupStateLast;
+        } else if (primaryCategory(n) == CatAdjective && s.WordClassInSet(next, WordClassSetOf({51, 53}))) {
+            if (s.WordClassInSet(n + 2, WordClassSetOf({1, 15}))) words->GetWord(next)->CategoryMark1 = 1;
+        } else if (!(primaryCategory(n) == CatAdjective && cls(next) == 129) &&
+                   !(s.WordIs(n, u"top"_s) && s.WordHasFeature(next, FeatNumberWord))) {
+            st = GroupStateLast;
+        }
+        break;
+    default: break;
+    }
+}
+
+// Step 4.
+bool TNounGroupBuilder::CorrectGroupExtent(TBaseExprGroup* group) {
+    TBaseExprWords* words = s.GetWords();
+    const auto cls = [&](int i) { return s.IsValidIndex(i) ? words->GetWord(i)->WordClass : -1; };
+    // 1. A hyphenated compound across the end.
+    while (isCompoundPart(group->Last) && s.WordIs(group->Last + 1, u"-"_s) &&
+           s.WordHasFeature(group->Last + 2, FeatSplitPart) && !isGrouped(group->Last + 2))
+        group->SetLast(group->Last + 2);
+    // 2. A compound whose first part stands before the group.
+    {
+        const int f = group->First;
+        if (s.WordHasFeature(f, FeatSplitLastPart) && s.WordIs(f - 1, u"-"_s) &&
+            s.WordHasFeature(f - 2, FeatSplitFirstPart) && !isGrouped(f - 2))
+            group->SetFirst(f - 2);
+    }
+    // 3. Trailing conjunctions and adverbs.
+    while (group->Last > group->First) {
+        const int l = group->Last;
+        if (s.WordInList(l, YearOld) && s.WordIs(l - 1, u"-"_s)) break;
+        if (s.WordIs(l, u"-"_s) && isCompoundPart(l - 1) && s.WordHasFeature(l + 1, FeatSplitPart)) break;
+        const QString trailing = u"<and><or><,><&><->"_s;
+        if (s.WordInList(l, trailing) || (s.WordCategoryIs(l, CatAdverb) && !isAdverbialNoun(l))) {
+            group->SetLast(l - 1);
+        } else if (s.WordClassInSet(l, WordClassSetOf({2, 21, 41, 51, 53})) && s.WordInList(l - 1, trailing)) {
+            const bool withConjunction = s.WordClassInSet(l, WordClassSetOf({2, 21}));
+            group->SetLast(withConjunction && l - 2 >= group->First ? l - 2 : l - 1);
+        } else {
+            break;
+        }
+    }
+    // 4. Adverbs before the group.
+    {
+        const int f = group->First;
+        const int p = f - 1;
+        const bool adverbBefore = s.WordCategoryIs(p, CatAdverb) && !s.WordClassInSet(f, NamedLeadClasses);
+        const bool thatBefore = s.WordIs(p, u"that"_s) && !s.WordClassInSet(f, BeforeThatKept);
+        const bool almostEvery = s.WordInList(p, u"<almost><nearly>"_s) && s.WordIs(f, u"every"_s);
+        if (adverbBefore || thatBefore || almostEvery) {
+            int k = p;
+            while (s.IsValidIndex(k) && !s.WordInList(k, AdverbWalkStops) && !isGrouped(k)) {
+                if (s.WordCategoryIs(k, CatAdverb))
+                    --k;
+                else if (isConjunction(k) && s.WordCategoryIs(k - 1, CatAdverb) && k < p)
+                    --k;
+                else
+                    break;
+            }
+            if (s.WordIs(k, u"that"_s) && !isGrouped(k)) --k;
+            // The group widens over words of no other group only.
+            bool free = true;
+            for (int i = k + 1; i < f && free; ++i)
+                free = !isGrouped(i);
+            if (!free) {
+            } else if (k < p && s.WordCategoryIs(k, CatPreposition)) {
+                group->SetFirst(k + 1);
+                group->SetKind(KindPrepositional);
+            } else if (k < p && s.WordClassIs(k, 96)) {
+                group->SetFirst(k + 1);
+            }
+        }
+    }
+    // 5. A prepositional group whose last noun is the subject of the verb after it.
+    if (group->Kind == KindPrepositional && group->Last > group->First) {
+        const int l = group->Last;
+        if (isNounLike(l) && isNounLike(l - 1) && !s.WordClassInSet(l - 1, ProperNameClasses) &&
+            s.IsVerbWord(l + 1)) {
+            int v = group->First - 1;
+            while (v >= 0 && !s.IsVerbWord(v))
+                --v;
+            bool bareBetween = false;
+            for (int k = v + 1; k < group->First && !bareBetween; ++k) {
+                TBaseExprGroup* other = words->GetWord(k)->GetGroup();
+                bareBetween = words->IsRealGroup(other) && other->GroupType == GroupTypeNoun &&
+                              !other->InKindSet0();
+            }
+            if (!bareBetween) group->SetLast(l - 1);
+        }
+    }
+    // 6. Tails.
+    if (group->Last > group->First && s.WordClassInSet(group->Last, WordClassSetOf({51, 53})) &&
+        s.WordClassInSet(group->Last - 1, WordClassSetOf({2, 21})))
+        group->SetLast(group->Last - 1);
+    const TWordClassSet tailY = WordClassSetOf({21, 27, 28, 29, 41, 51, 53});
+    const TWordClassSet tailX = WordClassSetOf({1, 2});
+    for (const auto& [xs, ys] : {std::pair{tailX, tailY}, std::pair{tailY, tailX}}) {
+        while (group->Last - 2 >= group->First) {
+            const int l = group->Last;
+            if (s.WordClassInSet(l, ys) && s.WordCategoryIs(l - 1, CatAdverb) && s.WordClassInSet(l - 2, xs))
+                group->SetLast(l - 2);
+            else
+                break;
+        }
+    }
+    while (group->Last - 3 >= group->First) {
+        const int l = group->Last;
+        const int x = l - 3;
+        if (s.WordClassInSet(l, WordClassSetOf({1, 2, 41})) && s.WordCategoryIs(l - 1, CatAdverb) &&
+            s.WordIs(l - 2, u","_s) && cls(x) == 2 && primaryCategory(x) == CatNoun)
+            group->SetLast(x);
+        else
+            break;
+    }
+    if (group->Last > group->First && cls(group->Last) == 21 && cls(group->Last - 1) == 3)
+        group->SetLast(group->Last - 1);
+    if (group->Last > group->First) {
+        TExprWordEn* last = s.EnglishWord(group->Last);
+        const bool class27 = cls(group->Last) == 27 || (last && last->HasProvisionalClass(27));
+        if (class27 && s.WordClassInSet(group->Last - 1, WordClassSetOf({2, 3}))) group->SetLast(group->Last - 1);
+    }
+    if (cls(group->First) == 115 && !s.WordClassInSet(group->Last, WordClassSetOf({1, 15})))
+        group->SetLast(group->First);
+    return true;
+}
+
+// Step 5.
+void TNounGroupBuilder::makeNoun(int k) {
+    TExprWordEn* w = s.EnglishWord(k);
+    if (!w) return;
+    if (w->ProvisionalMark && w->WordClass == 2)
+        w->AltWordClass = 4;
+    else
+        w->SetWordClass(1);
+}
+
+void TNounGroupBuilder::makeAdjective(int k) {
+    TExprWordEn* w = s.EnglishWord(k);
+    if (!w) return;
+    if (w->ProvisionalMark && w->WordClass == 2)
+        w->AltWordClass = 23;
+    else if (w->AltWordClass == 11)
+        w->SetWordClass(51);
+    else
+        w->SetWordClass(21);
+}
+
+void TNounGroupBuilder::setLastWordClass(int k, int first, int last) {
+    TBaseExprWords* words = s.GetWords();
+    TExprWordEn* w = s.EnglishWord(k);
+    if (!w) return;
+    const int c = w->WordClass;
+    if (c == 3 || c == 12) {
+        w->SetWordClass(1);
+        return;
+    }
+    const int b = k - 1;
+    // A plain adjective after "something" stands as a noun in the same way as a noun-or-adjective word.
+    const bool afterSomething = s.WordInList(b, u"<something><anything><nothing>"_s);
+    if (c != 2 && c != 8 && !(c == ClassEnAdjective && afterSomething)) return;
+    if (afterSomething) {
+        words->GetWord(b)->ExcludeFeature(FeatNounAsModifier);
+        if (c != ClassEnAdjective) w->ChooseCategoryReading();
+        if (w->WordClass == ClassEnAdjective) {
+            if (s.TargetLanguage == TargetPolish) {
+                w->RuleValue2 = 2;
+                w->TargetGender = 4;
+            } else if (s.TargetLanguage == TargetGerman) {
+                // "etwas Neues": the adjective stands as a neuter noun.
+                w->CapitalizedMark = 1;
+                w->RuleValue2 = 1;
+                w->TargetGender = 3;
+            }
+        }
+        return;
+    }
+    if (s.WordInList(b, u"<more><most><less><least><more and more>"_s)) {
+        if (w->ProvisionalMark && c == 2)
+            w->AltWordClass = w->GetPrimaryCategory() == CatAdjective ? 23 : 4;
+        else
+            w->ChooseCategoryReading();
+        return;
+    }
+    if (s.WordInList(b, u"<the more><the most><the less><the least>"_s)) {
+        makeAdjective(k);
+        return;
+    }
+    const auto isNoun = [&](int i) { return s.WordCategoryIs(i, CatNoun); };
+    const bool conjunctionBefore = s.WordInList(b, ConjunctionsNoComma);
+    const bool conjunctionAfter = s.WordInList(k + 1, ConjunctionsNoComma);
+    if ((conjunctionBefore && isNoun(k - 2) && s.WordCategoryIs(k - 3, CatDeterminer)) ||
+        (conjunctionAfter && isNoun(k + 2))) {
+        makeNoun(k);
+        return;
+    }
+    if (conjunctionAfter && s.WordCategoryIs(k + 2, CatAdjective)) {
+        makeAdjective(k);
+        return;
+    }
+    const bool endsClause = !s.IsValidIndex(k + 1) || s.WordIs(k + 1, u","_s) || s.WordHasFeature(k + 1, FeatClauseStart);
+    if ((conjunctionBefore && isNoun(k - 2) && endsClause) ||
+        (s.WordClassInSet(b, WordClassSetOfRanges({{1, 1}, {15, 16}, {60, 62}, {65, 66}})) &&
+         s.WordClassInSet(k + 1, WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57})))) {
+        makeNoun(k);
+        return;
+    }
+    if (k == first && s.WordIs(b, u"and"_s) && s.WordClassInSet(k - 2, WordClassSetOf({1, 15}))) {
+        const int lastWord = words->GetCount() - 1;
+        TBaseExprGroup* before = words->GetWord(k - 2)->GetGroup();
+        if (k == lastWord || (s.WordIs(k + 1, u","_s) && words->IsRealGroup(before) && before->First == 0)) {
+            makeNoun(k);
+            return;
+        }
+    }
+    if (k != first || s.WordCategoryIs(b, CatPreposition) || s.WordInList(k, NounAlways)) {
+        makeNoun(k);
+        return;
+    }
+    (void)last;
+    makeAdjective(k);
+}
+
+bool TNounGroupBuilder::SetWordClassesInGroup(TBaseExprGroup* group) {
+    TBaseExprWords* words = s.GetWords();
+    const int first = group->First;
+    const int last = group->Last;
+    for (int k = first; k <= last; ++k) {
+        TBaseExprWord* w = words->GetWord(k);
+        if (s.WordClassInSet(k, ProperNameClasses)) w->AddFeature(FeatProperNameInGroup);
+        if (s.WordClassInSet(k, NounClasses)) {
+            int part = k;
+            while (s.WordHasFeature(part, FeatSplitPart) && s.WordIs(part + 1, u"-"_s) &&
+                   s.WordHasFeature(part + 2, FeatSplitPart))
+                part += 2;
+            if (part != last && part <= last && s.WordCategoryIs(part, CatNoun))
+                words->GetWord(part)->AddFeature(FeatNounAsModifier);
+        }
+        if (s.WordClassInSet(k, PronounOrDeterminerClasses) && !s.WordCategoryIs(k, CatAdverb)) {
+            if (k == last) {
+                w->AddFeature(FeatUsedAsPronoun);
+                w->Category = CatPronoun;
+            } else {
+                w->AddFeature(FeatUsedAsDeterminer);
+                w->Category = CatDeterminer;
+            }
+        }
+        if (w->WordClass == ClassEdForm && k != first && k != last) w->CategoryMark1 = 1;
+        const int c = w->WordClass;
+        if (c == 2 || c == 3 || c == 8 || c == 12 || c == 41) {
+            TExprWordEn* en = s.EnglishWord(k);
+            if (first == last && c == 2 && w->AltWordClass == 11) {
+                w->SetWordClass(1);
+            } else if (k != last) {
+                if (s.WordIs(k + 1, u"/"_s) && k + 2 == last &&
+                    s.WordClassInSet(last, WordClassSetOf({1, 2, 3, 8, 12, 41}))) {
+                    makeNoun(k);
+                } else if (s.WordHasFeature(k + 1, FeatProductCode) && (w->CapitalizedMark || w->SentenceStart)) {
+                    if (en && en->ProvisionalMark && c == 2)
+                        en->AltWordClass = 4;
+                    else
+                        w->SetWordClass(1);
+                } else if (c == 3 || c == 8) {
+                    const bool noun =
+                        (w->HasFeature(FeatTitle) &&
+                         (s.WordHasFeature(k + 1, FeatFirstName) || s.WordHasFeature(k + 1, FeatNameRelated))) ||
+                        (w->HasFeature(FeatMonthName) && s.IsCardinalNumber(k + 1));
+                    w->SetWordClass(noun ? 1 : 22);
+                } else if (c == 12) {
+                    w->SetWordClass(53);
+                } else if (c == 2) {
+                    makeAdjective(k);
+                }
+            } else {
+                setLastWordClass(k, first, last);
+            }
+        } else if (c == ClassEnAdjective && k == last) {
+            setLastWordClass(k, first, last);
+        }
+        if (isAdverbialNoun(k) && !s.WordClassInSet(k, ProperNameClasses)) {
+            if (k == last) {
+                w->SetWordClass(1);
+                if (TExprWordEn* en = s.EnglishWord(k)) en->ProvisionalMark = 0;
+            } else {
+                w->SetWordClass(21);
+            }
+        }
+    }
+    return true;
+}
+
+// Step 6.
+bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
+    TBaseExprWords* words = s.GetWords();
+    const auto cls = [&](int i) { return s.IsValidIndex(i) ? words->GetWord(i)->WordClass : -1; };
+    // 1. A leading "much", a trailing day name.
+    if (s.WordInList(group->First, u"<much><too much>"_s) &&
+        !s.WordCategoryIs(group->Last, CatNoun) && !s.WordCategoryIs(group->Last, CatPronoun) &&
+        cls(group->Last) != ClassEnIngForm) {
+        if (group->First == group->Last) return dropGroup(group);
+        group->SetFirst(group->First + 1);
+    }
+    if (group->Last > group->First && s.WordHasFeature(group->Last, FeatDayName) &&
+        s.WordClassInSet(group->Last - 1, NounLikeClasses))
+        group->SetLast(group->Last - 1);
+    const int first = group->First;
+    const int last = group->Last;
+    // 2. Walking back from the last word.
+    int number = 0;
+    for (int k = last; k >= first; --k) {
+        TBaseExprWord* w = words->GetWord(k);
+        if (s.WordInList(k, PluralWalkWords) || w->WordClass == 125) {
+            number = 2;
+            break;
+        }
+        if (k == last && s.WordInList(k, u"<this><it>"_s)) {
+            group->Gender = GroupGenderNeuter;
+            break;
+        }
+        if (k == last && w->HasEntryOption(EntryOptionEnglishFeminine)) {
+            number = (w->WordClass == 15 || w->WordClass == 17) ? 2 : 1;
+            break;
+        }
+        if (s.WordCategoryIs(k, CatNoun) || s.WordClassInSet(k, WalkStopClasses) ||
+            ((s.WordCategoryIs(k, CatPronoun) || s.WordCategoryIs(k, CatDeterminer)) &&
+             w->HasFeature(FeatUsedAsPronoun)))
+            break;
+    }
+    // 3. The target gender of a determiner of code "55".
+    if (group->Gender < 0) {
+        for (int k = first; k <= last; ++k)
+            if (words->GetWord(k)->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s) {
+                group->TargetGender = 1;
+                break;
+            }
+    }
+    // 4. The number.
+    if (number == 0) {
+        const int c = cls(last);
+        if (c == 15 || c == 17 || c == 110 || c == 125) {
+            number = 2;
+        } else if (c == 16 && s.IsCardinalAboveOne(last - 1) && last - 1 >= first) {
+            words->GetWord(last)->SetWordClass(15);
+            number = 2;
+        } else if (c == 112 || c == 115) {
+            number = 0;
+        } else {
+            number = 1;
+        }
+    }
+    group->Number = number;
+    // 5. The head.
+    int head = last;
+    if (last > first) {
+        TBaseExprWord* before = words->GetWord(last - 1);
+        if ((s.BaseFormIs(last - 1, u"dozen"_s) && s.WordClassInSet(last - 1, WordClassSetOf({1, 15})) &&
+             cls(last) == 15) ||
+            (s.WordHasFeature(last, FeatProductCode) && (before->CapitalizedMark || before->SentenceStart)) ||
+            (s.WordInList(last, u"<B.C.><A.D.><A>"_s) && s.WordCategoryIs(last - 1, CatNoun)))
+            head = last - 1;
+    }
+    // A head before the last word heads the group: it is no noun used as a modifier ("two dozen eggs").
+    if (head != last) words->GetWord(head)->ExcludeFeature(FeatNounAsModifier);
+    s.SetGroupHead(head, false);
+    // The head's own number would undo a plural or an open number the walk settled ("two dozen eggs"
+    // stays plural); a plain singular gives way to the head's ("two" is plural).
+    if (number != 1) group->Number = number;
+    return true;
+}
+
+// Step 7.
+void TNounGroupBuilder::FinishGroups() {
+    english::RestoreProvisionalClasses(s);
+    TBaseExprWords* words = s.GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (s.IsOneWordNounGroup(i) && s.WordInList(i, QuantifiersBeforeOf) && s.WordIs(i + 1, u"of"_s) &&
+            s.IsInNounGroup(i + 2)) {
+            TBaseExprGroup* own = words->GetWord(i)->GetGroup();
+            TBaseExprGroup* after = words->GetWord(i + 2)->GetGroup();
+            own->Gender = after->Gender;
+            own->IncludeFlag(GFlagGenderFromOfGroup);
+            if (!s.WordInList(i, u"<these><those><each><one>"_s)) {
+                own->Number = after->Number;
+                own->IncludeFlag(GFlagNumberFromOfGroup);
+            }
+        }
+        if (s.WordIs(i, u"a host of"_s) && s.IsInNounGroup(i + 1))
+            words->GetWord(i)->AddFeature(FeatHostOf);
+        else if (s.WordIs(i, u"a"_s) && s.WordIs(i + 1, u"host"_s) && s.WordIs(i + 2, u"of"_s) &&
+                 s.IsInNounGroup(i + 3))
+            words->GetWord(i + 1)->AddFeature(FeatHostOf);
+    }
+}
+
+} // namespace wf

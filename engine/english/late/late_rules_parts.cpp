@@ -1,0 +1,76 @@
+// The parts written before a hyphenated word ("a well-known man", "a tree-lined street"): their classes
+// resolved, their participle uses, and for Polish the agent ("lined by trees") and genitive cases.
+
+#include "engine/english/analysis.h"
+
+#include "dictionary/grammar/word_types.h"
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+
+namespace wf {
+
+using namespace english;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int ClassArticle116 = 116;
+constexpr int ClassArticle117 = 117;
+constexpr int ClassMixed27 = 27;
+constexpr int ClassAdjective22 = 22;
+constexpr int ClassAdverb = 99;
+constexpr int CaseGenitive = 2;
+constexpr int CaseAccusative = 4;
+
+bool isEdPartClass(int c) {
+    return (c >= 11 && c <= 14) || c == 51 || c == 53 || c == 56 || c == 57;
+}
+
+} // namespace
+
+void TExpressionEn::ResolveHyphenatedParts() {
+    const bool polish = TargetLanguage == TargetPolish;
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        if (!w->Parts) continue;
+        TBaseExprWords* parts = w->Parts.get();
+        const int count = parts->GetCount();
+        const int c = w->WordClass;
+        const bool adjectival = c == ClassAdjective || c == ClassAdjective22 || c == ClassAdjectiveComparative ||
+                                c == ClassAdjectiveSuperlative || EdUseOf(w) == EdUseAdjectival ||
+                                IngUseOf(w) == IngUseAdjectival;
+        for (int k = 0; k < count; ++k) {
+            TBaseExprWord* p = parts->GetWord(k);
+            if (p->WordClass == ClassArticle116 || p->WordClass == ClassArticle117) {
+                if (polish) p->ProducesOutput = 0;
+                continue;
+            }
+            if (p->Category == CatUndecided)
+                p->SetWordClass(ConvertWordTypeNumber(p->WordClass, p->Category, LanguageEnglish));
+            const bool beforeHyphen = k == count - 2 && parts->GetWord(k + 1)->Text == u"-";
+            if (beforeHyphen && p->WordClass == ClassMixed27 && adjectival) {
+                p->SetWordClass(ClassAdverb);
+            } else if (auto* en = dynamic_cast<TExprWordEn*>(p)) {
+                en->ResolveMixedClass();
+            }
+            if (p->WordClass == ClassIngForm) p->CategoryMark2 = IngUseAdjectival;
+            if (isEdPartClass(p->WordClass)) p->CategoryMark1 = EdUseAdjectival;
+        }
+        // A noun and "-" before the word.
+        const bool nounPart = count == 2 && parts->GetWord(0)->Category == CatNoun && parts->GetWord(1)->Text == u"-";
+        if (!nounPart || !polish) continue;
+        TBaseExprWord* noun = parts->GetWord(0);
+        if (EdUseOf(w) == EdUseAdjectival) {
+            // The participle first, its agent behind it ("obsadzona przez drzewa").
+            w->PartsMark = 1;
+            noun->RuleValue2 = CaseAccusative;
+            noun->AddTextBefore(u"przez"_s);
+        } else if (w->Category == CatNoun) {
+            noun->RuleValue2 = CaseGenitive;
+        }
+    }
+}
+
+} // namespace wf

@@ -1,0 +1,375 @@
+// The late word rules of the English analysis: the site memory of a text, and per word "there is/are"
+// (German "es gibt"), "very much" (German "sehr"), "not yet" ("noch nicht"), "near", "continue",
+// "need not", "I like" (German "gefällt mir"), the tense taken over by clause-tense words, the number
+// of noun modifiers, the tense codes of participles, and for Polish "it is ... who", "it rains" and
+// "English painting".
+
+#include "engine/english/analysis.h"
+
+#include "dictionary/grammar/grammar_codes.h"
+#include "engine/engine_codes.h"
+#include "engine/sentences/expressions.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+
+namespace wf {
+
+using namespace english;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int FeatVerbFeature16 = 16;
+constexpr int FeatNominalIngKept = 17;
+constexpr int FeatImperfective = 25;
+constexpr int FeatReportedOpener = 147;
+constexpr int FeatTakesTense = 203;
+constexpr int FeatTakesPerson = 204;
+constexpr int FeatOwnNumberFixed = 102;
+constexpr int FeatPersonFromSubject = 111;
+constexpr int FeatSubjectForward = 113;
+constexpr int FeatVerbBeforeSubject = 112;
+constexpr int FeatRelatedCase = 107;
+constexpr int FeatBeBeforeThat = 236;
+constexpr int FeatEdAdjectivalKept = 86;
+constexpr int FeatEdAdjectivalKept2 = 88;
+constexpr int FeatAfterHaving = 41;
+constexpr int FeatChainTailMatch = 50;
+constexpr int FeatHardlyBefore = 51;
+constexpr int FeatHardlyAfter = 45;
+
+constexpr int GroupKindSubject = 7;
+constexpr int GroupKindIndirectSubject = 10;
+constexpr int GroupKindObject = 12;
+
+constexpr int CaseNominative = 1;
+constexpr int CaseGenitive = 2;
+constexpr int CaseDative = 3;
+constexpr int CaseAccusative = 4;
+
+constexpr int GenderNeuterGerman = 3;
+constexpr int GenderNeuter = 4;
+constexpr int ClassPreposition = 90;
+
+constexpr int GermanNominalIngForm = 19;
+
+constexpr QStringView SiteWords = u"<internet site><Internet site><web site><Web site>";
+constexpr QStringView ObjectPronouns = u"<me><you><you2><thee><him><her><it><it2><us><them>";
+constexpr QStringView BeForms = u"<is><are><was><wast><wert><were>";
+constexpr QStringView HaveForms = u"<have><hast><has><had><hadst>";
+constexpr QStringView FutureForms = u"<will><willt><shall><shalt><would><wouldest><wouldst>";
+constexpr QStringView LikeSubjects = u"<I><you1><thou><he><she><we><they><it1><it11>";
+constexpr QStringView PlaceBeforeGroup = u"<under><in><on><at>";
+constexpr QStringView RelativeAfterCleft = u"<who1><who2><which><which1><which1S><which2>";
+constexpr QStringView ItForms = u"<it><it1><it11>";
+constexpr QStringView ImpersonalVerbs = u"<provide><rain><hail>";
+constexpr QStringView NationalArtWords = u"<English><Dutch>";
+constexpr QStringView ArtNouns = u"<painting><paintings><art><arts>";
+
+} // namespace
+
+void TExpressionEn::ApplyLateWordRules() {
+    TBaseExprWords* words = GetWords();
+    const bool german = TargetLanguage == TargetGerman;
+    const bool italian = TargetLanguage == TargetItalian;
+    const bool polish = TargetLanguage == TargetPolish;
+
+    // The sites a text speaks of, for the noun rules of later sentences (base forms, each once).
+    for (int i = 0; i < words->GetCount(); ++i)
+        if (baseFormIn(i, SiteWords) && Owner && !Owner->Terms.contains(wordOf(i)->BaseForm))
+            Owner->Terms.append(wordOf(i)->BaseForm);
+
+    const auto nonPrepositionalGroup = [this](int k) {
+        TBaseExprGroup* g = nounGroupOf(k);
+        return g && !g->InKindSet0() ? g : nullptr;
+    };
+
+    // "there" + be at i and d.
+    const auto thereIs = [&](int i, int d) {
+        TBaseExprWord* there = wordOf(i);
+        TBaseExprWord* be = wordOf(d);
+        if (german) {
+            there->FixedRendering = u"es"_s;
+            there->TargetGender = GenderNeuterGerman;
+            be->ReplaceTranslations(u"geben *52"_s, false);
+            be->TargetPersonNumber = PersonThird;
+            const int e = SkipAdverbialsAndNot(d + 1);
+            if (TBaseExprGroup* g = nonPrepositionalGroup(e)) {
+                g->TargetCase = CaseAccusative;
+                // "There are many books here": es gibt hier viele Bücher, the place word before the object.
+                const int place = g->Last + 1;
+                if (g->First == e && textIn(place, u"<here><there>") && categoryOf(place) == CatAdverb &&
+                    !IsValidIndex(place + 1))
+                    GetWords()->MoveWord(place, e, true, true);
+            }
+        } else if (italian) {
+            there->ReplaceTranslations(u"ci"_s, true);
+            there->TargetGender = GenderNeuter;
+            if (be->Negation1 > 0) {
+                be->Negation2 = 0;
+                there->Negation2 = 1;
+            }
+        } else if (polish) {
+            int e = SkipAdverbials(d + 1);
+            TBaseExprGroup* g = nonPrepositionalGroup(e);
+            if (g && g->First == e && !textIs(e, u"no2") && !there->HasFeature(FeatReportedOpener)) {
+                const int after = SkipAdverbials(g->Last + 1);
+                const bool place = (textIn(after, PlaceBeforeGroup) && realGroupOf(after + 1) &&
+                                    realGroupOf(after + 1)->InKindSet0()) ||
+                                   (wordClassOf(after) == 98 && textIn(after, PlaceBeforeGroup));
+                if (place) {
+                    there->ProducesOutput = 0;
+                    g->SetKind(GroupKindSubject);
+                    if (be->PersonNumber == PersonUndecidedThird) be->AddFeature(FeatVerbBeforeSubject);
+                    return;
+                }
+            }
+            const int a = d + 1;
+            const bool nothing = textIs(a, u"nothing");
+            const bool negative = textIn(a, u"<no><no2>") && nonPrepositionalGroup(a + 1);
+            const bool article = textIs(a, u"a") && nonPrepositionalGroup(a + 1);
+            TBaseExprGroup* ag = nonPrepositionalGroup(a);
+            const bool plural = ag && categoryOf(a) != CatDeterminer && ag->Number == 2;
+            if (!(nothing || negative || article || plural)) {
+                there->ProducesOutput = 0;
+                return;
+            }
+            if (negative) e = a + 1;
+            else e = a;
+            if (negative || nothing) {
+                if (textIn(d, u"<is><are>") || (textIn(d, u"<was><were>") && be->TargetFormCode == 1))
+                    be->ReplaceTranslations(u"mieć *8"_s, false);
+            }
+            if (!there->HasFeature(FeatReportedOpener)) {
+                there->ProducesOutput = 0;
+                if (TBaseExprGroup* eg = realGroupOf(e)) eg->SetKind(GroupKindSubject);
+            }
+            if (negative || nothing) {
+                if (TBaseExprGroup* eg = realGroupOf(e)) eg->TargetCase = CaseGenitive;
+                be->TargetGender = GenderNeuter;
+                be->RuleValue8 = GenderNeuter;
+            }
+        }
+    };
+
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        if (textIs(i, u",") && textIs(i + 1, u"and")) {
+            w->ProducesOutput = 0;
+        } else if (textIs(i, u"enough") && IsAdjectivalGroup(i - 1) && !german) {
+            words->MoveWord(i, i - 1, true, true);
+        } else if (textIs(i, u"very") && textIs(i + 1, u"much")) {
+            int back = i - 1;
+            while (textIn(back, ObjectPronouns)) --back;
+            int ahead = i + 2;
+            while (textIn(ahead, ObjectPronouns)) ++ahead;
+            const bool afterVerb = IsVerbWord(back) && (wordClassOf(i + 2) == ClassEdForm ||
+                                                        wordClassOf(i + 2) == ClassPastParticiple);
+            const bool beforeEnd = ahead >= words->GetCount() || textIn(ahead, u"<a><an><the><,>");
+            if (afterVerb || beforeEnd) {
+                w->SetText(u"verymuch1"_s);
+                words->DeleteWord(i + 1);
+                --i; // the same word again
+            }
+        } else if (textIs(i, u"near") && nonPrepositionalGroup(i + 1) &&
+                   (!nounGroupOf(i) || nounGroupOf(i)->First == i)) {
+            if (nounGroupOf(i)) RemoveFromNounGroup(i);
+            w->SetWordClass(ClassPreposition);
+            // Near water one lives "am Meer", "am See".
+            const bool byWater = TargetLanguage == TargetGerman && IsInNounGroup(i + 1) &&
+                                 BaseFormInCategory(GetNounGroupHead(i + 1), u"bywater$"_s);
+            if (byWater) w->ReplaceTranslations(u"an *61 $3"_s, false);
+            if (TBaseExprGroup* g = realGroupOf(i + 1)) g->TargetCase = byWater ? CaseDative : CaseGenitive;
+        } else if (textIs(i, u"there")) {
+            int d = SkipAdverbials(i + 1);
+            bool existence = textIn(d, BeForms);
+            if (!existence && textIn(d, HaveForms)) {
+                const int k = SkipAdverbialsAndNot(d + 1);
+                if (textIs(k, u"been")) existence = true, d = k;
+            }
+            if (!existence && textIn(d, FutureForms)) {
+                const int k = SkipAdverbialsAndNot(d + 1);
+                if (textIs(k, u"be")) existence = true, d = k;
+            }
+            if (existence) thereIs(i, d);
+            if (textIs(i + 1, u"was")) {
+                TBaseExprWord* was = wordOf(i + 1);
+                TBaseExprGroup* g = realGroupOf(i + 2);
+                if (g && g->InKindSet1()) {
+                    was->AddFeature(FeatVerbBeforeSubject);
+                } else if (polish) {
+                    was->RuleValue8 = GenderNeuter;
+                    was->RuleValue7 = 1;
+                } else if (german) {
+                    was->RuleValue8 = GenderNeuterGerman;
+                    was->RuleValue7 = 1;
+                }
+            }
+        } else if (baseFormIs(i, u"continue")) {
+            const int r = FindInfinitiveAfterTo(SkipAdverbialsAndNot(i + 1));
+            if (r < 1) {
+                if (german && IsNominalVerbForm(i + 1) && !WordHasFeature(i + 1, FeatNominalIngKept)) {
+                    wordOf(i + 1)->TargetFormCode = GermanNominalIngForm;
+                    wordOf(i + 1)->AddFeature(FeatVerbFeature16);
+                }
+            } else if (polish) {
+                TBaseExprWord* inf = wordOf(r);
+                if (IsNominalVerbForm(i)) {
+                    w->ReplaceTranslations(u"dalszy *5"_s, false);
+                    inf->AddFeature(FeatRelatedCase);
+                } else {
+                    w->ReplaceTranslations(u"nadal"_s, false);
+                }
+                inf->FormCode = w->FormCode;
+                inf->PersonNumber = w->PersonNumber;
+                inf->TargetFormCode = w->TargetFormCode;
+                inf->Negation1 = w->Negation1;
+                inf->CategoryMark2 = w->CategoryMark2;
+                if (inf->HasFeature(FeatChainTailMatch))
+                    wordOf(FindChainTail(r, true))->AddFeature(FeatImperfective);
+                else
+                    inf->AddFeature(FeatImperfective);
+            }
+        } else if (baseFormIs(i, u"need") && polish && w->Negation1 > 0 && textIs(i + 1, u"not")) {
+            w->ReplaceTranslations(u"musieć *8"_s, false);
+        } else if (textIs(i, u"not") && textIs(i + 1, u"yet") && w->ProducesOutput) {
+            words->MoveWord(i, i + 2, true, true);
+            ++i; // on after both
+        } else if (textIs(i, u"not") && w->ProducesOutput && categoryOf(i + 1) == CatVerb) {
+            // "has not come yet", "has not been seen yet": "yet" joins the negation ("noch nicht").
+            int k = i + 1;
+            while (categoryOf(k) == CatVerb && !IsFiniteVerb(k)) ++k;
+            if (k > i + 1 && textIs(k, u"yet") && words->MoveWord(k, i, true, true)) ++i;
+        }
+    }
+
+    // "I like": German and Romance targets say "it pleases me".
+    if (german || TargetLanguage == TargetFrench || italian || TargetLanguage == TargetSpanish ||
+        TargetLanguage == TargetPortuguese) {
+        for (int i = 0; i < words->GetCount(); ++i) {
+            if (!baseFormIs(i, u"like1")) continue;
+            const int subject = FindClauseSubject(i, false);
+            if (!textIn(subject, LikeSubjects)) continue;
+            if (TBaseExprGroup* g = realGroupOf(subject)) {
+                g->SetKind(GroupKindIndirectSubject);
+                g->TargetCase = CaseDative;
+            }
+            LookUpWordAs(i, u"like1a"_s, QString(), -1);
+            TBaseExprWord* like = wordOf(i);
+            like->AddFeature(FeatPersonFromSubject);
+            like->AddFeature(FeatSubjectForward);
+            like->TargetPersonNumber = PersonUndecidedThird;
+            int k = i + 1;
+            while (IsValidIndex(k) && !realGroupOf(k)) ++k;
+            if (TBaseExprGroup* g = realGroupOf(k); g && g->Kind == GroupKindObject) g->TargetCase = CaseNominative;
+        }
+    }
+
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        // Tense and person from the nearest earlier verb that is output.
+        if (w->HasFeature(FeatTakesTense) || w->HasFeature(FeatTakesPerson)) {
+            int v = i - 1;
+            while (v >= 0 && !(IsVerbWord(v) && wordOf(v)->ProducesOutput)) --v;
+            if (v >= 0) {
+                TBaseExprWord* verb = wordOf(v);
+                if (w->HasFeature(FeatTakesTense)) {
+                    w->FormCode = verb->FormCode;
+                    w->TargetFormCode = verb->TargetFormCode;
+                }
+                if (w->HasFeature(FeatTakesPerson)) {
+                    w->PersonNumber = verb->PersonNumber;
+                    w->TargetPersonNumber = verb->TargetPersonNumber;
+                }
+            }
+        }
+        // The number of a noun modifier.
+        TBaseExprGroup* g = nounGroupOf(i);
+        if (g && categoryOf(i) == CatNoun && !w->HasFeature(FeatGroupHead) && !w->HasFeature(FeatOwnNumberFixed) &&
+            w->TargetNumber <= 0) {
+            const int c = wordClassOf(i);
+            if (c == ClassNounPlural || c == ClassNounCollective || c == ClassPluralNominal60 ||
+                c == ClassPluralNominal62 || c == 66) {
+                w->TargetNumber = 2;
+            } else {
+                QString main;
+                w->GetMainTranslation(true, main);
+                const int star = main.indexOf(u'*');
+                const QStringView code = star >= 0 ? QStringView(main).mid(star) : QStringView();
+                w->TargetNumber = GrammarCodeNumber(code, Owner ? Owner->TargetLanguage : 0, true) == 2 ? 2 : 1;
+            }
+        }
+    }
+
+    // Polish "it is X who ...": "właśnie X ..." without the relative word.
+    if (polish && textIs(0, u"it1") && textIs(1, u"is")) {
+        TBaseExprGroup* g = nonPrepositionalGroup(2);
+        if (g && g->First == 2 && textIn(g->Last + 1, RelativeAfterCleft) && IsValidIndex(g->Last + 2)) {
+            wordOf(1)->ReplaceTranslations(u"właśnie"_s, false);
+            wordOf(g->Last + 1)->ProducesOutput = 0;
+        }
+    }
+
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        // "be" between a subject noun and "that4".
+        if (IsVerbWord(i) && baseFormIs(i, u"be") && categoryOf(i - 1) == CatNoun && realGroupOf(i - 1) &&
+            realGroupOf(i - 1)->InKindSet1() && textIs(i + 1, u"that4"))
+            w->AddFeature(FeatBeBeforeThat);
+        // "hardly" goes before the word that governs the next one.
+        if (textIs(i, u"hardly") && WordHasFeature(i - 1, FeatHardlyBefore) && WordHasFeature(i + 1, FeatHardlyAfter))
+            words->MoveWord(i, i - 1, true, true);
+        // The tense codes of participles.
+        if (w->TargetFormCode <= 0) {
+            const int ed = EdUseOf(w);
+            const int ing = IngUseOf(w);
+            if (ed == EdUseAdjectival && !w->HasFeature(FeatEdAdjectivalKept) && !w->HasFeature(FeatEdAdjectivalKept2))
+                w->FormCode = 31;
+            else if (ed == EdUseVerbal)
+                w->FormCode = 2;
+            else if (ing == IngUseNominal)
+                w->FormCode = 32;
+            else if (w->HasFeature(FeatAfterHaving) && (ing == IngUseAdjectival || ing == IngUseAdverbial))
+                w->FormCode = 34;
+            else if (ing == IngUseAdjectival)
+                w->FormCode = 30;
+            else if (ing == IngUseAdverbial)
+                w->FormCode = 33;
+        }
+        // "been" after "having" after a noun or pronoun.
+        if (textIs(i, u"been") && wordClassOf(i) == ClassPastParticiple && textIs(i - 1, u"having") &&
+            (categoryOf(i - 2) == CatNoun || categoryOf(i - 2) == CatPronoun))
+            w->ProducesOutput = 0;
+        // A finite verb before its subject.
+        if (IsFiniteVerb(i) && !(w->PersonNumber == 2 && w->FormCode == TenseFiniteUnlessDependent)) {
+            const int subject = FindClauseSubject(i, false);
+            TBaseExprGroup* g = realGroupOf(SkipAdverbialsAndNot(i + 1));
+            if (subject > i && g && g->InKindSet1()) w->AddFeature(FeatVerbBeforeSubject);
+        }
+    }
+
+    if (!polish) return;
+    for (int i = 0; i < words->GetCount(); ++i) {
+        // Polish weather and "it provides": the verb alone ("pada").
+        if (baseFormIn(i, ItForms)) {
+            TBaseExprGroup* g = realGroupOf(i);
+            const int v = g ? SkipAdverbials(g->Last + 1) : -1;
+            if (g && g->InKindSet1() && IsFiniteVerb(v) && baseFormIn(FindMainVerbOfChain(v, true), ImpersonalVerbs))
+                wordOf(i)->ProducesOutput = 0;
+        }
+        // "English painting" → "malarstwo angielskie": the nationality goes behind the art noun.
+        if (textIn(i, NationalArtWords) && textIn(i + 1, ArtNouns)) {
+            TBaseExprGroup* g = nounGroupOf(i + 1);
+            if (!g || g->Last != i + 1 || !words->MoveWord(i, i + 2, true, true)) continue;
+            // The art noun now at i, the nationality behind it.
+            if (!realGroupOf(i + 1) && g->Last == i) {
+                g->SetLast(i + 1);
+                wordOf(i + 1)->SetGroup(g);
+            }
+            ++i;
+        }
+    }
+}
+
+} // namespace wf

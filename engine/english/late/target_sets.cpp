@@ -1,0 +1,414 @@
+// The last pass of the English analysis: a few per-word rules for every target (prepositional readings,
+// "please" before an imperative, names remembered across the text, a leading "however,"), then the rule
+// set of the sentence's target language. This file holds the common rules, the German rule set and the
+// merging of the passive "be" into its participle; the other targets' sets live in
+// late/target_sets_other.cpp.
+
+#include "engine/english/analysis.h"
+#include "engine/english/late/german_word_choice.h"
+
+#include "dictionary/grammar/word_types.h"
+#include "engine/engine_codes.h"
+#include "engine/english/late/conjunction_commas.h"
+#include "engine/english/word_lists.h"
+#include "engine/sentences/expressions.h"
+#include "engine/target/adverb_placement.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/text/text_lists.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+
+namespace {
+
+// Features the target rule sets read or set.
+constexpr int FeatPleaseImperative = 13;
+constexpr int FeatPrepositionReading = 19;
+constexpr int FeatClockTimeWord = 36;
+constexpr int FeatPassiveWord = 44;
+constexpr int FeatPassiveBe = 50;
+constexpr int FeatArticleKept = 69;
+constexpr int FeatUmBeforeInfinitive = 150;
+constexpr int FeatAfterNoun = 163;
+constexpr int FeatKeptAsPerson = 170;
+constexpr int FeatTitleWord = 180;
+constexpr int FeatFirstNameWord = 181;
+constexpr int FeatNameWord = 184;
+constexpr int FeatNamePart = 185;
+constexpr int FeatClauseOpener = 197;
+constexpr int FeatRenderedByRule = 200;
+constexpr int FeatMergedPassive = 221;
+
+// Grammar classes and codes of these rules.
+constexpr int ClassPreposition = 90;
+constexpr int ClassGenitiveNoun = 65;
+constexpr int TargetFormFuture = 8;
+constexpr int TargetFormNoArticle = 19;
+constexpr int TargetFormBeforeVon = 50;
+constexpr int KindVerbalObject42 = 42;
+constexpr int GroupFlagMost = 23;
+constexpr int GroupFlagMostOfNoun = 25;
+constexpr int GroupFlagVon = 44;
+constexpr int ArticleNone = 0;
+constexpr int ArticleDefinite = 1;
+constexpr int DeclensionWeakKind = 1;
+constexpr int GenderMasculineForPeople = 1;
+constexpr int ArticleIndefinite = 2;
+constexpr int TensePast = 2;
+constexpr int TensePastPerfect = 4;
+constexpr int CaseNominative = 1;
+constexpr int CaseDative = 3;
+constexpr int GenderNeuter = 3;
+constexpr int NumberSingular = 1;
+constexpr int NumberPlural = 2;
+
+constexpr QStringView ArticleList = u"<a><an><the>";
+constexpr QStringView RelativeList = u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>";
+constexpr QStringView TitleBeforeNameList = u"<Mr.><Mr><Mrs.><Mrs><Ms.><Ms><Miss>";
+constexpr QStringView ClauseJoinList = u"<CONJ1><RELAT2><that4>";
+constexpr QStringView EverList = u"<ever><every time>";
+
+bool hasNameFeature(const TBaseExprWord* w) {
+    return w->HasFeature(FeatTitleWord) || w->HasFeature(FeatFirstNameWord) || w->HasFeature(FeatNameWord) ||
+           w->HasFeature(FeatNamePart);
+}
+
+} // namespace
+
+// ---- helpers of the rule sets ----
+
+void TExpressionEn::renderWord(int i, const QString& text) {
+    TBaseExprWord* w = wordOf(i);
+    // A rendering an earlier pass put in front ("es" for "it2" before "most of it" gives "davon") stops
+    // being preferred, so the word does not show both ("davon {ihm}").
+    if (w->HasFeature(FeatRenderedByRule)) {
+        for (int r = 0; r < w->Meanings.GetCount(); ++r) {
+            TTransDictionarySubentries& subentries = w->Meanings.GetItem(r).Entry.Subentries;
+            for (int s = 0; s < subentries.Count(); ++s)
+                for (int m = 0; m < subentries.Items(s)->Meanings.Count(); ++m)
+                    subentries.Items(s)->Meanings.Items(m)->EnginePreferred = false;
+        }
+    }
+    w->ReplaceTranslations(text, true);
+    w->AddFeature(FeatRenderedByRule);
+}
+
+bool TExpressionEn::isNounHead(int i) {
+    return nounGroupOf(i) && GetNounGroupHead(i) == i;
+}
+
+void TExpressionEn::setArticleCodes(int i, int code) {
+    TBaseExprGroup* g = realGroupOf(i);
+    if (g) g->ArticleKind = code;
+}
+
+// ---- the step ----
+
+void TExpressionEn::RunTargetSpecificPasses() {
+    ApplyTargetRules();
+}
+
+void TExpressionEn::ApplyTargetRules() {
+    TBaseExprWords* words = GetWords();
+    TExpressions* text = Owner;
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        // 1. A preposition-adverb word keeps its prepositional reading.
+        if (w->HasFeature(FeatPrepositionReading) && !w->HasFeature(FeatRenderedByRule))
+            w->ChooseMeaningOfClass(TWordClassSet().set(ClassPreposition), false);
+        // 2. "please" before an imperative.
+        if (w->FormCode == TenseFiniteUnlessDependent) {
+            int a = i;
+            if (HasChainTailFeature(i)) a = FindChainPartner(i, false);
+            if (textIs(SkipAdverbials(a - 1, true), u"please")) w->AddFeature(FeatPleaseImperative);
+        }
+        // 3. Polish "all" before a singular noun.
+        if (TargetLanguage == TargetPolish && textIn(i, u"<all><all2>") && categoryOf(i) == CatDeterminer) {
+            TBaseExprGroup* g = nounGroupOf(i);
+            if (g && !IsGroupLast(i) && g->Number < NumberPlural && g->TargetNumber < NumberPlural)
+                renderWord(i, u"cały *5"_s);
+        }
+        // 4-5. Names: a surname after a title is remembered; a later capitalised word of the same text
+        // keeps the name as written.
+        const QString source = w->SourceToken.isEmpty() ? w->Text : w->SourceToken;
+        if (w->HasFeature(FeatNameWord)) {
+            if (text && (textIn(i - 1, TitleBeforeNameList) || WordHasFeature(i - 1, FeatFirstNameWord)))
+                text->Names.SetFrequency(source, StartOffset + w->StartPos);
+        } else if (text && (w->TitleCaseMark || w->CapitalizedMark) && text->Names.FrequencyOf(source) >= 0 &&
+                   hasName(source) && MainTranslationOf(i) != source) {
+            if (w->CapitalizedMark) {
+                QString shown = w->Text;
+                if (!shown.isEmpty()) shown[0] = shown.at(0).toUpper();
+                w->AddTextAfter(u" {"_s + shown + u"}"_s);
+            } else {
+                w->FixedRendering = source;
+                w->AddFeature(FeatKeptAsPerson);
+                w->AddFeature(FeatNameWord);
+            }
+        }
+        // 6. A leading "however," loses its comma.
+        if (i == 0 && textIs(0, u"however") && textIs(1, u",")) {
+            wordOf(1)->ProducesOutput = 0;
+            continue;
+        }
+        // 7. "jak również" after a word other than a comma is set off by one.
+        if (i > 0 && MainTranslationOf(i) == u"jak również"_s && !textIs(i - 1, u","))
+            w->AddTextBefore(u", "_s);
+    }
+
+    ApplyPolishTargetRules();
+    ApplyGermanTargetRules();
+    ApplyFrenchTargetRules();
+    ApplyItalianTargetRules();
+    ApplySpanishTargetRules();
+    ApplyPortugueseTargetRules();
+    ApplyHungarianTargetRules();
+}
+
+bool TExpressionEn::hasName(const QString& source) {
+    const TFrequencyList& names = Owner->Names;
+    for (int n = 0; n < names.Count(); ++n)
+        if (names.GetWord(n) == source) return true;
+    return false;
+}
+
+// ---- German ----
+
+void TExpressionEn::ApplyGermanTargetRules() {
+    if (TargetLanguage != TargetGerman) return;
+    SetGermanClockTimeGender();
+    SetGermanArticleCodes();
+    MarkGermanPostnominalWords();
+    SetGermanGenitiveNames();
+    SetGermanPrenominalCase();
+    MarkGermanClauseOpeners();
+    MarkGermanConjunctionCommas(*this);
+    MergePassiveAuxiliary();
+    SetGermanPurposeUm();
+    ApplyGermanPhraseRules();
+    MoveAdverbsAfterVerbGerman(*this);
+    MoveTimeAdverbsForwardGerman(*this);
+    DropArticleOfPredicativeSuperlativeGerman(*this);
+}
+
+void TExpressionEn::SetGermanClockTimeGender() {
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        if (!w->HasFeature(FeatClockTimeWord)) continue;
+        w->TargetGender = GenderNeuter;
+        w->TargetNumber = NumberSingular;
+    }
+}
+
+void TExpressionEn::SetGermanArticleCodes() {
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        const bool opensKind42 = IsGroupFirst(i) && GroupKindIs(i, KindVerbalObject42);
+        // An article outside any group has nowhere to leave its code: it stays a word of its own.
+        if (textIn(i, ArticleList) && !w->HasFeature(FeatArticleKept) && realGroupOf(i)) {
+            w->ProducesOutput = 0;
+            setArticleCodes(i, textIs(i, u"the") ? ArticleDefinite : ArticleIndefinite);
+        } else if (IsInfinitive(i) && baseFormIs(i - 1, u"be going to")) {
+            if (tenseOf(i - 1) == TenseFiniteFirst) {
+                wordOf(i - 1)->ProducesOutput = 0;
+                w->TargetFormCode = TargetFormFuture;
+            }
+        } else if (isNounHead(i) && wordClassOf(i) == ClassPluralNominal60 && !hasNameFeature(w)) {
+            setArticleCodes(i, ArticleDefinite);
+        } else if (opensKind42) {
+            const int head = GetNounGroupHead(i);
+            const TBaseExprWord* h = wordOf(head >= 0 ? head : i);
+            if (!hasNameFeature(h) && wordOf(i - 1)->GetTargetFormCode() != TargetFormNoArticle)
+                setArticleCodes(i, ArticleDefinite);
+        }
+        if (!opensKind42) continue;
+        TBaseExprGroup* g = realGroupOf(i);
+        if (!g) continue;
+        const int head = GetNounGroupHead(i);
+        const TBaseExprWord* h = wordOf(head >= 0 ? head : i);
+        const bool guessedHead = g->ArticleKind == ArticleDefinite && h->Guessed && !hasNameFeature(h);
+        const bool afterForm50 =
+            wordOf(i - 1)->GetTargetFormCode() == TargetFormBeforeVon && categoryOf(i) == CatNoun;
+        if (!guessedHead && !afterForm50) continue;
+        if (!g->TextsBefore.contains(u"von"_s)) g->TextsBefore << u"von"_s;
+        g->TargetCase = CaseDative;
+        g->IncludeFlag(GroupFlagVon);
+        if (!guessedHead) g->ArticleKind = ArticleNone;
+    }
+}
+
+void TExpressionEn::MarkGermanPostnominalWords() {
+    TBaseExprWords* words = GetWords();
+    for (int gi = 0; gi < words->GetGroupCount(); ++gi) {
+        TBaseExprGroup* g = words->GetGroup(gi);
+        if (g->GroupType != GroupTypeNoun || g->First < 0 || g->Last < g->First) continue;
+        const int head = GetNounGroupHead(g->First);
+        for (int k = g->Last; k >= g->First; --k) {
+            TBaseExprWord* w = wordOf(k);
+            const int c = categoryOf(k);
+            const bool modifier = c == CatAdjective || c == CatAdverb || c == CatDeterminer ||
+                                  c == CatNumeral || IngUseOf(w) == IngUseAdjectival ||
+                                  IngUseOf(w) == IngUseAdverbial || EdUseOf(w) == EdUseAdjectival;
+            if (modifier) {
+                const bool neuterHead = k == head && g->ArticleKind > 0 && g->Number < NumberPlural &&
+                                        (g->TargetCase == 2 || g->TargetCase == CaseDative) &&
+                                        w->TargetGender < 0;
+                // A head that already has a gender of its own stands as a noun and is declined ("etwas
+                // Neues", not "etwas Neu").
+                const bool standsAsNoun = k == head && w->TargetGender >= 0 && c == CatAdjective;
+                // An adjective that stands for people ("the rich") is written and declined as a noun:
+                // "die Reichen", "den Armen".
+                const bool people = k == head && c == CatAdjective && w->HasFeature(FeatPerson) &&
+                                    g->Number == NumberPlural;
+                if (people) {
+                    w->CapitalizedMark = 1;
+                    if (w->TargetGender < 0) w->TargetGender = GenderMasculineForPeople;
+                    if (g->ArticleKind == ArticleDefinite) g->DeclensionKind = DeclensionWeakKind;
+                } else if (neuterHead)
+                    w->TargetGender = GenderNeuter;
+                else if (!standsAsNoun)
+                    w->AddFeature(FeatAfterNoun);
+            }
+            if ((c == CatNoun || c == CatPronoun) && w->ProducesOutput) break;
+        }
+    }
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!nounGroupOf(i) || IsGroupLast(i)) continue;
+        if (categoryOf(i) == CatAdverb || IngUseOf(wordOf(i)) == IngUseAdverbial)
+            wordOf(i)->AddFeature(FeatAfterNoun);
+    }
+}
+
+void TExpressionEn::SetGermanGenitiveNames() {
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        if (wordClassOf(i) == ClassGenitiveNoun && w->Guessed) w->FixedRendering = w->Text + u"s"_s;
+    }
+}
+
+void TExpressionEn::SetGermanPrenominalCase() {
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        const bool noun = categoryOf(i) == CatNoun &&
+                          (wordClassOf(i) == ClassNounSingular || wordClassOf(i) == ClassNounPlural);
+        if (!noun && IngUseOf(w) != IngUseNominal) continue;
+        if (!nounGroupOf(i)) continue;
+        const int head = GetNounGroupHead(i);
+        // A title before a name is declined with it ("Ich sah Herrn Smith"); other nouns before the head
+        // stay in the nominative.
+        if (textIn(i, TitleBeforeNameList) || w->HasFeature(FeatTitle)) continue;
+        if (head > i) w->RuleValue2 = CaseNominative;
+    }
+}
+
+void TExpressionEn::MarkGermanClauseOpeners() {
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        if (textIn(i, RelativeList) || (categoryOf(i) == CatConjunction && textIn(i, u"<after><before>")))
+            wordOf(i)->AddFeature(FeatClauseOpener);
+    }
+}
+
+void TExpressionEn::SetGermanPurposeUm() {
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        if (!textIn(i, ToList)) continue;
+        MarkGermanInfinitiveComma(i);
+        if (tenseOf(SkipAdverbials(i + 1)) != TenseInfinitive2) continue;
+        if (RenderGermanDassClause(i)) continue;
+        const int m = FindClauseMainVerb(i, false);
+        if (m >= 0 && m < i && baseFormIs(m, u"consider") && wordOf(m)->Voice == 2) continue;
+        TBaseExprWord* w = wordOf(i);
+        w->ProducesOutput = 1;
+        w->FixedRendering = u"um"_s;
+        w->AddFeature(FeatUmBeforeInfinitive);
+    }
+}
+
+bool TExpressionEn::isGermanAlsClause(int i) {
+    // The clause runs to the next comma; "ever" or "every time" keep the repeated "wenn".
+    int verb = -1;
+    for (int k = i + 1; IsValidIndex(k) && !textIs(k, u","); ++k) {
+        if (textIn(k, EverList) || (textIs(k, u"every") && textIs(k + 1, u"time"))) return false;
+        if (verb < 0 && IsFiniteVerb(k)) verb = k;
+    }
+    return verb >= 0 && (tenseOf(verb) == TensePast || tenseOf(verb) == TensePastPerfect);
+}
+
+void TExpressionEn::ApplyGermanPhraseRules() {
+    for (int j = 0; j < GetWords()->GetCount(); ++j) {
+        TBaseExprWord* w = wordOf(j);
+        if (j > 0 && textIn(j, ClauseJoinList) && !textIs(j - 1, u",")) {
+            w->AddFeature(FeatClauseOpener);
+            continue;
+        }
+        if (textIs(j, u"such") && textIs(j + 1, u"as")) {
+            w->ProducesOutput = 0;
+        } else if (textIs(j, u"most") && textIs(j + 1, u"of") && nounGroupOf(j + 2)) {
+            TBaseExprGroup* g = realGroupOf(j);
+            if (g) g->IncludeFlag(GroupFlagMost);
+            w->ExcludeFeature(FeatAfterNoun);
+            renderWord(j, u"meist *75"_s);
+            setArticleCodes(j, ArticleDefinite);
+            // Declined after its article: "die meisten von ihnen", "das meiste davon".
+            if (g) g->DeclensionKind = DeclensionWeakKind;
+            // The sentence's capital goes to the article in front, not to "meisten".
+            if (w->SentenceStart && !w->UpperCaseMark) w->CapitalizedMark = 0;
+            TBaseExprWord* of = wordOf(j + 1);
+            of->ProducesOutput = 0;
+            if (categoryOf(j + 2) == CatPronoun) {
+                if (textIn(j + 2, u"<it><it1><it2>")) {
+                    renderWord(j + 2, u"davon"_s);
+                } else {
+                    if (g) g->TargetNumber = NumberPlural;
+                    of->ProducesOutput = 1;
+                    renderWord(j + 1, u"von $3"_s);
+                    wordOf(j + 2)->RuleValue2 = CaseDative;
+                }
+            } else {
+                if (g) g->IncludeFlag(GroupFlagMostOfNoun);
+                if (TBaseExprGroup* og = realGroupOf(j + 2)) og->TargetCase = CaseNominative;
+            }
+        } else if (IngUseOf(w) == IngUseNominal && categoryOf(j - 1) == CatPreposition &&
+                   !textIs(j - 1, u"without") && tenseOf(j) == TenseNominal && w->TargetFormCode <= 0) {
+            setArticleCodes(j, ArticleDefinite);
+        } else if (textIs(j, u"when") && !w->HasFeature(FeatQuestionWord) &&
+                   IsAtClauseStart(j, TCategorySet().set(CatConjunction), true)) {
+            renderWord(j, isGermanAlsClause(j) ? u"als"_s : u"wenn"_s);
+        } else if (textIs(j, u",") && textIs(j + 1, u"too2")) {
+            w->ProducesOutput = 0;
+        } else if (textIs(j, u"fellow") && categoryOf(j + 1) == CatNoun) {
+            renderWord(j, u"Mit- *78"_s);
+        }
+    }
+}
+
+// ---- the passive "be" ----
+
+void TExpressionEn::MergePassiveAuxiliary() {
+    if (TargetLanguage < TargetGerman || TargetLanguage > TargetPortuguese) return;
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        if (!w->ProducesOutput || !w->HasFeature(FeatPassiveWord)) continue;
+        if (!IsVerb(i)) {
+            if (TargetLanguage != TargetGerman) continue;
+            w->AddFeature(FeatMergedPassive);
+        }
+        const int a = FindChainPartner(i, true);
+        if (a == i || !IsValidIndex(a) || !WordHasFeature(a, FeatPassiveBe)) continue;
+        TBaseExprWord* be = wordOf(a);
+        be->ProducesOutput = 0;
+        w->FormCode = be->FormCode;
+        w->Aspect = be->Aspect;
+        w->PersonNumber = be->PersonNumber;
+        w->Negation1 = be->Negation1;
+        if (w->TargetFormCode <= 0) w->TargetFormCode = be->TargetFormCode;
+        if (w->TargetPersonNumber <= 0) w->TargetPersonNumber = be->TargetPersonNumber;
+        if (w->TargetVoice <= 0) w->TargetVoice = be->TargetVoice;
+        if (w->MappingValue <= 0) w->MappingValue = be->MappingValue;
+        if (!nounGroupOf(a)) w->AddFeature(FeatMergedPassive);
+    }
+}
+
+} // namespace wf

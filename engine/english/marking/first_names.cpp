@@ -1,0 +1,65 @@
+// A capitalised word inside the sentence that is a known first name is that name, whatever the
+// dictionary knows of the lower-case word: "written by Tom" is "von Tom", never "von Kater"; "I saw
+// Peter" keeps "Peter". At the sentence start the capital says nothing ("Mark the page") unless what
+// follows shows a name: "and" or "or" with another capitalised word ("John and Mary") or a verb ("John
+// came"). A capitalised word after a courtesy title is a surname whatever it means in lower case:
+// "Mr Baker" is "Herr Baker", never "Herr Bäcker".
+
+#include "engine/english/analysis.h"
+
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_word.h"
+#include "foundation/text/text_lists.h"
+#include "foundation/text/text_primitives.h"
+
+using namespace Qt::StringLiterals;
+
+namespace wf {
+
+using namespace english;
+
+namespace {
+
+// Titles written in front of a surname.
+constexpr auto CourtesyTitles = u"<Mr><Mr.><Mrs><Mrs.><Ms><Ms.><Dr><Dr.><Prof><Prof.><Miss>";
+
+QString writtenOf(const TBaseExprWord* w) { return !w->SourceToken.isEmpty() ? w->SourceToken : w->Text; }
+
+bool oneCapitalisedWord(const QString& written) {
+    return written.size() >= 2 && StartsWithUpper(written) && !IsUpperText(written) && !written.contains(u' ');
+}
+
+} // namespace
+
+void TExpressionEn::KeepFirstNameAsWritten(int i) {
+    if (!IsValidIndex(i)) return;
+    TBaseExprWord* w = wordOf(i);
+    if (w->HasFeature(FeatProperName)) return;
+    const QString written = writtenOf(w);
+    // one capitalised word: no all-capitals abbreviation, no phrase, no word after an opening quote
+    if (!oneCapitalisedWord(written)) return;
+    if (i > 0 && textIn(i - 1, u"<\"><“><‘><'><(><:>")) return;
+    const bool afterTitle = i > 0 && !w->SentenceStart &&
+                            IsWordInTagList(writtenOf(wordOf(i - 1)), CourtesyTitles, false, false) &&
+                            !IsWordInTagList(written, CourtesyTitles, false, false);
+    if (!afterTitle) {
+        if (!TextInCategory(written, u"malename$"_s) && !TextInCategory(written, u"femalename$"_s) &&
+            !TextInCategory(written, u"name$"_s))
+            return;
+        // "in May", "on Friday": months and days keep their readings
+        if (TextInCategory(written, u"monthname$"_s) || TextInCategory(written, u"weekday$"_s)) return;
+        if (i == 0 || w->SentenceStart) {
+            const bool pairOfNames = IsValidIndex(i + 2) && textIn(i + 1, u"<and><or><&>") &&
+                                     oneCapitalisedWord(writtenOf(wordOf(i + 2)));
+            const bool beforeVerb = IsValidIndex(i + 1) && categoryOf(i + 1) == CatVerb;
+            if (!pairOfNames && !beforeVerb) return;
+        }
+    }
+    w->Text = written;
+    w->BaseForm = written;
+    w->FixedRendering = written;
+    w->SetWordClass(ClassNounSingular);
+    w->AddFeature(FeatProperName);
+}
+
+} // namespace wf

@@ -1,0 +1,335 @@
+// Persons, titles and names: newspaper names joined with their "The", person, thing, title, first-name
+// and surname marks from the word lists and the name categories, officials, and the joining of titles
+// and first names with the surname that follows (a surname is kept as written).
+
+#include "engine/english/analysis.h"
+
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/io/data_table.h"
+#include "foundation/text/case_patterns.h"
+#include "foundation/text/text_primitives.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+
+namespace {
+
+constexpr int FeatWeekdayName = 37;
+constexpr int FeatNamePart = 68;
+constexpr int FeatJoinedNoun = 70;
+constexpr int FeatFreshText = 93;
+constexpr int FeatAfterName = 135;
+constexpr int FeatLanguagePairFirst = 146;
+constexpr int FeatRunPart = 157;
+constexpr int FeatRunFirst = 158;
+constexpr int FeatRunLast = 159;
+constexpr int FeatMaleFirstName = 182;
+constexpr int FeatFemaleFirstName = 183;
+constexpr int FeatSurname = 184;
+constexpr int FeatFullName = 185;
+constexpr int FeatNameInitial = 187;
+constexpr int FeatGeoName = 190;
+constexpr int FeatWrittenAsIs = 191;
+constexpr int FeatCountryName = 192;
+constexpr int FeatRankBeforeName = 194;
+constexpr int FeatLanguageName = 201;
+constexpr int ClassProperNoun = 65;
+constexpr int ClassPluralNoun = 15;
+constexpr int CatPronounWord = CatPronoun;
+constexpr int GenderMale = 0;
+constexpr int GenderFemale = 3;
+constexpr int TargetCaseGenitive = 2;
+// Capitalised other words from this share of the sentence on make it a headline: nothing is joined.
+constexpr double HeadlineShare = 0.4;
+
+const QString RankWords = u"<General><Major><general><major><host>"_s;
+const QString AfterNameWords = u"<junior><jr><jr.><senior><sr><sr.>"_s;
+
+// A word list of the names table ("<item><item>...").
+QString nameList(const QString& key) {
+    static const QList<QStringList> rows = ReadDataTable(u":/engine_english/name_lists.tsv"_s);
+    for (const QStringList& row : rows)
+        if (row.size() >= 2 && row.at(0) == key) return row.at(1);
+    return QString();
+}
+
+struct NameLists {
+    QString Persons = nameList(u"persons"_s);
+    QString Things = nameList(u"things"_s);
+    QString MaleTitles = nameList(u"male titles"_s);
+    QString FemaleTitles = nameList(u"female titles"_s);
+    QString AllTitles = MaleTitles + FemaleTitles;
+    QString Newspapers = nameList(u"newspapers"_s);
+    // The lists every word of every sentence is tested against, with their own index.
+    TTagList PersonList{Persons};
+    TTagList ThingList{Things};
+    TTagList AllTitleList{AllTitles};
+    TTagList MaleTitleList{MaleTitles};
+    TTagList FemaleTitleList{FemaleTitles};
+};
+
+const NameLists& lists() {
+    static const NameLists loaded;
+    return loaded;
+}
+
+QString asWritten(const TBaseExprWord* w) {
+    if (!w->SourceToken.isEmpty()) return w->SourceToken;
+    return w->SurfaceText.isEmpty() ? w->Text : w->SurfaceText;
+}
+
+bool startsUpperOrAllUpper(const QString& text) { return StartsWithUpper(text) || IsUpperText(text); }
+
+// A joined surname keeps its written form when its capital marks it as a name.
+void keepSurnameAsWritten(TBaseExprWord* w) {
+    const QString& text = w->Text;
+    const bool upper = startsUpperOrAllUpper(text);
+    const bool keep = w->CapitalizedMark || w->HadUpperCase() || (upper && StartsWithLower(w->BaseForm)) ||
+                      (StartsWithUpper(text) && StartsWithLower(w->GetMainTranslation()));
+    if (keep) w->FixedRendering = upper ? text : CapitalizeText(text, false);
+}
+
+} // namespace
+
+// ---- step 12 ----
+
+void TExpressionEn::JoinNewspaperTitles() {
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        // The capital is the one written in the source: the normaliser may keep "The" as it stood.
+        const bool capital = w->CapitalizedMark || StartsWithUpper(asWritten(w));
+        if (i == 0 || w->SentenceStart || !capital || !WordIs(i, u"the"_s, true) || !IsValidIndex(i + 1)) continue;
+        TBaseExprWord* name = words->GetWord(i + 1);
+        if (!IsWordInTagList(asWritten(name), lists().Newspapers, false, false)) continue;
+        const int count = words->GetCount();
+        int capitals = 0;
+        for (int j = 0; j < count; ++j)
+            if (j != i && j != i + 1 && StartsWithUpper(asWritten(words->GetWord(j)))) ++capitals;
+        if (double(capitals) / double(count) >= HeadlineShare) continue;
+        w->ProducesOutput = 0;
+        const QString joined = asWritten(w) + u' ' + asWritten(name);
+        const int start = w->StartPos;
+        name->SetText(joined);
+        name->FixedRendering = joined;
+        name->StartPos = start;
+        name->SetWordClass(ClassNounSingular);
+        name->AddFeature(FeatWrittenAsIs);
+        words->DeleteWord(i); // i now holds the joined name; the loop goes on after it
+    }
+}
+
+// ---- step 18 ----
+
+void TExpressionEn::MarkPersonsAndNames() {
+    TBaseExprWords* words = GetWords();
+    const bool polish = TargetLanguage == TargetPolish;
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        KeepFirstNameAsWritten(i);
+        auto add = [&](std::initializer_list<int> features) { w->IncludeFeatures(FeatureSetOf(features)); };
+        auto polishGender = [&](int gender) {
+            if (polish) w->TargetGender = gender;
+        };
+        if (BaseFormInList(i, lists().PersonList)) {
+            add({FeatPerson});
+            if (WordInList(i, lists().AllTitleList)) add({FeatTitle});
+        } else if (BaseFormInList(i, lists().ThingList)) {
+            add({FeatThing});
+        } else if (WordInList(i, lists().MaleTitleList)) {
+            add({FeatPerson, FeatTitle});
+            polishGender(GenderMale);
+        } else if (WordInList(i, lists().FemaleTitleList)) {
+            add({FeatPerson, FeatTitle});
+            polishGender(GenderFemale);
+        } else if (WordHasFeature(i, FeatMaleFirstName) || BaseFormInCategory(i, u"malename$"_s)) {
+            add({FeatPerson, FeatFirstName, FeatMaleFirstName});
+            polishGender(GenderMale);
+        } else if (WordHasFeature(i, FeatFemaleFirstName) || BaseFormInCategory(i, u"femalename$"_s)) {
+            add({FeatPerson, FeatFirstName, FeatFemaleFirstName});
+            polishGender(GenderFemale);
+        } else if (WordHasFeature(i, FeatFirstName) || BaseFormInCategory(i, u"name$"_s)) {
+            add({FeatPerson, FeatFirstName});
+        } else if (BaseFormInCategory(i, u"lastname$"_s)) {
+            add({FeatPerson, FeatSurname});
+        } else if (BaseFormInCategory(i, u"fullname$"_s)) {
+            add({FeatPerson, FeatFullName});
+        } else if (BaseFormInCategory(i, u"title$"_s)) {
+            add({FeatPerson, FeatTitle});
+        } else if (BaseFormInCategory(i, u"monthname$"_s)) {
+            add({FeatMonthName});
+        } else if (BaseFormInCategory(i, u"weekday$"_s)) {
+            add({FeatWeekdayName});
+        } else if (BaseFormInCategory(i, u"measure$"_s)) {
+            add({FeatMeasureUnit});
+        } else if (BaseFormInCategory(i, u"geoname$"_s)) {
+            add({FeatGeoName});
+            if (BaseFormInCategory(i, u"land$"_s)) add({FeatCountryName});
+        } else {
+            if (BaseFormInCategory(i, u"human$"_s) || BaseFormInCategory(i, u"halfsb$"_s)) add({FeatPerson});
+            if (BaseFormInCategory(i, u"profession$"_s)) add({FeatPerson, FeatTitle});
+            if (BaseFormInCategory(i, u"language$"_s) && w->WordClass != ClassPluralNoun) {
+                w->ExcludeFeature(FeatPerson);
+                add({FeatLanguageName});
+                if (!WordHasFeature(i, FeatRunPart) && WordIs(i - 1, u"-"_s) &&
+                    WordHasFeature(i - 2, FeatLanguageName) && !WordHasFeature(i - 2, FeatRunPart)) {
+                    words->GetWord(i - 2)->IncludeFeatures(FeatureSetOf({FeatRunPart, FeatRunFirst}));
+                    words->GetWord(i - 1)->AddFeature(FeatRunPart);
+                    add({FeatRunPart, FeatRunLast});
+                }
+                if (WordHasFeature(i, FeatRunLast) && WordIs(i - 1, u"-"_s) &&
+                    WordHasFeature(i - 2, FeatRunFirst) && WordHasFeature(i - 2, FeatLanguageName)) {
+                    words->GetWord(i - 1)->ProducesOutput = 1;
+                    words->GetWord(i - 2)->AddFeature(FeatLanguagePairFirst);
+                }
+            }
+        }
+        if (WordInList(i, RankWords)) {
+            w->ExcludeFeatures(FeatureSetOf({FeatPerson, FeatTitle}));
+            w->TargetGender = -1;
+        }
+    }
+}
+
+// ---- step 29 ----
+
+void TExpressionEn::MarkOfficials() {
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i)
+        if (WordCategoryIs(i, CatNoun) && BaseFormInList(i, u"<official>"_s))
+            words->GetWord(i)->AddFeature(FeatPerson);
+}
+
+// ---- step 59 ----
+
+void TExpressionEn::JoinTitlesAndNames() {
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        // A: a title or first name followed by a surname.
+        if (IsInNounGroup(i) && (WordHasFeature(i, FeatTitle) || WordHasFeature(i, FeatFirstName)) &&
+            w->WordClass != ClassProperNoun) {
+            int g = w->TargetGender;
+            int j = i + 1;
+            if (WordHasFeature(i, FeatTitle)) {
+                if (WordInList(i + 1, u"<general><major>"_s) && IsValidIndex(i + 1) &&
+                    words->GetWord(i + 1)->CapitalizedMark)
+                    words->GetWord(i + 1)->AddFeature(FeatTitle);
+                while (WordHasFeature(j, FeatTitle) && InSameGroup(i, j)) {
+                    if (g < 0) g = words->GetWord(j)->TargetGender;
+                    ++j;
+                }
+            }
+            while (WordHasFeature(j, FeatFirstName) && InSameGroup(i, j)) {
+                TBaseExprWord* first = words->GetWord(j);
+                if (g >= 0)
+                    first->TargetGender = g;
+                else
+                    g = first->TargetGender;
+                ++j;
+            }
+            bool joined = false;
+            if (IsValidIndex(j)) {
+                TBaseExprWord* c = words->GetWord(j);
+                const bool capital = StartsWithUpper(c->Text) || c->CapitalizedMark || IsUpperText(c->Text) ||
+                                     c->HadUpperCase();
+                if ((InSameGroup(i, j) || !IsWordInGroup(j) || IsOneWordGroup(j)) && c->StartsWithLetter() &&
+                    capital && !WordClassIs(j - 1, ClassProperNoun) && !WordInList(j, u"<&><,><I>"_s) &&
+                    !WordCategoryIs(j, CatPronounWord)) {
+                    DissolveOneWordNounGroup(j);
+                    if (!IsWordInGroup(j) && IsInNounGroup(i)) w->GetGroup()->SetLast(j);
+                    c = words->GetWord(j);
+                    c->IncludeFeatures(FeatureSetOf({FeatPerson, FeatSurname}));
+                    if (c->WordClass != ClassProperNoun) c->SetWordClass(ClassNounSingular);
+                    if (WordHasFeature(j, FeatGroupHead)) SetGroupHead(j, true);
+                    if ((w->WordClass == 21 || w->WordClass == 22) && (w->AltWordClass == 2 || w->AltWordClass == 3)) {
+                        w->SetWordClass(ClassNounSingular);
+                        w->TargetGender = w->GetTargetGender();
+                        if (g < 0) g = w->TargetGender;
+                    }
+                    c->TargetGender = g;
+                    if (IsNounGroupLast(j)) {
+                        c->GetGroup()->Gender = g;
+                        for (int k = j; k >= i; --k)
+                            words->GetWord(k)->ExcludeFeature(FeatJoinedNoun);
+                    }
+                    joined = true;
+                } else if (IsNounGroupLast(i) && IsNounGroupFirst(j) && !InSameGroup(i, j) &&
+                           (StartsWithUpper(c->Text) || c->CapitalizedMark) && c->WordClass == ClassProperNoun) {
+                    TBaseExprGroup* own = w->GetGroup();
+                    TBaseExprGroup* next = c->GetGroup();
+                    if (own->First == i && own->Last == i) {
+                        if (IsInPrepositionalGroup(i)) next->SetKind(own->Kind);
+                        words->DeleteGroupOfWord(i);
+                    } else {
+                        own->SetLast(i - 1);
+                    }
+                    c->IncludeFeatures(FeatureSetOf({FeatPerson, FeatSurname}));
+                    c->TargetGender = g;
+                    c->GetGroup()->SetFirst(i);
+                    for (int k = i; k < j; ++k) {
+                        TBaseExprWord* part = words->GetWord(k);
+                        part->SetWordClass(c->WordClass);
+                        part->AddFeature(FeatNamePart);
+                        part->RuleValue2 = TargetCaseGenitive;
+                    }
+                    joined = true;
+                }
+            }
+            if (joined) keepSurnameAsWritten(words->GetWord(j));
+        } else {
+            // B: initials, name parts and surnames after a female noun.
+            TBaseExprWord* next = IsValidIndex(i + 1) ? words->GetWord(i + 1) : nullptr;
+            const bool polishMaleSurname =
+                TargetLanguage == TargetPolish && WordHasFeature(i, FeatSurname) && w->TargetGender == GenderMale;
+            if (WordHasFeature(i, FeatInitial) && next && StartsWithUpper(next->Text) &&
+                WordHasFeature(i + 1, FeatFreshText) && !WordHasFeature(i + 1, FeatSurname) &&
+                !WordCategoryIs(i + 1, CatPronounWord)) {
+                w->IncludeFeatures(FeatureSetOf({FeatFirstName, FeatNameInitial}));
+                next->IncludeFeatures(FeatureSetOf({FeatPerson, FeatSurname}));
+                next->ExcludeFeature(FeatJoinedNoun);
+            } else if (!polishMaleSurname) {
+                if (WordHasFeature(i, FeatNamePart) && WordHasFeature(i, FeatFreshText) &&
+                    !WordHasFeature(i, FeatFirstName) && !WordHasFeature(i, FeatFullName) && w->IsCapitalized())
+                    w->AddFeature(FeatSurname);
+            } else if (IsValidIndex(i - 1) && StartsWithLower(words->GetWord(i - 1)->BaseForm) &&
+                       words->GetWord(i - 1)->GetTargetGender() == GenderFemale) {
+                w->TargetGender = GenderFemale;
+            }
+        }
+        // C: ranks before a name.
+        if (WordInList(i, u"<river><host>"_s) || WordInList(i, u"<General><Major>"_s) ||
+            (WordInList(i, u"<general><major><correspondent><cardinal>"_s) && (w->CapitalizedMark || w->SentenceStart))) {
+            TBaseExprWord* next = IsValidIndex(i + 1) ? words->GetWord(i + 1) : nullptr;
+            if (next && (WordHasFeature(i + 1, FeatSurname) ||
+                         (StartsWithUpper(next->Text) && WordHasFeature(i + 1, FeatFreshText)) ||
+                         (WordIs(i, u"host"_s) && WordHasFeature(i + 1, FeatFirstName)))) {
+                w->SetWordClass(ClassNounSingular);
+                w->IncludeFeatures(FeatureSetOf({FeatTitle, FeatRankBeforeName}));
+                w->ExcludeFeature(FeatJoinedNoun);
+                SetGroupHead(i, true);
+                next->AddFeature(FeatSurname);
+            }
+        }
+        // D: "junior" and "senior" after a name.
+        if ((WordHasFeature(i, FeatSurname) || WordHasFeature(i, FeatFullName)) && WordInList(i + 1, AfterNameWords)) {
+            TBaseExprWord* after = words->GetWord(i + 1);
+            if (InSameGroup(i, i + 1) && WordHasFeature(i + 1, FeatGroupHead)) {
+                after->ExcludeFeature(FeatGroupHead);
+                w->AddFeature(FeatGroupHead);
+            } else if (IsNounGroupLast(i) && IsOneWordNounGroup(i + 1)) {
+                after->ExcludeFeature(FeatGroupHead);
+                words->DeleteGroupOfWord(i + 1);
+                w->GetGroup()->SetLast(i + 1);
+            }
+            after->AddFeature(FeatAfterName);
+            after->SetWordClass(ClassNounSingular);
+        }
+    }
+}
+
+} // namespace wf

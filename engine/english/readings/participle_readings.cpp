@@ -1,0 +1,129 @@
+// The reading of an ambiguous -ed, -ing or adjective-class word: "advised" a verb after "have" and an
+// adjective before a noun, "interesting" an adjective where it qualifies, "swimming" a noun where it
+// names the activity, a verb everywhere else.
+
+#include "engine/english/analysis.h"
+
+#include "dictionary/grammar/word_types.h"
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_word.h"
+
+using namespace Qt::StringLiterals;
+
+namespace wf {
+
+using namespace english;
+
+namespace {
+
+constexpr int FeatFormDecided = 16;
+constexpr int FeatTranslationByRule = 200;
+constexpr int FeatPassiveChainLink = 44;
+
+constexpr int ClassAdjectiveWord = 21;
+constexpr int ClassPastOrParticiple = 51;
+constexpr int ClassParticipleOnly = 53;
+constexpr int VoicePassive = 2;
+
+// Participles a passive keeps as verbs ("he was advised to wait", "the money was spent").
+constexpr QStringView PassiveVerbParticiples =
+    u"<advised><appointed><distracted><considered><sustained><blamed><endorsed><estimated><spent><given>";
+constexpr QStringView HaveForms = u"<have><hast><has><had><hadst>";
+
+bool isAmbiguousFormClass(int c) {
+    return c == ClassAdjectiveWord || c == ClassIngForm || c == ClassPastOrParticiple || c == ClassParticipleOnly;
+}
+
+// The classes of the meanings that name a participle or an adjective-like form.
+bool isParticipleMeaningClass(int c) {
+    return (c >= 11 && c <= 14) || c == 51 || c == 53 || c == 56 || c == 57;
+}
+
+} // namespace
+
+void TExpressionEn::ChooseAmbiguousFormReadings() {
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        const int wordClass = w->WordClass;
+        if (!isAmbiguousFormClass(wordClass) || w->Meanings.GetCount() < 2) continue;
+        CategorySet s;
+        int k = 0;
+        for (int m = 0; m < w->Meanings.GetCount(); ++m) {
+            const int c = w->Meanings.GetItem(m).WordClass;
+            if (c >= 0) s |= WordTypeFeatures(quint16(c), SourceLanguage);
+            if (isParticipleMeaningClass(c)) k = c;
+        }
+        const auto choose = [&](int category) {
+            if (!w->ChooseMeaningOfCategory(category)) return false;
+            w->Category = quint8(category);
+            return true;
+        };
+        const bool verbal = s.test(CatVerb);
+
+        // 1. A participle after "having".
+        if (w->HasFeature(FeatParticipleAfterHaving)) {
+            if (verbal) choose(CatVerb);
+            continue;
+        }
+        // 2. A verb or an adjective.
+        CategorySet verbOrAdjective;
+        verbOrAdjective.set(CatVerb);
+        verbOrAdjective.set(CatAdjective);
+        if ((wordClass == 13 || wordClass == 14 || wordClass == ClassAdjectiveWord ||
+             wordClass == ClassPastOrParticiple || wordClass == ClassParticipleOnly) &&
+            s == verbOrAdjective) {
+            if (k != 51 && k != 53 && k != 56 && k != 57) {
+                choose(CatAdjective);
+                continue;
+            }
+            const bool passive = w->Voice == VoicePassive;
+            bool keptVerb = passive && textIn(i, PassiveVerbParticiples);
+            keptVerb = keptVerb || (passive && textIs(i, u"forbidden") && IsToBeforeInfinitive(i + 1));
+            if (passive && !keptVerb) {
+                const int partner = FindChainPartner(i, true);
+                keptVerb = IsValidIndex(partner) && IsToInfinitive(partner) && baseFormIs(partner - 2, u"continue");
+            }
+            // A participle that closes a passive chain stays the verb: its "be" has already given its
+            // function to it and writes nothing, so an adjective would leave the clause without a verb
+            // ("Die Tür zu" for "The door was closed", "schriftlich" for "was written by Tom").
+            const bool open = !w->HasFeature(FeatFormDecided) && !w->HasFeature(FeatPerfect) &&
+                              !w->HasFeature(FeatPassiveChainLink) &&
+                              EdUseOf(w) != EdUseVerbal &&
+                              !(textIs(i, u"advanced") && w->HasFeature(FeatTranslationByRule)) && !keptVerb;
+            if (!open) {
+                choose(CatVerb);
+            } else if (textIn(SkipAdverbialsAndNot(i - 1, true), HaveForms)) {
+                const int before = w->WordClass;
+                choose(CatVerb);
+                if (before == ClassPastOrParticiple && w->WordClass == ClassPastOrParticiple)
+                    w->WordClass = ClassParticipleOnly;
+            } else {
+                choose(CatAdjective);
+            }
+            continue;
+        }
+        // 3. An -ing form: adjective, noun, adverb or verb by its use.
+        if (wordClass != ClassIngForm) continue;
+        if (textIs(i, u"growing") || w->HasFeature(FeatFormDecided) ||
+            (verbal && w->HasFeature(FeatProgressive))) {
+            choose(CatVerb);
+            continue;
+        }
+        const int use = IngUseOf(w);
+        if (s.test(CatAdjective) && use == IngUseAdjectival) {
+            choose(CatAdjective);
+        } else if (s.test(CatNoun) && use == IngUseNominal) {
+            if (choose(CatNoun)) {
+                w->TargetNumber = 0;
+                w->TargetGender = -1;
+                if (IsNounGroupHead(i)) SetGroupHead(i);
+            }
+        } else if (s.test(CatAdverb) && use == IngUseAdverbial) {
+            choose(CatAdverb);
+        } else if (verbal) {
+            choose(CatVerb);
+        }
+    }
+}
+
+} // namespace wf

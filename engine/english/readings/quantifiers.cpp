@@ -1,0 +1,538 @@
+// The small function words whose sense depends on a neighbour or two: "due to", "some"/"any"/"all of",
+// "both ... and", "between ... and", the correlative "the ... the", "as ... as", "a"/"an" meaning "per",
+// "still", "just", "very", "only", "well", "enough", "no use", "even", weekday modifiers, "own" and
+// "too". The pass also hands "way", "that", "like", "left", "little", "one", the -ing forms and the -ed
+// forms to their own readings, marks a subjunctive "were" and deletes the words merged into a neighbour.
+// Renamed words ("due1", "some2", "the2" ...) are looked up again and find their own dictionary entries.
+
+#include "engine/english/analysis.h"
+
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "engine/words/meanings.h"
+#include "foundation/text/text_lists.h"
+
+using namespace Qt::StringLiterals;
+
+namespace wf {
+
+using namespace english;
+
+namespace {
+
+constexpr int FeatGerundObject = 16;
+constexpr int FeatMerged = 18;      // merged into a neighbour; deleted when the scan reaches it
+constexpr int FeatSubjunctive = 77; // subjunctive "were"
+constexpr int FeatWeekdayModifier = 135;
+constexpr int FeatPartitiveGroup = 195; // the noun group after a partitive
+constexpr int FeatQuantityRendering = 219;
+constexpr int ClassAdverb = 99;
+constexpr int ClassAdverb27 = 27;
+constexpr int ClassNounAdjective22 = 22;
+constexpr int ClassVerb56 = 56;
+constexpr int ClassVerb57 = 57;
+constexpr int ClassNounClass65 = 65;
+constexpr int ClassNounClass66 = 66;
+constexpr int GroupNumberPlural = 2;
+constexpr int CaseNominative = 1;
+constexpr int CaseGenitive = 2;
+constexpr int CaseDative = 3;
+constexpr int CaseAccusative = 4;
+constexpr int ArticleDefinite = 1;
+constexpr int GenderFeminine = 3;
+constexpr int OwnNumberSingular = 1;
+constexpr int PolishFormInfinitive = 27;
+constexpr int GFlagCorrelative = 21;
+constexpr int GFlagOwn1 = 22;
+constexpr int GFlagThese = 23;
+constexpr int GFlagOwn2 = 24;
+constexpr int GFlagAfterPreposition = 26;
+
+constexpr QStringView SubjectPronouns = u"<I><you1><thou><he><she><it1><it11><we><they>";
+constexpr QStringView CardinalWords =
+    u"<two><three><four><five><six><seven><eight><nine><ten><eleven><twelve><a few><many><several>";
+constexpr QStringView Possessives = u"<my><your><thy><his><her><her1><its><our><their>";
+
+bool isNounClass(int c) {
+    return c == ClassNounSingular || c == ClassNounPlural || c == ClassNounCollective ||
+           c == ClassPluralNominal60 || c == ClassNeuterNominal61 || c == ClassPluralNominal62 ||
+           c == ClassNounClass65 || c == ClassNounClass66;
+}
+
+} // namespace
+
+// "three times" or "3 times" read as one token: the same as "several times".
+bool TExpressionEn::isJoinedTimes(int c) {
+    if (!IsValidIndex(c)) return false;
+    const QString& text = wordOf(c)->Text;
+    if (!text.endsWith(u" times")) return false;
+    const QStringView first = QStringView(text).left(text.size() - 6);
+    if (first.isEmpty()) return false;
+    bool digits = true;
+    for (QChar ch : first)
+        digits = digits && ch.isDigit();
+    return digits || IsWordInTagList(first, CardinalWords, false, false);
+}
+
+void TExpressionEn::MakeDistributiveA(int i) {
+    if (!IsValidIndex(i)) return;
+    SetWordText(i, u"a2"_s, false);
+    TBaseExprWord* w = wordOf(i);
+    w->ProducesOutput = 1;
+    w->Translate = 1;
+    w->Category = CatPreposition;
+    TBaseExprWords* ws = GetWords();
+    if (TBaseExprGroup* own = realGroupOf(i); own && own->First == i && own->Last > i)
+        own->SetFirst(i + 1);
+    else if (own && own->Last == i)
+        ws->DeleteGroupOfWord(i);
+    if (!IsInNounGroup(i + 1)) ws->AddGroup(i + 1, GroupTypeNoun);
+    if (TBaseExprGroup* g = nounGroupOf(i + 1)) {
+        g->SetKind(KindPrepositional);
+        if (TargetLanguage == TargetPolish) g->TargetCase = CaseAccusative;
+    }
+}
+
+bool TExpressionEn::resolvePartitive(int i) {
+    if (!textIn(i, u"<all><all2><some><any>") || !textIs(i + 1, u"of") || !IsInNounGroup(i + 2)) return false;
+    TBaseExprWord* w = wordOf(i);
+    TBaseExprWord* of = wordOf(i + 1);
+    TBaseExprGroup* own = realGroupOf(i);
+    TBaseExprGroup* after = nounGroupOf(i + 2);
+    if (textIs(i, u"some") && textIs(i + 2, u"whom")) {
+        if (TargetLanguage == TargetPolish) {
+            w->ReplaceTranslations(u"niektórzy *405"_s, false);
+            if (own) own->Number = GroupNumberPlural;
+            wordOf(i + 2)->AddFeature(FeatPartitiveGroup);
+        }
+    } else if (after->Number == GroupNumberPlural) {
+        if (own) own->Number = GroupNumberPlural;
+        if (textIs(i, u"some")) {
+            if (TargetLanguage == TargetPolish) {
+                w->ReplaceTranslations(u"kilka *53"_s, false);
+                w->AddFeature(FeatQuantityRendering);
+                if (!textIs(i + 2, u"them")) of->ProducesOutput = 0;
+                if (categoryOf(i - 1) == CatPreposition)
+                    after->IncludeFlag(GFlagAfterPreposition);
+                else
+                    after->TargetCase = CaseGenitive;
+            } else if (TargetLanguage == TargetGerman && categoryOf(i + 2) == CatDeterminer) {
+                // "einige der Häuser": the genitive with its article, no preposition
+                of->ProducesOutput = 0;
+                after->TargetCase = CaseGenitive;
+                after->ArticleKind = ArticleDefinite;
+            }
+        }
+    } else if (textIs(i, u"some")) {
+        if (TargetLanguage == TargetPolish) {
+            w->ReplaceTranslations(u"trochę"_s, false);
+        } else if (TargetLanguage == TargetGerman) {
+            // "etwas von dem Geld"
+            w->ReplaceTranslations(u"etwas"_s, false);
+            of->ProducesOutput = 1;
+            after->TargetCase = CaseDative;
+        } else if (TargetLanguage == TargetFrench) {
+            w->ReplaceTranslations(u"un peu de"_s, false);
+            of->ProducesOutput = 0;
+        }
+    }
+    return true;
+}
+
+void TExpressionEn::resolveSome(int i) {
+    TBaseExprGroup* own = realGroupOf(i);
+    if (own && own->Number == GroupNumberPlural) {
+        if (IsCardinalNumeral(i + 1)) {
+            SetWordText(i, u"some5"_s, false);
+        } else if (own->Kind == KindSubject && IsFiniteVerb(i + 1) &&
+                   (wordClassOf(i + 1) == ClassVerbBase || wordClassOf(i + 1) == ClassVerbBaseOrPresent ||
+                    wordClassOf(i + 1) == ClassPastForm)) {
+            SetWordText(i, u"some4"_s, false);
+        } else {
+            SetWordText(i, u"some2"_s, false);
+            if (textIs(i + 1, u"of")) wordOf(i + 1)->ProducesOutput = 0;
+        }
+    } else if (TBaseExprGroup* next = nounGroupOf(i + 1)) {
+        if (next->Number == GroupNumberPlural) {
+            SetWordText(i, u"some2"_s, false);
+        } else if (BaseFormInCategory(GetNounGroupHead(i + 1), u"uncountable$"_s)) {
+            SetWordText(i, u"some1"_s, false);
+        } else if (TargetLanguage == TargetPolish) {
+            wordOf(i)->ReplaceTranslations(u"jakiś *52"_s, false);
+        } else if (TargetLanguage == TargetGerman) {
+            wordOf(i)->ReplaceTranslations(u"etwas"_s, false);
+        }
+    } else {
+        SetWordText(i, u"some3"_s, false);
+    }
+}
+
+// Rules C.1 to C.7; true when one applied.
+bool TExpressionEn::resolveParticleChain(int i) {
+    TBaseExprWords* ws = GetWords();
+    const int count = ws->GetCount();
+    // 1, 2: "both" before a repeated preposition or before a bare noun group after the coordinator
+    if (textIs(i, u"both") && categoryOf(i + 1) == CatPreposition && IsInPrepositionalGroup(i + 2)) {
+        const int after = GetGroupLast(i + 2) + 1;
+        if (textIn(after, u"<and><as well as>")) {
+            const int partner = SkipAdverbials(after + 1);
+            const bool repeated = IsValidIndex(partner) && wordOf(partner)->Text == wordOf(i + 1)->Text;
+            if (repeated || IsInBareNounGroup(partner)) {
+                const bool isAnd = textIs(after, u"and");
+                SetWordText(i, u"both3"_s, false);
+                RemoveFromNounGroup(i);
+                if (isAnd) SetWordText(after, u"and2"_s, false);
+                if (!repeated)
+                    if (TBaseExprGroup* g = nounGroupOf(after + 1)) g->SetKind(KindCoordinatedPrepositional);
+                return true;
+            }
+        }
+    }
+    // 3: "as ... as ever"
+    if (textIs(i, u"as") && IsAdjectivalGroup(i + 1)) {
+        const int after = GetGroupLast(i + 1) + 1;
+        if (textIs(after, u"as") && textIs(after + 1, u"ever")) {
+            if (TargetLanguage == TargetPolish) {
+                wordOf(i)->ReplaceTranslations(u"tak"_s, false);
+                wordOf(after)->ReplaceTranslations(u"jak"_s, false);
+                wordOf(after + 1)->ReplaceTranslations(u"zawsze"_s, false);
+            }
+            return true;
+        }
+    }
+    // 4: "between ... and"
+    if (textIs(i, u"between") && IsInNounGroup(i + 1)) {
+        const int andAt = GetGroupLast(i + 1) + 1;
+        if (textIs(andAt, u"and") && IsInNounGroup(andAt + 1)) {
+            nounGroupOf(andAt + 1)->SetKind(KindCoordinatedPrepositional);
+            if (TargetLanguage == TargetPolish) wordOf(andAt)->ReplaceTranslations(u"a"_s, false);
+            return true;
+        }
+    }
+    // 5: the correlative "the ... the"
+    if (textIs(i, u"the") && IsComparative(i + 1) && IsNounGroupLast(i + 1)) {
+        const int from = GetGroupLast(i + 1) + 1;
+        int k = from;
+        while (k < count && !textIs(k, u"the"))
+            ++k;
+        const auto rename = [&](int second) {
+            SetWordText(i, u"the2"_s, false);
+            SetWordText(second, u"the3"_s, false);
+            wordOf(i)->ProducesOutput = 1;
+            wordOf(second)->ProducesOutput = 1;
+        };
+        if (textIs(k, u"the") && IsComparative(k + 1) && IsNounGroupLast(k + 1)) {
+            rename(k);
+            return true;
+        }
+        if (IsInNounGroup(from)) {
+            const int sep = GetGroupLast(from) + 1;
+            const int the = sep + 1;
+            if (textIn(sep, u"<and><,>") && textIs(the, u"the") && IsComparative(the + 1) &&
+                IsNounGroupLast(the + 1) && IsInNounGroup(the + 2)) {
+                rename(the);
+                nounGroupOf(i + 1)->IncludeFlag(GFlagCorrelative);
+                if (TBaseExprGroup* g = nounGroupOf(the + 1)) g->IncludeFlag(GFlagCorrelative);
+                return true;
+            }
+        }
+    }
+    // 6: "as ... as"
+    if (textIs(i, u"as") && (wordClassOf(i + 1) == ClassAdjective || wordClassOf(i + 1) == ClassAdverb27 ||
+                             wordClassOf(i + 1) == ClassAdverb || textIn(i + 1, u"<many><much>"))) {
+        int k = i + 1;
+        while (k < count && !textIs(k, u"as") && categoryOf(k) != CatVerb &&
+               !WordHasFeature(k, FeatClauseStart))
+            ++k;
+        if (textIs(k, u"as")) {
+            const bool grouped = realGroupOf(i) != nullptr;
+            SetWordText(i, u"as1"_s, false);
+            if (TargetLanguage == TargetFrench) wordOf(k)->ReplaceTranslations(u"que"_s, false);
+            if (!grouped && categoryOf(i - 1) == CatPreposition) {
+                const int n = SkipAdverbials(i + 2);
+                if (TBaseExprGroup* g = nounGroupOf(n)) {
+                    g->SetFirst(i);
+                    g->SetKind(KindPrepositional);
+                }
+            }
+            return true;
+        }
+    }
+    if (textIs(i, u"too")) return false;
+    // 7a: "a"/"an" meaning "per", before a title, in a fraction
+    if (textIn(i, u"<a><an>")) {
+        const int l = i - 2, c = i - 1, n = i + 1;
+        const bool timeAfter = IsNounGroupLast(n) && BaseFormInCategory(n, u"time$"_s);
+        const bool distributive =
+            (IsCardinalNumeral(l) && AltWordClassIs(c, ClassNounPluralOther) &&
+             textIn(n, u"<hour><metre><day>")) ||
+            (IsNounGroupLast(c) && IsCardinalNumeral(l) &&
+             baseFormIn(c, u"<second><minute><hour><time><times><twice><once>") && timeAfter) ||
+            ((textIs(c, u"several times") || isJoinedTimes(c)) && timeAfter) ||
+            (IsNounGroupLast(c) && IsCardinalNumeral(l) && BaseFormInCategory(c, u"money$"_s) &&
+             wordClassOf(c) == ClassNounPlural && IsNounGroupLast(n) &&
+             baseFormIn(n, u"<minute><hour><day><week><month><year>"));
+        if (distributive) {
+            MakeDistributiveA(i);
+            return true;
+        }
+        if (textIn(n, u"<Mr><Mrs><Mr.><Mrs.><Miss>")) {
+            SetWordText(i, u"a1"_s, false);
+            wordOf(i)->ProducesOutput = 1;
+            wordOf(i)->Translate = 1;
+            return true;
+        }
+        if (TargetLanguage == TargetPolish && textIs(i + 2, u"of") && IsValidIndex(n)) {
+            const TMeanings& meanings = wordOf(n)->Meanings;
+            const bool fraction =
+                IsOrdinal(n) || (meanings.GetCount() > 0 && meanings.FindByCode(u"455"_s, false) == 0);
+            if (fraction) {
+                TBaseExprWord* w = wordOf(i);
+                w->ProducesOutput = 1;
+                w->Translate = 1;
+                w->ReplaceTranslations(u"jedna *25"_s, false);
+                if (TBaseExprGroup* g = realGroupOf(i)) g->TargetGender = GenderFeminine;
+                return true;
+            }
+        }
+    }
+    // 7b: "still", "just", "very", "only" as adjectives
+    if (textIn(i, u"<still><just><very><only>")) {
+        const bool afterDeterminer =
+            (categoryOf(i - 1) == CatDeterminer || textIs(i - 1, u"this")) && categoryOf(i + 1) == CatNoun;
+        const bool onlyOne = textIs(i, u"only") &&
+                             textIn(i - 1, u"<the><my><your><thy><his><her><her1><its><our><their>") &&
+                             IsInNounGroup(i + 1) &&
+                             (textIn(i + 1, u"<other><one><ones>") || IsAdjectivalWord(i + 1) ||
+                              ParticipleUseIs(i + 1, EdUseAdjectival));
+        const bool stillAtEnd = textIn(i, u"<still><just>") && baseFormIs(i - 1, u"be") &&
+                                wordClassOf(i - 1) != 0 && i == count - 1;
+        if (afterDeterminer || onlyOne || stillAtEnd) {
+            TBaseExprWord* w = wordOf(i);
+            w->SetWordClass(ClassAdjective);
+            w->Category = CatAdjective;
+            if (!realGroupOf(i)) {
+                if (TBaseExprGroup* g = nounGroupOf(i + 1))
+                    g->SetFirst(i);
+                else
+                    ws->AddGroup(i, GroupTypeNoun);
+            }
+            return true;
+        }
+    }
+    // 7c: "well" as the noun
+    if (textIs(i, u"well") && textIn(i - 1, u"<a><the><my><your><thy><his><our><their>")) {
+        const bool noun = i == count - 1 || IsVerbOrAuxiliary(i + 1) || categoryOf(i + 1) == CatPreposition ||
+                          categoryOf(i + 1) == CatConjunction ||
+                          (textIs(i + 1, u",") && textIs(i + 2, u"and") && textIn(i + 3, SubjectPronouns));
+        if (noun) {
+            SetWordText(i, u"well2"_s, false);
+            if (!IsInNounGroup(i) && IsInNounGroup(i - 1)) {
+                nounGroupOf(i - 1)->SetLast(i);
+                SetGroupHead(i, true);
+            }
+            return true;
+        }
+    }
+    // 7d
+    if (textIs(i, u"all") &&
+        (textIs(i + 1, u"the more") || (textIs(i + 1, u"the") && textIn(i + 2, u"<more><less>")))) {
+        SetWordText(i, u"all3"_s, false);
+        return true;
+    }
+    // 7e: "these"/"those" standing for the next group
+    if (textIn(i, u"<these><those>") && IsNounGroupLast(i) && IsInNounGroup(i + 1)) {
+        TBaseExprGroup* g = nounGroupOf(i);
+        g->Gender = nounGroupOf(i + 1)->Gender;
+        g->IncludeFlag(GFlagThese);
+        return true;
+    }
+    // 7f: "many of which"
+    if (textIs(i, u"which") && textIs(i - 1, u"of") &&
+        textIn(i - 2, u"<many><some><some3><any><few><much>")) {
+        if (!textIs(i - 2, u"much")) wordOf(i)->TargetNumber = GroupNumberPlural;
+        wordOf(i)->AddFeature(FeatPartitiveGroup);
+        return true;
+    }
+    // 7g
+    if (textIs(i, u"enough") && IsOneWordNounGroup(i + 1) && categoryOf(i + 1) == CatNoun) {
+        nounGroupOf(i + 1)->SetKind(KindAttribute);
+        return true;
+    }
+    // 7h: "No smoking"
+    if (textIs(i, u"no2") && wordClassOf(i + 1) == ClassIngForm && count == 2) {
+        SetWordText(i, u"no1"_s, false);
+        TBaseExprWord* ing = wordOf(i + 1);
+        ing->CategoryMark2 = IngUseNominal;
+        ing->AddFeature(FeatGerundObject);
+        if (TargetLanguage == TargetPolish) ing->TargetFormCode = PolishFormInfinitive;
+        return true;
+    }
+    // 7i: "while reading"
+    if (textIn(i, u"<while><when>") && wordClassOf(i + 1) == ClassIngForm) {
+        TBaseExprWord* ing = wordOf(i + 1);
+        ing->CategoryMark2 = IngUseNominal;
+        ClassifyIngForm(i + 1);
+        if (TargetLanguage == TargetPolish) {
+            wordOf(i + 1)->AddFeature(FeatGerundObject);
+            wordOf(i + 1)->RuleValue2 = CaseGenitive;
+            wordOf(i)->FixedRendering = u"podczas"_s;
+        } else if (TargetLanguage == TargetGerman) {
+            // "beim Lesen"
+            wordOf(i + 1)->AddFeature(FeatGerundObject);
+            wordOf(i)->ReplaceTranslations(u"bei $3"_s, false);
+            if (TBaseExprGroup* g = nounGroupOf(i + 1)) {
+                g->TargetCase = CaseDative;
+                g->ArticleKind = ArticleDefinite;
+            }
+        }
+        return true;
+    }
+    // 7j: "no use"
+    if (textIs(i, u"no2") && textIs(i + 1, u"use")) {
+        if (wordClassOf(i + 2) == ClassIngForm) {
+            TBaseExprWord* ing = wordOf(i + 2);
+            ing->AddFeature(FeatGerundObject);
+            ing->CategoryMark2 = IngUseNominal;
+            if (TargetLanguage == TargetPolish) ing->TargetFormCode = PolishFormInfinitive;
+        } else if (MatchTemplateToken(i + 2, u"sb's"_s) && wordClassOf(i + 3) == ClassIngForm) {
+            TBaseExprWord* ing = wordOf(i + 3);
+            ing->CategoryMark2 = IngUseNominal;
+            ing->RuleValue2 = CaseNominative;
+            if (TargetLanguage == TargetPolish) ing->TargetFormCode = TargetFormVerbalNoun;
+        }
+        if (textIs(i - 2, u"it1") && textIs(i - 1, u"is")) {
+            wordOf(i - 2)->ProducesOutput = 0;
+            wordOf(i - 1)->ProducesOutput = 0;
+        }
+        wordOf(i + 1)->AddFeature(FeatMerged);
+        SetWordText(i, u"no use"_s, false);
+        return true;
+    }
+    // 7k: "even"
+    if (textIs(i, u"even")) {
+        TBaseExprWord* w = wordOf(i);
+        if (categoryOf(i + 1) == CatNoun) {
+            w->SetWordClass(ClassAdjective);
+        } else {
+            int b = SkipAdverbialPhrases(i - 1, true);
+            while (textIn(b, u"<all2><both2><but>"))
+                b = SkipAdverbialPhrases(b - 1, true);
+            if (!baseFormIs(b, u"be") || IsInNounGroup(i + 1)) {
+                w->SetWordClass(ClassAdverb);
+                if (IsOneWordNounGroup(i)) DissolveOneWordNounGroup(i);
+            } else {
+                w->SetWordClass(ClassAdjective);
+            }
+        }
+        return true;
+    }
+    // 7l, 7m: weekday modifiers ("Monday meeting")
+    if (WordHasFeature(i, FeatDayName) && IsInNounGroup(i) && !IsNounGroupLast(i)) {
+        if (wordClassOf(i) == ClassNounClass65 && isNounClass(wordClassOf(i + 1))) {
+            if (TargetLanguage == TargetPolish) {
+                wordOf(i)->SetWordClass(ClassNounAdjective22);
+                wordOf(i)->TargetNumber = OwnNumberSingular;
+                wordOf(i)->AddFeature(FeatWeekdayModifier);
+            } else if (TargetLanguage == TargetGerman) {
+                wordOf(i)->AddFeature(FeatWeekdayModifier);
+            }
+            return true;
+        }
+        if (textIs(i + 1, u"meeting")) {
+            wordOf(i)->SetWordClass(ClassNounAdjective22);
+            wordOf(i)->AddFeature(FeatWeekdayModifier);
+            return true;
+        }
+    }
+    // 7n: "of my own"
+    if (textIs(i, u"own") && IsNounGroupLast(i) && textIn(i - 1, Possessives) && textIs(i - 2, u"of")) {
+        TBaseExprGroup* g = nounGroupOf(i);
+        g->IncludeFlag(GFlagOwn1);
+        g->IncludeFlag(GFlagOwn2);
+        return true;
+    }
+    // 7o: the word readings of their own
+    if (textIs(i, u"way")) {
+        ResolveTheWay(i);
+        return true;
+    }
+    if (textIs(i, u"that")) {
+        QString reading;
+        ResolveThat(i, false, reading);
+        return true;
+    }
+    if (textIs(i, u"like")) {
+        ResolveLike(i);
+        return true;
+    }
+    if (textIs(i, u"left")) {
+        ResolveLeft(i);
+        return true;
+    }
+    if (textIn(i, u"<little><a little>")) {
+        ResolveLittle(i);
+        return true;
+    }
+    if (textIn(i, u"<one><ones>")) {
+        ResolveOne(i);
+        return true;
+    }
+    // 7p, 7q
+    if (wordClassOf(i) == ClassIngForm || WordHasFeature(i, FeatParticipleAfterHaving)) {
+        ClassifyIngForm(i);
+        return true;
+    }
+    if (wordClassOf(i) == ClassEdForm || wordClassOf(i) == ClassVerb56) {
+        ResolveParticiple(i, false);
+        return true;
+    }
+    return false;
+}
+
+void TExpressionEn::ResolveQuantifiersAndCorrelatives() {
+    TBaseExprWords* ws = GetWords();
+    int i = 0;
+    while (i < ws->GetCount()) {
+        // A: "due to"
+        if (textIs(i, u"due") && textIs(i + 1, u"to")) {
+            const int c = wordClassOf(i + 2);
+            if (c == ClassVerbBase || c == ClassVerb56 || c == ClassVerb57) {
+                SetWordText(i, u"due2"_s, false);
+            } else {
+                SetWordText(i, u"due1"_s, false);
+                RemoveFromNounGroup(i);
+            }
+        } else if (resolvePartitive(i)) {
+            // B
+        } else if (!textIs(i, u"some")) {
+            // C
+            if (!resolveParticleChain(i) && textIs(i, u"too")) {
+                const int c = categoryOf(i + 1);
+                const bool degree =
+                    IsValidIndex(i + 1) &&
+                    (c == CatAdjective || c == CatAdverb || wordClassOf(i + 1) == ClassIngForm ||
+                     wordClassOf(i + 1) == ClassPastParticiple || ParticipleUseIs(i + 1, EdUseAdjectival) ||
+                     textIn(i + 1, u"<much><many><little><few>"));
+                SetWordText(i, degree ? u"too1"_s : u"too2"_s, false);
+            }
+        } else {
+            // D
+            resolveSome(i);
+        }
+        if (!IsValidIndex(i)) break;
+        // E: subjunctive "were"
+        if (textIs(i, u"were")) {
+            const int person = GetPrecedingSubjectPerson(i);
+            if (person == PersonFirst || person == PersonThird) wordOf(i)->AddFeature(FeatSubjunctive);
+        }
+        // F: words merged into a neighbour
+        if (!WordHasFeature(i, FeatMerged)) ++i;
+        while (IsValidIndex(i) && WordHasFeature(i, FeatMerged))
+            ws->DeleteWord(i);
+    }
+}
+
+} // namespace wf

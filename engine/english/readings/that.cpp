@@ -1,0 +1,328 @@
+// The readings of "that": determiner (that1), demonstrative pronoun (that2), relative pronoun (that3,
+// that5 with its own subject, that6 after anything/nothing), conjunction (that4), degree adverb (that7)
+// and the "that" of "not till ... that" (that8). The reading comes from the words around the word; the
+// probe asks without changing the sentence, the applying call renames the word and regroups it.
+
+#include "engine/english/analysis.h"
+
+#include "engine/english/word_lists.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/text/text_lists.h"
+
+#include <array>
+
+namespace wf {
+
+using namespace english;
+
+namespace {
+
+constexpr int KindSubjectGroup = 7;
+constexpr int ClassProperAdjective129 = 129;
+constexpr int ClassAdjectivalNumeral65 = 65;
+constexpr int NumberPlural = 2;
+constexpr int PersonThirdPluralCode = 6;
+constexpr int VoicePassive = 2;
+
+constexpr QStringView SubjectPronouns = u"<I><you1><thou><he><she><we><they><it1><it11>";
+constexpr QStringView ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2>";
+constexpr QStringView QuestionAuxiliaries =
+    u"<is><was><wast><wert><would><wouldest><wouldst><would1><will><willt><shall><shalt><should><shouldest>"
+    u"<shouldst><could><couldest><couldst><can><canst><does><doth><doest><dost><did><didst>";
+constexpr QStringView ClauseOpeners =
+    u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when><which one><what>"
+    u"<what kind><what kind of><what size><what else><how much><how many><how far><how long><whoever>"
+    u"<whatever>";
+
+// The readings, indexed by their number.
+const std::array<QString, 9>& readingTexts() {
+    static const std::array<QString, 9> texts = {QString(),
+                                                 QStringLiteral("that1"),
+                                                 QStringLiteral("that2"),
+                                                 QStringLiteral("that3"),
+                                                 QStringLiteral("that4"),
+                                                 QStringLiteral("that5"),
+                                                 QStringLiteral("that6"),
+                                                 QStringLiteral("that7"),
+                                                 QStringLiteral("that8")};
+    return texts;
+}
+
+// "that" with an optional homograph number.
+bool isThatText(QStringView t) {
+    if (!t.startsWith(u"that")) return false;
+    for (qsizetype k = 4; k < t.size(); ++k)
+        if (!t[k].isDigit()) return false;
+    return true;
+}
+
+// Grammar classes any one of which before "that" makes it no sentence-initial pronoun.
+bool isContentClass(int c) {
+    return (c >= 0 && c <= 6) || (c >= 8 && c <= 17) || (c >= 21 && c <= 29) || c == 31 || c == 32 ||
+           c == 35 || c == 41 || (c >= 51 && c <= 53) || c == 56 || c == 57 || (c >= 60 && c <= 62) ||
+           c == 65 || c == 66 || (c >= 80 && c <= 82) || (c >= 101 && c <= 130);
+}
+
+} // namespace
+
+void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
+    if (!IsValidIndex(a)) return;
+    reading = wordOf(a)->Text;
+    if (!isThatText(reading)) return;
+    const int count = GetWords()->GetCount();
+    const bool isLast = a == count - 1;
+
+    bool verbBefore = false;
+    for (int k = 0; k < a && !verbBefore; ++k)
+        verbBefore = categoryOf(k) == CatVerb;
+    auto onlyBefore = [this](int before, QStringView list) {
+        for (int k = 0; k < before; ++k)
+            if (!textIn(k, list)) return false;
+        return true;
+    };
+    const int next = categoryOf(a + 1);
+    const int prev = categoryOf(a - 1);
+
+    int r = 0;
+    bool skipToAdjustments = false;
+    if (!verbBefore && (next == CatNoun || next == CatAdjective) &&
+        !WordHasFeature(GetNounGroupHead(a + 1), FeatPlaceName) &&
+        !WordHasFeature(GetNounGroupHead(a + 1), FeatProperName)) {
+        r = 1;
+    } else if (isLast && SentenceEndContains(QStringLiteral(":"))) {
+        r = 4;
+    } else if (isLast && !textIn(a - 1, u"<so><in order>")) {
+        r = 1;
+    } else if (textIs(a + 1, u"of")) {
+        r = 1;
+    } else if (IsWordInTagList(wordOf(a)->LeadingText, u"<\"><\u201c><\u201d><\u201e>", false, false) &&
+               wordOf(a)->CapitalizedMark != 0 &&
+               (baseFormIs(a + 1, u"be") || (textIs(a + 1, u"has") && textIs(a + 2, u"been")))) {
+        r = 2;
+        if (!probe) MarkClauseStart(a);
+        skipToAdjustments = true;
+    }
+    if (r == 0 && !skipToAdjustments) {
+        if (textIs(a - 3, u"to") && textIs(a - 2, u"the") && textIs(a - 1, u"extent")) {
+            r = 3;
+        } else if (IsInPrepositionalGroup(a + 2) && GetGroupLast(a + 2) == count - 1) {
+            r = IsInPrepositionalGroup(a) || TargetLanguage != TargetFrench ? 1 : 2;
+        } else if (prev == CatPreposition) {
+            r = 1;
+        } else if (textIs(a - 1, u"because")) {
+            r = IsInNounGroup(a + 1) ? 1 : 2;
+        } else if (next == CatNoun && IsClauseEnd(a + 1) && !textIn(a - 1, u"<so><in order>")) {
+            r = 1;
+        } else if (next == CatNoun && IsInPrepositionalGroup(a + 3) && IsClauseEnd(GetGroupLast(a + 3))) {
+            r = 1;
+        } else if (next == CatNoun && textIs(a - 1, u"until")) {
+            r = 1;
+        } else if (next == CatNoun && IsNounGroupLast(a + 1) && nounGroupOf(a + 1)->Number < 2 && [&] {
+                       for (int k = a + 2; k < count; ++k)
+                           if (IsVerbOrAuxiliary(k)) return false;
+                       return true;
+                   }()) {
+            r = 1;
+        } else if (textIn(a + 1, u"<is><was><wast><wert>") &&
+                   (!verbBefore || (textIs(a - 1, u",") && textIs(a + 2, u",")) ||
+                    (textIn(a - 1, u"<and><but>") && a - 1 == 0) ||
+                    (textIn(a - 1, u"<and><but>") && textIs(a - 2, u",")))) {
+            r = 2;
+            if (!probe && !nounGroupOf(a)) {
+                const int g = GetWords()->AddGroup(a, GroupTypeNoun);
+                if (g >= 0) GetWords()->GetGroup(g)->SetKind(KindSubjectGroup);
+            }
+        } else if ((prev == CatPronoun || prev == CatDeterminer || textIs(a - 1, u"ready for anything")) &&
+                   next == CatVerb) {
+            r = textIn(a - 1, u"<anything><nothing><ready for anything>") ? 6 : 3;
+        } else if (textIs(a + 1, u"there") && textIn(a + 2, u"<is><are>")) {
+            r = 4;
+        } else if (textIn(a + 1, u"<this><that><these><those>") && baseFormIs(a + 2, u"be")) {
+            r = 4;
+        } else if (baseFormIn(a + 1, u"<be to><be about to>")) {
+            r = 3;
+        } else if (IsThereWithBe(a + 1)) {
+            r = 4;
+        } else if (const int q = SkipAdverbialsAndNot(a - 1, true);
+                   textIn(q, QuestionAuxiliaries) && onlyBefore(q, u"<and><or><&>") &&
+                   SentenceEndContains(QStringLiteral("?"))) {
+            r = 2;
+        } else if (IsInNounGroup(a + 1) && realGroupOf(a + 1) == realGroupOf(a + 2) && a + 2 == count - 1 &&
+                   [&] {
+                       const int c = wordClassOf(a + 1);
+                       return c == ClassAdjective || c == ClassAdjectiveComparative ||
+                              c == ClassAdjectiveSuperlative || c == ClassProperAdjective129;
+                   }() &&
+                   categoryOf(a + 2) == CatNoun && nounGroupOf(a + 1)->Number < 2) {
+            r = 1;
+        } else if (const int c = FindCategoryInSet(a - 1, CategorySetOf({CatConjunction}), true);
+                   textIn(c, u"<it was not till><not till>")) {
+            r = 8;
+        } else if ((prev == CatNoun || prev == CatAdjective) && !IsAdjectivalGroup(a - 1) &&
+                   !IsTimePrepositionalGroup(a - 1)) {
+            r = relativeThatReading(a);
+        } else {
+            r = otherThatReading(a);
+        }
+    }
+
+    // Final adjustments.
+    if (r == 1 && IsInNounGroup(a + 1)) {
+        const int c = wordClassOf(a + 1);
+        const int number = nounGroupOf(a + 1)->Number;
+        bool change = c != ClassAdjectivalNumeral65 && number == NumberPlural;
+        if (!change)
+            change = (WordHasFeature(a + 1, FeatPlaceName) || WordHasFeature(a + 1, FeatProperName)) &&
+                     (c == ClassNounSingular || c == ClassNounPlural);
+        if (change) r = prev == CatPreposition ? 3 : 4;
+    }
+    if (r == 5 && wordClassOf(a + 1) == ClassEdForm) r = 4;
+    if ((r == 1 || r == 4) && (next == CatAdjective || next == CatAdverb) &&
+        !textIn(a + 1, u"<too><too2><either><even><only><just>") && IsClauseEnd(a + 1))
+        r = 7;
+
+    if (r > 0) reading = readingTexts()[size_t(r)];
+    if (probe || reading.isEmpty()) return;
+    applyThatReading(a, reading);
+}
+
+QString TExpressionEn::ClassifyThat(int a) {
+    QString reading;
+    ResolveThat(a, true, reading);
+    return reading;
+}
+
+int TExpressionEn::relativeThatReading(int a) {
+    const int o = SkipAdverbials(a + 1);
+    const int co = categoryOf(o);
+    if (co == CatVerb) return 3;
+    const bool oIsThat = textIs(o, u"that");
+    if (!oIsThat && (!IsInNounGroup(o) ||
+                     !(co == CatNoun || co == CatAdjective || co == CatPronoun || co == CatDeterminer)))
+        return 3;
+    // The relative clause has its own subject: the verb of the clause decides between relative and
+    // conjunction.
+    int r;
+    if (!oIsThat) {
+        r = GetGroupLast(o) + 1;
+    } else {
+        const int c1 = categoryOf(o + 1);
+        r = c1 == CatNoun || c1 == CatAdjective || c1 == CatNumeral || c1 == CatModifier
+                ? GetGroupLast(o + 1) + 1
+                : o + 1;
+    }
+    while (textIs(r, u"and") && IsInNounGroup(r + 1))
+        r = GetGroupLast(r + 1) + 1;
+    const int v = FindMainVerbOfChain(SkipAdverbialPhrases(r), true);
+    if (categoryOf(v) != CatVerb) return 5;
+    const int w = SkipAdverbials(v + 1);
+    TExprWordEn* verb = englishWordOf(v);
+    if (IsIntransitiveVerb(v, true) || (verb && verb->HasSubentryCode71())) return 4;
+    const bool transitive = IsTransitiveVerb(v, false);
+    if (transitive && IsInNounGroup(w)) return 4;
+    if (wordOf(v)->Voice == VoicePassive) return 4;
+    if (IsTransitiveVerb(v, true) && !IsInNounGroup(w)) return 3;
+    if (transitive && IsValidIndex(w) && IsClauseEnd(w)) return 3;
+    if (baseFormIn(v, u"<obey><kill>") && categoryOf(w) == CatPreposition && IsInPrepositionalGroup(w + 1))
+        return 3;
+    if (transitive && textIs(w, u",")) return 3;
+    if (IsAmbitransitiveVerb(v) && IsInNounGroup(w)) return 4;
+    const bool vIsBe = baseFormIs(v, u"be");
+    if (!vIsBe || (IsValidIndex(w) && !IsAdjectivalGroup(w))) {
+        int after = v + 1;
+        while (textIn(after, u"<still><always><yet>"))
+            ++after;
+        if ((vIsBe && categoryOf(after) == CatAdverb) ||
+            (baseFormIs(r, u"be") && wordOf(v)->Voice == VoicePassive))
+            return 4;
+        return 5;
+    }
+    return textIs(w + 1, u"about") && !IsInPrepositionalGroup(w + 2) ? 5 : 4;
+}
+
+int TExpressionEn::otherThatReading(int a) {
+    const int x = SkipAdverbialsAndNot(a + 1);
+    auto onlyBefore = [this](int before, QStringView list) {
+        for (int k = 0; k < before; ++k)
+            if (!textIn(k, list)) return false;
+        return true;
+    };
+    if (textIs(a + 1, u"there") || !IsVerbOrAuxiliary(x) || IsParticipleEdForm(x, 60)) {
+        if (categoryOf(a - 1) == CatVerb && IngUseOf(wordOf(a - 1)) == 0) {
+            if (IsVerbWord(a - 1) && baseFormIs(a - 1, u"have1")) {
+                const int c1 = wordClassOf(a + 1);
+                const bool determiner =
+                    IsInNounGroup(a + 1) && !IsInPrepositionalGroup(a + 1) &&
+                    (c1 == 1 || c1 == 2 || (categoryOf(a + 1) == CatAdjective && wordClassOf(a + 2) == 1));
+                return determiner ? 1 : 4;
+            }
+            return 4;
+        }
+        if (textIn(a - 1, u"<anything><nothing>")) return 6;
+        if (onlyBefore(a, u"<and><or><when>")) {
+            if (textIn(a + 1, SubjectPronouns) && HasChainHeadFeature(a + 2)) return 4;
+            if (TBaseExprGroup* g = nounGroupOf(a + 1); g && g->Number < 2) {
+                for (int k = a + 1; IsValidIndex(k); ++k)
+                    if (IsVerbOrAuxiliary(k)) return 1;
+                return 4;
+            }
+        }
+        return 4;
+    }
+    bool content = false;
+    for (int k = 0; k < a && !content; ++k)
+        content = isContentClass(wordClassOf(k));
+    if (!content) return 2;
+    if (HasChainHeadFeature(a - 1) && textIn(a - 2, ClauseOpeners) && onlyBefore(a - 2, u"<and>")) return 2;
+    if (textIs(a + 1, u"is") && textIs(a - 1, u",") &&
+        (textIn(a + 2, u"<all><what><sure><certain>") || textIn(a - 2, ObjectPronouns) ||
+         wordClassOf(a - 2) == ClassNounPlural))
+        return 2;
+    if (IsVerbWord(a - 1) && IsVerbOrAuxiliary(a + 1) && baseFormIs(FindMainVerbOfChain(a + 1, false), u"be"))
+        return 2;
+    if (IsVerbWord(a - 1) && baseFormIn(a - 1, u"<think><guess>")) return 2;
+    return 3;
+}
+
+void TExpressionEn::applyThatReading(int a, const QString& reading) {
+    SetWordText(a, reading, false);
+    if (!IsValidIndex(a)) return;
+    auto ownGroup = [this](int k) {
+        if (!nounGroupOf(k)) GetWords()->AddGroup(k, GroupTypeNoun);
+        return nounGroupOf(k);
+    };
+    if (reading == u"that" || reading == u"that1") {
+        if (!nounGroupOf(a)) GroupThat(a);
+    } else if (reading == u"that2" || reading == u"that6") {
+        ownGroup(a);
+        SetGroupHead(a, false);
+        if (TBaseExprGroup* g = nounGroupOf(a)) {
+            g->Gender = GroupGenderNeuter;
+            g->Number = 1;
+        }
+    } else if (reading == u"that3" || reading == u"that5") {
+        TBaseExprGroup* g = ownGroup(a);
+        if (g && g->First == g->Last && textIs(a + 1, u"were")) {
+            g->Number = NumberPlural;
+            g->PersonNumber = PersonThirdPluralCode;
+        }
+    } else if (reading == u"that4") {
+        // The conjunction leaves the pronoun group the noun groups gave the word: the clause it opens
+        // starts at the conjunction itself, as with an inserted one.
+        if (TBaseExprGroup* g = nounGroupOf(a)) {
+            if (g->First == a && g->Last == a)
+                GetWords()->DeleteGroupOfWord(a);
+            else if (g->First == a)
+                g->SetFirst(a + 1);
+            wordOf(a)->ExcludeFeature(FeatGroupHead);
+        }
+        MarkClauseStart(a);
+    } else if (reading == u"that7") {
+        wordOf(a)->AddFeature(FeatUsedAsDeterminer);
+        if (TBaseExprGroup* g = nounGroupOf(a + 1); g && !nounGroupOf(a)) g->SetFirst(a);
+    }
+}
+
+} // namespace wf

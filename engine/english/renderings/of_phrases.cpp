@@ -1,0 +1,159 @@
+// Of-phrases and bare time groups of the English analysis: "last year", "next week", "every day" get the
+// invisible preposition "praep1"; "of" is rendered by what stands before it: a quantity ("half of the
+// cake"), a superlative or ordinal ("the best of all"), a word that governs a preposition ("proud of"),
+// or a noun (the genitive: "the roof of the house").
+
+#include "engine/english/analysis.h"
+
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+
+namespace wf {
+
+using namespace english;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int CaseGenitive = 2;
+constexpr int ClassPrepositionReading = 90;
+
+constexpr QStringView TimeUnitNouns = u"<decade><year><month><week><day><night>";
+constexpr QStringView TimeUnitDeterminers = u"<last><next><previous><every><this><that><another>";
+constexpr QStringView PartQuantities = u"<half><a little>";
+constexpr QStringView SuperlativeTokens = u"<the least><the most><themost1><the first><the First>";
+constexpr QStringView SuperlativePairs =
+    u"<the least><the most><themost1><the youngest><the oldest><the fastest>";
+constexpr QStringView DegreeOpeners = u"<the><most><more><the most><themost1>";
+constexpr QStringView MaterialNouns = u"<wood><stone><silk><steel><brick><stone>";
+constexpr QStringView Articles = u"<a><an><the>";
+constexpr QStringView AboutEnds = u"<and><,>";
+constexpr QStringView ThatWhat = u"<that><that3><that5><what>";
+
+} // namespace
+
+// ---- step 67 ----
+
+void TExpressionEn::RenderOfPhrases() {
+    TBaseExprWords* words = GetWords();
+    const bool polish = TargetLanguage == TargetPolish;
+    const bool german = TargetLanguage == TargetGerman;
+
+    // "about" left at the end of its clause belongs to a word before it: "What are you talking about?".
+    const auto strandedAbout = [&](int k) {
+        if (!textIs(k, u"about") || !wordOf(k)->ProducesOutput) return false;
+        if (!IsClauseEnd(k) && !textIn(k + 1, AboutEnds) && !IsVerbReading(k + 1)) return false;
+        const bool thatBefore = FindWordInRange(0, k - 1, ThatWhat) >= 0;
+        const bool verbAfterTo = wordClassOf(k - 1) == ClassVerbBase && textIs(k - 2, u"to");
+        return SentenceEndContains(u"?"_s) || thatBefore || verbAfterTo;
+    };
+
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (strandedAbout(i))
+            wordOf(i)->ChooseMeaningOfClass(WordClassSetOf({ClassPrepositionReading}), false);
+
+        // Last year, every day, the last two weeks.
+        if (textIn(i, TimeUnitNouns) && textIn(i - 1, TimeUnitDeterminers) && InSameGroup(i, i - 1) &&
+            IsInBareNounGroup(i) && !IsVerbReading(i + 1)) {
+            TBaseExprGroup* g = nounGroupOf(i);
+            const QString k =
+                IsValidIndex(i - 2) ? wordOf(i - 2)->Meanings.FindGrammarCode(CatDeterminer) : QString();
+            const bool counted =
+                InSameGroup(i - 2, i) && wordClassOf(i - 2) == ClassNumeral && (k == u"55" || k == u"455");
+            const int start = counted ? i - 2 : i - 1;
+            if (g->First == start && words->InsertWord(start, u"praep1"_s, QString(), false, false, false)) {
+                wordOf(start)->ProducesOutput = 0;
+                g->SetKind(KindPrepositional);
+                ++i; // the unit moved on by the inserted word
+            }
+            continue;
+        }
+
+        if (!textIs(i, u"of")) continue;
+        TBaseExprWord* of = wordOf(i);
+        if (textIs(i + 1, u"how")) {
+            if (polish) of->ProducesOutput = 0;
+            continue;
+        }
+        TBaseExprGroup* g = nounGroupOf(i + 1);
+        if (!of->ProducesOutput || !g) continue;
+        const int p = i - 1;
+        TBaseExprWord* pw = wordOf(p);
+        QString governed;
+        int governedCase = 0;
+
+        if ((pw->Category == CatPronoun || pw->Category == CatDeterminer) && !IsSilentReflexive(p)) {
+            // Half of the cake, many of them.
+            if (textIn(p, PartQuantities) || (german && textIs(p, u"many"))) {
+                if (polish || german) {
+                    of->ProducesOutput = 0;
+                    g->TargetCase = CaseGenitive;
+                }
+            } else {
+                of->ProducesOutput = 1;
+                g->SetKind(KindPrepositional);
+                if (polish) of->ReplaceTranslations(u"z $2"_s, false);
+            }
+            continue;
+        }
+        const bool degreeWord = pw->Category == CatAdjective || IsOrdinal(p);
+        if (degreeWord && IsInNounGroup(p) && IsInNounGroup(i + 1)) {
+            TBaseExprGroup* pg = nounGroupOf(p);
+            const int first = pg->First;
+            const bool superlative =
+                textIn(first, SuperlativeTokens) ||
+                (first <= p - 1 && WordSequenceInList(first, 2, SuperlativePairs)) ||
+                (textIs(p - 1, u"the") && (IsComparative(p) || IsSuperlative(p) || IsOrdinal(p))) ||
+                (textIn(p - 1, DegreeOpeners) && pw->DerivedValue > 0);
+            if (superlative) {
+                if (polish) {
+                    of->ReplaceTranslations(u"z $2"_s, false);
+                    pg->IncludeFlag(GFlagWhatDeterminer);
+                    if (pg->Kind == KindPrepositional) pg->IncludeFlag(GFlagWhatNumber);
+                }
+                g->SetKind(KindPrepositional);
+                continue;
+            }
+        }
+        if (pw->GetRection(governed, governedCase)) {
+            // Proud of, afraid of: the preposition and case the word governs.
+            if (pw->Category == CatAdverb || pw->Category == CatLocution ||
+                pw->Category == CatPrepositionalLocution) {
+                of->ProducesOutput = governed.isEmpty() ? 0 : 1;
+                if (!governed.isEmpty()) of->FixedRendering = governed;
+            }
+            g->TargetCase = governedCase;
+            continue;
+        }
+        // German amounts name the measured thing in the case of the measure: "zwei Kilo Äpfel", "mit
+        // einer Tasse Tee".
+        if (german && (pw->HasFeature(FeatMeasureUnit) || BaseFormInCategory(p, u"measure$"_s) ||
+                       BaseFormInCategory(p, u"measurekitchen$"_s))) {
+            const int c = categoryOf(i + 1);
+            if (c != CatDeterminer && c != CatPronoun && !textIn(i + 1, Articles)) {
+                of->ProducesOutput = 0;
+                g->SetKind(KindAttribute);
+                g->IncludeFlag(GFlagChainCase1);
+                continue;
+            }
+        }
+        // The genitive: "the roof of the house".
+        g->SetKind(KindAttribute);
+        if (polish) {
+            if ((g->First == g->Last && textIn(i + 1, MaterialNouns)) || pw->HasFeature(FeatFirstName))
+                of->ReplaceTranslations(u"z $2"_s, false);
+            else
+                of->ProducesOutput = 0;
+            if (!of->ProducesOutput && g->TargetCase <= 0) g->TargetCase = CaseGenitive;
+        } else if (german && textIn(i + 1, Articles) && IsValidIndex(i + 2) &&
+                   !wordOf(i + 2)->IsKeptUntranslated()) {
+            // The genitive alone: "das Dach des Hauses".
+            of->ProducesOutput = 0;
+            if (g->TargetCase <= 0) g->TargetCase = CaseGenitive;
+        }
+    }
+}
+
+} // namespace wf

@@ -1,0 +1,462 @@
+// Renderings of function words and fixed phrases: conjunctions ("since", "so", "as", "given that"),
+// relative "whose", particles ("just", "even"), multi-word tokens joined earlier ("too much", "one
+// another", "for a long time", "the former" ...), capitalised nouns of names ("Cup", "Centre", "Bay"),
+// "sir", "ago" and a few greetings. One chain of rules per word: the first that fits applies.
+
+#include "engine/english/analysis.h"
+
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "engine/words/meanings.h"
+
+namespace wf {
+
+using namespace english;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int FeatThingHead = 171;
+constexpr int FeatAnimalHead = 178;
+constexpr int FeatTitleWord = 180;
+constexpr int FeatFirstNameWord = 181;
+constexpr int FeatMaleFirstName = 182;
+constexpr int FeatFemaleFirstName = 183;
+constexpr int FeatSurnameWord = 184;
+constexpr int FeatPersonWord = 170;
+constexpr int FeatYearWord = 39;
+constexpr int FeatRelatedGender = 105;
+constexpr int FeatRelatedNumber = 109;
+constexpr int FeatVerbFinalClause = 133;
+constexpr int FeatTimeNoun = 176;
+constexpr int FeatMeasureNoun = 179;
+
+constexpr int CaseGenitive = 2;
+constexpr int CaseDative = 3;
+constexpr int CaseInstrumental = 5;
+constexpr int CaseNominative = 1;
+constexpr int EdAdjectival = 1;
+constexpr int IngNominal = 2;
+constexpr int GroupKindSubjectGroup = 7;
+constexpr int GroupKindObjectGroup = 12;
+constexpr int GroupKindPredicative = 17;
+constexpr int GroupKindAddress = 47;
+constexpr int GroupFlagOwnCase = 37;
+constexpr int GroupFlagKeepCase = 38;
+constexpr int GroupFlagAgo = 43;
+constexpr int TenseCodeOfInfinitive = 0;
+
+const TTagList ReflexiveWords{
+    u"<self1><self1V><self2><myself><yourself><thyself><himself><herself><itself><ourselves><yourselves>"
+    u"<themselves><oneself>"};
+constexpr QStringView JustBefore = u"<a><an><because><a few><many><few><little>";
+
+// Grammar classes of nouns, pronouns and adjectives that may stand before a subject-like "so" or "refer".
+bool inNominalClasses(int c, bool wide) {
+    if ((c >= 1 && c <= 6) || (c >= 8 && c <= 17) || (c >= 60 && c <= 62) || c == 65 || c == 66) return true;
+    return wide && (c == 80 || c == 81 || c == 104 || c == 105 || (c >= 116 && c <= 130));
+}
+
+} // namespace
+
+// Step 91: one chain of word rules.
+void TExpressionEn::SelectPhraseTranslations() {
+    TBaseExprWords* words = GetWords();
+    const int target = TargetLanguage;
+    const bool polish = target == TargetPolish;
+    auto word = [&](int k) -> TBaseExprWord* { return IsValidIndex(k) ? words->GetWord(k) : nullptr; };
+    auto is = [&](int k, const char16_t* text) {
+        return IsValidIndex(k) && WordIs(k, QStringView(text));
+    };
+    auto in = [&](int k, QStringView list) { return IsValidIndex(k) && WordInList(k, list); };
+    auto classOf = [&](int k) { return IsValidIndex(k) ? words->GetWord(k)->WordClass : -1; };
+    auto capitalised = [&](int k) {
+        const TBaseExprWord* w = word(k);
+        return w && (w->CapitalizedMark || w->HadUpperCase());
+    };
+    auto groupOf = [&](int k) -> TBaseExprGroup* {
+        return IsValidIndex(k) && IsWordInGroup(k) ? words->GetWord(k)->GetGroup() : nullptr;
+    };
+
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        const int p = i - 1;
+        const int n = i + 1;
+        auto polishRender = [&](const QString& text) {
+            if (polish) w->ReplaceTranslations(text, false);
+        };
+        auto renderFor = [&](int forTarget, const QString& text) {
+            if (target == forTarget) w->ReplaceTranslations(text, false);
+        };
+        // A capitalised "Cup" or "Centre" made its group's head again after a new rendering.
+        auto renderHead = [&](const QString& text) {
+            if (!polish) return;
+            w->ReplaceTranslations(text, false);
+            if (w->HasFeature(FeatGroupHead)) SetGroupHead(i, false);
+        };
+
+        // 1. "since" as a conjunction.
+        if (is(i, u"since") && WordCategoryIs(i, CatConjunction)) {
+            int v = -1;
+            for (int k = n; k < words->GetCount() && v < 0; ++k)
+                if (IsFiniteVerb(k)) v = k;
+            if (v >= 0 && word(v)->FormCode == TenseCodeOfInfinitive) v = FindClauseMainVerb(v, false);
+            if (TBaseExprWord* vw = word(v)) {
+                const int tense = vw->FormCode;
+                if (vw->Aspect == 3 || vw->Aspect == 4)
+                    polishRender(u"odkąd"_s);
+                else if (tense == 1 || tense == 3 || tense == 4 || tense == 6 || tense == 8)
+                    polishRender(u"ponieważ"_s);
+                else if (tense == 2)
+                    polishRender(u"odkąd"_s);
+            }
+            continue;
+        }
+        // 2. relative "whose".
+        if (is(i, u"whose") && !IsAtQuestionStart(i)) {
+            int f = p;
+            while (f >= 0 && !IsInNounGroup(f))
+                --f;
+            if (f >= 0) {
+                if (target == TargetGerman) {
+                    w->RuleValue2 = CaseGenitive;
+                    w->AddFeature(FeatRelatedGender);
+                    w->AddFeature(FeatRelatedNumber);
+                } else if (polish) {
+                    const int h = GetNounGroupHead(f);
+                    if (WordHasFeature(h, FeatThingHead) || WordHasFeature(h, FeatAnimalHead)) {
+                        w->ReplaceTranslations(u"który *52"_s, false);
+                        w->RuleValue2 = CaseGenitive;
+                        w->AddFeature(FeatRelatedGender);
+                        w->AddFeature(FeatRelatedNumber);
+                    } else {
+                        w->ReplaceTranslations(u"czyj *52"_s, false);
+                        if (IsNounGroupLast(i)) {
+                            w->AddFeature(FeatRelatedGender);
+                            w->AddFeature(FeatRelatedNumber);
+                            w->RuleValue2 = CaseGenitive;
+                        }
+                    }
+                }
+            }
+            continue;
+        }
+        // 3. "referred to (as)".
+        if (BaseFormIs(i, u"refer"_s)) {
+            const bool participle = (w->WordClass == 51 || w->WordClass == 53) && EdUseOf(w) == EdAdjectival;
+            if (participle && inNominalClasses(classOf(p), false) && is(n, u"to") &&
+                !(IsValidIndex(i + 2) && IsInNounGroup(i + 2))) {
+                polishRender(u"wzmiankować *8"_s);
+                if (polish) word(n)->ProducesOutput = 0;
+                continue;
+            }
+            if (participle && !w->HasFeature(FeatTranslationSetByRule) && is(n, u"to") && is(i + 2, u"as") &&
+                IsValidIndex(i + 3) && IsInNounGroup(i + 3) && !IsInSubjectGroup(i + 3, false)) {
+                if (polish) {
+                    w->ReplaceTranslations(u"nazywać *8 $as:5"_s, false);
+                    word(n)->ProducesOutput = 0;
+                    word(i + 2)->ProducesOutput = 0;
+                    if (TBaseExprGroup* g = groupOf(i + 3)) g->TargetCase = CaseInstrumental;
+                }
+                continue;
+            }
+        }
+        const bool capitalPair = capitalised(i) && (capitalised(p) || (word(p) && word(p)->IsCapitalized()));
+        // 4, 5. "Cup" and "Centre" in a name.
+        if (BaseFormIs(i, u"cup"_s) && capitalPair) {
+            renderHead(u"puchar *11"_s);
+            continue;
+        }
+        if ((BaseFormIs(i, u"center"_s) || BaseFormIs(i, u"centre"_s)) && capitalPair) {
+            renderHead(u"centrum *3"_s);
+            continue;
+        }
+        // 6. "just".
+        if (is(i, u"just")) {
+            const TBaseExprWord* pw = word(p);
+            if (is(p, u"not") || (pw && pw->Negation1 > 0) || in(n, JustBefore) || IsCardinalNumeral(n)) {
+                polishRender(u"tylko *6"_s);
+                continue;
+            }
+            if (is(n, u"as") && IsValidIndex(i + 2) &&
+                ((IsInNounGroup(i + 2) && !IsInPrepositionalGroup(i + 2)) ||
+                 IsPrepositionBeforeGroup(i + 2, true))) {
+                polishRender(u"właśnie *6"_s);
+                continue;
+            }
+        }
+        // 7. "peoples" (nations): the plural noun sub-entry first, for every target.
+        if ((is(i, u"peoples") && WordCategoryIs(i, CatNoun)) ||
+            (is(i, u"people") && (w->WordClass == 65 || w->WordClass == 66) && w->CapitalizedMark)) {
+            TCategorySet nouns;
+            nouns.set(CatNoun);
+            const int reading = w->Meanings.FindCategoryInSet(nouns, 0);
+            if (reading >= 0) {
+                // The word's own copy of the entry; the dictionary's stays as it is.
+                TTransDictionarySubentries& subentries = w->Meanings.GetItem(reading).Entry.Subentries;
+                const int k = w->Meanings.GetItem(reading).Entry.IndexOfCode(u"1");
+                if (k > 0) subentries.Move(k, 0);
+            }
+            polishRender(u"ludy *4"_s);
+            continue;
+        }
+        // 8. "sir".
+        if (is(i, u"sir")) {
+            if (polish) {
+                if (WordHasFeature(n, FeatFirstNameWord) || WordHasFeature(n, FeatSurnameWord))
+                    w->ReplaceTranslations(u"pan *01"_s, false);
+                else if (TBaseExprGroup* g = groupOf(i))
+                    g->SetKind(GroupKindAddress);
+            }
+            continue;
+        }
+        // 9. "vice" before a title.
+        if (is(i, u"vice") && WordHasFeature(n, FeatTitleWord)) {
+            polishRender(u"wice"_s);
+            continue;
+        }
+        // 10. "too much" before a noun.
+        if (is(i, u"too much") && WordCategoryIs(n, CatNoun)) {
+            polishRender(u"za dużo"_s);
+            continue;
+        }
+        // 11. "one another".
+        if (is(i, u"one another")) {
+            if (BaseFormIs(p, u"follow"_s) || BaseFormIs(p, u"succeed"_s)) {
+                polishRender(u"jeden po drugim"_s);
+                continue;
+            }
+            if (GroupKindIs(i, GroupKindSubjectGroup)) {
+                polishRender(u"jeden drugiego"_s);
+                continue;
+            }
+        }
+        // 12. "having" as a noun.
+        if (is(i, u"having") && w->ProducesOutput && IngUseOf(w) == IngNominal) {
+            polishRender(u"posiadać *8"_s);
+            continue;
+        }
+        // 13. "friend" before a woman's first name.
+        if (is(i, u"friend") && !IsNounGroupLast(i) && WordHasFeature(n, FeatFemaleFirstName) &&
+            !WordHasFeature(n, FeatMaleFirstName)) {
+            polishRender(u"przyjaciółka *2o"_s);
+            continue;
+        }
+        // 14. "welcome" opening the sentence.
+        if (is(i, u"welcome") && i == 0 && (is(1, u"to") || words->GetCount() == 1)) {
+            polishRender(u"witamy"_s);
+            if (polish && is(1, u"to")) word(1)->ReplaceTranslations(u"w *75 $6"_s, false);
+            continue;
+        }
+        // 15. "following" an event ("killed following the attack").
+        if (is(i, u"following") && IngUseOf(w) == IngNominal && EdUseOf(word(p)) == EdAdjectival &&
+            IsValidIndex(n) && IsNounGroupFirst(n)) {
+            polishRender(u"w *75 następstwie $2"_s);
+            continue;
+        }
+        // 16. "as" before a role.
+        if (is(i, u"as")) {
+            bool rendered = false;
+            if (HasNominalGroupHead(p, false, false) && HasNominalGroupHead(n, false, false)) {
+                const int first = IsWordInGroup(p) ? words->GetWord(p)->GetGroup()->First : p;
+                const int after = IsWordInGroup(n) ? words->GetWord(n)->GetGroup()->Last + 1 : n + 1;
+                rendered =
+                    !is(first, u"much the same") && IsPredicate(first - 1, false) && !IsValidIndex(after);
+            }
+            if (!rendered && IsValidIndex(n) && IsInNounGroup(n) && !IsInPrepositionalGroup(n) &&
+                WordHasFeature(GetNounGroupHead(n), FeatPersonWord)) {
+                const int after = words->GetWord(n)->GetGroup()->Last + 1;
+                const bool continues = is(after, u",") && GroupKindIs(after + 1, GroupKindSubjectGroup) &&
+                                       IsVerbOrAuxiliary(GetGroupLast(after + 1) + 1);
+                rendered =
+                    continues || WordHasFeature(p, FeatFirstNameWord) || WordHasFeature(p, FeatSurnameWord);
+            }
+            if (rendered) {
+                if (polish) {
+                    // Forced onto the first sub-entry when no sub-entry fits the word's category.
+                    const bool hadMark = w->HasFeature(FeatTranslationSetByRule);
+                    w->ExcludeFeature(FeatTranslationSetByRule);
+                    w->ReplaceTranslations(u"jako *6"_s, false);
+                    if (!w->HasFeature(FeatTranslationSetByRule)) w->ReplaceTranslations(u"jako *6"_s, true);
+                    if (hadMark) w->AddFeature(FeatTranslationSetByRule);
+                }
+                continue;
+            }
+        }
+        // 17. Rules for a word that is not capitalised in mid-sentence.
+        if (w->SentenceStart || !w->CapitalizedMark) {
+            if (is(i, u"intellectual life") && !IsNounGroupFirst(i) && is(p, u"and") &&
+                IsAdjectivalWord(i - 2)) {
+                polishRender(u"intelektualne *5 życie *3"_s);
+                continue;
+            }
+            if (WordHasFeature(i, FeatYearWord) && IsOneWordNounGroup(i) && is(p, u"in")) {
+                if (polish) w->AddTextAfter(u" roku"_s);
+                if (target == TargetItalian) word(p)->ReplaceTranslations(u"nel"_s, false);
+                continue;
+            }
+            if (is(i, u"called") && EdUseOf(w) == EdAdjectival && IsInNounGroup(i) &&
+                WordCategoryIs(n, CatNoun) && (!IsNounGroupLast(i) || IsOneWordNounGroup(n))) {
+                renderFor(TargetPolish, u"nazywać *8"_s);
+                renderFor(TargetGerman, u"nennen *52t"_s);
+                continue;
+            }
+            if (WordInList(i, ReflexiveWords) && IsOneWordGroup(i) && w->ProducesOutput && is(p, u"for") &&
+                BaseFormInList(i - 2, u"<see><hear>"_s)) {
+                if (polish) {
+                    word(p)->ProducesOutput = 0;
+                    w->ReplaceTranslations(u"sam *52"_s, false);
+                    if (TBaseExprGroup* g = groupOf(i)) {
+                        g->IncludeFlag(GroupFlagOwnCase);
+                        g->IncludeFlag(GroupFlagKeepCase);
+                        g->TargetCase = CaseNominative;
+                    }
+                }
+                continue;
+            }
+            if (is(i, u"given") && is(p, u",") && in(n, u"<that><that4>")) {
+                renderFor(TargetPolish, u"zważywszy *6"_s);
+                renderFor(TargetFrench, u"étant donné"_s);
+                continue;
+            }
+            if (is(i, u"so")) {
+                const bool consequence =
+                    (i == 0 && is(1, u",")) ||
+                    (is(p, u",") && !IsAdjectivalWord(n) && !WordCategoryIs(n, CatAdverb)) ||
+                    (i == 0 && IsValidIndex(1) && IsInSubjectGroup(1, false) &&
+                     inNominalClasses(classOf(1), true));
+                if (consequence) {
+                    polishRender(u"więc"_s);
+                    continue;
+                }
+                if (is(p, u"or")) {
+                    const int first = IsWordInGroup(i - 2) ? words->GetWord(i - 2)->GetGroup()->First : i - 2;
+                    if (IsLastWord(i) || IsCardinalNumeral(first)) {
+                        polishRender(u"mniej więcej"_s);
+                        continue;
+                    }
+                }
+            }
+            if (is(i, u"well") && w->SentenceStart && !IsInNounGroup(i) && is(n, u",")) {
+                polishRender(u"a więc"_s);
+                continue;
+            }
+            if (is(i, u"back") && !IsInNounGroup(i) && is(n, u"in") && WordHasFeature(i + 2, FeatYearWord)) {
+                if (polish) w->ProducesOutput = 0;
+                continue;
+            }
+            if (is(i, u"it1") && is(n, u"is") && is(i + 2, u"possible") && IsToInfinitive(i + 4)) {
+                if (polish) {
+                    w->ProducesOutput = 0;
+                    word(n)->ProducesOutput = 0;
+                    word(i + 2)->ReplaceTranslations(u"można *6"_s, false);
+                }
+                continue;
+            }
+            if (is(i, u"and") && is(n, u"then")) {
+                bool finiteAfter = false;
+                for (int k = i + 2; k < words->GetCount() && !finiteAfter; ++k)
+                    finiteAfter = IsFiniteVerb(k);
+                if (!finiteAfter) {
+                    if (polish) {
+                        w->ReplaceTranslations(u"a *51"_s, false);
+                        word(n)->ReplaceTranslations(u"następnie *6"_s, false);
+                    }
+                    continue;
+                }
+            }
+            if (is(i, u"for a long time")) {
+                const TBaseExprWord* v = word(FindClauseFiniteVerb(i));
+                const bool past = v && (v->FormCode == 2 || v->FormCode == 8);
+                polishRender(past ? u"przez długi czas"_s : u"na długi czas"_s);
+                continue;
+            }
+            if (is(i, u"sorry") && words->GetCount() == 1) {
+                polishRender(u"przepraszam"_s);
+                continue;
+            }
+            if (is(i, u"like this") && (WordCategoryIs(p, CatNoun) || is(p, u"something")) &&
+                !GroupKindIs(p, GroupKindObjectGroup) && !GroupKindIs(p, GroupKindPredicative)) {
+                if (polish) {
+                    w->ReplaceTranslations(u"jak ten *52"_s, false);
+                    w->AddFeature(FeatRelatedGender);
+                    w->AddFeature(FeatRelatedNumber);
+                }
+                continue;
+            }
+            if (is(i, u"speaking") && IngUseOf(w) == IngNominal && IsCompoundEnd(i) && is(p, u"-") &&
+                (WordCategoryIs(i - 2, CatNoun) || WordCategoryIs(i - 2, CatAdjective))) {
+                polishRender(u"mówiący *588 / mówienie *3"_s);
+                continue;
+            }
+            if (is(i, u"no more") && is(n, u"than")) {
+                polishRender(u"nie więcej"_s);
+                continue;
+            }
+            if (is(i, u"the former") && !IsValidIndex(FindWordInList(n, u"<the latter>"_s, false))) {
+                polishRender(u"dawny *5"_s);
+                continue;
+            }
+            if (is(i, u"every") && IsCardinalNumeral(n) && !in(n, u"<one><1>") && IsInNounGroup(i) &&
+                (WordHasFeature(GetGroupLast(i), FeatTimeNoun) ||
+                 WordHasFeature(GetGroupLast(i), FeatMeasureNoun))) {
+                polishRender(u"co"_s);
+                continue;
+            }
+            if (is(i, u"very much") && classOf(n) == 1) {
+                polishRender(u"bardzo dużo"_s);
+                continue;
+            }
+            if (is(i, u"No.") && IsCardinalNumeral(n)) {
+                polishRender(u"nr"_s);
+                continue;
+            }
+            // "three years ago": German "vor drei Jahren", the group in the dative.
+            if (is(i, u"ago") && IsValidIndex(p) && IsInNounGroup(p) && !IsInPrepositionalGroup(p)) {
+                if (target == TargetGerman) {
+                    w->ProducesOutput = 0;
+                    if (TBaseExprGroup* g = groupOf(p)) {
+                        g->TextsBefore.append(u"vor"_s);
+                        g->TargetCase = CaseDative;
+                        g->IncludeFlag(GroupFlagAgo);
+                    }
+                }
+                continue;
+            }
+            if (is(i, u"even") && in(n, u"<if><if2>")) {
+                if (target == TargetGerman) {
+                    w->ReplaceTranslations(u"selbst"_s, false);
+                    word(n)->AddFeature(FeatVerbFinalClause);
+                }
+                renderFor(TargetFrench, u"même"_s);
+                renderFor(TargetItalian, u"anche"_s);
+                renderFor(TargetSpanish, u"aun"_s);
+                renderFor(TargetPortuguese, u"ainda"_s);
+                continue;
+            }
+            if (is(i, u"even") && IsComparative(n)) {
+                renderFor(TargetGerman, u"noch"_s);
+                renderFor(TargetFrench, u"encore"_s);
+                renderFor(TargetItalian, u"ancora"_s);
+                renderFor(TargetSpanish, u"aún"_s);
+                renderFor(TargetPortuguese, u"ainda"_s);
+                continue;
+            }
+            if (is(i, u"many more") && IsNominal(n)) {
+                renderFor(TargetFrench, u"beaucoup plus de"_s);
+                continue;
+            }
+            continue;
+        }
+        // 18, 19. Capitalised nouns of names in mid-sentence.
+        if ((BaseFormIs(i, u"center"_s) || BaseFormIs(i, u"centre"_s)) && WordCategoryIs(i, CatNoun)) {
+            polishRender(u"centrum *3"_s);
+            continue;
+        }
+        if (BaseFormIs(i, u"bay"_s) && WordCategoryIs(i, CatNoun)) polishRender(u"zatoka *2"_s);
+    }
+}
+
+} // namespace wf

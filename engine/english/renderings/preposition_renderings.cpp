@@ -1,0 +1,400 @@
+// Renderings of prepositions chosen from the noun group after them and from the verb of their clause:
+// time prepositions by tense and aspect, "to" and "with" as a bare Polish dative or instrumental, "by" as
+// agent, means of transport or author, "from" before numbers, "over" after a noun, and a few more. A
+// preposition that no rule settles takes the first of its collocations whose template the end of the
+// following noun group satisfies.
+
+#include "engine/english/analysis.h"
+#include "engine/english/late/german_word_choice.h"
+
+#include "dictionary/archive/collocation.h"
+#include "dictionary/archive/collocations_dictionary.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+
+#include <array>
+#include <vector>
+
+namespace wf {
+
+using namespace english;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int FeatModalChain = 45;
+constexpr int FeatPersonMark = 170;
+constexpr int FeatTitleWord = 180;
+constexpr int FeatFirstNameWord = 181;
+constexpr int FeatSurnameWord = 184;
+constexpr int FeatRelatedTarget = 103;
+
+constexpr int VoicePassive = 2;
+constexpr int TenseFutureCode = 3;
+constexpr int GroupNumberSingular = 1;
+constexpr int GroupNumberPlural = 2;
+constexpr int GroupKindDirectObject = 12;
+constexpr int PolishDative = 3;
+constexpr int GermanDative = 3;
+constexpr int PolishInstrumental = 5;
+constexpr int PolishLocative = 6;
+constexpr int PolishPresentForm = 1;
+constexpr int GermanAccusative = 4;
+constexpr int OwnGenderMasculine = 1;
+constexpr int TenseCodeEstimatedBe = 9;
+
+constexpr QStringView ThankYouPhrases =
+    u"<thank you><thank you very much><thank you so much><to thank you><to thank you very much>"
+    u"<to thank you so much>";
+constexpr QStringView ForSkippedWords = u"<about><about1><about2><above><below><under><over>";
+constexpr QStringView ForQuantityWords = u"<thousands><hundreds><the first half><half>";
+constexpr QStringView CookingVerbs = u"<cook><simmer><roast><allow to rest>";
+constexpr QStringView IndefiniteOne = u"<a><an><one><1>";
+constexpr QStringView GivingVerbs =
+    u"<offer><lend><pay><grant><hand><lend><owe><send><show><tell><pass><pay><promise><read><sell>";
+// Verbs whose "to" person is a bare German dative besides those above ("give it to me": gib es mir).
+constexpr QStringView GermanDativeGivingVerbs = u"<give><bring>";
+constexpr QStringView InstrumentVerbs = u"<fill><cover><endow><load><stuff>";
+constexpr QStringView HardWork = u"<work><hard work>";
+constexpr QStringView Articles = u"<a><an><the>";
+constexpr QStringView MeansOfTransport = u"<rail><tram><tramway><radio><plane><steamer><sea><train>";
+constexpr QStringView DayAndNight = u"<night><day>";
+constexpr QStringView AgeVerbs = u"<die><come of age>";
+constexpr QStringView SideOwners = u"<by><at><on>";
+
+// The verbs that take an instrument after "with" without a preposition in Polish, each with its nouns.
+struct VerbInstrumentPair {
+    QStringView Verb;
+    QStringView Nouns;
+};
+
+constexpr std::array<VerbInstrumentPair, 11> VerbInstrumentPairs = {{
+    {u"write", u"<pen><pencil>"},
+    {u"raise", u"<hand>"},
+    {u"fill", u"<water><sand>"},
+    {u"cover", u"<dust><snow>"},
+    {u"load", u"<timber><wood>"},
+    {u"stuff", u"<straw>"},
+    {u"cut", u"<knife>"},
+    {u"see", u"<eye><telescope>"},
+    {u"hear", u"<ear>"},
+    {u"sweep", u"<broom>"},
+    {u"kick", u"<heels>"},
+}};
+
+// The collocations of a headword in the pair's collocations dictionary, as copies (the dictionary's own
+// list is shared with other threads and changed by its next lookup).
+std::vector<TCollocation> collocationsOfHeadword(TDictionariesSubset* subset, const QString& headword) {
+    std::vector<TCollocation> out;
+    if (!subset || !subset->Collocations || headword.isEmpty()) return out;
+    subset->Collocations->FindRecords(headword, out);
+    return out;
+}
+
+} // namespace
+
+// Step 87: the renderings of prepositions.
+void TExpressionEn::SelectPrepositionTranslations() {
+    TBaseExprWords* words = GetWords();
+    const int target = TargetLanguage;
+    const bool polish = target == TargetPolish;
+    const bool german = target == TargetGerman;
+    auto word = [&](int k) -> TBaseExprWord* { return IsValidIndex(k) ? words->GetWord(k) : nullptr; };
+    auto baseIn = [&](int k, QStringView list) {
+        return IsValidIndex(k) && BaseFormInList(k, list);
+    };
+    auto textIn = [&](int k, QStringView list) { return IsValidIndex(k) && WordInList(k, list); };
+    auto head = [&](int k) { return GetNounGroupHead(k); };
+    auto groupOf = [&](int k) -> TBaseExprGroup* {
+        TBaseExprWord* w = word(k);
+        return w && IsInNounGroup(k) ? w->GetGroup() : nullptr;
+    };
+    auto startsUpper = [](const QString& t) { return !t.isEmpty() && t.front().isUpper(); };
+    auto startsLower = [](const QString& t) { return !t.isEmpty() && t.front().isLower(); };
+    auto isPerson = [&](int k) {
+        return WordHasFeature(k, FeatPersonMark) || WordHasFeature(head(k), FeatPersonMark);
+    };
+
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        if (w->HasFeature(FeatRenderingFixedByRule) || w->HasFeature(FeatTranslationSetByRule)) continue;
+        const int p = i - 1;
+        const int n = i + 1;
+        bool settled = false;
+        // Renders word i for one target; true when the sentence has that target.
+        auto renderFor = [&](int forTarget, const QString& text) {
+            if (target != forTarget) return false;
+            w->ReplaceTranslations(text, false);
+            return true;
+        };
+        const bool nInGroup = IsValidIndex(n) && IsInNounGroup(n);
+
+        if (WordIs(i, u"since"_s) && WordCategoryIs(i, CatPreposition) && nInGroup && target == TargetGerman) {
+            // "since" with a perfect: the German verb goes to the present or the past as with "for" ("He has
+            // been living in Berlin since 2010": Er lebt seit 2010 in Berlin).
+            TBaseExprWord* vw = word(FindClauseMainVerb(i, false));
+            if (vw && vw->GetIndex() < i && (vw->Aspect == 3 || vw->Aspect == 4) && vw->Voice != VoicePassive &&
+                (vw->FormCode == 1 || vw->FormCode == 2) && vw->Negation1 <= 0)
+                vw->TargetFormCode = vw->FormCode;
+        } else if (WordIs(i, u"at"_s) && WordCategoryIs(i, CatPreposition) && nInGroup && target == TargetGerman &&
+                   BaseFormIs(SkipAdverbials(p, true), u"work"_s) && BaseFormInCategory(head(n), u"employer$"_s)) {
+            // Working at a firm is working for it: "bei der Bank arbeiten".
+            settled = renderFor(TargetGerman, u"bei $3"_s);
+        } else if (WordIs(i, u"for"_s)) {
+            if (textIn(SkipAdverbials(p, true), ThankYouPhrases)) {
+                renderFor(TargetPolish, u"za $4"_s);
+            } else if (const int span = ForDurationGroupGerman(*this, i); span >= 0) {
+                // A length of time in German: "seit" with a perfect, whose verb goes to the present or
+                // the past ("He has lived here for five years": Er lebt seit fünf Jahren hier); the
+                // accusative with "lang" after a verb of lasting ("We waited for an hour": eine Stunde
+                // lang); "für" otherwise ("She went away for a week").
+                TBaseExprWord* vw = word(FindClauseMainVerb(i, false));
+                const bool perfect = vw && (vw->Aspect == 3 || vw->Aspect == 4) && vw->Voice != VoicePassive &&
+                                     (vw->FormCode == 1 || vw->FormCode == 2) && vw->Negation1 <= 0;
+                if (perfect) {
+                    settled = renderFor(TargetGerman, u"seit $3"_s);
+                    vw->TargetFormCode = vw->FormCode;
+                } else if (vw && BaseFormInCategory(vw->GetIndex(), u"durative$"_s)) {
+                    w->ProducesOutput = 0;
+                    if (TBaseExprGroup* g = groupOf(span)) g->TargetCase = GermanAccusative;
+                    word(GetGroupLast(span))->AddTextAfter(u" lang"_s);
+                    settled = true;
+                }
+            } else {
+                int e = n;
+                while (textIn(e, ForSkippedWords))
+                    ++e;
+                if (textIn(e, ForQuantityWords) && WordIs(e + 1, u"of"_s)) e += 2;
+                if (IsValidIndex(e) && IsInNounGroup(e) && WordHasFeature(head(e), FeatTimeExpression)) {
+                    int v = FindClauseMainVerb(i, false);
+                    if (TBaseExprWord* vw = word(v)) {
+                        if (vw->HasFeature(FeatModalChain))
+                            v = FindClauseFiniteVerb(i);
+                        else if (vw->Voice == VoicePassive)
+                            v = v - 1;
+                    }
+                    if (TBaseExprWord* vw = word(v)) {
+                        const int tense = vw->FormCode;
+                        const int aspect = vw->Aspect;
+                        const int voice = vw->Voice;
+                        if (baseIn(v, CookingVerbs)) {
+                            renderFor(TargetPolish, u"przez $4"_s);
+                        } else if (tense == 2 && voice < 1) {
+                            renderFor(TargetPolish, u"przez $4"_s);
+                        } else if ((tense == 1 || tense == 2 || tense == 9) && (aspect == 3 || aspect == 4) &&
+                                   voice != VoicePassive) {
+                            settled = renderFor(TargetPolish, u"od $2"_s);
+                            if (settled && tense == 1) vw->TargetFormCode = PolishPresentForm;
+                        } else if ((tense == 1 && (aspect == 1 || aspect == 2) && voice < 1) || tense == 3) {
+                            settled = renderFor(TargetPolish, vw->Negation1 > 0 ? u"przez $4"_s : u"na $4"_s);
+                        } else if ((tense == 4 || tense == 6) && voice <= 0) {
+                            settled = renderFor(TargetPolish, u"przez $4"_s);
+                        }
+                    }
+                }
+            }
+        } else if (WordIs(i, u"in"_s)) {
+            if (nInGroup && WordHasFeature(head(n), FeatTimeExpression)) {
+                const int l = GetGroupLast(n);
+                const TBaseExprGroup* g = groupOf(l);
+                const int number = g ? g->Number : 0;
+                if ((number == GroupNumberPlural && n < l && IsCardinalNumeral(l - 1)) ||
+                    (number == GroupNumberSingular && textIn(n, IndefiniteOne))) {
+                    TBaseExprWord* v = word(FindClauseMainVerb(i, false));
+                    if (v && v->FormCode == TenseFutureCode) settled = renderFor(TargetPolish, u"za $4"_s);
+                }
+            }
+        } else if (WordIs(i, u"from"_s)) {
+            if (nInGroup) {
+                const int l = GetGroupLast(n);
+                if (WordHasFeature(l, FeatPersonMark)) {
+                    settled = renderFor(TargetPolish, u"od $2"_s);
+                } else if (WordHasFeature(n, FeatYear) && WordIs(i + 2, u"to"_s) &&
+                           WordHasFeature(i + 3, FeatYear)) {
+                    settled = renderFor(TargetPolish, u"od $2"_s) || renderFor(TargetGerman, u"ab"_s) ||
+                              renderFor(TargetFrench, u"à partir de"_s);
+                } else if (startsUpper(word(l)->BaseForm)) {
+                    settled = renderFor(TargetPolish, u"z $2"_s);
+                } else if (WordHasFeature(n, FeatYear)) {
+                    settled = renderFor(TargetGerman, u"ab"_s) || renderFor(TargetFrench, u"à partir de"_s);
+                }
+            }
+        } else if (WordIs(i, u"to"_s)) {
+            if (nInGroup) {
+                const int subject = FindClauseSubject(i, true);
+                const int s = subject >= 0 ? head(subject) : -1;
+                const int v = FindClauseMainVerb(i, false);
+                TBaseExprWord* vw = word(v);
+                if (vw) {
+                    const bool giving = baseIn(v, GivingVerbs) || (german && baseIn(v, GermanDativeGivingVerbs));
+                    const bool sendToThing =
+                        BaseFormIs(v, u"send"_s) && (!isPerson(head(n)) || (s >= 0 && isPerson(s)));
+                    if (!giving || sendToThing) {
+                        TBaseExprWord* nw = word(n);
+                        if (BaseFormIs(v, u"be"_s) && vw->Aspect == 3 && startsUpper(nw->Text) &&
+                            !nw->HasFeature(FeatTitleWord) && !nw->HasFeature(FeatFirstNameWord) &&
+                            !nw->HasFeature(FeatSurnameWord) && polish) {
+                            w->FixedRendering = u"w"_s;
+                            if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = PolishLocative;
+                        }
+                    } else {
+                        const int l = SkipAdverbialsAndNot(v + 1);
+                        const bool object = IsValidIndex(l) && GroupKindIs(l, GroupKindDirectObject);
+                        if (((vw->Voice == VoicePassive && !object) || (vw->Voice == 0 && object)) &&
+                            (polish || german)) {
+                            w->ProducesOutput = 0;
+                            if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = polish ? PolishDative : GermanDative;
+                            settled = true;
+                            // A German dative goes before a noun object ("gibt ihrer Mutter das Buch"); an
+                            // object pronoun stays first ("gibt es mir").
+                            if (german && object && GetGroupLast(l) + 1 == i && !WordCategoryIs(head(l), CatPronoun))
+                                words->MoveWordRange(i, GetGroupLast(n), GetGroupFirst(l));
+                        }
+                    }
+                }
+            }
+        } else if (WordIs(i, u"with"_s)) {
+            if (nInGroup) {
+                const int v = FindClauseMainVerb(i, false);
+                if (TBaseExprWord* vw = word(v)) {
+                    const int l = SkipAdverbialsAndNot(v + 1);
+                    const bool object = IsValidIndex(l) && GroupKindIs(l, GroupKindDirectObject);
+                    if ((vw->Voice == VoicePassive && !object) || (vw->Voice == 0 && object)) {
+                        const int h = GetGroupLast(n);
+                        // The verb's row ends the search, whether or not the noun is one of its nouns.
+                        for (const VerbInstrumentPair& row : VerbInstrumentPairs) {
+                            if (vw->BaseForm != row.Verb) continue;
+                            settled = WordInList(h, row.Nouns);
+                            break;
+                        }
+                        if (!settled) {
+                            const TBaseExprGroup* g = groupOf(n);
+                            settled = baseIn(v, InstrumentVerbs) && !WordCategoryIs(n, CatDeterminer) &&
+                                      !(g && g->Number == GroupNumberPlural) && startsLower(word(h)->Text);
+                        }
+                        if (settled && polish) {
+                            w->ProducesOutput = 0;
+                            if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = PolishInstrumental;
+                        }
+                    }
+                }
+                if (w->ProducesOutput && !w->HasFeature(FeatTranslationSetByRule)) {
+                    if (WordIs(n, u"no2"_s)) {
+                        renderFor(TargetPolish, u"bez $2"_s);
+                    } else if (WordIs(n, u"over"_s) && WordIs(head(n), u"years"_s)) {
+                        const int after = GetGroupLast(n) + 2;
+                        if (IsValidIndex(after) && IsInPrepositionalGroup(after) &&
+                            textIn(head(after), HardWork))
+                            renderFor(TargetPolish, u"po $6"_s);
+                    }
+                }
+            }
+        } else if (WordIs(i, u"out of"_s)) {
+            if (nInGroup) {
+                const int v = FindClauseMainVerb(i, false);
+                if (baseIn(v, u"<be><live>") && SkipAdverbialsAndNot(v + 1) == i)
+                    settled = renderFor(TargetPolish, u"poza $5"_s);
+            }
+        } else if (WordIs(i, u"by"_s)) {
+            if (nInGroup) {
+                const int h = head(n);
+                const TBaseExprGroup* g = groupOf(n);
+                QString r;
+                int rTarget = -1;
+                if (baseIn(h, MeansOfTransport) && !textIn(n, Articles)) {
+                    r = u"$5"_s, rTarget = TargetPolish;
+                } else if (WordHasFeature(h, FeatTimeExpression) && WordIs(n, u"the"_s)) {
+                    r = u"przez $4 / do"_s, rTarget = TargetPolish;
+                } else if (!baseIn(h, DayAndNight) || textIn(n, Articles) || (g && g->Number > 1)) {
+                    if ((i == 0 || BaseFormInCategory(p, u"opus$"_s)) &&
+                        (isPerson(n) || IsUnknownCapitalized(n))) {
+                        r = u"autorstwa $2"_s, rTarget = TargetPolish;
+                    } else {
+                        const int k = SkipAdverbialPhrases(p, true);
+                        if (IsValidIndex(k) && (ParticipleUseIs(k, 1) || IsPassive(k)))
+                            r = u"von $3"_s, rTarget = TargetGerman;
+                    }
+                } else {
+                    r = u"$5"_s, rTarget = TargetPolish;
+                }
+                if (!r.isEmpty()) settled = renderFor(rTarget, r);
+            }
+        } else if (WordIs(i, u"at"_s)) {
+            if (nInGroup) {
+                const int h = head(n);
+                if (startsUpper(word(h)->Text)) {
+                    settled = renderFor(TargetPolish, u"w $6"_s);
+                } else if (IsCardinalNumeral(n) && IsNounGroupLast(n) &&
+                           baseIn(FindClauseMainVerb(i, false), AgeVerbs)) {
+                    if (renderFor(TargetPolish, u"w wieku $2"_s)) {
+                        TBaseExprWord* nw = word(n);
+                        nw->TargetGender = OwnGenderMasculine;
+                        nw->AddTextAfter(u" lat"_s);
+                        settled = true;
+                    }
+                }
+            }
+        } else if (WordIs(i, u"concerning"_s)) {
+            if (IsValidIndex(p) && IsInNounGroup(p) && nInGroup) {
+                renderFor(TargetPolish, u"dotyczący *5 $2"_s);
+                w->AddFeature(FeatRelatedTarget);
+                w->TargetGender = GetTargetGender(p);
+                if (const TBaseExprGroup* pg = groupOf(p)) {
+                    w->TargetNumber = pg->Number;
+                    w->RuleValue2 = pg->TargetCase;
+                }
+            }
+        } else if (WordIs(i, u"of"_s)) {
+            if (IsValidIndex(p) &&
+                (BaseFormInCategory(p, u"east$"_s) || BaseFormInCategory(p, u"northeast$"_s)) &&
+                WordCategoryIs(p, CatAdverb) && polish) {
+                w->ProducesOutput = 1;
+                settled = renderFor(TargetPolish, u"od $2"_s);
+            }
+        } else if (WordIs(i, u"around"_s)) {
+            if (WordHasFeature(n, FeatNumberLike) || WordCategoryIs(n, CatNumeral))
+                renderFor(TargetPolish, u"około $2"_s);
+        } else if (WordIs(i, u"over"_s)) {
+            if (target == TargetGerman && WordCategoryIs(p, CatNoun)) {
+                renderFor(TargetGerman, u"über $4"_s);
+            } else if (WordHasFeature(n, FeatNumberLike) || WordCategoryIs(n, CatNumeral)) {
+                if (renderFor(TargetPolish, u"ponad $4"_s) && BaseFormIs(p, u"be"_s) && IsToInfinitive(p) &&
+                    WordIs(i - 3, u"estimated"_s)) {
+                    TBaseExprWord* pw = word(p);
+                    pw->ReplaceTranslations(u"na"_s, false);
+                    pw->FormCode = TenseCodeEstimatedBe;
+                }
+            }
+        }
+
+        // "on/by/at sb's side": Polish "po stronie", "u boku".
+        if (!settled && textIn(i, SideOwners) && nInGroup) {
+            const int h = head(n);
+            if (WordIs(h, u"side"_s) && MatchTemplateToken(h - 1, u"sb's"_s) && polish) {
+                if (WordIs(i, u"on"_s)) {
+                    w->ReplaceTranslations(u"po $6"_s, false);
+                    word(h)->ReplaceTranslations(u"strona *2"_s, false);
+                } else {
+                    w->ReplaceTranslations(u"u $2"_s, false);
+                    word(h)->ReplaceTranslations(u"bok *11"_s, false);
+                }
+                settled = true;
+                SetGroupHead(h, false);
+            }
+        }
+        // The preposition's collocations: the first whose template the end of the group after it fits.
+        if (!settled && WordCategoryIs(i, CatPreposition) && nInGroup) {
+            const int l = GetGroupLast(n);
+            for (const TCollocation& c : collocationsOfHeadword(Subset, w->BaseForm)) {
+                if (c.Parts.isEmpty() || !MatchTemplateToken(l, c.Parts.front())) continue;
+                w->ReplaceTranslations(c.Translation, false);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace wf

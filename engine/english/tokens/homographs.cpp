@@ -1,0 +1,379 @@
+// The lexical homographs of the English analysis, decided word by word before noun groups exist: mixed
+// reading classes, the capitalised "May", modals used as nouns, "this time", "next", "that", "all" and
+// "both", "last", "past", "round", prepositions against adverbs, past forms after prepositions, the
+// classes after singular and plural determiners, and a set of single-word repairs.
+
+#include "engine/english/analysis.h"
+#include "engine/english/tokens/homographs.h"
+
+#include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/grammar/word_types.h"
+#include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "foundation/settings/trans_settings.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+
+namespace {
+
+const QString DeterminerWords = u"<a><the><no><my><your><thy><his><her><its><our><their>"_s;
+const QString ModalNouns = u"<will><can><might><need><must><like>"_s;
+const TTagList ModalVerbs{
+    u"<will><willt><would><wouldest><wouldst><shall><shalt><should><shouldest><shouldst><can><canst><cannot>"
+    u"<could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><dare><darest><must><need>"
+    u"<must2><ought><oughtest><oughtst>"};
+const TTagList PersonWords{
+    u"<I><you><you1><you2><thou><thee><he><she><we><me><him><her2><us><them><who><whom><man><woman><boy>"
+    u"<girl><parent><father><mother><grandparent><grandfather><grandmother><child><grandchild><son>"
+    u"<daughter><sister><brother><aunt><uncle><cousin><nephew><nobody><anybody><somebody><everybody>"
+    u"<no one><noone><anyone><any one><someone><some one><everyone>"};
+const QString ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2>"_s;
+
+const TWordClassSet PastVerbForms = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
+const TWordClassSet PastForms = WordClassSetOf({51, 53});
+const TWordClassSet Articles = WordClassSetOf({116, 117});
+const TWordClassSet Possessives = WordClassSetOf({61, 62, 65, 66});
+
+bool isMainKey(TDictionariesSubset* subset, const QString& key) {
+    int index = -1;
+    return subset && subset->MainDictionary && subset->MainDictionary->FindWord(key, index);
+}
+
+// For the length of a pass the phrase dictionary joins the reference dictionary's search list; the list
+// is empty again however the pass ends.
+class PhraseSearchScope {
+public:
+    explicit PhraseSearchScope(TDictionariesSubset* subset)
+        : m_reference(subset ? subset->ReferenceDictionary.get() : nullptr) {
+        if (m_reference && subset->SxDictionary)
+            m_reference->LinkedDictionaries.append(subset->SxDictionary.get());
+    }
+    ~PhraseSearchScope() {
+        if (m_reference) m_reference->LinkedDictionaries.clear();
+    }
+    PhraseSearchScope(const PhraseSearchScope&) = delete;
+    PhraseSearchScope& operator=(const PhraseSearchScope&) = delete;
+
+private:
+    TTransReferenceDictionary* m_reference;
+};
+
+bool isDictionaryPhrase(TDictionariesSubset* subset, const QString& text) {
+    if (!subset || text.isEmpty()) return false;
+    int index = -1;
+    if (subset->SxDictionary && subset->SxDictionary->FindWord(text, index)) return true;
+    return subset->ReferenceDictionary && subset->ReferenceDictionary->FindWord(text, index);
+}
+
+bool sameClasses(const TWordClassSet& set, std::initializer_list<int> classes) {
+    return set == WordClassSetOf(classes);
+}
+
+} // namespace
+
+// ---- step 8 ----
+
+void TExpressionEn::ResolveMixedReadingClasses() {
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        if (w->Meanings.GetCount() == 0) continue;
+        const TWordClassSet r = w->Meanings.GetWordClasses(false, false);
+        if (w->WordClass < 0 || !InSet(r, w->WordClass)) continue;
+        const bool lowPriority = w->Meanings.GetItem(0).Priority == PriorityNormal;
+        const bool ingSet = sameClasses(r, {21, 41}) || sameClasses(r, {1, 41}) || sameClasses(r, {2, 41}) ||
+                            sameClasses(r, {1, 21, 41}) || sameClasses(r, {41, 99});
+        if (WordIs(i, u"shot"_s)) {
+            w->SetWordClass(11);
+        } else if (WordIs(i, u"going"_s, true) && InSet(r, 41) && !WordInList(i - 1, DeterminerWords, true)) {
+            w->ChooseMeaningOfClass(WordClassSetOf({41}), false); // "are going": "go", not the adjective
+        } else if (WordInList(i, u"<morning><evening>"_s)) {
+            w->ChooseMeaningOfClass(WordClassSetOf({1}), false);
+        } else if (sameClasses(r, {1, 51}) || sameClasses(r, {1, 52}) || sameClasses(r, {15, 32}) ||
+                   sameClasses(r, {15, 17}) || sameClasses(r, {1, 17}) || sameClasses(r, {1, 15, 17}) ||
+                   sameClasses(r, {4, 51}) || sameClasses(r, {4, 52})) {
+            // A noun and verb headword beside the past of another verb ("saw": "see") is read as the
+            // noun or that past: the past of the other verb is by far the likelier verb.
+            const int to = sameClasses(r, {1, 51}) || sameClasses(r, {4, 51})   ? 11
+                           : sameClasses(r, {1, 52}) || sameClasses(r, {4, 52}) ? 10
+                                                                                : 17;
+            if (w->WordClass != to) {
+                w->SetWordClass(to);
+                w->AddFeature(FeatClassDecidedByRule);
+            }
+            if (sameClasses(r, {4, 51}) || sameClasses(r, {4, 52})) {
+                // The past readings go first, in their order, so that the verb is rendered from them.
+                for (int m = 0, to = 0; m < w->Meanings.GetCount(); ++m) {
+                    const int c = w->Meanings.GetItem(m).WordClass;
+                    if (c != 51 && c != 52) continue;
+                    if (m != to) w->Meanings.Move(m, to);
+                    ++to;
+                }
+                // The word's base form follows: "felt" is "feel" for the passes that ask for the verb.
+                w->BaseForm = w->Meanings.GetItem(0).BaseForm;
+            }
+        } else if (!ingSet) {
+            if (sameClasses(r, {21, 51}) || sameClasses(r, {21, 53})) {
+                if (lowPriority) w->ChooseMeaningOfClass(WordClassSetOf({InSet(r, 51) ? 51 : 53}), false);
+            } else if (sameClasses(r, {1, 35})) {
+                w->SetWordClass(4);
+            }
+        } else if (lowPriority) {
+            w->ChooseMeaningOfClass(WordClassSetOf({41}), false);
+        }
+    }
+}
+
+// ---- step 9 ----
+
+void TExpressionEn::DropVerbReadingInPhrases() {
+    const PhraseSearchScope scope(Subset);
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        if (w->Category != CatUndecided || w->WordClass < 0) continue;
+        if (!InSet(WordTypeFeatures(quint16(w->WordClass), w->SourceLanguage), CatVerb)) continue;
+        const bool phrase =
+            (IsValidIndex(i - 1) &&
+             isDictionaryPhrase(Subset, words->GetWord(i - 1)->Text + u' ' + w->Text)) ||
+            (IsValidIndex(i + 1) && isDictionaryPhrase(Subset, w->Text + u' ' + words->GetWord(i + 1)->Text));
+        if (phrase) w->SetWordClass(ConvertWordTypeNumber(w->WordClass, CatVerb, w->SourceLanguage));
+    }
+}
+
+// ---- step 10 ----
+
+void TExpressionEn::ResolveLexicalHomographs() {
+    TBaseExprWords* words = GetWords();
+    // Walk 1: "May", "Marshall", "am".
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        // The sentence-initial word is kept in small letters; its token shows the capital.
+        const bool capitalMay = WordIs(i, u"May"_s, true) && (w->SentenceStart || i == 0) &&
+                                (w->SourceToken.startsWith(u'M') || w->Text.startsWith(u'M'));
+        if (capitalMay) {
+            if (WordInList(i + 1, SubjectPronouns))
+                ReplaceWordText(i, u"may"_s, false);
+            else if (WordIs(i + 1, u","_s) || IsCardinalNumber(i + 1))
+                ReplaceWordText(i, u"May"_s, false);
+            else if (WordCategoryInSet(i + 1, CategorySetOf({CatNoun, CatPronoun, CatDeterminer})) ||
+                     WordClassInSet(i + 1, WordClassSetOf({80, 81, 82})))
+                ReplaceWordText(i, u"may"_s, false);
+            else
+                ReplaceWordText(i, u"May1"_s, false);
+        } else if (WordIs(i, u"Marshall"_s) && WordHasFeature(i + 1, FeatLastName)) {
+            ReplaceWordText(i, u"marshall"_s, false);
+            words->GetWord(i)->CapitalizedMark = 1;
+        } else if (WordIs(i, u"am"_s) && WordHasFeature(i - 1, FeatClockTime)) {
+            w->SetText(u"am2"_s);
+        }
+    }
+    // Walk 2: "this time" as one word.
+    for (int j = 0; j + 1 < words->GetCount();) {
+        if (WordIs(j, u"this"_s) && WordIs(j + 1, u"time"_s)) {
+            words->GetWord(j + 1)->SetText(u"this time"_s);
+            words->DeleteWord(j);
+            if (WordIs(j - 1, u"at"_s)) words->GetWord(j - 1)->ProducesOutput = 0;
+            continue;
+        }
+        ++j;
+    }
+    // Walk 3: modals used as nouns, modal verbs.
+    for (int k = 0; k < words->GetCount(); ++k) {
+        TBaseExprWord* w = words->GetWord(k);
+        if (WordInList(k, ModalNouns) && WordInList(k - 1, DeterminerWords, true)) {
+            const QString text = w->Text == u"like"_s   ? u"like4"_s
+                                 : w->Text == u"will"_s ? u"will2"_s
+                                                        : w->Text + u"1"_s;
+            ReplaceWordText(k, text, false);
+        } else if (WordIs(k, u"will"_s) && WordIs(k - 1, u"whose"_s)) {
+            ReplaceWordText(k, u"will2"_s, false);
+        } else if (WordIs(k, u"need"_s) && WordIs(k - 1, u"whose"_s)) {
+            ReplaceWordText(k, u"need1"_s, false);
+        } else if (WordInList(k, ModalVerbs)) {
+            w->SetWordClass(31);
+        }
+    }
+    // Walk 4: the single-word rules.
+    for (int k = 0; k < words->GetCount(); ++k) {
+        ResolveLexicalHomographWord(*this, k);
+        if (IsValidIndex(k) && BaseFormInList(k, PersonWords)) words->GetWord(k)->AddFeature(FeatPerson);
+    }
+    // Walk 5: "plane" before what planes do.
+    for (int k = 0; k < words->GetCount(); ++k)
+        if (WordIs(k, u"plane"_s) && WordInList(k + 1, u"<lands><takes><passenger><passengers>"_s))
+            words->GetWord(k)->SetWordClass(1);
+}
+
+// ---- step 11 ----
+
+void TExpressionEn::ResolvePrepositionsAndParticiples() {
+    TBaseExprWords* words = GetWords();
+    const auto participle = [&](int j) {
+        if (!IsValidIndex(j)) return;
+        words->GetWord(j)->SetWordClass(53);
+        words->GetWord(j)->CategoryMark1 = 1;
+    };
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        const TWordClassSet r = w->Meanings.GetWordClasses(false, false);
+        if (sameClasses(r, {90, 99}) || WordIs(i, u"over"_s)) {
+            const bool phrasal =
+                WordClassIs(i - 1, 90) && WordClassInSet(i - 2, PastVerbForms) &&
+                isMainKey(Subset, words->GetWord(i - 2)->BaseForm + u' ' + words->GetWord(i - 1)->Text);
+            if (!WordClassIs(i - 1, 90) || phrasal || WordIs(i, u"in"_s)) {
+                if (WordClassInSet(i + 1, PastForms)) {
+                    w->ChooseMeaningOfClass(WordClassSetOf({90}), false);
+                    w->SetWordClass(90);
+                    participle(i + 1);
+                    w->AddDebugMarker(u"[ED_PO_PRZYIM(A1)]"_s);
+                }
+            } else {
+                w->ChooseMeaningOfClass(WordClassSetOf({99}), false);
+                w->SetWordClass(99);
+                w->AddFeature(FeatAdverbAfterPreposition);
+            }
+        } else if (WordInList(i, u"<till><until>"_s) && WordClassInSet(i + 1, PastForms)) {
+            participle(i + 1);
+        } else if (WordIs(i, u"please"_s)) {
+            const bool verb =
+                WordInList(i - 1, InfinitiveMarkers) ||
+                (WordInList(i - 1, u"<I><you><thou><we><they>"_s) && !WordClassInSet(i + 1, VerbCapableV)) ||
+                (BaseFormIs(i - 2, u"do"_s) && WordIs(i - 1, u"not"_s));
+            if (verb) {
+                w->ChooseMeaningOfClass(WordClassSetOf({31}), false);
+                w->SetWordClass(31);
+            } else {
+                w->SetWordClass(87);
+            }
+        } else if (WordInList(i, u"<as><as good as>"_s)) {
+            w->SetWordClass(87);
+        } else if (WordIs(i, u"providing"_s)) {
+            if (WordCategoryIs(i - 1, CatPreposition) || WordClassInSet(i - 1, Articles) ||
+                WordInList(i + 1, ObjectPronouns) ||
+                WordInList(i - 1, u"<my><your><thy><his><her><her1><its><our><their><while><also>"_s) ||
+                BaseFormIs(i - 1, u"be"_s) || (WordIs(i - 1, u"not"_s) && BaseFormIs(i - 2, u"be"_s)))
+                w->ChooseMeaningOfClass(WordClassSetOf({41}), false);
+        } else if (WordIs(i, u"means"_s) && WordIs(i + 1, u"that"_s)) {
+            if (!WordCategoryIs(i - 1, CatDeterminer) && !IsPredicateVerb(i - 1)) w->SetWordClass(32);
+        } else if (w->WordClass == 51 &&
+                   (w->HasFeature(FeatSplitPart) || w->HasFeature(FeatHyphenatedFoundJoined))) {
+            participle(i);
+        } else if (w->WordClass == 51 && WordClassInSet(i - 1, Possessives)) {
+            participle(i);
+        } else if (w->WordClass == 51 && WordClassIs(i - 1, 90) &&
+                   words->GetWord(i - 1)->Meanings.GetCount() == 1) {
+            participle(i);
+            w->AddDebugMarker(u"[ED_PO_PRZYIM(A2)]"_s);
+        } else if (WordInList(i, u"<earlier><later><best><better>"_s) && WordInList(i - 1, SubjectPronouns) &&
+                   WordClassInSet(i + 1, WordClassSetOf({10, 11, 13, 17, 32, 35, 51, 52, 56}))) {
+            w->SetWordClass(99);
+        } else if (WordIs(i, u"that"_s) && WordCategoryIs(i - 1, CatPreposition)) {
+            w->SetWordClass(80);
+        }
+    }
+}
+
+// ---- step 13 ----
+
+void TExpressionEn::ResolveMiscVerbReadings() {
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        const bool undecided = w->Category == CatUndecided;
+        if (undecided) w->AltWordClass = w->WordClass;
+        if (undecided && BaseFormIs(i, u"pour"_s) && WordIs(i + 1, u"into"_s)) {
+            w->SetWordClass(ConvertWordType(w->WordClass, CatVerb, w->SourceLanguage));
+        } else if (undecided && BaseFormIs(i, u"second"_s) && WordIs(i + 1, u"of"_s)) {
+            w->SetWordClass(ConvertWordType(w->WordClass, CatAdjective, w->SourceLanguage));
+        } else if (WordInList(i, u"<still><even>"_s) &&
+                   WordClassInSet(i + 1, WordClassSetOf({31, 32, 35, 52}))) {
+            w->SetWordClass(99);
+        } else if (w->WordClass == 51 && w->HasFeature(FeatPastAsParticiple)) {
+            w->SetWordClass(53);
+        } else if (w->WordClass == 27 && WordClassInSet(i - 1, WordClassSetOf({61, 62, 65, 66, 116, 117}))) {
+            w->SetWordClass(21);
+        }
+        if (WordIs(i, u"round"_s) && WordIs(i - 1, u"to"_s) && WordIs(i + 1, u"up"_s)) w->SetWordClass(31);
+    }
+}
+
+// ---- step 15 ----
+
+void TExpressionEn::ResolveClassesAfterDeterminers() {
+    TBaseExprWords* words = GetWords();
+    const TWordClassSet passSingular = WordClassSetOf({15, 21, 41, 51, 53, 61, 62, 65, 66});
+    const TWordClassSet passPlural = WordClassSetOf({1, 21, 41, 51, 53, 61, 62, 65, 66});
+    for (int i = 0; i < words->GetCount(); ++i) {
+        const bool singular = WordInList(i, u"<a><an><one><this>"_s) || WordClassIs(i, 124);
+        const bool plural =
+            !singular && (WordInList(i, u"<these><those><two><three><four><five><six><seven><eight>"
+                                        u"<nine><ten>"_s) ||
+                          WordClassIs(i, 125));
+        if (!singular && !plural) continue;
+        bool nounSeen = false;
+        for (int j = i + 1; j < words->GetCount(); ++j) {
+            TBaseExprWord* w = words->GetWord(j);
+            const int c = w->WordClass;
+            bool goOn = false;
+            if (singular) {
+                if (c == 1) {
+                    nounSeen = true;
+                    goOn = true;
+                } else if (InSet(MixedNounVerbClasses, c)) {
+                    const int to = c == 5 && nounSeen ? 4 : NounReadingOf(c);
+                    w->SetWordClass(to);
+                    if (to == 1) nounSeen = true;
+                    goOn = true;
+                } else if (InSet(passSingular, c)) {
+                    goOn = !nounSeen;
+                } else if (c == 17) {
+                    w->SetWordClass(32);
+                }
+            } else {
+                if (InSet(passPlural, c)) {
+                    goOn = !nounSeen;
+                } else if (InSet(MixedNounVerbClasses, c)) {
+                    if (nounSeen)
+                        w->SetWordClass(31);
+                    else
+                        goOn = true;
+                } else if (c == 15 || c == 60) {
+                    nounSeen = true;
+                    goOn = true;
+                } else if (c == 17) {
+                    w->SetWordClass(15);
+                    if (WordClassInSet(j + 1, MixedNounVerbClasses)) words->GetWord(j + 1)->SetWordClass(31);
+                }
+            }
+            if (w->WordClass == 15 && j > i + 1) {
+                for (int k = i + 1; k < j; ++k) {
+                    TBaseExprWord* between = words->GetWord(k);
+                    between->SetWordClass(
+                        plural && between->WordClass == 5 ? 2 : NounReadingOf(between->WordClass));
+                }
+            }
+            if (!goOn) break;
+        }
+    }
+}
+
+// ---- step 19 ----
+
+void TExpressionEn::ResolveChiefBeforeName() {
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i)
+        if (WordIs(i, u"chief"_s) &&
+            (WordHasFeature(i + 1, FeatFirstName) || WordHasFeature(i + 1, FeatLastName) ||
+             WordHasFeature(i + 1, FeatNameRelated))) {
+            words->GetWord(i)->SetWordClass(1);
+            words->GetWord(i)->AddFeature(FeatTitle);
+        }
+}
+
+} // namespace wf

@@ -1,0 +1,582 @@
+// The noun-or-verb decisions from the neighbouring words: mixed noun-verb classes, plural nouns against
+// third-person verbs, nouns against past forms, and the few fixed decisions after plural determiners.
+
+#include "engine/english/analysis.h"
+#include "engine/english/tokens/homographs.h"
+#include "engine/english/word_lists.h"
+
+#include "engine/words/base_expr_words.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace english {
+
+int NounReadingOf(int mixedClass) {
+    switch (mixedClass) {
+    case 4: return 1;
+    case 5: return 2;
+    case 6: return 3;
+    case 9: return 8;
+    case 23: return 21;
+    case 24: return 22;
+    case 26: return 25;
+    default: return mixedClass;
+    }
+}
+
+
+const TWordClassSet MixedNounVerbClasses = WordClassSetOf({4, 5, 6, 9, 23, 24, 26});
+const TWordClassSet ArticleClassesA = WordClassSetOf({104, 105, 116, 117, 122, 123, 126, 127, 128});
+const TWordClassSet ModifierClassesB = WordClassSetOf({21, 22, 25, 28, 29});
+const TWordClassSet PreNounClassesC = WordClassSetOf({61, 62, 65, 66, 80, 81, 90, 95});
+const TWordClassSet DeterminerLikeD =
+    WordClassSetOf({80, 81, 82, 103, 104, 105, 109, 110, 116, 117, 122, 123, 125, 126, 127, 128});
+const TWordClassSet DeterminerLikeE =
+    WordClassSetOf({80, 81, 82, 102, 103, 104, 105, 109, 110, 116, 117, 122, 123, 126, 127, 128});
+const TWordClassSet VerbCapableV = WordClassSetOf({4, 5, 6, 9, 13, 14, 23, 24, 26, 31, 35, 56, 57});
+const TWordClassSet FiniteMainVerbsF = WordClassSetOf({31, 32, 52});
+const TWordClassSet NominalN =
+    WordClassSetOfRanges({{1, 6}, {8, 17}, {21, 29}, {60, 62}, {65, 66}, {80, 82}, {101, 130}});
+const TWordClassSet GroupOpenersG = WordClassSetOfRanges({{1, 3},
+                                              {8, 8},
+                                              {12, 12},
+                                              {15, 16},
+                                              {21, 22},
+                                              {25, 25},
+                                              {28, 29},
+                                              {41, 41},
+                                              {53, 53},
+                                              {60, 62},
+                                              {65, 66},
+                                              {80, 82},
+                                              {101, 110},
+                                              {112, 130},
+                                              {255, 255}});
+const TWordClassSet ContentClassesK = WordClassSetOfRanges({{1, 6},
+                                                {8, 17},
+                                                {21, 21},
+                                                {23, 29},
+                                                {31, 32},
+                                                {35, 35},
+                                                {41, 41},
+                                                {51, 53},
+                                                {56, 57},
+                                                {60, 62},
+                                                {65, 66},
+                                                {81, 82},
+                                                {101, 103},
+                                                {105, 115},
+                                                {118, 126},
+                                                {129, 130}});
+
+const QString SubjectPronouns = u"<I><we><he><she><they><you1><thou><it1><it11>"_s;
+const QString InfinitiveMarkers = u"<to><in order to><in order not to><as to><so as to>"_s;
+const TTagList BeHaveForms{
+    u"<am><is><are><was><wast><wert><were><being><been><have><hast><has><had><hadst><having><ain't>"};
+
+} // namespace english
+
+using namespace english;
+
+namespace {
+
+const TTagList QuestionAuxiliaries{
+    u"<do><does><doth><doest><dost><did><didst><am><is><are><was><wast><wert><were><have><hast><has><had>"
+    u"<hadst><will><willt><would><wouldest><wouldst><shall><shalt><should><shouldest><shouldst><must><can>"
+    u"<canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><ought>"
+    u"<oughtest><oughtst><dare><darest><ain't>"};
+const TTagList ModalGovernors{
+    u"<do><does><doth><doest><dost><did><didst><will><willt><would><wouldest><wouldst><shall><shalt><should>"
+    u"<shouldest><shouldst><must><can><canst><cannot><could><couldest><couldst><may><mayest><mayst><might>"
+    u"<mightest><mightst><ought><oughtest><oughtst><dare><darest><wanna><gonna>"};
+const TTagList ThirdPersonSubjects{
+    u"<he><she><it><this><one><nobody><anybody><somebody><everybody><no one><noone><anyone><any one>"
+    u"<someone><some one><everyone><nothing><anything><something>"};
+const QString IrregularPastForms =
+    u"<spoke><saw><fell><broke><drove><bore><rose><shook><lay><shot><bit><found><slew>"_s;
+const QString Coordinators = u"<and><or><,><&>"_s;
+const QString VerbOpeners = u"<gotta><gonna><wanna><help><let><need>"_s;
+const QString ModalNounsAfterDeterminer =
+    u"<can><canst><cannot><may><mayest><mayst><might><mightest><mightst><need><must><like>"_s;
+const QString Determiners = u"<a><the><no><my><your><thy><his><her><its><our><their>"_s;
+
+const TWordClassSet ArticleClasses = WordClassSetOf({116, 117});
+const TWordClassSet PastFormClasses = WordClassSetOf({51, 53});
+const TWordClassSet NounClasses = WordClassSetOf({1, 15});
+const TWordClassSet RemainsBlockers = WordClassSetOf({21,  28,  29,  80,  81,  104, 105, 116, 117, 118, 119,
+                                                      120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130});
+
+const QString DoForms = u"<do><does><did>"_s;
+const QString Demonstratives = u"<this><that><these><those>"_s;
+const QString QuestionOpeners = u"<what><why><how><when><where><how much><how many><how often><how long>"_s;
+
+// A noun with a reading as the verb's base form too ("cost": cost, cost, cost).
+bool hasBareVerbReading(const TBaseExprWord* w) {
+    const TWordClassSet classes = w->Meanings.GetWordClasses(false, false);
+    return classes.test(31) || classes.test(56);
+}
+
+// "Does this work?", "How much do these cost?": a demonstrative right behind the "do" that opens a
+// question is the subject by itself, and the homograph after it is the verb the question asks about
+// when no noun or other homograph follows it.
+bool isVerbAfterDemonstrativeSubject(TExpressionEn& s, int a) {
+    const int d = a - 1;
+    const int aux = d - 1;
+    if (!s.WordInList(d, Demonstratives) || !s.WordInList(aux, DoForms, true)) return false;
+    if (aux > 0 && !s.WordInList(aux - 1, QuestionOpeners, true)) return false;
+    if (!s.SentenceEndContains(u"?"_s)) return false;
+    const int n = a + 1;
+    return !s.IsValidIndex(n) ||
+           !(s.WordCategoryIs(n, CatNoun) || s.WordCategoryIs(n, CatUndecided) ||
+             s.WordClassInSet(n, MixedNounVerbClasses));
+}
+
+// "The meeting starts at nine": an -s form right after determiner + -ing noun is the verb of the
+// sentence when nothing after it could be one ("the swimming pools are" keeps its noun).
+bool isVerbAfterIngNoun(TExpressionEn& s, int a) {
+    if (!s.WordClassIs(a - 1, 41) || !s.WordInList(a - 2, Determiners)) return false;
+    if (a - 2 > 0 && !s.WordInList(a - 3, Coordinators) && !s.WordCategoryIs(a - 3, CatConjunction)) return false;
+    const TWordClassSet verbCapable = WordClassSetOf({10, 17, 31, 32, 51, 52});
+    for (int k = a + 1; s.IsValidIndex(k); ++k)
+        if (s.WordClassInSet(k, verbCapable) || s.WordClassInSet(k, MixedNounVerbClasses)) return false;
+    return true;
+}
+
+} // namespace
+
+bool TNounVerbContext::isBeHave(int i) {
+    return s.WordInList(i, BeHaveForms);
+}
+bool TNounVerbContext::isAuxiliary(int i) {
+    return s.WordInList(i, AuxiliaryList);
+}
+bool TNounVerbContext::isVerbGovernor(int i) {
+    return s.WordInList(i, InfinitiveMarkers) || s.WordInList(i, ModalGovernors);
+}
+bool TNounVerbContext::isModalGovernor(int i) {
+    return s.WordInList(i, ModalGovernors);
+}
+bool TNounVerbContext::isCoordinator(int i) {
+    return s.WordInList(i, Coordinators);
+}
+int TNounVerbContext::before(int a) {
+    return s.SkipAdverbials(a - 1, true);
+}
+int TNounVerbContext::beforeAndNot(int a) {
+    return s.SkipAdverbialsAndNot(a - 1, true);
+}
+
+bool TNounVerbContext::HasNominalLeftContext(int a) {
+    const int b = a - 1, c = a + 1;
+    if (s.WordHasFeature(a, FeatNounContext)) return true;
+    if (s.WordClassInSet(b, ArticleClassesA) || s.WordHasFeature(b, FeatNumberOfItem)) return true;
+    if (s.WordClassInSet(b, PreNounClassesC) || s.WordHasFeature(b, FeatNumberOfItem)) {
+        if (!s.WordInList(b, InfinitiveMarkers)) return true;
+        if (s.WordIs(a, u"earth"_s) && !s.WordClassInSet(c, NominalN)) return true;
+    }
+    TExprWordEn* bw = s.EnglishWord(b);
+    const bool modifierBefore =
+        s.WordClassInSet(b, ModifierClassesB) ||
+        (s.WordClassInSet(b, WordClassSetOf({2, 5, 23, 27})) && bw &&
+         bw->GetPrimaryCategory() == CatAdjective) ||
+        s.WordHasFeature(b, FeatUnitAfterNumber) ||
+        (s.WordClassInSet(a - 2, WordClassSetOf({109, 117, 129})) && s.WordClassIs(a, 17)) ||
+        (s.WordIs(b, u"first"_s) && s.WordIs(c, u"the"_s));
+    if (modifierBefore) {
+        const bool remainsAfterAdjective = s.WordInList(a, u"<remains><divides>"_s) &&
+                                           s.AltWordClassIs(b, 2) && s.WordClassInSet(c, RemainsBlockers);
+        if (!remainsAfterAdjective) return true;
+    }
+    if (isBeHave(b)) return true;
+    if (s.WordInList(c, QuestionAuxiliaries) && !s.WordInList(b, SubjectPronouns)) return true;
+    if (isBeHave(beforeAndNot(a))) return true;
+    if (s.WordClassInSet(before(a), ArticleClasses)) return true;
+    return s.WordClassInSet(a - 2, NounClasses) && s.WordIs(b, u","_s) && isCoordinator(c) &&
+           s.WordClassInSet(a + 2, NounClasses);
+}
+
+bool TNounVerbContext::IsBesideFiniteVerb(int a) {
+    const int b = a - 1, c = a + 1;
+    if (s.BaseFormInList(a, u"<help><let><need>"_s)) return false;
+    if (s.WordClassInSet(a, VerbCapableV) && s.WordCategoryIs(b, CatVerb) && s.BaseFormInList(b, VerbOpeners))
+        return false;
+    for (const int p : {beforeAndNot(a), s.SkipAdverbialsAndNot(c, false)})
+        if (s.WordClassInSet(p, FiniteMainVerbsF) && !isAuxiliary(p)) return true;
+    return s.WordCategoryIs(c, CatUndecided) && s.WordInList(c, IrregularPastForms);
+}
+
+bool TNounVerbContext::IsNounAfterTo(int a) {
+    const int b = a - 1, c = a + 1;
+    if (!s.WordIs(b, u"to"_s)) return false;
+    if (s.WordInList(a, u"<police><auto><school><earth><Earth><war>"_s)) return true;
+    if (s.WordIs(a, u"thin"_s) && s.WordClassInSet(c, NominalN) &&
+        !s.WordClassInSet(c, WordClassSetOf({22, 24, 80, 81, 82})))
+        return true;
+    if (s.WordInList(a, u"<power><oil>"_s) && !s.WordClassInSet(c, GroupOpenersG)) return true;
+    return s.WordIs(a, u"work"_s) && s.BaseFormInList(a - 2, u"<come><return><go><way>"_s);
+}
+
+bool TNounVerbContext::IsCoordinatedAdjective(int a) {
+    if (!s.WordClassInSet(a, WordClassSetOf({2, 5, 8, 9, 23, 25, 26, 27}))) return false;
+    if (!isCoordinator(a - 1) || !isCoordinator(a + 1)) return false;
+    const auto adjectival = [&](int i) {
+        TBaseExprWord* w = s.GetWords()->GetWord(i);
+        return s.IsValidIndex(i) && (s.WordClassInSet(i, WordClassSetOf({21, 28, 29, 53})) ||
+                                     w->CategoryMark1 == 1 || w->CategoryMark2 == 1);
+    };
+    int left = a - 1, right = a + 1;
+    while (isCoordinator(left))
+        --left;
+    while (isCoordinator(right))
+        ++right;
+    return adjectival(left) && adjectival(right);
+}
+
+bool TNounVerbContext::IsAdjectivePosition(int a) {
+    const int b = a - 1;
+    TExprWordEn* bw = s.EnglishWord(b);
+    if (s.WordClassInSet(b, ArticleClassesA)) return true;
+    if ((s.WordClassInSet(b, ModifierClassesB) ||
+         s.WordClassInSet(b, WordClassSetOf({61, 62, 63, 64, 65, 66, 67, 80, 81, 90}))) &&
+        !s.WordInList(b, InfinitiveMarkers))
+        return true;
+    if (s.WordClassIs(b, 2) && bw && bw->GetPrimaryCategory() == CatAdjective) return true;
+    if (s.WordClassInSet(b, FiniteMainVerbsF) && !isAuxiliary(b)) return true;
+    if (isBeHave(b)) return true;
+    if (s.WordInList(b, u"<this><one><another>"_s)) return true;
+    return s.WordClassIs(b, 124);
+}
+
+bool TNounVerbContext::IsBeforeParticiple(int a) {
+    const int b = a - 1, c = a + 1;
+    if (s.WordInList(a, u"<remains><divides>"_s)) return false;
+    if (s.WordClassInSet(b, WordClassSetOf({41, 51, 53}))) return true;
+    if (s.WordClassInSet(b, NounClasses) && s.BaseFormInList(a, u"<stand><lie><sit><remain>"_s)) return false;
+    return s.WordClassInSet(c, PastFormClasses);
+}
+
+bool TNounVerbContext::FollowsSingularDeterminer(int a) {
+    const int b = a - 1;
+    if (s.WordInList(b, u"<this><one><another>"_s) || s.WordClassIs(b, 124)) return true;
+    return s.IsCardinalNumber(a - 2) && s.BaseFormInCategory(b, u"measurekitchen$"_s);
+}
+
+bool TNounVerbContext::FollowsInfinitiveMarker(int a) {
+    const int b = a - 1, c = a + 1;
+    bool result = isVerbGovernor(beforeAndNot(a)) || (s.WordIs(b, u"later"_s) && isModalGovernor(a - 2)) ||
+                  (s.WordIs(a - 3, u","_s) && s.WordIs(a - 2, u"though"_s) && s.WordIs(b, u","_s) &&
+                   isModalGovernor(a - 4));
+    if (result && isModalGovernor(b) && s.IsQuestionInversion(b) &&
+        s.WordClassInSet(c, WordClassSetOf({4, 5, 6, 9, 23, 24, 26})) &&
+        (s.WordInList(a + 2, u"<I><me><we><us><he><him><she><her><they><them><you><you1><you2><thou>"_s) ||
+         s.WordCategoryIs(a + 2, CatDeterminer)))
+        result = false;
+    return result;
+}
+
+bool TNounVerbContext::HasVerbalContext(int a) {
+    const int b = a - 1, c = a + 1;
+    if (s.WordInList(b, InfinitiveMarkers)) return true;
+    if (s.WordInList(before(a), u"<I><we><they><you1><thou><all2><both2>"_s)) return true;
+    if (isCoordinator(b) && s.WordClassIs(a - 2, 31)) return true;
+    if (s.WordIs(beforeAndNot(a), u"please"_s)) return true;
+    if (s.WordClassInSet(c, DeterminerLikeD) &&
+        !(s.WordHasFeature(c, FeatNumberLike) || s.WordHasFeature(b, FeatNumberLike) ||
+          s.WordIs(c, u"whose"_s) ||
+          (s.WordInList(a, u"<channel><number><book><volume><chapter><page>"_s) && s.IsCardinalNumber(c))))
+        return true;
+    if (s.WordClassIs(c, 102) && !isAuxiliary(s.SkipAdverbials(a + 2, false))) return true;
+    if (s.WordClassInSet(c, WordClassSetOf({21, 28, 29})) && s.AltWordClassIs(c, 0)) {
+        TBaseExprWord* w = s.GetWords()->GetWord(a);
+        if (s.IsValidIndex(a) && w->CompareCategories(CatVerb, CatAdjective) < 0) return true;
+    }
+    if (s.WordClassInSet(a, VerbCapableV) && s.WordCategoryIs(b, CatVerb) &&
+        s.BaseFormInList(b, VerbOpeners)) {
+        if (!s.BaseFormIs(b, u"need"_s)) return true;
+        if (!s.WordIs(a - 2, u"that"_s) && s.WordInList(a, u"<worry><concern>"_s)) return true;
+    }
+    const QString modals =
+        u"<did><didst><will><willt><shall><shalt><would><wouldest><wouldst><should><shouldest><shouldst><can>"
+        u"<canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must>"_s;
+    int q = a - 2;
+    if (s.WordIs(q, u"not"_s)) --q;
+    if (s.WordInList(b, u"<I><you><thou><we><they>"_s) && (s.WordInList(q, modals) || s.WordIs(q, u"do"_s)))
+        return true;
+    if (s.WordInList(b, u"<he><she><it>"_s) &&
+        (s.WordInList(q, modals) || s.WordInList(q, u"<does><doth><doest><dost>"_s)))
+        return true;
+    return s.WordClassIs(b, 115) &&
+           s.WordClassInSet(
+               c, WordClassSetOf({1,   15,  16,  21,  28,  29,  60,  61,  62,  65,  66,  80,  81,  82,  101,
+                                  102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116,
+                                  117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130}));
+}
+
+bool TNounVerbContext::IsPluralNounContext(int a) {
+    const int b = a - 1;
+    if (s.WordHasFeature(a, FeatNounContext)) return true;
+    if (s.WordInList(b, InfinitiveMarkers) || s.WordInList(b, u"<these><those>"_s) || s.WordClassIs(b, 125))
+        return true;
+    if (s.WordClassInSet(b, WordClassSetOf({119, 121})) && !s.WordInList(a - 2, u"<it><it1><it11>"_s))
+        return true;
+    if (s.WordInList(b, u"<you><you2><thee>"_s) && s.WordCategoryIs(a - 2, CatVerb)) return true;
+    if (s.WordIs(a - 2, u"such"_s) && s.WordIs(b, u"as"_s)) return true;
+    return s.WordIs(a - 2, u"a"_s) && s.WordIs(b, u"couple"_s) && s.WordIs(a + 1, u"of"_s);
+}
+
+bool TNounVerbContext::IsThirdPersonVerbContext(int a) {
+    const int b = a - 1, c = a + 1;
+    bool result = false;
+    if (s.WordInList(b, ThirdPersonSubjects) ||
+        (s.WordCategoryIs(b, CatAdverb) && s.WordInList(a - 2, ThirdPersonSubjects)) ||
+        s.WordClassIs(b, 124) || (isCoordinator(b) && s.WordClassIs(a - 2, 32)))
+        result = true;
+    else if (s.WordClassInSet(c, DeterminerLikeD))
+        result = !(s.WordHasFeature(c, FeatNumberLike) || s.WordHasFeature(b, FeatNumberLike) ||
+                   (s.WordIs(c, u"such"_s) && s.WordIs(a + 2, u"as"_s)));
+    else if (s.WordClassIs(c, 102) && !isAuxiliary(a + 2)) {
+        TExprWordEn* w = s.EnglishWord(a + 2);
+        result = !(w && s.WordClassIs(a + 2, 31) && w->GetPrimaryCategory() == CatVerb);
+    }
+    if (!result && s.WordIs(b, u"that"_s))
+        result = s.WordClassInSet(c, WordClassSetOf({1, 15, 16, 60, 61, 62, 65, 66}));
+    return result;
+}
+
+bool TNounVerbContext::IsNounContextForPastForm(int a) {
+    const int b = a - 1;
+    if (s.WordInList(b, InfinitiveMarkers) || s.WordInList(b, u"<this><these><those>"_s) ||
+        s.WordClassInSet(b, WordClassSetOf({124, 125})))
+        return true;
+    if (s.WordHasFeature(a, FeatClauseStart)) return true;
+    return s.WordHasFeature(b, FeatClauseStart) &&
+           (s.WordCategoryIs(b, CatAdverb) || s.WordCategoryIs(b, CatConjunction) ||
+            s.WordInList(b, u"<when><where>"_s));
+}
+
+bool TNounVerbContext::IsVerbContextForPastForm(int a) {
+    const int b = a - 1, c = a + 1;
+    if (isVerbGovernor(beforeAndNot(a)) || s.WordInList(b, InfinitiveMarkers)) return true;
+    const bool pronounBefore = s.WordInList(before(a), u"<I><we><they><it><you1><thou><he><she>"_s);
+    return !(!pronounBefore && (!s.WordClassInSet(c, DeterminerLikeE) ||
+                                s.WordHasFeature(c, FeatNumberLike) || s.WordHasFeature(b, FeatNumberLike)));
+}
+
+bool TNounVerbContext::IsVerbAfterYouOrIt(int a) {
+    const int p = beforeAndNot(a);
+    const bool you = s.WordInList(p, u"<you><thou>"_s) &&
+                     s.WordClassInSet(a, WordClassSetOf({4, 5, 6, 9, 10, 11, 13, 14, 23, 24, 26, 56, 57}));
+    const bool it = s.WordIs(p, u"it"_s) && (s.WordClassInSet(a, WordClassSetOf({10, 11, 13, 17, 56, 57})) ||
+                                             s.AltWordClassIs(a, 13));
+    if (!you && !it) return false;
+    return !s.WordCategoryIs(p - 1, CatVerb) || isAuxiliary(p - 1);
+}
+
+void TNounVerbContext::ResolveNounOrPastForm(int a) {
+    TBaseExprWord* w = s.GetWords()->GetWord(a);
+    if (s.WordIs(a - 1, u"by"_s) || isBeHave(beforeAndNot(a)))
+        w->SetWordClass(53);
+    else
+        w->SetWordClass(w->AltWordClass == 13 ? 4 : 10);
+}
+
+void TNounVerbContext::ResolveNounOrBaseParticiple(int a) {
+    TBaseExprWord* w = s.GetWords()->GetWord(a);
+    int p = a - 1;
+    while (s.WordInList(p, u"<since><all><both><either><only just>"_s))
+        --p;
+    if (s.WordIs(a - 1, u"by"_s) || isBeHave(beforeAndNot(a)) || isBeHave(p))
+        w->SetWordClass(53);
+    else
+        w->SetWordClass(w->WordClass == 57 ? 31 : 4);
+}
+
+void TNounVerbContext::ResolveNounOrCutForm(int a) {
+    TBaseExprWord* w = s.GetWords()->GetWord(a);
+    const int b = a - 1, c = a + 1;
+    const int p = beforeAndNot(a);
+    if (s.WordIs(b, u"by"_s) || isBeHave(p) || s.WordIs(p, u"be"_s)) {
+        w->SetWordClass(53);
+    } else if (isVerbGovernor(p)) {
+        w->SetWordClass(31);
+    } else if (s.FindWordClassInSet(b, ContentClassesK, true, false) < 0 &&
+               s.WordClassInSet(c, DeterminerLikeE) && !s.WordHasFeature(c, FeatNumberLike) &&
+               !s.WordHasFeature(b, FeatNumberLike)) {
+        w->SetWordClass(31);
+    } else if (s.WordIs(a, u"cut"_s) && s.WordIs(c, u"off"_s)) {
+        w->SetWordClass(56);
+    } else if (w->WordClass == 13) {
+        ResolveNounOrPastForm(a);
+    }
+}
+
+QStringList TNounVerbContext::TestNames() {
+    return {u"HasNominalLeftContext"_s,     u"IsBesideFiniteVerb"_s,       u"IsNounAfterTo"_s,
+            u"IsCoordinatedAdjective"_s,    u"IsAdjectivePosition"_s,      u"IsBeforeParticiple"_s,
+            u"FollowsSingularDeterminer"_s, u"FollowsInfinitiveMarker"_s,  u"HasVerbalContext"_s,
+            u"IsPluralNounContext"_s,       u"IsThirdPersonVerbContext"_s, u"IsNounContextForPastForm"_s,
+            u"IsVerbContextForPastForm"_s,  u"IsVerbAfterYouOrIt"_s};
+}
+
+int TNounVerbContext::CallTest(const QString& name, int a) {
+    using Test = bool (TNounVerbContext::*)(int);
+    static const Test tests[] = {&TNounVerbContext::HasNominalLeftContext,
+                                 &TNounVerbContext::IsBesideFiniteVerb,
+                                 &TNounVerbContext::IsNounAfterTo,
+                                 &TNounVerbContext::IsCoordinatedAdjective,
+                                 &TNounVerbContext::IsAdjectivePosition,
+                                 &TNounVerbContext::IsBeforeParticiple,
+                                 &TNounVerbContext::FollowsSingularDeterminer,
+                                 &TNounVerbContext::FollowsInfinitiveMarker,
+                                 &TNounVerbContext::HasVerbalContext,
+                                 &TNounVerbContext::IsPluralNounContext,
+                                 &TNounVerbContext::IsThirdPersonVerbContext,
+                                 &TNounVerbContext::IsNounContextForPastForm,
+                                 &TNounVerbContext::IsVerbContextForPastForm,
+                                 &TNounVerbContext::IsVerbAfterYouOrIt};
+    const int k = int(TestNames().indexOf(name));
+    return k < 0 ? -1 : int((this->*tests[k])(a));
+}
+
+// ---- step 14 ----
+
+void TExpressionEn::ResolveNounVerbHomographs() {
+    TBaseExprWords* words = GetWords();
+    TNounVerbContext t(*this);
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordEn* w = EnglishWord(i);
+        if (w && w->WordClass == 27 && t.IsAdjectivePosition(i)) {
+            // The adjective class steers the neighbours' tests only: the word's own class comes back at
+            // the end, even when no earlier pass saved it.
+            w->AltWordClass = 27;
+            w->SetWordClass(21);
+            w->ProvisionalMark = 1;
+        }
+    }
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        switch (w->WordClass) {
+        case 11: t.ResolveNounOrPastForm(i); break;
+        case 14:
+        case 57: t.ResolveNounOrBaseParticiple(i); break;
+        case 13:
+        case 56: t.ResolveNounOrCutForm(i); break;
+        default: break;
+        }
+        const int c = w->WordClass;
+        const bool mixed = InSet(MixedNounVerbClasses, c);
+        if ((mixed || c == 10 || c == 17) && t.IsVerbAfterYouOrIt(i)) {
+            if (w->AltWordClass == 13)
+                w->SetWordClass(35);
+            else
+                w->SetWordClass(c == 17 ? 32 : c == 10 ? 52 : 31);
+        } else if ((mixed || (c == 1 && hasBareVerbReading(w))) &&
+                   isVerbAfterDemonstrativeSubject(*this, i)) {
+            w->SetWordClass(w->AltWordClass == 13 ? 35 : 31);
+        } else if (mixed) {
+            const bool governed = t.FollowsInfinitiveMarker(i);
+            const bool verbal = !t.HasNominalLeftContext(i) && !t.FollowsSingularDeterminer(i) &&
+                                !t.IsCoordinatedAdjective(i) && !t.IsNounAfterTo(i) &&
+                                (governed || !t.IsBesideFiniteVerb(i)) &&
+                                (governed || t.HasVerbalContext(i) || !t.IsBeforeParticiple(i));
+            if (!verbal)
+                w->SetWordClass(NounReadingOf(c));
+            else if (governed || t.HasVerbalContext(i))
+                w->SetWordClass(w->AltWordClass == 13 ? 35 : 31);
+        } else if (c == 17) {
+            // An auxiliary right after a subject pronoun is the verb, whatever follows ("He does not
+            // know": "does" is no plural of "doe").
+            if (WordInList(i, AuxiliaryList) &&
+                (WordInList(i - 1, SubjectPronouns) || WordInList(i - 1, ThirdPersonSubjects)))
+                w->SetWordClass(32);
+            // Nor is any -s form after "he" or "she" a plural ("He lives near": "near" may read as a verb).
+            else if (WordInList(i - 1, u"<he><she>"_s))
+                w->SetWordClass(32);
+            else if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsPluralNounContext(i))
+                w->SetWordClass(15);
+            else if (t.IsThirdPersonVerbContext(i) || isVerbAfterIngNoun(*this, i))
+                w->SetWordClass(32);
+            else if (t.IsBeforeParticiple(i))
+                w->SetWordClass(15);
+        } else if (c == 10) {
+            const bool verbContext = t.IsVerbContextForPastForm(i);
+            if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsNounContextForPastForm(i) ||
+                (t.IsBeforeParticiple(i) && !verbContext)) {
+                if (w->AltWordClass == 10)
+                    w->SetWordClass(1);
+                else if (w->AltWordClass == 11 || w->AltWordClass == 13)
+                    w->SetWordClass(2);
+            } else if (verbContext) {
+                if (w->AltWordClass == 10 || w->AltWordClass == 11)
+                    w->SetWordClass(52);
+                else if (w->AltWordClass == 13)
+                    w->SetWordClass(35);
+            }
+        } else if (c == 13 && WordInList(i, ModalNounsAfterDeterminer) && WordInList(i - 1, Determiners)) {
+            SetWordText(i, WordIs(i, u"like"_s) ? u"like4"_s : w->Text + u"1"_s, false);
+        } else if (c == 51) {
+            const int p = SkipAdverbials(i - 1, true);
+            if (!WordCategoryIs(p, CatDeterminer)) continue;
+            const int q = p - 1;
+            if (WordInList(p, u"<all><both><all2><both2>"_s)) {
+                if (!WordInList(q, u"<I><you1><thou><he><she><we><they><it1><it11><who><which><it>"_s) &&
+                    !WordIs(i, u"had"_s) &&
+                    (WordCategoryIs(q, CatPreposition) ||
+                     (WordIs(q, u","_s) &&
+                      (WordIs(i + 1, u"and"_s) || WordCategoryIs(i + 1, CatPreposition)))))
+                    w->SetWordClass(53);
+            } else if (!WordInList(p, u"<each><another><one><some>"_s) &&
+                       !(WordIs(p, u"many"_s) && words->GetWord(p)->SentenceStart) &&
+                       !(WordHasFeature(p, FeatNumberLike) &&
+                         (BaseFormInCategory(q, u"monthname$"_s) || WordIs(i, u"had"_s)))) {
+                w->SetWordClass(53);
+            }
+            if (w->WordClass == 53 && WordInList(i - 1, u"<a><an>"_s) && WordIs(i + 1, u"and"_s) &&
+                WordClassIs(i + 2, 51))
+                words->GetWord(i + 2)->SetWordClass(53);
+        }
+    }
+    // "Where did you put my keys?": after "do" and its subject pronoun a verb whose past is its base form
+    // is the base form the question asks with.
+    for (int i = 2; i < words->GetCount(); ++i) {
+        const int d = WordIs(i - 2, u"not"_s) ? i - 3 : i - 2;
+        const TExprWordEn* e = EnglishWord(i);
+        if (e && WordClassInSet(i, WordClassSetOf({1, 4, 10, 51, 52})) && WordInList(d, DoForms) &&
+            WordInList(i - 1, u"<I><you><we><they><he><she><it>"_s) &&
+            (e->AltWordClass == 11 || e->AltWordClass == 13 || hasBareVerbReading(e)))
+            words->GetWord(i)->SetWordClass(31);
+    }
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordEn* w = EnglishWord(i);
+        if (w && w->ProvisionalMark) {
+            w->SetWordClass(w->AltWordClass);
+            w->ProvisionalMark = 0;
+        }
+    }
+}
+
+// ---- step 16 ----
+
+void TExpressionEn::ResolveVerbsAfterPluralDeterminers() {
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        if (InSet(MixedNounVerbClasses, w->WordClass) &&
+            (WordInList(i - 1, u"<these><those>"_s) || WordClassIs(i - 1, 125)) && !WordIs(i, u"major"_s))
+            w->SetWordClass(31);
+        if (WordIs(i, u"upset"_s) && w->WordClass == 1)
+            w->SetWordClass(21);
+        else if (WordIs(i, u"point"_s) && w->WordClass == 4 && WordIs(i + 1, u"to"_s))
+            w->SetWordClass(31);
+        else if (WordIs(i, u"grapple"_s) && w->WordClass == 4 && WordIs(i + 1, u"with"_s))
+            w->SetWordClass(31);
+        else if (WordIs(i, u"source"_s) && WordClassIs(i - 1, 15) &&
+                 WordClassInSet(i + 1, WordClassSetOf({80, 81, 104, 105, 116, 117, 118, 119, 120, 121, 122,
+                                                       123, 124, 125, 126, 127, 128, 129, 130})))
+            w->SetWordClass(31);
+    }
+}
+
+} // namespace wf

@@ -1,0 +1,264 @@
+// The single-word rules of the lexical homograph pass: "next", "that", "other", "all" and "both",
+// "more" and "most", wh-words, "last", "no", "past", "round", "mine", "pray", time phrases and the rest.
+
+#include "engine/english/analysis.h"
+#include "engine/english/tokens/homographs.h"
+
+#include "dictionary/grammar/grammar_codes.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/text/text_lists.h"
+
+namespace wf::english {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString DeterminersOrThis = u"<the><a><my><your><thy><his><her><its><our><their><this>"_s;
+const QString DeterminerWordsWithAn = u"<a><an><the><my><your><thy><his><her><her1><its><our><their>"_s;
+const QString SubjectsAndYou = u"<I><we><he><she><they><you1><thou><it1><it11><you>"_s;
+const QString ModalsForAll =
+    u"<can><canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must>"
+    u"<must2><should><shouldest><shouldst><ought><oughtest><oughtst><dare><darest><used to><need><will>"
+    u"<willt><shall><shalt><would><wouldest><wouldst>"_s;
+const QString ModalsForLast =
+    u"<can><canst><cannot><could><couldest><couldst><may><mayest><mayst><would><wouldest><wouldst><should>"
+    u"<shouldest><shouldst><will><willt><shall><shalt><must><ought to><oughtest><oughtst>"_s;
+
+QString timePhrases() {
+    QString list =
+        u"<each day><last year><every year><each night><each month><each week><each year><each morning>"
+        u"<every moment><every month><every morning><every night><every day><every week><following day>"
+        u"<last evening><last month><last week><last spring><last summer><last autumn><last winter>"
+        u"<next spring><next summer><next autumn><next winter><next week><next year><next month>"
+        u"<next Tuesday><following year><this time><both ways><this moment><this week><this year>"
+        u"<this afternoon><this evening><this morning><this month><this night><that year><this spring>"
+        u"<this summer><this autumn><this fall><this winter><one day><the same day>"_s;
+    for (const char16_t* day :
+         {u"Monday", u"Saturday", u"Sunday", u"Thursday", u"Tuesday", u"Wednesday", u"Friday"})
+        for (const char16_t* part : {u"afternoon", u"evening", u"morning", u"night"})
+            list += u"<%1 %2>"_s.arg(QString::fromUtf16(day), QString::fromUtf16(part));
+    return list;
+}
+
+const TWordClassSet PastVerbForms = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
+const TWordClassSet NounLikeBeforePray =
+    WordClassSetOf({1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 60, 61, 62, 65, 66});
+
+bool isDash(const QString& text) {
+    return text == u"-"_s || text == QString(QChar(0x97)) || text == u"—"_s;
+}
+
+// The code of the first subentry of the category among the word's readings ("" when none).
+QString firstSubentryCode(TBaseExprWord* w, int category, bool firstReadingOnly) {
+    for (int m = 0; m < w->Meanings.GetCount(); ++m) {
+        TMeaning& meaning = w->Meanings.GetItem(m);
+        for (int k = 0; k < meaning.Entry.Subentries.Count(); ++k) {
+            const QString& code = meaning.Entry.Subentries.Items(k)->Code;
+            if (ClassifyGrammarCode(code, w->SourceLanguage, true, true, meaning.BaseForm) == category)
+                return code;
+        }
+        if (firstReadingOnly) break;
+    }
+    return {};
+}
+
+bool allOrBothTakesTwo(TExpressionEn& s, int k) {
+    const int d = k - 1, g = k - 2;
+    if (s.WordInList(d, SubjectsAndYou)) return true;
+    if (!s.WordInList(g, SubjectsAndYou)) return false;
+    const int next = s.SkipAdverbials(k + 1, false);
+    if (s.WordInList(d, u"<have><had><hadst><were><hast>"_s) && s.WordClassInSet(next, PastVerbForms))
+        return true;
+    if (s.WordIs(d, u"were"_s) &&
+        s.WordClassInSet(next, WordClassSetOf({11, 12, 13, 14, 41, 51, 53, 56, 57})))
+        return true;
+    return s.WordInList(d, ModalsForAll) && s.WordClassInSet(next, VerbCapableV);
+}
+
+bool noContentBefore(TExpressionEn& s, int d) {
+    for (int j = d; j >= 0; --j)
+        if (s.WordClassInSet(j, NounLikeBeforePray)) return false;
+    return true;
+}
+
+} // namespace
+
+void ResolveLexicalHomographWord(TExpressionEn& s, int k) {
+    static const QString TimePhraseText = timePhrases();
+    static const TTagList TimePhrases{TimePhraseText};
+    TBaseExprWords* words = s.GetWords();
+    TBaseExprWord* w = words->GetWord(k);
+    const int d = k - 1, b = k + 1, g = k - 2;
+    const auto setClass = [&](int c) { w->SetWordClass(c); };
+
+    if (s.WordInList(k, u"<outside><inside><upstairs><downstairs>"_s) &&
+        (!s.IsValidIndex(b) || s.WordCategoryIs(b, CatNone) || s.WordCategoryIs(b, CatConjunction)) &&
+        !s.WordCategoryIs(d, CatDeterminer) && !s.WordCategoryIs(d, CatPreposition)) {
+        // At the end of a clause and after no article: the adverb ("It is cold outside": draußen), not the
+        // noun ("das Äußere").
+        w->ChooseMeaningOfCategory(CatAdverb);
+        setClass(99);
+    } else if (s.WordIs(k, u"next"_s)) {
+        setClass(s.WordInList(b, u"<a><an><the><my><your><thy><his>"_s) ? 90 : 80);
+    } else if (s.WordIs(k, u"that"_s) && s.WordInList(d, u"<after><before><since><for>"_s)) {
+        s.ReplaceWordText(k, u"that1"_s, false);
+    } else if (s.WordIs(k, u"other"_s)) {
+        setClass(81);
+    } else if (s.WordInList(k, u"<drive><drives>"_s) && s.Settings().ChosenTopicCodes.test(19)) {
+        if (auto* en = s.EnglishWord(k)) en->PromoteSubentryOfCategory(CatNoun);
+    } else if (s.WordInList(k, u"<all><both>"_s) && allOrBothTakesTwo(s, k)) {
+        const int keep = w->WordClass;
+        s.ReplaceWordText(k, w->Text + u"2"_s, false);
+        words->GetWord(k)->SetWordClass(keep);
+    } else if (s.WordIs(k, u"that"_s) && s.WordCategoryIs(d, CatPreposition)) {
+        w->Category = CatDeterminer;
+    } else if (s.WordInList(k, u"<more><most><less><least>"_s)) {
+        if (s.WordCategoryInSet(b, CategorySetOf({CatAdjective, CatAdverb})) || s.IsMeasureNoun(b) ||
+            s.WordClassIs(b, 27) ||
+            (s.WordCategoryIs(d, CatDeterminer) &&
+             s.WordClassInSet(b, WordClassSetOf({2, 5, 8, 9, 23, 25, 26, 27, 28, 29}))))
+            w->Category = CatAdverb;
+    } else if (s.WordIs(k, u"when"_s)) {
+        setClass(91);
+        if (!s.WordClassIs(b, 41)) s.MarkClauseStartBefore(k);
+    } else if (s.WordInList(k, u"<where><because>"_s)) {
+        setClass(91);
+        s.MarkClauseStartBefore(k);
+    } else if (s.WordIs(k, u"how"_s) && s.WordCategoryIs(d, CatPreposition)) {
+        s.MarkClauseStartBefore(k);
+    } else if (s.WordInList(k, u"<who><what><whom><which><when><where><because>"_s)) {
+        if (!s.WordCategoryIs(d, CatPreposition))
+            s.MarkClauseStartBefore(k);
+        else if (s.WordIs(k, u"whom"_s) && s.WordIs(g, u","_s))
+            s.MarkClauseStartBefore(d);
+        else if (!s.WordInList(k, u"<what><whom><which>"_s))
+            s.MarkClauseStartBefore(d);
+    } else if (s.WordIs(k, u"ground"_s)) {
+        w->ChooseMeaningOfCategory(CatNoun);
+        setClass(1);
+    } else if (s.WordIs(k, u"last"_s)) {
+        const int p = s.SkipAdverbialsAndNot(d, true);
+        if (s.WordInList(p, ModalsForLast) || s.WordIs(b, u"forever"_s))
+            setClass(31);
+        else if (s.IsCardinalNumber(b))
+            setClass(80);
+        else if (s.WordInList(p, SubjectPronouns))
+            setClass(99);
+        else if (s.WordClassInSet(b, WordClassSetOf({116, 117})))
+            setClass(31);
+    } else if (s.WordIs(k, u"no"_s)) {
+        if (s.IsValidIndex(b) && !s.WordIs(b, u","_s) && !s.WordCategoryIs(b, CatConjunction) &&
+            !s.WordInList(b, SubjectPronouns)) {
+            s.ReplaceWordText(k, u"no2"_s, false);
+        } else {
+            s.ReplaceWordText(k, u"no1"_s, false);
+            words->GetWord(k)->SetWordClass(86);
+        }
+    } else if (s.WordIs(k, u"past"_s)) {
+        if (s.IsCardinalNumber(b))
+            setClass(21);
+        else if (!s.WordCategoryInSet(b, CategorySetOf({CatPronoun, CatDeterminer})) ||
+                 s.WordInList(d, DeterminersOrThis))
+            setClass(2);
+        else
+            setClass(90);
+    } else if (s.WordInList(k, u"<round><outside>"_s)) {
+        const QString head = s.IsValidIndex(b) ? words->GetWord(b)->Text.section(u' ', 0, 0) : QString();
+        const bool beforeDeterminer =
+            s.WordCategoryInSet(b, CategorySetOf({CatPronoun, CatDeterminer})) ||
+            (!head.isEmpty() && IsWordInTagList(head, DeterminerWordsWithAn, true, false));
+        if (beforeDeterminer && !s.WordInList(d, DeterminersOrThis))
+            setClass(90);
+        else if (s.WordIs(k, u"round"_s) && s.WordClassInSet(d, WordClassSetOf({1, 15})))
+            setClass(99);
+        else if (s.WordIs(k, u"outside"_s) && s.WordClassAllowsCategory(d, CatNoun))
+            setClass(99);
+        else
+            setClass(27);
+    } else if (s.WordIs(k, u"during"_s)) {
+        w->ChooseMeaningOfCategory(CatPreposition);
+    } else if (s.WordIs(k, u"use"_s) && s.WordIs(b, u"of"_s)) {
+        setClass(1);
+    } else if (s.WordInList(k, u"<except><toward>"_s)) {
+        setClass(90);
+    } else if (s.WordInList(k, u"<flat><fair><thick><full><ill><double><free>"_s)) {
+        w->DeleteMeaningsOfCategory(CatAdverb);
+        if (w->Meanings.GetCount() > 0 && w->Meanings.GetWordClasses(false, false) == WordClassSetOf({1, 21}))
+            setClass(2);
+    } else if (s.WordIs(k, u"mine"_s)) {
+        int p = d;
+        while (s.WordClassIs(p, 21))
+            --p;
+        const bool dash = s.IsValidIndex(d) && isDash(words->GetWord(d)->Text);
+        if (!dash && (!s.WordInList(p, u"<a><an><the>"_s) ||
+                      s.WordClassInSet(b, WordClassSetOf({1, 2, 3, 8, 12, 15, 16, 60}))))
+            w->DeleteMeaningsOfCategory(CatNoun);
+        else
+            setClass(1);
+    } else if (s.WordInList(k, u"<bound><felt><smelt><spat>"_s)) {
+        setClass(51);
+    } else if (s.WordIs(k, u"rent"_s)) {
+        setClass(4);
+        if (w->Meanings.GetCount() > 1 && w->Meanings.GetItem(0).BaseForm == u"rend"_s)
+            w->Meanings.Move(0, w->Meanings.GetCount() - 1);
+    } else if (s.WordIs(k, u"growing"_s)) {
+        w->ChooseMeaningOfCategory(CatVerb);
+    } else if (s.WordIs(k, u"better"_s) && s.WordInList(d, SubjectsAndYou) &&
+               s.WordClassInSet(b, VerbCapableV)) {
+        setClass(99);
+    } else if (s.WordIs(k, u"pray"_s) && s.WordClassInSet(b, VerbCapableV) &&
+               (s.WordIs(d, u","_s) || noContentBefore(s, d))) {
+        if (s.TargetLanguage == LanguagePolish) w->ReplaceTranslations(u"proszę"_s, false);
+        if (s.TargetLanguage == LanguageGerman) w->ReplaceTranslations(u"bitte"_s, false);
+        setClass(99);
+    } else if (s.WordIs(k, u"aged"_s) && s.WordHasFeature(b, FeatNumberLike)) {
+        w->CategoryMark1 = 1;
+        setClass(53);
+    } else if (s.WordIs(k, u"means"_s)) {
+        int p = d;
+        while (s.WordClassInSet(p, WordClassSetOf({21, 28, 29})))
+            --p;
+        if (s.WordClassInSet(p, WordClassSetOf({109, 117, 124, 129}))) setClass(1);
+    } else if (s.WordInList(k, TimePhrases)) {
+        const bool afterDeterminer =
+            s.WordInList(d, DeterminerWordsWithAn) && s.WordClassAllowsCategory(g, CatPreposition);
+        int first = d;
+        while (s.WordCategoryIs(first, CatConjunction))
+            --first;
+        const bool opens = first < 0 && s.IsFiniteVerbForm(s.SkipAdverbials(b, false));
+        if (afterDeterminer || s.WordClassAllowsCategory(d, CatPreposition) || opens) setClass(1);
+    } else if (s.WordIs(k, u"further"_s) && s.WordIs(d, u"to"_s) && s.WordIs(b, u"the"_s)) {
+        setClass(31);
+    } else if (s.WordIs(k, u"master"_s) && s.WordInList(g, u"<will><shall>"_s)) {
+        setClass(1);
+    } else if (w->WordClass == 5 && s.EnglishWord(k) &&
+               s.EnglishWord(k)->GetPrimaryCategory() == CatAdjective) {
+        TExprWordEn* next = s.EnglishWord(b);
+        if ((s.WordClassIs(b, 41) || (next && next->IsCardinalLike())) && !s.WordInList(d, InfinitiveMarkers))
+            setClass(21);
+    } else if (w->WordClass == 27 && !s.WordIs(k, u"still"_s)) {
+        if (s.WordClassInSet(b, WordClassSetOf({1, 15, 60, 61, 62, 65, 66})) ||
+            (s.WordInList(b, u"<and><or><&>"_s) && s.WordClassIs(k + 2, 21)))
+            setClass(21);
+    } else if (w->WordClass == 2 && s.EnglishWord(k) &&
+               s.EnglishWord(k)->GetPrimaryCategory() == CatAdjective) {
+        TExprWordEn* next = s.EnglishWord(b);
+        if (s.WordClassIs(b, 41) || (next && next->IsCardinalLike())) setClass(21);
+    } else if (w->Meanings.GetCount() > 0) {
+        if (s.WordIs(d, u"a"_s) && s.WordIs(b, u"of"_s) && w->WordClass == 80 &&
+            firstSubentryCode(w, CatDeterminer, false) == u"455"_s &&
+            firstSubentryCode(w, CatNoun, false) == u"31"_s) {
+            setClass(1);
+        } else if (w->Meanings.GetWordClasses(false, false) != WordClassSetOf({1, 99}) &&
+                   w->WordClass == 31 && firstSubentryCode(w, CatNoun, true) == u"31"_s &&
+                   s.WordClassInSet(d, WordClassSetOf({104, 116, 117}))) {
+            w->Meanings.GetItem(0).WordClass = 1;
+            setClass(1);
+        }
+    }
+}
+
+} // namespace wf::english

@@ -1,0 +1,436 @@
+// The early token repairs of the English analysis: capitals that mark no name, weekday and month
+// abbreviations, numbered items, the person of reflexive pronouns, numbers joined to units, multi-word
+// tokens the context rules out, and the contracted "'s" and "'d".
+
+#include "engine/english/analysis.h"
+
+#include "dictionary/grammar/word_types.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/text_lists.h"
+
+#include <algorithm>
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const TTagList UnitNouns{
+    u"<year><month><week><day><hour><minute><second><dollar><penny><cent><colour><color><mile><foot><acre><yard>"
+    u"<inch><centimeter><centimetre><meter><metre><kilometer><kilometre><kilogram><kilogramme><gram><gramme>"
+    u"<tonne><bit><kilobyte><byte><megabyte><gigabyte><terabyte><point><track><storey><story><degree><page>"
+    u"<mile><tuple><liter><litre><speed><word><line><gallon><figure><digit><pound>"};
+const QString CapitalizedCommonWords =
+    u"<Aides><Job><Main><Even><Major><Assumption><First><Brown><Labour><Diet><Black><Commission><House>"_s;
+const QString WhWords = u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when>"
+                        u"<which one><what><what kind><what kind of><what size><what else><how much><how many>"
+                        u"<how far><how long>"_s;
+const QString KeptPhrases = u"<in order to><in order not to><for a long time><in no way>"_s;
+const QString AdverbialPhrases =
+    u"<in short><in full><of old><on the whole><for good><in the open><at all>"_s;
+// Everyday adjectives that keep their own rendering before a person ("old man": der alte Mann, not der
+// Greis; "little boy": der kleine Junge, not der Kleine; "young lady": die junge Dame, not das Fräulein).
+const QString PlainPersonAdjectives = u"<old><young><little><nice>"_s;
+const QString CompassPhrases =
+    u"<north of><east of><west of><south of><north-east of><south-east of><north-west of><south-west of>"
+    u"<northeast of><southeast of><northwest of><southwest of>"_s;
+const QString ModalNouns = u"<will><can><might><need><must><like>"_s;
+// Classes of the past forms after "'s" and "'d" that make them "has" and "had".
+const TWordClassSet HasHadPastClasses = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
+const TWordClassSet PerfectClasses = WordClassSetOf({11, 12, 51, 53});
+const QString FrequencyAdverbs = u"<now><always><never><sometimes><ever><hardly ever>"_s;
+
+// Renderings of unit nouns in Polish number-unit compounds.
+struct UnitRendering {
+    const char16_t* Unit;
+    const char16_t* Rendering;
+};
+constexpr UnitRendering PolishUnitRenderings[] = {
+    {u"speed", u"bieg *11"},   {u"word", u"wyraz *11"}, {u"figure", u"cyfra *2"}, {u"second", u"sekunda *2"},
+    {u"bit", u"bit *11"},      {u"yard", u"jard *1"},   {u"page", u"stronica *2"},
+};
+
+// German renderings of a unit after a number and a hyphen ("5-day" is "5-tägig").
+struct GermanUnitRendering {
+    const char16_t* Unit;
+    const char16_t* Rendering;
+};
+constexpr GermanUnitRendering GermanUnitRenderings[] = {
+    {u"day", u"tägig *7"},
+    {u"month", u"monatlich *7"},
+    {u"year", u"jährig *7"},
+};
+
+bool startsWithCapital(const QString& text) { return !text.isEmpty() && text.front().isUpper(); }
+
+QString lastPart(const QString& text) { return text.section(u' ', -1, -1, QString::SectionSkipEmpty); }
+
+// A token of digits ("5", "12").
+bool isNumberToken(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+}
+
+} // namespace
+
+// ---- step 2 ----
+
+void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
+    TBaseExprWords* words = GetWords();
+    if (AfterCommaQuote && IsValidIndex(0) && words->GetWord(0)->SentenceStart && WordIs(0, u"I"_s))
+        words->GetWord(0)->SentenceStart = 0;
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        if (WordIs(i, u"a"_s, true) && w->CapitalizedMark &&
+            WordInList(i - 1, u"<group><influenza><hepatitis>"_s, true)) {
+            w->FixedRendering = u"A"_s;
+            w->AssignText(u"A"_s);
+            w->SetWordClass(1);
+        }
+        if (TargetLanguage == LanguagePolish && (w->WordClass == 116 || w->WordClass == 117)) w->ProducesOutput = 0;
+        const QString written =
+            !w->SourceToken.isEmpty() ? w->SourceToken : (w->SurfaceText.isEmpty() ? w->Text : w->SurfaceText);
+        if (WordIs(i, u"lives"_s)) {
+            w->SetWordClass(17);
+        } else if (written == u"IT"_s && (i == 0 || words->GetWord(i - 1)->HadUpperCase()) &&
+                   (i + 1 >= words->GetCount() || words->GetWord(i + 1)->HadUpperCase())) {
+            w->SetText(u"it"_s);
+            words->GetWord(i)->UpperCaseMark = 1;
+        }
+        // A weekday abbreviation before a month abbreviation.
+        w = words->GetWord(i);
+        const bool capital = w->CapitalizedMark || w->SentenceStart;
+        if ((BaseFormInCategory(i, u"weekdayshort$"_s) || (WordInList(i, u"<wed><sun>"_s, true) && capital)) &&
+            BaseFormInCategory(i + 1, u"monthnameshort$"_s)) {
+            if (WordIs(i, u"wed"_s, true) || WordIs(i, u"sun"_s, true)) {
+                const QString text = WordIs(i, u"wed"_s, true) ? u"Wed1"_s : u"Sun1"_s;
+                SetWordText(i, text, false);
+                words->GetWord(i)->CapitalizedMark = 0;
+            }
+            if (WordIs(i + 1, u"Jan"_s)) {
+                SetWordText(i + 1, u"Jan1"_s, false);
+                words->GetWord(i + 1)->CapitalizedMark = 0;
+            }
+        }
+        // A numbered item: "table 5".
+        if (IsCardinalNumber(i) && WordClassAllowsCategory(i - 1, CatNoun) &&
+            BaseFormInList(i - 1, u"<table><unit><lesson><figure>"_s)) {
+            words->GetWord(i)->AddFeature(FeatNumberOfItem);
+            words->GetWord(i)->AddFeature(FeatNumberedItem);
+            TBaseExprWord* noun = words->GetWord(i - 1);
+            noun->AddFeature(FeatConditionPrep);
+            noun->SetWordClass(ConvertWordType(noun->WordClass, CatNoun, SourceLanguage));
+            noun->AddFeature(FeatNumberedItem);
+        }
+    }
+}
+
+// ---- step 3 ----
+
+void TExpressionEn::ResolveCapitalizedHomographs() {
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        if (BaseFormInList(i, CapitalizedCommonWords) && (i == 0 || w->SentenceStart)) {
+            const quint8 sentenceStart = w->SentenceStart;
+            SetWordText(i, w->Text.toLower(), false);
+            TBaseExprWord* again = words->GetWord(i);
+            again->SentenceStart = sentenceStart;
+            if (!sentenceStart) again->CapitalizedMark = 1;
+        } else if (WordIs(i, u"had"_s) && IsCardinalNumber(i - 1) && !WordHasFeature(i - 1, FeatNumberLike)) {
+            w->SetWordClass(52);
+        } else if (w->HasFeature(FeatBeforeMillion) && WordInList(i + 1, u"<million><billion><trillion>"_s)) {
+            w->SetWordClass(80);
+        } else if ((WordIs(i, u"Black"_s) || w->SourceToken == u"Black"_s) &&
+                   BaseFormInCategory(i + 1, u"weekday$"_s)) {
+            SetWordText(i, u"black"_s, false);
+            words->GetWord(i)->CapitalizedMark = 1;
+            words->GetWord(i + 1)->CapitalizedMark = 1;
+        } else if (w->HasFeature(FeatRomanNumeral) && i > 0 && words->GetWord(i - 1)->WasCapitalized()) {
+            w->AddFeature(FeatProductCode);
+            w->ExcludeFeature(FeatNumberLike);
+            w->ExcludeFeature(FeatOrdinal);
+            w->SetWordClass(1);
+        } else if (WordIs(i, u"visit"_s) && WordHasFeature(i + 1, FeatAddressToken)) {
+            w->SetWordClass(31);
+        }
+    }
+}
+
+// ---- step 4 ----
+
+void TExpressionEn::SetReflexivePronounPerson() {
+    static const struct {
+        QStringView Text;
+        int Person;
+    } persons[] = {{u"myself", 1},  {u"yourself", 2}, {u"thyself", 2},   {u"himself", 3},    {u"herself", 3},
+                   {u"itself", 3},  {u"oneself", 3},  {u"ourselves", 4}, {u"yourselves", 5}, {u"themselves", 6}};
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i)
+        for (const auto& p : persons)
+            if (WordIs(i, p.Text, true)) words->GetWord(i)->PersonNumber = p.Person;
+}
+
+// ---- step 5 ----
+
+void TExpressionEn::JoinNumberUnitCompounds() {
+    TBaseExprWords* words = GetWords();
+    const bool polish = TargetLanguage == LanguagePolish;
+    const bool german = TargetLanguage == LanguageGerman;
+    const auto isNumber = [](TBaseExprWord* w) {
+        return w->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s || w->HasFeature(FeatNumberLike);
+    };
+    // The hyphen between a number and its unit: written when the number is a token of digits.
+    const auto treatHyphen = [polish](TBaseExprWord* number, TBaseExprWord* hyphen) {
+        if (number->HasFeature(FeatNumberLike)) {
+            hyphen->ProducesOutput = 1;
+            hyphen->Translate = 0;
+            hyphen->FixedRendering = u"-"_s;
+        } else if (!polish) {
+            hyphen->FixedRendering = u" "_s;
+        } else {
+            hyphen->FixedRendering.clear();
+            hyphen->ProducesOutput = 0;
+            hyphen->AddFeature(FeatPolishCompound);
+        }
+    };
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        TBaseExprWord* next = words->GetWord(i + 1);
+        TBaseExprWord* third = words->GetWord(i + 2);
+        if (w->HasFeature(FeatSplitFirstPart) && WordIs(i + 1, u"-"_s) && third->HasFeature(FeatSplitLastPart) &&
+            WordInList(i + 2, UnitNouns, true) && isNumber(w)) {
+            // A. Number, hyphen and unit: "5-day".
+            treatHyphen(w, next);
+            w->AddFeature(FeatNoPolishNumberForm);
+            third->AddFeature(FeatUnitAfterNumber);
+            if (polish) {
+                w->AddFeature(FeatPolishCompound);
+                third->SetWordClass(22);
+                third->AddFeature(FeatPolishCompound);
+            } else if (TargetLanguage >= TargetFrench && TargetLanguage <= TargetPortuguese) {
+                if (IsNumberAboveOne(i)) third->TargetNumber = 2;
+            } else if (german) {
+                for (const auto& r : GermanUnitRenderings) {
+                    if (!WordIs(i + 2, QStringView(r.Unit), true)) continue;
+                    third->SetWordClass(22);
+                    third->ReplaceTranslations(QString::fromUtf16(r.Rendering), true);
+                }
+                if (!w->HasFeature(FeatNumberLike)) {
+                    next->FixedRendering.clear();
+                    next->ProducesOutput = 0;
+                    next->AddFeature(FeatPolishCompound);
+                }
+            }
+        } else if (WordInList(i, UnitNouns, true) && w->Parts && w->Parts->GetCount() == 2 &&
+                   w->Parts->GetWord(1)->IsText(u"-"_s) && isNumber(w->Parts->GetWord(0))) {
+            // B. A unit written with its number as one token.
+            TBaseExprWord* number = w->Parts->GetWord(0);
+            number->AddFeature(FeatPolishCompound);
+            number->AddFeature(FeatNoPolishNumberForm);
+            treatHyphen(number, w->Parts->GetWord(1));
+            if (polish) {
+                w->SetWordClass(22);
+                w->AddFeature(FeatPolishCompound);
+                number->AddFeature(FeatPolishCompound);
+            }
+        } else if (w->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s && WordInList(i + 1, UnitNouns, true) &&
+                   WordClassInSet(i + 2, WordClassSetOf({1, 15, 16, 60, 61, 62, 65, 66}))) {
+            // C. Number, unit and noun.
+            w->AddFeature(FeatSplitPart);
+            w->AddFeature(FeatSplitFirstPart);
+            next->AddFeature(FeatSplitPart);
+            next->AddFeature(FeatSplitLastPart);
+            next->AddFeature(FeatUnitAfterNumber);
+            if (polish) {
+                w->AddFeature(FeatPolishCompound);
+                next->AddFeature(FeatPolishCompound);
+                words->GetBeforeAfter(i).After.clear();
+                words->GetBeforeAfter(i + 1).Before.clear();
+                next->SetWordClass(22);
+            }
+        } else if (w->HasFeature(FeatSplitFirstPart) && WordIs(i + 1, u"-"_s)) {
+            // D. Another compound with a hyphen.
+            if (!german) {
+                const bool adjectives = w->Category == CatAdjective && third->Category == CatAdjective;
+                const bool bothGuessed = w->Guessed && third->Guessed;
+                if (!adjectives && !bothGuessed) next->ProducesOutput = 0;
+            }
+            if (third->HasFeature(FeatSplitLastPart)) {
+                if (WordIs(i, u"second"_s, true) && WordClassInSet(i + 2, WordClassSetOf({21, 28, 29}))) {
+                    w->SetWordClass(21);
+                } else if (WordInList(i + 2, u"<covered><run>"_s, true)) {
+                    if (w->Category == CatUndecided && WordClassAllowsCategory(i, CatNoun))
+                        w->SetWordClass(ConvertWordType(w->WordClass, CatNoun, SourceLanguage));
+                    if (w->Category == CatNoun) third->SetWordClass(53);
+                }
+            }
+        }
+        // E. Polish renderings of units in compounds.
+        if (polish && w->HasFeature(FeatPolishCompound) && w->HasFeature(FeatSplitLastPart))
+            for (const auto& r : PolishUnitRenderings)
+                if (WordIs(i, QStringView(r.Unit), true))
+                    w->ReplaceTranslations(QString::fromUtf16(r.Rendering), true);
+    }
+}
+
+// ---- step 6 ----
+
+void TExpressionEn::SplitLooseFixedPhrases() {
+    TBaseExprWords* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        if (!w->Text.contains(u' ') || WordInList(i, KeptPhrases, true)) continue;
+        TBaseExprWord* next = words->GetWord(i + 1);
+        auto* nextEn = EnglishWord(i + 1);
+        const QString last = lastPart(w->Text);
+        bool split = false;
+        if (WordInList(i, AdverbialPhrases, true) || w->WordClass == 252) {
+            split = next->Category == CatNoun || WordInList(i + 1, u"<skrot1><skrot2>"_s) ||
+                    (WordClassAllowsCategory(i + 1, CatNoun) && nextEn && nextEn->GetPrimaryCategory() == CatNoun) ||
+                    (next->Category == CatAdjective && startsWithCapital(last)) ||
+                    (WordClassAllowsCategory(i + 1, CatAdjective) && nextEn &&
+                     nextEn->GetPrimaryCategory() == CatAdjective &&
+                     (startsWithCapital(last) || startsWithCapital(next->Text)));
+        }
+        if (!split) {
+            const bool clauseMiddle = i > 0 && !WordIs(i - 1, u","_s);
+            split = (WordIs(i, u"but for"_s, true) && WordIs(i - 1, u","_s)) ||
+                    (WordIs(i, u"that of"_s, true) &&
+                     (WordClassAllowsCategory(i - 1, CatPreposition) ||
+                      words->GetWord(i - 1)->Meanings.HasClassInSet(WordClassSetOf({90})))) ||
+                    (WordIs(i + 1, u"-"_s) && TextInCategory(last, u"language$"_s) &&
+                     WordInCategory(i + 2, u"language$"_s)) ||
+                    (WordIs(i, u"like that"_s, true) && WordInList(i - 1, u"<would><I>"_s)) ||
+                    (WordIs(i, u"like this"_s, true) &&
+                     (WordInList(i - 1, u"<I><you><we><they>"_s, true) ||
+                      (WordIs(i - 1, u"not"_s, true) && WordIs(i - 2, u"do"_s, true)))) ||
+                    (WordInList(i, CompassPhrases, true) &&
+                     (WordInList(i - 1, u"<a><the>"_s, true) ||
+                      WordClassInSet(i - 1, WordClassSetOf({21, 80, 81, 104, 105, 116, 117, 118, 119, 120, 121, 122,
+                                                            123, 124, 125, 126, 127, 128, 129, 130})))) ||
+                    (WordIs(i, u"no matter"_s, true) && !WordInList(i + 1, WhWords, true)) ||
+                    (WordIs(i, u"now that"_s, true) && (clauseMiddle || BaseFormIs(i + 1, u"be"_s))) ||
+                    // "house number 5": the number names the house, "number" goes with its numeral.
+                    (last.compare(u"number"_s, Qt::CaseInsensitive) == 0 && isNumberToken(next->Text));
+        }
+        if (!split && w->Category == CatNoun) {
+            // A plain adjective before a person noun is no lexicalised noun of its own.
+            const QString base = w->BaseForm.isEmpty() ? w->Text : w->BaseForm;
+            const QStringList parts = base.split(u' ', Qt::SkipEmptyParts);
+            split = parts.size() == 2 && IsWordInTagList(parts[0], PlainPersonAdjectives, true, false) &&
+                    TextInCategory(parts[1], u"human$"_s);
+            // "a new car" is ein neues Auto, not the trade word "Neuwagen"; "old car" likewise.
+            if (!split && parts.size() == 2 && IsWordInTagList(parts[0], u"<new><old>"_s, true, false))
+                split = TextInCategory(parts[1], u"vehiclein$"_s);
+        }
+        // "to come" after a noun is the lexicon's adjective ("the years to come"); after a pronoun or a verb
+        // it is the infinitive ("I told you to come", "I want you to come").
+        if (!split && WordIs(i, u"to come"_s, true) && i > 0)
+            split = words->GetWord(i - 1)->Category != CatNoun &&
+                    !WordClassInSet(i - 1, WordClassSetOf({ClassNounSingular, ClassNounPlural}));
+        if (!split) continue;
+        w->AddFeature(FeatSplitMultiWordToken);
+        const int last_ = words->SplitAtSpaces(i);
+        if (last_ > i) i = last_;
+    }
+}
+
+// ---- step 7 ----
+
+void TExpressionEn::attachPossessive(int i) {
+    TBaseExprWords* words = GetWords();
+    const int c = i - 1;
+    TBaseExprWord* owner = words->GetWord(c);
+    const bool pronounWithEnding =
+        owner->Category == CatPronoun &&
+        (owner->Text.endsWith(u"body"_s) || owner->Text.endsWith(u"one"_s) || owner->Text.endsWith(u"thing"_s) ||
+         owner->Text.endsWith(u" else"_s));
+    const bool plainWord = !owner->Guessed && !owner->HasMeaningOfCategory(CatNoun) &&
+                           !WordInList(c, u"<other><any other><no other><one another><another><each other><next>"
+                                          u"<today>"_s,
+                                       true) &&
+                           !pronounWithEnding && !owner->Text.contains(u' ');
+    owner->TakeSubExpressions(words->GetWord(i));
+    if (plainWord) {
+        if (owner->WordClass == 60)
+            owner->SetWordClass(62);
+        else if (owner->WordClass == 41)
+            owner->SetWordClass(61);
+        else
+            owner->Reset(owner->Text + u"'s"_s);
+    } else {
+        const quint8 guessed = owner->Guessed;
+        if (WordIs(c, u"will"_s, true)) {
+            SetWordText(c, u"will2"_s, false);
+        } else if (WordIs(c, u"like"_s, true)) {
+            // The noun "like" ("his likes") is like4; like1 is the verb.
+            SetWordText(c, u"like4"_s, false);
+        } else if (WordInList(c, ModalNouns, true)) {
+            SetWordText(c, owner->Text + u"1"_s, false);
+        } else {
+            owner->ChooseMeaningOfCategory(CatNoun);
+        }
+        owner = words->GetWord(c);
+        const int noun = ConvertWordType(owner->WordClass, CatNoun, SourceLanguage);
+        owner->SetWordClass((noun & 0xFFFF) == 15 ? 66 : 65);
+        owner->Guessed = guessed;
+    }
+    words->DeleteWord(i);
+}
+
+void TExpressionEn::ResolveContractions() {
+    TBaseExprWords* words = GetWords();
+    const auto blankBefore = [words](int i) {
+        QString& before = words->GetBeforeAfter(i).Before;
+        if (!before.endsWith(u' ')) before += u' ';
+    };
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        if (WordIs(i, u"skrot1"_s)) {
+            if (WordIs(i + 1, u"been"_s, true)) {
+                SetWordText(i, u"has"_s, false);
+            } else if (WordInList(i - 1, u"<he><she><it><no one><nothing><everything>"_s, true)) {
+                const int b = WordIs(i + 1, u"even"_s, true) ? i + 2 : SkipAdverbials(i + 1);
+                QString text = u"is"_s;
+                if (WordClassInSet(b, HasHadPastClasses)) {
+                    if (TExprWordEn* verb = EnglishWord(b)) verb->ComputeConjugationForm();
+                    const TBaseExprWord* verb = words->GetWord(b);
+                    if (WordInList(b, u"<called><named>"_s, true))
+                        text = u"is"_s;
+                    else if (verb->HasFeature(FeatIntransitive) ||
+                             (verb->HasFeature(FeatTransitive) && WordInList(i - 1, u"<he><she>"_s, true)))
+                        text = u"has"_s;
+                }
+                SetWordText(i, text, false);
+            } else if ((WordIs(i - 1, u"everyone"_s, true) && WordInList(i + 1, u"<a><an>"_s, true)) ||
+                       WordInList(i - 1, u"<that><here><how><there><what><when><where><who><like that>"_s, true)) {
+                SetWordText(i, u"is"_s, false);
+            } else if (WordIs(i - 1, u"let"_s, true)) {
+                SetWordText(i, u"us"_s, false);
+            } else if (i > 0) {
+                // The "'s" of the word before; at the sentence start it stays as written.
+                attachPossessive(i);
+                --i;
+                continue;
+            }
+            if (WordInList(i, u"<is><has>"_s)) blankBefore(i);
+        } else if (WordIs(i, u"skrot2"_s)) {
+            QString text;
+            if (WordClassInSet(i + 1, PerfectClasses))
+                text = u"had"_s;
+            else if (!WordInList(i + 1, FrequencyAdverbs, true))
+                text = u"would"_s;
+            else
+                text = WordClassInSet(i + 2, PerfectClasses) ? u"had"_s : u"would"_s;
+            SetWordText(i, text, false);
+            blankBefore(i);
+        } else if (w->Text.contains(u' ') && words->GetBeforeAfter(i).After == u"'"_s && w->WordClass == 15) {
+            w->SetWordClass(66);
+            words->GetBeforeAfter(i).After.clear();
+        }
+    }
+}
+
+} // namespace wf

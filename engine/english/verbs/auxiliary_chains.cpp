@@ -1,0 +1,607 @@
+// Auxiliary chains: every modal, will/would, have, do and be is read with the verb it governs. The
+// governed verb takes the chain's tense, aspect, voice and person; the auxiliary itself usually falls
+// silent (class 0), and the pairs of features 48-53 on the auxiliary and 42-47 on its verb let later
+// passes find one from the other. Fixed auxiliaries ("be going to", "be about", "be to", "used to")
+// become one word with the readings of their own entry.
+
+#include "engine/english/analysis.h"
+
+#include "engine/engine_codes.h"
+#include "engine/english/word_lists.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+
+namespace {
+
+// The handlers' lists, in the order the walk tries them.
+const QString ModalWords =
+    u"<can><canst><cannot><could><couldest><couldst><may><mayest><mayst><might><mightest><mightst><must>"
+    u"<must2><should><shouldest><shouldst><ought><oughtest><oughtst><dare><darest><darest><used to><need>"
+    u"<used>"_s;
+const QString WillWouldWords = u"<will><willt><shall><shalt><would><wouldest><wouldst>"_s;
+const QString HaveWords = u"<have><has><had><hadst><had4><having><hast>"_s;
+const QString DoWords = u"<do><does><doth><doest><dost><did><didst>"_s;
+const QString BeWords = u"<be><am><is><are><was><wast><wert><were><been><being><ain't>"_s;
+
+// Modals that govern a bare verb (all but "used to").
+const QString GoverningModals =
+    u"<can><canst><cannot><might><mightest><mightst><may><mayest><mayst><must><must2><should><shouldest>"
+    u"<shouldst><could><couldest><couldst><dare><darest><darest><need><ought><oughtest><oughtst>"_s;
+// Modals before a perfect "have".
+const QString PerfectModals = u"<can><canst><cannot><could><couldest><couldst><might><mightest><mightst>"
+                              u"<may><mayest><mayst><must><must2><should><shouldest><shouldst>"_s;
+const QString OughtWords = u"<ought><oughtest><oughtst>"_s;
+const QString PastModals = u"<could><couldest><couldst><might><mightest><mightst>"_s;
+const QString MightWords = u"<might><mightest><mightst>"_s;
+const QString WouldShouldWords = u"<would><wouldest><wouldst><should><shouldest><shouldst>"_s;
+const QString WouldWords = u"<would><wouldest><wouldst>"_s;
+
+// Nouns whose "is to" is a copula with an infinitive ("the aim is to win"), not "be to".
+const QString BeToNounHeads =
+    u"<intention><care><purpose><goal><objective><subject><aim><plan><decision><idea><hope><ambition><way>"
+    u"<challenge><compromise><message><job><move><approach><step>"_s;
+const QString BeToBlockingModals = u"<will><would><shall><should><can><cannot><could><may><might><used to>"
+                                   u"<dare><must><must2><ought><need><to>"_s;
+const QString SubjectPronounsAfterWho =
+    u"<I><you1><thou><he><she><we><they><it1><it11><you><it><you2><it2>"_s;
+
+constexpr int ClassSilentParticle = 87;
+constexpr int VoicePassiveParticiple = 2;
+constexpr int VoicePassiveAuxiliary = 3;
+
+// Participles that after "be" describe how the subject is, not what is done to it.
+const QString StateParticiples = QStringLiteral(
+    "<tired><bored><exhausted><interested><worried><excited><surprised><pleased><delighted><disappointed>"
+    "<scared><frightened><ashamed><confused><amazed><annoyed><satisfied><married>"
+    "<puzzled><embarrassed><relieved><astonished>");
+constexpr int AspectSimple = 1;
+constexpr int AspectProgressive = 2;
+constexpr int AspectPerfect = 3;
+constexpr int AspectPerfectProgressive = 4;
+constexpr int TensePresent = 1;
+constexpr int TensePast = 2;
+constexpr int TenseFuture = 3;
+constexpr int TenseConditional = 4;
+constexpr int TensePastModal = 6;
+constexpr int TensePerfectParticipleAfterHaving = 34;
+constexpr int PersonAll = 123456;
+constexpr int PersonNotThird = 12456;
+constexpr int PersonGovernedVerb = 7;
+constexpr int PersonInfinitive = 8;
+constexpr int NegationFused = 1;    // "cannot", "ain't"
+constexpr int NegationMightNot = 4; // "might not"
+constexpr int PolishFormPerfectModal = 2;
+constexpr int Governed = 1;
+
+const TWordClassSet ParticipleClasses = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
+const TWordClassSet ModalGovernedClasses = WordClassSetOf({4, 5, 6, 14, 31, 56, 57});
+const TWordClassSet ChainGovernedClasses = WordClassSetOf({4, 5, 6, 13, 14, 31, 56, 57});
+
+} // namespace
+
+// ---- the walk ----
+
+void TExpressionEn::AnalyzeAuxiliaryChains() {
+    MarkInvertedAuxiliaries();
+    TBaseExprWords* words = GetWords();
+    int i = 0;
+    // Every handler moves on, or steps back only after deleting words: the guard is a safety net.
+    for (int guard = 8 * words->GetCount() + 8; guard > 0 && i < words->GetCount(); --guard) {
+        const int count = words->GetCount();
+        const TExprWordEn* w = EnglishWord(i);
+        int next = i + 1;
+        if ((w && w->AuxiliaryMark) || categoryOf(i) == CatVerb || WordIs(i, u"being"_s, true)) {
+            if (WordInList(i, ModalWords, true))
+                next = AnalyzeModal(i);
+            else if (WordInList(i, WillWouldWords, true))
+                next = AnalyzeWillWould(i);
+            else if (WordInList(i, HaveWords, true))
+                next = AnalyzeHave(i);
+            else if (WordInList(i, DoWords, true))
+                next = AnalyzeDo(i);
+            else if (WordInList(i, BeWords, true))
+                next = AnalyzeBe(i);
+        }
+        if (next <= i && words->GetCount() >= count) next = i + 1;
+        i = qMax(next, 0);
+    }
+}
+
+// ---- governed verbs ----
+
+void TExpressionEn::SetGovernedInfinitive(int i) {
+    if (!IsValidIndex(i)) return;
+    TBaseExprWord* w = wordOf(i);
+    w->RuleValue6 = Governed;
+    w->PersonNumber = PersonInfinitive;
+    w->FormCode = TenseInfinitive;
+}
+
+int TExpressionEn::FindGovernedWord(int a, bool phrases) {
+    int r = a + 1;
+    if (WordIs(r, u"not"_s, true)) ++r;
+    r = SkipInvertedSubject(a, r);
+    if (phrases) r = SkipAdverbialPhrases(r);
+    if (WordIs(r, u"please"_s, true)) ++r;
+    return r;
+}
+
+// ---- modals ----
+
+int TExpressionEn::AnalyzeModal(int a) {
+    TExprWordEn* modal = EnglishWord(a);
+    if (!modal) return a + 1;
+    if (WordIs(a, u"must"_s, true) && WordIs(a + 1, u"not"_s, true)) {
+        SetWordText(a, u"must2"_s, true);
+        modal = EnglishWord(a);
+    }
+    if (WordIs(a, u"cannot"_s, true)) modal->Negation1 = NegationFused;
+    if (WordInList(a, MightWords, true) && WordIs(a + 1, u"not"_s, true)) {
+        modal->Negation1 = NegationMightNot;
+        wordOf(a + 1)->SetWordClass(ClassSilentParticle);
+        wordOf(a + 1)->ProducesOutput = 0;
+    }
+    const auto defaults = [this, a]() {
+        TBaseExprWord* m = wordOf(a);
+        if (m->PersonNumber == 0) m->PersonNumber = PersonAll;
+        if (WordInList(a, PastModals, true))
+            m->FormCode = TensePastModal;
+        else if (m->FormCode == 0)
+            m->FormCode = TensePresent;
+        if (m->Aspect == 0) m->Aspect = AspectSimple;
+    };
+    // A plain "used" ("I used a knife") is no modal: it takes the defaults only once joined with "to".
+    if (!WordIs(a, u"used"_s, true)) defaults();
+    const int afterNot = WordIs(a + 1, u"not"_s, true) ? a + 2 : a + 1;
+
+    if (WordInList(a, GoverningModals, true)) {
+        const bool ought = WordInList(a, OughtWords, true);
+        const int r = FindGovernedWord(a, !ought);
+        if (WordInList(a, u"<should><shouldest><shouldst>"_s, true) && WordIs(r, u"like"_s, true))
+            return AnalyzeWillWould(a);
+        if (ought) {
+            const int v = r + 1;
+            if (WordIs(r, u"to"_s, true) && wordClassOf(v) == ClassVerbBase) {
+                SetGovernedInfinitive(v);
+                wordOf(v)->AddFeature(FeatGovernedModalInfinitive);
+                modal->AddFeature(FeatModalGoverning);
+                return v;
+            }
+            return afterNot;
+        }
+        if (!IsValidIndex(r)) return afterNot;
+        TBaseExprWord* verb = wordOf(r);
+        // "must have gone": the perfect "have" keeps its own tense (8) and is governed like a bare verb.
+        const bool perfectHave = WordInList(a, PerfectModals, true) && baseFormIs(r, u"have") &&
+                                 WordClassInSet(r + 1, ParticipleClasses);
+        if (perfectHave) {
+            verb->FormCode = TenseModal;
+            if (TargetLanguage == TargetPolish) modal->TargetFormCode = PolishFormPerfectModal;
+        }
+        if (WordClassInSet(r, ModalGovernedClasses)) {
+            verb->SetWordClass(ClassVerbBase);
+            verb->PersonNumber = PersonGovernedVerb;
+            if (!perfectHave) verb->FormCode = TenseInfinitive;
+            verb->RuleValue6 = Governed;
+            modal->AddFeature(FeatModalGoverning);
+            verb->AddFeature(FeatGovernedModalInfinitive);
+        }
+        return afterNot;
+    }
+
+    if (WordIs(a, u"used"_s, true)) {
+        const int r = a + 1;
+        if (WordIs(r, u"to"_s, true) && IsInBareNounGroup(a - 1) && modal->Voice == 0) {
+            modal->AuxiliaryMark = 1;
+            SetWordText(a, u"used to"_s, true);
+            modal = EnglishWord(a);
+            defaults();
+            modal->FormCode = TensePast;
+            modal->Aspect = AspectSimple;
+            wordOf(r)->SetWordClass(ClassNoOutput);
+            if (IsValidIndex(r + 1)) {
+                SetGovernedInfinitive(r + 1);
+                wordOf(r + 1)->AddFeature(FeatGovernedAfterUsedTo);
+                wordOf(r + 1)->AddFeature(FeatGovernedModalInfinitive);
+            }
+            modal->AddFeature(FeatModalGoverning);
+            return r + 1;
+        }
+        modal->AuxiliaryMark = 0;
+        modal->InvertedMark = 0;
+        return a + 1;
+    }
+    return afterNot;
+}
+
+// ---- will, would, shall ----
+
+int TExpressionEn::AnalyzeWillWould(int a) {
+    if (!IsValidIndex(a)) return a + 1;
+    DeleteOneWordGroup(a);
+    TBaseExprWord* aux = wordOf(a);
+    aux->PersonNumber = PersonAll;
+    const int r = FindGovernedWord(a, true);
+    if (WordInList(r, u"<lay><cost>"_s, true)) wordOf(r)->SetWordClass(ClassVerbBase);
+    if (WordInList(a, WouldShouldWords, true) && WordIs(r, u"like"_s, true)) {
+        aux->SetWordClass(ClassNoOutput);
+        SetWordText(r, u"like3"_s, false);
+        TBaseExprWord* like = wordOf(r);
+        like->SetWordClass(ClassVerbBase);
+        like->FormCode = TenseConditional;
+        like->PersonNumber = PersonAll;
+        like->AddFeature(FeatGovernedWillWould);
+        aux->AddFeature(FeatWillWouldGoverning);
+    } else if (WordClassInSet(r, ChainGovernedClasses)) {
+        TBaseExprWord* verb = wordOf(r);
+        verb->SetWordClass(ClassVerbBase);
+        aux->SetWordClass(ClassNoOutput);
+        verb->FormCode = WordInList(a, WouldWords, true) ? TenseConditional : TenseFuture;
+        verb->RuleValue6 = Governed;
+        verb->PersonNumber = PersonAll;
+        verb->AddFeature(FeatGovernedWillWould);
+        aux->AddFeature(FeatWillWouldGoverning);
+    } else {
+        // No governed verb ("It will."): the auxiliary stands for the verb itself.
+        if (!WordInList(a, u"<shalt><willt><wouldest><wouldst>"_s, true)) {
+            SetWordText(a, aux->Text.toLower() + u'1', true);
+            aux = wordOf(a);
+        }
+        aux->FormCode =
+            WordInList(a, u"<would1><wouldest><wouldst>"_s, true) ? TenseConditional : TenseFuture;
+    }
+    return a + 1;
+}
+
+// ---- have ----
+
+int TExpressionEn::FindParticipleAfterHave(int a) {
+    int r = a + 1;
+    if (WordIs(r, u"not"_s, true)) ++r;
+    if (!WordClassInSet(r, ParticipleClasses)) r = SkipInvertedSubject(a, r);
+    while (WordInList(r, u"<all><both><either><only just>"_s, true))
+        ++r;
+    const TBaseExprWord* have = wordOf(a);
+    if (!(WordIs(r, u"have"_s, true) && have->RuleValue6 == Governed)) r = SkipAdverbialsAndNot(r);
+    if (WordIs(r, u"since"_s, true) && WordClassInSet(r + 1, ParticipleClasses)) ++r;
+    return r;
+}
+
+bool TExpressionEn::JoinPerfectParticiple(int a, int r) {
+    if (!IsValidIndex(a) || !IsValidIndex(r) || WordIs(a, u"had4"_s, true)) return false;
+    if (!WordClassInSet(r, ParticipleClasses) && !WordInList(r, u"<had><hadst>"_s, true)) return false;
+    TBaseExprWord* have = wordOf(a);
+    TBaseExprWord* part = wordOf(r);
+    have->SetWordClass(ClassNoOutput);
+    have->AddFeature(FeatHaveOfPerfect);
+    part->SetWordClass(ClassPastParticiple);
+    part->CategoryMark1 = 0;
+    part->AddFeature(FeatPerfect);
+    const bool having = WordIs(a, u"having"_s, true);
+    if (having) part->AddFeature(FeatParticipleAfterHaving);
+
+    if (part->HasFeature(FeatParticipleAfterHaving)) {
+        // "having" and its participle form one noun group.
+        TBaseExprWords* words = GetWords();
+        TBaseExprGroup* own = nounGroupOf(a);
+        TBaseExprGroup* partGroup = nounGroupOf(r);
+        if (own && own->First == a && own->Last == a) {
+            if (partGroup) {
+                DeleteOneWordGroup(a);
+                if (TBaseExprGroup* g = nounGroupOf(r)) g->SetFirst(a);
+            } else {
+                own->SetLast(r);
+            }
+        } else if (own && own->Last == a && own->First < a) {
+            if (partGroup) {
+                own->SetLast(a - 1);
+                partGroup->SetFirst(a);
+            } else {
+                own->SetLast(r);
+            }
+        } else if (!own) {
+            if (partGroup) {
+                partGroup->SetFirst(a);
+            } else {
+                const int g = words->AddGroup(a, GroupTypeNoun);
+                if (g >= 0) {
+                    words->GetGroup(g)->SetLast(r);
+                    SetGroupHead(r, false);
+                }
+            }
+        }
+    } else if (IsInNounGroup(r)) {
+        RemoveFromNounGroup(r);
+    }
+
+    if (WordIs(a, u"have"_s, true) && have->RuleValue6 == Governed) {
+        part->Aspect = AspectPerfect;
+        const int tense = have->FormCode;
+        part->FormCode = tense == TenseFuture || tense == TenseConditional || tense == TenseInfinitive
+                             ? tense
+                             : TenseInfinitive;
+        part->PersonNumber =
+            tense == TenseFuture || tense == TenseConditional ? have->PersonNumber : PersonGovernedVerb;
+        part->RuleValue6 = Governed;
+    } else if (WordIs(a, u"have"_s, true)) {
+        part->PersonNumber = PersonNotThird;
+        part->FormCode = TensePresent;
+        part->Aspect = AspectPerfect;
+    } else if (WordIs(a, u"has"_s, true)) {
+        part->PersonNumber = PersonThird;
+        part->FormCode = TensePresent;
+        part->Aspect = AspectPerfect;
+    } else if (WordIs(a, u"hast"_s, true)) {
+        part->PersonNumber = 25;
+        part->FormCode = TensePresent;
+        part->Aspect = AspectPerfect;
+    } else if (WordInList(a, u"<had><hadst>"_s, true)) {
+        part->FormCode = TensePast;
+        part->Aspect = AspectPerfect;
+    } else if (having) {
+        part->FormCode = TensePerfectParticipleAfterHaving;
+        part->Aspect = AspectPerfect;
+    }
+    // The participle "had" keeps its readings under its own name.
+    if (WordInList(r, u"<had><hadst>"_s, true)) part->Text = u"had4"_s;
+    return true;
+}
+
+void TExpressionEn::JoinPerfectChain(int a) {
+    if (!IsValidIndex(a)) return;
+    JoinPerfectParticiple(a, FindParticipleAfterHave(a));
+}
+
+int TExpressionEn::AnalyzeHave(int a) {
+    if (!IsValidIndex(a)) return a + 1;
+    const int r = FindParticipleAfterHave(a);
+    if (JoinPerfectParticiple(a, r)) return r;
+
+    // Possessive "have" (1), "have to" (2) and causative "have sth done" (3).
+    int variant = 1;
+    if (WordIs(r, u"to"_s, true) && wordClassOf(r + 1) == ClassVerbBase) {
+        variant = 2;
+        SetGovernedInfinitive(r + 1);
+    } else if (IsInNounGroup(r)) {
+        const int after = GetGroupLast(r) + 1;
+        if ((wordClassOf(after) == ClassEdForm || wordClassOf(after) == ClassPastParticiple) &&
+            !WordInList(after, u"<called><named><left><based>"_s, true))
+            variant = 3;
+    }
+    TBaseExprWord* have = wordOf(a);
+    LookUpWordAs(a, u"have"_s + QString::number(variant), have->Text, 0);
+    have = wordOf(a);
+    const int tense = have->FormCode;
+    if (WordIs(a, u"have"_s, true) && have->RuleValue6 == Governed) {
+        if (!(tense == TensePast || tense == TenseFuture || tense == TenseConditional ||
+              tense == TenseInfinitive))
+            have->FormCode = TensePresent;
+    } else if (WordIs(a, u"has"_s, true)) {
+        have->PersonNumber = PersonThird;
+        have->FormCode = TensePresent;
+    } else if (WordInList(a, u"<had><hadst>"_s, true)) {
+        have->FormCode = TensePast;
+    } else if (WordIs(a, u"hast"_s, true)) {
+        have->PersonNumber = 25;
+        have->FormCode = TensePresent;
+    } else if (WordIs(a, u"have"_s, true) && !have->HasFeature(FeatGovernedByDo)) {
+        have->PersonNumber = PersonNotThird;
+        have->FormCode = TensePresent;
+    }
+    if (variant == 2) return r + 1;
+    if (IsInNounGroup(r)) return GetGroupLast(r) + 1;
+    return qMax(r, a + 1);
+}
+
+// ---- do ----
+
+int TExpressionEn::AnalyzeDo(int a) {
+    if (!IsValidIndex(a)) return a + 1;
+    if (WordInList(a - 1, ToList)) return a + 1;
+    int r = a + 1;
+    if (WordIs(r, u"not"_s, true)) ++r;
+    r = SkipAdverbials(SkipInvertedSubject(a, r));
+    if (WordIs(r, u"like"_s, true)) LookUpWordAs(r, u"like1"_s, wordOf(r)->Text, ClassVerbBase);
+    // A verb whose past has the spelling of its base ("cost", "put", "cut") is the base after "do".
+    if (wordClassOf(r) == ClassEdForm && wordOf(r)->BaseForm == wordOf(r)->Text)
+        wordOf(r)->ChooseMeaningOfClass(WordClassSetOf({ClassVerbBase}), false);
+    if (!WordClassInSet(r, ChainGovernedClasses)) return a + 1;
+    TBaseExprWord* aux = wordOf(a);
+    TBaseExprWord* verb = wordOf(r);
+    aux->SetWordClass(ClassNoOutput);
+    aux->AddFeature(FeatAuxiliaryDo);
+    // The noun reading of "do" may have grouped it; as the auxiliary it is no subject of the verb.
+    if (IsInNounGroup(a)) RemoveFromNounGroup(a);
+    verb->AddFeature(FeatGovernedByDo);
+    if (WordIs(a, u"do"_s, true)) {
+        // "do" makes the verb a present in every case; the person code is given only to a verb that does
+        // not carry it in its own form, a base form takes its person from the subject ("Ich weiß nicht").
+        verb->FormCode = TensePresent;
+        if (verb->WordClass != ClassVerbBase) verb->PersonNumber = PersonNotThird;
+        verb->Aspect = AspectSimple;
+    } else if (WordInList(a, u"<does><doth><doest><dost>"_s, true)) {
+        verb->FormCode = TensePresent;
+        verb->Aspect = AspectSimple;
+        verb->PersonNumber = PersonThird;
+    } else {
+        verb->FormCode = TensePast;
+        verb->Aspect = AspectSimple;
+    }
+    return a + 1;
+}
+
+// ---- be ----
+
+bool TExpressionEn::IsBeToConstruction(int p, int r) {
+    const int h = r + 1;
+    if (!WordIs(r, u"to"_s, true) || wordClassOf(h) != ClassVerbBase) return false;
+    // "Are you to leave?": the subject between the be-form and "to" only in such a question.
+    if (IsInBareNounGroup(r - 1) &&
+        !(SentenceEndContains(u"?"_s) && (IsAtQuestionStart(p) || IsAtQuestionStart(p - 1))))
+        return false;
+    const int k = SkipAdverbialPhrases(p - 1, true);
+    if (IsInNounGroup(k) && baseFormIn(GetNounGroupHead(k), BeToNounHeads)) return false;
+    if (WordInList(r - 1, u"<right><enough>"_s, true)) return false;
+    if (WordIs(r - 1, u"not"_s, true) && r - 1 > p) return false;
+    if (WordInList(p - 1, u"<who><what>"_s, true) && WordInList(p + 1, SubjectPronounsAfterWho)) return false;
+    if (WordIs(p - 1, u"another way"_s, true) || WordIs(p + 1, u"enough"_s, true)) return false;
+    if (WordInList(p - 1, BeToBlockingModals, true)) return false;
+    int first = 0;
+    while (IsValidIndex(first) && !IsInNounGroup(first))
+        ++first;
+    if (!IsValidIndex(first)) return true;
+    const int h0 = GetNounGroupHead(first);
+    if (first < p) {
+        if (baseFormIs(h0, u"thing") && (IsSuperlativeWord(h0 - 1) || IsOrdinalEn(h0 - 1))) return false;
+        if (baseFormIs(h0, u"way") && IsInfinitiveAfterTo(h0 + 2)) return false;
+    }
+    const int subject = FindClauseSubject(h0, false);
+    if (subject >= 0 && baseFormIs(GetNounGroupHead(subject), u"philosophy")) return false;
+    return true;
+}
+
+int TExpressionEn::AnalyzeBe(int p) {
+    if (!IsValidIndex(p)) return p + 1;
+    TBaseExprWords* words = GetWords();
+    TBaseExprWord* be = wordOf(p);
+    if (WordIs(p, u"been"_s, true) && be->Aspect != AspectPerfect) return p + 1;
+
+    int r = p + 1;
+    if (WordIs(r, u"not"_s, true)) ++r;
+    if (WordIs(p, u"being"_s, true) || !(wordClassOf(r) == ClassIngForm || WordIs(r, u"being"_s, true)))
+        r = SkipInvertedSubject(p, r);
+    while (WordInList(r, u"<all><both><neither>"_s, true))
+        ++r;
+    while (IsValidIndex(r)) {
+        if (WordInList(r, u"<about><out>"_s, true) || wordOf(r)->Text.startsWith(u"too "_s)) break;
+        if (WordInList(r, u"<more><most>"_s, true) && categoryOf(r + 1) == CatAdverb)
+            r += 2;
+        else if (categoryOf(r) == CatAdverb)
+            ++r;
+        else
+            break;
+    }
+
+    struct PersonRow {
+        QStringView text;
+        int person;
+    };
+    static constexpr PersonRow persons[] = {{u"am", 1},        {u"is", 3},   {u"are", 2456},
+                                            {u"were", 245613}, {u"was", 31}, {u"ain't", 312456}};
+    const QString lower = be->Text.toLower();
+    for (const PersonRow& row : persons)
+        if (lower == row.text) be->PersonNumber = row.person;
+    if (WordInList(p, u"<am><ain't><is><are>"_s, true))
+        be->FormCode = TensePresent;
+    else if (WordInList(p, u"<was><wast><wert><were>"_s, true))
+        be->FormCode = TensePast;
+    if (WordIs(p, u"ain't"_s, true)) be->Negation1 = NegationFused;
+
+    const int h = r + 1;
+    const int g = r + 2;
+    const auto setFixedText = [&](const QString& suffix, const QString& entry) {
+        if (be->Aspect == 0) be->Aspect = AspectSimple;
+        const QString joined = be->Text + suffix;
+        LookUpWordAs(p, entry, joined, 0);
+        be = wordOf(p);
+        be->Text = joined;
+    };
+    const auto addGoingToPreposition = [&](int verb) {
+        QString text;
+        if (TargetLanguage == TargetItalian)
+            text = u"per "_s;
+        else if (TargetLanguage == TargetSpanish || TargetLanguage == TargetPortuguese)
+            text = u"a "_s;
+        if (text.isEmpty() || !IsValidIndex(verb)) return;
+        wordOf(verb)->RuleList1.append(text);
+        wordOf(verb)->AddFeature(FeatWordAddedToRuleList1);
+    };
+
+    // 1. "is going to", "was able to", "are allowed to", "is bound to", "is due to".
+    if (WordInList(r, u"<going><able><allowed><bound><due>"_s, true) && WordIs(h, u"to"_s, true) &&
+        wordClassOf(g) == ClassVerbBase) {
+        const QString middle = wordOf(r)->Text.toLower();
+        wordOf(g)->FormCode = TenseInfinitive;
+        setFixedText(u" "_s + middle + u" to"_s, u"be "_s + middle + u" to"_s);
+        if (middle == u"going") addGoingToPreposition(g);
+        words->DeleteWord(h);
+        words->DeleteWord(r);
+        return r - 2;
+    }
+    // 2. "is gonna".
+    if (WordIs(r, u"gonna"_s, true) && wordClassOf(h) == ClassVerbBase) {
+        wordOf(h)->FormCode = TenseInfinitive;
+        setFixedText(u" gonna"_s, u"be going to"_s);
+        addGoingToPreposition(h);
+        words->DeleteWord(r);
+        return r - 1;
+    }
+    // 3. Progressive.
+    if (!WordIs(p, u"being"_s, true) && (wordClassOf(r) == ClassIngForm || WordIs(r, u"being"_s, true))) {
+        TBaseExprWord* ing = wordOf(r);
+        ing->Aspect = WordIs(p, u"been"_s, true) ? AspectPerfectProgressive : AspectProgressive;
+        be->SetWordClass(ClassNoOutput);
+        be->AddFeature(FeatBeOfProgressive);
+        ing->FormCode = be->FormCode;
+        ing->PersonNumber = be->PersonNumber;
+        ing->AddFeature(FeatProgressive);
+        if (IsInNounGroup(r)) RemoveFromNounGroup(r);
+        return p + 1;
+    }
+    // 4. Passive. A participle that names a state of the subject ("You are tired", "She is married")
+    // is an adjective after "be" unless an agent follows ("was tired by the walk").
+    const bool stateAdjective = WordInList(r, StateParticiples, true) && !WordIs(h, u"by"_s, true);
+    if (WordClassInSet(r, ParticipleClasses) && !stateAdjective) {
+        TBaseExprWord* part = wordOf(r);
+        part->SetWordClass(ClassPastParticiple);
+        part->Voice = VoicePassiveParticiple;
+        part->AddFeature(FeatPassiveParticiple);
+        be->Voice = VoicePassiveAuxiliary;
+        be->AddFeature(FeatBeOfPassive);
+        part->FormCode = be->FormCode;
+        part->Aspect = be->Aspect;
+        part->PersonNumber = be->PersonNumber;
+        if (TBaseExprGroup* group = nounGroupOf(r); group && group->Last != r) {
+            if (group->First == r)
+                group->SetFirst(h);
+            else
+                RemoveFromNounGroup(r);
+        }
+        if (!IsInNounGroup(r)) {
+            const int added = words->AddGroup(r, GroupTypeNoun);
+            if (added >= 0) SetGroupHead(r, false);
+        }
+        if (IsInNounGroup(r) && IsPredicativeGroup(r)) nounGroupOf(r)->SetKind(KindPredicative);
+        return p + 1;
+    }
+    // 5. "is about to".
+    if (WordIs(r, u"about"_s, true) && WordIs(h, u"to"_s, true) &&
+        (IsClauseEnd(h) || !IsValidIndex(g) || wordClassOf(g) == ClassVerbBase)) {
+        if (wordClassOf(g) == ClassVerbBase)
+            wordOf(g)->FormCode = TenseInfinitive;
+        else
+            wordOf(h)->ProducesOutput = 0;
+        setFixedText(u" about"_s, u"be about"_s);
+        words->DeleteWord(r);
+        return p + 1;
+    }
+    // 6. "You are to leave".
+    if (IsBeToConstruction(p, r)) {
+        wordOf(h)->FormCode = TenseInfinitive;
+        setFixedText(u" to"_s, u"be to"_s);
+        words->DeleteWord(r);
+        return p + 1;
+    }
+    // 7. A noun group after the be-form.
+    if (IsInNounGroup(r) && !IsInPrepositionalGroup(r))
+        nounGroupOf(r)->SetKind(IsPredicativeGroup(r) ? KindPredicative : KindPredicativeNoun);
+    return p + 1;
+}
+
+} // namespace wf

@@ -1,0 +1,240 @@
+// Verb forms the targets express differently from English: a participle with a "by" agent after a noun
+// becomes a German relative clause ("das Buch, das von Tom geschrieben wird"), gerunds after
+// prepositions take the form each target needs ("ohne zu fragen", "avant de faire"), and conditional and
+// purpose clauses are marked ("if2", "unless1" with its verb negated, the future after "when").
+
+#include "engine/english/analysis.h"
+
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace wf {
+
+using namespace english;
+
+namespace {
+
+constexpr int FeatFormDecided = 16;
+constexpr int FeatNoClauseCommaStart = 60;
+constexpr int FeatRelativeParticiple = 111;
+constexpr int FeatInsertedWord = 133;
+constexpr int FeatParticipleClause = 221;
+constexpr int FeatSubjunctiveUse = 77;
+constexpr int FeatConditionalVerb = 78;
+
+constexpr int GFlagAgreeGender = 22;
+constexpr int GFlagAgreeNumber = 24;
+
+constexpr int VoiceStatePassive = 3;
+constexpr int VoiceImpersonal = 99;
+constexpr int TargetFormPresent = 1;
+constexpr int TargetFormConditional = 11;
+constexpr int TargetFormGermanZuInfinitive = 19;
+constexpr int TargetFormGermanBeingParticiple = 35;
+constexpr int TenseFuture = 3;
+constexpr int ClassParticleTo = 87;
+
+constexpr QStringView WouldWords = u"<would><wouldest><wouldst><should><shouldest><shouldst>";
+constexpr QStringView WillWords = u"<will><willt><shall><shalt>";
+constexpr QStringView FutureConjunctions = u"<before><as soon as><as long as><until><till>";
+
+// The Polish form of a conjunction by person (1, 2, 4, 5; the others keep the plain form).
+QString polishPersonForm(const QString& stem, int person, const QString& plain) {
+    switch (person) {
+    case 1: return stem + u"m"_s;
+    case 2: return stem + u"ś"_s;
+    case 4: return stem + u"śmy"_s;
+    case 5: return stem + u"ście"_s;
+    default: return plain;
+    }
+}
+
+} // namespace
+
+void TExpressionEn::ExpandParticiplePhrase() {
+    if (TargetLanguage != TargetGerman) return;
+    TBaseExprWords* ws = GetWords();
+    for (int i = 0; i < ws->GetCount(); ++i) {
+        if (EdUseOf(wordOf(i)) != EdUseAdjectival || !nounGroupOf(i - 1) || textIn(i, u"<PRON2><RELAT1>") ||
+            !textIs(i + 1, u"by") || categoryOf(i + 1) != CatPreposition || !IsInPrepositionalGroup(i + 2))
+            continue;
+        wordOf(i)->AddFeature(FeatFormDecided);
+        RemoveFromGroup(i);
+        if (!ws->InsertWord(i, u","_s, QString(), false, false, false)) continue;
+        wordOf(i)->AddFeature(FeatClauseStart);
+        wordOf(i)->AddFeature(FeatNoClauseCommaStart);
+        // written as the text's own commas are: glued to the word before it
+        wordOf(i)->WordClass = -1;
+        wordOf(i)->Category = CatNone;
+        ws->GetBeforeAfter(i).Before.clear();
+        ws->GetBeforeAfter(i).After = u" "_s;
+        if (!ws->InsertWord(i + 1, u"PRON2"_s, QString(), false, false, false)) continue;
+        const int gi = ws->AddGroup(i + 1, GroupTypeNoun);
+        if (TBaseExprGroup* g = ws->GetGroup(gi)) {
+            g->SetKind(KindSubject);
+            g->IncludeFlag(GFlagAgreeGender);
+            g->IncludeFlag(GFlagAgreeNumber);
+        }
+        wordOf(i + 1)->AddFeature(FeatInsertedWord);
+        // The participle left its group: the present form goes on the word itself, never on the list's
+        // shared empty group.
+        TBaseExprWord* participle = wordOf(i + 2);
+        participle->TargetVoice = VoiceStatePassive;
+        participle->TargetFormCode = TargetFormPresent;
+        participle->AddFeature(FeatRelativeParticiple);
+        participle->AddFeature(FeatParticipleClause);
+        // the relative clause ends after the agent: the word after it opens the main clause again
+        if (TBaseExprGroup* agent = realGroupOf(i + 4)) {
+            const int after = agent->Last + 1;
+            if (IsValidIndex(after) && !textIn(after, u"<,><.><;><!><?>") &&
+                ws->InsertWord(after, u","_s, QString(), false, false, false)) {
+                wordOf(after)->WordClass = -1;
+                wordOf(after)->Category = CatNone;
+                ws->GetBeforeAfter(after).Before.clear();
+                ws->GetBeforeAfter(after).After.clear();
+                wordOf(after + 1)->AddFeature(FeatClauseStart);
+            }
+        }
+        i += 2; // on after the participle
+    }
+}
+
+void TExpressionEn::RenderGerundsAndParticiples() {
+    const int target = TargetLanguage;
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        if (IngUseOf(w) == IngUseNominal) {
+            TBaseExprGroup* own = realGroupOf(i);
+            const int c = own ? own->First - 1 : i - 1;
+            const bool preposition = categoryOf(c) == CatPreposition;
+            bool germanZu = false;
+            if (target == TargetFrench && preposition && textIn(c, u"<before><while>")) {
+                if (textIs(c, u"before")) wordOf(c)->ReplaceTranslations(u"avant de"_s, true);
+                w->AddFeature(FeatFormDecided);
+                w->TargetFormCode = 10;
+            } else if (target == TargetFrench && preposition && textIs(c, u"after")) {
+                if (textIs(i, u"living")) w->AddFeature(FeatFormDecided);
+                w->TargetFormCode = 20;
+            } else if ((target == TargetSpanish || target == TargetPortuguese) && preposition && textIs(c, u"without")) {
+                w->TargetFormCode = 30;
+            } else if (target >= TargetFrench && target <= TargetPortuguese && preposition && textIs(c, u"by")) {
+                w->TargetFormCode = target == TargetFrench ? 32 : (target == TargetItalian ? 10 : 25);
+                wordOf(c)->ProducesOutput = 0;
+                w->AddFeature(FeatFormDecided);
+            } else if (target == TargetGerman && textIs(i, u"being") && EdUseOf(wordOf(i + 1)) == EdUseAdjectival &&
+                       IsNounGroupLast(i + 1)) {
+                w->ProducesOutput = 0;
+                if (own) own->SetLast(i + 1);
+                SetGroupHead(i + 1);
+                TBaseExprWord* participle = wordOf(i + 1);
+                participle->TargetFormCode = TargetFormGermanBeingParticiple;
+                participle->TargetVoice = VoiceImpersonal;
+                participle->AddFeature(FeatFormDecided);
+            } else if (target == TargetGerman && textIs(c, u"without")) {
+                w->TargetFormCode = TargetFormGermanZuInfinitive;
+                w->AddFeature(FeatFormDecided);
+                germanZu = true;
+            } else if (target == TargetGerman && textIs(c, u"of") && textIn(c - 1, u"<way><method>")) {
+                wordOf(c)->ProducesOutput = 0;
+                w->TargetFormCode = TargetFormGermanZuInfinitive;
+                w->AddFeature(FeatFormDecided);
+                germanZu = true;
+            }
+            if (germanZu)
+                if (TBaseExprGroup* g = nounGroupOf(i + 1); g && g->Kind == KindGI) g->TargetCase = 4;
+        } else if (IngUseOf(w) == IngUseAdjectival && IsToInfinitive(i + 2) && tenseOf(i + 2) == TenseInfinitive) {
+            wordOf(i + 2)->FormCode = TenseInfinitive2;
+        }
+    }
+    ChooseAmbiguousFormReadings();
+}
+
+void TExpressionEn::MarkConditionalClauses() {
+    const bool polish = TargetLanguage == TargetPolish;
+    // German keeps the present after "when", "before", "until": "Wenn er kommt, ..."
+    const bool german = TargetLanguage == TargetGerman;
+    const int count = GetWords()->GetCount();
+    bool would = false, will = false;
+    for (int n = 0; n < count; ++n) {
+        would = would || textIn(n, WouldWords);
+        will = will || textIn(n, WillWords);
+    }
+    auto firstVerb = [&](int from) {
+        for (int n = std::max(from, 0); n < GetWords()->GetCount(); ++n)
+            if (categoryOf(n) == CatVerb) return n;
+        return -1;
+    };
+    auto personOf = [&](int v) {
+        TBaseExprWord* w = wordOf(v);
+        return w->TargetPersonNumber >= 1 ? w->TargetPersonNumber : w->PersonNumber;
+    };
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        const int v = firstVerb(i);
+        if (textIs(i, u"if") && v >= 0 && tenseOf(v) == 2 && (WordHasFeature(v, FeatSubjunctiveUse) || would)) {
+            SetWordText(i, u"if2"_s, true);
+            wordOf(v)->AddFeature(FeatConditionalVerb);
+            if (polish) {
+                wordOf(i)->FixedRendering = polishPersonForm(u"gdyby"_s, personOf(v), u"gdyby"_s);
+                wordOf(v)->TargetFormCode = TargetFormConditional;
+            }
+        } else if (textIn(i, u"<as if><as though>") && v >= 0) {
+            wordOf(v)->AddFeature(FeatConditionalVerb);
+            if (polish) {
+                wordOf(i)->FixedRendering = polishPersonForm(u"jak gdyby"_s, personOf(v), u"jak gdyby"_s);
+                wordOf(v)->TargetFormCode = TargetFormConditional;
+            }
+        } else if (textIs(i, u"when") && v >= 0 && tenseOf(v) == 1 && will) {
+            if (!german) wordOf(v)->FormCode = TenseFuture;
+        } else if (textIn(i, FutureConjunctions) && v >= 0 && tenseOf(v) == 1) {
+            if (german) continue;
+            wordOf(v)->FormCode = TenseFuture;
+        } else if (textIn(i, u"<so that><in order that>") ||
+                   (textIn(i - 1, u"<so><in order>") && textIn(i, u"<that><that4>"))) {
+            const int after = firstVerb(i + 1);
+            if (after >= 0) {
+                wordOf(after)->AddFeature(FeatConditionalVerb);
+                wordOf(i)->FixedRendering =
+                    polish ? polishPersonForm(u"aby"_s, personOf(after), u"aby"_s) : wordOf(i)->FixedRendering;
+                if (polish) wordOf(after)->TargetFormCode = TargetFormConditional;
+            }
+            if (textIn(i - 1, u"<so><in order>") && textIs(i, u"that")) {
+                wordOf(i - 1)->WordClass = ClassParticleTo;
+                wordOf(i - 1)->ProducesOutput = 0;
+            }
+        } else if (textIn(i, u"<unless><lest>")) {
+            TBaseExprGroup* g = nounGroupOf(i + 1);
+            const int verb = g ? g->Last + 1 : -1;
+            if (!g || categoryOf(verb) != CatVerb || wordOf(verb)->Negation1 >= 0) continue;
+            const bool opened = WordHasFeature(i, FeatClauseStart);
+            SetWordText(i, wordOf(i)->Text + u"1"_s, false);
+            // the conjunction opens its clause ("unless" read as a phrase left the start on its subject)
+            if (opened) {
+                wordOf(i)->AddFeature(FeatClauseStart);
+            } else {
+                for (int n = i + 1; n <= verb; ++n)
+                    if (WordHasFeature(n, FeatClauseStart)) {
+                        wordOf(n)->ExcludeFeature(FeatClauseStart);
+                        wordOf(i)->AddFeature(FeatClauseStart);
+                    }
+            }
+            TBaseExprWord* vw = wordOf(verb);
+            vw->Negation1 = 1;
+            const TExprWordEn* en = EnglishWord(verb);
+            if (en && en->AuxiliaryMark != 0 && vw->WordClass == 0) {
+                for (int n = verb + 1; n < GetWords()->GetCount(); ++n)
+                    if (categoryOf(n) == CatVerb || WordHasFeature(n, FeatPerfect) || WordHasFeature(n, FeatProgressive)) {
+                        wordOf(n)->Negation1 = 1;
+                        break;
+                    }
+            }
+        }
+    }
+}
+
+} // namespace wf

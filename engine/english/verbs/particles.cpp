@@ -1,0 +1,602 @@
+// The small words that are adverb, adjective, preposition or conjunction by what follows them ("home",
+// "back", "near", "close", "first", "still", "since", "about", "over", "for"), decided once the noun
+// groups exist, with the repairs of the groups they open or close. The mixed classes take their
+// provisional nominal classes for the length of the pass, as while the groups were built; a word no rule
+// decides gets its class of before back.
+
+#include "engine/english/analysis.h"
+#include "engine/english/common/group_cuts.h"
+#include "engine/english/groups/noun_groups.h"
+
+#include "dictionary/grammar/word_types.h"
+#include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+
+#include <set>
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+
+namespace {
+
+constexpr int ClassNoun = 1;
+constexpr int ClassNounOrAdjectiveProvisional = 2;
+constexpr int ClassNounOrModifier = 3;
+constexpr int ClassModifier = 22;
+constexpr int ClassAdjectiveOrAdverb = 27;
+constexpr int ClassPreposition = 90;
+constexpr int ClassConjunction = 91;
+constexpr int ClassConjunctionOrPreposition = 95;
+constexpr int ClassParticle96 = 96;
+constexpr int ClassAdverb = 99;
+constexpr int FeatTemporaryModifier = FeatNoPolishNumberForm; // 220 on a "pretty"/"still" before a modifier
+constexpr int LikelyFiniteLimit = 10;
+
+const TWordClassSet S1 = WordClassSetOfRanges({{31, 49}, {80, 80}, {104, 105}, {116, 117}, {122, 123}, {127, 128}});
+const TWordClassSet S2 = [] {
+    TWordClassSet set = S1;
+    set.set(ClassPreposition);
+    return set;
+}();
+const TWordClassSet GroupOpeners =
+    WordClassSetOfRanges({{1, 3}, {8, 8}, {12, 12}, {15, 16}, {21, 22}, {25, 25}, {28, 29}, {41, 41}, {53, 53},
+                          {60, 62}, {65, 66}, {80, 82}, {101, 110}, {112, 130}, {255, 255}});
+const TWordClassSet PreNominal = WordClassSetOfRanges({{80, 81}, {104, 105}, {116, 130}});
+const TWordClassSet Articles = WordClassSetOf({116, 117});
+const TWordClassSet PastForms = WordClassSetOfRanges({{11, 14}, {51, 51}, {53, 53}, {56, 57}});
+const TWordClassSet ModifiedByPrettyStill = WordClassSetOfRanges({{2, 3}, {5, 6}, {8, 9}, {21, 29}});
+const TWordClassSet FiniteBaseClasses = WordClassSetOf({31, 32, 35, 52});
+const TWordClassSet AfterNearAdverb = WordClassSetOf({61, 62, 65, 66, 116, 117});
+const TWordClassSet NotClauseVerbAfterFor = WordClassSetOf({41, 51, 52, 53});
+const TWordClassSet YouVerbBeforeObject = WordClassSetOf({10, 11, 13, 35, 51, 52, 56});
+
+const TTagList CompassWords{
+    u"<north><east><west><south><inland><North><East><West><South><Inland><north-east><south-east>"
+    u"<north-west><south-west><northeast><southeast><northwest><southwest><North-East><South-East>"
+    u"<North-West><South-West><Northeast><Southeast><Northwest><Southwest>"};
+const QString AdverbWords = u"<back><home><wrong><weekly><underground><right><monthly><deep>"_s;
+const QString OwnAfter =
+    u"<I><you1><thou><we><they><will><would><shall><should><can><can't><cannot><could><may><might><dare><must>"
+    u"<must2><ought to><used to><canst><couldest><couldst><darest><darst><mayest><mayst><mightest><mightst>"
+    u"<shalt><shouldest><shouldst><willt><wouldest><wouldst><ought><oughtest><oughtst>"_s;
+const QString InfinitiveMarkers = u"<to><in order to><in order not to><as to><so as to>"_s;
+const QString ForwardVerbAfter = u"<will><willt><would><wouldest><wouldst><can><canst><could><couldest><couldst>"_s;
+const QString CloseVerbAfter =
+    u"<to><in order to><in order not to><as to><so as to><do><does><doth><doest><dost><did><didst><will><willt>"
+    u"<would><wouldest><wouldst><shall><shalt><should><shouldest><shouldst><must><can><canst><cannot><may>"
+    u"<mayest><mayst><might><mightest><mightst><ought><oughtest><oughtst><dare><darest><I><we><they><you1>"
+    u"<thou>"_s;
+const QString BeForms = u"<be><am><ain't><is><are><was><wast><wert><were><been>"_s;
+const QString LargeNumberWords =
+    u"<thousand><million><billion><trillion><dozen><a thousand><a million><a billion><one thousand>"
+    u"<one million><one billion><a dozen><thousands><hundreds>"_s;
+const QString ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2>"_s;
+const QString PhrasalParticles = u"<athwart><across><off><along><down>"_s;
+
+std::set<int> readingClasses(TBaseExprWord* w) {
+    std::set<int> classes;
+    for (int m = 0; m < w->Meanings.GetCount(); ++m)
+        classes.insert(w->Meanings.GetItem(m).WordClass);
+    return classes;
+}
+
+// The rules of the second walk over one sentence.
+class TParticleRules {
+public:
+    explicit TParticleRules(TExpressionEn& sentence) : s(sentence), words(sentence.GetWords()) {}
+
+    void Word(int i);
+    void AboutAndPastForms(int i);
+
+private:
+    int cls(int i) { return s.IsValidIndex(i) ? w(i)->WordClass : -1; }
+    TBaseExprWord* w(int i) { return words->GetWord(i); }
+    int primary(int i) {
+        TExprWordEn* en = s.EnglishWord(i);
+        return en ? en->GetPrimaryCategory() : CatNone;
+    }
+    // A rule decided word i: it keeps what the rule gave it.
+    void decided(int i) {
+        if (TExprWordEn* en = s.EnglishWord(i)) en->ProvisionalMark = 0;
+    }
+    void setClass(int i, int wordClass) {
+        if (!s.IsValidIndex(i)) return;
+        w(i)->SetWordClass(wordClass);
+        decided(i);
+    }
+    // The reading of the class when the word has one; the class in any case.
+    void chooseClass(int i, int wordClass) {
+        if (!s.IsValidIndex(i)) return;
+        w(i)->ChooseMeaningOfClass(WordClassSetOf({wordClass}), false);
+        setClass(i, wordClass);
+    }
+    // The word's first reading of the category; without one the class given stands for it.
+    void chooseCategory(int i, int category, int fallbackClass) {
+        if (!s.IsValidIndex(i)) return;
+        TBaseExprWord* word = w(i);
+        if (word->ChooseMeaningOfCategory(category)) {
+            word->Category = quint8(category);
+        } else if (WordTypeCategory(quint16(qMax(word->WordClass, 0)), s.SourceLanguage) != category) {
+            word->SetWordClass(fallbackClass);
+        }
+        decided(i);
+    }
+    void chooseVerb(int i) {
+        const int verbClass = ConvertWordType(qMax(cls(i), 0), CatVerb, s.SourceLanguage);
+        chooseCategory(i, CatVerb, verbClass > 0 ? verbClass : ClassVerbBase);
+    }
+    void attach(int i) { s.AttachAdjectiveToGroup(i); }
+    void setGroupKind(int i, int kind) {
+        if (TBaseExprGroup* g = NounGroupAt(s, i)) g->SetKind(kind);
+    }
+
+    bool homeAfterPreposition(int i);
+    bool own(int i);
+    void provided(int i);
+    void forward(int i);
+    void close(int i);
+    bool isCommandBeforeGroup(int i);
+    void near(int i);
+    void adjectiveOrAdverb(int i);
+    int adjectiveOrAdverbClass(int i);
+    bool afterLikeWord(int i);
+    bool prepositionOrAdverb(int i);
+    void conjunctionOrPreposition(int i);
+    bool isPhrasalParticle(int i);
+    bool isUngroupedName(int n);
+    bool aboutBeforeQuantity(int i);
+
+    TExpressionEn& s;
+    TBaseExprWords* words;
+};
+
+void TParticleRules::Word(int i) {
+    const int n = i + 1;
+    if (homeAfterPreposition(i)) return;
+    if ((s.WordInList(i, AdverbWords) || s.WordInList(i, CompassWords)) && !s.IsInNounGroup(i)) {
+        chooseClass(i, ClassAdverb);
+        return;
+    }
+    if (s.WordInList(i, u"<above><below>"_s) && s.IsInNounGroup(i)) {
+        setClass(i, ClassAdjective);
+        return;
+    }
+    if (s.WordIs(i, u"own"_s) && own(i)) return;
+    if (s.WordIs(i, u"provided"_s)) return provided(i);
+    if (s.WordIs(i, u"forward"_s)) return forward(i);
+    if (s.WordIs(i, u"close"_s)) return close(i);
+    if (s.WordIs(i, u"near"_s)) return near(i);
+    if (cls(i) == ClassNounOrModifier) {
+        const bool modifier = s.WordCategoryIs(n, CatNoun) ||
+                              (s.WordCategoryIs(n, CatUndecided) && primary(n) == CatNoun) ||
+                              (s.WordIs(i, u"top"_s) && s.WordHasFeature(n, FeatNumberWord));
+        setClass(i, modifier ? ClassModifier : ClassNoun);
+        return;
+    }
+    if (cls(i) == ClassAdjective && s.IsInNounGroup(i) && !s.IsNounGroupLast(i) &&
+        s.WordInList(i, u"<pretty><still>"_s) && s.WordClassInSet(n, ModifiedByPrettyStill)) {
+        setClass(i, ClassAdverb);
+        w(i)->AddFeature(FeatTemporaryModifier);
+        return;
+    }
+    TExprWordEn* en = s.EnglishWord(i);
+    if (cls(i) == ClassAdjectiveOrAdverb || (en && en->HasProvisionalClass(ClassAdjectiveOrAdverb))) {
+        adjectiveOrAdverb(i);
+        return;
+    }
+    if (afterLikeWord(i)) return;
+    if (prepositionOrAdverb(i)) return;
+    if (cls(i) == ClassConjunctionOrPreposition) conjunctionOrPreposition(i);
+}
+
+// "at home": a one-word prepositional group.
+bool TParticleRules::homeAfterPreposition(int i) {
+    if (!s.WordIs(i, u"home"_s) || !s.WordCategoryIs(i - 1, CatPreposition)) return false;
+    if (s.IsInNounGroup(i + 1) && i != 1) return false;
+    chooseClass(i, ClassNoun);
+    if (!s.IsInNounGroup(i)) {
+        if (s.IsWordInGroup(i)) words->DeleteGroupOfWord(i);
+        if (words->AddGroup(i, GroupTypeNoun) < 0) return true;
+        s.SetGroupHead(i, false);
+    }
+    setGroupKind(i, KindPrepositional);
+    return true;
+}
+
+// "they own a house": the verb "own2" after a subject pronoun, a modal or an infinitive marker.
+bool TParticleRules::own(int i) {
+    const int d = i - 1, n = i + 1;
+    const bool nextDeterminesGroup =
+        s.IsInNounGroup(n) && (s.WordCategoryIs(n, CatDeterminer) || cls(n) == ClassNounPlural);
+    const bool verb = s.WordInList(d, OwnAfter) || (s.WordInList(d, InfinitiveMarkers) && s.IsOneWordNounGroup(i)) ||
+                      (s.WordIs(d, u"later"_s) && s.WordInList(d - 1, OwnAfter)) ||
+                      (s.WordInList(d, u"<who><which><that>"_s) && nextDeterminesGroup) ||
+                      (cls(d) == ClassNounPlural && !s.HasFiniteVerbBefore(d) && nextDeterminesGroup);
+    if (!verb) return false;
+    if (s.IsOneWordNounGroup(i)) s.DeleteOneWordGroup(i);
+    w(i)->SetText(u"own2"_s);
+    decided(i);
+    return true;
+}
+
+void TParticleRules::provided(int i) {
+    const int n = i + 1;
+    const int before = s.SkipAdverbialsAndNot(i - 1, true);
+    if (s.BaseFormInList(before, u"<be><have><hast>"_s) || s.WordInList(n, u"<for><with><by>"_s)) {
+        chooseVerb(i);
+        return;
+    }
+    if (s.IsInNounGroup(n)) {
+        const int after = s.SkipAdverbialPhrases(s.SkipBareNounGroups(n, false, true), false);
+        if (s.IsFiniteVerbForm(after)) {
+            chooseCategory(i, CatConjunction, ClassConjunction);
+            return;
+        }
+    }
+    s.ReplaceWordText(i, u"provided2"_s, false);
+    decided(i);
+}
+
+void TParticleRules::forward(int i) {
+    if (s.WordClassInSet(i, S1)) {
+        chooseCategory(i, CatAdjective, ClassAdjective);
+        attach(i);
+    } else if (s.WordInList(i + 1, u"<us><me><him><it><them>"_s) || s.WordIs(i - 1, u"to"_s) ||
+               s.WordInList(s.SkipAdverbialsAndNot(i - 1, true), ForwardVerbAfter)) {
+        chooseVerb(i);
+    } else {
+        chooseCategory(i, CatAdverb, ClassAdverb);
+    }
+}
+
+// "Please close the door": the word opens the sentence (after "please", "do" or adverbs at most) and a
+// noun group follows it.
+bool TParticleRules::isCommandBeforeGroup(int i) {
+    int k = i - 1;
+    while (s.IsValidIndex(k) &&
+           (s.WordInList(k, u"<please><do><,>"_s, true) || s.WordCategoryIs(k, CatAdverb)))
+        --k;
+    return k < 0 && s.IsInNounGroup(i + 1) && s.IsNounGroupFirst(i + 1);
+}
+
+void TParticleRules::close(int i) {
+    if (s.WordClassInSet(i, S2)) {
+        chooseCategory(i, CatAdjective, ClassAdjective);
+        attach(i);
+    } else if (s.WordInList(s.SkipAdverbialsAndNot(i - 1, true), CloseVerbAfter) || isCommandBeforeGroup(i)) {
+        chooseVerb(i);
+    } else if (s.WordCategoryIs(i + 1, CatNoun)) {
+        chooseCategory(i, CatAdjective, ClassAdjective);
+        attach(i);
+    } else {
+        chooseCategory(i, CatAdverb, ClassAdverb);
+    }
+}
+
+// "near the station": a preposition before a group; "came near": an adverb.
+void TParticleRules::near(int i) {
+    const int d = i - 1, n = i + 1;
+    if (s.WordClassInSet(i, S1)) {
+        chooseCategory(i, CatAdjective, ClassAdjective);
+        attach(i);
+    } else if (!s.WordClassInSet(n, GroupOpeners) || s.WordClassInSet(d, AfterNearAdverb)) {
+        chooseCategory(i, CatAdverb, ClassAdverb);
+    } else {
+        chooseCategory(i, CatPreposition, ClassPreposition);
+        setClass(i, ClassPreposition);
+        s.RemoveFromNounGroup(i);
+        setGroupKind(n, KindPrepositional);
+    }
+}
+
+int TParticleRules::adjectiveOrAdverbClass(int i) {
+    const int d = i - 1, n = i + 1;
+    if (s.WordIs(i, u"first"_s)) {
+        const bool nounHead = s.IsInNounGroup(i) && s.WordCategoryIs(s.GetNounGroupHead(i), CatNoun);
+        const bool nextNominal = s.WordCategoryIs(n, CatNoun) || s.WordCategoryIs(n, CatAdjective);
+        const bool adverb = (!nounHead || !nextNominal) && !s.WordCategoryIs(d, CatDeterminer) &&
+                            !s.IsCardinalNumber(n) && !s.WordInList(n, u"<-><\u0097><\u2014><few><many>"_s);
+        return adverb ? ClassAdverb : ClassAdjective;
+    }
+    if (s.WordIs(i, u"dead"_s))
+        return s.WordCategoryIs(n, CatAdjective) || s.WordCategoryIs(n, CatAdverb) ? ClassAdverb : ClassAdjective;
+    if (s.WordIs(i, u"still"_s)) {
+        if (s.WordClassInSet(n, FiniteBaseClasses) && !s.BaseFormIs(n, u"be"_s)) return ClassAdverb;
+        if (s.BaseFormIs(d, u"be"_s) && (s.WordCategoryIs(n, CatNumeral) || s.WordClassIs(n, ClassNumeral) ||
+                                         s.WordHasFeature(n, FeatNumeralLike) || s.BaseFormInList(n, LargeNumberWords)))
+            return ClassAdverb;
+    }
+    if (s.WordIs(i, u"hard"_s) && s.WordCategoryIs(n, CatAdjective)) return ClassAdjective;
+    if (s.WordCategoryIs(n, CatNoun)) return ClassAdjective;
+    if (s.WordInList(i, u"<further><better>"_s) && s.IsInNounGroup(i) && !s.IsNounGroupLast(i)) return ClassAdjective;
+    const int o = s.FindCategoryInSet(d, CategorySetOf({CatVerb}), true);
+    const bool inGroup = s.IsInNounGroup(i);
+    if (!s.WordInList(o, BeForms)) {
+        if (inGroup && !s.IsNounGroupFirst(i) && s.WordClassInSet(d, Articles)) return ClassAdjective;
+        if (inGroup && !s.IsNounGroupFirst(i) && !s.IsNounGroupLast(i) && s.WordClassInSet(d, PreNominal))
+            return ClassAdjective;
+        return ClassAdverb;
+    }
+    if (s.WordIs(i, u"round"_s)) return ClassAdjective;
+    if (s.WordIs(i, u"outside"_s)) return ClassAdverb;
+    if (s.WordIs(i, u"still"_s) && s.IsNounGroupFirst(i)) return ClassAdverb;
+    if (s.WordIs(n, u"not"_s) && primary(i) == CatAdjective) return ClassAdjective;
+    if (s.WordClassInSet(n, WordClassSetOf({ClassIngForm, ClassEdForm, ClassPastParticiple})) ||
+        s.WordCategoryIs(n, CatAdjective) || s.WordCategoryIs(n, CatAdverb))
+        return ClassAdverb;
+    return ClassAdjective;
+}
+
+void TParticleRules::adjectiveOrAdverb(int i) {
+    const int wordClass = adjectiveOrAdverbClass(i);
+    if (wordClass == ClassAdjective) {
+        chooseCategory(i, CatAdjective, ClassAdjective);
+        setClass(i, ClassAdjective);
+        attach(i);
+        return;
+    }
+    chooseCategory(i, CatAdverb, ClassAdverb);
+    setClass(i, ClassAdverb);
+    if (TBaseExprGroup* g = NounGroupAt(s, i)) {
+        // At the group's edge (only adverbs and conjunctions between it and the first or last word).
+        const auto light = [this](int k) {
+            return s.WordCategoryIs(k, CatAdverb) || s.WordCategoryIs(k, CatConjunction);
+        };
+        bool leadingEdge = true, trailingEdge = true;
+        for (int k = g->First; k < i; ++k)
+            leadingEdge = leadingEdge && light(k);
+        for (int k = i + 1; k <= g->Last; ++k)
+            trailingEdge = trailingEdge && light(k);
+        if (leadingEdge && trailingEdge) {
+            s.DeleteOneWordGroup(i);
+            if (s.IsInNounGroup(i)) words->DeleteGroupOfWord(i);
+        } else if (leadingEdge) {
+            MoveGroupStart(s, i, i + 1);
+        } else if (trailingEdge) {
+            MoveGroupEnd(s, i, i - 1);
+        } else {
+            return;
+        }
+    }
+    s.DetachAdverbFromGroup(i);
+}
+
+// The word before its group, "after" and the class-96 words: conjunction before a clause, preposition
+// before a group, adverb otherwise.
+bool TParticleRules::afterLikeWord(int i) {
+    TBaseExprWord* word = w(i);
+    const bool after = s.WordIs(i, u"after"_s);
+    if (!(cls(i) == ClassParticle96 || readingClasses(word) == std::set<int>{90, 91, 99} || after)) return false;
+    const int d = i - 1, n = i + 1, e = i + 2;
+    // The word that carries n's group: n itself, or the group an adjective at n stands before.
+    int groupWord = -1;
+    if (s.IsInNounGroup(n))
+        groupWord = n;
+    else if (s.IsAdjectivalBeforeGroup(n))
+        groupWord = s.IsInNounGroup(n + 1) ? n + 1 : n + 3;
+    if (groupWord >= 0) {
+        if (s.WordInList(d, u"<the><an>"_s) && s.IsOneWordNounGroup(d)) {
+            words->DeleteGroupOfWord(d);
+            MoveGroupStart(s, groupWord, d);
+            setClass(i, ClassAdverb);
+        } else if (s.WordIs(i, u"since"_s) && s.WordIs(n, u"what"_s) && s.IsInBareNounGroup(e) &&
+                   s.IsFiniteVerbForm(s.GetGroupLast(e) + 1)) {
+            chooseClass(i, ClassConjunction);
+        } else if (s.WordIs(i, u"since"_s) && s.BaseFormIs(d, u"have"_s) && s.WordClassInSet(n, PastForms)) {
+            chooseClass(i, ClassAdverb);
+        } else {
+            int o = groupWord;
+            if ((s.WordInList(n, u"<one><many><some>"_s) || s.IsCardinalNumber(n)) && s.WordIs(n + 1, u"of"_s) &&
+                s.IsInNounGroup(n + 2) && NounGroupAt(s, n + 2)->Number == 2)
+                o = n + 2;
+            const int t = s.SkipAdverbialPhrases(s.GetGroupLast(o) + 1, false);
+            const bool pastAfterBeing = s.WordClassInSet(t, PastForms) && s.WordIs(t - 1, u"being"_s);
+            const bool clause = ((s.IsFiniteVerbWord(t) || s.IsLikelyFinitePast(t, LikelyFiniteLimit)) &&
+                                 cls(t) != ClassIngForm && !pastAfterBeing) ||
+                                (s.WordIs(n, u"you"_s) && s.WordClassInSet(t, YouVerbBeforeObject) &&
+                                 s.WordInList(t + 1, ObjectPronouns));
+            chooseClass(i, clause ? ClassConjunction : ClassPreposition);
+            setGroupKind(groupWord, clause ? KindSubject : KindPrepositional);
+        }
+    } else if (after && s.WordCategoryIs(n, CatAdverb) && s.IsInBareNounGroup(e)) {
+        chooseClass(i, ClassPreposition);
+        MoveGroupStart(s, e, n);
+        setGroupKind(n, KindPrepositional);
+    } else if (s.IsExistentialThere(n)) {
+        chooseClass(i, ClassConjunction);
+    } else {
+        chooseClass(i, ClassAdverb);
+    }
+    return true;
+}
+
+// "about ten", "about a week", "a fraction": the quantity after "about".
+bool TParticleRules::aboutBeforeQuantity(int i) {
+    const int n = i + 1, e = i + 2;
+    return s.WordIs(i, u"about"_s) &&
+           (s.IsCardinalNumber(n) || s.BaseFormInCategory(n, u"fraction$"_s) ||
+            (s.WordInList(n, u"<a><an><one>"_s) && s.BaseFormInCategory(e, u"time$"_s)));
+}
+
+// "turned off": a past form, a preposition and the pair a key of the main dictionary.
+bool TParticleRules::isPhrasalParticle(int i) {
+    const int d = i - 1, c = i - 2;
+    if (cls(d) != ClassPreposition || !s.WordClassInSet(c, PastForms)) return false;
+    TDictionariesSubset* subset = w(i)->Subset;
+    if (!subset || !subset->MainDictionary) return false;
+    int index = -1;
+    return subset->MainDictionary->FindWord(w(c)->BaseForm + u' ' + w(d)->Text, index);
+}
+
+// "in London" before the names have groups: a capitalised name or a noun standing alone.
+bool TParticleRules::isUngroupedName(int n) {
+    if (!s.IsValidIndex(n) || s.IsWordInGroup(n)) return false;
+    TBaseExprWord* word = w(n);
+    return s.WordCategoryIs(n, CatNoun) || s.IsUnknownCapitalized(n) ||
+           (word->IsCapitalized() && !word->SentenceStart && word->Category != CatPronoun);
+}
+
+bool TParticleRules::prepositionOrAdverb(int i) {
+    TBaseExprWord* word = w(i);
+    const bool overOff = s.WordInList(i, u"<off><over>"_s);
+    if (!(readingClasses(word) == std::set<int>{90, 99} || overOff)) return false;
+    if (!(cls(i) != ClassAdverb || s.WordInList(i, PhrasalParticles))) return false;
+    const int d = i - 1, n = i + 1;
+    const bool phrasal = isPhrasalParticle(i);
+    if (cls(d) == ClassPreposition && !phrasal) {
+        chooseClass(i, ClassAdverb);
+        word->AddFeature(FeatAdverbAfterPreposition);
+        if (s.IsInNounGroup(n)) MoveGroupStart(s, n, i);
+        return true;
+    }
+    if (aboutBeforeQuantity(i)) {
+        chooseClass(i, ClassAdverb);
+        if (s.IsInNounGroup(n)) {
+            if (s.IsInNounGroup(i) && !s.InSameGroup(i, n)) words->DeleteGroupOfWord(i);
+            MoveGroupStart(s, n, i);
+            if (s.GroupKindIs(i, KindPrepositional) && !s.WordCategoryIs(d, CatPreposition))
+                setGroupKind(i, KindNoFunction);
+        }
+        return true;
+    }
+    if (s.IsStrandedAbout(i)) {
+        decided(i);
+        return true;
+    }
+    if (s.IsInNounGroup(n)) {
+        chooseClass(i, ClassPreposition);
+        TBaseExprGroup* g = NounGroupAt(s, n);
+        if (g->First <= i) {
+            // The group ran over the word: its part before the word stands alone, the rest follows it.
+            const int first = g->First;
+            const int kind = g->Kind;
+            if (first < i) {
+                SplitGroupBefore(s, n, KindPrepositional, first);
+                MoveGroupEnd(s, first, i - 1);
+                if (TBaseExprGroup* before = NounGroupAt(s, first)) {
+                    before->SetKind(kind);
+                    s.SetGroupHead(i - 1, true);
+                }
+            } else {
+                MoveGroupStart(s, n, n);
+            }
+        }
+        setGroupKind(n, KindPrepositional);
+    } else if (s.WordClassIs(n, ClassEdForm) && EdUseOf(w(n)) == 0 && s.IsInNounGroup(n + 1)) {
+        chooseClass(i, ClassPreposition);
+        w(n)->CategoryMark1 = EdUseAdjectival;
+        attach(n);
+    } else if (s.WordInList(n, u"<that><that of>"_s) || isUngroupedName(n) ||
+               (s.WordIs(i, u"by"_s) && s.IsClauseEnd(i) && s.SentenceEndContains(u":"_s)) ||
+               (s.WordIs(i, u"over"_s) && s.WordIs(n, u"how"_s))) {
+        chooseClass(i, ClassPreposition);
+    } else {
+        chooseClass(i, ClassAdverb);
+    }
+    return true;
+}
+
+void TParticleRules::conjunctionOrPreposition(int i) {
+    const int d = i - 1, n = i + 1;
+    const bool nGrouped = s.IsInNounGroup(n);
+    const int o = s.SkipPrepositionalPhrases(nGrouped ? s.GetGroupLast(n) + 1 : n + 1, false, false, false);
+    const bool verbAfter = s.WordCategoryIs(o, CatVerb);
+    const auto conjunction = [&](bool subject) {
+        chooseClass(i, ClassConjunction);
+        if (subject) setGroupKind(n, KindSubject);
+    };
+    const auto preposition = [&] {
+        chooseClass(i, ClassPreposition);
+        setGroupKind(n, KindPrepositional);
+    };
+    if (s.WordIs(i, u"for"_s)) {
+        if (s.WordInList(n, u"<I><he><she><we><they>"_s) || s.IsExistentialThere(n) || s.WordIs(n, u","_s)) {
+            conjunction(false);
+        } else if ((s.AfterDoubleHyphen || s.WordIs(d, u","_s)) && nGrouped && verbAfter &&
+                   !s.WordClassInSet(o, NotClauseVerbAfterFor)) {
+            conjunction(true);
+        } else if (s.WordCategoryIs(n, CatAdverb) && !nGrouped && s.IsInNounGroup(n + 1)) {
+            chooseClass(i, ClassPreposition);
+            MoveGroupStart(s, n + 1, n);
+            setGroupKind(n, KindPrepositional);
+        } else {
+            preposition();
+        }
+        return;
+    }
+    if (nGrouped && verbAfter && cls(o) != ClassIngForm) {
+        conjunction(true);
+    } else if (nGrouped) {
+        preposition();
+    } else if (s.WordIs(i, u"until"_s) && s.WordIs(n, u"that"_s) && s.IsInNounGroup(n + 1) &&
+               s.BaseFormInCategory(s.GetNounGroupHead(n + 1), u"time$"_s)) {
+        chooseClass(i, ClassPreposition);
+        MoveGroupStart(s, n + 1, n);
+        setGroupKind(n, KindPrepositional);
+    } else {
+        chooseClass(i, ClassConjunction);
+    }
+}
+
+void TParticleRules::AboutAndPastForms(int i) {
+    const int d = i - 1, n = i + 1;
+    if (s.WordIs(i, u"about"_s)) {
+        TBaseExprWord* word = w(i);
+        if (aboutBeforeQuantity(i)) {
+            if (s.TargetLanguage == TargetPolish)
+                word->ReplaceTranslations(u"około $2"_s, false);
+            else if (s.TargetLanguage == TargetFrench)
+                word->ReplaceTranslations(u"environ"_s, false);
+        } else if (s.WordCategoryIs(d, CatPreposition)) {
+            if (s.TargetLanguage == TargetPolish) word->ReplaceTranslations(u"około"_s, false);
+        } else if (word->Category == CatPreposition) {
+            TBaseExprWord* next = w(n);
+            const bool numberToken = s.WordHasFeature(n, FeatNumberLike);
+            const bool quantityDeterminer =
+                s.WordCategoryIs(n, CatDeterminer) && next->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s;
+            if (numberToken || quantityDeterminer) s.ReplaceWordText(i, u"about2"_s, false);
+        }
+    }
+    if (cls(i) == ClassEdForm && cls(d) == ClassPreposition) {
+        TBaseExprWord* word = w(i);
+        word->CategoryMark1 = EdUseAdjectival;
+        setClass(i, ClassPastParticiple);
+        attach(i);
+        word->AddDebugMarker(u"[ED_PO_PRZYIM(B)]"_s);
+    }
+}
+
+} // namespace
+
+bool TExpressionEn::IsStrandedAbout(int a) {
+    TBaseExprWords* words = GetWords();
+    if (!IsValidIndex(a) || !words->GetWord(a)->ProducesOutput || !WordIs(a, u"about"_s)) return false;
+    const bool endsClause = IsClauseEnd(a) || WordInList(a + 1, u"<and><,>"_s) || IsFiniteVerbWord(a + 1);
+    if (!endsClause) return false;
+    const bool question = SentenceEndContains(u"?"_s) ||
+                          (a > 0 && FindWordInRange(0, a - 1, u"<that><that3><that5><what>"_s) >= 0) ||
+                          IsInfinitiveAfterTo(a - 1);
+    if (!question) return false;
+    TBaseExprWord* w = words->GetWord(a);
+    w->ChooseMeaningOfClass(WordClassSetOf({ClassPreposition}), false);
+    w->SetWordClass(ClassPreposition);
+    return true;
+}
+
+void TExpressionEn::ResolveParticles() {
+    SetProvisionalClasses(*this);
+    TParticleRules rules(*this);
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        rules.Word(i);
+        rules.AboutAndPastForms(i);
+    }
+    RestoreProvisionalClasses(*this);
+}
+
+} // namespace wf

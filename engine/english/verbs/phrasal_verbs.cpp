@@ -1,0 +1,346 @@
+// Phrasal verbs, prepositional idioms and verb valencies: a verb and its particles become one word when
+// the dictionary knows the whole ("gave up" is "give up"; across an object, "looked it up" keeps "up" in
+// place without output), an adverb-or-preposition before a noun group takes its preposition reading, and
+// a preposition with its noun group becomes one idiom word ("in my opinion" looked up as "in one's
+// opinion").
+
+#include "engine/english/analysis.h"
+
+#include "dictionary/entry/dictionary_references.h"
+#include "dictionary/lookup/main_dictionary.h"
+#include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "engine/engine_codes.h"
+#include "engine/sentences/expressions.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/app_lang_consts.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/text_lists.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+
+namespace {
+
+constexpr int ClassParticle116 = 116;
+constexpr int ClassParticle117 = 117;
+constexpr int ClassPreposition = 90;
+constexpr int IdiomGrammarCode = 598;
+constexpr int ParticipleLikelihoodLimit = 50;
+
+constexpr QStringView ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2>";
+constexpr QStringView PossessivesInPhrasalVerbs = u"<my><your><thy><his><her><its><our><their>";
+constexpr QStringView PossessivesInIdioms = u"<my><your><thy><his><her><her1><its><our><their>";
+constexpr QStringView ParticiplePrepositionVerbs =
+    u"<put on><put off><put upon><turned into><called in><bumped into><paid in><looked into><triggered off>"
+    u"<faced up><faced up to>";
+
+bool isParticipleClass(int c) {
+    return (c >= 11 && c <= 14) || c == ClassEdForm || c == ClassPastParticiple || c == 56 || c == 57;
+}
+
+bool isNoPrior(TTransDictionary* dictionary, int index) {
+    return dictionary->GetLine(index).contains(u"{NOPRIOR}"_s);
+}
+
+// The grammar code of the first subentry of a main-dictionary line ("598 meiner Meinung nach", or with its
+// headword "in one's opinion_598 ..."); -1 when it has none.
+int firstSubentryCode(const QString& line) {
+    qsizetype start = 0;
+    const qsizetype under = line.indexOf(u'_');
+    if (under >= 0 && !line.left(under).isEmpty() && !line.at(0).isDigit()) start = under + 1;
+    qsizetype end = start;
+    while (end < line.size() && line[end].isDigit())
+        ++end;
+    bool ok = false;
+    const int code = line.mid(start, end - start).toInt(&ok);
+    return ok ? code : -1;
+}
+
+} // namespace
+
+// ---- the dictionary test of a joined text ----
+
+// The text is a word form of the reference dictionary with a reading of the base form, and the base form
+// is a headword of the main dictionary not marked "{NOPRIOR}".
+static bool isJoinedFormAccepted(TDictionariesSubset* subset, const QString& text, const QString& base) {
+    if (!subset || !subset->ReferenceDictionary || !subset->MainDictionary) return false;
+    TTransReferenceDictionary* reference = subset->ReferenceDictionary.get();
+    TDictFindOptions request;
+    InitFindOptions(text, false, request);
+    if (!reference->Find(request) || request.Word.compare(text, Qt::CaseInsensitive) != 0) return false;
+    bool hasBase = false;
+    if (reference->References)
+        for (int r = 0; r < reference->References->Count() && !hasBase; ++r)
+            if (const TReference* item = reference->References->Items(r))
+                hasBase = item->BaseForm.compare(base, Qt::CaseInsensitive) == 0;
+    if (!hasBase) return false;
+    TTransMainDictionary* main = subset->MainDictionary.get();
+    int index = -1;
+    return main->FindWord(base, index) && index >= 0 && !isNoPrior(main, index);
+}
+
+// The phrasal verb takes no object: its first subentry is an intransitive English verb (code 7), or its
+// first rendering an intransitive German verb (code ending in "i" or "s") that governs no case. Joined
+// before a noun group, such a verb would leave that group without its preposition ("play in the garden"
+// is no "mitspielen der Garten").
+static bool takesNoObject(TDictionariesSubset* subset, const QString& base) {
+    if (!subset || !subset->MainDictionary) return false;
+    TTransMainDictionary* main = subset->MainDictionary.get();
+    int index = -1;
+    if (!main->FindWord(base, index) || index < 0) return false;
+    const QString line = main->GetLine(index);
+    if (firstSubentryCode(line) == 7) return true;
+    const qsizetype under = line.indexOf(u'_');
+    QString first = line.mid(under + 1).section(u'#', 0, 0);
+    first = first.mid(first.indexOf(u' ') + 1).section(u';', 0, 0);
+    const qsizetype star = first.indexOf(u" *"_s);
+    if (star < 0 || first.contains(u'$')) return false;
+    const QString code = first.mid(star + 2).section(u' ', 0, 0);
+    return code.endsWith(u'i') || code.endsWith(u's');
+}
+
+bool TExpressionEn::IsPhraseAccepted(const QString& text) {
+    return IsWordInTagList(text, AppLangConsts(LanguageEnglish).DirectPhrases, true, false);
+}
+
+bool TExpressionEn::AcceptPhrasalVerb(const QString& base, int next) {
+    if (IsWordInTagList(base, u"<be called in><fall through><come in>", true, false) &&
+        (IsInPrepositionalGroup(next) || (categoryOf(next) == CatPreposition && IsInNounGroup(next + 1))))
+        return false;
+    if (IsWordInTagList(base, u"<make even>", true, false) &&
+        (categoryOf(next) == CatAdjective || categoryOf(next) == CatAdverb))
+        return false;
+    return true;
+}
+
+bool TExpressionEn::IsParticleCandidate(int v, int b) {
+    if (!IsValidIndex(b) || !IsValidIndex(v)) return false;
+    TBaseExprWord* w = wordOf(b);
+    const int bc = w->WordClass;
+    const bool toBeforeVerb = textIs(b, u"to") && IsValidIndex(b + 1) &&
+                              DependentFormOf(wordOf(b + 1)) != 0 && wordOf(b + 1)->ProducesOutput != 0;
+    if (!(w->ProducesOutput != 0 || bc == ClassParticle116 || bc == ClassParticle117 || toBeforeVerb))
+        return false;
+    // A participle followed by a preposition and its group: the preposition belongs to the group.
+    const int vc = wordClassOf(v);
+    if (isParticipleClass(vc) && !WordHasFeature(v, FeatPerfect) && b == v + 1 &&
+        categoryOf(b) == CatPreposition && IsInPrepositionalGroup(b + 1) &&
+        !IsWordInTagList(wordOf(v)->Text + u' ' + w->Text, ParticiplePrepositionVerbs, true, false) &&
+        (EdUseOf(wordOf(v)) == EdUseAdjectival || PastTenseLikelihood(v) > ParticipleLikelihoodLimit))
+        return false;
+    const int groupFirst = IsInPrepositionalGroup(b + 1) ? GetGroupFirst(b + 1) : -1;
+    const int groupHead = groupFirst >= 0 ? GetNounGroupHead(groupFirst) : -1;
+    const int groupLast = groupFirst >= 0 ? GetGroupLast(b + 1) : -1;
+    if (textIs(b, u"on") && groupFirst >= 0 &&
+        (WordHasFeature(groupFirst, FeatDate) || WordHasFeature(groupFirst, FeatDayName) ||
+         WordHasFeature(groupFirst, FeatMonthName) || baseFormIn(groupHead, u"<border><edge>")))
+        return false;
+    if (textIs(b, u"about") && IsCardinalNumeral(b + 1)) return false;
+    if (textIs(b, u"in") && groupFirst >= 0 &&
+        ((isParticipleClass(vc) && IsFiniteVerb(groupLast + 1)) || WordHasFeature(groupFirst, FeatDate) ||
+         WordHasFeature(groupFirst, FeatYear)))
+        return false;
+    if (textIs(b, u"in") && baseFormIs(v, u"start") && groupFirst >= 0 &&
+        WordHasFeature(groupLast, FeatTimeExpression))
+        return false;
+    if (textIs(b, u"for") && groupFirst >= 0 && WordHasFeature(groupHead, FeatTimeExpression)) return false;
+    return true;
+}
+
+bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bool beHaveMode) {
+    if (!IsValidIndex(v)) return false;
+    TBaseExprWord* verb = wordOf(v);
+    if (verb->ProducesOutput == 0) return false;
+    if (!beHaveMode && baseFormIn(v, u"<be><have>")) return false;
+    // 1. The surface text, the base text and the class the joined verb keeps.
+    QString surface = verb->Text;
+    QString base = verb->BaseForm;
+    if (textIs(v, u"had4") && baseFormIs(v, u"have1")) {
+        surface = u"had"_s;
+        base = u"have"_s;
+    }
+    int wordClass = verb->WordClass;
+    if (wordClass == 0 && verb->InitialWordClass > 0) wordClass = verb->InitialWordClass;
+    // 2. The first particle position and whether an object stands between.
+    int a;
+    bool objectBetween = false;
+    if (beHaveMode && textIs(v + 1, u"not")) {
+        a = v + 2;
+    } else if (objectMode && IsInNounGroup(v + 1)) {
+        TBaseExprGroup* object = nounGroupOf(v + 1);
+        if (textIs(object->Last, u"back")) {
+            a = object->Last;
+            objectBetween = object->First != object->Last;
+        } else {
+            a = object->Last + 1;
+            objectBetween = true;
+            if (textIn(object->Last, ObjectPronouns) && textIn(a, u"<all><all2><both><both2>")) ++a;
+        }
+        while (WordHasFeature(a, FeatTimeOrMeasureAfterGroup)) {
+            ++a;
+            objectBetween = true;
+        }
+    } else {
+        a = v + 1;
+        if (skipAdverbs) a = SkipAdverbialsAndNot(a);
+    }
+    if (!IsValidIndex(a)) return false;
+    if (baseFormIs(v, u"be") && textIn(a, u"<to><about><going>")) return false;
+    // 3. The particles, one by one; each accepted match makes the join reach that word.
+    if (!IsParticleCandidate(v, a)) return false;
+    TDictionariesSubset* subset = verb->Subset ? verb->Subset : Subset;
+    const bool plainMode = !objectMode && !beHaveMode;
+    int joinedLast = -1;
+    QString joinedSurface;
+    QString joinedBase;
+    for (int p = a; IsValidIndex(p) && (p == a || IsParticleCandidate(v, p)); ++p) {
+        const QString part = plainMode && textIn(p, PossessivesInPhrasalVerbs) ? u"one's"_s : wordOf(p)->Text;
+        surface += u' ' + part;
+        base += u' ' + part;
+        if (isJoinedFormAccepted(subset, surface, base) && AcceptPhrasalVerb(base, p + 1) &&
+            !(categoryOf(p) == CatPreposition && IsInNounGroup(p + 1) && takesNoObject(subset, base))) {
+            joinedLast = p;
+            joinedSurface = surface;
+            joinedBase = base;
+        }
+        if (p - a >= 3) break;
+    }
+    if (joinedLast < 0) return false;
+    // 4. Refusals.
+    if (IsPhraseAccepted(joinedBase)) return false;
+    if (objectBetween && IsWordInTagList(joinedBase, u"<grow into><grow out of>", true, false)) return false;
+    if (objectBetween && joinedBase.endsWith(u" to"_s) && wordClassOf(joinedLast + 1) == ClassVerbBase)
+        return false;
+    const bool nounGroupAfter = IsInNounGroup(joinedLast + 1);
+    if ((verb->Voice == 2 || wordOf(joinedLast)->Voice == 2) && (objectBetween || nounGroupAfter)) return false;
+    if (objectBetween && nounGroupAfter) return false;
+    // 5. The join.
+    const int endPos = wordOf(joinedLast)->EndPos;
+    FeatureSet chainMarks;
+    for (int f = FeatHaveOfPerfect; f <= FeatAuxiliaryDo; ++f)
+        IncludeInSet(chainMarks, f);
+    GetWords()->CollectFeatures(joinedLast, joinedLast, v, chainMarks);
+    SetWordText(v, joinedSurface, false);
+    verb = wordOf(v);
+    verb->SetWordClass(wordClass);
+    verb->AltWordClass = 0;
+    verb->ProducesOutput = 1;
+    verb->EndPos = endPos;
+    if (objectBetween) {
+        for (int p = a; p <= joinedLast; ++p)
+            wordOf(p)->ProducesOutput = 0;
+        verb->AddFeature(FeatPhrasalAcrossObject);
+    } else {
+        for (int p = joinedLast; p >= a; --p) {
+            TBaseExprWord* particle = wordOf(p);
+            if (particle->SubExpressions && !verb->SubExpressions)
+                verb->SubExpressions = std::move(particle->SubExpressions);
+            GetWords()->DeleteWord(p);
+        }
+    }
+    if (IsInPrepositionalGroup(a))
+        if (TBaseExprGroup* g = nounGroupOf(a)) g->SetKind(KindObject);
+    if (wordClass != ClassIngForm && wordClass != ClassPastParticiple) RemoveFromNounGroup(v);
+    return true;
+}
+
+void TExpressionEn::JoinBeHavePhrasalVerbs() {
+    // "be cold", "be blue" say how a person feels ("frieren", "niedergeschlagen sein"); said of "it" or of
+    // a thing they are the plain adjective: "Es ist kalt", "Der Ozean ist blau".
+    const auto adjectiveOfThing = [this](int be) {
+        const int a = textIs(be + 1, u"not") ? be + 2 : be + 1;
+        if (categoryOf(a) != CatAdjective && wordClassOf(a) != ClassAdjective) return false;
+        const int s = IsInNounGroup(be - 1) ? GetNounGroupHead(be - 1) : -1;
+        if (!IsValidIndex(s)) return false;
+        if (textIn(s, u"<it><it1><it11><it2><this><that><that2>")) return true;
+        if (categoryOf(s) != CatNoun) return false;
+        for (int feature : {FeatPerson, FeatFirstName, FeatLastName, FeatProperName, FeatTitle})
+            if (WordHasFeature(s, feature)) return false;
+        return !wordOf(s)->IsCapitalized() || s == 0 || textIn(s - 1, u"<the><The><a><A><an><An>");
+    };
+    for (int i = 0; i < GetWords()->GetCount() - 1; ++i) {
+        if (!baseFormIn(i, u"<be><have>")) continue;
+        if (baseFormIs(i, u"be") && adjectiveOfThing(i)) continue;
+        if (!JoinPhrasalVerb(i, false, false, true) && baseFormIs(i, u"be") && categoryOf(i + 1) == CatAdverb)
+            JoinPhrasalVerb(i, false, true, true);
+    }
+}
+
+void TExpressionEn::JoinPhrasalVerbs() {
+    for (int i = 0; i < GetWords()->GetCount() - 1; ++i) {
+        const TExprWordEn* en = EnglishWord(i);
+        const bool candidate = categoryOf(i) == CatVerb || (en && en->VerbCapableMark != 0);
+        if (!candidate || baseFormIn(i, u"<be><have>")) continue;
+        // "Let us go": "let" with "us" asks the speakers to do it; the verb after "us" is no particle.
+        if (textIs(i, u"let") && textIs(i + 1, u"us")) continue;
+        JoinPhrasalVerb(i, true, false, false);
+        if (!WordHasFeature(i, FeatPhrasalAcrossObject)) JoinPhrasalVerb(i, false, false, false);
+    }
+}
+
+// ---- preposition readings and prepositional idioms ----
+
+void TExpressionEn::ResolvePrepositionReadings() {
+    TWordClassSet preposition;
+    preposition.set(size_t(ClassPreposition));
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        if (!WordHasFeature(i, FeatMayBePrepositionBeforeGroup) || categoryOf(i - 1) == CatPreposition ||
+            !IsInNounGroup(i + 1))
+            continue;
+        wordOf(i)->ChooseMeaningOfClass(preposition, false);
+        wordOf(i)->ExcludeFeature(FeatMayBePrepositionBeforeGroup);
+        if (TBaseExprGroup* g = nounGroupOf(i + 1)) g->SetKind(KindPrepositional);
+    }
+}
+
+void TExpressionEn::JoinPrepositionalIdioms() {
+    for (int i = 0; i < GetWords()->GetCount(); ++i)
+        JoinPrepositionalIdiom(i);
+}
+
+void TExpressionEn::JoinPrepositionalIdiom(int i) {
+    if (categoryOf(i) != CatPreposition || WordHasFeature(i, FeatTimeOrMeasureAfterGroup)) return;
+    if (!IsInPrepositionalGroup(i + 1) || GetGroupFirst(i + 1) != i + 1) return;
+    const int last = GetGroupLast(i + 1);
+    QString key = wordOf(i)->Text;
+    QString shown = key;
+    for (int n = i + 1; n <= last; ++n) {
+        if (WordHasFeature(n, FeatTimeOrMeasureAfterGroup)) return;
+        const QString text = wordOf(n)->Text;
+        key += u' ' + (textIn(n, PossessivesInIdioms) ? u"one's"_s : text);
+        shown += u' ' + text;
+    }
+    const TOBWLangConst& consts = AppLangConsts(LanguageEnglish);
+    if (IsWordInTagList(key, consts.NonPhrases, true, false)) return;
+    if (i == 0 && IsWordInTagList(key, consts.NonCapitalPhrases, true, false)) return;
+    TDictionariesSubset* subset = wordOf(i)->Subset ? wordOf(i)->Subset : Subset;
+    if (!subset || !subset->MainDictionary) return;
+    TTransMainDictionary* main = subset->MainDictionary.get();
+    int index = -1;
+    if (!main->FindWord(key, index) || index < 0) return;
+    const QString line = main->GetLine(index);
+    if (firstSubentryCode(line) != IdiomGrammarCode || isNoPrior(main, index)) return;
+    const int endPos = wordOf(last)->EndPos;
+    const QString token = wordOf(i)->SourceToken;
+    for (int n = last; n > i; --n)
+        GetWords()->DeleteWord(n);
+    SetWordText(i, key, false);
+    TBaseExprWord* w = wordOf(i);
+    w->SurfaceText = shown;
+    w->SourceToken = shown.isEmpty() ? token : shown;
+    w->EndPos = endPos;
+}
+
+void TExpressionEn::ComputeVerbValencies() {
+    for (int i = 0; i < GetWords()->GetCount(); ++i)
+        if (categoryOf(i) == CatVerb)
+            if (TExprWordEn* en = EnglishWord(i)) en->ComputeConjugationForm();
+}
+
+} // namespace wf

@@ -1,0 +1,304 @@
+// Verbs outside the auxiliary chains: bare infinitives (after see, let, make ..., gonna, need and "to"),
+// the default tense, aspect and person of every verb still without them (imperatives included), and
+// the late noun-or-verb decisions that the noun groups around a word settle.
+
+#include "engine/english/analysis.h"
+
+#include "dictionary/grammar/word_types.h"
+#include "engine/engine_codes.h"
+#include "engine/english/groups/noun_groups.h"
+#include "engine/english/word_lists.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+
+namespace {
+
+// The reporting and perception verbs, one list: the first ten are the perception and causative verbs.
+const TTagList ReportingVerbs{
+    u"<see><hear><feel><have1><help><let><dare><dare1><make><watch><say><tell><think><suppose><be afraid>"
+    u"<hope><believe><be sure><be sorry><mean><notice><forget><know><expect><accept><acknowledge><add>"
+    u"<admit><affirm><agree><allege><allow><announce><answer><anticipate><appear><argue><ascertain><assert>"
+    u"<asseverate><assume><aver><bellow><bet><boast><calculate><certify><claim><comment><complain><concede>"
+    u"<conceive><conclude><confess><confirm><conjecture><contend><counter><decide><declare><decree><deduce>"
+    u"<demonstrate><deny><determine><disclose><discover><doubt><dream><emphasize><ensure><envisage>"
+    u"<estimate><exclaim><fancy><fear><feign><figure><figure out><find><find out><forecast><foresee>"
+    u"<gather><groan><growl><grumble><grunt><guarantee><guess><hint><hold><hypothesize><imagine><imply>"
+    u"<indicate><infer><insinuate><insist><intimate><judge><learn><maintain><mention><mumble><mutter><note>"
+    u"<object><observe><perceive><point out><postulate><preach><predict><presume><pretend><proclaim>"
+    u"<prophesy><prove><quip><reaffirm><realize><reason><recall><reckon><recognize><recollect><regret>"
+    u"<reiterate><remark><remember><repeat><reply><report><resolve><retort><reveal><satisfy oneself>"
+    u"<scream><seem><sense><shout><signify><specify><state><stipulate><stress><submit><surmise><suspect>"
+    u"<swear><testify><theorize><trust><turn out><understand><verify><vow><warrant><whine><whisper>"
+    u"<wire back><wisecrack><yell><advocate><ask><beg><command><demand><desire><direct><intend><mandate>"
+    u"<ordain><order><petition><prefer><propose><provide><recommend><rule><suggest><urge><grant><promise>"
+    u"<show><signal><teach><telegraph><telephone><warn><wire><write><advertise><arrange><cable><charge>"
+    u"<confer><dispute><establish><follow><let on><matter><pledge><pray><protest><speculate><transpire>"
+    u"<watch out><wish><move><prescribe>"};
+const QStringView PerceptionVerbs = ReportingVerbs.View().left(ReportingVerbs.View().indexOf(u"<say>"));
+
+constexpr int TensePresent = 1;
+constexpr int TensePast = 2;
+constexpr int TenseImperative = 7;
+constexpr int AspectSimple = 1;
+constexpr int PersonAll = 123456;
+constexpr int PersonNotThird = 12456;
+constexpr int Governed = 1;
+constexpr int GroupNumberPlural = 2;
+
+const TWordClassSet BareVerbClasses = WordClassSetOf({ClassVerbBase, ClassVerbBaseOrPresent});
+const TWordClassSet PerceptionVerbClasses = WordClassSetOf({31, 32, 35, 41, 51, 52, 53, 56, 57});
+
+} // namespace
+
+bool TExpressionEn::IsPerceptionVerb(int i) {
+    return baseFormIn(i, PerceptionVerbs);
+}
+
+bool TExpressionEn::IsReportingVerb(int i) {
+    return baseFormIn(i, ReportingVerbs);
+}
+
+// ---- bare infinitives ----
+
+void TExpressionEn::MarkBareInfinitives() {
+    TBaseExprWords* words = GetWords();
+    const auto govern = [words](int i, bool infinitive) {
+        TBaseExprWord* w = words->GetWord(i);
+        w->RuleValue6 = Governed;
+        if (infinitive) w->FormCode = TenseInfinitive;
+    };
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (categoryOf(i) == CatVerb && IsPerceptionVerb(i) && IsInBareNounGroup(i + 1) &&
+            !WordInList(i + 1, u"<I><she><he><we><they>"_s)) {
+            const int v = GetGroupLast(i + 1) + 1;
+            if (WordClassInSet(v, WordClassSetOf({ClassVerbBase, 57}))) {
+                govern(v, true);
+                continue;
+            }
+        }
+        if (WordInList(i, u"<gotta><gonna><wanna>"_s, true) && WordClassInSet(i + 1, BareVerbClasses)) {
+            govern(i + 1, true);
+            continue;
+        }
+        if (WordInList(i, ToList, true)) {
+            if (WordClassInSet(i + 1, BareVerbClasses)) {
+                words->GetWord(i)->ProducesOutput = 0;
+                govern(i + 1, false);
+                continue;
+            }
+            if (WordInList(i + 1, u"<now><always><never><sometimes><ever><hardly ever><not>"_s, true) &&
+                WordClassInSet(i + 2, BareVerbClasses)) {
+                words->GetWord(i)->ProducesOutput = 0;
+                govern(i + 2, false);
+                continue;
+            }
+        }
+        if (categoryOf(i) == CatVerb && baseFormIs(i, u"need") && WordClassInSet(i + 1, BareVerbClasses))
+            govern(i + 1, false);
+    }
+}
+
+// ---- default tense, aspect and person ----
+
+void TExpressionEn::SetVerbFormDefaults() {
+    TBaseExprWords* words = GetWords();
+    // Back over adverbs, stopping at "please" (itself an adverb).
+    const auto skipToPlease = [this](int k) {
+        while (categoryOf(k) == CatAdverb && !WordIs(k, u"please"_s, true))
+            --k;
+        return k;
+    };
+    for (int i = 0; i < words->GetCount(); ++i) {
+        const TExprWordEn* en = EnglishWord(i);
+        if (!((en && en->AuxiliaryMark) || categoryOf(i) == CatVerb)) continue;
+        TBaseExprWord* w = wordOf(i);
+        const auto fillTense = [w](int tense) {
+            if (w->FormCode == 0) w->FormCode = tense;
+            if (w->Aspect == 0) w->Aspect = AspectSimple;
+        };
+        const auto fillPerson = [w](int person) {
+            if (w->PersonNumber == 0) w->PersonNumber = person;
+        };
+        if (w->HasFeature(FeatSecondPerson)) {
+            fillTense(TensePresent);
+            fillPerson(PersonSecond);
+            continue;
+        }
+        if (w->HasFeature(FeatThirdPerson)) {
+            fillTense(TensePresent);
+            fillPerson(PersonThird);
+            continue;
+        }
+        if (w->HasFeature(FeatSecondPersonPast) || w->HasFeature(FeatPast)) {
+            fillTense(TensePast);
+            fillPerson(PersonSecond);
+            continue;
+        }
+        const bool afterPlease = WordIs(skipToPlease(i - 1), u"please"_s, true);
+        // A subject person code before the verb; until the subject groups carry theirs, a bare noun
+        // group before the verb in its clause also counts as a subject.
+        const int subjectPerson = GetPrecedingSubjectPerson(i - 1);
+        const bool subjectBefore = subjectPerson != 0 || HasBareNounGroupBefore(i - 1, true);
+        switch (w->WordClass) {
+        case ClassVerbBase: {
+            if (w->FormCode == 0 && w->RuleValue6 < Governed) {
+                const bool why =
+                    WordIs(i - 1, u"why"_s, true) && (i - 1 == 0 || GetClauseFirst(i - 1) == i - 1);
+                bool imperative = false;
+                if (!why) {
+                    imperative = !subjectBefore || afterPlease ||
+                                 (WordIs(0, u"when"_s, true) && WordIs(i - 1, u","_s));
+                    if (!imperative && w->HasFeature(FeatGovernedByDo)) {
+                        const int aux = FindGoverningAuxiliary(i, true);
+                        imperative = aux != i && WordIs(aux, u"do"_s, true) &&
+                                     WordIs(skipToPlease(aux - 1), u"please"_s, true);
+                    }
+                }
+                if (why) {
+                    w->FormCode = TenseInfinitive;
+                } else if (imperative) {
+                    w->FormCode = TenseImperative;
+                    fillPerson(PersonSecond);
+                } else {
+                    w->FormCode = TensePresent;
+                }
+            }
+            if (w->Aspect == 0) w->Aspect = AspectSimple;
+            const bool all =
+                baseFormIs(i, u"be") || (w->HasFeature(FeatGovernedByDo) && w->FormCode == TensePast);
+            fillPerson(all ? PersonAll : PersonNotThird);
+            break;
+        }
+        case ClassVerbThirdPerson:
+            fillTense(TensePresent);
+            fillPerson(PersonThird);
+            break;
+        case ClassVerbBaseOrPresent:
+            if (subjectBefore && !afterPlease) {
+                const bool letImperative =
+                    WordIs(i, u"let"_s, true) && !WordInList(i - 1, u"<and><or><&>"_s) &&
+                    !WordHasAnyFeature(i, FeatureSetOf({42, 43, 44, 45, 46, 47})) &&
+                    !IsInSubjectGroup(i - 1, false) && !(IsInBareNounGroup(i - 1) && GroupKindIs(i - 1, 0));
+                if (letImperative) {
+                    if (w->FormCode == 0) w->FormCode = TenseImperative;
+                } else {
+                    fillTense(subjectPerson == PersonThird ? TensePast : TensePresent);
+                }
+            } else if (w->FormCode == 0) {
+                w->FormCode = TenseImperative;
+                fillPerson(PersonSecond);
+            }
+            break;
+        case ClassEdForm:
+        case ClassPastForm: fillTense(TensePast); break;
+        default: break;
+        }
+    }
+}
+
+// ---- late noun-or-verb decisions ----
+
+void TExpressionEn::ResolveNounVerbByGroups() {
+    TBaseExprWords* words = GetWords();
+    static const FeatureSet chainFeatures = FeatureSetOf({42, 43, 45, 46, 47});
+    const auto finiteVerbAfter = [this, words](int i) {
+        for (int k = i + 1; k < words->GetCount(); ++k)
+            if (IsFiniteVerbWord(k)) return true;
+        return false;
+    };
+    const auto plural = [this](int i) {
+        TBaseExprGroup* g = nounGroupOf(i);
+        return g && g->Number == GroupNumberPlural;
+    };
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        if (!w->HasFeature(FeatUndecidedNounOrVerb) || w->HasAnyFeature(chainFeatures) ||
+            w->RuleValue6 == Governed)
+            continue;
+        const int alt = w->AltWordClass;
+        const int cls = w->WordClass;
+        int verb = -1;
+        int noun = -1;
+        if (alt == 4 && cls == ClassNounSingular) {
+            if (WordIs(i - 1, u"which"_s, true) && plural(i - 2) && !finiteVerbAfter(i)) {
+                verb = i;
+            } else if ((WordClassInSet(i - 1, WordClassSetOf({82, 103, 105})) ||
+                        WordInList(i - 1, u"<her1><you><it><you2><it2>"_s)) &&
+                       IsPerceptionVerb(i - 2) && WordClassInSet(i - 2, PerceptionVerbClasses)) {
+                verb = i;
+                w->RuleValue6 = Governed;
+            }
+        } else if (alt == ClassNounPluralOther && cls == ClassNounPlural) {
+            if (WordIs(i - 1, u"which"_s, true) && !finiteVerbAfter(i)) verb = i;
+        } else if (!HasRelativeBefore(i)) {
+            const int f = IsInBareNounGroup(i - 1) ? GetGroupFirst(i - 1) : -1;
+            TBaseExprGroup* g = f >= 0 ? nounGroupOf(i - 1) : nullptr;
+            if (alt == 4 && cls == ClassVerbBase && g &&
+                wordClassOf(GetNounGroupHead(i - 1)) == ClassNounSingular && IsFiniteVerbForm(f - 1) &&
+                !IsPerceptionVerb(f - 1) && !plural(i - 1)) {
+                if (g->Kind != KindPredicativeNoun) g->SetKind(KindObject);
+                noun = i;
+            } else if (alt == ClassNounPluralOther && cls == ClassVerbThirdPerson && g &&
+                       IsFiniteVerbForm(f - 1) && !IsReportingVerb(f - 1) &&
+                       !WordInList(f, u"<a><an><one>"_s, true) && !plural(i - 1)) {
+                if (g->Kind != KindPredicativeNoun) g->SetKind(KindObject);
+                noun = i;
+            } else if (baseFormIs(i, u"be")) {
+                const int n = SkipAdverbialsAndNot(i + 1);
+                if (IsInNounGroup(n) &&
+                    GroupKindInSet(n, GroupKindSetOf({KindPredicative, KindPredicativeNoun}))) {
+                    const int x = SkipAdverbialPhrasesAndCommas(GetGroupLast(n) + 1);
+                    if (WordClassInSet(x, WordClassSetOf({31, 32})) &&
+                        (AltWordClassIs(x, 4) || AltWordClassIs(x, 17)) && !IsConjunctionOrComma(x - 1) &&
+                        categoryOf(x - 1) != CatConjunction)
+                        noun = x;
+                }
+            }
+        }
+        if (noun < 0 && verb < 0 && (alt == 4 || alt == 5 || alt == ClassNounPluralOther) &&
+            (cls == ClassVerbBase || cls == ClassVerbThirdPerson)) {
+            if (IsInBareNounGroup(i - 1) && GetGroupFirst(i - 1) == 0) {
+                const int v = SkipPrepositionalPhrases(i + 1, false, false, false);
+                if (IsFiniteVerbWord(v) && NounAgreesWithVerb(alt, wordClassOf(v), wordOf(v)->Text)) noun = i;
+            }
+            if (noun < 0 && WordInList(i - 1, u"<and><or><&>"_s)) {
+                const int k = SkipPrepositionalGroups(i - 2, true);
+                if (IsInBareNounGroup(k)) {
+                    bool onlyConjunctions = true;
+                    for (int j = 0; j < GetGroupFirst(k); ++j)
+                        if (categoryOf(j) != CatConjunction) onlyConjunctions = false;
+                    if (onlyConjunctions && finiteVerbAfter(i)) noun = i;
+                }
+            }
+        }
+        if (verb >= 0) {
+            TBaseExprWord* v = wordOf(verb);
+            RemoveFromNounGroup(verb);
+            const int a = v->AltWordClass;
+            v->ChooseMeaningOfCategory(CatVerb);
+            v->SetWordClass(ConvertWordType(a, CatVerb, SourceLanguage));
+        }
+        if (noun >= 0) {
+            TBaseExprWord* n = wordOf(noun);
+            const int a = n->AltWordClass;
+            n->ChooseMeaningOfCategory(CatNoun);
+            n->SetWordClass(ConvertWordType(a, CatNoun, SourceLanguage));
+            if (IsNounGroupLast(noun - 1) &&
+                IsGroupState(NounGroupState(wordClassOf(noun - 1), GroupStateEnd)) && !IsInNounGroup(noun)) {
+                nounGroupOf(noun - 1)->SetLast(noun);
+                SetGroupHead(noun, true);
+            } else if (!IsInNounGroup(noun)) {
+                const int g = words->AddGroup(noun, GroupTypeNoun);
+                if (g >= 0) SetGroupHead(noun, false);
+            }
+        }
+    }
+}
+
+} // namespace wf

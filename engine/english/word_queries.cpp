@@ -1,0 +1,355 @@
+// The English word's queries for the rule passes (valency preference, subentry promotion, the reading of
+// a category, the reading's grammar values, the conjugation form) and its translation list.
+
+#include "engine/english/classes.h"
+
+#include "dictionary/grammar/case_form_mapping.h"
+#include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/grammar/name_qualifiers.h"
+#include "dictionary/grammar/word_types.h"
+#include "foundation/io/data_table.h"
+#include "foundation/language/app_lang_consts.h"
+#include "foundation/language/language_table.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/text/tag_list.h"
+#include "foundation/text/text_lists.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString SpecialCodes = u"<=><\u0104><91><92><93><94><95><96><391><392><395>"_s;
+
+bool inTags(const QString& code, const QString& tags) { return IsWordInTagList(code, tags, false, false); }
+
+// The grammar code and text of one rendering line ("text *code").
+void splitRenderingLine(const QString& line, QString& text, QString& code) {
+    const qsizetype star = line.indexOf(u" *"_s);
+    text = star < 0 ? line : line.left(star);
+    code = star < 0 ? QString() : line.mid(star + 2);
+}
+
+// The prepositions of a target language that mark a rendering ending in a preposition (empty for the
+// languages without a list).
+const QString& targetPrepositions(int target) {
+    static const QList<QStringList> rows = ReadDataTable(u":/engine_english/target_prepositions.tsv"_s);
+    static const auto list = [](const QString& language) {
+        for (const QStringList& row : rows)
+            if (row.size() >= 2 && row.at(0) == language) return row.at(1);
+        return QString();
+    };
+    static const QString polish = list(u"Polish"_s);
+    static const QString english = list(u"English"_s);
+    static const QString german = list(u"German"_s);
+    static const QString none;
+    if (target == LanguagePolish) return polish;
+    if (target == LanguageEnglish) return english;
+    if (target == LanguageGerman) return german;
+    return none;
+}
+
+// The same lists indexed: the first word of every rendering of every word is tested.
+const TTagList& targetPrepositionList(int target) {
+    static const TTagList polish{targetPrepositions(LanguagePolish)};
+    static const TTagList english{targetPrepositions(LanguageEnglish)};
+    static const TTagList german{targetPrepositions(LanguageGerman)};
+    static const TTagList none{QStringView()};
+    if (target == LanguagePolish) return polish;
+    if (target == LanguageEnglish) return english;
+    if (target == LanguageGerman) return german;
+    return none;
+}
+
+} // namespace
+
+bool TExprWordEn::PrefersValency6() {
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        const TMeaning& m = Meanings.GetItem(i);
+        if (m.DictionaryKind == DictKindUser) continue;
+        if (!InSet(WordTypeFeatures(quint16(m.WordClass), SourceLanguage), CatVerb)) continue;
+        for (int s = 0; s < m.Entry.Subentries.Count(); ++s) {
+            const QString code = m.Entry.Subentries.Items(s)->Code;
+            if (inTags(code, u"<6><67>"_s)) return true;
+            if (inTags(code, u"<7><72><73><76>"_s)) return false;
+        }
+        return false;
+    }
+    return false;
+}
+
+bool TExprWordEn::PromoteSubentryOfCategory(int category) {
+    bool any = false;
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        TMeaning& m = Meanings.GetItem(i);
+        if (m.DictionaryKind != DictKindMain) continue;
+        TTransDictionarySubentries& subs = m.Entry.Subentries;
+        for (int s = 0; s < subs.Count(); ++s) {
+            if (ClassifyGrammarCode(subs.Items(s)->Code, SourceLanguage, true, true, m.BaseForm) != category)
+                continue;
+            for (int k = s; k > 0; --k)
+                subs.Exchange(k, k - 1);
+            any = true;
+            break;
+        }
+    }
+    return any;
+}
+
+void TExprWordEn::ChooseCategoryReading() {
+    const TWordClassSet classes = Meanings.GetWordClasses(true, false);
+    const bool skipPlural =
+        HasFeature(FeatClassDecidedByRule) && classes.count() == 2 && classes.test(15) && classes.test(17);
+    const CategorySet admitted = WordTypeFeatures(quint16(WordClass), SourceLanguage);
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        const TMeaning& m = Meanings.GetItem(i);
+        if (m.DictionaryKind == DictKindUser || (skipPlural && m.WordClass == 15)) continue;
+        int decided = -1;
+        for (int s = 0; s < m.Entry.Subentries.Count() && decided < 0; ++s) {
+            const int c =
+                ClassifyGrammarCode(m.Entry.Subentries.Items(s)->Code, SourceLanguage, true, true, m.BaseForm);
+            if (WordClass == 2 && AltWordClass == 11 && (c == CatNoun || c == CatVerb))
+                decided = c;
+            else if (c <= 39 && InSet(admitted, c))
+                decided = c;
+        }
+        if (decided < 0) continue;
+        if (!ChooseMeaningOfCategory(decided)) SetWordClass(DefaultWordType(quint8(decided), SourceLanguage, false));
+        return;
+    }
+}
+
+void TExprWordEn::ApplyReadingGrammar() {
+    if (Meanings.GetCount() == 0) return;
+    const TMeaning& r1 = Meanings.GetItem(0);
+    if (r1.Number > 0)
+        Number = r1.Number;
+    else if (WordClass == 15)
+        Number = 2;
+    else if (WordClass == 1)
+        Number = 1;
+    IncludeFeatures(r1.Features);
+    if (IsInList(u"<he><him><somebody><anybody><nobody><someone><some one><anyone><any one><no one><everybody>"
+                 u"<everyone>"_s,
+                 false, false))
+        PersonValue = 0;
+    if (r1.FormCode > 0) FormCode = r1.FormCode;
+    if (r1.FormSets[1].any()) FormSets[1] = r1.FormSets[1];
+    if (r1.PersonNumber > 0) PersonNumber = r1.PersonNumber;
+    if (r1.FormSets[0].any()) FormSets[0] = r1.FormSets[0];
+    IncludeFeatures(r1.Features2);
+    for (int i = 1; i < Meanings.GetCount() && PersonNumber <= 0 && FormSets[0].none(); ++i)
+        if (Meanings.GetItem(i).PersonNumber > 0) PersonNumber = Meanings.GetItem(i).PersonNumber;
+    for (int i = 1; i < Meanings.GetCount() && FormCode <= 0 && FormSets[1].none(); ++i)
+        if (Meanings.GetItem(i).FormCode > 0) FormCode = Meanings.GetItem(i).FormCode;
+}
+
+void TExprWordEn::ComputeConjugationForm() {
+    ConjugationForm = 0;
+    ExcludeFeature(FeatTransitive);
+    ExcludeFeature(FeatIntransitive);
+    ExcludeFeature(FeatConjugationB);
+    if (Meanings.GetCount() == 0) return;
+    FeatureSet reserve;
+    QChar letter;
+    const auto all = [this] {
+        return HasFeature(FeatTransitive) && HasFeature(FeatIntransitive) && HasFeature(FeatConjugationB);
+    };
+    for (int i = 0; i < Meanings.GetCount() && !all(); ++i) {
+        const TTransDictionarySubentries& subs = Meanings.GetItem(i).Entry.Subentries;
+        for (int s = 0; s < subs.Count(); ++s) {
+            const QString code = subs.Items(s)->Code;
+            if (inTags(code, u"<8><81><67><76>"_s)) {
+                AddFeature(FeatTransitive);
+                AddFeature(FeatIntransitive);
+            } else if (code == u"6"_s) {
+                AddFeature(FeatTransitive);
+            } else if (inTags(code, u"<7><72><73>"_s)) {
+                AddFeature(FeatIntransitive);
+            } else if (code == u"82"_s) {
+                AddFeature(FeatConjugationB);
+            } else if (inTags(code, u"<38><381>"_s)) {
+                IncludeInSet(reserve, FeatTransitive);
+                IncludeInSet(reserve, FeatIntransitive);
+            } else if (inTags(code, u"<36><306>"_s)) {
+                IncludeInSet(reserve, FeatTransitive);
+            } else if (inTags(code, u"<37><307>"_s)) {
+                IncludeInSet(reserve, FeatIntransitive);
+            } else if (inTags(code, u"<382><3082>"_s)) {
+                IncludeInSet(reserve, FeatConjugationB);
+            }
+            if (letter.isNull()) {
+                if (HasFeature(FeatTransitive))
+                    letter = u'@';
+                else if (HasFeature(FeatIntransitive))
+                    letter = u'A';
+            }
+        }
+    }
+    if (!HasFeature(FeatTransitive) && !HasFeature(FeatIntransitive) && !HasFeature(FeatConjugationB))
+        IncludeFeatures(reserve);
+    ConjugationForm = ConjugationLetterToForm(Features, letter);
+}
+
+void TExprWordEn::AppendReflexive(QStringList& lines) const {
+    if (!lines.isEmpty() && (lines.last() == u"się"_s || lines.last() == u"się *90"_s)) return;
+    lines.append(u"się"_s);
+}
+
+void TExprWordEn::BuildTranslations() {
+    const int mode = Settings().WorkMode;
+    const bool keepAll = IsKeepAllMode(mode) || mode == WorkModeMostProbable || mode == WorkModeMostProbableZones;
+    const bool mode910 = mode == WorkModeMostProbable || mode == WorkModeMostProbableZones;
+    const bool variants = IsVariantMode(mode);
+    StripTargetCodes();
+    // 1. Verb subentries lose the notes of "się"; adverb subentries every note.
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        TMeaning& m = Meanings.GetItem(i);
+        for (int s = 0; s < m.Entry.Subentries.Count(); ++s) {
+            TTransDictionarySubentry* sub = m.Entry.Subentries.Items(s);
+            const int c = ClassifyGrammarCode(sub->Code, SourceLanguage, true, true, m.BaseForm);
+            if (c != CatVerb && c != CatAdverb) continue;
+            for (int k = 0; k < sub->Meanings.Count(); ++k) {
+                TTransDictionaryMeaning* meaning = sub->Meanings.Items(k);
+                for (int t = 0; t < meaning->Translations.size() && t < meaning->Notes.size(); ++t)
+                    if (c == CatAdverb || meaning->Translations[t] == u"się"_s) meaning->Notes[t].clear();
+            }
+        }
+    }
+    // 2. Clear; without the second-meaning option only the first reading stays.
+    Translations.Clear();
+    if (!Settings().SencondMeaning)
+        while (Meanings.GetCount() > 1)
+            Meanings.Delete(Meanings.GetCount() - 1);
+    const bool tierComplete = Meanings.GetCount() <= 1 && Settings().SencondMeaning;
+    const quint8 savedGuessed = Guessed;
+    Guessed = 0;
+    CurrentTranslation = -1;
+    TranslationsBuilt = 0;
+    if (WordClass == 0) ProducesOutput = 0;
+    if (variants && (HasFeature(FeatHaveOfPerfect) || HasFeature(FeatBeOfProgressive))) ProducesOutput = 1;
+
+    // 3. No output, a fixed rendering, a word kept as written.
+    if (!ProducesOutput) {
+        Translations.Add();
+        return;
+    }
+    if (!FixedRendering.isEmpty()) {
+        TTranslation& t = Translations.GetItem(Translations.Add());
+        if (FixedRendering.contains(u" *"_s))
+            t.Words = QStringList{FixedRendering};
+        else
+            t.FixedText = FixedRendering;
+        Guessed = savedGuessed;
+    } else if (!Translate) {
+        Translations.GetItem(Translations.Add()).FixedText = SurfaceText.isEmpty() ? Text : SurfaceText;
+    } else {
+        // 4, 5. The collected meanings of the chosen subentries (and in the keep-all modes of every other).
+        const auto addCandidates = [&](int reading, int sub) {
+            const TTransDictionarySubentry* chosen = Meanings.GetItem(reading).Entry.Subentries.Items(sub);
+            const bool reflexive = HasFeature(FeatIntransitive) && !HasFeature(FeatTransitive) && chosen &&
+                                   chosen->Code == u"81"_s;
+            for (const TTransDictionaryMeaning* m : WorkList) {
+                QStringList lines;
+                lines.reserve(m->Count());
+                for (int k = 0; k < m->Count(); ++k)
+                    lines.append(m->GetTranslationWithNote(k));
+                if (reflexive && TargetLanguage == LanguagePolish) AppendReflexive(lines);
+                const auto add = [&](quint8 first, quint8 second, bool formCode) {
+                    TTranslation& t = Translations.GetItem(Translations.Add());
+                    t.Words = lines;
+                    t.DisplayText = m->ContextText();
+                    t.Info.Bytes[1] = m->AlternativeA ? 1 : 0;
+                    t.Info.Bytes[2] = first;
+                    t.Info.Bytes[3] = second;
+                    if (formCode) t.Info.TargetFormCode = FormCodeForType(first, second);
+                };
+                add(CategoryMark1, CategoryMark2, false);
+                if (!variants) continue;
+                if (HasFeature(FeatProgressive) || CategoryMark2 != 0) {
+                    for (quint8 b = 0; b < 4; ++b)
+                        add(CategoryMark1, b, true);
+                } else if (HasFeature(FeatPerfect) || CategoryMark1 != 0) {
+                    for (quint8 a = 0; a < 3; ++a)
+                        add(a, CategoryMark2, true);
+                }
+            }
+        };
+        for (int i = 0; i < Meanings.GetCount(); ++i) {
+            const int chosen = qMax(Meanings.GetItem(i).SubentryIndex, 0);
+            if (CollectTranslations(i, chosen, true, mode910, keepAll, tierComplete)) addCandidates(i, chosen);
+            if (!keepAll) continue;
+            const int count = Meanings.GetItem(i).Entry.Subentries.Count();
+            for (int s = 0; s < count; ++s) {
+                const TTransDictionarySubentry* sub = Meanings.GetItem(i).Entry.Subentries.Items(s);
+                if (s == chosen || !sub || inTags(sub->Code, SpecialCodes)) continue;
+                if (CollectTranslations(i, s, true, mode910, keepAll, tierComplete)) addCandidates(i, s);
+            }
+        }
+        WorkList.clear();
+    }
+
+    // 6. Empty candidates go; the lines are adjusted and a final preposition is marked.
+    for (int n = Translations.GetCount() - 1; n >= 0; --n) {
+        const TTranslation& t = Translations.GetItem(n);
+        if (t.FixedText.isEmpty() && t.DisplayText.isEmpty() && t.GetText().trimmed().isEmpty())
+            Translations.Delete(n);
+    }
+    if (Translations.GetCount() == 0) {
+        Guessed = 1;
+    } else {
+        const QString& prepositions = targetPrepositions(TargetLanguage);
+        for (int n = 0; n < Translations.GetCount(); ++n) {
+            TTranslation& t = Translations.GetItem(n);
+            AdjustTranslationList(t.Words);
+            if (t.Words.isEmpty() || prepositions.isEmpty()) continue;
+            QString text;
+            QString code;
+            splitRenderingLine(t.Words.last(), text, code);
+            const QString firstWord = text.section(u' ', 0, 0, QString::SectionSkipEmpty);
+            if (!firstWord.isEmpty() && targetPrepositionList(TargetLanguage).Contains(firstWord))
+                t.Info.Bytes[0] |= 1;
+        }
+        SelectTranslation(0);
+        TranslationsBuilt = 1;
+    }
+    // 7. Frequent words keep their first candidate.
+    if (IsFrequentWordMode(mode) && !BaseForm.isEmpty() && IsValidLanguageIndex(SourceLanguage) &&
+        IsWordInTagList(BaseForm, AppLangConsts(SourceLanguage).SingleTranslationWords, true, false))
+        while (Translations.GetCount() > 1)
+            Translations.Delete(Translations.GetCount() - 1);
+    // 8. Duplicates go.
+    for (int n = Translations.GetCount() - 1; n > 0; --n) {
+        const TTranslation& later = Translations.GetItem(n);
+        const QString laterText = later.Words.join(u' ').trimmed();
+        for (int e = 0; e < n; ++e) {
+            const TTranslation& earlier = Translations.GetItem(e);
+            const bool sameFixed = !later.FixedText.isEmpty() && later.FixedText == earlier.FixedText;
+            const bool sameLines = !laterText.isEmpty() && laterText == earlier.Words.join(u' ').trimmed() &&
+                                   later.Info.Bytes[2] == earlier.Info.Bytes[2] &&
+                                   later.Info.Bytes[3] == earlier.Info.Bytes[3] &&
+                                   later.Info.TargetFormCode == earlier.Info.TargetFormCode;
+            if (sameFixed || sameLines) {
+                Translations.Delete(n);
+                break;
+            }
+        }
+    }
+    // 9. The variant modes show the auxiliary's place as an empty first candidate.
+    if (variants && (HasFeature(FeatHaveOfPerfect) || HasFeature(FeatBeOfProgressive))) Translations.Insert(0);
+    // 10. A name without rendering is written in its base form.
+    if (Translations.GetCount() == 0 &&
+        (((HasFeature(FeatFirstName) || HasFeature(FeatLastName)) && TargetGender == 0) ||
+         (HasFeature(FeatFirstName) && TargetGender == 3))) {
+        TTranslation& t = Translations.GetItem(Translations.Add());
+        t.Words = QStringList{BaseForm.isEmpty() ? Text : BaseForm};
+        Guessed = 0;
+        TranslationsBuilt = 1;
+        SelectTranslation(0);
+    }
+    // 11. The word's final-preposition byte is the first candidate's.
+    if (Translations.GetCount() > 0) TranslationInfo.Bytes[0] = Translations.GetItem(0).Info.Bytes[0];
+}
+
+} // namespace wf

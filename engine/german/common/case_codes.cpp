@@ -1,0 +1,331 @@
+// The case-gender code of one German word form: nouns and pronouns from the grammar-code data,
+// adjectives and participles by their ending, articles, determiners and numerals by their text and class.
+
+#include "engine/german/common/case_codes.h"
+
+#include "dictionary/grammar/word_types.h"
+#include "engine/german/expression.h"
+#include "foundation/language/language_table.h"
+#include "foundation/language/recognisers.h"
+#include "foundation/text/text_lists.h"
+#include "foundation/text/text_primitives.h"
+
+#include <array>
+
+namespace wf::german {
+
+using namespace Qt::StringLiterals;
+
+Ending EndingOfClass(int c, bool withVerbForms) {
+    switch (c) {
+    case 51: case 58: case 61: case 71: case 161: case 171: case 191: return Ending::E;
+    case 121: case 131: return withVerbForms ? Ending::E : Ending::None;
+    case 52: case 62: case 72: case 162: case 172: case 192: return Ending::En;
+    case 53: case 57: case 63: case 73: case 163: case 173: case 193: return Ending::Er;
+    case 54: case 64: case 74: case 164: case 174: case 194: return Ending::Es;
+    case 55: case 65: case 75: case 165: case 175: case 195: return Ending::Em;
+    default: return Ending::None;
+    }
+}
+
+Ending EndingOfNominalClass(int c) {
+    switch (c) {
+    case 31: case 36: case 41: return Ending::E;
+    case 32: case 38: case 42: return Ending::En;
+    case 30: case 37: case 44: return Ending::Er;
+    case 40: return Ending::Es;
+    default: return Ending::None;
+    }
+}
+
+bool IsNominalizedNounClass(int c) {
+    return (c >= 30 && c <= 33) || (c >= 36 && c <= 38) || (c >= 40 && c <= 44);
+}
+
+QString NounOrPronounClassCode(int c) {
+    // Read once from the grammar-code data; afterwards only read.
+    static const std::array<QString, 256> codes = [] {
+        std::array<QString, 256> table;
+        for (int k = 1; k < 256; ++k)
+            table[std::size_t(k)] = WordTypeFormSlots(quint16(k), LanguageGerman, 255);
+        return table;
+    }();
+    if (c < 1 || c > 255) return QString();
+    return codes[std::size_t(c)];
+}
+
+QString WithoutHomographDigits(const QString& text) { return StripTrailingDigits(text); }
+
+} // namespace wf::german
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+using german::Ending;
+
+namespace {
+
+const QString DefiniteForms = u"<der><die><das><des><dem><den>"_s;
+const QString IndefiniteForms = u"<ein><eine><einer><eines><einem><einen>"_s;
+
+bool inTags(const QString& text, const QString& list) { return IsWordInTagList(text, list, false, false); }
+
+bool isAdjectiveOrParticipleClass(int c) {
+    return (c >= 50 && c <= 90) || (c >= 160 && c <= 169) || (c >= 171 && c <= 179) || (c >= 191 && c <= 195);
+}
+
+// Strong adjective endings for one gender (the columns -e, -en, -er, -es, -em).
+QString strongEndingForGender(Ending ending, int gender) {
+    static const char16_t* const table[4][5] = {
+        {u"58", u"247", u"16", u"2", u"3"},
+        {u"1458", u"7", u"236", u"", u""},
+        {u"58", u"27", u"6", u"14", u"3"},
+        {u"58", u"7", u"6", u"", u""},
+    };
+    if (ending == Ending::None) return QString();
+    const int row = gender >= 1 && gender <= 3 ? gender - 1 : 3;
+    return QString::fromUtf16(table[row][int(ending) - 1]);
+}
+
+QString definiteForGender(const QString& text, int gender) {
+    // der, die, das, des, dem, den by gender 1-4.
+    static const char16_t* const table[4][6] = {
+        {u"16", u"58", u"", u"2", u"3", u"47"},
+        {u"236", u"1458", u"", u"", u"", u"7"},
+        {u"6", u"58", u"14", u"2", u"3", u"7"},
+        {u"6", u"58", u"", u"", u"", u"7"},
+    };
+    static const char16_t* const forms[6] = {u"der", u"die", u"das", u"des", u"dem", u"den"};
+    if (gender < 1 || gender > 4) return QString();
+    for (int k = 0; k < 6; ++k)
+        if (text == QStringView(forms[k])) return QString::fromUtf16(table[gender - 1][k]);
+    return QString();
+}
+
+QString indefiniteForGender(const QString& text, int gender) {
+    struct Row {
+        int gender;
+        const char16_t* text;
+        const char16_t* code;
+    };
+    static const Row rows[] = {
+        {1, u"ein", u"1"},  {1, u"eines", u"2"}, {1, u"einem", u"3"}, {1, u"einen", u"4"},
+        {2, u"eine", u"14"}, {2, u"einer", u"23"}, {3, u"ein", u"14"},  {3, u"eines", u"2"},
+        {3, u"einem", u"3"},
+    };
+    for (const Row& row : rows)
+        if (row.gender == gender && text == QStringView(row.text)) return QString::fromUtf16(row.code);
+    return QString();
+}
+
+QString numeralCode(int c) {
+    switch (c) {
+    case 202: return german::CodeAllCases;
+    case 203: return u"1234"_s;
+    case 228: return u"578"_s;
+    case 229: return u"6"_s;
+    default: return german::CodePlural;
+    }
+}
+
+QString determinerForGender(int c, int gender) {
+    // Classes 210-227 by gender 1-4.
+    static const char16_t* const table[18][4] = {
+        {u"1", u"", u"14", u""},           // 210
+        {u"16", u"236", u"6", u"6"},       // 211
+        {u"16", u"236", u"6", u"6"},       // 212
+        {u"1", u"", u"", u""},             // 213
+        {u"1", u"23", u"", u""},           // 214
+        {u"58", u"1458", u"58", u"58"},    // 215
+        {u"", u"14", u"", u""},            // 216
+        {u"58", u"58", u"58", u"58"},      // 217
+        {u"47", u"7", u"7", u"7"},         // 218
+        {u"4", u"", u"", u""},             // 219
+        {u"6", u"236", u"6", u"6"},        // 220
+        {u"", u"23", u"", u""},            // 221
+        {u"2", u"", u"2", u""},            // 222
+        {u"2", u"", u"124", u""},          // 223
+        {u"", u"", u"14", u""},            // 224
+        {u"3", u"", u"3", u""},            // 225
+        {u"6", u"6", u"6", u"6"},          // 226
+        {u"7", u"7", u"7", u"7"},          // 227
+    };
+    if (c < 210 || c > 227 || gender < 1 || gender > 4) return QString();
+    return QString::fromUtf16(table[c - 210][gender - 1]);
+}
+
+} // namespace
+
+QString TExpressionDe::DeclensionCodes(int c, int gender, const QString& text) {
+    if (c >= 1 && c <= 49) return german::NounOrPronounClassCode(c);
+    if (text == u"sie" || text == u"Sie") return u"1458"_s;
+    if (c >= 231 && c <= 238) {
+        if (text == u"dessen") return u"2"_s;
+        if (text == u"denen") return u"7"_s;
+        if (text == u"derer" || text == u"deren") return u"26"_s;
+        return german::NounOrPronounClassCode(c);
+    }
+    if (gender == german::GenderAny) {
+        QString code;
+        for (int g = 1; g <= 3; ++g)
+            code = AddCharsToSet(code, DeclensionCodes(c, g, text), true);
+        return code;
+    }
+    if (isAdjectiveOrParticipleClass(c)) return strongEndingForGender(german::EndingOfClass(c, false), gender);
+    if (inTags(text, DefiniteForms)) return definiteForGender(text, gender);
+    if (inTags(text, IndefiniteForms)) return indefiniteForGender(text, gender);
+    if ((c >= 201 && c <= 209) || (c >= 228 && c <= 230)) return numeralCode(c);
+    if ((c >= 210 && c <= 227) || c == 246 || c == 247) return determinerForGender(c, gender);
+    return QString();
+}
+
+QString TExpressionDe::NounClassCodes(int i) {
+    const int c = GetWords()->GetWord(i)->WordClass;
+    return c >= 1 && c <= 49 ? german::NounOrPronounClassCode(c) : QString();
+}
+
+QString TExpressionDe::StrongAdjectiveCodes(int i) {
+    return StrongAdjectiveCodesOfClass(GetWords()->GetWord(i)->WordClass);
+}
+
+QString TExpressionDe::StrongAdjectiveCodesOfClass(int c) {
+    switch (german::EndingOfClass(c)) {
+    case Ending::E: return german::CodeStrongE;
+    case Ending::En: return german::CodeStrongEn;
+    case Ending::Er: return german::CodeStrongEr;
+    case Ending::Es: return german::CodeStrongEs;
+    case Ending::Em: return german::CodeStrongEm;
+    case Ending::None: break;
+    }
+    return QString();
+}
+
+QString TExpressionDe::DeterminerCodes(int i, bool /*flag*/) {
+    TExprWordDe* word = GetWords()->GetWord(i);
+    const QString& text = word->Text;
+    const int c = word->WordClass;
+    const bool afterPreposition = WordCategoryIs(i - 1, CatPreposition);
+    // 1. Single words.
+    if (text == u"eins") return u"14n"_s;
+    if (text == u"des") return u"2m2n"_s;
+    if (inTags(text, u"<ein><mein><dein><unser><euer><kein><sein2><ihr><Ihr>"_s)) return u"1m14n"_s;
+    if (text == u"ihr6") return u"3f"_s;
+    // 2. The definite article.
+    if (text == u"der") return u"1m23f6"_s;
+    if (text == u"die") return u"14f58"_s;
+    if (text == u"dem") return u"3m3n"_s;
+    if (text == u"den") return u"4m7"_s;
+    if (text == u"das") return u"14n"_s;
+    // 3. The other forms of the indefinite article.
+    if (text == u"einer") return u"1m23f"_s;
+    if (text == u"eine") return u"14f"_s;
+    if (text == u"eines") return u"14n2m2n"_s;
+    if (text == u"einem") return u"3m3n"_s;
+    if (text == u"einen") return u"4m"_s;
+    // 4. Determiners and numeral-like determiners by class.
+    switch (c) {
+    case 210: return u"1m14n"_s;
+    case 211: return u"1m23f6"_s;
+    case 212:
+        if (text == u"aller") return u"61m23f6"_s;
+        if (text == u"einiger" || text == u"etlicher") return u"6"_s;
+        return QString();
+    case 213: return u"1m"_s;
+    case 214: return u"1m23f"_s;
+    case 215:
+        if (inTags(text, u"<meine><deine><seine><ihre><unsere><unsre><eure><keine><diese><jene><welche>"
+                         u"<irgendwelche><jedwede><manche><solche><Ihre>"_s))
+            return u"14f58"_s;
+        if (inTags(text, u"<alle><einige><etliche>"_s)) return u"58"_s;
+        return QString();
+    case 216: return u"14f"_s;
+    case 217: return u"58"_s;
+    case 218:
+        if (inTags(text, u"<meinen><deinen><seinen><ihren><unseren><unsren><unsern><euren><euern><keinen>"
+                         u"<denselben><den einen><diesen selben><jenen selben><einen solchen><denjenigen>"
+                         u"<diesen><jenen><welchen><irgendwelchen><jedweden><manchen><Ihren><solchen>"_s))
+            return u"4m7"_s;
+        if (inTags(text, u"<allen><einigen><etlichen>"_s)) return afterPreposition ? u"74m"_s : u"7"_s;
+        return QString();
+    case 219: return u"4m"_s;
+    case 224: return u"14n"_s;
+    case 225: return u"3m3n"_s;
+    case 226: return afterPreposition ? u"623f"_s : u"6"_s;
+    case 227: return afterPreposition ? u"74m"_s : u"7"_s;
+    case 228: return afterPreposition ? u"5782"_s : u"578"_s;
+    case 229: return inTags(text, u"<zweier><dreier>"_s) ? u"6"_s : QString();
+    case 230: return german::CodePlural;
+    // 5. Determiners whose code depends on the text.
+    case 220:
+        if (inTags(text, u"<keiner><eurer><unserer><unsrer>"_s) ||
+            inTags(text, u"<meiner><deiner><seiner><ihrer><Ihrer>"_s))
+            return u"1m23f6"_s;
+        if (inTags(text, u"<derselben><der einen><dieser selben><jener selben><einer solchen><derjenigen>"_s))
+            return u"23f6"_s;
+        return QString();
+    case 221:
+        if (inTags(text, u"<irgendeiner><solch einer><welch einer><manch einer>"_s)) return u"1m23f"_s;
+        if (inTags(text, u"<einer solchen><einer jeden>"_s)) return u"23f"_s;
+        return QString();
+    case 222:
+    case 223:
+        if ((c == 222 && inTags(text, u"<meines><deines><seines><ihres><unseres><unsres><eures><keines>"
+                                      u"<irgendeines><solch eines><welch eines><manch eines><Ihres>"_s)) ||
+            (c == 223 && inTags(text, u"<dieses><jenes><welches><irgendwelches><jedwedes><manches><alles>"
+                                      u"<einiges><etliches>"_s)))
+            return afterPreposition ? u"14n2m2n"_s : u"14n"_s;
+        if (c == 223) {
+            if (inTags(text, u"<meins><deins><seins><ihrs><unsers><keins><irgendeins><solch eins>"
+                             u"<welch eins><manch eins>"_s))
+                return u"14n"_s;
+            return u"2m2n"_s;
+        }
+        return QString();
+    default: break;
+    }
+    // 6. Numerals.
+    if (c == 202) return german::CodeAllCases;
+    if (c == 203) return u"1234"_s;
+    if (c >= 201 && c <= 209) return german::CodePlural;
+    return QString();
+}
+
+bool TExpressionDe::SameEndingClass(int a, int b) {
+    const Ending ea = german::EndingOfClass(GetWords()->GetWord(a)->WordClass);
+    return ea != Ending::None && ea == german::EndingOfClass(GetWords()->GetWord(b)->WordClass);
+}
+
+bool TExpressionDe::EndingFitsDeterminer(int d, int c, const QString& baseForm, const QString& determinerText) {
+    const QString base = german::WithoutHomographDigits(baseForm);
+    const QString text = german::WithoutHomographDigits(determinerText);
+    const Ending ending = german::EndingOfClass(c);
+    const bool e = ending == Ending::E, en = ending == Ending::En, er = ending == Ending::Er,
+               es = ending == Ending::Es;
+    auto oneOf = [d](std::initializer_list<int> classes) {
+        for (int k : classes)
+            if (k == d) return true;
+        return false;
+    };
+    if (inTags(text, DefiniteForms))
+        return (e && inTags(text, u"<der><die><das>"_s)) || (en && inTags(text, u"<der><die><des><dem><den>"_s));
+    if (inTags(text, IndefiniteForms))
+        return (e && text == u"eine") || (en && inTags(text, u"<eines><einem><einen><einer>"_s)) ||
+               (er && text == u"ein") || (es && text == u"ein");
+    if (inTags(base, u"<mein><dein><sein><unser><euer><ihr><Ihr><kein>"_s))
+        return (e && d == 215) || (en && oneOf({218, 220, 222, 225})) || ((er || es) && d == 210);
+    if (inTags(base, u"<dieser><jener><aller><alle>"_s) || inTags(base, u"<welcher><irgendwelcher><solcher><mancher>"_s))
+        return (e && oneOf({211, 212, 215, 223, 224})) || (en && oneOf({211, 212, 215, 218, 223, 225}));
+    if (inTags(base, u"<derjenige><derselbe><der eine><dieser selbe><jener selbe>"_s))
+        return (e && oneOf({213, 216, 224})) || (en && oneOf({217, 218, 220, 222, 225}));
+    if (base == u"jeder") return (e && oneOf({214, 216, 223})) || (en && oneOf({214, 219, 223, 225}));
+    if (inTags(base, u"<irgendein><welch ein><solch ein><manch ein><ein solcher>"_s))
+        return (er && oneOf({210, 213})) || (es && d == 224) || (e && d == 216) ||
+               (en && oneOf({219, 221, 222, 225}));
+    if (inTags(base, u"<einige><etliche><mehrere><wenige><sämtliche><viele>"_s))
+        return (e && oneOf({212, 215, 217, 223, 224})) || (en && oneOf({212, 218, 223, 225})) || (er && d == 212);
+    if (inTags(base, u"<beide><zweier><dreier>"_s)) return en || (er && inTags(text, u"<beide><zweier><dreier>"_s));
+    if ((d >= 201 && d <= 209) || (d >= 228 && d <= 230)) return e || en || er;
+    return false;
+}
+
+} // namespace wf

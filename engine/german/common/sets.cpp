@@ -1,0 +1,189 @@
+// The German class sets and word lists, built on first use.
+
+#include "engine/german/common/sets.h"
+
+namespace wf::german {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TWordClassSet range(int first, int last) {
+    TWordClassSet set;
+    for (int c = first; c <= last; ++c)
+        IncludeInSet(set, c);
+    return set;
+}
+
+} // namespace
+
+const TWordClassSet& NounClasses() {
+    static const TWordClassSet set = range(1, 49);
+    return set;
+}
+
+const TWordClassSet& AdjectiveClasses() {
+    static const TWordClassSet set = range(50, 90);
+    return set;
+}
+
+const TWordClassSet& PositiveAdjectiveClasses() {
+    static const TWordClassSet set = range(50, 59);
+    return set;
+}
+
+const TWordClassSet& ComparativeClasses() {
+    static const TWordClassSet set = range(60, 65);
+    return set;
+}
+
+const TWordClassSet& SuperlativeClasses() {
+    static const TWordClassSet set = range(70, 75);
+    return set;
+}
+
+const TWordClassSet& BareAdjectiveClasses() {
+    static const TWordClassSet set = WordClassSetOf({50, 60, 90});
+    return set;
+}
+
+const TWordClassSet& FiniteVerbClasses() {
+    static const TWordClassSet set = range(101, 147) | WordClassSetOf({149});
+    return set;
+}
+
+const TWordClassSet& VerbFormClasses() {
+    static const TWordClassSet set = range(100, 147) | WordClassSetOf({149});
+    return set;
+}
+
+const TWordClassSet& InfinitiveClasses() {
+    static const TWordClassSet set = WordClassSetOf({ClassInfinitive, ClassZuInfinitive});
+    return set;
+}
+
+const TWordClassSet& ZuInfinitiveClasses() {
+    static const TWordClassSet set = WordClassSetOf({ClassInfinitiveAfterUm, ClassInfinitiveWithZu});
+    return set;
+}
+
+const TWordClassSet& PresentParticipleClasses() {
+    static const TWordClassSet set = range(160, 169);
+    return set;
+}
+
+const TWordClassSet& PastParticipleClasses() {
+    static const TWordClassSet set = range(170, 179) | WordClassSetOf({197, 198});
+    return set;
+}
+
+const TWordClassSet& ChainEndClasses() {
+    static const TWordClassSet set = range(160, 179) | WordClassSetOf({197, 198});
+    return set;
+}
+
+const TWordClassSet& AdjectiveOrParticipleClasses() {
+    static const TWordClassSet set = range(50, 90) | range(160, 169) | range(171, 179) | range(191, 195);
+    return set;
+}
+
+const TWordClassSet& NumeralClasses() {
+    static const TWordClassSet set = range(201, 209);
+    return set;
+}
+
+const TWordClassSet& DeterminerClasses() {
+    static const TWordClassSet set = range(210, 230) | WordClassSetOf({246, 247});
+    return set;
+}
+
+const TWordClassSet& PronounClasses() {
+    static const TWordClassSet set = range(231, 238);
+    return set;
+}
+
+const TWordClassSet& AdverbClasses() {
+    static const TWordClassSet set = range(250, 253);
+    return set;
+}
+
+const TWordClassSet& VerbFormsExcept115() {
+    static const TWordClassSet set = range(100, 114) | range(116, 147) | WordClassSetOf({149});
+    return set;
+}
+
+const TWordClassSet& SubjectBoundForms() {
+    static const TWordClassSet set =
+        range(101, 104) | range(106, 108) | range(116, 118) | range(126, 130) |
+        WordClassSetOf({111, 112, 120, 122, 124, 132, 134, 136, 140, 142, 144, 146, 149});
+    return set;
+}
+
+const TWordClassSet& IchForms() {
+    static const TWordClassSet set = range(101, 104) | WordClassSetOf({120, 121, 130, 131, 140, 145, 147});
+    return set;
+}
+
+const TWordClassSet& DuForms() {
+    static const TWordClassSet set = range(106, 109) | WordClassSetOf({122, 127, 132, 142, 149});
+    return set;
+}
+
+const TWordClassSet& ErForms() {
+    static const TWordClassSet set = range(102, 104) | range(107, 109) | range(111, 113) |
+                                     WordClassSetOf({120, 121, 130, 131, 140, 145, 147});
+    return set;
+}
+
+const TWordClassSet& WirForms() {
+    static const TWordClassSet set =
+        range(115, 117) | range(123, 125) | range(133, 135) | WordClassSetOf({113, 128, 144});
+    return set;
+}
+
+const TWordClassSet& IhrForms() {
+    static const TWordClassSet set = WordClassSetOf({108, 109, 112, 113, 118, 126, 129, 136, 146});
+    return set;
+}
+
+const TWordClassSet& SieForms() {
+    static const TWordClassSet set =
+        range(115, 117) | range(123, 125) | range(133, 135) | WordClassSetOf({128, 144});
+    return set;
+}
+
+const QString& GermanPrepositions() {
+    static const QString list =
+        u"<ab><am><an><anhand><anläßlich><ans><anstatt><anstelle><auf><aufgrund><aufs><aus><außer>"
+        u"<außerhalb><behufs><bei><beim><betreffs><beziehentlich><binnen><bis><dank><durch><durchs><entgegen>"
+        u"<entlang><für><fürs><gegen><gegenüber><gemäß><gen><halben><halber><hinsichtlich><hinter><hinterm>"
+        u"<hintern><hinters><im><in><infolge><inmitten><innerhalb><ins><jenseits><kraft><längs><mang><"
+        u"mangels>"
+        u"<mit><mitsamt><mittels><nach><nächst><neben><nebst><oberhalb><ohne><per><pro><samt><seit><seitens>"
+        u"<sonder><statt><trotz><über><überm><übers><um><ums><unfern><unter><unterhalb><unterm><unters>"
+        u"<vermittels><vermittelst><vermöge><vom><von><vor><vorbehaltlich><vorm><vors><während><wegen><zu>"
+        u"<zufolge><zugunsten><zum><zur><zuwider><zwecks><zwischen>"_s;
+    return list;
+}
+
+const QString& GermanPrepositionsWithHer() {
+    static const QString list = GermanPrepositions() + u"<her>"_s;
+    return list;
+}
+
+const QString& GermanArticleForms() {
+    static const QString list = u"<der><die><das><dem><den><ein><einer>"_s;
+    return list;
+}
+
+const QString& AndOrComma() {
+    static const QString list = u"<und><oder><,>"_s;
+    return list;
+}
+
+const QString& InfinitiveOpeners() {
+    static const QString list = u"<um2><ohne2><statt4>"_s;
+    return list;
+}
+
+} // namespace wf::german

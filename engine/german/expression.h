@@ -1,0 +1,400 @@
+#pragma once
+
+// TExpressionDe: one German sentence. Its analysis runs the German rule passes over the words in one
+// fixed order (the step table below), testing after every pass whether the worker was told to stop,
+// then the core's transfer passes, and finally prunes every word's readings and builds its candidate
+// renderings (or, in dictionary-form runs, the dictionary forms). The sentence also answers the core's
+// language questions the German way.
+
+#include "engine/german/classes.h"
+#include "engine/german/common/case_codes.h"
+#include "engine/sentences/base_expression.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <span>
+
+namespace wf {
+
+class TExpressionDe;
+
+// One step of the German analysis: its number (1-80), its pass's name and the pass.
+struct TGermanStep {
+    int Step;
+    const char* Name;
+    void (TExpressionDe::*Pass)();
+};
+
+// The German analysis order: 80 steps (steps 6 and 77 run the same pass, as do 28 and 33).
+std::span<const TGermanStep> GermanSteps();
+
+class TExpressionDe : public TBaseExpression {
+public:
+    explicit TExpressionDe(TExpressions* owner);
+    ~TExpressionDe() override;
+
+    // ---- the core's questions ----
+    TExprWordsDe* GetWords() override { return WordList.get(); }
+    bool IsVerb(int i) override { return IsVerbForm(i, false); }
+    // Grammar class 100-147 or 149; the flag is not read.
+    bool IsVerbForm(int i, bool flag);
+    // Grammar class 100 or 115.
+    bool IsInfinitive(int i) override;
+    bool MatchTemplateToken(int i, const QString& token) override;
+    bool GetTemplateTokenRange(int anchor, int code, int& first, int& last) override;
+    // After "zu" the first word that is no adverb, when it is an infinitive; else -1.
+    int FindInfinitiveVerb(int i) override;
+    // Word i is the finite verb of its clause.
+    bool IsVerbWord(int i) override;
+    // No adverbial participles in German.
+    bool HasIngFormMark3(int) override { return false; }
+    // A bare adjective: class 50, 60 or 90, no adverbial use, ungrouped or a one-word noun group.
+    bool IsPredicativeGroup(int i) override { return IsBareAdjective(i); }
+    bool IsBareAdjective(int i);
+    int FindSubjectBackward(int i, bool carry) override;
+    // Adverbs and words of adverbial use.
+    int SkipAdverbs(int i, bool backward) override;
+    void DumpAnalysis() override;
+    void Analyze(int a) override { RunAnalysis(a); }
+
+    // The driver over the given steps (the German analysis order by default); true when the run stopped
+    // because the worker was told to stop. run, when given, is called for each step instead of its pass.
+    bool RunAnalysis(int argument, std::span<const TGermanStep> steps = GermanSteps(),
+                     const std::function<void(TExpressionDe&, const TGermanStep&)>& run = {});
+    // Pruning and candidate renderings, heads and adverbs first; true when stopped.
+    bool BuildWordTranslations();
+    // The dictionary forms of every word; true when stopped.
+    bool BuildDictionaryForms();
+    // The listing of split compounds of dictionary-form runs.
+    void ListCompoundAnalyses();
+
+    // ---- shared searches of the rule passes ----
+    // The first word of word i's clause whose class is in the set, taken on to the non-finite form that a
+    // "scheinen", a modal (with modal), or an auxiliary governs; -1 when none.
+    int FindClauseVerbComplement(int i, const TWordClassSet& classes, int start, bool modal);
+    // The first word of i's clause in a group of kind 7 (or 16 too unless kindSevenOnly); with carry
+    // through clauses linked by feature 142 to the clause before.
+    int FindClauseSubjectDe(int i, bool kindSevenOnly, bool carry);
+    // Word i's noun group's case-gender code meets the code (see the German case codes).
+    bool NounGroupCaseMatches(int i, const QString& code, bool dropGenders, bool exact);
+
+    // ---- shared word tests (common/searches.cpp) ----
+    // A word's text without the sense number of a numbered reading ("in1" is "in").
+    static QString WithoutSenseNumber(QString text);
+    bool AltClassInSet(int i, const TWordClassSet& set) { return AltWordClassInSet(i, set); }
+    bool AltClassIs(int i, int wordClass) { return AltWordClassIs(i, wordClass); }
+    // "und", "oder" or ",".
+    bool IsAndOrComma(int i);
+    // Feature 27, or the first code "75" of a subentry of the word's category.
+    bool IsOrdinalDe(int i);
+    // Present participle (with presentParticiple), or past participle (with pastParticiple; with
+    // notPerfect only without feature 127).
+    bool IsVerbFormClass(int i, bool presentParticiple, bool notPerfect, bool pastParticiple);
+    // The group's verb code is in the set; the word's own tense code when the group has none.
+    bool VerbCodeInSet(int i, const TWordClassSet& codes);
+    // The word opening i's clause carries 122 (with relative) or 123 (with subordinate).
+    bool ClauseStartHasFeature(int i, bool relative, bool subordinate);
+    // One reading is marked transitive and one intransitive.
+    bool HasMeaningFlags64And65(int i);
+    // The first verb reading's first code ends in "s" or "o", or its marker is "*s" or "*o".
+    bool VerbCodeEndsInSO(int i);
+    // The same with "t" and "*t".
+    bool IsTransitiveVerbEntry(int i);
+    // The verb carrying i's clause is negated.
+    bool IsClauseVerbNegated(int i);
+    // An um/ohne/statt construction lies around word i.
+    bool InInfinitiveClause(int i);
+
+    // ---- shared searches; -1 when nothing is found ----
+    int FindClassWithFeatures(int i, const TWordClassSet& classes, const FeatureSet& features);
+    int FindNextClassInClause(int i, const TWordClassSet& classes);
+    int FindPassiveParticiple(int i, const TWordClassSet& classes);
+    // The first word of the noun group reached from i (i itself when in one), or where the walk ended.
+    int FindNounGroupStart(int i, bool backward);
+    // The opener (p) and the infinitive (q) of an um/ohne/statt construction around word i; both -1.
+    void GetInfinitiveClause(int i, int& p, int& q);
+    // The verb that carries word w's clause first..last.
+    int FindMainVerbOfClause(int w, int first, int last);
+    // The noun that governs word a's noun group as a genitive or prepositional attribute, at b or later.
+    int FindGoverningNoun(int a, int b);
+
+    // ---- verb and subject tests (common/verb_tests.cpp) ----
+    // A pronoun of the list is the subject of verb i, whose class agrees with the pronoun when in the set.
+    bool PronounIsSubjectOf(int i, const QString& pronouns, const TWordClassSet& agreeing);
+    // A verb of the classes right after n (or "zu" and an infinitive), or before n within its verb field.
+    int FindVerbOfClassNear(int n, const TWordClassSet& classes, bool forwardFirst);
+    int FindVerbWithBaseFormNear(int n, const TWordClassSet& classes, bool forwardFirst,
+                                 const QString& baseForms);
+    int FindClassBeforeOrAfter(int n, const TWordClassSet& classes);
+    // A form of "haben" (feature 115) or "werden" (117) before n in its verb field, else at a+1.
+    bool HabenInClause(int n, int a);
+    bool WerdenInClause(int n, int a);
+    // A verb that takes a bare infinitive (118), or a modal (129), before n.
+    bool FollowsInfinitiveVerb(int n);
+    bool FollowsModalVerb(int n);
+    // "und ...t sich" with a plural or second person form.
+    bool IsUndVerbTSich(int a);
+    bool VerbAgreesWithSubject(int verb, int subject);
+    bool VerbFormsSharePerson(int a, int b);
+    // Word i re-read under the dictionary form the reference dictionary gives the text for one of the
+    // classes; see the German verb tests.
+    bool LookUpAsReferenceForm(const QString& text, int i, const TWordClassSet& classes, int wordClass,
+                               int meaningClass, int gender, const FeatureSet& features);
+
+    // ---- walks: the first index not skipped (possibly outside the sentence) ----
+    // Past prepositional groups: forwards to the word after, backwards two words before the group.
+    int SkipPrepositionalGroups(int i, bool backward);
+    // Past adverbs and prepositional phrases.
+    int SkipAdverbialPhrases(int i, bool backward);
+
+    // ---- reading changes ----
+    void SetWordText(int i, const QString& text);
+    bool ChooseMeaningOfClass(int i, int wordClass);
+    // Every reading of a class of the set goes to the front when visited (in the order at the start);
+    // the word takes the front reading each time. Whether any matched.
+    bool ChooseMeaningOfClassSet(int i, const TWordClassSet& classes);
+    // The first reading not from the user dictionary takes the entry of the text (kind-6 dictionary, else
+    // main), later ones go. False, with nothing changed, when neither dictionary has the text or the
+    // word has only user readings (then only its base form changes).
+    bool ReplaceReadingByEntry(int i, const QString& text);
+    // The verb at v re-read as the separable or multi-word verb whose other words stand in the clause.
+    bool JoinVerbPhrase(int v, bool phrasesOnly);
+
+    // ---- compound splitting (words/compounds.cpp) ----
+    // Modes: 1 the normal search, 2 the three-part search, 3 the split of a remainder inside it, 4 the
+    // permissive search. Two parts: first = the modifier's accepted form, second = the head, third
+    // empty; three parts: first and second the modifiers, third the head. modifiers is the modifier
+    // text as written (see the compound listing). False, with every output empty, when no split.
+    bool SplitCompound(int mode, const QString& text, int length, QString& modifiers, QString& third,
+                       QString& second, QString& first, bool sentenceStart, bool capitalised);
+    // The length of the longest acceptable modifier at the start of the record's text (0 when none);
+    // on success the record's word is the modifier's accepted form (P + "-", P or P + "e").
+    int FindCompoundModifier(TDictFindOptions& record, bool noun);
+    // The record's text is an acceptable head (isHead) or modifier; on success the record holds the
+    // dictionary match.
+    bool IsCompoundPartWord(TDictFindOptions& record, bool isHead, bool noun);
+
+    // ---- case-gender codes (common/case_codes.cpp); see common/case_codes.h for the notation ----
+    // The plain code of a form of the class and text for one gender (255: any gender).
+    QString DeclensionCodes(int wordClass, int gender, const QString& text);
+    // The noun class code of word i when it is a noun form, else empty.
+    QString NounClassCodes(int i);
+    // The lettered code of an adjective or participle ending without a determiner, all genders.
+    QString StrongAdjectiveCodes(int i);
+    QString StrongAdjectiveCodesOfClass(int wordClass);
+    // The lettered code of determiner, article or numeral word i before its noun (flag not read).
+    QString DeterminerCodes(int i, bool flag = false);
+    // The classes of words a and b lie in one ending set.
+    bool SameEndingClass(int a, int b);
+    // An adjective of the class may follow the determiner.
+    bool EndingFitsDeterminer(int determinerClass, int adjectiveClass, const QString& determinerBaseForm,
+                              const QString& determinerText);
+
+    // ---- agreement in noun groups (groups/agreement.cpp) ----
+    // Readings of word i whose index is in the set gain preference; the one chosen goes to the front and
+    // the word takes its class and gender.
+    void PreferMeaningsOfIndexes(int i, const german::TMeaningIndexSet& indexes);
+    // The plain code on which modifier q (determiner r and adjective q) and noun a agree; with flag each
+    // noun reading stores its code and the agreeing readings are preferred. A noun whose class was
+    // guessed takes the modifiers' lettered code.
+    QString ModifierNounCodes(int q, int a, bool flag);
+    QString DeterminerNounCodes(int q, int a, bool flag);
+    QString DeterminerAdjectiveNounCodes(int r, int q, bool flag, int a);
+    // As ModifierNounCodes for word a read as the class, with noun c; stores nothing.
+    QString AgreementCodes(int a, int wordClass, int c);
+    // Determiner r + adjective q without a noun (lettered).
+    QString DeterminerAdjectiveCodes(int r, int q);
+    // Determiner + adjective class (+ nominalised noun class) for a noun of one gender (1-4), plain.
+    QString DeterminerAdjectiveGenderCodes(int determinerClass, int adjectiveClass,
+                                           const QString& determinerBaseForm, const QString& determinerText,
+                                           int gender);
+    QString DeterminerNominalCodes(int determinerClass, int nounClass, const QString& determinerBaseForm,
+                                   const QString& determinerText, int gender);
+
+    // ---- early word passes and noun groups (words/early_passes.cpp, groups/noun_groups.cpp) ----
+    // A capitalised infinitive inside the sentence made a neuter noun; whether it was.
+    bool NominalizeVerbForm(int i);
+    // A neuter noun of the dictionary that is a nominalised infinitive ("das Laufen") gets entry option 6.
+    void MarkInfinitiveNoun(TExprWordDe* word);
+    // "Deutsche" ... before a noun read as the adjective "deutsch".
+    void AddDeutschReading(TExprWordDe* word);
+    // Contracted prepositions of the list split into preposition and article.
+    void SplitContractedPrepositionsIn(TBaseExprWords& words);
+    // The noun group formed at word a; the index of its last word (a when none was formed).
+    int FormNounGroup(int a);
+    // What word a denotes by the pair's categories (names, titles, months ...).
+    void MarkNameCategory(int a);
+
+    // ---- verb forms, verb groups and composite tenses ----
+    // A t-form (class 108) read by its subject: 106 with "du", 112 with "ihr", else 107 and present.
+    void ChoosePersonOfTForm(int i);
+    // Class 112 becomes 111 unless "ihr" is the subject.
+    void RejectIhrReading(int i);
+    // A class-107 form: present, second person with "du", else third.
+    void SetThirdPersonPresent(int i);
+    void ChooseHeissenReading(int i);
+    // Pronoun a is the reflexive of verb b (or of the verb b governs); whether it was attached.
+    bool MarkReflexiveVerb(int a, int b);
+    // Negation word a negates verb b.
+    void SetNegation(int a, int b);
+    // The five newest remembered sentence subjects were all third persons ("Ihr" or "Sie" as the word).
+    bool RecentSubjectsAreThirdPerson(const QString& word);
+    // Uninflected adjective of class 50, 60 or 70 (or alternative 58) that may be an adverb or predicative.
+    bool IsAdjectiveUseCandidate(int i);
+    // Tense and person-number of word i from its class; other classes change nothing.
+    void SetTenseFromVerbClass(int i);
+    void SetSingularTense(int i, int person);
+    void SetPluralTense(int i, int person);
+    // Word i of class 100 or 115: infinitive, zu-infinitive or plural present.
+    void ResolveInfinitiveForm(int a);
+    bool ModalInfinitiveFollows(int a);
+    // The one place that marks an auxiliary (126) and the form it governs (127).
+    void LinkAuxiliary(int a, int b);
+    void ComposeHabenTense(int a);
+    void ComposeSeinTense(int a);
+    void ComposeWerdenTense(int a);
+    void SetHabenCompositeTense(int a, int b);
+    void SetSeinCompositeTense(int a, int b);
+    void SetFutureTense(int a, int b);
+    // The first verb form after a in its clause (else the clause's last word; the word count when a+1
+    // opens a clause).
+    int FindNextVerbFormInClause(int a);
+    // The finite class of a participle-like class (109 -> 108 ...); 0 for any other.
+    int FiniteClassOfParticiple(int i);
+
+    // ---- everyday sentences into English, second round (readings/daily_mends.cpp) ----
+    void PreferModalOverAdverb();           // step 11: "soll" the modal, not "reportedly"
+    void ReadPoliteRequests();              // step 11: "Bitte schließen Sie ..." please, the verb
+    bool IsPoliteImperative(int v);         // steps 70, 71: "(Bitte) schließen Sie ..." at v
+    void MarkInterrogativeObjects();        // step 70: "was er will": "was" the object
+    void MendDailyClauses();                // step 71: English order and wording, second round
+    void RenderPoliteImperative();          // step 71: "schließen Sie die Tür" close the door
+    void RenderSagenAsTell();               // step 71: "hat mir gesagt" told me
+    void RenderPresentWithComingTime();     // step 71: "besuchen nächstes Wochenende" will visit
+    void MoveAccusativeOfTimeToClauseEnd(); // step 71: "besuchen nächstes Wochenende X" visit X next weekend
+    bool IsWholeTimeSpan(int head);         // step 80: "den ganzen Nachmittag" all afternoon
+
+    // ---- clause openers and subjects ----
+    // Word a opens a clause: kind 2 a conjunction, else an interrogative or relative word; withNext a
+    // two-word opener.
+    void MarkClauseStart(int a, int kind, bool withNext);
+    // A relative pronoun of the text may refer to word i's noun group (by its gender and number).
+    bool RelativeAgreesWith(const QString& pronoun, int i);
+    void ReadDeclinedFunctionWords();    // step 3: declined determiners, object pronouns
+    void DropNameReadingsAfterArticle(); // step 21: no place-name reading after an article
+    void RenderDestinationTo();          // step 30: "ins Kino" is "to the cinema"
+    void MoveDayAdverbsToClauseEnd();    // step 71: "ist heute schön" is "is nice today"
+    bool readAsFunctionWord(int i);      // "weil" rather than the imperative of "weilen"
+    void SplitJoinedPrepositionArticles(); // step 3: "mit dem" joined from the lexicon, before a noun
+    void PreferHeadwordNounReadings();   // step 11: "der Laden" the shop, not the plural of "Lade"
+    void PreferAdverbAfterFiniteVerb();  // step 14: "muss heute lange arbeiten": "lange" the adverb
+    void MendEnglishClauses();           // step 71: English order and wording of everyday clauses
+    void MoveMidAdverbsBeforeVerb();     // step 71: "liest oft Bücher" often reads books
+    void RenderGernWithVerb();           // step 71: "liest gern" likes reading
+    void RenderLeidTun();                // step 71: "es tut mir leid" I am sorry
+    void RenderSeitWithDuration();       // step 71: "seit fünf Jahren" for five years
+    void MovePredicateAfterCopula();     // step 71: "ist am Sonntag geschlossen" is closed on Sunday
+    void RenderWerdenWithAdjective();    // step 71: "es wird kalt" it gets cold
+    void RenderMeasureOf();              // step 71: "ein Glas Wasser" a glass of water, "aus" a place
+    void MoveTimePhrasesToClauseEnd();   // step 71: "fahren im Sommer nach Italien" go to Italy in summer
+    void MendEverydayReadings();         // step 71: perfect of experience, "freuen auf", "zur Arbeit" ...
+    void RenderPerfectOfExperience();    // step 71: "ist oft gegangen" has often gone
+    void RenderLookForwardTo();          // step 71: "freue mich auf" look forward to
+    void RenderMannerAdverbAfterObject(); // step 71: "spricht sehr gut Deutsch" speaks German very well
+    void RenderInstitutionPlaces();      // step 71: "zur Arbeit" to work
+    bool ReadsWithoutEnglishArticle(int head); // step 80: "zur Arbeit" without "the"
+
+    // ---- the passes, in their order ----
+    void ResolveCapitalization();
+    void SplitContractedPrepositions();
+    void MarkArticlesAndNumerals();
+    void MarkNameCategories();
+    void MarkPersonNames();
+    void MarkImmerUmSo();
+    void TryShortFormE();
+    void SplitCompounds();
+    void MarkSuspendedCompounds();
+    void AdjustWordForms();
+    void MarkWordReadings();
+    void MarkClauseStarts();
+    void MarkEsGibt();
+    void ResolveVerbForms();
+    void PreferAdjectiveClasses();
+    void FormNounGroups();
+    void AdjustNounGroups();
+    void MarkPronominalEin();
+    void ChooseDerReadings();
+    void SetNounGroupNumbers();
+    void UnmarkNamesAfterArticle();
+    void MarkSubordinateClauses();
+    void MarkDennClauses();
+    void MarkPerfectParticiples();
+    void FormVerbGroups();
+    void ComposeVerbTenses();
+    void ResolveParticipleOrFinite();
+    void JoinCoordinatedParticiples();
+    void StoreAlternativeReading();
+    void ChoosePrepositionSenses();
+    void ChooseConjunctionSenses();
+    void MarkClauseBoundaries();
+    void CorrectRelativeArticles();
+    void JoinSeparableVerbs();
+    void MarkZuInfinitiveUses();
+    void JoinCoordinatedPrepositionalGroups();
+    void InsertPartitivePreposition();
+    void SetRelativeDieNumber();
+    void ChooseIhrReadings();
+    void MarkGenitivePluralGroups();
+    void AssignSubjectAndObjectKinds();
+    void ChooseSieReadings();
+    void MarkReflexivePronouns();
+    void SetPronounGenders();
+    void RecheckPersonByClauseSubject();
+    void ChooseIntransitiveReading();
+    void MarkNegations();
+    void LinkCoordinatedClauses();
+    void DecideSubjectOrObject();
+    void MarkFormsOfAddress();
+    void RenderEsGeben();
+    void ChooseLexicalReadings();
+    void ApplyCollocations();
+    void ChooseWordRenderings();
+    void ApplyPrepositionGovernment();
+    void MarkDativeVerbObjects();
+    void MarkAdjectiveUse();
+    void ChooseAdverbRenderings();
+    void ApplyNumeralGovernment();
+    void AssignTargetCases();
+    void LinkRelativePronouns();
+    void CopyCaseToLastCoordinate();
+    void ChooseSieIhrReadings();
+    void JoinAdjectiveNounEntries();
+    void AddEnglishDativeTo();
+    void ReorderCompoundParts();
+    void RenderAlsObConditional();
+    void MarkImpersonalMan();
+    void ReorderFiniteVerb();
+    void ReorderVerbComplements();
+    void FrontZuInfinitives();
+    void MoveDativePronounAfterVerb();
+    void MarkModalWithoutSubject();
+    void JoinSplitGroups();
+    void FinalizeWordMarks();
+    void MarkPerfectForWerden();
+    void AddAnalysisMarkers();
+    void SetTargetArticles();
+
+    std::unique_ptr<TExprWordsDe> WordList;
+
+private:
+    // The noun-level shape of the agreement operations: modifiers(meaning, nominalised) gives the
+    // modifiers' code for one noun reading.
+    // The dictionaries (reference, then main) know the lower-case form of a capitalised word.
+    bool LowerCaseFormKnown(const QString& lowered, bool sentenceStart);
+    template <class ModifiersCode>
+    QString NounAgreementCodes(int a, bool flag, bool currencyPlural, ModifiersCode modifiers);
+};
+
+} // namespace wf

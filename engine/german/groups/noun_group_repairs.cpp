@@ -1,0 +1,265 @@
+// Repairs of the German noun groups where word forms mislead the general rule: salutations, quantities
+// and measures, names, "am" + superlative, "das andere" and a lone "ein" read as the pronoun.
+
+#include "engine/german/expression.h"
+
+#include "engine/german/common/sets.h"
+#include "foundation/language/case_codes.h"
+#include "foundation/language/language_table.h"
+#include "foundation/language/recognisers.h"
+#include "foundation/text/letter_classes.h"
+#include "foundation/text/text_lists.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int FeatPartitiveAfterMeasure = 165; // a noun after a measure word ("ein Liter Milch")
+constexpr int FeatAfterQuantity = 166;         // a noun after "Hunderte", "Millionen" ...
+constexpr int TargetCaseNominative = 1;
+constexpr int TargetCaseGenitive = 2;
+constexpr int NumberSingular = 1;
+constexpr int NumberPlural = 2;
+constexpr int GroupKindQuantity = 4;
+constexpr int GroupKindPrepositional = 5;
+constexpr int ClassSuperlativeEn = 72;
+constexpr int ClassSuperlative = 70;
+constexpr int ClassAdjectiveE = 51;
+
+bool startsUpper(const QString& text) { return !text.isEmpty() && text.front().isUpper(); }
+
+bool hasMeaningOfBaseForm(TExprWordDe* w, const QString& base) {
+    for (int m = 0; m < w->Meanings.GetCount(); ++m)
+        if (w->Meanings.GetItem(m).BaseForm == base) return true;
+    return false;
+}
+
+// The text of a word that may open a salutation: lower-cased when it opens the sentence.
+QString salutationText(const TExprWordDe* w) {
+    return w->SentenceStart ? LowerText(w->Text, LanguageGerman) : w->Text;
+}
+
+bool isAdjectiveOrParticipleClass(int c) {
+    return (c >= 50 && c <= 90) || (c >= 160 && c <= 169) || (c >= 171 && c <= 179) || (c >= 191 && c <= 195);
+}
+
+} // namespace
+
+void TExpressionDe::AdjustNounGroups() {
+    TExprWordsDe* words = GetWords();
+    auto word = [&](int i) { return words->GetWord(i); };
+    auto group = [&](int i) { return words->GetWord(i)->GetGroup(); };
+    auto isNoun = [&](int i) { return WordClassInSet(i, german::NounClasses()); };
+    auto oneWordNoun = [&](int i) { return IsOneWordNounGroup(i) && isNoun(i); };
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* w = word(i);
+        // 1-7: the first that applies.
+        if ((w->AltWordClass == 121 || w->AltWordClass == 131) && IsNounGroupLast(i) && IsNounGroupFirst(i - 1) &&
+            InSameGroup(i - 1, i) && WordIs(i - 1, u"das"_s)) {
+            group(i)->SetLast(i - 1);
+            const int alt = w->AltWordClass;
+            ChooseMeaningOfClass(i, alt);
+            w->SetWordClass(alt - 1);
+        } else if (IsNounGroupFirst(i) && IsNounGroupLast(i + 1) && InSameGroup(i, i + 1) &&
+                   IsWordInTagList(w->Text + u' ' + word(i + 1)->Text,
+                                   u"<der andere><die andere><die anderen><das andere><des anderen><dem anderen>"
+                                   u"<den anderen><der anderen>",
+                                   false, false)) {
+            const QString joined = w->Text + u' ' + word(i + 1)->Text;
+            LookUpWordAs(i + 1, u"der andere"_s, QString(), 0);
+            word(i + 1)->Text = joined;
+            words->DeleteWord(i);
+            w = word(i);
+        } else if (w->SentenceStart && IsWordInTagList(salutationText(w), u"<liebe><lieber>", false, false)) {
+            // Opening the sentence the word is written with a capital ("Liebe Anna,").
+            const QString text = salutationText(w);
+            TExprWordDe* next = word(i + 1);
+            const bool capital = startsUpper(next->Text);
+            auto verbFormAfter = [&](int k) {
+                for (int j = k + 1; j < words->GetCount(); ++j)
+                    if (word(j)->WordClass >= 98 && word(j)->WordClass <= 150) return true;
+                return false;
+            };
+            const bool salutation =
+                (capital && next->HasFeature(FeatNoReading)) || next->HasFeature(FeatFirstName) ||
+                next->HasFeature(FeatLastName) ||
+                IsWordInTagList(text + u' ' + next->Text, u"<lieber Herr><liebe Frau>", false, false) ||
+                (text == u"lieber" && next->WordClass == 53) ||
+                (text == u"liebe" && capital && !AgreementCodes(i, ClassAdjectiveE, i + 1).isEmpty()) ||
+                (capital && !verbFormAfter(i + 1)) ||
+                WordIs(i + 2, u","_s);
+            if (salutation) {
+                if (capital && !next->HasFeature(FeatTitle) && !next->HasFeature(FeatFirstName) &&
+                    !next->HasFeature(FeatLastName) && next->BaseForm != u"Redaktion" &&
+                    !isAdjectiveOrParticipleClass(next->WordClass)) {
+                    next->AddFeature(FeatPerson);
+                    next->AddFeature(FeatLastName);
+                    next->AddFeature(FeatKeptUntranslated);
+                    next->Translate = 0;
+                }
+                // The capitalised word may have been read as the noun "Liebe" only: read it as written
+                // in lower case for its adjective reading.
+                if (text != w->Text && !hasMeaningOfBaseForm(w, u"lieb"_s) && LowerCaseFormKnown(text, true))
+                    LookUpWordAs(i, text, w->Text, 0);
+                w->SelectMeaningByBaseForm(u"lieb"_s, false);
+                for (int m = 0; m < w->Meanings.GetCount(); ++m)
+                    w->Meanings.GetItem(m).Priority = m == 0 ? PriorityUser : PriorityNormal;
+                if (!IsWordInGroup(i) && IsInNounGroup(i + 1)) group(i + 1)->SetFirst(i);
+            } else if (text == u"lieber") {
+                for (int m = 0; m < w->Meanings.GetCount(); ++m)
+                    if (w->Meanings.GetItem(m).BaseForm == u"lieb") w->Meanings.GetItem(m).Priority = PriorityUser;
+            }
+        } else if (w->Text == u"links" && IsInNounGroup(i)) {
+            if (words->GetCount() == 1) {
+                w->Text = u"Links"_s;
+                for (int m = 0; m < w->Meanings.GetCount(); ++m)
+                    w->Meanings.GetItem(m).Priority = PriorityUser;
+            } else if (!IsOneWordGroup(i)) {
+                w->Text = u"Links"_s;
+                w->CapitalizedMark = 0;
+            } else {
+                for (int m = 0; m < w->Meanings.GetCount(); ++m) {
+                    if (w->Meanings.GetItem(m).BaseForm != u"links") continue;
+                    w->Meanings.GetItem(m).Priority = PriorityUser;
+                    w->SelectMeaning(m, false);
+                    break;
+                }
+                words->DeleteGroupOfWord(i);
+            }
+        } else if (IsOneWordNounGroup(i) && WordInList(i, u"<wir><uns><euch>"_s) && IsOneWordNounGroup(i + 1) &&
+                   WordInList(i + 1, u"<alle><allen>"_s)) {
+            words->DeleteGroupOfWord(i + 1);
+            group(i)->SetLast(i + 1);
+            group(i)->Number = NumberPlural;
+        } else if (IsNounGroupLast(i) && w->Text == u"Prozent" && WordCategoryIs(i - 1, CatNumeral)) {
+            w->RuleValue2 = TargetCaseNominative;
+            w->TargetNumber = NumberSingular;
+            if (TargetLanguage == LanguagePolish) w->ReplaceTranslations(u"procent *19"_s, true);
+            if (IsOneWordNounGroup(i + 1) && WordCategoryIs(i + 1, CatNoun) &&
+                HasCharsOfSet(group(i + 1)->CaseText, german::CodePlural)) {
+                words->DeleteGroupOfWord(i + 1);
+                group(i)->SetLast(i + 1);
+                w->ExcludeFeature(FeatGroupHead);
+                word(i + 1)->AddFeature(FeatGroupHead);
+            }
+        } else if (IsOneWordNounGroup(i) && WordInList(i, u"<manche><etliche><einige><andere>"_s)) {
+            group(i)->CaseText = u"58"_s;
+        }
+        if (!IsValidIndex(i)) break;
+        // 8-18: each in turn.
+        if (WordInList(i, u"<Deutsche><Deutsches><Deutschen><Deutscher><Deutschem>"_s) && IsNounGroupLast(i)) {
+            const int noun = w->FindMeaningOfCategory(CatNoun, false);
+            if (noun >= 0) w->SelectMeaning(noun, false);
+        }
+        if (oneWordNoun(i) && WordInList(i - 1, u"<viel><wenig>"_s) &&
+            (!IsInNounGroup(i - 1) || IsOneWordNounGroup(i - 1))) {
+            if (IsInNounGroup(i - 1)) words->DeleteGroupOfWord(i - 1);
+            group(i)->SetFirst(i - 1);
+            w->RuleValue2 = TargetCaseGenitive;
+        }
+        // 10. Quantity words before a noun.
+        if (IsNounGroupLast(i) &&
+            BaseFormInList(i, u"<Kilogramm><Gramm><Pfund><Meter><Liter><Flasche><Kubikmeter><Zentimeter>"_s) &&
+            oneWordNoun(i + 1) && NounGroupCaseMatches(i + 1, u"1"_s, true, false)) {
+            word(i + 1)->AddFeature(FeatPartitiveAfterMeasure);
+            word(i + 1)->RuleValue2 = TargetCaseGenitive;
+        } else if (IsNounGroupLast(i) &&
+                   WordInList(i, u"<Hunderte><Tausende><Million><Millionen><Milliarden><eine große Menge>"_s) &&
+                   oneWordNoun(i + 1) &&
+                   (NounGroupCaseMatches(i + 1, u"5"_s, true, false) || BaseFormInCategory(i + 1, u"currency$"_s))) {
+            TExprWordDe* noun = word(i + 1);
+            TBaseExprGroup* g = group(i + 1);
+            noun->AddFeature(FeatAfterQuantity);
+            const QString code = IntersectCaseCodes(g->CaseText, u"5"_s);
+            g->CaseText = code.isEmpty() ? u"5"_s : code;
+            g->Number = NumberPlural;
+            g->Kind = GroupKindQuantity;
+            if (TargetLanguage == LanguagePolish) noun->RuleValue2 = noun->TargetNumber = 2;
+        } else if (IsNounGroupLast(i) && BaseFormInList(i, u"<Anfang><Mitte><Ende>"_s) && IsOneWordNounGroup(i + 1) &&
+                   WordHasFeature(i + 1, FeatMonthName) && NounGroupCaseMatches(i + 1, u"1"_s, true, false)) {
+            word(i + 1)->RuleValue2 = TargetCaseGenitive;
+        } else if (WordsAre(i, {u"zu"_s, u"dem"_s, u"Thema"_s}) && oneWordNoun(i + 3) &&
+                   NounGroupCaseMatches(i + 3, u"1"_s, true, false)) {
+            word(i + 3)->RuleValue2 = TargetCaseGenitive;
+        }
+        if (IsNounGroupLast(i) && (BaseFormInCategory(i, u"month$"_s) || BaseFormIs(i, u"Jahr"_s)) &&
+            WordHasFeature(i + 1, FeatYear) && IsOneWordGroup(i + 1)) {
+            words->DeleteGroupOfWord(i + 1);
+            group(i)->SetLast(i + 1);
+        }
+        if (WordHasFeature(i - 1, FeatGermanNoNounAfter) && WordHasFeature(i, FeatMonthName)) {
+            word(i - 1)->AddFeature(FeatDate);
+            w->RuleValue2 = TargetCaseGenitive;
+        }
+        if (BaseFormInList(i, u"<ein><ein1>"_s) && BaseFormIs(i + 1, u"halb"_s) && WordCategoryIs(i + 2, CatNoun) &&
+            InSameGroup(i, i + 2))
+            word(i + 2)->RuleValue2 = TargetCaseGenitive;
+        if (WordInList(i, u"<Erlangen><Erika><Wagner><Ernst><Horst>"_s)) {
+            const int first = IsWordInGroup(i) ? GetGroupFirst(i) : i;
+            const int c = word(first)->WordClass;
+            const bool modified = isAdjectiveOrParticipleClass(c) || (c >= 160 && c <= 179) || c == 197 ||
+                                  c == 198 || (c >= 201 && c <= 230) || c == 246 || c == 247;
+            if (!modified || (word(first)->SentenceStart &&
+                              IsWordInTagList(salutationText(word(first)), u"<liebe><lieber>", false, false))) {
+                w->AddFeature(FeatProperName);
+            } else {
+                w->ExcludeFeature(FeatPerson);
+                w->ExcludeFeature(FeatFirstName);
+            }
+        }
+        if (IsNounGroupLast(i) && w->HasFeature(FeatTitle) && IsInNounGroup(i + 1) &&
+            (WordHasFeature(i + 1, FeatFirstName) || WordHasFeature(i + 1, FeatLastName))) {
+            const int last = GetGroupLast(i + 1);
+            words->DeleteGroupOfWord(i + 1);
+            group(i)->SetLast(last);
+        }
+        if (w->WordClass == ClassSuperlativeEn && IsNounGroupFirst(i - 1) && IsNounGroupLast(i) &&
+            InSameGroup(i - 1, i) && WordIs(i - 1, u"dem"_s) && WordHasFeature(i - 1, FeatGermanArticleSplitOff) &&
+            WordIs(i - 2, u"an"_s)) {
+            TExprWordDe* article = word(i - 1);
+            article->Text = u"am"_s;
+            article->SetWordClass(german::ClassAdverb);
+            article->ProducesOutput = 0;
+            w->SetWordClass(ClassSuperlative);
+            words->DeleteWord(i - 2);
+            i -= 1; // the superlative's new index
+            w = word(i);
+        }
+        if (IsNounGroupFirst(i) && WordCategoryIs(i, CatNumeral) && WordIs(i - 2, u"mehr"_s) &&
+            WordIs(i - 1, u"als"_s) && !IsWordInGroup(i - 2) && !IsWordInGroup(i - 1))
+            group(i)->SetFirst(i - 2);
+        if (IsOneWordNounGroup(i) && WordInList(i, u"<Anfang><Ende>"_s) && WordHasFeature(i + 1, FeatYear)) {
+            words->DeleteGroupOfWord(i);
+            w->Category = CatPreposition;
+            if (IsWordInGroup(i + 1)) group(i + 1)->SetKind(GroupKindPrepositional);
+            w->SetText(w->Text + u'P');
+            if (w->Meanings.GetCount() == 0) w->LookUpText();
+            w->Category = CatPreposition;
+        }
+    }
+}
+
+void TExpressionDe::MarkPronominalEin() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* w = words->GetWord(i);
+        if (!IsWordInTagList(w->Text, u"<ein><eine><einer><eines><einem><einen>", false, false)) continue;
+        if (!IsOneWordNounGroup(i) || GroupHasFlag(i, GFlagChainContinuesLater)) continue;
+        const QString text = w->Text;
+        w->ProducesOutput = 1;
+        LookUpWordAs(i, u"einer1"_s, QString(), 0);
+        w->Category = CatPronoun;
+        // "ein" alone is the nominative masculine or the nominative/accusative neuter, as its case code
+        // says elsewhere; never the accusative masculine (that is "einen").
+        static const std::pair<const char16_t*, const char16_t*> codes[] = {
+            {u"ein", u"1m14n"}, {u"einer", u"1m23f"}, {u"eine", u"14f"},
+            {u"eines", u"14n2m2n"}, {u"einem", u"3m3n"}, {u"einen", u"4m"},
+        };
+        for (const auto& [form, code] : codes)
+            if (text == QStringView(form)) w->GetGroup()->CaseText = QString::fromUtf16(code);
+    }
+}
+
+} // namespace wf

@@ -1,0 +1,590 @@
+// How German noun groups are governed in the target and which grammatical values the target generation
+// reads: the government of prepositions and bare groups by the clause verb or a governing noun (with
+// built-in rules for frequent time and place phrases), dative objects, the English "to", the genitive
+// after numerals, and every group's gender, number and target case with the target prepositions of the
+// oblique cases.
+
+#include "engine/german/expression.h"
+
+#include "engine/german/common/clause_walk.h"
+#include "engine/german/common/sets.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/case_codes.h"
+#include "foundation/language/language_table.h"
+
+#include <QSet>
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int FeatNoGovernmentLookup = 207;
+constexpr int FeatDeferredOf = FeatEnglishPossessiveS; // 149: "of" decided at the end
+constexpr int GFlagTargetPreposition = 44;
+constexpr int GFlagPredicateOf = 22;
+
+// The digits of the group's case-gender code (genders dropped).
+QSet<QChar> codeDigits(TExpressionDe& s, int i) {
+    QSet<QChar> digits;
+    if (!s.IsInNounGroup(i)) return digits;
+    for (QChar ch : s.GetWords()->GetWord(i)->GetGroup()->CaseText)
+        if (ch.isDigit()) digits.insert(ch);
+    return digits;
+}
+
+// The code of word i's noun group holds x: for one digit, that digit is present; for two, the code's
+// digits among the two are exactly those two.
+bool codeHolds(TExpressionDe& s, int i, const QString& x) {
+    const QSet<QChar> digits = codeDigits(s, i);
+    for (QChar ch : x)
+        if (!digits.contains(ch)) return false;
+    return !x.isEmpty();
+}
+
+bool codeHasAny(TExpressionDe& s, int i, const QString& x) {
+    const QSet<QChar> digits = codeDigits(s, i);
+    for (QChar ch : x)
+        if (digits.contains(ch)) return true;
+    return false;
+}
+
+TBaseExprGroup* groupOf(TExpressionDe& s, int i) {
+    return s.GetWords()->GetWord(i)->GetGroup();
+}
+
+void addTargetPreposition(TBaseExprGroup* group, const QString& text) {
+    group->TextsBefore.append(text);
+    group->IncludeFlag(GFlagTargetPreposition);
+}
+
+// The government of word w for the preposition text (empty: a bare group), with the group's code when
+// given; the case (0: none) and the target preposition.
+int governmentOf(TExpressionDe& s, int w, QString& preposition, const QString& code) {
+    if (!s.IsValidIndex(w)) return 0;
+    int c = 0;
+    if (!s.GetWords()->GetWord(w)->GetRectionFor(preposition, code, false, c)) return 0;
+    return c;
+}
+
+// The built-in renderings of frequent time and place phrases; true when one applied (the case, if any,
+// in c).
+bool applyBuiltInRule(TExpressionDe& s, int g, int i, int v, int& c) {
+    TExprWordsDe* words = s.GetWords();
+    TBaseExprWord* p = words->GetWord(g);
+    const QString t = TExpressionDe::WithoutSenseNumber(p->Text);
+    const int last = s.GetGroupLast(i);
+    const int target = s.TargetLanguage;
+    const bool accusative = s.NounGroupCaseMatches(i, u"48"_s, true, false);
+    const bool dative = s.NounGroupCaseMatches(i, u"37"_s, true, false);
+    const auto render = [&](const QString& polish, int polishCase, const QString& english) {
+        if (target == LanguagePolish) {
+            p->FixedRendering = polish;
+            if (polishCase > 0) c = polishCase;
+        } else if (target == LanguageEnglish && !english.isEmpty()) {
+            p->FixedRendering = english;
+        }
+        return true;
+    };
+    // a. "am Montag", "am Tag".
+    if (t == u"an"_s && !accusative && (s.BaseFormIs(last, u"Tag"_s) || s.BaseFormInCategory(last, u"weekday$"_s)))
+        return render(u"w"_s, s.BaseFormIs(last, u"Tag"_s) ? 6 : 4, u"on"_s);
+    // b. "am 5. Mai": the preposition falls silent and the date takes the genitive.
+    if (t == u"an"_s && !accusative && s.IsOrdinalDe(i) && i < last && s.BaseFormInCategory(last, u"month$"_s)) {
+        p->ProducesOutput = 0;
+        c = 2;
+        return true;
+    }
+    // c. "an der Stelle".
+    if (t == u"an"_s && !accusative && s.BaseFormInList(last, u"<Stelle><Ort><Platz>"_s))
+        return render(u"na"_s, 6, u"on"_s);
+    // d. "um 5 Uhr".
+    if (t == u"um"_s && i < last && (s.WordIs(last, u"Uhr"_s) || s.WordIs(last, u"ein Uhr"_s))) {
+        TBaseExprWord* hour = words->GetWord(last);
+        if (target == LanguagePolish) {
+            p->FixedRendering = u"o"_s;
+            c = 6;
+            hour->ReplaceTranslations(u"godzina *2"_s, true);
+        } else if (target == LanguageEnglish) {
+            p->FixedRendering = u"at"_s;
+            hour->ReplaceTranslations(u"o'clock"_s, true);
+        } else if (target == LanguageFrench) {
+            p->FixedRendering = u"à"_s;
+            hour->ReplaceTranslations(u"heure"_s, true);
+        }
+        return true;
+    }
+    // e. "in die Schule". English says "to school" but "into the house, the shop": only "Schule" takes "to";
+    // the others keep the rendering of the preposition's sense.
+    if (t == u"in"_s && accusative && !dative && s.BaseFormInList(last, u"<Schule><Haus><Geschäft><Laden>"_s))
+        return render(u"do"_s, 2, s.BaseFormIs(last, u"Schule"_s) ? u"to"_s : QString());
+    // f. "zur Zeit".
+    if (t == u"zu"_s && s.BaseFormIs(last, u"Zeit"_s)) return render(u"w"_s, 6, u"in"_s);
+    // g. "nach Angaben".
+    if (t == u"nach"_s && s.BaseFormIs(last, u"Angabe"_s)) return render(u"według"_s, 2, u"according to"_s);
+    // h. "nach Berlin".
+    if (t == u"nach"_s && (s.BaseFormInCategory(i, u"country$"_s) || s.BaseFormInCategory(i, u"city$"_s)))
+        return render(u"do"_s, 2, u"to"_s);
+    // i. "gegen 5 Uhr".
+    if (t == u"gegen"_s && (s.BaseFormInList(last, u"<Zeit><Uhr><Minute>"_s) || s.WordIs(last, u"ein Uhr"_s)))
+        return render(u"około"_s, 2, u"around"_s);
+    // j. "für einen Monat", Polish only.
+    if (t == u"für"_s && (s.BaseFormInList(last, u"<Zeit><Monat>"_s) || s.BaseFormInCategory(last, u"weekday$"_s))) {
+        if (target == LanguagePolish) return render(u"na"_s, 4, QString());
+        return false;
+    }
+    // k. "mit" + dative of the instrument, Polish only.
+    if (t == u"mit"_s && dative && s.BaseFormInList(v, u"<malen><schreiben><betrinken>"_s) && target == LanguagePolish) {
+        p->ProducesOutput = 0;
+        c = 5;
+        return true;
+    }
+    // l. "über" + a number, Polish only.
+    if (t == u"über"_s && target == LanguagePolish &&
+        (s.WordCategoryIs(i, CatNumeral) || s.WordHasFeature(i, FeatNumberLike)) && !s.BaseFormIs(i, u"ein"_s))
+        return render(u"ponad"_s, 4, QString());
+    return false;
+}
+
+} // namespace
+
+// ---- step 56: the government of prepositions and bare groups ----
+
+void TExpressionDe::ApplyPrepositionGovernment() {
+    TExprWordsDe* words = GetWords();
+    static const QString spatial =
+        u"<in1><an1><auf1><hinter1><neben1><über1><unter1><vor1><zwischen1><in2><an2><auf2><hinter2><neben2>"
+        u"<über2><unter2><vor2><zwischen2><vor3><über3>"_s;
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int cf = clause.First, cl = clause.Last;
+        for (int i = cf; i <= cl; ++i) {
+            const int v = FindMainVerbOfClause(i, cf, cl);
+            const int h = FindGoverningNoun(i, cf);
+            // 1. "halten für" + a bare adjective.
+            if (BaseFormIs(v, u"halten"_s) && WordIs(i, u"für"_s) && WordClassIs(i + 1, 50) && !IsInNounGroup(i + 1)) {
+                const int g = words->AddGroup(i + 1, GroupTypeNoun);
+                TBaseExprGroup* group = words->GetGroup(g);
+                group->SetKind(KindPrepositional);
+                group->IncludeFlag(GFlagPredicateOf);
+                TBaseExprWord* adjective = words->GetWord(i + 1);
+                adjective->AddFeature(80);
+                adjective->AddFeature(105);
+                adjective->ExcludeFeature(FeatGermanAdverbialUse);
+            }
+            if (!IsNounGroupFirst(i) || GroupHasFlag(i, GFlagChainContinuesEarlier) || GroupKindIs(i, KindSubject))
+                continue;
+            TBaseExprGroup* group = groupOf(*this, i);
+            int c = 0;
+            const int g = i - 1;
+            if (WordCategoryIs(g, CatPreposition) && GroupKindIs(i, KindPrepositional)) {
+                TBaseExprWord* p = words->GetWord(g);
+                const bool lookUp = !p->HasFeature(FeatNoGovernmentLookup);
+                QString t = p->Text;
+                if (v >= 0 && lookUp) {
+                    c = governmentOf(*this, v, t, QString());
+                    if (c <= 0 && TExpressionDe::WithoutSenseNumber(p->Text) != p->Text) {
+                        t = TExpressionDe::WithoutSenseNumber(p->Text);
+                        c = governmentOf(*this, v, t, WordInList(g, spatial) ? group->CaseText : QString());
+                    } else if (c <= 0) {
+                        // A preposition without a numbered sense ("träumen von") takes the verb's
+                        // government for the case of its group ("$von3").
+                        t = p->Text;
+                        c = governmentOf(*this, v, t, group->CaseText);
+                    }
+                }
+                if (c <= 0 && h >= 0 && lookUp) {
+                    t = p->Text;
+                    c = governmentOf(*this, h, t, QString());
+                    if (c <= 0 && TExpressionDe::WithoutSenseNumber(p->Text) != p->Text) {
+                        t = TExpressionDe::WithoutSenseNumber(p->Text);
+                        c = governmentOf(*this, h, t, QString());
+                    }
+                }
+                if (c > 0) {
+                    p->FixedRendering = t;
+                    if (t.isEmpty()) p->ProducesOutput = 0;
+                } else if (!applyBuiltInRule(*this, g, i, v, c)) {
+                    // m. The preposition's own government.
+                    QString own;
+                    c = governmentOf(*this, g, own, QString());
+                }
+            } else if (!WordCategoryIs(g, CatPreposition) && (v >= 0 || h >= 0)) {
+                group->CaseText = AddPairedCaseCodes(group->CaseText);
+                QString t;
+                c = governmentOf(*this, v, t, group->CaseText);
+                if (c <= 0) {
+                    t.clear();
+                    c = governmentOf(*this, h, t, group->CaseText);
+                }
+                if (c > 0 && !t.isEmpty()) group->TextsBefore.append(t);
+            }
+            if (c > 0) {
+                group->TargetCase = c;
+                if (group->HasFlag(GFlagChainContinuesLater))
+                    for (int k = GetGroupLast(i) + 1; k < words->GetCount(); ++k)
+                        if (GroupHasFlag(k, GFlagChainContinuesEarlier)) {
+                            groupOf(*this, k)->TargetCase = c;
+                            break;
+                        }
+            }
+        }
+    }
+}
+
+// ---- step 57: dative objects of "helfen", "beistehen", "geschehen" ----
+
+void TExpressionDe::MarkDativeVerbObjects() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!IsNounGroupFirst(i)) continue;
+        TBaseExprGroup* group = groupOf(*this, i);
+        if (group->TargetCase > 0 || (group->CaseText != u"47"_s && group->CaseText != u"34"_s)) continue;
+        const int first = GetClauseFirst(i);
+        const int verb = FindClauseVerbComplement(first, german::FiniteVerbClasses(), first, false);
+        if (!BaseFormInList(verb, u"<helfen><beistehen><geschehen>"_s)) continue;
+        group->SetKind(KindFirstObject);
+        group->CaseText = IntersectCaseCodes(group->CaseText, u"37"_s);
+    }
+}
+
+// ---- step 66: English dative objects take "to" ----
+
+void TExpressionDe::AddEnglishDativeTo() {
+    if (TargetLanguage != LanguageEnglish) return;
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!IsNounGroupFirst(i) || !GroupKindIs(i, KindFirstObject)) continue;
+        TBaseExprGroup* group = groupOf(*this, i);
+        if (group->TargetCase > 0 || BaseFormInList(i - 1, u"<ein><der>"_s)) continue;
+        const int a = i - 1;
+        bool applies = true;
+        if (IsInVerbGroup(a)) {
+            const QString main = MainTranslationOf(a);
+            applies = main == u"seem"_s || main == u"appear"_s || main == u"be"_s || main == u"to be"_s;
+        } else if (IsAndOrComma(a) && IsInPrepositionalGroup(a - 1)) {
+            applies = !(IsInNounGroup(a) && NounGroupCaseMatches(a, u"37"_s, true, false));
+        }
+        if (applies) addTargetPreposition(group, u"to"_s);
+    }
+}
+
+// ---- step 60: nouns after numerals ----
+
+void TExpressionDe::ApplyNumeralGovernment() {
+    TExprWordsDe* words = GetWords();
+    const TWordClassSet numerals = WordClassSetOfRanges({{201, 209}, {228, 230}});
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        if (IsInNounGroup(i) && WordClassInSet(i, numerals) && !w->HasFeature(FeatNumberLike) && !IsOrdinalDe(i) &&
+            !BaseFormInList(i, u"<ein><eine><zwei><drei><vier>"_s)) {
+            const int last = GetGroupLast(i);
+            if (NounGroupCaseMatches(i, u"568"_s, true, false)) {
+                for (int k = i + 1; k <= last; ++k)
+                    words->GetWord(k)->RuleValue2 = 2;
+                if (last == i + 1 && WordClassInSet(i + 1, german::NounClasses()) && WordInList(i + 2, u"<und><oder>"_s) &&
+                    IsOneWordNounGroup(i + 3) && WordClassInSet(i + 3, german::NounClasses()) &&
+                    NounGroupCaseMatches(i + 3, u"568"_s, true, false) && InClauseOf(i + 3, i))
+                    words->GetWord(i + 3)->RuleValue2 = 2;
+            }
+            if (GroupKindIs(i, KindSubject)) {
+                TBaseExprGroup* group = groupOf(*this, i);
+                group->TargetPersonNumber = 3;
+                if (auto* german = dynamic_cast<TExprGroupDe*>(group)) german->NumeralSubjectValue = 4;
+            }
+        } else if ((w->HasFeature(FeatNumberLike) || WordCategoryIs(i, CatNumeral)) &&
+                   WordHasFeature(i + 1, FeatTimeExpression) && InSameGroup(i, i + 1)) {
+            if (WordIs(i + 2, u"lang"_s)) {
+                TBaseExprWord* lang = words->GetWord(i + 2);
+                lang->ProducesOutput = 0;
+                // The blank before a word that writes nothing goes with it.
+                words->GetBeforeAfter(i + 2).Before.remove(u' ');
+                lang->ExcludeFeature(80);
+                lang->AddFeature(FeatGermanAdverbialUse);
+                if (TargetLanguage == LanguagePolish) w->WordsBefore.prepend(u"przez "_s);
+                if (TargetLanguage == LanguageEnglish) w->WordsBefore.prepend(u"for "_s);
+            } else if (WordIs(i + 2, u"später"_s)) {
+                TBaseExprWord* later = words->GetWord(i + 2);
+                later->ExcludeFeature(80);
+                later->AddFeature(FeatGermanAdverbialUse);
+            }
+        }
+        if (WordIs(i, u"Mal"_s) && (WordClassInSet(i - 1, numerals) || WordHasFeature(i - 1, FeatNumberLike)) &&
+            !IsOrdinalDe(i - 1) && !WordIs(i - 1, u"ein"_s))
+            w->TargetNumber = 2;
+    }
+}
+
+// ---- step 61: gender, number and target case of every noun group ----
+
+namespace {
+
+// The target case of a predicate noun (kind 23) opened at i.
+int predicateCase(TExpressionDe& s, int i) {
+    TExprWordsDe* words = s.GetWords();
+    if (s.WordHasFeature(s.GetNounGroupHead(i), FeatTimeExpression)) return 1;
+    const int subject = s.FindClauseSubjectDe(i, false, true);
+    const int first = s.GetClauseFirst(i);
+    int v = -1;
+    for (int k = first; k <= s.GetClauseLast(i) && v < 0; ++k)
+        if (s.WordClassInSet(k, german::FiniteVerbClasses())) v = k;
+    const int person = s.IsValidIndex(v) ? words->GetWord(v)->PersonNumber : 0;
+    if (subject >= 0) {
+        if (s.WordInList(subject, u"<ich><du>"_s, true) && codeHolds(s, i, u"1"_s)) return 5;
+        if (s.WordInList(subject, u"<wir>"_s, true) && codeHolds(s, i, u"5"_s)) return 5;
+        if (s.WordInList(subject, u"<er><sie><Sie1><sie1><sie11><Sie4><sie5>"_s) && person == 3) return 5;
+        if (s.WordInList(subject, u"<Sie2><Sie3><sie2>"_s) && person == 6) return 5;
+        const int head = s.GetNounGroupHead(subject);
+        const int ih = s.GetNounGroupHead(i);
+        int before = s.GetGroupFirst(i) - 1;
+        while (s.IsValidIndex(before) && (s.WordIs(before, u"sowohl"_s) || s.WordCategoryIs(before, CatAdverb)))
+            --before;
+        const QString main = s.MainTranslationOf(ih);
+        if (v >= 0 && v == s.GetGroupLast(subject) + 1 && v == before && s.BaseFormIs(v, u"sein"_s) &&
+            s.WordHasAnyFeature(head, FeatureSetOf({FeatFirstName, FeatLastName, FeatProperName})) &&
+            !main.isEmpty() && main.front().isLower())
+            return 5;
+        if (s.WordHasFeature(head, 188) && s.BaseFormIs(v, u"sein"_s) &&
+            s.BaseFormInList(ih, u"<Stadt><Hauptstadt><Zentrum><Sitz>"_s))
+            return 5;
+    }
+    if (s.WordIs(i - 1, u"und"_s) && s.IsInNounGroup(i - 2) && s.GroupKindIs(i - 2, KindM) &&
+        groupOf(s, i - 2)->TargetCase == 5)
+        return 5;
+    return 1;
+}
+
+// A word before i in its clause (at least two characters) ends with a hyphen.
+bool followsHyphenatedWord(TExpressionDe& s, int i) {
+    for (int k = i; k > 0 && !s.WordHasFeature(k, FeatClauseStart); --k) {
+        const QString& text = s.GetWords()->GetWord(k - 1)->Text;
+        if (text.size() >= 2 && text.endsWith(u'-')) return true;
+    }
+    return false;
+}
+
+int genderValue(TBaseExprWord* word) {
+    if (auto* german = dynamic_cast<TExprWordDe*>(word))
+        for (int g = 1; g <= 3; ++g)
+            if (german->Genders.test(size_t(g))) return g;
+    return 255;
+}
+
+// Whether the parts of word i's split compound are rendered as separate target words, their order for
+// the Romance targets, and the genitive of their noun parts.
+void markCompoundParts(TExpressionDe& s, int i) {
+    TBaseExprWord* w = s.GetWords()->GetWord(i);
+    TBaseExprWords& parts = *w->Parts;
+    const int target = s.TargetLanguage;
+    const bool romance = target >= LanguageFrench && target <= LanguagePortuguese;
+    static const QString kept = u"<ausser-><außer-><US->"_s;
+    const bool open = !followsHyphenatedWord(s, i) && !w->HasFeature(135);
+    bool separate = false;
+    if (open && parts.GetCount() == 1) {
+        TBaseExprWord* p = parts.WordAt(0);
+        QString main;
+        p->GetMainTranslation(false, main);
+        const bool fits = (p->WordClass >= 1 && p->WordClass <= 49) || (p->WordClass >= 100 && p->WordClass <= 147) ||
+                          p->WordClass == 149 || p->IsInList(u"<Rechts-><Reform-><Hypotheken->"_s, false, false) ||
+                          (p->Text.endsWith(u'-') && (main.endsWith(u'a') || main.endsWith(u'u')));
+        if (fits && !p->IsInList(kept, false, false) && (target == LanguagePolish || romance)) separate = true;
+    } else if (open && parts.GetCount() == 2 && romance) {
+        TBaseExprWord* a = parts.WordAt(0);
+        TBaseExprWord* b = parts.WordAt(1);
+        const int c = a->WordClass;
+        const bool modifier = (c >= 1 && c <= 90) || (c >= 160 && c <= 169) || (c >= 171 && c <= 179) ||
+                              (c >= 191 && c <= 195);
+        if (modifier && b->WordClass >= 1 && b->WordClass <= 49 && !a->IsInList(kept, false, false) &&
+            !b->IsInList(kept, false, false)) {
+            separate = true;
+            parts.MoveWord(1, 0, true, true);
+        }
+    }
+    if (target == LanguageEnglish && w->WordClass >= 98 && w->WordClass <= 150) separate = true;
+    if (separate) w->PartsMark = 1;
+    for (int k = 0; k < parts.GetCount(); ++k) {
+        TBaseExprWord* p = parts.WordAt(k);
+        if (p->WordClass < 1 || p->WordClass > 49) continue;
+        p->RuleValue2 = 2;
+        if (separate && (target == LanguageFrench || target == LanguageSpanish || target == LanguagePortuguese))
+            p->WordsBefore = u"de "_s;
+        if (separate && target == LanguageItalian) p->WordsBefore = u"di "_s;
+        const QString codes = s.DeclensionCodes(p->WordClass, genderValue(p), p->Text);
+        if (!codes.isEmpty() && QStringView(u"5678").contains(codes.front())) p->TargetNumber = 2;
+    }
+}
+
+} // namespace
+
+void TExpressionDe::AssignTargetCases() {
+    TExprWordsDe* words = GetWords();
+    const int target = TargetLanguage;
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!IsNounGroupFirst(i)) continue;
+        TBaseExprGroup* group = groupOf(*this, i);
+        const QString& code = group->CaseText;
+        // 1. Gender from the code's first gender letter.
+        for (QChar ch : code) {
+            if (ch == u'm' || ch == u'f' || ch == u'n') {
+                group->Gender = ch == u'm' ? 1 : ch == u'f' ? 2 : 3;
+                break;
+            }
+        }
+        // 2. Target case by kind.
+        if (group->TargetCase < 1) {
+            int c = 0;
+            bool plural = false;
+            switch (group->Kind) {
+            case 0:
+            case KindApposition:
+            case KindSubject:
+            case KindSE:
+            case KindSD:
+                c = 1;
+                plural = !codeHolds(*this, i, u"1"_s) && codeHolds(*this, i, u"5"_s);
+                break;
+            case KindObject:
+            case 14:
+                c = (target == LanguagePolish || target == LanguageRussian) && IsClauseVerbNegated(i) ? 2 : 4;
+                plural = !codeHolds(*this, i, u"4"_s);
+                break;
+            case KindObjectPronounCD: {
+                const int next = SkipAdverbs(GetGroupLast(i) + 1, false);
+                c = IsInNounGroup(next) && codeHasAny(*this, next, u"48"_s) ? 3
+                    : (target == LanguagePolish || target == LanguageRussian) && IsClauseVerbNegated(i) ? 2
+                                                                                                      : 4;
+                plural = !codeHolds(*this, i, u"34"_s);
+                break;
+            }
+            case KindFirstObject:
+                c = 3;
+                plural = !codeHolds(*this, i, u"3"_s);
+                break;
+            case KindPredicative: c = 1; break;
+            case KindAttribute:
+                c = 2;
+                plural = !codeHolds(*this, i, u"2"_s);
+                break;
+            case KindM:
+                c = predicateCase(*this, i);
+                plural = !codeHolds(*this, i, u"1"_s) && codeHolds(*this, i, u"5"_s);
+                break;
+            case KindGC: {
+                const QString before = IsValidIndex(i - 1) ? words->GetWord(i - 1)->Text : QString();
+                const QString lastPart = before.mid(before.lastIndexOf(u' ') + 1);
+                if (WordClassInSet(i - 1, german::NounClasses()) ||
+                    ((WordCategoryIs(i - 1, CatLocution) || WordCategoryIs(i - 1, CatPrepositionalLocution) ||
+                      WordClassIs(i - 1, 0)) &&
+                     !lastPart.isEmpty() && lastPart.front().isUpper()) ||
+                    (WordInList(i - 1, u"<und><oder>"_s) && IsInNounGroup(i - 2) && groupOf(*this, i - 2)->TargetCase == 2))
+                    c = 2;
+                else
+                    c = 3;
+                plural = !codeHolds(*this, i, u"23"_s);
+                break;
+            }
+            default:
+                if (!code.isEmpty()) {
+                    const QChar first = code.front();
+                    c = (first == u'2' || first == u'6') ? 2
+                        : (first == u'3' || first == u'7') ? 3
+                        : (first == u'4' || first == u'8') ? 4
+                        : (first == u'1' || first == u'5') ? 1
+                                                            : 0;
+                }
+                break;
+            }
+            if (c > 0) group->TargetCase = c;
+            if (plural) group->Number = 2;
+        }
+        // 3. Target prepositions of the oblique cases.
+        const bool afterRenderedPreposition =
+            WordCategoryIs(i - 1, CatPreposition) && words->GetWord(i - 1)->ProducesOutput;
+        if (group->TargetCase > 1 && !afterRenderedPreposition && group->Kind != KindCoordinatedPrepositional &&
+            group->Kind != KindCoordinatedWithPrepositional &&
+            !(IsInPrepositionalGroup(i) && group->HasFlag(GFlagChainContinuesEarlier)) &&
+            !group->HasFlag(GFlagWordPlacedBefore) && !group->HasFlag(GFlagTargetPreposition)) {
+            if (group->TargetCase == 2) {
+                const int after = GetGroupLast(i) + 1;
+                const int before = FindOutputWord(i - 1, true);
+                if (target == LanguageEnglish && IsInNounGroup(after) && !IsInNounGroup(before) &&
+                    !GroupHasFlag(after, GFlagWordPlacedBefore) && !GroupHasFlag(after, GFlagTargetPreposition))
+                    words->GetWord(GetGroupLast(i))->AddFeature(FeatDeferredOf);
+                else if (target == LanguageEnglish)
+                    addTargetPreposition(group, u"of"_s);
+                else if (target == LanguageFrench || target == LanguageSpanish)
+                    addTargetPreposition(group, u"de"_s);
+                else if (target == LanguageItalian)
+                    addTargetPreposition(group, u"di"_s);
+            } else if (group->TargetCase == 3) {
+                if (target == LanguageFrench) addTargetPreposition(group, u"à"_s);
+                if (target == LanguageItalian || target == LanguageSpanish) addTargetPreposition(group, u"a"_s);
+            } else if (group->TargetCase == 4 && target == LanguageSpanish &&
+                       WordHasFeature(GetNounGroupHead(i), FeatPerson)) {
+                addTargetPreposition(group, u"a"_s);
+            }
+        }
+        // 4. Number, flags and genders of every group.
+        if (IsOneWordGroup(i) && WordClassIs(i, 19) && group->TargetCase > 1) group->Number = 2;
+        if (group->Kind == KindSubject && codeHolds(*this, i, u"15"_s)) {
+            const int first = GetClauseFirst(i);
+            for (int k = first; k <= GetClauseLast(i); ++k)
+                if (WordClassInSet(k, german::FiniteVerbClasses())) {
+                    if (words->GetWord(k)->PersonNumber == 6) group->CaseText = u"5"_s;
+                    break;
+                }
+        }
+        if (!group->CaseText.isEmpty() && QStringView(u"5678").contains(group->CaseText.front())) group->Number = 2;
+        if (WordIs(i, u"es"_s, true) && IsInSubjectGroup(i, true) && BaseFormIs(GetGroupLast(i) + 1, u"sein"_s) &&
+            IsInNounGroup(i + 2)) {
+            group->IncludeFlag(GFlagGerman23);
+        } else if (WordIs(i, u"das"_s, true) && IsInSubjectGroup(i, true) && BaseFormInList(i, u"<der2><der3>"_s) &&
+                   WordIs(i + 1, u"war"_s) && IsInNounGroup(i + 2)) {
+            group->IncludeFlag(GFlagGerman23);
+            if (target == LanguagePolish) words->GetWord(i)->TargetGender = 4;
+        } else if (group->TargetGender < 0) {
+            if (WordInList(i, u"<sie2><Sie3>"_s)) {
+                int gender = -1;
+                for (int k = i - 1; k >= 0 && gender < 0; --k)
+                    if (IsNounGroupFirst(k) && IsInSubjectGroup(k, false)) gender = groupOf(*this, k)->Gender;
+                group->TargetGender = gender >= 0 ? gender : 0;
+            } else if (target == LanguagePolish && group->Gender == 1 &&
+                       WordInList(GetNounGroupHead(i), u"<ein><eine><einer><eines><einem><einen>"_s)) {
+                group->TargetGender = 0;
+            }
+        }
+        for (int k = i; k <= GetGroupLast(i); ++k)
+            if (WordClassInSet(k, german::PresentParticipleClasses())) words->GetWord(k)->FormCode = 30;
+    }
+    // 5. The parts of split compounds.
+    for (int i = 0; i < words->GetCount(); ++i)
+        if (words->GetWord(i)->Parts) markCompoundParts(*this, i);
+    // 6. English: a deferred "of" is written when the following group took a preposition of its own.
+    if (target != LanguageEnglish) return;
+    for (int i = words->GetCount() - 1; i >= 0; --i) {
+        if (!WordHasFeature(i, FeatDeferredOf) || !IsWordInGroup(i)) continue;
+        const int after = GetGroupLast(i) + 1;
+        if (!GroupHasFlag(after, GFlagWordPlacedBefore) && !GroupHasFlag(after, GFlagTargetPreposition)) continue;
+        words->GetWord(i)->ExcludeFeature(FeatDeferredOf);
+        addTargetPreposition(groupOf(*this, i), u"of"_s);
+    }
+}
+
+// ---- step 63: the last coordinate of a sentence-final "und" ----
+
+void TExpressionDe::CopyCaseToLastCoordinate() {
+    TExprWordsDe* words = GetWords();
+    const int b = words->GetCount() - 1;
+    if (b < 2 || !IsOneWordNounGroup(b) || !WordClassInSet(b, german::NounClasses()) || !WordIs(b - 1, u"und"_s))
+        return;
+    if (!IsInBareNounGroup(b - 2)) return;
+    const int first = GetGroupFirst(b - 2);
+    if (first >= b - 2 || !WordClassIs(first, 247)) return;
+    const QString codes = DeterminerNounCodes(first, b, false);
+    if (codes.isEmpty() || IntersectCaseCodes(codes, groupOf(*this, b - 2)->CaseText).isEmpty()) return;
+    TBaseExprGroup* group = groupOf(*this, b);
+    group->CaseText = codes;
+    group->TargetCase = groupOf(*this, b - 2)->TargetCase;
+}
+
+} // namespace wf

@@ -1,0 +1,656 @@
+// Word order for the target: German puts the finite verb second in main clauses and last in subordinate
+// clauses, and leaves participles, infinitives and separated parts at the clause end. These passes move
+// words into the order the target expects before transfer. Every move goes through the word list's own
+// operations; an index is never kept across a move: words that must be found again afterwards are held
+// by pointer and looked up anew.
+
+#include "engine/german/expression.h"
+
+#include "engine/german/common/clause_walk.h"
+#include "engine/german/common/sets.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "foundation/settings/trans_settings.h"
+
+#include <initializer_list>
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int FeatDative188 = 188;
+constexpr int GFlagSplitContinuation = 14;
+
+bool targetIn(const TExpressionDe& s, std::initializer_list<int> targets) {
+    for (int t : targets)
+        if (s.TargetLanguage == t) return true;
+    return false;
+}
+
+// Infinitives in the wide sense of these passes: 98, 99, 100, 115.
+const TWordClassSet& wideInfinitives() {
+    static const TWordClassSet set = WordClassSetOf({98, 99, 100, 115});
+    return set;
+}
+
+// Verb classes 100-150 (the finite forms, the infinitives and the zu-infinitives).
+const TWordClassSet& verbClassesTo150() {
+    static const TWordClassSet set = [] {
+        TWordClassSet s;
+        for (int c = 100; c <= 150; ++c)
+            s.set(size_t(c));
+        return s;
+    }();
+    return set;
+}
+
+// The word after i's group (i+1 for an ungrouped word).
+int afterGroup(TExpressionDe& s, int i) {
+    return s.IsWordInGroup(i) ? s.GetGroupLast(i) + 1 : i + 1;
+}
+
+int indexOf(TExpressionDe& s, const TBaseExprWord* word) {
+    return word ? s.GetWords()->IndexOfWord(word) : -1;
+}
+
+TBaseExprWord* wordAt(TExpressionDe& s, int i) {
+    return s.IsValidIndex(i) ? s.GetWords()->GetWord(i) : nullptr;
+}
+
+// Moves the word (held by pointer) to stand before the word now at index to (to = count: the end). A word
+// alone in its group takes the group along; a word of a larger group leaves it.
+void moveWordTo(TExpressionDe& s, const TBaseExprWord* word, int to) {
+    const int from = indexOf(s, word);
+    if (from < 0 || to == from || to == from + 1) return;
+    s.GetWords()->MoveWord(from, to, true, true);
+}
+
+// Moves the group of the word (or the word alone when ungrouped) to stand before index to.
+void moveGroupTo(TExpressionDe& s, const TBaseExprWord* word, int to) {
+    const int from = indexOf(s, word);
+    if (from < 0) return;
+    if (s.IsWordInGroup(from) && s.GetGroupFirst(from) != s.GetGroupLast(from)) {
+        if (to >= s.GetGroupFirst(from) && to <= s.GetGroupLast(from) + 1) return;
+        s.GetWords()->MoveGroupOfWord(from, to);
+    } else {
+        moveWordTo(s, word, to);
+    }
+}
+
+// A comma that no longer separates anything writes nothing, and leaves one blank between its neighbours.
+void silenceComma(TExpressionDe& s, int i) {
+    if (!s.WordIs(i, u","_s)) return;
+    TExprWordsDe* words = s.GetWords();
+    words->GetWord(i)->ProducesOutput = 0;
+    // The blank cleanup after transfer gives a silent comma one blank of its own.
+    TBeforeAfter& record = words->GetBeforeAfter(i);
+    record.Before.remove(u' ');
+    record.After.remove(u' ');
+    if (i > 0) words->GetBeforeAfter(i - 1).After.remove(u' ');
+    if (i + 1 < words->GetCount()) words->GetBeforeAfter(i + 1).Before.remove(u' ');
+}
+
+bool isSubjectStart(TExpressionDe& s, int i) {
+    return s.IsInNounGroup(i) && s.GroupKindIs(i, KindSubject) && s.GetGroupFirst(i) == i;
+}
+
+// The first word of the clause first..last whose class is in the set; -1 when none.
+int firstOfClasses(TExpressionDe& s, int first, int last, const TWordClassSet& classes) {
+    for (int j = first; j <= last; ++j)
+        if (s.WordClassInSet(j, classes)) return j;
+    return -1;
+}
+
+// The first word after the opening material of the clause starting at c (see ReorderFiniteVerb).
+int skipClauseOpening(TExpressionDe& s, int c, bool subordinate) {
+    int i = c;
+    if (s.WordIs(i, u","_s)) ++i;
+    if (s.WordInList(i, u"<als3><als3a><als3b><aber><denn>"_s)) ++i;
+    if (subordinate)
+        while (s.IsValidIndex(i) &&
+               (s.WordInList(i, u"<und><oder><,>"_s) || s.WordCategoryIs(i, CatPreposition) ||
+                (s.WordHasFeature(i, FeatVerbFinalClauseStart) && !s.IsInSubjectGroup(i, false))))
+            ++i;
+    const int count = s.GetWords()->GetCount();
+    for (int guard = 0; guard <= count && s.IsValidIndex(i); ++guard) {
+        if (s.WordIs(i, u","_s)) {
+            ++i;
+        } else if (s.IsInNounGroup(i) && s.GroupKindInSet(i, GroupKindSetOf({12, 18, 21, 24}))) {
+            i = afterGroup(s, i);
+        } else if (s.WordCategoryIs(i, CatParticle) || s.WordCategoryIs(i, CatPrepositionalLocution)) {
+            ++i;
+        } else if (s.WordCategoryIs(i, CatAdverb) || s.WordHasFeature(i, FeatGermanAdverbialUse) ||
+                   s.IsPrepositionBeforeGroup(i, false)) {
+            const int next = s.SkipAdverbialPhrases(i, false);
+            if (next <= i) break;
+            i = next;
+        } else if (s.WordInList(i, u"<als><wie>"_s) && s.IsInNounGroup(i + 1)) {
+            const int after = afterGroup(s, i + 1);
+            if (!s.IsInSubjectGroup(after, false) && !s.IsVerbForm(after, false)) break;
+            i = after;
+        } else {
+            break;
+        }
+    }
+    return i;
+}
+
+// The finite verb v (with its group) goes behind the subject starting at b, past the subject's
+// attributes and appositions unless the subject is a pronoun; a remembered object pronoun p that stood
+// after the verb follows it.
+void moveVerbAfterSubject(TExpressionDe& s, int v, int b, int clauseEnd, int p, bool pronoun) {
+    int t = afterGroup(s, b);
+    const bool plain =
+        pronoun ||
+        s.WordInList(b, u"<Ich><ich><du><Du><er><man><wir><ihr><ihr1><ihr2><ihr5><sie2><Sie3><sie><Sie1><sie1>"
+                        u"<sie11><Sie4><sie5><Sie><Sie7><Sie8><es>"_s) ||
+        s.BaseFormInList(b, u"<der2><der3><der4><der5>"_s);
+    const int count = s.GetWords()->GetCount();
+    for (int guard = 0; !plain && guard <= count && t <= clauseEnd; ++guard) {
+        const int w = t;
+        if (s.WordInList(w, u"<und><oder>"_s) && s.IsWordInGroup(w + 1) &&
+            s.GroupKindInSet(w + 1, GroupKindSetOf({KindSubject, KindSubjectSDz}))) {
+            t = afterGroup(s, w + 1);
+            continue;
+        }
+        if (s.WordInList(w, u"<und><oder>"_s) && s.WordCategoryIs(w + 1, CatPreposition) &&
+            s.IsInPrepositionalGroup(w + 2) && s.IsInPrepositionalGroup(w - 1)) {
+            const int before = s.GetGroupFirst(w - 1) - 1;
+            if (s.IsValidIndex(before) &&
+                s.GetWords()->GetWord(before)->Text == s.GetWords()->GetWord(w + 1)->Text) {
+                t = afterGroup(s, w + 2);
+                continue;
+            }
+        }
+        const bool attribute = s.IsInNounGroup(w) && s.GroupKindInSet(w, GroupKindSetOf({21, 24})) &&
+                               !(s.IsOneWordGroup(w) && s.BaseFormIs(w, u"der"_s));
+        const bool apposition = s.IsInNounGroup(w) && s.GroupKindIs(w, KindApposition) &&
+                                s.IsInNounGroup(s.GetGroupFirst(w) - 1) &&
+                                (s.GetWords()->GetWord(w)->Guessed || s.WordHasFeature(w, FeatProperName));
+        if (attribute || apposition) {
+            t = afterGroup(s, w);
+            continue;
+        }
+        if (s.WordCategoryIs(w, CatAdverb)) {
+            if (s.IsPrepositionBeforeGroup(w + 1, false) || s.WordIs(w, u"wie"_s) ||
+                (s.WordIs(w, u"genauso"_s) && s.WordIs(w + 1, u"wie"_s)))
+                break;
+            ++t;
+            continue;
+        }
+        if (s.WordIs(w, u"wie"_s)) break;
+        if (s.IsPrepositionBeforeGroup(w, false)) {
+            const int after = afterGroup(s, w + 1);
+            if (s.IsInVerbGroup(after) && s.GetGroupLast(after) >= clauseEnd) break;
+            t = after;
+            continue;
+        }
+        if (s.IsInNounGroup(w) && s.GroupKindIs(w, KindObject) &&
+            (s.WordHasFeature(w, FeatFirstName) || s.WordHasFeature(w, FeatLastName) ||
+             (s.IsOneWordGroup(w) && s.GetWords()->GetWord(w)->Guessed &&
+              !s.GetWords()->GetWord(w)->Text.isEmpty() && s.GetWords()->GetWord(w)->Text.front().isUpper()))) {
+            t = afterGroup(s, w);
+            continue;
+        }
+        break;
+    }
+    TBaseExprWord* verb = wordAt(s, v);
+    TBaseExprWord* objectPronoun = p > v && p < t ? wordAt(s, p) : nullptr;
+    verb->AddDebugMarker(u"[CZAS_PRZES_ANG]"_s);
+    if (s.IsValidIndex(s.GetGroupFirst(v) - 1)) s.GetWords()->GetWord(s.GetGroupFirst(v) - 1)->AddFeature(135);
+    moveGroupTo(s, verb, t);
+    if (objectPronoun) moveGroupTo(s, objectPronoun, afterGroup(s, indexOf(s, verb)));
+}
+
+} // namespace
+
+// ---- step 67: the parts of a split compound in target order ----
+
+void TExpressionDe::ReorderCompoundParts() {
+    if (!targetIn(*this, {LanguagePolish, LanguageFrench, LanguageItalian, LanguageSpanish, LanguagePortuguese}))
+        return;
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!WordHasFeature(i, FeatSplitPart) || !WordHasFeature(i, FeatSplitFirstPart) ||
+            WordHasAnyFeature(i, FeatureSetOf({FeatTitle, FeatFirstName, FeatLastName})))
+            continue;
+        const int a = GetCompoundFirst(i);
+        const int b = GetCompoundLast(i);
+        if (a < 0 || b <= a) continue;
+        for (int d = a; d < b; ++d) {
+            if (!InSameGroup(d, d + 1) || !WordClassInSet(d, german::NounClasses())) continue;
+            TBaseExprWord* part = words->GetWord(d);
+            part->RuleValue2 = 2;
+            if (TargetLanguage == LanguageItalian)
+                part->WordsBefore = u"di "_s;
+            else if (targetIn(*this, {LanguageFrench, LanguageSpanish, LanguagePortuguese}))
+                part->WordsBefore = u"de "_s;
+        }
+        bool meaningless = false;
+        bool marked = false;
+        for (int d = a; d <= b; ++d) {
+            TBaseExprWord* part = words->GetWord(d);
+            if (!WordIs(d, u"-"_s) && part->Guessed) meaningless = true;
+            if (WordHasFeature(d, FeatMovedByRule) || WordHasFeature(d, 135)) marked = true;
+        }
+        if (meaningless) {
+            for (int d = a; d <= b; ++d)
+                words->GetWord(d)->AddFeature(135);
+            i = b;
+            continue;
+        }
+        if (IsInNounGroup(a) && InSameGroup(a, b) && WordClassInSet(b, german::NounClasses()) && !marked &&
+            !WordInList(i, u"<ausser-><außer-><US->"_s)) {
+            TBaseExprWord* first = words->GetWord(a);
+            TBaseExprWord* last = words->GetWord(b);
+            TBaseExprGroup* group = first->GetGroup();
+            if (WordIs(b - 1, u"-"_s)) words->GetWord(b - 1)->ProducesOutput = 0;
+            const bool clauseStart = first->HasFeature(FeatClauseStart);
+            moveWordTo(*this, last, indexOf(*this, first));
+            const int na = indexOf(*this, last);
+            if (clauseStart) {
+                first->ExcludeFeature(FeatClauseStart);
+                last->AddFeature(FeatClauseStart);
+            }
+            const int nb = na + (b - a);
+            for (int d = na + 1; d <= nb; ++d)
+                words->GetWord(d)->AddFeature(FeatMovedByRule);
+            if (words->IsRealGroup(group) && !InSameGroup(na, na + 1) && words->GetWord(na + 1)->GetGroup() == group) {
+                last->SetGroup(group);
+                group->First = na;
+            }
+            i = nb;
+            continue;
+        }
+        i = b;
+    }
+}
+
+// ---- step 70: the finite verb behind its subject ----
+
+void TExpressionDe::ReorderFiniteVerb() {
+    if (!targetIn(*this, {LanguageEnglish, LanguageFrench, LanguageItalian, LanguageSpanish, LanguagePortuguese}) ||
+        !Settings().DeChangeOrder || SentenceEndContains(u"?"_s))
+        return;
+    MarkInterrogativeObjects();
+    TExprWordsDe* words = GetWords();
+    const TWordClassSet& verbs = german::VerbFormClasses();
+    // Moves stay inside the clause: its word count does not change.
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int cf = clause.First, cl = clause.Last;
+        const int v = firstOfClasses(*this, cf, cl, verbs);
+        if (v >= 0 && v <= 1 && IsPoliteImperative(v)) continue; // "Schließen Sie ...": no subject to follow
+        // 1. A verb before its pronoun subject.
+        if (v >= 0 && WordInList(v + 1, u"<ich><du><er><wir>"_s) && IsInNounGroup(v + 1) &&
+            GroupKindIs(v + 1, KindSubject)) {
+            moveVerbAfterSubject(*this, v, v + 1, cl, -1, true);
+            continue;
+        }
+        // 2. A subordinate clause.
+        const bool subordinate = ClauseStartHasFeature(cf, true, true) || WordIs(cf, u"als3"_s) ||
+                                 (WordIs(cf, u","_s) && WordIs(cf + 1, u"als3"_s));
+        if (subordinate) {
+            const int sub = skipClauseOpening(*this, cf, true);
+            if (v < 0 || sub > cl) continue;
+            const bool verbLast = v == cl || (WordIs(v + 1, u","_s) && v + 1 == cl) ||
+                                  (sub < v && WordIs(v + 1, u","_s) &&
+                                   WordInList(v + 2, german::InfinitiveOpeners()));
+            if (isSubjectStart(*this, sub) && verbLast)
+                moveVerbAfterSubject(*this, v, sub, cl, -1, WordCategoryIs(sub, CatPronoun));
+            continue;
+        }
+        // 3. A main clause: the verb after the opening material goes behind the subject.
+        const int g = skipClauseOpening(*this, cf, false);
+        if (g > cl || !IsVerbForm(g, false)) continue;
+        if (BaseFormInList(g, u"<sagen><antworten><fragen>"_s) && WordIs(g - 1, u","_s)) continue;
+        if (v >= 0 && WordIs(v - 1, u"hier"_s)) continue;
+        if (v >= 0 && WordIs(v, u"mag"_s) && IsInSubjectGroup(v + 1, true)) continue;
+        int p = afterGroup(*this, g);
+        int pronoun = -1;
+        if ((WordInList(p, u"<mich><dich><sich><uns><euch>"_s) &&
+             ((IsInNounGroup(p) && GroupKindIs(p, KindObject)) || WordClassIs(p, 0))) ||
+            (WordInList(p, u"<mir><mich><dir><dich><ihm><ihn><uns><euch><ihnen><Ihnen>"_s) && IsInNounGroup(p) &&
+             GroupKindInSet(p, GroupKindSetOf({KindObject, KindObjectPronounCD, KindFirstObject})))) {
+            pronoun = p;
+            p = afterGroup(*this, p);
+        }
+        p = SkipAdverbs(p, false);
+        if (IsValidIndex(p)) p = FindChainedGroup(p);
+        if (p > cl) continue;
+        if (isSubjectStart(*this, p)) {
+            moveVerbAfterSubject(*this, g, p, cl, pronoun, false);
+            continue;
+        }
+        if (IsInNounGroup(p) && GroupKindIs(p, KindObject)) {
+            for (int k = p + 1; k <= cl; ++k)
+                if (isSubjectStart(*this, k)) {
+                    words->GetWord(k)->AddDebugMarker(u"[fo+subj+gnb]"_s);
+                    moveVerbAfterSubject(*this, g, k, cl, pronoun, false);
+                    break;
+                }
+        }
+    }
+    // 4. A one-clause sentence of infinitives without a verb or subject: each infinitive goes first.
+    int cf = -1, cl = -1;
+    GetClauseBounds(0, cf, cl);
+    const int count = words->GetCount();
+    if (count == 0 || cl != count - 1 || firstOfClasses(*this, 0, cl, german::VerbFormClasses()) >= 0 ||
+        FindClauseSubjectDe(0, true, false) >= 0 || !WordClassInSet(count - 1, wideInfinitives()))
+        return;
+    for (int p = 0, guard = 0; p < count && guard <= count; ++guard) {
+        int e = -1;
+        for (int k = p; k < count; ++k)
+            if (WordClassInSet(k, wideInfinitives()) && (k == count - 1 || WordInList(k + 1, u"<und><oder>"_s))) {
+                e = k;
+                break;
+            }
+        if (e < 0) break;
+        TBaseExprWord* infinitive = words->GetWord(e);
+        moveWordTo(*this, infinitive, WordIs(p, u"nicht"_s) ? p + 1 : p);
+        p = e + 2;
+    }
+}
+
+// ---- step 71: participles, infinitives and separated parts next to their verb ----
+
+namespace {
+
+// The step's sentence-specific repairs (rules 5 and 6 of the verb complements): a clause-final verb after
+// a pronoun subject, the "Fed" subject with "entschlossen", and "wollen" + "abschirmen"; a verb after a
+// comma before its one-word subject. All of them are kept together here.
+bool moveClauseFinalVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
+    TExprWordsDe* words = s.GetWords();
+    if (a == cl && (i == a || i == a - 1)) {
+        const int subject = s.FindClauseSubjectDe(cf, true, false);
+        const int m = subject >= 0 && subject >= cf && subject <= cl ? s.GetGroupLast(subject) : -1;
+        if (m >= 0 && m <= a - 2) {
+            const bool near = !s.WordClassInSet(a - 1, wideInfinitives()) &&
+                              !s.WordClassInSet(i - 1, wideInfinitives()) && a - m < 7;
+            const bool wollen = s.WordIs(a, u"wollen"_s) && s.WordIs(i, u"abschirmen"_s);
+            bool subjectFits = s.BaseFormInList(m, u"<Ich><ich><du><Du><er><man><wir>"_s) || s.WordIs(m, u"Fed"_s);
+            if (!subjectFits && s.WordInList(m, u"<Sie><sie>"_s, false, true)) {
+                bool other = false;
+                for (int k = cf; k <= cl && !other; ++k) {
+                    if (s.InSameGroup(k, m) || !s.IsNounGroupFirst(k)) continue;
+                    other = s.GroupKindInSet(k, GroupKindSetOf({KindSubject, KindSD})) ||
+                            s.NounGroupCaseMatches(k, u"15"_s, true, false);
+                }
+                subjectFits = !other;
+            }
+            if ((near || wollen) && s.ClauseStartHasFeature(cf, true, true) && subjectFits) {
+                TBaseExprWord* verb = words->GetWord(a);
+                TBaseExprWord* complement = i < a ? words->GetWord(i) : nullptr;
+                TBaseExprWord* mWord = words->GetWord(m);
+                if (complement) moveWordTo(s, complement, indexOf(s, mWord) + 1);
+                moveWordTo(s, verb, indexOf(s, mWord) + 1);
+                if (s.WordIs(indexOf(s, mWord), u"Fed"_s)) {
+                    const int from = indexOf(s, mWord);
+                    for (int k = from + 1; k <= from + 6 && k < words->GetCount(); ++k)
+                        if (s.WordIs(k, u"entschlossen"_s)) {
+                            moveWordTo(s, words->GetWord(k), afterGroup(s, indexOf(s, mWord)));
+                            break;
+                        }
+                }
+                return true;
+            }
+        }
+    }
+    if (a == i && a >= 0 && s.WordIs(a - 1, u","_s) && s.IsOneWordGroup(a) && s.IsInVerbGroup(a)) {
+        TBaseExprWord* verb = words->GetWord(a);
+        if (isSubjectStart(s, a + 1) && s.IsOneWordNounGroup(a + 1) && s.WordHasFeature(a + 1, FeatDative188)) {
+            moveWordTo(s, verb, afterGroup(s, a + 1));
+            return true;
+        }
+        if (isSubjectStart(s, a + 2) && s.IsOneWordNounGroup(a + 2) && s.WordHasFeature(a + 2, FeatDative188) &&
+            s.WordInList(a + 1, u"<sich><mir><mich><dir><dich><uns><euch>"_s) &&
+            !words->GetWord(a + 1)->ProducesOutput) {
+            moveGroupTo(s, words->GetWord(a + 2), a);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Rule 3 of the verb complements: the dependent verb j (and a second word) goes right behind the verb a.
+void moveComplementsBehindVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
+    TExprWordsDe* words = s.GetWords();
+    if (s.WordHasFeature(a, FeatGermanModal) && s.FindWordInRange(a + 1, i - 1, u"<,><nur><nicht>"_s) >= 0)
+        return;
+    TBaseExprWord* verb = words->GetWord(a);
+    TBaseExprWord* original = words->GetWord(i);
+    const int i2 = s.FindClauseVerbComplement(cf, german::VerbFormClasses(), i + 1, true);
+    TBaseExprWord* second = i2 > i && i2 <= cl ? words->GetWord(i2) : nullptr;
+    int j = i;
+    const int count = words->GetCount();
+    for (int guard = 0; guard <= count; ++guard) {
+        const int av = indexOf(s, verb);
+        int q = av + 1;
+        // In a question the verb opens ("Kannst du mir helfen?") the subject after it stays in front.
+        if ((s.WordIs(av, u"mag"_s) || s.SentenceEndContains(u"?"_s)) && isSubjectStart(s, av + 1))
+            q = afterGroup(s, av + 1);
+        TBaseExprWord* jWord = words->GetWord(j);
+        TBaseExprWord* tWord = nullptr;
+        const int last = s.GetClauseLast(av);
+        if (s.WordHasFeature(av, FeatGermanModal) && s.WordHasFeature(j, FeatPerfOper) &&
+            s.WordHasFeature(j, FeatGermanModalInfinitive) && s.WordHasFeature(j - 1, FeatPerfTense)) {
+            tWord = words->GetWord(j - 1);
+        } else if (j > av && j < last && (s.VoiceIs(j, 2) || s.VoiceIs(j, 3)) && s.VoiceIs(j + 1, 1)) {
+            tWord = jWord;
+            jWord = words->GetWord(j + 1);
+        } else if (av == 0 && s.GetClauseLast(0) == count - 1 && s.FindWordInSentence(u"<und><oder><,>"_s) < 0 &&
+                   s.VoiceIs(j, 1) && s.VoiceIs(j - 1, 2)) {
+            bool between = false;
+            for (int k = av + 1; k < j - 1 && !between; ++k)
+                between = s.VoiceIs(k, 2);
+            if (!between) tWord = words->GetWord(j - 1);
+        }
+        if (jWord != original) {
+            const int jx = indexOf(s, jWord);
+            for (int k = jx - 1; k > av; --k)
+                if (s.WordInList(k, u"<und><oder>"_s)) {
+                    q = k + 1;
+                    break;
+                }
+        }
+        const int jx = indexOf(s, jWord);
+        // Whether a further infinitive is joined by "und"/"oder", judged before anything moves.
+        TBaseExprWord* nextInfinitive = nullptr;
+        if (s.WordInList(jx + 1, u"<und><oder>"_s)) {
+            const int k = s.FindWordClassInSet(jx + 2, wideInfinitives(), false, true);
+            if (s.IsValidIndex(k) && k <= s.GetClauseLast(jx)) nextInfinitive = words->GetWord(k);
+        }
+        moveWordTo(s, jWord, q);
+        if (tWord) moveWordTo(s, tWord, indexOf(s, jWord) + 1);
+        if (second && second != jWord && second != tWord && s.GroupHasFlag(indexOf(s, second), GFlagSplitContinuation)) {
+            const int sx = indexOf(s, second);
+            const int nj = indexOf(s, jWord);
+            if (sx > nj) {
+                const int mark = s.FindWordWithFeatures(sx - 1, FeatureSetOf({FeatVerbConnector}), true);
+                if (s.IsValidIndex(mark) && mark > indexOf(s, verb) && mark > nj) moveWordTo(s, second, mark + 1);
+            }
+        }
+        if (!nextInfinitive) break;
+        j = indexOf(s, nextInfinitive);
+        original = nextInfinitive;
+    }
+}
+
+} // namespace
+
+void TExpressionDe::ReorderVerbComplements() {
+    if (!Settings().DeChangeOrder) return;
+    TExprWordsDe* words = GetWords();
+    const TWordClassSet& verbs = german::VerbFormClasses();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int cf = clause.First, cl = clause.Last;
+        const int a = firstOfClasses(*this, cf, cl, verbs);
+        const int i = FindClauseVerbComplement(cf, verbs, -1, true);
+        const int p = i >= 0 && VoiceIs(i, 1) ? FindPassiveParticiple(i, WordClassSetOf({197, 198})) : -1;
+        bool moved = false;
+        // 1. A relative passive clause: ", das von ... <participle> wurde".
+        if (i >= 0 && WordIs(cf, u","_s) && WordIs(cf + 1, u"das"_s) && BaseFormIs(cf + 1, u"der4"_s) &&
+            WordInList(cf + 2, u"<von><von2>"_s) && IsInPrepositionalGroup(cf + 3) && GetGroupLast(cf + 3) == i - 1 &&
+            a == i + 1 && VoiceIs(i, 2) && WordInList(a, u"<wurde><wird>"_s)) {
+            TBaseExprWord* verb = words->GetWord(a);
+            TBaseExprWord* participle = words->GetWord(i);
+            moveWordTo(*this, verb, cf + 2);
+            moveWordTo(*this, participle, indexOf(*this, verb) + 1);
+            moved = true;
+        }
+        // 2. A relative clause ending in "entstehen".
+        if (!moved && a >= 0 && a == i && WordIs(cf, u","_s) && WordIs(cf + 1, u"das"_s) &&
+            BaseFormIs(a, u"entstehen"_s) && (a == cl || (WordIs(a + 1, u","_s) && a + 1 == cl))) {
+            moveWordTo(*this, words->GetWord(a), cf + 2);
+            moved = true;
+        }
+        // 3. The dependent verb behind its verb.
+        if (!moved && a >= 0 && i >= 0 && a < i && i <= cl) {
+            moveComplementsBehindVerb(*this, cf, cl, a, i);
+            moved = true;
+        }
+        // 4. The passive participle behind its verb.
+        if (!moved && a >= 0 && p >= 0 && a < p && p <= cl && FindWordInRange(a + 1, p - 1, u"<als><als2>"_s) < 0) {
+            moveWordTo(*this, words->GetWord(p), a + 1);
+            moved = true;
+        }
+        // 5, 6. Clause-final verbs.
+        if (!moved && a >= 0 && i >= 0) moveClauseFinalVerb(*this, cf, cl, a, i);
+
+        // zu-infinitives go behind "um", "ohne", "statt", or behind "brauchen"/"versuchen".
+        const int first = cf;
+        const int last = GetClauseLast(cf);
+        std::vector<TBaseExprWord*> infinitives;
+        for (int k = first; k <= last; ++k)
+            if (WordClassIs(k, german::ClassInfinitiveAfterUm) ||
+                (WordClassIs(k, german::ClassInfinitiveWithZu) && WordIs(k - 1, u"zu"_s)))
+                infinitives.push_back(words->GetWord(k));
+        for (TBaseExprWord* infinitive : infinitives) {
+            const int j = indexOf(*this, infinitive);
+            const int verb = firstOfClasses(*this, first, last, verbs);
+            int opener = -1, q = -1;
+            GetInfinitiveClause(j, opener, q);
+            int behind = -1;
+            if (opener >= first && opener <= last && WordInList(opener, german::InfinitiveOpeners()))
+                behind = opener;
+            else if (verb >= 0 && verb < j && BaseFormInList(verb, u"<brauchen><versuchen>"_s))
+                behind = verb;
+            if (behind < 0) continue;
+            TBaseExprWord* zu = WordIs(j - 1, u"zu"_s) ? words->GetWord(j - 1) : nullptr;
+            const int from = zu ? j - 1 : j;
+            if (from == behind + 1) continue;
+            if (zu)
+                words->MoveWordRange(from, j, behind + 1);
+            else
+                moveWordTo(*this, infinitive, behind + 1);
+            // The comma the infinitive was moved across no longer separates anything.
+            const int after = indexOf(*this, infinitive) + 1;
+            if (behind == verb && after < from + 2) silenceComma(*this, after);
+        }
+    }
+    MoveDayAdverbsToClauseEnd();
+    MendEnglishClauses();
+    MendDailyClauses();
+}
+
+// ---- step 72: a zu-infinitive goes before its objects ----
+
+void TExpressionDe::FrontZuInfinitives() {
+    if (!targetIn(*this, {LanguageEnglish, LanguageFrench, LanguageItalian, LanguageSpanish, LanguagePortuguese}))
+        return;
+    TExprWordsDe* words = GetWords();
+    int lastMoved = -1;
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!WordClassInSet(i, german::ZuInfinitiveClasses())) continue;
+        const bool beforeAndOr = WordInList(i + 1, u"<und><oder>"_s);
+        if (!IsClauseEnd(i) && !beforeAndOr) continue;
+        int c = -1;
+        if (WordHasFeature(i, FeatPerfOper)) {
+            const int k = WordIs(i - 1, u"zu"_s) ? i - 2 : i - 1;
+            if (WordHasFeature(k, FeatPerfTense)) c = k;
+        }
+        int j = i;
+        while (j - 1 >= 0 && j - 1 > lastMoved &&
+               !(WordIs(j - 1, u","_s) && !GroupKindInSet(j, GroupKindSetOf({KindCoordinatedPrepositional, 13}))) &&
+               !IsClauseEnd(j - 1) && !WordClassInSet(j - 1, verbClassesTo150()))
+            --j;
+        const bool atComma = WordIs(j - 1, u","_s);
+        const bool atQuote = j == 0 && AfterCommaQuote;
+        const bool atMoved = lastMoved >= 0 && j - 1 == lastMoved && WordInList(j, u"<und><oder>"_s);
+        if (!atComma && !atQuote && !(lastMoved >= 0 && j - 1 == lastMoved)) {
+            if (beforeAndOr) lastMoved = i + 1;
+            continue;
+        }
+        if (atComma) silenceComma(*this, j - 1);
+        if (atMoved) ++j;
+        TBaseExprWord* infinitive = words->GetWord(i);
+        TBaseExprWord* participle = c >= 0 ? words->GetWord(c) : nullptr;
+        const int oldPlace = i;
+        if (participle) moveWordTo(*this, participle, j);
+        moveWordTo(*this, infinitive, j);
+        if (WordIs(oldPlace, u"zu"_s) && indexOf(*this, infinitive) != oldPlace)
+            moveWordTo(*this, words->GetWord(oldPlace), indexOf(*this, infinitive));
+        if (beforeAndOr) lastMoved = oldPlace + 1;
+        i = oldPlace;
+    }
+}
+
+// ---- step 73: a dative pronoun before the subject goes behind the verb ----
+
+void TExpressionDe::MoveDativePronounAfterVerb() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!WordCategoryIs(i, CatPronoun) || !IsInNounGroup(i) || !GroupKindIs(i, KindFirstObject)) continue;
+        const int subject = afterGroup(*this, i);
+        if (!IsInSubjectGroup(subject, true)) continue;
+        const int verb = afterGroup(*this, subject);
+        if (!IsInVerbGroup(verb)) continue;
+        TBaseExprWord* pronoun = words->GetWord(i);
+        moveGroupTo(*this, pronoun, afterGroup(*this, verb));
+        i = GetGroupLast(indexOf(*this, pronoun));
+    }
+}
+
+// ---- step 74: the test marker of a modal infinitive without a subject ----
+
+void TExpressionDe::MarkModalWithoutSubject() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!WordHasFeature(i, FeatGermanModalInfinitive) || IsClauseEnd(i) || !WordHasFeature(i + 1, FeatGermanModal))
+            continue;
+        const int found = FindFeaturesBackward(i, FeatureSetOf({FeatVerbFinalClauseStart}));
+        if (IsValidIndex(found) && found >= GetClauseFirst(i)) continue;
+        words->GetWord(i)->AddDebugMarker(u"[CZAS+MODAL_NOSUB]"_s);
+    }
+}
+
+// ---- step 75: a noun group split by the verb is joined again ----
+
+void TExpressionDe::JoinSplitGroups() {
+    if (!targetIn(*this, {LanguageEnglish, LanguageFrench, LanguageItalian, LanguageSpanish, LanguagePortuguese}))
+        return;
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!IsNounGroupLast(i) || !GroupHasFlag(i, GFlagChainContinuesLater)) continue;
+        const int a = FindChainedGroup(i);
+        if (a <= i + 1 || !IsInNounGroup(a)) continue;
+        TBaseExprWord* end = words->GetWord(i);
+        TBaseExprWord* continuation = words->GetWord(a);
+        const int c = GetGroupFirst(a);
+        if (IsAdjectival(c) && GetGroupLast(c) > c) {
+            TBaseExprWord* adjective = words->GetWord(c);
+            adjective->AddFeature(FeatMovedByRule);
+            adjective->AddFeature(135);
+            TBaseExprWord* rest = words->GetWord(c + 1);
+            moveWordTo(*this, adjective, afterGroup(*this, c + 1));
+            continuation = rest;
+        }
+        const int from = indexOf(*this, end) + 1;
+        const int to = GetGroupFirst(indexOf(*this, continuation)) - 1;
+        if (from <= to) words->MoveWordRange(from, to, afterGroup(*this, indexOf(*this, continuation)));
+        i = indexOf(*this, end);
+    }
+}
+
+} // namespace wf

@@ -1,0 +1,244 @@
+// The subentry choice and the pruning of the German word's readings.
+
+#include "engine/german/classes.h"
+
+#include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/grammar/word_types.h"
+#include "foundation/settings/trans_settings.h"
+
+#include <memory>
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int CatAnySubentry = 14; // in the allowed set: the first subentry will do
+
+bool isUser(const TMeaning& m) {
+    return m.DictionaryKind == DictKindUser;
+}
+
+bool inCategories(const TCategorySet& set, int category) {
+    return category >= 0 && category < int(set.size()) && set.test(size_t(category));
+}
+
+// The first subentry of the entry whose verb marker is one of the markers; -1 when none.
+int firstMarked(const TTransDictionaryEntry& entry, std::initializer_list<QStringView> markers) {
+    for (int s = 0; s < entry.Subentries.Count(); ++s)
+        for (QStringView marker : markers)
+            if (entry.Subentries.Items(s)->Label == marker) return s;
+    return -1;
+}
+
+} // namespace
+
+int TExprWordDe::FindSubentry(int meaning, bool, int, int fallback) {
+    if (meaning < 0 || meaning >= Meanings.GetCount()) return -1;
+    const TCategorySet allowed = GetAllowedCategories();
+    const TTransDictionaryEntry& entry = Meanings.GetItem(meaning).Entry;
+    const int count = entry.Subentries.Count();
+    int result = -1;
+    // 1. Adverbial use takes the "*d" or "*ad" subentry (the last one).
+    if (HasFeature(FeatGermanAdverbialUse)) {
+        for (int s = 0; s < count; ++s) {
+            const QString& marker = entry.Subentries.Items(s)->Label;
+            if (marker == u"*d"_s || marker == u"*ad"_s) {
+                result = s;
+                ExcludeEntryOption(EntryOptionGermanAdverbial);
+            }
+        }
+    }
+    // 2. The first subentry that fits.
+    const bool verb = inCategories(allowed, CatVerb);
+    const bool reflexiveMarks = HasFeature(FeatReflexiveVerb) || HasFeature(FeatGermanReflexiveBigR) ||
+                                HasFeature(FeatGermanTransitiveBigT);
+    for (int s = 0; s < count && result < 0; ++s) {
+        const TTransDictionarySubentry* sub = entry.Subentries.Items(s);
+        if (inCategories(allowed, CatAnySubentry)) {
+            result = 0;
+        } else if (verb && reflexiveMarks) {
+            if ((sub->Label == u"*r"_s && HasFeature(FeatReflexiveVerb)) ||
+                (sub->Label == u"*R"_s && HasFeature(FeatGermanReflexiveBigR)) ||
+                (sub->Label == u"*T"_s && HasFeature(FeatGermanTransitiveBigT)))
+                result = s;
+        } else if (inCategories(allowed, sub->WordClass(SourceLanguage))) {
+            result = s;
+        }
+    }
+    // 3.-4. Transitive or intransitive use, then the "*h" subentry.
+    const bool useMarks = verb && (HasFeature(FeatTransitive) || HasFeature(FeatIntransitive));
+    if (result < 0 && useMarks) {
+        for (int s = 0; s < count && result < 0; ++s) {
+            const QString& marker = entry.Subentries.Items(s)->Label;
+            if ((HasFeature(FeatTransitive) && marker == u"*t"_s) ||
+                (HasFeature(FeatIntransitive) && (marker == u"*i"_s || marker == u"*v"_s)))
+                result = s;
+        }
+        if (result < 0) result = firstMarked(entry, {u"*h"});
+    }
+    // 5. The fallback: the first subentry of an allowed category.
+    if (result < 0 && verb && fallback)
+        for (int s = 0; s < count && result < 0; ++s)
+            if (inCategories(allowed, entry.Subentries.Items(s)->WordClass(SourceLanguage))) result = s;
+    return result;
+}
+
+void TExprWordDe::PruneMeanings() {
+    // 1.
+    if (HasFeature(FeatNoMeanings)) {
+        Meanings.Clear();
+        return;
+    }
+    // 2. The set-aside copy of the first reading with its first subentry.
+    std::unique_ptr<TMeaning> fallback;
+    if (Meanings.GetCount() > 0) {
+        fallback = std::make_unique<TMeaning>();
+        fallback->Assign(Meanings.GetItem(0));
+        TTransDictionarySubentries& subs = fallback->Entry.Subentries;
+        while (subs.Count() > 1)
+            subs.Delete(subs.Count() - 1);
+        fallback->SubentryIndex = subs.Count() > 0 ? 0 : -1;
+        fallback->SecondSubentryIndex = -1;
+    }
+    DeleteDuplicateMeanings();
+    // 3.
+    const int own = ForcedCategory != CatNone ? ForcedCategory : Category;
+    AllowedCategories.reset();
+    IncludeInSet(AllowedCategories, own);
+    const TCategorySet categories = AllowedCategories;
+    const TCategorySet allowed = GetAllowedCategories();
+    bool profileFits = false;
+    for (int i = 0; i < Meanings.GetCount() && !profileFits; ++i)
+        profileFits = MeaningFitsProfile(i);
+    bool user = false;
+    for (int i = 0; i < Meanings.GetCount() && !user; ++i)
+        user = isUser(Meanings.GetItem(i)) && (MeaningFitsProfile(i) || !profileFits);
+
+    // 4. Subentries of other categories go.
+    const int mode = Settings().WorkMode;
+    const bool probable = mode == WorkModeProbableSemantic || mode == WorkModeProbableSemanticSimplified ||
+                          mode == WorkModeProbableGrammarSimplified;
+    const bool anySubentry = inCategories(allowed, CatAnySubentry);
+    for (int i = Meanings.GetCount() - 1; i >= 0; --i) {
+        TMeaning& m = Meanings.GetItem(i);
+        TTransDictionarySubentries& subs = m.Entry.Subentries;
+        const TCategorySet byClass =
+            m.WordClass > 0 ? WordTypeFeatures(quint16(qMin(m.WordClass, 0xFFFF)), SourceLanguage)
+                            : TCategorySet();
+        for (int s = subs.Count() - 1; s >= 0; --s) {
+            const TTransDictionarySubentry* sub = subs.Items(s);
+            const int c = sub->WordClass(SourceLanguage);
+            const bool phrase = c == CatLocution || c == CatPrepositionalLocution;
+            bool keep = true;
+            if (probable)
+                keep = phrase || inCategories(categories, c);
+            else if (!anySubentry)
+                keep = phrase || inCategories(allowed, c) || inCategories(byClass, c) ||
+                       int(GrammarCodeToWordType(sub->Code, SourceLanguage, false, true)) == WordClass;
+            if (!keep) {
+                subs.Delete(s);
+                m.Entry.Modified = true;
+            }
+        }
+        if (subs.Count() == 0) Meanings.Delete(i);
+    }
+
+    // 5. The subentry of each reading.
+    const bool verb = inCategories(allowed, CatVerb);
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        TMeaning& m = Meanings.GetItem(i);
+        m.SubentryIndex = -1;
+        const TTransDictionaryEntry& entry = m.Entry;
+        const int count = entry.Subentries.Count();
+        int chosen = -1;
+        for (int s = 0; s < count && chosen < 0; ++s) {
+            const TTransDictionarySubentry* sub = entry.Subentries.Items(s);
+            if (anySubentry) {
+                chosen = 0;
+            } else if (!verb) {
+                if (inCategories(allowed, sub->WordClass(SourceLanguage))) {
+                    chosen = s;
+                    if (HasFeature(FeatGermanAdverbialUse))
+                        for (int d = 0; d < count; ++d) {
+                            const QString& marker = entry.Subentries.Items(d)->Label;
+                            if (marker == u"*d"_s || marker == u"*ad"_s) {
+                                chosen = d;
+                                ExcludeEntryOption(EntryOptionGermanAdverbial);
+                            }
+                        }
+                }
+            } else if ((sub->Label == u"*r"_s && HasFeature(FeatReflexiveVerb)) ||
+                       (sub->Label == u"*R"_s && HasFeature(FeatGermanReflexiveBigR)) ||
+                       (sub->Label == u"*T"_s && HasFeature(FeatGermanTransitiveBigT))) {
+                chosen = s;
+            }
+        }
+        if (chosen < 0 && verb && (HasFeature(FeatTransitive) || HasFeature(FeatIntransitive))) {
+            if (HasFeature(FeatTransitive)) chosen = firstMarked(entry, {u"*t"});
+            if (chosen < 0 && HasFeature(FeatIntransitive))
+                chosen = firstMarked(entry, {u"*i", u"*v", u"*s"});
+            if (chosen < 0) chosen = firstMarked(entry, {u"*h"});
+        }
+        m.SubentryIndex = chosen;
+    }
+    const auto anyChosen = [this] {
+        for (int i = 0; i < Meanings.GetCount(); ++i)
+            if (Meanings.GetItem(i).SubentryIndex >= 0) return true;
+        return false;
+    };
+    // A verb with no reflexive pronoun of its own takes a reflexive subentry only when nothing else fits
+    // ("hat es vergessen" is forgotten, not "sich vergessen").
+    const auto reflexiveOnly = [](const TTransDictionarySubentry* sub) {
+        return sub->Label == u"*r"_s || sub->Label == u"*R"_s;
+    };
+    for (const bool skipReflexive : {true, false}) {
+        if (anyChosen() || !verb) break;
+        for (int i = 0; i < Meanings.GetCount() && !anyChosen(); ++i) {
+            TMeaning& m = Meanings.GetItem(i);
+            for (int s = 0; s < m.Entry.Subentries.Count(); ++s) {
+                const TTransDictionarySubentry* sub = m.Entry.Subentries.Items(s);
+                if (skipReflexive && reflexiveOnly(sub)) continue;
+                if (inCategories(allowed, sub->WordClass(SourceLanguage))) {
+                    m.SubentryIndex = s;
+                    break;
+                }
+            }
+        }
+    }
+    if (!anyChosen() && !user && Meanings.GetCount() > 0) Meanings.GetItem(0).SubentryIndex = 0;
+
+    // 6. One reading in the modes that show the best one.
+    const bool keepsAll = (mode >= 1 && mode <= 12) || mode == 14 || mode == 15;
+    if (!keepsAll && Meanings.GetCount() > 0) {
+        if (user) {
+            bool firstUser = true;
+            for (int i = 0; i < Meanings.GetCount(); ++i) {
+                if (isUser(Meanings.GetItem(i)) && firstUser) {
+                    firstUser = false;
+                    continue;
+                }
+                Meanings.Delete(i--);
+            }
+        } else {
+            bool kept = false;
+            for (int i = 0; i < Meanings.GetCount(); ++i) {
+                TMeaning& m = Meanings.GetItem(i);
+                if (m.IsPreferred()) {
+                    if (m.SubentryIndex < 0) m.SubentryIndex = 0;
+                    kept = true;
+                } else if (m.SubentryIndex >= 0 && !kept) {
+                    kept = true;
+                } else {
+                    Meanings.Delete(i--);
+                }
+            }
+        }
+    }
+    // 7.
+    if (Meanings.GetCount() == 0 && fallback && fallback->Entry.Subentries.Count() > 0)
+        Meanings.GetItem(Meanings.Add()).Assign(*fallback);
+}
+
+} // namespace wf

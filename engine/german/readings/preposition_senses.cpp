@@ -1,0 +1,431 @@
+// Preposition senses: which numbered sense of a German preposition the sentence uses ("von" of, by or
+// from; "in" with the dative place or the accusative direction; "seit", "während", "bis" as
+// prepositions or conjunctions), postpositions moved before their noun group, and the case code, kind
+// and target case of prepositional groups. A sense is chosen by giving the word the text of its numbered
+// entry, which looks it up again in place with that entry's renderings and governed cases.
+
+#include "engine/german/expression.h"
+
+#include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
+#include "foundation/language/case_codes.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/text_lists.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+using namespace german;
+
+namespace {
+
+// Features read and set here.
+constexpr int FeatPlaceWord188 = 188;
+constexpr int FeatPlaceWord189 = 189;
+constexpr int FeatMovedPostposition = 136;
+constexpr int FeatUmWillen = 137;
+constexpr int FeatNachAsAccordingTo = 196;
+constexpr int GFlagAfterLaut = 44;
+constexpr int TargetCaseGenitive = 2;
+constexpr int ClassPlainWord = 0;
+constexpr int FeatInfinitiveOfUmClause = 150;
+constexpr int KindNoRole = 4;
+
+const QString TwoWayPrepositions = u"<in><an><auf><hinter><neben><über><unter><vor><zwischen>"_s;
+const QString Postpositions = u"<nach><entgegen><gegenüber><gemäß><entlang><halber><zugunsten><zuungunsten>"
+                              u"<zuwider><zufolge>"_s;
+const QString ConjunctionSenses = u"<während2><während3><bis3><seit2><seit3><statt2><statt3>"_s;
+const QString PossessiveStems = u"<mein><dein><sein><unser><euer><ihr><ihr3><Ihr>"_s;
+const QString BisBeforePrepositions = u"<auf><zu><in><an>"_s;
+
+// The code without its gender letters, each digit once.
+QString digitsOf(const QString& code) {
+    QString out;
+    for (QChar c : code)
+        if (c.isDigit() && !out.contains(c)) out += c;
+    return out;
+}
+
+bool sharesDigit(const QString& code, const QString& digits) {
+    for (QChar c : code)
+        if (c.isDigit() && digits.contains(c)) return true;
+    return false;
+}
+
+// The cases the preposition governs: the digits its readings carry, with the cases its renderings govern
+// ("$3" after a rendering), each once.
+QString governedCases(const TExprWordDe& word) {
+    return word.CaseCodes;
+}
+
+const TWordClassSet& ZuBranchClasses() {
+    static const TWordClassSet set = ClassRanges({{50, 90}, {160, 169}, {171, 179}, {191, 195}, {250, 253}});
+    return set;
+}
+const TWordClassSet& DeterminerOrNumeral() {
+    static const TWordClassSet set = ClassRanges({{201, 230}, {246, 247}});
+    return set;
+}
+// The finite classes that end the um/ohne/statt scan: 101-114, 116-149.
+const TWordClassSet& ScanStopClasses() {
+    static const TWordClassSet set = ClassRanges({{101, 114}, {116, 149}});
+    return set;
+}
+
+class SenseChooser {
+public:
+    explicit SenseChooser(TExpressionDe& s) : s(s), words(*s.GetWords()) {}
+
+    void run();
+
+private:
+    TExprWordDe* word(int i) { return words.GetWord(i); }
+    QString text(int i) { return word(i)->Text; }
+    QString groupCode(int i) { return s.IsInNounGroup(i) ? word(i)->GetGroup()->CaseText : QString(); }
+    TBaseExprGroup* group(int i) { return word(i)->GetGroup(); }
+    int head(int i) { return s.GetNounGroupHead(i); }
+    void setText(int i, const QString& t) { s.SetWordText(i, t); }
+    bool atClauseStart(int i) { return word(i)->SentenceStart || s.IsAndOrComma(i - 1); }
+    bool english() const { return s.TargetLanguage == LanguageEnglish; }
+    bool polish() const { return s.TargetLanguage == LanguagePolish; }
+    // "from" (English) or "z $2" (Polish) as the word's renderings.
+    void renderFrom(int i) {
+        if (polish())
+            word(i)->ReplaceTranslations(u"z $2"_s, true);
+        else if (english())
+            word(i)->ReplaceTranslations(u"from"_s, true);
+    }
+    // The fixed rendering "for" (English) or "dla" (Polish).
+    void fixFor(int i) {
+        if (polish())
+            word(i)->FixedRendering = u"dla"_s;
+        else if (english())
+            word(i)->FixedRendering = u"for"_s;
+    }
+    // "von" silent and the group after it a genitive attribute.
+    void vonAsGenitive(int i) {
+        setText(i, u"von1"_s);
+        word(i)->ProducesOutput = 0;
+        if (s.IsWordInGroup(i + 1)) {
+            group(i + 1)->TargetCase = TargetCaseGenitive;
+            group(i + 1)->SetKind(KindNoRole);
+        }
+        word(i)->AddDebugMarker(u"[VON1]"_s);
+    }
+
+    bool branchVon(int i);
+    bool branchWaehrendSeit(int i);
+    bool branchUmOhneStatt(int i);
+    bool branchBis(int i);
+    bool branchAn(int i);
+    bool branchLaut(int i);
+    bool branchCapitalLaut(int i);
+    bool branchZu(int i);
+    // The common steps; false when the scan is to go on after the postposition's old place without them.
+    void commonSteps(int i);
+    bool movePostposition(int i);
+    void governGroup(int i);
+    void umWillen(int i);
+
+    TExpressionDe& s;
+    TExprWordsDe& words;
+};
+
+bool SenseChooser::branchVon(int i) {
+    if (!s.WordIs(i, u"von"_s)) return false;
+    if (s.WordIs(i + 1, u"dem"_s) && s.WordHasFeature(i + 2, FeatDate) && s.WordCategoryIs(i - 1, CatNoun)) {
+        renderFrom(i);
+    } else if (s.WordHasAnyFeature(i + 1, FeatureSetOf({FeatPlaceWord188, FeatPlaceWord189})) &&
+               s.WordHasAnyFeature(i + 3, FeatureSetOf({FeatPlaceWord188, FeatPlaceWord189})) &&
+               s.WordIs(i + 2, u"nach"_s)) {
+        setText(i, u"von3"_s);
+        setText(i + 2, u"nach6"_s);
+    } else if (s.WordCategoryIs(i - 1, CatNoun) &&
+               s.WordCategoryIs(s.IsCompoundPart(i + 1) ? s.GetCompoundLast(i + 1) : i + 1, CatNoun)) {
+        vonAsGenitive(i);
+    } else if (const int n = s.SkipAdverbs(i + 1, false);
+               s.WordCategoryIs(i - 1, CatNoun) && s.WordCategoryIs(n, CatNumeral) && s.IsInNounGroup(n) &&
+               s.WordCategoryIs(head(n), CatNoun) && group(n)->Number == 2 &&
+               !s.WordHasFeature(head(n), FeatPerson)) {
+        vonAsGenitive(i);
+    } else if (s.BaseFormInList(i + 1, PossessiveStems) && s.IsInNounGroup(i + 1) &&
+               s.WordIs(head(i + 1), u"Seite"_s)) {
+        renderFrom(i);
+    } else if (s.FindBaseFormInClause(i, u"<werden1>"_s, -1) >= 0) {
+        setText(i, u"von2"_s);
+    } else if (s.IsInNounGroup(i + 1)) {
+        static const TWordClassSet skipped = ClassRanges({{50, 50}, {60, 60}, {70, 70}, {250, 253}});
+        static const TWordClassSet participles = ClassRanges({{170, 179}, {197, 198}});
+        const int j = s.SkipWordClasses(s.GetGroupLast(i + 1) + 1, skipped, false);
+        if (s.WordClassInSet(j, participles) && !s.WordHasFeature(j, FeatPerfTense)) setText(i, u"von2"_s);
+    }
+    return true;
+}
+
+bool SenseChooser::branchWaehrendSeit(int i) {
+    const bool seit = s.WordIs(i, u"seit"_s);
+    if (!s.WordIs(i, u"während"_s) && !(seit && atClauseStart(i))) return false;
+    const QString code = groupCode(i + 1);
+    const QString digits = digitsOf(code);
+    const QString base = text(i);
+    if (!digits.isEmpty() && IsWordInTagList(digits, u"<2><6><23><67>", false, false)) {
+        setText(i, base + u'1');
+    } else if (seit && IsWordInTagList(digits, u"<3><7>", false, false) &&
+               s.WordHasFeature(head(i + 1), FeatTimeExpression)) {
+        setText(i, u"seit1"_s);
+    } else if (seit && digits.contains(u'7') && s.BaseFormInList(head(i + 1), u"<Minute><Stunde><Woche>"_s)) {
+        setText(i, u"seit1"_s);
+    } else {
+        setText(i, base + (sharesDigit(code, u"2367"_s) ? u'2' : u'3'));
+    }
+    return true;
+}
+
+bool SenseChooser::branchUmOhneStatt(int i) {
+    if (!s.WordInList(i, u"<um><ohne><statt>"_s)) return false;
+    TExprWordDe* w = word(i);
+    if (s.InInfinitiveClause(i) || !w->ProducesOutput ||
+        (!w->ContractedForm.isEmpty() && s.WordHasFeature(i + 1, FeatGermanArticleSplitOff)))
+        return true;
+    int r = i + 1;
+    bool atZu = false;
+    for (; s.IsValidIndex(r); ++r) {
+        if (s.WordIs(r, u"zu"_s) && s.WordClassInSet(r + 1, WordClassSetOf({100, 115, 150}))) {
+            atZu = true;
+            break;
+        }
+        if (s.WordHasFeature(r, FeatClauseStart) || s.WordClassInSet(r, ScanStopClasses())) break;
+    }
+    if (atZu || s.WordClassIs(r, ClassInfinitiveAfterUm)) {
+        const int infinitive = s.WordClassIs(r, ClassInfinitiveAfterUm) ? r : r + 1;
+        setText(i, s.WordIs(i, u"statt"_s) ? u"statt4"_s : text(i) + u'2');
+        word(infinitive)->AddFeature(FeatInfinitiveOfUmClause);
+    }
+    if (s.WordIs(i, u"um"_s)) {
+        if (s.WordCategoryInSet(i + 1, CategorySetOf({CatNumeral, CatOrdinal})))
+            setText(i, u"um12"_s);
+        else if (s.IsInNounGroup(i + 1) && s.WordHasFeature(head(i + 1), FeatTimeExpression))
+            setText(i, u"um11"_s);
+    }
+    return true;
+}
+
+bool SenseChooser::branchBis(int i) {
+    if (!s.WordIs(i, u"bis"_s)) return false;
+    const bool start = atClauseStart(i);
+    if (s.WordHasFeature(i + 1, FeatDate)) {
+        setText(i, u"bis1"_s);
+    } else if (s.IsInNounGroup(i + 1) && sharesDigit(groupCode(i + 1), u"48"_s)) {
+        setText(i, start ? u"bis2"_s : u"bis1"_s);
+    } else {
+        const bool a = s.WordInList(i + 1, BisBeforePrepositions, false, true);
+        setText(i, (start ? u"bis3"_s : u"bis4"_s) + (a ? u"a"_s : QString()));
+    }
+    return true;
+}
+
+bool SenseChooser::branchAn(int i) {
+    if (!s.WordIs(i, u"an"_s, false, true)) return false;
+    if (s.WordIs(i + 1, u"dem"_s) && s.WordHasFeature(i + 2, FeatDate)) {
+        word(i)->ProducesOutput = 0;
+        if (s.IsWordInGroup(i + 2)) group(i + 2)->TargetCase = TargetCaseGenitive;
+    }
+    return true;
+}
+
+bool SenseChooser::branchLaut(int i) {
+    if (!s.WordIs(i, u"laut"_s) || !s.WordClassInSet(i + 1, NounClasses())) return false;
+    TExprWordDe* next = word(i + 1);
+    const bool capitalGuess = next->Guessed && next->IsCapitalized();
+    if (!word(i)->WasCapitalized() ||
+        s.WordHasAnyFeature(i + 1, FeatureSetOf({FeatFirstName, FeatLastName})) || capitalGuess) {
+        if (s.IsOneWordGroup(i)) words.DeleteGroupOfWord(i);
+        setText(i, u"laut2"_s);
+        word(i + 1)->CapitalizedMark = 1;
+        if (s.IsWordInGroup(i + 1)) group(i + 1)->SetKind(KindPrepositional);
+    } else {
+        setText(i, u"laut3"_s);
+        word(i)->AddFeature(FeatGermanAdverbialUse);
+        if (s.IsWordInGroup(i + 1)) {
+            TBaseExprGroup* g = group(i + 1);
+            g->TargetCase = TargetCaseGenitive;
+            g->SetKind(KindAttribute);
+            g->IncludeFlag(GFlagAfterLaut);
+        }
+    }
+    return true;
+}
+
+bool SenseChooser::branchCapitalLaut(int i) {
+    if (!word(i)->SentenceStart || !s.WordIs(i, u"Laut"_s)) return false;
+    if (s.NounGroupCaseIn(i + 1, u"26"_s, false)) {
+        if (s.IsOneWordGroup(i)) words.DeleteGroupOfWord(i);
+        setText(i, u"laut1"_s);
+        group(i + 1)->SetKind(KindPrepositional);
+    } else if (s.NounGroupCaseIn(i + 1, u"37"_s, false)) {
+        if (s.IsOneWordGroup(i)) words.DeleteGroupOfWord(i);
+        setText(i, u"laut2"_s);
+        word(i)->CapitalizedMark = 1;
+        group(i + 1)->SetKind(KindPrepositional);
+    } else {
+        setText(i, u"Laut0"_s);
+    }
+    return true;
+}
+
+bool SenseChooser::branchZu(int i) {
+    if (!s.WordIs(i, u"zu"_s) || !s.WordClassInSet(i + 1, ZuBranchClasses())) return false;
+    // 1. The gerundive "der zu lesende Text".
+    if (s.WordClassInSet(i - 1, DeterminerOrNumeral()) && s.IsOneWordNounGroup(i - 1) &&
+        s.WordClassInSet(i + 1, PresentParticipleClasses()) && s.IsInNounGroup(i + 1) &&
+        s.WordClassInSet(head(i + 1), NounClasses())) {
+        const int h = head(i + 1);
+        const QString codes = s.DeterminerAdjectiveNounCodes(i - 1, i + 1, false, h);
+        const bool dative = codes.contains(u'3') || codes.contains(u'7');
+        const bool plainDeterminer =
+            s.WordInList(i - 1, u"<der><ein>"_s) || !s.WordClassInSet(i - 1, WordClassSetOf({246, 247}));
+        if (!codes.isEmpty() && (!dative || plainDeterminer)) {
+            setText(i, u"zu3"_s);
+            TBaseExprGroup* participleGroup = group(i + 1);
+            if (s.IsInPrepositionalGroup(i - 1)) participleGroup->SetKind(group(i - 1)->Kind);
+            words.DeleteGroupOfWord(i - 1);
+            participleGroup = group(i + 1);
+            participleGroup->SetFirst(i - 1);
+            participleGroup->CaseText = codes;
+            if (polish())
+                word(i + 1)->TargetFormCode = 9;
+            else if (english())
+                word(i + 1)->TargetFormCode = 98;
+        }
+    }
+    // 2. "zu" as "too".
+    if (s.WordIs(i, u"zu"_s)) {
+        if (s.WordClassInSet(i - 1, DeterminerOrNumeral()) || s.WordCategoryIs(i - 1, CatPreposition)) {
+            setText(i, u"zu2"_s);
+            word(i)->AddDebugMarker(u"[ZU2!!!]"_s);
+        } else {
+            int r = i + 1;
+            if (!s.IsInNounGroup(r) && s.WordClassInSet(r, BareAdjectiveClasses())) ++r;
+            if (!s.IsInNounGroup(r) || !sharesDigit(groupCode(r), u"37"_s)) setText(i, u"zu2"_s);
+        }
+    }
+    return true;
+}
+
+bool SenseChooser::movePostposition(int i) {
+    if (!s.WordInList(i, Postpositions)) return false;
+    static const TWordClassSet nounsAndPronouns = ClassRanges({{1, 49}, {231, 238}});
+    if (!s.WordClassInSet(i - 1, nounsAndPronouns) || !s.IsInNounGroup(i - 1) ||
+        s.IsInPrepositionalGroup(i - 1) || s.GroupHasFlag(i - 1, GFlagChainContinuesEarlier))
+        return false;
+    QString governed;
+    if (s.WordIs(i, u"zufolge"_s))
+        governed = u"3726"_s;
+    else if (s.WordInList(i, u"<halber><zugunsten><zuungunsten>"_s))
+        governed = u"26"_s;
+    else if (s.WordInList(i, u"<nach><entgegen><gegenüber><gemäß><zuwider>"_s))
+        governed = u"37"_s;
+    else
+        governed = u"48"_s;
+    const QString before = IntersectCaseCodes(governed, groupCode(i - 1));
+    QString after;
+    const bool zufolgeDative =
+        s.WordIs(i, u"zufolge"_s) && !before.isEmpty() && (before.front() == u'3' || before.front() == u'7');
+    if (s.IsInNounGroup(i + 1) && !zufolgeDative)
+        after = IntersectCaseCodes(AddPairedCaseCodes(governedCases(*word(i))), groupCode(i + 1));
+    if (before.isEmpty() ||
+        !(s.WordInList(i, u"<halber><zugunsten><zuungunsten><zuwider>"_s) || after.isEmpty()))
+        return false;
+    if (s.IsInPrepositionalGroup(i + 1)) group(i + 1)->SetKind(KindNoFunction);
+    if (s.WordIs(i, u"nach"_s)) {
+        s.LookUpWordAs(i, u"nach7"_s, QString(), 0);
+        word(i)->AddFeature(FeatNachAsAccordingTo);
+    }
+    const int first = s.GetGroupFirst(i - 1);
+    words.MoveWord(i, first, false, false);
+    word(first)->AddFeature(FeatMovedPostposition);
+    TBaseExprGroup* g = group(first + 1);
+    g->SetKind(KindPrepositional);
+    g->CaseText = before;
+    return true;
+}
+
+void SenseChooser::governGroup(int i) {
+    const QString code = groupCode(i + 1);
+    QString p = IntersectCaseCodes(AddPairedCaseCodes(governedCases(*word(i))), code);
+    if (p.isEmpty()) {
+        if (s.WordHasFeature(i + 1, FeatGermanArticleSplitOff)) group(i + 1)->SetKind(KindPrepositional);
+        return;
+    }
+    group(i + 1)->SetKind(KindPrepositional);
+    group(i + 1)->CaseText = p;
+    if (!s.WordInList(i, TwoWayPrepositions)) return;
+    const bool dative = p.contains(u'3') || p.contains(u'7');
+    const bool accusative = p.contains(u'4') || p.contains(u'8');
+    const bool time = s.WordHasFeature(head(i + 1), FeatTimeExpression);
+    const QString base = text(i);
+    QString sense;
+    if (!dative && accusative)
+        sense = base == u"über"_s && time ? u"über3"_s : base + u'2';
+    else
+        sense = base == u"vor"_s && time ? u"vor3"_s : base + u'1';
+    setText(i, sense);
+    // The chosen case first, then the group's codes of the other pair (a time sense governs the
+    // dative or the accusative as its entry says).
+    const QString cases = governedCases(*word(i));
+    p = IntersectCaseCodes(AddPairedCaseCodes(cases), code);
+    const bool senseDative =
+        cases.isEmpty() ? sense.endsWith(u'1') : cases.contains(u'3') || cases.contains(u'7');
+    if (!p.isEmpty()) group(i + 1)->CaseText = p + IntersectCaseCodes(code, senseDative ? u"48"_s : u"37"_s);
+}
+
+void SenseChooser::umWillen(int i) {
+    if (!s.WordIs(i, u"um"_s) || !s.IsInNounGroup(i + 1)) return;
+    const int after = s.GetGroupLast(i + 1) + 1;
+    if (!s.WordIs(after, u"willen"_s) || !sharesDigit(groupCode(i + 1), u"26"_s)) return;
+    word(i)->AddFeature(FeatUmWillen);
+    word(after)->AddFeature(FeatUmWillen);
+    fixFor(i);
+    word(after)->SetWordClass(ClassPlainWord);
+    TBaseExprGroup* g = group(i + 1);
+    g->SetKind(KindPrepositional);
+    g->CaseText = IntersectCaseCodes(u"26"_s, g->CaseText);
+    g->TargetCase = TargetCaseGenitive;
+}
+
+void SenseChooser::run() {
+    for (int i = 0; i < words.GetCount(); ++i) {
+        branchVon(i) || branchWaehrendSeit(i) || branchUmOhneStatt(i) || branchBis(i) || branchAn(i) ||
+            branchLaut(i) || branchCapitalLaut(i) || branchZu(i);
+        // Common steps.
+        if (s.WordInList(i, ConjunctionSenses)) s.MarkClauseStart(i, 1, false);
+        if (!s.WordCategoryIs(i, CatPreposition)) continue;
+        // A moved postposition now stands before its group; the word after its old place is i+1.
+        if (movePostposition(i)) continue;
+        if (s.IsInNounGroup(i + 1)) governGroup(i);
+        umWillen(i);
+    }
+    // The nouns of prepositional groups prefer their readings of the group's case.
+    for (int i = 0; i < words.GetCount(); ++i) {
+        if (!s.IsNounGroupLast(i) || !s.GroupKindIs(i, KindPrepositional) ||
+            !s.WordClassInSet(i, NounClasses()))
+            continue;
+        const QString code = groupCode(i);
+        TMeaningIndexSet indexes;
+        TMeanings& meanings = word(i)->Meanings;
+        for (int m = 0; m < meanings.GetCount() && m < int(indexes.size()); ++m)
+            if (!IntersectCaseCodes(meanings.GetItem(m).CaseDigits, code).isEmpty()) indexes.set(size_t(m));
+        if (indexes.any()) s.PreferMeaningsOfIndexes(i, indexes);
+    }
+}
+
+} // namespace
+
+// ---- step 30 ----
+
+void TExpressionDe::ChoosePrepositionSenses() {
+    SenseChooser(*this).run();
+    RenderDestinationTo();
+}
+
+} // namespace wf

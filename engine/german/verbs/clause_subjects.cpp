@@ -1,0 +1,313 @@
+// Who is the subject of each German clause and what pronouns refer to: clauses that share the previous
+// clause's subject ("Er kam und sah"), nominative-or-accusative groups settled as subject or object,
+// forms of address, "es gibt" in a tense or modal phrase, the gender and number of relative pronouns,
+// the readings of "sie" objects and "ihr"/"ihre" possessives, and the impersonal "man".
+
+#include "engine/german/expression.h"
+
+#include "dictionary/grammar/case_form_mapping.h"
+#include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
+#include "foundation/language/language_table.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+using namespace german;
+
+namespace {
+
+constexpr int KindNoRole = 4;
+constexpr int NumberSingular = 1;
+constexpr int NumberPlural = 2;
+constexpr int FeatImpersonalMan = 145;
+constexpr int GFlagNearestAntecedent = 22;
+
+// Forms whose person is taken from the previous clause's verb.
+const TWordClassSet& PersonFromPreviousVerb() {
+    static const TWordClassSet set = ClassRanges({{102, 104},
+                                                  {107, 107},
+                                                  {116, 116},
+                                                  {120, 120},
+                                                  {124, 124},
+                                                  {128, 128},
+                                                  {130, 130},
+                                                  {134, 134},
+                                                  {140, 140},
+                                                  {144, 145},
+                                                  {147, 147}});
+    return set;
+}
+
+const QString RelativeReadings = u"<der4><deren4><dessen4><denen4><derer4>"_s;
+const QString PronounSubjects = u"<ich><du><wir><ihr><ihr1><ihr2><ihr5>"_s;
+const QString EsGebenModals =
+    u"<soll><muß><muss><sollte><musste><mußte><darf><kann><konnte><müsste><müßte><müsse><könne>"_s;
+
+} // namespace
+
+bool TExpressionDe::RelativeAgreesWith(const QString& pronoun, int i) {
+    if (!IsInNounGroup(i)) return false;
+    const TBaseExprGroup* g = GetWords()->GetWord(i)->GetGroup();
+    const bool m = g->Gender == GenderMasculine, f = g->Gender == GenderFeminine,
+               n = g->Gender == GenderNeuter;
+    const bool plural = g->Number == NumberPlural;
+    const QString p = WithoutHomographDigits(pronoun);
+    if (p == u"der"_s) return m || f || plural;
+    if (p == u"die"_s) return f || plural;
+    if (p == u"das"_s) return n;
+    if (p == u"des"_s || p == u"dem"_s || p == u"dessen"_s) return m || n;
+    if (p == u"den"_s) return m || plural;
+    if (p == u"derer"_s || p == u"deren"_s) return f || plural;
+    if (p == u"denen"_s) return plural;
+    return false;
+}
+
+// ---- step 49 ----
+
+void TExpressionDe::LinkCoordinatedClauses() {
+    TExprWordsDe* words = GetWords();
+    for (int c0 = 0; IsValidIndex(c0); c0 = GetClauseLast(c0) + 1) {
+        const int c1 = GetClauseLast(c0);
+        const int s = FindClauseSubjectDe(c0, false, false);
+        const int v = FindClassWithFeatures(c0, SubjectBoundForms(), FeatureSet());
+        const int previousVerb = FindClassWithFeatures(c0 - 1, SubjectBoundForms(), FeatureSet());
+        const auto takePerson = [&]() {
+            if (WordClassInSet(v, PersonFromPreviousVerb()))
+                words->GetWord(v)->PersonNumber = words->GetWord(previousVerb)->PersonNumber;
+        };
+        if (v >= 0 && WordInList(v - 1, u"<und><oder>"_s) && !GroupKindIs(s, KindSubject)) {
+            const int previousSubject = FindClauseSubjectDe(c0 - 1, s >= 0, true);
+            if ((s < 0 || (v < s && GroupKindIs(s, KindSD))) && previousSubject >= 0 && previousVerb >= 0 &&
+                VerbFormsSharePerson(v, previousVerb) && VerbAgreesWithSubject(v, previousSubject)) {
+                if (s >= 0 && v < s) words->GetWord(s)->GetGroup()->SetKind(KindObject);
+                words->GetWord(c0)->AddFeature(FeatClauseLink);
+                takePerson();
+            }
+        } else if (s >= 0 && v < 0) {
+            int next = c1 + 1;
+            while (WordIs(next, u","_s))
+                ++next;
+            if (BaseFormInList(next, RelativeReadings)) {
+                const int r1 = GetClauseLast(next);
+                if (WordClassInSet(r1, SubjectBoundForms()) && WordIs(r1 + 1, u","_s) &&
+                    WordClassInSet(r1 + 2, SubjectBoundForms()))
+                    words->GetWord(r1 + 1)->AddFeature(FeatSharedSubject);
+            }
+        }
+        if (v >= 0 && s < 0 && !WordHasFeature(c0, FeatClauseLink) &&
+            !WordHasFeature(c0, FeatSharedSubject)) {
+            const int previousSubject = FindClauseSubjectDe(c0 - 1, false, true);
+            if (previousSubject >= 0 && previousVerb >= 0 && VerbFormsSharePerson(v, previousVerb) &&
+                VerbAgreesWithSubject(v, previousSubject)) {
+                words->GetWord(c0)->AddFeature(FeatClauseLink);
+                takePerson();
+            }
+        }
+    }
+}
+
+// ---- step 50 ----
+
+void TExpressionDe::DecideSubjectOrObject() {
+    TExprWordsDe* words = GetWords();
+    TGroupTypeSet nounGroups;
+    nounGroups.set(GroupTypeNoun);
+    for (int c0 = 0; IsValidIndex(c0); c0 = GetClauseLast(c0) + 1) {
+        const int c1 = GetClauseLast(c0);
+        int s = FindClauseSubjectDe(c0, true, true);
+        const int v = FindClassWithFeatures(c0, FiniteForms(), FeatureSet());
+        if (s >= 0 && v >= 0 && WordInList(s, PronounSubjects) && !VerbAgreesWithSubject(v, s)) s = -1;
+        // "Was er sagt, ist wahr": "was" before a personal pronoun and the verb of its clause is the object.
+        if (s >= 0 && v > s + 1 && WordIs(s, u"was"_s, true) && IsNounGroupFirst(s) &&
+            IsNounGroupFirst(s + 1) && GetGroupLast(s + 1) == s + 1 &&
+            WordInList(s + 1, u"<ich><du><er><wir><ihr><sie><es>"_s, true) &&
+            VerbAgreesWithSubject(v, s + 1)) {
+            TBaseExprGroup* g = words->GetWord(s + 1)->GetGroup();
+            g->SetKind(KindSubject);
+            g->TargetCase = 0;
+            words->GetWord(s)->GetGroup()->SetKind(KindObject);
+            s = s + 1;
+        }
+        // "Was machen Sie?": a "was" the verb does not agree with is the object of the group it agrees with.
+        if (s >= 0 && v >= 0 && WordIs(s, u"was"_s, true) && IsNounGroupFirst(s) &&
+            !VerbAgreesWithSubject(v, s)) {
+            for (int i = c0; i <= c1; ++i) {
+                if (i == s || !IsNounGroupFirst(i) || !GroupKindIs(i, KindSD) ||
+                    !VerbAgreesWithSubject(v, GetNounGroupHead(i)))
+                    continue;
+                TBaseExprGroup* g = words->GetWord(i)->GetGroup();
+                g->SetKind(KindSubject);
+                g->TargetCase = 0;
+                words->GetWord(s)->GetGroup()->SetKind(KindObject);
+                s = i;
+                break;
+            }
+        }
+        for (int i = c0; i <= c1; ++i) {
+            if (!IsNounGroupFirst(i) || !GroupKindIs(i, KindSD)) continue;
+            TBaseExprGroup* g = words->GetWord(i)->GetGroup();
+            if (s < 0) {
+                if (WordHasAnyFeature(c0, FeatureSetOf({FeatClauseLink, FeatSharedSubject}))) {
+                    g->SetKind(KindObject);
+                } else {
+                    const int n = FindGroupByKind(i, nounGroups, GroupKindSetOf({KindSD}), false, true, true);
+                    const FeatureSet dated = FeatureSetOf({FeatDate, FeatYear});
+                    if (IsValidIndex(n) && n > i && WordHasAnyFeature(GetNounGroupHead(i), dated) &&
+                        !WordHasAnyFeature(GetNounGroupHead(n), dated)) {
+                        g->SetKind(KindObject);
+                        words->GetWord(i)->AddDebugMarker(u"[GN_SD>D]"_s);
+                    } else {
+                        g->SetKind(KindSubject);
+                        g->TargetCase = 0;
+                        s = i;
+                        words->GetWord(i)->AddDebugMarker(u"[GN_SD>S]"_s);
+                    }
+                }
+            } else if (s < v && i < s && WordInList(g->Last + 1, u"<und><oder>"_s) && s == g->Last + 2) {
+                g->SetKind(KindSubject);
+            } else {
+                g->SetKind(KindObject);
+            }
+            if (g->Kind != KindObject) continue;
+            for (int k = g->First; k <= g->Last; ++k) {
+                QString reading;
+                if (BaseFormInList(k, u"<sie1><sie2><sie5>"_s))
+                    reading = u"sie554"_s;
+                else if (BaseFormInList(k, u"<Sie1><Sie3><Sie4>"_s))
+                    reading = u"Sie6"_s;
+                else if (BaseFormIs(k, u"Sie11"_s))
+                    reading = u"Sie7"_s;
+                if (!reading.isEmpty()) LookUpWordAs(k, reading, QString(), 0);
+            }
+        }
+    }
+}
+
+// ---- step 51 ----
+
+void TExpressionDe::MarkFormsOfAddress() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (WordInList(i, u"<Herr><Frau><Fräulein>"_s) && WordIs(i - 1, u","_s)) {
+            int e = GetGroupLast(i);
+            if (IsNounGroupFirst(e + 1) && IsInBareNounGroup(e + 1)) e = GetGroupLast(e + 1);
+            if (!IsClauseEnd(e)) continue;
+            for (int k = i; k <= e; ++k) {
+                if (!IsWordInGroup(k)) words->AddGroup(k, GroupTypeNoun);
+                words->GetWord(k)->GetGroup()->SetKind(KindVocative);
+            }
+            i = e;
+        } else if (IsNounGroupFirst(i) && GroupKindIs(i, KindObject) && WordIs(i - 1, u"Herr"_s)) {
+            words->GetWord(i)->GetGroup()->SetKind(KindNoRole);
+        }
+    }
+}
+
+// ---- step 52 ----
+
+void TExpressionDe::RenderEsGeben() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u"es"_s)) continue;
+        const bool subject = GroupKindIs(i, KindSubject);
+        int g = -1;
+        if (WordInList(i - 1, u"<wird><hat><hatte>"_s) || WordInList(i + 1, u"<wird><hat><hatte>"_s) ||
+            (subject && WordInList(i - 1, EsGebenModals)))
+            g = FindClauseVerbComplement(i, FiniteForms(), -1, true);
+        else if (subject && WordIs(i + 1, u"geben"_s) && WordInList(i + 2, EsGebenModals))
+            g = i + 1;
+        if (!BaseFormIs(g, u"geben"_s)) continue;
+        if (TargetLanguage == LanguagePolish)
+            words->GetWord(g)->ReplaceTranslations(u"być *8"_s, true);
+        else if (TargetLanguage == LanguageEnglish)
+            words->GetWord(g)->ReplaceTranslations(u"be"_s, true);
+    }
+}
+
+// ---- step 62 ----
+
+void TExpressionDe::LinkRelativePronouns() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!BaseFormInList(i, u"<der4><deren1><dessen1><denen1><derer1>"_s) || !IsWordInGroup(i)) continue;
+        const QString pronoun = words->GetWord(i)->Text;
+        int a = GetGroupFirst(i) - 1;
+        while (IsValidIndex(a) && !IsInNounGroup(a))
+            --a;
+        if (!IsValidIndex(a)) continue;
+        const bool nearest = RelativeAgreesWith(pronoun, a);
+        if (!nearest) {
+            a = GetGroupFirst(a) - 1;
+            while (IsValidIndex(a) && !IsInNounGroup(a))
+                --a;
+            if (!IsValidIndex(a) || !RelativeAgreesWith(pronoun, a)) continue;
+        }
+        TBaseExprGroup* own = words->GetWord(i)->GetGroup();
+        const TBaseExprGroup* antecedent = words->GetWord(a)->GetGroup();
+        own->Gender = antecedent->Gender;
+        own->TargetGender = antecedent->TargetGender;
+        if (nearest) own->IncludeFlag(GFlagNearestAntecedent);
+        if (!(WordIs(i, u"die"_s) && own->Kind == KindSubject)) own->Number = antecedent->Number;
+    }
+}
+
+// ---- step 64 ----
+
+void TExpressionDe::ChooseSieIhrReadings() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        QString reading;
+        if (BaseFormIs(i, u"sie554"_s)) {
+            const int a = FindClauseSubjectDe(GetClauseFirst(i) - 1, false, true);
+            const TBaseExprGroup* g = IsValidIndex(a) ? words->GetWord(a)->GetGroup() : nullptr;
+            if (!g)
+                reading = u"sie503"_s;
+            else if (g->Gender == GenderFeminine && g->Number == NumberSingular)
+                reading = u"sie501"_s;
+            else if (g->Number == NumberPlural)
+                reading = u"sie502"_s;
+            else
+                reading = u"sie503"_s;
+        } else if ((BaseFormIs(i, u"ihr3"_s) || WordIs(i, u"ihre"_s)) &&
+                   !GroupKindInSet(i, GroupKindSetOf({KindSubject, KindSE, KindSD}))) {
+            int a = FindClauseSubjectDe(i, false, true);
+            if (a < 0) a = FindClauseSubjectDe(GetClauseFirst(i) - 1, false, true);
+            const TBaseExprGroup* g = IsValidIndex(a) ? words->GetWord(a)->GetGroup() : nullptr;
+            if (!g)
+                reading = u"ihr303"_s;
+            else if (g->Gender == GenderFeminine &&
+                     (g->Number == NumberSingular || (g->Number == 0 && !NounGroupCaseIn(a, u"5"_s, false))))
+                reading = u"ihr301"_s;
+            else if (g->Number == NumberPlural)
+                reading = u"ihr302"_s;
+            else if (g->Number < 0 || g->Number > NumberPlural)
+                reading = u"ihr303"_s;
+            else
+                reading = u"ihr301"_s;
+        }
+        if (!reading.isEmpty()) LookUpWordAs(i, reading, QString(), 0);
+    }
+}
+
+// ---- step 69 ----
+
+void TExpressionDe::MarkImpersonalMan() {
+    TExprWordsDe* words = GetWords();
+    for (int c0 = 0; IsValidIndex(c0); c0 = GetClauseLast(c0) + 1) {
+        const int s = FindClauseSubjectDe(c0, true, true);
+        const int v = FindClassWithFeatures(c0, VerbForms(), FeatureSet());
+        if (!WordIs(s, u"man"_s) || v < 0 || words->GetWord(v)->PersonNumber != 3) continue;
+        if (TargetLanguage == LanguagePolish) {
+            TExprWordDe* verb = words->GetWord(v);
+            const int mapped = MapCaseCodePolishGerman(verb->GetGroup()->VerbForm, verb->FormCode);
+            if (mapped < 1 || mapped > 4) continue;
+        }
+        words->GetWord(v)->AddFeature(FeatImpersonalMan);
+        if (TargetLanguage == LanguagePolish || TargetLanguage == LanguageFrench ||
+            TargetLanguage == LanguageItalian || TargetLanguage == LanguageSpanish)
+            words->GetWord(s)->ProducesOutput = 0;
+    }
+}
+
+} // namespace wf

@@ -1,0 +1,288 @@
+// Participle or finite form: forms such as "gehört" or "gefallen" read as a past participle or as a
+// finite verb by their context once the auxiliaries are composed; a participle coordinated with an
+// earlier governed one takes its codes; and the reading not chosen is kept as the word's alternative.
+
+#include "engine/german/expression.h"
+
+#include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
+#include "foundation/text/text_lists.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+using namespace german;
+
+namespace {
+
+constexpr int GroupFlagJoinedParticiple = 14;
+constexpr int GroupFlagJoinedParticipleList = 31;
+
+const QString ObjectPronouns = u"<sich><ich><mir><mich><du><dir><dich><ihm><ihn><ihr><wir><uns><euch>"_s;
+const QString DativeOrAccusativeCodes = u"<3><4><34><7><8><78>"_s;
+const QString GenitiveCodes = u"<2><6><26>"_s;
+
+TExprWordDe* wordAt(TExpressionDe& s, int i) {
+    return s.GetWords()->GetWord(i);
+}
+
+QString groupCaseText(TExpressionDe& s, int i) {
+    if (!s.IsInNounGroup(i)) return QString();
+    return s.GetWords()->WordAt(i)->GetGroup()->CaseText;
+}
+
+bool hasQuotationMark(const QString& text) {
+    for (QChar c : u"\"»„“"_s)
+        if (text.contains(c)) return true;
+    return false;
+}
+
+// The first word of the clause of i, other than i, whose class is in FIN2; -1 when none.
+int otherFiniteInClause(TExpressionDe& s, int i) {
+    int first = -1, last = -1;
+    s.GetClauseBounds(i, first, last);
+    for (int j = first; j <= last; ++j)
+        if (j != i && s.WordClassInSet(j, FiniteOrInfinitive())) return j;
+    return -1;
+}
+
+// Rule 3.7: the subject before or the object after decides for the finite reading.
+bool subjectOrObjectMakesFinite(TExpressionDe& s, int i) {
+    int first = -1, last = -1;
+    s.GetClauseBounds(i, first, last);
+    int g = i - 1;
+    for (int guard = 0; guard <= s.GetWords()->GetCount() && s.IsValidIndex(g); ++guard) {
+        if (!s.IsInNounGroup(g) || !IsWordInTagList(groupCaseText(s, g), GenitiveCodes, false, false)) break;
+        g = s.GetGroupFirst(g) - 1;
+    }
+    g = s.SkipAdverbialPhrases(g, true);
+    if (g >= first && g <= last && s.IsInNounGroup(g) && !s.IsInPrepositionalGroup(g) &&
+        s.NounGroupCaseMatches(g, u"1"_s, true, false) && otherFiniteInClause(s, i) < 0)
+        return true;
+    int h = s.SkipAdverbs(i + 1, false);
+    if (s.IsInPrepositionalGroup(h + 1)) h = s.SkipAdverbs(s.GetGroupLast(h + 1) + 1, false);
+    if (h >= first && h <= last && !s.ClauseStartHasFeature(i, true, true) && s.IsInNounGroup(h) &&
+        !s.IsInPrepositionalGroup(h) && s.NounGroupCaseMatches(h, u"48"_s, true, false))
+        return true;
+    const int before = s.SkipAdverbs(i - 1, true);
+    if (!s.IsInPrepositionalGroup(before)) return false;
+    for (int k = i + 1; k <= last; ++k)
+        if (s.IsInNounGroup(k) && !s.IsInPrepositionalGroup(k) && groupCaseText(s, k) == u"1"_s) return true;
+    return false;
+}
+
+// The nearest FIN word from i on in the direction, stopping at a conjunction or a comma.
+int nearestFinite(TExpressionDe& s, int i, bool backward) {
+    for (int k = i; s.IsValidIndex(k); k += backward ? -1 : 1) {
+        if (s.WordClassInSet(k, UnambiguousFinite())) return k;
+        if (s.WordCategoryIs(k, CatConjunction) || s.WordIs(k, u","_s)) return -1;
+    }
+    return -1;
+}
+
+// The participle (170) or finite reading of a participle-like form by its context; 0 when undecided.
+int decideParticipleOrFinite(TExpressionDe& s, int i) {
+    TExprWordDe* word = wordAt(s, i);
+    const int finite = s.FiniteClassOfParticiple(i);
+    int first = -1, last = -1;
+    s.GetClauseBounds(i, first, last);
+    // 1. Coordinated with an earlier governed participle.
+    if (s.IsClauseEnd(i)) {
+        const int d = s.FindWordClassInSet(i - 1, VerbFormsAndParticiples(), true, false);
+        if (s.IsValidIndex(d) && d > first &&
+            s.WordClassInSet(d, WordClassSetOf({ClassPastParticiple, 197, 198})) &&
+            s.WordHasFeature(d, FeatPerfTense) && s.WordInList(d + 1, u"<und><oder>"_s))
+            return wordAt(s, d)->WordClass;
+    }
+    // 2. With bleiben.
+    if (s.FindVerbWithBaseFormNear(i - 1, VerbForms(), false, u"<bleiben>"_s) >= 0)
+        return ClassPastParticiple;
+    // 3. Forms in -t.
+    if (word->Text.endsWith(u't')) {
+        if (s.WordClassInSet(i + 1, UnambiguousFinite())) return ClassPastParticiple;
+        int before = i - 1;
+        while (s.IsValidIndex(before) && s.WordInList(before, ObjectPronouns))
+            --before;
+        if (s.WordClassInSet(before, UnambiguousFinite())) return ClassPastParticiple;
+        if (s.WordIs(i + 1, u"sich"_s)) return finite;
+        if (s.WordClassInSet(i + 1, ClassRanges({{ClassPronounFirst, ClassPronounLast}})) &&
+            IsWordInTagList(groupCaseText(s, i + 1), DativeOrAccusativeCodes, false, false))
+            return finite;
+        if (s.WordIs(i - 1, u","_s) && i >= 2) {
+            TBaseExprWords* words = s.GetWords();
+            const QString between =
+                words->GetBeforeAfter(i - 2).GetAfter() + words->GetBeforeAfter(i - 1).GetBefore();
+            if (hasQuotationMark(between) && s.BaseFormInList(i, ReportingVerbs())) return finite;
+        }
+        if (!s.IsTransitiveVerbEntry(i) && otherFiniteInClause(s, i) < 0) return finite;
+        if (subjectOrObjectMakesFinite(s, i)) return finite;
+    }
+    // 4. The rest of the context.
+    if (s.FindVerbOfClassNear(i, ClassRanges({{101, 106}}), false) >= 0) return ClassPastParticiple;
+    if ((s.IsLastWord(i) || s.WordHasFeature(i + 1, FeatClauseStart)) &&
+        (s.ClauseStartHasFeature(i, true, true) || s.FindVerbOfClassNear(i, VerbForms(), false) < 0))
+        return finite;
+    bool otherVerb = false;
+    for (int k = 0; k < s.GetWords()->GetCount() && !otherVerb; ++k)
+        otherVerb = k != i && s.WordClassInSet(k, VerbForms());
+    if (!otherVerb) return finite;
+    if (s.IsTransitiveVerbEntry(i)) return ClassPastParticiple;
+    int f = nearestFinite(s, i - 1, true);
+    if (f < 0) f = nearestFinite(s, i + 1, false);
+    if (f >= 0) {
+        word->AddDebugMarker(u"[1FO]"_s);
+        return ClassPastParticiple;
+    }
+    return finite;
+}
+
+// Meanings of the base forms get the preferred priority; those of front go to the front (in order).
+void preferMeanings(TExprWordDe* word, const QString& front, const QString& stay) {
+    TMeanings& meanings = word->Meanings;
+    int placed = 0;
+    for (int m = 0; m < meanings.GetCount(); ++m) {
+        TMeaning& meaning = meanings.GetItem(m);
+        if (IsWordInTagList(meaning.BaseForm, front, false, false)) {
+            meaning.Priority = PriorityPreferred;
+            if (m != placed) meanings.Move(m, placed);
+            ++placed;
+        } else if (!stay.isEmpty() && IsWordInTagList(meaning.BaseForm, stay, false, false)) {
+            meaning.Priority = PriorityPreferred;
+        } else if (meaning.Priority > PriorityNormal) {
+            meaning.Priority = PriorityNormal;
+        }
+    }
+    if (placed > 0) word->BaseForm = meanings.GetItem(0).BaseForm;
+}
+
+} // namespace
+
+// ---- step 27 ----
+
+void TExpressionDe::ResolveParticipleOrFinite() {
+    TExprWordsDe* words = GetWords();
+    static const TWordClassSet participleOrAdjective = WordClassSetOf({109, 113, 125, 135});
+    static const TWordClassSet participles = WordClassSetOf({ClassPastParticiple, 197, 198});
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        if (BaseFormIs(i, u"mögen"_s)) {
+            if (word->FormCode == TenseSubjunctivePast) ReplaceReadingByEntry(i, u"mögen2"_s);
+        } else if (WordClassInSet(i, ParticipleOrFinite())) {
+            word->AltWordClass = word->WordClass;
+            const int k = decideParticipleOrFinite(*this, i);
+            if (k > 0) {
+                word->SetWordClass(k);
+                SetTenseFromVerbClass(i);
+                if (k == ClassTForm)
+                    ChoosePersonOfTForm(i);
+                else if (k == ClassThirdOrIhr)
+                    RejectIhrReading(i);
+                SetTenseFromVerbClass(i);
+            }
+        } else if (WordInList(i, u"<gefallen><gehört><gefroren><geraten>"_s) &&
+                   WordClassInSet(i, WordClassSetOf({ClassPastParticiple, 198}))) {
+            int first = -1, last = -1;
+            GetClauseBounds(i, first, last);
+            int d = -1;
+            for (int j = first; j <= last && d < 0; ++j)
+                if (WordClassInSet(j, FiniteForms())) d = j;
+            if (BaseFormIs(d, u"haben"_s))
+                preferMeanings(word, u"<gefallen><frieren><raten>"_s, u"<gehören><hören>"_s);
+            else if (BaseFormInList(d, u"<sein><sein1>"_s))
+                preferMeanings(word, u"<fallen><hören>"_s, QString());
+        } else if (word->WordClass == ClassThirdOrIhr) {
+            SetTenseFromVerbClass(i);
+        }
+        // The adjective reading of a participle no haben or werden governs.
+        const TWordClassSet classes = word->Meanings.GetWordClasses(true, false);
+        if (!InSet(classes, ClassAdjective)) continue;
+        const bool adjectiveOr115 = InSet(classes, ClassZuInfinitive);
+        if (!adjectiveOr115 && !(classes & participleOrAdjective).any()) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(i, first, last);
+        const bool governed = word->HasFeature(FeatPerfTense);
+        int d = -1;
+        for (int j = first; j <= last && d < 0; ++j)
+            if (WordClassInSet(j, FiniteOrInfinitive()) && (!governed || WordHasFeature(j, FeatPerfOper)))
+                d = j;
+        if (adjectiveOr115) {
+            if (word->WordClass == ClassPastParticiple && !WordHasFeature(d, FeatHabLabel) &&
+                !WordHasFeature(d, FeatWerLabel))
+                ChooseMeaningOfClass(i, ClassAdjective);
+        } else if (WordClassInSet(i, participles) && !BaseFormInList(d, u"<haben><werden><werden1>"_s)) {
+            ChooseMeaningOfClass(i, ClassAdjective);
+        }
+    }
+}
+
+// ---- steps 28 and 33 ----
+
+void TExpressionDe::JoinCoordinatedParticiples() {
+    TExprWordsDe* words = GetWords();
+    const auto takeCodes = [&](int from, int to) {
+        TExprWordDe* source = words->GetWord(from);
+        TExprWordDe* target = words->GetWord(to);
+        target->AddFeature(FeatPerfTense);
+        if (TBaseExprGroup* group = target->GetGroup(); words->IsRealGroup(group)) {
+            group->IncludeFlag(GroupFlagJoinedParticiple);
+            group->IncludeFlag(GroupFlagJoinedParticipleList);
+        }
+        target->FormCode = source->FormCode;
+        target->PersonNumber = source->PersonNumber;
+        target->Voice = source->Voice;
+    };
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!WordClassIs(i, ClassPastParticiple) || WordHasFeature(i, FeatPerfTense)) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(i, first, last);
+        const int c = FindWordClassInSet(i - 1, VerbFormsAndParticiples(), true, false);
+        const int f = FindWordClassInSet(i + 1, VerbFormsAndParticiples(), false, false);
+        if (!IsValidIndex(c) || c <= first || !WordClassIs(c, ClassPastParticiple)) continue;
+        if (WordHasFeature(c, FeatPerfTense) && WordInList(c + 1, u"<und><oder>"_s) && IsClauseEnd(i) &&
+            IsOneWordGroup(i)) {
+            words->GetWord(c + 1)->AddFeature(FeatVerbConnector);
+            takeCodes(c, i);
+        } else if (IsValidIndex(f) && f <= last && WordClassIs(f, ClassPastParticiple) &&
+                   WordHasFeature(c, FeatPerfTense) && WordIs(c + 1, u","_s) &&
+                   WordInList(i + 1, u"<und><oder>"_s) && IsClauseEnd(f) && IsOneWordGroup(i) &&
+                   IsOneWordGroup(f)) {
+            words->GetWord(c + 1)->AddFeature(FeatVerbConnector);
+            words->GetWord(i + 1)->AddFeature(FeatVerbConnector);
+            takeCodes(c, i);
+            takeCodes(c, f);
+        }
+    }
+}
+
+// ---- step 29 ----
+
+void TExpressionDe::StoreAlternativeReading() {
+    struct TAlternative {
+        int WordClass, Finite, Tense, Person;
+    };
+    static constexpr TAlternative table[] = {
+        {109, 108, TensePresent, 3},
+        {113, 112, TensePresent, 3},
+        {115, 116, TensePresent, 6},
+        {125, 124, TensePast, 6},
+        {135, 134, TensePastOrSubjunctivePast, 6},
+    };
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        for (const TAlternative& row : table) {
+            if (word->AltWordClass != row.WordClass) continue;
+            if (word->WordClass == ClassPastParticiple) {
+                word->AltWordClass = row.Finite;
+                word->AltFormCode = row.Tense;
+                word->AltPersonNumber = row.Person;
+            } else {
+                word->AltWordClass = ClassPastParticiple;
+                word->AltFormCode = TensePastParticiple;
+            }
+            break;
+        }
+    }
+}
+
+} // namespace wf

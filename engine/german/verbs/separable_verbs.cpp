@@ -1,0 +1,388 @@
+// Separable and multi-word verbs: a verb whose particle stands at the clause end ("er fängt morgen an")
+// or whose fixed words stand apart from it ("er fährt gern Rad") is re-read as the entry of the whole
+// verb, and the words that belonged to it are silenced. The reference dictionary lists such verbs under
+// keys of the verb's base form, a blank and the other words ("fangen an", class 195; "fahren Rad", class
+// 199), with the headword as the base form.
+
+#include "engine/german/expression.h"
+#include "foundation/language/language_table.h"
+
+#include "dictionary/lookup/main_dictionary.h"
+#include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
+#include "engine/sentences/expressions.h"
+#include "foundation/text/accent_folding.h"
+#include "foundation/text/text_lists.h"
+#include "foundation/text/text_primitives.h"
+
+#include <QHash>
+
+#include <vector>
+
+namespace wf {
+
+// One split key of the reference dictionary.
+struct TSeparableVerbKey {
+    QString Key;    // as stored ("fangen an")
+    QString Folded; // without umlauts, lower case
+    int WordClass = 0;
+    QString BaseForm; // the headword, without a homograph label
+};
+
+// The split keys of each base form met during the run.
+struct TSeparableVerbCache {
+    QHash<QString, std::vector<TSeparableVerbKey>> Keys;
+};
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int ParticleVerbClass = 195;
+constexpr int VerbPhraseClass = 199;
+
+// Particle verbs never joined with their particle: the particle is a word of its own there.
+const QString& NeverJoinedParticleVerbs() {
+    static const QString list =
+        u"<schlechtmachen><malnehmen><davonwollen><ankönnen><dafürkönnen><herankönnen><herauskönnen>"
+        u"<hereinkönnen><herkönnen><herunterkönnen><hinkönnen><davonwollen><durchwollen><einwollen>"
+        u"<heranwollen><hereinwollen><hinaufwollen><hineinwollen><ausmüssen><davonmüssen><herausmüssen>"
+        u"<hereinmüssen><hermüssen><heruntermüssen><hineinmüssen><rausmüssen><durchdürfen><herausdürfen>"
+        u"<herdürfen><hereindürfen><hindürfen><hinüberdürfen><zuhaben>"_s;
+    return list;
+}
+
+QString folded(const QString& text) {
+    return StripUmlauts(text, false).toLower();
+}
+
+QString withoutLabel(const QString& base) {
+    const qsizetype label = base.indexOf(u'\u00F7');
+    return label > 0 ? base.left(label) : base;
+}
+
+// The split keys beginning with the base form and a blank. The keys are read from the position of the
+// base form on while their text without blanks still begins with the base form, so that an order that
+// passes over blanks finds them as well as one that sorts them first.
+std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& reference, const QString& base) {
+    std::vector<TSeparableVerbKey> keys;
+    const QString prefix = folded(base) + u' ';
+    const QString bare = folded(base);
+    auto keyAt = [&](int index) { return reference.GetReference(index).WordForm; };
+    auto inRun = [&](const QString& key) { return folded(key).remove(u' ').startsWith(bare); };
+    int index = -1;
+    reference.FindWord(base + u' ', index);
+    const int count = reference.Count();
+    if (index < 0) index = 0;
+    int first = qMin(index, count);
+    while (first > 0 && inRun(keyAt(first - 1)))
+        --first;
+    for (int k = first; k < count; ++k) {
+        const TReference& record = reference.GetReference(k);
+        const QString key = record.WordForm;
+        if (!inRun(key)) {
+            if (k >= index) break;
+            continue;
+        }
+        const QString f = folded(key);
+        if (!f.startsWith(prefix)) continue;
+        keys.push_back({key, f, record.WordClass, withoutLabel(record.BaseForm)});
+    }
+    return keys;
+}
+
+bool negationOnly(const QString& words) {
+    const QStringList parts = words.split(u' ', Qt::SkipEmptyParts);
+    for (const QString& part : parts)
+        if (part.compare(u"nicht"_s, Qt::CaseInsensitive) != 0) return false;
+    return !parts.isEmpty();
+}
+
+bool inFoldedList(const QStringList& list, const QString& text) {
+    return list.contains(folded(text));
+}
+
+} // namespace
+
+void TExpressionDe::JoinSeparableVerbs() {
+    for (int i = 0; IsValidIndex(i); ++i)
+        JoinVerbPhrase(i, false);
+}
+
+bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
+    if (!IsValidIndex(v) || !Subset || !Subset->ReferenceDictionary) return false;
+    TExprWordsDe* words = GetWords();
+    TExprWordDe* verb = words->GetWord(v);
+    if (verb->WordClass < 98 || verb->WordClass > 199 || verb->Text.contains(u' ')) return false;
+    const QString base = StripTrailingDigits(verb->BaseForm);
+    if (base.isEmpty()) return false;
+
+    // Candidates.
+    const std::vector<TSeparableVerbKey>* keys = nullptr;
+    std::vector<TSeparableVerbKey> ownKeys;
+    if (Owner) {
+        if (!Owner->SeparableVerbs) Owner->SeparableVerbs = std::make_shared<TSeparableVerbCache>();
+        auto& cache = Owner->SeparableVerbs->Keys;
+        auto it = cache.find(base);
+        if (it == cache.end()) it = cache.insert(base, readSplitKeys(*Subset->ReferenceDictionary, base));
+        keys = &it.value();
+    } else {
+        ownKeys = readSplitKeys(*Subset->ReferenceDictionary, base);
+        keys = &ownKeys;
+    }
+    QStringList particles, phrases;
+    for (const TSeparableVerbKey& key : *keys) {
+        if (key.WordClass == ParticleVerbClass) {
+            if (!phrasesOnly && !IsWordInTagList(key.BaseForm, NeverJoinedParticleVerbs(), true, false))
+                particles << key.Folded;
+        } else if (key.WordClass == VerbPhraseClass) {
+            phrases << key.Folded;
+        }
+    }
+    if (!WordClassInSet(v, german::VerbFormClasses())) particles.clear();
+    // "werden" with a comparative reads word by word in English ("wird schöner" gets nicer).
+    if (base == u"werden"_s && TargetLanguage == LanguageEnglish)
+        phrases.removeIf([](const QString& key) { return key.count(u' ') == 1 && key.endsWith(u"er"_s); });
+    if (particles.isEmpty() && phrases.isEmpty()) return false;
+
+    // Search range.
+    const int count = words->GetCount();
+    const int d = v + 1;
+    int last = count - 1;
+    static const TWordClassSet perfectParticiples =
+        WordClassSetOf({german::ClassPastParticiple, german::ClassWerdenPassiveParticiple,
+                        german::ClassStatePassiveParticiple});
+    static const TWordClassSet anyVerbForm = [] {
+        TWordClassSet set;
+        for (int c = 98; c <= 150; ++c)
+            set.set(std::size_t(c));
+        for (int c = 170; c <= 179; ++c)
+            set.set(std::size_t(c));
+        set.set(197);
+        set.set(198);
+        return set;
+    }();
+    static const TWordClassSet declinedParticiples = [] {
+        TWordClassSet set;
+        for (int c = 161; c <= 169; ++c)
+            set.set(std::size_t(c));
+        for (int c = 171; c <= 179; ++c)
+            set.set(std::size_t(c));
+        return set;
+    }();
+    // Verb forms that end a stretch searched backwards: 98-147 and 149.
+    static const TWordClassSet stretchVerbs = [] {
+        TWordClassSet set = german::VerbFormClasses();
+        set.set(98);
+        set.set(99);
+        return set;
+    }();
+    if (WordClassInSet(v, perfectParticiples) || WordHasFeature(v, FeatPerfTense)) {
+        int first = -1, clauseLast = -1;
+        GetClauseBounds(v, first, clauseLast);
+        int finite = -1;
+        for (int j = first; j >= 0 && j <= clauseLast && finite < 0; ++j)
+            if (WordClassInSet(j, german::VerbFormClasses())) finite = j;
+        if (finite < 0 || finite < v) {
+            for (int j = d; j < count; ++j)
+                if (WordClassInSet(j, anyVerbForm)) {
+                    last = d;
+                    break;
+                }
+        }
+    } else if (WordClassInSet(v, declinedParticiples)) {
+        last = IsInNounGroup(v) ? GetNounGroupHead(v) : v;
+    }
+
+    static const TWordClassSet zuInfinitives =
+        WordClassSetOf({german::ClassInfinitive, german::ClassZuInfinitive, german::ClassInfinitiveWithZu});
+    const auto afterComma = [&](int c) { return WordIs(c - 1, u","_s); };
+    // A one-word match that is no preposition, after a comma and before a noun group, is an object.
+    const auto objectAfterComma = [&](int c) {
+        return !WordCategoryIs(c, CatPreposition) && afterComma(c) && IsInNounGroup(c + 1);
+    };
+    QString match;
+    int matchStart = -1, matchLength = 0;
+    bool particleMatch = false;
+
+    // The separable particle.
+    if (!particles.isEmpty()) {
+        for (int c = d; c <= last && c < count; ++c) {
+            if (WordClassInSet(c, german::VerbFormClasses()) || WordIs(c, u"wenn"_s) ||
+                WordHasFeature(c, FeatClauseStart))
+                break;
+            TExprWordDe* word = words->GetWord(c);
+            const QString candidate = base + u' ' + word->Text;
+            if (!inFoldedList(particles, candidate) || !word->ContractedForm.isEmpty()) continue;
+            if (WordCategoryIs(c, CatPreposition) && IsInNounGroup(c + 1)) continue;
+            if (objectAfterComma(c)) continue;
+            if (WordIs(c, u"um"_s) && afterComma(c)) {
+                // "..., um ... zu" + infinitive: the opener of an infinitive clause.
+                bool infinitiveClause = false;
+                for (int j = c + 1; j < count; ++j) {
+                    const bool zu = WordIs(j, u"zu"_s) && WordClassInSet(j + 1, zuInfinitives);
+                    const int wordClass = words->GetWord(j)->WordClass;
+                    if (zu || (wordClass >= 100 && wordClass <= 149)) {
+                        infinitiveClause = zu || wordClass == german::ClassInfinitiveAfterUm;
+                        break;
+                    }
+                }
+                if (infinitiveClause) continue;
+            }
+            if (WordIs(c, u"zu"_s) && WordClassInSet(c + 1, zuInfinitives)) continue;
+            if (WordIs(c, u"ein"_s)) {
+                const int next = SkipAdverbs(c + 1, false);
+                if (IsInNounGroup(next) && !IsInPrepositionalGroup(next)) continue;
+                if (WordCategoryIs(c - 1, CatPreposition) && IsInPrepositionalGroup(c + 1)) continue;
+            }
+            match = candidate;
+            matchStart = c;
+            matchLength = 1;
+            particleMatch = true;
+            break;
+        }
+    }
+
+    // The words of a phrase from c on, one at a time: each time the text built is a key, it is the match.
+    // A contracted preposition counts as written ("zum" for "zu dem"). The scan ends before `end`.
+    const auto buildPhrase = [&](int c, int end, QString& found, int& length) {
+        QString text = base;
+        int used = 0;
+        for (int j = c; j < end && j < count;) {
+            TExprWordDe* word = words->GetWord(j);
+            int step = 1;
+            QString part = StripTrailingDigits(word->Text);
+            if (!word->ContractedForm.isEmpty() && WordHasFeature(j + 1, FeatGermanArticleSplitOff)) {
+                part = word->ContractedForm;
+                step = 2;
+            }
+            text += u' ' + part;
+            used += step;
+            j += step;
+            const QString f = folded(text);
+            bool continues = false;
+            for (const QString& item : phrases)
+                if (item == f || item.startsWith(f + u' ')) {
+                    continues = true;
+                    break;
+                }
+            if (!continues) break;
+            if (phrases.contains(f)) {
+                found = text;
+                length = used;
+            }
+        }
+    };
+
+    // A phrase after the verb.
+    if (match.isEmpty() && !phrases.isEmpty()) {
+        for (int c = d; c <= last && c < count; ++c) {
+            if (WordHasFeature(c, FeatClauseStart)) break;
+            if (c != d && WordClassInSet(c - 1, stretchVerbs)) break;
+            QString found;
+            int length = 0;
+            buildPhrase(c, count, found, length);
+            if (length == 1 && objectAfterComma(c)) continue;
+            if (length > 0) {
+                match = found;
+                matchStart = c;
+                matchLength = length;
+                break;
+            }
+        }
+    }
+
+    // A phrase before the verb, within its clause part.
+    if (match.isEmpty() && !phrases.isEmpty()) {
+        const bool stopAtComma =
+            WordClassIs(v, german::ClassInfinitiveAfterUm) || WordClassIs(v, german::ClassInfinitiveWithZu);
+        int start = v;
+        bool nounGroup = false;
+        for (int j = v - 1; j >= 0; --j) {
+            if (WordClassInSet(j, stretchVerbs)) break;
+            if (stopAtComma && WordIs(j, u","_s)) break;
+            start = j;
+            nounGroup = nounGroup || IsInNounGroup(j);
+            if (WordHasFeature(j, FeatClauseStart)) break;
+        }
+        for (int c = start; c < v; ++c) {
+            QString found;
+            int length = 0;
+            buildPhrase(c, v, found, length);
+            if (length == 0) continue;
+            if (length == 1 && objectAfterComma(c)) continue;
+            if (folded(found) == u"sein da"_s && nounGroup) continue;
+            match = found;
+            matchStart = c;
+            matchLength = length;
+            break;
+        }
+    }
+
+    if (match.isEmpty()) return false;
+    // A phrase whose other words are only negation ("nicht wissen") would swallow the negation: the
+    // verb keeps its own reading and the negation passes see the "nicht".
+    if (negationOnly(match.mid(base.size()))) return false;
+    if (WordHasFeature(v, FeatPerfOper) || WordHasFeature(v, FeatPerfModal)) {
+        verb->DebugMarkers += u"[OPER+ZWROT="_s + match + u']';
+        return false;
+    }
+
+    // The record of the match and the entry of its headword.
+    // The search ignores umlauts; the record must not differ from the words in one: "schon gemacht"
+    // (already done) is no "schön gemacht" (dressed up).
+    const QString matchFolded = folded(match);
+    const QString matchLower = match.toLower();
+    const TSeparableVerbKey* record = nullptr;
+    for (auto it = keys->rbegin(); it != keys->rend(); ++it)
+        if (it->Folded == matchFolded &&
+            (it->Key.toLower() == matchLower || folded(it->Key) == it->Key.toLower())) {
+            record = &*it;
+            break;
+        }
+    if (!record || record->BaseForm.isEmpty()) return false;
+    TTransMainDictionary* main = Subset->MainDictionary.get();
+    if (!main) return false;
+    TDictFindOptions request;
+    InitFindOptions(record->BaseForm, false, request);
+    if (!main->Find(request) || request.Word.compare(record->BaseForm, Qt::CaseInsensitive) != 0)
+        return false;
+    const TTransDictionaryEntry* entry = verb->ParsedEntry(main, request.Index);
+    if (!entry) return false;
+    const int entryIndex = request.Index;
+    const TSeparableVerbKey chosen = *record; // the cache may grow below
+
+    // The particle or the phrase's words produce no output.
+    for (int c = matchStart; c >= 0 && c < matchStart + matchLength && c < count; ++c)
+        words->GetWord(c)->SetWordClass(0);
+
+    const QString ownBase = verb->BaseForm;
+    const QString ownBaseBare = StripTrailingDigits(ownBase);
+    bool changed = false;
+    TMeanings& meanings = verb->Meanings;
+    for (int m = 0; m < meanings.GetCount(); ++m) {
+        TMeaning& meaning = meanings.GetItem(m);
+        if (meaning.DictionaryKind != DictKindMain && meaning.DictionaryKind != DictKindSp) continue;
+        const QString meaningBase = withoutLabel(meaning.BaseForm);
+        if (meaningBase != ownBase && meaningBase != ownBaseBare) continue;
+        meaning.BaseForm = chosen.BaseForm;
+        meaning.DictionaryKind = DictKindMain;
+        meaning.EntryIndex = entryIndex;
+        meaning.Entry.Assign(*entry);
+        meaning.Entry.Headword = entry->Headword;
+        meaning.Entry.DeleteHiddenMeanings();
+        meaning.Entry.DeleteMarkedMeanings();
+        verb->BaseForm = chosen.BaseForm;
+        QString source = match;
+        source.replace(0, base.size(), verb->Text);
+        verb->SourceToken = source;
+        changed = true;
+        if (particleMatch) JoinVerbPhrase(v, true);
+    }
+    if (changed) verb->MarkVerbMeanings();
+    return changed;
+}
+
+} // namespace wf

@@ -1,0 +1,322 @@
+// Verb groups and finite verb forms: the reading of a participle-like form right before "gewesen",
+// "gehabt" or a form of werden/haben/bleiben, then a verb group of its own for every verb form no earlier
+// pass grouped, with the tense and person-number its class and (where the form is open) the subject
+// pronoun of its clause give. Forms that can be an infinitive are settled here too.
+
+#include "engine/german/expression.h"
+
+#include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+using namespace german;
+
+namespace {
+
+const QString IchPronouns = u"<Ich><ich>"_s;
+const QString DuPronoun = u"<du>"_s;
+const QString ErPronouns = u"<er><man>"_s;
+const QString WirPronoun = u"<wir>"_s;
+
+struct TTensePerson {
+    int WordClass, Tense, Person;
+};
+
+// The classes whose tense and person-number the class alone gives.
+constexpr TTensePerson TenseOfClass[] = {
+    {101, TensePresent, 1},
+    {106, TensePresent, 2},
+    {111, TensePresent, 3},
+    {112, TensePresent, 3},
+    {117, TensePresent, 6},
+    {118, TensePresent, 5},
+    {122, TensePast, 2},
+    {126, TensePast, 5},
+    {127, TenseSubjunctivePresent, 2},
+    {129, TenseSubjunctivePresent, 5},
+    {132, TensePastOrSubjunctivePast, 2},
+    {136, TensePastOrSubjunctivePast, 5},
+    {142, TenseSubjunctivePast, 2},
+    {146, TenseSubjunctivePast, 5},
+    {149, TenseImperative, 2},
+    {170, TensePastParticiple, 0},
+};
+
+} // namespace
+
+void TExpressionDe::SetTenseFromVerbClass(int i) {
+    if (!IsValidIndex(i)) return;
+    TExprWordDe* word = GetWords()->GetWord(i);
+    for (const TTensePerson& row : TenseOfClass)
+        if (row.WordClass == word->WordClass) {
+            word->FormCode = row.Tense;
+            word->PersonNumber = row.Person;
+            return;
+        }
+}
+
+void TExpressionDe::SetSingularTense(int i, int person) {
+    if (!IsValidIndex(i)) return;
+    TExprWordDe* word = GetWords()->GetWord(i);
+    word->PersonNumber = person;
+    switch (word->WordClass) {
+    case 102: word->FormCode = person == 1 ? TensePresent : TenseSubjunctivePresent; break;
+    case 104: word->FormCode = TensePresent; break;
+    case 120: word->FormCode = TensePast; break;
+    case 130: word->FormCode = TensePastOrSubjunctivePast; break;
+    case 140: word->FormCode = TenseSubjunctivePast; break;
+    case 145: word->FormCode = TenseSubjunctivePresent; break;
+    default: break;
+    }
+}
+
+void TExpressionDe::SetPluralTense(int i, int person) {
+    if (!IsValidIndex(i)) return;
+    TExprWordDe* word = GetWords()->GetWord(i);
+    word->PersonNumber = person;
+    switch (word->WordClass) {
+    case 116: word->FormCode = TensePresent; break;
+    case 124: word->FormCode = TensePast; break;
+    case 128: word->FormCode = TenseSubjunctivePresent; break;
+    case 134: word->FormCode = TensePastOrSubjunctivePast; break;
+    case 144: word->FormCode = TenseSubjunctivePast; break;
+    default: break;
+    }
+}
+
+// ---- step 24 ----
+
+void TExpressionDe::MarkPerfectParticiples() {
+    TExprWordsDe* words = GetWords();
+    static const TWordClassSet beforeAuxiliary = WordClassSetOf({109, 113, 125, 135});
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        if (WordIs(i, u"gewesen"_s) && WordClassInSet(i - 1, ParticipleLike8())) {
+            TExprWordDe* participle = words->GetWord(i - 1);
+            participle->SetWordClass(ClassStatePassiveParticiple);
+            participle->Voice = VoiceStatePassive;
+            word->Voice = VoiceAuxiliary;
+        } else if (WordIs(i, u"gehabt"_s) && WordClassInSet(i - 1, ParticipleLike8())) {
+            TExprWordDe* participle = words->GetWord(i - 1);
+            participle->SetWordClass(ClassPastParticiple);
+            participle->AddFeature(FeatParticipleBeforeGehabt);
+            word->SetWordClass(0);
+        } else if (WordInList(i, u"<werden><haben><bleiben>"_s) && WordClassInSet(i - 1, beforeAuxiliary)) {
+            words->GetWord(i - 1)->SetWordClass(ClassPastParticiple);
+        }
+    }
+}
+
+// ---- step 25 ----
+
+bool TExpressionDe::ModalInfinitiveFollows(int a) {
+    static const TWordClassSet infinitives = WordClassSetOf({99, 100});
+    for (int i = a + 1; IsValidIndex(i); ++i) {
+        if (WordClassInSet(i, infinitives) &&
+            (WordInList(i + 1, ModalList()) || BaseFormInList(i + 1, ModalList())))
+            return true;
+        if (WordClassInSet(i, VerbForms()) || WordHasFeature(i, FeatClauseStart)) return false;
+    }
+    return false;
+}
+
+namespace {
+
+// The sentence-final test of an infinitive: true when nothing before a (no subject, finite verb, clause
+// mark or plural nominative) makes it a finite plural: the sentence is an instruction.
+bool isInstruction(TExpressionDe& s, int a) {
+    int b = a;
+    if (s.WordInList(a + 1, u"<und><oder>"_s)) {
+        const int next = s.FindWordClassInSet(a + 2, WordClassSetOf({ClassInfinitive}), false, false);
+        if (s.IsValidIndex(next)) b = next;
+    }
+    if (!s.IsLastWord(b)) return false;
+    for (int k = 0; k < a; ++k) {
+        if (s.WordHasFeature(k, FeatRelativeClauseStart) || s.WordHasFeature(k, FeatClauseCoordination2))
+            return false;
+        if (s.WordCategoryIs(k, CatConjunction) && !s.WordInList(k, u"<und><oder>"_s)) return false;
+        if (s.IsInNounGroup(k) && !s.IsInPrepositionalGroup(k) &&
+            s.NounGroupCaseMatches(k, u"5"_s, true, false))
+            return false;
+        if (s.WordInList(k, u"<sie><,><haben>"_s, true, true)) return false;
+        if (s.WordClassInSet(k, FiniteForms())) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void TExpressionDe::ResolveInfinitiveForm(int a) {
+    TExprWordsDe* words = GetWords();
+    TExprWordDe* word = words->GetWord(a);
+    static const TWordClassSet beforeModal = WordClassSetOf({99, 100, 115});
+    const bool modal = BaseFormInList(a, ModalList());
+    // 1. "zu" + infinitive.
+    if (WordIs(a - 1, u"zu"_s)) {
+        words->GetWord(a - 1)->SetWordClass(0);
+        word->SetWordClass(ClassInfinitiveWithZu);
+        word->FormCode = TenseZuInfinitive;
+        return;
+    }
+    // 2-3. A modal infinitive after an infinitive, with haben (perfect) or werden in the clause.
+    if (modal && WordClassInSet(a - 1, beforeModal) && HabenInClause(a - 1, a)) {
+        word->SetWordClass(ClassDependentInfinitive);
+        word->FormCode = TenseModalInfinitive;
+        return;
+    }
+    if (modal && WordClassInSet(a - 1, beforeModal) && WerdenInClause(a - 1, a)) {
+        words->GetWord(a - 1)->SetWordClass(ClassInfinitiveBeforeModal);
+        word->SetWordClass(ClassDependentInfinitive);
+        word->FormCode = TenseModalInfinitive;
+        return;
+    }
+    // 4. ", so" + plural verb + nominative subject.
+    if (WordsAre(a - 2, {u","_s, u"so"_s}) && IsInNounGroup(a + 1) &&
+        NounGroupCaseMatches(a + 1, u"15"_s, true, false)) {
+        word->PersonNumber = WordIs(a + 1, u"wir"_s) ? 4 : 6;
+        word->FormCode = TensePresent;
+        return;
+    }
+    // 5. After a modal.
+    if (FollowsModalVerb(a)) {
+        word->SetWordClass(ClassDependentInfinitive);
+        word->FormCode = TenseInfinitive;
+        word->AddFeature(FeatGermanModalInfinitive);
+        return;
+    }
+    // 6-7. The infinitive-like form with werden or bleiben/liegen.
+    if (word->WordClass == ClassZuInfinitive && WerdenInClause(a, a)) return;
+    if (word->WordClass == ClassZuInfinitive &&
+        FindVerbWithBaseFormNear(a, VerbForms(), true, u"<bleiben><liegen>"_s) >= 0) {
+        word->SetWordClass(ClassPastParticiple);
+        return;
+    }
+    // 8. After a verb that takes a bare infinitive.
+    if (FollowsInfinitiveVerb(a)) {
+        word->SetWordClass(ClassDependentInfinitive);
+        word->FormCode = TenseInfinitive;
+        return;
+    }
+    // 9. Before such a verb.
+    if (WordHasFeature(a + 1, FeatBzuLabel) ||
+        (WordIs(a + 1, u"zu"_s) && WordHasFeature(a + 2, FeatBzuLabel))) {
+        const QString modalsAndWerden = ModalsProper() + u"<werden>"_s;
+        // A modal, lassen or werden before another of them stays a dependent infinitive.
+        const bool modalChain =
+            (WordInList(a, ModalsProper()) && WordIs(a + 1, u"werden"_s)) ||
+            (WordIs(a, u"lassen"_s) && WordInList(a + 1, modalsAndWerden)) ||
+            (WordIs(a, u"werden"_s) && WordClassInSet(a - 1, WordClassSetOf({99, 115, 170, 197, 198})) &&
+             WordInList(a + 1, modalsAndWerden + u"<lassen>"_s));
+        int wordClass = ClassDependentInfinitive;
+        if (BaseFormIs(a, u"haben"_s) && ModalInfinitiveFollows(a)) {
+            wordClass = ClassPluralPresent;
+        } else if (modalChain) {
+            wordClass = ClassDependentInfinitive;
+        } else if (WordInList(a + 1, u"<machen><finden>"_s) && !ClauseStartHasFeature(a, true, true)) {
+            wordClass = ClassPluralPresent;
+        } else if (WordHasFeature(a + 1, FeatGermanModal)) {
+            word->AddFeature(FeatGermanModalInfinitive);
+        }
+        word->SetWordClass(wordClass);
+        if (wordClass == ClassDependentInfinitive) word->FormCode = TenseInfinitive;
+        return;
+    }
+    // 10. Before a participle or a late verb-form class that takes a bare infinitive.
+    if (WordClassInSet(a + 1, ClassRanges({{150, 169}, {171, 200}})) && WordHasFeature(a + 1, FeatBzuLabel)) {
+        word->SetWordClass(ClassDependentInfinitive);
+        word->FormCode = TenseInfinitive;
+        return;
+    }
+    // 11. "sein".
+    if (WordIs(a, u"sein"_s)) {
+        word->FormCode = TenseInfinitive;
+        return;
+    }
+    // 12. "wir" as subject.
+    if (PronounIsSubjectOf(a, WirPronoun, WirForms())) {
+        word->PersonNumber = 4;
+        word->FormCode = TensePresent;
+        return;
+    }
+    // 13. Before a finite form.
+    if (WordClassInSet(a + 1, FiniteNotParticipleLike())) {
+        word->FormCode = TenseInfinitive;
+        return;
+    }
+    // 14. Coordinated with an earlier infinitive.
+    if (IsAndOrComma(a - 1) && WordClassInSet(a - 2, WordClassSetOf({99, 100, 150})) &&
+        (words->GetWord(a - 2)->FormCode == TenseInfinitive ||
+         words->GetWord(a - 2)->FormCode == TenseZuInfinitive)) {
+        word->FormCode = TenseInfinitive;
+        return;
+    }
+    // 15. A singular subject pronoun.
+    if (PronounIsSubjectOf(a, IchPronouns, IchForms()) || PronounIsSubjectOf(a, DuPronoun, DuForms()) ||
+        PronounIsSubjectOf(a, ErPronouns, ErForms())) {
+        word->FormCode = TenseInfinitive;
+        return;
+    }
+    // 16. The infinitive ending an instruction, else the plural present.
+    if (isInstruction(*this, a)) {
+        word->SetWordClass(ClassDependentInfinitive);
+        for (int g = 0; g < words->GetGroupCount(); ++g) {
+            TExprGroupDe* group = words->GetGroup(g);
+            if (!group || group->GroupType != GroupTypeNoun || group->IsPrepositionalKind()) continue;
+            if (!IsValidIndex(group->First) || !NounGroupCaseMatches(group->First, u"48"_s, true, false))
+                continue;
+            group->SetKind(KindObject);
+        }
+        return;
+    }
+    word->PersonNumber = 6;
+    word->FormCode = TensePresent;
+}
+
+void TExpressionDe::FormVerbGroups() {
+    TExprWordsDe* words = GetWords();
+    static const TWordClassSet grouped = ClassRanges({{98, 149}, {170, 170}});
+    static const TWordClassSet byClass =
+        WordClassSetOf({101, 106, 111, 118, 122, 126, 127, 129, 132, 136, 142, 146, 149});
+    static const TWordClassSet singular = WordClassSetOf({102, 104, 120, 130, 140, 145});
+    static const TWordClassSet plural = WordClassSetOf({116, 124, 128, 134, 144});
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!WordClassInSet(i, grouped) || IsWordInGroup(i)) continue;
+        words->AddGroup(i, GroupTypeVerb);
+        TExprWordDe* word = words->GetWord(i);
+        if (word->WordClass == ClassInfinitive || word->WordClass == ClassZuInfinitive)
+            ResolveInfinitiveForm(i);
+        const int k = word->WordClass;
+        if (InSet(byClass, k)) {
+            SetTenseFromVerbClass(i);
+        } else if (k == 103 || k == 147) {
+            if (PronounIsSubjectOf(i, IchPronouns, IchForms())) {
+                word->FormCode = k == 103 ? TensePresent : TenseSubjunctivePresent;
+                word->PersonNumber = 1;
+            } else if (WordHasFeature(i, FeatClauseStart)) {
+                word->FormCode = TenseImperative;
+                word->PersonNumber = 2;
+            } else {
+                word->FormCode = TenseSubjunctivePresent;
+                word->PersonNumber = 3;
+            }
+        } else if (k == ClassThirdSingular) {
+            SetThirdPersonPresent(i);
+        } else if (InSet(singular, k)) {
+            SetSingularTense(i, PronounIsSubjectOf(i, IchPronouns, IchForms()) ? 1 : 3);
+        } else if (InSet(plural, k)) {
+            SetPluralTense(i, PronounIsSubjectOf(i, WirPronoun, WirForms()) ? 4 : 6);
+        } else if (InSet(IchForms(), k) && PronounIsSubjectOf(i, IchPronouns, IchForms())) {
+            word->PersonNumber = 1;
+        } else if (InSet(DuForms(), k) && PronounIsSubjectOf(i, DuPronoun, DuForms())) {
+            word->PersonNumber = 2;
+        } else if (InSet(ErForms(), k) && PronounIsSubjectOf(i, ErPronouns, ErForms())) {
+            word->PersonNumber = 3;
+        } else if (InSet(WirForms(), k) && PronounIsSubjectOf(i, WirPronoun, WirForms())) {
+            word->PersonNumber = 4;
+        }
+    }
+}
+
+} // namespace wf

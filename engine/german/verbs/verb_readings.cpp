@@ -1,0 +1,309 @@
+// Where subordinate clauses begin, the existential "es gibt" / "es gab" (and "es gebe" / "es gäbe"), and
+// the reading of each ambiguous verb form: finite verb of a person, infinitive, participle or adjective.
+// German verb forms are highly ambiguous ("machen" infinitive or plural, "gemacht" participle or
+// adjective, the -t forms second plural or third singular); the group passes rest on the classes
+// chosen here.
+
+#include "engine/german/expression.h"
+
+#include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
+#include "foundation/language/language_table.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+using namespace german;
+
+namespace {
+
+// Words that open a subordinate clause (exact case; the old spelling "worinn" is kept on purpose).
+const QString ClauseOpeners =
+    u"<wer><was><wem><wen><wo><wohin><wann><wieso><warum><woran><worauf><woraus><worinn><womit><wobei>"
+    u"<wodurch><wofür><wogegen><worin><wonach><worüber><worunter><wovon><wovor><wozu><wohinter><daß>"
+    u"<dass><indessen><wohingegen><solange als><wenn><nachdem><sobald><seitdem><bevor><ehe><indem>"
+    u"<indem daß><dadurch daß><ohne daß><wie wenn><als wenn><als ob><je nachdem><inwiefern><sofern>"
+    u"<insofern><weil><zumal da><falls><wofern><obgleich><obwohl><wenn auch><wenn schon><wiewohl>"
+    u"<auf daß>"_s;
+const QString EsGibtVerbs = u"<gibt><gab><gebe><gäbe>"_s;
+const QString EsGibtPhrases = u"<es gibt><es gab><gibt es><gab es>"_s;
+const QString IhrPronouns = u"<ihr>"_s;
+const QString DuPronoun = u"<du>"_s;
+
+const TWordClassSet& DuAgreeing() {
+    static const TWordClassSet set = WordClassSetOf({106, 107, 108, 109, 122, 127, 132, 142, 149});
+    return set;
+}
+
+const TWordClassSet& VerbsAndInfinitives() {
+    static const TWordClassSet set = ClassRanges({{98, 150}});
+    return set;
+}
+
+// The opening of a quotation or a quotation mark in the text between two words.
+bool hasQuotationMark(const QString& text) {
+    for (QChar c : u"\"»„“"_s)
+        if (text.contains(c)) return true;
+    return false;
+}
+
+} // namespace
+
+// ---- step 12 ----
+
+void TExpressionDe::MarkClauseStarts() {
+    TExprWordsDe* words = GetWords();
+    const int count = words->GetCount();
+    for (int i = 0; i < count; ++i) {
+        const bool relative = BaseFormIs(i, u"der4"_s);
+        const bool commaBetweenVerbs = WordIs(i, u","_s) && WordClassInSet(i - 1, VerbsAndInfinitives()) &&
+                                       IsValidIndex(FindWordClassInSet(i - 2, VerbForms(), true, false)) &&
+                                       IsValidIndex(FindWordClassInSet(i + 1, VerbForms(), false, false));
+        const bool opener = WordInList(i, ClauseOpeners);
+        const bool damit = WordIs(i, u"damit"_s) && WordIs(i - 1, u","_s);
+        const bool comparison =
+            WordInList(i, u"<wie><als>"_s) && WordIs(i - 1, u","_s) && WordClassInSet(i + 1, VerbForms());
+        if (!relative && !commaBetweenVerbs && !opener && !damit && !comparison) continue;
+        int start = i;
+        if (WordCategoryIs(i - 1, CatPreposition)) start = i - 1;
+        const int marked = IsAndOrComma(start - 1) ? start - 1 : start;
+        words->GetWord(marked)->AddFeature(FeatClauseStart);
+    }
+}
+
+// ---- step 13 ----
+
+void TExpressionDe::MarkEsGibt() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u"es"_s)) continue;
+        int j = -1;
+        if (WordInList(i - 1, EsGibtVerbs)) {
+            j = i - 1;
+        } else {
+            for (int k = i + 1; IsValidIndex(k) && !WordHasFeature(k, FeatClauseStart); ++k)
+                if (WordInList(k, EsGibtVerbs)) {
+                    j = k;
+                    break;
+                }
+        }
+        if (j < 0) continue;
+        TExprWordDe* es = words->GetWord(i);
+        TExprWordDe* verb = words->GetWord(j);
+        if (WordInList(j, u"<gebe><gäbe>"_s)) {
+            // "ich gebe es", "gäbe ich es": the verb has its own subject.
+            if (WordIs(j < i ? j - 1 : j + 1, u"ich"_s)) continue;
+            if (TargetLanguage == LanguagePolish) {
+                verb->ReplaceTranslations(u"być *8"_s, true);
+            } else if (TargetLanguage == LanguageEnglish) {
+                es->ReplaceTranslations(u"there *5"_s, true);
+                verb->ReplaceTranslations(u"be *8"_s, true);
+            }
+            verb->AddFeature(FeatEsGibt);
+            continue;
+        }
+        SetWordText(i, u"es "_s + verb->Text);
+        es = words->GetWord(i);
+        es->AddFeature(FeatEsGibt);
+        verb->SetWordClass(0);
+        verb->ProducesOutput = 0;
+    }
+    for (int i = 0; i < words->GetCount(); ++i)
+        if (WordInList(i, EsGibtPhrases)) words->GetWord(i)->AddFeature(FeatEsGibt);
+}
+
+// ---- step 14 ----
+
+void TExpressionDe::ChooseHeissenReading(int i) {
+    TExprWordDe* word = GetWords()->GetWord(i);
+    if (!WordClassIs(i + 1, 7)) return;
+    const int adjective = word->FindMeaningOfCategory(CatAdjective, false);
+    if (adjective >= 0) {
+        if (adjective > 0) word->Meanings.Move(adjective, 0);
+        const TMeaning& front = word->Meanings.GetItem(0);
+        word->BaseForm = front.BaseForm;
+        word->SetWordClass(front.WordClass);
+    }
+    for (int m = 0; m < word->Meanings.GetCount(); ++m)
+        if (InSet(VerbForms(), word->Meanings.GetItem(m).WordClass))
+            word->Meanings.GetItem(m).Priority = PriorityNormal;
+}
+
+void TExpressionDe::SetThirdPersonPresent(int i) {
+    if (!WordClassIs(i, ClassThirdSingular)) return;
+    TExprWordDe* word = GetWords()->GetWord(i);
+    word->FormCode = TensePresent;
+    word->PersonNumber = PronounIsSubjectOf(i, DuPronoun, DuAgreeing()) ? 2 : 3;
+}
+
+namespace {
+
+// One of the three "ihr" readings of a t-form: "ihr" is the subject (no "Sie" before), or "euch" after
+// a form opening the sentence (or after "und"/"oder" opening it).
+bool ihrReading(TExpressionDe& s, int i) {
+    TBaseExprWords* words = s.GetWords();
+    if (s.PronounIsSubjectOf(i, IhrPronouns, TWordClassSet()) && !s.WordInList(i - 1, u"<Sie><sie>"_s))
+        return true;
+    if (words->WordAt(i)->SentenceStart && s.WordIs(i + 1, u"euch"_s)) return true;
+    return s.IsValidIndex(i - 1) && words->WordAt(i - 1)->SentenceStart &&
+           s.WordInList(i - 1, u"<und><oder>"_s) && s.WordIs(i + 1, u"euch"_s);
+}
+
+} // namespace
+
+void TExpressionDe::ChoosePersonOfTForm(int i) {
+    if (!IsValidIndex(i)) return;
+    TExprWordDe* word = GetWords()->GetWord(i);
+    if (PronounIsSubjectOf(i, DuPronoun, DuAgreeing())) {
+        word->SetWordClass(ClassPresentSecondSingular);
+    } else if (ihrReading(*this, i)) {
+        word->SetWordClass(ClassThirdOrIhr);
+    } else {
+        word->SetWordClass(ClassThirdSingular);
+        SetThirdPersonPresent(i);
+    }
+}
+
+void TExpressionDe::RejectIhrReading(int i) {
+    if (!IsValidIndex(i) || ihrReading(*this, i)) return;
+    GetWords()->GetWord(i)->SetWordClass(ClassThirdSingularOnly);
+}
+
+namespace {
+
+// The finite or participle reading of a 121/131 (or 123/133) form by its neighbours; true for the
+// participle. adjectiveClasses are the classes after which the word reads as a participle.
+bool participleReading(TExpressionDe& s, int i, const TWordClassSet& adjectiveClasses, bool reportedSpeech) {
+    TBaseExprWords* words = s.GetWords();
+    static const TWordClassSet determiners = ClassRanges({{201, 230}, {246, 247}});
+    static const TWordClassSet finiteAfterComma =
+        ClassRanges({{100, 120}, {122, 130}, {132, 147}, {149, 149}});
+    static const TWordClassSet beforeParticiple =
+        ClassRanges({{201, 230}, {246, 247}, {100, 147}, {149, 149}});
+    static const TWordClassSet afterParticiple = ClassRanges({{1, 49}, {100, 147}, {149, 149}});
+    TBaseExprWord* word = words->WordAt(i);
+    if (word->CapitalizedMark) return true;
+    if (reportedSpeech && s.WordIs(i - 1, u","_s) && i >= 2) {
+        const QString between =
+            words->GetBeforeAfter(i - 2).GetAfter() + words->GetBeforeAfter(i - 1).GetBefore();
+        const TBaseExprWord* next = s.IsValidIndex(i + 1) ? words->WordAt(i + 1) : nullptr;
+        if (hasQuotationMark(between) && s.BaseFormInList(i, ReportingVerbs()) && next &&
+            !next->Text.isEmpty() && next->Text.front().isUpper())
+            return false;
+    }
+    if (s.IsLastWord(i) || s.WordHasFeature(i + 1, FeatClauseStart)) return false;
+    if (s.WordIs(i + 1, u","_s) && s.WordClassInSet(i + 2, finiteAfterComma)) return false;
+    if (s.WordClassInSet(i + 1, determiners)) return false;
+    if (s.WordClassInSet(i + 1, adjectiveClasses) ||
+        (s.WordInList(i + 1, AndOrComma()) && s.WordClassInSet(i + 2, adjectiveClasses)))
+        return true;
+    if (s.WordClassInSet(i - 1, beforeParticiple) || s.WordClassInSet(i + 1, afterParticiple)) return true;
+    return false;
+}
+
+} // namespace
+
+void TExpressionDe::ResolveVerbForms() {
+    TExprWordsDe* words = GetWords();
+    static const TWordClassSet lassenClasses = ClassRanges({{99, 200}});
+    static const TWordClassSet lassenLate = ClassRanges({{99, 99}, {148, 148}, {150, 200}});
+    static const TWordClassSet infinitives = WordClassSetOf({ClassInfinitive, ClassZuInfinitive});
+    static const TWordClassSet nearVerbs = ClassRanges({{100, 150}});
+    static const TWordClassSet adjectives121 = WordClassSetOf({51, 58, 61, 71, 121, 131, 161, 171, 191});
+    static const TWordClassSet adjectives123 = WordClassSetOf({52, 62, 72, 162, 172, 192});
+    static const TWordClassSet participleClasses = WordClassSetOf({109, 113, 125, 135});
+    static const TWordClassSet nounOr52 = ClassRanges({{1, 49}, {52, 52}});
+    static const TWordClassSet marked = ClassRanges({{98, 150}});
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        const TWordClassSet classes = word->Meanings.GetWordClasses(true, true);
+        // Part A.
+        if (WordIs(i, u"heißen"_s)) {
+            ChooseHeissenReading(i);
+        } else if (WordIs(i, u"verschieden"_s)) {
+            ChooseMeaningOfClass(i, ClassAdjective);
+        } else if (InSet(classes, ClassAdjective) && InSet(classes, ClassZuInfinitive)) {
+            ChooseMeaningOfClass(i, ClassZuInfinitive);
+        } else if (classes == WordClassSetOf({ClassThirdOrIhr, ClassParticipleOrIhr})) {
+            word->SetWordClass(ClassParticipleOrIhr);
+        }
+        // Part B.
+        const int k = word->WordClass;
+        const TWordClassSet all = word->Meanings.GetWordClasses(false, false);
+        if (BaseFormIs(i, u"lassen"_s) && InSet(lassenClasses, k)) {
+            const int form = FindClassBeforeOrAfter(i, infinitives);
+            if (form >= 0 && (InSet(VerbForms(), k) || (InSet(lassenLate, k) && form < i)))
+                ReplaceReadingByEntry(i, u"lassen1"_s);
+        } else if (k == ClassThirdOrIhr) {
+            RejectIhrReading(i);
+        } else if (k == ClassTForm) {
+            ChoosePersonOfTForm(i);
+        } else if (InSet(all, ClassAdjective) && InSet(all, ClassPastParticiple)) {
+            const int v = FindVerbOfClassNear(i, nearVerbs, true);
+            int chosen = ClassAdjective;
+            if (VerbCodeEndsInSO(i)) {
+                if (WordHasFeature(v, FeatSeiLabel)) chosen = ClassPastParticiple;
+            } else if (WordHasFeature(v, FeatHabLabel) || WordHasFeature(v, FeatWerLabel) ||
+                       WordIs(i + 1, u"worden"_s)) {
+                chosen = ClassPastParticiple;
+            }
+            ChooseMeaningOfClass(i, chosen);
+        } else if (k == ClassZuInfinitive) {
+            if (WordIs(i - 1, u"zu"_s)) {
+                word->SetWordClass(ClassInfinitive);
+            } else if (WordInList(i + 1, u"<haben><sein>"_s)) {
+                word->SetWordClass(ClassPastParticiple);
+            } else if (WordIs(i + 1, u"werden"_s)) {
+                word->SetWordClass(IsTransitiveVerbEntry(i) ? ClassPastParticiple : ClassInfinitive);
+            }
+        } else if (k == ClassPastSingularOpen || k == ClassPastSubjunctiveSingularOpen) {
+            if (participleReading(*this, i, adjectives121, true)) {
+                if (!ChooseMeaningOfClass(i, ClassAdjective)) word->SetWordClass(ClassParticipleReading171);
+            } else {
+                word->SetWordClass(k == ClassPastSingularOpen ? ClassPastSingular
+                                                              : ClassPastSubjunctiveSingular);
+            }
+        } else if (k == ClassPastPluralOpen || k == ClassPastSubjunctivePluralOpen) {
+            if (participleReading(*this, i, adjectives123, false)) {
+                if (!ChooseMeaningOfClass(i, ClassAdjective52)) word->SetWordClass(ClassParticipleReading172);
+            } else {
+                word->SetWordClass(k == ClassPastPluralOpen ? ClassPastPlural : ClassPastSubjunctivePlural);
+            }
+        } else if ((all & participleClasses).any() && InSet(all, ClassAdjective)) {
+            ChooseMeaningOfClassSet(i, participleClasses);
+        } else {
+            const bool plain = !word->CapitalizedMark && !word->TitleCaseMark && !word->UpperCaseMark;
+            const bool reichenOrLieben = WordInList(i, u"<reichen><lieben>"_s) && plain;
+            if (!reichenOrLieben) {
+                if (InSet(all, ClassAdjective52) && InSet(all, ClassPastSubjunctivePluralOpen) &&
+                    WordIs(i - 1, u"dann"_s) && WordCategoryIs(i + 1, CatDeterminer))
+                    ChooseMeaningOfClass(i, ClassPastSubjunctivePluralOpen);
+            } else if (WordClassInSet(i + 1, nounOr52) ||
+                       (IsAndOrComma(i + 1) && WordClassInSet(i + 2, nounOr52))) {
+                ChooseMeaningOfClass(i, ClassAdjective52);
+            } else {
+                word->ChooseMeaningOfClass(marked, false);
+            }
+        }
+    }
+    static const TWordClassSet gehoerteClasses = ClassRanges({{170, 179}, {197, 198}});
+    static const TWordClassSet markedClasses = WordClassSetOf({109, 113, 115, 121, 125, 131, 135});
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        if (WordInList(i, u"<gehörte><gehörten>"_s) && WordClassInSet(i, gehoerteClasses)) {
+            for (int m = 0; m < word->Meanings.GetCount(); ++m) {
+                TMeaning& meaning = word->Meanings.GetItem(m);
+                if (meaning.BaseForm != u"hören"_s) continue;
+                meaning.Priority = PriorityPreferred;
+                if (m > 0) word->Meanings.Move(m, 0);
+                word->BaseForm = meaning.BaseForm;
+                word->SetWordClass(word->Meanings.GetItem(0).WordClass);
+                break;
+            }
+        }
+        if (WordClassInSet(i, markedClasses)) word->AddDebugMarker(u"[CZASSYNK:%1]"_s.arg(word->WordClass));
+    }
+    PreferAdverbAfterFiniteVerb();
+}
+
+} // namespace wf

@@ -1,0 +1,469 @@
+// The German word: guessed classes, the normaliser, the meaning filter, the verb marks of the readings
+// and the queries of the rule passes. The subentry choice and the pruning are in pruning.cpp.
+
+#include "engine/german/classes.h"
+
+#include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/grammar/word_types.h"
+#include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "engine/german/common/sets.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/letter_classes.h"
+#include "foundation/text/text_lists.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString PeeledQuotes = u"\"\u201C\u201D\u201E\u00AB\u00BB\u2026"_s;
+
+bool isUser(const TMeaning& m) {
+    return m.DictionaryKind == DictKindUser;
+}
+
+void addCaseDigits(QStringView text, QString& digits) {
+    for (QChar ch : text)
+        if (ch >= u'1' && ch <= u'8' && !digits.contains(ch)) digits += ch;
+}
+
+// The case-number digits "1"-"8" of an entry's markup, each once; for a preposition also the cases its
+// renderings govern ("mit_61 with *51 $3" gives "3", "in" with "$3" and "$4" gives "34").
+QString entryCaseDigits(const TTransDictionaryEntry& entry, bool preposition) {
+    QString digits;
+    addCaseDigits(entry.HeadwordTail, digits);
+    if (!preposition) return digits;
+    for (int s = 0; s < entry.Subentries.Count(); ++s) {
+        const TTransDictionarySubentry* sub = entry.Subentries.Items(s);
+        for (int k = 0; k < sub->Meanings.Count(); ++k) {
+            const TTransDictionaryRections& rections = sub->Meanings.Items(k)->Rections;
+            for (int r = 0; r < rections.Count(); ++r) {
+                addCaseDigits(rections.Items(r)->SourceCaseText, digits);
+                addCaseDigits(rections.Items(r)->TargetCaseText, digits);
+            }
+        }
+    }
+    return digits;
+}
+
+} // namespace
+
+// ---- group and word list ----
+
+TBaseExprWord* TExprGroupDe::GetWordAt(int k) const {
+    if (!Owner) return nullptr;
+    return Owner->GetWord(First + k);
+}
+
+TExprWordDe* TExprWordsDe::GetWord(int i) {
+    TBaseExprWord* word = TBaseExprWords::GetWord(i);
+    auto* german = static_cast<TExprWordDe*>(word);
+    if (IsValidIndex(i)) CurrentWord = german;
+    return german;
+}
+
+void TExprWordsDe::SetWord(int i, TBaseExprWord* word) {
+    if (IsValidIndex(i) && word) CurrentWord = static_cast<TExprWordDe*>(word);
+}
+
+TExprGroupDe* TExprWordsDe::GetGroup(int g) {
+    auto* group = static_cast<TExprGroupDe*>(TBaseExprWords::GetGroup(g));
+    if (g >= 0 && g < GetGroupCount()) CurrentGroup = group;
+    return group;
+}
+
+void TExprWordsDe::SetGroup(int g, TBaseExprGroup* group) {
+    if (g >= 0 && g < GetGroupCount() && group) CurrentGroup = static_cast<TExprGroupDe*>(group);
+}
+
+std::unique_ptr<TBaseExprWord> TExprWordsDe::CreateWord() {
+    return std::make_unique<TExprWordDe>(this);
+}
+
+std::unique_ptr<TBaseExprGroup> TExprWordsDe::CreateGroup() {
+    return std::make_unique<TExprGroupDe>(this);
+}
+
+// ---- word ----
+
+TExprGroupDe* TExprWordDe::GetGroupDe() const {
+    return dynamic_cast<TExprGroupDe*>(GetGroup());
+}
+
+void TExprWordDe::SetWordClass(int wordClass) {
+    Guessed = 0;
+    WordClass = wordClass;
+    if (wordClass > 0) {
+        if (HasFeature(FeatUsedAsPronoun))
+            Category = CatPronoun;
+        else if (HasFeature(FeatUsedAsDeterminer))
+            Category = CatDeterminer;
+        else
+            Category = WordTypeCategory(quint16(qMin(wordClass, 0xFFFF)), SourceLanguage);
+    } else if (wordClass == 0) {
+        ProducesOutput = 0;
+    } else if (wordClass == -1) {
+        if (!Text.isEmpty() && Text.front().isUpper()) {
+            WordClass = german::ClassGuessedName;
+            IncludeInSet(Genders, 255);
+            Category = CatNoun;
+        } else {
+            WordClass = german::ClassAdverb;
+            Category = CatAdverb;
+        }
+        Guessed = 1;
+    }
+}
+
+void TExprWordDe::Reset(const QString& text) {
+    TBaseExprWord::Reset(text);
+    Genders.reset();
+    CaseCodes.clear();
+    ContractedForm.clear();
+    AltFormCode = AltPersonNumber = 0;
+}
+
+void TExprWordDe::Normalize() {
+    // The record is fetched anew after every call that may insert words.
+    const auto record = [this]() -> TBeforeAfter* {
+        const int i = WordList ? GetIndex() : -1;
+        return i >= 0 ? &WordList->GetBeforeAfter(i) : nullptr;
+    };
+    // 1.-2. Quotes and ellipses around the token go to the texts before and after it.
+    while (!Text.isEmpty() && PeeledQuotes.contains(Text.front())) {
+        if (TBeforeAfter* r = record()) r->Before += Text.front();
+        Text.remove(0, 1);
+        if (!SourceToken.isEmpty()) SourceToken.remove(0, 1);
+        ++StartPos;
+    }
+    while (!Text.isEmpty() && PeeledQuotes.contains(Text.back())) {
+        if (TBeforeAfter* r = record()) r->After.prepend(Text.back());
+        Text.chop(1);
+        if (!SourceToken.isEmpty()) SourceToken.chop(1);
+        --EndPos;
+    }
+    // 3. Numbers and addresses need no dictionary.
+    const QString saved = Text;
+    if (RecognizeNumber() || RecognizeAddress()) return;
+
+    if (!Text.isEmpty() && IsJoinerChar(Text.front())) {
+        // 4a. "Lkw-Fahrer und -Halter": the second part alone, capitalised, when the dictionary has it.
+        const int index = WordList ? GetIndex() : -1;
+        if (Text.front() == u'-' && Text.size() > 1 && index > 0 &&
+            WordList->GetWord(index - 1)->Text == u"und"_s) {
+            QString rest = Text.mid(1);
+            rest[0] = rest.at(0).toUpper();
+            Text = rest;
+            if (LookUpText()) return;
+            Text = saved;
+        }
+        // 4b. The joiner is a word of its own, not translated; the rest follows it as a new word that
+        // takes over this word's after-text.
+        Translate = 0;
+        const QString rest = Text.mid(1);
+        Text = Text.left(1);
+        SurfaceText = Text;
+        SourceToken = Text;
+        if (!rest.isEmpty() && index >= 0) {
+            TBeforeAfter* r = record();
+            const QString after = r ? r->After : QString();
+            if (r) r->After.clear();
+            const int oldEnd = EndPos;
+            EndPos = StartPos + 1;
+            WordList->AddWordAfter(index, rest, QString(), after, rest, false, StartPos + 1, oldEnd, {});
+        }
+        return;
+    }
+    // 5. "LehrerInnen" is read as "Lehrer" with the mark of the double form.
+    if (Text.size() > 5 && Text.endsWith(u"Innen"_s) && Text.front().isLetter()) {
+        AddFeature(FeatGermanInnenPlural);
+        Text.chop(5);
+    }
+    // 6. The dictionaries, then "geht's"; otherwise punctuation and splits.
+    if (LookUpText() || SplitEsSuffix()) return;
+    if (Text != u"."_s && Text.endsWith(u'.')) {
+        // 6a. The dot is punctuation: it goes in front of this word's own after-text.
+        if (TBeforeAfter* r = record()) r->After.prepend(u'.');
+        --EndPos;
+        SourceToken = Text.chopped(1);
+        SetText(Text.chopped(1));
+        return;
+    }
+    if (Text != u"-"_s && Text.indexOf(u'-', 1) > 0) {
+        SplitAtHyphen();
+        return;
+    }
+    if (Text != u"/"_s && Text != u"I/O"_s && Text.indexOf(u'/', 1) > 0) {
+        SplitAtSlash();
+        return;
+    }
+    if (!Text.isEmpty() && IsWordOrJoinerChar(Text.front(), SourceLanguage)) {
+        if (Text.endsWith(u'\'')) {
+            if (TBeforeAfter* r = record()) r->After.prepend(u'\'');
+            --EndPos;
+            SourceToken = Text.chopped(1);
+            SetText(Text.chopped(1));
+            return;
+        }
+        if (Meanings.GetCount() == 0) {
+            Reset(saved);
+            if (IsWordInTagList(saved, german::GermanArticleForms(), true, false))
+                ExcludeFeature(FeatNoReading);
+        }
+        return;
+    }
+    // 6e. Leading characters that cannot start a word go to the text before.
+    int n = 0;
+    while (n < Text.size() && !IsWordOrJoinerChar(Text.at(n), SourceLanguage))
+        ++n;
+    if (n == 0 || n >= Text.size()) return;
+    if (TBeforeAfter* r = record()) r->Before += Text.left(n);
+    StartPos += n;
+    const QString rest = Text.mid(n);
+    SourceToken = rest;
+    SetText(rest);
+}
+
+bool TExprWordDe::SplitEsSuffix() {
+    const bool kommts = Text == u"kommts"_s;
+    if (!kommts && !Text.endsWith(u"'s"_s)) return false;
+    const QString stem = Text.chopped(kommts ? 1 : 2);
+    const int index = WordList ? GetIndex() : -1;
+    if (stem.isEmpty() || index < 0 || !Subset) return false;
+    bool found = false;
+    if (Subset->ReferenceDictionary) {
+        TDictFindOptions request = PrepareFindOptions(stem, true, true);
+        found = Subset->ReferenceDictionary->Find(request);
+    }
+    if (!found && Subset->MainDictionary) {
+        TDictFindOptions request = PrepareFindOptions(stem, true, true);
+        found = Subset->MainDictionary->Find(request);
+    }
+    if (!found) return false;
+    const QString written = Text.mid(stem.size());
+    TBeforeAfter& r = WordList->GetBeforeAfter(index);
+    const QString after = r.After;
+    r.After = u" "_s;
+    const int oldEnd = EndPos;
+    EndPos = StartPos + int(stem.size());
+    SourceToken = stem;
+    const int anchor = setTextKeepingParts(stem);
+    WordList->AddWordAfter(anchor, u"es"_s, QString(), after, written, false, StartPos + int(stem.size()),
+                           oldEnd, {});
+    return true;
+}
+
+void TExprWordDe::DeleteDuplicateMeanings() {
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        for (int j = i + 1; j < Meanings.GetCount(); ++j) {
+            const TMeaning& a = Meanings.GetItem(i);
+            const TMeaning& b = Meanings.GetItem(j);
+            if (a.DictionaryKind != b.DictionaryKind || a.EntryIndex != b.EntryIndex ||
+                a.WordClass != b.WordClass || a.Priority == b.Priority)
+                continue;
+            if (a.Priority < b.Priority) {
+                Meanings.Delete(i);
+                --i;
+                break;
+            }
+            Meanings.Delete(j);
+            --j;
+        }
+    }
+}
+
+void TExprWordDe::OrderMeanings() {
+    if (Meanings.GetCount() < 2) return;
+    // Adjacent swaps until nothing moves: a stable order.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (int i = 0; i + 1 < Meanings.GetCount(); ++i) {
+            const TMeaning& a = Meanings.GetItem(i);
+            const TMeaning& b = Meanings.GetItem(i + 1);
+            const bool aUser = isUser(a);
+            const bool bUser = isUser(b);
+            if ((bUser && !aUser) || (!aUser && !bUser && b.Priority > a.Priority)) {
+                Meanings.Move(i + 1, i);
+                moved = true;
+            }
+        }
+    }
+    bool anyFits = false;
+    for (int i = 0; i < Meanings.GetCount() && !anyFits; ++i)
+        anyFits = MeaningFitsProfile(i);
+    if (!anyFits) return;
+    // User readings that do not fit the profile go behind; the index stays after a move.
+    int bound = Meanings.GetCount();
+    for (int i = 0; i < bound;) {
+        if (isUser(Meanings.GetItem(i)) && !MeaningFitsProfile(i)) {
+            Meanings.Move(i, Meanings.GetCount());
+            --bound;
+        } else {
+            ++i;
+        }
+    }
+}
+
+void TExprWordDe::FilterMeanings() {
+    // 1.-2.
+    DeleteDuplicateMeanings();
+    OrderMeanings();
+    // 3. A capitalised "links" may be the noun "Link".
+    // The token counts as written with a capital by the marks, or by how it was written when the lookup
+    // found the lower-case key without a case relaxation.
+    const bool writtenCapital = SentenceStart || CapitalizedMark || UpperCaseMark ||
+                                (!SourceToken.isEmpty() && SourceToken.front().isUpper());
+    if (Text == u"links"_s && writtenCapital && Subset && Subset->MainDictionary) {
+        TTransMainDictionary* main = Subset->MainDictionary.get();
+        TDictFindOptions request;
+        InitFindOptions(u"Link"_s, false, request);
+        if (main->Find(request)) {
+            if (const TTransDictionaryEntry* entry = ParsedEntry(main, request.Index)) {
+                const int at = Meanings.Add();
+                TMeaning& m = Meanings.GetItem(at);
+                m.Entry.Assign(*entry);
+                m.Entry.Headword = entry->Headword;
+                m.DictionaryKind = DictKindMain;
+                m.EntryIndex = request.Index;
+                m.Priority = PriorityNormal;
+                m.BaseForm = u"Link"_s;
+                m.WordClass = german::ClassInnenPlural;
+                m.Category = CatNoun;
+                m.Gender = 1;
+                SelectMeaning(at, false);
+            }
+        }
+    }
+    // 4. Readings whose first subentry has no code.
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        TMeaning& m = Meanings.GetItem(i);
+        TTransDictionarySubentry* first = m.Entry.Subentries.Items(0);
+        if (!first || !first->Code.isEmpty()) continue;
+        if (m.WordClass < 1) {
+            if (Text.contains(u' ')) {
+                const QString head = Text.section(u' ', 0, 0);
+                m.WordClass = IsWordInTagList(head, german::GermanPrepositions(), false, false)
+                                  ? german::ClassPrepositionalLocution
+                                  : german::ClassLocution;
+            } else if (!Text.isEmpty() && Text.front().isUpper()) {
+                m.WordClass = german::ClassGuessedName;
+            } else {
+                m.WordClass = german::ClassAdverb;
+            }
+            m.Category = WordTypeCategory(quint16(m.WordClass), SourceLanguage);
+        } else {
+            first->Code = CategoryCodeList(
+                WordTypeCategory(quint16(qMin(m.WordClass, 0xFFFF)), SourceLanguage), SourceLanguage);
+        }
+    }
+    // 5. Hidden and excluded meanings go; a locution with a capitalised word that is not prepositional is
+    // a noun.
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        TMeaning& m = Meanings.GetItem(i);
+        m.Entry.DeleteHiddenMeanings();
+        m.Entry.DeleteMarkedMeanings();
+        if (m.Category != CatLocution) continue;
+        const QStringList tokens = m.BaseForm.split(u' ', Qt::SkipEmptyParts);
+        if (tokens.isEmpty() || IsWordInTagList(tokens.front(), german::GermanPrepositions(), false, false))
+            continue;
+        for (const QString& token : tokens) {
+            if (token.front().isUpper()) {
+                m.Category = CatNoun;
+                m.WordClass = DefaultWordType(CatNoun, SourceLanguage, false);
+                break;
+            }
+        }
+    }
+    // 6. "LehrerInnen": the noun readings take the class of the double form.
+    if (HasFeature(FeatGermanInnenPlural))
+        for (int i = 0; i < Meanings.GetCount(); ++i) {
+            TMeaning& m = Meanings.GetItem(i);
+            if (m.WordClass >= 1 && m.WordClass <= 49) m.WordClass = german::ClassInnenPlural;
+        }
+    // 7. Genders, case-number digits and comparison degrees.
+    CaseCodes.clear();
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        TMeaning& m = Meanings.GetItem(i);
+        if (m.Gender < 0) {
+            const int c = m.WordClass;
+            if (c >= 30 && c <= 33)
+                m.Gender = 1;
+            else if (c >= 36 && c <= 38)
+                m.Gender = 2;
+            else if (c >= 40 && c <= 44)
+                m.Gender = 3;
+            else if (const TTransDictionarySubentry* first = m.Entry.Subentries.Items(0)) {
+                const int g = GrammarCodeGender(first->Code, SourceLanguage, true);
+                if (g != NoGender) m.Gender = g;
+            }
+            if (m.Gender < 0 && m.Category == CatNoun) m.Gender = 255;
+        }
+        if (m.Gender >= 0 && m.Gender <= 255) IncludeInSet(Genders, m.Gender);
+        m.CaseDigits = entryCaseDigits(m.Entry, m.Category == CatPreposition);
+        for (QChar digit : m.CaseDigits)
+            if (!CaseCodes.contains(digit)) CaseCodes += digit;
+        if (m.Degree < 0) {
+            const int c = m.WordClass;
+            if (c >= 50 && c <= 59)
+                m.Degree = 0;
+            else if (c >= 60 && c <= 65)
+                m.Degree = 1;
+            else if (c >= 70 && c <= 75)
+                m.Degree = 2;
+        }
+        if (DerivedValue < 0 && m.Degree >= 0) DerivedValue = m.Degree;
+    }
+    // 8. The entries' qualifiers go to the word.
+    for (int i = 0; i < Meanings.GetCount(); ++i)
+        IncludeFeatures(Meanings.GetItem(i).Entry.Features);
+}
+
+void TExprWordDe::MarkVerbMeanings() {
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        TMeaning& m = Meanings.GetItem(i);
+        const TTransDictionarySubentries& subs = m.Entry.Subentries;
+        for (int s = 0; s < subs.Count(); ++s) {
+            const TTransDictionarySubentry* sub = subs.Items(s);
+            const QChar last = sub->Code.isEmpty() ? QChar() : sub->Code.back();
+            const QString& marker = sub->Label;
+            int flag = -1;
+            if (last == u't' || marker == u"*t"_s)
+                flag = MeaningFlagTransitive;
+            else if (last == u's' || last == u'i' || last == u'v' || marker == u"*i"_s || marker == u"*s"_s)
+                flag = MeaningFlagIntransitive;
+            else if (last == u'r' || marker == u"*r"_s)
+                flag = MeaningFlagReflexive;
+            else if (last == u'R' || marker == u"*R"_s)
+                flag = MeaningFlagReflexiveBigR;
+            else if (last == u'T' || marker == u"*T"_s)
+                flag = MeaningFlagTransitiveBigT;
+            IncludeInSet(m.Features2, flag);
+        }
+        const TTransDictionarySubentry* first = subs.Items(0);
+        if (first && first->Code.startsWith(u'0')) IncludeInSet(m.Features, MeaningFlagCodeZero);
+    }
+}
+
+int TExprWordDe::FindMeaningOfCategory(int category, bool skipUserMeanings) {
+    if (category < 0 || category > 39) return -1;
+    for (int i = 0; i < Meanings.GetCount(); ++i) {
+        const TMeaning& m = Meanings.GetItem(i);
+        if (skipUserMeanings && isUser(m)) continue;
+        if (m.WordClass <= 0) continue;
+        if (InSet(WordTypeFeatures(quint16(qMin(m.WordClass, 0xFFFF)), SourceLanguage), category)) return i;
+    }
+    return -1;
+}
+
+bool TExprWordDe::IsFirstNameEntry() {
+    if (Meanings.GetCount() == 0) return false;
+    const TTransDictionarySubentry* sub = Meanings.GetItem(0).Entry.Subentries.Items(0);
+    if (!sub || sub->Meanings.Count() == 0) return false;
+    const QString notes = sub->Meanings.Items(0)->ContextText();
+    return notes.contains(u"imię męskie"_s) || notes.contains(u"imię żeńskie"_s);
+}
+
+} // namespace wf

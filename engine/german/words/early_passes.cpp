@@ -1,0 +1,289 @@
+// The first German passes: what a capital letter means for each word, contracted prepositions split into
+// preposition and article, and the readings of articles, possessives, personal pronouns and numerals.
+
+#include "engine/german/expression.h"
+
+#include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "engine/german/common/sets.h"
+#include "foundation/language/language_table.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/text/case_patterns.h"
+#include "foundation/text/letter_classes.h"
+#include "foundation/text/text_lists.h"
+#include "morphology/german_word_lists.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A word whose capital letter the tokeniser left open (the lower-case form may be meant).
+constexpr int FeatCapitalOpen = 4;
+// Entry options 1 and 6: a nominalised verb form; option 6 alone marks it for the English article.
+constexpr quint32 EntryOptionsNominalizedVerb = 66;
+constexpr int EntryOptionNominalizedVerb = 6;
+constexpr int GenderNeuter = 3;
+constexpr int ClassNominalizedVerb = 15;
+constexpr int ClassPossessive = 210;
+constexpr int ClassPersonalSie = 232;
+constexpr int ClassIndefiniteArticle = 246;
+constexpr int ClassDefiniteArticle = 247;
+constexpr int ClassOrdinalNumeral = 202;
+constexpr int ClassCardinalOne = 203;
+
+const QString ContractedPrepositions = u"<beim><hinterm><überm><unterm><vorm><zum><am><im><vom><ans><aufs>"
+                                       u"<durchs><fürs><hinters><ins><übers><ums><unters><vors><zur><hintern>"_s;
+
+// The article a contracted preposition holds, and whether the preposition ends in "n" ("am" -> "an").
+struct Contraction {
+    QString article;
+    bool addN = false;
+};
+
+Contraction contractionOf(const QString& text) {
+    if (IsWordInTagList(text, u"<beim><hinterm><überm><unterm><vorm><zum>", false, false)) return {u"dem"_s};
+    if (text == u"hintern") return {u"den"_s};
+    if (IsWordInTagList(text, u"<am><im><vom>", false, false)) return {u"dem"_s, true};
+    if (text == u"zur") return {u"der"_s};
+    return {u"das"_s};
+}
+
+bool isDoubleQuoteEnd(const QString& before) {
+    return before.endsWith(u'"') || before.endsWith(u'\u00BB');
+}
+
+// The word's text replaced and looked up again (a word without readings gets a guessed class).
+void relookUp(TBaseExprWord* word, const QString& text) {
+    word->Meanings.Clear();
+    // The new first reading gives the class: "Ich" opening a sentence is the pronoun, not the noun.
+    word->ReadingChosen = 0;
+    word->Text = text;
+    word->BaseForm.clear();
+    if (!word->LookUpText()) word->SetWordClass(-1);
+    if (word->BaseForm.isEmpty()) word->BaseForm = text;
+}
+
+} // namespace
+
+bool TExpressionDe::NominalizeVerbForm(int i) {
+    if (!IsValidIndex(i)) return false;
+    TExprWordDe* word = GetWords()->GetWord(i);
+    if (word->SentenceStart || !(word->WordClass == german::ClassInfinitive ||
+                                 word->WordClass == german::ClassZuInfinitive))
+        return false;
+    if (!word->CapitalizedMark && !word->UpperCaseMark) return false;
+    word->SetWordClass(ClassNominalizedVerb);
+    word->CapitalizedMark = 0;
+    word->AddEntryOptions(EntryOptionsNominalizedVerb);
+    for (int m = 0; m < word->Meanings.GetCount(); ++m) {
+        TMeaning& meaning = word->Meanings.GetItem(m);
+        if (meaning.WordClass != german::ClassInfinitive && meaning.WordClass != german::ClassZuInfinitive)
+            continue;
+        meaning.WordClass = ClassNominalizedVerb;
+        meaning.Category = CatNoun;
+        meaning.Gender = 3;
+    }
+    return true;
+}
+
+bool TExpressionDe::LowerCaseFormKnown(const QString& lowered, bool sentenceStart) {
+    if (!Subset) return false;
+    if (Subset->ReferenceDictionary) {
+        TDictFindOptions request;
+        InitFindOptionsFromSettings(SourceLanguage, lowered, sentenceStart, Settings(), false, request);
+        if (Subset->ReferenceDictionary->Find(request)) return true;
+    }
+    if (Subset->MainDictionary) {
+        TDictFindOptions request;
+        InitFindOptionsFromSettings(SourceLanguage, lowered, sentenceStart, Settings(), false, request);
+        if (Subset->MainDictionary->Find(request)) return true;
+    }
+    return false;
+}
+
+void TExpressionDe::MarkInfinitiveNoun(TExprWordDe* word) {
+    // The dictionary may hold a nominalised infinitive as a neuter noun of its own ("Laufen" "running"):
+    // then the verb reading never comes up and the word would keep an English article. A neuter noun
+    // whose lower-case form is an infinitive and whose first English rendering is an -ing form is read
+    // as the nominalised verb ("das Laufen" "running"); a noun with a rendering of its own ("das Essen"
+    // "food") is not.
+    if (TargetLanguage != LanguageEnglish || !Subset || !Subset->ReferenceDictionary) return;
+    if (word->Meanings.GetCount() == 0 || word->HasEntryOption(EntryOptionNominalizedVerb)) return;
+    const TMeaning& first = word->Meanings.GetItem(0);
+    if (first.Category != CatNoun || first.Gender != GenderNeuter) return;
+    if (word->Text.size() < 4 || !word->Text.front().isUpper() || !word->Text.endsWith(u'n')) return;
+    if (first.Entry.Subentries.Count() == 0) return;
+    const TTransDictionarySubentry* sub = first.Entry.Subentries.Items(0);
+    if (sub->Meanings.Count() == 0) return;
+    const QString rendering = sub->Meanings.Items(0)->TranslationsText().simplified();
+    if (rendering.size() < 5 || rendering.contains(u' ') || !rendering.endsWith(u"ing"_s)) return;
+    TDictFindOptions request;
+    InitFindOptionsFromSettings(SourceLanguage, LowerText(word->Text, LanguageGerman), false, Settings(), false,
+                                request);
+    TTransReferenceDictionary& reference = *Subset->ReferenceDictionary;
+    if (!reference.Find(request) || !reference.References) return;
+    for (int r = 0; r < reference.References->Count(); ++r) {
+        if (reference.References->Items(r)->WordClass != german::ClassInfinitive) continue;
+        word->IncludeEntryOption(EntryOptionNominalizedVerb);
+        return;
+    }
+}
+
+void TExpressionDe::ResolveCapitalization() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        const QString before = words->GetBeforeAfter(i).GetBefore();
+        if (!word->SentenceStart && !isDoubleQuoteEnd(before) && !WordHasFeature(i - 1, FeatGermanNoNounAfter) &&
+            !WordIs(i - 1, u"-"_s)) {
+            if (word->Text == u"Ihr") {
+                if (!ChooseMeaningOfClass(i, ClassPossessive)) word->SetWordClass(ClassPossessive);
+            } else if (IsWordInTagList(word->Text, u"<Weißes><Weißem><Weißen><Weiße>", false, false) &&
+                       BaseFormIs(i + 1, u"Haus"_s)) {
+                relookUp(word, LowerFirstChar(word->Text));
+                word->CapitalizedMark = 1;
+            } else if (!NominalizeVerbForm(i)) {
+                MarkInfinitiveNoun(word);
+            }
+        } else if (WordIs(i - 1, u"-"_s)) {
+            if (!word->Text.isEmpty() && word->Text.front().isUpper() &&
+                IsWordInTagList(word->Text, german::GermanPrepositions(), true, false)) {
+                relookUp(word, LowerText(word->Text, LanguageGerman));
+                word->CapitalizedMark = 1;
+                word->AddFeature(FeatClauseStart);
+            }
+        } else if (!word->Text.isEmpty() && word->Text.front().isUpper() && IsInFirstGermanWordList(word->Text)) {
+            relookUp(word, LowerText(word->Text, LanguageGerman));
+            if (!word->SentenceStart) {
+                word->CapitalizedMark = 1;
+                word->AddFeature(FeatClauseStart);
+            }
+        } else if (!word->Text.isEmpty() && word->Text.front().isUpper() &&
+                   IsInSecondGermanWordList(word->Text)) {
+            if (!WordCategoryIs(i + 1, CatVerb)) {
+                relookUp(word, LowerText(word->Text, LanguageGerman));
+                if (!word->SentenceStart) {
+                    word->CapitalizedMark = 1;
+                    word->AddFeature(FeatClauseStart);
+                }
+            }
+        } else if (word->HasFeature(FeatCapitalOpen) && Subset) {
+            // Only a lower-case form the dictionaries know replaces the word's readings.
+            const QString lowered = LowerText(word->Text, LanguageGerman);
+            if (lowered != word->Text && LowerCaseFormKnown(lowered, word->SentenceStart != 0)) {
+                relookUp(word, lowered);
+                if (!word->SentenceStart) word->CapitalizedMark = 1;
+            }
+        }
+        if (word->CapitalizedMark && WordHasFeature(i - 1, FeatGermanNoNounAfter))
+            word->AddFeature(FeatClauseStart);
+    }
+}
+
+void TExpressionDe::SplitContractedPrepositionsIn(TBaseExprWords& words) {
+    for (int i = 0; i < words.GetCount(); ++i) {
+        TBaseExprWord* word = words.GetWord(i);
+        if (!IsWordInTagList(word->Text, ContractedPrepositions, false, false)) continue;
+        const QString contracted = word->Text;
+        const Contraction parts = contractionOf(contracted);
+        QString preposition = contracted.left(contracted.size() - 1);
+        if (parts.addN) preposition += u'n';
+        if (auto* german = dynamic_cast<TExprWordDe*>(word)) german->ContractedForm = contracted;
+        relookUp(word, preposition);
+        if (!words.InsertWord(i + 1, parts.article, QString(), false, false, false)) continue;
+        words.GetWord(i + 1)->AddFeature(FeatGermanArticleSplitOff);
+        // The scan goes on with the inserted article.
+    }
+}
+
+void TExpressionDe::SplitContractedPrepositions() { SplitContractedPrepositionsIn(*GetWords()); }
+
+void TExpressionDe::MarkArticlesAndNumerals() {
+    SplitJoinedPrepositionArticles();
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        const QString text = word->Text;
+        // 1-6: the first that applies.
+        if (IsWordInTagList(text, u"<der><die><das><des><dem><den>", true, false)) {
+            const QString lowered = LowerText(text, LanguageGerman);
+            word->Text = lowered;
+            LookUpWordAs(i, u"der"_s, lowered, ClassDefiniteArticle);
+            word->SetWordClass(ClassDefiniteArticle);
+            word->ProducesOutput = 0;
+        } else if (IsWordInTagList(text, u"<ein><eine><einer><eines><einem><einen>", true, false)) {
+            const QString lowered = LowerText(text, LanguageGerman);
+            word->Text = lowered;
+            LookUpWordAs(i, u"ein1"_s, lowered, ClassIndefiniteArticle);
+            word->SetWordClass(ClassIndefiniteArticle);
+            word->ProducesOutput = 0;
+        } else if (text == u"ihr") {
+            if (!ChooseMeaningOfClass(i, ClassPossessive)) word->SetWordClass(ClassPossessive);
+        } else if (text == u"sein") {
+            TExprWordDe* next = words->GetWord(i + 1);
+            const int nextClass = next->WordClass;
+            const bool nounWithNominative = nextClass >= 1 && nextClass <= 49 && next->Genders.any() &&
+                                            NounClassCodes(i + 1).contains(u'1');
+            static const TWordClassSet strongErEs =
+                WordClassSetOf({53, 57, 63, 73, 163, 173, 193, 54, 64, 74, 164, 174, 194});
+            if (IsValidIndex(i + 1) && (nounWithNominative || InSet(strongErEs, nextClass))) {
+                LookUpWordAs(i, u"sein2"_s, QString(), ClassPossessive);
+                word->SetWordClass(ClassPossessive);
+            }
+        } else if (text == u"sie" || text == u"Sie") {
+            if (!ChooseMeaningOfClass(i, ClassPersonalSie)) word->SetWordClass(ClassPersonalSie);
+        } else if (((word->WordClass >= 201 && word->WordClass <= 230) || word->WordClass == 246 ||
+                    word->WordClass == 247) &&
+                   word->Meanings.FindGrammarCode(CatNumeral) == u"65") {
+            word->Category = CatNumeral;
+        }
+        // 7. Numerals and "Uhr".
+        const bool numeral = word->WordClass >= 201 && word->WordClass <= 209;
+        if ((word->HasFeature(FeatClockTime) || IsWordInTagList(word->Text, u"<ein><zwei><drei>", false, false) ||
+             numeral) &&
+            WordIs(i + 1, u"Uhr"_s)) {
+            word->SetWordClass(ClassCardinalOne);
+            TExprWordDe* uhr = words->GetWord(i + 1);
+            if (TargetLanguage == LanguagePolish)
+                uhr->FixedRendering = u"godzina *2"_s;
+            else if (TargetLanguage == LanguageEnglish)
+                uhr->FixedRendering = u"o'clock"_s;
+        } else if (numeral) {
+            if (word->Text.endsWith(u'.') || BaseFormInCategory(i + 1, u"month$"_s))
+                word->SetWordClass(ClassOrdinalNumeral);
+            else if (word->Text == u"1")
+                word->SetWordClass(ClassCardinalOne);
+        }
+        // 8. Neuter pronouns.
+        if (IsWordInTagList(word->Text, u"<was><es><etwas><das ist>", false, false)) {
+            for (int m = 0; m < word->Meanings.GetCount(); ++m)
+                word->Meanings.GetItem(m).Gender = 3;
+            word->Genders.reset();
+            IncludeInSet(word->Genders, 3);
+        }
+        // 9. "weiß" beside a subject pronoun is the verb.
+        if (word->Text == u"weiß" && (WordInList(i - 1, u"<ich><er><sie><niemand><jemand>"_s) ||
+                                     WordInList(i + 1, u"<ich><er><sie><niemand><jemand>"_s))) {
+            const int verb = word->FindMeaningOfCategory(CatVerb, false);
+            if (verb >= 0) {
+                if (verb > 0) word->Meanings.Move(verb, 0);
+                for (int m = 1; m < word->Meanings.GetCount(); ++m)
+                    word->Meanings.GetItem(m).Priority = PriorityNormal;
+                word->SetWordClass(word->Meanings.GetItem(0).WordClass);
+            }
+        }
+        // 10. "Mann" after a numeral.
+        if (word->Text == u"Mann" && words->GetWord(i - 1)->WordClass >= 201 &&
+            words->GetWord(i - 1)->WordClass <= 209) {
+            for (int m = 0; m < word->Meanings.GetCount(); ++m)
+                if (word->Meanings.GetItem(m).WordClass == 13) word->Meanings.GetItem(m).WordClass = 15;
+            if (word->WordClass == 13) word->SetWordClass(15);
+        }
+    }
+    ReadDeclinedFunctionWords();
+}
+
+} // namespace wf

@@ -1,0 +1,192 @@
+// Names, titles and what a word denotes by the pair's category dictionaries: persons, first names and
+// surnames (a first name and the surname after it form one name run, the surname kept as written and
+// remembered for the rest of the text), titles, months, weekdays, times, countries and cities.
+
+#include "engine/german/expression.h"
+
+#include "engine/german/common/sets.h"
+#include "engine/sentences/expressions.h"
+#include "foundation/text/text_lists.h"
+
+#include <vector>
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int FeatMaleFirstName = 182;
+constexpr int FeatFemaleFirstName = 183;
+constexpr int FeatCity = 188;
+constexpr int ClassMarkName = 11;
+
+bool startsUpper(const QString& text) { return !text.isEmpty() && text.front().isUpper(); }
+
+bool isModifierClass(int c) {
+    return (c >= 50 && c <= 90) || (c >= 160 && c <= 179) || (c >= 191 && c <= 195) || c == 197 || c == 198 ||
+           (c >= 201 && c <= 230) || c == 246 || c == 247;
+}
+
+} // namespace
+
+void TExpressionDe::MarkNameCategory(int a) {
+    if (!IsValidIndex(a)) return;
+    TExprWordDe* word = GetWords()->GetWord(a);
+    TExprWordDe* previous = GetWords()->GetWord(a - 1);
+    // 1. "Mark" before a capitalised word, not after a modifier: the first name.
+    if (word->Text == u"Mark" && !isModifierClass(previous->WordClass) && IsValidIndex(a + 1) &&
+        startsUpper(GetWords()->GetWord(a + 1)->Text)) {
+        word->SetWordClass(ClassMarkName);
+        for (int m = 0; m < word->Meanings.GetCount(); ++m)
+            if (m == 0) word->Meanings.GetItem(m).Gender = 1;
+        word->Genders.reset();
+        IncludeInSet(word->Genders, 1);
+        word->FixedRendering = u"Mark"_s;
+        word->AddFeature(FeatPerson);
+        word->AddFeature(FeatFirstName);
+    }
+    // 2. The first that applies.
+    if (BaseFormInCategory(a, u"malename$"_s) || BaseFormInCategory(a, u"femalename$"_s) ||
+        word->IsFirstNameEntry()) {
+        if (!BaseFormInCategory(a, u"noname$"_s)) {
+            word->AddFeature(FeatPerson);
+            word->AddFeature(FeatFirstName);
+        }
+    } else if (BaseFormInCategory(a, u"title$"_s)) {
+        word->AddFeature(FeatPerson);
+        word->AddFeature(FeatTitle);
+    } else if (BaseFormInCategory(a, u"human$"_s)) {
+        word->AddFeature(FeatPerson);
+    } else if (previous->HasFeature(FeatTitle) && startsUpper(word->Text) && !word->HasFeature(FeatTitle) &&
+               !word->HasFeature(FeatFirstName)) {
+        word->AddFeature(FeatPerson);
+        word->AddFeature(FeatLastName);
+        word->Translate = 0;
+        word->AddFeature(FeatKeptUntranslated);
+    } else if (BaseFormInCategory(a, u"month$"_s)) {
+        word->AddFeature(FeatMonthName);
+        word->AddFeature(FeatTimeExpression);
+    } else if (BaseFormInCategory(a, u"weekday$"_s)) {
+        word->AddFeature(FeatDayName);
+        word->AddFeature(FeatTimeExpression);
+    } else if (BaseFormInCategory(a, u"time$"_s)) {
+        word->AddFeature(FeatTimeExpression);
+    } else if (WordInCategory(a, u"country$"_s) &&
+               !((previous->WordClass >= 50 && previous->WordClass <= 90) ||
+                 (previous->WordClass >= 160 && previous->WordClass <= 169) ||
+                 (previous->WordClass >= 171 && previous->WordClass <= 179) ||
+                 (previous->WordClass >= 191 && previous->WordClass <= 195)) &&
+               !WordCategoryInSet(a - 1, CategorySetOf({CatAdjective, CatDeterminer, CatNumeral}))) {
+        // The readings as they stand at the start; each match goes to the front in turn.
+        std::vector<const TMeaning*> matches;
+        for (int m = 0; m < word->Meanings.GetCount(); ++m)
+            if (word->Meanings.GetItem(m).BaseForm == word->Text) matches.push_back(&word->Meanings.GetItem(m));
+        for (const TMeaning* match : matches)
+            for (int m = 0; m < word->Meanings.GetCount(); ++m)
+                if (&word->Meanings.GetItem(m) == match) {
+                    word->SelectMeaning(m, false);
+                    break;
+                }
+        for (int m = 1; m < word->Meanings.GetCount(); ++m)
+            word->Meanings.GetItem(m).Priority = PriorityNormal;
+    } else if (IsWordInTagList(word->Text, u"<er><sie><Sie><ihm><ihn><wir><ihr><uns><euch><jemand>", false, false) ||
+               IsWordInTagList(word->BaseForm, u"<er><sie><Sie><ihm><ihn><wir><ihr><uns><euch><jemand>", false,
+                               false)) {
+        word->AddFeature(FeatPerson);
+    } else if (word->Text == u"etwas") {
+        word->AddFeature(FeatThing);
+    } else if (BaseFormInCategory(a, u"city$"_s)) {
+        word->AddFeature(FeatCity);
+        word->AddFeature(FeatProperName);
+    }
+}
+
+void TExpressionDe::MarkNameCategories() {
+    for (int i = 0; i < GetWords()->GetCount(); ++i)
+        MarkNameCategory(i);
+}
+
+void TExpressionDe::MarkPersonNames() {
+    TExprWordsDe* words = GetWords();
+    auto declinedLikeGenitiveOrPlural = [&](int k) {
+        const QString code = NounClassCodes(k);
+        return !code.isEmpty() && (code.front() == u'2' || code.front() == u'5' || code.front() == u'6');
+    };
+    auto keepAsSurname = [&](int k) {
+        TExprWordDe* w = words->GetWord(k);
+        w->AddFeature(FeatLastName);
+        w->Translate = 0;
+        w->AddFeature(FeatProperName);
+        if (Owner) Owner->Names.AddCount(w->SourceToken.isEmpty() ? w->Text : w->SourceToken, qMax(1, EndOffset));
+    };
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* first = words->GetWord(i);
+        if (!first->HasFeature(FeatFirstName) || declinedLikeGenitiveOrPlural(i)) {
+            MarkRecurringName(i);
+            continue;
+        }
+        // a. Further first names, then "v."
+        int a = i + 1;
+        while (WordHasFeature(a, FeatFirstName) && !declinedLikeGenitiveOrPlural(a))
+            ++a;
+        const int j = WordIs(a, u"v."_s) ? a + 1 : a;
+        if (!IsValidIndex(j)) continue;
+        TExprWordDe* surname = words->GetWord(j);
+        // b. A capitalised word there is the surname.
+        if (!startsUpper(surname->Text) && !surname->CapitalizedMark) continue;
+        int last = j;
+        keepAsSurname(j);
+        if (surname->HasFeature(FeatSplitPart)) {
+            surname->ExcludeFeature(FeatSplitFirstPart);
+            last = GetCompoundLast(j);
+            if (last != j) keepAsSurname(last);
+        } else {
+            surname->AddFeature(FeatSplitLastPart);
+        }
+        surname->AddFeature(FeatKeptUntranslated);
+        // c. The first name's gender for the surname.
+        int gender = -1;
+        if (first->Meanings.GetCount() > 0) {
+            gender = first->Meanings.GetItem(0).Gender;
+        } else {
+            if (first->HasFeature(FeatMaleFirstName)) gender = 1;
+            if (first->HasFeature(FeatFemaleFirstName)) gender = 2;
+        }
+        if (gender > 0)
+            for (int k = last; k >= j; --k) {
+                TExprWordDe* w = words->GetWord(k);
+                if (w->Meanings.GetCount() > 0) w->Meanings.GetItem(0).Gender = gender;
+                w->Genders.reset();
+                IncludeInSet(w->Genders, gender);
+            }
+        // d. One name run from the first name to the surname.
+        for (int k = j; k >= i; --k) {
+            words->GetWord(k)->AddFeature(FeatDateOrCurrencyToken);
+            words->GetWord(k)->AddFeature(FeatSplitPart);
+        }
+        first->AddFeature(FeatSplitFirstPart);
+        // e. First names that are also words.
+        if (IsWordInTagList(first->Text, u"<Erlangen><Erika><Wagner><Ernst><Horst>", false, false) &&
+            !WordClassInSet(i - 1, WordClassSetOf({246, 247}))) {
+            first->Translate = 0;
+            first->AddFeature(FeatProperName);
+        }
+    }
+}
+
+void TExpressionDe::UnmarkNamesAfterArticle() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        if (!word->HasFeature(FeatGroupHead) || !IsWordInGroup(i)) continue;
+        if (!word->HasFeature(FeatFirstName) && !word->HasFeature(FeatLastName) && !word->HasFeature(FeatNameRelated))
+            continue;
+        if (!WordClassInSet(GetGroupFirst(i), WordClassSetOf({246, 247}))) continue;
+        for (int f : {FeatPerson, FeatFirstName, FeatMaleFirstName, FeatFemaleFirstName, FeatLastName, FeatNameRelated})
+            word->ExcludeFeature(f);
+    }
+    DropNameReadingsAfterArticle();
+}
+
+} // namespace wf

@@ -1,0 +1,313 @@
+// Readings of single words and short word pairs settled before the noun groups: comparatives after
+// "immer" and "um so", short verb forms without their final "e", suspended compounds ("Ein- und
+// Ausgang"), word-form repairs, numbered homographs and verb features, and adjective readings of
+// participle-like forms.
+
+#include "engine/german/expression.h"
+
+#include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "engine/german/common/sets.h"
+#include "foundation/language/language_table.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/text/text_lists.h"
+#include "morphology/german_adjective.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int DegreeComparative = 1;
+constexpr int FeatSuspendedCompound = 135;
+constexpr int FeatNachBeforePlace = 207;
+constexpr int FeatPlaceBefore = 188;
+constexpr int ClassPossessive = 210;
+
+const QString BareInfinitiveVerbs =
+    u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen><werden><bleiben><lassen><fühlen><hören>"
+    u"<sehen><spüren><machen><finden><gehen><fahren><kommen><lernen><lehren><helfen>"_s;
+const QString GermanAdjectiveForms = u"<Deutsche><Deutsches><Deutschen><Deutscher><Deutschem>"_s;
+const QString ModalVerbs = u"<wollen><wollen1><sollen><dürfen><können><müssen><mögen>"_s;
+
+TWordClassSet classRange(int first, int last) {
+    TWordClassSet set;
+    for (int c = first; c <= last; ++c)
+        set.set(std::size_t(c));
+    return set;
+}
+
+} // namespace
+
+void TExpressionDe::MarkImmerUmSo() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (words->GetWord(i)->DerivedValue != DegreeComparative) continue;
+        if (WordIs(i - 1, u"immer"_s)) {
+            LookUpWordAs(i - 1, u"immer1"_s, QString(), 0);
+        } else if (WordIs(i - 2, u"um"_s) && WordIs(i - 1, u"so"_s)) {
+            words->GetWord(i - 1)->Text = u"um so"_s;
+            LookUpWordAs(i - 1, u"um so1"_s, QString(), 0);
+            words->DeleteWord(i - 2);
+            --i;
+        }
+    }
+}
+
+void TExpressionDe::TryShortFormE() {
+    if (!Settings().DeShortFormE) return;
+    TExprWordsDe* words = GetWords();
+    const TWordClassSet anyClass = classRange(1, 255);
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        if (word->Meanings.GetCount() > 0 || word->Text.isEmpty() || word->Text.endsWith(u'e', Qt::CaseInsensitive))
+            continue;
+        LookUpAsReferenceForm(word->Text + u'e', i, anyClass, 0, 0, 0, FeatureSet());
+    }
+}
+
+void TExpressionDe::MarkSuspendedCompounds() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!WordClassInSet(i, german::NounClasses()) || !WordIs(i - 1, u"und"_s)) continue;
+        int j = i - 2;
+        if (!IsValidIndex(j)) continue;
+        const QString& text = words->GetWord(j)->Text;
+        if (WordIs(j, u"-"_s)) {
+            if (!WordClassInSet(i - 3, german::NounClasses())) continue;
+            j = i - 3;
+        } else if (!text.endsWith(u'-')) {
+            continue;
+        }
+        words->GetWord(j)->AddFeature(FeatSplitFirstPart);
+        for (int k = j; k <= i; ++k) {
+            TExprWordDe* part = words->GetWord(k);
+            part->AddFeature(FeatSuspendedCompound);
+            part->AddFeature(FeatSplitPart);
+            if (part->Text == u"-") part->FixedRendering = u" "_s;
+        }
+        words->GetWord(i)->AddFeature(FeatSplitLastPart);
+    }
+}
+
+void TExpressionDe::AdjustWordForms() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        // 1. A class-14 form before a noun that is the undeclined adjective in -er ("Berliner Luft").
+        if (word->WordClass == 14 && WordClassInSet(i + 1, german::NounClasses()) &&
+            word->Meanings.FindGrammarCode(CatAdjective) == u"78" && !ChooseMeaningOfClass(i, 90)) {
+            const int noun = word->Meanings.FindClassInSet(WordClassSetOf({14}), 0);
+            if (noun >= 0) {
+                if (noun > 0) word->Meanings.Move(noun, 0);
+                TMeaning& m = word->Meanings.GetItem(0);
+                m.WordClass = 90;
+                m.Category = CatAdjective;
+            }
+            word->SetWordClass(90);
+        }
+        // 2. An imperative written with a capital is read again as written (no quote before it).
+        if (word->WordClass == 149 && (word->CapitalizedMark || word->TitleCaseMark || word->UpperCaseMark)) {
+            const QString between = words->GetBeforeAfter(i - 1).GetAfter() + words->GetBeforeAfter(i).GetBefore();
+            bool quoted = false;
+            for (QChar c : u"\"»„“"_s)
+                quoted = quoted || between.contains(c);
+            if (!quoted) {
+                QString written = word->Text;
+                if (word->UpperCaseMark)
+                    written = written.toUpper();
+                else if (!written.isEmpty())
+                    written[0] = written.front().toUpper();
+                word->Reset(written);
+            }
+        }
+        // 3. A hyphen inside a joined run prints as a blank.
+        if (word->HasFeature(FeatSplitPart) && !word->HasFeature(FeatSplitLastPart) &&
+            words->GetBeforeAfter(i).GetAfter() == u"-" && word->Meanings.GetCount() > 0)
+            words->GetBeforeAfter(i).SetAfter(u" "_s);
+    }
+}
+
+void TExpressionDe::AddDeutschReading(TExprWordDe* word) {
+    // "Deutsche" ... before a noun is the adjective ("deutsche Bücher" written with a capital, "die
+    // Deutsche Bahn"), whatever noun readings the form has.
+    if (Subset && Subset->MainDictionary) {
+        TDictFindOptions request;
+        InitFindOptions(u"deutsch"_s, false, request);
+        const TTransDictionaryEntry* entry = Subset->MainDictionary->Find(request)
+                                                 ? word->ParsedEntry(Subset->MainDictionary.get(), request.Index)
+                                                 : nullptr;
+        if (entry) {
+            TMeaning& meaning = word->Meanings.GetItem(word->Meanings.Add());
+            meaning.Entry.Assign(*entry);
+            meaning.Entry.Headword = entry->Headword;
+            meaning.Entry.DeleteHiddenMeanings();
+            meaning.Entry.DeleteMarkedMeanings();
+            meaning.EntryIndex = request.Index;
+            meaning.DictionaryKind = DictKindMain;
+            meaning.BaseForm = u"deutsch"_s;
+            meaning.Category = CatAdjective;
+            static const std::pair<const char16_t*, int> classes[] = {
+                {u"Deutsche", 51}, {u"Deutschen", 52}, {u"Deutscher", 53}, {u"Deutsches", 54}, {u"Deutschem", 55}};
+            for (const auto& [form, wordClass] : classes)
+                if (word->Text == QStringView(form)) meaning.WordClass = wordClass;
+        }
+    }
+    const int adjective = word->FindMeaningOfCategory(CatAdjective, false);
+    if (adjective >= 0) word->SelectMeaning(adjective, false);
+}
+
+void TExpressionDe::MarkWordReadings() {
+    TExprWordsDe* words = GetWords();
+    static const TWordClassSet attributeClasses = [] {
+        TWordClassSet set = classRange(50, 90) | classRange(160, 169) | classRange(171, 179) |
+                            classRange(191, 195) | classRange(201, 230);
+        set.set(246);
+        set.set(247);
+        return set;
+    }();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        const int c = word->WordClass;
+        // 1.
+        if (c == 58 || c == 121 || c == 131) word->AltWordClass = c;
+        // 2. The first that applies.
+        if (word->Text == u"ihr" || (word->Text == u"Ihr" && word->SentenceStart)) {
+            if (WordCategoryIs(i - 1, CatPreposition)) {
+                const QString& cases = words->GetWord(i - 1)->CaseCodes;
+                const bool dative = cases.contains(u'3'), accusative = cases.contains(u'4');
+                QString text = word->Text;
+                if (dative && !accusative) {
+                    text = u"ihr6"_s;
+                } else if (accusative && !dative) {
+                    text = u"ihr3"_s;
+                } else if (dative && accusative) {
+                    TExprWordDe* next = words->GetWord(i + 1);
+                    const bool neuterAccusative = WordClassInSet(i + 1, german::NounClasses()) &&
+                                                  InSet(next->Genders, 3) && NounClassCodes(i + 1).contains(u'4');
+                    text = neuterAccusative || WordClassInSet(i + 1, WordClassSetOf({54, 64, 74, 164, 174, 184}))
+                               ? u"ihr3"_s
+                               : u"ihr6"_s;
+                }
+                if (word->SentenceStart && IsWordInTagList(text, u"<ihr3><ihr7>", false, false)) text = u"Ihr8"_s;
+                if (text != word->Text) {
+                    LookUpWordAs(i, text, QString(), 0);
+                    word->Text = text;
+                }
+            }
+            word->SetWordClass(ClassPossessive);
+        } else if (word->Text == u"nach") {
+            TExprWordDe* next = words->GetWord(i + 1);
+            QString reading;
+            if (next->HasFeature(FeatPlaceBefore) || next->HasFeature(FeatPlaceName)) {
+                reading = u"nach6"_s;
+                word->AddFeature(FeatNachBeforePlace);
+            } else if (WordClassInSet(i + 1, german::NounClasses()) || next->CapitalizedMark || next->UpperCaseMark ||
+                       (!next->Text.isEmpty() && next->Text.front().isUpper())) {
+                reading = u"nach1"_s;
+            } else if (WordClassInSet(i + 1, attributeClasses)) {
+                reading = u"nach2"_s;
+            } else if (WordClassInSet(i - 1, german::NounClasses())) {
+                reading = u"nach3"_s;
+            } else if (words->GetCount() == 1) {
+                reading = u"nach5"_s;
+            } else {
+                reading = u"nach4"_s;
+            }
+            LookUpWordAs(i, reading, QString(), 0);
+            word->BaseForm = reading;
+        } else if (word->Text == u"lange" && WordClassInSet(i + 1, german::NounClasses())) {
+            if (!AgreementCodes(i, 51, i + 1).isEmpty() && ChooseMeaningOfClass(i, 51))
+                for (int m = 1; m < word->Meanings.GetCount(); ++m)
+                    word->Meanings.GetItem(m).Priority = PriorityNormal;
+        } else if (word->Text == u"mal") {
+            if (TargetLanguage == LanguagePolish && !word->Parts) word->ProducesOutput = 0;
+        } else if (IsWordInTagList(word->Text, GermanAdjectiveForms, false, false) &&
+                   WordClassInSet(i + 1, german::NounClasses())) {
+            AddDeutschReading(word);
+        }
+        // 3-4. Verb features.
+        if (WordClassInSet(i, german::VerbFormClasses())) {
+            if (BaseFormInList(i, BareInfinitiveVerbs)) word->AddFeature(FeatBzuLabel);
+            if (BaseFormInList(i, ModalVerbs)) word->AddFeature(FeatGermanModal);
+        }
+        const int k = word->WordClass;
+        if (BaseFormIs(i, u"haben"_s) && k >= 100 && k <= 150)
+            word->AddFeature(FeatHabLabel);
+        else if (BaseFormInList(i, u"<sein><sein1>"_s) && k >= 101 && k <= 150)
+            word->AddFeature(FeatSeiLabel);
+        else if (BaseFormInList(i, u"<werden><werden1>"_s) && k >= 100 && k <= 150)
+            word->AddFeature(FeatWerLabel);
+    }
+    PreferHeadwordNounReadings();
+    PreferModalOverAdverb();
+    ReadPoliteRequests();
+}
+
+void TExpressionDe::PreferAdjectiveClasses() {
+    static const std::pair<int, int> pairs[] = {
+        {160, 50}, {171, 51}, {172, 52}, {173, 57}, {173, 53}, {174, 54}, {175, 55}, {161, 51}, {162, 52},
+        {163, 57}, {163, 53}, {164, 54}, {165, 55}, {160, 60}, {171, 61}, {172, 62}, {173, 67}, {173, 63},
+        {174, 64}, {175, 65}, {161, 61}, {162, 62}, {163, 67}, {163, 63}, {164, 64}, {165, 65},
+    };
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        const TWordClassSet classes = word->Meanings.GetWordClasses(true, false);
+        for (const auto& [own, adjective] : pairs) {
+            if (word->WordClass != own || !InSet(classes, adjective)) continue;
+            ChooseMeaningOfClass(i, adjective);
+            break;
+        }
+    }
+}
+
+} // namespace wf
+
+namespace wf {
+
+void TExpressionDe::JoinAdjectiveNounEntries() {
+    if (!Subset || !Subset->MainDictionary) return;
+    TExprWordsDe* words = GetWords();
+    static const TWordClassSet adjectives = [] {
+        TWordClassSet set;
+        for (auto [first, last] : {std::pair{50, 90}, {160, 169}, {171, 179}, {191, 195}})
+            for (int c = first; c <= last; ++c)
+                set.set(std::size_t(c));
+        return set;
+    }();
+    constexpr int StrongDeclension = 0;
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordClassInSet(i, german::NounClasses()) || !WordClassInSet(i - 1, adjectives)) continue;
+        TExprWordDe* noun = words->GetWord(i);
+        TExprWordDe* adjective = words->GetWord(i - 1);
+        for (int m = 0; m < noun->Meanings.GetCount(); ++m) {
+            const TMeaning& meaning = noun->Meanings.GetItem(m);
+            const QString declined = DeclineGermanAdjective(adjective->BaseForm, u"7"_s, 1, 1, meaning.Gender,
+                                                            StrongDeclension, 0, false, false);
+            if (declined.isEmpty()) continue;
+            const QString headword = declined + u' ' + meaning.BaseForm;
+            TDictFindOptions request;
+            InitFindOptions(headword, false, request);
+            auto* main = Subset->MainDictionary.get();
+            if (!main->Find(request)) continue;
+            const TTransDictionaryEntry* entry = noun->ParsedEntry(main, request.Index);
+            if (!entry || TBaseExprWord::IsNoPriorityEntry(*entry)) continue;
+            const int wordClass = meaning.WordClass;
+            const QString joined = adjective->Text + u' ' + noun->Text;
+            const int degree = adjective->DerivedValue;
+            if (!LookUpWordAs(i, headword, QString(), 0)) continue;
+            noun->SetWordClass(wordClass);
+            noun->DerivedValue = degree;
+            noun->Text = joined;
+            for (int k = 0; k < noun->Meanings.GetCount(); ++k)
+                noun->Meanings.GetItem(k).WordClass = wordClass;
+            words->DeleteWord(i - 1);
+            --i;
+            break;
+        }
+    }
+}
+
+} // namespace wf

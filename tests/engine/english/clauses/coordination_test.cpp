@@ -1,0 +1,265 @@
+// Adjective group kinds, all/both after pronouns, coordinated verbs and coordinated noun groups.
+
+#include "engine/english/analysis.h"
+
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "tests/engine/support/english_builder.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+using testing::EnglishBuilder;
+using testing::EnglishText;
+
+constexpr int ClassPronoun = 82;
+constexpr int ClassArticle = 80;
+constexpr int ClassConjunction = 91;
+constexpr int ClassPreposition = 90;
+
+TExpressionEn& en(EnglishBuilder& b) {
+    return static_cast<TExpressionEn&>(b.sentence());
+}
+
+TBaseExprGroup* groupOf(EnglishBuilder& b, int i) {
+    TBaseExprGroup* g = b.words().WordAt(i)->GetGroup();
+    return b.words().IsRealGroup(g) ? g : nullptr;
+}
+
+TEST(EnglishAdjectiveGroups, KindsAndFlags) {
+    struct Row {
+        const char* name;
+        std::function<void(EnglishBuilder&)> build;
+        int word;
+        int kind;
+        int flag; // -1: none expected
+        int noFlag = -1;
+    };
+    const std::vector<Row> rows = {
+        {"a man, old and tired",
+         [](EnglishBuilder& b) {
+             b.word(u"a"_s, ClassArticle, CatDeterminer)
+                 .word(u"man"_s, ClassNounSingular, CatNoun)
+                 .group(0, 1);
+             b.word(u","_s).word(u"old"_s, ClassAdjective, CatAdjective).group(3, 3);
+             b.word(u"and"_s, ClassConjunction, CatConjunction)
+                 .word(u"tired"_s, ClassAdjective, CatAdjective);
+             b.group(5, 5);
+         },
+         3, KindPostposedAttribute, -1},
+        {"something new",
+         [](EnglishBuilder& b) {
+             b.word(u"something"_s, ClassPronoun, CatPronoun).group(0, 0);
+             b.word(u"new"_s, ClassAdjective, CatAdjective).group(1, 1);
+         },
+         1, KindPostposedAttribute, -1},
+        {"Happy are the poor",
+         [](EnglishBuilder& b) {
+             b.word(u"Happy"_s, ClassAdjective, CatAdjective).group(0, 0);
+             b.word(u"are"_s, ClassVerbBaseOrPresent, CatVerb).base(u"be"_s);
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"poor"_s, ClassAdjective, CatAdjective);
+             b.group(2, 3, GroupTypeNoun, KindSubject);
+         },
+         0, KindPredicative, GFlagPredicativeBeforeThe},
+        {"the rich and the poor: the first",
+         [](EnglishBuilder& b) {
+             b.word(u"the"_s, ClassArticle, CatDeterminer)
+                 .word(u"rich"_s, ClassAdjective, CatAdjective)
+                 .group(0, 1);
+             b.word(u"and"_s, ClassConjunction, CatConjunction);
+             b.word(u"the"_s, ClassArticle, CatDeterminer)
+                 .word(u"poor"_s, ClassAdjective, CatAdjective)
+                 .group(3, 4);
+         },
+         1, KindStandaloneAdjectival, GFlagPredicativeBeforeThe},
+        {"the rich and the poor: the second",
+         [](EnglishBuilder& b) {
+             b.word(u"the"_s, ClassArticle, CatDeterminer)
+                 .word(u"rich"_s, ClassAdjective, CatAdjective)
+                 .group(0, 1);
+             b.word(u"and"_s, ClassConjunction, CatConjunction);
+             b.word(u"the"_s, ClassArticle, CatDeterminer)
+                 .word(u"poor"_s, ClassAdjective, CatAdjective)
+                 .group(3, 4);
+         },
+         4, KindStandaloneAdjectival, -1, GFlagPredicativeBeforeThe},
+        {"the rich in the city: prepositional groups keep their kind",
+         [](EnglishBuilder& b) {
+             b.word(u"in"_s, ClassPreposition, CatPreposition);
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"rich"_s, ClassAdjective, CatAdjective);
+             b.group(1, 2, GroupTypeNoun, KindPrepositional);
+         },
+         2, KindPrepositional, -1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EnglishText text(TargetGerman);
+        EnglishBuilder b(text);
+        row.build(b);
+        en(b).ClassifyAdjectiveGroups();
+        TBaseExprGroup* g = groupOf(b, row.word);
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(g->Kind, row.kind) << testing::englishState(b.sentence()).toStdString();
+        if (row.flag >= 0) {
+            EXPECT_TRUE(g->HasFlag(row.flag));
+        }
+        if (row.noFlag >= 0) {
+            EXPECT_FALSE(g->HasFlag(row.noFlag));
+        }
+    }
+}
+
+TEST(EnglishAdjectiveGroups, AllAndBothAfterPronouns) {
+    struct Row {
+        const char16_t* before;
+        const char16_t* word;
+        const char16_t* text;
+        int kind;
+    };
+    for (const Row& row : {Row{u"We", u"all", u"all2", KindPostposedAttribute},
+                           Row{u"they", u"both", u"both2", KindPostposedAttribute},
+                           Row{u"people", u"all", u"all", KindNoFunction}}) {
+        SCOPED_TRACE(QString::fromUtf16(row.before).toStdString());
+        EnglishText text(TargetGerman, {.Main = {u"all2_50 alle *60"_s, u"both2_50 beide *60"_s}});
+        EnglishBuilder b(text);
+        b.word(QString::fromUtf16(row.before), ClassPronoun, CatPronoun)
+            .group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(QString::fromUtf16(row.word), ClassAdjectivalPronoun106, CatPronoun).group(1, 1);
+        b.word(u"agree"_s, ClassVerbBase, CatVerb);
+        en(b).ClassifyAdjectiveGroups();
+        EXPECT_EQ(b.words().WordAt(1)->Text, QString::fromUtf16(row.text));
+        EXPECT_EQ(groupOf(b, 1)->Kind, row.kind);
+    }
+}
+
+TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
+    {
+        // He sang and danced.
+        EnglishText text(TargetGerman);
+        EnglishBuilder b(text);
+        b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(u"sang"_s, ClassPastForm, CatVerb).tense(2).aspect(1).person(3);
+        b.word(u"and"_s, ClassConjunction, CatConjunction);
+        b.word(u"danced"_s, ClassEdForm, CatVerb).features({FeatClauseStart});
+        en(b).ShareVerbFeaturesInCoordination();
+        TBaseExprWord* danced = b.words().WordAt(3);
+        EXPECT_EQ(danced->FormCode, 2);
+        EXPECT_EQ(danced->Aspect, 1);
+        EXPECT_EQ(danced->PersonNumber, 3);
+        EXPECT_FALSE(danced->HasFeature(FeatClauseStart));
+        EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatVerbConnector));
+    }
+    {
+        // He can read but not write.
+        EnglishText text(TargetGerman);
+        EnglishBuilder b(text);
+        b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(u"can"_s, 0, CatVerb).aux().features({FeatModalGoverning});
+        b.word(u"read"_s, ClassVerbBase, CatVerb)
+            .tense(9)
+            .person(7)
+            .dependent(1)
+            .features({FeatGovernedModalInfinitive});
+        b.word(u"but"_s, ClassConjunction, CatConjunction);
+        b.word(u"not"_s, 99, CatAdverb);
+        b.word(u"write"_s, ClassVerbBase, CatVerb);
+        en(b).ShareVerbFeaturesInCoordination();
+        TBaseExprWord* write = b.words().WordAt(5);
+        EXPECT_EQ(write->FormCode, 9);
+        EXPECT_EQ(write->PersonNumber, 7);
+        EXPECT_EQ(write->RuleValue6, 1);
+        EXPECT_TRUE(b.words().WordAt(3)->HasFeature(FeatVerbConnector));
+    }
+    {
+        // Forms that do not agree: finite verbs of different persons open a clause of their own.
+        EnglishText text(TargetGerman);
+        EnglishBuilder b(text);
+        b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(u"sang"_s, ClassPastForm, CatVerb).tense(2).person(1);
+        b.word(u"and"_s, ClassConjunction, CatConjunction);
+        b.word(u"sings"_s, ClassVerbThirdPerson, CatVerb).tense(1).person(3);
+        en(b).ShareVerbFeaturesInCoordination();
+        EXPECT_EQ(b.words().WordAt(3)->PersonNumber, 3);
+        EXPECT_TRUE(b.words().WordAt(3)->HasFeature(FeatClauseStart));
+        EXPECT_FALSE(b.words().WordAt(2)->HasFeature(FeatVerbConnector));
+    }
+}
+
+TEST(EnglishCoordinatedGroups, KindMapsRowByRow) {
+    const std::vector<std::pair<int, int>> withGroup = {
+        {5, 6},   {6, 6},   {13, 13}, {22, 22}, {27, 27}, {31, 31}, {45, 45}, {12, 13}, {21, 22},
+        {25, 27}, {59, 27}, {30, 31}, {41, 45}, {42, 46}, {0, -1},  {7, -1},  {46, -1}, {18, -1}};
+    for (const auto& [kind, result] : withGroup)
+        EXPECT_EQ(TExpressionEn::CoordinatedKindWithGroup(kind), result) << kind;
+    const std::vector<std::pair<int, int>> acrossPhrase = {
+        {5, 55},  {6, 55},  {12, 56}, {13, 56}, {21, 60}, {22, 60}, {25, 59}, {27, 59},
+        {30, 58}, {31, 58}, {41, 57}, {45, 57}, {42, 61}, {46, 61}, {55, 55}, {56, 56},
+        {57, 57}, {58, 58}, {59, 59}, {60, 60}, {61, -1}, {0, -1},  {7, -1}};
+    for (const auto& [kind, result] : acrossPhrase)
+        EXPECT_EQ(TExpressionEn::CoordinatedKindAcrossPhrase(kind), result) << kind;
+}
+
+TEST(EnglishCoordinatedGroups, Sentences) {
+    {
+        // I met John and Mary.
+        EnglishText text(TargetGerman);
+        EnglishBuilder b(text);
+        b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(u"met"_s, ClassPastForm, CatVerb).tense(2);
+        b.word(u"John"_s, ClassNounSingular, CatNoun).group(2, 2, GroupTypeNoun, KindObject);
+        b.word(u"and"_s, ClassConjunction, CatConjunction);
+        b.word(u"Mary"_s, ClassNounSingular, CatNoun).group(4, 4);
+        en(b).AssignCoordinatedGroupKinds();
+        EXPECT_EQ(groupOf(b, 4)->Kind, KindCoordinatedObject);
+    }
+    {
+        // I drank a cup of tea and a biscuit.
+        EnglishText text(TargetGerman);
+        EnglishBuilder b(text);
+        b.word(u"drank"_s, ClassPastForm, CatVerb).tense(2);
+        b.word(u"a"_s, ClassArticle, CatDeterminer)
+            .word(u"cup"_s, ClassNounSingular, CatNoun)
+            .group(1, 2, GroupTypeNoun, KindObject);
+        b.word(u"of"_s, ClassPreposition, CatPreposition);
+        b.word(u"tea"_s, ClassNounSingular, CatNoun).group(4, 4, GroupTypeNoun, KindPrepositional);
+        b.word(u"and"_s, ClassConjunction, CatConjunction);
+        b.word(u"a"_s, ClassArticle, CatDeterminer)
+            .word(u"biscuit"_s, ClassNounSingular, CatNoun)
+            .group(6, 7);
+        en(b).AssignCoordinatedGroupKinds();
+        EXPECT_EQ(groupOf(b, 6)->Kind, KindCoordinatedWithObject);
+    }
+    {
+        // John and Mary came: subjects get the coordination flag, their kind stays.
+        EnglishText text(TargetGerman);
+        EnglishBuilder b(text);
+        b.word(u"John"_s, ClassNounSingular, CatNoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(u"and"_s, ClassConjunction, CatConjunction);
+        b.word(u"Mary"_s, ClassNounSingular, CatNoun).group(2, 2);
+        b.word(u"came"_s, ClassPastForm, CatVerb).tense(2);
+        en(b).AssignCoordinatedGroupKinds();
+        EXPECT_EQ(groupOf(b, 2)->Kind, KindNoFunction);
+        EXPECT_TRUE(groupOf(b, 2)->HasFlag(GFlagCoordinatedWithNounGroup));
+    }
+    {
+        // A time noun coordinated with a plain noun is left.
+        EnglishText text(TargetGerman);
+        EnglishBuilder b(text);
+        b.word(u"met"_s, ClassPastForm, CatVerb).tense(2);
+        b.word(u"Monday"_s, ClassNounSingular, CatNoun).features({FeatTimeExpression});
+        b.group(1, 1, GroupTypeNoun, KindObject);
+        b.word(u"and"_s, ClassConjunction, CatConjunction);
+        b.word(u"Mary"_s, ClassNounSingular, CatNoun).group(3, 3);
+        en(b).AssignCoordinatedGroupKinds();
+        EXPECT_EQ(groupOf(b, 3)->Kind, KindNoFunction);
+    }
+}
+
+} // namespace
+} // namespace wf

@@ -1,0 +1,182 @@
+// The homographs settled by groups and agreement: plural nouns against third-person verbs after a
+// singular noun, "reports that", "who" after a plural group, the last pass that settles every undecided
+// word and reruns the first two after each change, and the noun-or-verb decision after a noun.
+
+#include "engine/english/analysis.h"
+#include "engine/english/groups/noun_groups.h"
+
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "tests/engine/english/english_pass_sentence.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+using testing::EnglishText;
+using testing::Group;
+using testing::Sentence;
+using testing::Word;
+
+const QStringList Lexicon = {
+    u"sleeps_1 Schlaf *11"_s,  u"sleeps_7 schlafen *50"_s, u"reports_1 Bericht *11"_s, u"reports_6 berichten *50"_s,
+    u"work_1 Arbeit *27"_s,    u"work_7 arbeiten *50"_s,   u"drive_7 fahren *50s"_s,    u"drive_1 Fahrt *27"_s,
+    u"Cook_1 Koch *11"_s,      u"parts_1 Teil *11"_s,      u"parts_6 trennen *50"_s,    u"car_1 Auto *15"_s,
+    u"man_1 Mann *11"_s,       u"house_1 Haus *15"_s,      u"police_1 Polizei *27"_s,   u"cars_1 Auto *15"_s,
+};
+
+const auto undecided = [](TExprWordEn& w) { w.Category = CatUndecided; };
+const auto capital = [](TExprWordEn& w) {
+    w.CapitalizedMark = 1;
+    w.Category = CatUndecided;
+};
+
+TEST(EnglishAgreement, PastTenseLikelihood) {
+    const struct {
+        std::function<void(TExprWordEn&)> set;
+        int expected;
+    } rows[] = {
+        {[](TExprWordEn& w) { w.AddFeature(FeatPerfect); }, 100},
+        {[](TExprWordEn& w) { w.CategoryMark1 = 2; }, 100},
+        {[](TExprWordEn& w) { w.CategoryMark1 = 1; }, 0},
+    };
+    for (const auto& r : rows) {
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text, {{u"said", 51, CatVerb, r.set}}, {});
+        EXPECT_EQ(t.s->PastTenseLikelihood(0), r.expected);
+    }
+}
+
+TEST(EnglishAgreement, ThirdPersonAfterASingularNoun) {
+    // "the man sleeps": no other finite verb, the word ends the group: a verb.
+    EnglishText text(TargetGerman, {.Main = Lexicon});
+    Sentence t(text, {{u"the", 104, CatDeterminer}, {u"man", 1, CatNoun}, {u"sleeps", 17, CatUndecided}}, {});
+    t.s->BuildNounGroups();
+    ASSERT_EQ(t.word(2)->WordClass, 17);
+    t.s->ResolvePluralAndThirdPersonForms();
+    EXPECT_EQ(t.word(2)->WordClass, 32);
+
+    // "the car parts were": another finite verb follows, the word stays open for the last pass.
+    EnglishText text2(TargetGerman, {.Main = Lexicon});
+    Sentence u(text2,
+               {{u"the", 104, CatDeterminer}, {u"car", 1, CatNoun}, {u"parts", 17, CatUndecided},
+                {u"were", 52, CatVerb}},
+               {});
+    u.s->BuildNounGroups();
+    u.s->ResolvePluralAndThirdPersonForms();
+    EXPECT_EQ(u.word(2)->WordClass, 17);
+}
+
+TEST(EnglishAgreement, ReportsThatAndWhoAfterAPluralGroup) {
+    {
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text,
+                   {{u"the", 104, CatDeterminer}, {u"agency", 1, CatNoun}, {u"reports", 17, CatUndecided},
+                    {u"that", 91, CatConjunction}},
+                   {{0, 1, 0}});
+        t.s->ResolveHomographsByAgreement();
+        EXPECT_EQ(t.word(2)->WordClass, 32);
+    }
+    for (const int number : {2, 1}) {
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text,
+                   {{u"the", 104, CatDeterminer}, {u"men", 15, CatNoun}, {u"who", 82, CatPronoun},
+                    {u"work", 4, CatUndecided}, {u"here", 99, CatAdverb}},
+                   {{0, 1, 0}});
+        t.word(1)->AddFeature(FeatGroupHead);
+        t.word(1)->GetGroup()->Number = number;
+        t.s->ResolveHomographsByAgreement();
+        EXPECT_EQ(t.word(3)->WordClass, number == 2 ? 31 : 4) << number;
+    }
+}
+
+TEST(EnglishAgreement, PluralNounOpeningTheSentenceBeforeItsVerb) {
+    for (const bool first : {true, false}) {
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text, {}, {});
+        std::vector<Word> words;
+        if (!first) words.push_back({u"he", 82, CatPronoun});
+        words.push_back({u"reports", 17, CatUndecided});
+        words.push_back({u"were", 52, CatVerb});
+        t.add(words, {});
+        t.s->ResolveHomographsByAgreement();
+        EXPECT_EQ(t.word(first ? 0 : 1)->WordClass, first ? 15 : 17) << first;
+    }
+}
+
+TEST(EnglishAgreement, LastPassSettlesEveryUndecidedWord) {
+    EnglishText text(TargetGerman, {.Main = Lexicon});
+    Sentence t(text,
+               {{u"work", 4, CatUndecided}, {u"and", 91, CatConjunction}, {u"reports", 17, CatUndecided},
+                {u"something", 81, CatUndecided}},
+               {});
+    t.s->ResolveRemainingHomographs();
+    EXPECT_NE(t.word(0)->Category, CatUndecided);
+    EXPECT_NE(t.word(2)->Category, CatUndecided);
+    EXPECT_TRUE(t.word(0)->HasFeature(FeatUndecidedNounOrVerb));
+    EXPECT_EQ(t.word(3)->Category, CatUndecided); // class 81 is left to the later passes
+}
+
+TEST(EnglishAgreement, AChangeIsSeenByALaterWordAtOnce) {
+    // "Cook" is settled as a noun by the last pass; the rerun of the first pass then makes the verb-first
+    // "drive" after the capitalised noun a noun as well.
+    for (const bool capitalised : {true, false}) {
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text,
+                   {{u"Cook", 4, CatUndecided, capitalised ? capital : undecided}, {u"drive", 4, CatVerb}}, {});
+        t.s->ResolveRemainingHomographs();
+        EXPECT_EQ(t.word(0)->WordClass, 1);
+        EXPECT_EQ(t.word(1)->WordClass, capitalised ? 1 : 4) << capitalised;
+    }
+}
+
+TEST(EnglishAgreement, NounOrVerbAfterANoun) {
+    {
+        // "police drive cars": "police" counts as a subject: a verb.
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text, {{u"police", 1, CatNoun}, {u"drive", 4, CatUndecided}, {u"cars", 15, CatNoun}},
+                   {{0, 0, 0}, {2, 2, 0}});
+        EXPECT_TRUE(ResolveNounVerbAfterNoun(*t.s, 1));
+        EXPECT_EQ(t.word(1)->WordClass, 31);
+    }
+    {
+        // "the car drive" closing the clause: no subject, a noun joined to the group before.
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text, {{u"the", 104, CatDeterminer}, {u"car", 1, CatNoun}, {u"drive", 4, CatUndecided}},
+                   {{0, 1, 0}});
+        EXPECT_TRUE(ResolveNounVerbAfterNoun(*t.s, 2));
+        EXPECT_EQ(t.word(2)->WordClass, 1);
+        EXPECT_EQ(t.word(2)->GetGroup(), t.word(1)->GetGroup());
+        EXPECT_TRUE(t.word(1)->HasFeature(FeatNounAsModifier));
+    }
+    {
+        // A noun-first word is not this rule's.
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text, {{u"the", 104, CatDeterminer}, {u"car", 1, CatNoun}, {u"work", 4, CatUndecided}}, {});
+        EXPECT_FALSE(ResolveNounVerbAfterNoun(*t.s, 2));
+    }
+}
+
+TEST(EnglishAgreement, VerbReadingAfterThatKeepsTheNounBehindIt) {
+    EnglishText text(TargetGerman, {.Main = Lexicon});
+    Sentence t(text,
+               {{u"the", 104, CatDeterminer}, {u"men", 15, CatNoun}, {u"that", 91, CatConjunction},
+                {u"work", 4, CatUndecided}, {u"in", 90, CatPreposition}, {u"the", 104, CatDeterminer},
+                {u"house", 1, CatNoun}},
+               {{0, 1, 0}, {5, 6, 5}});
+    const int readings = t.word(3)->Meanings.GetCount();
+    ASSERT_GT(readings, 0);
+    t.s->ResolveRemainingHomographs();
+    TBaseExprWord* work = t.word(3);
+    EXPECT_EQ(work->WordClass, 31);
+    ASSERT_EQ(work->Meanings.GetCount(), readings + 1);
+    EXPECT_EQ(work->Meanings.GetItem(0).Priority, 100);
+    EXPECT_EQ(work->Meanings.GetItem(1).WordClass, 1);
+}
+
+} // namespace
+} // namespace wf

@@ -1,0 +1,259 @@
+// Degree and comparison: word-form codes from the grammar class, "more"/"most" as degree adverbs,
+// analytic comparatives, "the more ... the more", "both ... and" and "a little more".
+
+#include "engine/english/analysis.h"
+
+#include "tests/engine/english/english_pass_sentence.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+using testing::EnglishText;
+using testing::Group;
+using testing::Sentence;
+using testing::Word;
+
+const QStringList Lexicon = {
+    u"more1_5 mehr *69"_s,          u"most1_5 am meisten *69"_s,    u"themore1_5 je *69;desto *69"_s,
+    u"themore2_5 je *69"_s,         u"themore3_5 desto *69"_s,      u"themore4_5 je mehr *69"_s,
+    u"themost1_5 am meisten *69"_s, u"themost2_5 am meisten *69"_s, u"both3_52 sowohl *62"_s,
+    u"and2_52 als auch *62"_s,
+};
+
+TEST(EnglishDegree, WordFormCodesFromTheClass) {
+    struct Row {
+        const char* name;
+        int target;
+        int wordClass;
+        bool perfect;
+        int output;
+        int edUse;
+        int degree;
+        int form;
+        int gender;
+    };
+    const Row rows[] = {
+        {"Polish article silent", TargetPolish, 116, false, 0, 0, 0, -1, -1},
+        {"German article speaks", TargetGerman, 117, false, 1, 0, 0, -1, -1},
+        {"participle adjectival", TargetGerman, ClassPastParticiple, false, 1, EdUseAdjectival, 0, -1, -1},
+        {"perfect participle open", TargetGerman, ClassPastParticiple, true, 1, 0, 0, -1, -1},
+        {"comparative", TargetGerman, ClassAdjectiveComparative, false, 1, 0, 1, -1, -1},
+        {"superlative", TargetGerman, ClassAdjectiveSuperlative, false, 1, 0, 2, -1, -1},
+        {"60 Polish", TargetPolish, 60, false, 1, 0, 0, 9, 4},
+        {"61 German", TargetGerman, 61, false, 1, 0, 0, 50, 3},
+        {"62 French", TargetFrench, 62, false, 1, 0, 0, 10, 4},
+        {"60 Italian", TargetItalian, 60, false, 1, 0, 0, 9, 4},
+        {"61 Spanish", TargetSpanish, 61, false, 1, 0, 0, 30, 4},
+        {"62 Portuguese", TargetPortuguese, 62, false, 1, 0, 0, 30, 4},
+        {"60 English: unset", TargetEnglish, 60, false, 1, 0, 0, -1, -1},
+        {"61 Russian: unset", TargetRussian, 61, false, 1, 0, 0, -1, -1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(r.target);
+        const bool perfect = r.perfect;
+        Sentence t(text,
+                   {{u"x", r.wordClass, CatNoun,
+                     [perfect](TExprWordEn& w) {
+                         if (perfect) w.AddFeature(FeatPerfect);
+                         w.DerivedValue = 7;
+                     }}},
+                   {});
+        t.s->SetWordFormCodes();
+        EXPECT_EQ(t.word(0)->ProducesOutput, r.output);
+        EXPECT_EQ(t.word(0)->CategoryMark1, r.edUse);
+        EXPECT_EQ(t.word(0)->DerivedValue, r.degree);
+        EXPECT_EQ(t.word(0)->TargetFormCode, r.form);
+        EXPECT_EQ(t.word(0)->TargetGender, r.gender);
+    }
+}
+
+TEST(EnglishDegree, MoreAndMostBeforeAdverbs) {
+    struct Row {
+        const char* name;
+        const char16_t* word;
+        int nextCategory;
+        bool nextInGroup;
+        const char16_t* expected;
+        bool groupKept;
+    };
+    const Row rows[] = {
+        {"more often", u"more", CatAdverb, false, u"more1", false},
+        {"most often", u"most", CatAdverb, false, u"most1", false},
+        {"more with a grouped adverb keeps its group", u"more", CatAdverb, true, u"more1", true},
+        {"more beautiful: left to the comparative pass", u"more", CatAdjective, false, u"more", true},
+        {"More is exact", u"More", CatAdverb, false, u"More", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        std::initializer_list<Group> grouped = {{0, 0, 0}, {1, 1, 0}};
+        std::initializer_list<Group> alone = {{0, 0, 0}};
+        Sentence t(text, {{r.word, 0, CatAdverb}, {u"often", 0, r.nextCategory}},
+                   r.nextInGroup ? grouped : alone);
+        t.s->MarkDegreeMoreMost();
+        EXPECT_EQ(t.word(0)->Text, QString::fromUtf16(r.expected));
+        EXPECT_EQ(t.word(0)->GetGroup()->GetIndex() >= 0, r.groupKept);
+    }
+}
+
+// The sentence's words after the pass: "text" or "text-" for a silent word, "text^degree" for a degree.
+QString after(Sentence& t) {
+    QStringList out;
+    for (int i = 0; i < t.s->GetWords()->GetCount(); ++i) {
+        const TBaseExprWord* w = t.word(i);
+        QString item = w->Text;
+        if (!w->ProducesOutput) item += u'-';
+        if (w->DerivedValue > 0) item += u'^' + QString::number(w->DerivedValue);
+        out << item;
+    }
+    return out.join(u' ');
+}
+
+TEST(EnglishDegree, Comparatives) {
+    struct Row {
+        const char* name;
+        int target;
+        std::vector<Word> words;
+        std::vector<Group> groups;
+        const char16_t* expected;
+    };
+    const int A = ClassAdjective;
+    const std::vector<Row> rows = {
+        {"more beautiful",
+         TargetGerman,
+         {{u"more", 0, CatAdverb}, {u"beautiful", A, CatAdjective}},
+         {},
+         u"more- beautiful^1"},
+        {"more beautiful and clever: more1",
+         TargetGerman,
+         {{u"more", 0, CatAdverb},
+          {u"beautiful", A, CatAdjective},
+          {u"and", 0, CatConjunction},
+          {u"clever", A, CatAdjective}},
+         {},
+         u"more1 beautiful and clever"},
+        {"most beautiful",
+         TargetGerman,
+         {{u"most", 0, CatAdverb}, {u"beautiful", A, CatAdjective}},
+         {},
+         u"most- beautiful^2"},
+        {"the most beautiful",
+         TargetGerman,
+         {{u"the most", 0, CatAdverb}, {u"beautiful", A, CatAdjective}},
+         {},
+         u"the most- beautiful^2"},
+        {"German most + participle",
+         TargetGerman,
+         {{u"most", 0, CatAdverb}, {u"used", ClassPastParticiple, CatAdjective}},
+         {},
+         u"most- used^2"},
+        {"Polish most + participle: most1",
+         TargetPolish,
+         {{u"most", 0, CatAdverb}, {u"used", ClassPastParticiple, CatAdjective}},
+         {},
+         u"most1 used"},
+        {"the more tired, the more careless",
+         TargetGerman,
+         {{u"the more", 0, CatAdverb},
+          {u"tired", A, CatAdjective},
+          {u",", 0, CatNone},
+          {u"the more", 0, CatAdverb},
+          {u"careless", A, CatAdjective}},
+         {{1, 1, 0}, {4, 4, 0}},
+         u"themore2 tired , themore3 careless"},
+        {"the more quickly, the more often: themore1 twice",
+         TargetGerman,
+         {{u"the more", 0, CatAdverb},
+          {u"quickly", 0, CatAdverb},
+          {u",", 0, CatNone},
+          {u"the more", 0, CatAdverb},
+          {u"often", 0, CatAdverb}},
+         {},
+         u"themore1 quickly , themore1 often"},
+        {"the more before a comma: nothing",
+         TargetGerman,
+         {{u"the more", 0, CatAdverb}, {u",", 0, CatNone}},
+         {},
+         u"the more ,"},
+        {"the more money",
+         TargetGerman,
+         {{u"the more", 0, CatAdverb}, {u"money", 1, CatNoun}},
+         {},
+         u"themore4 money"},
+        {"the most often",
+         TargetGerman,
+         {{u"the most", 0, CatAdverb}, {u"often", 0, CatAdverb}},
+         {},
+         u"themost1 often"},
+        {"the most money",
+         TargetGerman,
+         {{u"the most", 0, CatAdverb}, {u"money", 1, CatNoun}},
+         {},
+         u"themost2 money"},
+        {"both John and Mary",
+         TargetGerman,
+         {{u"both", 0, CatDeterminer},
+          {u"John", 1, CatNoun},
+          {u"and", 0, CatConjunction},
+          {u"Mary", 1, CatNoun}},
+         {{0, 1, 0}, {3, 3, 0}},
+         u"both3 John and2 Mary"},
+        {"both big and small houses",
+         TargetGerman,
+         {{u"both", 0, CatDeterminer},
+          {u"big", A, CatAdjective},
+          {u"and", 0, CatConjunction},
+          {u"small", A, CatAdjective},
+          {u"houses", 15, CatNoun}},
+         {{0, 4, 0}},
+         u"both3 big and2 small houses"},
+        {"both the big and small houses",
+         TargetGerman,
+         {{u"both", 0, CatDeterminer},
+          {u"the", 116, CatDeterminer},
+          {u"big", A, CatAdjective},
+          {u"and", 0, CatConjunction},
+          {u"small", A, CatAdjective},
+          {u"houses", 15, CatNoun}},
+         {{0, 5, 0}},
+         u"both3 the big and2 small houses"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(r.target, {.Main = Lexicon});
+        Sentence t(text, {}, {});
+        t.add(r.words, r.groups);
+        t.s->ResolveComparatives();
+        EXPECT_EQ(after(t), QString::fromUtf16(r.expected));
+    }
+}
+
+TEST(EnglishDegree, BothLeavesItsGroup) {
+    EnglishText text(TargetGerman, {.Main = Lexicon});
+    Sentence t(text,
+               {{u"both", 0, CatDeterminer},
+                {u"John", 1, CatNoun},
+                {u"and", 0, CatConjunction},
+                {u"Mary", 1, CatNoun}},
+               {{0, 1, 0}, {3, 3, 0}});
+    t.s->ResolveComparatives();
+    EXPECT_LT(t.word(0)->GetGroup()->GetIndex(), 0);
+    EXPECT_EQ(t.word(1)->GetGroup()->First, 1);
+}
+
+TEST(EnglishDegree, ALittleMoreInPolish) {
+    for (int target : {TargetPolish, TargetGerman}) {
+        EnglishText text(target, {.Main = Lexicon});
+        Sentence t(text, {{u"a little more", 0, CatAdverb}, {u"money", 1, CatNoun}}, {{0, 1, 0}});
+        t.s->ResolveComparatives();
+        EXPECT_EQ(t.word(0)->HasFeature(FeatNumeralMark), target == TargetPolish);
+    }
+}
+
+} // namespace
+} // namespace wf

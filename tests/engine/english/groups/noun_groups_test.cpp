@@ -1,0 +1,347 @@
+// English noun groups: the group automaton row by row, a table of phrases with their spans, kinds,
+// numbers, genders and heads, and random class sequences that must always end with a sound word list.
+
+#include "engine/english/analysis.h"
+#include "engine/english/groups/noun_groups.h"
+
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "tests/engine/english/english_pass_sentence.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+using testing::EnglishText;
+using testing::Sentence;
+using testing::Word;
+
+// The lexicon the phrases look up (first dictionary categories come from these codes).
+const QStringList Lexicon = {
+    u"coast_1 Küste *27"_s, u"home_1 Heim *15"_s,  u"house_1 Haus *15"_s,     u"need_1 Bedarf *11"_s,
+    u"need_6 brauchen *50t"_s, u"go_7 gehen *50s"_s, u"runs_1 Lauf *11"_s,   u"north_1 Norden *11"_s,
+    u"work_1 Arbeit *27"_s, u"work_7 arbeiten *50"_s, u"fast_4 schnell *70"_s, u"fast_1 Fasten *15"_s,
+    u"good_4 gut *70"_s,    u"dozen_1 Dutzend *15"_s, u"eggs_1 Ei *15"_s,
+};
+
+const auto feature = [](std::initializer_list<int> bits) {
+    const std::vector<int> list(bits);
+    return [=](TExprWordEn& w) {
+        for (int b : list)
+            w.AddFeature(b);
+    };
+};
+
+// "first-last:kind n<number> h<head>" of every group, "; " between them.
+QString groupsOf(TExpressionEn& s) {
+    TBaseExprWords* words = s.GetWords();
+    EXPECT_TRUE(words->CheckInvariants().isEmpty()) << words->CheckInvariants().toStdString();
+    QStringList out;
+    for (int g = 0; g < words->GetGroupCount(); ++g) {
+        TBaseExprGroup* group = words->GetGroup(g);
+        int head = -1;
+        for (int i = group->First; i <= group->Last; ++i)
+            if (words->GetWord(i)->HasFeature(FeatGroupHead)) head = i;
+        out << u"%1-%2:%3 n%4 h%5"_s.arg(group->First).arg(group->Last).arg(group->Kind).arg(group->Number).arg(head);
+    }
+    return out.join(u"; "_s);
+}
+
+QString texts(TExpressionEn& s) {
+    QStringList out;
+    for (int i = 0; i < s.GetWords()->GetCount(); ++i)
+        out << s.GetWords()->GetWord(i)->Text;
+    return out.join(u' ');
+}
+
+TEST(EnglishNounGroups, StateTableRowByRow) {
+    const struct {
+        int wordClass;
+        int expected[10]; // next state from states 0..9
+    } rows[] = {
+        {1, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}},     {255, {5, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
+        {2, {4, 4, 4, 4, 4, 5, 6, 4, 4, 4}},     {3, {4, 4, 4, 4, 4, 5, 6, 4, 4, 4}},
+        {8, {4, 4, 4, 4, 4, 5, 6, 4, 4, 4}},     {12, {4, 4, 4, 4, 4, 5, 6, 4, 4, 4}},
+        {41, {4, 4, 4, 4, 4, 5, 6, 4, 4, 4}},    {51, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4}},
+        {15, {6, 6, 6, 6, 6, 6, 6, 6, 6, 6}},    {16, {6, 6, 6, 6, 6, 6, 6, 6, 6, 6}},
+        {60, {6, 6, 6, 6, 6, 6, 6, 6, 6, 6}},    {21, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {128, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},   {53, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},
+        {61, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},    {66, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+        {81, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},    {118, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+        {127, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},   {129, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+        {82, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}},    {112, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}},
+        {130, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}},   {111, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {31, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},    {99, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {117, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}},   {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& r : rows)
+        for (int st = 0; st <= 9; ++st)
+            EXPECT_EQ(NounGroupState(r.wordClass, st), r.expected[st]) << "class " << r.wordClass << " state " << st;
+}
+
+TEST(EnglishNounGroups, ProvisionalClassesAreSetAndRestored) {
+    EnglishText text(TargetGerman, {.Main = Lexicon});
+    // "need" (noun first) is an auxiliary: provisional while grouping, no group, its class back after.
+    // "go" (verb first) takes no provisional class; "runs" (noun first) does and opens a group.
+    Sentence t(text, {{u"need", 4, CatUndecided}, {u"go", 4, CatUndecided}, {u"runs", 17, CatUndecided}}, {});
+    TNounGroupBuilder b(*t.s);
+    b.SetProvisionalClasses();
+    EXPECT_EQ(t.word(0)->WordClass, 1);
+    EXPECT_EQ(t.word(0)->AltWordClass, 4);
+    EXPECT_EQ(t.word(1)->WordClass, 4);
+    EXPECT_EQ(t.word(2)->WordClass, 15);
+    EXPECT_EQ(t.s->EnglishWord(0)->GroupingClass, 1);
+    EXPECT_EQ(t.s->EnglishWord(1)->GroupingClass, 4);
+
+    EnglishText text2(TargetGerman, {.Main = Lexicon});
+    Sentence u(text2, {{u"need", 4, CatUndecided}, {u"go", 4, CatUndecided}}, {});
+    u.s->BuildNounGroups();
+    EXPECT_EQ(groupsOf(*u.s), u""_s);
+    EXPECT_EQ(u.word(0)->WordClass, 4);
+    EXPECT_EQ(u.s->EnglishWord(0)->ProvisionalMark, 0);
+    EXPECT_EQ(u.s->EnglishWord(0)->GroupingClass, 1);
+}
+
+struct Phrase {
+    const char* name;
+    std::vector<Word> words;
+    QString groups;
+    QString texts = {};
+};
+
+TEST(EnglishNounGroups, PhraseTable) {
+    const Phrase phrases[] = {
+        {"a compass word before a noun opens, after a preposition",
+         {{u"on", 90, CatPreposition}, {u"north", 99, CatAdverb}, {u"coast", 1, CatNoun}},
+         u"1-2:5 n1 h2"_s},
+        {"the north coast",
+         {{u"the", 104, CatDeterminer}, {u"north", 1, CatNoun}, {u"coast", 1, CatNoun}},
+         u"0-2:0 n1 h2"_s},
+        {"He went home: no group for home",
+         {{u"he", 82, CatPronoun}, {u"went", 52, CatVerb}, {u"home", 1, CatNoun}},
+         u"0-0:0 n1 h0"_s},
+        {"the one stays open", {{u"the", 104, CatDeterminer}, {u"one", 80, CatNumeral}, {u"house", 1, CatNoun}},
+         u"0-2:0 n1 h2"_s},
+        {"the ones closes",
+         {{u"the", 104, CatDeterminer}, {u"ones", 80, CatNumeral}, {u"house", 1, CatNoun}},
+         u"0-1:0 n2 h1; 2-2:0 n1 h2"_s},
+        {"on May 5 2001 ends at the year",
+         {{u"on", 90, CatPreposition},
+          {u"May", 1, CatNoun, feature({FeatMonthName})},
+          {u"5", 80, CatNumeral, feature({FeatNumberLike, FeatNumberWord})},
+          {u"2001", 80, CatNumeral, feature({FeatNumberLike, FeatNumberWord, FeatYear})}},
+         u"1-3:5 n1 h3"_s},
+        {"on May 25 2001: the day rule does not apply",
+         {{u"on", 90, CatPreposition},
+          {u"May", 1, CatNoun, feature({FeatMonthName})},
+          {u"25", 80, CatNumeral, feature({FeatNumberLike, FeatNumberWord})},
+          {u"2001", 80, CatNumeral, feature({FeatNumberLike, FeatNumberWord, FeatYear})}},
+         u"1-1:5 n1 h1; 2-3:0 n1 h3"_s},
+        {"too big a house",
+         {{u"too", 99, CatAdverb}, {u"big", 21, CatAdjective}, {u"a", 117, CatDeterminer}, {u"house", 1, CatNoun}},
+         u"0-3:0 n1 h3"_s,
+         u"a too big house"_s},
+        {"a leading much is left out",
+         {{u"much", 110, CatDeterminer}, {u"good", 21, CatAdjective}},
+         u"1-1:0 n1 h1"_s},
+        {"a lot of", {{u"a lot of", 110, CatDeterminer}, {u"work", 1, CatNoun}}, u"0-1:0 n1 h1"_s},
+        {"the whole",
+         {{u"the", 104, CatDeterminer}, {u"whole", 2, CatAdjective}, {u"house", 1, CatNoun}},
+         u"0-2:0 n1 h2"_s},
+        {"such a",
+         {{u"such", 121, CatDeterminer}, {u"a", 117, CatDeterminer}, {u"house", 1, CatNoun}},
+         u"0-2:0 n1 h2"_s},
+        {"many others", {{u"many", 110, CatDeterminer}, {u"others", 82, CatPronoun}}, u"0-1:0 n2 h1"_s},
+        {"Mr ends a group",
+         {{u"the", 104, CatDeterminer},
+          {u"doctor", 1, CatNoun},
+          {u"Mr", 1, CatNoun},
+          {u"Smith", 65, CatNoun}},
+         u"0-1:0 n1 h1; 2-3:0 n1 h3"_s},
+        {"big and old coordinated",
+         {{u"big", 21, CatAdjective},
+          {u"and", 91, CatConjunction},
+          {u"old", 21, CatAdjective},
+          {u"houses", 15, CatNoun}},
+         u"0-3:0 n2 h3"_s},
+        {"trailing adverbs and conjunctions are dropped",
+         {{u"2", 80, CatNumeral, feature({FeatNumberLike})},
+          {u"here", 99, CatAdverb},
+          {u"and", 91, CatConjunction},
+          {u"there", 99, CatAdverb},
+          {u"went", 52, CatVerb}},
+         u"0-0:0 n2 h0"_s},
+        {"two dozen eggs",
+         {{u"two", 80, CatNumeral}, {u"dozen", 1, CatNoun}, {u"eggs", 15, CatNoun}},
+         u"0-2:0 n2 h1"_s},
+        {"50 B.C.", {{u"50", 1, CatNoun}, {u"B.C.", 1, CatNoun}}, u"0-1:0 n1 h0"_s},
+        {"a host of",
+         {{u"a host of", 110, CatDeterminer}, {u"houses", 15, CatNoun}},
+         u"0-1:0 n2 h1"_s},
+    };
+    for (const Phrase& p : phrases) {
+        SCOPED_TRACE(p.name);
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text, {}, {});
+        t.add(p.words, {});
+        t.s->BuildNounGroups();
+        EXPECT_EQ(groupsOf(*t.s).toStdString(), p.groups.toStdString());
+        if (!p.texts.isEmpty()) EXPECT_EQ(texts(*t.s).toStdString(), p.texts.toStdString());
+        // A head is never marked as a noun used as a modifier.
+        for (int i = 0; i < t.s->GetWords()->GetCount(); ++i)
+            if (t.word(i)->HasFeature(FeatGroupHead)) EXPECT_FALSE(t.word(i)->HasFeature(FeatNounAsModifier)) << i;
+    }
+}
+
+TEST(EnglishNounGroups, CompassWordTakesClassTwoWhenItOpens) {
+    EnglishText text(TargetGerman, {.Main = Lexicon});
+    Sentence t(text, {{u"on", 90, CatPreposition}, {u"north", 99, CatAdverb}, {u"coast", 1, CatNoun}}, {});
+    TNounGroupBuilder b(*t.s);
+    b.Run(2);
+    EXPECT_EQ(t.word(1)->WordClass, 2);
+    EXPECT_EQ(t.word(1)->GetGroup()->Kind, KindPrepositional);
+    // Stopping after step 3 leaves the group grown but its classes unsettled.
+    EnglishText text2(TargetGerman, {.Main = Lexicon});
+    Sentence u(text2, {{u"on", 90, CatPreposition}, {u"north", 99, CatAdverb}, {u"coast", 1, CatNoun}}, {});
+    TNounGroupBuilder(*u.s).Run(3);
+    EXPECT_EQ(u.word(1)->GetGroup()->Last, 2);
+    EXPECT_EQ(u.word(1)->WordClass, 2);
+    TNounGroupBuilder(*u.s).SetWordClassesInGroup(u.word(1)->GetGroup());
+    EXPECT_EQ(u.word(1)->WordClass, 21);
+}
+
+TEST(EnglishNounGroups, QuantifierBeforeOfTakesTheNextGroup) {
+    const auto girls = [](TExprWordEn& w) { w.TargetGender = 3; };
+    {
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text,
+                   {{u"some", 110, CatDeterminer},
+                    {u"of", 90, CatPreposition},
+                    {u"the", 104, CatDeterminer},
+                    {u"girls", 15, CatNoun, girls}},
+                   {});
+        t.s->BuildNounGroups();
+        TBaseExprGroup* some = t.word(0)->GetGroup();
+        TBaseExprGroup* theGirls = t.word(3)->GetGroup();
+        ASSERT_NE(some, theGirls);
+        EXPECT_EQ(theGirls->Kind, KindPrepositional);
+        EXPECT_EQ(some->Gender, theGirls->Gender);
+        EXPECT_EQ(some->Number, 2);
+        EXPECT_TRUE(some->HasFlag(GFlagGenderFromOfGroup));
+        EXPECT_TRUE(some->HasFlag(GFlagNumberFromOfGroup));
+        EXPECT_TRUE(t.word(0)->HasFeature(FeatUsedAsPronoun));
+    }
+    {
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text, {{u"each", 121, CatDeterminer}, {u"of", 90, CatPreposition}, {u"them", 82, CatPronoun}},
+                   {});
+        t.s->BuildNounGroups();
+        TBaseExprGroup* each = t.word(0)->GetGroup();
+        EXPECT_TRUE(each->HasFlag(GFlagGenderFromOfGroup));
+        EXPECT_FALSE(each->HasFlag(GFlagNumberFromOfGroup));
+        EXPECT_EQ(each->Number, 1);
+        EXPECT_EQ(t.word(2)->GetGroup()->Number, 2);
+    }
+    {
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text, {{u"a host of", 110, CatDeterminer}, {u"houses", 15, CatNoun}}, {});
+        t.s->BuildNounGroups();
+        EXPECT_TRUE(t.word(0)->HasFeature(FeatHostOf));
+    }
+}
+
+TEST(EnglishNounGroups, SomethingNewBecomesANeuterNounForGerman) {
+    EnglishText text(TargetGerman, {.Main = Lexicon});
+    const auto reading = [](TExprWordEn& w) { w.ProvisionalMark = 0; };
+    Sentence t(text,
+               {{u"I", 82, CatPronoun},
+                {u"want", 31, CatVerb},
+                {u"something", 81, CatPronoun, [](TExprWordEn& w) { w.AddFeature(FeatNounAsModifier); }},
+                {u"good", 2, CatAdjective, reading}},
+               {});
+    t.s->BuildNounGroups();
+    TBaseExprWord* good = t.word(3);
+    EXPECT_EQ(t.word(2)->GetGroup(), good->GetGroup());
+    EXPECT_FALSE(t.word(2)->HasFeature(FeatNounAsModifier));
+    EXPECT_EQ(good->WordClass, ClassEnAdjective);
+    EXPECT_EQ(good->CapitalizedMark, 1);
+    EXPECT_EQ(good->RuleValue2, 1);
+    EXPECT_EQ(good->TargetGender, 3);
+
+    EnglishText polish(TargetPolish, {.Main = Lexicon});
+    Sentence p(polish,
+               {{u"something", 81, CatPronoun}, {u"good", 2, CatAdjective}}, {});
+    p.s->BuildNounGroups();
+    EXPECT_EQ(p.word(1)->RuleValue2, 2);
+    EXPECT_EQ(p.word(1)->TargetGender, 4);
+
+    // A plain adjective ("etwas Neues") the same way.
+    EnglishText plain(TargetGerman, {.Main = Lexicon});
+    Sentence a(plain, {{u"something", 81, CatPronoun}, {u"new", 21, CatAdjective}}, {});
+    a.s->BuildNounGroups();
+    EXPECT_EQ(a.word(1)->WordClass, ClassEnAdjective);
+    EXPECT_EQ(a.word(1)->CapitalizedMark, 1);
+    EXPECT_EQ(a.word(1)->TargetGender, 3);
+}
+
+// Random class sequences: every run ends, the word list stays sound, groups never overlap and no word
+// keeps a provisional mark.
+TEST(EnglishNounGroups, RandomClassSequencesEndSoundly) {
+    const int classes[] = {1,  2,  3,  4,  5,  8,  12, 15, 16,  17,  21,  21,  22,  23,  25,  27,  28,  29,  31, 41, 51,
+                           53, 60, 61, 65, 80, 81, 82, 90, 91,  99,  99,  101, 104, 106, 109, 110, 115, 117, 117, 119,
+                           121, 125, 129};
+    const char16_t* tokens[] = {u"the", u"a", u"and", u",", u"-", u"much", u"too", u"too", u"other", u"many",
+                               u"one", u"of", u"home", u"north", u"that", u"little", u"more", u"word"};
+    std::mt19937 random(4141);
+    int moved = 0; // rounds where an article went before "too"
+    for (int round = 0; round < 600; ++round) {
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text, {}, {});
+        std::vector<Word> words;
+        const int count = 1 + int(random() % 12);
+        for (int i = 0; i < count; ++i) {
+            const int c = classes[random() % std::size(classes)];
+            const char16_t* w = tokens[random() % std::size(tokens)];
+            const int category = c == 90   ? CatPreposition
+                                 : c == 99 ? CatAdverb
+                                 : c == 91 ? CatConjunction
+                                 : c == 21 ? CatAdjective
+                                           : CatNoun;
+            words.push_back({w, c, category});
+        }
+        // Now and then a "too big a" run, so the article move meets random neighbours.
+        if (random() % 3 == 0) {
+            const auto at = words.begin() + std::ptrdiff_t(random() % (words.size() + 1));
+            words.insert(at, {{u"too", 99, CatAdverb}, {u"big", 21, CatAdjective}, {u"a", 117, CatDeterminer}});
+        }
+        t.add(words, {});
+        const QString before = texts(*t.s);
+        t.s->BuildNounGroups();
+        if (texts(*t.s) != before) ++moved;
+        TBaseExprWords* list = t.s->GetWords();
+        QStringList shape;
+        for (const Word& w : words)
+            shape << u"%1:%2"_s.arg(QString::fromUtf16(w.text)).arg(w.wordClass);
+        ASSERT_TRUE(list->CheckInvariants().isEmpty())
+            << round << ": " << list->CheckInvariants().toStdString() << " in " << shape.join(u' ').toStdString();
+        int previousLast = -1;
+        for (int g = 0; g < list->GetGroupCount(); ++g) {
+            TBaseExprGroup* group = list->GetGroup(g);
+            EXPECT_LE(group->First, group->Last) << round;
+            EXPECT_GT(group->First, previousLast) << round;
+            previousLast = group->Last;
+        }
+        for (int i = 0; i < list->GetCount(); ++i)
+            EXPECT_EQ(t.s->EnglishWord(i)->ProvisionalMark, 0) << round;
+    }
+    EXPECT_GT(moved, 0);
+}
+
+} // namespace
+} // namespace wf

@@ -1,0 +1,103 @@
+// The person, gender and number of "you" by the chosen form of address, per target and context.
+
+#include "engine/english/analysis.h"
+
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "tests/engine/support/english_builder.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+using testing::EnglishBuilder;
+using testing::EnglishText;
+
+constexpr int ClassPronoun = 82;
+constexpr int Untouched = -9;
+
+TExpressionEn& englishSentence(EnglishBuilder& b) {
+    auto* s = dynamic_cast<TExpressionEn*>(&b.sentence());
+    EXPECT_NE(s, nullptr);
+    return *s;
+}
+
+struct Row {
+    int target;
+    const char* option;
+    int value;
+    bool allOf; // "all of you" rather than "you are"
+    int person; // Untouched: the group keeps its values
+    int gender;
+    int number;
+};
+
+TEST(EnglishAddressPerson, YouByTargetOptionAndContext) {
+    const Row rows[] = {
+        {TargetGerman, "EnPronounYouEnDe", 0, false, 2, 0, 1},
+        {TargetGerman, "EnPronounYouEnDe", 1, false, 5, 0, 2},
+        {TargetGerman, "EnPronounYouEnDe", 2, false, 6, 0, 2},
+        {TargetGerman, "EnPronounYouEnDe", 0, true, 5, 0, 2},
+        {TargetGerman, "EnPronounYouEnDe", 1, true, 5, 0, 2},
+        {TargetGerman, "EnPronounYouEnDe", 2, true, 6, 0, 2},
+        {TargetGerman, "EnPronounYouEnDe", 3, false, Untouched, 0, 0},
+        {TargetPolish, "EnPronounYouEnPl", 4, false, 3, 3, 1},
+        {TargetPolish, "EnPronounYouEnPl", 4, true, 6, 3, 2},
+        {TargetPolish, "EnPronounYouEnPl", 1, false, 2, 3, 1},
+        {TargetPolish, "EnPronounYouEnPl", 7, false, 6, 0, 2},
+        {TargetPolish, "EnPronounYouEnPl", 8, false, Untouched, 0, 0},
+        {TargetSpanish, "EnPronounYouEnEs", 2, false, 5, 3, 2},
+        {TargetItalian, "EnPronounYouEnIt", 2, true, 6, 0, 2},
+        {TargetFrench, "EnPronounYouEnFr", 2, false, Untouched, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(u"%1 %2=%3 %4"_s.arg(row.target).arg(QString::fromUtf8(row.option)).arg(row.value).arg(row.allOf)
+                         .toStdString());
+        EnglishText text(row.target, {}, [&](TSettingsSnapshot& s) {
+            ASSERT_TRUE(EnglishText::SetByName(s, QString::fromUtf8(row.option), row.value));
+        });
+        EnglishBuilder b(text);
+        int you = 0;
+        if (row.allOf) {
+            b.word(u"all"_s, 106, CatPronoun).group(0, 0).word(u"of"_s, 90, CatPreposition);
+            you = 2;
+        }
+        b.word(u"you"_s, ClassPronoun, CatPronoun).group(you, you, GroupTypeNoun, 0, {}, [](TBaseExprGroup& g) {
+            g.TargetPersonNumber = Untouched;
+            g.Gender = Untouched;
+            g.Number = Untouched;
+        });
+        b.word(u"are"_s, ClassVerbBaseOrPresent, CatVerb).tense(1);
+        englishSentence(b).SetYouPersonFromOptions();
+        TBaseExprGroup* group = b.words().WordAt(you)->GetGroup();
+        ASSERT_NE(group, nullptr);
+        if (row.person == Untouched) {
+            EXPECT_EQ(group->TargetPersonNumber, Untouched);
+            EXPECT_EQ(group->Gender, Untouched);
+            EXPECT_EQ(group->Number, Untouched);
+        } else {
+            EXPECT_EQ(group->TargetPersonNumber, row.person);
+            EXPECT_EQ(group->Gender, row.gender);
+            EXPECT_EQ(group->Number, row.number);
+            EXPECT_EQ(b.words().WordAt(you)->TargetPersonNumber, row.person);
+        }
+        EXPECT_EQ(b.words().WordAt(you)->HasFeature(FeatPluralYou), row.allOf);
+    }
+}
+
+TEST(EnglishAddressPerson, YouAllEndingTheGroupIsPlural) {
+    EnglishText text(TargetGerman, {}, [](TSettingsSnapshot& s) { EnglishText::SetByName(s, u"EnPronounYouEnDe"_s, 0); });
+    EnglishBuilder b(text);
+    b.word(u"you1"_s, ClassPronoun, CatPronoun).word(u"all"_s, 106, CatPronoun).group(0, 1);
+    englishSentence(b).SetYouPersonFromOptions();
+    EXPECT_TRUE(b.words().WordAt(0)->HasFeature(FeatPluralYou));
+    EXPECT_EQ(b.words().GetGroup(0)->TargetPersonNumber, 5);
+}
+
+} // namespace
+} // namespace wf

@@ -1,0 +1,201 @@
+// Small marking passes: time and animal nouns, countability, the pronoun before "what" with the removal
+// of words marked for deletion, and object pronouns.
+
+#include "engine/english/analysis.h"
+
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "tests/engine/support/english_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+using testing::EnglishBuilder;
+using testing::EnglishText;
+
+constexpr int ClassPronoun = 82;
+constexpr int FeatMarkedForDeletion = 18;
+constexpr int FeatDefiniteGroup = 174;
+constexpr int FeatPluralNoun = 175;
+
+TExpressionEn& englishSentence(EnglishBuilder& b) {
+    auto* s = dynamic_cast<TExpressionEn*>(&b.sentence());
+    EXPECT_NE(s, nullptr);
+    return *s;
+}
+
+QString texts(TBaseExprWords& words) {
+    QStringList items;
+    for (int i = 0; i < words.GetCount(); ++i)
+        items << words.WordAt(i)->Text;
+    return items.join(u' ');
+}
+
+TEST(EnglishSmallMarks, TimeAndAnimalNounsFromCategories) {
+    EnglishText text(TargetGerman, {.Categories = {u"day=time$"_s, u"hen=animal$"_s}});
+    EnglishBuilder b(text);
+    b.word(u"day"_s, ClassNounSingular, CatNoun).base(u"day"_s);
+    b.word(u"hen"_s, ClassNounSingular, CatNoun).base(u"hen"_s);
+    b.word(u"table"_s, ClassNounSingular, CatNoun).base(u"table"_s);
+    englishSentence(b).MarkTimeAndAnimalNouns();
+    EXPECT_TRUE(b.words().WordAt(0)->HasFeature(FeatTimeExpression));
+    EXPECT_FALSE(b.words().WordAt(0)->HasFeature(FeatAnimal));
+    EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatAnimal));
+    EXPECT_FALSE(b.words().WordAt(2)->HasFeature(FeatTimeExpression));
+    EXPECT_FALSE(b.words().WordAt(2)->HasFeature(FeatAnimal));
+}
+
+TEST(EnglishSmallMarks, BeforeAfterSinceAsConjunction) {
+    struct Row {
+        const char* name;
+        bool verbAfter;
+        const char* before; // word before the verb ("" none)
+        int verbClass;
+        bool conjunction;
+    };
+    const Row rows[] = {
+        {"after the meeting ended", true, "", ClassPastForm, true},
+        {"after the meeting alone", false, "", 0, false},
+        {"after the meeting being held", true, "being", ClassPastParticiple, false},
+        {"after the meeting, running", true, "", ClassIngForm, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EnglishText text;
+        EnglishBuilder b(text);
+        b.word(u"after"_s, 40, CatPreposition);
+        b.word(u"the"_s, 106, CatDeterminer).word(u"meeting"_s, ClassNounSingular, CatNoun);
+        b.group(1, 2, GroupTypeNoun, KindPrepositional);
+        if (row.before[0]) b.word(QString::fromUtf8(row.before), ClassIngForm, CatVerb).ing(IngUseNominal);
+        if (row.verbAfter) b.word(u"ended"_s, row.verbClass, CatVerb).tense(2);
+        englishSentence(b).ResolveBeforeAfterSince();
+        EXPECT_EQ(b.words().WordAt(0)->WordClass == 91, row.conjunction);
+        EXPECT_EQ(b.sentence().GroupKindIs(1, KindSubject), row.conjunction);
+    }
+}
+
+TEST(EnglishSmallMarks, CouldAfterPastMainVerbIsPast) {
+    struct Row {
+        int mainTense;
+        int mainAspect;
+        int couldTense;
+    };
+    for (const Row row : {Row{2, 1, 2}, Row{1, 1, 6}, Row{2, 2, 6}}) {
+        EnglishText text;
+        EnglishBuilder b(text);
+        b.word(u"He"_s, 82, CatPronoun);
+        b.word(u"said"_s, ClassPastForm, CatVerb).tense(row.mainTense).aspect(row.mainAspect);
+        b.word(u"he"_s, 82, CatPronoun);
+        b.word(u"could"_s, 38, CatVerb).tense(6).aux();
+        englishSentence(b).ResolveBeforeAfterSince();
+        EXPECT_EQ(b.words().WordAt(3)->FormCode, row.couldTense) << row.mainTense << " " << row.mainAspect;
+    }
+}
+
+TEST(EnglishSmallMarks, Countability) {
+    struct Row {
+        const char* first;
+        int firstCategory;
+        const char* head;
+        int headClass;
+        std::vector<int> present;
+        std::vector<int> absent;
+    };
+    const Row rows[] = {
+        {"a", CatDeterminer, "book", ClassNounSingular, {FeatConditionC}, {FeatConditionU, FeatDefiniteGroup}},
+        {"the", CatDeterminer, "money", ClassNounSingular, {FeatDefiniteGroup}, {FeatConditionC, FeatConditionU}},
+        {"much", CatDeterminer, "time", ClassNounSingular, {FeatConditionU}, {FeatConditionC}},
+        {"some", CatDeterminer, "bread", ClassNounSingular, {FeatConditionU}, {FeatConditionC}},
+        {"some", CatDeterminer, "books", ClassNounPlural, {FeatConditionC, FeatPluralNoun}, {FeatConditionU}},
+        {"the", CatDeterminer, "books", ClassNounPlural, {FeatConditionC, FeatPluralNoun, FeatDefiniteGroup}, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.head);
+        EnglishText text;
+        EnglishBuilder b(text);
+        b.word(QString::fromUtf8(row.first), 106, row.firstCategory);
+        b.word(QString::fromUtf8(row.head), row.headClass, CatNoun).group(0, 1);
+        englishSentence(b).MarkCountability();
+        for (int f : row.present)
+            EXPECT_TRUE(b.words().WordAt(1)->HasFeature(f)) << f;
+        for (int f : row.absent)
+            EXPECT_FALSE(b.words().WordAt(1)->HasFeature(f)) << f;
+    }
+}
+
+// "About what he said": about, what (its own group), he (its own group), said; "?" closes a question.
+void aboutWhat(EnglishBuilder& b) {
+    b.word(u"About"_s, 40, CatPreposition);
+    b.word(u"what"_s, ClassPronoun, CatPronoun).group(1, 1);
+    b.word(u"he"_s, ClassPronoun, CatPronoun).group(2, 2);
+    b.word(u"said"_s, ClassPastForm, CatVerb).tense(2);
+}
+
+TEST(EnglishSmallMarks, PronounBeforeWhatInsertedOnce) {
+    EnglishText text;
+    EnglishBuilder b(text);
+    aboutWhat(b);
+    englishSentence(b).InsertPronounBeforeWhat();
+    EXPECT_EQ(texts(b.words()), u"About PRON1 what he said"_s);
+    EXPECT_TRUE(b.sentence().IsInNounGroup(1));
+    EXPECT_FALSE(b.sentence().InSameGroup(1, 2));
+    EXPECT_TRUE(b.sentence().GroupKindIs(1, KindPrepositional));
+    EXPECT_TRUE(b.sentence().GroupKindIs(2, KindObject));
+}
+
+TEST(EnglishSmallMarks, NoPronounBeforeWhatInAQuestion) {
+    EnglishText text;
+    EnglishBuilder b(text);
+    aboutWhat(b);
+    b.end(u"?"_s);
+    englishSentence(b).InsertPronounBeforeWhat();
+    EXPECT_EQ(texts(b.words()), u"About what he said"_s);
+}
+
+TEST(EnglishSmallMarks, MarkedWordsDeletedAlsoInARow) {
+    struct Row {
+        std::vector<bool> marked;
+        const char16_t* left;
+    };
+    const Row rows[] = {
+        {{false, true, true, false}, u"w0 w3"},
+        {{true, false, false, true}, u"w1 w2"},
+        {{true, true, true, true}, u""},
+        {{false, false, false, false}, u"w0 w1 w2 w3"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(QString::fromUtf16(row.left).toStdString());
+        EnglishText text;
+        EnglishBuilder b(text);
+        for (int i = 0; i < int(row.marked.size()); ++i) {
+            b.word(u"w%1"_s.arg(i), ClassNounSingular, CatNoun);
+            if (row.marked[i]) b.features({FeatMarkedForDeletion});
+        }
+        englishSentence(b).InsertPronounBeforeWhat();
+        EXPECT_EQ(texts(b.words()), QString::fromUtf16(row.left));
+    }
+}
+
+TEST(EnglishSmallMarks, ObjectPronounsOpenObjectGroups) {
+    EnglishText text;
+    EnglishBuilder b(text);
+    b.word(u"him"_s, ClassPronoun, CatPronoun).group(0, 0);
+    b.word(u"them"_s, ClassPronoun, CatPronoun).group(1, 1, GroupTypeNoun, KindPrepositional);
+    b.word(u"he"_s, ClassPronoun, CatPronoun).group(2, 2);
+    englishSentence(b).MarkObjectPronouns();
+    EXPECT_TRUE(b.sentence().GroupKindIs(0, KindObject));
+    EXPECT_TRUE(b.sentence().GroupKindIs(1, KindPrepositional));
+    EXPECT_TRUE(b.sentence().GroupKindIs(2, KindNoFunction));
+}
+
+} // namespace
+} // namespace wf

@@ -1,0 +1,362 @@
+// The readings of ambiguous -ed, -ing and adjective-class words, passive "believed" as a Polish
+// parenthesis, the clause an "unless" opens, and first names inside the sentence.
+
+#include "engine/english/analysis.h"
+
+#include "dictionary/grammar/case_form_mapping.h"
+
+#include "tests/engine/english/english_pass_sentence.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+using testing::EnglishText;
+using testing::Sentence;
+using testing::Word;
+
+// The word's readings, in this order, one per class (as the lookup gives one per reference).
+std::function<void(TExprWordEn&)> readings(std::initializer_list<int> classes,
+                                           std::function<void(TExprWordEn&)> more = {}) {
+    const std::vector<int> list(classes);
+    return [list, more](TExprWordEn& w) {
+        w.Meanings.Clear();
+        for (int c : list) {
+            TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
+            m.WordClass = c;
+            m.BaseForm = w.Text;
+        }
+        if (more) more(w);
+    };
+}
+std::function<void(TExprWordEn&)> features(std::initializer_list<int> bits) {
+    const std::vector<int> list(bits);
+    return [list](TExprWordEn& w) {
+        for (int b : list)
+            w.AddFeature(b);
+    };
+}
+std::function<void(TExprWordEn&)> passive() {
+    return [](TExprWordEn& w) { w.Voice = 2; };
+}
+std::function<void(TExprWordEn&)> ingUse(int use) {
+    return [use](TExprWordEn& w) { w.CategoryMark2 = use; };
+}
+
+struct Case {
+    const char* name;
+    std::vector<Word> words;
+    int word;     // the word checked
+    int category; // its category afterwards
+    int wordClass;
+};
+
+void runCases(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnglishText text(TargetGerman);
+        Sentence t(text, {}, {});
+        t.add(c.words, {});
+        t.s->RenderGerundsAndParticiples();
+        EXPECT_EQ(t.word(c.word)->Category, c.category);
+        EXPECT_EQ(t.word(c.word)->WordClass, c.wordClass);
+    }
+}
+
+// Past participles that are also adjectives: a verb after "have" and in the fixed passives, an
+// adjective elsewhere.
+TEST(EnglishParticipleReadings, VerbOrAdjective) {
+    runCases({
+        {"after has: the verb",
+         {{u"he", 82, CatPronoun}, {u"has", 32, CatVerb}, {u"advised", 53, CatVerb, readings({21, 53})}},
+         2, CatVerb, 53},
+        {"after has not and an adverb",
+         {{u"he", 82, CatPronoun},
+          {u"has", 32, CatVerb},
+          {u"not", 99, CatAdverb},
+          {u"always", 99, CatAdverb},
+          {u"advised", 53, CatVerb, readings({21, 53})}},
+         4, CatVerb, 53},
+        {"after had: a joint past form becomes the participle",
+         {{u"she", 82, CatPronoun}, {u"had", 52, CatVerb}, {u"closed", 51, CatVerb, readings({21, 51})}},
+         2, CatVerb, 53},
+        {"before a noun: the adjective",
+         {{u"the", 116, CatDeterminer}, {u"tired", 53, CatVerb, readings({53, 21})}, {u"man", 1, CatNoun}},
+         1, CatAdjective, 21},
+        {"after be without the passive exceptions: the adjective",
+         {{u"he", 82, CatPronoun}, {u"is", 32, CatVerb}, {u"tired", 53, CatVerb, readings({53, 21})}},
+         2, CatAdjective, 21},
+        {"a passive given stays a verb",
+         {{u"he", 82, CatPronoun},
+          {u"was", 52, CatVerb},
+          {u"given", 53, CatVerb, readings({21, 53}, passive())}},
+         2, CatVerb, 53},
+        {"the participle closing a passive chain stays a verb",
+         {{u"the", 116, CatDeterminer},
+          {u"door", 1, CatNoun},
+          {u"was", 52, CatVerb, features({50})},
+          {u"closed", 53, CatVerb, readings({21, 53}, [](TExprWordEn& w) {
+               w.Voice = 2;
+               w.AddFeature(44);
+           })}},
+         3, CatVerb, 53},
+        {"the same word not passive is the adjective",
+         {{u"he", 82, CatPronoun}, {u"was", 52, CatVerb}, {u"given", 53, CatVerb, readings({21, 53})}},
+         2, CatAdjective, 21},
+        {"passive forbidden before to and an infinitive",
+         {{u"it", 82, CatPronoun},
+          {u"is", 32, CatVerb},
+          {u"forbidden", 53, CatVerb, readings({21, 53}, passive())},
+          {u"to", 87, CatNone},
+          {u"smoke", 31, CatVerb}},
+         2, CatVerb, 53},
+        {"passive forbidden without an infinitive",
+         {{u"it", 82, CatPronoun}, {u"is", 32, CatVerb}, {u"forbidden", 53, CatVerb, readings({21, 53}, passive())}},
+         2, CatAdjective, 21},
+        {"a form already decided stays a verb",
+         {{u"the", 116, CatDeterminer},
+          {u"written", 53, CatVerb, readings({21, 53}, features({16}))},
+          {u"word", 1, CatNoun}},
+         1, CatVerb, 53},
+        {"a verbal -ed use stays a verb",
+         {{u"the", 116, CatDeterminer},
+          {u"written", 53, CatVerb, readings({21, 53}, [](TExprWordEn& w) { w.CategoryMark1 = 2; })},
+          {u"word", 1, CatNoun}},
+         1, CatVerb, 53},
+        {"advanced with a rendering set by a rule stays a verb",
+         {{u"an", 116, CatDeterminer},
+          {u"advanced", 53, CatVerb, readings({21, 53}, features({200}))},
+          {u"course", 1, CatNoun}},
+         1, CatVerb, 53},
+        {"after having",
+         {{u"having", 41, CatVerb}, {u"finished", 53, CatVerb, readings({21, 53}, features({41}))}},
+         1, CatVerb, 53},
+        {"no participle reading: the adjective",
+         {{u"the", 116, CatDeterminer}, {u"open", 21, CatAdjective, readings({31, 21})}, {u"door", 1, CatNoun}},
+         1, CatAdjective, 21},
+        {"one reading only is left alone",
+         {{u"he", 82, CatPronoun}, {u"has", 32, CatVerb}, {u"gone", 53, CatVerb, readings({53})}},
+         2, CatVerb, 53},
+        {"a noun reading as well: not a verb-or-adjective word",
+         {{u"the", 116, CatDeterminer}, {u"wounded", 53, CatVerb, readings({53, 21, 1})}, {u"left", 52, CatVerb}},
+         1, CatVerb, 53},
+    });
+}
+
+// -ing forms: the reading of their use.
+TEST(EnglishParticipleReadings, IngForms) {
+    runCases({
+        {"adjectival use: the adjective",
+         {{u"an", 116, CatDeterminer},
+          {u"interesting", 41, CatVerb, readings({41, 21}, ingUse(1))},
+          {u"book", 1, CatNoun}},
+         1, CatAdjective, 21},
+        {"adjectival growing stays a verb",
+         {{u"a", 116, CatDeterminer}, {u"growing", 41, CatVerb, readings({41, 21}, ingUse(1))}, {u"town", 1, CatNoun}},
+         1, CatVerb, 41},
+        {"after be (progressive): the verb",
+         {{u"he", 82, CatPronoun},
+          {u"is", 32, CatVerb},
+          {u"boring", 41, CatVerb, readings({21, 41}, [](TExprWordEn& w) {
+               w.CategoryMark2 = 1;
+               w.AddFeature(43);
+           })}},
+         2, CatVerb, 41},
+        {"nominal use: the noun",
+         {{u"I", 82, CatPronoun},
+          {u"like", 31, CatVerb},
+          {u"swimming", 41, CatVerb, readings({41, 1}, ingUse(2))}},
+         2, CatNoun, 1},
+        {"adverbial use: the adverb",
+         {{u"it", 82, CatPronoun},
+          {u"is", 32, CatVerb},
+          {u"freezing", 41, CatVerb, readings({41, 99}, ingUse(3))},
+          {u"cold", 21, CatAdjective}},
+         2, CatAdverb, 99},
+        {"no use mark: the verb",
+         {{u"he", 82, CatPronoun}, {u"likes", 32, CatVerb}, {u"running", 41, CatVerb, readings({1, 41})}},
+         2, CatVerb, 41},
+        {"no verb reading and no use: left alone",
+         {{u"the", 116, CatDeterminer}, {u"building", 41, CatVerb, readings({1, 21})}},
+         1, CatVerb, 41},
+    });
+}
+
+TEST(EnglishParticipleReadings, NominalIngHeadsItsGroup) {
+    EnglishText text(TargetGerman);
+    Sentence t(text,
+               {{u"the", 116, CatDeterminer},
+                {u"swimming", 41, CatVerb, readings({41, 1}, [](TExprWordEn& w) {
+                     w.CategoryMark2 = 2;
+                     w.TargetNumber = 2;
+                     w.TargetGender = 1;
+                 })}},
+               {{0, 1, KindSubject}});
+    t.s->SetGroupHead(1);
+    t.s->RenderGerundsAndParticiples();
+    EXPECT_EQ(t.word(1)->Category, CatNoun);
+    EXPECT_EQ(t.word(1)->TargetNumber, 0);
+    EXPECT_EQ(t.word(1)->TargetGender, -1);
+    EXPECT_TRUE(t.s->IsNounGroupHead(1));
+}
+
+// Chain marks: "is" heads a passive chain that "believed" closes.
+std::function<void(TExprWordEn&)> chainHead(int tense, int aspect) {
+    return [tense, aspect](TExprWordEn& w) {
+        w.BaseForm = u"be"_s;
+        w.FormCode = tense;
+        w.Aspect = aspect;
+        w.AddFeature(50);
+    };
+}
+std::function<void(TExprWordEn&)> believed(int voice) {
+    return [voice](TExprWordEn& w) {
+        w.Voice = voice;
+        w.AddFeature(44);
+    };
+}
+std::function<void(TExprWordEn&)> infinitive() {
+    return [](TExprWordEn& w) {
+        w.FormCode = 9;
+        w.RuleValue6 = 1;
+    };
+}
+
+TEST(EnglishBelievedParenthesis, PolishParenthesis) {
+    EnglishText polish(TargetPolish);
+    // "He was believed to be rich": the "be" is silent, the infinitive takes its tense and aspect
+    Sentence t(polish,
+               {{u"he", 82, CatPronoun},
+                {u"was", 52, CatVerb, chainHead(2, 4)},
+                {u"believed", 53, CatVerb, believed(2)},
+                {u"to", 87, CatNone},
+                {u"be", 31, CatVerb, infinitive()},
+                {u"rich", 21, CatAdjective}},
+               {{0, 0, KindSubject}});
+    t.s->RenderBelievedAsParenthesis();
+    EXPECT_EQ(t.word(2)->FixedRendering, u", jak się uważa, ");
+    EXPECT_EQ(t.word(1)->ProducesOutput, 0);
+    EXPECT_EQ(t.word(4)->TargetFormCode, MapCaseCodePolishEnglish(2, 4));
+    EXPECT_NE(t.word(4)->TargetFormCode, 0);
+    EXPECT_TRUE(t.word(4)->HasFeature(204));
+
+    // ", believed to be": no passive, but the comma and the infinitive
+    Sentence comma(polish,
+                   {{u"the", 116, CatDeterminer},
+                    {u"man", 1, CatNoun},
+                    {u",", -1, CatNone},
+                    {u"believed", 52, CatVerb},
+                    {u"to", 87, CatNone},
+                    {u"be", 31, CatVerb, infinitive()},
+                    {u"rich", 21, CatAdjective}},
+                   {{0, 1, KindSubject}});
+    const int form = comma.word(5)->TargetFormCode;
+    comma.s->RenderBelievedAsParenthesis();
+    EXPECT_EQ(comma.word(3)->FixedRendering, u", jak się uważa, ");
+    EXPECT_EQ(comma.word(5)->TargetFormCode, form) << "no chain partner \"be\": the infinitive keeps its form";
+    EXPECT_FALSE(comma.word(5)->HasFeature(204));
+
+    // an active "believed" is left alone
+    Sentence active(polish,
+                    {{u"I", 82, CatPronoun}, {u"believed", 52, CatVerb}, {u"him", 82, CatPronoun}},
+                    {{0, 0, KindSubject}, {2, 2, KindObject}});
+    active.s->RenderBelievedAsParenthesis();
+    EXPECT_TRUE(active.word(1)->FixedRendering.isEmpty());
+}
+
+TEST(EnglishBelievedParenthesis, OtherTargetsKeepTheVerb) {
+    for (int target : {TargetGerman, TargetFrench}) {
+        EnglishText text(target);
+        Sentence t(text,
+                   {{u"he", 82, CatPronoun},
+                    {u"is", 32, CatVerb, chainHead(1, 1)},
+                    {u"believed", 53, CatVerb, believed(2)},
+                    {u"to", 87, CatNone},
+                    {u"be", 31, CatVerb, infinitive()}},
+                   {{0, 0, KindSubject}});
+        t.s->RenderBelievedAsParenthesis();
+        EXPECT_TRUE(t.word(2)->FixedRendering.isEmpty()) << target;
+        EXPECT_EQ(t.word(1)->ProducesOutput, 1) << target;
+    }
+}
+
+// "I will go unless he comes": read as a phrase, "unless" left the clause start on its subject; as
+// "unless1" it opens the clause itself, so the German verb goes to the end ("wenn er nicht kommt").
+TEST(EnglishConditionalClauseStart, UnlessOpensItsClause) {
+    EnglishText text(TargetGerman);
+    Sentence t(text,
+               {{u"I", 82, CatPronoun},
+                {u"go", 31, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }},
+                {u"unless", 0, CatConjunction},
+                {u"he", 82, CatPronoun, features({FeatClauseStart})},
+                {u"comes", 32, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }}},
+               {{0, 0, KindSubject}, {3, 3, KindSubject}});
+    t.s->MarkConditionalClauses();
+    EXPECT_EQ(t.word(2)->Text, u"unless1");
+    EXPECT_TRUE(t.word(2)->HasFeature(FeatClauseStart));
+    EXPECT_FALSE(t.word(3)->HasFeature(FeatClauseStart));
+    EXPECT_EQ(t.word(4)->Negation1, 1);
+
+    // a clause start already on the conjunction stays where it is
+    Sentence marked(text,
+                    {{u"I", 82, CatPronoun},
+                     {u"go", 31, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }},
+                     {u"unless", 0, CatConjunction, features({FeatClauseStart})},
+                     {u"he", 82, CatPronoun},
+                     {u"comes", 32, CatVerb, [](TExprWordEn& w) { w.FormCode = 1; }}},
+                    {{0, 0, KindSubject}, {3, 3, KindSubject}});
+    marked.s->MarkConditionalClauses();
+    EXPECT_TRUE(marked.word(2)->HasFeature(FeatClauseStart));
+    EXPECT_FALSE(marked.word(3)->HasFeature(FeatClauseStart));
+}
+
+// A capitalised known first name inside the sentence is the name, whatever the lower-case word means.
+TEST(EnglishFirstNames, CapitalisedFirstNameKeptAsWritten) {
+    const EnglishText::Data data{.Categories = {u"Tom=malename$"_s, u"Mary=femalename$"_s, u"May=femalename$,monthname$"_s}};
+    struct Row {
+        const char16_t* written;
+        int at;          // 0: the sentence's first word
+        bool name;       // taken as the name
+    };
+    const Row rows[] = {
+        {u"Tom", 2, true},   {u"Mary", 2, true},  {u"Tom", 0, false},
+        {u"tom", 2, false},  {u"TOM", 2, false},  {u"May", 2, false},
+    };
+    for (const Row& row : rows) {
+        const QString written = QString::fromUtf16(row.written);
+        SCOPED_TRACE((written + u' ' + QString::number(row.at)).toStdString());
+        EnglishText text(TargetGerman, data);
+        // the lookup found the lower-case noun ("tom", a tomcat) and kept the token as written
+        const auto asLooked = [written](TExprWordEn& w) {
+            w.SourceToken = written;
+            w.Text = w.BaseForm = written.toLower();
+        };
+        std::vector<Word> words;
+        if (row.at == 0) {
+            // at the start only what follows can show a name: not "the page" ("Mark the page")
+            words = {{u"x", 1, CatNoun, asLooked}, {u"the", 106, CatDeterminer}, {u"page", 1, CatNoun}};
+        } else {
+            words = {{u"written", 53, CatVerb}, {u"by", 90, CatPreposition}, {u"x", 1, CatNoun, asLooked}};
+        }
+        Sentence t(text, {}, {});
+        t.add(words, {});
+        t.s->MarkPersonsAndNames();
+        TBaseExprWord* w = t.word(row.at);
+        if (row.name) {
+            EXPECT_EQ(w->Text, written);
+            EXPECT_EQ(w->FixedRendering, written);
+            EXPECT_EQ(w->WordClass, ClassNounSingular);
+            EXPECT_TRUE(w->HasFeature(FeatFirstName));
+            EXPECT_TRUE(w->HasFeature(FeatPerson));
+        } else {
+            EXPECT_EQ(w->Text, written.toLower());
+            EXPECT_TRUE(w->FixedRendering.isEmpty());
+        }
+    }
+}
+
+} // namespace
+} // namespace wf

@@ -1,0 +1,381 @@
+// The readings of like, left, one, little and the way.
+
+#include "engine/english/analysis.h"
+
+#include "engine/sentences/expressions.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "tests/engine/english/english_pass_sentence.h"
+#include "tests/engine/support/english_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+using testing::EnglishBuilder;
+using testing::englishState;
+using testing::EnglishText;
+
+const QStringList Lexicon = {
+    u"like1_6 mögen *50"_s,  u"like2_51 wie *62"_s,      u"leave_6 verlassen *51t"_s, u"left0_1 Linke *20o"_s,
+    u"left4_4 übrig *70"_s,  u"one1_50 man *60"_s,       u"it2_50 es *60"_s,          u"you2_50 dich *60"_s,
+    u"little_4 klein *70"_s, u"a little_5 ein wenig *69"_s, u"umbrella_1 Schirm *10"_s, u"way_1 Weg *10"_s,
+};
+
+struct Sentence {
+    explicit Sentence(EnglishText& text) : b(text, std::make_unique<TExpressionEn>(text.List.get())) {}
+    TExpressionEn& s() { return static_cast<TExpressionEn&>(b.sentence()); }
+    TBaseExprWord* w(int i) { return b.words().GetWord(i); }
+    TBaseExprGroup* g(int i) { return b.words().GetWord(i)->GetGroup(); }
+    EnglishBuilder b;
+};
+
+void grouped(EnglishBuilder& b, const QString& t, int cls, int cat, int kind = 0) {
+    const int at = b.words().GetCount();
+    b.word(t, cls, cat).group(at, at, GroupTypeNoun, kind);
+}
+
+TEST(EnglishLike, Readings) {
+    const struct {
+        const char* name;
+        std::function<void(EnglishBuilder&)> build;
+        int at;
+        QString text;
+        int wordClass;
+    } rows[] = {
+        {"I like music",
+         [](EnglishBuilder& b) {
+             grouped(b, u"I"_s, 71, CatPronoun, 7);
+             b.word(u"like"_s, 35, CatUndecided);
+             grouped(b, u"music"_s, 1, CatNoun);
+         },
+         1, u"like1"_s, ClassVerbBase},
+        {"they do like",
+         [](EnglishBuilder& b) {
+             grouped(b, u"they"_s, 71, CatPronoun, 7);
+             b.word(u"do"_s, 0, CatVerb).aux();
+             b.word(u"like"_s, 35, CatUndecided);
+         },
+         2, u"like1"_s, ClassVerbBase},
+        {"a man like him",
+         [](EnglishBuilder& b) {
+             b.word(u"a"_s, 116, CatDeterminer);
+             b.word(u"man"_s, 1, CatNoun).group(0, 1);
+             b.word(u"like"_s, 35, CatUndecided);
+             grouped(b, u"him"_s, 71, CatPronoun);
+         },
+         2, u"like2"_s, ClassEnPreposition},
+        {"he is like",
+         [](EnglishBuilder& b) {
+             grouped(b, u"he"_s, 71, CatPronoun, 7);
+             b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
+             b.word(u"like"_s, 35, CatUndecided);
+         },
+         2, u"like2"_s, ClassEnPreposition},
+        {"dogs like bones",
+         [](EnglishBuilder& b) {
+             grouped(b, u"dogs"_s, ClassNounPlural, CatNoun, 7);
+             b.word(u"like"_s, 35, CatUndecided);
+             grouped(b, u"bones"_s, ClassNounPlural, CatNoun);
+         },
+         1, u"like1"_s, ClassVerbBase},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text);
+        r.build(t.b);
+        t.s().ResolveLike(r.at);
+        EXPECT_EQ(t.w(r.at)->Text, r.text);
+        EXPECT_EQ(t.w(r.at)->WordClass, r.wordClass);
+    }
+}
+
+TEST(EnglishLike, ObjectAfterTheVerbAndTheModalChain) {
+    {
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text);
+        grouped(t.b, u"I"_s, 71, CatPronoun, 7);
+        t.b.word(u"like"_s, 35, CatUndecided);
+        grouped(t.b, u"it1"_s, 71, CatPronoun, 7);
+        t.s().ResolveLike(1);
+        EXPECT_EQ(t.w(2)->Text, u"it2"_s);
+        EXPECT_EQ(t.g(2)->Kind, 12);
+    }
+    {
+        // "I can like it": the modal governs the infinitive.
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text);
+        grouped(t.b, u"I"_s, 71, CatPronoun, 7);
+        t.b.word(u"can"_s, 0, CatVerb).aux();
+        t.b.word(u"like"_s, 35, CatUndecided);
+        t.s().ResolveLike(2);
+        EXPECT_EQ(t.w(2)->Text, u"like1"_s);
+        EXPECT_EQ(t.w(2)->WordClass, ClassVerbBase);
+        EXPECT_EQ(t.w(2)->FormCode, TenseInfinitive);
+        EXPECT_EQ(t.w(2)->PersonNumber, 7);
+        EXPECT_TRUE(t.w(1)->HasFeature(FeatModalGoverning));
+        EXPECT_TRUE(t.w(2)->HasFeature(FeatGovernedModalInfinitive));
+        EXPECT_EQ(t.s().FindChainPartner(2, true), 1);
+        EXPECT_EQ(t.s().FindChainTail(1, true), 2);
+        EXPECT_TRUE(t.s().IsInfinitive(2));
+    }
+}
+
+TEST(EnglishLeft, Readings) {
+    const struct {
+        const char* name;
+        std::function<void(EnglishBuilder&)> build;
+        int at;
+        QString text;
+        int wordClass;
+        int edUse;
+    } rows[] = {
+        {"he has left: the perfect",
+         [](EnglishBuilder& b) {
+             grouped(b, u"he"_s, 71, CatPronoun, 7);
+             b.word(u"has"_s, 32, CatVerb).base(u"have"_s);
+             b.word(u"left"_s, 51, CatUndecided);
+         },
+         2, u"leave"_s, ClassPastParticiple, 0},
+        {"there is nothing left",
+         [](EnglishBuilder& b) {
+             b.word(u"there"_s, 99, CatAdverb);
+             b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
+             b.word(u"nothing"_s, 71, CatPronoun);
+             b.word(u"left"_s, 51, CatUndecided).group(2, 3);
+         },
+         3, u"left4"_s, ClassPastParticiple, EdUseAdjectival},
+        {"he left the house",
+         [](EnglishBuilder& b) {
+             grouped(b, u"he"_s, 71, CatPronoun, 7);
+             b.word(u"left"_s, 51, CatUndecided);
+             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"house"_s, 1, CatNoun).group(2, 3);
+         },
+         1, u"leave"_s, ClassPastForm, 0},
+        {"the left hand",
+         [](EnglishBuilder& b) {
+             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"left"_s, 21, CatUndecided);
+             b.word(u"hand"_s, 1, CatNoun).group(0, 2);
+         },
+         1, u"left0"_s, 21, 0},
+        {"the parcel left by him",
+         [](EnglishBuilder& b) {
+             grouped(b, u"he"_s, 71, CatPronoun, 7);
+             b.word(u"saw"_s, 52, CatVerb).tense(2);
+             b.word(u"parcels"_s, 15, CatNoun).group(2, 2);
+             b.word(u"left"_s, 51, CatUndecided);
+             b.word(u"by"_s, 90, CatPreposition);
+         },
+         3, u"leave"_s, ClassPastParticiple, EdUseAdjectival},
+        {"the man who came yesterday left: the past of leave",
+         [](EnglishBuilder& b) {
+             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"man"_s, 1, CatNoun).group(0, 1);
+             b.word(u"who"_s, 71, CatPronoun);
+             b.word(u"came"_s, 52, CatVerb).tense(2);
+             b.word(u"yesterday"_s, 99, CatAdverb);
+             b.word(u"left"_s, 51, CatUndecided);
+         },
+         5, u"leave"_s, ClassPastForm, 0},
+        {"the man left: the only verb",
+         [](EnglishBuilder& b) {
+             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"man"_s, 1, CatNoun).group(0, 1);
+             b.word(u"left"_s, 51, CatUndecided);
+         },
+         2, u"leave"_s, ClassPastForm, 0},
+        {"the money left is small: what is left",
+         [](EnglishBuilder& b) {
+             b.word(u"the"_s, 117, CatDeterminer);
+             b.word(u"money"_s, 1, CatNoun).group(0, 1);
+             b.word(u"left"_s, 51, CatUndecided);
+             b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
+             b.word(u"small"_s, 21, CatAdjective);
+         },
+         2, u"left4"_s, ClassEdForm, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text);
+        r.build(t.b);
+        t.s().ResolveLeft(r.at);
+        EXPECT_EQ(t.w(r.at)->Text, r.text);
+        EXPECT_EQ(t.w(r.at)->WordClass, r.wordClass);
+        EXPECT_EQ(t.w(r.at)->CategoryMark1, r.edUse);
+    }
+}
+
+TEST(EnglishLeft, GroupsAfterTheReading) {
+    {
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text);
+        grouped(t.b, u"he"_s, 71, CatPronoun, 7);
+        t.b.word(u"has"_s, 32, CatVerb).base(u"have"_s);
+        t.b.word(u"left"_s, 51, CatUndecided);
+        t.s().ResolveLeft(2);
+        EXPECT_TRUE(t.w(1)->HasFeature(FeatHaveOfPerfect));
+        EXPECT_TRUE(t.w(2)->HasFeature(FeatPerfect));
+        EXPECT_FALSE(t.b.words().IsRealGroup(t.g(2))); // a perfect participle gets no group
+    }
+    {
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text);
+        t.b.word(u"there"_s, 99, CatAdverb);
+        t.b.word(u"is"_s, 32, CatVerb).base(u"be"_s).tense(1);
+        t.b.word(u"nothing"_s, 71, CatPronoun);
+        t.b.word(u"left"_s, 51, CatUndecided).group(2, 3);
+        t.s().ResolveLeft(3);
+        ASSERT_TRUE(t.b.words().IsRealGroup(t.g(3)));
+        EXPECT_EQ(t.g(3)->First, 3);
+        EXPECT_EQ(t.g(3)->Kind, 28); // adjectival after "nothing"
+        EXPECT_EQ(t.g(2)->Last, 2);
+    }
+    {
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text);
+        grouped(t.b, u"he"_s, 71, CatPronoun, 7);
+        t.b.word(u"left"_s, 51, CatUndecided);
+        t.b.word(u"the"_s, 117, CatDeterminer);
+        t.b.word(u"house"_s, 1, CatNoun).group(2, 3);
+        t.s().ResolveLeft(1);
+        EXPECT_EQ(t.g(3)->Kind, 12);
+    }
+}
+
+TEST(EnglishOne, Readings) {
+    const struct {
+        const char* name;
+        int target;
+        const char16_t* next;
+        int nextClass;
+        QString text;
+        int output;
+        bool marked;
+    } rows[] = {
+        {"One must: German man", TargetGerman, u"must", 0, u"one1"_s, 1, true},
+        {"One must: silent for Polish", TargetPolish, u"must", 0, u"one1"_s, 0, true},
+        {"one needs: French", TargetFrench, u"needs", 32, u"one1"_s, 0, true},
+        {"one works: third person", TargetGerman, u"works", 32, u"one1"_s, 1, true},
+        {"one is: only Polish", TargetPolish, u"is", 32, u"one1"_s, 1, false},
+        {"one is: not for German", TargetGerman, u"is", 32, u"one"_s, 1, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(r.target, {.Main = Lexicon});
+        Sentence t(text);
+        grouped(t.b, u"one"_s, 80, CatPronoun, 7);
+        t.b.word(QString::fromUtf16(r.next), r.nextClass, CatVerb);
+        t.s().ResolveOne(0);
+        EXPECT_EQ(t.w(0)->Text, r.text);
+        EXPECT_EQ(t.w(0)->ProducesOutput, r.output);
+        EXPECT_EQ(t.w(1)->HasFeature(FeatMarkCandidate111), r.marked);
+    }
+}
+
+TEST(EnglishOne, OneOfTheMenTakesTheGermanGenitive) {
+    for (const int target : {TargetGerman, TargetPolish}) {
+        SCOPED_TRACE(target);
+        EnglishText text(target, {.Main = Lexicon});
+        Sentence t(text);
+        grouped(t.b, u"one"_s, 80, CatPronoun, 7);
+        t.b.word(u"of"_s, 90, CatPreposition);
+        t.b.word(u"the"_s, 117, CatDeterminer);
+        t.b.word(u"men"_s, 15, CatNoun).group(2, 3, GroupTypeNoun, 5);
+        t.s().ResolveOne(0);
+        EXPECT_TRUE(t.g(0)->HasFlag(23));
+        const bool german = target == TargetGerman;
+        EXPECT_EQ(t.w(1)->ProducesOutput, german ? 0 : 1);
+        EXPECT_EQ(t.g(3)->TargetCase, german ? 2 : 0);
+        EXPECT_EQ(t.g(3)->ArticleKind, german ? 1 : 0);
+    }
+}
+
+TEST(EnglishOne, GenderFromTheNounItStandsFor) {
+    // "I lost my umbrella. I need a new one.": the umbrella of the sentence before.
+    EnglishText text(TargetGerman, {.Main = Lexicon});
+    Sentence first(text);
+    grouped(first.b, u"I"_s, 71, CatPronoun, 7);
+    first.b.word(u"lost"_s, 52, CatVerb);
+    grouped(first.b, u"umbrella"_s, 1, CatNoun, 12);
+    first.b.set([](TExprWordEn& w) { w.TargetGender = 0; });
+    Sentence t(text);
+    grouped(t.b, u"I"_s, 71, CatPronoun, 7);
+    t.b.word(u"need"_s, 35, CatVerb);
+    t.b.word(u"a"_s, 116, CatDeterminer);
+    t.b.word(u"new"_s, 21, CatAdjective);
+    t.b.word(u"one"_s, 1, CatNoun).group(2, 4, GroupTypeNoun, 12);
+    t.s().ResolveOne(4);
+    EXPECT_EQ(t.g(4)->Gender, 0);
+    // "the red one": the adjective stands for the noun, "one" is silent.
+    EXPECT_EQ(t.w(4)->ProducesOutput, 0);
+
+    // Within the sentence, with an adjective before both: the noun is remembered.
+    EnglishText text2(TargetGerman, {.Main = Lexicon});
+    Sentence u(text2);
+    u.b.word(u"the"_s, 117, CatDeterminer);
+    u.b.word(u"old"_s, 21, CatAdjective);
+    u.b.word(u"car"_s, 1, CatNoun).group(0, 2).set([](TExprWordEn& w) { w.TargetGender = 4; });
+    u.b.word(u"and"_s, 91, CatConjunction);
+    u.b.word(u"the"_s, 117, CatDeterminer);
+    u.b.word(u"new"_s, 21, CatAdjective);
+    u.b.word(u"one"_s, 1, CatNoun).group(4, 6);
+    u.s().ResolveOne(6);
+    EXPECT_EQ(u.g(6)->Gender, 4);
+    EXPECT_EQ(u.s().EnglishWord(6)->ReferredNoun, 2);
+}
+
+TEST(EnglishLittleAndTheWay, PolishOnly) {
+    for (const int target : {TargetPolish, TargetGerman}) {
+        SCOPED_TRACE(target);
+        EnglishText text(target, {.Main = Lexicon});
+        // "a little boy": a person after it.
+        testing::Sentence t(text,
+                            {{u"a", 116, CatDeterminer},
+                             {u"little", 21, CatAdjective},
+                             {u"boy", 1, CatNoun, [](TExprWordEn& w) { w.AddFeature(FeatPerson); }}},
+                            {{0, 2, 0}});
+        t.s->ResolveLittle(1);
+        const bool polish = target == TargetPolish;
+        EXPECT_EQ(t.word(1)->HasFeature(FeatTranslationSetByRule), polish);
+        if (polish) {
+            QString main;
+            t.word(1)->GetMainTranslation(true, main);
+            EXPECT_TRUE(main.startsWith(u"mały"_s)) << main.toStdString();
+        }
+
+        // "a little tired": the group goes on after "a little", and is adjective-only.
+        testing::Sentence tired(text, {{u"a little", 99, CatAdverb}, {u"tired", 21, CatAdjective}}, {{0, 1, 18}});
+        tired.s->ResolveLittle(0);
+        EXPECT_EQ(tired.word(0)->HasFeature(FeatNoPolishNumberForm), polish);
+        if (polish) {
+            QString main;
+            tired.word(0)->GetMainTranslation(true, main);
+            EXPECT_TRUE(main.contains(u"trochę"_s)) << main.toStdString();
+        }
+
+        // "the way he talks".
+        testing::Sentence w(text,
+                            {{u"the", 117, CatDeterminer},
+                             {u"way", 1, CatNoun},
+                             {u"he", 71, CatPronoun},
+                             {u"talks", 32, CatVerb, [](TExprWordEn& x) { x.FormCode = 1; }}},
+                            {{0, 1, 0}, {2, 2, 7}});
+        EXPECT_TRUE(w.s->ResolveTheWay(1));
+        EXPECT_EQ(w.word(2)->HasFeature(FeatNoContactRelative), polish);
+        EXPECT_EQ(w.word(2)->HasFeature(FeatClauseStart), polish);
+        EXPECT_FALSE(w.s->ResolveTheWay(0));
+    }
+}
+
+} // namespace
+} // namespace wf

@@ -1,0 +1,250 @@
+// The authored English-German collocation lines of the core lexicon, run through the collocation pass on
+// the phrases they are written for: each word of the phrase gets the rendering the German phrase needs
+// (or none), and the words outside the phrase keep their own.
+
+#include "engine/english/analysis.h"
+
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "tests/engine/support/english_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+using testing::EnglishBuilder;
+using testing::EnglishText;
+
+// The lines as data/lexicon/collocations_engdeu.txt holds them (without its notes).
+const QStringList Lines = {
+    u"make_mistake v. = machen *40t $4"_s,
+    u"make_friend v. = finden *50t $4"_s,
+    u"make_W sense v. = ergeben *51t $4"_s,
+    u"make_effort v. = unternehmen *51t $4"_s,
+    u"make_W progress v. = vorankommen *92s"_s,
+    u"make_decision = treffen *50t $4"_s,
+    u"take_photo v. = machen *40t $4"_s,
+    u"take_picture v. = machen *40t $4"_s,
+    u"take_W place v. = stattfinden *92i"_s,
+    u"take_W part v. = teilnehmen *92i"_s,
+    u"take_W care of v. = sich *60 kümmern *40r"_s,
+    u"pay_W attention to v. = achten *40i"_s,
+    u"pay_W attention = schenken *40t $34"_s,
+    u"have_look at v. = werfen *50t $4"_s,
+    u"give_W up v. = aufgeben *92t $4"_s,
+    u"look_W forward to v. = sich *60 freuen *40r"_s,
+    u"look_W have at VO s. = Blick *11"_s,
+    u"lie_ v. {lay} = liegen *50i"_s,
+    u"arm_ s. {plur} = Waffe *27"_s,
+    u"sense_W make BEF s. = Sinn *11"_s,
+    u"effort_W make VO s. = Anstrengung *21"_s,
+    u"progress_W make BEF s. = (nicht übersetzen)"_s,
+    u"place_W take BEF s. = (nicht übersetzen)"_s,
+    u"part_W take BEF s. = (nicht übersetzen)"_s,
+    u"care_W take of BEF s. = (nicht übersetzen)"_s,
+    u"attention_W pay to BEF s. = (nicht übersetzen)"_s,
+    u"in_take part BEF2 p. = an *61 $3"_s,
+    u"of_take care BEF2 p. = um *61 $4"_s,
+    u"to_pay attention BEF2 p. = auf *61 $4"_s,
+    u"to_look BEF2 p. = auf *61 $4"_s,
+    u"at_look BEF p. = auf *61 $4"_s,
+    u"up_give BEF p. = (nicht übersetzen) $4"_s,
+    u"up_give BEF b. = (nicht übersetzen)"_s,
+    u"forward_look BEF b. = (nicht übersetzen)"_s,
+};
+
+const QStringList Lexicon = {
+    u"we_50 wir *60"_s,           u"it_50 es *60"_s,
+    u"him_50 ihn *60"_s,          u"a_56 ein *60"_s,
+    u"the_56 der *60"_s,          u"make_6 machen *40t $4"_s,
+    u"take_6 nehmen *50t $4"_s,   u"pay_6 bezahlen *40t $4"_s,
+    u"have_8 haben *50t"_s,       u"give_6 geben *50t $34"_s,
+    u"see_6 sehen *50t $4"_s,     u"look_7 schauen *40i#1 Aussehen *11"_s,
+    u"mistake_1 Fehler *13"_s,    u"friend_1 Freund *11"_s,
+    u"sense_1 Verstand *13"_s,    u"effort_1 Mühe *27"_s,
+    u"progress_1 Fortschritt *11"_s, u"decision_1 Entscheidung *21"_s,
+    u"photo_1 Foto *11"_s,        u"place_1 Platz *11"_s,
+    u"part_1 Teil *11"_s,         u"care_1 Sorge *27"_s,
+    u"attention_1 Aufmerksamkeit *21"_s, u"game_1 Spiel *11"_s,
+    u"film_1 Film *11"_s,         u"house_1 Haus *11"_s,
+    u"smoking_1 Rauchen *11"_s,   u"in_51 in *61 $3"_s,
+    u"of_51 von *61 $3"_s,        u"to_51 zu *61 $3"_s,
+    u"at_51 an *61 $3"_s,         u"up_51 hinauf *61 $4#5 herauf *69"_s,
+    u"forward_5 vorwärts *69"_s,
+};
+
+// One word of a test sentence: text, base form, class and category; head of a noun group ("head")
+// and the group's kind when it closes one (kind 0: no group ends here).
+struct Word {
+    const char* text;
+    const char* base;
+    int wordClass;
+    int category;
+};
+struct Group {
+    int first;
+    int last;
+    int kind;
+};
+
+constexpr int Pron = 71, Art = 116, Noun = 1, Verb = 31, Past = 52, Prep = 90, Adv = 5;
+
+// What a word shows after the pass: "" for a word left as it was, "-" for a word that produces no
+// output, else the start of its new rendering.
+struct Row {
+    const char* phrase;
+    std::vector<Word> words;
+    std::vector<Group> groups;
+    std::vector<const char*> expected;
+};
+
+const Word We{"we", "we", Pron, CatPronoun};
+const Word A{"a", "a", Art, CatDeterminer};
+const Word The{"the", "the", Art, CatDeterminer};
+
+TEST(EnglishCollocationLines, EachWordOfThePhraseGetsItsGermanPart) {
+    const Row rows[] = {
+        {"we make a mistake",
+         {We, {"make", "make", Verb, CatVerb}, A, {"mistake", "mistake", Noun, CatNoun}},
+         {{0, 0, KindSubject}, {2, 3, KindObject}},
+         {"", "machen", "", ""}},
+        {"we make friends",
+         {We, {"make", "make", Verb, CatVerb}, {"friends", "friend", Noun, CatNoun}},
+         {{0, 0, KindSubject}, {2, 2, KindObject}},
+         {"", "finden", ""}},
+        {"it makes sense",
+         {{"it", "it", Pron, CatPronoun}, {"makes", "make", Verb, CatVerb}, {"sense", "sense", Noun, CatNoun}},
+         {{0, 0, KindSubject}, {2, 2, KindObject}},
+         {"", "ergeben", "Sinn"}},
+        {"we make an effort",
+         {We, {"make", "make", Verb, CatVerb}, {"an", "a", Art, CatDeterminer}, {"effort", "effort", Noun, CatNoun}},
+         {{0, 0, KindSubject}, {2, 3, KindObject}},
+         {"", "unternehmen", "", "Anstrengung"}},
+        {"we make progress",
+         {We, {"make", "make", Verb, CatVerb}, {"progress", "progress", Noun, CatNoun}},
+         {{0, 0, KindSubject}, {2, 2, KindObject}},
+         {"", "vorankommen", "-"}},
+        {"we make a decision",
+         {We, {"make", "make", Verb, CatVerb}, A, {"decision", "decision", Noun, CatNoun}},
+         {{0, 0, KindSubject}, {2, 3, KindObject}},
+         {"", "treffen", "", ""}},
+        {"we take a photo",
+         {We, {"take", "take", Verb, CatVerb}, A, {"photo", "photo", Noun, CatNoun}},
+         {{0, 0, KindSubject}, {2, 3, KindObject}},
+         {"", "machen", "", ""}},
+        {"it took place",
+         {{"it", "it", Pron, CatPronoun}, {"took", "take", Past, CatVerb}, {"place", "place", Noun, CatNoun}},
+         {{0, 0, KindSubject}, {2, 2, KindObject}},
+         {"", "stattfinden", "-"}},
+        {"we take part in the game",
+         {We, {"take", "take", Verb, CatVerb}, {"part", "part", Noun, CatNoun}, {"in", "in", Prep, CatPreposition},
+          The, {"game", "game", Noun, CatNoun}},
+         {{0, 0, KindSubject}, {2, 2, KindObject}, {4, 5, KindPrepositional}},
+         {"", "teilnehmen", "-", "an", "", ""}},
+        {"we take care of him",
+         {We, {"take", "take", Verb, CatVerb}, {"care", "care", Noun, CatNoun}, {"of", "of", Prep, CatPreposition},
+          {"him", "him", Pron, CatPronoun}},
+         {{0, 0, KindSubject}, {2, 2, KindObject}, {4, 4, KindPrepositional}},
+         {"", "sich", "-", "um", ""}},
+        {"we pay attention to him",
+         {We, {"pay", "pay", Verb, CatVerb}, {"attention", "attention", Noun, CatNoun},
+          {"to", "to", Prep, CatPreposition}, {"him", "him", Pron, CatPronoun}},
+         {{0, 0, KindSubject}, {2, 2, KindObject}, {4, 4, KindPrepositional}},
+         {"", "achten", "-", "auf", ""}},
+        {"we pay attention",
+         {We, {"pay", "pay", Verb, CatVerb}, {"attention", "attention", Noun, CatNoun}},
+         {{0, 0, KindSubject}, {2, 2, KindObject}},
+         {"", "schenken", ""}},
+        {"we have a look at the house",
+         {We, {"have", "have", Verb, CatVerb}, A, {"look", "look", Noun, CatNoun}, {"at", "at", Prep, CatPreposition},
+          The, {"house", "house", Noun, CatNoun}},
+         {{0, 0, KindSubject}, {2, 3, KindObject}, {5, 6, KindPrepositional}},
+         {"", "werfen", "", "Blick", "auf", "", ""}},
+        {"we give up smoking (up a preposition)",
+         {We, {"give", "give", Verb, CatVerb}, {"up", "up", Prep, CatPreposition},
+          {"smoking", "smoking", Noun, CatNoun}},
+         {{0, 0, KindSubject}, {3, 3, KindPrepositional}},
+         {"", "aufgeben", "-", ""}},
+        {"we give up (up an adverb)",
+         {We, {"give", "give", Verb, CatVerb}, {"up", "up", Adv, CatAdverb}},
+         {{0, 0, KindSubject}},
+         {"", "aufgeben", "-"}},
+        {"we look forward to the game",
+         {We, {"look", "look", Verb, CatVerb}, {"forward", "forward", Adv, CatAdverb},
+          {"to", "to", Prep, CatPreposition}, The, {"game", "game", Noun, CatNoun}},
+         {{0, 0, KindSubject}, {4, 5, KindPrepositional}},
+         {"", "sich", "-", "auf", "", ""}},
+        {"it took place, before noun groups are formed",
+         {{"it", "it", Pron, CatPronoun}, {"took", "take", Past, CatVerb}, {"place", "place", Noun, CatNoun}},
+         {},
+         {"", "stattfinden", "-"}},
+        // Outside the phrases the words keep their own renderings.
+        {"we take the place",
+         {We, {"take", "take", Verb, CatVerb}, The, {"place", "place", Noun, CatNoun}},
+         {{0, 0, KindSubject}, {2, 3, KindObject}},
+         {"", "", "", ""}},
+        {"we see the part in the film",
+         {We, {"see", "see", Verb, CatVerb}, The, {"part", "part", Noun, CatNoun}, {"in", "in", Prep, CatPreposition},
+          The, {"film", "film", Noun, CatNoun}},
+         {{0, 0, KindSubject}, {2, 3, KindObject}, {5, 6, KindPrepositional}},
+         {"", "", "", "", "", "", ""}},
+        {"we pay to him",
+         {We, {"pay", "pay", Verb, CatVerb}, {"to", "to", Prep, CatPreposition}, {"him", "him", Pron, CatPronoun}},
+         {{0, 0, KindSubject}, {3, 3, KindPrepositional}},
+         {"", "", "", ""}},
+    };
+    for (const Row& r : rows) {
+        EnglishText text(TargetGerman, {.Main = Lexicon, .Collocations = Lines});
+        EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
+        for (const Word& w : r.words) {
+            // Looked up by the base form, as the analysis finds an inflected word.
+            b.word(QString::fromLatin1(w.base), w.wordClass, w.category);
+            TBaseExprWord* last = b.last();
+            last->LookUpText();
+            last->Text = QString::fromLatin1(w.text);
+            last->BaseForm = QString::fromLatin1(w.base);
+            last->WordClass = w.wordClass;
+            last->Category = quint8(w.category);
+        }
+        for (const Group& g : r.groups) {
+            b.group(g.first, g.last, GroupTypeNoun, g.kind);
+            b.words().GetWord(g.last)->AddFeature(FeatGroupHead);
+        }
+        auto& s = static_cast<TExpressionEn&>(b.sentence());
+        std::vector<QString> before;
+        for (size_t i = 0; i < r.words.size(); ++i) {
+            QString own;
+            b.words().GetWord(int(i))->GetMainTranslation(false, own);
+            before.push_back(own);
+        }
+        s.ApplyCollocations();
+        ASSERT_EQ(r.expected.size(), r.words.size()) << r.phrase;
+        for (size_t i = 0; i < r.words.size(); ++i) {
+            TBaseExprWord* w = b.words().GetWord(int(i));
+            const QString expected = QString::fromUtf8(r.expected[i]);
+            QString now;
+            w->GetMainTranslation(false, now);
+            const std::string where = std::string(r.phrase) + ": " + r.words[i].text;
+            if (expected.isEmpty()) {
+                EXPECT_FALSE(w->HasFeature(FeatTranslationSetByRule)) << where;
+                EXPECT_EQ(now, before[i]) << where;
+                EXPECT_EQ(w->ProducesOutput, 1) << where;
+            } else if (expected == u"-") {
+                EXPECT_TRUE(w->HasFeature(FeatTranslationSetByRule)) << where;
+                EXPECT_EQ(w->ProducesOutput, 0) << where;
+            } else {
+                EXPECT_TRUE(w->HasFeature(FeatTranslationSetByRule)) << where;
+                EXPECT_TRUE(now.startsWith(expected)) << where << " gives " << now.toStdString();
+                EXPECT_EQ(w->ProducesOutput, 1) << where;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace wf

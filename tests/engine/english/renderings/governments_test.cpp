@@ -1,0 +1,327 @@
+// Cases from governments: objects and prepositional objects take the target case (and the target
+// preposition) that the dictionary stores with the rendering of the governing word.
+
+#include "engine/english/analysis.h"
+
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "tests/engine/english/english_pass_sentence.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <vector>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+using testing::EnglishText;
+using testing::Group;
+using testing::Sentence;
+using testing::Word;
+
+// The renderings with the governments the cases below need.
+const QStringList Lexicon = {
+    u"wait_7 warten *40i $for:auf4"_s, u"await_7 erwarten *40t $for:4"_s,
+    u"give_6 geben *50t $34"_s,        u"hand_6 reichen *40t $42"_s,
+    u"send_6 schicken *40t $32"_s,     u"accuse_6 anklagen *40t $4 $of:2"_s,
+    u"like_6 gefallen *40i $S:3"_s,    u"due1_51 wegen *61 $2"_s,
+    u"with_51 mit *61 $3"_s,
+};
+
+const auto verb = [](int voice = 0) {
+    return [voice](TExprWordEn& w) {
+        w.Voice = voice;
+        w.AddFeature(FeatTransitive);
+    };
+};
+
+TEST(EnglishGovernments, PrepositionalObjectsTakeTheTargetPreposition) {
+    struct Row {
+        const char* name;
+        const char16_t* verb;
+        int target;
+        int prepositionOutput;
+        const char16_t* fixed;
+        int objectCase;
+    };
+    const Row rows[] = {
+        {"wait for him: auf + accusative", u"wait", TargetGerman, 1, u"auf", 4},
+        {"an empty target preposition makes for silent", u"await", TargetGerman, 0, u"", 4},
+        {"no government: nothing changes", u"hope", TargetGerman, 1, u"", 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(r.target, {.Main = Lexicon});
+        Sentence t(text,
+                   {{u"I", 82, CatPronoun},
+                    {r.verb, 31, CatVerb, verb()},
+                    {u"for", 0, CatPreposition},
+                    {u"him", 82, CatPronoun}},
+                   {{0, 0, KindSubject}, {3, 3, KindNoFunction}});
+        t.s->AssignGovernedCases();
+        EXPECT_EQ(t.word(2)->ProducesOutput, r.prepositionOutput);
+        EXPECT_EQ(t.word(2)->FixedRendering, QString::fromUtf16(r.fixed));
+        EXPECT_EQ(t.groupCase(3), r.objectCase);
+        EXPECT_EQ(t.groupCase(0), 0); // "wait" has no subject government
+    }
+}
+
+TEST(EnglishGovernments, TwoDigitDirectGovernments) {
+    struct Row {
+        const char* name;
+        const char16_t* verb;
+        int voice;
+        bool secondObject;
+        int firstCase;
+        int secondCase;
+    };
+    const Row rows[] = {
+        {"give him the book: tens to the first, units to the second", u"give", 0, true, 3, 4},
+        {"passive: the units digit alone", u"give", 2, false, 4, 0},
+        {"passive with two groups: units on the first only", u"give", 2, true, 4, 0},
+        {"one object, tens digit 4: left to the later steps", u"hand", 0, false, 0, 0},
+        {"one object, tens digit 3: the tens digit", u"send", 0, false, 3, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        std::initializer_list<Word> two = {{u"we", 82, CatPronoun},
+                                           {r.verb, 31, CatVerb, verb(r.voice)},
+                                           {u"him", 82, CatPronoun},
+                                           {u"the", 0, CatDeterminer},
+                                           {u"book", 1, CatNoun}};
+        std::initializer_list<Word> one = {
+            {u"we", 82, CatPronoun}, {r.verb, 31, CatVerb, verb(r.voice)}, {u"him", 82, CatPronoun}};
+        Sentence t =
+            r.secondObject
+                ? Sentence(text, two, {{0, 0, KindSubject}, {2, 2, KindFirstObject}, {3, 4, KindObject}})
+                : Sentence(text, one, {{0, 0, KindSubject}, {2, 2, KindObject}});
+        t.s->AssignGovernedCases();
+        EXPECT_EQ(t.groupCase(2), r.firstCase);
+        if (r.secondObject) {
+            EXPECT_EQ(t.groupCase(4), r.secondCase);
+        }
+    }
+}
+
+TEST(EnglishGovernments, ASetCaseIsNeverChanged) {
+    EnglishText text(TargetGerman, {.Main = Lexicon});
+    Sentence t(text,
+               {{u"we", 82, CatPronoun},
+                {u"give", 31, CatVerb, verb()},
+                {u"him", 82, CatPronoun},
+                {u"the", 0, CatDeterminer},
+                {u"book", 1, CatNoun},
+                {u"wait", 31, CatVerb, verb()},
+                {u"for", 0, CatPreposition},
+                {u"her", 82, CatPronoun}},
+               {{0, 0, KindSubject, 1}, {2, 2, KindFirstObject, 1}, {3, 4, KindObject, 2}, {7, 7, 0, 3}});
+    t.s->AssignGovernedCases();
+    EXPECT_EQ(t.groupCase(0), 1);
+    EXPECT_EQ(t.groupCase(2), 1);
+    EXPECT_EQ(t.groupCase(4), 2);
+    EXPECT_EQ(t.groupCase(7), 3);
+    EXPECT_EQ(t.word(6)->FixedRendering, QString()); // the object was decided: "for" is left alone
+}
+
+TEST(EnglishGovernments, SubjectGovernment) {
+    for (const auto& [verbText, expected] : {std::pair{u"like", 3}, std::pair{u"wait", 0}}) {
+        SCOPED_TRACE(QString::fromUtf16(verbText).toStdString());
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text, {{u"I", 82, CatPronoun}, {verbText, 31, CatVerb, verb()}, {u"it", 82, CatPronoun}},
+                   {{0, 0, KindSubject}, {2, 2, KindObject}});
+        EXPECT_FALSE(t.s->ApplyObjectGovernment(1, 0));
+        EXPECT_EQ(t.groupCase(0), expected);
+    }
+}
+
+TEST(EnglishGovernments, AccuseOfAndASecondOf) {
+    EnglishText text(TargetGerman, {.Main = Lexicon});
+    // accuse him of theft again of fraud: the verb governs the first "of" only
+    Sentence t(text,
+               {{u"accuse", 31, CatVerb, verb()},
+                {u"him", 82, CatPronoun},
+                {u"of", 0, CatPreposition},
+                {u"theft", 1, CatNoun},
+                {u"again", 0, CatAdverb},
+                {u"of", 0, CatPreposition},
+                {u"fraud", 1, CatNoun}},
+               {{1, 1, KindObject}, {3, 3, 0}, {6, 6, 0}});
+    t.s->AssignGovernedCases();
+    EXPECT_EQ(t.groupCase(1), 4);
+    EXPECT_EQ(t.word(2)->ProducesOutput, 0);
+    EXPECT_EQ(t.groupCase(3), 2);
+    EXPECT_EQ(t.word(5)->ProducesOutput, 1);
+    EXPECT_EQ(t.groupCase(6), 0);
+}
+
+TEST(EnglishGovernments, DueToAndPrepositionCases) {
+    struct Row {
+        const char* name;
+        int target;
+        int toOutput;
+        int rainCase;
+    };
+    const Row rows[] = {
+        {"German: to silent, genitive", TargetGerman, 0, 2},
+        {"Polish: to silent, genitive", TargetPolish, 0, 2},
+        {"English: untouched", TargetEnglish, 1, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(r.target, {.Main = Lexicon});
+        Sentence t(text,
+                   {{u"we", 82, CatPronoun},
+                    {u"stayed", 52, CatVerb},
+                    {u"due1", 0, CatPreposition},
+                    {u"to", 0, CatPreposition},
+                    {u"the", 0, CatDeterminer},
+                    {u"rain", 1, CatNoun},
+                    {u"with", 0, CatPreposition},
+                    {u"them", 82, CatPronoun}},
+                   {{0, 0, KindSubject}, {4, 5, KindPrepositional}, {7, 7, KindPrepositional}});
+        t.s->AssignGovernedCases();
+        EXPECT_EQ(t.word(3)->ProducesOutput, r.toOutput);
+        EXPECT_EQ(t.groupCase(5), r.rainCase);
+        EXPECT_EQ(t.groupCase(7), 3); // a preposition's own government
+    }
+}
+
+TEST(EnglishGovernments, NominalIngObjectTakesTheGenitive) {
+    struct Row {
+        const char* name;
+        int target;
+        int ingUse;
+        int kind;
+        int expected;
+    };
+    const Row rows[] = {
+        {"German", TargetGerman, IngUseNominal, KindObject, 2},
+        {"Polish", TargetPolish, IngUseNominal, KindObject, 2},
+        {"French: no", TargetFrench, IngUseNominal, KindObject, 0},
+        {"adverbial -ing: no", TargetGerman, IngUseAdverbial, KindObject, 0},
+        {"first-object kind: no", TargetGerman, IngUseNominal, KindFirstObject, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(r.target, {.Main = Lexicon});
+        Sentence t(
+            text,
+            {{u"reading", ClassIngForm, CatNoun, [&](TExprWordEn& w) { w.CategoryMark2 = quint8(r.ingUse); }},
+             {u"books", 15, CatNoun}},
+            {{0, 0, KindNoFunction}, {1, 1, r.kind}});
+        t.s->ApplyObjectGovernment(0, 1);
+        EXPECT_EQ(t.groupCase(1), r.expected);
+    }
+}
+
+TEST(EnglishGovernments, SetObjectCasePlacesTheTextBefore) {
+    EnglishText text(TargetGerman, {.Main = Lexicon});
+    Sentence t(text, {{u"him", 82, CatPronoun}, {u"home", 0, CatAdverb}}, {{0, 0, KindObject}});
+    t.s->SetObjectCase(0, 3, u"zu"_s);
+    t.s->SetObjectCase(1, 4, u"nach"_s);
+    t.s->SetObjectCase(5, 4, u"x"_s); // outside the sentence: nothing
+    EXPECT_EQ(t.groupCase(0), 3);
+    EXPECT_EQ(t.word(0)->GetGroup()->TextsBefore, QStringList{u"zu"_s});
+    EXPECT_TRUE(t.word(0)->GetGroup()->HasFlag(GFlagWordPlacedBefore));
+    EXPECT_EQ(t.word(1)->RuleValue2, 4);
+    EXPECT_EQ(t.word(1)->WordsBefore, u"nach "_s);
+}
+
+TEST(EnglishGovernments, TellShowPromiseBeforeAClause) {
+    struct Row {
+        const char* name;
+        const char16_t* object;
+        const char16_t* next;
+        int target;
+        int expected;
+    };
+    const Row rows[] = {
+        {"object pronoun: dative", u"him", u"that4", TargetGerman, 3},
+        {"no person, a subject pronoun next: accusative", u"Paris", u"he", TargetGerman, 4},
+        {"no person before that: dative", u"Paris", u"that4", TargetGerman, 3},
+        {"French: no dative fallback", u"Paris", u"that4", TargetFrench, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(r.target, {.Main = Lexicon});
+        Sentence t(text,
+                   {{u"tell", 31, CatVerb, verb()}, {r.object, 1, CatNoun}, {r.next, 91, CatConjunction}},
+                   {{1, 1, KindObject}});
+        EXPECT_TRUE(t.s->ApplyObjectGovernment(0, 1));
+        EXPECT_EQ(t.groupCase(1), r.expected);
+    }
+}
+
+TEST(EnglishGovernments, FrontedObjectTakesTheCaseOfTheFollowingVerb) {
+    struct Row {
+        const char* name;
+        const char16_t* fronted;
+        int kind;
+        int expected;
+        bool transitiveAdded;
+    };
+    const Row rows[] = {
+        {"this book I give: the thing is the accusative object", u"book", KindObject, 4, true},
+        {"him I give: the person is the dative object", u"him", KindObject, 3, true},
+        {"a fronted prepositional group: left alone", u"book", KindPrepositional, 0, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        Sentence t(text, {{r.fronted, 1, CatNoun}, {u"I", 82, CatPronoun}, {u"give", 31, CatVerb}},
+                   {{0, 0, r.kind, 0, {GFlagFrontedObject}}, {1, 1, KindSubject, 1}});
+        t.s->AssignGovernedCases();
+        EXPECT_EQ(t.groupCase(0), r.expected);
+        EXPECT_EQ(t.groupCase(1), 1); // the subject after a fronted object is no second object
+        EXPECT_EQ(t.word(2)->HasFeature(FeatTransitive), r.transitiveAdded);
+    }
+}
+
+} // namespace
+} // namespace wf
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+using testing::EnglishText;
+using testing::Sentence;
+using testing::Word;
+
+TEST(EnglishGovernments, TheOneObjectOfGiveIsDativeOnlyForAPerson) {
+    const auto person = [](TExprWordEn& w) { w.AddFeature(FeatPerson); };
+    struct Row {
+        const char* name;
+        Word object;
+        int expected;
+    };
+    const Row rows[] = {
+        {"Ich gebe ihm.", {u"him", 82, CatPronoun}, 3},
+        {"Ich gebe es.", {u"it", 82, CatPronoun}, 4},
+        {"a person noun: dative", {u"man", 1, CatNoun, person}, 3},
+        {"a thing: accusative", {u"book", 1, CatNoun}, 4},
+        {"them may be things: accusative", {u"them", 82, CatPronoun}, 4},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(TargetGerman, {.Main = {u"give_6 geben *50t $34"_s}});
+        Sentence t(text,
+                   {{u"we", 82, CatPronoun},
+                    {u"give", 31, CatVerb, [](TExprWordEn& w) { w.AddFeature(FeatTransitive); }}},
+                   {{0, 0, KindSubject, 1}});
+        t.add({r.object}, {{2, 2, KindObject}});
+        t.s->AssignGovernedCases();
+        EXPECT_EQ(t.groupCase(2), r.expected);
+    }
+}
+
+} // namespace
+} // namespace wf

@@ -1,0 +1,364 @@
+// Renderings of function words and fixed phrases: "whose", "since", "called", "even", "ago", names with
+// "Cup", "for a long time", "peoples", and the order of the chain (first match only, the mid-sentence
+// capital that skips the second half).
+
+#include "engine/english/analysis.h"
+
+#include "tests/engine/english/english_pass_sentence.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::EnglishText;
+using testing::Group;
+using testing::Sentence;
+using testing::Word;
+
+const QStringList Lexicon = {
+    u"whose_56 dessen *60"_s,
+    u"man_0 Mann"_s,
+    u"house_0 Haus"_s,
+    u"car_0 Auto"_s,
+    u"roof_0 Dach"_s,
+    u"called_6 rufen *40t"_s,
+    u"even_5 sogar *69"_s,
+    u"if_52 wenn *62"_s,
+    u"better_4 besser *70"_s,
+    u"ago_5 her *69"_s,
+    u"since_52 da *62"_s,
+    u"cup_0 Tasse"_s,
+    u"for a long time_5 lange *69"_s,
+    u"intellectual life_0 Geistesleben"_s,
+    u"peoples_0 Leute#1 Völker"_s,
+    u"year_0 Jahr"_s,
+};
+
+QString rendering(TBaseExprWord* w) {
+    QString text;
+    w->GetMainTranslation(true, text);
+    return text;
+}
+
+std::function<void(TExprWordEn&)> verb(const char16_t* base, int tense, int aspect = 1) {
+    return [=](TExprWordEn& w) {
+        w.BaseForm = QString::fromUtf16(base);
+        w.FormCode = tense;
+        w.Aspect = aspect;
+    };
+}
+using Values = std::function<void(TExprWordEn&)>;
+const Values thing = [](TExprWordEn& w) { w.AddFeature(171); };
+const Values comparative = [](TExprWordEn& w) { w.DerivedValue = 1; };
+const Values capitalised = [](TExprWordEn& w) { w.CapitalizedMark = 1; };
+const Values none = {};
+
+TEST(EnglishPhraseRenderings, Whose) {
+    struct Row {
+        const char* name;
+        int target;
+        bool thingBefore; // "the house whose roof" else "the man whose car"
+        bool closesGroup; // "whose" is a group of its own
+        const char16_t* expected;
+        int ownCase;
+        bool related; // features 105 and 109
+    };
+    const Row rows[] = {
+        {"German", TargetGerman, false, false, u"dessen", 2, true},
+        {"Polish after a person, inside its group", TargetPolish, false, false, u"czyj", -1, false},
+        {"Polish after a person, closing its group", TargetPolish, false, true, u"czyj", 2, true},
+        {"Polish after a thing", TargetPolish, true, false, u"który", 2, true},
+        {"French: nothing", TargetFrench, false, false, u"dessen", -1, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(r.target, {.Main = Lexicon});
+        Sentence t(text,
+                   {{u"the", 111, CatDeterminer},
+                    {r.thingBefore ? u"house" : u"man", 1, CatNoun, r.thingBefore ? thing : none},
+                    {u"whose", 111, CatDeterminer},
+                    {r.thingBefore ? u"roof" : u"car", 1, CatNoun}},
+                   {{0, 1, 7}});
+        if (r.closesGroup)
+            t.add({}, {{2, 2, 0}, {3, 3, 7}});
+        else
+            t.add({}, {{2, 3, 7}});
+        t.s->SelectPhraseTranslations();
+        EXPECT_EQ(rendering(t.word(2)), QString::fromUtf16(r.expected));
+        EXPECT_EQ(t.word(2)->RuleValue2, r.ownCase);
+        EXPECT_EQ(t.word(2)->HasFeature(105) && t.word(2)->HasFeature(109), r.related);
+    }
+}
+
+TEST(EnglishPhraseRenderings, WhoseOpeningAQuestionIsLeftAlone) {
+    EnglishText text(TargetGerman, {.Main = Lexicon});
+    Sentence t(text, {{u"whose", 111, CatDeterminer}, {u"car", 1, CatNoun}}, {{0, 1, 7}});
+    t.s->GetWords()->WordAt(1)->TrailingText = u"?"_s;
+    t.s->SelectPhraseTranslations();
+    EXPECT_FALSE(t.word(0)->HasFeature(105));
+}
+
+TEST(EnglishPhraseRenderings, SinceByTenseAndAspect) {
+    struct Row {
+        int tense;
+        int aspect;
+        const char16_t* expected;
+    };
+    const Row rows[] = {{2, 1, u"odkąd"}, {1, 1, u"ponieważ"}, {1, 3, u"odkąd"}, {3, 1, u"ponieważ"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.tense * 10 + r.aspect);
+        EnglishText text(TargetPolish, {.Main = Lexicon});
+        Sentence t(text,
+                   {{u"since", 70, CatConjunction},
+                    {u"he", 71, CatPronoun},
+                    {u"left", 52, CatVerb, verb(u"leave", r.tense, r.aspect)}},
+                   {{1, 1, 7}});
+        t.s->SelectPhraseTranslations();
+        EXPECT_EQ(rendering(t.word(0)), QString::fromUtf16(r.expected));
+    }
+}
+
+TEST(EnglishPhraseRenderings, EvenIfAndEvenBeforeAComparative) {
+    struct Row {
+        int target;
+        bool beforeIf;
+        const char16_t* expected;
+    };
+    const Row rows[] = {
+        {TargetGerman, true, u"selbst"}, {TargetFrench, true, u"même"},      {TargetItalian, true, u"anche"},
+        {TargetSpanish, true, u"aun"},   {TargetPortuguese, true, u"ainda"}, {TargetPolish, true, u"sogar"},
+        {TargetGerman, false, u"noch"},  {TargetFrench, false, u"encore"},   {TargetSpanish, false, u"aún"},
+        {TargetPolish, false, u"sogar"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.target) + (r.beforeIf ? " if" : " better"));
+        EnglishText text(r.target, {.Main = Lexicon});
+        Sentence t(text,
+                   {{u"he", 71, CatPronoun}, {u"is", 32, CatVerb, verb(u"be", 1)}, {u"even", 5, CatAdverb}},
+                   {});
+        if (r.beforeIf)
+            t.add({{u"if", 70, CatConjunction}}, {});
+        else
+            t.add({{u"better", 4, CatAdjective, comparative}}, {});
+        t.s->SelectPhraseTranslations();
+        EXPECT_EQ(rendering(t.word(2)), QString::fromUtf16(r.expected));
+        EXPECT_EQ(t.word(3)->HasFeature(FeatVerbFinalClauseStart), r.beforeIf && r.target == TargetGerman);
+    }
+}
+
+// "He came three years ago.": German puts "vor" before the group in the dative; "ago" is silent.
+TEST(EnglishPhraseRenderings, AgoGivesVorWithTheDative) {
+    for (int target : {TargetGerman, TargetPolish}) {
+        SCOPED_TRACE(target);
+        EnglishText text(target, {.Main = Lexicon});
+        Sentence t(text,
+                   {{u"he", 71, CatPronoun},
+                    {u"came", 52, CatVerb, verb(u"come", 2)},
+                    {u"three", 1, CatNumeral},
+                    {u"years", 1, CatNoun},
+                    {u"ago", 5, CatAdverb}},
+                   {{0, 0, 7}, {2, 3, 0}});
+        t.s->SelectPhraseTranslations();
+        const TBaseExprGroup* g = t.word(3)->GetGroup();
+        const bool german = target == TargetGerman;
+        EXPECT_EQ(t.word(4)->ProducesOutput, german ? 0 : 1);
+        EXPECT_EQ(g->TextsBefore, german ? QStringList{u"vor"_s} : QStringList{});
+        EXPECT_FALSE(g->TextsBefore.contains(u"von"_s));
+        EXPECT_EQ(g->TargetCase, german ? 3 : 0);
+        EXPECT_EQ(g->HasFlag(43), german);
+    }
+}
+
+TEST(EnglishPhraseRenderings, AgoAfterAPrepositionalGroupIsLeftAlone) {
+    EnglishText text(TargetGerman, {.Main = Lexicon});
+    Sentence t(text, {{u"in", 0, CatPreposition}, {u"years", 1, CatNoun}, {u"ago", 5, CatAdverb}},
+               {{1, 1, 5}});
+    t.s->SelectPhraseTranslations();
+    EXPECT_EQ(t.word(2)->ProducesOutput, 1);
+    EXPECT_TRUE(t.word(1)->GetGroup()->TextsBefore.isEmpty());
+}
+
+TEST(EnglishPhraseRenderings, CalledAsANamingParticiple) {
+    for (int target : {TargetGerman, TargetPolish, TargetFrench}) {
+        SCOPED_TRACE(target);
+        EnglishText text(target, {.Main = Lexicon});
+        // "a man called Tom"
+        Sentence t(text,
+                   {{u"a", 111, CatDeterminer},
+                    {u"man", 1, CatNoun},
+                    {u"called", 51, CatVerb, [](TExprWordEn& w) { w.CategoryMark1 = 1; }},
+                    {u"Tom", 1, CatNoun}},
+                   {{0, 2, 7}, {3, 3, 0}});
+        t.s->SelectPhraseTranslations();
+        const QString expected = target == TargetGerman   ? u"nennen"_s
+                                 : target == TargetPolish ? u"nazywać"_s
+                                                          : u"rufen"_s;
+        EXPECT_EQ(rendering(t.word(2)), expected);
+    }
+}
+
+TEST(EnglishPhraseRenderings, CupInANameAndCapitalsInMidSentence) {
+    struct Row {
+        const char* name;
+        bool capitalPrevious;
+        bool capitalCup;
+        const char16_t* expected;
+    };
+    const Row rows[] = {
+        {"World Cup", true, true, u"puchar"},
+        {"a cup", false, false, u"Tasse"},
+        {"World cup: the cup itself is not capitalised", true, false, u"Tasse"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(TargetPolish, {.Main = Lexicon});
+        Sentence t(text,
+                   {{u"the", 111, CatDeterminer},
+                    {r.capitalPrevious ? u"World" : u"small", 1, CatNoun},
+                    {u"cup", 1, CatNoun, r.capitalCup ? capitalised : none}},
+                   {{0, 2, 7}});
+        t.s->SelectPhraseTranslations();
+        EXPECT_EQ(rendering(t.word(2)), QString::fromUtf16(r.expected));
+    }
+}
+
+TEST(EnglishPhraseRenderings, ForALongTimeAndCapitalisedWordsSkipTheSecondHalf) {
+    struct Row {
+        const char* name;
+        int tense;
+        bool capital; // capitalised in mid-sentence
+        const char16_t* expected;
+    };
+    const Row rows[] = {
+        {"past", 2, false, u"przez długi czas"},
+        {"present", 1, false, u"na długi czas"},
+        {"future", 3, false, u"na długi czas"},
+        {"capitalised in mid-sentence", 2, true, u"lange"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EnglishText text(TargetPolish, {.Main = Lexicon});
+        Sentence t(text,
+                   {{u"he", 71, CatPronoun},
+                    {u"waited", 52, CatVerb, verb(u"wait", r.tense)},
+                    {u"for a long time", 5, CatAdverb, r.capital ? capitalised : none}},
+                   {{0, 0, 7}});
+        t.s->SelectPhraseTranslations();
+        EXPECT_EQ(rendering(t.word(2)), QString::fromUtf16(r.expected));
+    }
+}
+
+TEST(EnglishPhraseRenderings, IntellectualLifeOnlyForPolish) {
+    for (int target : {TargetPolish, TargetGerman}) {
+        EnglishText text(target, {.Main = Lexicon});
+        Sentence t(
+            text,
+            {{u"social", 21, CatAdjective}, {u"and", 70, CatConjunction}, {u"intellectual life", 1, CatNoun}},
+            {{0, 2, 7}});
+        t.s->SelectPhraseTranslations();
+        EXPECT_EQ(rendering(t.word(2)),
+                  target == TargetPolish ? u"intelektualne życie"_s : u"Geistesleben"_s);
+    }
+}
+
+// "peoples": the plural noun sub-entry moves to the front of the word's own copy of its meaning; the
+// dictionary's entry keeps its order for the next lookup.
+TEST(EnglishPhraseRenderings, PeoplesMovesItsOwnCopyOfTheSubentry) {
+    EnglishText text(TargetGerman, {.Main = Lexicon});
+    Sentence t(text, {{u"peoples", 1, CatNoun}}, {{0, 0, 7}});
+    ASSERT_GT(t.word(0)->Meanings.GetCount(), 0);
+    ASSERT_EQ(t.word(0)->Meanings.GetItem(0).Entry.Subentries.Items(0)->Code, u"0"_s);
+    t.s->SelectPhraseTranslations();
+    EXPECT_EQ(t.word(0)->Meanings.GetItem(0).Entry.Subentries.Items(0)->Code, u"1"_s);
+    Sentence again(text, {{u"peoples", 1, CatNoun}}, {{0, 0, 7}});
+    EXPECT_EQ(again.word(0)->Meanings.GetItem(0).Entry.Subentries.Items(0)->Code, u"0"_s);
+}
+
+} // namespace
+} // namespace wf
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::EnglishText;
+using testing::Sentence;
+using testing::Word;
+
+// Polish renderings of single tokens by what stands around them; each row also runs for German, which
+// keeps the dictionary's rendering.
+TEST(EnglishPhraseRenderings, PolishTokensByTheirNeighbours) {
+    const QStringList lexicon = {
+        u"too much_5 zu viel"_s,  u"no more_5 nicht mehr"_s,
+        u"sorry_4 traurig *70"_s, u"the former_4 erstere *70"_s,
+        u"just_5 gerade *69"_s,   u"vice_0 Vize"_s,
+        u"No._0 Nummer"_s,        u"money_0 Geld"_s,
+    };
+    const auto title = [](TExprWordEn& w) { w.AddFeature(FeatTitle); };
+    const auto number = [](TExprWordEn& w) { w.AddFeature(FeatNumberLike); };
+    struct Row {
+        const char* name;
+        std::vector<Word> words;
+        int checked;
+        const char16_t* polish;
+        const char16_t* german;
+    };
+    const Row rows[] = {
+        {"too much money", {{u"too much", 5, CatAdverb}, {u"money", 1, CatNoun}}, 0, u"za dużo", u"zu viel"},
+        {"too much at the end",
+         {{u"eat", 31, CatVerb}, {u"too much", 5, CatAdverb}},
+         1,
+         u"zu viel",
+         u"zu viel"},
+        {"no more than",
+         {{u"no more", 5, CatAdverb}, {u"than", 70, CatConjunction}},
+         0,
+         u"nie więcej",
+         u"nicht mehr"},
+        {"sorry alone", {{u"sorry", 4, CatAdjective}}, 0, u"przepraszam", u"traurig"},
+        {"sorry in a sentence",
+         {{u"I", 71, CatPronoun}, {u"sorry", 4, CatAdjective}},
+         1,
+         u"traurig",
+         u"traurig"},
+        {"the former alone",
+         {{u"the former", 4, CatAdjective}, {u"money", 1, CatNoun}},
+         0,
+         u"dawny",
+         u"erstere"},
+        {"the former before the latter",
+         {{u"the former", 4, CatAdjective}, {u"and", 70, CatConjunction}, {u"the latter", 4, CatAdjective}},
+         0,
+         u"erstere",
+         u"erstere"},
+        {"not just",
+         {{u"not", 5, CatAdverb}, {u"just", 5, CatAdverb}, {u"money", 1, CatNoun}},
+         1,
+         u"tylko",
+         u"gerade"},
+        {"vice before a title",
+         {{u"vice", 1, CatNoun}, {u"president", 1, CatNoun, title}},
+         0,
+         u"wice",
+         u"Vize"},
+        {"No. before a number", {{u"No.", 1, CatNoun}, {u"5", 1, CatNumeral, number}}, 0, u"nr", u"Nummer"},
+    };
+    for (const Row& r : rows) {
+        for (int target : {TargetPolish, TargetGerman}) {
+            SCOPED_TRACE(std::string(r.name) + " " + std::to_string(target));
+            EnglishText text(target, {.Main = lexicon});
+            Sentence t(text, {}, {});
+            t.add(r.words, {});
+            t.s->SelectPhraseTranslations();
+            EXPECT_EQ(rendering(t.word(r.checked)),
+                      QString::fromUtf16(target == TargetPolish ? r.polish : r.german));
+        }
+    }
+}
+
+} // namespace
+} // namespace wf

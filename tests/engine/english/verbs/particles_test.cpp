@@ -1,0 +1,473 @@
+// The small words decided by what follows them once the noun groups exist: "home", "near", "about",
+// "since", "for", "own", "still", "first", with the group cuts their rules make and the provisional
+// classes of the pass put back.
+
+#include "engine/english/analysis.h"
+
+#include "engine/engine_codes.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "tests/engine/support/english_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <iterator>
+#include <random>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+using testing::EnglishBuilder;
+using testing::EnglishText;
+
+constexpr int ClassPronoun = 82;
+constexpr int ClassArticle = 116;
+constexpr int ClassPreposition = 90;
+constexpr int ClassConjunction = 91;
+constexpr int ClassAdverb = 99;
+
+const QStringList Lexicon = {
+    u"about_51 über *61 $4"_s,   u"about2_5 etwa *69"_s, u"own2_6 besitzen *40t"_s,
+    u"provided2_4 versehen *75"_s, u"look at_6 ansehen *40t"_s,
+};
+
+const QStringList Categories = {u"day=time$"_s, u"week=time$"_s, u"half=fraction$"_s};
+
+TExpressionEn& englishSentence(EnglishBuilder& b) {
+    auto* s = dynamic_cast<TExpressionEn*>(&b.sentence());
+    EXPECT_NE(s, nullptr);
+    return *s;
+}
+
+// The noun groups word by word: "first-last" for a grouped word, "." for an ungrouped one.
+QString groupSpans(EnglishBuilder& b) {
+    QStringList items;
+    TExpressionEnHelpers& s = b.sentence();
+    for (int i = 0; i < b.words().GetCount(); ++i)
+        items << (s.IsInNounGroup(i) ? u"%1-%2"_s.arg(s.GetGroupFirst(i)).arg(s.GetGroupLast(i)) : u"."_s);
+    return items.join(u' ');
+}
+
+// The last word gets readings of these classes (as the dictionary lookup gives one per reference).
+void readings(EnglishBuilder& b, std::initializer_list<int> classes) {
+    TBaseExprWord* w = b.last();
+    for (int c : classes) {
+        TMeaning& m = w->Meanings.GetItem(w->Meanings.Add());
+        m.WordClass = c;
+        m.BaseForm = w->Text;
+    }
+}
+
+struct Case {
+    const char* name;
+    std::function<void(EnglishBuilder&)> build;
+    int word;          // the word checked
+    int wordClass;     // its class afterwards
+    const char* spans; // the groups afterwards ("" not checked)
+    int kindWord = -1; // a word whose group kind is checked
+    int kind = 0;
+};
+
+void runCases(std::initializer_list<Case> cases, int target = TargetGerman) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnglishText text(target, {.Main = Lexicon, .Categories = Categories});
+        EnglishBuilder b(text);
+        c.build(b);
+        englishSentence(b).ResolveParticles();
+        EXPECT_EQ(b.words().CheckInvariants(), QString());
+        EXPECT_EQ(b.words().WordAt(c.word)->WordClass, c.wordClass);
+        if (*c.spans) EXPECT_EQ(groupSpans(b), QString::fromUtf8(c.spans));
+        if (c.kindWord >= 0) EXPECT_TRUE(b.sentence().GroupKindIs(c.kindWord, c.kind)) << c.kindWord;
+    }
+}
+
+TEST(EnglishParticles, HomeNearAndBack) {
+    runCases({
+        {"he is at home: a one-word prepositional group",
+         [](EnglishBuilder& b) {
+             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"is"_s, 32, CatVerb);
+             b.word(u"at"_s, ClassPreposition, CatPreposition).word(u"home"_s, ClassAdverb, CatAdverb);
+         },
+         3, ClassNounSingular, "0-0 . . 3-3", 3, KindPrepositional},
+        {"he went home: a lone home is an adverb, its mixed class decided",
+         [](EnglishBuilder& b) {
+             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"went"_s, 52, CatVerb);
+             b.word(u"home"_s, 6, CatUndecided);
+             readings(b, {1, 99});
+         },
+         2, ClassAdverb, "0-0 . ."},
+        {"near the station: a preposition, the group after it prepositional",
+         [](EnglishBuilder& b) {
+             b.word(u"near"_s, ClassAdverb, CatAdverb);
+             readings(b, {90, 99, 21});
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"station"_s, ClassNounSingular, CatNoun);
+             b.group(1, 2);
+         },
+         0, ClassPreposition, ". 1-2 1-2", 1, KindPrepositional},
+        {"near inside the group it opens leaves it",
+         [](EnglishBuilder& b) {
+             b.word(u"near"_s, ClassAdverb, CatAdverb);
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"station"_s, ClassNounSingular, CatNoun);
+             b.group(0, 2);
+         },
+         0, ClassPreposition, ". 1-2 1-2", 1, KindPrepositional},
+        {"near before a verb stays an adverb",
+         [](EnglishBuilder& b) {
+             b.word(u"they"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"live"_s, 31, CatVerb);
+             b.word(u"near"_s, ClassAdverb, CatAdverb).word(u"work"_s, 31, CatVerb);
+         },
+         2, ClassAdverb, "0-0 . . ."},
+        {"please close the door: a command",
+         [](EnglishBuilder& b) {
+             b.word(u"Please"_s, ClassAdverb, CatAdverb).word(u"close"_s, 4, CatUndecided);
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"door"_s, ClassNounSingular, CatNoun).group(2, 3);
+         },
+         1, ClassVerbBase, ". . 2-3 2-3"},
+        {"he stood close: an adverb",
+         [](EnglishBuilder& b) {
+             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"stood"_s, ClassPastForm, CatVerb);
+             b.word(u"close"_s, 4, CatUndecided);
+         },
+         2, ClassAdverb, "0-0 . ."},
+        {"I will close it: the verb after a modal",
+         [](EnglishBuilder& b) {
+             b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"will"_s, 8, CatVerb);
+             b.word(u"close"_s, 4, CatUndecided).word(u"it"_s, ClassPronoun, CatPronoun).group(3, 3);
+         },
+         2, ClassVerbBase, "0-0 . . 3-3"},
+        {"back outside a group",
+         [](EnglishBuilder& b) {
+             b.word(u"come"_s, 31, CatVerb).word(u"back"_s, 4, CatUndecided);
+         },
+         1, ClassAdverb, ". ."},
+    });
+}
+
+TEST(EnglishParticles, AboutStrandedOrBeforeANumber) {
+    runCases({
+        {"what are you talking about? the preposition",
+         [](EnglishBuilder& b) {
+             b.word(u"what"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"are"_s, 32, CatVerb);
+             b.word(u"you"_s, ClassPronoun, CatPronoun).group(2, 2).word(u"talking"_s, ClassIngForm, CatVerb);
+             b.word(u"about"_s, ClassPreposition, CatPreposition).end(u"?"_s);
+             readings(b, {90, 99});
+         },
+         4, ClassPreposition, "0-0 . 2-2 . ."},
+        {"I know what he talks about. what before it, no question mark",
+         [](EnglishBuilder& b) {
+             b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"know"_s, 31, CatVerb);
+             b.word(u"what"_s, ClassPronoun, CatPronoun).group(2, 2);
+             b.word(u"he"_s, ClassPronoun, CatPronoun).group(3, 3).word(u"talks"_s, 32, CatVerb);
+             b.word(u"about"_s, ClassPreposition, CatPreposition);
+             readings(b, {90, 99});
+         },
+         5, ClassPreposition, ""},
+        {"he walked about: an adverb",
+         [](EnglishBuilder& b) {
+             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"walked"_s, 52, CatVerb);
+             b.word(u"about"_s, ClassPreposition, CatPreposition);
+             readings(b, {90, 99});
+         },
+         2, ClassAdverb, "0-0 . ."},
+        {"about fifty people: the adverb joins the number's group",
+         [](EnglishBuilder& b) {
+             b.word(u"about"_s, ClassPreposition, CatPreposition);
+             readings(b, {90, 99});
+             b.word(u"50"_s, ClassNumeral, CatNumeral).features({FeatNumberLike});
+             b.word(u"people"_s, ClassNounPlural, CatNoun).group(1, 2, GroupTypeNoun, KindPrepositional);
+         },
+         0, ClassAdverb, "0-2 0-2 0-2", 0, KindNoFunction},
+    });
+}
+
+TEST(EnglishParticles, AboutRenderingsBeforeANumberByTarget) {
+    struct Row {
+        int target;
+        const char* rendering; // "" none
+    };
+    for (const Row& row : {Row{TargetPolish, "około $2"}, Row{TargetFrench, "environ"}, Row{TargetGerman, ""}}) {
+        SCOPED_TRACE(row.rendering);
+        EnglishText text(row.target, {.Main = Lexicon});
+        EnglishBuilder b(text);
+        b.word(u"about"_s, ClassPreposition, CatPreposition);
+        b.last()->LookUp(u"about"_s, false, false);
+        b.last()->SetWordClass(ClassPreposition);
+        readings(b, {99});
+        b.word(u"50"_s, ClassNumeral, CatNumeral).features({FeatNumberLike});
+        b.word(u"people"_s, ClassNounPlural, CatNoun).group(1, 2);
+        englishSentence(b).ResolveParticles();
+        TBaseExprWord* about = b.words().WordAt(0);
+        QStringList renderings;
+        for (int m = 0; m < about->Meanings.GetCount(); ++m) {
+            const TTransDictionaryEntry& entry = about->Meanings.GetItem(m).Entry;
+            for (int s = 0; s < entry.Subentries.Count(); ++s)
+                for (int k = 0; k < entry.Subentries.Items(s)->Meanings.Count(); ++k)
+                    renderings << entry.Subentries.Items(s)->Meanings.Items(k)->GetTranslation(0);
+        }
+        const QString expected = QString::fromUtf8(row.rendering);
+        if (expected.isEmpty()) {
+            EXPECT_FALSE(about->HasFeature(FeatTranslationSetByRule));
+        } else {
+            EXPECT_TRUE(about->HasFeature(FeatTranslationSetByRule));
+            const QString all = renderings.join(u'|');
+            EXPECT_TRUE(all.contains(expected.section(u' ', 0, 0))) << all.toStdString();
+        }
+    }
+}
+
+TEST(EnglishParticles, StrandedAboutChoosesThePreposition) {
+    EnglishText text(TargetGerman, {.Main = Lexicon});
+    EnglishBuilder b(text);
+    b.word(u"to"_s, 0, CatParticle).word(u"think"_s, 31, CatVerb).word(u"about"_s, ClassAdverb, CatAdverb);
+    readings(b, {99, 90});
+    TExpressionEn& s = englishSentence(b);
+    EXPECT_FALSE(s.IsStrandedAbout(1));
+    ASSERT_TRUE(s.IsStrandedAbout(2));
+    EXPECT_EQ(b.words().WordAt(2)->WordClass, ClassPreposition);
+    EXPECT_EQ(b.words().WordAt(2)->Meanings.GetItem(0).WordClass, ClassPreposition);
+    // A silent "about" is no stranded preposition.
+    b.words().WordAt(2)->ProducesOutput = 0;
+    EXPECT_FALSE(s.IsStrandedAbout(2));
+}
+
+TEST(EnglishParticles, PrepositionCutsTheGroupItStandsIn) {
+    runCases({
+        {"the game over the weekend in one group: cut before over",
+         [](EnglishBuilder& b) {
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"game"_s, ClassNounSingular, CatNoun);
+             b.word(u"over"_s, ClassPreposition, CatPreposition);
+             readings(b, {90, 99});
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"weekend"_s, ClassNounSingular, CatNoun);
+             b.group(0, 4);
+         },
+         2, ClassPreposition, "0-1 0-1 . 3-4 3-4", 3, KindPrepositional},
+        {"over opening the group: the group starts after it",
+         [](EnglishBuilder& b) {
+             b.word(u"over"_s, ClassPreposition, CatPreposition);
+             readings(b, {90, 99});
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"weekend"_s, ClassNounSingular, CatNoun);
+             b.group(0, 2);
+         },
+         0, ClassPreposition, ". 1-2 1-2", 1, KindPrepositional},
+        {"looked at over: no phrasal verb, an adverb with feature 19",
+         [](EnglishBuilder& b) {
+             b.word(u"walked"_s, ClassEdForm, CatVerb).base(u"walk"_s).word(u"at"_s, ClassPreposition, CatPreposition);
+             b.word(u"over"_s, ClassPreposition, CatPreposition);
+             readings(b, {90, 99});
+         },
+         2, ClassAdverb, ". . ."},
+        {"in London before the name has a group: still a preposition",
+         [](EnglishBuilder& b) {
+             b.word(u"born"_s, ClassPastParticiple, CatVerb).word(u"in"_s, ClassPreposition, CatPreposition);
+             readings(b, {90, 99});
+             b.word(u"London"_s, 98, CatNoun);
+         },
+         1, ClassPreposition, ". . ."},
+        {"came in: an adverb",
+         [](EnglishBuilder& b) {
+             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"came"_s, ClassPastForm, CatVerb);
+             b.word(u"in"_s, ClassPreposition, CatPreposition);
+             readings(b, {90, 99});
+         },
+         2, ClassAdverb, "0-0 . ."},
+        {"a past form after a preposition before a group: an adjectival participle",
+         [](EnglishBuilder& b) {
+             b.word(u"with"_s, ClassPreposition, CatPreposition).word(u"painted"_s, ClassEdForm, CatVerb);
+             b.word(u"walls"_s, ClassNounPlural, CatNoun).group(2, 2);
+         },
+         1, ClassPastParticiple, ". 1-2 1-2"},
+    });
+    // The phrasal verb found in the main dictionary: the word after it is read as usual.
+    EnglishText text(TargetGerman, {.Main = Lexicon});
+    EnglishBuilder b(text);
+    b.word(u"looked"_s, ClassEdForm, CatVerb).base(u"look"_s).word(u"at"_s, ClassPreposition, CatPreposition);
+    b.word(u"over"_s, ClassPreposition, CatPreposition);
+    readings(b, {90, 99});
+    englishSentence(b).ResolveParticles();
+    EXPECT_FALSE(b.words().WordAt(2)->HasFeature(FeatAdverbAfterPreposition));
+}
+
+TEST(EnglishParticles, ConjunctionOrPreposition) {
+    const auto since = [](bool verb) {
+        return [verb](EnglishBuilder& b) {
+            b.word(u"since"_s, 96, CatUndecided);
+            b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"war"_s, ClassNounSingular, CatNoun).group(1, 2);
+            if (verb) b.word(u"ended"_s, ClassPastForm, CatVerb);
+        };
+    };
+    runCases({
+        {"since the war ended: a conjunction, the group a subject", since(true), 0, ClassConjunction, "", 1,
+         KindSubject},
+        {"since the war: a preposition", since(false), 0, ClassPreposition, "", 1, KindPrepositional},
+        {"for he: a conjunction",
+         [](EnglishBuilder& b) {
+             b.word(u"for"_s, 95, CatUndecided).word(u"he"_s, ClassPronoun, CatPronoun).group(1, 1);
+             b.word(u"knew"_s, ClassPastForm, CatVerb);
+         },
+         0, ClassConjunction, ""},
+        {"for the children: a preposition",
+         [](EnglishBuilder& b) {
+             b.word(u"for"_s, 95, CatUndecided).word(u"the"_s, ClassArticle, CatDeterminer);
+             b.word(u"children"_s, ClassNounPlural, CatNoun).group(1, 2);
+         },
+         0, ClassPreposition, "", 1, KindPrepositional},
+        {"until that day: the group takes that",
+         [](EnglishBuilder& b) {
+             b.word(u"until"_s, 95, CatUndecided).word(u"that"_s, 91, CatConjunction);
+             b.word(u"day"_s, ClassNounSingular, CatNoun).base(u"day"_s).group(2, 2);
+         },
+         0, ClassPreposition, ". 1-2 1-2", 1, KindPrepositional},
+    });
+}
+
+TEST(EnglishParticles, AdjectiveOrAdverbWords) {
+    runCases({
+        {"he is still here: still an adverb",
+         [](EnglishBuilder& b) {
+             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"is"_s, 32, CatVerb).base(u"be"_s);
+             b.word(u"still"_s, 27, CatUndecided).word(u"here"_s, ClassAdverb, CatAdverb);
+         },
+         2, ClassAdverb, "0-0 . . ."},
+        {"the first time: an adjective in its group",
+         [](EnglishBuilder& b) {
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"first"_s, 27, CatUndecided);
+             b.word(u"time"_s, ClassNounSingular, CatNoun).group(0, 2);
+         },
+         1, ClassAdjective, "0-2 0-2 0-2"},
+        {"he came first: an adverb",
+         [](EnglishBuilder& b) {
+             b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"came"_s, ClassPastForm, CatVerb);
+             b.word(u"first"_s, 27, CatUndecided);
+         },
+         2, ClassAdverb, "0-0 . ."},
+        {"a pretty big house: pretty an adverb with feature 220",
+         [](EnglishBuilder& b) {
+             b.word(u"a"_s, ClassArticle, CatDeterminer).word(u"pretty"_s, ClassAdjective, CatAdjective);
+             b.word(u"big"_s, ClassAdjective, CatAdjective).word(u"house"_s, ClassNounSingular, CatNoun);
+             b.group(0, 3);
+         },
+         1, ClassAdverb, ""},
+        {"the top floor: a modifier",
+         [](EnglishBuilder& b) {
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"top"_s, 3, CatUndecided);
+             b.word(u"floor"_s, ClassNounSingular, CatNoun).group(0, 2);
+         },
+         1, 22, ""},
+        {"the top: a noun",
+         [](EnglishBuilder& b) {
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"top"_s, 3, CatUndecided).group(0, 1);
+         },
+         1, ClassNounSingular, ""},
+    });
+    // "pretty" keeps the mark of its rule.
+    EnglishText text(TargetGerman, {.Main = Lexicon});
+    EnglishBuilder b(text);
+    b.word(u"a"_s, ClassArticle, CatDeterminer).word(u"pretty"_s, ClassAdjective, CatAdjective);
+    b.word(u"big"_s, ClassAdjective, CatAdjective).word(u"house"_s, ClassNounSingular, CatNoun).group(0, 3);
+    englishSentence(b).ResolveParticles();
+    EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatNoPolishNumberForm));
+}
+
+TEST(EnglishParticles, OwnAsAVerb) {
+    struct Row {
+        const char* before;
+        const char* expected;
+    };
+    for (const Row& row : {Row{"they", "own2"}, Row{"will", "own2"}, Row{"their", "own"}}) {
+        SCOPED_TRACE(row.before);
+        EnglishText text(TargetGerman, {.Main = Lexicon});
+        EnglishBuilder b(text);
+        b.word(QString::fromUtf8(row.before), ClassPronoun, CatPronoun);
+        b.word(u"own"_s, ClassAdjective, CatAdjective).group(1, 1);
+        b.word(u"houses"_s, ClassNounPlural, CatNoun).group(2, 2);
+        englishSentence(b).ResolveParticles();
+        EXPECT_EQ(b.words().CheckInvariants(), QString());
+        EXPECT_EQ(b.words().WordAt(1)->Text, QString::fromUtf8(row.expected));
+        EXPECT_EQ(b.sentence().IsInNounGroup(1), QString::fromUtf8(row.expected) == u"own"_s);
+    }
+}
+
+// Walk 1 and 3: a mixed class no rule decides comes back; one a rule decides keeps its new class.
+TEST(EnglishParticles, ProvisionalClassesRestored) {
+    EnglishText text(TargetGerman, {.Main = {u"works_0 Werk *31"_s, u"light_0 Licht *31"_s}});
+    EnglishBuilder b(text);
+    b.word(u"the"_s, ClassArticle, CatDeterminer);
+    b.word(u"works"_s).set([](TExprWordEn& w) { w.LookUp(u"works"_s, false, false); });
+    b.last()->SetWordClass(17);
+    b.word(u"light"_s).set([](TExprWordEn& w) { w.LookUp(u"light"_s, false, false); });
+    b.last()->SetWordClass(6); // noun, modifier or verb: provisional 3, decided by its rule
+    b.word(u"bulbs"_s, ClassNounPlural, CatNoun).group(0, 3);
+    englishSentence(b).ResolveParticles();
+    TExprWordEn* works = b.sentence().EnglishWord(1);
+    TExprWordEn* light = b.sentence().EnglishWord(2);
+    EXPECT_EQ(works->WordClass, 17);
+    EXPECT_EQ(works->ProvisionalMark, 0);
+    EXPECT_EQ(light->WordClass, 22);
+    EXPECT_EQ(light->ProvisionalMark, 0);
+}
+
+} // namespace
+} // namespace wf
+
+namespace wf {
+namespace {
+
+// Random sentences of the words these passes read, with random noun groups (fixed seed): both passes end
+// and leave the word list's invariants intact.
+TEST(EnglishParticles, RandomSentencesKeepTheWordListSound) {
+    struct Word {
+        const char16_t* text;
+        int wordClass;
+        int category;
+    };
+    const Word vocabulary[] = {
+        {u"the", 116, CatDeterminer}, {u"a", 116, CatDeterminer},    {u"about", 90, CatPreposition},
+        {u"over", 90, CatPreposition}, {u"since", 96, CatUndecided},  {u"for", 95, CatUndecided},
+        {u"near", 99, CatAdverb},      {u"home", 6, CatUndecided},    {u"first", 27, CatUndecided},
+        {u"still", 27, CatUndecided},  {u"own", 21, CatAdjective},    {u"50", 80, CatNumeral},
+        {u"house", 1, CatNoun},        {u"weeks", 15, CatNoun},       {u"couple", 1, CatNoun},
+        {u"half", 106, CatDeterminer}, {u"one", 80, CatPronoun},      {u"seen", 53, CatVerb},
+        {u"went", 52, CatVerb},        {u"is", 32, CatVerb},          {u"they", 82, CatPronoun},
+        {u"page", 1, CatNoun},         {u"top", 3, CatUndecided},     {u"works", 17, CatUndecided},
+        {u"painted", 51, CatVerb},     {u"at", 90, CatPreposition},   {u"after", 90, CatPreposition},
+    };
+    const int vocabularySize = int(std::size(vocabulary));
+    std::mt19937 random(4242);
+    for (int round = 0; round < 300; ++round) {
+        EnglishText text(round % 3 == 0 ? TargetPolish : TargetGerman, {.Main = Lexicon, .Categories = Categories});
+        EnglishBuilder b(text);
+        const int count = 3 + int(random() % 7);
+        for (int k = 0; k < count; ++k) {
+            const Word& w = vocabulary[random() % vocabularySize];
+            b.word(QString::fromUtf16(w.text), w.wordClass, w.category);
+            if (w.wordClass == 80) b.features({FeatNumberLike});
+            if (random() % 3 == 0) readings(b, {90, 99});
+        }
+        for (int k = 0; k < count;) {
+            const int length = 1 + int(random() % 3);
+            if (random() % 2 == 0 && k + length <= count) {
+                b.group(k, k + length - 1, GroupTypeNoun, random() % 2 == 0 ? 0 : KindPrepositional);
+                k += length;
+            } else {
+                ++k;
+            }
+        }
+        SCOPED_TRACE(round);
+        TExpressionEn& s = englishSentence(b);
+        s.ResolveParticles();
+        ASSERT_EQ(b.words().CheckInvariants(), QString());
+        s.SplitAppositionGroups();
+        ASSERT_EQ(b.words().CheckInvariants(), QString());
+        s.MarkInvertedSubjects();
+        ASSERT_EQ(b.words().CheckInvariants(), QString());
+    }
+}
+
+} // namespace
+} // namespace wf

@@ -1,0 +1,212 @@
+// Passive clauses restructured for the targets, and predicative particles.
+
+#include "engine/english/analysis.h"
+
+#include "tests/engine/english/english_pass_sentence.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace english;
+using testing::EnglishText;
+using testing::Sentence;
+using testing::Word;
+
+std::function<void(TExprWordEn&)> aux(int tense, int negation = -1) {
+    return [tense, negation](TExprWordEn& w) {
+        w.FormCode = tense;
+        w.Negation1 = negation;
+        w.AuxiliaryMark = 1;
+        w.AddFeature(50);
+    };
+}
+std::function<void(TExprWordEn&)> passive(const char16_t* base, int tense = 1) {
+    const QString b = QString::fromUtf16(base);
+    return [b, tense](TExprWordEn& w) {
+        w.BaseForm = b;
+        w.Voice = 2;
+        w.FormCode = tense;
+        w.AddFeature(44);
+    };
+}
+std::function<void(TExprWordEn&)> infinitive() {
+    return [](TExprWordEn& w) {
+        w.FormCode = 9;
+        w.RuleValue6 = 1;
+    };
+}
+
+QString texts(Sentence& t) {
+    QStringList out;
+    for (int i = 0; i < t.s->GetWords()->GetCount(); ++i)
+        out << t.word(i)->Text;
+    return out.join(u' ');
+}
+
+// "He was given a book": the book is the subject, "he" a dative.
+TEST(EnglishPassives, GivingVerbByTarget) {
+    struct Row {
+        int target;
+        int subjectCase;
+        int verbPerson;
+        int voice;
+        QString before;
+    };
+    const std::vector<Row> rows = {
+        {TargetGerman, 3, 3, 0, QString()},
+        {TargetPolish, 3, 3, 0, QString()},
+        {TargetFrench, 3, 3, 99, u"on"_s},
+        {TargetSpanish, 0, 3, 0, QString()},
+    };
+    for (const Row& row : rows) {
+        EnglishText text(row.target);
+        Sentence t(text,
+                   {{u"he", 82, CatPronoun},
+                    {u"was", 52, CatVerb, aux(2)},
+                    {u"given", 53, CatVerb, passive(u"give", 2)},
+                    {u"a", 117, CatDeterminer},
+                    {u"book", 1, CatNoun}},
+                   {{0, 0, KindSubject}, {3, 4, KindObject}});
+        t.s->RestructurePassives();
+        const TBaseExprGroup* subject = t.word(0)->GetGroup();
+        const TBaseExprGroup* book = t.word(3)->GetGroup();
+        EXPECT_EQ(book->TargetCase, 1) << row.target;
+        EXPECT_EQ(book->Kind, 34) << row.target;
+        EXPECT_EQ(subject->Kind, 33) << row.target;
+        EXPECT_EQ(subject->TargetCase, row.subjectCase) << row.target;
+        EXPECT_EQ(t.word(2)->PersonNumber, row.verbPerson) << row.target;
+        EXPECT_EQ(t.word(2)->TargetVoice, row.voice) << row.target;
+        EXPECT_TRUE(t.word(2)->HasFeature(104)) << row.target;
+        EXPECT_EQ(subject->TextsBefore.join(u'|'), row.before) << row.target;
+    }
+}
+
+TEST(EnglishPassives, GivingVerbPluralObjectAndPronounObject) {
+    EnglishText text(TargetGerman);
+    Sentence t(text,
+               {{u"he", 82, CatPronoun},
+                {u"was", 52, CatVerb, aux(2)},
+                {u"given", 53, CatVerb, passive(u"give", 2)},
+                {u"books", 15, CatNoun}},
+               {{0, 0, KindSubject}, {3, 3, KindObject}});
+    t.word(3)->GetGroup()->Number = 2;
+    t.s->RestructurePassives();
+    EXPECT_EQ(t.word(2)->PersonNumber, 6);
+
+    // a pronoun after the verb is no retained object
+    Sentence u(text,
+               {{u"it", 82, CatPronoun},
+                {u"was", 52, CatVerb, aux(2)},
+                {u"given", 53, CatVerb, passive(u"give", 2)},
+                {u"him", 82, CatPronoun}},
+               {{0, 0, KindSubject}, {3, 3, KindObject}});
+    u.s->RestructurePassives();
+    EXPECT_EQ(u.word(3)->GetGroup()->Kind, KindObject);
+    EXPECT_EQ(u.word(0)->GetGroup()->Kind, KindSubject);
+}
+
+// "He is said to be rich": "man sagt, dass er reich ist".
+TEST(EnglishPassives, SayingVerbGerman) {
+    EnglishText text(TargetGerman);
+    Sentence t(text,
+               {{u"he", 82, CatPronoun},
+                {u"is", 32, CatVerb, aux(1)},
+                {u"said", 53, CatVerb, passive(u"say")},
+                {u"to", 87, CatNone},
+                {u"be", 31, CatVerb, infinitive()},
+                {u"rich", 21, CatAdjective}},
+               {{0, 0, KindSubject}, {5, 5, KindPredicative}});
+    t.s->RestructurePassives();
+    EXPECT_EQ(texts(t), u"is said to CONJ1 he be rich");
+    const TBaseExprWord* said = t.word(1);
+    EXPECT_EQ(said->Text, u"said");
+    EXPECT_TRUE(said->HasFeature(85));
+    EXPECT_TRUE(said->HasFeature(86));
+    EXPECT_TRUE(said->HasFeature(145));
+    EXPECT_TRUE(t.word(3)->HasFeature(133));
+    EXPECT_TRUE(t.word(3)->HasFeature(FeatClauseStart));
+    EXPECT_EQ(t.word(5)->FormCode, 1); // "be" takes the tense of "is"
+    EXPECT_TRUE(t.word(5)->HasFeature(204));
+    // the silent "is"
+    EXPECT_EQ(t.word(0)->ProducesOutput, 0);
+}
+
+TEST(EnglishPassives, SayingVerbPolishAndNegation) {
+    EnglishText text(TargetPolish);
+    Sentence t(text,
+               {{u"he", 82, CatPronoun},
+                {u"is", 32, CatVerb, aux(1, 1)},
+                {u"said", 53, CatVerb, passive(u"say")},
+                {u"to", 87, CatNone},
+                {u"be", 31, CatVerb, infinitive()},
+                {u"rich", 21, CatAdjective}},
+               {{0, 0, KindSubject}, {5, 5, KindPredicative}});
+    t.s->RestructurePassives();
+    EXPECT_EQ(texts(t), u"he is said to CONJ1 be rich");
+    const TBaseExprGroup* subject = t.word(0)->GetGroup();
+    EXPECT_EQ(subject->TargetCase, 2);
+    EXPECT_EQ(subject->TextsBefore.join(u'|'), u"od");
+    EXPECT_TRUE(t.word(4)->HasFeature(197));
+    EXPECT_FALSE(t.word(2)->HasFeature(85));
+    // the passive "be" is silent and hands its negation to the verb
+    EXPECT_EQ(t.word(1)->ProducesOutput, 0);
+    EXPECT_EQ(t.word(2)->Negation1, 1);
+}
+
+TEST(EnglishPassives, TellingVerbWithInfinitive) {
+    struct Row {
+        int target;
+        int subjectCase;
+        int hVoice;
+    };
+    for (const Row& row : std::vector<Row>{{TargetGerman, 3, 0}, {TargetPolish, 3, 0}, {TargetFrench, 3, 99}}) {
+        EnglishText text(row.target);
+        Sentence t(text,
+                   {{u"she", 82, CatPronoun},
+                    {u"was", 52, CatVerb, aux(2)},
+                    {u"told", 53, CatVerb, passive(u"tell", 2)},
+                    {u"to", 87, CatNone},
+                    {u"leave", 31, CatVerb, infinitive()}},
+                   {{0, 0, KindSubject}});
+        t.s->RestructurePassives();
+        EXPECT_EQ(t.word(0)->GetGroup()->TargetCase, row.subjectCase) << row.target;
+        EXPECT_TRUE(t.word(2)->HasFeature(86)) << row.target;
+        if (row.target == TargetPolish) {
+            EXPECT_EQ(t.word(4)->TargetFormCode, 27);
+        }
+        const int h = t.s->FindChainPartner(2, true);
+        if (h >= 0 && h != 2) EXPECT_EQ(t.word(h)->TargetVoice, row.hVoice) << row.target;
+    }
+}
+
+TEST(EnglishPassives, ClauseWithoutPassiveIsLeftAlone) {
+    EnglishText text(TargetGerman);
+    Sentence t(text,
+               {{u"he", 82, CatPronoun},
+                {u"gave", 52, CatVerb, [](TExprWordEn& w) { w.FormCode = 2; w.BaseForm = u"give"_s; }},
+                {u"a", 117, CatDeterminer},
+                {u"book", 1, CatNoun}},
+               {{0, 0, KindSubject}, {2, 3, KindObject}});
+    t.s->RestructurePassives();
+    EXPECT_EQ(t.word(2)->GetGroup()->Kind, KindObject);
+    EXPECT_EQ(t.word(0)->GetGroup()->TargetCase, 0);
+}
+
+TEST(EnglishPassives, PredicativeOver) {
+    // "Game over": Polish renders the closing adverb as an adjective
+    EnglishText text(TargetPolish);
+    Sentence t(text, {{u"game", 1, CatNoun}, {u"over", 0, CatAdverb}}, {{0, 0, KindNoFunction}});
+    t.s->JoinPredicativeParticles();
+    EXPECT_TRUE(t.word(1)->HasFeature(200));
+
+    EnglishText german(TargetGerman);
+    Sentence g(german, {{u"game", 1, CatNoun}, {u"over", 0, CatAdverb}}, {{0, 0, KindNoFunction}});
+    g.s->JoinPredicativeParticles();
+    EXPECT_FALSE(g.word(1)->HasFeature(200));
+}
+
+} // namespace
+} // namespace wf

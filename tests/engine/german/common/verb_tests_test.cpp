@@ -1,0 +1,150 @@
+#include "engine/german/expression.h"
+
+#include "dictionary/lookup/reference_line.h"
+#include "engine/german/common/sets.h"
+#include "foundation/language/language_table.h"
+#include "tests/engine/support/german_sentence.h"
+#include "tests/engine/support/in_memory_pair.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::GermanSentences;
+using testing::SentenceBuilder;
+
+TEST(GermanVerbTests, PronounIsSubjectOf) {
+    GermanSentences g;
+    // Kommst du?
+    TExpressionDe& question = g.build([](SentenceBuilder& b) {
+        b.word(u"Kommst"_s, 106, CatVerb).word(u"du"_s, 231, CatPronoun).after(u"?"_s);
+    });
+    EXPECT_TRUE(question.PronounIsSubjectOf(0, u"<du>"_s, german::DuForms()));
+    EXPECT_FALSE(question.PronounIsSubjectOf(0, u"<wir>"_s, german::WirForms()));
+    // du sagst, dass er kommt: "er" stops the scan back from "kommt" before "du".
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"du"_s, 231, CatPronoun)
+            .word(u"glaubst"_s, 106, CatVerb)
+            .word(u"er"_s, 231, CatPronoun)
+            .word(u"kommt"_s, 107, CatVerb);
+    });
+    EXPECT_TRUE(s.PronounIsSubjectOf(1, u"<du>"_s, german::DuForms()));
+    EXPECT_FALSE(s.PronounIsSubjectOf(3, u"<du>"_s, german::DuForms()));
+    EXPECT_TRUE(s.PronounIsSubjectOf(3, u"<er><man>"_s, german::ErForms()));
+    EXPECT_FALSE(s.PronounIsSubjectOf(-1, u"<du>"_s, german::DuForms()));
+}
+
+TEST(GermanVerbTests, VerbsNearAWord) {
+    GermanSentences g;
+    // weil wir gehen wollen | und er kann schwimmen
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"weil"_s, 242, CatConjunction)
+            .word(u"wir"_s, 231, CatPronoun)
+            .word(u"gehen"_s, 115, CatVerb)
+            .word(u"wollen"_s, 115, CatVerb)
+            .features({FeatGermanModal})
+            .word(u"und"_s, 242, CatConjunction)
+            .features({FeatClauseStart})
+            .word(u"er"_s, 231, CatPronoun)
+            .word(u"kann"_s, 102, CatVerb)
+            .features({FeatGermanModal, FeatBzuLabel})
+            .word(u"schwimmen"_s, 100, CatVerb)
+            .word(u"zu"_s, 243, CatParticle)
+            .word(u"gehen"_s, 150, CatVerb);
+    });
+    EXPECT_TRUE(s.FollowsModalVerb(4)); // "wollen" itself
+    EXPECT_TRUE(s.FollowsModalVerb(7));
+    EXPECT_TRUE(s.FollowsInfinitiveVerb(7));
+    EXPECT_FALSE(s.FollowsInfinitiveVerb(4));
+    EXPECT_FALSE(s.FollowsModalVerb(8)); // "schwimmen" stops the scan
+    // A class-115 form is passed over; any other verb form stops the scan.
+    TExprWordsDe* words = s.GetWords();
+    words->WordAt(3)->ExcludeFeature(FeatGermanModal);
+    words->WordAt(2)->AddFeature(FeatGermanModal);
+    words->WordAt(2)->WordClass = 102;
+    EXPECT_TRUE(s.FollowsModalVerb(4));
+    words->WordAt(3)->WordClass = 100;
+    EXPECT_FALSE(s.FollowsModalVerb(4));
+    words->WordAt(3)->WordClass = 115;
+    words->WordAt(2)->WordClass = 115;
+    // Near n: forwards first or backwards first.
+    EXPECT_EQ(s.FindVerbOfClassNear(6, WordClassSetOf({100}), true), 7);
+    EXPECT_EQ(s.FindVerbOfClassNear(4, WordClassSetOf({102}), true), -1);
+    EXPECT_EQ(s.FindVerbOfClassNear(5, WordClassSetOf({102}), true), 6);
+    EXPECT_EQ(s.FindVerbOfClassNear(7, WordClassSetOf({102}), false), 6);
+    EXPECT_EQ(s.FindVerbOfClassNear(7, WordClassSetOf({150}), true), 9);
+    EXPECT_EQ(s.FindVerbWithBaseFormNear(5, WordClassSetOf({102}), true, u"<kann>"_s), 6);
+    EXPECT_EQ(s.FindVerbWithBaseFormNear(5, WordClassSetOf({102}), true, u"<muss>"_s), -1);
+    EXPECT_EQ(s.FindClassBeforeOrAfter(7, WordClassSetOf({102})), 6);
+    EXPECT_EQ(s.FindClassBeforeOrAfter(5, WordClassSetOf({100})), -1);
+    EXPECT_EQ(s.FindClassBeforeOrAfter(1, WordClassSetOf({115})), 2);
+    EXPECT_FALSE(s.HabenInClause(7, 7));
+    s.GetWords()->WordAt(8)->AddFeature(FeatHabLabel);
+    EXPECT_TRUE(s.HabenInClause(7, 7));
+    s.GetWords()->WordAt(5)->AddFeature(FeatWerLabel);
+    EXPECT_TRUE(s.WerdenInClause(6, 0));
+    EXPECT_FALSE(s.WerdenInClause(2, 0));
+}
+
+TEST(GermanVerbTests, AgreementAndPersons) {
+    GermanSentences g;
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"ich"_s, 231, CatPronoun)
+            .word(u"gehen"_s, 115, CatVerb)
+            .word(u"ich"_s, 231, CatPronoun)
+            .word(u"gehe"_s, 101, CatVerb)
+            .word(u"der"_s, 210, CatDeterminer)
+            .word(u"Mann"_s, 12, CatNoun)
+            .word(u"geht"_s, 111, CatVerb)
+            .word(u"und"_s, 242, CatConjunction)
+            .word(u"wascht"_s, 113, CatVerb)
+            .word(u"sich"_s, 231, CatPronoun)
+            .group(4, 5, GroupTypeNoun, KindSubject);
+    });
+    s.GetWords()->GetGroup(0)->CaseText = u"1m"_s;
+    // "ich" accepts a first person plural form as well.
+    EXPECT_TRUE(s.VerbAgreesWithSubject(1, 0));
+    EXPECT_TRUE(s.VerbAgreesWithSubject(3, 2));
+    EXPECT_FALSE(s.VerbAgreesWithSubject(6, 0));
+    EXPECT_TRUE(s.VerbAgreesWithSubject(6, 5));
+    EXPECT_FALSE(s.VerbAgreesWithSubject(1, 5));
+    EXPECT_TRUE(s.VerbFormsSharePerson(3, 3));
+    EXPECT_FALSE(s.VerbFormsSharePerson(1, 3));
+    EXPECT_TRUE(s.VerbFormsSharePerson(1, 8));
+    EXPECT_TRUE(s.IsUndVerbTSich(8));
+    EXPECT_FALSE(s.IsUndVerbTSich(6));
+}
+
+TEST(GermanVerbTests, LookUpAsReferenceForm) {
+    testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"gehen_50i go"_s, u"Gang_13 walk"_s})
+        .reference({u"ging\\"_s + ClassToChar(105) + u"gehen"_s, u"Gänge\\"_s + ClassToChar(13) + u"Gang"_s});
+    GermanSentences g(pair.subset());
+    TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"ging"_s).word(u"gänge"_s); });
+    TWordClassSet all;
+    for (int c = 1; c <= 255; ++c)
+        IncludeInSet(all, c);
+    // The whole class set: only the dictionary form is read, no class and no feature given.
+    EXPECT_TRUE(s.LookUpAsReferenceForm(u"ging"_s, 0, all, 0, 0, 0, {}));
+    TExprWordDe* w = s.GetWords()->GetWord(0);
+    EXPECT_EQ(w->BaseForm, u"gehen"_s);
+    ASSERT_EQ(w->Meanings.GetCount(), 1);
+    EXPECT_EQ(w->WordClass, w->Meanings.GetItem(0).WordClass);
+    // Nouns only: the lower-case text is capitalised; class, gender and features are given.
+    EXPECT_TRUE(s.LookUpAsReferenceForm(u"gänge"_s, 1, german::NounClasses(), 5, 6, 1, FeatureSetOf({170})));
+    TExprWordDe* n = s.GetWords()->GetWord(1);
+    EXPECT_EQ(n->BaseForm, u"Gang"_s);
+    EXPECT_EQ(n->WordClass, 5);
+    ASSERT_EQ(n->Meanings.GetCount(), 1);
+    EXPECT_EQ(n->Meanings.GetItem(0).WordClass, 6);
+    EXPECT_EQ(n->Meanings.GetItem(0).Gender, 1);
+    EXPECT_TRUE(n->HasFeature(170));
+    // No reference of the classes, or no reference at all.
+    EXPECT_FALSE(s.LookUpAsReferenceForm(u"ging"_s, 0, german::NounClasses(), 0, 0, 0, {}));
+    EXPECT_FALSE(s.LookUpAsReferenceForm(u"zorbing"_s, 0, all, 0, 0, 0, {}));
+}
+
+} // namespace
+} // namespace wf

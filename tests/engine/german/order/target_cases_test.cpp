@@ -1,0 +1,257 @@
+#include "engine/german/expression.h"
+
+#include "tests/engine/support/german_clause_sentence.h"
+#include "tests/engine/support/german_sentence.h"
+#include "tests/engine/support/in_memory_pair.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::buildGermanClauseSentence;
+using testing::GermanSentences;
+using testing::InMemoryPair;
+
+constexpr int StepGovernment = 56;
+constexpr int StepDativeObjects = 57;
+constexpr int StepNumerals = 60;
+constexpr int StepTargetCases = 61;
+constexpr int StepDativeTo = 66;
+
+TBaseExprGroup* groupAt(TExpressionDe& s, int i) {
+    return s.GetWords()->GetWord(i)->GetGroup();
+}
+
+TBaseExprWord* wordAt(TExpressionDe& s, int i) {
+    return s.GetWords()->GetWord(i);
+}
+
+// The built-in time and place rules: the rendering of the preposition and the group's target case, per
+// target.
+TEST(GermanGovernment, BuiltInRules) {
+    struct Row {
+        const char* name;
+        const char16_t* layout;
+        int target;
+        const char16_t* rendering; // the preposition's fixed rendering; "~" when silent
+        int targetCase;
+    } rows[] = {
+        {"am Montag, Polish", u"an1:241 { dem:247 Montag:11 }@3m:5", 0, u"w", 4},
+        {"am Montag, English", u"an1:241 { dem:247 Montag:11 }@3m:5", 1, u"on", 0},
+        {"am Tag, Polish", u"an1:241 { dem:247 Tag:11 }@3m:5", 0, u"w", 6},
+        {"am 5. Mai, English", u"an1:241 { 5.:201+27 Mai:11 }@3m:5", 1, u"~", 2},
+        {"am 5. Mai, French", u"an1:241 { 5.:201+27 Mai:11 }@3m:5", 3, u"~", 2},
+        {"am 5. Mai, Polish", u"an1:241 { 5.:201+27 Mai:11 }@3m:5", 0, u"~", 2},
+        {"um 5 Uhr, English", u"um1:241 { 5:201 Uhr:16 }@4f:5", 1, u"at", 0},
+        {"um 5 Uhr, French", u"um1:241 { 5:201 Uhr:16 }@4f:5", 3, u"à", 0},
+        {"um 5 Uhr, Polish", u"um1:241 { 5:201 Uhr:16 }@4f:5", 0, u"o", 6},
+        {"in die Schule, English", u"in2:241 { die:247 Schule:16 }@4f:5", 1, u"to", 0},
+        {"ins Haus keeps its sense in English", u"in2:241 { das:247 Haus:13 }@4n:5", 1, u"", 0},
+        {"ins Haus, Polish", u"in2:241 { das:247 Haus:13 }@4n:5", 0, u"do", 2},
+        {"in der Schule is no direction", u"in1:241 { der:247 Schule:16 }@3f:5", 1, u"", 0},
+        {"zur Zeit, English", u"zu:241 { der:247 Zeit:16 }@3f:5", 1, u"in", 0},
+        {"gegen 5 Uhr, Polish", u"gegen:241 { 5:201 Uhr:16 }@4f:5", 0, u"około", 2},
+        {"für einen Monat only Polish", u"für:241 { einen:246 Monat:11 }@4m:5", 1, u"", 0},
+    };
+    for (const Row& r : rows) {
+        InMemoryPair pair(LanguageGerman, r.target);
+        pair.categories({u"weekday$=Montag,Dienstag"_s, u"month$=Mai,Juni"_s});
+        GermanSentences g(pair.subset(), nullptr, r.target);
+        TExpressionDe& s = buildGermanClauseSentence(g, QString::fromUtf16(r.layout));
+        g.runStep(s, StepGovernment);
+        TBaseExprWord* p = wordAt(s, 0);
+        const QString expected = QString::fromUtf16(r.rendering);
+        if (expected == u"~"_s)
+            EXPECT_FALSE(p->ProducesOutput) << r.name;
+        else
+            EXPECT_EQ(p->FixedRendering, expected) << r.name;
+        EXPECT_EQ(groupAt(s, 1)->TargetCase, r.targetCase) << r.name;
+    }
+}
+
+TEST(GermanGovernment, VerbGovernmentRetriedWithoutDigit) {
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"warten_50 wait $auf:for4"_s});
+    GermanSentences g(pair.subset());
+    const QString layout = u"{ er:231 }@1:7 [ wartet:111/warten ] auf2:241 { den:247 Bus:11 }@4m:5"_s;
+    TExpressionDe& s = buildGermanClauseSentence(g, layout);
+    wordAt(s, 1)->LookUp(u"warten"_s, false, false);
+    g.runStep(s, StepGovernment);
+    EXPECT_EQ(wordAt(s, 2)->FixedRendering, u"for"_s);
+    EXPECT_EQ(groupAt(s, 3)->TargetCase, 4);
+    // Feature 207 on the preposition keeps it from the verb's government.
+    TExpressionDe& marked = buildGermanClauseSentence(g, layout);
+    wordAt(marked, 1)->LookUp(u"warten"_s, false, false);
+    wordAt(marked, 2)->AddFeature(207);
+    g.runStep(marked, StepGovernment);
+    EXPECT_NE(wordAt(marked, 2)->FixedRendering, u"for"_s);
+    EXPECT_NE(groupAt(marked, 3)->TargetCase, 4);
+}
+
+// A preposition without a numbered sense ("von") takes the verb's government when the case its group
+// shows is the one the government names.
+TEST(GermanGovernment, VerbGovernmentOfAnUnnumberedPreposition) {
+    struct Row {
+        const char* name;
+        const char16_t* layout;
+        const char16_t* rendering;
+        int targetCase;
+    } rows[] = {
+        {"träumt von einem Haus", u"{ er:231 }@1:7 [ träumt:111/träumen ] von:241 { einem:246 Haus:13 }@3n:5",
+         u"of", 1},
+        {"a group of another case keeps the preposition's own sense",
+         u"{ er:231 }@1:7 [ träumt:111/träumen ] von:241 { das:247 Haus:13 }@4n:5", u"", 0},
+        {"another preposition", u"{ er:231 }@1:7 [ träumt:111/träumen ] mit:241 { einem:246 Haus:13 }@3n:5",
+         u"", 0},
+    };
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"träumen_40i dream $von3:of"_s});
+    GermanSentences g(pair.subset());
+    for (const Row& r : rows) {
+        TExpressionDe& s = buildGermanClauseSentence(g, QString::fromUtf16(r.layout));
+        wordAt(s, 1)->LookUp(u"träumen"_s, false, false);
+        g.runStep(s, StepGovernment);
+        EXPECT_EQ(wordAt(s, 2)->FixedRendering, QString::fromUtf16(r.rendering)) << r.name;
+        if (r.targetCase > 0) EXPECT_EQ(groupAt(s, 3)->TargetCase, r.targetCase) << r.name;
+    }
+}
+
+TEST(GermanGovernment, SplitGroupSharesItsCase) {
+    InMemoryPair pair(LanguageGerman, LanguagePolish);
+    pair.categories({u"weekday$=Montag"_s});
+    GermanSentences g(pair.subset(), nullptr, LanguagePolish);
+    TExpressionDe& s = buildGermanClauseSentence(g, u"an1:241 { dem:247 Montag:11 }@3m:5 kam:120 { er:231 }@1:7 { spät:50 }"_s);
+    groupAt(s, 1)->IncludeFlag(GFlagChainContinuesLater);
+    groupAt(s, 5)->IncludeFlag(GFlagChainContinuesEarlier);
+    g.runStep(s, StepGovernment);
+    EXPECT_EQ(groupAt(s, 1)->TargetCase, 4);
+    EXPECT_EQ(groupAt(s, 5)->TargetCase, 4);
+}
+
+TEST(GermanGovernment, DativeObjectsAndEnglishTo) {
+    GermanSentences g;
+    TExpressionDe& s = buildGermanClauseSentence(g, u"{ er:231 }@1:7 hilft:111/helfen { dem:247 Mann:11 }@47"_s);
+    g.runStep(s, StepDativeObjects);
+    EXPECT_EQ(groupAt(s, 2)->Kind, KindFirstObject);
+    EXPECT_EQ(groupAt(s, 2)->CaseText, u"7"_s);
+    // Another verb leaves the group alone.
+    TExpressionDe& other = buildGermanClauseSentence(g, u"{ er:231 }@1:7 sieht:111/sehen { dem:247 Mann:11 }@47"_s);
+    g.runStep(other, StepDativeObjects);
+    EXPECT_NE(groupAt(other, 2)->Kind, KindFirstObject);
+    // English: a dative object takes "to".
+    TExpressionDe& to = buildGermanClauseSentence(g, u"{ er:231 }@1:7 gibt:111 { dem:247 Mann:11 }@3m:17 { das:247 Buch:13 }@4n:12"_s);
+    g.runStep(to, StepDativeTo);
+    EXPECT_EQ(groupAt(to, 2)->TextsBefore, QStringList{u"to"_s});
+    EXPECT_TRUE(groupAt(to, 2)->HasFlag(44));
+    // Polish has no such preposition.
+    GermanSentences polish(nullptr, nullptr, LanguagePolish);
+    TExpressionDe& p = buildGermanClauseSentence(polish, u"{ er:231 }@1:7 gibt:111 { dem:247 Mann:11 }@3m:17"_s);
+    polish.runStep(p, StepDativeTo);
+    EXPECT_TRUE(groupAt(p, 2)->TextsBefore.isEmpty());
+}
+
+TEST(GermanTargetCases, Numerals) {
+    GermanSentences g;
+    TExpressionDe& s = buildGermanClauseSentence(g, u"{ fünf:201/fünf Männer:11 }@5:7 kamen:124"_s);
+    g.runStep(s, StepNumerals);
+    EXPECT_EQ(wordAt(s, 1)->RuleValue2, 2);
+    EXPECT_EQ(groupAt(s, 0)->TargetPersonNumber, 3);
+    EXPECT_EQ(static_cast<TExprGroupDe*>(groupAt(s, 0))->NumeralSubjectValue, 4);
+    // "zwei Jahre lang": for two years.
+    TExpressionDe& lang =
+        buildGermanClauseSentence(g, u"{ er:231 }@1:7 wartete:130 { zwei:201 Jahre:20+176 }@58 lang:50+80"_s);
+    g.runStep(lang, StepNumerals);
+    EXPECT_FALSE(wordAt(lang, 4)->ProducesOutput);
+    EXPECT_TRUE(lang.WordHasFeature(4, FeatGermanAdverbialUse));
+    EXPECT_FALSE(lang.WordHasFeature(4, 80));
+    EXPECT_EQ(wordAt(lang, 2)->WordsBefore, u"for "_s);
+    // "drei" governs nothing.
+    TExpressionDe& three = buildGermanClauseSentence(g, u"{ drei:201/drei Männer:11 }@5:7 kamen:124"_s);
+    g.runStep(three, StepNumerals);
+    EXPECT_NE(wordAt(three, 1)->RuleValue2, 2);
+}
+
+TEST(GermanTargetCases, CasesByKind) {
+    struct Row {
+        const char* name;
+        const char16_t* layout;
+        int group; // the word opening the group looked at
+        int targetCase;
+        const char16_t* prepositions;
+    } rows[] = {
+        {"subject", u"{ der:247 Mann:11 }@1m:7 kommt:111", 0, 1, u""},
+        {"object", u"{ er:231 }@1:7 sieht:111 { den:247 Mann:11 }@4m:12", 3, 4, u""},
+        {"dative object", u"{ er:231 }@1:7 hilft:111 { dem:247 Mann:11 }@3m:17", 3, 3, u""},
+        {"genitive attribute after a noun", u"{ das:247 Buch:13 }@1n:7 { meines:231 Vaters:11 }@2m:21", 2, 2, u"of"},
+        {"a preset case is kept", u"{ er:231 }@1:7 sieht:111 { den:247 Mann:11 }@4m:12", 3, 5, u""},
+        {"predicate noun after ich bin", u"{ ich:231 }@1:7 bin:101/sein { Lehrer:11 }@1m:23", 2, 5, u""},
+        {"by the code", u"{ dem:247 Mann:11 }@3m:0", 0, 1, u""},
+    };
+    for (const Row& r : rows) {
+        GermanSentences g;
+        TExpressionDe& s = buildGermanClauseSentence(g, QString::fromUtf16(r.layout));
+        if (QByteArray(r.name) == "a preset case is kept") groupAt(s, r.group)->TargetCase = 5;
+        g.runStep(s, StepTargetCases);
+        EXPECT_EQ(groupAt(s, r.group)->TargetCase, r.targetCase) << r.name;
+        EXPECT_EQ(groupAt(s, r.group)->TextsBefore.join(u' '), QString::fromUtf16(r.prepositions)) << r.name;
+    }
+    // Gender from the code; a plural code makes the group plural.
+    GermanSentences g;
+    TExpressionDe& s = buildGermanClauseSentence(g, u"{ die:247 Frauen:16 }@5f:7 kommen:124"_s);
+    g.runStep(s, StepTargetCases);
+    EXPECT_EQ(groupAt(s, 0)->Gender, 2);
+    EXPECT_EQ(groupAt(s, 0)->Number, 2);
+}
+
+TEST(GermanTargetCases, GenitiveBetweenGroupsIsDeferred) {
+    GermanSentences g;
+    // Between two noun groups the "of" waits for the final pass: it is written only when the following
+    // group took a preposition of its own.
+    TExpressionDe& s = buildGermanClauseSentence(
+        g, u"sieht:111 { des:247 Mannes:11 }@2m:21 { das:247 Haus:13 }@4n:12"_s);
+    g.runStep(s, StepTargetCases);
+    EXPECT_TRUE(s.WordHasFeature(2, FeatEnglishPossessiveS));
+    EXPECT_TRUE(groupAt(s, 1)->TextsBefore.isEmpty());
+    TExpressionDe& t = buildGermanClauseSentence(
+        g, u"sieht:111 { des:247 Mannes:11 }@2m:21 { dem:247 Haus:13 }@3n:24"_s);
+    groupAt(t, 3)->TextsBefore.append(u"to"_s);
+    groupAt(t, 3)->IncludeFlag(44);
+    g.runStep(t, StepTargetCases);
+    EXPECT_FALSE(t.WordHasFeature(2, FeatEnglishPossessiveS));
+    EXPECT_EQ(groupAt(t, 1)->TextsBefore, QStringList{u"of"_s});
+}
+
+TEST(GermanTargetCases, CompoundParts) {
+    struct Row {
+        int target;
+        const char16_t* before; // the text a noun part takes before it
+        int separate;
+    } rows[] = {{LanguagePolish, u"", 1}, {LanguageFrench, u"de ", 1}, {LanguageItalian, u"di ", 1},
+                {LanguageEnglish, u"", 0}};
+    for (const Row& r : rows) {
+        GermanSentences g(nullptr, nullptr, r.target);
+        TExpressionDe& s = buildGermanClauseSentence(g, u"{ die:247 Haustür:16/Tür }@1f:7"_s);
+        TBaseExprWord* w = wordAt(s, 1);
+        w->Parts = std::make_unique<TExprWordsDe>(nullptr, nullptr, LanguageGerman, r.target);
+        w->Parts->AddWord(u"Haus"_s, QString(), u" "_s, u"Haus"_s, false, 0, 0, {});
+        w->Parts->WordAt(0)->SetWordClass(13);
+        g.runStep(s, StepTargetCases);
+        EXPECT_EQ(w->PartsMark, r.separate) << r.target;
+        EXPECT_EQ(w->Parts->WordAt(0)->RuleValue2, 2) << r.target;
+        EXPECT_EQ(w->Parts->WordAt(0)->WordsBefore, QString::fromUtf16(r.before)) << r.target;
+    }
+    // After a hyphenated word ("Haus- und Gartentür") the parts stay together.
+    GermanSentences g(nullptr, nullptr, LanguagePolish);
+    TExpressionDe& s = buildGermanClauseSentence(g, u"Haus-:13 und:242 { Gartentür:16/Tür }@1f:7"_s);
+    TBaseExprWord* w = wordAt(s, 2);
+    w->Parts = std::make_unique<TExprWordsDe>(nullptr, nullptr, LanguageGerman, LanguagePolish);
+    w->Parts->AddWord(u"Garten"_s, QString(), u" "_s, u"Garten"_s, false, 0, 0, {});
+    w->Parts->WordAt(0)->SetWordClass(11);
+    g.runStep(s, StepTargetCases);
+    EXPECT_EQ(w->PartsMark, 0);
+}
+
+} // namespace
+} // namespace wf

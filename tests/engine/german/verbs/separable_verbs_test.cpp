@@ -1,0 +1,163 @@
+#include "engine/german/expression.h"
+
+#include "dictionary/lookup/reference_line.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/text_primitives.h"
+#include "tests/engine/support/german_sentence.h"
+#include "tests/engine/support/in_memory_pair.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::GermanSentences;
+
+constexpr int StepJoinSeparableVerbs = 35;
+
+QString ref(const QString& form, int wordClass, const QString& base) {
+    return form + u'\\' + ClassToChar(wordClass) + base;
+}
+
+class GermanSeparableVerbs : public ::testing::Test {
+protected:
+    GermanSeparableVerbs() : pair(LanguageGerman, LanguageEnglish) {
+        pair.main({u"er_60 he *50"_s,          u"ihn_60 him *50"_s,
+                   u"morgen_69 tomorrow *5"_s, u"gern_69 gladly *5"_s,
+                   u"an_61 at *51"_s,          u"um_61 around *51"_s,
+                   u"zu_61 to *51"_s,          u"dem_60 the *56"_s,
+                   u"ein_60 a *56"_s,          u"Tag_11 day *1"_s,
+                   u"Kind_13 child *1"_s,      u"Rad_13 wheel *1"_s,
+                   u"fangen_52t catch *6"_s,   u"anfangen_92 begin *7;start *7"_s,
+                   u"laden_52t load *6"_s,     u"einladen_92t invite *6"_s,
+                   u"ziehen_52 pull *6"_s,     u"umziehen_92s move *7"_s,
+                   u"fahren_52s drive *7"_s,   u"Rad fahren_52s cycle *7"_s,
+                   u"arbeiten_40 work *7"_s,   u"sein_50s be *8"_s})
+            .reference({ref(u"fängt"_s, 111, u"fangen"_s), ref(u"fangen"_s, 100, u"fangen"_s),
+                        ref(u"fangen an"_s, 195, u"anfangen"_s), ref(u"fangend"_s, 160, u"fangen"_s),
+                        ref(u"lädt"_s, 111, u"laden"_s), ref(u"laden ein"_s, 195, u"einladen"_s),
+                        ref(u"zieht"_s, 111, u"ziehen"_s), ref(u"ziehen um"_s, 195, u"umziehen"_s),
+                        ref(u"fährt"_s, 111, u"fahren"_s), ref(u"fahren Rad"_s, 199, u"Rad fahren"_s),
+                        ref(u"arbeiten"_s, 100, u"arbeiten"_s), ref(u"gefahren"_s, 170, u"fahren"_s),
+                        ref(u"ist"_s, 111, u"sein"_s)});
+    }
+
+    TExpressionDe& analyse(const QString& text, int lastStep = StepJoinSeparableVerbs) {
+        lists.push_back(std::make_unique<GermanSentences>(pair.subset()));
+        GermanSentences& g = *lists.back();
+        TExpressionDe& s = g.split(text);
+        g.runSteps(s, 1, lastStep);
+        return s;
+    }
+
+    // The index of the first word with the text; -1 when none.
+    static int find(TExpressionDe& s, const QString& text, int from = 0) {
+        for (int i = from; i < s.GetWords()->GetCount(); ++i)
+            if (StripTrailingDigits(s.GetWords()->GetWord(i)->Text) == text) return i;
+        return -1;
+    }
+
+    testing::InMemoryPair pair;
+    std::vector<std::unique_ptr<GermanSentences>> lists;
+};
+
+TEST_F(GermanSeparableVerbs, ParticleAtTheClauseEndJoinsTheVerb) {
+    TExpressionDe& s = analyse(u"Er fängt morgen an."_s);
+    const int verb = find(s, u"fängt"_s), an = find(s, u"an"_s);
+    ASSERT_GE(verb, 0);
+    ASSERT_GE(an, 0);
+    TExprWordDe* w = s.GetWords()->GetWord(verb);
+    EXPECT_EQ(s.GetWords()->GetWord(an)->WordClass, 0);
+    EXPECT_EQ(w->Text, u"fängt"_s);
+    EXPECT_EQ(w->BaseForm, u"anfangen"_s);
+    EXPECT_EQ(w->SourceToken, u"fängt an"_s);
+    ASSERT_GT(w->Meanings.GetCount(), 0);
+    EXPECT_EQ(w->Meanings.GetItem(0).BaseForm, u"anfangen"_s);
+    EXPECT_EQ(w->Meanings.GetItem(0).Entry.Headword, u"anfangen"_s);
+}
+
+TEST_F(GermanSeparableVerbs, WordsThatAreNoParticle) {
+    struct Row {
+        const char* name;
+        QString text;
+        QString verb;
+        QString word;   // the word that must keep its class
+        int occurrence; // which occurrence of the word
+        QString base;   // the verb's base form after the pass
+    } rows[] = {
+        {"a preposition before a noun group", u"Er fängt ihn, an dem Tag."_s, u"fängt"_s, u"an"_s, 0,
+         u"fangen"_s},
+        {"um opening an infinitive clause", u"Er zieht, um zu arbeiten."_s, u"zieht"_s, u"um"_s, 0,
+         u"ziehen"_s},
+        {"ein as the article of a noun group", u"Er lädt ein Kind ein."_s, u"lädt"_s, u"ein"_s, 0,
+         u"einladen"_s},
+    };
+    for (const Row& row : rows) {
+        TExpressionDe& s = analyse(row.text);
+        const int verb = find(s, row.verb);
+        int word = find(s, row.word);
+        for (int k = 0; k < row.occurrence && word >= 0; ++k)
+            word = find(s, row.word, word + 1);
+        ASSERT_GE(verb, 0) << row.name;
+        ASSERT_GE(word, 0) << row.name;
+        EXPECT_NE(s.GetWords()->GetWord(word)->WordClass, 0) << row.name;
+        EXPECT_EQ(s.GetWords()->GetWord(verb)->BaseForm, row.base) << row.name;
+    }
+    // The particle "ein" after the noun group is the one joined.
+    TExpressionDe& s = analyse(u"Er lädt ein Kind ein."_s);
+    const int second = find(s, u"ein"_s, find(s, u"ein"_s) + 1);
+    ASSERT_GE(second, 0);
+    EXPECT_EQ(s.GetWords()->GetWord(second)->WordClass, 0);
+}
+
+TEST_F(GermanSeparableVerbs, PhraseAfterAndBeforeTheVerb) {
+    TExpressionDe& after = analyse(u"Er fährt gern Rad."_s);
+    const int verb = find(after, u"fährt"_s), rad = find(after, u"Rad"_s);
+    ASSERT_GE(verb, 0);
+    ASSERT_GE(rad, 0);
+    EXPECT_EQ(after.GetWords()->GetWord(rad)->WordClass, 0);
+    EXPECT_EQ(after.GetWords()->GetWord(verb)->BaseForm, u"Rad fahren"_s);
+    EXPECT_EQ(after.GetWords()->GetWord(verb)->SourceToken, u"fährt Rad"_s);
+    // Before a participle: the words back to the auxiliary.
+    TExpressionDe& before = analyse(u"Er ist gern Rad gefahren."_s);
+    const int participle = find(before, u"gefahren"_s), wheel = find(before, u"Rad"_s);
+    ASSERT_GE(participle, 0);
+    ASSERT_GE(wheel, 0);
+    EXPECT_EQ(before.GetWords()->GetWord(wheel)->WordClass, 0);
+    EXPECT_EQ(before.GetWords()->GetWord(participle)->BaseForm, u"Rad fahren"_s);
+    // Without the phrase's words the verb stays.
+    TExpressionDe& plain = analyse(u"Er fährt gern."_s);
+    EXPECT_EQ(plain.GetWords()->GetWord(find(plain, u"fährt"_s))->BaseForm, u"fahren"_s);
+}
+
+TEST_F(GermanSeparableVerbs, MarkedVerbOnlyGetsTheDebugMarker) {
+    lists.push_back(std::make_unique<GermanSentences>(pair.subset()));
+    GermanSentences& g = *lists.back();
+    TExpressionDe& s = g.split(u"Er fängt morgen an."_s);
+    g.runSteps(s, 1, StepJoinSeparableVerbs - 1);
+    const int verb = find(s, u"fängt"_s), an = find(s, u"an"_s);
+    ASSERT_GE(verb, 0);
+    s.GetWords()->GetWord(verb)->AddFeature(FeatPerfModal);
+    g.runStep(s, StepJoinSeparableVerbs);
+    EXPECT_EQ(s.GetWords()->GetWord(verb)->BaseForm, u"fangen"_s);
+    EXPECT_NE(s.GetWords()->GetWord(an)->WordClass, 0);
+    EXPECT_TRUE(s.GetWords()->GetWord(verb)->DebugMarkers.contains(u"[OPER+ZWROT=fangen an]"_s));
+}
+
+TEST_F(GermanSeparableVerbs, SecondSentenceOfARunReadsTheCachedKeys) {
+    lists.push_back(std::make_unique<GermanSentences>(pair.subset()));
+    GermanSentences& g = *lists.back();
+    TExpressionDe& first = g.split(u"Er fängt morgen an. Er fängt morgen an."_s);
+    g.runSteps(first, 1, StepJoinSeparableVerbs);
+    TExpressionDe& second = g.sentence(1);
+    g.runSteps(second, 1, StepJoinSeparableVerbs);
+    EXPECT_EQ(first.GetWords()->GetWord(find(first, u"fängt"_s))->BaseForm, u"anfangen"_s);
+    EXPECT_EQ(second.GetWords()->GetWord(find(second, u"fängt"_s))->BaseForm, u"anfangen"_s);
+}
+
+} // namespace
+} // namespace wf

@@ -1,0 +1,394 @@
+#include "engine/german/expression.h"
+
+#include "engine/sentences/expressions.h"
+#include "foundation/language/language_table.h"
+#include "tests/engine/support/engine_test_support.h"
+#include "tests/engine/support/german_sentence.h"
+#include "tests/engine/support/in_memory_pair.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::GermanSentences;
+using testing::groupsOf;
+using testing::InMemoryPair;
+using testing::SentenceBuilder;
+using testing::wordTexts;
+
+constexpr int StepCapitalization = 1;
+constexpr int StepContractions = 2;
+constexpr int StepArticles = 3;
+constexpr int StepNounGroups = 16;
+constexpr int StepTargetArticles = 80;
+
+auto reading(int wordClass, int gender, int category = CatNoun) {
+    return [=](TBaseExprWord& w) {
+        TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
+        m.WordClass = wordClass;
+        m.Gender = gender;
+        m.Category = quint8(category);
+    };
+}
+
+auto capitalized() {
+    return [](TBaseExprWord& w) { w.CapitalizedMark = 1; };
+}
+
+TExprWordDe* wordAt(TExpressionDe& s, int i) { return s.GetWords()->GetWord(i); }
+
+TEST(GermanCapitalization, IhrInMidSentence) {
+    struct Row {
+        QString before;
+        bool feature28, quote;
+        int expected;
+    };
+    const Row rows[] = {
+        {u"habe"_s, false, false, 210},
+        {u"-"_s, false, false, 231},
+        {u"habe"_s, true, false, 231},
+        {u"habe"_s, false, true, 231},
+    };
+    for (const Row& row : rows) {
+        GermanSentences g;
+        TExpressionDe& s = g.build([&](SentenceBuilder& b) {
+            b.word(u"Ich"_s, 231, CatPronoun).word(row.before, 102, CatVerb);
+            if (row.feature28) b.features({FeatGermanNoNounAfter});
+            b.word(u"Ihr"_s, 231, CatPronoun);
+            if (row.quote) b.before(u"\""_s);
+        });
+        g.runStep(s, StepCapitalization);
+        const int ihr = wordTexts(*s.GetWords()).indexOf(u"Ihr"_s);
+        ASSERT_GE(ihr, 0);
+        EXPECT_EQ(wordAt(s, ihr)->WordClass, row.expected) << row.before.toStdString();
+    }
+}
+
+TEST(GermanCapitalization, CapitalisedInfinitiveBecomesANoun) {
+    GermanSentences g;
+    // Laufen opening the sentence stays the verb; das Laufen: a neuter noun.
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"Laufen"_s, 100, CatVerb)
+            .set(capitalized())
+            .set(reading(100, -1, CatVerb))
+            .word(u"macht"_s, 105, CatVerb)
+            .word(u"Laufen"_s, 100, CatVerb)
+            .set(capitalized())
+            .set(reading(100, -1, CatVerb))
+            .set(reading(250, -1, CatAdverb));
+    });
+    g.runStep(s, StepCapitalization);
+    EXPECT_EQ(wordAt(s, 0)->WordClass, 100);
+    TExprWordDe* noun = wordAt(s, 2);
+    EXPECT_EQ(noun->WordClass, 15);
+    EXPECT_EQ(noun->Category, CatNoun);
+    EXPECT_EQ(noun->CapitalizedMark, 0);
+    EXPECT_TRUE(noun->HasEntryOption(1));
+    EXPECT_TRUE(noun->HasEntryOption(6));
+    EXPECT_EQ(noun->Meanings.GetItem(0).WordClass, 15);
+    EXPECT_EQ(noun->Meanings.GetItem(0).Gender, 3);
+    EXPECT_EQ(noun->Meanings.GetItem(1).WordClass, 250);
+}
+
+TEST(GermanCapitalization, SentenceStartFunctionWordIsLowerCased) {
+    GermanSentences g;
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"Ich"_s, 12, CatNoun).word(u"trinke"_s, 102, CatVerb).word(u"Kaffee"_s, 11, CatNoun);
+    });
+    g.runStep(s, StepCapitalization);
+    EXPECT_EQ(wordAt(s, 0)->Text, u"ich"_s);
+    EXPECT_EQ(wordAt(s, 0)->CapitalizedMark, 0);
+    EXPECT_EQ(wordAt(s, 2)->Text, u"Kaffee"_s);
+}
+
+// The lower-cased word takes the class of its new first reading, though the capitalised one had been
+// chosen already ("Ich" the noun, "ich" the pronoun).
+TEST(GermanCapitalization, LowerCasedWordTakesItsNewReading) {
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"ich_60 I *50"_s, u"Ich_31 ego *1"_s});
+    GermanSentences g(pair.subset());
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"Ich"_s, 13, CatNoun)
+            .set(reading(13, 3))
+            .set([](TBaseExprWord& w) { w.ReadingChosen = 1; })
+            .word(u"komme"_s, 102, CatVerb);
+    });
+    g.runStep(s, StepCapitalization);
+    EXPECT_EQ(wordAt(s, 0)->Text, u"ich"_s);
+    EXPECT_EQ(wordAt(s, 0)->Category, CatPronoun);
+    EXPECT_NE(wordAt(s, 0)->WordClass, 13);
+}
+
+TEST(GermanCapitalization, OpenCapitalLowerCasedOnlyWhenKnown) {
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"blorf_70 blorfy"_s});
+    GermanSentences g(pair.subset());
+    // A word whose capital the tokeniser left open (at the sentence start, after a quote): lower-cased
+    // when the dictionaries know the form, else left with its readings.
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"Blorf"_s, 11, CatNoun)
+            .features({4})
+            .set(reading(11, 1))
+            .word(u"sagt"_s, 112, CatVerb)
+            .word(u"Blorf"_s, 11, CatNoun)
+            .features({4})
+            .before(u"\""_s)
+            .set(reading(11, 1))
+            .word(u"Zwurbel"_s, 11, CatNoun)
+            .features({4})
+            .before(u"\""_s)
+            .set(reading(11, 1));
+    });
+    g.runStep(s, StepCapitalization);
+    EXPECT_EQ(wordAt(s, 0)->Text, u"blorf"_s);
+    EXPECT_EQ(wordAt(s, 0)->CapitalizedMark, 0);
+    EXPECT_EQ(wordAt(s, 2)->Text, u"blorf"_s);
+    EXPECT_EQ(wordAt(s, 2)->CapitalizedMark, 1);
+    EXPECT_EQ(wordAt(s, 3)->Text, u"Zwurbel"_s);
+    EXPECT_EQ(wordAt(s, 3)->Meanings.GetCount(), 1);
+}
+
+TEST(GermanContractions, SplitIntoPrepositionAndArticle) {
+    struct Row {
+        QString token;
+        QString words;
+    };
+    const Row rows[] = {
+        {u"zum"_s, u"er|geht|zu|dem|Arzt"_s},    {u"am"_s, u"er|geht|an|dem|Arzt"_s},
+        {u"zur"_s, u"er|geht|zu|der|Arzt"_s},    {u"hintern"_s, u"er|geht|hinter|den|Arzt"_s},
+        {u"ins"_s, u"er|geht|in|das|Arzt"_s},    {u"Zum"_s, u"er|geht|Zum|Arzt"_s},
+        {u"vom"_s, u"er|geht|von|dem|Arzt"_s},
+    };
+    for (const Row& row : rows) {
+        GermanSentences g;
+        TExpressionDe& s = g.build([&](SentenceBuilder& b) {
+            b.word(u"er"_s, 231, CatPronoun)
+                .word(u"geht"_s, 105, CatVerb)
+                .word(row.token, 241, CatPreposition)
+                .word(u"Arzt"_s, 11, CatNoun);
+        });
+        g.runStep(s, StepContractions);
+        EXPECT_EQ(wordTexts(*s.GetWords()).join(u'|'), row.words) << row.token.toStdString();
+        if (s.GetWords()->GetCount() == 5) {
+            EXPECT_TRUE(wordAt(s, 3)->HasFeature(FeatGermanArticleSplitOff));
+            EXPECT_EQ(wordAt(s, 2)->ContractedForm, row.token);
+        }
+    }
+    // Two contracted forms in a row: the scan goes on with the inserted article.
+    GermanSentences g;
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"vom"_s, 241, CatPreposition).word(u"zum"_s, 241, CatPreposition);
+    });
+    g.runStep(s, StepContractions);
+    EXPECT_EQ(wordTexts(*s.GetWords()).join(u'|'), u"von|dem|zu|dem"_s);
+}
+
+TEST(GermanArticles, ArticlesPossessivesAndNumerals) {
+    GermanSentences g;
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"Der"_s, 210, CatDeterminer)
+            .word(u"Mann"_s, 13, CatNoun)
+            .word(u"sieht"_s, 105, CatVerb)
+            .word(u"einen"_s, 210, CatDeterminer)
+            .word(u"Hund"_s, 11, CatNoun)
+            .word(u"um"_s, 241, CatPreposition)
+            .word(u"drei"_s, 201, CatNumeral)
+            .word(u"Uhr"_s, 11, CatNoun)
+            .word(u"am"_s, 241, CatPreposition)
+            .word(u"3."_s, 201, CatNumeral)
+            .word(u"Tag"_s, 11, CatNoun)
+            .word(u"zwei"_s, 201, CatNumeral)
+            .word(u"Mann"_s, 13, CatNoun)
+            .set(reading(13, 1))
+            .word(u"es"_s, 231, CatPronoun)
+            .word(u"1"_s, 201, CatNumeral);
+    });
+    g.runStep(s, StepArticles);
+    EXPECT_EQ(wordAt(s, 0)->Text, u"der"_s);
+    EXPECT_EQ(wordAt(s, 0)->WordClass, 247);
+    EXPECT_EQ(wordAt(s, 0)->ProducesOutput, 0);
+    EXPECT_EQ(wordAt(s, 3)->WordClass, 246);
+    EXPECT_EQ(wordAt(s, 3)->ProducesOutput, 0);
+    EXPECT_EQ(wordAt(s, 6)->WordClass, 203);
+    EXPECT_EQ(wordAt(s, 7)->FixedRendering, u"o'clock"_s);
+    EXPECT_EQ(wordAt(s, 9)->WordClass, 202);
+    EXPECT_EQ(wordAt(s, 12)->WordClass, 15);
+    EXPECT_EQ(wordAt(s, 12)->Meanings.GetItem(0).WordClass, 15);
+    EXPECT_EQ(wordAt(s, 1)->WordClass, 13);
+    EXPECT_EQ(wordAt(s, 14)->WordClass, 203);
+}
+
+TEST(GermanArticles, SeinBeforeANoun) {
+    struct Row {
+        int nextClass, gender;
+        int expected;
+    };
+    const Row rows[] = {
+        {11, 1, 210},  // a noun form with the nominative singular
+        {17, 2, 100},  // a feminine form without it: the verb stays
+        {53, -1, 210}, // an -er adjective
+        {51, -1, 100}, // an -e adjective
+        {105, -1, 100},
+    };
+    for (const Row& row : rows) {
+        GermanSentences g;
+        TExpressionDe& s = g.build([&](SentenceBuilder& b) {
+            b.word(u"sein"_s, 100, CatVerb).word(u"Haus"_s, row.nextClass, CatNoun).set([&](TBaseExprWord& w) {
+                if (row.gender > 0) IncludeInSet(static_cast<TExprWordDe&>(w).Genders, row.gender);
+            });
+        });
+        g.runStep(s, StepArticles);
+        EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << row.nextClass;
+    }
+}
+
+// Groups as "first-last" with their case code.
+QString nounGroups(TExpressionDe& s) {
+    QStringList items;
+    TBaseExprWords& words = *s.GetWords();
+    for (int g = 0; g < words.GetGroupCount(); ++g) {
+        const TBaseExprGroup* group = words.GetGroup(g);
+        items << QStringLiteral("%1-%2:%3").arg(group->First).arg(group->Last).arg(group->CaseText);
+    }
+    return items.join(u' ');
+}
+
+TEST(GermanNounGroups, FormedGroups) {
+    struct Word {
+        QString text;
+        int wordClass, category, gender; // gender > 0 (or 255): a noun reading of the class
+    };
+    struct Row {
+        const char* name;
+        std::vector<Word> words;
+        QString groups;
+    };
+    const Row rows[] = {
+        {"der gute Mann",
+         {{u"der"_s, 247, CatDeterminer, 0}, {u"gute"_s, 51, CatAdjective, 0}, {u"Mann"_s, 11, CatNoun, 1}},
+         u"0-2:1"_s},
+        // Determiner, adjective and noun disagree, adjective and noun agree: two groups.
+        {"den gute Frau",
+         {{u"den"_s, 247, CatDeterminer, 0}, {u"gute"_s, 51, CatAdjective, 0}, {u"Frau"_s, 11, CatNoun, 2}},
+         u"0-0:4m7 1-2:14"_s},
+        {"ein paar Leute", {{u"ein paar"_s, 250, CatAdverb, 0}, {u"Leute"_s, 14, CatNoun, 4}}, u"0-1:568"_s},
+        {"sehr gute Bücher",
+         {{u"sehr"_s, 250, CatAdverb, 0}, {u"gute"_s, 51, CatAdjective, 0}, {u"Bücher"_s, 9, CatNoun, 3}},
+         u"0-2:58"_s},
+        {"gute und schöne Bücher",
+         {{u"gute"_s, 51, CatAdjective, 0},
+          {u"und"_s, 242, CatConjunction, 0},
+          {u"schöne"_s, 51, CatAdjective, 0},
+          {u"Bücher"_s, 9, CatNoun, 3}},
+         u"0-3:58"_s},
+        // A determiner-first group never reaches back over an adverb.
+        {"sehr die Bücher",
+         {{u"sehr"_s, 250, CatAdverb, 0}, {u"die"_s, 247, CatDeterminer, 0}, {u"Bücher"_s, 9, CatNoun, 3}},
+         u"1-2:58"_s},
+        {"er geht", {{u"er"_s, 231, CatPronoun, 0}, {u"geht"_s, 105, CatVerb, 0}}, u"0-0:1"_s},
+        // A noun without readings.
+        {"Xyz", {{u"Xyz"_s, 12, CatNoun, 0}}, u"0-0:12345678"_s},
+        // A lone -e adjective before a lone noun joins the noun's group.
+        {"das gute Haus",
+         {{u"das"_s, 247, CatDeterminer, 0}, {u"gute"_s, 51, CatAdjective, 0}, {u"Haus"_s, 11, CatNoun, 3}},
+         u"0-2:14"_s},
+    };
+    for (const Row& row : rows) {
+        GermanSentences g;
+        TExpressionDe& s = g.build([&](SentenceBuilder& b) {
+            for (const Word& w : row.words) {
+                b.word(w.text, w.wordClass, w.category);
+                if (w.gender > 0) b.set(reading(w.wordClass, w.gender));
+            }
+        });
+        g.runStep(s, StepNounGroups);
+        EXPECT_EQ(nounGroups(s), row.groups) << row.name;
+    }
+}
+
+TEST(GermanNounGroups, HeadGenderAndPreferredReading) {
+    GermanSentences g;
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"der"_s, 247, CatDeterminer)
+            .word(u"gute"_s, 51, CatAdjective)
+            .word(u"Leiter"_s, 11, CatNoun)
+            .set(reading(11, 2))
+            .set(reading(13, 1));
+    });
+    g.runStep(s, StepNounGroups);
+    EXPECT_EQ(nounGroups(s), u"0-2:1"_s);
+    EXPECT_TRUE(wordAt(s, 2)->HasFeature(FeatGroupHead));
+    EXPECT_EQ(wordAt(s, 2)->Meanings.GetItem(0).Gender, 1);
+    EXPECT_EQ(s.GetWords()->GetGroup(0)->Gender, 1);
+}
+
+TEST(GermanNounGroups, ComparativeOrErForm) {
+    struct Row {
+        int nextClass, nextCategory, gender;
+        int expected;
+    };
+    const Row rows[] = {
+        {53, CatAdjective, 0, 53}, // before an -er word
+        {11, CatNoun, 1, 53},      // before an agreeing noun: "schöner Tag"
+        {16, CatNoun, 3, 57},      // before a noun it does not agree with
+        {105, CatVerb, 0, 60},     // anything else: the comparative
+    };
+    for (const Row& row : rows) {
+        GermanSentences g;
+        TExpressionDe& s = g.build([&](SentenceBuilder& b) {
+            b.word(u"schöner"_s, 57, CatAdjective).word(u"x"_s, row.nextClass, row.nextCategory);
+            if (row.gender > 0) b.set(reading(row.nextClass, row.gender));
+        });
+        g.runStep(s, StepNounGroups);
+        EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << row.nextClass;
+    }
+    GermanSentences g;
+    TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"leise"_s, 58, CatAdjective); });
+    g.runStep(s, StepNounGroups);
+    EXPECT_EQ(wordAt(s, 0)->WordClass, 51);
+    EXPECT_EQ(wordAt(s, 0)->AltWordClass, 58);
+}
+
+TEST(GermanTargetArticles, ArticleKindPerTarget) {
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.categories({u"Mai=month$"_s, u"Berlin=city$"_s});
+    struct Row {
+        QString article;
+        int articleClass;
+        QString head;
+        int target;
+        bool nominalized;
+        int expected;
+    };
+    const Row rows[] = {
+        {u"der"_s, 247, u"Hund"_s, LanguageEnglish, false, 1},
+        {u"ein"_s, 246, u"Hund"_s, LanguageEnglish, false, 2},
+        {u"dem"_s, 247, u"Mai"_s, LanguageEnglish, false, 0},
+        {u"das"_s, 247, u"Berlin"_s, LanguageEnglish, false, 0},
+        {u"das"_s, 247, u"Berlin"_s, LanguageFrench, false, 1},
+        {u"das"_s, 247, u"Laufen"_s, LanguageEnglish, true, 0},
+        {u"ein"_s, 246, u"Hund"_s, LanguageFrench, false, 2},
+        {u"ein"_s, 246, u"Hund"_s, LanguagePolish, false, 0},
+    };
+    for (const Row& row : rows) {
+        GermanSentences g(pair.subset(), nullptr, row.target);
+        TExpressionDe& s = g.build([&](SentenceBuilder& b) {
+            b.word(row.article, row.articleClass, CatDeterminer)
+                .set([](TBaseExprWord& w) { w.ProducesOutput = 0; })
+                .word(row.head, 11, CatNoun)
+                .set([&](TBaseExprWord& w) {
+                    if (row.nominalized) w.IncludeEntryOption(6);
+                })
+                .group(0, 1, GroupTypeNoun);
+        });
+        s.SetGroupHead(1);
+        g.runStep(s, StepTargetArticles);
+        EXPECT_EQ(s.GetWords()->GetGroup(0)->ArticleKind, row.expected)
+            << row.head.toStdString() << " " << row.target;
+    }
+}
+
+} // namespace
+} // namespace wf

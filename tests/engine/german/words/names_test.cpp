@@ -1,0 +1,119 @@
+#include "engine/german/expression.h"
+
+#include "engine/sentences/expressions.h"
+#include "foundation/language/language_table.h"
+#include "tests/engine/support/engine_test_support.h"
+#include "tests/engine/support/german_sentence.h"
+#include "tests/engine/support/in_memory_pair.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::GermanSentences;
+using testing::InMemoryPair;
+using testing::SentenceBuilder;
+
+constexpr int StepNameCategories = 4;
+constexpr int StepPersonNames = 5;
+constexpr int StepUnmarkNames = 21;
+
+TExprWordDe* wordAt(TExpressionDe& s, int i) { return s.GetWords()->GetWord(i); }
+
+TEST(GermanNames, CategoryFeatures) {
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.categories({u"Anna=femalename$"_s, u"Doktor=title$"_s, u"Mai=month$"_s, u"Montag=weekday$"_s,
+                     u"Berlin=city$"_s, u"Hoffnung=femalename$,noname$"_s});
+    GermanSentences g(pair.subset());
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"Anna"_s, 12, CatNoun)
+            .word(u"Doktor"_s, 11, CatNoun)
+            .word(u"Schulze"_s, 12, CatNoun)
+            .word(u"Mai"_s, 11, CatNoun)
+            .word(u"Montag"_s, 11, CatNoun)
+            .word(u"Berlin"_s, 11, CatNoun)
+            .word(u"etwas"_s, 250, CatPronoun)
+            .word(u"ihm"_s, 233, CatPronoun)
+            .word(u"Hoffnung"_s, 11, CatNoun);
+    });
+    g.runStep(s, StepNameCategories);
+    EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatFirstName));
+    EXPECT_TRUE(wordAt(s, 1)->HasFeature(FeatTitle));
+    // A capitalised word after a title is a surname kept as written.
+    EXPECT_TRUE(wordAt(s, 2)->HasFeature(FeatLastName));
+    EXPECT_EQ(wordAt(s, 2)->Translate, 0);
+    EXPECT_TRUE(wordAt(s, 3)->HasFeature(FeatMonthName));
+    EXPECT_TRUE(wordAt(s, 3)->HasFeature(FeatTimeExpression));
+    EXPECT_TRUE(wordAt(s, 4)->HasFeature(FeatDayName));
+    EXPECT_TRUE(wordAt(s, 5)->HasFeature(FeatProperName));
+    EXPECT_TRUE(wordAt(s, 6)->HasFeature(FeatThing));
+    EXPECT_TRUE(wordAt(s, 7)->HasFeature(FeatPerson));
+    EXPECT_FALSE(wordAt(s, 8)->HasFeature(FeatFirstName));
+}
+
+TEST(GermanNames, FirstNameAndSurnameRecordedForLaterSentences) {
+    GermanSentences g;
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"Ludwig"_s, 12, CatNoun)
+            .features({FeatFirstName, FeatPerson})
+            .word(u"v."_s, 250, CatAdverb)
+            .word(u"Beethoven"_s, 12, CatNoun)
+            .set([](TBaseExprWord& w) { w.SourceToken = u"Beethoven"_s; })
+            .word(u"komponiert"_s, 112, CatVerb);
+    });
+    g.runStep(s, StepPersonNames);
+    TExprWordDe* surname = wordAt(s, 2);
+    EXPECT_TRUE(surname->HasFeature(FeatLastName));
+    EXPECT_EQ(surname->Translate, 0);
+    EXPECT_TRUE(surname->HasFeature(FeatSplitLastPart));
+    EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatSplitFirstPart));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(wordAt(s, i)->HasFeature(FeatSplitPart)) << i;
+    EXPECT_FALSE(wordAt(s, 3)->HasFeature(FeatSplitPart));
+    EXPECT_GT(g.list().Names.FrequencyOf(u"Beethoven"_s), 0);
+
+    // The next sentence finds the name again.
+    TExpressionDe& next = g.build([](SentenceBuilder& b) {
+        b.word(u"Beethoven"_s, 12, CatNoun)
+            .set([](TBaseExprWord& w) {
+                w.SourceToken = u"Beethoven"_s;
+                w.CapitalizedMark = 1;
+            })
+            .word(u"lebte"_s, 120, CatVerb);
+    });
+    g.runStep(next, StepPersonNames);
+    EXPECT_TRUE(wordAt(next, 0)->HasFeature(FeatLastName));
+}
+
+TEST(GermanNames, LowerCaseWordAfterAFirstNameIsNoSurname) {
+    GermanSentences g;
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"Anna"_s, 12, CatNoun).features({FeatFirstName}).word(u"kommt"_s, 112, CatVerb);
+    });
+    g.runStep(s, StepPersonNames);
+    EXPECT_FALSE(wordAt(s, 1)->HasFeature(FeatLastName));
+    EXPECT_FALSE(wordAt(s, 0)->HasFeature(FeatSplitPart));
+}
+
+TEST(GermanNames, NameAfterAnArticleLosesItsFeatures) {
+    GermanSentences g;
+    // der Wagner: the head of a group opened by an article is no name.
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"der"_s, 247, CatDeterminer)
+            .word(u"Wagner"_s, 11, CatNoun)
+            .features({FeatPerson, FeatLastName, FeatGroupHead})
+            .word(u"Anna"_s, 12, CatNoun)
+            .features({FeatPerson, FeatFirstName, FeatGroupHead})
+            .group(0, 1)
+            .group(2, 2);
+    });
+    g.runStep(s, StepUnmarkNames);
+    EXPECT_FALSE(wordAt(s, 1)->HasFeature(FeatLastName));
+    EXPECT_FALSE(wordAt(s, 1)->HasFeature(FeatPerson));
+    EXPECT_TRUE(wordAt(s, 2)->HasFeature(FeatFirstName));
+}
+
+} // namespace
+} // namespace wf

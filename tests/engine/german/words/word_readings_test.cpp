@@ -1,0 +1,202 @@
+#include "engine/german/expression.h"
+
+#include "engine/sentences/expressions.h"
+#include "foundation/language/language_table.h"
+#include "tests/engine/support/engine_test_support.h"
+#include "tests/engine/support/german_sentence.h"
+#include "tests/engine/support/in_memory_pair.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::GermanSentences;
+using testing::InMemoryPair;
+using testing::SentenceBuilder;
+using testing::wordTexts;
+
+constexpr int StepImmerUmSo = 6;
+constexpr int StepShortFormE = 7;
+constexpr int StepSuspendedCompounds = 9;
+constexpr int StepWordReadings = 11;
+constexpr int StepAdjectiveClasses = 15;
+
+auto reading(int wordClass, int priority = PriorityNormal, int category = CatAdjective) {
+    return [=](TBaseExprWord& w) {
+        TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
+        m.WordClass = wordClass;
+        m.Priority = priority;
+        m.Category = quint8(category);
+        m.BaseForm = w.Text;
+    };
+}
+
+TExprWordDe* wordAt(TExpressionDe& s, int i) { return s.GetWords()->GetWord(i); }
+
+TEST(GermanWordReadings, UmSoBeforeAComparative) {
+    GermanSentences g;
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"um"_s, 241, CatPreposition)
+            .word(u"so"_s, 250, CatAdverb)
+            .word(u"besser"_s, 60, CatAdjective)
+            .set([](TBaseExprWord& w) { w.DerivedValue = 1; })
+            .word(u"immer"_s, 250, CatAdverb)
+            .word(u"gut"_s, 50, CatAdjective)
+            .set([](TBaseExprWord& w) { w.DerivedValue = 0; });
+    });
+    g.runStep(s, StepImmerUmSo);
+    EXPECT_EQ(wordTexts(*s.GetWords()).join(u'|'), u"um so|besser|immer|gut"_s);
+    // "immer" before a positive form is left alone.
+    EXPECT_EQ(wordAt(s, 2)->Text, u"immer"_s);
+}
+
+TEST(GermanWordReadings, ShortFormEOnlyWithTheSetting) {
+    GermanSentences g;
+    TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"ich"_s, 231, CatPronoun).word(u"hab"_s); });
+    g.runStep(s, StepShortFormE);
+    EXPECT_EQ(wordAt(s, 1)->Meanings.GetCount(), 0);
+    EXPECT_EQ(wordAt(s, 1)->Text, u"hab"_s);
+}
+
+TEST(GermanWordReadings, SuspendedCompounds) {
+    {
+        GermanSentences g;
+        // Ein- und Ausgang: one joined run of three words.
+        TExpressionDe& s = g.build([](SentenceBuilder& b) {
+            b.word(u"Ein-"_s, 12, CatNoun).word(u"und"_s, 242, CatConjunction).word(u"Ausgang"_s, 11, CatNoun);
+        });
+        g.runStep(s, StepSuspendedCompounds);
+        EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatSplitFirstPart));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(wordAt(s, i)->HasFeature(FeatSplitPart)) << i;
+        EXPECT_TRUE(wordAt(s, 2)->HasFeature(FeatSplitLastPart));
+    }
+    {
+        GermanSentences g;
+        // Haupt - und Nebeneingang: four words, the "-" printing as a blank.
+        TExpressionDe& s = g.build([](SentenceBuilder& b) {
+            b.word(u"Haupt"_s, 11, CatNoun)
+                .word(u"-"_s, 255, CatNone)
+                .word(u"und"_s, 242, CatConjunction)
+                .word(u"Nebeneingang"_s, 11, CatNoun);
+        });
+        g.runStep(s, StepSuspendedCompounds);
+        EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatSplitFirstPart));
+        EXPECT_EQ(wordAt(s, 1)->FixedRendering, u" "_s);
+        EXPECT_TRUE(wordAt(s, 3)->HasFeature(FeatSplitLastPart));
+    }
+}
+
+TEST(GermanWordReadings, IhrAfterPrepositionsAndNach) {
+    struct Row {
+        QString preposition, prepositionCases;
+        int nextClass, nextGender;
+        QString ihr;
+    };
+    const Row rows[] = {
+        {u"mit"_s, u"3"_s, 11, 1, u"ihr6"_s},
+        {u"für"_s, u"4"_s, 11, 1, u"ihr3"_s},
+        {u"in"_s, u"34"_s, 16, 3, u"ihr3"_s},
+        {u"in"_s, u"34"_s, 11, 2, u"ihr6"_s},
+        {u"wegen"_s, u"2"_s, 11, 1, u"ihr"_s},
+    };
+    for (const Row& row : rows) {
+        GermanSentences g;
+        TExpressionDe& s = g.build([&](SentenceBuilder& b) {
+            b.word(u"er"_s, 231, CatPronoun)
+                .word(u"kam"_s, 120, CatVerb)
+                .word(row.preposition, 241, CatPreposition)
+                .set([&](TBaseExprWord& w) { static_cast<TExprWordDe&>(w).CaseCodes = row.prepositionCases; })
+                .word(u"ihr"_s, 231, CatPronoun)
+                .word(u"Haus"_s, row.nextClass, CatNoun)
+                .set([&](TBaseExprWord& w) { IncludeInSet(static_cast<TExprWordDe&>(w).Genders, row.nextGender); });
+        });
+        g.runStep(s, StepWordReadings);
+        EXPECT_EQ(wordAt(s, 3)->Text, row.ihr) << row.preposition.toStdString();
+        EXPECT_EQ(wordAt(s, 3)->WordClass, 210);
+    }
+    GermanSentences g;
+    TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"nach"_s, 241, CatPreposition); });
+    g.runStep(s, StepWordReadings);
+    EXPECT_EQ(wordAt(s, 0)->BaseForm, u"nach5"_s);
+}
+
+TEST(GermanWordReadings, VerbFeatures) {
+    GermanSentences g;
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"kann"_s, 104, CatVerb)
+            .set([](TBaseExprWord& w) { w.BaseForm = u"können"_s; })
+            .word(u"hat"_s, 111, CatVerb)
+            .set([](TBaseExprWord& w) { w.BaseForm = u"haben"_s; })
+            .word(u"ist"_s, 111, CatVerb)
+            .set([](TBaseExprWord& w) { w.BaseForm = u"sein"_s; })
+            .word(u"wird"_s, 111, CatVerb)
+            .set([](TBaseExprWord& w) { w.BaseForm = u"werden"_s; })
+            .word(u"laufende"_s, 121, CatVerb);
+    });
+    g.runStep(s, StepWordReadings);
+    EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatBzuLabel));
+    EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatGermanModal));
+    EXPECT_TRUE(wordAt(s, 1)->HasFeature(FeatHabLabel));
+    EXPECT_TRUE(wordAt(s, 2)->HasFeature(FeatSeiLabel));
+    EXPECT_TRUE(wordAt(s, 3)->HasFeature(FeatWerLabel));
+    EXPECT_TRUE(wordAt(s, 3)->HasFeature(FeatBzuLabel));
+    EXPECT_FALSE(wordAt(s, 3)->HasFeature(FeatGermanModal));
+    EXPECT_EQ(wordAt(s, 4)->AltWordClass, 121);
+}
+
+TEST(GermanWordReadings, AdjectiveReadingsOfParticipleForms) {
+    GermanSentences g;
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"bekannter"_s, 173, CatVerb)
+            .set(reading(173, PriorityNormal, CatVerb))
+            .set(reading(53))
+            .set(reading(57))
+            .word(u"reizend"_s, 160, CatVerb)
+            .set(reading(160, PriorityNormal, CatVerb))
+            .set(reading(50, 10))
+            .word(u"gehend"_s, 160, CatVerb)
+            .set(reading(160, PriorityNormal, CatVerb));
+    });
+    g.runStep(s, StepAdjectiveClasses);
+    // 57 is tried before 53.
+    EXPECT_EQ(wordAt(s, 0)->WordClass, 57);
+    // A reading below the best tier does not count.
+    EXPECT_EQ(wordAt(s, 1)->WordClass, 160);
+    EXPECT_EQ(wordAt(s, 2)->WordClass, 160);
+}
+
+TEST(GermanWordReadings, AdjectiveNounEntryBecomesOneWord) {
+    InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    pair.main({u"kalter Krieg_13 cold war"_s, u"Krieg_13 war"_s});
+    GermanSentences g(pair.subset());
+    TExpressionDe& s = g.build([](SentenceBuilder& b) {
+        b.word(u"der"_s, 247, CatDeterminer)
+            .word(u"kalte"_s, 51, CatAdjective)
+            .set([](TBaseExprWord& w) { w.BaseForm = u"kalt"_s; })
+            .word(u"Krieg"_s, 13, CatNoun)
+            .set([](TBaseExprWord& w) {
+                TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
+                m.WordClass = 13;
+                m.Gender = 1;
+                m.BaseForm = u"Krieg"_s;
+            })
+            .word(u"warme"_s, 51, CatAdjective)
+            .set([](TBaseExprWord& w) { w.BaseForm = u"warm"_s; })
+            .word(u"Krieg"_s, 13, CatNoun)
+            .set([](TBaseExprWord& w) {
+                TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
+                m.WordClass = 13;
+                m.Gender = 1;
+                m.BaseForm = u"Krieg"_s;
+            });
+    });
+    g.runStep(s, 65);
+    EXPECT_EQ(wordTexts(*s.GetWords()).join(u'|'), u"der|kalte Krieg|warme|Krieg"_s);
+    EXPECT_EQ(wordAt(s, 1)->WordClass, 13);
+}
+
+} // namespace
+} // namespace wf
