@@ -1,8 +1,8 @@
 #include "translator/main/pair_factories.h"
 
-#include "engine/english/english_classes.h"
-#include "engine/german/german_classes.h"
-#include "engine/pair_factory.h"
+#include "engine/english/classes.h"
+#include "engine/german/classes.h"
+#include "engine/sentences/pair_factories.h"
 #include "engine/target/target_rules.h"
 #include "foundation/language/language_table.h"
 

@@ -310,10 +310,9 @@ void TTranslatorThread::collectSentence(TBaseExpression& sentence, TSentenceOutp
     } else {
         for (int i = 0; i < words->GetCount(); ++i) {
             collectWord(sentence, i, output);
-            TBaseExprWord* word = words->WordAt(i);
-            if (word->SubExpressions) {
-                for (int k = 0; k < word->SubExpressions->GetCount(); ++k)
-                    if (TBaseExpression* nested = word->SubExpressions->GetItem(k)) collectSentence(*nested, output);
+            if (TExpressions* nested = NestedSentences(words->WordAt(i))) {
+                for (int k = 0; k < nested->GetCount(); ++k)
+                    if (TBaseExpression* inner = nested->GetItem(k)) collectSentence(*inner, output);
                 EmittedSentence = &sentence;
             }
         }
