@@ -13,6 +13,7 @@
 
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,8 @@ TEST_F(MainWindowTest, F12FillsTheTargetSentenceBySentence) {
     press(Qt::Key_F12);
     ASSERT_TRUE(window().Translating);
     EXPECT_TRUE(tab().redTop->isReadOnly());
+    // The translate button is the stop button while the run lasts.
+    EXPECT_EQ(window().btnTlumacz->toolTip(), u"Stop translation"_s);
     script->Release(1);
     ASSERT_TRUE(pumpUntil([&] { return script->Arrived() == 2; }));
     EXPECT_EQ(targetText(), u"Das Haus ist klein."_s);
@@ -129,6 +132,7 @@ TEST_F(MainWindowTest, F12FillsTheTargetSentenceBySentence) {
     EXPECT_EQ(tab().SourceTrack().Count(), 3);
     EXPECT_EQ(tab().TargetTrack().Count(), 3);
     EXPECT_FALSE(tab().redTop->isReadOnly());
+    EXPECT_EQ(window().btnTlumacz->toolTip(), u"Translate"_s);
     EXPECT_TRUE(questions().isEmpty());
     // The bar is full again and the caption has no percentage.
     EXPECT_EQ(window().ProgressPosition, window().ProgressMax);
