@@ -1,7 +1,11 @@
 // The translate command of the main window and the life of a translation run: starting the worker on the
 // current tab, the translating state, stopping, the end of a run, and the run's clock.
 
+#include "dictionary/sets/dictionaries_set.h"
+#include "dictionary/sets/dictionaries_sets.h"
+#include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/base/ask_interface.h"
+#include "foundation/language/language_table.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
@@ -39,8 +43,19 @@ void TfrmMain::StartTranslation(QTextEdit* source, QTextEdit* target, qint32 sta
     TfraTranslationWindow* frame = CurrentFrame;
     if (!frame || !source || !target || Translating) return;
 
-    // The dictionaries of the tab's pair, loaded quietly when they are not yet.
+    // The dictionaries of the tab's pair, loaded quietly when they are not yet. Without its main
+    // dictionary a pair translates nothing: the missing file is named instead of a run that copies the
+    // source (a load that failed was reported by the loader).
     if (TransSettings && TransSettings->OpenPairDictionariesHook) TransSettings->OpenPairDictionariesHook(frame->Pair);
+    TDictionariesSet* set = DictionariesSets().SetForPair(frame->Pair);
+    if (set && !set->HasMainEntries()) {
+        if (set->IsLoaded()) {
+            const QString file = TDictionariesSet::BuildFileName(KindMain, frame->SourceLanguage,
+                                                                 frame->TargetLanguage, QString(), LanguageEnglish);
+            AskOver(this, FormatText(InterfaceText(texts::FileMissing), {file}), AskKindOk);
+        }
+        return;
+    }
 
     if (!retranslate && !append) {
         frame->SourceTrack().Clear();

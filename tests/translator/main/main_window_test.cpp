@@ -2,7 +2,13 @@
 // (F12) starting and stopping a run, the stop question of other commands, failures, the first idle and
 // closing.
 
+#include "dictionary/sets/dictionaries_set.h"
+#include "dictionary/sets/dictionaries_sets.h"
+#include "dictionary/stores/dictionary_entries.h"
+#include "dictionary/sets/dictionary_opening.h"
 #include "foundation/base/ask_interface.h"
+#include "foundation/text/text_scanning.h"
+#include "translator/main/program_forms.h"
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
 #include "platform/ui/text_edit_view.h"
@@ -11,6 +17,7 @@
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
@@ -233,6 +240,24 @@ TEST_F(MainWindowTest, OutOfMemoryShowsItsMessageOnceWithResultOne) {
     EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(128));
     EXPECT_EQ(targetText(), u"Das Haus ist klein."_s);
     EXPECT_FALSE(window().Translating);
+}
+
+TEST_F(MainWindowTest, WithoutTheMainDictionaryNothingStartsAndTheMissingFileIsNamed) {
+    QTemporaryDir empty;
+    SetProgramDataFolder(empty.path());
+    // What a folder without dictionary files leaves: no entries.
+    DictionariesSets().SetForLanguages(LanguageEnglish, LanguageGerman)->MainStore->Clear();
+    TDictionaryOpening opening(*TransSettings, DictionariesSets(), ProgramAsk());
+    opening.Install();
+    setSource(u"The house is small."_s);
+    press(Qt::Key_F12);
+    EXPECT_FALSE(window().Translating);
+    EXPECT_EQ(targetText(), QString());
+    ASSERT_EQ(questions().size(), 1);
+    EXPECT_TRUE(questions()[0].text.contains(empty.path() + u"/engdeu1.sg"_s)) << questions()[0].text.toStdString();
+    TransSettings->OpenPairDictionariesHook = nullptr;
+    TransSettings->SaveUserDataHook = nullptr;
+    SetProgramDataFolder(QString());
 }
 
 TEST_F(MainWindowTest, TheUpdateCheckRunsOnceOverTwoIdles) {

@@ -89,7 +89,8 @@ std::unique_ptr<TBaseExpression> ScriptedPairFactory::CreateExpression(TExpressi
 ScriptedPair::ScriptedPair(std::shared_ptr<TranslationScript> script)
     : Script(script ? std::move(script) : std::make_shared<TranslationScript>()),
       m_factory(LanguageEnglish, LanguageGerman, std::make_shared<ScriptedPairFactory>(Script)) {
-    m_dictionaries.main({});
+    // One entry: the pair has a main dictionary to translate with.
+    m_dictionaries.main({QStringLiteral("house_1 Haus *1")});
     m_dictionaries.subset();
 }
 
