@@ -8,7 +8,8 @@
 // window's run), engine_us (the plain worker's) and extra_us (their difference: what the window adds to a
 // word; aim below 30); extra_wall_us is the difference in elapsed time, which on a busy machine also
 // holds the waits for the other thread to be scheduled. The timed value of each iteration is the CPU
-// difference. Runs offscreen.
+// difference. BM_SynchronizedCall gives the cost of one empty call of a worker on the main thread (cpu_us,
+// both threads), which a sentence pays once. Runs offscreen.
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
@@ -17,6 +18,7 @@
 #include "engine/pair_factory.h"
 #include "engine/target/target_rules.h"
 #include "engine/workers/plain_trans_thread.h"
+#include "foundation/base/base_thread.h"
 #include "foundation/collation/collation.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/language_pairs.h"
@@ -226,6 +228,41 @@ void BM_WindowCostPerWord(benchmark::State& state) {
     state.counters["extra_wall_us"] = (window.Wall - engine.Wall) / perRun;
     tearDownEngine();
 }
+// One empty call of a worker on the main thread and back (the hand-over every sentence costs once).
+class CallingThread : public wf::TBaseThread {
+public:
+    int Calls = 0;
+
+protected:
+    void Execute() override {
+        for (int n = 0; n < Calls; ++n)
+            Synchronize([] {});
+    }
+};
+
+void BM_SynchronizedCall(benchmark::State& state) {
+    application();
+    std::int64_t calls = 0;
+    double cpu = 0;
+    for (auto _ : state) {
+        CallingThread thread;
+        thread.Calls = 1000;
+        QEventLoop loop;
+        QObject::connect(&thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+        const double start = processCpuMicroseconds();
+        QElapsedTimer timer;
+        timer.start();
+        thread.Start();
+        loop.exec();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        cpu += processCpuMicroseconds() - start;
+        calls += thread.Calls;
+    }
+    state.SetItemsProcessed(calls);
+    state.counters["cpu_us"] = cpu / double(calls);
+}
+BENCHMARK(BM_SynchronizedCall)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_WindowCostPerWord)->Arg(25)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
