@@ -16,6 +16,9 @@
 
 namespace wf::testing {
 
+TranslatorWindowTest::TranslatorWindowTest() = default;
+TranslatorWindowTest::~TranslatorWindowTest() = default;
+
 void TranslatorWindowTest::SetUp() {
     setRegistryStore(store);
     m_savedMode = ProgramMode();

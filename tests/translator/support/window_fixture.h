@@ -29,6 +29,8 @@ namespace wf::testing {
 
 class TranslatorWindowTest : public ::testing::Test {
 protected:
+    TranslatorWindowTest();
+    ~TranslatorWindowTest() override;
     void SetUp() override;
     void TearDown() override;
 
