@@ -230,6 +230,9 @@ void RtfParser::flushBytes() {
 
 void RtfParser::flushText() {
     flushBytes();
+    // Of the control characters the writer keeps only the tab and the line break: the others (raw bytes,
+    // \'XX or \uN below 32) are not read either, so a document reads the same before and after a save.
+    m_pendingText.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t' && c != u'\n'; });
     if (m_pendingText.isEmpty()) return;
     m_document.append(m_pendingText, effectiveFormat());
     m_document.paragraphs().last().format = state().paragraph;

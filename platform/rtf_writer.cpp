@@ -116,7 +116,9 @@ QByteArray WriteRtf(const RichTextDocument& document) {
         }
         if (paragraph.format.leftIndentTwips != 0)
             appendNumber(out, "\\li", paragraph.format.leftIndentTwips);
-        out += ' ';
+        // A blank ends the last control word; after the closing brace of the bullet group a reader takes
+        // it as text, so the paragraph would gain a leading blank at every save.
+        if (!out.endsWith('}')) out += ' ';
         for (const RichTextRun& run : paragraph.runs) {
             const RichTextCharFormat& f = run.format;
             if (!current || !(*current == f)) {

@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, when any of them is missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev
-          libx11-dev libxtst-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev xvfb trans-de-en)
+          libx11-dev libxtst-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev xvfb trans-de-en
+          shellcheck libssl-dev openssl xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
@@ -13,4 +14,6 @@ if ((${#missing[@]})); then
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+else
+  echo "The packages the build needs are installed."
 fi

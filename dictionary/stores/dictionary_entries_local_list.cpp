@@ -27,7 +27,7 @@ bool looksScrambled(const QString& line, int productId, int variant) {
     const QByteArray plain = GlobalKod.UnscrambleBytes(bytes, productId, variant, false);
     if (GlobalKod.ScrambleBytes(plain, productId, variant, false) != bytes) return false;
     if (TKod::UsesUtf8(productId)) {
-        QStringDecoder decoder(QStringDecoder::Utf8);
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         (void)QString(decoder(plain));
         if (decoder.hasError()) return false;
     }
@@ -118,7 +118,9 @@ bool TDictionaryEntriesLocalList::LoadFromFile(const QString& fileName, bool /*i
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) return false;
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    QStringDecoder decoder(QStringDecoder::Utf8);
+    // One stateless call over the whole file: a decoder that keeps state between calls reports no error
+    // for a sequence cut off at the end, and a legacy file ending in such a byte would lose it.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder(bytes);
     if (decoder.hasError()) {
         LoadError = LoadErrorNotUtf8;

@@ -247,10 +247,20 @@ const ByteTable& cp866Table() {
     return table;
 }
 
-// UTF-8 that keeps a leading U+FEFF as a character: these conversions drop no character.
+// UTF-8 that keeps a leading U+FEFF as a character: these conversions drop no character. One stateless
+// call: an incomplete sequence at the end becomes U+FFFD instead of vanishing.
 QString decodeUtf8(QByteArrayView bytes) {
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
     return decoder.decode(bytes);
+}
+
+// The encoding a byte-order mark at the start of bytes announces; ANSI without one.
+TextEncoding encodingOfByteOrderMark(QByteArrayView head) {
+    if (head.startsWith("\xFF\xFE")) return TextEncoding::UTF16LE;
+    if (head.startsWith("\xFE\xFF")) return TextEncoding::UTF16BE;
+    if (head.startsWith("\xEF\xBB\xBF")) return TextEncoding::UTF8;
+    return TextEncoding::Ansi;
 }
 
 bool hasByteOrderMark(const QByteArray& bytes, TextEncoding encoding) {
@@ -386,13 +396,7 @@ int KindOfEncoding(TextEncoding encoding) {
 TextEncoding DetectFileEncoding(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return TextEncoding::Ansi;
-    const QByteArray head = file.read(3);
-    if (head.size() >= 2) {
-        if (head.startsWith("\xFF\xFE")) return TextEncoding::UTF16LE;
-        if (head.startsWith("\xFE\xFF")) return TextEncoding::UTF16BE;
-    }
-    if (head.size() >= 3 && head.startsWith("\xEF\xBB\xBF")) return TextEncoding::UTF8;
-    return TextEncoding::Ansi;
+    return encodingOfByteOrderMark(file.read(3));
 }
 
 QByteArray DefaultAnsiCodePage(int interfaceLanguage) {
@@ -428,6 +432,19 @@ QString DecodeTextBytes(const QByteArray& bytes, TextEncoding encoding, const QB
     QStringDecoder decoder(ansiCodePage.constData(), QStringConverter::Flag::Stateless);
     if (!decoder.isValid()) decoder = QStringDecoder("windows-1252", QStringConverter::Flag::Stateless);
     return decoder.decode(body);
+}
+
+QString DecodeTextFileBytes(const QByteArray& bytes, const QByteArray& ansiCodePage, bool* usedAnsiCodePage) {
+    if (usedAnsiCodePage) *usedAnsiCodePage = false;
+    const TextEncoding marked = encodingOfByteOrderMark(bytes);
+    if (marked != TextEncoding::Ansi) return DecodeTextBytes(bytes, marked, {});
+    // The whole text in one stateless call: a decoder that keeps state between calls reports no error
+    // for a sequence cut off at the end, and a legacy file ending in "Caf" + E9 would lose its last byte.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError()) return text;
+    if (usedAnsiCodePage) *usedAnsiCodePage = true;
+    return DecodeTextBytes(bytes, TextEncoding::Ansi, ansiCodePage);
 }
 
 QByteArray EncodeTextBytes(QStringView text, TextEncoding encoding, const QByteArray& ansiCodePage,

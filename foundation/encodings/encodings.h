@@ -59,6 +59,11 @@ QByteArray DefaultAnsiCodePage(int interfaceLanguage);
 // ansiCodePage is used for TextEncoding::Ansi; an unknown name falls back to windows-1252.
 // Malformed UTF-8 or UTF-16 gives U+FFFD.
 QString DecodeTextBytes(const QByteArray& bytes, TextEncoding encoding, const QByteArray& ansiCodePage);
+// The text of a plain text file as the programs read it: in the encoding its byte-order mark announces;
+// without a mark as UTF-8 when the whole of it is valid UTF-8 (an incomplete sequence at the end is not),
+// else in ansiCodePage. usedAnsiCodePage, when given, tells whether it was read in ansiCodePage.
+QString DecodeTextFileBytes(const QByteArray& bytes, const QByteArray& ansiCodePage,
+                            bool* usedAnsiCodePage = nullptr);
 // Encodes text for a plain text file, with the encoding's byte-order mark in front when asked (ANSI has
 // none). Characters the ANSI code page lacks become "?".
 QByteArray EncodeTextBytes(QStringView text, TextEncoding encoding, const QByteArray& ansiCodePage,

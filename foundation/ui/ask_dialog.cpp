@@ -23,15 +23,15 @@ constexpr int LabelTop = 16;
 constexpr int MinLabelWidth = 300;
 constexpr int MaxLabelWidth = 400;
 
-QString settingsText(int id, const char* fallback) {
+} // namespace
+
+QString TfrmAskDialog::InterfaceText(int id, const char* fallback) const {
     if (TransSettings) {
         const QString text = TransSettings->Texts.Text(id);
         if (!text.isEmpty()) return text;
     }
     return QString::fromUtf8(fallback);
 }
-
-} // namespace
 
 TfrmAskDialog::TfrmAskDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Uwaga"));
@@ -67,12 +67,12 @@ void TfrmAskDialog::ApplyTexts() {
         if (interfaceFont.Size > 0) font.setPointSize(interfaceFont.Size);
         setFont(font);
     }
-    setWindowTitle(settingsText(101, "Attention"));
-    btnTak->setText(settingsText(21, "&Yes"));
-    btnNie->setText(settingsText(22, "&No"));
-    btnAnuluj->setText(settingsText(23, "&Cancel"));
-    chbNiePokazuj->setText(settingsText(142, "Don't show this message again"));
-    m_abortText = settingsText(32, "&Abort");
+    setWindowTitle(InterfaceText(101, "Attention"));
+    btnTak->setText(InterfaceText(21, "&Yes"));
+    btnNie->setText(InterfaceText(22, "&No"));
+    btnAnuluj->setText(InterfaceText(23, "&Cancel"));
+    chbNiePokazuj->setText(InterfaceText(142, "Don't show this message again"));
+    m_abortText = InterfaceText(32, "&Abort");
 }
 
 int TfrmAskDialog::Ask(QWidget* control, const QString& text, int kind, int alignment, bool checkBox,

@@ -57,6 +57,11 @@ public slots:
     // Esc and closing the window give the cancel button's result; in kind 4 they press Abort.
     void reject() override;
 
+protected:
+    // The interface text of the id that ApplyTexts puts on the dialog: the settings object's, else the
+    // fallback. A dialog of a program without the settings object takes its texts elsewhere.
+    virtual QString InterfaceText(int id, const char* fallback) const;
+
 private:
     void yesClicked();
 

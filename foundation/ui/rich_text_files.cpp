@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 #include <exception>
 #include <filesystem>
@@ -50,13 +49,10 @@ bool writeFileAtomically(const QString& fileName, const QByteArray& bytes) {
     return file.commit();
 }
 
-// Text of a file without a byte-order mark: UTF-8 when the bytes are valid UTF-8, else the system's
+// Text of a file without a byte-order mark: UTF-8 when the whole of it is valid UTF-8, else the system's
 // ANSI code page.
 QString decodeUnmarkedText(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) return text;
-    return DecodeTextBytes(bytes, TextEncoding::Ansi, DefaultAnsiCodePage(SystemLanguage()));
+    return DecodeTextFileBytes(bytes, DefaultAnsiCodePage(SystemLanguage()));
 }
 
 // View text with its paragraph ends as the line ends of a text file.

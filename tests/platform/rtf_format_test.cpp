@@ -210,3 +210,67 @@ TEST(RtfFormat, DoubleByteCodePagesDecodeConsecutiveBytesTogether) {
     const RichTextDocument document = read(rtf);
     EXPECT_EQ(document.plainText(), QString::fromUtf8("あい 中文"));
 }
+
+TEST(RtfFormat, BulletedParagraphsKeepTheirTextOverSaves) {
+    RichTextDocument document;
+    RichTextCharFormat bold;
+    bold.bold = true;
+    const RichTextParagraphFormat bullet{RichTextAlignment::Left, 0, true};
+    document.newParagraph(bullet);
+    document.append(QStringLiteral("First"), {});
+    document.newParagraph(bullet);
+    document.append(QStringLiteral("Second"), {}); // the format carries over: no control word before the text
+    document.newParagraph(bullet);
+    document.append(QStringLiteral(" spaced"), bold);
+    document.newParagraph({RichTextAlignment::Right, 0, true});
+    document.append(QStringLiteral("Right"), {});
+    document.newParagraph(bullet); // empty
+    RichTextDocument current = document;
+    for (int save = 1; save <= 3; ++save) {
+        const QByteArray rtf = WriteRtf(current);
+        current = read(rtf);
+        ASSERT_EQ(current, document) << "save " << save << ": " << rtf.toStdString();
+    }
+}
+
+// What the reader takes as text the writer writes back: reading a saved document gives that document
+// again, whatever the file held (control characters among it).
+TEST(RtfFormat, ReadingWhatWasWrittenGivesTheSameDocument) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+    };
+    const Case cases[] = {
+        {"raw control bytes", "{\\rtf1 a\x01" "b\x0B" "c\x1F" "d\x7F}", QString::fromUtf8("abcd\x7F")},
+        {"escaped control bytes", "{\\rtf1 a\\'07b\\'0dc\\'1bd}", "abcd"},
+        {"\\uN below 32", "{\\rtf1 a\\u7?b\\u13?c\\u31 ?d\\u-65535?e}", "abcde"},
+        {"tabs and line breaks stay", "{\\rtf1 a\tb\\tab c\\u9?d\\line e\\u10?f\\'0ag}", "a\tb\tc\td\ne\nf\ng"},
+    };
+    for (const Case& c : cases) {
+        const RichTextDocument first = read(c.bytes);
+        EXPECT_EQ(first.plainText(), c.text) << c.name;
+        EXPECT_EQ(read(WriteRtf(first)), first) << c.name;
+    }
+
+    // The same over random files made of the tokens that matter.
+    const char* const tokens[] = {
+        "a",      "b ",    " ",      "\x01",   "\x1F",    "\t",     "\\'07",   "\\'e9",  "\\u7?",
+        "\\u9?",  "\\u10?", "\\u233?", "\\u-3?", "\\tab ",  "\\line ", "\\par ",  "\\pard", "\\b ",
+        "\\b0 ",  "\\i ",  "\\qr ",   "\\qc ",  "\\li360 ", "\\f1 ",   "\\plain ", "{",      "}",
+        "{\\*\\pn\\pnlvlblt\\pnindent0{\\pntxtb\\'B7}}",  "\\ls1 ", "\\~",    "\\-",     "\\{",    "\\\\",
+    };
+    std::mt19937 random(88);
+    for (int round = 0; round < 1000; ++round) {
+        QByteArray bytes = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fnil Arial;}{\\f1\\fnil\\fcharset238 Tahoma;}}";
+        const int n = int(random() % 40);
+        for (int i = 0; i < n; ++i)
+            bytes += tokens[random() % std::size(tokens)];
+        bytes += '}';
+        RichTextDocument first;
+        if (!ReadRtf(bytes, first)) continue;
+        const RichTextDocument second = read(WriteRtf(first));
+        ASSERT_EQ(second.plainText(), first.plainText()) << bytes.toStdString();
+        ASSERT_EQ(second, first) << bytes.toStdString();
+    }
+}

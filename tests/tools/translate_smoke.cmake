@@ -1,7 +1,9 @@
 # One end-to-end run of the translate tool:
 #   cmake -DNAME=<test> -DTOOL=... -DDATA=... -DLEXICON=... -DPAIR=en-de -DINPUT=<text> [-DCONTAINS=a;b] [-DLACKS=a;b] [-DEXACT=<text>]
-#         [-DLINES=n] [-DENDS_WITH=<text>] [-DMISSING=<file>] [-DSET=Name=value;...] -P translate_smoke.cmake
-# Without the lexicon the test is skipped (exit code 77). INPUT may hold "\n" for line breaks.
+#         [-DLINES=n] [-DENDS_WITH=<text>] [-DMISSING=<file>] [-DSET=Name=value;...] [-DERRORS=a;b]
+#         -P translate_smoke.cmake
+# Without the lexicon the test is skipped (exit code 77). INPUT may hold "\n" for line breaks and "\xHH" for
+# a raw byte (a file in a legacy code page). ERRORS lists texts standard error must show.
 # With MISSING the tool runs on a copy of the data folder without that file (links to the others) and
 # must fail with a message naming it.
 if(NOT EXISTS "${LEXICON}")
@@ -9,6 +11,14 @@ if(NOT EXISTS "${LEXICON}")
   cmake_language(EXIT 77)
 endif()
 string(REPLACE "\\n" "\n" input "${INPUT}")
+string(REGEX MATCHALL "\\\\x[0-9A-Fa-f][0-9A-Fa-f]" raw_bytes "${input}")
+list(REMOVE_DUPLICATES raw_bytes)
+foreach(escape IN LISTS raw_bytes)
+  string(SUBSTRING "${escape}" 2 2 hex)
+  math(EXPR code "0x${hex}")
+  string(ASCII ${code} byte)
+  string(REPLACE "${escape}" "${byte}" input "${input}")
+endforeach()
 # Every run has files of its own: two runs of one sentence (checking different things) may run at once.
 string(MD5 input_id "${NAME}${PAIR}${INPUT}${MISSING}${SET}")
 set(input_file "${DATA}/smoke-${input_id}.txt")
@@ -53,6 +63,12 @@ if(NOT result EQUAL 0)
   message(FATAL_ERROR "translate failed (${result}): ${errors}")
 endif()
 message(STATUS "output: [${output}]")
+foreach(part IN LISTS ERRORS)
+  string(FIND "${errors}" "${part}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "\"${part}\" missing on standard error [${errors}]")
+  endif()
+endforeach()
 foreach(part IN LISTS CONTAINS)
   string(FIND "${output}" "${part}" at)
   if(at EQUAL -1)

@@ -3,7 +3,10 @@
 // merged in, and writes the core's word categories (eng1.skt, deu1.skt, common1.skt) and collocations
 // (engdeu1.skl, deueng1.skl).
 //
-//   dictionary-import [--lexicon FILE] [--core DIR] [--output DIR] [--plain] [--quiet] [--report FILE]
+//   dictionary-import [--lexicon FILE] [--core DIR] [--output DIR] [--plain] [--quiet] [--progress]
+//                     [--report FILE]
+//
+// --progress prints one line as each stage of the run begins (the whole import takes about a minute).
 //
 // --report writes the run's figures to FILE in sections ("[import]", "[core]", "[stores]", "[deu1.so]",
 // "[eng1.so]", "[refused]", "[round trip]"), one "label  value" row each; the end-to-end tests read the
@@ -80,10 +83,23 @@ int main(int argc, char** argv) {
     QCommandLineOption reportOption(QStringLiteral("report"),
                                     QStringLiteral("File the run's figures are written to."),
                                     QStringLiteral("file"));
-    parser.addOptions({lexiconOption, coreOption, outputOption, plainOption, quietOption, reportOption});
+    QCommandLineOption progressOption(QStringLiteral("progress"),
+                                      QStringLiteral("Print a line as each stage of the import begins."));
+    parser.addOptions(
+        {lexiconOption, coreOption, outputOption, plainOption, quietOption, progressOption, reportOption});
     parser.process(app);
 
     QTextStream err(stderr);
+    QTextStream out(stdout);
+    // The stages: reading, importing, then each file written (4 stores, 3 category files, 2 collocation
+    // files, 2 reference dictionaries).
+    constexpr int stageCount = 13;
+    int stage = 0;
+    const bool showProgress = parser.isSet(progressOption);
+    auto progress = [&](const QString& what) {
+        if (!showProgress) return;
+        out << u"[%1/%2] "_s.arg(++stage, 2).arg(stageCount) << what << Qt::endl;
+    };
     QFile file(parser.value(lexiconOption));
     if (!file.open(QIODevice::ReadOnly)) {
         err << "Cannot read the lexicon " << file.fileName() << ": " << file.errorString() << "\n";
@@ -94,6 +110,8 @@ int main(int argc, char** argv) {
     // The core lexicon, read before the long import so that a missing file stops the run at once.
     const QDir coreFolder(parser.value(coreOption));
     QHash<QString, QStringList> core;
+    progress(u"Reading the core lexicon in "_s + coreFolder.path() + u" and the lexicon "_s +
+             file.fileName());
     for (const char* name : {TCoreLexiconFiles::EnglishGerman, TCoreLexiconFiles::GermanEnglish,
                              TCoreLexiconFiles::EnglishCategories, TCoreLexiconFiles::GermanCategories,
                              TCoreLexiconFiles::CommonCategories, TCoreLexiconFiles::EnglishCollocations,
@@ -113,6 +131,7 @@ int main(int argc, char** argv) {
     {
         const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
         file.close();
+        progress(u"Importing %1 lexicon lines"_s.arg(lines.size()));
         import->importLines(lines);
     }
     for (const QString& refused : import->statistics().RefusedLines)
@@ -143,7 +162,6 @@ int main(int argc, char** argv) {
         {"engdeu1.szw", ImportStore::EnglishPhrases, 2, LanguageEnglish, LanguageGerman, nullptr},
         {"deueng1.szw", ImportStore::GermanPhrases, 2, LanguageGerman, LanguageEnglish, nullptr},
     };
-    QTextStream out(stdout);
     const bool quiet = parser.isSet(quietOption);
     qint64 checkFailures = 0;
     QString report;
@@ -151,6 +169,7 @@ int main(int argc, char** argv) {
     TCoreMergeStatistics coreStatistics;
     QHash<int, QStringList> mainLines; // the written main dictionary lines by source language
     for (const Store& store : stores) {
+        progress(u"Writing "_s + output.filePath(QString::fromLatin1(store.name)));
         auto dictionary = CreatePairDictionary(store.kind, store.source, store.target, scrambled);
         auto user = CreatePairDictionary(KindUser, store.source, store.target, scrambled);
         QStringList lines = import->lines(store.store);
@@ -191,6 +210,7 @@ int main(int argc, char** argv) {
         {"common1.skt", TCoreLexiconFiles::CommonCategories, 9, LanguageEnglish, false},
     };
     for (const Categories& c : categories) {
+        progress(u"Writing "_s + output.filePath(QString::fromLatin1(c.name)));
         QStringList source = coreLines(c.core);
         if (c.seeded) source += SeedCategoryLines(mainLines.value(c.language), c.language == LanguageGerman);
         if (c.kind == 9)
@@ -217,6 +237,7 @@ int main(int argc, char** argv) {
         {"deueng1.skl", TCoreLexiconFiles::GermanCollocations, LanguageGerman, LanguageEnglish},
     };
     for (const Collocations& c : collocations) {
+        progress(u"Writing "_s + output.filePath(QString::fromLatin1(c.name)));
         const QStringList lines = BuildCollocationLines(coreLines(c.core), c.source, c.target);
         TTransCollocationsDictionary dictionary(10, 4, c.source, c.target);
         dictionary.Scrambled = scrambled;
@@ -249,6 +270,7 @@ int main(int argc, char** argv) {
         {"eng1.so", &englishHeadwords, LanguageEnglish, LanguageGerman},
     };
     for (const Reference& reference : references) {
+        progress(u"Writing "_s + output.filePath(QString::fromLatin1(reference.name)));
         TReferenceStatistics referenceStatistics;
         const QStringList lines =
             BuildReferenceLines(*reference.headwords, reference.language, &referenceStatistics);

@@ -1,5 +1,7 @@
 // translate: a headless test tool. Reads text from a file (or standard input), translates it line by line
-// through the plain worker and writes the translation to standard output.
+// through the plain worker and writes the translation to standard output (UTF-8). The input is read as the
+// programs read a plain text file: UTF-8 with or without a byte-order mark, else the legacy code page of
+// the source language, which a line on standard error then names.
 //
 //   translate [--pair en-de|de-en] [--mode N] [--data DIR] [--set Name=value]... [--trace] [FILE]
 //
@@ -22,6 +24,7 @@
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
 #include "engine/workers/plain_trans_thread.h"
+#include "foundation/encodings/encodings.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
@@ -171,6 +174,16 @@ void traceSentence(TBaseExpression& sentence) {
     std::fputs(text.toUtf8().constData(), stderr);
 }
 
+// The lines of the input: each ends at LF (a CR before it is dropped); a last line without an end still
+// counts, and an empty input has none.
+QStringList inputLines(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    if (lines.last().isEmpty()) lines.removeLast();
+    for (QString& line : lines)
+        if (line.endsWith(u'\r')) line.chop(1);
+    return lines;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -260,8 +273,20 @@ int main(int argc, char** argv) {
         if (!in.open(QIODevice::ReadOnly))
             return fail(QStringLiteral("cannot read %1: %2").arg(inputFile, in.errorString()), 2);
     }
-    QTextStream input(&in);
-    input.setEncoding(QStringConverter::Utf8);
+    // As the programs read a plain text file: UTF-8 with or without a byte-order mark, else the legacy
+    // code page of the source language.
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("cannot read %1: %2")
+                        .arg(inputFile.isEmpty() ? QStringLiteral("standard input") : inputFile, in.errorString()),
+                    2);
+    const QByteArray codePage = DefaultAnsiCodePage(source);
+    bool legacy = false;
+    const QStringList lines = inputLines(DecodeTextFileBytes(bytes, codePage, &legacy));
+    if (legacy)
+        std::fprintf(stderr, "translate: %s is not UTF-8; read as %s\n",
+                     qPrintable(inputFile.isEmpty() ? QStringLiteral("standard input") : inputFile),
+                     codePage.constData());
     QFile out;
     out.open(stdout, QIODevice::WriteOnly);
     QTextStream output(&out);
@@ -278,7 +303,12 @@ int main(int argc, char** argv) {
     worker.Settings = settings;
     worker.SynchronizeEvents = false;
     worker.ReportWords = false;
-    worker.NextLine = [&input](QString& line) { return input.readLineInto(&line); };
+    qsizetype nextLine = 0;
+    worker.NextLine = [&lines, &nextLine](QString& line) {
+        if (nextLine >= lines.size()) return false;
+        line = lines[nextLine++];
+        return true;
+    };
     worker.WriteLine = [&output](const QString& text) {
         output << text << '\n';
         output.flush();

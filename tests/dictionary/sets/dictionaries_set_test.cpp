@@ -460,9 +460,13 @@ TEST_F(DictionariesSetTest, WrongEncodingUserFilesAreReportedAndLeftAsTheyWere) 
     const QString marked = user.filePath(u"marked.txt"_s);
     const QByteArray markedBytes = QByteArray("\xEF\xBB\xBF") + latin1Bytes;
     testing::writeBytes(marked, markedBytes);
+    // One whose only Latin-1 byte is its very last, with no line break after it.
+    const QString ending = user.filePath(u"ending.txt"_s);
+    const QByteArray endingBytes("milk_Milch\r\ncoffee_Caf\xE9");
+    testing::writeBytes(ending, endingBytes);
 
     TDictionariesSet& s = loadedSet();
-    for (const QString& path : {latin1, marked}) {
+    for (const QString& path : {latin1, marked, ending}) {
         SCOPED_TRACE(path.toStdString());
         ASSERT_TRUE(s.UserDictionaries->AddDictionary(path, u"old"_s, true));
         s.UserDictionaries->SetActive(s.UserDictionaries->IndexOfFile(path));
@@ -473,7 +477,8 @@ TEST_F(DictionariesSetTest, WrongEncodingUserFilesAreReportedAndLeftAsTheyWere) 
         s.UserStore->Add(u"bread_Brot"_s);
         EXPECT_FALSE(s.SaveUserData(true, false));
         EXPECT_EQ(s.SkippedFiles, QStringList{path});
-        EXPECT_EQ(testing::readBytes(path), path == latin1 ? latin1Bytes : markedBytes);
+        EXPECT_EQ(testing::readBytes(path),
+                  path == latin1 ? latin1Bytes : path == marked ? markedBytes : endingBytes);
     }
     // A good UTF-8 file, also one holding U+FFFD itself, loads.
     s.UserDictionaries->SetActive(0);

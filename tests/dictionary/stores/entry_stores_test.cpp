@@ -183,6 +183,24 @@ TEST(TextStore, ReadsAnyLineEndWithOrWithoutMark) {
     }
 }
 
+// A legacy (not UTF-8) file is refused as such also when its only non-ASCII byte ends the last line with no
+// line break after it, where a decoder that waits for more input would drop it without an error.
+TEST(TextStore, LegacyByteAtTheVeryEndIsNotUtf8) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"user.txt"_s);
+    for (const QByteArray& bytes : {QByteArray("cafe|Caf\xE9"), QByteArray("a|1\r\ncafe|Caf\xC3"),
+                                    QByteArray("\xEF\xBB\xBF" "a|1\r\nEuro|\xE2\x82")}) {
+        SCOPED_TRACE(bytes.toStdString());
+        writeBytes(path, bytes);
+        TDictionaryEntriesLocalList store;
+        configure(store);
+        EXPECT_FALSE(store.Open(path, false, true));
+        EXPECT_EQ(store.LoadError, TBaseDictionaryEntriesLocal::LoadErrorNotUtf8);
+        EXPECT_EQ(store.Count(), 0);
+        EXPECT_EQ(readBytes(path), bytes);
+    }
+}
+
 // An entry given with line breaks stays one line of the file, plain or scrambled.
 TEST(TextStore, LineBreaksInsideAnEntryNeverSplitIt) {
     QTemporaryDir dir;

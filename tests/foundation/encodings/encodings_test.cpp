@@ -107,6 +107,39 @@ TEST(TextBytesTest, AnsiUsesTheGivenCodePage) {
                          "e ?"));
 }
 
+TEST(TextBytesTest, PlainTextFilesAreUtf8ElseTheLegacyCodePage) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+        bool legacy;
+    };
+    const Case cases[] = {
+        {"UTF-8", "Caf\xC3\xA9", QString::fromUtf8("Café"), false},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" "Caf\xC3\xA9", QString::fromUtf8("Café"), false},
+        {"UTF-16LE with a mark", QByteArray("\xFF\xFE" "C\0\xE9\0", 6), QString::fromUtf8("Cé"), false},
+        {"empty", "", QString(), false},
+        {"legacy byte at the end", "Caf\xE9", QString::fromUtf8("Café"), true},
+        {"UTF-8 lead byte at the end", "Caf\xC3", QString::fromUtf8("CafÃ"), true},
+        {"legacy byte inside", "Caf\xE9 au lait", QString::fromUtf8("Café au lait"), true},
+        {"cut-off sequence of three", "Euro \xE2\x82", QString::fromUtf8("Euro â‚"), true},
+    };
+    for (const Case& c : cases) {
+        bool legacy = !c.legacy;
+        EXPECT_EQ(DecodeTextFileBytes(c.bytes, "windows-1252", &legacy), c.text) << c.name;
+        EXPECT_EQ(legacy, c.legacy) << c.name;
+    }
+    EXPECT_EQ(DecodeTextFileBytes("\xB9", "windows-1250"), QString::fromUtf8("ą"));
+}
+
+TEST(TextBytesTest, CutOffUtf8AtTheEndIsMarkedNotDropped) {
+    // Text known to be UTF-8 keeps a place for a sequence the end cuts off.
+    EXPECT_EQ(DecodeTextBytes("\xEF\xBB\xBF" "Caf\xC3", TextEncoding::UTF8, "windows-1252"),
+              QString::fromUtf8("Caf\uFFFD"));
+    EXPECT_EQ(ConvertEncoding(BytesToStringDirect("Caf\xC3"), EncodingUTF8, EncodingDefault, 2),
+              QString::fromUtf8("Caf\uFFFD"));
+}
+
 TEST(TextBytesTest, AnsiWindows1252KeepsEveryByte) {
     // Scrambled text-store lines pass through the ANSI code page; no byte may be lost on the way.
     QByteArray all;

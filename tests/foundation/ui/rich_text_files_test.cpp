@@ -95,6 +95,21 @@ TEST_F(RichTextFiles, LoadByTypeAndEncoding) {
     }
 }
 
+// A legacy file whose last byte does not begin complete UTF-8 keeps that byte in every plain format.
+TEST_F(RichTextFiles, LegacyTextEndingInANonAsciiByteKeepsIt) {
+    const QByteArray ansi = DefaultAnsiCodePage(SystemLanguage());
+    for (const QByteArray& bytes : {QByteArray("Caf\xE9"), QByteArray("Caf\xC3"), QByteArray("x\r\nCaf\xE9")}) {
+        const QString expected = DecodeTextBytes(bytes, TextEncoding::Ansi, ansi).replace(u'\n', QString());
+        ASSERT_EQ(expected.size(), bytes.size() - (bytes.contains('\n') ? 1 : 0));
+        for (const int type : {FileTypeText, FileTypeUnicodeText, FileTypeAnyFile, FileTypeRichText}) {
+            write("legacy.txt", bytes);
+            m_view.setText(QStringLiteral("old"));
+            EXPECT_TRUE(LoadEditFromFile(&m_view, path("legacy.txt"), type, {}, false, 1));
+            EXPECT_EQ(m_view.text(), expected) << "type " << type << " " << bytes.toStdString();
+        }
+    }
+}
+
 TEST_F(RichTextFiles, FailedLoadsLeaveTheEditorAlone) {
     m_view.setText(QStringLiteral("keep me"));
     EXPECT_FALSE(LoadEditFromFile(&m_view, path("missing.rtf"), FileTypeRichText, {}, false, 1));

@@ -11,6 +11,9 @@
 #include <QTextEdit>
 #include <QtEndian>
 
+#include <memory>
+#include <vector>
+
 using namespace wf;
 
 namespace {
@@ -82,6 +85,37 @@ TEST_F(Workspace, RoundTripWithHeader) {
     EXPECT_EQ(track2.WordOfSegment(0, 0).formData[3], 7);
     EXPECT_EQ(track1.TextLength(), view1.length());
     EXPECT_EQ(track2.TextLength(), view2.length());
+}
+
+// A bulleted list keeps its text however often the tab is saved and loaded again.
+TEST_F(Workspace, BulletedListsSurviveRepeatedSaves) {
+    RichTextDocument source;
+    const RichTextParagraphFormat bullet{RichTextAlignment::Left, 0, true};
+    source.newParagraph(bullet);
+    source.append(QStringLiteral("The house."), {});
+    source.newParagraph(bullet);
+    source.append(QStringLiteral("A tree."), {});
+    m_firstView.setDocument(source);
+    m_secondView.setText(QStringLiteral("Das Haus."));
+    const QString before = m_firstView.text();
+    ASSERT_TRUE(m_firstView.document().paragraphs().last().format.bullet);
+
+    RichTextView* first = &m_firstView;
+    RichTextView* second = &m_secondView;
+    QTextEdit edits[4];
+    std::vector<std::unique_ptr<TextEditView>> views;
+    TTrackWindow tracks[4];
+    for (int save = 0; save < 2; ++save) {
+        TWorkspace(tracks[2 * save], tracks[2 * save + 1], *first, *second).SaveToFile(path("list.wsp"), 1);
+        views.push_back(std::make_unique<TextEditView>(&edits[2 * save]));
+        views.push_back(std::make_unique<TextEditView>(&edits[2 * save + 1]));
+        first = views[2 * save].get();
+        second = views[2 * save + 1].get();
+        TWorkspace(tracks[2 * save], tracks[2 * save + 1], *first, *second).LoadFromFile(path("list.wsp"));
+        EXPECT_EQ(first->text(), before) << "save " << save + 1;
+        EXPECT_EQ(first->document(), m_firstView.document()) << "save " << save + 1;
+        EXPECT_EQ(second->text(), QStringLiteral("Das Haus.")) << "save " << save + 1;
+    }
 }
 
 TEST_F(Workspace, EmptyWindowsRoundTripAndLengthsFollowTheEditors) {

@@ -1,0 +1,102 @@
+#pragma once
+
+// The updater's one connection to the network: fetches a text (the update list) and downloads a file into
+// a folder, one request at a time. A request blocks its caller in a local event loop, so the windows stay
+// live and Abort, called from a window while the request runs, cuts the connection.
+//
+// Only HTTPS is spoken: an address without a scheme gets "https://", any other scheme is refused, and
+// redirects are followed only to HTTPS addresses, at most MaxRedirects of them. Certificates are checked
+// against the authorities of the default TLS configuration (the system's; tests add theirs there) and a
+// TLS error always fails the request. A request succeeds only with a 2xx status and, when the server sends
+// a length, that many bytes.
+
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
+
+class QEventLoop;
+class QNetworkReply;
+
+namespace wf {
+
+class TdmInternet : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int MaxRedirects = 5;
+    // No byte for this long cuts the request (0: no limit).
+    static constexpr int DefaultTimeoutSeconds = 60;
+    // A text longer than this is not a list of updates: it is refused.
+    static constexpr qint64 MaxTextBytes = 4 * 1024 * 1024;
+    static constexpr qint64 MaxFileBytes = qint64(2) * 1024 * 1024 * 1024;
+    // Sent with every request unless a call names another.
+    static const QString DefaultUserAgent;
+
+    explicit TdmInternet(QObject* parent = nullptr);
+    ~TdmInternet() override;
+
+    // Events (module, text); (module, 0, bytes received, bytes expected or 0 when unknown); (module).
+    std::function<void(TdmInternet&, const QString&)> OnStatus;
+    std::function<void(TdmInternet&, int, qint64, qint64)> OnProgress;
+    std::function<void(TdmInternet&)> OnBeforeRequest;
+    std::function<void(TdmInternet&)> OnAfterRequest;
+
+    // Fetches the text at the address, each byte of the body one character of that code. On any failure
+    // the text is empty, or "XXX" when the request was aborted; the result says whether it succeeded. An
+    // empty user agent keeps the default.
+    bool GetText(const QString& address, const QString& userAgent, QString& text);
+
+    // Downloads the address into folder + file name (folder ends with "/"). An empty file name is derived
+    // from the address (DownloadFileNameOfAddress) and handed back. With skipWhenPresent an existing file
+    // gives false at once; otherwise, unless keepName is set, an existing name is replaced by a free one
+    // (name[1].ext, ...), and with keepName the file is replaced. True when a non-empty file was received
+    // whole; on failure or abort nothing is left at the path.
+    bool DownloadFile(const QString& address, const QString& folder, QString& fileName, bool keepName,
+                      bool skipWhenPresent);
+
+    // While a request runs: marks it aborted and cuts the connection. Always true.
+    bool Abort();
+    // Seconds without a received byte after which a request is aborted; 0 for none.
+    void SetTimeout(int seconds);
+    int Timeout() const { return m_timeoutSeconds; }
+
+    bool Busy() const { return m_busy; }
+    // Why the last request failed (for the log; the windows name the update, not the cause).
+    const QString& LastError() const { return m_lastError; }
+
+    // The address as it is requested: "https://" put before one without a scheme; an empty URL when the
+    // address uses another scheme or is not a valid address.
+    static QUrl SecureUrlOf(const QString& address);
+
+private:
+    // Runs one GET; each chunk of the body goes to sink (false from sink fails the request). True when it
+    // ended with a 2xx status, the length the server announced and no error.
+    bool transfer(const QUrl& url, const QString& userAgent, qint64 limit,
+                  const std::function<bool(const QByteArray&)>& sink);
+    void fail(const QString& reason);
+    void progress(qint64 received, qint64 expected);
+    void status(const QString& text);
+    void afterRequest();
+    void cut();
+
+    QNetworkAccessManager m_manager;
+    QTimer m_timer;
+    QPointer<QNetworkReply> m_reply;
+    QEventLoop* m_loop = nullptr;
+    int m_timeoutSeconds = DefaultTimeoutSeconds;
+    bool m_aborted = false;
+    bool m_busy = false;
+    QString m_lastError;
+};
+
+// The file name a download gets from its address: trailing "/" and "\" dropped, the text after the last
+// "/" or "\", each of < > : " / \ | * ? replaced by "_"; a name over 255 characters is shortened to 255 by
+// deleting just before a three- or four-character extension (letters or digits), or at the end without
+// one; an empty name, "." and ".." give "noname".
+QString DownloadFileNameOfAddress(QStringView address);
+
+} // namespace wf
