@@ -1,17 +1,17 @@
 #include "platform/instance_channel.h"
 
+#include "platform/user_socket_folders.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRandomGenerator>
-#include <QStandardPaths>
 
 #include <limits>
 
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace wf {
@@ -43,29 +43,6 @@ bool isPlainName(const QString& text) {
     if (text.isEmpty() || text.size() > 64) return false;
     for (QChar c : text) {
         if (c.unicode() > 127 || !(c.isLetterOrNumber() || c == u'_' || c == u'-')) return false;
-    }
-    return true;
-}
-
-// The folder exists, is a real folder of the running user, and only that user may enter it.
-bool prepareFolder(const QString& folder, QString& error) {
-    if (!QDir().mkpath(folder)) {
-        error = QStringLiteral("cannot create %1").arg(folder);
-        return false;
-    }
-    const QByteArray native = QFile::encodeName(folder);
-    struct stat info {};
-    if (::lstat(native.constData(), &info) != 0 || !S_ISDIR(info.st_mode)) {
-        error = QStringLiteral("%1 is not a folder").arg(folder);
-        return false;
-    }
-    if (info.st_uid != ::getuid()) {
-        error = QStringLiteral("%1 belongs to another user").arg(folder);
-        return false;
-    }
-    if ((info.st_mode & 0777) != 0700 && ::chmod(native.constData(), 0700) != 0) {
-        error = QStringLiteral("cannot restrict %1").arg(folder);
-        return false;
     }
     return true;
 }
@@ -132,9 +109,7 @@ InstanceChannel::~InstanceChannel() {
 }
 
 QString InstanceChannel::DefaultFolder() {
-    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty()) runtime = QDir::tempPath() + QStringLiteral("/wrenfield-") + QString::number(::getuid());
-    return runtime + QStringLiteral("/wrenfield-notices");
+    return UserRuntimeFolder() + QStringLiteral("/wrenfield-notices");
 }
 
 QString InstanceChannel::SocketPath() const {
@@ -146,7 +121,7 @@ bool InstanceChannel::IsListening() const { return m_server && m_server->isListe
 bool InstanceChannel::Listen() {
     if (IsListening()) return true;
     m_error.clear();
-    if (!prepareFolder(m_folder, m_error)) return false;
+    if (!PrepareUserOnlyFolder(m_folder, m_error)) return false;
     if (!m_server) {
         m_server = new QLocalServer(this);
         m_server->setSocketOptions(QLocalServer::UserAccessOption);

@@ -5,6 +5,9 @@ packages=(build-essential cmake ninja-build ccache pkg-config qt6-base-dev
           libx11-dev libxtst-dev libxcb1-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev xvfb trans-de-en
           shellcheck libssl-dev openssl xauth)
 missing=()
+# The installation library reads zip archives with minizip; its tests check desktop entries with
+# desktop-file-validate.
+packages+=(libminizip-dev desktop-file-utils)
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done

@@ -116,6 +116,23 @@ int TOBWAppFunctions::LoadGuiLanguage(bool useModeKey, int mode) const {
     return language;
 }
 
+int TOBWAppFunctions::ReadExtLang() const {
+    const TOBWAppConst& record = CurrentAppConst();
+    qint32 stored = 0;
+    int language = 0;
+    if (RegReadInteger(HKEY_CURRENT_USER, record.ProductKey, QStringLiteral("ExtLang"), stored)) {
+        language = stored & 0xFF;
+    } else {
+        language = LoadGuiLanguage(false, 0);
+        SaveGuiLanguage(language);
+    }
+    if (language > 31 || !record.GuiLanguages.test(static_cast<std::size_t>(language))) {
+        language = record.DefaultGuiLanguage;
+        SaveGuiLanguage(language);
+    }
+    return language;
+}
+
 TOBWAppFunctions& AppFunctions() {
     static TOBWAppFunctions instance;
     return instance;

@@ -51,6 +51,11 @@ public:
     // useModeKey is set, the one under the mode's key; else DefaultGuiLanguage. Only the low byte counts;
     // a language the product does not offer gives DefaultGuiLanguage.
     int LoadGuiLanguage(bool useModeKey, int mode) const;
+    // The interface language of the plug-in server and the plug-ins: the low byte of the integer "ExtLang"
+    // under ProductKey in the user root. When it is absent, LoadGuiLanguage(false) is taken and stored at
+    // once with SaveGuiLanguage; a language above 31 or one the product does not offer (also a value of
+    // another type) gives DefaultGuiLanguage, stored the same way.
+    int ReadExtLang() const;
 };
 
 // The one instance.

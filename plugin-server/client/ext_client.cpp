@@ -1,0 +1,197 @@
+#include "plugin-server/client/ext_client.h"
+
+#include "foundation/product/product_record.h"
+#include "platform/automation_local_socket.h"
+#include "plugin-server/client/ext_registration.h"
+
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QProcess>
+#include <QThread>
+#include <QTimer>
+
+namespace wf {
+
+namespace {
+
+bool startDetached(const QStringList& command, QString& error) {
+    if (command.isEmpty()) {
+        error = QStringLiteral("no program to start");
+        return false;
+    }
+    if (!QProcess::startDetached(command.first(), command.mid(1))) {
+        error = QStringLiteral("cannot start %1").arg(command.first());
+        return false;
+    }
+    return true;
+}
+
+TExtCallResult failure(const QString& message) {
+    TExtCallResult result;
+    result.Status = TExtStatus::Error;
+    result.Message = message;
+    return result;
+}
+
+} // namespace
+
+TMarlowenExtClient::TMarlowenExtClient(Connector connector)
+    : StartProgram(startDetached), m_connector(std::move(connector)) {
+    if (!m_connector) m_connector = LocalSocket(AutomationSocketPath(CurrentProductId()));
+}
+
+TMarlowenExtClient::~TMarlowenExtClient() = default;
+
+TMarlowenExtClient::Connector TMarlowenExtClient::LocalSocket(const QString& socketPath, int timeoutMs) {
+    return [socketPath, timeoutMs](QString& error) -> std::unique_ptr<AutomationClientChannel> {
+        auto client = std::make_unique<LocalAutomationClient>();
+        if (!client->ConnectTo(socketPath, timeoutMs)) {
+            error = client->ErrorText();
+            return nullptr;
+        }
+        return client;
+    };
+}
+
+bool TMarlowenExtClient::IsConnected() const {
+    return m_channel && m_channel->IsOpen();
+}
+
+void TMarlowenExtClient::Disconnect() {
+    if (m_channel) m_channel->Close();
+    m_channel.reset();
+}
+
+bool TMarlowenExtClient::Connect(QString& error) {
+    Disconnect();
+    m_channel = m_connector(error);
+    if (m_channel) return true;
+    if (!StartServer) return false;
+
+    QStringList command;
+    if (!ReadExtRegistration(command, error)) return false;
+    if (!StartProgram || !StartProgram(command, error)) return false;
+    QDeadlineTimer deadline(StartTimeoutMs);
+    for (;;) {
+        // The server needs a moment to listen; a server of this process is served meanwhile.
+        QEventLoop wait;
+        QTimer::singleShot(RetryIntervalMs, &wait, &QEventLoop::quit);
+        wait.exec();
+        QString attempt;
+        m_channel = m_connector(attempt);
+        if (m_channel) return true;
+        if (deadline.hasExpired()) {
+            error = QStringLiteral("the plug-in server did not answer within %1 ms: %2")
+                        .arg(StartTimeoutMs)
+                        .arg(attempt);
+            return false;
+        }
+    }
+}
+
+TExtCallResult TMarlowenExtClient::Call(const QString& member, const QJsonValue& value) {
+    if (!IsConnected()) return failure(QStringLiteral("not connected to the plug-in server"));
+    AutomationClientChannel* channel = m_channel.get();
+    QJsonObject request{{QLatin1String(ExtFieldMember), member}};
+    if (!value.isUndefined() && !value.isNull()) request.insert(QLatin1String(ExtFieldValue), value);
+
+    QEventLoop wait;
+    std::optional<QJsonObject> reply;
+    bool closed = false;
+    const QMetaObject::Connection replied = QObject::connect(channel, &AutomationClientChannel::replyReceived,
+                                                             &wait, [&](const QJsonObject& answer) {
+                                                                 if (!reply) reply = answer;
+                                                                 wait.quit();
+                                                             });
+    const QMetaObject::Connection lost =
+        QObject::connect(channel, &AutomationClientChannel::closed, &wait, [&] {
+            closed = true;
+            wait.quit();
+        });
+    bool timedOut = false;
+    QTimer timer;
+    if (CallTimeoutMs > 0) {
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &wait, [&] {
+            timedOut = true;
+            wait.quit();
+        });
+        timer.start(CallTimeoutMs);
+    }
+    channel->Send(request);
+    if (!reply && !closed) wait.exec();
+    QObject::disconnect(replied);
+    QObject::disconnect(lost);
+
+    if (!reply) {
+        if (timedOut) {
+            // An answer that comes later would be taken for the next call's.
+            Disconnect();
+            return failure(QStringLiteral("no answer to %1 within %2 ms").arg(member).arg(CallTimeoutMs));
+        }
+        return failure(QStringLiteral("the plug-in server closed the connection"));
+    }
+    TExtCallResult result;
+    if (!ExtStatusOfName(reply->value(QLatin1String(ExtFieldStatus)).toString(), result.Status)) {
+        return failure(QStringLiteral("an answer without a known status"));
+    }
+    result.Value = reply->value(QLatin1String(ExtFieldValue));
+    result.Message = reply->value(QLatin1String(ExtFieldMessage)).toString();
+    return result;
+}
+
+TExtCallResult TMarlowenExtClient::Direction() {
+    return Call(QLatin1String(ExtMember::Direction));
+}
+
+TExtCallResult TMarlowenExtClient::SetDirection(int pair) {
+    return Call(QLatin1String(ExtMember::Direction), pair);
+}
+
+TExtCallResult TMarlowenExtClient::Translate(int appId, bool selection) {
+    return Call(QLatin1String(ExtMember::Translate),
+                QJsonObject{{QLatin1String(ExtFieldAppId), appId},
+                            {QLatin1String(ExtFieldSelection), selection ? 1 : 0}});
+}
+
+TExtCallResult TMarlowenExtClient::ShowOptions(int appId) {
+    return Call(QLatin1String(ExtMember::ShowOptions), appId);
+}
+
+TExtCallResult TMarlowenExtClient::TestProc() {
+    return Call(QLatin1String(ExtMember::TestProc));
+}
+
+TExtCallResult TMarlowenExtClient::SetFFTextIn(const QString& text) {
+    return Call(QLatin1String(ExtMember::FFTextIn), text);
+}
+
+TExtCallResult TMarlowenExtClient::FFTextOut() {
+    return Call(QLatin1String(ExtMember::FFTextOut));
+}
+
+TExtCallResult TMarlowenExtClient::FFInit() {
+    return Call(QLatin1String(ExtMember::FFInit));
+}
+
+TExtCallResult TMarlowenExtClient::FFFinish() {
+    return Call(QLatin1String(ExtMember::FFFinish));
+}
+
+TExtCallResult TMarlowenExtClient::FFStop() {
+    return Call(QLatin1String(ExtMember::FFStop));
+}
+
+TExtCallResult TMarlowenExtClient::SetFFHTMLTextIn(const QString& html) {
+    return Call(QLatin1String(ExtMember::FFHTMLTextIn), html);
+}
+
+TExtCallResult TMarlowenExtClient::FFHTMLTextOut() {
+    return Call(QLatin1String(ExtMember::FFHTMLTextOut));
+}
+
+TExtCallResult TMarlowenExtClient::ChooseDirection() {
+    return Call(QLatin1String(ExtMember::ChooseDirection));
+}
+
+} // namespace wf

@@ -1,0 +1,98 @@
+#pragma once
+
+// The client library of the plug-in server: typed calls of the automation members over the automation
+// channel. Each call sends one request and waits for its answer, running the calling thread's event loop
+// meanwhile. When nobody answers on the server's socket, Connect starts the server from its registration
+// record and tries again until its time limit.
+//
+//   TMarlowenExtClient client;
+//   QString error;
+//   if (!client.Connect(error)) ...;
+//   client.SetDirection(14);
+//   client.FFInit();
+//   client.SetFFTextIn(u"The house."_s);
+//   TExtCallResult out = client.FFTextOut();   // out.Text() is the translation when out.Ok()
+
+#include "plugin-server/client/ext_protocol.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace wf {
+
+class AutomationClientChannel;
+
+struct TExtCallResult {
+    TExtStatus Status = TExtStatus::Error;
+    QJsonValue Value;
+    // Why, for a status of error or invalid.
+    QString Message;
+
+    bool Ok() const { return Status == TExtStatus::Ok; }
+    QString Text() const { return Value.toString(); }
+    int Number() const { return Value.toInt(); }
+};
+
+class TMarlowenExtClient {
+public:
+    // Opens a channel to the server; false, with the reason, when nobody answers.
+    using Connector = std::function<std::unique_ptr<AutomationClientChannel>(QString& error)>;
+    // Starts a program with the argument vector (program first) and does not wait for it.
+    using Starter = std::function<bool(const QStringList& command, QString& error)>;
+
+    // The default connector reaches the local socket of this product's server.
+    explicit TMarlowenExtClient(Connector connector = {});
+    ~TMarlowenExtClient();
+    TMarlowenExtClient(const TMarlowenExtClient&) = delete;
+    TMarlowenExtClient& operator=(const TMarlowenExtClient&) = delete;
+
+    // A connector to the local socket at the path.
+    static Connector LocalSocket(const QString& socketPath, int timeoutMs = 2000);
+
+    // Connects; when nobody answers and StartServer is set, starts the server from its registration record
+    // and tries again every RetryIntervalMs until StartTimeoutMs have passed.
+    bool Connect(QString& error);
+    bool IsConnected() const;
+    void Disconnect();
+
+    bool StartServer = true;
+    int StartTimeoutMs = 15000;
+    int RetryIntervalMs = 100;
+    // How the server is started; QProcess::startDetached by default.
+    Starter StartProgram;
+    // The longest wait for one answer; 0 waits as long as the connection stays open.
+    int CallTimeoutMs = 0;
+
+    // One request; the answer, or the status error with a message when the connection is closed or the
+    // answer does not come in time.
+    TExtCallResult Call(const QString& member, const QJsonValue& value = QJsonValue());
+
+    // The members.
+    TExtCallResult Direction();
+    TExtCallResult SetDirection(int pair);
+    TExtCallResult Translate(int appId, bool selection);
+    TExtCallResult ShowOptions(int appId = 0);
+    TExtCallResult TestProc();
+    TExtCallResult SetFFTextIn(const QString& text);
+    TExtCallResult FFTextOut();
+    TExtCallResult FFInit();
+    TExtCallResult FFFinish();
+    TExtCallResult FFStop();
+    TExtCallResult SetFFHTMLTextIn(const QString& html);
+    TExtCallResult FFHTMLTextOut();
+    TExtCallResult ChooseDirection();
+
+    // The channel in use (null before Connect); tests send raw lines through it.
+    AutomationClientChannel* Channel() const { return m_channel.get(); }
+
+private:
+    Connector m_connector;
+    std::unique_ptr<AutomationClientChannel> m_channel;
+};
+
+} // namespace wf

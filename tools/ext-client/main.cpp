@@ -1,0 +1,58 @@
+// ext-client: runs members of the plug-in server's automation object in argument order and exits non-zero
+// on any status but ok. A test tool:
+//
+//   ext-client --direction 14 ff-init ff-text-in "The house." ff-text-out ff-finish
+
+#include "tools/ext-client/ext_client_commands.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ext-client"));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Runs members of the plug-in server in the order given: direction, set-direction PAIR, "
+        "translate APPID SELECTION, show-options, test-proc, ff-init, ff-finish, ff-text-in TEXT, "
+        "ff-text-out, ff-html-text-in HTML, ff-html-text-out, ff-stop, choose-direction."));
+    parser.addHelpOption();
+    const QCommandLineOption direction(QStringLiteral("direction"),
+                                       QStringLiteral("Writes Direction before the commands."),
+                                       QStringLiteral("pair"));
+    const QCommandLineOption socket(QStringLiteral("socket"),
+                                    QStringLiteral("The server's socket (default: the product's own)."),
+                                    QStringLiteral("path"));
+    const QCommandLineOption noStart(QStringLiteral("no-start"),
+                                     QStringLiteral("Does not start the server when nobody answers."));
+    const QCommandLineOption timeout(QStringLiteral("timeout-ms"),
+                                     QStringLiteral("The longest wait for one answer (default: no limit)."),
+                                     QStringLiteral("ms"));
+    parser.addOptions({direction, socket, noStart, timeout});
+    parser.addPositionalArgument(QStringLiteral("commands"), QStringLiteral("The members to run, in order."));
+    parser.process(app);
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    QStringList commands = parser.positionalArguments();
+    if (parser.isSet(direction))
+        commands = QStringList{QStringLiteral("set-direction"), parser.value(direction)} + commands;
+    QList<wf::TExtClientCall> calls;
+    QString error;
+    if (!wf::ParseExtClientCommands(commands, calls, error)) {
+        err << "ext-client: " << error << '\n';
+        return 2;
+    }
+
+    wf::TMarlowenExtClient client(parser.isSet(socket)
+                                      ? wf::TMarlowenExtClient::LocalSocket(parser.value(socket))
+                                      : wf::TMarlowenExtClient::Connector());
+    client.StartServer = !parser.isSet(noStart);
+    if (parser.isSet(timeout)) client.CallTimeoutMs = parser.value(timeout).toInt();
+    if (!client.Connect(error)) {
+        err << "ext-client: " << error << '\n';
+        return 3;
+    }
+    return wf::RunExtClientCalls(client, calls, out, err);
+}
