@@ -58,7 +58,7 @@ QString TDictionariesSet::BuildFileName(int kind, int firstLanguage, int secondL
     else if (record.TestBuild && !record.TestDataFolder.isEmpty())
         folder = withSeparator(record.TestDataFolder);
     else
-        folder = GetProgramFolder();
+        folder = GetProgramDataFolder();
 
     QString prefix;
     if (info.HasFixedPrefix) {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <mutex>
+
 #include <utility>
 
 namespace wf {
@@ -264,6 +266,35 @@ QString GetProgramFolder() {
     const QString fileName = GetProgramFileName();
     if (fileName.isEmpty()) return QString();
     return QFileInfo(fileName).absolutePath() + u'/';
+}
+
+namespace {
+
+struct ProgramDataFolder {
+    std::mutex Mutex;
+    QString Folder;
+};
+
+ProgramDataFolder& programDataFolder() {
+    static ProgramDataFolder folder;
+    return folder;
+}
+
+} // namespace
+
+QString GetProgramDataFolder() {
+    ProgramDataFolder& data = programDataFolder();
+    {
+        std::lock_guard lock(data.Mutex);
+        if (!data.Folder.isEmpty()) return data.Folder;
+    }
+    return GetProgramFolder();
+}
+
+void SetProgramDataFolder(const QString& folder) {
+    ProgramDataFolder& data = programDataFolder();
+    std::lock_guard lock(data.Mutex);
+    data.Folder = folder.isEmpty() || folder.endsWith(u'/') ? folder : folder + u'/';
 }
 
 } // namespace wf

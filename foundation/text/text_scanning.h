@@ -79,5 +79,10 @@ bool WildcardMatchFileName(QStringView name, QStringView mask, bool caseSensitiv
 QString GetProgramFileName();
 // Its folder, with a trailing "/".
 QString GetProgramFolder();
+// The folder of the program's read-only data files (the dictionaries), with a trailing "/": the one a
+// program set at start-up (an installed program keeps them apart from its binary), else the program's
+// folder. Setting an empty folder goes back to the program's folder.
+QString GetProgramDataFolder();
+void SetProgramDataFolder(const QString& folder);
 
 } // namespace wf

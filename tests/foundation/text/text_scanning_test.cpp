@@ -286,4 +286,12 @@ TEST(ProgramFileTest, NameAndFolder) {
     EXPECT_TRUE(name.startsWith(folder));
 }
 
+TEST(ProgramFileTest, DataFolderIsTheProgramFolderUnlessSet) {
+    EXPECT_EQ(GetProgramDataFolder(), GetProgramFolder());
+    SetProgramDataFolder(QStringLiteral("/opt/wrenfield/share/wrenfield"));
+    EXPECT_EQ(GetProgramDataFolder(), QStringLiteral("/opt/wrenfield/share/wrenfield/"));
+    SetProgramDataFolder(QString());
+    EXPECT_EQ(GetProgramDataFolder(), GetProgramFolder());
+}
+
 } // namespace

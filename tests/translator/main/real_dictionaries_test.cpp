@@ -1,0 +1,85 @@
+// The translator over the real English-German dictionaries (the folder WRENFIELD_DICTIONARY_DIR names;
+// skipped without it): F12 in the main window translates through the English analysis.
+
+#include "dictionary/sets/dictionaries_sets.h"
+#include "dictionary/sets/dictionary_opening.h"
+#include "engine/pair_factory.h"
+#include "foundation/language/language_table.h"
+#include "foundation/base/ask_interface.h"
+#include "foundation/product/product_record.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/text/text_scanning.h"
+#include "platform/registry_store.h"
+#include "platform/ui/text_edit_view.h"
+#include "tests/foundation/product_record_guard.h"
+#include "translator/main/main_form.h"
+#include "translator/main/pair_factories.h"
+#include "translator/main/program_forms.h"
+#include "translator/main/translation_window.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace wf {
+namespace {
+
+TEST(TranslatorRealDictionaries, TheHouseIsSmall) {
+    const QString folder = qEnvironmentVariable("WRENFIELD_DICTIONARY_DIR");
+    if (folder.isEmpty() || !QFileInfo::exists(folder + u"/engdeu1.sg"_s))
+        GTEST_SKIP() << "no real dictionaries (WRENFIELD_DICTIONARY_DIR)";
+
+    testing::ProductRecordGuard record(ThisBuildAppConst());
+    setRegistryStore(std::make_shared<MemoryRegistryStore>());
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    SetProgramDataFolder(folder);
+    ScriptedAsk ask;
+    SetProgramAsk(&ask);
+    CreateTransSettings();
+    TransSettings->SetDefaults(1, {});
+    InstallTranslatorPairFactories();
+    {
+        TDictionaryOpening opening(*TransSettings, DictionariesSets(), ask);
+        opening.Install();
+        TfrmMain main(nullptr, QSize(1024, 768));
+        main.CheckUpdates = [] {};
+        TransSettings->LoadAll(false);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        TfraTranslationWindow& tab = *main.CurrentFrame;
+        tab.SourceView().setText(u"The house is small."_s);
+        main.actTlumaczExecute();
+        QEventLoop loop;
+        QObject::connect(&main, &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        if (main.Translating) loop.exec();
+        ASSERT_FALSE(main.Translating);
+        const QString translation = tab.TargetView().text();
+        EXPECT_TRUE(translation.contains(u"Haus"_s)) << translation.toStdString();
+        EXPECT_TRUE(translation.contains(u"klein"_s)) << translation.toStdString();
+        EXPECT_EQ(tab.TargetTrack().Count(), 1);
+        EXPECT_TRUE(ask.Questions().isEmpty());
+        TransSettings->OpenPairDictionariesHook = nullptr;
+        TransSettings->SaveUserDataHook = nullptr;
+    }
+    DictionariesSets().Clear();
+    InstallPairFactory(LanguageEnglish, LanguageGerman, nullptr);
+    InstallPairFactory(LanguageGerman, LanguageEnglish, nullptr);
+    FreeTransSettings();
+    SetProgramAsk(nullptr);
+    SetProgramDataFolder(QString());
+    setRegistryStore(nullptr);
+    qputenv("XDG_DATA_HOME", savedHome);
+}
+
+} // namespace
+} // namespace wf

@@ -1,0 +1,79 @@
+#pragma once
+
+// A scripted English-German pair for the translator's tests: a pair factory whose sentences need no
+// dictionary. Each word is rendered by a table (a word not listed comes out upper-cased), and the script
+// can hold sentences at a gate before their analysis, make an analysis raise, or make it slow, so that a
+// test sees a run sentence by sentence, stops it in the middle, or fails it.
+//
+//   auto script = std::make_shared<TranslationScript>();
+//   script->Renderings = {{u"house"_s, u"Haus"_s}};
+//   ScriptedPair pair(script);          // installed for English to German while it lives
+
+#include "engine/pair_factory.h"
+#include "tests/engine/support/engine_test_support.h"
+#include "tests/engine/support/in_memory_pair.h"
+
+#include <QHash>
+#include <QString>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+namespace wf::testing {
+
+class TranslationScript {
+public:
+    // Source word (as written) -> rendering.
+    QHash<QString, QString> Renderings;
+    // A word whose sentence's analysis raises std::bad_alloc, or std::runtime_error.
+    QString OutOfMemoryWord;
+    QString FailingWord;
+    // Every sentence's analysis sleeps this long.
+    int DelayMs = 0;
+
+    // The gate: while held, each sentence waits before its analysis for a pass (Release); a stop request
+    // of the run ends the wait.
+    void Hold();
+    void Release(int sentences = 1);
+    void Open();
+    // The number of sentences that have reached the gate (waiting or through).
+    int Arrived() const { return m_arrived; }
+    // Sentences analysed so far.
+    int Analysed() const { return m_analysed; }
+
+    // Called by the sentences on the worker thread.
+    void Pass(const std::function<bool()>& stopRequested);
+    void CountAnalysis() { ++m_analysed; }
+    QString Render(const QString& word) const;
+
+private:
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_held = false;
+    int m_passes = 0;
+    std::atomic<int> m_arrived{0};
+    std::atomic<int> m_analysed{0};
+};
+
+class ScriptedPairFactory : public TPlainPairFactory {
+public:
+    explicit ScriptedPairFactory(std::shared_ptr<TranslationScript> script);
+    std::unique_ptr<TBaseExpression> CreateExpression(TExpressions& owner) override;
+    std::shared_ptr<TranslationScript> Script;
+};
+
+// The scripted factory installed for English to German, with an empty in-memory dictionary pair behind
+// it, while the object lives.
+class ScriptedPair {
+public:
+    explicit ScriptedPair(std::shared_ptr<TranslationScript> script = nullptr);
+    std::shared_ptr<TranslationScript> Script;
+
+private:
+    InMemoryPair m_dictionaries{LanguageEnglish, LanguageGerman};
+    PairFactoryGuard m_factory;
+};
+
+} // namespace wf::testing

@@ -1,0 +1,117 @@
+#include "translator/main/program_forms.h"
+
+#include "foundation/ui/ask_dialog.h"
+#include "translator/main/intro_form.h"
+
+#include <QObject>
+
+#include <algorithm>
+
+namespace wf {
+
+TfrmMain* frmMain = nullptr;
+TfrmIntro* frmIntro = nullptr;
+TfrmAskDialog* frmAskDialog = nullptr;
+
+namespace {
+
+std::vector<QObject*>& createdForms() {
+    static std::vector<QObject*> forms;
+    return forms;
+}
+
+AskInterface* askStandIn = nullptr;
+
+// The ask dialog made on first use when the program's start-up has not made it (a window used alone).
+TfrmAskDialog* askDialog() {
+    if (!frmAskDialog) {
+        frmAskDialog = new TfrmAskDialog();
+        createdForms().push_back(frmAskDialog);
+    }
+    return frmAskDialog;
+}
+
+} // namespace
+
+const std::vector<TProgramFormEntry>& ProgramFormTable() {
+    static const std::vector<TProgramFormEntry> table = {
+        {"TfrmIntro", [] { return static_cast<QObject*>(frmIntro = new TfrmIntro()); }},
+        {"TfrmOptionsTrans", nullptr},
+        {"TfrmTranslateModeManual", nullptr},
+        {"TfrmAskDialog", [] { return static_cast<QObject*>(askDialog()); }},
+        {"TfrmSentenceConfirmDialog", nullptr},
+        {"TfrmSpellCheckOld", nullptr},
+        {"TfrmWordFrequency", nullptr},
+        {"TfrmInfo", nullptr},
+        {"TfrmFun", nullptr},
+        {"TfrmTranslateModePickSentence", nullptr},
+        {"TfrmTesterDialog", nullptr},
+        {"TfrmProfileAdd", nullptr},
+        {"TfrmDictSearchDialog", nullptr},
+        {"TfrmDictNotes", nullptr},
+        {"TfrmOptionsExtDict", nullptr},
+        {"TfrmDictSpecialOutput", nullptr},
+        {"TfrmTester", nullptr},
+        {"TfrmSpellCheckNew", nullptr},
+        {"TfrmUnitConversion", nullptr},
+        {"TfrmSpellCheckOptions", nullptr},
+        {"TfrmSentenceArchive", nullptr},
+        {"TfrmSentenceArchiveAdd", nullptr},
+        {"TfrmUserDictionaries", nullptr},
+        {"TfrmUserDictionariesAdd", nullptr},
+        {"TfrmWordsNotTranslated", nullptr},
+        {"TfrmFindTextDialog", nullptr},
+        {"TfrmReplaceTextDialog", nullptr},
+        {"TfrmInflectionGenerator", nullptr},
+        {"TfrmTesterFrequency", nullptr},
+        {"TfrmUserDictionariesBackup", nullptr},
+        {"TfrmUserDict", nullptr},
+        {"TfrmUserDictAdd", nullptr},
+        {"TdmTrans", nullptr},
+        {"TfrmTranslateModeTable", nullptr},
+        {"TfrmSpeechRecognitionDialog", nullptr},
+        {"TfrmOBWInputBox", nullptr},
+        {"TfrmHTMLEncodingDialog", nullptr},
+        {"TfrmTranslateHTMLFileDialog", nullptr},
+        {"TfrmUnitConversionList", nullptr},
+        {"TfrmUserDictExport", nullptr},
+        {"TdmTransDialogs", nullptr},
+    };
+    return table;
+}
+
+void CreateProgramForms() {
+    for (const TProgramFormEntry& entry : ProgramFormTable()) {
+        if (!entry.Create) continue;
+        QObject* form = entry.Create();
+        auto& forms = createdForms();
+        if (form && std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
+    }
+}
+
+void DestroyProgramForms() {
+    auto& forms = createdForms();
+    while (!forms.empty()) {
+        QObject* form = forms.back();
+        forms.pop_back();
+        delete form;
+    }
+    frmIntro = nullptr;
+    frmAskDialog = nullptr;
+}
+
+AskInterface& ProgramAsk() {
+    if (askStandIn) return *askStandIn;
+    return *askDialog();
+}
+
+void SetProgramAsk(AskInterface* ask) {
+    askStandIn = ask;
+}
+
+int AskOver(QWidget* owner, const QString& text, int kind, bool checkBox) {
+    if (askStandIn) return askStandIn->AskUser(text, kind, AskAlignLeft, checkBox, false);
+    return askDialog()->Ask(owner, text, kind, AskAlignLeft, checkBox, false);
+}
+
+} // namespace wf

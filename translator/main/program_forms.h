@@ -1,0 +1,46 @@
+#pragma once
+
+// The forms and data modules of the translator: created once at start-up in a fixed order (which also
+// fixes the order in which their settings listeners run), reached through these globals for the whole
+// run, and destroyed in the reverse order at the end.
+
+#include <QString>
+
+#include <vector>
+
+class QObject;
+class QWidget;
+
+namespace wf {
+
+class AskInterface;
+class TfrmAskDialog;
+class TfrmIntro;
+class TfrmMain;
+
+// The main window (created before the table below) and the forms of the table built so far.
+extern TfrmMain* frmMain;
+extern TfrmIntro* frmIntro;
+extern TfrmAskDialog* frmAskDialog;
+
+// One form or data module of the start-up order: its class name and how it is made. Forms that are not
+// part of the program yet have no maker and are skipped.
+struct TProgramFormEntry {
+    const char* ClassName;
+    QObject* (*Create)();
+};
+
+// The forms and data modules made after the two main windows, in their order (41 of them).
+const std::vector<TProgramFormEntry>& ProgramFormTable();
+
+// Makes every form of the table that has a maker, in order; DestroyProgramForms frees them in reverse.
+void CreateProgramForms();
+void DestroyProgramForms();
+
+// Questions and messages of the windows go to the ask dialog, or to a stand-in a test installs.
+AskInterface& ProgramAsk();
+void SetProgramAsk(AskInterface* ask);
+// Asks centred over the owner window when the ask dialog answers, else through the stand-in.
+int AskOver(QWidget* owner, const QString& text, int kind, bool checkBox = false);
+
+} // namespace wf

@@ -1,0 +1,154 @@
+#include "translator/main/program_startup.h"
+
+#include "dictionary/sets/dictionaries_sets.h"
+#include "dictionary/sets/dictionary_opening.h"
+#include "foundation/product/product_record.h"
+#include "foundation/product/startup_checks.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/text/text_scanning.h"
+#include "foundation/ui/ask_dialog.h"
+#include "foundation/ui/desktop_widgets.h"
+#include "translator/main/intro_form.h"
+#include "translator/main/main_form.h"
+#include "translator/main/pair_factories.h"
+#include "translator/main/program_forms.h"
+#include "translator/main/translation_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace wf {
+
+namespace {
+
+bool holdsDictionaries(const QString& folder) {
+    return !QDir(folder).entryList({QStringLiteral("*.sg"), QStringLiteral("*.so")}, QDir::Files).isEmpty();
+}
+
+// The icon drawn at one size: the two speech panes of the program's picture on a rounded square.
+QPixmap drawnIcon(int size) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 64.0, size / 64.0);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0x1d, 0x35, 0x57));
+    painter.drawRoundedRect(QRectF(2, 2, 60, 60), 12, 12);
+    painter.setBrush(QColor(0xf1, 0xfa, 0xee));
+    painter.drawRoundedRect(QRectF(9, 11, 32, 22), 5, 5);
+    QPainterPath tail;
+    tail.moveTo(15, 32);
+    tail.lineTo(13, 40);
+    tail.lineTo(23, 32);
+    painter.drawPath(tail);
+    painter.setBrush(QColor(0xe6, 0x39, 0x46));
+    painter.drawRoundedRect(QRectF(25, 29, 30, 22), 5, 5);
+    QPainterPath answer;
+    answer.moveTo(47, 50);
+    answer.lineTo(50, 57);
+    answer.lineTo(40, 50);
+    painter.drawPath(answer);
+    painter.setPen(QPen(QColor(0x1d, 0x35, 0x57), 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(14, 18.5), QPointF(35, 18.5));
+    painter.drawLine(QPointF(14, 25.5), QPointF(29, 25.5));
+    painter.setPen(QPen(QColor(0xf1, 0xfa, 0xee), 3, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(30, 36.5), QPointF(50, 36.5));
+    painter.drawLine(QPointF(30, 43.5), QPointF(44, 43.5));
+    return picture;
+}
+
+} // namespace
+
+QString FindProgramDataFolder(const QString& programFolder) {
+    if (holdsDictionaries(programFolder)) return programFolder;
+    const QString installed = QDir::cleanPath(programFolder + QStringLiteral("/../share/wrenfield"));
+    if (holdsDictionaries(installed)) return installed + u'/';
+    return programFolder;
+}
+
+QIcon ProgramIcon() {
+    QIcon drawn;
+    for (const int size : {16, 24, 32, 48, 64, 128})
+        drawn.addPixmap(drawnIcon(size));
+    return QIcon::fromTheme(QStringLiteral("wrenfield"), drawn);
+}
+
+TTranslatorProgram::TTranslatorProgram(TStartupOptions options) : m_options(std::move(options)) {
+    // A file named on the command line is a file, even when its path begins like a mode switch.
+    for (const QString& argument : m_options.Arguments) {
+        if (QFileInfo(argument).isFile())
+            Files << argument;
+        else
+            Switches << argument;
+    }
+}
+
+bool TTranslatorProgram::Start() {
+    // The product record first: everything after it asks it.
+    InstallAppConst();
+    const QStringList problems = FoundationStartupProblems();
+    if (!problems.isEmpty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Wrenfield"), problems.join(u'\n'));
+        return false;
+    }
+    QString dataFolder = m_options.DataFolder;
+    if (dataFolder.isEmpty()) dataFolder = qEnvironmentVariable("WRENFIELD_DICTIONARY_DIR");
+    if (dataFolder.isEmpty()) dataFolder = FindProgramDataFolder(GetProgramFolder());
+    SetProgramDataFolder(QFileInfo(dataFolder).absoluteFilePath());
+
+    // The settings object: mode and pair from the command line, every default.
+    CreateTransSettings();
+    InstallFontCharsetHook(*TransSettings);
+    TransSettings->SetDefaults(1, Switches);
+    QGuiApplication::setWindowIcon(ProgramIcon());
+    InstallTranslatorPairFactories();
+    m_opening = std::make_unique<TDictionaryOpening>(*TransSettings, DictionariesSets(), ProgramAsk());
+    m_opening->ProcessEvents = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+    m_opening->Install();
+    m_started = true;
+
+    // The main window, then the forms of the start-up table.
+    frmMain = new TfrmMain();
+    CreateProgramForms();
+    if (!TransSettings->StartedHidden && frmIntro) frmIntro->ShowAndPaint();
+
+    // The options of the mode; the dictionaries open when the first translation needs them.
+    TransSettings->LoadForProgram(true);
+    return true;
+}
+
+int TTranslatorProgram::Run(QApplication& application) {
+    if (!frmMain) return 1;
+    if (!TransSettings->StartedHidden) frmMain->show();
+    if (!Files.isEmpty() && frmMain->CurrentFrame) frmMain->CurrentFrame->OpenFileNamed(Files.first());
+    return application.exec();
+}
+
+TTranslatorProgram::~TTranslatorProgram() {
+    delete frmMain;
+    frmMain = nullptr;
+    DestroyProgramForms();
+    if (!m_started) return;
+    if (TransSettings) {
+        TransSettings->OpenPairDictionariesHook = nullptr;
+        TransSettings->SaveUserDataHook = nullptr;
+    }
+    m_opening.reset();
+    DictionariesSets().Clear();
+    FreeTransSettings();
+    SetProgramDataFolder(QString());
+}
+
+int RunTranslator(QApplication& application, const TStartupOptions& options) {
+    TTranslatorProgram program(options);
+    if (!program.Start()) return 1;
+    return program.Run(application);
+}
+
+} // namespace wf

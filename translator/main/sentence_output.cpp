@@ -1,0 +1,110 @@
+#include "translator/main/sentence_output.h"
+
+#include "foundation/ui/rich_text_routines.h"
+#include "platform/rich_text_view.h"
+
+namespace wf {
+
+TTargetWriter::TTargetWriter(RichTextView& target, const TRETextFormat& paragraphFormat,
+                             const TTransOptions& settings)
+    : m_target(target), m_format(paragraphFormat), m_settings(settings) {}
+
+void TTargetWriter::toEnd() {
+    m_target.setSelection(m_target.length(), 0);
+}
+
+void TTargetWriter::insert(const QString& text) {
+    if (!text.isEmpty()) m_target.replaceSelection(text);
+}
+
+bool TTargetWriter::isUnknownHighlight(const RichTextCharFormat& format) const {
+    if (!m_settings.HighlightUnknown) return false;
+    const TFontSpec& unknown = m_settings.FontUnknown;
+    if (unknown.Style != 0) {
+        const bool bold = unknown.Style & fsBold, italic = unknown.Style & fsItalic;
+        const bool underline = unknown.Style & fsUnderline, strikeOut = unknown.Style & fsStrikeOut;
+        if (format.bold != bold || format.italic != italic || format.underline != underline ||
+            format.strikeOut != strikeOut)
+            return false;
+    }
+    return format.colour && *format.colour == RgbOfColour(unknown.Colour);
+}
+
+void TTargetWriter::resetUnknownHighlight() {
+    RichTextCharFormat format = m_target.currentFormat();
+    const RichTextCharFormat defaults = m_target.defaultFormat();
+    if (m_settings.FontUnknown.Style != 0) {
+        format.bold = defaults.bold;
+        format.italic = defaults.italic;
+        format.underline = defaults.underline;
+        format.strikeOut = defaults.strikeOut;
+    }
+    format.colour = defaults.colour;
+    m_target.setCurrentFormat(format);
+}
+
+void TTargetWriter::ApplySourceFormat(int formatIndex) {
+    if (m_settings.SeparateFormat) {
+        // The target keeps its own formatting; only a word marked as unknown never passes it on.
+        if (isUnknownHighlight(m_target.currentFormat())) resetUnknownHighlight();
+        return;
+    }
+    const RichTextCharFormat* run = m_format.Items(formatIndex);
+    if (!run) return;
+    if (isUnknownHighlight(*run)) {
+        // The source's marking of a word missing from the dictionaries is not carried over.
+        m_target.setCurrentFormat(*run);
+        resetUnknownHighlight();
+        return;
+    }
+    m_target.setCurrentFormat(*run);
+}
+
+void TTargetWriter::Write(const TSentenceOutput& sentence, qint32& targetStart, qint32& targetEnd) {
+    m_target.beginUpdate();
+    toEnd();
+    targetStart = m_target.selectionStart();
+    // Texts that come out in one format are inserted together: a plain piece switches to the format of
+    // its run (the same run gives the same format), an output piece keeps the format before it.
+    QString pending;
+    int appliedRun = -2;
+    const auto flush = [&] {
+        insert(pending);
+        pending.clear();
+    };
+    const auto switchTo = [&](int run) {
+        if (m_settings.SeparateFormat || run < 0 || run == appliedRun || !m_format.Items(run)) return;
+        flush();
+        ApplySourceFormat(run);
+        appliedRun = run;
+    };
+    if (m_settings.SeparateFormat) ApplySourceFormat(-1);
+    for (const TOutputPiece& piece : sentence.Pieces) {
+        switch (piece.PieceKind) {
+        case TOutputPiece::FormatRun:
+            switchTo(piece.FormatIndex);
+            break;
+        case TOutputPiece::Plain:
+            if (piece.Text.isEmpty()) break;
+            switchTo(piece.FormatIndex);
+            pending += piece.Text;
+            break;
+        case TOutputPiece::Output:
+            pending += ConvertTextScript(piece.Text, piece.Language, 9, 0);
+            break;
+        case TOutputPiece::Verbatim:
+            pending += piece.Text;
+            break;
+        }
+    }
+    flush();
+    targetEnd = m_target.selectionStart();
+    m_target.endUpdate();
+}
+
+void TTargetWriter::AppendLineBreak() {
+    toEnd();
+    m_target.replaceSelection(QStringLiteral("\r"));
+}
+
+} // namespace wf

@@ -1,0 +1,80 @@
+#pragma once
+
+// What the translation worker writes for one sentence, and the writer that puts it into the target
+// window. The worker reads the engine's sentence on its own thread and turns it into a TSentenceOutput:
+// plain pieces (the texts between and around the words, written with the source's formatting), output
+// pieces (the renderings), the formatting runs to switch to, and the word links of the tracking lists.
+// The writer then applies the whole sentence in one call on the main thread, so the window never sees
+// an engine object and a sentence costs one hand-over between the threads, not one per word.
+
+#include "foundation/settings/trans_options.h"
+#include "foundation/tracking/track_window.h"
+#include "platform/rich_text_document.h"
+
+#include <QList>
+#include <QString>
+
+namespace wf {
+
+class RichTextView;
+class TRETextFormat;
+
+struct TOutputPiece {
+    enum Kind : quint8 {
+        // Switches the typing format to run FormatIndex of the captured paragraph format.
+        FormatRun,
+        // Text written as it stands, after the source formatting (run FormatIndex; -1 none).
+        Plain,
+        // A rendering, converted from the dictionaries' spelling into the script of Language, written in
+        // the format the texts before it left.
+        Output,
+        // A rendering written unchanged (a word the engine keeps as its source text).
+        Verbatim,
+    };
+    Kind PieceKind = Plain;
+    QString Text;
+    qint32 FormatIndex = -1;
+    quint8 Language = 0;
+};
+
+// One top-level sentence with the sentences nested under its words.
+struct TSentenceOutput {
+    QList<TOutputPiece> Pieces;
+    // Source link positions are relative to the sentence's start in the source window, target link
+    // positions to its start in the target window (the written length when each was made).
+    QList<TTrackWord> SourceLinks;
+    QList<TTrackWord> TargetLinks;
+    // The sentence in the source window; -1 and -1 when the source is not the tab's upper window.
+    qint32 SourceStart = -1;
+    qint32 SourceEnd = -1;
+    // The characters written for the sentence (the sum of the pieces' lengths).
+    qint32 WrittenLength = 0;
+};
+
+// Appends sentences to the target window (main thread). The paragraph format is the worker's capture
+// of the current source paragraph; the settings are the run's snapshot.
+class TTargetWriter {
+public:
+    TTargetWriter(RichTextView& target, const TRETextFormat& paragraphFormat, const TTransOptions& settings);
+
+    // Writes the sentence at the end of the target and gives where it starts and ends there.
+    void Write(const TSentenceOutput& sentence, qint32& targetStart, qint32& targetEnd);
+    // Appends one paragraph end (an empty line when the last paragraph is empty).
+    void AppendLineBreak();
+
+    // The source formatting a plain write applies: run index of the paragraph format, -1 none.
+    void ApplySourceFormat(int formatIndex);
+
+private:
+    void toEnd();
+    void insert(const QString& text);
+    // Whether a format carries the colour (and, when the font has one, the style) of FontUnknown.
+    bool isUnknownHighlight(const RichTextCharFormat& format) const;
+    void resetUnknownHighlight();
+
+    RichTextView& m_target;
+    const TRETextFormat& m_format;
+    const TTransOptions& m_settings;
+};
+
+} // namespace wf

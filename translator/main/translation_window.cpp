@@ -1,0 +1,484 @@
+#include "translator/main/translation_window.h"
+
+#include "foundation/base/ask_interface.h"
+#include "foundation/encodings/encodings.h"
+#include "foundation/encodings/language_names.h"
+#include "foundation/product/gui_texts.h"
+#include "foundation/product/language_pairs.h"
+#include "foundation/product/product_record.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/ui/desktop_widgets.h"
+#include "foundation/ui/rich_text_files.h"
+#include "foundation/ui/rich_text_routines.h"
+#include "foundation/ui/workspace.h"
+#include "platform/ui/text_edit_view.h"
+#include "translator/main/interface_texts.h"
+#include "translator/main/program_forms.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSplitter>
+#include <QStringDecoder>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace wf {
+
+namespace {
+
+// The most characters an editor takes.
+constexpr int EditorTextLimit = 2147483632;
+
+QString fileNameOnly(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash >= 0 ? path.mid(slash + 1) : path;
+}
+
+// A header bar over an editor: a flag and the editor's language and file.
+QFrame* makeHeader(QWidget* parent, QLabel*& image, QLabel*& label) {
+    auto* header = new QFrame(parent);
+    header->setFrameShape(QFrame::StyledPanel);
+    header->setAutoFillBackground(false);
+    auto* layout = new QHBoxLayout(header);
+    layout->setContentsMargins(4, 1, 4, 1);
+    image = new QLabel(header);
+    label = new QLabel(header);
+    label->setTextFormat(Qt::PlainText);
+    layout->addWidget(image);
+    layout->addWidget(label, 1);
+    return header;
+}
+
+QTextEdit* makeEditor(QWidget* parent) {
+    auto* editor = new QTextEdit(parent);
+    editor->setFrameShape(QFrame::NoFrame);
+    editor->setAcceptRichText(true);
+    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor->setLineWrapMode(QTextEdit::WidgetWidth);
+    return editor;
+}
+
+bool isValidUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString decoded = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+} // namespace
+
+QString TfraTranslationWindow::TranslationFileName(const QString& sourceName, const QString& suffix) {
+    const qsizetype slash = sourceName.lastIndexOf(u'/');
+    const qsizetype dot = sourceName.lastIndexOf(u'.');
+    // A dot inside a folder name, or the dot of a name that starts with one, is no extension.
+    if (dot > slash + 1) return sourceName.left(dot) + suffix + sourceName.mid(dot);
+    return sourceName + suffix;
+}
+
+TfraTranslationWindow::TfraTranslationWindow(QWidget* owner) : QFrame(owner) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    pnlTransMain = new QWidget(this);
+    outer->addWidget(pnlTransMain);
+    auto* mainLayout = new QVBoxLayout(pnlTransMain);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    pnlTrans = new QWidget(pnlTransMain);
+    mainLayout->addWidget(pnlTrans);
+    auto* transLayout = new QVBoxLayout(pnlTrans);
+    transLayout->setContentsMargins(0, 0, 0, 0);
+    splTrans = new QSplitter(Qt::Vertical, pnlTrans);
+    splTrans->setChildrenCollapsible(false);
+    splTrans->setHandleWidth(5);
+    transLayout->addWidget(splTrans);
+
+    pnlTransTop = new QWidget(splTrans);
+    auto* topLayout = new QVBoxLayout(pnlTransTop);
+    topLayout->setContentsMargins(0, 0, 0, 0);
+    pnlTransTopOkno = new QWidget(pnlTransTop);
+    topLayout->addWidget(pnlTransTopOkno);
+    auto* topWindow = new QVBoxLayout(pnlTransTopOkno);
+    topWindow->setContentsMargins(0, 0, 0, 0);
+    topWindow->setSpacing(0);
+    pnlTransTopNagl = makeHeader(pnlTransTopOkno, imgTransTop, lblTransTop);
+    topWindow->addWidget(pnlTransTopNagl);
+    redTop = makeEditor(pnlTransTopOkno);
+    topWindow->addWidget(redTop, 1);
+    // The scratch editor in the same place, behind the source and never shown.
+    redUkryty = makeEditor(pnlTransTopOkno);
+    redUkryty->setReadOnly(true);
+    redUkryty->setFocusPolicy(Qt::NoFocus);
+    redUkryty->hide();
+
+    pnlTransBottom = new QWidget(splTrans);
+    auto* bottomLayout = new QVBoxLayout(pnlTransBottom);
+    bottomLayout->setContentsMargins(0, 0, 0, 0);
+    pnlTransBottomOkno = new QWidget(pnlTransBottom);
+    bottomLayout->addWidget(pnlTransBottomOkno);
+    auto* bottomWindow = new QVBoxLayout(pnlTransBottomOkno);
+    bottomWindow->setContentsMargins(0, 0, 0, 0);
+    bottomWindow->setSpacing(0);
+    pnlTransBottomNagl = makeHeader(pnlTransBottomOkno, imgTransBottom, lblTransBottom);
+    bottomWindow->addWidget(pnlTransBottomNagl);
+    redBottom = makeEditor(pnlTransBottomOkno);
+    redBottom->setProperty("tag", 1);
+    bottomWindow->addWidget(redBottom, 1);
+    splTrans->setStretchFactor(0, 1);
+    splTrans->setStretchFactor(1, 1);
+
+    Loading = true;
+    QTextEdit* editors[2] = {redTop, redBottom};
+    for (int i = 0; i < 2; ++i) {
+        TDaneOkna& data = TDaneOkien[i];
+        data.Modified = false;
+        data.Editor = editors[i];
+        data.View = std::make_unique<TextEditView>(editors[i]);
+        data.Track = std::make_unique<TTrackWindow>();
+        data.CurrentSegment = -1;
+        data.FileKnown = false;
+        data.FileName.clear();
+        data.View->setText(QString());
+        data.View->setPlainTextMode(false);
+        data.Hover = TEdytorInfo();
+        if (TransSettings) editors[i]->installEventFilter(new TMappedKeyFilter(*TransSettings, editors[i]));
+        connect(editors[i], &QTextEdit::textChanged, this, [this, i] { EditorChanged(i); });
+        connect(editors[i], &QTextEdit::selectionChanged, this, [this, i] { SelectionChangedIn(i); });
+        connect(editors[i], &QTextEdit::cursorPositionChanged, this, [this, i] { SelectionChangedIn(i); });
+    }
+    m_hiddenView = std::make_unique<TextEditView>(redUkryty);
+    redTop->installEventFilter(this);
+    redBottom->installEventFilter(this);
+    ActiveEditorIndex = SourceEditor;
+    m_workspace = std::make_unique<TWorkspace>(SourceTrack(), TargetTrack(), SourceView(), TargetView());
+    Loading = false;
+    SetLanguagePair(TransSettings ? TransSettings->TranslationPairTrans : CurrentAppConst().DefaultPair);
+    ApplyStatusBars();
+}
+
+TfraTranslationWindow::~TfraTranslationWindow() = default;
+
+QString TfraTranslationWindow::text(int id) const {
+    return InterfaceText(id);
+}
+
+int TfraTranslationWindow::ask(const QString& message, int kind) {
+    return AskOver(window(), message, kind);
+}
+
+void TfraTranslationWindow::SetLanguagePair(int pair) {
+    int source = 0, target = 0;
+    DecodeLanguagePair(pair, source, target);
+    Pair = quint8(pair);
+    SourceLanguage = quint8(source);
+    TargetLanguage = quint8(target);
+    TDaneOkien[SourceEditor].Language = SourceLanguage;
+    TDaneOkien[TargetEditor].Language = TargetLanguage;
+    // The key maps type the letters of the language an editor holds.
+    redTop->setProperty(TMappedKeyFilter::LanguageProperty, int(TTransSettings::EffectiveLanguage(SourceLanguage)));
+    redBottom->setProperty(TMappedKeyFilter::LanguageProperty,
+                           int(TTransSettings::EffectiveLanguage(TargetLanguage)));
+    if (TransSettings) {
+        AssignRichEditFont(&SourceView(), TransSettings->FontEdition, 1 | 2);
+        AssignRichEditFont(m_hiddenView.get(), TransSettings->FontEdition, 1 | 2);
+        AssignRichEditFont(&TargetView(), TransSettings->FontEdition, 1 | 2);
+    }
+    ApplyGuiTexts();
+}
+
+void TfraTranslationWindow::ApplyStatusBars() {
+    const bool shown = TransSettings && TransSettings->StateBars;
+    pnlTransTopNagl->setVisible(shown);
+    pnlTransBottomNagl->setVisible(shown);
+}
+
+void TfraTranslationWindow::ApplyGuiTexts() {
+    if (TransSettings && !TransSettings->FontInterface.Name.isEmpty()) {
+        for (QLabel* label : {lblTransTop, lblTransBottom}) {
+            QFont font = label->font();
+            font.setFamilies({TransSettings->FontInterface.Name});
+            label->setFont(font);
+        }
+    }
+    UpdateCaptions();
+}
+
+void TfraTranslationWindow::UpdateCaptions() {
+    TDaneOkna& source = TDaneOkien[SourceEditor];
+    TDaneOkna& target = TDaneOkien[TargetEditor];
+    if (!target.FileKnown && !source.FileName.isEmpty()) {
+        const QString suffix = TransSettings ? TransSettings->DefaultExt : QStringLiteral("_trans");
+        const QString name = TranslationFileName(source.FileName, suffix);
+        if (!QFileInfo::exists(name)) target.FileName = name;
+    }
+    QLabel* labels[2] = {lblTransTop, lblTransBottom};
+    for (int i = 0; i < 2; ++i) {
+        const TDaneOkna& data = TDaneOkien[i];
+        QString language;
+        if (TransSettings && data.Language < SettingsLanguageCount)
+            language = TransSettings->Texts.LanguageNames[data.Language].toUpper();
+        const QString format = data.Modified ? QStringLiteral("%1  [%2 *]") : QStringLiteral("%1  [%2]");
+        labels[i]->setText(format.arg(language, fileNameOnly(data.FileName)));
+    }
+    // The tab shows the source's file and the pair.
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
+            const int index = tabs->indexOf(this);
+            if (index >= 0)
+                tabs->setTabText(index, QStringLiteral("%1 [%2]").arg(fileNameOnly(source.FileName),
+                                                                      GetPairShortName(Pair).toUpper()));
+            break;
+        }
+    }
+}
+
+void TfraTranslationWindow::SetTranslating(bool on) {
+    if (Translating == on) return;
+    Translating = on;
+    if (on) {
+        SourceView().setPlainTextMode(false);
+        redTop->setReadOnly(true);
+        redBottom->setReadOnly(true);
+        return;
+    }
+    redTop->raise();
+    redTop->setReadOnly(false);
+    redBottom->setReadOnly(false);
+    SourceView().setPlainTextMode(false);
+    if (TransSettings && TransSettings->CursorInBottom) {
+        redBottom->setFocus();
+        ActivateEditor(TargetEditor);
+    } else {
+        redTop->setFocus();
+        ActivateEditor(SourceEditor);
+    }
+    TDaneOkien[TargetEditor].Modified = true;
+    UpdateCaptions();
+}
+
+bool TfraTranslationWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == redTop)
+            ActivateEditor(SourceEditor);
+        else if (watched == redBottom)
+            ActivateEditor(TargetEditor);
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void TfraTranslationWindow::FocusEditor(int index) {
+    (index == TargetEditor ? redBottom : redTop)->setFocus();
+}
+
+void TfraTranslationWindow::ActivateEditor(int index) {
+    ActiveEditorIndex = index == TargetEditor ? TargetEditor : SourceEditor;
+    if (!Translating) {
+        QFont bold = lblTransTop->font();
+        bold.setBold(true);
+        QFont plain = lblTransTop->font();
+        plain.setBold(false);
+        lblTransTop->setFont(ActiveEditorIndex == SourceEditor ? bold : plain);
+        lblTransBottom->setFont(ActiveEditorIndex == TargetEditor ? bold : plain);
+        if (OnActiveEditorChange) OnActiveEditorChange(this);
+    }
+    SelectionChangedIn(ActiveEditorIndex);
+}
+
+void TfraTranslationWindow::SelectionChangedIn(int index) {
+    (void)index;
+    if (Loading || Translating) return;
+    TDaneOkien[SourceEditor].CurrentSegment = -1;
+    TDaneOkien[TargetEditor].CurrentSegment = -1;
+    TDaneOkien[SourceEditor].WordMatched = false;
+    TDaneOkien[SourceEditor].SentenceMatched = false;
+    if (OnSelectionChange) OnSelectionChange(this);
+}
+
+void TfraTranslationWindow::EditorChanged(int index) {
+    if (Loading) return;
+    TDaneOkna& data = TDaneOkien[index];
+    if (Translating) {
+        // The run writes the target: the mark and the header follow when it ends.
+        data.Modified = true;
+        return;
+    }
+    data.Modified = true;
+    RichTextView& view = *data.View;
+    if (view.length() == 0 || view.selectionLength() == view.length()) {
+        // New text does not inherit the colour or style of a marked word.
+        RichTextCharFormat format = view.currentFormat();
+        format.colour = 0x000000;
+        format.bold = format.italic = format.underline = false;
+        view.setCurrentFormat(format);
+    }
+    data.Track->ShiftAfterEdit(view.selectionStart(), view.length());
+    TDaneOkien[SourceEditor].CurrentSegment = -1;
+    TDaneOkien[TargetEditor].CurrentSegment = -1;
+    TDaneOkien[SourceEditor].WordMatched = false;
+    TDaneOkien[SourceEditor].SentenceMatched = false;
+    UpdateCaptions();
+}
+
+// ---- files ----
+
+void TfraTranslationWindow::ResetEditor(QTextEdit* editor, int language) {
+    (void)language;
+    RichTextView* view = editor == redTop      ? &SourceView()
+                         : editor == redBottom ? &TargetView()
+                                               : m_hiddenView.get();
+    editor->setReadOnly(editor == redUkryty);
+    view->setText(QString());
+    view->setPlainTextMode(false);
+    if (TransSettings) AssignRichEditFont(view, TransSettings->FontEdition, 1 | 2);
+}
+
+void TfraTranslationWindow::ResetEditorData(int index) {
+    for (int i = 0; i < 2; ++i) {
+        if (index != -1 && index != i) continue;
+        TDaneOkna& data = TDaneOkien[i];
+        data.Track->Clear();
+        data.FileName.clear();
+        data.FileKnown = false;
+        data.CurrentSegment = -1;
+        data.WordMatched = false;
+        data.SentenceMatched = false;
+        data.FileFormat = FileTypeRichText;
+        data.Encoding = TransSettings ? TransSettings->TXTEncoding : 0;
+        data.Modified = false;
+        data.Hover = TEdytorInfo();
+    }
+}
+
+void TfraTranslationWindow::InitNewTab() {
+    ResetEditor(redTop, SourceLanguage);
+    ResetEditor(redBottom, TargetLanguage);
+    ResetEditorData(-1);
+    if (TransSettings) TDaneOkien[SourceEditor].FileName = TransSettings->GetNewDocumentName();
+    UpdateCaptions();
+    redTop->setFocus();
+}
+
+int TfraTranslationWindow::CloseEditorText(int index, bool dontAsk) {
+    if (index == -1) {
+        const int source = CloseEditorText(SourceEditor, dontAsk);
+        if (source == -1) return -1;
+        const int target = CloseEditorText(TargetEditor, dontAsk);
+        if (target == -1) {
+            if (TransSettings) TDaneOkien[SourceEditor].FileName = TransSettings->GetNewDocumentName();
+            UpdateCaptions();
+            return -1;
+        }
+        return source | target;
+    }
+    TDaneOkna& data = TDaneOkien[index];
+    int result = 0;
+    if (data.Modified && data.View->length() > 0 && !dontAsk) {
+        QString language;
+        if (TransSettings && data.Language < SettingsLanguageCount)
+            language = TransSettings->Texts.LanguageNamesIn[data.Language];
+        const int answer = ask(FormatText(text(texts::NotSaved), {language}), AskKindYesNoCancel);
+        if (answer == AskResultCancel || answer == 0) return -1;
+        if (answer == AskResultYes) {
+            if (!SaveEditorFile(index, !data.FileKnown)) return -1;
+        }
+        result = 1;
+    }
+    // Closing either text removes the links between them.
+    SourceTrack().Clear();
+    ResetEditor(data.Editor, data.Language);
+    ResetEditorData(index);
+    UpdateCaptions();
+    return result;
+}
+
+bool TfraTranslationWindow::OpenFile() {
+    if (CloseEditorText(-1, false) == -1) return false;
+    if (LoadEditorFile(SourceEditor, redTop, SourceLanguage, QString())) return true;
+    InitNewTab();
+    return false;
+}
+
+bool TfraTranslationWindow::OpenFileNamed(const QString& fileName) {
+    if (CloseEditorText(-1, false) == -1) return false;
+    if (LoadEditorFile(SourceEditor, redTop, SourceLanguage, fileName)) return true;
+    InitNewTab();
+    return false;
+}
+
+bool TfraTranslationWindow::LoadEditorFile(int index, QTextEdit* editor, int language, const QString& name) {
+    int encoding = TransSettings ? TransSettings->TXTEncoding : 0;
+    QString file = name;
+    if (file.isEmpty()) {
+        file = ChooseFileToOpen ? ChooseFileToOpen()
+                                : QFileDialog::getOpenFileName(window(), QString(), QString(),
+                                                               QStringLiteral("*.txt *.rtf;;*"));
+        if (file.isEmpty()) return false;
+    } else if (!QFileInfo(file).isFile()) {
+        ask(FormatText(text(texts::FileMissing), {fileNameOnly(file)}), AskKindOk);
+        if (TransSettings) TransSettings->RemoveRecentFile(file);
+        return false;
+    }
+    const int format = FileFormatOfExtension(file);
+    bool convertAnsi = false;
+    if (format == FileFormatText || format == FileFormatUnicodeText || format == FileFormatAny) {
+        encoding = KindOfEncoding(DetectFileEncoding(file));
+        if (encoding == EncodingKindAnsi) {
+            // Text without a byte-order mark that reads as UTF-8 is UTF-8; only other bytes may need the
+            // language's code page, which the user decides.
+            QFile input(file);
+            const bool utf8 = input.open(QIODevice::ReadOnly) && isValidUtf8(input.readAll());
+            if (utf8) {
+                encoding = EncodingKindUTF8;
+            } else {
+                const int answer = ask(text(texts::ConvertQuestion), AskKindYesNoCancel);
+                if (answer == AskResultCancel || answer == 0) return false;
+                convertAnsi = answer == AskResultYes;
+            }
+        }
+    }
+    RichTextView* view = index == HiddenEditor ? m_hiddenView.get() : TDaneOkien[index].View.get();
+    (void)editor;
+    if (!LoadEditFromFile(view, file, format, QString(), convertAnsi, language)) {
+        ask(text(texts::OpenFailed), AskKindOk);
+        return false;
+    }
+    if (index == HiddenEditor) return true;
+    TDaneOkna& data = TDaneOkien[index];
+    data.Modified = false;
+    data.Encoding = quint8(encoding);
+    data.FileFormat = format;
+    data.FileName = QFileInfo(file).absoluteFilePath();
+    data.FileKnown = true;
+    data.Track->Clear();
+    if (index == SourceEditor && TransSettings) TransSettings->AddRecentFile(data.FileName);
+    UpdateCaptions();
+    return true;
+}
+
+bool TfraTranslationWindow::SaveEditorFile(int index, bool saveAs) {
+    TDaneOkna& data = TDaneOkien[index];
+    QString file = data.FileName;
+    int format = data.FileFormat;
+    if (file.isEmpty() || saveAs || !QFileInfo(file).isAbsolute()) {
+        file = ChooseFileToSave ? ChooseFileToSave(file)
+                                : QFileDialog::getSaveFileName(window(), QString(), file,
+                                                               QStringLiteral("*.rtf;;*.txt"));
+        if (file.isEmpty()) return false;
+        format = FileFormatOfExtension(file) == FileFormatText ? FileFormatText : FileTypeRichText;
+    }
+    if (!SaveEditToFileInEncoding(data.View.get(), file, format, QString(), data.Encoding)) {
+        ask(text(texts::SaveFailed), AskKindOk);
+        return false;
+    }
+    data.Modified = false;
+    data.FileKnown = true;
+    data.FileFormat = format;
+    data.FileName = QFileInfo(file).absoluteFilePath();
+    if (index == SourceEditor && TransSettings) TransSettings->AddRecentFile(data.FileName);
+    UpdateCaptions();
+    return true;
+}
+
+} // namespace wf

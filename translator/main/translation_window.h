@@ -1,0 +1,146 @@
+#pragma once
+
+// TfraTranslationWindow: one tab of the translator's main window. The source editor redTop above the
+// target editor redBottom (each under a header bar with its language and file), a hidden scratch editor
+// redUkryty, the two segment-tracking lists that a translation run fills, and the state of each editor
+// (TDaneOkna). The main window creates one frame per tab and works on the frame of the active tab.
+
+#include "foundation/tracking/track_window.h"
+
+#include <QFrame>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QSplitter;
+class QTextEdit;
+
+namespace wf {
+
+class RichTextView;
+class TWorkspace;
+
+// The last mouse point over an editor and the word found there.
+struct TEdytorInfo {
+    qint32 X = -1;
+    qint32 Y = -1;
+    QString Text;
+    qint32 Start = -1; // 0-based character position, -1 none
+    qint32 Length = 0;
+};
+
+// The state of one editor of a tab: index 0 the source, 1 the target.
+struct TDaneOkna {
+    bool Modified = false;
+    quint8 Language = 0;
+    QTextEdit* Editor = nullptr;
+    std::unique_ptr<RichTextView> View;
+    std::unique_ptr<TTrackWindow> Track;
+    qint32 CurrentSegment = -1;
+    bool WordMatched = false;
+    bool SentenceMatched = false;
+    TTrackWord MatchedWord;
+    TTrackSegment MatchedSegment;
+    bool FileKnown = false;
+    QString FileName;
+    qint32 FileFormat = 3;
+    quint8 Encoding = 0;
+    TEdytorInfo Hover;
+};
+
+class TfraTranslationWindow : public QFrame {
+    Q_OBJECT
+public:
+    // The index of an editor in TDaneOkien; 2 in LoadEditorFile stands for the hidden editor.
+    static constexpr int SourceEditor = 0;
+    static constexpr int TargetEditor = 1;
+    static constexpr int HiddenEditor = 2;
+
+    explicit TfraTranslationWindow(QWidget* owner = nullptr);
+    ~TfraTranslationWindow() override;
+
+    // ---- what the main window calls ----
+    void SetLanguagePair(int pair);
+    void ApplyStatusBars();
+    void ApplyGuiTexts();
+    void UpdateCaptions();
+    void SetTranslating(bool on);
+    void FocusEditor(int index);
+    // Empties both editors and their state; the source gets a new document name.
+    void InitNewTab();
+    // Closes the texts (asking to save changes) and opens a plain text or RTF file into the source
+    // through the open dialog; on a failed load the tab starts a new document.
+    bool OpenFile();
+    // The same with a given file (no dialog).
+    bool OpenFileNamed(const QString& fileName);
+    // -1 cancelled, else 0 (nothing asked) or 1 (a question was answered).
+    int CloseEditorText(int index, bool dontAsk);
+
+    // The answers of the open and save dialogs (the file dialogs unless a test sets them); empty when
+    // cancelled.
+    std::function<QString()> ChooseFileToOpen;
+    std::function<QString(const QString& proposed)> ChooseFileToSave;
+    // Raised after the active editor changed (not while translating) and after every handled selection
+    // change.
+    std::function<void(TfraTranslationWindow*)> OnActiveEditorChange;
+    std::function<void(TfraTranslationWindow*)> OnSelectionChange;
+
+    // ---- state the main window reads ----
+    quint8 Pair = 0;
+    quint8 SourceLanguage = 0;
+    quint8 TargetLanguage = 0;
+    int ActiveEditorIndex = SourceEditor;
+    bool Translating = false;
+    bool Loading = false;
+    std::array<TDaneOkna, 2> TDaneOkien;
+
+    TTrackWindow& SourceTrack() { return *TDaneOkien[SourceEditor].Track; }
+    TTrackWindow& TargetTrack() { return *TDaneOkien[TargetEditor].Track; }
+    RichTextView& SourceView() { return *TDaneOkien[SourceEditor].View; }
+    RichTextView& TargetView() { return *TDaneOkien[TargetEditor].View; }
+
+    // ---- controls ----
+    QWidget* pnlTransMain;
+    QWidget* pnlTrans;
+    QSplitter* splTrans;
+    QWidget* pnlTransTop;
+    QWidget* pnlTransTopOkno;
+    QFrame* pnlTransTopNagl;
+    QLabel* imgTransTop;
+    QLabel* lblTransTop;
+    QTextEdit* redTop;
+    QTextEdit* redUkryty;
+    QWidget* pnlTransBottom;
+    QWidget* pnlTransBottomOkno;
+    QFrame* pnlTransBottomNagl;
+    QLabel* imgTransBottom;
+    QLabel* lblTransBottom;
+    QTextEdit* redBottom;
+
+    // The target's file name derived from the source's: the translation suffix before the extension
+    // of the file name (never before a dot in a folder name), or at its end when it has none.
+    static QString TranslationFileName(const QString& sourceName, const QString& suffix);
+
+protected:
+    // Entering an editor makes it the active one.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ActivateEditor(int index);
+    void SelectionChangedIn(int index);
+    void EditorChanged(int index);
+    bool LoadEditorFile(int index, QTextEdit* editor, int language, const QString& name);
+    bool SaveEditorFile(int index, bool saveAs);
+    void ResetEditor(QTextEdit* editor, int language);
+    void ResetEditorData(int index);
+    int ask(const QString& text, int kind);
+    QString text(int id) const;
+
+    std::unique_ptr<RichTextView> m_hiddenView;
+    std::unique_ptr<TWorkspace> m_workspace;
+};
+
+} // namespace wf

@@ -1,0 +1,140 @@
+#pragma once
+
+// TTranslatorThread: the translator's worker. One instance runs one translation run: it reads a range
+// of the source window paragraph by paragraph, lets the engine split each paragraph into sentences and
+// translate them, and writes every sentence into the target window with the source's formatting,
+// linking source and target sentences and words in the two tracking lists.
+//
+// It never touches a window from its own thread: reading a paragraph, writing a sentence, reporting
+// progress and showing an error are calls run on the main thread while the worker waits (Synchronize,
+// which also holds the worker while its creator has suspended it to ask the user something).
+//
+// The creator (the main window) makes it, sets the fields below, connects its end (QThread::finished)
+// and calls Start(); afterwards it reads Result and ReachedEnd.
+
+#include "engine/workers/trans_threads.h"
+#include "foundation/tracking/track_window.h"
+#include "foundation/ui/rich_text_routines.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class QTextEdit;
+class QWidget;
+
+namespace wf {
+
+class AskInterface;
+class RichTextView;
+class TBaseExpression;
+struct TSentenceOutput;
+
+// What the worker reports to the window that runs it; every call comes on the main thread.
+class TTranslationHost {
+public:
+    virtual ~TTranslationHost() = default;
+    virtual void SetProgressMin(qint32 value) = 0;
+    virtual void SetProgressMax(qint32 value) = 0;
+    virtual void SetProgressPosition(qint32 value) = 0;
+    // The position moved since the last tick of the run's clock.
+    virtual void SetProgressMoved() = 0;
+    virtual void SetWaitingForUser(bool waiting) = 0;
+    // Shows a message with an OK button over the window.
+    virtual void ShowMessage(const QString& text) = 0;
+};
+
+class TTranslatorThread : public TCustomTransThread {
+public:
+    // The size of the chunks a paragraph is handed to the engine in: a chunk ends at the first sentence
+    // end at or after this many characters.
+    static constexpr int ChunkLimit = 4000;
+
+    explicit TTranslatorThread(QObject* parent = nullptr);
+    ~TTranslatorThread() override;
+
+    // ---- set by the creator before the start ----
+    QPointer<QTextEdit> SourceEdit;
+    QPointer<QTextEdit> TargetEdit;
+    // The window whose focus the run moves between the two editors.
+    QPointer<QWidget> OwnerForm;
+    TTranslationHost* Host = nullptr;
+    TTrackWindow* SourceTrack = nullptr;
+    TTrackWindow* TargetTrack = nullptr;
+    // The range to translate: [Position, End) in characters of the source window.
+    qint32 Position = 0;
+    qint32 End = 0;
+    // 0 continuous, 1 with approval after every sentence, 2 after every paragraph.
+    quint8 StepMode = 0;
+    // Capture the formatting of the whole paragraph (else of its first character only).
+    bool CaptureWholeParagraph = true;
+    // The source window is not the tab's upper window: no source positions and no source word links.
+    bool SourceNotUpper = false;
+    // 0 normal output; above 0 only in test builds.
+    qint32 CodeDisplayLevel = 0;
+    // The settings of the run (Settings, of the base) are taken from the settings object when the run
+    // starts unless the creator set them.
+
+    // ---- read by the creator, and by the dialogs while the run waits ----
+    std::atomic<bool> Done{false};
+    // The paragraph loop ended because the end of the range was reached (also set by a stop the user
+    // confirmed through another command, so that no interruption notice follows).
+    std::atomic<bool> ReachedEnd{false};
+    // 0 success, 1 out of memory, 2 any other failure.
+    std::atomic<int> Result{0};
+    // Set by the dialogs on the main thread, polled by the worker.
+    std::atomic<bool> ContinueFlag{false};
+    std::atomic<bool> StopFlag{false};
+
+    // ---- the state of the run (worker thread) ----
+    qint32 ParagraphEnd = 0;
+    qint32 CopyStart = 0;
+    qint32 CopyEnd = 0;
+    qint32 TargetStart = 0;
+    qint32 TargetPosition = 0;
+    qint32 ParagraphCopyStart = 0;
+    qint32 ParagraphCopyEnd = 0;
+    QString ParagraphText;
+    TRETextFormat ParagraphFormat;
+    // Index of the formatting run last applied to the target; -1 none.
+    qint32 FormatIndex = -1;
+    RichTextParagraphFormat ParagraphAttributes;
+    qint32 SentenceSourceStart = -1;
+    qint32 SentenceSourceEnd = -1;
+    qint32 SentenceTargetStart = 0;
+    qint32 SentenceTargetEnd = 0;
+    // The number of chunks the engine was given in this run (what the tests of long paragraphs read).
+    int ChunkCount = 0;
+
+protected:
+    void Execute() override;
+
+    // Main-thread steps of the run.
+    void PrepareRun();
+    void ReadParagraph();
+    void SkipLineBreak();
+    void ReportProgress(qint32 position);
+    void ShowError();
+    void HideModeDialogs();
+    void EndRun();
+
+    // Worker-thread steps.
+    void TranslateParagraph();
+    void WriteSentence(TBaseExpression& sentence);
+
+private:
+    // Adds the sentence's leading text, words, nested sentences and trailing text to the output.
+    void collectSentence(TBaseExpression& sentence, TSentenceOutput& output);
+    void collectWord(TBaseExpression& sentence, int index, TSentenceOutput& output);
+    void addPlain(TSentenceOutput& output, const QString& text);
+
+    // The window views (main thread only).
+    std::unique_ptr<RichTextView> m_source;
+    std::unique_ptr<RichTextView> m_target;
+    // The source window's text, taken when the run starts: the window is read-only while it runs.
+    QString m_sourceText;
+};
+
+} // namespace wf
