@@ -15,30 +15,6 @@ qint64 DivideRoundHalfEven(qint64 numerator, qint64 denominator) {
     return quotient;
 }
 
-QString FormatGuiText(const QString& pattern, const QStringList& values) {
-    QString result;
-    result.reserve(pattern.size());
-    qsizetype next = 0;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern[i];
-        if (c == u'%' && i + 1 < pattern.size()) {
-            const QChar kind = pattern[i + 1];
-            if (kind == u'%') {
-                result += u'%';
-                ++i;
-                continue;
-            }
-            if ((kind == u's' || kind == u'd') && next < values.size()) {
-                result += values[next++];
-                ++i;
-                continue;
-            }
-        }
-        result += c;
-    }
-    return result;
-}
-
 QString UpdatesFoundText(int language, int count, qint64 totalBytes) {
     return FormatGuiText(GetGuiText(language, TextUpdatesFound),
                          {QString::number(count), QString::number(DivideRoundHalfEven(totalBytes, 1024))});

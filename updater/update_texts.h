@@ -2,6 +2,8 @@
 
 // The updater's interface texts (ids of the suite's text table) and the texts it fills in.
 
+#include "foundation/product/gui_texts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,10 +30,6 @@ inline constexpr int TextUpdateStartFailed = 2160;   // update %s could not be s
 // numerator / denominator rounded to the nearest whole number, halves to the even one; 0 when the
 // denominator is not above 0. For numerators of 0 or more.
 qint64 DivideRoundHalfEven(qint64 numerator, qint64 denominator);
-
-// A text of the table with its "%s" and "%d" filled in order from values and "%%" written "%". A
-// marker without a value left stays as it is.
-QString FormatGuiText(const QString& pattern, const QStringList& values);
 
 // The question before the download: the number of updates and their size in KB.
 QString UpdatesFoundText(int language, int count, qint64 totalBytes);

@@ -82,4 +82,43 @@ QString GetUnitName(int languageIndex, int unit) {
     return id == 0 ? QString() : GetGuiText(languageIndex, id);
 }
 
+QString WithoutAccessKey(const QString& caption) {
+    QString result;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&') {
+            if (i + 1 < caption.size() && caption[i + 1] == u'&') {
+                result += u'&';
+                ++i;
+            }
+            continue;
+        }
+        result += caption[i];
+    }
+    return result;
+}
+
+QString FormatGuiText(const QString& pattern, const QStringList& values) {
+    QString result;
+    result.reserve(pattern.size());
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == u'%' && i + 1 < pattern.size()) {
+            const QChar kind = pattern[i + 1];
+            if (kind == u'%') {
+                result += u'%';
+                ++i;
+                continue;
+            }
+            if ((kind == u's' || kind == u'd') && next < values.size()) {
+                result += values[next++];
+                ++i;
+                continue;
+            }
+        }
+        result += c;
+    }
+    return result;
+}
+
 } // namespace wf

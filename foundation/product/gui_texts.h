@@ -3,6 +3,7 @@
 #include "foundation/language/measure_units.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <array>
@@ -22,6 +23,11 @@ inline constexpr int GuiTextColumnCount = 7;
 // column of their own read the Polish one), with each two-character marker "\n" turned into CR LF. Real
 // CR LF pairs in a text stay as they are. An id outside 1-2171, or a cell without text, gives "".
 QString GetGuiText(int languageIndex, int id);
+// A caption without its access key ("Ü&bernehmen" -> "Übernehmen"; "&&" stays one "&").
+QString WithoutAccessKey(const QString& caption);
+// A text of the table with its "%s" and "%d" filled in order from values and "%%" written "%". A
+// marker without a value left stays as it is.
+QString FormatGuiText(const QString& pattern, const QStringList& values);
 
 // The name of a measurement unit (1-29) in the language's interface column; "" for any other unit.
 QString GetUnitName(int languageIndex, int unit);

@@ -3,6 +3,8 @@
 // The interface texts of the translator's windows: their ids in the suite's text table, and the lookup
 // in the current interface language.
 
+#include "foundation/product/gui_texts.h"
+
 #include <QString>
 
 namespace wf {
@@ -30,9 +32,6 @@ inline constexpr int Direction = 471;          // "Direction of translation"
 // The text of the id in the interface language of the settings object (the product's default interface
 // language before there is one).
 QString InterfaceText(int id);
-// A caption without its access-key markers ("&&" stays one "&").
-QString WithoutAccessKey(const QString& caption);
-// The texts of the table take their arguments as "%s" (and "%d"), in order; "%%" is one "%".
-QString FormatText(const QString& format, const QStringList& arguments);
+// WithoutAccessKey and FormatGuiText (foundation/product/gui_texts.h) prepare the texts for the windows.
 
 } // namespace wf

@@ -52,7 +52,7 @@ void TfrmMain::StartTranslation(QTextEdit* source, QTextEdit* target, qint32 sta
         if (set->IsLoaded()) {
             const QString file = TDictionariesSet::BuildFileName(KindMain, frame->SourceLanguage,
                                                                  frame->TargetLanguage, QString(), LanguageEnglish);
-            AskOver(this, FormatText(InterfaceText(texts::FileMissing), {file}), AskKindOk);
+            AskOver(this, FormatGuiText(InterfaceText(texts::FileMissing), {file}), AskKindOk);
         }
         return;
     }

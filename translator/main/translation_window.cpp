@@ -378,7 +378,7 @@ int TfraTranslationWindow::CloseEditorText(int index, bool dontAsk) {
         QString language;
         if (TransSettings && data.Language < SettingsLanguageCount)
             language = TransSettings->Texts.LanguageNamesIn[data.Language];
-        const int answer = ask(FormatText(text(texts::NotSaved), {language}), AskKindYesNoCancel);
+        const int answer = ask(FormatGuiText(text(texts::NotSaved), {language}), AskKindYesNoCancel);
         if (answer == AskResultCancel || answer == 0) return -1;
         if (answer == AskResultYes) {
             if (!SaveEditorFile(index, !data.FileKnown)) return -1;
@@ -416,7 +416,7 @@ bool TfraTranslationWindow::LoadEditorFile(int index, QTextEdit* editor, int lan
                                                                QStringLiteral("*.txt *.rtf;;*"));
         if (file.isEmpty()) return false;
     } else if (!QFileInfo(file).isFile()) {
-        ask(FormatText(text(texts::FileMissing), {fileNameOnly(file)}), AskKindOk);
+        ask(FormatGuiText(text(texts::FileMissing), {fileNameOnly(file)}), AskKindOk);
         if (TransSettings) TransSettings->RemoveRecentFile(file);
         return false;
     }
