@@ -161,7 +161,7 @@ TEST_F(GermanSeparableVerbs, SecondSentenceOfARunReadsTheCachedKeys) {
 }
 
 // A verb phrase whose other words are only "nicht" is not joined: the negation stays a word of its own.
-TEST(GermanSeparableVerbs, NegationIsNoVerbPhrase) {
+TEST(GermanVerbPhrases, NegationIsNoVerbPhrase) {
     const auto ref = [](const QString& form, int wordClass, const QString& base) {
         return form + u'\\' + ClassToChar(wordClass) + base;
     };
@@ -198,7 +198,7 @@ TEST(GermanSeparableVerbs, NegationIsNoVerbPhrase) {
 
 // A verb phrase of the reference dictionary joins its words only where they match it with their umlauts:
 // "macht es schon" keeps "schon" (already), "macht es schön" is the phrase "schön machen".
-TEST(GermanSeparableVerbs, VerbPhraseKeepsItsUmlauts) {
+TEST(GermanVerbPhrases, VerbPhraseKeepsItsUmlauts) {
     const auto referenceLine = [](const QString& form, int wordClass, const QString& base) {
         return form + u'\\' + ClassToChar(wordClass) + base;
     };
