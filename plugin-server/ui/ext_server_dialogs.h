@@ -8,8 +8,6 @@
 
 #include "plugin-server/comm_dialogs.h"
 
-#include <QPointer>
-
 #include <memory>
 
 namespace wf {
@@ -24,7 +22,8 @@ public:
     TExtServerDialogs();
     ~TExtServerDialogs() override;
 
-    // The windows the dialogs use (not owned); each is made on first use when not set.
+    // The windows the dialogs use (not owned; they outlive this object); the ask dialog is made on first
+    // use when not set.
     void SetAskDialog(TfrmAskDialog* ask);
     void SetMainForm(TfrmMainComServer* form) { m_mainForm = form; }
     TfrmAskDialog& AskDialog();
@@ -47,11 +46,11 @@ public:
     void SetApplicationTitle(const QString& title) override;
 
 private:
-    QPointer<TfrmAskDialog> m_ask;
+    TfrmAskDialog* m_ask = nullptr;
     std::unique_ptr<TfrmAskDialog> m_ownAsk;
     std::unique_ptr<TfrmTranslationPairDialog> m_pair;
     std::unique_ptr<TfrmOptionsTrans> m_options;
-    QPointer<TfrmMainComServer> m_mainForm;
+    TfrmMainComServer* m_mainForm = nullptr;
     QString m_title;
 };
 

@@ -69,7 +69,8 @@ void TfrmTranslationPairDialog::Fill() {
                                      int(item->Pair));
         }
         cmbLanguagePair->setMaxVisibleItems(std::max(1, pairs.Count()));
-        const int preset = Pair != 0 ? Pair : TransSettings->TranslationPairTrans;
+        // The pair may carry a mark in its top bit.
+        const int preset = (Pair != 0 ? Pair : TransSettings->TranslationPairTrans) & 0x7F;
         cmbLanguagePair->setCurrentIndex(pairs.IndexOfPair(preset));
     }
     updateButtons();
