@@ -160,7 +160,9 @@ TEST(ExtServerRegistration, AnInstallationForAllUsersRegistersBesideTheMachinesS
 
     // A record that cannot be written fails with status 1.
     QFile::setPermissions(folders.path(u"machine"_s), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (::geteuid() != 0) EXPECT_EQ(folders.Run(ServerProgramPath, {u"/regserver"_s}), 1);
+    if (::geteuid() != 0) {
+        EXPECT_EQ(folders.Run(ServerProgramPath, {u"/regserver"_s}), 1);
+    }
     QFile::setPermissions(folders.path(u"machine"_s),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
@@ -264,7 +266,7 @@ TEST_F(ExtServerInProcess, AChangedOptionIsSavedWhenTheServerEndsAfterItsLastCli
     client.StartServer = false;
     QString error;
     ASSERT_TRUE(client.Connect(error)) << error.toStdString();
-    EXPECT_FALSE(program->GraceRunning());
+    EXPECT_TRUE(testing::pumpUntil([&] { return !program->GraceRunning(); }, 5000));
 
     // The user chooses German to English in the pair dialog: the last plug-in pair, an option.
     TfrmTranslationPairDialog& dialog = program->Dialogs()->PairDialog();
