@@ -57,13 +57,13 @@ TEST(ExtClientCommands, ArgumentsAreCheckedBeforeAnythingRuns) {
 
 TEST_P(ExtServerTest, ExtClientRunsMembersInOrderAndFailsOnAnyStatusButOk) {
     auto client = connect();
-    auto run = [&](const QStringList& commands, QString& out, QString& err) {
+    auto run = [&](const QStringList& commands, QString& out, QString& err, bool keepGoing = false) {
         QList<TExtClientCall> calls;
         QString error;
         EXPECT_TRUE(ParseExtClientCommands(commands, calls, error)) << error.toStdString();
         QTextStream outStream(&out);
         QTextStream errStream(&err);
-        return RunExtClientCalls(*client, calls, outStream, errStream);
+        return RunExtClientCalls(*client, calls, outStream, errStream, keepGoing);
     };
     QString out;
     QString err;
@@ -85,6 +85,13 @@ TEST_P(ExtServerTest, ExtClientRunsMembersInOrderAndFailsOnAnyStatusButOk) {
     err.clear();
     EXPECT_EQ(run({u"set-direction"_s, u"7"_s}, out, err), 1);
     EXPECT_TRUE(err.startsWith(u"set-direction: invalid: "_s));
+
+    // Going on after a member that did not answer ok: the rest runs, the status stays 1.
+    err.clear();
+    out.clear();
+    EXPECT_EQ(run({u"set-direction"_s, u"7"_s, u"set-direction"_s, u"14"_s, u"direction"_s}, out, err, true), 1);
+    EXPECT_TRUE(err.startsWith(u"set-direction: invalid: "_s));
+    EXPECT_EQ(out, u"14\n"_s);
 }
 
 // A program that exists and may be run (it is never run: the starter is a stand-in).

@@ -15,6 +15,8 @@
 #include "plugin-server/ui/ext_server_program.h"
 #include "plugin-server/ui/image_combo_box.h"
 #include "plugin-server/ui/translation_pair_dialog.h"
+#include "translator/tools/option_widgets.h"
+#include "translator/tools/options_dialog.h"
 #include "tests/qt_event_loop.h"
 
 #include <QDir>
@@ -25,6 +27,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <typeinfo>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +244,40 @@ TEST(ExtServerLifetime, TheServerEndsAfterTheGraceOnceItsLastClientHasGone) {
     EXPECT_EQ(server->exitCode(), 0);
 }
 
+// The process id of the server that listens on the socket (its peer credentials); 0 when none answers.
+pid_t serverProcessId(const QString& socketPath) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return 0;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(socketPath);
+    pid_t pid = 0;
+    if (size_t(path.size()) < sizeof(address.sun_path)) {
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        ucred credentials{};
+        socklen_t length = sizeof(credentials);
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+            ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0)
+            pid = credentials.pid;
+    }
+    ::close(fd);
+    return pid;
+}
+
+TEST(ExtServerLifetime, AClientStartsTheRegisteredServerWhenNobodyAnswers) {
+    ServerProcessFolders folders;
+    ASSERT_EQ(folders.Run(ServerProgramPath, {u"/regserver"_s}), 0);
+    QString output;
+    ASSERT_EQ(folders.Run(ClientProgramPath, {u"--direction"_s, u"14"_s, u"direction"_s}, &output), 0)
+        << output.toStdString();
+    EXPECT_TRUE(output.contains(u"14"_s)) << output.toStdString();
+    // The server the client started serves on (for its grace) until it is told to end.
+    const pid_t pid = serverProcessId(folders.SocketPath());
+    ASSERT_GT(pid, 0);
+    ::kill(pid, SIGTERM);
+    EXPECT_TRUE(testing::pumpUntil([&] { return !QFileInfo::exists(folders.SocketPath()); }, 20000));
+}
+
 // The server in this process, over the fixture pair, with a short grace.
 class ExtServerInProcess : public ::testing::Test {
 protected:
@@ -293,6 +331,63 @@ TEST_F(ExtServerInProcess, AChangedOptionIsSavedWhenTheServerEndsAfterItsLastCli
     TransSettings->SetDefaults(ProgramModePlugin, {});
     TransSettings->LoadAll(false);
     EXPECT_EQ(TransSettings->LastTranslationPairExt, PairGermanEnglish);
+}
+
+TEST_F(ExtServerInProcess, SigtermEndsTheServerInOrderAndSavesTheOptions) {
+    InstallExtTerminationSignals(*program);
+    TMarlowenExtClient client(TMarlowenExtClient::LocalSocket(program->SocketPath()));
+    client.StartServer = false;
+    QString error;
+    ASSERT_TRUE(client.Connect(error)) << error.toStdString();
+    TfrmTranslationPairDialog& dialog = program->Dialogs()->PairDialog();
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (!dialog.isVisible()) return;
+        answer.stop();
+        dialog.cmbLanguagePair->setCurrentIndex(TransSettings->Pairs.IndexOfPair(PairGermanEnglish));
+        dialog.btnOK->click();
+    });
+    answer.start(10);
+    ASSERT_EQ(client.ChooseDirection().Number(), PairGermanEnglish);
+
+    // The client is still connected: only the signal ends the server.
+    QTimer::singleShot(50, [] { ::raise(SIGTERM); });
+    EXPECT_EQ(program->Run(), 0);
+    client.Disconnect();
+    program.reset();
+    EXPECT_FALSE(QFileInfo::exists(socketDir.filePath(u"automation/19"_s)));
+    CreateTransSettings();
+    TransSettings->SetDefaults(ProgramModePlugin, {});
+    TransSettings->LoadAll(false);
+    EXPECT_EQ(TransSettings->LastTranslationPairExt, PairGermanEnglish);
+}
+
+TEST_F(ExtServerInProcess, TheOptionsOpenAtThePlugInPageWithTheSpeechPageInert) {
+    TMarlowenExtClient client(TMarlowenExtClient::LocalSocket(program->SocketPath()));
+    client.StartServer = false;
+    QString error;
+    ASSERT_TRUE(client.Connect(error)) << error.toStdString();
+    int shownPage = 0;
+    bool speechInert = false;
+    bool onTop = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        TfrmOptionsTrans* options = program->Dialogs()->OptionsDialog();
+        if (!options || !options->isVisible()) return;
+        answer.stop();
+        shownPage = options->CurrentPage();
+        speechInert = options->fraSpeech && typeid(*options->fraSpeech) == typeid(TOptionsFrame);
+        onTop = options->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        options->btnAnuluj->click();
+    });
+    answer.start(10);
+    const TExtCallResult shown = client.ShowOptions();
+    EXPECT_EQ(shown.Status, TExtStatus::Cancelled);
+    EXPECT_EQ(shownPage, options_page::PreferencesOther);
+    EXPECT_TRUE(speechInert);
+    EXPECT_TRUE(onTop);
+    // Closing the dialog does not end the server: it serves on.
+    EXPECT_TRUE(client.Direction().Ok());
 }
 
 TEST_F(ExtServerInProcess, AnOpenDialogKeepsTheServerPastItsGraceAndClosingItDoesNotEndIt) {
