@@ -166,6 +166,8 @@ TExtServerProgram::StartResult TExtServerProgram::Start(QString& error) {
     m_comm = std::make_unique<TCommControl>(*m_dialogs);
     m_started = true;
 
+    // Closing a dialog never ends the server: only its lifetime does.
+    QApplication::setQuitOnLastWindowClosed(false);
     // The forms: the hidden main window, the ask dialog, the installation modules.
     m_mainForm = std::make_unique<TfrmMainComServer>();
     m_dialogs->SetMainForm(m_mainForm.get());
