@@ -42,6 +42,8 @@ enum class RichTextAlignment : std::uint8_t { Left, Right, Centre, Justify };
 struct RichTextParagraphFormat {
     RichTextAlignment alignment = RichTextAlignment::Left;
     int leftIndentTwips = 0;
+    // The first line's indent relative to the left indent (negative: a hanging indent).
+    int firstLineIndentTwips = 0;
     bool bullet = false;
 
     bool operator==(const RichTextParagraphFormat&) const = default;

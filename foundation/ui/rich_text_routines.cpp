@@ -246,11 +246,12 @@ void AppendStyledEntryText(RichTextView* edit, const QString& text, int kind, in
 
     const RichTextCharFormat base = edit->defaultFormat();
     RichTextCharFormat format;
+    // Pronunciations come in Unicode phonetic letters and combining marks: fonts that hold them.
     if (kind == 13) {
-        format.fontName = QStringLiteral("STEDT");
-        format.charset = CharsetSymbol;
+        format.fontName = QStringLiteral("DejaVu Sans");
+        format.charset = base.charset;
     } else if (kind >= 14 && kind <= 17) {
-        format.fontName = QStringLiteral("Times New Roman");
+        format.fontName = QStringLiteral("DejaVu Serif");
         format.charset = CharsetEastEurope;
     } else {
         format.fontName = base.fontName;

@@ -272,7 +272,7 @@ void TArticleRenderer::renderGrammarLabel(const QString& headword, const QString
         QString verbClass;
         if (src == LanguageGerman && !m_context.DictionaryProgram &&
             startsWithAnyOf(alternative, {u"51", u"52", u"91", u"92"}))
-            verbClass = u'(' + guiText(TextIrregular) + u") ";
+            verbClass = u'(' + guiText(TextIrregular) + u") "_s;
         const QString whole = label + gender + verbClass;
         if (written.contains(whole)) continue;
         written.insert(whole);
@@ -321,7 +321,7 @@ QString TArticleRenderer::formPrefix(const QString& headword, const QString& cod
     case LanguageFrench:
         if (code == u"71" || code == u"710")
             return FrenchVowelOrMuteH(headword) ? QStringLiteral("(s' ~) ") : QStringLiteral("(se ~) ");
-        return context.isEmpty() ? QString() : u'(' + context + u") ";
+        return context.isEmpty() ? QString() : u'(' + context + u") "_s;
     case LanguagePolish: {
         const QString of = guiText(TextPronunciationOf);
         QString text;
@@ -529,7 +529,7 @@ void TArticleRenderer::renderDialectSubentry(const TTransDictionarySubentry& sub
     const int src = m_context.Source;
     const int ui = m_context.InterfaceLanguage;
     m_out.NewLine();
-    m_out.Write(guiText(TextDialect) + u" = ", 5, ui);
+    m_out.Write(guiText(TextDialect) + u" = "_s, 5, ui);
     bool firstWord = true;
     for (int i = 0; i < subentry.Meanings.Count(); ++i) {
         const TTransDictionaryMeaning& meaning = *subentry.Meanings.Items(i);
@@ -618,7 +618,7 @@ void TArticleRenderer::ShowReferences(const TReferences& references, bool small,
         m_out.NewLine();
     }
     QSet<QString> shown;
-    const QString prefix = guiText(TextPronunciationOf) + u": ";
+    const QString prefix = guiText(TextPronunciationOf) + u": "_s;
     for (int i = 0; i < usable.Count(); ++i) {
         const TReference& reference = *usable.Items(i);
         const QString base = reference.BaseForm.section(HomographMark, 0, 0);
@@ -673,7 +673,7 @@ void TArticleRenderer::ShowFormLine(const TReference& reference, bool withBase, 
             if (withBase) {
                 const QString category =
                     PartOfSpeechAbbreviation(WordTypeCategory(quint16(reference.WordClass), quint8(src)), quint8(ui));
-                m_out.Write(u" ("_s + guiText(TextPronunciationOf) + u": " + category + u' ', 12, ui);
+                m_out.Write(u" ("_s + guiText(TextPronunciationOf) + u": "_s + category + u' ', 12, ui);
                 m_out.Write(SeparateStressMarks(base.Headword, src, true, true) + u')', 1, src);
                 m_out.NewLine();
             }
@@ -681,8 +681,8 @@ void TArticleRenderer::ShowFormLine(const TReference& reference, bool withBase, 
         }
         QString parts;
         if (!t8.isEmpty()) parts += u' ' + t8;
-        if (!t6.isEmpty()) parts += u' ' + t6 + u" osoby l.p.";
-        if (!t7.isEmpty()) parts += (t6.isEmpty() ? u""_s : u" i"_s) + u' ' + t7 + u" osoby l.mn.";
+        if (!t6.isEmpty()) parts += u' ' + t6 + u" osoby l.p."_s;
+        if (!t7.isEmpty()) parts += (t6.isEmpty() ? u""_s : u" i"_s) + u' ' + t7 + u" osoby l.mn."_s;
         if (!t5.isEmpty()) parts += u' ' + t5;
         if (!parts.isEmpty()) formText = u"forma"_s + parts;
     }
