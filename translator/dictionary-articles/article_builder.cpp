@@ -87,7 +87,8 @@ void TArticleBuilder::NewLine() {
     run.Text = QStringLiteral("\r");
     run.Style = m_lastStyle;
     run.Small = m_lastSmall;
-    append(std::move(run), run.Text);
+    const QString display = run.Text;
+    append(std::move(run), display);
 }
 
 void TArticleBuilder::SetIndents(int firstLinePoints, int leftPoints) {

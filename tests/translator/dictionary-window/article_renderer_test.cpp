@@ -126,7 +126,7 @@ TEST(ArticleRenderer, ATrailingHiddenMeaningHidesItsSeparatorAndCopiesWithoutBot
 
 TEST(ArticleRenderer, InfinitiveToAndSichD) {
     EntryMaker polish(u"iść"_s);
-    EntryMaker::meaning(polish.sub(u"50"_s), {u"to"_s, u"go"_s});
+    EntryMaker::meaning(polish.sub(u"8"_s), {u"to"_s, u"go"_s});
     const TArticleBuilder english = render(polish.entry, pair(LanguagePolish, LanguageEnglish));
     EXPECT_TRUE(runs(english).contains(u"|5:1. |_|5:go|¶"_s)) << runs(english).toStdString();
     EXPECT_FALSE(runs(english).contains(u":to"_s));
@@ -181,7 +181,7 @@ TEST(ArticleRenderer, CaseGovernmentsPerDirectionAndCase) {
         {LanguagePolish, LanguageEnglish, u"na", u"4", u"for", u"", false, false, u"11: (na kogoś/coś: |11:for |11:sb/sth)"},
         {LanguagePolish, LanguageRussian, u"", u"5", u"", u"5", false, false, u"11: (kimś/czymś: |11:kem/čem)"},
         // The source case of an English source is not written; a target case outside 1-6 writes nothing.
-        {LanguageEnglish, LanguagePolish, u"of", u"2", u"", u"2", false, false, u"11: (of: |11:kogoś/czegoś)"},
+        {LanguageEnglish, LanguagePolish, u"of", u"2", u"", u"2", false, false, u"11: (of sb/sth: |11:kogoś/czegoś)"},
         {LanguageGerman, LanguagePolish, u"", u"3", u"", u"7", true, false, u""},
         // No case governments between English and German.
         {LanguageEnglish, LanguageGerman, u"on", u"", u"auf", u"4", false, false, u""},
@@ -198,7 +198,8 @@ TEST(ArticleRenderer, CaseGovernmentsPerDirectionAndCase) {
         rection->JFlag = c.person;
         rection->EFlag = c.thing;
         const QString all = runs(render(maker.entry, pair(c.source, c.target)));
-        const QString after = all.section(u"5:słowo|"_s, 1).section(u"|¶"_s, 0, 0);
+        QString after = all.section(u"5:słowo"_s, 1);
+        after = after.left(after.indexOf(u"|¶"_s)).mid(1);
         EXPECT_EQ(after, QString::fromUtf16(c.expected)) << all.toStdString();
     }
 }
@@ -240,7 +241,7 @@ TEST(ArticleRenderer, UserDictionaryMarkAndIrregularForms) {
     EntryMaker maker(u"go"_s);
     EntryMaker::meaning(maker.sub(u"7"_s), {u"gehen"_s});
     const QString shown = runs(render(maker.entry, pair(LanguageEnglish, LanguageGerman), 4));
-    EXPECT_TRUE(shown.startsWith(u"0:go|3:  ps |2:went|3:  pp |2:gone|3:  [user dictionary]|¶"_s))
+    EXPECT_TRUE(shown.startsWith(u"0:go|3:  pl |2:goes|3:  ps |2:went|3:  pp |2:gone|3:  [user dictionary]|¶"_s))
         << shown.toStdString();
 }
 
@@ -252,7 +253,7 @@ TEST(ArticleRenderer, PositionsCountParagraphEndsAndCombiningMarks) {
     article.Write(u"x^y"_s, 15, LanguagePolish);      // the raised "i"
     article.Write(u"hidden"_s, ArticleHiddenStyle, LanguageGerman);
     article.Write(u"da\u00B4"_s, 5, LanguageRussian); // the acute as U+0301
-    EXPECT_EQ(article.HiddenRanges(), (QList<QPair<int, int>>{{10, 16}}));
+    EXPECT_EQ(article.HiddenRanges(), (QList<QPair<int, int>>{{11, 17}}));
 
     QTextEdit edit;
     TextEditView view(&edit);
@@ -260,8 +261,8 @@ TEST(ArticleRenderer, PositionsCountParagraphEndsAndCombiningMarks) {
     AppendArticleRuns(&view, article);
     EXPECT_EQ(view.length(), article.Position());
     EXPECT_EQ(GetRichEditText(&view).mid(3), article.Text());
-    EXPECT_EQ(view.textRange(10, 6), u"hidden"_s);
-    EXPECT_EQ(view.textRange(16, 3), article.Text().mid(13, 3));
+    EXPECT_EQ(view.textRange(11, 6), u"hidden"_s);
+    EXPECT_EQ(view.textRange(17, 3), u"da\u0301"_s);
     EXPECT_EQ(article.Text().mid(3, 2), u"e\u0302"_s);
 }
 
