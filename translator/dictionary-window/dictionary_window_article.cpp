@@ -51,6 +51,11 @@ constexpr int TextInputPronunciation = 478;
 constexpr int TextInputByEar = 479;
 constexpr int TextRussianPronunciationNotice = 140;
 
+// A caption made by a format text with "%s".
+QString withName(QString format, const QString& name) {
+    return format.replace(QStringLiteral("%s"), name);
+}
+
 // The input formats of the search field's menu, in menu order.
 constexpr int InputFormats[] = {0, 1, 2, 3, 4, 7, 8, 9};
 
@@ -253,18 +258,18 @@ void TfrmExtDict::applyArticleMenuTexts() {
     set(actWyswietlajPodHaslem, text(TextUnderEntry));
     set(actWyswietlajPodHaslemWymowa, text(TextUnderEntryPronunciation));
     set(actWyswietlajPodHaslemTranskrypcja, text(TextUnderEntryTranscription));
-    set(actWyswietlajPodHaslemTransliteracjaPNISO92000, text(TextUnderEntryTransliteration).arg(text(TextStandardIso)));
+    set(actWyswietlajPodHaslemTransliteracjaPNISO92000, withName(text(TextUnderEntryTransliteration), text(TextStandardIso)));
     set(actWyswietlajPodHaslemTransliteracjaPN70GOST83,
-        text(TextUnderEntryTransliteration).arg(text(TextStandardPn70)));
-    set(actWyswietlajPodHaslemTransliteracjaPN83SEV, text(TextUnderEntryTransliteration).arg(text(TextStandardPn83)));
+        withName(text(TextUnderEntryTransliteration), text(TextStandardPn70)));
+    set(actWyswietlajPodHaslemTransliteracjaPN83SEV, withName(text(TextUnderEntryTransliteration), text(TextStandardPn83)));
     set(actWyswietlajPodHaslemBrak, text(TextUnderEntryNothing));
     mniFormatTekstu->setTitle(text(TextInputMethod));
     const QString transliteration = text(TextInputTransliteration);
     const QString captions[] = {text(TextInputCyrillic),
                                 text(TextInputTranscription),
-                                transliteration.arg(text(TextStandardIso)),
-                                transliteration.arg(text(TextStandardPn70)),
-                                transliteration.arg(text(TextStandardPn83)),
+                                withName(transliteration, text(TextStandardIso)),
+                                withName(transliteration, text(TextStandardPn70)),
+                                withName(transliteration, text(TextStandardPn83)),
                                 text(TextInputPronunciation),
                                 text(TextInputByEar)};
     for (int i = 0; i < 7; ++i)

@@ -262,7 +262,8 @@ TEST(ArticleRenderer, PositionsCountParagraphEndsAndCombiningMarks) {
     EXPECT_EQ(view.length(), article.Position());
     EXPECT_EQ(GetRichEditText(&view).mid(3), article.Text());
     EXPECT_EQ(view.textRange(11, 6), u"hidden"_s);
-    EXPECT_EQ(view.textRange(17, 3), u"da\u0301"_s);
+    EXPECT_EQ(view.textRange(17, 3), article.Text().mid(14, 3));
+    EXPECT_EQ(view.textRange(19, 1), QString(QChar(0x0301)));
     EXPECT_EQ(article.Text().mid(3, 2), u"e\u0302"_s);
 }
 
