@@ -42,9 +42,9 @@ enum class RichTextAlignment : std::uint8_t { Left, Right, Centre, Justify };
 struct RichTextParagraphFormat {
     RichTextAlignment alignment = RichTextAlignment::Left;
     int leftIndentTwips = 0;
+    bool bullet = false;
     // The first line's indent relative to the left indent (negative: a hanging indent).
     int firstLineIndentTwips = 0;
-    bool bullet = false;
 
     bool operator==(const RichTextParagraphFormat&) const = default;
 };

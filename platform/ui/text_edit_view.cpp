@@ -52,7 +52,7 @@ QTextBlockFormat toQtBlock(const RichTextParagraphFormat& format) {
     case RichTextAlignment::Justify: bf.setAlignment(Qt::AlignJustify); break;
     }
     bf.setLeftMargin(double(format.leftIndentTwips) / TwipsPerPixel);
-    bf.setTextIndent(double(format.firstLineIndentTwips) / TwipsPerPixel);
+    if (format.firstLineIndentTwips != 0) bf.setTextIndent(double(format.firstLineIndentTwips) / TwipsPerPixel);
     return bf;
 }
 
