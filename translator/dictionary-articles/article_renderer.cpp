@@ -214,14 +214,22 @@ void TArticleRenderer::renderHeadwordExtras(const TTransDictionaryEntry& entry, 
     if (src == LanguagePolish && entry.Subentries.Count() > 0 && entry.Subentries.Items(0)->Reflexive)
         m_out.Write(QStringLiteral(" się"), 2, src);
     if (src == LanguageEnglish) {
+        // The irregular forms of the parts of speech the entry has: no plural "goes" over the verb "go".
+        bool noun = false, verb = false, compared = false;
+        for (int i = 0; i < entry.Subentries.Count(); ++i) {
+            const quint8 category = categoryOf(entry.Subentries.Items(i)->Code, src, headword);
+            noun = noun || category == CategoryNoun;
+            verb = verb || category == CategoryVerb;
+            compared = compared || category == CategoryAdjective || category == 3;
+        }
         const auto label = [&](int id) { m_out.Write(u"  "_s + guiText(id) + u' ', 3, ui); };
         QString plural;
-        if (GetEnglishIrregularPlural(headword, plural, false) && !plural.isEmpty()) {
+        if (noun && GetEnglishIrregularPlural(headword, plural, false) && !plural.isEmpty()) {
             label(TextPlural);
             m_out.Write(plural, 2, src);
         }
         QString past, participle;
-        if (GetEnglishIrregularVerbForms(headword, past, participle, false)) {
+        if (verb && GetEnglishIrregularVerbForms(headword, past, participle, false)) {
             if (past == participle) {
                 label(TextPastBoth);
                 m_out.Write(past, 2, src);
@@ -233,7 +241,7 @@ void TArticleRenderer::renderHeadwordExtras(const TTransDictionaryEntry& entry, 
             }
         }
         QString comparative, superlative;
-        if (GetEnglishIrregularComparison(headword, comparative, superlative, false)) {
+        if (compared && GetEnglishIrregularComparison(headword, comparative, superlative, false)) {
             label(TextComparative);
             m_out.Write(comparative, 2, src);
             label(TextSuperlative);

@@ -237,12 +237,18 @@ TEST(ArticleRenderer, PhrasesAreIndentedAndTheirExtraTextsHidden) {
     EXPECT_EQ(view.paragraphFormat().leftIndentTwips, 0);
 }
 
-TEST(ArticleRenderer, UserDictionaryMarkAndIrregularForms) {
+TEST(ArticleRenderer, UserDictionaryMarkAndIrregularFormsOfThePartsOfSpeechShown) {
     EntryMaker maker(u"go"_s);
     EntryMaker::meaning(maker.sub(u"7"_s), {u"gehen"_s});
     const QString shown = runs(render(maker.entry, pair(LanguageEnglish, LanguageGerman), 4));
-    EXPECT_TRUE(shown.startsWith(u"0:go|3:  pl |2:goes|3:  ps |2:went|3:  pp |2:gone|3:  [user dictionary]|¶"_s))
+    EXPECT_TRUE(shown.startsWith(u"0:go|3:  ps |2:went|3:  pp |2:gone|3:  [user dictionary]|¶"_s))
         << shown.toStdString();
+    // The plural of a noun; "go" with a noun subentry has its plural too.
+    EntryMaker noun(u"mouse"_s);
+    EntryMaker::meaning(noun.sub(u"1"_s), {u"Maus"_s});
+    EXPECT_TRUE(runs(render(noun.entry, pair(LanguageEnglish, LanguageGerman))).startsWith(u"0:mouse|3:  pl |2:mice|¶"_s));
+    EntryMaker::meaning(maker.sub(u"1"_s), {u"Versuch"_s});
+    EXPECT_TRUE(runs(render(maker.entry, pair(LanguageEnglish, LanguageGerman))).startsWith(u"0:go|3:  pl |2:goes|3:  ps "_s));
 }
 
 TEST(ArticleRenderer, PositionsCountParagraphEndsAndCombiningMarks) {

@@ -20,7 +20,7 @@ TEST_F(DictionaryWindowTest, AnEnglishPastTenseShowsItsFormLineAndTheArticleOfIt
     EXPECT_EQ(lines[0], u"went"_s);
     EXPECT_EQ(lines[1], u""_s);
     EXPECT_EQ(lines[2], u"past simple form"_s);
-    EXPECT_TRUE(lines[3].startsWith(u"of: go  pl goes  ps went  pp gone"_s)) << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].startsWith(u"of: go  ps went  pp gone"_s)) << lines[3].toStdString();
     EXPECT_TRUE(article().contains(u"1. verb gehen, fahren, laufen"_s)) << article().toStdString();
     // The form line is italic, the base article small.
     const int form = window->redSlownik->toPlainText().indexOf(u"past simple form"_s);
