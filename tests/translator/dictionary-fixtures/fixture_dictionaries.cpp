@@ -174,7 +174,7 @@ FixturePairLines GermanEnglishFixture() {
         u"nehmen_52t take *6;accept *6;use *6;(Medizin) take *6;(Bus, Taxi) catch *6;(Hindernis) clear *6;(Preis) charge *6"_s,
         u"Müller_13o miller *1"_s,
         u"Nacht_231 night *1"_s,
-        u"Schloss_113 castle *1;palace *1;lock *1;(Gewehr) bolt *1"_s,
+        u"Schloss_33 castle *1;palace *1;lock *1;(Gewehr) bolt *1"_s,
         u"schreiben_50t write *6"_s,
         u"See_17 lake *1#27 sea *1"_s,
         u"sehen_50t see *6;view *6#50i look *7"_s,
