@@ -239,7 +239,7 @@ bool IsMouseOverControl(const QWidget* control) {
 void AppendStyledEntryText(RichTextView* edit, const QString& text, int kind, int language, bool lineBefore,
                            bool lineAfter, bool smaller) {
     if (!edit || text.isEmpty()) return;
-    const TTransOptions defaults;
+    static const TTransOptions defaults;
     const TTransOptions& options =
         TransSettings ? static_cast<const TTransOptions&>(*TransSettings) : defaults;
     if (lineBefore) InsertText(edit, QStringLiteral("\r"));
