@@ -65,6 +65,11 @@ bool writePair(int source, int target, const FixturePairLines& lines, const QStr
     const QString user =
         TDictionariesSet::BuildFileName(KindUser, source, target, userFolder, LanguageEnglish);
     (void)dataFolder; // the names above come from the record's test-data folder, which is dataFolder
+    if (!lines.SourceInfo.isEmpty()) {
+        const QString info =
+            TDictionariesSet::BuildFileName(KindSourceInformation, source, target, QString(), target);
+        if (!writeLines(info, sortedLines(lines.SourceInfo, u'_', source))) return false;
+    }
     return writeLines(main, sortedLines(lines.Main, u'_', source)) &&
            writeLines(references, sortedLines(lines.Reference, ReferenceSeparator, source)) &&
            writeLines(user, sortedLines(lines.User, u'_', source));
@@ -137,6 +142,9 @@ FixturePairLines EnglishGermanFixture() {
     };
     // A word the main dictionary has, and one it lacks ("bald" is written alike in both languages).
     lines.User = {u"house_#1 Eigenheim"_s, u"gizmo_#1 Dingsbums"_s};
+    // Pronunciations in the dictionaries' notation ("*" before the stressed syllable, "#" the open a).
+    lines.SourceInfo = {u"cat_{k*#t}"_s, u"go_{g*ou}"_s, u"house_{h*aus}"_s, u"light_{l*ait}"_s,
+                        u"take_{t*eik}"_s, u"water_{w*o:tër}"_s};
     return lines;
 }
 

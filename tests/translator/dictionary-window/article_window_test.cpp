@@ -76,4 +76,20 @@ TEST_F(DictionaryWindowTest, InputFormatByEarIsKeptAcrossPairChanges) {
     EXPECT_EQ(checked, 1);
 }
 
+TEST_F(DictionaryWindowTest, AStoredEnglishPronunciationShowsUnderTheHeadword) {
+    show();
+    ASSERT_TRUE(window->ShowWord(u"water"_s, EnglishGerman));
+    EXPECT_EQ(article().section(u'\n', 1, 1), u"[ˈwɔːtər]"_s) << article().toStdString();
+    const int line = article().indexOf(u'[');
+    EXPECT_EQ(window->Article->formatAt(line).fontName, u"DejaVu Sans"_s);
+    // Polish letters, then none: the article follows at once.
+    window->actWymowaNaturalna->trigger();
+    EXPECT_FALSE(article().contains(u"ˈwɔː"_s));
+    window->actWymowaBrak->trigger();
+    EXPECT_FALSE(article().contains(u'['));
+    // German headwords have no pronunciation line.
+    ASSERT_TRUE(window->ShowWord(u"Haus"_s, GermanEnglish));
+    EXPECT_FALSE(article().contains(u'['));
+}
+
 } // namespace wf::testing
