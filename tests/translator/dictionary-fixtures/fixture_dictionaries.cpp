@@ -142,9 +142,9 @@ FixturePairLines EnglishGermanFixture() {
     };
     // A word the main dictionary has, and one it lacks ("bald" is written alike in both languages).
     lines.User = {u"house_#1 Eigenheim"_s, u"gizmo_#1 Dingsbums"_s};
-    // Pronunciations in the dictionaries' notation ("*" before the stressed syllable, "#" the open a).
-    lines.SourceInfo = {u"cat_{k*#t}"_s, u"go_{g*ou}"_s, u"house_{h*aus}"_s, u"light_{l*ait}"_s,
-                        u"take_{t*eik}"_s, u"water_{w*o:tër}"_s};
+    // Pronunciations in the dictionaries' notation ("*" before the stressed syllable, "#" the a of "cat").
+    lines.SourceInfo = {u"cat_{*k#t}"_s, u"go_{*gou}"_s, u"house_{*haus}"_s, u"light_{*lait}"_s,
+                        u"take_{*teik}"_s, u"water_{*wo:tër}"_s};
     return lines;
 }
 

@@ -88,7 +88,7 @@ TEST_F(DictionaryWindowTest, AStoredEnglishPronunciationShowsUnderTheHeadword) {
     window->actWymowaBrak->trigger();
     EXPECT_FALSE(article().contains(u'['));
     // German headwords have no pronunciation line.
-    ASSERT_TRUE(window->ShowWord(u"Haus"_s, GermanEnglish));
+    ASSERT_TRUE(window->ShowWord(u"Baum"_s, GermanEnglish));
     EXPECT_FALSE(article().contains(u'['));
 }
 
