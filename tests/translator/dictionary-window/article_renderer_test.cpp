@@ -135,6 +135,15 @@ TEST(ArticleRenderer, InfinitiveToAndSichD) {
     EntryMaker::meaning(maker.sub(u"6"_s), {u"sichD"_s, u"waschen"_s});
     const TArticleBuilder german = render(maker.entry, pair(LanguageEnglish, LanguageGerman));
     EXPECT_TRUE(runs(german).contains(u"|5:sich|_|5:waschen|"_s)) << runs(german).toStdString();
+    // Into English the dictionaries' joining marks go: "÷÷" is a hyphen, "÷" nothing, "of%" plain "of".
+    EntryMaker marks(u"dobrze znany"_s);
+    EntryMaker::meaning(marks.sub(u"2"_s), {u"well÷÷known"_s, u"out÷side"_s, u"of%"_s});
+    const QString english2 = runs(render(marks.entry, pair(LanguagePolish, LanguageEnglish)));
+    EXPECT_TRUE(english2.contains(u"|5:well-known|_|5:outside|_|5:of|"_s)) << english2.toStdString();
+    // An English participle adjective's "$" is the verb it comes from.
+    EntryMaker participle(u"abashed"_s);
+    EntryMaker::meaning(participle.sub(u"4"_s), {u"$"_s});
+    EXPECT_TRUE(runs(render(participle.entry, pair(LanguageEnglish, LanguageGerman))).contains(u"|5:abash|"_s));
 }
 
 TEST(ArticleRenderer, BattleWithoutCode41AndGesetzWithoutCaseGovernments) {
@@ -309,6 +318,13 @@ TEST(ArticlePronunciation, StoredAndEmptyPronunciations) {
     EXPECT_EQ(store.calls, 1);
     context.DisplayPronunciation = 7;
     EXPECT_TRUE(runs(render(maker.entry, context)).contains(u"13:[kæt]"_s));
+    // Polish letters: the ł and ż of the respelling in the transcription font, the rest phonetic.
+    store.value = u"{*wo:tër}"_s;
+    context.DisplayPronunciation = 1;
+    EXPECT_TRUE(runs(render(maker.entry, context)).contains(u"|13:[ˈ|14:ł|13:otər]|¶|"_s))
+        << runs(render(maker.entry, context)).toStdString();
+    context.DisplayPronunciation = 0;
+    EXPECT_TRUE(runs(render(maker.entry, context)).contains(u"|13:[ˈwɔːtər]|¶|"_s));
 }
 
 TEST(ArticlePronunciation, RussianMultiWordHeadwordUnderEachDisplayValue) {
