@@ -36,7 +36,8 @@ QString StyledEntryDisplayText(const QString& text, int style, int language) {
     if (style == 13) return text;
     if (style == 15) return joinConverted(text, u'^', QStringLiteral("i"), language);
     if (style == 16) return converted(text, language);
-    if (style == 17 && text.contains(u'^')) return joinConverted(text, u'^', QString(QChar(0x0302)), language);
+    if (style == 17 && text.contains(u'^'))
+        return joinConverted(text, u'^', QString(QChar(0x0302)), language);
     if (language == LanguageRussian && text.contains(QChar(0x00B4)))
         return joinConverted(text, QChar(0x00B4), QString(QChar(0x0301)), language);
     return converted(text, language);

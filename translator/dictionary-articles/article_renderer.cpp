@@ -109,12 +109,12 @@ QString RectionPlaceholder(int language, int grammaticalCase, bool person, bool 
     const int c = grammaticalCase;
     switch (language) {
     case LanguagePolish: {
-        static const char16_t* const cases[] = {u"ktoś/coś",    u"kogoś/czegoś", u"komuś/czemuś",
-                                                u"kogoś/coś",   u"kimś/czymś",   u"kimś/czymś"};
+        static const char16_t* const cases[] = {u"ktoś/coś",  u"kogoś/czegoś", u"komuś/czemuś",
+                                                u"kogoś/coś", u"kimś/czymś",   u"kimś/czymś"};
         return c >= 1 && c <= 6 ? QString::fromUtf16(cases[c - 1]) : QString();
     }
     case LanguageRussian: {
-        static const char16_t* const cases[] = {u"kto/čto", u"kogo/čego", u"komu/čemu",
+        static const char16_t* const cases[] = {u"kto/čto",  u"kogo/čego", u"komu/čemu",
                                                 u"kogo/čto", u"kem/čem",   u"kom/čëm"};
         return c >= 1 && c <= 6 ? QString::fromUtf16(cases[c - 1]) : QString();
     }
@@ -141,8 +141,9 @@ QString TArticleRenderer::guiText(int id) const {
 
 // ---- the article ----
 
-void TArticleRenderer::RenderEntry(const TTransDictionaryEntry& source, int kind, bool small, bool showPhrases,
-                                   const QString& prefix, int classFilter, const QString& homographKey) {
+void TArticleRenderer::RenderEntry(const TTransDictionaryEntry& source, int kind, bool small,
+                                   bool showPhrases, const QString& prefix, int classFilter,
+                                   const QString& homographKey) {
     const int src = m_context.Source;
     const int ui = m_context.InterfaceLanguage;
 
@@ -163,7 +164,8 @@ void TArticleRenderer::RenderEntry(const TTransDictionaryEntry& source, int kind
 
     // 2. to 5. The prefix, the headword and its extras.
     m_out.Write(prefix, 0, ui);
-    if (src == LanguageFrench && IsFrenchAspiratedH(headword, false)) m_out.Write(QStringLiteral("*"), 0, src);
+    if (src == LanguageFrench && IsFrenchAspiratedH(headword, false))
+        m_out.Write(QStringLiteral("*"), 0, src);
     m_out.Write(displayWord(headword, src), 0, src);
     renderHeadwordExtras(entry, kind);
     // 6. and 7.
@@ -253,7 +255,8 @@ void TArticleRenderer::renderHeadwordExtras(const TTransDictionaryEntry& entry, 
 
 // ---- labels and prefixes ----
 
-void TArticleRenderer::renderGrammarLabel(const QString& headword, const QString& fullCode, bool newLineAfter) {
+void TArticleRenderer::renderGrammarLabel(const QString& headword, const QString& fullCode,
+                                          bool newLineAfter) {
     const int src = m_context.Source;
     const int ui = m_context.InterfaceLanguage;
     QString code = fullCode;
@@ -302,7 +305,9 @@ QString TArticleRenderer::formPrefix(const QString& headword, const QString& cod
                                      const QString& context, const QString& marker) const {
     bold = false;
     const int src = m_context.Source;
-    const auto tagged = [&](const char16_t* list) { return IsWordInTagList(code, QStringView(list), false, false); };
+    const auto tagged = [&](const char16_t* list) {
+        return IsWordInTagList(code, QStringView(list), false, false);
+    };
     switch (src) {
     case LanguageEnglish: {
         const QString of = guiText(TextPronunciationOf);
@@ -355,8 +360,8 @@ QString TArticleRenderer::formPrefix(const QString& headword, const QString& cod
 
 // ---- subentries and meanings ----
 
-void TArticleRenderer::renderSubentry(const TTransDictionaryEntry& entry, const TTransDictionarySubentry& subentry,
-                                      int number, bool ownLabel) {
+void TArticleRenderer::renderSubentry(const TTransDictionaryEntry& entry,
+                                      const TTransDictionarySubentry& subentry, int number, bool ownLabel) {
     const int src = m_context.Source;
     m_out.NewLine();
     m_out.Write(QStringLiteral("%1. ").arg(number), 5, m_context.Target);
@@ -366,10 +371,11 @@ void TArticleRenderer::renderSubentry(const TTransDictionaryEntry& entry, const 
         QString context = subentry.DisplayText;
         const QString text = formPrefix(entry.Headword, subentry.Code, bold, context, subentry.Label);
         // The French context goes in the target language when it is Polish text.
-        const int language = src == LanguageFrench && m_context.Target == LanguagePolish &&
-                                     containsAnyOf(context, u"óżąęłń"_s)
-                                 ? m_context.Target
-                                 : src == LanguageFrench ? src : m_context.InterfaceLanguage;
+        const int language =
+            src == LanguageFrench && m_context.Target == LanguagePolish && containsAnyOf(context, u"óżąęłń"_s)
+                ? m_context.Target
+            : src == LanguageFrench ? src
+                                    : m_context.InterfaceLanguage;
         m_out.Write(text, 10, language);
     }
     const TTransDictionaryMeanings& meanings = subentry.Meanings;
@@ -382,12 +388,14 @@ void TArticleRenderer::renderSubentry(const TTransDictionaryEntry& entry, const 
         int next = i + 1;
         while (next < meanings.Count() && isSkipped(*meanings.Items(next)))
             ++next;
-        const bool hiddenSeparator = next == last && last < meanings.Count() && isHidden(*meanings.Items(last));
+        const bool hiddenSeparator =
+            next == last && last < meanings.Count() && isHidden(*meanings.Items(last));
         renderMeaning(entry, subentry, meaning, bold, i < last, hiddenSeparator);
     }
 }
 
-int TArticleRenderer::translationLanguage(const TTransDictionaryEntry& entry, const TTransDictionarySubentry& subentry,
+int TArticleRenderer::translationLanguage(const TTransDictionaryEntry& entry,
+                                          const TTransDictionarySubentry& subentry,
                                           const TTransDictionaryMeaning& meaning, const QString& translation,
                                           int language) const {
     (void)entry;
@@ -409,7 +417,8 @@ int TArticleRenderer::translationLanguage(const TTransDictionaryEntry& entry, co
     return language;
 }
 
-void TArticleRenderer::renderMeaning(const TTransDictionaryEntry& entry, const TTransDictionarySubentry& subentry,
+void TArticleRenderer::renderMeaning(const TTransDictionaryEntry& entry,
+                                     const TTransDictionarySubentry& subentry,
                                      const TTransDictionaryMeaning& meaning, bool bold, bool separator,
                                      bool hiddenSeparator) {
     const int src = m_context.Source;
@@ -477,8 +486,8 @@ void TArticleRenderer::renderMeaning(const TTransDictionaryEntry& entry, const T
         // The gender of a noun's only translation.
         QString g1, g2, g3;
         if (!m_context.DictionaryProgram &&
-            (tgt == LanguageGerman || tgt == LanguageFrench || tgt == LanguageItalian || tgt == LanguageSpanish ||
-             tgt == LanguageRussian) &&
+            (tgt == LanguageGerman || tgt == LanguageFrench || tgt == LanguageItalian ||
+             tgt == LanguageSpanish || tgt == LanguageRussian) &&
             !entry.Headword.contains(u' ') && noun && count == 1)
             g1 = GenderLabel(meaning.GetNoteText(i), quint8(tgt), false);
         if (!bracketed && (!g1.isEmpty() || !g2.isEmpty() || !g3.isEmpty())) {
@@ -527,13 +536,15 @@ void TArticleRenderer::renderRection(const TTransDictionaryRection& rection) {
     QString first = QStringLiteral(" (") + p;
     if (!p.isEmpty() && !sourceHolder.isEmpty()) first += u' ';
     first += sourceHolder;
-    if ((!p.isEmpty() || !sourceHolder.isEmpty()) && (!q.isEmpty() || !targetHolder.isEmpty())) first += u": ";
+    if ((!p.isEmpty() || !sourceHolder.isEmpty()) && (!q.isEmpty() || !targetHolder.isEmpty()))
+        first += u": ";
     m_out.Write(first, 11, src);
     if (!q.isEmpty()) m_out.Write(q + u' ', 11, tgt);
     m_out.Write(targetHolder + u')', 11, tgt);
 }
 
-void TArticleRenderer::renderDialectSubentry(const TTransDictionarySubentry& subentry, const QString& marker) {
+void TArticleRenderer::renderDialectSubentry(const TTransDictionarySubentry& subentry,
+                                             const QString& marker) {
     const int src = m_context.Source;
     const int ui = m_context.InterfaceLanguage;
     m_out.NewLine();
@@ -582,9 +593,10 @@ void TArticleRenderer::renderPhrases(const TTransDictionaryEntry& entry) {
         m_out.Write(formPrefix(phrase.Key, phrase.Code, bold, QString(), QString()), 10,
                     m_context.InterfaceLanguage);
         m_out.Write(phrase.HiddenFirstItem, ArticleHiddenStyle, tgt, true);
-        const bool polishWords = src == LanguagePolish &&
-                                 (tgt == LanguageEnglish || tgt == LanguageGerman || tgt == LanguageSpanish) &&
-                                 containsAnyOf(phrase.Text, LangConsts(LanguagePolish).SpecialLetters);
+        const bool polishWords =
+            src == LanguagePolish &&
+            (tgt == LanguageEnglish || tgt == LanguageGerman || tgt == LanguageSpanish) &&
+            containsAnyOf(phrase.Text, LangConsts(LanguagePolish).SpecialLetters);
         const int language = polishWords ? src : tgt;
         m_out.Write(displayWord(phrase.Text, language), 5, language);
         m_out.Write(phrase.HiddenItem, ArticleHiddenStyle, tgt, true);
@@ -630,8 +642,9 @@ void TArticleRenderer::ShowReferences(const TReferences& references, bool small,
     for (int i = 0; i < usable.Count(); ++i) {
         const TReference& reference = *usable.Items(i);
         const QString base = reference.BaseForm.section(HomographMark, 0, 0);
-        const QString key = reference.BaseForm.contains(HomographMark) ? reference.BaseForm.section(HomographMark, 1)
-                                                                       : QString();
+        const QString key = reference.BaseForm.contains(HomographMark)
+                                ? reference.BaseForm.section(HomographMark, 1)
+                                : QString();
         if (SameTextIgnoringDiacritics(base, word, src, true, false)) continue;
         if (shown.contains(base + HomographMark + key)) continue;
         if (src == LanguageRussian && reference.Priority == 0) continue;
@@ -650,7 +663,8 @@ void TArticleRenderer::ShowReferences(const TReferences& references, bool small,
     }
 }
 
-void TArticleRenderer::ShowFormLine(const TReference& reference, bool withBase, const TTransDictionaryEntry& base) {
+void TArticleRenderer::ShowFormLine(const TReference& reference, bool withBase,
+                                    const TTransDictionaryEntry& base) {
     const int src = m_context.Source;
     const int ui = m_context.InterfaceLanguage;
     QString formText;
@@ -666,8 +680,8 @@ void TArticleRenderer::ShowFormLine(const TReference& reference, bool withBase, 
         default: break;
         }
         if (id != 0) formText = guiText(id);
-    } else if (src == LanguagePolish || src == LanguageFrench || src == LanguageItalian || src == LanguageSpanish ||
-               src == LanguageRussian) {
+    } else if (src == LanguagePolish || src == LanguageFrench || src == LanguageItalian ||
+               src == LanguageSpanish || src == LanguageRussian) {
         TTransDictionaryEntry copy(base.DictionaryKind);
         copy.Assign(base);
         copy.DeleteHiddenMeanings();
@@ -679,8 +693,8 @@ void TArticleRenderer::ShowFormLine(const TReference& reference, bool withBase, 
         if (!t4.isEmpty()) {
             m_out.Write(t4, 5, m_context.Target, false);
             if (withBase) {
-                const QString category =
-                    PartOfSpeechAbbreviation(WordTypeCategory(quint16(reference.WordClass), quint8(src)), quint8(ui));
+                const QString category = PartOfSpeechAbbreviation(
+                    WordTypeCategory(quint16(reference.WordClass), quint8(src)), quint8(ui));
                 m_out.Write(u" ("_s + guiText(TextPronunciationOf) + u": "_s + category + u' ', 12, ui);
                 m_out.Write(SeparateStressMarks(base.Headword, src, true, true) + u')', 1, src);
                 m_out.NewLine();
@@ -759,8 +773,8 @@ void TArticleRenderer::RenderPronunciation(const TTransDictionaryEntry& entry) {
     case 2:
     case 3:
     case 4:
-        m_out.Write(u'(' + TransliterateCyrillicToLatin(headword, m_context.RuDisplayUnderEntry, true) + u')', 17,
-                    LanguagePolish);
+        m_out.Write(u'(' + TransliterateCyrillicToLatin(headword, m_context.RuDisplayUnderEntry, true) + u')',
+                    17, LanguagePolish);
         m_out.NewLine();
         return;
     default: return;

@@ -81,18 +81,20 @@ private:
     QString guiText(int id) const;
     void renderHeadwordExtras(const TTransDictionaryEntry& entry, int kind);
     void renderGrammarLabel(const QString& headword, const QString& code, bool newLineAfter);
-    void renderSubentry(const TTransDictionaryEntry& entry, const TTransDictionarySubentry& subentry, int number,
-                        bool ownLabel);
+    void renderSubentry(const TTransDictionaryEntry& entry, const TTransDictionarySubentry& subentry,
+                        int number, bool ownLabel);
     QString formPrefix(const QString& headword, const QString& code, bool& bold, const QString& context,
                        const QString& marker) const;
     void renderMeaning(const TTransDictionaryEntry& entry, const TTransDictionarySubentry& subentry,
-                       const TTransDictionaryMeaning& meaning, bool bold, bool separator, bool hiddenSeparator);
+                       const TTransDictionaryMeaning& meaning, bool bold, bool separator,
+                       bool hiddenSeparator);
     void renderRection(const TTransDictionaryRection& rection);
     void renderDialectSubentry(const TTransDictionarySubentry& subentry, const QString& marker);
     void renderHiddenSubentry(const TTransDictionarySubentry& subentry, int number);
     void renderPhrases(const TTransDictionaryEntry& entry);
     int translationLanguage(const TTransDictionaryEntry& entry, const TTransDictionarySubentry& subentry,
-                            const TTransDictionaryMeaning& meaning, const QString& translation, int language) const;
+                            const TTransDictionaryMeaning& meaning, const QString& translation,
+                            int language) const;
 
     const TArticleContext& m_context;
     TArticleBuilder& m_out;

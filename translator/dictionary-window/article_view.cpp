@@ -55,7 +55,8 @@ void AppendArticleRuns(RichTextView* view, const TArticleBuilder& article) {
             break;
         case TArticleRunKind::Blank:
             // Blanks take the attributes of the piece before: they join it.
-            if (!pending.text.isEmpty() && pending.language != LanguageRussian && pending.language != LanguageArabic) {
+            if (!pending.text.isEmpty() && pending.language != LanguageRussian &&
+                pending.language != LanguageArabic) {
                 pending.text += run.Text;
             } else {
                 pending.flush();

@@ -96,7 +96,8 @@ TArticleContext TfrmExtDict::articleContext() {
         TTransMainDictionary* main = mainDictionary();
         TDictionaryList* list = displayed();
         int entry = 0;
-        if (main && list && main->FindWord(firstBase, entry)) SelectGlobalRow(list->GlobalIndex(entry, false));
+        if (main && list && main->FindWord(firstBase, entry))
+            SelectGlobalRow(list->GlobalIndex(entry, false));
     };
     return context;
 }
@@ -152,7 +153,8 @@ void TfrmExtDict::createArticleActions() {
     actWymowaOpis->setObjectName(QStringLiteral("actWymowaOpis"));
     actWymowaOpis->setData(0);
     for (QAction* item : {actWymowaFonetyczna, actWymowaNaturalna, actWymowaBrak, actWymowaOpis})
-        connect(item, &QAction::triggered, this, [this, item] { SetDisplayPronunciation(item->data().toInt()); });
+        connect(item, &QAction::triggered, this,
+                [this, item] { SetDisplayPronunciation(item->data().toInt()); });
 
     actWyswietlajPodHaslem = new QAction(this);
     actWyswietlajPodHaslem->setObjectName(QStringLiteral("actWyswietlajPodHaslem"));
@@ -163,10 +165,12 @@ void TfrmExtDict::createArticleActions() {
         radio(underEntry, "actWyswietlajPodHaslemTransliteracjaPNISO92000", 2);
     actWyswietlajPodHaslemTransliteracjaPN70GOST83 =
         radio(underEntry, "actWyswietlajPodHaslemTransliteracjaPN70GOST83", 3);
-    actWyswietlajPodHaslemTransliteracjaPN83SEV = radio(underEntry, "actWyswietlajPodHaslemTransliteracjaPN83SEV", 4);
+    actWyswietlajPodHaslemTransliteracjaPN83SEV =
+        radio(underEntry, "actWyswietlajPodHaslemTransliteracjaPN83SEV", 4);
     actWyswietlajPodHaslemBrak = radio(underEntry, "actWyswietlajPodHaslemBrak", 5);
     for (QAction* item : underEntryActions())
-        connect(item, &QAction::triggered, this, [this, item] { SetRuDisplayUnderEntry(item->data().toInt()); });
+        connect(item, &QAction::triggered, this,
+                [this, item] { SetRuDisplayUnderEntry(item->data().toInt()); });
 
     const char* const formatNames[] = {"actFormatTekstuOryginalny",
                                        "actFormatTekstuTranskrypcja",
@@ -258,10 +262,12 @@ void TfrmExtDict::applyArticleMenuTexts() {
     set(actWyswietlajPodHaslem, text(TextUnderEntry));
     set(actWyswietlajPodHaslemWymowa, text(TextUnderEntryPronunciation));
     set(actWyswietlajPodHaslemTranskrypcja, text(TextUnderEntryTranscription));
-    set(actWyswietlajPodHaslemTransliteracjaPNISO92000, withName(text(TextUnderEntryTransliteration), text(TextStandardIso)));
+    set(actWyswietlajPodHaslemTransliteracjaPNISO92000,
+        withName(text(TextUnderEntryTransliteration), text(TextStandardIso)));
     set(actWyswietlajPodHaslemTransliteracjaPN70GOST83,
         withName(text(TextUnderEntryTransliteration), text(TextStandardPn70)));
-    set(actWyswietlajPodHaslemTransliteracjaPN83SEV, withName(text(TextUnderEntryTransliteration), text(TextStandardPn83)));
+    set(actWyswietlajPodHaslemTransliteracjaPN83SEV,
+        withName(text(TextUnderEntryTransliteration), text(TextStandardPn83)));
     set(actWyswietlajPodHaslemBrak, text(TextUnderEntryNothing));
     mniFormatTekstu->setTitle(text(TextInputMethod));
     const QString transliteration = text(TextInputTransliteration);

@@ -57,7 +57,9 @@ QString runs(const TArticleBuilder& article) {
     QStringList pieces;
     for (const TArticleRun& run : article.Runs()) {
         switch (run.Kind) {
-        case TArticleRunKind::Text: pieces.append(QStringLiteral("%1:%2").arg(run.Style).arg(run.Text)); break;
+        case TArticleRunKind::Text:
+            pieces.append(QStringLiteral("%1:%2").arg(run.Style).arg(run.Text));
+            break;
         case TArticleRunKind::Blank: pieces.append(u"_"_s); break;
         case TArticleRunKind::ParagraphEnd: pieces.append(u"¶"_s); break;
         case TArticleRunKind::Indent:
@@ -94,7 +96,8 @@ TEST(ArticleRenderer, OneSharedLabelAgainstOneLabelPerSubentry) {
     EntryMaker::meaning(shared.sub(u"1"_s), {u"Bank"_s}, {u"27"_s});
     EntryMaker::meaning(shared.sub(u"1"_s), {u"Ufer"_s}, {u"33"_s});
     const TArticleBuilder one = render(shared.entry, pair(LanguageEnglish, LanguageGerman));
-    EXPECT_EQ(runs(one), u"0:bank|¶|9:noun |¶|¶|5:1. |5:Bank|12: (|10:f|12:)|¶|5:2. |5:Ufer|12: (|10:n|12:)|¶|¶"_s);
+    EXPECT_EQ(runs(one),
+              u"0:bank|¶|9:noun |¶|¶|5:1. |5:Bank|12: (|10:f|12:)|¶|5:2. |5:Ufer|12: (|10:n|12:)|¶|¶"_s);
 
     EntryMaker different(u"book"_s);
     EntryMaker::meaning(different.sub(u"1"_s), {u"Buch"_s}, {u"321"_s});
@@ -143,7 +146,8 @@ TEST(ArticleRenderer, InfinitiveToAndSichD) {
     // An English participle adjective's "$" is the verb it comes from.
     EntryMaker participle(u"abashed"_s);
     EntryMaker::meaning(participle.sub(u"4"_s), {u"$"_s});
-    EXPECT_TRUE(runs(render(participle.entry, pair(LanguageEnglish, LanguageGerman))).contains(u"|5:abash|"_s));
+    EXPECT_TRUE(
+        runs(render(participle.entry, pair(LanguageEnglish, LanguageGerman))).contains(u"|5:abash|"_s));
 }
 
 TEST(ArticleRenderer, BattleWithoutCode41AndGesetzWithoutCaseGovernments) {
@@ -181,16 +185,21 @@ struct RectionCase {
 
 TEST(ArticleRenderer, CaseGovernmentsPerDirectionAndCase) {
     const RectionCase cases[] = {
-        {LanguageGerman, LanguagePolish, u"", u"3", u"", u"3", true, false, u"11: (jemandem: |11:komuś/czemuś)"},
+        {LanguageGerman, LanguagePolish, u"", u"3", u"", u"3", true, false,
+         u"11: (jemandem: |11:komuś/czemuś)"},
         {LanguageGerman, LanguagePolish, u"an2", u"4", u"o", u"4", false, true,
          u"11: (an etwas: |11:o |11:kogoś/coś)"},
         {LanguageGerman, LanguagePolish, u"", u"3", u"", u"3", false, true,
          u"11: (einer Sache: |11:komuś/czemuś)"},
-        {LanguageGerman, LanguagePolish, u"", u"2", u"", u"2", false, false, u"11: (jd/etw.: |11:kogoś/czegoś)"},
-        {LanguagePolish, LanguageEnglish, u"na", u"4", u"for", u"", false, false, u"11: (na kogoś/coś: |11:for |11:sb/sth)"},
-        {LanguagePolish, LanguageRussian, u"", u"5", u"", u"5", false, false, u"11: (kimś/czymś: |11:kem/čem)"},
+        {LanguageGerman, LanguagePolish, u"", u"2", u"", u"2", false, false,
+         u"11: (jd/etw.: |11:kogoś/czegoś)"},
+        {LanguagePolish, LanguageEnglish, u"na", u"4", u"for", u"", false, false,
+         u"11: (na kogoś/coś: |11:for |11:sb/sth)"},
+        {LanguagePolish, LanguageRussian, u"", u"5", u"", u"5", false, false,
+         u"11: (kimś/czymś: |11:kem/čem)"},
         // The source case of an English source is not written; a target case outside 1-6 writes nothing.
-        {LanguageEnglish, LanguagePolish, u"of", u"2", u"", u"2", false, false, u"11: (of sb/sth: |11:kogoś/czegoś)"},
+        {LanguageEnglish, LanguagePolish, u"of", u"2", u"", u"2", false, false,
+         u"11: (of sb/sth: |11:kogoś/czegoś)"},
         {LanguageGerman, LanguagePolish, u"", u"3", u"", u"7", true, false, u""},
         // No case governments between English and German.
         {LanguageEnglish, LanguageGerman, u"on", u"", u"auf", u"4", false, false, u""},
@@ -255,17 +264,19 @@ TEST(ArticleRenderer, UserDictionaryMarkAndIrregularFormsOfThePartsOfSpeechShown
     // The plural of a noun; "go" with a noun subentry has its plural too.
     EntryMaker noun(u"mouse"_s);
     EntryMaker::meaning(noun.sub(u"1"_s), {u"Maus"_s});
-    EXPECT_TRUE(runs(render(noun.entry, pair(LanguageEnglish, LanguageGerman))).startsWith(u"0:mouse|3:  pl |2:mice|¶"_s));
+    EXPECT_TRUE(runs(render(noun.entry, pair(LanguageEnglish, LanguageGerman)))
+                    .startsWith(u"0:mouse|3:  pl |2:mice|¶"_s));
     EntryMaker::meaning(maker.sub(u"1"_s), {u"Versuch"_s});
-    EXPECT_TRUE(runs(render(maker.entry, pair(LanguageEnglish, LanguageGerman))).startsWith(u"0:go|3:  pl |2:goes|3:  ps "_s));
+    EXPECT_TRUE(runs(render(maker.entry, pair(LanguageEnglish, LanguageGerman)))
+                    .startsWith(u"0:go|3:  pl |2:goes|3:  ps "_s));
 }
 
 TEST(ArticleRenderer, PositionsCountParagraphEndsAndCombiningMarks) {
     TArticleBuilder article(3);
     article.Write(u"ab"_s, 0, LanguageEnglish);
     article.NewLine();
-    article.Write(u"e^"_s, 17, LanguagePolish);       // the circumflex as U+0302
-    article.Write(u"x^y"_s, 15, LanguagePolish);      // the raised "i"
+    article.Write(u"e^"_s, 17, LanguagePolish);  // the circumflex as U+0302
+    article.Write(u"x^y"_s, 15, LanguagePolish); // the raised "i"
     article.Write(u"hidden"_s, ArticleHiddenStyle, LanguageGerman);
     article.Write(u"da\u00B4"_s, 5, LanguageRussian); // the acute as U+0301
     EXPECT_EQ(article.HiddenRanges(), (QList<QPair<int, int>>{{11, 17}}));
