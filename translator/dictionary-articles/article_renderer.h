@@ -15,6 +15,7 @@
 #include "foundation/language/language_table.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 

@@ -9,6 +9,7 @@
 #include "dictionary/entry/dictionary_references.h"
 #include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "foundation/base/ask_interface.h"
 #include "foundation/language/language_table.h"
