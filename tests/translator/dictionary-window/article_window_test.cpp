@@ -4,6 +4,7 @@
 #include "dictionary_window_fixture.h"
 
 #include "foundation/product/gui_texts.h"
+#include "platform/ui/text_edit_view.h"
 
 #include <QAction>
 #include <QMenu>
