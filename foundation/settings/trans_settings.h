@@ -191,6 +191,8 @@ public:
     void SetDictionaryPair(quint8 pair) { TranslationPairDict = pair; }
     quint8 GetTextFormat() const { return TextFormatIn; }
     void SetTextFormat(quint8 format) { TextFormatIn = format; }
+    // The notice about the Russian pronunciation was shown (once per settings object; not stored).
+    bool RussianPronunciationNoticeShown = false;
     void AddRecentFile(const QString& fileName);
     void RemoveRecentFile(const QString& fileName);
 

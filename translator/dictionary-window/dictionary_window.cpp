@@ -201,6 +201,7 @@ void TfrmExtDict::createActions() {
             if (wantsDefault != isDefault) actZmienKierunekSlZew->trigger();
         });
     }
+    createArticleActions();
 }
 
 void TfrmExtDict::createMenus() {
@@ -229,6 +230,7 @@ void TfrmExtDict::createMenus() {
     mniOpcje->addAction(actWyswietlajNajblizszeHaslo);
     mniOpcje->addAction(actPokazListeHasel);
     mniOpcje->addAction(actLitery);
+    createArticleMenus();
 }
 
 void TfrmExtDict::createToolBars() {
@@ -521,6 +523,7 @@ void TfrmExtDict::ApplySettings() {
     actWyswietlajNajblizszeHaslo->setChecked(s.DictShowNearestEntry);
     actSzybkieSzukanie->setChecked(s.FastSearch);
 
+    applyArticleMenus();
     History.Load(s.DictHistory, s.DictHistoryMax);
     applyWordListVisibility();
     BuildHistoryMenus();
@@ -562,6 +565,7 @@ void TfrmExtDict::ApplyGuiTexts() {
     btnPokazWszystkie->setText(text(TextShowAll));
     WordList->SetUserDictionaryMark(text(TextUserDictionaryMark));
     applyLettersVisibility();
+    applyArticleMenuTexts();
 
     // The direction controls are named after the product's default pair and its reverse.
     const int defaultPair = CurrentAppConst().DefaultPair;

@@ -100,6 +100,7 @@ void TfrmExtDict::applyLanguageControls() {
     const int index = cmbLanguagePair->findData(m_pair);
     if (index >= 0) cmbLanguagePair->setCurrentIndex(index);
     UpdateLetterToolbar();
+    applyArticleMenus();
 }
 
 void TfrmExtDict::fillPairCombo() {
