@@ -91,9 +91,16 @@ TfraOptionsKeyboardTemplate::TfraOptionsKeyboardTemplate(TTransSettings& setting
     lblUklad->setBuddy(cmbUklad);
     choices->addWidget(lblSkrotyJezyk);
     choices->addWidget(cmbSkrotyJezyk, 1);
-    choices->addSpacing(24 - Spacing);
-    choices->addWidget(lblUklad);
-    choices->addWidget(cmbUklad);
+    // The layout's label and list, 24 pixels right of the language list, shown for Russian only.
+    m_layoutBox = new QWidget(pnlTop);
+    auto* layoutChoice = new QHBoxLayout(m_layoutBox);
+    layoutChoice->setContentsMargins(24 - Spacing, 0, 0, 0);
+    layoutChoice->setSpacing(Spacing);
+    lblUklad->setParent(m_layoutBox);
+    cmbUklad->setParent(m_layoutBox);
+    layoutChoice->addWidget(lblUklad);
+    layoutChoice->addWidget(cmbUklad);
+    choices->addWidget(m_layoutBox);
     top->addLayout(choices);
     chbKlawiaturaWlaczSkroty = new QCheckBox(pnlTop);
     chbKlawiaturaWlaczSkroty->setObjectName(QStringLiteral("chbKlawiaturaWlaczSkroty"));
@@ -241,10 +248,8 @@ void TfraOptionsKeyboardTemplate::ShowLanguage() {
         return;
     }
     const bool russian = language == LanguageRussian;
-    for (QWidget* control : std::initializer_list<QWidget*>{cmbUklad, lblUklad}) {
-        control->setVisible(russian);
-        control->setEnabled(russian);
-    }
+    for (QWidget* control : std::initializer_list<QWidget*>{cmbUklad, lblUklad}) control->setEnabled(russian);
+    m_layoutBox->setVisible(russian);
     const int chosen = cmbUklad->currentIndex() + 1;
     const int layout = russian && (chosen == 1 || chosen == 2) ? chosen : 1;
     m_layout[index(language)] = layout;
@@ -261,6 +266,8 @@ void TfraOptionsKeyboardTemplate::ShowLanguage() {
     const bool hasMap = map.Exists && map.Count > 0;
     // The letters can be given combinations only while they are switched on.
     lsvSkroty->setEnabled(hasMap && m_enabled[index(language)]);
+    // A language without letters of its own has nothing to switch on.
+    chbKlawiaturaWlaczSkroty->setEnabled(hasMap);
     if (!hasMap) return;
     const QStringList& lines = shortcuts(language, layout);
     const QString none = notAssigned();

@@ -81,6 +81,7 @@ private:
     std::array<QStringList, SettingsLanguageCount> m_shortcuts;
     std::array<QStringList, SettingsLanguageCount> m_altShortcuts;
     bool m_loading = false;
+    QWidget* m_layoutBox = nullptr;
     AskInterface* m_ask = nullptr;
     TfrmAskDialog* m_ownAsk = nullptr;
 };

@@ -162,6 +162,7 @@ TEST_F(KeyboardPageTest, EnglishListsNoRowsGermanFour) {
     ASSERT_EQ(frame.cmbSkrotyJezyk->count(), 2);
     EXPECT_EQ(frame.SelectedLanguage(), LanguageEnglish);
     EXPECT_EQ(frame.lsvSkroty->topLevelItemCount(), 0);
+    EXPECT_FALSE(frame.chbKlawiaturaWlaczSkroty->isEnabled());
     EXPECT_FALSE(frame.cmbUklad->isVisible());
     chooseLanguage(frame, LanguageGerman);
     ASSERT_EQ(frame.lsvSkroty->topLevelItemCount(), 4);
@@ -170,6 +171,7 @@ TEST_F(KeyboardPageTest, EnglishListsNoRowsGermanFour) {
     EXPECT_EQ(shortcutColumn(frame), (QStringList{QStringLiteral("Ctrl+Alt+A"), QStringLiteral("Ctrl+Alt+O"),
                                                   QStringLiteral("Ctrl+Alt+U"), QStringLiteral("Ctrl+Alt+S")}));
     EXPECT_TRUE(frame.chbKlawiaturaWlaczSkroty->isChecked());
+    EXPECT_TRUE(frame.chbKlawiaturaWlaczSkroty->isEnabled());
     EXPECT_TRUE(frame.lsvSkroty->isEnabled());
 }
 
