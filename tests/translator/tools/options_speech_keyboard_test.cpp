@@ -262,12 +262,21 @@ TEST_F(KeyboardPageTest, TheLayoutLockIsKeptOnCancel) {
     EXPECT_EQ(settings->SavedKeyboardLayout, 3u);
     cancel();
     EXPECT_TRUE(settings->BlockKeyboardLayout);
+    // The lock holds: another layout chosen meanwhile gives way to the remembered one.
+    keyboard.Layout = 1;
+    settings->RestoreKeyboardLayout();
+    EXPECT_EQ(keyboard.Layout, 3u);
+    settings->RestoreKeyboardLayout();
+    EXPECT_EQ(keyboard.LayoutSwitches, 1);
     // Unticking waits for the confirm.
     open(options_page::Keyboard);
     QTest::mouseClick(frame.chbKlawiaturaBlokujUklad, Qt::LeftButton, {}, QPoint(4, frame.chbKlawiaturaBlokujUklad->height() / 2));
     EXPECT_TRUE(settings->BlockKeyboardLayout);
     confirm();
     EXPECT_FALSE(settings->BlockKeyboardLayout);
+    keyboard.Layout = 1;
+    settings->RestoreKeyboardLayout();
+    EXPECT_EQ(keyboard.Layout, 1u);
 }
 
 TEST_F(KeyboardPageTest, CaptionsFollowTheInterfaceLanguage) {
