@@ -124,6 +124,42 @@ TEST_F(EspeakData, TheEngineStartsOnlyWithAnAudioOutput) {
     while (!ended && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(ended);
     EXPECT_EQ(positions, (std::vector<int>{0, 4}));
+
+    // Paused, no word comes; resumed, they go on; a purge ends the text and drops its other words.
+    const auto runFor = [](int milliseconds) {
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    };
+    positions.clear();
+    std::vector<int> ends;
+    engine.OnStreamEnd = [&](int number) { ends.push_back(number); };
+    const int longer = engine.Speak(QStringLiteral("one two three four five six seven eight nine ten"));
+    clock.restart();
+    while (positions.empty() && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_FALSE(positions.empty());
+    engine.Pause();
+    runFor(100); // what the output still held
+    const std::size_t heard = positions.size();
+    runFor(700);
+    EXPECT_EQ(positions.size(), heard);
+    engine.Resume();
+    clock.restart();
+    while (positions.size() == heard && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_GT(positions.size(), heard);
+    engine.Purge();
+    const std::size_t beforePurge = positions.size();
+    runFor(600);
+    EXPECT_EQ(ends, std::vector<int>{longer});
+    EXPECT_EQ(positions.size(), beforePurge);
+    EXPECT_LT(positions.size(), 10u);
+    // And the engine speaks on afterwards.
+    ended = false;
+    engine.OnStreamEnd = [&](int) { ended = true; };
+    ASSERT_GT(engine.Speak(QStringLiteral("again")), longer);
+    clock.restart();
+    while (!ended && clock.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(ended);
 }
 
 } // namespace
