@@ -37,7 +37,7 @@ constexpr int KeyboardTextNotAssigned = 810;
 constexpr int KeyboardTextTaken = 117;
 
 constexpr int VirtualKeyDelete = 46;
-constexpr int Spacing = 8;
+constexpr int KeyboardSpacing = 8;
 
 int shiftStateOfModifiers(Qt::KeyboardModifiers modifiers) {
     int state = 0;
@@ -78,7 +78,7 @@ TfraOptionsKeyboardTemplate::TfraOptionsKeyboardTemplate(TTransSettings& setting
     auto* top = new QVBoxLayout(pnlTop);
     top->setContentsMargins(0, 0, 0, 0);
     auto* choices = new QHBoxLayout();
-    choices->setSpacing(Spacing);
+    choices->setSpacing(KeyboardSpacing);
     lblSkrotyJezyk = new QLabel(pnlTop);
     lblSkrotyJezyk->setObjectName(QStringLiteral("lblSkrotyJezyk"));
     cmbSkrotyJezyk = new QComboBox(pnlTop);
@@ -94,8 +94,8 @@ TfraOptionsKeyboardTemplate::TfraOptionsKeyboardTemplate(TTransSettings& setting
     // The layout's label and list, 24 pixels right of the language list, shown for Russian only.
     m_layoutBox = new QWidget(pnlTop);
     auto* layoutChoice = new QHBoxLayout(m_layoutBox);
-    layoutChoice->setContentsMargins(24 - Spacing, 0, 0, 0);
-    layoutChoice->setSpacing(Spacing);
+    layoutChoice->setContentsMargins(24 - KeyboardSpacing, 0, 0, 0);
+    layoutChoice->setSpacing(KeyboardSpacing);
     lblUklad->setParent(m_layoutBox);
     cmbUklad->setParent(m_layoutBox);
     layoutChoice->addWidget(lblUklad);

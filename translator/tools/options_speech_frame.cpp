@@ -37,7 +37,7 @@ private:
     bool& m_flag;
 };
 
-QSlider* scale(QWidget* parent, const char* name, int minimum, int maximum) {
+QSlider* speechScale(QWidget* parent, const char* name, int minimum, int maximum) {
     auto* slider = new QSlider(Qt::Horizontal, parent);
     slider->setObjectName(QString::fromLatin1(name));
     slider->setRange(minimum, maximum);
@@ -78,9 +78,9 @@ TfraOptionsSpeechTemplate::TfraOptionsSpeechTemplate(TTransSettings& settings, Q
     cmbGlos->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cmbGlos->setMinimumContentsLength(24);
     lblGlosnosc = label("lblGlosnosc");
-    trbGlosnosc = scale(gbxGadanie, "trbGlosnosc", 0, 10);
+    trbGlosnosc = speechScale(gbxGadanie, "trbGlosnosc", 0, 10);
     lblSzybkosc = label("lblSzybkosc");
-    trbSzybkosc = scale(gbxGadanie, "trbSzybkosc", -5, 5);
+    trbSzybkosc = speechScale(gbxGadanie, "trbSzybkosc", -5, 5);
     lblFormat = label("lblFormat");
     cmbFormat = new QComboBox(gbxGadanie);
     cmbFormat->setObjectName(QStringLiteral("cmbFormat"));

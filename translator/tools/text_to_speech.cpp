@@ -16,9 +16,9 @@ TGadanie* Gadanie = nullptr;
 
 namespace {
 
-const QString VoiceValue = QStringLiteral("Voice");
-const QString LoudnessValue = QStringLiteral("Loudness");
-const QString RateValue = QStringLiteral("Rate");
+const QString StoredVoice = QStringLiteral("Voice");
+const QString StoredLoudness = QStringLiteral("Loudness");
+const QString StoredRate = QStringLiteral("Rate");
 
 constexpr int UnavailableVolume = 0;
 constexpr int UnavailableRate = -5;
@@ -251,9 +251,9 @@ void TGadanie::LoadSettings(const QString& key) {
         if (!registry.openKey(key, false)) return;
         QString voice;
         qint32 number = 0;
-        if (RegTryReadString(registry, VoiceValue, voice)) SelectVoice(voice);
-        if (RegTryReadInteger(registry, LoudnessValue, number)) SetVolume(number);
-        if (RegTryReadInteger(registry, RateValue, number)) SetRate(number);
+        if (RegTryReadString(registry, StoredVoice, voice)) SelectVoice(voice);
+        if (RegTryReadInteger(registry, StoredLoudness, number)) SetVolume(number);
+        if (RegTryReadInteger(registry, StoredRate, number)) SetRate(number);
     } catch (const std::exception&) {
         // A store that cannot be read leaves the voice as it is.
     }
@@ -265,9 +265,9 @@ void TGadanie::SaveSettings(const QString& key) {
     RegistryAccessor registry(RegistryRoot::CurrentUser, RegistryAccessor::Access::Full);
     try {
         if (!registry.openKey(key, true)) return;
-        registry.writeString(VoiceValue, GetVoiceDescription());
-        registry.writeInteger(LoudnessValue, GetVolume());
-        registry.writeInteger(RateValue, GetRate());
+        registry.writeString(StoredVoice, GetVoiceDescription());
+        registry.writeInteger(StoredLoudness, GetVolume());
+        registry.writeInteger(StoredRate, GetRate());
         registry.closeKey();
     } catch (const std::exception&) {
         // A store that refuses the values keeps what it had.

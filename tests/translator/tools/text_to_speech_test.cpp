@@ -17,7 +17,7 @@ namespace {
 
 const QString SpeechKey = QStringLiteral("SOFTWARE\\Orbelianworks\\Marlowen\\Trans");
 
-class SpeechTest : public SettingsTest {
+class TextToSpeechTest : public SettingsTest {
 protected:
     FakeSpeechInstaller fake;
     TGadanie speech;
@@ -33,7 +33,7 @@ protected:
     }
 };
 
-TEST_F(SpeechTest, WithoutAnEngineEverythingReportsNothingDone) {
+TEST_F(TextToSpeechTest, WithoutAnEngineEverythingReportsNothingDone) {
     InstallSpeechEngineFactory(nullptr);
     TGadanie none;
     EXPECT_FALSE(none.EnsureVoice());
@@ -50,7 +50,7 @@ TEST_F(SpeechTest, WithoutAnEngineEverythingReportsNothingDone) {
     EXPECT_FALSE(none.Stop());
 }
 
-TEST_F(SpeechTest, AnEngineThatCannotStartIsTriedOnce) {
+TEST_F(TextToSpeechTest, AnEngineThatCannotStartIsTriedOnce) {
     fake.script.FailInitialize = true;
     EXPECT_FALSE(speech.EnsureVoice());
     EXPECT_FALSE(speech.EnsureVoice());
@@ -58,7 +58,7 @@ TEST_F(SpeechTest, AnEngineThatCannotStartIsTriedOnce) {
     EXPECT_EQ(fake.engines, 1);
 }
 
-TEST_F(SpeechTest, ScalesConvertBetweenTheEngineAndTheComponent) {
+TEST_F(TextToSpeechTest, ScalesConvertBetweenTheEngineAndTheComponent) {
     const struct {
         int engineRate;
         int shown;
@@ -86,7 +86,7 @@ TEST_F(SpeechTest, ScalesConvertBetweenTheEngineAndTheComponent) {
     EXPECT_EQ(engine().VolumeValue, 0);
 }
 
-TEST_F(SpeechTest, VoicesByIndexAndDescription) {
+TEST_F(TextToSpeechTest, VoicesByIndexAndDescription) {
     EXPECT_EQ(speech.GetVoiceCount(), 3);
     EXPECT_EQ(speech.GetVoiceDescriptionAt(2), QStringLiteral("German"));
     EXPECT_EQ(speech.GetVoiceDescriptionAt(3), QString());
@@ -109,7 +109,7 @@ TEST_F(SpeechTest, VoicesByIndexAndDescription) {
     EXPECT_EQ(speech.GetVoiceDescription(), QString());
 }
 
-TEST_F(SpeechTest, AnEmptyTextStopsAndGivesTrue) {
+TEST_F(TextToSpeechTest, AnEmptyTextStopsAndGivesTrue) {
     ASSERT_TRUE(speech.Speak(QStringLiteral("One two")));
     EXPECT_TRUE(speech.Speaking());
     EXPECT_TRUE(speech.Speak(QString()));
@@ -124,7 +124,7 @@ TEST_F(SpeechTest, AnEmptyTextStopsAndGivesTrue) {
     EXPECT_EQ(engine().Purges, 1);
 }
 
-TEST_F(SpeechTest, ASecondTextPurgesTheFirst) {
+TEST_F(TextToSpeechTest, ASecondTextPurgesTheFirst) {
     QTextEdit edit;
     edit.setPlainText(QStringLiteral("first text second text"));
     TextEditView view(&edit);
@@ -146,7 +146,7 @@ TEST_F(SpeechTest, ASecondTextPurgesTheFirst) {
     EXPECT_EQ(view.selectionStart(), 18);
 }
 
-TEST_F(SpeechTest, WordsAreSelectedFromTheSelectionStartAndTheEndRestoresIt) {
+TEST_F(TextToSpeechTest, WordsAreSelectedFromTheSelectionStartAndTheEndRestoresIt) {
     QTextEdit edit;
     edit.setPlainText(QStringLiteral("Say: Grüße aus Köln 𝄞 heute\nnext"));
     QTextCursor cursor = edit.textCursor();
@@ -177,7 +177,7 @@ TEST_F(SpeechTest, WordsAreSelectedFromTheSelectionStartAndTheEndRestoresIt) {
     EXPECT_FALSE(speech.Speaking());
 }
 
-TEST_F(SpeechTest, ALineEditTargetAndOneThatIsGone) {
+TEST_F(TextToSpeechTest, ALineEditTargetAndOneThatIsGone) {
     auto edit = std::make_unique<QLineEdit>(QStringLiteral("This is a test."));
     edit->selectAll();
     ASSERT_TRUE(speech.Speak(edit->text(), edit.get()));
@@ -192,7 +192,7 @@ TEST_F(SpeechTest, ALineEditTargetAndOneThatIsGone) {
     EXPECT_FALSE(speech.Speaking());
 }
 
-TEST_F(SpeechTest, PauseResumeAndStopActOnlyWhenTheyCan) {
+TEST_F(TextToSpeechTest, PauseResumeAndStopActOnlyWhenTheyCan) {
     EXPECT_FALSE(speech.Pause());  // idle
     EXPECT_FALSE(speech.Resume()); // not paused
     EXPECT_FALSE(speech.Stop());   // idle
@@ -216,7 +216,7 @@ TEST_F(SpeechTest, PauseResumeAndStopActOnlyWhenTheyCan) {
     EXPECT_EQ(engine().Pauses, 2);
 }
 
-TEST_F(SpeechTest, StateChangesAreToldOnlyWhenTheyChange) {
+TEST_F(TextToSpeechTest, StateChangesAreToldOnlyWhenTheyChange) {
     ASSERT_TRUE(speech.Speak(QStringLiteral("Hello")));
     EXPECT_EQ(stateChanges, 1);
     engine().EmitStart(); // already speaking
@@ -228,7 +228,7 @@ TEST_F(SpeechTest, StateChangesAreToldOnlyWhenTheyChange) {
     EXPECT_EQ(stateChanges, 4);
 }
 
-TEST_F(SpeechTest, ARefusedTextIsReported) {
+TEST_F(TextToSpeechTest, ARefusedTextIsReported) {
     QString reported;
     speech.OnSpeakError = [&](TGadanie*, const QString& error) { reported = error; };
     engine().FailSpeak = true;
@@ -239,7 +239,7 @@ TEST_F(SpeechTest, ARefusedTextIsReported) {
     EXPECT_FALSE(speech.Speaking());
 }
 
-TEST_F(SpeechTest, StoredSettingsLoadAndSave) {
+TEST_F(TextToSpeechTest, StoredSettingsLoadAndSave) {
     putString(SpeechKey, QStringLiteral("Voice"), QStringLiteral("Klingon"));
     putInt(SpeechKey, QStringLiteral("Loudness"), 4);
     putInt(SpeechKey, QStringLiteral("Rate"), -2);
@@ -265,7 +265,7 @@ TEST_F(SpeechTest, StoredSettingsLoadAndSave) {
     EXPECT_EQ(speech.GetVolume(), 9);
 }
 
-TEST_F(SpeechTest, NothingIsSavedWhileSpeechIsUnavailable) {
+TEST_F(TextToSpeechTest, NothingIsSavedWhileSpeechIsUnavailable) {
     putString(SpeechKey, QStringLiteral("Voice"), QStringLiteral("English (America)"));
     putInt(SpeechKey, QStringLiteral("Loudness"), 8);
     putInt(SpeechKey, QStringLiteral("Rate"), 2);
