@@ -136,7 +136,7 @@ public:
     // Makes sure the dictionaries of two languages are loaded (the settings' dictionary opening, with its
     // wait message). Without it the settings object's quiet opening is used.
     std::function<void(int sourceLanguage, int targetLanguage)> OpenDictionarySet;
-    // Reads a word aloud (the speech component); nothing without it.
+    // Reads a word aloud; without it the translator's speech component (when there is one) reads it.
     std::function<void(const QString& word)> Speak;
     // The notice of the Russian pronunciation is shown through it (none without it).
     AskInterface* Ask = nullptr;
@@ -152,8 +152,6 @@ public:
     bool SwitchingPair = false;
     bool Debounce = true;
     bool ClickNow = false;
-    // The check of "read current word" (the speech commands set it).
-    bool ReadCurrentWord = false;
     // Pieces of the article written as hidden text (start, end).
     QList<QPair<int, int>> HiddenRanges;
 
@@ -199,6 +197,8 @@ public:
     QAction* actLitery = nullptr;
     QAction* actReverseDirection = nullptr;
     QAction* actZmienKierunekSlZew = nullptr;
+    QAction* actGadaj = nullptr;      // read the headword shown (F6)
+    QAction* actGadajSlowo = nullptr; // read every headword as it is shown (a check)
 
     QAction* actWymowaWyswietlaj = nullptr;
     QMenu* mniWymowaWyswietlaj = nullptr;
@@ -253,6 +253,9 @@ private:
     void applyLettersVisibility();
     void applyWordListVisibility();
     bool wordListCommandsAvailable() const;
+    void applySpeechCommands();
+    void speak(const QString& word);
+    void readWord();
 
     // search
     void searchTextChanged();
