@@ -151,6 +151,7 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     createActions();
     createMenus();
     createToolBars();
+    createTranslateActions();
     createStatusBar();
     pnlTransMain = new QWidget(this);
     auto* layout = new QVBoxLayout(pnlTransMain);
@@ -319,6 +320,7 @@ void TfrmMain::ApplyGuiTexts() {
     actTlumacz->setText(text(texts::Translate));
     actTlumacz->setToolTip(WithoutAccessKey(text(texts::Translate)));
     cmbLanguagePair->setToolTip(WithoutAccessKey(text(texts::Direction)));
+    applyTranslateTexts();
     if (TransSettings && cmbLanguagePair->count() == TransSettings->Pairs.Count()) {
         for (int i = 0; i < cmbLanguagePair->count(); ++i)
             cmbLanguagePair->setItemText(i, GetPairDisplayName(cmbLanguagePair->itemData(i).toInt()));
@@ -358,6 +360,10 @@ void TfrmMain::UpdatePairControls() {
     const int index = cmbLanguagePair->findData(int(CurrentPair));
     if (index >= 0) cmbLanguagePair->setCurrentIndex(index);
     actTlumacz->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    for (QAction* action : {actTlumaczOdKursora, actTlumaczDoKursora, actTlumaczBiezaceZdanie, actTlumaczZaznaczenie,
+                            actTlumaczPoZdaniu, actTlumaczPoAkapicie, actPonowniePrzetlumacz})
+        action->setIcon(actTlumacz->icon());
+    mniTlumaczSchowek->setIcon(actTlumacz->icon());
     btnTlumacz->setIcon(actTlumacz->icon());
     btnTlumacz->setText(WithoutAccessKey(actTlumacz->text()));
     btnTlumacz->setToolTip(actTlumacz->toolTip());
@@ -366,6 +372,7 @@ void TfrmMain::UpdatePairControls() {
 void TfrmMain::UpdateCurrentTab() {
     CurrentFrame = qobject_cast<TfraTranslationWindow*>(pgcTrans->currentWidget());
     UpdatePairControls();
+    TabSelectionChanged();
 }
 
 void TfrmMain::AppEventsIdle() {
@@ -377,6 +384,7 @@ void TfrmMain::AppEventsIdle() {
 TfraTranslationWindow* TfrmMain::NewTab() {
     auto* frame = new TfraTranslationWindow(pgcTrans);
     pgcTrans->addTab(frame, QString());
+    ConnectFrame(frame);
     frame->ApplyGuiTexts();
     frame->InitNewTab();
     pgcTrans->setCurrentWidget(frame);
