@@ -120,6 +120,9 @@ void TfraTranslationWindow::SelectSentence() {
     qsizetype start = std::clamp<qsizetype>(caret - (position - 1) + 1, 1, paragraph.size());
     qsizetype after = start;
     GetSentenceAt(paragraph, TDaneOkien[ActiveEditorIndex].Language, start, after, true);
+    // The blanks before the sentence are not part of it.
+    while (start < after && start <= paragraph.size() && paragraph.at(start - 1).isSpace())
+        ++start;
     if (after <= start) return;
     view.setSelection(int(position - 1 + start - 1), int(after - start));
 }
