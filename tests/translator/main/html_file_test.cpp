@@ -80,7 +80,7 @@ TEST_F(HtmlFileTest, APageIsTranslatedIntoItsOutputAndOpened) {
     EXPECT_EQ(questions()[0].text, u"Translating file: page.htm ..."_s);
     EXPECT_EQ(questions()[0].kind, AskKindAbort);
     EXPECT_TRUE(questions()[0].progressBar);
-    EXPECT_EQ(questions()[1].text, TransSettings->Texts.Text(1275));
+    EXPECT_EQ(questions()[1].text, u"Translation process has finished"_s);
     EXPECT_FALSE(window().Translating);
     EXPECT_TRUE(window().actTlumaczPlikHTML->isEnabled());
     ASSERT_EQ(launcher.Urls.size(), 1u);
@@ -99,7 +99,7 @@ TEST_F(HtmlFileTest, AnUnreadableInputIsReportedAndTheOutputStaysAsItWas) {
     const QString output = write(u"old.htm"_s, "old content");
     translate(folder.filePath(u"missing.htm"_s), output);
     EXPECT_EQ(read(output), QByteArray("old content"));
-    EXPECT_EQ(questionTexts(), QStringList{TransSettings->Texts.Text(130)});
+    EXPECT_EQ(questionTexts(), QStringList{u"An error occured while opening file"_s});
     EXPECT_FALSE(window().Translating);
 }
 
@@ -107,7 +107,7 @@ TEST_F(HtmlFileTest, AnUnwritableOutputIsReportedNotTheEndNotice) {
     const QString input = write(u"page.htm"_s, "<p>The house.</p>");
     translate(input, folder.filePath(u"no/such/folder/page_trans.htm"_s), true);
     ASSERT_EQ(questions().size(), 2);
-    EXPECT_EQ(questions()[1].text, TransSettings->Texts.Text(131));
+    EXPECT_EQ(questions()[1].text, u"An error occured while saving file"_s);
     EXPECT_TRUE(launcher.Urls.empty());
 }
 

@@ -11,6 +11,7 @@
 #include "foundation/settings/trans_settings.h"
 #include "foundation/ui/rich_text_routines.h"
 #include "platform/ui/text_edit_view.h"
+#include "tests/engine/support/engine_test_support.h"
 #include "tests/qt_event_loop.h"
 #include "tests/translator/support/window_fixture.h"
 #include "translator/main/main_form.h"
@@ -29,6 +30,16 @@ using namespace Qt::StringLiterals;
 
 namespace wf::testing {
 namespace {
+
+// A further scripted pair beside the fixture's English to German one: its factory and a main dictionary
+// of one entry in the same dictionary sets.
+struct ExtraPair {
+    ExtraPair(int source, int target, std::shared_ptr<TranslationScript> script)
+        : guard(source, target, std::make_shared<ScriptedPairFactory>(std::move(script))) {
+        DictionariesSets().SetForLanguages(source, target)->MainStore->Add(u"house_1 maison *1"_s);
+    }
+    PairFactoryGuard guard;
+};
 
 class TranslateCommandsTest : public TranslatorWindowTest {
 protected:
@@ -125,8 +136,9 @@ TEST_F(TranslateCommandsTest, ASentenceDoubleClickChoosesThePairAndOffersToTrans
     tab().SetMatchSentences(true);
     EXPECT_FALSE(window().actPonowniePrzetlumacz->isVisible());
     doubleClickAt(tab().redTop, 26);
-    EXPECT_EQ(tab().SourceView().selectedText(), u"The tree is big."_s);
-    EXPECT_EQ(tab().TargetView().selectedText(), u"Das Baum ist groß."_s);
+    // A sentence's segment holds the blank before it.
+    EXPECT_EQ(tab().SourceView().selectedText().trimmed(), u"The tree is big."_s);
+    EXPECT_EQ(tab().TargetView().selectedText().trimmed(), u"Das Baum ist groß."_s);
     EXPECT_TRUE(tab().CanRetranslate);
     EXPECT_TRUE(window().actPonowniePrzetlumacz->isEnabled());
     EXPECT_TRUE(window().actDodajWybraneZdanieDoArchiwum->isEnabled());
@@ -139,9 +151,9 @@ TEST_F(TranslateCommandsTest, ASentenceDoubleClickChoosesThePairAndOffersToTrans
     EXPECT_EQ(targetText(), u"Das Haus ist klein. Das Apfelbaum ist groß. Das Haus."_s);
     ASSERT_EQ(tab().TargetTrack().Count(), 3);
     const TTrackSegment again = tab().TargetTrack().SegmentByIndex(1);
-    EXPECT_EQ(tab().TargetView().textRange(again.start, again.end - again.start), u"Das Apfelbaum ist groß."_s);
+    EXPECT_EQ(tab().TargetView().textRange(again.start, again.end - again.start).trimmed(), u"Das Apfelbaum ist groß."_s);
     const TTrackSegment last = tab().TargetTrack().SegmentByIndex(2);
-    EXPECT_EQ(tab().TargetView().textRange(last.start, last.end - last.start), u"Das Haus."_s);
+    EXPECT_EQ(tab().TargetView().textRange(last.start, last.end - last.start).trimmed(), u"Das Haus."_s);
     // The word links of the segment point at the new words.
     const TTrackWord word = tab().TargetTrack().WordOfSegment(1, 1);
     EXPECT_EQ(tab().TargetView().textRange(again.start + word.start, word.end - word.start), u"Apfelbaum"_s);
@@ -174,11 +186,11 @@ TEST_F(TranslateCommandsTest, ABundlePairRunsEachOfItsPairsAndComesBack) {
     // English into French, Italian, Spanish and German, each with renderings of its own.
     const int languages[] = {LanguageFrench, LanguageItalian, LanguageSpanish};
     const QString houses[] = {u"maison"_s, u"casa"_s, u"casa"_s};
-    std::vector<std::unique_ptr<ScriptedPair>> pairs;
+    std::vector<std::unique_ptr<ExtraPair>> pairs;
     for (int i = 0; i < 3; ++i) {
         auto other = std::make_shared<TranslationScript>();
         other->Renderings = {{u"house"_s, houses[i]}};
-        pairs.push_back(std::make_unique<ScriptedPair>(other, LanguageEnglish, languages[i]));
+        pairs.push_back(std::make_unique<ExtraPair>(LanguageEnglish, languages[i], other));
     }
     recordRuns();
     setSource(u"house"_s);
@@ -194,7 +206,7 @@ TEST_F(TranslateCommandsTest, ABundlePairRunsEachOfItsPairsAndComesBack) {
 
 TEST_F(TranslateCommandsTest, AStopEndsTheChainAndTheBundlePairComesBack) {
     auto other = std::make_shared<TranslationScript>();
-    ScriptedPair french(other, LanguageEnglish, LanguageFrench);
+    ExtraPair french(LanguageEnglish, LanguageFrench, other);
     other->Hold();
     recordRuns();
     setSource(u"The house. The tree."_s);
@@ -213,8 +225,8 @@ protected:
     void SetUp() override {
         TranslateCommandsTest::SetUp();
         // A second main dictionary for English to German.
-        scriptedPair().Dictionaries().secondMain({u"tree_1 Baum *1"_s});
         set = DictionariesSets().SetForLanguages(LanguageEnglish, LanguageGerman);
+        set->SecondMainStore->Add(u"tree_1 Baum *1"_s);
         ASSERT_TRUE(set && set->HasExtraEntries());
         script->FirstMainStore = set->MainStore.get();
     }
@@ -378,8 +390,9 @@ TEST_F(TranslateCommandsTest, UnknownWordsAreMarkedAndUnmarkedAndRenderingsColou
     EXPECT_EQ(source.formatAt(5).colour, std::optional<quint32>(red));
     EXPECT_NE(source.formatAt(1).colour, std::optional<quint32>(red));
     const QString out = targetText();
-    ASSERT_EQ(out, u"Das zorb ist klein, THE {Baum|Stamm}."_s);
-    EXPECT_EQ(target.formatAt(int(out.indexOf(u"zorb"_s)) + 1).colour, std::optional<quint32>(untranslated));
+    // The engine writes the unknown word as a noun.
+    ASSERT_EQ(out, u"Das Zorb ist klein, THE {Baum|Stamm}."_s);
+    EXPECT_EQ(target.formatAt(int(out.indexOf(u"Zorb"_s)) + 1).colour, std::optional<quint32>(untranslated));
     EXPECT_EQ(target.formatAt(int(out.indexOf(u"{Baum"_s)) + 1).colour, std::optional<quint32>(teal));
     // The highlight stays on the rendering: the comma and the text after it are not coloured.
     EXPECT_NE(target.formatAt(int(out.indexOf(u","_s))).colour, std::optional<quint32>(untranslated));
@@ -421,7 +434,8 @@ TEST_F(TranslateCommandsTest, TranslatedSentencesGoToTheArchiveOneWordOnlyWithAC
 
 TEST_F(TranslateCommandsTest, TheDirectionQuestionCanCancelTheRun) {
     TransSettings->CheckTextDirection = true;
-    setSource(u"Das ist ein kleines Haus und der Baum ist nicht sehr groß, aber die Kinder sind hier."_s);
+    setSource(u"Der Mann und die Frau sind in dem Haus, und das ist nicht mit der Frau, aber die Kinder sind "
+              "mit dem Mann und der Frau in dem Haus, und das ist so, und die Frau ist nicht hier."_s);
     if (tab().DetectEditorLanguage(0) != LanguageGerman) GTEST_SKIP() << "the text is not taken for German";
     recordRuns();
     answer({AskResultCancel});

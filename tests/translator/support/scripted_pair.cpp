@@ -84,6 +84,11 @@ public:
         }
         m_script->CountAnalysis();
         TBaseExpression::Analyze(a);
+        // Only the words the script names are missing from the dictionaries.
+        for (int i = 0; i < words->GetCount(); ++i) {
+            TBaseExprWord* word = words->WordAt(i);
+            word->Guessed = m_script->UnknownWords.contains(word->SourceToken) ? 1 : 0;
+        }
     }
 
 private:
