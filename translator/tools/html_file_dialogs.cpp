@@ -178,7 +178,8 @@ TfrmTranslateHTMLFileDialog::TfrmTranslateHTMLFileDialog(QWidget* parent) : QDia
     layout->addWidget(buttons);
     connect(btnPlikIn, &QPushButton::clicked, this, &TfrmTranslateHTMLFileDialog::btnPlikInClick);
     connect(btnPlikOut, &QPushButton::clicked, this, &TfrmTranslateHTMLFileDialog::btnPlikOutClick);
-    resize(442, 183);
+    // Wide enough for a file path of ordinary length.
+    resize(520, 183);
     if (TransSettings) {
         QPointer self(this);
         TransSettings->AddLanguageListener([self] {

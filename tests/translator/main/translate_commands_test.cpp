@@ -20,7 +20,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -430,6 +432,43 @@ TEST_F(TranslateCommandsTest, TranslatedSentencesGoToTheArchiveOneWordOnlyWithAC
     setSource(u"The tree is big."_s);
     translateAll();
     EXPECT_FALSE(archive.FindSentence(u"The tree is big."_s, 100, index));
+}
+
+TEST_F(TranslateCommandsTest, ASentenceFromTheArchiveIsWrittenAndNotStoredAgain) {
+    scriptedPair().Dictionaries().archive({u"The house is small."_s + QChar(20) + u"Das Häuschen ist klein."_s});
+    scriptedPair().Dictionaries().subset();
+    TransSettings->UseArchive = true;
+    TransSettings->ArchivePercent = 100;
+    TransSettings->AddTranslationToArchive = true;
+    setSource(u"The house is small. The tree is big."_s);
+    translateAll();
+    EXPECT_EQ(targetText(), u"Das Häuschen ist klein. Das Baum ist groß."_s);
+    TTransSentencesDictionary& archive =
+        *DictionariesSets().SubsetForLanguages(LanguageEnglish, LanguageGerman, 1)->SentenceArchive;
+    int index = -1;
+    ASSERT_TRUE(archive.FindSentence(u"The house is small."_s, 100, index));
+    // Only the archive's own translation: nothing that was not written.
+    EXPECT_EQ(archive.GetSentence(index).Translations.Count(), 1);
+    EXPECT_TRUE(archive.FindSentence(u"The tree is big."_s, 100, index));
+}
+
+TEST_F(TranslateCommandsTest, AFailedSafetySaveIsLoggedAndTheRunGoesOn) {
+    QTemporaryDir blocked;
+    // A folder where the files should go, but a plain file stands there.
+    const QString folder = blocked.filePath(u"file"_s);
+    QFile(folder).open(QIODevice::WriteOnly);
+    TransSettings->DataFolder = folder + u'/';
+    QString failure;
+    window().OnWorkerCreated = [&](TTranslatorThread& worker) {
+        QObject::connect(&worker, &QThread::finished, [&failure, &worker] { failure = worker.SafetySaveFailure; });
+    };
+    const qsizetype logged = TransSettings->Log.size();
+    setSource(u"The house is small."_s);
+    translateAll();
+    EXPECT_EQ(targetText(), u"Das Haus ist klein."_s);
+    EXPECT_EQ(failure, folder + u"/botende.rtf"_s);
+    EXPECT_GT(TransSettings->Log.size(), logged);
+    EXPECT_TRUE(questions().isEmpty());
 }
 
 TEST_F(TranslateCommandsTest, TheDirectionQuestionCanCancelTheRun) {
