@@ -6,6 +6,7 @@
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
 #include "translator/main/interface_texts.h"
+#include "engine/workers/html_trans_thread.h"
 #include "translator/main/intro_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
@@ -204,6 +205,14 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
 }
 
 TfrmMain::~TfrmMain() {
+    if (HtmlWorker) {
+        // Its progress calls wait for this thread: serve them until it has ended.
+        HtmlWorker->Terminate();
+        while (!HtmlWorker->wait(QDeadlineTimer(10)))
+            QCoreApplication::sendPostedEvents();
+        delete HtmlWorker;
+        HtmlWorker = nullptr;
+    }
     if (TTranslatorThread* worker = Worker.data()) {
         // The worker may be waiting for a call on this thread: serve its calls until it has ended.
         worker->Terminate();

@@ -267,6 +267,8 @@ private:
                         bool retranslate, bool append, bool askLineBreaks);
     // Puts the pair, the double-pass flag and the store order back as they were before the chain.
     void endChain();
+    // Writes the HTML worker's output when it has ended.
+    void endHtmlRun();
     void createMenus();
     void createToolBars();
     void createStatusBar();
@@ -279,6 +281,8 @@ private:
     bool m_firstShowDone = false;
     TRunChain m_chain;
     QList<TRunStep> m_steps;
+    THtmlFileRequest m_htmlRequest;
+    QTimer* m_htmlAbortWatch = nullptr;
 };
 
 } // namespace wf

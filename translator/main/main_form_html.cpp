@@ -19,6 +19,7 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -45,11 +46,14 @@ bool askHtmlFile(QWidget* owner, THtmlFileRequest& request) {
 
 void TfrmMain::RequestHTMLStop() {
     HTMLStopRequested = true;
+    // The worker copies the rest of the file unchanged.
+    if (HtmlWorker) HtmlWorker->Terminate();
 }
 
 void TfrmMain::TlumaczPlikHTML() {
     if (!ConfirmStopTranslation()) return;
     WaitUntilNotTranslating();
+    if (Translating) return;
     THtmlFileRequest request;
     if (TransSettings) request.Pair = TransSettings->TranslationPairTrans;
     ModalBusy = true;
@@ -68,7 +72,7 @@ void TfrmMain::TlumaczPlikHTML() {
     Translating = true;
     HTMLStopRequested = false;
 
-    auto worker = std::make_unique<TTransThreadHTML>();
+    auto* worker = new TTransThreadHTML();
     worker->Html = lines.join(u'\n');
     worker->DocumentKind = request.InputFile.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive) ? 1 : 0;
     worker->DetectEncoding = 1;
@@ -93,7 +97,8 @@ void TfrmMain::TlumaczPlikHTML() {
     if (TransSettings && TransSettings->OpenPairDictionariesHook) TransSettings->OpenPairDictionariesHook(request.Pair);
     worker->SetLanguagePair(request.Pair);
     if (TransSettings) worker->Settings = TransSettings->TakeSnapshot();
-    HtmlWorker = worker.get();
+    HtmlWorker = worker;
+    m_htmlRequest = request;
     if (OnHtmlWorkerCreated) OnHtmlWorkerCreated(*worker);
 
     const QString message =
@@ -103,23 +108,30 @@ void TfrmMain::TlumaczPlikHTML() {
     else
         ProgramAsk().AskUser(message, AskKindAbort, AskAlignLeft, false, true);
 
+    // The window stays responsive: the end comes as an event, and a stand-in's Abort is looked at now
+    // and then.
+    connect(worker, &QThread::finished, this, &TfrmMain::endHtmlRun, Qt::QueuedConnection);
+    m_htmlAbortWatch = new QTimer(this);
+    m_htmlAbortWatch->setInterval(50);
+    connect(m_htmlAbortWatch, &QTimer::timeout, this, [this] {
+        if (!HTMLStopRequested && ProgramAsk().StopRequested()) RequestHTMLStop();
+    });
+    m_htmlAbortWatch->start();
     worker->Start();
-    bool stopAsked = false;
-    while (!worker->Done) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (!stopAsked && (HTMLStopRequested || ProgramAsk().StopRequested())) {
-            // The worker copies the rest of the file unchanged.
-            worker->Terminate();
-            stopAsked = true;
-        }
-        if (!worker->Done) worker->wait(QDeadlineTimer(5));
-    }
+}
+
+void TfrmMain::endHtmlRun() {
+    std::unique_ptr<TTransThreadHTML> worker(HtmlWorker);
+    if (!worker) return;
     worker->WaitFor();
+    HtmlWorker = nullptr;
+    delete m_htmlAbortWatch;
+    m_htmlAbortWatch = nullptr;
     const QString output = worker->ResultHtml;
     const int error = worker->ErrorCode;
-    HtmlWorker = nullptr;
     worker.reset();
-    if (dialog) dialog->OnButton = nullptr;
+    if (TfrmAskDialog* dialog = ProgramAskDialog()) dialog->OnButton = nullptr;
+    const THtmlFileRequest request = m_htmlRequest;
 
     // What the worker gave is written only when it ran without failing; a failed write is reported.
     const bool written = error == 0 && SaveStringsToFileRaw(SplitTextLines(output), request.OutputFile);
@@ -127,14 +139,15 @@ void TfrmMain::TlumaczPlikHTML() {
     HTMLStopRequested = false;
     actTlumaczPlikHTML->setEnabled(true);
     ProgramAsk().HideQuestion();
-    emit TranslationEnded();
     if (!written) {
-        AskOver(this, InterfaceText(error == 0 ? texts::SaveFailed : (error == 1 ? texts::OutOfMemory : texts::UnknownError)),
-                AskKindOk);
-        return;
+        const int text = error == 0 ? texts::SaveFailed : (error == 1 ? texts::OutOfMemory : texts::UnknownError);
+        AskOver(this, InterfaceText(text), AskKindOk);
+    } else {
+        AskOver(this, InterfaceText(texts::TranslationFinished), AskKindOk);
+        if (request.OpenAfterwards)
+            InstalledShellLauncher().OpenUrl(QUrl::fromLocalFile(QFileInfo(request.OutputFile).absoluteFilePath()));
     }
-    AskOver(this, InterfaceText(texts::TranslationFinished), AskKindOk);
-    if (request.OpenAfterwards) InstalledShellLauncher().OpenUrl(QUrl::fromLocalFile(QFileInfo(request.OutputFile).absoluteFilePath()));
+    emit TranslationEnded();
 }
 
 } // namespace wf

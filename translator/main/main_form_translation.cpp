@@ -33,7 +33,7 @@ void TfrmMain::actTlumaczExecute() {
         if (Worker)
             Worker->Terminate();
         else if (HtmlWorker)
-            HTMLStopRequested = true; // a file run stops its HTML worker
+            RequestHTMLStop(); // a file run stops its HTML worker
         return;
     }
     if (!CurrentFrame) return;
@@ -251,7 +251,7 @@ void TfrmMain::TlumaczTerminate() {
     worker->deleteLater();
     // The next run of a chain starts while the window is still busy, so the chain is one busy period
     // for everyone who waits for the end. A stop or an error ends the chain.
-    while (result == 0 && !stopped && !m_steps.isEmpty()) {
+    if (result == 0 && !stopped && !m_steps.isEmpty()) {
         const TRunStep step = m_steps.takeFirst();
         if (startStep(step)) return;
     }
@@ -307,7 +307,7 @@ bool TfrmMain::ConfirmStopTranslation() {
         // A file run: the same question, and the HTML worker stops (it copies the rest unchanged).
         if (!HtmlWorker) return false;
         const bool yes = AskOver(this, InterfaceText(texts::StopQuestion), AskKindYesNo) == AskResultYes;
-        if (yes) HTMLStopRequested = true;
+        if (yes) RequestHTMLStop();
         return yes;
     }
     worker->Suspend();

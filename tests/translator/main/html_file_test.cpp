@@ -58,6 +58,7 @@ protected:
             return true;
         };
         window().TlumaczPlikHTML();
+        EXPECT_TRUE(waitForEnd());
     }
     QStringList questionTexts() const {
         QStringList texts;

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -66,6 +67,13 @@ protected:
     void translateAll() {
         window().actTlumaczExecute();
         ASSERT_TRUE(waitForEnd());
+    }
+
+    QStringList questionTexts() const {
+        QStringList texts;
+        for (const auto& question : questions())
+            texts << question.text;
+        return texts;
     }
 
     struct Run {
@@ -469,6 +477,26 @@ TEST_F(TranslateCommandsTest, AFailedSafetySaveIsLoggedAndTheRunGoesOn) {
     EXPECT_EQ(failure, folder + u"/botende.rtf"_s);
     EXPECT_GT(TransSettings->Log.size(), logged);
     EXPECT_TRUE(questions().isEmpty());
+}
+
+TEST_F(TranslateCommandsTest, TheClipboardIsPastedAtTheEndOfTheSourceAndOnlyItIsTranslated) {
+    QApplication::clipboard()->clear();
+    window().TlumaczSchowek(2);
+    EXPECT_EQ(questionTexts(), QStringList{u"The clipboard is empty!"_s});
+    EXPECT_EQ(window().pgcTrans->count(), 1);
+
+    setSource(u"The tree is big."_s);
+    translateAll();
+    QApplication::clipboard()->setText(u"The house is small."_s);
+    window().TlumaczSchowek(1);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(tab().SourceView().text(), u"The tree is big.The house is small."_s);
+    EXPECT_EQ(targetText(), u"Das Baum ist groß.Das Haus ist klein."_s);
+    // Mode 2: a new tab with the clipboard alone.
+    window().TlumaczSchowek(2);
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(window().pgcTrans->count(), 2);
+    EXPECT_EQ(targetText(), u"Das Haus ist klein."_s);
 }
 
 TEST_F(TranslateCommandsTest, TheDirectionQuestionCanCancelTheRun) {
