@@ -152,6 +152,16 @@ TEST_F(TranslateCommandsTest, ASentenceDoubleClickChoosesThePairAndOffersToTrans
     EXPECT_TRUE(tab().CanRetranslate);
     EXPECT_TRUE(window().actPonowniePrzetlumacz->isEnabled());
     EXPECT_TRUE(window().actDodajWybraneZdanieDoArchiwum->isEnabled());
+    // The chosen pair goes into the sentence archive as it stands.
+    window().actDodajWybraneZdanieDoArchiwum->trigger();
+    TTransSentencesDictionary& archive =
+        *DictionariesSets().SubsetForLanguages(LanguageEnglish, LanguageGerman, 1)->SentenceArchive;
+    int index = -1;
+    ASSERT_TRUE(archive.FindSentence(u"The tree is big."_s, 100, index));
+    EXPECT_EQ(archive.GetSentence(index).Translations.Count(), 1);
+    // The archive would now give that translation back: the new renderings come from the engine only
+    // without it.
+    TransSettings->UseArchive = false;
 
     // The renderings changed: only the chosen sentence and its segment are written again.
     script->Renderings[u"tree"_s] = u"Apfelbaum"_s;
