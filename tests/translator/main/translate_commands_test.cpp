@@ -509,6 +509,25 @@ TEST_F(TranslateCommandsTest, TheClipboardIsPastedAtTheEndOfTheSourceAndOnlyItIs
     EXPECT_EQ(targetText(), u"Das Haus ist klein."_s);
 }
 
+TEST_F(TranslateCommandsTest, TheSubjectOfTheTextChoosesTheProfileOfTheRun) {
+    QString text;
+    for (int n = 0; n < 4; ++n)
+        text += u"The computer has a disk and a monitor. The software needs the hardware. "_s;
+    setSource(text);
+    ByteSet codes;
+    window().OnWorkerCreated = [&](TTranslatorThread& worker) { codes = worker.Settings->ChosenTopicCodes; };
+    TransSettings->AutodetectTopic = true;
+    translateAll();
+    EXPECT_EQ(TransSettings->Topics.GetChosenCodes(), codes);
+    ByteSet computing;
+    computing.set(19);
+    EXPECT_TRUE((codes & computing).any());
+    // A text of no subject chooses none.
+    setSource(u"The house is small."_s);
+    translateAll();
+    EXPECT_FALSE((codes & computing).any());
+}
+
 TEST_F(TranslateCommandsTest, TheDirectionQuestionCanCancelTheRun) {
     TransSettings->CheckTextDirection = true;
     setSource(u"Der Mann und die Frau sind in dem Haus, und das ist nicht mit der Frau, aber die Kinder sind "
