@@ -156,20 +156,22 @@ void TTargetWriter::Write(const TSentenceOutput& sentence, qint32& targetStart, 
             pending += piece.Text;
             break;
         case TOutputPiece::Output:
-            if (piece.Colour != TOutputPiece::NoHighlight && !piece.Text.isEmpty()) {
+        case TOutputPiece::Verbatim: {
+            const QString text = piece.PieceKind == TOutputPiece::Output
+                                     ? ConvertTextScript(piece.Text, piece.Language, 9, 0)
+                                     : piece.Text;
+            if (piece.Colour != TOutputPiece::NoHighlight && !text.isEmpty()) {
                 // The highlight colours the rendering only: the format before it comes back after it.
                 flush();
                 const RichTextCharFormat before = m_target.currentFormat();
                 applyHighlight(piece.Colour);
-                insert(ConvertTextScript(piece.Text, piece.Language, 9, 0));
+                insert(text);
                 m_target.setCurrentFormat(before);
                 break;
             }
-            pending += ConvertTextScript(piece.Text, piece.Language, 9, 0);
+            pending += text;
             break;
-        case TOutputPiece::Verbatim:
-            pending += piece.Text;
-            break;
+        }
         }
     }
     flush();
