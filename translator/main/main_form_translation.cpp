@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QEventLoop>
+#include <QMenu>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextBlock>

@@ -16,6 +16,8 @@
 
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace wf {
 
 void TfraTranslationWindow::SetMatchWords(bool on) {
