@@ -12,12 +12,14 @@
 #include "foundation/ui/rich_text_routines.h"
 #include "platform/ui/text_edit_view.h"
 #include "tests/engine/support/engine_test_support.h"
+#include "tests/foundation/product_record_guard.h"
 #include "tests/qt_event_loop.h"
 #include "tests/translator/support/window_fixture.h"
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -212,15 +214,28 @@ TEST_F(TranslateCommandsTest, ABundlePairRunsEachOfItsPairsAndComesBack) {
         other->Renderings = {{u"house"_s, houses[i]}};
         pairs.push_back(std::make_unique<ExtraPair>(LanguageEnglish, languages[i], other));
     }
+    // A record that offers the bundle (a test build with its extra pairs): the user picks it in the pair
+    // box.
+    TOBWAppConst record = CurrentAppConst();
+    record.TestBuild = true;
+    record.TestFeatures.set(TestFeatureExtraPairs);
+    record.ExtraPairs.set(50);
+    ProductRecordGuard offering(record);
+    TransSettings->LoadPairs(0);
     recordRuns();
+    const int bundle = window().cmbLanguagePair->findData(50);
+    ASSERT_GE(bundle, 0);
+    window().cmbLanguagePair->setCurrentIndex(bundle);
+    emit window().cmbLanguagePair->activated(bundle);
+    ASSERT_EQ(tab().Pair, 50);
     setSource(u"house"_s);
-    tab().SetLanguagePair(50);
     translateAll();
     EXPECT_EQ(targetText(), u"maison\r\rcasa\r\rcasa\r\rHaus"_s);
     ASSERT_EQ(runs.size(), 4);
     EXPECT_EQ(runs[0].Pair, 16);
     EXPECT_EQ(runs[3].Pair, 14);
     EXPECT_EQ(tab().Pair, 50);
+    EXPECT_EQ(window().cmbLanguagePair->currentData().toInt(), 50);
     EXPECT_FALSE(window().Translating);
 }
 
