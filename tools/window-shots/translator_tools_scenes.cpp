@@ -8,18 +8,20 @@
 #include "foundation/product/product_record.h"
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
+#include "platform/speech_engine.h"
 #include "translator/tools/font_style_dialog.h"
+#include "translator/tools/html_file_dialogs.h"
 #include "translator/tools/option_texts.h"
 #include "translator/tools/options_dialog.h"
 #include "translator/tools/options_keyboard_frame.h"
 #include "translator/tools/profile_add_dialog.h"
 #include "translator/tools/text_to_speech.h"
-#include "platform/speech_engine.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QLineEdit>
 
 namespace wf::shots {
 namespace {
@@ -186,6 +188,34 @@ const WindowSceneRegistration fontStyle(QStringLiteral("options-font-style"),
                                             dialog->Prepare(font);
                                             return dialog;
                                         });
+
+// The HTML file dialog with a page picked (its output proposed) and UTF-8 chosen; the encoding dialog of
+// the file translator.
+std::unique_ptr<QWidget> htmlFileDialog(int language) {
+    freshSettings(ProgramModeTranslator, language);
+    auto dialog = std::make_unique<TfrmTranslateHTMLFileDialog>();
+    dialog->ChooseInputFile = [](const QString&, const QString&, const QString&) {
+        return QStringLiteral("/home/user/Documents/site/index.html");
+    };
+    dialog->btnPlikInClick();
+    dialog->cmbKodowanie->setCurrentIndex(4);
+    dialog->chbOtworzPoTlumaczeniu->setChecked(true);
+    return dialog;
+}
+
+const WindowSceneRegistration htmlFileEnglish(QStringLiteral("html-file-dialog"),
+                                              QStringLiteral("Translate HTML file dialog (English)"),
+                                              [] { return htmlFileDialog(LanguageEnglish); });
+const WindowSceneRegistration htmlFileGerman(QStringLiteral("html-file-dialog-de"),
+                                             QStringLiteral("Translate HTML file dialog (German)"),
+                                             [] { return htmlFileDialog(LanguageGerman); });
+const WindowSceneRegistration htmlEncoding(QStringLiteral("html-encoding-dialog"),
+                                           QStringLiteral("Output encoding of an HTML file (English)"), [] {
+                                               freshSettings(ProgramModeFileTranslator, LanguageEnglish);
+                                               auto dialog = std::make_unique<TfrmHTMLEncodingDialog>();
+                                               dialog->cmbKodowanie->setCurrentIndex(1);
+                                               return dialog;
+                                           });
 
 } // namespace
 } // namespace wf::shots
