@@ -3,6 +3,7 @@
 #include "engine/words/base_expr_words.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace wf {
 
@@ -97,13 +98,19 @@ void TBaseExprWords::EnsureSpaces(int i, bool before, bool after) {
 }
 
 void TBaseExprWords::recomputeGroupBounds() {
+    // One walk over the words sets every listed group's bounds to its first and last word, so a move
+    // costs the length of the sentence and not that times the number of groups.
+    std::unordered_set<const TBaseExprGroup*> listed;
+    listed.reserve(Groups.size());
     for (const auto& group : Groups) {
         group->First = group->Last = -1;
-        for (int i = 0; i < GetCount(); ++i) {
-            if (Words[size_t(i)]->GetGroup() != group.get()) continue;
-            if (group->First < 0) group->First = i;
-            group->Last = i;
-        }
+        listed.insert(group.get());
+    }
+    for (int i = 0; i < GetCount(); ++i) {
+        TBaseExprGroup* group = Words[size_t(i)]->GetGroup();
+        if (!IsRealGroup(group) || !listed.contains(group)) continue;
+        if (group->First < 0) group->First = i;
+        group->Last = i;
     }
     // A group left without words is gone.
     std::erase_if(Groups, [](const std::unique_ptr<TBaseExprGroup>& group) { return group->First < 0; });
@@ -111,8 +118,9 @@ void TBaseExprWords::recomputeGroupBounds() {
 }
 
 void TBaseExprWords::sortGroups() {
-    std::stable_sort(Groups.begin(), Groups.end(),
-                     [](const auto& a, const auto& b) { return a->First < b->First; });
+    const auto byFirst = [](const auto& a, const auto& b) { return a->First < b->First; };
+    if (std::is_sorted(Groups.begin(), Groups.end(), byFirst)) return;
+    std::stable_sort(Groups.begin(), Groups.end(), byFirst);
 }
 
 bool TBaseExprWords::MoveWord(int from, int to, bool spaceBefore, bool spaceAfter) {
