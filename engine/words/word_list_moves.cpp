@@ -142,9 +142,14 @@ void TBaseExprWords::updateGroupBounds(int lo, int hi, std::vector<TBaseExprGrou
 }
 
 void TBaseExprWords::sortGroups() {
+    // A stable insertion sort: after a move only the few groups it shifted are out of place, so this costs
+    // the number of groups and not that times its logarithm.
     const auto byFirst = [](const auto& a, const auto& b) { return a->First < b->First; };
-    if (std::is_sorted(Groups.begin(), Groups.end(), byFirst)) return;
-    std::stable_sort(Groups.begin(), Groups.end(), byFirst);
+    for (auto it = Groups.begin(); it != Groups.end(); ++it) {
+        if (it == Groups.begin() || !byFirst(*it, *(it - 1))) continue;
+        const auto place = std::upper_bound(Groups.begin(), it, *it, byFirst);
+        std::rotate(place, it, it + 1);
+    }
 }
 
 bool TBaseExprWords::MoveWord(int from, int to, bool spaceBefore, bool spaceAfter) {
