@@ -145,6 +145,7 @@ int TBaseExprWords::AppendWord(std::unique_ptr<TBaseExprWord> word, const QStrin
     auto record = std::make_unique<TBeforeAfter>(SourceLanguage, TargetLanguage);
     record->Before = before;
     record->After = after;
+    word->IndexHint = GetCount();
     Words.push_back(std::move(word));
     Punctuation.push_back(std::move(record));
     return GetCount() - 1;

@@ -177,6 +177,7 @@ bool TBaseExprWords::MoveWord(int from, int to, bool spaceBefore, bool spaceAfte
     std::unique_ptr<TBeforeAfter> record = std::move(Punctuation[size_t(from)]);
     Words.erase(Words.begin() + from);
     Punctuation.erase(Punctuation.begin() + from);
+    moved->IndexHint = final;
     Words.insert(Words.begin() + final, std::move(moved));
     Punctuation.insert(Punctuation.begin() + final, std::move(record));
     if (Words[0].get() != oldFirst) {
@@ -243,6 +244,7 @@ bool TBaseExprWords::MoveGroupOfWord(int i, int to) {
     Words.erase(Words.begin() + first, Words.begin() + last + 1);
     Punctuation.erase(Punctuation.begin() + first, Punctuation.begin() + last + 1);
     for (int k = 0; k < size; ++k) {
+        words[size_t(k)]->IndexHint = newFirst + k;
         Words.insert(Words.begin() + newFirst + k, std::move(words[size_t(k)]));
         Punctuation.insert(Punctuation.begin() + newFirst + k, std::move(records[size_t(k)]));
     }
