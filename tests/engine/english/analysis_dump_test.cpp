@@ -29,17 +29,18 @@ TEST(EnglishDump, GroupsWordsAndClauseStartsInTheGermanLayout) {
         w.FormCode = 1;
         w.Aspect = 2;
         w.Voice = 1;
+        w.Negation1 = 0;
     });
     b.word(u"when"_s, 250, CatConjunction).features({FeatClauseStart});
     b.word(u"it"_s, 50, CatPronoun).set([](TExprWordEn& w) { w.BaseForm = u"it2"_s; });
-    b.group(0, 1, GroupTypeNoun, KindSubject, [](TBaseExprGroup& g) {
+    b.group(0, 1, GroupTypeNoun, KindSubject, {}, [](TBaseExprGroup& g) {
         g.Gender = 2;
         g.CaseText = u"1"_s;
         g.TargetGender = 2;
         g.Number = 1;
         g.TargetCase = 1;
     });
-    b.group(2, 2, GroupTypeVerb, 38, [](TBaseExprGroup& g) { g.VerbForm = 7; });
+    b.group(2, 2, GroupTypeVerb, 38, {}, [](TBaseExprGroup& g) { g.VerbForm = 7; });
     b.sentence().DumpAnalysis();
     EXPECT_EQ(b.sentence().AnalysisText.toStdString(),
               "  ||  { (S)  (gender:2,fall:1,rdzdoc:2,lba:1,casus:1) The [116] woman [1] } "
