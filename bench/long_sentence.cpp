@@ -4,9 +4,9 @@
 //
 // The text is a single sentence of 1,600, 3,200 and 6,400 words: everyday clauses joined by commas and
 // conjunctions, as a pasted text without its full stops gives one. The cost per word must not grow with the
-// length: the complexity fit (BigO) is to come out as N, and the counter per_word (seconds per word) stays about the same
-// across the three lengths. Without the real dictionaries the benchmarks report an error and measure
-// nothing.
+// length: the complexity fit (BigO) is to come out as N, and the counter per_word (seconds per word) stays
+// about the same across the three lengths. Without the real dictionaries the benchmarks report an error and
+// measure nothing.
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
@@ -44,16 +44,22 @@ QString dataFolder() {
 
 // A text of exactly `words` words without a full stop: clauses joined by a comma or a conjunction.
 QString longText(bool german, int words) {
-    static const QStringList englishClauses = {
-        u"the man reads a book"_s,          u"my sister drinks a cup of coffee"_s,
-        u"the children go to the market"_s, u"our neighbour buys fresh bread every morning"_s,
-        u"the old woman writes a long letter"_s, u"her brother opens the window"_s,
-        u"the teacher waits for the bus after work"_s, u"my friends cook dinner on Sunday"_s};
-    static const QStringList germanClauses = {
-        u"der Mann liest ein Buch"_s,       u"meine Schwester trinkt eine Tasse Kaffee"_s,
-        u"die Kinder gehen auf den Markt"_s, u"unser Nachbar kauft jeden Morgen frisches Brot"_s,
-        u"die alte Frau schreibt einen langen Brief"_s, u"ihr Bruder öffnet das Fenster"_s,
-        u"der Lehrer wartet nach der Arbeit auf den Bus"_s, u"meine Freunde kochen am Sonntag das Abendessen"_s};
+    static const QStringList englishClauses = {u"the man reads a book"_s,
+                                               u"my sister drinks a cup of coffee"_s,
+                                               u"the children go to the market"_s,
+                                               u"our neighbour buys fresh bread every morning"_s,
+                                               u"the old woman writes a long letter"_s,
+                                               u"her brother opens the window"_s,
+                                               u"the teacher waits for the bus after work"_s,
+                                               u"my friends cook dinner on Sunday"_s};
+    static const QStringList germanClauses = {u"der Mann liest ein Buch"_s,
+                                              u"meine Schwester trinkt eine Tasse Kaffee"_s,
+                                              u"die Kinder gehen auf den Markt"_s,
+                                              u"unser Nachbar kauft jeden Morgen frisches Brot"_s,
+                                              u"die alte Frau schreibt einen langen Brief"_s,
+                                              u"ihr Bruder öffnet das Fenster"_s,
+                                              u"der Lehrer wartet nach der Arbeit auf den Bus"_s,
+                                              u"meine Freunde kochen am Sonntag das Abendessen"_s};
     static const QStringList englishJoins = {u","_s, u" and"_s, u" but"_s};
     static const QStringList germanJoins = {u","_s, u" und"_s, u" aber"_s};
     const QStringList& clauses = german ? germanClauses : englishClauses;

@@ -82,7 +82,8 @@ int TBaseExprWords::IndexOfWord(const TBaseExprWord* word) const {
     const int hint = std::clamp(word->IndexHint, 0, std::max(count - 1, 0));
     for (int d = 0; hint - d >= 0 || hint + d < count; ++d) {
         if (hint + d < count && Words[size_t(hint + d)].get() == word) return word->IndexHint = hint + d;
-        if (d > 0 && hint - d >= 0 && Words[size_t(hint - d)].get() == word) return word->IndexHint = hint - d;
+        if (d > 0 && hint - d >= 0 && Words[size_t(hint - d)].get() == word)
+            return word->IndexHint = hint - d;
     }
     return -1;
 }
