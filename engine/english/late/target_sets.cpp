@@ -218,10 +218,11 @@ bool TExpressionEn::isNounHead(int i) {
 }
 
 bool TExpressionEn::articleLeftToGroup(int i) {
-    // An article outside any group, or the last word of its group, has no word to write it: it stays a
-    // word of its own, as does one a bracketed passage follows.
+    // An article outside any group, or the sentence's last word, has no word to write it: it stays a word
+    // of its own, as does one a bracketed passage follows. (One that ends its group before a word of
+    // another group still goes to its group: written alone it would not know the gender of the noun.)
     const TBaseExprGroup* g = realGroupOf(i);
-    return g && g->Last > i && !wordOf(i)->HasSubExpressions();
+    return g && GetWords()->IsValidIndex(i + 1) && !wordOf(i)->HasSubExpressions();
 }
 
 void TExpressionEn::setArticleCodes(int i, int code) {
