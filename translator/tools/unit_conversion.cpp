@@ -307,7 +307,7 @@ TfrmUnitConversionList::TfrmUnitConversionList(TTransSettings& settings, QWidget
     lsbLista = new QListWidget(this);
     lsbLista->setObjectName(QStringLiteral("lsbLista"));
     lsbLista->setSelectionMode(QAbstractItemView::SingleSelection);
-    lsbLista->setMinimumHeight(140);
+    lsbLista->setMinimumHeight(120);
     lblLista->setBuddy(lsbLista);
     btnUsun = new QPushButton(this);
     btnUsun->setObjectName(QStringLiteral("btnUsun"));
