@@ -2,6 +2,8 @@
 
 #include "foundation/ui/ask_dialog.h"
 #include "translator/main/intro_form.h"
+#include "translator/tools/unit_conversion.h"
+#include "foundation/settings/trans_settings.h"
 
 #include <QObject>
 
@@ -31,6 +33,15 @@ TfrmAskDialog* askDialog() {
     return frmAskDialog;
 }
 
+// The unit windows work on the settings object; without one (a window used alone) they are not made.
+TfrmUnitConversion* unitConverter() {
+    return TransSettings ? new TfrmUnitConversion(*TransSettings) : nullptr;
+}
+
+TfrmUnitConversionList* unitConversionList() {
+    return TransSettings ? new TfrmUnitConversionList(*TransSettings) : nullptr;
+}
+
 } // namespace
 
 const std::vector<TProgramFormEntry>& ProgramFormTable() {
@@ -53,7 +64,7 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmDictSpecialOutput", nullptr},
         {"TfrmTester", nullptr},
         {"TfrmSpellCheckNew", nullptr},
-        {"TfrmUnitConversion", nullptr},
+        {"TfrmUnitConversion", [] { return static_cast<QObject*>(frmUnitConversion = unitConverter()); }},
         {"TfrmSpellCheckOptions", nullptr},
         {"TfrmSentenceArchive", nullptr},
         {"TfrmSentenceArchiveAdd", nullptr},
@@ -73,7 +84,7 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmOBWInputBox", nullptr},
         {"TfrmHTMLEncodingDialog", nullptr},
         {"TfrmTranslateHTMLFileDialog", nullptr},
-        {"TfrmUnitConversionList", nullptr},
+        {"TfrmUnitConversionList", [] { return static_cast<QObject*>(frmUnitConversionList = unitConversionList()); }},
         {"TfrmUserDictExport", nullptr},
         {"TdmTransDialogs", nullptr},
     };
@@ -98,6 +109,8 @@ void DestroyProgramForms() {
     }
     frmIntro = nullptr;
     frmAskDialog = nullptr;
+    frmUnitConversion = nullptr;
+    frmUnitConversionList = nullptr;
 }
 
 AskInterface& ProgramAsk() {
