@@ -140,8 +140,8 @@ TEST(TranslatorRealDictionaries, AConversionAddedInTheListShowsInTheTranslation)
         if (main.Translating) loop.exec();
         ASSERT_FALSE(main.Translating);
         const QString translation = tab.TargetView().text();
-        EXPECT_TRUE(translation.contains(u"8,05 Kilometer"_s)) << translation.toStdString();
-        EXPECT_FALSE(translation.contains(u"5 Meilen"_s)) << translation.toStdString();
+        EXPECT_TRUE(translation.contains(u"8,05 Kilometer lang"_s)) << translation.toStdString();
+        EXPECT_FALSE(translation.contains(u"Meile"_s)) << translation.toStdString();
         TransSettings->OpenPairDictionariesHook = nullptr;
         TransSettings->SaveUserDataHook = nullptr;
     }
