@@ -92,8 +92,8 @@ bool TExtServerDialogs::ChoosePair(int& pair) {
 bool TExtServerDialogs::ShowOptionsPage(int page, int& guiLanguage) {
     if (!TransSettings) return false;
     if (!m_options) {
-        // The speech page is inert here: nothing is loaded into it or applied from it.
-        TfrmOptionsTrans::MakeSpeechFrame = nullptr;
+        // The speech page is inert here: the server has no speech component, so nothing is loaded into
+        // the page or applied from it.
         m_options = std::make_unique<TfrmOptionsTrans>(*TransSettings);
         m_options->SetAsk(&AskDialog());
         KeepInFront(*m_options);

@@ -2,10 +2,12 @@
 
 #include "foundation/ui/ask_dialog.h"
 #include "translator/main/intro_form.h"
+#include "translator/tools/html_file_dialogs.h"
 #include "translator/tools/unit_conversion.h"
 #include "foundation/settings/trans_settings.h"
 
 #include <QObject>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -14,6 +16,8 @@ namespace wf {
 TfrmMain* frmMain = nullptr;
 TfrmIntro* frmIntro = nullptr;
 TfrmAskDialog* frmAskDialog = nullptr;
+TfrmHTMLEncodingDialog* frmHTMLEncodingDialog = nullptr;
+TfrmTranslateHTMLFileDialog* frmTranslateHTMLFileDialog = nullptr;
 
 namespace {
 
@@ -82,8 +86,9 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmTranslateModeTable", nullptr},
         {"TfrmSpeechRecognitionDialog", nullptr},
         {"TfrmOBWInputBox", nullptr},
-        {"TfrmHTMLEncodingDialog", nullptr},
-        {"TfrmTranslateHTMLFileDialog", nullptr},
+        {"TfrmHTMLEncodingDialog",
+         [] { return static_cast<QObject*>(frmHTMLEncodingDialog = new TfrmHTMLEncodingDialog()); }},
+        {"TfrmTranslateHTMLFileDialog", [] { return static_cast<QObject*>(ProgramHtmlFileDialog(nullptr)); }},
         {"TfrmUnitConversionList", [] { return static_cast<QObject*>(frmUnitConversionList = unitConversionList()); }},
         {"TfrmUserDictExport", nullptr},
         {"TdmTransDialogs", nullptr},
@@ -109,8 +114,28 @@ void DestroyProgramForms() {
     }
     frmIntro = nullptr;
     frmAskDialog = nullptr;
+    frmHTMLEncodingDialog = nullptr;
+    frmTranslateHTMLFileDialog = nullptr;
     frmUnitConversion = nullptr;
     frmUnitConversionList = nullptr;
+}
+
+TfrmAskDialog* ProgramAskDialog() {
+    return askStandIn ? nullptr : askDialog();
+}
+
+TfrmTranslateHTMLFileDialog* ProgramHtmlFileDialog(QWidget* owner) {
+    if (!frmTranslateHTMLFileDialog) {
+        frmTranslateHTMLFileDialog = new TfrmTranslateHTMLFileDialog();
+        createdForms().push_back(frmTranslateHTMLFileDialog);
+    }
+    if (owner) {
+        // Centred on the window that asks.
+        const QRect frame = owner->window()->frameGeometry();
+        frmTranslateHTMLFileDialog->adjustSize();
+        frmTranslateHTMLFileDialog->move(frame.center() - frmTranslateHTMLFileDialog->rect().center());
+    }
+    return frmTranslateHTMLFileDialog;
 }
 
 AskInterface& ProgramAsk() {

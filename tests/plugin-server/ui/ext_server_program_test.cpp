@@ -17,6 +17,8 @@
 #include "plugin-server/ui/translation_pair_dialog.h"
 #include "translator/tools/option_widgets.h"
 #include "translator/tools/options_dialog.h"
+#include "translator/tools/options_speech_frame.h"
+#include "translator/tools/text_to_speech.h"
 #include "tests/qt_event_loop.h"
 
 #include <QDir>
@@ -24,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -376,7 +379,8 @@ TEST_F(ExtServerInProcess, TheOptionsOpenAtThePlugInPageWithTheSpeechPageInert) 
         if (!options || !options->isVisible()) return;
         answer.stop();
         shownPage = options->CurrentPage();
-        speechInert = options->fraSpeech && typeid(*options->fraSpeech) == typeid(TOptionsFrame);
+        // No speech component: the page shows no voices and changes nothing.
+        speechInert = options->fraSpeech && !Gadanie && options->fraSpeech->cmbGlos->count() == 0;
         onTop = options->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         options->btnAnuluj->click();
     });
