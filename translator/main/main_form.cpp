@@ -154,6 +154,10 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     createMenus();
     createToolBars();
     createTranslateActions();
+    // The unit windows' commands close the Tools menu.
+    mniNarzedzia->addSeparator();
+    mniNarzedzia->addAction(actKonwersjaPodczasTlumaczenia);
+    mniNarzedzia->addAction(actKonwerterJedn);
     createStatusBar();
     pnlTransMain = new QWidget(this);
     auto* layout = new QVBoxLayout(pnlTransMain);
@@ -261,9 +265,6 @@ void TfrmMain::createMenus() {
     mniPlik->addAction(actPlikZakoncz);
     mniNarzedzia = mnuMain->addMenu(QString());
     mniNarzedzia->addAction(actTlumacz);
-    mniNarzedzia->addSeparator();
-    mniNarzedzia->addAction(actKonwersjaPodczasTlumaczenia);
-    mniNarzedzia->addAction(actKonwerterJedn);
 }
 
 void TfrmMain::createToolBars() {
