@@ -8,6 +8,7 @@
 #include "dictionary/entry/dictionary_entry.h"
 #include "dictionary/entry/dictionary_references.h"
 #include "dictionary/lookup/main_dictionary.h"
+#include "dictionary/lookup/polish_diminutives.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
@@ -120,7 +121,7 @@ void TfrmExtDict::RenderEntry(TTransMainDictionary& dictionary, int entry, bool 
 }
 
 void TfrmExtDict::ShowReferences(const TReferences& references, bool small, bool mainShown,
-                                 const QString& word) {
+                                 const QString& word, const TDictFindOptions* request) {
     if (IsDictionaryProgram) return;
     // The references are the reference dictionary's own result list, which the dialect lines look up again.
     TReferences copy;
@@ -128,7 +129,8 @@ void TfrmExtDict::ShowReferences(const TReferences& references, bool small, bool
     const TArticleContext context = articleContext();
     TArticleBuilder article(Article->length());
     TArticleRenderer renderer(context, article);
-    renderer.ShowReferences(copy, small, mainShown, word);
+    const bool withBase = !request || !request->RequestFlags.test(FindDiminutiveMark);
+    renderer.ShowReferences(copy, small, mainShown, word, withBase);
     appendArticle(article);
 }
 
