@@ -178,6 +178,12 @@ QString TfrmDictNotes::GetNote(const QString& headword) {
     return notes ? notes->GetNoteFor(headword) : QString();
 }
 
+bool TfrmDictNotes::HasNote(const QString& headword) {
+    TTransNotesDictionary* notes = NotesDictionary();
+    int index = 0;
+    return notes && !headword.isEmpty() && notes->FindWord(headword, index);
+}
+
 void TfrmDictNotes::fillList() {
     {
         NotesBusyScope busy(Busy);
@@ -227,6 +233,7 @@ void TfrmDictNotes::AddNote(const QString& headword) {
         if (!notes->FindWord(headword, index)) {
             notes->SetNote(headword, QString());
             fillList();
+            if (OnNotesChanged) OnNotesChanged();
         }
         if (notes->FindWord(headword, index)) lsbNotatki->setCurrentRow(index);
         rowClicked();
@@ -256,6 +263,7 @@ void TfrmDictNotes::deleteNote() {
         if (lsbNotatki->count() > 0) lsbNotatki->setCurrentRow(std::min(row, lsbNotatki->count() - 1));
     }
     rowClicked();
+    if (OnNotesChanged) OnNotesChanged();
 }
 
 void TfrmDictNotes::deleteAll() {
@@ -289,6 +297,7 @@ void TfrmDictNotes::deleteAll() {
         memNotatki->clear();
     }
     rowClicked();
+    if (OnNotesChanged) OnNotesChanged();
 }
 
 } // namespace wf

@@ -37,6 +37,8 @@ public:
     int Pair() const { return m_pair; }
     // The headword's note (dictionaries' spelling); empty when it has none or no pair is set.
     QString GetNote(const QString& headword);
+    // The headword has a note (an empty one too).
+    bool HasNote(const QString& headword);
     // Creates an empty note when the headword has none, then selects its row and puts the caret at the end
     // of its note.
     void AddNote(const QString& headword);
@@ -51,6 +53,8 @@ public:
     std::function<void(int sourceLanguage, int targetLanguage)> OpenDictionarySet;
     // The window that "Go to entry" shows the headword in.
     DictionaryWindowInterface* DictionaryWindow = nullptr;
+    // Called when notes were added or deleted (the dictionary window marks the headwords that have one).
+    std::function<void()> OnNotesChanged;
     // The question of "Delete all" (a question box over the window without it).
     AskInterface* Ask = nullptr;
 

@@ -50,6 +50,7 @@ class AskInterface;
 class TArticleBuilder;
 struct TArticleContext;
 class TDictionariesSubset;
+class TfrmDictNotes;
 class TfrmDictSearchDialog;
 struct TDictFindOptions;
 class TDictionaryList;
@@ -153,6 +154,11 @@ public:
     // The notice of the Russian pronunciation is shown through it (none without it); so are the messages of
     // the pattern search (a question box over the window without it).
     AskInterface* Ask = nullptr;
+
+    // The notes window of the dictionary program: its notes are marked in the word list and written under
+    // the articles ("NotesUnderEntry"). Not owned; null in the translator.
+    void SetNotesWindow(TfrmDictNotes* notes);
+    TfrmDictNotes* NotesWindow() const { return m_notes; }
 
     // ---- state ----
     bool IsDictionaryProgram = false;
@@ -322,6 +328,7 @@ private:
     QAction* m_directionSeparator = nullptr;
     QAction* m_historySeparator = nullptr;
     QList<QAction*> m_historyItems;
+    TfrmDictNotes* m_notes = nullptr;
 };
 
 } // namespace wf

@@ -20,11 +20,13 @@
 #include "platform/ui/text_edit_view.h"
 #include "translator/dictionary-articles/article_renderer.h"
 #include "translator/dictionary-window/article_view.h"
+#include "translator/dictionary-window/dict_notes.h"
 #include "translator/dictionary-window/word_list_model.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QPointer>
 
 #include <stdexcept>
 
@@ -93,6 +95,14 @@ TArticleContext TfrmExtDict::articleContext() {
             return true;
         };
     }
+    if (IsDictionaryProgram && m_notes && TransSettings && TransSettings->NotesUnderEntry) {
+        TfrmDictNotes* notes = m_notes;
+        const int pair = m_pair;
+        context.Note = [notes, pair](const QString& headword) {
+            notes->SetPair(pair);
+            return notes->GetNote(headword);
+        };
+    }
     context.WordFormShown = [this](const QString& word, const QString& firstBase) {
         AddToHistory(word);
         TTransMainDictionary* main = mainDictionary();
@@ -102,6 +112,26 @@ TArticleContext TfrmExtDict::articleContext() {
             SelectGlobalRow(list->GlobalIndex(entry, false));
     };
     return context;
+}
+
+void TfrmExtDict::SetNotesWindow(TfrmDictNotes* notes) {
+    m_notes = notes;
+    if (!notes || !IsDictionaryProgram) {
+        WordList->HasNote = nullptr;
+        return;
+    }
+    WordList->HasNote = [this](const QString& headword) {
+        if (!m_notes || m_pair == 0) return false;
+        m_notes->SetPair(m_pair);
+        return m_notes->HasNote(headword);
+    };
+    const QPointer<TfrmExtDict> self(this);
+    notes->OnNotesChanged = [self] {
+        if (!self) return;
+        self->FillWordList(self->WordList->ScrollPosition());
+        self->RefreshArticle();
+    };
+    FillWordList(WordList->ScrollPosition());
 }
 
 void TfrmExtDict::appendArticle(const TArticleBuilder& article) {

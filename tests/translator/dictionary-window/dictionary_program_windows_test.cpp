@@ -318,6 +318,33 @@ TEST_F(NotesWindowTest, DeletingNotes) {
     EXPECT_EQ(store().Count(), 0);
 }
 
+TEST_F(NotesWindowTest, NotesInTheWordListAndUnderTheArticle) {
+    window->SetNotesWindow(notes.get());
+    notes->SetPair(EnglishGerman);
+    notes->AddNote(u"house"_s);
+    QTest::keyClicks(notes->memNotatki, u"a roof"_s);
+    QTest::keyClick(notes->memNotatki, Qt::Key_Return);
+    QTest::keyClicks(notes->memNotatki, u"and walls"_s);
+    EXPECT_TRUE(allRows().contains(u"house  [user dict.]"_s));
+
+    window->ShowWord(u"house"_s, EnglishGerman);
+    settle();
+    EXPECT_TRUE(rows().contains(u"house  [note]"_s)) << rows().join(u'|').toStdString();
+    EXPECT_FALSE(rows().contains(u"houseboat  [note]"_s));
+    const QString shown = article();
+    EXPECT_TRUE(shown.contains(u"note:\na roof\nand walls\n"_s)) << shown.toStdString();
+
+    TransSettings->NotesUnderEntry = false;
+    window->RefreshArticle();
+    EXPECT_FALSE(article().contains(u"note:"_s));
+    TransSettings->NotesUnderEntry = true;
+
+    // Deleting the note takes its mark away.
+    notes->btnUsun->click();
+    EXPECT_FALSE(rows().join(u'|').contains(u"[note]"_s));
+    EXPECT_FALSE(article().contains(u"note:"_s));
+}
+
 TEST_F(NotesWindowTest, GermanTexts) {
     env->SetInterfaceLanguage(LanguageGerman);
     EXPECT_EQ(notes->windowTitle(), u"Notizen"_s);
