@@ -8,6 +8,11 @@
 #include "dictionary/entry/dictionary_references.h"
 #include "dictionary/lookup/polish_diminutives.h"
 #include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/lookup/reference_line.h"
+#include "dictionary/sets/dictionaries_set.h"
+#include "dictionary/stores/dictionary_kinds.h"
+#include "dictionary/stores/indexed_entry_writer.h"
+#include "foundation/language/language_table.h"
 #include "dictionary/sets/dictionaries_sets.h"
 #include "foundation/base/ask_interface.h"
 #include "foundation/product/program_modes.h"
@@ -385,6 +390,69 @@ TEST_F(DictionaryWindowTest, DiminutiveMarkShowsTheFormLineOnly) {
     EXPECT_TRUE(formOnly.startsWith(u"went"_s)) << formOnly.toStdString();
     EXPECT_FALSE(formOnly.contains(u"gehen"_s)) << formOnly.toStdString();
     EXPECT_LT(formOnly.size(), withBase.size());
+}
+
+} // namespace
+} // namespace wf::testing
+
+namespace wf::testing {
+namespace {
+
+// A Polish to English pair beside the fixture's: nouns with their genders and word forms with their form
+// codes, written where the record's data folder makes the dictionaries look for them.
+class PolishDiminutiveWindowTest : public DictionaryWindowTest {
+protected:
+    void changeRecord(TOBWAppConst& record) override { record.Pairs.set(size_t(PolishEnglish)); }
+
+    void SetUp() override {
+        DictionaryWindowTest::SetUp();
+        if (HasFailure()) return;
+        ASSERT_TRUE(write(TDictionariesSet::BuildFileName(KindMain, LanguagePolish, LanguageEnglish, QString(),
+                                                          LanguageEnglish),
+                          {u"dom_10 house *1"_s, u"kot_1 cat *1"_s, u"woda_2 water *1"_s}, u'_'));
+        const auto ref = [](const QString& form, int code, const QString& base) {
+            return BuildReferenceLine(form, code, 0, base, false, DefaultReferencePriority);
+        };
+        ASSERT_TRUE(write(TDictionariesSet::BuildFileName(KindReference, LanguagePolish, LanguagePolish,
+                                                          QString(), LanguageEnglish),
+                          {ref(u"dom"_s, 181, u"dom"_s), ref(u"kot"_s, 181, u"kot"_s),
+                           ref(u"koty"_s, 240, u"kot"_s), ref(u"woda"_s, 181, u"woda"_s)},
+                          ReferenceSeparator));
+        show();
+    }
+
+    static bool write(const QString& path, const QStringList& lines, QChar separator) {
+        TIndexedFileOptions options;
+        options.CompareLanguage = LanguageIndexToNumber(LanguagePolish);
+        QList<TIndexedEntry> entries = EntriesFromLines(lines, separator);
+        SortIndexedEntries(entries, options);
+        QByteArray bytes("\xEF\xBB\xBF");
+        for (const TIndexedEntry& entry : entries)
+            bytes += (entry.Key + separator + entry.Value).toUtf8() + "\r\n";
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    }
+
+    const int PolishEnglish = EncodeLanguagePair(LanguagePolish, LanguageEnglish);
+};
+
+TEST_F(PolishDiminutiveWindowTest, DiminutiveShowsItsFormWithoutTheBaseArticle) {
+    // A word form of the reference dictionary shows the article of its base.
+    EXPECT_TRUE(window->ShowWord(u"koty"_s, PolishEnglish));
+    EXPECT_TRUE(article().contains(u"cat"_s)) << article().toStdString();
+    // A diminutive is found through its base, whose article it does not show.
+    for (const QString& word : {u"kotka"_s, u"kotkiem"_s, u"domek"_s}) {
+        SCOPED_TRACE(word.toStdString());
+        EXPECT_TRUE(window->ShowWord(word, PolishEnglish));
+        EXPECT_TRUE(window->ArticleShown());
+        EXPECT_EQ(articleHeadword(), word);
+        EXPECT_FALSE(article().contains(u"cat"_s)) << article().toStdString();
+        EXPECT_FALSE(article().contains(u"house"_s)) << article().toStdString();
+    }
+    // No diminutive: the nearest entry only.
+    EXPECT_FALSE(window->ShowWord(u"wódka"_s, PolishEnglish));
+    // The same word in an English source is no diminutive.
+    EXPECT_FALSE(window->ShowWord(u"kotka"_s, EnglishGerman));
 }
 
 } // namespace
