@@ -306,7 +306,8 @@ bool TfraTranslationWindow::SaveEditorFile(int index, QTextEdit* editor, bool sa
     if (!file.isEmpty() && file.contains(u'/')) QDir::setCurrent(named.absolutePath());
     const TFormatyPlikow* formats = TransSettings ? &TransSettings->DocumentSaveFormats : nullptr;
     // A file the user made read-only stays as it is: its text goes where the dialog says.
-    const bool readOnly = named.exists() && !named.isWritable();
+    // (By its permission bits, as the file routines judge it: an administrator may write any file.)
+    const bool readOnly = named.exists() && !(named.permissions() & QFileDevice::WriteOwner);
     if (file.isEmpty() || saveAs || readOnly) {
         TdmTransDialogs& dialogs = TransDialogs();
         QString proposed = file;

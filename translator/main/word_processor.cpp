@@ -15,7 +15,8 @@ namespace wf {
 namespace {
 
 // The bridge: connects to the suite's pipe (waiting up to --wait seconds for it to come up) and runs one
-// command. "filenew" prints the new document's id, which "insert" takes with --document; the text to
+// command ("appshow", "filenew", "insert", "text": the document's text, "terminate": ends the suite).
+// "filenew" prints the new document's id, which "insert" takes with --document; the text to
 // insert comes on standard input in UTF-8, its line breaks becoming paragraph breaks. Exit status 0 on
 // success, 2 when the suite does not answer, 1 on any other failure.
 const char* const BridgeScript = R"PY(import sys
@@ -127,6 +128,16 @@ def main(argv):
             file_new(desktop)
         elif command == "insert":
             insert(desktop, document_id)
+        elif command == "text":
+            document = find_document(desktop, document_id)
+            if document is None:
+                raise RuntimeError("no text document")
+            sys.stdout.write(document.getText().getString())
+        elif command == "terminate":
+            try:
+                desktop.terminate()
+            except Exception:
+                pass
         else:
             sys.stderr.write("unknown command %s\n" % command)
             return 1
@@ -208,7 +219,7 @@ bool TOfficeWordProcessor::call(const QString& command, int waitSeconds, const Q
     if (!m_started) return false;
     QStringList arguments{m_script, QStringLiteral("--pipe"), m_pipe, QStringLiteral("--wait"),
                           QString::number(waitSeconds)};
-    if (command == u"insert" && !m_document.isEmpty()) arguments << QStringLiteral("--document") << m_document;
+    if ((command == u"insert" || command == u"text") && !m_document.isEmpty()) arguments << QStringLiteral("--document") << m_document;
     arguments << command;
     QProcess process;
     process.start(m_python, arguments);
@@ -221,7 +232,8 @@ bool TOfficeWordProcessor::call(const QString& command, int waitSeconds, const Q
         return false;
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) return false;
-    if (command == u"filenew") m_document = QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    m_output = QString::fromUtf8(process.readAllStandardOutput());
+    if (command == u"filenew") m_document = m_output.trimmed();
     return true;
 }
 
@@ -239,6 +251,16 @@ bool TOfficeWordProcessor::FileNew() {
 
 bool TOfficeWordProcessor::Insert(const QString& text) {
     return call(QStringLiteral("insert"), KeptSuiteWaitSeconds, text.toUtf8());
+}
+
+QString TOfficeWordProcessor::DocumentText() {
+    return call(QStringLiteral("text"), KeptSuiteWaitSeconds) ? m_output : QString();
+}
+
+bool TOfficeWordProcessor::Terminate() {
+    const bool ended = call(QStringLiteral("terminate"), KeptSuiteWaitSeconds);
+    m_started = false;
+    return ended;
 }
 
 } // namespace wf

@@ -51,6 +51,11 @@ public:
     // The suite's process once started (0 before).
     qint64 ProcessId() const { return m_processId; }
 
+    // The text of the document the last FileNew made (empty when the suite did not answer).
+    QString DocumentText();
+    // Ends the suite (with the documents in it).
+    bool Terminate();
+
     QString PipeName() const { return m_pipe; }
     // The arguments of the suite's start.
     QStringList OfficeArguments() const;
@@ -65,6 +70,7 @@ private:
     QString m_profile;
     QString m_privateFolder;
     QString m_document;
+    QString m_output;
     qint64 m_processId = 0;
     bool m_started = false;
     bool m_justStarted = false;
