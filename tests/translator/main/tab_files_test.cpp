@@ -141,6 +141,69 @@ private:
     QString m_savedFolder;
 };
 
+// ---- the shared dialogs ----
+
+TEST_F(TabFilesTest, TheSharedDialogsFollowTheInterfaceLanguage) {
+    tab();
+    TdmTransDialogs& dialogs = TransDialogs();
+    struct Case {
+        QFileDialog* dialog;
+        int title;
+    };
+    const Case cases[] = {{dialogs.dlgPlikOtworz, 551}, {dialogs.dlgPlikZapisz, 553}, {dialogs.dlgImport, 555},
+                          {dialogs.dlgEksport, 556},    {dialogs.dlgWorkplaceOpen, 264},
+                          {dialogs.dlgWorkplaceSave, 265}};
+    for (const int language : {1, 2}) {
+        SCOPED_TRACE(language);
+        TransSettings->SetGuiLanguage(language);
+        for (const Case& c : cases) EXPECT_EQ(c.dialog->windowTitle(), GetGuiText(language, c.title));
+        // The filters are the format lists' in that language; the workplace ones text 266.
+        const TFormatPliku* text = TransSettings->DocumentOpenFormats.GetItem(openRow(4) - 1);
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(dialogs.dlgPlikOtworz->nameFilters().value(openRow(4) - 1).startsWith(text->Name + u" ("_s));
+        EXPECT_EQ(dialogs.dlgPlikOtworz->nameFilters().size(), TransSettings->DocumentOpenFormats.Count());
+        EXPECT_EQ(dialogs.Filter(dialogs.dlgWorkplaceOpen), GetGuiText(language, 266));
+        EXPECT_EQ(dialogs.dlgWorkplaceSave->defaultSuffix(), u"ort"_s);
+    }
+    EXPECT_EQ(dialogs.dlgPlikOtworz->windowTitle(), u"Datei öffnen"_s);
+    TransSettings->SetGuiLanguage(1);
+    for (QFileDialog* dialog : {dialogs.dlgPlikZapisz, dialogs.dlgEksport, dialogs.dlgWorkplaceSave,
+                                dialogs.dlgSlownikEksport}) {
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontUseNativeDialog));
+    }
+    EXPECT_EQ(dialogs.dlgImport->fileMode(), QFileDialog::ExistingFile);
+}
+
+TEST_F(TabFilesTest, ChoosingAFileTypeGivesTheNameThatTypesExtension) {
+    tab();
+    TdmTransDialogs& dialogs = TransDialogs();
+    const TFormatyPlikow& formats = TransSettings->DocumentSaveFormats;
+    ASSERT_GE(formats.Count(), 2);
+    for (int row = formats.Count(); row >= 1; --row) {
+        dialogs.SetFilterIndex(dialogs.dlgPlikZapisz, row);
+        emit dialogs.dlgPlikZapisz->filterSelected(dialogs.dlgPlikZapisz->selectedNameFilter());
+        EXPECT_EQ(dialogs.FilterIndex(dialogs.dlgPlikZapisz), row);
+        EXPECT_EQ(dialogs.dlgPlikZapisz->defaultSuffix(), formats.GetItem(row - 1)->DefaultExtension);
+    }
+    // The dictionary export dialog takes the extensions of its own list.
+    TFormatyPlikow dictionaryFormats;
+    for (const auto& [name, extension] : {std::pair{u"Text"_s, u"txt"_s}, std::pair{u"Table"_s, u"csv"_s}}) {
+        TFormatPliku* format = dictionaryFormats.GetItem(dictionaryFormats.Add());
+        format->Name = name;
+        format->Mask = u"*."_s + extension;
+        format->DefaultExtension = extension;
+    }
+    dialogs.DictionaryExportFormats = &dictionaryFormats;
+    dialogs.ApplyLanguage();
+    dialogs.SetFilterIndex(dialogs.dlgSlownikEksport, 2);
+    emit dialogs.dlgSlownikEksport->filterSelected(dialogs.dlgSlownikEksport->selectedNameFilter());
+    EXPECT_EQ(dialogs.dlgSlownikEksport->defaultSuffix(), u"csv"_s);
+    EXPECT_EQ(dialogs.dlgSlownikEksport->nameFilters(), (QStringList{u"Text (*.txt)"_s, u"Table (*.csv)"_s}));
+    dialogs.DictionaryExportFormats = nullptr;
+}
+
 // ---- opening ----
 
 TEST_F(TabFilesTest, OpeningFilesThroughTheOpenDialog) {
