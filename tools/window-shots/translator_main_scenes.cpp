@@ -237,7 +237,6 @@ std::unique_ptr<QWidget> saveDialog(int interfaceLanguage) {
     TdmTransDialogs& dialogs = TransDialogs();
     QPixmap picture;
     dialogs.ExecHook = [&](QDialog* shown) {
-        shown->resize(760, 480);
         shown->show();
         settleEvents();
         picture = shown->grab();

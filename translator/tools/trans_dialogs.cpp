@@ -1,5 +1,6 @@
 #include "translator/tools/trans_dialogs.h"
 
+#include "foundation/language/language_table.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/product_record.h"
 #include "foundation/settings/settings_collections.h"
@@ -9,6 +10,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QHeaderView>
+#include <QTreeView>
+#include <QLibraryInfo>
+#include <QSplitter>
+#include <QTranslator>
 #include <QPageSetupDialog>
 #include <QPointer>
 #include <QPrintDialog>
@@ -40,6 +46,11 @@ QString guiText(int id) {
 // The settings object whose language listener the set has; the set follows a new one.
 TTransSettings* g_listenedSettings = nullptr;
 TdmTransDialogs* g_dialogs = nullptr;
+int g_appliedLanguage = -1;
+
+// Qt's own texts of the standard dialogs in the interface language, when the system has them.
+QTranslator* g_qtTexts = nullptr;
+int g_qtTextsLanguage = -1;
 
 void deleteDialogs() {
     delete g_dialogs;
@@ -83,6 +94,18 @@ TdmTransDialogs::TdmTransDialogs() {
         dialog->setSizeGripEnabled(true);
         // Every save dialog asks before it overwrites a file.
         dialog->setOption(QFileDialog::DontConfirmOverwrite, false);
+        // Wide enough for the sizes and dates of the list, the places a little wider than Qt's own.
+        dialog->resize(860, 520);
+        if (auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter")))
+            splitter->setSizes({160, 700});
+        // Sizes, types and dates in full; the name takes the rest.
+        if (auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"))) {
+            QHeaderView* header = list->header();
+            header->setStretchLastSection(false);
+            header->setSectionResizeMode(0, QHeaderView::Stretch);
+            for (int column = 1; column < 4; ++column)
+                header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
         m_fileDialogs << dialog;
         return dialog;
     };
@@ -124,6 +147,9 @@ TdmTransDialogs& TransDialogs() {
             if (g_dialogs) g_dialogs->ApplyLanguage();
         });
         g_dialogs->ApplyLanguage();
+    } else if (TransSettings && g_appliedLanguage != TransSettings->GUILang) {
+        // A language change the listener did not see (a settings object made anew in the same place).
+        g_dialogs->ApplyLanguage();
     }
     return *g_dialogs;
 }
@@ -134,7 +160,26 @@ void TdmTransDialogs::typeChanged(QFileDialog* dialog, const TFormatyPlikow* lis
     if (format) dialog->setDefaultSuffix(format->DefaultExtension);
 }
 
+void InstallQtDialogTexts(int language) {
+    if (language == g_qtTextsLanguage || !QCoreApplication::instance()) return;
+    g_qtTextsLanguage = language;
+    if (g_qtTexts) {
+        QCoreApplication::removeTranslator(g_qtTexts);
+        delete g_qtTexts;
+        g_qtTexts = nullptr;
+    }
+    const QString code = language >= 0 && language < LanguageCount ? LangConsts(language).Code2 : QString();
+    if (code.isEmpty() || code == u"en") return;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return;
+    g_qtTexts = translator.release();
+    QCoreApplication::installTranslator(g_qtTexts);
+}
+
 void TdmTransDialogs::ApplyLanguage() {
+    g_appliedLanguage = interfaceLanguage();
+    InstallQtDialogTexts(g_appliedLanguage);
     dlgPlikOtworz->setWindowTitle(guiText(OpenFileTitle));
     dlgPlikZapisz->setWindowTitle(guiText(SaveFileTitle));
     dlgImport->setWindowTitle(guiText(ImportFileTitle));
@@ -157,9 +202,13 @@ void TdmTransDialogs::ApplyLanguage() {
 }
 
 void TdmTransDialogs::SetFilter(QFileDialog* dialog, const QString& filter) {
+    // The chosen row stays chosen when only the names change (a new interface language).
+    const int index = FilterIndex(dialog);
+    const qsizetype rows = dialog->nameFilters().size();
     dialog->setProperty(FilterProperty, filter);
     const QString qtFilter = FileDialogFilter(filter);
     dialog->setNameFilters(qtFilter.isEmpty() ? QStringList() : qtFilter.split(QStringLiteral(";;")));
+    if (index > 0 && dialog->nameFilters().size() == rows) SetFilterIndex(dialog, index);
 }
 
 QString TdmTransDialogs::Filter(const QFileDialog* dialog) const {

@@ -80,6 +80,10 @@ private:
     QList<QFileDialog*> m_fileDialogs;
 };
 
+// Loads Qt's own texts of the standard dialogs (buttons, labels of the file dialog) in the language, when
+// the system has them; English takes them back out. ApplyLanguage calls it.
+void InstallQtDialogTexts(int language);
+
 // The one set of the program: made on first use, deleted before the application's widgets go.
 TdmTransDialogs& TransDialogs();
 

@@ -87,6 +87,7 @@ protected:
     }
     void TearDown() override {
         TransDialogs().ExecHook = nullptr;
+        InstallQtDialogTexts(1);
         InstallTextConverters(nullptr);
         InstallShellLauncher(nullptr);
         QDir::setCurrent(m_savedFolder);
