@@ -169,6 +169,9 @@ public:
     QAction* actOtworz;
     QAction* actPlikZakoncz;
     QAction* actTlumacz;
+    // The unit converter and the conversions during translation (offered with feature bit 5 only).
+    QAction* actKonwerterJedn;
+    QAction* actKonwersjaPodczasTlumaczenia;
 
     // ---- state ----
     bool FirstIdleDone = false;
@@ -318,6 +321,9 @@ private:
     void stbMainResize();
     void cmbLanguagePairChange(int index);
     void actOtworzExecute();
+    void actKonwerterJednExecute();
+    void actKonwersjaPodczasTlumaczeniaExecute();
+    void updateFeatureActions();
     void createFileActions();
     void applyFileTexts();
     QString text(int id) const;
