@@ -154,11 +154,11 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     createMenus();
     createToolBars();
     createTranslateActions();
+    createFileActions();
     // The unit windows' commands close the Tools menu.
     mniNarzedzia->addSeparator();
     mniNarzedzia->addAction(actKonwersjaPodczasTlumaczenia);
     mniNarzedzia->addAction(actKonwerterJedn);
-    createFileActions();
     createStatusBar();
     pnlTransMain = new QWidget(this);
     auto* layout = new QVBoxLayout(pnlTransMain);
