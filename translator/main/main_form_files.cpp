@@ -163,7 +163,8 @@ void TfrmMain::OpenRecentFile(int n) {
 }
 
 void TfrmMain::UpdateRecentFileActions() {
-    const QString prefix = QDir::currentPath() + u'/';
+    QString prefix = QDir::currentPath();
+    if (!prefix.endsWith(u'/')) prefix += u'/';
     for (int i = 0; i < 4; ++i) {
         QString name = TransSettings ? TransSettings->RecentFiles.value(i) : QString();
         if (name.startsWith(prefix, Qt::CaseInsensitive)) name = name.mid(prefix.size());

@@ -485,7 +485,7 @@ TEST_F(TabFilesTest, ClosingBothTextsAsksAboutBothBeforeClearingEither) {
 TEST_F(TabFilesTest, RecentFilesShowTheirNameInTheCurrentFolderAndTheFullPathElsewhere) {
     QDir::setCurrent(folder.path());
     const QString here = folder.filePath(u"a.txt"_s);
-    TransSettings->RecentFiles = {here.toUpper() == here ? here : here, u"/srv/other/b.txt"_s};
+    TransSettings->RecentFiles = {here, u"/srv/other/b.txt"_s};
     window().UpdateRecentFileActions();
     EXPECT_EQ(window().actPlikLastOpen[0]->text(), u"&1 a.txt"_s);
     EXPECT_EQ(window().actPlikLastOpen[1]->text(), u"&2 /srv/other/b.txt"_s);
@@ -501,7 +501,13 @@ TEST_F(TabFilesTest, RecentFilesShowTheirNameInTheCurrentFolderAndTheFullPathEls
     EXPECT_TRUE(questions().isEmpty());
     EXPECT_EQ(tab().SourceView().text(), u"Unsaved."_s);
 
+    // The current folder is cut off whatever the letter case of the entry.
+    TransSettings->RecentFiles = {folder.path().toUpper() + u"/D.TXT"_s};
+    window().UpdateRecentFileActions();
+    EXPECT_EQ(window().actPlikLastOpen[0]->text(), u"&1 D.TXT"_s);
+
     // Opening a file puts it first and the captions follow.
+    TransSettings->RecentFiles = {here};
     const QString opened = write(u"c.txt"_s, "\xEF\xBB\xBF" "C.");
     answer({AskResultNo});
     ASSERT_TRUE(tab().OpenFileNamed(opened));
