@@ -222,16 +222,23 @@ bool RemoveOfficePlugin(int productId, const QStringList& suites, bool languageF
     for (const TPluginData* row : officeRows(productId, languageFilter, language)) {
         const QString identifier = OfficeExtensionIdentifier(row->Name);
         for (const QString& suite : suites) {
-            const QString unopkg = UnopkgOfHostLine(suite);
-            bool installed = false;
             QString why;
-            bool done = listedByUnopkg(unopkg, identifier, options, installed, why);
-            if (done && installed) done = RunUnopkg(unopkg, QStringLiteral("remove"), {identifier}, options, nullptr, &why);
+            const bool done = RemoveOfficeExtension(UnopkgOfHostLine(suite), identifier, options, &why);
             if (!done) noteOfficeMessage(messages, unopkgFailureText(why, language));
             result = done && result;
         }
     }
     return result;
+}
+
+bool RemoveOfficeExtension(const QString& unopkg, const QString& identifier, const TUnopkgOptions& options,
+                           QString* message) {
+    bool installed = false;
+    QString why;
+    bool done = listedByUnopkg(unopkg, identifier, options, installed, why);
+    if (done && installed) done = RunUnopkg(unopkg, QStringLiteral("remove"), {identifier}, options, nullptr, &why);
+    if (!done && message) *message = why;
+    return done;
 }
 
 bool IsOfficePluginInstalled(const QString& unopkg, const TUnopkgOptions& options, QString* message) {

@@ -63,6 +63,11 @@ bool RemoveOfficePlugin(int productId, const QStringList& suites, bool languageF
 // unopkg is given. A call that fails answers false (its reason in message).
 bool IsOfficePluginInstalled(const QString& unopkg, const TUnopkgOptions& options = {}, QString* message = nullptr);
 
+// Removes the extension with the identifier from the suite whose unopkg is given, when it is installed.
+// True when it is not installed (any more); false, with the reason, when the listing or the removal failed.
+bool RemoveOfficeExtension(const QString& unopkg, const QString& identifier, const TUnopkgOptions& options = {},
+                           QString* message = nullptr);
+
 // One unopkg call: the command ("add", "remove", "list"), the options, then the arguments. True when it
 // ended in time with the exit status 0 and without the refusal of a running suite; output holds what it
 // wrote, message why it failed.
