@@ -10,6 +10,9 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QUrl>
+
+#include <unistd.h>
 
 using namespace wf;
 using namespace wf::testing;
@@ -159,3 +162,32 @@ TEST_F(FakeUnopkgTest, MissingPackageOrSuiteFails) {
     EXPECT_TRUE(calls(QStringLiteral("a")).isEmpty());
     EXPECT_FALSE(IsOfficePluginInstalled(m_dir.filePath(QStringLiteral("no/unopkg"))));
 }
+
+#ifdef WRENFIELD_OFFICE_EXTENSION
+// The suite's own package manager adds, lists and removes the built package in a profile of the test's own
+// (for the administrator, whose own profile unopkg refuses, in a shared cache of the test's own). Skipped
+// without an office suite.
+TEST(RealUnopkg, AddsListsAndRemovesThePackage) {
+    QStringList suites;
+    if (DetectOfficeSuites(suites, true) == 0) GTEST_SKIP() << "no office suite (libreoffice-*-nogui) is installed";
+    const QString package = QStringLiteral(WRENFIELD_OFFICE_EXTENSION);
+    ASSERT_TRUE(QFileInfo(package).isFile()) << package.toStdString();
+    QTemporaryDir dir;
+    TUnopkgOptions options;
+    options.Settings = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString()};
+    if (::geteuid() == 0) {
+        options.Shared = true;
+        options.Settings.append(QStringLiteral("-env:UNO_SHARED_PACKAGES_CACHE=") +
+                                QUrl::fromLocalFile(dir.filePath(QStringLiteral("shared"))).toString());
+    }
+    const QString unopkg = UnopkgOfHostLine(suites[0]);
+    QString message;
+    EXPECT_FALSE(IsOfficePluginInstalled(unopkg, options, &message)) << message.toStdString();
+    QStringList messages;
+    ASSERT_TRUE(InstallOfficePlugin(ThisProductId, LanguageEnglish, QFileInfo(package).absolutePath(), suites, options, &messages))
+        << messages.join(u'\n').toStdString();
+    EXPECT_TRUE(IsOfficePluginInstalled(unopkg, options, &message)) << message.toStdString();
+    EXPECT_TRUE(RemoveOfficePlugin(ThisProductId, suites, false, 0, options, &messages)) << messages.join(u'\n').toStdString();
+    EXPECT_FALSE(IsOfficePluginInstalled(unopkg, options, &message)) << message.toStdString();
+}
+#endif
