@@ -53,7 +53,8 @@ bool isUnopkgProgram(const QString& file) {
 
 QString unopkgOutputTail(const QString& output) {
     QString text = output.trimmed();
-    if (text.size() > UnopkgQuotedOutputLength) text = QStringLiteral("...") + text.right(UnopkgQuotedOutputLength);
+    if (text.size() > UnopkgQuotedOutputLength)
+        text = QStringLiteral("...") + text.right(UnopkgQuotedOutputLength);
     return text.isEmpty() ? QString() : QStringLiteral(": ") + text;
 }
 
@@ -76,7 +77,8 @@ std::vector<const TPluginData*> officeRows(int productId, bool languageFilter, i
 bool listingNames(const QString& listing, const QString& identifier) {
     for (const QString& raw : listing.split(u'\n')) {
         const QString line = raw.trimmed();
-        if (line.startsWith(QLatin1String("Identifier:")) && line.mid(11).trimmed() == identifier) return true;
+        if (line.startsWith(QLatin1String("Identifier:")) && line.mid(11).trimmed() == identifier)
+            return true;
     }
     return false;
 }
@@ -94,16 +96,21 @@ QString OfficeExtensionIdentifier(const QString& name) {
 }
 
 QStringList DefaultOfficeSuiteFolders() {
-    QStringList folders{QStringLiteral("/usr/lib/libreoffice/program"), QStringLiteral("/usr/local/lib/libreoffice/program")};
-    const QStringList optional = QDir(QStringLiteral("/opt")).entryList({QStringLiteral("libreoffice*")}, QDir::Dirs, QDir::Name);
-    for (const QString& name : optional) folders.append(QStringLiteral("/opt/") + name + QStringLiteral("/program"));
+    QStringList folders{QStringLiteral("/usr/lib/libreoffice/program"),
+                        QStringLiteral("/usr/local/lib/libreoffice/program")};
+    const QStringList optional =
+        QDir(QStringLiteral("/opt")).entryList({QStringLiteral("libreoffice*")}, QDir::Dirs, QDir::Name);
+    for (const QString& name : optional)
+        folders.append(QStringLiteral("/opt/") + name + QStringLiteral("/program"));
     return folders;
 }
 
-int DetectOfficeSuites(QStringList& list, bool clear, const QString& searchPath, const QStringList& suiteFolders) {
+int DetectOfficeSuites(QStringList& list, bool clear, const QString& searchPath,
+                       const QStringList& suiteFolders) {
     if (clear) list.clear();
     const QString path = searchPath.isEmpty() ? qEnvironmentVariable("PATH") : searchPath;
-    QString unopkg = QStandardPaths::findExecutable(QLatin1String(UnopkgName), path.split(u':', Qt::SkipEmptyParts));
+    QString unopkg =
+        QStandardPaths::findExecutable(QLatin1String(UnopkgName), path.split(u':', Qt::SkipEmptyParts));
     if (unopkg.isEmpty()) {
         for (const QString& folder : suiteFolders) {
             const QString candidate = folder + u'/' + QLatin1String(UnopkgName);
@@ -160,7 +167,8 @@ bool RunUnopkg(const QString& unopkg, const QString& command, const QStringList&
     const QString text = QString::fromLocal8Bit(process.readAll());
     if (output) *output = text;
     if (text.contains(QLatin1String(RunningSuiteMark), Qt::CaseInsensitive))
-        return fail(QStringLiteral("\"%1\" was refused while the office suite runs%2").arg(commandLine, unopkgOutputTail(text)));
+        return fail(QStringLiteral("\"%1\" was refused while the office suite runs%2")
+                        .arg(commandLine, unopkgOutputTail(text)));
     if (process.exitStatus() != QProcess::NormalExit)
         return fail(QStringLiteral("\"%1\" ended abnormally%2").arg(commandLine, unopkgOutputTail(text)));
     if (process.exitCode() != 0)
@@ -182,8 +190,8 @@ QString unopkgFailureText(const QString& why, int language) {
 }
 
 // Whether the suite's listing names the extension; false, with the reason, when the listing fails.
-bool listedByUnopkg(const QString& unopkg, const QString& identifier, const TUnopkgOptions& options, bool& installed,
-            QString& why) {
+bool listedByUnopkg(const QString& unopkg, const QString& identifier, const TUnopkgOptions& options,
+                    bool& installed, QString& why) {
     QString listing;
     if (!RunUnopkg(unopkg, QStringLiteral("list"), {}, options, &listing, &why)) return false;
     installed = listingNames(listing, identifier);
@@ -208,7 +216,8 @@ bool InstallOfficePlugin(int productId, int language, const QString& sourceFolde
         }
         for (const QString& suite : suites) {
             QString why;
-            const bool done = RunUnopkg(UnopkgOfHostLine(suite), QStringLiteral("add"), {package}, options, nullptr, &why);
+            const bool done =
+                RunUnopkg(UnopkgOfHostLine(suite), QStringLiteral("add"), {package}, options, nullptr, &why);
             if (!done) noteOfficeMessage(messages, unopkgFailureText(why, language));
             result = done && result;
         }
@@ -236,7 +245,8 @@ bool RemoveOfficeExtension(const QString& unopkg, const QString& identifier, con
     bool installed = false;
     QString why;
     bool done = listedByUnopkg(unopkg, identifier, options, installed, why);
-    if (done && installed) done = RunUnopkg(unopkg, QStringLiteral("remove"), {identifier}, options, nullptr, &why);
+    if (done && installed)
+        done = RunUnopkg(unopkg, QStringLiteral("remove"), {identifier}, options, nullptr, &why);
     if (!done && message) *message = why;
     return done;
 }

@@ -61,12 +61,13 @@ bool RemoveOfficePlugin(int productId, const QStringList& suites, bool languageF
                         const TUnopkgOptions& options = {}, QStringList* messages = nullptr);
 // Whether the extension of some office row of the running product is installed in the suite whose
 // unopkg is given. A call that fails answers false (its reason in message).
-bool IsOfficePluginInstalled(const QString& unopkg, const TUnopkgOptions& options = {}, QString* message = nullptr);
+bool IsOfficePluginInstalled(const QString& unopkg, const TUnopkgOptions& options = {},
+                             QString* message = nullptr);
 
 // Removes the extension with the identifier from the suite whose unopkg is given, when it is installed.
 // True when it is not installed (any more); false, with the reason, when the listing or the removal failed.
-bool RemoveOfficeExtension(const QString& unopkg, const QString& identifier, const TUnopkgOptions& options = {},
-                           QString* message = nullptr);
+bool RemoveOfficeExtension(const QString& unopkg, const QString& identifier,
+                           const TUnopkgOptions& options = {}, QString* message = nullptr);
 
 // One unopkg call: the command ("add", "remove", "list"), the options, then the arguments. True when it
 // ended in time with the exit status 0 and without the refusal of a running suite; output holds what it

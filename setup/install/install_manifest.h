@@ -1,9 +1,9 @@
 #pragma once
 
 // The record of one installation: every file (with its SHA-256 digest), link, folder, desktop entry,
-// settings value, registered server and office extension the installer created, so that removal takes away exactly what the
-// installation put there. It is a JSON file in the installation's root, written atomically. A
-// reinstallation keeps one manifest: it merges the earlier record into the new one.
+// settings value, registered server and office extension the installer created, so that removal takes away
+// exactly what the installation put there. It is a JSON file in the installation's root, written atomically.
+// A reinstallation keeps one manifest: it merges the earlier record into the new one.
 
 #include "platform/registry_tree.h"
 

@@ -30,10 +30,15 @@ protected:
         const QByteArray folder = QFile::encodeName(m_dir.filePath(name));
         const QByteArray body = "echo \"$*\" >> '" + folder + "/calls.log'\n" + extra +
                                 "\ncase \"$1\" in\n"
-                                "  add) touch '" + folder + "/added' ;;\n"
-                                "  list) echo 'All deployed user extensions:'; [ -f '" + folder +
-                                "/added' ] && echo '  Identifier: " + Identifier.toLatin1() + "' ;;\n"
-                                "  remove) rm -f '" + folder + "/added' ;;\n"
+                                "  add) touch '" +
+                                folder +
+                                "/added' ;;\n"
+                                "  list) echo 'All deployed user extensions:'; [ -f '" +
+                                folder + "/added' ] && echo '  Identifier: " + Identifier.toLatin1() +
+                                "' ;;\n"
+                                "  remove) rm -f '" +
+                                folder +
+                                "/added' ;;\n"
                                 "esac\nexit 0\n";
         EXPECT_TRUE(writeScript(file, body));
         return file;
@@ -42,7 +47,9 @@ protected:
         return QString::fromLocal8Bit(readFile(m_dir.filePath(name + QStringLiteral("/calls.log"))))
             .split(u'\n', Qt::SkipEmptyParts);
     }
-    bool added(const QString& name) const { return QFileInfo::exists(m_dir.filePath(name + QStringLiteral("/added"))); }
+    bool added(const QString& name) const {
+        return QFileInfo::exists(m_dir.filePath(name + QStringLiteral("/added")));
+    }
     // A source folder holding the package.
     QString source() {
         const QString folder = m_dir.filePath(QStringLiteral("source"));
@@ -88,7 +95,8 @@ TEST_F(FakeUnopkgTest, InstallTestAndRemoveCallUnopkgWithArgumentVectors) {
 
     EXPECT_FALSE(IsOfficePluginInstalled(UnopkgOfHostLine(suites[0]), options));
     QStringList messages;
-    EXPECT_TRUE(InstallOfficePlugin(ThisProductId, LanguageGerman, folder, suites, options, &messages)) << messages.join(u'\n').toStdString();
+    EXPECT_TRUE(InstallOfficePlugin(ThisProductId, LanguageGerman, folder, suites, options, &messages))
+        << messages.join(u'\n').toStdString();
     EXPECT_TRUE(added(QStringLiteral("a")));
     EXPECT_TRUE(IsOfficePluginInstalled(UnopkgOfHostLine(suites[0]), options));
     EXPECT_TRUE(RemoveOfficePlugin(ThisProductId, suites, false, 0, options, &messages));
@@ -100,13 +108,15 @@ TEST_F(FakeUnopkgTest, InstallTestAndRemoveCallUnopkgWithArgumentVectors) {
     const QString profile = QStringLiteral("-env:UserInstallation=file:///tmp/some profile");
     ASSERT_EQ(log.size(), 6) << log.join(u'\n').toStdString();
     EXPECT_EQ(log[0], QStringLiteral("list ") + profile);
-    EXPECT_EQ(log[1], QStringLiteral("add --suppress-license ") + profile + u' ' + folder + QStringLiteral("/OBWWrenfield.oxt"));
+    EXPECT_EQ(log[1], QStringLiteral("add --suppress-license ") + profile + u' ' + folder +
+                          QStringLiteral("/OBWWrenfield.oxt"));
     EXPECT_EQ(log[4], QStringLiteral("remove ") + profile + u' ' + Identifier);
     EXPECT_EQ(log[5], QStringLiteral("list ") + profile);
 
     options.Shared = true;
     EXPECT_TRUE(InstallOfficePlugin(ThisProductId, LanguageEnglish, folder, suites, options));
-    EXPECT_TRUE(calls(QStringLiteral("a")).last().startsWith(QStringLiteral("add --shared --suppress-license ")));
+    EXPECT_TRUE(
+        calls(QStringLiteral("a")).last().startsWith(QStringLiteral("add --shared --suppress-license ")));
 }
 
 TEST_F(FakeUnopkgTest, FailuresAreCombinedAndReported) {
@@ -118,11 +128,13 @@ TEST_F(FakeUnopkgTest, FailuresAreCombinedAndReported) {
         const char* messagePart;
     };
     const Case cases[] = {
-        {"fails", "echo 'ERROR: something broke' >&2; exit 1", 20000, "failed with exit status 1: ERROR: something broke"},
+        {"fails", "echo 'ERROR: something broke' >&2; exit 1", 20000,
+         "failed with exit status 1: ERROR: something broke"},
         {"hangs", "exec sleep 30", 500, "did not finish within 0.5 seconds"},
         // The refusal of a running suite fails even with the exit status 0.
         {"busy",
-         "echo 'ERROR: unopkg cannot be started. The lock file indicates it is already running. If this does not "
+         "echo 'ERROR: unopkg cannot be started. The lock file indicates it is already running. If this does "
+         "not "
          "apply, delete the lock file at: /home/u/.config/suite/4/.lock'; exit 0",
          20000, "refused while the office suite runs"},
     };
@@ -136,17 +148,21 @@ TEST_F(FakeUnopkgTest, FailuresAreCombinedAndReported) {
         QStringList messages;
         QElapsedTimer timer;
         timer.start();
-        EXPECT_FALSE(InstallOfficePlugin(ThisProductId, LanguageEnglish, folder, suites, options, &messages)) << c.name;
+        EXPECT_FALSE(InstallOfficePlugin(ThisProductId, LanguageEnglish, folder, suites, options, &messages))
+            << c.name;
         EXPECT_LT(timer.elapsed(), 15000) << c.name;
-        EXPECT_TRUE(added(name + QStringLiteral("-ok"))) << c.name << ": the other suite still gets the package";
+        EXPECT_TRUE(added(name + QStringLiteral("-ok")))
+            << c.name << ": the other suite still gets the package";
         ASSERT_EQ(messages.size(), 1) << c.name;
-        EXPECT_TRUE(messages[0].contains(QString::fromLatin1(c.messagePart))) << c.name << ": " << messages[0].toStdString();
+        EXPECT_TRUE(messages[0].contains(QString::fromLatin1(c.messagePart)))
+            << c.name << ": " << messages[0].toStdString();
         EXPECT_FALSE(RemoveOfficePlugin(ThisProductId, suites, false, 0, options, &messages)) << c.name;
         QString why;
         EXPECT_FALSE(IsOfficePluginInstalled(UnopkgOfHostLine(suites[0]), options, &why)) << c.name;
         EXPECT_FALSE(why.isEmpty()) << c.name;
         if (QByteArray(c.name) == "busy") {
-            EXPECT_TRUE(messages[0].contains(GetInstallText(LanguageEnglish, InstallTextCloseHosts))) << "asks to close the programs";
+            EXPECT_TRUE(messages[0].contains(GetInstallText(LanguageEnglish, InstallTextCloseHosts)))
+                << "asks to close the programs";
         }
     }
 }
@@ -154,7 +170,8 @@ TEST_F(FakeUnopkgTest, FailuresAreCombinedAndReported) {
 TEST_F(FakeUnopkgTest, MissingPackageOrSuiteFails) {
     const QStringList suites{QStringLiteral("Suite=") + unopkg(QStringLiteral("a"))};
     QStringList messages;
-    EXPECT_FALSE(InstallOfficePlugin(ThisProductId, LanguageEnglish, m_dir.filePath(QStringLiteral("nowhere")), suites, {}, &messages));
+    EXPECT_FALSE(InstallOfficePlugin(ThisProductId, LanguageEnglish,
+                                     m_dir.filePath(QStringLiteral("nowhere")), suites, {}, &messages));
     EXPECT_TRUE(calls(QStringLiteral("a")).isEmpty());
     EXPECT_FALSE(InstallOfficePlugin(ThisProductId, LanguageEnglish, source(), {}, {}, &messages));
     // A language the office rows do not hold installs nothing and succeeds.
@@ -169,12 +186,14 @@ TEST_F(FakeUnopkgTest, MissingPackageOrSuiteFails) {
 // without an office suite.
 TEST(RealUnopkg, AddsListsAndRemovesThePackage) {
     QStringList suites;
-    if (DetectOfficeSuites(suites, true) == 0) GTEST_SKIP() << "no office suite (libreoffice-*-nogui) is installed";
+    if (DetectOfficeSuites(suites, true) == 0)
+        GTEST_SKIP() << "no office suite (libreoffice-*-nogui) is installed";
     const QString package = QStringLiteral(WRENFIELD_OFFICE_EXTENSION);
     ASSERT_TRUE(QFileInfo(package).isFile()) << package.toStdString();
     QTemporaryDir dir;
     TUnopkgOptions options;
-    options.Settings = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString()};
+    options.Settings = {QStringLiteral("-env:UserInstallation=") +
+                        QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString()};
     if (::geteuid() == 0) {
         options.Shared = true;
         options.Settings.append(QStringLiteral("-env:UNO_SHARED_PACKAGES_CACHE=") +
@@ -184,10 +203,12 @@ TEST(RealUnopkg, AddsListsAndRemovesThePackage) {
     QString message;
     EXPECT_FALSE(IsOfficePluginInstalled(unopkg, options, &message)) << message.toStdString();
     QStringList messages;
-    ASSERT_TRUE(InstallOfficePlugin(ThisProductId, LanguageEnglish, QFileInfo(package).absolutePath(), suites, options, &messages))
+    ASSERT_TRUE(InstallOfficePlugin(ThisProductId, LanguageEnglish, QFileInfo(package).absolutePath(), suites,
+                                    options, &messages))
         << messages.join(u'\n').toStdString();
     EXPECT_TRUE(IsOfficePluginInstalled(unopkg, options, &message)) << message.toStdString();
-    EXPECT_TRUE(RemoveOfficePlugin(ThisProductId, suites, false, 0, options, &messages)) << messages.join(u'\n').toStdString();
+    EXPECT_TRUE(RemoveOfficePlugin(ThisProductId, suites, false, 0, options, &messages))
+        << messages.join(u'\n').toStdString();
     EXPECT_FALSE(IsOfficePluginInstalled(unopkg, options, &message)) << message.toStdString();
 }
 #endif
