@@ -167,6 +167,9 @@ public:
     QAction* actOtworz;
     QAction* actPlikZakoncz;
     QAction* actTlumacz;
+    // The unit converter and the conversions during translation (offered with feature bit 5 only).
+    QAction* actKonwerterJedn;
+    QAction* actKonwersjaPodczasTlumaczenia;
 
     // ---- state ----
     bool FirstIdleDone = false;
@@ -276,6 +279,9 @@ private:
     void stbMainResize();
     void cmbLanguagePairChange(int index);
     void actOtworzExecute();
+    void actKonwerterJednExecute();
+    void actKonwersjaPodczasTlumaczeniaExecute();
+    void updateFeatureActions();
     QString text(int id) const;
 
     bool m_firstShowDone = false;

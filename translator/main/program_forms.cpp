@@ -3,6 +3,8 @@
 #include "foundation/ui/ask_dialog.h"
 #include "translator/main/intro_form.h"
 #include "translator/tools/html_file_dialogs.h"
+#include "translator/tools/unit_conversion.h"
+#include "foundation/settings/trans_settings.h"
 
 #include <QObject>
 #include <QWidget>
@@ -35,6 +37,15 @@ TfrmAskDialog* askDialog() {
     return frmAskDialog;
 }
 
+// The unit windows work on the settings object; without one (a window used alone) they are not made.
+TfrmUnitConversion* unitConverter() {
+    return TransSettings ? new TfrmUnitConversion(*TransSettings) : nullptr;
+}
+
+TfrmUnitConversionList* unitConversionList() {
+    return TransSettings ? new TfrmUnitConversionList(*TransSettings) : nullptr;
+}
+
 } // namespace
 
 const std::vector<TProgramFormEntry>& ProgramFormTable() {
@@ -57,7 +68,7 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmDictSpecialOutput", nullptr},
         {"TfrmTester", nullptr},
         {"TfrmSpellCheckNew", nullptr},
-        {"TfrmUnitConversion", nullptr},
+        {"TfrmUnitConversion", [] { return static_cast<QObject*>(frmUnitConversion = unitConverter()); }},
         {"TfrmSpellCheckOptions", nullptr},
         {"TfrmSentenceArchive", nullptr},
         {"TfrmSentenceArchiveAdd", nullptr},
@@ -78,7 +89,7 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmHTMLEncodingDialog",
          [] { return static_cast<QObject*>(frmHTMLEncodingDialog = new TfrmHTMLEncodingDialog()); }},
         {"TfrmTranslateHTMLFileDialog", [] { return static_cast<QObject*>(ProgramHtmlFileDialog(nullptr)); }},
-        {"TfrmUnitConversionList", nullptr},
+        {"TfrmUnitConversionList", [] { return static_cast<QObject*>(frmUnitConversionList = unitConversionList()); }},
         {"TfrmUserDictExport", nullptr},
         {"TdmTransDialogs", nullptr},
     };
@@ -105,6 +116,8 @@ void DestroyProgramForms() {
     frmAskDialog = nullptr;
     frmHTMLEncodingDialog = nullptr;
     frmTranslateHTMLFileDialog = nullptr;
+    frmUnitConversion = nullptr;
+    frmUnitConversionList = nullptr;
 }
 
 TfrmAskDialog* ProgramAskDialog() {
