@@ -164,6 +164,41 @@ class OfficeEndToEnd(unittest.TestCase):
         self.translate(document)
         self.assertIn("Haus", title.getString())
 
+    def test_selections(self):
+        # The first sentence of a text.
+        document = self.new("swriter")
+        document.getText().setString("The house is small. The dog sleeps.")
+        cursor = document.getText().createTextCursor()
+        cursor.gotoStart(False)
+        cursor.gotoEndOfSentence(True)
+        document.getCurrentController().select(cursor)
+        self.assertEqual(self.translate(document, selection=True).written, 1)
+        self.assertTrue(document.getText().getString().endswith(" The dog sleeps."))
+        self.assertIn("Haus", document.getText().getString())
+
+        # Two cells of three.
+        sheets = self.new("scalc")
+        sheet = sheets.getSheets().getByIndex(0)
+        for column, text in enumerate(["The house.", "The dog.", "The garden."]):
+            sheet.getCellByPosition(column, 0).setString(text)
+        sheets.getCurrentController().select(sheet.getCellRangeByName("A1:B1"))
+        self.translate(sheets, selection=True)
+        self.assertIn("Hund", sheet.getCellByPosition(1, 0).getString())
+        self.assertEqual(sheet.getCellByPosition(2, 0).getString(), "The garden.")
+
+        # The current slide of two.
+        slides = self.new("simpress")
+        pages = slides.getDrawPages()
+        pages.getByIndex(0).getByIndex(0).setString("The house is small.")
+        pages.insertNewByIndex(0)
+        shape = slides.createInstance("com.sun.star.drawing.TextShape")
+        pages.getByIndex(1).add(shape)
+        shape.setString("The dog sleeps.")
+        slides.getCurrentController().setCurrentPage(pages.getByIndex(1))
+        self.translate(slides, selection=True)
+        self.assertIn("Hund", shape.getString())
+        self.assertEqual(pages.getByIndex(0).getByIndex(0).getString(), "The house is small.")
+
 
 if __name__ == "__main__":
     reason = missing_prerequisite()

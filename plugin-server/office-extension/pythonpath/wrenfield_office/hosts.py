@@ -31,6 +31,17 @@ def _indexed(obj):
         return None
 
 
+def current_selection(document):
+    """What is selected in the document's window (the controller's selection, else the document's)."""
+    try:
+        chosen = document.getCurrentController().getSelection()
+        if chosen is not None:
+            return chosen
+    except Exception:  # noqa: BLE001 - a document without a controller
+        pass
+    return document.getCurrentSelection()
+
+
 # ---- text documents ----
 
 def _region_sentences(region):
@@ -60,7 +71,7 @@ class WriterModel:
 
     def __init__(self, document, selection):
         if selection:
-            ranges = _indexed(document.getCurrentSelection()) or []
+            ranges = _indexed(current_selection(document)) or []
             self._regions = [r for r in ranges if _has_text_range(r)]
         else:
             self._regions = [document.getText()]
@@ -95,7 +106,7 @@ def _has_text_range(obj):
 
 def spreadsheet_ranges(document, selection):
     if selection:
-        chosen = document.getCurrentSelection()
+        chosen = current_selection(document)
         ranges = _indexed(chosen) if _supports(chosen, "com.sun.star.sheet.SheetCellRanges") else [chosen]
         usable = []
         for r in ranges or []:
