@@ -25,8 +25,9 @@ class FakeClient:
     """Answers the members as the server does; translate maps one line to its translation. stop_after makes
     FFStop answer 1 from that item on; out_status answers FFTextOut with another status."""
 
-    def __init__(self, init="ok", translate=str.upper, stop_after=None, out_status="ok"):
+    def __init__(self, init="ok", translate=str.upper, stop_after=None, out_status="ok", chosen_pair=14):
         self.init = init
+        self.chosen_pair = chosen_pair
         self.translate = translate
         self.stop_after = stop_after
         self.out_status = out_status
@@ -34,6 +35,22 @@ class FakeClient:
         self.texts_in = []
         self._text = ""
         self._stops = 0
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.calls.append("close")
+
+    def choose_direction(self):
+        self.calls.append("ChooseDirection")
+        if not self.chosen_pair:
+            return Answer("cancelled", 0)
+        return Answer("ok", self.chosen_pair)
+
+    def show_options(self, app_id=0):
+        self.calls.append("ShowOptions")
+        return Answer("ok")
 
     def set_direction(self, pair):
         self.calls.append(("Direction", pair))
