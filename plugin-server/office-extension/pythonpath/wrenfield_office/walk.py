@@ -13,9 +13,8 @@ document untouched), then per item FFTextIn and FFTextOut, FFStop after each ite
 FFFinish always, also after a failure.
 """
 
-from .client import ServerError
 
-# The target language of each pair 1..51 (language indexes: 0 Polish, 1 English, 2 German, 3 French,
+# The target language of each pair 1..51 (this module's own numbering: 0 Polish, 1 English, 2 German, 3 French,
 # 4 Italian, 5 Spanish, 6 Russian; others have no office language here).
 _PL, _EN, _DE, _FR, _IT, _ES, _RU = 0, 1, 2, 3, 4, 5, 6
 _OTHER = -1
