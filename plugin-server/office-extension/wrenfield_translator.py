@@ -66,6 +66,10 @@ def run_command(ctx, command, client=None):
                 _message(ctx, "The translation failed: %s" % result.message)
             elif result.status == "invalid":
                 _message(ctx, "The translator cannot translate this: %s" % result.message)
+            elif result.status == "refused":
+                _message(ctx, "The translator is busy with another translation. Try again when it has ended.")
+            elif result.status == "uninitialised":
+                _message(ctx, "The translator could not load its settings and dictionaries.")
     except ServerError as failure:
         _message(ctx, "The translator cannot be reached: %s" % failure)
 

@@ -93,6 +93,20 @@ class Commands(unittest.TestCase):
         self.component.run_command(context_of(None), "options", client)
         self.assertEqual(client.calls, ["ShowOptions", "close"])
 
+    def test_a_refused_request_is_told(self):
+        told = []
+        shown = self.component._message
+        self.component._message = lambda ctx, text: told.append(text)
+        self.component._direction = 14
+        sheet = FakeSpreadsheet([["one"]])
+        try:
+            self.component.run_command(context_of(sheet), "document", FakeClient(init="refused"))
+        finally:
+            self.component._message = shown
+        self.assertEqual(sheet.cells.texts(), [["one"]])
+        self.assertEqual(len(told), 1)
+        self.assertIn("busy", told[0])
+
     def test_an_unreachable_server_is_told_not_raised(self):
         class Unreachable(FakeClient):
             def __enter__(self):
