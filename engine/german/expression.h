@@ -307,7 +307,9 @@ public:
     void RenderInstitutionPlaces();         // "zur Arbeit" to work
     void RenderLangeAsLate();               // "lange arbeiten" work late
     void RenderVielAsALot();                // "Wir lernen viel" we learn a lot
+    void RenderVieleAsMany();               // "viele Läden" many shops
     void KeepLoneFirstNames();              // "Ich sehe Karin": the name
+    void RenderFormsOfAddress();            // "Frau Lange" Ms Lange, "meine Frau" my wife
     void InvertGibtEsQuestions();           // "Gibt es ein Problem?" is there a problem?
     void JoinCommasToPreviousWords();       // a comma without a blank before it
     void DropCommaAfterWasClause();         // "Was er sagt, ist wahr" what he says is true

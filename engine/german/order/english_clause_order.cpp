@@ -51,20 +51,22 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     // readings/english_verb_renderings.cpp
     {14, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
     {15, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {16, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {16, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {17, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {18, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {17, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {18, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {19, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {20, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {19, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {20, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {21, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {22, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {21, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {22, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {23, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {23, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {24, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {25, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {24, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {25, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {26, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {27, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

@@ -545,6 +545,20 @@ void TExpressionDe::RenderVielAsALot() {
     }
 }
 
+// The plural "viele" is "many" ("viele kleine Läden" many little shops, "so viele Kabel" so many cables),
+// never the "much" of the singular "viel"; "vielen Dank" keeps its own reading.
+void TExpressionDe::RenderVieleAsMany() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<viele><vielen><vieler>"_s, true) || WordIs(i + 1, u"Dank"_s)) continue;
+        TExprWordDe* w = words->GetWord(i);
+        QString main;
+        w->GetMainTranslation(true, main);
+        if (main.section(u'*', 0, 0).trimmed() != u"much"_s) continue;
+        w->ReplaceTranslations(u"many"_s, true);
+    }
+}
+
 // "Schließen Sie die Tür!", "Bitte schließen Sie die Tür": a verb in -en at the start of a statement with
 // "Sie" behind it is the polite imperative; "Sie" is not written ("please close the door").
 void TExpressionDe::RenderPoliteImperative() {
