@@ -292,6 +292,9 @@ public:
     // ---- the rules for an English target (order/english_clause_order.cpp), in the order of their table
     // (EnglishClauseRules), run by ReorderVerbComplements once the German verbs stand in English order ----
     void ApplyEnglishClauseRules();
+    void DropModalParticles();              // "Komm doch mal her" come here
+    void RenderVorAsAgo();                  // "vor einer Woche" a week ago
+    void DropCommaBeforeDependentClause();  // "..., weil" because, "..., ob" whether
     void MoveDayAdverbsToClauseEnd();       // "ist heute schön" is "is nice today"
     void RenderGernWithVerb();              // "liest gern" likes reading
     void RenderLeidTun();                   // "es tut mir leid" I am sorry

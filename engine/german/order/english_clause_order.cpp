@@ -26,47 +26,52 @@ namespace {
 
 // The rules for an English target, in their order, each with its file.
 constexpr TGermanStep EnglishClauseRuleTable[] = {
-    // order/english_clause_order.cpp
-    {1, "MoveDayAdverbsToClauseEnd", &TExpressionDe::MoveDayAdverbsToClauseEnd},
-    // readings/english_verb_renderings.cpp
-    {2, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
-    {3, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
-    {4, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
-    // order/english_clause_order.cpp
-    {5, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
-    // readings/english_verb_renderings.cpp
-    {6, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
-    // order/english_clause_order.cpp
-    {7, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_phrase_renderings.cpp
-    {8, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {1, "DropModalParticles", &TExpressionDe::DropModalParticles},
     // order/english_clause_order.cpp
-    {9, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {2, "MoveDayAdverbsToClauseEnd", &TExpressionDe::MoveDayAdverbsToClauseEnd},
     // readings/english_verb_renderings.cpp
-    {10, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {11, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {12, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {3, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
+    {4, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
+    {5, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
+    // order/english_clause_order.cpp
+    {6, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    // readings/english_verb_renderings.cpp
+    {7, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    // order/english_clause_order.cpp
+    {8, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_phrase_renderings.cpp
-    {13, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {9, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    // order/english_clause_order.cpp
+    {10, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {14, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {15, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {16, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {11, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {12, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {13, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    // readings/english_phrase_renderings.cpp
+    {14, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    // readings/english_verb_renderings.cpp
+    {15, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {16, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {17, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {17, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {18, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {18, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {19, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {19, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {20, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {21, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {22, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {20, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {21, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {22, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {23, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {23, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {24, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {25, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {24, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {25, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {26, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {26, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {27, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {27, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {28, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {29, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    // readings/english_phrase_renderings.cpp
+    {30, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
@@ -328,6 +333,22 @@ void TExpressionDe::DropCommaBeforeDass() {
         record.Before.remove(u' ');
         record.After.remove(u' ');
         words->GetBeforeAfter(i - 1).After.remove(u' ');
+    }
+}
+
+// No comma between a main clause and the dependent clause after it that English joins without one: "...,
+// weil" because, "..., ob" whether, "..., wenn" if, "..., bevor" before, "..., um ... zu" to. Only behind
+// the main clause that opens the sentence; a dependent clause in front keeps its comma.
+void TExpressionDe::DropCommaBeforeDependentClause() {
+    static const QString joined = u"<weil><ob><wenn><falls><bevor><nachdem><bis><damit><sobald><um><um2>"_s;
+    TExprWordsDe* words = GetWords();
+    if (WordInList(0, Subordinators, true) || WordInList(0, QuestionOpeners, true)) return;
+    for (int i = 2; i + 2 < words->GetCount(); ++i) {
+        if (!WordIs(i, u","_s) || !words->GetWord(i)->ProducesOutput) continue;
+        if (!WordInList(i + 1, joined, true)) break;
+        // The clause before the comma opens the sentence: no earlier comma.
+        german::SilenceCommaAt(*this, i);
+        break;
     }
 }
 

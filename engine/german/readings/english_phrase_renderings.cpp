@@ -88,4 +88,49 @@ bool TExpressionDe::ReadsWithoutEnglishArticle(int head) {
                            false, false);
 }
 
+// "vor" with a span of time is "ago", written after the span: "vor einer Woche" a week ago, "vor drei
+// Tagen" three days ago, "vor ein paar Jahren" a few years ago.
+void TExpressionDe::RenderVorAsAgo() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (!WordIs(i, u"vor3"_s, true) || !IsInNounGroup(i + 1) || GetGroupFirst(i + 1) != i + 1) continue;
+        const int last = GetGroupLast(i + 1);
+        if (last <= i) continue;
+        const bool capital = i == 0;
+        words->MoveWord(i, last + 1, true, false);
+        words->GetWord(last)->ReplaceTranslations(u"ago"_s, true);
+        words->GetWord(last)->SecondCategory = CatLocution;
+        if (capital) words->GetWord(0)->SentenceStart = 1;
+        i = last;
+    }
+}
+
+// German modal particles have no English word: "Komm doch mal her" come here, "Das ist ja toll" that is
+// great, "Warum lachst du denn?" why are you laughing? They go where they stand inside a clause; "doch"
+// or "ja" opening a clause or an answer keeps its reading (but, yes).
+void TExpressionDe::DropModalParticles() {
+    TExprWordsDe* words = GetWords();
+    const bool question = SentenceEndContains(u"?"_s);
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (IsWordInGroup(i) && GetGroupFirst(i) != GetGroupLast(i)) continue;
+        const TExprWordDe* w = words->GetWord(i);
+        if (w->Text.isEmpty() || w->Text.front().isUpper() || w->HasFeature(FeatClauseStart) ||
+            WordInList(i - 1, u"<,><;><:><und><oder><aber>"_s) || WordInList(i + 1, u"<,>"_s))
+            continue;
+        bool particle = false;
+        if (WordIs(i, u"mal"_s))
+            particle = !WordCategoryIs(i - 1, CatNumeral) && !WordInList(i - 1, u"<noch><ein><das><zum>"_s, true);
+        else if (WordInList(i, u"<doch><halt>"_s))
+            particle = WordCategoryIs(i, CatAdverb) || WordCategoryIs(i, CatParticle);
+        else if (WordIs(i, u"ja"_s))
+            particle = !WordInList(i + 1, u"<.><!><?>"_s);
+        else if (WordIs(i, u"denn"_s))
+            particle = question && WordCategoryIs(i, CatAdverb);
+        if (!particle) continue;
+        TExprWordDe* word = words->GetWord(i);
+        word->ReplaceTranslations(QString(), true);
+        word->ProducesOutput = 0;
+    }
+}
+
 } // namespace wf
