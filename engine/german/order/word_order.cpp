@@ -416,7 +416,7 @@ bool moveClauseFinalVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
 // Rule 3 of the verb complements: the dependent verb j (and a second word) goes right behind the verb a.
 void moveComplementsBehindVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
     TExprWordsDe* words = s.GetWords();
-    if (s.WordHasFeature(a, FeatGermanModal) && s.FindWordInRange(a + 1, i - 1, u"<,><nur><nicht>"_s) >= 0)
+    if (s.WordHasFeature(a, FeatGermanModal) && s.FindWordInRange(a + 1, i - 1, u"<,><nur>"_s) >= 0)
         return;
     TBaseExprWord* verb = words->GetWord(a);
     TBaseExprWord* original = words->GetWord(i);
