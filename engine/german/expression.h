@@ -294,6 +294,7 @@ public:
     void ApplyEnglishClauseRules();
     void DropModalParticles();              // "Komm doch mal her" come here
     void RenderVorAsAgo();                  // "vor einer Woche" a week ago
+    void RenderClockTimes();                // "um 22 Uhr" at 10 pm
     void DropCommaBeforeDependentClause();  // "..., weil" because, "..., ob" whether
     void MoveDayAdverbsToClauseEnd();       // "ist heute schön" is "is nice today"
     void RenderGernWithVerb();              // "liest gern" likes reading

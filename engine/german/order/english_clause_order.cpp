@@ -72,6 +72,7 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {29, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
     {30, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {31, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

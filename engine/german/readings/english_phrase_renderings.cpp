@@ -12,6 +12,8 @@
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
 
+#include <QRegularExpression>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -130,6 +132,26 @@ void TExpressionDe::DropModalParticles() {
         TExprWordDe* word = words->GetWord(i);
         word->ReplaceTranslations(QString(), true);
         word->ProducesOutput = 0;
+    }
+}
+
+// A time of day in figures before "Uhr" in the English twelve-hour form: "um 22 Uhr" at 10 pm, "14.30
+// Uhr" 2.30 pm, "0:15 Uhr" 12.15 am. A whole hour up to twelve keeps "o'clock" ("um 8 Uhr" at 8 o'clock).
+void TExpressionDe::RenderClockTimes() {
+    static const QRegularExpression time(u"^([01]?\\d|2[0-3])(?:[.:]([0-5]\\d))?$"_s);
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u"Uhr"_s)) continue;
+        const QRegularExpressionMatch m = time.match(words->GetWord(i - 1)->Text);
+        if (!m.hasMatch()) continue;
+        const int hour = m.captured(1).toInt();
+        const QString minutes = m.captured(2);
+        const bool whole = minutes.isEmpty() || minutes == u"00"_s;
+        if (minutes.isEmpty() && hour >= 1 && hour <= 12) continue;
+        QString text = QString::number(hour % 12 == 0 ? 12 : hour % 12);
+        if (!whole) text += u'.' + minutes;
+        words->GetWord(i - 1)->FixedRendering = text;
+        words->GetWord(i)->FixedRendering = hour < 12 ? u"am"_s : u"pm"_s;
     }
 }
 
