@@ -73,6 +73,7 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     // readings/english_phrase_renderings.cpp
     {30, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
     {31, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {32, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

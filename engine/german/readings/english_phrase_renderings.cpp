@@ -155,4 +155,41 @@ void TExpressionDe::RenderClockTimes() {
     }
 }
 
+// Figures in the English form: the decimal comma is a point and the thousands point a comma ("5,7" 5.7,
+// "250.000" 250,000); an ordinal in figures is "15" before a month ("15. Juni" 15 June) and takes its
+// English ending elsewhere ("20. Jahrhundert" 20th century).
+void TExpressionDe::RenderFiguresInEnglishForm() {
+    static const QRegularExpression decimal(u"^\\d+,\\d+$"_s);
+    static const QRegularExpression thousands(u"^\\d{1,3}(\\.\\d{3})+(,\\d+)?$"_s);
+    static const QRegularExpression ordinal(u"^(\\d+)\\.$"_s);
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* w = words->GetWord(i);
+        if ((!w->FixedRendering.isEmpty() && w->FixedRendering != w->Text) || !WordCategoryIs(i, CatNumeral)) continue;
+        const QString& text = w->Text;
+        if (decimal.match(text).hasMatch()) {
+            w->FixedRendering = QString(text).replace(u',', u'.');
+        } else if (thousands.match(text).hasMatch()) {
+            QString english = text;
+            for (QChar& c : english)
+                c = c == u'.' ? u',' : c == u',' ? u'.' : c;
+            w->FixedRendering = english;
+        } else if (const QRegularExpressionMatch m = ordinal.match(text); m.hasMatch()) {
+            const QString figure = m.captured(1);
+            if (BaseFormInCategory(i + 1, u"month$"_s)) {
+                w->FixedRendering = figure;
+                continue;
+            }
+            const int n = figure.toInt();
+            const int ten = n % 100, one = n % 10;
+            const QString ending = ten >= 11 && ten <= 13 ? u"th"_s
+                                   : one == 1             ? u"st"_s
+                                   : one == 2             ? u"nd"_s
+                                   : one == 3             ? u"rd"_s
+                                                          : u"th"_s;
+            w->FixedRendering = figure + ending;
+        }
+    }
+}
+
 } // namespace wf
