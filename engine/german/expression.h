@@ -295,6 +295,7 @@ public:
     void DropModalParticles();              // "Komm doch mal her" come here
     void RenderVorAsAgo();                  // "vor einer Woche" a week ago
     void RenderClockTimes();                // "um 22 Uhr" at 10 pm
+    void RenderReportedFuture();            // "sagte, er werde kommen" said he would come
     void RenderFiguresInEnglishForm();      // "5,7" 5.7, "250.000" 250,000, "15. Juni" 15 June
     void DropCommaBeforeDependentClause();  // "..., weil" because, "..., ob" whether
     void MoveDayAdverbsToClauseEnd();       // "ist heute schön" is "is nice today"

@@ -74,6 +74,8 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {30, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
     {31, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
     {32, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    // readings/english_verb_renderings.cpp
+    {33, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
@@ -370,9 +372,14 @@ void TExpressionDe::DropCommaBeforeReportedClause() {
         const bool question = WordInList(i + 1, QuestionOpeners, true);
         const bool reported = WordInList(i + 1, u"<ich><du><er><sie><wir><ihr><es><man>"_s, true) &&
                               WordClassInSet(i + 2, german::FiniteVerbClasses());
+        // Or a clause of reported speech with its verb in the subjunctive ("sagte, die Lage sei ernst").
+        bool subjunctive = false;
+        for (int k = i + 1; k < words->GetCount() && !subjunctive && !WordInList(k, u"<,><;><.><!><?>"_s); ++k)
+            subjunctive = WordInList(k, u"<sei><seien><werde><habe><könne><müsse><dürfe><solle><wolle>"_s) &&
+                          !WordInList(k - 1, u"<ich>"_s, true);
         // Only behind the main clause that opens the sentence, not behind a fronted dependent clause.
         if (c0 > 0 || WordInList(0, Subordinators, true) || WordInList(0, QuestionOpeners, true)) continue;
-        if (question || reported) german::SilenceCommaAt(*this, i);
+        if (question || reported || subjunctive) german::SilenceCommaAt(*this, i);
     }
 }
 

@@ -559,6 +559,36 @@ void TExpressionDe::RenderVieleAsMany() {
     }
 }
 
+// Reported speech after a verb of saying in the past moves back a tense in English: the subjunctive
+// future is "would" ("Er sagte, er werde kommen" he said he would come), the present subjunctive the past
+// ("die Lage sei ernst" the situation was serious), its perfect the pluperfect.
+void TExpressionDe::RenderReportedFuture() {
+    static const QString saying = u"<sagen><meinen><glauben><denken><hoffen><erzählen><antworten><schreiben>"
+                                  u"<behaupten><fürchten><vermuten><ankündigen><mitteilen><erklären><betonen>"
+                                  u"<versprechen><warnen><berichten><bestätigen>"_s;
+    TExprWordsDe* words = GetWords();
+    int reporting = -1;
+    for (int i = 0; i < words->GetCount() && reporting < 0; ++i)
+        if (BaseFormInList(i, saying) &&
+            (WordClassInSet(i, WordClassSetOf({120, 121, 123, 124, 125, 130, 131, 133, 134, 135})) ||
+             WordClassIs(i, 170)))
+            reporting = i;
+    if (reporting < 0) return;
+    const auto reported = [](qint32& form) {
+        if (form == german::TenseSubjunctiveFuture) form = german::TenseConditional;
+        else if (form == german::TenseSubjunctiveFuturePerfect) form = german::TenseConditionalPerfect;
+        else if (form == german::TenseSubjunctivePresent) form = german::TensePast;
+        else if (form == german::TenseSubjunctivePerfect) form = german::TensePluperfect;
+    };
+    for (int i = reporting + 1; i < words->GetCount(); ++i) {
+        TExprWordDe* w = words->GetWord(i);
+        qint32 form = w->FormCode;
+        reported(form);
+        w->FormCode = form;
+        if (TBaseExprGroup* group = w->GetGroup(); words->IsRealGroup(group)) reported(group->VerbForm);
+    }
+}
+
 // "Schließen Sie die Tür!", "Bitte schließen Sie die Tür": a verb in -en at the start of a statement with
 // "Sie" behind it is the polite imperative; "Sie" is not written ("please close the door").
 void TExpressionDe::RenderPoliteImperative() {
