@@ -130,7 +130,9 @@ void setWordMarks(TExpressionDe& s, int i) {
     // its first adjective ("diurnally", "shortly", "diligently").
     if (w->HasFeature(FeatGermanAdverbialUse) && !w->HasFeature(FeatAdverbial132)) {
         bool ownAdverb = false;
-        if (s.TargetLanguage == LanguageEnglish && s.WordCategoryIs(i, CatAdjective) && !grouped) {
+        // Only the positive: a comparative keeps its own degree ("kürzer" shorter, "früher" earlier).
+        if (s.TargetLanguage == LanguageEnglish && s.WordCategoryIs(i, CatAdjective) && wordClass == 50 &&
+            !grouped) {
             TMeanings& meanings = w->Meanings;
             for (int m = 0; m < meanings.GetCount() && !ownAdverb; ++m)
                 if (meanings.GetItem(m).Category == CatAdverb)
