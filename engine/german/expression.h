@@ -296,6 +296,7 @@ public:
     void RenderVorAsAgo();                  // "vor einer Woche" a week ago
     void RenderClockTimes();                // "um 22 Uhr" at 10 pm
     void RenderReportedFuture();            // "sagte, er werde kommen" said he would come
+    void RenderReflexiveOwner();            // "wäscht sich die Hände" washes his hands
     void RenderFiguresInEnglishForm();      // "5,7" 5.7, "250.000" 250,000, "15. Juni" 15 June
     void DropCommaBeforeDependentClause();  // "..., weil" because, "..., ob" whether
     void MoveDayAdverbsToClauseEnd();       // "ist heute schön" is "is nice today"

@@ -76,6 +76,7 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {32, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
     {33, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {34, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

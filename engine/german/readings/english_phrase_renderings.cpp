@@ -83,6 +83,10 @@ void TExpressionDe::RenderInstitutionPlaces() {
 
 // The head of such a place after the preposition this pass rendered: its group takes no English article.
 bool TExpressionDe::ReadsWithoutEnglishArticle(int head) {
+    // A possessive an English rule put before the head stands for the article ("his hands").
+    if (TargetLanguage == LanguageEnglish && IsValidIndex(head) &&
+        IsWordInTagList(GetWords()->GetWord(head)->Prefix, u"<my><your><his><her><its><our><their>"_s, false, false))
+        return true;
     if (TargetLanguage != LanguageEnglish || head < 2 || !BaseFormInList(head, InstitutionNouns) ||
         !IsInNounGroup(head) || GetGroupFirst(head) != head - 1 || !WordCategoryIs(head - 2, CatPreposition))
         return false;

@@ -589,6 +589,58 @@ void TExpressionDe::RenderReportedFuture() {
     }
 }
 
+// A reflexive of the body or of clothing before the thing is its owner in English: "Er wäscht sich die
+// Hände" he washes his hands, "Ich putze mir die Zähne" I brush my teeth, "Zieh dir die Schuhe an" put
+// your shoes on. The article becomes the possessive, the reflexive goes, and a verb read as reflexive
+// ("wash oneself") takes its plain reading.
+void TExpressionDe::RenderReflexiveOwner() {
+    static const QString owned = u"<Hand><Haar><Zahn><Fuß><Gesicht><Kopf><Nase><Auge><Ohr><Bein><Arm><Finger>"
+                                 u"<Schuh><Jacke><Mantel><Hose><Hemd><Mütze><Handschuh><Socke><Kleid><Brille>"
+                                 u"<Rücken><Knie><Schulter><Hals><Mund><Lippe><Nagel><Stiefel>"_s;
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i + 2 < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<sich><mir><dir><uns><euch>"_s, true) || !IsInNounGroup(i + 1) ||
+            GetGroupFirst(i + 1) != i + 1 || !WordInList(i + 1, u"<die><den><das>"_s, true))
+            continue;
+        const int head = GetGroupLast(i + 1);
+        if (!BaseFormInList(head, owned)) continue;
+        // The owner: the clause's subject.
+        const int subject = FindClauseSubjectDe(i, false, true);
+        QString owner;
+        if (WordIs(i, u"mir"_s, true)) owner = u"my"_s;
+        else if (WordIs(i, u"dir"_s, true)) owner = u"your"_s;
+        else if (WordIs(i, u"uns"_s, true)) owner = u"our"_s;
+        else if (WordIs(i, u"euch"_s, true)) owner = u"your"_s;
+        else if (WordIs(subject, u"er"_s, true)) owner = u"his"_s;
+        else if (WordIs(subject, u"es"_s, true)) owner = u"its"_s;
+        else if (WordIs(subject, u"Sie"_s)) owner = u"your"_s;
+        else if (WordIs(subject, u"sie"_s))
+            owner = IsWordInGroup(subject) && words->GetWord(subject)->GetGroup()->Number == 2 ? u"their"_s
+                                                                                            : u"her"_s;
+        else if (WordIs(subject, u"man"_s, true)) owner = u"your"_s;
+        if (owner.isEmpty()) continue;
+        TExprWordDe* pronoun = words->GetWord(i);
+        pronoun->ProducesOutput = 0;
+        pronoun->FixedRendering.clear();
+        words->GetWord(i + 1)->GetGroup()->ArticleKind = 0;
+        words->GetWord(head)->Prefix = owner;
+        // A verb read as reflexive ("wash oneself") without its reflexive.
+        for (int v = GetClauseFirst(i); v < i; ++v) {
+            QString main;
+            words->GetWord(v)->GetMainTranslation(true, main);
+            if (!main.contains(u"oneself"_s)) continue;
+            QString plain = main.section(u'*', 0, 0).replace(u'|', u' ').remove(u"oneself"_s).simplified();
+            if (plain.isEmpty()) continue;
+            TExprWordDe* verb = words->GetWord(v);
+            verb->ReplaceTranslations(plain + u" *6"_s, true);
+            for (int m = 0; m < verb->Meanings.GetCount(); ++m)
+                verb->Meanings.GetItem(m).SubentryIndex = 0;
+            verb->ExcludeFeature(FeatReflexiveVerb);
+            verb->ExcludeFeature(FeatGermanReflexiveBigR);
+        }
+    }
+}
+
 // "Schließen Sie die Tür!", "Bitte schließen Sie die Tür": a verb in -en at the start of a statement with
 // "Sie" behind it is the polite imperative; "Sie" is not written ("please close the door").
 void TExpressionDe::RenderPoliteImperative() {
