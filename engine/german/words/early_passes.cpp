@@ -66,6 +66,20 @@ void relookUp(TBaseExprWord* word, const QString& text) {
     if (word->BaseForm.isEmpty()) word->BaseForm = text;
 }
 
+// Words that follow an imperative opening a sentence and never a noun subject ("Mach dir ...", "Schalte
+// den Fernseher aus"): a German statement has its verb second.
+const QString ImperativeFollowers =
+    u"<dir><mir><mich><dich><uns><euch><den><dem><einen><einem><doch><mal><bitte><ihn><ihm><es>"_s;
+
+// The sentence's first word read in lower case when that reading is a verb; otherwise its readings stay.
+bool tryImperativeReading(TExpressionDe& s, TBaseExprWord* word) {
+    const QString original = word->Text;
+    relookUp(word, LowerText(original, LanguageGerman));
+    if (s.WordCategoryIs(0, CatVerb)) return true;
+    relookUp(word, original);
+    return false;
+}
+
 } // namespace
 
 bool TExpressionDe::NominalizeVerbForm(int i) {
@@ -170,6 +184,11 @@ void TExpressionDe::ResolveCapitalization() {
                     word->AddFeature(FeatClauseStart);
                 }
             }
+        } else if (i == 0 && word->SentenceStart && Subset && !word->Text.isEmpty() && word->Text.front().isUpper() &&
+                   WordInList(1, ImperativeFollowers, true) && !SentenceEndContains(u"?"_s) &&
+                   LowerCaseFormKnown(LowerText(word->Text, LanguageGerman), true) &&
+                   tryImperativeReading(*this, word)) {
+            // "Mach dir keine Sorgen", "Schalte den Fernseher aus": the imperative, not the noun.
         } else if (word->HasFeature(FeatCapitalOpen) && Subset) {
             // Only a lower-case form the dictionaries know replaces the word's readings.
             const QString lowered = LowerText(word->Text, LanguageGerman);
