@@ -17,6 +17,7 @@ std::vector<TTargetPass> TStandardTargetRules::PassesFor(int targetLanguage) con
                 {u"SwapEnglishAdverbAndAuxiliary"_s, SwapEnglishAdverbAndAuxiliary},
                 {u"JoinEnglishHyphenPrefix"_s, JoinEnglishHyphenPrefix},
                 {u"RemoveDoubleEnglishTo"_s, RemoveDoubleEnglishTo},
+                {u"RemoveEnglishToAfterLet"_s, RemoveEnglishToAfterLet},
                 {u"MoveEnglishAuxiliaryBeforeAdverb"_s, MoveEnglishAuxiliaryBeforeAdverb},
                 {u"UseEnglishThatAfterIndefinite"_s, UseEnglishThatAfterIndefinite},
                 {u"PlaceEnglishVerbAfterBe"_s, PlaceEnglishVerbAfterBe},

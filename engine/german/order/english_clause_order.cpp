@@ -77,6 +77,7 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     // readings/english_verb_renderings.cpp
     {33, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
     {34, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {35, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

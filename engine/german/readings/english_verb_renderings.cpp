@@ -641,6 +641,39 @@ void TExpressionDe::RenderReflexiveOwner() {
     }
 }
 
+// "lassen" with an infinitive at the clause end: the infinitive follows its object in English, "Lass uns
+// morgen darüber reden" let us talk about it tomorrow, "Lassen Sie den Kuchen abkühlen" let the cake cool
+// (the English target rules write it without "to").
+void TExpressionDe::MoveInfinitiveAfterLassenObject() {
+    static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100, 115});
+    TExprWordsDe* words = GetWords();
+    for (int v = 0; v + 2 < words->GetCount(); ++v) {
+        if (!BaseFormInList(v, u"<lassen><lassen1>"_s) || !WordClassInSet(v, german::VerbFormClasses())) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(v, first, last);
+        int k = -1;
+        // The infinitive that ends the clause (the last one before a comma).
+        for (int j = v + 1; j <= last; ++j) {
+            if (WordIs(j, u","_s) || WordIs(j, u":"_s)) break;
+            if (WordClassInSet(j, infinitives)) k = j;
+        }
+        if (k < 0) continue;
+        int at = v + 1;
+        // "sich ... lassen" is another construction ("ließ sich die Haare schneiden" had her hair cut).
+        if (WordInList(at, u"<sich><mir><dir>"_s, true)) continue;
+        // The polite "Sie" of the request is not written.
+        if (WordIs(at, u"Sie"_s) && !words->GetWord(at)->ProducesOutput) ++at;
+        if (WordInList(at, u"<uns><mich><dich><ihn><sie><es><euch><Sie>"_s, true))
+            ++at;
+        else if (IsInNounGroup(at) && GetGroupFirst(at) == at)
+            at = GetGroupLast(at) + 1;
+        else
+            continue;
+        if (at >= k) continue;
+        words->MoveWord(k, at, true, false);
+    }
+}
+
 // "Schließen Sie die Tür!", "Bitte schließen Sie die Tür": a verb in -en at the start of a statement with
 // "Sie" behind it is the polite imperative; "Sie" is not written ("please close the door").
 void TExpressionDe::RenderPoliteImperative() {
