@@ -153,7 +153,10 @@ void TExpressionDe::ResolveCapitalization() {
         const QString before = words->GetBeforeAfter(i).GetBefore();
         if (!word->SentenceStart && !isDoubleQuoteEnd(before) && !WordHasFeature(i - 1, FeatGermanNoNounAfter) &&
             !WordIs(i - 1, u"-"_s)) {
-            if (word->Text == u"Ihr") {
+            // The polite possessive in any form before its noun ("Ihre Bestellung", "Ihren Ausweis").
+            if (word->Text == u"Ihr" ||
+                (IsWordInTagList(word->Text, u"<Ihre><Ihren><Ihrem><Ihrer><Ihres>", false, false) &&
+                 IsValidIndex(i + 1) && !WordInList(i + 1, u"<,><.><!><?><;><:>"_s))) {
                 if (!ChooseMeaningOfClass(i, ClassPossessive)) word->SetWordClass(ClassPossessive);
             } else if (IsWordInTagList(word->Text, u"<Weißes><Weißem><Weißen><Weiße>", false, false) &&
                        BaseFormIs(i + 1, u"Haus"_s)) {
