@@ -22,7 +22,7 @@ TEST(TargetRules, PassesOfEachTargetInOrder) {
     const std::pair<int, const char*> cases[] = {
         {TargetPolish, "UsePolishVocalicPrepositions PlacePolishPrepositionalAdjectives"},
         {TargetEnglish, "InvertEnglishQuestion SwapEnglishAdverbAndAuxiliary JoinEnglishHyphenPrefix "
-                        "RemoveDoubleEnglishTo MoveEnglishAuxiliaryBeforeAdverb UseEnglishThatAfterIndefinite "
+                        "RemoveDoubleEnglishTo RemoveEnglishToAfterLet MoveEnglishAuxiliaryBeforeAdverb UseEnglishThatAfterIndefinite "
                         "PlaceEnglishVerbAfterBe PlaceEnglishNotAfterHaveBeen"},
         {TargetGerman, "MarkGermanSubordinateClauses JoinGermanCompounds PlaceGermanInfinitives "
                        "PlaceGermanVerbParts JoinGermanHyphenCompounds ContractGermanPrepositionArticle"},
