@@ -334,6 +334,21 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
         if (adverb < 0 && !BaseFormInList(verbBefore, u"<sein><sein1><bleiben>"_s)) continue;
         ChooseMeaningOfClass(i, meanings.GetItem(adverb >= 0 ? adverb : adjective).WordClass);
     }
+    // In a subordinate clause the copula comes last: a word read as a finite verb right before a finite
+    // "sein", "werden" or "bleiben" that ends the clause is the predicate ("wenn du fertig bist" when you
+    // are finished, not "fertigen").
+    for (int i = 1; i + 1 < words->GetCount(); ++i) {
+        if (!WordClassInSet(i, finite) || !WordClassInSet(i + 1, finite) ||
+            !BaseFormInList(i + 1, u"<sein><sein1><werden><werden1><bleiben>"_s) ||
+            !(IsValidIndex(i + 2) ? WordInList(i + 2, u"<,><.><!><?><;><und><oder>"_s) : true))
+            continue;
+        TMeanings& meanings = words->GetWord(i)->Meanings;
+        int chosen = -1;
+        for (int category : {int(CatAdjective), int(CatAdverb)})
+            for (int m = 0; m < meanings.GetCount() && chosen < 0; ++m)
+                if (meanings.GetItem(m).Category == category) chosen = meanings.GetItem(m).WordClass;
+        if (chosen >= 0) ChooseMeaningOfClass(i, chosen);
+    }
     // A word read as a manner adverb that ends its clause right after a copula is the predicate adjective
     // when it has that reading: "Das Haus ist sauber" clean, not "cleanly".
     for (int i = 1; i < words->GetCount(); ++i) {
