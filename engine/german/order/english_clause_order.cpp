@@ -129,8 +129,16 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
         const bool nowOrPlace = WordInList(i, u"<jetzt><hier><dort>"_s, true);
         const bool esGibt = WordHasFeature(i - 1, german::FeatEsGibt) ||
                             WordInList(i - 1, u"<gibt es><gab es><es gibt><es gab>"_s, true);
-        if (!(nowOrPlace || WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern><morgens><abends>"
-                                          u"<mittags><nachts><nachmittags><vormittags>"_s)) ||
+        // Also the time adverbs the dictionary reads as one token: "heute Abend" tonight, "jeden Tag" every
+        // day, "jeden Sonntag" every Sunday.
+        const QString lowered = LowerText(words->GetWord(i)->Text, LanguageGerman);
+        const bool timeToken = lowered.contains(u' ') &&
+                               (lowered.startsWith(u"heute "_s) || lowered.startsWith(u"morgen "_s) ||
+                                lowered.startsWith(u"gestern "_s) || lowered.startsWith(u"jeden "_s) ||
+                                lowered.startsWith(u"jede "_s) || lowered.startsWith(u"jedes "_s));
+        if (!(nowOrPlace || timeToken ||
+              WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern><morgens><abends>"
+                            u"<mittags><nachts><nachmittags><vormittags>"_s)) ||
             !WordCategoryIs(i, CatAdverb) || IsWordInGroup(i) ||
             (!WordClassInSet(i - 1, german::VerbFormClasses()) &&
              !WordClassInSet(i - 1, WordClassSetOf({98, 99, 115, 170, 197, 198})) && !(nowOrPlace && esGibt)))
