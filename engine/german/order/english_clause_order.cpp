@@ -78,6 +78,8 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {33, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
     {34, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
     {35, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    // order/english_clause_order.cpp
+    {36, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
@@ -293,6 +295,47 @@ void TExpressionDe::MoveAccusativeOfTimeToClauseEnd() {
             words->GetBeforeAfter(c1).After.remove(u' ');
         }
         i = last;
+    }
+}
+
+// The object goes right behind the verb, before the adverbs and phrases German puts in front of it: "Der
+// Papst besucht im Herbst Polen" the Pope visits Poland in the autumn, "hat zum ersten Mal sein Zimmer
+// aufgeräumt" tidied up his room for the first time. Only an object that ends the clause, in a statement.
+void TExpressionDe::MoveObjectBeforeAdverbials() {
+    if (SentenceEndContains(u"?"_s)) return;
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        const int c0 = clause.First, c1 = clause.Last;
+        int v = -1;
+        for (int k = c0; k <= c1; ++k)
+            if (german::IsAnyVerbForm(*this, k)) v = k;
+        if (v < 0) continue;
+        int k = v + 1, skipped = 0;
+        while (k <= c1) {
+            if (WordCategoryIs(k, CatAdverb) && (!IsWordInGroup(k) || GetGroupFirst(k) == GetGroupLast(k)) &&
+                !WordInList(k, u"<nicht><nie><auch><nur><noch><schon><sehr><so><zu><mehr><weniger><viel><wenig>"
+                               u"<genug><etwas><ganz><fast><kaum>"_s,
+                            true)) {
+                ++k;
+            } else if (WordCategoryIs(k, CatPreposition) && IsInPrepositionalGroup(k + 1) &&
+                       GetGroupFirst(k + 1) == k + 1) {
+                k = GetGroupLast(k + 1) + 1;
+            } else {
+                break;
+            }
+            ++skipped;
+        }
+        if (skipped == 0 || k > c1 || !IsInNounGroup(k) || GetGroupFirst(k) != k || IsInPrepositionalGroup(k) ||
+            !GroupKindIs(k, KindObject) || WordCategoryIs(k, CatPronoun) || WordCategoryIs(k - 1, CatNumeral) ||
+            german::AccusativeOfTimeLast(*this, k) >= 0)
+            continue;
+        const int e = GetGroupLast(k);
+        // The object ends the clause (a time adverb moved behind it may follow).
+        int after = e + 1;
+        while (after <= c1 && WordCategoryIs(after, CatAdverb) && !IsWordInGroup(after))
+            ++after;
+        if (after <= c1 && !WordInList(after, u"<.><!><?><,><;><:>"_s)) continue;
+        words->MoveWordRange(k, e, v + 1);
     }
 }
 
