@@ -299,6 +299,7 @@ public:
     void RenderReflexiveOwner();            // "wäscht sich die Hände" washes his hands
     void MoveInfinitiveAfterLassenObject(); // "Lass uns darüber reden" let us talk about it
     void MoveObjectBeforeAdverbials();      // "besucht im Herbst Polen" visits Poland in the autumn
+    void RenderRelativeWhich();             // "das Haus, in dem" the house in which
     void RenderFiguresInEnglishForm();      // "5,7" 5.7, "250.000" 250,000, "15. Juni" 15 June
     void DropCommaBeforeDependentClause();  // "..., weil" because, "..., ob" whether
     void MoveDayAdverbsToClauseEnd();       // "ist heute schön" is "is nice today"

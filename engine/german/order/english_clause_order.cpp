@@ -80,6 +80,8 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {35, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
     {36, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    // readings/english_phrase_renderings.cpp
+    {37, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

@@ -196,4 +196,33 @@ void TExpressionDe::RenderFiguresInEnglishForm() {
     }
 }
 
+// A relative pronoun of a thing is "which", of a person "who" ("whom" after a preposition): "das Haus, in
+// dem wir wohnen" the house in which we live (not "in whom"), "der Kollege, mit dem ich ..." the
+// colleague with whom I ... The antecedent is the noun before the clause's comma.
+void TExpressionDe::RenderRelativeWhich() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        const int comma = WordIs(i - 1, u","_s) ? i - 1
+                          : (i >= 2 && WordCategoryIs(i - 1, CatPreposition) && WordIs(i - 2, u","_s)) ? i - 2
+                                                                                                        : -1;
+        if (comma < 1 || !WordInList(i, u"<der><die><das><dem><den><denen>"_s, true)) continue;
+        QString main;
+        words->GetWord(i)->GetMainTranslation(true, main);
+        const QString english = main.section(u'*', 0, 0).trimmed();
+        const bool personal = english == u"who"_s || english == u"whom"_s;
+        if (!personal && english != u"which"_s) continue;
+        const int before = comma - 1;
+        if (!IsInNounGroup(before)) continue;
+        const int head = GetNounGroupHead(before);
+        if (!IsValidIndex(head) || !WordCategoryIs(head, CatNoun)) continue;
+        const bool person = BaseFormInCategory(head, u"human$"_s) || WordInCategory(head, u"human$"_s) ||
+                            WordHasFeature(head, FeatFirstName) || WordHasFeature(head, FeatLastName) ||
+                            WordHasFeature(head, FeatPerson);
+        if (personal && !person && !WordHasFeature(head, FeatProperName))
+            words->GetWord(i)->ReplaceTranslations(u"which"_s, true);
+        else if (!personal && person)
+            words->GetWord(i)->ReplaceTranslations(comma == i - 1 ? u"who"_s : u"whom"_s, true);
+    }
+}
+
 } // namespace wf
