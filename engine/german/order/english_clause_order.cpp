@@ -15,6 +15,7 @@
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
+#include "foundation/text/text_lists.h"
 
 #include <algorithm>
 
@@ -82,6 +83,8 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {36, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
     {37, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    // order/english_clause_order.cpp
+    {38, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
@@ -338,6 +341,40 @@ void TExpressionDe::MoveObjectBeforeAdverbials() {
             ++after;
         if (after <= c1 && !WordInList(after, u"<.><!><?><,><;><:>"_s)) continue;
         words->MoveWordRange(k, e, v + 1);
+    }
+}
+
+// A relative clause that says which thing or person is meant takes no commas in English: "das Haus, in
+// dem wir wohnten, wird abgerissen" the house we lived in is being demolished, "Kennst du jemanden, der
+// Italienisch spricht?" do you know anyone who speaks Italian? After a name the clause only adds to it
+// and keeps its commas ("Michael, der nie Sport gemacht hat, ...").
+void TExpressionDe::DropCommasOfRestrictiveRelatives() {
+    TExprWordsDe* words = GetWords();
+    for (int c = 1; c + 2 < words->GetCount(); ++c) {
+        if (!WordIs(c, u","_s) || !words->GetWord(c)->ProducesOutput) continue;
+        const int r = WordCategoryIs(c + 1, CatPreposition) ? c + 2 : c + 1;
+        if (!WordInList(r, u"<der><die><das><dem><den><denen><dessen><deren>"_s, true)) continue;
+        QString main;
+        words->GetWord(r)->GetMainTranslation(true, main);
+        const QString english = main.section(u'*', 0, 0).trimmed();
+        if (!IsWordInTagList(english, u"<who><whom><which><that><whose>"_s, false, false)) continue;
+        // The relative reading, not a demonstrative opening a main clause ("..., das hat nichts mit dir zu tun").
+        if (!BaseFormInList(r, u"<der4><deren4><dessen4><denen4><deren1><dessen1><denen1>"_s)) continue;
+        const int before = c - 1;
+        if (!IsInNounGroup(before)) continue;
+        const int head = GetNounGroupHead(before);
+        if (!IsValidIndex(head) || WordHasFeature(head, FeatFirstName) || WordHasFeature(head, FeatLastName) ||
+            WordHasFeature(head, FeatProperName) || (!WordCategoryIs(head, CatNoun) && !WordCategoryIs(head, CatPronoun)))
+            continue;
+        german::SilenceCommaAt(*this, c);
+        // The comma that closes a clause inside the sentence, before the main clause's verb, goes too.
+        for (int k = r + 1; k + 1 < words->GetCount(); ++k) {
+            if (!WordIs(k, u","_s)) continue;
+            if (german::IsAnyVerbForm(*this, k + 1) && WordClassInSet(k + 1, german::FiniteVerbClasses()))
+                german::SilenceCommaAt(*this, k);
+            break;
+        }
+        break;
     }
 }
 
