@@ -282,6 +282,27 @@ void RemoveDoubleEnglishTo(TBaseExpression& s) {
     }
 }
 
+// German quotation marks in English text are the straight English ones: „Kopieren“ becomes "Copy".
+void UseEnglishQuotationMarks(TBaseExpression& s) {
+    if (!targetIsEnglish(s)) return;
+    TBaseExprWords* words = s.GetWords();
+    if (!words) return;
+    const auto english = [](QString& text) {
+        for (QChar& c : text)
+            if (c == u'\u201E' || c == u'\u201C' || c == u'\u201D') c = u'"';
+    };
+    english(words->TextBefore);
+    english(words->TextAfter);
+    for (int i = 0; i < words->GetCount(); ++i) {
+        english(words->WordAt(i)->OutputText);
+        TBeforeAfter& record = words->GetBeforeAfter(i);
+        english(record.Before);
+        english(record.After);
+        if (record.BeforeOverridden) english(record.BeforeOverride);
+        if (record.AfterOverridden) english(record.AfterOverride);
+    }
+}
+
 // "let" takes the bare infinitive: "let the cake to cool" becomes "let the cake cool", "let us to talk"
 // "let us talk" (a few words of object between them, no comma).
 void RemoveEnglishToAfterLet(TBaseExpression& s) {

@@ -21,7 +21,8 @@ std::vector<TTargetPass> TStandardTargetRules::PassesFor(int targetLanguage) con
                 {u"MoveEnglishAuxiliaryBeforeAdverb"_s, MoveEnglishAuxiliaryBeforeAdverb},
                 {u"UseEnglishThatAfterIndefinite"_s, UseEnglishThatAfterIndefinite},
                 {u"PlaceEnglishVerbAfterBe"_s, PlaceEnglishVerbAfterBe},
-                {u"PlaceEnglishNotAfterHaveBeen"_s, PlaceEnglishNotAfterHaveBeen}};
+                {u"PlaceEnglishNotAfterHaveBeen"_s, PlaceEnglishNotAfterHaveBeen},
+                {u"UseEnglishQuotationMarks"_s, UseEnglishQuotationMarks}};
     case TargetGerman:
         return {{u"MarkGermanSubordinateClauses"_s, MarkGermanSubordinateClauses},
                 {u"JoinGermanCompounds"_s, JoinGermanCompounds},

@@ -65,26 +65,27 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {23, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
     {24, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {25, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {26, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {25, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {26, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {27, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {27, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {28, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {29, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {28, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {29, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {30, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {30, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {31, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {32, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {31, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {32, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {33, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {33, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {34, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {35, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {34, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {35, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {36, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {36, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {37, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {37, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {38, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {38, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {39, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

@@ -708,6 +708,33 @@ void TExpressionDe::RenderPoliteImperative() {
     }
 }
 
+// A polite request further on in the sentence: "... und wählen Sie „Kopieren“" and select "Copy" (after
+// a request), "Um ein Konto anzulegen, tippen Sie auf ..." to create an account, tap ... (after a fronted
+// dependent clause). "Sie" is not written, as in the request that opens a sentence.
+void TExpressionDe::RenderLaterPoliteImperatives() {
+    if (SentenceEndContains(u"?"_s)) return;
+    static const QString openers = u"<um><um2><wenn><falls><bevor><nachdem><sobald><damit><bei><bitte>"_s;
+    TExprWordsDe* words = GetWords();
+    const bool request = IsPoliteImperative(0) || IsPoliteImperative(1);
+    const bool fronted = WordInList(0, openers, true);
+    bool rendered = false;
+    for (int v = 2; v + 1 < words->GetCount(); ++v) {
+        if (!WordIs(v + 1, u"Sie"_s) || !german::IsAnyVerbForm(*this, v) ||
+            !words->GetWord(v)->Text.endsWith(u"en"_s) || WordHasFeature(v, FeatGermanModal) ||
+            BaseFormInList(v, u"<sein><sein1><werden><werden1><werden2><haben>"_s))
+            continue;
+        const bool afterAnd = WordInList(v - 1, u"<und><oder>"_s) && (request || rendered);
+        const bool afterComma = WordIs(v - 1, u","_s) && (request || fronted);
+        if (!afterAnd && !afterComma) continue;
+        TExprWordDe* sie = words->GetWord(v + 1);
+        if (!sie->ProducesOutput) continue;
+        sie->ReplaceTranslations(QString(), true);
+        sie->ProducesOutput = 0;
+        words->GetBeforeAfter(v + 1).Before.remove(u' ');
+        rendered = true;
+    }
+}
+
 // "sagen" with a person in the dative is "tell", the person right behind it: "Der Arzt hat mir gesagt"
 // the doctor told me.
 void TExpressionDe::RenderSagenAsTell() {

@@ -172,7 +172,7 @@ TEST(BaseExpression, TransferByTargetAndWorkingMode) {
         {LanguageEnglish, 0,
          u"store:a store:b InvertEnglishQuestion SwapEnglishAdverbAndAuxiliary JoinEnglishHyphenPrefix "
          u"RemoveDoubleEnglishTo RemoveEnglishToAfterLet MoveEnglishAuxiliaryBeforeAdverb UseEnglishThatAfterIndefinite "
-         u"PlaceEnglishVerbAfterBe PlaceEnglishNotAfterHaveBeen spacing closing:a"_s},
+         u"PlaceEnglishVerbAfterBe PlaceEnglishNotAfterHaveBeen UseEnglishQuotationMarks spacing closing:a"_s},
         {LanguagePortuguese, 0, u"store:a store:b spacing closing:a"_s},
         {LanguageRussian, 0, u"store:a store:b UseRussianPrepositionForms spacing closing:a"_s},
     };

@@ -316,6 +316,16 @@ TEST(EnglishRules, LetTakesTheBareInfinitive) {
     runRows(RemoveEnglishToAfterLet, rows);
 }
 
+TEST(EnglishRules, GermanQuotationMarksBecomeEnglish) {
+    const std::vector<Row> rows = {
+        {"a quoted word", {verb(u"x"_s, u"select"_s), W{u"x"_s, u"\u201ECopy\u201C"_s, CatNoun}}, {},
+         u"Select|\"Copy\""_s},
+        {"already English", {verb(u"x"_s, u"select"_s), W{u"x"_s, u"\"Copy\""_s, CatNoun}}, {},
+         u"Select|\"Copy\""_s},
+    };
+    runRows(UseEnglishQuotationMarks, rows);
+}
+
 TEST(EnglishRules, AuxiliaryMovesBeforeTheAdverb) {
     const std::vector<Row> rows = {
         {"often has gone",

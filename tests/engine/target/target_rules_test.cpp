@@ -23,7 +23,7 @@ TEST(TargetRules, PassesOfEachTargetInOrder) {
         {TargetPolish, "UsePolishVocalicPrepositions PlacePolishPrepositionalAdjectives"},
         {TargetEnglish, "InvertEnglishQuestion SwapEnglishAdverbAndAuxiliary JoinEnglishHyphenPrefix "
                         "RemoveDoubleEnglishTo RemoveEnglishToAfterLet MoveEnglishAuxiliaryBeforeAdverb UseEnglishThatAfterIndefinite "
-                        "PlaceEnglishVerbAfterBe PlaceEnglishNotAfterHaveBeen"},
+                        "PlaceEnglishVerbAfterBe PlaceEnglishNotAfterHaveBeen UseEnglishQuotationMarks"},
         {TargetGerman, "MarkGermanSubordinateClauses JoinGermanCompounds PlaceGermanInfinitives "
                        "PlaceGermanVerbParts JoinGermanHyphenCompounds ContractGermanPrepositionArticle"},
         {TargetFrench, "AttachFrenchPronouns ContractFrenchWords ElideFrenchWords UseFrenchPrevocalicAdjectives"},
