@@ -301,6 +301,7 @@ public:
     void MoveObjectBeforeAdverbials();      // "besucht im Herbst Polen" visits Poland in the autumn
     void RenderRelativeWhich();             // "das Haus, in dem" the house in which
     void RenderLaterPoliteImperatives();    // "... und wählen Sie" and select
+    void RenderInfinitiveInstructions();    // "Kühl und trocken lagern" store in a cool, dry place
     void DropCommasOfRestrictiveRelatives(); // "der Junge, der dort steht, ist" the boy who ... is
     void RenderFiguresInEnglishForm();      // "5,7" 5.7, "250.000" 250,000, "15. Juni" 15 June
     void DropCommaBeforeDependentClause();  // "..., weil" because, "..., ob" whether

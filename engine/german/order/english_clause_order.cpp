@@ -86,6 +86,8 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {38, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
     {39, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    // readings/english_verb_renderings.cpp
+    {40, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

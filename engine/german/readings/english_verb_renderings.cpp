@@ -735,6 +735,33 @@ void TExpressionDe::RenderLaterPoliteImperatives() {
     }
 }
 
+// Instructions in the infinitive, a sentence without a finite verb or a subject, are English imperatives:
+// "Kühl und trocken lagern" store in a cool, dry place, "Akku vor dem ersten Gebrauch aufladen" charge the
+// battery before first use, "Nicht in der Mikrowelle erwärmen" do not heat in the microwave.
+void TExpressionDe::RenderInfinitiveInstructions() {
+    if (SentenceEndContains(u"?"_s)) return;
+    TExprWordsDe* words = GetWords();
+    static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100, 115});
+    int first = -1;
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (WordClassInSet(i, german::FiniteVerbClasses()) || WordIs(i, u","_s)) return;
+        if (first < 0 && WordClassInSet(i, infinitives)) first = i;
+    }
+    if (first < 0 || FindClauseSubjectDe(0, true, false) >= 0) return;
+    const int negation = WordIs(first - 1, u"nicht"_s, true) ? first - 1 : WordIs(0, u"nicht"_s, true) ? 0 : -1;
+    if (first > 0 && negation < 0) return;
+    for (int i = first; i < words->GetCount(); ++i) {
+        if (!WordClassInSet(i, infinitives)) continue;
+        TExprWordDe* w = words->GetWord(i);
+        w->FormCode = german::TenseImperative;
+        if (TBaseExprGroup* group = w->GetGroup(); words->IsRealGroup(group)) group->VerbForm = german::TenseImperative;
+    }
+    if (negation >= 0) {
+        words->GetWord(negation)->FixedRendering = u"do not"_s;
+        if (negation != first - 1) words->MoveWord(negation, first, true, false);
+    }
+}
+
 // "sagen" with a person in the dative is "tell", the person right behind it: "Der Arzt hat mir gesagt"
 // the doctor told me.
 void TExpressionDe::RenderSagenAsTell() {
