@@ -423,7 +423,7 @@ bool moveClauseFinalVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
 // Rule 3 of the verb complements: the dependent verb j (and a second word) goes right behind the verb a.
 void moveComplementsBehindVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
     TExprWordsDe* words = s.GetWords();
-    if (s.WordHasFeature(a, FeatGermanModal) && s.FindWordInRange(a + 1, i - 1, u"<,><nur>"_s) >= 0)
+    if (s.WordHasFeature(a, FeatGermanModal) && s.FindWordInRange(a + 1, i - 1, u"<,>"_s) >= 0)
         return;
     TBaseExprWord* verb = words->GetWord(a);
     TBaseExprWord* original = words->GetWord(i);
@@ -462,6 +462,11 @@ void moveComplementsBehindVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
                 }
         }
         const int jx = indexOf(s, jWord);
+        // Focus and frequency adverbs right behind a modal stay before its infinitive ("können nur warten"
+        // can only wait, "muss immer arbeiten" must always work).
+        if (s.WordHasFeature(av, FeatGermanModal))
+            while (q < jx && s.WordInList(q, u"<nur><auch><noch><schon><immer><nie><oft><wirklich><bitte>"_s, true))
+                ++q;
         // Whether a further infinitive is joined by "und"/"oder", judged before anything moves.
         TBaseExprWord* nextInfinitive = nullptr;
         if (s.WordInList(jx + 1, u"<und><oder>"_s)) {

@@ -132,6 +132,10 @@ void TExpressionDe::DropModalParticles() {
             particle = !WordInList(i + 1, u"<.><!><?>"_s);
         else if (WordIs(i, u"denn"_s))
             particle = question && WordCategoryIs(i, CatAdverb);
+        // "möchte gern": "would like" says it already.
+        else if (WordInList(i, u"<gern><gerne>"_s))
+            for (int k = i - 1; k >= 0 && k >= i - 3 && !particle && !WordIs(k, u","_s); --k)
+                particle = WordInList(k, u"<möchte><möchten><möchtest><möchtet>"_s, true);
         if (!particle) continue;
         TExprWordDe* word = words->GetWord(i);
         word->ReplaceTranslations(QString(), true);
