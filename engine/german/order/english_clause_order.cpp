@@ -88,6 +88,8 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {39, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
     {40, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {41, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {42, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
@@ -439,7 +441,8 @@ void TExpressionDe::DropCommaBeforeDass() {
 // weil" because, "..., ob" whether, "..., wenn" if, "..., bevor" before, "..., um ... zu" to. Only behind
 // the main clause that opens the sentence; a dependent clause in front keeps its comma.
 void TExpressionDe::DropCommaBeforeDependentClause() {
-    static const QString joined = u"<weil><ob><wenn><falls><bevor><nachdem><bis><damit><sobald><um><um2>"_s;
+    static const QString joined =
+        u"<weil><ob><wenn><falls><bevor><nachdem><bis><damit><sobald><um><um2><seit2><seit3><seitdem>"_s;
     TExprWordsDe* words = GetWords();
     if (WordInList(0, Subordinators, true) || WordInList(0, QuestionOpeners, true)) return;
     for (int i = 2; i + 2 < words->GetCount(); ++i) {

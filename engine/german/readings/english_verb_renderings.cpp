@@ -19,6 +19,8 @@
 #include "foundation/text/text_lists.h"
 #include "morphology/english_verb_forms.h"
 
+#include <vector>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -374,6 +376,66 @@ void TExpressionDe::RenderSeitWithDuration() {
         const QString participle = BuildEnglishVerbForms(main, false, 0)[EnParticiple].trimmed();
         if (participle.isEmpty()) continue;
         v->ReplaceTranslations(u"have "_s + participle, true);
+    }
+}
+
+// A clause with "seit" ("seit die Kinder in der Schule sind, habe ich mehr Zeit") speaks of a time up to
+// now: the present of both clauses is the present perfect in English (since the children have been at
+// school, I have had more time). Only a clause with one finite present verb and no other verb form.
+void TExpressionDe::RenderSeitClausePerfect() {
+    TExprWordsDe* words = GetWords();
+    int opener = -1;
+    for (int i = 0; i < words->GetCount() && opener < 0; ++i)
+        if (WordInList(i, u"<seit2><seit3><seitdem>"_s, true) && WordCategoryIs(i, CatConjunction)) opener = i;
+    if (opener < 0) return;
+    // The "seit" clause and the main clause next to it (before it, or after it when it comes first).
+    std::vector<std::pair<int, int>> clauses;
+    int own = -1;
+    for (TClauseWalk clause(*this); clause.Next();) {
+        if (opener >= clause.First && opener <= clause.Last) own = int(clauses.size());
+        clauses.emplace_back(clause.First, clause.Last);
+    }
+    if (own < 0) return;
+    const int other = own == 0 ? 1 : own - 1;
+    for (const int c : {own, other}) {
+        if (c < 0 || c >= int(clauses.size())) continue;
+        const auto [first, last] = clauses[size_t(c)];
+        int verb = -1, verbs = 0;
+        for (int k = first; k <= last; ++k)
+            if (WordClassInSet(k, german::VerbFormClasses()) ||
+                WordClassInSet(k, WordClassSetOf({98, 99, 115, 170, 197, 198}))) {
+                ++verbs;
+                verb = k;
+            }
+        if (verbs != 1 || WordClassInSet(verb, WordClassSetOf({98, 99, 100, 115, 170, 197, 198})) ||
+            words->GetWord(verb)->WordClass > 119 || WordHasFeature(verb, FeatGermanModal) ||
+            words->GetWord(verb)->FormCode > german::TensePresent)
+            continue;
+        // A state that began once ("seit ich geboren bin") keeps its own tense.
+        if (FindWordInRange(first, last, u"<geboren>"_s) >= 0) continue;
+        TExprWordDe* v = words->GetWord(verb);
+        QString main;
+        v->GetMainTranslation(true, main);
+        main = main.section(u'*', 0, 0).section(u'|', 0, 0).trimmed();
+        if (main.isEmpty() || main.contains(u' ')) continue;
+        const QString participle = BuildEnglishVerbForms(main, false, 0)[EnParticiple].trimmed();
+        if (participle.isEmpty()) continue;
+        v->ReplaceTranslations(u"have "_s + participle, true);
+    }
+    if (WordIs(opener, u"seit3"_s, true)) words->GetWord(opener)->ReplaceTranslations(u"since"_s, true);
+}
+
+// "geboren" with the present of "sein" is a past in English: "ich bin 1990 geboren" I was born in 1990.
+void TExpressionDe::RenderBornAsPast() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u"geboren"_s)) continue;
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i, c0, c1);
+        for (int k = c0; k <= c1; ++k) {
+            if (WordInList(k, u"<bin><ist>"_s, true)) words->GetWord(k)->FixedRendering = u"was"_s;
+            else if (WordInList(k, u"<bist><sind><seid>"_s, true)) words->GetWord(k)->FixedRendering = u"were"_s;
+        }
     }
 }
 
