@@ -90,6 +90,8 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {40, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
     {41, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
     {42, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    // readings/english_phrase_renderings.cpp
+    {43, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

@@ -5,6 +5,7 @@
 
 #include "engine/german/expression.h"
 
+#include "engine/german/common/english_target.h"
 #include "engine/german/common/sets.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
@@ -226,6 +227,37 @@ void TExpressionDe::RenderRelativeWhich() {
             words->GetWord(i)->ReplaceTranslations(u"which"_s, true);
         else if (!personal && person)
             words->GetWord(i)->ReplaceTranslations(comma == i - 1 ? u"who"_s : u"whom"_s, true);
+    }
+}
+
+// "Entschuldigung" opening a sentence as a call before a comma or an exclamation mark is "Excuse me"
+// ("Entschuldigung, ist dieser Platz noch frei?"), not the noun "apology".
+// With "uns", "euch" or "sich" a verb of meeting or arguing is reciprocal, which English says with the verb
+// alone: "Wir haben uns beim Tanzkurs kennengelernt" we met at a dance class, "Wir streiten uns nie" we
+// never argue.
+void TExpressionDe::RenderCallsAndReciprocals() {
+    TExprWordsDe* words = GetWords();
+    if (words->GetCount() > 1 && WordIs(0, u"Entschuldigung"_s) && WordInList(1, u"<,><!>"_s))
+        words->GetWord(0)->ReplaceTranslations(u"excuse me"_s, true);
+    static const QString reciprocal = u"<kennenlernen><treffen><streiten><verabreden><einigen><unterhalten>"
+                                      u"<wiedersehen><kennen lernen><verstehen><vertragen><versöhnen>"_s;
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<uns><euch><sich>"_s, true) || !words->GetWord(i)->ProducesOutput) continue;
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i, c0, c1);
+        bool verb = false;
+        for (int k = c0; k <= c1 && !verb; ++k)
+            verb = german::IsAnyVerbForm(*this, k) && BaseFormInList(k, reciprocal);
+        // Only where the pronoun is no other object ("sich" of a plural subject, "uns" with "wir").
+        if (!verb) continue;
+        const bool agrees = (WordIs(i, u"uns"_s, true) && FindWordInRange(c0, c1, u"<wir>"_s) >= 0) ||
+                            (WordIs(i, u"euch"_s, true) && FindWordInRange(c0, c1, u"<ihr>"_s) >= 0) ||
+                            WordIs(i, u"sich"_s, true);
+        if (!agrees) continue;
+        TExprWordDe* w = words->GetWord(i);
+        w->ReplaceTranslations(QString(), true);
+        w->FixedRendering.clear();
+        w->ProducesOutput = 0;
     }
 }
 
