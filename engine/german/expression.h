@@ -305,6 +305,7 @@ public:
     void RenderSeitClausePerfect();         // "seit die Kinder in der Schule sind" since ... have been
     void RenderBornAsPast();                // "ich bin geboren" I was born
     void RenderCallsAndReciprocals();       // "Entschuldigung, ..." excuse me; "wir haben uns getroffen" we met
+    void RenderUeberAsAbout();              // "streiten über Geld" argue about money
     void DropCommasOfRestrictiveRelatives(); // "der Junge, der dort steht, ist" the boy who ... is
     void RenderFiguresInEnglishForm();      // "5,7" 5.7, "250.000" 250,000, "15. Juni" 15 June
     void DropCommaBeforeDependentClause();  // "..., weil" because, "..., ob" whether

@@ -92,6 +92,7 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {42, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
     {43, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {44, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

@@ -261,4 +261,25 @@ void TExpressionDe::RenderCallsAndReciprocals() {
     }
 }
 
+// "über" with a verb of speaking, thinking or feeling is the topic, "about": "streiten über Geld" argue
+// about money, "sich beschweren über den Lärm" complain about the noise, "sprechen über Politik" talk
+// about politics. Other "über" keeps its place reading ("fliegt über die Stadt" flies over the town).
+void TExpressionDe::RenderUeberAsAbout() {
+    static const QString topicVerbs =
+        u"<streiten><sprechen><reden><diskutieren><beschweren><klagen><nachdenken><denken><informieren>"
+        u"<berichten><schreiben><lachen><ärgern><freuen><wundern><wissen><erzählen><sagen><meinen><lesen>"
+        u"<hören><sorgen><aufregen><unterhalten><beraten><entscheiden><verhandeln><abstimmen><streiken>"
+        u"<jammern><schimpfen><staunen><nachdenken><urteilen><debattieren><klären><aufklären>"_s;
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<über><über1><über2><über3>"_s, true) || !WordCategoryIs(i, CatPreposition)) continue;
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i, c0, c1);
+        bool topic = false;
+        for (int k = c0; k <= c1 && !topic; ++k)
+            topic = german::IsAnyVerbForm(*this, k) && BaseFormInList(k, topicVerbs);
+        if (topic) words->GetWord(i)->ReplaceTranslations(u"about"_s, true);
+    }
+}
+
 } // namespace wf
