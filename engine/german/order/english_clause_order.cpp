@@ -93,6 +93,7 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     // readings/english_phrase_renderings.cpp
     {43, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
     {44, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {45, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

@@ -282,4 +282,25 @@ void TExpressionDe::RenderUeberAsAbout() {
     }
 }
 
+// "vor" before an event is "before", not "in front of": "vor dem ersten Gebrauch" before first use, "vor
+// Abflug" before departure, "vor dem Essen" before the meal. "Millionen" and "Milliarden" after a figure are
+// "million" and "billion" ("41 Millionen Passagiere" 41 million passengers).
+void TExpressionDe::RenderEventsAndLargeNumbers() {
+    static const QString events =
+        u"<Gebrauch><Abflug><Abfahrt><Ankunft><Abreise><Beginn><Anfang><Essen><Frühstück><Mittagessen>"
+        u"<Abendessen><Montage><Installation><Benutzung><Verwendung><Reise><Prüfung><Operation><Sitzung>"
+        u"<Besprechung><Termin><Urlaub><Weihnachten><Ostern><Wahl><Spiel><Unterricht><Start><Landung>"
+        u"<Krieg><Eröffnung><Hochzeit><Geburt><Veranstaltung><Konzert><Vorstellung><Inbetriebnahme><Reinigung>"_s;
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (WordInList(i, u"<vor><vor1>"_s, true) && IsInNounGroup(i + 1) && GetGroupFirst(i + 1) == i + 1) {
+            const int head = GetNounGroupHead(i + 1);
+            if (IsValidIndex(head) && BaseFormInList(head, events))
+                words->GetWord(i)->ReplaceTranslations(u"before"_s, true);
+        }
+        if (i > 0 && WordCategoryIs(i - 1, CatNumeral) && WordInList(i, u"<Millionen><Milliarden>"_s))
+            words->GetWord(i)->FixedRendering = WordIs(i, u"Millionen"_s) ? u"million"_s : u"billion"_s;
+    }
+}
+
 } // namespace wf
