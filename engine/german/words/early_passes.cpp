@@ -80,6 +80,18 @@ bool tryImperativeReading(TExpressionDe& s, TBaseExprWord* word) {
     return false;
 }
 
+// The sentence's first word read in lower case as its preposition; otherwise its readings stay.
+bool tryPrepositionReading(TExpressionDe& s, TBaseExprWord* word) {
+    const QString original = word->Text;
+    relookUp(word, LowerText(original, LanguageGerman));
+    TMeanings& meanings = word->Meanings;
+    for (int m = 0; m < meanings.GetCount(); ++m)
+        if (meanings.GetItem(m).Category == CatPreposition && s.ChooseMeaningOfClass(0, meanings.GetItem(m).WordClass))
+            return true;
+    relookUp(word, original);
+    return false;
+}
+
 } // namespace
 
 bool TExpressionDe::NominalizeVerbForm(int i) {
@@ -187,6 +199,11 @@ void TExpressionDe::ResolveCapitalization() {
                     word->AddFeature(FeatClauseStart);
                 }
             }
+        } else if (i == 0 && word->Text == u"Laut" && Subset &&
+                   WordInList(1, u"<einer><einem><eines><dem><der><des><den><Angaben><Berichten><Medienberichten>"
+                                 u"<Experten><Polizei><Umfragen>"_s) &&
+                   tryPrepositionReading(*this, word)) {
+            // "Laut einer Studie": the preposition (according to), not the noun "sound".
         } else if (i == 0 && word->SentenceStart && Subset && !word->Text.isEmpty() && word->Text.front().isUpper() &&
                    WordInList(1, ImperativeFollowers, true) && !SentenceEndContains(u"?"_s) &&
                    LowerCaseFormKnown(LowerText(word->Text, LanguageGerman), true) &&
