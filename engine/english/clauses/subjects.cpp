@@ -26,6 +26,7 @@ namespace {
 constexpr int ClassNoOutputVerb = 0;
 constexpr int ClassPlural125 = 125;
 constexpr int TenseImperative = 7;
+constexpr int PersonGermanSie = 6;
 constexpr int PersonSecondPlural = 5;
 constexpr int PersonAllForms = 123456;
 constexpr int PersonAllButThird = 12456;
@@ -258,9 +259,12 @@ void TExpressionEn::ResolveVerbPersonAgreement() {
         if (w->PersonNumber == PersonSecond && w->FormCode == TenseImperative) {
             int choice = -1;
             for (const ImperativePersons& row : ImperativePersonTable)
-                if (row.Target == TargetLanguage) choice = Settings().*(row.Choice);
-            if (const int person = ImperativePersonFor(TargetLanguage, choice); person > 0)
+                if (row.Target == TargetLanguage) choice = YouChoice(row.Choice);
+            if (const int person = ImperativePersonFor(TargetLanguage, choice); person > 0) {
                 w->TargetPersonNumber = person;
+                // The German polite imperative names its "Sie" after the verb ("Nehmen Sie Platz").
+                if (TargetLanguage == TargetGerman && person == PersonGermanSie) w->AddTextAfter(u" Sie"_s);
+            }
             continue;
         }
         if (categoryOf(i) != CatVerb) continue;
