@@ -260,6 +260,13 @@ void TExpressionEn::shareVerbFeatures(int i) {
     w->Aspect = earlier->Aspect;
     w->Voice = earlier->Voice;
     w->RuleValue6 = earlier->RuleValue6;
+    // A coordinated imperative addresses the reader as the first does; German repeats the polite "Sie"
+    // ("Heizen Sie den Ofen vor und fetten Sie die Form ein").
+    if (w->FormCode == TenseLetImperative && earlier->FormCode == TenseLetImperative &&
+        earlier->TargetPersonNumber > 0 && w->TargetPersonNumber != earlier->TargetPersonNumber) {
+        w->TargetPersonNumber = earlier->TargetPersonNumber;
+        if (TargetLanguage == TargetGerman && w->TargetPersonNumber == 6) w->AddTextAfter(u" Sie"_s);
+    }
     if (earlier->Voice == 2 && earlier->HasFeature(FeatPassiveParticiple))
         w->AddFeature(FeatPassiveParticiple);
     if (earlier->HasFeature(FeatPerfect)) {
