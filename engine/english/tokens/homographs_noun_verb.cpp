@@ -586,6 +586,32 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             (e->AltWordClass == 11 || e->AltWordClass == 13 || hasBareVerbReading(e)))
             words->GetWord(i)->SetWordClass(31);
     }
+    // "I look forward to it", "She looks after her brother": right after a subject pronoun that opens its
+    // clause, a noun with a verb reading of the pronoun's person is the verb; an -s noun after "he" or "she"
+    // ("looks") is looked up again by its stem for that reading.
+    for (int i = 1; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        if (!InSet(NounClasses, w->WordClass)) continue;
+        const int p = i - 1;
+        const bool opens = p == 0 || WordInList(p - 1, Coordinators) || WordCategoryIs(p - 1, CatConjunction);
+        if (!opens || WordIs(i + 1, u"of"_s) || WordInList(i + 1, Determiners)) continue;
+        if (WordInList(p, u"<I><we><they>"_s)) {
+            if (!w->Text.endsWith(u's') && w->ChooseMeaningOfCategory(CatVerb) && w->WordClass != 31)
+                w->SetWordClass(31);
+        } else if (WordInList(p, u"<he><she>"_s) && w->Text.size() > 3 && w->Text.endsWith(u's')) {
+            const QString text = w->Text;
+            bool verb = false;
+            for (const QString& stem : {text.chopped(1), text.endsWith(u"es"_s) ? text.chopped(2) : QString()}) {
+                if (stem.isEmpty() || !LookUpWordAs(i, stem, text, -1)) continue;
+                if (w->ChooseMeaningOfCategory(CatVerb)) {
+                    w->SetWordClass(32);
+                    verb = true;
+                    break;
+                }
+            }
+            if (!verb) LookUpWordAs(i, text, text, -1);
+        }
+    }
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordEn* w = EnglishWord(i);
         if (w && w->ProvisionalMark) {

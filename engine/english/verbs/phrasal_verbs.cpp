@@ -167,6 +167,14 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
     }
     int wordClass = verb->WordClass;
     if (wordClass == 0 && verb->InitialWordClass > 0) wordClass = verb->InitialWordClass;
+    // A base form read as a noun ("Switch", "Turn") that opens its sentence, or follows "please", and
+    // takes a particle is the imperative's verb ("Switch off the engine").
+    if (wordClass > 0 && wordClass < ClassVerbBase && surface == base) {
+        int k = v - 1;
+        while (k >= 0 && (categoryOf(k) == CatAdverb || textIs(k, u"please")))
+            --k;
+        if (k < 0) wordClass = ClassVerbBase;
+    }
     // 2. The first particle position and whether an object stands between.
     int a;
     bool objectBetween = false;
