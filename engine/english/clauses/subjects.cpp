@@ -278,6 +278,14 @@ void TExpressionEn::resolveVerbPerson(int i) {
     const TExprWordEn* en = EnglishWord(i);
     // 1. The subject.
     int s = FindSubjectBackward(i, true);
+    // "Tom, can you help me?": a name or a person word that opens the sentence before a comma is the one
+    // spoken to; an auxiliary right behind the comma asks with the subject pronoun after it.
+    if (s >= 0 && en && en->AuxiliaryMark != 0) {
+        TBaseExprGroup* named = realGroupOf(s);
+        if (named && named->First <= 1 && named->Last <= 2 && textIs(named->Last + 1, u",") &&
+            named->Last + 2 == i && pronounIs(wordOf(i + 1), SubjectPronounsBeforeVerb))
+            s = -1;
+    }
     if (s < 0) {
         int n = i + 1;
         if (en && en->AuxiliaryMark != 0 && textIs(n, u"not")) ++n;
