@@ -153,15 +153,23 @@ bool isVerbAfterSubjectNoun(TExpressionEn& s, int a) {
     const int n = a - 1;
     // "That makes sense", "This takes time": the demonstrative alone is the subject.
     const bool demonstrative = s.WordInList(n, u"<this><that>"_s);
-    const int d = demonstrative ? n : a - 2;
-    if (!demonstrative && (!(s.WordClassInSet(n, WordClassSetOf({1, 41})) || s.WordCategoryIs(n, CatNoun)) ||
-                           !s.WordInList(d, Determiners)))
+    // "At sea level, water boils at 100 degrees": a bare singular noun that opens the clause.
+    const bool bareNoun = !demonstrative &&
+                          (s.WordClassIs(n, 1) || s.WordClassIs(n, 4)) &&
+                          (n == 0 || s.WordIs(n - 1, u","_s)) &&
+                          !s.WordInList(n, Determiners);
+    const int d = demonstrative || bareNoun ? n : a - 2;
+    if (!demonstrative && !bareNoun &&
+        (!(s.WordClassInSet(n, WordClassSetOf({1, 41})) || s.WordCategoryIs(n, CatNoun)) ||
+         !s.WordInList(d, Determiners)))
         return false;
     if (d > 0 && !s.WordInList(d - 1, Coordinators) && !s.WordCategoryIs(d - 1, CatConjunction) &&
         !s.WordIs(d - 1, u","_s))
         return false;
     const TWordClassSet verbCapable = WordClassSetOf({10, 17, 31, 32, 51, 52});
     for (int k = a + 1; s.IsValidIndex(k); ++k) {
+        // A verb of the next clause is no rival ("The shop closes at eight, so we'd better hurry").
+        if (s.WordIs(k, u","_s) || s.WordIs(k, u";"_s)) break;
         const bool mixed = s.WordClassInSet(k, MixedNounVerbClasses);
         if (!s.WordClassInSet(k, verbCapable) && !mixed) continue;
         const bool nominal = s.WordInList(k - 1, Determiners) || s.WordClassInSet(k - 1, ArticleClasses) ||
@@ -530,8 +538,12 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                 (WordInList(i - 1, SubjectPronouns) || WordInList(i - 1, ThirdPersonSubjects)))
                 w->SetWordClass(32);
             // Nor is any -s form after "he" or "she" a plural ("He lives near": "near" may read as a verb).
-            else if (WordInList(i - 1, u"<he><she>"_s) || isVerbAfterSubjectNoun(*this, i))
+            else if (WordInList(i - 1, u"<he><she>"_s) || isVerbAfterSubjectNoun(*this, i)) {
                 w->SetWordClass(32);
+                // Its subject is the noun ("Water boils").
+                if (TBaseExprWord* subject = words->GetWord(i - 1); subject && subject->WordClass == 4)
+                    subject->SetWordClass(NounReadingOf(4));
+            }
             else if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsPluralNounContext(i))
                 w->SetWordClass(15);
             else if (t.IsThirdPersonVerbContext(i) || isVerbAfterIngNoun(*this, i))
