@@ -401,7 +401,15 @@ void TExpressionEn::MarkGermanPostnominalWords() {
 void TExpressionEn::SetGermanGenitiveNames() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
-        if (wordClassOf(i) == ClassGenitiveNoun && w->Guessed) w->FixedRendering = w->Text + u"s"_s;
+        if (wordClassOf(i) != ClassGenitiveNoun) continue;
+        // An unknown word, or a name kept as written ("Peter's sister": "Peters Schwester").
+        const bool keptName = !w->FixedRendering.isEmpty() && w->FixedRendering == w->Text &&
+                              !w->Text.isEmpty() && w->Text.front().isUpper();
+        if (!(w->Guessed && w->FixedRendering.isEmpty()) && !keptName) continue;
+        // An apostrophe alone after s, x and z ("Thomas' Auto").
+        const QChar last = w->Text.isEmpty() ? QChar() : w->Text.back().toLower();
+        const bool sibilant = last == u's' || last == u'x' || last == u'z' || last == u'ß';
+        w->FixedRendering = w->Text + (sibilant ? u"'"_s : u"s"_s);
     }
 }
 
