@@ -281,6 +281,9 @@ public:
     void SetGermanPrenominalCase();
     void MarkGermanClauseOpeners();
     void SetGermanPurposeUm();
+    // The simple past of a question or of a speaker talking of himself or to his hearer is the German
+    // perfect ("Wo hast du das Auto geparkt?"); narration keeps the preterite.
+    void UseGermanConversationalPerfect();
     void ApplyGermanPhraseRules();
 
     // ---- auxiliary chains (verbs/auxiliary_chains.cpp) ----

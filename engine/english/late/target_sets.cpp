@@ -300,6 +300,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
     MarkGermanClauseOpeners();
     MarkGermanConjunctionCommas(*this);
     MergePassiveAuxiliary();
+    UseGermanConversationalPerfect();
     SetGermanPurposeUm();
     ApplyGermanPhraseRules();
     MoveAdverbsAfterVerbGerman(*this);
@@ -432,6 +433,52 @@ void TExpressionEn::MarkGermanClauseOpeners() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (textIn(i, RelativeList) || (categoryOf(i) == CatConjunction && textIn(i, u"<after><before>")))
             wordOf(i)->AddFeature(FeatClauseOpener);
+    }
+}
+
+void TExpressionEn::UseGermanConversationalPerfect() {
+    // Verbs whose preterite German speech keeps: "sein", "haben", the modals.
+    static const QString PreteriteVerbs = u"<be><have><can><could><may><might><must><shall><should><will>"
+                                          u"<would><need><ought><do><be born><have to><be able to>"_s;
+    static const QString GermanPreteriteVerbs =
+        u"<sein><haben><werden><müssen><können><dürfen><sollen><wollen><mögen><pflegen><lassen>"_s;
+    static const QString Speakers = u"<I><we><you><you1><you2>"_s;
+    constexpr int GermanPerfect = 6;
+    // A condition beside "would" or a wish keeps its past as the subjunctive it stands for ("What would you do
+    // if you won?", "I wish I knew").
+    bool conditional = false;
+    for (int i = 0; i < GetWords()->GetCount(); ++i)
+        conditional = conditional || WordInList(i, u"<would><wish><time>"_s, true, true);
+    const auto subjunctive = [&](int i) {
+        if (!conditional) return false;
+        for (int k = i - 1; k >= 0 && !textIs(k, u","); --k)
+            if (WordInList(k, u"<if><wish><time><as if><as though><unless><when>"_s, true, true)) return true;
+        return false;
+    };
+    // A verb a modal governs ("Could you let me know") is no past of its own.
+    const auto afterModal = [&](int i) {
+        for (int k = i - 1; k >= 0 && k >= i - 3; --k)
+            if (textIn(k, u"<can><could><may><might><must><shall><should><will><would>"_s)) return true;
+        return false;
+    };
+    const bool question = SentenceEndContains(u"?"_s);
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        if (categoryOf(i) != CatVerb || !w->ProducesOutput || w->FormCode != TensePast || w->Voice != 0 ||
+            w->TargetFormCode > 0 || w->HasFeature(FeatPerfect) || w->HasFeature(FeatProgressive) ||
+            baseFormIn(i, PreteriteVerbs) || !IsFiniteVerb(i) || subjunctive(i) || afterModal(i))
+            continue;
+        QString german = MainTranslationOf(i);
+        if (const qsizetype star = german.indexOf(u'*'); star >= 0) german = german.left(star);
+        german = german.trimmed();
+        if (const qsizetype blank = german.lastIndexOf(u' '); blank >= 0) german = german.mid(blank + 1);
+        if (IsWordInTagList(german, GermanPreteriteVerbs, false, true)) continue;
+        bool speaker = false;
+        if (!question) {
+            const int s = FindSubjectBackward(i, true);
+            speaker = s >= 0 && textIn(IsInNounGroup(s) ? GetNounGroupHead(s) : s, Speakers);
+        }
+        if (question || speaker) w->TargetFormCode = GermanPerfect;
     }
 }
 
