@@ -77,8 +77,12 @@ static bool isJoinedFormAccepted(TDictionariesSubset* subset, const QString& tex
     bool hasBase = false;
     if (reference->References)
         for (int r = 0; r < reference->References->Count() && !hasBase; ++r)
-            if (const TReference* item = reference->References->Items(r))
-                hasBase = item->BaseForm.compare(base, Qt::CaseInsensitive) == 0;
+            if (const TReference* item = reference->References->Items(r)) {
+                // A headword of several entries carries its entry number after "÷" ("pick up÷2").
+                QStringView found(item->BaseForm);
+                if (const qsizetype mark = found.indexOf(u'÷'); mark > 0) found = found.left(mark);
+                hasBase = found.compare(base, Qt::CaseInsensitive) == 0;
+            }
     if (!hasBase) return false;
     TTransMainDictionary* main = subset->MainDictionary.get();
     int index = -1;
