@@ -133,7 +133,9 @@ bool TExpressionEn::IsParticleCandidate(int v, int b) {
         return false;
     // A participle followed by a preposition and its group: the preposition belongs to the group.
     const int vc = wordClassOf(v);
-    if (isParticipleClass(vc) && !WordHasFeature(v, FeatPerfect) && b == v + 1 &&
+    // "She picked up the phone": an -ed form right after a subject pronoun is the clause's past verb.
+    const bool afterSubjectPronoun = textIn(v - 1, u"<I><you><you1><he><she><it><it1><we><they>");
+    if (isParticipleClass(vc) && !WordHasFeature(v, FeatPerfect) && b == v + 1 && !afterSubjectPronoun &&
         categoryOf(b) == CatPreposition && IsInPrepositionalGroup(b + 1) &&
         !IsWordInTagList(wordOf(v)->Text + u' ' + w->Text, ParticiplePrepositionVerbs, true, false) &&
         (EdUseOf(wordOf(v)) == EdUseAdjectival || PastTenseLikelihood(v) > ParticipleLikelihoodLimit))
