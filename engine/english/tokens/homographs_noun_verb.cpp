@@ -598,6 +598,18 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             (e->AltWordClass == 11 || e->AltWordClass == 13 || hasBareVerbReading(e)))
             words->GetWord(i)->SetWordClass(31);
     }
+    // "Don't forget your umbrella, darling": an endearment after the last comma is the one spoken to, a noun.
+    {
+        const int count = words->GetCount();
+        const auto toNoun = [&](int k) {
+            TBaseExprWord* w = words->GetWord(k);
+            if (w->Category != CatNoun && w->HasMeaningOfCategory(CatNoun)) w->ChooseMeaningOfCategory(CatNoun);
+        };
+        if (count >= 3 && WordIs(count - 2, u","_s) &&
+            WordInList(count - 1, u"<darling><dear><honey><sweetheart><sweetie><love><mate><buddy><mum><mom><dad>"_s,
+                       true))
+            toNoun(count - 1);
+    }
     // "I look forward to it", "She looks after her brother": right after a subject pronoun that opens its
     // clause, a noun with a verb reading of the pronoun's person is the verb; an -s noun after "he" or "she"
     // ("looks") is looked up again by its stem for that reading.
