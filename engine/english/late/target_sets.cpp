@@ -297,6 +297,13 @@ void TExpressionEn::ApplyGermanTargetRules() {
     MarkGermanPostnominalWords();
     SetGermanGenitiveNames();
     SetGermanPrenominalCase();
+    // "out of the reach of children": the group after an "of" written as "von" is dative ("von Kindern"),
+    // whatever case an English government gave it.
+    for (int i = 0; i + 1 < GetWords()->GetCount(); ++i) {
+        if (!textIs(i, u"of") || !wordOf(i)->ProducesOutput || !MainTranslationOf(i).startsWith(u"von"_s)) continue;
+        if (TBaseExprGroup* g = nounGroupOf(i + 1); g && g->First == i + 1)
+            g->TargetCase = CaseDative;
+    }
     MarkGermanClauseOpeners();
     MarkGermanConjunctionCommas(*this);
     MergePassiveAuxiliary();
