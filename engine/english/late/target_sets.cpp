@@ -301,7 +301,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
     // whatever case an English government gave it.
     for (int i = 0; i + 1 < GetWords()->GetCount(); ++i) {
         if (!textIs(i, u"of") || !wordOf(i)->ProducesOutput || !MainTranslationOf(i).startsWith(u"von"_s)) continue;
-        if (TBaseExprGroup* g = nounGroupOf(i + 1); g && g->First == i + 1)
+        if (TBaseExprGroup* g = nounGroupOf(i + 1); g && g->First == i + 1 && g->TargetCase > 0)
             g->TargetCase = CaseDative;
     }
     MarkGermanClauseOpeners();
@@ -468,10 +468,24 @@ void TExpressionEn::UseGermanConversationalPerfect() {
             if (textIn(k, u"<can><could><may><might><must><shall><should><will><would>"_s)) return true;
         return false;
     };
+    // A story of events told with "when" ("Als er kam, ging ich") stays in the preterite; a state ("When I
+    // was a child") does not make a story.
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        if (!textIs(i, u"when") || categoryOf(i) != CatConjunction || !isGermanAlsClause(i)) continue;
+        for (int k = i + 1; IsValidIndex(k) && !textIs(k, u","); ++k)
+            if (IsFiniteVerb(k) && !baseFormIn(k, u"<be><have>"_s)) return;
+    }
+    // A verb with its object infinitive keeps the preterite: the infinitive would stand inside the
+    // perfect's bracket ("Ich sagte dir, zu kommen", "Wir entschieden, zu gehen").
+    const auto infinitiveAfter = [&](int i) {
+        const int k = categoryOf(i + 1) == CatPronoun ? i + 2 : i + 1;
+        return textIn(k, ToList) && IsInfinitive(SkipAdverbials(k + 1));
+    };
     const bool question = SentenceEndContains(u"?"_s);
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         if (categoryOf(i) != CatVerb || !w->ProducesOutput || w->FormCode != TensePast || w->Voice != 0 ||
+            infinitiveAfter(i) ||
             w->TargetFormCode > 0 || w->HasFeature(FeatPerfect) || w->HasFeature(FeatProgressive) ||
             baseFormIn(i, PreteriteVerbs) || !IsFiniteVerb(i) || subjunctive(i) || afterModal(i))
             continue;
