@@ -284,6 +284,8 @@ public:
     // The simple past of a question or of a speaker talking of himself or to his hearer is the German
     // perfect ("Wo hast du das Auto geparkt?"); narration keeps the preterite.
     void UseGermanConversationalPerfect();
+    // "it" after a preposition is the German pronominal adverb: "auf es" is "darauf", "für es" "dafür".
+    void WriteGermanPronominalAdverbs();
     void ApplyGermanPhraseRules();
 
     // ---- auxiliary chains (verbs/auxiliary_chains.cpp) ----

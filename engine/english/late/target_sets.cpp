@@ -308,6 +308,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
     MarkGermanConjunctionCommas(*this);
     MergePassiveAuxiliary();
     UseGermanConversationalPerfect();
+    WriteGermanPronominalAdverbs();
     SetGermanPurposeUm();
     ApplyGermanPhraseRules();
     MoveAdverbsAfterVerbGerman(*this);
@@ -500,6 +501,45 @@ void TExpressionEn::UseGermanConversationalPerfect() {
             speaker = s >= 0 && textIn(IsInNounGroup(s) ? GetNounGroupHead(s) : s, Speakers);
         }
         if (question || speaker) w->TargetFormCode = GermanPerfect;
+    }
+}
+
+void TExpressionEn::WriteGermanPronominalAdverbs() {
+    static const QStringList Prepositions = {u"an"_s,    u"auf"_s,    u"aus"_s,   u"bei"_s,    u"durch"_s,
+                                             u"für"_s,   u"gegen"_s,  u"hinter"_s, u"in"_s,    u"mit"_s,
+                                             u"nach"_s,  u"neben"_s,  u"über"_s,  u"um"_s,     u"unter"_s,
+                                             u"von"_s,   u"vor"_s,    u"zu"_s,    u"zwischen"_s};
+    const auto adverbOf = [](const QString& preposition) {
+        if (!Prepositions.contains(preposition)) return QString();
+        static const QString vowels = u"aeiouäöü"_s;
+        return (vowels.contains(preposition.front()) ? u"dar"_s : u"da"_s) + preposition;
+    };
+    const auto plain = [](QString text) {
+        if (const qsizetype star = text.indexOf(u'*'); star >= 0) text = text.left(star);
+        return text.trimmed();
+    };
+    for (int i = 1; i < GetWords()->GetCount(); ++i) {
+        TBaseExprWord* it = wordOf(i);
+        TBaseExprGroup* g = nounGroupOf(i);
+        if (!textIn(i, u"<it><it2>"_s) || !it->ProducesOutput || !g || g->First != i || g->Last != i) continue;
+        // The preposition a government put before the group ("look forward to it": "auf").
+        if (!g->TextsBefore.isEmpty()) {
+            const QString adverb = adverbOf(g->TextsBefore.last().trimmed());
+            if (adverb.isEmpty()) continue;
+            g->TextsBefore.last() = adverb;
+            it->ProducesOutput = 0;
+            continue;
+        }
+        // The preposition word before it ("pay for it": "für").
+        const int p = i - 1;
+        TBaseExprWord* preposition = wordOf(p);
+        if (categoryOf(p) != CatPreposition || !preposition->ProducesOutput) continue;
+        const QString written =
+            preposition->FixedRendering.isEmpty() ? plain(MainTranslationOf(p)) : plain(preposition->FixedRendering);
+        const QString adverb = adverbOf(written);
+        if (adverb.isEmpty()) continue;
+        preposition->FixedRendering = adverb;
+        it->ProducesOutput = 0;
     }
 }
 
