@@ -286,6 +286,8 @@ public:
     void UseGermanConversationalPerfect();
     // "it" after a preposition is the German pronominal adverb: "auf es" is "darauf", "für es" "dafür".
     void WriteGermanPronominalAdverbs();
+    // "from 9 to 5", "from Monday to Friday": the "to" of a span of time or numbers is "bis".
+    void WriteGermanSpanBis();
     void ApplyGermanPhraseRules();
 
     // ---- auxiliary chains (verbs/auxiliary_chains.cpp) ----

@@ -309,6 +309,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
     MergePassiveAuxiliary();
     UseGermanConversationalPerfect();
     WriteGermanPronominalAdverbs();
+    WriteGermanSpanBis();
     SetGermanPurposeUm();
     ApplyGermanPhraseRules();
     MoveAdverbsAfterVerbGerman(*this);
@@ -540,6 +541,28 @@ void TExpressionEn::WriteGermanPronominalAdverbs() {
         if (adverb.isEmpty()) continue;
         preposition->FixedRendering = adverb;
         it->ProducesOutput = 0;
+    }
+}
+
+void TExpressionEn::WriteGermanSpanBis() {
+    const auto timeOrNumber = [this](int k) {
+        for (int f : {FeatNumberLike, FeatDate, FeatClockTime, FeatDayName, FeatMonthName, FeatYear})
+            if (WordHasFeature(k, f)) return true;
+        return BaseFormInCategory(k, u"monthname$"_s) || BaseFormInCategory(k, u"weekday$"_s);
+    };
+    for (int i = 1; i + 1 < GetWords()->GetCount(); ++i) {
+        if (!textIs(i, u"to") || categoryOf(i) != CatPreposition || !wordOf(i)->ProducesOutput ||
+            !timeOrNumber(i + 1))
+            continue;
+        int from = -1;
+        for (int k = i - 1; k >= 0 && k >= i - 8 && !textIs(k, u","); --k)
+            if (textIs(k, u"from") && timeOrNumber(k + 1)) {
+                from = k;
+                break;
+            }
+        if (from < 0) continue;
+        wordOf(i)->FixedRendering = u"bis"_s;
+        if (wordOf(from)->ProducesOutput) wordOf(from)->FixedRendering = u"von"_s;
     }
 }
 
