@@ -598,6 +598,23 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             (e->AltWordClass == 11 || e->AltWordClass == 13 || hasBareVerbReading(e)))
             words->GetWord(i)->SetWordClass(31);
     }
+    // "Check your connection", "Tap the three dots", "Cut the onions": a noun or -ed homograph that opens the
+    // sentence (or follows "please") right before an article, a possessive or an object pronoun is the
+    // imperative's verb.
+    {
+        int k = 0;
+        while (k < words->GetCount() && WordInList(k, u"<please><kindly><now><then><first>"_s, true))
+            ++k;
+        TBaseExprWord* w = k < words->GetCount() ? words->GetWord(k) : nullptr;
+        const bool objectNext = WordInList(k + 1, u"<the><a><an><your><my><his><her><our><their><its><this><that>"
+                                                  u"<these><those><all><some><it><them><me><us><him>"_s,
+                                           true);
+        if (w && objectNext && (w->WordClass == 1 || w->WordClass == 51) &&
+            (hasBareVerbReading(w) || (w->WordClass == 51 && w->BaseForm == w->Text))) {
+            w->ChooseMeaningOfClass(WordClassSetOf({31, 56}), false);
+            w->SetWordClass(31);
+        }
+    }
     // "Don't forget your umbrella, darling": an endearment after the last comma is the one spoken to, a noun.
     {
         const int count = words->GetCount();
