@@ -63,6 +63,7 @@ constexpr int TensePast = 2;
 constexpr int TensePastPerfect = 4;
 constexpr int CaseNominative = 1;
 constexpr int CaseDative = 3;
+constexpr int CaseAccusative = 4;
 constexpr int GenderNeuter = 3;
 constexpr int NumberSingular = 1;
 constexpr int NumberPlural = 2;
@@ -310,6 +311,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
     UseGermanConversationalPerfect();
     WriteGermanPronominalAdverbs();
     WriteGermanSpanBis();
+    WriteGermanGerunds();
     SetGermanPurposeUm();
     ApplyGermanPhraseRules();
     MoveAdverbsAfterVerbGerman(*this);
@@ -563,6 +565,36 @@ void TExpressionEn::WriteGermanSpanBis() {
         if (from < 0) continue;
         wordOf(i)->FixedRendering = u"bis"_s;
         if (wordOf(from)->ProducesOutput) wordOf(from)->FixedRendering = u"von"_s;
+    }
+}
+
+void TExpressionEn::WriteGermanGerunds() {
+    for (int i = 1; i < GetWords()->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        if (wordClassOf(i) != english::ClassIngForm || categoryOf(i) != CatVerb || !w->ProducesOutput) continue;
+        const int p = i - 1;
+        if (categoryOf(p) != CatPreposition || !wordOf(p)->ProducesOutput || textIn(p, u"<like><as><than>"_s))
+            continue;
+        // Only a gerund without an object or a clause of its own.
+        if (IsValidIndex(i + 1) && !textIn(i + 1, u"<,><.><;><and><or><but>"_s) &&
+            categoryOf(i + 1) != CatAdverb)
+            continue;
+        // "without", "instead of" take the zu-infinitive, which their own rule writes.
+        if (textIn(p, u"<without><instead of>"_s)) continue;
+        QString german = MainTranslationOf(i);
+        if (const qsizetype star = german.indexOf(u'*'); star >= 0) german = german.left(star);
+        german = german.trimmed();
+        if (german.isEmpty() || german.contains(u' ') || !german.front().isLower()) continue;
+        german.front() = german.front().toUpper();
+        w->ReplaceTranslations(german + u" *33"_s, false);
+        w->SetWordClass(ClassNounSingular);
+        if (TBaseExprGroup* g = nounGroupOf(i)) {
+            g->ArticleKind = ArticleDefinite;
+            // The preposition's case: accusative after für, durch, gegen, um; dative after the others here.
+            const QString preposition = MainTranslationOf(p).section(u' ', 0, 0);
+            g->TargetCase = IsWordInTagList(preposition, u"<für><durch><gegen><um>", false, false) ? CaseAccusative
+                                                                                               : CaseDative;
+        }
     }
 }
 
