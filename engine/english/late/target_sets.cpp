@@ -573,7 +573,8 @@ void TExpressionEn::WriteGermanGerunds() {
         TBaseExprWord* w = wordOf(i);
         if (wordClassOf(i) != english::ClassIngForm || categoryOf(i) != CatVerb || !w->ProducesOutput) continue;
         const int p = i - 1;
-        if (categoryOf(p) != CatPreposition || !wordOf(p)->ProducesOutput || textIn(p, u"<like><as><than>"_s))
+        if (categoryOf(p) != CatPreposition || !wordOf(p)->ProducesOutput ||
+            WordInList(p, u"<like><as><than>"_s, true, true) || MainTranslationOf(p).startsWith(u"wie"_s))
             continue;
         // Only a gerund without an object or a clause of its own.
         if (IsValidIndex(i + 1) && !textIn(i + 1, u"<,><.><;><and><or><but>"_s) &&
