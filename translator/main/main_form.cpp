@@ -6,6 +6,7 @@
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
 #include "translator/main/interface_texts.h"
+#include "engine/workers/html_trans_thread.h"
 #include "translator/main/intro_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
@@ -151,6 +152,7 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     createActions();
     createMenus();
     createToolBars();
+    createTranslateActions();
     createStatusBar();
     pnlTransMain = new QWidget(this);
     auto* layout = new QVBoxLayout(pnlTransMain);
@@ -203,6 +205,14 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
 }
 
 TfrmMain::~TfrmMain() {
+    if (HtmlWorker) {
+        // Its progress calls wait for this thread: serve them until it has ended.
+        HtmlWorker->Terminate();
+        while (!HtmlWorker->wait(QDeadlineTimer(10)))
+            QCoreApplication::sendPostedEvents();
+        delete HtmlWorker;
+        HtmlWorker = nullptr;
+    }
     if (TTranslatorThread* worker = Worker.data()) {
         // The worker may be waiting for a call on this thread: serve its calls until it has ended.
         worker->Terminate();
@@ -319,6 +329,7 @@ void TfrmMain::ApplyGuiTexts() {
     actTlumacz->setText(text(texts::Translate));
     actTlumacz->setToolTip(WithoutAccessKey(text(texts::Translate)));
     cmbLanguagePair->setToolTip(WithoutAccessKey(text(texts::Direction)));
+    applyTranslateTexts();
     if (TransSettings && cmbLanguagePair->count() == TransSettings->Pairs.Count()) {
         for (int i = 0; i < cmbLanguagePair->count(); ++i)
             cmbLanguagePair->setItemText(i, GetPairDisplayName(cmbLanguagePair->itemData(i).toInt()));
@@ -358,6 +369,10 @@ void TfrmMain::UpdatePairControls() {
     const int index = cmbLanguagePair->findData(int(CurrentPair));
     if (index >= 0) cmbLanguagePair->setCurrentIndex(index);
     actTlumacz->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    for (QAction* action : {actTlumaczOdKursora, actTlumaczDoKursora, actTlumaczBiezaceZdanie, actTlumaczZaznaczenie,
+                            actTlumaczPoZdaniu, actTlumaczPoAkapicie, actPonowniePrzetlumacz})
+        action->setIcon(actTlumacz->icon());
+    mniTlumaczSchowek->setIcon(actTlumacz->icon());
     btnTlumacz->setIcon(actTlumacz->icon());
     btnTlumacz->setText(WithoutAccessKey(actTlumacz->text()));
     btnTlumacz->setToolTip(actTlumacz->toolTip());
@@ -366,6 +381,7 @@ void TfrmMain::UpdatePairControls() {
 void TfrmMain::UpdateCurrentTab() {
     CurrentFrame = qobject_cast<TfraTranslationWindow*>(pgcTrans->currentWidget());
     UpdatePairControls();
+    TabSelectionChanged();
 }
 
 void TfrmMain::AppEventsIdle() {
@@ -377,6 +393,7 @@ void TfrmMain::AppEventsIdle() {
 TfraTranslationWindow* TfrmMain::NewTab() {
     auto* frame = new TfraTranslationWindow(pgcTrans);
     pgcTrans->addTab(frame, QString());
+    ConnectFrame(frame);
     frame->ApplyGuiTexts();
     frame->InitNewTab();
     pgcTrans->setCurrentWidget(frame);

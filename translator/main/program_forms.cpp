@@ -2,8 +2,10 @@
 
 #include "foundation/ui/ask_dialog.h"
 #include "translator/main/intro_form.h"
+#include "translator/tools/html_file_dialogs.h"
 
 #include <QObject>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -12,6 +14,8 @@ namespace wf {
 TfrmMain* frmMain = nullptr;
 TfrmIntro* frmIntro = nullptr;
 TfrmAskDialog* frmAskDialog = nullptr;
+TfrmHTMLEncodingDialog* frmHTMLEncodingDialog = nullptr;
+TfrmTranslateHTMLFileDialog* frmTranslateHTMLFileDialog = nullptr;
 
 namespace {
 
@@ -71,8 +75,9 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmTranslateModeTable", nullptr},
         {"TfrmSpeechRecognitionDialog", nullptr},
         {"TfrmOBWInputBox", nullptr},
-        {"TfrmHTMLEncodingDialog", nullptr},
-        {"TfrmTranslateHTMLFileDialog", nullptr},
+        {"TfrmHTMLEncodingDialog",
+         [] { return static_cast<QObject*>(frmHTMLEncodingDialog = new TfrmHTMLEncodingDialog()); }},
+        {"TfrmTranslateHTMLFileDialog", [] { return static_cast<QObject*>(ProgramHtmlFileDialog(nullptr)); }},
         {"TfrmUnitConversionList", nullptr},
         {"TfrmUserDictExport", nullptr},
         {"TdmTransDialogs", nullptr},
@@ -98,6 +103,26 @@ void DestroyProgramForms() {
     }
     frmIntro = nullptr;
     frmAskDialog = nullptr;
+    frmHTMLEncodingDialog = nullptr;
+    frmTranslateHTMLFileDialog = nullptr;
+}
+
+TfrmAskDialog* ProgramAskDialog() {
+    return askStandIn ? nullptr : askDialog();
+}
+
+TfrmTranslateHTMLFileDialog* ProgramHtmlFileDialog(QWidget* owner) {
+    if (!frmTranslateHTMLFileDialog) {
+        frmTranslateHTMLFileDialog = new TfrmTranslateHTMLFileDialog();
+        createdForms().push_back(frmTranslateHTMLFileDialog);
+    }
+    if (owner) {
+        // Centred on the window that asks.
+        const QRect frame = owner->window()->frameGeometry();
+        frmTranslateHTMLFileDialog->adjustSize();
+        frmTranslateHTMLFileDialog->move(frame.center() - frmTranslateHTMLFileDialog->rect().center());
+    }
+    return frmTranslateHTMLFileDialog;
 }
 
 AskInterface& ProgramAsk() {
