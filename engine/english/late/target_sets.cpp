@@ -532,6 +532,10 @@ void TExpressionEn::WriteGermanPronominalAdverbs() {
         TBaseExprWord* it = wordOf(i);
         TBaseExprGroup* g = nounGroupOf(i);
         if (!textIn(i, u"<it><it2>"_s) || !it->ProducesOutput || !g || g->First != i || g->Last != i) continue;
+        // "most of it", "all of it": the quantity's own rule writes "davon".
+        if (textIs(i - 1, u"of") && (categoryOf(i - 2) == CatDeterminer || categoryOf(i - 2) == CatNumeral ||
+                                     categoryOf(i - 2) == CatPronoun || categoryOf(i - 2) == CatAdjective))
+            continue;
         // The preposition a government put before the group ("look forward to it": "auf").
         if (!g->TextsBefore.isEmpty()) {
             const QString adverb = adverbOf(g->TextsBefore.last().trimmed());
@@ -544,6 +548,7 @@ void TExpressionEn::WriteGermanPronominalAdverbs() {
         const int p = i - 1;
         TBaseExprWord* preposition = wordOf(p);
         if (categoryOf(p) != CatPreposition || !preposition->ProducesOutput) continue;
+
         const QString written =
             preposition->FixedRendering.isEmpty() ? plain(MainTranslationOf(p)) : plain(preposition->FixedRendering);
         const QString adverb = adverbOf(written);
