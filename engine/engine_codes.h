@@ -357,6 +357,7 @@ inline constexpr int FeatSubjectField141 = 233;
 inline constexpr int FeatMovedInfinitiveVerb = 234;
 inline constexpr int FeatPhrasalAcrossObject = 235;
 inline constexpr int FeatPolishByc = 236;
+inline constexpr int FeatReflexiveWrittenBefore = 240; // a German infinitive's reflexive opens its phrase
 inline constexpr int FeatNoContactRelative = 243; // a clause start that opens no contact relative clause
 inline constexpr int FeatClassDecidedByRule = 244;
 inline constexpr int FeatConditionPrep = 245;

@@ -18,6 +18,7 @@
 #include "engine/english/classes.h"
 #include "engine/english/common/helpers.h"
 #include "engine/sentences/base_expression.h"
+#include "foundation/settings/trans_options.h"
 
 #include <QString>
 
@@ -179,6 +180,12 @@ public:
     void MarkWhileIfClauses();
     void AssignSubjectGroups();
     void SetYouPersonFromOptions();
+    // The value of a target's option for "you" in this sentence. German "du", the first choice, becomes
+    // "Sie" in a sentence of formal address when the run lets the text decide (marking/address_person.cpp).
+    int YouChoice(quint8 TTransOptions::*option);
+    // The sentence addresses its reader formally: a courtesy title (Mr, Mrs, Dr, Sir ...) or an
+    // instruction (an imperative without a personal word: no first name, family word, me, us ...).
+    bool IsFormalAddress();
     void SetVerbFormDefaults();
     void JoinBeHavePhrasalVerbs();
     void JoinPhrasalVerbs();
@@ -274,6 +281,15 @@ public:
     void SetGermanPrenominalCase();
     void MarkGermanClauseOpeners();
     void SetGermanPurposeUm();
+    // The simple past of a question or of a speaker talking of himself or to his hearer is the German
+    // perfect ("Wo hast du das Auto geparkt?"); narration keeps the preterite.
+    void UseGermanConversationalPerfect();
+    // "it" after a preposition is the German pronominal adverb: "auf es" is "darauf", "für es" "dafür".
+    void WriteGermanPronominalAdverbs();
+    // "from 9 to 5", "from Monday to Friday": the "to" of a span of time or numbers is "bis".
+    void WriteGermanSpanBis();
+    // A gerund without an object after a preposition: "ohne zu essen", "vor dem Essen", "nach dem Essen".
+    void WriteGermanGerunds();
     void ApplyGermanPhraseRules();
 
     // ---- auxiliary chains (verbs/auxiliary_chains.cpp) ----
@@ -372,6 +388,8 @@ protected:
     virtual void runPass(const TEnglishStep& step);
 
 private:
+    // IsFormalAddress, decided once per sentence: -1 not yet, 0 no, 1 yes.
+    int m_formalAddress = -1;
     // The "'s" of word i after the word it belongs to (word i is deleted); false when it has none.
     void attachPossessive(int i);
     // Target rule sets: a rule's rendering of word i; the article codes of word i's group; the text's name

@@ -574,6 +574,29 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
         const int treatedBefore = lastTreated;
         lastTreated = a;
         TBaseExprWord* w = words->WordAt(a);
+        // The reflexive of an infinitive opens its phrase and stays there when the infinitive moves
+        // behind the phrase ("um sich um die Stelle zu bewerben", "Ich will mich darum kümmern").
+        QString movedReflexive;
+        if (QString& reflexive = w->TranslationInfo.ReflexiveText; !reflexive.isEmpty()) {
+            const int n = s.FindOutputWord(a + 1, false);
+            const bool inPhrase = s.IsValidIndex(n) && n <= clauseLast && !s.WordHasFeature(n, FeatClauseStart) &&
+                                  !isComma(s, n);
+            movedReflexive = reflexive.trimmed();
+            (inPhrase ? words->WordAt(n) : w)->AddTextBefore(movedReflexive + u' ');
+            reflexive.clear();
+            w->AddFeature(FeatReflexiveWrittenBefore);
+        }
+        // The text already written and a text stored anew from the translation hold the reflexive again: it
+        // is written once, in front. from the translation holds the reflexive again: it is written once, in front.
+        const auto dropReflexive = [&] {
+            if (movedReflexive.isEmpty()) return;
+            QStringList parts = w->OutputText.split(u' ');
+            const qsizetype k = parts.lastIndexOf(movedReflexive);
+            if (k < 0) return;
+            parts.removeAt(k);
+            w->OutputText = parts.join(u' ');
+        };
+        dropReflexive();
         if (d >= 0) {
             const QString v = s.MainTranslationOf(d);
             const TTranslation* first = w->Translations.At(0);
@@ -583,7 +606,10 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
                 w->TargetFormCode = FormInfinitive;
                 bare = true;
             }
-            if (bare || w->HasFeature(FeatStoreOutputAnew)) w->StoreTranslationText();
+            if (bare || w->HasFeature(FeatStoreOutputAnew)) {
+                w->StoreTranslationText();
+                dropReflexive();
+            }
             if (d < a && inTags(v, InfinitiveToEndVerbs)) {
                 if (end < treatedBefore) {
                     // In a verb-final clause the "nicht" of the governing verb goes with the infinitive

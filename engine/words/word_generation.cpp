@@ -100,6 +100,8 @@ QString generateGermanVerb(TBaseExprWords& list, int i, const QStringList& lines
         SplitRenderingLine(lines[k], word, code);
         const bool reflexive = word == u"sich"_s || word == u"sichD"_s;
         const bool after61 = k > 0 && lines[k - 1].endsWith(u"*61"_s);
+        // An infinitive whose reflexive the target rules wrote at the start of its phrase.
+        if (reflexive && !after61 && w->HasFeature(FeatReflexiveWrittenBefore)) continue;
         if (reflexive && !after61) {
             const QString r = GenerateGermanForm(code.isEmpty() ? word + u" *60"_s : lines[k], g.Gender, g.Number,
                                                  g.PersonNumber, g.Case, g.FormCode, g.TargetVoice,

@@ -81,6 +81,9 @@ struct TSettingsSnapshot : TTransOptions {
     // names and of noun modifiers (on), and the case test of predicates with a nationality word (off).
     bool MoveWordsBeforeNames = true;
     bool NationalityPredicateCase = false;
+    // German "you" by the text while the option for it holds its first choice ("du"): "Sie" in letters
+    // to Mr or Mrs X and in instructions. Off when the user's own choice is to be kept as it is.
+    bool YouByContextEnDe = true;
 };
 
 class TTransSettings : public TTransOptions {

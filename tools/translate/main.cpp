@@ -10,7 +10,8 @@
 // source and the target).
 // The dictionaries are read from DIR (default: the tool's own folder). --set gives one translation option
 // by its stored name ("--set EnPronounYouEnDe=2", "--set DeDuIhrCapitalizeXxDe=true"); it may be repeated,
-// and a value is brought into the option's range as when it is read from the store. Exits with 2 on bad
+// and a value is brought into the option's range as when it is read from the store. Without a --set of
+// EnPronounYouEnDe the German "you" follows the text (formal in letters and instructions). Exits with 2 on bad
 // arguments or a missing dictionary (the message names the file), with 3 on a translation failure.
 
 #include "dictionary/sets/dictionaries_set.h"
@@ -294,8 +295,11 @@ int main(int argc, char** argv) {
 
     auto settings = std::make_shared<TSettingsSnapshot>();
     settings->WorkMode = quint8(mode);
-    for (const auto& [info, value] : settingValues)
+    for (const auto& [info, value] : settingValues) {
         SetOptionValue(*settings, *info, value);
+        // A German "you" given here is kept in every sentence.
+        if (QStringView(info->Name) == u"EnPronounYouEnDe") settings->YouByContextEnDe = false;
+    }
     settings->DataFolder = record.TestDataFolder + u'/';
 
     LineWorker worker;

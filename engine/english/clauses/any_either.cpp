@@ -201,7 +201,13 @@ void TExpressionEn::ResolveAnyEitherNeitherIf() {
         } else if (textIn(i, AnyWords)) {
             const int e = IsInNounGroup(i) ? GetGroupFirst(i) - 1 : i - 1;
             const int negated = categoryOf(e) == CatPreposition ? e - 1 : e;
-            if (!IsValidIndex(negated) || wordOf(negated)->Negation1 <= 0) continue;
+            if (!IsValidIndex(negated) || wordOf(negated)->Negation1 <= 0) {
+                // "Do you have any questions?": German asks with the bare plural ("Hast du Fragen?").
+                if (TargetLanguage == TargetGerman && textIs(i, u"any") && IsNounGroupFirst(i) &&
+                    wordClassOf(GetNounGroupHead(i)) == ClassNounPlural)
+                    wordOf(i)->ProducesOutput = 0;
+                continue;
+            }
             if (textIs(i, u"any") && textIs(i + 1, u"longer")) {
                 SetWordText(i, u"anylonger2"_s, false);
                 wordOf(i + 1)->SetWordClass(ClassAdverb);

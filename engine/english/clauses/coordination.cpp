@@ -238,6 +238,11 @@ void TExpressionEn::shareVerbFeatures(int i) {
         if (categoryOf(v) == CatVerb) break;
     }
     if (!IsValidIndex(v)) return;
+    // "If you have questions, call me": the imperative after the comma of a fronted clause is the main
+    // clause's verb, not the fronted one's partner.
+    if (textIs(connector, u",") && w->FormCode == TenseLetImperative &&
+        WordInList(0, u"<when><if><once><whenever><unless><before><after><as soon as>"_s, true))
+        return;
     // 3. A modal coordinated with the modal before the earlier verb.
     if (modal && !textIn(v, CoordinationModals) && textIn(v - 1, CoordinationModals)) v = v - 1;
     TBaseExprWord* earlier = wordOf(v);
@@ -260,6 +265,14 @@ void TExpressionEn::shareVerbFeatures(int i) {
     w->Aspect = earlier->Aspect;
     w->Voice = earlier->Voice;
     w->RuleValue6 = earlier->RuleValue6;
+    // A coordinated imperative addresses the reader as the first does; German repeats the polite "Sie"
+    // ("Heizen Sie den Ofen vor und fetten Sie die Form ein").
+    if (w->FormCode == TenseLetImperative && earlier->FormCode == TenseLetImperative &&
+        earlier->TargetPersonNumber > 0) {
+        w->TargetPersonNumber = earlier->TargetPersonNumber;
+        if (TargetLanguage == TargetGerman && w->TargetPersonNumber == 6 && !w->WordsAfter.contains(u"Sie"_s))
+            w->AddTextAfter(u" Sie"_s);
+    }
     if (earlier->Voice == 2 && earlier->HasFeature(FeatPassiveParticiple))
         w->AddFeature(FeatPassiveParticiple);
     if (earlier->HasFeature(FeatPerfect)) {

@@ -42,6 +42,15 @@ void TExpressionEn::AnalyzeQuestions() {
     while (a < count && WordInList(a, LeadingConjunctions, true))
         ++a;
     if (a >= count) return;
+    // "Tom, are you coming?", "Sorry, could you say that again?": a name, a greeting or an apology before
+    // the first comma is no part of the question, which starts behind it.
+    for (int k = a; k < count && k <= a + 3; ++k) {
+        if (IsVerbWord(k) && !(WordIs(k, u"excuse"_s, true) && WordIs(k + 1, u"me"_s, true))) break;
+        if (!WordIs(k, u","_s)) continue;
+        const TExprWordEn* after = EnglishWord(k + 1);
+        if (k > a && ((after && after->AuxiliaryMark) || WordInList(k + 1, QuestionWords, true))) a = k + 1;
+        break;
+    }
 
     const auto isAuxiliary = [this](int k) {
         const TExprWordEn* e = EnglishWord(k);

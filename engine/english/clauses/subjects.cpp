@@ -26,6 +26,7 @@ namespace {
 constexpr int ClassNoOutputVerb = 0;
 constexpr int ClassPlural125 = 125;
 constexpr int TenseImperative = 7;
+constexpr int PersonGermanSie = 6;
 constexpr int PersonSecondPlural = 5;
 constexpr int PersonAllForms = 123456;
 constexpr int PersonAllButThird = 12456;
@@ -258,9 +259,12 @@ void TExpressionEn::ResolveVerbPersonAgreement() {
         if (w->PersonNumber == PersonSecond && w->FormCode == TenseImperative) {
             int choice = -1;
             for (const ImperativePersons& row : ImperativePersonTable)
-                if (row.Target == TargetLanguage) choice = Settings().*(row.Choice);
-            if (const int person = ImperativePersonFor(TargetLanguage, choice); person > 0)
+                if (row.Target == TargetLanguage) choice = YouChoice(row.Choice);
+            if (const int person = ImperativePersonFor(TargetLanguage, choice); person > 0) {
                 w->TargetPersonNumber = person;
+                // The German polite imperative names its "Sie" after the verb ("Nehmen Sie Platz").
+                if (TargetLanguage == TargetGerman && person == PersonGermanSie) w->AddTextAfter(u" Sie"_s);
+            }
             continue;
         }
         if (categoryOf(i) != CatVerb) continue;
@@ -274,6 +278,14 @@ void TExpressionEn::resolveVerbPerson(int i) {
     const TExprWordEn* en = EnglishWord(i);
     // 1. The subject.
     int s = FindSubjectBackward(i, true);
+    // "Tom, can you help me?": a name or a person word that opens the sentence before a comma is the one
+    // spoken to; an auxiliary right behind the comma asks with the subject pronoun after it.
+    if (s >= 0 && en && en->AuxiliaryMark != 0) {
+        TBaseExprGroup* named = realGroupOf(s);
+        if (named && named->First <= 1 && named->Last <= 2 && textIs(named->Last + 1, u",") &&
+            named->Last + 2 == i && pronounIs(wordOf(i + 1), SubjectPronounsBeforeVerb))
+            s = -1;
+    }
     if (s < 0) {
         int n = i + 1;
         if (en && en->AuxiliaryMark != 0 && textIs(n, u"not")) ++n;

@@ -154,16 +154,45 @@ void TExpressionEn::MoveGenitiveModifiersGerman() {
         bool marked = false;
         for (int k = s; k <= i; ++k)
             marked = marked || WordHasFeature(k, FeatNotMoved);
-        if (article || g != group->Last || !WordHasFeature(g, FeatGroupHead) || categoryOf(g) == CatDeterminer ||
+        if (g != group->Last || !WordHasFeature(g, FeatGroupHead) || categoryOf(g) == CatDeterminer ||
             categoryOf(g) == CatNumeral || marked)
             continue;
+        // A person's name, or a name after a courtesy title ("Dr Schneider's practice").
+        bool personName = hasPersonNameFeature(wordOf(s));
+        for (int k = s; k < i && !personName; ++k)
+            personName = wordOf(k)->HasFeature(180) || textIn(k, u"<Mr><Mr.><Mrs><Mrs.><Ms><Ms.><Dr><Dr.><Prof><Prof.>");
+        // "the company's headquarters": the article is the owner's ("die Zentrale der Firma"); a name keeps
+        // its place before the head as written.
+        if (article && personName) continue;
+        // "Peter's sister", "Mr Becker's office": a person's name stays before the head with the German
+        // genitive "s" (an apostrophe after s, x and z): "Peters Schwester", "Herrn Beckers Büro".
+        if (personName && !article) {
+            TBaseExprWord* name = wordOf(i);
+            if (wordClassOf(i) == 65 && !name->SourceToken.isEmpty() && hasPersonNameFeature(name)) {
+                QString written = name->SourceToken;
+                if (written.endsWith(u"'s"_s) || written.endsWith(u"’s"_s)) written.chop(2);
+                const QChar last = written.isEmpty() ? QChar() : written.back().toLower();
+                const bool sibilant = last == u's' || last == u'x' || last == u'z' || last == u'ß';
+                name->FixedRendering = written + (sibilant ? u"'"_s : u"s"_s);
+                continue;
+            }
+        }
+        if (article) s = from;
         for (int k = s; k <= i; ++k) {
             wordOf(k)->AddFeature(FeatMovedModifier);
             wordOf(k)->AddFeature(FeatMovedModifier2);
         }
-        const bool personName = hasPersonNameFeature(wordOf(s));
         const int size = i - s + 1;
+        // The head behind which the owner now stands takes the definite article ("das Auto meines Vaters").
+        if (!personName) group->ArticleKind = ArticleCodeDefinite;
+        // The sentence's capital stays at the front ("My father's car" - "Das Auto meines Vaters").
+        TBaseExprWord* opener = s == 0 && wordOf(0)->SentenceStart ? wordOf(0) : nullptr;
+        if (opener && !hasNameFeature(opener)) opener->TitleCaseMark = opener->CapitalizedMark = 0;
         if (!words->MoveWordRange(s, i, g + 1)) continue;
+        if (opener && wordOf(0) != opener) {
+            opener->SentenceStart = 0;
+            wordOf(0)->SentenceStart = 1;
+        }
         // The head now stands at s, the modifiers after it: they form a genitive group of their own.
         const int first = s + 1;
         const int ng = words->AddGroup(first, GroupTypeNoun);

@@ -6,6 +6,8 @@
 
 #include "engine/english/analysis.h"
 
+#include <algorithm>
+
 #include "dictionary/grammar/grammar_codes.h"
 #include "engine/engine_codes.h"
 #include "engine/sentences/expressions.h"
@@ -94,7 +96,7 @@ void TExpressionEn::ApplyLateWordRules() {
             there->TargetGender = GenderNeuterGerman;
             be->ReplaceTranslations(u"geben *52"_s, false);
             be->TargetPersonNumber = PersonThird;
-            const int e = SkipAdverbialsAndNot(d + 1);
+            const int e = SkipAdverbialsAndNot(std::max(d, i) + 1);
             if (TBaseExprGroup* g = nonPrepositionalGroup(e)) {
                 g->TargetCase = CaseAccusative;
                 // "There are many books here": es gibt hier viele Bücher, the place word before the object.
@@ -192,6 +194,11 @@ void TExpressionEn::ApplyLateWordRules() {
                 const int k = SkipAdverbialsAndNot(d + 1);
                 if (textIs(k, u"be")) existence = true, d = k;
             }
+            // "Is there a bank near here?": the be-form that opens the question ("Gibt es ...?").
+            if (!existence && german && textIn(i - 1, BeForms) && SentenceEndContains(u"?"_s) &&
+                (i - 1 == 0 || textIs(i - 2, u",") || WordInList(i - 2, u"<and><or><but>"_s, true) ||
+                 categoryOf(i - 2) == CatPronoun))
+                existence = true, d = i - 1;
             if (existence) thereIs(i, d);
             if (textIs(i + 1, u"was")) {
                 TBaseExprWord* was = wordOf(i + 1);

@@ -164,7 +164,7 @@ void TExpressionEn::ChoosePronounForms() {
         TBaseExprWord* w = words->GetWord(i);
         if (WordInList(i, YouWords)) {
             if (!table) continue;
-            const int choice = options.*(table->Choice);
+            const int choice = YouChoice(table->Choice);
             if (choice < AddressChoiceCount) {
                 const AddressChoice& cell = table->You[choice];
                 const char16_t* text = w->HasFeature(FeatPluralYou) ? cell.Plural : cell.Singular;
@@ -177,7 +177,7 @@ void TExpressionEn::ChoosePronounForms() {
             if (w->HasFeature(FeatReflexivePossessive)) {
                 text = table->OwnPossessive;
             } else {
-                const int choice = options.*(table->Choice);
+                const int choice = YouChoice(table->Choice);
                 if (choice < AddressChoiceCount) text = table->Your[choice];
             }
             if (text) w->ReplaceTranslations(QString::fromUtf16(text), false);

@@ -63,6 +63,7 @@ constexpr int TensePast = 2;
 constexpr int TensePastPerfect = 4;
 constexpr int CaseNominative = 1;
 constexpr int CaseDative = 3;
+constexpr int CaseAccusative = 4;
 constexpr int GenderNeuter = 3;
 constexpr int NumberSingular = 1;
 constexpr int NumberPlural = 2;
@@ -305,9 +306,20 @@ void TExpressionEn::ApplyGermanTargetRules() {
     MarkGermanPostnominalWords();
     SetGermanGenitiveNames();
     SetGermanPrenominalCase();
+    // "out of the reach of children": the group after an "of" written as "von" is dative ("von Kindern"),
+    // whatever case an English government gave it.
+    for (int i = 0; i + 1 < GetWords()->GetCount(); ++i) {
+        if (!textIs(i, u"of") || !wordOf(i)->ProducesOutput || !MainTranslationOf(i).startsWith(u"von"_s)) continue;
+        if (TBaseExprGroup* g = nounGroupOf(i + 1); g && g->First == i + 1 && g->TargetCase > 0)
+            g->TargetCase = CaseDative;
+    }
     MarkGermanClauseOpeners();
     MarkGermanConjunctionCommas(*this);
     MergePassiveAuxiliary();
+    UseGermanConversationalPerfect();
+    WriteGermanPronominalAdverbs();
+    WriteGermanSpanBis();
+    WriteGermanGerunds();
     SetGermanPurposeUm();
     ApplyGermanPhraseRules();
     MoveAdverbsAfterVerbGerman(*this);
@@ -408,7 +420,15 @@ void TExpressionEn::MarkGermanPostnominalWords() {
 void TExpressionEn::SetGermanGenitiveNames() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
-        if (wordClassOf(i) == ClassGenitiveNoun && w->Guessed) w->FixedRendering = w->Text + u"s"_s;
+        if (wordClassOf(i) != ClassGenitiveNoun) continue;
+        // An unknown word, or a name kept as written ("Peter's sister": "Peters Schwester").
+        const bool keptName = !w->FixedRendering.isEmpty() && w->FixedRendering == w->Text &&
+                              !w->Text.isEmpty() && w->Text.front().isUpper();
+        if (!(w->Guessed && w->FixedRendering.isEmpty()) && !keptName) continue;
+        // An apostrophe alone after s, x and z ("Thomas' Auto").
+        const QChar last = w->Text.isEmpty() ? QChar() : w->Text.back().toLower();
+        const bool sibilant = last == u's' || last == u'x' || last == u'z' || last == u'ß';
+        w->FixedRendering = w->Text + (sibilant ? u"'"_s : u"s"_s);
     }
 }
 
@@ -431,6 +451,163 @@ void TExpressionEn::MarkGermanClauseOpeners() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (textIn(i, RelativeList) || (categoryOf(i) == CatConjunction && textIn(i, u"<after><before>")))
             wordOf(i)->AddFeature(FeatClauseOpener);
+    }
+}
+
+void TExpressionEn::UseGermanConversationalPerfect() {
+    // Verbs whose preterite German speech keeps: "sein", "haben", the modals.
+    static const QString PreteriteVerbs = u"<be><have><can><could><may><might><must><shall><should><will>"
+                                          u"<would><need><ought><do><be born><have to><be able to>"_s;
+    static const QString GermanPreteriteVerbs =
+        u"<sein><haben><werden><müssen><können><dürfen><sollen><wollen><mögen><pflegen><lassen>"_s;
+    static const QString Speakers = u"<I><we><you><you1><you2>"_s;
+    constexpr int GermanPerfect = 6;
+    // A condition beside "would" or a wish keeps its past as the subjunctive it stands for ("What would you do
+    // if you won?", "I wish I knew").
+    bool conditional = false;
+    for (int i = 0; i < GetWords()->GetCount(); ++i)
+        conditional = conditional || WordInList(i, u"<would><wish><time>"_s, true, true);
+    const auto subjunctive = [&](int i) {
+        if (!conditional) return false;
+        for (int k = i - 1; k >= 0 && !textIs(k, u","); --k)
+            if (WordInList(k, u"<if><wish><time><as if><as though><unless><when>"_s, true, true)) return true;
+        return false;
+    };
+    // A verb a modal governs ("Could you let me know") is no past of its own.
+    const auto afterModal = [&](int i) {
+        for (int k = i - 1; k >= 0 && k >= i - 3; --k)
+            if (textIn(k, u"<can><could><may><might><must><shall><should><will><would>"_s)) return true;
+        return false;
+    };
+    // A story of events told with "when" ("Als er kam, ging ich") stays in the preterite; a state ("When I
+    // was a child") does not make a story.
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        if (!textIs(i, u"when") || categoryOf(i) != CatConjunction || !isGermanAlsClause(i)) continue;
+        for (int k = i + 1; IsValidIndex(k) && !textIs(k, u","); ++k)
+            if (IsFiniteVerb(k) && !baseFormIn(k, u"<be><have>"_s)) return;
+    }
+    // A verb with its object infinitive keeps the preterite: the infinitive would stand inside the
+    // perfect's bracket ("Ich sagte dir, zu kommen", "Wir entschieden, zu gehen").
+    const auto infinitiveAfter = [&](int i) {
+        const int k = categoryOf(i + 1) == CatPronoun ? i + 2 : i + 1;
+        return textIn(k, ToList) && IsInfinitive(SkipAdverbials(k + 1));
+    };
+    const bool question = SentenceEndContains(u"?"_s);
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        if (categoryOf(i) != CatVerb || !w->ProducesOutput || w->FormCode != TensePast || w->Voice != 0 ||
+            infinitiveAfter(i) ||
+            w->TargetFormCode > 0 || w->HasFeature(FeatPerfect) || w->HasFeature(FeatProgressive) ||
+            baseFormIn(i, PreteriteVerbs) || !IsFiniteVerb(i) || subjunctive(i) || afterModal(i))
+            continue;
+        QString german = MainTranslationOf(i);
+        if (const qsizetype star = german.indexOf(u'*'); star >= 0) german = german.left(star);
+        german = german.trimmed();
+        if (const qsizetype blank = german.lastIndexOf(u' '); blank >= 0) german = german.mid(blank + 1);
+        if (IsWordInTagList(german, GermanPreteriteVerbs, false, true)) continue;
+        bool speaker = false;
+        if (!question) {
+            const int s = FindSubjectBackward(i, true);
+            speaker = s >= 0 && textIn(IsInNounGroup(s) ? GetNounGroupHead(s) : s, Speakers);
+        }
+        if (question || speaker) w->TargetFormCode = GermanPerfect;
+    }
+}
+
+void TExpressionEn::WriteGermanPronominalAdverbs() {
+    static const QStringList Prepositions = {u"an"_s,    u"auf"_s,    u"aus"_s,   u"bei"_s,    u"durch"_s,
+                                             u"für"_s,   u"gegen"_s,  u"hinter"_s, u"in"_s,    u"mit"_s,
+                                             u"nach"_s,  u"neben"_s,  u"über"_s,  u"um"_s,     u"unter"_s,
+                                             u"von"_s,   u"vor"_s,    u"zu"_s,    u"zwischen"_s};
+    const auto adverbOf = [](const QString& preposition) {
+        if (!Prepositions.contains(preposition)) return QString();
+        static const QString vowels = u"aeiouäöü"_s;
+        return (vowels.contains(preposition.front()) ? u"dar"_s : u"da"_s) + preposition;
+    };
+    const auto plain = [](QString text) {
+        if (const qsizetype star = text.indexOf(u'*'); star >= 0) text = text.left(star);
+        return text.trimmed();
+    };
+    for (int i = 1; i < GetWords()->GetCount(); ++i) {
+        TBaseExprWord* it = wordOf(i);
+        TBaseExprGroup* g = nounGroupOf(i);
+        if (!textIn(i, u"<it><it2>"_s) || !it->ProducesOutput || !g || g->First != i || g->Last != i) continue;
+        // "most of it", "all of it": the quantity's own rule writes "davon".
+        if (textIs(i - 1, u"of") && (categoryOf(i - 2) == CatDeterminer || categoryOf(i - 2) == CatNumeral ||
+                                     categoryOf(i - 2) == CatPronoun || categoryOf(i - 2) == CatAdjective))
+            continue;
+        // The preposition a government put before the group ("look forward to it": "auf").
+        if (!g->TextsBefore.isEmpty()) {
+            const QString adverb = adverbOf(g->TextsBefore.last().trimmed());
+            if (adverb.isEmpty()) continue;
+            g->TextsBefore.last() = adverb;
+            it->ProducesOutput = 0;
+            continue;
+        }
+        // The preposition word before it ("pay for it": "für").
+        const int p = i - 1;
+        TBaseExprWord* preposition = wordOf(p);
+        if (categoryOf(p) != CatPreposition || !preposition->ProducesOutput) continue;
+
+        const QString written =
+            preposition->FixedRendering.isEmpty() ? plain(MainTranslationOf(p)) : plain(preposition->FixedRendering);
+        const QString adverb = adverbOf(written);
+        if (adverb.isEmpty()) continue;
+        preposition->FixedRendering = adverb;
+        it->ProducesOutput = 0;
+    }
+}
+
+void TExpressionEn::WriteGermanSpanBis() {
+    const auto timeOrNumber = [this](int k) {
+        for (int f : {FeatNumberLike, FeatDate, FeatClockTime, FeatDayName, FeatMonthName, FeatYear})
+            if (WordHasFeature(k, f)) return true;
+        return BaseFormInCategory(k, u"monthname$"_s) || BaseFormInCategory(k, u"weekday$"_s);
+    };
+    for (int i = 1; i + 1 < GetWords()->GetCount(); ++i) {
+        if (!textIs(i, u"to") || categoryOf(i) != CatPreposition || !wordOf(i)->ProducesOutput ||
+            !timeOrNumber(i + 1))
+            continue;
+        int from = -1;
+        for (int k = i - 1; k >= 0 && k >= i - 8 && !textIs(k, u","); --k)
+            if (textIs(k, u"from") && timeOrNumber(k + 1)) {
+                from = k;
+                break;
+            }
+        if (from < 0) continue;
+        wordOf(i)->FixedRendering = u"bis"_s;
+        if (wordOf(from)->ProducesOutput) wordOf(from)->FixedRendering = u"von"_s;
+    }
+}
+
+void TExpressionEn::WriteGermanGerunds() {
+    for (int i = 1; i < GetWords()->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        if (wordClassOf(i) != english::ClassIngForm || categoryOf(i) != CatVerb || !w->ProducesOutput) continue;
+        const int p = i - 1;
+        if (categoryOf(p) != CatPreposition || !wordOf(p)->ProducesOutput ||
+            WordInList(p, u"<like><as><than>"_s, true, true) || MainTranslationOf(p).startsWith(u"wie"_s))
+            continue;
+        // Only a gerund without an object or a clause of its own.
+        if (IsValidIndex(i + 1) && !textIn(i + 1, u"<,><.><;><and><or><but>"_s) &&
+            categoryOf(i + 1) != CatAdverb)
+            continue;
+        // "without", "instead of" take the zu-infinitive, which their own rule writes.
+        if (textIn(p, u"<without><instead of>"_s)) continue;
+        QString german = MainTranslationOf(i);
+        if (const qsizetype star = german.indexOf(u'*'); star >= 0) german = german.left(star);
+        german = german.trimmed();
+        if (german.isEmpty() || german.contains(u' ') || !german.front().isLower()) continue;
+        german.front() = german.front().toUpper();
+        w->ReplaceTranslations(german + u" *33"_s, false);
+        w->SetWordClass(ClassNounSingular);
+        if (TBaseExprGroup* g = nounGroupOf(i)) {
+            g->ArticleKind = ArticleDefinite;
+            // The preposition's case: accusative after für, durch, gegen, um; dative after the others here.
+            const QString preposition = MainTranslationOf(p).section(u' ', 0, 0);
+            g->TargetCase = IsWordInTagList(preposition, u"<für><durch><gegen><um>", false, false) ? CaseAccusative
+                                                                                               : CaseDative;
+        }
     }
 }
 

@@ -1,6 +1,11 @@
 // The person, gender and number of "you" by the form of address the user chose for the target language:
 // "du" is second singular, "ihr" second plural, "Sie" third plural, and so on for every target. In a
 // plural context ("all of you", "you all") the singular choices turn plural.
+//
+// German "du", the option's first choice, is also where the user made no choice of his own; there the
+// sentence decides (when the run allows it): a letter to Mr or Mrs X, a courtesy title or an instruction
+// text ("Click OK", "Do not open the device") addresses its reader as "Sie"; a first name, a family word
+// or a request for the speaker ("call me") keeps "du".
 
 #include "engine/english/analysis.h"
 
@@ -36,6 +41,8 @@ constexpr AddressPerson ThirdPlural{6, 0, 2};
 constexpr AddressPerson ThirdPluralFemale{6, 3, 2};
 
 constexpr int ChoiceCount = 8;
+// The feature of a first name (marked with the persons and names).
+constexpr int FeatAddressFirstName = 181;
 using Choices = std::array<std::optional<AddressPerson>, ChoiceCount>;
 
 // The choices of one target's address option in an ordinary and in a plural context; a value without
@@ -82,11 +89,66 @@ const AddressPersons* addressPersonsFor(int target) {
     return nullptr;
 }
 
+// Courtesy titles of a formally addressed person (or of a person spoken of in a formal text).
+const QString AddressTitles = u"<mr><mr.><mrs><mrs.><ms><ms.><dr><dr.><prof><prof.><sir><madam><gentlemen>"_s;
+// Words of a familiar talk: endearments, family words said to someone, greetings among friends.
+const QString FamiliarWords = u"<darling><sweetheart><sweetie><honey><mum><mummy><mom><mommy><dad><daddy>"
+                              u"<grandma><granny><grandpa><grandad><kids><guys><mate><buddy><dude><hi><hey>"_s;
+// The speaker as the object of a request ("call me", "keep it for me", "let us know").
+const QString SpeakerObjects = u"<me><myself><us><ourselves>"_s;
+// Words before an imperative that leave it an imperative.
+const QString BeforeImperative = u"<please><kindly><always><never><just><simply><first><now><then>"_s;
+// Openers of a fronted phrase or clause after which an instruction's imperative follows its comma.
+const QString FrontedOpeners = u"<to><before><after><when><once><if><for><in><on><during><while>"_s;
+
 const QString YouPronouns = u"<you><thou><you1><you2><thee>"_s;
 const QString PluralBeforeOf = u"<one><all><all2><both><both2><each and every one>"_s;
 const QString PluralAfter = u"<all><all2><both><both2>"_s;
 
 } // namespace
+
+int TExpressionEn::YouChoice(quint8 TTransOptions::*option) {
+    const TSettingsSnapshot& settings = Settings();
+    const int choice = settings.*option;
+    if (option == &TTransOptions::EnPronounYouEnDe && choice == 0 && TargetLanguage == TargetGerman &&
+        settings.YouByContextEnDe && IsFormalAddress())
+        return 2;
+    return choice;
+}
+
+bool TExpressionEn::IsFormalAddress() {
+    if (m_formalAddress >= 0) return m_formalAddress != 0;
+    const int count = GetWords()->GetCount();
+    bool title = false;
+    bool familiar = false;
+    bool speaker = false;
+    for (int i = 0; i < count; ++i) {
+        if (WordInList(i, AddressTitles, true)) title = true;
+        if (WordInList(i, FamiliarWords, true)) familiar = true;
+        if (WordInList(i, SpeakerObjects, true) || WordHasFeature(i, FeatAddressFirstName)) speaker = true;
+    }
+    // The imperative that opens the sentence or follows a fronted phrase's comma.
+    auto isInstruction = [&](int k) {
+        while (k < count && WordInList(k, BeforeImperative, true))
+            ++k;
+        if (WordIs(k, u"do"_s, true) && WordIs(k + 1, u"not"_s, true)) k += 2;
+        if (k >= count || WordIs(k, u"let"_s, true)) return false;
+        const TExprWordEn* en = EnglishWord(k);
+        if (en && en->AuxiliaryMark != 0) return false;
+        const int cls = wordClassOf(k);
+        return (cls == english::ClassVerbBase || cls == english::ClassVerbBaseOrPresent) && !WordInList(k + 1, YouPronouns, true);
+    };
+    bool instruction = isInstruction(0);
+    if (!instruction && WordInList(0, FrontedOpeners, true))
+        for (int i = 1; i < count; ++i)
+            if (WordIs(i, u","_s)) {
+                instruction = isInstruction(i + 1);
+                break;
+            }
+    const bool formal = !familiar && (title || (instruction && !speaker));
+    m_formalAddress = formal ? 1 : 0;
+    return formal;
+}
 
 void TExpressionEn::SetYouPersonFromOptions() {
     TBaseExprWords* words = GetWords();
@@ -99,7 +161,7 @@ void TExpressionEn::SetYouPersonFromOptions() {
         if (plural) w->AddFeature(FeatPluralYou);
         const int last = GetGroupLast(i);
         if (table) {
-            const int choice = Settings().*(table->Choice);
+            const int choice = YouChoice(table->Choice);
             const Choices& choices = plural ? table->Plural : table->Ordinary;
             TBaseExprGroup* group = nounGroupOf(i);
             if (group && choice >= 0 && choice < ChoiceCount && choices[size_t(choice)]) {

@@ -21,6 +21,9 @@ using namespace english;
 namespace {
 
 // Titles written in front of a surname.
+// A noun with its "'s" (one owner, several owners).
+constexpr int ClassGenitiveName = 65;
+constexpr int ClassGenitiveNames = 66;
 constexpr auto CourtesyTitles = u"<Mr><Mr.><Mrs><Mrs.><Ms><Ms.><Dr><Dr.><Prof><Prof.><Miss>";
 
 QString writtenOf(const TBaseExprWord* w) { return !w->SourceToken.isEmpty() ? w->SourceToken : w->Text; }
@@ -53,14 +56,16 @@ void TExpressionEn::KeepFirstNameAsWritten(int i) {
                                      oneCapitalisedWord(writtenOf(wordOf(i + 2)));
             const bool beforeVerb = IsValidIndex(i + 1) && categoryOf(i + 1) == CatVerb;
             // A name called before a comma ("Tom, it's your turn") or owning what follows ("Peter's sister").
-            const bool calledOrOwner = IsValidIndex(i + 2) && textIn(i + 1, u"<,><skrot1>");
+            const bool calledOrOwner = (IsValidIndex(i + 2) && textIn(i + 1, u"<,><skrot1>")) ||
+                                       w->WordClass == ClassGenitiveName || w->WordClass == ClassGenitiveNames;
             if (!pairOfNames && !beforeVerb && !calledOrOwner) return;
         }
     }
     w->Text = written;
     w->BaseForm = written;
     w->FixedRendering = written;
-    w->SetWordClass(ClassNounSingular);
+    // A name with its "'s" stays the owner ("Peter's sister").
+    if (w->WordClass != ClassGenitiveName && w->WordClass != ClassGenitiveNames) w->SetWordClass(ClassNounSingular);
     w->AddFeature(FeatProperName);
 }
 

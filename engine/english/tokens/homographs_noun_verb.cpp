@@ -153,15 +153,23 @@ bool isVerbAfterSubjectNoun(TExpressionEn& s, int a) {
     const int n = a - 1;
     // "That makes sense", "This takes time": the demonstrative alone is the subject.
     const bool demonstrative = s.WordInList(n, u"<this><that>"_s);
-    const int d = demonstrative ? n : a - 2;
-    if (!demonstrative && (!(s.WordClassInSet(n, WordClassSetOf({1, 41})) || s.WordCategoryIs(n, CatNoun)) ||
-                           !s.WordInList(d, Determiners)))
+    // "At sea level, water boils at 100 degrees": a bare singular noun that opens the clause.
+    const bool bareNoun = !demonstrative &&
+                          (s.WordClassIs(n, 1) || s.WordClassIs(n, 4)) &&
+                          (n == 0 || s.WordIs(n - 1, u","_s)) &&
+                          !s.WordInList(n, Determiners);
+    const int d = demonstrative || bareNoun ? n : a - 2;
+    if (!demonstrative && !bareNoun &&
+        (!(s.WordClassInSet(n, WordClassSetOf({1, 41})) || s.WordCategoryIs(n, CatNoun)) ||
+         !s.WordInList(d, Determiners)))
         return false;
     if (d > 0 && !s.WordInList(d - 1, Coordinators) && !s.WordCategoryIs(d - 1, CatConjunction) &&
         !s.WordIs(d - 1, u","_s))
         return false;
     const TWordClassSet verbCapable = WordClassSetOf({10, 17, 31, 32, 51, 52});
     for (int k = a + 1; s.IsValidIndex(k); ++k) {
+        // A verb of the next clause is no rival ("The shop closes at eight, so we'd better hurry").
+        if (s.WordIs(k, u","_s) || s.WordIs(k, u";"_s)) break;
         const bool mixed = s.WordClassInSet(k, MixedNounVerbClasses);
         if (!s.WordClassInSet(k, verbCapable) && !mixed) continue;
         const bool nominal = s.WordInList(k - 1, Determiners) || s.WordClassInSet(k - 1, ArticleClasses) ||
@@ -530,8 +538,12 @@ void TExpressionEn::ResolveNounVerbHomographs() {
                 (WordInList(i - 1, SubjectPronouns) || WordInList(i - 1, ThirdPersonSubjects)))
                 w->SetWordClass(32);
             // Nor is any -s form after "he" or "she" a plural ("He lives near": "near" may read as a verb).
-            else if (WordInList(i - 1, u"<he><she>"_s) || isVerbAfterSubjectNoun(*this, i))
+            else if (WordInList(i - 1, u"<he><she>"_s) || isVerbAfterSubjectNoun(*this, i)) {
                 w->SetWordClass(32);
+                // Its subject is the noun ("Water boils").
+                if (TBaseExprWord* subject = words->GetWord(i - 1); subject && subject->WordClass == 4)
+                    subject->SetWordClass(NounReadingOf(4));
+            }
             else if (t.HasNominalLeftContext(i) || t.IsBesideFiniteVerb(i) || t.IsPluralNounContext(i))
                 w->SetWordClass(15);
             else if (t.IsThirdPersonVerbContext(i) || isVerbAfterIngNoun(*this, i))
@@ -585,6 +597,61 @@ void TExpressionEn::ResolveNounVerbHomographs() {
             WordInList(i - 1, u"<I><you><we><they><he><she><it>"_s) &&
             (e->AltWordClass == 11 || e->AltWordClass == 13 || hasBareVerbReading(e)))
             words->GetWord(i)->SetWordClass(31);
+    }
+    // "Check your connection", "Tap the three dots", "Cut the onions": a noun or -ed homograph that opens the
+    // sentence (or follows "please") right before an article, a possessive or an object pronoun is the
+    // imperative's verb.
+    {
+        int k = 0;
+        while (k < words->GetCount() && WordInList(k, u"<please><kindly><now><then><first>"_s, true))
+            ++k;
+        TBaseExprWord* w = k < words->GetCount() ? words->GetWord(k) : nullptr;
+        const bool objectNext = WordInList(k + 1, u"<the><a><an><your><my><his><her><our><their><its><this><that>"
+                                                  u"<these><those><all><some><it><them><me><us><him>"_s,
+                                           true);
+        if (w && objectNext && (w->WordClass == 1 || w->WordClass == 51) &&
+            (hasBareVerbReading(w) || (w->WordClass == 51 && w->BaseForm == w->Text))) {
+            w->ChooseMeaningOfClass(WordClassSetOf({31, 56}), false);
+            w->SetWordClass(31);
+        }
+    }
+    // "Don't forget your umbrella, darling": an endearment after the last comma is the one spoken to, a noun.
+    {
+        const int count = words->GetCount();
+        const auto toNoun = [&](int k) {
+            TBaseExprWord* w = words->GetWord(k);
+            if (w->Category != CatNoun && w->HasMeaningOfCategory(CatNoun)) w->ChooseMeaningOfCategory(CatNoun);
+        };
+        if (count >= 3 && WordIs(count - 2, u","_s) &&
+            WordInList(count - 1, u"<darling><dear><honey><sweetheart><sweetie><love><mate><buddy><mum><mom><dad>"_s,
+                       true))
+            toNoun(count - 1);
+    }
+    // "I look forward to it", "She looks after her brother": right after a subject pronoun that opens its
+    // clause, a noun with a verb reading of the pronoun's person is the verb; an -s noun after "he" or "she"
+    // ("looks") is looked up again by its stem for that reading.
+    for (int i = 1; i < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        if (!InSet(NounClasses, w->WordClass)) continue;
+        const int p = i - 1;
+        const bool opens = p == 0 || WordInList(p - 1, Coordinators) || WordCategoryIs(p - 1, CatConjunction);
+        if (!opens || WordIs(i + 1, u"of"_s) || WordInList(i + 1, Determiners)) continue;
+        if (WordInList(p, u"<I><we><they>"_s)) {
+            if (!w->Text.endsWith(u's') && w->ChooseMeaningOfCategory(CatVerb) && w->WordClass != 31)
+                w->SetWordClass(31);
+        } else if (WordInList(p, u"<he><she>"_s) && w->Text.size() > 3 && w->Text.endsWith(u's')) {
+            const QString text = w->Text;
+            bool verb = false;
+            for (const QString& stem : {text.chopped(1), text.endsWith(u"es"_s) ? text.chopped(2) : QString()}) {
+                if (stem.isEmpty() || !LookUpWordAs(i, stem, text, -1)) continue;
+                if (w->ChooseMeaningOfCategory(CatVerb)) {
+                    w->SetWordClass(32);
+                    verb = true;
+                    break;
+                }
+            }
+            if (!verb) LookUpWordAs(i, text, text, -1);
+        }
     }
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordEn* w = EnglishWord(i);

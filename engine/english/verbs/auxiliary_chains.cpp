@@ -26,6 +26,7 @@ const QString ModalWords =
     u"<used>"_s;
 const QString WillWouldWords = u"<will><willt><shall><shalt><would><wouldest><wouldst>"_s;
 const QString HaveWords = u"<have><has><had><hadst><had4><having><hast>"_s;
+constexpr int DoImperative = 7; // the imperative's tense code
 const QString DoWords = u"<do><does><doth><doest><dost><did><didst>"_s;
 const QString BeWords = u"<be><am><is><are><was><wast><wert><were><been><being><ain't>"_s;
 
@@ -425,6 +426,18 @@ int TExpressionEn::AnalyzeDo(int a) {
         verb->FormCode = TensePresent;
         if (verb->WordClass != ClassVerbBase) verb->PersonNumber = PersonNotThird;
         verb->Aspect = AspectSimple;
+        // "(Please) do not open the device": a "do (not)" without a subject that opens its clause is the
+        // negated imperative.
+        int k = a - 1;
+        while (k >= 0 && (categoryOf(k) == CatAdverb || WordIs(k, u"please"_s, true)))
+            --k;
+        const bool opensClause = k < 0 || WordInList(k, u"<,><;><:>"_s);
+        const bool subjectless = r == a + 1 || (r == a + 2 && WordIs(a + 1, u"not"_s, true)) ||
+                                 (WordIs(a + 1, u"not"_s, true) && SkipInvertedSubject(a, a + 2) == a + 2);
+        if (opensClause && subjectless && verb->WordClass == ClassVerbBase && !SentenceEndContains(u"?"_s)) {
+            verb->FormCode = DoImperative;
+            verb->PersonNumber = PersonSecond;
+        }
     } else if (WordInList(a, u"<does><doth><doest><dost>"_s, true)) {
         verb->FormCode = TensePresent;
         verb->Aspect = AspectSimple;

@@ -77,8 +77,12 @@ static bool isJoinedFormAccepted(TDictionariesSubset* subset, const QString& tex
     bool hasBase = false;
     if (reference->References)
         for (int r = 0; r < reference->References->Count() && !hasBase; ++r)
-            if (const TReference* item = reference->References->Items(r))
-                hasBase = item->BaseForm.compare(base, Qt::CaseInsensitive) == 0;
+            if (const TReference* item = reference->References->Items(r)) {
+                // A headword of several entries carries its entry number after "÷" ("pick up÷2").
+                QStringView found(item->BaseForm);
+                if (const qsizetype mark = found.indexOf(u'÷'); mark > 0) found = found.left(mark);
+                hasBase = found.compare(base, Qt::CaseInsensitive) == 0;
+            }
     if (!hasBase) return false;
     TTransMainDictionary* main = subset->MainDictionary.get();
     int index = -1;
@@ -129,7 +133,9 @@ bool TExpressionEn::IsParticleCandidate(int v, int b) {
         return false;
     // A participle followed by a preposition and its group: the preposition belongs to the group.
     const int vc = wordClassOf(v);
-    if (isParticipleClass(vc) && !WordHasFeature(v, FeatPerfect) && b == v + 1 &&
+    // "She picked up the phone": an -ed form right after a subject pronoun is the clause's past verb.
+    const bool afterSubjectPronoun = textIn(v - 1, u"<I><you><you1><he><she><it><it1><we><they>");
+    if (isParticipleClass(vc) && !WordHasFeature(v, FeatPerfect) && b == v + 1 && !afterSubjectPronoun &&
         categoryOf(b) == CatPreposition && IsInPrepositionalGroup(b + 1) &&
         !IsWordInTagList(wordOf(v)->Text + u' ' + w->Text, ParticiplePrepositionVerbs, true, false) &&
         (EdUseOf(wordOf(v)) == EdUseAdjectival || PastTenseLikelihood(v) > ParticipleLikelihoodLimit))
@@ -167,6 +173,14 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
     }
     int wordClass = verb->WordClass;
     if (wordClass == 0 && verb->InitialWordClass > 0) wordClass = verb->InitialWordClass;
+    // A base form read as a noun ("Switch", "Turn") that opens its sentence, or follows "please", and
+    // takes a particle is the imperative's verb ("Switch off the engine").
+    if (wordClass > 0 && wordClass < ClassVerbBase && surface == base) {
+        int k = v - 1;
+        while (k >= 0 && (categoryOf(k) == CatAdverb || textIs(k, u"please")))
+            --k;
+        if (k < 0) wordClass = ClassVerbBase;
+    }
     // 2. The first particle position and whether an object stands between.
     int a;
     bool objectBetween = false;

@@ -145,6 +145,11 @@ void TExpressionEn::SetVerbFormDefaults() {
         // group before the verb in its clause also counts as a subject.
         const int subjectPerson = GetPrecedingSubjectPerson(i - 1);
         const bool subjectBefore = subjectPerson != 0 || HasBareNounGroupBefore(i - 1, true);
+        // "If you have questions, call me": a base form right after the comma of a fronted clause opens the
+        // main clause as its imperative.
+        const bool afterFrontedClause =
+            WordInList(0, u"<when><if><once><whenever><unless><before><after><as soon as>"_s, true) &&
+            WordIs(i - 1, u","_s);
         switch (w->WordClass) {
         case ClassVerbBase: {
             if (w->FormCode == 0 && w->RuleValue6 < Governed) {
@@ -152,8 +157,7 @@ void TExpressionEn::SetVerbFormDefaults() {
                     WordIs(i - 1, u"why"_s, true) && (i - 1 == 0 || GetClauseFirst(i - 1) == i - 1);
                 bool imperative = false;
                 if (!why) {
-                    imperative = !subjectBefore || afterPlease ||
-                                 (WordIs(0, u"when"_s, true) && WordIs(i - 1, u","_s));
+                    imperative = !subjectBefore || afterPlease || afterFrontedClause;
                     if (!imperative && w->HasFeature(FeatGovernedByDo)) {
                         const int aux = FindGoverningAuxiliary(i, true);
                         imperative = aux != i && WordIs(aux, u"do"_s, true) &&
@@ -180,7 +184,7 @@ void TExpressionEn::SetVerbFormDefaults() {
             fillPerson(PersonThird);
             break;
         case ClassVerbBaseOrPresent:
-            if (subjectBefore && !afterPlease) {
+            if (subjectBefore && !afterPlease && !afterFrontedClause) {
                 const bool letImperative =
                     WordIs(i, u"let"_s, true) && !WordInList(i - 1, u"<and><or><&>"_s) &&
                     !WordHasAnyFeature(i, FeatureSetOf({42, 43, 44, 45, 46, 47})) &&

@@ -13,7 +13,12 @@ namespace {
 
 std::shared_ptr<const TSettingsSnapshot>
 englishSnapshot(const std::function<void(TSettingsSnapshot&)>& settings) {
-    return makeSnapshot(settings);
+    // A pass test sees the German "you" of the option as it is; a test of the choice by the text turns
+    // the switch on itself.
+    return makeSnapshot([&settings](TSettingsSnapshot& s) {
+        s.YouByContextEnDe = false;
+        if (settings) settings(s);
+    });
 }
 
 } // namespace

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace wf {
 namespace {
 
@@ -97,6 +100,44 @@ TEST(EnglishAddressPerson, YouAllEndingTheGroupIsPlural) {
     englishSentence(b).SetYouPersonFromOptions();
     EXPECT_TRUE(b.words().WordAt(0)->HasFeature(FeatPluralYou));
     EXPECT_EQ(b.words().GetGroup(0)->TargetPersonNumber, 5);
+}
+
+// German "you" by the text while the option holds "du" and the run lets the text decide: a courtesy title
+// or an instruction is formal; a first name, an endearment or a request for the speaker keeps "du"; the
+// other choices of the option stay as they are.
+TEST(EnglishAddressPerson, GermanYouByTheText) {
+    struct Case {
+        std::vector<std::pair<QString, int>> words; // text and word class
+        int option;
+        bool byText;
+        int choice;
+    };
+    const int Verb = ClassVerbBase;
+    const int Noun = 1;
+    const int Other = 80;
+    const Case cases[] = {
+        {{{u"Dear"_s, 21}, {u"Mr"_s, Noun}, {u"Becker"_s, Noun}}, 0, true, 2},
+        {{{u"click"_s, Verb}, {u"the"_s, Other}, {u"button"_s, Noun}}, 0, true, 2},
+        {{{u"please"_s, 99}, {u"do"_s, Other}, {u"not"_s, Other}, {u"open"_s, Verb}, {u"it"_s, ClassPronoun}}, 0,
+         true, 2},
+        {{{u"call"_s, Verb}, {u"me"_s, ClassPronoun}}, 0, true, 0},
+        {{{u"click"_s, Verb}, {u"it"_s, ClassPronoun}, {u","_s, -1}, {u"darling"_s, Noun}}, 0, true, 0},
+        {{{u"can"_s, Other}, {u"you"_s, ClassPronoun}, {u"help"_s, Verb}}, 0, true, 0},
+        {{{u"click"_s, Verb}, {u"the"_s, Other}, {u"button"_s, Noun}}, 0, false, 0},
+        {{{u"Dear"_s, 21}, {u"Mr"_s, Noun}, {u"Becker"_s, Noun}}, 1, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words.front().first.toStdString() + " option " + std::to_string(c.option) +
+                     (c.byText ? " by text" : " kept"));
+        EnglishText text(TargetGerman, {}, [&c](TSettingsSnapshot& s) {
+            EnglishText::SetByName(s, u"EnPronounYouEnDe"_s, c.option);
+            s.YouByContextEnDe = c.byText;
+        });
+        EnglishBuilder b(text);
+        for (const auto& [word, wordClass] : c.words)
+            b.word(word, wordClass, wordClass == Verb ? CatVerb : CatNone);
+        EXPECT_EQ(englishSentence(b).YouChoice(&TTransOptions::EnPronounYouEnDe), c.choice);
+    }
 }
 
 } // namespace
