@@ -19,17 +19,27 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <QFile>
+
 #include <malloc.h>
+#include <unistd.h>
 
 namespace wf {
 
 qint64 MemoryInUse() {
+    qint64 total = 0;
 #if defined(__GLIBC__)
     const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks) + qint64(info.hblkhd);
-#else
-    return 0;
+    total = qint64(info.uordblks) + qint64(info.hblkhd);
 #endif
+    if (total > 0) return total;
+    // An allocator that keeps no such counts (a sanitizer's): the data segment of the process instead.
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (statm.open(QIODevice::ReadOnly)) {
+        const QList<QByteArray> fields = statm.readAll().simplified().split(' ');
+        if (fields.size() > 5) total = fields.at(5).toLongLong() * qint64(sysconf(_SC_PAGESIZE));
+    }
+    return total;
 }
 
 // ---- hidden box ----

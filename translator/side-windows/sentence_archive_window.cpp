@@ -40,7 +40,6 @@ namespace wf {
 
 namespace {
 
-constexpr int ArchiveSubset = 3;
 // The stored text of a translation row (the row shows the plain text).
 constexpr int StoredTextRole = Qt::UserRole + 1;
 
@@ -140,7 +139,7 @@ TfrmSentenceArchive::TfrmSentenceArchive(QWidget* parent) : QWidget(parent, Qt::
     updProcent->setValue(100);
     updProcent->setSuffix(QStringLiteral(" %"));
     // Only the steps of ten: typing is off, the arrows move by 10.
-    updProcent->lineEdit()->setReadOnly(true);
+    if (auto* edit = updProcent->findChild<QLineEdit*>()) edit->setReadOnly(true);
     lblProcent->setBuddy(updProcent);
     btnZamknij = button(this, "btnZamknij");
     options->addWidget(chbUzywajArchiwum, 0, 0, 1, 3);
@@ -289,9 +288,7 @@ void TfrmSentenceArchive::SetDirection(int pair) {
             if (self) self->ArchiveChanged(dictionary, kind, index);
         };
     }
-    TDictionariesSubset* subset = DictionariesSets().SubsetForLanguages(source, target, ArchiveSubset);
     Archive = PairSentenceArchive(source, target);
-    (void)subset;
     UpdateCount();
     ShowPage(0, 0);
 }
@@ -380,7 +377,7 @@ void TfrmSentenceArchive::ShowTranslations(int index, int select) {
         for (int i = 0; i < sentence.Translations.Count(); ++i) {
             const TTransSentenceDictionaryTranslation* translation = sentence.Translations.Items(i);
             auto* item = new QListWidgetItem(ToScriptSpellingIfNonLatin(translation->PlainText, TargetLanguage));
-            item->setData(StoredTextRole, translation->Text);
+            item->setData(StoredTextRole, translation->PlainText);
             lsbTlum->addItem(item);
         }
     }

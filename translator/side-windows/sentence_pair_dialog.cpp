@@ -21,12 +21,8 @@
 
 namespace wf {
 
-namespace {
-constexpr int ArchiveSubset = 3;
-}
-
 TTransSentencesDictionary* PairSentenceArchive(int sourceLanguage, int targetLanguage) {
-    TDictionariesSubset* subset = DictionariesSets().SubsetForLanguages(sourceLanguage, targetLanguage, ArchiveSubset);
+    TDictionariesSubset* subset = DictionariesSets().SubsetForLanguages(sourceLanguage, targetLanguage, ArchiveSubsetId);
     return subset ? subset->SentenceArchive.get() : nullptr;
 }
 

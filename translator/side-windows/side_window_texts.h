@@ -10,6 +10,9 @@ class QWidget;
 
 namespace wf {
 
+// The subset of a pair whose user lists (sentence archive, words not translated) the windows show.
+inline constexpr int ArchiveSubsetId = 3;
+
 // The interface text of id in the settings' interface language (the product's default one before the
 // settings exist).
 QString SideText(int id);

@@ -25,10 +25,6 @@
 
 namespace wf {
 
-namespace {
-constexpr int ArchiveSubset = 3;
-}
-
 TfrmWordsNotTranslated::TfrmWordsNotTranslated(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmWordsNotTranslated"));
     auto* layout = new QVBoxLayout(this);
@@ -140,7 +136,7 @@ void TfrmWordsNotTranslated::SetDirection(int pair) {
     SelectPairInCombo(cmbDirection, pair);
     edtSlowo->setProperty("language", TTransSettings::EffectiveLanguage(source));
     openDictionaries(source, target);
-    TDictionariesSubset* subset = DictionariesSets().SubsetForLanguages(source, target, ArchiveSubset);
+    TDictionariesSubset* subset = DictionariesSets().SubsetForLanguages(source, target, ArchiveSubsetId);
     Words = subset ? subset->NotTranslatedWords.get() : nullptr;
     FillList();
 }
