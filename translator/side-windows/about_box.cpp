@@ -123,6 +123,7 @@ TfrmInfo::TfrmInfo(QWidget* parent)
     lblInfo->setObjectName(QStringLiteral("lblInfo"));
     lblInfo->setWordWrap(true);
     lblInfo->setTextInteractionFlags(Qt::NoTextInteraction);
+    lblInfo->setTextFormat(Qt::RichText);
     texts->addWidget(lblInfo);
     texts->addStretch();
     lblOstrzezenie = new QLabel(this);
@@ -142,7 +143,7 @@ TfrmInfo::TfrmInfo(QWidget* parent)
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
     installEventFilter(this);
-    resize(480, 300);
+    resize(470, 250);
     if (TransSettings) {
         QPointer self(this);
         TransSettings->AddLanguageListener([self] {
@@ -177,7 +178,10 @@ void TfrmInfo::FormShow() {
           << GetApplicationTitle(ProgramMode(), language, NoLanguagePair, true, true) << record.AboutLine1
           << record.AboutLine2;
     while (!parts.isEmpty() && parts.last().isEmpty()) parts.removeLast();
-    lblInfo->setText(parts.join(QStringLiteral("\n\n")));
+    // The product name stands out; the record's texts are shown as text, never as markup.
+    for (QString& part : parts) part = part.toHtmlEscaped();
+    if (!parts.isEmpty()) parts.first() = QStringLiteral("<b><big>%1</big></b>").arg(parts.first());
+    lblInfo->setText(parts.join(QStringLiteral("<br><br>")));
     lblOstrzezenie->setText(record.AboutNotice);
 }
 

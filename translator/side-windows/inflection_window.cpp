@@ -192,8 +192,17 @@ void TfrmInflectionGenerator::edtSlowoChange() {
     for (int row = 0; row < table.size(); ++row) {
         const TConjugatorTab& tab = table[row];
         const QString cells[3] = {tab.Caption, tab.Singular, tab.Plural};
-        for (int column = 0; column < 3; ++column)
-            sgrOdmiana->setItem(row, column, new QTableWidgetItem(ToScriptSpellingIfNonLatin(cells[column], Language)));
+        // The heading row and the rows naming a tense or section stand out.
+        const bool heading = row == 0 || (!tab.Caption.isEmpty() && tab.Singular.isEmpty() && tab.Plural.isEmpty());
+        for (int column = 0; column < 3; ++column) {
+            auto* item = new QTableWidgetItem(ToScriptSpellingIfNonLatin(cells[column], Language));
+            if (heading) {
+                QFont font = sgrOdmiana->font();
+                font.setBold(true);
+                item->setFont(font);
+            }
+            sgrOdmiana->setItem(row, column, item);
+        }
     }
     fitColumns();
 }

@@ -152,8 +152,10 @@ protected:
 };
 
 TEST_F(InflectionWindowTest, GermanEnglishShowsTablesEnglishGermanNone) {
+    env->SetInterfaceLanguage(LanguageEnglish);
     window->Open(PairGermanEnglish);
     EXPECT_EQ(window->Language, LanguageGerman);
+    EXPECT_EQ(window->windowTitle(), u"German word forms"_s);
     window->edtSlowo->setText(u"gehen"_s);
     const QStringList gehen = table();
     ASSERT_EQ(gehen.size(), 42) << gehen.join(u'\n').toStdString();
