@@ -182,8 +182,34 @@ TEST_F(InflectionWindowTest, GermanEnglishShowsTablesEnglishGermanNone) {
     window->edtSlowo->setText(u"sehen"_s);
     const QStringList sehen = table();
     for (const QString& row : {u"2|siehst|seht"_s, u"3|sieht|sehen"_s, u"1|sah|sahen"_s, u"1|sähe|sähen"_s,
-                               u"|gesehen|"_s})
+                               u"|gesehen|"_s, u"2|sieh|seht"_s})
         EXPECT_TRUE(sehen.contains(row)) << row.toStdString() << "\n" << sehen.join(u'\n').toStdString();
+
+    // More verbs and nouns of the fixture: rows a German speaker writes.
+    const std::pair<QString, QStringList> words[] = {
+        {u"nehmen"_s, {u"2|nimmst|nehmt"_s, u"1|nahm|nahmen"_s, u"1|habe genommen|haben genommen"_s, u"2|nimm|nehmt"_s}},
+        {u"schreiben"_s, {u"1|schrieb|schrieben"_s, u"3|hat geschrieben|haben geschrieben"_s}},
+        {u"Nacht"_s, {u"Nominativ|die Nacht|die Nächte"_s, u"Dativ|der Nacht|den Nächten"_s}},
+        {u"Maus"_s, {u"Nominativ|die Maus|die Mäuse"_s, u"Genitiv|der Maus|der Mäuse"_s}},
+        {u"Fluss"_s, {u"Genitiv|des Flusses|der Flüsse"_s, u"Dativ|dem Fluss (Flusse)|den Flüssen"_s}},
+        {u"Buch"_s, {u"Nominativ|das Buch|die Bücher"_s, u"Dativ|dem Buch (Buche)|den Büchern"_s}},
+        {u"Vogel"_s, {u"Genitiv|des Vogels|der Vögel"_s, u"Dativ|dem Vogel|den Vögeln"_s}},
+        {u"See"_s, {u"Nominativ|der See|die Seen"_s, u"Genitiv|des Sees|der Seen"_s}},
+        {u"Straße"_s, {u"Nominativ|die Straße|die Straßen"_s}},
+        {u"Fenster"_s, {u"Nominativ|das Fenster|die Fenster"_s, u"Dativ|dem Fenster|den Fenstern"_s}},
+        {u"Garten"_s, {u"Nominativ|der Garten|die Gärten"_s, u"Genitiv|des Gartens|der Gärten"_s}},
+        {u"Stuhl"_s, {u"Nominativ|der Stuhl|die Stühle"_s}},
+        {u"Hand"_s, {u"Nominativ|die Hand|die Hände"_s, u"Dativ|der Hand|den Händen"_s}},
+        {u"Schloss"_s, {u"Nominativ|das Schloss|die Schlösser"_s, u"Genitiv|des Schlosses|der Schlösser"_s}},
+        {u"Haushalt"_s, {u"Nominativ|der Haushalt|die Haushalte"_s}},
+        {u"Hund"_s, {u"Nominativ|der Hund|die Hunde"_s, u"Genitiv|des Hundes (Hunds)|der Hunde"_s}},
+    };
+    for (const auto& [word, expected] : words) {
+        window->edtSlowo->setText(word);
+        const QStringList rows = table();
+        for (const QString& row : expected)
+            EXPECT_TRUE(rows.contains(row)) << row.toStdString() << "\n" << rows.join(u'\n').toStdString();
+    }
 
     TfrmInflectionGenerator english;
     english.OpenDictionarySet = opener();
