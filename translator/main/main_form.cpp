@@ -154,6 +154,7 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     createMenus();
     createToolBars();
     createTranslateActions();
+    createFileActions();
     // The unit windows' commands close the Tools menu.
     mniNarzedzia->addSeparator();
     mniNarzedzia->addAction(actKonwersjaPodczasTlumaczenia);
@@ -354,6 +355,7 @@ void TfrmMain::ApplyGuiTexts() {
     actKonwersjaPodczasTlumaczenia->setText(text(texts::ConversionDuringTranslation));
     cmbLanguagePair->setToolTip(WithoutAccessKey(text(texts::Direction)));
     applyTranslateTexts();
+    applyFileTexts();
     if (TransSettings && cmbLanguagePair->count() == TransSettings->Pairs.Count()) {
         for (int i = 0; i < cmbLanguagePair->count(); ++i)
             cmbLanguagePair->setItemText(i, GetPairDisplayName(cmbLanguagePair->itemData(i).toInt()));
