@@ -70,8 +70,8 @@ const ClassRow kGenitiveRest[] = {
     {u"<6><60>", Ending::Append, u"en"},
     {u"<91>", Ending::Append, u"ns"},
     {u"<92>", Ending::Append, u"ens"},
-    {u"<16><17><26><27><40><46>", Ending::Rules, u"ß=sses,s=sses,=sses"},
-    {u"<66>", Ending::Rules, u"ß=ssen,s=ssen,=ssen"},
+    {u"<16><17><26><27><40><46>", Ending::Rules, u"ß=sses,ss=sses,s=sses,=sses"},
+    {u"<66>", Ending::Rules, u"ß=ssen,ss=ssen,s=ssen,=ssen"},
     {u"<70><93><99><993><952><971><973><982><959><963><956><911><912><912><41>", Ending::None, u""},
     {u"<1><11><2><21><8><78><18><19><28><29><88><89><30><961><981><958><991><985><984>",
      Ending::AppendVariant, u"es", u"s"},
@@ -83,20 +83,20 @@ const char16_t kGenitiveSByLemma[] = u"<Ausland><Dutzend><Montag><Dienstag><Donn
 const ClassRow kPluralMN[] = {
     {u"<1><12><13><138><18>", Ending::Append, u"e"},
     {u"<11><14><15><19>", Ending::AppendUmlaut, u"e"},
-    {u"<16><982>", Ending::Rules, u"ß=sse,s=sse,=sse"},
-    {u"<17>", Ending::RulesUmlaut, u"ß=sse,s=sse,=sse"},
+    {u"<16><982>", Ending::Rules, u"ß=sse,ss=sse,s=sse,=sse"},
+    {u"<17>", Ending::RulesUmlaut, u"ß=sse,ss=sse,s=sse,=sse"},
     {u"<2><22><23><28>", Ending::Append, u"er"},
     {u"<21><24><25><29>", Ending::AppendUmlaut, u"er"},
-    {u"<26>", Ending::Rules, u"ß=sser,s=sser,=sser"},
-    {u"<27>", Ending::RulesUmlaut, u"ß=sser,s=sser,=sser"},
+    {u"<26>", Ending::Rules, u"ß=sser,ss=sser,s=sser,=sser"},
+    {u"<27>", Ending::RulesUmlaut, u"ß=sser,ss=sser,s=sser,=sser"},
     {u"<3><39><99>", Ending::None, u""},
     {u"<31>", Ending::UmlautOnly, u""},
     {u"<4><41>", Ending::Append, u"s"},
     {u"<42><911>", Ending::Append, u"es"},
-    {u"<46>", Ending::Rules, u"ß=sses,s=sses,=sses"},
+    {u"<46>", Ending::Rules, u"ß=sses,ss=sses,s=sses,=sses"},
     {u"<5><7><91>", Ending::Append, u"n"},
     {u"<6><8><78><81><82><83><88><92><983>", Ending::Append, u"en"},
-    {u"<66>", Ending::Rules, u"ß=ssen,s=ssen,=ssen"},
+    {u"<66>", Ending::Rules, u"ß=ssen,ss=ssen,s=ssen,=ssen"},
     {u"<951><958>", Ending::Append, u"ien"},
     {u"<961>", Ending::Append, u"a"},
     {u"<981>", Ending::Append, u"ten"},
@@ -143,9 +143,9 @@ const ClassRow kPluralF[] = {
     {u"<21>", Ending::AppendUmlaut, u"en"},
     {u"<5>", Ending::Append, u"s"},
     {u"<52>", Ending::Append, u"es"},
-    {u"<26>", Ending::Rules, u"ß=ssen,s=ssen,=ssen"},
-    {u"<36>", Ending::Rules, u"ß=sse,s=sse,=sse"},
-    {u"<37>", Ending::RulesUmlaut, u"ß=sse,s=sse,=sse"},
+    {u"<26>", Ending::Rules, u"ß=ssen,ss=ssen,s=ssen,=ssen"},
+    {u"<36>", Ending::Rules, u"ß=sse,ss=sse,s=sse,=sse"},
+    {u"<37>", Ending::RulesUmlaut, u"ß=sse,ss=sse,s=sse,=sse"},
     {u"<91>", Ending::Rules, u"a=en"},
     {u"<96>", Ending::Rules, u"a=ä"},
     {u"<961>", Ending::Rules, u"a=e"},
@@ -317,7 +317,7 @@ int ParseGermanNoun(const QString& lemma, const QString& code, NounForms& forms,
                 // The older dative in -e ("dem Tische") as the variant.
                 if ((second == u'1' || second == u'2') && c != u"3201") {
                     s[2].Variant =
-                        inTagList(cls, u"<16><26>"_s) ? applyOrKeep(l, u"ß=sse,s=sse,=sse"_s) : l + u'e';
+                        inTagList(cls, u"<16><26>"_s) ? applyOrKeep(l, u"ß=sse,ss=sse,s=sse,=sse"_s) : l + u'e';
                 }
             }
             s[3].Main = gender == 3 ? l : s[2].Main;

@@ -204,6 +204,18 @@ public:
     std::function<void(TfraTranslationWindow& frame, qint32& start, qint32& end)> RemoveLineBreaksInRange;
     // Asks for the HTML file to translate; false when cancelled. By default the HTML file dialog.
     std::function<bool(THtmlFileRequest& request)> ChooseHtmlFile;
+    // The side windows of the current tab's pair and the about box (sentence archive, words not translated,
+    // inflection window, about box; translator/side-windows), set by the program that made them. The
+    // menus call them with CurrentPair; an unset one does nothing.
+    struct TSideWindowHooks {
+        std::function<void(int pair)> OpenSentenceArchive;
+        std::function<void(int pair)> OpenWordsNotTranslated;
+        std::function<void(int pair)> OpenInflection;
+        std::function<void()> ShowAbout;
+        // The sentence-pair dialog for a tab's selected source and translation (mode 0); its modal result.
+        std::function<int(int pair, const QString& sentence, const QString& translation)> AddSentencePair;
+    };
+    TSideWindowHooks SideWindows;
     // The clock of the runs' safety saves (the system's unless a test sets one).
     std::function<QDateTime()> SafetyClock;
     // The HTML worker while a file is translated (null otherwise).

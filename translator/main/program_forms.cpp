@@ -2,8 +2,15 @@
 
 #include "foundation/ui/ask_dialog.h"
 #include "translator/main/intro_form.h"
+#include "translator/main/main_form.h"
 #include "translator/tools/html_file_dialogs.h"
 #include "translator/tools/unit_conversion.h"
+#include "translator/side-windows/about_box.h"
+#include "translator/side-windows/inflection_window.h"
+#include "translator/side-windows/sentence_archive_window.h"
+#include "translator/side-windows/sentence_pair_dialog.h"
+#include "translator/side-windows/side_windows.h"
+#include "translator/side-windows/words_not_translated_window.h"
 #include "foundation/settings/trans_settings.h"
 
 #include <QObject>
@@ -46,6 +53,29 @@ TfrmUnitConversionList* unitConversionList() {
     return TransSettings ? new TfrmUnitConversionList(*TransSettings) : nullptr;
 }
 
+// The main window opens the side windows for its current pair through its hooks.
+void connectSideWindows(TfrmMain& main) {
+    TfrmMain::TSideWindowHooks& hooks = main.SideWindows;
+    if (frmSentenceArchive) frmSentenceArchive->Ask = &ProgramAsk();
+    hooks.OpenSentenceArchive = [](int pair) {
+        if (frmSentenceArchive) frmSentenceArchive->Open(pair);
+    };
+    hooks.OpenWordsNotTranslated = [](int pair) {
+        if (frmWordsNotTranslated) frmWordsNotTranslated->Open(pair);
+    };
+    hooks.OpenInflection = [](int pair) {
+        if (frmInflectionGenerator) frmInflectionGenerator->Open(pair);
+    };
+    hooks.ShowAbout = [] {
+        if (frmInfo) frmInfo->exec();
+    };
+    hooks.AddSentencePair = [](int pair, const QString& sentence, const QString& translation) {
+        return frmSentenceArchiveAdd
+                   ? frmSentenceArchiveAdd->Execute(pair, sentence, TfrmSentenceArchiveAdd::ModeNewSentence, translation)
+                   : int(QDialog::Rejected);
+    };
+}
+
 } // namespace
 
 const std::vector<TProgramFormEntry>& ProgramFormTable() {
@@ -57,8 +87,8 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmSentenceConfirmDialog", nullptr},
         {"TfrmSpellCheckOld", nullptr},
         {"TfrmWordFrequency", nullptr},
-        {"TfrmInfo", nullptr},
-        {"TfrmFun", nullptr},
+        {"TfrmInfo", [] { return static_cast<QObject*>(MakeInfo()); }},
+        {"TfrmFun", [] { return static_cast<QObject*>(MakeFun()); }},
         {"TfrmTranslateModePickSentence", nullptr},
         {"TfrmTesterDialog", nullptr},
         {"TfrmProfileAdd", nullptr},
@@ -70,14 +100,14 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmSpellCheckNew", nullptr},
         {"TfrmUnitConversion", [] { return static_cast<QObject*>(frmUnitConversion = unitConverter()); }},
         {"TfrmSpellCheckOptions", nullptr},
-        {"TfrmSentenceArchive", nullptr},
-        {"TfrmSentenceArchiveAdd", nullptr},
+        {"TfrmSentenceArchive", [] { return static_cast<QObject*>(MakeSentenceArchive()); }},
+        {"TfrmSentenceArchiveAdd", [] { return static_cast<QObject*>(MakeSentenceArchiveAdd()); }},
         {"TfrmUserDictionaries", nullptr},
         {"TfrmUserDictionariesAdd", nullptr},
-        {"TfrmWordsNotTranslated", nullptr},
+        {"TfrmWordsNotTranslated", [] { return static_cast<QObject*>(MakeWordsNotTranslated()); }},
         {"TfrmFindTextDialog", nullptr},
         {"TfrmReplaceTextDialog", nullptr},
-        {"TfrmInflectionGenerator", nullptr},
+        {"TfrmInflectionGenerator", [] { return static_cast<QObject*>(MakeInflectionGenerator()); }},
         {"TfrmTesterFrequency", nullptr},
         {"TfrmUserDictionariesBackup", nullptr},
         {"TfrmUserDict", nullptr},
@@ -103,6 +133,7 @@ void CreateProgramForms() {
         auto& forms = createdForms();
         if (form && std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
     }
+    if (frmMain) connectSideWindows(*frmMain);
 }
 
 void DestroyProgramForms() {
@@ -118,6 +149,7 @@ void DestroyProgramForms() {
     frmTranslateHTMLFileDialog = nullptr;
     frmUnitConversion = nullptr;
     frmUnitConversionList = nullptr;
+    ForgetSideWindows();
 }
 
 TfrmAskDialog* ProgramAskDialog() {

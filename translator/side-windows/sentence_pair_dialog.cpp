@@ -1,0 +1,161 @@
+// The sentence-pair dialog of the sentence archive.
+
+#include "translator/side-windows/sentence_pair_dialog.h"
+
+#include "dictionary/archive/sentences_dictionary.h"
+#include "dictionary/sets/dictionaries_sets.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "foundation/encodings/text_formats.h"
+#include "foundation/product/language_pairs.h"
+#include "foundation/settings/trans_settings.h"
+#include "translator/side-windows/side_window_texts.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace wf {
+
+TTransSentencesDictionary* PairSentenceArchive(int sourceLanguage, int targetLanguage) {
+    TDictionariesSubset* subset = DictionariesSets().SubsetForLanguages(sourceLanguage, targetLanguage, ArchiveSubsetId);
+    return subset ? subset->SentenceArchive.get() : nullptr;
+}
+
+TfrmSentenceArchiveAdd::TfrmSentenceArchiveAdd(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmSentenceArchiveAdd"));
+    setModal(true);
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    lblZdanie = new QLabel(this);
+    edtZdanie = new QLineEdit(this);
+    edtZdanie->setObjectName(QStringLiteral("edtZdanie"));
+    lblZdanie->setBuddy(edtZdanie);
+    lblTlumaczenie = new QLabel(this);
+    edtTlumaczenie = new QLineEdit(this);
+    edtTlumaczenie->setObjectName(QStringLiteral("edtTlumaczenie"));
+    lblTlumaczenie->setBuddy(edtTlumaczenie);
+    grid->addWidget(lblZdanie, 0, 0);
+    grid->addWidget(edtZdanie, 1, 0);
+    grid->addWidget(lblTlumaczenie, 2, 0);
+    grid->addWidget(edtTlumaczenie, 3, 0);
+    layout->addLayout(grid);
+    chbDodajDoOdwrotnego = new QCheckBox(this);
+    chbDodajDoOdwrotnego->setObjectName(QStringLiteral("chbDodajDoOdwrotnego"));
+    layout->addWidget(chbDodajDoOdwrotnego);
+    layout->addStretch();
+    auto* buttons = new QDialogButtonBox(this);
+    btnDodaj = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
+    btnDodaj->setDefault(true);
+    btnAnuluj = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
+    connect(btnDodaj, &QPushButton::clicked, this, [this] { done(Store() ? Accepted : Rejected); });
+    connect(btnAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+    connect(edtZdanie, &QLineEdit::textChanged, this, &TfrmSentenceArchiveAdd::edtZdanieChange);
+    connect(edtTlumaczenie, &QLineEdit::textChanged, this, &TfrmSentenceArchiveAdd::edtZdanieChange);
+
+    setMinimumWidth(390);
+    resize(520, 197);
+    setFixedHeight(sizeHint().height());
+
+    if (TransSettings) {
+        QPointer self(this);
+        TransSettings->AddLoadListener([self] {
+            if (self) self->ApplySettings();
+        });
+        TransSettings->AddLanguageListener([self] {
+            if (self) self->ApplyGuiTexts();
+        });
+    }
+    ApplyGuiTexts();
+    edtZdanieChange();
+}
+
+void TfrmSentenceArchiveAdd::ApplySettings() {}
+
+void TfrmSentenceArchiveAdd::ApplyGuiTexts() {
+    ApplyInterfaceFont(this);
+    setWindowTitle(SideText(Mode == ModeNewTranslation ? 1872 : Mode == ModeEditTranslation ? 1873 : 1871));
+    lblZdanie->setText(SideText(1874));
+    lblTlumaczenie->setText(SideText(1875));
+    chbDodajDoOdwrotnego->setText(SideText(1876));
+    btnDodaj->setText(Mode == ModeEditTranslation ? QStringLiteral("OK") : SideText(26));
+    btnAnuluj->setText(SideText(23));
+}
+
+void TfrmSentenceArchiveAdd::openDictionaries(int source, int target) {
+    if (OpenDictionarySet) {
+        OpenDictionarySet(source, target);
+        return;
+    }
+    if (TransSettings && TransSettings->OpenPairDictionariesHook) {
+        const int pair = EncodeLanguagePair(source, target);
+        if (pair != NoLanguagePair) TransSettings->OpenPairDictionariesHook(pair);
+    }
+}
+
+TTransSentencesDictionary* TfrmSentenceArchiveAdd::archive(int source, int target) {
+    return PairSentenceArchive(source, target);
+}
+
+void TfrmSentenceArchiveAdd::SetDirection(int pair) {
+    if (pair == Pair) return;
+    int source = -1, target = -1;
+    DecodeLanguagePair(pair, source, target);
+    if (source < 0 || target < 0) return;
+    Pair = pair;
+    SourceLanguage = source;
+    TargetLanguage = target;
+    openDictionaries(source, target);
+}
+
+void TfrmSentenceArchiveAdd::edtZdanieChange() {
+    btnDodaj->setEnabled(!edtZdanie->text().isEmpty() && !edtTlumaczenie->text().isEmpty());
+}
+
+int TfrmSentenceArchiveAdd::Execute(int pair, const QString& sentence, int mode, const QString& translation) {
+    SetDirection(pair);
+    Mode = mode;
+    ApplyGuiTexts();
+    edtZdanie->setText(sentence);
+    edtTlumaczenie->setText(translation);
+    OldTranslation = translation;
+    edtZdanie->setReadOnly(mode != ModeNewSentence);
+    chbDodajDoOdwrotnego->setEnabled(mode != ModeEditTranslation);
+    edtZdanieChange();
+    if (mode == ModeNewSentence)
+        edtZdanie->setFocus();
+    else
+        edtTlumaczenie->setFocus();
+    if (RunModal) return RunModal(*this);
+    return exec();
+}
+
+bool TfrmSentenceArchiveAdd::Store() {
+    const QString sentenceText = edtZdanie->text();
+    const QString translationText = edtTlumaczenie->text();
+    if (sentenceText.isEmpty() || translationText.isEmpty()) return false;
+    TTransSentencesDictionary* sentences = archive(SourceLanguage, TargetLanguage);
+    if (!sentences) return false;
+    const QString sentence = ToInternalSpellingIfNonLatin(sentenceText, SourceLanguage);
+    const QString translation = ToInternalSpellingIfNonLatin(translationText, TargetLanguage);
+    if (Mode == ModeEditTranslation) {
+        // The translation may have gone meanwhile (deleted from another window): nothing is stored and the
+        // caller must not show the edit as stored.
+        return sentences->ReplaceTranslation(sentence, ToInternalSpellingIfNonLatin(OldTranslation, TargetLanguage),
+                                             translation);
+    }
+    sentences->AddSentence(sentence, translation);
+    if (chbDodajDoOdwrotnego->isChecked()) {
+        openDictionaries(TargetLanguage, SourceLanguage);
+        if (TTransSentencesDictionary* reverse = archive(TargetLanguage, SourceLanguage))
+            reverse->AddSentence(translation, sentence);
+    }
+    return true;
+}
+
+} // namespace wf

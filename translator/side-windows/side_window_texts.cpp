@@ -1,0 +1,41 @@
+#include "translator/side-windows/side_window_texts.h"
+
+#include "foundation/product/gui_texts.h"
+#include "foundation/product/product_record.h"
+#include "foundation/settings/settings_lists.h"
+#include "foundation/settings/trans_settings.h"
+
+#include <QComboBox>
+#include <QWidget>
+
+namespace wf {
+
+QString SideText(int id) {
+    const int language = TransSettings ? TransSettings->GUILang : CurrentAppConst().DefaultGuiLanguage;
+    return GetGuiText(language, id);
+}
+
+void ApplyInterfaceFont(QWidget* window) {
+    if (!TransSettings || !window) return;
+    QFont font = window->font();
+    if (!TransSettings->FontInterface.Name.isEmpty()) font.setFamily(TransSettings->FontInterface.Name);
+    if (TransSettings->FontInterface.Size > 0) font.setPointSize(TransSettings->FontInterface.Size);
+    window->setFont(font);
+}
+
+void FillPairCombo(QComboBox* combo, int pair) {
+    combo->clear();
+    if (TransSettings) {
+        for (int i = 0; i < TransSettings->Pairs.Count(); ++i) {
+            const TTranslationPairItem* item = TransSettings->Pairs.GetItem(i);
+            combo->addItem(item->GetDisplayName(), int(item->Pair));
+        }
+    }
+    SelectPairInCombo(combo, pair);
+}
+
+void SelectPairInCombo(QComboBox* combo, int pair) {
+    combo->setCurrentIndex(combo->findData(pair));
+}
+
+} // namespace wf

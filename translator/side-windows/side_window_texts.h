@@ -1,0 +1,26 @@
+#pragma once
+
+// What the side windows share: their interface texts in the current interface language, the interface
+// font and the list of configured directions.
+
+#include <QString>
+
+class QComboBox;
+class QWidget;
+
+namespace wf {
+
+// The subset of a pair whose user lists (sentence archive, words not translated) the windows show.
+inline constexpr int ArchiveSubsetId = 3;
+
+// The interface text of id in the settings' interface language (the product's default one before the
+// settings exist).
+QString SideText(int id);
+// The interface font's name and size on a window (and so on its controls).
+void ApplyInterfaceFont(QWidget* window);
+// Fills the combo with the configured directions (item data: the pair number) and selects the pair.
+void FillPairCombo(QComboBox* combo, int pair);
+// Selects the item of the pair (none when it is not listed).
+void SelectPairInCombo(QComboBox* combo, int pair);
+
+} // namespace wf
