@@ -2,6 +2,7 @@
 
 #include "foundation/ui/ask_dialog.h"
 #include "translator/main/intro_form.h"
+#include "translator/main/working_mode_dialogs.h"
 #include "translator/tools/html_file_dialogs.h"
 
 #include <QObject>
@@ -41,14 +42,14 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
     static const std::vector<TProgramFormEntry> table = {
         {"TfrmIntro", [] { return static_cast<QObject*>(frmIntro = new TfrmIntro()); }},
         {"TfrmOptionsTrans", nullptr},
-        {"TfrmTranslateModeManual", nullptr},
+        {"TfrmTranslateModeManual", [] { return static_cast<QObject*>(ProgramManualDialog()); }},
         {"TfrmAskDialog", [] { return static_cast<QObject*>(askDialog()); }},
-        {"TfrmSentenceConfirmDialog", nullptr},
+        {"TfrmSentenceConfirmDialog", [] { return static_cast<QObject*>(ProgramSentenceConfirmDialog()); }},
         {"TfrmSpellCheckOld", nullptr},
         {"TfrmWordFrequency", nullptr},
         {"TfrmInfo", nullptr},
         {"TfrmFun", nullptr},
-        {"TfrmTranslateModePickSentence", nullptr},
+        {"TfrmTranslateModePickSentence", [] { return static_cast<QObject*>(ProgramPickSentenceDialog()); }},
         {"TfrmTesterDialog", nullptr},
         {"TfrmProfileAdd", nullptr},
         {"TfrmDictSearchDialog", nullptr},
@@ -72,7 +73,7 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmUserDict", nullptr},
         {"TfrmUserDictAdd", nullptr},
         {"TdmTrans", nullptr},
-        {"TfrmTranslateModeTable", nullptr},
+        {"TfrmTranslateModeTable", [] { return static_cast<QObject*>(ProgramMeaningTable()); }},
         {"TfrmSpeechRecognitionDialog", nullptr},
         {"TfrmOBWInputBox", nullptr},
         {"TfrmHTMLEncodingDialog",

@@ -25,7 +25,7 @@ namespace wf::testing {
 
 class TranslationScript {
 public:
-    // Source word (as written) -> rendering.
+    // Source word (as written) -> rendering; "Bank|Ufer" gives the word two renderings.
     QHash<QString, QString> Renderings;
     // A word whose sentence's analysis raises std::bad_alloc, or std::runtime_error.
     QString OutOfMemoryWord;
