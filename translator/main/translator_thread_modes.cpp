@@ -104,6 +104,8 @@ void TTranslatorThread::beginUserWait() {
 bool TTranslatorThread::waitForUser(const std::function<bool()>& answered) {
     {
         std::unique_lock lock(m_waitMutex);
+        // Answered without a dialog (a single alternative, or the user declined to see them).
+        if (!m_parked) return !Terminated();
         m_waitWake.wait(lock, [&] { return answered() || isInterruptionRequested(); });
         m_parked = false;
     }
@@ -273,10 +275,7 @@ void TTranslatorThread::AskSentenceChoice() {
     ChosenAlternative = -1;
     StopFlag = false;
     m_dialogKind = 5;
-    Synchronize([this] {
-        beginUserWait();
-        ShowAlternatives();
-    });
+    Synchronize([this] { ShowAlternatives(); });
     if (!waitForUser([this] { return StopFlag.load() || ChosenAlternative.load() >= 0; })) return;
     if (StopFlag) {
         Terminate();
@@ -289,16 +288,15 @@ void TTranslatorThread::AskGroupChoices() {
     TBaseExprWords* words = CurrentSentence ? CurrentSentence->GetWords() : nullptr;
     if (!words || words->GetCount() == 0) return;
     words->PreparePossibleSentences();
-    for (int zone = 0; zone < words->GetSegmentCount(); ++zone) {
+    // A sentence that is one zone as a whole is counted as none; it is still offered.
+    const int zones = std::max(words->GetSegmentCount(), 1);
+    for (int zone = 0; zone < zones; ++zone) {
         CurrentZone = zone;
         AlternativesCount = words->CountSegmentVariants(zone);
         ChosenAlternative = -1;
         StopFlag = false;
         m_dialogKind = 6;
-        Synchronize([this] {
-            beginUserWait();
-            ShowAlternatives();
-        });
+        Synchronize([this] { ShowAlternatives(); });
         if (!waitForUser([this] { return StopFlag.load() || ChosenAlternative.load() >= 0; })) return;
         if (StopFlag) {
             Terminate();
@@ -480,6 +478,7 @@ void TTranslatorThread::ShowAlternatives() {
     }
     TfrmTranslateModePickSentence* dialog = ProgramPickSentenceDialog();
     dialog->SetPair(Pair);
+    beginUserWait();
     dialog->ShowFor(this, preview.Source, preview.Target, boldSource, boldTarget, start, end, alternatives);
 }
 

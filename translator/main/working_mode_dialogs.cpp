@@ -177,8 +177,8 @@ void TfrmTranslateModeManual::ApplyGuiLanguage() {
     btnKontynuuj->setText(guiText(modetexts::Continue));
     btnKoniec->setText(guiText(modetexts::Finish));
     QString language;
-    if (TransSettings && SourceLanguage >= 0 && size_t(SourceLanguage) < TransSettings->LanguageNames.size())
-        language = TransSettings->LanguageNames[size_t(SourceLanguage)];
+    if (TransSettings && SourceLanguage >= 0 && size_t(SourceLanguage) < TransSettings->Texts.LanguageNames.size())
+        language = TransSettings->Texts.LanguageNames[size_t(SourceLanguage)];
     lblWyraz->setText(FormatGuiText(guiText(modetexts::WordOfLanguage), {language}));
 }
 

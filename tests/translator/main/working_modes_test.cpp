@@ -22,6 +22,12 @@
 
 using namespace Qt::StringLiterals;
 
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QStringList& list, std::ostream* out) {
+    *out << '"' << list.join(u"\" \""_s).toStdString() << '"';
+}
+QT_END_NAMESPACE
+
 namespace wf::testing {
 namespace {
 
@@ -181,9 +187,6 @@ QPushButton* tableContinue() {
 QPushButton* tableFinish() {
     return table().btnZnaczeniaKoniec;
 }
-QPushButton* pickSelect() {
-    return pick().btnWybierz;
-}
 QPushButton* pickFinish() {
     return pick().btnKoniec;
 }
@@ -237,10 +240,13 @@ TEST_F(WorkingModesTest, EachWorkingModeShowsItsDialogForTheSentencesThatHaveCho
         {"non-context manual simplified", 15, {click(ignoreButton), click(ignoreButton)},
          {u"manual bank"_s, u"manual open"_s}, u"Die Bank ist offen. Mein Haus ist klein."_s},
         {"correction: every sentence, continue", 2, {click(continueButton), click(continueButton)},
-         {u"manual The"_s, u"manual The"_s}, u"Die Bank ist offen. Mein Haus ist klein."_s},
+         {u"manual The"_s, u"manual My"_s}, u"Die Bank ist offen. Mein Haus ist klein."_s},
         {"meaning table: only the sentence with choices",
          1,
-         {[] { table().PickCell(1, 1); }, click(tableContinue)},
+         {[] {
+              table().PickCell(1, 1);
+              tableContinue()->click();
+          }},
          {u"table The bank is open"_s},
          u"Die Ufer ist offen. Mein Haus ist klein."_s},
         {"meaning table: finish", 1, {click(tableFinish)}, {u"table The bank is open"_s}, QString()},
