@@ -19,6 +19,8 @@
 #include "translator/main/program_forms.h"
 #include "translator/main/program_startup.h"
 #include "translator/main/translation_window.h"
+#include "translator/main/translator_thread.h"
+#include "translator/main/working_mode_dialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -130,6 +132,78 @@ const WindowSceneRegistration translatorSampleGerman(
     QStringLiteral("translator-sample-translated-de"),
     QStringLiteral("The translator with the English sample translated (German interface)"),
     [] { return sampleTranslated(LanguageGerman); });
+
+
+// A run in a working mode over a sample sentence, held where it first waits for the user: the dialog it
+// shows is the scene. When the picture is taken and the dialog goes, the run is stopped.
+template <class Dialog>
+std::unique_ptr<QWidget> heldRun(int interfaceLanguage, int mode, quint8 stepMode, const QString& text,
+                                 Dialog* (*dialog)()) {
+    prepareProgram();
+    TransSettings->LoadAll(false);
+    TransSettings->SetGuiLanguage(interfaceLanguage);
+    TransSettings->WorkMode = quint8(mode);
+    // The editors and the run live until the run has ended.
+    auto* source = new QTextEdit;
+    auto* target = new QTextEdit;
+    source->setPlainText(text);
+    auto* worker = new TTranslatorThread;
+    worker->SourceEdit = source;
+    worker->TargetEdit = target;
+    worker->SetLanguagePair(14);
+    worker->End = int(text.size());
+    worker->StepMode = stepMode;
+    worker->Settings = TransSettings->TakeSnapshot();
+    QObject::connect(worker, &QThread::finished, worker, [worker, source, target] {
+        worker->deleteLater();
+        delete source;
+        delete target;
+    });
+    Dialog* shown = dialog();
+    QEventLoop loop;
+    QObject::connect(shown, &Dialog::shownForWorker, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    worker->Start();
+    loop.exec();
+    QObject::connect(shown, &QObject::destroyed, worker, [worker] { worker->Terminate(); });
+    return std::unique_ptr<QWidget>(shown);
+}
+
+const QString modeSample = QStringLiteral("The bank is open on Saturday and the light is bright.");
+
+const WindowSceneRegistration modeManual(
+    QStringLiteral("translator-mode-manual"), QStringLiteral("The choice of a word's rendering (manual working mode)"),
+    [] { return heldRun(LanguageEnglish, 3, 0, modeSample, &ProgramManualDialog); });
+const WindowSceneRegistration modeManualGerman(
+    QStringLiteral("translator-mode-manual-de"),
+    QStringLiteral("The choice of a word's rendering (manual working mode, German interface)"),
+    [] { return heldRun(LanguageGerman, 3, 0, modeSample, &ProgramManualDialog); });
+const WindowSceneRegistration modeCorrection(
+    QStringLiteral("translator-mode-correction"), QStringLiteral("The sentence correction working mode"),
+    [] { return heldRun(LanguageEnglish, 2, 0, modeSample, &ProgramManualDialog); });
+const WindowSceneRegistration modeTable(
+    QStringLiteral("translator-mode-table"), QStringLiteral("The meaning table of the sentence analysis mode"),
+    [] { return heldRun(LanguageEnglish, 1, 0, modeSample, &ProgramMeaningTable); });
+const WindowSceneRegistration modeTableGerman(
+    QStringLiteral("translator-mode-table-de"),
+    QStringLiteral("The meaning table of the sentence analysis mode (German interface)"),
+    [] { return heldRun(LanguageGerman, 1, 0, modeSample, &ProgramMeaningTable); });
+const WindowSceneRegistration modePick(
+    QStringLiteral("translator-mode-alternatives"), QStringLiteral("The alternative translations of a sentence"),
+    [] { return heldRun(LanguageEnglish, 5, 0, modeSample, &ProgramPickSentenceDialog); });
+const WindowSceneRegistration modePickGerman(
+    QStringLiteral("translator-mode-alternatives-de"),
+    QStringLiteral("The alternative translations of a sentence (German interface)"),
+    [] { return heldRun(LanguageGerman, 5, 0, modeSample, &ProgramPickSentenceDialog); });
+const WindowSceneRegistration modeApproval(
+    QStringLiteral("translator-mode-approval"), QStringLiteral("The sentence approval of the step mode"),
+    [] { return heldRun(LanguageEnglish, 0, 1, modeSample + QStringLiteral(" It is late.\nGood night."),
+                        &ProgramSentenceConfirmDialog); });
+const WindowSceneRegistration modeApprovalGerman(
+    QStringLiteral("translator-mode-approval-de"),
+    QStringLiteral("The sentence approval of the step mode (German interface)"),
+    [] { return heldRun(LanguageGerman, 0, 1, modeSample + QStringLiteral(" It is late.\nGood night."),
+                        &ProgramSentenceConfirmDialog); });
 
 } // namespace
 } // namespace wf::shots

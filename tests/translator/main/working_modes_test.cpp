@@ -99,9 +99,9 @@ class WorkingModesTest : public TranslatorWindowTest {
 protected:
     void SetUp() override {
         TranslatorWindowTest::SetUp();
-        script->Renderings = {{u"The"_s, u"Die"_s},       {u"bank"_s, u"Bank|Ufer"_s}, {u"is"_s, u"ist"_s},
-                              {u"open"_s, u"offen|auf"_s}, {u"house"_s, u"Haus"_s},     {u"small"_s, u"klein"_s},
-                              {u"big"_s, u"groß"_s},         {u"My"_s, u"Mein"_s}};
+        script->Renderings = {{u"The"_s, u"Die"_s},     {u"is"_s, u"ist"_s},   {u"house"_s, u"Haus"_s},
+                              {u"small"_s, u"klein"_s}, {u"big"_s, u"groß"_s}, {u"My"_s, u"Mein"_s}};
+        script->Alternatives = {{u"bank"_s, {u"Bank"_s, u"Ufer"_s}}, {u"open"_s, {u"offen"_s, u"auf"_s}}};
         sourceView.setText(u"The bank is open. My house is small."_s);
     }
     void TearDown() override {
@@ -328,8 +328,7 @@ TEST_F(WorkingModesTest, ManyAlternativesAreAskedAboutFirst) {
         if (i < 11) eleven << u"b%1"_s.arg(i);
         thirteen << u"c%1"_s.arg(i);
     }
-    script->Renderings = {{u"one"_s, seven.join(u'|')}, {u"two"_s, eleven.join(u'|')},
-                          {u"three"_s, thirteen.join(u'|')}};
+    script->Alternatives = {{u"one"_s, seven}, {u"two"_s, eleven}, {u"three"_s, thirteen}};
     sourceView.setText(u"one two three"_s);
     TransSettings->GUILang = 1;
     answer({AskResultNo});
@@ -349,7 +348,7 @@ TEST_F(WorkingModesTest, ManyAlternativesAreAskedAboutFirst) {
 
 TEST_F(WorkingModesTest, ZoneModesAskOncePerZoneAndFinishInAnyZoneEndsTheRun) {
     // 5 x 5 readings are more than a zone takes: two zones.
-    script->Renderings = {{u"one"_s, u"a|b|c|d|e"_s}, {u"two"_s, u"f|g|h|i|j"_s}};
+    script->Alternatives = {{u"one"_s, u"a b c d e"_s.split(u' ')}, {u"two"_s, u"f g h i j"_s.split(u' ')}};
     sourceView.setText(u"one two"_s);
     run(6, {pickRow(1), pickRow(2)});
     EXPECT_EQ(log, (QStringList{u"pick 5"_s, u"pick 5"_s}));

@@ -78,8 +78,8 @@ public:
                 const bool swapped = set && set->MainStore.get() != m_script->FirstMainStore;
                 rendering.prepend(swapped ? QStringLiteral("2:") : QStringLiteral("1:"));
             }
-            // "a|b|c": three renderings, the first current.
-            const QStringList renderings = rendering.split(u'|');
+            // A word with several renderings gets them all, the first current.
+            const QStringList renderings = m_script->Alternatives.value(word->SourceToken, {rendering});
             for (const QString& text : renderings)
                 word->Translations.GetItem(word->Translations.Add()).FixedText = text;
             word->CurrentTranslation = 0;

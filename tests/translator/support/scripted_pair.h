@@ -15,6 +15,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <condition_variable>
@@ -25,8 +26,10 @@ namespace wf::testing {
 
 class TranslationScript {
 public:
-    // Source word (as written) -> rendering; "Bank|Ufer" gives the word two renderings.
+    // Source word (as written) -> rendering.
     QHash<QString, QString> Renderings;
+    // Source word -> its renderings, when it has several (in place of Renderings).
+    QHash<QString, QStringList> Alternatives;
     // A word whose sentence's analysis raises std::bad_alloc, or std::runtime_error.
     QString OutOfMemoryWord;
     QString FailingWord;
