@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
@@ -140,32 +141,37 @@ template <class Dialog>
 std::unique_ptr<QWidget> heldRun(int interfaceLanguage, int mode, quint8 stepMode, const QString& text,
                                  Dialog* (*dialog)()) {
     prepareProgram();
+    // The main window runs the translation as the program does; it stays (hidden behind the dialog)
+    // until the program ends, and its run is stopped when the dialog goes.
+    auto* window = new TfrmMain(nullptr, QSize(1024, 768));
+    window->CheckUpdates = [] {};
     TransSettings->LoadAll(false);
     TransSettings->SetGuiLanguage(interfaceLanguage);
+    TransSettings->CheckTextDirection = false;
+    TransSettings->EndOfTranslationMessage = false;
     TransSettings->WorkMode = quint8(mode);
-    // The editors and the run live until the run has ended.
-    auto* source = new QTextEdit;
-    auto* target = new QTextEdit;
-    source->setPlainText(text);
-    auto* worker = new TTranslatorThread;
-    worker->SourceEdit = source;
-    worker->TargetEdit = target;
-    worker->SetLanguagePair(14);
-    worker->End = int(text.size());
-    worker->StepMode = stepMode;
-    worker->Settings = TransSettings->TakeSnapshot();
-    QObject::connect(worker, &QThread::finished, worker, [worker, source, target] {
-        worker->deleteLater();
-        delete source;
-        delete target;
-    });
+    window->show();
+    TfraTranslationWindow* tab = window->CurrentFrame;
     Dialog* shown = dialog();
+    if (!tab) return std::unique_ptr<QWidget>(shown);
+    tab->redTop->setPlainText(text);
     QEventLoop loop;
     QObject::connect(shown, &Dialog::shownForWorker, &loop, &QEventLoop::quit);
+    QObject::connect(window, &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    worker->Start();
-    loop.exec();
-    QObject::connect(shown, &QObject::destroyed, worker, [worker] { worker->Terminate(); });
+    if (stepMode == 0)
+        window->actTlumaczExecute();
+    else
+        window->StartTranslation(tab->redTop, tab->redBottom, -1, -1, stepMode, false, false);
+    if (window->Translating) loop.exec();
+    if (window->Translating) {
+        const QPointer<TfrmMain> owner(window);
+        QObject::connect(shown, &QObject::destroyed, window, [owner] {
+            if (owner && owner->Translating) owner->actTlumaczExecute();
+        });
+    } else {
+        std::fprintf(stderr, "window-shots: the run asked nothing: %s\n", qPrintable(tab->redBottom->toPlainText()));
+    }
     return std::unique_ptr<QWidget>(shown);
 }
 

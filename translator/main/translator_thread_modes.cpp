@@ -105,7 +105,10 @@ bool TTranslatorThread::waitForUser(const std::function<bool()>& answered) {
     {
         std::unique_lock lock(m_waitMutex);
         // Answered without a dialog (a single alternative, or the user declined to see them).
-        if (!m_parked) return !Terminated();
+        if (!m_parked) {
+            lock.unlock();
+            return !Terminated();
+        }
         m_waitWake.wait(lock, [&] { return answered() || isInterruptionRequested(); });
         m_parked = false;
     }

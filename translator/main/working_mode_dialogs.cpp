@@ -166,6 +166,12 @@ TfrmTranslateModeManual::TfrmTranslateModeManual(QWidget* parent) : QDialog(pare
     connect(edtTlum, &QLineEdit::textChanged, this,
             [this] { btnDodaj->setEnabled(bool(UserWordDialog()) && !lblWyrazTlum->text().isEmpty()); });
     ApplyGuiLanguage();
+    if (TransSettings) {
+        const QPointer<TfrmTranslateModeManual> self(this);
+        TransSettings->AddLanguageListener([self] {
+            if (self) self->ApplyGuiLanguage();
+        });
+    }
 }
 
 void TfrmTranslateModeManual::ApplyGuiLanguage() {
@@ -237,7 +243,7 @@ void TfrmTranslateModeManual::WyswietlTlumaczenia() {
     if (!word) return;
     for (int i = 0; i < word->GetTranslationCount(); ++i) {
         QString text = ToScriptSpellingIfNonLatin(word->GetTranslationText(i), TargetLanguage);
-        const QString display = word->GetTranslationDisplayText(i);
+        const QString display = word->GetTranslationDisplayText(i).trimmed();
         if (!display.isEmpty()) text += u' ' + ToScriptSpellingIfNonLatin(display, TargetLanguage);
         lsbOdpowiedniki->addItem(text);
         if (i == 0) edtTlum->setText(ToScriptSpellingIfNonLatin(word->GetTranslationText(0), TargetLanguage));
@@ -437,6 +443,12 @@ TfrmSentenceConfirmDialog::TfrmSentenceConfirmDialog(QWidget* parent) : QDialog(
     connect(btnKontynuuj, &QPushButton::clicked, this, &TfrmSentenceConfirmDialog::btnKontynuujClick);
     connect(btnPrzerwij, &QPushButton::clicked, this, &TfrmSentenceConfirmDialog::btnPrzerwijClick);
     ApplyGuiLanguage();
+    if (TransSettings) {
+        const QPointer<TfrmSentenceConfirmDialog> self(this);
+        TransSettings->AddLanguageListener([self] {
+            if (self) self->ApplyGuiLanguage();
+        });
+    }
 }
 
 void TfrmSentenceConfirmDialog::ApplyGuiLanguage() {

@@ -155,6 +155,9 @@ public:
     // Column c: the word (header), its renderings (rows 0..), the current one shown bold; the grid
     // grows, never shrinks; with autosize the column is as wide as its widest text.
     void SetColumnCount(int count);
+    // The window's bounds from the options (when TableWindowLeft is above 0), and back into them.
+    void LoadBounds();
+    void SaveBounds();
     void SetColumn(int column, const QString& word, const QStringList& renderings, int current, bool autosize);
     void EndFill();
 

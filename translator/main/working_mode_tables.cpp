@@ -105,12 +105,37 @@ TfrmTranslateModeTable::TfrmTranslateModeTable(QWidget* parent) : QDialog(parent
     connect(sgrZnaczenia->horizontalHeader(), &QHeaderView::sectionMoved, this,
             [this](int, int from, int to) { ColumnMoved(from, to); });
     ApplyGuiLanguage();
-    // The window's place and size as the user left them, once there is one.
-    if (TransSettings && TransSettings->TableWindowLeft > 0) {
-        const QRect bounds(TransSettings->TableWindowLeft, TransSettings->TableWindowTop,
-                           TransSettings->TableWindowWidth, TransSettings->TableWindowHeight);
-        if (bounds.width() > 0 && bounds.height() > 0) setGeometry(bounds);
+    LoadBounds();
+    if (TransSettings) {
+        // The settings object outlives the dialog's listeners only through these guards.
+        const QPointer<TfrmTranslateModeTable> self(this);
+        TransSettings->AddLoadListener([self] {
+            if (self) self->LoadBounds();
+        });
+        TransSettings->AddLanguageListener([self] {
+            if (self) self->ApplyGuiLanguage();
+        });
+        TransSettings->AddSaveListener([self] {
+            if (self) self->SaveBounds();
+        });
     }
+}
+
+void TfrmTranslateModeTable::LoadBounds() {
+    // The window's place and size as the user left them, once there is one.
+    if (!TransSettings || TransSettings->TableWindowLeft <= 0) return;
+    const QRect bounds(TransSettings->TableWindowLeft, TransSettings->TableWindowTop, TransSettings->TableWindowWidth,
+                       TransSettings->TableWindowHeight);
+    if (bounds.width() > 0 && bounds.height() > 0) setGeometry(bounds);
+}
+
+void TfrmTranslateModeTable::SaveBounds() {
+    if (!TransSettings || !TransSettings->RememberWindowPosition || windowState() != Qt::WindowNoState) return;
+    const QRect bounds = geometry();
+    TransSettings->TableWindowLeft = bounds.left();
+    TransSettings->TableWindowTop = bounds.top();
+    TransSettings->TableWindowWidth = bounds.width();
+    TransSettings->TableWindowHeight = bounds.height();
 }
 
 void TfrmTranslateModeTable::ApplyGuiLanguage() {
@@ -277,6 +302,12 @@ TfrmTranslateModePickSentence::TfrmTranslateModePickSentence(QWidget* parent) : 
     connect(lsbZdania, &QListWidget::currentRowChanged, this, &TfrmTranslateModePickSentence::lsbZdaniaClick);
     connect(lsbZdania, &QListWidget::itemDoubleClicked, this, &TfrmTranslateModePickSentence::btnWybierzClick);
     ApplyGuiLanguage();
+    if (TransSettings) {
+        const QPointer<TfrmTranslateModePickSentence> self(this);
+        TransSettings->AddLanguageListener([self] {
+            if (self) self->ApplyGuiLanguage();
+        });
+    }
 }
 
 void TfrmTranslateModePickSentence::ApplyGuiLanguage() {

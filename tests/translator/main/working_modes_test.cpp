@@ -467,5 +467,22 @@ TEST_F(WorkingModesTest, AStopWhileADialogWaitsEndsTheRunWithoutWritingTheSenten
     }
 }
 
+TEST_F(WorkingModesTest, MeaningTableTakesItsBoundsFromTheOptionsOnlyWhenLeftIsAboveZero) {
+    DestroyWorkingModeDialogs();
+    TransSettings->TableWindowLeft = 0;
+    TransSettings->TableWindowTop = 40;
+    TransSettings->TableWindowWidth = 600;
+    TransSettings->TableWindowHeight = 300;
+    EXPECT_EQ(ProgramMeaningTable()->size(), QSize(524, 287));
+    DestroyWorkingModeDialogs();
+    TransSettings->TableWindowLeft = 30;
+    EXPECT_EQ(ProgramMeaningTable()->geometry(), QRect(30, 40, 600, 300));
+    // Stored back when the options are saved.
+    ProgramMeaningTable()->setGeometry(50, 60, 610, 310);
+    ProgramMeaningTable()->SaveBounds();
+    EXPECT_EQ(TransSettings->TableWindowLeft, 50);
+    EXPECT_EQ(TransSettings->TableWindowHeight, 310);
+}
+
 } // namespace
 } // namespace wf::testing
