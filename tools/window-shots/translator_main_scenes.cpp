@@ -10,6 +10,7 @@
 
 #include "dictionary/sets/dictionaries_sets.h"
 #include "dictionary/sets/dictionary_opening.h"
+#include "foundation/base/ask_interface.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
@@ -159,11 +160,15 @@ std::unique_ptr<QWidget> heldRun(int interfaceLanguage, int mode, quint8 stepMod
     QObject::connect(shown, &Dialog::shownForWorker, &loop, &QEventLoop::quit);
     QObject::connect(window, &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    // More than 1000 readings are shown after a question: answered Yes here.
+    ScriptedAsk yes({AskResultYes, AskResultYes});
+    SetProgramAsk(&yes);
     if (stepMode == 0)
         window->actTlumaczExecute();
     else
         window->StartTranslation(tab->redTop, tab->redBottom, -1, -1, stepMode, false, false);
     if (window->Translating) loop.exec();
+    SetProgramAsk(nullptr);
     if (window->Translating) {
         const QPointer<TfrmMain> owner(window);
         QObject::connect(shown, &QObject::destroyed, window, [owner] {
@@ -196,11 +201,11 @@ const WindowSceneRegistration modeTableGerman(
     [] { return heldRun(LanguageGerman, 1, 0, modeSample, &ProgramMeaningTable); });
 const WindowSceneRegistration modePick(
     QStringLiteral("translator-mode-alternatives"), QStringLiteral("The alternative translations of a sentence"),
-    [] { return heldRun(LanguageEnglish, 5, 0, modeSample, &ProgramPickSentenceDialog); });
+    [] { return heldRun(LanguageEnglish, 5, 0, QStringLiteral("The bank is open."), &ProgramPickSentenceDialog); });
 const WindowSceneRegistration modePickGerman(
     QStringLiteral("translator-mode-alternatives-de"),
     QStringLiteral("The alternative translations of a sentence (German interface)"),
-    [] { return heldRun(LanguageGerman, 5, 0, modeSample, &ProgramPickSentenceDialog); });
+    [] { return heldRun(LanguageGerman, 5, 0, QStringLiteral("The bank is open."), &ProgramPickSentenceDialog); });
 const WindowSceneRegistration modeApproval(
     QStringLiteral("translator-mode-approval"), QStringLiteral("The sentence approval of the step mode"),
     [] { return heldRun(LanguageEnglish, 0, 1, modeSample + QStringLiteral(" It is late.\nGood night."),
