@@ -251,6 +251,18 @@ bool TTransReferenceDictionary::FindInClasses(TDictFindOptions& request, const W
     return References->Count() > 0;
 }
 
+bool TTransReferenceDictionary::FindWithAffixes(TDictFindOptions& request, const std::bitset<256>& formCodes) {
+    if (!Find(request)) {
+        References->Clear();
+        return false;
+    }
+    for (int i = References->Count() - 1; i >= 0; --i) {
+        const int code = References->Items(i)->WordClass;
+        if (code < 0 || code > 255 || !formCodes.test(size_t(code))) References->Delete(i);
+    }
+    return References->Count() > 0;
+}
+
 bool TTransReferenceDictionary::FindDerived(TDictFindOptions& request) {
     request.DerivedAnalysis = false;
     QString surface = request.Word;

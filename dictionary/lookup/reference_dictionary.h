@@ -20,6 +20,7 @@
 #include <QString>
 
 #include <array>
+#include <bitset>
 #include <memory>
 #include <optional>
 
@@ -62,6 +63,10 @@ public:
     bool FindInClasses(TDictFindOptions& request, const WordClassSet& classes, bool searchDone,
                        int secondClassDelta, int classDelta, const QString& classMap, int newSecondClass,
                        int newClass, const WordClassSet& secondClasses);
+
+    // Find, then only the readings whose form code (word class) is in the set are kept. True when readings
+    // are left. With the request's derived-form switch the affix analysis is tried as by Find.
+    bool FindWithAffixes(TDictFindOptions& request, const std::bitset<256>& formCodes);
 
     // The affix analysis of the word: on success Word and SurfaceWord are the word as it came in (lower
     // cased when a relaxed hit matched an all-lower-case stem, except in German), BaseKey the stem's key.

@@ -571,4 +571,11 @@ void TTransDictionary::TrimResults(int n) {
         Results->Delete(Results->Count() - 1);
 }
 
+void TTransDictionary::TrimUndo(int n) {
+    std::lock_guard guard(Lock);
+    for (int i = 0; i < n && Results->Count() > 0; ++i)
+        Results->Delete(Results->Count() - 1);
+    if (UsingResults) CachedIndex = -1;
+}
+
 } // namespace wf

@@ -157,6 +157,9 @@ public:
     void UseSecondaryStore(bool on);
     // n >= 0: deletes the last n + 1 lines of Results (as many as there are).
     void TrimResults(int n);
+    // Deletes the last n lines of Results (as many as there are; nothing for n <= 0): a pattern search
+    // with more matches than the window shows keeps the first ones.
+    void TrimUndo(int n);
 
     TBaseDictionaryEntries* Store = nullptr;
     int CurrentIndex = 0;

@@ -97,3 +97,136 @@ const WindowSceneRegistration
                       [] { return dictionaryScene(false, LanguageGerman, u"Schlösser"_s, PairGermanEnglish); });
 
 } // namespace wf::shots
+
+// ---- the dictionary program's pattern search and notes ----
+
+#include "foundation/product/program_modes.h"
+#include "translator/dictionary-window/dict_notes.h"
+#include "translator/dictionary-window/dict_search_dialog.h"
+
+#include <QLineEdit>
+#include <QTimer>
+#include <QListWidget>
+#include <QPlainTextEdit>
+
+namespace wf::shots {
+
+namespace {
+
+// Keeps a window beside the scene's window for as long as that one lives.
+class SceneCompanion : public QObject {
+public:
+    SceneCompanion(std::unique_ptr<QWidget> companion, QObject* window)
+        : QObject(window), Companion(std::move(companion)) {}
+    std::unique_ptr<QWidget> Companion;
+};
+
+struct ProgramScene {
+    testing::FixtureEnvironment* Fixture = nullptr;
+    std::unique_ptr<TfrmExtDict> Window;
+    std::unique_ptr<testing::FixtureEnvironment> Environment;
+};
+
+// The dictionary program's window with its word list, the pair's dictionaries loaded.
+ProgramScene dictionaryProgram(int interfaceLanguage, int pair) {
+    ProgramScene scene;
+    scene.Environment = std::make_unique<testing::FixtureEnvironment>(
+        [](TOBWAppConst& record) { record.Features.reset(FeatureNoHeadwordList); }, ProgramModeDictionary);
+    scene.Fixture = scene.Environment.get();
+    scene.Window = std::make_unique<TfrmExtDict>();
+    testing::FixtureEnvironment* fixture = scene.Fixture;
+    scene.Window->OpenDictionarySet = [fixture](int source, int target) {
+        fixture->OpenDictionarySet(source, target);
+    };
+    scene.Window->Ask = &fixture->Ask; // the messages are answered, not shown
+    fixture->LoadSettings();
+    fixture->SetInterfaceLanguage(interfaceLanguage);
+    scene.Window->resize(660, 440);
+    scene.Window->show();
+    waitForWindow();
+    scene.Window->SelectLanguagePair(pair);
+    waitForWindow();
+    return scene;
+}
+
+std::unique_ptr<QWidget> patternResultScene(int interfaceLanguage, int pair, const QString& pattern) {
+    ProgramScene scene = dictionaryProgram(interfaceLanguage, pair);
+    scene.Window->SearchByPattern(nullptr, pattern, false, false);
+    // The first match is shown after the list's wait.
+    while (scene.Window->ListTimer->isActive())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    waitForWindow();
+    new SceneEnvironment(std::move(scene.Environment), scene.Window.get());
+    return std::move(scene.Window);
+}
+
+std::unique_ptr<QWidget> searchDialogScene(int interfaceLanguage, int pair, const QString& pattern) {
+    ProgramScene scene = dictionaryProgram(interfaceLanguage, pair);
+    auto dialog = std::make_unique<TfrmDictSearchDialog>();
+    scene.Fixture->SetInterfaceLanguage(interfaceLanguage);
+    TfrmExtDict* window = scene.Window.get();
+    dialog->OnSearch = [window](TfrmDictSearchDialog* sender, const QString& text, bool whole, bool match) {
+        window->SearchByPattern(sender, text, whole, match);
+    };
+    dialog->Execute(pair);
+    dialog->edtSzukaj->setText(pattern);
+    waitForWindow();
+    // The window first, then the settings: both go after the dialog's own controls, in this order.
+    new SceneCompanion(std::move(scene.Window), dialog.get());
+    new SceneEnvironment(std::move(scene.Environment), dialog.get());
+    return dialog;
+}
+
+std::unique_ptr<QWidget> notesScene(int interfaceLanguage, int pair, const QStringList& notes) {
+    ProgramScene scene = dictionaryProgram(interfaceLanguage, pair);
+    auto window = std::make_unique<TfrmDictNotes>();
+    scene.Fixture->SetInterfaceLanguage(interfaceLanguage);
+    testing::FixtureEnvironment* fixture = scene.Fixture;
+    window->OpenDictionarySet = [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); };
+    window->DictionaryWindow = scene.Window.get();
+    window->SetPair(pair);
+    // Written as the user does: a note added to each headword, then typed.
+    for (int i = 0; i + 1 < notes.size(); i += 2) {
+        window->AddNote(notes[i]);
+        window->memNotatki->setPlainText(notes[i + 1]);
+    }
+    window->AddNote(notes.value(0));
+    window->Open(pair);
+    waitForWindow();
+    new SceneCompanion(std::move(scene.Window), window.get());
+    new SceneEnvironment(std::move(scene.Environment), window.get());
+    return window;
+}
+
+} // namespace
+
+const WindowSceneRegistration
+    patternEnglish(u"dictionary-program-pattern-en"_s,
+                   u"Dictionary program: the matches of a pattern in the word list, English interface"_s,
+                   [] { return patternResultScene(LanguageEnglish, PairEnglishGerman, u"b*"_s); });
+const WindowSceneRegistration
+    patternGerman(u"dictionary-program-pattern-de"_s,
+                  u"Dictionary program: the matches of a pattern in the word list, German interface"_s,
+                  [] { return patternResultScene(LanguageGerman, PairGermanEnglish, u"h?us"_s); });
+const WindowSceneRegistration
+    searchDialogEnglish(u"dictionary-search-dialog-en"_s,
+                        u"Pattern search dialog of the dictionary program, English interface"_s,
+                        [] { return searchDialogScene(LanguageEnglish, PairEnglishGerman, u"ho*"_s); });
+const WindowSceneRegistration
+    searchDialogGerman(u"dictionary-search-dialog-de"_s,
+                       u"Pattern search dialog of the dictionary program, German interface"_s,
+                       [] { return searchDialogScene(LanguageGerman, PairGermanEnglish, u"h?us"_s); });
+const WindowSceneRegistration notesEnglish(
+    u"dictionary-notes-en"_s, u"Notes window of the dictionary program, English interface"_s, [] {
+        return notesScene(LanguageEnglish, PairEnglishGerman,
+                          {u"house"_s, u"Also \"home\" in the sense of where one lives.\r\nSee: household"_s,
+                           u"bank"_s, u"Two senses: money and river."_s, u"take"_s, u"Many phrasal verbs."_s});
+    });
+const WindowSceneRegistration notesGerman(
+    u"dictionary-notes-de"_s, u"Notes window of the dictionary program, German interface"_s, [] {
+        return notesScene(LanguageGerman, PairGermanEnglish,
+                          {u"Schloss"_s, u"Zwei Bedeutungen: Burg und Türschloss."_s, u"Bank"_s,
+                           u"Sitzbank oder Geldinstitut."_s, u"nehmen"_s, u"Unregelmäßig: nahm, genommen."_s});
+    });
+
+} // namespace wf::shots

@@ -22,8 +22,15 @@
 #include "translator/main/translation_window.h"
 #include "translator/main/translator_thread.h"
 #include "translator/main/working_mode_dialogs.h"
+#include "translator/tools/trans_dialogs.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -215,6 +222,144 @@ const WindowSceneRegistration modeApprovalGerman(
     QStringLiteral("The sentence approval of the step mode (German interface)"),
     [] { return heldRun(LanguageGerman, 0, 1, modeSample + QStringLiteral(" It is late.\nGood night."),
                         &ProgramSentenceConfirmDialog); });
+
+} // namespace
+} // namespace wf::shots
+
+// ---- files: an RTF document translated, the File menu and the save dialog ----
+
+namespace wf::shots {
+namespace {
+
+// A short formatted document: a bold heading, italic words and a bulleted list.
+const char* const RtfSample =
+    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\fnil Symbol;}}\n"
+    "\\pard\\f0\\fs24{\\b Meeting notes}\\par\n"
+    "\\fs20 The team met on {\\i Monday} to plan the new website.\\par\n"
+    "We agreed on three tasks:\\par\n"
+    "{\\pntext\\f1\\'b7\\tab}{\\*\\pn\\pnlvlblt\\pnf1\\pnindent360{\\pntxtb\\'b7}}\\fi-360\\li720 "
+    "Anna writes the {\\b first draft}.\\par\n"
+    "{\\pntext\\f1\\'b7\\tab}Peter chooses the {\\i pictures}.\\par\n"
+    "{\\pntext\\f1\\'b7\\tab}Maria checks the prices.\\par\n"
+    "\\pard The next meeting is on {\\b Friday} at ten o'clock.\\par\n"
+    "}\n";
+
+// The folder of the scenes' files: the sample document and two more for the recent-file list.
+QString filesFolder() {
+    static QTemporaryDir folder;
+    static const bool written = [] {
+        const auto write = [](const QString& name, const QByteArray& bytes) {
+            QFile file(folder.filePath(name));
+            if (file.open(QIODevice::WriteOnly)) file.write(bytes);
+        };
+        write(QStringLiteral("meeting-notes.rtf"), RtfSample);
+        write(QStringLiteral("price-list.txt"), "\xEF\xBB\xBFPrices of the season.");
+        write(QStringLiteral("letter-to-anna.txt"), "\xEF\xBB\xBF" "Dear Anna,");
+        return true;
+    }();
+    (void)written;
+    return folder.path();
+}
+
+// The window with the sample document opened and translated.
+std::unique_ptr<TfrmMain> rtfSampleWindow(int interfaceLanguage) {
+    const bool translating = prepareProgram();
+    auto window = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
+    window->CheckUpdates = [] {};
+    TransSettings->LoadAll(false);
+    TransSettings->SetGuiLanguage(interfaceLanguage);
+    TransSettings->CheckTextDirection = false;
+    TransSettings->RecentFiles.clear();
+    window->show();
+    TfraTranslationWindow* tab = window->CurrentFrame;
+    const QString folder = filesFolder();
+    if (!tab) return window;
+    tab->OpenFileNamed(folder + QStringLiteral("/letter-to-anna.txt"));
+    tab->OpenFileNamed(folder + QStringLiteral("/price-list.txt"));
+    if (!tab->OpenFileNamed(folder + QStringLiteral("/meeting-notes.rtf"))) return window;
+    if (translating) {
+        window->actTlumaczExecute();
+        QEventLoop loop;
+        QObject::connect(window.get(), &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        if (window->Translating) loop.exec();
+    }
+    tab->redTop->moveCursor(QTextCursor::Start);
+    tab->redBottom->moveCursor(QTextCursor::Start);
+    return window;
+}
+
+void settleEvents() {
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+// A picture of the window with one of its menus open below the menu bar.
+std::unique_ptr<QWidget> withMenuOpen(TfrmMain& window, QMenu* menu) {
+    settleEvents();
+    QPixmap picture = window.grab();
+    menu->ensurePolished();
+    menu->adjustSize();
+    const QRect title = window.mnuMain->actionGeometry(menu->menuAction());
+    const QPoint at = window.mnuMain->mapTo(&window, title.bottomLeft());
+    QPainter painter(&picture);
+    painter.drawPixmap(at, menu->grab());
+    painter.end();
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(picture);
+    label->setFixedSize(picture.size() / picture.devicePixelRatio());
+    return label;
+}
+
+std::unique_ptr<QWidget> fileMenu(int interfaceLanguage) {
+    std::unique_ptr<TfrmMain> window = rtfSampleWindow(interfaceLanguage);
+    return withMenuOpen(*window, window->mniPlik);
+}
+
+// The save dialog as Save As shows it for the translation of the sample.
+std::unique_ptr<QWidget> saveDialog(int interfaceLanguage) {
+    std::unique_ptr<TfrmMain> window = rtfSampleWindow(interfaceLanguage);
+    TdmTransDialogs& dialogs = TransDialogs();
+    QPixmap picture;
+    dialogs.ExecHook = [&](QDialog* shown) {
+        shown->show();
+        settleEvents();
+        picture = shown->grab();
+        shown->hide();
+        return int(QDialog::Rejected);
+    };
+    if (TfraTranslationWindow* tab = window->CurrentFrame) {
+        tab->ActiveEditorIndex = TfraTranslationWindow::TargetEditor;
+        tab->SaveAs();
+    }
+    dialogs.ExecHook = nullptr;
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(picture);
+    if (!picture.isNull()) label->setFixedSize(picture.size() / picture.devicePixelRatio());
+    return label;
+}
+
+const WindowSceneRegistration translatorRtfSample(
+    QStringLiteral("translator-rtf-sample-translated"),
+    QStringLiteral("The translator with a formatted RTF document (bold, italic, a list) translated"),
+    [] { return std::unique_ptr<QWidget>(rtfSampleWindow(LanguageEnglish).release()); });
+const WindowSceneRegistration translatorRtfSampleGerman(
+    QStringLiteral("translator-rtf-sample-translated-de"),
+    QStringLiteral("The translator with a formatted RTF document translated (German interface)"),
+    [] { return std::unique_ptr<QWidget>(rtfSampleWindow(LanguageGerman).release()); });
+const WindowSceneRegistration translatorFileMenu(QStringLiteral("translator-file-menu"),
+                                                 QStringLiteral("The translator's File menu with recent files"),
+                                                 [] { return fileMenu(LanguageEnglish); });
+const WindowSceneRegistration translatorFileMenuGerman(
+    QStringLiteral("translator-file-menu-de"),
+    QStringLiteral("The translator's File menu with recent files (German interface)"),
+    [] { return fileMenu(LanguageGerman); });
+const WindowSceneRegistration translatorSaveDialog(QStringLiteral("translator-save-dialog"),
+                                                   QStringLiteral("The save dialog of a translation"),
+                                                   [] { return saveDialog(LanguageEnglish); });
+const WindowSceneRegistration translatorSaveDialogGerman(
+    QStringLiteral("translator-save-dialog-de"),
+    QStringLiteral("The save dialog of a translation (German interface)"), [] { return saveDialog(LanguageGerman); });
 
 } // namespace
 } // namespace wf::shots

@@ -16,10 +16,15 @@
 #include "translator/tools/options_keyboard_frame.h"
 #include "translator/tools/profile_add_dialog.h"
 #include "translator/tools/text_to_speech.h"
+#include "translator/tools/option_widgets.h"
+#include "translator/tools/unit_conversion.h"
+#include "foundation/product/language_pairs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -216,6 +221,59 @@ const WindowSceneRegistration htmlEncoding(QStringLiteral("html-encoding-dialog"
                                                dialog->cmbKodowanie->setCurrentIndex(1);
                                                return dialog;
                                            });
+
+// The unit converter: miles to kilometres in English, a temperature in German, each with the numbers of
+// its interface language's locale.
+std::unique_ptr<QWidget> unitConverter(int language) {
+    TTransSettings& settings = freshSettings(ProgramModeTranslator, language);
+    auto form = std::make_unique<TfrmUnitConversion>(settings);
+    const bool german = language == LanguageGerman;
+    form->SetNumberLocale(german ? QLocale(QLocale::German, QLocale::Germany)
+                                 : QLocale(QLocale::English, QLocale::UnitedKingdom));
+    if (german) {
+        form->rgJedn->SetItemIndex(UnitCategoryTemperature);
+        form->rgJednClick();
+        form->edtLiczba->setText(QStringLiteral("36,6"));
+        form->cmbJednostki2->setCurrentIndex(1);
+        form->updCyfry->setValue(1);
+    } else {
+        form->edtLiczba->setText(QStringLiteral("26.2"));
+        form->cmbJednostki1->setCurrentIndex(8); // land mile
+        form->cmbJednostki2->setCurrentIndex(3); // kilometre
+    }
+    return form;
+}
+
+const WindowSceneRegistration unitConverterEnglish(QStringLiteral("unit-converter"),
+                                                   QStringLiteral("Unit converter: miles to kilometres (English)"),
+                                                   [] { return unitConverter(LanguageEnglish); });
+const WindowSceneRegistration unitConverterGerman(QStringLiteral("unit-converter-de"),
+                                                  QStringLiteral("Unit converter: a temperature (German)"),
+                                                  [] { return unitConverter(LanguageGerman); });
+
+// The conversions during translation of English to German, three of them, pound chosen to add.
+std::unique_ptr<QWidget> unitConversionList(int language) {
+    TTransSettings& settings = freshSettings(ProgramModeTranslator, language);
+    const int pair = EncodeLanguagePair(LanguageEnglish, LanguageGerman);
+    for (TLanguagePairUnitConversionItem& item : settings.UnitConversions.Items) {
+        if (item.Pair != pair) continue;
+        item.Conversions.Items = {{9, 4, 2}, {28, 27, 1}, {5, 3, 2}};
+    }
+    auto form = std::make_unique<TfrmUnitConversionList>(settings);
+    form->Prepare();
+    form->cmbKierunek->setCurrentIndex(form->cmbKierunek->findData(pair));
+    form->cmbKierunekSelect();
+    form->cmbJednostkiZ->setCurrentIndex(22); // pound
+    form->cmbJednostkiZSelect();
+    return form;
+}
+
+const WindowSceneRegistration unitListEnglish(QStringLiteral("unit-conversion-list"),
+                                              QStringLiteral("Conversions during translation, English to German (English)"),
+                                              [] { return unitConversionList(LanguageEnglish); });
+const WindowSceneRegistration unitListGerman(QStringLiteral("unit-conversion-list-de"),
+                                             QStringLiteral("Conversions during translation, English to German (German)"),
+                                             [] { return unitConversionList(LanguageGerman); });
 
 } // namespace
 } // namespace wf::shots

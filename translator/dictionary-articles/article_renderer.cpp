@@ -33,6 +33,7 @@ namespace {
 
 // Interface texts of the article.
 constexpr int TextPronunciationOf = 1952;
+constexpr int TextNoteCaption = 1325;
 constexpr int TextUserDictionary = 1323;
 constexpr int TextPlural = 1959;
 constexpr int TextPastBoth = 1960;
@@ -206,7 +207,26 @@ void TArticleRenderer::RenderEntry(const TTransDictionaryEntry& source, int kind
     m_out.Small = false;
     m_out.NewLine();
     m_out.NewLine();
+    if (m_context.DictionaryProgram && m_context.Note) RenderNote(entry);
     if (showPhrases) renderPhrases(entry);
+}
+
+void TArticleRenderer::RenderNote(const TTransDictionaryEntry& entry) {
+    if (!m_context.Note) return;
+    const QString note = m_context.Note(TranslitToScriptRuAr(entry.Headword, m_context.Source));
+    if (note.isEmpty()) return;
+    const bool small = m_out.Small;
+    m_out.Small = false;
+    m_out.Write(guiText(TextNoteCaption), 4, m_context.InterfaceLanguage);
+    m_out.NewLine();
+    // The store keeps line breaks as CR LF: each line of the note is a line of the article.
+    const QStringList lines = QString(note).replace(u"\r\n"_s, u"\n"_s).split(u'\n');
+    for (const QString& line : lines) {
+        m_out.Write(line, 5, m_context.InterfaceLanguage);
+        m_out.NewLine();
+    }
+    m_out.NewLine();
+    m_out.Small = small;
 }
 
 void TArticleRenderer::renderHeadwordExtras(const TTransDictionaryEntry& entry, int kind) {

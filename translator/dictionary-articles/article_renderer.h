@@ -48,6 +48,9 @@ struct TArticleContext {
     TTransMainDictionary* Main = nullptr;
     // The references of a word form in the pair's reference dictionary (false when it is none).
     std::function<bool(const QString& word, TReferences& references)> FindReferences;
+    // The dictionary program's note on a headword (as the notes store spells it), empty when none; without
+    // it no note is written.
+    std::function<QString(const QString& headword)> Note;
     // A word form shown without an entry of its own: the window adds it to the history and selects the
     // row of the first base form.
     std::function<void(const QString& word, const QString& firstBase)> WordFormShown;
@@ -72,6 +75,8 @@ public:
                         bool withBase = true);
     // The grammatical-form line of a word form.
     void ShowFormLine(const TReference& reference, bool withBase, const TTransDictionaryEntry& base);
+    // The user's note on the headword (the dictionary program): a caption line, the note and a blank line.
+    void RenderNote(const TTransDictionaryEntry& entry);
     // The line under the headword: the pronunciation, or for Russian what "RuDisplayUnderEntry" chooses.
     void RenderPronunciation(const TTransDictionaryEntry& entry);
 

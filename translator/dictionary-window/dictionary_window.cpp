@@ -54,6 +54,7 @@ constexpr int TextEntryMenu = 1311;
 constexpr int TextHistoryMenu = 631;
 constexpr int TextOptionsMenu = 451;
 constexpr int TextUserDictionaryMark = 1322;
+constexpr int TextNoteMark = 1324;
 constexpr int TextFastSearch = 1381;
 constexpr int TextShowLetters = 1385;
 constexpr int TextHideLetters = 1386;
@@ -577,6 +578,7 @@ void TfrmExtDict::ApplyGuiTexts() {
     btnSzukajZew->setText(text(TextSearch));
     btnPokazWszystkie->setText(text(TextShowAll));
     WordList->SetUserDictionaryMark(text(TextUserDictionaryMark));
+    WordList->SetNoteMark(text(TextNoteMark));
     applyLettersVisibility();
     applyArticleMenuTexts();
 

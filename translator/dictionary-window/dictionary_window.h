@@ -50,6 +50,9 @@ class AskInterface;
 class TArticleBuilder;
 struct TArticleContext;
 class TDictionariesSubset;
+class TfrmDictNotes;
+class TfrmDictSearchDialog;
+struct TDictFindOptions;
 class TDictionaryList;
 class TReferences;
 class TTransMainDictionary;
@@ -101,6 +104,14 @@ public:
     void SelectGlobalRow(int globalRow);
     // Shows only the matches of the last pattern search (on) or every entry again.
     void SetPatternView(bool on);
+    // The pattern search of the dictionary program: the matching headwords of every displayed dictionary
+    // (at most 1000) in the result view of the list, the first one shown, and a message with their
+    // number. The dialog that asked (may be null) is not used.
+    void SearchByPattern(TfrmDictSearchDialog* dialog, const QString& pattern, bool wholeWords, bool matchCase);
+    // A Polish word as a diminutive of a noun (nothing for other sources): on success the reference
+    // dictionary's result list holds the base nouns with the form of the diminutive, and the request
+    // carries the diminutive mark.
+    bool FindDiminutive(TDictFindOptions& request);
     void UpdateLetterToolbar();
     // The key-down handler of the list: true when the key is one of the list's own rules (then the row is
     // selected and shown as after a click).
@@ -116,8 +127,10 @@ public:
     // Appends the article of an entry of a dictionary of the merged list.
     void RenderEntry(TTransMainDictionary& dictionary, int entry, bool small, bool showPhrases,
                      const QString& prefix);
-    // Appends the articles of the base forms of a word form (the translator only).
-    void ShowReferences(const TReferences& references, bool small, bool mainShown, const QString& word);
+    // Appends the articles of the base forms of a word form (the translator only). A request that found
+    // the word as a diminutive shows the form lines without the base articles.
+    void ShowReferences(const TReferences& references, bool small, bool mainShown, const QString& word,
+                        const TDictFindOptions* request = nullptr);
     // The pronunciation line ("DisplayPronunciation"; above 2 reads as 0; the article is shown again), what
     // a Russian headword shows under it ("RuDisplayUnderEntry"; value 0 shows the notice about the
     // pronunciation once) and the input text format of the search field ("TextFormatIn").
@@ -138,8 +151,14 @@ public:
     std::function<void(int sourceLanguage, int targetLanguage)> OpenDictionarySet;
     // Reads a word aloud; without it the translator's speech component (when there is one) reads it.
     std::function<void(const QString& word)> Speak;
-    // The notice of the Russian pronunciation is shown through it (none without it).
+    // The notice of the Russian pronunciation is shown through it (none without it); so are the messages of
+    // the pattern search (a question box over the window without it).
     AskInterface* Ask = nullptr;
+
+    // The notes window of the dictionary program: its notes are marked in the word list and written under
+    // the articles ("NotesUnderEntry"). Not owned; null in the translator.
+    void SetNotesWindow(TfrmDictNotes* notes);
+    TfrmDictNotes* NotesWindow() const { return m_notes; }
 
     // ---- state ----
     bool IsDictionaryProgram = false;
@@ -309,6 +328,7 @@ private:
     QAction* m_directionSeparator = nullptr;
     QAction* m_historySeparator = nullptr;
     QList<QAction*> m_historyItems;
+    TfrmDictNotes* m_notes = nullptr;
 };
 
 } // namespace wf

@@ -8,6 +8,7 @@
 #include "dictionary/entry/dictionary_entry.h"
 #include "dictionary/entry/dictionary_references.h"
 #include "dictionary/lookup/main_dictionary.h"
+#include "dictionary/lookup/polish_diminutives.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
@@ -19,11 +20,13 @@
 #include "platform/ui/text_edit_view.h"
 #include "translator/dictionary-articles/article_renderer.h"
 #include "translator/dictionary-window/article_view.h"
+#include "translator/dictionary-window/dict_notes.h"
 #include "translator/dictionary-window/word_list_model.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QPointer>
 
 #include <stdexcept>
 
@@ -92,6 +95,14 @@ TArticleContext TfrmExtDict::articleContext() {
             return true;
         };
     }
+    if (IsDictionaryProgram && m_notes && TransSettings && TransSettings->NotesUnderEntry) {
+        TfrmDictNotes* notes = m_notes;
+        const int pair = m_pair;
+        context.Note = [notes, pair](const QString& headword) {
+            notes->SetPair(pair);
+            return notes->GetNote(headword);
+        };
+    }
     context.WordFormShown = [this](const QString& word, const QString& firstBase) {
         AddToHistory(word);
         TTransMainDictionary* main = mainDictionary();
@@ -101,6 +112,26 @@ TArticleContext TfrmExtDict::articleContext() {
             SelectGlobalRow(list->GlobalIndex(entry, false));
     };
     return context;
+}
+
+void TfrmExtDict::SetNotesWindow(TfrmDictNotes* notes) {
+    m_notes = notes;
+    if (!notes || !IsDictionaryProgram) {
+        WordList->HasNote = nullptr;
+        return;
+    }
+    WordList->HasNote = [this](const QString& headword) {
+        if (!m_notes || m_pair == 0) return false;
+        m_notes->SetPair(m_pair);
+        return m_notes->HasNote(headword);
+    };
+    const QPointer<TfrmExtDict> self(this);
+    notes->OnNotesChanged = [self] {
+        if (!self) return;
+        self->FillWordList(self->WordList->ScrollPosition());
+        self->RefreshArticle();
+    };
+    FillWordList(WordList->ScrollPosition());
 }
 
 void TfrmExtDict::appendArticle(const TArticleBuilder& article) {
@@ -120,7 +151,7 @@ void TfrmExtDict::RenderEntry(TTransMainDictionary& dictionary, int entry, bool 
 }
 
 void TfrmExtDict::ShowReferences(const TReferences& references, bool small, bool mainShown,
-                                 const QString& word) {
+                                 const QString& word, const TDictFindOptions* request) {
     if (IsDictionaryProgram) return;
     // The references are the reference dictionary's own result list, which the dialect lines look up again.
     TReferences copy;
@@ -128,7 +159,8 @@ void TfrmExtDict::ShowReferences(const TReferences& references, bool small, bool
     const TArticleContext context = articleContext();
     TArticleBuilder article(Article->length());
     TArticleRenderer renderer(context, article);
-    renderer.ShowReferences(copy, small, mainShown, word);
+    const bool withBase = !request || !request->RequestFlags.test(FindDiminutiveMark);
+    renderer.ShowReferences(copy, small, mainShown, word, withBase);
     appendArticle(article);
 }
 

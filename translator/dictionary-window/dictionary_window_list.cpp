@@ -5,11 +5,14 @@
 
 #include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "foundation/base/ask_interface.h"
 #include "foundation/encodings/text_formats.h"
+#include "foundation/ui/ask_dialog.h"
 #include "translator/dictionary-window/letter_table.h"
 #include "translator/dictionary-window/word_list_model.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -17,6 +20,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace wf {
 
@@ -224,6 +228,86 @@ void TfrmExtDict::SetPatternView(bool on) {
     if (on) {
         SelectRow(0);
         WordListClick();
+    }
+}
+
+} // namespace wf
+
+// ---- pattern search ----
+
+namespace wf {
+
+namespace {
+
+constexpr int TextMatchesFound = 122;
+constexpr int TextMatchesCut = 123;
+constexpr int TextNoMatches = 124;
+// The most matches the result view shows.
+constexpr int PatternMatchLimit = 1000;
+
+QString withNumbers(QString format, std::initializer_list<int> numbers) {
+    for (const int number : numbers) {
+        const qsizetype at = format.indexOf(QStringLiteral("%d"));
+        if (at < 0) break;
+        format.replace(at, 2, QString::number(number));
+    }
+    return format;
+}
+
+} // namespace
+
+void TfrmExtDict::SearchByPattern(TfrmDictSearchDialog* dialog, const QString& pattern, bool wholeWords,
+                                  bool matchCase) {
+    (void)dialog;
+    EditTimer->stop();
+    ListTimer->stop();
+    Busy = true;
+    setSearchText(QString());
+    Busy = false;
+    ClearArticle();
+    m_articleShown = false;
+    m_articleHeadword.clear();
+    m_articleWordForm.clear();
+    SetPatternView(false);
+    QCoreApplication::processEvents();
+    TDictionaryList* list = displayed();
+    if (pattern.isEmpty() || !list) return;
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int count = list->CountMatches(pattern, wholeWords, matchCase);
+    QApplication::restoreOverrideCursor();
+
+    QString message;
+    if (count <= 0) {
+        message = text(TextNoMatches);
+    } else {
+        if (count > PatternMatchLimit) {
+            // The main dictionary's last matches go; when it holds fewer than are too many, the last ones
+            // of the other dictionaries too, so that the list shows the limit.
+            int excess = count - PatternMatchLimit;
+            TTransMainDictionary* main = mainDictionary();
+            const auto trim = [&excess](TTransDictionary* dictionary) {
+                const int n = std::min(excess, dictionary->Results->Count());
+                dictionary->TrimUndo(n);
+                excess -= n;
+            };
+            if (main) trim(main);
+            for (int i = list->Count() - 1; i >= 0 && excess > 0; --i) {
+                auto* other = dynamic_cast<TTransMainDictionary*>(list->Items(i));
+                if (other && other != main && other->Displayed) trim(other);
+            }
+        }
+        SetPatternView(true);
+        message = count <= PatternMatchLimit
+                      ? withNumbers(text(TextMatchesFound), {count})
+                      : withNumbers(text(TextMatchesCut), {PatternMatchLimit, PatternMatchLimit});
+    }
+    if (Ask) {
+        Ask->AskUser(message, AskKindOk, AskAlignLeft, false, false);
+    } else {
+        TfrmAskDialog box(this);
+        box.ApplyTexts();
+        box.Ask(this, message, AskKindOk, AskAlignLeft, false, false);
     }
 }
 

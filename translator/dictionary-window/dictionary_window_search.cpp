@@ -8,6 +8,7 @@
 #include "dictionary/entry/dictionary_references.h"
 #include "dictionary/grammar/part_of_speech_texts.h"
 #include "dictionary/lookup/main_dictionary.h"
+#include "dictionary/lookup/polish_diminutives.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "dictionary/stores/dictionary_kinds.h"
@@ -172,10 +173,19 @@ bool TfrmExtDict::FindAndShow(const QString& word, bool nearest) {
                 InitFindOptionsFromSettings(m_source, word, false, *TransSettings, false, derived);
             else
                 InitFindOptions(word, false, derived);
-            if (references->FindDerived(derived)) {
+            bool derivedFound = references->FindDerived(derived);
+            if (!derivedFound) {
+                // A fresh request of the options for the diminutives.
+                if (TransSettings)
+                    InitFindOptionsFromSettings(m_source, word, false, *TransSettings, false, derived);
+                else
+                    InitFindOptions(word, false, derived);
+                derivedFound = FindDiminutive(derived);
+            }
+            if (derivedFound) {
                 CurrentHeadword = word;
                 m_articleWordForm = word;
-                ShowReferences(*references->References, false, false, word);
+                ShowReferences(*references->References, false, false, word, &derived);
                 found = true;
             }
         }
@@ -222,6 +232,14 @@ bool TfrmExtDict::FindAndShow(const QString& word, bool nearest) {
     m_articleShown = found;
     caretToArticleStart();
     return found;
+}
+
+bool TfrmExtDict::FindDiminutive(TDictFindOptions& request) {
+    TTransReferenceDictionary* references = Subset ? Subset->ReferenceDictionary.get() : nullptr;
+    TTransMainDictionary* main = mainDictionary();
+    if (!references || !main) return false;
+    TDiminutiveSearch search{*references, *main, TransSettings};
+    return wf::FindDiminutive(m_source, search, request);
 }
 
 bool TfrmExtDict::ShowExactWord(const QString& word) {

@@ -27,6 +27,12 @@ void TWordListModel::SetUserDictionaryMark(const QString& text) {
     if (!m_headwords.isEmpty()) emit dataChanged(index(0), index(int(m_headwords.size()) - 1));
 }
 
+void TWordListModel::SetNoteMark(const QString& text) {
+    if (m_noteMark == text) return;
+    m_noteMark = text;
+    if (!m_headwords.isEmpty()) emit dataChanged(index(0), index(int(m_headwords.size()) - 1));
+}
+
 void TWordListModel::ResetState() {
     m_scroll = 0;
     Recount();
@@ -95,6 +101,7 @@ QString TWordListModel::DisplayText(int row) const {
         const TTransDictionary* dictionary = m_list->Items(listIndex);
         if (dictionary && dictionary->Kind == KindUser) text += QStringLiteral("  [%1]").arg(m_userMark);
     }
+    if (HasNote && HasNote(Headword(row))) text += QStringLiteral("  [%1]").arg(m_noteMark);
     return text;
 }
 

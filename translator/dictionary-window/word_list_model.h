@@ -12,6 +12,8 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
+#include <functional>
+
 namespace wf {
 
 class TDictionaryList;
@@ -28,6 +30,10 @@ public:
 
     // The mark after the headword of a user-dictionary row (the interface's "user dict.").
     void SetUserDictionaryMark(const QString& text);
+    // The mark after a headword that has a note (the interface's "note"), and whether one has (the
+    // dictionary program's notes; no mark without it).
+    void SetNoteMark(const QString& text);
+    std::function<bool(const QString& headword)> HasNote;
 
     // Scroll position 0, total from the list (0 without one), maximum := max(total - visible, 0).
     void ResetState();
@@ -64,6 +70,7 @@ private:
     TDictionaryList* m_list = nullptr;
     int m_language = 0;
     QString m_userMark;
+    QString m_noteMark;
     int m_scroll = 0;
     int m_visible = 1;
     int m_total = 0;

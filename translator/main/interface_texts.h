@@ -48,6 +48,8 @@ inline constexpr int Exit = 260;               // "E&xit"
 inline constexpr int ToolsMenu = 401;          // "&Tools"
 inline constexpr int Translate = 402;          // "&Translate"
 inline constexpr int Direction = 471;          // "Direction of translation"
+inline constexpr int ConversionDuringTranslation = 482; // "Conversion during translation ..."
+inline constexpr int UnitConverter = 505;      // "MUnit converter"
 } // namespace texts
 
 // The text of the id in the interface language of the settings object (the product's default interface

@@ -10,6 +10,7 @@
 #include "translator/main/intro_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
+#include "translator/tools/unit_conversion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -153,6 +154,11 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     createMenus();
     createToolBars();
     createTranslateActions();
+    createFileActions();
+    // The unit windows' commands close the Tools menu.
+    mniNarzedzia->addSeparator();
+    mniNarzedzia->addAction(actKonwersjaPodczasTlumaczenia);
+    mniNarzedzia->addAction(actKonwerterJedn);
     createStatusBar();
     pnlTransMain = new QWidget(this);
     auto* layout = new QVBoxLayout(pnlTransMain);
@@ -243,6 +249,13 @@ void TfrmMain::createActions() {
     actTlumacz->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     connect(actTlumacz, &QAction::triggered, this, &TfrmMain::actTlumaczExecute);
     addAction(actTlumacz);
+
+    actKonwerterJedn = new QAction(this);
+    connect(actKonwerterJedn, &QAction::triggered, this, &TfrmMain::actKonwerterJednExecute);
+    actKonwersjaPodczasTlumaczenia = new QAction(this);
+    connect(actKonwersjaPodczasTlumaczenia, &QAction::triggered, this,
+            &TfrmMain::actKonwersjaPodczasTlumaczeniaExecute);
+    updateFeatureActions();
 }
 
 void TfrmMain::createMenus() {
@@ -298,7 +311,17 @@ void TfrmMain::ApplySettings() {
     }
     cmbLanguagePair->setMaxVisibleItems(std::max(pairs.Count(), 1));
     cmbLanguagePair->setCurrentIndex(pairs.IndexOfPair(TransSettings->TranslationPairTrans));
+    updateFeatureActions();
     QApplication::processEvents();
+}
+
+void TfrmMain::updateFeatureActions() {
+    // Each is enabled exactly when it is offered.
+    const bool unitConverter = HasAppFeature(FeatureUnitConverter);
+    for (QAction* action : {actKonwerterJedn, actKonwersjaPodczasTlumaczenia}) {
+        action->setVisible(unitConverter);
+        action->setEnabled(unitConverter);
+    }
 }
 
 void TfrmMain::StoreSettings() {
@@ -328,8 +351,11 @@ void TfrmMain::ApplyGuiTexts() {
     actPlikZakoncz->setText(text(texts::Exit));
     actTlumacz->setText(text(texts::Translate));
     actTlumacz->setToolTip(WithoutAccessKey(text(texts::Translate)));
+    actKonwerterJedn->setText(text(texts::UnitConverter));
+    actKonwersjaPodczasTlumaczenia->setText(text(texts::ConversionDuringTranslation));
     cmbLanguagePair->setToolTip(WithoutAccessKey(text(texts::Direction)));
     applyTranslateTexts();
+    applyFileTexts();
     if (TransSettings && cmbLanguagePair->count() == TransSettings->Pairs.Count()) {
         for (int i = 0; i < cmbLanguagePair->count(); ++i)
             cmbLanguagePair->setItemText(i, GetPairDisplayName(cmbLanguagePair->itemData(i).toInt()));
@@ -442,6 +468,14 @@ void TfrmMain::cmbLanguagePairChange(int index) {
     CurrentFrame->SetLanguagePair(pair);
     if (TransSettings) TransSettings->TranslationPairTrans = quint8(pair);
     UpdatePairControls();
+}
+
+void TfrmMain::actKonwerterJednExecute() {
+    if (frmUnitConversion) frmUnitConversion->ShowOver(this);
+}
+
+void TfrmMain::actKonwersjaPodczasTlumaczeniaExecute() {
+    if (frmUnitConversionList) frmUnitConversionList->Execute(this);
 }
 
 void TfrmMain::actOtworzExecute() {

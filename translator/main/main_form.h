@@ -6,6 +6,7 @@
 // remaining time. It owns the single translation run of the program (TTranslatorThread).
 
 #include "translator/main/translator_thread.h"
+#include "translator/main/word_processor.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -13,6 +14,7 @@
 #include <QStatusBar>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -167,6 +169,9 @@ public:
     QAction* actOtworz;
     QAction* actPlikZakoncz;
     QAction* actTlumacz;
+    // The unit converter and the conversions during translation (offered with feature bit 5 only).
+    QAction* actKonwerterJedn;
+    QAction* actKonwersjaPodczasTlumaczenia;
 
     // ---- state ----
     bool FirstIdleDone = false;
@@ -223,6 +228,46 @@ public:
     // The popup of both editors.
     QMenu* pmnMain;
 
+    // ---- file, print, mail and word-processor commands (main_form_files.cpp) ----
+    void actOtworzTlumaczenieExecute();
+    void actDolaczPlikExecute();
+    void actZapiszExecute();
+    void actZapiszJakoExecute();
+    void actImportExecute();
+    void actEksportExecute();
+    void actDrukujExecute();
+    void actUstawieniaDrukarkiExecute();
+    void actWyslijTlumaczenieExecute();
+    void actWordEksportExecute();
+    // Opens entry n (1-4) of the recent-file list into the current tab.
+    void OpenRecentFile(int n);
+    // The recent-file actions: "&n name", the current folder cut off; only those with a file show.
+    void UpdateRecentFileActions();
+    // Makes a new word-processor object (CreateWordProcessor) and shows it; false when that failed.
+    bool ConnectWordProcessor();
+    // Runs a tab operation on the current tab: asks to stop a running translation, waits for its end,
+    // and keeps the window busy meanwhile. False when there is no tab or the user kept the run.
+    bool RunGuardedTabCommand(const std::function<void(TfraTranslationWindow&)>& command);
+
+    QAction* actOtworzTlumaczenie;
+    QAction* actDolaczPlik;
+    QAction* actZapisz;
+    QAction* actZapiszJako;
+    QAction* actImport;
+    QAction* actEksport;
+    QAction* actDrukuj;
+    QAction* actUstawieniaDrukarki;
+    QAction* actWyslijTlumaczenie;
+    QAction* actWordEksport;
+    QAction* actPlikLastOpen[4];
+    // The word processor, made on first use and kept for the window's lifetime.
+    std::unique_ptr<TWordProcessor> WordApplication;
+    // Makes the word-processor object (by default the office suite of the system; null when there is
+    // none).
+    std::function<std::unique_ptr<TWordProcessor>()> CreateWordProcessor;
+    // Whether the system has a printer (by default the printers Qt lists).
+    std::function<bool()> PrintersInstalled;
+
 signals:
     // A run ended and the window is idle again.
     void TranslationEnded();
@@ -276,6 +321,11 @@ private:
     void stbMainResize();
     void cmbLanguagePairChange(int index);
     void actOtworzExecute();
+    void actKonwerterJednExecute();
+    void actKonwersjaPodczasTlumaczeniaExecute();
+    void updateFeatureActions();
+    void createFileActions();
+    void applyFileTexts();
     QString text(int id) const;
 
     bool m_firstShowDone = false;

@@ -4,6 +4,8 @@
 #include "translator/main/intro_form.h"
 #include "translator/main/working_mode_dialogs.h"
 #include "translator/tools/html_file_dialogs.h"
+#include "translator/tools/unit_conversion.h"
+#include "foundation/settings/trans_settings.h"
 
 #include <QObject>
 #include <QWidget>
@@ -36,6 +38,15 @@ TfrmAskDialog* askDialog() {
     return frmAskDialog;
 }
 
+// The unit windows work on the settings object; without one (a window used alone) they are not made.
+TfrmUnitConversion* unitConverter() {
+    return TransSettings ? new TfrmUnitConversion(*TransSettings) : nullptr;
+}
+
+TfrmUnitConversionList* unitConversionList() {
+    return TransSettings ? new TfrmUnitConversionList(*TransSettings) : nullptr;
+}
+
 } // namespace
 
 const std::vector<TProgramFormEntry>& ProgramFormTable() {
@@ -58,7 +69,7 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmDictSpecialOutput", nullptr},
         {"TfrmTester", nullptr},
         {"TfrmSpellCheckNew", nullptr},
-        {"TfrmUnitConversion", nullptr},
+        {"TfrmUnitConversion", [] { return static_cast<QObject*>(frmUnitConversion = unitConverter()); }},
         {"TfrmSpellCheckOptions", nullptr},
         {"TfrmSentenceArchive", nullptr},
         {"TfrmSentenceArchiveAdd", nullptr},
@@ -79,7 +90,7 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmHTMLEncodingDialog",
          [] { return static_cast<QObject*>(frmHTMLEncodingDialog = new TfrmHTMLEncodingDialog()); }},
         {"TfrmTranslateHTMLFileDialog", [] { return static_cast<QObject*>(ProgramHtmlFileDialog(nullptr)); }},
-        {"TfrmUnitConversionList", nullptr},
+        {"TfrmUnitConversionList", [] { return static_cast<QObject*>(frmUnitConversionList = unitConversionList()); }},
         {"TfrmUserDictExport", nullptr},
         {"TdmTransDialogs", nullptr},
     };
@@ -106,6 +117,8 @@ void DestroyProgramForms() {
     frmAskDialog = nullptr;
     frmHTMLEncodingDialog = nullptr;
     frmTranslateHTMLFileDialog = nullptr;
+    frmUnitConversion = nullptr;
+    frmUnitConversionList = nullptr;
 }
 
 TfrmAskDialog* ProgramAskDialog() {

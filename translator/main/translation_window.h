@@ -15,6 +15,7 @@
 #include <memory>
 
 class QLabel;
+class QPrinter;
 class QSplitter;
 class QTextEdit;
 
@@ -71,13 +72,33 @@ public:
     void FocusEditor(int index);
     // Empties both editors and their state; the source gets a new document name.
     void InitNewTab();
-    // Closes the texts (asking to save changes) and opens a plain text or RTF file into the source
-    // through the open dialog; on a failed load the tab starts a new document.
+    // ---- files (the dialogs are those of TransDialogs()) ----
+    // Closes the texts (asking to save changes) and opens a file into the source through the open
+    // dialog; on a failed or cancelled load the tab starts a new document.
     bool OpenFile();
-    // The same with a given file (no dialog).
+    // The same with a given file (no dialog): recent and dropped files.
     bool OpenFileNamed(const QString& fileName);
-    // -1 cancelled, else 0 (nothing asked) or 1 (a question was answered).
+    // The same through the import dialog and a text converter.
+    bool ImportFile();
+    // Loads a file through the open dialog and adds it, formatted, at the end of the source.
+    bool AppendFile();
+    // Closes the target (asking to save it) and opens a file into it.
+    bool OpenTranslation();
+    // Saves the active editor: with the dialog when it has no file yet (or its file is read-only),
+    // always with it for SaveAs.
+    void Save();
+    void SaveAs();
+    // Writes the active editor through an export converter; its file and state stay.
+    bool ExportFile();
+    // Closes the target text (asking to save it); false when cancelled.
+    bool DeleteTranslation();
+    // CloseEditorText for both editors.
+    int CloseQuery(bool dontAsk);
+    // index 0 or 1, or -1 for both (both are asked before either is cleared): -1 cancelled, else 0
+    // (nothing asked) or 1 (a question was answered). The closed editors are emptied.
     int CloseEditorText(int index, bool dontAsk);
+    // Prints the active editor.
+    void Print(QPrinter& printer);
 
     // ---- matching and the translate commands ----
     // Matching mode: turning one on turns the other off.
@@ -99,10 +120,6 @@ public:
     // Stores the selections of both editors as a sentence pair in the pair's sentence archive.
     void AddSelectedSentenceToArchive();
 
-    // The answers of the open and save dialogs (the file dialogs unless a test sets them); empty when
-    // cancelled.
-    std::function<QString()> ChooseFileToOpen;
-    std::function<QString(const QString& proposed)> ChooseFileToSave;
     // Raised after the active editor changed (not while translating) and after every handled selection
     // change.
     std::function<void(TfraTranslationWindow*)> OnActiveEditorChange;
@@ -166,8 +183,13 @@ private:
     void selectMatched(const TTrackSegment& source, const TTrackSegment& target);
     void SelectionChangedIn(int index);
     void EditorChanged(int index);
-    bool LoadEditorFile(int index, QTextEdit* editor, int language, const QString& name);
-    bool SaveEditorFile(int index, bool saveAs);
+    // index 2 loads into the hidden editor (no editor state changes); import chooses the file and its
+    // converter through the import dialog; a name skips the dialog.
+    bool LoadEditorFile(int index, QTextEdit* editor, int language, bool import, const QString& name);
+    bool SaveEditorFile(int index, QTextEdit* editor, bool saveAs, int encoding, int format, const QString& name);
+    // The save question of one editor: -1 cancelled (or the save failed), 0 none asked, 1 answered.
+    int askToSaveEditor(int index, bool dontAsk);
+    void clearEditor(int index);
     void ResetEditor(QTextEdit* editor, int language);
     void ResetEditorData(int index);
     int ask(const QString& text, int kind);

@@ -1,4 +1,5 @@
 #include "translator/tools/html_file_dialogs.h"
+#include "translator/tools/trans_dialogs.h"
 
 #include "foundation/encodings/encodings.h"
 #include "foundation/product/gui_texts.h"
@@ -74,20 +75,6 @@ QString HtmlOutputFileName(const QString& inputFile, const QString& suffix) {
     const qsizetype dot = inputFile.lastIndexOf(u'.');
     if (dot > slash + 1) return inputFile.left(dot) + suffix + inputFile.mid(dot);
     return inputFile + suffix;
-}
-
-QString FileDialogFilter(const QString& filter) {
-    const QStringList parts = filter.split(u'|', Qt::SkipEmptyParts);
-    QStringList entries;
-    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        QString masks = parts[i + 1];
-        masks.replace(u';', u' ');
-        QString name = parts[i];
-        const qsizetype bracket = name.indexOf(u'(');
-        if (bracket > 0) name = name.left(bracket).trimmed();
-        entries << QStringLiteral("%1 (%2)").arg(name, masks);
-    }
-    return entries.join(QStringLiteral(";;"));
 }
 
 // ---- the encoding dialog ----

@@ -27,7 +27,7 @@ int GetChosenHtmlEncoding(const QComboBox* chooser);
 // The output file proposed for an input file: the suffix before the extension of the file's name (a dot
 // in a folder name is no extension), or at its end when the name has none.
 QString HtmlOutputFileName(const QString& inputFile, const QString& suffix);
-// Turns a "name (mask)|mask|..." filter of the settings' format lists into the file dialog's form.
+// FileDialogFilter (translator/tools/trans_dialogs.h) turns the format lists' filters into the dialog's.
 QString FileDialogFilter(const QString& filter);
 
 class TfrmHTMLEncodingDialog : public QDialog {

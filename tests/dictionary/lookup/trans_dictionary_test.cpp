@@ -295,6 +295,16 @@ TEST_F(Lookup, ResultsStandInForTheStore) {
     EXPECT_EQ(d.Results->Count(), 2);
     d.TrimResults(5);
     EXPECT_EQ(d.Results->Count(), 0);
+
+    // TrimUndo removes exactly the last n matches, clamped to those there are.
+    d.FindPattern(u"*"_s, false, false);
+    d.TrimUndo(0);
+    d.TrimUndo(-2);
+    EXPECT_EQ(d.Results->Count(), 3);
+    d.TrimUndo(1);
+    ASSERT_EQ(d.Results->Count(), 2);
+    d.TrimUndo(7);
+    EXPECT_EQ(d.Results->Count(), 0);
 }
 
 TEST_F(Lookup, NormalizedHeadwords) {

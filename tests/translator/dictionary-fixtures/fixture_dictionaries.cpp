@@ -230,7 +230,7 @@ bool WriteFixtureDictionaries(const QString& dataFolder, const QString& userFold
 
 // ---- the environment ----
 
-FixtureEnvironment::FixtureEnvironment(const std::function<void(TOBWAppConst&)>& change)
+FixtureEnvironment::FixtureEnvironment(const std::function<void(TOBWAppConst&)>& change, int programMode)
     : Store(std::make_shared<MemoryRegistryStore>()), m_savedRecord(CurrentAppConst()),
       m_savedMode(ProgramMode()) {
     // The desktop's data folder of the user goes to the temporary folder: nothing of the user's is read
@@ -251,7 +251,7 @@ FixtureEnvironment::FixtureEnvironment(const std::function<void(TOBWAppConst&)>&
     m_valid = m_folder.isValid() && WriteFixtureDictionaries(DataFolder(), UserFolder());
 
     CreateTransSettings();
-    TransSettings->SetDefaults(1, QStringList());
+    TransSettings->SetDefaults(programMode, QStringList());
     TransSettings->DataFolder = UserFolder() + u'/';
     Opening = std::make_unique<TDictionaryOpening>(*TransSettings, DictionariesSets(), Ask);
     Opening->Install();

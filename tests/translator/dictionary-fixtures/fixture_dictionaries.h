@@ -50,8 +50,9 @@ bool WriteFixtureDictionaries(const QString& dataFolder, const QString& userFold
 class FixtureEnvironment {
 public:
     // this build's record as a test build reading the fixture folder; change may alter it further
-    // (pairs, features) before it is installed.
-    explicit FixtureEnvironment(const std::function<void(TOBWAppConst&)>& change = {});
+    // (pairs, features) before it is installed. programMode: the mode the settings' defaults start in (5
+    // the dictionary program, whatever the record's features say of its switch).
+    explicit FixtureEnvironment(const std::function<void(TOBWAppConst&)>& change = {}, int programMode = 1);
     ~FixtureEnvironment();
     FixtureEnvironment(const FixtureEnvironment&) = delete;
     FixtureEnvironment& operator=(const FixtureEnvironment&) = delete;

@@ -29,9 +29,12 @@ protected:
     virtual void changeRecord(TOBWAppConst& record) { (void)record; }
     // Options to set before they are read (as if stored).
     virtual void changeSettings(TTransSettings& settings) { (void)settings; }
+    // The program mode the settings start in (1 the translator, 5 the dictionary program).
+    virtual int programMode() const { return 1; }
 
     void SetUp() override {
-        env = std::make_unique<FixtureEnvironment>([this](TOBWAppConst& record) { changeRecord(record); });
+        env = std::make_unique<FixtureEnvironment>([this](TOBWAppConst& record) { changeRecord(record); },
+                                                   programMode());
         ASSERT_TRUE(env->Valid());
         window = std::make_unique<TfrmExtDict>();
         window->EditTimer->setInterval(1);

@@ -46,9 +46,17 @@ TEST(HtmlFileDialogs, TheChooserReportsAnEncodingOnlyAfterItsFirstEntry) {
 }
 
 TEST(HtmlFileDialogs, FiltersOfTheFormatListsBecomeFileDialogFilters) {
-    EXPECT_EQ(FileDialogFilter(u"HTML (*.htm;*.html)|*.htm;*.html|All files (*.*)|*.*|"_s),
-              u"HTML (*.htm *.html);;All files (*.*)"_s);
-    EXPECT_EQ(FileDialogFilter(QString()), QString());
+    const std::pair<QString, QString> cases[] = {
+        {u"HTML (*.htm;*.html)|*.htm;*.html|All files (*.*)|*.*|"_s, u"HTML (*.htm *.html);;All files (*)"_s},
+        {u"Pliki tekstowe|*.txt|Tekst formatowany|*.rtf|Wszystkie pliki|*.*"_s,
+         u"Pliki tekstowe (*.txt);;Tekst formatowany (*.rtf);;Wszystkie pliki (*)"_s},
+        // File names are case-sensitive here: an upper-case mask also matches the lower-case name.
+        {u"Translator workspace file (*.ort)|*.ORT"_s, u"Translator workspace file (*.ort *.ORT)"_s},
+        {u"Word (*.doc; *.dot)|*.doc; *.dot|"_s, u"Word (*.doc *.dot)"_s},
+        {u"No mask|"_s, QString()},
+        {QString(), QString()},
+    };
+    for (const auto& [filter, expected] : cases) EXPECT_EQ(FileDialogFilter(filter), expected) << filter.toStdString();
 }
 
 TEST(HtmlFileDialogs, PickingTheInputProposesTheOutputAndOkGivesTheEncoding) {

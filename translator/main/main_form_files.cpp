@@ -1,0 +1,239 @@
+// The main window's file commands on the current tab (each behind the guard against a running
+// translation), the recent files, printing, mailing the translation and handing text to the word
+// processor.
+
+#include "foundation/base/ask_interface.h"
+#include "foundation/desktop/shell_routines.h"
+#include "foundation/product/gui_texts.h"
+#include "foundation/settings/trans_settings.h"
+#include "platform/rich_text_view.h"
+#include "translator/main/interface_texts.h"
+#include "translator/main/main_form.h"
+#include "translator/main/program_forms.h"
+#include "translator/main/translation_window.h"
+#include "translator/main/word_processor.h"
+#include "translator/tools/trans_dialogs.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <QStyle>
+#include <QTextEdit>
+
+namespace wf {
+
+namespace {
+
+constexpr int NoPrintersText = 106;       // "There are no installed printers."
+constexpr int CommunicationErrorText = 114; // "Communication error !"
+constexpr int MailFailedText = 135;       // "An error occured while sending text"
+constexpr int SaveText = 254;             // "&Save"
+constexpr int SaveAsText = 255;           // "S&ave as..."
+constexpr int ImportText = 256;           // "&Import file..."
+constexpr int ExportText = 257;           // "&Export file..."
+constexpr int PrintText = 258;            // "&Print..."
+constexpr int PrinterSetupText = 259;     // "P&rinter setup..."
+constexpr int AppendText = 261;           // "Append..."
+constexpr int MailText = 262;             // "Mail translation..."
+constexpr int OpenTranslationText = 263;  // "Open translation..."
+constexpr int WordExportText = 412;       // "&Export to Word"
+
+} // namespace
+
+void TfrmMain::createFileActions() {
+    const auto make = [this](void (TfrmMain::*slot)()) {
+        auto* action = new QAction(this);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
+    };
+    actOtworzTlumaczenie = make(&TfrmMain::actOtworzTlumaczenieExecute);
+    actDolaczPlik = make(&TfrmMain::actDolaczPlikExecute);
+    actZapisz = make(&TfrmMain::actZapiszExecute);
+    actZapisz->setShortcut(QKeySequence::Save);
+    actZapisz->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    actZapiszJako = make(&TfrmMain::actZapiszJakoExecute);
+    actZapiszJako->setShortcut(QKeySequence::SaveAs);
+    actImport = make(&TfrmMain::actImportExecute);
+    actEksport = make(&TfrmMain::actEksportExecute);
+    actWyslijTlumaczenie = make(&TfrmMain::actWyslijTlumaczenieExecute);
+    actDrukuj = make(&TfrmMain::actDrukujExecute);
+    actDrukuj->setShortcut(QKeySequence::Print);
+    actUstawieniaDrukarki = make(&TfrmMain::actUstawieniaDrukarkiExecute);
+    actWordEksport = make(&TfrmMain::actWordEksportExecute);
+    for (int i = 0; i < 4; ++i) {
+        actPlikLastOpen[i] = new QAction(this);
+        connect(actPlikLastOpen[i], &QAction::triggered, this, [this, i] { OpenRecentFile(i + 1); });
+    }
+
+    // File: the opening commands after Open, saving, import, export and mail before the HTML file
+    // command, then printing and the recent files before Exit.
+    const QList<QAction*> items = mniPlik->actions();
+    const qsizetype open = items.indexOf(actOtworz);
+    QAction* afterOpen = open >= 0 && open + 1 < items.size() ? items[open + 1] : actPlikZakoncz;
+    mniPlik->insertActions(afterOpen, {actOtworzTlumaczenie, actDolaczPlik});
+    mniPlik->insertSeparator(afterOpen);
+    mniPlik->insertActions(afterOpen, {actZapisz, actZapiszJako});
+    mniPlik->insertSeparator(afterOpen);
+    mniPlik->insertActions(afterOpen, {actImport, actEksport, actWyslijTlumaczenie});
+    mniPlik->insertActions(actPlikZakoncz, {actDrukuj, actUstawieniaDrukarki});
+    mniPlik->insertSeparator(actPlikZakoncz);
+    for (QAction* action : actPlikLastOpen)
+        mniPlik->insertAction(actPlikZakoncz, action);
+    mniPlik->insertSeparator(actPlikZakoncz);
+    mniNarzedzia->addSeparator();
+    mniNarzedzia->addAction(actWordEksport);
+    pmnMain->addSeparator();
+    pmnMain->addAction(actWordEksport);
+
+    CreateWordProcessor = []() -> std::unique_ptr<TWordProcessor> { return TOfficeWordProcessor::Detect(); };
+    PrintersInstalled = [] { return !QPrinterInfo::availablePrinterNames().isEmpty(); };
+    if (TransSettings) {
+        QPointer<TfrmMain> self(this);
+        TransSettings->OnRecentFilesChange = [self](TTransSettings*) {
+            if (self) self->UpdateRecentFileActions();
+        };
+    }
+    UpdateRecentFileActions();
+}
+
+void TfrmMain::applyFileTexts() {
+    const auto set = [this](QAction* action, int id) {
+        action->setText(text(id));
+        action->setToolTip(WithoutAccessKey(text(id)));
+    };
+    set(actOtworzTlumaczenie, OpenTranslationText);
+    set(actDolaczPlik, AppendText);
+    set(actZapisz, SaveText);
+    set(actZapiszJako, SaveAsText);
+    set(actImport, ImportText);
+    set(actEksport, ExportText);
+    set(actWyslijTlumaczenie, MailText);
+    set(actDrukuj, PrintText);
+    set(actUstawieniaDrukarki, PrinterSetupText);
+    set(actWordEksport, WordExportText);
+}
+
+// ---- the guarded tab commands ----
+
+bool TfrmMain::RunGuardedTabCommand(const std::function<void(TfraTranslationWindow&)>& command) {
+    if (!ConfirmStopTranslation()) return false;
+    WaitUntilNotTranslating();
+    if (!CurrentFrame) return false;
+    ModalBusy = true;
+    command(*CurrentFrame);
+    ModalBusy = false;
+    return true;
+}
+
+void TfrmMain::actOtworzTlumaczenieExecute() {
+    RunGuardedTabCommand([](TfraTranslationWindow& frame) { frame.OpenTranslation(); });
+}
+
+void TfrmMain::actDolaczPlikExecute() {
+    RunGuardedTabCommand([](TfraTranslationWindow& frame) { frame.AppendFile(); });
+}
+
+void TfrmMain::actZapiszExecute() {
+    RunGuardedTabCommand([](TfraTranslationWindow& frame) { frame.Save(); });
+}
+
+void TfrmMain::actZapiszJakoExecute() {
+    RunGuardedTabCommand([](TfraTranslationWindow& frame) { frame.SaveAs(); });
+}
+
+void TfrmMain::actImportExecute() {
+    RunGuardedTabCommand([](TfraTranslationWindow& frame) { frame.ImportFile(); });
+}
+
+void TfrmMain::actEksportExecute() {
+    RunGuardedTabCommand([](TfraTranslationWindow& frame) { frame.ExportFile(); });
+}
+
+// ---- recent files ----
+
+void TfrmMain::OpenRecentFile(int n) {
+    RunGuardedTabCommand([n](TfraTranslationWindow& frame) {
+        if (!TransSettings || n < 1 || n > TransSettings->RecentFiles.size()) return;
+        frame.OpenFileNamed(TransSettings->RecentFiles[n - 1]);
+    });
+}
+
+void TfrmMain::UpdateRecentFileActions() {
+    QString prefix = QDir::currentPath();
+    if (!prefix.endsWith(u'/')) prefix += u'/';
+    for (int i = 0; i < 4; ++i) {
+        QString name = TransSettings ? TransSettings->RecentFiles.value(i) : QString();
+        if (name.startsWith(prefix, Qt::CaseInsensitive)) name = name.mid(prefix.size());
+        // "&" of a file name is shown, not taken as the access key.
+        QString shown = name;
+        shown.replace(u'&', QStringLiteral("&&"));
+        actPlikLastOpen[i]->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
+        actPlikLastOpen[i]->setVisible(!name.isEmpty());
+        actPlikLastOpen[i]->setEnabled(!name.isEmpty());
+    }
+}
+
+// ---- printing and mail ----
+
+void TfrmMain::actDrukujExecute() {
+    RunGuardedTabCommand([this](TfraTranslationWindow& frame) {
+        if (PrintersInstalled && !PrintersInstalled()) {
+            AskOver(this, text(NoPrintersText), AskKindOk);
+            return;
+        }
+        TdmTransDialogs& dialogs = TransDialogs();
+        if (dialogs.ExecutePrint(this)) frame.Print(dialogs.Printer());
+    });
+}
+
+void TfrmMain::actUstawieniaDrukarkiExecute() {
+    ModalBusy = true;
+    if (PrintersInstalled && !PrintersInstalled())
+        AskOver(this, text(NoPrintersText), AskKindOk);
+    else
+        TransDialogs().ExecutePrinterSetup(this);
+    ModalBusy = false;
+}
+
+void TfrmMain::actWyslijTlumaczenieExecute() {
+    if (!CurrentFrame) return;
+    if (!OpenMailMessage(CurrentFrame->TargetView().text(), QString(), QString()))
+        AskOver(this, text(MailFailedText), AskKindOk);
+}
+
+// ---- the word processor ----
+
+bool TfrmMain::ConnectWordProcessor() {
+    WordApplication = CreateWordProcessor ? CreateWordProcessor() : nullptr;
+    if (auto* office = dynamic_cast<TOfficeWordProcessor*>(WordApplication.get()); office && !office->Start())
+        WordApplication.reset();
+    if (!WordApplication || !WordApplication->AppShow()) {
+        WordApplication.reset();
+        AskOver(this, text(CommunicationErrorText), AskKindOk);
+        return false;
+    }
+    return true;
+}
+
+void TfrmMain::actWordEksportExecute() {
+    if (!ConfirmStopTranslation()) return;
+    WaitUntilNotTranslating();
+    TfraTranslationWindow* frame = CurrentFrame;
+    if (!frame) return;
+    // A kept word processor that no longer answers (closed meanwhile) is made anew, once.
+    if (!WordApplication || !WordApplication->AppShow()) {
+        if (!ConnectWordProcessor()) return;
+    }
+    const RichTextView& view = frame->ActiveEditorIndex == TfraTranslationWindow::TargetEditor
+                                   ? frame->TargetView()
+                                   : frame->SourceView();
+    const QString selected = view.selectedText();
+    if (!WordApplication->FileNew() || !WordApplication->Insert(selected.isEmpty() ? view.text() : selected))
+        AskOver(this, text(CommunicationErrorText), AskKindOk);
+}
+
+} // namespace wf
