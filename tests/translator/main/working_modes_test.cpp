@@ -3,6 +3,7 @@
 // dialogs (answers are given from the event loop once a dialog reports that the worker waits for it).
 
 #include "foundation/base/ask_interface.h"
+#include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "platform/ui/text_edit_view.h"
 #include "tests/translator/support/window_fixture.h"
@@ -311,6 +312,13 @@ TEST_F(WorkingModesTest, CorrectionModeHoverPicksTheWordAndChoosingRendersTheWho
                 manual().HoverAt(manual().redZrodlo, 5);
                 EXPECT_EQ(manual().lblWyrazTlum->text(), u"bank"_s);
                 EXPECT_EQ(manual().HoveredNumber, 1);
+                // A click locks the word: moving on to "open" changes nothing until a second click.
+                manual().ClickAt(manual().redZrodlo, 5);
+                EXPECT_TRUE(manual().Locked);
+                manual().HoverAt(manual().redZrodlo, 13);
+                EXPECT_EQ(manual().HoveredNumber, 1);
+                manual().ClickAt(manual().redZrodlo, 5);
+                EXPECT_FALSE(manual().Locked);
                 selectRendering(1)();
                 preview = manual().redTlumaczenie->toPlainText();
                 manual().btnKontynuuj->click();
@@ -344,13 +352,30 @@ TEST_F(WorkingModesTest, ManyAlternativesAreAskedAboutFirst) {
     run(5, {pickRow(2)});
     EXPECT_EQ(log, QStringList{u"pick 1000"_s});
     EXPECT_EQ(targetText(), u"a2 b0 c0"_s);
+
+    // The counts are grouped as the interface language writes numbers.
+    TransSettings->GUILang = LanguageGerman;
+    answer({AskResultNo});
+    run(5, {});
+    ASSERT_FALSE(questions().isEmpty());
+    EXPECT_TRUE(questions().last().text.startsWith(u"Es gibt 1.001 "_s)) << questions().last().text.toStdString();
 }
 
 TEST_F(WorkingModesTest, ZoneModesAskOncePerZoneAndFinishInAnyZoneEndsTheRun) {
     // 5 x 5 readings are more than a zone takes: two zones.
     script->Alternatives = {{u"one"_s, u"a b c d e"_s.split(u' ')}, {u"two"_s, u"f g h i j"_s.split(u' ')}};
     sourceView.setText(u"one two"_s);
-    run(6, {pickRow(1), pickRow(2)});
+    QStringList previews;
+    const auto previewed = [&previews](int row) {
+        return [&previews, row] {
+            pick().lsbZdania->setCurrentRow(row);
+            previews << pick().redTlum->toPlainText();
+            pick().btnWybierz->click();
+        };
+    };
+    run(6, {previewed(1), previewed(2)});
+    // The zone's span of the translation shows the entry: the first zone's choice stands in the second.
+    EXPECT_EQ(previews, (QStringList{u"b f"_s, u"b h"_s}));
     EXPECT_EQ(log, (QStringList{u"pick 5"_s, u"pick 5"_s}));
     EXPECT_EQ(targetText(), u"b h"_s);
     run(10, {pickRow(1), click(pickFinish)});
