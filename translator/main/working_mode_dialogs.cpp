@@ -197,7 +197,9 @@ void TfrmTranslateModeManual::SetPair(int pair) {
 }
 
 TTranslatorThread* TfrmTranslateModeManual::worker() const {
-    return m_worker.data();
+    // The dialog stays up between the sentences of the correction mode: it acts only while the run waits.
+    TTranslatorThread* run = m_worker.data();
+    return run && run->IsParked() ? run : nullptr;
 }
 
 void TfrmTranslateModeManual::ShowPreview(TTranslatorThread* worker, const TSentencePreview& preview,
@@ -342,7 +344,7 @@ void TfrmTranslateModeManual::btnKontynuujClick() {
 }
 
 void TfrmTranslateModeManual::btnKoniecClick() {
-    if (TTranslatorThread* run = worker()) run->Terminate();
+    if (m_worker) m_worker->Terminate();
 }
 
 int TfrmTranslateModeManual::numberAt(QTextEdit* edit, int position) const {

@@ -152,7 +152,8 @@ void TfrmTranslateModeTable::SetPair(int pair) {
 }
 
 TTranslatorThread* TfrmTranslateModeTable::worker() const {
-    return m_worker.data();
+    TTranslatorThread* run = m_worker.data();
+    return run && run->IsParked() ? run : nullptr;
 }
 
 void TfrmTranslateModeTable::Prepare(TTranslatorThread* worker) {
