@@ -7,6 +7,8 @@
 #include "foundation/settings/trans_settings.h"
 #include "platform/ui/text_edit_view.h"
 #include "tests/translator/support/window_fixture.h"
+#include "translator/main/main_form.h"
+#include "translator/main/translation_window.h"
 #include "translator/main/translator_thread.h"
 #include "translator/main/working_mode_dialogs.h"
 
@@ -507,6 +509,39 @@ TEST_F(WorkingModesTest, MeaningTableTakesItsBoundsFromTheOptionsOnlyWhenLeftIsA
     ProgramMeaningTable()->SaveBounds();
     EXPECT_EQ(TransSettings->TableWindowLeft, 50);
     EXPECT_EQ(TransSettings->TableWindowHeight, 310);
+}
+
+class WorkingModesWindowTest : public TranslatorWindowTest {
+protected:
+    void TearDown() override {
+        DestroyWorkingModeDialogs();
+        TranslatorWindowTest::TearDown();
+    }
+};
+
+TEST_F(WorkingModesWindowTest, TheStopCommandWhileADialogWaitsEndsTheRunWithTheClockHeld) {
+    script->Renderings = {{u"My"_s, u"Mein"_s}, {u"house"_s, u"Haus"_s}};
+    script->Alternatives = {{u"bank"_s, {u"Bank"_s, u"Ufer"_s}}};
+    TransSettings->WorkMode = 3;
+    TransSettings->CheckTextDirection = false;
+    TransSettings->EndOfTranslationMessage = false;
+    setSource(u"My house. The bank is open."_s);
+    bool waiting = false;
+    bool clockRunning = true;
+    QObject::connect(ProgramManualDialog(), &TfrmTranslateModeManual::shownForWorker, &window(), [&] {
+        QTimer::singleShot(0, &window(), [&] {
+            waiting = window().WaitingForUser;
+            clockRunning = window().tmrTlumaczenie->isActive();
+            window().actTlumaczExecute(); // the translate command stops a run
+        });
+    });
+    window().actTlumaczExecute();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_TRUE(waiting);
+    EXPECT_FALSE(clockRunning);
+    EXPECT_EQ(tab().TargetView().text(), u"Mein Haus."_s);
+    EXPECT_FALSE(ProgramManualDialog()->isVisible());
+    EXPECT_FALSE(window().Translating);
 }
 
 } // namespace
