@@ -292,6 +292,24 @@ public:
     // ---- the rules for an English target (order/english_clause_order.cpp), in the order of their table
     // (EnglishClauseRules), run by ReorderVerbComplements once the German verbs stand in English order ----
     void ApplyEnglishClauseRules();
+    void DropModalParticles();              // "Komm doch mal her" come here
+    void RenderVorAsAgo();                  // "vor einer Woche" a week ago
+    void RenderClockTimes();                // "um 22 Uhr" at 10 pm
+    void RenderReportedFuture();            // "sagte, er werde kommen" said he would come
+    void RenderReflexiveOwner();            // "wäscht sich die Hände" washes his hands
+    void MoveInfinitiveAfterLassenObject(); // "Lass uns darüber reden" let us talk about it
+    void MoveObjectBeforeAdverbials();      // "besucht im Herbst Polen" visits Poland in the autumn
+    void RenderRelativeWhich();             // "das Haus, in dem" the house in which
+    void RenderLaterPoliteImperatives();    // "... und wählen Sie" and select
+    void RenderInfinitiveInstructions();    // "Kühl und trocken lagern" store in a cool, dry place
+    void RenderSeitClausePerfect();         // "seit die Kinder in der Schule sind" since ... have been
+    void RenderBornAsPast();                // "ich bin geboren" I was born
+    void RenderCallsAndReciprocals();       // "Entschuldigung, ..." excuse me; "wir haben uns getroffen" we met
+    void RenderUeberAsAbout();              // "streiten über Geld" argue about money
+    void RenderEventsAndLargeNumbers();     // "vor dem Essen" before the meal, "41 Millionen" 41 million
+    void DropCommasOfRestrictiveRelatives(); // "der Junge, der dort steht, ist" the boy who ... is
+    void RenderFiguresInEnglishForm();      // "5,7" 5.7, "250.000" 250,000, "15. Juni" 15 June
+    void DropCommaBeforeDependentClause();  // "..., weil" because, "..., ob" whether
     void MoveDayAdverbsToClauseEnd();       // "ist heute schön" is "is nice today"
     void RenderGernWithVerb();              // "liest gern" likes reading
     void RenderLeidTun();                   // "es tut mir leid" I am sorry
@@ -307,7 +325,9 @@ public:
     void RenderInstitutionPlaces();         // "zur Arbeit" to work
     void RenderLangeAsLate();               // "lange arbeiten" work late
     void RenderVielAsALot();                // "Wir lernen viel" we learn a lot
+    void RenderVieleAsMany();               // "viele Läden" many shops
     void KeepLoneFirstNames();              // "Ich sehe Karin": the name
+    void RenderFormsOfAddress();            // "Frau Lange" Ms Lange, "meine Frau" my wife
     void InvertGibtEsQuestions();           // "Gibt es ein Problem?" is there a problem?
     void JoinCommasToPreviousWords();       // a comma without a blank before it
     void DropCommaAfterWasClause();         // "Was er sagt, ist wahr" what he says is true

@@ -282,6 +282,51 @@ void RemoveDoubleEnglishTo(TBaseExpression& s) {
     }
 }
 
+// German quotation marks in English text are the straight English ones: „Kopieren“ becomes "Copy".
+void UseEnglishQuotationMarks(TBaseExpression& s) {
+    if (!targetIsEnglish(s)) return;
+    TBaseExprWords* words = s.GetWords();
+    if (!words) return;
+    const auto english = [](QString& text) {
+        for (QChar& c : text)
+            if (c == u'\u201E' || c == u'\u201C' || c == u'\u201D') c = u'"';
+    };
+    english(words->TextBefore);
+    english(words->TextAfter);
+    for (int i = 0; i < words->GetCount(); ++i) {
+        english(words->WordAt(i)->OutputText);
+        TBeforeAfter& record = words->GetBeforeAfter(i);
+        english(record.Before);
+        english(record.After);
+        if (record.BeforeOverridden) english(record.BeforeOverride);
+        if (record.AfterOverridden) english(record.AfterOverride);
+    }
+}
+
+// "let" takes the bare infinitive: "let the cake to cool" becomes "let the cake cool", "let us to talk"
+// "let us talk" (a few words of object between them, no comma).
+void RemoveEnglishToAfterLet(TBaseExpression& s) {
+    if (!targetIsEnglish(s)) return;
+    TBaseExprWords* words = s.GetWords();
+    if (!words) return;
+    for (int i = 1; i < words->GetCount(); ++i) {
+        TBaseExprWord* word = words->WordAt(i);
+        if (!word->OutputText.trimmed().startsWith(u"to "_s, Qt::CaseInsensitive) || !s.WordCategoryIs(i, CatVerb))
+            continue;
+        bool let = false;
+        for (int j = i - 1, seen = 0; j >= 0 && seen < 5 && !let; --j) {
+            const QString text = words->WordAt(j)->OutputText.trimmed().toLower();
+            if (text.isEmpty()) continue;
+            if (text.endsWith(u',')) break;
+            let = text == u"let"_s || text == u"let's"_s || text.endsWith(u" let"_s);
+            ++seen;
+        }
+        if (!let) continue;
+        const qsizetype at = word->OutputText.indexOf(u"to "_s, 0, Qt::CaseInsensitive);
+        word->OutputText.remove(at, 3);
+    }
+}
+
 // "often has gone" becomes "has often gone": the auxiliary of the next output goes before the adverb.
 void MoveEnglishAuxiliaryBeforeAdverb(TBaseExpression& s) {
     if (!targetIsEnglish(s)) return;

@@ -17,10 +17,12 @@ std::vector<TTargetPass> TStandardTargetRules::PassesFor(int targetLanguage) con
                 {u"SwapEnglishAdverbAndAuxiliary"_s, SwapEnglishAdverbAndAuxiliary},
                 {u"JoinEnglishHyphenPrefix"_s, JoinEnglishHyphenPrefix},
                 {u"RemoveDoubleEnglishTo"_s, RemoveDoubleEnglishTo},
+                {u"RemoveEnglishToAfterLet"_s, RemoveEnglishToAfterLet},
                 {u"MoveEnglishAuxiliaryBeforeAdverb"_s, MoveEnglishAuxiliaryBeforeAdverb},
                 {u"UseEnglishThatAfterIndefinite"_s, UseEnglishThatAfterIndefinite},
                 {u"PlaceEnglishVerbAfterBe"_s, PlaceEnglishVerbAfterBe},
-                {u"PlaceEnglishNotAfterHaveBeen"_s, PlaceEnglishNotAfterHaveBeen}};
+                {u"PlaceEnglishNotAfterHaveBeen"_s, PlaceEnglishNotAfterHaveBeen},
+                {u"UseEnglishQuotationMarks"_s, UseEnglishQuotationMarks}};
     case TargetGerman:
         return {{u"MarkGermanSubordinateClauses"_s, MarkGermanSubordinateClauses},
                 {u"JoinGermanCompounds"_s, JoinGermanCompounds},

@@ -23,6 +23,8 @@ void PlacePolishPrepositionalAdjectives(TBaseExpression& sentence);
 // English
 void InvertEnglishQuestion(TBaseExpression& sentence);
 void SwapEnglishAdverbAndAuxiliary(TBaseExpression& sentence);
+void RemoveEnglishToAfterLet(TBaseExpression& sentence);
+void UseEnglishQuotationMarks(TBaseExpression& sentence);
 void JoinEnglishHyphenPrefix(TBaseExpression& sentence);
 void RemoveDoubleEnglishTo(TBaseExpression& sentence);
 void MoveEnglishAuxiliaryBeforeAdverb(TBaseExpression& sentence);

@@ -77,6 +77,12 @@ QByteArray TInstallManifest::ToJson() const {
         values.append(QJsonObject{{QStringLiteral("root"), rootName(value.Root)},
                                   {QStringLiteral("key"), value.Key},
                                   {QStringLiteral("name"), value.Name}});
+    QJsonArray extensions;
+    for (const TManifestOfficeExtension& extension : OfficeExtensions)
+        extensions.append(QJsonObject{{QStringLiteral("unopkg"), extension.Unopkg},
+                                      {QStringLiteral("identifier"), extension.Identifier},
+                                      {QStringLiteral("shared"), extension.Shared},
+                                      {QStringLiteral("settings"), QJsonArray::fromStringList(extension.Settings)}});
     const QJsonObject object{
         {QStringLiteral("format"), Format},
         {QStringLiteral("product"), ProductId},
@@ -88,6 +94,7 @@ QByteArray TInstallManifest::ToJson() const {
         {QStringLiteral("desktopEntries"), filesToJson(DesktopEntries)},
         {QStringLiteral("values"), values},
         {QStringLiteral("servers"), QJsonArray::fromStringList(Servers)},
+        {QStringLiteral("officeExtensions"), extensions},
     };
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
@@ -124,6 +131,19 @@ bool TInstallManifest::FromJson(const QByteArray& json, TInstallManifest& manife
                                  value.value(QStringLiteral("key")).toString(),
                                  value.value(QStringLiteral("name")).toString()});
     }
+    // Manifests written before office extensions were recorded have none.
+    const QJsonValue extensions = object.value(QStringLiteral("officeExtensions"));
+    ok = ok && (extensions.isUndefined() || extensions.isArray());
+    for (const QJsonValue& item : extensions.toArray()) {
+        const QJsonObject extension = item.toObject();
+        TManifestOfficeExtension record{extension.value(QStringLiteral("unopkg")).toString(),
+                                        extension.value(QStringLiteral("identifier")).toString(),
+                                        extension.value(QStringLiteral("shared")).toBool(false), QStringList()};
+        for (const QJsonValue& setting : extension.value(QStringLiteral("settings")).toArray())
+            record.Settings.append(setting.toString());
+        if (!QDir::isAbsolutePath(record.Unopkg) || record.Identifier.isEmpty()) ok = false;
+        result.OfficeExtensions.push_back(record);
+    }
     if (!ok) {
         error = QStringLiteral("malformed manifest entries");
         return false;
@@ -143,6 +163,9 @@ void TInstallManifest::MergeEarlier(const TInstallManifest& earlier) {
         if (std::find(Values.begin(), Values.end(), value) == Values.end()) Values.push_back(value);
     for (const QString& server : earlier.Servers)
         if (!Servers.contains(server)) Servers.append(server);
+    for (const TManifestOfficeExtension& extension : earlier.OfficeExtensions)
+        if (std::find(OfficeExtensions.begin(), OfficeExtensions.end(), extension) == OfficeExtensions.end())
+            OfficeExtensions.push_back(extension);
 }
 
 } // namespace wf

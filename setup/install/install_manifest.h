@@ -1,9 +1,9 @@
 #pragma once
 
 // The record of one installation: every file (with its SHA-256 digest), link, folder, desktop entry,
-// settings value and registered server the installer created, so that removal takes away exactly what the
-// installation put there. It is a JSON file in the installation's root, written atomically. A
-// reinstallation keeps one manifest: it merges the earlier record into the new one.
+// settings value, registered server and office extension the installer created, so that removal takes away
+// exactly what the installation put there. It is a JSON file in the installation's root, written atomically.
+// A reinstallation keeps one manifest: it merges the earlier record into the new one.
 
 #include "platform/registry_tree.h"
 
@@ -29,6 +29,16 @@ struct TManifestValue {
     bool operator==(const TManifestValue&) const = default;
 };
 
+// An extension package added to an office suite: the suite's package manager, the extension's identifier,
+// and how it was called (for every user, further bootstrap settings), so that removal calls it alike.
+struct TManifestOfficeExtension {
+    QString Unopkg;
+    QString Identifier;
+    bool Shared = false;
+    QStringList Settings;
+    bool operator==(const TManifestOfficeExtension&) const = default;
+};
+
 struct TInstallManifest {
     static constexpr int Format = 1;
     static constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
@@ -42,6 +52,7 @@ struct TInstallManifest {
     std::vector<TManifestFile> DesktopEntries;
     std::vector<TManifestValue> Values;
     QStringList Servers; // server programs registered
+    std::vector<TManifestOfficeExtension> OfficeExtensions;
 
     QByteArray ToJson() const;
     // False, with the reason in error, for a text that is not a manifest of this format.

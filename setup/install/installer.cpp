@@ -50,6 +50,7 @@ public:
         if (copied && recordValues()) {
             writeEntries();
             registerServers();
+            addOfficeExtension();
         }
         writeManifest();
         m_report.Ok = m_report.Errors.isEmpty();
@@ -204,8 +205,7 @@ private:
 
     void writeEntries() {
         const int id = m_options.ProductId;
-        const int language = m_options.Language >= 0 ? m_options.Language : AppFunctions().LoadGuiLanguage(false, 0);
-        const QString group = GetMenuStartFolder(id, language).replace(u'\\', u'/');
+        const QString group = GetMenuStartFolder(id, language()).replace(u'\\', u'/');
         const QString menuBase = GetSpecialFolder(m_options.AllUsers ? FolderCommonPrograms : FolderPrograms);
         const QString desktopBase = GetSpecialFolder(m_options.AllUsers ? FolderCommonDesktop : FolderDesktop);
         if (menuBase.isEmpty()) m_report.Notes.append(QStringLiteral("No folder of application entries: no menu entries"));
@@ -246,6 +246,47 @@ private:
         }
     }
 
+    int language() const {
+        return m_options.Language >= 0 ? m_options.Language : AppFunctions().LoadGuiLanguage(false, 0);
+    }
+
+    void addOfficeExtension() {
+        if (!m_options.OfficeExtension) return;
+        const int id = m_options.ProductId;
+        const QString folder = InstallPluginFolder(m_root);
+        std::vector<const TPluginData*> rows;
+        for (const TPluginData& row : EditionTables().Plugins) {
+            if (row.HostKind == HostKindOffice && InEditionSet(row.Editions, id) &&
+                InInstallLanguageSet(row.Languages, language()) && QFileInfo(folder + u'/' + row.File).isFile())
+                rows.push_back(&row);
+        }
+        if (rows.empty()) return; // the tree holds no package for the office suite
+        QStringList suites;
+        DetectOfficeSuites(suites, true, m_options.OfficeSearchPath, m_options.OfficeSuiteFolders);
+        if (suites.isEmpty()) {
+            m_report.Notes.append(QStringLiteral("No office suite was found: its extension is not added"));
+            return;
+        }
+        TUnopkgOptions unopkg = m_options.Unopkg;
+        unopkg.Shared = unopkg.Shared || m_options.AllUsers;
+        for (const QString& suite : suites) {
+            QStringList messages;
+            if (!InstallOfficePlugin(id, language(), folder, {suite}, unopkg, &messages)) {
+                fail(QStringLiteral("The office extension could not be added to %1: %2")
+                         .arg(suite.section(u'=', 0, 0), messages.join(u'\n')));
+                continue;
+            }
+            m_report.OfficeSuites.append(suite);
+            for (const TPluginData* row : rows) {
+                const TManifestOfficeExtension record{UnopkgOfHostLine(suite), OfficeExtensionIdentifier(row->Name),
+                                                      unopkg.Shared, unopkg.Settings};
+                if (std::find(m_manifest.OfficeExtensions.begin(), m_manifest.OfficeExtensions.end(), record) ==
+                    m_manifest.OfficeExtensions.end())
+                    m_manifest.OfficeExtensions.push_back(record);
+            }
+        }
+    }
+
     void writeManifest() {
         if (m_root.isEmpty() || !QFileInfo(m_root).isDir()) return;
         if (m_hasEarlier) m_manifest.MergeEarlier(m_earlier);
@@ -270,6 +311,25 @@ private:
 QString DefaultInstallRoot(bool allUsers) {
     if (allUsers) return QStringLiteral("/opt/wrenfield");
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/wrenfield");
+}
+
+QString InstallPluginFolder(const QString& root) {
+    return QDir::cleanPath(root) + QStringLiteral("/share/wrenfield/plugins");
+}
+
+bool UndoOfficeExtensions(const TInstallManifest& manifest, QStringList* messages, int timeLimitMs) {
+    bool result = true;
+    for (const TManifestOfficeExtension& extension : manifest.OfficeExtensions) {
+        TUnopkgOptions options;
+        options.Shared = extension.Shared;
+        options.Settings = extension.Settings;
+        options.TimeLimitMs = timeLimitMs;
+        QString why;
+        const bool done = RemoveOfficeExtension(extension.Unopkg, extension.Identifier, options, &why);
+        if (!done && messages) messages->append(why);
+        result = done && result;
+    }
+    return result;
 }
 
 QString InstallProgramFolder(const QString& root) {

@@ -4,9 +4,11 @@
 // the current user into "<XDG data folder>/wrenfield", or for all users (as root) into "/opt/wrenfield";
 // records the programs' folder where GetInstallFolder reads it, the update list's address and whether the
 // installation is for all users; writes a desktop entry per shortcut row of the edition; registers the
-// server program; and last writes the manifest of everything it created, which removal rests on.
+// server program; adds the office suite's extension to the suites found (when the tree holds its package);
+// and last writes the manifest of everything it created, which removal rests on.
 
 #include "foundation/product/product_record.h"
+#include "setup/office_plugins.h"
 #include "setup/server_registration.h"
 
 #include <QString>
@@ -21,6 +23,13 @@ struct TInstallOptions {
     int ProductId = ThisProductId;
     int Language = -1; // interface language of the menu folder; -1: the stored interface language
     int ServerTimeLimitMs = ServerRegistrationTimeLimitMs;
+    // The office suite's extension: off leaves the suites alone. Its package manager is looked for on
+    // OfficeSearchPath (empty: PATH), then in the suite folders; Unopkg says how it is called (for all
+    // users the package is added for every user of the machine).
+    bool OfficeExtension = true;
+    QString OfficeSearchPath;
+    QStringList OfficeSuiteFolders = DefaultOfficeSuiteFolders();
+    TUnopkgOptions Unopkg;
 };
 
 struct TInstallReport {
@@ -31,9 +40,13 @@ struct TInstallReport {
     int FilesInstalled = 0;
     QStringList DesktopEntries;
     QStringList ServersRegistered;
+    QStringList OfficeSuites; // the host-list lines of the suites that received the extension
     QStringList Errors;
     QStringList Notes;
 };
+
+// The folder of the plug-in packages inside an installation root.
+QString InstallPluginFolder(const QString& root);
 
 // "<XDG data folder>/wrenfield" for the user, "/opt/wrenfield" for all users.
 QString DefaultInstallRoot(bool allUsers);
@@ -43,5 +56,11 @@ QString InstallProgramFolder(const QString& root);
 // Runs the installation. Never raises; failures are in the report's errors (the manifest still records
 // what was created before the failure).
 TInstallReport RunInstallation(const TInstallOptions& options);
+
+struct TInstallManifest;
+// Removes the office extensions the manifest records from their suites, each as it was added. True when
+// none is left; the reasons of failures go into messages.
+bool UndoOfficeExtensions(const TInstallManifest& manifest, QStringList* messages = nullptr,
+                          int timeLimitMs = UnopkgTimeLimitMs);
 
 } // namespace wf

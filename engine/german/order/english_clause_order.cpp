@@ -15,6 +15,7 @@
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
+#include "foundation/text/text_lists.h"
 
 #include <algorithm>
 
@@ -26,45 +27,73 @@ namespace {
 
 // The rules for an English target, in their order, each with its file.
 constexpr TGermanStep EnglishClauseRuleTable[] = {
-    // order/english_clause_order.cpp
-    {1, "MoveDayAdverbsToClauseEnd", &TExpressionDe::MoveDayAdverbsToClauseEnd},
-    // readings/english_verb_renderings.cpp
-    {2, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
-    {3, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
-    {4, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
-    // order/english_clause_order.cpp
-    {5, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
-    // readings/english_verb_renderings.cpp
-    {6, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
-    // order/english_clause_order.cpp
-    {7, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_phrase_renderings.cpp
-    {8, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {1, "DropModalParticles", &TExpressionDe::DropModalParticles},
     // order/english_clause_order.cpp
-    {9, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {2, "MoveDayAdverbsToClauseEnd", &TExpressionDe::MoveDayAdverbsToClauseEnd},
     // readings/english_verb_renderings.cpp
-    {10, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {11, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {12, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {3, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
+    {4, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
+    {5, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
+    // order/english_clause_order.cpp
+    {6, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    // readings/english_verb_renderings.cpp
+    {7, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    // order/english_clause_order.cpp
+    {8, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_phrase_renderings.cpp
-    {13, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {9, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    // order/english_clause_order.cpp
+    {10, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {14, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {15, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {11, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {12, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {13, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    // readings/english_phrase_renderings.cpp
+    {14, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    // readings/english_verb_renderings.cpp
+    {15, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {16, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {17, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {16, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {18, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {19, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {17, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {18, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {19, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {20, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {20, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {21, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {22, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {23, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {21, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {22, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {23, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {24, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {25, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {26, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {27, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {24, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {25, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {28, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {29, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {30, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    // readings/english_phrase_renderings.cpp
+    {31, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {32, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {33, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    // readings/english_verb_renderings.cpp
+    {34, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {35, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {36, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    // order/english_clause_order.cpp
+    {37, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    // readings/english_phrase_renderings.cpp
+    {38, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    // order/english_clause_order.cpp
+    {39, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    // readings/english_verb_renderings.cpp
+    {40, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {41, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {42, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    // readings/english_phrase_renderings.cpp
+    {43, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {44, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {45, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
@@ -116,8 +145,16 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
         const bool nowOrPlace = WordInList(i, u"<jetzt><hier><dort>"_s, true);
         const bool esGibt = WordHasFeature(i - 1, german::FeatEsGibt) ||
                             WordInList(i - 1, u"<gibt es><gab es><es gibt><es gab>"_s, true);
-        if (!(nowOrPlace || WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern><morgens><abends>"
-                                          u"<mittags><nachts><nachmittags><vormittags>"_s)) ||
+        // Also the time adverbs the dictionary reads as one token: "heute Abend" tonight, "jeden Tag" every
+        // day, "jeden Sonntag" every Sunday.
+        const QString lowered = LowerText(words->GetWord(i)->Text, LanguageGerman);
+        const bool timeToken = lowered.contains(u' ') &&
+                               (lowered.startsWith(u"heute "_s) || lowered.startsWith(u"morgen "_s) ||
+                                lowered.startsWith(u"gestern "_s) || lowered.startsWith(u"jeden "_s) ||
+                                lowered.startsWith(u"jede "_s) || lowered.startsWith(u"jedes "_s));
+        if (!(nowOrPlace || timeToken ||
+              WordInList(i, u"<heute><morgen><gestern><übermorgen><vorgestern><morgens><abends>"
+                            u"<mittags><nachts><nachmittags><vormittags>"_s)) ||
             !WordCategoryIs(i, CatAdverb) || IsWordInGroup(i) ||
             (!WordClassInSet(i - 1, german::VerbFormClasses()) &&
              !WordClassInSet(i - 1, WordClassSetOf({98, 99, 115, 170, 197, 198})) && !(nowOrPlace && esGibt)))
@@ -275,6 +312,81 @@ void TExpressionDe::MoveAccusativeOfTimeToClauseEnd() {
     }
 }
 
+// The object goes right behind the verb, before the adverbs and phrases German puts in front of it: "Der
+// Papst besucht im Herbst Polen" the Pope visits Poland in the autumn, "hat zum ersten Mal sein Zimmer
+// aufgeräumt" tidied up his room for the first time. Only an object that ends the clause, in a statement.
+void TExpressionDe::MoveObjectBeforeAdverbials() {
+    if (SentenceEndContains(u"?"_s)) return;
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        const int c0 = clause.First, c1 = clause.Last;
+        int v = -1;
+        for (int k = c0; k <= c1; ++k)
+            if (german::IsAnyVerbForm(*this, k)) v = k;
+        if (v < 0) continue;
+        int k = v + 1, skipped = 0;
+        while (k <= c1) {
+            if (WordCategoryIs(k, CatAdverb) && (!IsWordInGroup(k) || GetGroupFirst(k) == GetGroupLast(k)) &&
+                !WordInList(k, u"<nicht><nie><auch><nur><noch><schon><sehr><so><zu><mehr><weniger><viel><wenig>"
+                               u"<genug><etwas><ganz><fast><kaum>"_s,
+                            true)) {
+                ++k;
+            } else if (WordCategoryIs(k, CatPreposition) && IsInPrepositionalGroup(k + 1) &&
+                       GetGroupFirst(k + 1) == k + 1) {
+                k = GetGroupLast(k + 1) + 1;
+            } else {
+                break;
+            }
+            ++skipped;
+        }
+        if (skipped == 0 || k > c1 || !IsInNounGroup(k) || GetGroupFirst(k) != k || IsInPrepositionalGroup(k) ||
+            !GroupKindIs(k, KindObject) || WordCategoryIs(k, CatPronoun) || WordCategoryIs(k - 1, CatNumeral) ||
+            german::AccusativeOfTimeLast(*this, k) >= 0)
+            continue;
+        const int e = GetGroupLast(k);
+        // The object ends the clause (a time adverb moved behind it may follow).
+        int after = e + 1;
+        while (after <= c1 && WordCategoryIs(after, CatAdverb) && !IsWordInGroup(after))
+            ++after;
+        if (after <= c1 && !WordInList(after, u"<.><!><?><,><;><:>"_s)) continue;
+        words->MoveWordRange(k, e, v + 1);
+    }
+}
+
+// A relative clause that says which thing or person is meant takes no commas in English: "das Haus, in
+// dem wir wohnten, wird abgerissen" the house we lived in is being demolished, "Kennst du jemanden, der
+// Italienisch spricht?" do you know anyone who speaks Italian? After a name the clause only adds to it
+// and keeps its commas ("Michael, der nie Sport gemacht hat, ...").
+void TExpressionDe::DropCommasOfRestrictiveRelatives() {
+    TExprWordsDe* words = GetWords();
+    for (int c = 1; c + 2 < words->GetCount(); ++c) {
+        if (!WordIs(c, u","_s) || !words->GetWord(c)->ProducesOutput) continue;
+        const int r = WordCategoryIs(c + 1, CatPreposition) ? c + 2 : c + 1;
+        if (!WordInList(r, u"<der><die><das><dem><den><denen><dessen><deren>"_s, true)) continue;
+        QString main;
+        words->GetWord(r)->GetMainTranslation(true, main);
+        const QString english = main.section(u'*', 0, 0).trimmed();
+        if (!IsWordInTagList(english, u"<who><whom><which><that><whose>"_s, false, false)) continue;
+        // The relative reading, not a demonstrative opening a main clause ("..., das hat nichts mit dir zu tun").
+        if (!BaseFormInList(r, u"<der4><deren4><dessen4><denen4><deren1><dessen1><denen1>"_s)) continue;
+        const int before = c - 1;
+        if (!IsInNounGroup(before)) continue;
+        const int head = GetNounGroupHead(before);
+        if (!IsValidIndex(head) || WordHasFeature(head, FeatFirstName) || WordHasFeature(head, FeatLastName) ||
+            WordHasFeature(head, FeatProperName) || (!WordCategoryIs(head, CatNoun) && !WordCategoryIs(head, CatPronoun)))
+            continue;
+        german::SilenceCommaAt(*this, c);
+        // The comma that closes a clause inside the sentence, before the main clause's verb, goes too.
+        for (int k = r + 1; k + 1 < words->GetCount(); ++k) {
+            if (!WordIs(k, u","_s)) continue;
+            if (german::IsAnyVerbForm(*this, k + 1) && WordClassInSet(k + 1, german::FiniteVerbClasses()))
+                german::SilenceCommaAt(*this, k);
+            break;
+        }
+        break;
+    }
+}
+
 // "Gibt es ein Problem?": is there a problem?
 void TExpressionDe::InvertGibtEsQuestions() {
     TExprWordsDe* words = GetWords();
@@ -329,6 +441,23 @@ void TExpressionDe::DropCommaBeforeDass() {
     }
 }
 
+// No comma between a main clause and the dependent clause after it that English joins without one: "...,
+// weil" because, "..., ob" whether, "..., wenn" if, "..., bevor" before, "..., um ... zu" to. Only behind
+// the main clause that opens the sentence; a dependent clause in front keeps its comma.
+void TExpressionDe::DropCommaBeforeDependentClause() {
+    static const QString joined =
+        u"<weil><ob><wenn><falls><bevor><nachdem><bis><damit><sobald><um><um2><seit2><seit3><seitdem>"_s;
+    TExprWordsDe* words = GetWords();
+    if (WordInList(0, Subordinators, true) || WordInList(0, QuestionOpeners, true)) return;
+    for (int i = 2; i + 2 < words->GetCount(); ++i) {
+        if (!WordIs(i, u","_s) || !words->GetWord(i)->ProducesOutput) continue;
+        if (!WordInList(i + 1, joined, true)) break;
+        // The clause before the comma opens the sentence: no earlier comma.
+        german::SilenceCommaAt(*this, i);
+        break;
+    }
+}
+
 // No comma before a dependent question ("weiß nicht, was er will" know what he wants) or a reported clause
 // after a verb of saying ("hat mir gesagt, ich soll ..." told me I should ...).
 void TExpressionDe::DropCommaBeforeReportedClause() {
@@ -345,9 +474,14 @@ void TExpressionDe::DropCommaBeforeReportedClause() {
         const bool question = WordInList(i + 1, QuestionOpeners, true);
         const bool reported = WordInList(i + 1, u"<ich><du><er><sie><wir><ihr><es><man>"_s, true) &&
                               WordClassInSet(i + 2, german::FiniteVerbClasses());
+        // Or a clause of reported speech with its verb in the subjunctive ("sagte, die Lage sei ernst").
+        bool subjunctive = false;
+        for (int k = i + 1; k < words->GetCount() && !subjunctive && !WordInList(k, u"<,><;><.><!><?>"_s); ++k)
+            subjunctive = WordInList(k, u"<sei><seien><werde><habe><könne><müsse><dürfe><solle><wolle>"_s) &&
+                          !WordInList(k - 1, u"<ich>"_s, true);
         // Only behind the main clause that opens the sentence, not behind a fronted dependent clause.
         if (c0 > 0 || WordInList(0, Subordinators, true) || WordInList(0, QuestionOpeners, true)) continue;
-        if (question || reported) german::SilenceCommaAt(*this, i);
+        if (question || reported || subjunctive) german::SilenceCommaAt(*this, i);
     }
 }
 

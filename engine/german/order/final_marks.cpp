@@ -125,9 +125,21 @@ void setWordMarks(TExpressionDe& s, int i) {
         w->AddFeature(FeatOutput138);
         w->AddFeature(FeatOutput141);
     }
-    // 11. Adverbial use.
-    if (w->HasFeature(FeatGermanAdverbialUse) && !w->HasFeature(FeatAdverbial132))
-        w->IncludeEntryOption(EntryOptionAdverbial9);
+    // 11. Adverbial use. For English, an adjective used as an adverb takes the word's own adverb reading
+    // when it has one ("täglich" daily, "kurz" briefly, "genau" exactly) rather than an "-ly" made from
+    // its first adjective ("diurnally", "shortly", "diligently").
+    if (w->HasFeature(FeatGermanAdverbialUse) && !w->HasFeature(FeatAdverbial132)) {
+        bool ownAdverb = false;
+        // Only the positive: a comparative keeps its own degree ("kürzer" shorter, "früher" earlier).
+        if (s.TargetLanguage == LanguageEnglish && s.WordCategoryIs(i, CatAdjective) && wordClass == 50 &&
+            !grouped) {
+            TMeanings& meanings = w->Meanings;
+            for (int m = 0; m < meanings.GetCount() && !ownAdverb; ++m)
+                if (meanings.GetItem(m).Category == CatAdverb)
+                    ownAdverb = s.ChooseMeaningOfClass(i, meanings.GetItem(m).WordClass);
+        }
+        if (!ownAdverb) w->IncludeEntryOption(EntryOptionAdverbial9);
+    }
     // 12. "wenige" inside a plural group, Polish.
     if (s.TargetLanguage == LanguagePolish && s.WordInList(i, u"<wenige><wenigen>"_s) &&
         !(s.IsNounGroupLast(i) && group->Number == 2))

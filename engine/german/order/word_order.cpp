@@ -272,9 +272,12 @@ void TExpressionDe::ReorderCompoundParts() {
 
 void TExpressionDe::ReorderFiniteVerb() {
     if (!targetIn(*this, {LanguageEnglish, LanguageFrench, LanguageItalian, LanguageSpanish, LanguagePortuguese}) ||
-        !Settings().DeChangeOrder || SentenceEndContains(u"?"_s))
+        !Settings().DeChangeOrder)
         return;
-    MarkInterrogativeObjects();
+    // A question keeps its inverted main clause; its subordinate clauses take the statement order
+    // ("Weißt du, ob Jonas heute kommt?" do you know whether Jonas is coming today).
+    const bool question = SentenceEndContains(u"?"_s);
+    if (!question) MarkInterrogativeObjects();
     TExprWordsDe* words = GetWords();
     const TWordClassSet& verbs = german::VerbFormClasses();
     // Moves stay inside the clause: its word count does not change.
@@ -283,7 +286,7 @@ void TExpressionDe::ReorderFiniteVerb() {
         const int v = firstOfClasses(*this, cf, cl, verbs);
         if (v >= 0 && v <= 1 && IsPoliteImperative(v)) continue; // "Schließen Sie ...": no subject to follow
         // 1. A verb before its pronoun subject.
-        if (v >= 0 && WordInList(v + 1, u"<ich><du><er><wir>"_s) && IsInNounGroup(v + 1) &&
+        if (!question && v >= 0 && WordInList(v + 1, u"<ich><du><er><wir>"_s) && IsInNounGroup(v + 1) &&
             GroupKindIs(v + 1, KindSubject)) {
             moveVerbAfterSubject(*this, v, v + 1, cl, -1, true);
             continue;
@@ -291,6 +294,8 @@ void TExpressionDe::ReorderFiniteVerb() {
         // 2. A subordinate clause.
         const bool subordinate = ClauseStartHasFeature(cf, true, true) || WordIs(cf, u"als3"_s) ||
                                  (WordIs(cf, u","_s) && WordIs(cf + 1, u"als3"_s));
+        // A question word opening the question itself opens no subordinate clause.
+        if (question && (!subordinate || cf == 0)) continue;
         if (subordinate) {
             const int sub = skipClauseOpening(*this, cf, true);
             if (v < 0 || sub > cl) continue;
@@ -302,6 +307,7 @@ void TExpressionDe::ReorderFiniteVerb() {
             continue;
         }
         // 3. A main clause: the verb after the opening material goes behind the subject.
+        if (question) continue;
         const int g = skipClauseOpening(*this, cf, false);
         if (g > cl || !IsVerbForm(g, false)) continue;
         if (BaseFormInList(g, u"<sagen><antworten><fragen>"_s) && WordIs(g - 1, u","_s)) continue;
@@ -333,6 +339,7 @@ void TExpressionDe::ReorderFiniteVerb() {
         }
     }
     // 4. A one-clause sentence of infinitives without a verb or subject: each infinitive goes first.
+    if (question) return;
     int cf = -1, cl = -1;
     GetClauseBounds(0, cf, cl);
     const int count = words->GetCount();
@@ -416,7 +423,7 @@ bool moveClauseFinalVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
 // Rule 3 of the verb complements: the dependent verb j (and a second word) goes right behind the verb a.
 void moveComplementsBehindVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
     TExprWordsDe* words = s.GetWords();
-    if (s.WordHasFeature(a, FeatGermanModal) && s.FindWordInRange(a + 1, i - 1, u"<,><nur><nicht>"_s) >= 0)
+    if (s.WordHasFeature(a, FeatGermanModal) && s.FindWordInRange(a + 1, i - 1, u"<,>"_s) >= 0)
         return;
     TBaseExprWord* verb = words->GetWord(a);
     TBaseExprWord* original = words->GetWord(i);
@@ -455,6 +462,11 @@ void moveComplementsBehindVerb(TExpressionDe& s, int cf, int cl, int a, int i) {
                 }
         }
         const int jx = indexOf(s, jWord);
+        // Focus and frequency adverbs right behind a modal stay before its infinitive ("können nur warten"
+        // can only wait, "muss immer arbeiten" must always work).
+        if (s.WordHasFeature(av, FeatGermanModal))
+            while (q < jx && s.WordInList(q, u"<nur><auch><noch><schon><immer><nie><oft><wirklich><bitte>"_s, true))
+                ++q;
         // Whether a further infinitive is joined by "und"/"oder", judged before anything moves.
         TBaseExprWord* nextInfinitive = nullptr;
         if (s.WordInList(jx + 1, u"<und><oder>"_s)) {

@@ -5,12 +5,15 @@
 
 #include "engine/german/expression.h"
 
+#include "engine/german/common/english_target.h"
 #include "engine/german/common/sets.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
+
+#include <QRegularExpression>
 
 namespace wf {
 
@@ -81,11 +84,223 @@ void TExpressionDe::RenderInstitutionPlaces() {
 
 // The head of such a place after the preposition this pass rendered: its group takes no English article.
 bool TExpressionDe::ReadsWithoutEnglishArticle(int head) {
+    // A possessive an English rule put before the head stands for the article ("his hands").
+    if (TargetLanguage == LanguageEnglish && IsValidIndex(head) &&
+        IsWordInTagList(GetWords()->GetWord(head)->Prefix, u"<my><your><his><her><its><our><their>"_s, false, false))
+        return true;
     if (TargetLanguage != LanguageEnglish || head < 2 || !BaseFormInList(head, InstitutionNouns) ||
         !IsInNounGroup(head) || GetGroupFirst(head) != head - 1 || !WordCategoryIs(head - 2, CatPreposition))
         return false;
     return IsWordInTagList(GetWords()->GetWord(head - 2)->FixedRendering, u"<to><at><from><after><in>"_s,
                            false, false);
+}
+
+// "vor" with a span of time is "ago", written after the span: "vor einer Woche" a week ago, "vor drei
+// Tagen" three days ago, "vor ein paar Jahren" a few years ago.
+void TExpressionDe::RenderVorAsAgo() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (!WordIs(i, u"vor3"_s, true) || !IsInNounGroup(i + 1) || GetGroupFirst(i + 1) != i + 1) continue;
+        const int last = GetGroupLast(i + 1);
+        if (last <= i) continue;
+        const bool capital = i == 0;
+        words->MoveWord(i, last + 1, true, false);
+        words->GetWord(last)->ReplaceTranslations(u"ago"_s, true);
+        words->GetWord(last)->SecondCategory = CatLocution;
+        if (capital) words->GetWord(0)->SentenceStart = 1;
+        i = last;
+    }
+}
+
+// German modal particles have no English word: "Komm doch mal her" come here, "Das ist ja toll" that is
+// great, "Warum lachst du denn?" why are you laughing? They go where they stand inside a clause; "doch"
+// or "ja" opening a clause or an answer keeps its reading (but, yes).
+void TExpressionDe::DropModalParticles() {
+    TExprWordsDe* words = GetWords();
+    const bool question = SentenceEndContains(u"?"_s);
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (IsWordInGroup(i) && GetGroupFirst(i) != GetGroupLast(i)) continue;
+        const TExprWordDe* w = words->GetWord(i);
+        if (w->Text.isEmpty() || w->Text.front().isUpper() || w->HasFeature(FeatClauseStart) ||
+            WordInList(i - 1, u"<,><;><:><und><oder><aber>"_s) || WordInList(i + 1, u"<,>"_s))
+            continue;
+        bool particle = false;
+        if (WordIs(i, u"mal"_s))
+            particle = !WordCategoryIs(i - 1, CatNumeral) && !WordInList(i - 1, u"<noch><ein><das><zum>"_s, true);
+        else if (WordInList(i, u"<doch><halt>"_s))
+            particle = WordCategoryIs(i, CatAdverb) || WordCategoryIs(i, CatParticle);
+        else if (WordIs(i, u"ja"_s))
+            particle = !WordInList(i + 1, u"<.><!><?>"_s);
+        else if (WordIs(i, u"denn"_s))
+            particle = question && WordCategoryIs(i, CatAdverb);
+        // "möchte gern": "would like" says it already.
+        else if (WordInList(i, u"<gern><gerne>"_s))
+            for (int k = i - 1; k >= 0 && k >= i - 3 && !particle && !WordIs(k, u","_s); --k)
+                particle = WordInList(k, u"<möchte><möchten><möchtest><möchtet>"_s, true);
+        if (!particle) continue;
+        TExprWordDe* word = words->GetWord(i);
+        word->ReplaceTranslations(QString(), true);
+        word->ProducesOutput = 0;
+    }
+}
+
+// A time of day in figures before "Uhr" in the English twelve-hour form: "um 22 Uhr" at 10 pm, "14.30
+// Uhr" 2.30 pm, "0:15 Uhr" 12.15 am. A whole hour up to twelve keeps "o'clock" ("um 8 Uhr" at 8 o'clock).
+void TExpressionDe::RenderClockTimes() {
+    static const QRegularExpression time(u"^([01]?\\d|2[0-3])(?:[.:]([0-5]\\d))?$"_s);
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u"Uhr"_s)) continue;
+        const QRegularExpressionMatch m = time.match(words->GetWord(i - 1)->Text);
+        if (!m.hasMatch()) continue;
+        const int hour = m.captured(1).toInt();
+        const QString minutes = m.captured(2);
+        const bool whole = minutes.isEmpty() || minutes == u"00"_s;
+        if (minutes.isEmpty() && hour >= 1 && hour <= 12) continue;
+        QString text = QString::number(hour % 12 == 0 ? 12 : hour % 12);
+        if (!whole) text += u'.' + minutes;
+        words->GetWord(i - 1)->FixedRendering = text;
+        words->GetWord(i)->FixedRendering = hour < 12 ? u"am"_s : u"pm"_s;
+    }
+}
+
+// Figures in the English form: the decimal comma is a point and the thousands point a comma ("5,7" 5.7,
+// "250.000" 250,000); an ordinal in figures is "15" before a month ("15. Juni" 15 June) and takes its
+// English ending elsewhere ("20. Jahrhundert" 20th century).
+void TExpressionDe::RenderFiguresInEnglishForm() {
+    static const QRegularExpression decimal(u"^\\d+,\\d+$"_s);
+    static const QRegularExpression thousands(u"^\\d{1,3}(\\.\\d{3})+(,\\d+)?$"_s);
+    static const QRegularExpression ordinal(u"^(\\d+)\\.$"_s);
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* w = words->GetWord(i);
+        if ((!w->FixedRendering.isEmpty() && w->FixedRendering != w->Text) || !WordCategoryIs(i, CatNumeral)) continue;
+        const QString& text = w->Text;
+        if (decimal.match(text).hasMatch()) {
+            w->FixedRendering = QString(text).replace(u',', u'.');
+        } else if (thousands.match(text).hasMatch()) {
+            QString english = text;
+            for (QChar& c : english)
+                c = c == u'.' ? u',' : c == u',' ? u'.' : c;
+            w->FixedRendering = english;
+        } else if (const QRegularExpressionMatch m = ordinal.match(text); m.hasMatch()) {
+            const QString figure = m.captured(1);
+            if (BaseFormInCategory(i + 1, u"month$"_s)) {
+                w->FixedRendering = figure;
+                continue;
+            }
+            const int n = figure.toInt();
+            const int ten = n % 100, one = n % 10;
+            const QString ending = ten >= 11 && ten <= 13 ? u"th"_s
+                                   : one == 1             ? u"st"_s
+                                   : one == 2             ? u"nd"_s
+                                   : one == 3             ? u"rd"_s
+                                                          : u"th"_s;
+            w->FixedRendering = figure + ending;
+        }
+    }
+}
+
+// A relative pronoun of a thing is "which", of a person "who" ("whom" after a preposition): "das Haus, in
+// dem wir wohnen" the house in which we live (not "in whom"), "der Kollege, mit dem ich ..." the
+// colleague with whom I ... The antecedent is the noun before the clause's comma.
+void TExpressionDe::RenderRelativeWhich() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        const int comma = WordIs(i - 1, u","_s) ? i - 1
+                          : (i >= 2 && WordCategoryIs(i - 1, CatPreposition) && WordIs(i - 2, u","_s)) ? i - 2
+                                                                                                        : -1;
+        if (comma < 1 || !WordInList(i, u"<der><die><das><dem><den><denen>"_s, true)) continue;
+        QString main;
+        words->GetWord(i)->GetMainTranslation(true, main);
+        const QString english = main.section(u'*', 0, 0).trimmed();
+        const bool personal = english == u"who"_s || english == u"whom"_s;
+        if (!personal && english != u"which"_s) continue;
+        const int before = comma - 1;
+        if (!IsInNounGroup(before)) continue;
+        const int head = GetNounGroupHead(before);
+        if (!IsValidIndex(head) || !WordCategoryIs(head, CatNoun)) continue;
+        const bool person = BaseFormInCategory(head, u"human$"_s) || WordInCategory(head, u"human$"_s) ||
+                            WordHasFeature(head, FeatFirstName) || WordHasFeature(head, FeatLastName) ||
+                            WordHasFeature(head, FeatPerson);
+        if (personal && !person && !WordHasFeature(head, FeatProperName))
+            words->GetWord(i)->ReplaceTranslations(u"which"_s, true);
+        else if (!personal && person)
+            words->GetWord(i)->ReplaceTranslations(comma == i - 1 ? u"who"_s : u"whom"_s, true);
+    }
+}
+
+// "Entschuldigung" opening a sentence as a call before a comma or an exclamation mark is "Excuse me"
+// ("Entschuldigung, ist dieser Platz noch frei?"), not the noun "apology".
+// With "uns", "euch" or "sich" a verb of meeting or arguing is reciprocal, which English says with the verb
+// alone: "Wir haben uns beim Tanzkurs kennengelernt" we met at a dance class, "Wir streiten uns nie" we
+// never argue.
+void TExpressionDe::RenderCallsAndReciprocals() {
+    TExprWordsDe* words = GetWords();
+    if (words->GetCount() > 1 && WordIs(0, u"Entschuldigung"_s) && WordInList(1, u"<,><!>"_s))
+        words->GetWord(0)->ReplaceTranslations(u"excuse me"_s, true);
+    static const QString reciprocal = u"<kennenlernen><treffen><streiten><verabreden><einigen><unterhalten>"
+                                      u"<wiedersehen><kennen lernen><verstehen><vertragen><versöhnen>"_s;
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<uns><euch><sich>"_s, true) || !words->GetWord(i)->ProducesOutput) continue;
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i, c0, c1);
+        bool verb = false;
+        for (int k = c0; k <= c1 && !verb; ++k)
+            verb = german::IsAnyVerbForm(*this, k) && BaseFormInList(k, reciprocal);
+        // Only where the pronoun is no other object ("sich" of a plural subject, "uns" with "wir").
+        if (!verb) continue;
+        const bool agrees = (WordIs(i, u"uns"_s, true) && FindWordInRange(c0, c1, u"<wir>"_s) >= 0) ||
+                            (WordIs(i, u"euch"_s, true) && FindWordInRange(c0, c1, u"<ihr>"_s) >= 0) ||
+                            WordIs(i, u"sich"_s, true);
+        if (!agrees) continue;
+        TExprWordDe* w = words->GetWord(i);
+        w->ReplaceTranslations(QString(), true);
+        w->FixedRendering.clear();
+        w->ProducesOutput = 0;
+    }
+}
+
+// "über" with a verb of speaking, thinking or feeling is the topic, "about": "streiten über Geld" argue
+// about money, "sich beschweren über den Lärm" complain about the noise, "sprechen über Politik" talk
+// about politics. Other "über" keeps its place reading ("fliegt über die Stadt" flies over the town).
+void TExpressionDe::RenderUeberAsAbout() {
+    static const QString topicVerbs =
+        u"<streiten><sprechen><reden><diskutieren><beschweren><klagen><nachdenken><denken><informieren>"
+        u"<berichten><schreiben><lachen><ärgern><freuen><wundern><wissen><erzählen><sagen><meinen><lesen>"
+        u"<hören><sorgen><aufregen><unterhalten><beraten><entscheiden><verhandeln><abstimmen><streiken>"
+        u"<jammern><schimpfen><staunen><nachdenken><urteilen><debattieren><klären><aufklären>"_s;
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<über><über1><über2><über3>"_s, true) || !WordCategoryIs(i, CatPreposition)) continue;
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i, c0, c1);
+        bool topic = false;
+        for (int k = c0; k <= c1 && !topic; ++k)
+            topic = german::IsAnyVerbForm(*this, k) && BaseFormInList(k, topicVerbs);
+        if (topic) words->GetWord(i)->ReplaceTranslations(u"about"_s, true);
+    }
+}
+
+// "vor" before an event is "before", not "in front of": "vor dem ersten Gebrauch" before first use, "vor
+// Abflug" before departure, "vor dem Essen" before the meal. "Millionen" and "Milliarden" after a figure are
+// "million" and "billion" ("41 Millionen Passagiere" 41 million passengers).
+void TExpressionDe::RenderEventsAndLargeNumbers() {
+    static const QString events =
+        u"<Gebrauch><Abflug><Abfahrt><Ankunft><Abreise><Beginn><Anfang><Essen><Frühstück><Mittagessen>"
+        u"<Abendessen><Montage><Installation><Benutzung><Verwendung><Reise><Prüfung><Operation><Sitzung>"
+        u"<Besprechung><Termin><Urlaub><Weihnachten><Ostern><Wahl><Spiel><Unterricht><Start><Landung>"
+        u"<Krieg><Eröffnung><Hochzeit><Geburt><Veranstaltung><Konzert><Vorstellung><Inbetriebnahme><Reinigung>"_s;
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (WordInList(i, u"<vor><vor1>"_s, true) && IsInNounGroup(i + 1) && GetGroupFirst(i + 1) == i + 1) {
+            const int head = GetNounGroupHead(i + 1);
+            if (IsValidIndex(head) && BaseFormInList(head, events))
+                words->GetWord(i)->ReplaceTranslations(u"before"_s, true);
+        }
+        if (i > 0 && WordCategoryIs(i - 1, CatNumeral) && WordInList(i, u"<Millionen><Milliarden>"_s))
+            words->GetWord(i)->FixedRendering = WordIs(i, u"Millionen"_s) ? u"million"_s : u"billion"_s;
+    }
 }
 
 } // namespace wf

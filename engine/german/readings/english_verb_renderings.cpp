@@ -19,6 +19,8 @@
 #include "foundation/text/text_lists.h"
 #include "morphology/english_verb_forms.h"
 
+#include <vector>
+
 namespace wf {
 
 using namespace Qt::StringLiterals;
@@ -377,6 +379,66 @@ void TExpressionDe::RenderSeitWithDuration() {
     }
 }
 
+// A clause with "seit" ("seit die Kinder in der Schule sind, habe ich mehr Zeit") speaks of a time up to
+// now: the present of both clauses is the present perfect in English (since the children have been at
+// school, I have had more time). Only a clause with one finite present verb and no other verb form.
+void TExpressionDe::RenderSeitClausePerfect() {
+    TExprWordsDe* words = GetWords();
+    int opener = -1;
+    for (int i = 0; i < words->GetCount() && opener < 0; ++i)
+        if (WordInList(i, u"<seit2><seit3><seitdem>"_s, true) && WordCategoryIs(i, CatConjunction)) opener = i;
+    if (opener < 0) return;
+    // The "seit" clause and the main clause next to it (before it, or after it when it comes first).
+    std::vector<std::pair<int, int>> clauses;
+    int own = -1;
+    for (TClauseWalk clause(*this); clause.Next();) {
+        if (opener >= clause.First && opener <= clause.Last) own = int(clauses.size());
+        clauses.emplace_back(clause.First, clause.Last);
+    }
+    if (own < 0) return;
+    const int other = own == 0 ? 1 : own - 1;
+    for (const int c : {own, other}) {
+        if (c < 0 || c >= int(clauses.size())) continue;
+        const auto [first, last] = clauses[size_t(c)];
+        int verb = -1, verbs = 0;
+        for (int k = first; k <= last; ++k)
+            if (WordClassInSet(k, german::VerbFormClasses()) ||
+                WordClassInSet(k, WordClassSetOf({98, 99, 115, 170, 197, 198}))) {
+                ++verbs;
+                verb = k;
+            }
+        if (verbs != 1 || WordClassInSet(verb, WordClassSetOf({98, 99, 100, 115, 170, 197, 198})) ||
+            words->GetWord(verb)->WordClass > 119 || WordHasFeature(verb, FeatGermanModal) ||
+            words->GetWord(verb)->FormCode > german::TensePresent)
+            continue;
+        // A state that began once ("seit ich geboren bin") keeps its own tense.
+        if (FindWordInRange(first, last, u"<geboren>"_s) >= 0) continue;
+        TExprWordDe* v = words->GetWord(verb);
+        QString main;
+        v->GetMainTranslation(true, main);
+        main = main.section(u'*', 0, 0).section(u'|', 0, 0).trimmed();
+        if (main.isEmpty() || main.contains(u' ')) continue;
+        const QString participle = BuildEnglishVerbForms(main, false, 0)[EnParticiple].trimmed();
+        if (participle.isEmpty()) continue;
+        v->ReplaceTranslations(u"have "_s + participle, true);
+    }
+    if (WordIs(opener, u"seit3"_s, true)) words->GetWord(opener)->ReplaceTranslations(u"since"_s, true);
+}
+
+// "geboren" with the present of "sein" is a past in English: "ich bin 1990 geboren" I was born in 1990.
+void TExpressionDe::RenderBornAsPast() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u"geboren"_s)) continue;
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i, c0, c1);
+        for (int k = c0; k <= c1; ++k) {
+            if (WordInList(k, u"<bin><ist>"_s, true)) words->GetWord(k)->FixedRendering = u"was"_s;
+            else if (WordInList(k, u"<bist><sind><seid>"_s, true)) words->GetWord(k)->FixedRendering = u"were"_s;
+        }
+    }
+}
+
 // "werden" with an adjective is "get" ("es wird kalt" it gets cold, "wurde müde" got tired); in the
 // present with a later time it is the future of "be" ("wird morgen schöner" will be nicer tomorrow).
 void TExpressionDe::RenderWerdenWithAdjective() {
@@ -545,6 +607,135 @@ void TExpressionDe::RenderVielAsALot() {
     }
 }
 
+// The plural "viele" is "many" ("viele kleine Läden" many little shops, "so viele Kabel" so many cables),
+// never the "much" of the singular "viel"; "vielen Dank" keeps its own reading.
+void TExpressionDe::RenderVieleAsMany() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<viele><vielen><vieler>"_s, true) || WordIs(i + 1, u"Dank"_s)) continue;
+        TExprWordDe* w = words->GetWord(i);
+        QString main;
+        w->GetMainTranslation(true, main);
+        if (main.section(u'*', 0, 0).trimmed() != u"much"_s) continue;
+        w->ReplaceTranslations(u"many"_s, true);
+    }
+}
+
+// Reported speech after a verb of saying in the past moves back a tense in English: the subjunctive
+// future is "would" ("Er sagte, er werde kommen" he said he would come), the present subjunctive the past
+// ("die Lage sei ernst" the situation was serious), its perfect the pluperfect.
+void TExpressionDe::RenderReportedFuture() {
+    static const QString saying = u"<sagen><meinen><glauben><denken><hoffen><erzählen><antworten><schreiben>"
+                                  u"<behaupten><fürchten><vermuten><ankündigen><mitteilen><erklären><betonen>"
+                                  u"<versprechen><warnen><berichten><bestätigen>"_s;
+    TExprWordsDe* words = GetWords();
+    int reporting = -1;
+    for (int i = 0; i < words->GetCount() && reporting < 0; ++i)
+        if (BaseFormInList(i, saying) &&
+            (WordClassInSet(i, WordClassSetOf({120, 121, 123, 124, 125, 130, 131, 133, 134, 135})) ||
+             WordClassIs(i, 170)))
+            reporting = i;
+    if (reporting < 0) return;
+    const auto reported = [](qint32& form) {
+        if (form == german::TenseSubjunctiveFuture) form = german::TenseConditional;
+        else if (form == german::TenseSubjunctiveFuturePerfect) form = german::TenseConditionalPerfect;
+        else if (form == german::TenseSubjunctivePresent) form = german::TensePast;
+        else if (form == german::TenseSubjunctivePerfect) form = german::TensePluperfect;
+    };
+    for (int i = reporting + 1; i < words->GetCount(); ++i) {
+        TExprWordDe* w = words->GetWord(i);
+        qint32 form = w->FormCode;
+        reported(form);
+        w->FormCode = form;
+        if (TBaseExprGroup* group = w->GetGroup(); words->IsRealGroup(group)) reported(group->VerbForm);
+    }
+}
+
+// A reflexive of the body or of clothing before the thing is its owner in English: "Er wäscht sich die
+// Hände" he washes his hands, "Ich putze mir die Zähne" I brush my teeth, "Zieh dir die Schuhe an" put
+// your shoes on. The article becomes the possessive, the reflexive goes, and a verb read as reflexive
+// ("wash oneself") takes its plain reading.
+void TExpressionDe::RenderReflexiveOwner() {
+    static const QString owned = u"<Hand><Haar><Zahn><Fuß><Gesicht><Kopf><Nase><Auge><Ohr><Bein><Arm><Finger>"
+                                 u"<Schuh><Jacke><Mantel><Hose><Hemd><Mütze><Handschuh><Socke><Kleid><Brille>"
+                                 u"<Rücken><Knie><Schulter><Hals><Mund><Lippe><Nagel><Stiefel>"_s;
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i + 2 < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<sich><mir><dir><uns><euch>"_s, true) || !IsInNounGroup(i + 1) ||
+            GetGroupFirst(i + 1) != i + 1 || !WordInList(i + 1, u"<die><den><das>"_s, true))
+            continue;
+        const int head = GetGroupLast(i + 1);
+        if (!BaseFormInList(head, owned)) continue;
+        // The owner: the clause's subject.
+        const int subject = FindClauseSubjectDe(i, false, true);
+        QString owner;
+        if (WordIs(i, u"mir"_s, true)) owner = u"my"_s;
+        else if (WordIs(i, u"dir"_s, true)) owner = u"your"_s;
+        else if (WordIs(i, u"uns"_s, true)) owner = u"our"_s;
+        else if (WordIs(i, u"euch"_s, true)) owner = u"your"_s;
+        else if (WordIs(subject, u"er"_s, true)) owner = u"his"_s;
+        else if (WordIs(subject, u"es"_s, true)) owner = u"its"_s;
+        else if (WordIs(subject, u"Sie"_s)) owner = u"your"_s;
+        else if (WordIs(subject, u"sie"_s))
+            owner = IsWordInGroup(subject) && words->GetWord(subject)->GetGroup()->Number == 2 ? u"their"_s
+                                                                                            : u"her"_s;
+        else if (WordIs(subject, u"man"_s, true)) owner = u"your"_s;
+        if (owner.isEmpty()) continue;
+        TExprWordDe* pronoun = words->GetWord(i);
+        pronoun->ProducesOutput = 0;
+        pronoun->FixedRendering.clear();
+        words->GetWord(i + 1)->GetGroup()->ArticleKind = 0;
+        words->GetWord(head)->Prefix = owner;
+        // A verb read as reflexive ("wash oneself") without its reflexive.
+        for (int v = GetClauseFirst(i); v < i; ++v) {
+            QString main;
+            words->GetWord(v)->GetMainTranslation(true, main);
+            if (!main.contains(u"oneself"_s)) continue;
+            QString plain = main.section(u'*', 0, 0).replace(u'|', u' ').remove(u"oneself"_s).simplified();
+            if (plain.isEmpty()) continue;
+            TExprWordDe* verb = words->GetWord(v);
+            verb->ReplaceTranslations(plain + u" *6"_s, true);
+            for (int m = 0; m < verb->Meanings.GetCount(); ++m)
+                verb->Meanings.GetItem(m).SubentryIndex = 0;
+            verb->ExcludeFeature(FeatReflexiveVerb);
+            verb->ExcludeFeature(FeatGermanReflexiveBigR);
+        }
+    }
+}
+
+// "lassen" with an infinitive at the clause end: the infinitive follows its object in English, "Lass uns
+// morgen darüber reden" let us talk about it tomorrow, "Lassen Sie den Kuchen abkühlen" let the cake cool
+// (the English target rules write it without "to").
+void TExpressionDe::MoveInfinitiveAfterLassenObject() {
+    static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100, 115});
+    TExprWordsDe* words = GetWords();
+    for (int v = 0; v + 2 < words->GetCount(); ++v) {
+        if (!BaseFormInList(v, u"<lassen><lassen1>"_s) || !WordClassInSet(v, german::VerbFormClasses())) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(v, first, last);
+        int k = -1;
+        // The infinitive that ends the clause (the last one before a comma).
+        for (int j = v + 1; j <= last; ++j) {
+            if (WordIs(j, u","_s) || WordIs(j, u":"_s)) break;
+            if (WordClassInSet(j, infinitives)) k = j;
+        }
+        if (k < 0) continue;
+        int at = v + 1;
+        // "sich ... lassen" is another construction ("ließ sich die Haare schneiden" had her hair cut).
+        if (WordInList(at, u"<sich><mir><dir>"_s, true)) continue;
+        // The polite "Sie" of the request is not written.
+        if (WordIs(at, u"Sie"_s) && !words->GetWord(at)->ProducesOutput) ++at;
+        if (WordInList(at, u"<uns><mich><dich><ihn><sie><es><euch><Sie>"_s, true))
+            ++at;
+        else if (IsInNounGroup(at) && GetGroupFirst(at) == at)
+            at = GetGroupLast(at) + 1;
+        else
+            continue;
+        if (at >= k) continue;
+        words->MoveWord(k, at, true, false);
+    }
+}
+
 // "Schließen Sie die Tür!", "Bitte schließen Sie die Tür": a verb in -en at the start of a statement with
 // "Sie" behind it is the polite imperative; "Sie" is not written ("please close the door").
 void TExpressionDe::RenderPoliteImperative() {
@@ -576,6 +767,60 @@ void TExpressionDe::RenderPoliteImperative() {
             end - 2 == i + 1)
             words->GetWord(end)->ReplaceTranslations(u"leave"_s, true);
         break;
+    }
+}
+
+// A polite request further on in the sentence: "... und wählen Sie „Kopieren“" and select "Copy" (after
+// a request), "Um ein Konto anzulegen, tippen Sie auf ..." to create an account, tap ... (after a fronted
+// dependent clause). "Sie" is not written, as in the request that opens a sentence.
+void TExpressionDe::RenderLaterPoliteImperatives() {
+    if (SentenceEndContains(u"?"_s)) return;
+    static const QString openers = u"<um><um2><wenn><falls><bevor><nachdem><sobald><damit><bei><bitte>"_s;
+    TExprWordsDe* words = GetWords();
+    const bool request = IsPoliteImperative(0) || IsPoliteImperative(1);
+    const bool fronted = WordInList(0, openers, true);
+    bool rendered = false;
+    for (int v = 2; v + 1 < words->GetCount(); ++v) {
+        if (!WordIs(v + 1, u"Sie"_s) || !german::IsAnyVerbForm(*this, v) ||
+            !words->GetWord(v)->Text.endsWith(u"en"_s) || WordHasFeature(v, FeatGermanModal) ||
+            BaseFormInList(v, u"<sein><sein1><werden><werden1><werden2><haben>"_s))
+            continue;
+        const bool afterAnd = WordInList(v - 1, u"<und><oder>"_s) && (request || rendered);
+        const bool afterComma = WordIs(v - 1, u","_s) && (request || fronted);
+        if (!afterAnd && !afterComma) continue;
+        TExprWordDe* sie = words->GetWord(v + 1);
+        if (!sie->ProducesOutput) continue;
+        sie->ReplaceTranslations(QString(), true);
+        sie->ProducesOutput = 0;
+        words->GetBeforeAfter(v + 1).Before.remove(u' ');
+        rendered = true;
+    }
+}
+
+// Instructions in the infinitive, a sentence without a finite verb or a subject, are English imperatives:
+// "Kühl und trocken lagern" store in a cool, dry place, "Akku vor dem ersten Gebrauch aufladen" charge the
+// battery before first use, "Nicht in der Mikrowelle erwärmen" do not heat in the microwave.
+void TExpressionDe::RenderInfinitiveInstructions() {
+    if (SentenceEndContains(u"?"_s)) return;
+    TExprWordsDe* words = GetWords();
+    static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100, 115});
+    int first = -1;
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (WordClassInSet(i, german::FiniteVerbClasses()) || WordIs(i, u","_s)) return;
+        if (first < 0 && WordClassInSet(i, infinitives)) first = i;
+    }
+    if (first < 0 || FindClauseSubjectDe(0, true, false) >= 0) return;
+    const int negation = WordIs(first - 1, u"nicht"_s, true) ? first - 1 : WordIs(0, u"nicht"_s, true) ? 0 : -1;
+    if (first > 0 && negation < 0) return;
+    for (int i = first; i < words->GetCount(); ++i) {
+        if (!WordClassInSet(i, infinitives)) continue;
+        TExprWordDe* w = words->GetWord(i);
+        w->FormCode = german::TenseImperative;
+        if (TBaseExprGroup* group = w->GetGroup(); words->IsRealGroup(group)) group->VerbForm = german::TenseImperative;
+    }
+    if (negation >= 0) {
+        words->GetWord(negation)->FixedRendering = u"do not"_s;
+        if (negation != first - 1) words->MoveWord(negation, first, true, false);
     }
 }
 

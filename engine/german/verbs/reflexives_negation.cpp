@@ -73,6 +73,36 @@ void TExpressionDe::MarkZuInfinitiveUses() {
 
 // ---- MarkReflexivePronouns ----
 
+namespace {
+
+// The English form of a reflexive pronoun whose verb reads without it: the person's own form for the
+// accusative ("mich" myself, "sich" with "er" himself), nothing for a dative of interest ("Nimm dir ein
+// Stück" take a piece), never the dictionary's citation "oneself".
+void renderEnglishReflexive(TExpressionDe& s, int a, int b) {
+    TExprWordDe* pronoun = s.GetWords()->GetWord(a);
+    static const QStringList forms = {u"mich=myself"_s, u"dich=yourself"_s, u"uns=ourselves"_s,
+                                      u"euch=yourselves"_s};
+    const QString text = LowerText(pronoun->Text, LanguageGerman);
+    QString english;
+    for (const QString& pair : forms)
+        if (pair.section(u'=', 0, 0) == text) english = pair.section(u'=', 1);
+    if (text == u"sich"_s) {
+        const int subject = s.FindClauseSubjectDe(b, false, true);
+        if (s.WordIs(subject, u"er"_s, true)) english = u"himself"_s;
+        else if (s.WordIs(subject, u"es"_s, true)) english = u"itself"_s;
+        else if (s.WordIs(subject, u"sie"_s) && s.GetWords()->GetWord(b)->PersonNumber == 3) english = u"herself"_s;
+        else if (s.GetWords()->GetWord(b)->PersonNumber == 6) english = u"themselves"_s;
+    }
+    if (english.isEmpty()) {
+        pronoun->ProducesOutput = 0;
+        pronoun->FixedRendering.clear();
+    } else {
+        pronoun->FixedRendering = english;
+    }
+}
+
+} // namespace
+
 bool TExpressionDe::MarkReflexiveVerb(int a, int b) {
     if (!IsValidIndex(a) || !IsValidIndex(b)) return false;
     TExprWordsDe* words = GetWords();
@@ -134,7 +164,7 @@ bool TExpressionDe::MarkReflexiveVerb(int a, int b) {
         if (TargetLanguage == LanguagePolish)
             pronoun->FixedRendering = u"się"_s;
         else if (TargetLanguage == LanguageEnglish)
-            pronoun->FixedRendering = u"oneself"_s;
+            renderEnglishReflexive(*this, a, b);
         return true;
     }
     return false;

@@ -334,14 +334,38 @@ void TExpressionDe::PreferAdverbAfterFiniteVerb() {
         if (adverb < 0 && !BaseFormInList(verbBefore, u"<sein><sein1><bleiben>"_s)) continue;
         ChooseMeaningOfClass(i, meanings.GetItem(adverb >= 0 ? adverb : adjective).WordClass);
     }
+    // In a subordinate clause the copula comes last: a word read as a finite verb or an adverb right before
+    // a finite "sein", "werden" or "bleiben" that ends the clause is the predicate ("wenn du fertig bist"
+    // when you are finished, not "fertigen"; "wenn der Tank leer ist" is empty, not "inanely").
+    for (int i = 1; i + 1 < words->GetCount(); ++i) {
+        if (!(WordClassInSet(i, finite) || (WordCategoryIs(i, CatAdverb) && !IsWordInGroup(i))) ||
+            !WordClassInSet(i + 1, finite) ||
+            !BaseFormInList(i + 1, u"<sein><sein1><werden><werden1><bleiben>"_s) ||
+            !(IsValidIndex(i + 2) ? WordInList(i + 2, u"<,><.><!><?><;><und><oder>"_s) : true))
+            continue;
+        TMeanings& meanings = words->GetWord(i)->Meanings;
+        int chosen = -1;
+        const bool adverb = WordCategoryIs(i, CatAdverb);
+        for (int category : {int(CatAdjective), int(CatAdverb)})
+            for (int m = 0; m < meanings.GetCount() && chosen < 0; ++m)
+                if (meanings.GetItem(m).Category == category) chosen = meanings.GetItem(m).WordClass;
+        if (chosen >= 0 && !(adverb && words->GetWord(i)->WordClass == chosen)) ChooseMeaningOfClass(i, chosen);
+    }
     // A word read as a manner adverb that ends its clause right after a copula is the predicate adjective
     // when it has that reading: "Das Haus ist sauber" clean, not "cleanly".
     for (int i = 1; i < words->GetCount(); ++i) {
         if (!WordCategoryIs(i, CatAdverb) || IsWordInGroup(i)) continue;
-        if (IsValidIndex(i + 1) && !WordInList(i + 1, u"<.><!><?><,><;>"_s)) continue;
+        if (IsValidIndex(i + 1) && !WordInList(i + 1, u"<.><!><?><,><;><und><oder>"_s)) continue;
         int k = i - 1;
         while (k > 0 &&
                WordInList(k, u"<sehr><so><zu><ganz><ziemlich><wirklich><nicht><immer><noch>"_s, true))
+            --k;
+        // The subject may stand between an inverted copula and its predicate ("ist der Tank leer"): a few
+        // words of a noun group (the groups are not formed yet).
+        for (int steps = 0; steps < 4 && k > 1 && !WordClassInSet(k, finite) &&
+                            (WordCategoryIs(k, CatNoun) || WordCategoryIs(k, CatDeterminer) ||
+                             WordCategoryIs(k, CatPronoun));
+             ++steps)
             --k;
         if (!WordClassInSet(k, finite) || !BaseFormInList(k, u"<sein><sein1><werden><werden1><bleiben>"_s))
             continue;

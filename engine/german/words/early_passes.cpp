@@ -66,6 +66,32 @@ void relookUp(TBaseExprWord* word, const QString& text) {
     if (word->BaseForm.isEmpty()) word->BaseForm = text;
 }
 
+// Words that follow an imperative opening a sentence and never a noun subject ("Mach dir ...", "Schalte
+// den Fernseher aus"): a German statement has its verb second.
+const QString ImperativeFollowers =
+    u"<dir><mir><mich><dich><uns><euch><den><dem><einen><einem><doch><mal><bitte><ihn><ihm><es>"_s;
+
+// The sentence's first word read in lower case when that reading is a verb; otherwise its readings stay.
+bool tryImperativeReading(TExpressionDe& s, TBaseExprWord* word) {
+    const QString original = word->Text;
+    relookUp(word, LowerText(original, LanguageGerman));
+    if (s.WordCategoryIs(0, CatVerb)) return true;
+    relookUp(word, original);
+    return false;
+}
+
+// The sentence's first word read in lower case as its preposition; otherwise its readings stay.
+bool tryPrepositionReading(TExpressionDe& s, TBaseExprWord* word) {
+    const QString original = word->Text;
+    relookUp(word, LowerText(original, LanguageGerman));
+    TMeanings& meanings = word->Meanings;
+    for (int m = 0; m < meanings.GetCount(); ++m)
+        if (meanings.GetItem(m).Category == CatPreposition && s.ChooseMeaningOfClass(0, meanings.GetItem(m).WordClass))
+            return true;
+    relookUp(word, original);
+    return false;
+}
+
 } // namespace
 
 bool TExpressionDe::NominalizeVerbForm(int i) {
@@ -139,7 +165,10 @@ void TExpressionDe::ResolveCapitalization() {
         const QString before = words->GetBeforeAfter(i).GetBefore();
         if (!word->SentenceStart && !isDoubleQuoteEnd(before) && !WordHasFeature(i - 1, FeatGermanNoNounAfter) &&
             !WordIs(i - 1, u"-"_s)) {
-            if (word->Text == u"Ihr") {
+            // The polite possessive in any form before its noun ("Ihre Bestellung", "Ihren Ausweis").
+            if (word->Text == u"Ihr" ||
+                (IsWordInTagList(word->Text, u"<Ihre><Ihren><Ihrem><Ihrer><Ihres>", false, false) &&
+                 IsValidIndex(i + 1) && !WordInList(i + 1, u"<,><.><!><?><;><:>"_s))) {
                 if (!ChooseMeaningOfClass(i, ClassPossessive)) word->SetWordClass(ClassPossessive);
             } else if (IsWordInTagList(word->Text, u"<Weißes><Weißem><Weißen><Weiße>", false, false) &&
                        BaseFormIs(i + 1, u"Haus"_s)) {
@@ -170,6 +199,16 @@ void TExpressionDe::ResolveCapitalization() {
                     word->AddFeature(FeatClauseStart);
                 }
             }
+        } else if (i == 0 && word->Text == u"Laut" && Subset &&
+                   WordInList(1, u"<einer><einem><eines><dem><der><des><den><Angaben><Berichten><Medienberichten>"
+                                 u"<Experten><Polizei><Umfragen>"_s) &&
+                   tryPrepositionReading(*this, word)) {
+            // "Laut einer Studie": the preposition (according to), not the noun "sound".
+        } else if (i == 0 && word->SentenceStart && Subset && !word->Text.isEmpty() && word->Text.front().isUpper() &&
+                   WordInList(1, ImperativeFollowers, true) && !SentenceEndContains(u"?"_s) &&
+                   LowerCaseFormKnown(LowerText(word->Text, LanguageGerman), true) &&
+                   tryImperativeReading(*this, word)) {
+            // "Mach dir keine Sorgen", "Schalte den Fernseher aus": the imperative, not the noun.
         } else if (word->HasFeature(FeatCapitalOpen) && Subset) {
             // Only a lower-case form the dictionaries know replaces the word's readings.
             const QString lowered = LowerText(word->Text, LanguageGerman);

@@ -23,6 +23,10 @@ constexpr int FeatFemaleFirstName = 183;
 constexpr int FeatCity = 188;
 constexpr int ClassMarkName = 11;
 
+// Forms of address before a surname, and academic titles that may stand between them.
+const QString PersonTitles = u"<Frau><Herr><Herrn>"_s;
+const QString AcademicTitles = u"<Dr.><Dr><Prof.><Prof><Professor><Doktor>"_s;
+
 bool startsUpper(const QString& text) { return !text.isEmpty() && text.front().isUpper(); }
 
 bool isDeterminerOrArticleClass(int c) {
@@ -135,6 +139,26 @@ void TExpressionDe::MarkPersonNames() {
         w->AddFeature(FeatProperName);
         if (Owner) Owner->Names.AddCount(w->SourceToken.isEmpty() ? w->Text : w->SourceToken, qMax(1, EndOffset));
     };
+    // The capitalised word after "Frau" or "Herr" (and an academic title) is a surname, kept as written:
+    // "Frau Lange", "Herr Dr. Wagner", "Herrn Müller". Not after an article ("die Frau Lehrer ...").
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (!WordInList(i, PersonTitles) || !startsUpper(words->GetWord(i)->Text)) continue;
+        if (i > 0 && isDeterminerOrArticleClass(words->GetWord(i - 1)->WordClass)) continue;
+        int j = i + 1;
+        while (IsValidIndex(j) && WordInList(j, AcademicTitles)) ++j;
+        if (!IsValidIndex(j)) continue;
+        // Capitalised as written (the lookup may have lowered "Lange" to the adverb's "lange").
+        const auto capitalised = [&](int k) {
+            const TExprWordDe* w = words->GetWord(k);
+            return startsUpper(w->Text) || w->CapitalizedMark || startsUpper(w->SourceToken);
+        };
+        // A first name with a capitalised word after it opens a full name, which the loop below keeps.
+        const bool fullName =
+            WordHasFeature(j, FeatFirstName) && IsValidIndex(j + 1) && capitalised(j + 1);
+        if (!capitalised(j) || fullName || WordInList(j, u"<.><,><!><?>"_s)) continue;
+        keepAsSurname(j);
+        words->GetWord(j)->AddFeature(FeatKeptUntranslated);
+    }
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* first = words->GetWord(i);
         if (!first->HasFeature(FeatFirstName) || declinedLikeGenitiveOrPlural(i)) {
@@ -236,6 +260,47 @@ void TExpressionDe::KeepLoneFirstNames() {
         w->Translate = 0;
         w->AddFeature(FeatKeptUntranslated);
         w->AddFeature(FeatProperName);
+    }
+}
+
+// English forms of address: "Frau Lange" Ms Lange, "Herr Özdemir" Mr Özdemir, "Herr Dr. Wagner" Dr Wagner
+// (the title alone); and "Frau" and "Mann" after a possessive are the wife and the husband ("meine Frau"
+// my wife, "ihr Mann" her husband).
+void TExpressionDe::RenderFormsOfAddress() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (WordInList(i, PersonTitles)) {
+            int j = i + 1;
+            while (IsValidIndex(j) && WordInList(j, AcademicTitles)) ++j;
+            if (!IsValidIndex(j) || !(WordHasFeature(j, FeatLastName) || WordHasFeature(j, FeatFirstName))) continue;
+            TExprWordDe* title = words->GetWord(i);
+            if (TExprWordDe* name = words->GetWord(j); !name->Text.isEmpty()) {
+                QString written = name->SurfaceText.isEmpty() ? name->Text : name->SurfaceText;
+                written[0] = written.front().toUpper();
+                name->SurfaceText = written;
+                for (int t = 0; t < name->Translations.GetCount(); ++t)
+                    if (!name->Translations.GetItem(t).FixedText.isEmpty())
+                        name->Translations.GetItem(t).FixedText = written;
+            }
+            if (j > i + 1) {
+                title->ReplaceTranslations(QString(), true);
+                title->ProducesOutput = 0;
+                for (int k = i + 1; k < j; ++k)
+                    if (WordInList(k, u"<Dr.><Dr>"_s)) words->GetWord(k)->ReplaceTranslations(u"Dr"_s, true);
+            } else {
+                title->ReplaceTranslations(WordIs(i, u"Frau"_s) ? u"Ms"_s : u"Mr"_s, true);
+            }
+            title->SecondCategory = CatLocution;
+            continue;
+        }
+    }
+    static const QString possessives = u"<mein><meine><meinen><meinem><meiner><dein><deine><deinen><deinem>"
+                                       u"<deiner><sein><seine><seinen><seinem><seiner><ihr><ihre><ihren><ihrem>"
+                                       u"<ihrer><Ihr><Ihre><Ihren><Ihrem><Ihrer><unser><unsere><euer><eure>"_s;
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordInList(i - 1, possessives, true)) continue;
+        if (WordIs(i, u"Frau"_s)) words->GetWord(i)->ReplaceTranslations(u"wife"_s, true);
+        else if (WordInList(i, u"<Mann><Mannes>"_s)) words->GetWord(i)->ReplaceTranslations(u"husband"_s, true);
     }
 }
 

@@ -171,8 +171,8 @@ TEST(BaseExpression, TransferByTargetAndWorkingMode) {
         {LanguageGerman, 19, u"store:a store:b "_s + GermanPasses + u" closing:a"_s},
         {LanguageEnglish, 0,
          u"store:a store:b InvertEnglishQuestion SwapEnglishAdverbAndAuxiliary JoinEnglishHyphenPrefix "
-         u"RemoveDoubleEnglishTo MoveEnglishAuxiliaryBeforeAdverb UseEnglishThatAfterIndefinite "
-         u"PlaceEnglishVerbAfterBe PlaceEnglishNotAfterHaveBeen spacing closing:a"_s},
+         u"RemoveDoubleEnglishTo RemoveEnglishToAfterLet MoveEnglishAuxiliaryBeforeAdverb UseEnglishThatAfterIndefinite "
+         u"PlaceEnglishVerbAfterBe PlaceEnglishNotAfterHaveBeen UseEnglishQuotationMarks spacing closing:a"_s},
         {LanguagePortuguese, 0, u"store:a store:b spacing closing:a"_s},
         {LanguageRussian, 0, u"store:a store:b UseRussianPrepositionForms spacing closing:a"_s},
     };

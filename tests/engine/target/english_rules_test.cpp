@@ -296,6 +296,36 @@ TEST(EnglishRules, DoubleToIsRemoved) {
     runRows(RemoveDoubleEnglishTo, rows);
 }
 
+TEST(EnglishRules, LetTakesTheBareInfinitive) {
+    const std::vector<Row> rows = {
+        {"let + object + to cool",
+         {verb(u"x"_s, u"let"_s), pronoun(u"x"_s, u"the cake"_s), verb(u"x"_s, u"to cool"_s)},
+         {},
+         u"Let|the cake|cool"_s},
+        {"let us + to talk", {verb(u"x"_s, u"let"_s), pronoun(u"x"_s, u"us"_s), verb(u"x"_s, u"to talk"_s)}, {},
+         u"Let|us|talk"_s},
+        {"another verb keeps its to",
+         {verb(u"x"_s, u"want"_s), pronoun(u"x"_s, u"him"_s), verb(u"x"_s, u"to go"_s)},
+         {},
+         u"Want|him|to go"_s},
+        {"a comma ends the search",
+         {verb(u"x"_s, u"let"_s), pronoun(u"x"_s, u"it,"_s), verb(u"x"_s, u"to go"_s)},
+         {},
+         u"Let|it,|to go"_s},
+    };
+    runRows(RemoveEnglishToAfterLet, rows);
+}
+
+TEST(EnglishRules, GermanQuotationMarksBecomeEnglish) {
+    const std::vector<Row> rows = {
+        {"a quoted word", {verb(u"x"_s, u"select"_s), W{u"x"_s, u"\u201ECopy\u201C"_s, CatNoun}}, {},
+         u"Select|\"Copy\""_s},
+        {"already English", {verb(u"x"_s, u"select"_s), W{u"x"_s, u"\"Copy\""_s, CatNoun}}, {},
+         u"Select|\"Copy\""_s},
+    };
+    runRows(UseEnglishQuotationMarks, rows);
+}
+
 TEST(EnglishRules, AuxiliaryMovesBeforeTheAdverb) {
     const std::vector<Row> rows = {
         {"often has gone",

@@ -22,8 +22,8 @@ TEST(TargetRules, PassesOfEachTargetInOrder) {
     const std::pair<int, const char*> cases[] = {
         {TargetPolish, "UsePolishVocalicPrepositions PlacePolishPrepositionalAdjectives"},
         {TargetEnglish, "InvertEnglishQuestion SwapEnglishAdverbAndAuxiliary JoinEnglishHyphenPrefix "
-                        "RemoveDoubleEnglishTo MoveEnglishAuxiliaryBeforeAdverb UseEnglishThatAfterIndefinite "
-                        "PlaceEnglishVerbAfterBe PlaceEnglishNotAfterHaveBeen"},
+                        "RemoveDoubleEnglishTo RemoveEnglishToAfterLet MoveEnglishAuxiliaryBeforeAdverb UseEnglishThatAfterIndefinite "
+                        "PlaceEnglishVerbAfterBe PlaceEnglishNotAfterHaveBeen UseEnglishQuotationMarks"},
         {TargetGerman, "MarkGermanSubordinateClauses JoinGermanCompounds PlaceGermanInfinitives "
                        "PlaceGermanVerbParts JoinGermanHyphenCompounds ContractGermanPrepositionArticle"},
         {TargetFrench, "AttachFrenchPronouns ContractFrenchWords ElideFrenchWords UseFrenchPrevocalicAdjectives"},

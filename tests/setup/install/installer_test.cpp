@@ -269,3 +269,55 @@ TEST_F(InstallerTest, TheProgramInstallsFromItsCommandLine) {
     const QByteArray settings = readFile(m_dir.filePath(QStringLiteral("config/user-registry.json")));
     EXPECT_TRUE(settings.contains("UpdateFileLink")) << settings.toStdString();
 }
+
+TEST_F(InstallerTest, AddsTheOfficeExtensionAndTheManifestUndoesIt) {
+    ASSERT_TRUE(writeFile(staged(QStringLiteral("share/wrenfield/plugins/OBWWrenfield.oxt")), "PK package"));
+    // A stand-in for the suite's package manager on a search path of its own.
+    const QString folder = m_dir.filePath(QStringLiteral("suite-bin"));
+    const QByteArray log = QFile::encodeName(m_dir.filePath(QStringLiteral("unopkg.log")));
+    const QByteArray state = QFile::encodeName(m_dir.filePath(QStringLiteral("unopkg.added")));
+    const QString identifier = QStringLiteral("example.orbelianworks.wrenfield.OBWMarlowen");
+    auto fakeUnopkg = [&](const QByteArray& extra) {
+        ASSERT_TRUE(writeScript(folder + QStringLiteral("/unopkg"),
+                                "echo \"$*\" >> '" + log + "'\n" + extra + "\ncase \"$1\" in\n  add) touch '" + state +
+                                    "' ;;\n  list) [ -f '" + state + "' ] && echo 'Identifier: " + identifier.toLatin1() +
+                                    "' ;;\n  remove) rm -f '" + state + "' ;;\nesac\nexit 0\n"));
+    };
+    fakeUnopkg("");
+    TInstallOptions options;
+    options.SourceRoot = staged();
+    options.Language = 1;
+    options.ServerTimeLimitMs = 10000;
+    options.OfficeSearchPath = folder;
+    options.OfficeSuiteFolders = {};
+    options.Unopkg.Settings = {QStringLiteral("-env:UserInstallation=file:///tmp/profile")};
+
+    TInstallReport report = RunInstallation(options);
+    ASSERT_TRUE(report.Ok) << joined(report.Errors).toStdString();
+    const QString unopkg = folder + QStringLiteral("/unopkg");
+    EXPECT_EQ(report.OfficeSuites, QStringList{QStringLiteral("Office suite (?)=") + unopkg});
+    const QString package = root() + QStringLiteral("/share/wrenfield/plugins/OBWWrenfield.oxt");
+    EXPECT_EQ(readFile(m_dir.filePath(QStringLiteral("unopkg.log"))),
+              QByteArray("add --suppress-license -env:UserInstallation=file:///tmp/profile ") + QFile::encodeName(package) + '\n');
+    const TInstallManifest record = manifest();
+    ASSERT_EQ(record.OfficeExtensions.size(), 1u);
+    EXPECT_EQ(record.OfficeExtensions[0],
+              (TManifestOfficeExtension{unopkg, identifier, false, {QStringLiteral("-env:UserInstallation=file:///tmp/profile")}}));
+
+    // Removal rests on the manifest: the package manager is called as it was for the adding.
+    QStringList messages;
+    EXPECT_TRUE(UndoOfficeExtensions(record, &messages)) << joined(messages).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QFile::decodeName(state)));
+    EXPECT_TRUE(readFile(m_dir.filePath(QStringLiteral("unopkg.log")))
+                    .endsWith("list -env:UserInstallation=file:///tmp/profile\nremove -env:UserInstallation=file:///tmp/profile " +
+                              identifier.toLatin1() + '\n'));
+
+    // A suite that refuses while it runs: the installation fails and records nothing new (the manifest keeps
+    // the earlier installation's record, whose removal finds nothing to remove).
+    fakeUnopkg("echo 'ERROR: unopkg cannot be started. The lock file indicates it is already running.'");
+    report = RunInstallation(options);
+    EXPECT_FALSE(report.Ok);
+    ASSERT_EQ(report.Errors.size(), 1);
+    EXPECT_TRUE(report.Errors[0].contains(QStringLiteral("refused while the office suite runs"))) << report.Errors[0].toStdString();
+    EXPECT_EQ(manifest().OfficeExtensions, record.OfficeExtensions);
+}
