@@ -26,8 +26,9 @@ public:
 
     // Starts Execute on the new thread.
     void Start();
-    // Sets the stop request and opens the pause gate; the thread ends at its next poll.
-    void Terminate();
+    // Sets the stop request and opens the pause gate; the thread ends at its next poll. A derived thread
+    // that parks on waits of its own wakes them here too (calling this first).
+    virtual void Terminate();
     // The stop request; may be read from any thread. Read by the thread itself while it is suspended,
     // it first waits at the pause gate.
     bool IsTerminated() const;

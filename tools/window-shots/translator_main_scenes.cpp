@@ -10,6 +10,7 @@
 
 #include "dictionary/sets/dictionaries_sets.h"
 #include "dictionary/sets/dictionary_opening.h"
+#include "foundation/base/ask_interface.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
@@ -19,6 +20,8 @@
 #include "translator/main/program_forms.h"
 #include "translator/main/program_startup.h"
 #include "translator/main/translation_window.h"
+#include "translator/main/translator_thread.h"
+#include "translator/main/working_mode_dialogs.h"
 #include "translator/tools/trans_dialogs.h"
 
 #include <QApplication>
@@ -33,6 +36,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
@@ -137,6 +141,87 @@ const WindowSceneRegistration translatorSampleGerman(
     QStringLiteral("translator-sample-translated-de"),
     QStringLiteral("The translator with the English sample translated (German interface)"),
     [] { return sampleTranslated(LanguageGerman); });
+
+
+// A run in a working mode over a sample sentence, held where it first waits for the user: the dialog it
+// shows is the scene. When the picture is taken and the dialog goes, the run is stopped.
+template <class Dialog>
+std::unique_ptr<QWidget> heldRun(int interfaceLanguage, int mode, quint8 stepMode, const QString& text,
+                                 Dialog* (*dialog)()) {
+    prepareProgram();
+    // The main window runs the translation as the program does; it stays (hidden behind the dialog)
+    // until the program ends, and its run is stopped when the dialog goes.
+    auto* window = new TfrmMain(nullptr, QSize(1024, 768));
+    window->CheckUpdates = [] {};
+    TransSettings->LoadAll(false);
+    TransSettings->SetGuiLanguage(interfaceLanguage);
+    TransSettings->CheckTextDirection = false;
+    TransSettings->EndOfTranslationMessage = false;
+    TransSettings->WorkMode = quint8(mode);
+    window->show();
+    TfraTranslationWindow* tab = window->CurrentFrame;
+    Dialog* shown = dialog();
+    if (!tab) return std::unique_ptr<QWidget>(shown);
+    tab->redTop->setPlainText(text);
+    QEventLoop loop;
+    QObject::connect(shown, &Dialog::shownForWorker, &loop, &QEventLoop::quit);
+    QObject::connect(window, &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    // More than 1000 readings are shown after a question: answered Yes here.
+    ScriptedAsk yes({AskResultYes, AskResultYes});
+    SetProgramAsk(&yes);
+    if (stepMode == 0)
+        window->actTlumaczExecute();
+    else
+        window->StartTranslation(tab->redTop, tab->redBottom, -1, -1, stepMode, false, false);
+    if (window->Translating) loop.exec();
+    SetProgramAsk(nullptr);
+    if (window->Translating) {
+        const QPointer<TfrmMain> owner(window);
+        QObject::connect(shown, &QObject::destroyed, window, [owner] {
+            if (owner && owner->Translating) owner->actTlumaczExecute();
+        });
+    } else {
+        std::fprintf(stderr, "window-shots: the run asked nothing: %s\n", qPrintable(tab->redBottom->toPlainText()));
+    }
+    return std::unique_ptr<QWidget>(shown);
+}
+
+const QString modeSample = QStringLiteral("The bank is open on Saturday and the light is bright.");
+
+const WindowSceneRegistration modeManual(
+    QStringLiteral("translator-mode-manual"), QStringLiteral("The choice of a word's rendering (manual working mode)"),
+    [] { return heldRun(LanguageEnglish, 3, 0, modeSample, &ProgramManualDialog); });
+const WindowSceneRegistration modeManualGerman(
+    QStringLiteral("translator-mode-manual-de"),
+    QStringLiteral("The choice of a word's rendering (manual working mode, German interface)"),
+    [] { return heldRun(LanguageGerman, 3, 0, modeSample, &ProgramManualDialog); });
+const WindowSceneRegistration modeCorrection(
+    QStringLiteral("translator-mode-correction"), QStringLiteral("The sentence correction working mode"),
+    [] { return heldRun(LanguageEnglish, 2, 0, modeSample, &ProgramManualDialog); });
+const WindowSceneRegistration modeTable(
+    QStringLiteral("translator-mode-table"), QStringLiteral("The meaning table of the sentence analysis mode"),
+    [] { return heldRun(LanguageEnglish, 1, 0, modeSample, &ProgramMeaningTable); });
+const WindowSceneRegistration modeTableGerman(
+    QStringLiteral("translator-mode-table-de"),
+    QStringLiteral("The meaning table of the sentence analysis mode (German interface)"),
+    [] { return heldRun(LanguageGerman, 1, 0, modeSample, &ProgramMeaningTable); });
+const WindowSceneRegistration modePick(
+    QStringLiteral("translator-mode-alternatives"), QStringLiteral("The alternative translations of a sentence"),
+    [] { return heldRun(LanguageEnglish, 5, 0, QStringLiteral("The bank is open."), &ProgramPickSentenceDialog); });
+const WindowSceneRegistration modePickGerman(
+    QStringLiteral("translator-mode-alternatives-de"),
+    QStringLiteral("The alternative translations of a sentence (German interface)"),
+    [] { return heldRun(LanguageGerman, 5, 0, QStringLiteral("The bank is open."), &ProgramPickSentenceDialog); });
+const WindowSceneRegistration modeApproval(
+    QStringLiteral("translator-mode-approval"), QStringLiteral("The sentence approval of the step mode"),
+    [] { return heldRun(LanguageEnglish, 0, 1, modeSample + QStringLiteral(" It is late.\nGood night."),
+                        &ProgramSentenceConfirmDialog); });
+const WindowSceneRegistration modeApprovalGerman(
+    QStringLiteral("translator-mode-approval-de"),
+    QStringLiteral("The sentence approval of the step mode (German interface)"),
+    [] { return heldRun(LanguageGerman, 0, 1, modeSample + QStringLiteral(" It is late.\nGood night."),
+                        &ProgramSentenceConfirmDialog); });
 
 } // namespace
 } // namespace wf::shots

@@ -3,6 +3,7 @@
 #include "foundation/ui/ask_dialog.h"
 #include "translator/main/intro_form.h"
 #include "translator/main/main_form.h"
+#include "translator/main/working_mode_dialogs.h"
 #include "translator/tools/html_file_dialogs.h"
 #include "translator/tools/unit_conversion.h"
 #include "translator/side-windows/about_box.h"
@@ -82,14 +83,14 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
     static const std::vector<TProgramFormEntry> table = {
         {"TfrmIntro", [] { return static_cast<QObject*>(frmIntro = new TfrmIntro()); }},
         {"TfrmOptionsTrans", nullptr},
-        {"TfrmTranslateModeManual", nullptr},
+        {"TfrmTranslateModeManual", [] { return static_cast<QObject*>(ProgramManualDialog()); }},
         {"TfrmAskDialog", [] { return static_cast<QObject*>(askDialog()); }},
-        {"TfrmSentenceConfirmDialog", nullptr},
+        {"TfrmSentenceConfirmDialog", [] { return static_cast<QObject*>(ProgramSentenceConfirmDialog()); }},
         {"TfrmSpellCheckOld", nullptr},
         {"TfrmWordFrequency", nullptr},
         {"TfrmInfo", [] { return static_cast<QObject*>(MakeInfo()); }},
         {"TfrmFun", [] { return static_cast<QObject*>(MakeFun()); }},
-        {"TfrmTranslateModePickSentence", nullptr},
+        {"TfrmTranslateModePickSentence", [] { return static_cast<QObject*>(ProgramPickSentenceDialog()); }},
         {"TfrmTesterDialog", nullptr},
         {"TfrmProfileAdd", nullptr},
         {"TfrmDictSearchDialog", nullptr},
@@ -113,7 +114,7 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmUserDict", nullptr},
         {"TfrmUserDictAdd", nullptr},
         {"TdmTrans", nullptr},
-        {"TfrmTranslateModeTable", nullptr},
+        {"TfrmTranslateModeTable", [] { return static_cast<QObject*>(ProgramMeaningTable()); }},
         {"TfrmSpeechRecognitionDialog", nullptr},
         {"TfrmOBWInputBox", nullptr},
         {"TfrmHTMLEncodingDialog",

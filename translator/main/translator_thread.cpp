@@ -14,6 +14,7 @@
 #include "platform/ui/text_edit_view.h"
 #include "translator/main/interface_texts.h"
 #include "translator/main/sentence_output.h"
+#include "translator/main/working_mode_dialogs.h"
 
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -101,18 +102,28 @@ void TTranslatorThread::Execute() {
             TranslateParagraph();
             if (Terminated()) break;
             // The line breaks after a paragraph, the safety save and the reading of the next paragraph
-            // share one call.
-            Synchronize([this, &haveParagraph] {
-                SkipLineBreak();
-                if (IsTerminated()) return;
+            // share one call, unless the user approves each paragraph in between.
+            const auto nextParagraph = [this, &haveParagraph] {
                 AutoSaveTarget(false);
                 haveParagraph = ParagraphEnd < End;
                 if (haveParagraph) {
                     ReadParagraph();
                     CopyParagraphSource();
                 }
+            };
+            const bool approving = StepMode == 2;
+            Synchronize([this, &nextParagraph, approving] {
+                SkipLineBreak();
+                if (IsTerminated() || approving) return;
+                nextParagraph();
             });
             if (Terminated()) break;
+            if (approving) {
+                WaitAfterParagraph();
+                if (Terminated()) break;
+                Synchronize(nextParagraph);
+                if (Terminated()) break;
+            }
         }
         Synchronize([this] {
             // The final save always happens, also after a stop.
@@ -231,6 +242,10 @@ void TTranslatorThread::ShowError() {
 
 void TTranslatorThread::HideModeDialogs() {
     // The working-mode dialogs act on the worker: none may stay open after the run.
+    if (QWidget* dialog = ExistingSentenceConfirmDialog()) dialog->hide();
+    if (QWidget* dialog = ExistingManualDialog()) dialog->hide();
+    if (QWidget* dialog = ExistingMeaningTable()) dialog->hide();
+    if (QWidget* dialog = ExistingPickSentenceDialog()) dialog->hide();
 }
 
 void TTranslatorThread::EndRun() {
@@ -345,14 +360,18 @@ void TTranslatorThread::TranslateParagraph() {
             sentence->Analyze(CodeDisplayLevel);
             if (Terminated()) return;
             if (CodeDisplayLevel == 0) {
-                // The automatic working modes ask the user nothing between analysis and transfer. The
+                // The interactive working modes ask the user between analysis and transfer. The
                 // sentence's progress goes with its writing, in one call.
+                RunWorkingModeStep(*sentence);
+                if (Terminated()) return;
                 sentence->Transfer();
                 WriteSentence(*sentence);
             } else {
                 const qint32 reached = sentence->EndOffset;
                 Synchronize([this, reached] { ReportProgress(reached); });
             }
+            if (Terminated()) return;
+            WaitAfterSentence();
             if (Terminated()) return;
         }
         if (taken <= 0) break;

@@ -21,8 +21,11 @@
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 class QTextEdit;
 class QWidget;
@@ -32,7 +35,26 @@ namespace wf {
 class AskInterface;
 class RichTextView;
 class TBaseExpression;
+class TBaseExprWord;
 struct TSentenceOutput;
+
+// The texts of a sentence as the working-mode dialogs preview them: the source and the current
+// translation, and per word (numbered in pre-order: a word before the words of the sentences nested in
+// it) where its token stands in the source, where its rendering stands in the translation, and the whole
+// piece it writes there (with the texts around the rendering).
+struct TSentencePreview {
+    struct Word {
+        qint32 SourceStart = 0;
+        qint32 SourceEnd = 0;
+        qint32 TargetStart = 0;
+        qint32 TargetEnd = 0;
+        qint32 PieceStart = 0;
+        qint32 PieceEnd = 0;
+    };
+    QString Source;
+    QString Target;
+    QList<Word> Words;
+};
 
 // What the worker reports to the window that runs it; every call comes on the main thread.
 class TTranslationHost {
@@ -103,6 +125,51 @@ public:
     // Set by the dialogs on the main thread, polled by the worker.
     std::atomic<bool> ContinueFlag{false};
     std::atomic<bool> StopFlag{false};
+    // The rendering chosen in the manual dialog, the alternative chosen in the alternatives dialog; -1 none.
+    std::atomic<int> ChosenRendering{-1};
+    std::atomic<int> ChosenAlternative{-1};
+    // The zone offered in the zone-by-zone working modes and the number of alternatives offered.
+    qint32 CurrentZone = 0;
+    qint64 AlternativesCount = 0;
+    // The meaning table sizes its columns to their texts.
+    bool AutosizeTable = false;
+    // The working mode of the run's last sentence step: 1 the meaning table, 2 correction, 3 one word at
+    // a time, 5 whole-sentence alternatives, 6 zone alternatives; 0 none.
+    int DialogKind() const { return m_dialogKind; }
+
+    // ---- the handshake with the dialogs ----
+    // The answers, given on the main thread; each wakes the waiting worker.
+    void SetContinue();
+    void SetStop();
+    void SetChosenRendering(int index);
+    void SetChosenAlternative(int index);
+    // Also wakes a worker that waits for the user.
+    void Terminate() override;
+    // The worker waits for a dialog's answer and touches nothing of its sentence: only then may the
+    // dialogs call the operations below (each asserts it).
+    bool IsParked() const;
+
+    // ---- operations of the dialogs on the waiting worker (main thread) ----
+    // The current sentence's words in pre-order; word n or null.
+    int WordCount() const;
+    TBaseExprWord* GetWordByNumber(int n) const;
+    int NumberOfWord(const TBaseExprWord* word) const;
+    TSentencePreview BuildPreview() const;
+    // Manual dialog: the current word := word n, shown in the dialog.
+    void ShowWordByNumber(int n);
+    // Selects rendering index of the current word and shows the dialog again.
+    void ChooseRenderingAndRefresh(int index);
+    // The current word gets a new first rendering holding the text (made current).
+    void InsertFirstRendering(const QString& text);
+    // The current word writes nothing ("Don't translate").
+    void LeaveWordOut();
+    // Meaning table.
+    void RefillMeaningTable(bool autosize);
+    void SelectRenderingOfWord(int n, int index);
+    void SetTypedRendering(int n, const QString& text);
+    // Moves word from behind (from < to) or before (from > to) word to, both numbers of the table's
+    // columns; nothing when the two words are not of one word list.
+    void MoveWordColumn(int from, int to);
 
     // ---- the state of the run (worker thread) ----
     qint32 ParagraphEnd = 0;
@@ -154,10 +221,36 @@ protected:
     void StoreInArchive(const TBaseExpression& sentence, const QString& targetText);
 
     // Worker-thread steps.
+    // The step of the run's working mode between a sentence's analysis and its transfer.
+    void RunWorkingModeStep(TBaseExpression& sentence);
+    void AskWordChoice();
+    void AskEachWordChoice(TBaseExpression& sentence);
+    void AskMeaningTable();
+    void AskSentenceChoice();
+    void AskGroupChoices();
+    void WaitAfterSentence();
+    void WaitAfterParagraph();
+    // Main-thread steps of the dialogs.
+    void ShowManualDialog();
+    void ShowMeaningTable();
+    void FillMeaningTable();
+    void ShowAlternatives();
     void TranslateParagraph();
     void WriteSentence(TBaseExpression& sentence);
 
 private:
+    // Parks the worker until answered() holds or a stop is requested (false then). The dialog was shown
+    // by a call of the worker that also marked it parked (beginUserWait, main thread); the run's clock
+    // stands still meanwhile.
+    bool waitForUser(const std::function<bool()>& answered);
+    void beginUserWait();
+    void stepWait(quint8 mode);
+    void wordsOf(TBaseExpression& sentence, std::vector<TBaseExprWord*>& words) const;
+    void assertParked() const;
+    mutable std::mutex m_waitMutex;
+    std::condition_variable m_waitWake;
+    bool m_parked = false;
+    int m_dialogKind = 0;
     // Adds the sentence's leading text, words, nested sentences and trailing text to the output.
     void collectSentence(TBaseExpression& sentence, TSentenceOutput& output);
     void collectWord(TBaseExpression& sentence, int index, TSentenceOutput& output);

@@ -72,15 +72,17 @@ public:
                 word->OutputText = word->SourceToken;
                 continue;
             }
-            const int candidate = word->Translations.Add();
             QString rendering = m_script->Render(word->SourceToken);
             if (m_script->FirstMainStore) {
                 TDictionariesSet* set = DictionariesSets().SetForLanguages(SourceLanguage, TargetLanguage);
                 const bool swapped = set && set->MainStore.get() != m_script->FirstMainStore;
                 rendering.prepend(swapped ? QStringLiteral("2:") : QStringLiteral("1:"));
             }
-            word->Translations.GetItem(candidate).FixedText = rendering;
-            word->CurrentTranslation = candidate;
+            // A word with several renderings gets them all, the first current.
+            const QStringList renderings = m_script->Alternatives.value(word->SourceToken, {rendering});
+            for (const QString& text : renderings)
+                word->Translations.GetItem(word->Translations.Add()).FixedText = text;
+            word->CurrentTranslation = 0;
         }
         m_script->CountAnalysis();
         TBaseExpression::Analyze(a);

@@ -15,6 +15,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <condition_variable>
@@ -27,6 +28,8 @@ class TranslationScript {
 public:
     // Source word (as written) -> rendering.
     QHash<QString, QString> Renderings;
+    // Source word -> its renderings, when it has several (in place of Renderings).
+    QHash<QString, QStringList> Alternatives;
     // A word whose sentence's analysis raises std::bad_alloc, or std::runtime_error.
     QString OutOfMemoryWord;
     QString FailingWord;
