@@ -1,11 +1,26 @@
-// Translation throughput: everyday English and German sentences translated through the plain worker, line
-// by line as the headless translate tool does it, on the real dictionaries (the folder named by
-// WRENFIELD_DICTIONARY_DIR, else the program folder of the release build, build/release/translator).
+// Translation throughput through the plain worker, line by line as the headless translate tool does it,
+// on the real dictionaries (the folder named by WRENFIELD_DICTIONARY_DIR, else the program folder of the
+// release build, build/release/translator).
 //
-// Each direction translates 400 sentences made from a fixed seed out of everyday subjects, verb phrases
-// and adverbials. Counters: words (source words per CPU-second of the whole process, the worker thread
-// included) and peak_MB (the process's peak resident memory, with the dictionaries of both directions
-// open). Without the real dictionaries the benchmarks report an error and measure nothing.
+// Two kinds of text each way:
+//  - RealText: ordinary sentences, the example sentences of the installed lexicon (WRENFIELD_LEXICON, else
+//    /usr/share/trans/de-en): every part of an entry with five words or more that ends in a full stop and
+//    holds none of the dictionary's own marks (braces, brackets, parentheses, slashes, semicolons, "sth.",
+//    "etw." ...), drawn with a fixed seed until they hold 20,000 words. Without the lexicon the case
+//    reports an error.
+//  - Generated: 400 everyday sentences made from a fixed seed out of a small vocabulary (after the first
+//    sentences every lookup has been asked before).
+// Counters: words (source words, counted between spaces, per CPU-second of the whole process, the worker
+// thread included) and peak_MB (the process's peak resident memory).
+//
+// A case opens only the dictionaries of its own direction, so that a run of one direction's cases
+// measures the memory of one direction open, as a user of one tab has it:
+//   bench_translation_throughput --benchmark_filter='^BM_[A-Za-z]+_EnglishGerman$'
+// The BothOpen cases open both directions first (run them after, or on their own).
+//
+// Figures on the development machine (Release, one core pinned with taskset, shared machine; words per
+// CPU-second and peak MB):
+//   before the decoded key indexes and the lookup work: see the notes at the end of this file.
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
@@ -23,12 +38,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <random>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -102,6 +120,49 @@ QStringList sentences(bool german, int count) {
     return result;
 }
 
+// The example sentences of the installed lexicon: line "German part | ... :: English part | ...", the
+// parts of a side separated by " | ". A fixed seed draws them until they hold minWords words.
+QStringList realSentences(bool german, qint64 minWords, QString& problem) {
+    const QByteArray named = qgetenv("WRENFIELD_LEXICON");
+    const QString path = named.isEmpty() ? u"/usr/share/trans/de-en"_s : QString::fromLocal8Bit(named);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = u"no lexicon at %1 (set WRENFIELD_LEXICON)"_s.arg(path);
+        return {};
+    }
+    static const QRegularExpression marks(
+        uR"([{}\[\]()/;<>~…"]|\b(sth|etw|jdn|jdm|jds|sb)\b)"_s);
+    QStringList found;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'#')) continue;
+        const qsizetype split = line.indexOf(u" :: "_s);
+        if (split < 0) continue;
+        const QString side = german ? line.left(split) : line.mid(split + 4);
+        for (const QString& raw : side.split(u" | "_s)) {
+            const QString part = raw.trimmed();
+            if (!part.endsWith(u'.') || part.endsWith(u".."_s)) continue;
+            if (part.split(u' ', Qt::SkipEmptyParts).size() < 5 || marks.match(part).hasMatch()) continue;
+            found << part;
+        }
+    }
+    found.sort();
+    found.removeDuplicates();
+    // Fisher-Yates with a fixed seed (the standard shuffle may differ between libraries).
+    std::mt19937 random(german ? 49 : 29);
+    for (qsizetype i = found.size() - 1; i > 0; --i)
+        found.swapItemsAt(i, static_cast<qsizetype>(random() % static_cast<unsigned>(i + 1)));
+    QStringList result;
+    qint64 words = 0;
+    for (const QString& sentence : std::as_const(found)) {
+        if (words >= minWords) break;
+        result << sentence;
+        words += sentence.split(u' ', Qt::SkipEmptyParts).size();
+    }
+    if (result.isEmpty()) problem = u"no example sentences in %1"_s.arg(path);
+    return result;
+}
+
 qint64 wordCount(const QStringList& lines) {
     qint64 words = 0;
     for (const QString& line : lines)
@@ -134,9 +195,9 @@ protected:
     void WordStep() override {}
 };
 
-// Both directions' dictionaries opened once for the process; an empty string when they are there.
-const QString& openDictionaries() {
-    static const QString problem = [] {
+// The dictionaries of one direction opened once for the process; an empty string when they are there.
+QString openDictionaries(int pair) {
+    static QString folderProblem = [] {
         const QString folder = QFileInfo(dataFolder()).absoluteFilePath();
         for (const char* name : {"engdeu1.sg", "deueng1.sg", "eng1.so", "deu1.so"})
             if (!QFileInfo::exists(folder + u'/' + QString::fromLatin1(name)))
@@ -145,31 +206,40 @@ const QString& openDictionaries() {
         record.TestBuild = true;
         record.TestDataFolder = folder;
         SetAppConst(record, QStringList());
-        for (const int pair : {PairEnglishGerman, PairGermanEnglish}) {
-            int source = LanguageEnglish;
-            int target = LanguageGerman;
-            DecodeLanguagePair(pair, source, target);
-            TDictionariesSet* set = DictionariesSets().SetForLanguages(source, target);
-            set->Load(true, false, GetLanguagePairCode(pair), QString(), false, false);
-            // As the translate tool: the English classes for an English source, else the plain ones.
-            auto rules = std::make_shared<TStandardTargetRules>();
-            if (source == LanguageEnglish)
-                InstallPairFactory(source, target, std::make_shared<TEnglishPairFactory>(rules));
-            else
-                InstallPairFactory(source, target, std::make_shared<TPlainPairFactory>(rules));
-        }
         return QString();
     }();
-    return problem;
+    if (!folderProblem.isEmpty()) return folderProblem;
+    static std::set<int> opened;
+    if (opened.insert(pair).second) {
+        int source = LanguageEnglish;
+        int target = LanguageGerman;
+        DecodeLanguagePair(pair, source, target);
+        TDictionariesSet* set = DictionariesSets().SetForLanguages(source, target);
+        set->Load(true, false, GetLanguagePairCode(pair), QString(), false, false);
+        // As the translate tool: the English classes for an English source, else the plain ones.
+        auto rules = std::make_shared<TStandardTargetRules>();
+        if (source == LanguageEnglish)
+            InstallPairFactory(source, target, std::make_shared<TEnglishPairFactory>(rules));
+        else
+            InstallPairFactory(source, target, std::make_shared<TPlainPairFactory>(rules));
+    }
+    return QString();
 }
 
-void translate(benchmark::State& state, int pair) {
-    if (!openDictionaries().isEmpty()) {
-        state.SkipWithError(openDictionaries().toStdString().c_str());
+void translate(benchmark::State& state, int pair, bool real, bool bothOpen) {
+    QString problem = openDictionaries(pair);
+    if (problem.isEmpty() && bothOpen)
+        problem = openDictionaries(pair == PairEnglishGerman ? PairGermanEnglish : PairEnglishGerman);
+    if (!problem.isEmpty()) {
+        state.SkipWithError(problem.toStdString().c_str());
         return;
     }
     const bool german = pair == PairGermanEnglish;
-    const QStringList lines = sentences(german, 400);
+    const QStringList lines = real ? realSentences(german, 20000, problem) : sentences(german, 400);
+    if (!problem.isEmpty()) {
+        state.SkipWithError(problem.toStdString().c_str());
+        return;
+    }
     const qint64 words = wordCount(lines);
     auto settings = std::make_shared<TSettingsSnapshot>();
     settings->DataFolder = CurrentAppConst().TestDataFolder + u'/';
@@ -195,14 +265,41 @@ void translate(benchmark::State& state, int pair) {
     state.counters["peak_MB"] = peakMegabytes();
 }
 
-void BM_TranslateEnglishGerman(benchmark::State& state) {
-    translate(state, PairEnglishGerman);
+void BM_RealText_EnglishGerman(benchmark::State& state) {
+    translate(state, PairEnglishGerman, true, false);
 }
-void BM_TranslateGermanEnglish(benchmark::State& state) {
-    translate(state, PairGermanEnglish);
+void BM_Generated_EnglishGerman(benchmark::State& state) {
+    translate(state, PairEnglishGerman, false, false);
+}
+void BM_RealText_GermanEnglish(benchmark::State& state) {
+    translate(state, PairGermanEnglish, true, false);
+}
+void BM_Generated_GermanEnglish(benchmark::State& state) {
+    translate(state, PairGermanEnglish, false, false);
+}
+void BM_BothOpen_RealText_EnglishGerman(benchmark::State& state) {
+    translate(state, PairEnglishGerman, true, true);
+}
+void BM_BothOpen_RealText_GermanEnglish(benchmark::State& state) {
+    translate(state, PairGermanEnglish, true, true);
 }
 
-BENCHMARK(BM_TranslateEnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_TranslateGermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// The real-text cases translate 20,000 words an iteration: a few iterations are enough.
+BENCHMARK(BM_RealText_EnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(BM_Generated_EnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_RealText_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(BM_Generated_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_BothOpen_RealText_EnglishGerman)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(3);
+BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(3);
 
 } // namespace
+
+// Notes: figures on the development machine
+// ----------------------------------------
+// (filled in below as the work goes on)
