@@ -15,7 +15,7 @@
 //
 // A case opens only the dictionaries of its own direction, so that a run of one direction's cases
 // measures the memory of one direction open, as a user of one tab has it:
-//   bench_translation_throughput --benchmark_filter='^BM_[A-Za-z]+_EnglishGerman$'
+//   bench_translation_throughput --benchmark_filter='^BM_[A-Za-z]+_EnglishGerman(/|$)'
 // The BothOpen cases open both directions first (run them after, or on their own).
 //
 // Figures on the development machine (Release, one core pinned with taskset, shared machine; words per
@@ -284,19 +284,21 @@ void BM_BothOpen_RealText_GermanEnglish(benchmark::State& state) {
     translate(state, PairGermanEnglish, true, true);
 }
 
-// The real-text cases translate 20,000 words an iteration: a few iterations are enough.
-BENCHMARK(BM_RealText_EnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+// The real-text cases translate 20,000 words once: a second pass over the same text would be answered
+// from the answers the dictionaries keep of recent lookups, which ordinary text is not. Run the program a
+// few times for a spread.
+BENCHMARK(BM_RealText_EnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 BENCHMARK(BM_Generated_EnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_RealText_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(3);
+BENCHMARK(BM_RealText_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 BENCHMARK(BM_Generated_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_BothOpen_RealText_EnglishGerman)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
-    ->Iterations(3);
+    ->Iterations(1);
 
 } // namespace
 

@@ -96,6 +96,8 @@ void TRecentLookups::Put(TBaseDictionaryEntries& store, QStringView settings, co
     try {
         bind(store, settings);
         if (m_outcomes.size() >= Limit) m_outcomes.clear();
+        // Room for a full cache at once: growing it step by step would hash every answer again each time.
+        if (m_outcomes.capacity() < Limit) m_outcomes.reserve(Limit);
         m_outcomes.insert(key, outcome);
     } catch (const std::bad_alloc&) {
         m_outcomes.clear(); // the answers are only a saving
