@@ -41,11 +41,14 @@ struct TKeyIndex {
     std::span<const quint32> Entries; // Count + 1: start in Text | traits << OffsetBits
 
     int Count() const { return Entries.empty() ? 0 : static_cast<int>(Entries.size() - 1); }
+    // A key whose bounds do not fit the text (only a damaged file gives one) is empty.
     QStringView Key(int index) const {
         const auto at = static_cast<std::size_t>(index);
         const quint32 begin = Entries[at] & OffsetMask;
-        return QStringView(Text.data() + begin,
-                           static_cast<qsizetype>((Entries[at + 1] & OffsetMask) - begin));
+        const quint32 end = Entries[at + 1] & OffsetMask;
+        if (end < begin || end > Text.size()) [[unlikely]]
+            return QStringView();
+        return QStringView(Text.data() + begin, static_cast<qsizetype>(end - begin));
     }
     unsigned Traits(int index) const { return Entries[static_cast<std::size_t>(index)] >> OffsetBits; }
 

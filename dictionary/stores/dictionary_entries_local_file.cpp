@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <limits>
 #include <new>
@@ -50,26 +52,48 @@ static_assert(sizeof(KeyFileHeader) == 72);
 // the store says is not used.
 constexpr int KeyFileSamples = 64;
 
+// A lookup reads a few records spread over the whole file: without this the kernel maps the pages
+// around each one read as well, and a long run holds most of the file resident.
+void adviseRandomReads(const void* data, qint64 size) {
+    ::madvise(const_cast<void*>(data), static_cast<std::size_t>(size), MADV_RANDOM);
+}
+
 } // namespace
 
 TKeyIndex::~TKeyIndex() = default;
+
+qint32 TDictionaryEntriesLocalFile::indexValue(std::size_t at) const {
+    if (m_data) return qFromLittleEndian<qint32>(m_data + 4 + at * 4);
+    return Index[at];
+}
 
 QString TDictionaryEntriesLocalFile::KeyIndexFileName(const QString& storeFileName) {
     return storeFileName + QStringLiteral(".keys");
 }
 
 quint64 TDictionaryEntriesLocalFile::storeIndexHash() const {
-    // FNV-1a over 8-byte words of the count and the index triples, then the bytes left.
+    // FNV-1a over 8-byte words of the size, the count and pages of the index triples: the first and the
+    // last page and every 16th between them (the file's other pages stay unread; the samples of keys
+    // compared at open look at the records themselves).
+    constexpr qint64 Page = 4096;
     const qint64 length = std::min(m_size, 4 + TripleSize * RecordCount.load(std::memory_order_relaxed));
     quint64 hash = 14695981039346656037ull;
-    qint64 at = 0;
-    for (; at + 8 <= length; at += 8) {
-        quint64 word = 0;
-        std::memcpy(&word, m_data + at, 8);
-        hash = (hash ^ word) * 1099511628211ull;
-    }
-    for (; at < length; ++at)
-        hash = (hash ^ static_cast<unsigned char>(m_data[at])) * 1099511628211ull;
+    const auto mix = [&hash](quint64 word) { hash = (hash ^ word) * 1099511628211ull; };
+    mix(static_cast<quint64>(m_size));
+    const auto mixRange = [&](qint64 from, qint64 to) {
+        qint64 at = from;
+        for (; at + 8 <= to; at += 8) {
+            quint64 word = 0;
+            std::memcpy(&word, m_data + at, 8);
+            mix(word);
+        }
+        for (; at < to; ++at)
+            mix(static_cast<unsigned char>(m_data[at]));
+    };
+    const qint64 pages = (length + Page - 1) / Page;
+    for (qint64 page = 0; page < pages; ++page)
+        if (page == 0 || page == pages - 1 || page % 16 == 0)
+            mixRange(page * Page, std::min(length, (page + 1) * Page));
     return hash;
 }
 
@@ -82,6 +106,7 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     if (size < static_cast<qint64>(sizeof(KeyFileHeader))) return nullptr;
     const uchar* data = file->map(0, size);
     if (!data) return nullptr;
+    adviseRandomReads(data, size);
     KeyFileHeader header;
     std::memcpy(&header, data, sizeof header);
     const int count = RecordCount.load(std::memory_order_relaxed);
@@ -108,14 +133,8 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
                               static_cast<std::size_t>(header.Count) + 1);
     keys->Text = std::span(reinterpret_cast<const char16_t*>(data + header.HeaderSize + entriesBytes),
                            header.TextLength);
-    // The starts must rise to the end of the text, or a key would reach outside it.
-    quint32 previous = 0;
-    for (const quint32 entry : keys->Entries) {
-        const quint32 start = entry & TKeyIndex::OffsetMask;
-        if (start < previous) return nullptr;
-        previous = start;
-    }
-    if (previous != header.TextLength) return nullptr;
+    // The last entry ends the text (every key is checked against the text as it is read: TKeyIndex::Key).
+    if ((keys->Entries.back() & TKeyIndex::OffsetMask) != header.TextLength) return nullptr;
     // A few keys as the store itself gives them.
     for (int k = 0; k < std::min(count, KeyFileSamples); ++k) {
         const int i = static_cast<int>(static_cast<qint64>(count - 1) * k / std::max(1, KeyFileSamples - 1));
@@ -182,9 +201,9 @@ QString TDictionaryEntriesLocalFile::DecodeBytes(const char* data, qsizetype siz
 QString TDictionaryEntriesLocalFile::ReadPart(int index, bool value) {
     if (!IsOpen || index < 0 || index >= RecordCount.load(std::memory_order_relaxed)) return QString();
     const std::size_t at = static_cast<std::size_t>(index) * 3;
-    const qint64 keyOffset = Index[at];
-    const qint64 keyLength = Index[at + 1];
-    const qint64 valueLength = Index[at + 2];
+    const qint64 keyOffset = indexValue(at);
+    const qint64 keyLength = indexValue(at + 1);
+    const qint64 valueLength = indexValue(at + 2);
     if (keyOffset < 0 || keyLength < 0 || valueLength < 0) return QString();
     const qint64 offset = value ? keyOffset + keyLength : keyOffset;
     qint64 length = value ? valueLength : keyLength;
@@ -202,9 +221,9 @@ QString TDictionaryEntriesLocalFile::ReadPart(int index, bool value) {
 
 QByteArrayView TDictionaryEntriesLocalFile::KeyBytes(int index) const {
     const std::size_t at = static_cast<std::size_t>(index) * 3;
-    const qint64 offset = Index[at];
-    qint64 length = Index[at + 1];
-    if (offset < 0 || length < 0 || Index[at + 2] < 0 || offset >= m_size) return {};
+    const qint64 offset = indexValue(at);
+    qint64 length = indexValue(at + 1);
+    if (offset < 0 || length < 0 || indexValue(at + 2) < 0 || offset >= m_size) return {};
     length = std::min(length, m_size - offset);
     return QByteArrayView(m_data + offset, static_cast<qsizetype>(length));
 }
@@ -429,6 +448,7 @@ bool TDictionaryEntriesLocalFile::LoadFromFile(const QString& name, bool inMemor
         if (size < 4) return false;
         // Mapped, the pages are shared with the page cache (and with other programs reading the file).
         const char* data = reinterpret_cast<const char*>(file->map(0, size));
+        if (data) adviseRandomReads(data, size);
         QByteArray memory;
         if (!data && inMemory) {
             memory = file->readAll();
@@ -446,11 +466,15 @@ bool TDictionaryEntriesLocalFile::LoadFromFile(const QString& name, bool inMemor
         const qint32 count = qFromLittleEndian<qint32>(countBytes.constData());
         // The count must fit the file before the index is allocated.
         if (count < 0 || count > (size - 4) / TripleSize) return false;
-        const QByteArray indexBytes = readAt(4, TripleSize * count);
-        if (indexBytes.size() != TripleSize * count) return false;
-        std::vector<qint32> index(static_cast<std::size_t>(count) * 3);
-        for (std::size_t i = 0; i < index.size(); ++i)
-            index[i] = qFromLittleEndian<qint32>(indexBytes.constData() + i * 4);
+        // A mapped or copied file is read in place; otherwise the index is read once.
+        std::vector<qint32> index;
+        if (!data) {
+            const QByteArray indexBytes = readAt(4, TripleSize * count);
+            if (indexBytes.size() != TripleSize * count) return false;
+            index.resize(static_cast<std::size_t>(count) * 3);
+            for (std::size_t i = 0; i < index.size(); ++i)
+                index[i] = qFromLittleEndian<qint32>(indexBytes.constData() + i * 4);
+        }
 
         Index = std::move(index);
         m_memory = std::move(memory);

@@ -72,12 +72,16 @@ public:
     bool KeyIndexMapped() const { return m_keyIndex && m_keyIndex->MappedFile; }
 
     std::atomic<int> RecordCount{0};
-    std::vector<qint32> Index; // 3 x RecordCount: key offset, key length, value length
+    // 3 x RecordCount: key offset, key length, value length; read once only where the file could not be
+    // mapped or copied (otherwise the triples are read in the file's bytes).
+    std::vector<qint32> Index;
     bool IsOpen = false;
 
 private:
     // The caller holds Lock unless the file is mapped or copied (m_data).
     QString ReadPart(int index, bool value);
+    // Value at of the index triples.
+    qint32 indexValue(std::size_t at) const;
     QString DecodeBytes(const char* data, qsizetype size) const;
     // The key bytes of a record inside the file (none for a record outside it); m_data only.
     QByteArrayView KeyBytes(int index) const;
