@@ -8,8 +8,6 @@
 
 #include <cstring>
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <limits>
 #include <new>
@@ -51,12 +49,6 @@ static_assert(sizeof(KeyFileHeader) == 72);
 // Keys of a mapped index compared with the store's own records at open: a file that does not say what
 // the store says is not used.
 constexpr int KeyFileSamples = 64;
-
-// A lookup reads a few records spread over the whole file: without this the kernel maps the pages
-// around each one read as well, and a long run holds most of the file resident.
-void adviseRandomReads(const void* data, qint64 size) {
-    ::madvise(const_cast<void*>(data), static_cast<std::size_t>(size), MADV_RANDOM);
-}
 
 } // namespace
 
@@ -106,7 +98,6 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     if (size < static_cast<qint64>(sizeof(KeyFileHeader))) return nullptr;
     const uchar* data = file->map(0, size);
     if (!data) return nullptr;
-    adviseRandomReads(data, size);
     KeyFileHeader header;
     std::memcpy(&header, data, sizeof header);
     const int count = RecordCount.load(std::memory_order_relaxed);
@@ -448,7 +439,6 @@ bool TDictionaryEntriesLocalFile::LoadFromFile(const QString& name, bool inMemor
         if (size < 4) return false;
         // Mapped, the pages are shared with the page cache (and with other programs reading the file).
         const char* data = reinterpret_cast<const char*>(file->map(0, size));
-        if (data) adviseRandomReads(data, size);
         QByteArray memory;
         if (!data && inMemory) {
             memory = file->readAll();
