@@ -22,7 +22,7 @@ struct TDictFindOptions;
 class TRecentLookups {
 public:
     // Most answers kept before the cache starts again.
-    static constexpr int Limit = 30000;
+    static constexpr int Limit = 8192;
 
     // What a lookup leaves behind: its result and the request members and positions it sets.
     struct Outcome {
