@@ -127,8 +127,9 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     // The last entry ends the text (every key is checked against the text as it is read: TKeyIndex::Key).
     if ((keys->Entries.back() & TKeyIndex::OffsetMask) != header.TextLength) return nullptr;
     // A few keys as the store itself gives them.
-    for (int k = 0; k < std::min(count, KeyFileSamples); ++k) {
-        const int i = static_cast<int>(static_cast<qint64>(count - 1) * k / std::max(1, KeyFileSamples - 1));
+    const int samples = std::min(count, KeyFileSamples);
+    for (int k = 0; k < samples; ++k) {
+        const int i = samples < 2 ? 0 : static_cast<int>(static_cast<qint64>(count - 1) * k / (samples - 1));
         const QByteArrayView raw = KeyBytes(i);
         const QString key = NormalizeKey(raw.isEmpty() ? QString() : DecodeBytes(raw.data(), raw.size()), false);
         if (keys->Key(i) != key || keys->Traits(i) != CollationTextTraits(key)) return nullptr;
