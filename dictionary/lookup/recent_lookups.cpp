@@ -28,18 +28,29 @@ bool TRecentLookups::sameSource(const Source& source, TBaseDictionaryEntries& st
            sameText(source.StripChars, store.StripChars) && QStringView(source.Settings) == settings;
 }
 
+namespace {
+
+// The upper half of a slot: the hash's upper bits (the lower ones choose the slot).
+quint64 slotTag(size_t hash) {
+    return (static_cast<quint64>(hash) >> 32) << 32;
+}
+
+} // namespace
+
 void TRecentLookups::forget() {
-    if (!m_kept.empty()) std::fill(m_slots.begin(), m_slots.end(), 0u);
+    if (!m_kept.empty()) std::fill(m_slots.begin(), m_slots.end(), quint64(0));
     m_kept.clear();
 }
 
 const TRecentLookups::Outcome* TRecentLookups::find(const QString& key) const {
     if (m_kept.empty()) return nullptr;
     const size_t hash = qHash(key);
+    const quint64 tag = slotTag(hash);
     for (size_t at = hash & (SlotCount - 1);; at = (at + 1) & (SlotCount - 1)) {
-        const quint32 slot = m_slots[at];
+        const quint64 slot = m_slots[at];
         if (slot == 0) return nullptr;
-        const Kept& kept = m_kept[slot - 1];
+        if ((slot & ~quint64(0xFFFFFFFF)) != tag) continue;
+        const Kept& kept = m_kept[(slot & 0xFFFFFFFF) - 1];
         if (kept.Hash == hash && kept.Key == key) return &kept.Answer;
     }
 }
@@ -113,20 +124,22 @@ void TRecentLookups::Put(TBaseDictionaryEntries& store, QStringView settings, co
     try {
         bind(store, settings);
         if (m_kept.size() >= static_cast<size_t>(Limit)) forget();
-        if (m_slots.empty()) m_slots.assign(SlotCount, 0u);
+        if (m_slots.empty()) m_slots.assign(SlotCount, quint64(0));
         const size_t hash = qHash(key);
+        const quint64 tag = slotTag(hash);
         size_t at = hash & (SlotCount - 1);
         for (;; at = (at + 1) & (SlotCount - 1)) {
-            const quint32 slot = m_slots[at];
+            const quint64 slot = m_slots[at];
             if (slot == 0) break;
-            Kept& kept = m_kept[slot - 1];
+            if ((slot & ~quint64(0xFFFFFFFF)) != tag) continue;
+            Kept& kept = m_kept[(slot & 0xFFFFFFFF) - 1];
             if (kept.Hash == hash && kept.Key == key) {
                 kept.Answer = outcome;
                 return;
             }
         }
         m_kept.push_back({hash, key, outcome});
-        m_slots[at] = static_cast<quint32>(m_kept.size());
+        m_slots[at] = tag | static_cast<quint64>(m_kept.size());
     } catch (const std::bad_alloc&) {
         forget(); // the answers are only a saving
         m_source = Source();

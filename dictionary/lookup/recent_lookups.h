@@ -75,7 +75,8 @@ private:
     bool bound(TBaseDictionaryEntries& store, QStringView settings);
 
     // The answers: an open-addressing table of slots (linear probing) over the answers in the order they
-    // were kept; a slot holds the answer's place + 1, 0 when empty. Starting again empties both without
+    // were kept; a slot holds the answer's place + 1 (0 when empty) and, above it, the upper half of the
+    // key's hash, so that a probe reads an answer only when its hash is likely the same. Starting again empties both without
     // giving their memory back, and keeping an answer allocates nothing once the cache has been full.
     struct Kept {
         size_t Hash = 0;
@@ -88,7 +89,7 @@ private:
 
     mutable std::mutex m_lock;
     Source m_source;
-    std::vector<quint32> m_slots;
+    std::vector<quint64> m_slots;
     std::vector<Kept> m_kept;
 };
 
