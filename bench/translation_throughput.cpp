@@ -18,9 +18,7 @@
 //   bench_translation_throughput --benchmark_filter='^BM_[A-Za-z]+_EnglishGerman(/|$)'
 // The BothOpen cases open both directions first (run them after, or on their own).
 //
-// Figures on the development machine (Release, one core pinned with taskset, shared machine; words per
-// CPU-second and peak MB):
-//   before the decoded key indexes and the lookup work: see the notes at the end of this file.
+// Figures on the development machine: see the notes at the end of this file.
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
@@ -303,5 +301,43 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 } // namespace
 
 // Notes: figures on the development machine
-// ----------------------------------------
-// (filled in below as the work goes on)
+// ------------------------------------------
+// Release build, one core pinned with taskset, a shared machine under load (figures of one run to the
+// next spread by 10-25 %); two runs each, before and after the same day. "Before" is the engine that
+// decoded every key at open (held in memory) or read each probe's record (from disk); "after" maps the
+// key-index files the importer writes, keeps category answers per word in a short list and keeps the
+// recent-lookup answers in a flat table. The translations are the same byte for byte (the quality sets
+// and 4,670 of these sentences through tools/translate).
+//
+//                                       before                     after
+//   RealText_EnglishGerman (one open)   5,300-6,200 w/s, 156 MB    7,300-7,800 w/s, 165 MB
+//   RealText_GermanEnglish (one open)   12,600-14,700 w/s, 187 MB  17,600-17,800 w/s, 209 MB
+//   Generated_EnglishGerman (alone)     15,300-16,100 w/s, 67 MB   16,600-18,800 w/s, 78 MB
+//   Generated_GermanEnglish (alone)     45,300-82,900 w/s, 99 MB   80,300-86,400 w/s, 140 MB
+//   BothOpen_RealText_EnglishGerman     5,200-6,300 w/s, 197 MB    7,600 w/s, 165 MB
+//   BothOpen_RealText_GermanEnglish     10,900-13,200 w/s, 293 MB  14,700-16,200 w/s, 327 MB
+//
+// tools/translate over the same 20,000 words (CPU time of the whole run, opening included; best of three,
+// alternating): English to German 3.24 s -> 2.53-2.78 s, German to English 2.98 s -> 2.28-2.60 s.
+//
+// bench_dictionary_lookup on the same dictionaries (mixed lookups per second on one core; open of a full
+// set; both pairs open):
+//   in memory       English-German 211,000-226,000 -> 262,000-285,000; German-English 124,000-137,000
+//                   -> 146,000-165,000
+//   from disk       English-German 108,000-116,000 -> 243,000-319,000; German-English 59,000-62,000
+//                   -> 150,000-175,000
+//   open full set   English-German 135-146 ms -> 2-6 ms; German-English 392-395 ms -> 2-16 ms
+//   both pairs open 238 MB resident (108 MB heap) -> 162 MB resident (no heap: the keys are mapped)
+//
+// Peak memory counts the mapped dictionary pages a run has touched (clean pages of the page cache, shared
+// with every other process reading the same files). The heap of one direction fell by the copies of the
+// record indexes and the decoded keys; German text now touches all of deu1.so.keys (47 MB, UTF-16 keys),
+// which the compound splitting's quick "not found" filter reads once now that a store read from disk has
+// a key index too, hence the higher German peak of the translate tool. The translator holds its
+// dictionaries in memory: there the decoded keys (over 100 MB of heap with both pairs) are gone. Not reached: 30,000
+// words per CPU-second on ordinary text, under 150 MB with one direction open, 1,000,000 lookups a second.
+// What a profile of ordinary text shows next: the phrase search at every word (FindNearest and the
+// reference dictionary's Find, a fifth of the time), the collation walk of the key search
+// (walkAndBreakTies, TPreparedCompare), allocating and copying entries and meanings (TParsedEntries,
+// TTransDictionaryMeaning::Assign), the categories' first answer for each new word, and malloc overall
+// (about a tenth).
