@@ -128,8 +128,7 @@ QStringList realSentences(bool german, qint64 minWords, QString& problem) {
         problem = u"no lexicon at %1 (set WRENFIELD_LEXICON)"_s.arg(path);
         return {};
     }
-    static const QRegularExpression marks(
-        uR"([{}\[\]()/;<>~…"]|\b(sth|etw|jdn|jdm|jds|sb)\b)"_s);
+    static const QRegularExpression marks(uR"([{}\[\]()/;<>~…"]|\b(sth|etw|jdn|jdm|jds|sb)\b)"_s);
     QStringList found;
     while (!file.atEnd()) {
         const QString line = QString::fromUtf8(file.readLine()).trimmed();
@@ -334,10 +333,11 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // record indexes and the decoded keys; German text now touches all of deu1.so.keys (47 MB, UTF-16 keys),
 // which the compound splitting's quick "not found" filter reads once now that a store read from disk has
 // a key index too, hence the higher German peak of the translate tool. The translator holds its
-// dictionaries in memory: there the decoded keys (over 100 MB of heap with both pairs) are gone. Not reached: 30,000
-// words per CPU-second on ordinary text, under 150 MB with one direction open, 1,000,000 lookups a second.
-// What a profile of ordinary text shows next: the phrase search at every word (FindNearest and the
-// reference dictionary's Find, a fifth of the time), the collation walk of the key search
-// (walkAndBreakTies, TPreparedCompare), allocating and copying entries and meanings (TParsedEntries,
-// TTransDictionaryMeaning::Assign), the categories' first answer for each new word, and malloc overall
-// (about a tenth).
+// dictionaries in memory: there the decoded keys (over 100 MB of heap with both pairs) are gone.
+//
+// Not reached: 30,000 words per CPU-second on ordinary text, under 150 MB with one direction open,
+// 1,000,000 lookups a second. What a profile of ordinary text shows next: the phrase search at every word
+// (FindNearest and the reference dictionary's Find, a fifth of the time), the collation walk of the key
+// search (walkAndBreakTies, TPreparedCompare), allocating and copying entries and meanings
+// (TParsedEntries, TTransDictionaryMeaning::Assign), the categories' first answer for each new word, and
+// malloc overall (about a tenth).

@@ -76,8 +76,9 @@ private:
 
     // The answers: an open-addressing table of slots (linear probing) over the answers in the order they
     // were kept; a slot holds the answer's place + 1 (0 when empty) and, above it, the upper half of the
-    // key's hash, so that a probe reads an answer only when its hash is likely the same. Starting again empties both without
-    // giving their memory back, and keeping an answer allocates nothing once the cache has been full.
+    // key's hash, so that a probe reads an answer only when its hash is likely the same. Starting again
+    // empties both without giving their memory back, and keeping an answer allocates nothing once the cache
+    // has been full.
     struct Kept {
         size_t Hash = 0;
         QString Key;

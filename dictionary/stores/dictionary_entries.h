@@ -13,8 +13,8 @@
 #include <QStringView>
 
 #include <memory>
-#include <span>
 #include <mutex>
+#include <span>
 #include <vector>
 
 namespace wf {

@@ -101,12 +101,12 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     KeyFileHeader header;
     std::memcpy(&header, data, sizeof header);
     const int count = RecordCount.load(std::memory_order_relaxed);
-    if (std::memcmp(header.Magic, KeyFileMagic, sizeof KeyFileMagic) != 0 || header.Version != KeyFileVersion ||
-        header.StoreSize != static_cast<quint64>(m_size) || header.Count != static_cast<quint32>(count) ||
-        header.ProductId != ProductId || header.Scrambled != (Scrambled ? 1 : 0) ||
-        header.ScrambleVariant != ScrambleVariant || header.FirstLanguage != FirstLanguage ||
-        header.Transliterate != (Transliterate ? 1 : 0) || header.TextLength > TKeyIndex::MaxText ||
-        header.HeaderSize % 4 != 0)
+    if (std::memcmp(header.Magic, KeyFileMagic, sizeof KeyFileMagic) != 0 ||
+        header.Version != KeyFileVersion || header.StoreSize != static_cast<quint64>(m_size) ||
+        header.Count != static_cast<quint32>(count) || header.ProductId != ProductId ||
+        header.Scrambled != (Scrambled ? 1 : 0) || header.ScrambleVariant != ScrambleVariant ||
+        header.FirstLanguage != FirstLanguage || header.Transliterate != (Transliterate ? 1 : 0) ||
+        header.TextLength > TKeyIndex::MaxText || header.HeaderSize % 4 != 0)
         return nullptr;
     const quint64 settingsEnd = sizeof header + 2 * (quint64(header.CutLength) + header.StripLength);
     const quint64 entriesBytes = 4 * (quint64(header.Count) + 1);
@@ -131,7 +131,8 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     for (int k = 0; k < samples; ++k) {
         const int i = samples < 2 ? 0 : static_cast<int>(static_cast<qint64>(count - 1) * k / (samples - 1));
         const QByteArrayView raw = KeyBytes(i);
-        const QString key = NormalizeKey(raw.isEmpty() ? QString() : DecodeBytes(raw.data(), raw.size()), false);
+        const QString key =
+            NormalizeKey(raw.isEmpty() ? QString() : DecodeBytes(raw.data(), raw.size()), false);
         if (keys->Key(i) != key || keys->Traits(i) != CollationTextTraits(key)) return nullptr;
     }
     keys->MappedFile = std::move(file);
@@ -251,8 +252,7 @@ void TDictionaryEntriesLocalFile::BuildKeyIndex() {
     if (!IsOpen || !m_data) return;
     try {
         if ((m_keyIndex = mapKeyIndexFile())) return;
-    } catch (const std::bad_alloc&) {
-    }
+    } catch (const std::bad_alloc&) {}
     if (!m_inMemory) return;
     const int count = RecordCount.load(std::memory_order_relaxed);
     // The keys of one run of records, decoded and normalised.

@@ -17,9 +17,10 @@
 // are searched in a read-only key index (KeyIndex) without the lock: mapped from the key-index file
 // beside the store (KeyIndexFileName, written when the dictionaries are built) when that file was written
 // for this store and its key handling, in both modes; otherwise, held in memory, decoded and normalised
-// once at open; otherwise (from disk) the store has none and each probe reads its record. Reads from the mapped or copied file take no lock either: those bytes
-// never change while the store is open. Opening, closing and changing the key handling replace them, so
-// they must not run while another thread reads the store (the dictionary set's lock sees to that).
+// once at open; otherwise (from disk) the store has none and each probe reads its record. Reads from the
+// mapped or copied file take no lock either: those bytes never change while the store is open. Opening,
+// closing and changing the key handling replace them, so they must not run while another thread reads the
+// store (the dictionary set's lock sees to that).
 
 #include "dictionary/stores/dictionary_entries.h"
 

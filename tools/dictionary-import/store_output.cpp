@@ -59,7 +59,8 @@ struct KeyStore {
 bool writeKeyIndex(const QString& path, TTransDictionary& dictionary) {
     QFile::remove(TDictionaryEntriesLocalFile::KeyIndexFileName(path));
     TDictionaryEntriesLocalFile store;
-    store.SetIdentity(CurrentProductId(), dictionary.Kind, dictionary.SourceLanguage, dictionary.TargetLanguage);
+    store.SetIdentity(CurrentProductId(), dictionary.Kind, dictionary.SourceLanguage,
+                      dictionary.TargetLanguage);
     TBaseDictionaryEntries* saved = dictionary.Store;
     dictionary.SetStore(&store);
     const bool written = store.Open(path, false, true) && store.WriteKeyIndexFile();
@@ -113,7 +114,8 @@ bool WriteDictionaryStore(const QString& path, const QStringList& lines, TTransD
         KeyStore keys(dictionary);
         if (!WriteIndexedEntryFile(path, entriesOf(lines, dictionary), fileOptions(dictionary, keys.store)))
             return fail(u"cannot write the indexed file"_s);
-        if (!writeKeyIndex(path, dictionary)) return fail(u"cannot write the key index of the indexed file"_s);
+        if (!writeKeyIndex(path, dictionary))
+            return fail(u"cannot write the key index of the indexed file"_s);
         return true;
     }
     QStringList sorted = lines;

@@ -97,8 +97,8 @@ struct Twin {
         OnPlain = make ? make() : makeDictionary(kind, source, target, scrambled);
         OnIndexed->SetStore(&Indexed);
         OnPlain->SetStore(&Plain);
-        return Indexed.Open(path, false, true) && Plain.Open(plainPath.isEmpty() ? path : plainPath, false, false) &&
-               Indexed.KeyIndex() &&
+        return Indexed.Open(path, false, true) &&
+               Plain.Open(plainPath.isEmpty() ? path : plainPath, false, false) && Indexed.KeyIndex() &&
                !Plain.KeyIndex() && Indexed.Count() == Plain.Count();
     }
 };

@@ -582,8 +582,8 @@ TEST_P(IndexedStore, SaveWritesNothing) {
 // A scrambled store with keys that normalising changes (a cut delimiter, spaces, a non-ASCII key), its
 // key index written beside it by a store opened in memory.
 QStringList keyFileLines() {
-    return {u" Haus |house"_s, u"Straße~2|street"_s, u"run~1|laufen"_s, u"run~2|rennen"_s, u"walk|gehen"_s,
-            u"Ärger|anger"_s, u"|empty"_s};
+    return {u" Haus |house"_s, u"Straße~2|street"_s, u"run~1|laufen"_s, u"run~2|rennen"_s,
+            u"walk|gehen"_s,   u"Ärger|anger"_s,     u"|empty"_s};
 }
 
 void configureKeys(TDictionaryEntriesLocalFile& store, const QString& cut = u"~"_s) {
