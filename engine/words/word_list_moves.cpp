@@ -3,6 +3,8 @@
 #include "engine/words/base_expr_words.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace wf {
 
@@ -97,10 +99,21 @@ void TBaseExprWords::EnsureSpaces(int i, bool before, bool after) {
 }
 
 void TBaseExprWords::recomputeGroupBounds() {
+    // One pass over the words for all groups (a pass per group made long sentences cost the square of
+    // their length at every move): the first and last word of each listed group; a word of a group not
+    // in the list (the empty group) changes nothing.
+    std::vector<TBaseExprGroup*> listed;
+    listed.reserve(Groups.size());
     for (const auto& group : Groups) {
         group->First = group->Last = -1;
+        listed.push_back(group.get());
+    }
+    std::sort(listed.begin(), listed.end(), std::less<TBaseExprGroup*>());
+    if (!listed.empty()) {
         for (int i = 0; i < GetCount(); ++i) {
-            if (Words[size_t(i)]->GetGroup() != group.get()) continue;
+            TBaseExprGroup* group = Words[size_t(i)]->GetGroup();
+            const auto at = std::lower_bound(listed.begin(), listed.end(), group, std::less<TBaseExprGroup*>());
+            if (at == listed.end() || *at != group) continue;
             if (group->First < 0) group->First = i;
             group->Last = i;
         }
