@@ -10,6 +10,8 @@
 //    reports an error.
 //  - Generated: 400 everyday sentences made from a fixed seed out of a small vocabulary (after the first
 //    sentences every lookup has been asked before).
+//  - LongSentences: the RealText sentences joined into sentences of about 800 words (the cost per word
+//    should be that of RealText).
 // Counters: words (source words, counted between spaces, per CPU-second of the whole process, the worker
 // thread included) and peak_MB (the process's peak resident memory).
 //
@@ -223,7 +225,25 @@ QString openDictionaries(int pair) {
     return QString();
 }
 
-void translate(benchmark::State& state, int pair, bool real, bool bothOpen) {
+// The sentences joined into sentences of about `words` words each (the full stops inside as commas).
+QStringList joinedSentences(const QStringList& lines, qint64 words) {
+    QStringList result;
+    QStringList parts;
+    qint64 count = 0;
+    for (const QString& line : lines) {
+        parts << line.chopped(1);
+        count += line.split(u' ', Qt::SkipEmptyParts).size();
+        if (count >= words) {
+            result << parts.join(u", "_s) + u'.';
+            parts.clear();
+            count = 0;
+        }
+    }
+    if (!parts.isEmpty()) result << parts.join(u", "_s) + u'.';
+    return result;
+}
+
+void translate(benchmark::State& state, int pair, bool real, bool bothOpen, qint64 joinedWords = 0) {
     QString problem = openDictionaries(pair);
     if (problem.isEmpty() && bothOpen)
         problem = openDictionaries(pair == PairEnglishGerman ? PairGermanEnglish : PairEnglishGerman);
@@ -232,7 +252,8 @@ void translate(benchmark::State& state, int pair, bool real, bool bothOpen) {
         return;
     }
     const bool german = pair == PairGermanEnglish;
-    const QStringList lines = real ? realSentences(german, 20000, problem) : sentences(german, 400);
+    QStringList lines = real ? realSentences(german, 20000, problem) : sentences(german, 400);
+    if (joinedWords > 0) lines = joinedSentences(lines, joinedWords);
     if (!problem.isEmpty()) {
         state.SkipWithError(problem.toStdString().c_str());
         return;
@@ -274,6 +295,13 @@ void BM_RealText_GermanEnglish(benchmark::State& state) {
 void BM_Generated_GermanEnglish(benchmark::State& state) {
     translate(state, PairGermanEnglish, false, false);
 }
+// The same text in sentences of about 800 words: the cost per word is that of the ordinary sentences.
+void BM_LongSentences_EnglishGerman(benchmark::State& state) {
+    translate(state, PairEnglishGerman, true, false, 800);
+}
+void BM_LongSentences_GermanEnglish(benchmark::State& state) {
+    translate(state, PairGermanEnglish, true, false, 800);
+}
 void BM_BothOpen_RealText_EnglishGerman(benchmark::State& state) {
     translate(state, PairEnglishGerman, true, true);
 }
@@ -288,6 +316,8 @@ BENCHMARK(BM_RealText_EnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProc
 BENCHMARK(BM_Generated_EnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 BENCHMARK(BM_RealText_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 BENCHMARK(BM_Generated_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_LongSentences_EnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
+BENCHMARK(BM_LongSentences_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
 BENCHMARK(BM_BothOpen_RealText_EnglishGerman)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
@@ -315,6 +345,13 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 //   Generated_GermanEnglish (alone)     45,300-82,900 w/s, 99 MB   80,300-86,400 w/s, 140 MB
 //   BothOpen_RealText_EnglishGerman     5,200-6,300 w/s, 197 MB    7,600 w/s, 165 MB
 //   BothOpen_RealText_GermanEnglish     10,900-13,200 w/s, 293 MB  14,700-16,200 w/s, 327 MB
+//
+//   LongSentences_EnglishGerman         (not measured)             8,600-8,700 w/s (RealText in the
+//   LongSentences_GermanEnglish         (not measured)             20,200-21,800 w/s  same run: 8,400-
+//                                                                   8,700 and 19,700-20,400)
+// German sentences of 1,600 words through tools/translate cost ten times what the same words cost in
+// ordinary sentences before the word list recomputed its group bounds in one pass (2.12 s against
+// 0.24 s for 1,600 words); now 0.23 s against 0.25 s.
 //
 // tools/translate over the same 20,000 words (CPU time of the whole run, opening included; best of three,
 // alternating): English to German 3.24 s -> 2.53-2.78 s, German to English 2.98 s -> 2.28-2.60 s.
