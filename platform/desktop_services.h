@@ -92,6 +92,11 @@ public:
     virtual void UnregisterHotKey(int id) = 0;
     // The current keyboard layout (group), 0 when it cannot be told.
     virtual quint64 KeyboardLayout() const = 0;
+    // Makes the layout the current one; false where layouts cannot be switched (nothing changes).
+    virtual bool SetKeyboardLayout(quint64 layout) {
+        (void)layout;
+        return false;
+    }
     // Called with the id when a registered hot key is pressed.
     std::function<void(int id)> OnHotKey;
 };
@@ -124,6 +129,11 @@ public:
     }
     void UnregisterHotKey(int id) override { Registered.erase(id); }
     quint64 KeyboardLayout() const override { return Layout; }
+    bool SetKeyboardLayout(quint64 layout) override {
+        Layout = layout;
+        ++LayoutSwitches;
+        return true;
+    }
 
     std::vector<TKeyStroke> Sent;
     std::function<void(const std::vector<TKeyStroke>&)> OnSend;
@@ -132,6 +142,7 @@ public:
     std::map<int, std::pair<int, int>> Registered;    // id -> (modifiers, key)
     int Registrations = 0;
     quint64 Layout = 0;
+    int LayoutSwitches = 0;
 };
 
 // The service in use (a NullKeyboardService until another is installed); installing null puts it back.

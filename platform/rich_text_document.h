@@ -43,6 +43,8 @@ struct RichTextParagraphFormat {
     RichTextAlignment alignment = RichTextAlignment::Left;
     int leftIndentTwips = 0;
     bool bullet = false;
+    // The first line's indent relative to the left indent (negative: a hanging indent).
+    int firstLineIndentTwips = 0;
 
     bool operator==(const RichTextParagraphFormat&) const = default;
 };

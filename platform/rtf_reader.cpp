@@ -430,6 +430,10 @@ void RtfParser::controlWord(QByteArrayView word, bool hasParam, qint32 param) {
         flushText();
         state().paragraph.leftIndentTwips = std::clamp(param, -31680, 31680);
         paragraphChanged();
+    } else if (word == "fi") {
+        flushText();
+        state().paragraph.firstLineIndentTwips = std::clamp(param, -31680, 31680);
+        paragraphChanged();
     } else if (word == "ls") {
         flushText();
         state().paragraph.bullet = true;

@@ -116,6 +116,8 @@ QByteArray WriteRtf(const RichTextDocument& document) {
         }
         if (paragraph.format.leftIndentTwips != 0)
             appendNumber(out, "\\li", paragraph.format.leftIndentTwips);
+        if (paragraph.format.firstLineIndentTwips != 0)
+            appendNumber(out, "\\fi", paragraph.format.firstLineIndentTwips);
         // A blank ends the last control word; after the closing brace of the bullet group a reader takes
         // it as text, so the paragraph would gain a leading blank at every save.
         if (!out.endsWith('}')) out += ' ';

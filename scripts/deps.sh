@@ -8,6 +8,8 @@ missing=()
 # The installation library reads zip archives with minizip; its tests check desktop entries with
 # desktop-file-validate.
 packages+=(libminizip-dev desktop-file-utils)
+# Speech output: espeak-ng synthesizes the voice, Qt Multimedia plays it.
+packages+=(libespeak-ng-dev espeak-ng-data qt6-multimedia-dev)
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done

@@ -8,6 +8,10 @@
 
 #include "translator/main/program_startup.h"
 
+#if WRENFIELD_SPEECH
+#include "platform/speech/espeak_speech_engine.h"
+#endif
+
 #include <QApplication>
 #include <QCommandLineParser>
 
@@ -26,6 +30,10 @@ int main(int argc, char** argv) {
                                  QStringLiteral("A mode switch with its pair letters (/transende), /m, a file."),
                                  QStringLiteral("[/trans<pair>] [/m] [FILE]"));
     parser.process(application);
+
+#if WRENFIELD_SPEECH
+    wf::InstallSpeechEngineFactory(wf::MakeEspeakSpeechEngine);
+#endif
 
     wf::TStartupOptions options;
     options.Arguments = parser.positionalArguments();

@@ -22,7 +22,7 @@ enum ListKind {
 struct ClosedWordLists {
     std::array<std::array<QString, ListKinds>, LanguageCount> lists;
     std::array<QString, LanguageCount> conjunctionsOrComma;
-    std::array<std::array<QString, 2>, 30> measureUnits; // [unit][0 Polish, 1 English]
+    std::array<std::array<QString, 3>, 30> measureUnits; // [unit][0 Polish, 1 English, 2 German]
 };
 
 int listKind(const QString& name) {
@@ -50,8 +50,8 @@ const ClosedWordLists& closedWordLists() {
         for (const QStringList& row : ReadDataTable(QStringLiteral(":/dictionary/grammar/measure_units.tsv"))) {
             bool ok = false;
             const uint unit = row.value(0).toUInt(&ok);
-            if (!ok || unit < 1 || unit >= result.measureUnits.size() || row.size() != 3) continue;
-            result.measureUnits[unit] = {row[1], row[2]};
+            if (!ok || unit < 1 || unit >= result.measureUnits.size() || row.size() < 3 || row.size() > 4) continue;
+            result.measureUnits[unit] = {row[1], row[2], row.value(3)};
         }
         return result;
     }();
@@ -98,6 +98,7 @@ QString MeasureUnitList(quint8 unit, quint8 language) {
     if (unit < 1 || unit > 29) return QString();
     if (language == LanguagePolish) return closedWordLists().measureUnits[unit][0];
     if (language == LanguageEnglish) return closedWordLists().measureUnits[unit][1];
+    if (language == LanguageGerman) return closedWordLists().measureUnits[unit][2];
     return QString();
 }
 

@@ -23,8 +23,9 @@ QString ConjunctionList(quint8 language);
 // ConjunctionList followed by "<,>": the comma joins a series too.
 QString ConjunctionOrCommaList(quint8 language);
 
-// The name of measurement unit 1-29 in Polish or English (not a tag list). In the Polish phrases each
-// word that changes with the count is followed by " *" and its grammar code ("mila *2 morska *5").
+// The name of measurement unit 1-29 in Polish, English or German (not a tag list). In the Polish phrases
+// each word that changes with the count is followed by " *" and its grammar code ("mila *2 morska *5"),
+// in the German ones the noun ("Kilometer *13").
 // The language is not masked.
 QString MeasureUnitList(quint8 unit, quint8 language);
 

@@ -214,7 +214,7 @@ const std::array<TEnglishStep, EnglishStepCount>& TExpressionEn::Steps() {
         // late/late_rules_moves.cpp
         {112, u"MoveAgeModifiers", &TExpressionEn::MoveAgeModifiers},
         {113, u"MoveGenitiveModifiersGerman", &TExpressionEn::MoveGenitiveModifiersGerman},
-        // analysis.h
+        // late/modifier_order.cpp
         {114, u"PlaceAdjectivesAfterNouns", &TExpressionEn::PlaceAdjectivesAfterNouns},
         // late/pronoun_omission.cpp
         {115, u"OmitSubjectPronouns", &TExpressionEn::OmitSubjectPronouns},

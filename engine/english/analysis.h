@@ -249,7 +249,7 @@ public:
     void RenderNounParticipleCompounds();
     void MoveAgeModifiers();
     void MoveGenitiveModifiersGerman();
-    void PlaceAdjectivesAfterNouns() {}
+    void PlaceAdjectivesAfterNouns();
     void OmitSubjectPronouns();
     void ResolveHyphenatedParts();
     void ChooseVerbAspect();
@@ -378,6 +378,11 @@ private:
     // list holds the source text; a "when" at i opens a past-tense clause ("als").
     void renderWord(int i, const QString& text);
     void setArticleCodes(int i, int code);
+    // Word i, an article, can leave its writing to its group (the group's first written word puts the
+    // article in front of it): it has a group, it is not the sentence's last word, and no bracketed
+    // passage follows it, which would else come before the article ("A (small) house." gave
+    // "(klein) Ein Haus.").
+    bool articleLeftToGroup(int i);
     bool hasName(const QString& source);
     bool isGermanAlsClause(int i);
     void moveAgoBeforeTimeGroup();

@@ -14,6 +14,8 @@
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/app_lang_consts.h"
 #include "foundation/language/language_table.h"
+#include "foundation/language/measure_units.h"
+#include "foundation/language/recognisers.h"
 #include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
 
@@ -198,6 +200,27 @@ int ReferencePhrase(TDictionariesSubset& subset, const QString& text, int langua
     return 0;
 }
 
+// A number written in digits or an English number word ("5", "1,234", "five").
+bool isCountWord(const QString& text) {
+    if (IsNumberText(text, false)) return true;
+    for (const TLiczbaWartosc& number : NumberWords)
+        if (number.language == LanguageEnglish && text == QStringView(number.word)) return true;
+    return false;
+}
+
+// "5 miles long": after a number, a unit followed only by words of size is the measure with its
+// adjective, not the phrase of the same words ("miles long" without a number: "kilometerlang").
+bool measuredByNumber(TBaseExprWords& words, const QString& phrase, int language) {
+    if (language != LanguageEnglish || words.GetCount() == 0) return false;
+    if (!isCountWord(words.WordAt(words.GetCount() - 1)->Text)) return false;
+    const QStringList parts = phrase.split(u' ', Qt::SkipEmptyParts);
+    if (parts.size() < 2 || FindMeasureUnit(parts.front(), LanguageEnglish) == 0) return false;
+    static const QString sizes = u"<long><short><wide><high><deep><tall><thick><broad><away><across>"_s;
+    for (qsizetype k = 1; k < parts.size(); ++k)
+        if (!IsWordInTagList(parts[k], sizes, true, false)) return false;
+    return true;
+}
+
 } // namespace
 
 int FindPhraseAt(TExpressions& list, TBaseExprWords& words, const QString& text, bool firstWord) {
@@ -239,6 +262,7 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, const QString& text,
         if (n > best) best = n;
     }
     if (!pair.isEmpty() && !open) memo->Remember(signature, pairKey);
+    if (best > 0 && measuredByNumber(words, closeUpBlanks(text.left(best)), language)) return 0;
     if (best > 0 && language == LanguageGerman && text.at(0).isLower()) {
         // A lower-case German text does not take a capitalised headword.
         for (TTransMainDictionary* dictionary : order) {

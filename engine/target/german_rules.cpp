@@ -254,11 +254,13 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
             continue;
         }
         if (s.BaseFormInList(i, NoClauseBaseForms)) continue;
-        const bool opens = inTags(m, SubordinatingTranslations) ||
-                           (w->Category == CatConjunction && inTags(m, ConjunctionTranslations)) ||
-                           inTags(m, QuestionAndRelativeTranslations) ||
-                           (m == u"der"_s && w->ProducesOutput && s.IsOneWordNounGroup(i)) || m == u"noch"_s ||
-                           (m == u"als"_s && englishSource(s) && s.WordIs(i, u"when"_s));
+        // A "der" alone in its group is the relative pronoun, unless it is an article left without its noun.
+        const bool opens =
+            inTags(m, SubordinatingTranslations) ||
+            (w->Category == CatConjunction && inTags(m, ConjunctionTranslations)) ||
+            inTags(m, QuestionAndRelativeTranslations) ||
+            (m == u"der"_s && w->ProducesOutput && s.IsOneWordNounGroup(i) && w->Category != CatDeterminer) ||
+            m == u"noch"_s || (m == u"als"_s && englishSource(s) && s.WordIs(i, u"when"_s));
         if (!opens) continue;
         w->AddFeature(FeatVerbFinalClauseStart);
         if (inTags(m, MarkedQuestionTranslations)) w->AddFeature(FeatSubordinateClauseStart);

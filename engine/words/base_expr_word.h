@@ -17,6 +17,7 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -339,6 +340,11 @@ public:
     std::unique_ptr<TBaseExprWords> Parts;
     TTranslationChangeEvent OnTranslationChange;
     quint8 InCallback = 0;
+
+    // Where the list last found this word (a hint only: moves and insertions shift words); kept by
+    // TBaseExprWords::IndexOfWord so that asking a word for its index does not walk the whole sentence.
+    // A new word is looked for from the end, where the splitter appends it.
+    mutable int IndexHint = std::numeric_limits<int>::max();
 
 protected:
     // The subentry of reading i the queries read: the lookup's relaxed choice with the fallback (with

@@ -5,6 +5,8 @@
 #include "foundation/encodings/cjk_punctuation.h"
 #include "foundation/settings/trans_settings.h"
 
+#include <algorithm>
+
 namespace wf {
 
 namespace {
@@ -73,8 +75,16 @@ void TBaseExprWords::Clear() {
 }
 
 int TBaseExprWords::IndexOfWord(const TBaseExprWord* word) const {
-    for (int i = 0; i < GetCount(); ++i)
-        if (Words[size_t(i)].get() == word) return i;
+    if (!word) return -1;
+    // Outwards from where the word was found last: a word moves seldom and not far, so the search ends
+    // at once or after a few steps, and it still looks at every word when the word is not in the list.
+    const int count = GetCount();
+    const int hint = std::clamp(word->IndexHint, 0, std::max(count - 1, 0));
+    for (int d = 0; hint - d >= 0 || hint + d < count; ++d) {
+        if (hint + d < count && Words[size_t(hint + d)].get() == word) return word->IndexHint = hint + d;
+        if (d > 0 && hint - d >= 0 && Words[size_t(hint - d)].get() == word)
+            return word->IndexHint = hint - d;
+    }
     return -1;
 }
 
@@ -136,6 +146,7 @@ int TBaseExprWords::AppendWord(std::unique_ptr<TBaseExprWord> word, const QStrin
     auto record = std::make_unique<TBeforeAfter>(SourceLanguage, TargetLanguage);
     record->Before = before;
     record->After = after;
+    word->IndexHint = GetCount();
     Words.push_back(std::move(word));
     Punctuation.push_back(std::move(record));
     return GetCount() - 1;

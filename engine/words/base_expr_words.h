@@ -150,7 +150,12 @@ protected:
     // The word's nested sentence lists, or null.
     static TNestedSentences* nestedOf(TBaseExprWord* word);
     std::unique_ptr<TBaseExprWord> newWord();
-    void recomputeGroupBounds();
+    // The real groups of words lo..hi, in order, each once per run of words.
+    void collectGroups(int lo, int hi, std::vector<TBaseExprGroup*>& groups) const;
+    // The bounds of the touched groups after words lo..hi changed places or groups, nothing else having
+    // changed: every group with a word there before or after must be among them. Groups left without words
+    // are dropped, the rest kept ordered by their first word.
+    void updateGroupBounds(int lo, int hi, std::vector<TBaseExprGroup*>& touched);
     void sortGroups();
     bool isDoNotTranslate(const QString& text, bool withFlags) const;
 

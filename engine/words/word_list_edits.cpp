@@ -44,6 +44,7 @@ void TBaseExprWords::AddWord(const QString& text, const QString& before, const Q
     record->Before = before;
     record->After = after;
     TBaseExprWord* word = created.get();
+    word->IndexHint = GetCount();
     Words.push_back(std::move(created));
     Punctuation.push_back(std::move(record));
     word->WordList = this;
@@ -75,6 +76,7 @@ bool TBaseExprWords::InsertWord(int index, const QString& text, const QString& s
     if (index < 0 || index > GetCount()) return false;
     std::unique_ptr<TBaseExprWord> created = newWord();
     TBaseExprWord* word = created.get();
+    word->IndexHint = index;
     Words.insert(Words.begin() + index, std::move(created));
     Punctuation.insert(Punctuation.begin() + index,
                        std::make_unique<TBeforeAfter>(SourceLanguage, TargetLanguage));

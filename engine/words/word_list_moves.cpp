@@ -3,8 +3,6 @@
 #include "engine/words/base_expr_words.h"
 
 #include <algorithm>
-#include <functional>
-#include <vector>
 
 namespace wf {
 
@@ -98,34 +96,60 @@ void TBaseExprWords::EnsureSpaces(int i, bool before, bool after) {
     }
 }
 
-void TBaseExprWords::recomputeGroupBounds() {
-    // One pass over the words for all groups (a pass per group made long sentences cost the square of
-    // their length at every move): the first and last word of each listed group; a word of a group not
-    // in the list (the empty group) changes nothing.
-    std::vector<TBaseExprGroup*> listed;
-    listed.reserve(Groups.size());
-    for (const auto& group : Groups) {
-        group->First = group->Last = -1;
-        listed.push_back(group.get());
+void TBaseExprWords::collectGroups(int lo, int hi, std::vector<TBaseExprGroup*>& groups) const {
+    const TBaseExprGroup* previous = nullptr;
+    for (int i = std::max(lo, 0); i <= hi && i < GetCount(); ++i) {
+        TBaseExprGroup* group = Words[size_t(i)]->GetGroup();
+        if (group == previous) continue;
+        previous = group;
+        if (IsRealGroup(group)) groups.push_back(group);
     }
-    std::sort(listed.begin(), listed.end(), std::less<TBaseExprGroup*>());
-    if (!listed.empty()) {
-        for (int i = 0; i < GetCount(); ++i) {
-            TBaseExprGroup* group = Words[size_t(i)]->GetGroup();
-            const auto at = std::lower_bound(listed.begin(), listed.end(), group, std::less<TBaseExprGroup*>());
-            if (at == listed.end() || *at != group) continue;
-            if (group->First < 0) group->First = i;
-            group->Last = i;
+}
+
+void TBaseExprWords::updateGroupBounds(int lo, int hi, std::vector<TBaseExprGroup*>& touched) {
+    // Words outside lo..hi kept their places and groups, so only the touched groups can have new bounds,
+    // and their words lie within lo..hi or their former bounds: one walk over that stretch measures them.
+    // A move so costs the words it shifted and the groups at its edges, not the whole sentence.
+    std::erase_if(touched, [this](const TBaseExprGroup* group) { return !IsRealGroup(group); });
+    std::sort(touched.begin(), touched.end());
+    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
+    int first = lo;
+    int last = hi;
+    for (TBaseExprGroup* group : touched) {
+        if (group->First >= 0) first = std::min(first, group->First);
+        if (group->Last >= 0) last = std::max(last, group->Last);
+        group->First = group->Last = -1;
+    }
+    first = std::max(first, 0);
+    last = std::min(last, GetCount() - 1);
+    TBaseExprGroup* previous = nullptr;
+    bool isTouched = false;
+    for (int i = first; i <= last; ++i) {
+        TBaseExprGroup* group = Words[size_t(i)]->GetGroup();
+        if (group != previous) {
+            previous = group;
+            isTouched = IsRealGroup(group) && std::binary_search(touched.begin(), touched.end(), group);
         }
+        if (!isTouched) continue;
+        if (group->First < 0) group->First = i;
+        group->Last = i;
     }
     // A group left without words is gone.
-    std::erase_if(Groups, [](const std::unique_ptr<TBaseExprGroup>& group) { return group->First < 0; });
+    if (std::any_of(touched.begin(), touched.end(),
+                    [](const TBaseExprGroup* group) { return group->First < 0; }))
+        std::erase_if(Groups, [](const std::unique_ptr<TBaseExprGroup>& group) { return group->First < 0; });
     sortGroups();
 }
 
 void TBaseExprWords::sortGroups() {
-    std::stable_sort(Groups.begin(), Groups.end(),
-                     [](const auto& a, const auto& b) { return a->First < b->First; });
+    // A stable insertion sort: after a move only the few groups it shifted are out of place, so this costs
+    // the number of groups and not that times its logarithm.
+    const auto byFirst = [](const auto& a, const auto& b) { return a->First < b->First; };
+    for (auto it = Groups.begin(); it != Groups.end(); ++it) {
+        if (it == Groups.begin() || !byFirst(*it, *(it - 1))) continue;
+        const auto place = std::upper_bound(Groups.begin(), it, *it, byFirst);
+        std::rotate(place, it, it + 1);
+    }
 }
 
 bool TBaseExprWords::MoveWord(int from, int to, bool spaceBefore, bool spaceAfter) {
@@ -143,6 +167,9 @@ bool TBaseExprWords::MoveWord(int from, int to, bool spaceBefore, bool spaceAfte
     if (IsRealGroup(group) && group->First == from && group->Last == from) return MoveGroupOfWord(from, to);
 
     MoveQuotes(from, from, to);
+    const int final = forward ? to - 1 : to;
+    std::vector<TBaseExprGroup*> touched;
+    collectGroups(std::min(from, final), std::max(from, final), touched);
     word->SetGroup(GetEmptyGroup());
     TBaseExprWord* oldFirst = Words[0].get();
     const quint8 sentenceStart = oldFirst->SentenceStart;
@@ -150,7 +177,7 @@ bool TBaseExprWords::MoveWord(int from, int to, bool spaceBefore, bool spaceAfte
     std::unique_ptr<TBeforeAfter> record = std::move(Punctuation[size_t(from)]);
     Words.erase(Words.begin() + from);
     Punctuation.erase(Punctuation.begin() + from);
-    const int final = forward ? to - 1 : to;
+    moved->IndexHint = final;
     Words.insert(Words.begin() + final, std::move(moved));
     Punctuation.insert(Punctuation.begin() + final, std::move(record));
     if (Words[0].get() != oldFirst) {
@@ -163,6 +190,7 @@ bool TBaseExprWords::MoveWord(int from, int to, bool spaceBefore, bool spaceAfte
     TBaseExprWord* right = WordAt(final + 1);
     if (left && right && left->GetGroup() == right->GetGroup() && IsRealGroup(left->GetGroup())) {
         TBaseExprGroup* around = left->GetGroup();
+        touched.push_back(around);
         if (around->GroupType != GroupTypePlain) {
             word->SetGroup(around);
         } else {
@@ -172,7 +200,7 @@ bool TBaseExprWords::MoveWord(int from, int to, bool spaceBefore, bool spaceAfte
                 Words[size_t(i)]->SetGroup(GetEmptyGroup());
         }
     }
-    recomputeGroupBounds();
+    updateGroupBounds(std::min(from, final), std::max(from, final), touched);
     return true;
 }
 
@@ -193,9 +221,17 @@ bool TBaseExprWords::MoveGroupOfWord(int i, int to) {
         Words[size_t(to)]->ExcludeFeature(FeatFirstWord);
         Words[size_t(first)]->AddFeature(FeatFirstWord);
     }
+    const int newFirst = forward ? to - size : to;
+    const int lo = std::min(first, newFirst);
+    const int hi = std::max(last, newFirst + size - 1);
+    std::vector<TBaseExprGroup*> touched;
+    collectGroups(lo, hi, touched);
     // A group spanning the place the block goes to is cut back before it.
     for (const auto& other : Groups)
-        if (other.get() != group && other->First < to && to <= other->Last) other->SetLast(to - 1);
+        if (other.get() != group && other->First < to && to <= other->Last) {
+            touched.push_back(other.get());
+            other->SetLast(to - 1);
+        }
 
     TBaseExprWord* oldFirst = Words[0].get();
     const quint8 sentenceStart = oldFirst->SentenceStart;
@@ -207,8 +243,8 @@ bool TBaseExprWords::MoveGroupOfWord(int i, int to) {
     }
     Words.erase(Words.begin() + first, Words.begin() + last + 1);
     Punctuation.erase(Punctuation.begin() + first, Punctuation.begin() + last + 1);
-    const int newFirst = forward ? to - size : to;
     for (int k = 0; k < size; ++k) {
+        words[size_t(k)]->IndexHint = newFirst + k;
         Words.insert(Words.begin() + newFirst + k, std::move(words[size_t(k)]));
         Punctuation.insert(Punctuation.begin() + newFirst + k, std::move(records[size_t(k)]));
     }
@@ -216,7 +252,7 @@ bool TBaseExprWords::MoveGroupOfWord(int i, int to) {
         oldFirst->SentenceStart = 0;
         Words[0]->SentenceStart = sentenceStart;
     }
-    recomputeGroupBounds();
+    updateGroupBounds(lo, hi, touched);
     const int newLast = newFirst + size - 1;
     EnsureSpaces(newFirst, true, true);
     EnsureSpaces(newLast, true, true);

@@ -191,6 +191,8 @@ public:
     void SetDictionaryPair(quint8 pair) { TranslationPairDict = pair; }
     quint8 GetTextFormat() const { return TextFormatIn; }
     void SetTextFormat(quint8 format) { TextFormatIn = format; }
+    // The notice about the Russian pronunciation was shown (once per settings object; not stored).
+    bool RussianPronunciationNoticeShown = false;
     void AddRecentFile(const QString& fileName);
     void RemoveRecentFile(const QString& fileName);
 
@@ -228,6 +230,9 @@ public:
     bool SetHotKeys(int key1, int shiftState1, int key2, int shiftState2);
     QString GetHotKeyText(int which) const;
     void SetBlockKeyboardLayout(bool value);
+    // While the layout is locked, makes the remembered layout the current one again (the editors call it
+    // when their selection changes); nothing where the desktop cannot switch layouts.
+    void RestoreKeyboardLayout();
     // The character the key maps give for a key with a shift state in an edit of the language, or a
     // null character; sets KeyMapped when a character is given.
     QChar MapKeyToCharacter(int editLanguage, int virtualKey, int shiftState);

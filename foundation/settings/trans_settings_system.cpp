@@ -211,6 +211,12 @@ void TTransSettings::SetBlockKeyboardLayout(bool value) {
     if (value) SavedKeyboardLayout = InstalledKeyboardService().KeyboardLayout();
 }
 
+void TTransSettings::RestoreKeyboardLayout() {
+    if (!BlockKeyboardLayout) return;
+    KeyboardService& keyboard = InstalledKeyboardService();
+    if (keyboard.KeyboardLayout() != SavedKeyboardLayout) keyboard.SetKeyboardLayout(SavedKeyboardLayout);
+}
+
 QChar TTransSettings::MapKeyToCharacter(int editLanguage, int virtualKey, int shiftState) {
     if (virtualKey <= 30) return QChar();
     const int language = TextFormatIn != 0 ? LanguagePolish : EffectiveLanguage(editLanguage);

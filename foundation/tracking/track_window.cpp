@@ -188,6 +188,19 @@ void TTrackWindow::ShiftAfterEdit(qint32 position, qint32 newLength) {
     m_textLength = newLength;
 }
 
+void TTrackWindow::ShiftFrom(qint32 position, qint32 delta) {
+    if (delta == 0) return;
+    for (Segment& s : m_segments) {
+        if (s.start == -1 && s.end == -1) continue;
+        if (s.start >= position) {
+            s.start += delta;
+            s.end += delta;
+        }
+    }
+    m_textLength += delta;
+    m_ascending = endsAscending();
+}
+
 void TTrackWindow::ReplaceSegmentWords(qint32 index, qint32 newLength, const QList<TTrackWord>& words) {
     const int at = findByIndex(index);
     if (at < 0) return;

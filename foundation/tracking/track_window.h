@@ -79,6 +79,9 @@ public:
 
     // Adjusts the positions after an edit that left the text newLength long, with the caret at position.
     void ShiftAfterEdit(qint32 position, qint32 newLength);
+    // Moves every segment that starts at or after position by delta characters (text was put in front of
+    // them); the text length grows by delta.
+    void ShiftFrom(qint32 position, qint32 delta);
     // Gives the segment with the index new words after it was translated again; the text is now
     // newLength long and the difference went into this segment. Segments that edits emptied keep their
     // -1 bounds.

@@ -239,18 +239,19 @@ bool IsMouseOverControl(const QWidget* control) {
 void AppendStyledEntryText(RichTextView* edit, const QString& text, int kind, int language, bool lineBefore,
                            bool lineAfter, bool smaller) {
     if (!edit || text.isEmpty()) return;
-    const TTransOptions defaults;
+    static const TTransOptions defaults;
     const TTransOptions& options =
         TransSettings ? static_cast<const TTransOptions&>(*TransSettings) : defaults;
     if (lineBefore) InsertText(edit, QStringLiteral("\r"));
 
     const RichTextCharFormat base = edit->defaultFormat();
     RichTextCharFormat format;
+    // Pronunciations come in Unicode phonetic letters and combining marks: fonts that hold them.
     if (kind == 13) {
-        format.fontName = QStringLiteral("STEDT");
-        format.charset = CharsetSymbol;
+        format.fontName = QStringLiteral("DejaVu Sans");
+        format.charset = base.charset;
     } else if (kind >= 14 && kind <= 17) {
-        format.fontName = QStringLiteral("Times New Roman");
+        format.fontName = QStringLiteral("DejaVu Serif");
         format.charset = CharsetEastEurope;
     } else {
         format.fontName = base.fontName;

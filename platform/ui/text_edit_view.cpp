@@ -38,6 +38,7 @@ RichTextParagraphFormat fromQtBlock(const QTextBlock& block) {
     else if (align & Qt::AlignJustify)
         pf.alignment = RichTextAlignment::Justify;
     pf.leftIndentTwips = int(std::lround(bf.leftMargin() * TwipsPerPixel));
+    pf.firstLineIndentTwips = int(std::lround(bf.textIndent() * TwipsPerPixel));
     pf.bullet = block.textList() != nullptr;
     return pf;
 }
@@ -51,6 +52,7 @@ QTextBlockFormat toQtBlock(const RichTextParagraphFormat& format) {
     case RichTextAlignment::Justify: bf.setAlignment(Qt::AlignJustify); break;
     }
     bf.setLeftMargin(double(format.leftIndentTwips) / TwipsPerPixel);
+    if (format.firstLineIndentTwips != 0) bf.setTextIndent(double(format.firstLineIndentTwips) / TwipsPerPixel);
     return bf;
 }
 

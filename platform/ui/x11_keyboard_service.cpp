@@ -175,6 +175,15 @@ quint64 X11KeyboardService::KeyboardLayout() const {
     return xkb.group;
 }
 
+bool X11KeyboardService::SetKeyboardLayout(quint64 layout) {
+    // XKB knows four groups at most.
+    if (layout > 3) return false;
+    Display* display = asDisplay(m_display);
+    if (!XkbLockGroup(display, XkbUseCoreKbd, static_cast<unsigned>(layout))) return false;
+    XFlush(display);
+    return true;
+}
+
 bool X11KeyboardService::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t" || !OnHotKey) return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);

@@ -28,6 +28,8 @@ public:
     bool RegisterHotKey(int id, int modifiers, int virtualKey) override;
     void UnregisterHotKey(int id) override;
     quint64 KeyboardLayout() const override;
+    // Locks the XKB group.
+    bool SetKeyboardLayout(quint64 layout) override;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

@@ -1,97 +1,130 @@
 #include "plugin-server/client/ext_registration.h"
 
-#include "platform/registry_accessor.h"
+#include "platform/file_registry_store.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <QSaveFile>
 
 namespace wf {
 
 namespace {
 
-constexpr char CommandValue[] = "Command";
-constexpr char ClassIdValue[] = "CLSID";
-// A command line is short; a longer value is not ours.
-constexpr qsizetype MaxCommandChars = 64 * 1024;
+constexpr char ExecKey[] = "Exec=";
+// A record is a few lines; a bigger file is not ours.
+constexpr qint64 MaxRecordBytes = 64 * 1024;
 
 } // namespace
 
-QString ExtServerRegistrationKey() {
-    return QStringLiteral("Software\\Classes\\CLSID\\%1\\LocalServer").arg(QLatin1String(ExtClassId));
+QString ExtRegistrationFile(TExtRegistrationScope scope) {
+    const FileRegistryLocations locations = defaultRegistryLocations();
+    const QString store = scope == TExtRegistrationScope::User ? locations.userFile : locations.machineFile;
+    return QFileInfo(store).absolutePath() + u'/' + QLatin1String(ExtRegistrationFileName);
 }
 
-QString ExtProgIdKey() {
-    return QStringLiteral("Software\\Classes\\%1").arg(QLatin1String(ExtProgId));
+bool SameProgram(const QString& a, const QString& b) {
+    const QString canonicalA = QFileInfo(a).canonicalFilePath();
+    const QString canonicalB = QFileInfo(b).canonicalFilePath();
+    if (!canonicalA.isEmpty() && !canonicalB.isEmpty()) return canonicalA == canonicalB;
+    return QDir::cleanPath(a) == QDir::cleanPath(b);
 }
 
-bool WriteExtRegistration(const QStringList& command) {
-    if (command.isEmpty() || !QDir::isAbsolutePath(command.first())) return false;
-    const QString text =
-        QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(command)).toJson(QJsonDocument::Compact));
-    try {
-        RegistryAccessor server(RegistryRoot::CurrentUser, RegistryAccessor::Access::Full);
-        if (!server.openKey(ExtServerRegistrationKey(), true)) return false;
-        server.writeString(QLatin1String(CommandValue), text);
-        if (!server.closeKey()) return false;
-        RegistryAccessor progId(RegistryRoot::CurrentUser, RegistryAccessor::Access::Full);
-        if (!progId.openKey(ExtProgIdKey(), true)) return false;
-        progId.writeString(QLatin1String(ClassIdValue), QLatin1String(ExtClassId));
-        return progId.closeKey();
-    } catch (const RegistryError&) {
+bool WriteExtRegistration(const QString& program, TExtRegistrationScope scope, QString& error) {
+    if (program.isEmpty() || !QDir::isAbsolutePath(program)) {
+        error = QStringLiteral("the server's path \"%1\" is not absolute").arg(program);
         return false;
     }
-}
-
-bool ReadExtRegistration(QStringList& command, QString& error) {
-    QString text;
-    try {
-        RegistryAccessor server(RegistryRoot::CurrentUser, RegistryAccessor::Access::Read);
-        if (!server.openKey(ExtServerRegistrationKey(), false)) {
-            error = QStringLiteral("the plug-in server is not registered");
-            return false;
-        }
-        text = server.readString(QLatin1String(CommandValue));
-    } catch (const RegistryError&) {
-        error = QStringLiteral("the registration of the plug-in server has no command");
+    if (program.contains(u'\n') || program.contains(u'\r')) {
+        error = QStringLiteral("the server's path holds a line break");
         return false;
     }
-    QStringList read;
-    const QJsonDocument document =
-        text.size() <= MaxCommandChars ? QJsonDocument::fromJson(text.toUtf8()) : QJsonDocument();
-    if (document.isArray()) {
-        for (const QJsonValue& item : document.array()) {
-            if (!item.isString()) {
-                read.clear();
-                break;
-            }
-            read.append(item.toString());
-        }
-    }
-    if (read.isEmpty() || !QDir::isAbsolutePath(read.first())) {
-        error = QStringLiteral("the registration of the plug-in server is malformed");
+    const QString file = ExtRegistrationFile(scope);
+    if (!QDir().mkpath(QFileInfo(file).absolutePath())) {
+        error = QStringLiteral("cannot create the folder of %1").arg(file);
         return false;
     }
-    const QFileInfo program(read.first());
-    if (!program.isFile() || !program.isExecutable()) {
-        error = QStringLiteral("the registered plug-in server %1 is not a program").arg(read.first());
+    QByteArray text;
+    text += "# The plug-in server of the translator: its clients start this program when nobody answers\n"
+            "# on its socket. Written by \"/regserver\", removed by \"/unregserver\".\n";
+    text += "ProgID=";
+    text += ExtProgId;
+    text += '\n';
+    text += ExecKey;
+    text += QDir::cleanPath(program).toUtf8();
+    text += '\n';
+    QSaveFile save(file);
+    if (!save.open(QIODevice::WriteOnly) || save.write(text) != text.size() || !save.commit()) {
+        error = QStringLiteral("cannot write %1: %2").arg(file, save.errorString());
         return false;
     }
-    command = read;
     return true;
 }
 
-bool RemoveExtRegistration() {
-    RegistryAccessor registry(RegistryRoot::CurrentUser, RegistryAccessor::Access::Full);
-    if (!registry.openKey(QStringLiteral("Software\\Classes"), false))
-        return !registry.keyExists(QStringLiteral("\\Software\\Classes"));
-    bool ok = true;
-    const QString classKey = QStringLiteral("CLSID\\") + QLatin1String(ExtClassId);
-    for (const QString& key : {classKey, QString::fromLatin1(ExtProgId)}) {
-        if (registry.keyExists(key)) ok = registry.deleteKey(key) && ok;
+bool ReadExtRegistrationFile(const QString& file, QString& program, QString& error) {
+    QFile in(file);
+    if (!in.exists()) {
+        error = QStringLiteral("the plug-in server is not registered");
+        return false;
     }
-    return registry.closeKey() && ok;
+    if (in.size() > MaxRecordBytes) {
+        error = QStringLiteral("the registration record %1 is too large").arg(file);
+        return false;
+    }
+    if (!in.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read %1: %2").arg(file, in.errorString());
+        return false;
+    }
+    const QByteArray bytes = in.read(MaxRecordBytes + 1);
+    QString found;
+    for (const QByteArray& raw : bytes.split('\n')) {
+        QByteArray line = raw;
+        if (line.endsWith('\r')) line.chop(1);
+        if (line.startsWith(ExecKey)) found = QString::fromUtf8(line.mid(int(qstrlen(ExecKey))));
+    }
+    if (found.isEmpty() || !QDir::isAbsolutePath(found)) {
+        error = QStringLiteral("the registration record %1 names no program").arg(file);
+        return false;
+    }
+    program = found;
+    return true;
+}
+
+bool ReadExtRegistration(QStringList& command, QString& error) {
+    QString program;
+    bool found = false;
+    for (const TExtRegistrationScope scope : {TExtRegistrationScope::User, TExtRegistrationScope::Machine}) {
+        const QString file = ExtRegistrationFile(scope);
+        if (!QFileInfo::exists(file)) continue;
+        found = true;
+        if (!ReadExtRegistrationFile(file, program, error)) return false;
+        break;
+    }
+    if (!found) {
+        error = QStringLiteral("the plug-in server is not registered");
+        return false;
+    }
+    const QFileInfo info(program);
+    if (!info.isFile() || !info.isExecutable()) {
+        error = QStringLiteral("the registered plug-in server %1 is not a program").arg(program);
+        return false;
+    }
+    command = QStringList{program};
+    return true;
+}
+
+bool RemoveExtRegistration(const QString& program, TExtRegistrationScope scope, QString& error) {
+    const QString file = ExtRegistrationFile(scope);
+    if (!QFileInfo::exists(file) && !QFileInfo(file).isSymLink()) return true;
+    QString named;
+    QString ignored;
+    // A record that names no program is no other program's either: it goes.
+    if (ReadExtRegistrationFile(file, named, ignored) && !SameProgram(named, program)) return true;
+    if (!QFile::remove(file)) {
+        error = QStringLiteral("cannot remove %1").arg(file);
+        return false;
+    }
+    return true;
 }
 
 } // namespace wf

@@ -3,11 +3,14 @@
 
 #include "ext_server_fixture.h"
 #include "foundation/product/language_pairs.h"
+#include "platform/file_registry_store.h"
 #include "plugin-server/client/ext_registration.h"
 #include "tests/qt_event_loop.h"
 #include "tools/ext-client/ext_client_commands.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -54,13 +57,13 @@ TEST(ExtClientCommands, ArgumentsAreCheckedBeforeAnythingRuns) {
 
 TEST_P(ExtServerTest, ExtClientRunsMembersInOrderAndFailsOnAnyStatusButOk) {
     auto client = connect();
-    auto run = [&](const QStringList& commands, QString& out, QString& err) {
+    auto run = [&](const QStringList& commands, QString& out, QString& err, bool keepGoing = false) {
         QList<TExtClientCall> calls;
         QString error;
         EXPECT_TRUE(ParseExtClientCommands(commands, calls, error)) << error.toStdString();
         QTextStream outStream(&out);
         QTextStream errStream(&err);
-        return RunExtClientCalls(*client, calls, outStream, errStream);
+        return RunExtClientCalls(*client, calls, outStream, errStream, keepGoing);
     };
     QString out;
     QString err;
@@ -82,6 +85,13 @@ TEST_P(ExtServerTest, ExtClientRunsMembersInOrderAndFailsOnAnyStatusButOk) {
     err.clear();
     EXPECT_EQ(run({u"set-direction"_s, u"7"_s}, out, err), 1);
     EXPECT_TRUE(err.startsWith(u"set-direction: invalid: "_s));
+
+    // Going on after a member that did not answer ok: the rest runs, the status stays 1.
+    err.clear();
+    out.clear();
+    EXPECT_EQ(run({u"set-direction"_s, u"7"_s, u"set-direction"_s, u"14"_s, u"direction"_s}, out, err, true), 1);
+    EXPECT_TRUE(err.startsWith(u"set-direction: invalid: "_s));
+    EXPECT_EQ(out, u"14\n"_s);
 }
 
 // A program that exists and may be run (it is never run: the starter is a stand-in).
@@ -89,43 +99,71 @@ QString someProgram() {
     return QFile::exists(u"/bin/true"_s) ? u"/bin/true"_s : u"/usr/bin/true"_s;
 }
 
+// Writes a record file by hand.
+void writeRecord(TExtRegistrationScope scope, const QByteArray& text) {
+    const QString file = ExtRegistrationFile(scope);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    out.write(text);
+}
+
 TEST(ExtRegistration, WrittenReadAndRemoved) {
     ServerEnvironment environment;
     QStringList command;
     QString error;
     EXPECT_FALSE(ReadExtRegistration(command, error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(error.contains(u"not registered"_s)) << error.toStdString();
 
-    EXPECT_FALSE(WriteExtRegistration({}));
-    EXPECT_FALSE(WriteExtRegistration({u"WrenfieldExt"_s})); // not an absolute path
-    ASSERT_TRUE(WriteExtRegistration({someProgram(), u"--automation"_s, u"a b; rm -rf x"_s}));
+    // The record lies beside the user's settings file.
+    const QString userFile = ExtRegistrationFile(TExtRegistrationScope::User);
+    EXPECT_EQ(QFileInfo(userFile).absolutePath(), QFileInfo(defaultRegistryLocations().userFile).absolutePath());
+    EXPECT_EQ(QFileInfo(userFile).fileName(), u"automation-server.conf"_s);
+
+    EXPECT_FALSE(WriteExtRegistration(QString(), TExtRegistrationScope::User, error));
+    EXPECT_FALSE(WriteExtRegistration(u"WrenfieldExt"_s, TExtRegistrationScope::User, error)); // not absolute
+    EXPECT_FALSE(WriteExtRegistration(u"/opt/a\nExec=/bin/sh"_s,
+                                      TExtRegistrationScope::User, error));
+    EXPECT_FALSE(QFileInfo::exists(userFile));
+    ASSERT_TRUE(WriteExtRegistration(someProgram(), TExtRegistrationScope::User, error)) << error.toStdString();
+    QFile written(userFile);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("\nExec=" + someProgram().toUtf8() + "\n"));
     ASSERT_TRUE(ReadExtRegistration(command, error)) << error.toStdString();
-    EXPECT_EQ(command, (QStringList{someProgram(), u"--automation"_s, u"a b; rm -rf x"_s}));
+    EXPECT_EQ(command, QStringList{someProgram()});
+
+    // The machine's record when the user has none.
+    ASSERT_TRUE(QFile::remove(userFile));
+    writeRecord(TExtRegistrationScope::Machine, "Exec=" + someProgram().toUtf8() + "\r\n");
+    ASSERT_TRUE(ReadExtRegistration(command, error)) << error.toStdString();
+    EXPECT_EQ(command, QStringList{someProgram()});
 
     const struct {
         const char* name;
-        QString stored;
+        QByteArray stored;
     } malformed[] = {
-        {"not JSON", u"/bin/true --automation"_s},
-        {"not a list", u"{\"program\":\"/bin/true\"}"_s},
-        {"an item that is no text", u"[\"/bin/true\", 5]"_s},
-        {"empty", u"[]"_s},
-        {"relative program", u"[\"true\"]"_s},
-        {"no program there", u"[\"/nonexistent/WrenfieldExt\"]"_s},
+        {"no Exec line", "ProgID=OBWMarlowenExt.MarlowenExt\n"},
+        {"empty Exec", "Exec=\n"},
+        {"relative program", "Exec=true\n"},
+        {"no program there", "Exec=/nonexistent/WrenfieldExt\n"},
+        {"too large", "Exec=/bin/true\n" + QByteArray(70 * 1024, '#')},
     };
     for (const auto& c : malformed) {
         SCOPED_TRACE(c.name);
-        environment.Store->setValue(RegistryRoot::CurrentUser, ExtServerRegistrationKey(), u"Command"_s,
-                                    RegistryValue::fromString(c.stored));
+        writeRecord(TExtRegistrationScope::User, c.stored);
         command.clear();
         EXPECT_FALSE(ReadExtRegistration(command, error));
         EXPECT_TRUE(command.isEmpty());
     }
 
-    EXPECT_TRUE(RemoveExtRegistration());
-    EXPECT_FALSE(environment.Store->keyExists(RegistryRoot::CurrentUser, ExtServerRegistrationKey()));
-    EXPECT_FALSE(environment.Store->keyExists(RegistryRoot::CurrentUser, ExtProgIdKey()));
-    EXPECT_TRUE(RemoveExtRegistration());
+    // Removing: only a record naming the program goes.
+    ASSERT_TRUE(WriteExtRegistration(u"/opt/other/WrenfieldExt"_s, TExtRegistrationScope::User, error));
+    EXPECT_TRUE(RemoveExtRegistration(someProgram(), TExtRegistrationScope::User, error));
+    EXPECT_TRUE(QFileInfo::exists(userFile));
+    ASSERT_TRUE(WriteExtRegistration(someProgram(), TExtRegistrationScope::User, error));
+    EXPECT_TRUE(RemoveExtRegistration(someProgram(), TExtRegistrationScope::User, error));
+    EXPECT_FALSE(QFileInfo::exists(userFile));
+    EXPECT_TRUE(RemoveExtRegistration(someProgram(), TExtRegistrationScope::User, error));
 }
 
 // Starting a server is a matter of the socket only.
@@ -142,7 +180,7 @@ TEST_P(ServerStart, AClientStartsTheRegisteredServerWhenNobodyAnswers) {
     EXPECT_TRUE(error.contains(u"not registered"_s)) << error.toStdString();
 
     // Registered: the record's argument vector is started, and the client tries until the server listens.
-    ASSERT_TRUE(WriteExtRegistration({someProgram(), u"--automation"_s}));
+    ASSERT_TRUE(WriteExtRegistration(someProgram(), TExtRegistrationScope::User, error)) << error.toStdString();
     QStringList started;
     client.StartProgram = [&](const QStringList& command, QString&) {
         started = command;
@@ -150,7 +188,7 @@ TEST_P(ServerStart, AClientStartsTheRegisteredServerWhenNobodyAnswers) {
         return true;
     };
     ASSERT_TRUE(client.Connect(error)) << error.toStdString();
-    EXPECT_EQ(started, (QStringList{someProgram(), u"--automation"_s}));
+    EXPECT_EQ(started, QStringList{someProgram()});
     EXPECT_EQ(client.SetDirection(PairEnglishGerman).Status, TExtStatus::Ok);
 
     // A server that never comes up: the client gives up at its time limit.

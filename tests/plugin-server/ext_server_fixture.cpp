@@ -2,6 +2,7 @@
 
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
+#include "platform/file_registry_store.h"
 #include "platform/registry_store.h"
 #include "tests/qt_event_loop.h"
 
@@ -29,6 +30,11 @@ ServerEnvironment::ServerEnvironment() : Store(std::make_shared<MemoryRegistrySt
     m_savedDataHome = qgetenv("XDG_DATA_HOME");
     m_hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("share")).toLocal8Bit());
+    // The folders of the settings files, where the server's registration record lies.
+    for (const char* variable : {UserRegistryFolderVariable, MachineRegistryFolderVariable}) {
+        m_savedFolders.push_back({variable, qgetenv(variable), qEnvironmentVariableIsSet(variable)});
+        qputenv(variable, m_home.filePath(QString::fromLatin1(variable)).toLocal8Bit());
+    }
     FreeTransSettings();
     CreateTransSettings();
 }
@@ -41,6 +47,12 @@ ServerEnvironment::~ServerEnvironment() {
         qputenv("XDG_DATA_HOME", m_savedDataHome);
     else
         qunsetenv("XDG_DATA_HOME");
+    for (const SavedVariable& saved : m_savedFolders) {
+        if (saved.Set)
+            qputenv(saved.Name, saved.Value);
+        else
+            qunsetenv(saved.Name);
+    }
 }
 
 CommControlTest::CommControlTest() {

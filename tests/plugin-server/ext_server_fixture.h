@@ -102,6 +102,12 @@ private:
     QTemporaryDir m_home;
     QByteArray m_savedDataHome;
     bool m_hadDataHome = false;
+    struct SavedVariable {
+        const char* Name;
+        QByteArray Value;
+        bool Set;
+    };
+    std::vector<SavedVariable> m_savedFolders;
     int m_savedMode = 0;
 };
 

@@ -92,7 +92,8 @@ bool ParseExtClientCommands(const QStringList& commands, QList<TExtClientCall>& 
 }
 
 int RunExtClientCalls(TMarlowenExtClient& client, const QList<TExtClientCall>& calls, QTextStream& out,
-                      QTextStream& err) {
+                      QTextStream& err, bool keepGoing) {
+    int status = 0;
     for (const TExtClientCall& call : calls) {
         const TExtCallResult result = client.Call(call.Member, call.Value);
         if (!result.Ok()) {
@@ -100,8 +101,13 @@ int RunExtClientCalls(TMarlowenExtClient& client, const QList<TExtClientCall>& c
             if (!result.Message.isEmpty()) err << ": " << result.Message;
             err << '\n';
             err.flush();
-            out.flush();
-            return 1;
+            status = 1;
+            if (!keepGoing) {
+                out.flush();
+                return status;
+            }
+            // What a stopped translation gave back is printed too.
+            if (!call.Prints || result.Value.isNull() || result.Value.isUndefined()) continue;
         }
         if (!call.Prints) continue;
         if (result.Value.isString()) {
@@ -111,9 +117,10 @@ int RunExtClientCalls(TMarlowenExtClient& client, const QList<TExtClientCall>& c
         } else {
             out << result.Value.toInt() << '\n';
         }
+        out.flush();
     }
     out.flush();
-    return 0;
+    return status;
 }
 
 } // namespace wf

@@ -37,9 +37,10 @@ struct TExtClientCall {
 bool ParseExtClientCommands(const QStringList& commands, QList<TExtClientCall>& calls, QString& error);
 
 // Runs the calls in order, printing the values of the members that give one to out. At the first answer
-// that is not ok it writes the command, the status and the reason to err and stops. 0 when every call
-// answered ok, 1 otherwise.
+// that is not ok it writes the command, the status and the reason to err and stops; with keepGoing it
+// goes on with the next call (printing the value a stopped call gave back). 0 when every call answered
+// ok, 1 otherwise.
 int RunExtClientCalls(TMarlowenExtClient& client, const QList<TExtClientCall>& calls, QTextStream& out,
-                      QTextStream& err);
+                      QTextStream& err, bool keepGoing = false);
 
 } // namespace wf

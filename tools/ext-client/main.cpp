@@ -29,7 +29,9 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption timeout(QStringLiteral("timeout-ms"),
                                      QStringLiteral("The longest wait for one answer (default: no limit)."),
                                      QStringLiteral("ms"));
-    parser.addOptions({direction, socket, noStart, timeout});
+    const QCommandLineOption keepGoing(QStringLiteral("keep-going"),
+                                       QStringLiteral("Goes on after a member that did not answer ok."));
+    parser.addOptions({direction, socket, noStart, timeout, keepGoing});
     parser.addPositionalArgument(QStringLiteral("commands"), QStringLiteral("The members to run, in order."));
     parser.process(app);
 
@@ -54,5 +56,5 @@ int main(int argc, char* argv[]) {
         err << "ext-client: " << error << '\n';
         return 3;
     }
-    return wf::RunExtClientCalls(client, calls, out, err);
+    return wf::RunExtClientCalls(client, calls, out, err, parser.isSet(keepGoing));
 }

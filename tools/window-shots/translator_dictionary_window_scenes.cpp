@@ -77,4 +77,23 @@ const WindowSceneRegistration
 
 } // namespace
 
+// Articles: a word form with its form line and the article of its base, and words with irregular forms and
+// several parts of speech, in both directions and both interface languages.
+const WindowSceneRegistration
+    articleFormEnglish(u"dictionary-window-article-took-en"_s,
+                       u"Dictionary window: an English past tense with its base article, English interface"_s,
+                       [] { return dictionaryScene(false, LanguageEnglish, u"took"_s, PairEnglishGerman); });
+const WindowSceneRegistration
+    articleEnglishGerman(u"dictionary-window-article-take-de"_s,
+                         u"Dictionary window: a long English article with irregular forms, German interface"_s,
+                         [] { return dictionaryScene(false, LanguageGerman, u"take"_s, PairEnglishGerman); });
+const WindowSceneRegistration
+    articleGermanEnglish(u"dictionary-window-article-nehmen-en"_s,
+                         u"Dictionary window: a long German article of an irregular verb, English interface"_s,
+                         [] { return dictionaryScene(false, LanguageEnglish, u"nehmen"_s, PairGermanEnglish); });
+const WindowSceneRegistration
+    articleFormGerman(u"dictionary-window-article-schloesser-de"_s,
+                      u"Dictionary window: a German plural with its base article, German interface"_s,
+                      [] { return dictionaryScene(false, LanguageGerman, u"Schlösser"_s, PairGermanEnglish); });
+
 } // namespace wf::shots

@@ -92,6 +92,37 @@ std::unique_ptr<QWidget> sampleTranslated(int interfaceLanguage) {
     return window;
 }
 
+// A text with words no dictionary holds, translated: they are marked in the source and coloured in the
+// translation.
+std::unique_ptr<QWidget> markedWords() {
+    const bool translating = prepareProgram();
+    auto window = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
+    window->CheckUpdates = [] {};
+    TransSettings->LoadAll(false);
+    TransSettings->SetGuiLanguage(LanguageEnglish);
+    TransSettings->CheckTextDirection = false;
+    window->show();
+    TfraTranslationWindow* tab = window->CurrentFrame;
+    if (!tab) return window;
+    tab->redTop->setPlainText(QStringLiteral(
+        "Our neighbour Mr Quorrington has a dog called Wumblefritz.\n"
+        "Every morning the dog barks at the postman and the flibbertigibbet from the bakery.\n"
+        "The children think that the zorbly noise is funny, but the old lady next door does not like it."));
+    if (!translating) return window;
+    window->actTlumaczExecute();
+    QEventLoop loop;
+    QObject::connect(window.get(), &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    if (window->Translating) loop.exec();
+    tab->redTop->moveCursor(QTextCursor::Start);
+    tab->redBottom->moveCursor(QTextCursor::Start);
+    return window;
+}
+
+const WindowSceneRegistration translatorMarkedWords(
+    QStringLiteral("translator-marked-words"),
+    QStringLiteral("The translator with words missing from the dictionaries marked and coloured"), markedWords);
+
 const WindowSceneRegistration translatorSample(QStringLiteral("translator-sample-translated"),
                                                QStringLiteral("The translator with the English sample translated"),
                                                [] { return sampleTranslated(LanguageEnglish); });

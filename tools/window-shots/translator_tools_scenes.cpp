@@ -8,12 +8,25 @@
 #include "foundation/product/product_record.h"
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
+#include "platform/speech_engine.h"
 #include "translator/tools/font_style_dialog.h"
+#include "translator/tools/html_file_dialogs.h"
 #include "translator/tools/option_texts.h"
 #include "translator/tools/options_dialog.h"
+#include "translator/tools/options_keyboard_frame.h"
 #include "translator/tools/profile_add_dialog.h"
+#include "translator/tools/text_to_speech.h"
+#include "translator/tools/option_widgets.h"
+#include "translator/tools/unit_conversion.h"
+#include "foundation/product/language_pairs.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTimer>
+#include <QTreeWidget>
 
 namespace wf::shots {
 namespace {
@@ -29,7 +42,25 @@ TTransSettings& freshSettings(int programMode, int language) {
     return *TransSettings;
 }
 
+// The speech component over a scripted engine with a few voices, made once for every scene.
+void scriptedSpeech() {
+    if (Gadanie) return;
+    InstallSpeechEngineFactory([]() -> std::unique_ptr<SpeechEngine> {
+        auto engine = std::make_unique<FakeSpeechEngine>();
+        engine->VoiceList = {{QStringLiteral("gmw/en"), QStringLiteral("English (Great Britain)")},
+                             {QStringLiteral("gmw/en-US"), QStringLiteral("English (America)")},
+                             {QStringLiteral("gmw/de"), QStringLiteral("German")}};
+        engine->CurrentVoice = QStringLiteral("gmw/en");
+        engine->VolumeValue = 80;
+        engine->RateValue = 2;
+        return engine;
+    });
+    static TGadanie speech;
+    Gadanie = &speech;
+}
+
 std::unique_ptr<QWidget> optionsPage(int programMode, int language, int page) {
+    scriptedSpeech();
     TTransSettings& settings = freshSettings(programMode, language);
     auto dialog = std::make_unique<TfrmOptionsTrans>(settings);
     dialog->SelectPage(page);
@@ -49,9 +80,9 @@ constexpr PageScene TranslatorPages[] = {
     {"preferences", options_page::Preferences, "preferences"},
     {"grammar-english", options_page::GrammarEnglish, "English grammar"},
     {"grammar-german", options_page::GrammarGerman, "German grammar"},
-    {"keyboard", options_page::Keyboard, "keyboard (its frame comes later)"},
+    {"keyboard", options_page::Keyboard, "keyboard shortcuts, English chosen first"},
     {"hot-key", options_page::HotKey, "hot keys"},
-    {"speech", options_page::Speech, "speech (its frame comes later)"},
+    {"speech", options_page::Speech, "speech with a scripted engine's voices"},
 };
 
 // Registers the translator's pages in one interface language.
@@ -83,6 +114,44 @@ const WindowSceneRegistration hotKeysSeparate(QStringLiteral("options-hot-key-se
                                                   dialog->SelectPage(options_page::HotKey);
                                                   return dialog;
                                               });
+
+// The keyboard page on German, with one combination taken away.
+std::unique_ptr<QWidget> germanKeyboard(int language) {
+    TTransSettings& settings = freshSettings(ProgramModeTranslator, language);
+    settings.KeyMapShortcuts[LanguageGerman][2].clear();
+    auto dialog = std::make_unique<TfrmOptionsTrans>(settings);
+    dialog->SelectPage(options_page::Keyboard);
+    // Showing loads the page on the first language; German is chosen once it is shown.
+    TfraOptionsKeyboardTemplate* frame = dialog->fraKeyboard;
+    QTimer::singleShot(0, frame, [frame] {
+        frame->cmbSkrotyJezyk->setCurrentIndex(frame->cmbSkrotyJezyk->findData(LanguageGerman));
+        frame->lsvSkroty->setCurrentItem(frame->lsvSkroty->topLevelItem(1));
+    });
+    return dialog;
+}
+
+const WindowSceneRegistration keyboardGerman(QStringLiteral("options-keyboard-german"),
+                                             QStringLiteral("Translator options: keyboard shortcuts of German (English)"),
+                                             [] { return germanKeyboard(LanguageEnglish); });
+const WindowSceneRegistration keyboardGermanDe(QStringLiteral("options-keyboard-german-de"),
+                                               QStringLiteral("Translator options: keyboard shortcuts of German (German)"),
+                                               [] { return germanKeyboard(LanguageGerman); });
+
+// A product with Russian too: its second layout, the Russian keyboard's.
+const WindowSceneRegistration keyboardRussian(
+    QStringLiteral("options-keyboard-russian"),
+    QStringLiteral("Translator options: keyboard shortcuts of Russian on the Russian keyboard layout (English)"), [] {
+        TTransSettings& settings = freshSettings(ProgramModeTranslator, LanguageEnglish);
+        settings.PairLanguages.Add(LanguageRussian);
+        settings.KeyboardLayoutChoice[LanguageRussian] = 2;
+        auto dialog = std::make_unique<TfrmOptionsTrans>(settings);
+        dialog->SelectPage(options_page::Keyboard);
+        TfraOptionsKeyboardTemplate* frame = dialog->fraKeyboard;
+        QTimer::singleShot(0, frame, [frame] {
+            frame->cmbSkrotyJezyk->setCurrentIndex(frame->cmbSkrotyJezyk->findData(LanguageRussian));
+        });
+        return dialog;
+    });
 
 const WindowSceneRegistration pluginPreferences(
     QStringLiteral("options-plugin-preferences"),
@@ -124,6 +193,87 @@ const WindowSceneRegistration fontStyle(QStringLiteral("options-font-style"),
                                             dialog->Prepare(font);
                                             return dialog;
                                         });
+
+// The HTML file dialog with a page picked (its output proposed) and UTF-8 chosen; the encoding dialog of
+// the file translator.
+std::unique_ptr<QWidget> htmlFileDialog(int language) {
+    freshSettings(ProgramModeTranslator, language);
+    auto dialog = std::make_unique<TfrmTranslateHTMLFileDialog>();
+    dialog->ChooseInputFile = [](const QString&, const QString&, const QString&) {
+        return QStringLiteral("/home/user/Documents/site/index.html");
+    };
+    dialog->btnPlikInClick();
+    dialog->cmbKodowanie->setCurrentIndex(4);
+    dialog->chbOtworzPoTlumaczeniu->setChecked(true);
+    return dialog;
+}
+
+const WindowSceneRegistration htmlFileEnglish(QStringLiteral("html-file-dialog"),
+                                              QStringLiteral("Translate HTML file dialog (English)"),
+                                              [] { return htmlFileDialog(LanguageEnglish); });
+const WindowSceneRegistration htmlFileGerman(QStringLiteral("html-file-dialog-de"),
+                                             QStringLiteral("Translate HTML file dialog (German)"),
+                                             [] { return htmlFileDialog(LanguageGerman); });
+const WindowSceneRegistration htmlEncoding(QStringLiteral("html-encoding-dialog"),
+                                           QStringLiteral("Output encoding of an HTML file (English)"), [] {
+                                               freshSettings(ProgramModeFileTranslator, LanguageEnglish);
+                                               auto dialog = std::make_unique<TfrmHTMLEncodingDialog>();
+                                               dialog->cmbKodowanie->setCurrentIndex(1);
+                                               return dialog;
+                                           });
+
+// The unit converter: miles to kilometres in English, a temperature in German, each with the numbers of
+// its interface language's locale.
+std::unique_ptr<QWidget> unitConverter(int language) {
+    TTransSettings& settings = freshSettings(ProgramModeTranslator, language);
+    auto form = std::make_unique<TfrmUnitConversion>(settings);
+    const bool german = language == LanguageGerman;
+    form->SetNumberLocale(german ? QLocale(QLocale::German, QLocale::Germany)
+                                 : QLocale(QLocale::English, QLocale::UnitedKingdom));
+    if (german) {
+        form->rgJedn->SetItemIndex(UnitCategoryTemperature);
+        form->rgJednClick();
+        form->edtLiczba->setText(QStringLiteral("36,6"));
+        form->cmbJednostki2->setCurrentIndex(1);
+        form->updCyfry->setValue(1);
+    } else {
+        form->edtLiczba->setText(QStringLiteral("26.2"));
+        form->cmbJednostki1->setCurrentIndex(8); // land mile
+        form->cmbJednostki2->setCurrentIndex(3); // kilometre
+    }
+    return form;
+}
+
+const WindowSceneRegistration unitConverterEnglish(QStringLiteral("unit-converter"),
+                                                   QStringLiteral("Unit converter: miles to kilometres (English)"),
+                                                   [] { return unitConverter(LanguageEnglish); });
+const WindowSceneRegistration unitConverterGerman(QStringLiteral("unit-converter-de"),
+                                                  QStringLiteral("Unit converter: a temperature (German)"),
+                                                  [] { return unitConverter(LanguageGerman); });
+
+// The conversions during translation of English to German, three of them, pound chosen to add.
+std::unique_ptr<QWidget> unitConversionList(int language) {
+    TTransSettings& settings = freshSettings(ProgramModeTranslator, language);
+    const int pair = EncodeLanguagePair(LanguageEnglish, LanguageGerman);
+    for (TLanguagePairUnitConversionItem& item : settings.UnitConversions.Items) {
+        if (item.Pair != pair) continue;
+        item.Conversions.Items = {{9, 4, 2}, {28, 27, 1}, {5, 3, 2}};
+    }
+    auto form = std::make_unique<TfrmUnitConversionList>(settings);
+    form->Prepare();
+    form->cmbKierunek->setCurrentIndex(form->cmbKierunek->findData(pair));
+    form->cmbKierunekSelect();
+    form->cmbJednostkiZ->setCurrentIndex(22); // pound
+    form->cmbJednostkiZSelect();
+    return form;
+}
+
+const WindowSceneRegistration unitListEnglish(QStringLiteral("unit-conversion-list"),
+                                              QStringLiteral("Conversions during translation, English to German (English)"),
+                                              [] { return unitConversionList(LanguageEnglish); });
+const WindowSceneRegistration unitListGerman(QStringLiteral("unit-conversion-list-de"),
+                                             QStringLiteral("Conversions during translation, English to German (German)"),
+                                             [] { return unitConversionList(LanguageGerman); });
 
 } // namespace
 } // namespace wf::shots

@@ -62,6 +62,8 @@ constexpr int TextNearestEntry = 1389;
 constexpr int TextShowAll = 1859;
 constexpr int TextReverseDirection = 2165;
 constexpr int TextClose = 25;
+constexpr int TextReadCurrentWord = 636;
+constexpr int TextReadWord = 637;
 
 constexpr int LetterButtonCount = 32;
 constexpr int LettersPerRow = 16;
@@ -187,6 +189,12 @@ void TfrmExtDict::createActions() {
     actZmienKierunekSlZew = action("actZmienKierunekSlZew");
     connect(actZmienKierunekSlZew, &QAction::triggered, this, &TfrmExtDict::reverseDirectionKeepingText);
 
+    actGadaj = action("actGadaj");
+    actGadaj->setShortcut(QKeySequence(Qt::Key_F6));
+    actGadaj->setShortcutContext(Qt::WindowShortcut);
+    connect(actGadaj, &QAction::triggered, this, &TfrmExtDict::readWord);
+    actGadajSlowo = action("actGadajSlowo", true);
+
     mniSlownik1 = action("mniSlownik1", true);
     mniSlownik2 = action("mniSlownik2", true);
     m_directionGroup = new QActionGroup(this);
@@ -201,11 +209,15 @@ void TfrmExtDict::createActions() {
             if (wantsDefault != isDefault) actZmienKierunekSlZew->trigger();
         });
     }
+    createArticleActions();
 }
 
 void TfrmExtDict::createMenus() {
     mniHaslo = menuBar()->addMenu(QString());
     mniHaslo->setObjectName(QStringLiteral("mniHaslo"));
+    mniHaslo->addAction(actGadaj);
+    mniHaslo->addAction(actGadajSlowo);
+    mniHaslo->addSeparator();
     mniHaslo->addAction(actZamknijWew);
 
     mniHistoria = menuBar()->addMenu(QString());
@@ -229,6 +241,7 @@ void TfrmExtDict::createMenus() {
     mniOpcje->addAction(actWyswietlajNajblizszeHaslo);
     mniOpcje->addAction(actPokazListeHasel);
     mniOpcje->addAction(actLitery);
+    createArticleMenus();
 }
 
 void TfrmExtDict::createToolBars() {
@@ -521,6 +534,7 @@ void TfrmExtDict::ApplySettings() {
     actWyswietlajNajblizszeHaslo->setChecked(s.DictShowNearestEntry);
     actSzybkieSzukanie->setChecked(s.FastSearch);
 
+    applyArticleMenus();
     History.Load(s.DictHistory, s.DictHistoryMax);
     applyWordListVisibility();
     BuildHistoryMenus();
@@ -553,7 +567,9 @@ void TfrmExtDict::ApplyGuiTexts() {
                                      {actSzybkieSzukanie, TextFastSearch},
                                      {actWyswietlajNajblizszeHaslo, TextNearestEntry},
                                      {actPokazListeHasel, TextWordList},
-                                     {actReverseDirection, TextReverseDirection}}) {
+                                     {actReverseDirection, TextReverseDirection},
+                                     {actGadaj, TextReadWord},
+                                     {actGadajSlowo, TextReadCurrentWord}}) {
         action->setText(text(id));
         action->setToolTip(withoutAmpersand(text(id)));
     }
@@ -562,6 +578,7 @@ void TfrmExtDict::ApplyGuiTexts() {
     btnPokazWszystkie->setText(text(TextShowAll));
     WordList->SetUserDictionaryMark(text(TextUserDictionaryMark));
     applyLettersVisibility();
+    applyArticleMenuTexts();
 
     // The direction controls are named after the product's default pair and its reverse.
     const int defaultPair = CurrentAppConst().DefaultPair;

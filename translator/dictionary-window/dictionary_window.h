@@ -31,6 +31,7 @@
 
 class QAction;
 class QActionGroup;
+class QActionGroup;
 class QComboBox;
 class QLineEdit;
 class QListView;
@@ -45,6 +46,9 @@ class QToolButton;
 
 namespace wf {
 
+class AskInterface;
+class TArticleBuilder;
+struct TArticleContext;
 class TDictionariesSubset;
 class TDictionaryList;
 class TReferences;
@@ -114,6 +118,12 @@ public:
                      const QString& prefix);
     // Appends the articles of the base forms of a word form (the translator only).
     void ShowReferences(const TReferences& references, bool small, bool mainShown, const QString& word);
+    // The pronunciation line ("DisplayPronunciation"; above 2 reads as 0; the article is shown again), what
+    // a Russian headword shows under it ("RuDisplayUnderEntry"; value 0 shows the notice about the
+    // pronunciation once) and the input text format of the search field ("TextFormatIn").
+    void SetDisplayPronunciation(int value);
+    void SetRuDisplayUnderEntry(int value);
+    void SetInputTextFormat(int format);
 
     // ---- history ----
     void AddToHistory(const QString& word);
@@ -126,8 +136,10 @@ public:
     // Makes sure the dictionaries of two languages are loaded (the settings' dictionary opening, with its
     // wait message). Without it the settings object's quiet opening is used.
     std::function<void(int sourceLanguage, int targetLanguage)> OpenDictionarySet;
-    // Reads a word aloud (the speech component); nothing without it.
+    // Reads a word aloud; without it the translator's speech component (when there is one) reads it.
     std::function<void(const QString& word)> Speak;
+    // The notice of the Russian pronunciation is shown through it (none without it).
+    AskInterface* Ask = nullptr;
 
     // ---- state ----
     bool IsDictionaryProgram = false;
@@ -140,8 +152,6 @@ public:
     bool SwitchingPair = false;
     bool Debounce = true;
     bool ClickNow = false;
-    // The check of "read current word" (the speech commands set it).
-    bool ReadCurrentWord = false;
     // Pieces of the article written as hidden text (start, end).
     QList<QPair<int, int>> HiddenRanges;
 
@@ -187,6 +197,25 @@ public:
     QAction* actLitery = nullptr;
     QAction* actReverseDirection = nullptr;
     QAction* actZmienKierunekSlZew = nullptr;
+    QAction* actGadaj = nullptr;      // read the headword shown (F6)
+    QAction* actGadajSlowo = nullptr; // read every headword as it is shown (a check)
+
+    QAction* actWymowaWyswietlaj = nullptr;
+    QMenu* mniWymowaWyswietlaj = nullptr;
+    QAction* actWymowaFonetyczna = nullptr;
+    QAction* actWymowaNaturalna = nullptr;
+    QAction* actWymowaBrak = nullptr;
+    QAction* actWymowaOpis = nullptr;
+    QAction* actWyswietlajPodHaslem = nullptr;
+    QAction* actWyswietlajPodHaslemWymowa = nullptr;
+    QAction* actWyswietlajPodHaslemTranskrypcja = nullptr;
+    QAction* actWyswietlajPodHaslemTransliteracjaPNISO92000 = nullptr;
+    QAction* actWyswietlajPodHaslemTransliteracjaPN70GOST83 = nullptr;
+    QAction* actWyswietlajPodHaslemTransliteracjaPN83SEV = nullptr;
+    QAction* actWyswietlajPodHaslemBrak = nullptr;
+    QMenu* mniFormatTekstu = nullptr;
+    // actFormatTekstuOryginalny .. actFormatTekstuCustom, each with its format as its data.
+    QList<QAction*> FormatActions;
 
     QTimer* EditTimer = nullptr;
     QTimer* ListTimer = nullptr;
@@ -204,6 +233,15 @@ private:
     void createClientArea();
     void placeWindow();
     void registerListeners();
+    void createArticleActions();
+    void createArticleMenus();
+
+    // article
+    TArticleContext articleContext();
+    void appendArticle(const TArticleBuilder& article);
+    void applyArticleMenus();
+    void applyArticleMenuTexts();
+    QList<QAction*> underEntryActions() const;
 
     // pairs and language-dependent controls
     void openPairDictionaries(int sourceLanguage, int targetLanguage);
@@ -215,6 +253,9 @@ private:
     void applyLettersVisibility();
     void applyWordListVisibility();
     bool wordListCommandsAvailable() const;
+    void applySpeechCommands();
+    void speak(const QString& word);
+    void readWord();
 
     // search
     void searchTextChanged();

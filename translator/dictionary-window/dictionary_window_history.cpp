@@ -2,10 +2,12 @@
 // list the entries (newest first).
 
 #include "translator/dictionary-window/dictionary_window.h"
+#include "translator/tools/text_to_speech.h"
 
 #include "foundation/encodings/text_formats.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/language_pairs.h"
+#include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/ui/rich_text_routines.h"
 
@@ -112,8 +114,31 @@ void TfrmExtDict::BuildHistoryMenus() {
     }
 }
 
+// ---- reading aloud ----
+
+void TfrmExtDict::applySpeechCommands() {
+    // The voice reads English only, and only products with speech offer it.
+    const bool offered = CurrentAppConst().Features.test(FeatureSpeechOutput) && m_source == LanguageEnglish;
+    for (QAction* action : {actGadaj, actGadajSlowo}) {
+        action->setVisible(offered);
+        action->setEnabled(offered);
+    }
+}
+
+void TfrmExtDict::speak(const QString& word) {
+    if (Speak) {
+        Speak(word);
+    } else if (Gadanie) {
+        Gadanie->Speak(word);
+    }
+}
+
 void TfrmExtDict::SpeakWord(const QString& word) {
-    if (m_source == LanguageEnglish && ReadCurrentWord && Speak) Speak(word);
+    if (m_source == LanguageEnglish && actGadajSlowo->isChecked()) speak(word);
+}
+
+void TfrmExtDict::readWord() {
+    if (m_source == LanguageEnglish && m_articleShown && !CurrentHeadword.isEmpty()) speak(CurrentHeadword);
 }
 
 } // namespace wf

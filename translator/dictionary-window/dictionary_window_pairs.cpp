@@ -86,6 +86,7 @@ void TfrmExtDict::applyLanguageControls() {
     }
     // The key maps type the source language's letters.
     edtSzukajZew->setProperty(TMappedKeyFilter::LanguageProperty, m_source);
+    applySpeechCommands();
 
     const int defaultPair = CurrentAppConst().DefaultPair;
     const bool defaultDirection = m_source == PairSourceLanguage(defaultPair);
@@ -100,6 +101,7 @@ void TfrmExtDict::applyLanguageControls() {
     const int index = cmbLanguagePair->findData(m_pair);
     if (index >= 0) cmbLanguagePair->setCurrentIndex(index);
     UpdateLetterToolbar();
+    applyArticleMenus();
 }
 
 void TfrmExtDict::fillPairCombo() {

@@ -36,17 +36,6 @@ namespace wf {
 namespace {
 
 constexpr int TextArticleError = 1951;
-constexpr int TextBaseFormOf = 1952;
-// The character that joins a base form and its homograph key in a reference.
-constexpr QChar HomographMark = u'÷';
-
-// The subentries of a reference's base form: "house÷1" is the base "house" with the homograph key "1".
-void splitBaseForm(const QString& base, QString& word, QString& key) {
-    const qsizetype mark = base.indexOf(HomographMark);
-    word = mark < 0 ? base : base.left(mark);
-    key = mark < 0 ? QString() : base.mid(mark + 1);
-}
-
 // A text with its accents removed, as the nearest entry compares headwords. German umlauts become their bare
 // vowels, as the dictionary order sorts them ("Mül" lies among "Mulde" and "Müll"), not "ue" as the general
 // folding writes them, which would lead "Mül" to "Müesli".
@@ -314,79 +303,6 @@ void TfrmExtDict::showArticleOfEntry(int listIndex, int entryIndex, int row, boo
     caretToArticleStart();
     Article->endUpdate();
     Busy = false;
-}
-
-void TfrmExtDict::RenderEntry(TTransMainDictionary& dictionary, int entry, bool small, bool showPhrases,
-                              const QString& prefix) {
-    // A plain article until the full one comes: the headword, then per subentry its part of speech and the
-    // translations of its visible meanings.
-    (void)showPhrases;
-    const TTransDictionaryEntry* parsed = dictionary.GetEntry(entry);
-    if (!parsed) throw std::runtime_error("no entry to render");
-    const int interfaceLanguage = TransSettings ? TransSettings->GUILang : LanguageEnglish;
-    const bool atStart = Article->length() == 0;
-    Article->setSelection(Article->length(), 0);
-    if (!prefix.isEmpty())
-        AppendStyledEntryText(Article.get(), prefix, 11, interfaceLanguage, !atStart, false, small);
-    AppendStyledEntryText(Article.get(), parsed->Headword, 0, m_source, !atStart && prefix.isEmpty(), true,
-                          small);
-    const int subentries = parsed->Subentries.Count();
-    for (int i = 0; i < subentries; ++i) {
-        const TTransDictionarySubentry* subentry = parsed->Subentries.Items(i);
-        QStringList translations;
-        for (int m = 0; m < subentry->Meanings.Count(); ++m) {
-            const TTransDictionaryMeaning* meaning = subentry->Meanings.Items(m);
-            if (!meaning->Hidden && !meaning->ProductHidden) translations.append(meaning->TranslationsText());
-        }
-        if (translations.isEmpty()) continue;
-        if (subentries > 1)
-            AppendStyledEntryText(Article.get(), QStringLiteral("%1. ").arg(i + 1), 4, interfaceLanguage,
-                                  false, false, small);
-        const QString partOfSpeech =
-            GrammarCodeAbbreviation(subentry->Code, quint8(m_source), quint8(interfaceLanguage));
-        if (!partOfSpeech.isEmpty())
-            AppendStyledEntryText(Article.get(), partOfSpeech + u' ', 9, interfaceLanguage, false, false,
-                                  small);
-        AppendStyledEntryText(Article.get(), translations.join(QStringLiteral(", ")), 5, m_target, false,
-                              true, small);
-    }
-}
-
-void TfrmExtDict::ShowReferences(const TReferences& references, bool small, bool mainShown,
-                                 const QString& word) {
-    if (IsDictionaryProgram) return;
-    TTransMainDictionary* main = mainDictionary();
-    TDictionaryList* list = displayed();
-    if (!main || !list) return;
-    TReferences usable;
-    usable.Assign(references);
-    std::bitset<256> unusable;
-    unusable.set(0);
-    usable.DeleteFlagged(unusable);
-    if (usable.Count() == 0) return;
-
-    Article->setSelection(Article->length(), 0);
-    if (!mainShown) {
-        AddToHistory(word);
-        QString base, key;
-        splitBaseForm(usable.Items(0)->BaseForm, base, key);
-        int entry = 0;
-        if (main->FindWord(base, entry)) SelectGlobalRow(list->GlobalIndex(entry, false));
-        AppendStyledEntryText(Article.get(), word, 0, m_source, false, true, small);
-    }
-    std::set<QString> shown;
-    const QString prefix =
-        GetGuiText(TransSettings ? TransSettings->GUILang : LanguageEnglish, TextBaseFormOf) +
-        QStringLiteral(": ");
-    for (int i = 0; i < usable.Count(); ++i) {
-        QString base, key;
-        splitBaseForm(usable.Items(i)->BaseForm, base, key);
-        if (SameTextIgnoringDiacritics(base, word, m_source, true, false)) continue;
-        if (!shown.insert(base + HomographMark + key).second) continue;
-        int entry = 0;
-        if (!main->FindWord(base, entry)) continue;
-        RenderEntry(*main, entry, small, false, prefix);
-    }
 }
 
 void TfrmExtDict::RefreshArticle() {

@@ -6,9 +6,11 @@
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
 #include "translator/main/interface_texts.h"
+#include "engine/workers/html_trans_thread.h"
 #include "translator/main/intro_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
+#include "translator/tools/unit_conversion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -151,6 +153,11 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     createActions();
     createMenus();
     createToolBars();
+    createTranslateActions();
+    // The unit windows' commands close the Tools menu.
+    mniNarzedzia->addSeparator();
+    mniNarzedzia->addAction(actKonwersjaPodczasTlumaczenia);
+    mniNarzedzia->addAction(actKonwerterJedn);
     createStatusBar();
     pnlTransMain = new QWidget(this);
     auto* layout = new QVBoxLayout(pnlTransMain);
@@ -203,6 +210,14 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
 }
 
 TfrmMain::~TfrmMain() {
+    if (HtmlWorker) {
+        // Its progress calls wait for this thread: serve them until it has ended.
+        HtmlWorker->Terminate();
+        while (!HtmlWorker->wait(QDeadlineTimer(10)))
+            QCoreApplication::sendPostedEvents();
+        delete HtmlWorker;
+        HtmlWorker = nullptr;
+    }
     if (TTranslatorThread* worker = Worker.data()) {
         // The worker may be waiting for a call on this thread: serve its calls until it has ended.
         worker->Terminate();
@@ -233,6 +248,13 @@ void TfrmMain::createActions() {
     actTlumacz->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
     connect(actTlumacz, &QAction::triggered, this, &TfrmMain::actTlumaczExecute);
     addAction(actTlumacz);
+
+    actKonwerterJedn = new QAction(this);
+    connect(actKonwerterJedn, &QAction::triggered, this, &TfrmMain::actKonwerterJednExecute);
+    actKonwersjaPodczasTlumaczenia = new QAction(this);
+    connect(actKonwersjaPodczasTlumaczenia, &QAction::triggered, this,
+            &TfrmMain::actKonwersjaPodczasTlumaczeniaExecute);
+    updateFeatureActions();
 }
 
 void TfrmMain::createMenus() {
@@ -288,7 +310,17 @@ void TfrmMain::ApplySettings() {
     }
     cmbLanguagePair->setMaxVisibleItems(std::max(pairs.Count(), 1));
     cmbLanguagePair->setCurrentIndex(pairs.IndexOfPair(TransSettings->TranslationPairTrans));
+    updateFeatureActions();
     QApplication::processEvents();
+}
+
+void TfrmMain::updateFeatureActions() {
+    // Each is enabled exactly when it is offered.
+    const bool unitConverter = HasAppFeature(FeatureUnitConverter);
+    for (QAction* action : {actKonwerterJedn, actKonwersjaPodczasTlumaczenia}) {
+        action->setVisible(unitConverter);
+        action->setEnabled(unitConverter);
+    }
 }
 
 void TfrmMain::StoreSettings() {
@@ -318,7 +350,10 @@ void TfrmMain::ApplyGuiTexts() {
     actPlikZakoncz->setText(text(texts::Exit));
     actTlumacz->setText(text(texts::Translate));
     actTlumacz->setToolTip(WithoutAccessKey(text(texts::Translate)));
+    actKonwerterJedn->setText(text(texts::UnitConverter));
+    actKonwersjaPodczasTlumaczenia->setText(text(texts::ConversionDuringTranslation));
     cmbLanguagePair->setToolTip(WithoutAccessKey(text(texts::Direction)));
+    applyTranslateTexts();
     if (TransSettings && cmbLanguagePair->count() == TransSettings->Pairs.Count()) {
         for (int i = 0; i < cmbLanguagePair->count(); ++i)
             cmbLanguagePair->setItemText(i, GetPairDisplayName(cmbLanguagePair->itemData(i).toInt()));
@@ -358,6 +393,10 @@ void TfrmMain::UpdatePairControls() {
     const int index = cmbLanguagePair->findData(int(CurrentPair));
     if (index >= 0) cmbLanguagePair->setCurrentIndex(index);
     actTlumacz->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    for (QAction* action : {actTlumaczOdKursora, actTlumaczDoKursora, actTlumaczBiezaceZdanie, actTlumaczZaznaczenie,
+                            actTlumaczPoZdaniu, actTlumaczPoAkapicie, actPonowniePrzetlumacz})
+        action->setIcon(actTlumacz->icon());
+    mniTlumaczSchowek->setIcon(actTlumacz->icon());
     btnTlumacz->setIcon(actTlumacz->icon());
     btnTlumacz->setText(WithoutAccessKey(actTlumacz->text()));
     btnTlumacz->setToolTip(actTlumacz->toolTip());
@@ -366,6 +405,7 @@ void TfrmMain::UpdatePairControls() {
 void TfrmMain::UpdateCurrentTab() {
     CurrentFrame = qobject_cast<TfraTranslationWindow*>(pgcTrans->currentWidget());
     UpdatePairControls();
+    TabSelectionChanged();
 }
 
 void TfrmMain::AppEventsIdle() {
@@ -377,6 +417,7 @@ void TfrmMain::AppEventsIdle() {
 TfraTranslationWindow* TfrmMain::NewTab() {
     auto* frame = new TfraTranslationWindow(pgcTrans);
     pgcTrans->addTab(frame, QString());
+    ConnectFrame(frame);
     frame->ApplyGuiTexts();
     frame->InitNewTab();
     pgcTrans->setCurrentWidget(frame);
@@ -425,6 +466,14 @@ void TfrmMain::cmbLanguagePairChange(int index) {
     CurrentFrame->SetLanguagePair(pair);
     if (TransSettings) TransSettings->TranslationPairTrans = quint8(pair);
     UpdatePairControls();
+}
+
+void TfrmMain::actKonwerterJednExecute() {
+    if (frmUnitConversion) frmUnitConversion->ShowOver(this);
+}
+
+void TfrmMain::actKonwersjaPodczasTlumaczeniaExecute() {
+    if (frmUnitConversionList) frmUnitConversionList->Execute(this);
 }
 
 void TfrmMain::actOtworzExecute() {

@@ -16,6 +16,7 @@
 
 class QAction;
 class QComboBox;
+class QTextEdit;
 class QMenu;
 class QMenuBar;
 class QTabWidget;
@@ -25,7 +26,23 @@ class QToolButton;
 
 namespace wf {
 
+class TDictionariesSet;
+class TTransThreadHTML;
 class TfraTranslationWindow;
+
+// The pairs a bundle pair (49, 50, 51) runs, in order; a real pair runs itself.
+QList<quint8> PairsOfBundle(int pair);
+
+// What the HTML file command asks of the user: the files, the pair, the output encoding and whether to
+// open the result.
+struct THtmlFileRequest {
+    QString InputFile;
+    QString OutputFile;
+    quint8 Pair = 0;
+    bool EncodingChosen = false;
+    int Encoding = 1;
+    bool OpenAfterwards = false;
+};
 
 // Rounds to the nearest integer, a tie to the even one.
 qint64 RoundHalfEven(double value);
@@ -106,6 +123,27 @@ public:
     void WaitUntilNotTranslating();
     void UpdateTranslationTimes();
 
+    // ---- translate commands ----
+    void actTlumaczOdKursoraExecute();
+    void actTlumaczDoKursoraExecute();
+    void actTlumaczZaznaczenieExecute();
+    void actTlumaczPoZdaniuExecute();
+    void actTlumaczPoAkapicieExecute();
+    void actTlumaczBiezaceZdanieExecute();
+    void actZaznaczZdanieExecute();
+    void actPonowniePrzetlumaczExecute();
+    void actDodajWybraneZdanieDoArchiwumExecute();
+    // Pastes the clipboard at the end of the source and translates it: mode 1 in the current tab, mode 2
+    // in a new one.
+    void TlumaczSchowek(int mode);
+    // Translates an HTML or XML file into another file.
+    void TlumaczPlikHTML();
+    void RequestHTMLStop();
+    // The translate and re-translate actions follow the tab's selection.
+    void TabSelectionChanged();
+    // A frame of a new tab: its events and its number among the open tabs.
+    void ConnectFrame(TfraTranslationWindow* frame);
+
     // ---- TTranslationHost ----
     void SetProgressMin(qint32 value) override;
     void SetProgressMax(qint32 value) override;
@@ -129,6 +167,9 @@ public:
     QAction* actOtworz;
     QAction* actPlikZakoncz;
     QAction* actTlumacz;
+    // The unit converter and the conversions during translation (offered with feature bit 5 only).
+    QAction* actKonwerterJedn;
+    QAction* actKonwersjaPodczasTlumaczenia;
 
     // ---- state ----
     bool FirstIdleDone = false;
@@ -156,17 +197,81 @@ public:
     std::function<void()> CheckUpdates;
     // Called with every worker before it starts (tests read its state at the end through it).
     std::function<void(TTranslatorThread&)> OnWorkerCreated;
+    // Removes the single line ends of the source range [start, end) and moves the bounds with the text
+    // (the line joining of the writing tools). Without it the question about broken lines is not asked.
+    std::function<void(TfraTranslationWindow& frame, qint32& start, qint32& end)> RemoveLineBreaksInRange;
+    // Asks for the HTML file to translate; false when cancelled. By default the HTML file dialog.
+    std::function<bool(THtmlFileRequest& request)> ChooseHtmlFile;
+    // The clock of the runs' safety saves (the system's unless a test sets one).
+    std::function<QDateTime()> SafetyClock;
+    // The HTML worker while a file is translated (null otherwise).
+    TTransThreadHTML* HtmlWorker = nullptr;
+    // Called with every HTML worker before it starts.
+    std::function<void(TTransThreadHTML&)> OnHtmlWorkerCreated;
+
+    QAction* actTlumaczOdKursora;
+    QAction* actTlumaczDoKursora;
+    QAction* actTlumaczZaznaczenie;
+    QAction* actTlumaczPoZdaniu;
+    QAction* actTlumaczPoAkapicie;
+    QAction* actTlumaczBiezaceZdanie;
+    QAction* actZaznaczZdanie;
+    QAction* actPonowniePrzetlumacz;
+    QAction* actDodajWybraneZdanieDoArchiwum;
+    QAction* actTlumaczPlikHTML;
+    QAction* actTlumaczSchowekDolacz;
+    QAction* actTlumaczSchowekNowy;
+    QMenu* mniEdycja;
+    QMenu* mniTlumaczSchowek;
+    // The popup of both editors.
+    QMenu* pmnMain;
 
 signals:
     // A run ended and the window is idle again.
     void TranslationEnded();
 
 protected:
+    // Left double clicks anywhere in the program go to the current tab's matching first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void createActions();
+    void createTranslateActions();
+    void applyTranslateTexts();
+    // One step of a chain of runs: the pair it runs, whether it adds to the target, whether an empty line
+    // comes first, and the double pass of a pair with a second main dictionary.
+    struct TRunStep {
+        quint8 Pair = 0;
+        bool Append = false;
+        bool EmptyLineBefore = false;
+        bool FirstPass = false;
+        bool SecondPass = false;
+    };
+    struct TRunChain {
+        QPointer<QTextEdit> Source;
+        QPointer<QTextEdit> Target;
+        qint32 StartPos = -1;
+        qint32 EndPos = -1;
+        quint8 Scope = 0;
+        bool Retranslate = false;
+        // The tab's pair to come back to at the end (a bundle pair), -1 none.
+        int RestorePair = -1;
+        // A set in its double pass, and whether its stores are exchanged now.
+        TDictionariesSet* PassSet = nullptr;
+        bool Swapped = false;
+        bool FirstStep = true;
+    };
+    // Starts a step of the chain on the translating tab; false when nothing could start.
+    bool startStep(const TRunStep& step);
+    // Starts one worker on the translating tab.
+    void startSingleRun(QTextEdit* source, QTextEdit* target, qint32 startPos, qint32 endPos, quint8 scope,
+                        bool retranslate, bool append, bool askLineBreaks);
+    // Puts the pair, the double-pass flag and the store order back as they were before the chain.
+    void endChain();
+    // Writes the HTML worker's output when it has ended.
+    void endHtmlRun();
     void createMenus();
     void createToolBars();
     void createStatusBar();
@@ -174,9 +279,16 @@ private:
     void stbMainResize();
     void cmbLanguagePairChange(int index);
     void actOtworzExecute();
+    void actKonwerterJednExecute();
+    void actKonwersjaPodczasTlumaczeniaExecute();
+    void updateFeatureActions();
     QString text(int id) const;
 
     bool m_firstShowDone = false;
+    TRunChain m_chain;
+    QList<TRunStep> m_steps;
+    THtmlFileRequest m_htmlRequest;
+    QTimer* m_htmlAbortWatch = nullptr;
 };
 
 } // namespace wf

@@ -2,8 +2,12 @@
 
 #include "foundation/ui/ask_dialog.h"
 #include "translator/main/intro_form.h"
+#include "translator/tools/html_file_dialogs.h"
+#include "translator/tools/unit_conversion.h"
+#include "foundation/settings/trans_settings.h"
 
 #include <QObject>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -12,6 +16,8 @@ namespace wf {
 TfrmMain* frmMain = nullptr;
 TfrmIntro* frmIntro = nullptr;
 TfrmAskDialog* frmAskDialog = nullptr;
+TfrmHTMLEncodingDialog* frmHTMLEncodingDialog = nullptr;
+TfrmTranslateHTMLFileDialog* frmTranslateHTMLFileDialog = nullptr;
 
 namespace {
 
@@ -29,6 +35,15 @@ TfrmAskDialog* askDialog() {
         createdForms().push_back(frmAskDialog);
     }
     return frmAskDialog;
+}
+
+// The unit windows work on the settings object; without one (a window used alone) they are not made.
+TfrmUnitConversion* unitConverter() {
+    return TransSettings ? new TfrmUnitConversion(*TransSettings) : nullptr;
+}
+
+TfrmUnitConversionList* unitConversionList() {
+    return TransSettings ? new TfrmUnitConversionList(*TransSettings) : nullptr;
 }
 
 } // namespace
@@ -53,7 +68,7 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmDictSpecialOutput", nullptr},
         {"TfrmTester", nullptr},
         {"TfrmSpellCheckNew", nullptr},
-        {"TfrmUnitConversion", nullptr},
+        {"TfrmUnitConversion", [] { return static_cast<QObject*>(frmUnitConversion = unitConverter()); }},
         {"TfrmSpellCheckOptions", nullptr},
         {"TfrmSentenceArchive", nullptr},
         {"TfrmSentenceArchiveAdd", nullptr},
@@ -71,9 +86,10 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmTranslateModeTable", nullptr},
         {"TfrmSpeechRecognitionDialog", nullptr},
         {"TfrmOBWInputBox", nullptr},
-        {"TfrmHTMLEncodingDialog", nullptr},
-        {"TfrmTranslateHTMLFileDialog", nullptr},
-        {"TfrmUnitConversionList", nullptr},
+        {"TfrmHTMLEncodingDialog",
+         [] { return static_cast<QObject*>(frmHTMLEncodingDialog = new TfrmHTMLEncodingDialog()); }},
+        {"TfrmTranslateHTMLFileDialog", [] { return static_cast<QObject*>(ProgramHtmlFileDialog(nullptr)); }},
+        {"TfrmUnitConversionList", [] { return static_cast<QObject*>(frmUnitConversionList = unitConversionList()); }},
         {"TfrmUserDictExport", nullptr},
         {"TdmTransDialogs", nullptr},
     };
@@ -98,6 +114,28 @@ void DestroyProgramForms() {
     }
     frmIntro = nullptr;
     frmAskDialog = nullptr;
+    frmHTMLEncodingDialog = nullptr;
+    frmTranslateHTMLFileDialog = nullptr;
+    frmUnitConversion = nullptr;
+    frmUnitConversionList = nullptr;
+}
+
+TfrmAskDialog* ProgramAskDialog() {
+    return askStandIn ? nullptr : askDialog();
+}
+
+TfrmTranslateHTMLFileDialog* ProgramHtmlFileDialog(QWidget* owner) {
+    if (!frmTranslateHTMLFileDialog) {
+        frmTranslateHTMLFileDialog = new TfrmTranslateHTMLFileDialog();
+        createdForms().push_back(frmTranslateHTMLFileDialog);
+    }
+    if (owner) {
+        // Centred on the window that asks.
+        const QRect frame = owner->window()->frameGeometry();
+        frmTranslateHTMLFileDialog->adjustSize();
+        frmTranslateHTMLFileDialog->move(frame.center() - frmTranslateHTMLFileDialog->rect().center());
+    }
+    return frmTranslateHTMLFileDialog;
 }
 
 AskInterface& ProgramAsk() {

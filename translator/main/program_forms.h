@@ -15,13 +15,17 @@ namespace wf {
 
 class AskInterface;
 class TfrmAskDialog;
+class TfrmHTMLEncodingDialog;
 class TfrmIntro;
 class TfrmMain;
+class TfrmTranslateHTMLFileDialog;
 
 // The main window (created before the table below) and the forms of the table built so far.
 extern TfrmMain* frmMain;
 extern TfrmIntro* frmIntro;
 extern TfrmAskDialog* frmAskDialog;
+extern TfrmHTMLEncodingDialog* frmHTMLEncodingDialog;
+extern TfrmTranslateHTMLFileDialog* frmTranslateHTMLFileDialog;
 
 // One form or data module of the start-up order: its class name and how it is made. Forms that are not
 // part of the program yet have no maker and are skipped.
@@ -40,6 +44,10 @@ void DestroyProgramForms();
 // Questions and messages of the windows go to the ask dialog, or to a stand-in a test installs.
 AskInterface& ProgramAsk();
 void SetProgramAsk(AskInterface* ask);
+// The ask dialog, or null while a stand-in answers the questions.
+TfrmAskDialog* ProgramAskDialog();
+// The HTML file dialog (made on first use when the start-up has not made it).
+TfrmTranslateHTMLFileDialog* ProgramHtmlFileDialog(QWidget* owner);
 // Asks centred over the owner window when the ask dialog answers, else through the stand-in.
 int AskOver(QWidget* owner, const QString& text, int kind, bool checkBox = false);
 

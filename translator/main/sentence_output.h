@@ -31,10 +31,21 @@ struct TOutputPiece {
         // A rendering written unchanged (a word the engine keeps as its source text).
         Verbatim,
     };
+    // The colour an output piece is written in besides the formatting before it.
+    enum Highlight : quint8 { NoHighlight, Polysemantic, NotTranslated };
     Kind PieceKind = Plain;
     QString Text;
     qint32 FormatIndex = -1;
     quint8 Language = 0;
+    Highlight Colour = NoHighlight;
+};
+
+// A word of the source window to mark as missing from the dictionaries, or to unmark when an earlier
+// run marked it and it is known now.
+struct TWordMark {
+    qint32 Start = 0;
+    qint32 End = 0;
+    bool Mark = true;
 };
 
 // One top-level sentence with the sentences nested under its words.
@@ -49,16 +60,30 @@ struct TSentenceOutput {
     qint32 SourceEnd = -1;
     // The characters written for the sentence (the sum of the pieces' lengths).
     qint32 WrittenLength = 0;
+    // The sentence's translation as written (the archive keeps it); empty for a translation taken from
+    // the archive.
+    QString TargetText;
+    // The words of the sentence to mark or unmark in the source window, in order.
+    QList<TWordMark> Marks;
 };
 
 // Appends sentences to the target window (main thread). The paragraph format is the worker's capture
 // of the current source paragraph; the settings are the run's snapshot.
+// Marks and unmarks the words of the source window (main thread): a word missing from the dictionaries
+// takes FontUnknown's colour (and style, when it has one); a word an earlier run marked that way goes
+// back to the source's default colour (and style).
+void ApplyWordMarks(RichTextView& source, const QList<TWordMark>& marks, const TTransOptions& settings);
+// Whether a format carries the colour (and, when the font has one, the style) of FontUnknown.
+bool IsUnknownWordHighlight(const RichTextCharFormat& format, const TTransOptions& settings);
+
 class TTargetWriter {
 public:
     TTargetWriter(RichTextView& target, const TRETextFormat& paragraphFormat, const TTransOptions& settings);
 
-    // Writes the sentence at the end of the target and gives where it starts and ends there.
-    void Write(const TSentenceOutput& sentence, qint32& targetStart, qint32& targetEnd);
+    // Writes the sentence at the end of the target and gives where it starts and ends there. With a
+    // replace range (start >= 0) the sentence takes the place of that range instead.
+    void Write(const TSentenceOutput& sentence, qint32& targetStart, qint32& targetEnd, qint32 replaceStart = -1,
+               qint32 replaceEnd = -1);
     // Appends one paragraph end (an empty line when the last paragraph is empty).
     void AppendLineBreak();
 
@@ -71,6 +96,8 @@ private:
     // Whether a format carries the colour (and, when the font has one, the style) of FontUnknown.
     bool isUnknownHighlight(const RichTextCharFormat& format) const;
     void resetUnknownHighlight();
+    // Gives the typing format the colour (and the style, when the font has one) of the highlight.
+    void applyHighlight(TOutputPiece::Highlight highlight);
 
     RichTextView& m_target;
     const TRETextFormat& m_format;

@@ -16,6 +16,7 @@
 #include "translator/main/program_forms.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -260,6 +261,13 @@ void TfraTranslationWindow::SetTranslating(bool on) {
 
 bool TfraTranslationWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
+        // The window coming back (after a message, say) changes nothing in the editor: only a focus that
+        // moves between the editors makes one the active one.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool sameEditor = (watched == redTop && ActiveEditorIndex == SourceEditor) ||
+                                (watched == redBottom && ActiveEditorIndex == TargetEditor);
+        if (sameEditor && (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason))
+            return QFrame::eventFilter(watched, event);
         if (watched == redTop)
             ActivateEditor(SourceEditor);
         else if (watched == redBottom)
@@ -289,10 +297,16 @@ void TfraTranslationWindow::ActivateEditor(int index) {
 void TfraTranslationWindow::SelectionChangedIn(int index) {
     (void)index;
     if (Loading || Translating) return;
-    TDaneOkien[SourceEditor].CurrentSegment = -1;
-    TDaneOkien[TargetEditor].CurrentSegment = -1;
-    TDaneOkien[SourceEditor].WordMatched = false;
-    TDaneOkien[SourceEditor].SentenceMatched = false;
+    CanTranslateSelection = SourceView().selectionLength() > 0;
+    CanTranslateSentence = ActiveEditorIndex == SourceEditor;
+    // A selection the user changed withdraws the chosen pair.
+    if (!ProgrammaticSelection) {
+        TDaneOkien[SourceEditor].CurrentSegment = -1;
+        TDaneOkien[TargetEditor].CurrentSegment = -1;
+        TDaneOkien[SourceEditor].WordMatched = false;
+        TDaneOkien[SourceEditor].SentenceMatched = false;
+    }
+    CanRetranslate = MatchSentences && (ProgrammaticSelection || TDaneOkien[SourceEditor].SentenceMatched);
     if (OnSelectionChange) OnSelectionChange(this);
 }
 
@@ -318,6 +332,10 @@ void TfraTranslationWindow::EditorChanged(int index) {
     TDaneOkien[TargetEditor].CurrentSegment = -1;
     TDaneOkien[SourceEditor].WordMatched = false;
     TDaneOkien[SourceEditor].SentenceMatched = false;
+    if (CanRetranslate) {
+        CanRetranslate = false;
+        if (OnSelectionChange) OnSelectionChange(this);
+    }
     UpdateCaptions();
 }
 

@@ -79,6 +79,26 @@ public:
     // -1 cancelled, else 0 (nothing asked) or 1 (a question was answered).
     int CloseEditorText(int index, bool dontAsk);
 
+    // ---- matching and the translate commands ----
+    // Matching mode: turning one on turns the other off.
+    void SetMatchWords(bool on);
+    void SetMatchSentences(bool on);
+    // A double click in an editor selects the linked sentence (or word) of both editors; handled when
+    // it did (the editor's own double click then does not happen).
+    void SentenceDoubleClick(bool& handled);
+    void WordDoubleClick(bool& handled);
+    // Selects the sentence around the caret of the active editor.
+    void SelectSentence();
+    // The source looks broken into short lines: at least three line breaks, every examined line
+    // shorter than 80 characters (at most 30 breaks are looked at).
+    bool LikelyHardLineBreaks() const;
+    // Which language of the pair the editor's text is written in.
+    int DetectEditorLanguage(int index) const;
+    // The subject code of the editor's text, 0 when none stands out.
+    int DetectTopic(int index) const;
+    // Stores the selections of both editors as a sentence pair in the pair's sentence archive.
+    void AddSelectedSentenceToArchive();
+
     // The answers of the open and save dialogs (the file dialogs unless a test sets them); empty when
     // cancelled.
     std::function<QString()> ChooseFileToOpen;
@@ -95,6 +115,19 @@ public:
     int ActiveEditorIndex = SourceEditor;
     bool Translating = false;
     bool Loading = false;
+    bool MatchWords = true;
+    bool MatchSentences = false;
+    // Set while the frame itself selects a matched pair.
+    bool ProgrammaticSelection = false;
+    bool PanelUpdateBlocked = false;
+    // Derived action states: the source has a selection; the active editor is the source; a sentence
+    // pair was chosen by matching.
+    bool CanTranslateSelection = false;
+    bool CanTranslateSentence = true;
+    bool CanRetranslate = false;
+    // The tab's number among the open tabs (the lowest free one when it opened); it keeps its own safety
+    // files apart from those of other tabs.
+    int TabNumber = 1;
     std::array<TDaneOkna, 2> TDaneOkien;
 
     TTrackWindow& SourceTrack() { return *TDaneOkien[SourceEditor].Track; }
@@ -130,6 +163,7 @@ protected:
 
 private:
     void ActivateEditor(int index);
+    void selectMatched(const TTrackSegment& source, const TTrackSegment& target);
     void SelectionChangedIn(int index);
     void EditorChanged(int index);
     bool LoadEditorFile(int index, QTextEdit* editor, int language, const QString& name);

@@ -4,14 +4,24 @@
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
+#include "dictionary/archive/sentences_dictionary.h"
+#include "dictionary/sets/dictionaries_sets.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "foundation/product/app_functions.h"
+#include "foundation/ui/rich_text_files.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/settings/trans_settings.h"
 #include "platform/ui/text_edit_view.h"
 #include "translator/main/interface_texts.h"
 #include "translator/main/sentence_output.h"
 
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <cstring>
 #include <new>
@@ -56,7 +66,12 @@ TTranslatorThread::~TTranslatorThread() {
 
 void TTranslatorThread::Execute() {
     try {
-        Synchronize([this] { PrepareRun(); });
+        Synchronize([this] {
+            PrepareRun();
+            AutoSaveSource();
+        });
+        // The first save of the target is never held back.
+        LastSaveTime = QDateTime(now().date().addDays(-1), QTime(0, 0));
         Expressions = std::make_unique<TExpressions>(this, SourceLanguage, TargetLanguage, Settings);
         Result = 0;
         bool haveParagraph = false;
@@ -73,7 +88,10 @@ void TTranslatorThread::Execute() {
             // A range that starts on a line break mirrors it first.
             SkipLineBreak();
             haveParagraph = ParagraphEnd < End;
-            if (haveParagraph) ReadParagraph();
+            if (haveParagraph) {
+                ReadParagraph();
+                CopyParagraphSource();
+            }
         });
         for (;;) {
             if (!haveParagraph) {
@@ -82,15 +100,25 @@ void TTranslatorThread::Execute() {
             }
             TranslateParagraph();
             if (Terminated()) break;
-            // The line breaks after a paragraph and the reading of the next one share one call.
+            // The line breaks after a paragraph, the safety save and the reading of the next paragraph
+            // share one call.
             Synchronize([this, &haveParagraph] {
                 SkipLineBreak();
+                if (IsTerminated()) return;
+                AutoSaveTarget(false);
                 haveParagraph = ParagraphEnd < End;
-                if (haveParagraph && !IsTerminated()) ReadParagraph();
+                if (haveParagraph) {
+                    ReadParagraph();
+                    CopyParagraphSource();
+                }
             });
             if (Terminated()) break;
         }
-        Synchronize([this] { EndRun(); });
+        Synchronize([this] {
+            // The final save always happens, also after a stop.
+            AutoSaveTarget(true);
+            EndRun();
+        });
     } catch (const std::bad_alloc&) {
         Result = 1;
     } catch (...) {
@@ -118,6 +146,16 @@ void TTranslatorThread::Execute() {
     Done = true;
 }
 
+QString TTranslatorThread::SafetyFileName(int sourceLanguage, int targetLanguage, bool top, int number) {
+    QString name = AppFunctions().GetRtfTemplateName(sourceLanguage, targetLanguage, top);
+    if (number > 1) name.insert(name.size() - 4, QString::number(number));
+    return name;
+}
+
+QDateTime TTranslatorThread::now() const {
+    return Clock ? Clock() : QDateTime::currentDateTime();
+}
+
 // ---- main-thread steps ----
 
 void TTranslatorThread::PrepareRun() {
@@ -131,6 +169,9 @@ void TTranslatorThread::PrepareRun() {
     ParagraphText.clear();
     CopyStart = CopyEnd = Position;
     TargetStart = TargetPosition = m_target->length();
+    // The replaced segment's new length is measured against the target as it is now.
+    if (ReplaceInPlace && TargetTrack) TargetTrack->SetTextLength(m_target->length());
+    m_replaceDone = false;
     if (!Settings) Settings = TransSettings ? TransSettings->TakeSnapshot() : std::make_shared<TSettingsSnapshot>();
 }
 
@@ -154,7 +195,7 @@ void TTranslatorThread::ReadParagraph() {
 
 void TTranslatorThread::SkipLineBreak() {
     TTargetWriter writer(*m_target, ParagraphFormat, *Settings);
-    if (CodeDisplayLevel == 0 && !Settings->SeparateFormat) {
+    if (CodeDisplayLevel == 0 && !Settings->SeparateFormat && !ReplaceInPlace) {
         if (OwnerForm && TargetEdit) TargetEdit->setFocus();
         m_target->setSelection(m_target->length(), 0);
         RichTextParagraphFormat attributes = ParagraphAttributes;
@@ -167,7 +208,8 @@ void TTranslatorThread::SkipLineBreak() {
     while (Position < End) {
         const QChar c = m_sourceText.at(Position);
         if (c == u'\r' || c == u'\n') {
-            if (CodeDisplayLevel == 0) writer.AppendLineBreak();
+            // A sentence translated again keeps the target's lines as they are.
+            if (CodeDisplayLevel == 0 && !ReplaceInPlace) writer.AppendLineBreak();
         } else if (c != QChar(0)) {
             break;
         }
@@ -192,8 +234,91 @@ void TTranslatorThread::HideModeDialogs() {
 }
 
 void TTranslatorThread::EndRun() {
+    if (SourceTrack && !ReplaceInPlace) CopyRunSource();
     if (SourceTrack) SourceTrack->SetTextLength(m_source->length());
     if (TargetTrack) TargetTrack->SetTextLength(m_target->length());
+}
+
+qint32 TTranslatorThread::copySourceRange(qint32 start, qint32 end, qint32 at) {
+    // The formatted text goes straight from one editor to the other; the clipboard stays the user's.
+    if (!SourceEdit || !TargetEdit || end <= start) return 0;
+    QTextCursor from(SourceEdit->document());
+    from.setPosition(std::clamp(start, 0, m_source->length()));
+    from.setPosition(std::clamp(end, 0, m_source->length()), QTextCursor::KeepAnchor);
+    const QTextDocumentFragment fragment = from.selection();
+    const qint32 before = m_target->length();
+    QTextCursor to(TargetEdit->document());
+    to.setPosition(std::clamp(at, 0, before));
+    to.insertFragment(fragment);
+    TargetEdit->setTextCursor(to);
+    return m_target->length() - before;
+}
+
+void TTranslatorThread::CopyParagraphSource() {
+    if (ReplaceInPlace || Settings->CopySource != 3 || ParagraphText.isEmpty()) return;
+    const qint32 end = m_target->length();
+    const qint32 copied = copySourceRange(ParagraphCopyStart, ParagraphCopyEnd, end);
+    m_target->setSelection(end + copied, 0);
+    m_target->replaceSelection(QStringLiteral("\r"));
+}
+
+void TTranslatorThread::CopyRunSource() {
+    const int option = Settings->CopySource;
+    if ((option != 1 && option != 2) || CopyEnd <= CopyStart) return;
+    if (TargetTrack) TargetTrack->SetTextLength(m_target->length());
+    if (option == 1) {
+        const qint32 copied = copySourceRange(CopyStart, CopyEnd, TargetStart);
+        m_target->setSelection(TargetStart + copied, 0);
+        m_target->replaceSelection(QStringLiteral("\r"));
+        // The translation moved behind the copy: so do its segments.
+        if (TargetTrack) TargetTrack->ShiftFrom(TargetStart, copied + 1);
+    } else {
+        const qint32 at = std::clamp(TargetPosition, 0, m_target->length());
+        m_target->setSelection(at, 0);
+        m_target->replaceSelection(QStringLiteral("\r"));
+        copySourceRange(CopyStart, CopyEnd, at + 1);
+    }
+}
+
+bool TTranslatorThread::saveSafetyFile(RichTextView& view, bool top) {
+    const QString path = SafetyFolder + SafetyFileName(SourceLanguage, TargetLanguage, top, SafetyFileNumber);
+    const bool saved = SaveRichEditLines(&view, path, false);
+    if (saved) {
+        ++SafetySaveCount;
+    } else {
+        // A failed safety save does not stop the run; it is noted in the program's log.
+        SafetySaveFailure = path;
+        const QString message = QStringLiteral("Could not write the safety file %1").arg(path);
+        qWarning("%s", qPrintable(message));
+        if (TransSettings) TransSettings->Log.append(message);
+    }
+    return saved;
+}
+
+void TTranslatorThread::AutoSaveSource() {
+    if (!AutoSaveAllowed || !Settings->SaveTemporaryFiles || SafetyFolder.isEmpty()) return;
+    saveSafetyFile(*m_source, true);
+}
+
+void TTranslatorThread::AutoSaveTarget(bool force) {
+    if (!AutoSaveAllowed || !Settings->SaveTemporaryFiles || SafetyFolder.isEmpty()) return;
+    const QDateTime time = now();
+    if (!force && LastSaveTime.secsTo(time) < 30) return;
+    saveSafetyFile(*m_target, false);
+    LastSaveTime = time;
+}
+
+void TTranslatorThread::StoreInArchive(const TBaseExpression& sentence, const QString& targetText) {
+    if (!Settings->AddTranslationToArchive) return;
+    // A translation taken from the archive is already there.
+    if (sentence.ArchiveHit) return;
+    const TBaseExprWords* words = const_cast<TBaseExpression&>(sentence).GetWords();
+    const QString target = targetText.trimmed();
+    const QString source = sentence.SourceText.trimmed();
+    if (source.isEmpty() || target.isEmpty()) return;
+    if ((!words || words->GetCount() <= 1) && !target.endsWith(u':')) return;
+    TDictionariesSubset* subset = DictionariesSets().SubsetForLanguages(SourceLanguage, TargetLanguage, 1);
+    if (subset && subset->SentenceArchive) subset->SentenceArchive->AddSentence(source, target);
 }
 
 // ---- worker-thread steps ----
@@ -224,7 +349,6 @@ void TTranslatorThread::TranslateParagraph() {
                 // sentence's progress goes with its writing, in one call.
                 sentence->Transfer();
                 WriteSentence(*sentence);
-                sentence->Finish();
             } else {
                 const qint32 reached = sentence->EndOffset;
                 Synchronize([this, reached] { ReportProgress(reached); });
@@ -242,6 +366,7 @@ void TTranslatorThread::addPlain(TSentenceOutput& output, const QString& text) {
     if (text.isEmpty()) return;
     output.Pieces.append({TOutputPiece::Plain, text, Settings->SeparateFormat ? -1 : FormatIndex, 0});
     output.WrittenLength += qint32(text.size());
+    output.TargetText += text;
 }
 
 void TTranslatorThread::collectWord(TBaseExpression& sentence, int index, TSentenceOutput& output) {
@@ -249,6 +374,15 @@ void TTranslatorThread::collectWord(TBaseExpression& sentence, int index, TSente
     TBaseExprWord* word = words->WordAt(index);
     CurrentWord = word;
     const TBeforeAfter& around = words->GetBeforeAfter(index);
+
+    // A word missing from the dictionaries is marked in the source; any other word loses a marking an
+    // earlier run left on it.
+    if (Settings->HighlightUnknown && hasSourcePosition(*word) && word->EndPos > word->StartPos) {
+        const QString& normal = word->Text;
+        const bool unknown = word->Guessed != 0 && !word->IsKeptUntranslated() && normal != u"," &&
+                             normal != u"-" && normal != u"..";
+        output.Marks.append({word->StartPos, word->EndPos, unknown});
+    }
 
     // The source formatting of the word's first character.
     if (!Settings->SeparateFormat && hasSourcePosition(*word)) {
@@ -284,13 +418,25 @@ void TTranslatorThread::collectWord(TBaseExpression& sentence, int index, TSente
         }
     }
 
+    // A rendering in braces (alternatives) and a word left untranslated are coloured; punctuation never.
+    const QString& normal = word->Text;
+    const bool punctuation = normal == u"," || normal == u"-" || normal == u"..";
+    const bool rendered = word->ProducesOutput == 0 || word->Guessed == 0 || word->IsKeptUntranslated() || punctuation;
+    TOutputPiece::Highlight colour = TOutputPiece::NoHighlight;
+    if (rendered) {
+        if (Settings->HighlightPolysemantic && word->OutputText.contains(u'{')) colour = TOutputPiece::Polysemantic;
+    } else if (Settings->HighlightNotTranslated) {
+        colour = TOutputPiece::NotTranslated;
+    }
     if (word->HasFeature(FeatWordWithoutWordChars)) {
         const QString text = word->SourceToken.isEmpty() ? word->Text : word->SourceToken;
-        output.Pieces.append({TOutputPiece::Verbatim, text, -1, 0});
+        output.Pieces.append({TOutputPiece::Verbatim, text, -1, 0, colour});
         output.WrittenLength += qint32(text.size());
+        output.TargetText += text;
     } else {
-        output.Pieces.append({TOutputPiece::Output, word->OutputText, -1, word->OutputLanguage});
+        output.Pieces.append({TOutputPiece::Output, word->OutputText, -1, word->OutputLanguage, colour});
         output.WrittenLength += qint32(word->OutputText.size());
+        output.TargetText += ConvertTextScript(word->OutputText, word->OutputLanguage, 9, 0);
     }
     if (targetLink) targetLink->end = output.WrittenLength;
 
@@ -305,8 +451,9 @@ void TTranslatorThread::collectSentence(TBaseExpression& sentence, TSentenceOutp
     if (!words) return;
     addPlain(output, words->GetSentenceBefore());
     if (sentence.ArchiveHit) {
-        // The archive's translation, whole; it carries no word links.
+        // The archive's translation, whole; it carries no word links and is not the sentence's own.
         output.Pieces.append({TOutputPiece::Output, sentence.ArchiveTranslation, -1, TargetLanguage});
+        output.WrittenLength += qint32(sentence.ArchiveTranslation.size());
     } else {
         for (int i = 0; i < words->GetCount(); ++i) {
             collectWord(sentence, i, output);
@@ -328,15 +475,42 @@ void TTranslatorThread::WriteSentence(TBaseExpression& sentence) {
     const qint32 reached = sentence.EndOffset;
     // One hand-over for the whole sentence and the progress it makes.
     Synchronize([this, &output, reached] {
+        if (!output.Marks.isEmpty() && SourceEdit) {
+            // Marking changes formats only: the source's text and its modified mark stay.
+            const QSignalBlocker blocker(SourceEdit.data());
+            ApplyWordMarks(*m_source, output.Marks, *Settings);
+        }
         TTargetWriter writer(*m_target, ParagraphFormat, *Settings);
-        writer.Write(output, SentenceTargetStart, SentenceTargetEnd);
-        TargetPosition = SentenceTargetEnd;
-        if (SourceTrack) {
-            SourceTrack->AddSegment(output.SourceStart, output.SourceEnd, output.SourceLinks);
-            if (TargetTrack) TargetTrack->AddSegment(SentenceTargetStart, SentenceTargetEnd, output.TargetLinks);
+        if (ReplaceInPlace) {
+            // The first sentence takes the place of the old translation, any further one follows it.
+            writer.Write(output, SentenceTargetStart, SentenceTargetEnd, ReplaceStart, ReplaceEnd);
+            if (!m_replaceDone) {
+                m_replacedLinks.clear();
+                m_replaceFirstStart = SentenceTargetStart;
+            }
+            m_replaceDone = true;
+            ReplaceStart = ReplaceEnd = SentenceTargetEnd;
+            TargetPosition = SentenceTargetEnd;
+            for (TTrackWord link : output.TargetLinks) {
+                link.start += SentenceTargetStart - m_replaceFirstStart;
+                link.end += SentenceTargetStart - m_replaceFirstStart;
+                link.number = qint32(m_replacedLinks.size());
+                m_replacedLinks.append(link);
+            }
+            if (SourceTrack && TargetTrack)
+                TargetTrack->ReplaceSegmentWords(ReplacedSegment, m_target->length(), m_replacedLinks);
+        } else {
+            writer.Write(output, SentenceTargetStart, SentenceTargetEnd);
+            TargetPosition = SentenceTargetEnd;
+            if (SourceTrack) {
+                SourceTrack->AddSegment(output.SourceStart, output.SourceEnd, output.SourceLinks);
+                if (TargetTrack) TargetTrack->AddSegment(SentenceTargetStart, SentenceTargetEnd, output.TargetLinks);
+            }
         }
         ReportProgress(reached);
     });
+    sentence.Finish();
+    Synchronize([this, &sentence, &output] { StoreInArchive(sentence, output.TargetText); });
 }
 
 } // namespace wf

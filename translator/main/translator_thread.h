@@ -16,10 +16,12 @@
 #include "foundation/tracking/track_window.h"
 #include "foundation/ui/rich_text_routines.h"
 
+#include <QDateTime>
 #include <QPointer>
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QTextEdit;
@@ -74,6 +76,20 @@ public:
     bool SourceNotUpper = false;
     // 0 normal output; above 0 only in test builds.
     qint32 CodeDisplayLevel = 0;
+    // A sentence translated again: its translation replaces the target range [ReplaceStart, ReplaceEnd)
+    // and the words of the target segment ReplacedSegment; nothing else of the target changes.
+    bool ReplaceInPlace = false;
+    qint32 ReplaceStart = 0;
+    qint32 ReplaceEnd = 0;
+    qint32 ReplacedSegment = -1;
+    // The safety files of the run (option SaveTemporaryFiles): the source when the run starts, the
+    // target at most every 30 seconds after a paragraph and always at the end, as RTF in SafetyFolder
+    // (none when empty). Tab n > 1 puts its number before ".rtf", so two tabs never share a file.
+    bool AutoSaveAllowed = false;
+    QString SafetyFolder;
+    int SafetyFileNumber = 1;
+    // The time the safety saves are measured with (the clock unless a test sets one).
+    std::function<QDateTime()> Clock;
     // The settings of the run (Settings, of the base) are taken from the settings object when the run
     // starts unless the creator set them.
 
@@ -107,6 +123,14 @@ public:
     qint32 SentenceTargetEnd = 0;
     // The number of chunks the engine was given in this run (what the tests of long paragraphs read).
     int ChunkCount = 0;
+    QDateTime LastSaveTime;
+    // Safety files written in this run, and the last file that could not be written.
+    int SafetySaveCount = 0;
+    QString SafetySaveFailure;
+
+    // The safety file of a pair: "top" or "bot", the two languages' codes, the tab's number from 2 on,
+    // ".rtf" ("botende.rtf", "botende2.rtf").
+    static QString SafetyFileName(int sourceLanguage, int targetLanguage, bool top, int number);
 
 protected:
     void Execute() override;
@@ -119,6 +143,15 @@ protected:
     void ShowError();
     void HideModeDialogs();
     void EndRun();
+    void AutoSaveSource();
+    // Saves the target when forced or 30 whole seconds have passed since the last save.
+    void AutoSaveTarget(bool force);
+    // Copies the current paragraph's source in front of its translation (CopySource 3).
+    void CopyParagraphSource();
+    // Copies the whole source range before or after the translation (CopySource 1 and 2).
+    void CopyRunSource();
+    // Stores the sentence pair in the pair's sentence archive (option AddTranslationToArchive).
+    void StoreInArchive(const TBaseExpression& sentence, const QString& targetText);
 
     // Worker-thread steps.
     void TranslateParagraph();
@@ -129,6 +162,14 @@ private:
     void collectSentence(TBaseExpression& sentence, TSentenceOutput& output);
     void collectWord(TBaseExpression& sentence, int index, TSentenceOutput& output);
     void addPlain(TSentenceOutput& output, const QString& text);
+    // Copies [start, end) of the source, with its formatting, to position at of the target; the number
+    // of characters inserted.
+    qint32 copySourceRange(qint32 start, qint32 end, qint32 at);
+    bool saveSafetyFile(RichTextView& view, bool top);
+    QDateTime now() const;
+    bool m_replaceDone = false;
+    qint32 m_replaceFirstStart = 0;
+    QList<TTrackWord> m_replacedLinks;
 
     // The window views (main thread only).
     std::unique_ptr<RichTextView> m_source;

@@ -5,6 +5,8 @@
 #include "translator/tools/option_texts.h"
 #include "translator/tools/option_widgets.h"
 #include "translator/tools/options_binding_table.h"
+#include "translator/tools/options_keyboard_frame.h"
+#include "translator/tools/options_speech_frame.h"
 #include "translator/tools/options_page_icons.h"
 #include "translator/tools/profile_add_dialog.h"
 
@@ -77,9 +79,6 @@ bool pageListed(int page, int programMode, const TJezyki& offered, const TOBWApp
 }
 
 } // namespace
-
-std::function<TOptionsFrame*(TTransSettings&, QWidget*)> TfrmOptionsTrans::MakeKeyboardFrame;
-std::function<TOptionsFrame*(TTransSettings&, QWidget*)> TfrmOptionsTrans::MakeSpeechFrame;
 
 std::vector<int> ListedOptionPages(int programMode, const TJezyki& offeredLanguages, const TOBWAppConst& record) {
     std::vector<int> pages;
@@ -181,19 +180,17 @@ void TfrmOptionsTrans::createForm() {
     new QVBoxLayout(pnlTranslationInt);
 
     // The frames of their own, in this order: keyboard, Russian, Spanish, Polish, speech.
-    const auto embed = [](QWidget* panel, TOptionsFrame* frame) {
+    const auto embed = [](QWidget* panel, auto* frame) {
         auto* layout = new QVBoxLayout(panel);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(frame);
         return frame;
     };
-    fraKeyboard = embed(pnlKeyboard, MakeKeyboardFrame ? MakeKeyboardFrame(m_settings, pnlKeyboard)
-                                                       : new TOptionsFrame(pnlKeyboard));
+    fraKeyboard = embed(pnlKeyboard, new TfraOptionsKeyboardTemplate(m_settings, pnlKeyboard));
     fraGrammarRu = embed(pnlGrammarRu, new TfraOptionsGrammarRuTemplate(m_settings, pnlGrammarRu));
     fraGrammarEs = embed(pnlGrammarEs, new TfraOptionsGrammarEsTemplate(m_settings, pnlGrammarEs));
     fraGrammarPl = embed(pnlGrammarPl, new TfraOptionsGrammarPlTemplate(m_settings, pnlGrammarPl));
-    fraSpeech = embed(pnlSpeech, MakeSpeechFrame ? MakeSpeechFrame(m_settings, pnlSpeech)
-                                                 : new TOptionsFrame(pnlSpeech));
+    fraSpeech = embed(pnlSpeech, new TfraOptionsSpeechTemplate(m_settings, pnlSpeech));
 
     createWorkModePage();
     createKindOfTextPage();
@@ -368,7 +365,7 @@ void TfrmOptionsTrans::ApplyLanguage() {
 }
 
 void TfrmOptionsTrans::arrangeFrames() {
-    for (TOptionsFrame* frame : {fraKeyboard, fraSpeech, fraGrammarPl, fraGrammarEs})
+    for (TOptionsFrame* frame : std::initializer_list<TOptionsFrame*>{fraKeyboard, fraSpeech, fraGrammarPl, fraGrammarEs})
         frame->ArrangeControls();
 }
 
@@ -389,7 +386,7 @@ void TfrmOptionsTrans::changeEvent(QEvent* event) {
 
 void TfrmOptionsTrans::LoadFromSettings() {
     m_loading = true;
-    for (TOptionsFrame* frame : {fraKeyboard, fraGrammarRu, fraGrammarEs, fraGrammarPl, fraSpeech})
+    for (TOptionsFrame* frame : std::initializer_list<TOptionsFrame*>{fraKeyboard, fraGrammarRu, fraGrammarEs, fraGrammarPl, fraSpeech})
         frame->LoadSettings();
     loadOwnPages();
     m_binder->Load(m_settings, [this](const TOptionBinding& row) { loadSpecial(row); });
@@ -401,7 +398,7 @@ void TfrmOptionsTrans::LoadFromSettings() {
 
 void TfrmOptionsTrans::SaveToSettings() {
     m_loading = true;
-    for (TOptionsFrame* frame : {fraKeyboard, fraGrammarRu, fraGrammarEs, fraGrammarPl, fraSpeech})
+    for (TOptionsFrame* frame : std::initializer_list<TOptionsFrame*>{fraKeyboard, fraGrammarRu, fraGrammarEs, fraGrammarPl, fraSpeech})
         frame->SaveSettings();
     saveOwnPages();
     m_binder->Save(m_settings, [this](const TOptionBinding& row) { saveSpecial(row); });

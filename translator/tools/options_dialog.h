@@ -40,6 +40,8 @@ class TTransSettings;
 class TdlgFontStyle;
 class TfrmAskDialog;
 class TfrmProfileAdd;
+class TfraOptionsKeyboardTemplate;
+class TfraOptionsSpeechTemplate;
 
 // The options pages.
 namespace options_page {
@@ -101,11 +103,6 @@ public:
     void SetAsk(AskInterface* ask) { m_ask = ask; }
     const TOptionBinder& Binder() const { return *m_binder; }
 
-    // Makers of the keyboard and speech frames (pages 13 and 15); empty: an empty frame that loads and
-    // saves nothing.
-    static std::function<TOptionsFrame*(TTransSettings&, QWidget* parent)> MakeKeyboardFrame;
-    static std::function<TOptionsFrame*(TTransSettings&, QWidget* parent)> MakeSpeechFrame;
-
     // ---- the form ----
     QWidget* pnlList;
     QListWidget* lsbOptions;
@@ -138,11 +135,11 @@ public:
     QWidget* pnlSpeech;
 
     // ---- frames ----
-    TOptionsFrame* fraKeyboard;
+    TfraOptionsKeyboardTemplate* fraKeyboard;
     TOptionsFrame* fraGrammarRu;
     TOptionsFrame* fraGrammarEs;
     TOptionsFrame* fraGrammarPl;
-    TOptionsFrame* fraSpeech;
+    TfraOptionsSpeechTemplate* fraSpeech;
 
     // ---- work mode ----
     TRadioGroup* rdgTrybPracy;

@@ -117,8 +117,9 @@ public:
     bool HasIngFormMark3(int i) override { return IsAdverbialIngForm(i); }
     bool IsPredicativeGroup(int i) override { return IsAdjectivalGroup(i); }
     int FindSubjectBackward(int i, bool continueSearch) override;
-    // The English sentence writes no analysis dump.
-    void DumpAnalysis() override {}
+    // The analysis dump in the German sentence's layout (noun and verb groups bracketed, every word with
+    // its class and marks), for the test build's code displays.
+    void DumpAnalysis() override;
     void SetGroupHead(int i) override { SetGroupHead(i, false); }
 
     // ---- verb form tests ----

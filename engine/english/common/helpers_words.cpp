@@ -5,6 +5,7 @@
 
 #include "engine/english/word_lists.h"
 #include "engine/sentences/expressions.h"
+#include "engine/sentences/grouped_dump.h"
 #include "engine/sentences/pair_factories.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -33,6 +34,10 @@ TExpressionEnHelpers::~TExpressionEnHelpers() {
     // Groups deleted with the list must not call back into a sentence that is going.
     FixedWords = nullptr;
     if (WordList) WordList->OnGroupChange = nullptr;
+}
+
+void TExpressionEnHelpers::DumpAnalysis() {
+    AppendGroupedAnalysis(*this, AnalysisText);
 }
 
 // ---- accessors ----

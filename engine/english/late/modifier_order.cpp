@@ -2,11 +2,13 @@
 // of the head ("the city council", "a tree-lined street"), these languages put most of them behind it as a
 // genitive or a prepositional phrase ("rada miasta", "le conseil de la ville", "une rue bordée par des
 // arbres"). This file holds the pass with its small parts: "a friend of mine", Polish "raport o ...", and
-// the noun-hyphen-participle compounds; the per-group decisions are in late/modifier_order_groups.cpp.
+// the noun-hyphen-participle compounds, and the later step that puts the adjectives behind their noun;
+// the per-group decisions are in late/modifier_order_groups.cpp.
 
 #include "engine/english/analysis.h"
 
 #include "engine/engine_codes.h"
+#include "engine/target/romance_order.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -40,6 +42,12 @@ void TExpressionEn::ReorderNounModifiers() {
     OrderNounGroupModifiers();
     PutAboutAfterReport();
     RenderNounParticipleCompounds();
+}
+
+void TExpressionEn::PlaceAdjectivesAfterNouns() {
+    // Once the modifiers are in their places, the adjectives of each noun group go behind the noun as the
+    // French, Italian and Spanish targets want them; the shared operation does nothing for other targets.
+    wf::PlaceAdjectivesAfterNouns(*this);
 }
 
 void TExpressionEn::MovePossessiveAfterOf() {

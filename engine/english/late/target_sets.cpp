@@ -217,6 +217,14 @@ bool TExpressionEn::isNounHead(int i) {
     return nounGroupOf(i) && GetNounGroupHead(i) == i;
 }
 
+bool TExpressionEn::articleLeftToGroup(int i) {
+    // An article outside any group, or the sentence's last word, has no word to write it: it stays a word
+    // of its own, as does one a bracketed passage follows. (One that ends its group before a word of
+    // another group still goes to its group: written alone it would not know the gender of the noun.)
+    const TBaseExprGroup* g = realGroupOf(i);
+    return g && GetWords()->IsValidIndex(i + 1) && !wordOf(i)->HasSubExpressions();
+}
+
 void TExpressionEn::setArticleCodes(int i, int code) {
     TBaseExprGroup* g = realGroupOf(i);
     if (g) g->ArticleKind = code;
@@ -323,8 +331,7 @@ void TExpressionEn::SetGermanArticleCodes() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         const bool opensKind42 = IsGroupFirst(i) && GroupKindIs(i, KindVerbalObject42);
-        // An article outside any group has nowhere to leave its code: it stays a word of its own.
-        if (textIn(i, ArticleList) && !w->HasFeature(FeatArticleKept) && realGroupOf(i)) {
+        if (textIn(i, ArticleList) && !w->HasFeature(FeatArticleKept) && articleLeftToGroup(i)) {
             w->ProducesOutput = 0;
             setArticleCodes(i, textIs(i, u"the") ? ArticleDefinite : ArticleIndefinite);
         } else if (IsInfinitive(i) && baseFormIs(i - 1, u"be going to")) {

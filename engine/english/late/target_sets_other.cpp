@@ -59,8 +59,9 @@ constexpr quint8 ConjugationBoth = 8;
 void TExpressionEn::MarkArticles() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
-        // An article outside any group keeps its output: its group would carry the code.
-        if (textIn(i, u"<a><an><the><the most>") && !w->HasFeature(FeatArticleKept) && realGroupOf(i)) {
+        // An article no word of its group would write keeps its output.
+        if (textIn(i, u"<a><an><the><the most>") && !w->HasFeature(FeatArticleKept) &&
+            articleLeftToGroup(i)) {
             w->ProducesOutput = 0;
             setArticleCodes(i, textIn(i, u"<a><an>") ? ArticleIndefinite : ArticleDefinite);
         } else if (nounGroupOf(i) && IsSuperlative(i) && categoryOf(GetGroupFirst(i)) != CatDeterminer) {

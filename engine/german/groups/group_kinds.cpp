@@ -155,6 +155,12 @@ public:
 
     void run() {
         kindsFromCodes();
+        // Assigning kinds changes neither the words' categories nor their texts: the sentence's first
+        // subordinating conjunction is found once, not again for every group of every clause.
+        firstSubordinator = -1;
+        for (int k = 0; s.IsValidIndex(k) && firstSubordinator < 0; ++k)
+            if (s.WordCategoryIs(k, CatConjunction) && !s.WordInList(k, u"<und><aber><jedoch><oder><,>"_s))
+                firstSubordinator = k;
         for (int f = 0; s.IsValidIndex(f); f = s.GetClauseLast(f) + 1)
             settleClause(f, s.GetClauseLast(f));
         for (int f = 0; s.IsValidIndex(f); f = s.GetClauseLast(f) + 1)
@@ -182,6 +188,7 @@ private:
 
     TExpressionDe& s;
     TExprWordsDe& words;
+    int firstSubordinator = -1;
 };
 
 void KindAssigner::kindsFromCodes() {
@@ -353,10 +360,7 @@ void KindAssigner::settleClause(int f, int l) {
             }
         }
         if (g->Kind == KindSD) {
-            bool subordinate = false;
-            for (int k = 0; k < j && !subordinate; ++k)
-                subordinate = s.WordCategoryIs(k, CatConjunction) &&
-                              !s.WordInList(k, u"<und><aber><jedoch><oder><,>"_s);
+            const bool subordinate = firstSubordinator >= 0 && firstSubordinator < j;
             if (s0 >= 0 && s0 < v && j < v && !subordinate) g->SetKind(KindNoRole);
             if (g->Kind == KindSD && j != s0) {
                 g->SetKind(KindObject);

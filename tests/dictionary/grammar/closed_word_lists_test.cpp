@@ -117,7 +117,7 @@ TEST(ClosedWordLists, HighBitOfLanguageIsMasked) {
     EXPECT_EQ(MeasureUnitList(1, 0x80), u"");
 }
 
-TEST(MeasureUnitList, PolishAndEnglishPhrases) {
+TEST(MeasureUnitList, PolishEnglishAndGermanPhrases) {
     EXPECT_EQ(MeasureUnitList(8, LanguagePolish), u"mila *2 morska *5");
     EXPECT_EQ(MeasureUnitList(8, LanguageEnglish), u"nautical mile");
     EXPECT_EQ(MeasureUnitList(1, LanguagePolish), u"metr *1");
@@ -127,7 +127,10 @@ TEST(MeasureUnitList, PolishAndEnglishPhrases) {
     EXPECT_EQ(MeasureUnitList(30, LanguagePolish), u"");
     EXPECT_EQ(MeasureUnitList(0, LanguagePolish), u"");
     EXPECT_EQ(MeasureUnitList(255, LanguageEnglish), u"");
-    EXPECT_EQ(MeasureUnitList(1, LanguageGerman), u"");
+    EXPECT_EQ(MeasureUnitList(1, LanguageGerman), u"Meter *13");
+    EXPECT_EQ(MeasureUnitList(9, LanguageGerman), u"Meile *27");
+    EXPECT_EQ(MeasureUnitList(27, LanguageGerman), u"Grad Celsius *19");
+    EXPECT_EQ(MeasureUnitList(1, LanguageFrench), u"");
     for (int unit = 1; unit <= 29; ++unit) {
         EXPECT_FALSE(MeasureUnitList(quint8(unit), LanguagePolish).isEmpty()) << unit;
         EXPECT_FALSE(MeasureUnitList(quint8(unit), LanguageEnglish).isEmpty()) << unit;

@@ -512,7 +512,8 @@ TEST(TransferPasses, MeasureUnitConversion) {
          u"kilometr"_s},
         {"thousands", LanguagePolish, {milesToMetres}, u"8.047"_s, true, u"metr"_s},
         {"empty list", LanguagePolish, {}, u"5"_s, false, {}},
-        {"German target has no unit phrases", LanguageGerman, {milesToKilometres}, u"5"_s, false, {}},
+        {"German target", LanguageGerman, {milesToKilometres}, u"8,05"_s, true, u"Kilometer"_s},
+        {"French target has no unit phrases", LanguageFrench, {milesToKilometres}, u"5"_s, false, {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

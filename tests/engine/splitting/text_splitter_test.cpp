@@ -280,6 +280,16 @@ TEST_F(TextSplitting, PhrasesThroughTheReferenceDictionary) {
     EXPECT_EQ(tokens(u"he beefed up it"_s), u"he|beefed up|it"_s); // accepted by the language's list
 }
 
+TEST_F(TextSplitting, AUnitAfterANumberIsNoPhraseWithItsSizeWord) {
+    pair.main({u"miles long_0 kilometerlang"_s, u"feet high_0 haushoch"_s, u"miles per hour_0 Meilen pro Stunde"_s});
+    EXPECT_EQ(tokens(u"The road is 5 miles long"_s), u"The|road|is|5|miles|long"_s);
+    EXPECT_EQ(tokens(u"The road is 1,234 miles long"_s), u"The|road|is|1,234|miles|long"_s);
+    EXPECT_EQ(tokens(u"A wall five feet high"_s), u"A|wall|five|feet|high"_s);
+    // Without a number the phrase stands; after one, only the words of size are held apart.
+    EXPECT_EQ(tokens(u"Queues miles long"_s), u"Queues|miles long"_s);
+    EXPECT_EQ(tokens(u"At 60 miles per hour"_s), u"At|60|miles per hour"_s);
+}
+
 // Word pairs found to begin no headword are remembered by the subset; a later edit of any dictionary
 // the phrase search asks must bring its phrases back.
 TEST_F(TextSplitting, PhrasesFollowDictionaryEdits) {

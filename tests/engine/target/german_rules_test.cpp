@@ -220,6 +220,14 @@ TEST(GermanSubordinateClauses, RelativeDerAndExcludedBaseForms) {
     MarkGermanSubordinateClauses(*b.sentence());
     EXPECT_TRUE(b.words()->GetWord(0)->HasFeature(FeatVerbFinalClauseStart));
     EXPECT_FALSE(b.words()->GetWord(1)->HasFeature(FeatVerbFinalClauseStart));
+    // An article alone in its group that writes itself ("the" whose noun the analysis cut off) opens no
+    // clause.
+    Fixture g;
+    SentenceBuilder article = g.make();
+    addWords(article, {{u"the"_s, CatDeterminer, u"der"_s, u"der"_s}, {u"last"_s, CatVerb, u"bleiben"_s}});
+    article.group(0, 0, GroupTypeNoun, KindSubject);
+    MarkGermanSubordinateClauses(*article.sentence());
+    EXPECT_FALSE(article.words()->GetWord(0)->HasFeature(FeatVerbFinalClauseStart));
 }
 
 // ---- verb parts ----

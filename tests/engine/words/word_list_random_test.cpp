@@ -56,5 +56,45 @@ TEST(WordListRandom, InvariantsHoldAfterEveryOperation) {
     }
 }
 
+TEST(WordListRandom, MovesInALongSentenceKeepEveryGroupsBounds) {
+    // A move measures again only the groups near the words it shifted: in a sentence of many groups of
+    // every type, the bounds of all of them, near the move and far from it, and every word's index stay
+    // right after every move.
+    std::mt19937 random(20261214);
+    for (int round = 0; round < 8; ++round) {
+        TExpressions list(LanguageEnglish, LanguageGerman, nullptr, nullptr);
+        testing::SentenceBuilder b(list);
+        constexpr int Count = 48;
+        for (int k = 0; k < Count; ++k)
+            b.word(u"w%1"_s.arg(k)).after(u" "_s);
+        TBaseExprWords& words = *b.words();
+        for (int i = 0; i < Count;) {
+            const int size = 1 + int(random() % 4);
+            if (random() % 4 != 0 && i + size <= Count) {
+                const int g = words.AddGroup(i, int(random() % 3));
+                if (size > 1) words.GetGroup(g)->SetLast(i + size - 1);
+            }
+            i += size;
+        }
+        ASSERT_EQ(words.CheckInvariants().toStdString(), "");
+        for (int step = 0; step < 150; ++step) {
+            const int count = words.GetCount();
+            const int i = int(random() % unsigned(count));
+            const int j = int(random() % unsigned(count + 1));
+            const int op = int(random() % 3);
+            switch (op) {
+            case 0: words.MoveWord(i, j, random() % 2, random() % 2); break;
+            case 1: words.MoveGroupOfWord(i, j); break;
+            default: words.MoveWordRange(i, std::min(i + int(random() % 4), count - 1), j); break;
+            }
+            ASSERT_EQ(words.CheckInvariants().toStdString(), "")
+                << "round " << round << " step " << step << " op " << op << " " << i << "->" << j;
+            ASSERT_EQ(words.GetCount(), Count);
+            for (int k = 0; k < count; ++k)
+                ASSERT_EQ(words.IndexOfWord(words.WordAt(k)), k) << "round " << round << " step " << step;
+        }
+    }
+}
+
 } // namespace
 } // namespace wf

@@ -261,3 +261,18 @@ TEST(TrackWindow, EditsAfterSegmentsWereEmptied) {
     unordered.ShiftAfterEdit(16, 31);
     EXPECT_EQ(show(state(unordered)), show({{21, 30, {{0, 9}}}, {0, 9, {{0, 9}}}, {10, 20, {{0, 10}}}}));
 }
+
+TEST(TrackWindow, TextPutInFrontMovesTheSegmentsFromItsPlace) {
+    TTrackWindow window;
+    fill(window, 30, ThreeSegments);
+    // 12 characters before the second sentence: it and the third move, their words stay relative.
+    window.ShiftFrom(11, 12);
+    EXPECT_EQ(show(state(window)), show({{0, 10, {{0, 4}, {5, 10}}}, {23, 32, {{0, 3}, {4, 9}}}, {33, 42, {{0, 9}}}}));
+    EXPECT_EQ(window.TextLength(), 42);
+    // In front of everything, a segment starting there moves too; an emptied one stays empty.
+    window.ShiftAfterEdit(23, 42 - 9);
+    window.ShiftFrom(0, 3);
+    EXPECT_EQ(show(state(window)), show({{3, 13, {{0, 4}, {5, 10}}}, {-1, -1, {}}, {27, 36, {{0, 9}}}}));
+    window.ShiftFrom(0, 0);
+    EXPECT_EQ(window.TextLength(), 36);
+}

@@ -99,7 +99,7 @@ TEST_F(RichTextRoutines, VerticalOffsetAndStyledEntryText) {
     EXPECT_TRUE(mark.italic);
     EXPECT_EQ(mark.raiseTwips, 60);
     EXPECT_EQ(mark.halfPoints, 20);
-    EXPECT_EQ(mark.fontName, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(mark.fontName, QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(m_view.formatAt(13).raiseTwips, 0);
     EXPECT_EQ(m_view.formatAt(14).halfPoints, 20) << "kind 17, smaller";
 

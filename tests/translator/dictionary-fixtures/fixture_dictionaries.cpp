@@ -65,6 +65,11 @@ bool writePair(int source, int target, const FixturePairLines& lines, const QStr
     const QString user =
         TDictionariesSet::BuildFileName(KindUser, source, target, userFolder, LanguageEnglish);
     (void)dataFolder; // the names above come from the record's test-data folder, which is dataFolder
+    if (!lines.SourceInfo.isEmpty()) {
+        const QString info =
+            TDictionariesSet::BuildFileName(KindSourceInformation, source, target, QString(), target);
+        if (!writeLines(info, sortedLines(lines.SourceInfo, u'_', source))) return false;
+    }
     return writeLines(main, sortedLines(lines.Main, u'_', source)) &&
            writeLines(references, sortedLines(lines.Reference, ReferenceSeparator, source)) &&
            writeLines(user, sortedLines(lines.User, u'_', source));
@@ -102,6 +107,7 @@ FixturePairLines EnglishGermanFixture() {
         u"household_#1 Haushalt *111"_s,
         u"key_#1 Schlüssel *13"_s,
         u"lake_#1 See *17"_s,
+        u"light_#1 Licht *33;Lampe *27;Beleuchtung *27;(Feuer) Feuer *33#4 hell *70;leicht *70;blass *70#6 anzünden *90t;beleuchten *40t"_s,
         u"milk_#1 Milch *27"_s,
         u"mouse_#1 Maus *231z"_s,
         u"naïve_#4 naiv *70;ahnungslos *70"_s,
@@ -112,6 +118,7 @@ FixturePairLines EnglishGermanFixture() {
         u"small_#4 klein *70"_s,
         u"street_#1 Straße *27"_s,
         u"table_#1 Tisch *111"_s,
+        u"take_#6 nehmen *50t;dauern *40;bringen *50t;mitnehmen *90t;fassen *40t;ergreifen *50t;annehmen *90t;ertragen *50t;machen *40t (Foto);treffen *50t (Entscheidung)#1 Einnahme *27;Aufnahme *27;Fang *113"_s,
         u"tree_#1 Baum *111"_s,
         u"water_#1 Wasser *33#6 gießen *50t"_s,
         u"window_#1 Fenster *13"_s,
@@ -130,9 +137,14 @@ FixturePairLines EnglishGermanFixture() {
         reference(u"cities"_s, EnglishPlural, u"city"_s),
         reference(u"wrote"_s, EnglishPast, u"write"_s),
         reference(u"written"_s, EnglishParticiple, u"write"_s),
+        reference(u"took"_s, EnglishPast, u"take"_s),
+        reference(u"taken"_s, EnglishParticiple, u"take"_s),
     };
     // A word the main dictionary has, and one it lacks ("bald" is written alike in both languages).
     lines.User = {u"house_#1 Eigenheim"_s, u"gizmo_#1 Dingsbums"_s};
+    // Pronunciations in the dictionaries' notation ("*" before the stressed syllable, "#" the a of "cat").
+    lines.SourceInfo = {u"cat_{*k#t}"_s, u"go_{*gou}"_s, u"house_{*haus}"_s, u"light_{*lait}"_s,
+                        u"take_{*teik}"_s, u"water_{*wo:tër}"_s};
     return lines;
 }
 
@@ -167,8 +179,10 @@ FixturePairLines GermanEnglishFixture() {
         u"Milch_27 milk *1"_s,
         u"Müesli_33 muesli *1"_s,
         u"Mulde_27 hollow *1;trough *1"_s,
+        u"nehmen_52t take *6;accept *6;use *6;(Medizin) take *6;(Bus, Taxi) catch *6;(Hindernis) clear *6;(Preis) charge *6"_s,
         u"Müller_13o miller *1"_s,
         u"Nacht_231 night *1"_s,
+        u"Schloss_33 castle *1;palace *1;lock *1;(Gewehr) bolt *1"_s,
         u"schreiben_50t write *6"_s,
         u"See_17 lake *1#27 sea *1"_s,
         u"sehen_50t see *6;view *6#50i look *7"_s,
@@ -190,6 +204,9 @@ FixturePairLines GermanEnglishFixture() {
         reference(u"Mäuse"_s, GermanPlural, u"Maus"_s),
         reference(u"Bücher"_s, GermanPlural, u"Buch"_s),
         reference(u"schrieb"_s, GermanPast, u"schreiben"_s),
+        reference(u"nahm"_s, GermanPast, u"nehmen"_s),
+        reference(u"genommen"_s, GermanParticiple, u"nehmen"_s),
+        reference(u"Schlösser"_s, GermanPlural, u"Schloss"_s),
     };
     lines.User = {u"Haus_324 dwelling"_s, u"Dings_34 thingamajig"_s};
     return lines;

@@ -27,11 +27,13 @@ class TDictionaryOpening;
 
 namespace wf::testing {
 
-// The lines of one direction: main dictionary, reference forms, user dictionary (each in any order).
+// The lines of one direction: main dictionary, reference forms, user dictionary, and the source
+// language's information (the pronunciations of English words) (each in any order).
 struct FixturePairLines {
     QStringList Main;
     QStringList Reference;
     QStringList User;
+    QStringList SourceInfo;
 };
 
 FixturePairLines EnglishGermanFixture();

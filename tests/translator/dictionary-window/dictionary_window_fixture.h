@@ -68,8 +68,9 @@ protected:
     }
 
     QString article() const { return window->redSlownik->toPlainText(); }
-    // The first line of the article: the headword shown.
-    QString articleHeadword() const { return article().section(u'\n', 0, 0); }
+    // The first line of the article without the headword's extras (irregular forms, the user-dictionary
+    // mark, written after two blanks): the headword shown.
+    QString articleHeadword() const { return article().section(u'\n', 0, 0).section(QStringLiteral("  "), 0, 0); }
     QString searchText() const { return window->edtSzukajZew->text(); }
     QStringList rows() const {
         QStringList shown;

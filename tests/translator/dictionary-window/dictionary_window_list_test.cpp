@@ -56,8 +56,8 @@ TEST_F(WordListOnScreenTest, TheListAndItsCommandsAreShown) {
     ASSERT_GT(visible(), 2);
     EXPECT_LT(visible(), window->WordList->Total()) << "the fixture is longer than the view";
     EXPECT_EQ(window->WordList->RowCount(), visible());
-    EXPECT_EQ(window->WordList->Total(), 43) << "41 main entries and 2 user entries";
-    EXPECT_EQ(maximum(), 43 - visible());
+    EXPECT_EQ(window->WordList->Total(), 45) << "43 main entries and 2 user entries";
+    EXPECT_EQ(maximum(), 45 - visible());
     EXPECT_EQ(window->scbSlownik->maximum(), maximum());
     EXPECT_EQ(rows().value(0), u"apple"_s);
     // The word-list command hides and shows it.

@@ -150,7 +150,8 @@ TEST_F(DictionaryWindowTest, AUserDictionaryEntryStandsBeforeTheMainEntryItLands
     ASSERT_LT(user + 2, shown.size());
     EXPECT_EQ(shown[user + 1], u"house"_s);
     EXPECT_EQ(shown[user + 2], u"houseboat"_s);
-    EXPECT_EQ(shown.value(user - 1), u"hose"_s);
+    const QStringList all = allRows();
+    EXPECT_EQ(all.value(all.indexOf(u"house  [user dict.]"_s) - 1), u"hose"_s);
     // A user word the main dictionary lacks stands where its lookup lands.
     ASSERT_TRUE(window->ShowWord(u"gizmo"_s, EnglishGerman));
     EXPECT_EQ(selectedRowText(), u"gizmo  [user dict.]"_s);

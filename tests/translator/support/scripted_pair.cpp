@@ -1,5 +1,7 @@
 #include "tests/translator/support/scripted_pair.h"
 
+#include "dictionary/sets/dictionaries_set.h"
+#include "dictionary/sets/dictionaries_sets.h"
 #include "engine/sentences/plain_classes.h"
 
 #include <QThread>
@@ -65,12 +67,28 @@ public:
                 throw std::bad_alloc();
             if (!m_script->FailingWord.isEmpty() && word->Text == m_script->FailingWord)
                 throw std::runtime_error("scripted failure");
+            if (m_script->UnknownWords.contains(word->SourceToken)) {
+                word->Guessed = 1;
+                word->OutputText = word->SourceToken;
+                continue;
+            }
             const int candidate = word->Translations.Add();
-            word->Translations.GetItem(candidate).FixedText = m_script->Render(word->SourceToken);
+            QString rendering = m_script->Render(word->SourceToken);
+            if (m_script->FirstMainStore) {
+                TDictionariesSet* set = DictionariesSets().SetForLanguages(SourceLanguage, TargetLanguage);
+                const bool swapped = set && set->MainStore.get() != m_script->FirstMainStore;
+                rendering.prepend(swapped ? QStringLiteral("2:") : QStringLiteral("1:"));
+            }
+            word->Translations.GetItem(candidate).FixedText = rendering;
             word->CurrentTranslation = candidate;
         }
         m_script->CountAnalysis();
         TBaseExpression::Analyze(a);
+        // Only the words the script names are missing from the dictionaries.
+        for (int i = 0; i < words->GetCount(); ++i) {
+            TBaseExprWord* word = words->WordAt(i);
+            word->Guessed = m_script->UnknownWords.contains(word->SourceToken) ? 1 : 0;
+        }
     }
 
 private:
@@ -86,9 +104,10 @@ std::unique_ptr<TBaseExpression> ScriptedPairFactory::CreateExpression(TExpressi
     return std::make_unique<ScriptedExpression>(&owner, Script);
 }
 
-ScriptedPair::ScriptedPair(std::shared_ptr<TranslationScript> script)
+ScriptedPair::ScriptedPair(std::shared_ptr<TranslationScript> script, int sourceLanguage, int targetLanguage)
     : Script(script ? std::move(script) : std::make_shared<TranslationScript>()),
-      m_factory(LanguageEnglish, LanguageGerman, std::make_shared<ScriptedPairFactory>(Script)) {
+      m_dictionaries(sourceLanguage, targetLanguage),
+      m_factory(sourceLanguage, targetLanguage, std::make_shared<ScriptedPairFactory>(Script)) {
     // One entry: the pair has a main dictionary to translate with.
     m_dictionaries.main({QStringLiteral("house_1 Haus *1")});
     m_dictionaries.subset();

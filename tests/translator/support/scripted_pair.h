@@ -32,6 +32,11 @@ public:
     QString FailingWord;
     // Every sentence's analysis sleeps this long.
     int DelayMs = 0;
+    // Words missing from the dictionaries: they keep their text and are counted as unknown.
+    QStringList UnknownWords;
+    // With a store given, each rendering carries the pass it was made in as a prefix: "2:" while the
+    // pair's main store is another one (the main stores exchanged), else "1:".
+    const void* FirstMainStore = nullptr;
 
     // The gate: while held, each sentence waits before its analysis for a pass (Release); a stop request
     // of the run ends the wait.
@@ -64,15 +69,17 @@ public:
     std::shared_ptr<TranslationScript> Script;
 };
 
-// The scripted factory installed for English to German, with an empty in-memory dictionary pair behind
+// The scripted factory installed for a pair (English to German unless given), with an empty in-memory dictionary pair behind
 // it, while the object lives.
 class ScriptedPair {
 public:
-    explicit ScriptedPair(std::shared_ptr<TranslationScript> script = nullptr);
+    explicit ScriptedPair(std::shared_ptr<TranslationScript> script = nullptr, int sourceLanguage = LanguageEnglish,
+                          int targetLanguage = LanguageGerman);
     std::shared_ptr<TranslationScript> Script;
+    InMemoryPair& Dictionaries() { return m_dictionaries; }
 
 private:
-    InMemoryPair m_dictionaries{LanguageEnglish, LanguageGerman};
+    InMemoryPair m_dictionaries;
     PairFactoryGuard m_factory;
 };
 

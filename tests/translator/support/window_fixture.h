@@ -48,6 +48,9 @@ protected:
     // Runs the event loop until no translation runs; false when the time ran out.
     bool waitForEnd(int milliseconds = 30000);
 
+    // The scripted English to German pair and its dictionaries.
+    ScriptedPair& scriptedPair() { return *m_pair; }
+
     std::shared_ptr<TranslationScript> script = std::make_shared<TranslationScript>();
     std::shared_ptr<MemoryRegistryStore> store = std::make_shared<MemoryRegistryStore>();
 

@@ -1,0 +1,159 @@
+// The main window's unit commands: offered only with feature bit 5 of the product record, both windows
+// made at start-up all the same; and, over the real dictionaries, a conversion added in the list window,
+// stored and read back, shows in a translation.
+
+#include "dictionary/sets/dictionaries_sets.h"
+#include "dictionary/sets/dictionary_opening.h"
+#include "engine/pair_factory.h"
+#include "foundation/base/ask_interface.h"
+#include "foundation/language/language_table.h"
+#include "foundation/product/language_pairs.h"
+#include "foundation/product/product_record.h"
+#include "foundation/settings/trans_settings.h"
+#include "platform/registry_store.h"
+#include "platform/ui/text_edit_view.h"
+#include "tests/foundation/product_record_guard.h"
+#include "tests/translator/support/window_fixture.h"
+#include "translator/main/main_form.h"
+#include "translator/main/pair_factories.h"
+#include "translator/main/program_forms.h"
+#include "translator/main/translation_window.h"
+#include "translator/tools/unit_conversion.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace wf::testing {
+namespace {
+
+TOBWAppConst recordWithUnitConverter() {
+    TOBWAppConst record = ThisBuildAppConst();
+    record.Features.set(FeatureUnitConverter);
+    return record;
+}
+
+TEST_F(TranslatorWindowTest, UnitCommandsAreOfferedOnlyWithTheirFeature) {
+    ASSERT_FALSE(HasAppFeature(FeatureUnitConverter)); // this build's record lacks it
+    CreateProgramForms();
+    TfrmMain& main = window();
+    EXPECT_NE(frmUnitConversion, nullptr);
+    EXPECT_NE(frmUnitConversionList, nullptr);
+    for (QAction* action : {main.actKonwerterJedn, main.actKonwersjaPodczasTlumaczenia}) {
+        EXPECT_FALSE(action->isVisible());
+        EXPECT_FALSE(action->isEnabled());
+    }
+}
+
+TEST_F(TranslatorWindowTest, UnitCommandsOpenTheirWindowsWithTheFeature) {
+    ProductRecordGuard record(recordWithUnitConverter());
+    CreateProgramForms();
+    TfrmMain& main = window();
+    ASSERT_NE(frmUnitConversion, nullptr);
+    ASSERT_NE(frmUnitConversionList, nullptr);
+    EXPECT_TRUE(main.actKonwerterJedn->isVisible());
+    EXPECT_TRUE(main.actKonwersjaPodczasTlumaczenia->isEnabled());
+    EXPECT_EQ(main.actKonwersjaPodczasTlumaczenia->text(), "Conversion during translation ...");
+
+    main.actKonwerterJedn->trigger();
+    EXPECT_TRUE(frmUnitConversion->isVisible());
+    EXPECT_FALSE(frmUnitConversion->isModal());
+    frmUnitConversion->btnZamknij->click();
+    EXPECT_FALSE(frmUnitConversion->isVisible());
+    EXPECT_NE(frmUnitConversion, nullptr); // only hidden
+
+    bool shown = false;
+    int directions = 0;
+    QTimer::singleShot(0, [&] {
+        shown = frmUnitConversionList->isVisible() && frmUnitConversionList->isModal();
+        directions = frmUnitConversionList->cmbKierunek->count();
+        frmUnitConversionList->btnZamknij->click();
+    });
+    main.actKonwersjaPodczasTlumaczenia->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(directions, TransSettings->Pairs.Count());
+    EXPECT_FALSE(frmUnitConversionList->isVisible());
+}
+
+// Over the real dictionaries (skipped without them): mile to kilometre for English to German, added in
+// the list window, stored and read back, turns "5 miles" into "8,05" kilometres.
+TEST(TranslatorRealDictionaries, AConversionAddedInTheListShowsInTheTranslation) {
+    const QString folder = qEnvironmentVariable("WRENFIELD_DICTIONARY_DIR");
+    if (folder.isEmpty() || !QFileInfo::exists(folder + u"/engdeu1.sg"_s))
+        GTEST_SKIP() << "no real dictionaries (WRENFIELD_DICTIONARY_DIR)";
+
+    ProductRecordGuard record(ThisBuildAppConst());
+    setRegistryStore(std::make_shared<MemoryRegistryStore>());
+    QTemporaryDir home;
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
+    SetProgramDataFolder(folder);
+    ScriptedAsk ask;
+    SetProgramAsk(&ask);
+    CreateTransSettings();
+    TransSettings->SetDefaults(1, {});
+    InstallTranslatorPairFactories();
+    {
+        TDictionaryOpening opening(*TransSettings, DictionariesSets(), ask);
+        opening.Install();
+        TfrmMain main(nullptr, QSize(1024, 768));
+        main.CheckUpdates = [] {};
+        TransSettings->LoadAll(false);
+
+        {
+            TfrmUnitConversionList list(*TransSettings);
+            list.Prepare();
+            const int direction = list.cmbKierunek->findData(EncodeLanguagePair(LanguageEnglish, LanguageGerman));
+            ASSERT_GE(direction, 0);
+            list.cmbKierunek->setCurrentIndex(direction);
+            list.cmbKierunekSelect();
+            list.cmbJednostkiZ->setCurrentIndex(8); // land mile
+            list.cmbJednostkiZSelect();
+            list.cmbJednostkiNa->setCurrentIndex(3); // kilometre
+            list.btnDodaj->click();
+            ASSERT_EQ(list.lsbLista->count(), 1);
+            list.btnZamknij->click();
+        }
+        // Stored, then read back over the settings held so far.
+        ASSERT_TRUE(TransSettings->UnitConversions.SaveAll());
+        for (TLanguagePairUnitConversionItem& item : TransSettings->UnitConversions.Items)
+            item.Conversions.Items.clear();
+        TransSettings->LoadAll(false);
+
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        TfraTranslationWindow& tab = *main.CurrentFrame;
+        tab.SourceView().setText(u"The road is 5 miles long."_s);
+        main.actTlumaczExecute();
+        QEventLoop loop;
+        QObject::connect(&main, &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
+        QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+        if (main.Translating) loop.exec();
+        ASSERT_FALSE(main.Translating);
+        const QString translation = tab.TargetView().text();
+        EXPECT_TRUE(translation.contains(u"8,05 Kilometer lang"_s)) << translation.toStdString();
+        EXPECT_FALSE(translation.contains(u"Meile"_s)) << translation.toStdString();
+        TransSettings->OpenPairDictionariesHook = nullptr;
+        TransSettings->SaveUserDataHook = nullptr;
+    }
+    DictionariesSets().Clear();
+    InstallPairFactory(LanguageEnglish, LanguageGerman, nullptr);
+    InstallPairFactory(LanguageGerman, LanguageEnglish, nullptr);
+    FreeTransSettings();
+    SetProgramAsk(nullptr);
+    SetProgramDataFolder(QString());
+    setRegistryStore(nullptr);
+    qputenv("XDG_DATA_HOME", savedHome);
+}
+
+} // namespace
+} // namespace wf::testing

@@ -1,0 +1,315 @@
+// The article of the dictionary window: the entry rendered into styled runs and appended to the view with
+// its hidden ranges, and the menus of the pronunciation line, of what is shown under a Russian headword and
+// of the input text format of the search field.
+
+#include "translator/dictionary-window/dictionary_window.h"
+
+#include "dictionary/archive/small_dictionaries.h"
+#include "dictionary/entry/dictionary_entry.h"
+#include "dictionary/entry/dictionary_references.h"
+#include "dictionary/lookup/main_dictionary.h"
+#include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/lookup/trans_dictionary.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "foundation/base/ask_interface.h"
+#include "foundation/language/language_table.h"
+#include "foundation/product/gui_texts.h"
+#include "foundation/product/product_record.h"
+#include "foundation/settings/trans_settings.h"
+#include "platform/ui/text_edit_view.h"
+#include "translator/dictionary-articles/article_renderer.h"
+#include "translator/dictionary-window/article_view.h"
+#include "translator/dictionary-window/word_list_model.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+
+#include <stdexcept>
+
+namespace wf {
+
+namespace {
+
+constexpr int TextShowPronunciation = 623;
+constexpr int TextPhonetic = 627;
+constexpr int TextPolishLetters = 628;
+constexpr int TextNoPronunciation = 629;
+constexpr int TextAmericanPronunciation = 630;
+constexpr int TextUnderEntry = 641;
+constexpr int TextUnderEntryPronunciation = 642;
+constexpr int TextUnderEntryTranscription = 643;
+constexpr int TextUnderEntryTransliteration = 644;
+constexpr int TextUnderEntryNothing = 645;
+constexpr int TextStandardIso = 61;
+constexpr int TextStandardPn70 = 62;
+constexpr int TextStandardPn83 = 63;
+constexpr int TextInputMethod = 474;
+constexpr int TextInputCyrillic = 475;
+constexpr int TextInputTranscription = 476;
+constexpr int TextInputTransliteration = 477;
+constexpr int TextInputPronunciation = 478;
+constexpr int TextInputByEar = 479;
+constexpr int TextRussianPronunciationNotice = 140;
+
+// A caption made by a format text with "%s".
+QString withName(QString format, const QString& name) {
+    return format.replace(QStringLiteral("%s"), name);
+}
+
+// The input formats of the search field's menu, in menu order.
+constexpr int InputFormats[] = {0, 1, 2, 3, 4, 7, 8, 9};
+
+} // namespace
+
+// ---- the article ----
+
+TArticleContext TfrmExtDict::articleContext() {
+    TArticleContext context;
+    context.Source = m_source;
+    context.Target = m_target;
+    context.InterfaceLanguage = TransSettings ? TransSettings->GUILang : LanguageEnglish;
+    context.DictionaryProgram = IsDictionaryProgram;
+    if (TransSettings) {
+        context.DisplayPronunciation = TransSettings->DisplayPronunciation;
+        context.RuDisplayUnderEntry = TransSettings->RuDisplayUnderEntry;
+    }
+    context.Main = mainDictionary();
+    if (Subset && Subset->SourceInfo) {
+        TTransInfoDictionary* store = Subset->SourceInfo.get();
+        context.StoredPronunciation = [store](const QString& word) {
+            int index = 0;
+            return store->FindWord(word, index) ? store->GetValue(index) : QString();
+        };
+    }
+    if (Subset && Subset->ReferenceDictionary) {
+        TTransReferenceDictionary* references = Subset->ReferenceDictionary.get();
+        context.FindReferences = [references](const QString& word, TReferences& found) {
+            TDictFindOptions request;
+            InitFindOptions(word, false, request);
+            if (!references->Find(request) || !references->References) return false;
+            found.Assign(*references->References);
+            return true;
+        };
+    }
+    context.WordFormShown = [this](const QString& word, const QString& firstBase) {
+        AddToHistory(word);
+        TTransMainDictionary* main = mainDictionary();
+        TDictionaryList* list = displayed();
+        int entry = 0;
+        if (main && list && main->FindWord(firstBase, entry))
+            SelectGlobalRow(list->GlobalIndex(entry, false));
+    };
+    return context;
+}
+
+void TfrmExtDict::appendArticle(const TArticleBuilder& article) {
+    AppendArticleRuns(Article.get(), article);
+    HiddenRanges.append(article.HiddenRanges());
+}
+
+void TfrmExtDict::RenderEntry(TTransMainDictionary& dictionary, int entry, bool small, bool showPhrases,
+                              const QString& prefix) {
+    const TTransDictionaryEntry* parsed = dictionary.GetEntry(entry);
+    if (!parsed) throw std::runtime_error("no entry to render");
+    const TArticleContext context = articleContext();
+    TArticleBuilder article(Article->length());
+    TArticleRenderer renderer(context, article);
+    renderer.RenderEntry(*parsed, parsed->DictionaryKind, small, showPhrases, prefix);
+    appendArticle(article);
+}
+
+void TfrmExtDict::ShowReferences(const TReferences& references, bool small, bool mainShown,
+                                 const QString& word) {
+    if (IsDictionaryProgram) return;
+    // The references are the reference dictionary's own result list, which the dialect lines look up again.
+    TReferences copy;
+    copy.Assign(references);
+    const TArticleContext context = articleContext();
+    TArticleBuilder article(Article->length());
+    TArticleRenderer renderer(context, article);
+    renderer.ShowReferences(copy, small, mainShown, word);
+    appendArticle(article);
+}
+
+// ---- pronunciation, under-entry and input-format menus ----
+
+void TfrmExtDict::createArticleActions() {
+    auto radio = [this](QActionGroup* group, const char* name, int tag) {
+        auto* made = new QAction(this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setCheckable(true);
+        made->setData(tag);
+        if (group) group->addAction(made);
+        return made;
+    };
+
+    actWymowaWyswietlaj = new QAction(this);
+    actWymowaWyswietlaj->setObjectName(QStringLiteral("actWymowaWyswietlaj"));
+    auto* pronunciation = new QActionGroup(this);
+    actWymowaFonetyczna = radio(pronunciation, "actWymowaFonetyczna", 0);
+    actWymowaNaturalna = radio(pronunciation, "actWymowaNaturalna", 1);
+    actWymowaBrak = radio(pronunciation, "actWymowaBrak", 2);
+    actWymowaOpis = new QAction(this);
+    actWymowaOpis->setObjectName(QStringLiteral("actWymowaOpis"));
+    actWymowaOpis->setData(0);
+    for (QAction* item : {actWymowaFonetyczna, actWymowaNaturalna, actWymowaBrak, actWymowaOpis})
+        connect(item, &QAction::triggered, this,
+                [this, item] { SetDisplayPronunciation(item->data().toInt()); });
+
+    actWyswietlajPodHaslem = new QAction(this);
+    actWyswietlajPodHaslem->setObjectName(QStringLiteral("actWyswietlajPodHaslem"));
+    auto* underEntry = new QActionGroup(this);
+    actWyswietlajPodHaslemWymowa = radio(underEntry, "actWyswietlajPodHaslemWymowa", 0);
+    actWyswietlajPodHaslemTranskrypcja = radio(underEntry, "actWyswietlajPodHaslemTranskrypcja", 1);
+    actWyswietlajPodHaslemTransliteracjaPNISO92000 =
+        radio(underEntry, "actWyswietlajPodHaslemTransliteracjaPNISO92000", 2);
+    actWyswietlajPodHaslemTransliteracjaPN70GOST83 =
+        radio(underEntry, "actWyswietlajPodHaslemTransliteracjaPN70GOST83", 3);
+    actWyswietlajPodHaslemTransliteracjaPN83SEV =
+        radio(underEntry, "actWyswietlajPodHaslemTransliteracjaPN83SEV", 4);
+    actWyswietlajPodHaslemBrak = radio(underEntry, "actWyswietlajPodHaslemBrak", 5);
+    for (QAction* item : underEntryActions())
+        connect(item, &QAction::triggered, this,
+                [this, item] { SetRuDisplayUnderEntry(item->data().toInt()); });
+
+    const char* const formatNames[] = {"actFormatTekstuOryginalny",
+                                       "actFormatTekstuTranskrypcja",
+                                       "actFormatTekstuTransliteracjaPNISO92000",
+                                       "actFormatTekstuTransliteracjaPN70GOST83",
+                                       "actFormatTekstuTransliteracjaPN83SEV",
+                                       "actFormatTekstuPisanieZeSluchu",
+                                       "actFormatTekstuPisanieZeSluchu2",
+                                       "actFormatTekstuCustom"};
+    for (int i = 0; i < 8; ++i) {
+        QAction* item = radio(nullptr, formatNames[i], InputFormats[i]);
+        FormatActions.append(item);
+        connect(item, &QAction::triggered, this, [this, item] { SetInputTextFormat(item->data().toInt()); });
+    }
+    FormatActions.last()->setText(QStringLiteral("Custom (testowe)"));
+}
+
+QList<QAction*> TfrmExtDict::underEntryActions() const {
+    return {actWyswietlajPodHaslemWymowa,
+            actWyswietlajPodHaslemTranskrypcja,
+            actWyswietlajPodHaslemTransliteracjaPNISO92000,
+            actWyswietlajPodHaslemTransliteracjaPN70GOST83,
+            actWyswietlajPodHaslemTransliteracjaPN83SEV,
+            actWyswietlajPodHaslemBrak};
+}
+
+void TfrmExtDict::createArticleMenus() {
+    mniOpcje->addSeparator();
+    mniWymowaWyswietlaj = new QMenu(this);
+    mniWymowaWyswietlaj->setObjectName(QStringLiteral("mniWymowaWyswietlaj"));
+    mniWymowaWyswietlaj->addAction(actWymowaFonetyczna);
+    mniWymowaWyswietlaj->addAction(actWymowaNaturalna);
+    mniWymowaWyswietlaj->addAction(actWymowaBrak);
+    mniWymowaWyswietlaj->addSeparator();
+    mniWymowaWyswietlaj->addAction(actWymowaOpis);
+    actWymowaWyswietlaj->setMenu(mniWymowaWyswietlaj);
+    mniOpcje->addAction(actWymowaWyswietlaj);
+
+    auto* underEntry = new QMenu(this);
+    underEntry->setObjectName(QStringLiteral("mniWyswietlajPodHaslem"));
+    for (QAction* item : underEntryActions())
+        underEntry->addAction(item);
+    actWyswietlajPodHaslem->setMenu(underEntry);
+    mniOpcje->addAction(actWyswietlajPodHaslem);
+
+    mniFormatTekstu = new QMenu(this);
+    mniFormatTekstu->setObjectName(QStringLiteral("mniFormatTekstu"));
+    for (QAction* item : FormatActions)
+        mniFormatTekstu->addAction(item);
+    mniOpcje->addAction(mniFormatTekstu->menuAction());
+}
+
+void TfrmExtDict::applyArticleMenus() {
+    const bool pronunciation = InAppLanguageSet(m_source, 1);
+    actWymowaWyswietlaj->setVisible(pronunciation);
+    actWymowaWyswietlaj->setEnabled(pronunciation);
+    actWymowaOpis->setVisible(m_source == LanguageEnglish);
+    int display = TransSettings ? TransSettings->DisplayPronunciation : 0;
+    if (display > 2) display = 0;
+    for (QAction* item : {actWymowaFonetyczna, actWymowaNaturalna, actWymowaBrak})
+        item->setChecked(item->data().toInt() == display);
+
+    const bool russian = m_source == LanguageRussian;
+    actWyswietlajPodHaslem->setVisible(russian);
+    actWyswietlajPodHaslem->setEnabled(russian);
+    const int under = TransSettings ? TransSettings->RuDisplayUnderEntry : 1;
+    for (QAction* item : underEntryActions())
+        item->setChecked(item->data().toInt() == under);
+
+    mniFormatTekstu->menuAction()->setVisible(russian);
+    mniFormatTekstu->menuAction()->setEnabled(russian);
+    int format = TransSettings ? TransSettings->GetTextFormat() : 0;
+    if (format > 9) format = 0;
+    for (QAction* item : FormatActions) {
+        const bool custom = item->data().toInt() == 9;
+        item->setVisible(!custom || HasTestFeature(0));
+        item->setChecked(item->data().toInt() == format);
+    }
+}
+
+void TfrmExtDict::applyArticleMenuTexts() {
+    const auto set = [](QAction* action, const QString& caption) { action->setText(caption); };
+    set(actWymowaWyswietlaj, text(TextShowPronunciation));
+    mniWymowaWyswietlaj->setTitle(text(TextShowPronunciation));
+    set(actWymowaFonetyczna, text(TextPhonetic));
+    set(actWymowaNaturalna, text(TextPolishLetters));
+    set(actWymowaBrak, text(TextNoPronunciation));
+    set(actWymowaOpis, text(TextAmericanPronunciation));
+    set(actWyswietlajPodHaslem, text(TextUnderEntry));
+    set(actWyswietlajPodHaslemWymowa, text(TextUnderEntryPronunciation));
+    set(actWyswietlajPodHaslemTranskrypcja, text(TextUnderEntryTranscription));
+    set(actWyswietlajPodHaslemTransliteracjaPNISO92000,
+        withName(text(TextUnderEntryTransliteration), text(TextStandardIso)));
+    set(actWyswietlajPodHaslemTransliteracjaPN70GOST83,
+        withName(text(TextUnderEntryTransliteration), text(TextStandardPn70)));
+    set(actWyswietlajPodHaslemTransliteracjaPN83SEV,
+        withName(text(TextUnderEntryTransliteration), text(TextStandardPn83)));
+    set(actWyswietlajPodHaslemBrak, text(TextUnderEntryNothing));
+    mniFormatTekstu->setTitle(text(TextInputMethod));
+    const QString transliteration = text(TextInputTransliteration);
+    const QString captions[] = {text(TextInputCyrillic),
+                                text(TextInputTranscription),
+                                withName(transliteration, text(TextStandardIso)),
+                                withName(transliteration, text(TextStandardPn70)),
+                                withName(transliteration, text(TextStandardPn83)),
+                                text(TextInputPronunciation),
+                                text(TextInputByEar)};
+    for (int i = 0; i < 7; ++i)
+        FormatActions[i]->setText(captions[i]);
+}
+
+void TfrmExtDict::SetDisplayPronunciation(int value) {
+    if (value < 0 || value > 2) value = 0;
+    if (TransSettings) TransSettings->DisplayPronunciation = quint8(value);
+    for (QAction* item : {actWymowaFonetyczna, actWymowaNaturalna, actWymowaBrak})
+        item->setChecked(item->data().toInt() == value);
+    RefreshArticle();
+}
+
+void TfrmExtDict::SetRuDisplayUnderEntry(int value) {
+    if (value < 0 || value > 5) return;
+    if (TransSettings) TransSettings->RuDisplayUnderEntry = quint8(value);
+    for (QAction* item : underEntryActions())
+        item->setChecked(item->data().toInt() == value);
+    if (value == 0 && m_source == LanguageRussian && TransSettings &&
+        !TransSettings->RussianPronunciationNoticeShown) {
+        if (Ask) Ask->AskUser(text(TextRussianPronunciationNotice), AskKindOk, AskAlignLeft, false, false);
+        TransSettings->RussianPronunciationNoticeShown = true;
+    }
+}
+
+void TfrmExtDict::SetInputTextFormat(int format) {
+    if (format < 0 || format > 9) format = 0;
+    for (QAction* item : FormatActions)
+        item->setChecked(false);
+    if (TransSettings) TransSettings->SetTextFormat(quint8(format));
+    for (QAction* item : FormatActions)
+        if (item->data().toInt() == format) item->setChecked(true);
+}
+
+} // namespace wf

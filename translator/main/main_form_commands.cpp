@@ -1,0 +1,239 @@
+// The translate commands of the main window: from and to the cursor, the selection, with approval, the
+// current sentence, a sentence translated again, the clipboard; the actions that follow the tab's
+// selection; and the double clicks that match sentences and words.
+
+#include "foundation/base/ask_interface.h"
+#include "foundation/product/gui_texts.h"
+#include "foundation/settings/trans_settings.h"
+#include "platform/rich_text_view.h"
+#include "translator/main/interface_texts.h"
+#include "translator/main/main_form.h"
+#include "translator/main/program_forms.h"
+#include "translator/main/translation_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+
+namespace wf {
+
+void TfrmMain::createTranslateActions() {
+    const auto make = [this](void (TfrmMain::*slot)()) {
+        auto* action = new QAction(this);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
+    };
+    actTlumaczOdKursora = make(&TfrmMain::actTlumaczOdKursoraExecute);
+    actTlumaczDoKursora = make(&TfrmMain::actTlumaczDoKursoraExecute);
+    actTlumaczZaznaczenie = make(&TfrmMain::actTlumaczZaznaczenieExecute);
+    actTlumaczPoZdaniu = make(&TfrmMain::actTlumaczPoZdaniuExecute);
+    actTlumaczPoAkapicie = make(&TfrmMain::actTlumaczPoAkapicieExecute);
+    actTlumaczBiezaceZdanie = make(&TfrmMain::actTlumaczBiezaceZdanieExecute);
+    actZaznaczZdanie = make(&TfrmMain::actZaznaczZdanieExecute);
+    actPonowniePrzetlumacz = make(&TfrmMain::actPonowniePrzetlumaczExecute);
+    actDodajWybraneZdanieDoArchiwum = make(&TfrmMain::actDodajWybraneZdanieDoArchiwumExecute);
+    actTlumaczPlikHTML = make(&TfrmMain::TlumaczPlikHTML);
+    actTlumaczSchowekDolacz = new QAction(this);
+    connect(actTlumaczSchowekDolacz, &QAction::triggered, this, [this] { TlumaczSchowek(1); });
+    actTlumaczSchowekNowy = new QAction(this);
+    connect(actTlumaczSchowekNowy, &QAction::triggered, this, [this] { TlumaczSchowek(2); });
+    // Hidden until a sentence pair is chosen by matching.
+    actPonowniePrzetlumacz->setVisible(false);
+    actDodajWybraneZdanieDoArchiwum->setVisible(false);
+    actTlumaczZaznaczenie->setEnabled(false);
+
+    mniPlik->insertAction(actPlikZakoncz, actTlumaczPlikHTML);
+    mniPlik->insertSeparator(actPlikZakoncz);
+    mniEdycja = new QMenu(this);
+    mnuMain->insertMenu(mniNarzedzia->menuAction(), mniEdycja);
+    mniEdycja->addAction(actZaznaczZdanie);
+    mniNarzedzia->addAction(actTlumaczOdKursora);
+    mniNarzedzia->addAction(actTlumaczDoKursora);
+    mniNarzedzia->addAction(actTlumaczBiezaceZdanie);
+    mniNarzedzia->addAction(actTlumaczZaznaczenie);
+    mniNarzedzia->addAction(actTlumaczPoZdaniu);
+    mniNarzedzia->addAction(actTlumaczPoAkapicie);
+    mniTlumaczSchowek = mniNarzedzia->addMenu(QString());
+    mniTlumaczSchowek->addAction(actTlumaczSchowekDolacz);
+    mniTlumaczSchowek->addAction(actTlumaczSchowekNowy);
+    for (QAction* action : {actTlumaczOdKursora, actTlumaczDoKursora, actTlumaczBiezaceZdanie,
+                            actTlumaczZaznaczenie, actTlumaczPoZdaniu})
+        pmnTlumacz->addAction(action);
+
+    pmnMain = new QMenu(this);
+    pmnMain->addAction(actTlumaczBiezaceZdanie);
+    pmnMain->addAction(actTlumaczZaznaczenie);
+    pmnMain->addAction(actPonowniePrzetlumacz);
+    pmnMain->addAction(actDodajWybraneZdanieDoArchiwum);
+    pmnMain->addSeparator();
+    pmnMain->addAction(actZaznaczZdanie);
+
+    // Double clicks reach the tab's matching before any editor sees them.
+    qApp->installEventFilter(this);
+}
+
+void TfrmMain::applyTranslateTexts() {
+    const auto set = [this](QAction* action, int id) {
+        action->setText(text(id));
+        action->setToolTip(WithoutAccessKey(text(id)));
+    };
+    mniEdycja->setTitle(text(texts::EditMenu));
+    set(actTlumaczOdKursora, texts::TranslateFromCursor);
+    set(actTlumaczDoKursora, texts::TranslateToCursor);
+    set(actTlumaczZaznaczenie, texts::TranslateSelection);
+    set(actTlumaczPoZdaniu, texts::SentenceApproval);
+    set(actTlumaczPoAkapicie, texts::ParagraphApproval);
+    set(actTlumaczBiezaceZdanie, texts::TranslateCurrentSentence);
+    set(actZaznaczZdanie, texts::SelectSentence);
+    set(actPonowniePrzetlumacz, texts::RetranslateSentence);
+    set(actDodajWybraneZdanieDoArchiwum, texts::AddSelectedToArchive);
+    set(actTlumaczPlikHTML, texts::TranslateHtmlFile);
+    set(actTlumaczSchowekDolacz, texts::ClipboardAppend);
+    set(actTlumaczSchowekNowy, texts::ClipboardNewDocument);
+    mniTlumaczSchowek->setTitle(text(texts::TranslateClipboard));
+}
+
+void TfrmMain::ConnectFrame(TfraTranslationWindow* frame) {
+    // The lowest number no other open tab has: the tab's safety files are its own.
+    QList<int> taken;
+    for (int i = 0; i < pgcTrans->count(); ++i)
+        if (auto* other = qobject_cast<TfraTranslationWindow*>(pgcTrans->widget(i)); other && other != frame)
+            taken << other->TabNumber;
+    int number = 1;
+    while (taken.contains(number))
+        ++number;
+    frame->TabNumber = number;
+    frame->redTop->setContextMenuPolicy(Qt::CustomContextMenu);
+    frame->redBottom->setContextMenuPolicy(Qt::CustomContextMenu);
+    for (QTextEdit* editor : {frame->redTop, frame->redBottom})
+        connect(editor, &QWidget::customContextMenuRequested, this,
+                [this, editor](const QPoint& point) { pmnMain->popup(editor->mapToGlobal(point)); });
+    frame->OnSelectionChange = [this](TfraTranslationWindow* changed) {
+        if (changed == CurrentFrame) TabSelectionChanged();
+    };
+    frame->OnActiveEditorChange = [this](TfraTranslationWindow* changed) {
+        if (changed == CurrentFrame) TabSelectionChanged();
+    };
+}
+
+void TfrmMain::TabSelectionChanged() {
+    TfraTranslationWindow* frame = CurrentFrame;
+    const bool busy = Translating;
+    actTlumaczZaznaczenie->setEnabled(!busy && frame && frame->CanTranslateSelection);
+    actTlumaczBiezaceZdanie->setEnabled(!busy && frame && !frame->Translating && frame->CanTranslateSentence);
+    // Translating the chosen sentence again and archiving the chosen pair go together.
+    const bool retranslate = !busy && frame && !frame->Translating && frame->CanRetranslate;
+    actPonowniePrzetlumacz->setVisible(retranslate);
+    actPonowniePrzetlumacz->setEnabled(retranslate);
+    actDodajWybraneZdanieDoArchiwum->setVisible(retranslate);
+    actDodajWybraneZdanieDoArchiwum->setEnabled(retranslate);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick && CurrentFrame &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // Only double clicks in this window's current tab are matched.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && CurrentFrame->isAncestorOf(widget)) {
+            bool handled = false;
+            if (CurrentFrame->MatchSentences)
+                CurrentFrame->SentenceDoubleClick(handled);
+            else if (CurrentFrame->MatchWords)
+                CurrentFrame->WordDoubleClick(handled);
+            if (handled) return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- the range commands ----
+
+void TfrmMain::actTlumaczOdKursoraExecute() {
+    if (!CurrentFrame || Translating) return;
+    const bool append = TransSettings && TransSettings->SavePreviousTranslation;
+    StartTranslation(CurrentFrame->redTop, CurrentFrame->redBottom, CurrentFrame->SourceView().selectionStart(), -1,
+                     0, false, append);
+}
+
+void TfrmMain::actTlumaczDoKursoraExecute() {
+    if (!CurrentFrame || Translating) return;
+    const bool append = TransSettings && TransSettings->SavePreviousTranslation;
+    StartTranslation(CurrentFrame->redTop, CurrentFrame->redBottom, -1, CurrentFrame->SourceView().selectionStart(),
+                     0, false, append);
+}
+
+void TfrmMain::actTlumaczZaznaczenieExecute() {
+    if (!CurrentFrame || Translating) return;
+    const bool append = TransSettings && TransSettings->SavePreviousTranslation;
+    const RichTextView& source = CurrentFrame->SourceView();
+    StartTranslation(CurrentFrame->redTop, CurrentFrame->redBottom, source.selectionStart(),
+                     source.selectionStart() + source.selectionLength(), 0, false, append);
+}
+
+void TfrmMain::actTlumaczPoZdaniuExecute() {
+    if (!CurrentFrame || Translating) return;
+    const bool append = TransSettings && TransSettings->SavePreviousTranslation;
+    StartTranslation(CurrentFrame->redTop, CurrentFrame->redBottom, -1, -1, 1, false, append);
+}
+
+void TfrmMain::actTlumaczPoAkapicieExecute() {
+    if (!CurrentFrame || Translating) return;
+    const bool append = TransSettings && TransSettings->SavePreviousTranslation;
+    StartTranslation(CurrentFrame->redTop, CurrentFrame->redBottom, -1, -1, 2, false, append);
+}
+
+void TfrmMain::actZaznaczZdanieExecute() {
+    if (CurrentFrame) CurrentFrame->SelectSentence();
+}
+
+void TfrmMain::actTlumaczBiezaceZdanieExecute() {
+    if (!CurrentFrame || Translating) return;
+    actZaznaczZdanieExecute();
+    actTlumaczZaznaczenieExecute();
+}
+
+void TfrmMain::actPonowniePrzetlumaczExecute() {
+    TfraTranslationWindow* frame = CurrentFrame;
+    if (!frame || Translating || frame->TDaneOkien[TfraTranslationWindow::SourceEditor].CurrentSegment < 0) return;
+    const bool append = TransSettings && TransSettings->SavePreviousTranslation;
+    const RichTextView& source = frame->SourceView();
+    StartTranslation(frame->redTop, frame->redBottom, source.selectionStart(),
+                     source.selectionStart() + source.selectionLength(), 0, true, append);
+}
+
+void TfrmMain::actDodajWybraneZdanieDoArchiwumExecute() {
+    if (!CurrentFrame || Translating || !CurrentFrame->CanRetranslate) return;
+    CurrentFrame->AddSelectedSentenceToArchive();
+}
+
+void TfrmMain::TlumaczSchowek(int mode) {
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data || (data->text().isEmpty() && !data->hasHtml())) {
+        AskOver(this, InterfaceText(texts::ClipboardEmpty), AskKindOk);
+        return;
+    }
+    if (!ConfirmStopTranslation()) return;
+    WaitUntilNotTranslating();
+    if (mode == 2 || !CurrentFrame) NewTab();
+    TfraTranslationWindow* frame = CurrentFrame;
+    if (!frame) return;
+    // The clipboard goes at the end of the source; only what was pasted is translated, and its
+    // translation is added to the target.
+    frame->redTop->setFocus();
+    frame->redTop->moveCursor(QTextCursor::End);
+    const int start = frame->SourceView().selectionStart();
+    frame->redTop->paste();
+    const int length = frame->SourceView().selectionStart() - start;
+    StartTranslation(frame->redTop, frame->redBottom, start, start + length, 0, false, true);
+}
+
+} // namespace wf

@@ -1,0 +1,153 @@
+// Translating an HTML or XML file into another file: the file dialog, the HTML worker with its progress
+// in the ask dialog (whose Abort button stops it), the output file and, when asked for, opening it.
+
+#include "engine/workers/html_trans_thread.h"
+#include "foundation/base/ask_interface.h"
+#include "foundation/io/file_routines.h"
+#include "foundation/product/gui_texts.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/ui/ask_dialog.h"
+#include "platform/desktop_services.h"
+#include "translator/main/interface_texts.h"
+#include "translator/main/main_form.h"
+#include "translator/main/program_forms.h"
+#include "translator/tools/html_file_dialogs.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+
+namespace wf {
+
+namespace {
+
+bool askHtmlFile(QWidget* owner, THtmlFileRequest& request) {
+    TfrmTranslateHTMLFileDialog* dialog = ProgramHtmlFileDialog(owner);
+    bool chosen = false;
+    int encoding = 1;
+    if (!dialog->Execute(chosen, encoding)) return false;
+    request.InputFile = dialog->edtPlikIn->text().trimmed();
+    request.OutputFile = dialog->edtPlikOut->text().trimmed();
+    request.Pair = quint8(dialog->ChosenPair());
+    request.EncodingChosen = chosen;
+    request.Encoding = encoding;
+    request.OpenAfterwards = dialog->chbOtworzPoTlumaczeniu->isChecked();
+    return true;
+}
+
+} // namespace
+
+void TfrmMain::RequestHTMLStop() {
+    HTMLStopRequested = true;
+    // The worker copies the rest of the file unchanged.
+    if (HtmlWorker) HtmlWorker->Terminate();
+}
+
+void TfrmMain::TlumaczPlikHTML() {
+    if (!ConfirmStopTranslation()) return;
+    WaitUntilNotTranslating();
+    if (Translating) return;
+    THtmlFileRequest request;
+    if (TransSettings) request.Pair = TransSettings->TranslationPairTrans;
+    ModalBusy = true;
+    const bool chosen = ChooseHtmlFile ? ChooseHtmlFile(request) : askHtmlFile(this, request);
+    ModalBusy = false;
+    if (!chosen || request.InputFile.isEmpty() || request.OutputFile.isEmpty()) return;
+
+    // An input that cannot be read is reported, and the output stays as it was.
+    QStringList lines;
+    if (!QFileInfo(request.InputFile).isFile() || !LoadStringsFromFileRaw(lines, request.InputFile)) {
+        AskOver(this, InterfaceText(texts::OpenFailed), AskKindOk);
+        return;
+    }
+
+    actTlumaczPlikHTML->setEnabled(false);
+    Translating = true;
+    HTMLStopRequested = false;
+
+    auto* worker = new TTransThreadHTML();
+    worker->Html = lines.join(u'\n');
+    worker->DocumentKind = request.InputFile.endsWith(QStringLiteral(".xml"), Qt::CaseInsensitive) ? 1 : 0;
+    worker->DetectEncoding = 1;
+    // Without a chosen encoding the output keeps the document's own.
+    worker->ConvertOutput = 1;
+    worker->KeepDocumentEncoding = request.EncodingChosen ? 0 : 1;
+    worker->OutputEncoding = quint8(request.EncodingChosen ? request.Encoding : 0);
+
+    // The progress goes to the ask dialog's bar: start, position and end by name.
+    TfrmAskDialog* dialog = ProgramAskDialog();
+    if (dialog) {
+        worker->OnProgressStart = [dialog](TCustomTransThread2& sender, int, int, int) {
+            dialog->SetProgressRange(nullptr, sender.ProgressStart, sender.ProgressEnd, 0);
+            dialog->SetProgressPosition(nullptr, 0, 0, sender.ProgressPosition);
+        };
+        worker->OnProgress = [dialog](TCustomTransThread2& sender, int, int, int) {
+            dialog->SetProgressPosition(nullptr, 0, 0, sender.ProgressPosition);
+        };
+        dialog->ClearStop();
+        dialog->OnButton = [this] { RequestHTMLStop(); };
+    }
+    if (TransSettings && TransSettings->OpenPairDictionariesHook) TransSettings->OpenPairDictionariesHook(request.Pair);
+    worker->SetLanguagePair(request.Pair);
+    if (TransSettings) worker->Settings = TransSettings->TakeSnapshot();
+    HtmlWorker = worker;
+    m_htmlRequest = request;
+    if (OnHtmlWorkerCreated) OnHtmlWorkerCreated(*worker);
+
+    const QString message =
+        FormatGuiText(InterfaceText(texts::TranslatingFile), {QFileInfo(request.InputFile).fileName()});
+    if (dialog)
+        dialog->Ask(this, message, AskKindAbort, AskAlignLeft, false, true);
+    else
+        ProgramAsk().AskUser(message, AskKindAbort, AskAlignLeft, false, true);
+
+    // The window stays responsive: the end comes as an event, and a stand-in's Abort is looked at now
+    // and then.
+    connect(worker, &QThread::finished, this, &TfrmMain::endHtmlRun, Qt::QueuedConnection);
+    m_htmlAbortWatch = new QTimer(this);
+    m_htmlAbortWatch->setInterval(50);
+    connect(m_htmlAbortWatch, &QTimer::timeout, this, [this] {
+        if (!HTMLStopRequested && ProgramAsk().StopRequested()) RequestHTMLStop();
+    });
+    m_htmlAbortWatch->start();
+    worker->Start();
+}
+
+void TfrmMain::endHtmlRun() {
+    std::unique_ptr<TTransThreadHTML> worker(HtmlWorker);
+    if (!worker) return;
+    worker->WaitFor();
+    HtmlWorker = nullptr;
+    delete m_htmlAbortWatch;
+    m_htmlAbortWatch = nullptr;
+    const QString output = worker->ResultHtml;
+    const int error = worker->ErrorCode;
+    worker.reset();
+    if (TfrmAskDialog* dialog = ProgramAskDialog()) dialog->OnButton = nullptr;
+    const THtmlFileRequest request = m_htmlRequest;
+
+    // What the worker gave is written only when it ran without failing; a failed write is reported.
+    const bool written = error == 0 && SaveStringsToFileRaw(SplitTextLines(output), request.OutputFile);
+    Translating = false;
+    HTMLStopRequested = false;
+    actTlumaczPlikHTML->setEnabled(true);
+    ProgramAsk().HideQuestion();
+    if (!written) {
+        const int text = error == 0 ? texts::SaveFailed : (error == 1 ? texts::OutOfMemory : texts::UnknownError);
+        AskOver(this, InterfaceText(text), AskKindOk);
+    } else {
+        AskOver(this, InterfaceText(texts::TranslationFinished), AskKindOk);
+        if (request.OpenAfterwards)
+            InstalledShellLauncher().OpenUrl(QUrl::fromLocalFile(QFileInfo(request.OutputFile).absoluteFilePath()));
+    }
+    emit TranslationEnded();
+}
+
+} // namespace wf
