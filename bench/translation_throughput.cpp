@@ -350,8 +350,9 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 //   LongSentences_GermanEnglish         (not measured)             20,200-21,800 w/s  same run: 8,400-
 //                                                                   8,700 and 19,700-20,400)
 // German sentences of 1,600 words through tools/translate cost ten times what the same words cost in
-// ordinary sentences before the word list recomputed its group bounds in one pass (2.12 s against
-// 0.24 s for 1,600 words); now 0.23 s against 0.25 s.
+// ordinary sentences while every move of a word measured the bounds of every group over the whole
+// sentence (2.12 s against 0.24 s for 1,600 words); with the bounds measured in one walk, 0.23 s against
+// 0.25 s.
 //
 // tools/translate over the same 20,000 words (CPU time of the whole run, opening included; best of three,
 // alternating): English to German 3.24 s -> 2.53-2.78 s, German to English 2.98 s -> 2.28-2.60 s.
