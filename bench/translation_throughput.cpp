@@ -1,11 +1,26 @@
-// Translation throughput: everyday English and German sentences translated through the plain worker, line
-// by line as the headless translate tool does it, on the real dictionaries (the folder named by
-// WRENFIELD_DICTIONARY_DIR, else the program folder of the release build, build/release/translator).
+// Translation throughput through the plain worker, line by line as the headless translate tool does it,
+// on the real dictionaries (the folder named by WRENFIELD_DICTIONARY_DIR, else the program folder of the
+// release build, build/release/translator).
 //
-// Each direction translates 400 sentences made from a fixed seed out of everyday subjects, verb phrases
-// and adverbials. Counters: words (source words per CPU-second of the whole process, the worker thread
-// included) and peak_MB (the process's peak resident memory, with the dictionaries of both directions
-// open). Without the real dictionaries the benchmarks report an error and measure nothing.
+// Two kinds of text each way:
+//  - RealText: ordinary sentences, the example sentences of the installed lexicon (WRENFIELD_LEXICON, else
+//    /usr/share/trans/de-en): every part of an entry with five words or more that ends in a full stop and
+//    holds none of the dictionary's own marks (braces, brackets, parentheses, slashes, semicolons, "sth.",
+//    "etw." ...), drawn with a fixed seed until they hold 20,000 words. Without the lexicon the case
+//    reports an error.
+//  - Generated: 400 everyday sentences made from a fixed seed out of a small vocabulary (after the first
+//    sentences every lookup has been asked before).
+//  - LongSentences: the RealText sentences joined into sentences of about 800 words (the cost per word
+//    should be that of RealText).
+// Counters: words (source words, counted between spaces, per CPU-second of the whole process, the worker
+// thread included) and peak_MB (the process's peak resident memory).
+//
+// A case opens only the dictionaries of its own direction, so that a run of one direction's cases
+// measures the memory of one direction open, as a user of one tab has it:
+//   bench_translation_throughput --benchmark_filter='^BM_[A-Za-z]+_EnglishGerman(/|$)'
+// The BothOpen cases open both directions first (run them after, or on their own).
+//
+// Figures on the development machine: see the notes at the end of this file.
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
@@ -23,12 +38,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <random>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -102,6 +120,48 @@ QStringList sentences(bool german, int count) {
     return result;
 }
 
+// The example sentences of the installed lexicon: line "German part | ... :: English part | ...", the
+// parts of a side separated by " | ". A fixed seed draws them until they hold minWords words.
+QStringList realSentences(bool german, qint64 minWords, QString& problem) {
+    const QByteArray named = qgetenv("WRENFIELD_LEXICON");
+    const QString path = named.isEmpty() ? u"/usr/share/trans/de-en"_s : QString::fromLocal8Bit(named);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        problem = u"no lexicon at %1 (set WRENFIELD_LEXICON)"_s.arg(path);
+        return {};
+    }
+    static const QRegularExpression marks(uR"([{}\[\]()/;<>~…"]|\b(sth|etw|jdn|jdm|jds|sb)\b)"_s);
+    QStringList found;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(u'#')) continue;
+        const qsizetype split = line.indexOf(u" :: "_s);
+        if (split < 0) continue;
+        const QString side = german ? line.left(split) : line.mid(split + 4);
+        for (const QString& raw : side.split(u" | "_s)) {
+            const QString part = raw.trimmed();
+            if (!part.endsWith(u'.') || part.endsWith(u".."_s)) continue;
+            if (part.split(u' ', Qt::SkipEmptyParts).size() < 5 || marks.match(part).hasMatch()) continue;
+            found << part;
+        }
+    }
+    found.sort();
+    found.removeDuplicates();
+    // Fisher-Yates with a fixed seed (the standard shuffle may differ between libraries).
+    std::mt19937 random(german ? 49 : 29);
+    for (qsizetype i = found.size() - 1; i > 0; --i)
+        found.swapItemsAt(i, static_cast<qsizetype>(random() % static_cast<unsigned>(i + 1)));
+    QStringList result;
+    qint64 words = 0;
+    for (const QString& sentence : std::as_const(found)) {
+        if (words >= minWords) break;
+        result << sentence;
+        words += sentence.split(u' ', Qt::SkipEmptyParts).size();
+    }
+    if (result.isEmpty()) problem = u"no example sentences in %1"_s.arg(path);
+    return result;
+}
+
 qint64 wordCount(const QStringList& lines) {
     qint64 words = 0;
     for (const QString& line : lines)
@@ -134,9 +194,9 @@ protected:
     void WordStep() override {}
 };
 
-// Both directions' dictionaries opened once for the process; an empty string when they are there.
-const QString& openDictionaries() {
-    static const QString problem = [] {
+// The dictionaries of one direction opened once for the process; an empty string when they are there.
+QString openDictionaries(int pair) {
+    static QString folderProblem = [] {
         const QString folder = QFileInfo(dataFolder()).absoluteFilePath();
         for (const char* name : {"engdeu1.sg", "deueng1.sg", "eng1.so", "deu1.so"})
             if (!QFileInfo::exists(folder + u'/' + QString::fromLatin1(name)))
@@ -145,31 +205,59 @@ const QString& openDictionaries() {
         record.TestBuild = true;
         record.TestDataFolder = folder;
         SetAppConst(record, QStringList());
-        for (const int pair : {PairEnglishGerman, PairGermanEnglish}) {
-            int source = LanguageEnglish;
-            int target = LanguageGerman;
-            DecodeLanguagePair(pair, source, target);
-            TDictionariesSet* set = DictionariesSets().SetForLanguages(source, target);
-            set->Load(true, false, GetLanguagePairCode(pair), QString(), false, false);
-            // As the translate tool: the English classes for an English source, else the plain ones.
-            auto rules = std::make_shared<TStandardTargetRules>();
-            if (source == LanguageEnglish)
-                InstallPairFactory(source, target, std::make_shared<TEnglishPairFactory>(rules));
-            else
-                InstallPairFactory(source, target, std::make_shared<TPlainPairFactory>(rules));
-        }
         return QString();
     }();
-    return problem;
+    if (!folderProblem.isEmpty()) return folderProblem;
+    static std::set<int> opened;
+    if (opened.insert(pair).second) {
+        int source = LanguageEnglish;
+        int target = LanguageGerman;
+        DecodeLanguagePair(pair, source, target);
+        TDictionariesSet* set = DictionariesSets().SetForLanguages(source, target);
+        set->Load(true, false, GetLanguagePairCode(pair), QString(), false, false);
+        // As the translate tool: the English classes for an English source, else the plain ones.
+        auto rules = std::make_shared<TStandardTargetRules>();
+        if (source == LanguageEnglish)
+            InstallPairFactory(source, target, std::make_shared<TEnglishPairFactory>(rules));
+        else
+            InstallPairFactory(source, target, std::make_shared<TPlainPairFactory>(rules));
+    }
+    return QString();
 }
 
-void translate(benchmark::State& state, int pair) {
-    if (!openDictionaries().isEmpty()) {
-        state.SkipWithError(openDictionaries().toStdString().c_str());
+// The sentences joined into sentences of about `words` words each (the full stops inside as commas).
+QStringList joinedSentences(const QStringList& lines, qint64 words) {
+    QStringList result;
+    QStringList parts;
+    qint64 count = 0;
+    for (const QString& line : lines) {
+        parts << line.chopped(1);
+        count += line.split(u' ', Qt::SkipEmptyParts).size();
+        if (count >= words) {
+            result << parts.join(u", "_s) + u'.';
+            parts.clear();
+            count = 0;
+        }
+    }
+    if (!parts.isEmpty()) result << parts.join(u", "_s) + u'.';
+    return result;
+}
+
+void translate(benchmark::State& state, int pair, bool real, bool bothOpen, qint64 joinedWords = 0) {
+    QString problem = openDictionaries(pair);
+    if (problem.isEmpty() && bothOpen)
+        problem = openDictionaries(pair == PairEnglishGerman ? PairGermanEnglish : PairEnglishGerman);
+    if (!problem.isEmpty()) {
+        state.SkipWithError(problem.toStdString().c_str());
         return;
     }
     const bool german = pair == PairGermanEnglish;
-    const QStringList lines = sentences(german, 400);
+    QStringList lines = real ? realSentences(german, 20000, problem) : sentences(german, 400);
+    if (joinedWords > 0) lines = joinedSentences(lines, joinedWords);
+    if (!problem.isEmpty()) {
+        state.SkipWithError(problem.toStdString().c_str());
+        return;
+    }
     const qint64 words = wordCount(lines);
     auto settings = std::make_shared<TSettingsSnapshot>();
     settings->DataFolder = CurrentAppConst().TestDataFolder + u'/';
@@ -195,14 +283,99 @@ void translate(benchmark::State& state, int pair) {
     state.counters["peak_MB"] = peakMegabytes();
 }
 
-void BM_TranslateEnglishGerman(benchmark::State& state) {
-    translate(state, PairEnglishGerman);
+void BM_RealText_EnglishGerman(benchmark::State& state) {
+    translate(state, PairEnglishGerman, true, false);
 }
-void BM_TranslateGermanEnglish(benchmark::State& state) {
-    translate(state, PairGermanEnglish);
+void BM_Generated_EnglishGerman(benchmark::State& state) {
+    translate(state, PairEnglishGerman, false, false);
+}
+void BM_RealText_GermanEnglish(benchmark::State& state) {
+    translate(state, PairGermanEnglish, true, false);
+}
+void BM_Generated_GermanEnglish(benchmark::State& state) {
+    translate(state, PairGermanEnglish, false, false);
+}
+// The same text in sentences of about 800 words: the cost per word is that of the ordinary sentences.
+void BM_LongSentences_EnglishGerman(benchmark::State& state) {
+    translate(state, PairEnglishGerman, true, false, 800);
+}
+void BM_LongSentences_GermanEnglish(benchmark::State& state) {
+    translate(state, PairGermanEnglish, true, false, 800);
+}
+void BM_BothOpen_RealText_EnglishGerman(benchmark::State& state) {
+    translate(state, PairEnglishGerman, true, true);
+}
+void BM_BothOpen_RealText_GermanEnglish(benchmark::State& state) {
+    translate(state, PairGermanEnglish, true, true);
 }
 
-BENCHMARK(BM_TranslateEnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-BENCHMARK(BM_TranslateGermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+// The real-text cases translate 20,000 words once: a second pass over the same text would be answered
+// from the answers the dictionaries keep of recent lookups, which ordinary text is not. Run the program a
+// few times for a spread.
+BENCHMARK(BM_RealText_EnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
+BENCHMARK(BM_Generated_EnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_RealText_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
+BENCHMARK(BM_Generated_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BM_LongSentences_EnglishGerman)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
+BENCHMARK(BM_LongSentences_GermanEnglish)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->Iterations(1);
+BENCHMARK(BM_BothOpen_RealText_EnglishGerman)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(1);
+BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->Iterations(1);
 
 } // namespace
+
+// Notes: figures on the development machine
+// ------------------------------------------
+// Release build, one core pinned with taskset, a shared machine under load (figures of one run to the
+// next spread by 10-25 %); two runs each, before and after the same day. "Before" is the engine that
+// decoded every key at open (held in memory) or read each probe's record (from disk); "after" maps the
+// key-index files the importer writes, keeps category answers per word in a short list and keeps the
+// recent-lookup answers in a flat table. The translations are the same byte for byte (the quality sets
+// and 4,670 of these sentences through tools/translate).
+//
+//                                       before                     after
+//   RealText_EnglishGerman (one open)   5,300-6,200 w/s, 156 MB    7,300-7,800 w/s, 165 MB
+//   RealText_GermanEnglish (one open)   12,600-14,700 w/s, 187 MB  17,600-17,800 w/s, 209 MB
+//   Generated_EnglishGerman (alone)     15,300-16,100 w/s, 67 MB   16,600-18,800 w/s, 78 MB
+//   Generated_GermanEnglish (alone)     45,300-82,900 w/s, 99 MB   80,300-86,400 w/s, 140 MB
+//   BothOpen_RealText_EnglishGerman     5,200-6,300 w/s, 197 MB    7,600 w/s, 165 MB
+//   BothOpen_RealText_GermanEnglish     10,900-13,200 w/s, 293 MB  14,700-16,200 w/s, 327 MB
+//
+//   LongSentences_EnglishGerman         (not measured)             8,600-8,700 w/s (RealText in the
+//   LongSentences_GermanEnglish         (not measured)             20,200-21,800 w/s  same run: 8,400-
+//                                                                   8,700 and 19,700-20,400)
+// German sentences of 1,600 words through tools/translate cost ten times what the same words cost in
+// ordinary sentences while every move of a word measured the bounds of every group over the whole
+// sentence (2.12 s against 0.24 s for 1,600 words); with the bounds measured in one walk, 0.23 s against
+// 0.25 s.
+//
+// tools/translate over the same 20,000 words (CPU time of the whole run, opening included; best of three,
+// alternating): English to German 3.24 s -> 2.53-2.78 s, German to English 2.98 s -> 2.28-2.60 s.
+//
+// bench_dictionary_lookup on the same dictionaries (mixed lookups per second on one core; open of a full
+// set; both pairs open):
+//   in memory       English-German 211,000-226,000 -> 262,000-285,000; German-English 124,000-137,000
+//                   -> 146,000-165,000
+//   from disk       English-German 108,000-116,000 -> 243,000-319,000; German-English 59,000-62,000
+//                   -> 150,000-175,000
+//   open full set   English-German 135-146 ms -> 2-6 ms; German-English 392-395 ms -> 2-16 ms
+//   both pairs open 238 MB resident (108 MB heap) -> 162 MB resident (no heap: the keys are mapped)
+//
+// Peak memory counts the mapped dictionary pages a run has touched (clean pages of the page cache, shared
+// with every other process reading the same files). The heap of one direction fell by the copies of the
+// record indexes and the decoded keys; German text now touches all of deu1.so.keys (47 MB, UTF-16 keys),
+// which the compound splitting's quick "not found" filter reads once now that a store read from disk has
+// a key index too, hence the higher German peak of the translate tool. The translator holds its
+// dictionaries in memory: there the decoded keys (over 100 MB of heap with both pairs) are gone.
+//
+// Not reached: 30,000 words per CPU-second on ordinary text, under 150 MB with one direction open,
+// 1,000,000 lookups a second. What a profile of ordinary text shows next: the phrase search at every word
+// (FindNearest and the reference dictionary's Find, a fifth of the time), the collation walk of the key
+// search (walkAndBreakTies, TPreparedCompare), allocating and copying entries and meanings
+// (TParsedEntries, TTransDictionaryMeaning::Assign), the categories' first answer for each new word, and
+// malloc overall (about a tenth).

@@ -16,9 +16,10 @@ set(WRENFIELD_PROGRAMS Wrenfield WrenfieldExt WrenfieldFile WrenfieldPlugIn Wren
 set(WRENFIELD_TOOLS translate dictionary-import)
 set(WRENFIELD_INSTALL_DICTIONARIES "${CMAKE_BINARY_DIR}/translator" CACHE PATH
     "Folder of the built dictionaries that cmake --install copies into share/wrenfield (skipped when it holds none)")
-# The dictionary data files (the user's own files, such as user dictionaries, are never part of a package).
+# The dictionary data files with the key indexes written beside them (the user's own files, such as user
+# dictionaries, are never part of a package).
 set(WRENFIELD_DICTIONARY_PATTERNS
-    *.sg *.sgx *.szw *.so *.sp *.spl *.skt *.skl *.skp *.snw *.sx *.sr *.sz *.sdt *.str *.swm)
+    *.sg *.sgx *.szw *.so *.sp *.spl *.skt *.skl *.skp *.snw *.sx *.sr *.sz *.sdt *.str *.swm *.keys)
 
 function(wrenfield_install_rules)
   foreach(program IN LISTS WRENFIELD_PROGRAMS)

@@ -198,6 +198,9 @@ namespace {
 
 // Entries kept before the cache of lines starts afresh.
 constexpr qsizetype CategoryCacheLimit = 50000;
+// Answers of HasCategory kept before they start afresh (a few bytes each: most category names share
+// their text).
+constexpr qsizetype CategoryAnswerLimit = 100000;
 
 } // namespace
 
@@ -239,6 +242,15 @@ QString TTransCategoriesDictionary::GetCategories(const QString& word) {
     return line;
 }
 
+const bool* TTransCategoriesDictionary::TLookupCache::TWordAnswers::Find(const QString& category) const {
+    for (const auto& [name, answer] : Categories) {
+        // The same text (a fixed name asked again) is equal without a comparison.
+        if (name.size() != category.size()) continue;
+        if (name.constData() == category.constData() || name == category) return &answer;
+    }
+    return nullptr;
+}
+
 bool TTransCategoriesDictionary::HasCategory(const QString& category, const QString& word) {
     // The passes ask for one word in many categories: answers are kept per word.
     {
@@ -247,27 +259,31 @@ bool TTransCategoriesDictionary::HasCategory(const QString& category, const QStr
         if (!cache) return hasCategory(category, word);
         if (!cache->LastAnswers || cache->LastWord != word) {
             cache->LastAnswers = nullptr;
-            const auto answers = cache->Answers.constFind(word);
-            if (answers != cache->Answers.cend()) {
+            const auto answers = cache->Answers.find(word);
+            if (answers != cache->Answers.end()) {
                 cache->LastWord = word;
-                cache->LastAnswers = &answers.value();
+                cache->LastAnswers = &answers->second;
             }
         }
-        if (cache->LastAnswers) {
-            const auto answer = cache->LastAnswers->constFind(category);
-            if (answer != cache->LastAnswers->cend()) return *answer;
-        }
+        if (cache->LastAnswers)
+            if (const bool* answer = cache->LastAnswers->Find(category)) return *answer;
     }
     const bool answer = hasCategory(category, word);
     std::lock_guard guard(m_cacheLock);
     if (TLookupCache* cache = currentCache()) {
-        cache->LastAnswers = nullptr;
-        if (cache->AnswerCount >= CategoryCacheLimit) {
+        if (cache->AnswerCount >= CategoryAnswerLimit) {
+            cache->LastAnswers = nullptr;
             cache->Answers.clear();
             cache->AnswerCount = 0;
         }
-        cache->Answers[word].insert(category, answer);
-        ++cache->AnswerCount;
+        TLookupCache::TWordAnswers& answers =
+            cache->LastAnswers && cache->LastWord == word ? *cache->LastAnswers : cache->Answers[word];
+        if (!answers.Find(category)) {
+            answers.Categories.emplace_back(category, answer);
+            ++cache->AnswerCount;
+        }
+        cache->LastWord = word;
+        cache->LastAnswers = &answers;
     }
     return answer;
 }

@@ -14,6 +14,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace wf {
 
@@ -84,6 +87,11 @@ public:
 
 // Word categories. Line: word, "=", categories separated by ","; or a category name ending in "$", "=",
 // its members (the layout of the shipped stores).
+// qHash of a text for the standard containers.
+struct TQStringHash {
+    std::size_t operator()(const QString& text) const noexcept { return qHash(text); }
+};
+
 class TTransCategoriesDictionary : public TTransDictionary {
 public:
     TTransCategoriesDictionary(int kind, int scrambleVariant, int sourceLanguage, int targetLanguage,
@@ -104,13 +112,20 @@ private:
         quint64 Generation = 0;
         QHash<QString, QString> Lines;
         QHash<QString, std::shared_ptr<const QSet<QString>>> Members;
-        // HasCategory's answers: word, then category.
-        QHash<QString, QHash<QString, bool>> Answers;
+        // HasCategory's answers of one word: the categories asked with their answers, in the order they
+        // were first asked. A pass asks a word in a handful of categories, mostly fixed names whose text is
+        // shared, so a short scan answers sooner than a hash of the category.
+        struct TWordAnswers {
+            std::vector<std::pair<QString, bool>> Categories;
+            const bool* Find(const QString& category) const;
+        };
+        // By word; the records never move while they are kept (only a clear of the whole map drops them).
+        std::unordered_map<QString, TWordAnswers, TQStringHash> Answers;
         qsizetype AnswerCount = 0;
         // The answers of the word asked last (a pass asks one word in many categories in a row); null
-        // after any change of Answers, which may move its entries.
+        // after Answers is emptied.
         QString LastWord;
-        const QHash<QString, bool>* LastAnswers = nullptr;
+        TWordAnswers* LastAnswers = nullptr;
     };
     // The cache for the current store, emptied when it no longer fits; nullptr when nothing may be kept.
     TLookupCache* currentCache();

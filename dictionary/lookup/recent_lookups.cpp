@@ -4,6 +4,7 @@
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/stores/dictionary_entries.h"
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -27,9 +28,36 @@ bool TRecentLookups::sameSource(const Source& source, TBaseDictionaryEntries& st
            sameText(source.StripChars, store.StripChars) && QStringView(source.Settings) == settings;
 }
 
+namespace {
+
+// The upper half of a slot: the hash's upper bits (the lower ones choose the slot).
+quint64 slotTag(size_t hash) {
+    return (static_cast<quint64>(hash) >> 32) << 32;
+}
+
+} // namespace
+
+void TRecentLookups::forget() {
+    if (!m_kept.empty()) std::fill(m_slots.begin(), m_slots.end(), quint64(0));
+    m_kept.clear();
+}
+
+const TRecentLookups::Outcome* TRecentLookups::find(const QString& key) const {
+    if (m_kept.empty()) return nullptr;
+    const size_t hash = qHash(key);
+    const quint64 tag = slotTag(hash);
+    for (size_t at = hash & (SlotCount - 1);; at = (at + 1) & (SlotCount - 1)) {
+        const quint64 slot = m_slots[at];
+        if (slot == 0) return nullptr;
+        if ((slot & ~quint64(0xFFFFFFFF)) != tag) continue;
+        const Kept& kept = m_kept[(slot & 0xFFFFFFFF) - 1];
+        if (kept.Hash == hash && kept.Key == key) return &kept.Answer;
+    }
+}
+
 void TRecentLookups::bind(TBaseDictionaryEntries& store, QStringView settings) {
     if (sameSource(m_source, store, settings)) return;
-    m_outcomes.clear();
+    forget();
     m_source.Store = &store;
     m_source.Generation = store.Generation;
     m_source.Count = store.Count();
@@ -61,7 +89,7 @@ bool TRecentLookups::bound(TBaseDictionaryEntries& store, QStringView settings) 
         bind(store, settings);
         return true;
     } catch (const std::bad_alloc&) {
-        m_outcomes.clear(); // the answers are only a saving
+        forget(); // the answers are only a saving
         m_source = Source();
         return false;
     }
@@ -71,9 +99,9 @@ bool TRecentLookups::Get(TBaseDictionaryEntries& store, QStringView settings, co
                        Outcome& outcome) {
     std::lock_guard lock(m_lock);
     if (!bound(store, settings)) return false;
-    const auto it = m_outcomes.constFind(key);
-    if (it == m_outcomes.cend()) return false;
-    outcome = *it;
+    const Outcome* kept = find(key);
+    if (!kept) return false;
+    outcome = *kept;
     return true;
 }
 
@@ -82,9 +110,9 @@ std::optional<bool> TRecentLookups::Restore(TBaseDictionaryEntries& store, QStri
                                             int* position) {
     std::lock_guard lock(m_lock);
     if (!bound(store, settings)) return std::nullopt;
-    const auto it = m_outcomes.constFind(key);
-    if (it == m_outcomes.cend()) return std::nullopt;
-    const Outcome& outcome = *it;
+    const Outcome* kept = find(key);
+    if (!kept) return std::nullopt;
+    const Outcome& outcome = *kept;
     ApplyOutcome(outcome, request, currentIndex);
     if (position) *position = outcome.Position;
     return outcome.Found;
@@ -95,23 +123,38 @@ void TRecentLookups::Put(TBaseDictionaryEntries& store, QStringView settings, co
     std::lock_guard lock(m_lock);
     try {
         bind(store, settings);
-        if (m_outcomes.size() >= Limit) m_outcomes.clear();
-        m_outcomes.insert(key, outcome);
+        if (m_kept.size() >= static_cast<size_t>(Limit)) forget();
+        if (m_slots.empty()) m_slots.assign(SlotCount, quint64(0));
+        const size_t hash = qHash(key);
+        const quint64 tag = slotTag(hash);
+        size_t at = hash & (SlotCount - 1);
+        for (;; at = (at + 1) & (SlotCount - 1)) {
+            const quint64 slot = m_slots[at];
+            if (slot == 0) break;
+            if ((slot & ~quint64(0xFFFFFFFF)) != tag) continue;
+            Kept& kept = m_kept[(slot & 0xFFFFFFFF) - 1];
+            if (kept.Hash == hash && kept.Key == key) {
+                kept.Answer = outcome;
+                return;
+            }
+        }
+        m_kept.push_back({hash, key, outcome});
+        m_slots[at] = tag | static_cast<quint64>(m_kept.size());
     } catch (const std::bad_alloc&) {
-        m_outcomes.clear(); // the answers are only a saving
+        forget(); // the answers are only a saving
         m_source = Source();
     }
 }
 
 void TRecentLookups::Clear() {
     std::lock_guard lock(m_lock);
-    m_outcomes.clear();
+    forget();
     m_source = Source();
 }
 
 int TRecentLookups::Count() const {
     std::lock_guard lock(m_lock);
-    return int(m_outcomes.size());
+    return int(m_kept.size());
 }
 
 } // namespace wf

@@ -13,6 +13,7 @@
 
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace wf {
 
@@ -22,7 +23,7 @@ struct TDictFindOptions;
 class TRecentLookups {
 public:
     // Most answers kept before the cache starts again.
-    static constexpr int Limit = 30000;
+    static constexpr int Limit = 8192;
 
     // What a lookup leaves behind: its result and the request members and positions it sets.
     struct Outcome {
@@ -73,9 +74,24 @@ private:
     // Under m_lock: bind; false, with every answer forgotten, when memory runs out.
     bool bound(TBaseDictionaryEntries& store, QStringView settings);
 
+    // The answers: an open-addressing table of slots (linear probing) over the answers in the order they
+    // were kept; a slot holds the answer's place + 1 (0 when empty) and, above it, the upper half of the
+    // key's hash, so that a probe reads an answer only when its hash is likely the same. Starting again
+    // empties both without giving their memory back, and keeping an answer allocates nothing once the cache
+    // has been full.
+    struct Kept {
+        size_t Hash = 0;
+        QString Key;
+        Outcome Answer;
+    };
+    static constexpr int SlotCount = 2 * Limit; // a power of two
+    const Outcome* find(const QString& key) const;
+    void forget();
+
     mutable std::mutex m_lock;
     Source m_source;
-    QHash<QString, Outcome> m_outcomes;
+    std::vector<quint64> m_slots;
+    std::vector<Kept> m_kept;
 };
 
 } // namespace wf

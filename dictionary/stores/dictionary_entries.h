@@ -8,11 +8,13 @@
 // lock of a dictionary object, never before them.
 
 #include <QDateTime>
+#include <QFile>
 #include <QString>
 #include <QStringView>
 
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 namespace wf {
@@ -23,23 +25,37 @@ class TProbeKeyCache;
 // The normalised keys of a store that does not change while it is open, decoded once into one buffer,
 // with the collation traits of each key (CollationTextTraits) packed beside its start so that a probe of
 // a binary search touches one entry and the key's text. It is never changed after it is built, so any
-// number of threads read it without a lock.
+// number of threads read it without a lock. Its arrays are either its own (decoded when the store was
+// opened) or mapped from the store's key-index file (written beside the store when it was built).
 struct TKeyIndex {
     static constexpr int OffsetBits = 28; // the traits take the 4 bits above the start
     static constexpr quint32 OffsetMask = (1u << OffsetBits) - 1;
     static constexpr std::size_t MaxText = OffsetMask;
 
-    std::vector<char16_t> Text;   // every key, one after the other
-    std::vector<quint32> Entries; // Count + 1: start in Text | traits << OffsetBits
+    TKeyIndex() = default;
+    TKeyIndex(const TKeyIndex&) = delete;
+    TKeyIndex& operator=(const TKeyIndex&) = delete;
+    ~TKeyIndex();
+
+    std::span<const char16_t> Text;   // every key, one after the other
+    std::span<const quint32> Entries; // Count + 1: start in Text | traits << OffsetBits
 
     int Count() const { return Entries.empty() ? 0 : static_cast<int>(Entries.size() - 1); }
+    // A key whose bounds do not fit the text (only a damaged file gives one) is empty.
     QStringView Key(int index) const {
         const auto at = static_cast<std::size_t>(index);
         const quint32 begin = Entries[at] & OffsetMask;
-        return QStringView(Text.data() + begin,
-                           static_cast<qsizetype>((Entries[at + 1] & OffsetMask) - begin));
+        const quint32 end = Entries[at + 1] & OffsetMask;
+        if (end < begin || end > Text.size()) [[unlikely]]
+            return QStringView();
+        return QStringView(Text.data() + begin, static_cast<qsizetype>(end - begin));
     }
     unsigned Traits(int index) const { return Entries[static_cast<std::size_t>(index)] >> OffsetBits; }
+
+    // Owned arrays (Text and Entries point into them), or the mapped file.
+    std::vector<char16_t> OwnText;
+    std::vector<quint32> OwnEntries;
+    std::unique_ptr<QFile> MappedFile;
 };
 
 // The binary search of FindKey over a key index, with the text prepared for CompareLanguage and

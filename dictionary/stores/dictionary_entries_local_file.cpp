@@ -3,7 +3,10 @@
 #include "foundation/collation/collation.h"
 #include "foundation/io/byte_scrambler.h"
 
+#include <QSaveFile>
 #include <QtEndian>
+
+#include <cstring>
 
 #include <algorithm>
 #include <limits>
@@ -17,7 +20,163 @@ namespace {
 
 constexpr qint64 TripleSize = 12;
 
+// The key-index file (little-endian): KeyFileHeader; the cut delimiters and the characters to strip
+// (UTF-16), padded to four bytes; Count + 1 entries of TKeyIndex (quint32); the key text (UTF-16).
+constexpr char KeyFileMagic[8] = {'W', 'F', 'K', 'E', 'Y', 'I', 'D', 'X'};
+// Raised whenever the normalised keys or their collation traits would come out otherwise: files of
+// another version are not read (the store decodes its keys as without a file).
+constexpr quint32 KeyFileVersion = 1;
+
+struct KeyFileHeader {
+    char Magic[8];
+    quint32 Version;
+    quint32 HeaderSize; // bytes before the entries
+    quint64 StoreSize;
+    quint64 StoreHash;
+    qint32 ProductId;
+    qint32 Scrambled;
+    qint32 ScrambleVariant;
+    qint32 FirstLanguage;
+    qint32 Transliterate;
+    quint32 CutLength;   // UTF-16 units
+    quint32 StripLength; // UTF-16 units
+    quint32 Count;
+    quint32 TextLength; // UTF-16 units
+    quint32 Reserved;
+};
+static_assert(sizeof(KeyFileHeader) == 72);
+
+// Keys of a mapped index compared with the store's own records at open: a file that does not say what
+// the store says is not used.
+constexpr int KeyFileSamples = 64;
+
 } // namespace
+
+TKeyIndex::~TKeyIndex() = default;
+
+qint32 TDictionaryEntriesLocalFile::indexValue(std::size_t at) const {
+    if (m_data) return qFromLittleEndian<qint32>(m_data + 4 + at * 4);
+    return Index[at];
+}
+
+QString TDictionaryEntriesLocalFile::KeyIndexFileName(const QString& storeFileName) {
+    return storeFileName + QStringLiteral(".keys");
+}
+
+quint64 TDictionaryEntriesLocalFile::storeIndexHash() const {
+    // FNV-1a over 8-byte words of the size, the count and pages of the index triples: the first and the
+    // last page and every 16th between them (the file's other pages stay unread; the samples of keys
+    // compared at open look at the records themselves).
+    constexpr qint64 Page = 4096;
+    const qint64 length = std::min(m_size, 4 + TripleSize * RecordCount.load(std::memory_order_relaxed));
+    quint64 hash = 14695981039346656037ull;
+    const auto mix = [&hash](quint64 word) { hash = (hash ^ word) * 1099511628211ull; };
+    mix(static_cast<quint64>(m_size));
+    const auto mixRange = [&](qint64 from, qint64 to) {
+        qint64 at = from;
+        for (; at + 8 <= to; at += 8) {
+            quint64 word = 0;
+            std::memcpy(&word, m_data + at, 8);
+            mix(word);
+        }
+        for (; at < to; ++at)
+            mix(static_cast<unsigned char>(m_data[at]));
+    };
+    const qint64 pages = (length + Page - 1) / Page;
+    for (qint64 page = 0; page < pages; ++page)
+        if (page == 0 || page == pages - 1 || page % 16 == 0)
+            mixRange(page * Page, std::min(length, (page + 1) * Page));
+    return hash;
+}
+
+std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() const {
+    if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN) return nullptr;
+    if (!IsOpen || !m_data || FileName.isEmpty()) return nullptr;
+    auto file = std::make_unique<QFile>(KeyIndexFileName(FileName));
+    if (!file->open(QIODevice::ReadOnly)) return nullptr;
+    const qint64 size = file->size();
+    if (size < static_cast<qint64>(sizeof(KeyFileHeader))) return nullptr;
+    const uchar* data = file->map(0, size);
+    if (!data) return nullptr;
+    KeyFileHeader header;
+    std::memcpy(&header, data, sizeof header);
+    const int count = RecordCount.load(std::memory_order_relaxed);
+    if (std::memcmp(header.Magic, KeyFileMagic, sizeof KeyFileMagic) != 0 ||
+        header.Version != KeyFileVersion || header.StoreSize != static_cast<quint64>(m_size) ||
+        header.Count != static_cast<quint32>(count) || header.ProductId != ProductId ||
+        header.Scrambled != (Scrambled ? 1 : 0) || header.ScrambleVariant != ScrambleVariant ||
+        header.FirstLanguage != FirstLanguage || header.Transliterate != (Transliterate ? 1 : 0) ||
+        header.TextLength > TKeyIndex::MaxText || header.HeaderSize % 4 != 0)
+        return nullptr;
+    const quint64 settingsEnd = sizeof header + 2 * (quint64(header.CutLength) + header.StripLength);
+    const quint64 entriesBytes = 4 * (quint64(header.Count) + 1);
+    if (header.HeaderSize < settingsEnd ||
+        quint64(size) != quint64(header.HeaderSize) + entriesBytes + 2 * quint64(header.TextLength))
+        return nullptr;
+    const auto* settings = reinterpret_cast<const char16_t*>(data + sizeof header);
+    if (QStringView(settings, header.CutLength) != CutDelimiters ||
+        QStringView(settings + header.CutLength, header.StripLength) != StripChars)
+        return nullptr;
+    if (header.StoreHash != storeIndexHash()) return nullptr;
+
+    auto keys = std::make_unique<TKeyIndex>();
+    keys->Entries = std::span(reinterpret_cast<const quint32*>(data + header.HeaderSize),
+                              static_cast<std::size_t>(header.Count) + 1);
+    keys->Text = std::span(reinterpret_cast<const char16_t*>(data + header.HeaderSize + entriesBytes),
+                           header.TextLength);
+    // The last entry ends the text (every key is checked against the text as it is read: TKeyIndex::Key).
+    if ((keys->Entries.back() & TKeyIndex::OffsetMask) != header.TextLength) return nullptr;
+    // A few keys as the store itself gives them.
+    const int samples = std::min(count, KeyFileSamples);
+    for (int k = 0; k < samples; ++k) {
+        const int i = samples < 2 ? 0 : static_cast<int>(static_cast<qint64>(count - 1) * k / (samples - 1));
+        const QByteArrayView raw = KeyBytes(i);
+        const QString key =
+            NormalizeKey(raw.isEmpty() ? QString() : DecodeBytes(raw.data(), raw.size()), false);
+        if (keys->Key(i) != key || keys->Traits(i) != CollationTextTraits(key)) return nullptr;
+    }
+    keys->MappedFile = std::move(file);
+    return keys;
+}
+
+bool TDictionaryEntriesLocalFile::WriteKeyIndexFile() {
+    std::lock_guard guard(Lock);
+    if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN) return false;
+    if (!IsOpen || !m_keyIndex || !m_data || FileName.isEmpty()) return false;
+    const TKeyIndex& keys = *m_keyIndex;
+    KeyFileHeader header{};
+    std::memcpy(header.Magic, KeyFileMagic, sizeof KeyFileMagic);
+    header.Version = KeyFileVersion;
+    header.StoreSize = static_cast<quint64>(m_size);
+    header.StoreHash = storeIndexHash();
+    header.ProductId = ProductId;
+    header.Scrambled = Scrambled ? 1 : 0;
+    header.ScrambleVariant = ScrambleVariant;
+    header.FirstLanguage = FirstLanguage;
+    header.Transliterate = Transliterate ? 1 : 0;
+    header.CutLength = static_cast<quint32>(CutDelimiters.size());
+    header.StripLength = static_cast<quint32>(StripChars.size());
+    header.Count = static_cast<quint32>(keys.Count());
+    header.TextLength = static_cast<quint32>(keys.Text.size());
+    QByteArray settings;
+    settings.append(reinterpret_cast<const char*>(CutDelimiters.constData()), CutDelimiters.size() * 2);
+    settings.append(reinterpret_cast<const char*>(StripChars.constData()), StripChars.size() * 2);
+    while (settings.size() % 4 != 0)
+        settings.append('\0');
+    header.HeaderSize = static_cast<quint32>(sizeof header + settings.size());
+    QSaveFile file(KeyIndexFileName(FileName));
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const auto write = [&file](const void* data, qint64 size) {
+        return file.write(static_cast<const char*>(data), size) == size;
+    };
+    if (!write(&header, sizeof header) || !write(settings.constData(), settings.size()) ||
+        !write(keys.Entries.data(), static_cast<qint64>(keys.Entries.size_bytes())) ||
+        !write(keys.Text.data(), static_cast<qint64>(keys.Text.size_bytes()))) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
 
 TDictionaryEntriesLocalFile::TDictionaryEntriesLocalFile() {
     Clear();
@@ -35,9 +194,9 @@ QString TDictionaryEntriesLocalFile::DecodeBytes(const char* data, qsizetype siz
 QString TDictionaryEntriesLocalFile::ReadPart(int index, bool value) {
     if (!IsOpen || index < 0 || index >= RecordCount.load(std::memory_order_relaxed)) return QString();
     const std::size_t at = static_cast<std::size_t>(index) * 3;
-    const qint64 keyOffset = Index[at];
-    const qint64 keyLength = Index[at + 1];
-    const qint64 valueLength = Index[at + 2];
+    const qint64 keyOffset = indexValue(at);
+    const qint64 keyLength = indexValue(at + 1);
+    const qint64 valueLength = indexValue(at + 2);
     if (keyOffset < 0 || keyLength < 0 || valueLength < 0) return QString();
     const qint64 offset = value ? keyOffset + keyLength : keyOffset;
     qint64 length = value ? valueLength : keyLength;
@@ -55,9 +214,9 @@ QString TDictionaryEntriesLocalFile::ReadPart(int index, bool value) {
 
 QByteArrayView TDictionaryEntriesLocalFile::KeyBytes(int index) const {
     const std::size_t at = static_cast<std::size_t>(index) * 3;
-    const qint64 offset = Index[at];
-    qint64 length = Index[at + 1];
-    if (offset < 0 || length < 0 || Index[at + 2] < 0 || offset >= m_size) return {};
+    const qint64 offset = indexValue(at);
+    qint64 length = indexValue(at + 1);
+    if (offset < 0 || length < 0 || indexValue(at + 2) < 0 || offset >= m_size) return {};
     length = std::min(length, m_size - offset);
     return QByteArrayView(m_data + offset, static_cast<qsizetype>(length));
 }
@@ -90,7 +249,11 @@ bool TDictionaryEntriesLocalFile::appendPlainKey(QByteArrayView raw, std::vector
 
 void TDictionaryEntriesLocalFile::BuildKeyIndex() {
     if (m_keyIndex) m_retiredIndexes.push_back(std::move(m_keyIndex));
-    if (!IsOpen || !m_inMemory || !m_data) return;
+    if (!IsOpen || !m_data) return;
+    try {
+        if ((m_keyIndex = mapKeyIndexFile())) return;
+    } catch (const std::bad_alloc&) {}
+    if (!m_inMemory) return;
     const int count = RecordCount.load(std::memory_order_relaxed);
     // The keys of one run of records, decoded and normalised.
     struct Part {
@@ -165,19 +328,21 @@ void TDictionaryEntriesLocalFile::BuildKeyIndex() {
             total += part.Text.size();
         }
         if (total > TKeyIndex::MaxText) return;
-        keys->Text.reserve(total);
-        keys->Entries.reserve(static_cast<std::size_t>(count) + 1);
+        keys->OwnText.reserve(total);
+        keys->OwnEntries.reserve(static_cast<std::size_t>(count) + 1);
         // Each entry: the start of its key (the end of the one before) with the key's traits.
         quint32 start = 0;
         for (const Part& part : parts) {
-            const auto base = static_cast<quint32>(keys->Text.size());
+            const auto base = static_cast<quint32>(keys->OwnText.size());
             for (const quint32 end : part.Ends) {
-                keys->Entries.push_back(start | (end & ~TKeyIndex::OffsetMask));
+                keys->OwnEntries.push_back(start | (end & ~TKeyIndex::OffsetMask));
                 start = base + (end & TKeyIndex::OffsetMask);
             }
-            keys->Text.insert(keys->Text.end(), part.Text.begin(), part.Text.end());
+            keys->OwnText.insert(keys->OwnText.end(), part.Text.begin(), part.Text.end());
         }
-        keys->Entries.push_back(start);
+        keys->OwnEntries.push_back(start);
+        keys->Text = keys->OwnText;
+        keys->Entries = keys->OwnEntries;
         m_keyIndex = std::move(keys);
     } catch (const std::bad_alloc&) {
         m_keyIndex.reset();
@@ -292,11 +457,15 @@ bool TDictionaryEntriesLocalFile::LoadFromFile(const QString& name, bool inMemor
         const qint32 count = qFromLittleEndian<qint32>(countBytes.constData());
         // The count must fit the file before the index is allocated.
         if (count < 0 || count > (size - 4) / TripleSize) return false;
-        const QByteArray indexBytes = readAt(4, TripleSize * count);
-        if (indexBytes.size() != TripleSize * count) return false;
-        std::vector<qint32> index(static_cast<std::size_t>(count) * 3);
-        for (std::size_t i = 0; i < index.size(); ++i)
-            index[i] = qFromLittleEndian<qint32>(indexBytes.constData() + i * 4);
+        // A mapped or copied file is read in place; otherwise the index is read once.
+        std::vector<qint32> index;
+        if (!data) {
+            const QByteArray indexBytes = readAt(4, TripleSize * count);
+            if (indexBytes.size() != TripleSize * count) return false;
+            index.resize(static_cast<std::size_t>(count) * 3);
+            for (std::size_t i = 0; i < index.size(); ++i)
+                index[i] = qFromLittleEndian<qint32>(indexBytes.constData() + i * 4);
+        }
 
         Index = std::move(index);
         m_memory = std::move(memory);

@@ -13,11 +13,14 @@
 // (none for a negative offset or length).
 //
 // The file is mapped into memory (its pages shared with the page cache) in both modes; only where mapping
-// fails is it copied into memory (in memory) or read record by record (from disk). Held in memory, the
-// store decodes and normalises every key once at open into a read-only key index (KeyIndex), which
-// lookups search without the lock. Reads from the mapped or copied file take no lock either: those bytes
-// never change while the store is open. Opening, closing and changing the key handling replace them, so
-// they must not run while another thread reads the store (the dictionary set's lock sees to that).
+// fails is it copied into memory (in memory) or read record by record (from disk). The normalised keys
+// are searched in a read-only key index (KeyIndex) without the lock: mapped from the key-index file
+// beside the store (KeyIndexFileName, written when the dictionaries are built) when that file was written
+// for this store and its key handling, in both modes; otherwise, held in memory, decoded and normalised
+// once at open; otherwise (from disk) the store has none and each probe reads its record. Reads from the
+// mapped or copied file take no lock either: those bytes never change while the store is open. Opening,
+// closing and changing the key handling replace them, so they must not run while another thread reads the
+// store (the dictionary set's lock sees to that).
 
 #include "dictionary/stores/dictionary_entries.h"
 
@@ -60,17 +63,36 @@ public:
     bool LoadFromFile(const QString& fileName, bool inMemory) override;
     bool SaveToFile(const QString& fileName) override; // writes nothing; true
 
+    // The key-index file of a store file: its name with ".keys" appended.
+    static QString KeyIndexFileName(const QString& storeFileName);
+    // Writes the key index of the open store beside it (atomically), for the key handling set now: a
+    // later open with the same key handling maps it in place of decoding every key, in both modes. False
+    // when the store has no key index (open it in memory) or the file cannot be written.
+    bool WriteKeyIndexFile();
+    // Whether the key index came from the key-index file (for tests and benchmarks).
+    bool KeyIndexMapped() const { return m_keyIndex && m_keyIndex->MappedFile; }
+
     std::atomic<int> RecordCount{0};
-    std::vector<qint32> Index; // 3 x RecordCount: key offset, key length, value length
+    // 3 x RecordCount: key offset, key length, value length; read once only where the file could not be
+    // mapped or copied (otherwise the triples are read in the file's bytes).
+    std::vector<qint32> Index;
     bool IsOpen = false;
 
 private:
     // The caller holds Lock unless the file is mapped or copied (m_data).
     QString ReadPart(int index, bool value);
+    // Value at of the index triples.
+    qint32 indexValue(std::size_t at) const;
     QString DecodeBytes(const char* data, qsizetype size) const;
     // The key bytes of a record inside the file (none for a record outside it); m_data only.
     QByteArrayView KeyBytes(int index) const;
     void BuildKeyIndex();
+    // The key index of the key-index file beside the store, when it was written for this very store file
+    // and the key handling set now; null otherwise (no file, another store, other key handling, a file
+    // that does not hold together).
+    std::unique_ptr<const TKeyIndex> mapKeyIndexFile() const;
+    // A hash of the store's count and record index, which the key-index file names.
+    quint64 storeIndexHash() const;
     // Appends the normalised key of a record's key bytes when it is plain ASCII that normalising leaves
     // as it is (most keys); false otherwise, with nothing appended.
     bool appendPlainKey(QByteArrayView raw, std::vector<char16_t>& text, QByteArray& plain) const;

@@ -464,6 +464,9 @@ TEST_F(CoreLexiconData, CollocationsFoundByHeadword) {
     store.SetIdentity(CurrentProductId(), 10, LanguageEnglish, LanguageGerman);
     dictionary.SetStore(&store);
     ASSERT_TRUE(store.Open(path, false, false));
+    // The key index written beside the store is for the key handling the dictionary gives it: opened
+    // from disk, the store maps it.
+    EXPECT_TRUE(store.KeyIndexMapped());
     int index = -1;
     ASSERT_TRUE(dictionary.FindWord(u"take"_s, index));
     bool place = false;

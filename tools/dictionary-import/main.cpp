@@ -1,7 +1,7 @@
 // dictionary-import: builds engdeu1.sg, deueng1.sg, the phrase files engdeu1.szw, deueng1.szw and the
 // reference dictionaries deu1.so, eng1.so from the installed open lexicon, with the authored core lexicon
 // merged in, and writes the core's word categories (eng1.skt, deu1.skt, common1.skt) and collocations
-// (engdeu1.skl, deueng1.skl).
+// (engdeu1.skl, deueng1.skl). Beside each indexed store it writes the store's key index ("<store>.keys").
 //
 //   dictionary-import [--lexicon FILE] [--core DIR] [--output DIR] [--plain] [--quiet] [--progress]
 //                     [--report FILE]

@@ -10,6 +10,7 @@
 #include "foundation/product/product_record.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 
 #include <vector>
@@ -52,6 +53,20 @@ struct KeyStore {
     TBaseDictionaryEntries* saved;
     TDictionaryEntriesLocalList store;
 };
+
+// Writes the key index of the indexed store at path beside it, decoded and normalised as the dictionary
+// has its store do it, so that opening the store maps it in place of decoding every key.
+bool writeKeyIndex(const QString& path, TTransDictionary& dictionary) {
+    QFile::remove(TDictionaryEntriesLocalFile::KeyIndexFileName(path));
+    TDictionaryEntriesLocalFile store;
+    store.SetIdentity(CurrentProductId(), dictionary.Kind, dictionary.SourceLanguage,
+                      dictionary.TargetLanguage);
+    TBaseDictionaryEntries* saved = dictionary.Store;
+    dictionary.SetStore(&store);
+    const bool written = store.Open(path, false, true) && store.WriteKeyIndexFile();
+    dictionary.SetStore(saved);
+    return written;
+}
 
 } // namespace
 
@@ -99,6 +114,8 @@ bool WriteDictionaryStore(const QString& path, const QStringList& lines, TTransD
         KeyStore keys(dictionary);
         if (!WriteIndexedEntryFile(path, entriesOf(lines, dictionary), fileOptions(dictionary, keys.store)))
             return fail(u"cannot write the indexed file"_s);
+        if (!writeKeyIndex(path, dictionary))
+            return fail(u"cannot write the key index of the indexed file"_s);
         return true;
     }
     QStringList sorted = lines;

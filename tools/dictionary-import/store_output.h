@@ -26,7 +26,9 @@ void SortStoreLines(QStringList& lines, TTransDictionary& dictionary);
 
 // Writes the lines as the store of the dictionary: with `plain` a text store (UTF-8 with a byte-order
 // mark, CR LF, unscrambled), otherwise an indexed file, scrambled when the dictionary is Scrambled. Both
-// are sorted as SortStoreLines sorts and replace the file atomically. False with `error` set on failure.
+// are sorted as SortStoreLines sorts and replace the file atomically. Beside an indexed file its key index
+// is written (TDictionaryEntriesLocalFile::WriteKeyIndexFile), for the key handling the dictionary gives
+// its store. False with `error` set on failure.
 bool WriteDictionaryStore(const QString& path, const QStringList& lines, TTransDictionary& dictionary,
                           bool plain, QString* error);
 

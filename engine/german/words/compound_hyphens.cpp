@@ -69,11 +69,9 @@ bool hyphenKeysOf(TTransDictionary* dictionary, QStringList& keys) {
     const int count = dictionary->Count();
     const TKeyIndex* index = dictionary->Store->KeyIndex();
     if (index && index->Count() == count) {
-        const char16_t* text = index->Text.data();
         for (int i = 0; i < count; ++i) {
-            const quint32 begin = index->Entries[size_t(i)] & TKeyIndex::OffsetMask;
-            const quint32 end = index->Entries[size_t(i) + 1] & TKeyIndex::OffsetMask;
-            if (end > begin && text[end - 1] == u'-') found.Keys << index->Key(i).toString();
+            const QStringView key = index->Key(i);
+            if (!key.isEmpty() && key.back() == u'-') found.Keys << key.toString();
         }
         keys << found.Keys;
         if (named) {

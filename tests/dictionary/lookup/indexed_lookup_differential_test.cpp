@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -84,8 +85,10 @@ struct Twin {
     int Kind = 0;
     int Source = 0;
 
+    // plainPath: the same store under a name without a key-index file beside it (path when empty).
     bool open(const QString& path, int kind, int source, int target, bool scrambled,
-              const std::function<std::unique_ptr<TTransDictionary>()>& make = {}) {
+              const std::function<std::unique_ptr<TTransDictionary>()>& make = {},
+              const QString& plainPath = QString()) {
         Kind = kind;
         Source = source;
         for (TDictionaryEntriesLocalFile* store : {&Indexed, &Plain})
@@ -94,7 +97,8 @@ struct Twin {
         OnPlain = make ? make() : makeDictionary(kind, source, target, scrambled);
         OnIndexed->SetStore(&Indexed);
         OnPlain->SetStore(&Plain);
-        return Indexed.Open(path, false, true) && Plain.Open(path, false, false) && Indexed.KeyIndex() &&
+        return Indexed.Open(path, false, true) &&
+               Plain.Open(plainPath.isEmpty() ? path : plainPath, false, false) && Indexed.KeyIndex() &&
                !Plain.KeyIndex() && Indexed.Count() == Plain.Count();
     }
 };
@@ -315,10 +319,17 @@ TEST(IndexedLookupDifferential, RealDictionariesGiveTheSameResultsAsTheStoreRead
             GTEST_SKIP() << "the real dictionaries are not built in " << dir.path().toStdString();
     Mismatches mismatches;
     unsigned seed = 1;
+    // The import writes a key index beside each store, which the indexed side maps; the plain side reads
+    // the store through a link in a folder without it.
+    QTemporaryDir links;
+    ASSERT_TRUE(links.isValid());
     for (const File& f : files) {
+        const QString path = dir.filePath(QString::fromLatin1(f.name));
+        const QString link = links.filePath(QString::fromLatin1(f.name));
+        ASSERT_TRUE(QFile::link(QFileInfo(path).absoluteFilePath(), link)) << f.name;
         Twin twin;
-        ASSERT_TRUE(twin.open(dir.filePath(QString::fromLatin1(f.name)), f.kind, f.source, f.target, true))
-            << f.name;
+        ASSERT_TRUE(twin.open(path, f.kind, f.source, f.target, true, {}, link)) << f.name;
+        EXPECT_TRUE(twin.Indexed.KeyIndexMapped()) << f.name;
         compareTwin(twin, fullRun() ? 0 : 150, seed++, mismatches);
     }
     std::printf("%ld results compared\n", mismatches.Checked);

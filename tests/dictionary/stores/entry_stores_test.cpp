@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -574,6 +575,136 @@ TEST_P(IndexedStore, SaveWritesNothing) {
     ASSERT_TRUE(store.Open(path, false, inMemory()));
     EXPECT_TRUE(store.Save(path, false));
     EXPECT_EQ(readBytes(path), before);
+}
+
+// ---- Key-index file ----
+
+// A scrambled store with keys that normalising changes (a cut delimiter, spaces, a non-ASCII key), its
+// key index written beside it by a store opened in memory.
+QStringList keyFileLines() {
+    return {u" Haus |house"_s, u"Straße~2|street"_s, u"run~1|laufen"_s, u"run~2|rennen"_s,
+            u"walk|gehen"_s,   u"Ärger|anger"_s,     u"|empty"_s};
+}
+
+void configureKeys(TDictionaryEntriesLocalFile& store, const QString& cut = u"~"_s) {
+    configure(store, true, 19, 1);
+    store.SetKeyNormalization(English, cut, QString(), false);
+}
+
+bool writeKeyFileStore(const QString& path) {
+    if (!testing::writeIndexedLines(path, keyFileLines(), English, true, 19, 1)) return false;
+    TDictionaryEntriesLocalFile writer;
+    configureKeys(writer);
+    return writer.Open(path, false, true) && writer.WriteKeyIndexFile() &&
+           QFile::exists(TDictionaryEntriesLocalFile::KeyIndexFileName(path));
+}
+
+TEST_P(IndexedStore, KeyIndexFileIsMappedAndSearchesAsTheDecodedKeys) {
+    const QString path = dir.filePath(u"engdeu1.sg"_s);
+    ASSERT_TRUE(writeKeyFileStore(path));
+    // A store opened from disk without the file: each probe reads its record.
+    const QString keysFile = TDictionaryEntriesLocalFile::KeyIndexFileName(path);
+    ASSERT_TRUE(QFile::rename(keysFile, keysFile + u".away"_s));
+    TDictionaryEntriesLocalFile plain;
+    configureKeys(plain);
+    ASSERT_TRUE(plain.Open(path, false, false));
+    ASSERT_EQ(plain.KeyIndex(), nullptr);
+    ASSERT_TRUE(QFile::rename(keysFile + u".away"_s, keysFile));
+
+    TDictionaryEntriesLocalFile store;
+    configureKeys(store);
+    ASSERT_TRUE(store.Open(path, false, inMemory()));
+    ASSERT_TRUE(store.KeyIndexMapped());
+    const TKeyIndex* keys = store.KeyIndex();
+    ASSERT_NE(keys, nullptr);
+    ASSERT_EQ(keys->Count(), plain.Count());
+    for (int i = 0; i < plain.Count(); ++i) {
+        EXPECT_EQ(keys->Key(i).toString(), plain.GetNormalizedKey(i)) << i;
+        EXPECT_EQ(keys->Traits(i), CollationTextTraits(keys->Key(i))) << i;
+        EXPECT_EQ(store.GetEntry(i), plain.GetEntry(i)) << i;
+    }
+    for (const QString& probe : {u"run"_s, u"Run"_s, u"Haus"_s, u"Strasse"_s, u"Straße"_s, u"ärger"_s,
+                                 u"walk"_s, u"a"_s, u"zzz"_s, QString()}) {
+        int expected = -1;
+        int position = -2;
+        const bool expectedFound = plain.FindKey(probe, expected);
+        EXPECT_EQ(store.FindKey(probe, position), expectedFound) << probe.toStdString();
+        EXPECT_EQ(position, expected) << probe.toStdString();
+    }
+    // Other key handling: the file is not used (held in memory the keys are decoded again).
+    store.SetKeyNormalization(English, QString(), QString(), false);
+    EXPECT_FALSE(store.KeyIndexMapped());
+    EXPECT_EQ(store.KeyIndex() != nullptr, inMemory());
+    // Back to the handling it was written for: mapped again.
+    store.SetKeyNormalization(English, u"~"_s, QString(), false);
+    EXPECT_TRUE(store.KeyIndexMapped());
+    store.Clear();
+    EXPECT_EQ(store.KeyIndex(), nullptr);
+}
+
+TEST_P(IndexedStore, KeyIndexFileOfAnotherStoreOrDamagedIsNotUsed) {
+    const QString path = dir.filePath(u"engdeu1.sg"_s);
+    const QString keysFile = TDictionaryEntriesLocalFile::KeyIndexFileName(path);
+    ASSERT_TRUE(writeKeyFileStore(path));
+    const QByteArray good = readBytes(keysFile);
+    const auto opensMapped = [&] {
+        TDictionaryEntriesLocalFile store;
+        configureKeys(store);
+        EXPECT_TRUE(store.Open(path, false, inMemory()));
+        EXPECT_EQ(store.Count(), keyFileLines().size());
+        // Whatever the file holds, every key read is inside the index's text.
+        if (const TKeyIndex* keys = store.KeyIndex())
+            for (int i = 0; i < keys->Count(); ++i)
+                EXPECT_LE(keys->Key(i).size(), static_cast<qsizetype>(keys->Text.size()));
+        int position = -1;
+        store.FindKey(u"walk"_s, position);
+        return store.KeyIndexMapped();
+    };
+    EXPECT_TRUE(opensMapped());
+    // Cases of damage, each on the good file: (offset from the start, or from the end when negative;
+    // bytes written there), or a length to cut the file to.
+    struct Damage {
+        const char* what;
+        qsizetype at;
+        QByteArray bytes;
+        qsizetype truncate;
+    };
+    const QList<Damage> damages = {
+        {"magic", 0, "XX", -1},
+        {"version", 8, QByteArray(4, '\x7f'), -1},
+        {"store size", 16, QByteArray(4, '\x01'), -1},
+        {"store hash", 24, QByteArray(4, '\x01'), -1},
+        {"count", 60, QByteArray(4, '\x7f'), -1},
+        {"text length", 64, QByteArray(4, '\x7f'), -1},
+        {"truncated", 0, QByteArray(), good.size() - 2},
+        {"header only", 0, QByteArray(), 40},
+        {"key text", -4, QByteArray("\x41\x00\x41\x00", 4), -1},
+    };
+    for (const Damage& damage : damages) {
+        QByteArray bytes = good;
+        if (damage.truncate >= 0) {
+            bytes.truncate(damage.truncate);
+        } else {
+            const qsizetype at = damage.at < 0 ? bytes.size() + damage.at : damage.at;
+            bytes.replace(at, damage.bytes.size(), damage.bytes);
+        }
+        writeBytes(keysFile, bytes);
+        EXPECT_FALSE(opensMapped()) << damage.what;
+    }
+    // Entry bounds that reach outside the text: the keys read stay inside it.
+    {
+        QByteArray bytes = good;
+        const qsizetype entries = qFromLittleEndian<quint32>(bytes.constData() + 12); // header size
+        bytes.replace(entries + 4, 4, QByteArray("\xff\xff\xff\x0f", 4));
+        writeBytes(keysFile, bytes);
+        opensMapped();
+    }
+    // A store written anew (other lines) does not take the old file.
+    writeBytes(keysFile, good);
+    QStringList other = keyFileLines();
+    other[4] = u"wall|Mauer"_s;
+    ASSERT_TRUE(testing::writeIndexedLines(path, other, English, true, 19, 1));
+    EXPECT_FALSE(opensMapped());
 }
 
 INSTANTIATE_TEST_SUITE_P(FileAndMemory, IndexedStore, ::testing::Values(false, true),
