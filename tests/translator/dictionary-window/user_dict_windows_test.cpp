@@ -219,6 +219,9 @@ TEST_F(UserDictWindowsTest, EditMeaningReplacesTranslationGenderAndProfilesOnly)
         EXPECT_FALSE(add->cmbCzescMowyWyraz->isEnabled());
         EXPECT_EQ(add->btnDodaj->text(), u"OK"_s);
         add->edtTlumaczenie->setText(u"Wohnhaus"_s);
+        // The fixture's meaning has no code: its class is unknown until the user picks one.
+        EXPECT_EQ(add->TranslationClass(), CategoryNone);
+        add->cmbCzescMowyTlum->setCurrentIndex(0);
         add->cmbRodzajTlum->setCurrentIndex(2); // neuter
         add->cmbCzescMowyWyraz->setCurrentIndex(1);
         if (add->lsbProfile->count() > 0) add->lsbProfile->SetChecked(0, true);
