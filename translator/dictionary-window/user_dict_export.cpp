@@ -99,14 +99,15 @@ TfrmUserDictExport::TfrmUserDictExport(TTransSettings& settings, QWidget* parent
     btnZamknij = named(new QPushButton(this), "btnZamknij");
     edtHaslaZnak->setMaximumWidth(80);
     edtZnaczeniaZnak->setMaximumWidth(80);
-    rdbHaslaTabulator->setChecked(true);
-    rdbZnaczeniaPrzecinek->setChecked(true);
     auto* entryGroup = new QButtonGroup(this);
     entryGroup->addButton(rdbHaslaTabulator);
     entryGroup->addButton(rdbHaslaZnak);
     auto* meaningGroup = new QButtonGroup(this);
     for (QRadioButton* button : {rdbZnaczeniaSrednik, rdbZnaczeniaPrzecinek, rdbZnaczeniaTabulator, rdbZnaczeniaZnak})
         meaningGroup->addButton(button);
+    // Checked once in their groups: the buttons share a parent, so before that they would exclude each other.
+    rdbHaslaTabulator->setChecked(true);
+    rdbZnaczeniaPrzecinek->setChecked(true);
 
     auto* layout = new QVBoxLayout(this);
     auto* separators = new QGridLayout();

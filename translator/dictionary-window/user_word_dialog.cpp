@@ -259,6 +259,8 @@ void TfrmUserDictAdd::wordClassChanged() {
         cmbRodzajWyraz->addItem(row.Caption(m_settings.GUILang));
     }
     cmbRodzajWyraz->setCurrentIndex(m_wordGenders.isEmpty() ? -1 : 0);
+    // A language without genders (English) has nothing to choose.
+    cmbRodzajWyraz->setEnabled(!m_wordGenders.isEmpty() && cmbCzescMowyWyraz->isEnabled());
 }
 
 void TfrmUserDictAdd::translationClassChanged() {
@@ -273,6 +275,7 @@ void TfrmUserDictAdd::translationClassChanged() {
             cmbRodzajTlum->addItem(row.Caption(m_settings.GUILang));
         }
         cmbRodzajTlum->setCurrentIndex(m_translationGenders.isEmpty() ? -1 : 0);
+        cmbRodzajTlum->setEnabled(!m_translationGenders.isEmpty());
     }
     translationGenderChanged();
 }
@@ -485,7 +488,7 @@ bool TfrmUserDictAdd::EditMeaning(int pair, int entryIndex, int subentryIndex, i
         showRefusal();
     }
     cmbCzescMowyWyraz->setEnabled(true);
-    cmbRodzajWyraz->setEnabled(true);
+    cmbRodzajWyraz->setEnabled(!m_wordGenders.isEmpty());
     chbUwzgledniajFormy->setEnabled(formsAllowed());
     return replaced;
 }

@@ -102,6 +102,7 @@ TEST_F(UserDictWindowsTest, EnglishWordHasNoGendersAndStoresItsClassDefaultCode)
     const QString sourceDefault = CategoryCodeList(CategoryNoun, LanguageEnglish);
     int entry = addWord(PairEnglishGerman, QString(), [&](TfrmUserDictAdd& d) {
         EXPECT_EQ(d.cmbRodzajWyraz->count(), 0);
+        EXPECT_FALSE(d.cmbRodzajWyraz->isEnabled());
         EXPECT_EQ(d.cmbCzescMowyWyraz->count(), 12);
         EXPECT_EQ(comboTexts(d.cmbRodzajTlum), (QStringList{u"masculine"_s, u"feminine"_s, u"neuter"_s, u"plural"_s}));
         // The pattern table has no German rows: only "do not inflect".
@@ -413,6 +414,8 @@ TEST_F(UserDictExportTest, UmlautsAndSharpSSurviveExportAndImport) {
     const QString path = folder.filePath(u"export.txt"_s);
     TfrmUserDictExport form(*TransSettings);
     form.ChooseFile = [&](bool) { return path; };
+    EXPECT_TRUE(form.rdbHaslaTabulator->isChecked());
+    EXPECT_TRUE(form.rdbZnaczeniaPrzecinek->isChecked());
     form.SetMode(0, dictionary);
     form.btnEksportImportClick();
     QFile file(path);
