@@ -504,7 +504,10 @@ void TfrmUserDict::btnEksportClick() {
 }
 
 void TfrmUserDict::btnImportClick() {
-    if (TTransMainDictionary* dictionary = UserDictionary()) exportDialog().Import(dictionary);
+    TTransMainDictionary* dictionary = UserDictionary();
+    if (!dictionary) return;
+    exportDialog().Import(dictionary);
+    Refresh();
 }
 
 void TfrmUserDict::btnDodajSzybkoClick() {
@@ -519,6 +522,8 @@ void TfrmUserDict::btnDodajSzybkoClick() {
     ShowUserDictMessage(this, format.replace(QStringLiteral("%d"), QString::number(count)), AskAlignCentre);
     if (count > 0) Refresh();
 }
+
+TfrmUserDict* ExistingUserDictEditor() { return g_editorSettings == TransSettings ? g_editor : nullptr; }
 
 TfrmUserDict& UserDictEditor() {
     if (!g_editor || g_editorSettings != TransSettings) {

@@ -124,5 +124,7 @@ private:
 
 // The program's one editor, made on first use over the current settings object.
 TfrmUserDict& UserDictEditor();
+// The editor when it was made (over the current settings object), else null.
+TfrmUserDict* ExistingUserDictEditor();
 
 } // namespace wf

@@ -510,3 +510,30 @@ TEST(UserWordTables, RowCountsAndCaptions) {
 
 } // namespace
 } // namespace wf::testing
+
+namespace wf::testing {
+namespace {
+
+TEST_F(UserDictWindowsTest, EditMeaningShowsTheStoredChoices) {
+    const int entry = addWord(PairEnglishGerman, QString(), [](TfrmUserDictAdd& d) {
+        d.edtWyraz->setText(u"depart"_s);
+        d.edtTlumaczenie->setText(u"abfahren"_s);
+        d.cmbCzescMowyWyraz->setCurrentIndex(1);
+        d.cmbCzescMowyTlum->setCurrentIndex(1);
+        d.cmbRodzajTlum->setCurrentIndex(3);
+        return true;
+    });
+    ASSERT_GE(entry, 0);
+    dialog->ExecHook = [](QDialog* d) {
+        auto* add = static_cast<TfrmUserDictAdd*>(d);
+        EXPECT_EQ(add->WordClass(), CategoryVerb);
+        EXPECT_EQ(add->TranslationClass(), CategoryVerb);
+        EXPECT_EQ(add->cmbRodzajTlum->currentIndex(), 3);
+        EXPECT_EQ(add->TranslationGenderCode(), u"91"_s);
+        return int(QDialog::Rejected);
+    };
+    EXPECT_FALSE(dialog->EditMeaning(PairEnglishGerman, entry, 0, 0));
+}
+
+} // namespace
+} // namespace wf::testing
