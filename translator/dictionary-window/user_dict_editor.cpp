@@ -483,13 +483,16 @@ void TfrmUserDict::btnZmienClick() {
     const int row = lsbSlownik->currentRow();
     const QString old = item->text();
     QString text = old;
-    if (!inputBox().InputText(m_pair, text)) return;
-    text = text.trimmed();
-    if (text.isEmpty() || text == old) return;
-    const int renamed = dictionary->RenameEntry(row, text);
-    if (renamed < 0) {
+    int renamed = -1;
+    // A refused headword is explained and the box opens again on what was typed.
+    for (;;) {
+        if (!inputBox().InputText(m_pair, text)) return;
+        const QString trimmed = text.trimmed();
+        if (trimmed.isEmpty() || trimmed == old) return;
+        renamed = dictionary->RenameEntry(row, trimmed);
+        if (renamed >= 0) break;
         showRefusal();
-        return;
+        if (inputBox().ExecHook || dictionary->LastEditError.isEmpty()) return;
     }
     WyswietlSlowa();
     {
