@@ -99,7 +99,7 @@ TfrmUserDictAdd::TfrmUserDictAdd(TTransSettings& settings, QWidget* parent) : QD
     cmbOdmianaTlum = named(new QComboBox(this), "cmbOdmianaTlum");
     lblProfil = named(new QLabel(this), "lblProfil");
     lsbProfile = named(new TCheckListBox(4, this), "lsbProfile");
-    lsbProfile->SetVisibleRows(4);
+    lsbProfile->SetVisibleRows(6);
     btnDodaj = named(new QPushButton(this), "btnDodaj");
     btnDodaj->setDefault(true);
     btnAnuluj = named(new QPushButton(this), "btnAnuluj");
