@@ -230,3 +230,120 @@ const WindowSceneRegistration notesGerman(
     });
 
 } // namespace wf::shots
+
+// ---- the user dictionary: the word dialog, the editor's two panels and the export dialog ----
+
+#include "translator/dictionary-window/user_dict_editor.h"
+#include "translator/dictionary-window/user_dict_export.h"
+#include "translator/dictionary-window/user_word_dialog.h"
+#include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/lookup/main_dictionary.h"
+#include "dictionary/sets/dictionaries_sets.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include <QPlainTextEdit>
+#include <QListWidget>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace wf::shots {
+
+namespace {
+
+std::unique_ptr<testing::FixtureEnvironment> userDictEnvironment() {
+    return std::make_unique<testing::FixtureEnvironment>();
+}
+
+std::unique_ptr<QWidget> userWordScene(int interfaceLanguage) {
+    auto environment = userDictEnvironment();
+    testing::FixtureEnvironment* fixture = environment.get();
+    auto dialog = std::make_unique<TfrmUserDictAdd>(*TransSettings);
+    new SceneEnvironment(std::move(environment), dialog.get());
+    dialog->OpenDictionarySet = [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); };
+    fixture->LoadSettings();
+    fixture->SetInterfaceLanguage(interfaceLanguage);
+    // Prepared as a call would, without the modal run; then filled in as by the user.
+    dialog->ExecHook = [](QDialog*) { return int(QDialog::Rejected); };
+    dialog->AddWord(PairEnglishGerman, u"teapot"_s);
+    dialog->ExecHook = nullptr;
+    dialog->edtTlumaczenie->setText(u"Teekanne"_s);
+    dialog->cmbRodzajTlum->setCurrentIndex(1);
+    dialog->show();
+    waitForWindow();
+    return dialog;
+}
+
+std::unique_ptr<QWidget> userDictScene(int interfaceLanguage, bool quick) {
+    auto environment = userDictEnvironment();
+    testing::FixtureEnvironment* fixture = environment.get();
+    auto editor = std::make_unique<TfrmUserDict>(*TransSettings);
+    new SceneEnvironment(std::move(environment), editor.get());
+    editor->OpenDictionarySet = [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); };
+    fixture->LoadSettings();
+    fixture->SetInterfaceLanguage(interfaceLanguage);
+    editor->resize(700, 380);
+    editor->Open(PairEnglishGerman);
+    if (quick) {
+        editor->ShowQuickPanel(true);
+        editor->memDodajSzybko->setPlainText(u"lamp+n+Lampe\nrun+v+laufen"_s);
+    } else {
+        editor->lsbSlownik->setCurrentRow(1);
+        if (editor->lsvZnaczenia->topLevelItemCount() > 0)
+            editor->lsvZnaczenia->setCurrentItem(editor->lsvZnaczenia->topLevelItem(0));
+    }
+    waitForWindow();
+    return editor;
+}
+
+std::unique_ptr<QWidget> userDictExportScene(int interfaceLanguage) {
+    auto environment = userDictEnvironment();
+    testing::FixtureEnvironment* fixture = environment.get();
+    auto dialog = std::make_unique<TfrmUserDictExport>(*TransSettings);
+    new SceneEnvironment(std::move(environment), dialog.get());
+    fixture->LoadSettings();
+    fixture->SetInterfaceLanguage(interfaceLanguage);
+    fixture->OpenDictionarySet(LanguageEnglish, LanguageGerman);
+    TDictionariesSubset* subset = DictionariesSets().SubsetForLanguages(LanguageEnglish, LanguageGerman, UserEditingSubset);
+    TTransMainDictionary* dictionary = subset ? subset->UserDictionary.get() : nullptr;
+    if (dictionary) {
+        dictionary->AddEntryRaw(u"street"_s, u"Straße"_s, QString(), QString(), false, QString(), true, false,
+                                FeatureSet(), CategoryNoun);
+        dictionary->AddEntryRaw(u"street"_s, u"Gasse"_s, QString(), QString(), false, QString(), true, false,
+                                FeatureSet(), CategoryNoun);
+        dictionary->AddEntryRaw(u"door"_s, u"Tür"_s, QString(), QString(), false, QString(), true, false,
+                                FeatureSet(), CategoryNoun);
+    }
+    dialog->SetMode(0, dictionary);
+    dialog->btnPodgladClick();
+    dialog->show();
+    waitForWindow();
+    return dialog;
+}
+
+} // namespace
+
+const WindowSceneRegistration userWordEnglish(u"user-word-dialog-en"_s,
+                                              u"User word dialog: a fixed English word and its German noun"_s,
+                                              [] { return userWordScene(LanguageEnglish); });
+const WindowSceneRegistration userWordGerman(u"user-word-dialog-de"_s,
+                                             u"User word dialog: German interface"_s,
+                                             [] { return userWordScene(LanguageGerman); });
+const WindowSceneRegistration userDictEnglish(u"user-dict-editor-en"_s, u"User-dictionary editor, English"_s,
+                                              [] { return userDictScene(LanguageEnglish, false); });
+const WindowSceneRegistration userDictGerman(u"user-dict-editor-de"_s, u"User-dictionary editor, German"_s,
+                                             [] { return userDictScene(LanguageGerman, false); });
+const WindowSceneRegistration userDictQuickEnglish(u"user-dict-quick-en"_s,
+                                                   u"User-dictionary editor, quick mode, English"_s,
+                                                   [] { return userDictScene(LanguageEnglish, true); });
+const WindowSceneRegistration userDictQuickGerman(u"user-dict-quick-de"_s,
+                                                  u"User-dictionary editor, quick mode, German"_s,
+                                                  [] { return userDictScene(LanguageGerman, true); });
+const WindowSceneRegistration userDictExportEnglish(u"user-dict-export-en"_s,
+                                                    u"User-dictionary export with preview, English"_s,
+                                                    [] { return userDictExportScene(LanguageEnglish); });
+const WindowSceneRegistration userDictExportGerman(u"user-dict-export-de"_s,
+                                                   u"User-dictionary export with preview, German"_s,
+                                                   [] { return userDictExportScene(LanguageGerman); });
+
+} // namespace wf::shots

@@ -1,4 +1,5 @@
 #include "translator/dictionary-window/dictionary_window.h"
+#include "translator/dictionary-window/user_dict_editor.h"
 
 #include "foundation/language/language_table.h"
 #include "foundation/product/gui_texts.h"
@@ -474,6 +475,7 @@ void TfrmExtDict::registerListeners() {
         if (!self) return;
         self->SetPatternView(false);
         self->pnlSlownikMainResize();
+        if (TfrmUserDict* editor = ExistingUserDictEditor()) editor->Refresh();
     };
 }
 
