@@ -93,7 +93,7 @@ void TfrmMain::createTabActions() {
     connect(tmrAutozapis, &QTimer::timeout, this, &TfrmMain::AutoSaveTabs);
     if (TransSettings) {
         QPointer<TfrmMain> self(this);
-        TransSettings->OnAutosaveChange = [self] {
+        TransSettings->OnAutosaveChange = [self](TTransSettings*) {
             if (self) self->ApplyAutosaveTimer();
         };
     }
@@ -262,7 +262,7 @@ void TfrmMain::actUkladExecute() {
 
 void TfrmMain::RestoreTabs() {
     if (!TransSettings || !TransSettings->SaveTemporaryFiles) return;
-    CloseAllTabs(true, false);
+    CloseAllTabs(false, false);
     TPlikiTymczasowe& list = TransSettings->TempFiles;
     list.LoadFromRegistry(TransSettings->ModeKey());
     const std::vector<TPlikTymczasowyItem> items = list.Items;
