@@ -209,7 +209,7 @@ public:
     QComboBox* cmbLanguagePair;
     TStatusPanels* stbMain;
     QWidget* pnlTransMain;
-    QTabWidget* pgcTrans;
+    QTabWidget* pgcTrans = nullptr;
     QTimer* tmrTlumaczenie;
     QAction* actOtworz;
     QAction* actPlikZakoncz;

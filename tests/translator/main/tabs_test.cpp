@@ -161,7 +161,9 @@ TEST_F(TabsTest, ATabOfTheDefaultPairIsAddedOnlyWithTheRecordsFlag) {
         main.RestoreTabs();
         ASSERT_EQ(frameCount(main), flag ? 2 : 1);
         EXPECT_EQ(main.TabFrame(0)->Pair, otherPair());
-        if (flag) EXPECT_EQ(main.TabFrame(1)->Pair, TransSettings->TranslationPairTrans);
+        if (flag) {
+            EXPECT_EQ(main.TabFrame(1)->Pair, TransSettings->TranslationPairTrans);
+        }
     }
 }
 
@@ -203,10 +205,12 @@ TEST_F(TabsTest, CloseAllStopsAtACancelAndLeavesTheRemainingTabs) {
     main.NewTab();
     setSource(u"Third."_s);
     answer({AskResultNo, AskResultCancel});
+    // From the current tab on: the third is closed, the second's question is cancelled.
     main.actZamknijWszystkieZakladkiExecute();
     EXPECT_EQ(questions().size(), 2);
     ASSERT_EQ(frameCount(main), 2);
-    EXPECT_EQ(main.TabFrame(0)->SourceView().text(), u"Second."_s);
+    EXPECT_EQ(main.TabFrame(0)->SourceView().text(), u"First."_s);
+    EXPECT_EQ(main.TabFrame(1)->SourceView().text(), u"Second."_s);
     // Closing the last tab leaves an empty one.
     answer({AskResultNo, AskResultNo});
     main.actZamknijWszystkieZakladkiExecute();
@@ -281,7 +285,9 @@ TEST_F(TabsTest, LayoutsAndThePanelKeepTheirMinimumsOnScreen) {
             const QList<int> sizes = frame.splTrans->sizes();
             EXPECT_GE(sizes.value(0), 30);
             EXPECT_GE(sizes.value(1), 30);
-            if (ratio == 50) EXPECT_LE(std::abs(sizes.value(0) - sizes.value(1)), 2);
+            if (ratio == 50) {
+                EXPECT_LE(std::abs(sizes.value(0) - sizes.value(1)), 2);
+            }
         }
     for (const int place : {1, 2}) {
         frame.TransDictionaryRatio = 0;
@@ -294,10 +300,13 @@ TEST_F(TabsTest, LayoutsAndThePanelKeepTheirMinimumsOnScreen) {
     EXPECT_FALSE(frame.pnlDictionary->isVisible());
     EXPECT_EQ(frame.DictionaryInWindow, 0);
     // The layout command flips the current tab and names the other layout.
-    const QString before = main.actUklad->text();
+    const bool horizontal = frame.HorizontalView;
     main.actUklad->trigger();
-    EXPECT_EQ(frame.HorizontalView, true);
-    EXPECT_NE(main.actUklad->text(), before);
+    EXPECT_EQ(frame.HorizontalView, !horizontal);
+    const QString named = main.actUklad->text();
+    main.actUklad->trigger();
+    EXPECT_EQ(frame.HorizontalView, horizontal);
+    EXPECT_NE(main.actUklad->text(), named);
 }
 
 TEST_F(TabsTest, ARestoredTabMatchesSentencesWhenBothAreOnANewOneWords) {
