@@ -28,15 +28,15 @@ namespace wf {
 
 namespace {
 
-constexpr int NewText = 252;              // "&New"
-constexpr int OpenWorkplaceText = 264;    // "Open workspace..."
-constexpr int SaveWorkplaceText = 265;    // "Save workspace..."
-constexpr int CloseTabText = 267;         // "Close document"
-constexpr int CloseAllTabsText = 269;     // "Close all documents"
-constexpr int VerticalViewText = 466;     // "Vertical view"
-constexpr int HorizontalViewText = 467;   // "Horizontal view"
-constexpr int DirectionText = 471;        // "Direction of translation"
-constexpr int PairChangeStopText = 127;   // "In order to change direction of translation, you need to stop ..."
+constexpr int NewText = 252;            // "&New"
+constexpr int OpenWorkplaceText = 264;  // "Open workspace..."
+constexpr int SaveWorkplaceText = 265;  // "Save workspace..."
+constexpr int CloseTabText = 267;       // "Close document"
+constexpr int CloseAllTabsText = 269;   // "Close all documents"
+constexpr int VerticalViewText = 466;   // "Vertical view"
+constexpr int HorizontalViewText = 467; // "Horizontal view"
+constexpr int DirectionText = 471;      // "Direction of translation"
+constexpr int PairChangeStopText = 127; // "In order to change direction of translation, you need to stop ..."
 constexpr int TempFileKeyPrefixLength = 8; // "TempFile"
 
 } // namespace
@@ -271,7 +271,8 @@ void TfrmMain::RestoreTabs() {
     for (const TPlikTymczasowyItem& item : items) {
         TfraTranslationWindow* frame = NewTab();
         // A file is removed only once its text is in the tab; one that could not be loaded stays.
-        if (frame->LoadFromTemporaryFile(item) && !item.TempFileName.isEmpty()) QFile::remove(item.TempFileName);
+        if (frame->LoadFromTemporaryFile(item) && !item.TempFileName.isEmpty())
+            QFile::remove(item.TempFileName);
         if (TransSettings->OpenPairDictionariesHook) TransSettings->OpenPairDictionariesHook(frame->Pair);
         if (frame->Pair == defaultPair) hasDefaultPair = true;
         UpdateCurrentTab();
@@ -344,7 +345,8 @@ bool TfrmMain::ChangeTabPair(int pair) {
     CurrentFrame->SetLanguagePair(pair);
     const int index = cmbLanguagePair->findData(pair);
     if (index >= 0) cmbLanguagePair->setCurrentIndex(index);
-    if (TransSettings && TransSettings->OpenPairDictionariesHook) TransSettings->OpenPairDictionariesHook(pair);
+    if (TransSettings && TransSettings->OpenPairDictionariesHook)
+        TransSettings->OpenPairDictionariesHook(pair);
     UpdateTitle();
     UpdatePairControls();
     updateTabActions();

@@ -125,8 +125,9 @@ void TfraTranslationWindow::StoreViewSettings(TPlikTymczasowyItem& item) const {
     item.WindowSentencesLeftWidth = WindowSentencesLeftWidth;
     item.DictionaryInWindow = DictionaryInWindow;
     item.TransDictionaryRatio = DictionaryInWindow == 0 ? TransDictionaryRatio
-                                : DictionaryInWindow == 1 ? ratioOf(splDictionary, TransDictionaryRatio)
-                                                          : 100 - ratioOf(splDictionary, 100 - TransDictionaryRatio);
+                                : DictionaryInWindow == 1
+                                    ? ratioOf(splDictionary, TransDictionaryRatio)
+                                    : 100 - ratioOf(splDictionary, 100 - TransDictionaryRatio);
     item.MatchSentences = MatchSentences;
     item.MatchWords = MatchWords;
 }
@@ -187,8 +188,8 @@ bool TfraTranslationWindow::LoadFromTemporaryFile(const TPlikTymczasowyItem& ite
 
 bool TfraTranslationWindow::SaveToTemporaryFile(TPlikTymczasowyItem& item) {
     if (IsEmpty() || !TransSettings) return false;
-    const QString fileName =
-        MakeUniqueFileName(TransSettings->DataFolder, QStringLiteral("tmp"), QStringLiteral("ort"), false, true);
+    const QString fileName = MakeUniqueFileName(TransSettings->DataFolder, QStringLiteral("tmp"),
+                                                QStringLiteral("ort"), false, true);
     Loading = true;
     bool ok = true;
     try {

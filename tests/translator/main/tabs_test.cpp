@@ -79,7 +79,8 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::ReadWrite));
         QByteArray bytes = file.readAll();
         const auto put = [&](int at, qint32 value) {
-            for (int i = 0; i < 4; ++i) bytes[at + i] = char((quint32(value) >> (8 * i)) & 0xff);
+            for (int i = 0; i < 4; ++i)
+                bytes[at + i] = char((quint32(value) >> (8 * i)) & 0xff);
         };
         put(0, productId);
         put(12, CurrentAppConst().VersionMinor + minorDelta);
@@ -267,8 +268,9 @@ TEST(TabPanes, TheFirstPaneFollowsTheRatioKeepingTheMinimums) {
     struct Case {
         int total, ratio, minimum, first;
     };
-    for (const Case c : {Case{400, 0, 30, 30}, Case{400, 50, 30, 200}, Case{400, 100, 30, 370},
-                         Case{400, 0, 50, 50}, Case{400, 100, 50, 350}, Case{50, 50, 30, 30}, Case{0, 50, 30, 0}}) {
+    for (const Case c :
+         {Case{400, 0, 30, 30}, Case{400, 50, 30, 200}, Case{400, 100, 30, 370}, Case{400, 0, 50, 50},
+          Case{400, 100, 50, 350}, Case{50, 50, 30, 30}, Case{0, 50, 30, 0}}) {
         SCOPED_TRACE(::testing::Message() << c.total << " " << c.ratio << " " << c.minimum);
         EXPECT_EQ(FirstPaneSize(c.total, c.ratio, c.minimum), c.first);
     }
@@ -387,8 +389,8 @@ TEST_F(TabsTest, AutoSaveWritesTheSafetyFilesAndKeepsTheTextsChanged) {
     frame.TDaneOkien[0].Modified = true;
     frame.TDaneOkien[1].Modified = true;
     const auto safety = [&](bool top) {
-        return dataFile(
-            TTranslatorThread::SafetyFileName(frame.SourceLanguage, frame.TargetLanguage, top, frame.TabNumber));
+        return dataFile(TTranslatorThread::SafetyFileName(frame.SourceLanguage, frame.TargetLanguage, top,
+                                                          frame.TabNumber));
     };
     TransSettings->AutosaveOnlyTranslation = true;
     main.AutoSaveTabs();
@@ -408,8 +410,9 @@ TEST_F(TabsTest, TheAutoSaveTimerRunsOnlyInTheTranslatorWithAutosaveOn) {
         bool autosave;
         bool running;
     };
-    for (const Case c : {Case{ProgramModeTranslator, true, true}, Case{ProgramModeTranslator, false, false},
-                         Case{ProgramModePlugin, true, false}, Case{ProgramModeFileTranslator, true, false}}) {
+    for (const Case c :
+         {Case{ProgramModeTranslator, true, true}, Case{ProgramModeTranslator, false, false},
+          Case{ProgramModePlugin, true, false}, Case{ProgramModeFileTranslator, true, false}}) {
         SCOPED_TRACE(::testing::Message() << c.mode << " " << c.autosave);
         SetProgramMode(c.mode);
         TransSettings->Autosave = c.autosave;
