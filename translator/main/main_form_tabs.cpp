@@ -278,6 +278,8 @@ void TfrmMain::RestoreTabs() {
         UpdateCurrentTab();
     }
     list.Items.clear();
+    // The files are gone: a list left in the store would only bring back empty tabs after a crash.
+    SaveTemporaryFileList();
     const bool flag = UsesDefaultPairFlag ? UsesDefaultPairFlag() : CurrentAppConst().UseDefaultPair;
     if (pgcTrans->count() > 0 && !hasDefaultPair && flag) {
         TfraTranslationWindow* frame = NewTab();
@@ -337,7 +339,9 @@ bool TfrmMain::ConfirmStopForPairChange() {
 bool TfrmMain::ChangeTabPair(int pair) {
     if (!CurrentFrame || pair == CurrentFrame->Pair) return false;
     if (!ConfirmStopForPairChange()) {
-        UpdatePairControls();
+        // The combo shows the tab's own pair again.
+        const int own = cmbLanguagePair->findData(int(CurrentFrame->Pair));
+        if (own >= 0) cmbLanguagePair->setCurrentIndex(own);
         return false;
     }
     WaitUntilNotTranslating();

@@ -16,10 +16,10 @@
 #include "translator/main/program_forms.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSplitter>
@@ -130,6 +130,7 @@ TfraTranslationWindow::TfraTranslationWindow(QWidget* owner) : QFrame(owner) {
     bottomWindow->addWidget(redBottom, 1);
     splTrans->setStretchFactor(0, 1);
     splTrans->setStretchFactor(1, 1);
+    TrackRatios();
 
     Loading = true;
     QTextEdit* editors[2] = {redTop, redBottom};
@@ -179,7 +180,8 @@ void TfraTranslationWindow::SetLanguagePair(int pair) {
     TDaneOkien[SourceEditor].Language = SourceLanguage;
     TDaneOkien[TargetEditor].Language = TargetLanguage;
     // The key maps type the letters of the language an editor holds.
-    redTop->setProperty(TMappedKeyFilter::LanguageProperty, int(TTransSettings::EffectiveLanguage(SourceLanguage)));
+    redTop->setProperty(TMappedKeyFilter::LanguageProperty,
+                        int(TTransSettings::EffectiveLanguage(SourceLanguage)));
     redBottom->setProperty(TMappedKeyFilter::LanguageProperty,
                            int(TTransSettings::EffectiveLanguage(TargetLanguage)));
     if (TransSettings) {

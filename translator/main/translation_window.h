@@ -110,8 +110,9 @@ public:
     void SetLayout(bool horizontal);
     // The dictionary panel: 0 none, 1 left, 2 right (other values count as none).
     void SetDictionaryPanel(int place);
-    // The splitters' sizes from the ratios.
+    // The splitters' sizes from the ratios, and the ratios following the user's drags.
     void ApplyRatios();
+    void TrackRatios();
     void LoadViewSettings(const TPlikTymczasowyItem& item);
     void StoreViewSettings(TPlikTymczasowyItem& item) const;
     // The settings' defaults for new tabs, and this tab's view becoming them.
@@ -234,7 +235,8 @@ private:
     // index 2 loads into the hidden editor (no editor state changes); import chooses the file and its
     // converter through the import dialog; a name skips the dialog.
     bool LoadEditorFile(int index, QTextEdit* editor, int language, bool import, const QString& name);
-    bool SaveEditorFile(int index, QTextEdit* editor, bool saveAs, int encoding, int format, const QString& name);
+    bool SaveEditorFile(int index, QTextEdit* editor, bool saveAs, int encoding, int format,
+                        const QString& name);
     // The save question of one editor: -1 cancelled (or the save failed), 0 none asked, 1 answered.
     int askToSaveEditor(int index, bool dontAsk);
     void clearEditor(int index);

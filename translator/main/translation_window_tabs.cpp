@@ -64,6 +64,17 @@ int FirstPaneSize(int total, int ratio, int minimum) {
 
 // ---- view ----
 
+void TfraTranslationWindow::TrackRatios() {
+    // A pane the user drags keeps its share when the window's size changes and when the tab is stored.
+    connect(splTrans, &QSplitter::splitterMoved, this, [this] { MainRatio = ratioOf(splTrans, MainRatio); });
+    connect(splDictionary, &QSplitter::splitterMoved, this, [this] {
+        if (DictionaryInWindow == 1)
+            TransDictionaryRatio = ratioOf(splDictionary, TransDictionaryRatio);
+        else if (DictionaryInWindow == 2)
+            TransDictionaryRatio = 100 - ratioOf(splDictionary, 100 - TransDictionaryRatio);
+    });
+}
+
 void TfraTranslationWindow::SetLayout(bool horizontal) {
     HorizontalView = horizontal;
     // One above the other stacks the panes vertically.

@@ -262,6 +262,21 @@ TEST_F(TabsTest, EachTabKeepsItsOwnPair) {
     EXPECT_EQ(main.cmbLanguagePair->currentData().toInt(), int(settingsPair));
 }
 
+TEST_F(TabsTest, APairChangeRefusedDuringARunPutsTheComboBack) {
+    TfrmMain& main = shown();
+    const int own = main.CurrentFrame->Pair;
+    main.Translating = true;
+    main.CurrentFrame->Translating = true;
+    const int other = main.cmbLanguagePair->findData(otherPair());
+    ASSERT_GE(other, 0);
+    main.cmbLanguagePair->setCurrentIndex(other);
+    emit main.cmbLanguagePair->activated(other);
+    EXPECT_EQ(main.CurrentFrame->Pair, own);
+    EXPECT_EQ(main.cmbLanguagePair->currentData().toInt(), own);
+    main.CurrentFrame->Translating = false;
+    main.Translating = false;
+}
+
 // ---- layouts, ratios and view values ----
 
 TEST(TabPanes, TheFirstPaneFollowsTheRatioKeepingTheMinimums) {
@@ -327,8 +342,12 @@ TEST_F(TabsTest, ARestoredTabMatchesSentencesWhenBothAreOnANewOneWords) {
     // The view stored and read back.
     main.CurrentFrame->SetLayout(false);
     main.CurrentFrame->SetDictionaryPanel(2);
+    QSplitter* panes = main.CurrentFrame->splTrans;
+    const int total = panes->sizes().value(0) + panes->sizes().value(1);
+    panes->setSizes({total / 4, total - total / 4});
     TPlikTymczasowyItem stored;
     main.CurrentFrame->StoreViewSettings(stored);
+    EXPECT_NEAR(stored.MainRatio, 25, 1);
     EXPECT_FALSE(stored.HorizontalView);
     EXPECT_EQ(stored.DictionaryInWindow, 2);
     EXPECT_TRUE(stored.MatchWords);
