@@ -23,11 +23,10 @@ inline constexpr int OpenFailed = 130;         // "An error occured while openin
 inline constexpr int SaveFailed = 131;         // "An error occured while saving file"
 inline constexpr int ClipboardEmpty = 136;     // "The clipboard is empty!"
 inline constexpr int ConvertQuestion = 138;
-inline constexpr int DirectionQuestion =
-    145;                             // "The text to translate is probably written in the destination ..."
-inline constexpr int EditMenu = 301; // "&Edit"
-inline constexpr int TranslateHtmlFile = 268; // "Translate HTML file ..."
-inline constexpr int SelectSentence = 311;    // "Select sentence"
+inline constexpr int DirectionQuestion = 145;  // "The text to translate is probably written in the destination ..."
+inline constexpr int EditMenu = 301;           // "&Edit"
+inline constexpr int TranslateHtmlFile = 268;  // "Translate HTML file ..."
+inline constexpr int SelectSentence = 311;     // "Select sentence"
 inline constexpr int TranslateFromCursor = 403;
 inline constexpr int TranslateToCursor = 404;
 inline constexpr int TranslateSelection = 405;
@@ -35,22 +34,22 @@ inline constexpr int SentenceApproval = 406;
 inline constexpr int RetranslateSentence = 416; // "Re-translate selected sentence"
 inline constexpr int TranslateCurrentSentence = 423;
 inline constexpr int TranslateClipboard = 424;
-inline constexpr int ClipboardAppend = 425;      // "Append to current translation"
+inline constexpr int ClipboardAppend = 425;    // "Append to current translation"
 inline constexpr int ClipboardNewDocument = 426; // "Translate in new document"
 inline constexpr int AddSelectedToArchive = 432; // "Add selected sentence to archive"
 inline constexpr int ParagraphApproval = 445;
 inline constexpr int TranslationFinished = 1275; // "Translation process has finished"
-inline constexpr int TranslatingFile = 2130;     // "Translating file: %s ..."
-                                             // "The file may not be correctly displayed. ..."
-inline constexpr int LoadingData = 148;                 // "Loading data. Please wait..."
-inline constexpr int FileMenu = 251;                    // "&File"
-inline constexpr int Open = 253;                        // "&Open..."
-inline constexpr int Exit = 260;                        // "E&xit"
-inline constexpr int ToolsMenu = 401;                   // "&Tools"
-inline constexpr int Translate = 402;                   // "&Translate"
-inline constexpr int Direction = 471;                   // "Direction of translation"
+inline constexpr int TranslatingFile = 2130;   // "Translating file: %s ..."
+    // "The file may not be correctly displayed. ..."
+inline constexpr int LoadingData = 148;        // "Loading data. Please wait..."
+inline constexpr int FileMenu = 251;           // "&File"
+inline constexpr int Open = 253;               // "&Open..."
+inline constexpr int Exit = 260;               // "E&xit"
+inline constexpr int ToolsMenu = 401;          // "&Tools"
+inline constexpr int Translate = 402;          // "&Translate"
+inline constexpr int Direction = 471;          // "Direction of translation"
 inline constexpr int ConversionDuringTranslation = 482; // "Conversion during translation ..."
-inline constexpr int UnitConverter = 505;               // "MUnit converter"
+inline constexpr int UnitConverter = 505;      // "MUnit converter"
 } // namespace texts
 
 // The text of the id in the interface language of the settings object (the product's default interface

@@ -1,12 +1,12 @@
 #include "translator/main/main_form.h"
 
-#include "engine/workers/html_trans_thread.h"
 #include "foundation/base/ask_interface.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/product_record.h"
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
 #include "translator/main/interface_texts.h"
+#include "engine/workers/html_trans_thread.h"
 #include "translator/main/intro_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <qdrawutil.h>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
@@ -32,7 +33,6 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <qdrawutil.h>
 
 #include <cmath>
 #include <limits>
@@ -47,9 +47,7 @@ bool registersListeners(int mode) {
 
 QString clockText(qint64 seconds) {
     seconds = std::max<qint64>(seconds, 0);
-    return QStringLiteral("%1:%2")
-        .arg(seconds / 60, 2, 10, QChar(u'0'))
-        .arg(seconds % 60, 2, 10, QChar(u'0'));
+    return QStringLiteral("%1:%2").arg(seconds / 60, 2, 10, QChar(u'0')).arg(seconds % 60, 2, 10, QChar(u'0'));
 }
 
 } // namespace
@@ -84,8 +82,7 @@ int ProgressFillRight(int left, int right, qint32 position, qint32 minimum, qint
 
 int ProgressPercent(qint32 position, qint32 minimum, qint32 maximum) {
     if (maximum <= minimum) return 0;
-    return int(
-        RoundHalfEven((double(position) - double(minimum)) * 100.0 / (double(maximum) - double(minimum))));
+    return int(RoundHalfEven((double(position) - double(minimum)) * 100.0 / (double(maximum) - double(minimum))));
 }
 
 // ---- the status bar ----
@@ -365,8 +362,7 @@ void TfrmMain::ApplyGuiTexts() {
     if (TransSettings && cmbLanguagePair->count() == TransSettings->Pairs.Count()) {
         for (int i = 0; i < cmbLanguagePair->count(); ++i)
             cmbLanguagePair->setItemText(i, GetPairDisplayName(cmbLanguagePair->itemData(i).toInt()));
-        cmbLanguagePair->setCurrentIndex(
-            TransSettings->Pairs.IndexOfPair(TransSettings->TranslationPairTrans));
+        cmbLanguagePair->setCurrentIndex(TransSettings->Pairs.IndexOfPair(TransSettings->TranslationPairTrans));
     }
     if (Translating) {
         btnTlumacz->setText(WithoutAccessKey(text(texts::StopTranslation)));
@@ -387,11 +383,10 @@ void TfrmMain::UpdateTitle() {
 }
 
 void TfrmMain::UpdateCaption() {
-    const QString caption = Translating
-                                ? QStringLiteral("[%1%] %2")
-                                      .arg(ProgressPercent(ProgressPosition, ProgressMin, ProgressMax))
-                                      .arg(TitleText)
-                                : TitleText;
+    const QString caption =
+        Translating ? QStringLiteral("[%1%] %2").arg(ProgressPercent(ProgressPosition, ProgressMin, ProgressMax))
+                          .arg(TitleText)
+                    : TitleText;
     setWindowTitle(caption);
 }
 
@@ -403,9 +398,8 @@ void TfrmMain::UpdatePairControls() {
     const int index = cmbLanguagePair->findData(int(CurrentPair));
     if (index >= 0) cmbLanguagePair->setCurrentIndex(index);
     actTlumacz->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
-    for (QAction* action :
-         {actTlumaczOdKursora, actTlumaczDoKursora, actTlumaczBiezaceZdanie, actTlumaczZaznaczenie,
-          actTlumaczPoZdaniu, actTlumaczPoAkapicie, actPonowniePrzetlumacz})
+    for (QAction* action : {actTlumaczOdKursora, actTlumaczDoKursora, actTlumaczBiezaceZdanie, actTlumaczZaznaczenie,
+                            actTlumaczPoZdaniu, actTlumaczPoAkapicie, actPonowniePrzetlumacz})
         action->setIcon(actTlumacz->icon());
     mniTlumaczSchowek->setIcon(actTlumacz->icon());
     btnTlumacz->setIcon(actTlumacz->icon());
@@ -481,8 +475,7 @@ void TfrmMain::stbMainDrawPanel(QPainter& painter, const QRect& rect) {
     const int right = rect.left() + rect.width();
     const int x = ProgressFillRight(left, right, ProgressPosition, ProgressMin, ProgressMax);
     const QRect filled(QPoint(left + 1, rect.top() + 1), QPoint(x - 2, rect.top() + rect.height() - 2));
-    if (filled.width() > 0 && filled.height() > 0)
-        painter.fillRect(filled, palette().color(QPalette::Highlight));
+    if (filled.width() > 0 && filled.height() > 0) painter.fillRect(filled, palette().color(QPalette::Highlight));
 }
 
 void TfrmMain::stbMainResize() {

@@ -161,15 +161,15 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 void TfrmMain::actTlumaczOdKursoraExecute() {
     if (!CurrentFrame || Translating) return;
     const bool append = TransSettings && TransSettings->SavePreviousTranslation;
-    StartTranslation(CurrentFrame->redTop, CurrentFrame->redBottom,
-                     CurrentFrame->SourceView().selectionStart(), -1, 0, false, append);
+    StartTranslation(CurrentFrame->redTop, CurrentFrame->redBottom, CurrentFrame->SourceView().selectionStart(), -1,
+                     0, false, append);
 }
 
 void TfrmMain::actTlumaczDoKursoraExecute() {
     if (!CurrentFrame || Translating) return;
     const bool append = TransSettings && TransSettings->SavePreviousTranslation;
-    StartTranslation(CurrentFrame->redTop, CurrentFrame->redBottom, -1,
-                     CurrentFrame->SourceView().selectionStart(), 0, false, append);
+    StartTranslation(CurrentFrame->redTop, CurrentFrame->redBottom, -1, CurrentFrame->SourceView().selectionStart(),
+                     0, false, append);
 }
 
 void TfrmMain::actTlumaczZaznaczenieExecute() {
@@ -204,8 +204,7 @@ void TfrmMain::actTlumaczBiezaceZdanieExecute() {
 
 void TfrmMain::actPonowniePrzetlumaczExecute() {
     TfraTranslationWindow* frame = CurrentFrame;
-    if (!frame || Translating || frame->TDaneOkien[TfraTranslationWindow::SourceEditor].CurrentSegment < 0)
-        return;
+    if (!frame || Translating || frame->TDaneOkien[TfraTranslationWindow::SourceEditor].CurrentSegment < 0) return;
     const bool append = TransSettings && TransSettings->SavePreviousTranslation;
     const RichTextView& source = frame->SourceView();
     StartTranslation(frame->redTop, frame->redBottom, source.selectionStart(),

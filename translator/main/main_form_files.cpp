@@ -27,19 +27,19 @@ namespace wf {
 
 namespace {
 
-constexpr int NoPrintersText = 106;         // "There are no installed printers."
+constexpr int NoPrintersText = 106;       // "There are no installed printers."
 constexpr int CommunicationErrorText = 114; // "Communication error !"
-constexpr int MailFailedText = 135;         // "An error occured while sending text"
-constexpr int SaveText = 254;               // "&Save"
-constexpr int SaveAsText = 255;             // "S&ave as..."
-constexpr int ImportText = 256;             // "&Import file..."
-constexpr int ExportText = 257;             // "&Export file..."
-constexpr int PrintText = 258;              // "&Print..."
-constexpr int PrinterSetupText = 259;       // "P&rinter setup..."
-constexpr int AppendText = 261;             // "Append..."
-constexpr int MailText = 262;               // "Mail translation..."
-constexpr int OpenTranslationText = 263;    // "Open translation..."
-constexpr int WordExportText = 412;         // "&Export to Word"
+constexpr int MailFailedText = 135;       // "An error occured while sending text"
+constexpr int SaveText = 254;             // "&Save"
+constexpr int SaveAsText = 255;           // "S&ave as..."
+constexpr int ImportText = 256;           // "&Import file..."
+constexpr int ExportText = 257;           // "&Export file..."
+constexpr int PrintText = 258;            // "&Print..."
+constexpr int PrinterSetupText = 259;     // "P&rinter setup..."
+constexpr int AppendText = 261;           // "Append..."
+constexpr int MailText = 262;             // "Mail translation..."
+constexpr int OpenTranslationText = 263;  // "Open translation..."
+constexpr int WordExportText = 412;       // "&Export to Word"
 
 } // namespace
 

@@ -94,8 +94,7 @@ void TfrmMain::TlumaczPlikHTML() {
         dialog->ClearStop();
         dialog->OnButton = [this] { RequestHTMLStop(); };
     }
-    if (TransSettings && TransSettings->OpenPairDictionariesHook)
-        TransSettings->OpenPairDictionariesHook(request.Pair);
+    if (TransSettings && TransSettings->OpenPairDictionariesHook) TransSettings->OpenPairDictionariesHook(request.Pair);
     worker->SetLanguagePair(request.Pair);
     if (TransSettings) worker->Settings = TransSettings->TakeSnapshot();
     HtmlWorker = worker;
@@ -141,14 +140,12 @@ void TfrmMain::endHtmlRun() {
     actTlumaczPlikHTML->setEnabled(true);
     ProgramAsk().HideQuestion();
     if (!written) {
-        const int text =
-            error == 0 ? texts::SaveFailed : (error == 1 ? texts::OutOfMemory : texts::UnknownError);
+        const int text = error == 0 ? texts::SaveFailed : (error == 1 ? texts::OutOfMemory : texts::UnknownError);
         AskOver(this, InterfaceText(text), AskKindOk);
     } else {
         AskOver(this, InterfaceText(texts::TranslationFinished), AskKindOk);
         if (request.OpenAfterwards)
-            InstalledShellLauncher().OpenUrl(
-                QUrl::fromLocalFile(QFileInfo(request.OutputFile).absoluteFilePath()));
+            InstalledShellLauncher().OpenUrl(QUrl::fromLocalFile(QFileInfo(request.OutputFile).absoluteFilePath()));
     }
     emit TranslationEnded();
 }

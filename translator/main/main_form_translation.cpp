@@ -137,8 +137,8 @@ bool TfrmMain::startStep(const TRunStep& step) {
     TDictionariesSet* set = DictionariesSets().SetForPair(step.Pair);
     if (set && !set->HasMainEntries()) {
         if (set->IsLoaded()) {
-            const QString file = TDictionariesSet::BuildFileName(
-                KindMain, frame->SourceLanguage, frame->TargetLanguage, QString(), LanguageEnglish);
+            const QString file = TDictionariesSet::BuildFileName(KindMain, frame->SourceLanguage,
+                                                                 frame->TargetLanguage, QString(), LanguageEnglish);
             AskOver(this, FormatGuiText(InterfaceText(texts::FileMissing), {file}), AskKindOk);
         }
         return false;
@@ -292,9 +292,8 @@ void TfrmMain::SetTranslating(bool on) {
     }
     // The commands that start a run or edit the text wait while one runs; the translate command stays:
     // it stops the run.
-    for (QAction* action :
-         {actTlumaczOdKursora, actTlumaczDoKursora, actTlumaczZaznaczenie, actTlumaczPoZdaniu,
-          actTlumaczPoAkapicie, actTlumaczBiezaceZdanie, actZaznaczZdanie})
+    for (QAction* action : {actTlumaczOdKursora, actTlumaczDoKursora, actTlumaczZaznaczenie, actTlumaczPoZdaniu,
+                            actTlumaczPoAkapicie, actTlumaczBiezaceZdanie, actZaznaczZdanie})
         action->setEnabled(!on);
     mniTlumaczSchowek->setEnabled(!on);
     if (!on) TabSelectionChanged();

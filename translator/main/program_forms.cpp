@@ -1,10 +1,10 @@
 #include "translator/main/program_forms.h"
 
-#include "foundation/settings/trans_settings.h"
 #include "foundation/ui/ask_dialog.h"
 #include "translator/main/intro_form.h"
 #include "translator/tools/html_file_dialogs.h"
 #include "translator/tools/unit_conversion.h"
+#include "foundation/settings/trans_settings.h"
 
 #include <QObject>
 #include <QWidget>
@@ -89,8 +89,7 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmHTMLEncodingDialog",
          [] { return static_cast<QObject*>(frmHTMLEncodingDialog = new TfrmHTMLEncodingDialog()); }},
         {"TfrmTranslateHTMLFileDialog", [] { return static_cast<QObject*>(ProgramHtmlFileDialog(nullptr)); }},
-        {"TfrmUnitConversionList",
-         [] { return static_cast<QObject*>(frmUnitConversionList = unitConversionList()); }},
+        {"TfrmUnitConversionList", [] { return static_cast<QObject*>(frmUnitConversionList = unitConversionList()); }},
         {"TfrmUserDictExport", nullptr},
         {"TdmTransDialogs", nullptr},
     };

@@ -147,7 +147,9 @@ void TTargetWriter::Write(const TSentenceOutput& sentence, qint32& targetStart, 
     if (m_settings.SeparateFormat) ApplySourceFormat(-1);
     for (const TOutputPiece& piece : sentence.Pieces) {
         switch (piece.PieceKind) {
-        case TOutputPiece::FormatRun: switchTo(piece.FormatIndex); break;
+        case TOutputPiece::FormatRun:
+            switchTo(piece.FormatIndex);
+            break;
         case TOutputPiece::Plain:
             if (piece.Text.isEmpty()) break;
             switchTo(piece.FormatIndex);

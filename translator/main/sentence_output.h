@@ -82,8 +82,8 @@ public:
 
     // Writes the sentence at the end of the target and gives where it starts and ends there. With a
     // replace range (start >= 0) the sentence takes the place of that range instead.
-    void Write(const TSentenceOutput& sentence, qint32& targetStart, qint32& targetEnd,
-               qint32 replaceStart = -1, qint32 replaceEnd = -1);
+    void Write(const TSentenceOutput& sentence, qint32& targetStart, qint32& targetEnd, qint32 replaceStart = -1,
+               qint32 replaceEnd = -1);
     // Appends one paragraph end (an empty line when the last paragraph is empty).
     void AppendLineBreak();
 

@@ -16,10 +16,10 @@
 #include "translator/main/program_forms.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSplitter>
@@ -180,8 +180,7 @@ void TfraTranslationWindow::SetLanguagePair(int pair) {
     TDaneOkien[SourceEditor].Language = SourceLanguage;
     TDaneOkien[TargetEditor].Language = TargetLanguage;
     // The key maps type the letters of the language an editor holds.
-    redTop->setProperty(TMappedKeyFilter::LanguageProperty,
-                        int(TTransSettings::EffectiveLanguage(SourceLanguage)));
+    redTop->setProperty(TMappedKeyFilter::LanguageProperty, int(TTransSettings::EffectiveLanguage(SourceLanguage)));
     redBottom->setProperty(TMappedKeyFilter::LanguageProperty,
                            int(TTransSettings::EffectiveLanguage(TargetLanguage)));
     if (TransSettings) {

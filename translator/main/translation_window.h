@@ -235,8 +235,7 @@ private:
     // index 2 loads into the hidden editor (no editor state changes); import chooses the file and its
     // converter through the import dialog; a name skips the dialog.
     bool LoadEditorFile(int index, QTextEdit* editor, int language, bool import, const QString& name);
-    bool SaveEditorFile(int index, QTextEdit* editor, bool saveAs, int encoding, int format,
-                        const QString& name);
+    bool SaveEditorFile(int index, QTextEdit* editor, bool saveAs, int encoding, int format, const QString& name);
     // The save question of one editor: -1 cancelled (or the save failed), 0 none asked, 1 answered.
     int askToSaveEditor(int index, bool dontAsk);
     void clearEditor(int index);

@@ -31,8 +31,8 @@ namespace wf {
 
 namespace {
 
-constexpr int ImportFailedText = 125; // "An error occured while importing file"
-constexpr int ExportFailedText = 126; // "An error occured while exporting file"
+constexpr int ImportFailedText = 125;  // "An error occured while importing file"
+constexpr int ExportFailedText = 126;  // "An error occured while exporting file"
 
 QString nameWithoutFolder(const QString& path) {
     return QFileInfo(path).fileName();
@@ -225,12 +225,10 @@ bool TfraTranslationWindow::LoadEditorFile(int index, QTextEdit* editor, int lan
         file = dialogs.Execute(dialogs.dlgPlikOtworz, this);
         if (file.isEmpty()) return false;
         const TFormatPliku* row =
-            TransSettings
-                ? TransSettings->DocumentOpenFormats.GetItem(dialogs.FilterIndex(dialogs.dlgPlikOtworz) - 1)
-                : nullptr;
+            TransSettings ? TransSettings->DocumentOpenFormats.GetItem(dialogs.FilterIndex(dialogs.dlgPlikOtworz) - 1)
+                          : nullptr;
         format = row ? row->Type : FileFormatAny;
-        if (format == FileFormatAllDocuments || format == FileFormatAllDocumentsPdf ||
-            format == FileFormatAny)
+        if (format == FileFormatAllDocuments || format == FileFormatAllDocumentsPdf || format == FileFormatAny)
             format = FileFormatOfExtension(file);
     }
     if (!import) {
@@ -256,8 +254,7 @@ bool TfraTranslationWindow::LoadEditorFile(int index, QTextEdit* editor, int lan
     QDir::setCurrent(info.absolutePath());
     RichTextView* view = index == HiddenEditor ? m_hiddenView.get() : TDaneOkien[index].View.get();
     const bool loaded = [&] {
-        if (index == HiddenEditor)
-            return LoadEditFromFile(view, file, format, converter, convertAnsi, language);
+        if (index == HiddenEditor) return LoadEditFromFile(view, file, format, converter, convertAnsi, language);
         // The editor's own change handling stays out of a load.
         const bool wasLoading = Loading;
         Loading = true;
@@ -292,8 +289,7 @@ bool TfraTranslationWindow::LoadEditorFile(int index, QTextEdit* editor, int lan
 
 void TfraTranslationWindow::Save() {
     TDaneOkna& data = TDaneOkien[ActiveEditorIndex];
-    SaveEditorFile(ActiveEditorIndex, data.Editor, !data.FileKnown, data.Encoding, data.FileFormat,
-                   data.FileName);
+    SaveEditorFile(ActiveEditorIndex, data.Editor, !data.FileKnown, data.Encoding, data.FileFormat, data.FileName);
 }
 
 void TfraTranslationWindow::SaveAs() {
@@ -301,8 +297,8 @@ void TfraTranslationWindow::SaveAs() {
     SaveEditorFile(ActiveEditorIndex, data.Editor, true, data.Encoding, data.FileFormat, data.FileName);
 }
 
-bool TfraTranslationWindow::SaveEditorFile(int index, QTextEdit* editor, bool saveAs, int encoding,
-                                           int format, const QString& name) {
+bool TfraTranslationWindow::SaveEditorFile(int index, QTextEdit* editor, bool saveAs, int encoding, int format,
+                                           const QString& name) {
     (void)editor;
     TDaneOkna& data = TDaneOkien[index];
     QString file = name;
@@ -322,8 +318,7 @@ bool TfraTranslationWindow::SaveEditorFile(int index, QTextEdit* editor, bool sa
         }
         file = dialogs.Execute(dialogs.dlgPlikZapisz, this, proposed);
         if (file.isEmpty()) return false;
-        const TFormatPliku* row =
-            formats ? formats->GetItem(dialogs.FilterIndex(dialogs.dlgPlikZapisz) - 1) : nullptr;
+        const TFormatPliku* row = formats ? formats->GetItem(dialogs.FilterIndex(dialogs.dlgPlikZapisz) - 1) : nullptr;
         format = row ? row->Type : FileFormatOfExtension(file);
         if (format == FileFormatAllDocuments || format == FileFormatAllDocumentsPdf)
             format = FileFormatOfExtension(file);
@@ -349,8 +344,7 @@ bool TfraTranslationWindow::SaveEditorFile(int index, QTextEdit* editor, bool sa
 bool TfraTranslationWindow::ExportFile() {
     TdmTransDialogs& dialogs = TransDialogs();
     dialogs.SetFilter(dialogs.dlgEksport, BuildConverterFilter(0));
-    const QStringList extensions =
-        ListConverterExtensions(0).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList extensions = ListConverterExtensions(0).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     const TDaneOkna& data = TDaneOkien[ActiveEditorIndex];
     QString file = dialogs.Execute(dialogs.dlgEksport, this, withoutExtension(data.FileName));
     if (file.isEmpty()) return false;

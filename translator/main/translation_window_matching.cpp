@@ -50,8 +50,7 @@ void TfraTranslationWindow::SentenceDoubleClick(bool& handled) {
     const int focused = redTop->hasFocus() ? SourceEditor : redBottom->hasFocus() ? TargetEditor : -1;
     if (focused < 0) return;
     const int other = 1 - focused;
-    const TTrackSegment here =
-        TDaneOkien[focused].Track->SegmentAt(TDaneOkien[focused].View->selectionStart());
+    const TTrackSegment here = TDaneOkien[focused].Track->SegmentAt(TDaneOkien[focused].View->selectionStart());
     const TTrackSegment there = TDaneOkien[other].Track->SegmentByIndex(here.index);
     const TTrackSegment& source = focused == SourceEditor ? here : there;
     const TTrackSegment& target = focused == SourceEditor ? there : here;
@@ -59,10 +58,8 @@ void TfraTranslationWindow::SentenceDoubleClick(bool& handled) {
     const int sourceLength = SourceView().length();
     const int targetLength = TargetView().length();
     if (here.isEmpty() || there.isEmpty()) return;
-    if (source.start < 0 || source.start > sourceLength || source.end < 0 || source.end > sourceLength + 1)
-        return;
-    if (target.start < 0 || target.start > targetLength || target.end < 0 || target.end > targetLength)
-        return;
+    if (source.start < 0 || source.start > sourceLength || source.end < 0 || source.end > sourceLength + 1) return;
+    if (target.start < 0 || target.start > targetLength || target.end < 0 || target.end > targetLength) return;
     ProgrammaticSelection = true;
     handled = true;
     TDaneOkien[SourceEditor].SentenceMatched = true;
@@ -94,8 +91,7 @@ void TfraTranslationWindow::WordDoubleClick(bool& handled) {
     const auto fits = [](const TTrackWord& w, const TTrackSegment& s, int length) {
         return w.start >= 0 && w.end >= w.start && s.start + w.start <= length && s.start + w.end <= length;
     };
-    if (!fits(sourceWord, sourceSegment, SourceView().length()) ||
-        !fits(targetWord, targetSegment, TargetView().length()))
+    if (!fits(sourceWord, sourceSegment, SourceView().length()) || !fits(targetWord, targetSegment, TargetView().length()))
         return;
     ProgrammaticSelection = true;
     PanelUpdateBlocked = true;

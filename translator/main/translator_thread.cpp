@@ -1,16 +1,16 @@
 #include "translator/main/translator_thread.h"
 
-#include "dictionary/archive/sentences_dictionary.h"
-#include "dictionary/sets/dictionaries_sets.h"
-#include "dictionary/sets/dictionaries_subset.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/sentences/expressions.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
+#include "dictionary/archive/sentences_dictionary.h"
+#include "dictionary/sets/dictionaries_sets.h"
+#include "dictionary/sets/dictionaries_subset.h"
 #include "foundation/product/app_functions.h"
+#include "foundation/ui/rich_text_files.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/settings/trans_settings.h"
-#include "foundation/ui/rich_text_files.h"
 #include "platform/ui/text_edit_view.h"
 #include "translator/main/interface_texts.h"
 #include "translator/main/sentence_output.h"
@@ -35,11 +35,10 @@ namespace {
 // little-endian integers, then the three marks, one byte each (the last byte stays 0).
 std::array<quint8, TrackWordFormDataSize> packGenerationRecord(const TGenerationValues& values) {
     std::array<quint8, TrackWordFormDataSize> bytes{};
-    const int numbers[] = {values.Number,         values.Case,          values.Gender,
-                           values.SourceVerbForm, values.PersonNumber,  values.VerbFormCode,
-                           values.SubjectGender,  values.SubjectNumber, values.WordClass,
-                           values.Voice,          values.RuleValue,     values.Negation,
-                           values.Comparison};
+    const int numbers[] = {values.Number,        values.Case,          values.Gender,   values.SourceVerbForm,
+                           values.PersonNumber,  values.VerbFormCode,  values.SubjectGender,
+                           values.SubjectNumber, values.WordClass,     values.Voice,    values.RuleValue,
+                           values.Negation,      values.Comparison};
     std::size_t at = 0;
     for (const int number : numbers) {
         const quint32 value = static_cast<quint32>(number);
@@ -137,11 +136,13 @@ void TTranslatorThread::Execute() {
     if (Result != 0) {
         try {
             Synchronize([this] { ShowError(); });
-        } catch (...) {}
+        } catch (...) {
+        }
     }
     try {
         Synchronize([this] { HideModeDialogs(); });
-    } catch (...) {}
+    } catch (...) {
+    }
     Done = true;
 }
 
@@ -171,8 +172,7 @@ void TTranslatorThread::PrepareRun() {
     // The replaced segment's new length is measured against the target as it is now.
     if (ReplaceInPlace && TargetTrack) TargetTrack->SetTextLength(m_target->length());
     m_replaceDone = false;
-    if (!Settings)
-        Settings = TransSettings ? TransSettings->TakeSnapshot() : std::make_shared<TSettingsSnapshot>();
+    if (!Settings) Settings = TransSettings ? TransSettings->TakeSnapshot() : std::make_shared<TSettingsSnapshot>();
 }
 
 void TTranslatorThread::ReadParagraph() {
@@ -186,8 +186,7 @@ void TTranslatorThread::ReadParagraph() {
     ParagraphEnd = found >= 0 && found < End ? qint32(found) : End;
     if (Position < ParagraphEnd) {
         ParagraphText = m_sourceText.mid(Position, ParagraphEnd - Position);
-        ParagraphFormat.Capture(m_source.get(), Position,
-                                CaptureWholeParagraph ? ParagraphEnd - Position : 1);
+        ParagraphFormat.Capture(m_source.get(), Position, CaptureWholeParagraph ? ParagraphEnd - Position : 1);
     }
     ParagraphCopyStart = Position;
     ParagraphCopyEnd = ParagraphEnd;
@@ -332,8 +331,8 @@ void TTranslatorThread::TranslateParagraph() {
         EmittedSentence = nullptr;
         CurrentWord = nullptr;
         Expressions->Clear();
-        const int taken = Expressions->SplitText(remaining, true, Position + consumed, QString(), QString(),
-                                                 false, ChunkLimit);
+        const int taken = Expressions->SplitText(remaining, true, Position + consumed, QString(), QString(), false,
+                                                 ChunkLimit);
         ++ChunkCount;
         if (Terminated()) return;
         for (int n = 0; n < Expressions->GetCount(); ++n) {
@@ -422,12 +421,10 @@ void TTranslatorThread::collectWord(TBaseExpression& sentence, int index, TSente
     // A rendering in braces (alternatives) and a word left untranslated are coloured; punctuation never.
     const QString& normal = word->Text;
     const bool punctuation = normal == u"," || normal == u"-" || normal == u"..";
-    const bool rendered =
-        word->ProducesOutput == 0 || word->Guessed == 0 || word->IsKeptUntranslated() || punctuation;
+    const bool rendered = word->ProducesOutput == 0 || word->Guessed == 0 || word->IsKeptUntranslated() || punctuation;
     TOutputPiece::Highlight colour = TOutputPiece::NoHighlight;
     if (rendered) {
-        if (Settings->HighlightPolysemantic && word->OutputText.contains(u'{'))
-            colour = TOutputPiece::Polysemantic;
+        if (Settings->HighlightPolysemantic && word->OutputText.contains(u'{')) colour = TOutputPiece::Polysemantic;
     } else if (Settings->HighlightNotTranslated) {
         colour = TOutputPiece::NotTranslated;
     }
@@ -507,8 +504,7 @@ void TTranslatorThread::WriteSentence(TBaseExpression& sentence) {
             TargetPosition = SentenceTargetEnd;
             if (SourceTrack) {
                 SourceTrack->AddSegment(output.SourceStart, output.SourceEnd, output.SourceLinks);
-                if (TargetTrack)
-                    TargetTrack->AddSegment(SentenceTargetStart, SentenceTargetEnd, output.TargetLinks);
+                if (TargetTrack) TargetTrack->AddSegment(SentenceTargetStart, SentenceTargetEnd, output.TargetLinks);
             }
         }
         ReportProgress(reached);

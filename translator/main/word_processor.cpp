@@ -219,8 +219,7 @@ bool TOfficeWordProcessor::call(const QString& command, int waitSeconds, const Q
     if (!m_started) return false;
     QStringList arguments{m_script, QStringLiteral("--pipe"), m_pipe, QStringLiteral("--wait"),
                           QString::number(waitSeconds)};
-    if ((command == u"insert" || command == u"text") && !m_document.isEmpty())
-        arguments << QStringLiteral("--document") << m_document;
+    if ((command == u"insert" || command == u"text") && !m_document.isEmpty()) arguments << QStringLiteral("--document") << m_document;
     arguments << command;
     QProcess process;
     process.start(m_python, arguments);
