@@ -18,6 +18,7 @@
 #include "translator/main/translator_thread.h"
 #include "translator/tools/trans_dialogs.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QSplitter>
@@ -33,24 +34,68 @@ constexpr int OtherVersionText = 144; // "Can't open file. The file was created 
 constexpr int EditorMinimum = 30;
 constexpr int DictionaryMinimum = 50;
 
-// Sets the two sizes of a splitter of two panes from the ratio of the first.
-void applyRatio(QSplitter* splitter, int ratio, int minimum) {
-    if (!splitter || splitter->count() < 2) return;
-    const int total = (splitter->orientation() == Qt::Vertical ? splitter->height() : splitter->width()) -
-                      splitter->handleWidth();
-    if (total <= 0) return;
-    const int first = FirstPaneSize(total, ratio, minimum);
-    splitter->setSizes({first, total - first});
+int paneTotal(const QSplitter* splitter) {
+    const QList<int> sizes = splitter->sizes();
+    return sizes.value(0) + sizes.value(1);
 }
 
-// The ratio of the first pane of a splitter of two, or fallback when it has no size yet.
-int ratioOf(const QSplitter* splitter, int fallback) {
+// The share in per cent of pane index of a splitter of two, or fallback when it has no size yet.
+int shareOf(const QSplitter* splitter, int index, int fallback) {
     if (!splitter || splitter->count() < 2) return fallback;
-    const QList<int> sizes = splitter->sizes();
-    const int total = sizes.value(0) + sizes.value(1);
+    const int total = paneTotal(splitter);
     if (total <= 0) return fallback;
-    return int((qint64(sizes.value(0)) * 100 + total / 2) / total);
+    return int((qint64(splitter->sizes().value(index)) * 100 + total / 2) / total);
 }
+
+// Gives pane index of a splitter of two ratio per cent of the room, each pane keeping minimum pixels.
+void applyShare(QSplitter* splitter, int index, int ratio, int minimum) {
+    if (!splitter || splitter->count() < 2) return;
+    int total = paneTotal(splitter);
+    if (total <= 0)
+        total = (splitter->orientation() == Qt::Vertical ? splitter->height() : splitter->width()) -
+                splitter->handleWidth();
+    if (total <= 0) return;
+    const int pane = FirstPaneSize(total, ratio, minimum);
+    splitter->setSizes(index == 0 ? QList<int>{pane, total - pane} : QList<int>{total - pane, pane});
+}
+
+void applyEditorShare(TfraTranslationWindow& frame) {
+    if (frame.HorizontalView)
+        applyShare(frame.splTrans, 1, frame.MainRatio, EditorMinimum);
+    else
+        applyShare(frame.splTrans, 0, frame.WindowWidthRatio, EditorMinimum);
+}
+
+void applyPanelShare(TfraTranslationWindow& frame) {
+    if (frame.DictionaryInWindow == 0) return;
+    applyShare(frame.splDictionary, frame.splDictionary->indexOf(frame.pnlDictionary),
+               frame.TransDictionaryRatio, DictionaryMinimum);
+}
+
+// Puts the ratios back on the panes whenever the room of the tab changes: the whole tab's room sets the
+// panel's share, the editors' room their share (the panel's share resizes the editors' room, never the
+// other way round).
+class TRatioKeeper : public QObject {
+public:
+    explicit TRatioKeeper(TfraTranslationWindow& frame) : QObject(&frame), m_frame(frame) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && !m_applying) {
+            m_applying = true;
+            if (watched == m_frame.pnlTransMain)
+                applyPanelShare(m_frame);
+            else
+                applyEditorShare(m_frame);
+            m_applying = false;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TfraTranslationWindow& m_frame;
+    bool m_applying = false;
+};
 
 } // namespace
 
@@ -65,14 +110,22 @@ int FirstPaneSize(int total, int ratio, int minimum) {
 // ---- view ----
 
 void TfraTranslationWindow::TrackRatios() {
-    // A pane the user drags keeps its share when the window's size changes and when the tab is stored.
-    connect(splTrans, &QSplitter::splitterMoved, this, [this] { MainRatio = ratioOf(splTrans, MainRatio); });
-    connect(splDictionary, &QSplitter::splitterMoved, this, [this] {
-        if (DictionaryInWindow == 1)
-            TransDictionaryRatio = ratioOf(splDictionary, TransDictionaryRatio);
-        else if (DictionaryInWindow == 2)
-            TransDictionaryRatio = 100 - ratioOf(splDictionary, 100 - TransDictionaryRatio);
+    // A pane the user drags keeps its share when the tab's size changes and when the tab is stored:
+    // the target's height one above the other, the source's width side by side, the panel's width.
+    connect(splTrans, &QSplitter::splitterMoved, this, [this] {
+        if (HorizontalView)
+            MainRatio = shareOf(splTrans, 1, MainRatio);
+        else
+            WindowWidthRatio = shareOf(splTrans, 0, WindowWidthRatio);
     });
+    connect(splDictionary, &QSplitter::splitterMoved, this, [this] {
+        if (DictionaryInWindow != 0)
+            TransDictionaryRatio =
+                shareOf(splDictionary, splDictionary->indexOf(pnlDictionary), TransDictionaryRatio);
+    });
+    auto* keeper = new TRatioKeeper(*this);
+    pnlTrans->installEventFilter(keeper);
+    pnlTransMain->installEventFilter(keeper);
 }
 
 void TfraTranslationWindow::SetLayout(bool horizontal) {
@@ -88,7 +141,7 @@ void TfraTranslationWindow::SetLayout(bool horizontal) {
         pnlTransTop->setMinimumWidth(EditorMinimum);
         pnlTransBottom->setMinimumWidth(EditorMinimum);
     }
-    applyRatio(splTrans, MainRatio, EditorMinimum);
+    ApplyRatios();
 }
 
 void TfraTranslationWindow::SetDictionaryPanel(int place) {
@@ -105,15 +158,13 @@ void TfraTranslationWindow::SetDictionaryPanel(int place) {
 }
 
 void TfraTranslationWindow::ApplyRatios() {
-    applyRatio(splTrans, MainRatio, EditorMinimum);
-    if (DictionaryInWindow == 0) return;
-    const int ratio = DictionaryInWindow == 1 ? TransDictionaryRatio : 100 - TransDictionaryRatio;
-    applyRatio(splDictionary, ratio, DictionaryMinimum);
+    applyPanelShare(*this);
+    applyEditorShare(*this);
 }
 
 void TfraTranslationWindow::LoadViewSettings(const TPlikTymczasowyItem& item) {
     MainRatio = std::clamp(item.MainRatio, 0, 100);
-    WindowWidthRatio = item.WindowWidthRatio;
+    WindowWidthRatio = std::clamp(item.WindowWidthRatio, 0, 100);
     WindowBottomRatio = item.WindowBottomRatio;
     WindowSentencesRatio = item.WindowSentencesRatio;
     WindowSentencesLeftWidth = item.WindowSentencesLeftWidth;
@@ -129,16 +180,13 @@ void TfraTranslationWindow::LoadViewSettings(const TPlikTymczasowyItem& item) {
 
 void TfraTranslationWindow::StoreViewSettings(TPlikTymczasowyItem& item) const {
     item.HorizontalView = HorizontalView;
-    item.MainRatio = ratioOf(splTrans, MainRatio);
+    item.MainRatio = MainRatio;
     item.WindowWidthRatio = WindowWidthRatio;
     item.WindowBottomRatio = WindowBottomRatio;
     item.WindowSentencesRatio = WindowSentencesRatio;
     item.WindowSentencesLeftWidth = WindowSentencesLeftWidth;
     item.DictionaryInWindow = DictionaryInWindow;
-    item.TransDictionaryRatio = DictionaryInWindow == 0 ? TransDictionaryRatio
-                                : DictionaryInWindow == 1
-                                    ? ratioOf(splDictionary, TransDictionaryRatio)
-                                    : 100 - ratioOf(splDictionary, 100 - TransDictionaryRatio);
+    item.TransDictionaryRatio = TransDictionaryRatio;
     item.MatchSentences = MatchSentences;
     item.MatchWords = MatchWords;
 }

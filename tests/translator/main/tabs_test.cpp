@@ -298,6 +298,7 @@ TEST_F(TabsTest, LayoutsAndThePanelKeepTheirMinimumsOnScreen) {
         for (const int ratio : {0, 50, 100}) {
             SCOPED_TRACE(::testing::Message() << horizontal << " " << ratio);
             frame.MainRatio = ratio;
+            frame.WindowWidthRatio = ratio;
             frame.SetLayout(horizontal);
             const QList<int> sizes = frame.splTrans->sizes();
             EXPECT_GE(sizes.value(0), 30);
@@ -342,15 +343,24 @@ TEST_F(TabsTest, ARestoredTabMatchesSentencesWhenBothAreOnANewOneWords) {
     // The view stored and read back.
     main.CurrentFrame->SetLayout(false);
     main.CurrentFrame->SetDictionaryPanel(2);
+    // A drag: side by side the source's width, one above the other the target's height.
     QSplitter* panes = main.CurrentFrame->splTrans;
     const int total = panes->sizes().value(0) + panes->sizes().value(1);
     panes->setSizes({total / 4, total - total / 4});
+    emit panes->splitterMoved(total / 4, 1);
     TPlikTymczasowyItem stored;
     main.CurrentFrame->StoreViewSettings(stored);
-    EXPECT_NEAR(stored.MainRatio, 25, 1);
+    EXPECT_NEAR(stored.WindowWidthRatio, 25, 1);
+    EXPECT_EQ(stored.MainRatio, 50);
     EXPECT_FALSE(stored.HorizontalView);
     EXPECT_EQ(stored.DictionaryInWindow, 2);
     EXPECT_TRUE(stored.MatchWords);
+    main.CurrentFrame->SetLayout(true);
+    const int height = panes->sizes().value(0) + panes->sizes().value(1);
+    panes->setSizes({height - height / 5, height / 5});
+    emit panes->splitterMoved(height - height / 5, 1);
+    main.CurrentFrame->StoreViewSettings(stored);
+    EXPECT_NEAR(stored.MainRatio, 20, 1);
 }
 
 TEST_F(TabsTest, StoredBoundsApplyOnlyFromAPositiveLeftAndAreStoredOnlyInTheNormalState) {
