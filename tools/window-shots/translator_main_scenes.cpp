@@ -295,8 +295,8 @@ void translateCurrentTab(TfrmMain& window, bool translating) {
 }
 
 // Three tabs: an English letter into German, a German notice into English side by side, and an empty
-// new document; the German one is current.
-std::unique_ptr<TfrmMain> tabsWindow(int interfaceLanguage) {
+// new document; the German one is current (or the English one, one editor above the other).
+std::unique_ptr<TfrmMain> tabsWindow(int interfaceLanguage, bool englishCurrent = false) {
     const bool translating = prepareProgram();
     auto window = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
     window->CheckUpdates = [] {};
@@ -321,7 +321,7 @@ std::unique_ptr<TfrmMain> tabsWindow(int interfaceLanguage) {
     translateCurrentTab(*window, translating);
     const int german = window->pgcTrans->currentIndex();
     window->NewTab();
-    window->pgcTrans->setCurrentIndex(german);
+    window->pgcTrans->setCurrentIndex(englishCurrent ? 0 : german);
     window->CurrentFrame->ApplyRatios();
     return window;
 }
@@ -354,6 +354,14 @@ const WindowSceneRegistration translatorTabsGerman(
     QStringLiteral("translator-tabs-de"),
     QStringLiteral("The translator with tabs of opposite pairs (German interface)"),
     [] { return std::unique_ptr<QWidget>(tabsWindow(LanguageGerman).release()); });
+const WindowSceneRegistration translatorTabsStacked(
+    QStringLiteral("translator-tabs-stacked"),
+    QStringLiteral("The translator with tabs of opposite pairs, the current one above the other"),
+    [] { return std::unique_ptr<QWidget>(tabsWindow(LanguageEnglish, true).release()); });
+const WindowSceneRegistration translatorTabsStackedGerman(
+    QStringLiteral("translator-tabs-stacked-de"),
+    QStringLiteral("The translator with tabs of opposite pairs, one above the other (German interface)"),
+    [] { return std::unique_ptr<QWidget>(tabsWindow(LanguageGerman, true).release()); });
 const WindowSceneRegistration translatorTabMenu(QStringLiteral("translator-tab-menu"),
                                                 QStringLiteral("The translator's tab menu"),
                                                 [] { return tabMenu(LanguageEnglish); });
