@@ -12,6 +12,7 @@
 #include "dictionary/sets/dictionary_opening.h"
 #include "foundation/base/ask_interface.h"
 #include "foundation/language/language_table.h"
+#include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/text_scanning.h"
@@ -34,6 +35,8 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QPointer>
@@ -360,6 +363,108 @@ const WindowSceneRegistration translatorSaveDialog(QStringLiteral("translator-sa
 const WindowSceneRegistration translatorSaveDialogGerman(
     QStringLiteral("translator-save-dialog-de"),
     QStringLiteral("The save dialog of a translation (German interface)"), [] { return saveDialog(LanguageGerman); });
+
+
+// ---- tabs: two documents of opposite pairs, the side-by-side layout and the tab menu ----
+
+// Translates the current tab's text when dictionaries are there.
+void translateCurrentTab(TfrmMain& window, bool translating) {
+    if (!translating) return;
+    window.actTlumaczExecute();
+    QEventLoop loop;
+    QObject::connect(&window, &TfrmMain::TranslationEnded, &loop, &QEventLoop::quit);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    if (window.Translating) loop.exec();
+    window.CurrentFrame->redTop->moveCursor(QTextCursor::Start);
+    window.CurrentFrame->redBottom->moveCursor(QTextCursor::Start);
+}
+
+// Three tabs: an English letter into German, a German notice into English side by side, and an empty
+// new document; the German one is current (or the English one, one editor above the other).
+std::unique_ptr<TfrmMain> tabsWindow(int interfaceLanguage, bool englishCurrent = false) {
+    const bool translating = prepareProgram();
+    auto window = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
+    window->CheckUpdates = [] {};
+    TransSettings->LoadAll(false);
+    TransSettings->SetGuiLanguage(interfaceLanguage);
+    TransSettings->CheckTextDirection = false;
+    TransSettings->SaveTemporaryFiles = false;
+    window->show();
+    if (!window->CurrentFrame) return window;
+    window->CurrentFrame->redTop->setPlainText(QStringLiteral(
+        "Dear Anna,\nthank you for your letter. We will arrive on Friday evening by train.\n"
+        "The children are looking forward to the lake and the long walks in the forest."));
+    translateCurrentTab(*window, translating);
+    window->NewTab();
+    window->ChangeTabPair(EncodeLanguagePair(LanguageGerman, LanguageEnglish));
+    window->CurrentFrame->MainRatio = 50;
+    window->CurrentFrame->SetLayout(false);
+    window->CurrentFrame->redTop->setPlainText(QStringLiteral(
+        "Die Bibliothek bleibt am Montag wegen Bauarbeiten geschlossen.\n"
+        "Ausgeliehene Bücher können bis Mittwoch ohne Gebühr zurückgegeben werden.\n"
+        "Wir danken Ihnen für Ihr Verständnis."));
+    translateCurrentTab(*window, translating);
+    const int german = window->pgcTrans->currentIndex();
+    window->NewTab();
+    window->pgcTrans->setCurrentIndex(englishCurrent ? 0 : german);
+    window->CurrentFrame->ApplyRatios();
+    return window;
+}
+
+// The window with the tab menu open below the tab under the mouse.
+std::unique_ptr<QWidget> tabMenu(int interfaceLanguage) {
+    std::unique_ptr<TfrmMain> window = tabsWindow(interfaceLanguage);
+    settleEvents();
+    QPixmap picture = window->grab();
+    QMenu* menu = window->pmnPage;
+    menu->ensurePolished();
+    menu->adjustSize();
+    QTabBar* bar = window->pgcTrans->tabBar();
+    const QRect tab = bar->tabRect(bar->currentIndex());
+    const QPoint at = bar->mapTo(window.get(), tab.center() + QPoint(0, tab.height() / 2));
+    QPainter painter(&picture);
+    painter.drawPixmap(at, menu->grab());
+    painter.end();
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(picture);
+    label->setFixedSize(picture.size() / picture.devicePixelRatio());
+    return label;
+}
+
+const WindowSceneRegistration translatorTabs(
+    QStringLiteral("translator-tabs"),
+    QStringLiteral("The translator with tabs of opposite pairs, the current one side by side"),
+    [] { return std::unique_ptr<QWidget>(tabsWindow(LanguageEnglish).release()); });
+const WindowSceneRegistration translatorTabsGerman(
+    QStringLiteral("translator-tabs-de"),
+    QStringLiteral("The translator with tabs of opposite pairs (German interface)"),
+    [] { return std::unique_ptr<QWidget>(tabsWindow(LanguageGerman).release()); });
+const WindowSceneRegistration translatorTabsStacked(
+    QStringLiteral("translator-tabs-stacked"),
+    QStringLiteral("The translator with tabs of opposite pairs, the current one above the other"),
+    [] { return std::unique_ptr<QWidget>(tabsWindow(LanguageEnglish, true).release()); });
+const WindowSceneRegistration translatorTabsStackedGerman(
+    QStringLiteral("translator-tabs-stacked-de"),
+    QStringLiteral("The translator with tabs of opposite pairs, one above the other (German interface)"),
+    [] { return std::unique_ptr<QWidget>(tabsWindow(LanguageGerman, true).release()); });
+const WindowSceneRegistration translatorTabMenu(QStringLiteral("translator-tab-menu"),
+                                                QStringLiteral("The translator's tab menu"),
+                                                [] { return tabMenu(LanguageEnglish); });
+const WindowSceneRegistration translatorTabMenuGerman(QStringLiteral("translator-tab-menu-de"),
+                                                      QStringLiteral("The translator's tab menu (German interface)"),
+                                                      [] { return tabMenu(LanguageGerman); });
+const WindowSceneRegistration translatorTabsFileMenu(
+    QStringLiteral("translator-tabs-file-menu"),
+    QStringLiteral("The translator's File menu with the tab and workplace commands"), [] {
+        std::unique_ptr<TfrmMain> window = tabsWindow(LanguageEnglish);
+        return withMenuOpen(*window, window->mniPlik);
+    });
+const WindowSceneRegistration translatorTabsFileMenuGerman(
+    QStringLiteral("translator-tabs-file-menu-de"),
+    QStringLiteral("The translator's File menu with the tab and workplace commands (German interface)"), [] {
+        std::unique_ptr<TfrmMain> window = tabsWindow(LanguageGerman);
+        return withMenuOpen(*window, window->mniPlik);
+    });
 
 } // namespace
 } // namespace wf::shots

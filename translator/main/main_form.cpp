@@ -169,6 +169,7 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     layout->addWidget(pgcTrans);
     setCentralWidget(pnlTransMain);
     connect(pgcTrans, &QTabWidget::currentChanged, this, [this] { UpdateCurrentTab(); });
+    createTabActions();
 
     tmrTlumaczenie = new QTimer(this);
     tmrTlumaczenie->setInterval(1000);
@@ -312,6 +313,7 @@ void TfrmMain::ApplySettings() {
     cmbLanguagePair->setMaxVisibleItems(std::max(pairs.Count(), 1));
     cmbLanguagePair->setCurrentIndex(pairs.IndexOfPair(TransSettings->TranslationPairTrans));
     updateFeatureActions();
+    applyTabSettings();
     QApplication::processEvents();
 }
 
@@ -356,6 +358,7 @@ void TfrmMain::ApplyGuiTexts() {
     cmbLanguagePair->setToolTip(WithoutAccessKey(text(texts::Direction)));
     applyTranslateTexts();
     applyFileTexts();
+    applyTabTexts();
     if (TransSettings && cmbLanguagePair->count() == TransSettings->Pairs.Count()) {
         for (int i = 0; i < cmbLanguagePair->count(); ++i)
             cmbLanguagePair->setItemText(i, GetPairDisplayName(cmbLanguagePair->itemData(i).toInt()));
@@ -408,6 +411,7 @@ void TfrmMain::UpdateCurrentTab() {
     CurrentFrame = qobject_cast<TfraTranslationWindow*>(pgcTrans->currentWidget());
     UpdatePairControls();
     TabSelectionChanged();
+    updateTabActions();
 }
 
 void TfrmMain::AppEventsIdle() {
@@ -416,21 +420,13 @@ void TfrmMain::AppEventsIdle() {
     if (CheckUpdates) CheckUpdates();
 }
 
-TfraTranslationWindow* TfrmMain::NewTab() {
-    auto* frame = new TfraTranslationWindow(pgcTrans);
-    pgcTrans->addTab(frame, QString());
-    ConnectFrame(frame);
-    frame->ApplyGuiTexts();
-    frame->InitNewTab();
-    pgcTrans->setCurrentWidget(frame);
-    UpdateCurrentTab();
-    return frame;
-}
-
 void TfrmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (m_firstShowDone) return;
     m_firstShowDone = true;
+    // The tabs of the last run come back; there is always one.
+    CloseAllTabs(false, false);
+    RestoreTabs();
     if (pgcTrans->count() == 0) NewTab();
     if (frmIntro && frmIntro->isVisible()) frmIntro->hide();
     // A zero timer fires once the events waiting now are processed: the application's first idle.
@@ -442,32 +438,16 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     if (Translating && !ConfirmStopTranslation()) return;
     WaitUntilNotTranslating();
     ModalBusy = true;
-    // Each tab offers to save what changed; a cancelled question keeps the window open.
-    const bool dontAsk = TransSettings && !TransSettings->AskIfSaveChanges;
-    bool cancelled = false;
-    for (int i = 0; i < pgcTrans->count() && !cancelled; ++i)
-        if (auto* frame = qobject_cast<TfraTranslationWindow*>(pgcTrans->widget(i)))
-            cancelled = frame->CloseEditorText(-1, dontAsk) == -1;
-    if (!cancelled) {
-        if (TransSettings) TransSettings->SaveAll();
-        event->accept();
-    } else if (pgcTrans->count() == 0) {
-        NewTab();
-    }
+    // Each tab is stored or offers to save what changed; a cancelled question keeps the window open.
+    if (closeTabsForExit()) event->accept();
     ModalBusy = false;
 }
 
 void TfrmMain::cmbLanguagePairChange(int index) {
     const int pair = cmbLanguagePair->itemData(index).toInt();
     if (!CurrentFrame || pair == CurrentFrame->Pair) return;
-    if (Translating) {
-        // The pair of a running translation stays.
-        cmbLanguagePair->setCurrentIndex(cmbLanguagePair->findData(int(CurrentFrame->Pair)));
-        return;
-    }
-    CurrentFrame->SetLanguagePair(pair);
-    if (TransSettings) TransSettings->TranslationPairTrans = quint8(pair);
-    UpdatePairControls();
+    // The tab takes the pair (the settings' pair stays); a kept run puts the combo back.
+    if (ChangeTabPair(pair) && CurrentFrame) CurrentFrame->FocusEditor(TfraTranslationWindow::SourceEditor);
 }
 
 void TfrmMain::actKonwerterJednExecute() {

@@ -107,9 +107,54 @@ public:
     // The first idle of the application: the update check, once.
     void AppEventsIdle();
 
-    // ---- tabs ----
+    // ---- tabs (main_form_tabs.cpp) ----
     // Opens a new tab for the translator's current pair and makes it the current one.
     TfraTranslationWindow* NewTab();
+    // Closes the current tab; with store it is first written to a temporary file and listed. -1 when
+    // the user cancelled (the tab stays), else the tab's close answer (0 or 1).
+    int CloseActiveTab(bool store, bool dontAsk);
+    // Closes every tab from the first on, stopping at a cancel (-1; the rest stay open); else the last
+    // non-zero answer, or 0. Clears the temporary-file list first.
+    int CloseAllTabs(bool store, bool dontAsk);
+    // Reopens the tabs stored at the last close (with SaveTemporaryFiles on); a file is deleted only
+    // once its tab was loaded from it.
+    void RestoreTabs();
+    // Writes the temporary-file list whole; entries beyond it are removed.
+    void SaveTemporaryFileList();
+    // The current tab's view becomes the default of new tabs.
+    void StoreViewDefaults();
+    // Gives the current tab another pair; false when it had it already or the user kept a run going.
+    bool ChangeTabPair(int pair);
+    // Asks to stop the current tab's run before its pair changes; true when it does not translate.
+    bool ConfirmStopForPairChange();
+    // The auto-save timer from the options: in program mode 1 with Autosave on only.
+    void ApplyAutosaveTimer();
+    // Every tab saves what changed (the auto-save timer's tick).
+    void AutoSaveTabs();
+    // Tabs may change when no run goes on or the run waits for the user.
+    bool TabSwitchAllowed() const { return !Translating || WaitingForUser; }
+    // The frame of page index, or null.
+    TfraTranslationWindow* TabFrame(int index) const;
+    // Tab commands.
+    void actNowyExecute();
+    void actZamknijZakladkeExecute();
+    void actZamknijWszystkieZakladkiExecute();
+    void actWorkplaceOpenExecute();
+    void actWorkplaceSaveExecute();
+    void actUkladExecute();
+    QAction* actNowy = nullptr;
+    QAction* actZamknijZakladke = nullptr;
+    QAction* actZamknijWszystkieZakladki = nullptr;
+    QAction* actWorkplaceOpen = nullptr;
+    QAction* actWorkplaceSave = nullptr;
+    // Switches the current tab between one editor above the other and side by side.
+    QAction* actUklad = nullptr;
+    QMenu* mniKierunekTlumaczenia = nullptr;
+    QMenu* pmnPage = nullptr;
+    QTimer* tmrAutozapis = nullptr;
+    // Whether the product offers a second tab of the default pair after a restore (the record's flag
+    // unless a test sets it).
+    std::function<bool()> UsesDefaultPairFlag;
 
     // ---- translation ----
     // The translate command: stops a running translation, or translates the current tab's source.
@@ -164,7 +209,7 @@ public:
     QComboBox* cmbLanguagePair;
     TStatusPanels* stbMain;
     QWidget* pnlTransMain;
-    QTabWidget* pgcTrans;
+    QTabWidget* pgcTrans = nullptr;
     QTimer* tmrTlumaczenie;
     QAction* actOtworz;
     QAction* actPlikZakoncz;
@@ -338,6 +383,14 @@ private:
     void updateFeatureActions();
     void createFileActions();
     void applyFileTexts();
+    void createTabActions();
+    void applyTabTexts();
+    void applyTabSettings();
+    void updateTabActions();
+    // The close query's tab part: false when the window must stay.
+    bool closeTabsForExit();
+    // Presses and keys that would change the tab during a run are swallowed.
+    bool filterTabSwitch(QObject* watched, QEvent* event);
     QString text(int id) const;
 
     bool m_firstShowDone = false;

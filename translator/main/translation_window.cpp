@@ -81,8 +81,15 @@ TfraTranslationWindow::TfraTranslationWindow(QWidget* owner) : QFrame(owner) {
     outer->addWidget(pnlTransMain);
     auto* mainLayout = new QVBoxLayout(pnlTransMain);
     mainLayout->setContentsMargins(0, 0, 0, 0);
-    pnlTrans = new QWidget(pnlTransMain);
-    mainLayout->addWidget(pnlTrans);
+    // The dictionary panel (hidden until a place is chosen) beside the two editors.
+    splDictionary = new QSplitter(Qt::Horizontal, pnlTransMain);
+    splDictionary->setChildrenCollapsible(false);
+    mainLayout->addWidget(splDictionary);
+    pnlDictionary = new QFrame(splDictionary);
+    pnlDictionary->setMinimumWidth(50);
+    pnlDictionary->hide();
+    pnlTrans = new QWidget(splDictionary);
+    splDictionary->setStretchFactor(1, 1);
     auto* transLayout = new QVBoxLayout(pnlTrans);
     transLayout->setContentsMargins(0, 0, 0, 0);
     splTrans = new QSplitter(Qt::Vertical, pnlTrans);
@@ -123,6 +130,7 @@ TfraTranslationWindow::TfraTranslationWindow(QWidget* owner) : QFrame(owner) {
     bottomWindow->addWidget(redBottom, 1);
     splTrans->setStretchFactor(0, 1);
     splTrans->setStretchFactor(1, 1);
+    TrackRatios();
 
     Loading = true;
     QTextEdit* editors[2] = {redTop, redBottom};

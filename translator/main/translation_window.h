@@ -22,7 +22,12 @@ class QTextEdit;
 namespace wf {
 
 class RichTextView;
+class TPlikTymczasowyItem;
 class TWorkspace;
+
+// The size of the first of two panes sharing total pixels at ratio per cent, each pane keeping at least
+// minimum pixels (the first wins when total is below twice the minimum).
+int FirstPaneSize(int total, int ratio, int minimum);
 
 // The last mouse point over an editor and the word found there.
 struct TEdytorInfo {
@@ -99,6 +104,50 @@ public:
     int CloseEditorText(int index, bool dontAsk);
     // Prints the active editor.
     void Print(QPrinter& printer);
+
+    // ---- view settings, workplaces, temporary files and auto-save (translation_window_tabs.cpp) ----
+    // One editor above the other (true) or side by side.
+    void SetLayout(bool horizontal);
+    // The dictionary panel: 0 none, 1 left, 2 right (other values count as none).
+    void SetDictionaryPanel(int place);
+    // The splitters' sizes from the ratios, and the ratios following the user's drags.
+    void ApplyRatios();
+    void TrackRatios();
+    void LoadViewSettings(const TPlikTymczasowyItem& item);
+    void StoreViewSettings(TPlikTymczasowyItem& item) const;
+    // The settings' defaults for new tabs, and this tab's view becoming them.
+    void ApplyViewDefaults();
+    void StoreViewDefaults() const;
+    // Takes the item's pair and view; loads its file when it exists and was written by this product and
+    // version. False when the file is missing, its header does not match or it cannot be read (the file
+    // is then kept).
+    bool LoadFromTemporaryFile(const TPlikTymczasowyItem& item);
+    // Writes the tab to the first free temporary name of the user-data folder and fills the item; false
+    // when both editors are empty or the write failed (nothing is left on disk then).
+    bool SaveToTemporaryFile(TPlikTymczasowyItem& item);
+    // Both editors are empty.
+    bool IsEmpty() const;
+    // Workplaces: through the dialogs, or a given file (no dialog). Another product's file is refused
+    // with a message; false when nothing was loaded or written.
+    bool OpenWorkplace();
+    bool OpenWorkplaceNamed(const QString& fileName);
+    bool SaveWorkplace();
+    bool SaveWorkplaceNamed(const QString& fileName);
+    // The timer's save: modified texts go to their files, or to the tab's safety files when they have
+    // none (Modified then stays set). The source only unless AutosaveOnlyTranslation.
+    void AutoSave();
+
+    bool HorizontalView = true;
+    qint32 MainRatio = 50;
+    qint32 WindowWidthRatio = 50;
+    qint32 WindowBottomRatio = 30;
+    qint32 WindowSentencesRatio = 50;
+    qint32 WindowSentencesLeftWidth = -1;
+    quint8 DictionaryInWindow = 0;
+    qint32 TransDictionaryRatio = 20;
+    // The dictionary panel's place in the tab (its content is the dictionary window's).
+    QWidget* pnlDictionary = nullptr;
+    QSplitter* splDictionary = nullptr;
 
     // ---- matching and the translate commands ----
     // Matching mode: turning one on turns the other off.
