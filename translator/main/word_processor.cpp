@@ -1,6 +1,7 @@
 #include "translator/main/word_processor.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
 namespace wf {
@@ -18,8 +20,11 @@ namespace {
 // command ("appshow", "filenew", "insert", "text": the document's text, "terminate": ends the suite).
 // "filenew" prints the new document's id, which "insert" takes with --document; the text to
 // insert comes on standard input in UTF-8, its line breaks becoming paragraph breaks. Exit status 0 on
-// success, 2 when the suite does not answer, 1 on any other failure.
-const char* const BridgeScript = R"PY(import sys
+// success, 2 when the suite does not answer, 1 on any other failure. The script leaves through os._exit:
+// the interpreter's own clean-up tears down the UNO bridge while its threads still run and now and then
+// crashes after the command has done its work, which would turn a done command into a failed one.
+const char* const BridgeScript = R"PY(import os
+import sys
 import time
 
 
@@ -148,12 +153,28 @@ def main(argv):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    status = main(sys.argv)
+    sys.stdout.flush()
+    sys.stderr.flush()
+    os._exit(status)
 )PY";
 
 // A call right after the suite was started waits this long for it at least; a kept suite that does not
 // answer at once is taken as closed.
 constexpr int KeptSuiteWaitSeconds = 3;
+
+// Whether the process lives (a zombie no longer counts): the suite was started detached, so it is no
+// child of ours to wait for.
+bool processRunning(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray line = stat.readAll();
+    // "pid (name) state ...": the name may hold spaces and brackets, the state follows the last ')'.
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0 || close + 2 >= line.size()) return false;
+    const char state = line.at(close + 2);
+    return state != 'Z' && state != 'X';
+}
 
 } // namespace
 
@@ -258,8 +279,20 @@ QString TOfficeWordProcessor::DocumentText() {
 }
 
 bool TOfficeWordProcessor::Terminate() {
-    const bool ended = call(QStringLiteral("terminate"), KeptSuiteWaitSeconds);
+    bool ended = call(QStringLiteral("terminate"), KeptSuiteWaitSeconds);
     m_started = false;
+    // The suite ends after it answered: wait (bounded) until its process is gone, so that its profile is
+    // no longer written when the caller goes on.
+    if (ended && m_processId > 0) {
+        QDeadlineTimer deadline(TimeLimitMs);
+        while (processRunning(m_processId)) {
+            if (deadline.hasExpired()) {
+                ended = false;
+                break;
+            }
+            QThread::msleep(50);
+        }
+    }
     return ended;
 }
 

@@ -53,7 +53,7 @@ public:
 
     // The text of the document the last FileNew made (empty when the suite did not answer).
     QString DocumentText();
-    // Ends the suite (with the documents in it).
+    // Ends the suite (with the documents in it) and waits, at most TimeLimitMs, until its process is gone.
     bool Terminate();
 
     QString PipeName() const { return m_pipe; }

@@ -8,6 +8,7 @@ Run as a program: python3 test_office.py."""
 import glob
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -82,6 +83,26 @@ class OfficeEndToEnd(unittest.TestCase):
                     raise
                 time.sleep(0.5)
         cls.desktop = cls.context.ServiceManager.createInstanceWithContext("com.sun.star.frame.Desktop", cls.context)
+        cls.wait_for_server()
+
+    @classmethod
+    def wait_for_server(cls):
+        """The server loads the dictionaries before it listens: under load that can outlast the suite's
+        start, and the tests' clients do not start a server of their own."""
+        deadline = time.monotonic() + 300
+        while True:
+            probe = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            try:
+                probe.connect(cls.socket)
+                return
+            except OSError:
+                if cls.server.poll() is not None:
+                    raise RuntimeError("WrenfieldExt ended with status %d" % cls.server.returncode)
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.2)
+            finally:
+                probe.close()
 
     @classmethod
     def tearDownClass(cls):
@@ -205,4 +226,9 @@ if __name__ == "__main__":
     if reason:
         print("skipped: " + reason)
         sys.exit(77)
-    unittest.main()
+    result = unittest.main(exit=False).result
+    # Without the interpreter's clean-up: tearing down the UNO bridge there now and then crashes after the
+    # tests have passed.
+    sys.stdout.flush()
+    sys.stderr.flush()
+    os._exit(0 if result.wasSuccessful() else 1)

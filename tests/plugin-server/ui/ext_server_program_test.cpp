@@ -114,6 +114,20 @@ bool endsWithin(QProcess& process, int milliseconds) {
     return process.state() == QProcess::NotRunning || process.waitForFinished(milliseconds);
 }
 
+// A client of this process on the server's socket, connected while the server runs (it may still be setting
+// its socket up); null when the server ended or did not answer within the time. Unlike a client program,
+// it comes at once however long a program takes to start under load, so a short grace can be tested.
+std::unique_ptr<TMarlowenExtClient> connectToServer(const QString& socketPath, QProcess& server,
+                                                    int milliseconds = 20000) {
+    auto client = std::make_unique<TMarlowenExtClient>(TMarlowenExtClient::LocalSocket(socketPath));
+    client->StartServer = false;
+    QString error;
+    const bool connected = testing::pumpUntil(
+        [&] { return client->Connect(error) || server.state() == QProcess::NotRunning; }, milliseconds);
+    if (!connected || !client->IsConnected()) return nullptr;
+    return client;
+}
+
 TEST(ExtServerRegistration, RegserverWritesTheRecordAndUnregserverRemovesOnlyItsOwn) {
     ServerProcessFolders folders;
     // No display and no platform: a window, or even the application object, would end the program badly.
@@ -211,7 +225,8 @@ TEST(ExtServerLifetime, AStaleSocketIsReplaced) {
     ::close(stale);
     ASSERT_TRUE(QFileInfo::exists(folders.SocketPath()));
 
-    auto server = folders.Start(ServerProgramPath, {u"--grace-ms"_s, u"500"_s});
+    // A long grace: the server must still serve when the client program (slow to start under load) comes.
+    auto server = folders.Start(ServerProgramPath, {u"--grace-ms"_s, u"60000"_s});
     QString output;
     bool answered = false;
     testing::pumpUntil(
@@ -219,9 +234,11 @@ TEST(ExtServerLifetime, AStaleSocketIsReplaced) {
             answered = folders.Run(ClientProgramPath, {u"--no-start"_s, u"direction"_s}, &output) == 0;
             return answered || server->state() == QProcess::NotRunning;
         },
-        20000);
+        60000);
     EXPECT_TRUE(answered) << output.toStdString() << server->readAllStandardError().toStdString();
+    ::kill(pid_t(server->processId()), SIGTERM);
     EXPECT_TRUE(endsWithin(*server, 20000));
+    EXPECT_EQ(server->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(server->exitCode(), 0);
 }
 
@@ -234,11 +251,15 @@ TEST(ExtServerLifetime, TheServerEndsAfterTheGraceOnceItsLastClientHasGone) {
 
     // Two clients one after the other within the grace: the server serves both, then ends.
     auto server = folders.Start(ServerProgramPath, {u"--grace-ms"_s, u"3000"_s});
-    ASSERT_TRUE(testing::pumpUntil([&] { return QFileInfo::exists(folders.SocketPath()); }, 20000));
-    QString output;
-    EXPECT_EQ(folders.Run(ClientProgramPath, {u"--no-start"_s, u"--direction"_s, u"14"_s, u"direction"_s}, &output), 0)
-        << output.toStdString();
-    EXPECT_EQ(folders.Run(ClientProgramPath, {u"--no-start"_s, u"direction"_s}, &output), 0) << output.toStdString();
+    // Clients of this process: the second comes right after the first has gone, well within the grace.
+    for (int n = 0; n < 2; ++n) {
+        auto client = connectToServer(folders.SocketPath(), *server);
+        ASSERT_TRUE(client) << n << " " << server->readAllStandardError().toStdString();
+        if (n == 0) EXPECT_TRUE(client->SetDirection(PairEnglishGerman).Ok());
+        const TExtCallResult direction = client->Direction();
+        EXPECT_TRUE(direction.Ok()) << n << " " << direction.Message.toStdString();
+        client->Disconnect();
+    }
     EXPECT_EQ(server->state(), QProcess::Running);
     QElapsedTimer gone;
     gone.start();

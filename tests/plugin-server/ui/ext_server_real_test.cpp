@@ -4,6 +4,7 @@
 
 #include "ext_server_fixture.h"
 #include "foundation/ui/ask_dialog.h"
+#include "engine/workers/lines_trans_thread.h"
 #include "plugin-server/comm_control.h"
 #include "plugin-server/ui/ext_server_dialogs.h"
 #include "plugin-server/ui/ext_server_program.h"
@@ -14,6 +15,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +37,22 @@ struct ClientRun {
     int ExitCode = -1;
     QString Out;
     QString Err;
+};
+
+// The real lines worker, which runs what the test gives in the main thread once, while the second line
+// is written back; the worker thread waits for that step meanwhile.
+class HeldLines : public TTransThreadStringList {
+public:
+    explicit HeldLines(std::function<void()> atSecondLine) : m_atSecondLine(std::move(atSecondLine)) {}
+
+protected:
+    void WriteItem() override {
+        TTransThreadStringList::WriteItem();
+        if (ItemIndex == 1 && m_atSecondLine) std::exchange(m_atSecondLine, nullptr)();
+    }
+
+private:
+    std::function<void()> m_atSecondLine;
 };
 
 class ExtServerRealDictionaries : public ::testing::Test {
@@ -81,27 +101,34 @@ TEST_F(ExtServerRealDictionaries, TranslatesRefusesASecondRequestAndStopsOnAbort
     EXPECT_TRUE(run.Out.contains(u"Haus"_s)) << run.Out.toStdString();
 
     // A long text: while it is translated another client's Translate is refused, then the user aborts.
+    // Both happen while the second line is written back: the worker thread waits for that step, so the
+    // translation is still running however fast it is and however slowly the other client starts.
+    TCommControl& comm = *program->Comm();
+    TfrmAskDialog& progress = program->Dialogs()->AskDialog();
+    bool held = false;
+    ClientRun refused;
+    comm.MakeLinesWorker = [&] {
+        return std::make_unique<HeldLines>([&] {
+            held = true;
+            EXPECT_TRUE(comm.IsTranslating());
+            EXPECT_TRUE(comm.Busy());
+            EXPECT_TRUE(progress.isVisible());
+            EXPECT_TRUE(progress.prbPostep->isVisible());
+            auto other = startClient({u"translate"_s, u"6"_s, u"0"_s});
+            refused = finish(*other, 120000);
+            progress.btnTak->click(); // Abort
+        });
+    };
     const QString line = u"The house is small."_s;
     QStringList lines;
     for (int i = 0; i < 2000; ++i)
         lines << line;
     auto longRun = startClient({u"--keep-going"_s, u"--direction"_s, u"14"_s, u"ff-init"_s, u"ff-text-in"_s,
                                 lines.join(u'\n'), u"ff-text-out"_s, u"ff-stop"_s, u"ff-finish"_s});
-    TCommControl& comm = *program->Comm();
-    ASSERT_TRUE(testing::pumpUntil([&] { return comm.IsTranslating(); }, 120000));
-    EXPECT_TRUE(comm.Busy());
-    TfrmAskDialog& progress = program->Dialogs()->AskDialog();
-    EXPECT_TRUE(progress.isVisible());
-    EXPECT_TRUE(progress.prbPostep->isVisible());
-
-    auto other = startClient({u"translate"_s, u"6"_s, u"0"_s});
-    const ClientRun refused = finish(*other, 120000);
+    run = finish(*longRun);
+    ASSERT_TRUE(held) << "the long text was not translated line by line";
     EXPECT_EQ(refused.ExitCode, 1);
     EXPECT_TRUE(refused.Err.contains(u"translate: refused"_s)) << refused.Err.toStdString();
-    ASSERT_TRUE(comm.IsTranslating()) << "the long text ended before the second client came";
-
-    progress.btnTak->click(); // Abort
-    run = finish(*longRun);
     EXPECT_EQ(run.ExitCode, 1); // the text-out answered cancelled
     EXPECT_TRUE(run.Err.contains(u"ff-text-out: cancelled"_s)) << run.Err.toStdString();
     QStringList out = run.Out.split(u'\n');
