@@ -94,6 +94,8 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {43, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
     {44, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
     {45, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    // order/english_clause_order.cpp
+    {46, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
@@ -133,6 +135,31 @@ void TExpressionDe::ApplyEnglishClauseRules() {
     if (TargetLanguage != LanguageEnglish) return;
     for (const TGermanStep& rule : EnglishClauseRuleTable)
         (this->*rule.Pass)();
+}
+
+// "man" behind the finite verb of a statement with a fronted element ("Hier darf man nicht rauchen", with
+// the infinitive already behind the modal) is the subject before the verb in English: here one may not
+// smoke. Only across the verb and its infinitives or participles; a question keeps its own order.
+void TExpressionDe::MoveInvertedManBeforeVerb() {
+    if (SentenceEndContains(u"?"_s)) return;
+    TExprWordsDe* words = GetWords();
+    for (int m = 2; m < words->GetCount(); ++m) {
+        if (!WordIs(m, u"man"_s) || !WordCategoryIs(m, CatPronoun)) continue;
+        int v = m - 1;
+        while (v > 0 && WordCategoryIs(v, CatVerb) && WordCategoryIs(v - 1, CatVerb))
+            --v;
+        if (v < 1 || !WordCategoryIs(v, CatVerb)) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(v, first, last);
+        if (v <= first) continue;
+        // The fronted part is one adverb or one phrase, not a subject of its own.
+        bool subjectBefore = false;
+        for (int k = first; k < v && !subjectBefore; ++k)
+            subjectBefore = WordCategoryIs(k, CatVerb) || (k > first && isClauseMark(*this, k)) ||
+                            (IsWordInGroup(k) && GroupKindInSet(k, GroupKindSetOf({KindSubject})));
+        if (subjectBefore) continue;
+        words->MoveWord(m, v, true, false);
+    }
 }
 
 void TExpressionDe::MoveDayAdverbsToClauseEnd() {
