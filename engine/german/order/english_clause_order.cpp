@@ -96,6 +96,7 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {45, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
     {46, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {47, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
@@ -159,6 +160,35 @@ void TExpressionDe::MoveInvertedManBeforeVerb() {
                             (IsWordInGroup(k) && GroupKindInSet(k, GroupKindSetOf({KindSubject})));
         if (subjectBefore) continue;
         words->MoveWord(m, v, true, false);
+    }
+}
+
+// "sei" or "seid" opening a clause of a statement, with no subject behind it, is the imperative be, not the
+// reported is ("Papa schläft noch, sei bitte leise"); "bitte" right behind a clause's first verb in such an
+// imperative goes before it (please be quiet). "noch" as still between a full verb and the clause end goes
+// before the verb (Dad still sleeps).
+void TExpressionDe::RenderImperativeSeiAndBitte() {
+    if (SentenceEndContains(u"?"_s)) return;
+    TExprWordsDe* words = GetWords();
+    static const QString subjects = u"<ich><du><er><sie><es><wir><ihr><man><Sie>"_s;
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        const bool opens = i == 0 || WordIs(i - 1, u","_s) || WordInList(i - 1, u"<;><und><aber><oder>"_s);
+        if (!opens || !WordInList(i, u"<sei><seid>"_s, true) || WordInList(i + 1, subjects, true)) continue;
+        // A subject before the comma's clause ("er sagte, sie sei") leaves the reported form.
+        if (i > 0 && WordIs(i - 1, u","_s) && WordInList(i - 2, subjects, true)) continue;
+        words->GetWord(i)->FixedRendering = u"be"_s;
+        if (WordIs(i + 1, u"bitte"_s, true) && WordCategoryIs(i + 1, CatAdverb)) words->MoveWord(i + 1, i, true, false);
+    }
+    for (int i = 2; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u"noch"_s) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
+        if (!(WordIs(i + 1, u","_s) || WordInList(i + 1, u"<.><!><;>"_s) || i + 1 == words->GetCount())) continue;
+        const int v = i - 1;
+        if (!WordClassInSet(v, german::VerbFormClasses()) || BaseFormInList(v, u"<sein><sein1>"_s) ||
+            WordHasFeature(v, FeatGermanModal) || BaseFormInList(v, german::AuxiliaryVerbBases()) ||
+            v < 1 || WordIs(v - 1, u","_s) || WordInList(v - 1, u"<und><oder><aber>"_s) ||
+            WordHasFeature(v, FeatNeedsInversion))
+            continue;
+        words->MoveWord(i, v, true, false);
     }
 }
 
