@@ -1,4 +1,5 @@
 #include "translator/dictionary-window/dictionary_window.h"
+#include "translator/dictionary-window/article_copy.h"
 #include "translator/dictionary-window/user_dict_editor.h"
 
 #include "foundation/language/language_table.h"
@@ -32,6 +33,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -66,6 +68,8 @@ constexpr int TextReverseDirection = 2165;
 constexpr int TextClose = 25;
 constexpr int TextReadCurrentWord = 636;
 constexpr int TextReadWord = 637;
+constexpr int TextCopyEntry = 1361;
+constexpr int TextCopy = 1362;
 
 constexpr int LetterButtonCount = 32;
 constexpr int LettersPerRow = 16;
@@ -139,6 +143,32 @@ QString TfrmExtDict::text(int id) const {
     return GetGuiText(TransSettings ? TransSettings->GUILang : CurrentAppConst().DefaultGuiLanguage, id);
 }
 
+bool IsReverseDirectionKey(const QKeyEvent& event) {
+    // Alt and the key left of 1, found by its position (X keycode 49, the scan code 41 under it) since
+    // other layouts give it another symbol; the grave key where no scan code comes with the event.
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (modifiers != Qt::AltModifier) return false;
+    const quint32 scan = event.nativeScanCode();
+    if (scan != 0) return scan == 49 || scan == 41;
+    return event.key() == Qt::Key_QuoteLeft;
+}
+
+bool TfrmExtDict::CopyArticleText(QTextEdit* target, int length, int start) {
+    return wf::CopyArticleText(redSlownik, HiddenRanges, redSlownikUkryty, target, length, start);
+}
+
+void TfrmExtDict::copySelection() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == redSlownik || !focus) {
+        const QTextCursor cursor = redSlownik->textCursor();
+        CopyArticleText(nullptr, cursor.selectionEnd() - cursor.selectionStart(), cursor.selectionStart());
+        return;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(focus)) line->copy();
+    else if (auto* edit = qobject_cast<QTextEdit*>(focus)) edit->copy();
+}
+
 // ---- construction ----
 
 void TfrmExtDict::createActions() {
@@ -197,6 +227,21 @@ void TfrmExtDict::createActions() {
     connect(actGadaj, &QAction::triggered, this, &TfrmExtDict::readWord);
     actGadajSlowo = action("actGadajSlowo", true);
 
+    // Copying the article: the whole of it, or the selection of whichever edit has the focus.
+    actKopiujHaslo = action("actKopiujHaslo");
+    actKopiujHaslo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    actKopiujHaslo->setShortcutContext(Qt::WindowShortcut);
+    actKopiujHaslo->setVisible(IsDictionaryProgram);
+    connect(actKopiujHaslo, &QAction::triggered, this, [this] { CopyArticleText(nullptr, Article->length(), 0); });
+    actEditCopy = action("actEditCopy");
+    actEditCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    actEditCopy->setShortcutContext(Qt::WindowShortcut);
+    connect(actEditCopy, &QAction::triggered, this, &TfrmExtDict::copySelection);
+    actEditCopy2 = action("actEditCopy2");
+    actEditCopy2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    actEditCopy2->setShortcutContext(Qt::WindowShortcut);
+    connect(actEditCopy2, &QAction::triggered, this, &TfrmExtDict::copySelection);
+
     mniSlownik1 = action("mniSlownik1", true);
     mniSlownik2 = action("mniSlownik2", true);
     m_directionGroup = new QActionGroup(this);
@@ -219,6 +264,7 @@ void TfrmExtDict::createMenus() {
     mniHaslo->setObjectName(QStringLiteral("mniHaslo"));
     mniHaslo->addAction(actGadaj);
     mniHaslo->addAction(actGadajSlowo);
+    mniHaslo->addAction(actKopiujHaslo);
     mniHaslo->addSeparator();
     mniHaslo->addAction(actZamknijWew);
 
@@ -414,6 +460,15 @@ void TfrmExtDict::createClientArea() {
     redPrint->hide();
     articleColumn->addWidget(redSlownik);
     Article = std::make_unique<TextEditView>(redSlownik);
+    redSlownik->installEventFilter(this);
+    // Without feature 0 the article cannot be copied, so it keeps no selection either.
+    connect(redSlownik, &QTextEdit::selectionChanged, this, [this] {
+        if (HasAppFeature(0)) return;
+        QTextCursor cursor = redSlownik->textCursor();
+        if (!cursor.hasSelection()) return;
+        cursor.clearSelection();
+        redSlownik->setTextCursor(cursor);
+    });
     splSlownik->addWidget(pnlListaSlow);
     splSlownik->addWidget(pnlSlownik);
     splSlownik->setStretchFactor(1, 1);
@@ -572,7 +627,9 @@ void TfrmExtDict::ApplyGuiTexts() {
                                      {actPokazListeHasel, TextWordList},
                                      {actReverseDirection, TextReverseDirection},
                                      {actGadaj, TextReadWord},
-                                     {actGadajSlowo, TextReadCurrentWord}}) {
+                                     {actGadajSlowo, TextReadCurrentWord},
+                                     {actKopiujHaslo, TextCopyEntry},
+                                     {actEditCopy, TextCopy}}) {
         action->setText(text(id));
         action->setToolTip(withoutAmpersand(text(id)));
     }
@@ -668,8 +725,15 @@ bool TfrmExtDict::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
         if (watched == pnlSlownikMain) pnlSlownikMainResize();
         break;
+    case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsReverseDirectionKey(*key)) {
+            if (event->type() == QEvent::KeyPress) actReverseDirection->trigger();
+            event->accept();
+            return true;
+        }
+        if (event->type() != QEvent::KeyPress) break;
         if (watched == edtSzukajZew) return searchEditKeyDown(key->key(), key->modifiers());
         if (watched == lsbSlownik) {
             if (WordListKeyDown(key->key(), key->modifiers())) return true;

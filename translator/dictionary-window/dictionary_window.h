@@ -33,6 +33,7 @@ class QAction;
 class QActionGroup;
 class QActionGroup;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QListView;
 class QMenu;
@@ -59,6 +60,9 @@ class TTransMainDictionary;
 class TWordListModel;
 class TextEditView;
 
+// Alt and the key left of 1 (matched by its position, whatever symbol the layout gives it).
+bool IsReverseDirectionKey(const QKeyEvent& event);
+
 class TfrmExtDict : public QMainWindow, public DictionaryWindowInterface {
     Q_OBJECT
 public:
@@ -78,6 +82,11 @@ public:
     bool ArticleShown() const override { return m_articleShown; }
     void ShowWindow() override;
     bool IsWindowVisible() const override;
+
+    // Copies the article without its hidden text: into target (the whole article) or, without one, the
+    // selection of length characters from start to the clipboard (only with feature 0). Whether anything
+    // was copied.
+    bool CopyArticleText(QTextEdit* target, int length, int start);
 
     // ---- listeners of the settings object ----
     void ApplySettings();
@@ -218,6 +227,9 @@ public:
     QAction* actZmienKierunekSlZew = nullptr;
     QAction* actGadaj = nullptr;      // read the headword shown (F6)
     QAction* actGadajSlowo = nullptr; // read every headword as it is shown (a check)
+    QAction* actKopiujHaslo = nullptr; // copy the whole article (Ctrl+H)
+    QAction* actEditCopy = nullptr;    // copy the selection (Ctrl+C)
+    QAction* actEditCopy2 = nullptr;   // the same (Ctrl+Insert)
 
     QAction* actWymowaWyswietlaj = nullptr;
     QMenu* mniWymowaWyswietlaj = nullptr;
@@ -275,6 +287,7 @@ private:
     void applySpeechCommands();
     void speak(const QString& word);
     void readWord();
+    void copySelection();
 
     // search
     void searchTextChanged();
