@@ -47,11 +47,11 @@ protected:
 };
 
 TEST_F(PolishParticipleBase, TheEndingGivesTheStemAndTheNewClass) {
-    ASSERT_TRUE(FindPolishParticipleBase(references, u"Czytającego"_s));
+    ASSERT_TRUE(FindPolishParticipleBase(references, u"czytającego"_s));
     const QList<TReference> found = readings();
     ASSERT_EQ(found.size(), 1) << "only the readings of class 51 stay";
     EXPECT_EQ(found[0].WordClass, 56);
-    EXPECT_EQ(found[0].WordForm, u"Czytającego"_s);
+    EXPECT_EQ(found[0].WordForm, u"czytającego"_s);
     EXPECT_EQ(found[0].BaseForm, u"czytać"_s);
 
     ASSERT_TRUE(FindPolishParticipleBase(references, u"napisanymi"_s));
