@@ -2,6 +2,8 @@
 #include "translator/dictionary-window/article_copy.h"
 #include "translator/dictionary-window/user_dict_editor.h"
 
+#include "dictionary/sets/dictionaries_subset.h"
+#include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
@@ -17,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -70,6 +73,11 @@ constexpr int TextReadCurrentWord = 636;
 constexpr int TextReadWord = 637;
 constexpr int TextCopyEntry = 1361;
 constexpr int TextCopy = 1362;
+constexpr int TextAddWord = 1352;
+constexpr int TextDictionaryFont = 625;
+constexpr int TextWordListFont = 1390;
+constexpr int TextDisplayDictionaries = 646;
+constexpr int TextUserDictionary = 648;
 
 constexpr int LetterButtonCount = 32;
 constexpr int LettersPerRow = 16;
@@ -169,6 +177,39 @@ void TfrmExtDict::copySelection() {
     else if (auto* edit = qobject_cast<QTextEdit*>(focus)) edit->copy();
 }
 
+// The font dialog over the window (a hook may stand in): whether a font was chosen.
+bool TfrmExtDict::chooseFont(QFont& font, bool effects) {
+    if (ChooseFont) return ChooseFont(font, effects);
+    bool ok = false;
+    const QFontDialog::FontDialogOptions options = effects ? QFontDialog::FontDialogOptions() : QFontDialog::DontUseNativeDialog;
+    const QFont chosen = QFontDialog::getFont(&ok, font, this, QString(), options);
+    if (ok) font = chosen;
+    return ok;
+}
+
+void TfrmExtDict::chooseDictionaryFont() {
+    if (!TransSettings) return;
+    QFont font = redSlownik->font();
+    if (!TransSettings->FontDictionary.Name.isEmpty()) font.setFamilies({TransSettings->FontDictionary.Name});
+    if (TransSettings->FontDictionary.Size > 0) font.setPointSize(TransSettings->FontDictionary.Size);
+    if (!chooseFont(font, true)) return;
+    TransSettings->FontDictionary.Name = font.family();
+    TransSettings->FontDictionary.Size = font.pointSize() > 0 ? font.pointSize() : TransSettings->FontDictionary.Size;
+    applyLanguageControls();
+    RefreshArticle();
+}
+
+void TfrmExtDict::chooseWordListFont() {
+    if (!TransSettings) return;
+    QFont font = lsbSlownik->font();
+    if (!chooseFont(font, false)) return;
+    TransSettings->FontWordlist.Name = font.family();
+    TransSettings->FontWordlist.Size = font.pointSize() > 0 ? font.pointSize() : TransSettings->FontWordlist.Size;
+    applyLanguageControls();
+    // The number of rows on view changes with the font; the selected row stays on view.
+    pnlSlownikMainResize();
+}
+
 // ---- construction ----
 
 void TfrmExtDict::createActions() {
@@ -237,6 +278,24 @@ void TfrmExtDict::createActions() {
     actEditCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     actEditCopy->setShortcutContext(Qt::WindowShortcut);
     connect(actEditCopy, &QAction::triggered, this, &TfrmExtDict::copySelection);
+    actDodajSlowo = action("actDodajSlowo");
+    actDodajSlowo->setShortcut(QKeySequence(Qt::Key_F10));
+    actDodajSlowo->setShortcutContext(Qt::WindowShortcut);
+    connect(actDodajSlowo, &QAction::triggered, this, [this] {
+        if (m_pair != 0) UserDictEditor().Open(m_pair);
+    });
+    actCzcionkaSlownika = action("actCzcionkaSlownika");
+    connect(actCzcionkaSlownika, &QAction::triggered, this, &TfrmExtDict::chooseDictionaryFont);
+    actCzcionkaListySlow = action("actCzcionkaListySlow");
+    connect(actCzcionkaListySlow, &QAction::triggered, this, &TfrmExtDict::chooseWordListFont);
+    actWyswietlajSlownikUzytkownika = action("actWyswietlajSlownikUzytkownika", true);
+    actWyswietlajSlownikUzytkownika->setChecked(true);
+    connect(actWyswietlajSlownikUzytkownika, &QAction::triggered, this, [this](bool on) {
+        if (!displayed()) return;
+        displayed()->EnableKind(KindUser, on);
+        UpdateWordListScrollBar();
+        FillWordList(0);
+    });
     actEditCopy2 = action("actEditCopy2");
     actEditCopy2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
     actEditCopy2->setShortcutContext(Qt::WindowShortcut);
@@ -264,7 +323,12 @@ void TfrmExtDict::createMenus() {
     mniHaslo->setObjectName(QStringLiteral("mniHaslo"));
     mniHaslo->addAction(actGadaj);
     mniHaslo->addAction(actGadajSlowo);
+    mniHaslo->addAction(actDodajSlowo);
     mniHaslo->addAction(actKopiujHaslo);
+    mniWyswietlajSlowniki = mniHaslo->addMenu(QString());
+    mniWyswietlajSlowniki->setObjectName(QStringLiteral("mniWyswietlajSlowniki"));
+    mniWyswietlajSlowniki->addAction(actWyswietlajSlownikUzytkownika);
+    mniHaslo->addSeparator();
     mniHaslo->addSeparator();
     mniHaslo->addAction(actZamknijWew);
 
@@ -289,6 +353,9 @@ void TfrmExtDict::createMenus() {
     mniOpcje->addAction(actWyswietlajNajblizszeHaslo);
     mniOpcje->addAction(actPokazListeHasel);
     mniOpcje->addAction(actLitery);
+    mniOpcje->addSeparator();
+    mniOpcje->addAction(actCzcionkaSlownika);
+    mniOpcje->addAction(actCzcionkaListySlow);
     createArticleMenus();
 }
 
@@ -629,11 +696,16 @@ void TfrmExtDict::ApplyGuiTexts() {
                                      {actGadaj, TextReadWord},
                                      {actGadajSlowo, TextReadCurrentWord},
                                      {actKopiujHaslo, TextCopyEntry},
-                                     {actEditCopy, TextCopy}}) {
+                                     {actEditCopy, TextCopy},
+                                     {actDodajSlowo, TextAddWord},
+                                     {actCzcionkaSlownika, TextDictionaryFont},
+                                     {actCzcionkaListySlow, TextWordListFont},
+                                     {actWyswietlajSlownikUzytkownika, TextUserDictionary}}) {
         action->setText(text(id));
         action->setToolTip(withoutAmpersand(text(id)));
     }
     mniHistoriaWyczysc->setText(text(TextHistoryClear));
+    mniWyswietlajSlowniki->setTitle(text(TextDisplayDictionaries));
     btnSzukajZew->setText(text(TextSearch));
     btnPokazWszystkie->setText(text(TextShowAll));
     WordList->SetUserDictionaryMark(text(TextUserDictionaryMark));

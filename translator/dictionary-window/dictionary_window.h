@@ -33,6 +33,7 @@ class QAction;
 class QActionGroup;
 class QActionGroup;
 class QComboBox;
+class QFont;
 class QKeyEvent;
 class QLineEdit;
 class QListView;
@@ -169,6 +170,10 @@ public:
     void SetNotesWindow(TfrmDictNotes* notes);
     TfrmDictNotes* NotesWindow() const { return m_notes; }
 
+    // Stands in for the font dialog (font in and out, effects: colour and decorations offered); whether a
+    // font was chosen.
+    std::function<bool(QFont& font, bool effects)> ChooseFont;
+
     // ---- state ----
     bool IsDictionaryProgram = false;
     TDictionariesSubset* Subset = nullptr;
@@ -230,6 +235,11 @@ public:
     QAction* actKopiujHaslo = nullptr; // copy the whole article (Ctrl+H)
     QAction* actEditCopy = nullptr;    // copy the selection (Ctrl+C)
     QAction* actEditCopy2 = nullptr;   // the same (Ctrl+Insert)
+    QAction* actDodajSlowo = nullptr;  // the user-dictionary editor on the pair (F10)
+    QAction* actCzcionkaSlownika = nullptr;
+    QAction* actCzcionkaListySlow = nullptr;
+    QMenu* mniWyswietlajSlowniki = nullptr;
+    QAction* actWyswietlajSlownikUzytkownika = nullptr; // the user dictionary's rows in the word list
 
     QAction* actWymowaWyswietlaj = nullptr;
     QMenu* mniWymowaWyswietlaj = nullptr;
@@ -288,6 +298,9 @@ private:
     void speak(const QString& word);
     void readWord();
     void copySelection();
+    bool chooseFont(QFont& font, bool effects);
+    void chooseDictionaryFont();
+    void chooseWordListFont();
 
     // search
     void searchTextChanged();
