@@ -4,6 +4,7 @@
 
 #include "dictionary/sets/dictionaries_subset.h"
 #include "dictionary/stores/dictionary_kinds.h"
+#include "foundation/desktop/shell_routines.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
@@ -73,6 +74,9 @@ constexpr int TextReadCurrentWord = 636;
 constexpr int TextReadWord = 637;
 constexpr int TextCopyEntry = 1361;
 constexpr int TextCopy = 1362;
+constexpr int TextOpenInWikipediaOf = 638;
+constexpr int TextCurrentLanguage = 639;
+constexpr int TextOpenInWikipedia = 640;
 constexpr int TextAddWord = 1352;
 constexpr int TextDictionaryFont = 625;
 constexpr int TextWordListFont = 1390;
@@ -210,6 +214,30 @@ void TfrmExtDict::chooseWordListFont() {
     pnlSlownikMainResize();
 }
 
+void TfrmExtDict::BuildWikipediaMenus() {
+    if (!mniWikipedia) return;
+    mniWikipedia->clear();
+    auto add = [this](const QString& name, int edition) {
+        QAction* item = mniWikipedia->addAction(FormatGuiText(text(TextOpenInWikipediaOf), {name}));
+        item->setData(edition);
+        connect(item, &QAction::triggered, this, [this, edition] { OpenSearchTextInWikipedia(edition); });
+    };
+    add(text(TextCurrentLanguage), m_source);
+    const qint32 enabled = GetEnabledLanguagesMask();
+    for (int language = 0; language < SettingsLanguageCount; ++language) {
+        if (!(enabled & (qint32(1) << language))) continue;
+        const QString name = TransSettings ? TransSettings->Texts.LanguageNames[size_t(language)] : QString();
+        add(name.isEmpty() ? LangConsts(language).Code2 : name, language);
+    }
+}
+
+void TfrmExtDict::OpenSearchTextInWikipedia(int edition) {
+    const QString word = edtSzukajZew->text().trimmed();
+    if (word.isEmpty()) return;
+    // The launcher gets the link with the word percent-encoded; nothing goes through a shell.
+    OpenWikipedia(word, edition);
+}
+
 // ---- construction ----
 
 void TfrmExtDict::createActions() {
@@ -325,6 +353,8 @@ void TfrmExtDict::createMenus() {
     mniHaslo->addAction(actGadajSlowo);
     mniHaslo->addAction(actDodajSlowo);
     mniHaslo->addAction(actKopiujHaslo);
+    mniWikipedia = mniHaslo->addMenu(QString());
+    mniWikipedia->setObjectName(QStringLiteral("mniWikipedia"));
     mniWyswietlajSlowniki = mniHaslo->addMenu(QString());
     mniWyswietlajSlowniki->setObjectName(QStringLiteral("mniWyswietlajSlowniki"));
     mniWyswietlajSlowniki->addAction(actWyswietlajSlownikUzytkownika);
@@ -706,6 +736,8 @@ void TfrmExtDict::ApplyGuiTexts() {
     }
     mniHistoriaWyczysc->setText(text(TextHistoryClear));
     mniWyswietlajSlowniki->setTitle(text(TextDisplayDictionaries));
+    mniWikipedia->setTitle(text(TextOpenInWikipedia));
+    BuildWikipediaMenus();
     btnSzukajZew->setText(text(TextSearch));
     btnPokazWszystkie->setText(text(TextShowAll));
     WordList->SetUserDictionaryMark(text(TextUserDictionaryMark));

@@ -89,6 +89,11 @@ public:
     // was copied.
     bool CopyArticleText(QTextEdit* target, int length, int start);
 
+    // Fills the Wikipedia menu for the pair's source language (rebuilt when the pair changes) and opens the
+    // search field's text in the edition of a language.
+    void BuildWikipediaMenus();
+    void OpenSearchTextInWikipedia(int edition);
+
     // ---- listeners of the settings object ----
     void ApplySettings();
     void StoreSettings();
@@ -239,6 +244,7 @@ public:
     QAction* actCzcionkaSlownika = nullptr;
     QAction* actCzcionkaListySlow = nullptr;
     QMenu* mniWyswietlajSlowniki = nullptr;
+    QMenu* mniWikipedia = nullptr; // "Open in Wikipedia (current)", then one item per language of the pairs
     QAction* actWyswietlajSlownikUzytkownika = nullptr; // the user dictionary's rows in the word list
 
     QAction* actWymowaWyswietlaj = nullptr;

@@ -91,6 +91,7 @@ void TfrmExtDict::applyLanguageControls() {
     actWyswietlajSlownikUzytkownika->setChecked(hasUser && displayed()->IsKindEnabled(KindUser));
     mniWyswietlajSlowniki->menuAction()->setVisible(hasUser);
     actCzcionkaListySlow->setVisible(wordListCommandsAvailable());
+    BuildWikipediaMenus();
     // The key maps type the source language's letters.
     edtSzukajZew->setProperty(TMappedKeyFilter::LanguageProperty, m_source);
     applySpeechCommands();

@@ -76,3 +76,28 @@ TEST_F(DictionaryCommandsTest, TheMenusCarryTheirTexts) {
 
 } // namespace
 } // namespace wf::testing
+
+#include "platform/desktop_services.h"
+
+namespace wf::testing {
+namespace {
+
+TEST_F(DictionaryCommandsTest, TheWikipediaItemsOpenTheSearchTextEncoded) {
+    RecordingShellLauncher launcher;
+    InstallShellLauncher(&launcher);
+    const QList<QAction*> items = window->mniWikipedia->actions();
+    ASSERT_GE(items.size(), 2);
+    EXPECT_EQ(items[0]->text(), u"Open in Wikipedia (current)"_s);
+    window->edtSzukajZew->setText(u"rock & roll #1/2"_s);
+    items[0]->trigger();
+    InstallShellLauncher(nullptr);
+    ASSERT_EQ(launcher.Urls.size(), 1u);
+    const QByteArray sent = launcher.Urls[0].toEncoded();
+    EXPECT_TRUE(sent.startsWith("https://en.wikipedia.org/wiki/")) << sent.constData();
+    const QByteArray path = sent.mid(int(qstrlen("https://en.wikipedia.org/wiki/")));
+    EXPECT_FALSE(path.contains('&') || path.contains('#') || path.contains('/')) << path.constData();
+    EXPECT_EQ(QUrl::fromPercentEncoding(path), u"rock & roll #1/2"_s);
+}
+
+} // namespace
+} // namespace wf::testing
