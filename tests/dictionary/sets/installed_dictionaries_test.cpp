@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 namespace wf {
@@ -40,10 +42,10 @@ QByteArray int32(qint32 value) {
 
 QByteArray str(const QByteArray& utf8) { return int32(static_cast<qint32>(utf8.size())) + utf8; }
 
-QByteArray record(int source, int target, const QByteArray& name, int kind, const QByteArray& content,
-                  qint32 size = -1) {
+QByteArray archived(int source, int target, const QByteArray& name, int kind, const QByteArray& content,
+                  qint32 size = INT_MIN) {
     return int32(source) + int32(target) + str(name) + str("") + int32(kind) +
-           int32(size < 0 ? static_cast<qint32>(content.size()) : size) + content;
+           int32(size == INT_MIN ? static_cast<qint32>(content.size()) : size) + content;
 }
 
 QByteArray header(qint32 productId = ThisProductId) { return int32(productId) + int32(0) + int32(0); }
@@ -148,7 +150,7 @@ TEST_F(InstalledDictionaries, ScanFindsListedAndStandardFilesThatExistAndTheArch
 
     const QString name = home.filePath("out.asu");
     ASSERT_TRUE(scanned.SaveToFile(name));
-    EXPECT_EQ(readAll(name), readAll(WRENFIELD_TEST_DATA "/three_records.asu"));
+    EXPECT_EQ(readAll(name), readAll(WRENFIELD_TEST_DATA "/user_data_three_records.asu"));
 
     TInstalledDictionaries read;
     ASSERT_TRUE(read.LoadFromFile(name, 1));
@@ -167,7 +169,7 @@ TEST_F(InstalledDictionaries, ScanFindsListedAndStandardFilesThatExistAndTheArch
 
 TEST_F(InstalledDictionaries, RestoreWritesIntoTheDataFolderAndRegistersANewUserDictionary) {
     TInstalledDictionaries read;
-    ASSERT_TRUE(read.LoadFromFile(WRENFIELD_TEST_DATA "/three_records.asu", 1));
+    ASSERT_TRUE(read.LoadFromFile(WRENFIELD_TEST_DATA "/user_data_three_records.asu", 1));
     ASSERT_EQ(read.Count(), 3);
     for (int i = 0; i < read.Count(); ++i) EXPECT_TRUE(read.GetItem(i)->Restore(1)) << i;
     EXPECT_EQ(readAll(dataFolder + "engdeu1.su"), QByteArray("\xef\xbb\xbf" "a;b\r\n"));
@@ -203,7 +205,7 @@ TEST_F(InstalledDictionaries, ForeignAndTruncatedArchives) {
     EXPECT_EQ(read.ProductId, 0);
     EXPECT_FALSE(read.LoadFromFile(archive(int32(19).left(2)), 1));
 
-    const QByteArray full = readAll(WRENFIELD_TEST_DATA "/three_records.asu");
+    const QByteArray full = readAll(WRENFIELD_TEST_DATA "/user_data_three_records.asu");
     // Cut inside the third record: the first two stay.
     EXPECT_FALSE(read.LoadFromFile(archive(full.left(full.size() - 1)), 1));
     EXPECT_EQ(read.ProductId, ThisProductId);
@@ -211,24 +213,24 @@ TEST_F(InstalledDictionaries, ForeignAndTruncatedArchives) {
 }
 
 TEST_F(InstalledDictionaries, HostileRecordsEndTheReadingAndNothingIsWrittenOutside) {
-    const QByteArray good = record(1, 2, "engdeu1.snt", 4, "ok");
+    const QByteArray good = archived(1, 2, "engdeu1.snt", 4, "ok");
     struct Case {
         const char* what;
         QByteArray record;
     };
     const Case cases[] = {
-        {"parent folder", record(1, 2, "../x.su", 0, "bad")},
-        {"absolute name", record(1, 2, QFile::encodeName(home.filePath("abs.su")), 0, "bad")},
-        {"sub-folder", record(1, 2, "a/b.su", 0, "bad")},
-        {"backslash", record(1, 2, "..\\x.su", 0, "bad")},
-        {"dot-dot", record(1, 2, "..", 0, "bad")},
-        {"empty name", record(1, 2, "", 0, "bad")},
-        {"wrong extension for the sentence archive", record(1, 2, "x.txt", 3, "bad")},
-        {"kind above 4", record(1, 2, "x.su", 5, "bad")},
-        {"no pair", record(1, 1, "x.su", 0, "bad")},
-        {"size beyond the file", record(1, 2, "x.su", 0, "bad", 1000)},
-        {"size near 2 GB", record(1, 2, "x.su", 0, "bad", 0x7ffffff0)},
-        {"negative size", record(1, 2, "x.su", 0, "bad", -5)},
+        {"parent folder", archived(1, 2, "../x.su", 0, "bad")},
+        {"absolute name", archived(1, 2, QFile::encodeName(home.filePath("abs.su")), 0, "bad")},
+        {"sub-folder", archived(1, 2, "a/b.su", 0, "bad")},
+        {"backslash", archived(1, 2, "..\\x.su", 0, "bad")},
+        {"dot-dot", archived(1, 2, "..", 0, "bad")},
+        {"empty name", archived(1, 2, "", 0, "bad")},
+        {"wrong extension for the sentence archive", archived(1, 2, "x.txt", 3, "bad")},
+        {"kind above 4", archived(1, 2, "x.su", 5, "bad")},
+        {"no pair", archived(1, 1, "x.su", 0, "bad")},
+        {"size beyond the file", archived(1, 2, "x.su", 0, "bad", 1000)},
+        {"size near 2 GB", archived(1, 2, "x.su", 0, "bad", 0x7ffffff0)},
+        {"negative size", archived(1, 2, "x.su", 0, "bad", -5)},
         {"name longer than the file", int32(1) + int32(2) + int32(0x7fffffff) + "x.su"},
     };
     const QStringList before = filesUnderHome();
