@@ -22,19 +22,19 @@ namespace wf {
 
 namespace {
 
-constexpr int TextSettingsCancel = 23;
-constexpr int TextSaveCaption = 2031;
-constexpr int TextLoadCaption = 2032;
-constexpr int TextSaveLabel = 2033;
-constexpr int TextLoadLabel = 2034;
-constexpr int TextReplaceQuestion = 2035;
-constexpr int TextOpenArchive = 2036;
-constexpr int TextSaveArchive = 2037;
-constexpr int TextArchiveFilter = 2038;
-constexpr int TextArchiveExtension = 2039;
-constexpr int TextUnknownVersion = 2040;
-constexpr int TextCannotWriteArchive = 2041;
-constexpr int TextNotRestored = 2030;
+constexpr int BackupTextSettingsCancel = 23;
+constexpr int BackupTextSaveCaption = 2031;
+constexpr int BackupTextLoadCaption = 2032;
+constexpr int BackupTextSaveLabel = 2033;
+constexpr int BackupTextLoadLabel = 2034;
+constexpr int BackupTextReplaceQuestion = 2035;
+constexpr int BackupTextOpenArchive = 2036;
+constexpr int BackupTextSaveArchive = 2037;
+constexpr int BackupTextArchiveFilter = 2038;
+constexpr int BackupTextArchiveExtension = 2039;
+constexpr int BackupTextUnknownVersion = 2040;
+constexpr int BackupTextCannotWriteArchive = 2041;
+constexpr int BackupTextNotRestored = 2030;
 
 } // namespace
 
@@ -68,9 +68,9 @@ void TfrmUserDictionariesBackup::ApplyLanguage() {
     if (m_settings.FontInterface.Size > 0) shown.setPointSize(m_settings.FontInterface.Size);
     setFont(shown);
     const bool save = m_mode == ModeSave;
-    setWindowTitle(GetGuiText(language, save ? TextSaveCaption : TextLoadCaption));
-    lblMain->setText(GetGuiText(language, save ? TextSaveLabel : TextLoadLabel));
-    buttons->button(QDialogButtonBox::Cancel)->setText(m_settings.Texts.Text(TextSettingsCancel));
+    setWindowTitle(GetGuiText(language, save ? BackupTextSaveCaption : BackupTextLoadCaption));
+    lblMain->setText(GetGuiText(language, save ? BackupTextSaveLabel : BackupTextLoadLabel));
+    buttons->button(QDialogButtonBox::Cancel)->setText(m_settings.Texts.Text(BackupTextSettingsCancel));
 }
 
 void TfrmUserDictionariesBackup::FillList(TInstalledDictionaries& list) {
@@ -86,12 +86,12 @@ void TfrmUserDictionariesBackup::FillList(TInstalledDictionaries& list) {
 QString TfrmUserDictionariesBackup::chooseArchive(bool save) {
     if (ChooseArchive) return ChooseArchive(save);
     const int language = m_settings.GUILang;
-    QFileDialog dialog(this, GetGuiText(language, save ? TextSaveArchive : TextOpenArchive));
+    QFileDialog dialog(this, GetGuiText(language, save ? BackupTextSaveArchive : BackupTextOpenArchive));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    const QStringList parts = GetGuiText(language, TextArchiveFilter).split(u'|');
+    const QStringList parts = GetGuiText(language, BackupTextArchiveFilter).split(u'|');
     if (!parts.isEmpty()) dialog.setNameFilter(parts.first());
-    dialog.setDefaultSuffix(GetGuiText(language, TextArchiveExtension));
+    dialog.setDefaultSuffix(GetGuiText(language, BackupTextArchiveExtension));
     return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
                                                                                     : QString();
 }
@@ -112,7 +112,7 @@ bool TfrmUserDictionariesBackup::Execute(int mode) {
         list.ScanInstalled(ProductId, language);
     }
     if (list.ProductId != ProductId) {
-        AskUserDictQuestion(this, GetGuiText(language, TextUnknownVersion), AskKindOk, AskAlignCentre);
+        AskUserDictQuestion(this, GetGuiText(language, BackupTextUnknownVersion), AskKindOk, AskAlignCentre);
         return false;
     }
     FillList(list);
@@ -126,19 +126,19 @@ bool TfrmUserDictionariesBackup::Execute(int mode) {
             TInstalledDictionary* item = list.GetItem(i);
             if (!item->Checked) continue;
             if (QFileInfo::exists(item->FileName) &&
-                AskUserDictQuestion(this, QString(GetGuiText(language, TextReplaceQuestion)).replace(QStringLiteral("%s"), item->GetDisplayName()),
+                AskUserDictQuestion(this, QString(GetGuiText(language, BackupTextReplaceQuestion)).replace(QStringLiteral("%s"), item->GetDisplayName()),
                                     AskKindYesNo, AskAlignCentre) != AskResultYes)
                 continue;
             if (!item->Restore(language)) failed << item->GetDisplayName();
         }
         if (m_opening) m_opening->ReloadUserDictionaries();
         if (!failed.isEmpty())
-            AskUserDictQuestion(this, GetGuiText(language, TextNotRestored) + "\n\n" + failed.join(u'\n'), AskKindOk,
+            AskUserDictQuestion(this, GetGuiText(language, BackupTextNotRestored) + "\n\n" + failed.join(u'\n'), AskKindOk,
                                 AskAlignLeft);
     } else {
         const QString archive = chooseArchive(true);
         if (!archive.isEmpty() && !list.SaveToFile(archive))
-            AskUserDictQuestion(this, QString(GetGuiText(language, TextCannotWriteArchive)).replace(QStringLiteral("%s"), archive), AskKindOk,
+            AskUserDictQuestion(this, QString(GetGuiText(language, BackupTextCannotWriteArchive)).replace(QStringLiteral("%s"), archive), AskKindOk,
                                 AskAlignCentre);
     }
     return true;

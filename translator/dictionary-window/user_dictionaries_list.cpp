@@ -27,20 +27,20 @@ namespace wf {
 
 namespace {
 
-constexpr int TextSettingsCancel = 23;
-constexpr int TextSettingsClose = 25;
-constexpr int TextOpenFile = 551;
-constexpr int TextSaveFileAs = 553;
-constexpr int TextDictionary = 613;
-constexpr int TextListCaption = 1901;
-constexpr int TextColumnLocation = 1902;
-constexpr int TextRemoveQuestion = 1911;
-constexpr int TextButtonNew = 1906;
-constexpr int TextAddCaption = 1921;
-constexpr int TextFileLabel = 1924;
-constexpr int TextDescriptionLabel = 1925;
-constexpr int TextFilter = 1930;
-constexpr int TextExtension = 1931;
+constexpr int ListTextSettingsCancel = 23;
+constexpr int ListTextSettingsClose = 25;
+constexpr int ListTextOpenFile = 551;
+constexpr int ListTextSaveFileAs = 553;
+constexpr int ListTextDictionary = 613;
+constexpr int ListTextListCaption = 1901;
+constexpr int ListTextColumnLocation = 1902;
+constexpr int ListTextRemoveQuestion = 1911;
+constexpr int ListTextButtonNew = 1906;
+constexpr int ListTextAddCaption = 1921;
+constexpr int ListTextFileLabel = 1924;
+constexpr int ListTextDescriptionLabel = 1925;
+constexpr int ListTextFilter = 1930;
+constexpr int ListTextExtension = 1931;
 
 void applyInterfaceFont(QWidget* widget, const TTransSettings& settings) {
     QFont shown = widget->font();
@@ -113,10 +113,10 @@ void TfrmUserDictionariesAdd::editsChanged() { btnDodaj->setEnabled(!edtPlik->te
 void TfrmUserDictionariesAdd::ApplyLanguage() {
     const int language = m_settings.GUILang;
     applyInterfaceFont(this, m_settings);
-    setWindowTitle(GetGuiText(language, TextAddCaption + m_mode));
-    lblPlik->setText(GetGuiText(language, TextFileLabel));
-    lblOpis->setText(GetGuiText(language, TextDescriptionLabel));
-    btnAnuluj->setText(m_settings.Texts.Text(TextSettingsCancel));
+    setWindowTitle(GetGuiText(language, ListTextAddCaption + m_mode));
+    lblPlik->setText(GetGuiText(language, ListTextFileLabel));
+    lblOpis->setText(GetGuiText(language, ListTextDescriptionLabel));
+    btnAnuluj->setText(m_settings.Texts.Text(ListTextSettingsCancel));
 }
 
 int TfrmUserDictionariesAdd::Execute(int mode) {
@@ -134,12 +134,12 @@ void TfrmUserDictionariesAdd::btnPlikClick() {
         chosen = ChooseFile(open, edtPlik->text());
     } else {
         const int language = m_settings.GUILang;
-        QFileDialog dialog(this, GetGuiText(language, open ? TextOpenFile : TextSaveFileAs));
+        QFileDialog dialog(this, GetGuiText(language, open ? ListTextOpenFile : ListTextSaveFileAs));
         dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         dialog.setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        const QStringList filters = qtFilters(GetGuiText(language, TextFilter));
+        const QStringList filters = qtFilters(GetGuiText(language, ListTextFilter));
         dialog.setNameFilters(filters);
-        const QString extension = GetGuiText(language, TextExtension);
+        const QString extension = GetGuiText(language, ListTextExtension);
         dialog.setDefaultSuffix(extension);
         // The default extension belongs to the first filter only.
         connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters, extension](const QString& f) {
@@ -222,16 +222,16 @@ void TfrmUserDictionaries::ApplyOptions() {
 void TfrmUserDictionaries::ApplyLanguage() {
     const int language = m_settings.GUILang;
     applyInterfaceFont(this, m_settings);
-    setWindowTitle(GetGuiText(language, TextListCaption));
-    lblDirection->setText(GetGuiText(language, TextDictionary));
+    setWindowTitle(GetGuiText(language, ListTextListCaption));
+    lblDirection->setText(GetGuiText(language, ListTextDictionary));
     QStringList columns;
-    for (int i = 0; i < 4; ++i) columns << GetGuiText(language, TextColumnLocation + i);
+    for (int i = 0; i < 4; ++i) columns << GetGuiText(language, ListTextColumnLocation + i);
     lsvSlowniki->setHeaderLabels(columns);
     lsvSlowniki->headerItem()->setTextAlignment(2, Qt::AlignCenter);
     lsvSlowniki->headerItem()->setTextAlignment(3, Qt::AlignCenter);
     const QList<QPushButton*> buttons{btnDodaj, btnOtworz, btnEdytuj, btnUsun, btnUstawBiezacy};
-    for (int i = 0; i < buttons.size(); ++i) buttons[i]->setText(GetGuiText(language, TextButtonNew + i));
-    btnZamknij->setText(m_settings.Texts.Text(TextSettingsClose));
+    for (int i = 0; i < buttons.size(); ++i) buttons[i]->setText(GetGuiText(language, ListTextButtonNew + i));
+    btnZamknij->setText(m_settings.Texts.Text(ListTextSettingsClose));
     if (cmbDirection->count() == static_cast<int>(m_settings.Pairs.PairNumbers().size()))
         for (int i = 0; i < cmbDirection->count(); ++i)
             cmbDirection->setItemText(i, GetPairDisplayName(cmbDirection->itemData(i).toInt()));
@@ -338,7 +338,7 @@ void TfrmUserDictionaries::btnUsunClick() {
     TUserDictionariesSettings* list = List();
     const int row = SelectedRow();
     if (!list || row <= 0 || !list->Items(row)) return;
-    if (AskUserDictQuestion(this, GetGuiText(m_settings.GUILang, TextRemoveQuestion), AskKindYesNo, AskAlignCentre) !=
+    if (AskUserDictQuestion(this, GetGuiText(m_settings.GUILang, ListTextRemoveQuestion), AskKindYesNo, AskAlignCentre) !=
         AskResultYes)
         return;
     // The store must let go of the file before it goes: the default dictionary becomes active first.
