@@ -138,7 +138,8 @@ bool TInstalledDictionary::Restore(int interfaceLanguage) {
 
     if (Kind == 0) {
         TOBWAppConst record;
-        if (GetAppConst(Owner->ProductId, record)) {
+        if (Owner->ProductId == CurrentProductId()) record = CurrentAppConst();
+        if (Owner->ProductId == CurrentProductId() || GetAppConst(Owner->ProductId, record)) {
             TUserDictionariesSettings list;
             const QString key = GetProductPairKey(Owner->ProductId, Pair);
             list.LoadFromRegistry(key, defaultUserDictionary(record, Owner->DataFolder, Pair),
@@ -164,8 +165,12 @@ void TInstalledDictionaries::ScanInstalled(int productId, int interfaceLanguage)
     Clear();
     ProductId = productId;
     InterfaceLanguage = interfaceLanguage;
+    // The running product's record is the current one (a test build's record may differ from the built-in).
     TOBWAppConst record;
-    if (!GetAppConst(productId, record)) return;
+    if (productId == CurrentProductId())
+        record = CurrentAppConst();
+    else if (!GetAppConst(productId, record))
+        return;
     if (!record.TestBuild && !IsProductInstalled(productId)) return;
     ScanFolder(record, GetDataFolder(productId), interfaceLanguage);
 }
