@@ -46,7 +46,7 @@ TfrmUserDictionariesBackup::TfrmUserDictionariesBackup(TTransSettings& settings,
     lblMain = new QLabel(this);
     lblMain->setWordWrap(true);
     clbSlowniki = new QListWidget(this);
-    clbSlowniki->setMinimumSize(480, 240);
+    clbSlowniki->setMinimumSize(640, 240);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblMain);

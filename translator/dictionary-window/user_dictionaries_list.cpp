@@ -11,6 +11,7 @@
 #include "translator/tools/trans_dialogs.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -168,6 +169,8 @@ TfrmUserDictionaries::TfrmUserDictionaries(TTransSettings& settings, TDictionary
     lsvSlowniki->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lsvSlowniki->header()->setStretchLastSection(false);
     lsvSlowniki->setMinimumSize(620, 220);
+    lsvSlowniki->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lsvSlowniki->viewport()->installEventFilter(this);
     btnDodaj = new QPushButton(this);
     btnOtworz = new QPushButton(this);
     btnEdytuj = new QPushButton(this);
@@ -361,6 +364,12 @@ void TfrmUserDictionaries::btnUstawBiezacyClick() {
 void TfrmUserDictionaries::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     resizeColumns();
+}
+
+bool TfrmUserDictionaries::eventFilter(QObject* watched, QEvent* event) {
+    // The list's own size is known only once the layout placed it.
+    if (watched == lsvSlowniki->viewport() && event->type() == QEvent::Resize) resizeColumns();
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmUserDictionaries::resizeColumns() {
