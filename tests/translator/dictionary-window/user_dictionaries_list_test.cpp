@@ -187,6 +187,30 @@ TEST_F(UserDictionariesListTest, BackupSavesAndRestoresAndRefusesAForeignArchive
     EXPECT_EQ(notes.readAll(), "note");
     notes.close();
 
+    // A file that cannot be written (a folder holds its name) is reported; the others are restored.
+    const QString blocked = dataFolder + BuildInstalledFileName(CurrentAppConst(), PairEnglishGerman, 3);
+    ASSERT_TRUE(QDir().mkpath(blocked));
+    {
+        TInstalledDictionaries two;
+        two.ProductId = CurrentProductId();
+        for (int kind : {3, 2}) {
+            TInstalledDictionary* item = two.GetItem(two.Add());
+            item->Pair = PairEnglishGerman;
+            item->Kind = kind;
+            item->FileName = kind == 3 ? path(QFileInfo(blocked).fileName()) : notes.fileName();
+        }
+        ASSERT_TRUE(two.SaveToFile(path("two.asu")));
+    }
+    backup.ChooseArchive = [&](bool) { return path("two.asu"); };
+    ask.answers = {AskResultYes, AskResultYes, AskResultYes};
+    const qsizetype asked = ask.Questions().size();
+    ASSERT_TRUE(backup.Execute(TfrmUserDictionariesBackup::ModeRestore));
+    ASSERT_GT(ask.Questions().size(), asked);
+    EXPECT_TRUE(ask.Questions().last().text.startsWith(GetGuiText(LanguageEnglish, 2030)));
+    EXPECT_TRUE(ask.Questions().last().text.contains("Sentence archive"));
+    EXPECT_FALSE(ask.Questions().last().text.contains("Notes"));
+    EXPECT_TRUE(QFileInfo(blocked).isDir());
+
     // Another product's archive.
     QFile foreign(path("foreign.asu"));
     ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
