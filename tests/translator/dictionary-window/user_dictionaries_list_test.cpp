@@ -189,7 +189,6 @@ TEST_F(UserDictionariesListTest, BackupSavesAndRestoresAndRefusesAForeignArchive
 
     // A file that cannot be written (a folder holds its name) is reported; the others are restored.
     const QString blocked = dataFolder + BuildInstalledFileName(CurrentAppConst(), PairEnglishGerman, 3);
-    ASSERT_TRUE(QDir().mkpath(blocked));
     {
         TInstalledDictionaries two;
         two.ProductId = CurrentProductId();
@@ -201,6 +200,8 @@ TEST_F(UserDictionariesListTest, BackupSavesAndRestoresAndRefusesAForeignArchive
         }
         ASSERT_TRUE(two.SaveToFile(path("two.asu")));
     }
+    QFile::remove(blocked);
+    ASSERT_TRUE(QDir().mkpath(blocked));
     backup.ChooseArchive = [&](bool) { return path("two.asu"); };
     ask.answers = {AskResultYes, AskResultYes, AskResultYes};
     const qsizetype asked = ask.Questions().size();
