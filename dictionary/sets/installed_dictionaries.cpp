@@ -116,7 +116,8 @@ bool TInstalledDictionary::LoadFromStream(QDataStream& stream, qint64 bytesLeft)
     const int pair = EncodeLanguagePair(source & 0xff, target & 0xff);
     if (kind >= BackupKindCount || pair == 0 || !IsSafeInstalledFileName(name, kind)) return false;
     QByteArray bytes;
-    if (!readInt(stream, bytesLeft, size) || size < 0 || !readBytes(stream, bytesLeft, size, bytes)) return false;
+    if (!readInt(stream, bytesLeft, size) || size < 0 || !readBytes(stream, bytesLeft, size, bytes))
+        return false;
     Pair = pair;
     Kind = kind;
     Description = description;
@@ -130,11 +131,13 @@ bool TInstalledDictionary::Restore(int interfaceLanguage) {
     const QFileInfo target(FileName);
     // Only a plain file directly in the data folder is ever written, and never through a link.
     if (!IsSafeInstalledFileName(target.fileName(), Kind) ||
-        QDir::cleanPath(target.absolutePath()) != QDir::cleanPath(QFileInfo(Owner->DataFolder).absoluteFilePath()) ||
+        QDir::cleanPath(target.absolutePath()) !=
+            QDir::cleanPath(QFileInfo(Owner->DataFolder).absoluteFilePath()) ||
         target.isSymLink() || (target.exists() && !target.isFile()))
         return false;
     QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*Content) != Content->size() || !file.commit()) return false;
+    if (!file.open(QIODevice::WriteOnly) || file.write(*Content) != Content->size() || !file.commit())
+        return false;
 
     if (Kind == 0) {
         TOBWAppConst record;
@@ -198,7 +201,8 @@ void TInstalledDictionaries::ScanFolder(const TOBWAppConst& record, const QStrin
                                       GetDictionaryText(interfaceLanguage), true);
                 for (int i = 0; i < list.Count(); ++i) {
                     const TUserDictionarySettings* entry = list.Items(i);
-                    if (QFileInfo(entry->Location).isFile()) addItem(pair, entry->Location, entry->Description, 0);
+                    if (QFileInfo(entry->Location).isFile())
+                        addItem(pair, entry->Location, entry->Description, 0);
                 }
             } else {
                 const QString file = dataFolder + BuildInstalledFileName(record, pair, kind);
@@ -263,7 +267,9 @@ void TInstalledDictionaries::Delete(int index) {
     if (index >= 0 && index < Count()) Items.erase(Items.begin() + index);
 }
 
-void TInstalledDictionaries::Clear() { Items.clear(); }
+void TInstalledDictionaries::Clear() {
+    Items.clear();
+}
 
 TInstalledDictionary* TInstalledDictionaries::GetItem(int index) {
     return index >= 0 && index < Count() ? Items[static_cast<size_t>(index)].get() : nullptr;

@@ -92,8 +92,9 @@ QString TfrmUserDictionariesBackup::chooseArchive(bool save) {
     const QStringList parts = GetGuiText(language, BackupTextArchiveFilter).split(u'|');
     if (!parts.isEmpty()) dialog.setNameFilter(parts.first());
     dialog.setDefaultSuffix(GetGuiText(language, BackupTextArchiveExtension));
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().first()
-                                                                                    : QString();
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()
+               ? dialog.selectedFiles().first()
+               : QString();
 }
 
 bool TfrmUserDictionariesBackup::Execute(int mode) {
@@ -126,20 +127,25 @@ bool TfrmUserDictionariesBackup::Execute(int mode) {
             TInstalledDictionary* item = list.GetItem(i);
             if (!item->Checked) continue;
             if (QFileInfo::exists(item->FileName) &&
-                AskUserDictQuestion(this, QString(GetGuiText(language, BackupTextReplaceQuestion)).replace(QStringLiteral("%s"), item->GetDisplayName()),
+                AskUserDictQuestion(this,
+                                    QString(GetGuiText(language, BackupTextReplaceQuestion))
+                                        .replace(QStringLiteral("%s"), item->GetDisplayName()),
                                     AskKindYesNo, AskAlignCentre) != AskResultYes)
                 continue;
             if (!item->Restore(language)) failed << item->GetDisplayName();
         }
         if (m_opening) m_opening->ReloadUserDictionaries();
         if (!failed.isEmpty())
-            AskUserDictQuestion(this, GetGuiText(language, BackupTextNotRestored) + "\n\n" + failed.join(u'\n'), AskKindOk,
-                                AskAlignLeft);
+            AskUserDictQuestion(this,
+                                GetGuiText(language, BackupTextNotRestored) + "\n\n" + failed.join(u'\n'),
+                                AskKindOk, AskAlignLeft);
     } else {
         const QString archive = chooseArchive(true);
         if (!archive.isEmpty() && !list.SaveToFile(archive))
-            AskUserDictQuestion(this, QString(GetGuiText(language, BackupTextCannotWriteArchive)).replace(QStringLiteral("%s"), archive), AskKindOk,
-                                AskAlignCentre);
+            AskUserDictQuestion(this,
+                                QString(GetGuiText(language, BackupTextCannotWriteArchive))
+                                    .replace(QStringLiteral("%s"), archive),
+                                AskKindOk, AskAlignCentre);
     }
     return true;
 }

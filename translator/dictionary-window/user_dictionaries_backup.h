@@ -26,7 +26,8 @@ public:
     static constexpr int ModeRestore = 0;
     static constexpr int ModeSave = 1;
 
-    TfrmUserDictionariesBackup(TTransSettings& settings, TDictionaryOpening* opening, QWidget* parent = nullptr);
+    TfrmUserDictionariesBackup(TTransSettings& settings, TDictionaryOpening* opening,
+                               QWidget* parent = nullptr);
 
     // Mode 1 saves an archive, mode 0 restores from one; true when the user confirmed the list.
     bool Execute(int mode);

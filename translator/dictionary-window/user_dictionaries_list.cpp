@@ -109,7 +109,9 @@ TfrmUserDictionariesAdd::TfrmUserDictionariesAdd(TTransSettings& settings, QWidg
     editsChanged();
 }
 
-void TfrmUserDictionariesAdd::editsChanged() { btnDodaj->setEnabled(!edtPlik->text().isEmpty()); }
+void TfrmUserDictionariesAdd::editsChanged() {
+    btnDodaj->setEnabled(!edtPlik->text().isEmpty());
+}
 
 void TfrmUserDictionariesAdd::ApplyLanguage() {
     const int language = m_settings.GUILang;
@@ -143,9 +145,10 @@ void TfrmUserDictionariesAdd::btnPlikClick() {
         const QString extension = GetGuiText(language, ListTextExtension);
         dialog.setDefaultSuffix(extension);
         // The default extension belongs to the first filter only.
-        connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters, extension](const QString& f) {
-            dialog.setDefaultSuffix(!filters.isEmpty() && f == filters.first() ? extension : QString());
-        });
+        connect(
+            &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters, extension](const QString& f) {
+                dialog.setDefaultSuffix(!filters.isEmpty() && f == filters.first() ? extension : QString());
+            });
         if (!edtPlik->text().isEmpty()) dialog.selectFile(edtPlik->text());
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             chosen = dialog.selectedFiles().first();
@@ -153,7 +156,8 @@ void TfrmUserDictionariesAdd::btnPlikClick() {
     if (!chosen.isEmpty()) edtPlik->setText(chosen);
 }
 
-TfrmUserDictionaries::TfrmUserDictionaries(TTransSettings& settings, TDictionaryOpening* opening, QWidget* parent)
+TfrmUserDictionaries::TfrmUserDictionaries(TTransSettings& settings, TDictionaryOpening* opening,
+                                           QWidget* parent)
     : QDialog(parent), m_settings(settings), m_opening(opening) {
     setObjectName(QStringLiteral("frmUserDictionaries"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -184,7 +188,8 @@ TfrmUserDictionaries::TfrmUserDictionaries(TTransSettings& settings, TDictionary
     top->addWidget(cmbDirection);
     top->addStretch();
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {btnDodaj, btnOtworz, btnEdytuj, btnUsun, btnUstawBiezacy}) buttons->addWidget(button);
+    for (QPushButton* button : {btnDodaj, btnOtworz, btnEdytuj, btnUsun, btnUstawBiezacy})
+        buttons->addWidget(button);
     buttons->addStretch();
     buttons->addWidget(btnZamknij);
     auto* layout = new QVBoxLayout(this);
@@ -218,7 +223,8 @@ TfrmUserDictionaries::TfrmUserDictionaries(TTransSettings& settings, TDictionary
 void TfrmUserDictionaries::ApplyOptions() {
     const QSignalBlocker block(cmbDirection);
     cmbDirection->clear();
-    for (int pair : m_settings.Pairs.PairNumbers()) cmbDirection->addItem(GetPairDisplayName(pair), pair);
+    for (int pair : m_settings.Pairs.PairNumbers())
+        cmbDirection->addItem(GetPairDisplayName(pair), pair);
     cmbDirection->setCurrentIndex(cmbDirection->findData(m_pair));
 }
 
@@ -228,12 +234,14 @@ void TfrmUserDictionaries::ApplyLanguage() {
     setWindowTitle(GetGuiText(language, ListTextListCaption));
     lblDirection->setText(GetGuiText(language, ListTextDictionary));
     QStringList columns;
-    for (int i = 0; i < 4; ++i) columns << GetGuiText(language, ListTextColumnLocation + i);
+    for (int i = 0; i < 4; ++i)
+        columns << GetGuiText(language, ListTextColumnLocation + i);
     lsvSlowniki->setHeaderLabels(columns);
     lsvSlowniki->headerItem()->setTextAlignment(2, Qt::AlignCenter);
     lsvSlowniki->headerItem()->setTextAlignment(3, Qt::AlignCenter);
     const QList<QPushButton*> buttons{btnDodaj, btnOtworz, btnEdytuj, btnUsun, btnUstawBiezacy};
-    for (int i = 0; i < buttons.size(); ++i) buttons[i]->setText(GetGuiText(language, ListTextButtonNew + i));
+    for (int i = 0; i < buttons.size(); ++i)
+        buttons[i]->setText(GetGuiText(language, ListTextButtonNew + i));
     btnZamknij->setText(m_settings.Texts.Text(ListTextSettingsClose));
     if (cmbDirection->count() == static_cast<int>(m_settings.Pairs.PairNumbers().size()))
         for (int i = 0; i < cmbDirection->count(); ++i)
@@ -273,7 +281,8 @@ void TfrmUserDictionaries::FillList(int selectRow) {
             const TUserDictionarySettings& entry = *list->Items(i);
             const QFileInfo info(entry.Location);
             auto* item = new QTreeWidgetItem(lsvSlowniki);
-            item->setText(0, QStringLiteral("%1 (%2)").arg(info.fileName(), QDir::toNativeSeparators(info.path())));
+            item->setText(
+                0, QStringLiteral("%1 (%2)").arg(info.fileName(), QDir::toNativeSeparators(info.path())));
             item->setToolTip(0, entry.Location);
             item->setText(1, entry.Description);
             item->setText(2, QString::number(CountUserDictionaryLines(entry)));
@@ -319,8 +328,12 @@ void TfrmUserDictionaries::addDictionary(int mode) {
     FillList(list->Count() - 1);
 }
 
-void TfrmUserDictionaries::btnDodajClick() { addDictionary(TfrmUserDictionariesAdd::ModeNew); }
-void TfrmUserDictionaries::btnOtworzClick() { addDictionary(TfrmUserDictionariesAdd::ModeOpen); }
+void TfrmUserDictionaries::btnDodajClick() {
+    addDictionary(TfrmUserDictionariesAdd::ModeNew);
+}
+void TfrmUserDictionaries::btnOtworzClick() {
+    addDictionary(TfrmUserDictionariesAdd::ModeOpen);
+}
 
 void TfrmUserDictionaries::btnEdytujClick() {
     TUserDictionariesSettings* list = List();
@@ -341,8 +354,8 @@ void TfrmUserDictionaries::btnUsunClick() {
     TUserDictionariesSettings* list = List();
     const int row = SelectedRow();
     if (!list || row <= 0 || !list->Items(row)) return;
-    if (AskUserDictQuestion(this, GetGuiText(m_settings.GUILang, ListTextRemoveQuestion), AskKindYesNo, AskAlignCentre) !=
-        AskResultYes)
+    if (AskUserDictQuestion(this, GetGuiText(m_settings.GUILang, ListTextRemoveQuestion), AskKindYesNo,
+                            AskAlignCentre) != AskResultYes)
         return;
     // The store must let go of the file before it goes: the default dictionary becomes active first.
     if (row == list->Active && m_opening) m_opening->SetActiveUserDictionary(m_pair, 0, true, true);
@@ -375,7 +388,8 @@ bool TfrmUserDictionaries::eventFilter(QObject* watched, QEvent* event) {
 void TfrmUserDictionaries::resizeColumns() {
     const int width = lsvSlowniki->viewport()->width();
     const int percent[] = {35, 40, 15, 10};
-    for (int i = 0; i < 4; ++i) lsvSlowniki->setColumnWidth(i, width * percent[i] / 100);
+    for (int i = 0; i < 4; ++i)
+        lsvSlowniki->setColumnWidth(i, width * percent[i] / 100);
 }
 
 } // namespace wf

@@ -40,15 +40,19 @@ QByteArray int32(qint32 value) {
     return bytes;
 }
 
-QByteArray str(const QByteArray& utf8) { return int32(static_cast<qint32>(utf8.size())) + utf8; }
+QByteArray str(const QByteArray& utf8) {
+    return int32(static_cast<qint32>(utf8.size())) + utf8;
+}
 
 QByteArray archived(int source, int target, const QByteArray& name, int kind, const QByteArray& content,
-                  qint32 size = INT_MIN) {
+                    qint32 size = INT_MIN) {
     return int32(source) + int32(target) + str(name) + str("") + int32(kind) +
            int32(size == INT_MIN ? static_cast<qint32>(content.size()) : size) + content;
 }
 
-QByteArray header(qint32 productId = ThisProductId) { return int32(productId) + int32(0) + int32(0); }
+QByteArray header(qint32 productId = ThisProductId) {
+    return int32(productId) + int32(0) + int32(0);
+}
 
 // A private data folder (through XDG_DATA_HOME) and settings store for the product of this build.
 class InstalledDictionaries : public ::testing::Test {
@@ -77,15 +81,18 @@ protected:
     }
     TUserDictionariesSettings listOf(int pair) {
         TUserDictionariesSettings list;
-        list.LoadFromRegistry(GetProductPairKey(ThisProductId, pair), dataFolder + "engdeu1.su", "default", true);
+        list.LoadFromRegistry(GetProductPairKey(ThisProductId, pair), dataFolder + "engdeu1.su", "default",
+                              true);
         return list;
     }
     // Every file below the temporary home, by path relative to it.
     QStringList filesUnderHome() {
         QStringList files;
         QDir root(home.path());
-        const auto list = root.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-        for (const QFileInfo& info : list) files << info.fileName();
+        const auto list =
+            root.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        for (const QFileInfo& info : list)
+            files << info.fileName();
         QDir data(dataFolder);
         for (const QFileInfo& info : data.entryInfoList(QDir::Files | QDir::NoDotAndDotDot))
             files << "data/" + info.fileName();
@@ -116,7 +123,8 @@ TEST_F(InstalledDictionaries, ScanFindsListedAndStandardFilesThatExistAndTheArch
     const QString outside = home.filePath("elsewhere");
     QDir().mkpath(outside);
     const QString mine = outside + "/engdeu1.su";
-    writeAll(mine, "\xef\xbb\xbf" "a;b\r\n");
+    writeAll(mine, "\xef\xbb\xbf"
+                   "a;b\r\n");
     {
         TUserDictionariesSettings list = listOf(PairEnDe);
         list.Items(0)->Location = mine;
@@ -159,7 +167,8 @@ TEST_F(InstalledDictionaries, ScanFindsListedAndStandardFilesThatExistAndTheArch
     EXPECT_EQ(read.GetItem(0)->FileName, dataFolder + "engdeu1.su");
     EXPECT_EQ(read.GetItem(0)->Description, QString::fromUtf8("Wörter"));
     EXPECT_EQ(read.GetItem(0)->Pair, PairEnDe);
-    EXPECT_EQ(*read.GetItem(0)->Content, QByteArray("\xef\xbb\xbf" "a;b\r\n"));
+    EXPECT_EQ(*read.GetItem(0)->Content, QByteArray("\xef\xbb\xbf"
+                                                    "a;b\r\n"));
     EXPECT_EQ(read.GetItem(1)->Kind, 2);
     EXPECT_EQ(read.GetItem(1)->Pair, PairDeEn);
     EXPECT_TRUE(read.GetItem(1)->Content->isEmpty());
@@ -171,8 +180,10 @@ TEST_F(InstalledDictionaries, RestoreWritesIntoTheDataFolderAndRegistersANewUser
     TInstalledDictionaries read;
     ASSERT_TRUE(read.LoadFromFile(WRENFIELD_TEST_DATA "/user_data_three_records.asu", 1));
     ASSERT_EQ(read.Count(), 3);
-    for (int i = 0; i < read.Count(); ++i) EXPECT_TRUE(read.GetItem(i)->Restore(1)) << i;
-    EXPECT_EQ(readAll(dataFolder + "engdeu1.su"), QByteArray("\xef\xbb\xbf" "a;b\r\n"));
+    for (int i = 0; i < read.Count(); ++i)
+        EXPECT_TRUE(read.GetItem(i)->Restore(1)) << i;
+    EXPECT_EQ(readAll(dataFolder + "engdeu1.su"), QByteArray("\xef\xbb\xbf"
+                                                             "a;b\r\n"));
     EXPECT_EQ(readAll(dataFolder + "deueng1.not"), QByteArray()); // missing when archived: empty
     EXPECT_EQ(readAll(dataFolder + "engdeu1.szd"), "x");
     // The default file is listed already: only overwritten, its description kept.

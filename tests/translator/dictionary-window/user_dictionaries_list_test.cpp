@@ -99,8 +99,7 @@ TEST_F(UserDictionariesListTest, DefaultRowIsProtectedAndANewDictionaryShowsNoEn
     // The same file again: the already-exists message, nothing changed.
     enter([&] { form->btnDodajClick(); }, path("mine.suz"), "Again");
     ASSERT_FALSE(ask.Questions().isEmpty());
-    EXPECT_EQ(ask.Questions().last().text,
-              form->List()->LastErrorText(LanguageEnglish));
+    EXPECT_EQ(ask.Questions().last().text, form->List()->LastErrorText(LanguageEnglish));
     EXPECT_TRUE(ask.Questions().last().text.contains("already exists"));
     EXPECT_EQ(form->List()->Count(), 2);
     EXPECT_EQ(form->List()->Items(1)->Description, "Mine");
@@ -117,7 +116,8 @@ TEST_F(UserDictionariesListTest, RemovingTheActiveOneMakesTheDefaultActiveFirst)
     EXPECT_EQ(cell(1, 3), "*");
     QFile file(path("mine.suz"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("\xef\xbb\xbf" "a;b\r\n");
+    file.write("\xef\xbb\xbf"
+               "a;b\r\n");
     file.close();
 
     // Answered No: nothing happens.
