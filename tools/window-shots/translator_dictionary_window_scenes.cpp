@@ -398,3 +398,122 @@ const WindowSceneRegistration optionsMenuGerman(
     [] { return dictionaryMenuScene(LanguageGerman, u"Haus"_s, PairGermanEnglish, &TfrmExtDict::mniOpcje); });
 
 } // namespace wf::shots
+
+#include "dictionary/sets/installed_dictionaries.h"
+#include "dictionary/sets/user_dictionaries_settings.h"
+#include "translator/dictionary-window/user_dictionaries_backup.h"
+#include "translator/dictionary-window/user_dictionaries_list.h"
+
+#include <QFile>
+#include <QLineEdit>
+
+namespace wf::shots {
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The list of the English-German user dictionaries: the default one, a second one active with a few
+// entries and a new one whose file does not exist yet.
+std::unique_ptr<QWidget> userDictionariesListScene(int interfaceLanguage) {
+    auto environment = std::make_unique<testing::FixtureEnvironment>();
+    testing::FixtureEnvironment* fixture = environment.get();
+    fixture->LoadSettings();
+    fixture->SetInterfaceLanguage(interfaceLanguage);
+    auto form = std::make_unique<TfrmUserDictionaries>(*TransSettings, fixture->Opening.get());
+    fixture->OpenDictionarySet(LanguageEnglish, LanguageGerman);
+    form->SetPair(PairEnglishGerman);
+    if (TUserDictionariesSettings* list = form->List()) {
+        const QString folder = fixture->UserFolder() + u'/';
+        QFile file(folder + u"technical.su"_s);
+        if (file.open(QIODevice::WriteOnly)) file.write("\xef\xbb\xbf" "gear;Zahnrad\r\nbolt;Bolzen\r\nnut;Mutter\r\n");
+        file.close();
+        list->AddDictionary(folder + u"technical.su"_s,
+                            interfaceLanguage == LanguageGerman ? u"Technik"_s : u"Engineering terms"_s, true);
+        list->AddDictionary(folder + u"travel.suz"_s,
+                            interfaceLanguage == LanguageGerman ? u"Reisen"_s : u"Travel"_s, true);
+    }
+    new SceneEnvironment(std::move(environment), form.get());
+    form->resize(720, 320);
+    form->FillList(1);
+    form->show();
+    waitForWindow();
+    return form;
+}
+
+std::unique_ptr<QWidget> userDictionariesFileScene(int interfaceLanguage) {
+    auto environment = std::make_unique<testing::FixtureEnvironment>();
+    testing::FixtureEnvironment* fixture = environment.get();
+    fixture->LoadSettings();
+    fixture->SetInterfaceLanguage(interfaceLanguage);
+    auto dialog = std::make_unique<TfrmUserDictionariesAdd>(*TransSettings);
+    new SceneEnvironment(std::move(environment), dialog.get());
+    dialog->ExecHook = [](QDialog*) { return int(QDialog::Rejected); };
+    dialog->Execute(TfrmUserDictionariesAdd::ModeNew);
+    dialog->edtPlik->setText(u"/home/anna/Documents/travel.suz"_s);
+    dialog->edtOpis->setText(interfaceLanguage == LanguageGerman ? u"Reisen"_s : u"Travel"_s);
+    dialog->show();
+    waitForWindow();
+    return dialog;
+}
+
+std::unique_ptr<QWidget> userDataBackupScene(int interfaceLanguage) {
+    auto environment = std::make_unique<testing::FixtureEnvironment>();
+    testing::FixtureEnvironment* fixture = environment.get();
+    fixture->LoadSettings();
+    fixture->SetInterfaceLanguage(interfaceLanguage);
+    auto dialog = std::make_unique<TfrmUserDictionariesBackup>(*TransSettings, fixture->Opening.get());
+    new SceneEnvironment(std::move(environment), dialog.get());
+    TInstalledDictionaries list;
+    list.InterfaceLanguage = interfaceLanguage;
+    const struct {
+        int pair;
+        int kind;
+        QString description;
+    } items[] = {
+        {PairEnglishGerman, 0, interfaceLanguage == LanguageGerman ? u"Standard-Benutzerwörterbuch"_s
+                                                                   : u"Default user dictionary"_s},
+        {PairEnglishGerman, 0, interfaceLanguage == LanguageGerman ? u"Technik"_s : u"Engineering terms"_s},
+        {PairGermanEnglish, 0, interfaceLanguage == LanguageGerman ? u"Standard-Benutzerwörterbuch"_s
+                                                                   : u"Default user dictionary"_s},
+        {PairEnglishGerman, 2, QString()},
+        {PairEnglishGerman, 3, QString()},
+        {PairGermanEnglish, 4, QString()},
+    };
+    for (const auto& entry : items) {
+        TInstalledDictionary* item = list.GetItem(list.Add());
+        item->Pair = entry.pair;
+        item->Kind = entry.kind;
+        item->Description = entry.description;
+    }
+    dialog->ExecHook = [](QDialog*) { return int(QDialog::Rejected); };
+    dialog->FillList(list);
+    dialog->clbSlowniki->item(4)->setCheckState(Qt::Unchecked);
+    dialog->ApplyLanguage();
+    dialog->show();
+    waitForWindow();
+    return dialog;
+}
+
+} // namespace
+
+const WindowSceneRegistration userDictionariesListEnglish(u"user-dictionaries-list-en"_s,
+                                                          u"User-dictionary list, English"_s,
+                                                          [] { return userDictionariesListScene(LanguageEnglish); });
+const WindowSceneRegistration userDictionariesListGerman(u"user-dictionaries-list-de"_s,
+                                                         u"User-dictionary list, German"_s,
+                                                         [] { return userDictionariesListScene(LanguageGerman); });
+const WindowSceneRegistration userDictionariesFileEnglish(u"user-dictionaries-file-en"_s,
+                                                          u"User-dictionary file dialog, English"_s,
+                                                          [] { return userDictionariesFileScene(LanguageEnglish); });
+const WindowSceneRegistration userDictionariesFileGerman(u"user-dictionaries-file-de"_s,
+                                                         u"User-dictionary file dialog, German"_s,
+                                                         [] { return userDictionariesFileScene(LanguageGerman); });
+const WindowSceneRegistration userDataBackupEnglish(u"user-data-backup-en"_s,
+                                                    u"Save dictionaries to archive, English"_s,
+                                                    [] { return userDataBackupScene(LanguageEnglish); });
+const WindowSceneRegistration userDataBackupGerman(u"user-data-backup-de"_s,
+                                                   u"Save dictionaries to archive, German"_s,
+                                                   [] { return userDataBackupScene(LanguageGerman); });
+
+} // namespace wf::shots

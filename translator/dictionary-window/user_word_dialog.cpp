@@ -75,6 +75,16 @@ void ShowUserDictMessage(QWidget* owner, const QString& text, int alignment) {
     QMessageBox::information(owner, QCoreApplication::applicationName(), text);
 }
 
+int AskUserDictQuestion(QWidget* owner, const QString& text, int kind, int alignment) {
+    if (g_ask) return g_ask->AskUser(text, kind, alignment, false, false);
+    if (kind == AskKindOk) {
+        QMessageBox::information(owner, QCoreApplication::applicationName(), text);
+        return AskResultYes;
+    }
+    return QMessageBox::question(owner, QCoreApplication::applicationName(), text) == QMessageBox::Yes ? AskResultYes
+                                                                                                       : AskResultNo;
+}
+
 TfrmUserDictAdd::TfrmUserDictAdd(TTransSettings& settings, QWidget* parent) : QDialog(parent), m_settings(settings) {
     setObjectName(QStringLiteral("frmUserDictAdd"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

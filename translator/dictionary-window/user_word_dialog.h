@@ -125,6 +125,8 @@ private:
 class AskInterface;
 void SetUserDictAsk(AskInterface* ask);
 void ShowUserDictMessage(QWidget* owner, const QString& text, int alignment);
+// Asks a question of kind AskKindYesNo (or another kind) through the same ask; the AskResult code.
+int AskUserDictQuestion(QWidget* owner, const QString& text, int kind, int alignment);
 
 // The program's one dialog, made on first use over the current settings object.
 TfrmUserDictAdd& UserDictAddDialog();
