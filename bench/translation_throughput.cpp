@@ -379,3 +379,21 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // search (walkAndBreakTies, TPreparedCompare), allocating and copying entries and meanings
 // (TParsedEntries, TTransDictionaryMeaning::Assign), the categories' first answer for each new word, and
 // malloc overall (about a tenth).
+
+// Second round (same machine, busier: runs of one binary now spread by up to 20 %). tools/translate over
+// 20,000 words of the lexicon's example sentences each way (CPU time of the whole run; before -> after,
+// alternating runs pinned to one core), translations byte for byte the same (the 20,000 words each way and
+// both quality sets):
+//   - a word's categories line kept with its category answers (a first answer in another category no
+//     longer looks the word up again), and the nearest-headword walk comparing through one prepared
+//     comparison of the word: English to German 2.47-2.96 s -> 2.44-2.94 s, German to English 2.32-3.01 s
+//     -> 2.26-2.82 s; peak memory unchanged (166 MB / 236 MB). Instructions of a 300-sentence run
+//     (callgrind, opening included): -1.0 % English to German, -1.1 % German to English.
+//   - tried and left out: answers of 32,768 recent lookups in place of 8,192 (no faster, +14 MB); fetching
+//     the key texts of the next probes ahead in the key search (half of the key search's time is the first
+//     read of a probed key's text, a cache miss in the mapped index; fetching ahead did not show in the
+//     run times).
+// What the profile shows next, outside the lookup layers: German separable verbs build a string per
+// phrase candidate and test (item.startsWith(text + ' ')) for every phrase of the verb (about 2-5 % of
+// German to English), and read the verb's split keys from the reference dictionary per new verb; the
+// categories' member sets are found by hashing the category's name for each first answer.

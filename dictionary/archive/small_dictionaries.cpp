@@ -252,11 +252,14 @@ const bool* TTransCategoriesDictionary::TLookupCache::TWordAnswers::Find(const Q
 }
 
 bool TTransCategoriesDictionary::HasCategory(const QString& category, const QString& word) {
-    // The passes ask for one word in many categories: answers are kept per word.
+    // The passes ask for one word in many categories: answers are kept per word, with the word's line so
+    // that a first answer in another category does not look the word up again.
+    QString line;
+    bool haveLine = false;
     {
         std::lock_guard guard(m_cacheLock);
         TLookupCache* cache = currentCache();
-        if (!cache) return hasCategory(category, word);
+        if (!cache) return hasCategory(category, word, line, haveLine);
         if (!cache->LastAnswers || cache->LastWord != word) {
             cache->LastAnswers = nullptr;
             const auto answers = cache->Answers.find(word);
@@ -265,10 +268,15 @@ bool TTransCategoriesDictionary::HasCategory(const QString& category, const QStr
                 cache->LastAnswers = &answers->second;
             }
         }
-        if (cache->LastAnswers)
+        if (cache->LastAnswers) {
             if (const bool* answer = cache->LastAnswers->Find(category)) return *answer;
+            if (cache->LastAnswers->HasLine) {
+                line = cache->LastAnswers->Line;
+                haveLine = true;
+            }
+        }
     }
-    const bool answer = hasCategory(category, word);
+    const bool answer = hasCategory(category, word, line, haveLine);
     std::lock_guard guard(m_cacheLock);
     if (TLookupCache* cache = currentCache()) {
         if (cache->AnswerCount >= CategoryAnswerLimit) {
@@ -282,14 +290,23 @@ bool TTransCategoriesDictionary::HasCategory(const QString& category, const QStr
             answers.Categories.emplace_back(category, answer);
             ++cache->AnswerCount;
         }
+        if (!answers.HasLine) {
+            answers.Line = line;
+            answers.HasLine = true;
+        }
         cache->LastWord = word;
         cache->LastAnswers = &answers;
     }
     return answer;
 }
 
-bool TTransCategoriesDictionary::hasCategory(const QString& category, const QString& word) {
-    const QString categories = GetCategories(word);
+bool TTransCategoriesDictionary::hasCategory(const QString& category, const QString& word, QString& line,
+                                             bool& haveLine) {
+    if (!haveLine) {
+        line = GetCategories(word);
+        haveLine = true;
+    }
+    const QString& categories = line;
     if (!categories.isEmpty() && IsWordInCommaList(category, categories)) return true;
     // The shipped stores list the members under the category's name ("month$=Januar,Februar,...").
     if (!category.endsWith(u'$') || category == word) return false;
@@ -300,16 +317,16 @@ bool TTransCategoriesDictionary::hasCategory(const QString& category, const QStr
     }
     // A word with a comma may span items of the list: only the list itself answers for it.
     if (members && !word.contains(u',')) return members->contains(word);
-    const QString line = GetCategories(category);
-    if (line.isEmpty()) return false;
+    const QString memberLine = GetCategories(category);
+    if (memberLine.isEmpty()) return false;
     if (!members) {
         auto set = std::make_shared<QSet<QString>>();
-        for (const QString& item : line.split(u','))
+        for (const QString& item : memberLine.split(u','))
             if (!item.isEmpty()) set->insert(item);
         std::lock_guard guard(m_cacheLock);
         if (TLookupCache* cache = currentCache()) cache->Members.insert(category, set);
     }
-    return IsWordInCommaList(word, line);
+    return IsWordInCommaList(word, memberLine);
 }
 
 void TTransCategoriesDictionary::BuildIndex() {

@@ -117,6 +117,9 @@ private:
         // shared, so a short scan answers sooner than a hash of the category.
         struct TWordAnswers {
             std::vector<std::pair<QString, bool>> Categories;
+            // The word's own line (GetCategories), once a first answer has looked it up.
+            QString Line;
+            bool HasLine = false;
             const bool* Find(const QString& category) const;
         };
         // By word; the records never move while they are kept (only a clear of the whole map drops them).
@@ -130,7 +133,9 @@ private:
     // The cache for the current store, emptied when it no longer fits; nullptr when nothing may be kept.
     TLookupCache* currentCache();
     QString findCategories(const QString& word);
-    bool hasCategory(const QString& category, const QString& word);
+    // The answer of HasCategory without its cache; line is the word's own line, looked up (and
+    // haveLine set) when not known yet.
+    bool hasCategory(const QString& category, const QString& word, QString& line, bool& haveLine);
     TLookupCache m_cache;
     std::recursive_mutex m_cacheLock;
 };

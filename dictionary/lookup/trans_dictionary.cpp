@@ -494,11 +494,14 @@ bool TTransDictionary::FindNextMatch(TDictFindOptions& request, int& position) {
         position = -1;
         return false;
     }
-    int e = compare(request.Word, GetEntryText(position), options);
+    // The word is compared with each headword in turn: its own rewriting is done once.
+    const TPreparedCompare word(request.Word, CompareLanguage, DefaultCompareOptions | options);
+    const auto compareWord = [&](const QString& other) { return word.Compare(other, CollationTextTraits(other)); };
+    int e = compareWord(GetEntryText(position));
     while (e > 0) {
         ++position;
         if (position >= count) break;
-        e = compare(request.Word, GetEntryText(position), options);
+        e = compareWord(GetEntryText(position));
     }
     if (position >= count) {
         position = -1;
@@ -510,12 +513,12 @@ bool TTransDictionary::FindNextMatch(TDictFindOptions& request, int& position) {
         request.Word = headword;
         return true;
     }
-    const QString& word = request.Word;
-    if (compare(word, headword.left(word.size()), options) != 0) {
+    const QString& text = request.Word;
+    if (compareWord(headword.left(text.size())) != 0) {
         const bool keepAll = SourceLanguage == LanguageChinese || SourceLanguage == LanguageJapanese ||
                              SourceLanguage == LanguageArabic;
-        const QString t = keepAll ? word : trimToLetters(word, SourceLanguage);
-        if (!(t != word && compare(t, headword.left(t.size()), options) == 0)) position = -1;
+        const QString t = keepAll ? text : trimToLetters(text, SourceLanguage);
+        if (!(t != text && compare(t, headword.left(t.size()), options) == 0)) position = -1;
     }
     return false;
 }
