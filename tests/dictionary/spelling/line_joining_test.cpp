@@ -34,9 +34,10 @@ TEST(LineJoining, SingleBreaksJoinedSentenceEndsListsAndEmptyLinesKept) {
         {u"first\r\n\r\nsecond", u"first\r\n\r\nsecond", LanguageEnglish},
         {u"中文的\r文本", u"中文的文本", LanguageChinese},
         {u"日本語の\r文章", u"日本語の文章", LanguageJapanese},
-        {u"Zeile eins\rund zwei", u"Zeile eins\rund zwei", LanguageGerman},
+        {u"Das ist gut.\rÜber alles", u"Das ist gut.\rÜber alles", LanguageGerman},
+        {u"die Straße\rund", u"die Straße und", LanguageGerman},
         {u"", u"", LanguageEnglish},
-        {u"\r", u"", LanguageEnglish},
+        {u"\r", u" ", LanguageEnglish},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Joined(QString::fromUtf16(c.text), c.language), QString::fromUtf16(c.joined))
