@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace wf {
 
 namespace {
@@ -367,6 +369,44 @@ bool CheckWordSpelling(const QString& word, int pair, bool sentenceStart) {
         if (shorter == current) return false;
         current = shorter;
     }
+}
+
+namespace {
+
+// 0 a swap of neighbours, 1 a doubled or undoubled letter, 2 a letter put in (one left out by the writer),
+// 3 a replacement, 4 a deletion,
+// 5 anything else (a dictionary key in another case or form). Letter case is not compared.
+int SlipKind(const QString& word, const QString& candidate) {
+    const QString a = word.toCaseFolded(), b = candidate.toCaseFolded();
+    const qsizetype n = a.size(), m = b.size();
+    qsizetype i = 0;
+    while (i < qMin(n, m) && a[i] == b[i]) ++i;
+    if (n == m) {
+        if (i == n) return 3;
+        if (i + 1 < n && a[i] == b[i + 1] && a[i + 1] == b[i] && a.mid(i + 2) == b.mid(i + 2)) return 0;
+        return a.mid(i + 1) == b.mid(i + 1) ? 3 : 5;
+    }
+    if (m == n + 1 && a.mid(i) == b.mid(i + 1))
+        return (i > 0 && b[i] == b[i - 1]) || (i + 1 < m && b[i] == b[i + 1]) ? 1 : 2;
+    if (n == m + 1 && a.mid(i + 1) == b.mid(i))
+        return (i > 0 && a[i] == a[i - 1]) || (i + 1 < n && a[i] == a[i + 1]) ? 1 : 4;
+    return 5;
+}
+
+} // namespace
+
+QStringList RankSpellingSuggestions(const QString& word, const QStringList& suggestions) {
+    QList<std::pair<int, QString>> rows;
+    QSet<QString> seen;
+    for (const QString& s : suggestions) {
+        if (seen.contains(s)) continue;
+        seen.insert(s);
+        rows.append({SlipKind(word, s), s});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    QStringList result;
+    for (const auto& row : rows) result.append(row.second);
+    return result;
 }
 
 bool FilterKnownCandidates(int pair, QStringList& list, const std::function<bool()>& yield) {

@@ -69,6 +69,11 @@ void GenerateSpellingCandidates(const QString& word, int language, QStringList& 
 // and removed.
 bool FilterKnownCandidates(int pair, QStringList& list, const std::function<bool()>& yield = {});
 
+// The suggestions of a misspelled word in the order a user wants them: first the commonest slips
+// (two letters swapped, a letter doubled or undoubled), then a letter put in, one replaced, one left out;
+// the same kind in generation order. Duplicates go.
+QStringList RankSpellingSuggestions(const QString& word, const QStringList& suggestions);
+
 // Internal steps, open for the tests. Positions are 1-based, end exclusive.
 void FindLetterRun(QStringView text, int position, int language, int& start, int& end);
 bool IsPlausibleCandidate(const QString& candidate, int position, int language);

@@ -153,5 +153,13 @@ TEST_F(SpellingCheck, FilterKeepsKnownCandidatesInOrder) {
     EXPECT_EQ(yields, 5);
 }
 
+TEST_F(SpellingCheck, SuggestionsRankedBySlip) {
+    EXPECT_EQ(RankSpellingSuggestions(u"teh"_qs, {u"eh"_qs, u"ten"_qs, u"tech"_qs, u"the"_qs, u"ten"_qs}),
+              (QStringList{u"the"_qs, u"tech"_qs, u"ten"_qs, u"eh"_qs}));
+    EXPECT_EQ(RankSpellingSuggestions(u"schnel"_qs, {u"schnee"_qs, u"schnell"_qs}),
+              (QStringList{u"schnell"_qs, u"schnee"_qs}));
+    EXPECT_EQ(RankSpellingSuggestions(u"Stadtt"_qs, {u"Stadt"_qs, u"Statt"_qs}), (QStringList{u"Stadt"_qs}) + QStringList{u"Statt"_qs});
+}
+
 } // namespace
 } // namespace wf
