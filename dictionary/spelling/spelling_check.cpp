@@ -109,6 +109,22 @@ public:
         FillRequest(language, word, true, request);
         return subset->ReferenceDictionary && subset->ReferenceDictionary->Find(request);
     }
+    QString SuggestionKey(int pair, const QString& candidate, bool sentenceStart, bool user, bool main,
+                          bool reference) override {
+        if (TransSettings && TransSettings->OpenPairDictionariesHook) TransSettings->OpenPairDictionariesHook(pair);
+        // The dictionaries of the translation (subset 1), whose keys the user sees.
+        TDictionariesSubset* subset = DictionariesSets().SubsetForPair(pair, 1);
+        if (!subset) return {};
+        const int language = PairSourceLanguage(pair);
+        TDictFindOptions request;
+        FillRequest(language, candidate, sentenceStart, request);
+        if (user && subset->UserDictionary && subset->UserDictionary->Find(request)) return request.Word;
+        FillRequest(language, candidate, sentenceStart, request);
+        if (main && subset->MainDictionary && subset->MainDictionary->Find(request)) return request.Word;
+        FillRequest(language, candidate, sentenceStart, request);
+        if (reference && subset->ReferenceDictionary && subset->ReferenceDictionary->Find(request)) return request.Word;
+        return {};
+    }
 };
 
 TSpellingLookup* g_lookup = nullptr;

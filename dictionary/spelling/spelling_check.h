@@ -22,6 +22,11 @@ public:
     virtual bool IsKnownWord(int pair, const QString& word, bool sentenceStart) = 0;
     // The candidate filter: user, main or reference dictionary.
     virtual bool IsKnownCandidate(int pair, const QString& word) = 0;
+    // The interactive check's suggestion: the key a dictionary of the chosen sources (user, main,
+    // reference, asked in this order) finds for the candidate, in its own spelling and case; empty when
+    // none knows it.
+    virtual QString SuggestionKey(int pair, const QString& candidate, bool sentenceStart, bool user, bool main,
+                                  bool reference) = 0;
 };
 
 // The lookup the spelling functions use; null puts the dictionaries of the running program back.

@@ -21,6 +21,9 @@ public:
     bool IsKnownCandidate(int, const QString& word) override {
         return Words.contains(word) || Words.contains(word.toLower());
     }
+    QString SuggestionKey(int, const QString& word, bool, bool, bool, bool) override {
+        return Words.contains(word) ? word : QString();
+    }
     QSet<QString> Words;
     QStringList Asked;
 };
