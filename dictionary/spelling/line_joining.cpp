@@ -8,20 +8,20 @@ namespace wf {
 
 namespace {
 
-QStringView TrimmedLeft(QStringView text) {
+QStringView JoinTrimmedLeft(QStringView text) {
     qsizetype i = 0;
     while (i < text.size() && text[i] == u' ') ++i;
     return text.mid(i);
 }
 
-QStringView TrimmedRight(QStringView text) {
+QStringView JoinTrimmedRight(QStringView text) {
     qsizetype n = text.size();
     while (n > 0 && text[n - 1] == u' ') --n;
     return text.left(n);
 }
 
 bool BeginsWithListMark(QStringView after) {
-    const QStringView s = TrimmedLeft(after);
+    const QStringView s = JoinTrimmedLeft(after);
     return !s.isEmpty() && QStringView(u"0123456789-").contains(s.front());
 }
 
@@ -47,8 +47,8 @@ QList<TLineJoinEdit> LineJoinEdits(const QString& text, int language, const std:
         const QStringView after = QStringView(text).mid(c + b, 10);
         if (progress && !progress(c)) break;
 
-        const QStringView afterTrimmed = TrimmedLeft(after);
-        const QStringView beforeTrimmed = TrimmedRight(before);
+        const QStringView afterTrimmed = JoinTrimmedLeft(after);
+        const QStringView beforeTrimmed = JoinTrimmedRight(before);
         bool keep = false;
         if ((lineBeganWithCapital ||
              (!beforeTrimmed.isEmpty() && QStringView(u";!.?:").contains(beforeTrimmed.back()))) &&

@@ -59,16 +59,16 @@ TSpellOptions CurrentSpellOptions() {
     return o;
 }
 
-bool HasDigit(const QString& word) {
+bool SpellWordHasDigit(const QString& word) {
     for (QChar c : word)
         if (c >= u'0' && c <= u'9') return true;
     return false;
 }
 
 // Text ids.
-constexpr int TextCaption = 409, TextIgnore = 1092, TextIgnoreAll = 1093, TextChange = 1094,
-              TextChangeAll = 1095, TextOptions = 1096, TextAdd = 26, TextClose = 25, TextNoSuggestions = 137,
-              TextContinue = 1098, TextDone = 1099;
+constexpr int SpellTextCaption = 409, SpellTextIgnore = 1092, SpellTextIgnoreAll = 1093, SpellTextChange = 1094,
+              SpellTextChangeAll = 1095, SpellTextOptions = 1096, SpellTextAdd = 26, SpellTextClose = 25, SpellTextNoSuggestions = 137,
+              SpellTextContinue = 1098, SpellTextDone = 1099;
 
 } // namespace
 
@@ -156,14 +156,14 @@ TfrmSpellCheckNew::TfrmSpellCheckNew(QWidget* parent) : QDialog(parent) {
 QString TfrmSpellCheckNew::Text(int id) const { return SpellText(id); }
 
 void TfrmSpellCheckNew::SetTexts() {
-    setWindowTitle(WithoutAccessKey(Text(TextCaption)));
-    btnIgnoruj->setText(Text(TextIgnore));
-    btnIgnorujAll->setText(Text(TextIgnoreAll));
-    btnZmien->setText(Text(TextChange));
-    btnZmienAll->setText(Text(TextChangeAll));
-    btnOpcje->setText(Text(TextOptions));
-    btnDodaj->setText(Text(TextAdd));
-    btnZamknij->setText(Text(TextClose));
+    setWindowTitle(WithoutAccessKey(Text(SpellTextCaption)));
+    btnIgnoruj->setText(Text(SpellTextIgnore));
+    btnIgnorujAll->setText(Text(SpellTextIgnoreAll));
+    btnZmien->setText(Text(SpellTextChange));
+    btnZmienAll->setText(Text(SpellTextChangeAll));
+    btnOpcje->setText(Text(SpellTextOptions));
+    btnDodaj->setText(Text(SpellTextAdd));
+    btnZamknij->setText(Text(SpellTextClose));
     ApplySpellFont(this);
 }
 
@@ -296,7 +296,7 @@ bool TfrmSpellCheckNew::CheckWord() {
     if (m_stop) return true;
     const TSpellOptions o = CurrentSpellOptions();
     if (o.IgnoreUppercase && m_word == UpperText(m_word, m_language)) return true;
-    if (o.IgnoreWithNumbers && HasDigit(m_word)) return true;
+    if (o.IgnoreWithNumbers && SpellWordHasDigit(m_word)) return true;
     if (o.IgnoreRepeated && m_word == m_previousWord) return true;
     if (m_ignoreAll.contains(m_word, Qt::CaseInsensitive)) return true;
     for (const auto& [word, replacement] : m_changeAll) {
@@ -329,12 +329,12 @@ void TfrmSpellCheckNew::AskUser() {
     m_candidates.clear();
     m_candidateIndex = 0;
     const TSpellOptions o = CurrentSpellOptions();
-    const bool ignorable = m_word == UpperText(m_word, m_language) || HasDigit(m_word) || m_word == m_previousWord;
+    const bool ignorable = m_word == UpperText(m_word, m_language) || SpellWordHasDigit(m_word) || m_word == m_previousWord;
     if ((o.FromMain || o.FromInflections || o.FromUser) && !ignorable) {
         GenerateSpellingCandidates(m_word, m_language, m_candidates);
         m_suggestionTimer->start();
     } else {
-        lsbZmien->addItem(Text(TextNoSuggestions));
+        lsbZmien->addItem(Text(SpellTextNoSuggestions));
     }
     emit WordShown(m_word);
 }
@@ -361,7 +361,7 @@ void TfrmSpellCheckNew::SuggestionStep() {
             if (edtZmien->text() == m_word) edtZmien->setText(ranked.front());
         }
     }
-    if (lsbZmien->count() == 0) lsbZmien->addItem(Text(TextNoSuggestions));
+    if (lsbZmien->count() == 0) lsbZmien->addItem(Text(SpellTextNoSuggestions));
 }
 
 void TfrmSpellCheckNew::UserAction(int kind, const QString& text) {
@@ -406,7 +406,7 @@ bool TfrmSpellCheckNew::AskContinue() {
     const bool rangeInside = m_rangeEnd > m_initialStart && m_rangeEnd < textLength;
     if (!m_continueYes) {
         if (!(m_initialStart != 0 || rangeInside)) return false;
-        if (AskQuestion(Text(TextContinue), AskKindYesNo) != AskResultYes) return false;
+        if (AskQuestion(Text(SpellTextContinue), AskKindYesNo) != AskResultYes) return false;
         m_continueYes = true;
     }
     if (rangeInside) {
@@ -437,7 +437,7 @@ void TfrmSpellCheckNew::Finish() {
     m_suggestionTimer->stop();
     m_ignoreAll.clear();
     m_changeAll.clear();
-    AskQuestion(Text(TextDone), AskKindOk);
+    AskQuestion(Text(SpellTextDone), AskKindOk);
     emit Finished();
     accept();
 }
