@@ -100,6 +100,7 @@ void TfrmSpellCheckOld::Step() {
     }
     cursor.endEditBlock();
     prbPisownia->setValue((*m_edits)[m_next - 1].Position);
+    emit SliceDone();
 }
 
 void TfrmSpellCheckOld::Done() {

@@ -44,6 +44,8 @@ public:
 
 signals:
     void Finished();
+    // After each slice of joins made.
+    void SliceDone();
 
 private:
     void Step();

@@ -9,6 +9,7 @@
 #include "platform/registry_store.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -24,6 +25,14 @@ using namespace Qt::StringLiterals;
 
 namespace wf {
 namespace {
+
+// Runs the event loop until done (at most 10 s).
+template <typename Done>
+void waitUntil(Done done) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < 10000) QTest::qWait(2);
+}
 
 // A dictionary of a few English words; suggestions are the words it knows.
 class TWordListLookup : public TSpellingLookup {
@@ -67,7 +76,7 @@ protected:
     }
     QString selected() const { return edit.textCursor().selectedText(); }
     void waitForSuggestions() {
-        for (int i = 0; i < 200 && dialog.LookingForSuggestions(); ++i) QTest::qWait(1);
+        waitUntil([this] { return !dialog.LookingForSuggestions(); });
         ASSERT_FALSE(dialog.LookingForSuggestions());
     }
     QStringList listed() const {
@@ -253,12 +262,13 @@ TEST(LineJoinWindow, JoinsInOneUndoStepMapsTheRangeAndAbortKeepsTheJoinsMade) {
 
     // Abort after the first slice: its joins stay.
     window.Slice = 1;
-    QObject::connect(&window, &TfrmSpellCheckOld::Finished, [] {});
+    int slices = 0;
+    QObject::connect(&window, &TfrmSpellCheckOld::SliceDone, [&] {
+        if (++slices == 1) QTest::mouseClick(window.btnPrzerwij, Qt::LeftButton);
+    });
     window.Start(&edit, EncodeLanguagePair(LanguageEnglish, LanguageGerman));
-    for (int i = 0; i < 100 && edit.toPlainText().startsWith(u"line one\n"); ++i) QTest::qWait(1);
-    QTest::mouseClick(window.btnPrzerwij, Qt::LeftButton);
-    for (int i = 0; i < 100 && window.Running(); ++i) QTest::qWait(1);
-    EXPECT_FALSE(window.Running());
+    waitUntil([&] { return !window.Running(); });
+    EXPECT_EQ(slices, 1);
     EXPECT_TRUE(edit.toPlainText().startsWith(u"line one line two"_s)) << edit.toPlainText().toStdString();
     EXPECT_TRUE(edit.toPlainText().endsWith(u"and more\nof it"_s)) << edit.toPlainText().toStdString();
 }
