@@ -38,7 +38,8 @@ void BM_LineJoiningOneMegabyte(benchmark::State& state) {
                              QStringLiteral("should be sent to every member before the end of the\r"),
                              QStringLiteral("month. Questions may be put to the secretary.\r\r"),
                              QStringLiteral("- first point of the list\r- second point\r")};
-    while (text.size() < 1'000'000) text += lines[(text.size() / 50) % 4];
+    while (text.size() < 1'000'000)
+        text += lines[(text.size() / 50) % 4];
     for (auto _ : state) {
         auto edits = wf::LineJoinEdits(text, wf::LanguageEnglish);
         benchmark::DoNotOptimize(edits);

@@ -10,13 +10,15 @@ namespace {
 
 QStringView JoinTrimmedLeft(QStringView text) {
     qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ') ++i;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
     return text.mid(i);
 }
 
 QStringView JoinTrimmedRight(QStringView text) {
     qsizetype n = text.size();
-    while (n > 0 && text[n - 1] == u' ') --n;
+    while (n > 0 && text[n - 1] == u' ')
+        --n;
     return text.left(n);
 }
 
@@ -27,7 +29,8 @@ bool BeginsWithListMark(QStringView after) {
 
 } // namespace
 
-QList<TLineJoinEdit> LineJoinEdits(const QString& text, int language, const std::function<bool(int)>& progress) {
+QList<TLineJoinEdit> LineJoinEdits(const QString& text, int language,
+                                   const std::function<bool(int)>& progress) {
     QList<TLineJoinEdit> edits;
     // The text as it reads after the edits so far, up to the break looked at (the characters before a
     // break are read there, so a join just made counts).

@@ -26,17 +26,22 @@ namespace {
 constexpr int SpellingSubsetId = 4;
 
 constexpr QStringView SpellingConsonants =
-    u"BCDFGHJKLMNPQRSTVWXZbcdfghjklmnpqrstvwxzÇÐÑÞßçðñþĆćĈĉĊċČčĎďĐđĜĝĞğĠġĢģĤĥĦħĲĳĴĵĶķĸĹĺĻļĽľĿŀŁłŃńŅņŇňŉŊŋŔŕŖŗŘřŚśŜŝŞşŠšŢţŤťŦŧŴŵŹźŻżŽžБВГДЖЗЙКЛМНПРСТФХЦЧШЩбвгджзйклмнпрстфхцчшщ";
+    u"BCDFGHJKLMNPQRSTVWXZbcdfghjklmnpqrstvwxzÇÐÑÞßçðñþĆćĈĉĊċČčĎďĐđĜĝĞğĠġĢģĤĥĦħĲĳĴĵĶķĸĹĺĻļĽľĿŀŁłŃńŅņŇňŉŊŋŔŕŖŗ"
+    u"ŘřŚśŜŝŞşŠšŢţŤťŦŧŴŵŹźŻżŽžБВГДЖЗЙКЛМНПРСТФХЦЧШЩбвгджзйклмнпрстфхцчшщ";
 
-const QStringList EnglishElidedSuffixes = {u"'s"_qs, u"n't"_qs, u"'m"_qs, u"'ll"_qs, u"'lt"_qs, u"'d"_qs, u"'re"_qs, u"'lt"_qs};
-const QStringList FrenchElidedPrefixes = {u"c'"_qs, u"d'"_qs, u"j'"_qs, u"l'"_qs, u"m'"_qs, u"n'"_qs, u"qu'"_qs,
-                                          u"s'"_qs, u"t'"_qs, u"jusqu'"_qs, u"lorsqu'"_qs, u"presqu'"_qs, u"puisqu'"_qs};
+const QStringList EnglishElidedSuffixes = {u"'s"_qs,  u"n't"_qs, u"'m"_qs,  u"'ll"_qs,
+                                           u"'lt"_qs, u"'d"_qs,  u"'re"_qs, u"'lt"_qs};
+const QStringList FrenchElidedPrefixes = {u"c'"_qs,      u"d'"_qs,      u"j'"_qs,     u"l'"_qs, u"m'"_qs,
+                                          u"n'"_qs,      u"qu'"_qs,     u"s'"_qs,     u"t'"_qs, u"jusqu'"_qs,
+                                          u"lorsqu'"_qs, u"presqu'"_qs, u"puisqu'"_qs};
 const QStringList& ItalianElidedPrefixes() {
-    static const QStringList list = QStringLiteral(
-        "m',t',c',s',v',l',gl',d',nell',dell',agl',all',po',ch',cogl',coll',cos',com',dagl',dall',de',degl',"
-        "dev',dov',mezz',n',negl',ov',pegl',pell',qual',qualcun',quand',sant',senz',sott',sugl',sull',tant',"
-        "tragl',trall',trent',tutt',vent',quattr',buon',quest',co',dov',fa',grand',mezz',novant',onest',bell',"
-        "da',di',quell',sta',to',un',va',vo'")
+    static const QStringList list = QStringLiteral("m',t',c',s',v',l',gl',d',nell',dell',agl',all',po',ch',"
+                                                   "cogl',coll',cos',com',dagl',dall',de',degl',"
+                                                   "dev',dov',mezz',n',negl',ov',pegl',pell',qual',qualcun',"
+                                                   "quand',sant',senz',sott',sugl',sull',tant',"
+                                                   "tragl',trall',trent',tutt',vent',quattr',buon',quest',co'"
+                                                   ",dov',fa',grand',mezz',novant',onest',bell',"
+                                                   "da',di',quell',sta',to',un',va',vo'")
                                         .split(u',');
     return list;
 }
@@ -62,10 +67,12 @@ bool InRunClass(QChar ch, bool vowels) {
 class TDictionarySpellingLookup : public TSpellingLookup {
 public:
     TDictionariesSubset* Subset(int pair) {
-        if (TransSettings && TransSettings->OpenPairDictionariesHook) TransSettings->OpenPairDictionariesHook(pair);
+        if (TransSettings && TransSettings->OpenPairDictionariesHook)
+            TransSettings->OpenPairDictionariesHook(pair);
         return DictionariesSets().SubsetForPair(pair, SpellingSubsetId);
     }
-    static void FillRequest(int language, const QString& word, bool sentenceStart, TDictFindOptions& request) {
+    static void FillRequest(int language, const QString& word, bool sentenceStart,
+                            TDictFindOptions& request) {
         if (TransSettings)
             InitFindOptionsFromSettings(language, word, sentenceStart, *TransSettings, false, request);
         else
@@ -111,7 +118,8 @@ public:
     }
     QString SuggestionKey(int pair, const QString& candidate, bool sentenceStart, bool user, bool main,
                           bool reference) override {
-        if (TransSettings && TransSettings->OpenPairDictionariesHook) TransSettings->OpenPairDictionariesHook(pair);
+        if (TransSettings && TransSettings->OpenPairDictionariesHook)
+            TransSettings->OpenPairDictionariesHook(pair);
         // The dictionaries of the translation (subset 1), whose keys the user sees.
         TDictionariesSubset* subset = DictionariesSets().SubsetForPair(pair, 1);
         if (!subset) return {};
@@ -122,7 +130,8 @@ public:
         FillRequest(language, candidate, sentenceStart, request);
         if (main && subset->MainDictionary && subset->MainDictionary->Find(request)) return request.Word;
         FillRequest(language, candidate, sentenceStart, request);
-        if (reference && subset->ReferenceDictionary && subset->ReferenceDictionary->Find(request)) return request.Word;
+        if (reference && subset->ReferenceDictionary && subset->ReferenceDictionary->Find(request))
+            return request.Word;
         return {};
     }
 };
@@ -152,7 +161,8 @@ const TBuiltInTable BuiltInTables[] = {
      u"<FP><DBP><DBB><FDP><FKK><FDJ><gll><DB><Frl><ggf><Ct><DGB><dl><DRK><DKP><FDGB><Dd><DDR><Dtzd><EE><Bhf>"
      u"<bzw><Pht><bst><PC><CB><NRWs><Bj><BP><pst><brr><Hbf><hm><HGB><hrsg><HF><LP><LKWs><cmm><jr><Khm>"},
     {LanguageGerman, TClusterKind::Final,
-     u"<st><rn><nd><ng><rs><ns><rt><ln><ls><ch><sch><rst><lt><cht><ft><ie><ts><gs><ms><gt><ßt><chs><ck><nds>"},
+     u"<st><rn><nd><ng><rs><ns><rt><ln><ls><ch><sch><rst><lt><cht><ft><ie><ts><gs><ms><gt><ßt><chs><ck><"
+     u"nds>"},
     {LanguageGerman, TClusterKind::Inner,
      u"<nd><ei><ie><au><st><ng><rt><sch><Ch><ss><nt><lt><ll><rn><cht><tt><rs><mm><ck><rb><ns><rg><tr><rm>"},
     {LanguageEnglish, TClusterKind::Inner,
@@ -167,7 +177,9 @@ const TBuiltInTable BuiltInTables[] = {
 
 } // namespace
 
-void SetSpellingLookup(TSpellingLookup* lookup) { g_lookup = lookup; }
+void SetSpellingLookup(TSpellingLookup* lookup) {
+    g_lookup = lookup;
+}
 
 TSpellingLookup& SpellingLookup() {
     static TDictionarySpellingLookup dictionaries;
@@ -175,7 +187,8 @@ TSpellingLookup& SpellingLookup() {
 }
 
 TLetterClusterTables::TLetterClusterTables() {
-    for (int language = 0; language < 21; ++language) Reset(language);
+    for (int language = 0; language < 21; ++language)
+        Reset(language);
 }
 
 TLetterClusterTables& TLetterClusterTables::Shared() {
@@ -189,7 +202,8 @@ TLetterClusterTables& TLetterClusterTables::Shared() {
 }
 
 void TLetterClusterTables::ResetAll() {
-    for (int language = 0; language < 21; ++language) Reset(language);
+    for (int language = 0; language < 21; ++language)
+        Reset(language);
 }
 
 void TLetterClusterTables::Reset(int language) {
@@ -206,7 +220,8 @@ void TLetterClusterTables::Reset(int language) {
 }
 
 void TLetterClusterTables::AddTagList(int language, TClusterKind kind, const QString& tags) {
-    for (const QString& part : tags.split(u'>', Qt::SkipEmptyParts)) Add(language, kind, part.mid(1));
+    for (const QString& part : tags.split(u'>', Qt::SkipEmptyParts))
+        Add(language, kind, part.mid(1));
 }
 
 void TLetterClusterTables::Add(int language, TClusterKind kind, const QString& run) {
@@ -225,7 +240,9 @@ bool TLetterClusterTables::Contains(int language, TClusterKind kind, const QStri
     return HasTable(language, kind) && m_tables[language][int(kind)].contains(run);
 }
 
-TLetterClusterTables TLetterClusterTables::BuiltInOnly() { return TLetterClusterTables(); }
+TLetterClusterTables TLetterClusterTables::BuiltInOnly() {
+    return TLetterClusterTables();
+}
 
 bool TLetterClusterTables::LoadFile(int language, const QString& path) {
     QFile file(path);
@@ -236,10 +253,14 @@ bool TLetterClusterTables::LoadFile(int language, const QString& path) {
     while (!in.atEnd()) {
         const QString line = in.readLine().trimmed();
         if (line.isEmpty() || line.startsWith(u'#')) continue;
-        if (line == u"[initial]") kind = TClusterKind::Initial;
-        else if (line == u"[final]") kind = TClusterKind::Final;
-        else if (line == u"[inner]") kind = TClusterKind::Inner;
-        else if (line.size() >= 2 && line.size() <= 10) Add(language, kind, line);
+        if (line == u"[initial]")
+            kind = TClusterKind::Initial;
+        else if (line == u"[final]")
+            kind = TClusterKind::Final;
+        else if (line == u"[inner]")
+            kind = TClusterKind::Inner;
+        else if (line.size() >= 2 && line.size() <= 10)
+            Add(language, kind, line);
     }
     return true;
 }
@@ -252,7 +273,9 @@ QString ClusterFileName(int language) {
     }
 }
 
-bool IsSpellingConsonant(QChar ch) { return SpellingConsonants.contains(ch); }
+bool IsSpellingConsonant(QChar ch) {
+    return SpellingConsonants.contains(ch);
+}
 
 void FindLetterRun(QStringView text, int position, int language, int& start, int& end) {
     start = position;
@@ -260,9 +283,11 @@ void FindLetterRun(QStringView text, int position, int language, int& start, int
     if (!IsLetterAt(text, position, language)) return;
     const bool vowels = IsVowelAt(text, position);
     const int n = int(text.size());
-    while (start >= 1 && InRunClass(text[start - 1], vowels)) --start;
+    while (start >= 1 && InRunClass(text[start - 1], vowels))
+        --start;
     ++start;
-    while (end <= n && InRunClass(text[end - 1], vowels)) ++end;
+    while (end <= n && InRunClass(text[end - 1], vowels))
+        ++end;
 }
 
 bool IsKnownLetterCluster(const QString& run, bool atStart, bool atEnd, int language) {
@@ -318,7 +343,8 @@ void GenerateSpellingCandidates(const QString& word, int language, QStringList& 
     auto add = [&](const QString& s, int p) {
         if (IsPlausibleCandidate(s, p, language)) list.append(s);
     };
-    for (int p = 1; p <= n; ++p) add(word.left(p - 1) + word.mid(p), p);
+    for (int p = 1; p <= n; ++p)
+        add(word.left(p - 1) + word.mid(p), p);
     for (int p = 2; p <= n; ++p) {
         QString s = word;
         std::swap(s[p - 2], s[p - 1]);
@@ -336,9 +362,11 @@ void GenerateSpellingCandidates(const QString& word, int language, QStringList& 
     auto eachLetter = [&](int p, bool insertion, const auto& make) {
         const int which = halves(p, insertion);
         if (which & 1)
-            for (QChar c : upper) make(c);
+            for (QChar c : upper)
+                make(c);
         if (which & 2)
-            for (QChar c : lower) make(c);
+            for (QChar c : lower)
+                make(c);
     };
     for (int p = 1; p <= n + 1; ++p)
         eachLetter(p, true, [&](QChar c) { add(word.left(p - 1) + c + word.mid(p - 1), p); });
@@ -363,9 +391,12 @@ QString StripSpellingEdge(const QString& word, int language) {
         return word;
     };
     QString s = word;
-    if (language == LanguageEnglish) s = stripSuffix(EnglishElidedSuffixes);
-    else if (language == LanguageFrench) s = stripPrefix(FrenchElidedPrefixes);
-    else if (language == LanguageItalian) s = stripPrefix(ItalianElidedPrefixes());
+    if (language == LanguageEnglish)
+        s = stripSuffix(EnglishElidedSuffixes);
+    else if (language == LanguageFrench)
+        s = stripPrefix(FrenchElidedPrefixes);
+    else if (language == LanguageItalian)
+        s = stripPrefix(ItalianElidedPrefixes());
     if (s != word || word.isEmpty()) return s;
     const QChar first = word.front();
     if (language == LanguageSpanish && (first == u'¡' || first == u'¿')) return word.mid(1);
@@ -396,7 +427,8 @@ int SlipKind(const QString& word, const QString& candidate) {
     const QString a = word.toCaseFolded(), b = candidate.toCaseFolded();
     const qsizetype n = a.size(), m = b.size();
     qsizetype i = 0;
-    while (i < qMin(n, m) && a[i] == b[i]) ++i;
+    while (i < qMin(n, m) && a[i] == b[i])
+        ++i;
     if (n == m) {
         if (i == n) return 3;
         if (i + 1 < n && a[i] == b[i + 1] && a[i + 1] == b[i] && a.mid(i + 2) == b.mid(i + 2)) return 0;
@@ -419,17 +451,21 @@ QStringList RankSpellingSuggestions(const QString& word, const QStringList& sugg
         seen.insert(s);
         rows.append({SlipKind(word, s), s});
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
     QStringList result;
-    for (const auto& row : rows) result.append(row.second);
+    for (const auto& row : rows)
+        result.append(row.second);
     return result;
 }
 
 bool FilterKnownCandidates(int pair, QStringList& list, const std::function<bool()>& yield) {
     int i = 0;
     while (i < list.size()) {
-        if (SpellingLookup().IsKnownCandidate(pair, list[i])) ++i;
-        else list.removeAt(i);
+        if (SpellingLookup().IsKnownCandidate(pair, list[i]))
+            ++i;
+        else
+            list.removeAt(i);
         if (yield && !yield()) {
             list.erase(list.begin() + i, list.end());
             break;

@@ -25,8 +25,8 @@ public:
     // The interactive check's suggestion: the key a dictionary of the chosen sources (user, main,
     // reference, asked in this order) finds for the candidate, in its own spelling and case; empty when
     // none knows it.
-    virtual QString SuggestionKey(int pair, const QString& candidate, bool sentenceStart, bool user, bool main,
-                                  bool reference) = 0;
+    virtual QString SuggestionKey(int pair, const QString& candidate, bool sentenceStart, bool user,
+                                  bool main, bool reference) = 0;
 };
 
 // The lookup the spelling functions use; null puts the dictionaries of the running program back.

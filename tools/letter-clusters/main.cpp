@@ -44,7 +44,8 @@ void AddWord(const QString& word, int language, TRunCounts& counts) {
             continue;
         }
         int j = i + 1;
-        while (j < n && (vowel ? VowelLetters.contains(w[j]) : IsSpellingConsonant(w[j]))) ++j;
+        while (j < n && (vowel ? VowelLetters.contains(w[j]) : IsSpellingConsonant(w[j])))
+            ++j;
         const int length = j - i;
         if (length >= 2 && length <= 10) {
             const QString run = w.mid(i, length);
@@ -82,7 +83,8 @@ bool WriteList(const QString& path, int language, const TRunCounts& counts, int 
             return a.first != b.first ? a.first > b.first : a.second < b.second;
         });
         out << names[kind] << '\n';
-        for (const auto& row : rows) out << row.second << '\n';
+        for (const auto& row : rows)
+            out << row.second << '\n';
     }
     out.flush();
     return file.commit();
@@ -93,13 +95,16 @@ bool WriteList(const QString& path, int language, const TRunCounts& counts, int 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Letter-run lists of English and German for the spelling check"));
+    parser.setApplicationDescription(
+        QStringLiteral("Letter-run lists of English and German for the spelling check"));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("lexicon"), QStringLiteral("The German-English lexicon (German :: English lines)."),
+    parser.addOption({QStringLiteral("lexicon"),
+                      QStringLiteral("The German-English lexicon (German :: English lines)."),
                       QStringLiteral("file"), QStringLiteral("/usr/share/trans/de-en")});
-    parser.addOption({QStringLiteral("output"), QStringLiteral("Folder of the lists."), QStringLiteral("folder")});
-    parser.addOption({QStringLiteral("min-words"), QStringLiteral("Words a run must be seen in."), QStringLiteral("n"),
-                      QStringLiteral("2")});
+    parser.addOption(
+        {QStringLiteral("output"), QStringLiteral("Folder of the lists."), QStringLiteral("folder")});
+    parser.addOption({QStringLiteral("min-words"), QStringLiteral("Words a run must be seen in."),
+                      QStringLiteral("n"), QStringLiteral("2")});
     parser.process(app);
     if (!parser.isSet(QStringLiteral("output"))) {
         std::fprintf(stderr, "letter-clusters: --output is required\n");

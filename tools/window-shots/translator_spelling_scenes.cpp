@@ -54,7 +54,8 @@ public:
 void settle(const std::function<bool()>& done) {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < 2000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!done() && timer.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 std::unique_ptr<QWidget> spellCheckScene(int interfaceLanguage, int textLanguage) {
@@ -68,8 +69,8 @@ std::unique_ptr<QWidget> spellCheckScene(int interfaceLanguage, int textLanguage
     dialog->SetTexts();
     state->Edit = new QTextEdit;
     if (textLanguage == LanguageEnglish) {
-        state->Lookup.Words = {u"we"_s, u"will"_s, u"receive"_s, u"relieve"_s, u"recite"_s, u"the"_s,
-                               u"parcel"_s, u"on"_s, u"monday"_s, u"Monday"_s};
+        state->Lookup.Words = {u"we"_s,  u"will"_s,   u"receive"_s, u"relieve"_s, u"recite"_s,
+                               u"the"_s, u"parcel"_s, u"on"_s,      u"monday"_s,  u"Monday"_s};
         state->Edit->setPlainText(u"We will recieve the parcel on Monday."_s);
     } else {
         state->Lookup.Words = {u"die"_s, u"Stadt"_s, u"Statt"_s, u"ist"_s, u"schön"_s, u"im"_s, u"Sommer"_s};

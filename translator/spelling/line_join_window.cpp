@@ -51,7 +51,9 @@ TfrmSpellCheckOld::TfrmSpellCheckOld(QWidget* parent) : QDialog(parent), m_edits
     resize(380, sizeHint().height());
 }
 
-TfrmSpellCheckOld::~TfrmSpellCheckOld() { delete m_edits; }
+TfrmSpellCheckOld::~TfrmSpellCheckOld() {
+    delete m_edits;
+}
 
 void TfrmSpellCheckOld::SetTexts() {
     setWindowTitle(JoinText(1082));
@@ -88,8 +90,10 @@ void TfrmSpellCheckOld::Step() {
     }
     QTextCursor cursor(m_edit->document());
     // One undo step for the whole joining: every slice joins the first one's.
-    if (m_next == 0) cursor.beginEditBlock();
-    else cursor.joinPreviousEditBlock();
+    if (m_next == 0)
+        cursor.beginEditBlock();
+    else
+        cursor.joinPreviousEditBlock();
     const int end = qMin(int(m_edits->size()), m_next + qMax(1, Slice));
     for (; m_next < end; ++m_next) {
         const TLineJoinEdit& edit = (*m_edits)[m_next];
@@ -116,7 +120,9 @@ void TfrmSpellCheckOld::Done() {
     accept();
 }
 
-int TfrmSpellCheckOld::MappedPosition(int position) const { return MapPositionThroughEdits(position, *m_edits); }
+int TfrmSpellCheckOld::MappedPosition(int position) const {
+    return MapPositionThroughEdits(position, *m_edits);
+}
 
 void TfrmSpellCheckOld::RemoveLineBreaksInRange(QTextEdit* edit, int pair, int& start, int& end) {
     if (!edit) return;
@@ -133,8 +139,10 @@ void TfrmSpellCheckOld::RemoveLineBreaks(QTextEdit* edit, int pair) {
 
 void TfrmSpellCheckOld::reject() {
     // Esc presses Abort.
-    if (m_running) m_abort = true;
-    else QDialog::reject();
+    if (m_running)
+        m_abort = true;
+    else
+        QDialog::reject();
 }
 
 } // namespace wf

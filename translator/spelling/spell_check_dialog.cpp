@@ -66,9 +66,10 @@ bool SpellWordHasDigit(const QString& word) {
 }
 
 // Text ids.
-constexpr int SpellTextCaption = 409, SpellTextIgnore = 1092, SpellTextIgnoreAll = 1093, SpellTextChange = 1094,
-              SpellTextChangeAll = 1095, SpellTextOptions = 1096, SpellTextAdd = 26, SpellTextClose = 25, SpellTextNoSuggestions = 137,
-              SpellTextContinue = 1098, SpellTextDone = 1099;
+constexpr int SpellTextCaption = 409, SpellTextIgnore = 1092, SpellTextIgnoreAll = 1093,
+              SpellTextChange = 1094, SpellTextChangeAll = 1095, SpellTextOptions = 1096, SpellTextAdd = 26,
+              SpellTextClose = 25, SpellTextNoSuggestions = 137, SpellTextContinue = 1098,
+              SpellTextDone = 1099;
 
 } // namespace
 
@@ -106,7 +107,8 @@ TfrmSpellCheckNew::TfrmSpellCheckNew(QWidget* parent) : QDialog(parent) {
     left->addWidget(edtZmien);
     left->addWidget(lsbZmien, 1);
     auto* right = new QVBoxLayout;
-    for (QPushButton* b : {btnIgnoruj, btnIgnorujAll, btnZmien, btnZmienAll, btnDodaj}) right->addWidget(b);
+    for (QPushButton* b : {btnIgnoruj, btnIgnorujAll, btnZmien, btnZmienAll, btnDodaj})
+        right->addWidget(b);
     right->addSpacing(12);
     right->addWidget(btnOpcje);
     right->addStretch(1);
@@ -122,7 +124,8 @@ TfrmSpellCheckNew::TfrmSpellCheckNew(QWidget* parent) : QDialog(parent) {
     connect(btnIgnoruj, &QPushButton::clicked, this, [this] { UserAction(SpellIgnore); });
     connect(btnIgnorujAll, &QPushButton::clicked, this, [this] { UserAction(SpellIgnoreAll); });
     connect(btnZmien, &QPushButton::clicked, this, [this] { UserAction(SpellChange, edtZmien->text()); });
-    connect(btnZmienAll, &QPushButton::clicked, this, [this] { UserAction(SpellChangeAll, edtZmien->text()); });
+    connect(btnZmienAll, &QPushButton::clicked, this,
+            [this] { UserAction(SpellChangeAll, edtZmien->text()); });
     connect(btnZamknij, &QPushButton::clicked, this, [this] { UserAction(SpellStop); });
     connect(lsbZmien, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         if (!item || item->text().startsWith(u'(')) return;
@@ -138,7 +141,8 @@ TfrmSpellCheckNew::TfrmSpellCheckNew(QWidget* parent) : QDialog(parent) {
     });
     connect(btnDodaj, &QPushButton::clicked, this, [this] {
         if (!m_waiting) return;
-        const int result = AddWord ? AddWord(m_pair, lblSlowo->text()) : UserDictAddDialog().AddWord(m_pair, lblSlowo->text());
+        const int result = AddWord ? AddWord(m_pair, lblSlowo->text())
+                                   : UserDictAddDialog().AddWord(m_pair, lblSlowo->text());
         if (result >= 0) UserAction(SpellIgnore);
     });
     connect(btnOpcje, &QPushButton::clicked, this, [this] {
@@ -153,7 +157,9 @@ TfrmSpellCheckNew::TfrmSpellCheckNew(QWidget* parent) : QDialog(parent) {
     resize(sizeHint().expandedTo(QSize(440, 300)));
 }
 
-QString TfrmSpellCheckNew::Text(int id) const { return SpellText(id); }
+QString TfrmSpellCheckNew::Text(int id) const {
+    return SpellText(id);
+}
 
 void TfrmSpellCheckNew::SetTexts() {
     setWindowTitle(WithoutAccessKey(Text(SpellTextCaption)));
@@ -167,7 +173,9 @@ void TfrmSpellCheckNew::SetTexts() {
     ApplySpellFont(this);
 }
 
-bool TfrmSpellCheckNew::LookingForSuggestions() const { return m_suggestionTimer->isActive(); }
+bool TfrmSpellCheckNew::LookingForSuggestions() const {
+    return m_suggestionTimer->isActive();
+}
 
 void TfrmSpellCheckNew::CheckEdit(QTextEdit* edit, int pair) {
     if (!edit) return;
@@ -252,7 +260,8 @@ bool TfrmSpellCheckNew::CheckParagraph() {
         while (m_i < n && !tokenChar(p[m_i])) {
             if (m_language == 1 && p[m_i] == u',') {
                 int j = m_i + 1;
-                while (j < n && p[j] == u' ') ++j;
+                while (j < n && p[j] == u' ')
+                    ++j;
                 if (j < n && (p[j] == u'\'' || p[j] == u'"')) {
                     m_sentenceStart = true;
                     m_i = j;
@@ -271,8 +280,10 @@ bool TfrmSpellCheckNew::CheckParagraph() {
             ++j;
         }
         if (j < n && p[j] == u'.') {
-            if (hasLetter) ++j;
-            else m_sentenceStart = true;
+            if (hasLetter)
+                ++j;
+            else
+                m_sentenceStart = true;
         }
         if (!hasLetter) {
             m_i = j;
@@ -305,9 +316,12 @@ bool TfrmSpellCheckNew::CheckWord() {
         QString value = replacement;
         const int pattern = GetCasePattern(m_word);
         if (pattern != GetCasePattern(word)) {
-            if (pattern == CaseAllCapitals && m_word.size() > 1) value = UpperText(value, m_language);
-            else if (pattern == CaseCapitalized) value = CapitalizeText(value, false);
-            else if (pattern == CaseAllSmall) value = LowerText(value, m_language);
+            if (pattern == CaseAllCapitals && m_word.size() > 1)
+                value = UpperText(value, m_language);
+            else if (pattern == CaseCapitalized)
+                value = CapitalizeText(value, false);
+            else if (pattern == CaseAllSmall)
+                value = LowerText(value, m_language);
         }
         ApplyReplacement(value);
         return true;
@@ -329,7 +343,8 @@ void TfrmSpellCheckNew::AskUser() {
     m_candidates.clear();
     m_candidateIndex = 0;
     const TSpellOptions o = CurrentSpellOptions();
-    const bool ignorable = m_word == UpperText(m_word, m_language) || SpellWordHasDigit(m_word) || m_word == m_previousWord;
+    const bool ignorable =
+        m_word == UpperText(m_word, m_language) || SpellWordHasDigit(m_word) || m_word == m_previousWord;
     if ((o.FromMain || o.FromInflections || o.FromUser) && !ignorable) {
         GenerateSpellingCandidates(m_word, m_language, m_candidates);
         m_suggestionTimer->start();
@@ -343,8 +358,9 @@ void TfrmSpellCheckNew::SuggestionStep() {
     const TSpellOptions o = CurrentSpellOptions();
     const int end = qMin(int(m_candidates.size()), m_candidateIndex + qMax(1, SuggestionSlice));
     for (; m_candidateIndex < end; ++m_candidateIndex) {
-        const QString key = SpellingLookup().SuggestionKey(m_pair, m_candidates[m_candidateIndex], m_sentenceStart,
-                                                           o.FromUser, o.FromMain, o.FromInflections);
+        const QString key =
+            SpellingLookup().SuggestionKey(m_pair, m_candidates[m_candidateIndex], m_sentenceStart,
+                                           o.FromUser, o.FromMain, o.FromInflections);
         if (key.isEmpty()) continue;
         m_suggestions.append(key);
         if (!m_suggestions.mid(0, m_suggestions.size() - 1).contains(key)) lsbZmien->addItem(key);
@@ -424,8 +440,8 @@ bool TfrmSpellCheckNew::AskContinue() {
 
 int TfrmSpellCheckNew::AskQuestion(const QString& text, int kind) {
     if (Ask) return Ask->AskUser(text, kind, AskAlignCentre, false, false);
-    QMessageBox box(kind == AskKindYesNo ? QMessageBox::Question : QMessageBox::Information, windowTitle(), text,
-                    kind == AskKindYesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, this);
+    QMessageBox box(kind == AskKindYesNo ? QMessageBox::Question : QMessageBox::Information, windowTitle(),
+                    text, kind == AskKindYesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, this);
     const int result = box.exec();
     return result == QMessageBox::No ? AskResultNo : AskResultYes;
 }
@@ -444,8 +460,10 @@ void TfrmSpellCheckNew::Finish() {
 
 void TfrmSpellCheckNew::reject() {
     // Esc and the window's close button stop the check.
-    if (m_running) UserAction(SpellStop);
-    else QDialog::reject();
+    if (m_running)
+        UserAction(SpellStop);
+    else
+        QDialog::reject();
 }
 
 // The options dialog.
@@ -457,13 +475,15 @@ TfrmSpellCheckOptions::TfrmSpellCheckOptions(QWidget* parent) : QDialog(parent) 
     chbIgnorujZCyframi = new QCheckBox(grbIgnoruj);
     chbIgnorujPowtorzone = new QCheckBox(grbIgnoruj);
     auto* ignore = new QVBoxLayout(grbIgnoruj);
-    for (QCheckBox* box : {chbIgnorujDuze, chbIgnorujZCyframi, chbIgnorujPowtorzone}) ignore->addWidget(box);
+    for (QCheckBox* box : {chbIgnorujDuze, chbIgnorujZCyframi, chbIgnorujPowtorzone})
+        ignore->addWidget(box);
     grbPropozycje = new QGroupBox(this);
     chbProponujZSG = new QCheckBox(grbPropozycje);
     chbProponujZSO = new QCheckBox(grbPropozycje);
     chbProponujZSU = new QCheckBox(grbPropozycje);
     auto* suggest = new QVBoxLayout(grbPropozycje);
-    for (QCheckBox* box : {chbProponujZSG, chbProponujZSO, chbProponujZSU}) suggest->addWidget(box);
+    for (QCheckBox* box : {chbProponujZSG, chbProponujZSO, chbProponujZSU})
+        suggest->addWidget(box);
     btnOK = new QPushButton(this);
     btnOK->setDefault(true);
     btnAnuluj = new QPushButton(this);

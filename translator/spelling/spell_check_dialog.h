@@ -103,7 +103,7 @@ private:
     int m_paragraphStart = 0, m_paragraphEnd = 0;
     QString m_paragraph;
     QString m_text; // the edit's text, paragraph ends as "\n", kept in step with the replacements
-    int m_i = 0; // 0-based position in the paragraph, -1 before the paragraph was begun
+    int m_i = 0;    // 0-based position in the paragraph, -1 before the paragraph was begun
     bool m_sentenceStart = true;
     QString m_previousWord;
     QString m_word;

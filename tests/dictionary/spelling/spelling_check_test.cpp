@@ -32,11 +32,13 @@ class SpellingCheck : public ::testing::Test {
 protected:
     void SetUp() override {
         SetSpellingLookup(&Fake);
-        for (int language : {LanguageEnglish, LanguageGerman, LanguageSpanish}) TLetterClusterTables::Shared().Reset(language);
+        for (int language : {LanguageEnglish, LanguageGerman, LanguageSpanish})
+            TLetterClusterTables::Shared().Reset(language);
     }
     void TearDown() override {
         SetSpellingLookup(nullptr);
-        for (int language : {LanguageEnglish, LanguageGerman}) TLetterClusterTables::Shared().Reset(language);
+        for (int language : {LanguageEnglish, LanguageGerman})
+            TLetterClusterTables::Shared().Reset(language);
     }
     static int Pair(int source, int target) { return EncodeLanguagePair(source, target); }
     TFakeSpellingLookup Fake{{u"dog"_qs, u"homme"_qs, u"il"_qs, u"house"_qs, u"word"_qs}};
@@ -64,7 +66,8 @@ TEST_F(SpellingCheck, StripsElidedFormsAndEdgesUntilAWordIsFound) {
     for (const Case& c : cases) {
         Fake.Asked.clear();
         const int target = c.language == LanguageGerman ? LanguageEnglish : LanguageGerman;
-        EXPECT_EQ(CheckWordSpelling(c.word, Pair(c.language, target), false), c.correct) << c.word.toStdString();
+        EXPECT_EQ(CheckWordSpelling(c.word, Pair(c.language, target), false), c.correct)
+            << c.word.toStdString();
         ASSERT_FALSE(Fake.Asked.isEmpty());
         EXPECT_EQ(Fake.Asked.last(), c.lastAsked) << c.word.toStdString();
     }
@@ -137,7 +140,8 @@ TEST_F(SpellingCheck, ClusterTablesOfTheLanguages) {
 TEST_F(SpellingCheck, CasePatternChoosesTheLettersPutIn) {
     QStringList list;
     GenerateSpellingCandidates(u"DGO"_qs, LanguageSpanish, list);
-    for (const QString& s : list) EXPECT_EQ(s, s.toUpper()) << s.toStdString();
+    for (const QString& s : list)
+        EXPECT_EQ(s, s.toUpper()) << s.toStdString();
     GenerateSpellingCandidates(u"Dgo"_qs, LanguageSpanish, list);
     for (const QString& s : list) {
         EXPECT_TRUE(s[0].isUpper() || s.size() < 3) << s.toStdString();
@@ -161,7 +165,8 @@ TEST_F(SpellingCheck, SuggestionsRankedBySlip) {
               (QStringList{u"the"_qs, u"tech"_qs, u"ten"_qs, u"eh"_qs}));
     EXPECT_EQ(RankSpellingSuggestions(u"schnel"_qs, {u"schnee"_qs, u"schnell"_qs}),
               (QStringList{u"schnell"_qs, u"schnee"_qs}));
-    EXPECT_EQ(RankSpellingSuggestions(u"Stadtt"_qs, {u"Stadt"_qs, u"Statt"_qs}), (QStringList{u"Stadt"_qs}) + QStringList{u"Statt"_qs});
+    EXPECT_EQ(RankSpellingSuggestions(u"Stadtt"_qs, {u"Stadt"_qs, u"Statt"_qs}),
+              (QStringList{u"Stadt"_qs}) + QStringList{u"Statt"_qs});
 }
 
 } // namespace

@@ -56,9 +56,9 @@ TEST(SpellingRealDictionaries, MisspellingsOfBothLanguagesGetTheirWord) {
             bool correct;
         };
         const Check checks[] = {
-            {english, u"house"_s, true},   {english, u"houses"_s, true}, {english, u"dog's"_s, true},
-            {english, u"house."_s, true},  {english, u"hosue"_s, false}, {english, u"recieve"_s, false},
-            {german, u"Stadt"_s, true},    {german, u"Häuser"_s, true},  {german, u"Sdadt"_s, false},
+            {english, u"house"_s, true},  {english, u"houses"_s, true}, {english, u"dog's"_s, true},
+            {english, u"house."_s, true}, {english, u"hosue"_s, false}, {english, u"recieve"_s, false},
+            {german, u"Stadt"_s, true},   {german, u"Häuser"_s, true},  {german, u"Sdadt"_s, false},
             {german, u"schnel"_s, false},
         };
         for (const Check& c : checks)
@@ -71,13 +71,13 @@ TEST(SpellingRealDictionaries, MisspellingsOfBothLanguagesGetTheirWord) {
             int withinFirst;
         };
         const Case cases[] = {
-            {english, u"recieve"_s, u"receive"_s, 1}, {english, u"teh"_s, u"the"_s, 1},
-            {english, u"wrok"_s, u"work"_s, 1},       {english, u"becuase"_s, u"because"_s, 1},
-            {english, u"hosue"_s, u"house"_s, 2},     {english, u"adress"_s, u"address"_s, 1},
+            {english, u"recieve"_s, u"receive"_s, 1},   {english, u"teh"_s, u"the"_s, 1},
+            {english, u"wrok"_s, u"work"_s, 1},         {english, u"becuase"_s, u"because"_s, 1},
+            {english, u"hosue"_s, u"house"_s, 2},       {english, u"adress"_s, u"address"_s, 1},
             {english, u"tommorow"_s, u"tomorrow"_s, 0}, {english, u"Teh"_s, u"The"_s, 1},
-            {german, u"Sdadt"_s, u"Stadt"_s, 2},      {german, u"Hasu"_s, u"Haus"_s, 1},
-            {german, u"schnel"_s, u"schnell"_s, 1},   {german, u"Mädchn"_s, u"Mädchen"_s, 1},
-            {german, u"Fahrad"_s, u"Fahrrad"_s, 1},   {german, u"wiederholn"_s, u"wiederholen"_s, 1},
+            {german, u"Sdadt"_s, u"Stadt"_s, 2},        {german, u"Hasu"_s, u"Haus"_s, 1},
+            {german, u"schnel"_s, u"schnell"_s, 1},     {german, u"Mädchn"_s, u"Mädchen"_s, 1},
+            {german, u"Fahrad"_s, u"Fahrrad"_s, 1},     {german, u"wiederholn"_s, u"wiederholen"_s, 1},
         };
         for (const Case& c : cases) {
             const QStringList list = Suggestions(c.word, c.pair);

@@ -31,20 +31,22 @@ template <typename Done>
 void waitUntil(Done done) {
     QElapsedTimer timer;
     timer.start();
-    while (!done() && timer.elapsed() < 10000) QTest::qWait(2);
+    while (!done() && timer.elapsed() < 10000)
+        QTest::qWait(2);
 }
 
 // A dictionary of a few English words; suggestions are the words it knows.
 class TWordListLookup : public TSpellingLookup {
 public:
-    QSet<QString> Words{u"the"_s, u"cat"_s, u"and"_s, u"dog"_s, u"house"_s, u"work"_s, u"here"_s, u"a"_s,
-                        u"is"_s, u"it"_s, u"we"_s, u"go"_s, u"walk"_s, u"wore"_s};
+    QSet<QString> Words{u"the"_s, u"cat"_s, u"and"_s, u"dog"_s, u"house"_s, u"work"_s, u"here"_s,
+                        u"a"_s,   u"is"_s,  u"it"_s,  u"we"_s,  u"go"_s,    u"walk"_s, u"wore"_s};
     bool IsKnownWord(int, const QString& word, bool) override {
         Asked.append(word);
         return Words.contains(word.toLower());
     }
     bool IsKnownCandidate(int, const QString& word) override { return Words.contains(word.toLower()); }
-    QString SuggestionKey(int, const QString& candidate, bool, bool user, bool main, bool reference) override {
+    QString SuggestionKey(int, const QString& candidate, bool, bool user, bool main,
+                          bool reference) override {
         if (!user && !main && !reference) return {};
         return Words.contains(candidate) ? candidate : QString();
     }
@@ -81,12 +83,14 @@ protected:
     }
     QStringList listed() const {
         QStringList items;
-        for (int i = 0; i < dialog.lsbZmien->count(); ++i) items.append(dialog.lsbZmien->item(i)->text());
+        for (int i = 0; i < dialog.lsbZmien->count(); ++i)
+            items.append(dialog.lsbZmien->item(i)->text());
         return items;
     }
     QStringList questions() const {
         QStringList texts;
-        for (const auto& q : ask.Questions()) texts.append(q.text);
+        for (const auto& q : ask.Questions())
+            texts.append(q.text);
         return texts;
     }
 
@@ -97,7 +101,8 @@ protected:
 };
 
 const QString EndMessage = u"The program has finished the spell-checking in this document"_s;
-const QString ContinueQuestion = u"The selected text has been checked. Do you want to check the rest of the document?"_s;
+const QString ContinueQuestion =
+    u"The selected text has been checked. Do you want to check the rest of the document?"_s;
 
 TEST_F(SpellCheckDialog, AKnownTextFromTheStartShowsOnlyTheEndMessage) {
     start(u"The cat and the dog.\n\nIt is here, 42 NASA."_s);
