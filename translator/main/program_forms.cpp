@@ -12,6 +12,9 @@
 #include "translator/side-windows/sentence_pair_dialog.h"
 #include "translator/side-windows/side_windows.h"
 #include "translator/side-windows/words_not_translated_window.h"
+#include "translator/spelling/line_join_window.h"
+#include "translator/spelling/spell_check_dialog.h"
+#include "translator/main/translation_window.h"
 #include "foundation/settings/trans_settings.h"
 
 #include <QObject>
@@ -26,6 +29,8 @@ TfrmIntro* frmIntro = nullptr;
 TfrmAskDialog* frmAskDialog = nullptr;
 TfrmHTMLEncodingDialog* frmHTMLEncodingDialog = nullptr;
 TfrmTranslateHTMLFileDialog* frmTranslateHTMLFileDialog = nullptr;
+TfrmSpellCheckOld* frmSpellCheckOld = nullptr;
+TfrmSpellCheckNew* frmSpellCheckNew = nullptr;
 
 namespace {
 
@@ -58,6 +63,7 @@ TfrmUnitConversionList* unitConversionList() {
 void connectSideWindows(TfrmMain& main) {
     TfrmMain::TSideWindowHooks& hooks = main.SideWindows;
     if (frmSentenceArchive) frmSentenceArchive->Ask = &ProgramAsk();
+    if (frmSpellCheckNew) frmSpellCheckNew->Ask = &ProgramAsk();
     hooks.OpenSentenceArchive = [](int pair) {
         if (frmSentenceArchive) frmSentenceArchive->Open(pair);
     };
@@ -66,6 +72,14 @@ void connectSideWindows(TfrmMain& main) {
     };
     hooks.OpenInflection = [](int pair) {
         if (frmInflectionGenerator) frmInflectionGenerator->Open(pair);
+    };
+    // Joining the single line breaks of the tab's source before a translation.
+    main.RemoveLineBreaksInRange = [](TfraTranslationWindow& frame, qint32& start, qint32& end) {
+        if (!frmSpellCheckOld || !frame.redTop) return;
+        int s = start, e = end;
+        frmSpellCheckOld->RemoveLineBreaksInRange(frame.redTop, frame.Pair, s, e);
+        start = s;
+        end = e;
     };
     hooks.ShowAbout = [] {
         if (frmInfo) frmInfo->exec();
@@ -86,7 +100,7 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmTranslateModeManual", [] { return static_cast<QObject*>(ProgramManualDialog()); }},
         {"TfrmAskDialog", [] { return static_cast<QObject*>(askDialog()); }},
         {"TfrmSentenceConfirmDialog", [] { return static_cast<QObject*>(ProgramSentenceConfirmDialog()); }},
-        {"TfrmSpellCheckOld", nullptr},
+        {"TfrmSpellCheckOld", [] { return static_cast<QObject*>(frmSpellCheckOld = new TfrmSpellCheckOld()); }},
         {"TfrmWordFrequency", nullptr},
         {"TfrmInfo", [] { return static_cast<QObject*>(MakeInfo()); }},
         {"TfrmFun", [] { return static_cast<QObject*>(MakeFun()); }},
@@ -98,7 +112,7 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmOptionsExtDict", nullptr},
         {"TfrmDictSpecialOutput", nullptr},
         {"TfrmTester", nullptr},
-        {"TfrmSpellCheckNew", nullptr},
+        {"TfrmSpellCheckNew", [] { return static_cast<QObject*>(frmSpellCheckNew = new TfrmSpellCheckNew()); }},
         {"TfrmUnitConversion", [] { return static_cast<QObject*>(frmUnitConversion = unitConverter()); }},
         {"TfrmSpellCheckOptions", nullptr},
         {"TfrmSentenceArchive", [] { return static_cast<QObject*>(MakeSentenceArchive()); }},
@@ -150,6 +164,8 @@ void DestroyProgramForms() {
     frmTranslateHTMLFileDialog = nullptr;
     frmUnitConversion = nullptr;
     frmUnitConversionList = nullptr;
+    frmSpellCheckOld = nullptr;
+    frmSpellCheckNew = nullptr;
     ForgetSideWindows();
 }
 

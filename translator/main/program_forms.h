@@ -18,6 +18,8 @@ class TfrmAskDialog;
 class TfrmHTMLEncodingDialog;
 class TfrmIntro;
 class TfrmMain;
+class TfrmSpellCheckNew;
+class TfrmSpellCheckOld;
 class TfrmTranslateHTMLFileDialog;
 
 // The main window (created before the table below) and the forms of the table built so far.
@@ -26,6 +28,9 @@ extern TfrmIntro* frmIntro;
 extern TfrmAskDialog* frmAskDialog;
 extern TfrmHTMLEncodingDialog* frmHTMLEncodingDialog;
 extern TfrmTranslateHTMLFileDialog* frmTranslateHTMLFileDialog;
+// The spell check of a tab's source (CheckEdit) and the line joining (RemoveLineBreaks).
+extern TfrmSpellCheckOld* frmSpellCheckOld;
+extern TfrmSpellCheckNew* frmSpellCheckNew;
 
 // One form or data module of the start-up order: its class name and how it is made. Forms that are not
 // part of the program yet have no maker and are skipped.
