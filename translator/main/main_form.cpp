@@ -155,10 +155,7 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     createToolBars();
     createTranslateActions();
     createFileActions();
-    // The unit windows' commands close the Tools menu.
-    mniNarzedzia->addSeparator();
-    mniNarzedzia->addAction(actKonwersjaPodczasTlumaczenia);
-    mniNarzedzia->addAction(actKonwerterJedn);
+    createTableActions();
     createStatusBar();
     pnlTransMain = new QWidget(this);
     auto* layout = new QVBoxLayout(pnlTransMain);
@@ -313,6 +310,7 @@ void TfrmMain::ApplySettings() {
     cmbLanguagePair->setMaxVisibleItems(std::max(pairs.Count(), 1));
     cmbLanguagePair->setCurrentIndex(pairs.IndexOfPair(TransSettings->TranslationPairTrans));
     updateFeatureActions();
+    updateTableActions();
     applyTabSettings();
     QApplication::processEvents();
 }
@@ -359,6 +357,7 @@ void TfrmMain::ApplyGuiTexts() {
     applyTranslateTexts();
     applyFileTexts();
     applyTabTexts();
+    applyTableTexts();
     if (TransSettings && cmbLanguagePair->count() == TransSettings->Pairs.Count()) {
         for (int i = 0; i < cmbLanguagePair->count(); ++i)
             cmbLanguagePair->setItemText(i, GetPairDisplayName(cmbLanguagePair->itemData(i).toInt()));
