@@ -155,7 +155,6 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     createToolBars();
     createTranslateActions();
     createFileActions();
-    createTableActions();
     createStatusBar();
     pnlTransMain = new QWidget(this);
     auto* layout = new QVBoxLayout(pnlTransMain);
@@ -167,6 +166,7 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     setCentralWidget(pnlTransMain);
     connect(pgcTrans, &QTabWidget::currentChanged, this, [this] { UpdateCurrentTab(); });
     createTabActions();
+    createTableActions();
 
     tmrTlumaczenie = new QTimer(this);
     tmrTlumaczenie->setInterval(1000);

@@ -256,7 +256,7 @@ void TfrmMain::createTableActions() {
         action->setProperty(kCaptionId, row.Caption);
         action->setProperty(kHint, row.Hint);
         QList<QKeySequence> keys;
-        for (const QString& key : QString::fromLatin1(row.Shortcuts).split(u"; ", Qt::SkipEmptyParts))
+        for (const QString& key : QString::fromLatin1(row.Shortcuts).split(QStringLiteral("; "), Qt::SkipEmptyParts))
             keys.append(QKeySequence::fromString(key, QKeySequence::PortableText));
         action->setProperty(kTableShortcuts, QVariant::fromValue(keys));
         action->setShortcutContext(Qt::WindowShortcut);
@@ -346,7 +346,7 @@ void TfrmMain::btnTrybPracyClick() {
 }
 
 void TfrmMain::updateTableActions() {
-    const TAppConst& product = CurrentAppConst();
+    const TOBWAppConst& product = CurrentAppConst();
     const bool speech = HasAppFeature(FeatureSpeechOutput);
     for (const char* name : {"actGadajAll", "actGadaj", "actGadajPause", "actGadajStop", "actPasekWymowy",
                              "actGadanieOpcje", "actOpcjeGadanie"})
