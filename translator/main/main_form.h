@@ -425,6 +425,8 @@ public:
     const QList<QAction*>& TableActions() const { return m_tableActions; }
     // Re-settles the shortcuts after actions were shown or hidden.
     void SettleShortcuts();
+    // Shows, enables and labels the table's actions for the product, the options and the hooks set.
+    void updateTableActions();
     QToolBar* tbrMain = nullptr;
     QMenu* mniFormat = nullptr;
     QMenu* mniSlowniki = nullptr;
@@ -441,7 +443,6 @@ public:
 private:
     void createTableActions();
     void applyTableTexts();
-    void updateTableActions();
     QHash<QString, QAction*> m_actionsByName;
     QList<QAction*> m_tableActions;
 };
