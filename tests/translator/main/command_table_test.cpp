@@ -122,8 +122,10 @@ TEST_F(TranslatorWindowTest, WorkModeButtonCyclesAndThePopupFollows) {
 }
 
 TEST_F(TranslatorWindowTest, ProductAndMissingProgramsHideTheirActions) {
+    TOBWAppConst record = ThisBuildAppConst();
+    record.Features.reset(FeatureSpeechOutput);
+    ProductRecordGuard guard(record);
     TfrmMain& main = window();
-    ASSERT_FALSE(HasAppFeature(FeatureSpeechOutput));
     for (const char* name : {"actGadaj", "actGadajPause", "actGadajAll", "actGadajStop", "actOpcjeGadanie"}) {
         QAction* action = main.ActionByName(QString::fromLatin1(name));
         EXPECT_FALSE(action->isVisible()) << name;
