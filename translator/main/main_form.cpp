@@ -209,6 +209,7 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
 }
 
 TfrmMain::~TfrmMain() {
+    FreeSpeech();
     if (HtmlWorker) {
         // Its progress calls wait for this thread: serve them until it has ended.
         HtmlWorker->Terminate();
@@ -411,6 +412,7 @@ void TfrmMain::UpdateCurrentTab() {
     UpdatePairControls();
     TabSelectionChanged();
     updateTabActions();
+    UpdateSpeechActions();
 }
 
 void TfrmMain::AppEventsIdle() {

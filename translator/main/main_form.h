@@ -438,11 +438,22 @@ public:
     QToolButton* btnTrybPracy = nullptr;
     QToolButton* btnOpcje = nullptr;
     void btnTrybPracyClick();
+    // The program's speech object: made once after all forms exist, released with the window.
+    void CreateSpeech();
+    void FreeSpeech();
+    // Enables the read, pause and stop commands by the speech object's state and the active editor.
+    void UpdateSpeechActions();
+    void SpeechErrorMessage();
     void openOptionsFor(const QString& actionName);
 
 private:
     void createTableActions();
     void applyTableTexts();
+    void createSpeechCommands();
+    void speakAll();
+    void speakSelection();
+    int activeEditorLanguage() const;
+    bool m_speechStartupPending = false;
     QHash<QString, QAction*> m_actionsByName;
     QList<QAction*> m_tableActions;
 };

@@ -277,6 +277,7 @@ void TfrmMain::createTableActions() {
         }
         action->setProperty("hasCommand", OptionsPageOfAction(name) != 0 || commands.contains(name));
     }
+    createSpeechCommands();
     // Read and pause share F5 on purpose: only one of them is ever enabled.
     ActionByName(QStringLiteral("actGadajPause"))->setProperty(kSharedShortcut, true);
     ActionByName(QStringLiteral("actFormatOdrebne"))->setCheckable(true);
@@ -385,6 +386,7 @@ void TfrmMain::updateTableActions() {
     }
     SettleShortcuts();
     applyTableTexts();
+    UpdateSpeechActions();
 }
 
 void TfrmMain::SettleShortcuts() {
