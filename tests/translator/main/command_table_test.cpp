@@ -8,12 +8,17 @@
 #include "foundation/settings/trans_settings.h"
 #include "tests/foundation/product_record_guard.h"
 #include "tests/translator/support/window_fixture.h"
+#include "tests/translator/tools/speech_fixture.h"
 #include "translator/main/main_form.h"
+#include "translator/main/translation_window.h"
+#include "translator/tools/text_to_speech.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTest>
 #include <QToolButton>
 
@@ -157,6 +162,58 @@ TEST_F(TranslatorWindowTest, SpeechActionsShowWithTheirFeature) {
     EXPECT_EQ(main.ActionByName(u"actGadaj"_s)->shortcut(), QKeySequence(Qt::Key_F5));
     EXPECT_EQ(main.ActionByName(u"actGadajPause"_s)->shortcut(), QKeySequence(Qt::Key_F5));
     EXPECT_EQ(main.ActionByName(u"actGadajStop"_s)->shortcut(), QKeySequence(u"Shift+F5"_s));
+}
+
+TEST_F(TranslatorWindowTest, F5ReadsPausesAndResumesAndAGermanEditorDisablesReading) {
+    TOBWAppConst record = ThisBuildAppConst();
+    record.Features.set(FeatureSpeechOutput);
+    ProductRecordGuard guard(record);
+    FakeSpeechInstaller speech;
+    TfrmMain& main = window();
+    main.updateTableActions();
+    main.CreateSpeech();
+    ASSERT_NE(Gadanie, nullptr);
+    setSource(u"The first sentence. The second one."_s);
+    tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
+    QTextCursor cursor = tab().redTop->textCursor();
+    cursor.setPosition(20); // the caret before the second sentence: read from there to the end
+    tab().redTop->setTextCursor(cursor);
+    main.UpdateSpeechActions();
+    QAction* read = main.ActionByName(u"actGadaj"_s);
+    QAction* pause = main.ActionByName(u"actGadajPause"_s);
+    ASSERT_TRUE(read->isEnabled());
+    EXPECT_FALSE(pause->isEnabled());
+
+    press(Qt::Key_F5);
+    ASSERT_NE(speech.engine, nullptr);
+    ASSERT_EQ(speech.engine->Spoken.size(), 1);
+    EXPECT_EQ(speech.engine->Spoken.first(), u"The second one."_s);
+    speech.engine->EmitStart();
+    EXPECT_FALSE(read->isEnabled());
+    EXPECT_TRUE(pause->isEnabled());
+    press(Qt::Key_F5);
+    EXPECT_EQ(speech.engine->Pauses, 1);
+    EXPECT_TRUE(read->isEnabled());
+    EXPECT_FALSE(pause->isEnabled());
+    press(Qt::Key_F5);
+    EXPECT_EQ(speech.engine->Resumes, 1);
+    EXPECT_EQ(speech.engine->Spoken.size(), 1);
+    main.ActionByName(u"actGadajStop"_s)->trigger();
+    speech.engine->EmitEnd();
+
+    // The German target editor cannot be read.
+    tab().ActiveEditorIndex = TfraTranslationWindow::TargetEditor;
+    main.UpdateSpeechActions();
+    for (const char* name : {"actGadajAll", "actGadaj", "actGadajPause", "actGadajStop"})
+        EXPECT_FALSE(main.ActionByName(QString::fromLatin1(name))->isEnabled()) << name;
+    // Nor anything while a translation runs.
+    tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
+    main.SetTranslating(true);
+    EXPECT_FALSE(read->isEnabled());
+    main.SetTranslating(false);
+    EXPECT_TRUE(read->isEnabled());
+    main.FreeSpeech();
+    EXPECT_EQ(Gadanie, nullptr);
 }
 
 } // namespace
