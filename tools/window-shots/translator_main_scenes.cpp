@@ -322,6 +322,9 @@ std::unique_ptr<QWidget> fileMenu(int interfaceLanguage) {
 // The window with the Tools or the Options menu open, the main tool bar above the translate bar.
 std::unique_ptr<QWidget> commandMenu(int interfaceLanguage, bool options) {
     std::unique_ptr<TfrmMain> window = rtfSampleWindow(interfaceLanguage);
+    // As in the program, where the options dialog is there to open.
+    window->ToolHooks.OpenOptionsPage = [](int) {};
+    window->updateTableActions();
     return withMenuOpen(*window, options ? window->mniOpcje : window->mniNarzedzia);
 }
 

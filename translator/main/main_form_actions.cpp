@@ -308,13 +308,31 @@ void TfrmMain::createTableActions() {
     tbrMain->setObjectName(QStringLiteral("tbrMain"));
     tbrMain->setMovable(false);
     tbrMain->setIconSize(QSize(16, 16));
+    // The main bar on the first row, the translate bar below it.
+    removeToolBar(tbrLanguagePair);
     addToolBar(Qt::TopToolBarArea, tbrMain);
-    insertToolBarBreak(tbrLanguagePair);
-    insertToolBar(tbrLanguagePair, tbrMain);
-    for (QAction* action : {actNowy, actOtworz, actZapisz, actDrukuj})
-        if (action) tbrMain->addAction(action);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, tbrLanguagePair);
+    tbrLanguagePair->show();
+    const std::pair<QAction*, const char*> fileButtons[] = {
+        {actNowy, "document-new"}, {actOtworz, "document-open"}, {actZapisz, "document-save"},
+        {actDrukuj, "document-print"}};
+    for (const auto& [action, icon] : fileButtons) {
+        if (!action) continue;
+        if (action->icon().isNull()) {
+            const QString name = QString::fromLatin1(icon);
+            action->setIcon(themeIcon(name, style(), name == u"document-new" ? QStyle::SP_FileIcon
+                                                      : name == u"document-print" ? QStyle::SP_FileDialogContentsView
+                                                                                   : fallbackFor(name)));
+        }
+        tbrMain->addAction(action);
+    }
     tbrMain->addSeparator();
-    if (actWordEksport) tbrMain->addAction(actWordEksport);
+    if (actWordEksport) {
+        if (actWordEksport->icon().isNull())
+            actWordEksport->setIcon(themeIcon(QStringLiteral("x-office-document"), style(), QStyle::SP_FileLinkIcon));
+        tbrMain->addAction(actWordEksport);
+    }
     tbrMain->addSeparator();
     pmnTrybPracy = new QMenu(this);
     btnTrybPracy = new QToolButton(tbrMain);
