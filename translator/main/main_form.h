@@ -8,6 +8,7 @@
 #include "translator/main/translator_thread.h"
 #include "translator/main/word_processor.h"
 
+#include <QFont>
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -418,6 +419,8 @@ public:
         std::function<void(int pair)> OpenUserDictionaries;
         std::function<void(int pair)> OpenUserDictEditor;
         std::function<void(int pair, bool save)> BackupUserDictionaries;
+        // Asks for a font starting from the given one; false when cancelled. By default the font dialog.
+        std::function<bool(QFont& font)> ChooseFont;
     };
     TToolHooks ToolHooks;
     // The actions of the command table by name.

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -209,6 +210,23 @@ void TfrmMain::createTableActions() {
         {QStringLiteral("actOpcjeZapiszPref"), [this] {
              StoreSettings();
              if (TransSettings) TransSettings->SaveMainOptions();
+         }},
+        {QStringLiteral("actCzcionkaInterfejsu"), [this] {
+             // The interface font, then the language's texts again in it.
+             if (!TransSettings) return;
+             TFontSpec& spec = TransSettings->FontInterface;
+             QFont chosen = font();
+             if (!spec.Name.isEmpty()) chosen.setFamilies({spec.Name});
+             if (spec.Size > 0) chosen.setPointSize(spec.Size);
+             const bool confirmed = ToolHooks.ChooseFont ? ToolHooks.ChooseFont(chosen) : [&] {
+                 bool ok = false;
+                 chosen = QFontDialog::getFont(&ok, chosen, this);
+                 return ok;
+             }();
+             if (!confirmed) return;
+             spec.Name = chosen.family();
+             if (chosen.pointSize() > 0) spec.Size = chosen.pointSize();
+             ApplyGuiTexts();
          }},
         {QStringLiteral("actDodaj"), [this] {
              if (ToolHooks.OpenUserDictEditor) ToolHooks.OpenUserDictEditor(CurrentPair);

@@ -164,6 +164,26 @@ TEST_F(TranslatorWindowTest, SpeechActionsShowWithTheirFeature) {
     EXPECT_EQ(main.ActionByName(u"actGadajStop"_s)->shortcut(), QKeySequence(u"Shift+F5"_s));
 }
 
+TEST_F(TranslatorWindowTest, InterfaceFontIsStoredAndAppliedUnlessCancelled) {
+    TfrmMain& main = window();
+    QAction* action = main.ActionByName(u"actCzcionkaInterfejsu"_s);
+    ASSERT_TRUE(action->isEnabled());
+    const TFontSpec before = TransSettings->FontInterface;
+    main.ToolHooks.ChooseFont = [](QFont& font) {
+        font.setPointSize(31);
+        return false;
+    };
+    action->trigger();
+    EXPECT_EQ(TransSettings->FontInterface, before);
+    main.ToolHooks.ChooseFont = [](QFont& font) {
+        font.setPointSize(13);
+        return true;
+    };
+    action->trigger();
+    EXPECT_EQ(TransSettings->FontInterface.Size, 13);
+    EXPECT_EQ(main.font().pointSize(), 13);
+}
+
 TEST_F(TranslatorWindowTest, F5ReadsPausesAndResumesAndAGermanEditorDisablesReading) {
     TOBWAppConst record = ThisBuildAppConst();
     record.Features.set(FeatureSpeechOutput);
