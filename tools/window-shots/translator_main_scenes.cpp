@@ -319,6 +319,15 @@ std::unique_ptr<QWidget> fileMenu(int interfaceLanguage) {
     return withMenuOpen(*window, window->mniPlik);
 }
 
+// The window with the Tools or the Options menu open, the main tool bar above the translate bar.
+std::unique_ptr<QWidget> commandMenu(int interfaceLanguage, bool options) {
+    std::unique_ptr<TfrmMain> window = rtfSampleWindow(interfaceLanguage);
+    // As in the program, where the options dialog is there to open.
+    window->ToolHooks.OpenOptionsPage = [](int) {};
+    window->updateTableActions();
+    return withMenuOpen(*window, options ? window->mniOpcje : window->mniNarzedzia);
+}
+
 // The save dialog as Save As shows it for the translation of the sample.
 std::unique_ptr<QWidget> saveDialog(int interfaceLanguage) {
     std::unique_ptr<TfrmMain> window = rtfSampleWindow(interfaceLanguage);
@@ -357,6 +366,20 @@ const WindowSceneRegistration translatorFileMenuGerman(
     QStringLiteral("translator-file-menu-de"),
     QStringLiteral("The translator's File menu with recent files (German interface)"),
     [] { return fileMenu(LanguageGerman); });
+const WindowSceneRegistration translatorToolsMenu(QStringLiteral("translator-tools-menu"),
+                                                  QStringLiteral("The translator's Tools menu and tool bars"),
+                                                  [] { return commandMenu(LanguageEnglish, false); });
+const WindowSceneRegistration translatorToolsMenuGerman(
+    QStringLiteral("translator-tools-menu-de"),
+    QStringLiteral("The translator's Tools menu and tool bars (German interface)"),
+    [] { return commandMenu(LanguageGerman, false); });
+const WindowSceneRegistration translatorOptionsMenu(QStringLiteral("translator-options-menu"),
+                                                    QStringLiteral("The translator's Options menu"),
+                                                    [] { return commandMenu(LanguageEnglish, true); });
+const WindowSceneRegistration translatorOptionsMenuGerman(
+    QStringLiteral("translator-options-menu-de"),
+    QStringLiteral("The translator's Options menu (German interface)"),
+    [] { return commandMenu(LanguageGerman, true); });
 const WindowSceneRegistration translatorSaveDialog(QStringLiteral("translator-save-dialog"),
                                                    QStringLiteral("The save dialog of a translation"),
                                                    [] { return saveDialog(LanguageEnglish); });

@@ -155,10 +155,6 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     createToolBars();
     createTranslateActions();
     createFileActions();
-    // The unit windows' commands close the Tools menu.
-    mniNarzedzia->addSeparator();
-    mniNarzedzia->addAction(actKonwersjaPodczasTlumaczenia);
-    mniNarzedzia->addAction(actKonwerterJedn);
     createStatusBar();
     pnlTransMain = new QWidget(this);
     auto* layout = new QVBoxLayout(pnlTransMain);
@@ -170,6 +166,7 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     setCentralWidget(pnlTransMain);
     connect(pgcTrans, &QTabWidget::currentChanged, this, [this] { UpdateCurrentTab(); });
     createTabActions();
+    createTableActions();
 
     tmrTlumaczenie = new QTimer(this);
     tmrTlumaczenie->setInterval(1000);
@@ -212,6 +209,7 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
 }
 
 TfrmMain::~TfrmMain() {
+    FreeSpeech();
     if (HtmlWorker) {
         // Its progress calls wait for this thread: serve them until it has ended.
         HtmlWorker->Terminate();
@@ -313,6 +311,7 @@ void TfrmMain::ApplySettings() {
     cmbLanguagePair->setMaxVisibleItems(std::max(pairs.Count(), 1));
     cmbLanguagePair->setCurrentIndex(pairs.IndexOfPair(TransSettings->TranslationPairTrans));
     updateFeatureActions();
+    updateTableActions();
     applyTabSettings();
     QApplication::processEvents();
 }
@@ -359,6 +358,7 @@ void TfrmMain::ApplyGuiTexts() {
     applyTranslateTexts();
     applyFileTexts();
     applyTabTexts();
+    applyTableTexts();
     if (TransSettings && cmbLanguagePair->count() == TransSettings->Pairs.Count()) {
         for (int i = 0; i < cmbLanguagePair->count(); ++i)
             cmbLanguagePair->setItemText(i, GetPairDisplayName(cmbLanguagePair->itemData(i).toInt()));
@@ -412,6 +412,7 @@ void TfrmMain::UpdateCurrentTab() {
     UpdatePairControls();
     TabSelectionChanged();
     updateTabActions();
+    UpdateSpeechActions();
 }
 
 void TfrmMain::AppEventsIdle() {

@@ -8,6 +8,8 @@
 #include "translator/main/translator_thread.h"
 #include "translator/main/word_processor.h"
 
+#include <QFont>
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
@@ -45,6 +47,16 @@ struct THtmlFileRequest {
     int Encoding = 1;
     bool OpenAfterwards = false;
 };
+
+// The options page an option command opens: work mode 1, kind of text 2, translation 3, preferences 5,
+// grammars 6-12, keyboard 13, hot key 14, speech 15; any other sender (the options button) 0.
+int OptionsPageOfAction(const QString& actionName);
+// The work mode the work-mode button switches to: 0 -> 3, 3 and 4 -> 0, 13 -> 14, 14 and 15 -> 13, else 0.
+int NextWorkModeOnClick(int mode);
+// Gives each action its table shortcuts (stored in its "tableShortcuts" property) unless it is hidden or
+// an earlier visible action of the list already holds one of them. Actions sharing a key on purpose
+// (read and pause) are marked with the "sharedShortcut" property.
+void SettleActionShortcuts(const QList<QAction*>& actions);
 
 // Rounds to the nearest integer, a tie to the even one.
 qint64 RoundHalfEven(double value);
@@ -398,6 +410,55 @@ private:
     QList<TRunStep> m_steps;
     THtmlFileRequest m_htmlRequest;
     QTimer* m_htmlAbortWatch = nullptr;
+
+    // ---- the command table: format, dictionaries, speech, options and help (main_form_actions.cpp) ----
+public:
+    // The windows and programs these commands open; an unset one leaves its action disabled.
+    struct TToolHooks {
+        std::function<void(int page)> OpenOptionsPage;   // options dialog on a page (0: the current one)
+        std::function<void(int pair)> OpenUserDictionaries;
+        std::function<void(int pair)> OpenUserDictEditor;
+        std::function<void(int pair, bool save)> BackupUserDictionaries;
+        // Asks for a font starting from the given one; false when cancelled. By default the font dialog.
+        std::function<bool(QFont& font)> ChooseFont;
+    };
+    TToolHooks ToolHooks;
+    // The actions of the command table by name.
+    QAction* ActionByName(const QString& name) const { return m_actionsByName.value(name); }
+    const QList<QAction*>& TableActions() const { return m_tableActions; }
+    // Re-settles the shortcuts after actions were shown or hidden.
+    void SettleShortcuts();
+    // Shows, enables and labels the table's actions for the product, the options and the hooks set.
+    void updateTableActions();
+    QToolBar* tbrMain = nullptr;
+    QMenu* mniFormat = nullptr;
+    QMenu* mniSlowniki = nullptr;
+    QMenu* mniGadanie = nullptr;
+    QMenu* mniOpcje = nullptr;
+    QMenu* mniPomoc = nullptr;
+    QMenu* mniJezykInterfejsu = nullptr;
+    QMenu* pmnTrybPracy = nullptr;
+    QToolButton* btnTrybPracy = nullptr;
+    QToolButton* btnOpcje = nullptr;
+    void btnTrybPracyClick();
+    // The program's speech object: made once after all forms exist, released with the window.
+    void CreateSpeech();
+    void FreeSpeech();
+    // Enables the read, pause and stop commands by the speech object's state and the active editor.
+    void UpdateSpeechActions();
+    void SpeechErrorMessage();
+    void openOptionsFor(const QString& actionName);
+
+private:
+    void createTableActions();
+    void applyTableTexts();
+    void createSpeechCommands();
+    void speakAll();
+    void speakSelection();
+    int activeEditorLanguage() const;
+    bool m_speechStartupPending = false;
+    QHash<QString, QAction*> m_actionsByName;
+    QList<QAction*> m_tableActions;
 };
 
 } // namespace wf

@@ -12,6 +12,7 @@
 #include "foundation/settings/trans_settings.h"
 #include "translator/main/interface_texts.h"
 #include "translator/main/main_form.h"
+#include "translator/tools/text_to_speech.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
 
@@ -271,6 +272,7 @@ void TfrmMain::TlumaczTerminate() {
 
 void TfrmMain::SetTranslating(bool on) {
     Translating = on;
+    if (on && Gadanie) Gadanie->Stop(); // a run ends any reading
     if (TranslatingFrame) TranslatingFrame->SetTranslating(on);
     HTMLStopRequested = false;
     if (on) {
@@ -299,6 +301,7 @@ void TfrmMain::SetTranslating(bool on) {
     if (!on) TabSelectionChanged();
     stbMain->update();
     UpdateCaption();
+    UpdateSpeechActions();
 }
 
 bool TfrmMain::ConfirmStopTranslation() {

@@ -3,7 +3,10 @@
 #include "foundation/ui/ask_dialog.h"
 #include "translator/main/intro_form.h"
 #include "translator/main/main_form.h"
+#include "translator/dictionary-window/user_dict_editor.h"
+#include "translator/dictionary-window/user_word_dialog.h"
 #include "translator/main/working_mode_dialogs.h"
+#include "translator/tools/options_dialog.h"
 #include "translator/tools/html_file_dialogs.h"
 #include "translator/tools/unit_conversion.h"
 #include "translator/side-windows/about_box.h"
@@ -17,7 +20,9 @@
 #include "translator/main/translation_window.h"
 #include "foundation/settings/trans_settings.h"
 
+#include <QLineEdit>
 #include <QObject>
+#include <QPointer>
 #include <QWidget>
 
 #include <algorithm>
@@ -84,6 +89,22 @@ void connectSideWindows(TfrmMain& main) {
     hooks.ShowAbout = [] {
         if (frmInfo) frmInfo->exec();
     };
+    TfrmMain::TToolHooks& tools = main.ToolHooks;
+    tools.OpenOptionsPage = [](int page) {
+        if (!TransSettings) return;
+        static QPointer<TfrmOptionsTrans> dialog;
+        if (!dialog) dialog = new TfrmOptionsTrans(*TransSettings, frmMain);
+        dialog->ShowPage(page);
+        if (TransSettings && dialog) TransSettings->SetGuiLanguage(dialog->ChosenGuiLanguage());
+    };
+    tools.OpenUserDictEditor = [](int pair) { UserDictEditor().Open(pair); };
+    // The working modes' "Add" buttons ask for the word's translation in the user word dialog.
+    SetUserDictAsk(&ProgramAsk());
+    SetUserWordDialog([](int pair, const QString& word, QString& translation) {
+        if (UserDictAddDialog().AddWord(pair, word) < 0) return false;
+        translation = UserDictAddDialog().edtTlumaczenie->text();
+        return true;
+    });
     hooks.AddSentencePair = [](int pair, const QString& sentence, const QString& translation) {
         return frmSentenceArchiveAdd
                    ? frmSentenceArchiveAdd->Execute(pair, sentence, TfrmSentenceArchiveAdd::ModeNewSentence, translation)
@@ -148,7 +169,10 @@ void CreateProgramForms() {
         auto& forms = createdForms();
         if (form && std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(form);
     }
-    if (frmMain) connectSideWindows(*frmMain);
+    if (frmMain) {
+        connectSideWindows(*frmMain);
+        frmMain->updateTableActions();
+    }
 }
 
 void DestroyProgramForms() {
@@ -167,6 +191,8 @@ void DestroyProgramForms() {
     frmSpellCheckOld = nullptr;
     frmSpellCheckNew = nullptr;
     ForgetSideWindows();
+    SetUserWordDialog(nullptr);
+    SetUserDictAsk(nullptr);
 }
 
 TfrmAskDialog* ProgramAskDialog() {

@@ -116,6 +116,7 @@ bool TTranslatorProgram::Start() {
     // The main window, then the forms of the start-up table.
     frmMain = new TfrmMain();
     CreateProgramForms();
+    frmMain->CreateSpeech();
     if (!TransSettings->StartedHidden && frmIntro) frmIntro->ShowAndPaint();
 
     // The options of the mode; the dictionaries open when the first translation needs them.

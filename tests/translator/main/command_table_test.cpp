@@ -1,0 +1,240 @@
+// The command table of the main window: captions in both interface languages, the shortcuts settled so
+// no two enabled actions share one, the options pages the commands open, the work-mode button, and the
+// actions a product or a missing program hides.
+
+#include "foundation/language/language_table.h"
+#include "foundation/product/gui_texts.h"
+#include "foundation/product/product_record.h"
+#include "foundation/settings/trans_settings.h"
+#include "tests/foundation/product_record_guard.h"
+#include "tests/translator/support/window_fixture.h"
+#include "tests/translator/tools/speech_fixture.h"
+#include "translator/main/main_form.h"
+#include "translator/main/translation_window.h"
+#include "translator/tools/text_to_speech.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace wf::testing {
+namespace {
+
+QStringList menuTitles(const TfrmMain& main) {
+    QStringList titles;
+    for (QAction* action : main.menuBar()->actions())
+        if (action->isVisible()) titles.append(action->text());
+    return titles;
+}
+
+TEST_F(TranslatorWindowTest, GermanRelabelsEveryCaptionOfTheTable) {
+    TfrmMain& main = window();
+    for (int language : {LanguageEnglish, LanguageGerman}) {
+        TransSettings->SetGuiLanguage(language);
+        for (QAction* action : main.TableActions()) {
+            const int id = action->property("captionId").toInt();
+            const QString name = action->objectName();
+            if (name.startsWith(u"actOpcjeGramatyka")) continue;
+            if (name == u"actFormatPasek" || name == u"actPasekWymowy" || name.startsWith(u"actOpcjePas"))
+                continue; // follow their option, below
+            ASSERT_NE(id, 0) << name.toStdString();
+            EXPECT_EQ(action->text(), GetGuiText(language, id)) << name.toStdString();
+            EXPECT_FALSE(action->text().isEmpty()) << name.toStdString();
+        }
+    }
+    // German now.
+    EXPECT_EQ(main.ActionByName(u"actOpcjeGramatykaEn"_s)->text(), u"&Grammatik (Englisch)"_s);
+    EXPECT_EQ(main.ActionByName(u"actOpcjeGramatykaDe"_s)->text(), u"&Grammatik (Deutsch)"_s);
+    EXPECT_EQ(main.ActionByName(u"actOpcjePasekNarz"_s)->text(), u"S&ymbolleiste ausblenden"_s);
+    const QStringList titles = menuTitles(main);
+    for (const QString& title : {u"&Format"_s, u"&Wörterbücher"_s, u"&Optionen"_s, u"&Hilfe"_s})
+        EXPECT_TRUE(titles.contains(title)) << title.toStdString();
+    EXPECT_EQ(main.btnOpcje->toolTip(), u"Optionen"_s);
+
+    TransSettings->SetGuiLanguage(LanguageEnglish);
+    EXPECT_EQ(main.ActionByName(u"actOpcjeGramatykaEn"_s)->text(), u"&Grammar (English)"_s);
+    EXPECT_EQ(main.ActionByName(u"actSlownikiUzytkownika"_s)->toolTip(), u"User dictionaries..."_s);
+    EXPECT_EQ(menuTitles(main).first(), u"&File"_s);
+}
+
+TEST_F(TranslatorWindowTest, NoTwoVisibleActionsShareAShortcutAndCtrlF6OpensEnglishGrammar) {
+    TfrmMain& main = window();
+    QList<int> pages;
+    main.ToolHooks.OpenOptionsPage = [&](int page) { pages.append(page); };
+    main.updateTableActions();
+
+    QHash<QKeySequence, QString> owners;
+    for (QAction* action : main.TableActions()) {
+        if (!action->isVisible()) {
+            EXPECT_TRUE(action->shortcuts().isEmpty()) << action->objectName().toStdString();
+            continue;
+        }
+        for (const QKeySequence& key : action->shortcuts()) {
+            if (owners.contains(key) && key != QKeySequence(Qt::Key_F5))
+                ADD_FAILURE() << key.toString().toStdString() << " shared by " << owners[key].toStdString()
+                              << " and " << action->objectName().toStdString();
+            owners.insert(key, action->objectName());
+        }
+    }
+    EXPECT_EQ(main.ActionByName(u"actOpcjeGramatykaEn"_s)->shortcut(), QKeySequence(u"Ctrl+F6"_s));
+    EXPECT_TRUE(main.ActionByName(u"actOpcjeGramatykaDe"_s)->shortcut().isEmpty());
+
+    QTest::keyClick(&main, Qt::Key_F6, Qt::ControlModifier);
+    QTest::keyClick(&main, Qt::Key_F7, Qt::ControlModifier);
+    main.btnOpcje->click();
+    EXPECT_EQ(pages, (QList<int>{6, 13, 0}));
+}
+
+TEST_F(TranslatorWindowTest, TableHelpersMapPagesAndWorkModes) {
+    const QList<std::pair<const char*, int>> pages = {
+        {"actOpcjeTrybPracy", 1},   {"actOpcjeRodzajTekstu", 2}, {"actOpcjeInne", 3},
+        {"actOpcjePreferencje", 5}, {"actOpcjeGramatykaEn", 6},  {"actOpcjeGramatykaDe", 7},
+        {"actOpcjeGramatykaRu", 11}, {"actOpcjeGramatykaPl", 12}, {"actOpcjeKlawiatura", 13},
+        {"actOpcjeHotKey", 14},     {"actOpcjeGadanie", 15},     {"actGadanieOpcje", 15},
+        {"btnOpcje", 0},            {"", 0},
+    };
+    for (const auto& [name, page] : pages)
+        EXPECT_EQ(OptionsPageOfAction(QString::fromLatin1(name)), page) << name;
+    const QList<std::pair<int, int>> modes = {{0, 3}, {3, 0}, {4, 0}, {13, 14}, {14, 13}, {15, 13}, {7, 0}};
+    for (const auto& [from, to] : modes)
+        EXPECT_EQ(NextWorkModeOnClick(from), to) << from;
+}
+
+TEST_F(TranslatorWindowTest, WorkModeButtonCyclesAndThePopupFollows) {
+    TfrmMain& main = window();
+    ASSERT_TRUE(TransSettings->IsWorkModeAllowed(3));
+    TransSettings->SetWorkMode(0);
+    main.btnTrybPracy->click();
+    EXPECT_EQ(TransSettings->WorkMode, 3);
+    main.btnTrybPracy->click();
+    EXPECT_EQ(TransSettings->WorkMode, 0);
+    int checked = 0;
+    for (QAction* item : main.pmnTrybPracy->actions())
+        if (item->isChecked()) {
+            ++checked;
+            EXPECT_EQ(TransSettings->WorkModes[size_t(item->data().toInt())].Mode, 0);
+        }
+    EXPECT_EQ(checked, 1);
+}
+
+TEST_F(TranslatorWindowTest, ProductAndMissingProgramsHideTheirActions) {
+    TOBWAppConst record = ThisBuildAppConst();
+    record.Features.reset(FeatureSpeechOutput);
+    ProductRecordGuard guard(record);
+    TfrmMain& main = window();
+    for (const char* name : {"actGadaj", "actGadajPause", "actGadajAll", "actGadajStop", "actOpcjeGadanie"}) {
+        QAction* action = main.ActionByName(QString::fromLatin1(name));
+        EXPECT_FALSE(action->isVisible()) << name;
+        EXPECT_TRUE(action->shortcuts().isEmpty()) << name;
+    }
+    QAction* updater = main.ActionByName(u"actSprawdzAktualizacje"_s);
+    EXPECT_FALSE(updater->isVisible()); // no updater next to the test program
+    updater->trigger();                  // and nothing happens
+    // A window that is not there leaves its action disabled; setting it enables it.
+    QAction* archive = main.ActionByName(u"actArchiwumZdan"_s);
+    main.SideWindows.OpenSentenceArchive = nullptr;
+    main.updateTableActions();
+    EXPECT_FALSE(archive->isEnabled());
+    int opened = -1;
+    main.SideWindows.OpenSentenceArchive = [&](int pair) { opened = pair; };
+    main.updateTableActions();
+    ASSERT_TRUE(archive->isEnabled());
+    QTest::keyClick(&main, Qt::Key_F9);
+    EXPECT_EQ(opened, int(main.CurrentPair));
+}
+
+TEST_F(TranslatorWindowTest, SpeechActionsShowWithTheirFeature) {
+    TOBWAppConst record = ThisBuildAppConst();
+    record.Features.set(FeatureSpeechOutput);
+    ProductRecordGuard guard(record);
+    TfrmMain& main = window();
+    main.updateTableActions();
+    EXPECT_TRUE(main.ActionByName(u"actGadaj"_s)->isVisible());
+    EXPECT_EQ(main.ActionByName(u"actGadaj"_s)->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(main.ActionByName(u"actGadajPause"_s)->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(main.ActionByName(u"actGadajStop"_s)->shortcut(), QKeySequence(u"Shift+F5"_s));
+}
+
+TEST_F(TranslatorWindowTest, InterfaceFontIsStoredAndAppliedUnlessCancelled) {
+    TfrmMain& main = window();
+    QAction* action = main.ActionByName(u"actCzcionkaInterfejsu"_s);
+    ASSERT_TRUE(action->isEnabled());
+    const TFontSpec before = TransSettings->FontInterface;
+    main.ToolHooks.ChooseFont = [](QFont& font) {
+        font.setPointSize(31);
+        return false;
+    };
+    action->trigger();
+    EXPECT_EQ(TransSettings->FontInterface, before);
+    main.ToolHooks.ChooseFont = [](QFont& font) {
+        font.setPointSize(13);
+        return true;
+    };
+    action->trigger();
+    EXPECT_EQ(TransSettings->FontInterface.Size, 13);
+    EXPECT_EQ(main.font().pointSize(), 13);
+}
+
+TEST_F(TranslatorWindowTest, F5ReadsPausesAndResumesAndAGermanEditorDisablesReading) {
+    TOBWAppConst record = ThisBuildAppConst();
+    record.Features.set(FeatureSpeechOutput);
+    ProductRecordGuard guard(record);
+    FakeSpeechInstaller speech;
+    TfrmMain& main = window();
+    main.updateTableActions();
+    main.CreateSpeech();
+    ASSERT_NE(Gadanie, nullptr);
+    setSource(u"The first sentence. The second one."_s);
+    tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
+    QTextCursor cursor = tab().redTop->textCursor();
+    cursor.setPosition(20); // the caret before the second sentence: read from there to the end
+    tab().redTop->setTextCursor(cursor);
+    main.UpdateSpeechActions();
+    QAction* read = main.ActionByName(u"actGadaj"_s);
+    QAction* pause = main.ActionByName(u"actGadajPause"_s);
+    ASSERT_TRUE(read->isEnabled());
+    EXPECT_FALSE(pause->isEnabled());
+
+    press(Qt::Key_F5);
+    ASSERT_NE(speech.engine, nullptr);
+    ASSERT_EQ(speech.engine->Spoken.size(), 1);
+    EXPECT_EQ(speech.engine->Spoken.first(), u"The second one."_s);
+    speech.engine->EmitStart();
+    EXPECT_FALSE(read->isEnabled());
+    EXPECT_TRUE(pause->isEnabled());
+    press(Qt::Key_F5);
+    EXPECT_EQ(speech.engine->Pauses, 1);
+    EXPECT_TRUE(read->isEnabled());
+    EXPECT_FALSE(pause->isEnabled());
+    press(Qt::Key_F5);
+    EXPECT_EQ(speech.engine->Resumes, 1);
+    EXPECT_EQ(speech.engine->Spoken.size(), 1);
+    main.ActionByName(u"actGadajStop"_s)->trigger();
+    speech.engine->EmitEnd();
+
+    // The German target editor cannot be read.
+    tab().ActiveEditorIndex = TfraTranslationWindow::TargetEditor;
+    main.UpdateSpeechActions();
+    for (const char* name : {"actGadajAll", "actGadaj", "actGadajPause", "actGadajStop"})
+        EXPECT_FALSE(main.ActionByName(QString::fromLatin1(name))->isEnabled()) << name;
+    // Nor anything while a translation runs.
+    tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
+    main.SetTranslating(true);
+    EXPECT_FALSE(read->isEnabled());
+    main.SetTranslating(false);
+    EXPECT_TRUE(read->isEnabled());
+    main.FreeSpeech();
+    EXPECT_EQ(Gadanie, nullptr);
+}
+
+} // namespace
+} // namespace wf::testing

@@ -1,0 +1,151 @@
+// The main window's speech commands: the one text-to-speech object of the program, made and released by
+// the window, and the read-all, read, pause and stop commands that follow its state.
+
+#include "translator/main/main_form.h"
+
+#include "foundation/base/ask_interface.h"
+#include "foundation/language/language_table.h"
+#include "foundation/product/app_functions.h"
+#include "foundation/product/product_record.h"
+#include "foundation/product/program_modes.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/ui/rich_text_routines.h"
+#include "platform/rich_text_view.h"
+#include "translator/main/interface_texts.h"
+#include "translator/main/program_forms.h"
+#include "translator/main/translation_window.h"
+#include "translator/tools/text_to_speech.h"
+
+#include <QAction>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include <exception>
+
+namespace wf {
+
+namespace {
+
+QString speechKey() {
+    try {
+        return AppFunctions().GetModeKey(ProgramMode());
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+} // namespace
+
+void TfrmMain::CreateSpeech() {
+    if (Gadanie || !HasAppFeature(FeatureSpeechOutput)) return;
+    try {
+        Gadanie = new TGadanie(this);
+        const QString key = speechKey();
+        if (!key.isEmpty()) Gadanie->LoadSettings(key);
+        QPointer<TfrmMain> self(this);
+        Gadanie->OnStateChange = [self](TGadanie*) {
+            if (self) self->UpdateSpeechActions();
+        };
+        Gadanie->OnSpeakError = [self](TGadanie*, const QString&) {
+            if (self) self->SpeechErrorMessage();
+        };
+    } catch (...) {
+        // The window works without speech.
+        delete Gadanie;
+        Gadanie = nullptr;
+    }
+    UpdateSpeechActions();
+}
+
+void TfrmMain::FreeSpeech() {
+    if (!Gadanie) return;
+    try {
+        Gadanie->OnStateChange = nullptr;
+        Gadanie->OnSpeakError = nullptr;
+        if (TransSettings && TransSettings->AutosavePreferences && !m_speechStartupPending) {
+            const QString key = speechKey();
+            if (!key.isEmpty()) Gadanie->SaveSettings(key);
+        }
+    } catch (...) {
+    }
+    delete Gadanie;
+    Gadanie = nullptr;
+}
+
+void TfrmMain::SpeechErrorMessage() {
+    ProgramAsk().AskUser(InterfaceText(146), AskKindOk, 0, false, false);
+}
+
+int TfrmMain::activeEditorLanguage() const {
+    if (!CurrentFrame) return -1;
+    const int index = CurrentFrame->ActiveEditorIndex == TfraTranslationWindow::TargetEditor
+                          ? TfraTranslationWindow::TargetEditor
+                          : TfraTranslationWindow::SourceEditor;
+    return CurrentFrame->TDaneOkien[size_t(index)].Language;
+}
+
+void TfrmMain::UpdateSpeechActions() {
+    QAction* all = ActionByName(QStringLiteral("actGadajAll"));
+    QAction* read = ActionByName(QStringLiteral("actGadaj"));
+    QAction* pause = ActionByName(QStringLiteral("actGadajPause"));
+    QAction* stop = ActionByName(QStringLiteral("actGadajStop"));
+    if (!all) return;
+    if (!HasAppFeature(FeatureSpeechOutput)) {
+        for (QAction* action : {all, read, pause, stop})
+            action->setEnabled(false);
+        return;
+    }
+    const bool voice = Gadanie && !Gadanie->Failed();
+    const bool speaking = Gadanie && Gadanie->Speaking();
+    const bool paused = Gadanie && Gadanie->Paused();
+    const bool speakable = CurrentFrame && activeEditorLanguage() == LanguageEnglish && !Translating && voice;
+    all->setEnabled(speakable && !speaking);
+    read->setEnabled((speakable && !speaking) || paused);
+    stop->setEnabled(speaking);
+    pause->setEnabled(speaking && !paused);
+}
+
+void TfrmMain::speakAll() {
+    if (!Gadanie || !CurrentFrame || activeEditorLanguage() != LanguageEnglish) return;
+    TDaneOkna& editor = CurrentFrame->TDaneOkien[size_t(CurrentFrame->ActiveEditorIndex == 1 ? 1 : 0)];
+    if (!editor.Editor) return;
+    QTextCursor cursor = editor.Editor->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    editor.Editor->setTextCursor(cursor);
+    Gadanie->Speak(editor.Editor->toPlainText(), editor.Editor);
+}
+
+void TfrmMain::speakSelection() {
+    if (!Gadanie) return;
+    if (Gadanie->Paused()) {
+        Gadanie->Resume();
+        return;
+    }
+    if (!CurrentFrame || activeEditorLanguage() != LanguageEnglish) return;
+    TDaneOkna& editor = CurrentFrame->TDaneOkien[size_t(CurrentFrame->ActiveEditorIndex == 1 ? 1 : 0)];
+    if (!editor.Editor || !editor.View) return;
+    const QTextCursor cursor = editor.Editor->textCursor();
+    const int start = cursor.selectionStart(); // 0-based; the range below counts from 1
+    const int count = cursor.hasSelection() ? cursor.selectionEnd() - start
+                                            : int(editor.Editor->toPlainText().size()) - start;
+    const QString text = GetEditRangeConverted(editor.View.get(), start + 1, count, LanguageEnglish, 0, 9);
+    if (!text.isEmpty()) Gadanie->Speak(text, editor.Editor);
+}
+
+void TfrmMain::createSpeechCommands() {
+    const auto bind = [this](const char* name, std::function<void()> command) {
+        QAction* action = ActionByName(QString::fromLatin1(name));
+        action->setProperty("hasCommand", true);
+        connect(action, &QAction::triggered, this, [command] { command(); });
+    };
+    bind("actGadajAll", [this] { speakAll(); });
+    bind("actGadaj", [this] { speakSelection(); });
+    bind("actGadajPause", [] {
+        if (Gadanie) Gadanie->Pause();
+    });
+    bind("actGadajStop", [] {
+        if (Gadanie) Gadanie->Stop();
+    });
+}
+
+} // namespace wf
