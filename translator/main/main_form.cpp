@@ -154,6 +154,7 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     createMenus();
     createToolBars();
     createTranslateActions();
+    createEditingActions();
     createFileActions();
     // The unit windows' commands close the Tools menu.
     mniNarzedzia->addSeparator();
@@ -357,6 +358,7 @@ void TfrmMain::ApplyGuiTexts() {
     actKonwersjaPodczasTlumaczenia->setText(text(texts::ConversionDuringTranslation));
     cmbLanguagePair->setToolTip(WithoutAccessKey(text(texts::Direction)));
     applyTranslateTexts();
+    applyEditingTexts();
     applyFileTexts();
     applyTabTexts();
     if (TransSettings && cmbLanguagePair->count() == TransSettings->Pairs.Count()) {
@@ -409,6 +411,7 @@ void TfrmMain::UpdatePairControls() {
 
 void TfrmMain::UpdateCurrentTab() {
     CurrentFrame = qobject_cast<TfraTranslationWindow*>(pgcTrans->currentWidget());
+    if (CurrentFrame) CurrentFrame->Activate(frmFindTextDialog, frmReplaceTextDialog);
     UpdatePairControls();
     TabSelectionChanged();
     updateTabActions();
