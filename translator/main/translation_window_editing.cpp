@@ -4,6 +4,7 @@
 #include "foundation/base/ask_interface.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/text/case_patterns.h"
+#include "foundation/text/text_bounds.h"
 #include "foundation/text/text_scanning.h"
 #include "foundation/ui/rich_text_routines.h"
 #include "platform/rich_text_view.h"

@@ -1,0 +1,254 @@
+// The editing commands of a tab: find and replace through their dialogs (wrapping, replace all started
+// mid-text, Cancel during a run), the case commands, extending a selection and the paste marker.
+
+#include "foundation/base/ask_interface.h"
+#include "foundation/settings/trans_settings.h"
+#include "platform/rich_text_view.h"
+#include "tests/translator/support/window_fixture.h"
+#include "translator/main/find_replace_dialog.h"
+#include "translator/main/main_form.h"
+#include "translator/main/translation_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace wf::testing {
+namespace {
+
+class FindReplaceTest : public TranslatorWindowTest {
+protected:
+    void caretAt(int position, int length = 0) {
+        tab().redTop->setFocus();
+        QApplication::processEvents();
+        tab().SourceView().setSelection(position, length);
+    }
+    TfrmFindTextDialog& findDialog() { return *window().frmFindTextDialog; }
+    TfrmReplaceTextDialog& replaceDialog() { return *window().frmReplaceTextDialog; }
+    QString sourceText() { return tab().SourceView().text(); }
+    QString lastQuestion() { return questions().isEmpty() ? QString() : questions().last().text; }
+};
+
+TEST_F(FindReplaceTest, FindNextWrapsFromMidText) {
+    setSource(u"cat dog cat bird"_s);
+    caretAt(9);
+    window().actZnajdz->trigger();
+    ASSERT_TRUE(findDialog().isVisible());
+    findDialog().edtZnajdz->setText(u"cat"_s);
+    findDialog().btnZnajdzNastepny->click();
+    // Nothing after the caret's word: the hit at the start is found after the end.
+    EXPECT_EQ(tab().SourceView().selectionStart(), 0);
+    EXPECT_EQ(tab().SourceView().selectionLength(), 3);
+    findDialog().btnZnajdzNastepny->click();
+    EXPECT_EQ(tab().SourceView().selectionStart(), 8);
+    EXPECT_TRUE(questions().isEmpty());
+    EXPECT_FALSE(findDialog().Busy());
+
+    // Without the whole-document option the search ends at the end of the text.
+    findDialog().chbSzukajWCalymDokumencie->setChecked(false);
+    findDialog().btnZnajdzNastepny->click();
+    EXPECT_EQ(lastQuestion(), u"Cannot find 'cat'"_s);
+
+    // An empty search text cannot be searched.
+    findDialog().edtZnajdz->clear();
+    EXPECT_FALSE(findDialog().btnZnajdzNastepny->isEnabled());
+}
+
+TEST_F(FindReplaceTest, FindOptionsWholeWordsAndCase) {
+    setSource(u"Cat category cat"_s);
+    bool wrapped = false;
+    caretAt(0);
+    ASSERT_TRUE(tab().FindNext(u"cat"_s, true, wrapped, true, true));
+    EXPECT_EQ(tab().SourceView().selectionStart(), 13);
+    caretAt(0);
+    ASSERT_TRUE(tab().FindNext(u"cat"_s, false, wrapped, true, false));
+    EXPECT_EQ(tab().SourceView().selectionStart(), 0);
+    caretAt(1);
+    ASSERT_TRUE(tab().FindNext(u"cat"_s, false, wrapped, true, true));
+    EXPECT_EQ(tab().SourceView().selectionStart(), 4);
+}
+
+TEST_F(FindReplaceTest, ReplaceAllFromMidTextReplacesEachHitOnce) {
+    struct Case {
+        const char* name;
+        QString text;
+        int caret;
+        QString search;
+        QString replacement;
+        bool wholeDocument;
+        QString expected;
+        int count;
+    };
+    const Case cases[] = {
+        {"longer", u"a b a b a b"_s, 4, u"a"_s, u"xyz"_s, true, u"xyz b xyz b xyz b"_s, 3},
+        {"shorter", u"abc x abc x abc"_s, 6, u"abc"_s, u"q"_s, true, u"q x q x q"_s, 3},
+        {"containing the search", u"a b a b a"_s, 4, u"a"_s, u"aa"_s, true, u"aa b aa b aa"_s, 3},
+        {"containing it, caret on a hit", u"a b a b a"_s, 4, u"a"_s, u"ba"_s, true, u"ba b ba b ba"_s, 3},
+        {"nothing after the caret", u"a b a b"_s, 6, u"a"_s, u"aa"_s, true, u"aa b aa b"_s, 2},
+        {"from the start", u"a b a"_s, 0, u"a"_s, u"aa"_s, true, u"aa b aa"_s, 2},
+        {"not the whole text", u"a b a b a"_s, 4, u"a"_s, u"x"_s, false, u"a b x b x"_s, 2},
+    };
+    for (const Case& c : cases) {
+        answer({});
+        setSource(c.text);
+        caretAt(c.caret);
+        tab().ReplaceCancelled = false;
+        EXPECT_TRUE(tab().ReplaceText(c.search, c.replacement, false, c.wholeDocument, true, false)) << c.name;
+        EXPECT_EQ(sourceText(), c.expected) << c.name;
+        EXPECT_EQ(tab().LastReplaceCount, c.count) << c.name;
+        EXPECT_EQ(lastQuestion(), u"Replaced occurences: %1"_s.arg(c.count)) << c.name;
+    }
+}
+
+TEST_F(FindReplaceTest, CancelStopsReplaceAllAndTheNextCancelClosesTheDialog) {
+    setSource(u"a a a a a a"_s);
+    caretAt(0);
+    window().actZamien->trigger();
+    ASSERT_TRUE(replaceDialog().isVisible());
+    replaceDialog().edtZnajdz->setText(u"a"_s);
+    replaceDialog().edtZamien->setText(u"b"_s);
+    // The user presses Cancel as soon as the first replacement shows.
+    int changes = 0;
+    auto connection = QObject::connect(tab().redTop, &QTextEdit::textChanged, [&] {
+        if (++changes == 1) replaceDialog().btnAnuluj->click();
+    });
+    replaceDialog().btnZamienWszystko->click();
+    QObject::disconnect(connection);
+    EXPECT_EQ(sourceText(), u"b a a a a a"_s);
+    EXPECT_EQ(lastQuestion(), u"Replaced occurences: 1"_s);
+    EXPECT_TRUE(replaceDialog().isVisible());
+    EXPECT_FALSE(replaceDialog().Busy());
+    EXPECT_EQ(replaceDialog().prbPostep->value(), replaceDialog().prbPostep->minimum());
+    // The stop request did not outlive its run.
+    EXPECT_FALSE(tab().ReplaceCancelled);
+    replaceDialog().btnAnuluj->click();
+    EXPECT_FALSE(replaceDialog().isVisible());
+}
+
+TEST_F(FindReplaceTest, ReplaceOnceSkipsASelectedReplacement) {
+    setSource(u"one two one two"_s);
+    caretAt(4, 3); // "two" selected
+    EXPECT_TRUE(tab().ReplaceText(u"one"_s, u"two"_s, false, true, false, false));
+    // The selected replacement is passed over: the next "one" is replaced and selected.
+    EXPECT_EQ(sourceText(), u"one two two two"_s);
+    EXPECT_EQ(tab().SourceView().selectedText(), u"two"_s);
+    EXPECT_EQ(tab().SourceView().selectionStart(), 8);
+    EXPECT_TRUE(tab().ReplaceText(u"one"_s, u"two"_s, false, true, false, false));
+    EXPECT_EQ(sourceText(), u"two two two two"_s);
+}
+
+TEST_F(FindReplaceTest, ASearchAfterAStaleCancelRuns) {
+    setSource(u"cat dog"_s);
+    caretAt(0);
+    window().actZnajdz->trigger();
+    findDialog().edtZnajdz->setText(u"dog"_s);
+    // A stop request that came when nothing ran is left over.
+    tab().FindDialogAction(3);
+    ASSERT_TRUE(tab().FindCancelled);
+    findDialog().btnZnajdzNastepny->click();
+    EXPECT_EQ(tab().SourceView().selectedText(), u"dog"_s);
+    EXPECT_TRUE(questions().isEmpty());
+}
+
+TEST_F(FindReplaceTest, OpeningOneDialogTakesTheOthersText) {
+    setSource(u"cat dog"_s);
+    caretAt(4, 3);
+    window().actZnajdz->trigger();
+    EXPECT_EQ(findDialog().edtZnajdz->text(), u"dog"_s);
+    EXPECT_EQ(findDialog().edtZnajdz->selectedText(), u"dog"_s);
+    findDialog().edtZnajdz->setText(u"bird"_s);
+    window().actZamien->trigger();
+    EXPECT_FALSE(findDialog().isVisible());
+    EXPECT_TRUE(replaceDialog().isVisible());
+    EXPECT_EQ(replaceDialog().edtZnajdz->text(), u"bird"_s);
+}
+
+TEST_F(FindReplaceTest, CaseChanges) {
+    struct Case {
+        QString text;
+        int kind;
+        bool automatic;
+        QString expected;
+    };
+    const Case cases[] = {
+        {u"hello"_s, 0, true, u"Hello"_s},
+        {u"Hello"_s, 0, true, u"HELLO"_s},
+        {u"HELLO"_s, 0, true, u"hello"_s},
+        {u"Hello World"_s, 0, true, u"HELLO WORLD"_s},
+        {u"Hello world"_s, 0, true, u"Hello World"_s},
+        {u"hELLO"_s, 0, true, u"Hello"_s},
+        {u"\u201Ehallo\u201C"_s, 0, true, u"\u201EHallo\u201C"_s},
+        {u"(\"big tree\")"_s, 0, false, u"(\"BIG TREE\")"_s},
+        {u"[Straße]"_s, 0, false, u"[STRASSE]"_s},
+        {u"'Big Tree'"_s, 2, false, u"'big tree'"_s},
+        {u"big tree"_s, 3, false, u"Big Tree"_s},
+        {u"Big tree"_s, 5, false, u"bIG TREE"_s},
+        {u"BIG TREE"_s, 1, false, u"Big tree"_s},
+        {u"\"...\""_s, 0, true, u"\"...\""_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TfraTranslationWindow::ChangeCaseOf(c.text, c.kind, c.automatic, 0), c.expected) << c.text.toStdString();
+
+    // In the window: the selection is changed in place and stays selected; the automatic command cycles.
+    setSource(u"a (word) here"_s);
+    caretAt(2, 6);
+    const QString expected[] = {u"a (Word) here"_s, u"a (WORD) here"_s, u"a (word) here"_s};
+    for (const QString& text : expected) {
+        window().actAutoLitery->trigger();
+        EXPECT_EQ(sourceText(), text);
+        EXPECT_EQ(tab().SourceView().selectionStart(), 2);
+        EXPECT_EQ(tab().SourceView().selectionLength(), 6);
+    }
+}
+
+TEST_F(FindReplaceTest, ExtendSelectionGoesSentenceBySentence) {
+    setSource(u"One two. Three four.\rFive six."_s);
+    caretAt(1);
+    window().actRozszerzZaznaczenie->trigger();
+    EXPECT_EQ(tab().SourceView().selectedText(), u"One two."_s);
+    window().actRozszerzZaznaczenie->trigger();
+    EXPECT_EQ(tab().SourceView().selectedText(), u"One two. Three four."_s);
+    window().actRozszerzZaznaczenie->trigger();
+    EXPECT_TRUE(tab().SourceView().selectedText().endsWith(u"Five six."_s));
+    EXPECT_EQ(tab().SourceView().selectionStart(), 0);
+}
+
+TEST_F(FindReplaceTest, PastedTextLosesTheHandOverMarker) {
+    setSource(u""_s);
+    QApplication::clipboard()->setText(u"\u0119\u0119\u0142\u0119Pasted text"_s);
+    tab().redTop->setFocus();
+    tab().PreparePaste();
+    tab().redTop->paste();
+    EXPECT_EQ(sourceText(), u"Pasted text"_s);
+
+    // Text without the marker stays as it is.
+    setSource(u""_s);
+    QApplication::clipboard()->setText(u"plain \u0119\u0119\u0142\u0119"_s);
+    tab().PreparePaste();
+    tab().redTop->paste();
+    EXPECT_EQ(sourceText(), u"plain \u0119\u0119\u0142\u0119"_s);
+}
+
+TEST_F(FindReplaceTest, ClipboardTranslationOfAnEmptyClipboardOpensNoTab) {
+    window();
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setMimeData(new QMimeData);
+    const int tabs = window().pgcTrans->count();
+    window().TlumaczSchowek(2);
+    EXPECT_EQ(window().pgcTrans->count(), tabs);
+    EXPECT_EQ(lastQuestion(), u"The clipboard is empty!"_s);
+}
+
+} // namespace
+} // namespace wf::testing
