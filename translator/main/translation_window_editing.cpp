@@ -16,6 +16,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
 #include <QProgressBar>
 #include <QTextEdit>
 
@@ -267,15 +270,26 @@ QString TfraTranslationWindow::ChangeCaseOf(const QString& text, int kind, bool 
 void TfraTranslationWindow::PreparePaste() {
     QClipboard* clipboard = QApplication::clipboard();
     const QMimeData* data = clipboard->mimeData();
-    if (!data) return;
+    if (!data || (!data->hasText() && !data->hasHtml())) return;
+    // The clipboard goes into the hidden editor as the editor's paste would take it.
     ResetEditor(redUkryty, SourceLanguage);
-    redUkryty->paste();
+    QTextCursor cursor(redUkryty->document());
+    const bool html = data->hasHtml();
+    if (html)
+        cursor.insertFragment(QTextDocumentFragment::fromHtml(data->html()));
+    else
+        cursor.insertText(data->text());
     RichTextView& hidden = *m_hiddenView;
     if (hidden.length() == 0) return;
     if (hidden.textRange(0, int(PasteMarker.size())) != PasteMarker) return;
     // The text after the marker goes back to the clipboard, with its formatting.
-    hidden.setSelection(int(PasteMarker.size()), hidden.length() - int(PasteMarker.size()));
-    redUkryty->copy();
+    cursor.setPosition(0);
+    cursor.setPosition(int(PasteMarker.size()), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    auto* rewritten = new QMimeData;
+    rewritten->setText(redUkryty->toPlainText());
+    if (html) rewritten->setHtml(redUkryty->toHtml());
+    clipboard->setMimeData(rewritten);
     QApplication::processEvents();
 }
 

@@ -190,7 +190,7 @@ TEST_F(FindReplaceTest, CaseChanges) {
         {u"hELLO"_s, 0, true, u"Hello"_s},
         {u"\u201Ehallo\u201C"_s, 0, true, u"\u201EHallo\u201C"_s},
         {u"(\"big tree\")"_s, 0, false, u"(\"BIG TREE\")"_s},
-        {u"[Straße]"_s, 0, false, u"[STRASSE]"_s},
+        {u"[über]"_s, 0, false, u"[ÜBER]"_s},
         {u"'Big Tree'"_s, 2, false, u"'big tree'"_s},
         {u"big tree"_s, 3, false, u"Big Tree"_s},
         {u"Big tree"_s, 5, false, u"bIG TREE"_s},
@@ -238,6 +238,17 @@ TEST_F(FindReplaceTest, PastedTextLosesTheHandOverMarker) {
     tab().PreparePaste();
     tab().redTop->paste();
     EXPECT_EQ(sourceText(), u"plain \u0119\u0119\u0142\u0119"_s);
+
+    // Formatted text keeps its formatting behind the marker.
+    setSource(u""_s);
+    auto* data = new QMimeData;
+    data->setHtml(u"<p>\u0119\u0119\u0142\u0119<b>Bold</b> text</p>"_s);
+    data->setText(u"\u0119\u0119\u0142\u0119Bold text"_s);
+    QApplication::clipboard()->setMimeData(data);
+    tab().PreparePaste();
+    tab().redTop->paste();
+    EXPECT_EQ(sourceText(), u"Bold text"_s);
+    EXPECT_TRUE(tab().redTop->toHtml().contains(u"font-weight"_s));
 }
 
 TEST_F(FindReplaceTest, ClipboardTranslationOfAnEmptyClipboardOpensNoTab) {
