@@ -23,9 +23,13 @@
 #include "translator/main/translation_window.h"
 #include "translator/main/translator_thread.h"
 #include "translator/main/working_mode_dialogs.h"
+#include "translator/main/find_replace_dialog.h"
 #include "translator/tools/trans_dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -465,6 +469,58 @@ const WindowSceneRegistration translatorTabsFileMenuGerman(
         std::unique_ptr<TfrmMain> window = tabsWindow(LanguageGerman);
         return withMenuOpen(*window, window->mniPlik);
     });
+
+} // namespace
+} // namespace wf::shots
+
+// The find window with a search text, and the replace window while a replace-all run is under way.
+namespace wf::shots {
+namespace {
+
+void interfaceIn(int language) {
+    if (!TransSettings) {
+        InstallAppConst();
+        CreateTransSettings();
+        TransSettings->SetDefaults(1, {});
+        TransSettings->LoadAll(false);
+    }
+    TransSettings->SetGuiLanguage(language);
+}
+
+std::unique_ptr<QWidget> findWindow(int language) {
+    interfaceIn(language);
+    auto dialog = std::make_unique<TfrmFindTextDialog>();
+    dialog->ApplyGuiTexts();
+    dialog->edtZnajdz->setText(QStringLiteral("delivery date"));
+    dialog->chbTylkoCaleWyrazy->setChecked(true);
+    return dialog;
+}
+
+std::unique_ptr<QWidget> replaceUnderWay(int language) {
+    interfaceIn(language);
+    auto dialog = std::make_unique<TfrmReplaceTextDialog>();
+    dialog->ApplyReplaceTexts();
+    dialog->edtZnajdz->setText(QStringLiteral("colour"));
+    dialog->edtZamien->setText(QStringLiteral("color"));
+    dialog->chbWCalymDokumencie()->setChecked(true);
+    dialog->SetBusy(true);
+    dialog->prbPostep->setRange(0, 100);
+    dialog->prbPostep->setValue(40);
+    return dialog;
+}
+
+const WindowSceneRegistration translatorFind(QStringLiteral("translator-find"), QStringLiteral("The translator's find window"),
+                                   [] { return findWindow(LanguageEnglish); });
+const WindowSceneRegistration translatorFindGerman(QStringLiteral("translator-find-de"),
+                                         QStringLiteral("The translator's find window (German interface)"),
+                                         [] { return findWindow(LanguageGerman); });
+const WindowSceneRegistration translatorReplaceAll(QStringLiteral("translator-replace-all"),
+                                      QStringLiteral("The translator's replace window during a replace-all run"),
+                                      [] { return replaceUnderWay(LanguageEnglish); });
+const WindowSceneRegistration translatorReplaceAllGerman(
+    QStringLiteral("translator-replace-all-de"),
+    QStringLiteral("The translator's replace window during a replace-all run (German interface)"),
+    [] { return replaceUnderWay(LanguageGerman); });
 
 } // namespace
 } // namespace wf::shots

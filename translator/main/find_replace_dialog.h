@@ -60,6 +60,8 @@ public:
 
     QLabel* lblZamien;
     QLineEdit* edtZamien;
+    // The whole-document box (not ticked at first in this window).
+    QCheckBox* chbWCalymDokumencie() const { return chbSzukajWCalymDokumencie; }
     QPushButton* btnZamien = nullptr;
     QPushButton* btnZamienWszystko = nullptr;
     QProgressBar* prbPostep;

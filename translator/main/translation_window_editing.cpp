@@ -98,7 +98,7 @@ void TfraTranslationWindow::ReplaceDialogAction(int kind) {
     }
     const QString search = ReplaceDialog->edtZnajdz->text();
     const bool whole = ReplaceDialog->chbTylkoCaleWyrazy->isChecked();
-    const bool document = ReplaceDialog->chbSzukajWCalymDokumencie->isChecked();
+    const bool document = ReplaceDialog->chbWCalymDokumencie()->isChecked();
     const bool matchCase = ReplaceDialog->chbUwzgledniajWielkoscLiter->isChecked();
     if (kind == 0) {
         FindCancelled = false;
