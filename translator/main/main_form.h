@@ -287,6 +287,7 @@ public:
     QAction* actOdwrocLitery = nullptr;
     QAction* actAutoLitery = nullptr;
     QAction* actStandardowyFormat = nullptr;
+    QAction* actZdania = nullptr;
     QMenu* mniZmienLitery = nullptr;
     TfrmFindTextDialog* frmFindTextDialog = nullptr;
     TfrmReplaceTextDialog* frmReplaceTextDialog = nullptr;
@@ -357,6 +358,7 @@ private:
     // (main_form_editing.cpp).
     void createEditingActions();
     void applyEditingTexts();
+    void closeEditingDialogs();
     void applyTranslateTexts();
     // One step of a chain of runs: the pair it runs, whether it adds to the target, whether an empty line
     // comes first, and the double pass of a pair with a second main dictionary.

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTabWidget>
 
 namespace wf {
 
@@ -41,6 +42,15 @@ void TfrmMain::createEditingActions() {
     actAutoLitery = caseAction(0, true);
     actAutoLitery->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
     actStandardowyFormat = make(onFrame([](TfraTranslationWindow& frame) { frame.ApplyStandardFormatting(); }));
+    actZdania = make([this] {
+        if (!CurrentFrame || Translating) {
+            actZdania->setChecked(CurrentFrame && CurrentFrame->SentenceView);
+            return;
+        }
+        CurrentFrame->SetSentenceView(!CurrentFrame->SentenceView);
+        actZdania->setChecked(CurrentFrame->SentenceView);
+    });
+    actZdania->setCheckable(true);
 
     if (mniEdycja) {
         mniEdycja->addAction(actRozszerzZaznaczenie);
@@ -49,6 +59,7 @@ void TfrmMain::createEditingActions() {
         mniEdycja->addAction(actZamien);
         mniEdycja->addSeparator();
         mniZmienLitery = mniEdycja->addMenu(QString());
+        mniEdycja->addAction(actZdania);
         for (QAction* action : {actWielkieLitery, actZdanieLitery, actMaleLitery, actKazdyWyrazLitery,
                                 actOdwrocLitery, actAutoLitery})
             mniZmienLitery->addAction(action);
@@ -69,9 +80,17 @@ void TfrmMain::applyEditingTexts() {
     set(actOdwrocLitery, 318);
     set(actAutoLitery, 319);
     set(actStandardowyFormat, 356);
+    set(actZdania, 415);
+    for (int i = 0; pgcTrans && i < pgcTrans->count(); ++i)
+        if (auto* frame = qobject_cast<TfraTranslationWindow*>(pgcTrans->widget(i))) frame->ApplySentenceViewTexts();
     if (mniZmienLitery) mniZmienLitery->setTitle(InterfaceText(313));
     frmFindTextDialog->ApplyGuiTexts();
     frmReplaceTextDialog->ApplyReplaceTexts();
+}
+
+void TfrmMain::closeEditingDialogs() {
+    if (frmFindTextDialog) frmFindTextDialog->close();
+    if (frmReplaceTextDialog && !frmReplaceTextDialog->Busy()) frmReplaceTextDialog->close();
 }
 
 } // namespace wf

@@ -17,6 +17,7 @@
 class QLabel;
 class QPrinter;
 class QSplitter;
+class QToolButton;
 class QTextEdit;
 
 namespace wf {
@@ -206,6 +207,23 @@ public:
     bool ReplaceCancelled = false;
     int LastReplaceCount = 0;
 
+    // ---- the sentence-by-sentence view (translation_window_sentences.cpp) ----
+    // Shows (or closes) the view of the tracked sentence pairs in place of the editors.
+    void SetSentenceView(bool on);
+    void FillSentenceView();
+    // Fills the panes again when their width changed the wrapping.
+    void AlignSentenceView();
+    void ApplySentenceViewTexts();
+    bool SentenceView = false;
+    // Made when the view is first shown.
+    QWidget* pnlZdania = nullptr;
+    QSplitter* splZdania = nullptr;
+    QLabel* pnlZdaniaLeftStatus = nullptr;
+    QLabel* pnlZdaniaRightStatus = nullptr;
+    QTextEdit* redZdaniaLeft = nullptr;
+    QTextEdit* redZdaniaRight = nullptr;
+    QToolButton* btnZdaniaZamknij = nullptr;
+
     // Raised after the active editor changed (not while translating) and after every handled selection
     // change.
     std::function<void(TfraTranslationWindow*)> OnActiveEditorChange;
@@ -280,6 +298,14 @@ private:
     void ResetEditorData(int index);
     int ask(const QString& text, int kind);
     QString text(int id) const;
+
+    void buildSentenceView();
+    void layoutSentencePanes();
+    bool sentenceViewEvent(QObject* watched, QEvent* event);
+    // Page steps (negative up) of both sentence panes together.
+    void scrollSentencePanes(int pages);
+    int FilledWidth = -1;
+    int FilledRightWidth = -1;
 
     std::unique_ptr<RichTextView> m_hiddenView;
     std::unique_ptr<TWorkspace> m_workspace;

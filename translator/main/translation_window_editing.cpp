@@ -42,6 +42,7 @@ void TfraTranslationWindow::Activate(TfrmFindTextDialog* find, TfrmReplaceTextDi
 
 void TfraTranslationWindow::ShowFindDialog() {
     if (!FindDialog) return;
+    SetSentenceView(false);
     if (ReplaceDialog && ReplaceDialog->Busy()) return;
     if (ReplaceDialog && ReplaceDialog->isVisible()) {
         FindDialog->edtZnajdz->setText(ReplaceDialog->edtZnajdz->text());
@@ -59,6 +60,7 @@ void TfraTranslationWindow::ShowFindDialog() {
 
 void TfraTranslationWindow::ShowReplaceDialog() {
     if (!ReplaceDialog) return;
+    SetSentenceView(false);
     if (FindDialog && FindDialog->isVisible()) {
         ReplaceDialog->edtZnajdz->setText(FindDialog->edtZnajdz->text());
         FindDialog->close();

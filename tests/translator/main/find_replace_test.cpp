@@ -3,6 +3,7 @@
 
 #include "foundation/base/ask_interface.h"
 #include "foundation/settings/trans_settings.h"
+#include "foundation/tracking/track_window.h"
 #include "platform/rich_text_view.h"
 #include "tests/translator/support/window_fixture.h"
 #include "translator/main/find_replace_dialog.h"
@@ -18,7 +19,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -259,6 +267,151 @@ TEST_F(FindReplaceTest, ClipboardTranslationOfAnEmptyClipboardOpensNoTab) {
     window().TlumaczSchowek(2);
     EXPECT_EQ(window().pgcTrans->count(), tabs);
     EXPECT_EQ(lastQuestion(), u"The clipboard is empty!"_s);
+}
+
+} // namespace
+} // namespace wf::testing
+
+namespace wf::testing {
+namespace {
+
+class SentenceViewTest : public TranslatorWindowTest {
+protected:
+    void SetUp() override {
+        TranslatorWindowTest::SetUp();
+        for (const QString& word : longWords())
+            script->Renderings.insert(word, u"x"_s);
+        script->Renderings.insert(u"Short"_s, u"Kurz"_s);
+        TransSettings->CheckTextDirection = false;
+    }
+    static QStringList longWords() {
+        return {u"Extraordinarily"_s, u"comprehensive"_s, u"international"_s, u"negotiations"_s,
+                u"characteristically"_s, u"incomprehensible"_s, u"representatives"_s, u"misunderstandings"_s};
+    }
+    // Translates sentences: "Short." and the long one, in turn.
+    void translate(int pairs) {
+        QStringList sentences;
+        for (int i = 0; i < pairs; ++i)
+            sentences << (i % 2 == 1 ? longWords().join(u' ') + u'.' : u"Short."_s);
+        setSource(sentences.join(u' '));
+        window().actTlumaczExecute();
+        ASSERT_TRUE(waitForEnd());
+    }
+    static void settle() {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+    // The display line each non-empty paragraph of the pane starts on, and how many lines each takes.
+    struct Lines {
+        QList<int> starts;
+        QList<int> counts;
+        int blankAfterLast = 0;
+    };
+    static Lines lines(QTextEdit* pane) {
+        Lines result;
+        int line = 0;
+        pane->document()->documentLayout(); // laid out at the pane's width
+        for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
+            const int count = std::max(1, block.layout()->lineCount());
+            if (!block.text().isEmpty()) {
+                result.starts << line;
+                result.counts << count;
+            }
+            line += count;
+        }
+        return result;
+    }
+    void setLeftWidth(int percent) {
+        QSplitter* splitter = tab().splZdania;
+        const int total = splitter->width() - splitter->handleWidth();
+        splitter->setSizes({total * percent / 100, total - total * percent / 100});
+        settle();
+    }
+};
+
+TEST_F(SentenceViewTest, PairsStartOnTheSameLineAtEveryWidth) {
+    translate(2);
+    tab().WindowSentencesRatio = 15;
+    tab().SetSentenceView(true);
+    settle();
+    ASSERT_TRUE(tab().pnlZdania->isVisible());
+    EXPECT_FALSE(tab().redTop->isEnabled());
+    const auto check = [&](const char* name) {
+        const Lines left = lines(tab().redZdaniaLeft);
+        const Lines right = lines(tab().redZdaniaRight);
+        ASSERT_EQ(left.starts.size(), 2) << name;
+        ASSERT_EQ(right.starts.size(), 2) << name;
+        EXPECT_EQ(left.starts, right.starts) << name;
+        // The next pair starts one blank line after the longer side of the pair before it.
+        EXPECT_EQ(left.starts[1], std::max(left.counts[0], right.counts[0]) + 1) << name;
+        return std::pair(left, right);
+    };
+    // Narrow: the long source sentence wraps to several lines, its short translation gets empty lines.
+    auto [narrowLeft, narrowRight] = check("narrow");
+    EXPECT_EQ(tab().redZdaniaLeft->toPlainText().split(u'\n').value(2), longWords().join(u' ') + u'.');
+    EXPECT_GE(narrowLeft.counts[1], 3);
+    EXPECT_EQ(narrowRight.counts[1], 1);
+    EXPECT_EQ(tab().redZdaniaRight->document()->blockCount(), 2 + 1 + 1 + narrowLeft.counts[1]);
+    // Wide: the long sentence fits on one line, and the empty lines are gone again.
+    setLeftWidth(85);
+    check("wide");
+    EXPECT_EQ(tab().redZdaniaRight->toPlainText(), u"Kurz.\n\nX x x x x x x x.\n"_s);
+    EXPECT_EQ(tab().redZdaniaLeft->document()->blockCount(), 5);
+    // Never narrower than 50 pixels.
+    setLeftWidth(0);
+    EXPECT_GE(tab().redZdaniaLeft->parentWidget()->width(), 50);
+
+    // Closing gives the editors back.
+    tab().btnZdaniaZamknij->click();
+    EXPECT_FALSE(tab().SentenceView);
+    EXPECT_TRUE(tab().redTop->isEnabled());
+    EXPECT_TRUE(tab().redZdaniaLeft->toPlainText().isEmpty());
+}
+
+TEST_F(SentenceViewTest, SurplusSourceSentencesAreNotShown) {
+    translate(3);
+    TTrackWindow& target = tab().TargetTrack();
+    const TTrackSegment first = target.SegmentOfList(0);
+    const TTrackSegment second = target.SegmentOfList(1);
+    target.Clear();
+    target.AddSegment(first.start, first.end, {});
+    target.AddSegment(second.start, second.end, {});
+    window().actZdania->trigger();
+    settle();
+    EXPECT_EQ(lines(tab().redZdaniaLeft).starts.size(), 2);
+    EXPECT_EQ(tab().redZdaniaLeft->toPlainText().count(u"Short."_s), 1);
+}
+
+TEST_F(SentenceViewTest, PageKeysAndTheWheelScrollBothPanesAndTypingChangesNothing) {
+    translate(40);
+    tab().SetSentenceView(true);
+    settle();
+    QTextEdit* left = tab().redZdaniaLeft;
+    QTextEdit* right = tab().redZdaniaRight;
+    const QString before = left->toPlainText();
+    QTest::keyClicks(left, u"abc"_s);
+    EXPECT_EQ(left->toPlainText(), before);
+    QTest::keyClick(left, Qt::Key_PageDown);
+    EXPECT_GT(left->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(left->verticalScrollBar()->value(), right->verticalScrollBar()->value());
+    QTest::keyClick(right, Qt::Key_PageDown);
+    const int twoPages = left->verticalScrollBar()->value();
+    EXPECT_EQ(right->verticalScrollBar()->value(), twoPages);
+    // A wheel turn away from the user is a page up on both.
+    QWheelEvent wheel(QPointF(10, 10), left->viewport()->mapToGlobal(QPointF(10, 10)), {}, {0, 120},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(right->viewport(), &wheel);
+    EXPECT_LT(left->verticalScrollBar()->value(), twoPages);
+    EXPECT_EQ(left->verticalScrollBar()->value(), right->verticalScrollBar()->value());
+}
+
+TEST_F(SentenceViewTest, FindClosesTheView) {
+    translate(2);
+    tab().SetSentenceView(true);
+    window().actZnajdz->trigger();
+    EXPECT_FALSE(tab().SentenceView);
+    EXPECT_TRUE(tab().redTop->isEnabled());
+    window().frmFindTextDialog->close();
 }
 
 } // namespace
