@@ -99,6 +99,16 @@ void TfraTranslationWindow::buildSentenceView() {
     side(pnlZdaniaLeftStatus, redZdaniaLeft, true);
     side(pnlZdaniaRightStatus, redZdaniaRight, false);
     btnZdaniaZamknij->setEnabled(false);
+    // Both headers as high as the one with the close button, so that the panes start level.
+    const int barHeight = std::max(pnlZdaniaLeftStatus->parentWidget()->sizeHint().height(),
+                                   pnlZdaniaRightStatus->parentWidget()->sizeHint().height());
+    pnlZdaniaLeftStatus->parentWidget()->setFixedHeight(barHeight);
+    pnlZdaniaRightStatus->parentWidget()->setFixedHeight(barHeight);
+    // The panes scroll together, whichever way one is moved.
+    QScrollBar* leftBar = redZdaniaLeft->verticalScrollBar();
+    QScrollBar* rightBar = redZdaniaRight->verticalScrollBar();
+    connect(leftBar, &QScrollBar::valueChanged, rightBar, &QScrollBar::setValue);
+    connect(rightBar, &QScrollBar::valueChanged, leftBar, &QScrollBar::setValue);
     connect(splZdania, &QSplitter::splitterMoved, this, [this] {
         if (!isVisible() || splZdania->width() <= 0) return;
         WindowSentencesRatio = int(std::lround(splZdania->sizes().value(0) * 100.0 / splZdania->width()));
@@ -211,7 +221,7 @@ void TfraTranslationWindow::AlignSentenceView() {
 }
 
 bool TfraTranslationWindow::sentenceViewEvent(QObject* watched, QEvent* event) {
-    if (!pnlZdania) return false;
+    if (!pnlZdania || !redZdaniaLeft || !redZdaniaRight) return false;
     const bool pane = watched == redZdaniaLeft || watched == redZdaniaRight;
     const bool viewport = watched == redZdaniaLeft->viewport() || watched == redZdaniaRight->viewport();
     if (watched == pnlZdania && event->type() == QEvent::Resize) {
@@ -244,10 +254,9 @@ bool TfraTranslationWindow::sentenceViewEvent(QObject* watched, QEvent* event) {
 }
 
 void TfraTranslationWindow::scrollSentencePanes(int pages) {
-    for (QTextEdit* pane : {redZdaniaLeft, redZdaniaRight}) {
-        QScrollBar* bar = pane->verticalScrollBar();
-        bar->triggerAction(pages < 0 ? QAbstractSlider::SliderPageStepSub : QAbstractSlider::SliderPageStepAdd);
-    }
+    // The right pane follows the left one's scroll bar.
+    redZdaniaLeft->verticalScrollBar()->triggerAction(pages < 0 ? QAbstractSlider::SliderPageStepSub
+                                                                : QAbstractSlider::SliderPageStepAdd);
 }
 
 } // namespace wf

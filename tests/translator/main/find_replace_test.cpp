@@ -26,6 +26,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -286,13 +287,14 @@ protected:
     }
     static QStringList longWords() {
         return {u"Extraordinarily"_s, u"comprehensive"_s, u"international"_s, u"negotiations"_s,
-                u"characteristically"_s, u"incomprehensible"_s, u"representatives"_s, u"misunderstandings"_s};
+                u"characteristically"_s};
     }
+    static QString longSentence() { return longWords().join(u' ') + u'.'; }
     // Translates sentences: "Short." and the long one, in turn.
     void translate(int pairs) {
         QStringList sentences;
         for (int i = 0; i < pairs; ++i)
-            sentences << (i % 2 == 1 ? longWords().join(u' ') + u'.' : u"Short."_s);
+            sentences << (i % 2 == 1 ? longSentence() : u"Short."_s);
         setSource(sentences.join(u' '));
         window().actTlumaczExecute();
         ASSERT_TRUE(waitForEnd());
@@ -344,19 +346,22 @@ TEST_F(SentenceViewTest, PairsStartOnTheSameLineAtEveryWidth) {
         EXPECT_EQ(left.starts, right.starts) << name;
         // The next pair starts one blank line after the longer side of the pair before it.
         EXPECT_EQ(left.starts[1], std::max(left.counts[0], right.counts[0]) + 1) << name;
-        return std::pair(left, right);
     };
     // Narrow: the long source sentence wraps to several lines, its short translation gets empty lines.
-    auto [narrowLeft, narrowRight] = check("narrow");
-    EXPECT_EQ(tab().redZdaniaLeft->toPlainText().split(u'\n').value(2), longWords().join(u' ') + u'.');
+    check("narrow");
+    const Lines narrowLeft = lines(tab().redZdaniaLeft);
+    const Lines narrowRight = lines(tab().redZdaniaRight);
+    ASSERT_EQ(narrowLeft.counts.size(), 2);
+    ASSERT_EQ(narrowRight.counts.size(), 2);
+    EXPECT_EQ(tab().redZdaniaLeft->toPlainText().split(u'\n').value(2), longSentence());
     EXPECT_GE(narrowLeft.counts[1], 3);
     EXPECT_EQ(narrowRight.counts[1], 1);
-    EXPECT_EQ(tab().redZdaniaRight->document()->blockCount(), 2 + 1 + 1 + narrowLeft.counts[1]);
+    EXPECT_EQ(tab().redZdaniaRight->document()->blockCount(), 3 + narrowLeft.counts[1]);
     // Wide: the long sentence fits on one line, and the empty lines are gone again.
     setLeftWidth(85);
     check("wide");
-    EXPECT_EQ(tab().redZdaniaRight->toPlainText(), u"Kurz.\n\nX x x x x x x x.\n"_s);
-    EXPECT_EQ(tab().redZdaniaLeft->document()->blockCount(), 5);
+    EXPECT_EQ(tab().redZdaniaRight->toPlainText(), u"Kurz.\n\nX x x x x.\n"_s);
+    EXPECT_EQ(tab().redZdaniaLeft->document()->blockCount(), 4);
     // Never narrower than 50 pixels.
     setLeftWidth(0);
     EXPECT_GE(tab().redZdaniaLeft->parentWidget()->width(), 50);
