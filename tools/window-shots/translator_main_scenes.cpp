@@ -524,3 +524,29 @@ const WindowSceneRegistration translatorReplaceAllGerman(
 
 } // namespace
 } // namespace wf::shots
+
+namespace wf::shots {
+namespace {
+
+// The sample translated and shown sentence by sentence.
+std::unique_ptr<QWidget> sentenceView(int interfaceLanguage) {
+    std::unique_ptr<QWidget> window = sampleTranslated(interfaceLanguage);
+    auto* main = static_cast<TfrmMain*>(window.get());
+    if (main->CurrentFrame) {
+        main->CurrentFrame->SetSentenceView(true);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    return window;
+}
+
+const WindowSceneRegistration translatorSentenceView(QStringLiteral("translator-sentence-view"),
+                                                     QStringLiteral("The translated sample sentence by sentence"),
+                                                     [] { return sentenceView(LanguageEnglish); });
+const WindowSceneRegistration translatorSentenceViewGerman(
+    QStringLiteral("translator-sentence-view-de"),
+    QStringLiteral("The translated sample sentence by sentence (German interface)"),
+    [] { return sentenceView(LanguageGerman); });
+
+} // namespace
+} // namespace wf::shots
