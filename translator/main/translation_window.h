@@ -201,6 +201,9 @@ public:
     void PasteClipboardIntoSource(int& start, int& length, bool atEnd);
     // The selection takes the editor's default format.
     void ApplyStandardFormatting();
+    // Opens the encyclopedia article (in the language given, -1 the active editor's) on the selection,
+    // or else on the word of the last hint in the active editor; false when there is no word.
+    bool WikiItemClick(int articleLanguage);
     TfrmFindTextDialog* FindDialog = nullptr;
     TfrmReplaceTextDialog* ReplaceDialog = nullptr;
     bool FindCancelled = false;

@@ -2,6 +2,7 @@
 // sentence by sentence, changing letter case, and preparing the clipboard for a paste.
 
 #include "foundation/base/ask_interface.h"
+#include "foundation/desktop/shell_routines.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/text/case_patterns.h"
 #include "foundation/text/text_bounds.h"
@@ -310,6 +311,15 @@ void TfraTranslationWindow::ApplyStandardFormatting() {
     const int length = view.selectionLength();
     view.setCurrentFormat(view.defaultFormat());
     view.setSelection(start, length);
+}
+
+bool TfraTranslationWindow::WikiItemClick(int articleLanguage) {
+    const TDaneOkna& data = TDaneOkien[ActiveEditorIndex];
+    // The selection, or else the word last found under the mouse in the editor.
+    QString word = data.View->selectedText().trimmed();
+    if (word.isEmpty()) word = data.Hover.Text.trimmed();
+    if (word.isEmpty()) return false;
+    return OpenWikipedia(word, articleLanguage < 0 ? data.Language : articleLanguage);
 }
 
 } // namespace wf

@@ -2,8 +2,10 @@
 // mid-text, Cancel during a run), the case commands, extending a selection and the paste marker.
 
 #include "foundation/base/ask_interface.h"
+#include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/tracking/track_window.h"
+#include "platform/desktop_services.h"
 #include "platform/rich_text_view.h"
 #include "tests/translator/support/window_fixture.h"
 #include "translator/main/find_replace_dialog.h"
@@ -268,6 +270,24 @@ TEST_F(FindReplaceTest, ClipboardTranslationOfAnEmptyClipboardOpensNoTab) {
     window().TlumaczSchowek(2);
     EXPECT_EQ(window().pgcTrans->count(), tabs);
     EXPECT_EQ(lastQuestion(), u"The clipboard is empty!"_s);
+}
+
+TEST_F(FindReplaceTest, AnEncyclopediaItemTakesTheSelectionElseTheHintedWord) {
+    RecordingShellLauncher launcher;
+    InstallShellLauncher(&launcher);
+    setSource(u"the big tree"_s);
+    caretAt(4, 4); // "big " trimmed
+    EXPECT_TRUE(tab().WikiItemClick(-1));
+    caretAt(0);
+    tab().TDaneOkien[TfraTranslationWindow::SourceEditor].Hover.Text = u"Stra\u00dfe & Co"_s;
+    EXPECT_TRUE(tab().WikiItemClick(LanguageGerman));
+    tab().TDaneOkien[TfraTranslationWindow::SourceEditor].Hover.Text.clear();
+    EXPECT_FALSE(tab().WikiItemClick(-1));
+    InstallShellLauncher(nullptr);
+    ASSERT_EQ(launcher.Urls.size(), 2u);
+    EXPECT_EQ(launcher.Urls[0].toString(QUrl::FullyEncoded), u"https://en.wikipedia.org/wiki/big"_s);
+    // The word is percent-encoded into the address.
+    EXPECT_EQ(launcher.Urls[1].toString(QUrl::FullyEncoded), u"https://de.wikipedia.org/wiki/Stra%C3%9Fe%20%26%20Co"_s);
 }
 
 } // namespace
