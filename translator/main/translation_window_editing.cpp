@@ -274,6 +274,22 @@ void TfraTranslationWindow::PreparePaste() {
     QClipboard* clipboard = QApplication::clipboard();
     const QMimeData* data = clipboard->mimeData();
     if (!data || (!data->hasText() && !data->hasHtml())) return;
+    // A source that offers HTML before RTF (a web page) is pasted as plain text: its markup brings styles
+    // the editors cannot keep.
+    const QStringList formats = data->formats();
+    const qsizetype htmlAt = formats.indexOf(QStringLiteral("text/html"));
+    qsizetype rtfAt = -1;
+    for (const QString rtf : {QStringLiteral("text/rtf"), QStringLiteral("application/rtf"), QStringLiteral("text/richtext")})
+        if (const qsizetype at = formats.indexOf(rtf); at >= 0 && (rtfAt < 0 || at < rtfAt)) rtfAt = at;
+    if (htmlAt >= 0 && rtfAt > htmlAt) {
+        QString plain = data->text();
+        if (plain.startsWith(PasteMarker)) plain.remove(0, PasteMarker.size());
+        auto* rewritten = new QMimeData;
+        rewritten->setText(plain);
+        clipboard->setMimeData(rewritten);
+        QApplication::processEvents();
+        return;
+    }
     // The clipboard goes into the hidden editor as the editor's paste would take it.
     ResetEditor(redUkryty, SourceLanguage);
     QTextCursor cursor(redUkryty->document());

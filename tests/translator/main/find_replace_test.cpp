@@ -262,6 +262,31 @@ TEST_F(FindReplaceTest, PastedTextLosesTheHandOverMarker) {
     EXPECT_TRUE(tab().redTop->toHtml().contains(u"font-weight"_s));
 }
 
+TEST_F(FindReplaceTest, HtmlOfferedBeforeRtfPastesPlainText) {
+    const auto offer = [](bool htmlFirst) {
+        auto* data = new QMimeData;
+        if (!htmlFirst) data->setData(u"text/rtf"_s, QByteArray("{\\rtf1 \\b Bold\\b0  text}"));
+        data->setHtml(u"<p><b>Bold</b> text</p>"_s);
+        if (htmlFirst) data->setData(u"text/rtf"_s, QByteArray("{\\rtf1 \\b Bold\\b0  text}"));
+        data->setText(u"Bold text"_s);
+        QApplication::clipboard()->setMimeData(data);
+    };
+    setSource(u""_s);
+    offer(true);
+    tab().PreparePaste();
+    EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasHtml());
+    tab().redTop->paste();
+    EXPECT_EQ(sourceText(), u"Bold text"_s);
+    QTextCursor inBold(tab().redTop->document());
+    inBold.setPosition(2);
+    EXPECT_LE(inBold.charFormat().fontWeight(), int(QFont::Normal));
+    // RTF first: the formatted text stays.
+    setSource(u""_s);
+    offer(false);
+    tab().PreparePaste();
+    EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasHtml());
+}
+
 TEST_F(FindReplaceTest, ClipboardTranslationOfAnEmptyClipboardOpensNoTab) {
     window();
     QApplication::clipboard()->clear();
