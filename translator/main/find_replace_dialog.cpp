@@ -34,8 +34,8 @@ TfrmFindTextDialog::TfrmFindTextDialog(QWidget* owner) : TfrmFindTextDialog(owne
 }
 
 TfrmFindTextDialog::TfrmFindTextDialog(QWidget* owner, bool replace) : QDialog(owner) {
-    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                   | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setModal(false);
     build(replace);
 }

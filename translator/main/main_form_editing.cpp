@@ -32,7 +32,8 @@ void TfrmMain::createEditingActions() {
     actZamien->setShortcut(QKeySequence::Replace);
     actRozszerzZaznaczenie = make(onFrame([](TfraTranslationWindow& frame) { frame.ExtendSelection(); }));
     const auto caseAction = [&](int kind, bool automatic) {
-        return make(onFrame([kind, automatic](TfraTranslationWindow& frame) { frame.ChangeCase(kind, automatic); }));
+        return make(
+            onFrame([kind, automatic](TfraTranslationWindow& frame) { frame.ChangeCase(kind, automatic); }));
     };
     actWielkieLitery = caseAction(0, false);
     actZdanieLitery = caseAction(1, false);
@@ -41,7 +42,8 @@ void TfrmMain::createEditingActions() {
     actOdwrocLitery = caseAction(5, false);
     actAutoLitery = caseAction(0, true);
     actAutoLitery->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    actStandardowyFormat = make(onFrame([](TfraTranslationWindow& frame) { frame.ApplyStandardFormatting(); }));
+    actStandardowyFormat =
+        make(onFrame([](TfraTranslationWindow& frame) { frame.ApplyStandardFormatting(); }));
     actZdania = make([this] {
         if (!CurrentFrame || Translating) {
             actZdania->setChecked(CurrentFrame && CurrentFrame->SentenceView);
@@ -82,7 +84,8 @@ void TfrmMain::applyEditingTexts() {
     set(actStandardowyFormat, 356);
     set(actZdania, 415);
     for (int i = 0; pgcTrans && i < pgcTrans->count(); ++i)
-        if (auto* frame = qobject_cast<TfraTranslationWindow*>(pgcTrans->widget(i))) frame->ApplySentenceViewTexts();
+        if (auto* frame = qobject_cast<TfraTranslationWindow*>(pgcTrans->widget(i)))
+            frame->ApplySentenceViewTexts();
     if (mniZmienLitery) mniZmienLitery->setTitle(InterfaceText(313));
     frmFindTextDialog->ApplyGuiTexts();
     frmReplaceTextDialog->ApplyReplaceTexts();

@@ -18,9 +18,9 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
-#include <QProgressBar>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -117,8 +117,8 @@ void TfraTranslationWindow::ReplaceDialogAction(int kind) {
     ReplaceText(search, ReplaceDialog->edtZamien->text(), whole, document, kind == 2, matchCase);
 }
 
-bool TfraTranslationWindow::FindNext(const QString& search, bool wholeWords, bool& wrapped, bool wholeDocument,
-                                     bool matchCase) {
+bool TfraTranslationWindow::FindNext(const QString& search, bool wholeWords, bool& wrapped,
+                                     bool wholeDocument, bool matchCase) {
     wrapped = false;
     if (FindCancelled || search.isEmpty()) return false;
     RichTextView& view = *TDaneOkien[ActiveEditorIndex].View;
@@ -279,7 +279,8 @@ void TfraTranslationWindow::PreparePaste() {
     const QStringList formats = data->formats();
     const qsizetype htmlAt = formats.indexOf(QStringLiteral("text/html"));
     qsizetype rtfAt = -1;
-    for (const QString rtf : {QStringLiteral("text/rtf"), QStringLiteral("application/rtf"), QStringLiteral("text/richtext")})
+    for (const QString rtf :
+         {QStringLiteral("text/rtf"), QStringLiteral("application/rtf"), QStringLiteral("text/richtext")})
         if (const qsizetype at = formats.indexOf(rtf); at >= 0 && (rtfAt < 0 || at < rtfAt)) rtfAt = at;
     if (htmlAt >= 0 && rtfAt > htmlAt) {
         QString plain = data->text();

@@ -187,10 +187,12 @@ void TfraTranslationWindow::FillSentenceView() {
     for (int i = 0; i < pairs; ++i) {
         const TTrackSegment source = sourceTrack.SegmentOfList(i);
         const TTrackSegment target = targetTrack.SegmentOfList(i);
-        const QString sourceText = source.start < 0 ? QString()
-            : SourceView().textRange(source.start, source.end - source.start).trimmed();
-        const QString targetText = target.start < 0 ? QString()
-            : TargetView().textRange(target.start, target.end - target.start).trimmed();
+        const QString sourceText =
+            source.start < 0 ? QString()
+                             : SourceView().textRange(source.start, source.end - source.start).trimmed();
+        const QString targetText =
+            target.start < 0 ? QString()
+                             : TargetView().textRange(target.start, target.end - target.start).trimmed();
         const int leftLines = displayLines(redZdaniaLeft, sourceText);
         const int rightLines = displayLines(redZdaniaRight, targetText);
         left << sourceText;
@@ -213,7 +215,8 @@ void TfraTranslationWindow::FillSentenceView() {
 void TfraTranslationWindow::AlignSentenceView() {
     // A new width wraps the sentences anew: the panes are filled again at it.
     if (!pnlZdania || !redZdaniaLeft->isEnabled()) return;
-    if (redZdaniaLeft->viewport()->width() == FilledWidth && redZdaniaRight->viewport()->width() == FilledRightWidth)
+    if (redZdaniaLeft->viewport()->width() == FilledWidth &&
+        redZdaniaRight->viewport()->width() == FilledRightWidth)
         return;
     const bool focused = redZdaniaLeft->hasFocus();
     FillSentenceView();
@@ -230,7 +233,8 @@ bool TfraTranslationWindow::sentenceViewEvent(QObject* watched, QEvent* event) {
     }
     if (viewport && event->type() == QEvent::Resize) {
         // After the layout settles, so that both panes have their new widths.
-        QMetaObject::invokeMethod(this, [this] { AlignSentenceView(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { AlignSentenceView(); }, Qt::QueuedConnection);
         return false;
     }
     if (viewport && event->type() == QEvent::Wheel && SentenceView) {
@@ -246,7 +250,8 @@ bool TfraTranslationWindow::sentenceViewEvent(QObject* watched, QEvent* event) {
             return true;
         }
         // The panes show a snapshot: only copying is let through, except in test builds.
-        if (CurrentAppConst().TestBuild || key->matches(QKeySequence::Copy) || key->matches(QKeySequence::SelectAll))
+        if (CurrentAppConst().TestBuild || key->matches(QKeySequence::Copy) ||
+            key->matches(QKeySequence::SelectAll))
             return false;
         return true;
     }

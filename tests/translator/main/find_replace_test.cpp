@@ -12,6 +12,7 @@
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,10 +21,9 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -115,7 +115,8 @@ TEST_F(FindReplaceTest, ReplaceAllFromMidTextReplacesEachHitOnce) {
         setSource(c.text);
         caretAt(c.caret);
         tab().ReplaceCancelled = false;
-        EXPECT_TRUE(tab().ReplaceText(c.search, c.replacement, false, c.wholeDocument, true, false)) << c.name;
+        EXPECT_TRUE(tab().ReplaceText(c.search, c.replacement, false, c.wholeDocument, true, false))
+            << c.name;
         EXPECT_EQ(sourceText(), c.expected) << c.name;
         EXPECT_EQ(tab().LastReplaceCount, c.count) << c.name;
         EXPECT_EQ(lastQuestion(), u"Replaced occurences: %1"_s.arg(c.count)) << c.name;
@@ -209,7 +210,8 @@ TEST_F(FindReplaceTest, CaseChanges) {
         {u"\"...\""_s, 0, true, u"\"...\""_s},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(TfraTranslationWindow::ChangeCaseOf(c.text, c.kind, c.automatic, 0), c.expected) << c.text.toStdString();
+        EXPECT_EQ(TfraTranslationWindow::ChangeCaseOf(c.text, c.kind, c.automatic, 0), c.expected)
+            << c.text.toStdString();
 
     // In the window: the selection is changed in place and stays selected; the automatic command cycles.
     setSource(u"a (word) here"_s);
@@ -312,7 +314,8 @@ TEST_F(FindReplaceTest, AnEncyclopediaItemTakesTheSelectionElseTheHintedWord) {
     ASSERT_EQ(launcher.Urls.size(), 2u);
     EXPECT_EQ(launcher.Urls[0].toString(QUrl::FullyEncoded), u"https://en.wikipedia.org/wiki/big"_s);
     // The word is percent-encoded into the address.
-    EXPECT_EQ(launcher.Urls[1].toString(QUrl::FullyEncoded), u"https://de.wikipedia.org/wiki/Stra%C3%9Fe%20%26%20Co"_s);
+    EXPECT_EQ(launcher.Urls[1].toString(QUrl::FullyEncoded),
+              u"https://de.wikipedia.org/wiki/Stra%C3%9Fe%20%26%20Co"_s);
 }
 
 } // namespace
