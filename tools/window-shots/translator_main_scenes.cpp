@@ -23,9 +23,13 @@
 #include "translator/main/translation_window.h"
 #include "translator/main/translator_thread.h"
 #include "translator/main/working_mode_dialogs.h"
+#include "translator/main/find_replace_dialog.h"
 #include "translator/tools/trans_dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -488,6 +492,84 @@ const WindowSceneRegistration translatorTabsFileMenuGerman(
         std::unique_ptr<TfrmMain> window = tabsWindow(LanguageGerman);
         return withMenuOpen(*window, window->mniPlik);
     });
+
+} // namespace
+} // namespace wf::shots
+
+// The find window with a search text, and the replace window while a replace-all run is under way.
+namespace wf::shots {
+namespace {
+
+void interfaceIn(int language) {
+    if (!TransSettings) {
+        InstallAppConst();
+        CreateTransSettings();
+        TransSettings->SetDefaults(1, {});
+        TransSettings->LoadAll(false);
+    }
+    TransSettings->SetGuiLanguage(language);
+}
+
+std::unique_ptr<QWidget> findWindow(int language) {
+    interfaceIn(language);
+    auto dialog = std::make_unique<TfrmFindTextDialog>();
+    dialog->ApplyGuiTexts();
+    dialog->edtZnajdz->setText(QStringLiteral("delivery date"));
+    dialog->chbTylkoCaleWyrazy->setChecked(true);
+    return dialog;
+}
+
+std::unique_ptr<QWidget> replaceUnderWay(int language) {
+    interfaceIn(language);
+    auto dialog = std::make_unique<TfrmReplaceTextDialog>();
+    dialog->ApplyReplaceTexts();
+    dialog->edtZnajdz->setText(QStringLiteral("colour"));
+    dialog->edtZamien->setText(QStringLiteral("color"));
+    dialog->chbWCalymDokumencie()->setChecked(true);
+    dialog->SetBusy(true);
+    dialog->prbPostep->setRange(0, 100);
+    dialog->prbPostep->setValue(40);
+    return dialog;
+}
+
+const WindowSceneRegistration translatorFind(QStringLiteral("translator-find"), QStringLiteral("The translator's find window"),
+                                   [] { return findWindow(LanguageEnglish); });
+const WindowSceneRegistration translatorFindGerman(QStringLiteral("translator-find-de"),
+                                         QStringLiteral("The translator's find window (German interface)"),
+                                         [] { return findWindow(LanguageGerman); });
+const WindowSceneRegistration translatorReplaceAll(QStringLiteral("translator-replace-all"),
+                                      QStringLiteral("The translator's replace window during a replace-all run"),
+                                      [] { return replaceUnderWay(LanguageEnglish); });
+const WindowSceneRegistration translatorReplaceAllGerman(
+    QStringLiteral("translator-replace-all-de"),
+    QStringLiteral("The translator's replace window during a replace-all run (German interface)"),
+    [] { return replaceUnderWay(LanguageGerman); });
+
+} // namespace
+} // namespace wf::shots
+
+namespace wf::shots {
+namespace {
+
+// The sample translated and shown sentence by sentence.
+std::unique_ptr<QWidget> sentenceView(int interfaceLanguage) {
+    std::unique_ptr<QWidget> window = sampleTranslated(interfaceLanguage);
+    auto* main = static_cast<TfrmMain*>(window.get());
+    if (main->CurrentFrame) {
+        main->CurrentFrame->SetSentenceView(true);
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    return window;
+}
+
+const WindowSceneRegistration translatorSentenceView(QStringLiteral("translator-sentence-view"),
+                                                     QStringLiteral("The translated sample sentence by sentence"),
+                                                     [] { return sentenceView(LanguageEnglish); });
+const WindowSceneRegistration translatorSentenceViewGerman(
+    QStringLiteral("translator-sentence-view-de"),
+    QStringLiteral("The translated sample sentence by sentence (German interface)"),
+    [] { return sentenceView(LanguageGerman); });
 
 } // namespace
 } // namespace wf::shots

@@ -154,6 +154,7 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     createMenus();
     createToolBars();
     createTranslateActions();
+    createEditingActions();
     createFileActions();
     createStatusBar();
     pnlTransMain = new QWidget(this);
@@ -356,6 +357,7 @@ void TfrmMain::ApplyGuiTexts() {
     actKonwersjaPodczasTlumaczenia->setText(text(texts::ConversionDuringTranslation));
     cmbLanguagePair->setToolTip(WithoutAccessKey(text(texts::Direction)));
     applyTranslateTexts();
+    applyEditingTexts();
     applyFileTexts();
     applyTabTexts();
     applyTableTexts();
@@ -409,6 +411,7 @@ void TfrmMain::UpdatePairControls() {
 
 void TfrmMain::UpdateCurrentTab() {
     CurrentFrame = qobject_cast<TfraTranslationWindow*>(pgcTrans->currentWidget());
+    if (CurrentFrame) CurrentFrame->Activate(frmFindTextDialog, frmReplaceTextDialog);
     UpdatePairControls();
     TabSelectionChanged();
     updateTabActions();

@@ -33,6 +33,8 @@ namespace wf {
 class TDictionariesSet;
 class TTransThreadHTML;
 class TfraTranslationWindow;
+class TfrmFindTextDialog;
+class TfrmReplaceTextDialog;
 
 // The pairs a bundle pair (49, 50, 51) runs, in order; a real pair runs itself.
 QList<quint8> PairsOfBundle(int pair);
@@ -287,6 +289,20 @@ public:
     QAction* actTlumaczPoAkapicie;
     QAction* actTlumaczBiezaceZdanie;
     QAction* actZaznaczZdanie;
+    QAction* actZnajdz = nullptr;
+    QAction* actZamien = nullptr;
+    QAction* actRozszerzZaznaczenie = nullptr;
+    QAction* actWielkieLitery = nullptr;
+    QAction* actZdanieLitery = nullptr;
+    QAction* actMaleLitery = nullptr;
+    QAction* actKazdyWyrazLitery = nullptr;
+    QAction* actOdwrocLitery = nullptr;
+    QAction* actAutoLitery = nullptr;
+    QAction* actStandardowyFormat = nullptr;
+    QAction* actZdania = nullptr;
+    QMenu* mniZmienLitery = nullptr;
+    TfrmFindTextDialog* frmFindTextDialog = nullptr;
+    TfrmReplaceTextDialog* frmReplaceTextDialog = nullptr;
     QAction* actPonowniePrzetlumacz;
     QAction* actDodajWybraneZdanieDoArchiwum;
     QAction* actTlumaczPlikHTML;
@@ -350,6 +366,11 @@ protected:
 private:
     void createActions();
     void createTranslateActions();
+    // Find, replace, extend selection, the case commands and standard formatting
+    // (main_form_editing.cpp).
+    void createEditingActions();
+    void applyEditingTexts();
+    void closeEditingDialogs();
     void applyTranslateTexts();
     // One step of a chain of runs: the pair it runs, whether it adds to the target, whether an empty line
     // comes first, and the double pass of a pair with a second main dictionary.

@@ -229,11 +229,9 @@ void TfrmMain::TlumaczSchowek(int mode) {
     if (!frame) return;
     // The clipboard goes at the end of the source; only what was pasted is translated, and its
     // translation is added to the target.
-    frame->redTop->setFocus();
-    frame->redTop->moveCursor(QTextCursor::End);
-    const int start = frame->SourceView().selectionStart();
-    frame->redTop->paste();
-    const int length = frame->SourceView().selectionStart() - start;
+    int start = 0;
+    int length = 0;
+    frame->PasteClipboardIntoSource(start, length, true);
     StartTranslation(frame->redTop, frame->redBottom, start, start + length, 0, false, true);
 }
 

@@ -57,6 +57,9 @@ void TfrmMain::StartTranslation(QTextEdit* source, QTextEdit* target, qint32 sta
     TfraTranslationWindow* frame = CurrentFrame;
     // A chain of runs is started once: every further run of it comes from TlumaczTerminate.
     if (!frame || !source || !target || Translating) return;
+    // The sentence view and the find and replace windows close before a run.
+    frame->SetSentenceView(false);
+    closeEditingDialogs();
 
     // The text may be in the tab's target language: the user may turn the direction round.
     if (TransSettings && TransSettings->CheckTextDirection && frame->Pair < 49 &&

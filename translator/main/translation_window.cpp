@@ -262,6 +262,7 @@ void TfraTranslationWindow::SetTranslating(bool on) {
 }
 
 bool TfraTranslationWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (sentenceViewEvent(watched, event)) return true;
     if (event->type() == QEvent::FocusIn) {
         // The window coming back (after a message, say) changes nothing in the editor: only a focus that
         // moves between the editors makes one the active one.

@@ -17,11 +17,14 @@
 class QLabel;
 class QPrinter;
 class QSplitter;
+class QToolButton;
 class QTextEdit;
 
 namespace wf {
 
 class RichTextView;
+class TfrmFindTextDialog;
+class TfrmReplaceTextDialog;
 class TPlikTymczasowyItem;
 class TWorkspace;
 
@@ -169,6 +172,61 @@ public:
     // Stores the selections of both editors as a sentence pair in the pair's sentence archive.
     void AddSelectedSentenceToArchive();
 
+    // ---- editing commands (translation_window_editing.cpp) ----
+    // The main window calls it whenever this tab becomes current: the dialogs' requests come here.
+    void Activate(TfrmFindTextDialog* find, TfrmReplaceTextDialog* replace);
+    void ShowFindDialog();
+    void ShowReplaceDialog();
+    // The dialogs' requests: 0 find next, 1 replace, 2 replace all, 3 stop.
+    void FindDialogAction(int kind);
+    void ReplaceDialogAction(int kind);
+    // One search in the active editor from its caret (from the start after the end with wholeDocument);
+    // a hit is selected.
+    bool FindNext(const QString& search, bool wholeWords, bool& wrapped, bool wholeDocument, bool matchCase);
+    // Once: the next hit (past the replacement when that is selected) is replaced and the replacement
+    // selected. All: every hit from the caret on, then (wholeDocument) those before it, each once; the
+    // dialog's Cancel stops the run between replacements.
+    bool ReplaceText(const QString& search, const QString& replacement, bool wholeWords, bool wholeDocument,
+                     bool all, bool matchCase);
+    // Extends the selection to the end of the next sentence (selects the sentence with no selection).
+    void ExtendSelection();
+    // Case of the selection: 0 upper, 1 sentence case, 2 lower, 3 title case, 5 inverted; automatic
+    // chooses the kind from the text's case pattern. What precedes the first letter or digit is kept.
+    void ChangeCase(int kind, bool automatic);
+    static QString ChangeCaseOf(const QString& text, int kind, bool automatic, int language);
+    // Before the editor pastes: text behind the suite's hand-over marker goes back to the clipboard
+    // without it.
+    void PreparePaste();
+    // Pastes the clipboard into the source (at its end with atEnd) and reports the pasted range.
+    void PasteClipboardIntoSource(int& start, int& length, bool atEnd);
+    // The selection takes the editor's default format.
+    void ApplyStandardFormatting();
+    // Opens the encyclopedia article (in the language given, -1 the active editor's) on the selection,
+    // or else on the word of the last hint in the active editor; false when there is no word.
+    bool WikiItemClick(int articleLanguage);
+    TfrmFindTextDialog* FindDialog = nullptr;
+    TfrmReplaceTextDialog* ReplaceDialog = nullptr;
+    bool FindCancelled = false;
+    bool ReplaceCancelled = false;
+    int LastReplaceCount = 0;
+
+    // ---- the sentence-by-sentence view (translation_window_sentences.cpp) ----
+    // Shows (or closes) the view of the tracked sentence pairs in place of the editors.
+    void SetSentenceView(bool on);
+    void FillSentenceView();
+    // Fills the panes again when their width changed the wrapping.
+    void AlignSentenceView();
+    void ApplySentenceViewTexts();
+    bool SentenceView = false;
+    // Made when the view is first shown.
+    QWidget* pnlZdania = nullptr;
+    QSplitter* splZdania = nullptr;
+    QLabel* pnlZdaniaLeftStatus = nullptr;
+    QLabel* pnlZdaniaRightStatus = nullptr;
+    QTextEdit* redZdaniaLeft = nullptr;
+    QTextEdit* redZdaniaRight = nullptr;
+    QToolButton* btnZdaniaZamknij = nullptr;
+
     // Raised after the active editor changed (not while translating) and after every handled selection
     // change.
     std::function<void(TfraTranslationWindow*)> OnActiveEditorChange;
@@ -243,6 +301,14 @@ private:
     void ResetEditorData(int index);
     int ask(const QString& text, int kind);
     QString text(int id) const;
+
+    void buildSentenceView();
+    void layoutSentencePanes();
+    bool sentenceViewEvent(QObject* watched, QEvent* event);
+    // Page steps (negative up) of both sentence panes together.
+    void scrollSentencePanes(int pages);
+    int FilledWidth = -1;
+    int FilledRightWidth = -1;
 
     std::unique_ptr<RichTextView> m_hiddenView;
     std::unique_ptr<TWorkspace> m_workspace;

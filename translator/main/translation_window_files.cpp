@@ -130,6 +130,7 @@ void TfraTranslationWindow::clearEditor(int index) {
 }
 
 int TfraTranslationWindow::CloseEditorText(int index, bool dontAsk) {
+    SetSentenceView(false);
     if (index == -1) {
         // Both questions come before either text goes: a cancel keeps both.
         const int source = askToSaveEditor(SourceEditor, dontAsk);
@@ -288,11 +289,13 @@ bool TfraTranslationWindow::LoadEditorFile(int index, QTextEdit* editor, int lan
 // ---- saving ----
 
 void TfraTranslationWindow::Save() {
+    SetSentenceView(false);
     TDaneOkna& data = TDaneOkien[ActiveEditorIndex];
     SaveEditorFile(ActiveEditorIndex, data.Editor, !data.FileKnown, data.Encoding, data.FileFormat, data.FileName);
 }
 
 void TfraTranslationWindow::SaveAs() {
+    SetSentenceView(false);
     TDaneOkna& data = TDaneOkien[ActiveEditorIndex];
     SaveEditorFile(ActiveEditorIndex, data.Editor, true, data.Encoding, data.FileFormat, data.FileName);
 }
@@ -342,6 +345,7 @@ bool TfraTranslationWindow::SaveEditorFile(int index, QTextEdit* editor, bool sa
 }
 
 bool TfraTranslationWindow::ExportFile() {
+    SetSentenceView(false);
     TdmTransDialogs& dialogs = TransDialogs();
     dialogs.SetFilter(dialogs.dlgEksport, BuildConverterFilter(0));
     const QStringList extensions = ListConverterExtensions(0).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);

@@ -1,0 +1,471 @@
+// The editing commands of a tab: find and replace through their dialogs (wrapping, replace all started
+// mid-text, Cancel during a run), the case commands, extending a selection and the paste marker.
+
+#include "foundation/base/ask_interface.h"
+#include "foundation/language/language_table.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/tracking/track_window.h"
+#include "platform/desktop_services.h"
+#include "platform/rich_text_view.h"
+#include "tests/translator/support/window_fixture.h"
+#include "translator/main/find_replace_dialog.h"
+#include "translator/main/main_form.h"
+#include "translator/main/translation_window.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace wf::testing {
+namespace {
+
+class FindReplaceTest : public TranslatorWindowTest {
+protected:
+    void caretAt(int position, int length = 0) {
+        tab().redTop->setFocus();
+        QApplication::processEvents();
+        tab().SourceView().setSelection(position, length);
+    }
+    TfrmFindTextDialog& findDialog() { return *window().frmFindTextDialog; }
+    TfrmReplaceTextDialog& replaceDialog() { return *window().frmReplaceTextDialog; }
+    QString sourceText() { return tab().SourceView().text(); }
+    QString lastQuestion() { return questions().isEmpty() ? QString() : questions().last().text; }
+};
+
+TEST_F(FindReplaceTest, FindNextWrapsFromMidText) {
+    setSource(u"cat dog cat bird"_s);
+    caretAt(9);
+    window().actZnajdz->trigger();
+    ASSERT_TRUE(findDialog().isVisible());
+    findDialog().edtZnajdz->setText(u"cat"_s);
+    findDialog().btnZnajdzNastepny->click();
+    // Nothing after the caret's word: the hit at the start is found after the end.
+    EXPECT_EQ(tab().SourceView().selectionStart(), 0);
+    EXPECT_EQ(tab().SourceView().selectionLength(), 3);
+    findDialog().btnZnajdzNastepny->click();
+    EXPECT_EQ(tab().SourceView().selectionStart(), 8);
+    EXPECT_TRUE(questions().isEmpty());
+    EXPECT_FALSE(findDialog().Busy());
+
+    // Without the whole-document option the search ends at the end of the text.
+    findDialog().chbSzukajWCalymDokumencie->setChecked(false);
+    findDialog().btnZnajdzNastepny->click();
+    EXPECT_EQ(lastQuestion(), u"Cannot find 'cat'"_s);
+
+    // An empty search text cannot be searched.
+    findDialog().edtZnajdz->clear();
+    EXPECT_FALSE(findDialog().btnZnajdzNastepny->isEnabled());
+}
+
+TEST_F(FindReplaceTest, FindOptionsWholeWordsAndCase) {
+    setSource(u"Cat category cat"_s);
+    bool wrapped = false;
+    caretAt(0);
+    ASSERT_TRUE(tab().FindNext(u"cat"_s, true, wrapped, true, true));
+    EXPECT_EQ(tab().SourceView().selectionStart(), 13);
+    caretAt(0);
+    ASSERT_TRUE(tab().FindNext(u"cat"_s, false, wrapped, true, false));
+    EXPECT_EQ(tab().SourceView().selectionStart(), 0);
+    caretAt(1);
+    ASSERT_TRUE(tab().FindNext(u"cat"_s, false, wrapped, true, true));
+    EXPECT_EQ(tab().SourceView().selectionStart(), 4);
+}
+
+TEST_F(FindReplaceTest, ReplaceAllFromMidTextReplacesEachHitOnce) {
+    struct Case {
+        const char* name;
+        QString text;
+        int caret;
+        QString search;
+        QString replacement;
+        bool wholeDocument;
+        QString expected;
+        int count;
+    };
+    const Case cases[] = {
+        {"longer", u"a b a b a b"_s, 4, u"a"_s, u"xyz"_s, true, u"xyz b xyz b xyz b"_s, 3},
+        {"shorter", u"abc x abc x abc"_s, 6, u"abc"_s, u"q"_s, true, u"q x q x q"_s, 3},
+        {"containing the search", u"a b a b a"_s, 4, u"a"_s, u"aa"_s, true, u"aa b aa b aa"_s, 3},
+        {"containing it, caret on a hit", u"a b a b a"_s, 4, u"a"_s, u"ba"_s, true, u"ba b ba b ba"_s, 3},
+        {"nothing after the caret", u"a b a b"_s, 6, u"a"_s, u"aa"_s, true, u"aa b aa b"_s, 2},
+        {"from the start", u"a b a"_s, 0, u"a"_s, u"aa"_s, true, u"aa b aa"_s, 2},
+        {"not the whole text", u"a b a b a"_s, 4, u"a"_s, u"x"_s, false, u"a b x b x"_s, 2},
+    };
+    for (const Case& c : cases) {
+        answer({});
+        setSource(c.text);
+        caretAt(c.caret);
+        tab().ReplaceCancelled = false;
+        EXPECT_TRUE(tab().ReplaceText(c.search, c.replacement, false, c.wholeDocument, true, false))
+            << c.name;
+        EXPECT_EQ(sourceText(), c.expected) << c.name;
+        EXPECT_EQ(tab().LastReplaceCount, c.count) << c.name;
+        EXPECT_EQ(lastQuestion(), u"Replaced occurences: %1"_s.arg(c.count)) << c.name;
+    }
+}
+
+TEST_F(FindReplaceTest, CancelStopsReplaceAllAndTheNextCancelClosesTheDialog) {
+    setSource(u"a a a a a a"_s);
+    caretAt(0);
+    window().actZamien->trigger();
+    ASSERT_TRUE(replaceDialog().isVisible());
+    replaceDialog().edtZnajdz->setText(u"a"_s);
+    replaceDialog().edtZamien->setText(u"b"_s);
+    // The user presses Cancel as soon as the first replacement shows.
+    int changes = 0;
+    auto connection = QObject::connect(tab().redTop, &QTextEdit::textChanged, [&] {
+        if (++changes == 1) replaceDialog().btnAnuluj->click();
+    });
+    replaceDialog().btnZamienWszystko->click();
+    QObject::disconnect(connection);
+    EXPECT_EQ(sourceText(), u"b a a a a a"_s);
+    EXPECT_EQ(lastQuestion(), u"Replaced occurences: 1"_s);
+    EXPECT_TRUE(replaceDialog().isVisible());
+    EXPECT_FALSE(replaceDialog().Busy());
+    EXPECT_EQ(replaceDialog().prbPostep->value(), replaceDialog().prbPostep->minimum());
+    // The stop request did not outlive its run.
+    EXPECT_FALSE(tab().ReplaceCancelled);
+    replaceDialog().btnAnuluj->click();
+    EXPECT_FALSE(replaceDialog().isVisible());
+}
+
+TEST_F(FindReplaceTest, ReplaceOnceSkipsASelectedReplacement) {
+    setSource(u"one two one two"_s);
+    caretAt(4, 3); // "two" selected
+    EXPECT_TRUE(tab().ReplaceText(u"one"_s, u"two"_s, false, true, false, false));
+    // The selected replacement is passed over: the next "one" is replaced and selected.
+    EXPECT_EQ(sourceText(), u"one two two two"_s);
+    EXPECT_EQ(tab().SourceView().selectedText(), u"two"_s);
+    EXPECT_EQ(tab().SourceView().selectionStart(), 8);
+    EXPECT_TRUE(tab().ReplaceText(u"one"_s, u"two"_s, false, true, false, false));
+    EXPECT_EQ(sourceText(), u"two two two two"_s);
+}
+
+TEST_F(FindReplaceTest, ASearchAfterAStaleCancelRuns) {
+    setSource(u"cat dog"_s);
+    caretAt(0);
+    window().actZnajdz->trigger();
+    findDialog().edtZnajdz->setText(u"dog"_s);
+    // A stop request that came when nothing ran is left over.
+    tab().FindDialogAction(3);
+    ASSERT_TRUE(tab().FindCancelled);
+    findDialog().btnZnajdzNastepny->click();
+    EXPECT_EQ(tab().SourceView().selectedText(), u"dog"_s);
+    EXPECT_TRUE(questions().isEmpty());
+}
+
+TEST_F(FindReplaceTest, OpeningOneDialogTakesTheOthersText) {
+    setSource(u"cat dog"_s);
+    caretAt(4, 3);
+    window().actZnajdz->trigger();
+    EXPECT_EQ(findDialog().edtZnajdz->text(), u"dog"_s);
+    EXPECT_EQ(findDialog().edtZnajdz->selectedText(), u"dog"_s);
+    findDialog().edtZnajdz->setText(u"bird"_s);
+    window().actZamien->trigger();
+    EXPECT_FALSE(findDialog().isVisible());
+    EXPECT_TRUE(replaceDialog().isVisible());
+    EXPECT_EQ(replaceDialog().edtZnajdz->text(), u"bird"_s);
+}
+
+TEST_F(FindReplaceTest, CaseChanges) {
+    struct Case {
+        QString text;
+        int kind;
+        bool automatic;
+        QString expected;
+    };
+    const Case cases[] = {
+        {u"hello"_s, 0, true, u"Hello"_s},
+        {u"Hello"_s, 0, true, u"HELLO"_s},
+        {u"HELLO"_s, 0, true, u"hello"_s},
+        {u"Hello World"_s, 0, true, u"HELLO WORLD"_s},
+        {u"Hello world"_s, 0, true, u"Hello World"_s},
+        {u"hELLO"_s, 0, true, u"Hello"_s},
+        {u"\u201Ehallo\u201C"_s, 0, true, u"\u201EHallo\u201C"_s},
+        {u"(\"big tree\")"_s, 0, false, u"(\"BIG TREE\")"_s},
+        {u"[über]"_s, 0, false, u"[ÜBER]"_s},
+        {u"'Big Tree'"_s, 2, false, u"'big tree'"_s},
+        {u"big tree"_s, 3, false, u"Big Tree"_s},
+        {u"Big tree"_s, 5, false, u"bIG TREE"_s},
+        {u"BIG TREE"_s, 1, false, u"Big tree"_s},
+        {u"\"...\""_s, 0, true, u"\"...\""_s},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TfraTranslationWindow::ChangeCaseOf(c.text, c.kind, c.automatic, 0), c.expected)
+            << c.text.toStdString();
+
+    // In the window: the selection is changed in place and stays selected; the automatic command cycles.
+    setSource(u"a (word) here"_s);
+    caretAt(2, 6);
+    const QString expected[] = {u"a (Word) here"_s, u"a (WORD) here"_s, u"a (word) here"_s};
+    for (const QString& text : expected) {
+        window().actAutoLitery->trigger();
+        EXPECT_EQ(sourceText(), text);
+        EXPECT_EQ(tab().SourceView().selectionStart(), 2);
+        EXPECT_EQ(tab().SourceView().selectionLength(), 6);
+    }
+}
+
+TEST_F(FindReplaceTest, ExtendSelectionGoesSentenceBySentence) {
+    setSource(u"One two. Three four.\rFive six."_s);
+    caretAt(1);
+    window().actRozszerzZaznaczenie->trigger();
+    EXPECT_EQ(tab().SourceView().selectedText(), u"One two."_s);
+    window().actRozszerzZaznaczenie->trigger();
+    EXPECT_EQ(tab().SourceView().selectedText(), u"One two. Three four."_s);
+    window().actRozszerzZaznaczenie->trigger();
+    EXPECT_TRUE(tab().SourceView().selectedText().endsWith(u"Five six."_s));
+    EXPECT_EQ(tab().SourceView().selectionStart(), 0);
+}
+
+TEST_F(FindReplaceTest, PastedTextLosesTheHandOverMarker) {
+    setSource(u""_s);
+    QApplication::clipboard()->setText(u"\u0119\u0119\u0142\u0119Pasted text"_s);
+    tab().redTop->setFocus();
+    tab().PreparePaste();
+    tab().redTop->paste();
+    EXPECT_EQ(sourceText(), u"Pasted text"_s);
+
+    // Text without the marker stays as it is.
+    setSource(u""_s);
+    QApplication::clipboard()->setText(u"plain \u0119\u0119\u0142\u0119"_s);
+    tab().PreparePaste();
+    tab().redTop->paste();
+    EXPECT_EQ(sourceText(), u"plain \u0119\u0119\u0142\u0119"_s);
+
+    // Formatted text keeps its formatting behind the marker.
+    setSource(u""_s);
+    auto* data = new QMimeData;
+    data->setHtml(u"<p>\u0119\u0119\u0142\u0119<b>Bold</b> text</p>"_s);
+    data->setText(u"\u0119\u0119\u0142\u0119Bold text"_s);
+    QApplication::clipboard()->setMimeData(data);
+    tab().PreparePaste();
+    tab().redTop->paste();
+    EXPECT_EQ(sourceText(), u"Bold text"_s);
+    EXPECT_TRUE(tab().redTop->toHtml().contains(u"font-weight"_s));
+}
+
+TEST_F(FindReplaceTest, HtmlOfferedBeforeRtfPastesPlainText) {
+    const auto offer = [](bool htmlFirst) {
+        auto* data = new QMimeData;
+        if (!htmlFirst) data->setData(u"text/rtf"_s, QByteArray("{\\rtf1 \\b Bold\\b0  text}"));
+        data->setHtml(u"<p><b>Bold</b> text</p>"_s);
+        if (htmlFirst) data->setData(u"text/rtf"_s, QByteArray("{\\rtf1 \\b Bold\\b0  text}"));
+        data->setText(u"Bold text"_s);
+        QApplication::clipboard()->setMimeData(data);
+    };
+    setSource(u""_s);
+    offer(true);
+    tab().PreparePaste();
+    EXPECT_FALSE(QApplication::clipboard()->mimeData()->hasHtml());
+    tab().redTop->paste();
+    EXPECT_EQ(sourceText(), u"Bold text"_s);
+    QTextCursor inBold(tab().redTop->document());
+    inBold.setPosition(2);
+    EXPECT_LE(inBold.charFormat().fontWeight(), int(QFont::Normal));
+    // RTF first: the formatted text stays.
+    setSource(u""_s);
+    offer(false);
+    tab().PreparePaste();
+    EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasHtml());
+}
+
+TEST_F(FindReplaceTest, ClipboardTranslationOfAnEmptyClipboardOpensNoTab) {
+    window();
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setMimeData(new QMimeData);
+    const int tabs = window().pgcTrans->count();
+    window().TlumaczSchowek(2);
+    EXPECT_EQ(window().pgcTrans->count(), tabs);
+    EXPECT_EQ(lastQuestion(), u"The clipboard is empty!"_s);
+}
+
+TEST_F(FindReplaceTest, AnEncyclopediaItemTakesTheSelectionElseTheHintedWord) {
+    RecordingShellLauncher launcher;
+    InstallShellLauncher(&launcher);
+    setSource(u"the big tree"_s);
+    caretAt(4, 4); // "big " trimmed
+    EXPECT_TRUE(tab().WikiItemClick(-1));
+    caretAt(0);
+    tab().TDaneOkien[TfraTranslationWindow::SourceEditor].Hover.Text = u"Stra\u00dfe & Co"_s;
+    EXPECT_TRUE(tab().WikiItemClick(LanguageGerman));
+    tab().TDaneOkien[TfraTranslationWindow::SourceEditor].Hover.Text.clear();
+    EXPECT_FALSE(tab().WikiItemClick(-1));
+    InstallShellLauncher(nullptr);
+    ASSERT_EQ(launcher.Urls.size(), 2u);
+    EXPECT_EQ(launcher.Urls[0].toString(QUrl::FullyEncoded), u"https://en.wikipedia.org/wiki/big"_s);
+    // The word is percent-encoded into the address.
+    EXPECT_EQ(launcher.Urls[1].toString(QUrl::FullyEncoded),
+              u"https://de.wikipedia.org/wiki/Stra%C3%9Fe%20%26%20Co"_s);
+}
+
+} // namespace
+} // namespace wf::testing
+
+namespace wf::testing {
+namespace {
+
+class SentenceViewTest : public TranslatorWindowTest {
+protected:
+    void SetUp() override {
+        TranslatorWindowTest::SetUp();
+        for (const QString& word : longWords())
+            script->Renderings.insert(word, u"x"_s);
+        script->Renderings.insert(u"Short"_s, u"Kurz"_s);
+        TransSettings->CheckTextDirection = false;
+    }
+    static QStringList longWords() {
+        return {u"Extraordinarily"_s, u"comprehensive"_s, u"international"_s, u"negotiations"_s,
+                u"characteristically"_s};
+    }
+    static QString longSentence() { return longWords().join(u' ') + u'.'; }
+    // Translates sentences: "Short." and the long one, in turn.
+    void translate(int pairs) {
+        QStringList sentences;
+        for (int i = 0; i < pairs; ++i)
+            sentences << (i % 2 == 1 ? longSentence() : u"Short."_s);
+        setSource(sentences.join(u' '));
+        window().actTlumaczExecute();
+        ASSERT_TRUE(waitForEnd());
+    }
+    static void settle() {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+    // The display line each non-empty paragraph of the pane starts on, and how many lines each takes.
+    struct Lines {
+        QList<int> starts;
+        QList<int> counts;
+        int blankAfterLast = 0;
+    };
+    static Lines lines(QTextEdit* pane) {
+        Lines result;
+        int line = 0;
+        pane->document()->documentLayout(); // laid out at the pane's width
+        for (QTextBlock block = pane->document()->begin(); block.isValid(); block = block.next()) {
+            const int count = std::max(1, block.layout()->lineCount());
+            if (!block.text().isEmpty()) {
+                result.starts << line;
+                result.counts << count;
+            }
+            line += count;
+        }
+        return result;
+    }
+    void setLeftWidth(int percent) {
+        QSplitter* splitter = tab().splZdania;
+        const int total = splitter->width() - splitter->handleWidth();
+        splitter->setSizes({total * percent / 100, total - total * percent / 100});
+        settle();
+    }
+};
+
+TEST_F(SentenceViewTest, PairsStartOnTheSameLineAtEveryWidth) {
+    translate(2);
+    tab().WindowSentencesRatio = 15;
+    tab().SetSentenceView(true);
+    settle();
+    ASSERT_TRUE(tab().pnlZdania->isVisible());
+    EXPECT_FALSE(tab().redTop->isEnabled());
+    const auto check = [&](const char* name) {
+        const Lines left = lines(tab().redZdaniaLeft);
+        const Lines right = lines(tab().redZdaniaRight);
+        ASSERT_EQ(left.starts.size(), 2) << name;
+        ASSERT_EQ(right.starts.size(), 2) << name;
+        EXPECT_EQ(left.starts, right.starts) << name;
+        // The next pair starts one blank line after the longer side of the pair before it.
+        EXPECT_EQ(left.starts[1], std::max(left.counts[0], right.counts[0]) + 1) << name;
+    };
+    // Narrow: the long source sentence wraps to several lines, its short translation gets empty lines.
+    check("narrow");
+    const Lines narrowLeft = lines(tab().redZdaniaLeft);
+    const Lines narrowRight = lines(tab().redZdaniaRight);
+    ASSERT_EQ(narrowLeft.counts.size(), 2);
+    ASSERT_EQ(narrowRight.counts.size(), 2);
+    EXPECT_EQ(tab().redZdaniaLeft->toPlainText().split(u'\n').value(2), longSentence());
+    EXPECT_GE(narrowLeft.counts[1], 3);
+    EXPECT_EQ(narrowRight.counts[1], 1);
+    EXPECT_EQ(tab().redZdaniaRight->document()->blockCount(), 3 + narrowLeft.counts[1]);
+    // Wide: the long sentence fits on one line, and the empty lines are gone again.
+    setLeftWidth(85);
+    check("wide");
+    EXPECT_EQ(tab().redZdaniaRight->toPlainText(), u"Kurz.\n\nX x x x x.\n"_s);
+    EXPECT_EQ(tab().redZdaniaLeft->document()->blockCount(), 4);
+    // Never narrower than 50 pixels.
+    setLeftWidth(0);
+    EXPECT_GE(tab().redZdaniaLeft->parentWidget()->width(), 50);
+
+    // Closing gives the editors back.
+    tab().btnZdaniaZamknij->click();
+    EXPECT_FALSE(tab().SentenceView);
+    EXPECT_TRUE(tab().redTop->isEnabled());
+    EXPECT_TRUE(tab().redZdaniaLeft->toPlainText().isEmpty());
+}
+
+TEST_F(SentenceViewTest, SurplusSourceSentencesAreNotShown) {
+    translate(3);
+    TTrackWindow& target = tab().TargetTrack();
+    const TTrackSegment first = target.SegmentOfList(0);
+    const TTrackSegment second = target.SegmentOfList(1);
+    target.Clear();
+    target.AddSegment(first.start, first.end, {});
+    target.AddSegment(second.start, second.end, {});
+    window().actZdania->trigger();
+    settle();
+    EXPECT_EQ(lines(tab().redZdaniaLeft).starts.size(), 2);
+    EXPECT_EQ(tab().redZdaniaLeft->toPlainText().count(u"Short."_s), 1);
+}
+
+TEST_F(SentenceViewTest, PageKeysAndTheWheelScrollBothPanesAndTypingChangesNothing) {
+    translate(40);
+    tab().SetSentenceView(true);
+    settle();
+    QTextEdit* left = tab().redZdaniaLeft;
+    QTextEdit* right = tab().redZdaniaRight;
+    const QString before = left->toPlainText();
+    QTest::keyClicks(left, u"abc"_s);
+    EXPECT_EQ(left->toPlainText(), before);
+    QTest::keyClick(left, Qt::Key_PageDown);
+    EXPECT_GT(left->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(left->verticalScrollBar()->value(), right->verticalScrollBar()->value());
+    QTest::keyClick(right, Qt::Key_PageDown);
+    const int twoPages = left->verticalScrollBar()->value();
+    EXPECT_EQ(right->verticalScrollBar()->value(), twoPages);
+    // A wheel turn away from the user is a page up on both.
+    QWheelEvent wheel(QPointF(10, 10), left->viewport()->mapToGlobal(QPointF(10, 10)), {}, {0, 120},
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(right->viewport(), &wheel);
+    EXPECT_LT(left->verticalScrollBar()->value(), twoPages);
+    EXPECT_EQ(left->verticalScrollBar()->value(), right->verticalScrollBar()->value());
+}
+
+TEST_F(SentenceViewTest, FindClosesTheView) {
+    translate(2);
+    tab().SetSentenceView(true);
+    window().actZnajdz->trigger();
+    EXPECT_FALSE(tab().SentenceView);
+    EXPECT_TRUE(tab().redTop->isEnabled());
+    window().frmFindTextDialog->close();
+}
+
+} // namespace
+} // namespace wf::testing

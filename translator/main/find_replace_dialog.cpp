@@ -1,0 +1,184 @@
+#include "translator/main/find_replace_dialog.h"
+
+#include "translator/main/interface_texts.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace wf {
+
+namespace {
+constexpr int FindCaption = 160;
+constexpr int ReplaceCaption = 161;
+constexpr int FindLabel = 2003;
+constexpr int ReplaceLabel = 2004;
+constexpr int WholeWords = 2005;
+constexpr int MatchCase = 2006;
+constexpr int FindNextButton = 2007;
+constexpr int WholeText = 2008;
+constexpr int ReplaceAllButton = 2009;
+constexpr int CancelButton = 23;
+} // namespace
+
+TfrmFindTextDialog::TfrmFindTextDialog(QWidget* owner) : TfrmFindTextDialog(owner, false) {
+    chbSzukajWCalymDokumencie->setChecked(true);
+    ApplyGuiTexts();
+    updateButtons();
+}
+
+TfrmFindTextDialog::TfrmFindTextDialog(QWidget* owner, bool replace) : QDialog(owner) {
+    setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setModal(false);
+    build(replace);
+}
+
+void TfrmFindTextDialog::build(bool replace) {
+    auto* grid = new QGridLayout;
+    lblZnajdz = new QLabel(this);
+    edtZnajdz = new QLineEdit(this);
+    lblZnajdz->setBuddy(edtZnajdz);
+    grid->addWidget(lblZnajdz, 0, 0);
+    grid->addWidget(edtZnajdz, 0, 1);
+    chbTylkoCaleWyrazy = new QCheckBox(this);
+    chbUwzgledniajWielkoscLiter = new QCheckBox(this);
+    chbSzukajWCalymDokumencie = new QCheckBox(this);
+    btnZnajdzNastepny = new QPushButton(this);
+    btnZnajdzNastepny->setDefault(true);
+    btnAnuluj = new QPushButton(this);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(btnZnajdzNastepny);
+    auto* main = new QVBoxLayout(this);
+    auto* body = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    left->addLayout(grid);
+    if (replace) grid->setRowMinimumHeight(1, 0);
+    auto* boxes = new QVBoxLayout;
+    boxes->addWidget(chbTylkoCaleWyrazy);
+    boxes->addWidget(chbUwzgledniajWielkoscLiter);
+    boxes->addWidget(chbSzukajWCalymDokumencie);
+    left->addLayout(boxes);
+    left->addStretch();
+    body->addLayout(left, 1);
+    body->addLayout(buttons);
+    main->addLayout(body);
+    m_grid = grid;
+    m_buttons = buttons;
+    if (!replace) buttons->addWidget(btnAnuluj);
+    buttons->addStretch();
+    connect(edtZnajdz, &QLineEdit::textChanged, this, [this] { updateButtons(); });
+    connect(btnZnajdzNastepny, &QPushButton::clicked, this, [this] {
+        // The find window is busy until its owner has searched; the replace window keeps its state.
+        if (!qobject_cast<TfrmReplaceTextDialog*>(this)) SetBusy(true);
+        request(0);
+    });
+    connect(btnAnuluj, &QPushButton::clicked, this, [this] { reject(); });
+}
+
+void TfrmFindTextDialog::ApplyGuiTexts() {
+    setWindowTitle(InterfaceText(FindCaption));
+    lblZnajdz->setText(InterfaceText(FindLabel));
+    chbTylkoCaleWyrazy->setText(InterfaceText(WholeWords));
+    chbUwzgledniajWielkoscLiter->setText(InterfaceText(MatchCase));
+    chbSzukajWCalymDokumencie->setText(InterfaceText(WholeText));
+    btnZnajdzNastepny->setText(InterfaceText(FindNextButton));
+    btnAnuluj->setText(InterfaceText(CancelButton));
+    setMinimumWidth(433);
+}
+
+void TfrmFindTextDialog::SetBusy(bool busy) {
+    m_busy = busy;
+    updateButtons();
+}
+
+void TfrmFindTextDialog::updateButtons() {
+    btnZnajdzNastepny->setEnabled(!m_busy && !edtZnajdz->text().isEmpty());
+}
+
+void TfrmFindTextDialog::request(int kind) {
+    if (OnAction) OnAction(this, kind);
+}
+
+void TfrmFindTextDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Typing replaces the previous search text.
+    edtZnajdz->selectAll();
+    edtZnajdz->setFocus();
+}
+
+void TfrmFindTextDialog::closeEvent(QCloseEvent* event) {
+    if (m_busy && isVisible()) {
+        // Closing while busy asks the owner to stop first.
+        event->ignore();
+        request(3);
+        return;
+    }
+    SetBusy(false);
+    QDialog::closeEvent(event);
+}
+
+void TfrmFindTextDialog::reject() {
+    if (m_busy) {
+        request(3);
+        return;
+    }
+    SetBusy(false);
+    QDialog::reject();
+}
+
+TfrmReplaceTextDialog::TfrmReplaceTextDialog(QWidget* owner) : TfrmFindTextDialog(owner, true) {
+    lblZamien = new QLabel(this);
+    edtZamien = new QLineEdit(this);
+    lblZamien->setBuddy(edtZamien);
+    m_grid->addWidget(lblZamien, 1, 0);
+    m_grid->addWidget(edtZamien, 1, 1);
+    btnZamien = new QPushButton(this);
+    btnZamienWszystko = new QPushButton(this);
+    m_buttons->insertWidget(1, btnZamien);
+    m_buttons->insertWidget(2, btnZamienWszystko);
+    m_buttons->insertWidget(3, btnAnuluj);
+    prbPostep = new QProgressBar(this);
+    prbPostep->setTextVisible(false);
+    prbPostep->setMaximumHeight(8);
+    static_cast<QVBoxLayout*>(layout())->addWidget(prbPostep);
+    connect(btnZamien, &QPushButton::clicked, this, [this] {
+        SetBusy(true);
+        request(1);
+    });
+    connect(btnZamienWszystko, &QPushButton::clicked, this, [this] {
+        SetBusy(true);
+        request(2);
+    });
+    ApplyReplaceTexts();
+    updateButtons();
+}
+
+void TfrmReplaceTextDialog::ApplyReplaceTexts() {
+    ApplyGuiTexts();
+    setWindowTitle(InterfaceText(ReplaceCaption));
+    lblZamien->setText(InterfaceText(ReplaceLabel));
+    btnZamien->setText(InterfaceText(ReplaceCaption));
+    btnZamienWszystko->setText(InterfaceText(ReplaceAllButton));
+    setMinimumWidth(401);
+}
+
+void TfrmReplaceTextDialog::SetBusy(bool busy) {
+    TfrmFindTextDialog::SetBusy(busy);
+    if (!busy) prbPostep->setValue(prbPostep->minimum());
+}
+
+void TfrmReplaceTextDialog::updateButtons() {
+    TfrmFindTextDialog::updateButtons();
+    if (!btnZamien) return;
+    btnZamien->setEnabled(btnZnajdzNastepny->isEnabled());
+    btnZamienWszystko->setEnabled(btnZnajdzNastepny->isEnabled());
+}
+
+} // namespace wf

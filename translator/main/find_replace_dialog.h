@@ -1,0 +1,73 @@
+#pragma once
+
+// The translator's modeless find and replace windows. They hold the user's input, the options and a busy
+// state; the search itself belongs to whoever installs the request handler (the current tab).
+// Request codes: 0 find next, 1 replace, 2 replace all, 3 stop the operation under way.
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QGridLayout;
+class QVBoxLayout;
+
+namespace wf {
+
+class TfrmFindTextDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmFindTextDialog(QWidget* owner = nullptr);
+
+    std::function<void(QDialog*, int)> OnAction;
+    bool Busy() const { return m_busy; }
+    virtual void SetBusy(bool busy);
+    void ApplyGuiTexts();
+
+    QLabel* lblZnajdz;
+    QLineEdit* edtZnajdz;
+    QCheckBox* chbTylkoCaleWyrazy;
+    QCheckBox* chbUwzgledniajWielkoscLiter;
+    QCheckBox* chbSzukajWCalymDokumencie;
+    QPushButton* btnZnajdzNastepny;
+    QPushButton* btnAnuluj;
+
+protected:
+    TfrmFindTextDialog(QWidget* owner, bool replace);
+    void request(int kind);
+    virtual void updateButtons();
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    bool m_busy = false;
+    QGridLayout* m_grid = nullptr;
+    QVBoxLayout* m_buttons = nullptr;
+
+private:
+    void build(bool replace);
+};
+
+class TfrmReplaceTextDialog : public TfrmFindTextDialog {
+    Q_OBJECT
+public:
+    explicit TfrmReplaceTextDialog(QWidget* owner = nullptr);
+    void SetBusy(bool busy) override;
+    void ApplyReplaceTexts();
+
+    QLabel* lblZamien;
+    QLineEdit* edtZamien;
+    // The whole-document box (not ticked at first in this window).
+    QCheckBox* chbWCalymDokumencie() const { return chbSzukajWCalymDokumencie; }
+    QPushButton* btnZamien = nullptr;
+    QPushButton* btnZamienWszystko = nullptr;
+    QProgressBar* prbPostep;
+
+protected:
+    void updateButtons() override;
+};
+
+} // namespace wf

@@ -1,0 +1,99 @@
+// The editing commands of the main window: find and replace with their modeless dialogs, extending the
+// selection sentence by sentence, the case commands and standard formatting. They act on the current tab.
+
+#include "translator/main/find_replace_dialog.h"
+#include "translator/main/interface_texts.h"
+#include "translator/main/main_form.h"
+#include "translator/main/translation_window.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTabWidget>
+
+namespace wf {
+
+void TfrmMain::createEditingActions() {
+    frmFindTextDialog = new TfrmFindTextDialog(this);
+    frmReplaceTextDialog = new TfrmReplaceTextDialog(this);
+    const auto make = [this](auto slot) {
+        auto* action = new QAction(this);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
+    };
+    const auto onFrame = [this](auto call) {
+        return [this, call] {
+            if (CurrentFrame && !Translating) call(*CurrentFrame);
+        };
+    };
+    actZnajdz = make(onFrame([](TfraTranslationWindow& frame) { frame.ShowFindDialog(); }));
+    actZnajdz->setShortcut(QKeySequence::Find);
+    actZamien = make(onFrame([](TfraTranslationWindow& frame) { frame.ShowReplaceDialog(); }));
+    actZamien->setShortcut(QKeySequence::Replace);
+    actRozszerzZaznaczenie = make(onFrame([](TfraTranslationWindow& frame) { frame.ExtendSelection(); }));
+    const auto caseAction = [&](int kind, bool automatic) {
+        return make(
+            onFrame([kind, automatic](TfraTranslationWindow& frame) { frame.ChangeCase(kind, automatic); }));
+    };
+    actWielkieLitery = caseAction(0, false);
+    actZdanieLitery = caseAction(1, false);
+    actMaleLitery = caseAction(2, false);
+    actKazdyWyrazLitery = caseAction(3, false);
+    actOdwrocLitery = caseAction(5, false);
+    actAutoLitery = caseAction(0, true);
+    actAutoLitery->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    actStandardowyFormat =
+        make(onFrame([](TfraTranslationWindow& frame) { frame.ApplyStandardFormatting(); }));
+    actZdania = make([this] {
+        if (!CurrentFrame || Translating) {
+            actZdania->setChecked(CurrentFrame && CurrentFrame->SentenceView);
+            return;
+        }
+        CurrentFrame->SetSentenceView(!CurrentFrame->SentenceView);
+        actZdania->setChecked(CurrentFrame->SentenceView);
+    });
+    actZdania->setCheckable(true);
+
+    if (mniEdycja) {
+        mniEdycja->addAction(actRozszerzZaznaczenie);
+        mniEdycja->addSeparator();
+        mniEdycja->addAction(actZnajdz);
+        mniEdycja->addAction(actZamien);
+        mniEdycja->addSeparator();
+        mniZmienLitery = mniEdycja->addMenu(QString());
+        mniEdycja->addAction(actZdania);
+        for (QAction* action : {actWielkieLitery, actZdanieLitery, actMaleLitery, actKazdyWyrazLitery,
+                                actOdwrocLitery, actAutoLitery})
+            mniZmienLitery->addAction(action);
+    }
+    if (CurrentFrame) CurrentFrame->Activate(frmFindTextDialog, frmReplaceTextDialog);
+}
+
+void TfrmMain::applyEditingTexts() {
+    if (!actZnajdz) return;
+    const auto set = [](QAction* action, int id) { action->setText(InterfaceText(id)); };
+    set(actZnajdz, 308);
+    set(actZamien, 309);
+    set(actRozszerzZaznaczenie, 312);
+    set(actWielkieLitery, 314);
+    set(actMaleLitery, 315);
+    set(actZdanieLitery, 316);
+    set(actKazdyWyrazLitery, 317);
+    set(actOdwrocLitery, 318);
+    set(actAutoLitery, 319);
+    set(actStandardowyFormat, 356);
+    set(actZdania, 415);
+    for (int i = 0; pgcTrans && i < pgcTrans->count(); ++i)
+        if (auto* frame = qobject_cast<TfraTranslationWindow*>(pgcTrans->widget(i)))
+            frame->ApplySentenceViewTexts();
+    if (mniZmienLitery) mniZmienLitery->setTitle(InterfaceText(313));
+    frmFindTextDialog->ApplyGuiTexts();
+    frmReplaceTextDialog->ApplyReplaceTexts();
+}
+
+void TfrmMain::closeEditingDialogs() {
+    if (frmFindTextDialog) frmFindTextDialog->close();
+    if (frmReplaceTextDialog && !frmReplaceTextDialog->Busy()) frmReplaceTextDialog->close();
+}
+
+} // namespace wf
