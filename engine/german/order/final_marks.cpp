@@ -130,9 +130,10 @@ void setWordMarks(TExpressionDe& s, int i) {
     // its first adjective ("diurnally", "shortly", "diligently").
     if (w->HasFeature(FeatGermanAdverbialUse) && !w->HasFeature(FeatAdverbial132)) {
         bool ownAdverb = false;
-        // Only the positive: a comparative keeps its own degree ("kürzer" shorter, "früher" earlier).
+        // Only the positive: a comparative keeps its own degree ("kürzer" shorter, "früher" earlier). In a
+        // group only before a figure ("durchschnittlich vier Stunden": on average four hours).
         if (s.TargetLanguage == LanguageEnglish && s.WordCategoryIs(i, CatAdjective) && wordClass == 50 &&
-            !grouped) {
+            (!grouped || s.WordCategoryIs(i + 1, CatNumeral))) {
             TMeanings& meanings = w->Meanings;
             for (int m = 0; m < meanings.GetCount() && !ownAdverb; ++m)
                 if (meanings.GetItem(m).Category == CatAdverb)

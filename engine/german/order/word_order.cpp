@@ -175,12 +175,13 @@ void moveVerbAfterSubject(TExpressionDe& s, int v, int b, int clauseEnd, int p, 
         }
         if (s.WordCategoryIs(w, CatAdverb)) {
             if (s.IsPrepositionBeforeGroup(w + 1, false) || s.WordIs(w, u"wie"_s) ||
+                s.WordIs(w, u"wie6"_s) ||
                 (s.WordIs(w, u"genauso"_s) && s.WordIs(w + 1, u"wie"_s)))
                 break;
             ++t;
             continue;
         }
-        if (s.WordIs(w, u"wie"_s)) break;
+        if (s.WordIs(w, u"wie"_s) || s.WordIs(w, u"wie6"_s)) break;
         if (s.IsPrepositionBeforeGroup(w, false)) {
             const int after = afterGroup(s, w + 1);
             if (s.IsInVerbGroup(after) && s.GetGroupLast(after) >= clauseEnd) break;

@@ -175,6 +175,12 @@ void TExpressionDe::ChooseConjunctionSenses() {
                 if (IsInNounGroup(i + 1) && !IsInPrepositionalGroup(i + 1))
                     words->GetWord(i + 1)->GetGroup()->IncludeFlag(GFlagGerman26);
             }
+        } else if (WordIs(i, u"wie"_s) && WordInList(i - 2, u"<so><genauso><ebenso>"_s) &&
+                   (WordCategoryInSet(i - 1, CategorySetOf({CatAdjective, CatAdverb})) ||
+                    WordInList(i - 1, u"<viel><viele><wenig><wenige>"_s))) {
+            // An equal comparison, "so groß wie", "genauso oft wie": as big as, just as often as.
+            SetWordText(i - 2, words->GetWord(i - 2)->Text + u"2"_s);
+            SetWordText(i, u"wie6"_s);
         } else if (WordIs(i, u"wie"_s)) {
             const bool question = SentenceEndContains(u"?"_s);
             bool verbGroupBefore = false;

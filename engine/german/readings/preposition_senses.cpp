@@ -202,7 +202,24 @@ bool SenseChooser::branchUmOhneStatt(int i) {
         word(infinitive)->AddFeature(FeatInfinitiveOfUmClause);
     }
     if (s.WordIs(i, u"um"_s)) {
-        if (s.WordCategoryInSet(i + 1, CategorySetOf({CatNumeral, CatOrdinal})))
+        // The difference of a change: "um (durchschnittlich) sechs Prozent gestiegen", "eine Erhöhung um zwei
+        // Euro" is by six per cent, by two euros.
+        int figure = i + 1;
+        if (s.WordCategoryInSet(figure, CategorySetOf({CatAdverb, CatAdjective}))) ++figure;
+        bool change = false;
+        if (s.WordCategoryIs(figure, CatNumeral)) {
+            static const QString changes =
+                u"<steigen><ansteigen><sinken><fallen><zunehmen><abnehmen><wachsen><erhöhen><senken><reduzieren>"
+                u"<verringern><verlängern><verkürzen><anheben><kürzen><zulegen><schrumpfen><verteuern>"
+                u"<verbilligen><übertreffen><überschreiten><verspäten><verschieben><verzögern><Erhöhung><Anstieg><Rückgang><Steigerung><Senkung>"
+                u"<Zunahme><Abnahme><Wachstum>"_s;
+            int c0 = -1, c1 = -1;
+            s.GetClauseBounds(i, c0, c1);
+            for (int k = c0; k <= c1 && !change; ++k) change = s.BaseFormInList(k, changes);
+        }
+        if (change)
+            setText(i, u"um13"_s);
+        else if (s.WordCategoryInSet(i + 1, CategorySetOf({CatNumeral, CatOrdinal})))
             setText(i, u"um12"_s);
         else if (s.IsInNounGroup(i + 1) && s.WordHasFeature(head(i + 1), FeatTimeExpression))
             setText(i, u"um11"_s);

@@ -136,6 +136,10 @@ void TExpressionDe::MarkAdjectiveUse() {
                 w->AddFeature(FeatGermanAdverbialUse);
             } else if (WordIs(i, u"ganz"_s) && WordClassInSet(i + 1, NounClasses())) {
                 w->Category = CatAdjective;
+            } else if (WordIs(i + 1, u"wie6"_s)) {
+                // The compared word of "so groß wie": an adjective after a copula, else an adverb.
+                w->AddFeature(v >= 0 && BaseFormInList(v, CopulasAndNaming) ? FeatPredicativeUse
+                                                                            : FeatGermanAdverbialUse);
             } else if (WordClassInSet(i + 1, BeforeAdjectiveOrVerb())) {
                 w->AddFeature(FeatGermanAdverbialUse);
             } else if (v >= 0 && BaseFormInList(v, CopulasAndNaming)) {

@@ -7,6 +7,7 @@
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/sets/dictionaries_subset.h"
 #include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/case_patterns.h"
@@ -295,6 +296,26 @@ void TExpressionDe::MarkArticlesAndNumerals() {
                 word->SetWordClass(ClassOrdinalNumeral);
             else if (word->Text == u"1")
                 word->SetWordClass(ClassCardinalOne);
+        }
+        // 7a. Colloquial "was" for "etwas" inside a clause ("Hast du schon was gegessen?", "Ich habe was
+        // gefunden"): after a verb, a pronoun, an adverb or a particle, not before a subject or an article
+        // that opens a clause of its own ("Weißt du was er meint"), not closing a question after its verb
+        // ("Weißt du was?"; "Hast du noch was?" is anything).
+        if (text == u"was" && i > 0 &&
+            (WordCategoryInSet(i - 1, CategorySetOf({CatVerb, CatPronoun, CatAdverb, CatParticle})) ||
+             WordClassInSet(i - 1, german::VerbForms())) &&
+            !WordInList(i - 1, u"<nicht><so><das><alles><nichts><vieles><dem><etwas><wie><und><oder><aber>"
+                               u"<sondern><denn><weil><ob><sonst>"_s,
+                        true) &&
+            i + 1 < words->GetCount() &&
+            !(WordInList(i + 1, u"<?><!>"_s) &&
+              !WordCategoryInSet(i - 1, CategorySetOf({CatAdverb, CatParticle}))) &&
+            !WordInList(i + 1, u"<für><ich><du><er><sie><es><wir><ihr><man><Sie><der><die><das><den><dem>"
+                               u"<des><ein><eine><einen><einem><einer><mein><meine><dein><deine><sein><seine>"
+                               u"<ihre><unser><unsere><euer><eure>"_s,
+                        false)) {
+            word->Text = u"etwas"_s;
+            LookUpWordAs(i, u"etwas"_s, QString(), 0);
         }
         // 8. Neuter pronouns.
         if (IsWordInTagList(word->Text, u"<was><es><etwas><das ist>", false, false)) {

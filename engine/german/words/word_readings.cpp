@@ -262,6 +262,22 @@ void TExpressionDe::PreferAdjectiveClasses() {
             ChooseMeaningOfClass(i, adjective);
             break;
         }
+        // A preposition of its own headword before a declined form of another word's adjective ("wegen"
+        // because of, not a form of "weg" lost): the preposition goes first, unless an article, a
+        // determiner or another adjective stands before it ("in einer halben Stunde").
+        TMeanings& meanings = word->Meanings;
+        if (meanings.GetCount() < 2 || meanings.GetItem(0).Category != CatAdjective ||
+            WordCategoryInSet(i - 1, CategorySetOf({CatDeterminer, CatAdjective, CatNumeral, CatPronoun})) ||
+            meanings.GetItem(0).BaseForm.compare(word->Text, Qt::CaseInsensitive) == 0)
+            continue;
+        for (int m = 1; m < meanings.GetCount(); ++m) {
+            const TMeaning& meaning = meanings.GetItem(m);
+            const QString& base = meaning.BaseForm.isEmpty() ? meaning.Entry.Headword : meaning.BaseForm;
+            if (meaning.Category == CatPreposition && base.compare(word->Text, Qt::CaseInsensitive) == 0) {
+                ChooseMeaningOfClass(i, meaning.WordClass);
+                break;
+            }
+        }
     }
 }
 
