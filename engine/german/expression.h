@@ -307,6 +307,8 @@ public:
     void RenderCallsAndReciprocals();       // "Entschuldigung, ..." excuse me; "wir haben uns getroffen" we met
     void RenderUeberAsAbout();              // "streiten über Geld" argue about money
     void RenderEventsAndLargeNumbers();     // "vor dem Essen" before the meal, "41 Millionen" 41 million
+    void MoveInvertedManBeforeVerb();       // "Hier darf man nicht rauchen" here one may not smoke
+    void RenderImperativeSeiAndBitte();     // "..., sei bitte leise" please be quiet
     void DropCommasOfRestrictiveRelatives(); // "der Junge, der dort steht, ist" the boy who ... is
     void RenderFiguresInEnglishForm();      // "5,7" 5.7, "250.000" 250,000, "15. Juni" 15 June
     void DropCommaBeforeDependentClause();  // "..., weil" because, "..., ob" whether

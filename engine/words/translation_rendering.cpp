@@ -186,6 +186,11 @@ void TBaseExprWord::GetTranslationText(int candidate, QString& text) {
         for (int n = 0; n < Translations.GetCount(); ++n) {
             if (n == first) continue;
             const QString next = generate(n);
+            // The source word itself, left untranslated by another reading ("Vienna {Wien}"), is no second
+            // meaning beside a translation.
+            if (next.trimmed().compare(Text, Qt::CaseInsensitive) == 0 &&
+                texts.first().trimmed().compare(Text, Qt::CaseInsensitive) != 0)
+                continue;
             if (!texts.contains(next)) texts.append(next);
         }
         text = texts.first();

@@ -347,3 +347,54 @@ const WindowSceneRegistration userDictExportGerman(u"user-dict-export-de"_s,
                                                    [] { return userDictExportScene(LanguageGerman); });
 
 } // namespace wf::shots
+
+// ---- the dictionary window's menus ----
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+
+namespace wf::shots {
+
+namespace {
+
+// The dictionary window with a word shown and one of its menus open below the menu bar.
+std::unique_ptr<QWidget> dictionaryMenuScene(int interfaceLanguage, const QString& word, int pair,
+                                             QMenu* TfrmExtDict::*menu) {
+    std::unique_ptr<QWidget> made = dictionaryScene(false, interfaceLanguage, word, pair);
+    auto* window = static_cast<TfrmExtDict*>(made.get());
+    waitForWindow();
+    QPixmap picture = window->grab();
+    QMenu* open = window->*menu;
+    emit open->aboutToShow();
+    open->ensurePolished();
+    open->adjustSize();
+    QMenuBar* bar = window->menuBar();
+    const QRect title = bar->actionGeometry(open->menuAction());
+    const QPoint at = bar->mapTo(window, title.bottomLeft());
+    QPainter painter(&picture);
+    painter.drawPixmap(at, open->grab());
+    painter.end();
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(picture);
+    label->setFixedSize(picture.size() / picture.devicePixelRatio());
+    return label;
+}
+
+} // namespace
+
+const WindowSceneRegistration entryMenuEnglish(
+    u"dictionary-window-entry-menu-en"_s, u"Dictionary window: the Entry menu open, English interface"_s,
+    [] { return dictionaryMenuScene(LanguageEnglish, u"house"_s, PairEnglishGerman, &TfrmExtDict::mniHaslo); });
+const WindowSceneRegistration entryMenuGerman(
+    u"dictionary-window-entry-menu-de"_s, u"Dictionary window: the Entry menu open, German interface"_s,
+    [] { return dictionaryMenuScene(LanguageGerman, u"Haus"_s, PairGermanEnglish, &TfrmExtDict::mniHaslo); });
+const WindowSceneRegistration optionsMenuEnglish(
+    u"dictionary-window-options-menu-en"_s, u"Dictionary window: the Options menu open, English interface"_s,
+    [] { return dictionaryMenuScene(LanguageEnglish, u"house"_s, PairEnglishGerman, &TfrmExtDict::mniOpcje); });
+const WindowSceneRegistration optionsMenuGerman(
+    u"dictionary-window-options-menu-de"_s, u"Dictionary window: the Options menu open, German interface"_s,
+    [] { return dictionaryMenuScene(LanguageGerman, u"Haus"_s, PairGermanEnglish, &TfrmExtDict::mniOpcje); });
+
+} // namespace wf::shots

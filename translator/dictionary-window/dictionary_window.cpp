@@ -1,6 +1,10 @@
 #include "translator/dictionary-window/dictionary_window.h"
+#include "translator/dictionary-window/article_copy.h"
 #include "translator/dictionary-window/user_dict_editor.h"
 
+#include "dictionary/sets/dictionaries_subset.h"
+#include "dictionary/stores/dictionary_kinds.h"
+#include "foundation/desktop/shell_routines.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
@@ -16,6 +20,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -32,6 +37,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -66,6 +72,16 @@ constexpr int TextReverseDirection = 2165;
 constexpr int TextClose = 25;
 constexpr int TextReadCurrentWord = 636;
 constexpr int TextReadWord = 637;
+constexpr int TextCopyEntry = 1361;
+constexpr int TextCopy = 1362;
+constexpr int TextOpenInWikipediaOf = 638;
+constexpr int TextCurrentLanguage = 639;
+constexpr int TextOpenInWikipedia = 640;
+constexpr int TextAddWord = 1352;
+constexpr int TextDictionaryFont = 625;
+constexpr int TextWordListFont = 1390;
+constexpr int TextDisplayDictionaries = 646;
+constexpr int TextUserDictionary = 648;
 
 constexpr int LetterButtonCount = 32;
 constexpr int LettersPerRow = 16;
@@ -139,6 +155,89 @@ QString TfrmExtDict::text(int id) const {
     return GetGuiText(TransSettings ? TransSettings->GUILang : CurrentAppConst().DefaultGuiLanguage, id);
 }
 
+bool IsReverseDirectionKey(const QKeyEvent& event) {
+    // Alt and the key left of 1, found by its position (X keycode 49, the scan code 41 under it) since
+    // other layouts give it another symbol; the grave key where no scan code comes with the event.
+    const Qt::KeyboardModifiers modifiers =
+        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (modifiers != Qt::AltModifier) return false;
+    const quint32 scan = event.nativeScanCode();
+    if (scan != 0) return scan == 49 || scan == 41;
+    return event.key() == Qt::Key_QuoteLeft;
+}
+
+bool TfrmExtDict::CopyArticleText(QTextEdit* target, int length, int start) {
+    return wf::CopyArticleText(redSlownik, HiddenRanges, redSlownikUkryty, target, length, start);
+}
+
+void TfrmExtDict::copySelection() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == redSlownik || !focus) {
+        const QTextCursor cursor = redSlownik->textCursor();
+        CopyArticleText(nullptr, cursor.selectionEnd() - cursor.selectionStart(), cursor.selectionStart());
+        return;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(focus)) line->copy();
+    else if (auto* edit = qobject_cast<QTextEdit*>(focus)) edit->copy();
+}
+
+// The font dialog over the window (a hook may stand in): whether a font was chosen.
+bool TfrmExtDict::chooseFont(QFont& font, bool effects) {
+    if (ChooseFont) return ChooseFont(font, effects);
+    bool ok = false;
+    const QFontDialog::FontDialogOptions options = effects ? QFontDialog::FontDialogOptions() : QFontDialog::DontUseNativeDialog;
+    const QFont chosen = QFontDialog::getFont(&ok, font, this, QString(), options);
+    if (ok) font = chosen;
+    return ok;
+}
+
+void TfrmExtDict::chooseDictionaryFont() {
+    if (!TransSettings) return;
+    QFont font = redSlownik->font();
+    if (!TransSettings->FontDictionary.Name.isEmpty()) font.setFamilies({TransSettings->FontDictionary.Name});
+    if (TransSettings->FontDictionary.Size > 0) font.setPointSize(TransSettings->FontDictionary.Size);
+    if (!chooseFont(font, true)) return;
+    TransSettings->FontDictionary.Name = font.family();
+    TransSettings->FontDictionary.Size = font.pointSize() > 0 ? font.pointSize() : TransSettings->FontDictionary.Size;
+    applyLanguageControls();
+    RefreshArticle();
+}
+
+void TfrmExtDict::chooseWordListFont() {
+    if (!TransSettings) return;
+    QFont font = lsbSlownik->font();
+    if (!chooseFont(font, false)) return;
+    TransSettings->FontWordlist.Name = font.family();
+    TransSettings->FontWordlist.Size = font.pointSize() > 0 ? font.pointSize() : TransSettings->FontWordlist.Size;
+    applyLanguageControls();
+    // The number of rows on view changes with the font; the selected row stays on view.
+    pnlSlownikMainResize();
+}
+
+void TfrmExtDict::BuildWikipediaMenus() {
+    if (!mniWikipedia) return;
+    mniWikipedia->clear();
+    auto add = [this](const QString& name, int edition) {
+        QAction* item = mniWikipedia->addAction(FormatGuiText(text(TextOpenInWikipediaOf), {name}));
+        item->setData(edition);
+        connect(item, &QAction::triggered, this, [this, edition] { OpenSearchTextInWikipedia(edition); });
+    };
+    add(text(TextCurrentLanguage), m_source);
+    const qint32 enabled = GetEnabledLanguagesMask();
+    for (int language = 0; language < SettingsLanguageCount; ++language) {
+        if (!(enabled & (qint32(1) << language))) continue;
+        const QString name = TransSettings ? TransSettings->Texts.LanguageNames[size_t(language)] : QString();
+        add(name.isEmpty() ? LangConsts(language).Code2 : name, language);
+    }
+}
+
+void TfrmExtDict::OpenSearchTextInWikipedia(int edition) {
+    const QString word = edtSzukajZew->text().trimmed();
+    if (word.isEmpty()) return;
+    // The launcher gets the link with the word percent-encoded; nothing goes through a shell.
+    OpenWikipedia(word, edition);
+}
+
 // ---- construction ----
 
 void TfrmExtDict::createActions() {
@@ -197,6 +296,39 @@ void TfrmExtDict::createActions() {
     connect(actGadaj, &QAction::triggered, this, &TfrmExtDict::readWord);
     actGadajSlowo = action("actGadajSlowo", true);
 
+    // Copying the article: the whole of it, or the selection of whichever edit has the focus.
+    actKopiujHaslo = action("actKopiujHaslo");
+    actKopiujHaslo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    actKopiujHaslo->setShortcutContext(Qt::WindowShortcut);
+    actKopiujHaslo->setVisible(IsDictionaryProgram);
+    connect(actKopiujHaslo, &QAction::triggered, this, [this] { CopyArticleText(nullptr, Article->length(), 0); });
+    actEditCopy = action("actEditCopy");
+    actEditCopy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    actEditCopy->setShortcutContext(Qt::WindowShortcut);
+    connect(actEditCopy, &QAction::triggered, this, &TfrmExtDict::copySelection);
+    actDodajSlowo = action("actDodajSlowo");
+    actDodajSlowo->setShortcut(QKeySequence(Qt::Key_F10));
+    actDodajSlowo->setShortcutContext(Qt::WindowShortcut);
+    connect(actDodajSlowo, &QAction::triggered, this, [this] {
+        if (m_pair != 0) UserDictEditor().Open(m_pair);
+    });
+    actCzcionkaSlownika = action("actCzcionkaSlownika");
+    connect(actCzcionkaSlownika, &QAction::triggered, this, &TfrmExtDict::chooseDictionaryFont);
+    actCzcionkaListySlow = action("actCzcionkaListySlow");
+    connect(actCzcionkaListySlow, &QAction::triggered, this, &TfrmExtDict::chooseWordListFont);
+    actWyswietlajSlownikUzytkownika = action("actWyswietlajSlownikUzytkownika", true);
+    actWyswietlajSlownikUzytkownika->setChecked(true);
+    connect(actWyswietlajSlownikUzytkownika, &QAction::triggered, this, [this](bool on) {
+        if (!displayed()) return;
+        displayed()->EnableKind(KindUser, on);
+        UpdateWordListScrollBar();
+        FillWordList(0);
+    });
+    actEditCopy2 = action("actEditCopy2");
+    actEditCopy2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    actEditCopy2->setShortcutContext(Qt::WindowShortcut);
+    connect(actEditCopy2, &QAction::triggered, this, &TfrmExtDict::copySelection);
+
     mniSlownik1 = action("mniSlownik1", true);
     mniSlownik2 = action("mniSlownik2", true);
     m_directionGroup = new QActionGroup(this);
@@ -219,6 +351,14 @@ void TfrmExtDict::createMenus() {
     mniHaslo->setObjectName(QStringLiteral("mniHaslo"));
     mniHaslo->addAction(actGadaj);
     mniHaslo->addAction(actGadajSlowo);
+    mniHaslo->addAction(actDodajSlowo);
+    mniHaslo->addAction(actKopiujHaslo);
+    mniWikipedia = mniHaslo->addMenu(QString());
+    mniWikipedia->setObjectName(QStringLiteral("mniWikipedia"));
+    mniWyswietlajSlowniki = mniHaslo->addMenu(QString());
+    mniWyswietlajSlowniki->setObjectName(QStringLiteral("mniWyswietlajSlowniki"));
+    mniWyswietlajSlowniki->addAction(actWyswietlajSlownikUzytkownika);
+    mniHaslo->addSeparator();
     mniHaslo->addSeparator();
     mniHaslo->addAction(actZamknijWew);
 
@@ -243,6 +383,9 @@ void TfrmExtDict::createMenus() {
     mniOpcje->addAction(actWyswietlajNajblizszeHaslo);
     mniOpcje->addAction(actPokazListeHasel);
     mniOpcje->addAction(actLitery);
+    mniOpcje->addSeparator();
+    mniOpcje->addAction(actCzcionkaSlownika);
+    mniOpcje->addAction(actCzcionkaListySlow);
     createArticleMenus();
 }
 
@@ -414,6 +557,15 @@ void TfrmExtDict::createClientArea() {
     redPrint->hide();
     articleColumn->addWidget(redSlownik);
     Article = std::make_unique<TextEditView>(redSlownik);
+    redSlownik->installEventFilter(this);
+    // Without feature 0 the article cannot be copied, so it keeps no selection either.
+    connect(redSlownik, &QTextEdit::selectionChanged, this, [this] {
+        if (HasAppFeature(0)) return;
+        QTextCursor cursor = redSlownik->textCursor();
+        if (!cursor.hasSelection()) return;
+        cursor.clearSelection();
+        redSlownik->setTextCursor(cursor);
+    });
     splSlownik->addWidget(pnlListaSlow);
     splSlownik->addWidget(pnlSlownik);
     splSlownik->setStretchFactor(1, 1);
@@ -572,11 +724,20 @@ void TfrmExtDict::ApplyGuiTexts() {
                                      {actPokazListeHasel, TextWordList},
                                      {actReverseDirection, TextReverseDirection},
                                      {actGadaj, TextReadWord},
-                                     {actGadajSlowo, TextReadCurrentWord}}) {
+                                     {actGadajSlowo, TextReadCurrentWord},
+                                     {actKopiujHaslo, TextCopyEntry},
+                                     {actEditCopy, TextCopy},
+                                     {actDodajSlowo, TextAddWord},
+                                     {actCzcionkaSlownika, TextDictionaryFont},
+                                     {actCzcionkaListySlow, TextWordListFont},
+                                     {actWyswietlajSlownikUzytkownika, TextUserDictionary}}) {
         action->setText(text(id));
         action->setToolTip(withoutAmpersand(text(id)));
     }
     mniHistoriaWyczysc->setText(text(TextHistoryClear));
+    mniWyswietlajSlowniki->setTitle(text(TextDisplayDictionaries));
+    mniWikipedia->setTitle(text(TextOpenInWikipedia));
+    BuildWikipediaMenus();
     btnSzukajZew->setText(text(TextSearch));
     btnPokazWszystkie->setText(text(TextShowAll));
     WordList->SetUserDictionaryMark(text(TextUserDictionaryMark));
@@ -668,8 +829,15 @@ bool TfrmExtDict::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
         if (watched == pnlSlownikMain) pnlSlownikMainResize();
         break;
+    case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if (IsReverseDirectionKey(*key)) {
+            if (event->type() == QEvent::KeyPress) actReverseDirection->trigger();
+            event->accept();
+            return true;
+        }
+        if (event->type() != QEvent::KeyPress) break;
         if (watched == edtSzukajZew) return searchEditKeyDown(key->key(), key->modifiers());
         if (watched == lsbSlownik) {
             if (WordListKeyDown(key->key(), key->modifiers())) return true;

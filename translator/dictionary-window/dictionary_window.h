@@ -33,6 +33,8 @@ class QAction;
 class QActionGroup;
 class QActionGroup;
 class QComboBox;
+class QFont;
+class QKeyEvent;
 class QLineEdit;
 class QListView;
 class QMenu;
@@ -59,6 +61,9 @@ class TTransMainDictionary;
 class TWordListModel;
 class TextEditView;
 
+// Alt and the key left of 1 (matched by its position, whatever symbol the layout gives it).
+bool IsReverseDirectionKey(const QKeyEvent& event);
+
 class TfrmExtDict : public QMainWindow, public DictionaryWindowInterface {
     Q_OBJECT
 public:
@@ -78,6 +83,16 @@ public:
     bool ArticleShown() const override { return m_articleShown; }
     void ShowWindow() override;
     bool IsWindowVisible() const override;
+
+    // Copies the article without its hidden text: into target (the whole article) or, without one, the
+    // selection of length characters from start to the clipboard (only with feature 0). Whether anything
+    // was copied.
+    bool CopyArticleText(QTextEdit* target, int length, int start);
+
+    // Fills the Wikipedia menu for the pair's source language (rebuilt when the pair changes) and opens the
+    // search field's text in the edition of a language.
+    void BuildWikipediaMenus();
+    void OpenSearchTextInWikipedia(int edition);
 
     // ---- listeners of the settings object ----
     void ApplySettings();
@@ -160,6 +175,10 @@ public:
     void SetNotesWindow(TfrmDictNotes* notes);
     TfrmDictNotes* NotesWindow() const { return m_notes; }
 
+    // Stands in for the font dialog (font in and out, effects: colour and decorations offered); whether a
+    // font was chosen.
+    std::function<bool(QFont& font, bool effects)> ChooseFont;
+
     // ---- state ----
     bool IsDictionaryProgram = false;
     TDictionariesSubset* Subset = nullptr;
@@ -218,6 +237,15 @@ public:
     QAction* actZmienKierunekSlZew = nullptr;
     QAction* actGadaj = nullptr;      // read the headword shown (F6)
     QAction* actGadajSlowo = nullptr; // read every headword as it is shown (a check)
+    QAction* actKopiujHaslo = nullptr; // copy the whole article (Ctrl+H)
+    QAction* actEditCopy = nullptr;    // copy the selection (Ctrl+C)
+    QAction* actEditCopy2 = nullptr;   // the same (Ctrl+Insert)
+    QAction* actDodajSlowo = nullptr;  // the user-dictionary editor on the pair (F10)
+    QAction* actCzcionkaSlownika = nullptr;
+    QAction* actCzcionkaListySlow = nullptr;
+    QMenu* mniWyswietlajSlowniki = nullptr;
+    QMenu* mniWikipedia = nullptr; // "Open in Wikipedia (current)", then one item per language of the pairs
+    QAction* actWyswietlajSlownikUzytkownika = nullptr; // the user dictionary's rows in the word list
 
     QAction* actWymowaWyswietlaj = nullptr;
     QMenu* mniWymowaWyswietlaj = nullptr;
@@ -275,6 +303,10 @@ private:
     void applySpeechCommands();
     void speak(const QString& word);
     void readWord();
+    void copySelection();
+    bool chooseFont(QFont& font, bool effects);
+    void chooseDictionaryFont();
+    void chooseWordListFont();
 
     // search
     void searchTextChanged();

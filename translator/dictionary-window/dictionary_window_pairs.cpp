@@ -5,6 +5,7 @@
 
 #include "dictionary/sets/dictionaries_sets.h"
 #include "dictionary/sets/dictionaries_subset.h"
+#include "dictionary/stores/dictionary_kinds.h"
 #include "foundation/encodings/text_formats.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
@@ -84,6 +85,13 @@ void TfrmExtDict::applyLanguageControls() {
         lsbSlownik->setFont(listFont);
         AssignRichEditFont(Article.get(), TransSettings->FontDictionary, NameAndSize);
     }
+    // The display-dictionaries submenu holds the user dictionary of a pair that has one.
+    const bool hasUser = displayed() && displayed()->IndexOfKind(KindUser) >= 0;
+    actWyswietlajSlownikUzytkownika->setVisible(hasUser);
+    actWyswietlajSlownikUzytkownika->setChecked(hasUser && displayed()->IsKindEnabled(KindUser));
+    mniWyswietlajSlowniki->menuAction()->setVisible(hasUser);
+    actCzcionkaListySlow->setVisible(wordListCommandsAvailable());
+    BuildWikipediaMenus();
     // The key maps type the source language's letters.
     edtSzukajZew->setProperty(TMappedKeyFilter::LanguageProperty, m_source);
     applySpeechCommands();

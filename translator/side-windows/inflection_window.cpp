@@ -20,7 +20,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -103,15 +102,7 @@ TfrmInflectionGenerator::TfrmInflectionGenerator(QWidget* parent)
     connect(edtSlowo, &QLineEdit::textChanged, this, &TfrmInflectionGenerator::edtSlowoChange);
     connect(btnZamknij, &QPushButton::clicked, this, &QWidget::close);
     resize(480, 560);
-    if (TransSettings) {
-        QPointer self(this);
-        TransSettings->AddLoadListener([self] {
-            if (self) self->ApplySettings();
-        });
-        TransSettings->AddLanguageListener([self] {
-            if (self) self->ApplyGuiTexts();
-        });
-    }
+    FollowSettingsAndLanguage(this);
     ApplyGuiTexts();
 }
 

@@ -190,15 +190,7 @@ TfrmSentenceArchive::TfrmSentenceArchive(QWidget* parent) : QWidget(parent, Qt::
     resize(593, 435);
     btnSzukaj->setEnabled(false);
 
-    if (TransSettings) {
-        QPointer self(this);
-        TransSettings->AddLoadListener([self] {
-            if (self) self->ApplySettings();
-        });
-        TransSettings->AddLanguageListener([self] {
-            if (self) self->ApplyGuiTexts();
-        });
-    }
+    FollowSettingsAndLanguage(this);
     ApplyGuiTexts();
     UpdateButtons();
 }
@@ -240,14 +232,7 @@ void TfrmSentenceArchive::ApplyGuiTexts() {
 }
 
 void TfrmSentenceArchive::openDictionaries(int source, int target) {
-    if (OpenDictionarySet) {
-        OpenDictionarySet(source, target);
-        return;
-    }
-    if (TransSettings && TransSettings->OpenPairDictionariesHook) {
-        const int pair = EncodeLanguagePair(source, target);
-        if (pair != NoLanguagePair) TransSettings->OpenPairDictionariesHook(pair);
-    }
+    OpenSideDictionaries(OpenDictionarySet, source, target);
 }
 
 void TfrmSentenceArchive::Open(int pair) {

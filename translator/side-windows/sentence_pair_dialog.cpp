@@ -15,7 +15,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -62,15 +61,7 @@ TfrmSentenceArchiveAdd::TfrmSentenceArchiveAdd(QWidget* parent) : QDialog(parent
     resize(520, 197);
     setFixedHeight(sizeHint().height());
 
-    if (TransSettings) {
-        QPointer self(this);
-        TransSettings->AddLoadListener([self] {
-            if (self) self->ApplySettings();
-        });
-        TransSettings->AddLanguageListener([self] {
-            if (self) self->ApplyGuiTexts();
-        });
-    }
+    FollowSettingsAndLanguage(this);
     ApplyGuiTexts();
     edtZdanieChange();
 }
@@ -88,14 +79,7 @@ void TfrmSentenceArchiveAdd::ApplyGuiTexts() {
 }
 
 void TfrmSentenceArchiveAdd::openDictionaries(int source, int target) {
-    if (OpenDictionarySet) {
-        OpenDictionarySet(source, target);
-        return;
-    }
-    if (TransSettings && TransSettings->OpenPairDictionariesHook) {
-        const int pair = EncodeLanguagePair(source, target);
-        if (pair != NoLanguagePair) TransSettings->OpenPairDictionariesHook(pair);
-    }
+    OpenSideDictionaries(OpenDictionarySet, source, target);
 }
 
 TTransSentencesDictionary* TfrmSentenceArchiveAdd::archive(int source, int target) {

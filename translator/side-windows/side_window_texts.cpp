@@ -1,6 +1,7 @@
 #include "translator/side-windows/side_window_texts.h"
 
 #include "foundation/product/gui_texts.h"
+#include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
 #include "foundation/settings/settings_lists.h"
 #include "foundation/settings/trans_settings.h"
@@ -36,6 +37,18 @@ void FillPairCombo(QComboBox* combo, int pair) {
 
 void SelectPairInCombo(QComboBox* combo, int pair) {
     combo->setCurrentIndex(combo->findData(pair));
+}
+
+void OpenSideDictionaries(const std::function<void(int sourceLanguage, int targetLanguage)>& own, int source,
+                          int target) {
+    if (own) {
+        own(source, target);
+        return;
+    }
+    if (TransSettings && TransSettings->OpenPairDictionariesHook) {
+        const int pair = EncodeLanguagePair(source, target);
+        if (pair != NoLanguagePair) TransSettings->OpenPairDictionariesHook(pair);
+    }
 }
 
 } // namespace wf

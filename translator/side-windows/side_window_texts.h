@@ -3,7 +3,12 @@
 // What the side windows share: their interface texts in the current interface language, the interface
 // font and the list of configured directions.
 
+#include "foundation/settings/trans_settings.h"
+
+#include <QPointer>
 #include <QString>
+
+#include <functional>
 
 class QComboBox;
 class QWidget;
@@ -22,5 +27,24 @@ void ApplyInterfaceFont(QWidget* window);
 void FillPairCombo(QComboBox* combo, int pair);
 // Selects the item of the pair (none when it is not listed).
 void SelectPairInCombo(QComboBox* combo, int pair);
+
+// Opens the dictionaries of a direction through the window's own opener when it has one, else through
+// the settings' quiet opener of a pair.
+void OpenSideDictionaries(const std::function<void(int sourceLanguage, int targetLanguage)>& own, int source,
+                          int target);
+
+// Keeps a window current while it lives: its ApplySettings after every load of the options, its
+// ApplyGuiTexts after every change of the interface language.
+template <class Window>
+void FollowSettingsAndLanguage(Window* window) {
+    if (!TransSettings) return;
+    QPointer<Window> self(window);
+    TransSettings->AddLoadListener([self] {
+        if (self) self->ApplySettings();
+    });
+    TransSettings->AddLanguageListener([self] {
+        if (self) self->ApplyGuiTexts();
+    });
+}
 
 } // namespace wf

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -75,15 +74,7 @@ TfrmWordsNotTranslated::TfrmWordsNotTranslated(QWidget* parent) : QWidget(parent
     connect(lsbNieTlum, &QListWidget::itemSelectionChanged, this, [this] { updateButtons(); });
 
     resize(335, 379);
-    if (TransSettings) {
-        QPointer self(this);
-        TransSettings->AddLoadListener([self] {
-            if (self) self->ApplySettings();
-        });
-        TransSettings->AddLanguageListener([self] {
-            if (self) self->ApplyGuiTexts();
-        });
-    }
+    FollowSettingsAndLanguage(this);
     ApplyGuiTexts();
     updateButtons();
 }
@@ -106,14 +97,7 @@ void TfrmWordsNotTranslated::ApplyGuiTexts() {
 }
 
 void TfrmWordsNotTranslated::openDictionaries(int source, int target) {
-    if (OpenDictionarySet) {
-        OpenDictionarySet(source, target);
-        return;
-    }
-    if (TransSettings && TransSettings->OpenPairDictionariesHook) {
-        const int pair = EncodeLanguagePair(source, target);
-        if (pair != NoLanguagePair) TransSettings->OpenPairDictionariesHook(pair);
-    }
+    OpenSideDictionaries(OpenDictionarySet, source, target);
 }
 
 void TfrmWordsNotTranslated::Open(int pair) {

@@ -1,12 +1,35 @@
 #include "translator/tools/option_widgets.h"
 
+#include "foundation/desktop/shell_routines.h"
+
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace wf {
+
+int ShiftStateOfModifiers(Qt::KeyboardModifiers modifiers) {
+    int state = 0;
+    if (modifiers & Qt::ShiftModifier) state |= ShiftStateShift;
+    if (modifiers & Qt::AltModifier) state |= ShiftStateAlt;
+    if (modifiers & Qt::ControlModifier) state |= ShiftStateCtrl;
+    return state;
+}
+
+bool IsDialogNavigationKey(const QKeyEvent* event) {
+    if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return true;
+    default: return false;
+    }
+}
 
 TRadioGroup::TRadioGroup(QWidget* parent)
     : QGroupBox(parent), m_buttons(new QButtonGroup(this)), m_layout(new QVBoxLayout(this)) {

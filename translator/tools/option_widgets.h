@@ -9,10 +9,17 @@
 #include <QWidget>
 
 class QButtonGroup;
+class QKeyEvent;
 class QRadioButton;
 class QVBoxLayout;
 
 namespace wf {
+
+// The shift state (ShiftStateShift, ShiftStateAlt, ShiftStateCtrl) of Qt's keyboard modifiers.
+int ShiftStateOfModifiers(Qt::KeyboardModifiers modifiers);
+// Keys that an edit or list capturing key combinations lets through to its dialog, so that the keyboard
+// can still leave it and close the dialog: Tab and Shift+Tab, Escape, Enter.
+bool IsDialogNavigationKey(const QKeyEvent* event);
 
 // A group box of radio buttons, one per item, in one column; ItemIndex is the checked item (-1 none).
 class TRadioGroup : public QGroupBox {

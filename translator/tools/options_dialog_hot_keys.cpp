@@ -38,28 +38,6 @@ constexpr int HotKeyTextTaken = 133;
 
 constexpr char HotKeyTag[] = "hotKey"; // 1 or 2
 
-int shiftStateOf(Qt::KeyboardModifiers modifiers) {
-    int state = 0;
-    if (modifiers & Qt::ShiftModifier) state |= ShiftStateShift;
-    if (modifiers & Qt::AltModifier) state |= ShiftStateAlt;
-    if (modifiers & Qt::ControlModifier) state |= ShiftStateCtrl;
-    return state;
-}
-
-// Keys a hot-key edit lets through to the dialog, so that the keyboard can still leave it and close the
-// dialog: Tab and Shift+Tab, Escape, Enter.
-bool navigationKey(const QKeyEvent* event) {
-    if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
-    switch (event->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return true;
-    default: return false;
-    }
-}
-
 } // namespace
 
 bool ShortCutFromText(const QString& text, int& virtualKey, int& shiftState) {
@@ -216,13 +194,13 @@ bool TfrmOptionsTrans::eventFilter(QObject* watched, QEvent* event) {
     if ((edit == edtHotKey || edit == edtHotKey2) && edit) {
         if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if (navigationKey(key)) return QDialog::eventFilter(watched, event);
+            if (IsDialogNavigationKey(key)) return QDialog::eventFilter(watched, event);
             if (event->type() == QEvent::ShortcutOverride) {
                 // Every other key comes to the edit as a key press, not as a shortcut of the dialog.
                 event->accept();
                 return true;
             }
-            edtHotKeyKeyDown(edit, VirtualKeyOfQtKey(key->key()), shiftStateOf(key->modifiers()));
+            edtHotKeyKeyDown(edit, VirtualKeyOfQtKey(key->key()), ShiftStateOfModifiers(key->modifiers()));
             return true; // the edit itself never sees the key
         }
     }

@@ -39,27 +39,6 @@ constexpr int KeyboardTextTaken = 117;
 constexpr int VirtualKeyDelete = 46;
 constexpr int KeyboardSpacing = 8;
 
-int shiftStateOfModifiers(Qt::KeyboardModifiers modifiers) {
-    int state = 0;
-    if (modifiers & Qt::ShiftModifier) state |= ShiftStateShift;
-    if (modifiers & Qt::AltModifier) state |= ShiftStateAlt;
-    if (modifiers & Qt::ControlModifier) state |= ShiftStateCtrl;
-    return state;
-}
-
-// Keys that still leave the list and close the dialog: Tab and Shift+Tab, Escape, Enter.
-bool leavesList(const QKeyEvent* event) {
-    if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
-    switch (event->key()) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return true;
-    default: return false;
-    }
-}
-
 const TMapKeysInfo& mapOf(int language, int layout) {
     return language == LanguageRussian && layout == 2 ? RussianAltKeyMap() : AppLangConsts(language).KeyMap;
 }
@@ -310,7 +289,7 @@ void TfraOptionsKeyboardTemplate::chbKlawiaturaBlokujUkladClick() {
 bool TfraOptionsKeyboardTemplate::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lsvSkroty && (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!leavesList(key)) {
+        if (!IsDialogNavigationKey(key)) {
             const int virtualKey = VirtualKeyOfQtKey(key->key());
             const bool combination = virtualKey > 30 && (virtualKey < 33 || virtualKey > 40);
             if (event->type() == QEvent::ShortcutOverride) {
@@ -318,7 +297,7 @@ bool TfraOptionsKeyboardTemplate::eventFilter(QObject* watched, QEvent* event) {
                 if (combination) event->accept();
                 return false;
             }
-            if (lsvSkrotyKeyDown(virtualKey, shiftStateOfModifiers(key->modifiers()))) return true;
+            if (lsvSkrotyKeyDown(virtualKey, ShiftStateOfModifiers(key->modifiers()))) return true;
         }
     }
     return TOptionsFrame::eventFilter(watched, event);

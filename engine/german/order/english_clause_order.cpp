@@ -94,6 +94,9 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {43, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
     {44, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
     {45, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    // order/english_clause_order.cpp
+    {46, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {47, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
@@ -133,6 +136,60 @@ void TExpressionDe::ApplyEnglishClauseRules() {
     if (TargetLanguage != LanguageEnglish) return;
     for (const TGermanStep& rule : EnglishClauseRuleTable)
         (this->*rule.Pass)();
+}
+
+// "man" behind the finite verb of a statement with a fronted element ("Hier darf man nicht rauchen", with
+// the infinitive already behind the modal) is the subject before the verb in English: here one may not
+// smoke. Only across the verb and its infinitives or participles; a question keeps its own order.
+void TExpressionDe::MoveInvertedManBeforeVerb() {
+    if (SentenceEndContains(u"?"_s)) return;
+    TExprWordsDe* words = GetWords();
+    for (int m = 2; m < words->GetCount(); ++m) {
+        if (!WordIs(m, u"man"_s) || !WordCategoryIs(m, CatPronoun)) continue;
+        int v = m - 1;
+        while (v > 0 && WordCategoryIs(v, CatVerb) && WordCategoryIs(v - 1, CatVerb))
+            --v;
+        if (v < 1 || !WordCategoryIs(v, CatVerb)) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(v, first, last);
+        if (v <= first) continue;
+        // The fronted part is one adverb or one phrase, not a subject of its own.
+        bool subjectBefore = false;
+        for (int k = first; k < v && !subjectBefore; ++k)
+            subjectBefore = WordCategoryIs(k, CatVerb) || (k > first && isClauseMark(*this, k)) ||
+                            (IsWordInGroup(k) && GroupKindInSet(k, GroupKindSetOf({KindSubject})));
+        if (subjectBefore) continue;
+        words->MoveWord(m, v, true, false);
+    }
+}
+
+// "sei" or "seid" opening a clause of a statement, with no subject behind it, is the imperative be, not the
+// reported is ("Papa schläft noch, sei bitte leise"); "bitte" right behind a clause's first verb in such an
+// imperative goes before it (please be quiet). "noch" as still between a full verb and the clause end goes
+// before the verb (Dad still sleeps).
+void TExpressionDe::RenderImperativeSeiAndBitte() {
+    if (SentenceEndContains(u"?"_s)) return;
+    TExprWordsDe* words = GetWords();
+    static const QString subjects = u"<ich><du><er><sie><es><wir><ihr><man><Sie>"_s;
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        const bool opens = i == 0 || WordIs(i - 1, u","_s) || WordInList(i - 1, u"<;><und><aber><oder>"_s);
+        if (!opens || !WordInList(i, u"<sei><seid>"_s, true) || WordInList(i + 1, subjects, true)) continue;
+        // A subject before the comma's clause ("er sagte, sie sei") leaves the reported form.
+        if (i > 0 && WordIs(i - 1, u","_s) && WordInList(i - 2, subjects, true)) continue;
+        words->GetWord(i)->FixedRendering = u"be"_s;
+        if (WordIs(i + 1, u"bitte"_s, true) && WordCategoryIs(i + 1, CatAdverb)) words->MoveWord(i + 1, i, true, false);
+    }
+    for (int i = 2; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u"noch"_s) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
+        if (!(WordIs(i + 1, u","_s) || WordInList(i + 1, u"<.><!><;>"_s) || i + 1 == words->GetCount())) continue;
+        const int v = i - 1;
+        if (!WordClassInSet(v, german::VerbFormClasses()) || BaseFormInList(v, u"<sein><sein1>"_s) ||
+            WordHasFeature(v, FeatGermanModal) || BaseFormInList(v, german::AuxiliaryVerbBases()) ||
+            v < 1 || WordIs(v - 1, u","_s) || WordInList(v - 1, u"<und><oder><aber>"_s) ||
+            WordHasFeature(v, FeatNeedsInversion))
+            continue;
+        words->MoveWord(i, v, true, false);
+    }
 }
 
 void TExpressionDe::MoveDayAdverbsToClauseEnd() {

@@ -234,7 +234,17 @@ bool SenseChooser::branchAn(int i) {
 }
 
 bool SenseChooser::branchLaut(int i) {
-    if (!s.WordIs(i, u"laut"_s) || !s.WordClassInSet(i + 1, NounClasses())) return false;
+    if (!s.WordIs(i, u"laut"_s)) return false;
+    // Before an article whose group can only be genitive or dative ("laut einer Studie", "laut dem
+    // Bericht") it is the preposition according to; the adverb loudly takes no such group.
+    if (s.WordCategoryIs(i + 1, CatDeterminer) && s.IsNounGroupFirst(i + 1) &&
+        s.NounGroupCaseIn(i + 1, u"2367"_s, false) && !s.NounGroupCaseIn(i + 1, u"1458"_s, false)) {
+        if (s.IsOneWordGroup(i)) words.DeleteGroupOfWord(i);
+        setText(i, s.NounGroupCaseIn(i + 1, u"37"_s, false) ? u"laut2"_s : u"laut1"_s);
+        group(i + 1)->SetKind(KindPrepositional);
+        return true;
+    }
+    if (!s.WordClassInSet(i + 1, NounClasses())) return false;
     TExprWordDe* next = word(i + 1);
     const bool capitalGuess = next->Guessed && next->IsCapitalized();
     if (!word(i)->WasCapitalized() ||

@@ -65,7 +65,7 @@ void TExpressionDe::ChooseWordRenderings() {
             if (TargetLanguage == LanguagePolish) {
                 w->ReplaceTranslations(u"letni *5"_s, true);
             } else if (TargetLanguage == LanguageEnglish) {
-                w->ReplaceTranslations(u"years old"_s, true);
+                w->ReplaceTranslations(u"year-old"_s, true);
             } else if (TargetLanguage == LanguageItalian) {
                 w->ReplaceTranslations(u"anni"_s, true);
                 const int number = WordIs(i - 1, u"-"_s) ? i - 2 : i - 1;

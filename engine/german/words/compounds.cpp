@@ -216,7 +216,7 @@ const BuiltInRendering* builtInRendering(const TBaseExprWord& word) {
     static const BuiltInRendering bauer{u"chłop *0 / budowniczy *0", u"farmer / builder", nullptr};
     static const BuiltInRendering acker{u"pole *3", u"field", nullptr};
     static const BuiltInRendering frei{u"wolny *5 od", u"free from", nullptr};
-    static const BuiltInRendering jaehrig{u"-letni *5", u"years old", u"anni"};
+    static const BuiltInRendering jaehrig{u"-letni *5", u"year-old", u"anni"};
     const QString& base = word.BaseForm;
     if (base == u"Frage"_s) return &frage;
     if (base == u"Bauer"_s) {

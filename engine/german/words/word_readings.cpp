@@ -269,7 +269,7 @@ void TExpressionDe::PreferAdjectiveClasses() {
 // plural of "Lade") takes its own headword first: the groups choose the first reading that agrees, and
 // preferred it stays the only one where both agree with the article. A headword used only in the plural
 // comes after the plural of an ordinary noun ("Tage" periods, "Bücher" accounts: "Tagen" days, "Bücher"
-// books) and is no headword of its own for the first rule.
+// books) and is no headword of its own for the first rule, unless the category "pluralfirst$" lists it.
 void TExpressionDe::PreferHeadwordNounReadings() {
     const auto pluralOnly = [](const TMeaning& meaning) {
         const TTransDictionarySubentry* first = meaning.Entry.Subentries.Items(0);
@@ -293,7 +293,12 @@ void TExpressionDe::PreferHeadwordNounReadings() {
             if (!same && other < 0) other = m;
         }
         int chosen = -1, before = -1;
-        if (own >= 0 && other >= 0) {
+        if (plural >= 0 && ordinary >= 0 && TextInCategory(meanings.GetItem(plural).BaseForm, u"pluralfirst$"_s)) {
+            // A headword of the plural listed as the everyday reading ("Daten" data, not dates; "Zeugen"
+            // witnesses) goes first.
+            chosen = plural;
+            before = std::min(plural, ordinary);
+        } else if (own >= 0 && other >= 0) {
             chosen = own;
             before = std::min(own, other);
         } else if (plural >= 0 && ordinary >= 0) {

@@ -283,7 +283,7 @@ TEST(GermanWordRenderings, AberWohlAndJaehrig) {
     ASSERT_EQ(age.GetWords()->GetCount(), 2);
     wordAt(age, 0)->SetNumberValue(5);
     g.runStep(age, StepWordRenderings);
-    EXPECT_EQ(firstRendering(age, 1), u"years old"_s);
+    EXPECT_EQ(firstRendering(age, 1), u"year-old"_s);
     // Not after a number: left to the dictionary.
     TExpressionDe& plain = g.split(u"er jährig"_s);
     g.runStep(plain, StepWordRenderings);
@@ -446,13 +446,13 @@ TEST(GermanWordRenderings, JaehrigAfterANumberAndAHyphen) {
     wordAt(s, 0)->SetNumberValue(5);
     ASSERT_TRUE(s.LookUpWordAs(2, u"jährig"_s, QString(), 0));
     g.runStep(s, StepWordRenderings);
-    EXPECT_EQ(firstRendering(s, 2), u"years old"_s);
-    // One year: no "years old".
+    EXPECT_EQ(firstRendering(s, 2), u"year-old"_s);
+    // One year: no "year-old".
     TExpressionDe& one = buildGermanClauseSentence(g, u"1:201 - jährig:50"_s);
     wordAt(one, 0)->SetNumberValue(1);
     ASSERT_TRUE(one.LookUpWordAs(2, u"jährig"_s, QString(), 0));
     g.runStep(one, StepWordRenderings);
-    EXPECT_NE(firstRendering(one, 2), u"years old"_s);
+    EXPECT_NE(firstRendering(one, 2), u"year-old"_s);
 }
 
 TEST(GermanWordRenderings, GehoertByItsComplement) {

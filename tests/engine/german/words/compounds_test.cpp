@@ -231,7 +231,7 @@ TEST(GermanCompounds, BuiltInRenderings) {
         {"Frage", LanguageEnglish, u"Hausfrage"_s, {u"question"_s, u"issue"_s}},
         {"Acker", LanguageEnglish, u"Hausacker"_s, {u"field"_s}},
         {"frei after a noun", LanguageEnglish, u"zuckerfrei"_s, {u"free from"_s}},
-        {"jährig", LanguageEnglish, u"zehnjährig"_s, {u"years old"_s}},
+        {"jährig", LanguageEnglish, u"zehnjährig"_s, {u"year-old"_s}},
         {"jährig, Italian", LanguageItalian, u"zehnjährig"_s, {u"anni"_s}},
         {"Bauer as builder", LanguageEnglish, u"Maschinenbauer"_s, {u"farmer"_s, u"builder"_s}},
         // An inflected -bauern keeps the dictionary's renderings (no "meal").

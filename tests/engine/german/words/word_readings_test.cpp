@@ -199,25 +199,33 @@ TEST(GermanWordReadings, AdjectiveNounEntryBecomesOneWord) {
 }
 
 // The base forms of the word's readings after the headword preference, the preferred ones marked "!".
-QString preferredReadings(const QString& text, const QList<std::pair<QString, QString>>& readings) {
-    testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
-    QStringList lines;
-    for (const auto& [base, code] : readings)
-        lines << base + u'_' + code + u" x *1"_s;
-    pair.main(lines);
-    GermanSentences g(pair.subset(), testing::snapshotForMode(WorkModeProbableSemantic));
-    TExpressionDe& s = g.split(text);
-    TExprWordDe* w = s.GetWords()->GetWord(0);
-    // The word's readings in the given order, each under its own base form.
-    w->Meanings.Clear();
-    for (const auto& [base, code] : readings) {
+QString preferredReadings(const QString& text, const QList<std::pair<QString, QString>>& readings,
+                          const QStringList& categories = {}) {
+    // Each reading from a pair of its own, read before the sentence's pair: a new pair replaces the
+    // dictionaries the earlier ones opened.
+    std::vector<TMeaning> meanings(size_t(readings.size()));
+    for (qsizetype r = 0; r < readings.size(); ++r) {
+        const auto& [base, code] = readings[r];
         testing::InMemoryPair one(LanguageGerman, LanguageEnglish);
         one.main({base + u'_' + code + u" x *1"_s});
         GermanSentences h(one.subset(), testing::snapshotForMode(WorkModeProbableSemantic));
         TExprWordDe* source = h.split(base).GetWords()->GetWord(0);
         if (source->Meanings.GetCount() == 0) return u"no reading of "_s + base;
-        w->Meanings.GetItem(w->Meanings.Add()).Assign(source->Meanings.GetItem(0));
+        meanings[size_t(r)].Assign(source->Meanings.GetItem(0));
     }
+    testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
+    QStringList lines;
+    for (const auto& [base, code] : readings)
+        lines << base + u'_' + code + u" x *1"_s;
+    pair.main(lines);
+    if (!categories.isEmpty()) pair.categories(categories);
+    GermanSentences g(pair.subset(), testing::snapshotForMode(WorkModeProbableSemantic));
+    TExpressionDe& s = g.split(text);
+    TExprWordDe* w = s.GetWords()->GetWord(0);
+    // The word's readings in the given order, each under its own base form.
+    w->Meanings.Clear();
+    for (const TMeaning& meaning : meanings)
+        w->Meanings.GetItem(w->Meanings.Add()).Assign(meaning);
     s.PreferHeadwordNounReadings();
     QStringList out;
     for (int m = 0; m < w->Meanings.GetCount(); ++m) {
@@ -245,6 +253,14 @@ TEST(GermanWordReadings, OwnHeadwordBeforeAnotherHeadwordsForm) {
         SCOPED_TRACE(row.text.toStdString());
         EXPECT_EQ(preferredReadings(row.text, row.readings).toStdString(), row.expected.toStdString());
     }
+}
+
+// A plural-only headword the category "pluralfirst$" lists goes before another noun's plural ("Daten" data,
+// not the plural of "Datum"); one it does not list still gives way.
+TEST(GermanWordReadings, ListedPluralHeadwordFirst) {
+    const QList<std::pair<QString, QString>> readings{{u"Datum"_s, u"13"_s}, {u"Daten"_s, u"03"_s}};
+    EXPECT_EQ(preferredReadings(u"Daten"_s, readings, {u"pluralfirst$=Daten,Masern"_s}), u"Daten! Datum"_s);
+    EXPECT_EQ(preferredReadings(u"Daten"_s, readings, {u"pluralfirst$=Masern"_s}), u"Datum! Daten"_s);
 }
 
 } // namespace
