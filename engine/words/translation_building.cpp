@@ -73,7 +73,10 @@ void TBaseExprWord::StripTargetCodes() {
                         if (code != u"8"_s && !code.startsWith(u'7')) continue;
                         const QString& first = slot(meaning->Translations, 0);
                         bool remove;
-                        if (category != CatNoun && category != CatAdjective && category != CatNumeral)
+                        // An ordinal ("third", code 455) is declined as the adjective it renders.
+                        const bool ordinal = category == CatDeterminer && sub->Code == u"455"_s;
+                        if (category != CatNoun && category != CatAdjective && category != CatNumeral &&
+                            !ordinal)
                             remove = true;
                         else if (code.startsWith(u'7'))
                             remove = false;

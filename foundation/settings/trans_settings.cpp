@@ -80,6 +80,7 @@ void TTransSettings::SetDefaults(int defaultMode, const QStringList& arguments) 
     const QString helpFile = HelpFile;
     static_cast<TTransOptions&>(*this) = TTransOptions();
     HelpFile = helpFile;
+    EnPronounYouEnDeSet = false;
 
     UserDictChangeSent = false;
     EndOfTranslationMessage = true;
@@ -341,6 +342,7 @@ std::shared_ptr<const TSettingsSnapshot> TTransSettings::TakeSnapshot() const {
     snapshot->WindowDefaults = WindowDefaults;
     snapshot->PairNumbers = Pairs.PairNumbers();
     snapshot->UnitConversions = UnitConversions;
+    snapshot->YouByContextEnDe = !EnPronounYouEnDeSet;
     return snapshot;
 }
 

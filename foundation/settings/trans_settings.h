@@ -100,6 +100,10 @@ public:
     TAppLog Log;
     bool AskCyrillicLayout = false;
     QStringList RecentFiles; // newest first, at most 4
+    // The user chose the German "you" in the options (stored as "EnPronounYouEnDeSet" beside it). Until
+    // then the first choice of EnPronounYouEnDe stands for "by the text" (TSettingsSnapshot::YouByContextEnDe);
+    // once set, every choice, "du" too, is kept as it is.
+    bool EnPronounYouEnDeSet = false;
     TProfileTekstu Topics;
     bool KeyMapped = false;
     bool InsertingMappedKey = false;

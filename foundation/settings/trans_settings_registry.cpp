@@ -232,6 +232,8 @@ void TTransSettings::LoadMainOptions(bool full) {
         }
         if (readApplyable(registry, info, value)) applyOption(info, *value);
     }
+    bool youSet = false;
+    if (RegTryReadBool(registry, QStringLiteral("EnPronounYouEnDeSet"), youSet)) EnPronounYouEnDeSet = youSet;
     loadFontsAndHistory(registry, false);
 }
 
@@ -261,6 +263,7 @@ bool TTransSettings::SaveMainOptions() {
             if (QStringView(info.Name) == u"AutosavePreferences") continue;
             ok = WriteOptionValue(registry, info, *this) && ok;
         }
+        ok = RegTryWrite([&] { registry.writeBool(QStringLiteral("EnPronounYouEnDeSet"), EnPronounYouEnDeSet); }) && ok;
         ok = saveFonts(registry, false) && ok;
         ok = SaveKeyMaps() && ok;
     }

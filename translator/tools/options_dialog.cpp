@@ -211,6 +211,10 @@ void TfrmOptionsTrans::createForm() {
     connect(chbFrBezAkcentowMale, &QCheckBox::toggled, this, [this] { chbFrBezAkcentowMaleClick(); });
     connect(chbFrBezAkcentowDuze, &QCheckBox::toggled, this, [this] { chbFrBezAkcentowDuzeClick(); });
     cmbGUILang->setIconSize(QSize(16, 16));
+    // A German "you" the user picks, "du" too, is kept from then on (the first item alone would leave the
+    // choice to the text); only a pick by the user counts, not the list being loaded.
+    if (auto* youEnDe = m_binder->Get<QComboBox>("cmbEnZaimekYouEnDe"))
+        connect(youEnDe, &QComboBox::activated, this, [this] { m_youEnDePicked = true; });
 
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -391,6 +395,7 @@ void TfrmOptionsTrans::LoadFromSettings() {
     loadOwnPages();
     m_binder->Load(m_settings, [this](const TOptionBinding& row) { loadSpecial(row); });
     updateFrenchAccents();
+    m_youEnDePicked = false;
     m_chosenGuiLanguage = m_settings.GUILang;
     cmbGUILang->setCurrentIndex(cmbGUILang->findData(static_cast<int>(m_settings.GUILang)));
     m_loading = false;
@@ -403,6 +408,7 @@ void TfrmOptionsTrans::SaveToSettings() {
     saveOwnPages();
     m_binder->Save(m_settings, [this](const TOptionBinding& row) { saveSpecial(row); });
     saveHotKeys();
+    if (m_youEnDePicked) m_settings.EnPronounYouEnDeSet = true;
     if (cmbGUILang->currentIndex() >= 0) m_chosenGuiLanguage = cmbGUILang->currentData().toInt();
     m_loading = false;
 }

@@ -231,6 +231,7 @@ private:
     std::vector<int> m_pageNumbers;
     int m_currentPage = 0;
     bool m_loading = false;
+    bool m_youEnDePicked = false; // the user picked an item of the German "you" list
     int m_chosenGuiLanguage = 0;
     AskInterface* m_ask = nullptr;
     TfrmAskDialog* m_ownAsk = nullptr;

@@ -41,6 +41,16 @@ void DropArticleOfPredicativeSuperlativeGerman(TBaseExpression& sentence) {
         if (last->Category != CatAdjective || last->DerivedValue != DegreeSuperlative) continue;
         g->ArticleKind = ArticleNone;
     }
+    // "on the fifth of May" is "am 5. Mai": "am" holds the article, the date's group writes none.
+    for (int gi = 0; gi < words->GetGroupCount(); ++gi) {
+        TBaseExprGroup* g = words->GetGroup(gi);
+        if (g->GroupType != GroupTypeNoun || g->ArticleKind != ArticleDefinite) continue;
+        if (g->First < 1 || g->First + 1 >= words->GetCount()) continue;
+        if (words->GetWord(g->First)->Text.compare(u"the"_s, Qt::CaseInsensitive) != 0) continue;
+        if (words->GetWord(g->First - 1)->FixedRendering != u"am"_s) continue;
+        if (!words->GetWord(g->First + 1)->HasFeature(FeatDateTimeExpression)) continue;
+        g->ArticleKind = ArticleNone;
+    }
 }
 
 int ForDurationGroupGerman(TExpressionEnHelpers& s, int p) {

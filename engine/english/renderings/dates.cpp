@@ -223,8 +223,19 @@ void TExpressionEn::RenderDatesAndClockTimes() {
             w->IncludeFeatures(FeatureSetOf({FeatTimeExpression, FeatDateTimeExpression}));
             silent(a);
             if (polish || german) setCase(d, polish ? CaseGenitive : CaseNominative);
-            if (textIs(b, u"the") && textIs(c, u"on") && (polish || german)) {
-                render(c, polish ? u"(nie tłumacz) $2"_s : u"(nie tłumacz) $4"_s);
+            if (textIs(b, u"the") && textIs(c, u"on") && german) {
+                // "on the fifth of May": "am 5. Mai", "am fünften Mai" (a spelled ordinal after "am" is
+                // declined weak: "-en").
+                render(c, u"am $3"_s);
+                wordOf(c)->FixedRendering = u"am"_s;
+                silent(b);
+                if (!w->HasFeature(FeatOrdinal)) {
+                    const QString stem = MainTranslationOf(i).section(u" *"_s, 0, 0).trimmed();
+                    if (!stem.isEmpty() && !stem.at(stem.size() - 1).isDigit())
+                        w->FixedRendering = stem.endsWith(u'e') ? stem + u'n' : stem + u"en"_s;
+                }
+            } else if (textIs(b, u"the") && textIs(c, u"on") && polish) {
+                render(c, u"(nie tłumacz) $2"_s);
                 silent(c);
             }
         } else if (w->HasFeature(FeatOrdinal) && WordHasFeature(b, FeatMonthName)) {

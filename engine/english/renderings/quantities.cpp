@@ -46,7 +46,8 @@ constexpr QStringView MillionWords = u"<billion><million><trillion>";
 constexpr QStringView GermanSingularUnits =
     u"<metre><meter><kilometre><kilometer><centimetre><centimeter><millimetre><millimeter><gram><gramme>"
     u"<kilogram><kilogramme><kilo><milligram><litre><liter><millilitre><milliliter><hectare><acre><degree>"
-    u"<percent><watt><kilowatt><volt><ampere><byte><kilobyte><megabyte><gigabyte><pound><pint>";
+    u"<percent><watt><kilowatt><volt><ampere><byte><kilobyte><megabyte><gigabyte><pound><pint>"
+    u"<foot><feet><inch><dollar><euro><cent><yen><franc><hertz><kelvin><bar><knot><dozen><gigawatt><megawatt>";
 
 constexpr qint64 OldestAge = 120;
 constexpr qint64 LastHour = 24;
@@ -196,6 +197,9 @@ void TExpressionEn::RenderQuantitiesAndAges() {
         // German units that stay singular after a number: "zwei Kilo", "drei Liter", "zehn Grad".
         if (german && IsCardinalAboveOne(i) && baseFormIn(next, GermanSingularUnits))
             wordOf(next)->TargetNumber = NumberSingular;
+        // A temperature "at 100 degrees" is "bei 100 Grad".
+        if (german && IsCardinalNumeral(i) && textIs(i - 1, u"at") && baseFormIs(next, u"degree"))
+            render(i - 1, u"bei $3"_s);
 
         // 4. Two hundred and five: the Polish "and" is silent.
         if (polish && IsCardinalNumeral(i) && !w->HasFeature(FeatNumberLike) && value(i) >= 1 &&

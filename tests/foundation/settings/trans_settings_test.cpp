@@ -429,6 +429,25 @@ TEST_F(SettingsTest, ListenersRunInRegistrationOrderAroundLoadAndSave) {
     EXPECT_EQ(stored(testing::TransKey, "CopySource"), RegistryValue::fromInteger(3));
 }
 
+// The first choice of the German "you" leaves it to the text until the user has chosen it; the mark that
+// the user did is stored beside the option and survives a restart.
+TEST_F(SettingsTest, AGermanYouTheUserChoseIsKeptAcrossARestart) {
+    auto settings = started();
+    settings->LoadForProgram(true);
+    EXPECT_TRUE(settings->TakeSnapshot()->YouByContextEnDe);
+    settings->EnPronounYouEnDe = 0;
+    settings->EnPronounYouEnDeSet = true;
+    EXPECT_FALSE(settings->TakeSnapshot()->YouByContextEnDe);
+    settings->SaveAll();
+    EXPECT_EQ(stored(testing::TransKey, "EnPronounYouEnDeSet"), RegistryValue::fromInteger(1));
+
+    auto again = started();
+    again->LoadForProgram(true);
+    EXPECT_TRUE(again->EnPronounYouEnDeSet);
+    EXPECT_EQ(again->EnPronounYouEnDe, 0);
+    EXPECT_FALSE(again->TakeSnapshot()->YouByContextEnDe);
+}
+
 TEST_F(SettingsTest, DictionariesAreOpenedOnlyWhenAskedFor) {
     auto settings = started();
     std::vector<int> opened;

@@ -354,6 +354,31 @@ TEST_F(BindingTest, TheSecondMeaningKeepsItsStoredName) {
     EXPECT_EQ(value->integer().value_or(-99), 0);
 }
 
+// Picking "du", the first item, marks the German "you" as the user's own choice (no longer by the text);
+// confirming without touching the list leaves the choice to the text, and so does cancelling a pick.
+TEST_F(BindingTest, PickingTheGermanYouKeepsItEvenAsTheFirstItem) {
+    load();
+    open(options_page::Translation);
+    confirm();
+    EXPECT_FALSE(settings->EnPronounYouEnDeSet);
+    EXPECT_TRUE(settings->TakeSnapshot()->YouByContextEnDe);
+
+    open(options_page::Translation);
+    auto* you = control<QComboBox>("cmbEnZaimekYouEnDe");
+    you->setCurrentIndex(0);
+    emit you->activated(0);
+    cancel();
+    EXPECT_FALSE(settings->EnPronounYouEnDeSet);
+
+    open(options_page::Translation);
+    you->setCurrentIndex(0);
+    emit you->activated(0);
+    confirm();
+    EXPECT_EQ(settings->EnPronounYouEnDe, 0);
+    EXPECT_TRUE(settings->EnPronounYouEnDeSet);
+    EXPECT_FALSE(settings->TakeSnapshot()->YouByContextEnDe);
+}
+
 TEST_F(BindingTest, CancelLeavesEveryOptionAsItWas) {
     load();
     const std::vector<QVariant> before = allOptions();
