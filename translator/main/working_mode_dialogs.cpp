@@ -1,4 +1,5 @@
 #include "translator/main/working_mode_dialogs.h"
+#include "translator/main/working_mode_widgets.h"
 
 #include "foundation/encodings/text_formats.h"
 #include "foundation/product/gui_texts.h"
@@ -48,7 +49,19 @@ QPointer<TfrmTranslateModeTable> meaningTable;
 QPointer<TfrmTranslateModePickSentence> pickDialog;
 
 // Centres a dialog on the main window (or the screen when there is none).
-void centreOnMain(QWidget* dialog) {
+QString guiText(int id) {
+    return InterfaceText(id);
+}
+
+QPushButton* flatButton(QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+void CentreOnMainWindow(QWidget* dialog) {
     QWidget* main = QApplication::activeWindow();
     if (frmMain) main = frmMain;
     const QRect area = main && main != dialog && main->isVisible()
@@ -57,12 +70,7 @@ void centreOnMain(QWidget* dialog) {
     if (area.isValid()) dialog->move(area.center() - dialog->rect().center());
 }
 
-QString guiText(int id) {
-    return InterfaceText(id);
-}
-
-// Text with the spans in bold (all other text plain).
-void setTextWithBold(QTextEdit* edit, const QString& text, const QList<QPair<int, int>>& bold) {
+void SetTextWithBold(QTextEdit* edit, const QString& text, const QList<QPair<int, int>>& bold) {
     edit->clear();
     QTextCursor cursor(edit->document());
     QTextCharFormat plain;
@@ -78,14 +86,6 @@ void setTextWithBold(QTextEdit* edit, const QString& text, const QList<QPair<int
     }
     edit->moveCursor(QTextCursor::Start);
 }
-
-QPushButton* flatButton(QWidget* parent) {
-    auto* button = new QPushButton(parent);
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
 
 void SetUserWordDialog(TUserWordDialog dialog) {
     userWordDialog() = std::move(dialog);
@@ -222,14 +222,14 @@ void TfrmTranslateModeManual::ShowPreview(TTranslatorThread* worker, const TSent
         RenderingLength = m_targetSpans[currentNumber].second - RenderingStart;
     }
     if (CorrectionMode) HoveredNumber = currentNumber;
-    setTextWithBold(redZrodlo, preview.Source, boldSource);
-    setTextWithBold(redTlumaczenie, preview.Target, boldTarget);
+    SetTextWithBold(redZrodlo, preview.Source, boldSource);
+    SetTextWithBold(redTlumaczenie, preview.Target, boldTarget);
     btnKontynuuj->setVisible(CorrectionMode);
     btnKontynuuj->setEnabled(CorrectionMode);
     const Qt::CursorShape shape = CorrectionMode ? Qt::PointingHandCursor : Qt::IBeamCursor;
     redZrodlo->viewport()->setCursor(shape);
     redTlumaczenie->viewport()->setCursor(shape);
-    if (!isVisible()) centreOnMain(this);
+    if (!isVisible()) CentreOnMainWindow(this);
 }
 
 void TfrmTranslateModeManual::SetWordLabel(const QString& text) {
@@ -466,7 +466,7 @@ void TfrmSentenceConfirmDialog::ShowFor(TTranslatorThread* worker) {
     btnKontynuuj->setEnabled(true);
     if (!isVisible()) {
         adjustSize();
-        centreOnMain(this);
+        CentreOnMainWindow(this);
         show();
     }
     raise();

@@ -1,6 +1,7 @@
 // The meaning table and the alternatives dialog of the working modes (see working_mode_dialogs.h).
 
 #include "translator/main/working_mode_dialogs.h"
+#include "translator/main/working_mode_widgets.h"
 
 #include "foundation/encodings/text_formats.h"
 #include "foundation/product/gui_texts.h"
@@ -18,7 +19,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QTextCursor>
@@ -29,35 +29,6 @@
 #include <algorithm>
 
 namespace wf {
-
-namespace {
-
-void centreTableDialog(QWidget* dialog) {
-    QWidget* main = frmMain;
-    const QRect area = main && main->isVisible()
-                           ? main->frameGeometry()
-                           : (dialog->screen() ? dialog->screen()->availableGeometry() : QRect());
-    if (area.isValid()) dialog->move(area.center() - dialog->rect().center());
-}
-
-void boldSpans(QTextEdit* edit, const QString& text, const QList<QPair<int, int>>& bold) {
-    edit->clear();
-    QTextCursor cursor(edit->document());
-    QTextCharFormat plain;
-    plain.setFontWeight(QFont::Normal);
-    cursor.insertText(text, plain);
-    QTextCharFormat strong;
-    strong.setFontWeight(QFont::Bold);
-    for (const auto& span : bold) {
-        if (span.second <= span.first) continue;
-        cursor.setPosition(std::clamp(span.first, 0, int(text.size())));
-        cursor.setPosition(std::clamp(span.second, 0, int(text.size())), QTextCursor::KeepAnchor);
-        cursor.mergeCharFormat(strong);
-    }
-    edit->moveCursor(QTextCursor::Start);
-}
-
-} // namespace
 
 // ================================================================ the meaning table
 
@@ -165,7 +136,7 @@ void TfrmTranslateModeTable::Prepare(TTranslatorThread* worker) {
     sgrZnaczenia->setRowCount(2);
     m_filling = false;
     btnZnaczeniaDodaj->setEnabled(bool(UserWordDialog()));
-    if (!isVisible() && !(TransSettings && TransSettings->TableWindowLeft > 0)) centreTableDialog(this);
+    if (!isVisible() && !(TransSettings && TransSettings->TableWindowLeft > 0)) CentreOnMainWindow(this);
 }
 
 void TfrmTranslateModeTable::SetColumnCount(int count) {
@@ -333,8 +304,8 @@ void TfrmTranslateModePickSentence::ShowFor(TTranslatorThread* worker, const QSt
                                             const QStringList& alternatives) {
     m_worker = worker;
     ApplyGuiLanguage();
-    boldSpans(redSource, source, boldSource);
-    boldSpans(redTlum, target, boldTarget);
+    SetTextWithBold(redSource, source, boldSource);
+    SetTextWithBold(redTlum, target, boldTarget);
     SpanStart = std::clamp(start, 0, int(target.size()));
     SpanLength = std::clamp(end, int(SpanStart), int(target.size())) - SpanStart;
     {
@@ -344,7 +315,7 @@ void TfrmTranslateModePickSentence::ShowFor(TTranslatorThread* worker, const QSt
             AddAlternative(text, TargetLanguage);
     }
     if (!isVisible()) {
-        centreTableDialog(this);
+        CentreOnMainWindow(this);
         show();
     }
     raise();
