@@ -440,6 +440,10 @@ public:
         std::function<void(int pair)> OpenUserDictionaries;
         std::function<void(int pair)> OpenUserDictEditor;
         std::function<void(int pair, bool save)> BackupUserDictionaries;
+        // The spell check of a tab's source, its options, and joining the source's single line breaks.
+        std::function<void(TfraTranslationWindow& frame)> CheckSpelling;
+        std::function<void()> SpellCheckOptions;
+        std::function<void(TfraTranslationWindow& frame)> RemoveLineBreaks;
         // Asks for a font starting from the given one; false when cancelled. By default the font dialog.
         std::function<bool(QFont& font)> ChooseFont;
     };

@@ -9,6 +9,8 @@
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
 #include "translator/main/interface_texts.h"
+#include "translator/main/program_forms.h"
+#include "foundation/base/ask_interface.h"
 #include "translator/main/translation_window.h"
 
 #include <QAction>
@@ -36,7 +38,7 @@ constexpr const char* kCaptionId = "captionId";
 constexpr const char* kHint = "captionHint";
 
 // The menus of the table.
-enum TableMenu { MenuFormat, MenuDictionaries, MenuSpeech, MenuOptions, MenuHelp };
+enum TableMenu { MenuFormat, MenuDictionaries, MenuSpeech, MenuOptions, MenuHelp, MenuTools };
 
 struct TActionRow {
     const char* Name;
@@ -94,6 +96,9 @@ const TActionRow kRows[] = {
     {"actPomocOdmieniacz", "", 529, false, MenuHelp, "", true},
     {"actSprawdzAktualizacje", "", 506, false, MenuHelp, "system-software-update", true},
     {"actPomocInformacje", "", 504, false, MenuHelp, "help-about", true},
+    {"actNarzedziaSprawdzPisownie", "F7", 409, false, MenuTools, "tools-check-spelling", true},
+    {"actPisowniaOpcje", "", 427, true, MenuTools, ""},
+    {"actNarzedziaUsunZnaki", "", 413, false, MenuTools, ""},
 };
 
 struct TGrammarRow {
@@ -175,7 +180,8 @@ void SettleActionShortcuts(const QList<QAction*>& actions) {
 }
 
 void TfrmMain::createTableActions() {
-    QMenu* menus[5] = {};
+    QMenu* menus[6] = {};
+    menus[MenuTools] = mniNarzedzia;
     menus[MenuFormat] = mniFormat = new QMenu(this);
     menus[MenuDictionaries] = mniSlowniki = new QMenu(this);
     menus[MenuSpeech] = mniGadanie = new QMenu(this);
@@ -242,6 +248,26 @@ void TfrmMain::createTableActions() {
          }},
         {QStringLiteral("actArchiwumZdan"), [this] {
              if (SideWindows.OpenSentenceArchive) SideWindows.OpenSentenceArchive(CurrentPair);
+         }},
+        {QStringLiteral("actArchiwumZdanDodaj"), [this] {
+             // The sentence-pair dialog with the tab's selected source and translation.
+             if (!SideWindows.AddSentencePair || !CurrentFrame) return;
+             SideWindows.AddSentencePair(CurrentFrame->Pair, CurrentFrame->redTop->textCursor().selectedText(),
+                                         CurrentFrame->redBottom->textCursor().selectedText());
+         }},
+        {QStringLiteral("actNarzedziaSprawdzPisownie"), [this] {
+             if (!ToolHooks.CheckSpelling || !CurrentFrame || TranslatingFrame || ModalBusy) return;
+             ModalBusy = true;
+             ToolHooks.CheckSpelling(*CurrentFrame);
+             ModalBusy = false;
+         }},
+        {QStringLiteral("actPisowniaOpcje"), [this] {
+             if (ToolHooks.SpellCheckOptions) ToolHooks.SpellCheckOptions();
+         }},
+        {QStringLiteral("actNarzedziaUsunZnaki"), [this] {
+             if (!ToolHooks.RemoveLineBreaks || !CurrentFrame || TranslatingFrame || ModalBusy) return;
+             if (AskOver(this, text(109), AskKindYesNo) != AskResultYes) return;
+             ToolHooks.RemoveLineBreaks(*CurrentFrame);
          }},
         {QStringLiteral("actSlowaNietlumaczone"), [this] {
              if (SideWindows.OpenWordsNotTranslated) SideWindows.OpenWordsNotTranslated(CurrentPair);
@@ -405,6 +431,10 @@ void TfrmMain::updateTableActions() {
         {QStringLiteral("actSlownikiArchiwizacjaZapis"), bool(ToolHooks.BackupUserDictionaries)},
         {QStringLiteral("actSlownikiArchiwizacjaOdczyt"), bool(ToolHooks.BackupUserDictionaries)},
         {QStringLiteral("actArchiwumZdan"), bool(SideWindows.OpenSentenceArchive)},
+        {QStringLiteral("actArchiwumZdanDodaj"), bool(SideWindows.AddSentencePair)},
+        {QStringLiteral("actNarzedziaSprawdzPisownie"), bool(ToolHooks.CheckSpelling)},
+        {QStringLiteral("actPisowniaOpcje"), bool(ToolHooks.SpellCheckOptions)},
+        {QStringLiteral("actNarzedziaUsunZnaki"), bool(ToolHooks.RemoveLineBreaks)},
         {QStringLiteral("actSlowaNietlumaczone"), bool(SideWindows.OpenWordsNotTranslated)},
         {QStringLiteral("actPomocOdmieniacz"), bool(SideWindows.OpenInflection)},
         {QStringLiteral("actPomocInformacje"), bool(SideWindows.ShowAbout)},

@@ -4,6 +4,8 @@
 #include "translator/main/intro_form.h"
 #include "translator/main/main_form.h"
 #include "translator/dictionary-window/user_dict_editor.h"
+#include "translator/dictionary-window/user_dictionaries_backup.h"
+#include "translator/dictionary-window/user_dictionaries_list.h"
 #include "translator/dictionary-window/user_word_dialog.h"
 #include "translator/main/working_mode_dialogs.h"
 #include "translator/tools/options_dialog.h"
@@ -98,6 +100,23 @@ void connectSideWindows(TfrmMain& main) {
         if (TransSettings && dialog) TransSettings->SetGuiLanguage(dialog->ChosenGuiLanguage());
     };
     tools.OpenUserDictEditor = [](int pair) { UserDictEditor().Open(pair); };
+    tools.OpenUserDictionaries = [](int pair) {
+        if (!TransSettings) return;
+        TfrmUserDictionaries dialog(*TransSettings, nullptr, frmMain);
+        dialog.Execute(pair);
+    };
+    tools.BackupUserDictionaries = [](int, bool save) {
+        if (!TransSettings) return;
+        TfrmUserDictionariesBackup dialog(*TransSettings, nullptr, frmMain);
+        dialog.Execute(save ? TfrmUserDictionariesBackup::ModeSave : TfrmUserDictionariesBackup::ModeRestore);
+    };
+    tools.CheckSpelling = [](TfraTranslationWindow& frame) {
+        if (frmSpellCheckNew && frame.redTop) frmSpellCheckNew->CheckEdit(frame.redTop, frame.Pair);
+    };
+    tools.SpellCheckOptions = [] { TfrmSpellCheckOptions(frmMain).Execute(); };
+    tools.RemoveLineBreaks = [](TfraTranslationWindow& frame) {
+        if (frmSpellCheckOld && frame.redTop) frmSpellCheckOld->RemoveLineBreaks(frame.redTop, frame.Pair);
+    };
     // The working modes' "Add" buttons ask for the word's translation in the user word dialog.
     SetUserDictAsk(&ProgramAsk());
     SetUserWordDialog([](int pair, const QString& word, QString& translation) {

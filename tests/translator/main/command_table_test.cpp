@@ -14,6 +14,7 @@
 #include "translator/tools/text_to_speech.h"
 
 #include <QAction>
+#include <functional>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
@@ -234,6 +235,76 @@ TEST_F(TranslatorWindowTest, F5ReadsPausesAndResumesAndAGermanEditorDisablesRead
     EXPECT_TRUE(read->isEnabled());
     main.FreeSpeech();
     EXPECT_EQ(Gadanie, nullptr);
+}
+
+
+// The dictionary, archive and spelling windows: each action is disabled until its window is there,
+// then opens it for the current tab.
+TEST_F(TranslatorWindowTest, ToolWindowActionsOpenTheirWindows) {
+    TfrmMain& main = window();
+    TfraTranslationWindow* frame = main.CurrentFrame;
+    ASSERT_NE(frame, nullptr);
+    QStringList opened;
+    const auto note = [&](const QString& what) { opened.append(what); };
+    struct Case {
+        const char* Action;
+        std::function<void(bool set)> Hook;
+        QString Expected;
+    };
+    const QString pair = QString::number(main.CurrentPair);
+    const Case cases[] = {
+        {"actSlownikiUzytkownika", [&](bool set) {
+             main.ToolHooks.OpenUserDictionaries = set ? std::function<void(int)>([&](int p) {
+                 note(u"list "_s + QString::number(p)); }) : nullptr; }, u"list "_s + pair},
+        {"actSlownikiArchiwizacjaZapis", [&](bool set) {
+             main.ToolHooks.BackupUserDictionaries = set ? std::function<void(int, bool)>([&](int, bool save) {
+                 note(save ? u"backup save"_s : u"backup restore"_s); }) : nullptr; }, u"backup save"_s},
+        {"actSlownikiArchiwizacjaOdczyt", [&](bool set) {
+             main.ToolHooks.BackupUserDictionaries = set ? std::function<void(int, bool)>([&](int, bool save) {
+                 note(save ? u"backup save"_s : u"backup restore"_s); }) : nullptr; }, u"backup restore"_s},
+        {"actArchiwumZdanDodaj", [&](bool set) {
+             main.SideWindows.AddSentencePair = set ? std::function<int(int, const QString&, const QString&)>(
+                 [&](int, const QString& s, const QString& t) { note(u"pair "_s + s + u"|"_s + t); return 0; })
+                                                    : nullptr; }, u"pair Ein Haus.|A house."_s},
+        {"actNarzedziaSprawdzPisownie", [&](bool set) {
+             main.ToolHooks.CheckSpelling = set ? std::function<void(TfraTranslationWindow&)>(
+                 [&](TfraTranslationWindow& f) { note(u"spell "_s + f.redTop->toPlainText()); }) : nullptr; },
+         u"spell Ein Haus."_s},
+        {"actPisowniaOpcje", [&](bool set) {
+             main.ToolHooks.SpellCheckOptions = set ? std::function<void()>([&] { note(u"options"_s); }) : nullptr; },
+         u"options"_s},
+        {"actNarzedziaUsunZnaki", [&](bool set) {
+             main.ToolHooks.RemoveLineBreaks = set ? std::function<void(TfraTranslationWindow&)>(
+                 [&](TfraTranslationWindow&) { note(u"join"_s); }) : nullptr; }, u"join"_s},
+    };
+    frame->redTop->setPlainText(u"Ein Haus."_s);
+    frame->redBottom->setPlainText(u"A house."_s);
+    frame->redTop->selectAll();
+    frame->redBottom->selectAll();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Action);
+        QAction* action = main.ActionByName(QString::fromLatin1(c.Action));
+        ASSERT_NE(action, nullptr);
+        c.Hook(false);
+        main.updateTableActions();
+        EXPECT_FALSE(action->isEnabled());
+        c.Hook(true);
+        main.updateTableActions();
+        ASSERT_TRUE(action->isEnabled());
+        EXPECT_FALSE(action->text().isEmpty());
+        answer({AskResultYes});
+        opened.clear();
+        action->trigger();
+        EXPECT_EQ(opened, QStringList{c.Expected});
+    }
+    // Joining the line ends asks first; No leaves the text alone.
+    answer({AskResultNo});
+    opened.clear();
+    main.ActionByName(u"actNarzedziaUsunZnaki"_s)->trigger();
+    EXPECT_TRUE(opened.isEmpty());
+    // The spell check sits on F7 in the Tools menu.
+    EXPECT_EQ(main.ActionByName(u"actNarzedziaSprawdzPisownie"_s)->shortcut(), QKeySequence(Qt::Key_F7));
+    EXPECT_TRUE(main.mniNarzedzia->actions().contains(main.ActionByName(u"actNarzedziaSprawdzPisownie"_s)));
 }
 
 } // namespace
