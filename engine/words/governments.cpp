@@ -103,7 +103,10 @@ void TBaseExprWord::GetTargetCodes(int& number, int& gender) {
         if (!meaning) continue;
         if (!first) first = meaning;
         if (Meanings.GetItem(i).DictionaryKind == DictKindUser) {
-            codesOf(meaning->UserInfo.inflqual);
+            // The user's dialog keeps a German gender in the grammar code; the inflection code is
+            // only filled for targets with inflection patterns.
+            const TTransUserDictionaryInfo& info = meaning->UserInfo;
+            codesOf(info.inflqual.isEmpty() && TargetLanguage == LanguageGerman ? info.qual : info.inflqual);
             continue;
         }
         int k = meaning->Count() - 1;

@@ -625,6 +625,38 @@ TEST(TargetCodes, ScanStopsAfterAPrepositionLine) {
     }
 }
 
+TEST(TargetCodes, UserMeaningTakesTheGermanGenderFromItsGrammarCode) {
+    // The user word dialog stores a German translation's gender in the grammar code; the inflection
+    // code stays empty, as German has no inflection patterns. An inflection code still wins.
+    struct Case {
+        QString info;
+        int gender;
+        int number;
+    };
+    for (const Case& c : {Case{u"pos:0 qual:2 forms:0 inflqual:"_s, 2, 0},
+                          Case{u"pos:0 qual:1 forms:0 inflqual:"_s, 1, 0},
+                          Case{u"pos:0 qual:3 forms:0 inflqual:"_s, 3, 0},
+                          Case{u"pos:0 qual:2 forms:0 inflqual:1"_s, 1, 0},
+                          Case{u"pos:1 qual:41 forms:0 inflqual:"_s, -1, 0},
+                          Case{u"pos:13 qual: forms:0 inflqual:"_s, -1, 0}}) {
+        SCOPED_TRACE(c.info.toStdString());
+        Fixture f;
+        f.builder.word(u"gizmo"_s, 1, CatNoun);
+        TBaseExprWord& w = f.word();
+        const int i =
+            f.reading(w, u"gizmo_#"_s + nounCode(LanguageEnglish) + u" Dingsda"_s, PriorityUser, 0, DictKindUser);
+        TTransDictionaryEntry& entry = w.Meanings.GetItem(i).Entry;
+        ASSERT_GT(entry.Subentries.Count(), 0);
+        ASSERT_GT(entry.Subentries.Items(0)->Meanings.Count(), 0);
+        entry.Subentries.Items(0)->Meanings.Items(0)->UserInfo.Parse(c.info);
+        int number = -1;
+        int gender = -1;
+        w.GetTargetCodes(number, gender);
+        EXPECT_EQ(gender, c.gender);
+        EXPECT_EQ(w.GetTargetGender(), c.gender);
+    }
+}
+
 TEST(TargetCodes, NoteWithCodeOfACategory) {
     const QString prepositionCode = CategoryCodeList(CatPreposition, LanguageGerman);
     Fixture f;
