@@ -12,6 +12,7 @@
 #include "platform/registry_store.h"
 #include "platform/ui/text_edit_view.h"
 #include "tests/foundation/product_record_guard.h"
+#include "tests/translator/support/real_dictionaries_program.h"
 #include "translator/main/main_form.h"
 #include "translator/main/pair_factories.h"
 #include "translator/main/program_forms.h"
@@ -32,21 +33,10 @@ namespace wf {
 namespace {
 
 TEST(TranslatorRealDictionaries, TheHouseIsSmall) {
-    const QString folder = qEnvironmentVariable("WRENFIELD_DICTIONARY_DIR");
-    if (folder.isEmpty() || !QFileInfo::exists(folder + u"/engdeu1.sg"_s))
-        GTEST_SKIP() << "no real dictionaries (WRENFIELD_DICTIONARY_DIR)";
-
-    testing::ProductRecordGuard record(ThisBuildAppConst());
-    setRegistryStore(std::make_shared<MemoryRegistryStore>());
-    QTemporaryDir home;
-    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    SetProgramDataFolder(folder);
-    ScriptedAsk ask;
-    SetProgramAsk(&ask);
-    CreateTransSettings();
-    TransSettings->SetDefaults(1, {});
-    InstallTranslatorPairFactories();
+    const QString folder = testing::RealDictionariesProgram::Folder();
+    if (folder.isEmpty()) GTEST_SKIP() << "no real dictionaries (WRENFIELD_DICTIONARY_DIR)";
+    testing::RealDictionariesProgram program(folder);
+    ScriptedAsk& ask = program.ask;
     {
         TDictionaryOpening opening(*TransSettings, DictionariesSets(), ask);
         opening.Install();
@@ -71,14 +61,6 @@ TEST(TranslatorRealDictionaries, TheHouseIsSmall) {
         TransSettings->OpenPairDictionariesHook = nullptr;
         TransSettings->SaveUserDataHook = nullptr;
     }
-    DictionariesSets().Clear();
-    InstallPairFactory(LanguageEnglish, LanguageGerman, nullptr);
-    InstallPairFactory(LanguageGerman, LanguageEnglish, nullptr);
-    FreeTransSettings();
-    SetProgramAsk(nullptr);
-    SetProgramDataFolder(QString());
-    setRegistryStore(nullptr);
-    qputenv("XDG_DATA_HOME", savedHome);
 }
 
 } // namespace

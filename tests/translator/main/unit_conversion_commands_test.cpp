@@ -13,6 +13,7 @@
 #include "platform/registry_store.h"
 #include "platform/ui/text_edit_view.h"
 #include "tests/foundation/product_record_guard.h"
+#include "tests/translator/support/real_dictionaries_program.h"
 #include "tests/translator/support/window_fixture.h"
 #include "translator/main/main_form.h"
 #include "translator/main/pair_factories.h"
@@ -87,21 +88,10 @@ TEST_F(TranslatorWindowTest, UnitCommandsOpenTheirWindowsWithTheFeature) {
 // Over the real dictionaries (skipped without them): mile to kilometre for English to German, added in
 // the list window, stored and read back, turns "5 miles" into "8,05" kilometres.
 TEST(TranslatorRealDictionaries, AConversionAddedInTheListShowsInTheTranslation) {
-    const QString folder = qEnvironmentVariable("WRENFIELD_DICTIONARY_DIR");
-    if (folder.isEmpty() || !QFileInfo::exists(folder + u"/engdeu1.sg"_s))
-        GTEST_SKIP() << "no real dictionaries (WRENFIELD_DICTIONARY_DIR)";
-
-    ProductRecordGuard record(ThisBuildAppConst());
-    setRegistryStore(std::make_shared<MemoryRegistryStore>());
-    QTemporaryDir home;
-    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
-    qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
-    SetProgramDataFolder(folder);
-    ScriptedAsk ask;
-    SetProgramAsk(&ask);
-    CreateTransSettings();
-    TransSettings->SetDefaults(1, {});
-    InstallTranslatorPairFactories();
+    const QString folder = RealDictionariesProgram::Folder();
+    if (folder.isEmpty()) GTEST_SKIP() << "no real dictionaries (WRENFIELD_DICTIONARY_DIR)";
+    RealDictionariesProgram program(folder);
+    ScriptedAsk& ask = program.ask;
     {
         TDictionaryOpening opening(*TransSettings, DictionariesSets(), ask);
         opening.Install();
@@ -145,14 +135,6 @@ TEST(TranslatorRealDictionaries, AConversionAddedInTheListShowsInTheTranslation)
         TransSettings->OpenPairDictionariesHook = nullptr;
         TransSettings->SaveUserDataHook = nullptr;
     }
-    DictionariesSets().Clear();
-    InstallPairFactory(LanguageEnglish, LanguageGerman, nullptr);
-    InstallPairFactory(LanguageGerman, LanguageEnglish, nullptr);
-    FreeTransSettings();
-    SetProgramAsk(nullptr);
-    SetProgramDataFolder(QString());
-    setRegistryStore(nullptr);
-    qputenv("XDG_DATA_HOME", savedHome);
 }
 
 } // namespace
