@@ -137,6 +137,11 @@ void TfrmMainPlugins::FormShow() {
     FillHostList();
 }
 
+void TfrmMainPlugins::SetHostList(const QStringList& hostList) {
+    m_hostList = hostList;
+    FillHostList();
+}
+
 void TfrmMainPlugins::SetLanguage(int language) {
     m_language = language;
     if (frmAskDialogInstall) frmAskDialogInstall->SetLanguage(language);

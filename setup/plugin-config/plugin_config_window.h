@@ -38,6 +38,8 @@ public:
     // What the window does when it is first shown: the language stored for the plug-ins, the language
     // buttons, the picture, the host list.
     void FormShow();
+    // Takes another host list and fills the check list from it.
+    void SetHostList(const QStringList& hostList);
     void btnUpdateClick();
 
     int Language() const { return m_language; }

@@ -382,15 +382,13 @@ void TUninstaller::deleteManifestFiles() {
     QStringList folders = m_manifest->Folders;
     std::sort(folders.begin(), folders.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
     for (const QString& folder : folders) {
-        const bool allowed = PathLiesInside(folder, m_root, true) ||
-                             (!programs.isEmpty() && PathLiesInside(folder, programs));
-        if (!allowed) {
-            m_result.Refused.append(folder);
-            continue;
-        }
         const QString path = clean(folder);
         const QFileInfo info(path);
         if (info.isSymLink() || !info.isDir()) continue;
+        // Folders the installation created above the folder of application entries (the desktop's own
+        // data folders, when they were missing) stay: other programs keep their things there.
+        const bool allowed = PathLiesInside(path, m_root, true) || (!programs.isEmpty() && PathLiesInside(path, programs));
+        if (!allowed) continue;
         if (QDir().rmdir(path)) m_result.Removed.append(path);
     }
 }
