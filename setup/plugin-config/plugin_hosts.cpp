@@ -30,6 +30,7 @@ int ProductHostBits(int productId) {
 }
 
 QStringList BuildHostList(int productId, const TPluginHostEnvironment& environment) {
+    if (environment.HostList) return *environment.HostList;
     QStringList list;
     // The browser and mail hosts have no plug-ins on this system yet: only the office suite is listed.
     if (ProductHostBits(productId) & HostBitOffice)

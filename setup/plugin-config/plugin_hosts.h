@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace wf {
 
 // Host bits of the edition's installation data (InstallData.PlugIns holds them as bits 0-3).
@@ -25,13 +27,16 @@ struct TPluginHostEnvironment {
     QStringList OfficeSuiteFolders = DefaultOfficeSuiteFolders();
     TUnopkgOptions Unopkg;
     int ServerTimeLimitMs = ServerRegistrationTimeLimitMs;
+    // A host list given in place of the one found on the machine.
+    std::optional<QStringList> HostList;
 };
 
 enum class THostKind { Unknown, OfficeSuite };
 
 // The host bits of the product's edition.
 int ProductHostBits(int productId);
-// The host list of the product's edition: with the office bit, one line per office suite found.
+// The host list of the product's edition: with the office bit, one line per office suite found (the
+// environment's own list when it gives one).
 QStringList BuildHostList(int productId, const TPluginHostEnvironment& environment);
 
 THostKind HostKindOfLine(const QString& line);

@@ -78,10 +78,9 @@ TfrmMainDeinstall::TfrmMainDeinstall(const TUninstallEnvironment& environment, Q
     topPalette.setColor(QPalette::WindowText, QColor(0x1d, 0x35, 0x57));
     pnlTop->setPalette(topPalette);
     auto* top = new QVBoxLayout(pnlTop);
-    top->setContentsMargins(12, 6, 12, 6);
+    top->setContentsMargins(10, 8, 8, 6);
     top->setSpacing(2);
     lblTytul = new QLabel(pnlTop);
-    lblTytul->setMaximumWidth(481);
     lblKrok = new QLabel(pnlTop);
     top->addWidget(lblTytul);
     top->addWidget(lblKrok);
@@ -193,10 +192,7 @@ void TfrmMainDeinstall::SetLanguage(int language) {
     for (QWidget* widget : std::initializer_list<QWidget*>{this, lblTytul, lblKrok, lblJezyk, lblDeinstaluj, lblKoniec}) {
         QFont font = widget->font();
         ApplyInstallFont(font);
-        if (widget == lblTytul) {
-            font.setBold(true);
-            font.setPointSizeF(QApplication::font().pointSizeF() * 1.35);
-        }
+        if (widget == lblTytul) font.setBold(true);
         widget->setFont(font);
     }
     const QString title = GetInstallText(language, TextTitle).replace(QLatin1String("%s"), GetInstallProductName(language));
@@ -250,8 +246,13 @@ void TfrmMainDeinstall::Uninstall() {
     TUninstaller uninstaller(CurrentProductId(), m_language, m_environment);
     uninstaller.DeleteUserFiles = chbUsunSU->isChecked();
     uninstaller.OnStatus = [this](const QString& line) { appendStatus(line); };
-    m_result = uninstaller.Run();
+    ShowResult(uninstaller.Run());
+    btnDalej->setEnabled(true);
+    btnZamknij->setEnabled(true);
+}
 
+void TfrmMainDeinstall::ShowResult(const TUninstallResult& result) {
+    m_result = result;
     QString text = lblKoniec->text();
     if (!m_result.Failures.isEmpty()) {
         text += GetInstallText(m_language, TextFinished) + QStringLiteral("\n\n");
@@ -267,8 +268,6 @@ void TfrmMainDeinstall::Uninstall() {
                 GetInstallText(m_language, TextFolderMissing) + u'\n';
     }
     lblKoniec->setText(text.trimmed());
-    btnDalej->setEnabled(true);
-    btnZamknij->setEnabled(true);
 }
 
 void TfrmMainDeinstall::btnDalejClick() {

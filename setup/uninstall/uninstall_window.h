@@ -36,6 +36,8 @@ public:
     void FormShow();
     // Runs the removal and shows its result in the result step's texts.
     void Uninstall();
+    // Shows a removal's result: the result text and, when something remains, the list of it.
+    void ShowResult(const TUninstallResult& result);
     void btnDalejClick();
     void btnZamknijClick();
 
