@@ -38,8 +38,8 @@ QString formatted(int language, int id, const QString& argument) {
 } // namespace
 
 TfrmMainPlugins::TfrmMainPlugins(const TPluginHostEnvironment& environment, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_environment(environment) {
     setObjectName(QStringLiteral("frmMainPlugins"));
     setWindowTitle(QString::fromUtf8("Konfiguracja dodatków"));
@@ -188,13 +188,16 @@ void TfrmMainPlugins::btnUpdateClick() {
         if (checked) {
             // The server first: the plug-in starts it from its registration.
             if (RegisterServerFiles(product, installFolder, m_environment.ServerTimeLimitMs))
-                result = InstallHostPlugin(line, product, m_language, installFolder, m_environment, &messages);
+                result =
+                    InstallHostPlugin(line, product, m_language, installFolder, m_environment, &messages);
             else
-                messages.append(QStringLiteral("The plug-in server could not be registered from \"%1\"").arg(installFolder));
+                messages.append(QStringLiteral("The plug-in server could not be registered from \"%1\"")
+                                    .arg(installFolder));
         } else {
             result = RemoveHostPlugin(line, product, m_environment, &messages);
         }
-        for (const QString& message : messages) qWarning().noquote() << HostName(line) + QStringLiteral(": ") + message;
+        for (const QString& message : messages)
+            qWarning().noquote() << HostName(line) + QStringLiteral(": ") + message;
         report.append(formatted(m_language, result ? TextUpdated : TextUpdateFailed, HostName(line)));
     }
     if (!report.isEmpty() && ShowReport) ShowReport(report.join(u'\n'));

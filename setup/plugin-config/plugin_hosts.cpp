@@ -86,7 +86,8 @@ bool InstallHostPlugin(const QString& line, int productId, int language, const Q
 bool RemoveHostPlugin(const QString& line, int productId, const TPluginHostEnvironment& environment,
                       QStringList* messages) {
     switch (HostKindOfLine(line)) {
-    case THostKind::OfficeSuite: return RemoveOfficePlugin(productId, {line}, false, 0, environment.Unopkg, messages);
+    case THostKind::OfficeSuite:
+        return RemoveOfficePlugin(productId, {line}, false, 0, environment.Unopkg, messages);
     case THostKind::Unknown: break;
     }
     return false;

@@ -3,8 +3,8 @@
 #include "foundation/language/language_table.h"
 #include "foundation/product/product_record.h"
 
-#include <QLinearGradient>
 #include <QFont>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -80,8 +80,9 @@ QPixmap LoadFlagBitmap(int language) {
         paintBands(painter, field, {QColor(0x00, 0x92, 0x46), Qt::white, QColor(0xce, 0x2b, 0x37)}, true);
         break;
     case LanguageSpanish:
-        paintBands(painter, field, {QColor(0xaa, 0x15, 0x1b), QColor(0xf1, 0xbf, 0x00), QColor(0xf1, 0xbf, 0x00),
-                                    QColor(0xaa, 0x15, 0x1b)},
+        paintBands(painter, field,
+                   {QColor(0xaa, 0x15, 0x1b), QColor(0xf1, 0xbf, 0x00), QColor(0xf1, 0xbf, 0x00),
+                    QColor(0xaa, 0x15, 0x1b)},
                    false);
         break;
     case LanguageRussian:

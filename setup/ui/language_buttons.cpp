@@ -14,14 +14,16 @@ std::vector<int> InstallButtonLanguages() {
     const TOBWAppConst& record = CurrentAppConst();
     std::vector<int> languages{record.DefaultGuiLanguage};
     for (int language = 0; language < static_cast<int>(record.GuiLanguages.size()); ++language)
-        if (record.GuiLanguages.test(static_cast<std::size_t>(language)) && language != record.DefaultGuiLanguage)
+        if (record.GuiLanguages.test(static_cast<std::size_t>(language)) &&
+            language != record.DefaultGuiLanguage)
             languages.push_back(language);
     return languages;
 }
 
 QString InstallLanguageLabelText() {
     QStringList parts;
-    for (int language : InstallButtonLanguages()) parts.append(GetInstallText(language, InstallTextLanguage));
+    for (int language : InstallButtonLanguages())
+        parts.append(GetInstallText(language, InstallTextLanguage));
     return parts.join(QStringLiteral(" / "));
 }
 
@@ -44,7 +46,8 @@ TLanguageButtons::TLanguageButtons(QWidget* parent) : QWidget(parent), m_group(n
         m_buttons.push_back(button);
     }
     setFixedSize(ButtonWidth * static_cast<int>(m_buttons.size()), ButtonHeight);
-    connect(m_group, &QButtonGroup::idClicked, this, [this](int language) { emit LanguageClicked(language); });
+    connect(m_group, &QButtonGroup::idClicked, this,
+            [this](int language) { emit LanguageClicked(language); });
 }
 
 void TLanguageButtons::SetDown(int language) {

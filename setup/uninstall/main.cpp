@@ -7,8 +7,8 @@
 
 #include "foundation/product/app_functions.h"
 #include "foundation/product/product_record.h"
-#include "setup/uninstall/uninstall_window.h"
 #include "setup/ui/install_modules.h"
+#include "setup/uninstall/uninstall_window.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     parser.setApplicationDescription(AppFunctions().GetProductTitle(CurrentAppConst().DefaultGuiLanguage) +
                                      QStringLiteral(" Uninstall"));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("/doit"), QStringLiteral("Accepted for compatibility; no effect."),
+    parser.addPositionalArgument(QStringLiteral("/doit"),
+                                 QStringLiteral("Accepted for compatibility; no effect."),
                                  QStringLiteral("[/doit]"));
     parser.process(application);
 

@@ -38,8 +38,8 @@ constexpr int BottomHeight = 37;
 } // namespace
 
 TfrmMainDeinstall::TfrmMainDeinstall(const TUninstallEnvironment& environment, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_environment(environment) {
     setObjectName(QStringLiteral("frmMainDeinstall"));
     setWindowTitle(QStringLiteral("DeInstalator"));
@@ -189,13 +189,15 @@ void TfrmMainDeinstall::FormShow() {
 void TfrmMainDeinstall::SetLanguage(int language) {
     m_language = language;
     if (frmAskDialogInstall) frmAskDialogInstall->SetLanguage(language);
-    for (QWidget* widget : std::initializer_list<QWidget*>{this, lblTytul, lblKrok, lblJezyk, lblDeinstaluj, lblKoniec}) {
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{this, lblTytul, lblKrok, lblJezyk, lblDeinstaluj, lblKoniec}) {
         QFont font = widget->font();
         ApplyInstallFont(font);
         if (widget == lblTytul) font.setBold(true);
         widget->setFont(font);
     }
-    const QString title = GetInstallText(language, TextTitle).replace(QLatin1String("%s"), GetInstallProductName(language));
+    const QString title =
+        GetInstallText(language, TextTitle).replace(QLatin1String("%s"), GetInstallProductName(language));
     setWindowTitle(title);
     lblTytul->setText(title);
     btnDalej->setText(GetInstallText(language, TextDeinstall));

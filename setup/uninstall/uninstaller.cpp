@@ -36,17 +36,18 @@ constexpr char UninstallKeyParent[] = "SOFTWARE\\Microsoft\\Windows\\CurrentVers
 
 // File names that earlier packagings of the product left in the programs' folder.
 constexpr const char* FixedDeletionNames[] = {
-    "trans_pl.chm", "trans_en.chm", "trans_de.chm", "trans_fr.chm", "trans_it.chm", "trans_es.chm",
-    "slzew_pl.chm", "slzew_en.chm", "slzew_de.chm", "slzew_fr.chm", "slzew_it.chm", "slzew_es.chm",
-    "install.exe", "instalator.exe", "deinstall.exe", "uninstall.exe", "deinstalator.exe", "start.exe",
-    "winieta.bmp", "splash.bmp", "konfigurator.exe", "SAPI51tts.exe", "troe_translate1.bmp",
-    "troe_translate2.bmp", "troe_options.bmp", "oehook.dll", "oestore.dll", "oecom.dll", "oeapiinitcom.dll",
-    "wPDFView02.dll"};
+    "trans_pl.chm",     "trans_en.chm",     "trans_de.chm",        "trans_fr.chm",        "trans_it.chm",
+    "trans_es.chm",     "slzew_pl.chm",     "slzew_en.chm",        "slzew_de.chm",        "slzew_fr.chm",
+    "slzew_it.chm",     "slzew_es.chm",     "install.exe",         "instalator.exe",      "deinstall.exe",
+    "uninstall.exe",    "deinstalator.exe", "start.exe",           "winieta.bmp",         "splash.bmp",
+    "konfigurator.exe", "SAPI51tts.exe",    "troe_translate1.bmp", "troe_translate2.bmp", "troe_options.bmp",
+    "oehook.dll",       "oestore.dll",      "oecom.dll",           "oeapiinitcom.dll",    "wPDFView02.dll"};
 
 QString clean(const QString& path) {
     if (path.isEmpty()) return QString();
     QString result = QDir::cleanPath(path);
-    while (result.size() > 1 && result.endsWith(u'/')) result.chop(1);
+    while (result.size() > 1 && result.endsWith(u'/'))
+        result.chop(1);
     return result;
 }
 
@@ -96,7 +97,8 @@ QString desktopExecLine(const QString& entryFile) {
             mainGroup = line == QLatin1String("[Desktop Entry]");
             continue;
         }
-        if (mainGroup && line.startsWith(QLatin1String("Exec="))) return UnescapeDesktopValue(line.mid(5).trimmed());
+        if (mainGroup && line.startsWith(QLatin1String("Exec=")))
+            return UnescapeDesktopValue(line.mid(5).trimmed());
     }
     return QString();
 }
@@ -105,7 +107,8 @@ QString desktopExecLine(const QString& entryFile) {
 
 QString UninstallDeletionList(int productId) {
     QString list;
-    for (const char* name : FixedDeletionNames) list += u'<' + QString::fromLatin1(name) + u'>';
+    for (const char* name : FixedDeletionNames)
+        list += u'<' + QString::fromLatin1(name) + u'>';
     return list + recordOf(productId).InstallData.InstalledFiles;
 }
 
@@ -170,11 +173,13 @@ TUninstallResult TUninstaller::Run() {
     m_installFolder = clean(GetInstallFolder(m_product));
     m_result.InstallFolder = m_installFolder;
     bool allUsers = false;
-    if (RegReadBool(HKEY_CURRENT_USER, record.ProductKey, QStringLiteral("AllUsers"), allUsers)) m_allUsers = allUsers;
+    if (RegReadBool(HKEY_CURRENT_USER, record.ProductKey, QStringLiteral("AllUsers"), allUsers))
+        m_allUsers = allUsers;
     m_result.FolderPresent = !m_installFolder.isEmpty() && QDir::isAbsolutePath(m_installFolder) &&
                              m_installFolder != QLatin1String("/") && QFileInfo(m_installFolder).isDir();
     // The user's files are found through the installation, which the removal ends: scan them first.
-    const QStringList userFiles = m_result.FolderPresent ? ListUserFileNames(m_product, DeleteUserFiles) : QStringList();
+    const QStringList userFiles =
+        m_result.FolderPresent ? ListUserFileNames(m_product, DeleteUserFiles) : QStringList();
     if (!m_installFolder.isEmpty()) m_root = clean(QFileInfo(m_installFolder).absolutePath());
     readManifest();
 
@@ -201,11 +206,13 @@ void TUninstaller::readManifest() {
     TInstallManifest manifest;
     QString error;
     if (!TInstallManifest::FromJson(file.readAll(), manifest, error)) {
-        qWarning().noquote() << QStringLiteral("The manifest \"%1\" cannot be read (%2)").arg(file.fileName(), error);
+        qWarning().noquote()
+            << QStringLiteral("The manifest \"%1\" cannot be read (%2)").arg(file.fileName(), error);
         return;
     }
     // Only the record of this very installation counts.
-    if (manifest.ProductId != m_product || clean(manifest.Root) != m_root || clean(manifest.InstallFolder) != m_installFolder)
+    if (manifest.ProductId != m_product || clean(manifest.Root) != m_root ||
+        clean(manifest.InstallFolder) != m_installFolder)
         return;
     m_manifest = std::move(manifest);
     m_result.ManifestUsed = true;
@@ -251,7 +258,8 @@ void TUninstaller::removeShortcuts() {
                 if (!InEditionSet(row.Editions, m_product)) continue;
                 const QString name = ShortcutEntryFileName(row);
                 const QString target = m_installFolder + u'/' + row.TargetFile;
-                if (row.InMenu() && !group.isEmpty()) deleteEntryIfOurs(programs + u'/' + group + u'/' + name, target);
+                if (row.InMenu() && !group.isEmpty())
+                    deleteEntryIfOurs(programs + u'/' + group + u'/' + name, target);
                 if (row.OnDesktop() && !desktop.isEmpty() && QFileInfo(desktop).isDir())
                     deleteEntryIfOurs(desktop + u'/' + name, target);
             }
@@ -284,7 +292,8 @@ void TUninstaller::removeRegistryEntries() {
     const QString key = record.ProductKey;
     // The installation's own values: where it lies, the update list's address, whether it is for all users.
     const RegistryRoot installRoot = m_allUsers ? RegistryRoot::LocalMachine : RegistryRoot::CurrentUser;
-    for (bool strong : {false, true}) RegDeleteValueIfPresent(installRoot, key, InstallFolderValueName(m_product, strong));
+    for (bool strong : {false, true})
+        RegDeleteValueIfPresent(installRoot, key, InstallFolderValueName(m_product, strong));
     RegDeleteValueIfPresent(installRoot, key, QStringLiteral("UpdateFileLink"));
     RegDeleteValueIfPresent(RegistryRoot::CurrentUser, key, QStringLiteral("AllUsers"));
     // And what the manifest recorded, as long as it is a value of the product's key.
@@ -298,7 +307,8 @@ void TUninstaller::removeRegistryEntries() {
         }
     }
     for (RegistryRoot root : {RegistryRoot::LocalMachine, RegistryRoot::CurrentUser}) {
-        if (!(record.InstallData.Flags & InstallFlagKeepProductKey) && !key.isEmpty()) deleteKeyIfPresent(root, key);
+        if (!(record.InstallData.Flags & InstallFlagKeepProductKey) && !key.isEmpty())
+            deleteKeyIfPresent(root, key);
         const QString uninstallName = record.InstallData.Names[0];
         if (!uninstallName.isEmpty())
             deleteKeyIfPresent(root, QLatin1String(UninstallKeyParent) + u'\\' + uninstallName);
@@ -331,7 +341,8 @@ void TUninstaller::removePlugins() {
     for (const QString& suite : suites) {
         QStringList messages;
         if (!RemoveOfficePlugin(m_product, {suite}, false, 0, m_environment.Unopkg, &messages)) {
-            for (const QString& message : messages) qWarning().noquote() << message;
+            for (const QString& message : messages)
+                qWarning().noquote() << message;
             m_result.Failures.append(PluginNotRemovedText(m_language, suite.section(u'=', 0, 0)));
         }
     }
@@ -380,14 +391,16 @@ void TUninstaller::deleteManifestFiles() {
     // The folders the installation created, children before their parents, each only when empty.
     const QString programs = clean(GetSpecialFolder(m_allUsers ? FolderCommonPrograms : FolderPrograms));
     QStringList folders = m_manifest->Folders;
-    std::sort(folders.begin(), folders.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    std::sort(folders.begin(), folders.end(),
+              [](const QString& a, const QString& b) { return a.size() > b.size(); });
     for (const QString& folder : folders) {
         const QString path = clean(folder);
         const QFileInfo info(path);
         if (info.isSymLink() || !info.isDir()) continue;
         // Folders the installation created above the folder of application entries (the desktop's own
         // data folders, when they were missing) stay: other programs keep their things there.
-        const bool allowed = PathLiesInside(path, m_root, true) || (!programs.isEmpty() && PathLiesInside(path, programs));
+        const bool allowed =
+            PathLiesInside(path, m_root, true) || (!programs.isEmpty() && PathLiesInside(path, programs));
         if (!allowed) continue;
         if (QDir().rmdir(path)) m_result.Removed.append(path);
     }
@@ -395,8 +408,8 @@ void TUninstaller::deleteManifestFiles() {
 
 void TUninstaller::deleteListedFiles(const QString& folder, const QString& tagList) {
     const QString tags = tagList.toLower();
-    const QFileInfoList files =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QFileInfoList files = QDir(folder).entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& info : files) {
         if (!tags.contains(u'<' + info.fileName().toLower() + u'>')) continue;
         const QString path = folder + u'/' + info.fileName();

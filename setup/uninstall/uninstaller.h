@@ -58,7 +58,8 @@ bool PathLiesInside(const QString& path, const QString& folder, bool allowSelf =
 
 // Whether the Exec line of a desktop entry names a file inside the folder (the program, or the document
 // it opens); with exactTarget, that very file.
-bool DesktopEntryNamesFile(const QString& entryFile, const QString& folder, const QString& exactTarget = QString());
+bool DesktopEntryNamesFile(const QString& entryFile, const QString& folder,
+                           const QString& exactTarget = QString());
 
 class TUninstaller {
 public:

@@ -28,7 +28,9 @@ QStringList sampleHosts() {
             QFile script(path);
             if (!script.open(QIODevice::WriteOnly)) return false;
             script.write("#!/bin/sh\n");
-            if (listed) script.write("[ \"$1\" = list ] && echo '  Identifier: example.orbelianworks.wrenfield.OBWMarlowen'\n");
+            if (listed)
+                script.write("[ \"$1\" = list ] && echo '  Identifier: "
+                             "example.orbelianworks.wrenfield.OBWMarlowen'\n");
             script.write("exit 0\n");
             script.close();
             script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
@@ -47,9 +49,10 @@ std::unique_ptr<QWidget> pluginConfig(int language) {
     return std::make_unique<TfrmMainPlugins>(environment);
 }
 
-const WindowSceneRegistration english(QStringLiteral("plugin-config"),
-                                      QStringLiteral("Plug-in configuration with two office suites (English)"),
-                                      [] { return pluginConfig(LanguageEnglish); });
+const WindowSceneRegistration
+    english(QStringLiteral("plugin-config"),
+            QStringLiteral("Plug-in configuration with two office suites (English)"),
+            [] { return pluginConfig(LanguageEnglish); });
 const WindowSceneRegistration german(QStringLiteral("plugin-config-de"),
                                      QStringLiteral("Plug-in configuration with two office suites (German)"),
                                      [] { return pluginConfig(LanguageGerman); });

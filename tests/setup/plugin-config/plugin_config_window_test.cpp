@@ -42,7 +42,8 @@ protected:
     }
     void openWithTwoSuites() {
         m_window = open();
-        m_window->SetHostList({hostLine(QStringLiteral("Suite A"), suiteA()), hostLine(QStringLiteral("Suite B"), suiteB())});
+        m_window->SetHostList(
+            {hostLine(QStringLiteral("Suite A"), suiteA()), hostLine(QStringLiteral("Suite B"), suiteB())});
     }
 
     Qt::CheckState state(int row) const { return m_window->clbKonfig->item(row)->checkState(); }
@@ -138,7 +139,8 @@ TEST_F(PluginConfigWindowTest, AnExtensionAlreadyPresentCountsAsUpdatedWithoutWo
     setState(1, Qt::Checked);
     m_window->btnUpdateClick();
     EXPECT_EQ(m_reports, QStringList{text(LanguageEnglish, 322, QStringLiteral("Suite B"))});
-    for (const QString& call : unopkgCalls(suiteB())) EXPECT_FALSE(call.startsWith(QStringLiteral("add"))) << call.toStdString();
+    for (const QString& call : unopkgCalls(suiteB()))
+        EXPECT_FALSE(call.startsWith(QStringLiteral("add"))) << call.toStdString();
 }
 
 TEST_F(PluginConfigWindowTest, FailuresAreReportedPerHostAndTheOthersStillRun) {
@@ -153,7 +155,8 @@ TEST_F(PluginConfigWindowTest, FailuresAreReportedPerHostAndTheOthersStillRun) {
     EXPECT_EQ(m_reports[0], text(LanguageGerman, 322, QStringLiteral("Suite A")) + u'\n' +
                                 text(LanguageGerman, 323, QStringLiteral("Suite B")));
     EXPECT_FALSE(extensionAdded(suiteB()));
-    for (const QString& call : unopkgCalls(suiteB())) EXPECT_FALSE(call.startsWith(QStringLiteral("add")));
+    for (const QString& call : unopkgCalls(suiteB()))
+        EXPECT_FALSE(call.startsWith(QStringLiteral("add")));
 
     // The server registers, but the suite refuses the package.
     QFile::remove(serverFailFlag());
@@ -170,7 +173,8 @@ TEST(PluginHosts, LinesOfTheOfficeSuiteAreKnownByTheirPackageManager) {
     EXPECT_EQ(HostKindOfLine(QStringLiteral("Mozilla Firefox (4.x)=")), THostKind::Unknown);
     EXPECT_EQ(HostKindOfLine(QStringLiteral("Something=unopkg")), THostKind::Unknown);
     EXPECT_EQ(HostKindOfLine(QStringLiteral("=/usr/bin/unopkg")), THostKind::Unknown);
-    EXPECT_FALSE(InstallHostPlugin(QStringLiteral("Mozilla Firefox (4.x)="), 19, 1, QStringLiteral("/nowhere"), {}));
+    EXPECT_FALSE(
+        InstallHostPlugin(QStringLiteral("Mozilla Firefox (4.x)="), 19, 1, QStringLiteral("/nowhere"), {}));
     EXPECT_EQ(HostName(QStringLiteral("LibreOffice 7.4=/usr/bin/unopkg")), QStringLiteral("LibreOffice 7.4"));
 }
 

@@ -7,8 +7,8 @@
 
 #include "foundation/product/install_folders.h"
 #include "platform/registry_store.h"
-#include "setup/install/installer.h"
 #include "setup/install/install_manifest.h"
+#include "setup/install/installer.h"
 #include "setup_test_support.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,9 @@ protected:
     }
     QString serverLog() const { return m_dir.filePath(QStringLiteral("server.log")); }
     QString serverFailFlag() const { return m_dir.filePath(QStringLiteral("server.fail")); }
-    QString menuFolder() const { return dataHome() + QStringLiteral("/applications/Orbelianworks/Wrenfield"); }
+    QString menuFolder() const {
+        return dataHome() + QStringLiteral("/applications/Orbelianworks/Wrenfield");
+    }
     QString desktopEntry() const { return home() + QStringLiteral("/Desktop/wrenfield.desktop"); }
     QString dataFolder() const { return dataHome() + QStringLiteral("/OrbelianworksMarlowen"); }
 
@@ -57,8 +59,12 @@ protected:
     QString suiteA() const { return m_dir.filePath(QStringLiteral("suite-a")); }
     QString suiteB() const { return m_dir.filePath(QStringLiteral("suite-b")); }
     static QString unopkgOf(const QString& suite) { return suite + QStringLiteral("/unopkg"); }
-    static QString hostLine(const QString& name, const QString& suite) { return name + u'=' + unopkgOf(suite); }
-    static bool extensionAdded(const QString& suite) { return QFileInfo::exists(suite + QStringLiteral("/added")); }
+    static QString hostLine(const QString& name, const QString& suite) {
+        return name + u'=' + unopkgOf(suite);
+    }
+    static bool extensionAdded(const QString& suite) {
+        return QFileInfo::exists(suite + QStringLiteral("/added"));
+    }
     static void setExtensionAdded(const QString& suite, bool added) {
         if (added)
             writeFile(suite + QStringLiteral("/added"), "");
@@ -66,7 +72,8 @@ protected:
             QFile::remove(suite + QStringLiteral("/added"));
     }
     static QStringList unopkgCalls(const QString& suite) {
-        return QString::fromLocal8Bit(readFile(suite + QStringLiteral("/calls.log"))).split(u'\n', Qt::SkipEmptyParts);
+        return QString::fromLocal8Bit(readFile(suite + QStringLiteral("/calls.log")))
+            .split(u'\n', Qt::SkipEmptyParts);
     }
     QStringList serverCalls() const {
         return QString::fromLocal8Bit(readFile(serverLog())).split(u'\n', Qt::SkipEmptyParts);
@@ -75,12 +82,19 @@ protected:
     void makeSuite(const QString& folder) {
         const QByteArray f = QFile::encodeName(folder);
         ASSERT_TRUE(writeScript(unopkgOf(folder),
-                                "echo \"$*\" >> '" + f + "/calls.log'\n"
-                                "case \"$1\" in\n"
-                                "  add) [ -f '" + f + "/fail' ] && exit 3; touch '" + f + "/added' ;;\n"
-                                "  list) [ -f '" + f + "/added' ] && echo '  Identifier: " + ExtensionId.toLatin1() + "' ;;\n"
-                                "  remove) rm -f '" + f + "/added' ;;\n"
-                                "esac\nexit 0\n"));
+                                "echo \"$*\" >> '" + f +
+                                    "/calls.log'\n"
+                                    "case \"$1\" in\n"
+                                    "  add) [ -f '" +
+                                    f + "/fail' ] && exit 3; touch '" + f +
+                                    "/added' ;;\n"
+                                    "  list) [ -f '" +
+                                    f + "/added' ] && echo '  Identifier: " + ExtensionId.toLatin1() +
+                                    "' ;;\n"
+                                    "  remove) rm -f '" +
+                                    f +
+                                    "/added' ;;\n"
+                                    "esac\nexit 0\n"));
     }
 
     void stage() {
@@ -92,7 +106,8 @@ protected:
                                 "echo \"$*\" >> '" + log + "'\n[ -f '" + fail + "' ] && exit 1\nexit 0\n"));
         ASSERT_TRUE(writeFile(staged(QStringLiteral("bin/manual_en.pdf")), "%PDF-1.4 manual"));
         ASSERT_TRUE(writeFile(staged(QStringLiteral("share/wrenfield/eng1.so")), QByteArray(500, 'd')));
-        ASSERT_TRUE(writeFile(staged(QStringLiteral("share/wrenfield/plugins/OBWWrenfield.oxt")), "PK package"));
+        ASSERT_TRUE(
+            writeFile(staged(QStringLiteral("share/wrenfield/plugins/OBWWrenfield.oxt")), "PK package"));
         ASSERT_TRUE(QFile::link(QStringLiteral("Wrenfield"), staged(QStringLiteral("bin/wrenfield"))));
     }
 

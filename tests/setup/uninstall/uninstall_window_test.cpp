@@ -39,7 +39,8 @@ protected:
     }
     void TearDown() override {
         if (!m_lockedFolder.isEmpty())
-            QFile::setPermissions(m_lockedFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(m_lockedFolder,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         InstalledSuiteFixture::TearDown();
     }
 
@@ -66,7 +67,9 @@ protected:
         return window;
     }
     static QString text(int id) { return GetInstallText(LanguageEnglish, id); }
-    static bool valueExists(const QString& name) { return RegValueExists(HKEY_CURRENT_USER, ProductKey, name); }
+    static bool valueExists(const QString& name) {
+        return RegValueExists(HKEY_CURRENT_USER, ProductKey, name);
+    }
 
     // Adds an entry to the manifest's list (files, folders or desktopEntries).
     void addToManifest(const QString& list, const QString& path) {
@@ -75,7 +78,8 @@ protected:
         if (list == QLatin1String("folders"))
             array.append(path);
         else
-            array.append(QJsonObject{{QStringLiteral("path"), path}, {QStringLiteral("sha256"), QString(64, u'0')}});
+            array.append(
+                QJsonObject{{QStringLiteral("path"), path}, {QStringLiteral("sha256"), QString(64, u'0')}});
         object.insert(list, array);
         ASSERT_TRUE(writeFile(InstallManifestPath(root()), QJsonDocument(object).toJson()));
     }
@@ -96,7 +100,8 @@ TEST_F(UninstallWindowTest, RemovesExactlyTheInstallationAndKeepsTheUsersOwnFile
     // of the dictionary program and an entry of another program in the menu folder.
     ASSERT_TRUE(writeFile(programs() + QStringLiteral("/my notes.txt"), "mine"));
     RegWriteInteger(HKEY_CURRENT_USER, ProductKey, QStringLiteral("GUILang"), LanguageEnglish);
-    RegWriteString(HKEY_CURRENT_USER, ProductKey + QStringLiteral("\\Trans"), QStringLiteral("Font"), QStringLiteral("Serif"));
+    RegWriteString(HKEY_CURRENT_USER, ProductKey + QStringLiteral("\\Trans"), QStringLiteral("Font"),
+                   QStringLiteral("Serif"));
     const QString logOn = home() + QStringLiteral("/.config/autostart/Dictionary19.desktop");
     ASSERT_TRUE(writeFile(logOn, "[Desktop Entry]\nType=Application\nExec=" + QFile::encodeName(programs()) +
                                      "/Wrenfield /extdict\n"));
@@ -110,8 +115,10 @@ TEST_F(UninstallWindowTest, RemovesExactlyTheInstallationAndKeepsTheUsersOwnFile
     EXPECT_FALSE(window->memPliki->isVisible());
     EXPECT_EQ(window->btnZamknij->text(), text(InstallTextFinish));
 
-    for (const TManifestFile& file : recorded.Files) EXPECT_FALSE(present(file.Path)) << file.Path.toStdString();
-    for (const TManifestFile& entry : recorded.DesktopEntries) EXPECT_FALSE(present(entry.Path)) << entry.Path.toStdString();
+    for (const TManifestFile& file : recorded.Files)
+        EXPECT_FALSE(present(file.Path)) << file.Path.toStdString();
+    for (const TManifestFile& entry : recorded.DesktopEntries)
+        EXPECT_FALSE(present(entry.Path)) << entry.Path.toStdString();
     EXPECT_FALSE(present(InstallManifestPath(root())));
     EXPECT_FALSE(present(logOn));
     EXPECT_TRUE(present(foreign));
@@ -122,7 +129,8 @@ TEST_F(UninstallWindowTest, RemovesExactlyTheInstallationAndKeepsTheUsersOwnFile
     // The settings stay; the installation's values go.
     EXPECT_TRUE(valueExists(QStringLiteral("GUILang")));
     QString font;
-    EXPECT_TRUE(RegReadString(HKEY_CURRENT_USER, ProductKey + QStringLiteral("\\Trans"), QStringLiteral("Font"), font));
+    EXPECT_TRUE(RegReadString(HKEY_CURRENT_USER, ProductKey + QStringLiteral("\\Trans"),
+                              QStringLiteral("Font"), font));
     EXPECT_FALSE(valueExists(QStringLiteral("UpdateFileLink")));
     EXPECT_FALSE(valueExists(QStringLiteral("AllUsers")));
     EXPECT_EQ(GetInstallFolder(19), QString());
@@ -140,7 +148,8 @@ TEST_F(UninstallWindowTest, WithoutAManifestOnlyTheKnownNamesInTheProgramsFolder
     auto window = uninstall();
     EXPECT_FALSE(window->Result().ManifestUsed);
     EXPECT_TRUE(window->Result().Failures.isEmpty());
-    for (const char* name : {"Wrenfield", "WrenfieldExt", "WrenfieldFile", "WrenfieldPlugIn", "WrenfieldUnInstall"})
+    for (const char* name :
+         {"Wrenfield", "WrenfieldExt", "WrenfieldFile", "WrenfieldPlugIn", "WrenfieldUnInstall"})
         EXPECT_FALSE(present(programs() + u'/' + QLatin1String(name))) << name;
     EXPECT_TRUE(present(programs() + QStringLiteral("/mine.txt")));
     EXPECT_TRUE(present(programs() + QStringLiteral("/manual_en.pdf")));
@@ -242,7 +251,8 @@ TEST_F(UninstallWindowTest, ManifestEntriesOutsideTheInstallationAreRefused) {
     EXPECT_TRUE(present(outside + QStringLiteral("/c.desktop")));
     EXPECT_EQ(window->Result().Refused.size(), 4);
     // Refused entries are not the user's to delete by hand.
-    for (const QString& failure : window->Result().Failures) EXPECT_FALSE(failure.startsWith(outside));
+    for (const QString& failure : window->Result().Failures)
+        EXPECT_FALSE(failure.startsWith(outside));
     EXPECT_FALSE(present(programs() + QStringLiteral("/Wrenfield")));
 }
 
