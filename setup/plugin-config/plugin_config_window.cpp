@@ -10,6 +10,7 @@
 #include "setup/ui/language_buttons.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -187,7 +188,9 @@ void TfrmMainPlugins::btnUpdateClick() {
         bool result = false;
         if (checked) {
             // The server first: the plug-in starts it from its registration.
-            if (RegisterServerFiles(product, installFolder, m_environment.ServerTimeLimitMs))
+            // Without a recorded installation there is nothing to register or install from.
+            if (!installFolder.isEmpty() && QDir::isAbsolutePath(installFolder) &&
+                RegisterServerFiles(product, installFolder, m_environment.ServerTimeLimitMs))
                 result =
                     InstallHostPlugin(line, product, m_language, installFolder, m_environment, &messages);
             else

@@ -318,6 +318,7 @@ void TUninstaller::removeRegistryEntries() {
 void TUninstaller::removePlugins() {
     // The extensions the installation added, each as it was added (only the suite's package manager is
     // ever run, and only for this product's extensions).
+    QStringList handled;
     if (m_manifest) {
         for (const TManifestOfficeExtension& extension : m_manifest->OfficeExtensions) {
             if (QFileInfo(extension.Unopkg).fileName() != QLatin1String("unopkg") ||
@@ -325,6 +326,7 @@ void TUninstaller::removePlugins() {
                 m_result.Refused.append(extension.Unopkg + u' ' + extension.Identifier);
                 continue;
             }
+            handled.append(clean(extension.Unopkg));
             TUnopkgOptions options = m_environment.Unopkg;
             options.Shared = extension.Shared;
             options.Settings = extension.Settings;
@@ -335,10 +337,11 @@ void TUninstaller::removePlugins() {
             }
         }
     }
-    // And the extension of every suite found, whoever added it.
+    // And the extension of every other suite found, whoever added it.
     QStringList suites;
     DetectOfficeSuites(suites, true, m_environment.OfficeSearchPath, m_environment.OfficeSuiteFolders);
     for (const QString& suite : suites) {
+        if (handled.contains(clean(UnopkgOfHostLine(suite)))) continue;
         QStringList messages;
         if (!RemoveOfficePlugin(m_product, {suite}, false, 0, m_environment.Unopkg, &messages)) {
             for (const QString& message : messages)

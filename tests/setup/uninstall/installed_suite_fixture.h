@@ -91,8 +91,8 @@ protected:
                                     "  list) [ -f '" +
                                     f + "/added' ] && echo '  Identifier: " + ExtensionId.toLatin1() +
                                     "' ;;\n"
-                                    "  remove) rm -f '" +
-                                    f +
+                                    "  remove) [ -f '" +
+                                    f + "/fail-remove' ] && exit 4; rm -f '" + f +
                                     "/added' ;;\n"
                                     "esac\nexit 0\n"));
     }

@@ -230,6 +230,23 @@ TEST_F(UninstallWindowTest, FilesThatCannotBeDeletedAreListedAndTheRestStillRuns
     EXPECT_TRUE(present(InstallManifestPath(root())));
 }
 
+TEST_F(UninstallWindowTest, APluginOrRegistrationLeftBehindIsListedAndTheFilesStillGo) {
+    ASSERT_TRUE(writeFile(suiteA() + QStringLiteral("/fail-remove"), ""));
+    ASSERT_TRUE(writeFile(serverFailFlag(), ""));
+    auto window = uninstall();
+    const QString server = programs() + QStringLiteral("/WrenfieldExt");
+    // The manifest's extension, refused by its suite (tried once, though the suite is also found).
+    EXPECT_EQ(window->Result().Failures,
+              (QStringList{TUninstaller::PluginNotRemovedText(LanguageEnglish, ExtensionId),
+                           TUninstaller::RegistrationNotRemovedText(LanguageEnglish, server)}));
+    EXPECT_EQ(unopkgCalls(suiteA()).filter(QStringLiteral("remove")).size(), 1);
+    EXPECT_EQ(window->lblKoniec->text(), text(257) + QStringLiteral("\n\n") + text(258));
+    EXPECT_EQ(window->memPliki->toPlainText(), window->Result().Failures.join(u'\n'));
+    EXPECT_TRUE(extensionAdded(suiteA()));
+    EXPECT_FALSE(present(server));
+    EXPECT_FALSE(present(desktopEntry()));
+}
+
 TEST_F(UninstallWindowTest, ManifestEntriesOutsideTheInstallationAreRefused) {
     const QString outside = m_dir.filePath(QStringLiteral("precious"));
     ASSERT_TRUE(writeFile(outside + QStringLiteral("/a.txt"), "a"));
