@@ -5,7 +5,6 @@
 #include "dictionary/entry/dictionary_meaning.h"
 #include "dictionary/entry/dictionary_references.h"
 #include "dictionary/lookup/main_dictionary.h"
-#include "dictionary/lookup/phrase_at_start.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/sets/dictionaries_sets.h"
@@ -218,17 +217,6 @@ QString SideDictionaryText(const QString& word, int sourceLanguage, int mode, in
 QString DictionaryWindowInterface::GetArticleForWindow(const QString& word, int sourceLanguage, int mode,
                                                        int targetLanguage) {
     return SideDictionaryText(word, sourceLanguage, mode, targetLanguage);
-}
-
-int DictionaryPhraseLength(int pair, const QString& text) {
-    if (!text.contains(u' ')) return 0;
-    int source = -1, target = -1;
-    DecodeLanguagePair(pair, source, target);
-    if (source < 0 || target < 0) return 0;
-    TDictionariesSubset* subset = openSubset(source, target);
-    if (!subset) return 0;
-    return MatchPhraseAtStart(subset->ReferenceDictionary.get(), subset->MainDictionary.get(), false, text,
-                              subset->UserDictionary.get(), source);
 }
 
 } // namespace wf

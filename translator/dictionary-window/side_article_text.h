@@ -64,9 +64,4 @@ QString SideDictionaryText(const TSideDictionaries& dictionaries, const QString&
 // opening); the interface language and options from the settings object.
 QString SideDictionaryText(const QString& word, int sourceLanguage, int mode, int targetLanguage);
 
-// The length of the longest dictionary phrase at the start of a text in the pair's dictionaries (subset
-// 3: user, else reference, else main dictionary); 0 when there is none or the text has no blank. The
-// main window's dictionary command keeps that much of a selection.
-int DictionaryPhraseLength(int pair, const QString& text);
-
 } // namespace wf

@@ -1,12 +1,10 @@
-// The short dictionary text of the tab's panel and hints, and the phrase length of the main window's
-// dictionary command.
+// The short dictionary text of the tab's panel and hints.
 
 #include "translator/dictionary-window/side_article_text.h"
 
 #include "dictionary/lookup/main_dictionary.h"
 #include "dictionary/lookup/reference_dictionary.h"
 #include "dictionary/lookup/reference_line.h"
-#include "dictionary/sets/dictionaries_sets.h"
 #include "dictionary/stores/dictionary_entries_local_list.h"
 #include "dictionary/stores/dictionary_kinds.h"
 #include "dictionary/stores/indexed_entry_writer.h"
@@ -142,20 +140,6 @@ TEST_F(SideTextWindowTest, TheWindowGivesTheTextWhileHidden) {
               u"(from: Baum"_s);
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->CurrentPair(), 0) << "the window's own pair is left alone";
-}
-
-TEST_F(SideTextWindowTest, ThePhraseLengthOfTheMainWindowsLookup) {
-    EXPECT_EQ(DictionaryPhraseLength(EnglishGerman, u"house"_s), 0) << "no blank";
-    EXPECT_EQ(DictionaryPhraseLength(EnglishGerman, u"green tree"_s), 0) << "no phrase";
-    EXPECT_EQ(DictionaryPhraseLength(0, u"green tree"_s), 0) << "no pair";
-    env->OpenDictionarySet(LanguageEnglish, LanguageGerman);
-    TDictionariesSubset* subset = DictionariesSets().SubsetForLanguages(LanguageEnglish, LanguageGerman, 3);
-    ASSERT_TRUE(subset && subset->UserDictionary);
-    ASSERT_GE(subset->UserDictionary->AddEntry(u"look after"_s, u"aufpassen"_s, QString(), QString(), false,
-                                               QString(), true, false, {}, 0),
-              0);
-    EXPECT_EQ(DictionaryPhraseLength(EnglishGerman, u"look after the house"_s), 10);
-    EXPECT_EQ(DictionaryPhraseLength(EnglishGerman, u"look  after it"_s), 11);
 }
 
 } // namespace
