@@ -397,6 +397,7 @@ void TfrmExtDict::createMenus() {
     mniOpcje->addAction(mniSlownik2);
     mniOpcje->addAction(actReverseDirection);
     mniOpcje->addSeparator();
+    mniOpcje->addAction(actZawszeNaWierzchu);
     mniOpcje->addAction(actSzybkieSzukanie);
     mniOpcje->addAction(actWyswietlajNajblizszeHaslo);
     mniOpcje->addAction(actPokazListeHasel);

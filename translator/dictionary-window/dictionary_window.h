@@ -263,6 +263,7 @@ public:
     QAction* actWyswietlajSlownikNazw = nullptr;    // proper names (Ctrl+Shift+F9, Polish sources)
     QAction* actWyswietlajZwroty = nullptr;         // phrases under the entry ("ShowPhrases")
     QAction* actPokazujBiezaceSlowo = nullptr;      // the tab's current word ("ShowCurrentWordInDictionary")
+    QAction* actZawszeNaWierzchu = nullptr;         // always on top (the dictionary program)
     QAction* actCzcionkaInterfejsu = nullptr;       // the interface font (the dictionary program)
     QAction* actDrukuj = nullptr;                   // print (Ctrl+P, the dictionary program)
     QAction* actUstawieniaDrukarki = nullptr;       // printer settings (the dictionary program)

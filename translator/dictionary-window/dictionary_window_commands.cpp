@@ -1,5 +1,5 @@
 // Commands of the dictionary window's menus beyond the search and the list: phrases under the entry, the
-// tab's current word, the interface font, the proper-names dictionaries, printing, and copying from the
+// tab's current word, always on top, the interface font, the proper-names dictionaries, printing, and copying from the
 // tab's dictionary panel.
 
 #include "translator/dictionary-window/dictionary_window.h"
@@ -36,6 +36,7 @@ constexpr int TextPrint = 1355;
 constexpr int TextPrinterSettings = 1384;
 constexpr int TextInterfaceFont = 1387;
 constexpr int TextShowProperNames = 2000;
+constexpr int TextAlwaysOnTop = 1382;
 
 // The word-list kinds of the proper-names dictionaries.
 constexpr int KindProperNames = 13;
@@ -65,6 +66,12 @@ void TfrmExtDict::createCommandActions() {
     actPokazujBiezaceSlowo = action("actPokazujBiezaceSlowo", true);
     connect(actPokazujBiezaceSlowo, &QAction::triggered, this, [](bool checked) {
         if (TransSettings) TransSettings->ShowCurrentWordInDictionary = checked;
+    });
+
+    actZawszeNaWierzchu = action("actZawszeNaWierzchu", true);
+    connect(actZawszeNaWierzchu, &QAction::triggered, this, [](bool checked) {
+        // The settings' listener puts the window on top or not.
+        if (TransSettings) TransSettings->SetDictStayOnTop(checked);
     });
 
     actCzcionkaInterfejsu = action("actCzcionkaInterfejsu");
@@ -104,7 +111,8 @@ void TfrmExtDict::applyCommandSettings() {
     actWyswietlajZwroty->setChecked(s && s->ShowPhrases);
     actPokazujBiezaceSlowo->setChecked(s && s->ShowCurrentWordInDictionary);
     actPokazujBiezaceSlowo->setVisible(!IsDictionaryProgram);
-    for (QAction* item : {actCzcionkaInterfejsu, actDrukuj, actUstawieniaDrukarki}) {
+    actZawszeNaWierzchu->setChecked(s && s->DictStayOnTop);
+    for (QAction* item : {actZawszeNaWierzchu, actCzcionkaInterfejsu, actDrukuj, actUstawieniaDrukarki}) {
         item->setVisible(IsDictionaryProgram);
         item->setEnabled(IsDictionaryProgram);
     }
@@ -124,6 +132,7 @@ void TfrmExtDict::applyCommandTexts() {
     for (const auto& [item, id] : {std::pair{actWyswietlajZwroty, TextShowPhrases},
                                    {actPokazujBiezaceSlowo, TextShowCurrentWord},
                                    {actCzcionkaInterfejsu, TextInterfaceFont},
+                                   {actZawszeNaWierzchu, TextAlwaysOnTop},
                                    {actDrukuj, TextPrint},
                                    {actUstawieniaDrukarki, TextPrinterSettings},
                                    {actWyswietlajSlownikNazwisk, TextSurnames}}) {

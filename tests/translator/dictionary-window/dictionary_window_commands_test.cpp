@@ -113,6 +113,7 @@ TEST_F(DictionaryCommandsTest, TheWikipediaItemsOpenTheSearchTextEncoded) {
 #include <QClipboard>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -186,7 +187,32 @@ TEST_F(DictionaryCommandsTest, TheTabsPanelCopiesWithoutItsHiddenRangesOnlyWithF
     EXPECT_EQ(panel.toPlainText(), u"house [1] Haus"_s) << "the panel keeps its text";
 }
 
-// The dictionary program: printing, the interface font.
+TEST_F(DictionaryCommandsTest, ThePrintedArticleLeavesOutTheHiddenText) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"article.pdf"_s);
+    window->PrintersInstalled = [] { return true; };
+    TransDialogs().ExecHook = [pdf](QDialog* dialog) {
+        if (!qobject_cast<QPrintDialog*>(dialog)) return int(QDialog::Rejected);
+        TransDialogs().Printer().setOutputFormat(QPrinter::PdfFormat);
+        TransDialogs().Printer().setOutputFileName(pdf);
+        return int(QDialog::Accepted);
+    };
+    window->ShowWord(u"house"_s, EnglishGerman);
+    settle();
+    // The fixture's articles hide nothing: the start of the first line stands for a hidden piece.
+    ASSERT_GT(article().size(), 8);
+    window->HiddenRanges = {{2, 5}};
+    QString visible = article();
+    for (auto it = window->HiddenRanges.crbegin(); it != window->HiddenRanges.crend(); ++it)
+        visible.remove(it->first, it->second - it->first);
+    window->PrintArticle();
+    TransDialogs().ExecHook = nullptr;
+    EXPECT_EQ(window->redPrint->toPlainText(), visible);
+    EXPECT_NE(visible, article());
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+}
+
+// The dictionary program: printing, always on top, the interface font.
 class DictionaryProgramCommandsTest : public DictionaryCommandsTest {
 protected:
     int programMode() const override { return ProgramModeDictionary; }
@@ -271,6 +297,18 @@ TEST_F(DictionaryProgramCommandsTest, PrintingTheArticleAndTheNote) {
     window->actDrukuj->trigger();
     EXPECT_EQ(window->redPrint->toPlainText(), visibleArticle());
     TransSettings->PrintNotes = true;
+}
+
+TEST_F(DictionaryProgramCommandsTest, AlwaysOnTopFollowsItsCheck) {
+    ASSERT_TRUE(window->actZawszeNaWierzchu->isVisible());
+    const bool onTop = TransSettings->DictStayOnTop;
+    EXPECT_EQ(window->actZawszeNaWierzchu->isChecked(), onTop);
+    window->actZawszeNaWierzchu->trigger();
+    EXPECT_EQ(TransSettings->DictStayOnTop, !onTop);
+    EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), !onTop);
+    EXPECT_TRUE(window->isVisible()) << "the window stays shown";
+    window->actZawszeNaWierzchu->trigger();
+    EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
 }
 
 TEST_F(DictionaryProgramCommandsTest, TheInterfaceFontIsStoredAndAppliedToTheWindow) {
