@@ -1,6 +1,6 @@
 // Commands of the dictionary window's menus beyond the search and the list: phrases under the entry, the
-// tab's current word, always on top, the interface font, the proper-names dictionaries, printing, and copying from the
-// tab's dictionary panel.
+// tab's current word, always on top, the interface font, the proper-names dictionaries, printing, and copying
+// from the tab's dictionary panel.
 
 #include "translator/dictionary-window/dictionary_window.h"
 
@@ -149,7 +149,8 @@ void TfrmExtDict::applyCommandLanguage() {
     // Proper names belong to Polish sources; they start hidden in every pair.
     const bool polish = m_source == LanguagePolish;
     actWyswietlajSlownikNazw->setEnabled(polish);
-    actWyswietlajSlownikNazw->setChecked(polish && displayed() && displayed()->IsKindEnabled(KindProperNames));
+    actWyswietlajSlownikNazw->setChecked(polish && displayed() &&
+                                         displayed()->IsKindEnabled(KindProperNames));
 }
 
 void TfrmExtDict::ToggleProperNames() {

@@ -93,8 +93,8 @@ QString sideTextPass(const TSideDictionaries& dictionaries, const QString& word,
         if (!dictionary) continue;
         TDictFindOptions lookup = request();
         if (dictionary->Find(lookup))
-            appendLine(lines,
-                       entryText(*dictionary, lookup.Index, dictionaries.Source, dictionaries.InterfaceLanguage));
+            appendLine(lines, entryText(*dictionary, lookup.Index, dictionaries.Source,
+                                        dictionaries.InterfaceLanguage));
     }
 
     bool referencesFound = false;
@@ -120,7 +120,8 @@ QString sideTextPass(const TSideDictionaries& dictionaries, const QString& word,
         if (lines.isEmpty() && derivedLanguage && dictionaries.References) {
             TDictFindOptions derived;
             if (dictionaries.Options)
-                InitFindOptionsFromSettings(dictionaries.Source, word, false, *dictionaries.Options, false, derived);
+                InitFindOptionsFromSettings(dictionaries.Source, word, false, *dictionaries.Options, false,
+                                            derived);
             else
                 InitFindOptions(word, false, derived);
             SetSideFindMode(derived, mode);
@@ -166,8 +167,8 @@ QString BuildSideArticleText(const TTransDictionaryEntry& source, int sourceLang
         if (!text.isEmpty()) parts.append(text);
     }
     if (parts.isEmpty()) return QString();
-    return u'(' + SideTextFromWord(interfaceLanguage) + QStringLiteral(": ") + entry.Headword + QStringLiteral(") ") +
-           parts.join(QStringLiteral("; "));
+    return u'(' + SideTextFromWord(interfaceLanguage) + QStringLiteral(": ") + entry.Headword +
+           QStringLiteral(") ") + parts.join(QStringLiteral("; "));
 }
 
 QString BuildSideFormText(const TReference& reference, const TSideDictionaries& dictionaries,
@@ -194,7 +195,8 @@ namespace {
 TDictionariesSubset* openSubset(int sourceLanguage, int targetLanguage) {
     const int pair = EncodeLanguagePair(sourceLanguage, targetLanguage);
     if (pair == NoLanguagePair) return nullptr;
-    if (TransSettings && TransSettings->OpenPairDictionariesHook) TransSettings->OpenPairDictionariesHook(pair);
+    if (TransSettings && TransSettings->OpenPairDictionariesHook)
+        TransSettings->OpenPairDictionariesHook(pair);
     return DictionariesSets().SubsetForLanguages(sourceLanguage, targetLanguage, SideSubset);
 }
 

@@ -54,7 +54,8 @@ protected:
         options.CompareLanguage = LanguageIndexToNumber(LanguageEnglish);
         QList<TIndexedEntry> entries = EntriesFromLines(lines, separator);
         SortIndexedEntries(entries, options);
-        for (const TIndexedEntry& entry : entries) store.Add(entry.Key + separator + entry.Value);
+        for (const TIndexedEntry& entry : entries)
+            store.Add(entry.Key + separator + entry.Value);
     }
     static void fill(TDictionaryEntriesLocalList& store, TTransMainDictionary& dictionary, int kind,
                      const QStringList& lines, QChar separator) {
@@ -92,7 +93,8 @@ TEST_F(SideTextTest, EntriesGiveTheirPrimaryMeaningsElseAtMostThreePerSubentry) 
         {u"nothing"_s, QString()},
         {QString(), QString()},
     };
-    for (const auto& c : cases) EXPECT_EQ(text(c.word), c.expected) << c.word.toStdString();
+    for (const auto& c : cases)
+        EXPECT_EQ(text(c.word), c.expected) << c.word.toStdString();
 }
 
 TEST_F(SideTextTest, WordFormsGiveTheirBasesMeaningsOnce) {
@@ -119,12 +121,13 @@ TEST_F(SideTextTest, TheFromWordFollowsTheInterfaceLanguage) {
     dictionaries.InterfaceLanguage = LanguageGerman;
     EXPECT_EQ(text(u"gizmo"_s), u"(von: gizmo) Dingsbums"_s);
     const std::pair<int, const char16_t*> words[] = {
-        {LanguagePolish, u"od"},   {LanguageEnglish, u"from"},   {LanguageGerman, u"von"},
-        {LanguageItalian, u"di"},  {LanguageFrench, u"de"},      {LanguageSpanish, u"de"},
-        {LanguagePortuguese, u"de"}, {LanguageDutch, u"from"},  {LanguageRussian, u"from"},
+        {LanguagePolish, u"od"},     {LanguageEnglish, u"from"}, {LanguageGerman, u"von"},
+        {LanguageItalian, u"di"},    {LanguageFrench, u"de"},    {LanguageSpanish, u"de"},
+        {LanguagePortuguese, u"de"}, {LanguageDutch, u"from"},   {LanguageRussian, u"from"},
         {LanguageArabic, u"from"},
     };
-    for (const auto& [language, word] : words) EXPECT_EQ(SideTextFromWord(language), QString::fromUtf16(word));
+    for (const auto& [language, word] : words)
+        EXPECT_EQ(SideTextFromWord(language), QString::fromUtf16(word));
 }
 
 // Over the fixture dictionaries of the program, through the dictionary window (hidden) and without it.
