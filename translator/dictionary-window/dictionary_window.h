@@ -90,8 +90,8 @@ public:
     bool CopyArticleText(QTextEdit* target, int length, int start);
     // The same for another view of an article with its own hidden ranges (the tab's dictionary panel):
     // the selection of length characters from start to the clipboard, only with feature 0.
-    bool CopyArticleText(QTextEdit* source, const QList<QPair<int, int>>& hidden, QTextEdit* target, int length,
-                         int start);
+    bool CopyArticleText(QTextEdit* source, const QList<QPair<int, int>>& hidden, QTextEdit* target,
+                         int length, int start);
 
     // Prints the article (without its hidden text, "PrintEntry") and the headword's note ("PrintNotes")
     // after the print dialog; the printer setup. Without a printer both only say so.

@@ -46,7 +46,8 @@ public:
     // The short dictionary text of a word for the tab's panel and hints: a line per matching entry or
     // word form, joined by CR; empty when nothing matches. Mode 1 (the tab's) retries relaxed by itself.
     // It needs no window: the default reads the pair's dictionaries directly.
-    virtual QString GetArticleForWindow(const QString& word, int sourceLanguage, int mode, int targetLanguage);
+    virtual QString GetArticleForWindow(const QString& word, int sourceLanguage, int mode,
+                                        int targetLanguage);
 };
 
 } // namespace wf
