@@ -104,6 +104,8 @@ void TfrmExtDict::createCommandActions() {
         actWyswietlajSlownikNazw->setChecked(!actWyswietlajSlownikNazw->isChecked());
         ToggleProperNames();
     });
+    // By role from the start, whether or not the options are read after the window is made.
+    applyCommandSettings();
 }
 
 void TfrmExtDict::applyCommandSettings() {
