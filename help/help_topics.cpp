@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QUrl>
 
 #include <optional>
@@ -94,9 +95,11 @@ protected:
 } // namespace
 
 void InstallHelpKey() {
+    static QPointer<QObject> installed; // gone with the application it was installed on
     QCoreApplication* app = QCoreApplication::instance();
-    if (!app || app->findChild<THelpKeyFilter*>(QString(), Qt::FindDirectChildrenOnly)) return;
-    app->installEventFilter(new THelpKeyFilter(app));
+    if (!app || installed) return;
+    installed = new THelpKeyFilter(app);
+    app->installEventFilter(installed);
 }
 
 // ---- the help files of the Help menu ----

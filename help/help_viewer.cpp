@@ -79,14 +79,13 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(m_toolBar);
     layout->addWidget(splitter, 1);
 
-    connect(m_back, &QAction::triggered, m_browser, &QTextBrowser::backward);
-    connect(m_forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
-    connect(m_home, &QAction::triggered, this, [this] {
-        if (!m_index.isEmpty()) m_browser->setSource(m_index);
-    });
+    connect(m_back, &QAction::triggered, this, [this] { m_browser->backward(); });
+    connect(m_forward, &QAction::triggered, this, [this] { m_browser->forward(); });
+    connect(m_home, &QAction::triggered, this, [this] { go(m_index); });
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QAction::setEnabled);
-    connect(m_browser, &QTextBrowser::sourceChanged, this, [this] { pageChanged(); });
+    // Going back and forth changes the page without telling its new source: follow the history.
+    connect(m_browser, &QTextBrowser::historyChanged, this, [this] { pageChanged(); });
     connect(m_browser, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { linkClicked(url); });
     connect(m_contents, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { contentClicked(item); });
     connect(m_contents, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { contentClicked(item); });
@@ -103,19 +102,26 @@ bool THelpViewer::openBook(const QString& book) {
     if (resolved == m_book) return true;
     m_book = resolved;
     m_index = HelpTopicUrl(resolved, 0);
-    // The history of another book would lead back into it.
-    m_browser->clearHistory();
-    m_browser->setSource(m_index);
-    m_browser->clearHistory();
     applyTexts(HelpBookLanguage(resolved));
     fillContents();
     return true;
 }
 
+void THelpViewer::go(const QUrl& page) {
+    if (!page.isValid()) return;
+    if (page != m_browser->source())
+        m_browser->setSource(page);
+    else if (!page.fragment().isEmpty())
+        m_browser->scrollToAnchor(page.fragment()); // back to the topic the user scrolled away from
+    pageChanged();
+}
+
 bool THelpViewer::ShowTopic(const QString& book, int context) {
+    const QString before = m_book;
     if (!openBook(book)) return false;
-    const QUrl page = HelpTopicUrl(m_book, context);
-    if (page != m_browser->source()) m_browser->setSource(page);
+    go(HelpTopicUrl(m_book, context));
+    // The history of another book would lead back into it.
+    if (m_book != before) m_browser->clearHistory();
 
     // A modal dialog blocks every window that is not its own: the viewer then belongs to the dialog.
     QWidget* modal = QApplication::activeModalWidget();
@@ -187,14 +193,13 @@ void THelpViewer::pageChanged() {
 }
 
 void THelpViewer::contentClicked(QListWidgetItem* item) {
-    const QUrl url = item->data(Qt::UserRole).toUrl();
-    if (url.isValid() && url != m_browser->source()) m_browser->setSource(url);
+    go(item->data(Qt::UserRole).toUrl());
 }
 
 void THelpViewer::linkClicked(const QUrl& url) {
     const QUrl target = m_browser->source().resolved(url);
     if (insideBook(target))
-        m_browser->setSource(target);
+        go(target);
     else
         InstalledShellLauncher().OpenUrl(target); // web and mail links go to the desktop
 }

@@ -38,6 +38,7 @@ public:
 
 private:
     bool openBook(const QString& book);
+    void go(const QUrl& page);
     void fillContents();
     void applyTexts(int language);
     void pageChanged();
