@@ -15,14 +15,6 @@
 
 namespace wf {
 
-int HelpContextOfWidget(const QWidget* widget) {
-    return widget ? widget->property(HelpContextProperty).toInt() : 0;
-}
-
-void SetHelpContext(QWidget* widget, int context) {
-    if (widget) widget->setProperty(HelpContextProperty, context);
-}
-
 int HelpContextOf(const QWidget* widget) {
     int context = HelpContextOfWidget(widget);
     // A window is where the walk ends: a dialog's owner explains another window.

@@ -24,19 +24,24 @@
 #include "foundation/settings/settings_lists.h"
 
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 
 class QMenu;
-class QWidget;
 
 namespace wf {
 
 inline constexpr const char* HelpContextProperty = "helpContext";
 
-// The context a widget names (0 when it names none).
-int HelpContextOfWidget(const QWidget* widget);
-void SetHelpContext(QWidget* widget, int context);
+// The context a widget names (0 when it names none). Inline, so that a window library only naming its
+// contexts needs nothing else of this one.
+inline int HelpContextOfWidget(const QWidget* widget) {
+    return widget ? widget->property(HelpContextProperty).toInt() : 0;
+}
+inline void SetHelpContext(QWidget* widget, int context) {
+    if (widget) widget->setProperty(HelpContextProperty, context);
+}
 
 // The context that explains a widget: walks from the widget up through its parents, stopping at its
 // window, while the context is 0; 1 when none names one (or for null).

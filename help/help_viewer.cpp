@@ -48,7 +48,7 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelpViewer"));
     // The other windows decide when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(820, 580);
+    resize(880, 600);
 
     m_toolBar = new QToolBar(this);
     m_toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -62,6 +62,11 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     m_contents = new QListWidget(this);
     m_contents->setObjectName(QStringLiteral("lstContents"));
+    // Long German titles wrap instead of running out of the pane.
+    m_contents->setWordWrap(true);
+    m_contents->setResizeMode(QListView::Adjust);
+    m_contents->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_contents->setSpacing(1);
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("brwPage"));
     m_browser->setOpenLinks(false);
@@ -71,7 +76,7 @@ THelpViewer::THelpViewer(QWidget* parent) : QWidget(parent, Qt::Window) {
     splitter->addWidget(m_contents);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({210, 610});
+    splitter->setSizes({240, 640});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -152,6 +157,9 @@ void THelpViewer::fillContents() {
     index.setHtml(QString::fromUtf8(file.readAll()));
     auto* top = new QListWidgetItem(index.metaInformation(QTextDocument::DocumentTitle), m_contents);
     top->setData(Qt::UserRole, m_index);
+    QFont bold = m_contents->font();
+    bold.setBold(true);
+    top->setFont(bold);
     QStringList seen;
     for (QTextBlock block = index.begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
