@@ -76,7 +76,11 @@ protected:
         if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat()) {
-                ShowProgramHelp();
+                // In the viewer itself F1 goes to the book's contents.
+                if (auto* viewer = qobject_cast<THelpViewer*>(static_cast<QWidget*>(watched)->window()))
+                    viewer->ContentsAction()->trigger();
+                else
+                    ShowProgramHelp();
                 return true;
             }
         }

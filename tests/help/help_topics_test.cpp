@@ -139,6 +139,9 @@ TEST_F(HelpTopics, F1OpensTheHelpOfTheFocusedWindow) {
 
     // The settings' book follows the interface language: German opens the German book.
     CreateTransSettings();
+    struct SettingsFreed {
+        ~SettingsFreed() { FreeTransSettings(); }
+    } freed;
     TransSettings->GUILang = LanguageGerman;
     TransSettings->UpdateHelpFile();
     EXPECT_TRUE(TransSettings->HelpFile.endsWith("/help/trans_de/index.html"));
@@ -149,7 +152,15 @@ TEST_F(HelpTopics, F1OpensTheHelpOfTheFocusedWindow) {
     QTest::keyClick(edit, Qt::Key_F1);
     EXPECT_EQ(shownPage(), "qrc:/help/trans_en/user_dictionaries.html#top");
     EXPECT_TRUE(launcher.Urls.empty());
-    FreeTransSettings();
+
+    // F1 in the viewer goes to its contents.
+    THelpViewer* viewer = ExistingHelpViewer();
+    QApplication::setActiveWindow(viewer);
+    viewer->Browser()->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == viewer->Browser(); }));
+    QTest::keyClick(viewer->Browser(), Qt::Key_F1);
+    EXPECT_EQ(shownPage(), "qrc:/help/trans_en/index.html");
+    EXPECT_TRUE(launcher.Urls.empty());
 }
 
 TEST_F(HelpTopics, BackForwardAndContentsOfTheViewer) {
