@@ -37,17 +37,17 @@ namespace wf::testing {
 namespace {
 
 // The viewer is closed after each test, also after a failed assertion.
-struct ViewerCloser {
-    ~ViewerCloser() { CloseHelpViewer(); }
+struct HelpViewerCloser {
+    ~HelpViewerCloser() { CloseHelpViewer(); }
 };
 
-QString shownPage() {
+QString helpPageShown() {
     const THelpViewer* viewer = ExistingHelpViewer();
     return viewer ? viewer->CurrentPage().toString() : QString();
 }
 
 TEST_F(TranslatorWindowTest, HelpTopicsOpensTheMainWindowPageInTheInterfaceLanguage) {
-    ViewerCloser closer;
+    HelpViewerCloser closer;
     TfrmMain& main = window();
     EXPECT_EQ(HelpContextOfWidget(&main), 1000);
     QAction* help = main.ActionByName(u"actPomoc"_s);
@@ -55,15 +55,15 @@ TEST_F(TranslatorWindowTest, HelpTopicsOpensTheMainWindowPageInTheInterfaceLangu
     EXPECT_TRUE(help->shortcuts().contains(QKeySequence(Qt::Key_F1)));
 
     press(Qt::Key_F1);
-    EXPECT_TRUE(shownPage().endsWith(u"/help/trans_en/main_window.html#top"_s)) << shownPage().toStdString();
+    EXPECT_TRUE(helpPageShown().endsWith(u"/help/trans_en/main_window.html#top"_s)) << helpPageShown().toStdString();
     TransSettings->SetGuiLanguage(LanguageGerman);
     help->trigger();
-    EXPECT_TRUE(shownPage().endsWith(u"/help/trans_de/main_window.html#top"_s)) << shownPage().toStdString();
+    EXPECT_TRUE(helpPageShown().endsWith(u"/help/trans_de/main_window.html#top"_s)) << helpPageShown().toStdString();
     TransSettings->SetGuiLanguage(LanguageEnglish);
 }
 
 TEST_F(TranslatorWindowTest, F1InAnotherWindowOpensItsPage) {
-    ViewerCloser closer;
+    HelpViewerCloser closer;
     window();
     InstallHelpKey();
     QDialog dialog;
@@ -75,7 +75,7 @@ TEST_F(TranslatorWindowTest, F1InAnotherWindowOpensItsPage) {
     edit->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == edit; }));
     QTest::keyClick(edit, Qt::Key_F1);
-    EXPECT_TRUE(shownPage().endsWith(u"/help/trans_en/words_not_translated.html#top"_s)) << shownPage().toStdString();
+    EXPECT_TRUE(helpPageShown().endsWith(u"/help/trans_en/words_not_translated.html#top"_s)) << helpPageShown().toStdString();
 }
 
 TEST_F(TranslatorWindowTest, EveryWindowNamesTheContextOfItsPage) {
