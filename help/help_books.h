@@ -9,7 +9,8 @@
 // (context, page relative to the book folder, anchor inside the page; the anchor may be empty). The books
 // are installed beside the programs (`<data folder>/help/<book>_<code>/`) and compiled into the programs as
 // Qt resources (`:/help/<book>_<code>/`); a book missing on disk is read from the compiled-in copy of the
-// same name.
+// same name. The "extdict" books (the dictionary program) hold that program's versions of the dictionary
+// pages of the "trans" books: a change to one of those pages belongs in both.
 
 #include <QString>
 #include <QStringList>
