@@ -38,7 +38,8 @@ constexpr const char* kCaptionId = "captionId";
 constexpr const char* kHint = "captionHint";
 
 // The menus of the table.
-enum TableMenu { MenuFormat, MenuDictionaries, MenuSpeech, MenuOptions, MenuHelp, MenuTools };
+enum TableMenu { MenuFormat, MenuDictionaries, MenuSpeech, MenuOptions, MenuHelp, MenuTools, MenuToolsPanel };
+constexpr int TableMenuCount = 7;
 
 struct TActionRow {
     const char* Name;
@@ -96,6 +97,13 @@ const TActionRow kRows[] = {
     {"actPomocOdmieniacz", "", 529, false, MenuHelp, "", true},
     {"actSprawdzAktualizacje", "", 506, false, MenuHelp, "system-software-update", true},
     {"actPomocInformacje", "", 504, false, MenuHelp, "help-about", true},
+    {"actNarzedziaSlownikWOknieBrak", "", 419, false, MenuToolsPanel, ""},
+    {"actNarzedziaSlownikWOknieZLewej", "", 420, false, MenuToolsPanel, ""},
+    {"actNarzedziaSlownikWOknieZPrawej", "", 421, false, MenuToolsPanel, ""},
+    {"actAutokorektaWOknie", "", 417, false, MenuTools, "", true},
+    {"actSledzZdania", "", 414, false, MenuTools, ""},
+    {"actSledzSlowa", "", 422, false, MenuTools, ""},
+    {"actNarzedziaPodpowiedziWDymkach", "", 808, true, MenuTools, ""},
     {"actNarzedziaSprawdzPisownie", "F7", 409, false, MenuTools, "tools-check-spelling", true},
     {"actPisowniaOpcje", "", 427, true, MenuTools, ""},
     {"actNarzedziaUsunZnaki", "", 413, false, MenuTools, ""},
@@ -180,8 +188,9 @@ void SettleActionShortcuts(const QList<QAction*>& actions) {
 }
 
 void TfrmMain::createTableActions() {
-    QMenu* menus[6] = {};
+    QMenu* menus[TableMenuCount] = {};
     menus[MenuTools] = mniNarzedzia;
+    menus[MenuToolsPanel] = mniNarzedziaSlownikWOknie = new QMenu(this);
     menus[MenuFormat] = mniFormat = new QMenu(this);
     menus[MenuDictionaries] = mniSlowniki = new QMenu(this);
     menus[MenuSpeech] = mniGadanie = new QMenu(this);
@@ -189,10 +198,12 @@ void TfrmMain::createTableActions() {
     menus[MenuHelp] = mniPomoc = new QMenu(this);
 
     // Commands by name; an action without one stays disabled.
-    const QHash<QString, std::function<void()>> commands = {
+    QHash<QString, std::function<void()>> commands = {
         {QStringLiteral("actFormatPasek"), [this] {
-             if (TransSettings) TransSettings->ToolbarFormat = !TransSettings->ToolbarFormat;
-             updateTableActions();
+             if (!TransSettings) return;
+             TransSettings->ToolbarFormat = !TransSettings->ToolbarFormat;
+             ShowFormatToolbar(TransSettings->ToolbarFormat);
+             applyTableTexts();
          }},
         {QStringLiteral("actFormatOdrebne"), [this] {
              if (TransSettings) TransSettings->SeparateFormat = ActionByName("actFormatOdrebne")->isChecked();
@@ -202,8 +213,11 @@ void TfrmMain::createTableActions() {
              updateTableActions();
          }},
         {QStringLiteral("actOpcjePaskiStanu"), [this] {
-             if (TransSettings) TransSettings->StateBars = !TransSettings->StateBars;
-             updateTableActions();
+             if (!TransSettings) return;
+             TransSettings->StateBars = !TransSettings->StateBars;
+             for (int i = 0; i < pgcTrans->count(); ++i)
+                 if (TfraTranslationWindow* frame = TabFrame(i)) frame->ApplyStatusBars();
+             applyTableTexts();
          }},
         {QStringLiteral("actOpcjePasekNarz"), [this] {
              if (TransSettings) TransSettings->SetToolbarTools(!TransSettings->ToolbarTools);
@@ -224,15 +238,11 @@ void TfrmMain::createTableActions() {
              QFont chosen = font();
              if (!spec.Name.isEmpty()) chosen.setFamilies({spec.Name});
              if (spec.Size > 0) chosen.setPointSize(spec.Size);
-             const bool confirmed = ToolHooks.ChooseFont ? ToolHooks.ChooseFont(chosen) : [&] {
-                 bool ok = false;
-                 chosen = QFontDialog::getFont(&ok, chosen, this);
-                 return ok;
-             }();
-             if (!confirmed) return;
+             if (!chooseFont(chosen)) return;
              spec.Name = chosen.family();
              if (chosen.pointSize() > 0) spec.Size = chosen.pointSize();
-             ApplyGuiTexts();
+             // Every window takes its texts again, in the new font.
+             TransSettings->ApplyGuiLanguage();
          }},
         {QStringLiteral("actDodaj"), [this] {
              if (ToolHooks.OpenUserDictEditor) ToolHooks.OpenUserDictEditor(CurrentPair);
@@ -293,6 +303,8 @@ void TfrmMain::createTableActions() {
          }},
     };
 
+    commands.insert(viewCommands());
+
     for (const TActionRow& row : kRows) {
         const QString name = QString::fromLatin1(row.Name);
         auto* action = new QAction(this);
@@ -325,6 +337,7 @@ void TfrmMain::createTableActions() {
     // Read and pause share F5 on purpose: only one of them is ever enabled.
     ActionByName(QStringLiteral("actGadajPause"))->setProperty(kSharedShortcut, true);
     ActionByName(QStringLiteral("actFormatOdrebne"))->setCheckable(true);
+    placeViewActions();
 
     // The unit windows: the conversion list among the options, the converter in the help menu.
     mniOpcje->insertAction(ActionByName(QStringLiteral("actCzcionkaInterfejsu")), actKonwersjaPodczasTlumaczenia);
@@ -395,6 +408,7 @@ void TfrmMain::createTableActions() {
     tbrMain->addWidget(btnOpcje);
     tbrMain->addSeparator();
     tbrMain->addAction(ActionByName(QStringLiteral("actPomoc")));
+    createFormatBar();
     updateTableActions();
 }
 
@@ -438,6 +452,8 @@ void TfrmMain::updateTableActions() {
         {QStringLiteral("actSlowaNietlumaczone"), bool(SideWindows.OpenWordsNotTranslated)},
         {QStringLiteral("actPomocOdmieniacz"), bool(SideWindows.OpenInflection)},
         {QStringLiteral("actPomocInformacje"), bool(SideWindows.ShowAbout)},
+        {QStringLiteral("actSlownik"), DictionaryWindow != nullptr},
+        {QStringLiteral("actPomoc"), bool(ToolHooks.ShowHelp)},
     };
     for (QAction* action : m_tableActions) {
         bool enabled = action->property("hasCommand").toBool() && windows.value(action->objectName(), true);
@@ -447,6 +463,8 @@ void TfrmMain::updateTableActions() {
     btnOpcje->setEnabled(bool(ToolHooks.OpenOptionsPage));
     if (TransSettings) {
         ActionByName(QStringLiteral("actFormatOdrebne"))->setChecked(TransSettings->SeparateFormat);
+        ActionByName(QStringLiteral("actNarzedziaPodpowiedziWDymkach"))->setChecked(TransSettings->ShowDictionaryHints);
+        ShowFormatToolbar(TransSettings->ToolbarFormat);
         tbrMain->setVisible(TransSettings->ToolbarTools);
         stbMain->setVisible(TransSettings->MainStateBar);
     }
@@ -489,6 +507,7 @@ void TfrmMain::applyTableTexts() {
     mniGadanie->setTitle(text(434));
     mniOpcje->setTitle(text(451));
     mniPomoc->setTitle(text(501));
+    mniNarzedziaSlownikWOknie->setTitle(text(418));
     mniJezykInterfejsu->setTitle(text(470));
     const int guiLanguage = settings ? settings->GUILang : CurrentAppConst().DefaultGuiLanguage;
     for (QAction* item : mniJezykInterfejsu->actions()) {
@@ -497,6 +516,8 @@ void TfrmMain::applyTableTexts() {
     }
     btnTrybPracy->setToolTip(WithoutAccessKey(text(164)));
     btnOpcje->setToolTip(WithoutAccessKey(text(167)));
+    applyFormatBarTexts();
+    UpdateViewActions();
     pmnTrybPracy->clear();
     if (settings) {
         for (int i = 0; i < int(settings->WorkModes.size()); ++i) {

@@ -255,7 +255,10 @@ void TfrmMain::StoreViewDefaults() {
 void TfrmMain::actUkladExecute() {
     if (!CurrentFrame) return;
     CurrentFrame->SetLayout(!CurrentFrame->HorizontalView);
+    // The layout becomes the one of new tabs.
+    StoreViewDefaults();
     updateTabActions();
+    UpdateViewActions();
 }
 
 // ---- temporary tabs ----

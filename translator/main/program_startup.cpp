@@ -8,6 +8,7 @@
 #include "foundation/text/text_scanning.h"
 #include "foundation/ui/ask_dialog.h"
 #include "foundation/ui/desktop_widgets.h"
+#include "translator/dictionary-window/dictionary_window.h"
 #include "translator/main/intro_form.h"
 #include "translator/main/main_form.h"
 #include "translator/main/pair_factories.h"
@@ -111,10 +112,12 @@ bool TTranslatorProgram::Start() {
     m_opening = std::make_unique<TDictionaryOpening>(*TransSettings, DictionariesSets(), ProgramAsk());
     m_opening->ProcessEvents = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     m_opening->Install();
+    SetProgramDictionaryOpening(m_opening.get());
     m_started = true;
 
-    // The main window, then the forms of the start-up table.
+    // The two main windows, then the forms of the start-up table.
     frmMain = new TfrmMain();
+    frmExtDict = new TfrmExtDict();
     CreateProgramForms();
     frmMain->CreateSpeech();
     if (!TransSettings->StartedHidden && frmIntro) frmIntro->ShowAndPaint();
@@ -134,7 +137,10 @@ int TTranslatorProgram::Run(QApplication& application) {
 TTranslatorProgram::~TTranslatorProgram() {
     delete frmMain;
     frmMain = nullptr;
+    delete frmExtDict;
+    frmExtDict = nullptr;
     DestroyProgramForms();
+    SetProgramDictionaryOpening(nullptr);
     if (!m_started) return;
     if (TransSettings) {
         TransSettings->OpenPairDictionariesHook = nullptr;
