@@ -337,13 +337,17 @@ void TfrmMain::createTableActions() {
     // Read and pause share F5 on purpose: only one of them is ever enabled.
     ActionByName(QStringLiteral("actGadajPause"))->setProperty(kSharedShortcut, true);
     ActionByName(QStringLiteral("actFormatOdrebne"))->setCheckable(true);
-    placeViewActions();
 
     // The unit windows: the conversion list among the options, the converter in the help menu.
     mniOpcje->insertAction(ActionByName(QStringLiteral("actCzcionkaInterfejsu")), actKonwersjaPodczasTlumaczenia);
     mniPomoc->insertAction(ActionByName(QStringLiteral("actSprawdzAktualizacje")), actKonwerterJedn);
     mniJezykInterfejsu = new QMenu(this);
-    mniOpcje->insertMenu(ActionByName(QStringLiteral("actCzcionkaInterfejsu")), mniJezykInterfejsu);
+    // After the interface font (the direction menu follows it, placed with the view commands).
+    {
+        const QList<QAction*> options = mniOpcje->actions();
+        const int font = options.indexOf(ActionByName(QStringLiteral("actCzcionkaInterfejsu")));
+        mniOpcje->insertMenu(options.value(font + 1), mniJezykInterfejsu);
+    }
     auto* languages = new QActionGroup(mniJezykInterfejsu);
     for (int language : {LanguageEnglish, LanguageGerman}) {
         QAction* item = mniJezykInterfejsu->addAction(QString());
@@ -354,6 +358,8 @@ void TfrmMain::createTableActions() {
             if (TransSettings) TransSettings->SetGuiLanguage(language);
         });
     }
+
+    placeViewActions();
 
     // The menu bar: File, Edit, Formatting, Tools, Dictionaries, Speech, Options, Help.
     mnuMain->insertMenu(mniNarzedzia->menuAction(), mniFormat);

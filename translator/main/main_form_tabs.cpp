@@ -55,7 +55,8 @@ void TfrmMain::createTabActions() {
     make(actNowy, &TfrmMain::actNowyExecute);
     actNowy->setShortcut(QKeySequence::New);
     make(actZamknijZakladke, &TfrmMain::actZamknijZakladkeExecute);
-    actZamknijZakladke->setShortcut(QKeySequence::Close);
+    // Ctrl+W only: the desktop's close keys include Ctrl+F4, which opens the preferences page.
+    actZamknijZakladke->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     make(actZamknijWszystkieZakladki, &TfrmMain::actZamknijWszystkieZakladkiExecute);
     make(actWorkplaceOpen, &TfrmMain::actWorkplaceOpenExecute);
     make(actWorkplaceSave, &TfrmMain::actWorkplaceSaveExecute);

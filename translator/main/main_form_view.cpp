@@ -338,7 +338,8 @@ void TfrmMain::UpdateFormatBar() {
     QTextEdit* editor = activeEditorOf(*CurrentFrame);
     if (!editor) return;
     const QTextCharFormat character = editor->currentCharFormat();
-    const QFont font = character.font();
+    // What the format leaves open comes from the editor's default font.
+    const QFont font = character.font().resolve(editor->document()->defaultFont());
     const QTextCursor cursor = editor->textCursor();
     const Qt::Alignment alignment = cursor.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
     const QTextList* list = cursor.currentList();
@@ -346,7 +347,9 @@ void TfrmMain::UpdateFormatBar() {
     const QSignalBlocker blockFont(cmbCzcionka);
     const QSignalBlocker blockSize(cmbCzcionkaRozmiar);
     // A font the box does not list leaves it without a choice.
-    cmbCzcionka->setCurrentIndex(cmbCzcionka->findText(font.family()));
+    const int listed = cmbCzcionka->findText(font.family());
+    cmbCzcionka->setCurrentIndex(listed);
+    if (listed < 0) cmbCzcionka->setEditText(font.family());
     const double points = font.pointSizeF();
     cmbCzcionkaRozmiar->setEditText(points > 0 ? QString::number(points) : QString());
     btnFormatBold->setChecked(font.bold());
