@@ -11,6 +11,8 @@
 #include "translator/main/interface_texts.h"
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
+#include "translator/tools/trans_images.h"
+#include "foundation/product/language_pairs.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -127,6 +129,9 @@ void TfrmMain::applyTabSettings() {
         if (!item) continue;
         QAction* action = mniKierunekTlumaczenia->addAction(GetPairDisplayName(item->Pair));
         action->setData(int(item->Pair));
+        action->setIcon(TdmTrans::Image(TdmTrans::SmallImages(), TdmTrans::GetPairSmallIconIndex(
+                                                                     PairSourceLanguage(item->Pair),
+                                                                     PairTargetLanguage(item->Pair))));
         action->setCheckable(true);
         action->setChecked(item->Pair == TransSettings->TranslationPairTrans);
         group->addAction(action);

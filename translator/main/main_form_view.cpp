@@ -13,6 +13,8 @@
 #include "translator/main/interface_texts.h"
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
+#include "translator/tools/options_page_icons.h"
+#include "translator/tools/trans_images.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -235,6 +237,10 @@ QTextEdit* activeEditorOf(TfraTranslationWindow& frame) {
 // ---- the format bar ----
 
 void TfrmMain::createFormatBar() {
+    // The options dialog's language lists show the flags of the shared pictures.
+    SetLanguageIconSource([](int language) {
+        return TdmTrans::Image(TdmTrans::StandardImages(), TdmTrans::GetLanguageStandardIconIndex(language));
+    });
     m_formatBarActions.append(tbrLanguagePair->addSeparator());
     cmbCzcionka = new QFontComboBox(tbrLanguagePair);
     cmbCzcionka->setObjectName(QStringLiteral("cmbCzcionka"));
