@@ -126,7 +126,10 @@ QList<QKeySequence> tableShortcutsOf(const QAction* action) {
 }
 
 // Our own drawing for the icons the desktop theme may lack.
+// SP_CustomBase stands for no drawing of our own: a theme without the icon leaves the action without one
+// (a blank page in front of "Font..." would say something else).
 QIcon themeIcon(const QString& name, QStyle* style, QStyle::StandardPixmap fallback) {
+    if (fallback == QStyle::SP_CustomBase) return QIcon::fromTheme(name);
     return QIcon::fromTheme(name, style->standardIcon(fallback));
 }
 
@@ -141,7 +144,7 @@ QStyle::StandardPixmap fallbackFor(const QString& name) {
     if (name.startsWith(u"accessories-dictionary")) return QStyle::SP_FileDialogInfoView;
     if (name.startsWith(u"list-add")) return QStyle::SP_FileDialogNewFolder;
     if (name.startsWith(u"system-software-update")) return QStyle::SP_BrowserReload;
-    return QStyle::SP_FileIcon;
+    return QStyle::SP_CustomBase;
 }
 
 } // namespace
