@@ -302,6 +302,7 @@ void TfrmMain::SetTranslating(bool on) {
                             actTlumaczPoAkapicie, actTlumaczBiezaceZdanie, actZaznaczZdanie})
         action->setEnabled(!on);
     mniTlumaczSchowek->setEnabled(!on);
+    if (QAction* font = ActionByName(QStringLiteral("actCzcionka"))) font->setEnabled(!on);
     if (!on) TabSelectionChanged();
     stbMain->update();
     UpdateCaption();

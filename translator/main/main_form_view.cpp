@@ -508,6 +508,19 @@ void TfrmMain::placeViewActions() {
     }
     if (actUklad) mniOpcje->insertAction(ActionByName(QStringLiteral("actOpcjePaskiStanu")), actUklad);
 
+    // The editors' popup: the dictionary and the font after the translate commands, the help last.
+    if (pmnMain) {
+        const QList<QAction*> items = pmnMain->actions();
+        const int select = actZaznaczZdanie ? int(items.indexOf(actZaznaczZdanie)) : -1;
+        QAction* before = select > 0 && items[select - 1]->isSeparator() ? items[select - 1] : nullptr;
+        pmnMain->insertSeparator(before);
+        pmnMain->insertAction(before, ActionByName(QStringLiteral("actSlownik")));
+        pmnMain->insertSeparator(before);
+        pmnMain->insertAction(before, ActionByName(QStringLiteral("actCzcionka")));
+        pmnMain->addSeparator();
+        pmnMain->addAction(ActionByName(QStringLiteral("actPomoc")));
+    }
+
     // The check marks and the format bar follow the tab that becomes current.
     connect(pgcTrans, &QTabWidget::currentChanged, this, [this] {
         UpdateViewActions();

@@ -4,6 +4,8 @@
 #include "foundation/language/language_table.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
+#include "foundation/product/product_record.h"
+#include "tests/foundation/product_record_guard.h"
 #include "foundation/settings/trans_settings.h"
 #include "tests/translator/support/window_fixture.h"
 #include "translator/dictionary-window/dictionary_window_interface.h"
@@ -340,24 +342,89 @@ TEST_F(TranslatorWindowTest, ToolsAndOptionsMenusHoldTheViewCommandsInOrder) {
 }
 
 // Every enabled command of the window, table or not, has its own keys (read and pause share F5 and are
-// never enabled together).
+// never enabled together): with and without the speech feature, the windows there or not, idle and while
+// a translation runs.
 TEST_F(TranslatorWindowTest, NoTwoEnabledCommandsOfTheWindowShareAKey) {
     TfrmMain& main = window();
+    const auto check = [&main](const char* state) {
+        SCOPED_TRACE(state);
+        QHash<QKeySequence, QString> owners;
+        QSet<QAction*> seen;
+        for (QAction* action : main.findChildren<QAction*>()) {
+            if (seen.contains(action) || !action->isEnabled() || !action->isVisible()) continue;
+            seen.insert(action);
+            const QString name = action->objectName().isEmpty() ? action->text() : action->objectName();
+            for (const QKeySequence& key : action->shortcuts()) {
+                if (owners.contains(key) && key != QKeySequence(Qt::Key_F5))
+                    ADD_FAILURE() << key.toString().toStdString() << ": " << owners[key].toStdString() << " and "
+                                  << name.toStdString();
+                owners.insert(key, name);
+            }
+        }
+    };
+    check("no windows");
     main.ToolHooks.OpenOptionsPage = [](int) {};
     main.ToolHooks.ShowHelp = [](int) {};
+    FakeDictionaryWindow dictionary;
+    main.DictionaryWindow = &dictionary;
     main.updateTableActions();
-    QHash<QKeySequence, QString> owners;
-    QSet<QAction*> seen;
-    for (QAction* action : main.findChildren<QAction*>()) {
-        if (seen.contains(action) || !action->isEnabled() || !action->isVisible()) continue;
-        seen.insert(action);
-        for (const QKeySequence& key : action->shortcuts()) {
-            if (owners.contains(key) && key != QKeySequence(Qt::Key_F5))
-                ADD_FAILURE() << key.toString().toStdString() << ": " << owners[key].toStdString() << " and "
-                              << (action->objectName().isEmpty() ? action->text() : action->objectName()).toStdString();
-            owners.insert(key, action->objectName().isEmpty() ? action->text() : action->objectName());
-        }
+    check("windows");
+    {
+        TOBWAppConst record = ThisBuildAppConst();
+        record.Features.flip(FeatureSpeechOutput);
+        ProductRecordGuard guard(record);
+        main.updateTableActions();
+        check("speech feature switched");
     }
+    main.updateTableActions();
+    main.SetTranslating(true);
+    check("translating");
+    main.SetTranslating(false);
+    main.DictionaryWindow = nullptr;
+}
+
+// The interface language relabels what is not a table action too: the pair combo and the direction menu,
+// the work modes, the format bar's hints and the dictionary-panel menu.
+TEST_F(TranslatorWindowTest, GermanRelabelsThePairsWorkModesAndFormatBar) {
+    TfrmMain& main = window();
+    TransSettings->SetGuiLanguage(LanguageGerman);
+    ASSERT_GT(main.cmbLanguagePair->count(), 0);
+    for (int i = 0; i < main.cmbLanguagePair->count(); ++i) {
+        const int pair = main.cmbLanguagePair->itemData(i).toInt();
+        EXPECT_EQ(main.cmbLanguagePair->itemText(i), GetPairDisplayName(pair));
+        EXPECT_FALSE(main.cmbLanguagePair->itemIcon(i).isNull()) << pair;
+    }
+    EXPECT_EQ(main.cmbLanguagePair->itemText(0), u"Englisch -> Deutsch"_s);
+    for (QAction* item : main.mniKierunekTlumaczenia->actions())
+        EXPECT_EQ(item->text(), GetPairDisplayName(item->data().toInt()));
+    const QList<QAction*> modes = main.pmnTrybPracy->actions();
+    ASSERT_EQ(modes.size(), int(TransSettings->WorkModes.size()));
+    for (int i = 0; i < modes.size(); ++i)
+        EXPECT_EQ(modes[i]->text(), TransSettings->WorkModes[size_t(i)].Name);
+    EXPECT_EQ(main.btnFormatBold->toolTip(), u"Fett"_s);
+    EXPECT_EQ(main.cmbCzcionkaRozmiar->toolTip(), u"Schriftgröße"_s);
+    EXPECT_EQ(main.mniNarzedziaSlownikWOknie->title(), GetGuiText(LanguageGerman, 418));
+    EXPECT_EQ(main.actUklad->text(), GetGuiText(LanguageGerman, tab().HorizontalView ? 466 : 467));
+    TransSettings->SetGuiLanguage(LanguageEnglish);
+    EXPECT_EQ(main.cmbLanguagePair->itemText(0), u"English -> German"_s);
+    EXPECT_EQ(main.btnFormatBold->toolTip(), u"Bold"_s);
+}
+
+// The editors' popup offers the dictionary, the font and the help.
+TEST_F(TranslatorWindowTest, EditorPopupOffersDictionaryFontAndHelp) {
+    TfrmMain& main = window();
+    const QList<QAction*> items = main.pmnMain->actions();
+    const int dictionary = int(items.indexOf(main.ActionByName(u"actSlownik"_s)));
+    const int font = int(items.indexOf(main.ActionByName(u"actCzcionka"_s)));
+    const int select = int(items.indexOf(main.actZaznaczZdanie));
+    EXPECT_GT(dictionary, int(items.indexOf(main.actTlumaczZaznaczenie)));
+    EXPECT_LT(dictionary, font);
+    EXPECT_LT(font, select);
+    EXPECT_EQ(items.last(), main.ActionByName(u"actPomoc"_s));
+    main.SetTranslating(true);
+    EXPECT_FALSE(main.ActionByName(u"actCzcionka"_s)->isEnabled());
+    main.SetTranslating(false);
+    EXPECT_TRUE(main.ActionByName(u"actCzcionka"_s)->isEnabled());
 }
 
 } // namespace
