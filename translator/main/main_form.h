@@ -448,8 +448,6 @@ public:
         std::function<void(TfraTranslationWindow& frame)> RemoveLineBreaks;
         // Asks for a font starting from the given one; false when cancelled. By default the font dialog.
         std::function<bool(QFont& font)> ChooseFont;
-        // Opens the help at a context (1000 the main window); unset leaves the help command disabled.
-        std::function<void(int context)> ShowHelp;
     };
     TToolHooks ToolHooks;
     // The actions of the command table by name.

@@ -462,7 +462,6 @@ void TfrmMain::updateTableActions() {
         {QStringLiteral("actPomocOdmieniacz"), bool(SideWindows.OpenInflection)},
         {QStringLiteral("actPomocInformacje"), bool(SideWindows.ShowAbout)},
         {QStringLiteral("actSlownik"), DictionaryWindow != nullptr},
-        {QStringLiteral("actPomoc"), bool(ToolHooks.ShowHelp)},
     };
     for (QAction* action : m_tableActions) {
         bool enabled = action->property("hasCommand").toBool() && windows.value(action->objectName(), true);

@@ -460,9 +460,6 @@ QHash<QString, std::function<void()>> TfrmMain::viewCommands() {
         const int pair = DictionaryLookupPair();
         if (pair > 0 && DictionaryWindow->CurrentPair() != pair) DictionaryWindow->SelectLanguagePair(pair);
     });
-    commands.insert(QStringLiteral("actPomoc"), [this] {
-        if (ToolHooks.ShowHelp) ToolHooks.ShowHelp(1000);
-    });
     return commands;
 }
 

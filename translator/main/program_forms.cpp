@@ -219,6 +219,11 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
 }
 
 void CreateProgramForms() {
+    // The dictionary window beside the main window: made first, freed last.
+    if (TransSettings && !frmExtDict) {
+        frmExtDict = new TfrmExtDict();
+        createdForms().push_back(frmExtDict);
+    }
     for (const TProgramFormEntry& entry : ProgramFormTable()) {
         if (!entry.Create) continue;
         QObject* form = entry.Create();
@@ -232,6 +237,7 @@ void CreateProgramForms() {
 }
 
 void DestroyProgramForms() {
+    if (frmMain && frmExtDict && frmMain->DictionaryWindow == frmExtDict) frmMain->DictionaryWindow = nullptr;
     auto& forms = createdForms();
     while (!forms.empty()) {
         QObject* form = forms.back();
@@ -246,6 +252,7 @@ void DestroyProgramForms() {
     frmUnitConversionList = nullptr;
     frmSpellCheckOld = nullptr;
     frmSpellCheckNew = nullptr;
+    frmExtDict = nullptr;
     ForgetSideWindows();
     SetUserWordDialog(nullptr);
     SetUserDictAsk(nullptr);

@@ -8,7 +8,6 @@
 #include "foundation/text/text_scanning.h"
 #include "foundation/ui/ask_dialog.h"
 #include "foundation/ui/desktop_widgets.h"
-#include "translator/dictionary-window/dictionary_window.h"
 #include "translator/main/intro_form.h"
 #include "translator/main/main_form.h"
 #include "translator/main/pair_factories.h"
@@ -115,9 +114,8 @@ bool TTranslatorProgram::Start() {
     SetProgramDictionaryOpening(m_opening.get());
     m_started = true;
 
-    // The two main windows, then the forms of the start-up table.
+    // The main window, then the forms of the start-up table.
     frmMain = new TfrmMain();
-    frmExtDict = new TfrmExtDict();
     CreateProgramForms();
     frmMain->CreateSpeech();
     if (!TransSettings->StartedHidden && frmIntro) frmIntro->ShowAndPaint();
@@ -137,8 +135,6 @@ int TTranslatorProgram::Run(QApplication& application) {
 TTranslatorProgram::~TTranslatorProgram() {
     delete frmMain;
     frmMain = nullptr;
-    delete frmExtDict;
-    frmExtDict = nullptr;
     DestroyProgramForms();
     SetProgramDictionaryOpening(nullptr);
     if (!m_started) return;

@@ -288,20 +288,6 @@ TEST_F(TranslatorWindowTest, DictionaryCommandLooksUpTheSelectedPhrase) {
     main.DictionaryWindow = nullptr;
 }
 
-TEST_F(TranslatorWindowTest, HelpCommandWaitsForTheHelpViewer) {
-    TfrmMain& main = window();
-    QAction* help = main.ActionByName(u"actPomoc"_s);
-    main.ToolHooks.ShowHelp = nullptr;
-    main.updateTableActions();
-    EXPECT_FALSE(help->isEnabled());
-    QList<int> contexts;
-    main.ToolHooks.ShowHelp = [&](int context) { contexts << context; };
-    main.updateTableActions();
-    ASSERT_TRUE(help->isEnabled());
-    help->trigger();
-    EXPECT_EQ(contexts, QList<int>{1000});
-}
-
 // The Tools and Options menus in the order of their commands.
 TEST_F(TranslatorWindowTest, ToolsAndOptionsMenusHoldTheViewCommandsInOrder) {
     TfrmMain& main = window();
@@ -364,7 +350,6 @@ TEST_F(TranslatorWindowTest, NoTwoEnabledCommandsOfTheWindowShareAKey) {
     };
     check("no windows");
     main.ToolHooks.OpenOptionsPage = [](int) {};
-    main.ToolHooks.ShowHelp = [](int) {};
     FakeDictionaryWindow dictionary;
     main.DictionaryWindow = &dictionary;
     main.updateTableActions();
