@@ -64,8 +64,9 @@ void openPairSet(int pair) {
         programOpening->OpenDictionarySet(PairSourceLanguage(pair), PairTargetLanguage(pair), false, false, false);
 }
 
-// The longest phrase of the pair's dictionaries at the start of a text.
-int phraseLengthAtStart(const QString& text, int pair) {
+} // namespace
+
+int ProgramPhraseLengthAtStart(const QString& text, int pair) {
     if (pair <= 0) return 0;
     openPairSet(pair);
     TDictionariesSubset* subset = DictionariesSets().SubsetForPair(pair, 3);
@@ -73,6 +74,8 @@ int phraseLengthAtStart(const QString& text, int pair) {
     return MatchPhraseAtStart(subset->ReferenceDictionary.get(), subset->MainDictionary.get(), false, text,
                               subset->UserDictionary.get(), PairSourceLanguage(pair));
 }
+
+namespace {
 
 // The ask dialog made on first use when the program's start-up has not made it (a window used alone).
 TfrmAskDialog* askDialog() {
@@ -160,7 +163,7 @@ void connectSideWindows(TfrmMain& main) {
             if (programOpening) programOpening->OpenDictionarySet(source, target, false, false, false);
         };
     }
-    main.PhraseLengthAtStart = phraseLengthAtStart;
+    main.PhraseLengthAtStart = ProgramPhraseLengthAtStart;
     hooks.AddSentencePair = [](int pair, const QString& sentence, const QString& translation) {
         return frmSentenceArchiveAdd
                    ? frmSentenceArchiveAdd->Execute(pair, sentence, TfrmSentenceArchiveAdd::ModeNewSentence, translation)

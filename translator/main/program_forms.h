@@ -40,6 +40,10 @@ extern TfrmExtDict* frmExtDict;
 // restore or change user dictionaries reopen the sets through it. Null when the program has none.
 void SetProgramDictionaryOpening(TDictionaryOpening* opening);
 TDictionaryOpening* ProgramDictionaryOpening();
+// The length of the longest phrase of the pair's dictionaries (subset 3) at the start of a text, the set
+// loaded first through the program's opening; 0 when there is none. The main window's dictionary command
+// looks that much of a selection up.
+int ProgramPhraseLengthAtStart(const QString& text, int pair);
 
 // One form or data module of the start-up order: its class name and how it is made. Forms that are not
 // part of the program yet have no maker and are skipped.
