@@ -123,6 +123,26 @@ TEST_F(TranslatorWindowTest, FormatBarFormatsTheSelectionOfTheActiveEditor) {
     tab().Translating = false;
 }
 
+// With the sentence view on the bar formats the left pane as a whole, and the right one takes it over.
+TEST_F(TranslatorWindowTest, FormatBarFormatsBothSentencePanes) {
+    TfrmMain& main = window();
+    setSource(u"One sentence. Another one."_s);
+    tab().SetSentenceView(true);
+    ASSERT_TRUE(tab().SentenceView);
+    ASSERT_NE(tab().redZdaniaLeft, nullptr);
+    main.btnFormatItalic->setChecked(true);
+    main.FormatChange(3);
+    main.cmbCzcionkaRozmiar->setEditText(u"17"_s);
+    main.FormatChange(1);
+    for (QTextEdit* pane : {tab().redZdaniaLeft, tab().redZdaniaRight}) {
+        EXPECT_TRUE(pane->document()->defaultFont().italic());
+        EXPECT_EQ(pane->document()->defaultFont().pointSizeF(), 17.0);
+    }
+    // The editors behind the view keep their text as it was.
+    EXPECT_FALSE(formatAt(tab().redTop, 0).fontItalic());
+    tab().SetSentenceView(false);
+}
+
 TEST_F(TranslatorWindowTest, FormatBarFollowsTheSelection) {
     TfrmMain& main = window();
     setSource(u"plain bold"_s);
