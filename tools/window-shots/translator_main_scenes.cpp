@@ -328,6 +328,10 @@ std::unique_ptr<QWidget> commandMenu(int interfaceLanguage, bool options) {
     std::unique_ptr<TfrmMain> window = rtfSampleWindow(interfaceLanguage);
     // As in the program, where the options dialog is there to open.
     window->ToolHooks.OpenOptionsPage = [](int) {};
+    // And the spell check with its options and the line joining.
+    window->ToolHooks.CheckSpelling = [](TfraTranslationWindow&) {};
+    window->ToolHooks.SpellCheckOptions = [] {};
+    window->ToolHooks.RemoveLineBreaks = [](TfraTranslationWindow&) {};
     window->updateTableActions();
     return withMenuOpen(*window, options ? window->mniOpcje : window->mniNarzedzia);
 }

@@ -241,12 +241,16 @@ void TfrmMain::createFormatBar() {
     SetLanguageIconSource([](int language) {
         return TdmTrans::Image(TdmTrans::StandardImages(), TdmTrans::GetLanguageStandardIconIndex(language));
     });
+    // When the bar runs short of room the font box gives way, never the pair names.
+    cmbLanguagePair->setSizePolicy(QSizePolicy::Fixed, cmbLanguagePair->sizePolicy().verticalPolicy());
     m_formatBarActions.append(tbrLanguagePair->addSeparator());
     cmbCzcionka = new QFontComboBox(tbrLanguagePair);
     cmbCzcionka->setObjectName(QStringLiteral("cmbCzcionka"));
     cmbCzcionka->setProperty(kFormatTag, 0);
     cmbCzcionka->setFocusPolicy(Qt::ClickFocus);
     cmbCzcionka->setMaximumWidth(170);
+    cmbCzcionka->setMinimumContentsLength(6);
+    cmbCzcionka->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     connect(cmbCzcionka, &QComboBox::activated, this, [this] { FormatChange(0); });
     m_formatBarActions.append(tbrLanguagePair->addWidget(cmbCzcionka));
 
