@@ -13,6 +13,8 @@
 #include "translator/main/pair_factories.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
+#include "translator/tools/trans_images.h"
+#include "foundation/product/app_functions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,6 +75,9 @@ QString FindProgramDataFolder(const QString& programFolder) {
 }
 
 QIcon ProgramIcon() {
+    // The icon named by the program's instance code among the shared pictures, else the drawing here.
+    const QIcon resource = LoadApplicationIcon(AppFunctions().GetInstanceCode(ProgramMode(), 0));
+    if (!resource.isNull()) return QIcon::fromTheme(QStringLiteral("wrenfield"), resource);
     QIcon drawn;
     for (const int size : {16, 24, 32, 48, 64, 128})
         drawn.addPixmap(drawnIcon(size));
