@@ -62,7 +62,9 @@ QIcon drawnFormatIcon(int tag) {
         font.setUnderline(tag == 4);
         painter.setFont(font);
         painter.setPen(ink);
-        const QString letter = tag == 2 ? QStringLiteral("B") : tag == 3 ? QStringLiteral("I") : QStringLiteral("U");
+        const QString letter = tag == 2   ? QStringLiteral("B")
+                               : tag == 3 ? QStringLiteral("I")
+                                          : QStringLiteral("U");
         painter.drawText(picture.rect(), Qt::AlignCenter, letter);
         return QIcon(picture);
     }
@@ -79,9 +81,7 @@ QIcon drawnFormatIcon(int tag) {
             painter.drawEllipse(QPointF(3, y), 1, 1);
             painter.drawLine(QPointF(6, y), QPointF(14, y));
             break;
-        default:
-            painter.drawLine(QPointF(i == 0 || i == 3 ? 2 : 7, y), QPointF(14, y));
-            break;
+        default: painter.drawLine(QPointF(i == 0 || i == 3 ? 2 : 7, y), QPointF(14, y)); break;
         }
     }
     if (tag == 9 || tag == 10) {
@@ -166,8 +166,8 @@ void setBullets(QTextCursor& cursor, bool on) {
 
 // Applies one control of the format bar to the cursor's selection (whole: every character of the
 // document and its default font too).
-void applyFormat(QTextEdit& editor, QTextCursor cursor, int tag, const QString& fontName, double size, bool down,
-                 bool whole) {
+void applyFormat(QTextEdit& editor, QTextCursor cursor, int tag, const QString& fontName, double size,
+                 bool down, bool whole) {
     QTextCharFormat character;
     bool characterChange = true;
     switch (tag) {
@@ -316,9 +316,17 @@ void TfrmMain::FormatChange(int tag) {
         size = sizeFromText(cmbCzcionkaRozmiar->currentText());
         if (size <= 0) return; // no number: nothing changes
     }
-    const QToolButton* buttons[] = {nullptr,          nullptr,            btnFormatBold,     btnFormatItalic,
-                                    btnFormatUnderline, btnFormatParLeft, btnFormatParCenter, btnFormatParRight,
-                                    btnFormatBullets, btnFormatDecIndent, btnFormatIncIndent};
+    const QToolButton* buttons[] = {nullptr,
+                                    nullptr,
+                                    btnFormatBold,
+                                    btnFormatItalic,
+                                    btnFormatUnderline,
+                                    btnFormatParLeft,
+                                    btnFormatParCenter,
+                                    btnFormatParRight,
+                                    btnFormatBullets,
+                                    btnFormatDecIndent,
+                                    btnFormatIncIndent};
     const bool down = buttons[tag] && buttons[tag]->isChecked();
 
     if (frame->SentenceView && frame->redZdaniaLeft && frame->redZdaniaRight) {
@@ -493,7 +501,8 @@ void TfrmMain::placeViewActions() {
     if (actWordEksport && mniNarzedzia->actions().contains(actWordEksport)) {
         const QList<QAction*> items = mniNarzedzia->actions();
         const int index = items.indexOf(actWordEksport);
-        if (index + 1 < items.size() && items[index + 1]->isSeparator()) mniNarzedzia->removeAction(items[index + 1]);
+        if (index + 1 < items.size() && items[index + 1]->isSeparator())
+            mniNarzedzia->removeAction(items[index + 1]);
         mniNarzedzia->removeAction(actWordEksport);
         mniNarzedzia->insertAction(ActionByName(QStringLiteral("actNarzedziaUsunZnaki")), actWordEksport);
     }

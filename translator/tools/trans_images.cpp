@@ -56,7 +56,8 @@ const TImageTables& tables() {
     static const TImageTables loaded = [] {
         TImageTables t;
         for (const QStringList& row : readRows(QStringLiteral("pair_icons.tsv")))
-            if (row.size() >= 4) t.Pairs.insert(number(row, 0) << 8 | number(row, 1), {number(row, 2), number(row, 3)});
+            if (row.size() >= 4)
+                t.Pairs.insert(number(row, 0) << 8 | number(row, 1), {number(row, 2), number(row, 3)});
         for (const QStringList& row : readRows(QStringLiteral("flag_icons.tsv")))
             if (row.size() >= 4) t.Flags.insert(number(row, 0), {row[1], number(row, 2), number(row, 3)});
         for (const QStringList& row : readRows(QStringLiteral("options_page_icons.tsv")))
@@ -160,14 +161,14 @@ std::vector<QIcon> buildList(bool standard) {
 // The options pages' pictures: the desktop theme's, else a drawing of our own.
 std::vector<QIcon> buildOptionsList() {
     static const char* const themeNames[] = {
-        "system-run",                            // work mode
-        "x-office-document",                     // kind of text
-        "accessories-dictionary",                // translation
-        "preferences-desktop",                   // preferences
-        "format-text-direction-ltr",             // grammar
-        "input-keyboard",                        // keyboard
+        "system-run",                             // work mode
+        "x-office-document",                      // kind of text
+        "accessories-dictionary",                 // translation
+        "preferences-desktop",                    // preferences
+        "format-text-direction-ltr",              // grammar
+        "input-keyboard",                         // keyboard
         "preferences-desktop-keyboard-shortcuts", // hot key
-        "audio-volume-high",                     // speech
+        "audio-volume-high",                      // speech
     };
     std::vector<QIcon> list;
     for (int i = 0; i < 8; ++i) {

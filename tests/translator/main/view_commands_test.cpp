@@ -5,8 +5,8 @@
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
-#include "tests/foundation/product_record_guard.h"
 #include "foundation/settings/trans_settings.h"
+#include "tests/foundation/product_record_guard.h"
 #include "tests/translator/support/window_fixture.h"
 #include "translator/dictionary-window/dictionary_window_interface.h"
 #include "translator/main/main_form.h"
@@ -287,7 +287,9 @@ TEST_F(TranslatorWindowTest, DictionaryCommandLooksUpTheSelectedPhrase) {
     // Without the phrase lookup the text up to its first blank; with it the phrase it finds.
     main.PhraseLengthAtStart = nullptr;
     QTest::keyClick(&main, Qt::Key_F11);
-    main.PhraseLengthAtStart = [](const QString& text, int) { return text.startsWith(u"look after"_s) ? 10 : 0; };
+    main.PhraseLengthAtStart = [](const QString& text, int) {
+        return text.startsWith(u"look after"_s) ? 10 : 0;
+    };
     dictionary->trigger();
     main.PhraseLengthAtStart = [](const QString&, int) { return 0; };
     dictionary->trigger();
@@ -362,8 +364,8 @@ TEST_F(TranslatorWindowTest, NoTwoEnabledCommandsOfTheWindowShareAKey) {
             const QString name = action->objectName().isEmpty() ? action->text() : action->objectName();
             for (const QKeySequence& key : action->shortcuts()) {
                 if (owners.contains(key) && key != QKeySequence(Qt::Key_F5))
-                    ADD_FAILURE() << key.toString().toStdString() << ": " << owners[key].toStdString() << " and "
-                                  << name.toStdString();
+                    ADD_FAILURE() << key.toString().toStdString() << ": " << owners[key].toStdString()
+                                  << " and " << name.toStdString();
                 owners.insert(key, name);
             }
         }

@@ -17,9 +17,9 @@ TEST(TransImages, IndexTablesGiveEachPairLanguageAndPageItsPicture) {
         int Source, Target, Small, Standard;
     };
     const PairCase pairs[] = {
-        {LanguageEnglish, LanguageGerman, 10, 73},    {LanguageGerman, LanguageEnglish, 6, 70},
-        {LanguageJapanese, LanguageEnglish, 21, 70},  {LanguagePolish, LanguageItalian, 26, 85},
-        {LanguageItalian, LanguagePolish, 20, 85},    {LanguageGerman, LanguageRussian, 0, 0},
+        {LanguageEnglish, LanguageGerman, 10, 73},       {LanguageGerman, LanguageEnglish, 6, 70},
+        {LanguageJapanese, LanguageEnglish, 21, 70},     {LanguagePolish, LanguageItalian, 26, 85},
+        {LanguageItalian, LanguagePolish, 20, 85},       {LanguageGerman, LanguageRussian, 0, 0},
         {128 + LanguageEnglish, LanguageGerman, 10, 73}, // the source modulo 128
     };
     for (const PairCase& c : pairs) {
@@ -39,8 +39,8 @@ TEST(TransImages, IndexTablesGiveEachPairLanguageAndPageItsPicture) {
         EXPECT_EQ(TdmTrans::GetLanguageSmallIconIndex(language), -1) << language;
         EXPECT_EQ(TdmTrans::GetLanguageStandardIconIndex(language), -1) << language;
     }
-    const int pages[][2] = {{1, 0}, {2, 1}, {3, 2}, {4, 2}, {5, 3}, {6, 4}, {12, 4}, {13, 5}, {14, 6}, {15, 7},
-                            {0, -1}, {16, -1}};
+    const int pages[][2] = {{1, 0},  {2, 1},  {3, 2},  {4, 2},  {5, 3},  {6, 4},
+                            {12, 4}, {13, 5}, {14, 6}, {15, 7}, {0, -1}, {16, -1}};
     for (const auto& page : pages)
         EXPECT_EQ(TdmTrans::GetOptionsPageIconIndex(page[0]), page[1]) << page[0];
 }
