@@ -14,6 +14,7 @@
 #include "translator/tools/html_file_dialogs.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -642,10 +643,14 @@ void TfrmMainFileTrans::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void TfrmMainFileTrans::dropEvent(QDropEvent* event) {
-    QStringList files;
-    for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile()) files << url.toLocalFile();
     event->acceptProposedAction();
+    DropFiles(event->mimeData()->urls());
+}
+
+void TfrmMainFileTrans::DropFiles(const QList<QUrl>& urls) {
+    QStringList files;
+    for (const QUrl& url : urls)
+        if (url.isLocalFile()) files << url.toLocalFile();
     if (!files.isEmpty()) AddFiles(files);
 }
 

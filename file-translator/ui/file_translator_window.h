@@ -20,6 +20,7 @@ class QStatusBar;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
+class QUrl;
 
 namespace wf {
 
@@ -50,6 +51,8 @@ public:
     QList<int> SelectedRows() const;
 
     void AddFiles(const QStringList& fileNames);
+    // Files dropped on the window: the local ones, in drop order (also during a batch).
+    void DropFiles(const QList<QUrl>& urls);
     // 1 delete selected, 2 delete translated, 3 rename the output of the selected, 4 give the selected
     // the current pair.
     void ModifyFileList(int kind);
