@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressBar>
 #include <QScreen>
 #include <QStatusBar>
@@ -124,6 +125,7 @@ TfrmMainFileTrans::TfrmMainFileTrans(TListaPlikow& list, QWidget* parent) : QMai
     lsvMain->setColumnWidth(1, 200);
     lsvMain->setColumnWidth(2, 100);
     layout->addWidget(lsvMain);
+    lsvMain->installEventFilter(this);
     prbPostep = new QProgressBar(central);
     prbPostep->setObjectName(QStringLiteral("prbPostep"));
     prbPostep->setFixedHeight(18);
@@ -166,9 +168,17 @@ TfrmMainFileTrans::TfrmMainFileTrans(TListaPlikow& list, QWidget* parent) : QMai
     setAcceptDrops(true);
 
     if (TransSettings) {
-        TransSettings->AddLoadListener([this] { ApplySettings(); });
-        TransSettings->AddSaveListener([this] { StoreSettings(); });
-        TransSettings->AddLanguageListener([this] { ApplyLanguage(); });
+        // The settings object keeps its listeners for good: a window gone meanwhile is skipped.
+        const QPointer<TfrmMainFileTrans> self(this);
+        TransSettings->AddLoadListener([self] {
+            if (self) self->ApplySettings();
+        });
+        TransSettings->AddSaveListener([self] {
+            if (self) self->StoreSettings();
+        });
+        TransSettings->AddLanguageListener([self] {
+            if (self) self->ApplyLanguage();
+        });
     }
     RefreshList();
     UpdateActions();
@@ -308,7 +318,7 @@ void TfrmMainFileTrans::createMenus() {
 }
 
 void TfrmMainFileTrans::resizeColumns() {
-    const int width = lsvMain->viewport()->width();
+    const int width = lsvMain->contentsRect().width();
     if (width <= 0) return;
     lsvMain->setColumnWidth(0, width * 30 / 100);
     lsvMain->setColumnWidth(1, width * 30 / 100);
@@ -316,9 +326,9 @@ void TfrmMainFileTrans::resizeColumns() {
     lsvMain->setColumnWidth(3, width * 20 / 100);
 }
 
-void TfrmMainFileTrans::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    resizeColumns();
+bool TfrmMainFileTrans::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lsvMain && event->type() == QEvent::Resize) resizeColumns();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMainFileTrans::setStatus(const QString& status) {

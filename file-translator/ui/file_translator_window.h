@@ -108,7 +108,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    // The columns share the list's width when it changes (30, 30, 20 and 20 per cent).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createActions();

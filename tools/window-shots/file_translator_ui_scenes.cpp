@@ -17,6 +17,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -72,7 +73,7 @@ std::unique_ptr<QWidget> midBatch(int interfaceLanguage) {
     controller.RemoveTranslated = false;
     controller.AskIfOverwrite = false;
     window->AddFiles({writeDocument(documents, u"annual-report.txt"_s, 3), writeDocument(documents, u"minutes.rtf"_s, 2),
-                      writeDocument(documents, u"press-release.txt"_s, 4000),
+                      writeDocument(documents, u"press-release.txt"_s, 400),
                       writeDocument(documents + u"/Letters"_s, u"offer.txt"_s, 20),
                       writeDocument(documents + u"/Letters"_s, u"reply.txt"_s, 20)});
     controller.CurrentPair = EncodeLanguagePair(LanguageGerman, LanguageEnglish);
@@ -83,8 +84,9 @@ std::unique_ptr<QWidget> midBatch(int interfaceLanguage) {
     QDeadlineTimer deadline(60000);
     while (controller.Busy() && controller.CurrentIndex() < 2 && !deadline.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 10);
-    QDeadlineTimer some(400);
-    while (!some.hasExpired())
+    // About half of it done.
+    while (controller.Busy() && (window->prbPostep->maximum() < 400 || window->prbPostep->value() < 200) &&
+           !deadline.hasExpired())
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     if (TCustomTransThread2* worker = controller.CurrentWorker()) worker->Suspend();
     window->lsvMain->topLevelItem(2)->setSelected(true);
