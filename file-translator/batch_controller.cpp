@@ -120,7 +120,8 @@ void TFileTranslatorController::AddFiles(const QStringList& fileNames) {
         answerChosen = chosen;
     }
     emit listChanged();
-    if (wordDocument) m_ask.AskUser(text(FileTransText::WordWarning), AskKindOk, AskAlignCentre, false, false);
+    if (wordDocument)
+        m_ask.AskUser(text(FileTransText::WordWarning), AskKindOk, AskAlignCentre, false, false);
 }
 
 void TFileTranslatorController::DeleteEntries(QList<int> rows) {
@@ -171,8 +172,9 @@ bool TFileTranslatorController::TranslateFiles(int kind, const QList<int>& selec
     int marked = 0;
     for (int i = 0; i < m_list.Count(); ++i) {
         TPlik& entry = *m_list.GetItem(i);
-        entry.Marked = kind == TranslateKindAll ||
-                       ((kind == TranslateKindCurrent || kind == TranslateKindSelected) && selectedRows.contains(i));
+        entry.Marked =
+            kind == TranslateKindAll ||
+            ((kind == TranslateKindCurrent || kind == TranslateKindSelected) && selectedRows.contains(i));
         if (entry.Marked) ++marked;
     }
     for (int i = 0; i < m_list.Count(); ++i) {
@@ -180,8 +182,8 @@ bool TFileTranslatorController::TranslateFiles(int kind, const QList<int>& selec
         if (!entry.Marked || !QFileInfo::exists(entry.Target)) continue;
         // A target that is the source itself is never replaced without asking.
         if (!AskIfOverwrite && !sameFile(entry.Target, entry.Source)) continue;
-        const QString question =
-            FormatGuiText(text(FileTransText::OverwriteQuestion), {QFileInfo(entry.Target).absoluteFilePath()});
+        const QString question = FormatGuiText(text(FileTransText::OverwriteQuestion),
+                                               {QFileInfo(entry.Target).absoluteFilePath()});
         const int answer = m_ask.AskUser(question, AskKindYesNoCancel, AskAlignCentre, false, false);
         if (answer == AskResultCancel || (answer != AskResultYes && answer != AskResultNo)) {
             for (int j = 0; j < m_list.Count(); ++j)
@@ -238,8 +240,9 @@ void TFileTranslatorController::startNext() {
         if (running->Html) {
             read = LoadStringsFromFileRaw(running->Lines, entry.Source);
         } else {
-            const TSourceReading reading = LoadSourceDocument(entry.Source, FileFormatOfExtension(entry.Source),
-                                                              PairSourceLanguage(entry.Pair), running->Document);
+            const TSourceReading reading =
+                LoadSourceDocument(entry.Source, FileFormatOfExtension(entry.Source),
+                                   PairSourceLanguage(entry.Pair), running->Document);
             read = reading.Ok;
             running->Encoding = reading.Encoding;
         }
@@ -273,7 +276,9 @@ void TFileTranslatorController::startNext() {
         worker.OnProgressStart = [this](TCustomTransThread2&, int start, int position, int end) {
             emit progressRange(start, std::max(start, end), position);
         };
-        worker.OnProgress = [this](TCustomTransThread2&, int, int position, int) { emit progressPosition(position); };
+        worker.OnProgress = [this](TCustomTransThread2&, int, int position, int) {
+            emit progressPosition(position);
+        };
         TCustomTransThread2* self = &worker;
         connect(
             self, &QThread::finished, this,
@@ -351,7 +356,8 @@ bool TFileTranslatorController::StopTranslation() {
     m_asking = true;
     QCoreApplication::processEvents();
     if (BeforeStopQuestion) BeforeStopQuestion();
-    const int answer = m_ask.AskUser(text(FileTransText::StopQuestion), AskKindYesNo, AskAlignCentre, false, false);
+    const int answer =
+        m_ask.AskUser(text(FileTransText::StopQuestion), AskKindYesNo, AskAlignCentre, false, false);
     if (held) held->Resume();
     m_asking = false;
     const bool stop = answer == AskResultYes;

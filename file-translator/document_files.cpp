@@ -95,7 +95,8 @@ bool SaveTargetDocument(const RichTextDocument& document, const QString& fileNam
     if (fileName.isEmpty()) return false;
     if (IsRichTextTarget(fileName)) return writeAtomically(fileName, WriteRtf(document));
     const QString text = documentText(document);
-    if (encoding == TextEncoding::Ansi) return writeAtomically(fileName, StringToCodePageBytes(text, language));
+    if (encoding == TextEncoding::Ansi)
+        return writeAtomically(fileName, StringToCodePageBytes(text, language));
     return writeAtomically(fileName, EncodeTextBytes(text, encoding, {}, true));
 }
 

@@ -61,7 +61,8 @@ void TListaPlikow::LoadFromRegistry(const QString& baseKey) {
             if (registry.valueExists(QStringLiteral("ZmienKodowanieHTML")))
                 entry.ChangeHtmlEncoding = registry.readBool(QStringLiteral("ZmienKodowanieHTML"));
             if (registry.valueExists(QStringLiteral("KodowanieHTML")))
-                entry.HtmlEncoding = static_cast<quint8>(registry.readInteger(QStringLiteral("KodowanieHTML")));
+                entry.HtmlEncoding =
+                    static_cast<quint8>(registry.readInteger(QStringLiteral("KodowanieHTML")));
         }
     } catch (const std::exception&) {
         // What was read so far stays.

@@ -21,7 +21,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Folder of the dictionaries."),
                                         QStringLiteral("folder"));
     parser.addOption(dataOption);
-    parser.addPositionalArgument(QStringLiteral("switch"), QStringLiteral("A mode switch with its pair letters."),
+    parser.addPositionalArgument(QStringLiteral("switch"),
+                                 QStringLiteral("A mode switch with its pair letters."),
                                  QStringLiteral("[/trfile<pair>]"));
     parser.process(application);
 

@@ -34,8 +34,7 @@ int OpenFileTranslatorHelp(QWidget* window) {
     const int context = HelpContextFromFocus(window);
     // The help book opens with the desktop at its first page.
     const QString file = TransSettings ? TransSettings->HelpFile : QString();
-    if (!file.isEmpty() && QFileInfo(file).isFile() && qApp->platformName() != u"offscreen")
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    if (!file.isEmpty() && QFileInfo(file).isFile()) QDesktopServices::openUrl(QUrl::fromLocalFile(file));
     return context;
 }
 

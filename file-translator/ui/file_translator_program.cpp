@@ -28,7 +28,8 @@
 
 namespace wf {
 
-TFileTranslatorProgram::TFileTranslatorProgram(TFileTranslatorOptions options) : m_options(std::move(options)) {}
+TFileTranslatorProgram::TFileTranslatorProgram(TFileTranslatorOptions options)
+    : m_options(std::move(options)) {}
 
 bool TFileTranslatorProgram::Start() {
     InstallAppConst();

@@ -14,8 +14,8 @@
 #include "translator/tools/html_file_dialogs.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -32,9 +32,9 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -150,13 +150,17 @@ TfrmMainFileTrans::TfrmMainFileTrans(TListaPlikow& list, QWidget* parent) : QMai
         delete lsvMain->takeTopLevelItem(row);
         UpdateActions();
     });
-    connect(m_controller.get(), &TFileTranslatorController::busyChanged, this, &TfrmMainFileTrans::UpdateActions);
-    connect(m_controller.get(), &TFileTranslatorController::statusChanged, this, &TfrmMainFileTrans::setStatus);
-    connect(m_controller.get(), &TFileTranslatorController::progressRange, this, [this](int min, int max, int position) {
-        prbPostep->setRange(min, std::max(min + 1, max));
-        prbPostep->setValue(position);
-    });
-    connect(m_controller.get(), &TFileTranslatorController::progressPosition, prbPostep, &QProgressBar::setValue);
+    connect(m_controller.get(), &TFileTranslatorController::busyChanged, this,
+            &TfrmMainFileTrans::UpdateActions);
+    connect(m_controller.get(), &TFileTranslatorController::statusChanged, this,
+            &TfrmMainFileTrans::setStatus);
+    connect(m_controller.get(), &TFileTranslatorController::progressRange, this,
+            [this](int min, int max, int position) {
+                prbPostep->setRange(min, std::max(min + 1, max));
+                prbPostep->setValue(position);
+            });
+    connect(m_controller.get(), &TFileTranslatorController::progressPosition, prbPostep,
+            &QProgressBar::setValue);
     connect(m_controller.get(), &TFileTranslatorController::batchEnded, this, &TfrmMainFileTrans::batchEnded);
 
     // Designed bounds: a fifth of the screen from the left, three tenths from the top, 60 % by 40 %.
@@ -207,7 +211,8 @@ void TfrmMainFileTrans::createActions() {
     actTlumaczBiezacy = make("actTlumaczBiezacy", QKeySequence(Qt::Key_F12), translateIcon);
     actTlumaczZaznaczone = make("actTlumaczZaznaczone", QKeySequence(Qt::CTRL | Qt::Key_F12), translateIcon);
     actTlumaczWszystkie = make("actTlumaczWszystkie", QKeySequence(Qt::SHIFT | Qt::Key_F12), translateIcon);
-    actOtworz = make("actOtworz", QKeySequence::Open, themeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton));
+    actOtworz = make("actOtworz", QKeySequence::Open,
+                     themeIcon(QStringLiteral("document-open"), QStyle::SP_DialogOpenButton));
     actZmienNazwe = make("actZmienNazwe", QKeySequence(Qt::CTRL | Qt::Key_R));
     actPytajCzyNadpisac = make("actPytajCzyNadpisac", {});
     actPytajCzyNadpisac->setCheckable(true);
@@ -220,11 +225,13 @@ void TfrmMainFileTrans::createActions() {
     actUsunPrzetlumaczone = make("actUsunPrzetlumaczone", QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     actPomocTematy = make("actPomocTematy", QKeySequence(Qt::Key_F1),
                           themeIcon(QStringLiteral("help-contents"), QStyle::SP_DialogHelpButton));
-    actPomocInfo = make("actPomocInfo", {}, themeIcon(QStringLiteral("help-about"), QStyle::SP_MessageBoxInformation));
+    actPomocInfo =
+        make("actPomocInfo", {}, themeIcon(QStringLiteral("help-about"), QStyle::SP_MessageBoxInformation));
     actZamknij = make("actZamknij", QKeySequence(Qt::ALT | Qt::Key_F4),
                       themeIcon(QStringLiteral("application-exit"), QStyle::SP_DialogCloseButton));
-    actOpcjeTlumaczenia = make("actOpcjeTlumaczenia", QKeySequence(Qt::CTRL | Qt::Key_F1),
-                               themeIcon(QStringLiteral("preferences-system"), QStyle::SP_FileDialogDetailedView));
+    actOpcjeTlumaczenia =
+        make("actOpcjeTlumaczenia", QKeySequence(Qt::CTRL | Qt::Key_F1),
+             themeIcon(QStringLiteral("preferences-system"), QStyle::SP_FileDialogDetailedView));
 
     connect(actTlumaczBiezacy, &QAction::triggered, this, [this] {
         if (m_controller->Busy())
@@ -232,7 +239,8 @@ void TfrmMainFileTrans::createActions() {
         else
             TranslateFiles(TranslateKindCurrent);
     });
-    connect(actTlumaczZaznaczone, &QAction::triggered, this, [this] { TranslateFiles(TranslateKindSelected); });
+    connect(actTlumaczZaznaczone, &QAction::triggered, this,
+            [this] { TranslateFiles(TranslateKindSelected); });
     connect(actTlumaczWszystkie, &QAction::triggered, this, [this] { TranslateFiles(TranslateKindAll); });
     connect(actOtworz, &QAction::triggered, this, &TfrmMainFileTrans::openFiles);
     connect(actZmienNazwe, &QAction::triggered, this, [this] { ModifyFileList(3); });
@@ -346,6 +354,7 @@ void TfrmMainFileTrans::ApplySettings() {
     m_controller->RemoveTranslated = TransSettings->RemoveTranslated;
     rebuildPairMenu();
     rebuildLanguageMenu();
+    rebuildHelpFiles();
     setProperty("helpContext", FileTranslatorHelpContext);
     m_controller->List().LoadFromRegistry(AppFunctions().GetModeKey(ProgramModeFileTranslator));
     RefreshList();
@@ -361,7 +370,6 @@ void TfrmMainFileTrans::StoreSettings() {
         TransSettings->Width = bounds.width();
         TransSettings->Height = bounds.height();
     }
-    TransSettings->TranslationPairTrans = static_cast<quint8>(m_controller->CurrentPair);
     m_controller->List().SaveToRegistry(AppFunctions().GetModeKey(ProgramModeFileTranslator));
 }
 
@@ -381,8 +389,24 @@ void TfrmMainFileTrans::rebuildPairMenu() {
 
 void TfrmMainFileTrans::checkPairMenu() {
     for (QAction* item : m_pairItems) {
-        const TTranslationPairItem* pair = TransSettings ? TransSettings->Pairs.GetItem(item->data().toInt()) : nullptr;
+        const TTranslationPairItem* pair =
+            TransSettings ? TransSettings->Pairs.GetItem(item->data().toInt()) : nullptr;
         item->setChecked(pair && pair->Pair == m_controller->CurrentPair);
+    }
+}
+
+void TfrmMainFileTrans::rebuildHelpFiles() {
+    qDeleteAll(m_helpFileItems);
+    m_helpFileItems.clear();
+    if (!TransSettings) return;
+    // From position 1 of the Help menu, after Help topics.
+    QAction* before = mniPomoc->actions().value(1);
+    for (const TPlikPomocyItem& file : TransSettings->HelpFiles.Items) {
+        auto* item = new QAction(file.Caption, mniPomoc);
+        const QString name = file.FileName;
+        connect(item, &QAction::triggered, this, [name] { QDesktopServices::openUrl(QUrl::fromLocalFile(name)); });
+        mniPomoc->insertAction(before, item);
+        m_helpFileItems << item;
     }
 }
 
@@ -408,8 +432,8 @@ void TfrmMainFileTrans::ApplyLanguage() {
         if (!TransSettings->FontInterface.Name.isEmpty()) font.setFamily(TransSettings->FontInterface.Name);
         if (TransSettings->FontInterface.Size > 0) font.setPointSize(TransSettings->FontInterface.Size);
         setFont(font);
-        const QString title = GetApplicationTitle(ProgramModeFileTranslator, language, m_controller->CurrentPair,
-                                                  true, false);
+        const QString title =
+            GetApplicationTitle(ProgramModeFileTranslator, language, m_controller->CurrentPair, true, false);
         setWindowTitle(title);
     } else {
         setWindowTitle(text(1251));
@@ -426,10 +450,18 @@ void TfrmMainFileTrans::ApplyLanguage() {
         int id;
         bool hint;
     } captions[] = {
-        {actTlumaczBiezacy, 1264, true},     {actTlumaczZaznaczone, 1265, true}, {actTlumaczWszystkie, 1266, true},
-        {actOtworz, 1269, true},             {actZmienNazwe, 1261, false},       {actPytajCzyNadpisac, 1267, false},
-        {actUsuwajPrzetlumaczone, 1268, false}, {actUsunZaznaczone, 1262, true}, {actUsunPrzetlumaczone, 1263, false},
-        {actPomocTematy, 502, true},         {actPomocInfo, 504, false},         {actZamknij, 170, false},
+        {actTlumaczBiezacy, 1264, true},
+        {actTlumaczZaznaczone, 1265, true},
+        {actTlumaczWszystkie, 1266, true},
+        {actOtworz, 1269, true},
+        {actZmienNazwe, 1261, false},
+        {actPytajCzyNadpisac, 1267, false},
+        {actUsuwajPrzetlumaczone, 1268, false},
+        {actUsunZaznaczone, 1262, true},
+        {actUsunPrzetlumaczone, 1263, false},
+        {actPomocTematy, 502, true},
+        {actPomocInfo, 504, false},
+        {actZamknij, 170, false},
         {actOpcjeTlumaczenia, 451, true},
     };
     for (const auto& caption : captions) {
@@ -441,10 +473,12 @@ void TfrmMainFileTrans::ApplyLanguage() {
             const TTranslationPairItem* pair = TransSettings->Pairs.GetItem(item->data().toInt());
             if (!pair) continue;
             const auto name = [&](int lang) {
-                return IsValidLanguageIndex(lang) ? CapitalizeText(TransSettings->Texts.LanguageNames[size_t(lang)], true)
-                                                  : QString();
+                return IsValidLanguageIndex(lang)
+                           ? CapitalizeText(TransSettings->Texts.LanguageNames[size_t(lang)], true)
+                           : QString();
             };
-            item->setText(QStringLiteral("%1 -> %2").arg(name(pair->SourceLanguage()), name(pair->TargetLanguage())));
+            item->setText(
+                QStringLiteral("%1 -> %2").arg(name(pair->SourceLanguage()), name(pair->TargetLanguage())));
         }
         checkPairMenu();
         for (QAction* item : m_languageItems) {
@@ -466,7 +500,8 @@ void TfrmMainFileTrans::RefreshList() {
     while (lsvMain->topLevelItemCount() > count)
         delete lsvMain->takeTopLevelItem(lsvMain->topLevelItemCount() - 1);
     while (lsvMain->topLevelItemCount() < count)
-        lsvMain->addTopLevelItem(new QTreeWidgetItem(QStringList{QString(), QString(), QString(), QString()}));
+        lsvMain->addTopLevelItem(
+            new QTreeWidgetItem(QStringList{QString(), QString(), QString(), QString()}));
     for (int i = 0; i < count; ++i)
         RefreshRow(i);
     lsvMain->setUpdatesEnabled(true);
@@ -555,12 +590,8 @@ void TfrmMainFileTrans::AddFiles(const QStringList& fileNames) {
 void TfrmMainFileTrans::ModifyFileList(int kind) {
     const QList<int> selected = SelectedRows();
     switch (kind) {
-    case 1:
-        m_controller->DeleteEntries(selected);
-        break;
-    case 2:
-        m_controller->DeleteTranslated();
-        break;
+    case 1: m_controller->DeleteEntries(selected); break;
+    case 2: m_controller->DeleteTranslated(); break;
     case 3:
         for (const int row : selected) {
             const TPlik* entry = m_controller->List().GetItem(row);
@@ -568,7 +599,8 @@ void TfrmMainFileTrans::ModifyFileList(int kind) {
             const QString title = FormatGuiText(text(1278), {QFileInfo(entry->Source).fileName()});
             QString proposed = entry->Target;
             int filterIndex = 1;
-            if (TransSettings) filterIndex = 1 + TransSettings->DocumentSaveFormats.IndexOfFileName(proposed, 10);
+            if (TransSettings)
+                filterIndex = 1 + TransSettings->DocumentSaveFormats.IndexOfFileName(proposed, 10);
             QString chosen;
             if (ChooseSaveFile) {
                 chosen = ChooseSaveFile(title, proposed, filterIndex);
@@ -598,11 +630,8 @@ void TfrmMainFileTrans::ModifyFileList(int kind) {
             if (!chosen.isEmpty()) m_controller->SetTarget(row, chosen);
         }
         break;
-    case 4:
-        m_controller->SetPairOfEntries(selected);
-        break;
-    default:
-        break;
+    case 4: m_controller->SetPairOfEntries(selected); break;
+    default: break;
     }
     UpdateActions();
 }

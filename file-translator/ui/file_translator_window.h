@@ -116,6 +116,8 @@ private:
     void createMenus();
     void rebuildPairMenu();
     void rebuildLanguageMenu();
+    // The help files of the product, each opened by the desktop.
+    void rebuildHelpFiles();
     void checkPairMenu();
     void resizeColumns();
     void setStatus(const QString& text);
@@ -131,6 +133,7 @@ private:
     TfrmHTMLEncodingDialog* m_encodingDialog = nullptr;
     QList<QAction*> m_pairItems;
     QList<QAction*> m_languageItems;
+    QList<QAction*> m_helpFileItems;
     QString m_openFilter;
     QString m_saveFilter;
     bool m_closePending = false;

@@ -2,8 +2,8 @@
 
 #include "engine/workers/trans_threads.h"
 #include "file-translator/document_lines_thread.h"
-#include "foundation/product/gui_texts.h"
 #include "foundation/language/language_table.h"
+#include "foundation/product/gui_texts.h"
 #include "tests/qt_event_loop.h"
 
 #include <QFile>
@@ -211,8 +211,9 @@ TEST_F(BatchTest, TargetEncodings) {
     EXPECT_TRUE(read(path(u"result.doc"_s)).startsWith("{\\rtf"));
     const QByteArray wide = read(path(u"wide_trans.txt"_s));
     EXPECT_TRUE(wide.startsWith("\xFF\xFE"));
-    EXPECT_TRUE(QString::fromUtf16(reinterpret_cast<const char16_t*>(wide.constData() + 2), (wide.size() - 2) / 2)
-                    .contains(u"Haus"_s));
+    EXPECT_TRUE(
+        QString::fromUtf16(reinterpret_cast<const char16_t*>(wide.constData() + 2), (wide.size() - 2) / 2)
+            .contains(u"Haus"_s));
     const QByteArray plain = read(path(u"plain_trans.txt"_s));
     EXPECT_TRUE(plain.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(plain.contains("\xE2\x80\x93"));

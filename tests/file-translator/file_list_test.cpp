@@ -77,7 +77,8 @@ TEST_F(FileListTest, ShorterListLeavesNoOldKeyAndANewEntryIsStoredWithItsInitial
 class FailingStore : public MemoryRegistryStore {
 public:
     int WritesLeft = 1 << 30;
-    bool setValue(RegistryRoot root, const QString& path, const QString& name, const RegistryValue& value) override {
+    bool setValue(RegistryRoot root, const QString& path, const QString& name,
+                  const RegistryValue& value) override {
         if (WritesLeft-- <= 0) return false;
         return MemoryRegistryStore::setValue(root, path, name, value);
     }

@@ -175,8 +175,9 @@ TEST_F(WindowTest, StartUpMakesTheFormsInOrderWithTheWindowFirst) {
         ASSERT_TRUE(program->Start());
         ASSERT_NE(frmMainFileTrans, nullptr);
         EXPECT_EQ(program->FormOrder(),
-                  (QStringList{u"TfrmOptionsTrans"_s, u"TfrmAskDialog"_s, u"TfrmInfo"_s, u"TfrmFun"_s, u"TfrmIntro"_s,
-                               u"TfrmProfileAdd"_s, u"TfrmHTMLEncodingDialog"_s, u"TfrmUnitConversionList"_s}));
+                  (QStringList{u"TfrmOptionsTrans"_s, u"TfrmAskDialog"_s, u"TfrmInfo"_s, u"TfrmFun"_s,
+                               u"TfrmIntro"_s, u"TfrmProfileAdd"_s, u"TfrmHTMLEncodingDialog"_s,
+                               u"TfrmUnitConversionList"_s}));
         EXPECT_EQ(ProgramMode(), ProgramModeFileTranslator);
         EXPECT_FALSE(frmMainFileTrans->windowTitle().isEmpty());
     }

@@ -72,7 +72,8 @@ std::unique_ptr<QWidget> midBatch(int interfaceLanguage) {
     TFileTranslatorController& controller = window->Controller();
     controller.RemoveTranslated = false;
     controller.AskIfOverwrite = false;
-    window->AddFiles({writeDocument(documents, u"annual-report.txt"_s, 3), writeDocument(documents, u"minutes.rtf"_s, 2),
+    window->AddFiles({writeDocument(documents, u"annual-report.txt"_s, 3),
+                      writeDocument(documents, u"minutes.rtf"_s, 2),
                       writeDocument(documents, u"press-release.txt"_s, 400),
                       writeDocument(documents + u"/Letters"_s, u"offer.txt"_s, 20),
                       writeDocument(documents + u"/Letters"_s, u"reply.txt"_s, 20)});
