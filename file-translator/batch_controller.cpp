@@ -61,6 +61,7 @@ TFileTranslatorController::TFileTranslatorController(TListaPlikow& list, AskInte
 TFileTranslatorController::~TFileTranslatorController() {
     // A worker still running stops after its line; its calls to this thread are not served any more.
     if (m_running) {
+        QObject::disconnect(m_running->Worker.get(), nullptr, this, nullptr);
         m_running->Worker->Terminate();
         m_running->Worker->Resume();
         while (!m_running->Worker->wait(10))
@@ -125,6 +126,8 @@ void TFileTranslatorController::AddFiles(const QStringList& fileNames) {
 }
 
 void TFileTranslatorController::DeleteEntries(QList<int> rows) {
+    // The batch walks the list by index: nothing leaves it while one runs.
+    if (m_busy) return;
     std::sort(rows.begin(), rows.end(), std::greater<int>());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     for (const int row : rows)
@@ -133,6 +136,7 @@ void TFileTranslatorController::DeleteEntries(QList<int> rows) {
 }
 
 void TFileTranslatorController::DeleteTranslated() {
+    if (m_busy) return;
     QList<int> rows;
     for (int i = 0; i < m_list.Count(); ++i)
         if (m_list.GetItem(i)->Translated) rows << i;

@@ -306,3 +306,25 @@ TEST(DocumentWorker, ParagraphWriteKeepsTheParagraphAndFirstRunFormats) {
 
 } // namespace
 } // namespace wf::testing
+
+namespace wf::testing {
+namespace {
+
+TEST_F(BatchTest, ControllerGoneDuringABatchStopsItsWorkerAndStartsNoOther) {
+    add(u"a.txt"_s, "The house.");
+    add(u"b.txt"_s, "The house.");
+    script->Hold();
+    ASSERT_TRUE(controller->TranslateFiles(TranslateKindAll, {}));
+    ASSERT_TRUE(pumpUntil([&] { return script->Arrived() >= 1; }));
+    // The list cannot lose entries under a running batch.
+    controller->DeleteEntries({0});
+    EXPECT_EQ(list.Count(), 2);
+    controller.reset();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(script->Arrived(), 1);
+    EXPECT_FALSE(QFileInfo::exists(path(u"a_trans.txt"_s)));
+    EXPECT_FALSE(QFileInfo::exists(path(u"b_trans.txt"_s)));
+}
+
+} // namespace
+} // namespace wf::testing
