@@ -188,3 +188,71 @@ TEST_F(WindowTest, StartUpMakesTheFormsInOrderWithTheWindowFirst) {
 
 } // namespace
 } // namespace wf::testing
+
+namespace wf::testing {
+namespace {
+
+TEST_F(WindowTest, RenameAsksForEachSelectedRowAndACancelDoesNotStopTheNext) {
+    TfrmMainFileTrans& w = make();
+    w.AddFiles({write(u"a.txt"_s, "a"), write(u"b.rtf"_s, "b"), write(u"c.txt"_s, "c")});
+    select({0, 1});
+    QStringList titles;
+    QList<int> filterIndexes;
+    w.ChooseSaveFile = [&](const QString& title, const QString&, int filterIndex) {
+        titles << title;
+        filterIndexes << filterIndex;
+        return titles.size() == 1 ? QString() : path(u"renamed.rtf"_s);
+    };
+    w.actZmienNazwe->trigger();
+    ASSERT_EQ(titles.size(), 2);
+    EXPECT_EQ(titles[0], u"Save the translation result of 'a.txt' as"_s);
+    EXPECT_EQ(list.GetItem(0)->Target, path(u"a_trans.txt"_s));
+    EXPECT_EQ(list.GetItem(1)->Target, path(u"renamed.rtf"_s));
+    EXPECT_TRUE(w.lsvMain->topLevelItem(1)->text(1).startsWith(u"renamed.rtf ("_s));
+    // The filter of the proposed name's format.
+    EXPECT_NE(filterIndexes[0], filterIndexes[1]);
+    EXPECT_GE(filterIndexes[0], 1);
+}
+
+TEST_F(WindowTest, OptionsOpenThePreferencesPageAndTheChosenLanguageApplies) {
+    TfrmMainFileTrans& w = make();
+    int page = 0;
+    w.ShowOptions = [&](int shown) {
+        page = shown;
+        return int(LanguageGerman);
+    };
+    w.actOpcjeTlumaczenia->trigger();
+    EXPECT_EQ(page, 4);
+    EXPECT_EQ(w.mniPlik->title(), u"&Datei"_s);
+}
+
+TEST_F(WindowTest, InterfaceLanguageMenuOffersTheProductsLanguages) {
+    TfrmMainFileTrans& w = make();
+    ASSERT_TRUE(w.mniJezykInterfejsuAction->isVisible());
+    const QList<QAction*> items = w.mniJezykInterfejsu->actions();
+    ASSERT_EQ(items.size(), TransSettings->GuiLanguages.Count());
+    const int german = TransSettings->GuiLanguages.IndexOfLanguage(LanguageGerman);
+    ASSERT_GE(german, 0);
+    EXPECT_EQ(items[german]->text(), u"Deutsch"_s);
+    w.InterfaceLanguageClick(german);
+    EXPECT_EQ(TransSettings->GUILang, LanguageGerman);
+    EXPECT_TRUE(items[german]->isChecked());
+    EXPECT_EQ(w.lsvMain->topLevelItemCount(), 0);
+}
+
+TEST_F(WindowTest, TheListAndTheWindowPlaceSurviveASaveAndALoad) {
+    TfrmMainFileTrans& w = make();
+    w.AddFiles({write(u"a.txt"_s, "a"), write(u"b.txt"_s, "b")});
+    w.setGeometry(50, 60, 700, 300);
+    TransSettings->SaveAll();
+    list.Clear();
+    w.RefreshList();
+    TransSettings->LoadAll(false);
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(w.lsvMain->topLevelItemCount(), 2);
+    EXPECT_EQ(TransSettings->Left, w.geometry().left());
+    EXPECT_EQ(TransSettings->Width, 700);
+}
+
+} // namespace
+} // namespace wf::testing
