@@ -2,6 +2,8 @@
 
 #include "foundation/encodings/language_names.h"
 
+#include <algorithm>
+
 namespace wf {
 
 QString ProposeTargetName(const QString& source, const QString& suffix, const TFormatSet& keptFormats) {
