@@ -543,7 +543,7 @@ void TfrmMainFileTrans::UpdateActions() {
     actTlumaczWszystkie->setEnabled(states.TranslateAll);
     actUsunPrzetlumaczone->setEnabled(states.DeleteTranslated);
     btnTlumacz->setEnabled(states.TranslateButton);
-    if (!busy && !selected.isEmpty()) {
+    if (!selected.isEmpty()) {
         if (const TPlik* entry = m_controller->List().GetItem(selected.first()))
             m_controller->CurrentPair = entry->Pair;
         checkPairMenu();
