@@ -171,6 +171,12 @@ QString TFileTranslatorController::RowStatus(int row) const {
     return text(entry->Translated ? FileTransText::Translated : FileTransText::NotTranslated);
 }
 
+bool TFileTranslatorController::isListedSource(const QString& fileName) const {
+    for (int i = 0; i < m_list.Count(); ++i)
+        if (sameFile(fileName, m_list.GetItem(i)->Source)) return true;
+    return false;
+}
+
 bool TFileTranslatorController::TranslateFiles(int kind, const QList<int>& selectedRows) {
     if (m_busy) return false;
     int marked = 0;
@@ -184,8 +190,9 @@ bool TFileTranslatorController::TranslateFiles(int kind, const QList<int>& selec
     for (int i = 0; i < m_list.Count(); ++i) {
         TPlik& entry = *m_list.GetItem(i);
         if (!entry.Marked || !QFileInfo::exists(entry.Target)) continue;
-        // A target that is the source itself is never replaced without asking.
-        if (!AskIfOverwrite && !sameFile(entry.Target, entry.Source)) continue;
+        // A target that is a source on the list (its own or another entry's) is never replaced without
+        // asking.
+        if (!AskIfOverwrite && !isListedSource(entry.Target)) continue;
         const QString question = FormatGuiText(text(FileTransText::OverwriteQuestion),
                                                {QFileInfo(entry.Target).absoluteFilePath()});
         const int answer = m_ask.AskUser(question, AskKindYesNoCancel, AskAlignCentre, false, false);

@@ -144,6 +144,7 @@ private:
     void finishBatch();
     bool saveCurrent(TPlik& entry);
     void entryFailed(TPlik& entry, int textId);
+    bool isListedSource(const QString& fileName) const;
 
     struct Running;
 

@@ -281,13 +281,15 @@ TEST_F(BatchTest, FailuresKeepTheEntryAndShowTheirTextUntilTheNextRun) {
     EXPECT_EQ(controller->RowStatus(gone), en(FileTransText::NotTranslated));
 }
 
-TEST_F(BatchTest, ATargetThatIsItsOwnSourceIsNeverReplacedWithoutAsking) {
+TEST_F(BatchTest, ATargetThatIsASourceOnTheListIsNeverReplacedWithoutAsking) {
     controller->AskIfOverwrite = false;
     const int row = add(u"self.txt"_s, "The house.");
     list.GetItem(row)->Target = list.GetItem(row)->Source;
-    answer({AskResultNo});
+    const int other = add(u"other.txt"_s, "The small house.");
+    list.GetItem(other)->Target = list.GetItem(row)->Source;
+    answer({AskResultNo, AskResultNo});
     EXPECT_FALSE(controller->TranslateFiles(TranslateKindAll, {}));
-    EXPECT_EQ(questions().size(), 1);
+    EXPECT_EQ(questions().size(), 2);
     EXPECT_EQ(read(path(u"self.txt"_s)), "The house.");
 }
 
