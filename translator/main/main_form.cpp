@@ -5,6 +5,7 @@
 #include "foundation/product/product_record.h"
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
+#include "help/help_topics.h"
 #include "translator/main/interface_texts.h"
 #include "engine/workers/html_trans_thread.h"
 #include "translator/main/intro_form.h"
@@ -337,6 +338,7 @@ void TfrmMain::StoreSettings() {
 }
 
 void TfrmMain::ApplyGuiTexts() {
+    SetHelpContext(this, 1000);
     if (TransSettings) {
         QFont font = this->font();
         const TFontSpec& interfaceFont = TransSettings->FontInterface;

@@ -8,6 +8,7 @@
 #include "foundation/product/product_record.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
+#include "help/help_topics.h"
 #include "translator/main/interface_texts.h"
 #include "translator/main/program_forms.h"
 #include "foundation/base/ask_interface.h"
@@ -272,6 +273,9 @@ void TfrmMain::createTableActions() {
         {QStringLiteral("actSlowaNietlumaczone"), [this] {
              if (SideWindows.OpenWordsNotTranslated) SideWindows.OpenWordsNotTranslated(CurrentPair);
          }},
+        {QStringLiteral("actPomoc"), [] {
+             ShowHelpTopic(TransSettings ? TransSettings->HelpFile : QString(), 1000, false);
+         }},
         {QStringLiteral("actPomocOdmieniacz"), [this] {
              if (SideWindows.OpenInflection) SideWindows.OpenInflection(CurrentPair);
          }},
@@ -346,6 +350,8 @@ void TfrmMain::createTableActions() {
     mnuMain->insertMenu(mniNarzedzia->menuAction(), mniFormat);
     for (QMenu* menu : {mniSlowniki, mniGadanie, mniOpcje, mniPomoc})
         mnuMain->addMenu(menu);
+    // The product's help files after "Help topics".
+    AddHelpFilesToMenu(mniPomoc, 1);
 
     // The main tool bar above the translate bar.
     tbrMain = new QToolBar(this);

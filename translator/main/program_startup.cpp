@@ -8,6 +8,7 @@
 #include "foundation/text/text_scanning.h"
 #include "foundation/ui/ask_dialog.h"
 #include "foundation/ui/desktop_widgets.h"
+#include "help/help_topics.h"
 #include "translator/main/intro_form.h"
 #include "translator/main/main_form.h"
 #include "translator/main/pair_factories.h"
@@ -116,6 +117,8 @@ bool TTranslatorProgram::Start() {
     // The main window, then the forms of the start-up table.
     frmMain = new TfrmMain();
     CreateProgramForms();
+    // F1 in every window opens the page of that window.
+    InstallHelpKey();
     frmMain->CreateSpeech();
     if (!TransSettings->StartedHidden && frmIntro) frmIntro->ShowAndPaint();
 
