@@ -11,6 +11,7 @@
 #include "foundation/text/text_scanning.h"
 #include "foundation/ui/ask_dialog.h"
 #include "foundation/ui/desktop_widgets.h"
+#include "help/help_topics.h"
 #include "translator/main/intro_form.h"
 #include "translator/main/pair_factories.h"
 #include "translator/main/program_forms.h"
@@ -83,6 +84,8 @@ bool TFileTranslatorProgram::Start() {
         return options->ChosenGuiLanguage();
     };
     frmMainFileTrans->ShowAbout = [info] { info->exec(); };
+    // F1 in the program's dialogs opens their page of the help book (the window's own F1 is Help topics).
+    InstallHelpKey();
 
     // The intro stands while the options, the dictionaries and the file list load.
     frmIntro->ShowAndPaint();

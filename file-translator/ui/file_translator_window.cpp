@@ -10,6 +10,7 @@
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/case_patterns.h"
 #include "foundation/ui/ask_dialog.h"
+#include "help/help_topics.h"
 #include "translator/main/program_forms.h"
 #include "translator/tools/html_file_dialogs.h"
 
@@ -103,7 +104,7 @@ TfrmMainFileTrans::TfrmMainFileTrans(TListaPlikow& list, QWidget* parent) : QMai
     m_controller->ChooseHtmlEncoding = [this](bool& chosen, int& encoding, bool& applyToAll) {
         return chooseHtmlEncoding(chosen, encoding, applyToAll);
     };
-    setProperty("helpContext", FileTranslatorHelpContext);
+    SetHelpContext(this, FileTranslatorHelpContext);
 
     // The list fills the window; the progress strip and the status bar lie under it.
     auto* central = new QWidget(this);
@@ -298,6 +299,8 @@ void TfrmMainFileTrans::createMenus() {
     mniPomoc->addAction(actPomocTematy);
     mniPomoc->addSeparator();
     mniPomoc->addAction(actPomocInfo);
+    // The product's help files, after Help topics.
+    AddHelpFilesToMenu(mniPomoc, 1);
 
     // The tool bar: open, delete, translate (with its menu), options, help.
     tbrMainPlik = addToolBar(QString());
@@ -354,8 +357,7 @@ void TfrmMainFileTrans::ApplySettings() {
     m_controller->RemoveTranslated = TransSettings->RemoveTranslated;
     rebuildPairMenu();
     rebuildLanguageMenu();
-    rebuildHelpFiles();
-    setProperty("helpContext", FileTranslatorHelpContext);
+    SetHelpContext(this, FileTranslatorHelpContext);
     m_controller->List().LoadFromRegistry(AppFunctions().GetModeKey(ProgramModeFileTranslator));
     RefreshList();
     UpdateActions();
@@ -392,21 +394,6 @@ void TfrmMainFileTrans::checkPairMenu() {
         const TTranslationPairItem* pair =
             TransSettings ? TransSettings->Pairs.GetItem(item->data().toInt()) : nullptr;
         item->setChecked(pair && pair->Pair == m_controller->CurrentPair);
-    }
-}
-
-void TfrmMainFileTrans::rebuildHelpFiles() {
-    qDeleteAll(m_helpFileItems);
-    m_helpFileItems.clear();
-    if (!TransSettings) return;
-    // From position 1 of the Help menu, after Help topics.
-    QAction* before = mniPomoc->actions().value(1);
-    for (const TPlikPomocyItem& file : TransSettings->HelpFiles.Items) {
-        auto* item = new QAction(file.Caption, mniPomoc);
-        const QString name = file.FileName;
-        connect(item, &QAction::triggered, this, [name] { QDesktopServices::openUrl(QUrl::fromLocalFile(name)); });
-        mniPomoc->insertAction(before, item);
-        m_helpFileItems << item;
     }
 }
 

@@ -116,8 +116,6 @@ private:
     void createMenus();
     void rebuildPairMenu();
     void rebuildLanguageMenu();
-    // The help files of the product, each opened by the desktop.
-    void rebuildHelpFiles();
     void checkPairMenu();
     void resizeColumns();
     void setStatus(const QString& text);
@@ -133,7 +131,6 @@ private:
     TfrmHTMLEncodingDialog* m_encodingDialog = nullptr;
     QList<QAction*> m_pairItems;
     QList<QAction*> m_languageItems;
-    QList<QAction*> m_helpFileItems;
     QString m_openFilter;
     QString m_saveFilter;
     bool m_closePending = false;

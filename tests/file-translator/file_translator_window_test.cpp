@@ -6,6 +6,8 @@
 #include "foundation/product/app_functions.h"
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
+#include "help/help_topics.h"
+#include "help/help_viewer.h"
 #include "tests/qt_event_loop.h"
 #include "translator/main/program_forms.h"
 
@@ -147,16 +149,35 @@ TEST_F(WindowTest, CloseDuringABatchWaitsForItsEndThenSavesTheList) {
     EXPECT_EQ(stored.Count(), 2);
 }
 
-TEST_F(WindowTest, HelpOnAListWithoutAContextGivesTheWindowsContext) {
+// The viewer is closed after each test, also after a failed assertion.
+struct HelpViewerCloser {
+    ~HelpViewerCloser() { CloseHelpViewer(); }
+};
+
+QString helpPageShown() {
+    const THelpViewer* viewer = ExistingHelpViewer();
+    return viewer ? viewer->CurrentPage().toString() : QString();
+}
+
+TEST_F(WindowTest, HelpOnAListWithoutAContextOpensTheWindowsPage) {
+    HelpViewerCloser closer;
     TfrmMainFileTrans& w = make();
     w.activateWindow();
     w.lsvMain->setFocus();
     (void)QTest::qWaitForWindowActive(&w);
     if (QApplication::focusWidget() != w.lsvMain) GTEST_SKIP() << "no focus on this platform";
     EXPECT_EQ(HelpContextFromFocus(&w), FileTranslatorHelpContext);
+    EXPECT_TRUE(w.actPomocTematy->shortcuts().contains(QKeySequence(Qt::Key_F1)));
+    QTest::keyClick(w.lsvMain, Qt::Key_F1);
+    EXPECT_TRUE(helpPageShown().endsWith(u"/help/trans_en/file_translator.html#top"_s))
+        << helpPageShown().toStdString();
+    TransSettings->SetGuiLanguage(LanguageGerman);
     EXPECT_EQ(OpenFileTranslatorHelp(&w), 4800);
-    w.lsvMain->setProperty("helpContext", 4810);
-    EXPECT_EQ(HelpContextFromFocus(&w), 4810);
+    EXPECT_TRUE(helpPageShown().endsWith(u"/help/trans_de/file_translator.html#top"_s))
+        << helpPageShown().toStdString();
+    // A control naming a context of its own gives that.
+    SetHelpContext(w.lsvMain, 2700);
+    EXPECT_EQ(HelpContextFromFocus(&w), 2700);
 }
 
 TEST_F(WindowTest, InterfaceInGerman) {
