@@ -24,11 +24,14 @@ namespace {
 constexpr qint64 TripleSize = 12;
 
 // The key-index file (little-endian): KeyFileHeader; the cut delimiters and the characters to strip
-// (UTF-16), padded to four bytes; Count + 1 entries of TKeyIndex (quint32); the key text (UTF-16).
+// (UTF-16), padded to four bytes; Count + 1 entries of TKeyIndex (quint32); four bytes of padding when
+// the entries end off a multiple of eight; Count walk prefixes (quint64, CollationWalkPrefix in the
+// header's PrefixLanguage); the key text (UTF-16).
 constexpr char KeyFileMagic[8] = {'W', 'F', 'K', 'E', 'Y', 'I', 'D', 'X'};
-// Raised whenever the normalised keys or their collation traits would come out otherwise: files of
-// another version are not read (the store decodes its keys as without a file).
-constexpr quint32 KeyFileVersion = 1;
+// Raised whenever the layout, the normalised keys, their collation traits or their prefixes would come
+// out otherwise: files of another version are not read (the store decodes its keys as without a file,
+// and the importer writes the file again).
+constexpr quint32 KeyFileVersion = 2;
 
 struct KeyFileHeader {
     char Magic[8];
@@ -45,7 +48,7 @@ struct KeyFileHeader {
     quint32 StripLength; // UTF-16 units
     quint32 Count;
     quint32 TextLength; // UTF-16 units
-    quint32 Reserved;
+    qint32 PrefixLanguage; // the collation language number of the prefixes
 };
 static_assert(sizeof(KeyFileHeader) == 72);
 
@@ -121,8 +124,9 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
         return nullptr;
     const quint64 settingsEnd = sizeof header + 2 * (quint64(header.CutLength) + header.StripLength);
     const quint64 entriesBytes = 4 * (quint64(header.Count) + 1);
-    if (header.HeaderSize < settingsEnd ||
-        quint64(size) != quint64(header.HeaderSize) + entriesBytes + 2 * quint64(header.TextLength))
+    const quint64 prefixesAt = (quint64(header.HeaderSize) + entriesBytes + 7) / 8 * 8;
+    const quint64 textAt = prefixesAt + 8 * quint64(header.Count);
+    if (header.HeaderSize < settingsEnd || quint64(size) != textAt + 2 * quint64(header.TextLength))
         return nullptr;
     const auto* settings = reinterpret_cast<const char16_t*>(data + sizeof header);
     if (QStringView(settings, header.CutLength) != CutDelimiters ||
@@ -133,8 +137,9 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     auto keys = std::make_unique<TKeyIndex>();
     keys->Entries = std::span(reinterpret_cast<const quint32*>(data + header.HeaderSize),
                               static_cast<std::size_t>(header.Count) + 1);
-    keys->Text = std::span(reinterpret_cast<const char16_t*>(data + header.HeaderSize + entriesBytes),
-                           header.TextLength);
+    keys->Prefixes = std::span(reinterpret_cast<const quint64*>(data + prefixesAt), header.Count);
+    keys->PrefixLanguage = header.PrefixLanguage;
+    keys->Text = std::span(reinterpret_cast<const char16_t*>(data + textAt), header.TextLength);
     // The last entry ends the text (every key is checked against the text as it is read: TKeyIndex::Key).
     if ((keys->Entries.back() & TKeyIndex::OffsetMask) != header.TextLength) return nullptr;
     // A few keys as the store itself gives them.
@@ -142,7 +147,9 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     for (int k = 0; k < samples; ++k) {
         const int i = samples < 2 ? 0 : static_cast<int>(static_cast<qint64>(count - 1) * k / (samples - 1));
         const QString key = NormalizeKey(recordKey(i), false);
-        if (keys->Key(i) != key || keys->Traits(i) != CollationTextTraits(key)) return nullptr;
+        if (keys->Key(i) != key || keys->Traits(i) != CollationTextTraits(key) ||
+            keys->Prefix(i) != CollationWalkPrefix(key, keys->PrefixLanguage))
+            return nullptr;
     }
     keys->MappedFile = std::move(file);
     return keys;
@@ -167,6 +174,11 @@ bool TDictionaryEntriesLocalFile::WriteKeyIndexFile() {
     header.StripLength = static_cast<quint32>(StripChars.size());
     header.Count = static_cast<quint32>(keys.Count());
     header.TextLength = static_cast<quint32>(keys.Text.size());
+    header.PrefixLanguage = CompareLanguage;
+    std::vector<quint64> prefixes;
+    prefixes.reserve(static_cast<std::size_t>(keys.Count()));
+    for (int i = 0; i < keys.Count(); ++i)
+        prefixes.push_back(CollationWalkPrefix(keys.Key(i), CompareLanguage));
     QByteArray settings;
     settings.append(reinterpret_cast<const char*>(CutDelimiters.constData()), CutDelimiters.size() * 2);
     settings.append(reinterpret_cast<const char*>(StripChars.constData()), StripChars.size() * 2);
@@ -178,8 +190,12 @@ bool TDictionaryEntriesLocalFile::WriteKeyIndexFile() {
     const auto write = [&file](const void* data, qint64 size) {
         return file.write(static_cast<const char*>(data), size) == size;
     };
+    const quint64 entriesEnd = header.HeaderSize + keys.Entries.size_bytes();
+    const QByteArray padding((entriesEnd + 7) / 8 * 8 - entriesEnd, '\0');
     if (!write(&header, sizeof header) || !write(settings.constData(), settings.size()) ||
         !write(keys.Entries.data(), static_cast<qint64>(keys.Entries.size_bytes())) ||
+        !write(padding.constData(), padding.size()) ||
+        !write(prefixes.data(), static_cast<qint64>(prefixes.size() * sizeof(quint64))) ||
         !write(keys.Text.data(), static_cast<qint64>(keys.Text.size_bytes()))) {
         file.cancelWriting();
         return false;
