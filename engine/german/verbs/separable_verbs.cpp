@@ -80,7 +80,7 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
     std::vector<TSeparableVerbKey> keys;
     const QString prefix = folded(base) + u' ';
     const QString bare = folded(base);
-    auto keyAt = [&](int index) { return reference.GetReference(index).WordForm; };
+    auto keyAt = [&](int index) { return reference.WordFormAt(index); };
     auto inRun = [&](const QString& key) { return folded(key).remove(u' ').startsWith(bare); };
     int index = -1;
     reference.FindWord(base + u' ', index);
@@ -90,14 +90,15 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
     while (first > 0 && inRun(keyAt(first - 1)))
         --first;
     for (int k = first; k < count; ++k) {
-        const TReference& record = reference.GetReference(k);
-        const QString key = record.WordForm;
+        const QString key = keyAt(k);
         if (!inRun(key)) {
             if (k >= index) break;
             continue;
         }
         const QString f = folded(key);
         if (!f.startsWith(prefix)) continue;
+        // Only a split key's entry is read whole.
+        const TReference& record = reference.GetReference(k);
         keys.push_back({key, f, record.WordClass, withoutLabel(record.BaseForm)});
     }
     return keys;
