@@ -80,8 +80,8 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
     position = 0;
     if (count <= 0) return false;
     // The probes whose key begins otherwise than the text are told apart by the prefixes alone.
-    const bool prefixes = keys.Prefixes.size() == static_cast<std::size_t>(count) &&
-                          keys.PrefixLanguage == text.Language();
+    const bool prefixes =
+        keys.Prefixes.size() == static_cast<std::size_t>(count) && keys.PrefixLanguage == text.Language();
     const quint64 own = prefixes ? text.WalkPrefix() : 0;
     const auto compareAt = [&](int index) {
         if (own != 0) {

@@ -452,7 +452,8 @@ QString TDictionaryEntriesLocalFile::GetEntry(int index) {
             RecordBuffer buffer(length);
             const qint64 read = readBytes(offset, length, buffer.data());
             const qint64 keyRead = std::min(read, keyLength);
-            QString entry = keyRead > 0 ? DecodeBytes(buffer.data(), static_cast<qsizetype>(keyRead)) : QString();
+            QString entry =
+                keyRead > 0 ? DecodeBytes(buffer.data(), static_cast<qsizetype>(keyRead)) : QString();
             entry += Separator;
             if (read > keyLength)
                 entry += DecodeBytes(buffer.data() + keyLength, static_cast<qsizetype>(read - keyLength));

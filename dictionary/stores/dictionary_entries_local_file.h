@@ -13,15 +13,15 @@
 // (none for a negative offset or length).
 //
 // The file is mapped into memory (its pages shared with the page cache) in both modes, but its records
-// and their index are read from the file (m_readHandle) where it is open. Only where mapping fails is it copied
-// into memory (in memory) or read record by record (from disk). The normalised keys
-// are searched in a read-only key index (KeyIndex) without the lock: mapped from the key-index file
-// beside the store (KeyIndexFileName, written when the dictionaries are built) when that file was written
-// for this store and its key handling, in both modes; otherwise, held in memory, decoded and normalised
-// once at open; otherwise (from disk) the store has none and each probe reads its record. Reads from the
-// mapped or copied file take no lock either: those bytes never change while the store is open. Opening,
-// closing and changing the key handling replace them, so they must not run while another thread reads the
-// store (the dictionary set's lock sees to that).
+// and their index are read from the file (m_readHandle) where it is open. Only where mapping fails is it
+// copied into memory (in memory) or read record by record (from disk). The normalised keys are searched in a
+// read-only key index (KeyIndex) without the lock: mapped from the key-index file beside the store
+// (KeyIndexFileName, written when the dictionaries are built) when that file was written for this store and
+// its key handling, in both modes; otherwise, held in memory, decoded and normalised once at open; otherwise
+// (from disk) the store has none and each probe reads its record. Reads from the mapped or copied file take
+// no lock either: those bytes never change while the store is open. Opening, closing and changing the key
+// handling replace them, so they must not run while another thread reads the store (the dictionary set's lock
+// sees to that).
 
 #include "dictionary/stores/dictionary_entries.h"
 

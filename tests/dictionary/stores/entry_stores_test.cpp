@@ -627,9 +627,9 @@ TEST_P(IndexedStore, KeyIndexFileIsMappedAndSearchesAsTheDecodedKeys) {
         EXPECT_EQ(keys->Prefix(i), CollationWalkPrefix(keys->Key(i), keys->PrefixLanguage)) << i;
         EXPECT_EQ(store.GetEntry(i), plain.GetEntry(i)) << i;
     }
-    for (const QString& probe : {u"run"_s, u"Run"_s, u"Haus"_s, u"Strasse"_s, u"Straße"_s, u"ärger"_s,
-                                 u"walk"_s, u"a"_s, u"zzz"_s, QString(), u"runner"_s, u"wal"_s, u"Hausboot"_s,
-                                 u"-run"_s, u"RUN"_s, u"ärgern"_s}) {
+    for (const QString& probe :
+         {u"run"_s, u"Run"_s, u"Haus"_s, u"Strasse"_s, u"Straße"_s, u"ärger"_s, u"walk"_s, u"a"_s, u"zzz"_s,
+          QString(), u"runner"_s, u"wal"_s, u"Hausboot"_s, u"-run"_s, u"RUN"_s, u"ärgern"_s}) {
         int expected = -1;
         int position = -2;
         const bool expectedFound = plain.FindKey(probe, expected);

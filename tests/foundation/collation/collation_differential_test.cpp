@@ -483,7 +483,8 @@ TEST(CompareForLanguageDifferential, WalkPrefixesOrderAsTheComparison) {
         const quint64 pb = CollationWalkPrefix(b, language);
         const TPreparedCompare prepared(a, language, DefaultCompareOptions);
         if (prepared.WalkPrefix() != 0 && prepared.WalkPrefix() != pa && mismatch.count++ < 20)
-            mismatch.first += "  lang " + std::to_string(language) + ": prepared prefix of \"" + show(a) + "\"\n";
+            mismatch.first +=
+                "  lang " + std::to_string(language) + ": prepared prefix of \"" + show(a) + "\"\n";
         if (pa == 0 || pb == 0 || pa == pb) return;
         ++decided;
         const int expected = reference::ReferenceCompareForLanguage(a, b, language, DefaultCompareOptions);
