@@ -1,5 +1,6 @@
 #include "translator/dictionary-window/dictionary_window.h"
 #include "translator/dictionary-window/article_copy.h"
+#include "translator/dictionary-window/notification_icon.h"
 #include "translator/dictionary-window/user_dict_editor.h"
 
 #include "dictionary/sets/dictionaries_subset.h"
@@ -138,7 +139,16 @@ TfrmExtDict::TfrmExtDict(QWidget* parent) : QMainWindow(parent) {
     History.Clear();
     updateHistoryCommands();
     registerListeners();
+    if (IsDictionaryProgram) {
+        // Click to define follows the mouse over the article.
+        redSlownik->viewport()->setMouseTracking(true);
+        redSlownik->viewport()->installEventFilter(this);
+        // Started at log-on ("/m"): straight into the notification area.
+        NotificationIcon();
+        if (TransSettings && TransSettings->StartedHidden) HideToNotificationArea();
+    }
     actReverseDirection->setEnabled(true);
+    applyProgramSettings();
     ApplyGuiTexts();
 }
 
@@ -345,6 +355,7 @@ void TfrmExtDict::createActions() {
     }
     createArticleActions();
     createCommandActions();
+    createProgramActions();
 }
 
 void TfrmExtDict::createMenus() {
@@ -352,8 +363,12 @@ void TfrmExtDict::createMenus() {
 
     mniHaslo = menuBar()->addMenu(QString());
     mniHaslo->setObjectName(QStringLiteral("mniHaslo"));
+    mniHaslo->addAction(actSzukaj);
     mniHaslo->addAction(actDodajSlowo);
     mniHaslo->addAction(actGadaj);
+    mniHaslo->addSeparator();
+    mniHaslo->addAction(actDodajNotatke);
+    mniHaslo->addAction(actNotatki);
     mniHaslo->addSeparator();
     mniWyswietlajSlowniki = mniHaslo->addMenu(QString());
     mniWyswietlajSlowniki->setObjectName(QStringLiteral("mniWyswietlajSlowniki"));
@@ -370,6 +385,7 @@ void TfrmExtDict::createMenus() {
     mniHaslo->addAction(actDrukuj);
     mniHaslo->addAction(actUstawieniaDrukarki);
     mniHaslo->addSeparator();
+    mniHaslo->addAction(actKoniec);
     mniHaslo->addAction(actZamknijWew);
 
     // The Edit menu stays hidden: its commands work by their shortcuts only.
@@ -403,11 +419,16 @@ void TfrmExtDict::createMenus() {
     mniOpcje->addAction(actPokazListeHasel);
     mniOpcje->addAction(actLitery);
     mniOpcje->addSeparator();
+    mniOpcje->addAction(actKonfiguracja);
+    mniJezykInterfejsu = mniOpcje->addMenu(QString());
+    mniJezykInterfejsu->setObjectName(QStringLiteral("mniJezykInterfejsu"));
+    mniOpcje->addSeparator();
     mniOpcje->addAction(actCzcionkaInterfejsu);
     mniOpcje->addAction(actCzcionkaSlownika);
     mniOpcje->addAction(actCzcionkaListySlow);
     mniOpcje->addSeparator();
     mniOpcje->addAction(mniFormatTekstu->menuAction());
+    createProgramMenus();
 }
 
 void TfrmExtDict::createToolBars() {
@@ -462,6 +483,7 @@ void TfrmExtDict::createToolBars() {
         historyButton("btnHistoriaBackZew", actHistoriaBack, pmnHistoriaBack, "pmnHistoriaBack");
     btnHistoriaNextZew =
         historyButton("btnHistoriaNextZew", actHistoriaNext, pmnHistoriaNext, "pmnHistoriaNext");
+    createProgramToolButtons();
 
     addToolBarBreak();
     tbrMainZew2 = addToolBar(QString());
@@ -712,6 +734,7 @@ void TfrmExtDict::ApplySettings() {
 
     applyArticleMenus();
     applyCommandSettings();
+    applyProgramSettings();
     History.Load(s.DictHistory, s.DictHistoryMax);
     applyWordListVisibility();
     BuildHistoryMenus();
@@ -767,6 +790,7 @@ void TfrmExtDict::ApplyGuiTexts() {
     applyLettersVisibility();
     applyArticleMenuTexts();
     applyCommandTexts();
+    applyProgramTexts();
 
     // The direction controls are named after the product's default pair and its reverse.
     const int defaultPair = CurrentAppConst().DefaultPair;
@@ -793,8 +817,11 @@ void TfrmExtDict::updateCaption() {
         return;
     }
     const int pair = m_pair != 0 ? m_pair : CurrentAppConst().DefaultPair;
-    setWindowTitle(GetApplicationTitle(ProgramModeDictionary, TransSettings->GUILang, pair, false, false) +
-                   u' ' + GetPairDisplayName(pair));
+    const QString caption = GetApplicationTitle(ProgramModeDictionary, TransSettings->GUILang, pair, false, false) +
+                            u' ' + GetPairDisplayName(pair);
+    setWindowTitle(caption);
+    // The program is called the same (the tip of its notification icon).
+    TransSettings->ApplicationTitle = caption;
 }
 
 // ---- user dictionaries ----
@@ -824,7 +851,10 @@ void TfrmExtDict::ShowWindow() {
 
 void TfrmExtDict::MinimizeWindow() {
     if (!isVisible() || isMinimized()) return;
-    showMinimized();
+    if (IsDictionaryProgram && TransSettings && TransSettings->MinimizeToTray)
+        HideToNotificationArea();
+    else
+        showMinimized();
 }
 
 void TfrmExtDict::showEvent(QShowEvent* event) {
@@ -832,6 +862,11 @@ void TfrmExtDict::showEvent(QShowEvent* event) {
     // A window restored by the desktop keeps what it showed.
     if (event->spontaneous()) return;
     if (m_pair == 0 && TransSettings) SelectLanguagePair(TransSettings->TranslationPairDict);
+    // So does one coming back from the notification area.
+    if (m_restoring) {
+        edtSzukajZew->setFocus();
+        return;
+    }
     pnlSlownikMainResize();
     FillWordList(WordList->ScrollPosition());
     ClearArticle();
@@ -841,13 +876,46 @@ void TfrmExtDict::showEvent(QShowEvent* event) {
 }
 
 void TfrmExtDict::closeEvent(QCloseEvent* event) {
-    // The translator's window is only hidden; it lives as long as the program.
     EditTimer->stop();
     ListTimer->stop();
+    // The translator's window is only hidden; it lives as long as the program. The dictionary program goes
+    // to the notification area ("MinimizeToTray") or ends.
+    if (IsDictionaryProgram && !m_exiting) {
+        event->ignore();
+        if (TransSettings && TransSettings->MinimizeToTray)
+            HideToNotificationArea();
+        else
+            ExitProgram();
+        return;
+    }
     event->accept();
 }
 
+void TfrmExtDict::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (!IsDictionaryProgram) return;
+    if (event->type() == QEvent::WindowStateChange) {
+        // Minimizing goes to the notification area instead of the task bar with "MinimizeToTray".
+        if ((windowState() & Qt::WindowMinimized) && isVisible() && TransSettings && TransSettings->MinimizeToTray &&
+            NotificationIcon() && NotificationIcon()->IsAvailable())
+            HideToNotificationArea();
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        windowActivated();
+    }
+}
+
 bool TfrmExtDict::eventFilter(QObject* watched, QEvent* event) {
+    if (IsDictionaryProgram && watched == redSlownik->viewport()) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseMove && mouse->buttons() == Qt::NoButton)
+            return articleMouseMove(mouse->position().toPoint());
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+            return articleMousePress(mouse->position().toPoint());
+        if (event->type() == QEvent::Leave) {
+            m_clickPoint = QPoint(-1, -1);
+            m_clickPair = 0;
+        }
+    }
     switch (event->type()) {
     case QEvent::Resize:
         if (watched == pnlSlownikMain) pnlSlownikMainResize();
