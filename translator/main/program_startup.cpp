@@ -8,6 +8,8 @@
 #include "foundation/text/text_scanning.h"
 #include "foundation/ui/ask_dialog.h"
 #include "foundation/ui/desktop_widgets.h"
+#include "translator/dictionary-window/dictionary_window.h"
+#include "translator/main/dictionary_program.h"
 #include "translator/main/intro_form.h"
 #include "translator/main/main_form.h"
 #include "translator/main/pair_factories.h"
@@ -113,20 +115,28 @@ bool TTranslatorProgram::Start() {
     m_opening->Install();
     m_started = true;
 
-    // The main window, then the forms of the start-up table.
+    // The main window, then the forms of the start-up table. The dictionary program's window comes first:
+    // it is the main form.
+    CreateDictionaryProgramWindow();
     frmMain = new TfrmMain();
     CreateProgramForms();
     frmMain->CreateSpeech();
     if (!TransSettings->StartedHidden && frmIntro) frmIntro->ShowAndPaint();
+    ConnectDictionaryProgramWindow();
 
     // The options of the mode; the dictionaries open when the first translation needs them.
     TransSettings->LoadForProgram(true);
+    // The translator window's first showing hides the intro; the dictionary program does it here.
+    if (DictionaryProgramWindow() && frmIntro) frmIntro->hide();
     return true;
 }
 
 int TTranslatorProgram::Run(QApplication& application) {
     if (!frmMain) return 1;
-    if (!TransSettings->StartedHidden) frmMain->show();
+    if (TfrmExtDict* dictionary = DictionaryProgramWindow())
+        dictionary->ShowAtStart();
+    else if (!TransSettings->StartedHidden)
+        frmMain->show();
     if (!Files.isEmpty() && frmMain->CurrentFrame) frmMain->CurrentFrame->OpenFileNamed(Files.first());
     return application.exec();
 }
@@ -135,6 +145,7 @@ TTranslatorProgram::~TTranslatorProgram() {
     delete frmMain;
     frmMain = nullptr;
     DestroyProgramForms();
+    DestroyDictionaryProgramWindow();
     if (!m_started) return;
     if (TransSettings) {
         TransSettings->OpenPairDictionariesHook = nullptr;
