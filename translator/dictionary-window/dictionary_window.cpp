@@ -896,22 +896,27 @@ void TfrmExtDict::changeEvent(QEvent* event) {
     if (!IsDictionaryProgram) return;
     if (event->type() == QEvent::WindowStateChange) {
         // Minimizing goes to the notification area instead of the task bar with "MinimizeToTray".
-        if ((windowState() & Qt::WindowMinimized) && isVisible() && TransSettings && TransSettings->MinimizeToTray &&
+        // After the minimizing is done: it shows the window once more at its end.
+        if ((windowState() & Qt::WindowMinimized) && TransSettings && TransSettings->MinimizeToTray &&
             NotificationIcon() && NotificationIcon()->IsAvailable())
-            HideToNotificationArea();
+            QTimer::singleShot(0, this, [this] {
+                if ((windowState() & Qt::WindowMinimized) && isVisible() && !m_inNotificationArea)
+                    HideToNotificationArea();
+            });
     } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         windowActivated();
     }
 }
 
 bool TfrmExtDict::eventFilter(QObject* watched, QEvent* event) {
-    if (IsDictionaryProgram && watched == redSlownik->viewport()) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseMove && mouse->buttons() == Qt::NoButton)
-            return articleMouseMove(mouse->position().toPoint());
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
-            return articleMousePress(mouse->position().toPoint());
-        if (event->type() == QEvent::Leave) {
+    if (IsDictionaryProgram && redSlownik && watched == redSlownik->viewport()) {
+        if (event->type() == QEvent::MouseMove) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->buttons() == Qt::NoButton) return articleMouseMove(mouse->position().toPoint());
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton) return articleMousePress(mouse->position().toPoint());
+        } else if (event->type() == QEvent::Leave) {
             m_clickPoint = QPoint(-1, -1);
             m_clickPair = 0;
         }

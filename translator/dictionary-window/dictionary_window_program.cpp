@@ -157,7 +157,6 @@ void TfrmExtDict::createProgramMenus() {
     mniPomoc->addAction(actSprawdzAktualizacje);
     mniPomoc->addSeparator();
     mniPomoc->addAction(actOSlowniku);
-    createProgramToolButtons();
 }
 
 void TfrmExtDict::createProgramToolButtons() {
