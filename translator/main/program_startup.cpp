@@ -93,7 +93,10 @@ TTranslatorProgram::TTranslatorProgram(TStartupOptions options) : m_options(std:
 
 bool TTranslatorProgram::Start() {
     // The product record first: everything after it asks it.
-    InstallAppConst();
+    if (m_options.Record)
+        SetAppConst(*m_options.Record, QStringList());
+    else
+        InstallAppConst();
     const QStringList problems = FoundationStartupProblems();
     if (!problems.isEmpty()) {
         QMessageBox::critical(nullptr, QStringLiteral("Wrenfield"), problems.join(u'\n'));
