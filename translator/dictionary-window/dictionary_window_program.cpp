@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTextEdit>
@@ -59,8 +60,76 @@ QString captionHint(QString caption) {
     return caption;
 }
 
-QIcon themeIcon(const char* name, QStyle::StandardPixmap fallback, const QStyle* style) {
-    return QIcon::fromTheme(QString::fromLatin1(name), style->standardIcon(fallback));
+enum class ToolGlyph { Search, Print, Configuration, OnTop, Help };
+
+// A tool-bar picture drawn here, for desktops whose icon theme lacks one.
+QPixmap drawnGlyph(ToolGlyph glyph, int size) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 24.0, size / 24.0);
+    const QColor ink(0x2e, 0x34, 0x40);
+    const QColor accent(0x35, 0x84, 0xe4);
+    painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    switch (glyph) {
+    case ToolGlyph::Search:
+        painter.setBrush(QColor(0xe8, 0xf1, 0xfc));
+        painter.drawEllipse(QPointF(10, 10), 6, 6);
+        painter.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(14.5, 14.5), QPointF(20, 20));
+        break;
+    case ToolGlyph::Print:
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(7, 3, 10, 6));
+        painter.setBrush(QColor(0xc0, 0xc4, 0xcc));
+        painter.drawRoundedRect(QRectF(3, 9, 18, 8), 2, 2);
+        painter.setBrush(Qt::white);
+        painter.drawRect(QRectF(7, 14, 10, 7));
+        painter.setPen(QPen(accent, 1.5));
+        painter.drawLine(QPointF(9, 17), QPointF(15, 17));
+        break;
+    case ToolGlyph::Configuration: {
+        painter.setBrush(QColor(0xc0, 0xc4, 0xcc));
+        for (int i = 0; i < 8; ++i) {
+            painter.save();
+            painter.translate(12, 12);
+            painter.rotate(i * 45.0);
+            painter.drawRect(QRectF(-1.5, -10, 3, 4));
+            painter.restore();
+        }
+        painter.drawEllipse(QPointF(12, 12), 6.5, 6.5);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QPointF(12, 12), 2.5, 2.5);
+        break;
+    }
+    case ToolGlyph::OnTop:
+        painter.setBrush(QColor(0xe0, 0xe3, 0xe8));
+        painter.drawRect(QRectF(3, 9, 12, 11));
+        painter.setBrush(QColor(0xe8, 0xf1, 0xfc));
+        painter.setPen(QPen(accent, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawRect(QRectF(9, 3, 12, 11));
+        break;
+    case ToolGlyph::Help:
+        painter.setBrush(accent);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPointF(12, 12), 10, 10);
+        painter.setPen(Qt::white);
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(15);
+        painter.setFont(font);
+        painter.drawText(QRectF(2, 2, 20, 20), Qt::AlignCenter, QStringLiteral("?"));
+        break;
+    }
+    return picture;
+}
+
+QIcon toolIcon(const char* name, ToolGlyph glyph) {
+    QIcon drawn;
+    for (const int size : {16, 22, 24, 32})
+        drawn.addPixmap(drawnGlyph(glyph, size));
+    return QIcon::fromTheme(QString::fromLatin1(name), drawn);
 }
 
 } // namespace
@@ -93,7 +162,7 @@ void TfrmExtDict::createProgramActions() {
         return made;
     };
     actSzukaj = action("actSzukaj", QKeySequence(Qt::Key_F5));
-    actSzukaj->setIcon(themeIcon("edit-find", QStyle::SP_FileDialogContentsView, style()));
+    actSzukaj->setIcon(toolIcon("edit-find", ToolGlyph::Search));
     connect(actSzukaj, &QAction::triggered, this, &TfrmExtDict::OpenPatternSearch);
     actDodajNotatke = action("actDodajNotatke", QKeySequence(Qt::Key_F7));
     connect(actDodajNotatke, &QAction::triggered, this, &TfrmExtDict::AddNoteForHeadword);
@@ -102,13 +171,13 @@ void TfrmExtDict::createProgramActions() {
     actKoniec = action("actKoniec", QKeySequence(Qt::ALT | Qt::Key_F4));
     connect(actKoniec, &QAction::triggered, this, &TfrmExtDict::ExitProgram);
     actKonfiguracja = action("actKonfiguracja", QKeySequence(Qt::Key_F2));
-    actKonfiguracja->setIcon(themeIcon("preferences-system", QStyle::SP_FileDialogDetailedView, style()));
+    actKonfiguracja->setIcon(toolIcon("preferences-system", ToolGlyph::Configuration));
     connect(actKonfiguracja, &QAction::triggered, this, [this] {
         if (!OpenConfiguration) return;
         OpenConfiguration();
     });
     actPomocSpis = action("actPomocSpis");
-    actPomocSpis->setIcon(themeIcon("help-contents", QStyle::SP_DialogHelpButton, style()));
+    actPomocSpis->setIcon(toolIcon("help-contents", ToolGlyph::Help));
     connect(actPomocSpis, &QAction::triggered, this, [this] {
         if (ShowHelp) ShowHelp(IsDictionaryProgram ? DictionaryProgramHelpContext : DictionaryWindowHelpContext);
     });
@@ -124,9 +193,12 @@ void TfrmExtDict::createProgramActions() {
     connect(actOSlowniku, &QAction::triggered, this, [this] {
         if (ShowAbout) ShowAbout();
     });
-    // The tool bar's print and always-on-top buttons show pictures.
-    actDrukuj->setIcon(themeIcon("document-print", QStyle::SP_FileIcon, style()));
-    actZawszeNaWierzchu->setIcon(themeIcon("go-top", QStyle::SP_TitleBarShadeButton, style()));
+    // The tool bar's print and always-on-top buttons show pictures; the menus show none (always on top keeps its
+    // check there).
+    actDrukuj->setIcon(toolIcon("document-print", ToolGlyph::Print));
+    actZawszeNaWierzchu->setIcon(toolIcon("window-keep-above", ToolGlyph::OnTop));
+    for (QAction* item : {actSzukaj, actKonfiguracja, actPomocSpis, actDrukuj, actZawszeNaWierzchu})
+        item->setIconVisibleInMenu(false);
 
     // The popup of the notification icon: open (the default item) and exit.
     pmnTray = new QMenu(this);
