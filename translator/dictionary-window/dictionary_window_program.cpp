@@ -249,7 +249,6 @@ void TfrmExtDict::applyProgramSettings() {
     };
     for (QAction* item : {actSzukaj, actDodajNotatke, actNotatki, actKoniec, actOSlowniku, actPomocSpis})
         show(item, program);
-    show(actKopiujHaslo, program);
     // The configuration dialog of the dictionary program is not there yet: shown, not usable.
     actKonfiguracja->setVisible(program);
     actKonfiguracja->setEnabled(program && bool(OpenConfiguration));

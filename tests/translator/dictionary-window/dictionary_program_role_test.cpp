@@ -165,13 +165,15 @@ TEST_F(DictionaryProgramRoleTest, TheProgramsCommandsTheirShortcutsAndTexts) {
 TEST_F(DictionaryWindowTest, TheDictionaryProgramsCommandsAreHiddenInTheTranslator) {
     for (QAction* item : {window->actSzukaj, window->actDodajNotatke, window->actNotatki, window->actKoniec,
                           window->actKonfiguracja, window->actPomocSpis, window->actPomocOdmieniacz,
-                          window->actSprawdzAktualizacje, window->actOSlowniku, window->actKopiujHaslo}) {
+                          window->actSprawdzAktualizacje, window->actOSlowniku}) {
         SCOPED_TRACE(item->objectName().toStdString());
         EXPECT_FALSE(item->isVisible());
         EXPECT_FALSE(item->isEnabled());
     }
     EXPECT_FALSE(window->mniPomoc->menuAction()->isVisible());
     EXPECT_FALSE(window->mniJezykInterfejsu->menuAction()->isVisible());
+    // Copying the entry has no menu item here, only its shortcut.
+    EXPECT_FALSE(window->actKopiujHaslo->isVisible());
     // Esc closes the tool window.
     EXPECT_EQ(window->actZamknijWew->shortcut(), QKeySequence(Qt::Key_Escape));
 }
