@@ -13,6 +13,7 @@
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/ui/desktop_widgets.h"
+#include "help/help_topics.h"
 #include "platform/ui/text_edit_view.h"
 #include "translator/dictionary-window/word_list_model.h"
 
@@ -757,6 +758,7 @@ void TfrmExtDict::StoreSettings() {
 }
 
 void TfrmExtDict::ApplyGuiTexts() {
+    SetHelpContext(this, IsDictionaryProgram ? 2000 : 2400);
     updateCaption();
     mniHaslo->setTitle(text(TextEntryMenu));
     mniHistoria->setTitle(text(TextHistoryMenu));

@@ -3,6 +3,7 @@
 #include "foundation/product/product_record.h"
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
+#include "help/help_topics.h"
 #include "translator/dictionary-window/dict_notes.h"
 #include "translator/dictionary-window/dict_search_dialog.h"
 #include "translator/dictionary-window/dictionary_window.h"
@@ -13,6 +14,7 @@
 #include "translator/side-windows/side_windows.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QPointer>
 
 namespace wf {
@@ -61,6 +63,8 @@ QObject* MakeDictionaryProgramNotes() {
 TfrmExtDict* CreateDictionaryProgramWindow() {
     if (ProgramMode() != ProgramModeDictionary) return nullptr;
     if (!programWindow()) programWindow() = new TfrmExtDict();
+    // The translator window and the start-up forms use this window too (they make none of their own).
+    frmExtDict = programWindow();
     // Hidden in the notification area the program has no window shown, yet it runs on; it ends by its
     // window's exit.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -78,6 +82,8 @@ void ConnectDictionaryProgramWindow() {
     }
     window->SearchDialog = searchDialog();
     window->ShowHelp = ShowDictionaryProgramHelp;
+    // The product's help files after the Help menu's own items.
+    AddHelpFilesToMenu(window->mniPomoc, int(window->mniPomoc->actions().size()));
     window->OpenInflection = [](int pair) {
         if (frmInflectionGenerator) frmInflectionGenerator->Open(pair);
     };
@@ -98,7 +104,7 @@ void DestroyDictionaryProgramWindow() {
 }
 
 void ShowDictionaryProgramHelp(int context) {
-    (void)context;
+    ShowHelpTopic(TransSettings ? TransSettings->HelpFile : QString(), context, false);
 }
 
 } // namespace wf

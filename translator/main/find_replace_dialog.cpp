@@ -1,5 +1,6 @@
 #include "translator/main/find_replace_dialog.h"
 
+#include "help/help_topics.h"
 #include "translator/main/interface_texts.h"
 
 #include <QCheckBox>
@@ -83,6 +84,7 @@ void TfrmFindTextDialog::build(bool replace) {
 }
 
 void TfrmFindTextDialog::ApplyGuiTexts() {
+    SetHelpContext(this, 2010);
     setWindowTitle(InterfaceText(FindCaption));
     lblZnajdz->setText(InterfaceText(FindLabel));
     chbTylkoCaleWyrazy->setText(InterfaceText(WholeWords));
@@ -162,6 +164,7 @@ TfrmReplaceTextDialog::TfrmReplaceTextDialog(QWidget* owner) : TfrmFindTextDialo
 
 void TfrmReplaceTextDialog::ApplyReplaceTexts() {
     ApplyGuiTexts();
+    SetHelpContext(this, 2020);
     setWindowTitle(InterfaceText(ReplaceCaption));
     lblZamien->setText(InterfaceText(ReplaceLabel));
     btnZamien->setText(InterfaceText(ReplaceCaption));

@@ -8,6 +8,7 @@
 #include "foundation/text/text_scanning.h"
 #include "foundation/ui/ask_dialog.h"
 #include "foundation/ui/desktop_widgets.h"
+#include "help/help_topics.h"
 #include "translator/dictionary-window/dictionary_window.h"
 #include "translator/main/dictionary_program.h"
 #include "translator/main/intro_form.h"
@@ -15,6 +16,8 @@
 #include "translator/main/pair_factories.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
+#include "translator/tools/trans_images.h"
+#include "foundation/product/app_functions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,6 +78,9 @@ QString FindProgramDataFolder(const QString& programFolder) {
 }
 
 QIcon ProgramIcon() {
+    // The icon named by the program's instance code among the shared pictures, else the drawing here.
+    const QIcon resource = LoadApplicationIcon(AppFunctions().GetInstanceCode(ProgramMode(), 0));
+    if (!resource.isNull()) return QIcon::fromTheme(QStringLiteral("wrenfield"), resource);
     QIcon drawn;
     for (const int size : {16, 24, 32, 48, 64, 128})
         drawn.addPixmap(drawnIcon(size));
@@ -116,6 +122,7 @@ bool TTranslatorProgram::Start() {
     m_opening = std::make_unique<TDictionaryOpening>(*TransSettings, DictionariesSets(), ProgramAsk());
     m_opening->ProcessEvents = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     m_opening->Install();
+    SetProgramDictionaryOpening(m_opening.get());
     m_started = true;
 
     // The main window, then the forms of the start-up table. The dictionary program's window comes first:
@@ -123,6 +130,8 @@ bool TTranslatorProgram::Start() {
     CreateDictionaryProgramWindow();
     frmMain = new TfrmMain();
     CreateProgramForms();
+    // F1 in every window opens the page of that window.
+    InstallHelpKey();
     frmMain->CreateSpeech();
     if (!TransSettings->StartedHidden && frmIntro) frmIntro->ShowAndPaint();
     ConnectDictionaryProgramWindow();
@@ -149,6 +158,7 @@ TTranslatorProgram::~TTranslatorProgram() {
     frmMain = nullptr;
     DestroyProgramForms();
     DestroyDictionaryProgramWindow();
+    SetProgramDictionaryOpening(nullptr);
     if (!m_started) return;
     if (TransSettings) {
         TransSettings->OpenPairDictionariesHook = nullptr;
