@@ -88,6 +88,17 @@ TEST_F(DictionaryProgramStartupTest, TheDictionaryWindowIsTheMainFormAndEndsTheP
     ASSERT_NE(dictionary, nullptr);
     EXPECT_TRUE(dictionary->IsDictionaryProgram);
     EXPECT_EQ(ProgramMainForm(), dictionary);
+    // The one dictionary window of the program: the translator window's dictionary command shows it too.
+    EXPECT_EQ(frmExtDict, dictionary);
+    EXPECT_EQ(frmMain->DictionaryWindow, dictionary);
+    int dictionaryWindows = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<TfrmExtDict*>(widget)) ++dictionaryWindows;
+    EXPECT_EQ(dictionaryWindows, 1);
+    // Its notes and pattern search, and the help files after the Help menu's items.
+    EXPECT_NE(dictionary->NotesWindow(), nullptr);
+    EXPECT_NE(dictionary->SearchDialog, nullptr);
+    EXPECT_TRUE(bool(dictionary->ShowHelp));
     // The options and dictionaries are read: the intro is gone before anything is shown.
     ASSERT_NE(frmIntro, nullptr);
     EXPECT_FALSE(frmIntro->isVisible());
