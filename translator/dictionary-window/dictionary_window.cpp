@@ -845,6 +845,11 @@ bool TfrmExtDict::IsWindowVisible() const {
 }
 
 void TfrmExtDict::ShowWindow() {
+    // The dictionary program comes back from the notification area (the hot keys show it there too).
+    if (m_inNotificationArea) {
+        RestoreFromNotificationArea();
+        return;
+    }
     if (isMinimized()) showNormal();
     show();
     raise();

@@ -447,7 +447,7 @@ int TfrmExtDict::ClickToDefinePairAt(const QPoint& point, QString& word) const {
         // A form of the headword: read in the source language.
         GetRichEditWordAtPoint(Article.get(), point.x(), point.y(), m_source, found, start, length);
     }
-    if (m_target == LanguageRussian && !format.bold) found.remove(QChar(0x00B4));
+    if (m_target == LanguageRussian) found.remove(QChar(0x00B4));
     if (found.isEmpty() || pair == NoLanguagePair) return 0;
     word = found;
     return pair;

@@ -84,6 +84,13 @@ TEST_F(DictionaryProgramRoleTest, MinimizeAndCloseGoToTheNotificationAreaOnlyWit
     settle();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(article(), shown);
+    // The hot keys' showing brings it back from there as well.
+    window->MinimizeWindow();
+    EXPECT_TRUE(icon().Shown);
+    window->ShowWindow();
+    settle();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(icon().Shown);
 
     // Without the option minimizing is minimizing, and closing ends the program after saving.
     TransSettings->MinimizeToTray = false;
