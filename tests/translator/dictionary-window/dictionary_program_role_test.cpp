@@ -362,3 +362,34 @@ TEST_F(ClickToDefineTest, BoldTranslationsInThePairRegularOnesInTheReverseAndNot
 
 } // namespace
 } // namespace wf::testing
+
+namespace wf::testing {
+namespace {
+
+// A product with Russian: the dictionary program asks once, when its window is first activated, which
+// Cyrillic layout the user types with.
+class CyrillicLayoutQuestionTest : public DictionaryProgramRoleTest {
+protected:
+    void changeRecord(TOBWAppConst& record) override { record.ProductLanguages.set(LanguageRussian); }
+};
+
+TEST_F(CyrillicLayoutQuestionTest, AskedOnceAtTheFirstActivation) {
+    TransSettings->AskCyrillicLayout = true;
+    ScriptedAsk yes({AskResultYes});
+    window->Ask = &yes;
+    show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_EQ(yes.Questions().size(), 1);
+    EXPECT_FALSE(TransSettings->AskCyrillicLayout);
+    EXPECT_EQ(TransSettings->KeyboardLayoutChoice[LanguageRussian], 2);
+    window->hide();
+    show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(yes.Questions().size(), 1);
+    window->Ask = &env->Ask;
+}
+
+} // namespace
+} // namespace wf::testing
