@@ -400,7 +400,8 @@ std::unique_ptr<QWidget> dictionaryProgramMenuScene(int interfaceLanguage, const
 
 // The dictionary program's window with a word shown and, below it, each of its menus as it opens: the
 // four menus of the bar, the interface-language submenu and the notification icon's popup.
-std::unique_ptr<QWidget> dictionaryProgramFullMenuScene(int interfaceLanguage, const QString& word, int pair) {
+std::unique_ptr<QWidget> dictionaryProgramFullMenuScene(int interfaceLanguage, const QString& word,
+                                                        int pair) {
     ProgramScene scene = dictionaryProgram(interfaceLanguage, pair);
     scene.Window->ShowWord(word, pair);
     while (scene.Window->ListTimer->isActive())
@@ -424,7 +425,8 @@ std::unique_ptr<QWidget> dictionaryProgramFullMenuScene(int interfaceLanguage, c
         height = std::max(height, int(menu.height() / menu.devicePixelRatio()));
     }
     const QSize windowSize = shot.size() / ratio;
-    QPixmap picture(QSize(std::max(width + Gap, windowSize.width()), windowSize.height() + Gap + height + Gap) * ratio);
+    QPixmap picture(
+        QSize(std::max(width + Gap, windowSize.width()), windowSize.height() + Gap + height + Gap) * ratio);
     picture.setDevicePixelRatio(ratio);
     picture.fill(window->palette().color(QPalette::Window).darker(110));
     QPainter painter(&picture);
@@ -444,16 +446,22 @@ std::unique_ptr<QWidget> dictionaryProgramFullMenuScene(int interfaceLanguage, c
 
 } // namespace
 
-const WindowSceneRegistration programFullMenuEnglish(
-    u"dictionary-program-full-menu-en"_s,
-    u"Dictionary program: the window and every menu of its bar, the interface languages and the icon's popup, "
-    u"English interface"_s,
-    [] { return dictionaryProgramFullMenuScene(LanguageEnglish, u"light"_s, PairEnglishGerman); });
-const WindowSceneRegistration programFullMenuGerman(
-    u"dictionary-program-full-menu-de"_s,
-    u"Dictionary program: the window and every menu of its bar, the interface languages and the icon's popup, "
-    u"German interface"_s,
-    [] { return dictionaryProgramFullMenuScene(LanguageGerman, u"Baum"_s, PairGermanEnglish); });
+const WindowSceneRegistration programFullMenuEnglish(u"dictionary-program-full-menu-en"_s,
+                                                     u"Dictionary program: the window and every menu of its "
+                                                     u"bar, the interface languages and the icon's popup, "
+                                                     u"English interface"_s,
+                                                     [] {
+                                                         return dictionaryProgramFullMenuScene(
+                                                             LanguageEnglish, u"light"_s, PairEnglishGerman);
+                                                     });
+const WindowSceneRegistration programFullMenuGerman(u"dictionary-program-full-menu-de"_s,
+                                                    u"Dictionary program: the window and every menu of its "
+                                                    u"bar, the interface languages and the icon's popup, "
+                                                    u"German interface"_s,
+                                                    [] {
+                                                        return dictionaryProgramFullMenuScene(
+                                                            LanguageGerman, u"Baum"_s, PairGermanEnglish);
+                                                    });
 
 const WindowSceneRegistration entryMenuEnglish(
     u"dictionary-window-entry-menu-en"_s, u"Dictionary window: the Entry menu open, English interface"_s,
@@ -467,15 +475,17 @@ const WindowSceneRegistration optionsMenuEnglish(
 const WindowSceneRegistration optionsMenuGerman(
     u"dictionary-window-options-menu-de"_s, u"Dictionary window: the Options menu open, German interface"_s,
     [] { return dictionaryMenuScene(LanguageGerman, u"Haus"_s, PairGermanEnglish, &TfrmExtDict::mniOpcje); });
-const WindowSceneRegistration programEntryMenuEnglish(
-    u"dictionary-program-entry-menu-en"_s,
-    u"Dictionary program: the Entry menu open (printing), English interface"_s, [] {
-        return dictionaryProgramMenuScene(LanguageEnglish, u"light"_s, PairEnglishGerman, &TfrmExtDict::mniHaslo);
-    });
+const WindowSceneRegistration
+    programEntryMenuEnglish(u"dictionary-program-entry-menu-en"_s,
+                            u"Dictionary program: the Entry menu open (printing), English interface"_s, [] {
+                                return dictionaryProgramMenuScene(LanguageEnglish, u"light"_s,
+                                                                  PairEnglishGerman, &TfrmExtDict::mniHaslo);
+                            });
 const WindowSceneRegistration programOptionsMenuGerman(
     u"dictionary-program-options-menu-de"_s,
     u"Dictionary program: the Options menu open (the three fonts), German interface"_s, [] {
-        return dictionaryProgramMenuScene(LanguageGerman, u"Baum"_s, PairGermanEnglish, &TfrmExtDict::mniOpcje);
+        return dictionaryProgramMenuScene(LanguageGerman, u"Baum"_s, PairGermanEnglish,
+                                          &TfrmExtDict::mniOpcje);
     });
 
 } // namespace wf::shots

@@ -298,10 +298,14 @@ QString TArticleRenderer::germanHeadwordClass(const QString& headword, const QSt
         int Text;
     };
     static constexpr Class classes[] = {
-        {u"41", TextRegularWithoutGe},   {u"42", TextRegular},
-        {u"51", TextIrregularWithoutGe}, {u"52", TextIrregularShort},
-        {u"81", TextSeparableWithoutGe}, {u"82", TextSeparable},
-        {u"91", TextIrregularSeparableWithoutGe}, {u"92", TextIrregularSeparable},
+        {u"41", TextRegularWithoutGe},
+        {u"42", TextRegular},
+        {u"51", TextIrregularWithoutGe},
+        {u"52", TextIrregularShort},
+        {u"81", TextSeparableWithoutGe},
+        {u"82", TextSeparable},
+        {u"91", TextIrregularSeparableWithoutGe},
+        {u"92", TextIrregularSeparable},
     };
     QString text;
     for (const Class& item : classes) {

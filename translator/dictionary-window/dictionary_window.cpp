@@ -819,8 +819,9 @@ void TfrmExtDict::updateCaption() {
         return;
     }
     const int pair = m_pair != 0 ? m_pair : CurrentAppConst().DefaultPair;
-    const QString caption = GetApplicationTitle(ProgramModeDictionary, TransSettings->GUILang, pair, false, false) +
-                            u' ' + GetPairDisplayName(pair);
+    const QString caption =
+        GetApplicationTitle(ProgramModeDictionary, TransSettings->GUILang, pair, false, false) + u' ' +
+        GetPairDisplayName(pair);
     setWindowTitle(caption);
     // The program is called the same (the tip of its notification icon).
     TransSettings->ApplicationTitle = caption;

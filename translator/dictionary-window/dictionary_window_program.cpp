@@ -179,7 +179,8 @@ void TfrmExtDict::createProgramActions() {
     actPomocSpis = action("actPomocSpis");
     actPomocSpis->setIcon(toolIcon("help-contents", ToolGlyph::Help));
     connect(actPomocSpis, &QAction::triggered, this, [this] {
-        if (ShowHelp) ShowHelp(IsDictionaryProgram ? DictionaryProgramHelpContext : DictionaryWindowHelpContext);
+        if (ShowHelp)
+            ShowHelp(IsDictionaryProgram ? DictionaryProgramHelpContext : DictionaryWindowHelpContext);
     });
     actPomocOdmieniacz = action("actPomocOdmieniacz");
     connect(actPomocOdmieniacz, &QAction::triggered, this, [this] {
@@ -193,8 +194,8 @@ void TfrmExtDict::createProgramActions() {
     connect(actOSlowniku, &QAction::triggered, this, [this] {
         if (ShowAbout) ShowAbout();
     });
-    // The tool bar's print and always-on-top buttons show pictures; the menus show none (always on top keeps its
-    // check there).
+    // The tool bar's print and always-on-top buttons show pictures; the menus show none (always on top keeps
+    // its check there).
     actDrukuj->setIcon(toolIcon("document-print", ToolGlyph::Print));
     actZawszeNaWierzchu->setIcon(toolIcon("window-keep-above", ToolGlyph::OnTop));
     for (QAction* item : {actSzukaj, actKonfiguracja, actPomocSpis, actDrukuj, actZawszeNaWierzchu})
@@ -432,7 +433,8 @@ int TfrmExtDict::ClickToDefinePairAt(const QPoint& point, QString& word) const {
     if (!IsDictionaryProgram || !TransSettings || !TransSettings->DictClickToDefine || m_pair == 0) return 0;
     QString found;
     int start = 0, length = 0;
-    if (!GetRichEditWordAtPoint(Article.get(), point.x(), point.y(), m_target, found, start, length)) return 0;
+    if (!GetRichEditWordAtPoint(Article.get(), point.x(), point.y(), m_target, found, start, length))
+        return 0;
     // The attributes at the word's start: translations are written in the translation colour, the forms of
     // the headword among them in bold.
     const RichTextCharFormat format = Article->formatAt(start - 1);

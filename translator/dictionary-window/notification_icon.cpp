@@ -11,9 +11,10 @@ namespace {
 class SystemNotificationIcon : public NotificationIconInterface {
 public:
     SystemNotificationIcon() {
-        QObject::connect(&m_icon, &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::DoubleClick && OnDoubleClick) OnDoubleClick();
-        });
+        QObject::connect(&m_icon, &QSystemTrayIcon::activated,
+                         [this](QSystemTrayIcon::ActivationReason reason) {
+                             if (reason == QSystemTrayIcon::DoubleClick && OnDoubleClick) OnDoubleClick();
+                         });
     }
 
     bool IsAvailable() const override { return QSystemTrayIcon::isSystemTrayAvailable(); }

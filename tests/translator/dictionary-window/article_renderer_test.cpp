@@ -382,7 +382,8 @@ TEST(ArticleRenderer, TheDictionaryProgramShowsGermanGenderIrregularityAndNounFo
     const QString program = runs(render(maker.entry, dictionaryProgram(LanguageEnglish, LanguageGerman)));
     const QString forms = FormatGermanNounForms(u"Haus"_s, u"324"_s, false);
     ASSERT_FALSE(forms.isEmpty());
-    EXPECT_TRUE(program.contains(u"|5:Haus|12: (|10:n|11: "_s + forms + u"|12:)|"_s)) << program.toStdString();
+    EXPECT_TRUE(program.contains(u"|5:Haus|12: (|10:n|11: "_s + forms + u"|12:)|"_s))
+        << program.toStdString();
     EXPECT_TRUE(program.contains(u"|5:singen|12: (|11:irreg.|12:)|"_s)) << program.toStdString();
     // The translator shows the gender of a noun's only translation alone.
     const QString translator = runs(render(maker.entry, pair(LanguageEnglish, LanguageGerman)));
@@ -414,7 +415,8 @@ TEST(ArticleRenderer, TheDictionaryProgramLabelsGermanHeadwordsWithFormsOrVerbCl
         if (item.translatorClass.isEmpty())
             EXPECT_FALSE(translator.contains(u"11:"_s)) << translator.toStdString();
         else
-            EXPECT_TRUE(translator.contains(u"|11:"_s + item.translatorClass + u'|')) << translator.toStdString();
+            EXPECT_TRUE(translator.contains(u"|11:"_s + item.translatorClass + u'|'))
+                << translator.toStdString();
     }
 }
 

@@ -129,7 +129,8 @@ TEST_F(DictionaryProgramRoleTest, TheProgramsCommandsTheirShortcutsAndTexts) {
         QString german;
     };
     const QList<Case> cases = {
-        {window->actSzukaj, QKeySequence(Qt::Key_F5), u"&Search entries by pattern"_s, u"Einträge nach &Muster suchen"_s},
+        {window->actSzukaj, QKeySequence(Qt::Key_F5), u"&Search entries by pattern"_s,
+         u"Einträge nach &Muster suchen"_s},
         {window->actDodajNotatke, QKeySequence(Qt::Key_F7), u"&Add a &note"_s, u"&Notiz hinzufügen"_s},
         {window->actNotatki, QKeySequence(Qt::Key_F8), u"&List of notes"_s, u"Notiz&liste"_s},
         {window->actKoniec, QKeySequence(Qt::ALT | Qt::Key_F4), u"&Exit"_s, u"&Beenden"_s},
@@ -186,9 +187,9 @@ TEST_F(DictionaryWindowTest, TheDictionaryProgramsCommandsAreHiddenInTheTranslat
 }
 
 TEST(VerbsHelp, TheCaptionByProductId) {
-    const QList<std::pair<int, int>> cases = {{1, 526},  {11, 526}, {4, 527},  {5, 527},  {12, 527}, {16, 527},
-                                              {22, 527}, {28, 527}, {8, 524},  {9, 525},  {19, 529}, {2, 529},
-                                              {0, 529},  {33, 529}, {-1, 529}};
+    const QList<std::pair<int, int>> cases = {{1, 526},  {11, 526}, {4, 527},  {5, 527},  {12, 527},
+                                              {16, 527}, {22, 527}, {28, 527}, {8, 524},  {9, 525},
+                                              {19, 529}, {2, 529},  {0, 529},  {33, 529}, {-1, 529}};
     for (const auto& [product, text] : cases)
         EXPECT_EQ(VerbsHelpTextId(product), text) << "product " << product;
 }
