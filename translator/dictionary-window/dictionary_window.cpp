@@ -870,11 +870,12 @@ void TfrmExtDict::showEvent(QShowEvent* event) {
     // A window restored by the desktop keeps what it showed.
     if (event->spontaneous()) return;
     if (m_pair == 0 && TransSettings) SelectLanguagePair(TransSettings->TranslationPairDict);
-    // So does one coming back from the notification area.
-    if (m_restoring) {
+    // So does one coming back from the notification area (unless it was never shown: "/m").
+    if (m_restoring && m_everShown) {
         edtSzukajZew->setFocus();
         return;
     }
+    m_everShown = true;
     pnlSlownikMainResize();
     FillWordList(WordList->ScrollPosition());
     ClearArticle();

@@ -467,6 +467,7 @@ private:
     std::unique_ptr<NotificationIconInterface> m_notificationIcon;
     bool m_inNotificationArea = false;
     bool m_restoring = false;
+    bool m_everShown = false;
     bool m_startMinimized = false;
     bool m_exiting = false;
     QList<QAction*> m_programToolSeparators;

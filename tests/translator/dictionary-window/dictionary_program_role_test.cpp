@@ -271,6 +271,9 @@ TEST_F(HiddenStartTest, NoWindowOnlyTheIconUntilADoubleClick) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->CurrentPair(), GermanEnglish);
     EXPECT_FALSE(fakes->Last->Shown);
+    // Its first showing: the list is counted and filled.
+    EXPECT_GT(window->WordList->VisibleRows(), 0);
+    EXPECT_FALSE(rows().isEmpty());
 }
 
 // A desktop without a notification area: hiding there would lose the window.
