@@ -203,6 +203,14 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     const auto objectAfterComma = [&](int c) {
         return !WordCategoryIs(c, CatPreposition) && afterComma(c) && IsInNounGroup(c + 1);
     };
+    // A word that can open a noun phrase ("an allen Bahnhöfen", "an einem Tag"): the preposition before it
+    // is no particle, even where the word was not read into a group.
+    const auto opensNounPhrase = [&](int k) {
+        if (!IsValidIndex(k)) return false;
+        if (WordInList(k, german::GermanArticleForms(), true)) return true;
+        const TWordClassSet classes = words->GetWord(k)->Meanings.GetWordClasses(true, false);
+        return (classes & (german::DeterminerClasses() | german::NumeralClasses())).any();
+    };
     QString match;
     int matchStart = -1, matchLength = 0;
     bool particleMatch = false;
@@ -216,7 +224,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
             TExprWordDe* word = words->GetWord(c);
             const QString candidate = base + u' ' + word->Text;
             if (!inFoldedList(particles, candidate) || !word->ContractedForm.isEmpty()) continue;
-            if (WordCategoryIs(c, CatPreposition) && IsInNounGroup(c + 1)) continue;
+            if (WordCategoryIs(c, CatPreposition) && (IsInNounGroup(c + 1) || opensNounPhrase(c + 1))) continue;
             if (objectAfterComma(c)) continue;
             if (WordIs(c, u"um"_s) && afterComma(c)) {
                 // "..., um ... zu" + infinitive: the opener of an infinitive clause.
