@@ -201,6 +201,17 @@ bool participleReading(TExpressionDe& s, int i, const TWordClassSet& adjectiveCl
 
 } // namespace
 
+namespace {
+
+// Conjunctions that open a subordinate clause in front of the main clause.
+const QString& FrontedSubordinators() {
+    static const QString list = u"<wenn><weil><da><als><obwohl><nachdem><bevor><falls><sobald><solange><seit>"
+                                u"<seitdem><während><ob>"_s;
+    return list;
+}
+
+} // namespace
+
 void TExpressionDe::ResolveVerbForms() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet lassenClasses = ClassRanges({{99, 200}});
@@ -224,6 +235,16 @@ void TExpressionDe::ResolveVerbForms() {
             ChooseMeaningOfClass(i, ClassZuInfinitive);
         } else if (classes == WordClassSetOf({ClassThirdOrIhr, ClassParticipleOrIhr})) {
             word->SetWordClass(ClassParticipleOrIhr);
+        }
+        // Behind the comma that closes a fronted subordinate clause the main clause opens with its finite
+        // verb ("Wenn man einen Stein wirft, breiten sich die Wellen aus"), not an adjective.
+        if (i >= 3 && WordIs(i - 1, u","_s) && !InSet(german::FiniteVerbClasses(), word->WordClass) &&
+            !WordClassInSet(i + 1, german::NounClasses()) && WordInList(0, FrontedSubordinators(), true)) {
+            bool commaBefore = false;
+            for (int k = 1; k < i - 1 && !commaBefore; ++k)
+                commaBefore = WordIs(k, u","_s);
+            const TWordClassSet finite = word->Meanings.GetWordClasses(false, false) & german::FiniteVerbClasses();
+            if (!commaBefore && finite.any()) word->ChooseMeaningOfClass(finite, false);
         }
         // Part B.
         const int k = word->WordClass;
