@@ -322,6 +322,8 @@ public:
     void RenderMeasureOf();                 // "ein Glas Wasser" a glass of water, "aus" a place
     void MoveMidAdverbsBeforeVerb();        // "liest oft Bücher" often reads books
     void RenderPerfectOfExperience();       // "ist oft gegangen" has often gone
+    void RenderPerfectQuestions();          // "Hast du ... gesehen?" have you seen
+    void RenderAnyInQuestions();            // "Hast du etwas ...?" anything
     void RenderLookForwardTo();             // "freue mich auf" look forward to
     void RenderMannerAdverbAfterObject();   // "spricht sehr gut Deutsch" speaks German very well
     void RenderInstitutionPlaces();         // "zur Arbeit" to work

@@ -47,56 +47,58 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {10, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
     {11, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {12, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {13, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {12, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
+    {13, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
+    {14, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {15, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {14, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {16, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {15, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {16, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {17, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {17, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {18, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {19, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {18, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {19, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {20, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {21, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {20, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {21, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {22, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {23, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {22, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {23, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {24, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {25, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {24, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {25, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {26, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {27, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {26, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {27, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {28, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {29, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {28, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {29, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {30, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {30, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {31, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {32, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {31, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {32, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {33, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {33, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {34, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {35, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {34, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {35, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {36, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {36, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {37, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {38, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {37, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {39, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {38, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {40, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {39, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {41, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {40, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {41, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {42, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {42, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {43, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {44, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {43, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {44, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {45, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {45, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {46, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {47, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {46, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {47, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {48, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {49, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
@@ -216,9 +218,11 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
             (!WordClassInSet(i - 1, german::VerbFormClasses()) &&
              !WordClassInSet(i - 1, WordClassSetOf({98, 99, 115, 170, 197, 198})) && !(nowOrPlace && esGibt)))
             continue;
-        if (question && !(nowOrPlace && esGibt)) continue;
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
+        // In a question only behind a verb that does not open it: "Wer schreibt heute das Protokoll?" who is
+        // writing the minutes today, "Kannst du heute die Kinder abholen?" can you pick up the children today.
+        if (question && !(nowOrPlace && esGibt) && (i - 1 <= first || nowOrPlace)) continue;
         while (last > i && WordInList(last, u"<.><!><?>"_s))
             --last;
         // Only across a complement that ends the clause: no verb and no comma after the adverb.

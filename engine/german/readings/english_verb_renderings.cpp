@@ -534,6 +534,59 @@ void TExpressionDe::RenderPerfectOfExperience() {
     }
 }
 
+// A yes-no question in the perfect asks about the time up to now, the English present perfect: "Hast du
+// den Film gesehen?" have you seen the film, "Hast du heute schon was gegessen?" have you eaten anything
+// today; "schon" is then no word of its own. A question word ("Wer hat ... gegessen?" who ate) or a
+// finished time ("gestern") keeps the simple past.
+void TExpressionDe::RenderPerfectQuestions() {
+    if (!SentenceEndContains(u"?"_s)) return;
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        const int first = clause.First, last = clause.Last;
+        const ClauseVerbs v = clauseVerbs(*this, first, last);
+        if (v.Finite != first || v.Participle < 0 || v.Others > 0 || WordHasFeature(v.Finite, FeatGermanModal))
+            continue;
+        if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_s) || words->GetWord(v.Finite)->WordClass > 119 ||
+            !WordHasFeature(v.Participle, FeatPerfTense))
+            continue;
+        bool finished = false;
+        for (int k = first; k <= last && !finished; ++k)
+            finished = WordInList(k, PastTimeWords, true) || WordHasFeature(k, FeatQuestionWord);
+        if (finished) continue;
+        const QString main = mainTranslation(*this, v.Participle);
+        if (main.isEmpty()) continue;
+        // A verb of more words inflects its first ("put off" put off).
+        const QString head = main.section(u' ', 0, 0);
+        const QString rest = main.section(u' ', 1);
+        const QString participle = BuildEnglishVerbForms(head, false, 0)[EnParticiple].trimmed();
+        if (participle.isEmpty()) continue;
+        TExprWordDe* w = words->GetWord(v.Participle);
+        w->ReplaceTranslations(haveFor(*this, v.Finite, first, last) + u' ' + participle +
+                                   (rest.isEmpty() ? QString() : u' ' + rest),
+                               true);
+        w->SecondCategory = CatLocution;
+        for (int k = first; k <= last; ++k)
+            if (WordIs(k, u"schon"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
+                words->GetWord(k)->ProducesOutput = 0;
+    }
+}
+
+// In a yes-no question "etwas" and "jemand" ask whether there is any: "Hast du etwas gegessen?" have you
+// eaten anything, "Kennst du jemanden, der ...?" do you know anyone who ...
+void TExpressionDe::RenderAnyInQuestions() {
+    if (!SentenceEndContains(u"?"_s)) return;
+    TExprWordsDe* words = GetWords();
+    if (words->GetCount() < 3 || !WordClassInSet(0, german::FiniteVerbClasses())) return;
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (WordIs(i, u","_s)) break;
+        if (!WordCategoryIs(i, CatPronoun) || IsInPrepositionalGroup(i)) continue;
+        if (WordInList(i, u"<etwas><irgendwas><irgendetwas>"_s, true) && !WordIs(i - 1, u"so"_s))
+            words->GetWord(i)->ReplaceTranslations(u"anything"_s, true);
+        else if (WordInList(i, u"<jemand><jemanden><jemandem><irgendjemand><irgendjemanden>"_s, true))
+            words->GetWord(i)->ReplaceTranslations(u"anyone"_s, true);
+    }
+}
+
 // "sich freuen auf": be looking forward to ("Ich freue mich auf das Wochenende" I am looking forward to the
 // weekend, "habe mich auf den Urlaub gefreut" was looking forward to the holiday).
 void TExpressionDe::RenderLookForwardTo() {
