@@ -324,6 +324,7 @@ public:
     void RenderPerfectOfExperience();       // "ist oft gegangen" has often gone
     void RenderPerfectQuestions();          // "Hast du ... gesehen?" have you seen
     void RenderAnyInQuestions();            // "Hast du etwas ...?" anything
+    void DropSlashAlternatives();           // "prospect/promise": prospect
     void RenderLookForwardTo();             // "freue mich auf" look forward to
     void RenderMannerAdverbAfterObject();   // "spricht sehr gut Deutsch" speaks German very well
     void RenderInstitutionPlaces();         // "zur Arbeit" to work

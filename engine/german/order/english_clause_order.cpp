@@ -29,76 +29,77 @@ namespace {
 constexpr TGermanStep EnglishClauseRuleTable[] = {
     // readings/english_phrase_renderings.cpp
     {1, "DropModalParticles", &TExpressionDe::DropModalParticles},
+    {2, "DropSlashAlternatives", &TExpressionDe::DropSlashAlternatives},
     // order/english_clause_order.cpp
-    {2, "MoveDayAdverbsToClauseEnd", &TExpressionDe::MoveDayAdverbsToClauseEnd},
+    {3, "MoveDayAdverbsToClauseEnd", &TExpressionDe::MoveDayAdverbsToClauseEnd},
     // readings/english_verb_renderings.cpp
-    {3, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
-    {4, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
-    {5, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
+    {4, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
+    {5, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
+    {6, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
     // order/english_clause_order.cpp
-    {6, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {7, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
     // readings/english_verb_renderings.cpp
-    {7, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    {8, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
     // order/english_clause_order.cpp
-    {8, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    {9, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_phrase_renderings.cpp
-    {9, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {10, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
     // order/english_clause_order.cpp
-    {10, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {11, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {11, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {12, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
-    {13, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
-    {14, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {15, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {12, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {13, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
+    {14, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
+    {15, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {16, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {16, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {17, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {17, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {18, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {19, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {18, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {19, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {20, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {20, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {21, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {21, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {22, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {22, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {23, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {24, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {25, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {23, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {24, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {25, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {26, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {26, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {27, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {28, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {29, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {27, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {28, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {29, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {30, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {30, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {31, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {32, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {31, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {32, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {33, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {33, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {34, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {35, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {34, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {35, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {36, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {36, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {37, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {38, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {37, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {38, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {39, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {39, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {40, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {40, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {41, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {41, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {42, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {42, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {43, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {44, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {43, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {44, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {45, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {45, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {46, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {47, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {46, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {47, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {48, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {48, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {49, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {49, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {50, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

@@ -137,10 +137,58 @@ void TExpressionDe::DropModalParticles() {
         else if (WordInList(i, u"<gern><gerne>"_s))
             for (int k = i - 1; k >= 0 && k >= i - 3 && !particle && !WordIs(k, u","_s); --k)
                 particle = WordInList(k, u"<möchte><möchten><möchtest><möchtet>"_s, true);
+        // "ruhig" urging or allowing ("Nimm dir ruhig ...", "Du kannst ruhig hier bleiben", "hättest mich
+        // ruhig fragen können"), not the manner or state at the clause end ("schläft ruhig", "Bleib ruhig!").
+        else if (WordIs(i, u"ruhig"_s) && IsValidIndex(i + 1) && !WordInList(i + 1, u"<.><!><?><,>"_s) &&
+                 (WordCategoryIs(i, CatAdverb) || WordCategoryIs(i, CatAdjective))) {
+            int first = -1, last = -1;
+            GetClauseBounds(i, first, last);
+            for (int k = first; k <= last && !particle; ++k)
+                particle = WordHasFeature(k, FeatGermanModal) || (k == first && WordClassIs(k, 149)) ||
+                           (k == first && IsPoliteImperative(k));
+        }
         if (!particle) continue;
         TExprWordDe* word = words->GetWord(i);
         word->ReplaceTranslations(QString(), true);
         word->ProducesOutput = 0;
+    }
+    // "noch ein" before a noun in the singular is another ("Nimm dir noch ein Stück", "noch einen Kaffee");
+    // after "weder" it is nor.
+    bool weder = false;
+    for (int i = 0; i + 2 < words->GetCount(); ++i) {
+        weder = weder || WordIs(i, u"weder"_s, true);
+        if (weder) continue;
+        if (!WordIs(i, u"noch"_s, true) || !WordInList(i + 1, u"<ein><eine><einen><einem><einer>"_s) ||
+            !IsInNounGroup(i + 1) || GetGroupFirst(i + 1) != i + 1 || GetGroupLast(i + 1) == i + 1 ||
+            WordInList(i + 2, u"<paar><bisschen><wenig><mal><Mal><weiteres>"_s, true) ||
+            words->GetWord(i + 1)->GetGroup()->Number == 2)
+            continue;
+        // The article writes it and no article of its own; "noch" falls silent.
+        TExprWordDe* noch = words->GetWord(i);
+        TExprWordDe* article = words->GetWord(i + 1);
+        article->FixedRendering = u"another"_s;
+        article->ProducesOutput = 1;
+        if (noch->SentenceStart || i == 0) article->SentenceStart = 1;
+        noch->ReplaceTranslations(QString(), true);
+        noch->ProducesOutput = 0;
+        article->GetGroup()->ArticleKind = 0;
+    }
+}
+
+// A rendering that offers two words joined by a slash ("hold out the prospect/promise of") writes the first:
+// the slash is the dictionary's, not the reader's. Figures and units ("km/h", "24/7") keep theirs.
+void TExpressionDe::DropSlashAlternatives() {
+    static const QRegularExpression alternative(u"(\\p{L}{2,})(?:/\\p{L}{2,})+"_s);
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* w = words->GetWord(i);
+        if (!w->ProducesOutput || !w->Translate || !w->FixedRendering.isEmpty() || w->Text.contains(u'/')) continue;
+        QString main;
+        w->GetMainTranslation(true, main);
+        if (!main.contains(u'/')) continue;
+        QString plain = main;
+        plain.replace(alternative, u"\\1"_s);
+        if (plain != main && !plain.trimmed().isEmpty()) w->ReplaceTranslations(plain, true);
     }
 }
 
