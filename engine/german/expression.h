@@ -412,6 +412,7 @@ public:
     void ReorderCompoundParts();
     void RenderAlsObConditional();
     void MarkImpersonalMan();
+    void renderManForEnglish(int man, int clauseStart);
     void ReorderFiniteVerb();
     void ReorderVerbComplements();
     void FrontZuInfinitives();

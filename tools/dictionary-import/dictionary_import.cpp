@@ -144,11 +144,12 @@ struct VerbCore {
     int Case = 0;         // German: the case of a single placeholder, 0 when several or unknown
 };
 
-// Placeholders alone, joined by "/" ("jdn./etw.") or with a possessive ("sb.'s").
+// Placeholders alone, joined by "/" ("jdn./etw.") or with a possessive ("sb.'s"), and the gap "…" of a
+// pattern ("as … as possible"), which no running text fills.
 bool holdsPlaceholder(const QStringList& words) {
     for (const QString& w : words)
         if (IsDingPlaceholder(w) || DingObjectPlaceholderCase(w) >= 0 || w.contains(u"sth."_s) ||
-            w.contains(u"sb."_s))
+            w.contains(u"sb."_s) || w.contains(u'\u2026'))
             return true;
     return false;
 }
@@ -829,6 +830,8 @@ void TDictionaryImport::Private::addPhrase(const TDingAlternative& german, const
             ++Stats.DroppedUnsafe;
             continue;
         }
+        // A pattern with a gap ("it is good to …") is no phrase the text can show or take.
+        if (e.Text.contains(u'\u2026') || german.Text.contains(u'\u2026')) continue;
         Entry& de = GermanPhrases.entry(german.Text);
         GermanPhrases.add(de, u"99"_s, false, Meaning{e.Text});
         Entry& en = EnglishPhrases.entry(e.Text);

@@ -223,7 +223,11 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
         GetClauseBounds(i, first, last);
         // In a question only behind a verb that does not open it: "Wer schreibt heute das Protokoll?" who is
         // writing the minutes today, "Kannst du heute die Kinder abholen?" can you pick up the children today.
-        if (question && !(nowOrPlace && esGibt) && (i - 1 <= first || nowOrPlace)) continue;
+        // A question in the order of a statement ("Wir gehen morgen ins Kino?") keeps its order.
+        if (question && !(nowOrPlace && esGibt) &&
+            (i - 1 <= first || nowOrPlace ||
+             !(german::IsAnyVerbForm(*this, first) || WordInList(first, QuestionOpeners, true))))
+            continue;
         while (last > i && WordInList(last, u"<.><!><?>"_s))
             --last;
         // Only across a complement that ends the clause: no verb and no comma after the adverb.

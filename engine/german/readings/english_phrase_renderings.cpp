@@ -175,8 +175,9 @@ void TExpressionDe::DropModalParticles() {
     }
 }
 
-// A rendering that offers two words joined by a slash ("hold out the prospect/promise of") writes the first:
-// the slash is the dictionary's, not the reader's. Figures and units ("km/h", "24/7") keep theirs.
+// A rendering that offers two words joined by a slash ("hold out the prospect/promise of", "in the book / in
+// the handbook") writes the first: the slash is the dictionary's, not the reader's. Figures and units
+// ("km/h", "24/7") keep theirs.
 void TExpressionDe::DropSlashAlternatives() {
     static const QRegularExpression alternative(u"(\\p{L}{2,})(?:/\\p{L}{2,})+"_s);
     TExprWordsDe* words = GetWords();
@@ -187,6 +188,12 @@ void TExpressionDe::DropSlashAlternatives() {
         w->GetMainTranslation(true, main);
         if (!main.contains(u'/')) continue;
         QString plain = main;
+        // "every trick in the book / in the handbook": the text before the first spaced slash, with the
+        // rendering's code.
+        if (const qsizetype spaced = plain.indexOf(u" / "_s); spaced > 0) {
+            const qsizetype code = plain.lastIndexOf(u" *"_s);
+            plain = plain.left(spaced) + (code > spaced ? plain.mid(code) : QString());
+        }
         plain.replace(alternative, u"\\1"_s);
         if (plain != main && !plain.trimmed().isEmpty()) w->ReplaceTranslations(plain, true);
     }
