@@ -325,6 +325,7 @@ public:
     void RenderPerfectQuestions();          // "Hast du ... gesehen?" have you seen
     void RenderAnyInQuestions();            // "Hast du etwas ...?" anything
     void DropSlashAlternatives();           // "prospect/promise": prospect
+    void RenderConditionPast();             // "Wenn ich Zeit hätte" if I had time
     void RenderLookForwardTo();             // "freue mich auf" look forward to
     void RenderMannerAdverbAfterObject();   // "spricht sehr gut Deutsch" speaks German very well
     void RenderInstitutionPlaces();         // "zur Arbeit" to work

@@ -50,56 +50,57 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {12, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
     {13, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
     {14, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
-    {15, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {16, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {15, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
+    {16, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {17, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {17, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {18, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {18, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {19, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {20, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {19, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {20, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {21, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {21, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {22, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {22, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {23, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {23, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {24, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {25, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {26, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {24, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {25, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {26, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {27, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {27, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {28, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {29, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {30, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {28, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {29, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {30, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {31, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {31, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {32, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {33, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {32, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {33, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {34, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {34, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {35, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {36, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {35, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {36, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {37, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {37, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {38, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {39, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {38, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {39, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {40, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {40, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {41, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {41, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {42, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {42, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {43, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {43, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {44, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {45, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {44, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {45, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {46, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {46, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {47, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {48, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {47, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {48, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {49, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {49, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {50, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {50, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {51, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
@@ -181,6 +182,13 @@ void TExpressionDe::RenderImperativeSeiAndBitte() {
         if (i > 0 && WordIs(i - 1, u","_s) && WordInList(i - 2, subjects, true)) continue;
         words->GetWord(i)->FixedRendering = u"be"_s;
         if (WordIs(i + 1, u"bitte"_s, true) && WordCategoryIs(i + 1, CatAdverb)) words->MoveWord(i + 1, i, true, false);
+    }
+    // "bitte" right behind the imperative that opens the sentence goes before it: "Mach bitte die Tür zu"
+    // please close the door.
+    if (words->GetCount() > 2 && WordClassIs(0, 149) && WordIs(1, u"bitte"_s, true) && !IsWordInGroup(1)) {
+        words->MoveWord(1, 0, true, false);
+        words->GetWord(0)->SentenceStart = 1;
+        words->GetWord(1)->SentenceStart = 0;
     }
     for (int i = 2; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"noch"_s) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;

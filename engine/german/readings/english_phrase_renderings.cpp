@@ -131,6 +131,10 @@ void TExpressionDe::DropModalParticles() {
             particle = WordCategoryIs(i, CatAdverb) || WordCategoryIs(i, CatParticle);
         else if (WordIs(i, u"ja"_s))
             particle = !WordInList(i + 1, u"<.><!><?>"_s);
+        // "schon seit": the perfect of "seit" says already ("kenne ihn schon seit der Grundschule" have known
+        // him since primary school).
+        else if (WordIs(i, u"schon"_s) && WordInList(i + 1, u"<seit><seit1><seit2><seit3><seitdem>"_s))
+            particle = true;
         else if (WordIs(i, u"denn"_s))
             particle = question && WordCategoryIs(i, CatAdverb);
         // "möchte gern": "would like" says it already.

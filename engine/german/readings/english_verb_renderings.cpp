@@ -587,6 +587,69 @@ void TExpressionDe::RenderAnyInQuestions() {
     }
 }
 
+// The subjunctive of a condition is the English past: "Wenn ich mehr Zeit hätte" if I had more time, "Wenn
+// du es mir gesagt hättest" if you had told me; the "would" belongs to the main clause only.
+void TExpressionDe::RenderConditionPast() {
+    TExprWordsDe* words = GetWords();
+    // A condition without "wenn", its subjunctive verb first, before the main clause: "Hätten wir den Zug
+    // verpasst, wären wir ..." if we had missed the train. The verb written with a capital opened the
+    // sentence.
+    int inverted = -1;
+    if (!SentenceEndContains(u"?"_s)) {
+        for (int k = 0; k < words->GetCount() && !WordIs(k, u","_s); ++k) {
+            const TExprWordDe* w = words->GetWord(k);
+            if (WordCategoryIs(k, CatConjunction)) break;
+            if (w->FormCode == german::TenseSubjunctivePast && WordClassInSet(k, german::FiniteVerbClasses()) &&
+                !w->SourceToken.isEmpty() && w->SourceToken.front().isUpper() &&
+                !WordHasFeature(k, FeatGermanModal)) {
+                inverted = k;
+                break;
+            }
+        }
+    }
+    if (inverted >= 0) {
+        int comma = inverted;
+        while (IsValidIndex(comma) && !WordIs(comma, u","_s))
+            ++comma;
+        bool conditional = false;
+        for (int k = comma + 1; IsValidIndex(k) && k < comma + 5 && !conditional; ++k)
+            conditional = words->GetWord(k)->FormCode == german::TenseSubjunctivePast ||
+                          words->GetWord(k)->FormCode == german::TenseConditional;
+        int first = 0;
+        while (first < inverted && !words->GetWord(first)->ProducesOutput)
+            ++first;
+        if (IsValidIndex(comma) && conditional && inverted > 0 && first < inverted) {
+            // In front of the whole group, before the article its noun writes.
+            TExprWordDe* w = words->GetWord(first);
+            if (IsWordInGroup(first) && words->IsRealGroup(w->GetGroup()))
+                w->GetGroup()->TextsBefore.prepend(u"if"_s);
+            else
+                w->Prefix = w->Prefix.isEmpty() ? u"if"_s : u"if "_s + w->Prefix;
+        } else {
+            inverted = -1;
+        }
+    }
+    for (int c = 0; c < words->GetCount(); ++c) {
+        const bool opens = c == 0 && inverted > 0;
+        if (!opens && (!WordInList(c, u"<wenn><falls>"_s, true) || !WordCategoryIs(c, CatConjunction))) continue;
+        for (int k = opens ? c : c + 1; k < words->GetCount() && !WordInList(k, u"<,><;><.><!><?>"_s); ++k) {
+            TExprWordDe* w = words->GetWord(k);
+            if (w->FormCode == german::TenseSubjunctivePast && WordClassInSet(k, german::FiniteVerbClasses())) {
+                w->FormCode = german::TensePast;
+                static const std::pair<int, int> classes[] = {{140, 120}, {142, 122}, {144, 124}, {146, 126}};
+                for (const auto& [subjunctive, past] : classes)
+                    if (w->WordClass == subjunctive) w->SetWordClass(past);
+            }
+            // The composite tense of a verb group: the subjunctive pluperfect is the pluperfect.
+            if (IsInVerbGroup(k) && words->IsRealGroup(w->GetGroup())) {
+                TBaseExprGroup* group = w->GetGroup();
+                if (group->VerbForm == german::TenseSubjunctivePluperfect) group->VerbForm = german::TensePluperfect;
+                else if (group->VerbForm == german::TenseSubjunctivePast) group->VerbForm = german::TensePast;
+            }
+        }
+    }
+}
+
 // "sich freuen auf": be looking forward to ("Ich freue mich auf das Wochenende" I am looking forward to the
 // weekend, "habe mich auf den Urlaub gefreut" was looking forward to the holiday).
 void TExpressionDe::RenderLookForwardTo() {
