@@ -38,69 +38,70 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {6, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
     // order/english_clause_order.cpp
     {7, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {8, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
     // readings/english_verb_renderings.cpp
-    {8, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    {9, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
     // order/english_clause_order.cpp
-    {9, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    {10, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_phrase_renderings.cpp
-    {10, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {11, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
     // order/english_clause_order.cpp
-    {11, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {12, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {12, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {13, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
-    {14, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
-    {15, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
-    {16, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {17, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {13, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {14, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
+    {15, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
+    {16, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
+    {17, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {18, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {18, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {19, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {19, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {20, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {21, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {20, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {21, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {22, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {22, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {23, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {23, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {24, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {24, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {25, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {26, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {27, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {25, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {26, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {27, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {28, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {28, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {29, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {30, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {31, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {29, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {30, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {31, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {32, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {32, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {33, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {34, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {33, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {34, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {35, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {35, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {36, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {37, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {36, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {37, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {38, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {38, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {39, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {40, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {39, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {40, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {41, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {41, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {42, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {42, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {43, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {43, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {44, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {44, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {45, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {46, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {45, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {46, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {47, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {47, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {48, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {49, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {48, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {49, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {50, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {50, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {51, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {51, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {52, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
@@ -280,6 +281,29 @@ void TExpressionDe::MoveTimePhrasesToClauseEnd() {
         if (!WordCategoryIs(last + 1, CatPreposition) && !IsInPrepositionalGroup(last + 1)) continue;
         german::MoveToClauseEnd(*this, first, last);
         i = last;
+    }
+}
+
+// "hier" or "dort" behind a phrase of time at the clause end goes before it: "Ich wohne seit 2019 hier" I
+// have lived here since 2019.
+void TExpressionDe::MovePlaceAdverbBeforeTimePhrase() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 2; i < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<hier><dort>"_s, true) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
+        if (IsValidIndex(i + 1) && !WordInList(i + 1, u"<,><;><.><!><?>"_s)) continue;
+        // The phrase: a preposition and its group, or a bare year ("seit 2019").
+        int p = IsInPrepositionalGroup(i - 1) ? GetGroupFirst(i - 1) - 1
+                : WordCategoryIs(i - 1, CatNumeral) ? i - 2
+                                                     : -1;
+        if (!WordCategoryIs(p, CatPreposition) ||
+            !WordInList(p, u"<seit><seit1><seit2><seit3><ab><bis><vor><nach>"_s, true))
+            continue;
+        const QString& figure = words->GetWord(i - 1)->Text;
+        const bool time = WordCategoryIs(i - 1, CatNumeral) || (!figure.isEmpty() && figure.front().isDigit()) ||
+                          BaseFormInList(i - 1, german::TimeNouns()) ||
+                          BaseFormInCategory(i - 1, u"month$"_s) || BaseFormInCategory(i - 1, u"weekday$"_s);
+        if (!time) continue;
+        words->MoveWord(i, p, true, false);
     }
 }
 

@@ -324,6 +324,18 @@ void TExpressionDe::ReorderFiniteVerb() {
         }
         // 3. A main clause: the verb after the opening material goes behind the subject.
         if (question) continue;
+        // The rest of a main clause whose subject a relative clause followed ("Der Junge, der dort steht,
+        // ist mein Bruder"): its verb already stands behind the subject.
+        if (WordIs(cf, u","_s) && cf > 0) {
+            const int previous = GetClauseFirst(cf - 1);
+            const int r = WordIs(previous, u","_s) ? previous + 1 : previous;
+            const int pronoun = WordCategoryIs(r, CatPreposition) ? r + 1 : r;
+            if (previous > 0 && WordIs(previous, u","_s) &&
+                BaseFormInList(pronoun, u"<der4><deren4><dessen4><denen4><welcher>"_s) &&
+                WordClassInSet(cf + 1, german::FiniteVerbClasses()) && IsInNounGroup(previous - 1) &&
+                GetClauseFirst(previous - 1) == 0 && !WordClassInSet(0, german::FiniteVerbClasses()))
+                continue;
+        }
         const int g = skipClauseOpening(*this, cf, false);
         if (g > cl || !IsVerbForm(g, false)) continue;
         if (BaseFormInList(g, u"<sagen><antworten><fragen>"_s) && WordIs(g - 1, u","_s)) continue;
