@@ -30,78 +30,79 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     // readings/english_phrase_renderings.cpp
     {1, "DropModalParticles", &TExpressionDe::DropModalParticles},
     {2, "DropSlashAlternatives", &TExpressionDe::DropSlashAlternatives},
+    {3, "RenderUncountableNouns", &TExpressionDe::RenderUncountableNouns},
     // order/english_clause_order.cpp
-    {3, "MoveDayAdverbsToClauseEnd", &TExpressionDe::MoveDayAdverbsToClauseEnd},
+    {4, "MoveDayAdverbsToClauseEnd", &TExpressionDe::MoveDayAdverbsToClauseEnd},
     // readings/english_verb_renderings.cpp
-    {4, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
-    {5, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
-    {6, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
+    {5, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
+    {6, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
+    {7, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
     // order/english_clause_order.cpp
-    {7, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
-    {8, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
+    {8, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {9, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
     // readings/english_verb_renderings.cpp
-    {9, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    {10, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
     // order/english_clause_order.cpp
-    {10, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    {11, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_phrase_renderings.cpp
-    {11, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {12, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
     // order/english_clause_order.cpp
-    {12, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {13, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {13, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {14, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
-    {15, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
-    {16, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
-    {17, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {18, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {14, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {15, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
+    {16, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
+    {17, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
+    {18, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {19, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {19, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {20, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {20, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {21, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {22, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {21, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {22, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {23, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {23, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {24, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {24, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {25, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {25, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {26, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {27, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {28, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {26, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {27, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {28, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {29, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {29, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {30, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {31, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {32, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {30, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {31, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {32, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {33, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {33, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {34, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {35, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {34, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {35, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {36, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {36, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {37, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {38, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {37, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {38, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {39, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {39, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {40, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {41, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {40, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {41, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {42, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {42, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {43, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {43, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {44, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {44, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {45, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {45, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {46, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {47, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {46, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {47, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {48, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {48, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {49, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {50, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {49, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {50, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {51, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {51, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {52, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {52, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {53, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

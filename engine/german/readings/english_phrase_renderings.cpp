@@ -203,6 +203,28 @@ void TExpressionDe::DropSlashAlternatives() {
     }
 }
 
+// English nouns without a plural in their sense take the singular, with a singular verb, where the German
+// noun is plural: "die Haare" the hair, "die Möbel" the furniture, "Masern sind" measles is.
+void TExpressionDe::RenderUncountableNouns() {
+    static const QString uncountable =
+        u"<hair><furniture><information><advice><news><luggage><baggage><equipment><homework><research>"
+        u"<evidence><knowledge><software><hardware><measles><mumps><progress><feedback><machinery><jewellery>"
+        u"<rubbish><cutlery><crockery><clothing><underwear>"_s;
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!IsInNounGroup(i) || GetGroupLast(i) != i || !WordCategoryIs(i, CatNoun)) continue;
+        TExprWordDe* w = words->GetWord(i);
+        TBaseExprGroup* g = w->GetGroup();
+        if (g->Number != 2 && w->Number != 2) continue;
+        const QString english = MainTranslationOf(i).replace(u'|', u' ').section(u'*', 0, 0).trimmed().toLower();
+        if (!IsWordInTagList(english, uncountable, false, false)) continue;
+        w->Number = 1;
+        w->TargetNumber = 1;
+        g->Number = 1;
+        g->TargetNumber = 1;
+    }
+}
+
 // A time of day in figures before "Uhr" in the English twelve-hour form: "um 22 Uhr" at 10 pm, "14.30
 // Uhr" 2.30 pm, "0:15 Uhr" 12.15 am. A whole hour up to twelve keeps "o'clock" ("um 8 Uhr" at 8 o'clock).
 void TExpressionDe::RenderClockTimes() {

@@ -772,7 +772,7 @@ void TExpressionDe::RenderReportedFuture() {
 // your shoes on. The article becomes the possessive, the reflexive goes, and a verb read as reflexive
 // ("wash oneself") takes its plain reading.
 void TExpressionDe::RenderReflexiveOwner() {
-    static const QString owned = u"<Hand><Haar><Zahn><Fuß><Gesicht><Kopf><Nase><Auge><Ohr><Bein><Arm><Finger>"
+    static const QString owned = u"<Hand><Haar><Haare><Zahn><Fuß><Gesicht><Kopf><Nase><Auge><Ohr><Bein><Arm><Finger>"
                                  u"<Schuh><Jacke><Mantel><Hose><Hemd><Mütze><Handschuh><Socke><Kleid><Brille>"
                                  u"<Rücken><Knie><Schulter><Hals><Mund><Lippe><Nagel><Stiefel>"_s;
     TExprWordsDe* words = GetWords();
@@ -789,6 +789,9 @@ void TExpressionDe::RenderReflexiveOwner() {
         else if (WordIs(i, u"dir"_s, true)) owner = u"your"_s;
         else if (WordIs(i, u"uns"_s, true)) owner = u"our"_s;
         else if (WordIs(i, u"euch"_s, true)) owner = u"your"_s;
+        else if (const QString english = mainTranslation(*this, subject).section(u'*', 0, 0).trimmed().toLower();
+                 WordInList(subject, u"<sie><Sie>"_s) && (english == u"she"_s || english == u"they"_s))
+            owner = english == u"she"_s ? u"her"_s : u"their"_s;
         else if (WordIs(subject, u"er"_s, true)) owner = u"his"_s;
         else if (WordIs(subject, u"es"_s, true)) owner = u"its"_s;
         else if (WordIs(subject, u"Sie"_s)) owner = u"your"_s;
@@ -837,8 +840,26 @@ void TExpressionDe::MoveInfinitiveAfterLassenObject() {
         }
         if (k < 0) continue;
         int at = v + 1;
-        // "sich ... lassen" is another construction ("ließ sich die Haare schneiden" had her hair cut).
-        if (WordInList(at, u"<sich><mir><dir>"_s, true)) continue;
+        // "sich etwas machen lassen": have something done ("ließ sich die Haare schneiden" had her hair
+        // cut, "lässt sich das Auto reparieren" has the car repaired). "lassen" is have, the reflexive is not
+        // written and the infinitive behind the object is its participle.
+        if (WordInList(at, u"<sich><mir><dir>"_s, true)) {
+            const int object = at + 1;
+            if (!IsInNounGroup(object) || GetGroupFirst(object) != object || GroupKindIs(object, KindSubject) ||
+                GetGroupLast(object) + 1 != k)
+                continue;
+            words->GetWord(v)->ReplaceTranslations(u"have *6"_s, true);
+            TExprWordDe* reflexive = words->GetWord(at);
+            reflexive->ReplaceTranslations(QString(), true);
+            reflexive->ProducesOutput = 0;
+            TExprWordDe* infinitive = words->GetWord(k);
+            // The reflexive belongs to "lassen", not to the infinitive ("sich schneiden" is intersect).
+            infinitive->ExcludeFeature(FeatReflexiveVerb);
+            infinitive->ExcludeFeature(FeatGermanReflexiveBigR);
+            infinitive->AddFeature(FeatTransitive);
+            infinitive->TargetFormCode = 91;
+            continue;
+        }
         // The polite "Sie" of the request is not written.
         if (WordIs(at, u"Sie"_s) && !words->GetWord(at)->ProducesOutput) ++at;
         if (WordInList(at, u"<uns><mich><dich><ihn><sie><es><euch><Sie>"_s, true))
