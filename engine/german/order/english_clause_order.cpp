@@ -376,7 +376,9 @@ void TExpressionDe::MoveMidAdverbsBeforeVerb() {
             if (WordClassInSet(k, verbs) || WordClassInSet(k, participles) || WordClassInSet(k, infinitives))
                 verb = k;
         if (verb <= first || WordHasFeature(verb, FeatNeedsInversion)) continue;
-        const int to = BaseFormInList(verb, u"<sein><sein1>"_s) ? verb + 1 : verb;
+        // Behind "be" and a modal ("sollte nie" should never).
+        const int to =
+            BaseFormInList(verb, u"<sein><sein1>"_s) || WordHasFeature(verb, FeatGermanModal) ? verb + 1 : verb;
         if (to < i) words->MoveWord(i, to, true, false);
     }
 }
