@@ -328,6 +328,7 @@ public:
     void RenderConditionPast();             // "Wenn ich Zeit hätte" if I had time
     void MovePlaceAdverbBeforeTimePhrase(); // "seit 2019 hier": here since 2019
     void RenderUncountableNouns();          // "die Haare" the hair, "Masern ist"
+    void RenderPersonGenitives();           // "das Auto meines Vaters" my father's car
     void RenderLookForwardTo();             // "freue mich auf" look forward to
     void RenderMannerAdverbAfterObject();   // "spricht sehr gut Deutsch" speaks German very well
     void RenderInstitutionPlaces();         // "zur Arbeit" to work

@@ -31,78 +31,79 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {1, "DropModalParticles", &TExpressionDe::DropModalParticles},
     {2, "DropSlashAlternatives", &TExpressionDe::DropSlashAlternatives},
     {3, "RenderUncountableNouns", &TExpressionDe::RenderUncountableNouns},
+    {4, "RenderPersonGenitives", &TExpressionDe::RenderPersonGenitives},
     // order/english_clause_order.cpp
-    {4, "MoveDayAdverbsToClauseEnd", &TExpressionDe::MoveDayAdverbsToClauseEnd},
+    {5, "MoveDayAdverbsToClauseEnd", &TExpressionDe::MoveDayAdverbsToClauseEnd},
     // readings/english_verb_renderings.cpp
-    {5, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
-    {6, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
-    {7, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
+    {6, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
+    {7, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
+    {8, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
     // order/english_clause_order.cpp
-    {8, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
-    {9, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
+    {9, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {10, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
     // readings/english_verb_renderings.cpp
-    {10, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    {11, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
     // order/english_clause_order.cpp
-    {11, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    {12, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_phrase_renderings.cpp
-    {12, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {13, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
     // order/english_clause_order.cpp
-    {13, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {14, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {14, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {15, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
-    {16, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
-    {17, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
-    {18, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {19, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {15, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {16, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
+    {17, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
+    {18, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
+    {19, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {20, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {20, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {21, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {21, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {22, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {23, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {22, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {23, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {24, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {24, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {25, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {25, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {26, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {26, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {27, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {28, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {29, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {27, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {28, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {29, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {30, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {30, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {31, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {32, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {33, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {31, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {32, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {33, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {34, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {34, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {35, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {36, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {35, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {36, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {37, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {37, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {38, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {39, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {38, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {39, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {40, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {40, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {41, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {42, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {41, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {42, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {43, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {43, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {44, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {44, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {45, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {45, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {46, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {46, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {47, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {48, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {47, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {48, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {49, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {49, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {50, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {51, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {50, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {51, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {52, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {52, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {53, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {53, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {54, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

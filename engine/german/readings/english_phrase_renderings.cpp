@@ -88,6 +88,11 @@ bool TExpressionDe::ReadsWithoutEnglishArticle(int head) {
     if (TargetLanguage == LanguageEnglish && IsValidIndex(head) &&
         IsWordInTagList(GetWords()->GetWord(head)->Prefix, u"<my><your><his><her><its><our><their>"_s, false, false))
         return true;
+    // An owner with "'s" before the group stands for it too ("my father's car").
+    if (TargetLanguage == LanguageEnglish && IsValidIndex(head) && IsInNounGroup(head) &&
+        IsValidIndex(GetGroupFirst(head) - 1) &&
+        GetWords()->GetBeforeAfter(GetGroupFirst(head) - 1).After.startsWith(u'\''))
+        return true;
     if (TargetLanguage != LanguageEnglish || head < 2 || !BaseFormInList(head, InstitutionNouns) ||
         !IsInNounGroup(head) || GetGroupFirst(head) != head - 1 || !WordCategoryIs(head - 2, CatPreposition))
         return false;
@@ -222,6 +227,41 @@ void TExpressionDe::RenderUncountableNouns() {
         w->TargetNumber = 1;
         g->Number = 1;
         g->TargetNumber = 1;
+    }
+}
+
+// A person in the genitive behind a noun with the definite article is its owner before it in English:
+// "das Auto meines Vaters" my father's car, "die Rede des Bürgermeisters" the mayor's speech, "die Kinder
+// der Nachbarn" the neighbours' children. The owner's group goes first, without "of", with "'s" (a
+// plural in -s takes the apostrophe alone); the owned noun loses its article.
+void TExpressionDe::RenderPersonGenitives() {
+    TExprWordsDe* words = GetWords();
+    for (int b = 2; b < words->GetCount(); ++b) {
+        if (!IsNounGroupFirst(b) || IsInPrepositionalGroup(b)) continue;
+        TBaseExprGroup* owner = words->GetWord(b)->GetGroup();
+        if (!words->IsRealGroup(owner) || owner->TargetCase != 2 || !owner->TextsBefore.contains(u"of"_s)) continue;
+        const int head = GetNounGroupHead(b);
+        const int e = GetGroupLast(b);
+        if (!IsValidIndex(head) || !WordHasFeature(head, FeatPerson) || head != e) continue;
+        // Nothing hangs on the owner: it ends its phrase.
+        if (IsValidIndex(e + 1) && (IsInNounGroup(e + 1) && GroupKindInSet(e + 1, GroupKindSetOf({21, 24}))))
+            continue;
+        // The owned group right before it, with the definite article.
+        const int a = GetGroupFirst(b - 1);
+        if (!IsNounGroupFirst(a) || GetGroupLast(a) != b - 1 || IsInPrepositionalGroup(a) ||
+            !WordInList(a, u"<der><die><das><den><dem>"_s, true) || words->GetWord(a)->ProducesOutput ||
+            !WordCategoryIs(b - 1, CatNoun))
+            continue;
+        // A name keeps its own form; the owner needs a determiner of its own.
+        if (!WordCategoryInSet(b, CategorySetOf({CatDeterminer, CatPronoun})) && b != head) continue;
+        owner->TextsBefore.removeAll(u"of"_s);
+        const bool plural = owner->Number == 2;
+        words->MoveWordRange(b, e, a);
+        const int last = a + (e - b);
+        TBeforeAfter& after = words->GetBeforeAfter(last);
+        after.After = (plural ? u"'"_s : u"'s"_s) + after.After;
+        words->GetWord(last + 1)->GetGroup()->ArticleKind = 0;
+        b = e;
     }
 }
 
