@@ -329,6 +329,8 @@ public:
     void MovePlaceAdverbBeforeTimePhrase(); // "seit 2019 hier": here since 2019
     void RenderUncountableNouns();          // "die Haare" the hair, "Masern ist"
     void RenderPersonGenitives();           // "das Auto meines Vaters" my father's car
+    void RenderAufBeforeFigure();           // "auf 5,7 Prozent" to 5.7 per cent
+    void RenderLastAndNextTime();           // "im letzten Jahr" last year
     void RenderLookForwardTo();             // "freue mich auf" look forward to
     void RenderMannerAdverbAfterObject();   // "spricht sehr gut Deutsch" speaks German very well
     void RenderInstitutionPlaces();         // "zur Arbeit" to work

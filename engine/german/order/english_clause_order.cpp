@@ -32,78 +32,80 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {2, "DropSlashAlternatives", &TExpressionDe::DropSlashAlternatives},
     {3, "RenderUncountableNouns", &TExpressionDe::RenderUncountableNouns},
     {4, "RenderPersonGenitives", &TExpressionDe::RenderPersonGenitives},
+    {5, "RenderAufBeforeFigure", &TExpressionDe::RenderAufBeforeFigure},
+    {6, "RenderLastAndNextTime", &TExpressionDe::RenderLastAndNextTime},
     // order/english_clause_order.cpp
-    {5, "MoveDayAdverbsToClauseEnd", &TExpressionDe::MoveDayAdverbsToClauseEnd},
+    {7, "MoveDayAdverbsToClauseEnd", &TExpressionDe::MoveDayAdverbsToClauseEnd},
     // readings/english_verb_renderings.cpp
-    {6, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
-    {7, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
-    {8, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
+    {8, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
+    {9, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
+    {10, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
     // order/english_clause_order.cpp
-    {9, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
-    {10, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
+    {11, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {12, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
     // readings/english_verb_renderings.cpp
-    {11, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    {13, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
     // order/english_clause_order.cpp
-    {12, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    {14, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_phrase_renderings.cpp
-    {13, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {15, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
     // order/english_clause_order.cpp
-    {14, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {16, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {15, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {16, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
-    {17, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
-    {18, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
-    {19, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {20, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {17, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {18, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
+    {19, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
+    {20, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
+    {21, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {22, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {21, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {23, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {22, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {23, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {24, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {24, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {25, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {26, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {25, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {26, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {27, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {28, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {27, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {28, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {29, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {30, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {29, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {30, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {31, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {32, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {31, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {32, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {33, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {34, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {33, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {34, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {35, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {36, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {35, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {36, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {37, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {37, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {38, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {39, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {38, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {39, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {40, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {40, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {41, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {42, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {41, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {42, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {43, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {43, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {44, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {45, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {44, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {46, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {45, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {47, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {46, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {48, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {47, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {48, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {49, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {49, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {50, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {51, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {50, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {51, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {52, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {52, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {53, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {54, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {53, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {54, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {55, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {56, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

@@ -88,6 +88,12 @@ bool TExpressionDe::ReadsWithoutEnglishArticle(int head) {
     if (TargetLanguage == LanguageEnglish && IsValidIndex(head) &&
         IsWordInTagList(GetWords()->GetWord(head)->Prefix, u"<my><your><his><her><its><our><their>"_s, false, false))
         return true;
+    // "last year", "in recent years": a time word after "last", "next" or "recent" takes none.
+    if (TargetLanguage == LanguageEnglish && IsValidIndex(head) && head >= 1 &&
+        (IsWordInTagList(GetWords()->GetWord(head - 1)->FixedRendering, u"<last><next><recent>"_s, false, false) ||
+         GetWords()->GetWord(head)->FixedRendering.startsWith(u"last "_s) ||
+         GetWords()->GetWord(head)->FixedRendering.startsWith(u"next "_s)))
+        return true;
     // An owner with "'s" before the group stands for it too ("my father's car").
     if (TargetLanguage == LanguageEnglish && IsValidIndex(head) && IsInNounGroup(head) &&
         IsValidIndex(GetGroupFirst(head) - 1) &&
@@ -262,6 +268,60 @@ void TExpressionDe::RenderPersonGenitives() {
         after.After = (plural ? u"'"_s : u"'s"_s) + after.After;
         words->GetWord(last + 1)->GetGroup()->ArticleKind = 0;
         b = e;
+    }
+}
+
+// "auf" before a figure is the level a change reaches: "sinkt auf 5,7 Prozent" falls to 5.7 per cent,
+// "auf minus 15 Grad" to minus 15 degrees.
+void TExpressionDe::RenderAufBeforeFigure() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i + 1 < words->GetCount(); ++i) {
+        if (TExpressionDe::WithoutSenseNumber(words->GetWord(i)->Text) != u"auf"_s || !WordCategoryIs(i, CatPreposition))
+            continue;
+        const int figure = WordIs(i + 1, u"minus"_s, true) ? i + 2 : i + 1;
+        const QString& text = words->GetWord(figure)->Text;
+        if (!IsValidIndex(figure) || text.isEmpty() || !text.front().isDigit()) continue;
+        words->GetWord(i)->FixedRendering = u"to"_s;
+    }
+}
+
+// "im letzten Jahr", "in der nächsten Woche": last year, next week, without a preposition or article;
+// "in den letzten Jahren" in recent years.
+void TExpressionDe::RenderLastAndNextTime() {
+    static const QString times = u"<Jahr><Monat><Woche><Sommer><Winter><Herbst><Frühling><Frühjahr><Jahren>"
+                                 u"<Monaten><Wochen><Jahre>"_s;
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i + 2 < words->GetCount(); ++i) {
+        if (TExpressionDe::WithoutSenseNumber(words->GetWord(i)->Text) != u"in"_s || !WordCategoryIs(i, CatPreposition))
+            continue;
+        const int article = i + 1;
+        if (!WordInList(article, u"<dem><der><den>"_s, true) || !IsInNounGroup(article) ||
+            GetGroupFirst(article) != article)
+            continue;
+        // The lexicon's one token "vergangenen Jahr" (last year).
+        const QString joined = LowerText(words->GetWord(article + 1)->Text, LanguageGerman);
+        if (GetGroupLast(article) == article + 1 && joined.contains(u' ')) {
+            const QString english = MainTranslationOf(article + 1).replace(u'|', u' ').section(u'*', 0, 0).trimmed();
+            if (!english.startsWith(u"last "_s) && !english.startsWith(u"next "_s)) continue;
+            words->GetWord(article + 1)->FixedRendering = english;
+            words->GetWord(i)->ReplaceTranslations(QString(), true);
+            words->GetWord(i)->ProducesOutput = 0;
+            if (i == 0 || words->GetWord(i)->SentenceStart) words->GetWord(article + 1)->SentenceStart = 1;
+            continue;
+        }
+        if (GetGroupLast(article) != article + 2) continue;
+        const int adjective = article + 1, head = article + 2;
+        const bool last = WordInList(adjective, u"<letzten><vergangenen><vorigen>"_s, true);
+        const bool next = WordInList(adjective, u"<nächsten><kommenden>"_s, true);
+        if ((!last && !next) || !WordInList(head, times, true)) continue;
+        const bool plural = words->GetWord(article)->GetGroup()->Number == 2 || WordIs(article, u"den"_s, true);
+        if (plural && !last) continue;
+        words->GetWord(adjective)->FixedRendering = plural ? u"recent"_s : last ? u"last"_s : u"next"_s;
+        if (!plural) {
+            words->GetWord(i)->ReplaceTranslations(QString(), true);
+            words->GetWord(i)->ProducesOutput = 0;
+            if (i == 0 || words->GetWord(i)->SentenceStart) words->GetWord(adjective)->SentenceStart = 1;
+        }
     }
 }
 
