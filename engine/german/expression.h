@@ -331,6 +331,7 @@ public:
     void RenderPersonGenitives();           // "das Auto meines Vaters" my father's car
     void RenderAufBeforeFigure();           // "auf 5,7 Prozent" to 5.7 per cent
     void RenderLastAndNextTime();           // "im letzten Jahr" last year
+    void RenderCorrelativesAndPairs();      // "je ... desto" the ... the
     void RenderLookForwardTo();             // "freue mich auf" look forward to
     void RenderMannerAdverbAfterObject();   // "spricht sehr gut Deutsch" speaks German very well
     void RenderInstitutionPlaces();         // "zur Arbeit" to work

@@ -34,78 +34,79 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {4, "RenderPersonGenitives", &TExpressionDe::RenderPersonGenitives},
     {5, "RenderAufBeforeFigure", &TExpressionDe::RenderAufBeforeFigure},
     {6, "RenderLastAndNextTime", &TExpressionDe::RenderLastAndNextTime},
+    {7, "RenderCorrelativesAndPairs", &TExpressionDe::RenderCorrelativesAndPairs},
     // order/english_clause_order.cpp
-    {7, "MoveDayAdverbsToClauseEnd", &TExpressionDe::MoveDayAdverbsToClauseEnd},
+    {8, "MoveDayAdverbsToClauseEnd", &TExpressionDe::MoveDayAdverbsToClauseEnd},
     // readings/english_verb_renderings.cpp
-    {8, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
-    {9, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
-    {10, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
+    {9, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
+    {10, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
+    {11, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
     // order/english_clause_order.cpp
-    {11, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
-    {12, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
+    {12, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {13, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
     // readings/english_verb_renderings.cpp
-    {13, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    {14, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
     // order/english_clause_order.cpp
-    {14, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    {15, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_phrase_renderings.cpp
-    {15, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {16, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
     // order/english_clause_order.cpp
-    {16, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {17, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {17, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {18, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
-    {19, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
-    {20, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
-    {21, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {22, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {18, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {19, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
+    {20, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
+    {21, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
+    {22, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {23, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {23, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {24, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {24, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {25, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {26, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {25, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {26, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {27, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {27, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {28, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {28, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {29, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {29, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {30, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {31, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {32, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {30, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {31, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {32, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {33, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {33, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {34, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {35, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {36, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {34, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {35, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {36, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {37, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {37, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {38, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {39, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {38, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {39, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {40, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {40, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {41, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {42, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {41, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {42, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {43, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {43, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {44, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {45, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {44, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {45, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {46, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {46, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {47, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {47, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {48, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {48, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {49, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {49, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {50, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {51, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {50, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {51, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {52, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {52, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {53, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {54, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {53, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {54, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {55, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {55, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {56, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {56, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {57, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

@@ -325,6 +325,44 @@ void TExpressionDe::RenderLastAndNextTime() {
     }
 }
 
+// "je ... desto": the ... the ("Je früher wir losfahren, desto weniger Verkehr" the earlier we leave, the
+// less traffic); "hinweg" closing "über ... hinweg" adds nothing to over; a feminine plural paired with
+// its masculine ("Kolleginnen und Kollegen") is one English word (colleagues).
+void TExpressionDe::RenderCorrelativesAndPairs() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* w = words->GetWord(i);
+        const bool comparativeNext = WordClassInSet(i + 1, german::ComparativeClasses()) ||
+                                     WordInList(i + 1, u"<mehr><weniger><besser><lieber><eher>"_s, true);
+        if (WordInList(i, u"<je><desto><umso>"_s, true) && comparativeNext &&
+            (!WordIs(i, u"je"_s, true) || WordInList(i + 2, u"<,>"_s) || i == 0 || WordIs(i - 1, u","_s))) {
+            w->FixedRendering = u"the"_s;
+            continue;
+        }
+        if (WordIs(i, u"hinweg"_s, true)) {
+            bool ueber = false;
+            for (int p = i - 1; p >= 0 && p >= i - 5 && !ueber && !WordIs(p, u","_s); --p)
+                ueber = TExpressionDe::WithoutSenseNumber(words->GetWord(p)->Text) == u"über"_s;
+            if (ueber) {
+                w->ReplaceTranslations(QString(), true);
+                w->ProducesOutput = 0;
+            }
+            continue;
+        }
+        if (i + 2 < words->GetCount() && w->Text.endsWith(u"innen"_s) && w->Text.size() > 7 &&
+            WordIs(i + 1, u"und"_s) && WordCategoryIs(i + 2, CatNoun)) {
+            const QString stem = w->Text.chopped(5);
+            const QString& masculine = words->GetWord(i + 2)->Text;
+            if (!masculine.startsWith(stem) || masculine.size() > stem.size() + 2) continue;
+            w->ReplaceTranslations(QString(), true);
+            w->ProducesOutput = 0;
+            words->GetWord(i + 1)->ReplaceTranslations(QString(), true);
+            words->GetWord(i + 1)->ProducesOutput = 0;
+            if (w->SentenceStart) words->GetWord(i + 2)->SentenceStart = 1;
+        }
+    }
+}
+
 // A time of day in figures before "Uhr" in the English twelve-hour form: "um 22 Uhr" at 10 pm, "14.30
 // Uhr" 2.30 pm, "0:15 Uhr" 12.15 am. A whole hour up to twelve keeps "o'clock" ("um 8 Uhr" at 8 o'clock).
 void TExpressionDe::RenderClockTimes() {
