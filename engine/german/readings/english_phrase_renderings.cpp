@@ -325,11 +325,25 @@ void TExpressionDe::RenderLastAndNextTime() {
     }
 }
 
-// "je ... desto": the ... the ("Je früher wir losfahren, desto weniger Verkehr" the earlier we leave, the
+// "Wie" opening a statement is as; "je ... desto": the ... the ("Je früher wir losfahren, desto weniger Verkehr" the earlier we leave, the
 // less traffic); "hinweg" closing "über ... hinweg" adds nothing to over; a feminine plural paired with
 // its masculine ("Kolleginnen und Kollegen") is one English word (colleagues).
 void TExpressionDe::RenderCorrelativesAndPairs() {
     TExprWordsDe* words = GetWords();
+    // "Wie" opening a statement before a comma is as ("Wie telefonisch besprochen, ..." as discussed on
+    // the phone, "Wie das Bundesamt mitteilte, ..." as the office announced).
+    if (words->GetCount() > 3 && TExpressionDe::WithoutSenseNumber(LowerText(words->GetWord(0)->Text, LanguageGerman)) == u"wie"_s &&
+        !SentenceEndContains(u"?"_s) &&
+        !SentenceEndContains(u"!"_s)) {
+        bool comma = false;
+        for (int k = 1; k < words->GetCount() && !comma; ++k)
+            comma = WordIs(k, u","_s);
+        // Not "Wie schön, dass ..." (how nice), nor "Wie oft kommt er ...".
+        const bool degree = (WordCategoryIs(1, CatAdjective) || WordCategoryIs(1, CatAdverb)) &&
+                            (WordIs(2, u","_s) || WordClassInSet(2, german::FiniteVerbClasses()));
+        if (comma && !degree)
+            words->GetWord(0)->FixedRendering = u"as"_s;
+    }
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
         const bool comparativeNext = WordClassInSet(i + 1, german::ComparativeClasses()) ||
