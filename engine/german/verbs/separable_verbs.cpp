@@ -144,12 +144,15 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     if (!WordClassInSet(v, german::VerbFormClasses())) particles.clear();
     // A verb with a plain adverb of manner or time reads word by word in English: "schnell laufen" run
     // fast, not an idiom of the lexicon ("run like a house on fire") that swallows the adverb.
+    // A phrase holding "nicht" ("nicht genug haben" lack) is read word by word too: the negation of the
+    // clause would negate the phrase's meaning a second time ("do not lack").
     if (TargetLanguage == LanguageEnglish)
         phrases.removeIf([](const QString& key) {
-            return key.count(u' ') == 1 &&
-                   IsWordInTagList(key.section(u' ', 1), u"<schnell><langsam><laut><leise><fruh><spat><weit>"
-                                                         u"<hoch><tief><lange><oft><viel><wenig>"_s,
-                                   false, false);
+            return (key.count(u' ') == 1 &&
+                    IsWordInTagList(key.section(u' ', 1), u"<schnell><langsam><laut><leise><fruh><spat><weit>"
+                                                          u"<hoch><tief><lange><oft><viel><wenig>"_s,
+                                    false, false)) ||
+                   key.split(u' ').contains(u"nicht"_s);
         });
     // "werden" with a comparative reads word by word in English ("wird schöner" gets nicer).
     if (base == u"werden"_s && TargetLanguage == LanguageEnglish)
