@@ -57,56 +57,57 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {19, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
     {20, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
     {21, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
-    {22, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {23, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {22, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
+    {23, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {24, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {24, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {25, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {25, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {26, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {27, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {26, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {27, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {28, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {28, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {29, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {29, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {30, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {30, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {31, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {32, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {33, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {31, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {32, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {33, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {34, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {34, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {35, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {36, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {37, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {35, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {36, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {37, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {38, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {38, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {39, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {40, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {39, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {40, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {41, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {41, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {42, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {43, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {42, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {43, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {44, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {44, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {45, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {46, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {45, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {46, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {47, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {47, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {48, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {48, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {49, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {49, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {50, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {50, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {51, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {52, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {51, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {52, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {53, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {53, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {54, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {55, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {54, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {55, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {56, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {56, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {57, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {57, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {58, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

@@ -650,6 +650,60 @@ void TExpressionDe::RenderConditionPast() {
     }
 }
 
+// "hätte ... fragen können": could have asked, "hätte ... machen sollen" should have done, "hätte ... gehen
+// müssen" would have had to go. The full verb writes the whole English verb where it stands; the modal
+// falls silent, and "nicht" goes into the English verb (should not have done).
+void TExpressionDe::RenderModalPerfect() {
+    static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100});
+    TExprWordsDe* words = GetWords();
+    for (int m = 1; m < words->GetCount(); ++m) {
+        if (!BaseFormInList(m, u"<können><sollen><müssen><dürfen><wollen>"_s) || !IsInVerbGroup(m)) continue;
+        TExprWordDe* modal = words->GetWord(m);
+        if (!words->IsRealGroup(modal->GetGroup())) continue;
+        const int tense = modal->GetGroup()->VerbForm;
+        if (tense != german::TenseSubjunctivePluperfect && tense != german::TenseConditionalPerfect) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(m, first, last);
+        int v = -1, negation = -1;
+        bool other = false;
+        for (int k = first; k <= last; ++k) {
+            if (k != m && WordClassInSet(k, infinitives) && !BaseFormInList(k, u"<haben><sein><werden>"_s) && v < 0)
+                v = k;
+            if (WordIs(k, u"nicht"_s, true) && !IsWordInGroup(k) && negation < 0)
+                negation = k;
+            else if (WordInList(k, u"<nicht><nie><niemals>"_s, true))
+                other = true;
+        }
+        if (v < 0 || other) continue;
+        const QString main = mainTranslation(*this, v).section(u'*', 0, 0).trimmed();
+        if (main.isEmpty()) continue;
+        const QString head = main.section(u' ', 0, 0);
+        const QString rest = main.section(u' ', 1);
+        const EnglishVerbForms forms = BuildEnglishVerbForms(head, false, 0);
+        const QString participle = forms[EnParticiple].trimmed();
+        if (participle.isEmpty()) continue;
+        const QString modalBase = modal->BaseForm;
+        QString text;
+        if (modalBase == u"können"_s) text = u"could have "_s + participle;
+        else if (modalBase == u"sollen"_s) text = u"should have "_s + participle;
+        else if (modalBase == u"müssen"_s) text = u"would have had to "_s + head;
+        else if (modalBase == u"dürfen"_s) text = u"would have been allowed to "_s + head;
+        else text = u"would have wanted to "_s + head;
+        if (!rest.isEmpty()) text += u' ' + rest;
+        // "hätte nicht ... sollen": should not have; "nicht" goes into the verb.
+        if (negation >= 0) {
+            text.insert(text.indexOf(u' '), u" not"_s);
+            words->GetWord(negation)->ReplaceTranslations(QString(), true);
+            words->GetWord(negation)->ProducesOutput = 0;
+        }
+        TExprWordDe* verb = words->GetWord(v);
+        verb->ReplaceTranslations(text, true);
+        verb->SecondCategory = CatLocution;
+        modal->ReplaceTranslations(QString(), true);
+        modal->ProducesOutput = 0;
+    }
+}
+
 // "sich freuen auf": be looking forward to ("Ich freue mich auf das Wochenende" I am looking forward to the
 // weekend, "habe mich auf den Urlaub gefreut" was looking forward to the holiday).
 void TExpressionDe::RenderLookForwardTo() {
