@@ -58,56 +58,57 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {20, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
     {21, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
     {22, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
-    {23, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {24, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {23, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
+    {24, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {25, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {25, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {26, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {26, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {27, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {28, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {27, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {28, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {29, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {29, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {30, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {30, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {31, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {31, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {32, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {33, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {34, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {32, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {33, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {34, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {35, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {35, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {36, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {37, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {38, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {36, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {37, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {38, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {39, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {39, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {40, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {41, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {40, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {41, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {42, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {42, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {43, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {44, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {43, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {44, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {45, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {45, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {46, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {47, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {46, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {47, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {48, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {48, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {49, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {49, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {50, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {50, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {51, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {51, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {52, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {53, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {52, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {53, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {54, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {54, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {55, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {56, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {55, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {56, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {57, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {57, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {58, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {58, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {59, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

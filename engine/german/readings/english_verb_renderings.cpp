@@ -704,6 +704,28 @@ void TExpressionDe::RenderModalPerfect() {
     }
 }
 
+// The future of a modal ("werde ... gehen müssen" will have to go): its full verb, left at the clause end,
+// goes right behind the modal's English verb.
+void TExpressionDe::MoveInfinitiveAfterFutureModal() {
+    static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100});
+    TExprWordsDe* words = GetWords();
+    for (int m = 1; m + 1 < words->GetCount(); ++m) {
+        if (!BaseFormInList(m, u"<können><sollen><müssen><dürfen><wollen>"_s) || !IsInVerbGroup(m) ||
+            !words->IsRealGroup(words->GetWord(m)->GetGroup()) ||
+            words->GetWord(m)->GetGroup()->VerbForm != german::TenseFuture)
+            continue;
+        int first = -1, last = -1;
+        GetClauseBounds(m, first, last);
+        int v = -1;
+        for (int k = m + 1; k <= last; ++k)
+            if (WordClassInSet(k, infinitives) && !WordIs(k, u","_s)) v = k;
+        while (IsValidIndex(last) && last > m && WordInList(last, u"<.><!><?><,>"_s))
+            --last;
+        if (v <= m + 1 || v != last) continue;
+        words->MoveWord(v, m + 1, true, false);
+    }
+}
+
 // "sich freuen auf": be looking forward to ("Ich freue mich auf das Wochenende" I am looking forward to the
 // weekend, "habe mich auf den Urlaub gefreut" was looking forward to the holiday).
 void TExpressionDe::RenderLookForwardTo() {

@@ -348,6 +348,14 @@ void TExpressionDe::MarkArticlesAndNumerals() {
                 word->SetWordClass(word->Meanings.GetItem(0).WordClass);
             }
         }
+        // 9b. "Morgen" opening a statement right before its finite verb is the adverb ("Morgen kommt er"
+        // tomorrow), not the noun "der Morgen".
+        if (i == 0 && IsValidIndex(1) && WordIs(0, u"Morgen"_s) &&
+            (WordClassInSet(1, german::FiniteVerbClasses()) ||
+             (words->GetWord(1)->Meanings.GetWordClasses(false, false) & german::FiniteVerbClasses()).any())) {
+            const QString lowered = LowerText(word->Text, LanguageGerman);
+            if (LookUpWordAs(0, lowered, word->Text, 0)) word->SentenceStart = 1;
+        }
         // 10. "Mann" after a numeral.
         if (word->Text == u"Mann" && words->GetWord(i - 1)->WordClass >= 201 &&
             words->GetWord(i - 1)->WordClass <= 209) {
