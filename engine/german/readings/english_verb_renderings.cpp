@@ -209,6 +209,29 @@ void TExpressionDe::RenderGernWithVerb() {
                 ++verbs;
                 verb = k;
             }
+        // "würde gern" with its infinitive: would like to ("Ich würde gern mitkommen" I would like to come
+        // along).
+        if (verbs <= 2) {
+            int wuerde = -1, infinitive = -1;
+            for (int k = first; k <= last; ++k) {
+                if (WordInList(k, u"<würde><würdest><würden><würdet>"_s, true)) wuerde = k;
+                else if (WordClassInSet(k, WordClassSetOf({98, 99, 100}))) infinitive = k;
+            }
+            int others = 0;
+            for (int k = first; k <= last; ++k)
+                if (k != wuerde && k != infinitive &&
+                    (WordClassInSet(k, german::VerbFormClasses()) || WordClassIs(k, 170)))
+                    ++others;
+            if (wuerde >= 0 && infinitive >= 0 && others == 0) {
+                const QString main = mainTranslation(*this, infinitive).section(u'*', 0, 0).trimmed();
+                if (!main.isEmpty() && !main.startsWith(u"like"_s)) {
+                    words->GetWord(infinitive)->ReplaceTranslations(u"like to "_s + main + u" *7"_s, true);
+                    words->GetWord(i)->ReplaceTranslations(QString(), true);
+                    words->GetWord(i)->ProducesOutput = 0;
+                }
+                continue;
+            }
+        }
         if (verbs != 1 || !WordClassInSet(verb, finite) || BaseFormInList(verb, german::AuxiliaryVerbBases()) ||
             WordHasFeature(verb, FeatGermanModal))
             continue;
