@@ -346,6 +346,25 @@ void TExpressionDe::RenderCorrelativesAndPairs() {
     }
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* w = words->GetWord(i);
+        // "als" before a bare noun is the role, as a ("Er arbeitet als Lehrer" he works as a teacher, "Als
+        // Kind habe ich ..." as a child I ...); not after a comparison (than) nor opening a clause of its own
+        // ("als Peter kam").
+        if (TExpressionDe::WithoutSenseNumber(LowerText(w->Text, LanguageGerman)) == u"als"_s &&
+            IsValidIndex(i + 1) && IsOneWordNounGroup(i + 1) && WordCategoryIs(i + 1, CatNoun) &&
+            !WordHasFeature(i + 1, FeatFirstName) && !WordHasFeature(i + 1, FeatLastName) &&
+            !WordHasFeature(i + 1, FeatProperName) && !WordClassInSet(i - 1, german::ComparativeClasses()) &&
+            !WordInList(i - 1, u"<mehr><weniger><lieber><eher><anders><sowohl><so><genauso><ebenso>"_s, true)) {
+            const int after = i + 2;
+            const bool clauseVerb = WordClassInSet(after, german::FiniteVerbClasses()) &&
+                                    (!IsValidIndex(after + 1) || WordInList(after + 1, u"<,><.><!><?>"_s));
+            const QString english = MainTranslationOf(i + 1).replace(u'|', u' ').section(u'*', 0, 0).trimmed();
+            if (!clauseVerb && !english.isEmpty()) {
+                const bool plural = words->GetWord(i + 1)->GetGroup()->Number == 2;
+                const bool vowel = QStringView(u"aeiou").contains(english.front().toLower());
+                w->FixedRendering = plural ? u"as"_s : vowel ? u"as an"_s : u"as a"_s;
+                continue;
+            }
+        }
         const bool comparativeNext = WordClassInSet(i + 1, german::ComparativeClasses()) ||
                                      WordInList(i + 1, u"<mehr><weniger><besser><lieber><eher>"_s, true);
         if (WordInList(i, u"<je><desto><umso>"_s, true) && comparativeNext &&
