@@ -421,6 +421,7 @@ public:
     void ReorderCompoundParts();
     void RenderAlsObConditional();
     void MarkImpersonalMan();
+    bool secondPlaceFinite(int i);
     void renderManForEnglish(int man, int clauseStart);
     void ReorderFiniteVerb();
     void ReorderVerbComplements();

@@ -67,13 +67,16 @@ bool passesHeadwordFilter(const QString& text, int maxWords, bool english) {
                                                  u"ein"_s, u"eine"_s, u"einen"_s};
         const QString first = words.first();
         if ((english ? englishStarts : germanStarts).contains(first)) return false;
-        // A preposition with an article ("mit dem", "in der") would take the relative pronoun of running
-        // text ("der Kollege, mit dem ich ...") as one token.
+        // A preposition with an article or a personal pronoun ("mit dem", "für mich") would take the
+        // relative pronoun or the pronoun of running text as one token ("der Kollege, mit dem ich ...",
+        // "mehr Zeit für mich" is not "for what it's worth").
         static const QStringList germanPrepositions = {u"mit"_s, u"in"_s,   u"an"_s,   u"auf"_s, u"zu"_s,
                                                        u"bei"_s, u"von"_s,  u"aus"_s,  u"für"_s, u"über"_s,
                                                        u"unter"_s, u"vor"_s, u"hinter"_s, u"durch"_s};
-        static const QStringList germanArticles = {u"dem"_s, u"der"_s, u"den"_s, u"des"_s, u"das"_s, u"die"_s,
-                                                   u"denen"_s, u"deren"_s, u"dessen"_s, u"welchem"_s};
+        static const QStringList germanArticles = {u"dem"_s,   u"der"_s,    u"den"_s,   u"des"_s,    u"das"_s,
+                                                   u"die"_s,   u"denen"_s,  u"deren"_s, u"dessen"_s, u"welchem"_s,
+                                                   u"mich"_s,  u"mir"_s,    u"dich"_s,  u"dir"_s,    u"ihn"_s,
+                                                   u"ihm"_s,   u"uns"_s,    u"euch"_s,  u"ihnen"_s,  u"sich"_s};
         if (!english && words.size() == 2 && germanPrepositions.contains(first) &&
             germanArticles.contains(words.at(1)))
             return false;

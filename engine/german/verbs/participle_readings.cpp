@@ -151,6 +151,22 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
         }
         if (subordinate && atEnd && !otherVerb && subject) return finite;
     }
+    // 2c. The second place of a statement, right behind the noun group that opens it, with no other verb
+    // up to the next comma: the finite verb ("Er behauptet, er sei ..."); a participle there would need
+    // its auxiliary in the clause.
+    if (!s.SentenceEndContains(u"?"_s) && i > 0 && s.IsInNounGroup(i - 1) && !s.IsInPrepositionalGroup(i - 1)) {
+        int from = i - 1;
+        while (from > 0 && !s.WordIs(from - 1, u","_s))
+            --from;
+        const int opener = s.GetGroupFirst(i - 1);
+        bool otherVerb = false;
+        for (int k = from; s.IsValidIndex(k) && !otherVerb && (k < i || !s.WordIs(k, u","_s)); ++k)
+            otherVerb = k != i && (s.WordClassInSet(k, VerbForms()) || s.WordClassInSet(k, ParticipleOrFinite()) ||
+                                   s.WordClassIs(k, ClassPastParticiple));
+        if (opener == from && !otherVerb && s.NounGroupCaseMatches(i - 1, u"15"_s, true, false) &&
+            !s.WordCategoryIs(from, CatConjunction))
+            return finite;
+    }
     // 3. Forms in -t.
     if (word->Text.endsWith(u't')) {
         if (s.WordClassInSet(i + 1, UnambiguousFinite())) return ClassPastParticiple;

@@ -212,6 +212,23 @@ const QString& FrontedSubordinators() {
 
 } // namespace
 
+// Word i stands second in a statement, right behind an article and its capitalised noun or behind a
+// pronoun that opens it, has a finite reading and no other word up to the comma has one.
+bool TExpressionDe::secondPlaceFinite(int i) {
+    TExprWordsDe* words = GetWords();
+    const bool second =
+        (i == 2 && WordInList(0, GermanArticleForms(), true) && !words->GetWord(1)->Text.isEmpty() &&
+         words->GetWord(1)->Text.front().isUpper()) ||
+        (i == 1 && WordInList(0, u"<ich><du><er><sie><es><wir><ihr><mir><dir><ihm><uns><euch><ihnen>"_s, true));
+    if (!second || SentenceEndContains(u"?"_s)) return false;
+    const TWordClassSet finite = words->GetWord(i)->Meanings.GetWordClasses(false, false) & german::FiniteVerbClasses();
+    if (finite.none()) return false;
+    for (int k = i + 1; IsValidIndex(k) && !WordIs(k, u","_s); ++k)
+        if ((words->GetWord(k)->Meanings.GetWordClasses(false, false) & german::FiniteVerbClasses()).any())
+            return false;
+    return true;
+}
+
 void TExpressionDe::ResolveVerbForms() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet lassenClasses = ClassRanges({{99, 200}});
@@ -257,6 +274,9 @@ void TExpressionDe::ResolveVerbForms() {
             RejectIhrReading(i);
         } else if (k == ClassTForm) {
             ChoosePersonOfTForm(i);
+        } else if (InSet(all, ClassAdjective) && InSet(all, ClassPastParticiple) && secondPlaceFinite(i)) {
+            // "Die Schuhe gefallen mir": the finite verb behind its subject, no adjective.
+            ChooseMeaningOfClassSet(i, all & german::FiniteVerbClasses());
         } else if (InSet(all, ClassAdjective) && InSet(all, ClassPastParticiple)) {
             const int v = FindVerbOfClassNear(i, nearVerbs, true);
             int chosen = ClassAdjective;
