@@ -58,7 +58,7 @@ bool hasMannerWord(TExpressionDe& s, int first, int last) {
 // now ("ist oft gegangen" has often gone, "ist schon gegangen" has already gone).
 const QString PerfectAdverbs =
     u"<oft><häufig><schon oft><noch nie><schon><bereits><jemals><je><bisher><bis jetzt><selten><schon einmal>"
-    u"<schon mal>"_s;
+    u"<schon mal><noch nicht>"_s;
 
 // Adverbs that turn a German simple past of experience into the English present perfect ("war noch nie in
 // Paris" has never been to Paris).
