@@ -176,6 +176,18 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     if (!phrasesOnly) particles = prepared->Particles;
     phrases = prepared->Phrases;
     if (!WordClassInSet(v, german::VerbFormClasses())) particles.clear();
+    // A verb with a plain adverb of manner or time reads word by word in English: "schnell laufen" run
+    // fast, not an idiom of the lexicon ("run like a house on fire") that swallows the adverb.
+    // A phrase holding "nicht" ("nicht genug haben" lack) is read word by word too: the negation of the
+    // clause would negate the phrase's meaning a second time ("do not lack").
+    if (TargetLanguage == LanguageEnglish)
+        phrases.removeIf([](const QString& key) {
+            return (key.count(u' ') == 1 &&
+                    IsWordInTagList(key.section(u' ', 1), u"<schnell><langsam><laut><leise><fruh><spat><weit>"
+                                                          u"<hoch><tief><lange><oft><viel><wenig>"_s,
+                                    false, false)) ||
+                   key.split(u' ').contains(u"nicht"_s);
+        });
     // "werden" with a comparative reads word by word in English ("wird schöner" gets nicer).
     if (base == u"werden"_s && TargetLanguage == LanguageEnglish)
         phrases.removeIf([](const QString& key) { return key.count(u' ') == 1 && key.endsWith(u"er"_s); });
@@ -237,6 +249,14 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     const auto objectAfterComma = [&](int c) {
         return !WordCategoryIs(c, CatPreposition) && afterComma(c) && IsInNounGroup(c + 1);
     };
+    // A word that can open a noun phrase ("an allen Bahnhöfen", "an einem Tag"): the preposition before it
+    // is no particle, even where the word was not read into a group.
+    const auto opensNounPhrase = [&](int k) {
+        if (!IsValidIndex(k)) return false;
+        if (WordInList(k, german::GermanArticleForms(), true)) return true;
+        const TWordClassSet classes = words->GetWord(k)->Meanings.GetWordClasses(true, false);
+        return (classes & (german::DeterminerClasses() | german::NumeralClasses())).any();
+    };
     QString match;
     int matchStart = -1, matchLength = 0;
     bool particleMatch = false;
@@ -250,7 +270,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
             TExprWordDe* word = words->GetWord(c);
             const QString candidate = base + u' ' + word->Text;
             if (!inFoldedList(particles, candidate) || !word->ContractedForm.isEmpty()) continue;
-            if (WordCategoryIs(c, CatPreposition) && IsInNounGroup(c + 1)) continue;
+            if (WordCategoryIs(c, CatPreposition) && (IsInNounGroup(c + 1) || opensNounPhrase(c + 1))) continue;
             if (objectAfterComma(c)) continue;
             if (WordIs(c, u"um"_s) && afterComma(c)) {
                 // "..., um ... zu" + infinitive: the opener of an infinitive clause.
