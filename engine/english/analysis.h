@@ -247,6 +247,7 @@ public:
     void ChoosePronounForms();
     void TranslateAbout();
     void ApplyLateWordRules();
+    void RenderModalPerfectGerman();
     void SetFrenchArticles();
     void MoveWordBeforeName();
     void ReorderNounModifiers();

@@ -31,6 +31,7 @@ constexpr int FormInfinitive = 17;
 constexpr int FormZuInfinitive = 19;
 constexpr int FormSoebenPresent = 61;
 constexpr int FormZuSeinHaben = 62;
+constexpr int FormPerfectInfinitive = 63;
 constexpr int FormSoebenPast = 71;
 constexpr int FormPluperfectInfinitive = 72;
 constexpr int FormLastFinite = 16;
@@ -228,6 +229,15 @@ QString caseOfSource(const TBaseExprWord* w, const QString& text) {
 }
 
 // The governing verb test of an infinitive: a verb, an impersonal word or a word with feature 42, 43 or 221.
+// The German infinitive of an English modal the analysis rendered "hätte" ("should have told": sollen),
+// or an empty text for any other word.
+QString counterfactualModal(TBaseExpression& s, int k) {
+    if (s.WordInList(k, u"<should><shouldst><ought>"_s)) return u"sollen"_s;
+    if (s.WordInList(k, u"<could><couldst>"_s)) return u"können"_s;
+    if (s.WordInList(k, u"<need>"_s)) return u"müssen"_s;
+    return QString();
+}
+
 bool governsInfinitive(TBaseExpression& s, int k) {
     return s.IsVerb(k) || s.WordInList(k, ImpersonalWords) ||
            s.WordHasAnyFeature(k, FeatureSetOf({FeatPerfect, FeatProgressive, FeatGermanInvertedOrder}));
@@ -570,7 +580,21 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
                 }
             if (d >= 0 && d - a > GoverningVerbMaxAhead) d = -1;
         }
-
+        // English silent chain verbs stand between the governing verb and the infinitive: the "be" of a
+        // passive ("can be solved"), the "have" of a perfect after a modal ("might have missed", "should
+        // have told"), both ("could have been prevented"). The verb before them governs.
+        bool perfectAfterModal = false;
+        for (int hops = 0; englishSource(s) && hops < 2 && d >= 0 && d < a && !producesOutput(s, d); ++hops) {
+            const bool perfectHave = s.WordHasFeature(d, FeatHaveOfPerfect);
+            if (!perfectHave && !s.WordInList(d, u"<be><been>"_s)) break;
+            int k = d - 1;
+            while (k >= clauseFirst && k >= d - 3 && !governsInfinitive(s, k))
+                --k;
+            if (k < clauseFirst || k < d - 3) break;
+            if (perfectHave && !s.WordHasFeature(k, FeatModalGoverning)) break;
+            perfectAfterModal = perfectHave;
+            d = k;
+        }
         const int treatedBefore = lastTreated;
         lastTreated = a;
         TBaseExprWord* w = words->WordAt(a);
@@ -602,13 +626,44 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
             const TTranslation* first = w->Translations.At(0);
             if (d < a && first && !first->Info.Auxiliary.isEmpty()) w->AddFeature(FeatStoreOutputAnew);
             bool bare = false;
-            if (s.WordInList(d, ImpersonalWords) || inTags(v, BareInfinitiveVerbs)) {
-                w->TargetFormCode = FormInfinitive;
+            // The English analysis made a modal of what did not happen "hätte": the verb is an infinitive
+            // followed by the modal's own ("hätte ... sagen sollen").
+            const QString ownModal = perfectAfterModal && v == u"haben"_s ? counterfactualModal(s, d) : QString();
+            // A perfect after a modal that guesses keeps its perfect, without "zu" ("verpasst haben").
+            const bool perfectInfinitive =
+                perfectAfterModal && ownModal.isEmpty() && w->GenerationRecord.VerbFormCode == FormZuSeinHaben;
+            if (!ownModal.isEmpty() || s.WordInList(d, ImpersonalWords) || inTags(v, BareInfinitiveVerbs)) {
+                w->TargetFormCode = perfectInfinitive ? FormPerfectInfinitive : FormInfinitive;
                 bare = true;
             }
             if (bare || w->HasFeature(FeatStoreOutputAnew)) {
                 w->StoreTranslationText();
                 dropReflexive();
+            }
+            if (bare && !w->TranslationInfo.Auxiliary.isEmpty()) {
+                // One unit at the clause end: the participle, then its auxiliary ("gelöst werden",
+                // "verpasst haben").
+                TTranslationInfo& info = w->TranslationInfo;
+                info.MainForm = joinParts({info.MainForm, info.Auxiliary});
+                info.Auxiliary.clear();
+                w->OutputText = joinParts({info.ReflexiveText, info.FixedWords, info.MiddlePart, info.MainForm});
+            }
+            if (!ownModal.isEmpty() && d < a) {
+                w->TranslationInfo.MainForm = joinParts({w->TranslationInfo.MainForm, ownModal});
+                w->OutputText = joinParts({w->OutputText, ownModal});
+                if (verbFinalClause(s, d)) {
+                    // In a verb-final clause "hätte" goes before the infinitives ("dass es hätte verhindert
+                    // werden können"), with its "nicht" before it.
+                    TBaseExprWord* finite = words->WordAt(d);
+                    TTranslationInfo& info = finite->TranslationInfo;
+                    w->AddTextBefore(joinParts({info.MiddlePart, info.MainForm}));
+                    info.MainForm.clear();
+                    info.MiddlePart.clear();
+                    finite->OutputText.clear();
+                }
+                words->WordAt(d)->AddFeature(FeatMovedInfinitiveVerb);
+                MoveGermanWordToClauseEnd(s, a, end + 1);
+                continue;
             }
             if (d < a && inTags(v, InfinitiveToEndVerbs)) {
                 if (end < treatedBefore) {

@@ -183,6 +183,7 @@ public:
         SplitRenderingLine(lines.last(), lastWord, lastCode);
         if (w->HasFeature(FeatPerfectToPluperfect) && g.FormCode == 19) g.FormCode = 17;
         if (inGroup && group->HasFlag(GFlagSubjunctiveForm) && (g.FormCode == 2 || g.FormCode == 6)) g.FormCode = 5;
+        if (inGroup && group->HasFlag(GFlagSubjunctiveForm) && g.FormCode == 7) g.FormCode = 12;
         if (g.FormCode == 10 && endsWithAny(lastWord, {u"sein", u"werden", u"können", u"dürfen", u"wollen",
                                                       u"sollen", u"mögen", u"stehen", u"haben", u"müssen"}))
             g.FormCode = 5;

@@ -356,6 +356,8 @@ void TExpressionEn::ApplyLateWordRules() {
         }
     }
 
+    if (german) RenderModalPerfectGerman();
+
     if (!polish) return;
     for (int i = 0; i < words->GetCount(); ++i) {
         // Polish weather and "it provides": the verb alone ("pada").
@@ -375,6 +377,48 @@ void TExpressionEn::ApplyLateWordRules() {
                 wordOf(i + 1)->SetGroup(g);
             }
             ++i;
+        }
+    }
+}
+
+// A modal before a perfect "have" (German target). "should/could/ought to/need not have done" speak of
+// what did not happen: the modal becomes "hätte" and the verb an infinitive the target rules follow with
+// the modal's own infinitive ("Du hättest es mir sagen sollen", "Es hätte schlimmer sein können"). "might"
+// and "may" guess at what happened: "könnte ... getan haben"; "must" and "can't" keep their modal.
+void TExpressionEn::RenderModalPerfectGerman() {
+    constexpr int AspectSimple = 1;
+    constexpr int AspectPerfect = 3;
+    constexpr int TensePastModal = 6;
+    constexpr int GermanSubjunctivePast = 5;
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        if (!WordHasFeature(i, FeatModalGoverning)) continue;
+        const bool counterfactual =
+            textIn(i, u"<should><shouldst><could><couldst><ought>") ||
+            (textIs(i, u"need") && (wordOf(i)->Negation1 > 0 || textIs(i + 1, u"not")));
+        const bool guess = textIn(i, u"<may><might>");
+        if (!counterfactual && !guess) continue;
+        // The perfect "have" the modal governs, then the verb that carries the perfect.
+        int h = i + 1;
+        while (h <= i + 4 && IsValidIndex(h) && !WordHasFeature(h, FeatHaveOfPerfect))
+            ++h;
+        if (!IsValidIndex(h) || h > i + 4 || !textIs(h, u"have")) continue;
+        int p = -1;
+        for (int k = h + 1; k <= h + 6 && IsValidIndex(k) && !WordHasFeature(k, FeatClauseStart); ++k) {
+            const TBaseExprWord* w = wordOf(k);
+            if (w->ProducesOutput && w->Category == CatVerb && w->Aspect == AspectPerfect) {
+                p = k;
+                break;
+            }
+        }
+        if (p < 0) continue;
+        TBaseExprWord* modal = wordOf(i);
+        if (counterfactual) {
+            modal->ReplaceTranslations(u"haben *50t"_s, false);
+            modal->TargetFormCode = GermanSubjunctivePast;
+            wordOf(p)->Aspect = AspectSimple;
+        } else {
+            modal->ReplaceTranslations(u"können *50"_s, false);
+            modal->FormCode = TensePastModal;
         }
     }
 }
