@@ -248,6 +248,7 @@ public:
     void TranslateAbout();
     void ApplyLateWordRules();
     void RenderModalPerfectGerman();
+    void RenderBeSorryGerman();
     void SetFrenchArticles();
     void MoveWordBeforeName();
     void ReorderNounModifiers();

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <QHash>
+
 #include "dictionary/grammar/grammar_codes.h"
 #include "engine/engine_codes.h"
 #include "engine/sentences/expressions.h"
@@ -273,6 +275,21 @@ void TExpressionEn::ApplyLateWordRules() {
         }
     }
 
+    if (german) RenderBeSorryGerman();
+
+    // "that" standing alone for a thing or a fact is the demonstrative "das" ("Ich weiß das", "Wer hat dir
+    // das gesagt?"), not the determiner's "diesen".
+    for (int i = 0; german && i < words->GetCount(); ++i) {
+        TBaseExprGroup* g = nounGroupOf(i);
+        if (!textIs(i, u"that1") || !g || g->First != i || g->Last != i) continue;
+        LookUpWordAs(i, u"that2"_s, wordOf(i)->Text, -1);
+        if ((g = nounGroupOf(i))) {
+            g->Gender = GroupGenderNeuter;
+            g->TargetGender = GenderNeuterGerman;
+            g->Number = 1;
+        }
+    }
+
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         // Tense and person from the nearest earlier verb that is output.
@@ -378,6 +395,44 @@ void TExpressionEn::ApplyLateWordRules() {
             }
             ++i;
         }
+    }
+}
+
+// "be sorry" (German target): it grieves the one who is sorry, "es tut mir leid". A subject pronoun
+// becomes the dative after the verb with "es" in its place ("Es tut uns leid, das zu hören"); any other
+// subject is the dative itself ("Der Firma tut es leid").
+void TExpressionEn::RenderBeSorryGerman() {
+    static const QHash<QString, QString> datives = {
+        {u"ich"_s, u"mir"_s}, {u"du"_s, u"dir"_s}, {u"er"_s, u"ihm"_s}, {u"es"_s, u"ihm"_s}, {u"wir"_s, u"uns"_s},
+        {u"ihr"_s, u"euch"_s}, {u"Sie"_s, u"Ihnen"_s}};
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        TBaseExprWord* verb = wordOf(i);
+        if (categoryOf(i) != CatVerb || !verb->Text.endsWith(u" sorry"_s) || !verb->ProducesOutput) continue;
+        QString main;
+        verb->GetMainTranslation(true, main);
+        if (!main.startsWith(u"leidtun"_s)) continue;
+        const int subject = FindClauseSubject(i, false);
+        TBaseExprGroup* g = realGroupOf(subject);
+        if (!g || subject > i) continue;
+        QString pronoun;
+        if (g->First == g->Last && categoryOf(subject) == CatPronoun) {
+            wordOf(subject)->GetMainTranslation(true, pronoun);
+            pronoun = pronoun.section(u' ', 0, 0);
+        }
+        QString dative = datives.value(pronoun);
+        if (pronoun == u"sie"_s) dative = g->Number == 2 ? u"ihnen"_s : u"ihr"_s;
+        if (!dative.isEmpty()) {
+            TBaseExprWord* s = wordOf(subject);
+            s->FixedRendering = u"es"_s;
+            g->TargetGender = GenderNeuterGerman;
+            g->TargetNumber = 1;
+            verb->ReplaceTranslations(dative + u" leidtun *92i"_s, false);
+        } else {
+            g->SetKind(GroupKindIndirectSubject);
+            g->TargetCase = CaseDative;
+            verb->ReplaceTranslations(u"es leidtun *92i"_s, false);
+        }
+        verb->TargetPersonNumber = PersonThird;
     }
 }
 
