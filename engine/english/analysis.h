@@ -249,6 +249,8 @@ public:
     void ApplyLateWordRules();
     void RenderModalPerfectGerman();
     void RenderBeSorryGerman();
+    bool isHadBetter(int i);
+    void readHadBetter(int i);
     void SetFrenchArticles();
     void MoveWordBeforeName();
     void ReorderNounModifiers();
@@ -292,6 +294,7 @@ public:
     void WriteGermanSpanBis();
     // A gerund without an object after a preposition: "ohne zu essen", "vor dem Essen", "nach dem Essen".
     void WriteGermanGerunds();
+    void WriteGermanGerundObjects();
     void ApplyGermanPhraseRules();
 
     // ---- auxiliary chains (verbs/auxiliary_chains.cpp) ----

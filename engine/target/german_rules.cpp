@@ -726,6 +726,10 @@ TVerbParts buildVerbParts(TBaseExpression& s, int i) {
             parts.E = joinParts({info.MiddlePart, info.FixedWords, info.MainForm});
             parts.ClauseEndBuilt = true;
         }
+    } else if (const int form = wordAt(s, i)->GenerationRecord.VerbFormCode;
+               form == FormInfinitive || form == FormZuInfinitive) {
+        // An infinitive is written whole where it stands, its fixed words before it ("nach Hause gehen").
+        parts.F = joinParts({info.ReflexiveText, info.MiddlePart, info.FixedWords, info.TrailingPart + info.MainForm});
     } else {
         parts.F = info.MainForm;
         parts.P = joinParts({info.ReflexiveText, info.FixedWords});
@@ -742,7 +746,14 @@ int skipFrontedPart(TBaseExpression& s) {
         if (isComma(s, k)) ++k;
         return k;
     }
-    if (s.WordCategoryIs(0, CatAdverb) && !s.IsInNounGroup(0)) return 1;
+    if (s.WordCategoryIs(0, CatAdverb) && !s.IsInNounGroup(0)) {
+        // German sets no comma after a fronted adverb ("Unfortunately, I will be late": Leider werde ich
+        // mich verspäten); a comment on the speaking itself keeps it ("Ehrlich, ...", "Nun, ...").
+        if (englishSource(s) && isComma(s, 1) &&
+            !s.WordInList(0, u"<well><honestly><frankly><seriously><now><ok><okay><so><anyway><yes><no>"_s, true))
+            return 2;
+        return 1;
+    }
     if (s.IsInNounGroup(0) && !s.IsInSubjectGroup(0, false)) return s.GetGroupLast(0) + 1;
     return -1;
 }

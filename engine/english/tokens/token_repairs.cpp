@@ -314,6 +314,12 @@ void TExpressionEn::SplitLooseFixedPhrases() {
             // "a new car" is ein neues Auto, not the trade word "Neuwagen"; "old car" likewise.
             if (!split && parts.size() == 2 && IsWordInTagList(parts[0], u"<new><old>"_s, true, false))
                 split = TextInCategory(parts[1], u"vehiclein$"_s);
+            // "Reading books is fun": a plural noun after an -ing word before a singular verb is the
+            // object of a gerund, not the plural of the compound ("reading book").
+            const QString surface = w->Text.toLower();
+            if (!split && parts.size() == 2 && parts[0].endsWith(u"ing"_s) && surface.endsWith(u's') &&
+                !surface.endsWith(u"ss"_s) && surface != base.toLower())
+                split = WordInList(i + 1, u"<is><was><has><makes><takes><helps><costs><needs><can><keeps>"_s, true);
         }
         // "to come" after a noun is the lexicon's adjective ("the years to come"); after a pronoun or a verb
         // it is the infinitive ("I told you to come", "I want you to come").
@@ -408,7 +414,9 @@ void TExpressionEn::ResolveContractions() {
             if (WordInList(i, u"<is><has>"_s)) blankBefore(i);
         } else if (WordIs(i, u"skrot2"_s)) {
             QString text;
-            if (WordClassInSet(i + 1, PerfectClasses))
+            if (isHadBetter(i))
+                text = u"should"_s, readHadBetter(i);
+            else if (WordClassInSet(i + 1, PerfectClasses))
                 text = u"had"_s;
             else if (!WordInList(i + 1, FrequencyAdverbs, true))
                 text = u"would"_s;
@@ -419,8 +427,34 @@ void TExpressionEn::ResolveContractions() {
         } else if (w->Text.contains(u' ') && words->GetBeforeAfter(i).After == u"'"_s && w->WordClass == 15) {
             w->SetWordClass(66);
             words->GetBeforeAfter(i).After.clear();
+        } else if (WordIs(i, u"had"_s, true) && isHadBetter(i)) {
+            SetWordText(i, u"should"_s, false);
+            readHadBetter(i);
         }
     }
+}
+
+// The adverb "better" and the verb after "had better"; without an adverb reading of its own "better" is
+// the adverb by its class.
+void TExpressionEn::readHadBetter(int i) {
+    TBaseExprWords* words = GetWords();
+    TBaseExprWord* better = words->GetWord(i + 1);
+    if (!better->ChooseMeaningOfCategory(CatAdverb)) {
+        better->SetWordClass(ClassEnAdverb);
+        if (TargetLanguage == TargetGerman) better->FixedRendering = u"besser"_s;
+    }
+    const int v = WordIs(i + 2, u"not"_s, true) ? i + 3 : i + 2;
+    if (IsValidIndex(v)) words->GetWord(v)->ChooseMeaningOfClass(WordClassSetOf({ClassVerbBase}), false);
+}
+
+// "had better" (or "'d better") before a verb is advice, the modal "should" with "better" ("We'd better
+// hurry": Wir sollten uns besser beeilen), not the past of "have" ("We had better luck").
+bool TExpressionEn::isHadBetter(int i) {
+    if (!WordIs(i + 1, u"better"_s, true)) return false;
+    const int v = WordIs(i + 2, u"not"_s, true) ? i + 3 : i + 2;
+    if (!IsValidIndex(v) || !WordClassAllowsCategory(v, CatVerb)) return false;
+    const QString text = GetWords()->GetWord(v)->Text.toLower();
+    return !(text.endsWith(u's') && !text.endsWith(u"ss"_s)) && !text.endsWith(u"ed"_s);
 }
 
 } // namespace wf
