@@ -249,6 +249,7 @@ public:
     void ApplyLateWordRules();
     void RenderModalPerfectGerman();
     void RenderBeSorryGerman();
+    bool opensClauseAlone(int i);
     bool isHadBetter(int i);
     void readHadBetter(int i);
     void SetFrenchArticles();

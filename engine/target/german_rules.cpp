@@ -64,7 +64,7 @@ const QString SubordinatingTranslations =
     "<wohingegen><zumal da>"_s;
 const QString ConjunctionTranslations = u"<bis><da><damit><Ehe><je><seit><ungeachtet><während><zumal>"_s;
 const QString QuestionAndRelativeTranslations =
-    u"<was><wer><wessen><wem><wen><was für ein><was für><welcher><wo><woher><wohin><wobei><wann><warum>"
+    u"<was><wer><wessen><wem><wen><was für ein><was für><welcher><wo><woher><wohin><wobei><wann><um wie viel Uhr><warum>"
     "<weshalb><weswegen><wieso><wieviel><wie><wie lange><denen><dessen><deren><derer>"_s;
 const QString MarkedQuestionTranslations =
     u"<wo><woher><wohin><wobei><wann><warum><weshalb><weswegen><wieso><wieviel><wenn>"_s;
@@ -750,7 +750,7 @@ int skipFrontedPart(TBaseExpression& s) {
         // German sets no comma after a fronted adverb ("Unfortunately, I will be late": Leider werde ich
         // mich verspäten); a comment on the speaking itself keeps it ("Ehrlich, ...", "Nun, ...").
         if (englishSource(s) && isComma(s, 1) &&
-            !s.WordInList(0, u"<well><honestly><frankly><seriously><now><ok><okay><so><anyway><yes><no>"_s, true))
+            !s.WordInList(0, u"<well><honestly><frankly><seriously><now><ok><okay><so><anyway><yes><no><sure><right><fine><alright><great><good><oh><please>"_s, true))
             return 2;
         return 1;
     }

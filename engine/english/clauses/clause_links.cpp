@@ -34,7 +34,7 @@ constexpr QStringView ObjectPronouns = u"<me><you><you2><thee><him><us><them>";
 constexpr QStringView Quantifiers = u"<all><all2><both><half><many><more><much><too much><little>";
 constexpr QStringView QuestionWords =
     u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when><which one>"
-    u"<what kind><what kind of><what size><what else><how much><how many><how far><how long><whoever>"
+    u"<what kind><what kind of><what size><what time><what else><how much><how many><how far><how long><whoever>"
     u"<whatever>";
 constexpr QStringView ToWords = u"<to><in order to><in order not to><as to><so as to>";
 constexpr QStringView Catenatives =

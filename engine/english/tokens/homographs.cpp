@@ -37,6 +37,7 @@ const QString ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2
 const TWordClassSet PastVerbForms = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
 const TWordClassSet PastForms = WordClassSetOf({51, 53});
 const TWordClassSet Articles = WordClassSetOf({116, 117});
+constexpr int ClassNounOrAdjective = 2; // the noun and adjective readings of one headword
 const TWordClassSet Possessives = WordClassSetOf({61, 62, 65, 66});
 
 bool isMainKey(TDictionariesSubset* subset, const QString& key) {
@@ -88,6 +89,11 @@ void TExpressionEn::ResolveMixedReadingClasses() {
                             sameClasses(r, {1, 21, 41}) || sameClasses(r, {41, 99});
         if (WordIs(i, u"shot"_s)) {
             w->SetWordClass(11);
+        } else if (w->WordClass == ClassNounOrAdjective && opensClauseAlone(i)) {
+            // "Mum is at home", "Mum, where are you?": a noun-or-adjective word alone before the verb or a
+            // comma that opens its clause is the noun; an adjective stands before its noun or after a verb.
+            w->SetWordClass(ClassNounSingular);
+            w->AddFeature(FeatClassDecidedByRule);
         } else if (WordIs(i, u"going"_s, true) && InSet(r, 41) && !WordInList(i - 1, DeterminerWords, true)) {
             w->ChooseMeaningOfClass(WordClassSetOf({41}), false); // "are going": "go", not the adjective
         } else if (WordInList(i, u"<morning><evening>"_s)) {
@@ -125,6 +131,19 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             w->ChooseMeaningOfClass(WordClassSetOf({41}), false);
         }
     }
+}
+
+// A noun-or-adjective word at i that opens its clause with the verb, an adverb or a comma right after it.
+bool TExpressionEn::opensClauseAlone(int i) {
+    if (i > 0 && !WordInList(i - 1, u"<,><and><but><or><when><if><because>"_s, true)) return false;
+    const int n = i + 1;
+    if (!IsValidIndex(n)) return false;
+    if (WordInList(n, u"<,><is><was><has><had><says><said><will><would><can><could><did><does><must><should>"
+                      u"<always><never><often><usually><sometimes><never><just><also>"_s,
+                   true))
+        return true;
+    const TWordClassSet next = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
+    return (InSet(next, 32) || InSet(next, 51) || InSet(next, 52)) && !InSet(next, 1) && !InSet(next, 15);
 }
 
 void TExpressionEn::DropVerbReadingInPhrases() {

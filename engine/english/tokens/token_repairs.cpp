@@ -25,7 +25,7 @@ const TTagList UnitNouns{
 const QString CapitalizedCommonWords =
     u"<Aides><Job><Main><Even><Major><Assumption><First><Brown><Labour><Diet><Black><Commission><House>"_s;
 const QString WhWords = u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when>"
-                        u"<which one><what><what kind><what kind of><what size><what else><how much><how many>"
+                        u"<which one><what><what kind><what kind of><what size><what time><what else><how much><how many>"
                         u"<how far><how long>"_s;
 const QString KeptPhrases = u"<in order to><in order not to><for a long time><in no way>"_s;
 const QString AdverbialPhrases =
