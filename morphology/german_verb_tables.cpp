@@ -40,7 +40,7 @@ constexpr FixedSplit kFixedSplits[] = {
     {u"nachtwandeln", u"nacht", u"wandeln"}, {u"seilspringen", u"seil", u"springen"},
     {u"leichtfallen", u"leicht", u"fallen"}, {u"stilliegen", u"still", u"liegen"},
     {u"stillegen", u"still", u"legen"},      {u"barzahlen", u"bar", u"zahlen"},
-    {u"frischhalten", u"frisch", u"halten"},   {u"leidtun", u"leid", u"tun"},
+    {u"frischhalten", u"frisch", u"halten"},
 };
 
 using IrregularParts = std::array<QString, 6>;

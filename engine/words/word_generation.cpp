@@ -125,6 +125,9 @@ QString generateGermanVerb(TBaseExprWords& list, int i, const QStringList& lines
     info.FixedWords = fixedWords;
     QString word, code;
     SplitRenderingLine(lines.last(), word, code);
+    // A verb with a word of its phrase joined by a no-break space ("leid tun"): the phrase word trails the
+    // finite verb as a separated part does.
+    word.replace(QChar(0x00A0), u' ');
     const TDeuCzasRozbior form =
         BuildGermanVerbForm(word, cutVerbCode(code), g.FormCode, g.TargetVoice, g.PersonNumber, g.Case, g.Number,
                             g.Gender, g.DeclensionKind, g.Comparison, g.Negation,

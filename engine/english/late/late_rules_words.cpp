@@ -400,7 +400,8 @@ void TExpressionEn::ApplyLateWordRules() {
 
 // "be sorry" (German target): it grieves the one who is sorry, "es tut mir leid". A subject pronoun
 // becomes the dative after the verb with "es" in its place ("Es tut uns leid, das zu hören"); any other
-// subject is the dative itself ("Der Firma tut es leid").
+// subject is the dative itself ("Der Firma tut es leid"). "leid tun" is one verb with "leid" trailing as a
+// separated part does ("Es tut mir sehr leid"); the no-break space keeps it one rendering line.
 void TExpressionEn::RenderBeSorryGerman() {
     static const QHash<QString, QString> datives = {
         {u"ich"_s, u"mir"_s}, {u"du"_s, u"dir"_s}, {u"er"_s, u"ihm"_s}, {u"es"_s, u"ihm"_s}, {u"wir"_s, u"uns"_s},
@@ -426,11 +427,11 @@ void TExpressionEn::RenderBeSorryGerman() {
             s->FixedRendering = u"es"_s;
             g->TargetGender = GenderNeuterGerman;
             g->TargetNumber = 1;
-            verb->ReplaceTranslations(dative + u" leidtun *92i"_s, false);
+            verb->ReplaceTranslations(dative + u" leid\u00A0tun *50i"_s, false);
         } else {
             g->SetKind(GroupKindIndirectSubject);
             g->TargetCase = CaseDative;
-            verb->ReplaceTranslations(u"es leidtun *92i"_s, false);
+            verb->ReplaceTranslations(u"es leid\u00A0tun *50i"_s, false);
         }
         verb->TargetPersonNumber = PersonThird;
     }
