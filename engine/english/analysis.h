@@ -250,6 +250,7 @@ public:
     void RenderModalPerfectGerman();
     void RenderBeSorryGerman();
     bool opensClauseAlone(int i);
+    bool nounBeforeVerb(int n);
     bool isHadBetter(int i);
     void readHadBetter(int i);
     void SetFrenchArticles();

@@ -254,6 +254,13 @@ bool TExpressionEn::LinkContactRelativeClause(int i) {
     if (rg && own) {
         rg->Gender = own->Gender;
         rg->Number = own->Number;
+        // The target gender of the antecedent's head, for the target's relative pronoun ("die Frau, die
+        // ich traf", "das Mädchen, das ich sah").
+        const int head = GetNounGroupHead(i);
+        if (IsValidIndex(head) && rg->TargetGender < 0) {
+            rg->TargetGender = wordOf(head)->GetTargetGender();
+            if (rg->TargetGender >= 0 && wordOf(p)->TargetGender < 0) wordOf(p)->TargetGender = rg->TargetGender;
+        }
     }
     // the clause's subject, and its verb
     TBaseExprGroup* subject = nounGroupOf(p + 1);

@@ -37,7 +37,8 @@ const QString ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2
 const TWordClassSet PastVerbForms = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
 const TWordClassSet PastForms = WordClassSetOf({51, 53});
 const TWordClassSet Articles = WordClassSetOf({116, 117});
-constexpr int ClassNounOrAdjective = 2; // the noun and adjective readings of one headword
+constexpr int ClassNounOrAdjective = 2;  // the noun and adjective readings of one headword
+constexpr int ClassNounOrAdjective5 = 5; // the same for a noun without a plural ending ("police")
 const TWordClassSet Possessives = WordClassSetOf({61, 62, 65, 66});
 
 bool isMainKey(TDictionariesSubset* subset, const QString& key) {
@@ -89,7 +90,12 @@ void TExpressionEn::ResolveMixedReadingClasses() {
                             sameClasses(r, {1, 21, 41}) || sameClasses(r, {41, 99});
         if (WordIs(i, u"shot"_s)) {
             w->SetWordClass(11);
-        } else if (w->WordClass == ClassNounOrAdjective && opensClauseAlone(i)) {
+        } else if (i == 0 && w->WordClass == ClassVerbBase && InSet(r, ClassNounSingular) && nounBeforeVerb(i + 1)) {
+            // "Rescue teams found two survivors": a noun-or-verb word before a noun and the verb of the
+            // clause is the first noun of the subject, no imperative with an object.
+            w->ChooseMeaningOfClass(WordClassSetOf({ClassNounSingular}), false);
+        } else if ((w->WordClass == ClassNounOrAdjective || w->WordClass == ClassNounOrAdjective5) &&
+                   opensClauseAlone(i)) {
             // "Mum is at home", "Mum, where are you?": a noun-or-adjective word alone before the verb or a
             // comma that opens its clause is the noun; an adjective stands before its noun or after a verb.
             w->SetWordClass(ClassNounSingular);
@@ -131,6 +137,17 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             w->ChooseMeaningOfClass(WordClassSetOf({41}), false);
         }
     }
+}
+
+// Word n reads only as a noun and a past, an auxiliary or a modal follows it.
+bool TExpressionEn::nounBeforeVerb(int n) {
+    if (!IsValidIndex(n + 1)) return false;
+    const TWordClassSet own = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
+    if (own.none() || (own & ~WordClassSetOf({ClassNounSingular, 15})).any()) return false;
+    if (WordInList(n + 1, u"<are><were><have><had><will><would><can><could><must><should><may><might>"_s, true))
+        return true;
+    const TWordClassSet next = GetWords()->GetWord(n + 1)->Meanings.GetWordClasses(false, false);
+    return (InSet(next, 51) || InSet(next, 52)) && !InSet(next, ClassNounSingular) && !InSet(next, 15);
 }
 
 // A noun-or-adjective word at i that opens its clause with the verb, an adverb or a comma right after it.

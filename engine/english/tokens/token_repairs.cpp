@@ -301,6 +301,9 @@ void TExpressionEn::SplitLooseFixedPhrases() {
                       WordClassInSet(i - 1, WordClassSetOf({21, 80, 81, 104, 105, 116, 117, 118, 119, 120, 121, 122,
                                                             123, 124, 125, 126, 127, 128, 129, 130})))) ||
                     (WordIs(i, u"no matter"_s, true) && !WordInList(i + 1, WhWords, true)) ||
+                    // "the car which is red", "the hotel, which is near": the relative clause, not "nämlich".
+                    (WordInList(i, u"<which is><which are><which was><which were>"_s, true) && i > 0 &&
+                     (WordIs(i - 1, u","_s) || words->GetWord(i - 1)->HasMeaningOfCategory(CatNoun))) ||
                     (WordIs(i, u"now that"_s, true) && (clauseMiddle || BaseFormIs(i + 1, u"be"_s))) ||
                     // "house number 5": the number names the house, "number" goes with its numeral.
                     (last.compare(u"number"_s, Qt::CaseInsensitive) == 0 && isNumberToken(next->Text));
