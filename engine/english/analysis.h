@@ -249,6 +249,7 @@ public:
     void ApplyLateWordRules();
     void RenderModalPerfectGerman();
     void RenderBeSorryGerman();
+    void RenderStandaloneOrdinalsGerman();
     bool opensClauseAlone(int i);
     bool nounBeforeVerb(int n);
     bool isHadBetter(int i);

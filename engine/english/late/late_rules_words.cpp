@@ -276,6 +276,7 @@ void TExpressionEn::ApplyLateWordRules() {
     }
 
     if (german) RenderBeSorryGerman();
+    if (german) RenderStandaloneOrdinalsGerman();
 
     // "that" standing alone for a thing or a fact is the demonstrative "das" ("Ich weiß das", "Wer hat dir
     // das gesagt?"), not the determiner's "diesen".
@@ -434,6 +435,59 @@ void TExpressionEn::RenderBeSorryGerman() {
             verb->ReplaceTranslations(u"es leid\u00A0tun *50i"_s, false);
         }
         verb->TargetPersonNumber = PersonThird;
+    }
+}
+
+// An ordinal that ends its group after "the" with no noun of its own is the German nominalised adjective,
+// declined after the article ("He was the first": Er war der Erste; "The 3rd is a Monday": Der 3. ist ein
+// Montag); its gender is the subject's when it is said of the subject, else masculine.
+void TExpressionEn::RenderStandaloneOrdinalsGerman() {
+    constexpr int DeclensionWeak = 1;
+    constexpr int GenderMasculineGerman = 1;
+    static const QString Ordinals = u"<first><second><third><fourth><fifth><sixth><seventh><eighth><ninth>"
+                                    u"<tenth><last><next>"_s;
+    for (int i = 1; i < GetWords()->GetCount(); ++i) {
+        TBaseExprGroup* g = nounGroupOf(i);
+        if (!g || g->Last != i || g->First != i - 1 || !textIs(i - 1, u"the")) continue;
+        // Only an ordinal that ends its phrase: "the first two weeks" counts what follows.
+        const int n = i + 1;
+        if (IsValidIndex(n) && !textIn(n, u"<,><.><;><:><!><?><to><and><or><but>") && categoryOf(n) != CatVerb &&
+            categoryOf(n) != CatPreposition && categoryOf(n) != CatConjunction)
+            continue;
+        // "the first of May" is a date ("der erste Mai", "am 1. Mai").
+        if (textIs(n, u"of")) continue;
+        const QString text = wordOf(i)->Text.toLower();
+        const bool digits = !text.isEmpty() && text.front().isDigit() &&
+                            (text.endsWith(u"st"_s) || text.endsWith(u"nd"_s) || text.endsWith(u"rd"_s) ||
+                             text.endsWith(u"th"_s));
+        const bool word = WordInList(i, Ordinals, true) && categoryOf(i) == CatDeterminer;
+        if (!digits && !word) continue;
+        g->DeclensionKind = DeclensionWeak;
+        if (g->TargetGender < 0) {
+            int gender = GenderMasculineGerman;
+            if (g->Kind == KindPredicative || g->Kind == KindPredicativeNoun) {
+                const int subject = FindClauseSubject(i, false);
+                if (TBaseExprGroup* sg = realGroupOf(subject); sg && subject < i) {
+                    const int head = GetNounGroupHead(subject);
+                    const int own = IsValidIndex(head) ? wordOf(head)->GetTargetGender() : -1;
+                    if (own >= 0) gender = own;
+                    else if (textIs(subject, u"she")) gender = 2;
+                }
+            }
+            g->TargetGender = gender;
+        }
+        if (word) {
+            QString german = MainTranslationOf(i);
+            if (const qsizetype star = german.indexOf(u'*'); star >= 0) german = german.left(star);
+            german = german.trimmed();
+            if (german.isEmpty() || german.contains(u' ') || !german.front().isLower()) continue;
+            german.front() = german.front().toUpper();
+            // The weak ending after the article: -e in the nominative and in the accusative of a feminine
+            // or neuter, -en in every other case.
+            const int c = g->TargetCase > 0 ? g->TargetCase : g->Case;
+            const bool e = c <= 1 || (c == 4 && g->TargetGender != GenderMasculineGerman);
+            wordOf(i)->FixedRendering = german + (e ? u"e"_s : u"en"_s);
+        }
     }
 }
 

@@ -301,6 +301,8 @@ void TExpressionEn::SplitLooseFixedPhrases() {
                       WordClassInSet(i - 1, WordClassSetOf({21, 80, 81, 104, 105, 116, 117, 118, 119, 120, 121, 122,
                                                             123, 124, 125, 126, 127, 128, 129, 130})))) ||
                     (WordIs(i, u"no matter"_s, true) && !WordInList(i + 1, WhWords, true)) ||
+                    // "my first day at school" is the first of the days, not a first day at work ("Einstand").
+                    WordInList(i, u"<first day>"_s, true) ||
                     // "the car which is red", "the hotel, which is near": the relative clause, not "nämlich".
                     (WordInList(i, u"<which is><which are><which was><which were>"_s, true) && i > 0 &&
                      (WordIs(i - 1, u","_s) || words->GetWord(i - 1)->HasMeaningOfCategory(CatNoun))) ||
