@@ -278,6 +278,20 @@ void TExpressionEn::ApplyLateWordRules() {
     if (german) RenderBeSorryGerman();
     if (german) RenderStandaloneOrdinalsGerman();
 
+    // "Most people", "most smartphones": the greater part, "die meisten" declined by the group's case, not
+    // the superlative of "groß".
+    for (int i = 0; german && i + 1 < words->GetCount(); ++i) {
+        TBaseExprGroup* g = nounGroupOf(i);
+        if (!textIs(i, u"most") || !g || g->First != i || g->Last <= i || textIs(i - 1, u"the")) continue;
+        const int head = GetNounGroupHead(i);
+        if (!IsValidIndex(head) || head == i || (g->Number != 2 && wordClassOf(head) != ClassNounPlural)) continue;
+        const int c = g->TargetCase > 0 ? g->TargetCase : g->Case;
+        wordOf(i)->FixedRendering = c == CaseDative ? u"den meisten"_s
+                                    : c == CaseGenitive ? u"der meisten"_s
+                                                        : u"die meisten"_s;
+        g->DeclensionKind = 1; // weak after the article "die"
+    }
+
     // "that" standing alone for a thing or a fact is the demonstrative "das" ("Ich weiß das", "Wer hat dir
     // das gesagt?"), not the determiner's "diesen".
     for (int i = 0; german && i < words->GetCount(); ++i) {
