@@ -187,6 +187,9 @@ public:
         if (w->HasFeature(FeatPerfectToPluperfect) && g.FormCode == 19) g.FormCode = 17;
         if (inGroup && group->HasFlag(GFlagSubjunctiveForm) && (g.FormCode == 2 || g.FormCode == 6)) g.FormCode = 5;
         if (inGroup && group->HasFlag(GFlagSubjunctiveForm) && g.FormCode == 7) g.FormCode = 12;
+        // The conditional perfect is said with the subjunctive pluperfect: "hätte gesagt", "wäre gegangen",
+        // not "würde gesagt haben".
+        if (g.FormCode == 15) g.FormCode = 12;
         if (g.FormCode == 10 && endsWithAny(lastWord, {u"sein", u"werden", u"können", u"dürfen", u"wollen",
                                                       u"sollen", u"mögen", u"stehen", u"haben", u"müssen"}))
             g.FormCode = 5;
