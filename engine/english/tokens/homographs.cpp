@@ -155,8 +155,16 @@ bool TExpressionEn::opensClauseAlone(int i) {
     if (i > 0 && !WordInList(i - 1, u"<,><and><but><or><when><if><because>"_s, true)) return false;
     const int n = i + 1;
     if (!IsValidIndex(n)) return false;
-    if (WordInList(n, u"<,><is><was><has><had><says><said><will><would><can><could><did><does><must><should>"
-                      u"<always><never><often><usually><sometimes><never><just><also>"_s,
+    // Before a comma the word is the one spoken to ("Mum, where are you?", "Dad, help me!"): a question, a
+    // request or a "you" follows; "Cold, he went home" keeps its adjective.
+    if (WordIs(n, u","_s)) {
+        if (SentenceEndContains(u"?"_s) || SentenceEndContains(u"!"_s)) return true;
+        for (int k = n + 1; IsValidIndex(k); ++k)
+            if (WordInList(k, u"<you><your><you1><you2>"_s, true)) return true;
+        return false;
+    }
+    if (WordInList(n, u"<is><are><was><were><has><had><says><said><will><would><can><could><did><does><must>"
+                      u"<should><always><never><often><usually><sometimes><just><also>"_s,
                    true))
         return true;
     const TWordClassSet next = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);

@@ -304,8 +304,10 @@ void TExpressionEn::SplitLooseFixedPhrases() {
                     // "my first day at school" is the first of the days, not a first day at work ("Einstand").
                     WordInList(i, u"<first day>"_s, true) ||
                     // "the car which is red", "the hotel, which is near": the relative clause, not "nämlich".
-                    (WordInList(i, u"<which is><which are><which was><which were>"_s, true) && i > 0 &&
-                     (WordIs(i - 1, u","_s) || words->GetWord(i - 1)->HasMeaningOfCategory(CatNoun))) ||
+                    // "Which is better?" asks.
+                    (WordInList(i, u"<which is><which are><which was><which were>"_s, true) &&
+                     ((i > 0 && (WordIs(i - 1, u","_s) || words->GetWord(i - 1)->HasMeaningOfCategory(CatNoun))) ||
+                      (i == 0 && SentenceEndContains(u"?"_s)))) ||
                     (WordIs(i, u"now that"_s, true) && (clauseMiddle || BaseFormIs(i + 1, u"be"_s))) ||
                     // "house number 5": the number names the house, "number" goes with its numeral.
                     (last.compare(u"number"_s, Qt::CaseInsensitive) == 0 && isNumberToken(next->Text));
@@ -459,7 +461,15 @@ bool TExpressionEn::isHadBetter(int i) {
     const int v = WordIs(i + 2, u"not"_s, true) ? i + 3 : i + 2;
     if (!IsValidIndex(v) || !WordClassAllowsCategory(v, CatVerb)) return false;
     const QString text = GetWords()->GetWord(v)->Text.toLower();
-    return !(text.endsWith(u's') && !text.endsWith(u"ss"_s)) && !text.endsWith(u"ed"_s);
+    if ((text.endsWith(u's') && !text.endsWith(u"ss"_s)) || text.endsWith(u"ed"_s)) return false;
+    // "'d better" is advice; a written-out "had better" before a word that is a noun too is advice only when
+    // the sentence or an object follows ("You had better hurry", not "We had better weather yesterday").
+    if (WordIs(i, u"skrot2"_s)) return true;
+    for (int k = v + 1; IsValidIndex(k); ++k)
+        if (WordIs(k, u"than"_s, true)) return false;
+    if (!GetWords()->GetWord(v)->HasMeaningOfCategory(CatNoun)) return true;
+    const int n = v + 1;
+    return !IsValidIndex(n) || WordInList(n, u"<.><!><,><up><me><you><him><her><it><us><them><the><a><an><this><that>"_s, true);
 }
 
 } // namespace wf
