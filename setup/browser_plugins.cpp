@@ -90,13 +90,15 @@ bool isOurFileName(const QString& path) {
 }
 
 bool liesInHome(const QString& path, const TBrowserFolders& folders) {
-    const QString home = QDir::cleanPath(QFileInfo(folders.Home).absoluteFilePath());
-    QFileInfo info(QDir::cleanPath(path));
-    // The folder above the file with links resolved: a link out of the home folder does not count.
-    const QString parent = QFileInfo(info.absolutePath()).canonicalFilePath();
-    const QString canonicalHome = QFileInfo(home).canonicalFilePath();
-    return !parent.isEmpty() && !canonicalHome.isEmpty() &&
-           (parent == canonicalHome || parent.startsWith(canonicalHome + u'/'));
+    // The folder above the file with links resolved: a link out of the home folder (or the user's
+    // configuration folder) does not count.
+    const QString parent = QFileInfo(QFileInfo(QDir::cleanPath(path)).absolutePath()).canonicalFilePath();
+    if (parent.isEmpty()) return false;
+    for (const QString& root : {folders.Home, folders.ConfigHome}) {
+        const QString canonical = QFileInfo(root).canonicalFilePath();
+        if (!canonical.isEmpty() && (parent == canonical || parent.startsWith(canonical + u'/'))) return true;
+    }
+    return false;
 }
 
 // Deletes the file when it is ours and in the home folder; true when it is gone.
@@ -105,6 +107,16 @@ bool removeOurFile(int productId, const QString& path, const TBrowserFolders& fo
     const bool gone = DeleteFileIfPresent(path);
     if (gone) forget(productId, path);
     return gone;
+}
+
+// A recorded file: deleted when it is ours and in the home folder; any other entry is not ours to touch
+// and leaves the record. False only when one of ours could not be deleted.
+bool removeRecorded(int productId, const QString& file, const TBrowserFolders& folders) {
+    if (!isOurFileName(file) || !liesInHome(file, folders)) {
+        forget(productId, file);
+        return true;
+    }
+    return removeOurFile(productId, file, folders);
 }
 
 QString packageIn(const QString& profile, const char* id) {
@@ -263,14 +275,13 @@ bool InstallIEPlugin(int productId, int language, const QString& sourceFolder, c
 bool RemoveIEPlugin(int productId, const TBrowserFolders& folders) {
     bool result = true;
     for (const QString& profile : ListProfileFolders(folders.FirefoxRoot()))
-        if (!DeleteFileIfPresent(packageIn(profile, PageExtensionId))) result = false;
-    if (!DeleteFileIfPresent(folders.ChromiumHostManifest())) result = false;
+        if (!removeRecorded(productId, packageIn(profile, PageExtensionId), folders)) result = false;
+    if (!removeRecorded(productId, folders.ChromiumHostManifest(), folders)) result = false;
     // What the record names beyond that (a profile dropped from the list since).
     for (const QString& file : readRecord(productId))
-        if (QFileInfo(file).fileName() == QLatin1String(PageExtensionId) + QLatin1String(".xpi") ||
-            file == QDir::cleanPath(folders.ChromiumHostManifest()))
-            if (!removeOurFile(productId, file, folders) && QFileInfo::exists(file)) result = false;
-    forget(productId, folders.ChromiumHostManifest());
+        if (QFileInfo(file).fileName() == QLatin1String(PageExtensionId) + QLatin1String(".xpi") &&
+            !removeRecorded(productId, file, folders))
+            result = false;
     removeMozillaManifestWhenUnused(productId, folders);
     return result;
 }
@@ -358,10 +369,11 @@ bool InstallOutlookPlugin(int productId, int language, const QString& sourceFold
 bool RemoveOutlookPlugin(int productId, const TBrowserFolders& folders) {
     bool result = true;
     for (const QString& profile : ListProfileFolders(folders.ThunderbirdRoot()))
-        if (!DeleteFileIfPresent(packageIn(profile, MailExtensionId))) result = false;
+        if (!removeRecorded(productId, packageIn(profile, MailExtensionId), folders)) result = false;
     for (const QString& file : readRecord(productId))
-        if (QFileInfo(file).fileName() == QLatin1String(MailExtensionId) + QLatin1String(".xpi"))
-            if (!removeOurFile(productId, file, folders) && QFileInfo::exists(file)) result = false;
+        if (QFileInfo(file).fileName() == QLatin1String(MailExtensionId) + QLatin1String(".xpi") &&
+            !removeRecorded(productId, file, folders))
+            result = false;
     removeMozillaManifestWhenUnused(productId, folders);
     return result;
 }
