@@ -31,7 +31,7 @@ QString guiText(int id) {
 }
 
 TCommResult resultOf(TExtStatus status, const QString& text, const QString& message = QString()) {
-    return TCommResult{status, text, message};
+    return TCommResult{status, text, message, {}};
 }
 
 } // namespace
