@@ -31,7 +31,7 @@ inline constexpr char MailPackageFile[] = "OBWWrenfieldMail.xpi";
 
 // The plug-in configuration's host-list lines of the web browsers (the page translator) and of the mail
 // client (the mail add-in).
-inline constexpr char BrowserHostLine[] = "Web browsers (Firefox, Chromium)=page-extension";
+inline constexpr char BrowserHostLine[] = "Firefox / Chromium=page-extension";
 inline constexpr char MailHostLine[] = "Thunderbird=mail-extension";
 
 // Where the user's browsers keep their things; the defaults come from HOME and XDG_CONFIG_HOME.
