@@ -1,6 +1,7 @@
 #include "plugin-server/ext_captions.h"
 
 #include "foundation/encodings/language_names.h"
+#include "foundation/io/stored_text.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/product/product_record.h"
@@ -33,7 +34,8 @@ QJsonObject ExtCaptions(int language) {
         {QStringLiteral("translate"), GetGuiText(language, TextIdTranslateMessage)},
         {QStringLiteral("direction"), GetGuiText(language, TextIdDirectionOfTranslation)},
         {QStringLiteral("options"), GetGuiText(language, TextIdTranslationOptions)},
-        {QStringLiteral("failure"), GetGuiText(language, TextIdMailFailure)},
+        // The text's escaped line breaks become real ones.
+        {QStringLiteral("failure"), UnescapeLineBreaks(GetGuiText(language, TextIdMailFailure))},
         {QStringLiteral("pairs"), pairs},
     };
 }

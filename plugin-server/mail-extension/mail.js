@@ -86,8 +86,11 @@ if (typeof module !== "undefined") {
     if (sender.id !== mailApi.runtime.id || !command || typeof command !== "object") return undefined;
     if (command.kind === "captions") {
       return client.call("Captions", HostKindMail).then((answer) => {
-        if (answer.status === "ok" && answer.value && typeof answer.value.failure === "string")
+        if (answer.status === "ok" && answer.value && typeof answer.value.failure === "string") {
           failureText = answer.value.failure;
+          if (typeof answer.value.translate === "string" && mailApi.browserAction)
+            mailApi.browserAction.setTitle({ title: answer.value.translate });
+        }
         return { answer, item: MailPairs.indexOf(direction) + 1 };
       });
     }

@@ -101,7 +101,10 @@ TEST_F(NativeHostProgram, APageWithAFrameIsTranslatedThroughTheServer) {
     const QJsonObject captions = receive()[u"value"_s].toObject();
     EXPECT_EQ(captions[u"buttons"_s].toArray().size(), 3);
     EXPECT_EQ(captions[u"pairs"_s].toArray().size(), 2);
-    EXPECT_FALSE(captions[u"failure"_s].toString().isEmpty());
+    EXPECT_TRUE(captions[u"failure"_s].toString().startsWith(u"An error occured.\r\n\r\nIn order"_s))
+        << captions[u"failure"_s].toString().toStdString();
+    EXPECT_EQ(captions[u"translate"_s].toString(), u"Translate message"_s);
+    EXPECT_EQ(captions[u"pairs"_s].toArray()[0][u"pair"_s].toInt(), 13);
 
     // A message that is not JSON ends the host.
     QByteArray broken = EncodeNativeMessage({});
