@@ -17,6 +17,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -404,8 +405,10 @@ bool RemoveMailHelper(int productId, const TBrowserFolders& folders) {
     const TPluginData* row = firstLauncherRow(productId);
     if (!row) return false;
     removeOurFile(productId, autostartEntry(folders), folders);
-    InstanceChannel channel(QStringLiteral("WrenfieldSetup"));
-    channel.Broadcast(TInstanceNotice{QLatin1String(ShutdownNotice), productId, 0, -1, QString()});
+    // The deliveries finish in the event loop: the channel stays until they have had their time.
+    auto* channel = new InstanceChannel(QStringLiteral("WrenfieldSetup"));
+    channel->Broadcast(TInstanceNotice{QLatin1String(ShutdownNotice), productId, 0, -1, QString()});
+    QTimer::singleShot(5000, channel, &QObject::deleteLater);
     return true;
 }
 
