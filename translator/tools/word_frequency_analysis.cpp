@@ -176,9 +176,10 @@ bool TWordFrequencyAnalysis::countCodes(const QString& word, bool sentenceStart)
             countFoundItem(QString::number(Reference->References->Items(r)->WordClass));
         return true;
     }
-    InitFindOptions(word, sentenceStart, request);
-    if (Main && Main->Find(request)) {
-        if (const TTransDictionaryEntry* entry = Main->GetEntry(request.Index)) {
+    for (TTransMainDictionary* dictionary : {Main, User}) {
+        InitFindOptions(word, sentenceStart, request);
+        if (!dictionary || !dictionary->Find(request)) continue;
+        if (const TTransDictionaryEntry* entry = dictionary->GetEntry(request.Index)) {
             for (int s = 0; s < entry->Subentries.Count(); ++s) {
                 const TTransDictionarySubentry* sub = entry->Subentries.Items(s);
                 if (!sub || sub->Code.isEmpty()) continue;
@@ -230,10 +231,13 @@ bool TWordFrequencyAnalysis::CountWord(const QString& word, bool sentenceStart) 
         AddFound(word, base.isEmpty() ? word : base, sentenceStart);
         return true;
     }
-    InitFindOptions(word, sentenceStart, request);
-    if (Main && Main->Find(request)) {
-        AddFound(word, word, sentenceStart);
-        return true;
+    // The main dictionary, then the user's (the phrase search finds phrases in both).
+    for (TTransMainDictionary* dictionary : {Main, User}) {
+        InitFindOptions(word, sentenceStart, request);
+        if (dictionary && dictionary->Find(request)) {
+            AddFound(word, word, sentenceStart);
+            return true;
+        }
     }
     if (derivedSearch(word, sentenceStart)) {
         // All forms: the word itself; standard and names: the base of the first reading the rules give.

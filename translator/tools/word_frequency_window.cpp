@@ -157,7 +157,7 @@ TfrmWordFrequency::TfrmWordFrequency(QWidget* parent) : QDialog(parent) {
 TfrmWordFrequency::~TfrmWordFrequency() = default;
 
 void TfrmWordFrequency::setProgress(qint64 position) {
-    prbPostep->setValue(int(qBound<qint64>(prbPostep->minimum(), position, prbPostep->maximum())));
+    prbPostep->setValue(int(qBound<qint64>(qint64(prbPostep->minimum()), position, qint64(prbPostep->maximum()))));
 }
 
 void TfrmWordFrequency::Prepare(int pair, RichTextView* edit) {
