@@ -330,19 +330,33 @@ TEST_F(WordFrequencyWindow, ARunShowsTheListsAndTheEnd) {
 
 TEST_F(WordFrequencyWindow, StoppingEarlyStillSortsAndLists) {
     int paragraphs = 0;
-    bool sawRunningCaption = false;
+    bool sawRunningState = false;
     window.Analysis.ProgressPosition = [&](qint64) {
         // after the first paragraph the button stops the run
         if (++paragraphs == 2) {
-            sawRunningCaption = window.btnAnalizuj->text() == u"&Przerwij"_s;
+            sawRunningState = window.btnAnalizuj->text() == u"&Przerwij"_s && window.Timer->isActive() &&
+                              !window.rgpAnaliza->isEnabled() &&
+                              window.lblPostep->text() == u"Krok 1 z 3: szukanie słów"_s;
             window.btnAnalizuj->click();
         }
     };
     window.btnAnalizuj->click();
-    EXPECT_TRUE(sawRunningCaption);
+    EXPECT_TRUE(sawRunningState);
+    EXPECT_FALSE(window.Timer->isActive());
     EXPECT_EQ(window.redZnal->toPlainText(), u"house - 2\nbook - 1"_s);
     EXPECT_EQ(messages, QStringList{u"Analiza zakończona"_s});
     EXPECT_EQ(window.btnAnalizuj->text(), u"&Process"_s);
+}
+
+TEST_F(WordFrequencyWindow, TheTimerShowsElapsedAndRemainingTime) {
+    window.show();
+    EXPECT_EQ(window.lblCzasElapsed->text(), u"Czas działania: 00:00"_s);
+    EXPECT_EQ(window.lblCzasLeft->text(), u"Czas pozostały: 00:00"_s);
+    window.prbPostep->setRange(0, 100);
+    window.prbPostep->setValue(25);
+    for (int tick = 0; tick < 61; ++tick) window.TimerTimer();
+    EXPECT_EQ(window.lblCzasElapsed->text(), u"Czas działania: 01:01"_s);
+    EXPECT_EQ(window.lblCzasLeft->text(), u"Czas pozostały: 03:03"_s); // 61 × 100 ÷ 25 − 61
 }
 
 TEST_F(WordFrequencyWindow, ClosingDuringARunStopsItFirst) {
