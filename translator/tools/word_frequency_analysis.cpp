@@ -139,7 +139,8 @@ void TWordFrequencyAnalysis::AddFound(const QString& word, const QString& base, 
         return;
     }
     if (base.isEmpty()) return;
-    if (Kind != KindNames || IsUpperLetter(base[0]) || (!word.isEmpty() && IsUpperLetter(word[0]) && !sentenceStart))
+    if (Kind != KindNames || IsUpperLetter(base[0]) ||
+        (!word.isEmpty() && IsUpperLetter(word[0]) && !sentenceStart))
         Found.Append(base, 1);
 }
 
@@ -266,7 +267,8 @@ void TWordFrequencyAnalysis::ScanParagraph(const QString& p) {
         while (i < n) {
             if (wordChar(i)) {
                 if (Kind == KindNames && alnum(i) && !IsUpperLetter(p[i])) {
-                    while (i < n && wordChar(i)) ++i;
+                    while (i < n && wordChar(i))
+                        ++i;
                     sentenceStart = false;
                     continue;
                 }
@@ -281,10 +283,12 @@ void TWordFrequencyAnalysis::ScanParagraph(const QString& p) {
         }
         bool more = true;
         while (more && i < n) {
-            while (i < n && !alnum(i)) ++i;
+            while (i < n && !alnum(i))
+                ++i;
             if (i >= n) break;
             if (FindPhrases) {
-                const int length = MatchPhraseAtStart(Reference, Main, sentenceStart, p.mid(i), User, Language);
+                const int length =
+                    MatchPhraseAtStart(Reference, Main, sentenceStart, p.mid(i), User, Language);
                 if (length > 0 && CountWord(p.mid(i, length), sentenceStart)) {
                     sentenceStart = false;
                     i += length;
@@ -364,8 +368,8 @@ void TWordFrequencyAnalysis::Scan(RichTextView* edit) {
     while (paragraphEnd < length && !Stop) {
         const qsizetype found = whole.indexOf(u'\r', position);
         paragraphEnd = found < 0 ? length : qint64(found);
-        QString paragraph = GetEditRangeConverted(edit, int(position) + 1, int(paragraphEnd - position), Language,
-                                                  SourceFormat, 9);
+        QString paragraph = GetEditRangeConverted(edit, int(position) + 1, int(paragraphEnd - position),
+                                                  Language, SourceFormat, 9);
         paragraph.replace(u'’', u'\'');
         if (!paragraph.isEmpty()) ScanParagraph(paragraph);
         nextParagraphStart();
@@ -398,8 +402,10 @@ void TWordFrequencyAnalysis::Sort(TWordCountList& list, const std::function<void
             int i = lo + 1;
             int j = hi;
             while (true) {
-                while (i <= j && list.Counts[i] > pivot) ++i;
-                while (i <= j && list.Counts[j] < pivot) --j;
+                while (i <= j && list.Counts[i] > pivot)
+                    ++i;
+                while (i <= j && list.Counts[j] < pivot)
+                    --j;
                 if (i >= j) break;
                 list.Exchange(i, j);
                 ++i;

@@ -69,8 +69,8 @@ public:
     TTransReferenceDictionary* Reference = nullptr;
     TTransMainDictionary* Main = nullptr;
     TTransMainDictionary* User = nullptr;
-    int Language = 0;       // the pair's source language (index)
-    int SourceFormat = 0;   // display format of the edit's text, converted to the dictionaries' spelling
+    int Language = 0;     // the pair's source language (index)
+    int SourceFormat = 0; // display format of the edit's text, converted to the dictionaries' spelling
 
     int Kind = KindStandard;
     bool FindPhrases = true;     // look up dictionary phrases before single words
@@ -99,7 +99,8 @@ public:
     static void Sort(TWordCountList& list, const std::function<void()>& processEvents);
     void SortLists();
     // The output lines "item - count": found items (phrases apart when phrasesApart), then not-found.
-    void OutputLines(bool phrasesApart, QStringList& found, QStringList& phrases, QStringList& notFound) const;
+    void OutputLines(bool phrasesApart, QStringList& found, QStringList& phrases,
+                     QStringList& notFound) const;
 
     bool CountWord(const QString& word, bool sentenceStart);
     void AddFound(const QString& word, const QString& base, bool sentenceStart);

@@ -61,13 +61,14 @@ QPlainTextEdit* resultEdit(QWidget* parent) {
 TfrmWordFrequency::TfrmWordFrequency(QWidget* parent) : QDialog(parent) {
     setWindowTitle(u"Analiza frekwencyjna"_s);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
 
     rgpAnaliza = new QGroupBox(u" Rodzaj analizy: "_s, this);
     rgpAnalizaItems = new QButtonGroup(this);
     auto* kinds = new QHBoxLayout(rgpAnaliza);
-    const QStringList kindTexts = {u"standardowa"_s, u"wszystkie formy os."_s, u"szybka"_s, u"analiza kodów"_s,
-                                   u"nazwowniik"_s};
+    const QStringList kindTexts = {u"standardowa"_s, u"wszystkie formy os."_s, u"szybka"_s,
+                                   u"analiza kodów"_s, u"nazwowniik"_s};
     for (int k = 0; k < kindTexts.size(); ++k) {
         auto* item = new QRadioButton(kindTexts[k], rgpAnaliza);
         rgpAnalizaItems->addButton(item, k);
@@ -157,7 +158,8 @@ TfrmWordFrequency::TfrmWordFrequency(QWidget* parent) : QDialog(parent) {
 TfrmWordFrequency::~TfrmWordFrequency() = default;
 
 void TfrmWordFrequency::setProgress(qint64 position) {
-    prbPostep->setValue(int(qBound<qint64>(qint64(prbPostep->minimum()), position, qint64(prbPostep->maximum()))));
+    prbPostep->setValue(
+        int(qBound<qint64>(qint64(prbPostep->minimum()), position, qint64(prbPostep->maximum()))));
 }
 
 void TfrmWordFrequency::Prepare(int pair, RichTextView* edit) {
@@ -260,7 +262,8 @@ void TfrmWordFrequency::runAnalysis() {
 
 void TfrmWordFrequency::TimerTimer() {
     ++m_elapsed;
-    const qint64 remaining = WordFrequencyRemainingSeconds(m_elapsed, prbPostep->maximum(), prbPostep->value());
+    const qint64 remaining =
+        WordFrequencyRemainingSeconds(m_elapsed, prbPostep->maximum(), prbPostep->value());
     lblCzasElapsed->setText(u"Czas działania: "_s + WordFrequencyClock(m_elapsed));
     lblCzasLeft->setText(u"Czas pozostały: "_s + WordFrequencyClock(remaining));
 }

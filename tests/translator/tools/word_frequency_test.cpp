@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -46,7 +47,8 @@ Counts countsOf(const TWordCountList& list) {
 
 std::string show(const Counts& counts) {
     std::string text;
-    for (const auto& [item, count] : counts) text += item.toStdString() + "=" + std::to_string(count) + " ";
+    for (const auto& [item, count] : counts)
+        text += item.toStdString() + "=" + std::to_string(count) + " ";
     return text;
 }
 
@@ -56,9 +58,9 @@ class WordFrequency : public ::testing::Test {
 protected:
     void SetUp() override {
         setUpStore(mainStore, main, KindMain,
-                   {u"book_#1 Buch *31"_s, u"etc._#1 usw."_s, u"house_#1 Haus *324"_s, u"look up_#6 nachschlagen *40t"_s,
-                    u"Paris_#1 Paris *34"_s, u"rock_#1 Fels *113"_s, u"take_#6 nehmen *50t"_s,
-                    u"well-known_#4 bekannt *70"_s, u"word_#1 Wort *34"_s},
+                   {u"book_#1 Buch *31"_s, u"etc._#1 usw."_s, u"house_#1 Haus *324"_s,
+                    u"look up_#6 nachschlagen *40t"_s, u"Paris_#1 Paris *34"_s, u"rock_#1 Fels *113"_s,
+                    u"take_#6 nehmen *50t"_s, u"well-known_#4 bekannt *70"_s, u"word_#1 Wort *34"_s},
                    u'_');
         setUpStore(userStore, user, KindUser, {u"by and large_#9 im Großen und Ganzen"_s}, u'_');
         referenceStore.SetIdentity(19, KindReference, LanguageEnglish, LanguageGerman);
@@ -79,7 +81,8 @@ protected:
         options.CompareLanguage = LanguageIndexToNumber(LanguageEnglish);
         QList<TIndexedEntry> entries = EntriesFromLines(lines, separator);
         SortIndexedEntries(entries, options);
-        for (const TIndexedEntry& entry : entries) store.Add(entry.Key + separator + entry.Value);
+        for (const TIndexedEntry& entry : entries)
+            store.Add(entry.Key + separator + entry.Value);
     }
 
     static void setUpStore(TDictionaryEntriesLocalList& store, TTransMainDictionary& dictionary, int kind,
@@ -118,17 +121,28 @@ TEST_F(WordFrequency, TheScanOfTokens) {
         Counts found;
         Counts notFound;
     } cases[] = {
-        {"a full stop is tried with the word, then without it", u"house. etc. house"_s, false,
-         {{u"house"_s, 2}, {u"etc."_s, 1}}, {}},
+        {"a full stop is tried with the word, then without it",
+         u"house. etc. house"_s,
+         false,
+         {{u"house"_s, 2}, {u"etc."_s, 1}},
+         {}},
         {"an unknown word is counted once with its stop", u"zorb. zorb"_s, false, {}, {{u"zorb"_s, 2}}},
-        {"split after the apostrophe, the rest is the next token", u"house's rock'n'roll"_s, false,
-         {{u"house"_s, 1}, {u"rock"_s, 1}}, {{u"s"_s, 1}, {u"n"_s, 1}, {u"roll"_s, 1}}},
-        {"kept whole with the apostrophe option", u"house's rock'n'roll"_s, true, {},
+        {"split after the apostrophe, the rest is the next token",
+         u"house's rock'n'roll"_s,
+         false,
+         {{u"house"_s, 1}, {u"rock"_s, 1}},
+         {{u"s"_s, 1}, {u"n"_s, 1}, {u"roll"_s, 1}}},
+        {"kept whole with the apostrophe option",
+         u"house's rock'n'roll"_s,
+         true,
+         {},
          {{u"house's"_s, 1}, {u"rock'n'roll"_s, 1}}},
         {"a leading apostrophe is passed over", u"'house"_s, false, {{u"house"_s, 1}}, {}},
         {"a double hyphen separates, a single one joins, a trailing one is dropped",
-         u"house--book well-known book- house"_s, false,
-         {{u"house"_s, 2}, {u"book"_s, 2}, {u"well-known"_s, 1}}, {}},
+         u"house--book well-known book- house"_s,
+         false,
+         {{u"house"_s, 2}, {u"book"_s, 2}, {u"well-known"_s, 1}},
+         {}},
         {"two spellings count under the first", u"Word word WORD"_s, false, {{u"Word"_s, 3}}, {}},
         {"unknown spellings too", u"zorb Zorb ZORB"_s, false, {}, {{u"zorb"_s, 3}}},
         {"digits are words without a letter", u"house 42 42"_s, false, {{u"house"_s, 1}}, {}},
@@ -173,7 +187,8 @@ TEST_F(WordFrequency, ParagraphsAndProgress) {
 
 TEST_F(WordFrequency, PhrasesAreOneItem) {
     analyse(u"Look up the word by and large."_s, TWordFrequencyAnalysis::KindAllForms);
-    EXPECT_EQ(show(countsOf(analysis.Found)), show({{u"Look up"_s, 1}, {u"word"_s, 1}, {u"by and large"_s, 1}}));
+    EXPECT_EQ(show(countsOf(analysis.Found)),
+              show({{u"Look up"_s, 1}, {u"word"_s, 1}, {u"by and large"_s, 1}}));
     EXPECT_EQ(show(countsOf(analysis.NotFound)), show({{u"the"_s, 1}}));
     QStringList found, phrases, notFound;
     analysis.OutputLines(true, found, phrases, notFound);
@@ -206,17 +221,36 @@ TEST_F(WordFrequency, TheFiveKinds) {
         Counts found;
         Counts notFound;
     } cases[] = {
-        {"standard: base forms", 0, false,
-         {{u"Paris"_s, 2}, {u"take"_s, 1}, {u"book"_s, 1}, {u"house"_s, 1}}, {{u"the"_s, 2}, {u"in"_s, 1}}},
-        {"all forms: as typed", 1, false,
-         {{u"Paris"_s, 2}, {u"took"_s, 1}, {u"books"_s, 1}, {u"houses"_s, 1}}, {{u"the"_s, 2}, {u"in"_s, 1}}},
-        {"quick: every spelling apart", 2, false,
-         {{u"Paris"_s, 2}, {u"took"_s, 1}, {u"the"_s, 1}, {u"books"_s, 1}, {u"The"_s, 1}, {u"houses"_s, 1},
+        {"standard: base forms",
+         0,
+         false,
+         {{u"Paris"_s, 2}, {u"take"_s, 1}, {u"book"_s, 1}, {u"house"_s, 1}},
+         {{u"the"_s, 2}, {u"in"_s, 1}}},
+        {"all forms: as typed",
+         1,
+         false,
+         {{u"Paris"_s, 2}, {u"took"_s, 1}, {u"books"_s, 1}, {u"houses"_s, 1}},
+         {{u"the"_s, 2}, {u"in"_s, 1}}},
+        {"quick: every spelling apart",
+         2,
+         false,
+         {{u"Paris"_s, 2},
+          {u"took"_s, 1},
+          {u"the"_s, 1},
+          {u"books"_s, 1},
+          {u"The"_s, 1},
+          {u"houses"_s, 1},
           {u"in"_s, 1}},
          {}},
-        {"quick: capitals joined into the lower-case spelling", 2, true,
-         {{u"Paris"_s, 2}, {u"took"_s, 1}, {u"the"_s, 2}, {u"books"_s, 1}, {u"houses"_s, 1}, {u"in"_s, 1}}, {}},
-        {"codes as numbers", 3, false, {{parisCode, 2}, {u"30"_s, 1}, {u"2"_s, 2}},
+        {"quick: capitals joined into the lower-case spelling",
+         2,
+         true,
+         {{u"Paris"_s, 2}, {u"took"_s, 1}, {u"the"_s, 2}, {u"books"_s, 1}, {u"houses"_s, 1}, {u"in"_s, 1}},
+         {}},
+        {"codes as numbers",
+         3,
+         false,
+         {{parisCode, 2}, {u"30"_s, 1}, {u"2"_s, 2}},
          {{u"the"_s, 2}, {u"in"_s, 1}}},
         {"names: capitalised words only", 4, false, {{u"Paris"_s, 2}}, {{u"The"_s, 1}}},
     };
@@ -246,7 +280,8 @@ TEST(WordFrequencySort, HighestCountFirstWithTheFirstElementAsPivot) {
         // ties come out in the order the partitions leave them
         {{{u"a"_s, 2}, {u"b"_s, 3}, {u"c"_s, 1}, {u"d"_s, 2}, {u"e"_s, 3}},
          {{u"b"_s, 3}, {u"e"_s, 3}, {u"d"_s, 2}, {u"a"_s, 2}, {u"c"_s, 1}}},
-        {{{u"a"_s, 1}, {u"b"_s, 1}, {u"c"_s, 1}, {u"d"_s, 1}}, {{u"d"_s, 1}, {u"c"_s, 1}, {u"a"_s, 1}, {u"b"_s, 1}}},
+        {{{u"a"_s, 1}, {u"b"_s, 1}, {u"c"_s, 1}, {u"d"_s, 1}},
+         {{u"d"_s, 1}, {u"c"_s, 1}, {u"a"_s, 1}, {u"b"_s, 1}}},
         {{{u"a"_s, 5}, {u"b"_s, 4}, {u"c"_s, 3}}, {{u"a"_s, 5}, {u"b"_s, 4}, {u"c"_s, 3}}},
         {{{u"a"_s, 1}, {u"b"_s, 2}, {u"c"_s, 3}}, {{u"c"_s, 3}, {u"b"_s, 2}, {u"a"_s, 1}}},
         {{{u"a"_s, 1}}, {{u"a"_s, 1}}},
@@ -254,21 +289,25 @@ TEST(WordFrequencySort, HighestCountFirstWithTheFirstElementAsPivot) {
     };
     for (const auto& c : cases) {
         TWordCountList list;
-        for (const auto& [item, count] : c.in) list.Append(item, count);
+        for (const auto& [item, count] : c.in)
+            list.Append(item, count);
         int partitions = 0;
         TWordFrequencyAnalysis::Sort(list, [&] { ++partitions; });
         EXPECT_EQ(show(countsOf(list)), show(c.out));
-        for (const auto& [item, count] : c.out) EXPECT_EQ(list.CountOf(item), count) << "items and counts together";
+        for (const auto& [item, count] : c.out)
+            EXPECT_EQ(list.CountOf(item), count) << "items and counts together";
     }
     // Lists in order and reversed (the pivot's worst case), and a long list of few distinct counts.
     for (const bool reversed : {false, true}) {
         TWordCountList many;
-        for (int i = 0; i < 1000; ++i) many.Append(QString::number(i), reversed ? i : 1000 - i);
+        for (int i = 0; i < 1000; ++i)
+            many.Append(QString::number(i), reversed ? i : 1000 - i);
         TWordFrequencyAnalysis::Sort(many, {});
         EXPECT_TRUE(std::is_sorted(many.Counts.rbegin(), many.Counts.rend()));
     }
     TWordCountList ties;
-    for (int i = 0; i < 100000; ++i) ties.Append(QString::number(i), 1 + (i * 7919) % 5);
+    for (int i = 0; i < 100000; ++i)
+        ties.Append(QString::number(i), 1 + (i * 7919) % 5);
     TWordFrequencyAnalysis::Sort(ties, {});
     EXPECT_TRUE(std::is_sorted(ties.Counts.rbegin(), ties.Counts.rend()));
     EXPECT_EQ(ties.CountOf(u"1"_s), 1 + 7919 % 5);
@@ -278,10 +317,10 @@ TEST(WordFrequencyTime, RemainingTimeAndClock) {
     const struct {
         qint64 elapsed, maximum, position, remaining;
     } cases[] = {
-        {10, 100, 0, 990},  // nothing done yet
-        {10, 100, 50, 10},  // half
-        {10, 100, 100, 0},  // the end
-        {7, 3, 2, 4},       // 3.5 rounds up
+        {10, 100, 0, 990},                                                              // nothing done yet
+        {10, 100, 50, 10},                                                              // half
+        {10, 100, 100, 0},                                                              // the end
+        {7, 3, 2, 4},                                                                   // 3.5 rounds up
         {std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::max(), 0, 0}, // calculation error
     };
     for (const auto& c : cases)
@@ -354,7 +393,8 @@ TEST_F(WordFrequencyWindow, TheTimerShowsElapsedAndRemainingTime) {
     EXPECT_EQ(window.lblCzasLeft->text(), u"Czas pozostały: 00:00"_s);
     window.prbPostep->setRange(0, 100);
     window.prbPostep->setValue(25);
-    for (int tick = 0; tick < 61; ++tick) window.TimerTimer();
+    for (int tick = 0; tick < 61; ++tick)
+        window.TimerTimer();
     EXPECT_EQ(window.lblCzasElapsed->text(), u"Czas działania: 01:01"_s);
     EXPECT_EQ(window.lblCzasLeft->text(), u"Czas pozostały: 03:03"_s); // 61 × 100 ÷ 25 − 61
 }
@@ -382,7 +422,8 @@ TEST_F(WordFrequencyWindow, SavingWritesUtf8WithCrLf) {
     window.btnZnalPlikClick();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("house - 2\r\nGr\xc3\xb6\xc3\x9f" "e - 1\r\n"));
+    EXPECT_EQ(file.readAll(), QByteArray("house - 2\r\nGr\xc3\xb6\xc3\x9f"
+                                         "e - 1\r\n"));
     // A file that cannot be written is passed over without a message.
     window.AskSaveFile = [&] { return folder.filePath(u"missing/folder/list.txt"_s); };
     window.btnNieZnalPlikClick();
