@@ -109,6 +109,10 @@ bool usesDerivedForms(int language) {
     return language == LanguagePolish || language == LanguageEnglish || language == LanguageHungarian;
 }
 
+// The phrase search reads at most this much of the rest of a paragraph: far more than any headword, and
+// a long paragraph is not copied once per word.
+constexpr qsizetype PhraseWindow = 1024;
+
 bool isSentenceEnd(QChar c) {
     return c == u'.' || c == u'!' || c == u':' || c == u'?';
 }
@@ -287,8 +291,8 @@ void TWordFrequencyAnalysis::ScanParagraph(const QString& p) {
                 ++i;
             if (i >= n) break;
             if (FindPhrases) {
-                const int length =
-                    MatchPhraseAtStart(Reference, Main, sentenceStart, p.mid(i), User, Language);
+                const int length = MatchPhraseAtStart(Reference, Main, sentenceStart, p.mid(i, PhraseWindow),
+                                                      User, Language);
                 if (length > 0 && CountWord(p.mid(i, length), sentenceStart)) {
                     sentenceStart = false;
                     i += length;
