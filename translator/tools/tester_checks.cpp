@@ -73,7 +73,10 @@ QStringList InterfaceTextReport(const std::vector<GuiTextRow>& table) {
         } else {
             mark = allEqual ? u"X2"_s : u"X1"_s;
         }
-        lines.append(mark + u' ' + QString::number(id) + u" - "_s + polish);
+        // One line per text: a line break inside it is written as the table's own marker.
+        QString text = polish;
+        text.replace(u"\r\n"_s, u"\\n"_s);
+        lines.append(mark + u' ' + QString::number(id) + u" - "_s + text);
     }
     return lines;
 }

@@ -32,7 +32,7 @@ QString HeardTestLine(const QString& line, TTransMainDictionary* main,
 
 // The lines of the interface-text report over a table indexed by text id (row 0 unused): an id whose
 // Polish text is not empty and whose French, German, Italian or Spanish text is missing or equal to the
-// Polish one is listed as "X1" .. "X4" with its id and Polish text.
+// Polish one is listed as "X1" .. "X4" with its id and Polish text (its line breaks written "\n").
 QStringList InterfaceTextReport(const std::vector<GuiTextRow>& table);
 // The program's own interface texts as such a table.
 std::vector<GuiTextRow> InterfaceTextTable();
