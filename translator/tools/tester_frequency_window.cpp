@@ -40,8 +40,10 @@ TfrmTesterFrequency::TfrmTesterFrequency(QWidget* parent) : QDialog(parent) {
     sgrFreq = new QTableWidget(0, 2, this);
     sgrFreq->setHorizontalHeaderLabels({u"Slowo"_s, u"Frekwencja"_s});
     sgrFreq->verticalHeader()->hide();
+    // The word column takes what the count column (wide enough for its header) leaves.
     sgrFreq->setColumnWidth(0, 306);
-    sgrFreq->setColumnWidth(1, 64);
+    sgrFreq->setColumnWidth(1, qMax(64, sgrFreq->horizontalHeader()->sectionSizeHint(1)));
+    sgrFreq->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     sgrFreq->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgrFreq->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgrFreq->verticalHeader()->setDefaultSectionSize(sgrFreq->fontMetrics().height() + 6);
