@@ -83,8 +83,8 @@ QStringList InterfaceTextReport(const std::vector<GuiTextRow>& table) {
 
 std::vector<GuiTextRow> InterfaceTextTable() {
     // The interface column of each language index that has one.
-    static constexpr int languages[GuiTextColumnCount] = {LanguagePolish,  LanguageEnglish, LanguageFrench,
-                                                          LanguageGerman,  LanguageItalian, LanguageSpanish,
+    static constexpr int languages[GuiTextColumnCount] = {LanguagePolish, LanguageEnglish, LanguageFrench,
+                                                          LanguageGerman, LanguageItalian, LanguageSpanish,
                                                           LanguageRussian};
     std::vector<GuiTextRow> table(GuiTextMaxId + 1);
     for (int id = 1; id <= GuiTextMaxId; ++id)
@@ -111,7 +111,8 @@ QStringList TTesterChecks::PronunciationList(TTransMainDictionary* main) {
     return lines;
 }
 
-QString TTesterChecks::HeardTest(const QStringList& lines, TDictionariesSubset* subset, const QString& outputFile) {
+QString TTesterChecks::HeardTest(const QStringList& lines, TDictionariesSubset* subset,
+                                 const QString& outputFile) {
     TTransMainDictionary* main = subset ? subset->MainDictionary.get() : nullptr;
     QStringList result = lines;
     for (qsizetype i = 0; i < result.size(); ++i) {
@@ -162,7 +163,8 @@ void DeleteKnownFrequencyWords(TFrequency& frequency, TTransDictionary* referenc
         while (i < list->Count()) {
             const QString word = list->GetWord(i);
             int index = -1;
-            const bool known = (reference && reference->FindWord(word, index)) || (main && main->FindWord(word, index));
+            const bool known =
+                (reference && reference->FindWord(word, index)) || (main && main->FindWord(word, index));
             if (known)
                 list->Delete(i); // the next entry moves into this place and is examined next
             else

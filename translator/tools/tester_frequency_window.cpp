@@ -145,7 +145,8 @@ void TfrmTesterFrequency::btnSprawdzClick() {
         subset = pair > 0 ? DictionariesSets().SubsetForPair(pair, 1) : nullptr;
     }
     if (subset)
-        DeleteKnownFrequencyWords(*Frequency, subset->ReferenceDictionary.get(), subset->MainDictionary.get());
+        DeleteKnownFrequencyWords(*Frequency, subset->ReferenceDictionary.get(),
+                                  subset->MainDictionary.get());
     cmbFreqChange();
 }
 
@@ -163,9 +164,10 @@ void TfrmTesterFrequency::btnCzyscClick() {
 }
 
 void TfrmTesterFrequency::btnEksportClick() {
-    const QString fileName = AskSaveFile ? AskSaveFile()
-                                         : QFileDialog::getSaveFileName(this, windowTitle(), QString(),
-                                                                        u"Pliki tekstowe (*.txt);;Wszystkie pliki (*)"_s);
+    const QString fileName =
+        AskSaveFile ? AskSaveFile()
+                    : QFileDialog::getSaveFileName(this, windowTitle(), QString(),
+                                                   u"Pliki tekstowe (*.txt);;Wszystkie pliki (*)"_s);
     if (fileName.isEmpty() || !Frequency) return;
     if (!Frequency->SaveReport(fileName, true))
         QMessageBox::warning(this, windowTitle(), u"Nie można zapisać pliku %1."_s.arg(fileName));

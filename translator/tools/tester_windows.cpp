@@ -34,8 +34,8 @@ void setBit(quint8& flags, quint8 bit, bool on) {
 } // namespace
 
 const QStringList& TfrmTester::ShowInCodeItems() {
-    static const QStringList items = {u"Kod"_s, u"Rdz"_s, u"Lba"_s, u"RdzDoc"_s, u"LbaDoc"_s,
-                                      u"Pn"_s,  u"Vt"_s,  u"VtDoc"_s, u"PnDoc"_s, u"Neg"_s};
+    static const QStringList items = {u"Kod"_s, u"Rdz"_s, u"Lba"_s,   u"RdzDoc"_s, u"LbaDoc"_s,
+                                      u"Pn"_s,  u"Vt"_s,  u"VtDoc"_s, u"PnDoc"_s,  u"Neg"_s};
     return items;
 }
 
@@ -150,8 +150,8 @@ void TfrmTester::LoadFromSettings() {
     if (!TransSettings) return;
     const TTransSettings& settings = *TransSettings;
     for (int i = 0; i < clbPokazWKodzie->count(); ++i)
-        clbPokazWKodzie->item(i)->setCheckState(
-            settings.DiagnosticSwitches[size_t(i)] ? Qt::Checked : Qt::Unchecked);
+        clbPokazWKodzie->item(i)->setCheckState(settings.DiagnosticSwitches[size_t(i)] ? Qt::Checked
+                                                                                       : Qt::Unchecked);
     chbTlumaczSpec->setChecked(settings.DiagnosticFlags & SpecialTranslationBit);
     edtTylkoKomentarze->setText(settings.DiagnosticMarkerFilter);
     chbTestyPokazZwroty->setChecked(settings.DiagnosticShowPhrases);
@@ -245,7 +245,8 @@ void TfrmTester::btnTekstyClick() {
 
 TfrmTesterDialog::TfrmTesterDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(u"Tester 2 - tłumacz od znaku do znaku"_s);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
 
     edtZnakOd = new QLineEdit(this);
     edtZnakDo = new QLineEdit(this);

@@ -98,7 +98,8 @@ TEST(TesterWindow, CancelStoresNothing) {
     TransSettings->DiagnosticFlags = 0x08;
     TfrmTester window;
     window.show();
-    for (int i = 0; i < 10; ++i) window.clbPokazWKodzie->item(i)->setCheckState(Qt::Checked);
+    for (int i = 0; i < 10; ++i)
+        window.clbPokazWKodzie->item(i)->setCheckState(Qt::Checked);
     window.chbTlumaczSpec->setChecked(false);
     window.chbOznaczAligner->setChecked(true);
     window.edtTylkoKomentarze->setText(u"Kod"_s);
@@ -129,12 +130,12 @@ TEST(TesterDialog, OkFollowsTheRangeRule) {
         bool enter;
         bool enabled;
     } cases[] = {
-        {u"["_s, u"]"_s, false, true},    {u"["_s, u"]"_s, true, true},
-        {u"#"_s, u"#"_s, false, false},   {u"#"_s, u"#"_s, true, false}, // equal texts, also with Enter
-        {u" #"_s, u"# "_s, true, false},  // equal once trimmed
-        {u"["_s, QString(), true, true},  {u"["_s, u"  "_s, true, true}, // Enter stands for "to"
+        {u"["_s, u"]"_s, false, true},     {u"["_s, u"]"_s, true, true},
+        {u"#"_s, u"#"_s, false, false},    {u"#"_s, u"#"_s, true, false}, // equal texts, also with Enter
+        {u" #"_s, u"# "_s, true, false},                                  // equal once trimmed
+        {u"["_s, QString(), true, true},   {u"["_s, u"  "_s, true, true}, // Enter stands for "to"
         {u"["_s, QString(), false, false}, {u"["_s, u" "_s, false, false},
-        {QString(), u"]"_s, true, false}, {u"  "_s, u"]"_s, false, false}, // "from" is required
+        {QString(), u"]"_s, true, false},  {u"  "_s, u"]"_s, false, false}, // "from" is required
     };
     for (const auto& c : cases) {
         dialog.edtZnakOd->setText(c.from);
@@ -208,7 +209,8 @@ protected:
 
 TEST_F(TesterFrequency, TheFileFollowsTheTableAndTheTrackingBitTheBox) {
     const QString fileName = TestFrequencyFileName();
-    EXPECT_EQ(fileName, environment.UserFolder() + u"/freq_%1_%2.dat"_s.arg(CurrentProductId()).arg(ProgramMode()));
+    EXPECT_EQ(fileName,
+              environment.UserFolder() + u"/freq_%1_%2.dat"_s.arg(CurrentProductId()).arg(ProgramMode()));
     // A missing file gives an empty table.
     TransSettings->DiagnosticFlags = 0x10;
     window.chbFreqSledz->setChecked(false);
@@ -308,7 +310,9 @@ TEST_F(TesterFrequency, TheExportIsTheSortedReport) {
     ASSERT_TRUE(expected.SaveReport(folder.filePath(u"expected.txt"_s), true));
     const QByteArray exported = readAll(folder.filePath(u"export.txt"_s));
     EXPECT_EQ(exported, readAll(folder.filePath(u"expected.txt"_s)));
-    EXPECT_TRUE(exported.contains("house - 7\r\nGr\xc3\xb6""bnitz - 5\r\n")) << exported.toStdString();
+    EXPECT_TRUE(exported.contains("house - 7\r\nGr\xc3\xb6"
+                                  "bnitz - 5\r\n"))
+        << exported.toStdString();
 }
 
 // ---- The batch checks ----
@@ -366,7 +370,8 @@ TEST(TesterChecks, TheByEarTestSavesOnTheWayAndFallsBackOnce) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     QStringList input;
-    for (int i = 0; i < 120; ++i) input.append(u"dom _ dom {dom}"_s);
+    for (int i = 0; i < 120; ++i)
+        input.append(u"dom _ dom {dom}"_s);
     const QString output = folder.filePath(u"out.txt"_s);
     TTesterChecks checks;
     checks.Convert = [](const QString& text, TDictionariesSubset*) { return text; };
@@ -431,8 +436,8 @@ TEST_F(TesterWindowChecks, APronunciationListStoppedEarlyKeepsItsLines) {
     int calls = 0;
     window.Checks.Progress = [&](const QString& text) {
         window.lblWymowaRu->setText(text);
-        if (++calls == 1) window.btnWymowaRu->click();        // a second check does not start
-        if (calls == 1) window.btnWymowaSprawdz->click();     // nor the other one
+        if (++calls == 1) window.btnWymowaRu->click();    // a second check does not start
+        if (calls == 1) window.btnWymowaSprawdz->click(); // nor the other one
         if (calls == 3) window.btnStop->click();
     };
     saveAsked = 0;
@@ -449,7 +454,8 @@ TEST_F(TesterWindowChecks, TheByEarTestReportsWhenNothingCouldBeSaved) {
     {
         QFile file(openName);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("\xEF\xBB\xBF" "dom _ dom {dom}\r\nzzz _ dom {}\r\n");
+        file.write("\xEF\xBB\xBF"
+                   "dom _ dom {dom}\r\nzzz _ dom {}\r\n");
     }
     saveName = folder.filePath(u"out.txt"_s);
     window.btnWymowaSprawdz->click();
@@ -494,7 +500,8 @@ TEST_F(TesterWindowChecks, TheInterfaceTextReportOfTheProgram) {
     ASSERT_FALSE(bytes.isEmpty());
     const QStringList lines = fileLines(saveName);
     EXPECT_EQ(lines, InterfaceTextReport(InterfaceTextTable()));
-    for (const QString& line : lines) EXPECT_TRUE(line.startsWith(u'X')) << line.toStdString();
+    for (const QString& line : lines)
+        EXPECT_TRUE(line.startsWith(u'X')) << line.toStdString();
     EXPECT_TRUE(messages.isEmpty());
 }
 
