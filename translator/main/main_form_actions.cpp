@@ -251,14 +251,12 @@ void TfrmMain::createTableActions() {
          }},
         {QStringLiteral("actArchiwumZdanDodaj"), [this] {
              // The sentence-pair dialog with the tab's selected source and translation.
-             if (!SideWindows.AddSentencePair || !CurrentFrame) return;
-             SideWindows.AddSentencePair(CurrentFrame->Pair, CurrentFrame->redTop->textCursor().selectedText(),
-                                         CurrentFrame->redBottom->textCursor().selectedText());
+             if (CurrentFrame) CurrentFrame->AddSentenceToArchive();
          }},
         {QStringLiteral("actNarzedziaSprawdzPisownie"), [this] {
              if (!ToolHooks.CheckSpelling || !CurrentFrame || TranslatingFrame || ModalBusy) return;
              ModalBusy = true;
-             ToolHooks.CheckSpelling(*CurrentFrame);
+             CurrentFrame->CheckSpelling();
              ModalBusy = false;
          }},
         {QStringLiteral("actPisowniaOpcje"), [this] {
