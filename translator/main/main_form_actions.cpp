@@ -254,7 +254,7 @@ void TfrmMain::createTableActions() {
              if (CurrentFrame) CurrentFrame->AddSentenceToArchive();
          }},
         {QStringLiteral("actNarzedziaSprawdzPisownie"), [this] {
-             if (!ToolHooks.CheckSpelling || !CurrentFrame || TranslatingFrame || ModalBusy) return;
+             if (!ToolHooks.CheckSpelling || !CurrentFrame || Translating || ModalBusy) return;
              ModalBusy = true;
              CurrentFrame->CheckSpelling();
              ModalBusy = false;
@@ -263,7 +263,7 @@ void TfrmMain::createTableActions() {
              if (ToolHooks.SpellCheckOptions) ToolHooks.SpellCheckOptions();
          }},
         {QStringLiteral("actNarzedziaUsunZnaki"), [this] {
-             if (!ToolHooks.RemoveLineBreaks || !CurrentFrame || TranslatingFrame || ModalBusy) return;
+             if (!ToolHooks.RemoveLineBreaks || !CurrentFrame || Translating || ModalBusy) return;
              if (AskOver(this, text(109), AskKindYesNo) != AskResultYes) return;
              ToolHooks.RemoveLineBreaks(*CurrentFrame);
          }},
