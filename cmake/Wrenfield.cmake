@@ -254,3 +254,23 @@ function(wrenfield_test_support name)
     target_link_libraries(${name}_tests PRIVATE ${name}_test_support)
   endif()
 endfunction()
+
+# Copies the help books (data/help) into the folder of each of the programs that exist, where the programs
+# look for them in the build tree (the installed tree has them in share/wrenfield/help).
+function(wrenfield_copy_help_books)
+  file(GLOB_RECURSE help_files CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/data/help/*")
+  foreach(program IN LISTS ARGN)
+    if(NOT TARGET ${program})
+      continue()
+    endif()
+    get_target_property(program_dir ${program} BINARY_DIR)
+    set(stamp "${program_dir}/help/.copied")
+    add_custom_command(OUTPUT "${stamp}"
+      COMMAND ${CMAKE_COMMAND} -E copy_directory "${PROJECT_SOURCE_DIR}/data/help" "${program_dir}/help"
+      COMMAND ${CMAKE_COMMAND} -E touch "${stamp}"
+      DEPENDS ${help_files}
+      COMMENT "Help books beside ${program}")
+    add_custom_target(${program}_help_books DEPENDS "${stamp}")
+    add_dependencies(${program} ${program}_help_books)
+  endforeach()
+endfunction()

@@ -3,6 +3,7 @@
 #   bin/                                   the programs
 #   libexec/wrenfield/                     the tools (translate, dictionary-import)
 #   share/wrenfield/                       the dictionaries and data
+#   share/wrenfield/help/                  the help books
 #   share/applications/<program>.desktop   the programs' desktop entries
 #   share/icons/hicolor/scalable/apps/     their icons (<program>.svg)
 #
@@ -44,6 +45,8 @@ function(wrenfield_install_rules)
 
   # The data folder always exists; the dictionaries go into it when they have been built.
   install(DIRECTORY DESTINATION "${CMAKE_INSTALL_DATADIR}/wrenfield")
+  # The help books the programs show.
+  install(DIRECTORY "${PROJECT_SOURCE_DIR}/data/help" DESTINATION "${CMAKE_INSTALL_DATADIR}/wrenfield")
   install(CODE "
     set(dictionaries \"${WRENFIELD_INSTALL_DICTIONARIES}\")
     set(files \"\")

@@ -78,7 +78,7 @@ QString TOBWAppFunctions::GetUnitsPairKey(int pair) const {
 
 QString TOBWAppFunctions::GetHelpFileName(int mode, int language) const {
     const QString base = mode == ProgramModeDictionary ? QStringLiteral("extdict") : QStringLiteral("trans");
-    return QStringLiteral("%1%2_%3.chm").arg(GetProgramFolder(), base, LangConsts(language).Code2);
+    return QStringLiteral("%1help/%2_%3/index.html").arg(GetProgramDataFolder(), base, LangConsts(language).Code2);
 }
 
 QString TOBWAppFunctions::GetRtfTemplateName(int firstLanguage, int secondLanguage, bool top) const {

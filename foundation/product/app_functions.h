@@ -36,7 +36,8 @@ public:
     // The key of the unit-conversion settings of a pair; the same key as GetPairKey.
     QString GetUnitsPairKey(int pair) const;
 
-    // "<program folder>/<extdict|trans>_<language code>.chm" ("extdict" for mode 5).
+    // The index of the help book, "<data folder>/help/<extdict|trans>_<language code>/index.html" ("extdict"
+    // for mode 5; the data folder is the program's folder unless the program set another).
     QString GetHelpFileName(int mode, int language) const;
     // The bare file name "<top|bot><first code><second code>.rtf", e.g. "topende.rtf".
     QString GetRtfTemplateName(int firstLanguage, int secondLanguage, bool top) const;

@@ -12,6 +12,7 @@
 
 #include "foundation/product/gui_texts.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace wf {
@@ -109,7 +110,12 @@ void TTransSettings::SetGuiLanguage(int language) {
 
 void TTransSettings::UpdateHelpFile() {
     HelpFile = AppFunctions().GetHelpFileName(ProgramMode(), GUILang);
-    if (!QFileInfo::exists(HelpFile))
+    // A book is there on disk, or compiled into the program (the help viewer reads that copy then).
+    const auto exists = [](const QString& book) {
+        return QFileInfo::exists(book) ||
+               QFileInfo::exists(QStringLiteral(":/help/%1/index.html").arg(QFileInfo(book).dir().dirName()));
+    };
+    if (!exists(HelpFile))
         HelpFile = AppFunctions().GetHelpFileName(ProgramMode(), CurrentAppConst().DefaultGuiLanguage);
 }
 

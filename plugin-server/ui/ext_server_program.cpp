@@ -15,6 +15,7 @@
 #include "foundation/text/text_scanning.h"
 #include "foundation/ui/ask_dialog.h"
 #include "foundation/ui/desktop_widgets.h"
+#include "help/help_topics.h"
 #include "platform/automation_local_socket.h"
 #include "plugin-server/client/ext_registration.h"
 #include "plugin-server/comm_control.h"
@@ -175,6 +176,8 @@ TExtServerProgram::StartResult TExtServerProgram::Start(QString& error) {
     m_dialogs->SetAskDialog(m_ask.get());
     CreateInstallModules();
     m_installModules = true;
+    // F1 in the server's dialogs opens the page of that dialog.
+    InstallHelpKey();
 
     if (m_options.InstallEngine) {
         m_opening = std::make_unique<TDictionaryOpening>(*TransSettings, DictionariesSets(), *m_ask);

@@ -359,11 +359,8 @@ namespace wf::shots {
 
 namespace {
 
-// The dictionary window with a word shown and one of its menus open below the menu bar.
-std::unique_ptr<QWidget> dictionaryMenuScene(int interfaceLanguage, const QString& word, int pair,
-                                             QMenu* TfrmExtDict::*menu) {
-    std::unique_ptr<QWidget> made = dictionaryScene(false, interfaceLanguage, word, pair);
-    auto* window = static_cast<TfrmExtDict*>(made.get());
+// A window with one of its menus open below the menu bar, as a picture.
+std::unique_ptr<QWidget> withMenuOpen(TfrmExtDict* window, QMenu* TfrmExtDict::*menu) {
     waitForWindow();
     QPixmap picture = window->grab();
     QMenu* open = window->*menu;
@@ -382,6 +379,25 @@ std::unique_ptr<QWidget> dictionaryMenuScene(int interfaceLanguage, const QStrin
     return label;
 }
 
+// The translator's dictionary window with a word shown and one of its menus open.
+std::unique_ptr<QWidget> dictionaryMenuScene(int interfaceLanguage, const QString& word, int pair,
+                                             QMenu* TfrmExtDict::*menu) {
+    std::unique_ptr<QWidget> made = dictionaryScene(false, interfaceLanguage, word, pair);
+    return withMenuOpen(static_cast<TfrmExtDict*>(made.get()), menu);
+}
+
+// The dictionary program's window with a word shown and one of its menus open.
+std::unique_ptr<QWidget> dictionaryProgramMenuScene(int interfaceLanguage, const QString& word, int pair,
+                                                    QMenu* TfrmExtDict::*menu) {
+    ProgramScene scene = dictionaryProgram(interfaceLanguage, pair);
+    scene.Window->ShowWord(word, pair);
+    while (scene.Window->ListTimer->isActive())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    std::unique_ptr<QWidget> picture = withMenuOpen(scene.Window.get(), menu);
+    scene.Window.reset(); // before its settings
+    return picture;
+}
+
 } // namespace
 
 const WindowSceneRegistration entryMenuEnglish(
@@ -396,6 +412,16 @@ const WindowSceneRegistration optionsMenuEnglish(
 const WindowSceneRegistration optionsMenuGerman(
     u"dictionary-window-options-menu-de"_s, u"Dictionary window: the Options menu open, German interface"_s,
     [] { return dictionaryMenuScene(LanguageGerman, u"Haus"_s, PairGermanEnglish, &TfrmExtDict::mniOpcje); });
+const WindowSceneRegistration programEntryMenuEnglish(
+    u"dictionary-program-entry-menu-en"_s,
+    u"Dictionary program: the Entry menu open (printing), English interface"_s, [] {
+        return dictionaryProgramMenuScene(LanguageEnglish, u"light"_s, PairEnglishGerman, &TfrmExtDict::mniHaslo);
+    });
+const WindowSceneRegistration programOptionsMenuGerman(
+    u"dictionary-program-options-menu-de"_s,
+    u"Dictionary program: the Options menu open (the three fonts), German interface"_s, [] {
+        return dictionaryProgramMenuScene(LanguageGerman, u"Baum"_s, PairGermanEnglish, &TfrmExtDict::mniOpcje);
+    });
 
 } // namespace wf::shots
 

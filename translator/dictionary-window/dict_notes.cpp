@@ -12,6 +12,7 @@
 #include "foundation/settings/trans_settings.h"
 #include "foundation/ui/ask_dialog.h"
 #include "foundation/ui/desktop_widgets.h"
+#include "help/help_topics.h"
 #include "translator/dictionary-window/dictionary_window_interface.h"
 
 #include <QHBoxLayout>
@@ -136,6 +137,7 @@ void TfrmDictNotes::ApplySettings() {
 
 void TfrmDictNotes::ApplyGuiTexts() {
     applyFonts();
+    SetHelpContext(this, 2040);
     setWindowTitle(text(NotesTextCaption));
     btnDoHasla->setText(text(NotesTextGoToEntry));
     btnUsun->setText(TransSettings ? TransSettings->Texts.Text(NotesTextDelete) : text(NotesTextDelete));

@@ -5,6 +5,7 @@
 #include "foundation/product/product_record.h"
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
+#include "help/help_topics.h"
 #include "foundation/ui/desktop_widgets.h"
 #include "foundation/ui/rich_text_routines.h"
 
@@ -123,6 +124,7 @@ void TfrmDictSearchDialog::ApplyGuiTexts() {
         if (TransSettings->FontInterface.Size > 0) dialogFont.setPointSize(TransSettings->FontInterface.Size);
         setFont(dialogFont);
     }
+    SetHelpContext(this, 2030);
     setWindowTitle(text(SearchDialogTextCaption));
     lblSzukaj->setText(text(SearchDialogTextExpression));
     lblInfo->setText(text(SearchDialogTextPatternHint));

@@ -12,6 +12,7 @@
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/ui/desktop_widgets.h"
+#include "help/help_topics.h"
 #include "platform/ui/text_edit_view.h"
 #include "translator/dictionary-window/word_list_model.h"
 
@@ -344,23 +345,41 @@ void TfrmExtDict::createActions() {
         });
     }
     createArticleActions();
+    createCommandActions();
 }
 
 void TfrmExtDict::createMenus() {
+    createArticleMenus();
+
     mniHaslo = menuBar()->addMenu(QString());
     mniHaslo->setObjectName(QStringLiteral("mniHaslo"));
-    mniHaslo->addAction(actGadaj);
-    mniHaslo->addAction(actGadajSlowo);
     mniHaslo->addAction(actDodajSlowo);
-    mniHaslo->addAction(actKopiujHaslo);
-    mniWikipedia = mniHaslo->addMenu(QString());
-    mniWikipedia->setObjectName(QStringLiteral("mniWikipedia"));
+    mniHaslo->addAction(actGadaj);
+    mniHaslo->addSeparator();
     mniWyswietlajSlowniki = mniHaslo->addMenu(QString());
     mniWyswietlajSlowniki->setObjectName(QStringLiteral("mniWyswietlajSlowniki"));
+    mniWyswietlajSlowniki->addAction(actWyswietlajSlownikNazwisk);
     mniWyswietlajSlowniki->addAction(actWyswietlajSlownikUzytkownika);
+    mniHaslo->addAction(actWyswietlajPodHaslem);
+    mniHaslo->addAction(actWymowaWyswietlaj);
+    mniHaslo->addAction(actWyswietlajZwroty);
+    mniHaslo->addAction(actGadajSlowo);
+    mniWikipedia = mniHaslo->addMenu(QString());
+    mniWikipedia->setObjectName(QStringLiteral("mniWikipedia"));
     mniHaslo->addSeparator();
+    mniHaslo->addAction(actPokazujBiezaceSlowo);
+    mniHaslo->addAction(actDrukuj);
+    mniHaslo->addAction(actUstawieniaDrukarki);
     mniHaslo->addSeparator();
     mniHaslo->addAction(actZamknijWew);
+
+    // The Edit menu stays hidden: its commands work by their shortcuts only.
+    mniEdycja = menuBar()->addMenu(QString());
+    mniEdycja->setObjectName(QStringLiteral("mniEdycja"));
+    mniEdycja->addAction(actKopiujHaslo);
+    mniEdycja->addAction(actEditCopy);
+    mniEdycja->menuAction()->setVisible(false);
+    mniEdycja->menuAction()->setEnabled(false);
 
     mniHistoria = menuBar()->addMenu(QString());
     mniHistoria->setObjectName(QStringLiteral("mniHistoria"));
@@ -379,14 +398,17 @@ void TfrmExtDict::createMenus() {
     mniOpcje->addAction(mniSlownik2);
     mniOpcje->addAction(actReverseDirection);
     mniOpcje->addSeparator();
+    mniOpcje->addAction(actZawszeNaWierzchu);
     mniOpcje->addAction(actSzybkieSzukanie);
     mniOpcje->addAction(actWyswietlajNajblizszeHaslo);
     mniOpcje->addAction(actPokazListeHasel);
     mniOpcje->addAction(actLitery);
     mniOpcje->addSeparator();
+    mniOpcje->addAction(actCzcionkaInterfejsu);
     mniOpcje->addAction(actCzcionkaSlownika);
     mniOpcje->addAction(actCzcionkaListySlow);
-    createArticleMenus();
+    mniOpcje->addSeparator();
+    mniOpcje->addAction(mniFormatTekstu->menuAction());
 }
 
 void TfrmExtDict::createToolBars() {
@@ -690,6 +712,7 @@ void TfrmExtDict::ApplySettings() {
     actSzybkieSzukanie->setChecked(s.FastSearch);
 
     applyArticleMenus();
+    applyCommandSettings();
     History.Load(s.DictHistory, s.DictHistoryMax);
     applyWordListVisibility();
     BuildHistoryMenus();
@@ -712,6 +735,7 @@ void TfrmExtDict::StoreSettings() {
 }
 
 void TfrmExtDict::ApplyGuiTexts() {
+    SetHelpContext(this, IsDictionaryProgram ? 2000 : 2400);
     updateCaption();
     mniHaslo->setTitle(text(TextEntryMenu));
     mniHistoria->setTitle(text(TextHistoryMenu));
@@ -744,6 +768,7 @@ void TfrmExtDict::ApplyGuiTexts() {
     WordList->SetNoteMark(text(TextNoteMark));
     applyLettersVisibility();
     applyArticleMenuTexts();
+    applyCommandTexts();
 
     // The direction controls are named after the product's default pair and its reverse.
     const int defaultPair = CurrentAppConst().DefaultPair;

@@ -88,6 +88,17 @@ public:
     // selection of length characters from start to the clipboard (only with feature 0). Whether anything
     // was copied.
     bool CopyArticleText(QTextEdit* target, int length, int start);
+    // The same for another view of an article with its own hidden ranges (the tab's dictionary panel):
+    // the selection of length characters from start to the clipboard, only with feature 0.
+    bool CopyArticleText(QTextEdit* source, const QList<QPair<int, int>>& hidden, QTextEdit* target,
+                         int length, int start);
+
+    // Prints the article (without its hidden text, "PrintEntry") and the headword's note ("PrintNotes")
+    // after the print dialog; the printer setup. Without a printer both only say so.
+    void PrintArticle();
+    void PrinterSettings();
+    // The proper-names dictionaries in the word list (Polish sources): off at once, on after a question.
+    void ToggleProperNames();
 
     // Fills the Wikipedia menu for the pair's source language (rebuilt when the pair changes) and opens the
     // search field's text in the edition of a language.
@@ -178,6 +189,8 @@ public:
     // Stands in for the font dialog (font in and out, effects: colour and decorations offered); whether a
     // font was chosen.
     std::function<bool(QFont& font, bool effects)> ChooseFont;
+    // Whether the system has a printer (tests stand in); without it printing shows a message.
+    std::function<bool()> PrintersInstalled;
 
     // ---- state ----
     bool IsDictionaryProgram = false;
@@ -246,6 +259,15 @@ public:
     QMenu* mniWyswietlajSlowniki = nullptr;
     QMenu* mniWikipedia = nullptr; // "Open in Wikipedia (current)", then one item per language of the pairs
     QAction* actWyswietlajSlownikUzytkownika = nullptr; // the user dictionary's rows in the word list
+    QAction* actWyswietlajSlownikNazwisk = nullptr; // surnames: never enabled
+    QAction* actWyswietlajSlownikNazw = nullptr;    // proper names (Ctrl+Shift+F9, Polish sources)
+    QAction* actWyswietlajZwroty = nullptr;         // phrases under the entry ("ShowPhrases")
+    QAction* actPokazujBiezaceSlowo = nullptr;      // the tab's current word ("ShowCurrentWordInDictionary")
+    QAction* actZawszeNaWierzchu = nullptr;         // always on top (the dictionary program)
+    QAction* actCzcionkaInterfejsu = nullptr;       // the interface font (the dictionary program)
+    QAction* actDrukuj = nullptr;                   // print (Ctrl+P, the dictionary program)
+    QAction* actUstawieniaDrukarki = nullptr;       // printer settings (the dictionary program)
+    QMenu* mniEdycja = nullptr;                     // hidden: copy entry and copy by their shortcuts
 
     QAction* actWymowaWyswietlaj = nullptr;
     QMenu* mniWymowaWyswietlaj = nullptr;
@@ -282,6 +304,12 @@ private:
     void registerListeners();
     void createArticleActions();
     void createArticleMenus();
+    void createCommandActions();
+    void applyCommandSettings();
+    void applyCommandTexts();
+    void applyCommandLanguage();
+    void chooseInterfaceFont();
+    void showMessage(const QString& message);
 
     // article
     TArticleContext articleContext();

@@ -231,7 +231,8 @@ QList<QAction*> TfrmExtDict::underEntryActions() const {
 }
 
 void TfrmExtDict::createArticleMenus() {
-    mniOpcje->addSeparator();
+    // Built here, placed by createMenus: pronunciation and what shows under the entry in the Entry menu,
+    // the input method in the Options menu.
     mniWymowaWyswietlaj = new QMenu(this);
     mniWymowaWyswietlaj->setObjectName(QStringLiteral("mniWymowaWyswietlaj"));
     mniWymowaWyswietlaj->addAction(actWymowaFonetyczna);
@@ -240,20 +241,17 @@ void TfrmExtDict::createArticleMenus() {
     mniWymowaWyswietlaj->addSeparator();
     mniWymowaWyswietlaj->addAction(actWymowaOpis);
     actWymowaWyswietlaj->setMenu(mniWymowaWyswietlaj);
-    mniOpcje->addAction(actWymowaWyswietlaj);
 
     auto* underEntry = new QMenu(this);
     underEntry->setObjectName(QStringLiteral("mniWyswietlajPodHaslem"));
     for (QAction* item : underEntryActions())
         underEntry->addAction(item);
     actWyswietlajPodHaslem->setMenu(underEntry);
-    mniOpcje->addAction(actWyswietlajPodHaslem);
 
     mniFormatTekstu = new QMenu(this);
     mniFormatTekstu->setObjectName(QStringLiteral("mniFormatTekstu"));
     for (QAction* item : FormatActions)
         mniFormatTekstu->addAction(item);
-    mniOpcje->addAction(mniFormatTekstu->menuAction());
 }
 
 void TfrmExtDict::applyArticleMenus() {

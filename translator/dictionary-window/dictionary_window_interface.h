@@ -42,6 +42,12 @@ public:
     // Shows the window, restoring it when minimized, and brings it to the front.
     virtual void ShowWindow() = 0;
     virtual bool IsWindowVisible() const = 0;
+
+    // The short dictionary text of a word for the tab's panel and hints: a line per matching entry or
+    // word form, joined by CR; empty when nothing matches. Mode 1 (the tab's) retries relaxed by itself.
+    // It needs no window: the default reads the pair's dictionaries directly.
+    virtual QString GetArticleForWindow(const QString& word, int sourceLanguage, int mode,
+                                        int targetLanguage);
 };
 
 } // namespace wf

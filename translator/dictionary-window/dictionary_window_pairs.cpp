@@ -89,7 +89,7 @@ void TfrmExtDict::applyLanguageControls() {
     const bool hasUser = displayed() && displayed()->IndexOfKind(KindUser) >= 0;
     actWyswietlajSlownikUzytkownika->setVisible(hasUser);
     actWyswietlajSlownikUzytkownika->setChecked(hasUser && displayed()->IsKindEnabled(KindUser));
-    mniWyswietlajSlowniki->menuAction()->setVisible(hasUser);
+    applyCommandLanguage();
     actCzcionkaListySlow->setVisible(wordListCommandsAvailable());
     BuildWikipediaMenus();
     // The key maps type the source language's letters.

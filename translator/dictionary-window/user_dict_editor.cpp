@@ -12,9 +12,12 @@
 #include "foundation/encodings/text_formats.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/language_pairs.h"
+#include "foundation/product/product_record.h"
+#include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/ui/desktop_widgets.h"
 #include "foundation/ui/rich_text_routines.h"
+#include "help/help_topics.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -259,6 +262,7 @@ void TfrmUserDict::ApplyLanguage() {
     if (!m_settings.FontInterface.Name.isEmpty()) shown.setFamily(m_settings.FontInterface.Name);
     if (m_settings.FontInterface.Size > 0) shown.setPointSize(m_settings.FontInterface.Size);
     setFont(shown);
+    SetHelpContext(this, ProgramMode() == ProgramModeDictionary ? 2060 : 2500);
     setWindowTitle(GetGuiText(language, EditorTextCaption));
     btnDodaj->setText(m_settings.Texts.Text(EditorTextAdd));
     btnDodajSzybko->setText(m_settings.Texts.Text(EditorTextAdd));

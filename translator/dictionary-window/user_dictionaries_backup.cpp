@@ -7,6 +7,7 @@
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
+#include "help/help_topics.h"
 #include "translator/dictionary-window/user_word_dialog.h"
 
 #include <QDialogButtonBox>
@@ -68,6 +69,7 @@ void TfrmUserDictionariesBackup::ApplyLanguage() {
     if (m_settings.FontInterface.Size > 0) shown.setPointSize(m_settings.FontInterface.Size);
     setFont(shown);
     const bool save = m_mode == ModeSave;
+    SetHelpContext(this, 2340);
     setWindowTitle(GetGuiText(language, save ? BackupTextSaveCaption : BackupTextLoadCaption));
     lblMain->setText(GetGuiText(language, save ? BackupTextSaveLabel : BackupTextLoadLabel));
     buttons->button(QDialogButtonBox::Cancel)->setText(m_settings.Texts.Text(BackupTextSettingsCancel));

@@ -7,6 +7,7 @@
 #include "foundation/base/ask_interface.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/settings/trans_settings.h"
+#include "help/help_topics.h"
 #include "translator/dictionary-window/user_word_dialog.h"
 #include "translator/tools/trans_dialogs.h"
 
@@ -231,6 +232,7 @@ void TfrmUserDictionaries::ApplyOptions() {
 void TfrmUserDictionaries::ApplyLanguage() {
     const int language = m_settings.GUILang;
     applyInterfaceFont(this, m_settings);
+    SetHelpContext(this, 2310);
     setWindowTitle(GetGuiText(language, ListTextListCaption));
     lblDirection->setText(GetGuiText(language, ListTextDictionary));
     QStringList columns;

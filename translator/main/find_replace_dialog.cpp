@@ -3,6 +3,7 @@
 #include "foundation/settings/trans_settings.h"
 #include "foundation/ui/desktop_widgets.h"
 #include "foundation/ui/rich_text_routines.h"
+#include "help/help_topics.h"
 #include "translator/main/interface_texts.h"
 
 #include <QCheckBox>
@@ -86,6 +87,7 @@ void TfrmFindTextDialog::build(bool replace) {
 }
 
 void TfrmFindTextDialog::ApplyGuiTexts() {
+    SetHelpContext(this, 2010);
     setWindowTitle(InterfaceText(FindCaption));
     lblZnajdz->setText(InterfaceText(FindLabel));
     chbTylkoCaleWyrazy->setText(InterfaceText(WholeWords));
@@ -179,6 +181,7 @@ TfrmReplaceTextDialog::TfrmReplaceTextDialog(QWidget* owner) : TfrmFindTextDialo
 
 void TfrmReplaceTextDialog::ApplyReplaceTexts() {
     ApplyGuiTexts();
+    SetHelpContext(this, 2020);
     setWindowTitle(InterfaceText(ReplaceCaption));
     lblZamien->setText(InterfaceText(ReplaceLabel));
     btnZamien->setText(InterfaceText(ReplaceCaption));

@@ -8,6 +8,7 @@
 #include "foundation/product/product_record.h"
 #include "foundation/language/language_table.h"
 #include "foundation/settings/trans_settings.h"
+#include "help/help_topics.h"
 #include "translator/main/interface_texts.h"
 #include "translator/main/program_forms.h"
 #include "foundation/base/ask_interface.h"
@@ -38,7 +39,8 @@ constexpr const char* kCaptionId = "captionId";
 constexpr const char* kHint = "captionHint";
 
 // The menus of the table.
-enum TableMenu { MenuFormat, MenuDictionaries, MenuSpeech, MenuOptions, MenuHelp, MenuTools };
+enum TableMenu { MenuFormat, MenuDictionaries, MenuSpeech, MenuOptions, MenuHelp, MenuTools, MenuToolsPanel };
+constexpr int TableMenuCount = 7;
 
 struct TActionRow {
     const char* Name;
@@ -96,6 +98,13 @@ const TActionRow kRows[] = {
     {"actPomocOdmieniacz", "", 529, false, MenuHelp, "", true},
     {"actSprawdzAktualizacje", "", 506, false, MenuHelp, "system-software-update", true},
     {"actPomocInformacje", "", 504, false, MenuHelp, "help-about", true},
+    {"actNarzedziaSlownikWOknieBrak", "", 419, false, MenuToolsPanel, ""},
+    {"actNarzedziaSlownikWOknieZLewej", "", 420, false, MenuToolsPanel, ""},
+    {"actNarzedziaSlownikWOknieZPrawej", "", 421, false, MenuToolsPanel, ""},
+    {"actAutokorektaWOknie", "", 417, false, MenuTools, "", true},
+    {"actSledzZdania", "", 414, false, MenuTools, ""},
+    {"actSledzSlowa", "", 422, false, MenuTools, ""},
+    {"actNarzedziaPodpowiedziWDymkach", "", 808, true, MenuTools, ""},
     {"actNarzedziaSprawdzPisownie", "F7", 409, false, MenuTools, "tools-check-spelling", true},
     {"actPisowniaOpcje", "", 427, true, MenuTools, ""},
     {"actNarzedziaUsunZnaki", "", 413, false, MenuTools, ""},
@@ -118,7 +127,10 @@ QList<QKeySequence> tableShortcutsOf(const QAction* action) {
 }
 
 // Our own drawing for the icons the desktop theme may lack.
+// SP_CustomBase stands for no drawing of our own: a theme without the icon leaves the action without one
+// (a blank page in front of "Font..." would say something else).
 QIcon themeIcon(const QString& name, QStyle* style, QStyle::StandardPixmap fallback) {
+    if (fallback == QStyle::SP_CustomBase) return QIcon::fromTheme(name);
     return QIcon::fromTheme(name, style->standardIcon(fallback));
 }
 
@@ -133,7 +145,7 @@ QStyle::StandardPixmap fallbackFor(const QString& name) {
     if (name.startsWith(u"accessories-dictionary")) return QStyle::SP_FileDialogInfoView;
     if (name.startsWith(u"list-add")) return QStyle::SP_FileDialogNewFolder;
     if (name.startsWith(u"system-software-update")) return QStyle::SP_BrowserReload;
-    return QStyle::SP_FileIcon;
+    return QStyle::SP_CustomBase;
 }
 
 } // namespace
@@ -180,8 +192,9 @@ void SettleActionShortcuts(const QList<QAction*>& actions) {
 }
 
 void TfrmMain::createTableActions() {
-    QMenu* menus[6] = {};
+    QMenu* menus[TableMenuCount] = {};
     menus[MenuTools] = mniNarzedzia;
+    menus[MenuToolsPanel] = mniNarzedziaSlownikWOknie = new QMenu(this);
     menus[MenuFormat] = mniFormat = new QMenu(this);
     menus[MenuDictionaries] = mniSlowniki = new QMenu(this);
     menus[MenuSpeech] = mniGadanie = new QMenu(this);
@@ -189,10 +202,12 @@ void TfrmMain::createTableActions() {
     menus[MenuHelp] = mniPomoc = new QMenu(this);
 
     // Commands by name; an action without one stays disabled.
-    const QHash<QString, std::function<void()>> commands = {
+    QHash<QString, std::function<void()>> commands = {
         {QStringLiteral("actFormatPasek"), [this] {
-             if (TransSettings) TransSettings->ToolbarFormat = !TransSettings->ToolbarFormat;
-             updateTableActions();
+             if (!TransSettings) return;
+             TransSettings->ToolbarFormat = !TransSettings->ToolbarFormat;
+             ShowFormatToolbar(TransSettings->ToolbarFormat);
+             applyTableTexts();
          }},
         {QStringLiteral("actFormatOdrebne"), [this] {
              if (TransSettings) TransSettings->SeparateFormat = ActionByName("actFormatOdrebne")->isChecked();
@@ -202,8 +217,11 @@ void TfrmMain::createTableActions() {
              updateTableActions();
          }},
         {QStringLiteral("actOpcjePaskiStanu"), [this] {
-             if (TransSettings) TransSettings->StateBars = !TransSettings->StateBars;
-             updateTableActions();
+             if (!TransSettings) return;
+             TransSettings->StateBars = !TransSettings->StateBars;
+             for (int i = 0; i < pgcTrans->count(); ++i)
+                 if (TfraTranslationWindow* frame = TabFrame(i)) frame->ApplyStatusBars();
+             applyTableTexts();
          }},
         {QStringLiteral("actOpcjePasekNarz"), [this] {
              if (TransSettings) TransSettings->SetToolbarTools(!TransSettings->ToolbarTools);
@@ -224,15 +242,11 @@ void TfrmMain::createTableActions() {
              QFont chosen = font();
              if (!spec.Name.isEmpty()) chosen.setFamilies({spec.Name});
              if (spec.Size > 0) chosen.setPointSize(spec.Size);
-             const bool confirmed = ToolHooks.ChooseFont ? ToolHooks.ChooseFont(chosen) : [&] {
-                 bool ok = false;
-                 chosen = QFontDialog::getFont(&ok, chosen, this);
-                 return ok;
-             }();
-             if (!confirmed) return;
+             if (!chooseFont(chosen)) return;
              spec.Name = chosen.family();
              if (chosen.pointSize() > 0) spec.Size = chosen.pointSize();
-             ApplyGuiTexts();
+             // Every window takes its texts again, in the new font.
+             TransSettings->ApplyGuiLanguage();
          }},
         {QStringLiteral("actDodaj"), [this] {
              if (ToolHooks.OpenUserDictEditor) ToolHooks.OpenUserDictEditor(CurrentPair);
@@ -270,6 +284,9 @@ void TfrmMain::createTableActions() {
         {QStringLiteral("actSlowaNietlumaczone"), [this] {
              if (SideWindows.OpenWordsNotTranslated) SideWindows.OpenWordsNotTranslated(CurrentPair);
          }},
+        {QStringLiteral("actPomoc"), [] {
+             ShowHelpTopic(TransSettings ? TransSettings->HelpFile : QString(), 1000, false);
+         }},
         {QStringLiteral("actPomocOdmieniacz"), [this] {
              if (SideWindows.OpenInflection) SideWindows.OpenInflection(CurrentPair);
          }},
@@ -290,6 +307,8 @@ void TfrmMain::createTableActions() {
              if (QFileInfo(path).isFile()) QProcess::startDetached(path, {});
          }},
     };
+
+    commands.insert(viewCommands());
 
     for (const TActionRow& row : kRows) {
         const QString name = QString::fromLatin1(row.Name);
@@ -328,7 +347,12 @@ void TfrmMain::createTableActions() {
     mniOpcje->insertAction(ActionByName(QStringLiteral("actCzcionkaInterfejsu")), actKonwersjaPodczasTlumaczenia);
     mniPomoc->insertAction(ActionByName(QStringLiteral("actSprawdzAktualizacje")), actKonwerterJedn);
     mniJezykInterfejsu = new QMenu(this);
-    mniOpcje->insertMenu(ActionByName(QStringLiteral("actCzcionkaInterfejsu")), mniJezykInterfejsu);
+    // After the interface font (the direction menu follows it, placed with the view commands).
+    {
+        const QList<QAction*> options = mniOpcje->actions();
+        const int font = options.indexOf(ActionByName(QStringLiteral("actCzcionkaInterfejsu")));
+        mniOpcje->insertMenu(options.value(font + 1), mniJezykInterfejsu);
+    }
     auto* languages = new QActionGroup(mniJezykInterfejsu);
     for (int language : {LanguageEnglish, LanguageGerman}) {
         QAction* item = mniJezykInterfejsu->addAction(QString());
@@ -340,10 +364,14 @@ void TfrmMain::createTableActions() {
         });
     }
 
+    placeViewActions();
+
     // The menu bar: File, Edit, Formatting, Tools, Dictionaries, Speech, Options, Help.
     mnuMain->insertMenu(mniNarzedzia->menuAction(), mniFormat);
     for (QMenu* menu : {mniSlowniki, mniGadanie, mniOpcje, mniPomoc})
         mnuMain->addMenu(menu);
+    // The product's help files after "Help topics".
+    AddHelpFilesToMenu(mniPomoc, 1);
 
     // The main tool bar above the translate bar.
     tbrMain = new QToolBar(this);
@@ -393,6 +421,7 @@ void TfrmMain::createTableActions() {
     tbrMain->addWidget(btnOpcje);
     tbrMain->addSeparator();
     tbrMain->addAction(ActionByName(QStringLiteral("actPomoc")));
+    createFormatBar();
     updateTableActions();
 }
 
@@ -436,6 +465,7 @@ void TfrmMain::updateTableActions() {
         {QStringLiteral("actSlowaNietlumaczone"), bool(SideWindows.OpenWordsNotTranslated)},
         {QStringLiteral("actPomocOdmieniacz"), bool(SideWindows.OpenInflection)},
         {QStringLiteral("actPomocInformacje"), bool(SideWindows.ShowAbout)},
+        {QStringLiteral("actSlownik"), DictionaryWindow != nullptr},
     };
     for (QAction* action : m_tableActions) {
         bool enabled = action->property("hasCommand").toBool() && windows.value(action->objectName(), true);
@@ -445,6 +475,8 @@ void TfrmMain::updateTableActions() {
     btnOpcje->setEnabled(bool(ToolHooks.OpenOptionsPage));
     if (TransSettings) {
         ActionByName(QStringLiteral("actFormatOdrebne"))->setChecked(TransSettings->SeparateFormat);
+        ActionByName(QStringLiteral("actNarzedziaPodpowiedziWDymkach"))->setChecked(TransSettings->ShowDictionaryHints);
+        ShowFormatToolbar(TransSettings->ToolbarFormat);
         tbrMain->setVisible(TransSettings->ToolbarTools);
         stbMain->setVisible(TransSettings->MainStateBar);
     }
@@ -487,6 +519,7 @@ void TfrmMain::applyTableTexts() {
     mniGadanie->setTitle(text(434));
     mniOpcje->setTitle(text(451));
     mniPomoc->setTitle(text(501));
+    mniNarzedziaSlownikWOknie->setTitle(text(418));
     mniJezykInterfejsu->setTitle(text(470));
     const int guiLanguage = settings ? settings->GUILang : CurrentAppConst().DefaultGuiLanguage;
     for (QAction* item : mniJezykInterfejsu->actions()) {
@@ -495,6 +528,8 @@ void TfrmMain::applyTableTexts() {
     }
     btnTrybPracy->setToolTip(WithoutAccessKey(text(164)));
     btnOpcje->setToolTip(WithoutAccessKey(text(167)));
+    applyFormatBarTexts();
+    UpdateViewActions();
     pmnTrybPracy->clear();
     if (settings) {
         for (int i = 0; i < int(settings->WorkModes.size()); ++i) {

@@ -8,11 +8,14 @@
 #include "foundation/text/text_scanning.h"
 #include "foundation/ui/ask_dialog.h"
 #include "foundation/ui/desktop_widgets.h"
+#include "help/help_topics.h"
 #include "translator/main/intro_form.h"
 #include "translator/main/main_form.h"
 #include "translator/main/pair_factories.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
+#include "translator/tools/trans_images.h"
+#include "foundation/product/app_functions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,6 +76,9 @@ QString FindProgramDataFolder(const QString& programFolder) {
 }
 
 QIcon ProgramIcon() {
+    // The icon named by the program's instance code among the shared pictures, else the drawing here.
+    const QIcon resource = LoadApplicationIcon(AppFunctions().GetInstanceCode(ProgramMode(), 0));
+    if (!resource.isNull()) return QIcon::fromTheme(QStringLiteral("wrenfield"), resource);
     QIcon drawn;
     for (const int size : {16, 24, 32, 48, 64, 128})
         drawn.addPixmap(drawnIcon(size));
@@ -111,11 +117,14 @@ bool TTranslatorProgram::Start() {
     m_opening = std::make_unique<TDictionaryOpening>(*TransSettings, DictionariesSets(), ProgramAsk());
     m_opening->ProcessEvents = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     m_opening->Install();
+    SetProgramDictionaryOpening(m_opening.get());
     m_started = true;
 
     // The main window, then the forms of the start-up table.
     frmMain = new TfrmMain();
     CreateProgramForms();
+    // F1 in every window opens the page of that window.
+    InstallHelpKey();
     frmMain->CreateSpeech();
     if (!TransSettings->StartedHidden && frmIntro) frmIntro->ShowAndPaint();
 
@@ -135,6 +144,7 @@ TTranslatorProgram::~TTranslatorProgram() {
     delete frmMain;
     frmMain = nullptr;
     DestroyProgramForms();
+    SetProgramDictionaryOpening(nullptr);
     if (!m_started) return;
     if (TransSettings) {
         TransSettings->OpenPairDictionariesHook = nullptr;

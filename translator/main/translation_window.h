@@ -7,6 +7,7 @@
 
 #include "foundation/tracking/track_window.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QString>
 
@@ -14,7 +15,6 @@
 #include <functional>
 #include <memory>
 
-class QFont;
 class QLabel;
 class QMenu;
 class QPrinter;
@@ -115,6 +115,10 @@ public:
     void SetLayout(bool horizontal);
     // The dictionary panel: 0 none, 1 left, 2 right (other values count as none).
     void SetDictionaryPanel(int place);
+    // Automatic correction of the translation in the window; switching it on opens the dictionary panel
+    // on the left when the tab has none.
+    void SetAutocorrection(bool on);
+    bool Autocorrection = false;
     // The splitters' sizes from the ratios, and the ratios following the user's drags.
     void ApplyRatios();
     void TrackRatios();
@@ -351,6 +355,7 @@ private:
     void dialogsForEditorLanguage();
     int FilledWidth = -1;
     int FilledRightWidth = -1;
+    QFont FilledFont;
 
     std::unique_ptr<RichTextView> m_hiddenView;
     std::unique_ptr<TWorkspace> m_workspace;

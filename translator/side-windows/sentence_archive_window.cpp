@@ -11,6 +11,7 @@
 #include "foundation/product/language_pairs.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/ui/ask_dialog.h"
+#include "help/help_topics.h"
 #include "translator/dictionary-window/word_list_model.h"
 #include "translator/side-windows/sentence_pair_dialog.h"
 #include "translator/side-windows/side_window_texts.h"
@@ -209,6 +210,7 @@ void TfrmSentenceArchive::ApplySettings() {
 
 void TfrmSentenceArchive::ApplyGuiTexts() {
     ApplyInterfaceFont(this);
+    SetHelpContext(this, 2320);
     setWindowTitle(SideText(1851));
     lblDirection->setText(SideText(613));
     if (TransSettings && cmbDirection->count() == TransSettings->Pairs.Count()) FillPairCombo(cmbDirection, Pair);

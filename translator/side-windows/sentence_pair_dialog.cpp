@@ -8,6 +8,7 @@
 #include "foundation/encodings/text_formats.h"
 #include "foundation/product/language_pairs.h"
 #include "foundation/settings/trans_settings.h"
+#include "help/help_topics.h"
 #include "translator/side-windows/side_window_texts.h"
 
 #include <QCheckBox>
@@ -70,6 +71,7 @@ void TfrmSentenceArchiveAdd::ApplySettings() {}
 
 void TfrmSentenceArchiveAdd::ApplyGuiTexts() {
     ApplyInterfaceFont(this);
+    SetHelpContext(this, 2320);
     setWindowTitle(SideText(Mode == ModeNewTranslation ? 1872 : Mode == ModeEditTranslation ? 1873 : 1871));
     lblZdanie->setText(SideText(1874));
     lblTlumaczenie->setText(SideText(1875));

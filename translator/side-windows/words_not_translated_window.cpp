@@ -9,6 +9,7 @@
 #include "foundation/product/language_pairs.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/text/letter_classes.h"
+#include "help/help_topics.h"
 #include "translator/side-windows/side_window_texts.h"
 
 #include <QCheckBox>
@@ -87,6 +88,7 @@ void TfrmWordsNotTranslated::ApplyGuiTexts() {
     ApplyInterfaceFont(this);
     lblDirection->setText(SideText(613));
     if (TransSettings && cmbDirection->count() == TransSettings->Pairs.Count()) FillPairCombo(cmbDirection, Pair);
+    SetHelpContext(this, 2330);
     setWindowTitle(SideText(1941));
     btnDodaj->setText(SideText(26));
     btnUsun->setText(SideText(27));

@@ -5,6 +5,7 @@
 #include "foundation/product/gui_texts.h"
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
+#include "help/help_topics.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,6 +181,7 @@ TfrmTranslateHTMLFileDialog::TfrmTranslateHTMLFileDialog(QWidget* parent) : QDia
 }
 
 void TfrmTranslateHTMLFileDialog::ApplyGuiTexts() {
+    SetHelpContext(this, 1910);
     setWindowTitle(guiText(2126));
     lblPlikIn->setText(guiText(2127));
     lblPlikOut->setText(guiText(2128));

@@ -86,10 +86,13 @@ TEST(AppFunctionsFiles, HelpAndTemplateNames) {
     const TOBWAppFunctions& f = AppFunctions();
     // The program folder is where this test program lies, not the working folder.
     EXPECT_TRUE(QFileInfo::exists(GetProgramFolder() + "foundation_tests"));
-    EXPECT_EQ(f.GetHelpFileName(1, LanguageGerman), GetProgramFolder() + "trans_de.chm");
-    EXPECT_TRUE(f.GetHelpFileName(1, LanguageGerman).endsWith("/trans_de.chm"));
-    EXPECT_TRUE(f.GetHelpFileName(7, LanguageEnglish).endsWith("/trans_en.chm"));
-    EXPECT_TRUE(f.GetHelpFileName(5, LanguageEnglish).endsWith("/extdict_en.chm"));
+    // The help books lie in the data folder, which is the program folder unless a program set another.
+    EXPECT_EQ(f.GetHelpFileName(1, LanguageGerman), GetProgramFolder() + "help/trans_de/index.html");
+    EXPECT_TRUE(f.GetHelpFileName(7, LanguageEnglish).endsWith("/help/trans_en/index.html"));
+    EXPECT_TRUE(f.GetHelpFileName(5, LanguageEnglish).endsWith("/help/extdict_en/index.html"));
+    SetProgramDataFolder(QStringLiteral("/opt/wrenfield/share/wrenfield/"));
+    EXPECT_EQ(f.GetHelpFileName(1, LanguageEnglish), "/opt/wrenfield/share/wrenfield/help/trans_en/index.html");
+    SetProgramDataFolder(QString());
     EXPECT_EQ(f.GetRtfTemplateName(LanguageEnglish, LanguageGerman, true), "topende.rtf");
     EXPECT_EQ(f.GetRtfTemplateName(LanguageGerman, LanguageEnglish, false), "botdeen.rtf");
 }

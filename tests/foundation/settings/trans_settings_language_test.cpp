@@ -2,6 +2,7 @@
 #include "foundation/product/gui_texts.h"
 #include "foundation/language/language_table.h"
 #include "foundation/product/program_modes.h"
+#include "foundation/text/text_scanning.h"
 #include "settings_fixture.h"
 
 #include <QDir>
@@ -95,6 +96,20 @@ TEST_F(SettingsTest, HelpFileFallsBackToTheDefaultLanguage) {
     settings->GUILang = LanguageGerman;
     settings->UpdateHelpFile();
     EXPECT_EQ(settings->HelpFile, AppFunctions().GetHelpFileName(1, LanguageEnglish));
+
+    // With the German book in the data folder the German interface gets it.
+    QTemporaryDir data;
+    ASSERT_TRUE(QDir(data.path()).mkpath(QStringLiteral("help/trans_de")));
+    QFile book(data.filePath(QStringLiteral("help/trans_de/index.html")));
+    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+    book.close();
+    SetProgramDataFolder(data.path() + u'/');
+    settings->UpdateHelpFile();
+    EXPECT_EQ(settings->HelpFile, data.filePath(QStringLiteral("help/trans_de/index.html")));
+    settings->GUILang = LanguageEnglish;
+    settings->UpdateHelpFile();
+    EXPECT_EQ(settings->HelpFile, data.filePath(QStringLiteral("help/trans_en/index.html")));
+    SetProgramDataFolder(QString());
 }
 
 TEST_F(SettingsTest, FormatListsOfTheProgramMode) {

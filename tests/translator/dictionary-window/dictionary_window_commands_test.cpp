@@ -101,3 +101,230 @@ TEST_F(DictionaryCommandsTest, TheWikipediaItemsOpenTheSearchTextEncoded) {
 
 } // namespace
 } // namespace wf::testing
+
+#include "dictionary/sets/dictionaries_subset.h"
+#include "foundation/base/ask_interface.h"
+#include "foundation/language/language_table.h"
+#include "foundation/product/gui_texts.h"
+#include "foundation/product/program_modes.h"
+#include "translator/dictionary-window/dict_notes.h"
+#include "translator/tools/trans_dialogs.h"
+
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace wf::testing {
+namespace {
+
+TEST_F(DictionaryCommandsTest, PhrasesAndTheCurrentWordAreTogglesOfTheirOptions) {
+    EXPECT_TRUE(window->mniHaslo->actions().contains(window->actWyswietlajZwroty));
+    ASSERT_EQ(window->actWyswietlajZwroty->isChecked(), TransSettings->ShowPhrases);
+    const bool phrases = TransSettings->ShowPhrases;
+    window->actWyswietlajZwroty->trigger();
+    EXPECT_EQ(TransSettings->ShowPhrases, !phrases);
+    EXPECT_EQ(window->actWyswietlajZwroty->text(), u"Display phrases under the entry"_s);
+    ASSERT_TRUE(window->actPokazujBiezaceSlowo->isVisible()) << "a command of the translator's window";
+    const bool current = TransSettings->ShowCurrentWordInDictionary;
+    window->actPokazujBiezaceSlowo->trigger();
+    EXPECT_EQ(TransSettings->ShowCurrentWordInDictionary, !current);
+    // The dictionary program's commands are not the translator's.
+    EXPECT_FALSE(window->actDrukuj->isVisible());
+    EXPECT_FALSE(window->actCzcionkaInterfejsu->isVisible());
+    EXPECT_FALSE(window->actWyswietlajSlownikNazwisk->isEnabled());
+}
+
+TEST_F(DictionaryCommandsTest, ProperNamesAreShownOnlyAfterAYes) {
+    window->Ask = &env->Ask;
+    TDictionaryList* list = window->Subset->Displayed.get();
+    EXPECT_FALSE(window->actWyswietlajSlownikNazw->isEnabled()) << "proper names belong to Polish sources";
+    EXPECT_EQ(window->actWyswietlajSlownikNazw->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F9));
+    ASSERT_FALSE(list->IsKindEnabled(13));
+
+    env->Ask = ScriptedAsk({AskResultNo});
+    window->ToggleProperNames();
+    ASSERT_EQ(env->Ask.Questions().size(), 1);
+    EXPECT_EQ(env->Ask.Questions()[0].text, GetGuiText(LanguageEnglish, 2000));
+    EXPECT_EQ(env->Ask.Questions()[0].kind, AskKindYesNo);
+    EXPECT_FALSE(window->actWyswietlajSlownikNazw->isChecked());
+    EXPECT_FALSE(list->IsKindEnabled(13));
+
+    env->Ask = ScriptedAsk({AskResultYes});
+    window->ToggleProperNames();
+    EXPECT_TRUE(window->actWyswietlajSlownikNazw->isChecked());
+    EXPECT_TRUE(list->IsKindEnabled(13) && list->IsKindEnabled(14));
+    // Off again without a question.
+    window->ToggleProperNames();
+    EXPECT_EQ(env->Ask.Questions().size(), 1);
+    EXPECT_FALSE(list->IsKindEnabled(13) || list->IsKindEnabled(14));
+}
+
+TEST_F(DictionaryCommandsTest, TheTabsPanelCopiesWithoutItsHiddenRangesOnlyWithFeature0) {
+    QTextEdit panel;
+    panel.setPlainText(u"house [1] Haus"_s);
+    const QList<QPair<int, int>> hidden = {{5, 9}};
+    QGuiApplication::clipboard()->setText(u"before"_s);
+    EXPECT_FALSE(window->CopyArticleText(&panel, hidden, nullptr, 14, 0));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"before"_s);
+    QTextEdit print;
+    EXPECT_TRUE(window->CopyArticleText(&panel, hidden, &print, 0, 0)) << "a target always gets it";
+    EXPECT_EQ(print.toPlainText(), u"house Haus"_s);
+
+    const TOBWAppConst saved = CurrentAppConst();
+    TOBWAppConst record = saved;
+    record.Features.set(0);
+    SetAppConst(record, {});
+    EXPECT_TRUE(window->CopyArticleText(&panel, hidden, nullptr, 14, 0));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"house Haus"_s);
+    EXPECT_TRUE(window->CopyArticleText(&panel, hidden, nullptr, 6, 3)) << "ending inside the range";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"se"_s);
+    SetAppConst(saved, {});
+    EXPECT_EQ(panel.toPlainText(), u"house [1] Haus"_s) << "the panel keeps its text";
+}
+
+TEST_F(DictionaryCommandsTest, ThePrintedArticleLeavesOutTheHiddenText) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"article.pdf"_s);
+    window->PrintersInstalled = [] { return true; };
+    TransDialogs().ExecHook = [pdf](QDialog* dialog) {
+        if (!qobject_cast<QPrintDialog*>(dialog)) return int(QDialog::Rejected);
+        TransDialogs().Printer().setOutputFormat(QPrinter::PdfFormat);
+        TransDialogs().Printer().setOutputFileName(pdf);
+        return int(QDialog::Accepted);
+    };
+    window->ShowWord(u"house"_s, EnglishGerman);
+    settle();
+    // The fixture's articles hide nothing: the start of the first line stands for a hidden piece.
+    ASSERT_GT(article().size(), 8);
+    window->HiddenRanges = {{2, 5}};
+    QString visible = article();
+    for (auto it = window->HiddenRanges.crbegin(); it != window->HiddenRanges.crend(); ++it)
+        visible.remove(it->first, it->second - it->first);
+    window->PrintArticle();
+    TransDialogs().ExecHook = nullptr;
+    EXPECT_EQ(window->redPrint->toPlainText(), visible);
+    EXPECT_NE(visible, article());
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+}
+
+// The dictionary program: printing, always on top, the interface font.
+class DictionaryProgramCommandsTest : public DictionaryCommandsTest {
+protected:
+    int programMode() const override { return ProgramModeDictionary; }
+
+    void SetUp() override {
+        DictionaryCommandsTest::SetUp();
+        if (HasFailure()) return;
+        window->Ask = &env->Ask;
+        notes = std::make_unique<TfrmDictNotes>();
+        notes->OpenDictionarySet = [this](int source, int target) { env->OpenDictionarySet(source, target); };
+        notes->DictionaryWindow = window.get();
+        notes->Ask = &env->Ask;
+        window->SetNotesWindow(notes.get());
+        window->PrintersInstalled = [] { return true; };
+        pdf = folder.filePath(u"printed.pdf"_s);
+        TransDialogs().ExecHook = [this](QDialog* dialog) {
+            dialogs.append(dialog->metaObject()->className());
+            if (!qobject_cast<QPrintDialog*>(dialog)) return int(QDialog::Rejected);
+            QPrinter& printer = TransDialogs().Printer();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return int(QDialog::Accepted);
+        };
+    }
+    void TearDown() override {
+        TransDialogs().ExecHook = nullptr;
+        window->SetNotesWindow(nullptr);
+        notes.reset();
+        DictionaryCommandsTest::TearDown();
+    }
+    QString visibleArticle() const {
+        QString visible = article();
+        for (auto it = window->HiddenRanges.crbegin(); it != window->HiddenRanges.crend(); ++it)
+            visible.remove(it->first, it->second - it->first);
+        return visible;
+    }
+
+    std::unique_ptr<TfrmDictNotes> notes;
+    QTemporaryDir folder;
+    QString pdf;
+    QStringList dialogs;
+};
+
+TEST_F(DictionaryProgramCommandsTest, PrintingTheArticleAndTheNote) {
+    window->ShowWord(u"light"_s, EnglishGerman);
+    settle();
+    ASSERT_FALSE(article().isEmpty());
+    EXPECT_TRUE(window->actDrukuj->isVisible());
+    EXPECT_EQ(window->actDrukuj->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+
+    // Without a printer only the message, before any dialog.
+    window->PrintersInstalled = [] { return false; };
+    window->actDrukuj->trigger();
+    window->actUstawieniaDrukarki->trigger();
+    ASSERT_EQ(env->Ask.Questions().size(), 2);
+    EXPECT_EQ(env->Ask.Questions()[0].text, u"There are no installed printers."_s);
+    EXPECT_TRUE(dialogs.isEmpty());
+    window->PrintersInstalled = [] { return true; };
+
+    // Neither the entry nor a note to print: no dialog.
+    TransSettings->PrintEntry = false;
+    window->actDrukuj->trigger();
+    EXPECT_TRUE(dialogs.isEmpty());
+
+    // The note alone.
+    notes->SetPair(EnglishGerman);
+    notes->AddNote(u"light"_s);
+    QTest::keyClicks(notes->memNotatki, u"a roof"_s);
+    window->actDrukuj->trigger();
+    ASSERT_EQ(dialogs.size(), 1);
+    EXPECT_EQ(window->redPrint->toPlainText(), u"a roof"_s);
+    QFile printed(pdf);
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(printed.readAll().startsWith("%PDF"));
+    printed.close();
+
+    // The entry without its hidden text, an empty line, the note.
+    TransSettings->PrintEntry = true;
+    window->actDrukuj->trigger();
+    EXPECT_EQ(window->redPrint->toPlainText(), visibleArticle() + u"\n\na roof"_s);
+    TransSettings->PrintNotes = false;
+    window->actDrukuj->trigger();
+    EXPECT_EQ(window->redPrint->toPlainText(), visibleArticle());
+    TransSettings->PrintNotes = true;
+}
+
+TEST_F(DictionaryProgramCommandsTest, AlwaysOnTopFollowsItsCheck) {
+    ASSERT_TRUE(window->actZawszeNaWierzchu->isVisible());
+    const bool onTop = TransSettings->DictStayOnTop;
+    EXPECT_EQ(window->actZawszeNaWierzchu->isChecked(), onTop);
+    window->actZawszeNaWierzchu->trigger();
+    EXPECT_EQ(TransSettings->DictStayOnTop, !onTop);
+    EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), !onTop);
+    EXPECT_TRUE(window->isVisible()) << "the window stays shown";
+    window->actZawszeNaWierzchu->trigger();
+    EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
+}
+
+TEST_F(DictionaryProgramCommandsTest, TheInterfaceFontIsStoredAndAppliedToTheWindow) {
+    ASSERT_TRUE(window->actCzcionkaInterfejsu->isVisible());
+    int offered = 0;
+    window->ChooseFont = [&](QFont& font, bool effects) {
+        EXPECT_FALSE(effects) << "the interface font is chosen without effects";
+        offered = font.pointSize();
+        font.setPointSize(17);
+        return true;
+    };
+    window->actCzcionkaInterfejsu->trigger();
+    EXPECT_GT(offered, 0);
+    EXPECT_EQ(TransSettings->FontInterface.Size, 17);
+    EXPECT_EQ(window->font().pointSize(), 17) << "the texts are applied again in the new font";
+}
+
+} // namespace
+} // namespace wf::testing

@@ -1,0 +1,77 @@
+#pragma once
+
+// TfrmMainPlugins: the window of WrenfieldPlugIn. It lists the host programs of the edition found on the
+// machine, each checked when the plug-in is installed there; "Update" installs the plug-in of every host
+// that was checked and removes it from every host that was unchecked, then reports per host, and stores
+// the interface language the plug-ins use.
+
+#include "setup/plugin-config/plugin_hosts.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace wf {
+
+class TLanguageButtons;
+
+class TfrmMainPlugins : public QWidget {
+    Q_OBJECT
+public:
+    // The window's design size at 120 pixels per inch, shown at 96.
+    static constexpr int DesignWidth = 723;
+    static constexpr int DesignHeight = 430;
+    static int Scaled(int designPixels) { return designPixels * 96 / 120; }
+
+    explicit TfrmMainPlugins(const TPluginHostEnvironment& environment = {}, QWidget* parent = nullptr);
+
+    // Interface language, captions and the installation font.
+    void SetLanguage(int language);
+    // Fills the check list from the host list: every host checked when its plug-in is installed; those
+    // states become the initial ones.
+    void FillHostList();
+    // What the window does when it is first shown: the language stored for the plug-ins, the language
+    // buttons, the picture, the host list.
+    void FormShow();
+    // Takes another host list and fills the check list from it.
+    void SetHostList(const QStringList& hostList);
+    void btnUpdateClick();
+
+    int Language() const { return m_language; }
+    const QStringList& HostList() const { return m_hostList; }
+    const std::vector<bool>& InitialStates() const { return m_initialStates; }
+
+    // Shows the report of an update (default: the ask dialog with one OK button, centred over the window).
+    std::function<void(const QString&)> ShowReport;
+
+    QWidget* pnlLeft;
+    QLabel* imgLeft;
+    QWidget* pnlKonfig;
+    QLabel* lblKonfig;
+    QListWidget* clbKonfig;
+    QLabel* lblJezyk;
+    TLanguageButtons* languageButtons;
+    QWidget* pnlBottom;
+    QPushButton* btnUpdate;
+    QPushButton* btnZamknij;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void languageClicked(int language);
+    void showReportDialog(const QString& report);
+
+    TPluginHostEnvironment m_environment;
+    int m_language = 0;
+    QStringList m_hostList;
+    std::vector<bool> m_initialStates;
+    bool m_shown = false;
+};
+
+} // namespace wf

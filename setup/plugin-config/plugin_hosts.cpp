@@ -1,0 +1,96 @@
+#include "setup/plugin-config/plugin_hosts.h"
+
+#include "foundation/product/product_record.h"
+#include "setup/edition_tables.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace wf {
+
+namespace {
+
+bool hasOfficePackage(const QString& folder, int productId) {
+    for (const TPluginData& row : EditionTables().Plugins)
+        if (row.HostKind == HostKindOffice && InEditionSet(row.Editions, productId) &&
+            QFileInfo(folder + u'/' + row.File).isFile())
+            return true;
+    return false;
+}
+
+} // namespace
+
+int ProductHostBits(int productId) {
+    TOBWAppConst record;
+    if (productId == CurrentProductId())
+        record = CurrentAppConst();
+    else if (!GetAppConst(productId, record))
+        return 0;
+    return static_cast<int>(record.InstallData.PlugIns.to_ulong() & 0x0f);
+}
+
+QStringList BuildHostList(int productId, const TPluginHostEnvironment& environment) {
+    if (environment.HostList) return *environment.HostList;
+    QStringList list;
+    // The browser and mail hosts have no plug-ins on this system yet: only the office suite is listed.
+    if (ProductHostBits(productId) & HostBitOffice)
+        DetectOfficeSuites(list, true, environment.OfficeSearchPath, environment.OfficeSuiteFolders);
+    return list;
+}
+
+THostKind HostKindOfLine(const QString& line) {
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals <= 0) return THostKind::Unknown;
+    const QString value = line.mid(equals + 1);
+    if (QDir::isAbsolutePath(value) && QFileInfo(value).fileName() == QLatin1String("unopkg"))
+        return THostKind::OfficeSuite;
+    return THostKind::Unknown;
+}
+
+QString HostName(const QString& line) {
+    return line.section(u'=', 0, 0);
+}
+
+QString PluginPackageFolder(const QString& installFolder) {
+    const QString folder = QDir::cleanPath(installFolder);
+    if (hasOfficePackage(folder, CurrentProductId())) return folder;
+    return QDir::cleanPath(folder + QStringLiteral("/../share/wrenfield/plugins"));
+}
+
+bool IsHostPluginInstalled(const QString& line, const TPluginHostEnvironment& environment) {
+    switch (HostKindOfLine(line)) {
+    case THostKind::OfficeSuite: return IsOfficePluginInstalled(UnopkgOfHostLine(line), environment.Unopkg);
+    case THostKind::Unknown: break;
+    }
+    return false;
+}
+
+bool InstallHostPlugin(const QString& line, int productId, int language, const QString& installFolder,
+                       const TPluginHostEnvironment& environment, QStringList* messages) {
+    switch (HostKindOfLine(line)) {
+    case THostKind::OfficeSuite: {
+        QString why;
+        if (IsOfficePluginInstalled(UnopkgOfHostLine(line), environment.Unopkg, &why)) return true;
+        if (!why.isEmpty()) {
+            if (messages) messages->append(why);
+            return false;
+        }
+        return InstallOfficePlugin(productId, language, PluginPackageFolder(installFolder), {line},
+                                   environment.Unopkg, messages);
+    }
+    case THostKind::Unknown: break;
+    }
+    return false;
+}
+
+bool RemoveHostPlugin(const QString& line, int productId, const TPluginHostEnvironment& environment,
+                      QStringList* messages) {
+    switch (HostKindOfLine(line)) {
+    case THostKind::OfficeSuite:
+        return RemoveOfficePlugin(productId, {line}, false, 0, environment.Unopkg, messages);
+    case THostKind::Unknown: break;
+    }
+    return false;
+}
+
+} // namespace wf

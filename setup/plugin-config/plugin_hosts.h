@@ -1,0 +1,60 @@
+#pragma once
+
+// The host programs the plug-in configuration offers and what it does for each. The host list has one
+// "name=value" line per host; a line of the office suite is a line of DetectOfficeSuites
+// ("LibreOffice 7.4=/usr/bin/unopkg"), whose value is the suite's package manager. A line of no known kind
+// shows unchecked and nothing is done for it.
+
+#include "setup/office_plugins.h"
+#include "setup/server_registration.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace wf {
+
+// Host bits of the edition's installation data (InstallData.PlugIns holds them as bits 0-3).
+inline constexpr int HostBitOffice = 1;
+inline constexpr int HostBitBrowser = 2;
+inline constexpr int HostBitSecondBrowser = 4;
+inline constexpr int HostBitMailLauncher = 8;
+
+// Where the hosts' tools are looked for and how they are called. The defaults are the machine's.
+struct TPluginHostEnvironment {
+    QString OfficeSearchPath; // empty: PATH
+    QStringList OfficeSuiteFolders = DefaultOfficeSuiteFolders();
+    TUnopkgOptions Unopkg;
+    int ServerTimeLimitMs = ServerRegistrationTimeLimitMs;
+    // A host list given in place of the one found on the machine.
+    std::optional<QStringList> HostList;
+};
+
+enum class THostKind { Unknown, OfficeSuite };
+
+// The host bits of the product's edition.
+int ProductHostBits(int productId);
+// The host list of the product's edition: with the office bit, one line per office suite found (the
+// environment's own list when it gives one).
+QStringList BuildHostList(int productId, const TPluginHostEnvironment& environment);
+
+THostKind HostKindOfLine(const QString& line);
+// The line's name (the text before the first "="), as the list shows it.
+QString HostName(const QString& line);
+
+// The folder of the plug-in packages of an installation folder (the programs' folder): the folder itself
+// when it holds the office package, else "share/wrenfield/plugins" beside it, where the installer puts it.
+QString PluginPackageFolder(const QString& installFolder);
+
+// Whether the host's plug-in is installed (false for an unknown host or a failed test).
+bool IsHostPluginInstalled(const QString& line, const TPluginHostEnvironment& environment);
+// Installs the host's plug-in from the packages of the installation folder. An office extension already
+// installed counts as installed without any work. False for an unknown host; reasons go into messages.
+bool InstallHostPlugin(const QString& line, int productId, int language, const QString& installFolder,
+                       const TPluginHostEnvironment& environment, QStringList* messages = nullptr);
+// Removes the host's plug-in (every language's).
+bool RemoveHostPlugin(const QString& line, int productId, const TPluginHostEnvironment& environment,
+                      QStringList* messages = nullptr);
+
+} // namespace wf

@@ -1,0 +1,83 @@
+#pragma once
+
+// TfrmMainDeinstall: the window of WrenfieldUnInstall, in two steps: the options (whether the user's
+// dictionaries go too, the language) and the result (what remains, if anything).
+
+#include "setup/uninstall/uninstaller.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+
+namespace wf {
+
+class TLanguageButtons;
+
+class TfrmMainDeinstall : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 633;
+    static constexpr int ClientHeight = 376;
+
+    explicit TfrmMainDeinstall(const TUninstallEnvironment& environment = {}, QWidget* parent = nullptr);
+
+    void SetLanguage(int language);
+    // Moves by the change (-1, 0, +1) when the step stays within 1-2, and shows the step.
+    void ShowStep(int change);
+    void ShowStepCaption();
+    // What the window does when it is first shown: the language (the stored one, else the default), the
+    // buttons, the picture, step 1.
+    void FormShow();
+    // Runs the removal and shows its result in the result step's texts.
+    void Uninstall();
+    // Shows a removal's result: the result text and, when something remains, the list of it.
+    void ShowResult(const TUninstallResult& result);
+    void btnDalejClick();
+    void btnZamknijClick();
+
+    int Step() const { return m_step; }
+    int Language() const { return m_language; }
+    const TUninstallResult& Result() const { return m_result; }
+
+    // Asks a question of the installation programs (text, kind) and gives the modal result (6 Yes, 7 No).
+    // Default: the installation ask dialog over the window.
+    std::function<int(const QString&, int)> Ask;
+
+    QLabel* imgLeft;
+    QWidget* pnlTop;
+    QLabel* lblTytul;
+    QLabel* lblKrok;
+    QStackedWidget* steps;
+    QWidget* pnlIntro;
+    QLabel* lblDeinstalujOpcje;
+    QCheckBox* chbUsunSU;
+    QLabel* lblDeinstaluj;
+    QLabel* lblJezyk;
+    TLanguageButtons* languageButtons;
+    QWidget* pnlKoniec;
+    QLabel* lblKoniec;
+    QPlainTextEdit* memPliki;
+    QPushButton* btnDalej;
+    QPushButton* btnZamknij;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void languageClicked(int language);
+    void appendStatus(const QString& line);
+
+    TUninstallEnvironment m_environment;
+    TUninstallResult m_result;
+    int m_step = 1;
+    int m_language = 0;
+    bool m_shown = false;
+};
+
+} // namespace wf

@@ -1,0 +1,181 @@
+#include "setup/plugin-config/plugin_config_window.h"
+
+#include "foundation/io/registry_routines.h"
+#include "foundation/language/language_table.h"
+#include "setup/install_texts.h"
+#include "setup/ui/language_buttons.h"
+#include "uninstall/installed_suite_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolButton>
+
+using namespace wf;
+using namespace wf::testing;
+
+namespace {
+
+// The plug-in configuration over an installation whose suite A has the extension; suite B (found only when
+// a test lists it) has none.
+class PluginConfigWindowTest : public InstalledSuiteFixture {
+protected:
+    void SetUp() override {
+        InstalledSuiteFixture::SetUp();
+        install();
+        makeSuite(suiteB());
+    }
+
+    std::unique_ptr<TfrmMainPlugins> open() {
+        TPluginHostEnvironment environment;
+        environment.OfficeSearchPath = suiteA();
+        environment.OfficeSuiteFolders = {};
+        environment.Unopkg.TimeLimitMs = 10000;
+        environment.ServerTimeLimitMs = 10000;
+        auto window = std::make_unique<TfrmMainPlugins>(environment);
+        window->ShowReport = [this](const QString& report) { m_reports.append(report); };
+        window->show();
+        return window;
+    }
+    void openWithTwoSuites() {
+        m_window = open();
+        m_window->SetHostList(
+            {hostLine(QStringLiteral("Suite A"), suiteA()), hostLine(QStringLiteral("Suite B"), suiteB())});
+    }
+
+    Qt::CheckState state(int row) const { return m_window->clbKonfig->item(row)->checkState(); }
+    void setState(int row, Qt::CheckState state) { m_window->clbKonfig->item(row)->setCheckState(state); }
+    static QString text(int language, int id, const QString& host) {
+        return GetInstallText(language, id).replace(QLatin1String("%s"), host);
+    }
+    static int stored(const QString& name) {
+        qint32 value = -1;
+        RegReadInteger(HKEY_CURRENT_USER, ProductKey, name, value);
+        return value;
+    }
+
+    std::unique_ptr<TfrmMainPlugins> m_window;
+    QStringList m_reports;
+};
+
+TEST_F(PluginConfigWindowTest, ShowsTheFoundSuiteWithItsStateAndTheLanguageButtons) {
+    m_window = open();
+    ASSERT_EQ(m_window->clbKonfig->count(), 1);
+    EXPECT_EQ(m_window->clbKonfig->item(0)->text(), QStringLiteral("Office suite (?)"));
+    EXPECT_EQ(state(0), Qt::Checked);
+    EXPECT_EQ(m_window->InitialStates(), std::vector<bool>{true});
+    // The stored plug-in language (none yet: the default, stored at once), its button down.
+    EXPECT_EQ(m_window->Language(), LanguageEnglish);
+    EXPECT_EQ(stored(QStringLiteral("ExtLang")), LanguageEnglish);
+    EXPECT_EQ(m_window->lblJezyk->text(), QStringLiteral("Language / Sprache"));
+    EXPECT_TRUE(m_window->languageButtons->Button(LanguageEnglish)->isChecked());
+    EXPECT_EQ(m_window->windowTitle(), text(LanguageEnglish, 320, GetInstallProductName(LanguageEnglish)));
+    EXPECT_EQ(m_window->btnUpdate->text(), QStringLiteral("Update"));
+    EXPECT_EQ(m_window->size(), QSize(578, 344));
+}
+
+TEST_F(PluginConfigWindowTest, NothingChangedShowsNoMessageStoresTheLanguageAndRefillsTheList) {
+    m_window = open();
+    ASSERT_EQ(state(0), Qt::Checked);
+    // Meanwhile the extension went: the refilled list shows it.
+    setExtensionAdded(suiteA(), false);
+    RegWriteInteger(HKEY_CURRENT_USER, ProductKey, QStringLiteral("ExtLang"), LanguageGerman);
+    m_window->btnUpdateClick();
+    EXPECT_TRUE(m_reports.isEmpty());
+    EXPECT_EQ(stored(QStringLiteral("ExtLang")), LanguageEnglish);
+    EXPECT_EQ(state(0), Qt::Unchecked);
+    EXPECT_TRUE(serverCalls().isEmpty());
+}
+
+TEST_F(PluginConfigWindowTest, TwoChangedHostsGiveTwoReportLinesInListOrder) {
+    openWithTwoSuites();
+    ASSERT_EQ(state(0), Qt::Checked);
+    ASSERT_EQ(state(1), Qt::Unchecked);
+    setState(0, Qt::Unchecked);
+    setState(1, Qt::Checked);
+    m_window->btnUpdateClick();
+    ASSERT_EQ(m_reports.size(), 1);
+    EXPECT_EQ(m_reports[0], text(LanguageEnglish, 322, QStringLiteral("Suite A")) + u'\n' +
+                                text(LanguageEnglish, 322, QStringLiteral("Suite B")));
+    EXPECT_FALSE(extensionAdded(suiteA()));
+    EXPECT_TRUE(extensionAdded(suiteB()));
+    // The server was registered before the installation, and only for it.
+    EXPECT_EQ(serverCalls(), QStringList{QStringLiteral("/regserver")});
+    const QStringList adds = unopkgCalls(suiteB()).filter(QRegularExpression(QStringLiteral("^add ")));
+    EXPECT_EQ(adds, QStringList{QStringLiteral("add --suppress-license ") + root() +
+                                QStringLiteral("/share/wrenfield/plugins/OBWWrenfield.oxt")});
+    // The list shows the new states as the initial ones.
+    EXPECT_EQ(state(0), Qt::Unchecked);
+    EXPECT_EQ(state(1), Qt::Checked);
+    EXPECT_EQ(m_window->InitialStates(), (std::vector<bool>{false, true}));
+}
+
+TEST_F(PluginConfigWindowTest, ChangingTheLanguageReReadsTheStatesAndDropsUnsavedChecks) {
+    openWithTwoSuites();
+    setState(1, Qt::Checked);
+    setExtensionAdded(suiteA(), false);
+    m_window->languageButtons->Button(LanguageGerman)->click();
+    EXPECT_EQ(m_window->Language(), LanguageGerman);
+    EXPECT_TRUE(m_window->languageButtons->Button(LanguageGerman)->isChecked());
+    EXPECT_FALSE(m_window->languageButtons->Button(LanguageEnglish)->isChecked());
+    EXPECT_EQ(state(0), Qt::Unchecked);
+    EXPECT_EQ(state(1), Qt::Unchecked);
+    EXPECT_EQ(m_window->btnUpdate->text(), QStringLiteral("Aktualisieren"));
+    EXPECT_EQ(m_window->btnZamknij->text(), QString::fromUtf8("Schließen"));
+    // The language counts for the plug-ins only once "Update" is pressed.
+    EXPECT_EQ(stored(QStringLiteral("ExtLang")), LanguageEnglish);
+    m_window->btnUpdateClick();
+    EXPECT_TRUE(m_reports.isEmpty());
+    EXPECT_EQ(stored(QStringLiteral("ExtLang")), LanguageGerman);
+}
+
+TEST_F(PluginConfigWindowTest, AnExtensionAlreadyPresentCountsAsUpdatedWithoutWork) {
+    openWithTwoSuites();
+    ASSERT_EQ(state(1), Qt::Unchecked);
+    setExtensionAdded(suiteB(), true); // added by someone else after the list was filled
+    setState(1, Qt::Checked);
+    m_window->btnUpdateClick();
+    EXPECT_EQ(m_reports, QStringList{text(LanguageEnglish, 322, QStringLiteral("Suite B"))});
+    for (const QString& call : unopkgCalls(suiteB()))
+        EXPECT_FALSE(call.startsWith(QStringLiteral("add"))) << call.toStdString();
+}
+
+TEST_F(PluginConfigWindowTest, FailuresAreReportedPerHostAndTheOthersStillRun) {
+    openWithTwoSuites();
+    m_window->SetLanguage(LanguageGerman);
+    // The server does not register: suite B is not touched and fails.
+    ASSERT_TRUE(writeFile(serverFailFlag(), ""));
+    setState(0, Qt::Unchecked);
+    setState(1, Qt::Checked);
+    m_window->btnUpdateClick();
+    ASSERT_EQ(m_reports.size(), 1);
+    EXPECT_EQ(m_reports[0], text(LanguageGerman, 322, QStringLiteral("Suite A")) + u'\n' +
+                                text(LanguageGerman, 323, QStringLiteral("Suite B")));
+    EXPECT_FALSE(extensionAdded(suiteB()));
+    for (const QString& call : unopkgCalls(suiteB()))
+        EXPECT_FALSE(call.startsWith(QStringLiteral("add")));
+
+    // The server registers, but the suite refuses the package.
+    QFile::remove(serverFailFlag());
+    ASSERT_TRUE(writeFile(suiteB() + QStringLiteral("/fail"), ""));
+    m_reports.clear();
+    setState(1, Qt::Checked);
+    m_window->btnUpdateClick();
+    EXPECT_EQ(m_reports, QStringList{text(LanguageGerman, 323, QStringLiteral("Suite B"))});
+    EXPECT_EQ(state(1), Qt::Unchecked);
+}
+
+TEST(PluginHosts, LinesOfTheOfficeSuiteAreKnownByTheirPackageManager) {
+    EXPECT_EQ(HostKindOfLine(QStringLiteral("LibreOffice 7.4=/usr/bin/unopkg")), THostKind::OfficeSuite);
+    EXPECT_EQ(HostKindOfLine(QStringLiteral("Mozilla Firefox (4.x)=")), THostKind::Unknown);
+    EXPECT_EQ(HostKindOfLine(QStringLiteral("Something=unopkg")), THostKind::Unknown);
+    EXPECT_EQ(HostKindOfLine(QStringLiteral("=/usr/bin/unopkg")), THostKind::Unknown);
+    EXPECT_FALSE(
+        InstallHostPlugin(QStringLiteral("Mozilla Firefox (4.x)="), 19, 1, QStringLiteral("/nowhere"), {}));
+    EXPECT_EQ(HostName(QStringLiteral("LibreOffice 7.4=/usr/bin/unopkg")), QStringLiteral("LibreOffice 7.4"));
+}
+
+} // namespace

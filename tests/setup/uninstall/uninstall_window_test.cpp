@@ -1,0 +1,338 @@
+#include "setup/uninstall/uninstall_window.h"
+
+#include "dictionary/sets/installed_dictionaries.h"
+#include "dictionary/sets/user_dictionaries_settings.h"
+#include "foundation/io/registry_routines.h"
+#include "foundation/language/language_table.h"
+#include "foundation/product/app_functions.h"
+#include "foundation/product/product_record.h"
+#include "setup/install_routines.h"
+#include "setup/install_texts.h"
+#include "setup/ui/ask_dialog_install.h"
+#include "setup/ui/language_buttons.h"
+#include "uninstall/installed_suite_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <unistd.h>
+
+using namespace wf;
+using namespace wf::testing;
+
+namespace {
+
+class UninstallWindowTest : public InstalledSuiteFixture {
+protected:
+    void SetUp() override {
+        InstalledSuiteFixture::SetUp();
+        install();
+    }
+    void TearDown() override {
+        if (!m_lockedFolder.isEmpty())
+            QFile::setPermissions(m_lockedFolder,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        InstalledSuiteFixture::TearDown();
+    }
+
+    std::unique_ptr<TfrmMainDeinstall> open() {
+        TUninstallEnvironment environment;
+        environment.OfficeSearchPath = suiteA();
+        environment.OfficeSuiteFolders = {};
+        environment.Unopkg.TimeLimitMs = 10000;
+        environment.ServerTimeLimitMs = 10000;
+        auto window = std::make_unique<TfrmMainDeinstall>(environment);
+        window->Ask = [this](const QString& text, int kind) {
+            m_questions.append(QStringLiteral("%1:%2").arg(kind).arg(text));
+            return m_answer;
+        };
+        window->show();
+        return window;
+    }
+    // Opens the window and runs the removal, with or without the user's files.
+    std::unique_ptr<TfrmMainDeinstall> uninstall(bool userFiles = false) {
+        auto window = open();
+        window->chbUsunSU->setChecked(userFiles);
+        window->btnDalej->click();
+        EXPECT_EQ(window->Step(), 2);
+        return window;
+    }
+    static QString text(int id) { return GetInstallText(LanguageEnglish, id); }
+    static bool valueExists(const QString& name) {
+        return RegValueExists(HKEY_CURRENT_USER, ProductKey, name);
+    }
+
+    // Adds an entry to the manifest's list (files, folders or desktopEntries).
+    void addToManifest(const QString& list, const QString& path) {
+        QJsonObject object = QJsonDocument::fromJson(readFile(InstallManifestPath(root()))).object();
+        QJsonArray array = object.value(list).toArray();
+        if (list == QLatin1String("folders"))
+            array.append(path);
+        else
+            array.append(
+                QJsonObject{{QStringLiteral("path"), path}, {QStringLiteral("sha256"), QString(64, u'0')}});
+        object.insert(list, array);
+        ASSERT_TRUE(writeFile(InstallManifestPath(root()), QJsonDocument(object).toJson()));
+    }
+
+    QStringList m_questions;
+    int m_answer = 7;
+    QString m_lockedFolder;
+};
+
+bool present(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+TEST_F(UninstallWindowTest, RemovesExactlyTheInstallationAndKeepsTheUsersOwnFiles) {
+    const TInstallManifest recorded = manifest();
+    // The user's own things: a file in the programs' folder, settings under the product key, a log-on entry
+    // of the dictionary program and an entry of another program in the menu folder.
+    ASSERT_TRUE(writeFile(programs() + QStringLiteral("/my notes.txt"), "mine"));
+    RegWriteInteger(HKEY_CURRENT_USER, ProductKey, QStringLiteral("GUILang"), LanguageEnglish);
+    RegWriteString(HKEY_CURRENT_USER, ProductKey + QStringLiteral("\\Trans"), QStringLiteral("Font"),
+                   QStringLiteral("Serif"));
+    const QString logOn = home() + QStringLiteral("/.config/autostart/Dictionary19.desktop");
+    ASSERT_TRUE(writeFile(logOn, "[Desktop Entry]\nType=Application\nExec=" + QFile::encodeName(programs()) +
+                                     "/Wrenfield /extdict\n"));
+    const QString foreign = menuFolder() + QStringLiteral("/other.desktop");
+    ASSERT_TRUE(writeFile(foreign, "[Desktop Entry]\nType=Application\nExec=/usr/bin/other\n"));
+
+    auto window = uninstall();
+    EXPECT_TRUE(window->Result().Failures.isEmpty()) << window->Result().Failures.join(u'\n').toStdString();
+    EXPECT_TRUE(window->Result().ManifestUsed);
+    EXPECT_EQ(window->lblKoniec->text(), text(256));
+    EXPECT_FALSE(window->memPliki->isVisible());
+    EXPECT_EQ(window->btnZamknij->text(), text(InstallTextFinish));
+
+    for (const TManifestFile& file : recorded.Files)
+        EXPECT_FALSE(present(file.Path)) << file.Path.toStdString();
+    for (const TManifestFile& entry : recorded.DesktopEntries)
+        EXPECT_FALSE(present(entry.Path)) << entry.Path.toStdString();
+    EXPECT_FALSE(present(InstallManifestPath(root())));
+    EXPECT_FALSE(present(logOn));
+    EXPECT_TRUE(present(foreign));
+    // The user's file keeps its folder and that one's parent; the empty share folders went.
+    EXPECT_EQ(readFile(programs() + QStringLiteral("/my notes.txt")), "mine");
+    EXPECT_FALSE(present(root() + QStringLiteral("/share")));
+
+    // The settings stay; the installation's values go.
+    EXPECT_TRUE(valueExists(QStringLiteral("GUILang")));
+    QString font;
+    EXPECT_TRUE(RegReadString(HKEY_CURRENT_USER, ProductKey + QStringLiteral("\\Trans"),
+                              QStringLiteral("Font"), font));
+    EXPECT_FALSE(valueExists(QStringLiteral("UpdateFileLink")));
+    EXPECT_FALSE(valueExists(QStringLiteral("AllUsers")));
+    EXPECT_EQ(GetInstallFolder(19), QString());
+
+    // The server unregistered, the extension removed.
+    EXPECT_EQ(serverCalls(), QStringList{QStringLiteral("/unregserver")});
+    EXPECT_FALSE(extensionAdded(suiteA()));
+    // The status lines of the steps.
+    EXPECT_EQ(window->lblDeinstaluj->text(), text(252) + u'\n' + text(253) + u'\n' + text(251) + u'\n');
+}
+
+TEST_F(UninstallWindowTest, WithoutAManifestOnlyTheKnownNamesInTheProgramsFolderGo) {
+    ASSERT_TRUE(QFile::remove(InstallManifestPath(root())));
+    ASSERT_TRUE(writeFile(programs() + QStringLiteral("/mine.txt"), "mine"));
+    auto window = uninstall();
+    EXPECT_FALSE(window->Result().ManifestUsed);
+    EXPECT_TRUE(window->Result().Failures.isEmpty());
+    for (const char* name :
+         {"Wrenfield", "WrenfieldExt", "WrenfieldFile", "WrenfieldPlugIn", "WrenfieldUnInstall"})
+        EXPECT_FALSE(present(programs() + u'/' + QLatin1String(name))) << name;
+    EXPECT_TRUE(present(programs() + QStringLiteral("/mine.txt")));
+    EXPECT_TRUE(present(programs() + QStringLiteral("/manual_en.pdf")));
+    EXPECT_TRUE(present(root() + QStringLiteral("/share/wrenfield/eng1.so")));
+    // The entries of the table's shortcuts that name the installed programs, found by their names.
+    EXPECT_FALSE(present(menuFolder() + QStringLiteral("/wrenfield.desktop")));
+    EXPECT_FALSE(present(desktopEntry()));
+}
+
+TEST_F(UninstallWindowTest, AMissingInstallFolderIsReportedAndShortcutsAndExtensionStillGo) {
+    ASSERT_TRUE(QDir(root()).removeRecursively());
+    auto window = uninstall();
+    EXPECT_FALSE(window->Result().FolderPresent);
+    EXPECT_EQ(window->lblKoniec->text(), text(257) + QStringLiteral("\n\n") + text(259));
+    EXPECT_FALSE(present(menuFolder() + QStringLiteral("/wrenfield.desktop")));
+    EXPECT_FALSE(present(menuFolder()));
+    EXPECT_FALSE(present(desktopEntry()));
+    EXPECT_FALSE(extensionAdded(suiteA()));
+    EXPECT_FALSE(valueExists(QStringLiteral("UpdateFileLink")));
+    EXPECT_TRUE(serverCalls().isEmpty());
+}
+
+TEST_F(UninstallWindowTest, TheUsersDictionariesGoOnlyWhenAskedAndOnlyFromTheDataFolder) {
+    // The default user dictionary of the default pair in the data folder, the notes there, and a listed
+    // user dictionary the user keeps elsewhere.
+    const TOBWAppConst& record = ThisBuildAppConst();
+    const int pair = record.DefaultPair;
+    const QString standard = dataFolder() + u'/' + BuildInstalledFileName(record, pair, 0);
+    const QString notes = dataFolder() + u'/' + BuildInstalledFileName(record, pair, 2);
+    const QString elsewhere = m_dir.filePath(QStringLiteral("documents/my words.su"));
+    ASSERT_TRUE(writeFile(standard, "a;b\n"));
+    ASSERT_TRUE(writeFile(notes, "n"));
+    ASSERT_TRUE(writeFile(elsewhere, "c;d\n"));
+    {
+        TUserDictionariesSettings list;
+        list.LoadFromRegistry(GetProductPairKey(19, pair), standard, QStringLiteral("Standard"), true);
+        ASSERT_TRUE(list.AddDictionary(elsewhere, QStringLiteral("Mine"), true));
+        list.Modified = true;
+        list.SaveToRegistry();
+    }
+    ASSERT_EQ(ListUserFileNames(19, true), (QStringList{standard, elsewhere, notes}));
+    EXPECT_TRUE(ListUserFileNames(19, false).isEmpty());
+
+    {
+        auto window = uninstall(false);
+        EXPECT_TRUE(window->Result().Failures.isEmpty());
+    }
+    EXPECT_TRUE(present(standard));
+    EXPECT_TRUE(present(notes));
+    EXPECT_TRUE(present(elsewhere));
+
+    install();
+    auto window = uninstall(true);
+    EXPECT_TRUE(window->Result().Failures.isEmpty());
+    EXPECT_FALSE(present(standard));
+    EXPECT_FALSE(present(notes));
+    EXPECT_TRUE(present(elsewhere));
+}
+
+TEST_F(UninstallWindowTest, FilesThatCannotBeDeletedAreListedAndTheRestStillRuns) {
+    if (::geteuid() == 0) GTEST_SKIP() << "the administrator may delete in a folder without write permission";
+    const QString locked = root() + QStringLiteral("/share/wrenfield");
+    m_lockedFolder = locked;
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    auto window = uninstall();
+    const QString stuck = locked + QStringLiteral("/eng1.so");
+    EXPECT_EQ(window->Result().Failures, QStringList{stuck});
+    EXPECT_EQ(window->lblKoniec->text(), text(257) + QStringLiteral("\n\n") + text(258));
+    EXPECT_TRUE(window->memPliki->isVisible());
+    EXPECT_TRUE(window->memPliki->isEnabled());
+    EXPECT_EQ(window->memPliki->toPlainText(), stuck);
+    // The other steps ran: programs, entries, values, extension.
+    EXPECT_FALSE(present(programs() + QStringLiteral("/Wrenfield")));
+    EXPECT_FALSE(present(desktopEntry()));
+    EXPECT_FALSE(valueExists(QStringLiteral("UpdateFileLink")));
+    EXPECT_FALSE(extensionAdded(suiteA()));
+    // The record stays for a later attempt.
+    EXPECT_TRUE(present(InstallManifestPath(root())));
+}
+
+TEST_F(UninstallWindowTest, APluginOrRegistrationLeftBehindIsListedAndTheFilesStillGo) {
+    ASSERT_TRUE(writeFile(suiteA() + QStringLiteral("/fail-remove"), ""));
+    ASSERT_TRUE(writeFile(serverFailFlag(), ""));
+    auto window = uninstall();
+    const QString server = programs() + QStringLiteral("/WrenfieldExt");
+    // The manifest's extension, refused by its suite (tried once, though the suite is also found).
+    EXPECT_EQ(window->Result().Failures,
+              (QStringList{TUninstaller::PluginNotRemovedText(LanguageEnglish, ExtensionId),
+                           TUninstaller::RegistrationNotRemovedText(LanguageEnglish, server)}));
+    EXPECT_EQ(unopkgCalls(suiteA()).filter(QStringLiteral("remove")).size(), 1);
+    EXPECT_EQ(window->lblKoniec->text(), text(257) + QStringLiteral("\n\n") + text(258));
+    EXPECT_EQ(window->memPliki->toPlainText(), window->Result().Failures.join(u'\n'));
+    EXPECT_TRUE(extensionAdded(suiteA()));
+    EXPECT_FALSE(present(server));
+    EXPECT_FALSE(present(desktopEntry()));
+}
+
+TEST_F(UninstallWindowTest, ManifestEntriesOutsideTheInstallationAreRefused) {
+    const QString outside = m_dir.filePath(QStringLiteral("precious"));
+    ASSERT_TRUE(writeFile(outside + QStringLiteral("/a.txt"), "a"));
+    ASSERT_TRUE(writeFile(outside + QStringLiteral("/b.txt"), "b"));
+    ASSERT_TRUE(writeFile(outside + QStringLiteral("/c.desktop"),
+                          "[Desktop Entry]\nExec=" + QFile::encodeName(programs()) + "/Wrenfield\n"));
+    // A plain path outside, one that climbs out, one through a link that leads out, a desktop entry
+    // outside the entry folders, and the outside folder itself.
+    ASSERT_TRUE(QFile::link(outside, root() + QStringLiteral("/share/escape")));
+    addToManifest(QStringLiteral("files"), outside + QStringLiteral("/a.txt"));
+    addToManifest(QStringLiteral("files"), root() + QStringLiteral("/../../../../precious/b.txt"));
+    addToManifest(QStringLiteral("files"), root() + QStringLiteral("/share/escape/b.txt"));
+    addToManifest(QStringLiteral("desktopEntries"), outside + QStringLiteral("/c.desktop"));
+    addToManifest(QStringLiteral("folders"), outside);
+
+    auto window = uninstall();
+    EXPECT_TRUE(present(outside + QStringLiteral("/a.txt")));
+    EXPECT_TRUE(present(outside + QStringLiteral("/b.txt")));
+    EXPECT_TRUE(present(outside + QStringLiteral("/c.desktop")));
+    EXPECT_EQ(window->Result().Refused.size(), 4);
+    // Refused entries are not the user's to delete by hand.
+    for (const QString& failure : window->Result().Failures)
+        EXPECT_FALSE(failure.startsWith(outside));
+    EXPECT_FALSE(present(programs() + QStringLiteral("/Wrenfield")));
+}
+
+TEST_F(UninstallWindowTest, StepOneClosesOnlyAfterTheQuestionAndStepTwoClosesAtOnce) {
+    auto window = open();
+    EXPECT_EQ(window->Step(), 1);
+    EXPECT_EQ(window->lblKrok->text(), QStringLiteral("Step 1 of 2: ") + text(244));
+    EXPECT_EQ(window->btnDalej->text(), text(243));
+    EXPECT_EQ(window->btnZamknij->text(), text(InstallTextClose));
+    EXPECT_FALSE(window->chbUsunSU->isChecked());
+    EXPECT_EQ(window->lblJezyk->text(), QStringLiteral("Language / Sprache:"));
+
+    m_answer = 7;
+    window->btnZamknij->click();
+    EXPECT_EQ(m_questions, QStringList{QStringLiteral("1:") + text(InstallTextCancelUninstall)});
+    EXPECT_TRUE(window->isVisible());
+    m_answer = 6;
+    window->btnZamknij->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(present(programs() + QStringLiteral("/Wrenfield"))); // nothing was removed
+
+    m_questions.clear();
+    window = uninstall();
+    EXPECT_EQ(window->lblKrok->text(), QStringLiteral("Step 2 of 2: ") + text(245));
+    EXPECT_FALSE(window->btnDalej->isEnabled());
+    EXPECT_EQ(window->btnZamknij->text(), text(InstallTextFinish));
+    window->btnZamknij->click();
+    EXPECT_TRUE(m_questions.isEmpty());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(UninstallWindowTest, TheLanguageComesFromTheStoredInterfaceLanguage) {
+    RegWriteInteger(HKEY_CURRENT_USER, ProductKey, QStringLiteral("GUILang"), LanguageGerman);
+    auto window = open();
+    EXPECT_EQ(window->Language(), LanguageGerman);
+    EXPECT_TRUE(window->languageButtons->Button(LanguageGerman)->isChecked());
+    EXPECT_EQ(window->chbUsunSU->text(), GetInstallText(LanguageGerman, 247));
+    window->languageButtons->Button(LanguageEnglish)->click();
+    EXPECT_EQ(window->Language(), LanguageEnglish);
+    EXPECT_EQ(window->btnDalej->text(), text(243));
+    // A stored language the build does not offer gives the default.
+    RegWriteInteger(HKEY_CURRENT_USER, ProductKey, QStringLiteral("GUILang"), LanguageRussian);
+    window = open();
+    EXPECT_EQ(window->Language(), LanguageEnglish);
+}
+
+TEST(UninstallPaths, PathsInsideAFolderAreJudgedWithLinksResolved) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString base = dir.filePath(QStringLiteral("base"));
+    ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("/sub")));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("out"))));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("out")), base + QStringLiteral("/link")));
+    EXPECT_TRUE(PathLiesInside(base + QStringLiteral("/sub/f"), base));
+    EXPECT_TRUE(PathLiesInside(base + QStringLiteral("/f"), base));
+    EXPECT_FALSE(PathLiesInside(base, base));
+    EXPECT_TRUE(PathLiesInside(base, base, true));
+    EXPECT_FALSE(PathLiesInside(base + QStringLiteral("/../out/f"), base));
+    EXPECT_FALSE(PathLiesInside(base + QStringLiteral("x/f"), base));
+    EXPECT_FALSE(PathLiesInside(base + QStringLiteral("/link/f"), base));
+    EXPECT_TRUE(PathLiesInside(base + QStringLiteral("/link"), base)); // the link itself is inside
+    EXPECT_FALSE(PathLiesInside(QStringLiteral("relative/f"), base));
+    EXPECT_FALSE(PathLiesInside(base + QStringLiteral("/missing/f"), base));
+}
+
+} // namespace
