@@ -353,6 +353,9 @@ TEST_F(FindReplaceTest, EncyclopediaSubmenusOfferTheCurrentLanguageThenTheProduc
         EXPECT_EQ(items[0]->data().toInt(), menu == main ? -1 : int(tab().SourceLanguage));
         for (int i = 0; i < languages.size(); ++i)
             EXPECT_EQ(items[i + 1]->data().toInt(), languages[i]);
+        // Each with its language's flag.
+        for (QAction* action : items)
+            EXPECT_FALSE(action->icon().isNull());
     }
     const auto item = [](QMenu* menu, int language) -> QAction* {
         for (QAction* action : menu->actions())
