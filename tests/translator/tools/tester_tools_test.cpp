@@ -441,6 +441,7 @@ TEST_F(TesterWindowChecks, APronunciationListStoppedEarlyKeepsItsLines) {
         if (calls == 3) window.btnStop->click();
     };
     saveAsked = 0;
+    openName = saveName; // the by-ear test would ask for its output file if it started
     window.btnWymowaRu->click();
     EXPECT_EQ(saveAsked, 1);
     EXPECT_EQ(fileLines(saveName).size(), 2);
