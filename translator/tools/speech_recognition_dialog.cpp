@@ -28,31 +28,31 @@ namespace wf {
 
 namespace {
 
-constexpr int TextCaption = 2042;
-constexpr int TextStart = 2043;
-constexpr int TextStop = 2044;
-constexpr int TextClearLast = 2045;
-constexpr int TextClearAll = 2046;
-constexpr int TextTranslate = 2047;
-constexpr int TextCopy = 2048;
-constexpr int TextAutoTranslate = 2049;
-constexpr int TextStatus = 2050;
-constexpr int TextVolume = 2051;
-constexpr int TextSettings = 2052;
-constexpr int TextFirstPanel = 2053;
-constexpr int TextSetUpError = 2061;
-constexpr int TextFirstInterference = 2062;
-constexpr int TextRecognized = 2068;
-constexpr int TextNotRecognized = 2069;
+constexpr int DictationTextCaption = 2042;
+constexpr int DictationTextStart = 2043;
+constexpr int DictationTextStop = 2044;
+constexpr int DictationTextClearLast = 2045;
+constexpr int DictationTextClearAll = 2046;
+constexpr int DictationTextTranslate = 2047;
+constexpr int DictationTextCopy = 2048;
+constexpr int DictationTextAutoTranslate = 2049;
+constexpr int DictationTextStatus = 2050;
+constexpr int DictationTextVolume = 2051;
+constexpr int DictationTextSettings = 2052;
+constexpr int DictationTextFirstPanel = 2053;
+constexpr int DictationTextSetUpError = 2061;
+constexpr int DictationTextFirstInterference = 2062;
+constexpr int DictationTextRecognized = 2068;
+constexpr int DictationTextNotRecognized = 2069;
 // Texts of the settings object.
-constexpr int TextClose = 25;
-constexpr int TextAbort = 32;
+constexpr int DictationTextClose = 25;
+constexpr int DictationTextAbort = 32;
 
 // The group's margin and the gap between its buttons.
-constexpr int PanelMargin = 8;
+constexpr int DictationPanelMargin = 8;
 
 // The recogniser's name of a language; "" for a language it is never asked for.
-QString recognizerLanguage(int language) {
+QString dictationRecognizerLanguage(int language) {
     switch (language) {
     case LanguageEnglish: return QStringLiteral("en");
     case LanguageGerman: return QStringLiteral("de");
@@ -190,22 +190,22 @@ void TfrmSpeechRecognitionDialog::SaveSettings() {
 void TfrmSpeechRecognitionDialog::ApplyLanguage() {
     const int language = m_settings.GUILang;
     const auto text = [language](int id) { return GetGuiText(language, id); };
-    setWindowTitle(text(TextCaption));
-    btnStart->setText(text(m_listening ? TextStop : TextStart));
-    btnUsunOstatnie->setText(text(TextClearLast));
-    btnCzysc->setText(text(TextClearAll));
-    btnTlumacz->setText(m_translating ? m_settings.Texts.Text(TextAbort) : text(TextTranslate));
-    btnDoSchowka->setText(text(TextCopy));
-    chbAutoTlumacz->setText(text(TextAutoTranslate));
-    lblInfo->setText(text(TextStatus));
-    lblVolume->setText(text(TextVolume));
-    gbxUI->setTitle(text(TextSettings).trimmed());
-    for (int kind = 0; kind < SpeechUiKindCount; ++kind) PanelButtons[size_t(kind)]->setText(text(TextFirstPanel + kind));
-    btnClose->setText(m_settings.Texts.Text(TextClose));
+    setWindowTitle(text(DictationTextCaption));
+    btnStart->setText(text(m_listening ? DictationTextStop : DictationTextStart));
+    btnUsunOstatnie->setText(text(DictationTextClearLast));
+    btnCzysc->setText(text(DictationTextClearAll));
+    btnTlumacz->setText(m_translating ? m_settings.Texts.Text(DictationTextAbort) : text(DictationTextTranslate));
+    btnDoSchowka->setText(text(DictationTextCopy));
+    chbAutoTlumacz->setText(text(DictationTextAutoTranslate));
+    lblInfo->setText(text(DictationTextStatus));
+    lblVolume->setText(text(DictationTextVolume));
+    gbxUI->setTitle(text(DictationTextSettings).trimmed());
+    for (int kind = 0; kind < SpeechUiKindCount; ++kind) PanelButtons[size_t(kind)]->setText(text(DictationTextFirstPanel + kind));
+    btnClose->setText(m_settings.Texts.Text(DictationTextClose));
 }
 
 void TfrmSpeechRecognitionDialog::Open(int pair) {
-    const QString language = recognizerLanguage(PairSourceLanguage(pair));
+    const QString language = dictationRecognizerLanguage(PairSourceLanguage(pair));
     if (!m_ownRecognizer || language != m_recognizerLanguage) {
         if (m_listening) SetListening(false);
         if (Recognizer == m_ownRecognizer.get()) Recognizer = nullptr;
@@ -266,18 +266,20 @@ void TfrmSpeechRecognitionDialog::ArrangeUiButtons() {
         supported[size_t(kind)] = Recognizer && Recognizer->IsSpeechUiSupported(kind);
         if (supported[size_t(kind)]) ++count;
     }
+    // A recogniser without panels leaves no empty frame behind.
+    gbxUI->setVisible(count > 0);
     const int client = gbxUI->contentsRect().width();
     const int width =
-        count == 0 ? client - PanelMargin : int(std::lround(double(client - PanelMargin) / count)) - PanelMargin;
+        count == 0 ? client - DictationPanelMargin : int(std::lround(double(client - DictationPanelMargin) / count)) - DictationPanelMargin;
     const int top = std::max(gbxUI->contentsRect().top(), gbxUI->fontMetrics().height()) + 4;
-    int left = PanelMargin;
+    int left = DictationPanelMargin;
     for (int kind = 0; kind < SpeechUiKindCount; ++kind) {
         QPushButton* button = PanelButtons[size_t(kind)];
         button->setVisible(supported[size_t(kind)]);
         button->setEnabled(supported[size_t(kind)]);
         if (!supported[size_t(kind)]) continue;
         button->setGeometry(left, top, std::max(width, 0), button->sizeHint().height());
-        left += width + PanelMargin;
+        left += width + DictationPanelMargin;
     }
 }
 
@@ -290,15 +292,15 @@ void TfrmSpeechRecognitionDialog::SetListening(bool on) {
     if (!on) {
         if (Recognizer && m_listening) Recognizer->StopDictation();
         m_listening = false;
-        btnStart->setText(GetGuiText(language, TextStart));
+        btnStart->setText(GetGuiText(language, DictationTextStart));
         return;
     }
     m_listening = Recognizer && Recognizer->StartDictation();
     if (m_listening) {
-        btnStart->setText(GetGuiText(language, TextStop));
+        btnStart->setText(GetGuiText(language, DictationTextStop));
     } else {
-        btnStart->setText(GetGuiText(language, TextStart));
-        lblInfo->setText(GetGuiText(language, TextSetUpError));
+        btnStart->setText(GetGuiText(language, DictationTextStart));
+        lblInfo->setText(GetGuiText(language, DictationTextSetUpError));
     }
 }
 
@@ -308,7 +310,7 @@ void TfrmSpeechRecognitionDialog::ShowAudioLevel(int level) {
 
 void TfrmSpeechRecognitionDialog::ShowInterference(int kind) {
     kind = ReportedInterference(kind);
-    lblInfo->setText(GetGuiText(m_settings.GUILang, kind == 0 ? TextStatus : TextFirstInterference + kind - 1));
+    lblInfo->setText(GetGuiText(m_settings.GUILang, kind == 0 ? DictationTextStatus : DictationTextFirstInterference + kind - 1));
 }
 
 void TfrmSpeechRecognitionDialog::AddRecognizedText(const QString& text, bool falseRecognition) {
@@ -321,10 +323,10 @@ void TfrmSpeechRecognitionDialog::AddRecognizedText(const QString& text, bool fa
     }
     const int language = m_settings.GUILang;
     if (falseRecognition) {
-        lblInfo->setText(GetGuiText(language, TextNotRecognized));
+        lblInfo->setText(GetGuiText(language, DictationTextNotRecognized));
         return;
     }
-    lblInfo->setText(GetGuiText(language, TextRecognized));
+    lblInfo->setText(GetGuiText(language, DictationTextRecognized));
     if (chbAutoTlumacz->isChecked()) TranslateInput();
 }
 
@@ -390,7 +392,7 @@ void TfrmSpeechRecognitionDialog::TranslateInput() {
     if (!WorkerFactory) return;
     m_stopRequested = false;
     m_translating = true;
-    btnTlumacz->setText(m_settings.Texts.Text(TextAbort));
+    btnTlumacz->setText(m_settings.Texts.Text(DictationTextAbort));
     const bool wasListening = m_listening;
     SetListening(false);
     btnStart->setEnabled(false);
@@ -424,7 +426,7 @@ void TfrmSpeechRecognitionDialog::TranslateInput() {
     if (!m_stopRequested) m_translatedPosition = redInput->document()->characterCount() - 1;
     if (wasListening) SetListening(true);
     btnStart->setEnabled(true);
-    btnTlumacz->setText(GetGuiText(m_settings.GUILang, TextTranslate));
+    btnTlumacz->setText(GetGuiText(m_settings.GUILang, DictationTextTranslate));
 }
 
 void TfrmSpeechRecognitionDialog::waitForWorker() {

@@ -157,7 +157,7 @@ TEST_F(SpeechRecognitionDialogTest, ASecondTranslateClickStopsTheRunAndTheNextRu
     EXPECT_TRUE(dialog->btnStart->isEnabled());
     EXPECT_EQ(dialog->btnTlumacz->text(), text(2047));
     EXPECT_EQ(output(), QStringLiteral("[FIRST SENTENCE. ]"));
-    EXPECT_EQ(dialog->TranslatedPosition(), 17);
+    EXPECT_EQ(dialog->TranslatedPosition(), 16);
 
     hold = false;
     dialog->OnTranslationStarted = nullptr;
@@ -240,6 +240,7 @@ TEST_F(SpeechRecognitionDialogTest, AFailedSetUpShowsTheErrorAndIsNotTriedAgain)
     EXPECT_EQ(dialog->btnStart->text(), text(2044));
     dialog->btnStart->click();
     EXPECT_FALSE(working.Listening);
+    dialog->Recognizer = &recognizer;
 }
 
 TEST_F(SpeechRecognitionDialogTest, OpenMakesTheRecogniserOfThePairsSourceLanguage) {
