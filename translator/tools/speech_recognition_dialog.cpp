@@ -327,7 +327,13 @@ void TfrmSpeechRecognitionDialog::AddRecognizedText(const QString& text, bool fa
         return;
     }
     lblInfo->setText(GetGuiText(language, DictationTextRecognized));
-    if (chbAutoTlumacz->isChecked()) TranslateInput();
+    if (!chbAutoTlumacz->isChecked()) return;
+    // A sentence that comes while a run goes (the last one heard as listening stopped) is translated after
+    // it; it is no stop request.
+    if (m_translating)
+        m_translateAfterRun = true;
+    else
+        TranslateInput();
 }
 
 void TfrmSpeechRecognitionDialog::btnUsunOstatnieClick() {
@@ -396,6 +402,9 @@ void TfrmSpeechRecognitionDialog::TranslateInput() {
     const bool wasListening = m_listening;
     SetListening(false);
     btnStart->setEnabled(false);
+    // The run reads the input: it is not cleared under it.
+    btnUsunOstatnie->setEnabled(false);
+    btnCzysc->setEnabled(false);
     QTextCursor end = redOutput->textCursor();
     end.movePosition(QTextCursor::End);
     redOutput->setTextCursor(end);
@@ -423,10 +432,16 @@ void TfrmSpeechRecognitionDialog::TranslateInput() {
         m_stopRequested = true;
     }
     m_translating = false;
-    if (!m_stopRequested) m_translatedPosition = redInput->document()->characterCount() - 1;
+    // The run covered its range: text added while it went is left for the next run.
+    if (!m_stopRequested) m_translatedPosition = run.End;
     if (wasListening) SetListening(true);
     btnStart->setEnabled(true);
+    btnUsunOstatnie->setEnabled(true);
+    btnCzysc->setEnabled(true);
     btnTlumacz->setText(GetGuiText(m_settings.GUILang, DictationTextTranslate));
+    const bool again = m_translateAfterRun && !m_stopRequested;
+    m_translateAfterRun = false;
+    if (again) TranslateInput();
 }
 
 void TfrmSpeechRecognitionDialog::waitForWorker() {

@@ -129,6 +129,7 @@ private:
     bool m_listening = false;
     bool m_translating = false;
     bool m_stopRequested = false;
+    bool m_translateAfterRun = false;
     qint32 m_lastSentenceStart = 0;
     qint32 m_translatedPosition = 0;
     TBaseThread* m_worker = nullptr;

@@ -168,6 +168,27 @@ TEST_F(SpeechRecognitionDialogTest, ASecondTranslateClickStopsTheRunAndTheNextRu
     EXPECT_EQ(dialog->TranslatedPosition(), input().size());
 }
 
+// The last sentence heard as listening stops for a run arrives while the run goes: it neither stops the run
+// nor is lost, and the clear buttons wait for the run's end.
+TEST_F(SpeechRecognitionDialogTest, ASentenceArrivingDuringARunIsTranslatedAfterIt) {
+    dialog->chbAutoTlumacz->setChecked(true);
+    dialog->show();
+    hold = true;
+    bool clearEnabledWhileRunning = true;
+    dialog->OnTranslationStarted = [&] {
+        dialog->OnTranslationStarted = nullptr;
+        clearEnabledWhileRunning = dialog->btnCzysc->isEnabled() || dialog->btnUsunOstatnie->isEnabled();
+        QTimer::singleShot(10, dialog.get(), [&] { recognizer.EmitRecognition(QStringLiteral("late")); });
+        QTimer::singleShot(40, dialog.get(), [&] { hold = false; });
+    };
+    recognizer.EmitRecognition(QStringLiteral("first"));
+    EXPECT_FALSE(clearEnabledWhileRunning);
+    EXPECT_EQ(input(), QStringLiteral("First. Late. "));
+    EXPECT_EQ(output(), QStringLiteral("[FIRST. ][LATE. ]"));
+    EXPECT_EQ(dialog->TranslatedPosition(), input().size());
+    EXPECT_TRUE(dialog->btnCzysc->isEnabled());
+}
+
 TEST_F(SpeechRecognitionDialogTest, SupportedPanelsShareTheGroupsWidth) {
     recognizer.SupportedPanels = {1, 3, 5};
     dialog->resize(700, 520);
