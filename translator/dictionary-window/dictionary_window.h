@@ -52,6 +52,7 @@ class AskInterface;
 class TArticleBuilder;
 struct TArticleContext;
 class TDictionariesSubset;
+class TfrmOptionsExtDict;
 class NotificationIconInterface;
 class TfrmDictNotes;
 class TfrmDictSearchDialog;
@@ -231,13 +232,17 @@ public:
     QString ClickToDefineWord() const { return m_clickWord; }
 
     // Hooks the dictionary program sets: the search dialog (not owned), help at a context, the inflection
-    // window on a pair, the about box, the configuration dialog (none: its command is disabled), and how
+    // window on a pair, the about box, the configuration dialog (the window's own without it), and how
     // the program ends (the event loop's exit without it).
     TfrmDictSearchDialog* SearchDialog = nullptr;
     std::function<void(int context)> ShowHelp;
     std::function<void(int pair)> OpenInflection;
     std::function<void()> ShowAbout;
     std::function<void()> OpenConfiguration;
+    // The configuration dialog of the dictionary program (made on first use when no hook is set).
+    TfrmOptionsExtDict* OptionsDialog();
+    // Runs the configuration dialog on its first page, then sets the interface language chosen in it.
+    void ShowConfiguration();
     std::function<void()> EndProgram;
 
     QAction* actSzukaj = nullptr;              // pattern search (F5)
@@ -445,6 +450,7 @@ private:
     QString text(int id) const;
 
     int m_pair = 0;
+    TfrmOptionsExtDict* m_options = nullptr;
     int m_source = 0;
     int m_target = 0;
     bool m_articleShown = false;

@@ -3,6 +3,7 @@
 // area, the end of the program and click to define in the article.
 
 #include "translator/dictionary-window/dictionary_window.h"
+#include "translator/dictionary-window/dict_options_dialog.h"
 
 #include "foundation/base/ask_interface.h"
 #include "foundation/encodings/text_formats.h"
@@ -27,6 +28,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QToolButton>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyle>
@@ -173,8 +176,10 @@ void TfrmExtDict::createProgramActions() {
     actKonfiguracja = action("actKonfiguracja", QKeySequence(Qt::Key_F2));
     actKonfiguracja->setIcon(toolIcon("preferences-system", ToolGlyph::Configuration));
     connect(actKonfiguracja, &QAction::triggered, this, [this] {
-        if (!OpenConfiguration) return;
-        OpenConfiguration();
+        if (OpenConfiguration)
+            OpenConfiguration();
+        else if (IsDictionaryProgram)
+            ShowConfiguration();
     });
     actPomocSpis = action("actPomocSpis");
     actPomocSpis->setIcon(toolIcon("help-contents", ToolGlyph::Help));
@@ -250,9 +255,7 @@ void TfrmExtDict::applyProgramSettings() {
     };
     for (QAction* item : {actSzukaj, actDodajNotatke, actNotatki, actKoniec, actOSlowniku, actPomocSpis})
         show(item, program);
-    // The configuration dialog of the dictionary program is not there yet: shown, not usable.
-    actKonfiguracja->setVisible(program);
-    actKonfiguracja->setEnabled(program && bool(OpenConfiguration));
+    show(actKonfiguracja, program);
     show(actSprawdzAktualizacje, program && TransSettings && TransSettings->IsUpdaterPresent());
     const bool verbs = HasAppFeature(FeatureInflectionTool) || HasTestFeature(TestFeatureTestControl);
     show(actPomocOdmieniacz, program && verbs);
@@ -313,6 +316,28 @@ void TfrmExtDict::applyProgramTexts() {
 }
 
 // ---- commands ----
+
+TfrmOptionsExtDict* TfrmExtDict::OptionsDialog() {
+    if (!m_options && TransSettings) {
+        m_options = new TfrmOptionsExtDict(*TransSettings, this);
+        m_options->SetAsk(Ask);
+        const QPointer<TfrmExtDict> self(this);
+        m_options->RefreshArticle = [self] {
+            if (self) self->RefreshArticle();
+        };
+    }
+    return m_options;
+}
+
+void TfrmExtDict::ShowConfiguration() {
+    TfrmOptionsExtDict* dialog = OptionsDialog();
+    if (!dialog) return;
+    dialog->SetAsk(Ask);
+    dialog->Execute();
+    QCoreApplication::processEvents();
+    if (TransSettings && dialog->ChosenGuiLanguage() != TransSettings->GUILang)
+        TransSettings->SetGuiLanguage(dialog->ChosenGuiLanguage());
+}
 
 void TfrmExtDict::OpenPatternSearch() {
     if (!SearchDialog || m_pair == 0) return;
