@@ -4,6 +4,7 @@
 
 #include "translator/dictionary-window/dictionary_window.h"
 #include "translator/dictionary-window/dict_options_dialog.h"
+#include "translator/dictionary-window/dict_special_output.h"
 
 #include "foundation/base/ask_interface.h"
 #include "foundation/encodings/text_formats.h"
@@ -226,6 +227,77 @@ void TfrmExtDict::createProgramActions() {
         connect(application, &QGuiApplication::commitDataRequest, this, [this] { SessionEnding(); });
 }
 
+void TfrmExtDict::createTestMenu() {
+    mniTesty = menuBar()->addMenu(QStringLiteral("Testy"));
+    mniTesty->setObjectName(QStringLiteral("mniTesty"));
+    actPokazKwal = mniTesty->addAction(QStringLiteral("Pokazuj kwalifikatory (test)"));
+    actPokazKwal->setObjectName(QStringLiteral("actPokazKwal"));
+    actPokazKwal->setCheckable(true);
+    connect(actPokazKwal, &QAction::triggered, this, &TfrmExtDict::TogglePokazKwal);
+    actListaSlow = mniTesty->addAction(QStringLiteral("Lista słów (test)"));
+    actListaSlow->setObjectName(QStringLiteral("actListaSlow"));
+    connect(actListaSlow, &QAction::triggered, this, [this] {
+        if (m_pair == 0) return;
+        if (OpenListingTool)
+            OpenListingTool(m_pair);
+        else if (TfrmDictSpecialOutput* tool = ListingTool())
+            tool->Execute(m_pair, Subset);
+    });
+    mniRozmiarSkrinowy = mniTesty->addAction(QStringLiteral("Rozmiar skrinowy"));
+    mniRozmiarSkrinowy->setObjectName(QStringLiteral("mniRozmiarSkrinowy"));
+    connect(mniRozmiarSkrinowy, &QAction::triggered, this, [this] {
+        if (isMaximized() || isFullScreen()) showNormal();
+        resize(535, 434);
+    });
+    mniPrzeladujSlowniki = mniTesty->addAction(QStringLiteral("Przeładuj słowniki"));
+    mniPrzeladujSlowniki->setObjectName(QStringLiteral("mniPrzeladujSlowniki"));
+    connect(mniPrzeladujSlowniki, &QAction::triggered, this, &TfrmExtDict::ReloadPairDictionaries);
+    mniTestA = mniTesty->addAction(QStringLiteral("a"));
+    mniTestA->setObjectName(QStringLiteral("mniTestA"));
+}
+
+void TfrmExtDict::applyTestMenu() {
+    const bool tests = HasTestFeature(TestFeatureTestTools);
+    const bool program = tests && IsDictionaryProgram;
+    const auto show = [](QAction* item, bool visible) {
+        item->setVisible(visible);
+        item->setEnabled(visible);
+    };
+    show(mniTesty->menuAction(), tests);
+    show(actPokazKwal, tests);
+    show(actListaSlow, tests);
+    show(mniRozmiarSkrinowy, program);
+    show(mniPrzeladujSlowniki, program);
+    show(mniTestA, tests);
+    actPokazKwal->setChecked(QualifierDisplay());
+}
+
+bool TfrmExtDict::QualifierDisplay() const {
+    return HasTestFeature(TestFeatureTestTools) && TransSettings && (TransSettings->DiagnosticFlags & 0x04) != 0;
+}
+
+void TfrmExtDict::TogglePokazKwal() {
+    if (!TransSettings || !HasTestFeature(TestFeatureTestTools)) return;
+    TransSettings->DiagnosticFlags = quint8(TransSettings->DiagnosticFlags ^ 0x04);
+    actPokazKwal->setChecked(QualifierDisplay());
+    RefreshArticle();
+}
+
+void TfrmExtDict::ReloadPairDictionaries() {
+    if (m_pair == 0) return;
+    if (ReloadDictionarySet) ReloadDictionarySet(m_source, m_target);
+    // Choosing the pair again takes the dictionaries as they are now and starts the word list afresh.
+    const int pair = m_pair;
+    const QString kept = edtSzukajZew->text();
+    m_pair = 0;
+    SelectLanguagePair(pair);
+    if (!kept.isEmpty()) {
+        setSearchText(kept);
+        FindAndShow(searchTextInternal(), false);
+    }
+    if (Ask) Ask->AskUser(QStringLiteral("Słowniki przeładowano!"), AskKindOk, AskAlignCentre, false, false);
+}
+
 void TfrmExtDict::createProgramMenus() {
     mniPomoc = menuBar()->addMenu(QString());
     mniPomoc->setObjectName(QStringLiteral("mniPomoc"));
@@ -235,6 +307,7 @@ void TfrmExtDict::createProgramMenus() {
     mniPomoc->addAction(actSprawdzAktualizacje);
     mniPomoc->addSeparator();
     mniPomoc->addAction(actOSlowniku);
+    createTestMenu();
 }
 
 void TfrmExtDict::createProgramToolButtons() {
@@ -267,6 +340,7 @@ void TfrmExtDict::applyProgramSettings() {
     mniJezykInterfejsu->menuAction()->setVisible(languages);
     mniJezykInterfejsu->menuAction()->setEnabled(languages);
     buildInterfaceLanguageMenu();
+    applyTestMenu();
 }
 
 void TfrmExtDict::buildInterfaceLanguageMenu() {
@@ -327,6 +401,14 @@ TfrmOptionsExtDict* TfrmExtDict::OptionsDialog() {
         };
     }
     return m_options;
+}
+
+TfrmDictSpecialOutput* TfrmExtDict::ListingTool() {
+    if (!m_listingTool && TransSettings) {
+        m_listingTool = new TfrmDictSpecialOutput(*TransSettings, *this, this);
+        m_listingTool->Ask = Ask;
+    }
+    return m_listingTool;
 }
 
 void TfrmExtDict::ShowConfiguration() {
