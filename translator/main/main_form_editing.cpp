@@ -7,7 +7,9 @@
 #include "translator/main/translation_window.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
+#include <QStyle>
 #include <QTabWidget>
 
 namespace wf {
@@ -66,7 +68,14 @@ void TfrmMain::createEditingActions() {
                                 actOdwrocLitery, actAutoLitery})
             mniZmienLitery->addAction(action);
     }
-    if (CurrentFrame) CurrentFrame->Activate(frmFindTextDialog, frmReplaceTextDialog);
+    if (pmnMain) {
+        pmnMain->addSeparator();
+        pmiWiki = pmnMain->addMenu(QString());
+        pmiWiki->setObjectName(QStringLiteral("pmiWiki"));
+        pmiWiki->setIcon(
+            QIcon::fromTheme(QStringLiteral("applications-internet"), style()->standardIcon(QStyle::SP_DriveNetIcon)));
+    }
+    if (CurrentFrame) CurrentFrame->Activate(frmFindTextDialog, frmReplaceTextDialog, pmiWiki);
 }
 
 void TfrmMain::applyEditingTexts() {
@@ -87,6 +96,9 @@ void TfrmMain::applyEditingTexts() {
         if (auto* frame = qobject_cast<TfraTranslationWindow*>(pgcTrans->widget(i)))
             frame->ApplySentenceViewTexts();
     if (mniZmienLitery) mniZmienLitery->setTitle(InterfaceText(313));
+    if (pmiWiki) pmiWiki->setTitle(InterfaceText(640));
+    // The submenu's items name the languages in the interface language.
+    if (CurrentFrame) CurrentFrame->BuildWikiMenus();
     frmFindTextDialog->ApplyGuiTexts();
     frmReplaceTextDialog->ApplyReplaceTexts();
 }

@@ -150,6 +150,8 @@ void TfraTranslationWindow::SetSentenceView(bool on) {
         redZdaniaLeft->setFocus();
     } else {
         btnZdaniaZamknij->setEnabled(false);
+        // A font chosen for the view lasts while it is shown.
+        SentenceFontFamily.clear();
         redZdaniaLeft->clear();
         redZdaniaRight->clear();
         redZdaniaLeft->setEnabled(false);
@@ -174,9 +176,7 @@ void TfraTranslationWindow::FillSentenceView() {
     if (!pnlZdania) return;
     redZdaniaLeft->clear();
     redZdaniaRight->clear();
-    const QFont font = redTop->document()->defaultFont();
-    redZdaniaLeft->document()->setDefaultFont(font);
-    redZdaniaRight->document()->setDefaultFont(font);
+    applySentencePaneFonts();
     // Sentences stand one per paragraph; each side gets empty paragraphs until both have as many display
     // lines, then one blank line parts the pairs.
     QStringList left;
@@ -204,6 +204,7 @@ void TfraTranslationWindow::FillSentenceView() {
         left << QString();
         right << QString();
     }
+    FilledFont = redZdaniaLeft->document()->defaultFont();
     FilledWidth = redZdaniaLeft->viewport()->width();
     FilledRightWidth = redZdaniaRight->viewport()->width();
     redZdaniaLeft->setPlainText(left.join(u'\n'));
@@ -212,10 +213,35 @@ void TfraTranslationWindow::FillSentenceView() {
     redZdaniaRight->moveCursor(QTextCursor::Start);
 }
 
+void TfraTranslationWindow::applySentencePaneFonts() {
+    // The editors' fonts (the edition font of each language), or the one the user chose for the view.
+    QFont left = redTop->document()->defaultFont();
+    QFont right = redBottom->document()->defaultFont();
+    if (!SentenceFontFamily.isEmpty()) {
+        for (QFont* font : {&left, &right}) {
+            font->setFamilies({SentenceFontFamily});
+            if (SentenceFontSize > 0) font->setPointSizeF(SentenceFontSize);
+            font->setBold(SentenceFontBold);
+            font->setItalic(SentenceFontItalic);
+        }
+    }
+    redZdaniaLeft->document()->setDefaultFont(left);
+    redZdaniaRight->document()->setDefaultFont(right);
+}
+
 void TfraTranslationWindow::AlignSentenceView() {
-    // A new width wraps the sentences anew: the panes are filled again at it.
+    // A new width, or a new font of the left pane (the format bar's), wraps the sentences anew: the panes
+    // are filled again, and a new font stays theirs while the view is shown.
     if (!pnlZdania || !redZdaniaLeft->isEnabled()) return;
-    if (redZdaniaLeft->viewport()->width() == FilledWidth &&
+    const QFont font = redZdaniaLeft->document()->defaultFont();
+    const bool newFont = font != FilledFont;
+    if (newFont) {
+        SentenceFontFamily = font.family();
+        SentenceFontSize = font.pointSizeF();
+        SentenceFontBold = font.bold();
+        SentenceFontItalic = font.italic();
+    }
+    if (!newFont && redZdaniaLeft->viewport()->width() == FilledWidth &&
         redZdaniaRight->viewport()->width() == FilledRightWidth)
         return;
     const bool focused = redZdaniaLeft->hasFocus();
