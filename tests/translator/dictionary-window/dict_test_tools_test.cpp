@@ -181,6 +181,19 @@ TEST_F(DictTestToolsTest, CountsAsATableWithAndWithoutProperNames) {
     ASSERT_EQ(with.size(), 6);
     EXPECT_GE(with[1].section(u'\t', 1).toInt(), without[1].section(u'\t', 1).toInt());
     EXPECT_EQ(with[5], without[5]);
+
+    // A second press while it counts stops it after the entry.
+    int last = -1;
+    t.EntryDone = [&](int index) {
+        last = index;
+        if (index == 2) t.btnLicz->click();
+    };
+    const QStringList stopped = count(u"n"_s);
+    EXPECT_EQ(last, 2);
+    EXPECT_FALSE(t.Running());
+    EXPECT_EQ(t.btnLicz->text(), u"Licz"_s);
+    ASSERT_EQ(stopped.size(), 6);
+    EXPECT_LT(stopped[2].section(u'\t', 1).toInt(), without[2].section(u'\t', 1).toInt());
 }
 
 class DictNoTestToolsTest : public DictTestToolsTest {
