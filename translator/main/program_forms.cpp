@@ -164,6 +164,9 @@ void connectSideWindows(TfrmMain& main) {
         frmExtDict->OpenDictionarySet = [](int source, int target) {
             if (programOpening) programOpening->OpenDictionarySet(source, target, false, false, false);
         };
+        frmExtDict->ReloadDictionarySet = [](int source, int target) {
+            if (programOpening) programOpening->OpenDictionarySet(source, target, false, true, false);
+        };
     }
     main.PhraseLengthAtStart = ProgramPhraseLengthAtStart;
     hooks.AddSentencePair = [](int pair, const QString& sentence, const QString& translation) {
