@@ -10,6 +10,8 @@ missing=()
 packages+=(libminizip-dev desktop-file-utils)
 # Speech output: espeak-ng synthesizes the voice, Qt Multimedia plays it.
 packages+=(libespeak-ng-dev espeak-ng-data qt6-multimedia-dev)
+# The shared pictures of the translating programs are SVG drawings.
+packages+=(qt6-svg-dev)
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done

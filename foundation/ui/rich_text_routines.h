@@ -84,6 +84,12 @@ void AssignRichEditFont(RichTextView* edit, const TFontSpec& font, int parts);
 // The parts of the font into a one-line edit's font (its text colour for the colour); nothing for any
 // other control.
 void AssignEditFont(QWidget* control, const TFontSpec& font, int parts);
+// Some rich edits switch the font by themselves when a character of another script is typed; the view
+// never does, so these keep the callers' names and do nothing (keep: leave the edit as it is).
+inline void DisableRichEditAutoFont(RichTextView*) {}
+inline void MaybeDisableRichEditAutoFont(RichTextView*, bool keep) {
+    if (!keep) DisableRichEditAutoFont(nullptr);
+}
 // Whether the mouse cursor lies within the control's client area (edges included).
 bool IsMouseOverControl(const QWidget* control);
 // Inserts a piece of a dictionary article at the caret with the look of its kind (0-18); the colours come

@@ -328,8 +328,31 @@ std::unique_ptr<QWidget> commandMenu(int interfaceLanguage, bool options) {
     std::unique_ptr<TfrmMain> window = rtfSampleWindow(interfaceLanguage);
     // As in the program, where the options dialog is there to open.
     window->ToolHooks.OpenOptionsPage = [](int) {};
+    // And the spell check with its options and the line joining.
+    window->ToolHooks.CheckSpelling = [](TfraTranslationWindow&) {};
+    window->ToolHooks.SpellCheckOptions = [] {};
+    window->ToolHooks.RemoveLineBreaks = [](TfraTranslationWindow&) {};
     window->updateTableActions();
     return withMenuOpen(*window, options ? window->mniOpcje : window->mniNarzedzia);
+}
+
+// The window wide enough for the whole format bar, a bold word of the sample selected and the
+// Formatting menu open.
+std::unique_ptr<QWidget> formatMenu(int interfaceLanguage) {
+    std::unique_ptr<TfrmMain> window = rtfSampleWindow(interfaceLanguage);
+    window->resize(1120, window->height());
+    if (TfraTranslationWindow* tab = window->CurrentFrame) {
+        const int at = tab->redTop->toPlainText().indexOf(QStringLiteral("first draft"));
+        if (at >= 0) {
+            QTextCursor cursor = tab->redTop->textCursor();
+            cursor.setPosition(at);
+            cursor.setPosition(at + 5, QTextCursor::KeepAnchor);
+            tab->redTop->setTextCursor(cursor);
+            tab->redTop->setFocus();
+        }
+    }
+    window->TabSelectionChanged();
+    return withMenuOpen(*window, window->mniFormat);
 }
 
 // The save dialog as Save As shows it for the translation of the sample.
@@ -384,6 +407,14 @@ const WindowSceneRegistration translatorOptionsMenuGerman(
     QStringLiteral("translator-options-menu-de"),
     QStringLiteral("The translator's Options menu (German interface)"),
     [] { return commandMenu(LanguageGerman, true); });
+const WindowSceneRegistration translatorFormatMenu(
+    QStringLiteral("translator-format-menu"),
+    QStringLiteral("The translator's Formatting menu and the format bar over a bold word"),
+    [] { return formatMenu(LanguageEnglish); });
+const WindowSceneRegistration translatorFormatMenuGerman(
+    QStringLiteral("translator-format-menu-de"),
+    QStringLiteral("The translator's Formatting menu and the format bar (German interface)"),
+    [] { return formatMenu(LanguageGerman); });
 const WindowSceneRegistration translatorSaveDialog(QStringLiteral("translator-save-dialog"),
                                                    QStringLiteral("The save dialog of a translation"),
                                                    [] { return saveDialog(LanguageEnglish); });

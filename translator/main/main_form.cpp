@@ -11,6 +11,7 @@
 #include "translator/main/intro_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
+#include "translator/tools/trans_images.h"
 #include "translator/tools/unit_conversion.h"
 
 #include <QAction>
@@ -304,13 +305,8 @@ void TfrmMain::ApplySettings() {
         setGeometry(TransSettings->Left, TransSettings->Top, TransSettings->Width, TransSettings->Height);
     stbMain->setVisible(TransSettings->MainStateBar);
 
-    cmbLanguagePair->clear();
+    FillLanguagePairCombo(*cmbLanguagePair);
     const TTranslationPairs& pairs = TransSettings->Pairs;
-    for (int i = 0; i < pairs.Count(); ++i) {
-        const TTranslationPairItem* item = pairs.GetItem(i);
-        if (item) cmbLanguagePair->addItem(GetPairDisplayName(item->Pair), int(item->Pair));
-    }
-    cmbLanguagePair->setMaxVisibleItems(std::max(pairs.Count(), 1));
     cmbLanguagePair->setCurrentIndex(pairs.IndexOfPair(TransSettings->TranslationPairTrans));
     updateFeatureActions();
     updateTableActions();
@@ -401,7 +397,12 @@ void TfrmMain::UpdatePairControls() {
     UpdateCaption();
     const int index = cmbLanguagePair->findData(int(CurrentPair));
     if (index >= 0) cmbLanguagePair->setCurrentIndex(index);
-    actTlumacz->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+    // The pair's picture (a pair without one: the play symbol).
+    const QIcon pairIcon =
+        TdmTrans::Image(TdmTrans::StandardImages(), TdmTrans::GetDirectionIconIndex(CurrentPair, false));
+    actTlumacz->setIcon(TdmTrans::GetDirectionIconIndex(CurrentPair, false) > 0
+                            ? pairIcon
+                            : style()->standardIcon(QStyle::SP_MediaPlay));
     for (QAction* action : {actTlumaczOdKursora, actTlumaczDoKursora, actTlumaczBiezaceZdanie, actTlumaczZaznaczenie,
                             actTlumaczPoZdaniu, actTlumaczPoAkapicie, actPonowniePrzetlumacz})
         action->setIcon(actTlumacz->icon());

@@ -20,6 +20,7 @@
 
 class QAction;
 class QComboBox;
+class QFontComboBox;
 class QTextEdit;
 class QMenu;
 class QMenuBar;
@@ -30,6 +31,7 @@ class QToolButton;
 
 namespace wf {
 
+class DictionaryWindowInterface;
 class TDictionariesSet;
 class TTransThreadHTML;
 class TfraTranslationWindow;
@@ -474,7 +476,49 @@ public:
     void SpeechErrorMessage();
     void openOptionsFor(const QString& actionName);
 
+    // ---- format bar, fonts, view switches and the dictionary command (main_form_view.cpp) ----
+    // A control of the format bar changed, by its tag: 0 font name, 1 size, 2 bold, 3 italic,
+    // 4 underline, 5 left, 6 centred, 7 right, 8 bullets, 9 less indent, 10 more indent. Nothing while
+    // the tab translates; with the sentence view on it formats the left pane (and the right one after it).
+    void FormatChange(int tag);
+    // The format bar shows the attributes of the current tab's selection.
+    void UpdateFormatBar();
+    void ShowFormatToolbar(bool show);
+    // The view commands' check marks and the layout caption from the current tab.
+    void UpdateViewActions();
+    // Looks a text up in the dictionary window: converted from the input text format to the
+    // dictionaries' spelling; a text with blanks is cut to the longest dictionary phrase at its start.
+    void ShowInDictionary(const QString& text, int language, int textFormat);
+    // The pair the dictionary lookups of the current tab use: from its active editor's language to the
+    // other one (the dictionary window's own pair in the dictionary program).
+    int DictionaryLookupPair() const;
+    QFontComboBox* cmbCzcionka = nullptr;
+    QComboBox* cmbCzcionkaRozmiar = nullptr;
+    QToolButton* btnFormatBold = nullptr;
+    QToolButton* btnFormatItalic = nullptr;
+    QToolButton* btnFormatUnderline = nullptr;
+    QToolButton* btnFormatParLeft = nullptr;
+    QToolButton* btnFormatParCenter = nullptr;
+    QToolButton* btnFormatParRight = nullptr;
+    QToolButton* btnFormatBullets = nullptr;
+    QToolButton* btnFormatDecIndent = nullptr;
+    QToolButton* btnFormatIncIndent = nullptr;
+    QMenu* mniNarzedziaSlownikWOknie = nullptr;
+    // The dictionary window (not owned); null leaves the dictionary command disabled.
+    DictionaryWindowInterface* DictionaryWindow = nullptr;
+    // The length of the longest dictionary phrase at the start of a text for a pair, 0 when none (then
+    // the text up to its first blank is looked up).
+    std::function<int(const QString& text, int pair)> PhraseLengthAtStart;
+
 private:
+    void createFormatBar();
+    void applyFormatBarTexts();
+    // The commands of the format, view and dictionary rows of the table, by name.
+    QHash<QString, std::function<void()>> viewCommands();
+    void placeViewActions();
+    // The font dialog (or the ChooseFont hook); false when cancelled.
+    bool chooseFont(QFont& font);
+    QList<QAction*> m_formatBarActions;
     void createTableActions();
     void applyTableTexts();
     void createSpeechCommands();

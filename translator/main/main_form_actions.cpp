@@ -39,7 +39,8 @@ constexpr const char* kCaptionId = "captionId";
 constexpr const char* kHint = "captionHint";
 
 // The menus of the table.
-enum TableMenu { MenuFormat, MenuDictionaries, MenuSpeech, MenuOptions, MenuHelp, MenuTools };
+enum TableMenu { MenuFormat, MenuDictionaries, MenuSpeech, MenuOptions, MenuHelp, MenuTools, MenuToolsPanel };
+constexpr int TableMenuCount = 7;
 
 struct TActionRow {
     const char* Name;
@@ -97,6 +98,13 @@ const TActionRow kRows[] = {
     {"actPomocOdmieniacz", "", 529, false, MenuHelp, "", true},
     {"actSprawdzAktualizacje", "", 506, false, MenuHelp, "system-software-update", true},
     {"actPomocInformacje", "", 504, false, MenuHelp, "help-about", true},
+    {"actNarzedziaSlownikWOknieBrak", "", 419, false, MenuToolsPanel, ""},
+    {"actNarzedziaSlownikWOknieZLewej", "", 420, false, MenuToolsPanel, ""},
+    {"actNarzedziaSlownikWOknieZPrawej", "", 421, false, MenuToolsPanel, ""},
+    {"actAutokorektaWOknie", "", 417, false, MenuTools, "", true},
+    {"actSledzZdania", "", 414, false, MenuTools, ""},
+    {"actSledzSlowa", "", 422, false, MenuTools, ""},
+    {"actNarzedziaPodpowiedziWDymkach", "", 808, true, MenuTools, ""},
     {"actNarzedziaSprawdzPisownie", "F7", 409, false, MenuTools, "tools-check-spelling", true},
     {"actPisowniaOpcje", "", 427, true, MenuTools, ""},
     {"actNarzedziaUsunZnaki", "", 413, false, MenuTools, ""},
@@ -119,7 +127,10 @@ QList<QKeySequence> tableShortcutsOf(const QAction* action) {
 }
 
 // Our own drawing for the icons the desktop theme may lack.
+// SP_CustomBase stands for no drawing of our own: a theme without the icon leaves the action without one
+// (a blank page in front of "Font..." would say something else).
 QIcon themeIcon(const QString& name, QStyle* style, QStyle::StandardPixmap fallback) {
+    if (fallback == QStyle::SP_CustomBase) return QIcon::fromTheme(name);
     return QIcon::fromTheme(name, style->standardIcon(fallback));
 }
 
@@ -134,7 +145,7 @@ QStyle::StandardPixmap fallbackFor(const QString& name) {
     if (name.startsWith(u"accessories-dictionary")) return QStyle::SP_FileDialogInfoView;
     if (name.startsWith(u"list-add")) return QStyle::SP_FileDialogNewFolder;
     if (name.startsWith(u"system-software-update")) return QStyle::SP_BrowserReload;
-    return QStyle::SP_FileIcon;
+    return QStyle::SP_CustomBase;
 }
 
 } // namespace
@@ -181,8 +192,9 @@ void SettleActionShortcuts(const QList<QAction*>& actions) {
 }
 
 void TfrmMain::createTableActions() {
-    QMenu* menus[6] = {};
+    QMenu* menus[TableMenuCount] = {};
     menus[MenuTools] = mniNarzedzia;
+    menus[MenuToolsPanel] = mniNarzedziaSlownikWOknie = new QMenu(this);
     menus[MenuFormat] = mniFormat = new QMenu(this);
     menus[MenuDictionaries] = mniSlowniki = new QMenu(this);
     menus[MenuSpeech] = mniGadanie = new QMenu(this);
@@ -190,10 +202,12 @@ void TfrmMain::createTableActions() {
     menus[MenuHelp] = mniPomoc = new QMenu(this);
 
     // Commands by name; an action without one stays disabled.
-    const QHash<QString, std::function<void()>> commands = {
+    QHash<QString, std::function<void()>> commands = {
         {QStringLiteral("actFormatPasek"), [this] {
-             if (TransSettings) TransSettings->ToolbarFormat = !TransSettings->ToolbarFormat;
-             updateTableActions();
+             if (!TransSettings) return;
+             TransSettings->ToolbarFormat = !TransSettings->ToolbarFormat;
+             ShowFormatToolbar(TransSettings->ToolbarFormat);
+             applyTableTexts();
          }},
         {QStringLiteral("actFormatOdrebne"), [this] {
              if (TransSettings) TransSettings->SeparateFormat = ActionByName("actFormatOdrebne")->isChecked();
@@ -203,8 +217,11 @@ void TfrmMain::createTableActions() {
              updateTableActions();
          }},
         {QStringLiteral("actOpcjePaskiStanu"), [this] {
-             if (TransSettings) TransSettings->StateBars = !TransSettings->StateBars;
-             updateTableActions();
+             if (!TransSettings) return;
+             TransSettings->StateBars = !TransSettings->StateBars;
+             for (int i = 0; i < pgcTrans->count(); ++i)
+                 if (TfraTranslationWindow* frame = TabFrame(i)) frame->ApplyStatusBars();
+             applyTableTexts();
          }},
         {QStringLiteral("actOpcjePasekNarz"), [this] {
              if (TransSettings) TransSettings->SetToolbarTools(!TransSettings->ToolbarTools);
@@ -225,15 +242,11 @@ void TfrmMain::createTableActions() {
              QFont chosen = font();
              if (!spec.Name.isEmpty()) chosen.setFamilies({spec.Name});
              if (spec.Size > 0) chosen.setPointSize(spec.Size);
-             const bool confirmed = ToolHooks.ChooseFont ? ToolHooks.ChooseFont(chosen) : [&] {
-                 bool ok = false;
-                 chosen = QFontDialog::getFont(&ok, chosen, this);
-                 return ok;
-             }();
-             if (!confirmed) return;
+             if (!chooseFont(chosen)) return;
              spec.Name = chosen.family();
              if (chosen.pointSize() > 0) spec.Size = chosen.pointSize();
-             ApplyGuiTexts();
+             // Every window takes its texts again, in the new font.
+             TransSettings->ApplyGuiLanguage();
          }},
         {QStringLiteral("actDodaj"), [this] {
              if (ToolHooks.OpenUserDictEditor) ToolHooks.OpenUserDictEditor(CurrentPair);
@@ -297,6 +310,8 @@ void TfrmMain::createTableActions() {
          }},
     };
 
+    commands.insert(viewCommands());
+
     for (const TActionRow& row : kRows) {
         const QString name = QString::fromLatin1(row.Name);
         auto* action = new QAction(this);
@@ -334,7 +349,12 @@ void TfrmMain::createTableActions() {
     mniOpcje->insertAction(ActionByName(QStringLiteral("actCzcionkaInterfejsu")), actKonwersjaPodczasTlumaczenia);
     mniPomoc->insertAction(ActionByName(QStringLiteral("actSprawdzAktualizacje")), actKonwerterJedn);
     mniJezykInterfejsu = new QMenu(this);
-    mniOpcje->insertMenu(ActionByName(QStringLiteral("actCzcionkaInterfejsu")), mniJezykInterfejsu);
+    // After the interface font (the direction menu follows it, placed with the view commands).
+    {
+        const QList<QAction*> options = mniOpcje->actions();
+        const int font = options.indexOf(ActionByName(QStringLiteral("actCzcionkaInterfejsu")));
+        mniOpcje->insertMenu(options.value(font + 1), mniJezykInterfejsu);
+    }
     auto* languages = new QActionGroup(mniJezykInterfejsu);
     for (int language : {LanguageEnglish, LanguageGerman}) {
         QAction* item = mniJezykInterfejsu->addAction(QString());
@@ -345,6 +365,8 @@ void TfrmMain::createTableActions() {
             if (TransSettings) TransSettings->SetGuiLanguage(language);
         });
     }
+
+    placeViewActions();
 
     // The menu bar: File, Edit, Formatting, Tools, Dictionaries, Speech, Options, Help.
     mnuMain->insertMenu(mniNarzedzia->menuAction(), mniFormat);
@@ -401,6 +423,7 @@ void TfrmMain::createTableActions() {
     tbrMain->addWidget(btnOpcje);
     tbrMain->addSeparator();
     tbrMain->addAction(ActionByName(QStringLiteral("actPomoc")));
+    createFormatBar();
     updateTableActions();
 }
 
@@ -444,6 +467,7 @@ void TfrmMain::updateTableActions() {
         {QStringLiteral("actSlowaNietlumaczone"), bool(SideWindows.OpenWordsNotTranslated)},
         {QStringLiteral("actPomocOdmieniacz"), bool(SideWindows.OpenInflection)},
         {QStringLiteral("actPomocInformacje"), bool(SideWindows.ShowAbout)},
+        {QStringLiteral("actSlownik"), DictionaryWindow != nullptr},
     };
     for (QAction* action : m_tableActions) {
         bool enabled = action->property("hasCommand").toBool() && windows.value(action->objectName(), true);
@@ -453,6 +477,8 @@ void TfrmMain::updateTableActions() {
     btnOpcje->setEnabled(bool(ToolHooks.OpenOptionsPage));
     if (TransSettings) {
         ActionByName(QStringLiteral("actFormatOdrebne"))->setChecked(TransSettings->SeparateFormat);
+        ActionByName(QStringLiteral("actNarzedziaPodpowiedziWDymkach"))->setChecked(TransSettings->ShowDictionaryHints);
+        ShowFormatToolbar(TransSettings->ToolbarFormat);
         tbrMain->setVisible(TransSettings->ToolbarTools);
         stbMain->setVisible(TransSettings->MainStateBar);
     }
@@ -495,6 +521,7 @@ void TfrmMain::applyTableTexts() {
     mniGadanie->setTitle(text(434));
     mniOpcje->setTitle(text(451));
     mniPomoc->setTitle(text(501));
+    mniNarzedziaSlownikWOknie->setTitle(text(418));
     mniJezykInterfejsu->setTitle(text(470));
     const int guiLanguage = settings ? settings->GUILang : CurrentAppConst().DefaultGuiLanguage;
     for (QAction* item : mniJezykInterfejsu->actions()) {
@@ -503,6 +530,8 @@ void TfrmMain::applyTableTexts() {
     }
     btnTrybPracy->setToolTip(WithoutAccessKey(text(164)));
     btnOpcje->setToolTip(WithoutAccessKey(text(167)));
+    applyFormatBarTexts();
+    UpdateViewActions();
     pmnTrybPracy->clear();
     if (settings) {
         for (int i = 0; i < int(settings->WorkModes.size()); ++i) {

@@ -126,6 +126,7 @@ void TfrmMain::ConnectFrame(TfraTranslationWindow* frame) {
 }
 
 void TfrmMain::TabSelectionChanged() {
+    UpdateFormatBar();
     TfraTranslationWindow* frame = CurrentFrame;
     const bool busy = Translating;
     actTlumaczZaznaczenie->setEnabled(!busy && frame && frame->CanTranslateSelection);

@@ -11,6 +11,8 @@
 #include "translator/main/interface_texts.h"
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
+#include "translator/tools/trans_images.h"
+#include "foundation/product/language_pairs.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -55,7 +57,8 @@ void TfrmMain::createTabActions() {
     make(actNowy, &TfrmMain::actNowyExecute);
     actNowy->setShortcut(QKeySequence::New);
     make(actZamknijZakladke, &TfrmMain::actZamknijZakladkeExecute);
-    actZamknijZakladke->setShortcut(QKeySequence::Close);
+    // Ctrl+W only: the desktop's close keys include Ctrl+F4, which opens the preferences page.
+    actZamknijZakladke->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     make(actZamknijWszystkieZakladki, &TfrmMain::actZamknijWszystkieZakladkiExecute);
     make(actWorkplaceOpen, &TfrmMain::actWorkplaceOpenExecute);
     make(actWorkplaceSave, &TfrmMain::actWorkplaceSaveExecute);
@@ -126,6 +129,9 @@ void TfrmMain::applyTabSettings() {
         if (!item) continue;
         QAction* action = mniKierunekTlumaczenia->addAction(GetPairDisplayName(item->Pair));
         action->setData(int(item->Pair));
+        action->setIcon(TdmTrans::Image(TdmTrans::SmallImages(), TdmTrans::GetPairSmallIconIndex(
+                                                                     PairSourceLanguage(item->Pair),
+                                                                     PairTargetLanguage(item->Pair))));
         action->setCheckable(true);
         action->setChecked(item->Pair == TransSettings->TranslationPairTrans);
         group->addAction(action);
@@ -255,7 +261,10 @@ void TfrmMain::StoreViewDefaults() {
 void TfrmMain::actUkladExecute() {
     if (!CurrentFrame) return;
     CurrentFrame->SetLayout(!CurrentFrame->HorizontalView);
+    // The layout becomes the one of new tabs.
+    StoreViewDefaults();
     updateTabActions();
+    UpdateViewActions();
 }
 
 // ---- temporary tabs ----

@@ -15,6 +15,7 @@
 #include "translator/tools/text_to_speech.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
+#include "translator/tools/trans_images.h"
 
 #include <QAction>
 #include <QEventLoop>
@@ -279,7 +280,7 @@ void TfrmMain::SetTranslating(bool on) {
     if (TranslatingFrame) TranslatingFrame->SetTranslating(on);
     HTMLStopRequested = false;
     if (on) {
-        actTlumacz->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
+        actTlumacz->setIcon(TdmTrans::Image(TdmTrans::StandardImages(), TdmTrans::BusyIconIndex));
         btnTlumacz->setIcon(actTlumacz->icon());
         btnTlumacz->setText(WithoutAccessKey(InterfaceText(texts::StopTranslation)));
         btnTlumacz->setToolTip(WithoutAccessKey(InterfaceText(texts::StopTranslation)));
@@ -301,6 +302,7 @@ void TfrmMain::SetTranslating(bool on) {
                             actTlumaczPoAkapicie, actTlumaczBiezaceZdanie, actZaznaczZdanie})
         action->setEnabled(!on);
     mniTlumaczSchowek->setEnabled(!on);
+    if (QAction* font = ActionByName(QStringLiteral("actCzcionka"))) font->setEnabled(!on);
     if (!on) TabSelectionChanged();
     stbMain->update();
     UpdateCaption();

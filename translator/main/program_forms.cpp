@@ -20,6 +20,14 @@
 #include "translator/spelling/line_join_window.h"
 #include "translator/spelling/spell_check_dialog.h"
 #include "translator/main/translation_window.h"
+#include "translator/dictionary-window/dictionary_window.h"
+#include "dictionary/lookup/phrase_at_start.h"
+#include "dictionary/lookup/main_dictionary.h"
+#include "dictionary/lookup/reference_dictionary.h"
+#include "dictionary/sets/dictionaries_sets.h"
+#include "dictionary/sets/dictionaries_subset.h"
+#include "dictionary/sets/dictionary_opening.h"
+#include "foundation/product/language_pairs.h"
 #include "foundation/settings/trans_settings.h"
 
 #include <QLineEdit>
@@ -38,6 +46,7 @@ TfrmHTMLEncodingDialog* frmHTMLEncodingDialog = nullptr;
 TfrmTranslateHTMLFileDialog* frmTranslateHTMLFileDialog = nullptr;
 TfrmSpellCheckOld* frmSpellCheckOld = nullptr;
 TfrmSpellCheckNew* frmSpellCheckNew = nullptr;
+TfrmExtDict* frmExtDict = nullptr;
 
 namespace {
 
@@ -47,6 +56,26 @@ std::vector<QObject*>& createdForms() {
 }
 
 AskInterface* askStandIn = nullptr;
+TDictionaryOpening* programOpening = nullptr;
+
+// Loads the set of a pair's two languages (with the opening's wait message) unless it is loaded.
+void openPairSet(int pair) {
+    if (programOpening && pair > 0)
+        programOpening->OpenDictionarySet(PairSourceLanguage(pair), PairTargetLanguage(pair), false, false, false);
+}
+
+} // namespace
+
+int ProgramPhraseLengthAtStart(const QString& text, int pair) {
+    if (pair <= 0) return 0;
+    openPairSet(pair);
+    TDictionariesSubset* subset = DictionariesSets().SubsetForPair(pair, 3);
+    if (!subset) return 0;
+    return MatchPhraseAtStart(subset->ReferenceDictionary.get(), subset->MainDictionary.get(), false, text,
+                              subset->UserDictionary.get(), PairSourceLanguage(pair));
+}
+
+namespace {
 
 // The ask dialog made on first use when the program's start-up has not made it (a window used alone).
 TfrmAskDialog* askDialog() {
@@ -100,14 +129,16 @@ void connectSideWindows(TfrmMain& main) {
         if (TransSettings && dialog) TransSettings->SetGuiLanguage(dialog->ChosenGuiLanguage());
     };
     tools.OpenUserDictEditor = [](int pair) { UserDictEditor().Open(pair); };
+    // Both reopen the sets through the program's opening, so a changed or restored dictionary is used at
+    // once and not only at the next start.
     tools.OpenUserDictionaries = [](int pair) {
         if (!TransSettings) return;
-        TfrmUserDictionaries dialog(*TransSettings, nullptr, frmMain);
+        TfrmUserDictionaries dialog(*TransSettings, programOpening, frmMain);
         dialog.Execute(pair);
     };
     tools.BackupUserDictionaries = [](int, bool save) {
         if (!TransSettings) return;
-        TfrmUserDictionariesBackup dialog(*TransSettings, nullptr, frmMain);
+        TfrmUserDictionariesBackup dialog(*TransSettings, programOpening, frmMain);
         dialog.Execute(save ? TfrmUserDictionariesBackup::ModeSave : TfrmUserDictionariesBackup::ModeRestore);
     };
     tools.CheckSpelling = [](TfraTranslationWindow& frame) {
@@ -124,6 +155,15 @@ void connectSideWindows(TfrmMain& main) {
         translation = UserDictAddDialog().edtTlumaczenie->text();
         return true;
     });
+    // The dictionary command and the phrase it looks up.
+    if (frmExtDict) {
+        main.DictionaryWindow = frmExtDict;
+        frmExtDict->Ask = &ProgramAsk();
+        frmExtDict->OpenDictionarySet = [](int source, int target) {
+            if (programOpening) programOpening->OpenDictionarySet(source, target, false, false, false);
+        };
+    }
+    main.PhraseLengthAtStart = ProgramPhraseLengthAtStart;
     hooks.AddSentencePair = [](int pair, const QString& sentence, const QString& translation) {
         return frmSentenceArchiveAdd
                    ? frmSentenceArchiveAdd->Execute(pair, sentence, TfrmSentenceArchiveAdd::ModeNewSentence, translation)
@@ -182,6 +222,11 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
 }
 
 void CreateProgramForms() {
+    // The dictionary window beside the main window: made first, freed last.
+    if (TransSettings && !frmExtDict) {
+        frmExtDict = new TfrmExtDict();
+        createdForms().push_back(frmExtDict);
+    }
     for (const TProgramFormEntry& entry : ProgramFormTable()) {
         if (!entry.Create) continue;
         QObject* form = entry.Create();
@@ -195,6 +240,7 @@ void CreateProgramForms() {
 }
 
 void DestroyProgramForms() {
+    if (frmMain && frmExtDict && frmMain->DictionaryWindow == frmExtDict) frmMain->DictionaryWindow = nullptr;
     auto& forms = createdForms();
     while (!forms.empty()) {
         QObject* form = forms.back();
@@ -209,9 +255,18 @@ void DestroyProgramForms() {
     frmUnitConversionList = nullptr;
     frmSpellCheckOld = nullptr;
     frmSpellCheckNew = nullptr;
+    frmExtDict = nullptr;
     ForgetSideWindows();
     SetUserWordDialog(nullptr);
     SetUserDictAsk(nullptr);
+}
+
+void SetProgramDictionaryOpening(TDictionaryOpening* opening) {
+    programOpening = opening;
+}
+
+TDictionaryOpening* ProgramDictionaryOpening() {
+    return programOpening;
 }
 
 TfrmAskDialog* ProgramAskDialog() {

@@ -14,7 +14,9 @@ class QWidget;
 namespace wf {
 
 class AskInterface;
+class TDictionaryOpening;
 class TfrmAskDialog;
+class TfrmExtDict;
 class TfrmHTMLEncodingDialog;
 class TfrmIntro;
 class TfrmMain;
@@ -31,6 +33,17 @@ extern TfrmTranslateHTMLFileDialog* frmTranslateHTMLFileDialog;
 // The spell check of a tab's source (CheckEdit) and the line joining (RemoveLineBreaks).
 extern TfrmSpellCheckOld* frmSpellCheckOld;
 extern TfrmSpellCheckNew* frmSpellCheckNew;
+// The dictionary window beside the main window (made with it at start-up; null in a window used alone).
+extern TfrmExtDict* frmExtDict;
+
+// The program's dictionary opening, set by the start-up before the forms are made: the windows that
+// restore or change user dictionaries reopen the sets through it. Null when the program has none.
+void SetProgramDictionaryOpening(TDictionaryOpening* opening);
+TDictionaryOpening* ProgramDictionaryOpening();
+// The length of the longest phrase of the pair's dictionaries (subset 3) at the start of a text, the set
+// loaded first through the program's opening; 0 when there is none. The main window's dictionary command
+// looks that much of a selection up.
+int ProgramPhraseLengthAtStart(const QString& text, int pair);
 
 // One form or data module of the start-up order: its class name and how it is made. Forms that are not
 // part of the program yet have no maker and are skipped.

@@ -14,6 +14,8 @@
 #include "translator/main/pair_factories.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
+#include "translator/tools/trans_images.h"
+#include "foundation/product/app_functions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,6 +76,9 @@ QString FindProgramDataFolder(const QString& programFolder) {
 }
 
 QIcon ProgramIcon() {
+    // The icon named by the program's instance code among the shared pictures, else the drawing here.
+    const QIcon resource = LoadApplicationIcon(AppFunctions().GetInstanceCode(ProgramMode(), 0));
+    if (!resource.isNull()) return QIcon::fromTheme(QStringLiteral("wrenfield"), resource);
     QIcon drawn;
     for (const int size : {16, 24, 32, 48, 64, 128})
         drawn.addPixmap(drawnIcon(size));
@@ -112,6 +117,7 @@ bool TTranslatorProgram::Start() {
     m_opening = std::make_unique<TDictionaryOpening>(*TransSettings, DictionariesSets(), ProgramAsk());
     m_opening->ProcessEvents = [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     m_opening->Install();
+    SetProgramDictionaryOpening(m_opening.get());
     m_started = true;
 
     // The main window, then the forms of the start-up table.
@@ -138,6 +144,7 @@ TTranslatorProgram::~TTranslatorProgram() {
     delete frmMain;
     frmMain = nullptr;
     DestroyProgramForms();
+    SetProgramDictionaryOpening(nullptr);
     if (!m_started) return;
     if (TransSettings) {
         TransSettings->OpenPairDictionariesHook = nullptr;

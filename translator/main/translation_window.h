@@ -113,6 +113,10 @@ public:
     void SetLayout(bool horizontal);
     // The dictionary panel: 0 none, 1 left, 2 right (other values count as none).
     void SetDictionaryPanel(int place);
+    // Automatic correction of the translation in the window; switching it on opens the dictionary panel
+    // on the left when the tab has none.
+    void SetAutocorrection(bool on);
+    bool Autocorrection = false;
     // The splitters' sizes from the ratios, and the ratios following the user's drags.
     void ApplyRatios();
     void TrackRatios();

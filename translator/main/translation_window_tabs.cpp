@@ -157,6 +157,11 @@ void TfraTranslationWindow::SetDictionaryPanel(int place) {
     ApplyRatios();
 }
 
+void TfraTranslationWindow::SetAutocorrection(bool on) {
+    Autocorrection = on;
+    if (on && DictionaryInWindow == 0) SetDictionaryPanel(1);
+}
+
 void TfraTranslationWindow::ApplyRatios() {
     applyPanelShare(*this);
     applyEditorShare(*this);

@@ -17,6 +17,9 @@
 #include "translator/main/pair_factories.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
+#include "translator/dictionary-window/dictionary_window.h"
+#include <QAction>
+#include <QLineEdit>
 
 #include <QDir>
 #include <QEventLoop>
@@ -58,6 +61,52 @@ TEST(TranslatorRealDictionaries, TheHouseIsSmall) {
         EXPECT_TRUE(translation.contains(u"klein"_s)) << translation.toStdString();
         EXPECT_EQ(tab.TargetTrack().Count(), 1);
         EXPECT_TRUE(ask.Questions().isEmpty());
+        TransSettings->OpenPairDictionariesHook = nullptr;
+        TransSettings->SaveUserDataHook = nullptr;
+    }
+}
+
+// The dictionary command over the real dictionary window: a selected text looks up the longest phrase of
+// the dictionaries at its start, a text without one its first word.
+TEST(TranslatorRealDictionaries, DictionaryCommandLooksUpTheLongestPhrase) {
+    const QString folder = testing::RealDictionariesProgram::Folder();
+    if (folder.isEmpty()) GTEST_SKIP() << "no real dictionaries (WRENFIELD_DICTIONARY_DIR)";
+    testing::RealDictionariesProgram program(folder);
+    {
+        TDictionaryOpening opening(*TransSettings, DictionariesSets(), program.ask);
+        opening.Install();
+        SetProgramDictionaryOpening(&opening);
+        TfrmMain main(nullptr, QSize(1024, 768));
+        main.CheckUpdates = [] {};
+        TfrmExtDict dictionary;
+        dictionary.Ask = &program.ask;
+        dictionary.OpenDictionarySet = [&opening](int source, int target) {
+            opening.OpenDictionarySet(source, target, true, false, false);
+        };
+        dictionary.Debounce = false;
+        main.DictionaryWindow = &dictionary;
+        main.PhraseLengthAtStart = ProgramPhraseLengthAtStart;
+        TransSettings->LoadAll(false);
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        QAction* command = main.ActionByName(u"actSlownik"_s);
+        ASSERT_TRUE(command->isEnabled());
+        TfraTranslationWindow& tab = *main.CurrentFrame;
+        const auto lookUp = [&](const QString& text) {
+            tab.redTop->setPlainText(text);
+            tab.ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
+            tab.redTop->selectAll();
+            command->trigger();
+            return dictionary.edtSzukajZew->text();
+        };
+        EXPECT_EQ(lookUp(u"look after the children"_s), u"look after"_s);
+        EXPECT_TRUE(dictionary.ArticleShown());
+        EXPECT_EQ(lookUp(u"in spite of the rain"_s), u"in spite of"_s);
+        EXPECT_EQ(lookUp(u"house prices rise"_s), u"house prices"_s);
+        EXPECT_EQ(lookUp(u"yellow cat sleeps"_s), u"yellow"_s);
+        EXPECT_TRUE(dictionary.IsWindowVisible());
+        main.DictionaryWindow = nullptr;
+        SetProgramDictionaryOpening(nullptr);
         TransSettings->OpenPairDictionariesHook = nullptr;
         TransSettings->SaveUserDataHook = nullptr;
     }

@@ -1,0 +1,438 @@
+// The main window's format bar, font commands, view switches, the dictionary command and the help hook:
+// what each changes in the current tab, the check marks that follow it, and where the commands sit.
+
+#include "foundation/language/language_table.h"
+#include "foundation/product/gui_texts.h"
+#include "foundation/product/language_pairs.h"
+#include "foundation/product/product_record.h"
+#include "foundation/settings/trans_settings.h"
+#include "tests/foundation/product_record_guard.h"
+#include "tests/translator/support/window_fixture.h"
+#include "translator/dictionary-window/dictionary_window_interface.h"
+#include "translator/main/main_form.h"
+#include "translator/main/translation_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFontComboBox>
+#include <QMenu>
+#include <QSet>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextList>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace wf::testing {
+namespace {
+
+// The dictionary window as the main window sees it: records what it is asked.
+class FakeDictionaryWindow : public DictionaryWindowInterface {
+public:
+    void SelectLanguagePair(int pair) override {
+        Calls << u"pair %1"_s.arg(pair);
+        Pair = pair;
+    }
+    bool ShowWord(const QString& word, int pair) override {
+        Calls << u"word %1 %2"_s.arg(word).arg(pair);
+        Pair = pair;
+        return true;
+    }
+    void ChangePairKeepingText(int) override {}
+    void GoToEntry(const QString&) override {}
+    void ShowText(const QString&) override {}
+    void MinimizeWindow() override {}
+    void RefreshArticle() override {}
+    bool ShowExactWord(const QString&) override { return false; }
+    int CurrentPair() const override { return Pair; }
+    bool ArticleShown() const override { return false; }
+    void ShowWindow() override { ++Shown; }
+    bool IsWindowVisible() const override { return Shown > 0; }
+
+    QStringList Calls;
+    int Pair = 0;
+    int Shown = 0;
+};
+
+void select(QTextEdit* editor, int start, int end) {
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    editor->setTextCursor(cursor);
+}
+
+QTextCharFormat formatAt(QTextEdit* editor, int position) {
+    QTextCursor cursor(editor->document());
+    cursor.setPosition(position + 1); // the format of the character before the cursor
+    return cursor.charFormat();
+}
+
+TEST_F(TranslatorWindowTest, FormatBarFormatsTheSelectionOfTheActiveEditor) {
+    TfrmMain& main = window();
+    setSource(u"Hello world\nSecond line"_s);
+    QTextEdit* editor = tab().redTop;
+    tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
+    select(editor, 0, 5);
+
+    main.btnFormatBold->setChecked(true);
+    main.FormatChange(2);
+    EXPECT_EQ(formatAt(editor, 0).fontWeight(), QFont::Bold);
+    EXPECT_NE(formatAt(editor, 6).fontWeight(), QFont::Bold);
+    main.btnFormatItalic->setChecked(true);
+    main.FormatChange(3);
+    EXPECT_TRUE(formatAt(editor, 4).fontItalic());
+
+    // A size that is no number changes nothing; a number sets it.
+    const double before = formatAt(editor, 0).fontPointSize();
+    for (const QString& text : {u"abc"_s, u""_s, u"-4"_s, u"1e9"_s}) {
+        main.cmbCzcionkaRozmiar->setEditText(text);
+        main.FormatChange(1);
+        EXPECT_EQ(formatAt(editor, 0).fontPointSize(), before) << text.toStdString();
+    }
+    main.cmbCzcionkaRozmiar->setEditText(u"14"_s);
+    main.FormatChange(1);
+    EXPECT_EQ(formatAt(editor, 0).fontPointSize(), 14.0);
+
+    main.FormatChange(6);
+    EXPECT_TRUE(editor->textCursor().blockFormat().alignment() & Qt::AlignHCenter);
+    main.btnFormatBullets->setChecked(true);
+    main.FormatChange(8);
+    ASSERT_NE(editor->textCursor().currentList(), nullptr);
+    EXPECT_EQ(editor->document()->findBlockByNumber(1).textList(), nullptr); // only the selected paragraph
+    main.btnFormatBullets->setChecked(false);
+    main.FormatChange(8);
+    EXPECT_EQ(editor->textCursor().currentList(), nullptr);
+    main.FormatChange(10);
+    const double indented = editor->textCursor().blockFormat().leftMargin();
+    EXPECT_GT(indented, 0);
+    main.FormatChange(9);
+    main.FormatChange(9); // never below the margin
+    EXPECT_EQ(editor->textCursor().blockFormat().leftMargin(), 0);
+
+    // Nothing while the tab translates.
+    tab().Translating = true;
+    main.btnFormatUnderline->setChecked(true);
+    main.FormatChange(4);
+    EXPECT_FALSE(formatAt(editor, 0).fontUnderline());
+    tab().Translating = false;
+}
+
+// With the sentence view on the bar formats the left pane as a whole, and the right one takes it over.
+TEST_F(TranslatorWindowTest, FormatBarFormatsBothSentencePanes) {
+    TfrmMain& main = window();
+    setSource(u"One sentence. Another one."_s);
+    tab().SetSentenceView(true);
+    ASSERT_TRUE(tab().SentenceView);
+    ASSERT_NE(tab().redZdaniaLeft, nullptr);
+    main.btnFormatItalic->setChecked(true);
+    main.FormatChange(3);
+    main.cmbCzcionkaRozmiar->setEditText(u"17"_s);
+    main.FormatChange(1);
+    for (QTextEdit* pane : {tab().redZdaniaLeft, tab().redZdaniaRight}) {
+        EXPECT_TRUE(pane->document()->defaultFont().italic());
+        EXPECT_EQ(pane->document()->defaultFont().pointSizeF(), 17.0);
+    }
+    // The editors behind the view keep their text as it was.
+    EXPECT_FALSE(formatAt(tab().redTop, 0).fontItalic());
+    tab().SetSentenceView(false);
+}
+
+TEST_F(TranslatorWindowTest, FormatBarFollowsTheSelection) {
+    TfrmMain& main = window();
+    setSource(u"plain bold"_s);
+    QTextEdit* editor = tab().redTop;
+    tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
+    select(editor, 6, 10);
+    main.btnFormatBold->setChecked(true);
+    main.FormatChange(2);
+    select(editor, 7, 8);
+    main.TabSelectionChanged();
+    EXPECT_TRUE(main.btnFormatBold->isChecked());
+    EXPECT_TRUE(main.btnFormatParLeft->isChecked());
+    select(editor, 1, 2);
+    main.TabSelectionChanged();
+    EXPECT_FALSE(main.btnFormatBold->isChecked());
+    EXPECT_FALSE(main.cmbCzcionka->currentText().isEmpty());
+}
+
+TEST_F(TranslatorWindowTest, FormatBarShowsAndHidesWithItsCommand) {
+    TfrmMain& main = window();
+    QAction* command = main.ActionByName(u"actFormatPasek"_s);
+    TransSettings->ToolbarFormat = true;
+    main.updateTableActions();
+    EXPECT_TRUE(main.btnFormatBold->isVisibleTo(&main));
+    EXPECT_EQ(command->text(), GetGuiText(LanguageEnglish, 354));
+    command->trigger();
+    QCoreApplication::processEvents(); // the bar lays its controls out again
+    EXPECT_FALSE(TransSettings->ToolbarFormat);
+    EXPECT_FALSE(main.btnFormatBold->isVisibleTo(&main));
+    EXPECT_FALSE(main.cmbCzcionka->isVisibleTo(&main));
+    EXPECT_EQ(command->text(), GetGuiText(LanguageEnglish, 353));
+    TransSettings->SetGuiLanguage(LanguageGerman);
+    EXPECT_EQ(command->text(), GetGuiText(LanguageGerman, 353));
+    EXPECT_EQ(main.btnFormatBullets->toolTip(), GetGuiText(LanguageGerman, 210));
+    command->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(main.btnFormatBold->isVisibleTo(&main));
+}
+
+TEST_F(TranslatorWindowTest, FontCommandsTakeTheChosenFontUnlessCancelled) {
+    TfrmMain& main = window();
+    setSource(u"Some text"_s);
+    tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
+    select(tab().redTop, 0, 4);
+    bool confirm = false;
+    main.ToolHooks.ChooseFont = [&](QFont& font) {
+        font.setPointSize(23);
+        font.setItalic(true);
+        return confirm;
+    };
+    QAction* selection = main.ActionByName(u"actCzcionka"_s);
+    QAction* defaults = main.ActionByName(u"actCzcionkaEdycji"_s);
+    const TFontSpec edition = TransSettings->FontEdition;
+    selection->trigger();
+    defaults->trigger();
+    EXPECT_NE(formatAt(tab().redTop, 0).fontPointSize(), 23.0);
+    EXPECT_EQ(TransSettings->FontEdition, edition);
+    confirm = true;
+    selection->trigger();
+    EXPECT_EQ(formatAt(tab().redTop, 0).fontPointSize(), 23.0);
+    EXPECT_TRUE(formatAt(tab().redTop, 0).fontItalic());
+    EXPECT_NE(formatAt(tab().redTop, 5).fontPointSize(), 23.0);
+    defaults->trigger();
+    EXPECT_EQ(TransSettings->FontEdition.Size, 23);
+    EXPECT_EQ(TransSettings->FontEdition.Style, quint8(fsItalic));
+    EXPECT_FALSE(main.ModalBusy);
+}
+
+TEST_F(TranslatorWindowTest, ViewSwitchesChangeTheTabAndItsCheckMarks) {
+    TfrmMain& main = window();
+    QAction* words = main.ActionByName(u"actSledzSlowa"_s);
+    QAction* sentences = main.ActionByName(u"actSledzZdania"_s);
+    tab().SetMatchSentences(true);
+    main.UpdateViewActions();
+    EXPECT_TRUE(sentences->isChecked());
+    EXPECT_FALSE(words->isChecked());
+
+    // Word matching on turns sentence matching off, in the tab and in the marks; new tabs take it.
+    words->trigger();
+    EXPECT_TRUE(tab().MatchWords);
+    EXPECT_FALSE(tab().MatchSentences);
+    EXPECT_TRUE(words->isChecked());
+    EXPECT_FALSE(sentences->isChecked());
+    EXPECT_TRUE(TransSettings->WindowDefaults.DefMatchWords);
+    sentences->trigger();
+    EXPECT_TRUE(tab().MatchSentences);
+    EXPECT_FALSE(tab().MatchWords);
+    EXPECT_FALSE(words->isChecked());
+
+    // The dictionary panel: one of three, checked as the tab has it.
+    const char* const panels[] = {"actNarzedziaSlownikWOknieBrak", "actNarzedziaSlownikWOknieZLewej",
+                                  "actNarzedziaSlownikWOknieZPrawej"};
+    for (int place : {2, 1, 0}) {
+        main.ActionByName(QString::fromLatin1(panels[place]))->trigger();
+        EXPECT_EQ(tab().DictionaryInWindow, place);
+        EXPECT_EQ(TransSettings->WindowDefaults.DefDictionaryInWindow, place);
+        for (int other = 0; other < 3; ++other)
+            EXPECT_EQ(main.ActionByName(QString::fromLatin1(panels[other]))->isChecked(), other == place);
+    }
+    // Automatic correction opens the panel on the left when the tab has none.
+    QAction* correction = main.ActionByName(u"actAutokorektaWOknie"_s);
+    correction->trigger();
+    EXPECT_TRUE(tab().Autocorrection);
+    EXPECT_EQ(tab().DictionaryInWindow, 1);
+    EXPECT_TRUE(correction->isChecked());
+    EXPECT_TRUE(main.ActionByName(QString::fromLatin1(panels[1]))->isChecked());
+    correction->trigger();
+    EXPECT_FALSE(tab().Autocorrection);
+    EXPECT_FALSE(correction->isChecked());
+
+    // The layout switch becomes the default of new tabs.
+    const bool horizontal = tab().HorizontalView;
+    main.actUklad->trigger();
+    EXPECT_NE(tab().HorizontalView, horizontal);
+    EXPECT_EQ(TransSettings->WindowDefaults.DefHorizontalView, tab().HorizontalView);
+    EXPECT_EQ(main.actUklad->text(), GetGuiText(LanguageEnglish, tab().HorizontalView ? 466 : 467));
+
+    QAction* hints = main.ActionByName(u"actNarzedziaPodpowiedziWDymkach"_s);
+    const bool shown = TransSettings->ShowDictionaryHints;
+    hints->trigger();
+    EXPECT_EQ(TransSettings->ShowDictionaryHints, !shown);
+    EXPECT_EQ(hints->isChecked(), !shown);
+}
+
+TEST_F(TranslatorWindowTest, DictionaryCommandLooksUpTheSelectedPhrase) {
+    TfrmMain& main = window();
+    QAction* dictionary = main.ActionByName(u"actSlownik"_s);
+    main.DictionaryWindow = nullptr;
+    main.updateTableActions();
+    EXPECT_FALSE(dictionary->isEnabled());
+    FakeDictionaryWindow fake;
+    main.DictionaryWindow = &fake;
+    main.updateTableActions();
+    ASSERT_TRUE(dictionary->isEnabled());
+    const int english = EncodeLanguagePair(LanguageEnglish, LanguageGerman);
+    const int german = EncodeLanguagePair(LanguageGerman, LanguageEnglish);
+    ASSERT_EQ(tab().SourceLanguage, LanguageEnglish);
+
+    setSource(u"  look after the house  "_s);
+    tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
+    tab().redTop->selectAll();
+    // Without the phrase lookup the text up to its first blank; with it the phrase it finds.
+    main.PhraseLengthAtStart = nullptr;
+    QTest::keyClick(&main, Qt::Key_F11);
+    main.PhraseLengthAtStart = [](const QString& text, int) {
+        return text.startsWith(u"look after"_s) ? 10 : 0;
+    };
+    dictionary->trigger();
+    main.PhraseLengthAtStart = [](const QString&, int) { return 0; };
+    dictionary->trigger();
+    EXPECT_EQ(fake.Calls, (QStringList{u"word look %1"_s.arg(english), u"word look after %1"_s.arg(english),
+                                       u"word look %1"_s.arg(english)}));
+    EXPECT_EQ(fake.Shown, 3);
+
+    // Nothing selected: the window keeps a pair that matches the active editor, else takes it.
+    fake.Calls.clear();
+    tab().redTop->moveCursor(QTextCursor::End);
+    tab().ActiveEditorIndex = TfraTranslationWindow::TargetEditor;
+    fake.Pair = german;
+    dictionary->trigger();
+    EXPECT_TRUE(fake.Calls.isEmpty());
+    tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
+    dictionary->trigger();
+    EXPECT_EQ(fake.Calls, QStringList{u"pair %1"_s.arg(english)});
+    main.DictionaryWindow = nullptr;
+}
+
+// The Tools and Options menus in the order of their commands.
+TEST_F(TranslatorWindowTest, ToolsAndOptionsMenusHoldTheViewCommandsInOrder) {
+    TfrmMain& main = window();
+    const auto names = [](QMenu* menu) {
+        QStringList list;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                list << u"-"_s;
+            else if (action->menu())
+                list << action->menu()->title();
+            else if (!action->objectName().isEmpty())
+                list << action->objectName();
+            else
+                list << action->text();
+        }
+        return list;
+    };
+    const QStringList tools = names(main.mniNarzedzia);
+    const auto before = [&](const QStringList& list, const QString& a, const QString& b) {
+        const int i = list.indexOf(a);
+        const int j = list.indexOf(b);
+        return i >= 0 && j >= 0 && i < j;
+    };
+    const QString panel = main.mniNarzedziaSlownikWOknie->title();
+    EXPECT_TRUE(before(tools, panel, u"actAutokorektaWOknie"_s)) << tools.join(u',').toStdString();
+    EXPECT_TRUE(before(tools, u"actSledzSlowa"_s, main.actZdania->text()));
+    EXPECT_TRUE(before(tools, u"actPisowniaOpcje"_s, main.actWordEksport->text()));
+    EXPECT_TRUE(before(tools, main.actWordEksport->text(), u"actNarzedziaUsunZnaki"_s));
+    EXPECT_EQ(main.mniNarzedziaSlownikWOknie->actions().size(), 3);
+    EXPECT_FALSE(tools.contains(main.mniKierunekTlumaczenia->title()));
+
+    const QStringList options = names(main.mniOpcje);
+    EXPECT_TRUE(before(options, u"actCzcionkaInterfejsu"_s, main.mniJezykInterfejsu->title()))
+        << options.join(u',').toStdString();
+    EXPECT_TRUE(before(options, main.mniJezykInterfejsu->title(), main.mniKierunekTlumaczenia->title()));
+    EXPECT_TRUE(before(options, main.actUklad->text(), u"actOpcjePaskiStanu"_s));
+    EXPECT_FALSE(main.mniEdycja->actions().contains(main.actZdania));
+}
+
+// Every enabled command of the window, table or not, has its own keys (read and pause share F5 and are
+// never enabled together): with and without the speech feature, the windows there or not, idle and while
+// a translation runs.
+TEST_F(TranslatorWindowTest, NoTwoEnabledCommandsOfTheWindowShareAKey) {
+    TfrmMain& main = window();
+    const auto check = [&main](const char* state) {
+        SCOPED_TRACE(state);
+        QHash<QKeySequence, QString> owners;
+        QSet<QAction*> seen;
+        for (QAction* action : main.findChildren<QAction*>()) {
+            if (seen.contains(action) || !action->isEnabled() || !action->isVisible()) continue;
+            seen.insert(action);
+            const QString name = action->objectName().isEmpty() ? action->text() : action->objectName();
+            for (const QKeySequence& key : action->shortcuts()) {
+                if (owners.contains(key) && key != QKeySequence(Qt::Key_F5))
+                    ADD_FAILURE() << key.toString().toStdString() << ": " << owners[key].toStdString()
+                                  << " and " << name.toStdString();
+                owners.insert(key, name);
+            }
+        }
+    };
+    check("no windows");
+    main.ToolHooks.OpenOptionsPage = [](int) {};
+    FakeDictionaryWindow dictionary;
+    main.DictionaryWindow = &dictionary;
+    main.updateTableActions();
+    check("windows");
+    {
+        TOBWAppConst record = ThisBuildAppConst();
+        record.Features.flip(FeatureSpeechOutput);
+        ProductRecordGuard guard(record);
+        main.updateTableActions();
+        check("speech feature switched");
+    }
+    main.updateTableActions();
+    main.SetTranslating(true);
+    check("translating");
+    main.SetTranslating(false);
+    main.DictionaryWindow = nullptr;
+}
+
+// The interface language relabels what is not a table action too: the pair combo and the direction menu,
+// the work modes, the format bar's hints and the dictionary-panel menu.
+TEST_F(TranslatorWindowTest, GermanRelabelsThePairsWorkModesAndFormatBar) {
+    TfrmMain& main = window();
+    TransSettings->SetGuiLanguage(LanguageGerman);
+    ASSERT_GT(main.cmbLanguagePair->count(), 0);
+    for (int i = 0; i < main.cmbLanguagePair->count(); ++i) {
+        const int pair = main.cmbLanguagePair->itemData(i).toInt();
+        EXPECT_EQ(main.cmbLanguagePair->itemText(i), GetPairDisplayName(pair));
+        EXPECT_FALSE(main.cmbLanguagePair->itemIcon(i).isNull()) << pair;
+    }
+    EXPECT_EQ(main.cmbLanguagePair->itemText(0), u"Englisch -> Deutsch"_s);
+    for (QAction* item : main.mniKierunekTlumaczenia->actions())
+        EXPECT_EQ(item->text(), GetPairDisplayName(item->data().toInt()));
+    const QList<QAction*> modes = main.pmnTrybPracy->actions();
+    ASSERT_EQ(modes.size(), int(TransSettings->WorkModes.size()));
+    for (int i = 0; i < modes.size(); ++i)
+        EXPECT_EQ(modes[i]->text(), TransSettings->WorkModes[size_t(i)].Name);
+    EXPECT_EQ(main.btnFormatBold->toolTip(), u"Fett"_s);
+    EXPECT_EQ(main.cmbCzcionkaRozmiar->toolTip(), u"Schriftgröße"_s);
+    EXPECT_EQ(main.mniNarzedziaSlownikWOknie->title(), GetGuiText(LanguageGerman, 418));
+    EXPECT_EQ(main.actUklad->text(), GetGuiText(LanguageGerman, tab().HorizontalView ? 466 : 467));
+    TransSettings->SetGuiLanguage(LanguageEnglish);
+    EXPECT_EQ(main.cmbLanguagePair->itemText(0), u"English -> German"_s);
+    EXPECT_EQ(main.btnFormatBold->toolTip(), u"Bold"_s);
+}
+
+// The editors' popup offers the dictionary, the font and the help.
+TEST_F(TranslatorWindowTest, EditorPopupOffersDictionaryFontAndHelp) {
+    TfrmMain& main = window();
+    const QList<QAction*> items = main.pmnMain->actions();
+    const int dictionary = int(items.indexOf(main.ActionByName(u"actSlownik"_s)));
+    const int font = int(items.indexOf(main.ActionByName(u"actCzcionka"_s)));
+    const int select = int(items.indexOf(main.actZaznaczZdanie));
+    EXPECT_GT(dictionary, int(items.indexOf(main.actTlumaczZaznaczenie)));
+    EXPECT_LT(dictionary, font);
+    EXPECT_LT(font, select);
+    EXPECT_EQ(items.last(), main.ActionByName(u"actPomoc"_s));
+    main.SetTranslating(true);
+    EXPECT_FALSE(main.ActionByName(u"actCzcionka"_s)->isEnabled());
+    main.SetTranslating(false);
+    EXPECT_TRUE(main.ActionByName(u"actCzcionka"_s)->isEnabled());
+}
+
+} // namespace
+} // namespace wf::testing
