@@ -63,7 +63,13 @@ bool IsCasePatternIn(QStringView text, std::initializer_list<int> codes) {
 
 QString ApplyCasePattern(QStringView text, int code, bool flag) {
     switch (code) {
-    case CaseAllCapitals: return UpperText(text.toString());
+    case CaseAllCapitals: {
+        // Written text has no capital of ß: an upper-case word spells it SS (STRASSE), as readers expect.
+        // UpperText itself stays one character for one.
+        QString upper = UpperText(text.toString());
+        if (upper.contains(u'\u00DF')) upper.replace(u'\u00DF', QStringLiteral("SS"));
+        return upper;
+    }
     case CaseCapitalized: return CapitalizeText(text, flag);
     case CaseAllSmall: return flag ? LowerText(text.toString()) : text.toString();
     case CaseTitle: return TitleCaseText(text, true);

@@ -28,7 +28,7 @@ enum CasePattern : int {
 int GetCasePattern(QStringView text);
 int CasePatternFromFlags(bool capitalized, bool allCapitals, bool title);
 bool IsCasePatternIn(QStringView text, std::initializer_list<int> codes);
-// 0 upper-cased; 1 CapitalizeText (text, flag); 2 lower-cased when flag, else unchanged;
+// 0 upper-cased, ß written SS; 1 CapitalizeText (text, flag); 2 lower-cased when flag, else unchanged;
 // 3 TitleCaseText (text, true); 5 SwapCaseText; any other code unchanged.
 QString ApplyCasePattern(QStringView text, int code, bool flag);
 

@@ -594,6 +594,41 @@ std::unique_ptr<QWidget> sentenceView(int interfaceLanguage) {
     return window;
 }
 
+// The editors' popup opened over a selected word of the sample's source, its encyclopedia submenu open
+// beside it.
+std::unique_ptr<QWidget> encyclopediaMenu(int interfaceLanguage) {
+    std::unique_ptr<TfrmMain> window = rtfSampleWindow(interfaceLanguage);
+    TfraTranslationWindow* tab = window->CurrentFrame;
+    if (!tab || !window->pmiWiki) return window;
+    tab->redTop->setFocus();
+    tab->SourceView().setSelection(0, 7);
+    settleEvents();
+    QPixmap picture = window->grab();
+    for (QMenu* menu : {window->pmnMain, window->pmiWiki}) {
+        menu->ensurePolished();
+        menu->adjustSize();
+    }
+    const QPoint at = tab->redTop->mapTo(window.get(), QPoint(60, 30));
+    const QRect item = window->pmnMain->actionGeometry(window->pmiWiki->menuAction());
+    QPainter painter(&picture);
+    painter.drawPixmap(at, window->pmnMain->grab());
+    painter.drawPixmap(at + QPoint(window->pmnMain->width() - 4, item.top()), window->pmiWiki->grab());
+    painter.end();
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(picture);
+    label->setFixedSize(picture.size() / picture.devicePixelRatio());
+    return label;
+}
+
+const WindowSceneRegistration translatorEncyclopediaMenu(
+    QStringLiteral("translator-encyclopedia-menu"),
+    QStringLiteral("The editors' popup with its encyclopedia submenu open"),
+    [] { return encyclopediaMenu(LanguageEnglish); });
+const WindowSceneRegistration translatorEncyclopediaMenuGerman(
+    QStringLiteral("translator-encyclopedia-menu-de"),
+    QStringLiteral("The editors' popup with its encyclopedia submenu open (German interface)"),
+    [] { return encyclopediaMenu(LanguageGerman); });
+
 const WindowSceneRegistration translatorSentenceView(QStringLiteral("translator-sentence-view"),
                                                      QStringLiteral("The translated sample sentence by sentence"),
                                                      [] { return sentenceView(LanguageEnglish); });

@@ -1,5 +1,8 @@
 #include "translator/main/find_replace_dialog.h"
 
+#include "foundation/settings/trans_settings.h"
+#include "foundation/ui/desktop_widgets.h"
+#include "foundation/ui/rich_text_routines.h"
 #include "help/help_topics.h"
 #include "translator/main/interface_texts.h"
 
@@ -95,6 +98,20 @@ void TfrmFindTextDialog::ApplyGuiTexts() {
     setMinimumWidth(433);
 }
 
+void TfrmFindTextDialog::setupEdit(QLineEdit* edit, int language) {
+    if (!TransSettings) return;
+    if (!edit->property("keyMapsInstalled").toBool()) {
+        edit->installEventFilter(new TMappedKeyFilter(*TransSettings, edit));
+        edit->setProperty("keyMapsInstalled", true);
+    }
+    edit->setProperty(TMappedKeyFilter::LanguageProperty, int(TTransSettings::EffectiveLanguage(language)));
+    AssignEditFont(edit, TransSettings->FontInterface, 1 | 2);
+}
+
+void TfrmFindTextDialog::SetEditLanguage(int language) {
+    setupEdit(edtZnajdz, language);
+}
+
 void TfrmFindTextDialog::SetBusy(bool busy) {
     m_busy = busy;
     updateButtons();
@@ -170,6 +187,11 @@ void TfrmReplaceTextDialog::ApplyReplaceTexts() {
     btnZamien->setText(InterfaceText(ReplaceCaption));
     btnZamienWszystko->setText(InterfaceText(ReplaceAllButton));
     setMinimumWidth(401);
+}
+
+void TfrmReplaceTextDialog::SetEditLanguage(int language) {
+    TfrmFindTextDialog::SetEditLanguage(language);
+    setupEdit(edtZamien, language);
 }
 
 void TfrmReplaceTextDialog::SetBusy(bool busy) {

@@ -27,6 +27,9 @@ public:
     bool Busy() const { return m_busy; }
     virtual void SetBusy(bool busy);
     void ApplyGuiTexts();
+    // The search edit (and the replacement edit) for text of the language: the interface font, and the
+    // keyboard maps of the language for its special letters.
+    virtual void SetEditLanguage(int language);
 
     QLabel* lblZnajdz;
     QLineEdit* edtZnajdz;
@@ -43,6 +46,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
+    // Gives an edit of the dialog the language's keyboard maps and font.
+    static void setupEdit(QLineEdit* edit, int language);
     bool m_busy = false;
     QGridLayout* m_grid = nullptr;
     QVBoxLayout* m_buttons = nullptr;
@@ -57,6 +62,7 @@ public:
     explicit TfrmReplaceTextDialog(QWidget* owner = nullptr);
     void SetBusy(bool busy) override;
     void ApplyReplaceTexts();
+    void SetEditLanguage(int language) override;
 
     QLabel* lblZamien;
     QLineEdit* edtZamien;

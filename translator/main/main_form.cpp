@@ -414,7 +414,7 @@ void TfrmMain::UpdatePairControls() {
 
 void TfrmMain::UpdateCurrentTab() {
     CurrentFrame = qobject_cast<TfraTranslationWindow*>(pgcTrans->currentWidget());
-    if (CurrentFrame) CurrentFrame->Activate(frmFindTextDialog, frmReplaceTextDialog);
+    if (CurrentFrame) CurrentFrame->Activate(frmFindTextDialog, frmReplaceTextDialog, pmiWiki);
     UpdatePairControls();
     TabSelectionChanged();
     updateTabActions();

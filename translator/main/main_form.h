@@ -303,6 +303,8 @@ public:
     QAction* actStandardowyFormat = nullptr;
     QAction* actZdania = nullptr;
     QMenu* mniZmienLitery = nullptr;
+    // The encyclopedia submenu of the editors' popup, filled by the current tab.
+    QMenu* pmiWiki = nullptr;
     TfrmFindTextDialog* frmFindTextDialog = nullptr;
     TfrmReplaceTextDialog* frmReplaceTextDialog = nullptr;
     QAction* actPonowniePrzetlumacz;

@@ -265,21 +265,19 @@ void TfrmMain::createTableActions() {
          }},
         {QStringLiteral("actArchiwumZdanDodaj"), [this] {
              // The sentence-pair dialog with the tab's selected source and translation.
-             if (!SideWindows.AddSentencePair || !CurrentFrame) return;
-             SideWindows.AddSentencePair(CurrentFrame->Pair, CurrentFrame->redTop->textCursor().selectedText(),
-                                         CurrentFrame->redBottom->textCursor().selectedText());
+             if (CurrentFrame) CurrentFrame->AddSentenceToArchive();
          }},
         {QStringLiteral("actNarzedziaSprawdzPisownie"), [this] {
-             if (!ToolHooks.CheckSpelling || !CurrentFrame || TranslatingFrame || ModalBusy) return;
+             if (!ToolHooks.CheckSpelling || !CurrentFrame || Translating || ModalBusy) return;
              ModalBusy = true;
-             ToolHooks.CheckSpelling(*CurrentFrame);
+             CurrentFrame->CheckSpelling();
              ModalBusy = false;
          }},
         {QStringLiteral("actPisowniaOpcje"), [this] {
              if (ToolHooks.SpellCheckOptions) ToolHooks.SpellCheckOptions();
          }},
         {QStringLiteral("actNarzedziaUsunZnaki"), [this] {
-             if (!ToolHooks.RemoveLineBreaks || !CurrentFrame || TranslatingFrame || ModalBusy) return;
+             if (!ToolHooks.RemoveLineBreaks || !CurrentFrame || Translating || ModalBusy) return;
              if (AskOver(this, text(109), AskKindYesNo) != AskResultYes) return;
              ToolHooks.RemoveLineBreaks(*CurrentFrame);
          }},

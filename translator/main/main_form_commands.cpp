@@ -117,6 +117,13 @@ void TfrmMain::ConnectFrame(TfraTranslationWindow* frame) {
     for (QTextEdit* editor : {frame->redTop, frame->redBottom})
         connect(editor, &QWidget::customContextMenuRequested, this,
                 [this, editor](const QPoint& point) { pmnMain->popup(editor->mapToGlobal(point)); });
+    // The tab's spell check and sentence-pair commands start the windows the program gave this one.
+    frame->SpellCheckHook = [this](TfraTranslationWindow& tab) {
+        if (ToolHooks.CheckSpelling) ToolHooks.CheckSpelling(tab);
+    };
+    frame->SentencePairHook = [this](int pair, const QString& sentence, const QString& translation) {
+        return SideWindows.AddSentencePair ? SideWindows.AddSentencePair(pair, sentence, translation) : 0;
+    };
     frame->OnSelectionChange = [this](TfraTranslationWindow* changed) {
         if (changed == CurrentFrame) TabSelectionChanged();
     };

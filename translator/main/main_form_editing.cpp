@@ -7,6 +7,7 @@
 #include "translator/main/translation_window.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMenu>
 #include <QTabWidget>
 
@@ -66,7 +67,13 @@ void TfrmMain::createEditingActions() {
                                 actOdwrocLitery, actAutoLitery})
             mniZmienLitery->addAction(action);
     }
-    if (CurrentFrame) CurrentFrame->Activate(frmFindTextDialog, frmReplaceTextDialog);
+    if (pmnMain) {
+        pmnMain->addSeparator();
+        pmiWiki = pmnMain->addMenu(QString());
+        pmiWiki->setObjectName(QStringLiteral("pmiWiki"));
+        pmiWiki->setIcon(QIcon::fromTheme(QStringLiteral("applications-internet")));
+    }
+    if (CurrentFrame) CurrentFrame->Activate(frmFindTextDialog, frmReplaceTextDialog, pmiWiki);
 }
 
 void TfrmMain::applyEditingTexts() {
@@ -87,6 +94,9 @@ void TfrmMain::applyEditingTexts() {
         if (auto* frame = qobject_cast<TfraTranslationWindow*>(pgcTrans->widget(i)))
             frame->ApplySentenceViewTexts();
     if (mniZmienLitery) mniZmienLitery->setTitle(InterfaceText(313));
+    if (pmiWiki) pmiWiki->setTitle(InterfaceText(640));
+    // The submenu's items name the languages in the interface language.
+    if (CurrentFrame) CurrentFrame->BuildWikiMenus();
     frmFindTextDialog->ApplyGuiTexts();
     frmReplaceTextDialog->ApplyReplaceTexts();
 }

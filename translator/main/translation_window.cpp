@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QSplitter>
 #include <QStringDecoder>
 #include <QTabWidget>
@@ -157,6 +158,13 @@ TfraTranslationWindow::TfraTranslationWindow(QWidget* owner) : QFrame(owner) {
     ActiveEditorIndex = SourceEditor;
     m_workspace = std::make_unique<TWorkspace>(SourceTrack(), TargetTrack(), SourceView(), TargetView());
     Loading = false;
+    // The meanings popup: its headword and meanings go before pmiPrzerwa; the encyclopedia submenu ends it.
+    pmnZnaczenia = new QMenu(this);
+    pmnZnaczenia->setObjectName(QStringLiteral("pmnZnaczenia"));
+    pmiPrzerwa = pmnZnaczenia->addSeparator();
+    pmnZnaczenia->addSeparator();
+    pmiWiki = pmnZnaczenia->addMenu(QString());
+    pmiWiki->setObjectName(QStringLiteral("pmiWiki"));
     SetLanguagePair(TransSettings ? TransSettings->TranslationPairTrans : CurrentAppConst().DefaultPair);
     ApplyStatusBars();
 }
@@ -205,6 +213,8 @@ void TfraTranslationWindow::ApplyGuiTexts() {
             label->setFont(font);
         }
     }
+    if (pmiWiki) pmiWiki->setTitle(text(640));
+    BuildWikiMenus();
     UpdateCaptions();
 }
 
@@ -294,6 +304,7 @@ void TfraTranslationWindow::ActivateEditor(int index) {
         lblTransBottom->setFont(ActiveEditorIndex == TargetEditor ? bold : plain);
         if (OnActiveEditorChange) OnActiveEditorChange(this);
     }
+    dialogsForEditorLanguage();
     SelectionChangedIn(ActiveEditorIndex);
 }
 

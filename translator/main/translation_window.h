@@ -14,7 +14,9 @@
 #include <functional>
 #include <memory>
 
+class QFont;
 class QLabel;
+class QMenu;
 class QPrinter;
 class QSplitter;
 class QToolButton;
@@ -177,8 +179,9 @@ public:
     void AddSelectedSentenceToArchive();
 
     // ---- editing commands (translation_window_editing.cpp) ----
-    // The main window calls it whenever this tab becomes current: the dialogs' requests come here.
-    void Activate(TfrmFindTextDialog* find, TfrmReplaceTextDialog* replace);
+    // The main window calls it whenever this tab becomes current: the dialogs' requests come here, and
+    // the encyclopedia submenu of the main popup (mainWiki) is built for this tab.
+    void Activate(TfrmFindTextDialog* find, TfrmReplaceTextDialog* replace, QMenu* mainWiki = nullptr);
     void ShowFindDialog();
     void ShowReplaceDialog();
     // The dialogs' requests: 0 find next, 1 replace, 2 replace all, 3 stop.
@@ -208,6 +211,33 @@ public:
     // Opens the encyclopedia article (in the language given, -1 the active editor's) on the selection,
     // or else on the word of the last hint in the active editor; false when there is no word.
     bool WikiItemClick(int articleLanguage);
+    // The meanings popup's item: opens the article (in the language given) on the popup's headword, its
+    // first item; false when the popup holds no meanings.
+    bool MeaningsWikiItemClick(int articleLanguage);
+    // Fills the encyclopedia submenus of the main popup and of the meanings popup: the source language's
+    // edition first ("current"), then one item per language of the product's enabled pairs.
+    void BuildWikiMenus();
+    // Converts the script of the active editor's selection to a text format (a transliteration of
+    // Russian, say); nothing without a selection.
+    void ConvertSelectedText(int format);
+    // The sentence-pair dialog with the selected source and translation.
+    void AddSentenceToArchive();
+    // Closes the sentence view and starts the spell check of the source when it has text.
+    void CheckSpelling();
+    // The font of the selection, or of the sentence panes while that view is shown.
+    void GetSelectionFont(QFont& font) const;
+    void SetSelectionFont(const QFont& font);
+    // What the two commands above start, set by the main window; an unset one does nothing.
+    std::function<void(TfraTranslationWindow& frame)> SpellCheckHook;
+    std::function<int(int pair, const QString& sentence, const QString& translation)> SentencePairHook;
+    // The encyclopedia submenu of the main window's popup (given by Activate; shared by the tabs, built by
+    // the current one).
+    QMenu* MainWikiMenu = nullptr;
+    // The meanings popup of the target editor: the headword and its meanings before pmiPrzerwa, the
+    // encyclopedia submenu pmiWiki at its end.
+    QMenu* pmnZnaczenia = nullptr;
+    QAction* pmiPrzerwa = nullptr;
+    QMenu* pmiWiki = nullptr;
     TfrmFindTextDialog* FindDialog = nullptr;
     TfrmReplaceTextDialog* ReplaceDialog = nullptr;
     bool FindCancelled = false;
@@ -311,6 +341,18 @@ private:
     bool sentenceViewEvent(QObject* watched, QEvent* event);
     // Page steps (negative up) of both sentence panes together.
     void scrollSentencePanes(int pages);
+    // The edition font of the panes and the font the user chose for them (empty family: none yet).
+    void applySentencePaneFonts();
+    QString SentenceFontFamily;
+    qreal SentenceFontSize = 0;
+    bool SentenceFontBold = false;
+    bool SentenceFontItalic = false;
+    // The font that repairs pasted Russian text whose font is not installed; empty when none is needed.
+    QString russianPasteFont(const QString& pastedFont) const;
+    // Fills an encyclopedia submenu; main: the items of the main popup (first item -1: the active
+    // editor's language).
+    void fillWikiMenu(QMenu* menu, bool main);
+    void dialogsForEditorLanguage();
     int FilledWidth = -1;
     int FilledRightWidth = -1;
 

@@ -2,6 +2,11 @@
 // sentence by sentence, changing letter case, and preparing the clipboard for a paste.
 
 #include "foundation/base/ask_interface.h"
+#include "foundation/encodings/language_names.h"
+#include "foundation/language/language_table.h"
+#include "foundation/product/language_pairs.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/ui/desktop_widgets.h"
 #include "foundation/desktop/shell_routines.h"
 #include "foundation/product/gui_texts.h"
 #include "foundation/text/case_patterns.h"
@@ -12,10 +17,14 @@
 #include "translator/main/find_replace_dialog.h"
 #include "translator/main/interface_texts.h"
 #include "translator/main/translation_window.h"
+#include "translator/tools/options_page_icons.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFont>
+#include <QFontDatabase>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
@@ -24,6 +33,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <cmath>
 
 namespace wf {
 
@@ -32,13 +42,32 @@ constexpr int NotFoundText = 107;
 constexpr int ReplacedCountText = 108;
 // The marker another program of the suite puts before text it hands over through the clipboard.
 const QString PasteMarker = QStringLiteral(u"\u0119\u0119\u0142\u0119");
+constexpr int OpenInWikipediaOf = 638;
+constexpr int CurrentLanguageText = 639;
+// The tab that last filled the main popup's encyclopedia submenu.
+constexpr char WikiOwnerProperty[] = "wikiOwnerTab";
+constexpr int RussianCharsetNumber = 204;
 } // namespace
 
-void TfraTranslationWindow::Activate(TfrmFindTextDialog* find, TfrmReplaceTextDialog* replace) {
+void TfraTranslationWindow::Activate(TfrmFindTextDialog* find, TfrmReplaceTextDialog* replace, QMenu* mainWiki) {
     FindDialog = find;
     ReplaceDialog = replace;
     if (find) find->OnAction = [this](QDialog*, int kind) { FindDialogAction(kind); };
     if (replace) replace->OnAction = [this](QDialog*, int kind) { ReplaceDialogAction(kind); };
+    if (mainWiki) {
+        MainWikiMenu = mainWiki;
+        // The shared submenu now belongs to this tab.
+        mainWiki->setProperty(WikiOwnerProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    }
+    dialogsForEditorLanguage();
+    BuildWikiMenus();
+}
+
+void TfraTranslationWindow::dialogsForEditorLanguage() {
+    // Search texts are typed in the language of the editor searched.
+    const int language = TDaneOkien[ActiveEditorIndex].Language;
+    if (FindDialog) FindDialog->SetEditLanguage(language);
+    if (ReplaceDialog) ReplaceDialog->SetEditLanguage(language);
 }
 
 void TfraTranslationWindow::ShowFindDialog() {
@@ -247,7 +276,8 @@ void TfraTranslationWindow::ChangeCase(int kind, bool automatic) {
     const QString result = ChangeCaseOf(selection, kind, automatic, TDaneOkien[ActiveEditorIndex].Language);
     if (result == selection) return;
     view.replaceSelection(result);
-    view.setSelection(start, length);
+    // The changed text stays selected (upper-cased ß, written SS, makes it longer).
+    view.setSelection(start, length + int(result.size() - selection.size()));
 }
 
 QString TfraTranslationWindow::ChangeCaseOf(const QString& text, int kind, bool automatic, int language) {
@@ -301,16 +331,47 @@ void TfraTranslationWindow::PreparePaste() {
         cursor.insertText(data->text());
     RichTextView& hidden = *m_hiddenView;
     if (hidden.length() == 0) return;
-    if (hidden.textRange(0, int(PasteMarker.size())) != PasteMarker) return;
-    // The text after the marker goes back to the clipboard, with its formatting.
-    cursor.setPosition(0);
-    cursor.setPosition(int(PasteMarker.size()), QTextCursor::KeepAnchor);
-    cursor.removeSelectedText();
+    const bool marked = hidden.textRange(0, int(PasteMarker.size())) == PasteMarker;
+    // Russian text written in a font this system lacks (an old "... Cyr" font, say) gets a font that has
+    // Cyrillic letters.
+    const bool russian = (SourceLanguage == LanguageRussian && redTop->hasFocus()) ||
+                         (TargetLanguage == LanguageRussian && redBottom->hasFocus());
+    const int textStart = marked ? int(PasteMarker.size()) : 0;
+    const QString repairFont =
+        russian && html && hidden.length() > textStart ? russianPasteFont(hidden.formatAt(textStart).fontName)
+                                                       : QString();
+    if (!marked && repairFont.isEmpty()) return;
+    if (marked) {
+        // The text after the marker goes back to the clipboard, with its formatting.
+        cursor.setPosition(0);
+        cursor.setPosition(int(PasteMarker.size()), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    if (!repairFont.isEmpty()) {
+        RichTextCharFormat format;
+        format.fontName = repairFont;
+        format.charset = RussianCharsetNumber;
+        hidden.setSelection(0, hidden.length());
+        hidden.mergeCurrentFormat(format, RichTextPartName | RichTextPartCharset);
+        hidden.setSelection(0, 0);
+    }
     auto* rewritten = new QMimeData;
     rewritten->setText(redUkryty->toPlainText());
     if (html) rewritten->setHtml(redUkryty->toHtml());
     clipboard->setMimeData(rewritten);
     QApplication::processEvents();
+}
+
+QString TfraTranslationWindow::russianPasteFont(const QString& pastedFont) const {
+    // A font that is installed, or text that names none, needs no repair.
+    if (pastedFont.isEmpty() || QFontDatabase::hasFamily(pastedFont)) return QString();
+    QString name = pastedFont;
+    if (name.endsWith(QLatin1String(" cyr"), Qt::CaseInsensitive)) name.chop(4);
+    if (name != pastedFont && QFontDatabase::hasFamily(name) &&
+        FontHasCharset(name, QStringLiteral("RUSSIAN_CHARSET")))
+        return name;
+    const QString fallback = TransSettings ? TransSettings->CyrillicFontName : QString();
+    return fallback.isEmpty() ? QStringLiteral("DejaVu Sans") : fallback;
 }
 
 void TfraTranslationWindow::PasteClipboardIntoSource(int& start, int& length, bool atEnd) {
@@ -337,6 +398,108 @@ bool TfraTranslationWindow::WikiItemClick(int articleLanguage) {
     if (word.isEmpty()) word = data.Hover.Text.trimmed();
     if (word.isEmpty()) return false;
     return OpenWikipedia(word, articleLanguage < 0 ? data.Language : articleLanguage);
+}
+
+bool TfraTranslationWindow::MeaningsWikiItemClick(int articleLanguage) {
+    // The headword is the popup's first item; the popup holds none while it starts with pmiPrzerwa.
+    if (!pmnZnaczenia) return false;
+    const QList<QAction*> items = pmnZnaczenia->actions();
+    if (items.isEmpty() || items.first() == pmiPrzerwa || items.first()->isSeparator()) return false;
+    const QString word = WithoutAccessKey(items.first()->text()).trimmed();
+    if (word.isEmpty()) return false;
+    return OpenWikipedia(word, articleLanguage);
+}
+
+void TfraTranslationWindow::fillWikiMenu(QMenu* menu, bool main) {
+    menu->clear();
+    menu->setProperty("tag", int(SourceLanguage));
+    const auto add = [this, menu, main](const QString& name, int language, int tag) {
+        QAction* item = menu->addAction(GetLanguageIcon(language), FormatGuiText(text(OpenInWikipediaOf), {name}));
+        item->setData(tag);
+        if (main)
+            connect(item, &QAction::triggered, this, [this, tag] { WikiItemClick(tag); });
+        else
+            connect(item, &QAction::triggered, this, [this, tag] { MeaningsWikiItemClick(tag); });
+    };
+    add(text(CurrentLanguageText), SourceLanguage, main ? -1 : int(SourceLanguage));
+    const qint32 enabled = GetEnabledLanguagesMask();
+    for (int language = 0; language <= 16 && language < SettingsLanguageCount; ++language) {
+        if (!(enabled & (qint32(1) << language))) continue;
+        QString name = TransSettings ? TransSettings->Texts.LanguageNames[size_t(language)] : QString();
+        if (name.isEmpty())
+            name = GetLanguageName(language, TransSettings ? TransSettings->GUILang : LanguageEnglish, true);
+        add(name, language, language);
+    }
+}
+
+void TfraTranslationWindow::BuildWikiMenus() {
+    if (pmiWiki) fillWikiMenu(pmiWiki, false);
+    // The main popup's submenu is shared: only the tab it was last given to fills it.
+    if (MainWikiMenu && MainWikiMenu->property(WikiOwnerProperty).value<QObject*>() == this)
+        fillWikiMenu(MainWikiMenu, true);
+}
+
+void TfraTranslationWindow::ConvertSelectedText(int format) {
+    RichTextView& view = *TDaneOkien[ActiveEditorIndex].View;
+    if (view.selectionLength() <= 0) return;
+    const int language = TDaneOkien[ActiveEditorIndex].Language;
+    const int input = TransSettings ? TransSettings->TextFormatIn : 0;
+    // The selection as written, then in the format asked for.
+    const QString written = ConvertTextScript(view.selectedText(), language, input, 0);
+    const int start = view.selectionStart();
+    ReplaceEditSelectionConverted(written, &view, language, 0, format);
+    view.setSelection(start, view.selectionStart() - start);
+}
+
+void TfraTranslationWindow::AddSentenceToArchive() {
+    if (!SentencePairHook) return;
+    SentencePairHook(Pair, SourceView().selectedText(), TargetView().selectedText());
+}
+
+void TfraTranslationWindow::CheckSpelling() {
+    SetSentenceView(false);
+    if (SourceView().length() == 0 || !SpellCheckHook) return;
+    SpellCheckHook(*this);
+}
+
+void TfraTranslationWindow::GetSelectionFont(QFont& font) const {
+    if (SentenceView && redZdaniaLeft) {
+        font = redZdaniaLeft->document()->defaultFont();
+        return;
+    }
+    const RichTextView& view = *TDaneOkien[ActiveEditorIndex].View;
+    const RichTextCharFormat format = view.currentFormat();
+    const RichTextCharFormat fallback = view.defaultFormat();
+    const QString name = format.fontName.isEmpty() ? fallback.fontName : format.fontName;
+    const int halfPoints = format.halfPoints > 0 ? format.halfPoints : fallback.halfPoints;
+    font = TDaneOkien[ActiveEditorIndex].Editor->document()->defaultFont();
+    if (!name.isEmpty()) font.setFamilies({name});
+    if (halfPoints > 0) font.setPointSizeF(halfPoints / 2.0);
+    font.setBold(format.bold);
+    font.setItalic(format.italic);
+    font.setUnderline(format.underline);
+    font.setStrikeOut(format.strikeOut);
+}
+
+void TfraTranslationWindow::SetSelectionFont(const QFont& font) {
+    if (SentenceView && redZdaniaLeft) {
+        // Both panes take the font; the pairs are laid out again at its line heights.
+        SentenceFontFamily = font.family();
+        SentenceFontSize = font.pointSizeF();
+        SentenceFontBold = font.bold();
+        SentenceFontItalic = font.italic();
+        FillSentenceView();
+        return;
+    }
+    RichTextView& view = *TDaneOkien[ActiveEditorIndex].View;
+    RichTextCharFormat format;
+    format.fontName = font.family();
+    format.halfPoints = font.pointSizeF() > 0 ? int(std::lround(font.pointSizeF() * 2)) : 0;
+    format.bold = font.bold();
+    format.italic = font.italic();
+    format.underline = font.underline();
+    format.strikeOut = font.strikeOut();
+    view.mergeCurrentFormat(format, RichTextPartName | RichTextPartSize | RichTextPartStyle);
 }
 
 } // namespace wf

@@ -150,6 +150,8 @@ void TfraTranslationWindow::SetSentenceView(bool on) {
         redZdaniaLeft->setFocus();
     } else {
         btnZdaniaZamknij->setEnabled(false);
+        // A font chosen for the view lasts while it is shown.
+        SentenceFontFamily.clear();
         redZdaniaLeft->clear();
         redZdaniaRight->clear();
         redZdaniaLeft->setEnabled(false);
@@ -174,9 +176,7 @@ void TfraTranslationWindow::FillSentenceView() {
     if (!pnlZdania) return;
     redZdaniaLeft->clear();
     redZdaniaRight->clear();
-    const QFont font = redTop->document()->defaultFont();
-    redZdaniaLeft->document()->setDefaultFont(font);
-    redZdaniaRight->document()->setDefaultFont(font);
+    applySentencePaneFonts();
     // Sentences stand one per paragraph; each side gets empty paragraphs until both have as many display
     // lines, then one blank line parts the pairs.
     QStringList left;
@@ -210,6 +210,22 @@ void TfraTranslationWindow::FillSentenceView() {
     redZdaniaRight->setPlainText(right.join(u'\n'));
     redZdaniaLeft->moveCursor(QTextCursor::Start);
     redZdaniaRight->moveCursor(QTextCursor::Start);
+}
+
+void TfraTranslationWindow::applySentencePaneFonts() {
+    // The editors' fonts (the edition font of each language), or the one the user chose for the view.
+    QFont left = redTop->document()->defaultFont();
+    QFont right = redBottom->document()->defaultFont();
+    if (!SentenceFontFamily.isEmpty()) {
+        for (QFont* font : {&left, &right}) {
+            font->setFamilies({SentenceFontFamily});
+            if (SentenceFontSize > 0) font->setPointSizeF(SentenceFontSize);
+            font->setBold(SentenceFontBold);
+            font->setItalic(SentenceFontItalic);
+        }
+    }
+    redZdaniaLeft->document()->setDefaultFont(left);
+    redZdaniaRight->document()->setDefaultFont(right);
 }
 
 void TfraTranslationWindow::AlignSentenceView() {

@@ -34,7 +34,13 @@ TEST(CasePatternTest, FromFlags) {
 TEST(CasePatternTest, ApplyCasePattern) {
     EXPECT_EQ(ApplyCasePattern(u"heLLo", CaseMixed, true), u"heLLo");
     EXPECT_EQ(ApplyCasePattern(u"aB", CaseSwap, true), u"Ab");
-    EXPECT_EQ(ApplyCasePattern(u"straße", CaseAllCapitals, true), u"STRAßE");
+    // An upper-case word spells ß as SS; the other patterns leave it alone.
+    EXPECT_EQ(ApplyCasePattern(u"straße", CaseAllCapitals, true), u"STRASSE");
+    EXPECT_EQ(ApplyCasePattern(u"Fußball-Straße", CaseAllCapitals, false), u"FUSSBALL-STRASSE");
+    EXPECT_EQ(ApplyCasePattern(u"ß", CaseAllCapitals, true), u"SS");
+    EXPECT_EQ(ApplyCasePattern(u"STRAßE", CaseAllSmall, true), u"straße");
+    EXPECT_EQ(ApplyCasePattern(u"straße", CaseCapitalized, true), u"Straße");
+    EXPECT_EQ(ApplyCasePattern(u"grüße aus", CaseTitle, true), u"Grüße Aus");
     EXPECT_EQ(ApplyCasePattern(u"hELLO", CaseCapitalized, true), u"Hello");
     EXPECT_EQ(ApplyCasePattern(u"hELLO", CaseCapitalized, false), u"HELLO");
     EXPECT_EQ(ApplyCasePattern(u"Haus", CaseAllSmall, false), u"Haus");

@@ -3,6 +3,7 @@
 
 #include "foundation/base/ask_interface.h"
 #include "foundation/language/language_table.h"
+#include "foundation/product/language_pairs.h"
 #include "foundation/settings/trans_settings.h"
 #include "foundation/tracking/track_window.h"
 #include "platform/desktop_services.h"
@@ -17,6 +18,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QProgressBar>
@@ -208,6 +211,11 @@ TEST_F(FindReplaceTest, CaseChanges) {
         {u"Big tree"_s, 5, false, u"bIG TREE"_s},
         {u"BIG TREE"_s, 1, false, u"Big tree"_s},
         {u"\"...\""_s, 0, true, u"\"...\""_s},
+        // Upper case spells ß as SS; the automatic command goes on from a capitalised word to upper case.
+        {u"Straße"_s, 0, false, u"STRASSE"_s},
+        {u"Straße"_s, 0, true, u"STRASSE"_s},
+        {u"„große Straße“"_s, 0, false, u"„GROSSE STRASSE“"_s},
+        {u"straße"_s, 1, false, u"Straße"_s},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TfraTranslationWindow::ChangeCaseOf(c.text, c.kind, c.automatic, 0), c.expected)
@@ -223,6 +231,12 @@ TEST_F(FindReplaceTest, CaseChanges) {
         EXPECT_EQ(tab().SourceView().selectionStart(), 2);
         EXPECT_EQ(tab().SourceView().selectionLength(), 6);
     }
+    // A longer upper-case form stays selected whole.
+    setSource(u"die straße hier"_s);
+    caretAt(4, 6);
+    window().actWielkieLitery->trigger();
+    EXPECT_EQ(sourceText(), u"die STRASSE hier"_s);
+    EXPECT_EQ(tab().SourceView().selectedText(), u"STRASSE"_s);
 }
 
 TEST_F(FindReplaceTest, ExtendSelectionGoesSentenceBySentence) {
@@ -316,6 +330,172 @@ TEST_F(FindReplaceTest, AnEncyclopediaItemTakesTheSelectionElseTheHintedWord) {
     // The word is percent-encoded into the address.
     EXPECT_EQ(launcher.Urls[1].toString(QUrl::FullyEncoded),
               u"https://de.wikipedia.org/wiki/Stra%C3%9Fe%20%26%20Co"_s);
+}
+
+TEST_F(FindReplaceTest, EncyclopediaSubmenusOfferTheCurrentLanguageThenTheProductsLanguages) {
+    RecordingShellLauncher launcher;
+    InstallShellLauncher(&launcher);
+    QMenu* main = window().pmiWiki;
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(tab().pmiWiki, nullptr);
+    EXPECT_EQ(main->title(), u"Open in Wikipedia"_s);
+    const qint32 enabled = GetEnabledLanguagesMask();
+    ASSERT_TRUE(enabled & (1 << LanguageEnglish));
+    ASSERT_TRUE(enabled & (1 << LanguageGerman));
+    QList<int> languages;
+    for (int language = 0; language <= 16; ++language)
+        if (enabled & (1 << language)) languages << language;
+    for (QMenu* menu : {main, tab().pmiWiki}) {
+        const QList<QAction*> items = menu->actions();
+        ASSERT_EQ(items.size(), languages.size() + 1);
+        EXPECT_EQ(items[0]->text(), u"Open in Wikipedia (current)"_s);
+        // The main popup's first item follows the editor the user is in; the meanings popup's is the source.
+        EXPECT_EQ(items[0]->data().toInt(), menu == main ? -1 : int(tab().SourceLanguage));
+        for (int i = 0; i < languages.size(); ++i)
+            EXPECT_EQ(items[i + 1]->data().toInt(), languages[i]);
+    }
+    const auto item = [](QMenu* menu, int language) -> QAction* {
+        for (QAction* action : menu->actions())
+            if (action->data().toInt() == language) return action;
+        return nullptr;
+    };
+    EXPECT_EQ(item(main, LanguageGerman)->text(), u"Open in Wikipedia (German)"_s);
+
+    // The main popup's items: the selection of the active editor.
+    setSource(u"the tree"_s);
+    caretAt(4, 4);
+    item(main, LanguageGerman)->trigger();
+    item(main, -1)->trigger();
+    // The meanings popup's items: its headword, none while it holds no meanings.
+    item(tab().pmiWiki, LanguageEnglish)->trigger();
+    auto* headword = new QAction(u"&Baum"_s, tab().pmnZnaczenia);
+    tab().pmnZnaczenia->insertAction(tab().pmiPrzerwa, headword);
+    item(tab().pmiWiki, LanguageGerman)->trigger();
+    InstallShellLauncher(nullptr);
+    ASSERT_EQ(launcher.Urls.size(), 3u);
+    EXPECT_EQ(launcher.Urls[0].toString(), u"https://de.wikipedia.org/wiki/tree"_s);
+    EXPECT_EQ(launcher.Urls[1].toString(), u"https://en.wikipedia.org/wiki/tree"_s);
+    EXPECT_EQ(launcher.Urls[2].toString(), u"https://de.wikipedia.org/wiki/Baum"_s);
+
+    // A new tab takes the main popup's submenu over; the first one no longer fills it.
+    TfraTranslationWindow* first = &tab();
+    window().NewTab();
+    ASSERT_NE(&tab(), first);
+    first->BuildWikiMenus();
+    RecordingShellLauncher second;
+    InstallShellLauncher(&second);
+    tab().redTop->setPlainText(u"house"_s);
+    tab().redTop->setFocus();
+    tab().SourceView().setSelection(0, 5);
+    item(main, -1)->trigger();
+    InstallShellLauncher(nullptr);
+    ASSERT_EQ(second.Urls.size(), 1u);
+    EXPECT_EQ(second.Urls[0].toString(), u"https://en.wikipedia.org/wiki/house"_s);
+
+    // German interface: the captions and the language names follow it.
+    TransSettings->SetGuiLanguage(LanguageGerman);
+    window().ApplyGuiTexts();
+    EXPECT_EQ(main->title(), u"In Wikipedia öffnen"_s);
+    EXPECT_TRUE(item(main, LanguageGerman)->text().startsWith(u"In Wikipedia öffnen ("_s));
+    TransSettings->SetGuiLanguage(LanguageEnglish);
+    window().ApplyGuiTexts();
+}
+
+TEST_F(FindReplaceTest, RussianSelectionChangesItsScript) {
+    setSource(u"Жук и ёж"_s);
+    tab().TDaneOkien[TfraTranslationWindow::SourceEditor].Language = LanguageRussian;
+    // Nothing without a selection.
+    caretAt(2);
+    tab().ConvertSelectedText(4);
+    EXPECT_EQ(sourceText(), u"Жук и ёж"_s);
+    caretAt(0, 3);
+    tab().ConvertSelectedText(4);
+    EXPECT_EQ(sourceText(), u"Zhuk и ёж"_s);
+    EXPECT_EQ(tab().SourceView().selectedText(), u"Zhuk"_s);
+    // Text typed in a transliteration goes back to Cyrillic.
+    TransSettings->TextFormatIn = 4;
+    tab().ConvertSelectedText(0);
+    TransSettings->TextFormatIn = 0;
+    EXPECT_EQ(sourceText(), u"Жук и ёж"_s);
+    EXPECT_EQ(tab().SourceView().selectionLength(), 3);
+}
+
+TEST_F(FindReplaceTest, PastedRussianTextInAMissingFontGetsOneWithCyrillicLetters) {
+    ASSERT_TRUE(QFontDatabase::hasFamily(u"DejaVu Sans"_s));
+    TransSettings->CyrillicFontName = u"DejaVu Serif"_s;
+    struct Case {
+        const char* name;
+        QString font;
+        int source;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"an old Cyr font", u"DejaVu Sans Cyr"_s, LanguageRussian, u"DejaVu Sans"_s},
+        {"an unknown font", u"Nowhere Font"_s, LanguageRussian, u"DejaVu Serif"_s},
+        {"an installed font", u"DejaVu Sans Mono"_s, LanguageRussian, u"DejaVu Sans Mono"_s},
+        {"not Russian", u"Nowhere Font"_s, LanguageEnglish, u"Nowhere Font"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setSource(u""_s);
+        tab().SourceLanguage = quint8(c.source);
+        auto* data = new QMimeData;
+        data->setHtml(u"<p><span style=\"font-family:'%1'\">Привет мир</span></p>"_s.arg(c.font));
+        data->setText(u"Привет мир"_s);
+        QApplication::clipboard()->setMimeData(data);
+        tab().redTop->setFocus();
+        QApplication::processEvents();
+        tab().PreparePaste();
+        tab().redTop->paste();
+        EXPECT_EQ(sourceText(), u"Привет мир"_s);
+        QTextCursor inText(tab().redTop->document());
+        inText.setPosition(2);
+        EXPECT_EQ(inText.charFormat().fontFamilies().toStringList().value(0), c.expected);
+    }
+    tab().SetLanguagePair(tab().Pair);
+}
+
+TEST_F(FindReplaceTest, SearchEditsTypeTheLettersOfTheEditorsLanguage) {
+    TransSettings->KeyMapEnabled[LanguageGerman] = true;
+    tab().redBottom->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(tab().ActiveEditorIndex, TfraTranslationWindow::TargetEditor);
+    window().actZamien->trigger();
+    for (QLineEdit* edit : {replaceDialog().edtZnajdz, replaceDialog().edtZamien}) {
+        EXPECT_EQ(edit->property("language").toInt(), LanguageGerman);
+        edit->clear();
+        QKeyEvent ctrlAltA(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier | Qt::AltModifier, u"a"_s);
+        QApplication::sendEvent(edit, &ctrlAltA);
+        EXPECT_EQ(edit->text(), u"ä"_s);
+    }
+    replaceDialog().close();
+    // The source editor: English, which has no key map.
+    tab().redTop->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(findDialog().edtZnajdz->property("language").toInt(), LanguageEnglish);
+}
+
+TEST_F(FindReplaceTest, TheTabStartsTheSpellCheckAndTheSentencePairDialog) {
+    QStringList calls;
+    window().ToolHooks.CheckSpelling = [&](TfraTranslationWindow& frame) {
+        calls << u"spell "_s + frame.redTop->toPlainText();
+    };
+    window().SideWindows.AddSentencePair = [&](int pair, const QString& sentence, const QString& translation) {
+        calls << u"pair %1 %2|%3"_s.arg(pair).arg(sentence, translation);
+        return 1;
+    };
+    window().updateTableActions();
+    // Nothing to check in an empty source.
+    setSource(QString());
+    window().ActionByName(u"actNarzedziaSprawdzPisownie"_s)->trigger();
+    EXPECT_TRUE(calls.isEmpty());
+    setSource(u"One two."_s);
+    tab().redBottom->setPlainText(u"Eins zwei."_s);
+    tab().SourceView().setSelection(0, 3);
+    tab().TargetView().setSelection(0, 4);
+    window().ActionByName(u"actArchiwumZdanDodaj"_s)->trigger();
+    window().ActionByName(u"actNarzedziaSprawdzPisownie"_s)->trigger();
+    EXPECT_EQ(calls, (QStringList{u"pair %1 One|Eins"_s.arg(tab().Pair), u"spell One two."_s}));
 }
 
 } // namespace
@@ -456,6 +636,60 @@ TEST_F(SentenceViewTest, PageKeysAndTheWheelScrollBothPanesAndTypingChangesNothi
     QApplication::sendEvent(right->viewport(), &wheel);
     EXPECT_LT(left->verticalScrollBar()->value(), twoPages);
     EXPECT_EQ(left->verticalScrollBar()->value(), right->verticalScrollBar()->value());
+}
+
+TEST_F(SentenceViewTest, PanesTakeTheEditorsFontsOrTheOneChosenForThem) {
+    translate(2);
+    QFont edition = tab().redTop->document()->defaultFont();
+    tab().SetSentenceView(true);
+    settle();
+    EXPECT_EQ(tab().redZdaniaLeft->document()->defaultFont().family(), edition.family());
+    EXPECT_EQ(tab().redZdaniaRight->document()->defaultFont().family(),
+              tab().redBottom->document()->defaultFont().family());
+    // The font command acts on both panes while they are shown, and the pairs stay level.
+    QFont chosen(u"DejaVu Serif"_s);
+    chosen.setPointSize(22);
+    chosen.setBold(true);
+    tab().SetSelectionFont(chosen);
+    settle();
+    for (QTextEdit* pane : {tab().redZdaniaLeft, tab().redZdaniaRight}) {
+        EXPECT_EQ(pane->document()->defaultFont().family(), u"DejaVu Serif"_s);
+        EXPECT_EQ(pane->document()->defaultFont().pointSize(), 22);
+        EXPECT_TRUE(pane->document()->defaultFont().bold());
+    }
+    QFont read;
+    tab().GetSelectionFont(read);
+    EXPECT_EQ(read.family(), u"DejaVu Serif"_s);
+    EXPECT_EQ(lines(tab().redZdaniaLeft).starts, lines(tab().redZdaniaRight).starts);
+    EXPECT_EQ(tab().redTop->document()->defaultFont().family(), edition.family());
+    // Closed and opened again: the editors' fonts.
+    tab().SetSentenceView(false);
+    tab().SetSentenceView(true);
+    settle();
+    EXPECT_EQ(tab().redZdaniaLeft->document()->defaultFont().family(), edition.family());
+    tab().SetSentenceView(false);
+
+    // The spell check closes the view first (also after a translation has run).
+    int checks = 0;
+    window().ToolHooks.CheckSpelling = [&](TfraTranslationWindow& frame) {
+        EXPECT_FALSE(frame.SentenceView);
+        ++checks;
+    };
+    window().updateTableActions();
+    tab().SetSentenceView(true);
+    window().ActionByName(u"actNarzedziaSprawdzPisownie"_s)->trigger();
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(tab().redTop->isEnabled());
+
+    // Without the view the font is that of the active editor's selection.
+    tab().SourceView().setSelection(0, 5);
+    QFont editorFont(u"DejaVu Sans Mono"_s);
+    editorFont.setPointSize(15);
+    tab().SetSelectionFont(editorFont);
+    tab().GetSelectionFont(read);
+    EXPECT_EQ(read.family(), u"DejaVu Sans Mono"_s);
+    EXPECT_EQ(read.pointSize(), 15);
+    EXPECT_EQ(tab().SourceView().formatAt(1).fontName, u"DejaVu Sans Mono"_s);
 }
 
 TEST_F(SentenceViewTest, FindClosesTheView) {
