@@ -13,6 +13,7 @@
 #include "translator/main/main_form.h"
 #include "translator/main/pair_factories.h"
 #include "translator/main/program_forms.h"
+#include "translator/main/program_messages.h"
 #include "translator/main/translation_window.h"
 #include "translator/tools/trans_images.h"
 #include "foundation/product/app_functions.h"
@@ -126,6 +127,7 @@ bool TTranslatorProgram::Start() {
     // F1 in every window opens the page of that window.
     InstallHelpKey();
     frmMain->CreateSpeech();
+    ConnectProgramMessages(*frmMain, m_opening.get());
     if (!TransSettings->StartedHidden && frmIntro) frmIntro->ShowAndPaint();
 
     // The options of the mode; the dictionaries open when the first translation needs them.
@@ -141,6 +143,7 @@ int TTranslatorProgram::Run(QApplication& application) {
 }
 
 TTranslatorProgram::~TTranslatorProgram() {
+    DisconnectProgramMessages();
     delete frmMain;
     frmMain = nullptr;
     DestroyProgramForms();
