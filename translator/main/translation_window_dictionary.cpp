@@ -34,10 +34,10 @@ constexpr int PanelHistorySize = 20;
 // The typed lookup waits this long after the last change of the search edit.
 constexpr int TypedLookupDelayMs = 300;
 
-// A character that may end a word under the mouse without belonging to what the dictionary knows.
+// A punctuation mark the language lets end a word (an abbreviation's dot, say): the word under the mouse
+// may carry it where the dictionary has the word without it.
 bool isTrailingPunctuation(QChar ch, int language) {
-    const QString& marks = LangConsts(language).WordEndMarks;
-    return marks.contains(ch) || ch.isPunct();
+    return LangConsts(language).WordEndMarks.contains(ch);
 }
 
 } // namespace

@@ -58,6 +58,7 @@ int replaceRange(QTextEdit* editor, int start, int length, const QString& text) 
 } // namespace
 
 void TfraTranslationWindow::TargetRightPress(const QPoint& point) {
+    TargetPopup = nullptr;
     if (MainChangeMenu) MainChangeMenu->clear();
     if (Translating) return;
     TEdytorInfo& hover = TDaneOkien[TargetEditor].Hover;

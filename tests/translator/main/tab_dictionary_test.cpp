@@ -158,7 +158,7 @@ TEST_F(TabDictionaryTest, HintShowsTheWordsShortArticleRetriedWithoutItsPunctuat
     const QPoint dotted = pointAt(frame.redTop, 5);
     frame.ShowSourceWordHint(dotted.x(), dotted.y());
     EXPECT_EQ(frame.SourceHint, u"(from: house) Haus"_s);
-    EXPECT_EQ(dictionary.Hinted.last(), u"house"_s);
+    EXPECT_EQ(dictionary.Hinted, (QStringList{u"house."_s, u"house"_s})) << "retried without the dot";
     // The hover record counts from 0, the word under the point from 1.
     EXPECT_EQ(frame.TDaneOkien[0].Hover.Start, 3);
     EXPECT_EQ(frame.TDaneOkien[0].Hover.Length, 5);
