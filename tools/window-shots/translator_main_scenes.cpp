@@ -671,6 +671,8 @@ std::unique_ptr<QWidget> dictionaryPanel(int interfaceLanguage) {
         QTextCursor cursor = tab->redTop->textCursor();
         cursor.setPosition(at + 2);
         tab->redTop->setTextCursor(cursor);
+        // As a caret move in the source does once the source is the active editor.
+        tab->UpdateDictionaryPanel(false);
     }
     settleEvents();
     return window;
@@ -714,9 +716,12 @@ std::unique_ptr<QWidget> meaningsPopup(int interfaceLanguage) {
     tab->pmiTlumaczZawsze->adjustSize();
     const QPoint at = tab->redBottom->viewport()->mapTo(window.get(), chosen + QPoint(4, 8));
     const QRect item = tab->pmnZnaczenia->actionGeometry(tab->pmiTlumaczZawsze->menuAction());
+    // The submenu beside its item, moved up where it would run past the window's bottom.
+    QPoint sub = at + QPoint(tab->pmnZnaczenia->width() - 4, item.top());
+    sub.setY(std::max(0, std::min(sub.y(), window->height() - tab->pmiTlumaczZawsze->height())));
     QPainter painter(&picture);
     painter.drawPixmap(at, tab->pmnZnaczenia->grab());
-    painter.drawPixmap(at + QPoint(tab->pmnZnaczenia->width() - 4, item.top()), tab->pmiTlumaczZawsze->grab());
+    painter.drawPixmap(sub, tab->pmiTlumaczZawsze->grab());
     painter.end();
     auto label = std::make_unique<QLabel>();
     label->setPixmap(picture);
