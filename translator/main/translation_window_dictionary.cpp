@@ -76,6 +76,8 @@ void TfraTranslationWindow::buildDictionaryControls() {
         editor->viewport()->setMouseTracking(true);
         editor->viewport()->installEventFilter(this);
     }
+    // The panel's copy leaves the article's hidden text out.
+    redTransSlownik->installEventFilter(this);
 
     // The meanings popup's fixed items between pmiPrzerwa and the encyclopedia submenu.
     QList<QAction*> items = pmnZnaczenia->actions();
@@ -217,6 +219,12 @@ void TfraTranslationWindow::ShowSourceWordHint(int x, int y) {
 
 bool TfraTranslationWindow::dictionaryEvent(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
+    if (watched == redTransSlownik && (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->accept();
+        if (type == QEvent::KeyPress) CopyFromDictionaryPanel();
+        return true;
+    }
     if (type != QEvent::MouseMove && type != QEvent::MouseButtonPress) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const QPoint point = mouse->position().toPoint();

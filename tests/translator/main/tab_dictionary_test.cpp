@@ -57,11 +57,16 @@ public:
         return const_cast<QTextEdit*>(&m_article);
     }
     QList<QPair<int, int>> ArticleHiddenRanges() const override { return {{0, 1}}; }
+    bool CopyPanelText(QTextEdit*, const QList<QPair<int, int>>& hidden, int length, int start) override {
+        Copied << u"%1+%2 hidden %3"_s.arg(start).arg(length).arg(hidden.size());
+        return true;
+    }
 
     QHash<QString, QString> Articles;
     QHash<QString, QString> Hints;
     QStringList Shown;
     QStringList Hinted;
+    QStringList Copied;
     mutable int Copies = 0;
     int Pair = 0;
     int Minimized = 0;
@@ -250,6 +255,11 @@ TEST_F(TabDictionaryTest, MatchedWordWithoutAnArticleShowsTheBaseFormsAndTheHist
     ASSERT_EQ(frame.PanelHistory.size(), 20);
     EXPECT_EQ(frame.PanelHistory.first(), u"w24"_s);
     EXPECT_EQ(frame.PanelHistory.last(), u"w5"_s);
+
+    // The copy key in the panel copies through the dictionary window, without the hidden pieces.
+    frame.redTransSlownik->setFocus();
+    QTest::keySequence(frame.redTransSlownik, QKeySequence::Copy);
+    EXPECT_EQ(dictionary.Copied, QStringList{u"0+0 hidden 1"_s});
 }
 
 // ---- the meanings popup ----
