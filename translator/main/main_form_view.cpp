@@ -551,8 +551,9 @@ void TfrmMain::UpdateViewActions() {
     if (actZdania) actZdania->setChecked(frame.SentenceView);
     if (actUklad) {
         // The command offers the other layout, with its picture.
-        actUklad->setIcon(QIcon::fromTheme(frame.HorizontalView ? QStringLiteral("view-split-left-right")
-                                                                : QStringLiteral("view-split-top-bottom")));
+        actUklad->setIcon(TdmTrans::Image(TdmTrans::StandardImages(),
+                                          frame.HorizontalView ? TdmTrans::SideBySideViewIndex
+                                                               : TdmTrans::OneAboveOtherViewIndex));
     }
 }
 

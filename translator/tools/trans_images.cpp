@@ -125,11 +125,15 @@ QPixmap pairPicture(int source, int target, int size) {
     return picture;
 }
 
-QPixmap busyPicture(int size) {
+QPixmap svgPicture(const QString& name, int size) {
     QPixmap picture = blank(size);
     QPainter painter(&picture);
-    drawSvg(painter, QStringLiteral("busy.svg"), QRectF(0, 0, size, size));
+    drawSvg(painter, name, QRectF(0, 0, size, size));
     return picture;
+}
+
+QPixmap busyPicture(int size) {
+    return svgPicture(QStringLiteral("busy.svg"), size);
 }
 
 // A list: pair pictures first (the first pair of a doubled index keeps it), then the flags.
@@ -151,7 +155,11 @@ std::vector<QIcon> buildList(bool standard) {
     }
     for (auto it = t.Flags.cbegin(); it != t.Flags.cend(); ++it)
         put(standard ? it->Standard : it->Small, flagPicture(it.key(), size));
-    if (standard) put(TdmTrans::BusyIconIndex, busyPicture(size));
+    if (standard) {
+        put(TdmTrans::BusyIconIndex, busyPicture(size));
+        put(TdmTrans::SideBySideViewIndex, svgPicture(QStringLiteral("view_side_by_side.svg"), size));
+        put(TdmTrans::OneAboveOtherViewIndex, svgPicture(QStringLiteral("view_one_above_other.svg"), size));
+    }
     if (list.empty()) list.resize(1);
     // Index 0 (a pair without a picture of its own): a neutral one.
     if (list[0].isNull()) list[0] = QIcon(pairPicture(-1, -1, size));

@@ -20,6 +20,9 @@ namespace wf {
 class TdmTrans {
 public:
     static constexpr int BusyIconIndex = 53;
+    // The layout command's pictures in the standard list: the editors side by side, one above the other.
+    static constexpr int SideBySideViewIndex = 25;
+    static constexpr int OneAboveOtherViewIndex = 26;
     static constexpr int SmallSize = 16;
     static constexpr int StandardSize = 20;
     static constexpr int OptionsSize = 32;

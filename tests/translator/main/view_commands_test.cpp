@@ -259,6 +259,7 @@ TEST_F(TranslatorWindowTest, ViewSwitchesChangeTheTabAndItsCheckMarks) {
     EXPECT_NE(tab().HorizontalView, horizontal);
     EXPECT_EQ(TransSettings->WindowDefaults.DefHorizontalView, tab().HorizontalView);
     EXPECT_EQ(main.actUklad->text(), GetGuiText(LanguageEnglish, tab().HorizontalView ? 466 : 467));
+    EXPECT_FALSE(main.actUklad->icon().isNull());
 
     QAction* hints = main.ActionByName(u"actNarzedziaPodpowiedziWDymkach"_s);
     const bool shown = TransSettings->ShowDictionaryHints;

@@ -50,7 +50,7 @@ TEST(TransImages, ListsHoldAPictureAtEveryIndexTheTablesGive) {
     const std::vector<QIcon>& standard = TdmTrans::StandardImages();
     for (int index : {0, 10, 6, 62, 63})
         EXPECT_FALSE(TdmTrans::Image(small, index).isNull()) << index;
-    for (int index : {0, 73, 70, 53, 44, 45})
+    for (int index : {0, 73, 70, 53, 44, 45, 25, 26})
         EXPECT_FALSE(TdmTrans::Image(standard, index).isNull()) << index;
     EXPECT_TRUE(TdmTrans::Image(standard, 1000).isNull());
     EXPECT_TRUE(TdmTrans::Image(standard, -1).isNull());

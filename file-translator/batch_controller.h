@@ -1,0 +1,165 @@
+#pragma once
+
+// The batch translator without its window: the file list's commands (adding files with their proposed
+// target names and HTML encodings, deleting, renaming, giving rows a direction), the state table of the
+// window's commands, and the batch that translates the marked files one after another.
+//
+// The batch is driven by events: each file gets its own worker, and the next file starts when the
+// worker of the previous one has finished, so the window stays responsive throughout. HTML and XML files
+// go raw (one byte per character) through TTransThreadHTML; every other file is read into a rich-text
+// document whose paragraphs TTransThreadDocument translates in place.
+//
+// What the user is asked goes through the ask interface and the encoding chooser, so the controller can
+// be driven without windows. Everything here runs on the main thread.
+
+#include "file-translator/file_list.h"
+#include "foundation/encodings/encodings.h"
+#include "foundation/product/product_record.h"
+#include "platform/rich_text_document.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace wf {
+
+class AskInterface;
+class TCustomTransThread2;
+
+// Interface text ids of the batch translator.
+namespace FileTransText {
+inline constexpr int StopTranslation = 111;
+inline constexpr int StopQuestion = 112;
+inline constexpr int Interrupted = 113;
+inline constexpr int OutOfMemory = 128;
+inline constexpr int UnknownError = 129;
+inline constexpr int OpenError = 130;
+inline constexpr int SaveError = 131;
+inline constexpr int Translated = 1271;
+inline constexpr int NotTranslated = 1272;
+inline constexpr int OverwriteQuestion = 1273;
+inline constexpr int TranslatingFile = 1274;
+inline constexpr int Finished = 1275;
+inline constexpr int Finishing = 1277;
+inline constexpr int WordWarning = 1281;
+} // namespace FileTransText
+
+// Which commands of the window are enabled (busy: a batch runs; selected: selected rows; empty: no rows).
+struct TFileTransActionStates {
+    bool Open = false;
+    bool TranslateCurrent = false;
+    bool TranslateSelected = false;
+    bool TranslateAll = false;
+    bool Rename = false;
+    bool DeleteSelected = false;
+    bool DeleteTranslated = false;
+    bool DirectionMenu = false;
+    bool TranslateButton = false;
+    // The current-file command then reads "Stop translation".
+    bool CurrentStops = false;
+
+    bool operator==(const TFileTransActionStates&) const = default;
+};
+TFileTransActionStates FileTransActionStates(bool busy, int selected, bool empty);
+
+// The kinds of TranslateFiles.
+inline constexpr int TranslateKindCurrent = 1;
+inline constexpr int TranslateKindSelected = 2;
+inline constexpr int TranslateKindAll = 3;
+
+class TFileTranslatorController : public QObject {
+    Q_OBJECT
+public:
+    TFileTranslatorController(TListaPlikow& list, AskInterface& ask, QObject* parent = nullptr);
+    ~TFileTranslatorController() override;
+
+    TListaPlikow& List() const { return m_list; }
+
+    // ---- options ----
+    QString OutputSuffix = QStringLiteral("_trans");
+    // The pair new entries get and the direction menu sets.
+    int CurrentPair = 0;
+    bool AskIfOverwrite = true;
+    bool RemoveTranslated = true;
+    // The formats whose name a proposed target keeps (others get ".txt").
+    TFormatSet KeptTargetFormats;
+
+    // The HTML encoding dialog: false when cancelled; else whether an encoding was chosen, which, and
+    // whether the answer applies to every further HTML file of the same addition. None: never asked.
+    std::function<bool(bool& chosen, int& encoding, bool& applyToAll)> ChooseHtmlEncoding;
+    // The text of an interface text id in the interface language (the settings object's by default).
+    std::function<QString(int id)> Text;
+
+    // ---- the list ----
+    // Appends an entry for the file with its proposed target and the current pair; its index.
+    int AddFile(const QString& fileName);
+    // AddFile for each name in order, with the encoding question for HTML and XML files, then
+    // listChanged and, when a Word document was among them, one warning.
+    void AddFiles(const QStringList& fileNames);
+    // Deletes the rows (indexes into the list, any order).
+    void DeleteEntries(QList<int> rows);
+    void DeleteTranslated();
+    // Gives the rows the current pair.
+    void SetPairOfEntries(const QList<int>& rows);
+    void SetTarget(int row, const QString& target);
+    // The status column of a row.
+    QString RowStatus(int row) const;
+
+    // ---- the batch ----
+    // Marks the entries (kind 1 and 2: the selected rows, 3: all), asks about existing targets and starts
+    // the batch; false when nothing was started.
+    bool TranslateFiles(int kind, const QList<int>& selectedRows);
+    // True when no batch runs or the user confirmed stopping it. The worker is held at its pause gate
+    // while the question is open.
+    bool StopTranslation();
+    bool Busy() const { return m_busy; }
+    bool StopRequested() const { return m_stopRequested; }
+    int CurrentIndex() const { return m_index; }
+    TCustomTransThread2* CurrentWorker() const;
+    QString StatusText() const { return m_status; }
+    // Runs just before a stop question is put (tests look at the held worker there).
+    std::function<void()> BeforeStopQuestion;
+
+signals:
+    // Rows were added or the list was rebuilt: every row is drawn again.
+    void listChanged();
+    void rowChanged(int row);
+    void rowRemoved(int row);
+    void busyChanged(bool busy);
+    void statusChanged(const QString& text);
+    void progressRange(int minimum, int maximum, int position);
+    void progressPosition(int position);
+    // A batch has ended and the worker is gone.
+    void batchEnded();
+
+private:
+    QString text(int id) const;
+    void setStatus(const QString& status);
+    void startNext();
+    void workerFinished();
+    void finishBatch();
+    bool saveCurrent(TPlik& entry);
+    void entryFailed(TPlik& entry, int textId);
+    bool isListedSource(const QString& fileName) const;
+
+    struct Running;
+
+    TListaPlikow& m_list;
+    AskInterface& m_ask;
+    bool m_busy = false;
+    bool m_stopRequested = false;
+    // The stop question is open; a worker that ends meanwhile is dealt with after it.
+    bool m_asking = false;
+    bool m_finishPending = false;
+    int m_index = -1;
+    int m_count = 0;
+    int m_total = 0;
+    QString m_status;
+    std::unique_ptr<Running> m_running;
+};
+
+} // namespace wf

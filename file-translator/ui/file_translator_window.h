@@ -1,0 +1,143 @@
+#pragma once
+
+// TfrmMainFileTrans: the one window of the batch file translator. It shows the file list (source,
+// target, direction, status), lets the user add files (open dialog or drops from the file manager), name
+// each translation and choose its direction, and runs the batch of TFileTranslatorController with
+// progress and status bars. It keeps its position, its two list options and the file list in the settings
+// of the file translator's mode through the settings object's listeners.
+
+#include "file-translator/batch_controller.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QProgressBar;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+class QTreeWidget;
+class QUrl;
+
+namespace wf {
+
+class AskInterface;
+class TfrmHTMLEncodingDialog;
+
+// The help context of the window.
+inline constexpr int FileTranslatorHelpContext = 4800;
+
+class TfrmMainFileTrans : public QMainWindow {
+    Q_OBJECT
+public:
+    // Registers the load, save and language listeners with the settings object (when there is one).
+    explicit TfrmMainFileTrans(TListaPlikow& list = ListaPlikow(), QWidget* parent = nullptr);
+    ~TfrmMainFileTrans() override;
+
+    TFileTranslatorController& Controller() const { return *m_controller; }
+
+    // ---- the settings listeners ----
+    void ApplySettings();
+    void StoreSettings();
+    void ApplyLanguage();
+
+    void RefreshList();
+    void RefreshRow(int row);
+    void UpdateActions();
+    // The selected rows in list order.
+    QList<int> SelectedRows() const;
+
+    void AddFiles(const QStringList& fileNames);
+    // Files dropped on the window: the local ones, in drop order (also during a batch).
+    void DropFiles(const QList<QUrl>& urls);
+    // 1 delete selected, 2 delete translated, 3 rename the output of the selected, 4 give the selected
+    // the current pair.
+    void ModifyFileList(int kind);
+    void TranslateFiles(int kind);
+    bool StopTranslation();
+    void PairMenuClick(int index);
+    void InterfaceLanguageClick(int index);
+    // The button face of the translate button (not its menu).
+    void btnTlumaczClick();
+
+    // ---- seams of the dialogs (tests set them) ----
+    // The files chosen in the open dialog, empty when cancelled.
+    std::function<QStringList()> ChooseOpenFiles;
+    // The name chosen in the save dialog for the title, the proposed name and the 1-based filter index;
+    // empty when cancelled.
+    std::function<QString(const QString& title, const QString& proposed, int filterIndex)> ChooseSaveFile;
+    // The options dialog on a page; the interface language chosen in it (or -1 when none).
+    std::function<int(int page)> ShowOptions;
+    std::function<void()> ShowAbout;
+
+    // The widgets and commands, by the names the rest of the program uses.
+    QTreeWidget* lsvMain;
+    QProgressBar* prbPostep;
+    QStatusBar* stbMain;
+    QToolBar* tbrMainPlik;
+    QToolButton* btnTlumacz;
+    QMenu* pmnTlumacz;
+    QMenu* mniPlik;
+    QMenu* mniTlumacz;
+    QMenu* mniKierunekTlumaczenia;
+    QMenu* mniOpcje;
+    QMenu* mniJezykInterfejsu;
+    QAction* mniJezykInterfejsuAction;
+    QMenu* mniPomoc;
+    QAction* actTlumaczBiezacy;
+    QAction* actTlumaczZaznaczone;
+    QAction* actTlumaczWszystkie;
+    QAction* actOtworz;
+    QAction* actZmienNazwe;
+    QAction* actPytajCzyNadpisac;
+    QAction* actUsuwajPrzetlumaczone;
+    QAction* actUsunZaznaczone;
+    QAction* actUsunPrzetlumaczone;
+    QAction* actPomocTematy;
+    QAction* actPomocInfo;
+    QAction* actZamknij;
+    QAction* actOpcjeTlumaczenia;
+
+    // A close asked for during a batch: the window closes when the batch has ended.
+    bool ClosePending() const { return m_closePending; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    // The columns share the list's width when it changes (30, 30, 20 and 20 per cent).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void rebuildPairMenu();
+    void rebuildLanguageMenu();
+    void checkPairMenu();
+    void resizeColumns();
+    void setStatus(const QString& text);
+    void openFiles();
+    void showHelp();
+    void showOptions();
+    void batchEnded();
+    QString text(int id) const;
+    bool chooseHtmlEncoding(bool& chosen, int& encoding, bool& applyToAll);
+
+    std::unique_ptr<AskInterface> m_ask;
+    std::unique_ptr<TFileTranslatorController> m_controller;
+    TfrmHTMLEncodingDialog* m_encodingDialog = nullptr;
+    QList<QAction*> m_pairItems;
+    QList<QAction*> m_languageItems;
+    QString m_openFilter;
+    QString m_saveFilter;
+    bool m_closePending = false;
+    bool m_closing = false;
+};
+
+// The window of the running program (null before the start-up made it).
+extern TfrmMainFileTrans* frmMainFileTrans;
+
+} // namespace wf
