@@ -184,7 +184,9 @@ void TfraTranslationWindow::CopyFromDictionaryPanel() {
 void TfraTranslationWindow::ShowSourceWordHint(int x, int y) {
     TEdytorInfo& hover = TDaneOkien[SourceEditor].Hover;
     if (!TransSettings || !TransSettings->ShowDictionaryHints) {
-        if (!redTop->toolTip().isEmpty()) redTop->setToolTip(QString());
+        // The hint is the viewport's (the mouse is over it); one left on the editor goes too.
+        for (QWidget* control : {static_cast<QWidget*>(redTop), redTop->viewport()})
+            if (!control->toolTip().isEmpty()) control->setToolTip(QString());
         SourceHint.clear();
         return;
     }

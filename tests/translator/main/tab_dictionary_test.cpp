@@ -163,6 +163,7 @@ TEST_F(TabDictionaryTest, HintShowsTheWordsShortArticleRetriedWithoutItsPunctuat
     const QPoint dotted = pointAt(frame.redTop, 5);
     frame.ShowSourceWordHint(dotted.x(), dotted.y());
     EXPECT_EQ(frame.SourceHint, u"(from: house) Haus"_s);
+    EXPECT_EQ(frame.redTop->viewport()->toolTip(), u"(from: house) Haus"_s);
     EXPECT_EQ(dictionary.Hinted, (QStringList{u"house."_s, u"house"_s})) << "retried without the dot";
     // The hover record counts from 0, the word under the point from 1.
     EXPECT_EQ(frame.TDaneOkien[0].Hover.Start, 3);
@@ -183,6 +184,7 @@ TEST_F(TabDictionaryTest, HintShowsTheWordsShortArticleRetriedWithoutItsPunctuat
     frame.ShowSourceWordHint(dotted.x() + 1, dotted.y());
     EXPECT_TRUE(dictionary.Hinted.isEmpty());
     EXPECT_TRUE(frame.redTop->toolTip().isEmpty());
+    EXPECT_TRUE(frame.redTop->viewport()->toolTip().isEmpty());
 }
 
 // ---- the panel ----
