@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -152,7 +153,10 @@ TEST_F(ProgramMessagesTest, DroppedFilesOpenATabEachInDropOrder) {
     }
     urls << QUrl(u"https://example.org/page.txt"_s);
     const int before = main.pgcTrans->count();
+    // Opening a file makes its folder the current one: the folder goes with the test.
+    const QString current = QDir::currentPath();
     main.DropFiles(urls);
+    QDir::setCurrent(current);
     ASSERT_EQ(main.pgcTrans->count(), before + 3);
     int n = 0;
     for (const QString& name : {u"one.txt"_s, u"two.txt"_s, u"three.txt"_s})
