@@ -397,3 +397,45 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // phrase candidate and test (item.startsWith(text + ' ')) for every phrase of the verb (about 2-5 % of
 // German to English), and read the verb's split keys from the reference dictionary per new verb; the
 // categories' member sets are found by hashing the category's name for each first answer.
+
+// Third round (same machine, heavily loaded: 8 cores, load 8-10; CPU times of one binary spread by up to
+// 25 %, so the instruction counts below are the steadier measure). Before: the engine as the second round
+// left it, with its key-index files (format 1); after: records read through the file, walk prefixes in the
+// key-index files (format 2), the separable verbs' keys prepared once per base form. The translations are
+// the same byte for byte (both quality sets and the 20,000 words each way through tools/translate).
+//
+//                                       before                     after
+//   RealText_EnglishGerman (one open)   6,200-7,000 w/s, 165 MB    6,400-6,800 w/s, 128 MB
+//   RealText_GermanEnglish (one open)   13,200-15,100 w/s, 208 MB  14,900-16,700 w/s, 138 MB
+//   Generated_EnglishGerman (alone)     15,200-17,500 w/s, 72 MB   16,000 w/s, 54 MB
+//   Generated_GermanEnglish (alone)     63,600-69,000 w/s, 101 MB  64,700-67,000 w/s, 71 MB
+//   LongSentences_EnglishGerman         6,500 w/s, 170 MB          6,100-6,500 w/s, 133 MB
+//   LongSentences_GermanEnglish         11,300-12,500 w/s, 213 MB  11,200-14,100 w/s, 143 MB
+//   BothOpen_RealText_EnglishGerman     6,800-7,400 w/s, 165 MB    6,500-7,300 w/s, 128 MB
+//   BothOpen_RealText_GermanEnglish     13,500-17,300 w/s, 209 MB  15,700-18,100 w/s, 138 MB
+//
+// tools/translate over the same 20,000 words, pinned to one core, best of three alternating runs (CPU
+// time, opening included; peak memory): English to German 3.02 s, 166 MB -> 2.84 s, 128 MB; German to
+// English 2.71 s, 236 MB -> 2.36 s, 164 MB. Instructions (callgrind, 500 sentences each way, opening
+// included): English to German 2,309 M -> 2,038 M (-11.7 %), German to English 2,459 M -> 2,055 M
+// (-16.4 %).
+//
+// Where the memory went: the peak of a run is mostly mapped dictionary pages, and the system maps the
+// pages around a touched one (here about 90 KB a touch), so after a few thousand lookups every mapped
+// store was resident whole (German to English: deu1.so 64 MB of its 65, deu1.so.keys 46 of 47,
+// deueng1.sg 18 of 18 ...), beside some 60 MB of heap (parsed entries and their meanings, strings, the
+// recent-lookup answers). The stores now read a record and its index triple with positioned reads (two
+// reads a record; 60,000 reads for the 20,000 German words), which leave the pages in the page cache
+// only; the key indexes, which every search probes, stay mapped. Their walk prefixes (8 bytes a key)
+// add 11 MB to German to English and settle most probes of a binary search by comparing two numbers.
+//
+// bench_dictionary_lookup under the same load: mixed lookups 190,000-270,000 a second English to German
+// and 93,000-150,000 German to English both before and after (the spread of the load hides any
+// difference); opening a full set 2-5 ms; both pairs' key indexes 98-100 MB resident.
+//
+// Not reached: 30,000 words per CPU-second on ordinary text, 1,000,000 lookups a second. What the profile
+// shows next: allocation (malloc and free about a tenth), the tag-list tests of the rules with lists given
+// as plain text (IsWordInTagList, 6 % of German to English: the lists of the rule files, not yet made
+// prepared TTagList sets), the phrase search at every word (FindPhraseAt, 16 %), parsing entries the first
+// time (ParseLine, 7 %), the category tests (HasCategory, 5 %), and the separable verbs' run of keys
+// around a base form (each key read through the file to compare its word form).

@@ -163,4 +163,5 @@ set(WRENFIELD_UNITY_SKIP
   tests/foundation/product/install_folders_test.cpp
   tests/foundation/settings/settings_lists_test.cpp
   tools/dictionary-import/dictionary_import.cpp
+  plugin-server/ext_captions.cpp
 )

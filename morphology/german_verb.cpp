@@ -43,6 +43,8 @@ PersonRow kSeinPresent = {u"bin", u"bist", u"ist", u"sind", u"seid", u"sind"};
 PersonRow kSeinPast = {u"war", u"warst", u"war", u"waren", u"wart", u"waren"};
 PersonRow kWerdenPresent = {u"werde", u"wirst", u"wird", u"werden", u"werdet", u"werden"};
 PersonRow kWuerde = {u"würde", u"würdest", u"würde", u"würden", u"würdet", u"würden"};
+PersonRow kHabenSubjunctive2 = {u"hätte", u"hättest", u"hätte", u"hätten", u"hättet", u"hätten"};
+PersonRow kSeinSubjunctive2 = {u"wäre", u"wärst", u"wäre", u"wären", u"wärt", u"wären"};
 
 // Subjunctive rows by person: 13, 2, 13, 46, 5, 46.
 constexpr int kSubjunctiveOffset[6] = {0, 1, 0, 2, 3, 2};
@@ -321,6 +323,15 @@ TDeuCzasRozbior SelectGermanVerbForm(const QString& lemma, const QString& code, 
         } else {
             f.Auxiliary = personForm(aux == 1 ? kSeinPast : kHabenPast, p);
             f.MainForm = row(formKind == 72 ? VerbInf : VerbPp);
+        }
+        break;
+    case 12:
+        // Subjunctive pluperfect: "hätte gesagt", "wäre gegangen".
+        if (aux == 0) {
+            f.MainForm = row(VerbKi13 + kSubjunctiveOffset[p - 1]);
+        } else {
+            f.Auxiliary = personForm(aux == 1 ? kSeinSubjunctive2 : kHabenSubjunctive2, p);
+            f.MainForm = row(VerbPp);
         }
         break;
     case 8:

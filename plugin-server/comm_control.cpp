@@ -10,6 +10,8 @@
 #include "foundation/product/program_modes.h"
 #include "foundation/settings/trans_settings.h"
 #include "plugin-server/comm_dialogs.h"
+#include "plugin-server/page_snapshot.h"
+#include "plugin-server/translator_ie.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -29,7 +31,7 @@ QString guiText(int id) {
 }
 
 TCommResult resultOf(TExtStatus status, const QString& text, const QString& message = QString()) {
-    return TCommResult{status, text, message};
+    return TCommResult{status, text, message, {}};
 }
 
 } // namespace
@@ -84,6 +86,26 @@ void TCommControl::Initialize() {
     TransSettings->LoadAll(true);
     TransSettings->SetGuiLanguage(AppFunctions().ReadExtLang());
     if (AppFunctions().TranslatedMarker.isEmpty()) AppFunctions().InitTranslatedMarker();
+    if (!m_translatorIE) {
+        m_translatorIE = new TTranslatorIE(this);
+        // Each part of the page goes through the one queue of translations, and is awaited here.
+        m_translatorIE->RunHtml = [this](const QString& html, int pair, const TTranslatorIE::ProgressFn& progress) {
+            bool ended = false;
+            QString output = html;
+            Job job{JobKind::Html, html, false, pair, m_owner, [&ended, &output](const TCommResult& result) {
+                        output = result.Text;
+                        ended = true;
+                    }};
+            job.OnProgress = progress;
+            enqueue(std::move(job));
+            while (!ended)
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            return output;
+        };
+        m_translatorIE->StopWorker = [this] {
+            if (m_running) m_running->Worker->Terminate();
+        };
+    }
     m_dialogs.HideWait();
     m_settingsLoaded = true;
     m_initialized = true;
@@ -139,7 +161,6 @@ void TCommControl::EndRequest() {
 
 void TCommControl::Run(quint8 hostKind, const QJsonObject& document, bool ownRequest, int pair,
                        bool selection, TCommOwner owner, const TCommDone& done) {
-    (void)document;
     (void)selection;
     if (ownRequest && (m_busy || m_opening)) {
         done(resultOf(TExtStatus::Refused, QString()));
@@ -156,14 +177,22 @@ void TCommControl::Run(quint8 hostKind, const QJsonObject& document, bool ownReq
         done(resultOf(TExtStatus::Uninitialised, QString()));
         return;
     }
+    TCommDone finish = done;
+    if (ownRequest) {
+        finish = [this, done](const TCommResult& result) {
+            EndRequest();
+            done(result);
+        };
+    }
+    const QJsonObject snapshot = document.value(QLatin1String(SnapshotField::Document)).toObject();
     TCommResult result;
     switch (hostKind) {
     case HostKindBrowserExtension: break;
-    case HostKindBrowser:
+    case HostKindBrowser: TranslateIE(snapshot, finish); return;
+    case HostKindMail: TranslateMailItem(snapshot, finish); return;
     case HostKindWordProcessor:
     case HostKindSpreadsheet:
     case HostKindPresentation:
-    case HostKindMail:
         result = resultOf(
             TExtStatus::Invalid, QString(),
             QStringLiteral("no document of the host kind %1 can be reached from here").arg(hostKind));
@@ -174,6 +203,60 @@ void TCommControl::Run(quint8 hostKind, const QJsonObject& document, bool ownReq
     }
     if (ownRequest) EndRequest();
     done(result);
+}
+
+void TCommControl::TranslateIE(const QJsonObject& snapshot, const TCommDone& done) {
+    QString error;
+    std::unique_ptr<TPageSnapshot> page = TPageSnapshot::FromJson(snapshot, error);
+    if (!page || !m_translatorIE) {
+        done(resultOf(TExtStatus::Invalid, QString(), page ? QStringLiteral("no page translator") : error));
+        return;
+    }
+    TTranslatorIE& translator = *m_translatorIE;
+    translator.OnProgressStart = [this](int start, int position, int total) {
+        m_dialogs.SetProgressRange(start, total, position);
+    };
+    translator.OnProgress = [this](int, int position, int) { m_dialogs.SetProgressPosition(position); };
+    if (m_stop) {
+        done(resultOf(TExtStatus::Cancelled, QString()));
+        return;
+    }
+    QPointer<TCommControl> alive(this);
+    translator.TranslateDocument(*page, m_pair);
+    if (!alive) return;
+    TCommResult result;
+    if (m_stop) result.Status = TExtStatus::Cancelled;
+    result.Document = page->ToJson();
+    done(result);
+}
+
+void TCommControl::TranslateMailItem(const QJsonObject& snapshot, const TCommDone& done) {
+    auto mail = std::make_shared<TMailSnapshot>();
+    QString error;
+    if (!TMailSnapshot::FromJson(snapshot, *mail, error)) {
+        done(resultOf(TExtStatus::Invalid, QString(), error));
+        return;
+    }
+    const bool subjectBroken = mail->Subject.endsWith(u'\n') || mail->Subject.endsWith(u'\r');
+    TranslateLines(mail->Subject, true, m_owner, [this, mail, subjectBroken, done](const TCommResult& subject) {
+        mail->Subject = subject.Text;
+        if (!subjectBroken && mail->Subject.endsWith(QLatin1String("\r\n"))) mail->Subject.chop(2);
+        if (subject.Status != TExtStatus::Ok || m_stop) {
+            TCommResult result = subject;
+            if (m_stop && result.Status == TExtStatus::Ok) result.Status = TExtStatus::Cancelled;
+            result.Text.clear();
+            result.Document = mail->ToJson();
+            done(result);
+            return;
+        }
+        TranslateLines(mail->Body, true, m_owner, [mail, done](const TCommResult& body) {
+            mail->Body = body.Text;
+            TCommResult result = body;
+            result.Text.clear();
+            result.Document = mail->ToJson();
+            done(result);
+        });
+    });
 }
 
 void TCommControl::TranslateText(const QString& text, int pair, bool progress, bool ownRequest,
@@ -272,7 +355,12 @@ void TCommControl::start(Job job) {
     TCustomTransThread2& worker = *running->Worker;
     worker.SetLanguagePair(task.Pair);
     worker.Settings = TransSettings ? TransSettings->TakeSnapshot() : nullptr;
-    if (task.Progress) {
+    if (task.OnProgress) {
+        worker.OnProgress = [this, self = &worker](TCustomTransThread2&, int start, int position, int end) {
+            if (m_running && m_running->Worker.get() == self && m_running->Task.OnProgress)
+                m_running->Task.OnProgress(start, position, end);
+        };
+    } else if (task.Progress) {
         worker.OnProgressStart = [this](TCustomTransThread2&, int start, int position, int end) {
             m_dialogs.SetProgressRange(start, end, position);
         };
@@ -322,6 +410,7 @@ void TCommControl::RequestStop() {
     if (!m_busy) return;
     m_stop = true;
     if (m_running) m_running->Worker->Terminate();
+    if (m_hostKind == HostKindBrowser && m_translatorIE && m_translatorIE->Busy()) m_translatorIE->Stop();
 }
 
 TExtStatus TCommControl::ShowOptions() {
@@ -362,6 +451,7 @@ QString TCommControl::TestProc() {
 void TCommControl::AbandonOwner(TCommOwner owner) {
     if (!owner) return;
     if (m_busy && m_owner == owner) RequestStop();
+    if (m_busy && m_owner == owner && m_hostKind == HostKindBrowser && m_translatorIE) m_translatorIE->Stop();
     if (m_running && m_running->Task.Owner == owner) m_running->Worker->Terminate();
     std::vector<Job> dropped;
     for (auto it = m_waiting.begin(); it != m_waiting.end();) {

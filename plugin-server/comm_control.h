@@ -31,6 +31,7 @@ namespace wf {
 
 class TCommDialogs;
 class TCustomTransThread2;
+class TTranslatorIE;
 class TTransThreadHTML;
 class TTransThreadStringList;
 
@@ -56,6 +57,8 @@ struct TCommResult {
     QString Text;
     // Why, for the statuses invalid and error.
     QString Message;
+    // The translated snapshot of a document request (page or mail message).
+    QJsonObject Document;
 };
 
 using TCommDone = std::function<void(const TCommResult& result)>;
@@ -101,8 +104,11 @@ public:
     void EndRequest();
 
     // One document request of a host. Refused at once while another request is open or being opened.
-    // No live document crosses the automation channel: the host kinds 1 to 5 answer invalid, as does a
-    // kind outside 1 to 6; kind 6 does nothing. With ownRequest the request is opened and closed around it.
+    // No live document crosses the automation channel: a page (kind 1) and a mail message (kind 5) come
+    // as snapshots in document["Document"] (plugin-server/page_snapshot.h) and go back translated in the
+    // result's Document; the host kinds 2 to 4 answer invalid, as does a kind outside 1 to 6, and a
+    // snapshot that fails its checks; kind 6 does nothing. With ownRequest the request is opened and
+    // closed around it.
     void Run(quint8 hostKind, const QJsonObject& document, bool ownRequest, int pair, bool selection,
              TCommOwner owner, const TCommDone& done);
 
@@ -120,6 +126,14 @@ public:
     // The HTML worker over the text, with the current pair. The text comes as Unicode: nothing is decoded
     // from or encoded back into the encoding the page declares.
     void TranslateHTML(const QString& text, bool progress, TCommOwner owner, const TCommDone& done);
+
+    // The page translator over a page snapshot: title, body and frames, with the progress panel.
+    void TranslateIE(const QJsonObject& snapshot, const TCommDone& done);
+    // A mail message's subject, then (unless stopped by then) its plain body, line by line. The subject
+    // stays one line: the line break the line-by-line translation ends every line with is not added to it.
+    void TranslateMailItem(const QJsonObject& snapshot, const TCommDone& done);
+    // The page translator (made by Initialize).
+    TTranslatorIE* TranslatorIE() const { return m_translatorIE; }
 
     // The Abort button: when a request is open, stop is set and the running worker asked to end.
     void RequestStop();
@@ -160,6 +174,8 @@ private:
         int Pair = 0;
         TCommOwner Owner = nullptr;
         TCommDone Done;
+        // The worker's progress, in place of the progress panel's.
+        std::function<void(int start, int position, int total)> OnProgress;
     };
     struct Running;
 
@@ -179,6 +195,7 @@ private:
     bool m_stop = false;
     quint8 m_hostKind = HostKindNone;
     TCommOwner m_owner = nullptr;
+    TTranslatorIE* m_translatorIE = nullptr;
     std::deque<Job> m_waiting;
     std::unique_ptr<Running> m_running;
 };

@@ -1,5 +1,8 @@
 #include "plugin-server/marlowen_ext.h"
 
+#include "foundation/product/app_functions.h"
+#include "plugin-server/ext_captions.h"
+
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -132,6 +135,8 @@ void TMarlowenExtMarlowenExt::invoke(const QString& member, const QJsonValue& va
         done(GetFFStop());
     } else if (member == QLatin1String(ExtMember::ChooseDirection)) {
         done(ChooseDirection());
+    } else if (member == QLatin1String(ExtMember::Captions)) {
+        done(answer(TExtStatus::Ok, ExtCaptions(AppFunctions().ReadExtLang())));
     } else {
         done(invalid(QStringLiteral("no member %1").arg(member.left(64))));
     }
@@ -153,7 +158,10 @@ void TMarlowenExtMarlowenExt::Translate(qint32 appId, bool selection, const QJso
                                         const TExtAnswerDone& done) {
     m_comm.Run(
         AppIdToKind(appId), document, true, Direction, selection, this,
-        [done](const TCommResult& result) { done(answer(result.Status, QJsonValue(), result.Message)); });
+        [done](const TCommResult& result) {
+            done(answer(result.Status, result.Document.isEmpty() ? QJsonValue() : QJsonValue(result.Document),
+                        result.Message));
+        });
 }
 
 TExtAnswer TMarlowenExtMarlowenExt::ShowOptions(qint32 appId) {

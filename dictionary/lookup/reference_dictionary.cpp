@@ -86,6 +86,21 @@ const TReference& TTransReferenceDictionary::GetReference(int index) {
     return Record;
 }
 
+QString TTransReferenceDictionary::WordFormAt(int index) {
+    // The entry is the key, the separator and the value, and the word form is the entry up to the first
+    // KeySeparator: the key up to its first one. An empty key (a line without a separator in a text
+    // store) is read as a whole entry.
+    if (Store && index >= 0 && index < Count() && !KeySeparator.isNull() &&
+        Store->Separator == QString(KeySeparator)) {
+        const QString key = Store->GetKey(index);
+        if (!key.isEmpty()) {
+            const qsizetype at = key.indexOf(KeySeparator);
+            return at < 0 ? key : key.left(at);
+        }
+    }
+    return GetReference(index).WordForm;
+}
+
 bool TTransReferenceDictionary::BaseFormInLinkedDictionaries(const QString& text) {
     if (LinkedDictionaries.isEmpty()) return true;
     for (TTransDictionary* dictionary : std::as_const(LinkedDictionaries)) {

@@ -42,6 +42,9 @@ public:
     // Fills the shared record from the line of the entry and returns it (valid until the next call); an
     // index outside the entries leaves the record as it was.
     const TReference& GetReference(int index);
+    // GetReference (index).WordForm, read from the entry's key alone where the store gives it (the rest of
+    // the entry is neither read nor parsed); the record is left as it was.
+    QString WordFormAt(int index);
 
     // True when LinkedDictionaries is empty, or when one listed main dictionary holds the text (FindWord,
     // no relaxation). Dictionaries of other kinds in the list are passed over.

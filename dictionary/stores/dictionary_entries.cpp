@@ -79,7 +79,17 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
     const int count = keys.Count();
     position = 0;
     if (count <= 0) return false;
-    const auto compareAt = [&](int index) { return text.Compare(keys.Key(index), keys.Traits(index)); };
+    // The probes whose key begins otherwise than the text are told apart by the prefixes alone.
+    const bool prefixes =
+        keys.Prefixes.size() == static_cast<std::size_t>(count) && keys.PrefixLanguage == text.Language();
+    const quint64 own = prefixes ? text.WalkPrefix() : 0;
+    const auto compareAt = [&](int index) {
+        if (own != 0) {
+            const quint64 other = keys.Prefix(index);
+            if (other != 0 && other != own) return own < other ? -1 : 1;
+        }
+        return text.Compare(keys.Key(index), keys.Traits(index));
+    };
     int lo = 0;
     int hi = count - 1;
     while (true) {
@@ -87,8 +97,15 @@ bool FindKeyInIndex(const TKeyIndex& keys, const TPreparedCompare& text, int& po
         position = mid;
         // The entries of both possible next probes are fetched while this key is compared: on a large
         // store each probe is a cache miss otherwise.
-        __builtin_prefetch(&keys.Entries[static_cast<std::size_t>(lo + (mid - lo) / 2)]);
-        __builtin_prefetch(&keys.Entries[static_cast<std::size_t>(mid + 1 + (hi - mid - 1) / 2)]);
+        const std::size_t left = static_cast<std::size_t>(lo + (mid - lo) / 2);
+        const std::size_t right = static_cast<std::size_t>(mid + 1 + (hi - mid - 1) / 2);
+        if (own != 0) {
+            __builtin_prefetch(keys.Prefixes.data() + left);
+            __builtin_prefetch(keys.Prefixes.data() + right); // one past the end at most: never read
+        } else {
+            __builtin_prefetch(&keys.Entries[left]);
+            __builtin_prefetch(&keys.Entries[right]);
+        }
         const int c = compareAt(mid);
         if (c == 0) break;
         if (lo >= hi) {

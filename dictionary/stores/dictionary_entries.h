@@ -39,6 +39,10 @@ struct TKeyIndex {
 
     std::span<const char16_t> Text;   // every key, one after the other
     std::span<const quint32> Entries; // Count + 1: start in Text | traits << OffsetBits
+    // Count or none: CollationWalkPrefix of each key in PrefixLanguage, so that most probes of a search
+    // compare two numbers and leave the key's text unread.
+    std::span<const quint64> Prefixes;
+    int PrefixLanguage = -1;
 
     int Count() const { return Entries.empty() ? 0 : static_cast<int>(Entries.size() - 1); }
     // A key whose bounds do not fit the text (only a damaged file gives one) is empty.
@@ -51,10 +55,12 @@ struct TKeyIndex {
         return QStringView(Text.data() + begin, static_cast<qsizetype>(end - begin));
     }
     unsigned Traits(int index) const { return Entries[static_cast<std::size_t>(index)] >> OffsetBits; }
+    quint64 Prefix(int index) const { return Prefixes[static_cast<std::size_t>(index)]; }
 
     // Owned arrays (Text and Entries point into them), or the mapped file.
     std::vector<char16_t> OwnText;
     std::vector<quint32> OwnEntries;
+    std::vector<quint64> OwnPrefixes;
     std::unique_ptr<QFile> MappedFile;
 };
 

@@ -6,7 +6,10 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <cerrno>
 #include <cstring>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <limits>
@@ -21,11 +24,14 @@ namespace {
 constexpr qint64 TripleSize = 12;
 
 // The key-index file (little-endian): KeyFileHeader; the cut delimiters and the characters to strip
-// (UTF-16), padded to four bytes; Count + 1 entries of TKeyIndex (quint32); the key text (UTF-16).
+// (UTF-16), padded to four bytes; Count + 1 entries of TKeyIndex (quint32); four bytes of padding when
+// the entries end off a multiple of eight; Count walk prefixes (quint64, CollationWalkPrefix in the
+// header's PrefixLanguage); the key text (UTF-16).
 constexpr char KeyFileMagic[8] = {'W', 'F', 'K', 'E', 'Y', 'I', 'D', 'X'};
-// Raised whenever the normalised keys or their collation traits would come out otherwise: files of
-// another version are not read (the store decodes its keys as without a file).
-constexpr quint32 KeyFileVersion = 1;
+// Raised whenever the layout, the normalised keys, their collation traits or their prefixes would come
+// out otherwise: files of another version are not read (the store decodes its keys as without a file,
+// and the importer writes the file again).
+constexpr quint32 KeyFileVersion = 2;
 
 struct KeyFileHeader {
     char Magic[8];
@@ -42,7 +48,7 @@ struct KeyFileHeader {
     quint32 StripLength; // UTF-16 units
     quint32 Count;
     quint32 TextLength; // UTF-16 units
-    quint32 Reserved;
+    qint32 PrefixLanguage; // the collation language number of the prefixes
 };
 static_assert(sizeof(KeyFileHeader) == 72);
 
@@ -72,15 +78,23 @@ quint64 TDictionaryEntriesLocalFile::storeIndexHash() const {
     quint64 hash = 14695981039346656037ull;
     const auto mix = [&hash](quint64 word) { hash = (hash ^ word) * 1099511628211ull; };
     mix(static_cast<quint64>(m_size));
+    // Read through the handle where there is one, so that opening leaves the mapped pages untouched.
+    char page[Page];
     const auto mixRange = [&](qint64 from, qint64 to) {
-        qint64 at = from;
-        for (; at + 8 <= to; at += 8) {
+        const char* bytes = m_data + from;
+        if (m_readHandle >= 0) {
+            const qint64 read = readBytes(from, to - from, page);
+            std::memset(page + read, 0, static_cast<std::size_t>(to - from - read));
+            bytes = page;
+        }
+        qint64 at = 0;
+        for (; at + 8 <= to - from; at += 8) {
             quint64 word = 0;
-            std::memcpy(&word, m_data + at, 8);
+            std::memcpy(&word, bytes + at, 8);
             mix(word);
         }
-        for (; at < to; ++at)
-            mix(static_cast<unsigned char>(m_data[at]));
+        for (; at < to - from; ++at)
+            mix(static_cast<unsigned char>(bytes[at]));
     };
     const qint64 pages = (length + Page - 1) / Page;
     for (qint64 page = 0; page < pages; ++page)
@@ -110,8 +124,9 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
         return nullptr;
     const quint64 settingsEnd = sizeof header + 2 * (quint64(header.CutLength) + header.StripLength);
     const quint64 entriesBytes = 4 * (quint64(header.Count) + 1);
-    if (header.HeaderSize < settingsEnd ||
-        quint64(size) != quint64(header.HeaderSize) + entriesBytes + 2 * quint64(header.TextLength))
+    const quint64 prefixesAt = (quint64(header.HeaderSize) + entriesBytes + 7) / 8 * 8;
+    const quint64 textAt = prefixesAt + 8 * quint64(header.Count);
+    if (header.HeaderSize < settingsEnd || quint64(size) != textAt + 2 * quint64(header.TextLength))
         return nullptr;
     const auto* settings = reinterpret_cast<const char16_t*>(data + sizeof header);
     if (QStringView(settings, header.CutLength) != CutDelimiters ||
@@ -122,18 +137,19 @@ std::unique_ptr<const TKeyIndex> TDictionaryEntriesLocalFile::mapKeyIndexFile() 
     auto keys = std::make_unique<TKeyIndex>();
     keys->Entries = std::span(reinterpret_cast<const quint32*>(data + header.HeaderSize),
                               static_cast<std::size_t>(header.Count) + 1);
-    keys->Text = std::span(reinterpret_cast<const char16_t*>(data + header.HeaderSize + entriesBytes),
-                           header.TextLength);
+    keys->Prefixes = std::span(reinterpret_cast<const quint64*>(data + prefixesAt), header.Count);
+    keys->PrefixLanguage = header.PrefixLanguage;
+    keys->Text = std::span(reinterpret_cast<const char16_t*>(data + textAt), header.TextLength);
     // The last entry ends the text (every key is checked against the text as it is read: TKeyIndex::Key).
     if ((keys->Entries.back() & TKeyIndex::OffsetMask) != header.TextLength) return nullptr;
     // A few keys as the store itself gives them.
     const int samples = std::min(count, KeyFileSamples);
     for (int k = 0; k < samples; ++k) {
         const int i = samples < 2 ? 0 : static_cast<int>(static_cast<qint64>(count - 1) * k / (samples - 1));
-        const QByteArrayView raw = KeyBytes(i);
-        const QString key =
-            NormalizeKey(raw.isEmpty() ? QString() : DecodeBytes(raw.data(), raw.size()), false);
-        if (keys->Key(i) != key || keys->Traits(i) != CollationTextTraits(key)) return nullptr;
+        const QString key = NormalizeKey(recordKey(i), false);
+        if (keys->Key(i) != key || keys->Traits(i) != CollationTextTraits(key) ||
+            keys->Prefix(i) != CollationWalkPrefix(key, keys->PrefixLanguage))
+            return nullptr;
     }
     keys->MappedFile = std::move(file);
     return keys;
@@ -158,6 +174,11 @@ bool TDictionaryEntriesLocalFile::WriteKeyIndexFile() {
     header.StripLength = static_cast<quint32>(StripChars.size());
     header.Count = static_cast<quint32>(keys.Count());
     header.TextLength = static_cast<quint32>(keys.Text.size());
+    header.PrefixLanguage = CompareLanguage;
+    std::vector<quint64> prefixes;
+    prefixes.reserve(static_cast<std::size_t>(keys.Count()));
+    for (int i = 0; i < keys.Count(); ++i)
+        prefixes.push_back(CollationWalkPrefix(keys.Key(i), CompareLanguage));
     QByteArray settings;
     settings.append(reinterpret_cast<const char*>(CutDelimiters.constData()), CutDelimiters.size() * 2);
     settings.append(reinterpret_cast<const char*>(StripChars.constData()), StripChars.size() * 2);
@@ -169,8 +190,12 @@ bool TDictionaryEntriesLocalFile::WriteKeyIndexFile() {
     const auto write = [&file](const void* data, qint64 size) {
         return file.write(static_cast<const char*>(data), size) == size;
     };
+    const quint64 entriesEnd = header.HeaderSize + keys.Entries.size_bytes();
+    const QByteArray padding((entriesEnd + 7) / 8 * 8 - entriesEnd, '\0');
     if (!write(&header, sizeof header) || !write(settings.constData(), settings.size()) ||
         !write(keys.Entries.data(), static_cast<qint64>(keys.Entries.size_bytes())) ||
+        !write(padding.constData(), padding.size()) ||
+        !write(prefixes.data(), static_cast<qint64>(prefixes.size() * sizeof(quint64))) ||
         !write(keys.Text.data(), static_cast<qint64>(keys.Text.size_bytes()))) {
         file.cancelWriting();
         return false;
@@ -191,25 +216,91 @@ QString TDictionaryEntriesLocalFile::DecodeBytes(const char* data, qsizetype siz
     return GlobalKod.DecodeString(QByteArray::fromRawData(data, size), ProductId, ScrambleVariant, false);
 }
 
+namespace {
+
+// Room for the bytes of one record: on the stack for most records.
+class RecordBuffer {
+public:
+    explicit RecordBuffer(qint64 length) {
+        if (length > StackBytes) {
+            m_heap.resize(static_cast<qsizetype>(length));
+            m_data = m_heap.data();
+        }
+    }
+    char* data() { return m_data; }
+
+private:
+    static constexpr qint64 StackBytes = 1024;
+    char m_stack[StackBytes];
+    QByteArray m_heap;
+    char* m_data = m_stack;
+};
+
+} // namespace
+
+qint64 TDictionaryEntriesLocalFile::readBytes(qint64 offset, qint64 length, char* buffer) const {
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t read = ::pread(m_readHandle, buffer + done, static_cast<std::size_t>(length - done),
+                                     static_cast<off_t>(offset + done));
+        if (read < 0 && errno == EINTR) continue;
+        if (read <= 0) break; // a file cut short since it was opened gives what is there
+        done += read;
+    }
+    return done;
+}
+
+bool TDictionaryEntriesLocalFile::recordBounds(int index, qint64& offset, qint64& keyLength,
+                                               qint64& valueLength) const {
+    const std::size_t at = static_cast<std::size_t>(index) * 3;
+    if (m_readHandle >= 0) {
+        char triple[TripleSize];
+        if (readBytes(4 + static_cast<qint64>(at) * 4, TripleSize, triple) != TripleSize) return false;
+        offset = qFromLittleEndian<qint32>(triple);
+        keyLength = qFromLittleEndian<qint32>(triple + 4);
+        valueLength = qFromLittleEndian<qint32>(triple + 8);
+    } else {
+        offset = indexValue(at);
+        keyLength = indexValue(at + 1);
+        valueLength = indexValue(at + 2);
+    }
+    return offset >= 0 && keyLength >= 0 && valueLength >= 0;
+}
+
 QString TDictionaryEntriesLocalFile::ReadPart(int index, bool value) {
     if (!IsOpen || index < 0 || index >= RecordCount.load(std::memory_order_relaxed)) return QString();
-    const std::size_t at = static_cast<std::size_t>(index) * 3;
-    const qint64 keyOffset = indexValue(at);
-    const qint64 keyLength = indexValue(at + 1);
-    const qint64 valueLength = indexValue(at + 2);
-    if (keyOffset < 0 || keyLength < 0 || valueLength < 0) return QString();
+    qint64 keyOffset = 0, keyLength = 0, valueLength = 0;
+    if (!recordBounds(index, keyOffset, keyLength, valueLength)) return QString();
     const qint64 offset = value ? keyOffset + keyLength : keyOffset;
     qint64 length = value ? valueLength : keyLength;
     // Only the bytes inside the file are read; a record reaching past its end gives what is there.
     if (offset >= m_size) return QString();
     length = std::min(length, m_size - offset);
     if (length == 0) return QString();
+    if (m_readHandle >= 0) return readRecordBytes(offset, length);
     if (m_data) return DecodeBytes(m_data + offset, static_cast<qsizetype>(length));
     if (!m_stream || !m_stream->seek(offset)) return QString();
     m_buffer.resize(static_cast<qsizetype>(length));
     const qint64 read = m_stream->read(m_buffer.data(), length);
     if (read <= 0) return QString();
     return DecodeBytes(m_buffer.constData(), static_cast<qsizetype>(read));
+}
+
+QString TDictionaryEntriesLocalFile::readRecordBytes(qint64 offset, qint64 length) const {
+    RecordBuffer buffer(length);
+    const qint64 read = readBytes(offset, length, buffer.data());
+    return read > 0 ? DecodeBytes(buffer.data(), static_cast<qsizetype>(read)) : QString();
+}
+
+QString TDictionaryEntriesLocalFile::recordKey(int index) const {
+    if (m_readHandle < 0) {
+        const QByteArrayView raw = KeyBytes(index);
+        return raw.isEmpty() ? QString() : DecodeBytes(raw.data(), raw.size());
+    }
+    qint64 offset = 0, keyLength = 0, valueLength = 0;
+    if (!recordBounds(index, offset, keyLength, valueLength) || offset >= m_size) return QString();
+    const qint64 length = std::min(keyLength, m_size - offset);
+    return length > 0 ? readRecordBytes(offset, length) : QString();
 }
 
 QByteArrayView TDictionaryEntriesLocalFile::KeyBytes(int index) const {
@@ -353,6 +444,22 @@ QString TDictionaryEntriesLocalFile::GetEntry(int index) {
     std::unique_lock guard(Lock, std::defer_lock);
     if (!m_data) guard.lock();
     if (!IsOpen || index < 0 || index >= RecordCount.load(std::memory_order_relaxed)) return QString();
+    qint64 offset = 0, keyLength = 0, valueLength = 0;
+    if (m_readHandle >= 0 && recordBounds(index, offset, keyLength, valueLength)) {
+        // Key and value in one read: the value follows its key.
+        if (offset < m_size) {
+            const qint64 length = std::min(keyLength + valueLength, m_size - offset);
+            RecordBuffer buffer(length);
+            const qint64 read = readBytes(offset, length, buffer.data());
+            const qint64 keyRead = std::min(read, keyLength);
+            QString entry =
+                keyRead > 0 ? DecodeBytes(buffer.data(), static_cast<qsizetype>(keyRead)) : QString();
+            entry += Separator;
+            if (read > keyLength)
+                entry += DecodeBytes(buffer.data() + keyLength, static_cast<qsizetype>(read - keyLength));
+            return entry;
+        }
+    }
     QString entry = ReadPart(index, false);
     entry += Separator;
     entry += ReadPart(index, true);
@@ -417,6 +524,7 @@ void TDictionaryEntriesLocalFile::Clear() {
     m_keyIndex.reset();
     m_retiredIndexes.clear();
     m_data = nullptr;
+    m_readHandle = -1;
     m_stream.reset(); // unmaps the file
     m_memory = QByteArray();
     m_buffer = QByteArray();
@@ -471,6 +579,8 @@ bool TDictionaryEntriesLocalFile::LoadFromFile(const QString& name, bool inMemor
         m_memory = std::move(memory);
         m_stream = std::move(file);
         m_data = data;
+        // A mapped store reads its records from the file (see m_readHandle).
+        m_readHandle = data && m_memory.isEmpty() && m_stream ? m_stream->handle() : -1;
         m_size = size;
         m_inMemory = inMemory;
         IsOpen = true;

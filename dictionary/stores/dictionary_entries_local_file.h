@@ -12,15 +12,16 @@
 // allocated, and a record whose offset or lengths reach outside the file yields only the bytes inside it
 // (none for a negative offset or length).
 //
-// The file is mapped into memory (its pages shared with the page cache) in both modes; only where mapping
-// fails is it copied into memory (in memory) or read record by record (from disk). The normalised keys
-// are searched in a read-only key index (KeyIndex) without the lock: mapped from the key-index file
-// beside the store (KeyIndexFileName, written when the dictionaries are built) when that file was written
-// for this store and its key handling, in both modes; otherwise, held in memory, decoded and normalised
-// once at open; otherwise (from disk) the store has none and each probe reads its record. Reads from the
-// mapped or copied file take no lock either: those bytes never change while the store is open. Opening,
-// closing and changing the key handling replace them, so they must not run while another thread reads the
-// store (the dictionary set's lock sees to that).
+// The file is mapped into memory (its pages shared with the page cache) in both modes, but its records
+// and their index are read from the file (m_readHandle) where it is open. Only where mapping fails is it
+// copied into memory (in memory) or read record by record (from disk). The normalised keys are searched in a
+// read-only key index (KeyIndex) without the lock: mapped from the key-index file beside the store
+// (KeyIndexFileName, written when the dictionaries are built) when that file was written for this store and
+// its key handling, in both modes; otherwise, held in memory, decoded and normalised once at open; otherwise
+// (from disk) the store has none and each probe reads its record. Reads from the mapped or copied file take
+// no lock either: those bytes never change while the store is open. Opening, closing and changing the key
+// handling replace them, so they must not run while another thread reads the store (the dictionary set's lock
+// sees to that).
 
 #include "dictionary/stores/dictionary_entries.h"
 
@@ -84,6 +85,15 @@ private:
     // Value at of the index triples.
     qint32 indexValue(std::size_t at) const;
     QString DecodeBytes(const char* data, qsizetype size) const;
+    // Reads up to length bytes at offset from m_readHandle; the number read (fewer at the file's end).
+    qint64 readBytes(qint64 offset, qint64 length, char* buffer) const;
+    // DecodeBytes of the bytes read from m_readHandle (those inside the file).
+    QString readRecordBytes(qint64 offset, qint64 length) const;
+    // The index triple of a record (read through m_readHandle where there is one); false when it cannot
+    // be read or holds a negative value.
+    bool recordBounds(int index, qint64& offset, qint64& keyLength, qint64& valueLength) const;
+    // The decoded key of a record, without the lock (m_data or m_readHandle).
+    QString recordKey(int index) const;
     // The key bytes of a record inside the file (none for a record outside it); m_data only.
     QByteArrayView KeyBytes(int index) const;
     void BuildKeyIndex();
@@ -99,6 +109,12 @@ private:
 
     std::unique_ptr<QFile> m_stream; // the open file (mapped, or read record by record)
     const char* m_data = nullptr;    // the whole file: mapped, or m_memory
+    // The open file's descriptor while it is mapped: records and their index triples are read through it
+    // (positioned reads, no lock); the mapping serves only building a key index without a key-index file.
+    // A lookup reads few records, but every mapped page it touches counts towards the program's resident
+    // memory, with the pages the system maps around it: after a few thousand lookups the whole store.
+    // Read, the pages stay in the page cache only.
+    int m_readHandle = -1;
     QByteArray m_memory;             // the whole file copied, where mapping failed
     qint64 m_size = 0;               // size of the file when it was opened
     QByteArray m_buffer;             // record bytes read from the file

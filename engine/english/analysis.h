@@ -247,6 +247,13 @@ public:
     void ChoosePronounForms();
     void TranslateAbout();
     void ApplyLateWordRules();
+    void RenderModalPerfectGerman();
+    void RenderBeSorryGerman();
+    void RenderStandaloneOrdinalsGerman();
+    bool opensClauseAlone(int i);
+    bool nounBeforeVerb(int n);
+    bool isHadBetter(int i);
+    void readHadBetter(int i);
     void SetFrenchArticles();
     void MoveWordBeforeName();
     void ReorderNounModifiers();
@@ -290,6 +297,7 @@ public:
     void WriteGermanSpanBis();
     // A gerund without an object after a preposition: "ohne zu essen", "vor dem Essen", "nach dem Essen".
     void WriteGermanGerunds();
+    void WriteGermanGerundObjects();
     void ApplyGermanPhraseRules();
 
     // ---- auxiliary chains (verbs/auxiliary_chains.cpp) ----

@@ -322,6 +322,18 @@ public:
     void RenderMeasureOf();                 // "ein Glas Wasser" a glass of water, "aus" a place
     void MoveMidAdverbsBeforeVerb();        // "liest oft Bücher" often reads books
     void RenderPerfectOfExperience();       // "ist oft gegangen" has often gone
+    void RenderPerfectQuestions();          // "Hast du ... gesehen?" have you seen
+    void RenderAnyInQuestions();            // "Hast du etwas ...?" anything
+    void DropSlashAlternatives();           // "prospect/promise": prospect
+    void RenderConditionPast();             // "Wenn ich Zeit hätte" if I had time
+    void RenderModalPerfect();              // "hätte fragen können" could have asked
+    void MoveInfinitiveAfterFutureModal();  // "werde gehen müssen" will have to go
+    void MovePlaceAdverbBeforeTimePhrase(); // "seit 2019 hier": here since 2019
+    void RenderUncountableNouns();          // "die Haare" the hair, "Masern ist"
+    void RenderPersonGenitives();           // "das Auto meines Vaters" my father's car
+    void RenderAufBeforeFigure();           // "auf 5,7 Prozent" to 5.7 per cent
+    void RenderLastAndNextTime();           // "im letzten Jahr" last year
+    void RenderCorrelativesAndPairs();      // "je ... desto" the ... the
     void RenderLookForwardTo();             // "freue mich auf" look forward to
     void RenderMannerAdverbAfterObject();   // "spricht sehr gut Deutsch" speaks German very well
     void RenderInstitutionPlaces();         // "zur Arbeit" to work
@@ -409,6 +421,8 @@ public:
     void ReorderCompoundParts();
     void RenderAlsObConditional();
     void MarkImpersonalMan();
+    bool secondPlaceFinite(int i);
+    void renderManForEnglish(int man, int clauseStart);
     void ReorderFiniteVerb();
     void ReorderVerbComplements();
     void FrontZuInfinitives();

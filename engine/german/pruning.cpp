@@ -222,18 +222,18 @@ void TExprWordDe::PruneMeanings() {
                 Meanings.Delete(i--);
             }
         } else {
-            bool kept = false;
-            for (int i = 0; i < Meanings.GetCount(); ++i) {
-                TMeaning& m = Meanings.GetItem(i);
-                if (m.IsPreferred()) {
-                    if (m.SubentryIndex < 0) m.SubentryIndex = 0;
-                    kept = true;
-                } else if (m.SubentryIndex >= 0 && !kept) {
-                    kept = true;
-                } else {
-                    Meanings.Delete(i--);
-                }
-            }
+            // One reading: the first preferred one, else the first with a chosen subentry. Two readings
+            // left here would both be written, the second in braces ("belonged to {heard}"), for a word
+            // the rules read twice over (two base forms of "gehört", "Karten" of Karte and Kart).
+            int keep = -1;
+            for (int i = 0; i < Meanings.GetCount() && keep < 0; ++i)
+                if (Meanings.GetItem(i).IsPreferred()) keep = i;
+            for (int i = 0; i < Meanings.GetCount() && keep < 0; ++i)
+                if (Meanings.GetItem(i).SubentryIndex >= 0) keep = i;
+            for (int i = Meanings.GetCount() - 1; i >= 0; --i)
+                if (i != keep) Meanings.Delete(i);
+            if (Meanings.GetCount() > 0 && Meanings.GetItem(0).SubentryIndex < 0)
+                Meanings.GetItem(0).SubentryIndex = 0;
         }
     }
     // 7.

@@ -31,6 +31,7 @@ constexpr int FormInfinitive = 17;
 constexpr int FormZuInfinitive = 19;
 constexpr int FormSoebenPresent = 61;
 constexpr int FormZuSeinHaben = 62;
+constexpr int FormPerfectInfinitive = 63;
 constexpr int FormSoebenPast = 71;
 constexpr int FormPluperfectInfinitive = 72;
 constexpr int FormLastFinite = 16;
@@ -63,7 +64,7 @@ const QString SubordinatingTranslations =
     "<wohingegen><zumal da>"_s;
 const QString ConjunctionTranslations = u"<bis><da><damit><Ehe><je><seit><ungeachtet><während><zumal>"_s;
 const QString QuestionAndRelativeTranslations =
-    u"<was><wer><wessen><wem><wen><was für ein><was für><welcher><wo><woher><wohin><wobei><wann><warum>"
+    u"<was><wer><wessen><wem><wen><was für ein><was für><welcher><wo><woher><wohin><wobei><wann><um wie viel Uhr><warum>"
     "<weshalb><weswegen><wieso><wieviel><wie><wie lange><denen><dessen><deren><derer>"_s;
 const QString MarkedQuestionTranslations =
     u"<wo><woher><wohin><wobei><wann><warum><weshalb><weswegen><wieso><wieviel><wenn>"_s;
@@ -228,6 +229,15 @@ QString caseOfSource(const TBaseExprWord* w, const QString& text) {
 }
 
 // The governing verb test of an infinitive: a verb, an impersonal word or a word with feature 42, 43 or 221.
+// The German infinitive of an English modal the analysis rendered "hätte" ("should have told": sollen),
+// or an empty text for any other word.
+QString counterfactualModal(TBaseExpression& s, int k) {
+    if (s.WordInList(k, u"<should><shouldst><ought>"_s)) return u"sollen"_s;
+    if (s.WordInList(k, u"<could><couldst>"_s)) return u"können"_s;
+    if (s.WordInList(k, u"<need>"_s)) return u"müssen"_s;
+    return QString();
+}
+
 bool governsInfinitive(TBaseExpression& s, int k) {
     return s.IsVerb(k) || s.WordInList(k, ImpersonalWords) ||
            s.WordHasAnyFeature(k, FeatureSetOf({FeatPerfect, FeatProgressive, FeatGermanInvertedOrder}));
@@ -570,7 +580,21 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
                 }
             if (d >= 0 && d - a > GoverningVerbMaxAhead) d = -1;
         }
-
+        // English silent chain verbs stand between the governing verb and the infinitive: the "be" of a
+        // passive ("can be solved"), the "have" of a perfect after a modal ("might have missed", "should
+        // have told"), both ("could have been prevented"). The verb before them governs.
+        bool perfectAfterModal = false;
+        for (int hops = 0; englishSource(s) && hops < 2 && d >= 0 && d < a && !producesOutput(s, d); ++hops) {
+            const bool perfectHave = s.WordHasFeature(d, FeatHaveOfPerfect);
+            if (!perfectHave && !s.WordInList(d, u"<be><been>"_s)) break;
+            int k = d - 1;
+            while (k >= clauseFirst && k >= d - 3 && !governsInfinitive(s, k))
+                --k;
+            if (k < clauseFirst || k < d - 3) break;
+            if (perfectHave && !s.WordHasFeature(k, FeatModalGoverning)) break;
+            perfectAfterModal = perfectHave;
+            d = k;
+        }
         const int treatedBefore = lastTreated;
         lastTreated = a;
         TBaseExprWord* w = words->WordAt(a);
@@ -602,13 +626,44 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
             const TTranslation* first = w->Translations.At(0);
             if (d < a && first && !first->Info.Auxiliary.isEmpty()) w->AddFeature(FeatStoreOutputAnew);
             bool bare = false;
-            if (s.WordInList(d, ImpersonalWords) || inTags(v, BareInfinitiveVerbs)) {
-                w->TargetFormCode = FormInfinitive;
+            // The English analysis made a modal of what did not happen "hätte": the verb is an infinitive
+            // followed by the modal's own ("hätte ... sagen sollen").
+            const QString ownModal = perfectAfterModal && v == u"haben"_s ? counterfactualModal(s, d) : QString();
+            // A perfect after a modal that guesses keeps its perfect, without "zu" ("verpasst haben").
+            const bool perfectInfinitive =
+                perfectAfterModal && ownModal.isEmpty() && w->GenerationRecord.VerbFormCode == FormZuSeinHaben;
+            if (!ownModal.isEmpty() || s.WordInList(d, ImpersonalWords) || inTags(v, BareInfinitiveVerbs)) {
+                w->TargetFormCode = perfectInfinitive ? FormPerfectInfinitive : FormInfinitive;
                 bare = true;
             }
             if (bare || w->HasFeature(FeatStoreOutputAnew)) {
                 w->StoreTranslationText();
                 dropReflexive();
+            }
+            if (bare && !w->TranslationInfo.Auxiliary.isEmpty()) {
+                // One unit at the clause end: the participle, then its auxiliary ("gelöst werden",
+                // "verpasst haben").
+                TTranslationInfo& info = w->TranslationInfo;
+                info.MainForm = joinParts({info.MainForm, info.Auxiliary});
+                info.Auxiliary.clear();
+                w->OutputText = joinParts({info.ReflexiveText, info.FixedWords, info.MiddlePart, info.MainForm});
+            }
+            if (!ownModal.isEmpty() && d < a) {
+                w->TranslationInfo.MainForm = joinParts({w->TranslationInfo.MainForm, ownModal});
+                w->OutputText = joinParts({w->OutputText, ownModal});
+                if (verbFinalClause(s, d)) {
+                    // In a verb-final clause "hätte" goes before the infinitives ("dass es hätte verhindert
+                    // werden können"), with its "nicht" before it.
+                    TBaseExprWord* finite = words->WordAt(d);
+                    TTranslationInfo& info = finite->TranslationInfo;
+                    w->AddTextBefore(joinParts({info.MiddlePart, info.MainForm}));
+                    info.MainForm.clear();
+                    info.MiddlePart.clear();
+                    finite->OutputText.clear();
+                }
+                words->WordAt(d)->AddFeature(FeatMovedInfinitiveVerb);
+                MoveGermanWordToClauseEnd(s, a, end + 1);
+                continue;
             }
             if (d < a && inTags(v, InfinitiveToEndVerbs)) {
                 if (end < treatedBefore) {
@@ -671,6 +726,10 @@ TVerbParts buildVerbParts(TBaseExpression& s, int i) {
             parts.E = joinParts({info.MiddlePart, info.FixedWords, info.MainForm});
             parts.ClauseEndBuilt = true;
         }
+    } else if (const int form = wordAt(s, i)->GenerationRecord.VerbFormCode;
+               form == FormInfinitive || form == FormZuInfinitive) {
+        // An infinitive is written whole where it stands, its fixed words before it ("nach Hause gehen").
+        parts.F = joinParts({info.ReflexiveText, info.MiddlePart, info.FixedWords, info.TrailingPart + info.MainForm});
     } else {
         parts.F = info.MainForm;
         parts.P = joinParts({info.ReflexiveText, info.FixedWords});
@@ -687,7 +746,14 @@ int skipFrontedPart(TBaseExpression& s) {
         if (isComma(s, k)) ++k;
         return k;
     }
-    if (s.WordCategoryIs(0, CatAdverb) && !s.IsInNounGroup(0)) return 1;
+    if (s.WordCategoryIs(0, CatAdverb) && !s.IsInNounGroup(0)) {
+        // German sets no comma after a fronted adverb ("Unfortunately, I will be late": Leider werde ich
+        // mich verspäten); a comment on the speaking itself keeps it ("Ehrlich, ...", "Nun, ...").
+        if (englishSource(s) && isComma(s, 1) &&
+            !s.WordInList(0, u"<well><honestly><frankly><seriously><now><ok><okay><so><anyway><yes><no><sure><right><fine><alright><great><good><oh><please>"_s, true))
+            return 2;
+        return 1;
+    }
     if (s.IsInNounGroup(0) && !s.IsInSubjectGroup(0, false)) return s.GetGroupLast(0) + 1;
     return -1;
 }

@@ -125,6 +125,9 @@ QString generateGermanVerb(TBaseExprWords& list, int i, const QStringList& lines
     info.FixedWords = fixedWords;
     QString word, code;
     SplitRenderingLine(lines.last(), word, code);
+    // A verb with a word of its phrase joined by a no-break space ("leid tun"): the phrase word trails the
+    // finite verb as a separated part does.
+    word.replace(QChar(0x00A0), u' ');
     const TDeuCzasRozbior form =
         BuildGermanVerbForm(word, cutVerbCode(code), g.FormCode, g.TargetVoice, g.PersonNumber, g.Case, g.Number,
                             g.Gender, g.DeclensionKind, g.Comparison, g.Negation,
@@ -183,6 +186,10 @@ public:
         SplitRenderingLine(lines.last(), lastWord, lastCode);
         if (w->HasFeature(FeatPerfectToPluperfect) && g.FormCode == 19) g.FormCode = 17;
         if (inGroup && group->HasFlag(GFlagSubjunctiveForm) && (g.FormCode == 2 || g.FormCode == 6)) g.FormCode = 5;
+        if (inGroup && group->HasFlag(GFlagSubjunctiveForm) && g.FormCode == 7) g.FormCode = 12;
+        // The conditional perfect is said with the subjunctive pluperfect: "hätte gesagt", "wäre gegangen",
+        // not "würde gesagt haben".
+        if (g.FormCode == 15) g.FormCode = 12;
         if (g.FormCode == 10 && endsWithAny(lastWord, {u"sein", u"werden", u"können", u"dürfen", u"wollen",
                                                       u"sollen", u"mögen", u"stehen", u"haben", u"müssen"}))
             g.FormCode = 5;

@@ -88,6 +88,9 @@ struct LetterOrder {
 struct CollationData {
     std::array<LetterOrder, 21> orders;
     std::array<FoldRow, 21> rows;
+    std::array<char16_t, FlatLimit> upper{}; // UpperChar of the code units below FlatLimit
+
+    char16_t upperOf(char16_t c) const { return c < FlatLimit ? upper[c] : UpperChar(QChar(c)).unicode(); }
 };
 
 const CollationData& collationData() {
@@ -97,6 +100,8 @@ const CollationData& collationData() {
             d.orders[n].build(n);
         for (int r = 0; r < 21; ++r)
             d.rows[r].build(AccentFoldPairs[r]);
+        for (char16_t k = 0; k < FlatLimit; ++k)
+            d.upper[k] = UpperChar(QChar(k)).unicode();
         return d;
     }();
     return data;
@@ -108,13 +113,7 @@ bool hasOption(unsigned options, unsigned bit) {
 
 // UpperChar of one code unit; the common ones from a table built from UpperChar itself.
 char16_t upper(char16_t c) {
-    static const std::array<char16_t, FlatLimit> table = [] {
-        std::array<char16_t, FlatLimit> t{};
-        for (char16_t k = 0; k < FlatLimit; ++k)
-            t[k] = UpperChar(QChar(k)).unicode();
-        return t;
-    }();
-    return c < FlatLimit ? table[c] : UpperChar(QChar(c)).unicode();
+    return collationData().upperOf(c);
 }
 
 // Replaces every occurrence of pattern (ReplaceAllText rules) in both texts; untouched texts stay shared.
@@ -260,8 +259,8 @@ int walkAndBreakTies(QStringView t1, QStringView t2, int c, QStringView s1, QStr
         }
         if (ignored) continue;
         // Nothing ignored: both are letters of the language and differ.
-        const char16_t ux = upper(x);
-        const char16_t uy = upper(y);
+        const char16_t ux = data.upperOf(x);
+        const char16_t uy = data.upperOf(y);
         if (ux == uy) {
             if (!caseUp && !caseLow) {
                 caseUp = x == ux;
@@ -283,7 +282,7 @@ int walkAndBreakTies(QStringView t1, QStringView t2, int c, QStringView s1, QStr
                 acc2 = static_cast<int>(i + 1);
                 k2 = where;
             }
-            if (upper(x) == upper(y)) {
+            if (data.upperOf(x) == data.upperOf(y)) {
                 ++j;
                 ++i;
                 continue;
@@ -673,7 +672,43 @@ bool plainRewritingLanguage(int c) {
     return c >= 1 && c <= 17 && c != 4 && c != 6 && c != 10 && c != 11 && c != 15 && c != 17;
 }
 
+// The walk's weight of a letter: the rank it is compared by when it differs from the other text's letter
+// (after the secondary fold). 0 when the letter has no rank, or when its capital has another weight (the
+// walk passes over a difference of case before folding, so the two must weigh the same).
+int walkWeight(const CollationData& data, const LetterOrder& order, const FoldRow* row, char16_t ch) {
+    const auto weight = [&](char16_t c) {
+        int where = 0;
+        return order.rankOf(row ? row->fold(c, where) : c);
+    };
+    const int own = weight(ch);
+    return own != 0 && own == weight(data.upperOf(ch)) ? own : 0;
+}
+
 } // namespace
+
+quint64 CollationWalkPrefix(QStringView text, int c) {
+    if (!plainRewritingLanguage(c) || text.isEmpty() || (textTraits(text) & HasRewritten)) return 0;
+    const CollationData& data = collationData();
+    const LetterOrder& order = data.orders[c];
+    const int secondary = SecondaryFoldRow(c);
+    const FoldRow* row = secondary >= 0 ? &data.rows[secondary] : nullptr;
+    quint64 prefix = 0;
+    int letters = 0;
+    for (qsizetype k = 0; k < text.size() && letters < WalkPrefixLetters + 1; ++k) {
+        const char16_t ch = text[k].unicode();
+        // The sharp-s step rewrites the texts around a ß: no prefix for a text with one among its first
+        // letters.
+        if (ch == u'ß') return 0;
+        if (!order.isLetter(ch) || (k == 0 && IsDashChar(QChar(ch)))) continue;
+        ++letters;
+        if (letters > WalkPrefixLetters) break;
+        const int weight = walkWeight(data, order, row, ch);
+        if (weight <= 0 || weight > 0xFF) return 0;
+        prefix |= quint64(weight) << (8 * (8 - letters));
+    }
+    if (letters == 0) return 0;
+    return prefix | quint64(letters);
+}
 
 int CompareForLanguage(const QString& s1, const QString& s2, int c, unsigned o) {
     return compareViews(s1, s2, c, o, nullptr, nullptr);
@@ -737,6 +772,12 @@ QString TPreparedCompare::fold(const QString& text) const {
         expandGerman(t, hasOption(o, 0x0020));
     }
     return t;
+}
+
+quint64 TPreparedCompare::WalkPrefix() const {
+    // With the options of the binary search this text is compared as it is (nothing folded or lowered).
+    if (!m_simple || m_options != DefaultCompareOptions || m_folds || m_final != m_text) return 0;
+    return CollationWalkPrefix(m_text, m_language);
 }
 
 int TPreparedCompare::Compare(QStringView other, unsigned otherTraits) const {

@@ -36,6 +36,17 @@ int CompareForLanguage(const QString& s1, const QString& s2, int languageNumber,
 // Stores compute it once per key so that a comparison need not rescan the key.
 unsigned CollationTextTraits(QStringView text);
 
+// The first letters of a text as the walk of CompareForLanguage (DefaultCompareOptions) weighs them,
+// packed into a number: the weights of the first WalkPrefixLetters letters one byte each from the top
+// (0 past the last letter) and the number of letters in the lowest byte (WalkPrefixLetters + 1 for more).
+// Where the numbers of two texts differ, and neither is 0, CompareForLanguage (a, b, languageNumber,
+// DefaultCompareOptions) has the sign of a's number minus b's; equal numbers tell nothing. 0 for a text
+// the walk does not see as written among its first letters (an empty text or one without letters, a
+// character the rewriting steps change, a ß, a letter without a rank) and in languages whose rewriting is
+// not plain.
+inline constexpr int WalkPrefixLetters = 7;
+quint64 CollationWalkPrefix(QStringView text, int languageNumber);
+
 // One text compared with many others under the same language and options, as a binary search or a
 // relaxed lookup pass does: the rewriting that depends on this text alone (accent folding, ß and umlaut
 // expansion, lowering) is done once here, and Compare does only what depends on the other text.
@@ -45,6 +56,10 @@ public:
     TPreparedCompare(const QString& text, int languageNumber, unsigned options);
     int Compare(QStringView other, unsigned otherTraits) const;
     const QString& Text() const { return m_text; }
+    // CollationWalkPrefix of the text when it is compared as written (DefaultCompareOptions, nothing that
+    // the comparison rewrites on this side); 0 otherwise.
+    quint64 WalkPrefix() const;
+    int Language() const { return m_language; }
 
 private:
     int compareRewritten(QStringView other, unsigned otherTraits) const;

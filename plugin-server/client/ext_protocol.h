@@ -28,6 +28,8 @@ inline constexpr char FFStop[] = "FFStop";
 inline constexpr char FFHTMLTextIn[] = "FFHTMLTextIn";
 inline constexpr char FFHTMLTextOut[] = "FFHTMLTextOut";
 inline constexpr char ChooseDirection[] = "ChooseDirection";
+// The extensions' captions in the plug-ins' interface language (plugin-server/ext_captions.h).
+inline constexpr char Captions[] = "Captions";
 } // namespace ExtMember
 
 // The fields of requests and answers.

@@ -32,9 +32,15 @@ int ProductHostBits(int productId) {
 QStringList BuildHostList(int productId, const TPluginHostEnvironment& environment) {
     if (environment.HostList) return *environment.HostList;
     QStringList list;
-    // The browser and mail hosts have no plug-ins on this system yet: only the office suite is listed.
-    if (ProductHostBits(productId) & HostBitOffice)
+    const int bits = ProductHostBits(productId);
+    if (bits & HostBitOffice)
         DetectOfficeSuites(list, true, environment.OfficeSearchPath, environment.OfficeSuiteFolders);
+    const TBrowserFolders& browsers = environment.Browsers;
+    if ((bits & HostBitBrowser) && (!ListProfileFolders(browsers.FirefoxRoot()).isEmpty() ||
+                                    QFileInfo(browsers.ConfigHome + QStringLiteral("/chromium")).isDir()))
+        list.append(QLatin1String(BrowserHostLine));
+    if ((bits & HostBitOffice) && !ListProfileFolders(browsers.ThunderbirdRoot()).isEmpty())
+        list.append(QLatin1String(MailHostLine));
     return list;
 }
 
@@ -42,6 +48,8 @@ THostKind HostKindOfLine(const QString& line) {
     const qsizetype equals = line.indexOf(u'=');
     if (equals <= 0) return THostKind::Unknown;
     const QString value = line.mid(equals + 1);
+    if (value == QString::fromLatin1(BrowserHostLine).section(u'=', 1)) return THostKind::Browser;
+    if (value == QString::fromLatin1(MailHostLine).section(u'=', 1)) return THostKind::MailClient;
     if (QDir::isAbsolutePath(value) && QFileInfo(value).fileName() == QLatin1String("unopkg"))
         return THostKind::OfficeSuite;
     return THostKind::Unknown;
@@ -60,6 +68,8 @@ QString PluginPackageFolder(const QString& installFolder) {
 bool IsHostPluginInstalled(const QString& line, const TPluginHostEnvironment& environment) {
     switch (HostKindOfLine(line)) {
     case THostKind::OfficeSuite: return IsOfficePluginInstalled(UnopkgOfHostLine(line), environment.Unopkg);
+    case THostKind::Browser: return IsIEPluginInstalled(CurrentProductId(), environment.Browsers);
+    case THostKind::MailClient: return IsOutlookPluginInstalled(CurrentProductId(), environment.Browsers);
     case THostKind::Unknown: break;
     }
     return false;
@@ -78,6 +88,12 @@ bool InstallHostPlugin(const QString& line, int productId, int language, const Q
         return InstallOfficePlugin(productId, language, PluginPackageFolder(installFolder), {line},
                                    environment.Unopkg, messages);
     }
+    case THostKind::Browser:
+        return InstallIEPlugin(productId, language, PluginPackageFolder(installFolder), installFolder,
+                               environment.Browsers);
+    case THostKind::MailClient:
+        return InstallOutlookPlugin(productId, language, PluginPackageFolder(installFolder), installFolder,
+                                    environment.Browsers);
     case THostKind::Unknown: break;
     }
     return false;
@@ -88,6 +104,8 @@ bool RemoveHostPlugin(const QString& line, int productId, const TPluginHostEnvir
     switch (HostKindOfLine(line)) {
     case THostKind::OfficeSuite:
         return RemoveOfficePlugin(productId, {line}, false, 0, environment.Unopkg, messages);
+    case THostKind::Browser: return RemoveIEPlugin(productId, environment.Browsers);
+    case THostKind::MailClient: return RemoveOutlookPlugin(productId, environment.Browsers);
     case THostKind::Unknown: break;
     }
     return false;

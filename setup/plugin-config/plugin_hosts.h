@@ -5,6 +5,7 @@
 // ("LibreOffice 7.4=/usr/bin/unopkg"), whose value is the suite's package manager. A line of no known kind
 // shows unchecked and nothing is done for it.
 
+#include "setup/browser_plugins.h"
 #include "setup/office_plugins.h"
 #include "setup/server_registration.h"
 
@@ -27,16 +28,18 @@ struct TPluginHostEnvironment {
     QStringList OfficeSuiteFolders = DefaultOfficeSuiteFolders();
     TUnopkgOptions Unopkg;
     int ServerTimeLimitMs = ServerRegistrationTimeLimitMs;
+    TBrowserFolders Browsers = TBrowserFolders::FromEnvironment();
     // A host list given in place of the one found on the machine.
     std::optional<QStringList> HostList;
 };
 
-enum class THostKind { Unknown, OfficeSuite };
+enum class THostKind { Unknown, OfficeSuite, Browser, MailClient };
 
 // The host bits of the product's edition.
 int ProductHostBits(int productId);
-// The host list of the product's edition: with the office bit, one line per office suite found (the
-// environment's own list when it gives one).
+// The host list of the product's edition: with the office bit, one line per office suite found and the
+// mail client's line when the user has mail profiles; with the browser bit, the browsers' line when the
+// user has browser profiles or Chromium's configuration (the environment's own list when it gives one).
 QStringList BuildHostList(int productId, const TPluginHostEnvironment& environment);
 
 THostKind HostKindOfLine(const QString& line);

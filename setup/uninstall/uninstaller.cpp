@@ -349,6 +349,14 @@ void TUninstaller::removePlugins() {
             m_result.Failures.append(PluginNotRemovedText(m_language, suite.section(u'=', 0, 0)));
         }
     }
+    // The page translator and the mail add-in: their packages in the user's profiles, the host manifests
+    // and the launcher's log-on entry, each only where this product's files were written.
+    if (!RemoveIEPlugin(m_product, m_environment.Browsers))
+        m_result.Failures.append(PluginNotRemovedText(m_language, QString::fromLatin1(BrowserHostLine).section(u'=', 0, 0)));
+    if (!RemoveOutlookPlugin(m_product, m_environment.Browsers))
+        m_result.Failures.append(PluginNotRemovedText(m_language, QString::fromLatin1(MailHostLine).section(u'=', 0, 0)));
+    if (IsMailHelperInstalled(m_product, m_environment.Browsers) && !RemoveMailHelper(m_product, m_environment.Browsers))
+        m_result.Failures.append(PluginNotRemovedText(m_language, QStringLiteral("mail launcher")));
 }
 
 void TUninstaller::unregisterServers() {

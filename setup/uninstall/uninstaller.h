@@ -14,6 +14,7 @@
 // A step that fails does not end the removal: the later steps still run, and what remains (files that
 // could not be deleted, a plug-in not removed, a registration not removed) is listed in the result.
 
+#include "setup/browser_plugins.h"
 #include "setup/install/install_manifest.h"
 #include "setup/office_plugins.h"
 #include "setup/server_registration.h"
@@ -32,6 +33,7 @@ struct TUninstallEnvironment {
     QStringList OfficeSuiteFolders = DefaultOfficeSuiteFolders();
     TUnopkgOptions Unopkg;
     int ServerTimeLimitMs = ServerRegistrationTimeLimitMs;
+    TBrowserFolders Browsers = TBrowserFolders::FromEnvironment();
 };
 
 struct TUninstallResult {

@@ -10,6 +10,8 @@
 #include "platform/registry_store.h"
 #include "tests/qt_event_loop.h"
 
+#include <QJsonArray>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -288,6 +290,47 @@ TEST_F(CommControlTest, OptionsAndTestProc) {
     EXPECT_EQ(comm->ShowOptions(), TExtStatus::Refused);
     EXPECT_EQ(dialogs.Count(u"options"_s), shown);
     comm->EndRequest();
+}
+
+} // namespace
+} // namespace wf
+
+namespace wf {
+namespace {
+
+// Snapshots of a page and of a mail message go through Translate and come back translated.
+TEST_F(CommControlTest, PageAndMailSnapshotsComeBackTranslated) {
+    const QJsonObject page{{u"Document"_s,
+                            QJsonObject{{u"title"_s, u"house"_s},
+                                        {u"bodyTag"_s, u"BODY"_s},
+                                        {u"body"_s, u"<p>tree</p>"_s},
+                                        {u"frames"_s, QJsonArray{QJsonObject{{u"bodyTag"_s, u"BODY"_s},
+                                                                             {u"body"_s, u"<b>house</b>"_s}}}}}}};
+    const TCommResult translated = await([&](const TCommDone& done) {
+        comm->Run(HostKindBrowser, page, true, PairEnglishGerman, false, nullptr, done);
+    });
+    EXPECT_EQ(translated.Status, TExtStatus::Ok);
+    EXPECT_TRUE(translated.Document[u"title"_s].toString().startsWith(u"Haus"_s));
+    EXPECT_TRUE(translated.Document[u"body"_s].toString().startsWith(u"<p>Baum</p>"_s));
+    EXPECT_TRUE(translated.Document[u"frames"_s].toArray()[0][u"body"_s].toString().startsWith(u"<b>Haus</b>"_s));
+    EXPECT_FALSE(comm->Busy());
+
+    const QJsonObject mail{{u"Document"_s, QJsonObject{{u"subject"_s, u"house"_s}, {u"body"_s, u"tree\nhouse"_s}}}};
+    const TCommResult message = await([&](const TCommDone& done) {
+        comm->Run(HostKindMail, mail, true, PairEnglishGerman, false, nullptr, done);
+    });
+    EXPECT_EQ(message.Status, TExtStatus::Ok);
+    // The subject stays one line.
+    EXPECT_EQ(message.Document[u"subject"_s].toString(), u"Haus"_s);
+    EXPECT_EQ(message.Document[u"body"_s].toString(), u"Baum\r\nHaus\r\n"_s);
+
+    // A snapshot of the wrong shape is refused as a whole, and the request is closed.
+    const TCommResult bad = await([&](const TCommDone& done) {
+        comm->Run(HostKindMail, QJsonObject{{u"Document"_s, QJsonObject{{u"subject"_s, 5}}}}, true,
+                  PairEnglishGerman, false, nullptr, done);
+    });
+    EXPECT_EQ(bad.Status, TExtStatus::Invalid);
+    EXPECT_FALSE(comm->Busy());
 }
 
 } // namespace

@@ -70,7 +70,7 @@ TCommResult CommControlTest::await(const std::function<void(const TCommDone&)>& 
     std::optional<TCommResult> result;
     start([&result](const TCommResult& r) { result = r; });
     EXPECT_TRUE(pumpUntil([&] { return result.has_value(); }, 30000));
-    return result.value_or(TCommResult{TExtStatus::Error, QString(), QStringLiteral("no answer")});
+    return result.value_or(TCommResult{TExtStatus::Error, QString(), QStringLiteral("no answer"), {}});
 }
 
 ExtServerTest::ExtServerTest() {

@@ -67,6 +67,19 @@ bool passesHeadwordFilter(const QString& text, int maxWords, bool english) {
                                                  u"ein"_s, u"eine"_s, u"einen"_s};
         const QString first = words.first();
         if ((english ? englishStarts : germanStarts).contains(first)) return false;
+        // A preposition with an article or a personal pronoun ("mit dem", "für mich") would take the
+        // relative pronoun or the pronoun of running text as one token ("der Kollege, mit dem ich ...",
+        // "mehr Zeit für mich" is not "for what it's worth").
+        static const QStringList germanPrepositions = {u"mit"_s, u"in"_s,   u"an"_s,   u"auf"_s, u"zu"_s,
+                                                       u"bei"_s, u"von"_s,  u"aus"_s,  u"für"_s, u"über"_s,
+                                                       u"unter"_s, u"vor"_s, u"hinter"_s, u"durch"_s};
+        static const QStringList germanArticles = {u"dem"_s,   u"der"_s,    u"den"_s,   u"des"_s,    u"das"_s,
+                                                   u"die"_s,   u"denen"_s,  u"deren"_s, u"dessen"_s, u"welchem"_s,
+                                                   u"mich"_s,  u"mir"_s,    u"dich"_s,  u"dir"_s,    u"ihn"_s,
+                                                   u"ihm"_s,   u"uns"_s,    u"euch"_s,  u"ihnen"_s,  u"sich"_s};
+        if (!english && words.size() == 2 && germanPrepositions.contains(first) &&
+            germanArticles.contains(words.at(1)))
+            return false;
         if (english && (first.endsWith(u"'s") || first.endsWith(u"’s"))) return false;
     }
     return true;
@@ -144,11 +157,12 @@ struct VerbCore {
     int Case = 0;         // German: the case of a single placeholder, 0 when several or unknown
 };
 
-// Placeholders alone, joined by "/" ("jdn./etw.") or with a possessive ("sb.'s").
+// Placeholders alone, joined by "/" ("jdn./etw.") or with a possessive ("sb.'s"), and the gap "…" of a
+// pattern ("as … as possible"), which no running text fills.
 bool holdsPlaceholder(const QStringList& words) {
     for (const QString& w : words)
         if (IsDingPlaceholder(w) || DingObjectPlaceholderCase(w) >= 0 || w.contains(u"sth."_s) ||
-            w.contains(u"sb."_s))
+            w.contains(u"sb."_s) || w.contains(u'\u2026'))
             return true;
     return false;
 }
@@ -829,6 +843,8 @@ void TDictionaryImport::Private::addPhrase(const TDingAlternative& german, const
             ++Stats.DroppedUnsafe;
             continue;
         }
+        // A pattern with a gap ("it is good to …") is no phrase the text can show or take.
+        if (e.Text.contains(u'\u2026') || german.Text.contains(u'\u2026')) continue;
         Entry& de = GermanPhrases.entry(german.Text);
         GermanPhrases.add(de, u"99"_s, false, Meaning{e.Text});
         Entry& en = EnglishPhrases.entry(e.Text);

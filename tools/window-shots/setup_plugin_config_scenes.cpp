@@ -38,7 +38,8 @@ QStringList sampleHosts() {
         return true;
     }();
     Q_UNUSED(made);
-    return {QStringLiteral("LibreOffice 7.4=") + with, QStringLiteral("LibreOffice 24.2=") + without};
+    return {QStringLiteral("LibreOffice 7.4=") + with, QStringLiteral("LibreOffice 24.2=") + without,
+            QLatin1String(BrowserHostLine), QLatin1String(MailHostLine)};
 }
 
 std::unique_ptr<QWidget> pluginConfig(int language) {
@@ -46,15 +47,19 @@ std::unique_ptr<QWidget> pluginConfig(int language) {
     RegWriteInteger(HKEY_CURRENT_USER, CurrentAppConst().ProductKey, QStringLiteral("ExtLang"), language);
     TPluginHostEnvironment environment;
     environment.HostList = sampleHosts();
+    // The browsers' and the mail client's folders of the tool's own, empty: their plug-ins show as absent.
+    static QTemporaryDir home;
+    environment.Browsers.Home = home.path();
+    environment.Browsers.ConfigHome = home.filePath(QStringLiteral(".config"));
     return std::make_unique<TfrmMainPlugins>(environment);
 }
 
 const WindowSceneRegistration
     english(QStringLiteral("plugin-config"),
-            QStringLiteral("Plug-in configuration with two office suites (English)"),
+            QStringLiteral("Plug-in configuration with two office suites, the browsers and the mail client (English)"),
             [] { return pluginConfig(LanguageEnglish); });
 const WindowSceneRegistration german(QStringLiteral("plugin-config-de"),
-                                     QStringLiteral("Plug-in configuration with two office suites (German)"),
+                                     QStringLiteral("Plug-in configuration with two office suites, the browsers and the mail client (German)"),
                                      [] { return pluginConfig(LanguageGerman); });
 
 } // namespace

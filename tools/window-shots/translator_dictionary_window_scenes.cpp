@@ -398,7 +398,70 @@ std::unique_ptr<QWidget> dictionaryProgramMenuScene(int interfaceLanguage, const
     return picture;
 }
 
+// The dictionary program's window with a word shown and, below it, each of its menus as it opens: the
+// four menus of the bar, the interface-language submenu and the notification icon's popup.
+std::unique_ptr<QWidget> dictionaryProgramFullMenuScene(int interfaceLanguage, const QString& word,
+                                                        int pair) {
+    ProgramScene scene = dictionaryProgram(interfaceLanguage, pair);
+    scene.Window->ShowWord(word, pair);
+    while (scene.Window->ListTimer->isActive())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    waitForWindow();
+    TfrmExtDict* window = scene.Window.get();
+    const QPixmap shot = window->grab();
+    QList<QPixmap> menus;
+    for (QMenu* menu : {window->mniHaslo, window->mniHistoria, window->mniOpcje, window->mniJezykInterfejsu,
+                        window->mniPomoc, window->pmnTray}) {
+        emit menu->aboutToShow();
+        menu->ensurePolished();
+        menu->adjustSize();
+        menus.append(menu->grab());
+    }
+    constexpr int Gap = 12;
+    const qreal ratio = shot.devicePixelRatio();
+    int width = 0, height = 0;
+    for (const QPixmap& menu : menus) {
+        width += int(menu.width() / menu.devicePixelRatio()) + Gap;
+        height = std::max(height, int(menu.height() / menu.devicePixelRatio()));
+    }
+    const QSize windowSize = shot.size() / ratio;
+    QPixmap picture(
+        QSize(std::max(width + Gap, windowSize.width()), windowSize.height() + Gap + height + Gap) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(window->palette().color(QPalette::Window).darker(110));
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, shot);
+    int x = Gap;
+    for (const QPixmap& menu : menus) {
+        painter.drawPixmap(x, windowSize.height() + Gap, menu);
+        x += int(menu.width() / menu.devicePixelRatio()) + Gap;
+    }
+    painter.end();
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(picture);
+    label->setFixedSize(picture.size() / ratio);
+    scene.Window.reset(); // before its settings
+    return label;
+}
+
 } // namespace
+
+const WindowSceneRegistration programFullMenuEnglish(u"dictionary-program-full-menu-en"_s,
+                                                     u"Dictionary program: the window and every menu of its "
+                                                     u"bar, the interface languages and the icon's popup, "
+                                                     u"English interface"_s,
+                                                     [] {
+                                                         return dictionaryProgramFullMenuScene(
+                                                             LanguageEnglish, u"light"_s, PairEnglishGerman);
+                                                     });
+const WindowSceneRegistration programFullMenuGerman(u"dictionary-program-full-menu-de"_s,
+                                                    u"Dictionary program: the window and every menu of its "
+                                                    u"bar, the interface languages and the icon's popup, "
+                                                    u"German interface"_s,
+                                                    [] {
+                                                        return dictionaryProgramFullMenuScene(
+                                                            LanguageGerman, u"Baum"_s, PairGermanEnglish);
+                                                    });
 
 const WindowSceneRegistration entryMenuEnglish(
     u"dictionary-window-entry-menu-en"_s, u"Dictionary window: the Entry menu open, English interface"_s,
@@ -412,15 +475,17 @@ const WindowSceneRegistration optionsMenuEnglish(
 const WindowSceneRegistration optionsMenuGerman(
     u"dictionary-window-options-menu-de"_s, u"Dictionary window: the Options menu open, German interface"_s,
     [] { return dictionaryMenuScene(LanguageGerman, u"Haus"_s, PairGermanEnglish, &TfrmExtDict::mniOpcje); });
-const WindowSceneRegistration programEntryMenuEnglish(
-    u"dictionary-program-entry-menu-en"_s,
-    u"Dictionary program: the Entry menu open (printing), English interface"_s, [] {
-        return dictionaryProgramMenuScene(LanguageEnglish, u"light"_s, PairEnglishGerman, &TfrmExtDict::mniHaslo);
-    });
+const WindowSceneRegistration
+    programEntryMenuEnglish(u"dictionary-program-entry-menu-en"_s,
+                            u"Dictionary program: the Entry menu open (printing), English interface"_s, [] {
+                                return dictionaryProgramMenuScene(LanguageEnglish, u"light"_s,
+                                                                  PairEnglishGerman, &TfrmExtDict::mniHaslo);
+                            });
 const WindowSceneRegistration programOptionsMenuGerman(
     u"dictionary-program-options-menu-de"_s,
     u"Dictionary program: the Options menu open (the three fonts), German interface"_s, [] {
-        return dictionaryProgramMenuScene(LanguageGerman, u"Baum"_s, PairGermanEnglish, &TfrmExtDict::mniOpcje);
+        return dictionaryProgramMenuScene(LanguageGerman, u"Baum"_s, PairGermanEnglish,
+                                          &TfrmExtDict::mniOpcje);
     });
 
 } // namespace wf::shots

@@ -18,13 +18,19 @@
 #include "translator/tools/text_to_speech.h"
 #include "translator/tools/option_widgets.h"
 #include "translator/tools/unit_conversion.h"
+#include "translator/tools/word_frequency_window.h"
+#include "platform/ui/text_edit_view.h"
+#include "tests/translator/dictionary-fixtures/fixture_dictionaries.h"
 #include "foundation/product/language_pairs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -274,6 +280,42 @@ const WindowSceneRegistration unitListEnglish(QStringLiteral("unit-conversion-li
 const WindowSceneRegistration unitListGerman(QStringLiteral("unit-conversion-list-de"),
                                              QStringLiteral("Conversions during translation, English to German (German)"),
                                              [] { return unitConversionList(LanguageGerman); });
+
+
+// The word-frequency window of test builds after a standard analysis of a short English text with the
+// fixture dictionaries; the text, its view and the environment live as long as the window.
+class WordFrequencySceneState : public QObject {
+public:
+    explicit WordFrequencySceneState(QObject* window) : QObject(window) {}
+    std::unique_ptr<testing::FixtureEnvironment> Environment;
+    QTextEdit Text;
+    TextEditView View{&Text};
+};
+
+std::unique_ptr<QWidget> wordFrequency(int page) {
+    auto environment = std::make_unique<testing::FixtureEnvironment>();
+    environment->LoadSettings();
+    auto form = std::make_unique<TfrmWordFrequency>();
+    auto* state = new WordFrequencySceneState(form.get());
+    state->Environment = std::move(environment);
+    state->View.setText(QStringLiteral(
+        "The dog saw the cat by the river. The cat went into the garden and took the key from the table.\r"
+        "Two small boats lay on the lake; the houses by the lake have green doors and big windows.\r\r"
+        "The mouse wrote a book at night, and the bird in the tree saw the mouse, the cat and the dog."));
+    form->OpenDictionarySet = [state](int source, int target) { state->Environment->OpenDictionarySet(source, target); };
+    form->ShowMessage = [](const QString&) {};
+    form->Prepare(EncodeLanguagePair(LanguageEnglish, LanguageGerman), &state->View);
+    form->btnAnalizuj->click();
+    form->pgcWyniki->setCurrentIndex(page);
+    return form;
+}
+
+const WindowSceneRegistration wordFrequencyFound(QStringLiteral("word-frequency"),
+                                                 QStringLiteral("Word-frequency analysis of an English text, the words found"),
+                                                 [] { return wordFrequency(0); });
+const WindowSceneRegistration wordFrequencyMissing(QStringLiteral("word-frequency-not-found"),
+                                                   QStringLiteral("Word-frequency analysis of an English text, the words not found"),
+                                                   [] { return wordFrequency(2); });
 
 } // namespace
 } // namespace wf::shots

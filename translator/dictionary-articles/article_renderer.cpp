@@ -15,10 +15,12 @@
 #include "foundation/language/internal_spelling.h"
 #include "foundation/language/word_form_helpers.h"
 #include "foundation/product/gui_texts.h"
+#include "foundation/product/product_record.h"
 #include "foundation/text/accent_folding.h"
 #include "foundation/text/text_lists.h"
 #include "morphology/dictionary_entry_texts.h"
 #include "morphology/english_word_lists.h"
+#include "morphology/german_form_tables.h"
 #include "translator/dictionary-articles/phonetic_letters.h"
 
 #include <QSet>
@@ -44,6 +46,18 @@ constexpr int TextSuperlative = 1967;
 constexpr int TextDialect = 1965;
 constexpr int TextPerfectWithSein = 1970;
 constexpr int TextIrregular = 1971;
+// The verb classes of German headwords in the dictionary program, by the code's beginning.
+constexpr int TextRegularWithoutGe = 1972;
+constexpr int TextRegular = 1973;
+constexpr int TextIrregularWithoutGe = 1974;
+constexpr int TextIrregularShort = 1975;
+constexpr int TextSeparableWithoutGe = 1976;
+constexpr int TextSeparable = 1977;
+constexpr int TextIrregularSeparableWithoutGe = 1978;
+constexpr int TextIrregularSeparable = 1979;
+constexpr int TextPerfectWithSeinShort = 1980;
+// The product pair whose articles show no gender notes in the dictionary program (English to Polish).
+constexpr int PairWithoutGenderNotes = 1;
 constexpr int TextVerbPhrase = 1981;
 constexpr int TextReflexiveVerb = 1982;
 
@@ -275,6 +289,38 @@ void TArticleRenderer::renderHeadwordExtras(const TTransDictionaryEntry& entry, 
 
 // ---- labels and prefixes ----
 
+QString TArticleRenderer::germanHeadwordClass(const QString& headword, const QString& code) const {
+    // A noun: its genitive and plural endings.
+    const QString forms = FormatGermanNounForms(headword, code, false);
+    if (!forms.isEmpty()) return forms + u' ';
+    struct Class {
+        const char16_t* Start;
+        int Text;
+    };
+    static constexpr Class classes[] = {
+        {u"41", TextRegularWithoutGe},
+        {u"42", TextRegular},
+        {u"51", TextIrregularWithoutGe},
+        {u"52", TextIrregularShort},
+        {u"81", TextSeparableWithoutGe},
+        {u"82", TextSeparable},
+        {u"91", TextIrregularSeparableWithoutGe},
+        {u"92", TextIrregularSeparable},
+    };
+    QString text;
+    for (const Class& item : classes) {
+        if (code.startsWith(QStringView(item.Start))) {
+            text = guiText(item.Text);
+            break;
+        }
+    }
+    if (code.contains(u's')) {
+        if (!text.isEmpty()) text += u", "_s;
+        text += guiText(TextPerfectWithSeinShort);
+    }
+    return text.isEmpty() ? QString() : u'(' + text + u") "_s;
+}
+
 void TArticleRenderer::renderGrammarLabel(const QString& headword, const QString& fullCode,
                                           bool newLineAfter) {
     const int src = m_context.Source;
@@ -301,9 +347,11 @@ void TArticleRenderer::renderGrammarLabel(const QString& headword, const QString
         QString gender = GenderLabel(alternative, quint8(src), false);
         if (!gender.isEmpty()) gender += u' ';
         QString verbClass;
-        if (src == LanguageGerman && !m_context.DictionaryProgram &&
-            startsWithAnyOf(alternative, {u"51", u"52", u"91", u"92"}))
+        if (src == LanguageGerman && m_context.DictionaryProgram) {
+            verbClass = germanHeadwordClass(headword, alternative);
+        } else if (src == LanguageGerman && startsWithAnyOf(alternative, {u"51", u"52", u"91", u"92"})) {
             verbClass = u'(' + guiText(TextIrregular) + u") "_s;
+        }
         const QString whole = label + gender + verbClass;
         if (written.contains(whole)) continue;
         written.insert(whole);
@@ -503,13 +551,26 @@ void TArticleRenderer::renderMeaning(const TTransDictionaryEntry& entry,
                 m_out.Write(text, s, own);
             }
         }
-        // The gender of a noun's only translation.
+        // The gender of a noun's only translation; in the dictionary program a German translation's gender,
+        // irregularity and noun forms.
         QString g1, g2, g3;
+        const QString note = meaning.GetNoteText(i);
         if (!m_context.DictionaryProgram &&
             (tgt == LanguageGerman || tgt == LanguageFrench || tgt == LanguageItalian ||
              tgt == LanguageSpanish || tgt == LanguageRussian) &&
             !entry.Headword.contains(u' ') && noun && count == 1)
-            g1 = GenderLabel(meaning.GetNoteText(i), quint8(tgt), false);
+            g1 = GenderLabel(note, quint8(tgt), false);
+        if (m_context.DictionaryProgram) {
+            if (CurrentAppConst().DefaultPair != PairWithoutGenderNotes && count == 1 &&
+                !entry.Headword.contains(u' ') &&
+                ClassifyGrammarCode(subentry.Code, quint8(src), false, true, entry.Headword) == CategoryNoun)
+                g1 = GenderLabel(note, quint8(tgt), false);
+            if (tgt == LanguageGerman) {
+                g1 = GenderLabel(note, quint8(tgt), false);
+                if (startsWithAnyOf(note, {u"51", u"52", u"91", u"92"})) g2 = guiText(TextIrregularShort);
+                g3 = FormatGermanNounForms(t, note, false);
+            }
+        }
         if (!bracketed && (!g1.isEmpty() || !g2.isEmpty() || !g3.isEmpty())) {
             if (!g1.isEmpty() && !g2.isEmpty()) g2.prepend(u' ');
             if ((!g1.isEmpty() || !g2.isEmpty()) && !g3.isEmpty()) g3.prepend(u' ');

@@ -77,6 +77,9 @@ public:
     void ShowFormLine(const TReference& reference, bool withBase, const TTransDictionaryEntry& base);
     // The user's note on the headword (the dictionary program): a caption line, the note and a blank line.
     void RenderNote(const TTransDictionaryEntry& entry);
+    // The dictionary program's class text of a German headword for one grammar code: its noun forms, else
+    // its verb class (with "perf. with sein" for a code with "s") in brackets; a trailing blank.
+    QString germanHeadwordClass(const QString& headword, const QString& code) const;
     // The line under the headword: the pronunciation, or for Russian what "RuDisplayUnderEntry" chooses.
     void RenderPronunciation(const TTransDictionaryEntry& entry);
 

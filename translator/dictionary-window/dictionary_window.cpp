@@ -1,5 +1,6 @@
 #include "translator/dictionary-window/dictionary_window.h"
 #include "translator/dictionary-window/article_copy.h"
+#include "translator/dictionary-window/notification_icon.h"
 #include "translator/dictionary-window/user_dict_editor.h"
 
 #include "dictionary/sets/dictionaries_subset.h"
@@ -139,7 +140,16 @@ TfrmExtDict::TfrmExtDict(QWidget* parent) : QMainWindow(parent) {
     History.Clear();
     updateHistoryCommands();
     registerListeners();
+    if (IsDictionaryProgram) {
+        // Click to define follows the mouse over the article.
+        redSlownik->viewport()->setMouseTracking(true);
+        redSlownik->viewport()->installEventFilter(this);
+        // Started at log-on ("/m"): straight into the notification area.
+        NotificationIcon();
+        if (TransSettings && TransSettings->StartedHidden) HideToNotificationArea();
+    }
     actReverseDirection->setEnabled(true);
+    applyProgramSettings();
     ApplyGuiTexts();
 }
 
@@ -346,6 +356,7 @@ void TfrmExtDict::createActions() {
     }
     createArticleActions();
     createCommandActions();
+    createProgramActions();
 }
 
 void TfrmExtDict::createMenus() {
@@ -353,8 +364,12 @@ void TfrmExtDict::createMenus() {
 
     mniHaslo = menuBar()->addMenu(QString());
     mniHaslo->setObjectName(QStringLiteral("mniHaslo"));
+    mniHaslo->addAction(actSzukaj);
     mniHaslo->addAction(actDodajSlowo);
     mniHaslo->addAction(actGadaj);
+    mniHaslo->addSeparator();
+    mniHaslo->addAction(actDodajNotatke);
+    mniHaslo->addAction(actNotatki);
     mniHaslo->addSeparator();
     mniWyswietlajSlowniki = mniHaslo->addMenu(QString());
     mniWyswietlajSlowniki->setObjectName(QStringLiteral("mniWyswietlajSlowniki"));
@@ -371,6 +386,7 @@ void TfrmExtDict::createMenus() {
     mniHaslo->addAction(actDrukuj);
     mniHaslo->addAction(actUstawieniaDrukarki);
     mniHaslo->addSeparator();
+    mniHaslo->addAction(actKoniec);
     mniHaslo->addAction(actZamknijWew);
 
     // The Edit menu stays hidden: its commands work by their shortcuts only.
@@ -404,11 +420,16 @@ void TfrmExtDict::createMenus() {
     mniOpcje->addAction(actPokazListeHasel);
     mniOpcje->addAction(actLitery);
     mniOpcje->addSeparator();
+    mniOpcje->addAction(actKonfiguracja);
+    mniJezykInterfejsu = mniOpcje->addMenu(QString());
+    mniJezykInterfejsu->setObjectName(QStringLiteral("mniJezykInterfejsu"));
+    mniOpcje->addSeparator();
     mniOpcje->addAction(actCzcionkaInterfejsu);
     mniOpcje->addAction(actCzcionkaSlownika);
     mniOpcje->addAction(actCzcionkaListySlow);
     mniOpcje->addSeparator();
     mniOpcje->addAction(mniFormatTekstu->menuAction());
+    createProgramMenus();
 }
 
 void TfrmExtDict::createToolBars() {
@@ -463,6 +484,7 @@ void TfrmExtDict::createToolBars() {
         historyButton("btnHistoriaBackZew", actHistoriaBack, pmnHistoriaBack, "pmnHistoriaBack");
     btnHistoriaNextZew =
         historyButton("btnHistoriaNextZew", actHistoriaNext, pmnHistoriaNext, "pmnHistoriaNext");
+    createProgramToolButtons();
 
     addToolBarBreak();
     tbrMainZew2 = addToolBar(QString());
@@ -713,6 +735,7 @@ void TfrmExtDict::ApplySettings() {
 
     applyArticleMenus();
     applyCommandSettings();
+    applyProgramSettings();
     History.Load(s.DictHistory, s.DictHistoryMax);
     applyWordListVisibility();
     BuildHistoryMenus();
@@ -769,6 +792,7 @@ void TfrmExtDict::ApplyGuiTexts() {
     applyLettersVisibility();
     applyArticleMenuTexts();
     applyCommandTexts();
+    applyProgramTexts();
 
     // The direction controls are named after the product's default pair and its reverse.
     const int defaultPair = CurrentAppConst().DefaultPair;
@@ -795,8 +819,12 @@ void TfrmExtDict::updateCaption() {
         return;
     }
     const int pair = m_pair != 0 ? m_pair : CurrentAppConst().DefaultPair;
-    setWindowTitle(GetApplicationTitle(ProgramModeDictionary, TransSettings->GUILang, pair, false, false) +
-                   u' ' + GetPairDisplayName(pair));
+    const QString caption =
+        GetApplicationTitle(ProgramModeDictionary, TransSettings->GUILang, pair, false, false) + u' ' +
+        GetPairDisplayName(pair);
+    setWindowTitle(caption);
+    // The program is called the same (the tip of its notification icon).
+    TransSettings->ApplicationTitle = caption;
 }
 
 // ---- user dictionaries ----
@@ -818,6 +846,11 @@ bool TfrmExtDict::IsWindowVisible() const {
 }
 
 void TfrmExtDict::ShowWindow() {
+    // The dictionary program comes back from the notification area (the hot keys show it there too).
+    if (m_inNotificationArea) {
+        RestoreFromNotificationArea();
+        return;
+    }
     if (isMinimized()) showNormal();
     show();
     raise();
@@ -826,7 +859,10 @@ void TfrmExtDict::ShowWindow() {
 
 void TfrmExtDict::MinimizeWindow() {
     if (!isVisible() || isMinimized()) return;
-    showMinimized();
+    if (IsDictionaryProgram && TransSettings && TransSettings->MinimizeToTray)
+        HideToNotificationArea();
+    else
+        showMinimized();
 }
 
 void TfrmExtDict::showEvent(QShowEvent* event) {
@@ -834,6 +870,12 @@ void TfrmExtDict::showEvent(QShowEvent* event) {
     // A window restored by the desktop keeps what it showed.
     if (event->spontaneous()) return;
     if (m_pair == 0 && TransSettings) SelectLanguagePair(TransSettings->TranslationPairDict);
+    // So does one coming back from the notification area (unless it was never shown: "/m").
+    if (m_restoring && m_everShown) {
+        edtSzukajZew->setFocus();
+        return;
+    }
+    m_everShown = true;
     pnlSlownikMainResize();
     FillWordList(WordList->ScrollPosition());
     ClearArticle();
@@ -843,13 +885,51 @@ void TfrmExtDict::showEvent(QShowEvent* event) {
 }
 
 void TfrmExtDict::closeEvent(QCloseEvent* event) {
-    // The translator's window is only hidden; it lives as long as the program.
     EditTimer->stop();
     ListTimer->stop();
+    // The translator's window is only hidden; it lives as long as the program. The dictionary program goes
+    // to the notification area ("MinimizeToTray") or ends.
+    if (IsDictionaryProgram && !m_exiting) {
+        event->ignore();
+        if (TransSettings && TransSettings->MinimizeToTray)
+            HideToNotificationArea();
+        else
+            ExitProgram();
+        return;
+    }
     event->accept();
 }
 
+void TfrmExtDict::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (!IsDictionaryProgram) return;
+    if (event->type() == QEvent::WindowStateChange) {
+        // Minimizing goes to the notification area instead of the task bar with "MinimizeToTray".
+        // After the minimizing is done: it shows the window once more at its end.
+        if ((windowState() & Qt::WindowMinimized) && TransSettings && TransSettings->MinimizeToTray &&
+            NotificationIcon() && NotificationIcon()->IsAvailable())
+            QTimer::singleShot(0, this, [this] {
+                if ((windowState() & Qt::WindowMinimized) && isVisible() && !m_inNotificationArea)
+                    HideToNotificationArea();
+            });
+    } else if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        windowActivated();
+    }
+}
+
 bool TfrmExtDict::eventFilter(QObject* watched, QEvent* event) {
+    if (IsDictionaryProgram && redSlownik && watched == redSlownik->viewport()) {
+        if (event->type() == QEvent::MouseMove) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->buttons() == Qt::NoButton) return articleMouseMove(mouse->position().toPoint());
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() == Qt::LeftButton) return articleMousePress(mouse->position().toPoint());
+        } else if (event->type() == QEvent::Leave) {
+            m_clickPoint = QPoint(-1, -1);
+            m_clickPair = 0;
+        }
+    }
     switch (event->type()) {
     case QEvent::Resize:
         if (watched == pnlSlownikMain) pnlSlownikMainResize();

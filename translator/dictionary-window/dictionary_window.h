@@ -52,6 +52,7 @@ class AskInterface;
 class TArticleBuilder;
 struct TArticleContext;
 class TDictionariesSubset;
+class NotificationIconInterface;
 class TfrmDictNotes;
 class TfrmDictSearchDialog;
 struct TDictFindOptions;
@@ -63,6 +64,15 @@ class TextEditView;
 
 // Alt and the key left of 1 (matched by its position, whatever symbol the layout gives it).
 bool IsReverseDirectionKey(const QKeyEvent& event);
+
+// The interface text of the verbs-help command of a product: 526 (ids 1, 11), 527 (4, 5, 12, 16, 22, 28),
+// 524 (8), 525 (9), else 529.
+int VerbsHelpTextId(int productId);
+
+// The help context of the dictionary window: its own page in the dictionary program, the tool window's in
+// the translator.
+inline constexpr int DictionaryProgramHelpContext = 2000;
+inline constexpr int DictionaryWindowHelpContext = 2400;
 
 class TfrmExtDict : public QMainWindow, public DictionaryWindowInterface {
     Q_OBJECT
@@ -197,6 +207,59 @@ public:
     // Whether the system has a printer (tests stand in); without it printing shows a message.
     std::function<bool()> PrintersInstalled;
 
+    // ---- the dictionary program ----
+    // The icon in the notification area; the desktop's unless another is set (a test's fake). Setting one
+    // while the window is hidden there moves the icon over.
+    void SetNotificationIcon(std::unique_ptr<NotificationIconInterface> icon);
+    NotificationIconInterface* NotificationIcon();
+    // Puts the icon into the notification area and hides the window; where the desktop has no such area
+    // the window is minimized instead.
+    void HideToNotificationArea();
+    // Shows the window again with what it showed (search text and article) and takes the icon away.
+    void RestoreFromNotificationArea();
+    bool IsHiddenInNotificationArea() const { return m_inNotificationArea; }
+    // The first showing of the main form: nothing when it went to the notification area at its creation
+    // ("/m"), minimized when "/m" found no notification area, else shown.
+    void ShowAtStart();
+    // Exit: saves the options and user data, removes the icon and ends the program.
+    void ExitProgram();
+    // Save at the end of the desktop session.
+    void SessionEnding();
+    // The pattern-search dialog over the current pair, its results shown in the list.
+    void OpenPatternSearch();
+    void AddNoteForHeadword();
+    void OpenNotesList();
+    // Click to define: the word at a point of the article (viewport coordinates) and the pair it is looked
+    // up in: the current pair for a bold word, the reverse pair for a regular one, both in the translation
+    // colour and not larger than the article's size; 0 for anything else.
+    int ClickToDefinePairAt(const QPoint& point, QString& word) const;
+    QString ClickToDefineWord() const { return m_clickWord; }
+
+    // Hooks the dictionary program sets: the search dialog (not owned), help at a context, the inflection
+    // window on a pair, the about box, the configuration dialog (none: its command is disabled), and how
+    // the program ends (the event loop's exit without it).
+    TfrmDictSearchDialog* SearchDialog = nullptr;
+    std::function<void(int context)> ShowHelp;
+    std::function<void(int pair)> OpenInflection;
+    std::function<void()> ShowAbout;
+    std::function<void()> OpenConfiguration;
+    std::function<void()> EndProgram;
+
+    QAction* actSzukaj = nullptr;              // pattern search (F5)
+    QAction* actDodajNotatke = nullptr;        // add a note (F7)
+    QAction* actNotatki = nullptr;             // the notes list (F8)
+    QAction* actKoniec = nullptr;              // exit (Alt+F4)
+    QAction* actKonfiguracja = nullptr;        // configuration (F2)
+    QAction* actPomocSpis = nullptr;           // help
+    QAction* actPomocOdmieniacz = nullptr;     // verbs help
+    QAction* actSprawdzAktualizacje = nullptr; // check for updates
+    QAction* actOSlowniku = nullptr;           // about
+    QMenu* mniPomoc = nullptr;
+    QMenu* mniJezykInterfejsu = nullptr;
+    QMenu* pmnTray = nullptr;
+    QAction* pmiTrayOtworz = nullptr;
+    QAction* pmiTrayZamknij = nullptr;
+
     // ---- state ----
     bool IsDictionaryProgram = false;
     TDictionariesSubset* Subset = nullptr;
@@ -298,6 +361,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // construction
@@ -315,6 +379,17 @@ private:
     void applyCommandLanguage();
     void chooseInterfaceFont();
     void showMessage(const QString& message);
+
+    // the dictionary program
+    void createProgramActions();
+    void createProgramMenus();
+    void createProgramToolButtons();
+    void applyProgramSettings();
+    void applyProgramTexts();
+    void buildInterfaceLanguageMenu();
+    void windowActivated();
+    bool articleMouseMove(const QPoint& point);
+    bool articleMousePress(const QPoint& point);
 
     // article
     TArticleContext articleContext();
@@ -394,6 +469,18 @@ private:
     QAction* m_historySeparator = nullptr;
     QList<QAction*> m_historyItems;
     TfrmDictNotes* m_notes = nullptr;
+    std::unique_ptr<NotificationIconInterface> m_notificationIcon;
+    bool m_inNotificationArea = false;
+    bool m_restoring = false;
+    bool m_everShown = false;
+    bool m_startMinimized = false;
+    bool m_exiting = false;
+    QList<QAction*> m_programToolSeparators;
+    QList<QAction*> m_languageItems;
+    // Click to define: the word under the mouse, its pair (0: none) and the last point looked at.
+    QString m_clickWord;
+    int m_clickPair = 0;
+    QPoint m_clickPoint{-1, -1};
 };
 
 } // namespace wf

@@ -1,6 +1,7 @@
 #include "translator/main/program_forms.h"
 
 #include "foundation/ui/ask_dialog.h"
+#include "translator/main/dictionary_program.h"
 #include "translator/main/intro_form.h"
 #include "translator/main/main_form.h"
 #include "translator/dictionary-window/user_dict_editor.h"
@@ -187,8 +188,8 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmTranslateModePickSentence", [] { return static_cast<QObject*>(ProgramPickSentenceDialog()); }},
         {"TfrmTesterDialog", nullptr},
         {"TfrmProfileAdd", nullptr},
-        {"TfrmDictSearchDialog", nullptr},
-        {"TfrmDictNotes", nullptr},
+        {"TfrmDictSearchDialog", MakeDictionaryProgramSearchDialog},
+        {"TfrmDictNotes", MakeDictionaryProgramNotes},
         {"TfrmOptionsExtDict", nullptr},
         {"TfrmDictSpecialOutput", nullptr},
         {"TfrmTester", nullptr},

@@ -9,6 +9,8 @@
 #include "foundation/ui/ask_dialog.h"
 #include "foundation/ui/desktop_widgets.h"
 #include "help/help_topics.h"
+#include "translator/dictionary-window/dictionary_window.h"
+#include "translator/main/dictionary_program.h"
 #include "translator/main/intro_form.h"
 #include "translator/main/main_form.h"
 #include "translator/main/pair_factories.h"
@@ -98,7 +100,10 @@ TTranslatorProgram::TTranslatorProgram(TStartupOptions options) : m_options(std:
 
 bool TTranslatorProgram::Start() {
     // The product record first: everything after it asks it.
-    InstallAppConst();
+    if (m_options.Record)
+        SetAppConst(*m_options.Record, QStringList());
+    else
+        InstallAppConst();
     const QStringList problems = FoundationStartupProblems();
     if (!problems.isEmpty()) {
         QMessageBox::critical(nullptr, QStringLiteral("Wrenfield"), problems.join(u'\n'));
@@ -121,7 +126,9 @@ bool TTranslatorProgram::Start() {
     SetProgramDictionaryOpening(m_opening.get());
     m_started = true;
 
-    // The main window, then the forms of the start-up table.
+    // The main window, then the forms of the start-up table. The dictionary program's window comes first:
+    // it is the main form.
+    CreateDictionaryProgramWindow();
     frmMain = new TfrmMain();
     CreateProgramForms();
     // F1 in every window opens the page of that window.
@@ -129,15 +136,21 @@ bool TTranslatorProgram::Start() {
     frmMain->CreateSpeech();
     ConnectProgramMessages(*frmMain, m_opening.get());
     if (!TransSettings->StartedHidden && frmIntro) frmIntro->ShowAndPaint();
+    ConnectDictionaryProgramWindow();
 
     // The options of the mode; the dictionaries open when the first translation needs them.
     TransSettings->LoadForProgram(true);
+    // The translator window's first showing hides the intro; the dictionary program does it here.
+    if (DictionaryProgramWindow() && frmIntro) frmIntro->hide();
     return true;
 }
 
 int TTranslatorProgram::Run(QApplication& application) {
     if (!frmMain) return 1;
-    if (!TransSettings->StartedHidden) frmMain->show();
+    if (TfrmExtDict* dictionary = DictionaryProgramWindow())
+        dictionary->ShowAtStart();
+    else if (!TransSettings->StartedHidden)
+        frmMain->show();
     if (!Files.isEmpty() && frmMain->CurrentFrame) frmMain->CurrentFrame->OpenFileNamed(Files.first());
     return application.exec();
 }
@@ -147,6 +160,7 @@ TTranslatorProgram::~TTranslatorProgram() {
     delete frmMain;
     frmMain = nullptr;
     DestroyProgramForms();
+    DestroyDictionaryProgramWindow();
     SetProgramDictionaryOpening(nullptr);
     if (!m_started) return;
     if (TransSettings) {

@@ -5,10 +5,13 @@
 // window, then the forms of the start-up table; shows the intro window while the options and the
 // dictionaries load; runs the event loop; and frees everything in the reverse order.
 
+#include "foundation/product/product_record.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QApplication;
 class QIcon;
@@ -23,6 +26,8 @@ struct TStartupOptions {
     QStringList Arguments;
     // The folder of the dictionaries; empty: found from the program's place (FindProgramDataFolder).
     QString DataFolder;
+    // The product record to run with in place of this build's (tests of the modes a record refuses).
+    std::optional<TOBWAppConst> Record;
 };
 
 // The folder that holds the dictionaries: the program's own folder when they lie there (a build), else

@@ -34,7 +34,7 @@ constexpr QStringView ObjectPronouns = u"<me><you><you2><thee><him><us><them>";
 constexpr QStringView Quantifiers = u"<all><all2><both><half><many><more><much><too much><little>";
 constexpr QStringView QuestionWords =
     u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when><which one>"
-    u"<what kind><what kind of><what size><what else><how much><how many><how far><how long><whoever>"
+    u"<what kind><what kind of><what size><what time><what else><how much><how many><how far><how long><whoever>"
     u"<whatever>";
 constexpr QStringView ToWords = u"<to><in order to><in order not to><as to><so as to>";
 constexpr QStringView Catenatives =
@@ -254,6 +254,13 @@ bool TExpressionEn::LinkContactRelativeClause(int i) {
     if (rg && own) {
         rg->Gender = own->Gender;
         rg->Number = own->Number;
+        // The target gender of the antecedent's head, for the target's relative pronoun ("die Frau, die
+        // ich traf", "das Mädchen, das ich sah").
+        const int head = GetNounGroupHead(i);
+        if (IsValidIndex(head) && rg->TargetGender < 0) {
+            rg->TargetGender = wordOf(head)->GetTargetGender();
+            if (rg->TargetGender >= 0 && wordOf(p)->TargetGender < 0) wordOf(p)->TargetGender = rg->TargetGender;
+        }
     }
     // the clause's subject, and its verb
     TBaseExprGroup* subject = nounGroupOf(p + 1);

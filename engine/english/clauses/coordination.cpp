@@ -243,6 +243,9 @@ void TExpressionEn::shareVerbFeatures(int i) {
     if (textIs(connector, u",") && w->FormCode == TenseLetImperative &&
         WordInList(0, u"<when><if><once><whenever><unless><before><after><as soon as>"_s, true))
         return;
+    // "The man, who lives here, is old": the verb after the comma that closes a relative clause goes on
+    // with the main clause, no partner of the relative clause's verb.
+    if (textIs(connector, u",") && w->HasFeature(FeatMainClauseResumes)) return;
     // 3. A modal coordinated with the modal before the earlier verb.
     if (modal && !textIn(v, CoordinationModals) && textIn(v - 1, CoordinationModals)) v = v - 1;
     TBaseExprWord* earlier = wordOf(v);

@@ -23,7 +23,7 @@ constexpr int FeatWhatWhichDeterminer = 76;
 constexpr int ClassSilentParticle = 87;
 constexpr int ClassPrepositionEn = 90;
 
-const QString QuestionWords = u"<who><what><which><whose><what kind of><what else><whom><where><why><when><how>"
+const QString QuestionWords = u"<who><what><which><whose><what kind of><what else><what time><whom><where><why><when><how>"
                               u"<how much><how many><how long><how far><how often><how well>"_s;
 const QString LeadingConjunctions = u"<and><or><but>"_s;
 // Conjunctions that join a clause of its own rather than one depending on the question.

@@ -235,8 +235,10 @@ int TExpressionEn::markRelativeClause(int first, int last) {
     // The clause opens with the relative word itself when an earlier pass already started a clause there
     // ("the man | who came yesterday left"): the noun group it refers to ends the clause before.
     const int opener = categoryOf(first) == CatPreposition ? first + 1 : first;
-    if (first > 0 && opener <= last && textIn(opener, ClauseRelatives) && IsWordInGroup(first - 1) &&
-        !IsFiniteVerb(first - 1))
+    // A clause set off by a comma ("The man, who lives here, is old") refers to the group before the comma.
+    const int before = textIs(first - 1, u",") ? first - 2 : first - 1;
+    if (first > 0 && opener <= last && textIn(opener, ClauseRelatives) && IsWordInGroup(before) &&
+        !IsFiniteVerb(before))
         return markRelativeClauseFrom(opener, last);
     int x = first;
     while (x <= last && !IsInBareNounGroup(x) && !IsFiniteVerb(x))
@@ -272,6 +274,14 @@ int TExpressionEn::markRelativeClause(int first, int last) {
 int TExpressionEn::markRelativeClauseFrom(int r, int last) {
     const int count = GetWords()->GetCount();
     auto mark = [&](int i, int feature) { wordOf(i)->AddFeature(feature); };
+    // The pronoun alone in its clause, its own subject opening the next ("the car which | he bought"): the
+    // subject belongs to the relative clause.
+    if (last == r && IsValidIndex(r + 1) && WordHasFeature(r + 1, FeatClauseStart) && IsInSubjectGroup(r + 1, false) &&
+        !IsFiniteVerb(r + 1)) {
+        wordOf(r + 1)->ExcludeFeature(FeatClauseStart);
+        int first = 0;
+        GetClauseBounds(r, first, last);
+    }
     int v = r + 1;
     while (v <= last && !IsFiniteVerb(v))
         ++v;

@@ -139,6 +139,25 @@ void TExpressionEn::MarkPronounCase() {
         TBaseExprWord* w = words->GetWord(j);
         const int c = j - 1;
         if (w->Text == u"her"_s) {
+            // "her younger brother": an adjective and its noun after "her" are what she has, in one group.
+            TBaseExprGroup* own = nounGroupOf(j);
+            TBaseExprGroup* next = nounGroupOf(j + 1);
+            // A verb of giving keeps her as its first object ("I gave her good advice").
+            if (IsNounGroupLast(j) && own && next && next != own && next->First == j + 1 &&
+                WordCategoryIs(j + 1, CatAdjective) && next->Last > j + 1 && WordCategoryIs(next->Last, CatNoun) &&
+                !BaseFormInList(j - 1, u"<give><send><show><tell><offer><bring><buy><teach><lend><pay><wish><make>"
+                                       u"<get><find><owe><promise><hand><leave><cook>"_s)) {
+                const int kind = next->Kind;
+                const int gender = next->Gender;
+                const int number = next->Number;
+                words->DeleteGroupOfWord(j);
+                if ((next = nounGroupOf(j + 1))) {
+                    next->SetFirst(j);
+                    next->SetKind(kind);
+                    next->Gender = gender;
+                    next->Number = number;
+                }
+            }
             setPseudoWord(w, IsNounGroupLast(j) ? u"her2"_s : u"her1"_s);
         } else if (w->Text == u"you"_s || w->Text == u"it"_s) {
             setPseudoWord(w, w->Text + (isObjectPosition(*this, j) ? u"2"_s : u"1"_s));

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <QHash>
+
 #include "dictionary/grammar/grammar_codes.h"
 #include "engine/engine_codes.h"
 #include "engine/sentences/expressions.h"
@@ -273,6 +275,36 @@ void TExpressionEn::ApplyLateWordRules() {
         }
     }
 
+    if (german) RenderBeSorryGerman();
+    if (german) RenderStandaloneOrdinalsGerman();
+
+    // "Most people", "most smartphones": the greater part, "die meisten" declined by the group's case, not
+    // the superlative of "groß".
+    for (int i = 0; german && i + 1 < words->GetCount(); ++i) {
+        TBaseExprGroup* g = nounGroupOf(i);
+        if (!textIs(i, u"most") || !g || g->First != i || g->Last <= i || textIs(i - 1, u"the")) continue;
+        const int head = GetNounGroupHead(i);
+        if (!IsValidIndex(head) || head == i || (g->Number != 2 && wordClassOf(head) != ClassNounPlural)) continue;
+        const int c = g->TargetCase > 0 ? g->TargetCase : g->Case;
+        wordOf(i)->FixedRendering = c == CaseDative ? u"den meisten"_s
+                                    : c == CaseGenitive ? u"der meisten"_s
+                                                        : u"die meisten"_s;
+        g->DeclensionKind = 1; // weak after the article "die"
+    }
+
+    // "that" standing alone for a thing or a fact is the demonstrative "das" ("Ich weiß das", "Wer hat dir
+    // das gesagt?"), not the determiner's "diesen".
+    for (int i = 0; german && i < words->GetCount(); ++i) {
+        TBaseExprGroup* g = nounGroupOf(i);
+        if (!textIs(i, u"that1") || !g || g->First != i || g->Last != i) continue;
+        LookUpWordAs(i, u"that2"_s, wordOf(i)->Text, -1);
+        if ((g = nounGroupOf(i))) {
+            g->Gender = GroupGenderNeuter;
+            g->TargetGender = GenderNeuterGerman;
+            g->Number = 1;
+        }
+    }
+
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         // Tense and person from the nearest earlier verb that is output.
@@ -356,6 +388,8 @@ void TExpressionEn::ApplyLateWordRules() {
         }
     }
 
+    if (german) RenderModalPerfectGerman();
+
     if (!polish) return;
     for (int i = 0; i < words->GetCount(); ++i) {
         // Polish weather and "it provides": the verb alone ("pada").
@@ -375,6 +409,140 @@ void TExpressionEn::ApplyLateWordRules() {
                 wordOf(i + 1)->SetGroup(g);
             }
             ++i;
+        }
+    }
+}
+
+// "be sorry" (German target): it grieves the one who is sorry, "es tut mir leid". A subject pronoun
+// becomes the dative after the verb with "es" in its place ("Es tut uns leid, das zu hören"); any other
+// subject is the dative itself ("Der Firma tut es leid"). "leid tun" is one verb with "leid" trailing as a
+// separated part does ("Es tut mir sehr leid"); the no-break space keeps it one rendering line.
+void TExpressionEn::RenderBeSorryGerman() {
+    static const QHash<QString, QString> datives = {
+        {u"ich"_s, u"mir"_s}, {u"du"_s, u"dir"_s}, {u"er"_s, u"ihm"_s}, {u"es"_s, u"ihm"_s}, {u"wir"_s, u"uns"_s},
+        {u"ihr"_s, u"euch"_s}, {u"Sie"_s, u"Ihnen"_s}};
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        TBaseExprWord* verb = wordOf(i);
+        if (categoryOf(i) != CatVerb || !verb->Text.endsWith(u" sorry"_s) || !verb->ProducesOutput) continue;
+        QString main;
+        verb->GetMainTranslation(true, main);
+        if (!main.startsWith(u"leidtun"_s)) continue;
+        const int subject = FindClauseSubject(i, false);
+        TBaseExprGroup* g = realGroupOf(subject);
+        if (!g || subject > i) continue;
+        QString pronoun;
+        if (g->First == g->Last && categoryOf(subject) == CatPronoun) {
+            wordOf(subject)->GetMainTranslation(true, pronoun);
+            pronoun = pronoun.section(u' ', 0, 0);
+        }
+        QString dative = datives.value(pronoun);
+        if (pronoun == u"sie"_s) dative = g->Number == 2 ? u"ihnen"_s : u"ihr"_s;
+        if (!dative.isEmpty()) {
+            TBaseExprWord* s = wordOf(subject);
+            s->FixedRendering = u"es"_s;
+            g->TargetGender = GenderNeuterGerman;
+            g->TargetNumber = 1;
+            verb->ReplaceTranslations(dative + u" leid\u00A0tun *50i"_s, false);
+        } else {
+            g->SetKind(GroupKindIndirectSubject);
+            g->TargetCase = CaseDative;
+            verb->ReplaceTranslations(u"es leid\u00A0tun *50i"_s, false);
+        }
+        verb->TargetPersonNumber = PersonThird;
+    }
+}
+
+// An ordinal that ends its group after "the" with no noun of its own is the German nominalised adjective,
+// declined after the article ("He was the first": Er war der Erste; "The 3rd is a Monday": Der 3. ist ein
+// Montag); its gender is the subject's when it is said of the subject, else masculine.
+void TExpressionEn::RenderStandaloneOrdinalsGerman() {
+    constexpr int DeclensionWeak = 1;
+    constexpr int GenderMasculineGerman = 1;
+    static const QString Ordinals = u"<first><second><third><fourth><fifth><sixth><seventh><eighth><ninth>"
+                                    u"<tenth><last><next>"_s;
+    for (int i = 1; i < GetWords()->GetCount(); ++i) {
+        TBaseExprGroup* g = nounGroupOf(i);
+        if (!g || g->Last != i || g->First != i - 1 || !textIs(i - 1, u"the")) continue;
+        // Only an ordinal that ends its phrase: "the first two weeks" counts what follows.
+        const int n = i + 1;
+        if (IsValidIndex(n) && !textIn(n, u"<,><.><;><:><!><?><to><and><or><but>") && categoryOf(n) != CatVerb &&
+            categoryOf(n) != CatPreposition && categoryOf(n) != CatConjunction)
+            continue;
+        // "the first of May" is a date ("der erste Mai", "am 1. Mai").
+        if (textIs(n, u"of")) continue;
+        const QString text = wordOf(i)->Text.toLower();
+        const bool digits = !text.isEmpty() && text.front().isDigit() &&
+                            (text.endsWith(u"st"_s) || text.endsWith(u"nd"_s) || text.endsWith(u"rd"_s) ||
+                             text.endsWith(u"th"_s));
+        const bool word = WordInList(i, Ordinals, true) && categoryOf(i) == CatDeterminer;
+        if (!digits && !word) continue;
+        g->DeclensionKind = DeclensionWeak;
+        if (g->TargetGender < 0) {
+            int gender = GenderMasculineGerman;
+            if (g->Kind == KindPredicative || g->Kind == KindPredicativeNoun) {
+                const int subject = FindClauseSubject(i, false);
+                if (TBaseExprGroup* sg = realGroupOf(subject); sg && subject < i) {
+                    const int head = GetNounGroupHead(subject);
+                    const int own = IsValidIndex(head) ? wordOf(head)->GetTargetGender() : -1;
+                    if (own >= 0) gender = own;
+                    else if (textIs(subject, u"she")) gender = 2;
+                }
+            }
+            g->TargetGender = gender;
+        }
+        if (word) {
+            QString german = MainTranslationOf(i);
+            if (const qsizetype star = german.indexOf(u'*'); star >= 0) german = german.left(star);
+            german = german.trimmed();
+            if (german.isEmpty() || german.contains(u' ') || !german.front().isLower()) continue;
+            german.front() = german.front().toUpper();
+            // The weak ending after the article: -e in the nominative and in the accusative of a feminine
+            // or neuter, -en in every other case.
+            const int c = g->TargetCase > 0 ? g->TargetCase : g->Case;
+            const bool e = c <= 1 || (c == 4 && g->TargetGender != GenderMasculineGerman);
+            wordOf(i)->FixedRendering = german + (e ? u"e"_s : u"en"_s);
+        }
+    }
+}
+
+// A modal before a perfect "have" (German target). "should/could/ought to/need not have done" speak of
+// what did not happen: the modal becomes "hätte" and the verb an infinitive the target rules follow with
+// the modal's own infinitive ("Du hättest es mir sagen sollen", "Es hätte schlimmer sein können"). "might"
+// and "may" guess at what happened: "könnte ... getan haben"; "must" and "can't" keep their modal.
+void TExpressionEn::RenderModalPerfectGerman() {
+    constexpr int AspectSimple = 1;
+    constexpr int AspectPerfect = 3;
+    constexpr int TensePastModal = 6;
+    constexpr int GermanSubjunctivePast = 5;
+    for (int i = 0; i < GetWords()->GetCount(); ++i) {
+        if (!WordHasFeature(i, FeatModalGoverning)) continue;
+        const bool counterfactual =
+            textIn(i, u"<should><shouldst><could><couldst><ought>") ||
+            (textIs(i, u"need") && (wordOf(i)->Negation1 > 0 || textIs(i + 1, u"not")));
+        const bool guess = textIn(i, u"<may><might>");
+        if (!counterfactual && !guess) continue;
+        // The perfect "have" the modal governs, then the verb that carries the perfect.
+        int h = i + 1;
+        while (h <= i + 4 && IsValidIndex(h) && !WordHasFeature(h, FeatHaveOfPerfect))
+            ++h;
+        if (!IsValidIndex(h) || h > i + 4 || !textIs(h, u"have")) continue;
+        int p = -1;
+        for (int k = h + 1; k <= h + 6 && IsValidIndex(k) && !WordHasFeature(k, FeatClauseStart); ++k) {
+            const TBaseExprWord* w = wordOf(k);
+            if (w->ProducesOutput && w->Category == CatVerb && w->Aspect == AspectPerfect) {
+                p = k;
+                break;
+            }
+        }
+        if (p < 0) continue;
+        TBaseExprWord* modal = wordOf(i);
+        if (counterfactual) {
+            modal->ReplaceTranslations(u"haben *50t"_s, false);
+            modal->TargetFormCode = GermanSubjunctivePast;
+            wordOf(p)->Aspect = AspectSimple;
+        } else {
+            modal->ReplaceTranslations(u"können *50"_s, false);
+            modal->FormCode = TensePastModal;
         }
     }
 }

@@ -320,6 +320,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
     WriteGermanPronominalAdverbs();
     WriteGermanSpanBis();
     WriteGermanGerunds();
+    WriteGermanGerundObjects();
     SetGermanPurposeUm();
     ApplyGermanPhraseRules();
     MoveAdverbsAfterVerbGerman(*this);
@@ -607,6 +608,66 @@ void TExpressionEn::WriteGermanGerunds() {
             const QString preposition = MainTranslationOf(p).section(u' ', 0, 0);
             g->TargetCase = IsWordInTagList(preposition, u"<für><durch><gegen><um>", false, false) ? CaseAccusative
                                                                                                : CaseDative;
+        }
+    }
+}
+
+// A gerund with an object is the German verbal noun with the object after it: in the genitive when the
+// object has its article or determiner ("das Lesen der Zeitung", "das Schreiben eines Briefes"), with "von"
+// when it has none ("Das Lesen von Büchern macht Spaß", "das Rauchen von Zigaretten"). A gerund read as
+// a noun ("smoking") takes a plural object only before a singular verb ("Smoking cigarettes is bad"), so
+// that two nouns of a subject ("Building materials are ...") stay as they are.
+void TExpressionEn::WriteGermanGerundObjects() {
+    constexpr int CaseGenitive = 2;
+    for (int i = 0; i + 1 < GetWords()->GetCount(); ++i) {
+        TBaseExprWord* w = wordOf(i);
+        TBaseExprGroup* own = nounGroupOf(i);
+        TBaseExprGroup* object = nounGroupOf(i + 1);
+        if (!w->ProducesOutput || !own || own->First != i || own->Last != i || !object || object->First != i + 1)
+            continue;
+        if (!w->Text.endsWith(u"ing"_s) || categoryOf(object->Last) == CatPronoun ||
+            textIn(i + 1, u"<I><you1><he><she><we><they><it1>"))
+            continue;
+        const bool verbal = wordClassOf(i) == english::ClassIngForm && categoryOf(i) == CatVerb &&
+                            object->Kind == KindVerbalObject42;
+        bool nominal = false;
+        if (!verbal && categoryOf(i) == CatNoun && own->Kind == object->Kind && object->Number == NumberPlural &&
+            (own->Kind == KindSubject || own->Kind == KindObject)) {
+            const int v = SkipAdverbialsAndNot(object->Last + 1);
+            nominal = IsFiniteVerb(v) && textIn(v, u"<is><was><has><makes><takes><helps><costs><needs>");
+        }
+        if (!verbal && !nominal) continue;
+        const bool afterPreposition = i > 0 && categoryOf(i - 1) == CatPreposition && wordOf(i - 1)->ProducesOutput;
+        if (afterPreposition && (textIn(i - 1, u"<without><instead of><like><as><than>") ||
+                                 MainTranslationOf(i - 1).startsWith(u"wie"_s)))
+            continue;
+        if (own->Kind != KindSubject && own->Kind != KindObject && own->Kind != KindNoFunction && !afterPreposition)
+            continue;
+        QString german = MainTranslationOf(i);
+        if (const qsizetype star = german.indexOf(u'*'); star >= 0) german = german.left(star);
+        german = german.trimmed();
+        if (german.isEmpty() || german.contains(u' ')) continue;
+        if (verbal) {
+            if (!german.front().isLower()) continue;
+            german.front() = german.front().toUpper();
+            w->ReplaceTranslations(german + u" *33"_s, false);
+            w->SetWordClass(ClassNounSingular);
+        }
+        own->ArticleKind = ArticleDefinite;
+        if (afterPreposition) {
+            // The preposition's case: accusative after für, durch, gegen, um; dative after the others.
+            const QString preposition = MainTranslationOf(i - 1).section(u' ', 0, 0);
+            own->TargetCase = IsWordInTagList(preposition, u"<für><durch><gegen><um>", false, false) ? CaseAccusative
+                                                                                                   : CaseDative;
+        }
+        if (object->Kind == KindSubject || object->Kind == KindObject) object->SetKind(KindVerbalObject42);
+        const bool determined = object->ArticleKind != ArticleNone || categoryOf(i + 1) == CatDeterminer;
+        if (determined) {
+            object->TargetCase = CaseGenitive;
+        } else if (!object->HasFlag(GroupFlagVon)) {
+            if (!object->TextsBefore.contains(u"von"_s)) object->TextsBefore << u"von"_s;
+            object->TargetCase = CaseDative;
+            object->IncludeFlag(GroupFlagVon);
         }
     }
 }

@@ -33,7 +33,7 @@ constexpr QStringView QuestionAuxiliaries =
     u"<shouldst><could><couldest><couldst><can><canst><does><doth><doest><dost><did><didst>";
 constexpr QStringView ClauseOpeners =
     u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when><which one><what>"
-    u"<what kind><what kind of><what size><what else><how much><how many><how far><how long><whoever>"
+    u"<what kind><what kind of><what size><what time><what else><how much><how many><how far><how long><whoever>"
     u"<whatever>";
 
 // The readings, indexed by their number.

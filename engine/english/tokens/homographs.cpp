@@ -37,6 +37,8 @@ const QString ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2
 const TWordClassSet PastVerbForms = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
 const TWordClassSet PastForms = WordClassSetOf({51, 53});
 const TWordClassSet Articles = WordClassSetOf({116, 117});
+constexpr int ClassNounOrAdjective = 2;  // the noun and adjective readings of one headword
+constexpr int ClassNounOrAdjective5 = 5; // the same for a noun without a plural ending ("police")
 const TWordClassSet Possessives = WordClassSetOf({61, 62, 65, 66});
 
 bool isMainKey(TDictionariesSubset* subset, const QString& key) {
@@ -88,6 +90,16 @@ void TExpressionEn::ResolveMixedReadingClasses() {
                             sameClasses(r, {1, 21, 41}) || sameClasses(r, {41, 99});
         if (WordIs(i, u"shot"_s)) {
             w->SetWordClass(11);
+        } else if (i == 0 && w->WordClass == ClassVerbBase && InSet(r, ClassNounSingular) && nounBeforeVerb(i + 1)) {
+            // "Rescue teams found two survivors": a noun-or-verb word before a noun and the verb of the
+            // clause is the first noun of the subject, no imperative with an object.
+            w->ChooseMeaningOfClass(WordClassSetOf({ClassNounSingular}), false);
+        } else if ((w->WordClass == ClassNounOrAdjective || w->WordClass == ClassNounOrAdjective5) &&
+                   opensClauseAlone(i)) {
+            // "Mum is at home", "Mum, where are you?": a noun-or-adjective word alone before the verb or a
+            // comma that opens its clause is the noun; an adjective stands before its noun or after a verb.
+            w->SetWordClass(ClassNounSingular);
+            w->AddFeature(FeatClassDecidedByRule);
         } else if (WordIs(i, u"going"_s, true) && InSet(r, 41) && !WordInList(i - 1, DeterminerWords, true)) {
             w->ChooseMeaningOfClass(WordClassSetOf({41}), false); // "are going": "go", not the adjective
         } else if (WordInList(i, u"<morning><evening>"_s)) {
@@ -125,6 +137,38 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             w->ChooseMeaningOfClass(WordClassSetOf({41}), false);
         }
     }
+}
+
+// Word n reads only as a noun and a past, an auxiliary or a modal follows it.
+bool TExpressionEn::nounBeforeVerb(int n) {
+    if (!IsValidIndex(n + 1)) return false;
+    const TWordClassSet own = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
+    if (own.none() || (own & ~WordClassSetOf({ClassNounSingular, 15})).any()) return false;
+    if (WordInList(n + 1, u"<are><were><have><had><will><would><can><could><must><should><may><might>"_s, true))
+        return true;
+    const TWordClassSet next = GetWords()->GetWord(n + 1)->Meanings.GetWordClasses(false, false);
+    return (InSet(next, 51) || InSet(next, 52)) && !InSet(next, ClassNounSingular) && !InSet(next, 15);
+}
+
+// A noun-or-adjective word at i that opens its clause with the verb, an adverb or a comma right after it.
+bool TExpressionEn::opensClauseAlone(int i) {
+    if (i > 0 && !WordInList(i - 1, u"<,><and><but><or><when><if><because>"_s, true)) return false;
+    const int n = i + 1;
+    if (!IsValidIndex(n)) return false;
+    // Before a comma the word is the one spoken to ("Mum, where are you?", "Dad, help me!"): a question, a
+    // request or a "you" follows; "Cold, he went home" keeps its adjective.
+    if (WordIs(n, u","_s)) {
+        if (SentenceEndContains(u"?"_s) || SentenceEndContains(u"!"_s)) return true;
+        for (int k = n + 1; IsValidIndex(k); ++k)
+            if (WordInList(k, u"<you><your><you1><you2>"_s, true)) return true;
+        return false;
+    }
+    if (WordInList(n, u"<is><are><was><were><has><had><says><said><will><would><can><could><did><does><must>"
+                      u"<should><always><never><often><usually><sometimes><just><also>"_s,
+                   true))
+        return true;
+    const TWordClassSet next = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
+    return (InSet(next, 32) || InSet(next, 51) || InSet(next, 52)) && !InSet(next, 1) && !InSet(next, 15);
 }
 
 void TExpressionEn::DropVerbReadingInPhrases() {

@@ -25,7 +25,7 @@ const TTagList UnitNouns{
 const QString CapitalizedCommonWords =
     u"<Aides><Job><Main><Even><Major><Assumption><First><Brown><Labour><Diet><Black><Commission><House>"_s;
 const QString WhWords = u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when>"
-                        u"<which one><what><what kind><what kind of><what size><what else><how much><how many>"
+                        u"<which one><what><what kind><what kind of><what size><what time><what else><how much><how many>"
                         u"<how far><how long>"_s;
 const QString KeptPhrases = u"<in order to><in order not to><for a long time><in no way>"_s;
 const QString AdverbialPhrases =
@@ -301,6 +301,13 @@ void TExpressionEn::SplitLooseFixedPhrases() {
                       WordClassInSet(i - 1, WordClassSetOf({21, 80, 81, 104, 105, 116, 117, 118, 119, 120, 121, 122,
                                                             123, 124, 125, 126, 127, 128, 129, 130})))) ||
                     (WordIs(i, u"no matter"_s, true) && !WordInList(i + 1, WhWords, true)) ||
+                    // "my first day at school" is the first of the days, not a first day at work ("Einstand").
+                    WordInList(i, u"<first day>"_s, true) ||
+                    // "the car which is red", "the hotel, which is near": the relative clause, not "nämlich".
+                    // "Which is better?" asks.
+                    (WordInList(i, u"<which is><which are><which was><which were>"_s, true) &&
+                     ((i > 0 && (WordIs(i - 1, u","_s) || words->GetWord(i - 1)->HasMeaningOfCategory(CatNoun))) ||
+                      (i == 0 && SentenceEndContains(u"?"_s)))) ||
                     (WordIs(i, u"now that"_s, true) && (clauseMiddle || BaseFormIs(i + 1, u"be"_s))) ||
                     // "house number 5": the number names the house, "number" goes with its numeral.
                     (last.compare(u"number"_s, Qt::CaseInsensitive) == 0 && isNumberToken(next->Text));
@@ -314,6 +321,12 @@ void TExpressionEn::SplitLooseFixedPhrases() {
             // "a new car" is ein neues Auto, not the trade word "Neuwagen"; "old car" likewise.
             if (!split && parts.size() == 2 && IsWordInTagList(parts[0], u"<new><old>"_s, true, false))
                 split = TextInCategory(parts[1], u"vehiclein$"_s);
+            // "Reading books is fun": a plural noun after an -ing word before a singular verb is the
+            // object of a gerund, not the plural of the compound ("reading book").
+            const QString surface = w->Text.toLower();
+            if (!split && parts.size() == 2 && parts[0].endsWith(u"ing"_s) && surface.endsWith(u's') &&
+                !surface.endsWith(u"ss"_s) && surface != base.toLower())
+                split = WordInList(i + 1, u"<is><was><has><makes><takes><helps><costs><needs><can><keeps>"_s, true);
         }
         // "to come" after a noun is the lexicon's adjective ("the years to come"); after a pronoun or a verb
         // it is the infinitive ("I told you to come", "I want you to come").
@@ -408,7 +421,9 @@ void TExpressionEn::ResolveContractions() {
             if (WordInList(i, u"<is><has>"_s)) blankBefore(i);
         } else if (WordIs(i, u"skrot2"_s)) {
             QString text;
-            if (WordClassInSet(i + 1, PerfectClasses))
+            if (isHadBetter(i))
+                text = u"should"_s, readHadBetter(i);
+            else if (WordClassInSet(i + 1, PerfectClasses))
                 text = u"had"_s;
             else if (!WordInList(i + 1, FrequencyAdverbs, true))
                 text = u"would"_s;
@@ -419,8 +434,42 @@ void TExpressionEn::ResolveContractions() {
         } else if (w->Text.contains(u' ') && words->GetBeforeAfter(i).After == u"'"_s && w->WordClass == 15) {
             w->SetWordClass(66);
             words->GetBeforeAfter(i).After.clear();
+        } else if (WordIs(i, u"had"_s, true) && isHadBetter(i)) {
+            SetWordText(i, u"should"_s, false);
+            readHadBetter(i);
         }
     }
+}
+
+// The adverb "better" and the verb after "had better"; without an adverb reading of its own "better" is
+// the adverb by its class.
+void TExpressionEn::readHadBetter(int i) {
+    TBaseExprWords* words = GetWords();
+    TBaseExprWord* better = words->GetWord(i + 1);
+    if (!better->ChooseMeaningOfCategory(CatAdverb)) {
+        better->SetWordClass(ClassEnAdverb);
+        if (TargetLanguage == TargetGerman) better->FixedRendering = u"besser"_s;
+    }
+    const int v = WordIs(i + 2, u"not"_s, true) ? i + 3 : i + 2;
+    if (IsValidIndex(v)) words->GetWord(v)->ChooseMeaningOfClass(WordClassSetOf({ClassVerbBase}), false);
+}
+
+// "had better" (or "'d better") before a verb is advice, the modal "should" with "better" ("We'd better
+// hurry": Wir sollten uns besser beeilen), not the past of "have" ("We had better luck").
+bool TExpressionEn::isHadBetter(int i) {
+    if (!WordIs(i + 1, u"better"_s, true)) return false;
+    const int v = WordIs(i + 2, u"not"_s, true) ? i + 3 : i + 2;
+    if (!IsValidIndex(v) || !WordClassAllowsCategory(v, CatVerb)) return false;
+    const QString text = GetWords()->GetWord(v)->Text.toLower();
+    if ((text.endsWith(u's') && !text.endsWith(u"ss"_s)) || text.endsWith(u"ed"_s)) return false;
+    // "'d better" is advice; a written-out "had better" before a word that is a noun too is advice only when
+    // the sentence or an object follows ("You had better hurry", not "We had better weather yesterday").
+    if (WordIs(i, u"skrot2"_s)) return true;
+    for (int k = v + 1; IsValidIndex(k); ++k)
+        if (WordIs(k, u"than"_s, true)) return false;
+    if (!GetWords()->GetWord(v)->HasMeaningOfCategory(CatNoun)) return true;
+    const int n = v + 1;
+    return !IsValidIndex(n) || WordInList(n, u"<.><!><,><up><me><you><him><her><it><us><them><the><a><an><this><that>"_s, true);
 }
 
 } // namespace wf

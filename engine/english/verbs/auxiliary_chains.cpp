@@ -151,7 +151,10 @@ int TExpressionEn::AnalyzeModal(int a) {
     const auto defaults = [this, a]() {
         TBaseExprWord* m = wordOf(a);
         if (m->PersonNumber == 0) m->PersonNumber = PersonAll;
-        if (WordInList(a, PastModals, true))
+        // German advice is the subjunctive "sollte" ("You should rest": Du solltest dich ausruhen).
+        if (WordInList(a, PastModals, true) ||
+            (TargetLanguage == TargetGerman && WordInList(a, u"<should><shouldest><shouldst>"_s, true) &&
+             !(EnglishWord(a) && EnglishWord(a)->InvertedMark)))
             m->FormCode = TensePastModal;
         else if (m->FormCode == 0)
             m->FormCode = TensePresent;

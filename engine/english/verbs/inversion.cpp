@@ -24,7 +24,7 @@ const TTagList Auxiliaries{
     u"<darst><didst><doest><dost><doth><hadst><mayest><mayst><mightest><mightst><oughtest><oughtst><shalt>"
     u"<shouldest><shouldst><wast><wert><willt><wouldest><wouldst>"};
 const QString WhWords = u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when>"
-                        u"<which one><what><what kind><what kind of><what size><what else><how much><how many>"
+                        u"<which one><what><what kind><what kind of><what size><what time><what else><how much><how many>"
                         u"<how far><how long>"_s;
 const QString SubjectPronouns = u"<I><we><he><she><they><you1><thou><it1><it11>"_s;
 const QString GoverningAuxiliaries =

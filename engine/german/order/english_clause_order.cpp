@@ -29,74 +29,86 @@ namespace {
 constexpr TGermanStep EnglishClauseRuleTable[] = {
     // readings/english_phrase_renderings.cpp
     {1, "DropModalParticles", &TExpressionDe::DropModalParticles},
+    {2, "DropSlashAlternatives", &TExpressionDe::DropSlashAlternatives},
+    {3, "RenderUncountableNouns", &TExpressionDe::RenderUncountableNouns},
+    {4, "RenderPersonGenitives", &TExpressionDe::RenderPersonGenitives},
+    {5, "RenderAufBeforeFigure", &TExpressionDe::RenderAufBeforeFigure},
+    {6, "RenderLastAndNextTime", &TExpressionDe::RenderLastAndNextTime},
+    {7, "RenderCorrelativesAndPairs", &TExpressionDe::RenderCorrelativesAndPairs},
     // order/english_clause_order.cpp
-    {2, "MoveDayAdverbsToClauseEnd", &TExpressionDe::MoveDayAdverbsToClauseEnd},
+    {8, "MoveDayAdverbsToClauseEnd", &TExpressionDe::MoveDayAdverbsToClauseEnd},
     // readings/english_verb_renderings.cpp
-    {3, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
-    {4, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
-    {5, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
+    {9, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
+    {10, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
+    {11, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
     // order/english_clause_order.cpp
-    {6, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {12, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {13, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
     // readings/english_verb_renderings.cpp
-    {7, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    {14, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
     // order/english_clause_order.cpp
-    {8, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    {15, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_phrase_renderings.cpp
-    {9, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {16, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
     // order/english_clause_order.cpp
-    {10, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {17, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {11, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {12, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {13, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {18, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {19, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
+    {20, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
+    {21, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
+    {22, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
+    {23, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
+    {24, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {25, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {14, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {26, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {15, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {16, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {17, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {27, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {28, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {29, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {18, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {19, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {30, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {31, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {20, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {21, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {22, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {23, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {32, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {33, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {34, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {35, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {24, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {25, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {26, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {27, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {36, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {37, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {38, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {39, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {28, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {29, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {30, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {40, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {41, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {42, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {31, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {32, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {33, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {43, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {44, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {45, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {34, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {35, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {36, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {46, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {47, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {48, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {37, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {49, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {38, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {50, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {39, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {51, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {40, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {41, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {42, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {52, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {53, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {54, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {43, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {44, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {45, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {55, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {56, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {57, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {46, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {47, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {58, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {59, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
@@ -179,6 +191,13 @@ void TExpressionDe::RenderImperativeSeiAndBitte() {
         words->GetWord(i)->FixedRendering = u"be"_s;
         if (WordIs(i + 1, u"bitte"_s, true) && WordCategoryIs(i + 1, CatAdverb)) words->MoveWord(i + 1, i, true, false);
     }
+    // "bitte" right behind the imperative that opens the sentence goes before it: "Mach bitte die Tür zu"
+    // please close the door.
+    if (words->GetCount() > 2 && WordClassIs(0, 149) && WordIs(1, u"bitte"_s, true) && !IsWordInGroup(1)) {
+        words->MoveWord(1, 0, true, false);
+        words->GetWord(0)->SentenceStart = 1;
+        words->GetWord(1)->SentenceStart = 0;
+    }
     for (int i = 2; i < words->GetCount(); ++i) {
         if (!WordIs(i, u"noch"_s) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
         if (!(WordIs(i + 1, u","_s) || WordInList(i + 1, u"<.><!><;>"_s) || i + 1 == words->GetCount())) continue;
@@ -216,9 +235,15 @@ void TExpressionDe::MoveDayAdverbsToClauseEnd() {
             (!WordClassInSet(i - 1, german::VerbFormClasses()) &&
              !WordClassInSet(i - 1, WordClassSetOf({98, 99, 115, 170, 197, 198})) && !(nowOrPlace && esGibt)))
             continue;
-        if (question && !(nowOrPlace && esGibt)) continue;
         int first = -1, last = -1;
         GetClauseBounds(i, first, last);
+        // In a question only behind a verb that does not open it: "Wer schreibt heute das Protokoll?" who is
+        // writing the minutes today, "Kannst du heute die Kinder abholen?" can you pick up the children today.
+        // A question in the order of a statement ("Wir gehen morgen ins Kino?") keeps its order.
+        if (question && !(nowOrPlace && esGibt) &&
+            (i - 1 <= first || nowOrPlace ||
+             !(german::IsAnyVerbForm(*this, first) || WordInList(first, QuestionOpeners, true))))
+            continue;
         while (last > i && WordInList(last, u"<.><!><?>"_s))
             --last;
         // Only across a complement that ends the clause: no verb and no comma after the adverb.
@@ -263,6 +288,29 @@ void TExpressionDe::MoveTimePhrasesToClauseEnd() {
         if (!WordCategoryIs(last + 1, CatPreposition) && !IsInPrepositionalGroup(last + 1)) continue;
         german::MoveToClauseEnd(*this, first, last);
         i = last;
+    }
+}
+
+// "hier" or "dort" behind a phrase of time at the clause end goes before it: "Ich wohne seit 2019 hier" I
+// have lived here since 2019.
+void TExpressionDe::MovePlaceAdverbBeforeTimePhrase() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 2; i < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<hier><dort>"_s, true) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
+        if (IsValidIndex(i + 1) && !WordInList(i + 1, u"<,><;><.><!><?>"_s)) continue;
+        // The phrase: a preposition and its group, or a bare year ("seit 2019").
+        int p = IsInPrepositionalGroup(i - 1) ? GetGroupFirst(i - 1) - 1
+                : WordCategoryIs(i - 1, CatNumeral) ? i - 2
+                                                     : -1;
+        if (!WordCategoryIs(p, CatPreposition) ||
+            !WordInList(p, u"<seit><seit1><seit2><seit3><ab><bis><vor><nach>"_s, true))
+            continue;
+        const QString& figure = words->GetWord(i - 1)->Text;
+        const bool time = WordCategoryIs(i - 1, CatNumeral) || (!figure.isEmpty() && figure.front().isDigit()) ||
+                          BaseFormInList(i - 1, german::TimeNouns()) ||
+                          BaseFormInCategory(i - 1, u"month$"_s) || BaseFormInCategory(i - 1, u"weekday$"_s);
+        if (!time) continue;
+        words->MoveWord(i, p, true, false);
     }
 }
 
@@ -334,7 +382,9 @@ void TExpressionDe::MoveMidAdverbsBeforeVerb() {
             if (WordClassInSet(k, verbs) || WordClassInSet(k, participles) || WordClassInSet(k, infinitives))
                 verb = k;
         if (verb <= first || WordHasFeature(verb, FeatNeedsInversion)) continue;
-        const int to = BaseFormInList(verb, u"<sein><sein1>"_s) ? verb + 1 : verb;
+        // Behind "be" and a modal ("sollte nie" should never).
+        const int to =
+            BaseFormInList(verb, u"<sein><sein1>"_s) || WordHasFeature(verb, FeatGermanModal) ? verb + 1 : verb;
         if (to < i) words->MoveWord(i, to, true, false);
     }
 }

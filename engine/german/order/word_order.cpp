@@ -282,8 +282,16 @@ void TExpressionDe::ReorderFiniteVerb() {
     TExprWordsDe* words = GetWords();
     const TWordClassSet& verbs = german::VerbFormClasses();
     // Moves stay inside the clause: its word count does not change.
+    bool previousSubordinate = false;
     for (TClauseWalk clause(*this); clause.Next();) {
         int cf = clause.First, cl = clause.Last;
+        // A clause that "und" or "oder" joins to a subordinate clause keeps its verb last as well ("weil
+        // ich arbeite und Papa das Auto repariert").
+        const bool joined = previousSubordinate && (WordInList(cf, u"<und><oder>"_s) ||
+                                                    (WordIs(cf, u","_s) && WordInList(cf + 1, u"<und><oder>"_s)));
+        const bool subordinate = ClauseStartHasFeature(cf, true, true) || WordIs(cf, u"als3"_s) ||
+                                 (WordIs(cf, u","_s) && WordIs(cf + 1, u"als3"_s)) || joined;
+        previousSubordinate = subordinate;
         const int v = firstOfClasses(*this, cf, cl, verbs);
         if (v >= 0 && v <= 1 && IsPoliteImperative(v)) continue; // "Schließen Sie ...": no subject to follow
         // 1. A verb before its pronoun subject.
@@ -293,8 +301,6 @@ void TExpressionDe::ReorderFiniteVerb() {
             continue;
         }
         // 2. A subordinate clause.
-        const bool subordinate = ClauseStartHasFeature(cf, true, true) || WordIs(cf, u"als3"_s) ||
-                                 (WordIs(cf, u","_s) && WordIs(cf + 1, u"als3"_s));
         // A question word opening the question itself opens no subordinate clause.
         if (question && (!subordinate || cf == 0)) continue;
         if (subordinate) {
@@ -303,12 +309,33 @@ void TExpressionDe::ReorderFiniteVerb() {
             const bool verbLast = v == cl || (WordIs(v + 1, u","_s) && v + 1 == cl) ||
                                   (sub < v && WordIs(v + 1, u","_s) &&
                                    WordInList(v + 2, german::InfinitiveOpeners()));
-            if (isSubjectStart(*this, sub) && verbLast)
+            if (isSubjectStart(*this, sub) && verbLast) {
                 moveVerbAfterSubject(*this, v, sub, cl, -1, WordCategoryIs(sub, CatPronoun));
+            } else if (joined && verbLast) {
+                // Sharing the subject of the clause before ("dass er müde ist und morgen nach Hause fährt"):
+                // the verb right behind "und".
+                bool subject = false;
+                for (int k = cf; k <= cl && !subject; ++k)
+                    subject = IsInNounGroup(k) && GroupKindInSet(k, GroupKindSetOf({KindSubject, KindSubjectSDz}));
+                const int to = WordIs(cf, u","_s) ? cf + 2 : cf + 1;
+                if (!subject && to < v) moveGroupTo(*this, wordAt(*this, v), to);
+            }
             continue;
         }
         // 3. A main clause: the verb after the opening material goes behind the subject.
         if (question) continue;
+        // The rest of a main clause whose subject a relative clause followed ("Der Junge, der dort steht,
+        // ist mein Bruder"): its verb already stands behind the subject.
+        if (WordIs(cf, u","_s) && cf > 0) {
+            const int previous = GetClauseFirst(cf - 1);
+            const int r = WordIs(previous, u","_s) ? previous + 1 : previous;
+            const int pronoun = WordCategoryIs(r, CatPreposition) ? r + 1 : r;
+            if (previous > 0 && WordIs(previous, u","_s) &&
+                BaseFormInList(pronoun, u"<der4><deren4><dessen4><denen4><welcher>"_s) &&
+                WordClassInSet(cf + 1, german::FiniteVerbClasses()) && IsInNounGroup(previous - 1) &&
+                GetClauseFirst(previous - 1) == 0 && !WordClassInSet(0, german::FiniteVerbClasses()))
+                continue;
+        }
         const int g = skipClauseOpening(*this, cf, false);
         if (g > cl || !IsVerbForm(g, false)) continue;
         if (BaseFormInList(g, u"<sagen><antworten><fragen>"_s) && WordIs(g - 1, u","_s)) continue;

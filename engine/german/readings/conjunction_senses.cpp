@@ -53,6 +53,12 @@ void TExpressionDe::ChooseDerReadings() {
                     (IsAndOrComma(i - 1) && IsValidIndex(FindBaseFormInList(i - 1, u"<der4>"_s, true)));
                 if (i == 2 && WordIs(1, u","_s) && WordInList(0, u"<ja><nein><jedoch><aber>"_s))
                     candidate = false;
+                // Right before a finite verb with more of its clause behind it, the word opens a main clause
+                // of its own ("..., das hat nichts mit dir zu tun", "..., das hast du dir verdient"): a
+                // relative clause puts its finite verb last.
+                if (candidate && WordIs(k, u","_s) && k == i - 1 && WordClassInSet(i + 1, FiniteVerbClasses()) &&
+                    IsValidIndex(i + 2) && !WordInList(i + 2, u"<,><;><.><!><?><und><oder>"_s))
+                    candidate = false;
                 word->ProducesOutput = 1;
                 if (!candidate)
                     ReplaceReadingByEntry(i, u"der2"_s);

@@ -88,6 +88,17 @@ bool TExpressionDe::ReadsWithoutEnglishArticle(int head) {
     if (TargetLanguage == LanguageEnglish && IsValidIndex(head) &&
         IsWordInTagList(GetWords()->GetWord(head)->Prefix, u"<my><your><his><her><its><our><their>"_s, false, false))
         return true;
+    // "last year", "in recent years": a time word after "last", "next" or "recent" takes none.
+    if (TargetLanguage == LanguageEnglish && IsValidIndex(head) && head >= 1 &&
+        (IsWordInTagList(GetWords()->GetWord(head - 1)->FixedRendering, u"<last><next><recent>"_s, false, false) ||
+         GetWords()->GetWord(head)->FixedRendering.startsWith(u"last "_s) ||
+         GetWords()->GetWord(head)->FixedRendering.startsWith(u"next "_s)))
+        return true;
+    // An owner with "'s" before the group stands for it too ("my father's car").
+    if (TargetLanguage == LanguageEnglish && IsValidIndex(head) && IsInNounGroup(head) &&
+        IsValidIndex(GetGroupFirst(head) - 1) &&
+        GetWords()->GetBeforeAfter(GetGroupFirst(head) - 1).After.startsWith(u'\''))
+        return true;
     if (TargetLanguage != LanguageEnglish || head < 2 || !BaseFormInList(head, InstitutionNouns) ||
         !IsInNounGroup(head) || GetGroupFirst(head) != head - 1 || !WordCategoryIs(head - 2, CatPreposition))
         return false;
@@ -131,16 +142,257 @@ void TExpressionDe::DropModalParticles() {
             particle = WordCategoryIs(i, CatAdverb) || WordCategoryIs(i, CatParticle);
         else if (WordIs(i, u"ja"_s))
             particle = !WordInList(i + 1, u"<.><!><?>"_s);
+        // "schon seit": the perfect of "seit" says already ("kenne ihn schon seit der Grundschule" have known
+        // him since primary school).
+        else if (WordIs(i, u"schon"_s) && WordInList(i + 1, u"<seit><seit1><seit2><seit3><seitdem>"_s))
+            particle = true;
         else if (WordIs(i, u"denn"_s))
             particle = question && WordCategoryIs(i, CatAdverb);
         // "möchte gern": "would like" says it already.
         else if (WordInList(i, u"<gern><gerne>"_s))
             for (int k = i - 1; k >= 0 && k >= i - 3 && !particle && !WordIs(k, u","_s); --k)
                 particle = WordInList(k, u"<möchte><möchten><möchtest><möchtet>"_s, true);
+        // "ruhig" urging or allowing ("Nimm dir ruhig ...", "Du kannst ruhig hier bleiben", "hättest mich
+        // ruhig fragen können"), not the manner or state at the clause end ("schläft ruhig", "Bleib ruhig!").
+        else if (WordIs(i, u"ruhig"_s) && IsValidIndex(i + 1) && !WordInList(i + 1, u"<.><!><?><,>"_s) &&
+                 (WordCategoryIs(i, CatAdverb) || WordCategoryIs(i, CatAdjective))) {
+            int first = -1, last = -1;
+            GetClauseBounds(i, first, last);
+            for (int k = first; k <= last && !particle; ++k)
+                particle = WordHasFeature(k, FeatGermanModal) || (k == first && WordClassIs(k, 149)) ||
+                           (k == first && IsPoliteImperative(k));
+        }
         if (!particle) continue;
         TExprWordDe* word = words->GetWord(i);
         word->ReplaceTranslations(QString(), true);
         word->ProducesOutput = 0;
+    }
+    // "noch ein" before a noun in the singular is another ("Nimm dir noch ein Stück", "noch einen Kaffee");
+    // after "weder" it is nor.
+    bool weder = false;
+    for (int i = 0; i + 2 < words->GetCount(); ++i) {
+        weder = weder || WordIs(i, u"weder"_s, true);
+        if (weder) continue;
+        if (!WordIs(i, u"noch"_s, true) || !WordInList(i + 1, u"<ein><eine><einen><einem><einer>"_s) ||
+            !IsInNounGroup(i + 1) || GetGroupFirst(i + 1) != i + 1 || GetGroupLast(i + 1) == i + 1 ||
+            WordInList(i + 2, u"<paar><bisschen><wenig><mal><Mal><weiteres>"_s, true) ||
+            words->GetWord(i + 1)->GetGroup()->Number == 2)
+            continue;
+        // The article writes it and no article of its own; "noch" falls silent.
+        TExprWordDe* noch = words->GetWord(i);
+        TExprWordDe* article = words->GetWord(i + 1);
+        article->FixedRendering = u"another"_s;
+        article->ProducesOutput = 1;
+        if (noch->SentenceStart || i == 0) article->SentenceStart = 1;
+        noch->ReplaceTranslations(QString(), true);
+        noch->ProducesOutput = 0;
+        article->GetGroup()->ArticleKind = 0;
+    }
+}
+
+// A rendering that offers two words joined by a slash ("hold out the prospect/promise of", "in the book / in
+// the handbook") writes the first: the slash is the dictionary's, not the reader's. Figures and units
+// ("km/h", "24/7") keep theirs.
+void TExpressionDe::DropSlashAlternatives() {
+    static const QRegularExpression alternative(u"(\\p{L}{2,})(?:/\\p{L}{2,})+"_s);
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* w = words->GetWord(i);
+        if (!w->ProducesOutput || !w->Translate || !w->FixedRendering.isEmpty() || w->Text.contains(u'/')) continue;
+        QString main;
+        w->GetMainTranslation(true, main);
+        if (!main.contains(u'/')) continue;
+        QString plain = main;
+        // "every trick in the book / in the handbook": the text before the first spaced slash, with the
+        // rendering's code.
+        if (const qsizetype spaced = plain.indexOf(u" / "_s); spaced > 0) {
+            const qsizetype code = plain.lastIndexOf(u" *"_s);
+            plain = plain.left(spaced) + (code > spaced ? plain.mid(code) : QString());
+        }
+        plain.replace(alternative, u"\\1"_s);
+        if (plain != main && !plain.trimmed().isEmpty()) w->ReplaceTranslations(plain, true);
+    }
+}
+
+// English nouns without a plural in their sense take the singular, with a singular verb, where the German
+// noun is plural: "die Haare" the hair, "die Möbel" the furniture, "Masern sind" measles is.
+void TExpressionDe::RenderUncountableNouns() {
+    static const QString uncountable =
+        u"<hair><furniture><information><advice><news><luggage><baggage><equipment><homework><research>"
+        u"<evidence><knowledge><software><hardware><measles><mumps><progress><feedback><machinery><jewellery>"
+        u"<rubbish><cutlery><crockery><clothing><underwear>"_s;
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i < words->GetCount(); ++i) {
+        if (!IsInNounGroup(i) || GetGroupLast(i) != i || !WordCategoryIs(i, CatNoun)) continue;
+        TExprWordDe* w = words->GetWord(i);
+        TBaseExprGroup* g = w->GetGroup();
+        if (g->Number != 2 && w->Number != 2) continue;
+        const QString english = MainTranslationOf(i).replace(u'|', u' ').section(u'*', 0, 0).trimmed().toLower();
+        if (!IsWordInTagList(english, uncountable, false, false)) continue;
+        w->Number = 1;
+        w->TargetNumber = 1;
+        g->Number = 1;
+        g->TargetNumber = 1;
+    }
+}
+
+// A person in the genitive behind a noun with the definite article is its owner before it in English:
+// "das Auto meines Vaters" my father's car, "die Rede des Bürgermeisters" the mayor's speech, "die Kinder
+// der Nachbarn" the neighbours' children. The owner's group goes first, without "of", with "'s" (a
+// plural in -s takes the apostrophe alone); the owned noun loses its article.
+void TExpressionDe::RenderPersonGenitives() {
+    TExprWordsDe* words = GetWords();
+    for (int b = 2; b < words->GetCount(); ++b) {
+        if (!IsNounGroupFirst(b) || IsInPrepositionalGroup(b)) continue;
+        TBaseExprGroup* owner = words->GetWord(b)->GetGroup();
+        if (!words->IsRealGroup(owner) || owner->TargetCase != 2 || !owner->TextsBefore.contains(u"of"_s)) continue;
+        const int head = GetNounGroupHead(b);
+        const int e = GetGroupLast(b);
+        if (!IsValidIndex(head) || !WordHasFeature(head, FeatPerson) || head != e) continue;
+        // Nothing hangs on the owner: it ends its phrase.
+        if (IsValidIndex(e + 1) && (IsInNounGroup(e + 1) && GroupKindInSet(e + 1, GroupKindSetOf({21, 24}))))
+            continue;
+        // The owned group right before it, with the definite article.
+        const int a = GetGroupFirst(b - 1);
+        if (!IsNounGroupFirst(a) || GetGroupLast(a) != b - 1 || IsInPrepositionalGroup(a) ||
+            !WordInList(a, u"<der><die><das><den><dem>"_s, true) || words->GetWord(a)->ProducesOutput ||
+            !WordCategoryIs(b - 1, CatNoun))
+            continue;
+        // A name keeps its own form; the owner needs a determiner of its own.
+        if (!WordCategoryInSet(b, CategorySetOf({CatDeterminer, CatPronoun})) && b != head) continue;
+        owner->TextsBefore.removeAll(u"of"_s);
+        const bool plural = owner->Number == 2;
+        words->MoveWordRange(b, e, a);
+        const int last = a + (e - b);
+        TBeforeAfter& after = words->GetBeforeAfter(last);
+        after.After = (plural ? u"'"_s : u"'s"_s) + after.After;
+        words->GetWord(last + 1)->GetGroup()->ArticleKind = 0;
+        b = e;
+    }
+}
+
+// "auf" before a figure is the level a change reaches: "sinkt auf 5,7 Prozent" falls to 5.7 per cent,
+// "auf minus 15 Grad" to minus 15 degrees.
+void TExpressionDe::RenderAufBeforeFigure() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i + 1 < words->GetCount(); ++i) {
+        if (TExpressionDe::WithoutSenseNumber(words->GetWord(i)->Text) != u"auf"_s || !WordCategoryIs(i, CatPreposition))
+            continue;
+        const int figure = WordIs(i + 1, u"minus"_s, true) ? i + 2 : i + 1;
+        const QString& text = words->GetWord(figure)->Text;
+        if (!IsValidIndex(figure) || text.isEmpty() || !text.front().isDigit()) continue;
+        words->GetWord(i)->FixedRendering = u"to"_s;
+    }
+}
+
+// "im letzten Jahr", "in der nächsten Woche": last year, next week, without a preposition or article;
+// "in den letzten Jahren" in recent years.
+void TExpressionDe::RenderLastAndNextTime() {
+    static const QString times = u"<Jahr><Monat><Woche><Sommer><Winter><Herbst><Frühling><Frühjahr><Jahren>"
+                                 u"<Monaten><Wochen><Jahre>"_s;
+    TExprWordsDe* words = GetWords();
+    for (int i = 0; i + 2 < words->GetCount(); ++i) {
+        if (TExpressionDe::WithoutSenseNumber(words->GetWord(i)->Text) != u"in"_s || !WordCategoryIs(i, CatPreposition))
+            continue;
+        const int article = i + 1;
+        if (!WordInList(article, u"<dem><der><den>"_s, true) || !IsInNounGroup(article) ||
+            GetGroupFirst(article) != article)
+            continue;
+        // The lexicon's one token "vergangenen Jahr" (last year).
+        const QString joined = LowerText(words->GetWord(article + 1)->Text, LanguageGerman);
+        if (GetGroupLast(article) == article + 1 && joined.contains(u' ')) {
+            const QString english = MainTranslationOf(article + 1).replace(u'|', u' ').section(u'*', 0, 0).trimmed();
+            if (!english.startsWith(u"last "_s) && !english.startsWith(u"next "_s)) continue;
+            words->GetWord(article + 1)->FixedRendering = english;
+            words->GetWord(i)->ReplaceTranslations(QString(), true);
+            words->GetWord(i)->ProducesOutput = 0;
+            if (i == 0 || words->GetWord(i)->SentenceStart) words->GetWord(article + 1)->SentenceStart = 1;
+            continue;
+        }
+        if (GetGroupLast(article) != article + 2) continue;
+        const int adjective = article + 1, head = article + 2;
+        const bool last = WordInList(adjective, u"<letzten><vergangenen><vorigen>"_s, true);
+        const bool next = WordInList(adjective, u"<nächsten><kommenden>"_s, true);
+        if ((!last && !next) || !WordInList(head, times, true)) continue;
+        const bool plural = words->GetWord(article)->GetGroup()->Number == 2 || WordIs(article, u"den"_s, true);
+        if (plural && !last) continue;
+        words->GetWord(adjective)->FixedRendering = plural ? u"recent"_s : last ? u"last"_s : u"next"_s;
+        if (!plural) {
+            words->GetWord(i)->ReplaceTranslations(QString(), true);
+            words->GetWord(i)->ProducesOutput = 0;
+            if (i == 0 || words->GetWord(i)->SentenceStart) words->GetWord(adjective)->SentenceStart = 1;
+        }
+    }
+}
+
+// "Wie" opening a statement is as; "je ... desto": the ... the ("Je früher wir losfahren, desto weniger Verkehr" the earlier we leave, the
+// less traffic); "hinweg" closing "über ... hinweg" adds nothing to over; a feminine plural paired with
+// its masculine ("Kolleginnen und Kollegen") is one English word (colleagues).
+void TExpressionDe::RenderCorrelativesAndPairs() {
+    TExprWordsDe* words = GetWords();
+    // "Wie" opening a statement before a comma is as ("Wie telefonisch besprochen, ..." as discussed on
+    // the phone, "Wie das Bundesamt mitteilte, ..." as the office announced).
+    if (words->GetCount() > 3 && TExpressionDe::WithoutSenseNumber(LowerText(words->GetWord(0)->Text, LanguageGerman)) == u"wie"_s &&
+        !SentenceEndContains(u"?"_s) &&
+        !SentenceEndContains(u"!"_s)) {
+        bool comma = false;
+        for (int k = 1; k < words->GetCount() && !comma; ++k)
+            comma = WordIs(k, u","_s);
+        // Not "Wie schön, dass ..." (how nice), nor "Wie oft kommt er ...".
+        const bool degree = (WordCategoryIs(1, CatAdjective) || WordCategoryIs(1, CatAdverb)) &&
+                            (WordIs(2, u","_s) || WordClassInSet(2, german::FiniteVerbClasses()));
+        if (comma && !degree)
+            words->GetWord(0)->FixedRendering = u"as"_s;
+    }
+    for (int i = 0; i < words->GetCount(); ++i) {
+        TExprWordDe* w = words->GetWord(i);
+        // "als" before a bare noun is the role, as a ("Er arbeitet als Lehrer" he works as a teacher, "Als
+        // Kind habe ich ..." as a child I ...); not after a comparison (than) nor opening a clause of its own
+        // ("als Peter kam").
+        if (TExpressionDe::WithoutSenseNumber(LowerText(w->Text, LanguageGerman)) == u"als"_s &&
+            IsValidIndex(i + 1) && IsOneWordNounGroup(i + 1) && WordCategoryIs(i + 1, CatNoun) &&
+            !WordHasFeature(i + 1, FeatFirstName) && !WordHasFeature(i + 1, FeatLastName) &&
+            !WordHasFeature(i + 1, FeatProperName) && !WordClassInSet(i - 1, german::ComparativeClasses()) &&
+            !WordInList(i - 1, u"<mehr><weniger><lieber><eher><anders><sowohl><so><genauso><ebenso>"_s, true)) {
+            const int after = i + 2;
+            const bool clauseVerb = WordClassInSet(after, german::FiniteVerbClasses()) &&
+                                    (!IsValidIndex(after + 1) || WordInList(after + 1, u"<,><.><!><?>"_s));
+            const QString english = MainTranslationOf(i + 1).replace(u'|', u' ').section(u'*', 0, 0).trimmed();
+            if (!clauseVerb && !english.isEmpty()) {
+                const bool plural = words->GetWord(i + 1)->GetGroup()->Number == 2;
+                const bool vowel = QStringView(u"aeiou").contains(english.front().toLower());
+                w->FixedRendering = plural ? u"as"_s : vowel ? u"as an"_s : u"as a"_s;
+                continue;
+            }
+        }
+        const bool comparativeNext = WordClassInSet(i + 1, german::ComparativeClasses()) ||
+                                     WordInList(i + 1, u"<mehr><weniger><besser><lieber><eher>"_s, true);
+        if (WordInList(i, u"<je><desto><umso>"_s, true) && comparativeNext &&
+            (!WordIs(i, u"je"_s, true) || WordInList(i + 2, u"<,>"_s) || i == 0 || WordIs(i - 1, u","_s))) {
+            w->FixedRendering = u"the"_s;
+            continue;
+        }
+        if (WordIs(i, u"hinweg"_s, true)) {
+            bool ueber = false;
+            for (int p = i - 1; p >= 0 && p >= i - 5 && !ueber && !WordIs(p, u","_s); --p)
+                ueber = TExpressionDe::WithoutSenseNumber(words->GetWord(p)->Text) == u"über"_s;
+            if (ueber) {
+                w->ReplaceTranslations(QString(), true);
+                w->ProducesOutput = 0;
+            }
+            continue;
+        }
+        if (i + 2 < words->GetCount() && w->Text.endsWith(u"innen"_s) && w->Text.size() > 7 &&
+            WordIs(i + 1, u"und"_s) && WordCategoryIs(i + 2, CatNoun)) {
+            const QString stem = w->Text.chopped(5);
+            const QString& masculine = words->GetWord(i + 2)->Text;
+            if (!masculine.startsWith(stem) || masculine.size() > stem.size() + 2) continue;
+            w->ReplaceTranslations(QString(), true);
+            w->ProducesOutput = 0;
+            words->GetWord(i + 1)->ReplaceTranslations(QString(), true);
+            words->GetWord(i + 1)->ProducesOutput = 0;
+            if (w->SentenceStart) words->GetWord(i + 2)->SentenceStart = 1;
+        }
     }
 }
 

@@ -58,7 +58,7 @@ bool hasMannerWord(TExpressionDe& s, int first, int last) {
 // now ("ist oft gegangen" has often gone, "ist schon gegangen" has already gone).
 const QString PerfectAdverbs =
     u"<oft><häufig><schon oft><noch nie><schon><bereits><jemals><je><bisher><bis jetzt><selten><schon einmal>"
-    u"<schon mal>"_s;
+    u"<schon mal><noch nicht>"_s;
 
 // Adverbs that turn a German simple past of experience into the English present perfect ("war noch nie in
 // Paris" has never been to Paris).
@@ -209,6 +209,29 @@ void TExpressionDe::RenderGernWithVerb() {
                 ++verbs;
                 verb = k;
             }
+        // "würde gern" with its infinitive: would like to ("Ich würde gern mitkommen" I would like to come
+        // along).
+        if (verbs <= 2) {
+            int wuerde = -1, infinitive = -1;
+            for (int k = first; k <= last; ++k) {
+                if (WordInList(k, u"<würde><würdest><würden><würdet>"_s, true)) wuerde = k;
+                else if (WordClassInSet(k, WordClassSetOf({98, 99, 100}))) infinitive = k;
+            }
+            int others = 0;
+            for (int k = first; k <= last; ++k)
+                if (k != wuerde && k != infinitive &&
+                    (WordClassInSet(k, german::VerbFormClasses()) || WordClassIs(k, 170)))
+                    ++others;
+            if (wuerde >= 0 && infinitive >= 0 && others == 0) {
+                const QString main = mainTranslation(*this, infinitive).section(u'*', 0, 0).trimmed();
+                if (!main.isEmpty() && !main.startsWith(u"like"_s)) {
+                    words->GetWord(infinitive)->ReplaceTranslations(u"like to "_s + main + u" *7"_s, true);
+                    words->GetWord(i)->ReplaceTranslations(QString(), true);
+                    words->GetWord(i)->ProducesOutput = 0;
+                }
+                continue;
+            }
+        }
         if (verbs != 1 || !WordClassInSet(verb, finite) || BaseFormInList(verb, german::AuxiliaryVerbBases()) ||
             WordHasFeature(verb, FeatGermanModal))
             continue;
@@ -534,6 +557,198 @@ void TExpressionDe::RenderPerfectOfExperience() {
     }
 }
 
+// A yes-no question in the perfect asks about the time up to now, the English present perfect: "Hast du
+// den Film gesehen?" have you seen the film, "Hast du heute schon was gegessen?" have you eaten anything
+// today; "schon" is then no word of its own. A question word ("Wer hat ... gegessen?" who ate) or a
+// finished time ("gestern") keeps the simple past.
+void TExpressionDe::RenderPerfectQuestions() {
+    if (!SentenceEndContains(u"?"_s)) return;
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        const int first = clause.First, last = clause.Last;
+        const ClauseVerbs v = clauseVerbs(*this, first, last);
+        if (v.Finite != first || v.Participle < 0 || v.Others > 0 || WordHasFeature(v.Finite, FeatGermanModal))
+            continue;
+        if (!BaseFormInList(v.Finite, u"<haben><sein><sein1>"_s) || words->GetWord(v.Finite)->WordClass > 119 ||
+            !WordHasFeature(v.Participle, FeatPerfTense))
+            continue;
+        bool finished = false;
+        for (int k = first; k <= last && !finished; ++k)
+            finished = WordInList(k, PastTimeWords, true) || WordHasFeature(k, FeatQuestionWord);
+        if (finished) continue;
+        const QString main = mainTranslation(*this, v.Participle);
+        if (main.isEmpty()) continue;
+        // A verb of more words inflects its first ("put off" put off).
+        const QString head = main.section(u' ', 0, 0);
+        const QString rest = main.section(u' ', 1);
+        const QString participle = BuildEnglishVerbForms(head, false, 0)[EnParticiple].trimmed();
+        if (participle.isEmpty()) continue;
+        TExprWordDe* w = words->GetWord(v.Participle);
+        w->ReplaceTranslations(haveFor(*this, v.Finite, first, last) + u' ' + participle +
+                                   (rest.isEmpty() ? QString() : u' ' + rest),
+                               true);
+        w->SecondCategory = CatLocution;
+        for (int k = first; k <= last; ++k)
+            if (WordIs(k, u"schon"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
+                words->GetWord(k)->ProducesOutput = 0;
+    }
+}
+
+// In a yes-no question "etwas" and "jemand" ask whether there is any: "Hast du etwas gegessen?" have you
+// eaten anything, "Kennst du jemanden, der ...?" do you know anyone who ...
+void TExpressionDe::RenderAnyInQuestions() {
+    if (!SentenceEndContains(u"?"_s)) return;
+    TExprWordsDe* words = GetWords();
+    if (words->GetCount() < 3 || !WordClassInSet(0, german::FiniteVerbClasses())) return;
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (WordIs(i, u","_s)) break;
+        if (!WordCategoryIs(i, CatPronoun) || IsInPrepositionalGroup(i)) continue;
+        if (WordInList(i, u"<etwas><irgendwas><irgendetwas>"_s, true) && !WordIs(i - 1, u"so"_s))
+            words->GetWord(i)->ReplaceTranslations(u"anything"_s, true);
+        else if (WordInList(i, u"<jemand><jemanden><jemandem><irgendjemand><irgendjemanden>"_s, true))
+            words->GetWord(i)->ReplaceTranslations(u"anyone"_s, true);
+    }
+}
+
+// The subjunctive of a condition is the English past: "Wenn ich mehr Zeit hätte" if I had more time, "Wenn
+// du es mir gesagt hättest" if you had told me; the "would" belongs to the main clause only.
+void TExpressionDe::RenderConditionPast() {
+    TExprWordsDe* words = GetWords();
+    // A condition without "wenn", its subjunctive verb first, before the main clause: "Hätten wir den Zug
+    // verpasst, wären wir ..." if we had missed the train. The verb written with a capital opened the
+    // sentence.
+    int inverted = -1;
+    if (!SentenceEndContains(u"?"_s)) {
+        for (int k = 0; k < words->GetCount() && !WordIs(k, u","_s); ++k) {
+            const TExprWordDe* w = words->GetWord(k);
+            if (WordCategoryIs(k, CatConjunction)) break;
+            if (w->FormCode == german::TenseSubjunctivePast && WordClassInSet(k, german::FiniteVerbClasses()) &&
+                !w->SourceToken.isEmpty() && w->SourceToken.front().isUpper() &&
+                !WordHasFeature(k, FeatGermanModal)) {
+                inverted = k;
+                break;
+            }
+        }
+    }
+    if (inverted >= 0) {
+        int comma = inverted;
+        while (IsValidIndex(comma) && !WordIs(comma, u","_s))
+            ++comma;
+        bool conditional = false;
+        for (int k = comma + 1; IsValidIndex(k) && k < comma + 5 && !conditional; ++k)
+            conditional = words->GetWord(k)->FormCode == german::TenseSubjunctivePast ||
+                          words->GetWord(k)->FormCode == german::TenseConditional;
+        int first = 0;
+        while (first < inverted && !words->GetWord(first)->ProducesOutput)
+            ++first;
+        if (IsValidIndex(comma) && conditional && inverted > 0 && first < inverted) {
+            // In front of the whole group, before the article its noun writes.
+            TExprWordDe* w = words->GetWord(first);
+            if (IsWordInGroup(first) && words->IsRealGroup(w->GetGroup()))
+                w->GetGroup()->TextsBefore.prepend(u"if"_s);
+            else
+                w->Prefix = w->Prefix.isEmpty() ? u"if"_s : u"if "_s + w->Prefix;
+        } else {
+            inverted = -1;
+        }
+    }
+    for (int c = 0; c < words->GetCount(); ++c) {
+        const bool opens = c == 0 && inverted > 0;
+        if (!opens && (!WordInList(c, u"<wenn><falls>"_s, true) || !WordCategoryIs(c, CatConjunction))) continue;
+        for (int k = opens ? c : c + 1; k < words->GetCount() && !WordInList(k, u"<,><;><.><!><?>"_s); ++k) {
+            TExprWordDe* w = words->GetWord(k);
+            if (w->FormCode == german::TenseSubjunctivePast && WordClassInSet(k, german::FiniteVerbClasses())) {
+                w->FormCode = german::TensePast;
+                static const std::pair<int, int> classes[] = {{140, 120}, {142, 122}, {144, 124}, {146, 126}};
+                for (const auto& [subjunctive, past] : classes)
+                    if (w->WordClass == subjunctive) w->SetWordClass(past);
+            }
+            // The composite tense of a verb group: the subjunctive pluperfect is the pluperfect.
+            if (IsInVerbGroup(k) && words->IsRealGroup(w->GetGroup())) {
+                TBaseExprGroup* group = w->GetGroup();
+                if (group->VerbForm == german::TenseSubjunctivePluperfect) group->VerbForm = german::TensePluperfect;
+                else if (group->VerbForm == german::TenseSubjunctivePast) group->VerbForm = german::TensePast;
+            }
+        }
+    }
+}
+
+// "hätte ... fragen können": could have asked, "hätte ... machen sollen" should have done, "hätte ... gehen
+// müssen" would have had to go. The full verb writes the whole English verb where it stands; the modal
+// falls silent, and "nicht" goes into the English verb (should not have done).
+void TExpressionDe::RenderModalPerfect() {
+    static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100});
+    TExprWordsDe* words = GetWords();
+    for (int m = 1; m < words->GetCount(); ++m) {
+        if (!BaseFormInList(m, u"<können><sollen><müssen><dürfen><wollen>"_s) || !IsInVerbGroup(m)) continue;
+        TExprWordDe* modal = words->GetWord(m);
+        if (!words->IsRealGroup(modal->GetGroup())) continue;
+        const int tense = modal->GetGroup()->VerbForm;
+        if (tense != german::TenseSubjunctivePluperfect && tense != german::TenseConditionalPerfect) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(m, first, last);
+        int v = -1, negation = -1;
+        bool other = false;
+        for (int k = first; k <= last; ++k) {
+            if (k != m && WordClassInSet(k, infinitives) && !BaseFormInList(k, u"<haben><sein><werden>"_s) && v < 0)
+                v = k;
+            if (WordIs(k, u"nicht"_s, true) && !IsWordInGroup(k) && negation < 0)
+                negation = k;
+            else if (WordInList(k, u"<nicht><nie><niemals>"_s, true))
+                other = true;
+        }
+        if (v < 0 || other) continue;
+        const QString main = mainTranslation(*this, v).section(u'*', 0, 0).trimmed();
+        if (main.isEmpty()) continue;
+        const QString head = main.section(u' ', 0, 0);
+        const QString rest = main.section(u' ', 1);
+        const EnglishVerbForms forms = BuildEnglishVerbForms(head, false, 0);
+        const QString participle = forms[EnParticiple].trimmed();
+        if (participle.isEmpty()) continue;
+        const QString modalBase = modal->BaseForm;
+        QString text;
+        if (modalBase == u"können"_s) text = u"could have "_s + participle;
+        else if (modalBase == u"sollen"_s) text = u"should have "_s + participle;
+        else if (modalBase == u"müssen"_s) text = u"would have had to "_s + head;
+        else if (modalBase == u"dürfen"_s) text = u"would have been allowed to "_s + head;
+        else text = u"would have wanted to "_s + head;
+        if (!rest.isEmpty()) text += u' ' + rest;
+        // "hätte nicht ... sollen": should not have; "nicht" goes into the verb.
+        if (negation >= 0) {
+            text.insert(text.indexOf(u' '), u" not"_s);
+            words->GetWord(negation)->ReplaceTranslations(QString(), true);
+            words->GetWord(negation)->ProducesOutput = 0;
+        }
+        TExprWordDe* verb = words->GetWord(v);
+        verb->ReplaceTranslations(text, true);
+        verb->SecondCategory = CatLocution;
+        modal->ReplaceTranslations(QString(), true);
+        modal->ProducesOutput = 0;
+    }
+}
+
+// The future of a modal ("werde ... gehen müssen" will have to go): its full verb, left at the clause end,
+// goes right behind the modal's English verb.
+void TExpressionDe::MoveInfinitiveAfterFutureModal() {
+    static const TWordClassSet infinitives = WordClassSetOf({98, 99, 100});
+    TExprWordsDe* words = GetWords();
+    for (int m = 1; m + 1 < words->GetCount(); ++m) {
+        if (!BaseFormInList(m, u"<können><sollen><müssen><dürfen><wollen>"_s) || !IsInVerbGroup(m) ||
+            !words->IsRealGroup(words->GetWord(m)->GetGroup()) ||
+            words->GetWord(m)->GetGroup()->VerbForm != german::TenseFuture)
+            continue;
+        int first = -1, last = -1;
+        GetClauseBounds(m, first, last);
+        int v = -1;
+        for (int k = m + 1; k <= last; ++k)
+            if (WordClassInSet(k, infinitives) && !WordIs(k, u","_s)) v = k;
+        while (IsValidIndex(last) && last > m && WordInList(last, u"<.><!><?><,>"_s))
+            --last;
+        if (v <= m + 1 || v != last) continue;
+        words->MoveWord(v, m + 1, true, false);
+    }
+}
+
 // "sich freuen auf": be looking forward to ("Ich freue mich auf das Wochenende" I am looking forward to the
 // weekend, "habe mich auf den Urlaub gefreut" was looking forward to the holiday).
 void TExpressionDe::RenderLookForwardTo() {
@@ -656,7 +871,7 @@ void TExpressionDe::RenderReportedFuture() {
 // your shoes on. The article becomes the possessive, the reflexive goes, and a verb read as reflexive
 // ("wash oneself") takes its plain reading.
 void TExpressionDe::RenderReflexiveOwner() {
-    static const QString owned = u"<Hand><Haar><Zahn><Fuß><Gesicht><Kopf><Nase><Auge><Ohr><Bein><Arm><Finger>"
+    static const QString owned = u"<Hand><Haar><Haare><Zahn><Fuß><Gesicht><Kopf><Nase><Auge><Ohr><Bein><Arm><Finger>"
                                  u"<Schuh><Jacke><Mantel><Hose><Hemd><Mütze><Handschuh><Socke><Kleid><Brille>"
                                  u"<Rücken><Knie><Schulter><Hals><Mund><Lippe><Nagel><Stiefel>"_s;
     TExprWordsDe* words = GetWords();
@@ -673,6 +888,9 @@ void TExpressionDe::RenderReflexiveOwner() {
         else if (WordIs(i, u"dir"_s, true)) owner = u"your"_s;
         else if (WordIs(i, u"uns"_s, true)) owner = u"our"_s;
         else if (WordIs(i, u"euch"_s, true)) owner = u"your"_s;
+        else if (const QString english = mainTranslation(*this, subject).section(u'*', 0, 0).trimmed().toLower();
+                 WordInList(subject, u"<sie><Sie>"_s) && (english == u"she"_s || english == u"they"_s))
+            owner = english == u"she"_s ? u"her"_s : u"their"_s;
         else if (WordIs(subject, u"er"_s, true)) owner = u"his"_s;
         else if (WordIs(subject, u"es"_s, true)) owner = u"its"_s;
         else if (WordIs(subject, u"Sie"_s)) owner = u"your"_s;
@@ -721,8 +939,26 @@ void TExpressionDe::MoveInfinitiveAfterLassenObject() {
         }
         if (k < 0) continue;
         int at = v + 1;
-        // "sich ... lassen" is another construction ("ließ sich die Haare schneiden" had her hair cut).
-        if (WordInList(at, u"<sich><mir><dir>"_s, true)) continue;
+        // "sich etwas machen lassen": have something done ("ließ sich die Haare schneiden" had her hair
+        // cut, "lässt sich das Auto reparieren" has the car repaired). "lassen" is have, the reflexive is not
+        // written and the infinitive behind the object is its participle.
+        if (WordInList(at, u"<sich><mir><dir>"_s, true)) {
+            const int object = at + 1;
+            if (!IsInNounGroup(object) || GetGroupFirst(object) != object || GroupKindIs(object, KindSubject) ||
+                GetGroupLast(object) + 1 != k)
+                continue;
+            words->GetWord(v)->ReplaceTranslations(u"have *6"_s, true);
+            TExprWordDe* reflexive = words->GetWord(at);
+            reflexive->ReplaceTranslations(QString(), true);
+            reflexive->ProducesOutput = 0;
+            TExprWordDe* infinitive = words->GetWord(k);
+            // The reflexive belongs to "lassen", not to the infinitive ("sich schneiden" is intersect).
+            infinitive->ExcludeFeature(FeatReflexiveVerb);
+            infinitive->ExcludeFeature(FeatGermanReflexiveBigR);
+            infinitive->AddFeature(FeatTransitive);
+            infinitive->TargetFormCode = 91;
+            continue;
+        }
         // The polite "Sie" of the request is not written.
         if (WordIs(at, u"Sie"_s) && !words->GetWord(at)->ProducesOutput) ++at;
         if (WordInList(at, u"<uns><mich><dich><ihn><sie><es><euch><Sie>"_s, true))

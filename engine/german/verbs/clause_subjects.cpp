@@ -278,6 +278,27 @@ void TExpressionDe::ChooseSieIhrReadings() {
     }
 }
 
+// "man" is you in English, of what anyone does or may do ("Hier darf man nicht rauchen" you may not smoke
+// here, "Am Kiosk bekommt man Zeitungen" you get newspapers at the kiosk); of something done once in the
+// past or reported it is they ("Man hat mir gesagt" they told me, "erklärte, man habe ..." they had).
+void TExpressionDe::renderManForEnglish(int man, int clauseStart) {
+    TExprWordsDe* words = GetWords();
+    bool past = false;
+    for (int k = clauseStart; IsValidIndex(k) && k <= GetClauseLast(clauseStart); ++k) {
+        if (!WordClassInSet(k, VerbForms()) && !WordClassInSet(k, WordClassSetOf({170, 197, 198}))) continue;
+        const int form = words->GetWord(k)->FormCode;
+        if (WordHasFeature(k, FeatPerfTense) || form == TensePerfect || form == TensePluperfect || form == TenseSubjunctivePresent ||
+            form == TenseSubjunctivePerfect || (form == TensePast && !WordHasFeature(k, FeatGermanModal)))
+            past = true;
+    }
+    TExprWordDe* word = words->GetWord(man);
+    TBaseExprGroup* group = word->GetGroup();
+    word->ReplaceTranslations(past ? u"they"_s : u"you"_s, true);
+    group->Number = 2;
+    group->TargetNumber = past ? 2 : 1;
+    group->TargetPersonNumber = past ? 6 : 2;
+}
+
 void TExpressionDe::MarkImpersonalMan() {
     TExprWordsDe* words = GetWords();
     for (int c0 = 0; IsValidIndex(c0); c0 = GetClauseLast(c0) + 1) {
@@ -290,6 +311,7 @@ void TExpressionDe::MarkImpersonalMan() {
             if (mapped < 1 || mapped > 4) continue;
         }
         words->GetWord(v)->AddFeature(FeatImpersonalMan);
+        if (TargetLanguage == LanguageEnglish && IsInNounGroup(s)) renderManForEnglish(s, c0);
         if (TargetLanguage == LanguagePolish || TargetLanguage == LanguageFrench ||
             TargetLanguage == LanguageItalian || TargetLanguage == LanguageSpanish)
             words->GetWord(s)->ProducesOutput = 0;

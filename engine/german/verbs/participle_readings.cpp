@@ -97,6 +97,76 @@ int decideParticipleOrFinite(TExpressionDe& s, int i) {
     // 2. With bleiben.
     if (s.FindVerbWithBaseFormNear(i - 1, VerbForms(), false, u"<bleiben>"_s) >= 0)
         return ClassPastParticiple;
+    // 2a. Opening its clause right before a subject pronoun: the finite verb of an inverted clause
+    // ("Wenn Sie ... verkaufen, bekommen Sie Geld", "Bekommen Sie Geld?").
+    if ((i == 0 || i == first || s.WordIs(i - 1, u","_s)) &&
+        s.WordInList(i + 1, u"<ich><du><er><sie><es><wir><ihr><Sie><man>"_s, true))
+        return finite;
+    // 2b. The only verb of a subordinate clause, at its end, with a subject before it: the finite verb
+    // ("wenn er seinen Flug storniert", "weil er das Auto repariert"); a participle would need its
+    // auxiliary in the clause.
+    {
+        // The clause may not be closed yet: it runs from the comma before to the comma after.
+        int end = i + 1;
+        while (s.IsValidIndex(end) && end <= last && s.WordInList(end, u"<.><!><?>"_s))
+            ++end;
+        const bool atEnd = !s.IsValidIndex(end) || end > last || s.WordIs(end, u","_s);
+        int from = i - 1;
+        while (from > first && !s.WordIs(from, u","_s))
+            --from;
+        int opener = s.WordIs(from, u","_s) ? from + 1 : from;
+        // A clause joined by "und" or "oder" to a subordinate clause is one too ("weil ich arbeite und Papa
+        // das Auto repariert").
+        for (int k = i - 1; k > opener; --k) {
+            if (!s.WordInList(k, u"<und><oder>"_s)) continue;
+            bool verbBefore = false;
+            for (int j = opener + 1; j < k && !verbBefore; ++j)
+                verbBefore = s.WordClassInSet(j, VerbForms()) || s.WordClassInSet(j, ParticipleOrFinite());
+            if (verbBefore && s.WordClassInSet(k - 1, VerbForms())) {
+                for (int j = k + 1; j < i; ++j)
+                    if (s.WordClassInSet(j, VerbForms())) verbBefore = false;
+                if (verbBefore) {
+                    if (!(opener == first && s.ClauseStartHasFeature(i, true, true)) &&
+                        !s.WordInList(opener, u"<weil><wenn><dass><daß><ob><als><da><obwohl><nachdem><bevor><falls>"
+                                              u"<sobald><solange><seit><seitdem><bis><damit><indem><sodass>"_s,
+                                      true))
+                        break;
+                    opener = k;
+                    from = k;
+                }
+            }
+            break;
+        }
+        const bool subordinate = s.WordIs(opener, u"und"_s) || s.WordIs(opener, u"oder"_s) ||
+            (from == first && s.ClauseStartHasFeature(i, true, true)) ||
+            s.WordInList(opener, u"<weil><wenn><dass><daß><ob><als><da><obwohl><nachdem><bevor><falls><sobald>"
+                                 u"<solange><seit><seitdem><bis><damit><indem><sodass>"_s,
+                         true);
+        bool otherVerb = false, subject = false;
+        for (int k = opener + 1; subordinate && k < i; ++k) {
+            otherVerb = otherVerb || s.WordClassInSet(k, VerbForms()) || s.WordClassInSet(k, ParticipleOrFinite());
+            subject = subject || (s.IsInNounGroup(k) && !s.IsInPrepositionalGroup(k) &&
+                                  (s.WordInList(k, u"<ich><du><er><sie><es><wir><ihr><Sie><man>"_s, true) ||
+                                   s.NounGroupCaseMatches(k, u"1"_s, true, false)));
+        }
+        if (subordinate && atEnd && !otherVerb && subject) return finite;
+    }
+    // 2c. The second place of a statement, right behind the noun group that opens it, with no other verb
+    // up to the next comma: the finite verb ("Er behauptet, er sei ..."); a participle there would need
+    // its auxiliary in the clause.
+    if (!s.SentenceEndContains(u"?"_s) && i > 0 && s.IsInNounGroup(i - 1) && !s.IsInPrepositionalGroup(i - 1)) {
+        int from = i - 1;
+        while (from > 0 && !s.WordIs(from - 1, u","_s))
+            --from;
+        const int opener = s.GetGroupFirst(i - 1);
+        bool otherVerb = false;
+        for (int k = from; s.IsValidIndex(k) && !otherVerb && (k < i || !s.WordIs(k, u","_s)); ++k)
+            otherVerb = k != i && (s.WordClassInSet(k, VerbForms()) || s.WordClassInSet(k, ParticipleOrFinite()) ||
+                                   s.WordClassIs(k, ClassPastParticiple));
+        if (opener == from && !otherVerb && s.NounGroupCaseMatches(i - 1, u"15"_s, true, false) &&
+            !s.WordCategoryIs(from, CatConjunction))
+            return finite;
+    }
     // 3. Forms in -t.
     if (word->Text.endsWith(u't')) {
         if (s.WordClassInSet(i + 1, UnambiguousFinite())) return ClassPastParticiple;

@@ -432,7 +432,9 @@ void TExpressionDe::ChooseLexicalReadings() {
             zuBefore = zu >= 0 && zu < i;
             if (WordHasFeature(i, FeatPerfTense) && dative && !object) {
                 if (w->SelectMeaningByBaseForm(u"gehören"_s, false)) demoteOthers(w);
-            } else if (WordHasFeature(i, FeatPerfTense) && object && !dative) {
+            } else if (WordHasFeature(i, FeatPerfTense) && !dative && zu < 0) {
+                // A perfect with neither a dative nor "zu" has heard, with or without a noun object
+                // ("Ich habe es gehört", "Ich habe gehört, dass ...").
                 if (w->SelectMeaningByBaseForm(u"hören"_s, false)) demoteOthers(w);
             } else if (zu >= 0) {
                 if (w->SelectMeaningByBaseForm(u"gehören"_s, true)) {
@@ -444,7 +446,7 @@ void TExpressionDe::ChooseLexicalReadings() {
                                 !IsInPrepositionalGroup(k) && !BaseFormIs(k, u"haben"_s))
                                 close = false;
                     }
-                    if (close) demoteOthers(w);
+                    if (close || WordHasFeature(i, FeatPerfTense)) demoteOthers(w);
                 }
             } else {
                 for (int k = c0; k <= c1; ++k)

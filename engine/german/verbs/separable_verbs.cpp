@@ -19,6 +19,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <vector>
 
 namespace wf {
@@ -31,9 +32,18 @@ struct TSeparableVerbKey {
     QString BaseForm; // the headword, without a homograph label
 };
 
+// The split keys of one base form, with what every verb of that base asks of them: the folded keys of
+// the particle verbs that may join their particle, and the folded keys of the verb phrases, sorted (plain
+// code-unit order) so that a phrase and the phrases it begins are found by binary search.
+struct TSeparableVerbKeys {
+    std::vector<TSeparableVerbKey> Keys;
+    QStringList Particles;
+    QStringList Phrases;
+};
+
 // The split keys of each base form met during the run.
 struct TSeparableVerbCache {
-    QHash<QString, std::vector<TSeparableVerbKey>> Keys;
+    QHash<QString, TSeparableVerbKeys> Keys;
 };
 
 using namespace Qt::StringLiterals;
@@ -70,7 +80,7 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
     std::vector<TSeparableVerbKey> keys;
     const QString prefix = folded(base) + u' ';
     const QString bare = folded(base);
-    auto keyAt = [&](int index) { return reference.GetReference(index).WordForm; };
+    auto keyAt = [&](int index) { return reference.WordFormAt(index); };
     auto inRun = [&](const QString& key) { return folded(key).remove(u' ').startsWith(bare); };
     int index = -1;
     reference.FindWord(base + u' ', index);
@@ -80,17 +90,45 @@ std::vector<TSeparableVerbKey> readSplitKeys(TTransReferenceDictionary& referenc
     while (first > 0 && inRun(keyAt(first - 1)))
         --first;
     for (int k = first; k < count; ++k) {
-        const TReference& record = reference.GetReference(k);
-        const QString key = record.WordForm;
+        const QString key = keyAt(k);
         if (!inRun(key)) {
             if (k >= index) break;
             continue;
         }
         const QString f = folded(key);
         if (!f.startsWith(prefix)) continue;
+        // Only a split key's entry is read whole.
+        const TReference& record = reference.GetReference(k);
         keys.push_back({key, f, record.WordClass, withoutLabel(record.BaseForm)});
     }
     return keys;
+}
+
+TSeparableVerbKeys prepareSplitKeys(std::vector<TSeparableVerbKey> keys) {
+    TSeparableVerbKeys prepared;
+    prepared.Keys = std::move(keys);
+    for (const TSeparableVerbKey& key : prepared.Keys) {
+        if (key.WordClass == ParticleVerbClass) {
+            if (!IsWordInTagList(key.BaseForm, NeverJoinedParticleVerbs(), true, false))
+                prepared.Particles << key.Folded;
+        } else if (key.WordClass == VerbPhraseClass) {
+            prepared.Phrases << key.Folded;
+        }
+    }
+    std::sort(prepared.Phrases.begin(), prepared.Phrases.end());
+    return prepared;
+}
+
+// Whether a sorted list holds the text, and whether it holds a text that begins with it and a blank.
+void findPhrase(const QStringList& sorted, const QString& text, bool& found, bool& continues) {
+    const auto at = std::lower_bound(sorted.cbegin(), sorted.cend(), text);
+    found = at != sorted.cend() && *at == text;
+    continues = found;
+    if (continues) return;
+    // The texts that begin with text + ' ' follow one another from the first that is not less.
+    const QString prefix = text + u' ';
+    const auto next = std::lower_bound(at, sorted.cend(), prefix);
+    continues = next != sorted.cend() && next->startsWith(prefix);
 }
 
 bool negationOnly(const QString& words) {
@@ -120,28 +158,36 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     if (base.isEmpty()) return false;
 
     // Candidates.
-    const std::vector<TSeparableVerbKey>* keys = nullptr;
-    std::vector<TSeparableVerbKey> ownKeys;
+    const TSeparableVerbKeys* prepared = nullptr;
+    TSeparableVerbKeys ownKeys;
     if (Owner) {
         if (!Owner->SeparableVerbs) Owner->SeparableVerbs = std::make_shared<TSeparableVerbCache>();
         auto& cache = Owner->SeparableVerbs->Keys;
         auto it = cache.find(base);
-        if (it == cache.end()) it = cache.insert(base, readSplitKeys(*Subset->ReferenceDictionary, base));
-        keys = &it.value();
+        if (it == cache.end())
+            it = cache.insert(base, prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base)));
+        prepared = &it.value();
     } else {
-        ownKeys = readSplitKeys(*Subset->ReferenceDictionary, base);
-        keys = &ownKeys;
+        ownKeys = prepareSplitKeys(readSplitKeys(*Subset->ReferenceDictionary, base));
+        prepared = &ownKeys;
     }
+    const std::vector<TSeparableVerbKey>* keys = &prepared->Keys;
     QStringList particles, phrases;
-    for (const TSeparableVerbKey& key : *keys) {
-        if (key.WordClass == ParticleVerbClass) {
-            if (!phrasesOnly && !IsWordInTagList(key.BaseForm, NeverJoinedParticleVerbs(), true, false))
-                particles << key.Folded;
-        } else if (key.WordClass == VerbPhraseClass) {
-            phrases << key.Folded;
-        }
-    }
+    if (!phrasesOnly) particles = prepared->Particles;
+    phrases = prepared->Phrases;
     if (!WordClassInSet(v, german::VerbFormClasses())) particles.clear();
+    // A verb with a plain adverb of manner or time reads word by word in English: "schnell laufen" run
+    // fast, not an idiom of the lexicon ("run like a house on fire") that swallows the adverb.
+    // A phrase holding "nicht" ("nicht genug haben" lack) is read word by word too: the negation of the
+    // clause would negate the phrase's meaning a second time ("do not lack").
+    if (TargetLanguage == LanguageEnglish)
+        phrases.removeIf([](const QString& key) {
+            return (key.count(u' ') == 1 &&
+                    IsWordInTagList(key.section(u' ', 1), u"<schnell><langsam><laut><leise><fruh><spat><weit>"
+                                                          u"<hoch><tief><lange><oft><viel><wenig>"_s,
+                                    false, false)) ||
+                   key.split(u' ').contains(u"nicht"_s);
+        });
     // "werden" with a comparative reads word by word in English ("wird schöner" gets nicer).
     if (base == u"werden"_s && TargetLanguage == LanguageEnglish)
         phrases.removeIf([](const QString& key) { return key.count(u' ') == 1 && key.endsWith(u"er"_s); });
@@ -203,6 +249,14 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
     const auto objectAfterComma = [&](int c) {
         return !WordCategoryIs(c, CatPreposition) && afterComma(c) && IsInNounGroup(c + 1);
     };
+    // A word that can open a noun phrase ("an allen Bahnhöfen", "an einem Tag"): the preposition before it
+    // is no particle, even where the word was not read into a group.
+    const auto opensNounPhrase = [&](int k) {
+        if (!IsValidIndex(k)) return false;
+        if (WordInList(k, german::GermanArticleForms(), true)) return true;
+        const TWordClassSet classes = words->GetWord(k)->Meanings.GetWordClasses(true, false);
+        return (classes & (german::DeterminerClasses() | german::NumeralClasses())).any();
+    };
     QString match;
     int matchStart = -1, matchLength = 0;
     bool particleMatch = false;
@@ -216,7 +270,7 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
             TExprWordDe* word = words->GetWord(c);
             const QString candidate = base + u' ' + word->Text;
             if (!inFoldedList(particles, candidate) || !word->ContractedForm.isEmpty()) continue;
-            if (WordCategoryIs(c, CatPreposition) && IsInNounGroup(c + 1)) continue;
+            if (WordCategoryIs(c, CatPreposition) && (IsInNounGroup(c + 1) || opensNounPhrase(c + 1))) continue;
             if (objectAfterComma(c)) continue;
             if (WordIs(c, u"um"_s) && afterComma(c)) {
                 // "..., um ... zu" + infinitive: the opener of an infinitive clause.
@@ -247,8 +301,12 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
 
     // The words of a phrase from c on, one at a time: each time the text built is a key, it is the match.
     // A contracted preposition counts as written ("zum" for "zu dem"). The scan ends before `end`.
+    // The phrases stay sorted (the filter for "werden" only takes some out). Folding goes letter by
+    // letter, so the folded text grows with the words.
+    const QString foldedBase = folded(base);
     const auto buildPhrase = [&](int c, int end, QString& found, int& length) {
         QString text = base;
+        QString f = foldedBase;
         int used = 0;
         for (int j = c; j < end && j < count;) {
             TExprWordDe* word = words->GetWord(j);
@@ -258,18 +316,16 @@ bool TExpressionDe::JoinVerbPhrase(int v, bool phrasesOnly) {
                 part = word->ContractedForm;
                 step = 2;
             }
-            text += u' ' + part;
+            text += u' ';
+            text += part;
+            f += u' ';
+            f += folded(part);
             used += step;
             j += step;
-            const QString f = folded(text);
-            bool continues = false;
-            for (const QString& item : phrases)
-                if (item == f || item.startsWith(f + u' ')) {
-                    continues = true;
-                    break;
-                }
+            bool whole = false, continues = false;
+            findPhrase(phrases, f, whole, continues);
             if (!continues) break;
-            if (phrases.contains(f)) {
+            if (whole) {
                 found = text;
                 length = used;
             }

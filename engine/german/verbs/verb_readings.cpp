@@ -201,6 +201,34 @@ bool participleReading(TExpressionDe& s, int i, const TWordClassSet& adjectiveCl
 
 } // namespace
 
+namespace {
+
+// Conjunctions that open a subordinate clause in front of the main clause.
+const QString& FrontedSubordinators() {
+    static const QString list = u"<wenn><weil><da><als><obwohl><nachdem><bevor><falls><sobald><solange><seit>"
+                                u"<seitdem><während><ob>"_s;
+    return list;
+}
+
+} // namespace
+
+// Word i stands second in a statement, right behind an article and its capitalised noun or behind a
+// pronoun that opens it, has a finite reading and no other word up to the comma has one.
+bool TExpressionDe::secondPlaceFinite(int i) {
+    TExprWordsDe* words = GetWords();
+    const bool second =
+        (i == 2 && WordInList(0, GermanArticleForms(), true) && !words->GetWord(1)->Text.isEmpty() &&
+         words->GetWord(1)->Text.front().isUpper()) ||
+        (i == 1 && WordInList(0, u"<ich><du><er><sie><es><wir><ihr><mir><dir><ihm><uns><euch><ihnen>"_s, true));
+    if (!second || SentenceEndContains(u"?"_s)) return false;
+    const TWordClassSet finite = words->GetWord(i)->Meanings.GetWordClasses(false, false) & german::FiniteVerbClasses();
+    if (finite.none()) return false;
+    for (int k = i + 1; IsValidIndex(k) && !WordIs(k, u","_s); ++k)
+        if ((words->GetWord(k)->Meanings.GetWordClasses(false, false) & german::FiniteVerbClasses()).any())
+            return false;
+    return true;
+}
+
 void TExpressionDe::ResolveVerbForms() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet lassenClasses = ClassRanges({{99, 200}});
@@ -225,6 +253,16 @@ void TExpressionDe::ResolveVerbForms() {
         } else if (classes == WordClassSetOf({ClassThirdOrIhr, ClassParticipleOrIhr})) {
             word->SetWordClass(ClassParticipleOrIhr);
         }
+        // Behind the comma that closes a fronted subordinate clause the main clause opens with its finite
+        // verb ("Wenn man einen Stein wirft, breiten sich die Wellen aus"), not an adjective.
+        if (i >= 3 && WordIs(i - 1, u","_s) && !InSet(german::FiniteVerbClasses(), word->WordClass) &&
+            !WordClassInSet(i + 1, german::NounClasses()) && WordInList(0, FrontedSubordinators(), true)) {
+            bool commaBefore = false;
+            for (int k = 1; k < i - 1 && !commaBefore; ++k)
+                commaBefore = WordIs(k, u","_s);
+            const TWordClassSet finite = word->Meanings.GetWordClasses(false, false) & german::FiniteVerbClasses();
+            if (!commaBefore && finite.any()) word->ChooseMeaningOfClass(finite, false);
+        }
         // Part B.
         const int k = word->WordClass;
         const TWordClassSet all = word->Meanings.GetWordClasses(false, false);
@@ -236,6 +274,9 @@ void TExpressionDe::ResolveVerbForms() {
             RejectIhrReading(i);
         } else if (k == ClassTForm) {
             ChoosePersonOfTForm(i);
+        } else if (InSet(all, ClassAdjective) && InSet(all, ClassPastParticiple) && secondPlaceFinite(i)) {
+            // "Die Schuhe gefallen mir": the finite verb behind its subject, no adjective.
+            ChooseMeaningOfClassSet(i, all & german::FiniteVerbClasses());
         } else if (InSet(all, ClassAdjective) && InSet(all, ClassPastParticiple)) {
             const int v = FindVerbOfClassNear(i, nearVerbs, true);
             int chosen = ClassAdjective;

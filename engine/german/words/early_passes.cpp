@@ -335,6 +335,27 @@ void TExpressionDe::MarkArticlesAndNumerals() {
                 word->SetWordClass(word->Meanings.GetItem(0).WordClass);
             }
         }
+        // 9a. Right after a preposition a word read as a finite verb that is also a pronoun or determiner is
+        // the latter ("an allen Bahnhöfen", not a form of a verb "allen").
+        if (i > 0 && WordCategoryIs(i - 1, CatPreposition) && WordClassInSet(i, german::FiniteVerbClasses()) &&
+            !word->Text.isEmpty() && word->Text.at(0).isLower()) {
+            int other = word->FindMeaningOfCategory(CatDeterminer, false);
+            if (other < 0) other = word->FindMeaningOfCategory(CatPronoun, false);
+            if (other >= 0) {
+                if (other > 0) word->Meanings.Move(other, 0);
+                for (int m = 1; m < word->Meanings.GetCount(); ++m)
+                    word->Meanings.GetItem(m).Priority = PriorityNormal;
+                word->SetWordClass(word->Meanings.GetItem(0).WordClass);
+            }
+        }
+        // 9b. "Morgen" opening a statement right before its finite verb is the adverb ("Morgen kommt er"
+        // tomorrow), not the noun "der Morgen".
+        if (i == 0 && IsValidIndex(1) && WordIs(0, u"Morgen"_s) &&
+            (WordClassInSet(1, german::FiniteVerbClasses()) ||
+             (words->GetWord(1)->Meanings.GetWordClasses(false, false) & german::FiniteVerbClasses()).any())) {
+            const QString lowered = LowerText(word->Text, LanguageGerman);
+            if (LookUpWordAs(0, lowered, word->Text, 0)) word->SentenceStart = 1;
+        }
         // 10. "Mann" after a numeral.
         if (word->Text == u"Mann" && words->GetWord(i - 1)->WordClass >= 201 &&
             words->GetWord(i - 1)->WordClass <= 209) {

@@ -76,6 +76,18 @@ void TExpressionDe::ReadDeclinedFunctionWords() {
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
+        // A capitalised "Ihr..." inside the sentence is the polite form, left to the rules of "Ihr".
+        if (!word->SentenceStart && word->Text.startsWith(u"Ihr") && word->WordClass == 210) {
+            // Its declined forms keep the polite reading but take the class of their ending, so that
+            // "Ihren Flug" is an accusative, not the subject ("Wenn Sie Ihren Flug stornieren").
+            const int c = determinerClass(DeterminerStems[7], QStringView(word->Text).mid(3));
+            if (c > 0 && c != 210 && word->WordClass == 210) {
+                for (int m = 0; m < word->Meanings.GetCount(); ++m)
+                    if (word->Meanings.GetItem(m).WordClass == 210) word->Meanings.GetItem(m).WordClass = c;
+                word->SetWordClass(c);
+            }
+            continue;
+        }
         if (isDeterminerClass(word->WordClass)) continue;
         // A function word whose spelling is also the bare imperative of a rare verb ("weil" of "weilen",
         // "schon" of "schonen", "mal" of "malen") is the function word, unless the sentence is a command.

@@ -252,6 +252,8 @@ void TExpressionDe::PreferAdjectiveClasses() {
         {160, 50}, {171, 51}, {172, 52}, {173, 57}, {173, 53}, {174, 54}, {175, 55}, {161, 51}, {162, 52},
         {163, 57}, {163, 53}, {164, 54}, {165, 55}, {160, 60}, {171, 61}, {172, 62}, {173, 67}, {173, 63},
         {174, 64}, {175, 65}, {161, 61}, {162, 62}, {163, 67}, {163, 63}, {164, 64}, {165, 65},
+        // The superlative "größte" is first of all the declined form before a noun ("die größte Stadt").
+        {70, 71},
     };
     TExprWordsDe* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {

@@ -618,13 +618,18 @@ TEST_P(IndexedStore, KeyIndexFileIsMappedAndSearchesAsTheDecodedKeys) {
     const TKeyIndex* keys = store.KeyIndex();
     ASSERT_NE(keys, nullptr);
     ASSERT_EQ(keys->Count(), plain.Count());
+    // Each key's walk prefix in the store's compare language, which a search compares first.
+    ASSERT_EQ(keys->Prefixes.size(), static_cast<std::size_t>(plain.Count()));
+    EXPECT_EQ(keys->PrefixLanguage, store.CompareLanguage);
     for (int i = 0; i < plain.Count(); ++i) {
         EXPECT_EQ(keys->Key(i).toString(), plain.GetNormalizedKey(i)) << i;
         EXPECT_EQ(keys->Traits(i), CollationTextTraits(keys->Key(i))) << i;
+        EXPECT_EQ(keys->Prefix(i), CollationWalkPrefix(keys->Key(i), keys->PrefixLanguage)) << i;
         EXPECT_EQ(store.GetEntry(i), plain.GetEntry(i)) << i;
     }
-    for (const QString& probe : {u"run"_s, u"Run"_s, u"Haus"_s, u"Strasse"_s, u"Straße"_s, u"ärger"_s,
-                                 u"walk"_s, u"a"_s, u"zzz"_s, QString()}) {
+    for (const QString& probe :
+         {u"run"_s, u"Run"_s, u"Haus"_s, u"Strasse"_s, u"Straße"_s, u"ärger"_s, u"walk"_s, u"a"_s, u"zzz"_s,
+          QString(), u"runner"_s, u"wal"_s, u"Hausboot"_s, u"-run"_s, u"RUN"_s, u"ärgern"_s}) {
         int expected = -1;
         int position = -2;
         const bool expectedFound = plain.FindKey(probe, expected);
@@ -698,6 +703,16 @@ TEST_P(IndexedStore, KeyIndexFileOfAnotherStoreOrDamagedIsNotUsed) {
         bytes.replace(entries + 4, 4, QByteArray("\xff\xff\xff\x0f", 4));
         writeBytes(keysFile, bytes);
         opensMapped();
+    }
+    // A damaged walk prefix (the first key's): the file is not used.
+    {
+        QByteArray bytes = good;
+        const quint32 headerSize = qFromLittleEndian<quint32>(bytes.constData() + 12);
+        const quint32 count = qFromLittleEndian<quint32>(bytes.constData() + 60);
+        const qsizetype prefixes = (headerSize + 4 * (count + 1) + 7) / 8 * 8;
+        bytes.replace(prefixes, 8, QByteArray(8, '\x01'));
+        writeBytes(keysFile, bytes);
+        EXPECT_FALSE(opensMapped()) << "prefix";
     }
     // A store written anew (other lines) does not take the old file.
     writeBytes(keysFile, good);

@@ -471,5 +471,59 @@ TEST(CompareForLanguageDifferential, PreparedTextMatchesTheReference) {
     EXPECT_EQ(mismatch.count, 0) << "of " << checked << " comparisons:\n" << mismatch.first;
 }
 
+// Two texts whose walk prefixes differ (neither 0) compare as the prefixes do, in every language, on
+// random texts (accents, case, dashes, ß, characters the rewriting changes) and on plain words that
+// share their first letters; a prepared text has the prefix of its text under the search's options.
+TEST(CompareForLanguageDifferential, WalkPrefixesOrderAsTheComparison) {
+    TextMaker maker(4711);
+    Mismatch mismatch;
+    int decided = 0;
+    const auto checkPrefixes = [&](const QString& a, const QString& b, int language) {
+        const quint64 pa = CollationWalkPrefix(a, language);
+        const quint64 pb = CollationWalkPrefix(b, language);
+        const TPreparedCompare prepared(a, language, DefaultCompareOptions);
+        if (prepared.WalkPrefix() != 0 && prepared.WalkPrefix() != pa && mismatch.count++ < 20)
+            mismatch.first +=
+                "  lang " + std::to_string(language) + ": prepared prefix of \"" + show(a) + "\"\n";
+        if (pa == 0 || pb == 0 || pa == pb) return;
+        ++decided;
+        const int expected = reference::ReferenceCompareForLanguage(a, b, language, DefaultCompareOptions);
+        if ((expected < 0) != (pa < pb) || expected == 0) {
+            if (mismatch.count++ < 20)
+                mismatch.first += "  lang " + std::to_string(language) + ": \"" + show(a) + "\" vs \"" +
+                                  show(b) + "\" reference " + std::to_string(expected) + "\n";
+        }
+    };
+    for (int round = 0; round < 6000; ++round) {
+        for (int language = -1; language <= 21; ++language) {
+            QString first = maker.text(9);
+            QString second;
+            switch (maker.next(4)) {
+            case 0: second = maker.text(9); break;
+            case 1: std::tie(first, second) = maker.twins(first); break;
+            default: second = maker.near(first); break;
+            }
+            checkPrefixes(first, second, language);
+            checkPrefixes(second, first, language);
+        }
+    }
+    for (int round = 0; round < 2000; ++round) {
+        QString stem;
+        const int length = 1 + static_cast<int>(maker.next(10));
+        for (int k = 0; k < length; ++k)
+            stem += maker.asciiLetter();
+        const QString others[] = {maker.near(stem), stem + maker.text(3), UpperText(stem),
+                                  QStringLiteral("-") + maker.near(stem)};
+        for (int language = 0; language <= 20; ++language)
+            for (const QString& other : others) {
+                checkPrefixes(stem, other, language);
+                checkPrefixes(other, stem, language);
+            }
+    }
+    EXPECT_EQ(mismatch.count, 0) << "of " << decided << " pairs told apart by their prefixes:\n"
+                                 << mismatch.first;
+    EXPECT_GT(decided, 100000); // the prefixes decide most pairs
+}
+
 } // namespace
 } // namespace wf

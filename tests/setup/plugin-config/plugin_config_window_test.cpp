@@ -2,12 +2,15 @@
 
 #include "foundation/io/registry_routines.h"
 #include "foundation/language/language_table.h"
+#include "foundation/product/product_record.h"
 #include "setup/install_texts.h"
 #include "setup/ui/language_buttons.h"
 #include "uninstall/installed_suite_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -166,6 +169,46 @@ TEST_F(PluginConfigWindowTest, FailuresAreReportedPerHostAndTheOthersStillRun) {
     m_window->btnUpdateClick();
     EXPECT_EQ(m_reports, QStringList{text(LanguageGerman, 323, QStringLiteral("Suite B"))});
     EXPECT_EQ(state(1), Qt::Unchecked);
+}
+
+// The browsers' and the mail client's lines: listed when the user has their profiles, and installing and
+// removing the packages there; the German interface has no mail add-in and installs nothing, successfully.
+TEST_F(PluginConfigWindowTest, BrowserAndMailLinesInstallAndRemoveTheirPackages) {
+    ASSERT_TRUE(writeFile(home() + QStringLiteral("/.mozilla/firefox/p1.default/prefs.js"), ""));
+    ASSERT_TRUE(writeFile(home() + QStringLiteral("/.thunderbird/t1.default/prefs.js"), ""));
+    const QString packages = PluginPackageFolder(programs());
+    ASSERT_TRUE(writeFile(packages + QStringLiteral("/OBWWrenfieldPage.xpi"), "page"));
+    ASSERT_TRUE(writeFile(packages + QStringLiteral("/OBWWrenfieldMail.xpi"), "mail"));
+    TPluginHostEnvironment environment;
+    environment.OfficeSearchPath = suiteA();
+    environment.OfficeSuiteFolders = {};
+    const QString browser = QLatin1String(BrowserHostLine);
+    const QString mail = QLatin1String(MailHostLine);
+    const QStringList list = BuildHostList(CurrentProductId(), environment);
+    EXPECT_TRUE(list.contains(browser));
+    EXPECT_TRUE(list.contains(mail));
+    EXPECT_EQ(HostKindOfLine(browser), THostKind::Browser);
+    EXPECT_EQ(HostKindOfLine(mail), THostKind::MailClient);
+
+    EXPECT_TRUE(InstallHostPlugin(mail, CurrentProductId(), LanguageGerman, programs(), environment));
+    EXPECT_FALSE(IsHostPluginInstalled(mail, environment));
+    for (const QString& line : {browser, mail}) {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_TRUE(InstallHostPlugin(line, CurrentProductId(), LanguageEnglish, programs(), environment));
+        EXPECT_TRUE(IsHostPluginInstalled(line, environment));
+    }
+    EXPECT_TRUE(QFileInfo::exists(home() + QStringLiteral("/.mozilla/native-messaging-hosts/com.orbelianworks.wrenfield.json")));
+    for (const QString& line : {browser, mail}) {
+        EXPECT_TRUE(RemoveHostPlugin(line, CurrentProductId(), environment));
+        EXPECT_FALSE(IsHostPluginInstalled(line, environment));
+    }
+    EXPECT_FALSE(QFileInfo::exists(home() + QStringLiteral("/.mozilla/native-messaging-hosts/com.orbelianworks.wrenfield.json")));
+
+    // Without profiles neither line is listed.
+    QDir(home() + QStringLiteral("/.mozilla")).removeRecursively();
+    QDir(home() + QStringLiteral("/.thunderbird")).removeRecursively();
+    EXPECT_FALSE(BuildHostList(CurrentProductId(), environment).contains(browser));
+    EXPECT_FALSE(BuildHostList(CurrentProductId(), environment).contains(mail));
 }
 
 TEST(PluginHosts, LinesOfTheOfficeSuiteAreKnownByTheirPackageManager) {

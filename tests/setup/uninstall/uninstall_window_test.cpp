@@ -44,6 +44,9 @@ protected:
         InstalledSuiteFixture::TearDown();
     }
 
+    // Packages of the browser and mail plug-ins, outside the installation.
+    const QString m_sourcePackages = staged(QStringLiteral("packages"));
+
     std::unique_ptr<TfrmMainDeinstall> open() {
         TUninstallEnvironment environment;
         environment.OfficeSearchPath = suiteA();
@@ -245,6 +248,25 @@ TEST_F(UninstallWindowTest, APluginOrRegistrationLeftBehindIsListedAndTheFilesSt
     EXPECT_TRUE(extensionAdded(suiteA()));
     EXPECT_FALSE(present(server));
     EXPECT_FALSE(present(desktopEntry()));
+}
+
+// The page translator's and the mail add-in's packages in the user's profiles and the host manifests go
+// with the installation.
+TEST_F(UninstallWindowTest, TheBrowserAndMailPackagesGoWithTheInstallation) {
+    ASSERT_TRUE(writeFile(home() + QStringLiteral("/.mozilla/firefox/p1.default/prefs.js"), ""));
+    ASSERT_TRUE(writeFile(home() + QStringLiteral("/.thunderbird/t1.default/prefs.js"), ""));
+    ASSERT_TRUE(writeFile(m_sourcePackages + QStringLiteral("/OBWWrenfieldPage.xpi"), "page"));
+    ASSERT_TRUE(writeFile(m_sourcePackages + QStringLiteral("/OBWWrenfieldMail.xpi"), "mail"));
+    const TBrowserFolders folders = TBrowserFolders::FromEnvironment();
+    ASSERT_TRUE(InstallIEPlugin(CurrentProductId(), LanguageEnglish, m_sourcePackages, programs(), folders));
+    ASSERT_TRUE(InstallOutlookPlugin(CurrentProductId(), LanguageEnglish, m_sourcePackages, programs(), folders));
+    auto window = uninstall();
+    EXPECT_TRUE(window->Result().Failures.isEmpty()) << window->Result().Failures.join(u'\n').toStdString();
+    EXPECT_FALSE(IsIEPluginInstalled(CurrentProductId(), folders));
+    EXPECT_FALSE(IsOutlookPluginInstalled(CurrentProductId(), folders));
+    EXPECT_FALSE(present(folders.MozillaHostManifest()));
+    EXPECT_TRUE(RecordedPluginFiles(CurrentProductId()).isEmpty());
+    EXPECT_TRUE(present(home() + QStringLiteral("/.mozilla/firefox/p1.default/prefs.js")));
 }
 
 TEST_F(UninstallWindowTest, ManifestEntriesOutsideTheInstallationAreRefused) {

@@ -5,6 +5,7 @@
 #include "dictionary/entry/dictionary_meaning.h"
 #include "foundation/language/language_table.h"
 #include "foundation/ui/rich_text_routines.h"
+#include "morphology/german_form_tables.h"
 #include "platform/ui/text_edit_view.h"
 #include "translator/dictionary-articles/article_builder.h"
 #include "translator/dictionary-articles/article_renderer.h"
@@ -357,6 +358,65 @@ TEST(ArticlePronunciation, RussianMultiWordHeadwordUnderEachDisplayValue) {
             EXPECT_TRUE(line.Text.startsWith(u'(') && line.Text.endsWith(u')')) << line.Text.toStdString();
         }
         expectSameDocument(article);
+    }
+}
+
+} // namespace wf::testing
+
+namespace wf::testing {
+namespace {
+
+TArticleContext dictionaryProgram(int source, int target) {
+    TArticleContext context = pair(source, target);
+    context.DictionaryProgram = true;
+    return context;
+}
+
+} // namespace
+
+TEST(ArticleRenderer, TheDictionaryProgramShowsGermanGenderIrregularityAndNounForms) {
+    // Into German: each translation's gender, "irreg." for an irregular verb, a noun's forms.
+    EntryMaker maker(u"bank"_s);
+    EntryMaker::meaning(maker.sub(u"1"_s), {u"Haus"_s}, {u"324"_s});
+    EntryMaker::meaning(maker.sub(u"7"_s), {u"singen"_s}, {u"52"_s});
+    const QString program = runs(render(maker.entry, dictionaryProgram(LanguageEnglish, LanguageGerman)));
+    const QString forms = FormatGermanNounForms(u"Haus"_s, u"324"_s, false);
+    ASSERT_FALSE(forms.isEmpty());
+    EXPECT_TRUE(program.contains(u"|5:Haus|12: (|10:n|11: "_s + forms + u"|12:)|"_s))
+        << program.toStdString();
+    EXPECT_TRUE(program.contains(u"|5:singen|12: (|11:irreg.|12:)|"_s)) << program.toStdString();
+    // The translator shows the gender of a noun's only translation alone.
+    const QString translator = runs(render(maker.entry, pair(LanguageEnglish, LanguageGerman)));
+    EXPECT_TRUE(translator.contains(u"|5:Haus|12: (|10:n|12:)|"_s)) << translator.toStdString();
+    EXPECT_FALSE(translator.contains(u"irreg."_s));
+}
+
+TEST(ArticleRenderer, TheDictionaryProgramLabelsGermanHeadwordsWithFormsOrVerbClass) {
+    struct Case {
+        QString headword, code, programClass, translatorClass;
+    };
+    const QList<Case> cases = {
+        {u"Haus"_s, u"324"_s, FormatGermanNounForms(u"Haus"_s, u"324"_s, false) + u' ', QString()},
+        {u"fahren"_s, u"52s"_s, u"(irreg., perf. with sein) "_s, u"(irreg.) "_s},
+        {u"gehen"_s, u"50s"_s, u"(perf. with sein) "_s, QString()},
+        {u"machen"_s, u"42"_s, u"(reg.) "_s, QString()},
+        {u"aufmachen"_s, u"82"_s, u"(reg. sep.) "_s, QString()},
+        {u"anfangen"_s, u"91"_s, u"(irreg. sep., pp without ge) "_s, u"(irreg.) "_s},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.headword.toStdString());
+        TArticleBuilder article;
+        const TArticleContext context = dictionaryProgram(LanguageGerman, LanguageEnglish);
+        TArticleRenderer renderer(context, article);
+        EXPECT_EQ(renderer.germanHeadwordClass(item.headword, item.code), item.programClass);
+        EntryMaker maker(item.headword);
+        EntryMaker::meaning(maker.sub(item.code), {u"word"_s});
+        const QString translator = runs(render(maker.entry, pair(LanguageGerman, LanguageEnglish)));
+        if (item.translatorClass.isEmpty())
+            EXPECT_FALSE(translator.contains(u"11:"_s)) << translator.toStdString();
+        else
+            EXPECT_TRUE(translator.contains(u"|11:"_s + item.translatorClass + u'|'))
+                << translator.toStdString();
     }
 }
 

@@ -31,11 +31,14 @@ protected:
     virtual void changeSettings(TTransSettings& settings) { (void)settings; }
     // The program mode the settings start in (1 the translator, 5 the dictionary program).
     virtual int programMode() const { return 1; }
+    // Runs after the settings' defaults, before the window is made.
+    virtual void beforeWindow() {}
 
     void SetUp() override {
         env = std::make_unique<FixtureEnvironment>([this](TOBWAppConst& record) { changeRecord(record); },
                                                    programMode());
         ASSERT_TRUE(env->Valid());
+        beforeWindow();
         window = std::make_unique<TfrmExtDict>();
         window->EditTimer->setInterval(1);
         window->ListTimer->setInterval(1);

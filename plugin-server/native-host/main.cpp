@@ -1,0 +1,38 @@
+// wrenfield-native-host: the native-messaging host the browser and mail extensions start. Its arguments
+// (the calling extension's origin or manifest) are the browser's and are not used: nothing from outside
+// chooses what runs here.
+
+#include "foundation/product/product_record.h"
+#include "plugin-server/native-host/native_messaging.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("wrenfield-native-host"));
+    QFile input;
+    QFile output;
+    if (!input.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        !output.open(stdout, QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return 2;
+    std::unique_ptr<wf::TMarlowenExtClient> client;
+    wf::TNativeHost host([&client](const QString& member, const QJsonValue& value) {
+        if (!client || !client->IsConnected()) {
+            client = std::make_unique<wf::TMarlowenExtClient>();
+            QString error;
+            if (!client->Connect(error)) {
+                client.reset();
+                wf::TExtCallResult failed;
+                failed.Status = wf::TExtStatus::Error;
+                failed.Message = error;
+                return failed;
+            }
+        }
+        return client->Call(member, value);
+    });
+    return host.Run(input, output);
+}

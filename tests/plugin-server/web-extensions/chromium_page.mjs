@@ -1,0 +1,150 @@
+// The page extension end to end: headless Chromium with the unpacked extension and a host manifest of the
+// test's own translates a local page with a frame through a running WrenfieldExt on the real dictionaries.
+// Exits 77 (skipped) without chromium, the programs or the dictionaries.
+//
+// Run as: node --experimental-websocket chromium_page.mjs (WRENFIELD_EXT_PROGRAM, WRENFIELD_NATIVE_HOST,
+// WRENFIELD_DICTIONARY_DIR and WRENFIELD_PAGE_EXTENSION, the unpacked extension's folder, set).
+import { spawn, execFileSync } from "node:child_process";
+import fs from "node:fs";
+import http from "node:http";
+import os from "node:os";
+import path from "node:path";
+
+const ChromiumId = "dakcdomedeafbldcifeobcnnkbmechka";
+const HostName = "com.orbelianworks.wrenfield";
+
+function skip(why) {
+  console.log("SKIPPED: " + why);
+  process.exit(77);
+}
+
+function which(program) {
+  try {
+    return execFileSync("sh", ["-c", `command -v ${program}`]).toString().trim();
+  } catch (e) {
+    return "";
+  }
+}
+
+const chromium = which("chromium") || which("chromium-browser");
+if (!chromium) skip("chromium is not installed");
+const server = process.env.WRENFIELD_EXT_PROGRAM || "";
+const hostProgram = process.env.WRENFIELD_NATIVE_HOST || "";
+const dictionaries = process.env.WRENFIELD_DICTIONARY_DIR || "";
+const extension = process.env.WRENFIELD_PAGE_EXTENSION || "";
+if (!fs.existsSync(server) || !fs.existsSync(hostProgram)) skip("no WrenfieldExt or native host program");
+if (!fs.existsSync(path.join(extension, "manifest.json"))) skip("no unpacked page extension");
+if (!fs.existsSync(dictionaries) || !fs.readdirSync(dictionaries).some((f) => f.endsWith(".sg")))
+  skip("no dictionaries in WRENFIELD_DICTIONARY_DIR");
+if (typeof WebSocket === "undefined") skip("this node has no WebSocket (run with --experimental-websocket)");
+
+const root = fs.mkdtempSync(path.join(os.tmpdir(), "wrenfield-chromium-"));
+const runtime = path.join(root, "runtime");
+fs.mkdirSync(runtime, { mode: 0o700 });
+const profile = path.join(root, "profile");
+fs.mkdirSync(path.join(profile, "NativeMessagingHosts"), { recursive: true });
+fs.writeFileSync(path.join(profile, "NativeMessagingHosts", HostName + ".json"), JSON.stringify({
+  name: HostName, description: "Wrenfield translator", path: hostProgram, type: "stdio",
+  allowed_origins: [`chrome-extension://${ChromiumId}/`],
+}));
+const environment = Object.assign({}, process.env, {
+  XDG_RUNTIME_DIR: runtime, QT_QPA_PLATFORM: "offscreen",
+  XDG_CONFIG_HOME: path.join(root, "config"), XDG_DATA_HOME: path.join(root, "data"),
+  WRENFIELD_USER_CONFIG_DIR: path.join(root, "user"), WRENFIELD_MACHINE_CONFIG_DIR: path.join(root, "machine"),
+});
+
+const children = [];
+function cleanUp() {
+  for (const child of children) child.kill("SIGTERM");
+  fs.rmSync(root, { recursive: true, force: true });
+}
+process.on("exit", cleanUp);
+
+children.push(spawn(server, ["--data", dictionaries, "--socket", path.join(runtime, "wrenfield-automation", "19"),
+                             "--grace-ms", "600000"], { env: environment, stdio: "ignore" }));
+
+const pages = {
+  "/page.html": "<!DOCTYPE html><html><head><title>The house</title></head><body>" +
+                "<iframe src=\"frame.html\"></iframe><p>The house is small.</p></body></html>",
+  "/frame.html": "<!DOCTYPE html><html><head><title>Frame</title></head><body><p>The tree is big.</p></body></html>",
+};
+const web = http.createServer((request, response) => {
+  const page = pages[request.url];
+  response.writeHead(page ? 200 : 404, { "Content-Type": "text/html; charset=utf-8" });
+  response.end(page || "");
+});
+await new Promise((resolve) => web.listen(0, "127.0.0.1", resolve));
+const pageUrl = `http://127.0.0.1:${web.address().port}/page.html`;
+
+const browserArguments = ["--headless=new", `--user-data-dir=${profile}`, `--load-extension=${extension}`,
+  `--disable-extensions-except=${extension}`, "--remote-debugging-port=0", "--no-first-run",
+  "--no-default-browser-check", pageUrl];
+if (process.getuid && process.getuid() === 0) browserArguments.unshift("--no-sandbox");
+children.push(spawn(chromium, browserArguments, { env: environment, stdio: "ignore" }));
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+async function until(what, f, seconds = 60) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    try {
+      const value = await f();
+      if (value) return value;
+    } catch (e) {
+      // not yet
+    }
+    if (Date.now() > deadline) throw new Error("timed out waiting for " + what);
+    await sleep(250);
+  }
+}
+
+const port = await until("the debugging port", () =>
+  fs.readFileSync(path.join(profile, "DevToolsActivePort"), "utf8").split("\n")[0]);
+const targets = () => fetch(`http://127.0.0.1:${port}/json/list`).then((r) => r.json());
+
+async function evaluate(target, expression) {
+  const socket = new WebSocket(target.webSocketDebuggerUrl);
+  await new Promise((resolve, reject) => { socket.onopen = resolve; socket.onerror = reject; });
+  const answer = new Promise((resolve) => {
+    socket.onmessage = (event) => {
+      const message = JSON.parse(event.data);
+      if (message.id === 1) resolve(message);
+    };
+  });
+  socket.send(JSON.stringify({ id: 1, method: "Runtime.evaluate",
+                               params: { expression, awaitPromise: true, returnByValue: true } }));
+  const message = await answer;
+  socket.close();
+  if (!message.result || message.result.exceptionDetails) throw new Error(JSON.stringify(message));
+  return message.result.result.value;
+}
+
+const worker = await until("the extension's worker", async () =>
+  (await targets()).find((t) => t.type === "service_worker" && t.url.startsWith(`chrome-extension://${ChromiumId}/`)));
+const page = await until("the page", async () => (await targets()).find((t) => t.type === "page" && t.url === pageUrl));
+await until("the frame", () => evaluate(page,
+  "document.readyState === 'complete' && !!document.querySelector('iframe').contentDocument.body"));
+
+const status = await evaluate(worker, `(async () => {
+  const client = new NativeClient(() => chrome.runtime.connectNative(NativeHostName));
+  const tabs = await chrome.tabs.query({});
+  const tab = tabs.find((t) => t.url === ${JSON.stringify(pageUrl)});
+  const answer = await translatePage(chrome, client, tab.id, 14);
+  return answer.status + " " + (answer.message || "");
+})()`);
+const result = await evaluate(page,
+  "JSON.stringify([document.title, document.body.innerHTML, document.querySelector('iframe').contentDocument.body.innerHTML])");
+const [title, body, frame] = JSON.parse(result);
+console.log(status, title, body, frame);
+let failed = 0;
+function check(what, ok) {
+  if (!ok) {
+    console.log("FAILED: " + what);
+    failed++;
+  }
+}
+check("the request succeeds", status.startsWith("ok"));
+check("the title is translated", /Haus/.test(title));
+check("the body is translated", /Haus/.test(body) && body.includes("<iframe"));
+check("the frame is translated", /Baum/.test(frame));
+web.close();
+process.exit(failed ? 1 : 0);
