@@ -192,6 +192,10 @@ void TfraTranslationWindow::SetLanguagePair(int pair) {
     redTop->setProperty(TMappedKeyFilter::LanguageProperty, int(TTransSettings::EffectiveLanguage(SourceLanguage)));
     redBottom->setProperty(TMappedKeyFilter::LanguageProperty,
                            int(TTransSettings::EffectiveLanguage(TargetLanguage)));
+    // The dictionary panel's search edit types source words.
+    if (edtSlownik)
+        edtSlownik->setProperty(TMappedKeyFilter::LanguageProperty,
+                                int(TTransSettings::EffectiveLanguage(SourceLanguage)));
     if (TransSettings) {
         AssignRichEditFont(&SourceView(), TransSettings->FontEdition, 1 | 2);
         AssignRichEditFont(m_hiddenView.get(), TransSettings->FontEdition, 1 | 2);

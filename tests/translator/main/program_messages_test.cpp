@@ -1,11 +1,15 @@
 // What reaches the main window from outside its editors: the global hot keys, the clipboard import,
 // dropped files and the end of the session.
 
+#include "dictionary/sets/dictionaries_sets.h"
+#include "dictionary/sets/dictionary_opening.h"
 #include "foundation/base/ask_interface.h"
+#include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
 #include "tests/translator/support/window_fixture.h"
 #include "translator/dictionary-window/dictionary_window_interface.h"
 #include "translator/main/main_form.h"
+#include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
 #include "translator/tools/options_dialog.h"
 
@@ -174,6 +178,21 @@ TEST_F(ProgramMessagesTest, SessionEndIsRefusedWhenASaveQuestionIsCancelled) {
     EXPECT_EQ(tab().SourceView().text(), u"Unsaved work."_s);
     answer({AskResultNo, AskResultNo});
     EXPECT_TRUE(main.QueryEndSession());
+}
+
+TEST_F(ProgramMessagesTest, UserDictionaryNoticeOfAnotherProgramAsksToReloadAndTheOwnOneDoesNot) {
+    TDictionaryOpening opening(*TransSettings, DictionariesSets(), ProgramAsk());
+    opening.InstanceId = u"this"_s;
+    SetProgramDictionaryOpening(&opening);
+    TfrmMain& main = window();
+    answer({AskResultNo, AskResultNo});
+    main.HandleNotice(QString::fromLatin1(UserDictChangeNoticeName), CurrentProductId(), 1, -1, u"this"_s);
+    EXPECT_TRUE(questions().isEmpty());
+    main.HandleNotice(u"OtherNotice"_s, CurrentProductId(), 1, -1, u"other"_s);
+    EXPECT_TRUE(questions().isEmpty());
+    main.HandleNotice(QString::fromLatin1(UserDictChangeNoticeName), CurrentProductId(), 5, -1, u"other"_s);
+    EXPECT_EQ(questions().size(), 1);
+    SetProgramDictionaryOpening(nullptr);
 }
 
 } // namespace
