@@ -181,11 +181,12 @@ TEST_F(ProgramMessagesTest, SessionEndIsRefusedWhenASaveQuestionIsCancelled) {
 }
 
 TEST_F(ProgramMessagesTest, UserDictionaryNoticeOfAnotherProgramAsksToReloadAndTheOwnOneDoesNot) {
+    TfrmMain& main = window();
+    // The answers first: the opening keeps the stand-in that answers.
+    answer({AskResultNo, AskResultNo});
     TDictionaryOpening opening(*TransSettings, DictionariesSets(), ProgramAsk());
     opening.InstanceId = u"this"_s;
     SetProgramDictionaryOpening(&opening);
-    TfrmMain& main = window();
-    answer({AskResultNo, AskResultNo});
     main.HandleNotice(QString::fromLatin1(UserDictChangeNoticeName), CurrentProductId(), 1, -1, u"this"_s);
     EXPECT_TRUE(questions().isEmpty());
     main.HandleNotice(u"OtherNotice"_s, CurrentProductId(), 1, -1, u"other"_s);
