@@ -19,12 +19,16 @@
 #include "translator/tools/option_widgets.h"
 #include "translator/tools/unit_conversion.h"
 #include "translator/tools/word_frequency_window.h"
+#include "translator/tools/tester_frequency_window.h"
+#include "translator/tools/tester_windows.h"
+#include "foundation/io/word_frequency.h"
 #include "platform/ui/text_edit_view.h"
 #include "tests/translator/dictionary-fixtures/fixture_dictionaries.h"
 #include "foundation/product/language_pairs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -316,6 +320,59 @@ const WindowSceneRegistration wordFrequencyFound(QStringLiteral("word-frequency"
 const WindowSceneRegistration wordFrequencyMissing(QStringLiteral("word-frequency-not-found"),
                                                    QStringLiteral("Word-frequency analysis of an English text, the words not found"),
                                                    [] { return wordFrequency(2); });
+
+// The test tools of test builds: the test options window with a few switches on, the character-range
+// dialog filled in, and the unknown-word frequency window showing its first table.
+std::unique_ptr<QWidget> testerWindow() {
+    TTransSettings& settings = freshSettings(ProgramModeTranslator, LanguageEnglish);
+    settings.DiagnosticSwitches = {true, false, false, true, false, true, false, false, false, false};
+    settings.DiagnosticFlags = 0x08;
+    settings.DiagnosticMarkerFilter = QStringLiteral("Rdz|Lba");
+    auto form = std::make_unique<TfrmTester>();
+    form->LoadFromSettings();
+    form->edtNieznane->setText(QStringLiteral("#"));
+    form->lblWymowaRu->setText(QStringLiteral("zdravstvujte"));
+    return form;
+}
+
+std::unique_ptr<QWidget> testerDialog() {
+    auto form = std::make_unique<TfrmTesterDialog>();
+    form->edtZnakOd->setText(QStringLiteral("["));
+    form->edtZnakNieprzetlumaczone->setText(QStringLiteral("~"));
+    return form;
+}
+
+class TesterFrequencySceneState : public QObject {
+public:
+    explicit TesterFrequencySceneState(QObject* window) : QObject(window) {}
+    TFrequency Frequency;
+};
+
+std::unique_ptr<QWidget> testerFrequency() {
+    freshSettings(ProgramModeTranslator, LanguageEnglish);
+    auto form = std::make_unique<TfrmTesterFrequency>();
+    auto* state = new TesterFrequencySceneState(form.get());
+    state->Frequency.AddList();
+    state->Frequency.AddList();
+    const std::pair<const char*, int> words[] = {{"zorblax", 2}, {"housewarming", 7}, {"Gröbnitz", 5},
+                                                 {"unbeknownst", 3}, {"wherewithal", 1}, {"snollygoster", 4}};
+    for (const auto& [word, count] : words)
+        state->Frequency.GetList(0)->SetFrequency(QString::fromUtf8(word), count);
+    state->Frequency.GetList(1)->SetFrequency(QStringLiteral("kerfuffle"), 1);
+    form->Frequency = &state->Frequency;
+    form->show();
+    form->cmbFreq->setCurrentIndex(0);
+    return form;
+}
+
+const WindowSceneRegistration testerScene(QStringLiteral("tester"), QStringLiteral("Test options of test builds"),
+                                          [] { return testerWindow(); });
+const WindowSceneRegistration testerDialogScene(QStringLiteral("tester-dialog"),
+                                                QStringLiteral("Character range of a test translation"),
+                                                [] { return testerDialog(); });
+const WindowSceneRegistration testerFrequencyScene(QStringLiteral("tester-frequency"),
+                                                   QStringLiteral("Unknown-word frequencies of test builds"),
+                                                   [] { return testerFrequency(); });
 
 } // namespace
 } // namespace wf::shots

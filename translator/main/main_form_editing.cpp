@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
+#include <QStyle>
 #include <QTabWidget>
 
 namespace wf {
@@ -71,7 +72,8 @@ void TfrmMain::createEditingActions() {
         pmnMain->addSeparator();
         pmiWiki = pmnMain->addMenu(QString());
         pmiWiki->setObjectName(QStringLiteral("pmiWiki"));
-        pmiWiki->setIcon(QIcon::fromTheme(QStringLiteral("applications-internet")));
+        pmiWiki->setIcon(
+            QIcon::fromTheme(QStringLiteral("applications-internet"), style()->standardIcon(QStyle::SP_DriveNetIcon)));
     }
     if (CurrentFrame) CurrentFrame->Activate(frmFindTextDialog, frmReplaceTextDialog, pmiWiki);
 }

@@ -394,18 +394,15 @@ bool TfrmMain::chooseFont(QFont& font) {
 QHash<QString, std::function<void()>> TfrmMain::viewCommands() {
     QHash<QString, std::function<void()>> commands;
     commands.insert(QStringLiteral("actCzcionka"), [this] {
-        // The font of the selection in the active editor.
+        // The font of the selection in the active editor (of both panes in the sentence view).
         if (!CurrentFrame || CurrentFrame->Translating || Translating || ModalBusy) return;
-        QTextEdit* editor = activeEditorOf(*CurrentFrame);
-        if (!editor) return;
-        QFont font = editor->currentCharFormat().font();
+        QFont font;
+        CurrentFrame->GetSelectionFont(font);
         ModalBusy = true;
         const bool confirmed = chooseFont(font);
         ModalBusy = false;
         if (!confirmed || !CurrentFrame) return;
-        QTextCharFormat format;
-        format.setFont(font);
-        editor->mergeCurrentCharFormat(format);
+        CurrentFrame->SetSelectionFont(font);
         UpdateFormatBar();
     });
     commands.insert(QStringLiteral("actCzcionkaEdycji"), [this] {

@@ -7,6 +7,7 @@
 
 #include "foundation/tracking/track_window.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QList>
 #include <QPair>
@@ -18,7 +19,6 @@
 #include <functional>
 #include <memory>
 
-class QFont;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -432,6 +432,7 @@ private:
     void dialogsForEditorLanguage();
     int FilledWidth = -1;
     int FilledRightWidth = -1;
+    QFont FilledFont;
 
     std::unique_ptr<RichTextView> m_hiddenView;
     std::unique_ptr<TWorkspace> m_workspace;

@@ -484,11 +484,13 @@ void TfraTranslationWindow::GetSelectionFont(QFont& font) const {
 void TfraTranslationWindow::SetSelectionFont(const QFont& font) {
     if (SentenceView && redZdaniaLeft) {
         // Both panes take the font; the pairs are laid out again at its line heights.
-        SentenceFontFamily = font.family();
-        SentenceFontSize = font.pointSizeF();
-        SentenceFontBold = font.bold();
-        SentenceFontItalic = font.italic();
-        FillSentenceView();
+        QFont panes = redZdaniaLeft->document()->defaultFont();
+        panes.setFamilies({font.family()});
+        if (font.pointSizeF() > 0) panes.setPointSizeF(font.pointSizeF());
+        panes.setBold(font.bold());
+        panes.setItalic(font.italic());
+        redZdaniaLeft->document()->setDefaultFont(panes);
+        AlignSentenceView();
         return;
     }
     RichTextView& view = *TDaneOkien[ActiveEditorIndex].View;

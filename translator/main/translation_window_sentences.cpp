@@ -204,6 +204,7 @@ void TfraTranslationWindow::FillSentenceView() {
         left << QString();
         right << QString();
     }
+    FilledFont = redZdaniaLeft->document()->defaultFont();
     FilledWidth = redZdaniaLeft->viewport()->width();
     FilledRightWidth = redZdaniaRight->viewport()->width();
     redZdaniaLeft->setPlainText(left.join(u'\n'));
@@ -229,9 +230,18 @@ void TfraTranslationWindow::applySentencePaneFonts() {
 }
 
 void TfraTranslationWindow::AlignSentenceView() {
-    // A new width wraps the sentences anew: the panes are filled again at it.
+    // A new width, or a new font of the left pane (the format bar's), wraps the sentences anew: the panes
+    // are filled again, and a new font stays theirs while the view is shown.
     if (!pnlZdania || !redZdaniaLeft->isEnabled()) return;
-    if (redZdaniaLeft->viewport()->width() == FilledWidth &&
+    const QFont font = redZdaniaLeft->document()->defaultFont();
+    const bool newFont = font != FilledFont;
+    if (newFont) {
+        SentenceFontFamily = font.family();
+        SentenceFontSize = font.pointSizeF();
+        SentenceFontBold = font.bold();
+        SentenceFontItalic = font.italic();
+    }
+    if (!newFont && redZdaniaLeft->viewport()->width() == FilledWidth &&
         redZdaniaRight->viewport()->width() == FilledRightWidth)
         return;
     const bool focused = redZdaniaLeft->hasFocus();

@@ -353,6 +353,9 @@ TEST_F(FindReplaceTest, EncyclopediaSubmenusOfferTheCurrentLanguageThenTheProduc
         EXPECT_EQ(items[0]->data().toInt(), menu == main ? -1 : int(tab().SourceLanguage));
         for (int i = 0; i < languages.size(); ++i)
             EXPECT_EQ(items[i + 1]->data().toInt(), languages[i]);
+        // Each with its language's flag.
+        for (QAction* action : items)
+            EXPECT_FALSE(action->icon().isNull());
     }
     const auto item = [](QMenu* menu, int language) -> QAction* {
         for (QAction* action : menu->actions())
@@ -667,6 +670,20 @@ TEST_F(SentenceViewTest, PanesTakeTheEditorsFontsOrTheOneChosenForThem) {
     tab().SetSentenceView(true);
     settle();
     EXPECT_EQ(tab().redZdaniaLeft->document()->defaultFont().family(), edition.family());
+    // The font command starts from the panes' font and gives both the chosen one; a new width keeps it.
+    window().ToolHooks.ChooseFont = [](QFont& font) {
+        font.setPointSize(19);
+        font.setItalic(true);
+        return true;
+    };
+    window().ActionByName(u"actCzcionka"_s)->trigger();
+    setLeftWidth(70);
+    for (QTextEdit* pane : {tab().redZdaniaLeft, tab().redZdaniaRight}) {
+        EXPECT_EQ(pane->document()->defaultFont().pointSize(), 19);
+        EXPECT_TRUE(pane->document()->defaultFont().italic());
+    }
+    EXPECT_EQ(lines(tab().redZdaniaLeft).starts, lines(tab().redZdaniaRight).starts);
+    window().ToolHooks.ChooseFont = nullptr;
     tab().SetSentenceView(false);
 
     // The spell check closes the view first (also after a translation has run).
