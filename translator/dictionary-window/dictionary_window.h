@@ -104,6 +104,11 @@ public:
     // the selection of length characters from start to the clipboard, only with feature 0.
     bool CopyArticleText(QTextEdit* source, const QList<QPair<int, int>>& hidden, QTextEdit* target,
                          int length, int start);
+    QTextEdit* ArticleEditor() const override { return redSlownik; }
+    QList<QPair<int, int>> ArticleHiddenRanges() const override { return HiddenRanges; }
+    bool CopyPanelText(QTextEdit* source, const QList<QPair<int, int>>& hidden, int length, int start) override {
+        return CopyArticleText(source, hidden, nullptr, length, start);
+    }
 
     // Prints the article (without its hidden text, "PrintEntry") and the headword's note ("PrintNotes")
     // after the print dialog; the printer setup. Without a printer both only say so.

@@ -170,6 +170,7 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     connect(pgcTrans, &QTabWidget::currentChanged, this, [this] { UpdateCurrentTab(); });
     createTabActions();
     createTableActions();
+    createMessageHandling();
 
     tmrTlumaczenie = new QTimer(this);
     tmrTlumaczenie->setInterval(1000);
