@@ -353,6 +353,15 @@ void TExpressionDe::ReorderFiniteVerb() {
         p = SkipAdverbs(p, false);
         if (IsValidIndex(p)) p = FindChainedGroup(p);
         if (p > cl) continue;
+        // "Heute ist Montag", "Heute ist mein Geburtstag": a day adverb, "sein" and a noun group that ends
+        // the clause keep their order (today is Monday); the noun says what the day is.
+        if (g == cf + 1 && WordInList(cf, u"<heute><morgen><gestern><übermorgen><vorgestern>"_s, true) &&
+            BaseFormInList(g, u"<sein><sein1>"_s)) {
+            const int last = IsInNounGroup(p) && GetGroupFirst(p) == p ? GetGroupLast(p) : p;
+            if ((IsInNounGroup(p) || WordClassInSet(p, german::NounClasses())) &&
+                (last == cl || (last + 1 == cl && WordInList(cl, u"<.><!>"_s))))
+                continue;
+        }
         if (isSubjectStart(*this, p)) {
             moveVerbAfterSubject(*this, g, p, cl, pronoun, false);
             continue;

@@ -361,7 +361,21 @@ void TExpressionDe::RenderSeitWithDuration() {
         // "seit Jahren", "seit langem" read as one adverb with "for".
         const bool joined = words->GetWord(i)->Text.startsWith(u"seit "_s, Qt::CaseInsensitive) &&
                             main.startsWith(u"for"_s) && WordCategoryIs(i, CatAdverb);
-        if (!joined) {
+        // "Seit wann wohnst du hier?", "Wie lange wartest du schon?": how long, with the present perfect
+        // (how long have you lived here); "schon" is then no word of its own.
+        const bool sinceWhen = WordIs(i, u"seit wann"_s, true);
+        bool howLong = false;
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i, c0, c1);
+        if (WordIs(i, u"wie lange"_s, true) && SentenceEndContains(u"?"_s))
+            for (int k = i + 1; k <= c1 && !howLong; ++k)
+                howLong = WordIs(k, u"schon"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb);
+        if (sinceWhen || howLong) {
+            if (sinceWhen) words->GetWord(i)->ReplaceTranslations(u"how long"_s, true);
+            for (int k = i + 1; k <= c1; ++k)
+                if (WordIs(k, u"schon"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
+                    words->GetWord(k)->ProducesOutput = 0;
+        } else if (!joined) {
             // "seit gestern", "seit 2010", "seit dem Krieg": since, with the present perfect all the same.
             if (!WordInList(i, u"<seit><seit1>"_s, true)) continue;
             if (!IsInNounGroup(i + 1) && !WordCategoryIs(i + 1, CatAdverb)) continue;
@@ -380,8 +394,6 @@ void TExpressionDe::RenderSeitWithDuration() {
             german::MoveToClauseEnd(*this, i, i);
         }
         // The finite present verb of the clause, when it is the only verb.
-        int c0 = -1, c1 = -1;
-        GetClauseBounds(i, c0, c1);
         int verb = -1, verbs = 0;
         for (int k = c0; k <= c1; ++k)
             if (WordClassInSet(k, german::VerbFormClasses()) ||
@@ -398,6 +410,14 @@ void TExpressionDe::RenderSeitWithDuration() {
         if (main.isEmpty() || main.contains(u' ')) continue;
         const QString participle = BuildEnglishVerbForms(main, false, 0)[EnParticiple].trimmed();
         if (participle.isEmpty()) continue;
+        if (sinceWhen || howLong) {
+            // The question's auxiliary goes before the subject as it stands; its person is the German
+            // verb's ("wohnt er" has, "wohnst du", "wohnt ihr", "wohnen sie" have).
+            const QString finite = LowerText(v->Text, LanguageGerman);
+            const bool third = finite.endsWith(u't') && FindWordInRange(c0, c1, u"<ich><du><wir><ihr>"_s) < 0;
+            v->FixedRendering = (third ? u"has "_s : u"have "_s) + participle;
+            continue;
+        }
         v->ReplaceTranslations(u"have "_s + participle, true);
     }
 }
