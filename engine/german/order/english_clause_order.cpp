@@ -109,6 +109,8 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     // order/english_clause_order.cpp
     {58, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
     {59, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    // readings/english_verb_renderings.cpp
+    {60, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

@@ -482,6 +482,32 @@ void TExpressionDe::RenderBornAsPast() {
     }
 }
 
+// The present passive with "gerade" speaks of what is going on now: the English passive progressive, with
+// no word for "gerade" ("Das Haus wird gerade renoviert" the house is being renovated).
+void TExpressionDe::RenderProgressivePassive() {
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        const int c0 = clause.First, c1 = clause.Last;
+        int now = -1, auxiliary = -1, participle = -1, verbs = 0;
+        for (int k = c0; k <= c1; ++k) {
+            if (WordIs(k, u"gerade"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb)) now = k;
+            if (WordClassInSet(k, german::VerbFormClasses()) ||
+                WordClassInSet(k, WordClassSetOf({98, 99, 115, 170, 197, 198}))) {
+                ++verbs;
+                if (BaseFormInList(k, u"<werden><werden1><werden2>"_s) &&
+                    WordClassInSet(k, german::FiniteVerbClasses()))
+                    auxiliary = k;
+                if (WordClassIs(k, 197)) participle = k;
+            }
+        }
+        if (now < 0 || auxiliary < 0 || participle < 0 || verbs != 2 ||
+            words->GetWord(auxiliary)->WordClass > 119 || FindWordInRange(c0, c1, u"<nicht>"_s) >= 0)
+            continue;
+        words->GetWord(auxiliary)->ReplaceTranslations(u"be being"_s, true);
+        words->GetWord(now)->ProducesOutput = 0;
+    }
+}
+
 // "werden" with an adjective is "get" ("es wird kalt" it gets cold, "wurde müde" got tired); in the
 // present with a later time it is the future of "be" ("wird morgen schöner" will be nicer tomorrow).
 void TExpressionDe::RenderWerdenWithAdjective() {
@@ -491,18 +517,37 @@ void TExpressionDe::RenderWerdenWithAdjective() {
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int c0 = clause.First, c1 = clause.Last;
-        int verb = -1, verbs = 0, adjective = -1;
+        int verb = -1, verbs = 0, adjective = -1, modal = -1;
         bool future = false;
         for (int k = c0; k <= c1; ++k) {
             if (WordClassInSet(k, german::VerbFormClasses()) ||
                 WordClassInSet(k, WordClassSetOf({98, 99, 115, 170, 197, 198}))) {
                 ++verbs;
                 verb = k;
+                if (WordHasFeature(k, FeatGermanModal) && WordClassInSet(k, german::FiniteVerbClasses())) modal = k;
             }
             if (WordClassInSet(k, adjectives) && !WordClassInSet(k + 1, german::NounClasses()) &&
                 (!IsWordInGroup(k) || GetGroupLast(k) == k))
                 adjective = k;
             if (WordInList(k, later, true) && WordCategoryIs(k, CatAdverb)) future = true;
+        }
+        // After a modal the infinitive "werden" is get before a quality ("kann es sehr heiß werden" it can
+        // get very hot) and become before a noun ("will Arzt werden" wants to become a doctor).
+        if (verbs == 2 && modal >= 0 && modal != verb && BaseFormInList(verb, u"<werden><werden1>"_s) &&
+            WordClassInSet(verb, WordClassSetOf({98, 99, 115}))) {
+            bool quality = adjective >= 0, noun = false;
+            for (int k = c0; k <= c1; ++k) {
+                if (k == verb || k == modal || IsInSubjectGroup(k, true)) continue;
+                if (WordCategoryIs(k, CatAdverb) && !WordInList(k, u"<sehr><so><zu><ganz><ziemlich><nicht><bald>"_s, true) &&
+                    WordClassIs(k, 250) && !IsWordInGroup(k))
+                    quality = true;
+                if (WordClassInSet(k, german::NounClasses()) && !IsInPrepositionalGroup(k)) noun = true;
+            }
+            if (quality != noun) {
+                words->GetWord(verb)->ReplaceTranslations(quality ? u"get"_s : u"become"_s, true);
+                words->GetWord(verb)->ProducesOutput = 1;
+            }
+            continue;
         }
         if (verbs != 1 || adjective < 0 || !BaseFormInList(verb, u"<werden><werden1>"_s) ||
             !WordClassInSet(verb, german::FiniteVerbClasses()))
