@@ -117,9 +117,14 @@ int skipClauseOpening(TExpressionDe& s, int c, bool subordinate) {
     for (int guard = 0; guard <= count && s.IsValidIndex(i); ++guard) {
         if (s.WordIs(i, u","_s)) {
             ++i;
+            // A verbless phrase set off by commas before "denn" or "aber" ("..., nicht einmal für ein paar
+            // Minuten, denn im Sommer kann es ..."): the clause opens after the conjunction.
+            if (!subordinate && s.WordInList(i, u"<aber><denn>"_s)) ++i;
         } else if (s.IsInNounGroup(i) && s.GroupKindInSet(i, GroupKindSetOf({12, 18, 21, 24}))) {
             i = afterGroup(s, i);
-        } else if (s.WordCategoryIs(i, CatParticle) || s.WordCategoryIs(i, CatPrepositionalLocution)) {
+        } else if (s.WordCategoryIs(i, CatParticle) || s.WordCategoryIs(i, CatPrepositionalLocution) ||
+                   (s.WordCategoryIs(i, CatLocution) && !s.IsWordInGroup(i) && s.WordClassIs(i, 255))) {
+            // An adverbial phrase of one token ("nicht einmal") as well.
             ++i;
         } else if (s.WordCategoryIs(i, CatAdverb) || s.WordHasFeature(i, FeatGermanAdverbialUse) ||
                    s.IsPrepositionBeforeGroup(i, false)) {
