@@ -318,6 +318,7 @@ public:
     void RenderSeitWithDuration();          // "seit fünf Jahren" for five years
     void MoveTimePhrasesToClauseEnd();      // "fahren im Sommer nach Italien" go to Italy in summer
     void RenderWerdenWithAdjective();       // "es wird kalt" it gets cold
+    void RenderProgressivePassive();        // "wird gerade renoviert" is being renovated
     void MovePredicateAfterCopula();        // "ist am Sonntag geschlossen" is closed on Sunday
     void RenderMeasureOf();                 // "ein Glas Wasser" a glass of water, "aus" a place
     void MoveMidAdverbsBeforeVerb();        // "liest oft Bücher" often reads books

@@ -225,11 +225,11 @@ Line mergeInto(Line core, const Line& lexicon, bool germanSource, TCoreMergeStat
         }
     }
     // The entry marks of the lexicon (person, animal) stay unless the core entry sets its own; a core
-    // headword is never of low priority.
+    // headword is never of low priority nor refused as a phrase.
     if (!core.Subentries.isEmpty() && core.Subentries.first().Features.isEmpty() &&
         !lexicon.Subentries.isEmpty()) {
         for (const QString& f : lexicon.Subentries.first().Features)
-            if (f != u"{LOWPRIOR}"_s) core.Subentries.first().Features << f;
+            if (f != u"{LOWPRIOR}"_s && f != u"{NOPRIOR}"_s) core.Subentries.first().Features << f;
     }
     return core;
 }

@@ -424,6 +424,16 @@ public:
         sub->append(m);
     }
 
+    // Whether `phrase` is a German intensifier and one lower-case word ("sehr laut", "ziemlich gut").
+    static bool isIntensifiedWord(const QString& phrase) {
+        static const QStringList intensifiers{u"sehr"_s,   u"äußerst"_s, u"ziemlich"_s, u"extrem"_s,
+                                              u"besonders"_s, u"echt"_s, u"wirklich"_s,  u"ganz"_s,
+                                              u"furchtbar"_s, u"unheimlich"_s, u"richtig"_s, u"höchst"_s};
+        const QStringList words = phrase.split(u' ');
+        return words.size() == 2 && intensifiers.contains(words[0]) && !words[1].isEmpty() &&
+               words[1].at(0).isLower() && words[1].at(words[1].size() - 1).isLetter();
+    }
+
     // Whether the first of the two words of `phrase` is a headword with an adjective subentry and no
     // noun subentry ("big", not "private" or "black").
     bool startsWithPlainAdjective(const QString& phrase) const {
@@ -483,6 +493,11 @@ public:
             // An adjective and a noun that the lexicon only knows as somebody's slang for something else
             // are never taken as one token: "the big house" is a big house, not a prison.
             if (e.Lines > 0 && e.ColloquialSynonymLines == e.Lines && startsWithPlainAdjective(e.Headword))
+                w.Features << u"NOPRIOR"_s;
+            // "sehr schnell" is very fast: a German intensifier before one adjective or adverb is read word
+            // by word, never as the figurative or technical phrase the lexicon lists for it ("like a house
+            // on fire", "fortissimo").
+            else if (isIntensifiedWord(e.Headword))
                 w.Features << u"NOPRIOR"_s;
             out << w;
         }

@@ -53,12 +53,18 @@ QString CompareParsedLine(const QString& line, const TWrittenEntry& expected,
     scratch.ParseLine(line, false, dictionary);
     if (scratch.Headword != expected.Headword) return u"headword "_s + scratch.Headword;
     FeatureSet features;
+    bool noPriority = false;
     for (const QString& f : expected.Features) {
+        // The parser reads the no-priority mark into its own flag, not into the entry's features.
+        if (f == u"NOPRIOR"_s) {
+            noPriority = true;
+            continue;
+        }
         FeatureSet one;
         ParseNameQualifiers(QString(u'{' + f + u'}'), one);
         features |= one;
     }
-    if (scratch.Features != features) return u"entry features"_s;
+    if (scratch.Features != features || scratch.NoPriorityA != noPriority) return u"entry features"_s;
     if (scratch.Subentries.Count() != expected.Subentries.size())
         return u"%1 subentries read, %2 written"_s.arg(scratch.Subentries.Count())
             .arg(expected.Subentries.size());

@@ -109,6 +109,8 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     // order/english_clause_order.cpp
     {58, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
     {59, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    // readings/english_verb_renderings.cpp
+    {60, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
@@ -322,7 +324,7 @@ void TExpressionDe::MovePredicateAfterCopula() {
     if (SentenceEndContains(u"?"_s)) return;
     static const TWordClassSet predicates = WordClassSetOf({50, 51, 60, 70, 71, 74, 75, 170});
     static const QString degree =
-        u"<sehr><so><zu><ganz><ziemlich><recht><nicht><gar nicht><wirklich><immer>"_s;
+        u"<sehr><so><zu><ganz><ganz schön><ziemlich><recht><nicht><gar nicht><wirklich><immer>"_s;
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int c0 = clause.First, c1 = clause.Last;

@@ -117,9 +117,14 @@ int skipClauseOpening(TExpressionDe& s, int c, bool subordinate) {
     for (int guard = 0; guard <= count && s.IsValidIndex(i); ++guard) {
         if (s.WordIs(i, u","_s)) {
             ++i;
+            // A verbless phrase set off by commas before "denn" or "aber" ("..., nicht einmal für ein paar
+            // Minuten, denn im Sommer kann es ..."): the clause opens after the conjunction.
+            if (!subordinate && s.WordInList(i, u"<aber><denn>"_s)) ++i;
         } else if (s.IsInNounGroup(i) && s.GroupKindInSet(i, GroupKindSetOf({12, 18, 21, 24}))) {
             i = afterGroup(s, i);
-        } else if (s.WordCategoryIs(i, CatParticle) || s.WordCategoryIs(i, CatPrepositionalLocution)) {
+        } else if (s.WordCategoryIs(i, CatParticle) || s.WordCategoryIs(i, CatPrepositionalLocution) ||
+                   (s.WordCategoryIs(i, CatLocution) && !s.IsWordInGroup(i) && s.WordClassIs(i, 255))) {
+            // An adverbial phrase of one token ("nicht einmal") as well.
             ++i;
         } else if (s.WordCategoryIs(i, CatAdverb) || s.WordHasFeature(i, FeatGermanAdverbialUse) ||
                    s.IsPrepositionBeforeGroup(i, false)) {
@@ -353,6 +358,15 @@ void TExpressionDe::ReorderFiniteVerb() {
         p = SkipAdverbs(p, false);
         if (IsValidIndex(p)) p = FindChainedGroup(p);
         if (p > cl) continue;
+        // "Heute ist Montag", "Heute ist mein Geburtstag": a day adverb, "sein" and a noun group that ends
+        // the clause keep their order (today is Monday); the noun says what the day is.
+        if (g == cf + 1 && WordInList(cf, u"<heute><morgen><gestern><übermorgen><vorgestern>"_s, true) &&
+            BaseFormInList(g, u"<sein><sein1>"_s)) {
+            const int last = IsInNounGroup(p) && GetGroupFirst(p) == p ? GetGroupLast(p) : p;
+            if ((IsInNounGroup(p) || WordClassInSet(p, german::NounClasses())) &&
+                (last == cl || (last + 1 == cl && WordInList(cl, u"<.><!>"_s))))
+                continue;
+        }
         if (isSubjectStart(*this, p)) {
             moveVerbAfterSubject(*this, g, p, cl, pronoun, false);
             continue;

@@ -114,6 +114,11 @@ void TExpressionDe::RenderVorAsAgo() {
         if (!WordIs(i, u"vor3"_s, true) || !IsInNounGroup(i + 1) || GetGroupFirst(i + 1) != i + 1) continue;
         const int last = GetGroupLast(i + 1);
         if (last <= i) continue;
+        // A time of day is no span: "vor 8 Uhr" before 8 o'clock.
+        if (WordIs(last, u"Uhr"_s)) {
+            words->GetWord(i)->ReplaceTranslations(u"before"_s, true);
+            continue;
+        }
         const bool capital = i == 0;
         words->MoveWord(i, last + 1, true, false);
         words->GetWord(last)->ReplaceTranslations(u"ago"_s, true);
@@ -413,6 +418,19 @@ void TExpressionDe::RenderClockTimes() {
         if (!whole) text += u'.' + minutes;
         words->GetWord(i - 1)->FixedRendering = text;
         words->GetWord(i)->FixedRendering = hour < 12 ? u"am"_s : u"pm"_s;
+    }
+    // "vor" before an hour is before ("vor zehn", "vor 8 Uhr"), not in front of: a figure with no noun
+    // after it but "Uhr" ("vor zehn Jahren" stays a span).
+    static const QString hours = u"<eins><zwei><drei><vier><fünf><sechs><sieben><acht><neun><zehn><elf><zwölf>"_s;
+    static const QRegularExpression figure(u"^([01]?\d|2[0-4])([.:][0-5]\d)?$"_s);
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<vor><vor1><vor2>"_s, true)) continue;
+        const QString& next = words->GetWord(i + 1)->Text;
+        if (!WordInList(i + 1, hours, true) && !figure.match(next).hasMatch()) continue;
+        if (i + 2 < words->GetCount() && !WordIs(i + 2, u"Uhr"_s) &&
+            (IsInNounGroup(i + 2) || WordClassInSet(i + 2, german::NounClasses())))
+            continue;
+        words->GetWord(i)->ReplaceTranslations(u"before"_s, true);
     }
 }
 

@@ -361,7 +361,21 @@ void TExpressionDe::RenderSeitWithDuration() {
         // "seit Jahren", "seit langem" read as one adverb with "for".
         const bool joined = words->GetWord(i)->Text.startsWith(u"seit "_s, Qt::CaseInsensitive) &&
                             main.startsWith(u"for"_s) && WordCategoryIs(i, CatAdverb);
-        if (!joined) {
+        // "Seit wann wohnst du hier?", "Wie lange wartest du schon?": how long, with the present perfect
+        // (how long have you lived here); "schon" is then no word of its own.
+        const bool sinceWhen = WordIs(i, u"seit wann"_s, true);
+        bool howLong = false;
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i, c0, c1);
+        if (WordIs(i, u"wie lange"_s, true) && SentenceEndContains(u"?"_s))
+            for (int k = i + 1; k <= c1 && !howLong; ++k)
+                howLong = WordIs(k, u"schon"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb);
+        if (sinceWhen || howLong) {
+            if (sinceWhen) words->GetWord(i)->ReplaceTranslations(u"how long"_s, true);
+            for (int k = i + 1; k <= c1; ++k)
+                if (WordIs(k, u"schon"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
+                    words->GetWord(k)->ProducesOutput = 0;
+        } else if (!joined) {
             // "seit gestern", "seit 2010", "seit dem Krieg": since, with the present perfect all the same.
             if (!WordInList(i, u"<seit><seit1>"_s, true)) continue;
             if (!IsInNounGroup(i + 1) && !WordCategoryIs(i + 1, CatAdverb)) continue;
@@ -380,8 +394,6 @@ void TExpressionDe::RenderSeitWithDuration() {
             german::MoveToClauseEnd(*this, i, i);
         }
         // The finite present verb of the clause, when it is the only verb.
-        int c0 = -1, c1 = -1;
-        GetClauseBounds(i, c0, c1);
         int verb = -1, verbs = 0;
         for (int k = c0; k <= c1; ++k)
             if (WordClassInSet(k, german::VerbFormClasses()) ||
@@ -398,6 +410,14 @@ void TExpressionDe::RenderSeitWithDuration() {
         if (main.isEmpty() || main.contains(u' ')) continue;
         const QString participle = BuildEnglishVerbForms(main, false, 0)[EnParticiple].trimmed();
         if (participle.isEmpty()) continue;
+        if (sinceWhen || howLong) {
+            // The question's auxiliary goes before the subject as it stands; its person is the German
+            // verb's ("wohnt er" has, "wohnst du", "wohnt ihr", "wohnen sie" have).
+            const QString finite = LowerText(v->Text, LanguageGerman);
+            const bool third = finite.endsWith(u't') && FindWordInRange(c0, c1, u"<ich><du><wir><ihr>"_s) < 0;
+            v->FixedRendering = (third ? u"has "_s : u"have "_s) + participle;
+            continue;
+        }
         v->ReplaceTranslations(u"have "_s + participle, true);
     }
 }
@@ -462,6 +482,32 @@ void TExpressionDe::RenderBornAsPast() {
     }
 }
 
+// The present passive with "gerade" speaks of what is going on now: the English passive progressive, with
+// no word for "gerade" ("Das Haus wird gerade renoviert" the house is being renovated).
+void TExpressionDe::RenderProgressivePassive() {
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        const int c0 = clause.First, c1 = clause.Last;
+        int now = -1, auxiliary = -1, participle = -1, verbs = 0;
+        for (int k = c0; k <= c1; ++k) {
+            if (WordIs(k, u"gerade"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb)) now = k;
+            if (WordClassInSet(k, german::VerbFormClasses()) ||
+                WordClassInSet(k, WordClassSetOf({98, 99, 115, 170, 197, 198}))) {
+                ++verbs;
+                if (BaseFormInList(k, u"<werden><werden1><werden2>"_s) &&
+                    WordClassInSet(k, german::FiniteVerbClasses()))
+                    auxiliary = k;
+                if (WordClassIs(k, 197)) participle = k;
+            }
+        }
+        if (now < 0 || auxiliary < 0 || participle < 0 || verbs != 2 ||
+            words->GetWord(auxiliary)->WordClass > 119 || FindWordInRange(c0, c1, u"<nicht>"_s) >= 0)
+            continue;
+        words->GetWord(auxiliary)->ReplaceTranslations(u"be being"_s, true);
+        words->GetWord(now)->ProducesOutput = 0;
+    }
+}
+
 // "werden" with an adjective is "get" ("es wird kalt" it gets cold, "wurde müde" got tired); in the
 // present with a later time it is the future of "be" ("wird morgen schöner" will be nicer tomorrow).
 void TExpressionDe::RenderWerdenWithAdjective() {
@@ -471,18 +517,37 @@ void TExpressionDe::RenderWerdenWithAdjective() {
     TExprWordsDe* words = GetWords();
     for (TClauseWalk clause(*this); clause.Next();) {
         int c0 = clause.First, c1 = clause.Last;
-        int verb = -1, verbs = 0, adjective = -1;
+        int verb = -1, verbs = 0, adjective = -1, modal = -1;
         bool future = false;
         for (int k = c0; k <= c1; ++k) {
             if (WordClassInSet(k, german::VerbFormClasses()) ||
                 WordClassInSet(k, WordClassSetOf({98, 99, 115, 170, 197, 198}))) {
                 ++verbs;
                 verb = k;
+                if (WordHasFeature(k, FeatGermanModal) && WordClassInSet(k, german::FiniteVerbClasses())) modal = k;
             }
             if (WordClassInSet(k, adjectives) && !WordClassInSet(k + 1, german::NounClasses()) &&
                 (!IsWordInGroup(k) || GetGroupLast(k) == k))
                 adjective = k;
             if (WordInList(k, later, true) && WordCategoryIs(k, CatAdverb)) future = true;
+        }
+        // After a modal the infinitive "werden" is get before a quality ("kann es sehr heiß werden" it can
+        // get very hot) and become before a noun ("will Arzt werden" wants to become a doctor).
+        if (verbs == 2 && modal >= 0 && modal != verb && BaseFormInList(verb, u"<werden><werden1>"_s) &&
+            WordClassInSet(verb, WordClassSetOf({98, 99, 115}))) {
+            bool quality = adjective >= 0, noun = false;
+            for (int k = c0; k <= c1; ++k) {
+                if (k == verb || k == modal || IsInSubjectGroup(k, true)) continue;
+                if (WordCategoryIs(k, CatAdverb) && !WordInList(k, u"<sehr><so><zu><ganz><ziemlich><nicht><bald>"_s, true) &&
+                    WordClassIs(k, 250) && !IsWordInGroup(k))
+                    quality = true;
+                if (WordClassInSet(k, german::NounClasses()) && !IsInPrepositionalGroup(k)) noun = true;
+            }
+            if (quality != noun) {
+                words->GetWord(verb)->ReplaceTranslations(quality ? u"get"_s : u"become"_s, true);
+                words->GetWord(verb)->ProducesOutput = 1;
+            }
+            continue;
         }
         if (verbs != 1 || adjective < 0 || !BaseFormInList(verb, u"<werden><werden1>"_s) ||
             !WordClassInSet(verb, german::FiniteVerbClasses()))
