@@ -207,6 +207,7 @@ public:
     void ResolveNounVerbByGroups();
     void MarkNegation();
     void ResolveAnyEitherNeitherIf();
+    bool negatesBareNounGroup(int i);
     void RenderDatesAndClockTimes();
     void RenderOfPhrases();
     void ExpandParticiplePhrase();
