@@ -253,6 +253,7 @@ public:
     void RenderStandaloneOrdinalsGerman();
     bool opensClauseAlone(int i);
     bool nounBeforeVerb(int n);
+    bool adjectiveOfSubject(int n);
     bool isHadBetter(int i);
     void readHadBetter(int i);
     void SetFrenchArticles();
