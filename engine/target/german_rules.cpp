@@ -934,6 +934,7 @@ void PlaceGermanVerbParts(TBaseExpression& s) {
     for (int i = s.GetWords()->GetCount() - 1; i >= 0; --i)
         if (HasGermanVerbParts(s, i) && verbFinalClause(s, i)) placeVerbParts(s, i);
     OrderGermanMiddleFieldPronouns(s);
+    PlaceGermanReflexiveBeforeAdverbs(s);
 }
 
 // ---- 5. hyphenated compounds ----
