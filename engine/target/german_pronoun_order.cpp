@@ -104,9 +104,19 @@ void PlaceGermanReflexiveBeforeAdverbs(TBaseExpression& s) {
             while (a >= 0 && !writes(a))
                 --a;
         }
-        if (first < 0 || a < 0 || words->WordAt(a)->Category != CatVerb ||
-            s.GetClauseFirst(a) != s.GetClauseFirst(v))
-            continue;
+        if (first < 0 || a < 0 || s.GetClauseFirst(a) != s.GetClauseFirst(v)) continue;
+        // Before the adverbs: the finite verb, or a subject pronoun behind it ("also sollten wir uns besser
+        // beeilen"; the finite verb is then written before the pronoun or is the word before it).
+        const TBaseExprWord* before = words->WordAt(a);
+        bool finiteBefore = before->Category == CatVerb;
+        if (!finiteBefore && before->Category == CatPronoun && s.IsOneWordGroup(a)) {
+            int b = a - 1;
+            while (b >= 0 && !writes(b))
+                --b;
+            finiteBefore = !before->WordsBefore.trimmed().isEmpty() ||
+                           (b >= 0 && words->WordAt(b)->Category == CatVerb);
+        }
+        if (!finiteBefore) continue;
         words->WordAt(first)->WordsBefore = verb->WordsBefore;
         verb->WordsBefore.clear();
     }
