@@ -736,7 +736,11 @@ void TExpressionEn::ApplyGermanPhraseRules() {
             setArticleCodes(j, ArticleDefinite);
         } else if (textIs(j, u"when") && !w->HasFeature(FeatQuestionWord) &&
                    IsAtClauseStart(j, TCategorySet().set(CatConjunction), true)) {
-            renderWord(j, isGermanAlsClause(j) ? u"als"_s : u"wenn"_s);
+            // After a verb of knowing or asking (asking a person) the clause is an indirect question:
+            // "Ich weiß nicht, wann der Zug fährt", "Frag ihn, wann er kommt".
+            const bool asks = BaseFormInList(j - 1, u"<know><ask><wonder><sure><idea>"_s) ||
+                              (textIn(j - 1, u"<me><him><her><us><them>") && BaseFormIs(j - 2, u"ask"_s));
+            renderWord(j, asks ? u"wann"_s : isGermanAlsClause(j) ? u"als"_s : u"wenn"_s);
         } else if (textIs(j, u",") && textIs(j + 1, u"too2")) {
             w->ProducesOutput = 0;
         } else if (textIs(j, u"fellow") && categoryOf(j + 1) == CatNoun) {
