@@ -189,6 +189,13 @@ bool TExpressionEn::opensClauseAlone(int i) {
                    true))
         return true;
     const TWordClassSet next = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
+    // "Light travels faster than sound": a plural-or-third-person word before an adverb, a comparison, a
+    // preposition or an article is the verb.
+    if (InSet(next, 17) && IsValidIndex(n + 1) &&
+        (WordCategoryIs(n + 1, CatAdverb) || WordCategoryIs(n + 1, CatPreposition) ||
+         (WordCategoryIs(n + 1, CatAdjective) && WordIs(n + 2, u"than"_s, true)) ||
+         WordInList(n + 1, u"<the><a><an>"_s, true)))
+        return true;
     return (InSet(next, 32) || InSet(next, 51) || InSet(next, 52)) && !InSet(next, 1) && !InSet(next, 15);
 }
 
