@@ -734,6 +734,12 @@ void TExpressionEn::ApplyGermanPhraseRules() {
         } else if (IngUseOf(w) == IngUseNominal && categoryOf(j - 1) == CatPreposition &&
                    !textIs(j - 1, u"without") && tenseOf(j) == TenseNominal && w->TargetFormCode <= 0) {
             setArticleCodes(j, ArticleDefinite);
+        } else if (IngUseOf(w) == IngUseNominal && IsOneWordGroup(j) && tenseOf(j) == TenseNominal &&
+                   w->TargetFormCode <= 0 && GroupKindInSet(j, GroupKindSetOf({KindObject, KindSubject})) &&
+                   categoryOf(j - 1) != CatPreposition && !IsInNounGroup(j + 1) && !textIs(j + 1, u",")) {
+            // An -ing word standing alone as subject or object is the German verbal noun with its article:
+            // "Er gab das Rauchen auf", "Das Rauchen ist verboten".
+            setArticleCodes(j, ArticleDefinite);
         } else if (textIs(j, u"when") && !w->HasFeature(FeatQuestionWord) &&
                    IsAtClauseStart(j, TCategorySet().set(CatConjunction), true)) {
             // After a verb of knowing or asking (asking a person) the clause is an indirect question:
