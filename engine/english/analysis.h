@@ -207,6 +207,7 @@ public:
     void ResolveNounVerbByGroups();
     void MarkNegation();
     void ResolveAnyEitherNeitherIf();
+    bool negatesBareNounGroup(int i);
     void RenderDatesAndClockTimes();
     void RenderOfPhrases();
     void ExpandParticiplePhrase();
@@ -252,6 +253,7 @@ public:
     void RenderStandaloneOrdinalsGerman();
     bool opensClauseAlone(int i);
     bool nounBeforeVerb(int n);
+    bool adjectiveOfSubject(int n);
     bool isHadBetter(int i);
     void readHadBetter(int i);
     void SetFrenchArticles();

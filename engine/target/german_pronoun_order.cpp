@@ -77,4 +77,49 @@ void OrderGermanMiddleFieldPronouns(TBaseExpression& s) {
     }
 }
 
+// A reflexive pronoun written with its infinitive or participle behind adverbs of the middle field goes before
+// them, right after the finite verb: "Wir sollten uns besser beeilen", not "sollten besser uns beeilen".
+void PlaceGermanReflexiveBeforeAdverbs(TBaseExpression& s) {
+    if (s.TargetLanguage != TargetGerman || !s.GetWords()) return;
+    TBaseExprWords* words = s.GetWords();
+    const auto writes = [words](int k) {
+        const TBaseExprWord* w = words->WordAt(k);
+        return w->ProducesOutput && !w->GetOutputText().trimmed().isEmpty();
+    };
+    for (int v = 1; v < words->GetCount(); ++v) {
+        TBaseExprWord* verb = words->WordAt(v);
+        if (verb->Category != CatVerb || !verb->ProducesOutput) continue;
+        const QString pronoun = verb->WordsBefore.trimmed();
+        if (!IsWordInTagList(pronoun, u"<mich><dich><sich><uns><euch>", false, false)) continue;
+        // The adverbs written right before it, and before them the finite verb of the same clause.
+        int a = v - 1;
+        while (a >= 0 && !writes(a))
+            --a;
+        int first = -1;
+        while (a >= 0 && writes(a) && words->WordAt(a)->Category == CatAdverb &&
+               words->WordAt(a)->WordsBefore.trimmed().isEmpty() &&
+               words->WordAt(a)->WordsAfter.trimmed().isEmpty() && s.GetClauseFirst(a) == s.GetClauseFirst(v)) {
+            first = a;
+            --a;
+            while (a >= 0 && !writes(a))
+                --a;
+        }
+        if (first < 0 || a < 0 || s.GetClauseFirst(a) != s.GetClauseFirst(v)) continue;
+        // Before the adverbs: the finite verb, or a subject pronoun behind it ("also sollten wir uns besser
+        // beeilen"; the finite verb is then written before the pronoun or is the word before it).
+        const TBaseExprWord* before = words->WordAt(a);
+        bool finiteBefore = before->Category == CatVerb;
+        if (!finiteBefore && before->Category == CatPronoun && s.IsOneWordGroup(a)) {
+            int b = a - 1;
+            while (b >= 0 && !writes(b))
+                --b;
+            finiteBefore = !before->WordsBefore.trimmed().isEmpty() ||
+                           (b >= 0 && words->WordAt(b)->Category == CatVerb);
+        }
+        if (!finiteBefore) continue;
+        words->WordAt(first)->WordsBefore = verb->WordsBefore;
+        verb->WordsBefore.clear();
+    }
+}
+
 } // namespace wf

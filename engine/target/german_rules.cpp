@@ -371,6 +371,12 @@ bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
         if (s.WordInList(n, ToWords) && s.IsInfinitive(m) && s.IsInBareNounGroup(a + 3) &&
             s.GetClauseLast(a + 3) >= a + 5)
             return true;
+        // A zu-infinitive with nothing of its own before a that-clause or the sentence end stands behind the
+        // verb bracket: "Es tut uns leid zu hören, dass ...", "Sie hat entschieden zu gehen".
+        if (s.WordInList(n, ToWords) && s.IsInfinitive(m) && !s.WordHasFeature(verb, FeatMovedInfinitiveVerb) &&
+            s.IsClauseEnd(m) && (s.WordCategoryIs(m + 1, CatConjunction) || !s.IsValidIndex(m + 1)) &&
+            s.IsVerbWord(verb) && verb < n)
+            return true;
         if (commaNext && s.WordIs(m, u"so"_s)) return true;
         if (commaNext && s.IsInPrepositionalGroup(a) && s.IsGroupLast(a) && s.IsInBareNounGroup(m)) {
             const int after = s.GetGroupLast(m) + 1;
@@ -934,6 +940,7 @@ void PlaceGermanVerbParts(TBaseExpression& s) {
     for (int i = s.GetWords()->GetCount() - 1; i >= 0; --i)
         if (HasGermanVerbParts(s, i) && verbFinalClause(s, i)) placeVerbParts(s, i);
     OrderGermanMiddleFieldPronouns(s);
+    PlaceGermanReflexiveBeforeAdverbs(s);
 }
 
 // ---- 5. hyphenated compounds ----

@@ -32,6 +32,9 @@ int FindSubjectAfterFrontedClause(TBaseExpression& sentence, int i);
 // Nominative and accusative personal pronouns before a dative one in the middle field ("Gefällt es dir?").
 void OrderGermanMiddleFieldPronouns(TBaseExpression& sentence);
 
+// A reflexive pronoun written with its infinitive behind middle-field adverbs goes before them ("uns besser").
+void PlaceGermanReflexiveBeforeAdverbs(TBaseExpression& sentence);
+
 // The first pos-1 characters of text, for a position counted from 1 (0: not found gives the empty text).
 QString TextBeforePosition(const QString& text, int pos);
 

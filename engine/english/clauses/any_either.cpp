@@ -194,6 +194,34 @@ void TExpressionEn::resolveNationality(int i) {
     }
 }
 
+// A noun group without a determiner right after a negated verb (and its "not"): a common noun in the
+// plural or a mass noun, its object or predicative, that German negates with "kein".
+bool TExpressionEn::negatesBareNounGroup(int i) {
+    const int kind = nounGroupOf(i) ? nounGroupOf(i)->Kind : -1;
+
+    if (kind != KindObject && kind != KindPredicative && kind != KindPredicativeNoun) return false;
+    const int head = GetNounGroupHead(i);
+    if (!IsValidIndex(head) || categoryOf(head) != CatNoun || wordClassOf(head) == ClassIngForm) return false;
+    if (categoryOf(i) != CatNoun && categoryOf(i) != CatAdjective) return false;
+    for (int k = i; k <= head; ++k) {
+        TBaseExprWord* w = wordOf(k);
+        if (w->IsCapitalized() || w->ProducesOutput == 0) return false;
+        for (int feature : {FeatPerson, FeatFirstName, FeatLastName, FeatProperName, FeatTitle, FeatDate,
+                            FeatDayName, FeatMonthName, FeatYear, FeatTimeExpression})
+            if (w->HasFeature(feature)) return false;
+    }
+    if (textIn(i, u"<much><many><more><most><enough><all><both><half><such><own><other><last><next><same>"
+                  u"<few><little><less><several><home><one><ones>"))
+        return false;
+    int e = textIs(i - 1, u"not") ? i - 2 : i - 1;
+    if (!IsValidIndex(e) || !IsVerb(e)) return false;
+    for (int k = e; k >= 0 && k >= e - 3; --k) {
+        if (wordOf(k)->Negation1 > 0) return true;
+        if (!IsVerb(k) && !textIs(k, u"not")) return false;
+    }
+    return false;
+}
+
 void TExpressionEn::ResolveAnyEitherNeitherIf() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (textIn(i, u"<get><got><gets><gotten><getting>")) {
@@ -228,6 +256,18 @@ void TExpressionEn::ResolveAnyEitherNeitherIf() {
             SetWordText(i, u"any2"_s, false);
             wordOf(e)->Negation2 = 0;
             if (e != i - 1) wordOf(i - 1)->Negation2 = 0;
+        } else if (TargetLanguage == TargetGerman && IsNounGroupFirst(i) && negatesBareNounGroup(i)) {
+            // A bare noun (a plural, a mass noun) as the object of a negated verb is negated with "kein" as
+            // well: "Ich habe kein Geld", "Du hättest keine Blumen mitbringen müssen".
+            const int e = textIs(i - 1, u"not") ? i - 2 : i - 1;
+            if (!GetWords()->InsertWord(i, u"any2"_s, QString(), false, true, false)) continue;
+            // "kein" carries the negation: no "nicht" from the verb chain up to the negated verb.
+            if (e != i - 1) wordOf(i - 1)->Negation2 = 0;
+            for (int k = e; k >= 0 && k >= e - 3; --k) {
+                wordOf(k)->Negation2 = 0;
+                if (wordOf(k)->Negation1 > 0) break;
+            }
+            ++i;
         } else if (textIs(i, u"either")) {
             resolveEither(i);
         } else if (textIs(i, u"neither")) {

@@ -734,9 +734,19 @@ void TExpressionEn::ApplyGermanPhraseRules() {
         } else if (IngUseOf(w) == IngUseNominal && categoryOf(j - 1) == CatPreposition &&
                    !textIs(j - 1, u"without") && tenseOf(j) == TenseNominal && w->TargetFormCode <= 0) {
             setArticleCodes(j, ArticleDefinite);
+        } else if (IngUseOf(w) == IngUseNominal && IsOneWordGroup(j) && tenseOf(j) == TenseNominal &&
+                   w->TargetFormCode <= 0 && GroupKindInSet(j, GroupKindSetOf({KindObject, KindSubject})) &&
+                   categoryOf(j - 1) != CatPreposition && !IsInNounGroup(j + 1) && !textIs(j + 1, u",")) {
+            // An -ing word standing alone as subject or object is the German verbal noun with its article:
+            // "Er gab das Rauchen auf", "Das Rauchen ist verboten".
+            setArticleCodes(j, ArticleDefinite);
         } else if (textIs(j, u"when") && !w->HasFeature(FeatQuestionWord) &&
                    IsAtClauseStart(j, TCategorySet().set(CatConjunction), true)) {
-            renderWord(j, isGermanAlsClause(j) ? u"als"_s : u"wenn"_s);
+            // After a verb of knowing or asking (asking a person) the clause is an indirect question:
+            // "Ich weiß nicht, wann der Zug fährt", "Frag ihn, wann er kommt".
+            const bool asks = BaseFormInList(j - 1, u"<know><ask><wonder><sure><idea>"_s) ||
+                              (textIn(j - 1, u"<me><him><her><us><them>") && BaseFormIs(j - 2, u"ask"_s));
+            renderWord(j, asks ? u"wann"_s : isGermanAlsClause(j) ? u"als"_s : u"wenn"_s);
         } else if (textIs(j, u",") && textIs(j + 1, u"too2")) {
             w->ProducesOutput = 0;
         } else if (textIs(j, u"fellow") && categoryOf(j + 1) == CatNoun) {

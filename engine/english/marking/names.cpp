@@ -193,9 +193,15 @@ void TExpressionEn::MarkPersonsAndNames() {
 
 void TExpressionEn::MarkOfficials() {
     TBaseExprWords* words = GetWords();
-    for (int i = 0; i < words->GetCount(); ++i)
+    for (int i = 0; i < words->GetCount(); ++i) {
         if (WordCategoryIs(i, CatNoun) && BaseFormInList(i, u"<official>"_s))
             words->GetWord(i)->AddFeature(FeatPerson);
+        // "Police are searching ...": German names the institution with its article ("Die Polizei sucht").
+        if (TargetLanguage == TargetGerman && WordIs(i, u"police"_s, true) && WordCategoryIs(i, CatNoun) &&
+            IsOneWordGroup(i) && IsNounGroupFirst(i) &&
+            words->InsertWord(i, u"the"_s, QString(), false, true, true))
+            ++i;
+    }
 }
 
 void TExpressionEn::JoinTitlesAndNames() {

@@ -515,7 +515,11 @@ void TExpressionEn::ResolveQuantifiersAndParticles() {
                     IsValidIndex(i + 1) &&
                     (c == CatAdjective || c == CatAdverb || wordClassOf(i + 1) == ClassIngForm ||
                      wordClassOf(i + 1) == ClassPastParticiple || ParticipleUseIs(i + 1, EdUseAdjectival) ||
-                     textIn(i + 1, u"<much><many><little><few>"));
+                     textIn(i + 1, u"<much><many><little><few>") ||
+                     // "I'm too tired", "She felt too excited": an -ed word after a copula is the adjective.
+                     ((wordClassOf(i + 1) == ClassEdForm || categoryOf(i + 1) == CatVerb) &&
+                      wordOf(i + 1)->Text.endsWith(u"ed"_s) &&
+                      BaseFormInList(i - 1, u"<be><feel><get><look><seem><become>"_s)));
                 SetWordText(i, degree ? u"too1"_s : u"too2"_s, false);
             }
         } else {

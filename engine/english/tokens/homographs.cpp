@@ -38,7 +38,9 @@ const TWordClassSet PastVerbForms = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 
 const TWordClassSet PastForms = WordClassSetOf({51, 53});
 const TWordClassSet Articles = WordClassSetOf({116, 117});
 constexpr int ClassNounOrAdjective = 2;  // the noun and adjective readings of one headword
-constexpr int ClassNounOrAdjective5 = 5; // the same for a noun without a plural ending ("police")
+constexpr int ClassNounOrAdjective5 = 5;
+constexpr int ClassNounOrVerb = 4;       // the noun and verb readings of one headword ("water")
+constexpr int ClassAdjectiveOrVerb = 23; // the adjective and verb readings of one headword ("clean") // the same for a noun without a plural ending ("police")
 const TWordClassSet Possessives = WordClassSetOf({61, 62, 65, 66});
 
 bool isMainKey(TDictionariesSubset* subset, const QString& key) {
@@ -94,6 +96,11 @@ void TExpressionEn::ResolveMixedReadingClasses() {
             // "Rescue teams found two survivors": a noun-or-verb word before a noun and the verb of the
             // clause is the first noun of the subject, no imperative with an object.
             w->ChooseMeaningOfClass(WordClassSetOf({ClassNounSingular}), false);
+        } else if (i == 0 && w->WordClass == ClassAdjectiveOrVerb && adjectiveOfSubject(i + 1)) {
+            // "Clean water is important", "Warm milk helps": an adjective-or-verb word before a noun and the
+            // verb of the clause is the subject's adjective, no imperative with an object.
+            w->SetWordClass(ClassAdjective);
+            w->AddFeature(FeatClassDecidedByRule);
         } else if ((w->WordClass == ClassNounOrAdjective || w->WordClass == ClassNounOrAdjective5) &&
                    opensClauseAlone(i)) {
             // "Mum is at home", "Mum, where are you?": a noun-or-adjective word alone before the verb or a
@@ -150,6 +157,20 @@ bool TExpressionEn::nounBeforeVerb(int n) {
     return (InSet(next, 51) || InSet(next, 52)) && !InSet(next, ClassNounSingular) && !InSet(next, 15);
 }
 
+// A noun alone at n (no verb reading) with a finite verb of any person right after it.
+bool TExpressionEn::adjectiveOfSubject(int n) {
+    if (!IsValidIndex(n + 1)) return false;
+    const TWordClassSet own = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
+    if (own.none() || (own & ~WordClassSetOf({ClassNounSingular, ClassNounOrVerb, 15})).any()) return false;
+    if (WordInList(n + 1, u"<is><are><was><were><has><have><had><will><would><can><could><must><should><may>"
+                          u"<might>"_s,
+                   true))
+        return true;
+    const TWordClassSet next = GetWords()->GetWord(n + 1)->Meanings.GetWordClasses(false, false);
+    return (InSet(next, 32) || InSet(next, 51) || InSet(next, 52)) && !InSet(next, ClassNounSingular) &&
+           !InSet(next, 15);
+}
+
 // A noun-or-adjective word at i that opens its clause with the verb, an adverb or a comma right after it.
 bool TExpressionEn::opensClauseAlone(int i) {
     if (i > 0 && !WordInList(i - 1, u"<,><and><but><or><when><if><because>"_s, true)) return false;
@@ -168,6 +189,13 @@ bool TExpressionEn::opensClauseAlone(int i) {
                    true))
         return true;
     const TWordClassSet next = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
+    // "Light travels faster than sound": a plural-or-third-person word before an adverb, a comparison, a
+    // preposition or an article is the verb.
+    if (InSet(next, 17) && IsValidIndex(n + 1) &&
+        (WordCategoryIs(n + 1, CatAdverb) || WordCategoryIs(n + 1, CatPreposition) ||
+         (WordCategoryIs(n + 1, CatAdjective) && WordIs(n + 2, u"than"_s, true)) ||
+         WordInList(n + 1, u"<the><a><an>"_s, true)))
+        return true;
     return (InSet(next, 32) || InSet(next, 51) || InSet(next, 52)) && !InSet(next, 1) && !InSet(next, 15);
 }
 

@@ -364,6 +364,16 @@ void TExpressionEn::JoinPerfectChain(int a) {
 
 int TExpressionEn::AnalyzeHave(int a) {
     if (!IsValidIndex(a)) return a + 1;
+    // "has gone", "has already gone": the lexicon's adverb "gone" (weg) after "have" is the participle of "go".
+    for (int k = a + 1; IsValidIndex(k) && k <= a + 3; ++k) {
+        if (WordIs(k, u"gone"_s, true)) {
+            if (!WordClassInSet(k, ParticipleClasses))
+                LookUpWordAs(k, u"go"_s, wordOf(k)->Text, ClassPastParticiple);
+            break;
+        }
+        if (categoryOf(k) != CatAdverb && !WordIs(k, u"not"_s, true) && !(k == a + 1 && categoryOf(k) == CatPronoun))
+            break;
+    }
     const int r = FindParticipleAfterHave(a);
     if (JoinPerfectParticiple(a, r)) return r;
 

@@ -86,7 +86,19 @@ static bool isJoinedFormAccepted(TDictionariesSubset* subset, const QString& tex
     if (!hasBase) return false;
     TTransMainDictionary* main = subset->MainDictionary.get();
     int index = -1;
-    return main->FindWord(base, index) && index >= 0 && !isNoPrior(main, index);
+    if (!main->FindWord(base, index) || index < 0 || isNoPrior(main, index)) return false;
+    // A headword of the adverb or of other word classes only ("like this": so) is no verb of its own.
+    const QString line = main->GetLine(index);
+    const qsizetype under = line.indexOf(u'_');
+    const qsizetype start = (under >= 0 && !line.isEmpty() && !line.at(0).isDigit()) ? under + 1 : 0;
+    for (const QStringView subentry : QStringView(line).mid(start).tokenize(u'#')) {
+        qsizetype end = 0;
+        while (end < subentry.size() && subentry[end].isDigit())
+            ++end;
+        const int code = subentry.left(end).toInt();
+        if (code == 6 || code == 7 || code == 8) return true;
+    }
+    return false;
 }
 
 // The phrasal verb takes no object: its first subentry is an intransitive English verb (code 7), or its
