@@ -87,11 +87,13 @@ def duplicates(root):
             for name, value in CONSTANT.findall(text):
                 family = family_of(name)
                 if family and int(value) in codes.get(family, {}):
-                    found.append(f"{rel}: {name} = {value} ({'/'.join(codes[family][int(value)])})")
+                    found.append((f"{rel}: {name} = {value}", "/".join(codes[family][int(value)])))
             for call, value in BARE_FEATURE.findall(text):
                 if int(value) in codes["Feat"]:
-                    found.append(f"{rel}: {call}({value}) ({'/'.join(codes['Feat'][int(value)])})")
-    return sorted(set(found))
+                    found.append((f"{rel}: {call}({value})", "/".join(codes["Feat"][int(value)])))
+    # The line of a duplicate, and the core's names of its value (left out of the list, so that a name
+    # added to the core changes no line).
+    return dict(sorted(found))
 
 
 def write_names(root):
@@ -151,7 +153,7 @@ def main():
     new = [line for line in found if line not in listed]
     gone = sorted(listed - set(found))
     for line in new:
-        print(f"new duplicate of an engine code (use the name in {HEADER}): {line}")
+        print(f"new duplicate of an engine code (use {found[line]} of {HEADER}): {line}")
     for line in gone:
         print(f"no longer a duplicate, remove its line from {BASELINE}: {line}")
     if new or gone:
