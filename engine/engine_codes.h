@@ -396,17 +396,20 @@ inline constexpr int MeaningFlagCodeZero = 96;
 
 // The features Reset keeps (besides setting FeatNoReading).
 inline FeatureSet FeaturesKeptByReset() {
-    return FeatureSetOf({93, 94, 95, FeatKeptByReset231, FeatWordWithoutWordChars});
+    return FeatureSetOf(
+        {FeatNoReading, FeatKeptUntranslated, FeatNoMeanings, FeatKeptByReset231, FeatWordWithoutWordChars});
 }
 // The three features of a do-not-translate token.
 inline FeatureSet DoNotTranslateFeatures() {
-    return FeatureSetOf({93, 94, 95});
+    return FeatureSetOf({FeatDoNotTranslate, FeatKeptUntranslated, FeatNoMeanings});
 }
 
 // ---- Entry options (bits 0-31 of a word's EntryOptions) ----
 
 inline constexpr int EntryOptionCount = 32;
 inline constexpr int EntryOptionHyphenCompoundStart = 26; // first part of a German hyphenated compound
+// Romance targets: the adjective may move before or after its noun.
+inline constexpr int EntryOptionMovableAdjective = 26;
 
 // The German adverbial subentry ("*d", "*ad") was chosen.
 inline constexpr int EntryOptionGermanAdverbial = 9;

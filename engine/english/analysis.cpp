@@ -4,6 +4,7 @@
 #include "engine/english/analysis.h"
 
 #include "engine/sentences/expressions.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/settings/trans_settings.h"
 
@@ -230,7 +231,14 @@ const std::array<TEnglishStep, EnglishStepCount>& TExpressionEn::Steps() {
 }
 
 void TExpressionEn::runPass(const TEnglishStep& step) {
-    if (step.Pass) (this->*step.Pass)();
+    if (!step.Pass) return;
+    if (TStepTrace* trace = ActiveStepTrace()) {
+        TTracedStep traced(*trace, *this, step.Number, QStringView(step.Name), u"English analysis");
+        (this->*step.Pass)();
+        traced.Finish();
+    } else {
+        (this->*step.Pass)();
+    }
 }
 
 void TExpressionEn::RunSteps(int first, int last) {

@@ -5,6 +5,7 @@
 
 #include "engine/german/common/sets.h"
 #include "engine/sentences/expressions.h"
+#include "engine/sentences/sentence_state.h"
 #include "foundation/language/case_codes.h"
 #include "foundation/settings/trans_settings.h"
 
@@ -291,11 +292,21 @@ bool TExpressionDe::RunAnalysis(int argument, std::span<const TGermanStep> steps
     }
     const int mode = Settings().WorkMode;
     if (!IsNonContextMode(mode)) {
+        TStepTrace* const trace = ActiveStepTrace();
         for (const TGermanStep& step : steps) {
-            if (run)
-                run(*this, step);
-            else if (step.Pass)
-                (this->*step.Pass)();
+            const auto runStep = [&] {
+                if (run)
+                    run(*this, step);
+                else if (step.Pass)
+                    (this->*step.Pass)();
+            };
+            if (trace) {
+                TTracedStep traced(*trace, *this, step.Step, QString::fromUtf8(step.Name), u"German analysis");
+                runStep();
+                traced.Finish();
+            } else {
+                runStep();
+            }
             if (IsTerminated()) return true;
         }
     }

@@ -4,6 +4,7 @@
 #include "dictionary/grammar/word_types.h"
 #include "engine/sentences/expressions.h"
 #include "engine/sentences/pair_factories.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -195,8 +196,18 @@ void TBaseExpression::Transfer() {
     }
     if (IsTerminated()) return;
     if (Owner && Owner->Factory) {
+        TStepTrace* const trace = ActiveStepTrace();
+        int number = 0;
         for (const TTargetPass& pass : Owner->Factory->TargetPasses(TargetLanguage)) {
-            if (pass.Run) pass.Run(*this);
+            ++number;
+            if (!pass.Run) continue;
+            if (trace) {
+                TTracedStep traced(*trace, *this, number, pass.Name, u"target rules");
+                pass.Run(*this);
+                traced.Finish();
+            } else {
+                pass.Run(*this);
+            }
             if (IsTerminated()) return;
         }
     }

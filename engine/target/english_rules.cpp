@@ -28,10 +28,10 @@ constexpr int ClassGermanAdjective = 70;     // the same
 constexpr int ClassGermanVerbFirst = 100;    // the German verb classes 100-147 and 149
 constexpr int ClassGermanVerbLast = 147;
 constexpr int ClassGermanVerbExtra = 149;
-constexpr int ClassHyphenJoinFirst = 91; // a word after a "x-" prefix that joins it: 91-99 ...
-constexpr int ClassHyphenJoinLast = 99;
-constexpr int ClassHyphenJoinSecondFirst = 181; // ... and 181-250
-constexpr int ClassHyphenJoinSecondLast = 250;
+constexpr int JoiningClassFirst = 91; // a word after a "x-" prefix that joins it: 91-99 ...
+constexpr int JoiningClassLast = 99;
+constexpr int JoiningClassSecondFirst = 181; // ... and 181-250
+constexpr int JoiningClassSecondLast = 250;
 // The German verb forms (participles and infinitives) placed right behind "be".
 const TWordClassSet VerbClassesAfterBe = WordClassSetOf({170, 176, 177, 178, 179, 197, 198});
 
@@ -251,8 +251,8 @@ void JoinEnglishHyphenPrefix(TBaseExpression& s) {
         TBaseExprWord* word = words->WordAt(i);
         if (!word->HasFeature(FeatEndsWithHyphen) || !s.IsInNounGroup(i) || s.GetGroupLast(i) == i) continue;
         const int next = words->WordAt(i + 1)->WordClass;
-        const bool joins = (next >= ClassHyphenJoinFirst && next <= ClassHyphenJoinLast) ||
-                           (next >= ClassHyphenJoinSecondFirst && next <= ClassHyphenJoinSecondLast);
+        const bool joins = (next >= JoiningClassFirst && next <= JoiningClassLast) ||
+                           (next >= JoiningClassSecondFirst && next <= JoiningClassSecondLast);
         if (!joins || !word->OutputText.endsWith(u'-')) continue;
         trimRecordAfter(words->GetBeforeAfter(i));
         trimRecordBefore(words->GetBeforeAfter(i + 1));

@@ -24,7 +24,6 @@ namespace {
 const QString MovableSourceWords = u"<czyj><czyjś><jakikolwiek><year-old><years-old><year old><years old>"_s;
 
 constexpr int PositionConjoint = 4;
-constexpr int EntryOptionMovable = 26;
 constexpr int FormCodeEnglishPurpose = 11;
 constexpr int FormCodeGermanPurpose = 19;
 constexpr int FormCodeEnglishGoverned = 9;
@@ -205,7 +204,7 @@ bool IsMovableAdjective(TBaseExpression& sentence, int a, int b) {
     if (!code.isEmpty() &&
         ClassifyGrammarCode(code, quint8(sentence.TargetLanguage), true, false) == CatAdjective)
         return true;
-    return sentence.IsParticiple(a) || word.HasEntryOption(EntryOptionMovable);
+    return sentence.IsParticiple(a) || word.HasEntryOption(EntryOptionMovableAdjective);
 }
 
 void EnableAdjectivePartOutput(TBaseExpression& sentence, int j) {

@@ -122,7 +122,7 @@ void TBaseExprWord::SelectTranslation(int candidate) {
             if (TargetLanguage == LanguagePolish && group &&
                 (Category == CatAdverb || Category == CatNumeral || HasFeature(FeatNumeralMark)) &&
                 WordList && WordList->IsRealGroup(group) && group->GroupType == GroupTypeNoun &&
-                !HasAnyFeature(FeatureSetOf({27, 28, 35, 39, FeatNoPolishNumberForm})) &&
+                !HasAnyFeature(FeatureSetOf({FeatOrdinal, FeatNumberWithDot, FeatDate, FeatYear, FeatNoPolishNumberForm})) &&
                 (!HasFeature(FeatSplitPart) || HasFeature(FeatSplitLastPart))) {
                 double value = GetNumberValue();
                 QString joined;

@@ -28,12 +28,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Features and group flags read by generation.
-constexpr int FeatArticleFromRendering = 69;  // the rendering's first "der"/"ein" is the word itself
-constexpr int FeatManBeforeVerb = 85;         // "man " goes before the main verb form
-constexpr int FeatWeightUnit = 169;           // "Gramm", "Kilogramm", "Pfund" stay singular
-constexpr int FeatPerfectToPluperfect = 156;  // form 19 is generated as 17
-constexpr int FeatInvertedVerb = 221;         // the verb stands in inverted order
-constexpr int FeatPassiveEnglish = 214;       // an English passive
 constexpr int GFlagSubjunctiveForm = 16;      // forms 2 and 6 become 5
 constexpr int EntryOptionNess = 16;           // English: the abstract noun in -ness
 constexpr int FormAfterModal = 98;            // bare infinitive
@@ -80,7 +74,7 @@ void appendPart(QString& text, const QString& part) {
 
 bool isInvertedVerb(TBaseExprWords& list, int i) {
     TBaseExprWord* w = list.GetWord(i);
-    if (w->HasFeature(FeatInvertedVerb)) return true;
+    if (w->HasFeature(FeatGermanInvertedOrder)) return true;
     if (list.Expression && list.Expression->IsVerb(i)) return true;
     const int f = w->TargetFormCode;
     return (f >= 1 && f <= 16) || f == 61 || f == 62 || f == 71 || f == 72;
@@ -133,7 +127,7 @@ QString generateGermanVerb(TBaseExprWords& list, int i, const QStringList& lines
                             g.Gender, g.DeclensionKind, g.Comparison, g.Negation,
                             w->HasFeature(FeatGermanGeneratorFlag));
     info.Auxiliary = form.Auxiliary;
-    info.MainForm = w->HasFeature(FeatManBeforeVerb) ? u"man "_s + form.MainForm : form.MainForm;
+    info.MainForm = w->HasFeature(FeatGermanMan) ? u"man "_s + form.MainForm : form.MainForm;
     info.TrailingPart = form.TrailingPart;
     info.MiddlePart = form.MiddlePart;
     const bool hasAux = !info.Auxiliary.isEmpty();
@@ -184,7 +178,7 @@ public:
         if (!isSet(g.DeclensionKind) && inGroup) g.DeclensionKind = group->DeclensionKind;
         QString lastWord, lastCode;
         SplitRenderingLine(lines.last(), lastWord, lastCode);
-        if (w->HasFeature(FeatPerfectToPluperfect) && g.FormCode == 19) g.FormCode = 17;
+        if (w->HasFeature(FeatGermanForm19To17) && g.FormCode == 19) g.FormCode = 17;
         if (inGroup && group->HasFlag(GFlagSubjunctiveForm) && (g.FormCode == 2 || g.FormCode == 6)) g.FormCode = 5;
         if (inGroup && group->HasFlag(GFlagSubjunctiveForm) && g.FormCode == 7) g.FormCode = 12;
         // The conditional perfect is said with the subjunctive pluperfect: "hätte gesagt", "wäre gegangen",
@@ -214,7 +208,7 @@ public:
 
         const bool lastOfGroup = inGroup && group->Last == i;
         bool nameFlag = lastOfGroup && w->HasFeature(FeatGermanNameFlag) &&
-                        (w->HasFeature(181) || w->HasFeature(184) || w->HasFeature(185));
+                        (w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) || w->HasFeature(FeatNameRelated));
         for (const QString& line : lines)
             if (line.contains(u"*@"_s)) nameFlag = false;
         const bool compound = compoundJoin(list, i, lines, info);
@@ -227,7 +221,7 @@ public:
         for (int k = 0; k < lines.size(); ++k) {
             QString word, code;
             SplitRenderingLine(lines[k], word, code);
-            if (w->HasFeature(FeatWeightUnit) && isAnyOf(word, {u"Gramm", u"Kilogramm", u"Pfund"}, Qt::CaseSensitive))
+            if (w->HasFeature(FeatUnitStaysSingular) && isAnyOf(word, {u"Gramm", u"Kilogramm", u"Pfund"}, Qt::CaseSensitive))
                 g.Number = 1;
             QString line = lines[k];
             if (code.isEmpty() && word == u"sichD"_s) line = u"sichD *60"_s;
@@ -235,7 +229,7 @@ public:
                 (w->BaseForm == u"wy"_s || w->BaseForm == u"Wy"_s))
                 line = word + u"Z *60"_s;
             if (k == 0 && articleLines && code != u"99"_s && code != u"60a"_s && code != u"60b"_s &&
-                !w->HasFeature(FeatArticleFromRendering) &&
+                !w->HasFeature(FeatNotRedeclined) &&
                 isAnyOf(word, {u"der", u"die", u"das", u"ein", u"eine", u"eines"}, Qt::CaseSensitive)) {
                 if (!inGroup) {
                     appendPart(text, word);
@@ -358,7 +352,7 @@ public:
         if (w->HasEntryOption(EntryOptionNess)) text += u"ness"_s;
         if (g.FormCode == FormToInfinitive && followsModal(list, i)) g.FormCode = FormAfterModal;
         if (g.TargetVoice == 2 && list.SourceLanguage != LanguagePolish && list.SourceLanguage != LanguageGerman)
-            w->AddFeature(FeatPassiveEnglish);
+            w->AddFeature(FeatEnglishPassive);
         // Polish "kłamać" is the "lie" of lying, with its own forms.
         if (list.SourceLanguage == LanguagePolish &&
             (w->BaseForm.contains(u"kłamać"_s) || w->BaseForm.contains(u"okłamywać"_s))) {

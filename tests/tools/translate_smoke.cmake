@@ -1,9 +1,11 @@
 # One end-to-end run of the translate tool:
 #   cmake -DNAME=<test> -DTOOL=... -DDATA=... -DLEXICON=... -DPAIR=en-de -DINPUT=<text> [-DCONTAINS=a;b] [-DLACKS=a;b] [-DEXACT=<text>]
 #         [-DLINES=n] [-DENDS_WITH=<text>] [-DMISSING=<file>] [-DSET=Name=value;...] [-DERRORS=a;b]
+#         [-DLACKS_ERRORS=a;b] [-DOPTIONS=arg;...]
 #         -P translate_smoke.cmake
 # Without the lexicon the test is skipped (exit code 77). INPUT may hold "\n" for line breaks and "\xHH" for
-# a raw byte (a file in a legacy code page). ERRORS lists texts standard error must show.
+# a raw byte (a file in a legacy code page). ERRORS lists texts standard error must show, LACKS_ERRORS texts
+# it must not; OPTIONS are more arguments of the tool.
 # With MISSING the tool runs on a copy of the data folder without that file (links to the others) and
 # must fail with a message naming it.
 if(NOT EXISTS "${LEXICON}")
@@ -20,7 +22,7 @@ foreach(escape IN LISTS raw_bytes)
   string(REPLACE "${escape}" "${byte}" input "${input}")
 endforeach()
 # Every run has files of its own: two runs of one sentence (checking different things) may run at once.
-string(MD5 input_id "${NAME}${PAIR}${INPUT}${MISSING}${SET}")
+string(MD5 input_id "${NAME}${PAIR}${INPUT}${MISSING}${SET}${OPTIONS}")
 set(input_file "${DATA}/smoke-${input_id}.txt")
 file(WRITE "${input_file}" "${input}")
 set(data "${DATA}")
@@ -43,7 +45,7 @@ set(option_args)
 foreach(assignment IN LISTS SET)
   list(APPEND option_args --set "${assignment}")
 endforeach()
-execute_process(COMMAND "${TOOL}" --pair "${PAIR}" --data "${data}" ${option_args} "${input_file}"
+execute_process(COMMAND "${TOOL}" --pair "${PAIR}" --data "${data}" ${option_args} ${OPTIONS} "${input_file}"
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
 file(REMOVE "${input_file}")
 file(REMOVE_RECURSE "$ENV{XDG_CONFIG_HOME}")
@@ -67,6 +69,12 @@ foreach(part IN LISTS ERRORS)
   string(FIND "${errors}" "${part}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "\"${part}\" missing on standard error [${errors}]")
+  endif()
+endforeach()
+foreach(part IN LISTS LACKS_ERRORS)
+  string(FIND "${errors}" "${part}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "\"${part}\" on standard error [${errors}]")
   endif()
 endforeach()
 foreach(part IN LISTS CONTAINS)

@@ -3,11 +3,14 @@
 // programs read a plain text file: UTF-8 with or without a byte-order mark, else the legacy code page of
 // the source language, which a line on standard error then names.
 //
-//   translate [--pair en-de|de-en] [--mode N] [--data DIR] [--set Name=value]... [--trace] [FILE]
+//   translate [--pair en-de|de-en] [--mode N] [--data DIR] [--set Name=value]... [--trace[=STEP]] [FILE]
 //
-// --trace writes every sentence's words after the analysis to standard error: text, word class, written
-// text, and the noun or verb group a word opens (span, case, gender, number, person and verb form for the
-// source and the target).
+// --trace writes to standard error, for every sentence, each step of the analysis and of the target rules
+// that changed it: the step's number and name, then the lines of the words it changed, old ("-") and new
+// ("+"), in the sentence state's printable form (text, reading, class, category, features and group by
+// name, rendering). After the sentence its whole state follows, with the noun or verb group each group's
+// first word opens (span, case, gender, number, person and verb form for the source and the target).
+// --trace=STEP traces only the step of that name or number (the final state still follows).
 // The dictionaries are read from DIR (default: the tool's own folder). --set gives one translation option
 // by its stored name ("--set EnPronounYouEnDe=2", "--set DeDuIhrCapitalizeXxDe=true"); it may be repeated,
 // and a value is brought into the option's range as when it is read from the store. Without a --set of
@@ -16,10 +19,12 @@
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
+#include "engine/engine_code_names.h"
 #include "engine/english/classes.h"
 #include "engine/german/classes.h"
 #include "engine/pair_factory.h"
 #include "engine/sentences/base_expression.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/target/target_rules.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -137,29 +142,19 @@ std::optional<std::pair<const TOptionInfo*, QVariant>> parseSetting(const QStrin
     return std::make_pair(info, value);
 }
 
-// One line per word of the sentence, for --trace.
+// The sentence's final state for --trace: a line per word, and each group's details at its first word.
 void traceSentence(TBaseExpression& sentence) {
     TBaseExprWords* words = sentence.GetWords();
     if (!words) return;
-    QString text;
+    QString text = QStringLiteral("sentence done\n");
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* word = words->WordAt(i);
-        text += QStringLiteral("%1 %2 [%3 cat %4%5] -> \"%6\"")
-                    .arg(i)
-                    .arg(word->Text)
-                    .arg(word->WordClass)
-                    .arg(word->Category)
-                    .arg((word->Guessed ? QStringLiteral(" guessed") : QString()) +
-                         (word->Translations.GetCount() > 0
-                              ? QStringLiteral(" (%1: %2)")
-                                    .arg(word->Translations.GetCount())
-                                    .arg(word->Translations.GetItem(0).Words.join(u'|'))
-                              : QString()))
-                    .arg(word->GetOutputText());
+        text += WordStateText(*words, i);
+        if (word->Guessed) text += QStringLiteral(" guessed");
         TBaseExprGroup* group = word->GetGroup();
         if (words->IsRealGroup(group) && group->First == i) {
-            text += QStringLiteral("  group %1-%2 type %3 kind %4 case %5/%6 gender %7/%8 number %9/%10")
-                        .arg(group->First).arg(group->Last).arg(group->GroupType).arg(group->Kind)
+            text += QStringLiteral("\n    group %1-%2 type %3 kind %4 case %5/%6 gender %7/%8 number %9/%10")
+                        .arg(group->First).arg(group->Last).arg(GroupTypeName(group->GroupType)).arg(GroupKindName(group->Kind))
                         .arg(group->CaseText, group->TargetCaseText).arg(group->Gender).arg(group->TargetGender)
                         .arg(group->Number).arg(group->TargetNumber);
             text += QStringLiteral(" article %1 declension %2 rendered %3/%4")
@@ -196,6 +191,7 @@ int main(int argc, char** argv) {
     QString dataFolder = GetProgramFolder();
     QString inputFile;
     bool trace = false;
+    QString traceStep;
     std::vector<std::pair<const TOptionInfo*, QVariant>> settingValues;
     for (int n = 1; n < args.size(); ++n) {
         const QString& a = args[n];
@@ -228,9 +224,13 @@ int main(int argc, char** argv) {
             settingValues.push_back(*setting);
         } else if (a == u"--trace") {
             trace = true;
+        } else if (a.startsWith(u"--trace=")) {
+            trace = true;
+            traceStep = a.mid(8);
+            if (traceStep.isEmpty()) return fail(QStringLiteral("--trace= needs a step name or number"), 2);
         } else if (a == u"--help" || a == u"-h") {
             std::printf("usage: translate [--pair en-de|de-en] [--mode N] [--data DIR] [--set Name=value]... "
-                        "[--trace] [FILE]\n");
+                        "[--trace[=STEP]] [FILE]\n");
             return 0;
         } else if (a.startsWith(u"--") || !inputFile.isEmpty()) {
             return fail(QStringLiteral("unexpected argument \"%1\"").arg(a), 2);
@@ -317,9 +317,16 @@ int main(int argc, char** argv) {
         output << text << '\n';
         output.flush();
     };
-    if (trace) worker.OnSentenceDone = traceSentence;
+    TStepTrace stepTrace;
+    if (trace) {
+        worker.OnSentenceDone = traceSentence;
+        stepTrace.OnlyStep = traceStep;
+        stepTrace.Write = [](const QString& text) { std::fputs(text.toUtf8().constData(), stderr); };
+        SetActiveStepTrace(&stepTrace);
+    }
     worker.Start();
     worker.WaitFor();
+    SetActiveStepTrace(nullptr);
     output.flush();
     if (worker.ErrorCode != 0)
         return fail(worker.ErrorCode == 1 ? QStringLiteral("out of memory") : QStringLiteral("translation failed"), 3);

@@ -11,6 +11,7 @@
 #include "engine/german/common/english_target.h"
 #include "engine/german/common/sets.h"
 #include "engine/german/common/verb_sets.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
@@ -148,8 +149,17 @@ std::span<const TGermanStep> EnglishClauseRules() {
 
 void TExpressionDe::ApplyEnglishClauseRules() {
     if (TargetLanguage != LanguageEnglish) return;
-    for (const TGermanStep& rule : EnglishClauseRuleTable)
-        (this->*rule.Pass)();
+    // Traced as steps of their own (inside the step that runs them, which then shows their sum).
+    TStepTrace* const trace = ActiveStepTrace();
+    for (const TGermanStep& rule : EnglishClauseRuleTable) {
+        if (trace) {
+            TTracedStep traced(*trace, *this, rule.Step, QString::fromUtf8(rule.Name), u"English clause rule");
+            (this->*rule.Pass)();
+            traced.Finish();
+        } else {
+            (this->*rule.Pass)();
+        }
+    }
 }
 
 // "man" behind the finite verb of a statement with a fronted element ("Hier darf man nicht rauchen", with

@@ -103,6 +103,9 @@ private:
 
 // "i text c<class> k<category> [#ed] [@ing] [vt<tense>] [dep] [aux] [inv] {features} g<first>-<last>:<kind>"
 // of every word, one a line; features listed are those of the set (every feature when the set is empty).
+// The compact numeric form the older tables pin; a new test that wants a word's state by name, in the form
+// a step trace writes (so a trace line pastes in as the expectation), uses SentenceStateText
+// (engine/sentences/sentence_state.h).
 QString englishState(TExpressionEnHelpers& sentence, const FeatureSet& shown = {});
 
 // Calls the English helper of the name on word i (truth values as 0 and 1; j is the second index or

@@ -1,0 +1,141 @@
+#include "engine/sentences/sentence_state.h"
+
+#include "engine/engine_code_names.h"
+#include "engine/engine_codes.h"
+#include "engine/sentences/base_expression.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+
+#include <atomic>
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::atomic<TStepTrace*> activeTrace{nullptr};
+
+// The rendering chosen so far: a fixed one, the output text once it is made (without the blanks around
+// it), else the candidate in use.
+QString renderingOf(const TBaseExprWord& word) {
+    if (!word.FixedRendering.isEmpty()) return word.FixedRendering;
+    const QString output = word.GetOutputText().trimmed();
+    if (!output.isEmpty()) return output;
+    if (const TTranslation* t = word.Translations.At(word.CurrentTranslation >= 0 ? word.CurrentTranslation : 0))
+        return t->GetText();
+    return {};
+}
+
+// The line of word i without its index.
+QString wordState(const TBaseExprWords& words, int i) {
+    const TBaseExprWord* w = words.WordAt(i);
+    if (!w) return {};
+    QString line = w->Text;
+    if (!w->BaseForm.isEmpty() && w->BaseForm != w->Text) line += u" ["_s + w->BaseForm + u']';
+    line += u" c"_s + QString::number(w->WordClass) + u' ' + CategoryName(w->Category);
+    if (w->CategoryMark1) line += u" #"_s + QString::number(w->CategoryMark1);
+    if (w->CategoryMark2) line += u" @"_s + QString::number(w->CategoryMark2);
+    if (w->FormCode) line += u" vt"_s + QString::number(w->FormCode);
+    if (!w->ProducesOutput) line += u" silent"_s;
+    QStringList features;
+    for (int f = 0; f < int(w->Features.size()); ++f)
+        if (w->Features.test(size_t(f))) features << FeatureName(f);
+    line += u" {"_s + features.join(u',') + u'}';
+    const TBaseExprGroup* group = w->GetGroup();
+    if (words.IsRealGroup(group))
+        line += u' ' + GroupTypeName(group->GroupType) + u' ' + QString::number(group->First) + u'-' +
+                QString::number(group->Last) + u' ' + GroupKindName(group->Kind);
+    const QString rendering = renderingOf(*w);
+    if (!rendering.isEmpty()) line += u" => \""_s + rendering + u'"';
+    return line;
+}
+
+QStringList wordStates(TBaseExpression& sentence) {
+    QStringList lines;
+    if (const TBaseExprWords* words = sentence.GetWords())
+        for (int i = 0; i < words->GetCount(); ++i)
+            lines << wordState(*words, i);
+    return lines;
+}
+
+} // namespace
+
+QString WordStateText(const TBaseExprWords& words, int i) {
+    return QString::number(i) + u' ' + wordState(words, i);
+}
+
+QStringList SentenceStateLines(TBaseExpression& sentence) {
+    QStringList lines = wordStates(sentence);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        lines[i] = QString::number(i) + u' ' + lines[i];
+    return lines;
+}
+
+QString SentenceStateText(TBaseExpression& sentence) {
+    return SentenceStateLines(sentence).join(u'\n');
+}
+
+bool TStepTrace::Wants(int number, QStringView name) const {
+    if (OnlyStep.isEmpty()) return true;
+    bool numeric = false;
+    const int only = OnlyStep.toInt(&numeric);
+    return numeric ? only == number : QStringView(OnlyStep).compare(name, Qt::CaseInsensitive) == 0;
+}
+
+TStepTrace* ActiveStepTrace() {
+    return activeTrace.load(std::memory_order_acquire);
+}
+
+void SetActiveStepTrace(TStepTrace* trace) {
+    activeTrace.store(trace, std::memory_order_release);
+}
+
+TTracedStep::TTracedStep(TStepTrace& trace, TBaseExpression& sentence, int number, QStringView name,
+                         QStringView stage)
+    : m_trace(trace), m_sentence(sentence), m_number(number), m_name(name.toString()), m_stage(stage.toString()),
+      m_wanted(trace.Wants(number, name)) {
+    if (m_wanted) m_before = wordStates(sentence);
+}
+
+void TTracedStep::Finish() {
+    if (!m_wanted || !m_trace.Write) return;
+    const QStringList after = wordStates(m_sentence);
+    if (after == m_before) return;
+    QString text;
+    if (m_trace.LastSentence != &m_sentence) {
+        m_trace.LastSentence = &m_sentence;
+        QStringList texts;
+        if (const TBaseExprWords* words = m_sentence.GetWords())
+            for (int i = 0; i < words->GetCount(); ++i)
+                texts << words->WordAt(i)->Text;
+        text += u"sentence: "_s + texts.join(u' ') + u'\n';
+    }
+    text += m_stage + u" step "_s + QString::number(m_number) + u' ' + m_name + u'\n';
+    if (after.size() == m_before.size()) {
+        // The same words: each changed word, old and new.
+        for (qsizetype k = 0; k < after.size(); ++k)
+            if (after[k] != m_before[k])
+                text += u"  - "_s + QString::number(k) + u' ' + m_before[k] + u'\n' + u"  + "_s +
+                        QString::number(k) + u' ' + after[k] + u'\n';
+        m_trace.Write(text);
+        return;
+    }
+    // The words between the unchanged start and the unchanged end: a join or a split shows as the lines it
+    // removed and the lines it added, not as every word after it.
+    qsizetype head = 0;
+    while (head < m_before.size() && head < after.size() && m_before[head] == after[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < m_before.size() - head && tail < after.size() - head &&
+           m_before[m_before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    for (qsizetype k = head; k < m_before.size() - tail; ++k)
+        text += u"  - "_s + QString::number(k) + u' ' + m_before[k] + u'\n';
+    for (qsizetype k = head; k < after.size() - tail; ++k)
+        text += u"  + "_s + QString::number(k) + u' ' + after[k] + u'\n';
+    m_trace.Write(text);
+}
+
+} // namespace wf

@@ -1,0 +1,67 @@
+#pragma once
+
+// The printable state of a sentence, one line per word, and the step trace built on it.
+//
+// A word's line: its index and text, the reading (base form) in brackets when it differs, the grammar
+// class ("c91") and category by name, the marks, the verb form code, the features by name in braces, the
+// group that holds it (type, span and kind by name) and the rendering chosen so far after "=>":
+//
+//   2 that [that] c91 Conjunction {FirstWord/ClauseStart} => "dass"
+//   3 he c71 Pronoun {} Noun 3-3 Subject
+//
+// The same line appears in a trace and in a test's expectation (testing::sentenceState), so a trace line
+// can be pasted into a test.
+//
+// The trace: while a TStepTrace is active, the analysis drivers (English and German) and the target rules
+// write, after each step that changed the sentence, the step's number and name and the lines of the words
+// it changed, old ("-") and new ("+"). Off (no active trace) a driver pays one pointer test per step.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace wf {
+
+class TBaseExprWords;
+class TBaseExpression;
+
+QString WordStateText(const TBaseExprWords& words, int i);
+QStringList SentenceStateLines(TBaseExpression& sentence);
+QString SentenceStateText(TBaseExpression& sentence);
+
+class TStepTrace {
+public:
+    // Receives each block of the trace (whole lines, each ending with a line break).
+    std::function<void(const QString&)> Write;
+    // Empty: every step; else only the step of this name or number.
+    QString OnlyStep;
+    // The sentence written last: a block of another sentence starts with that sentence's words.
+    const TBaseExpression* LastSentence = nullptr;
+
+    bool Wants(int number, QStringView name) const;
+};
+
+// The trace the drivers write to; null when tracing is off. Set it before the translation starts and
+// clear it after it ended (it is read by the translating threads).
+TStepTrace* ActiveStepTrace();
+void SetActiveStepTrace(TStepTrace* trace);
+
+// One traced step: the sentence's state before the step, compared with its state after it.
+class TTracedStep {
+public:
+    TTracedStep(TStepTrace& trace, TBaseExpression& sentence, int number, QStringView name, QStringView stage);
+    // Writes the step and its changed words, when it changed any.
+    void Finish();
+
+private:
+    TStepTrace& m_trace;
+    TBaseExpression& m_sentence;
+    int m_number;
+    QString m_name;
+    QString m_stage;
+    bool m_wanted;
+    QStringList m_before;
+};
+
+} // namespace wf

@@ -1,0 +1,125 @@
+// The printable state of a sentence (a line per word, codes by their names) and the traced step that
+// writes the words a step changed, old and new.
+
+#include "engine/sentences/sentence_state.h"
+
+#include "engine/engine_code_names.h"
+#include "engine/english/analysis.h"
+#include "engine/english/classes.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_word.h"
+#include "engine/words/base_expr_words.h"
+#include "tests/engine/support/english_builder.h"
+#include "tests/engine/support/english_words.h"
+
+#include <gtest/gtest.h>
+
+namespace wf {
+namespace {
+
+using namespace Qt::StringLiterals;
+using testing::EnglishBuilder;
+using testing::EnglishText;
+
+struct StateSentence {
+    EnglishText text{TargetGerman};
+    EnglishBuilder b{text, std::make_unique<TExpressionEn>(text.List.get())};
+
+    StateSentence() {
+        b.word(u"I"_s, 82, CatPronoun).features({FeatClauseStart});
+        b.word(u"think"_s, 31, CatVerb);
+        b.word(u"that"_s, 80, CatDeterminer).set([](TExprWordEn& w) { w.BaseForm = u"that4"_s; });
+        b.group(0, 0, GroupTypeNoun, KindSubject);
+    }
+    TBaseExprWord& word(int i) { return *b.words().WordAt(i); }
+};
+
+TEST(SentenceState, NamesTheCodesOfEveryWord) {
+    StateSentence s;
+    s.word(1).FormCode = 1;
+    s.word(1).FixedRendering = u"finde"_s;
+    EXPECT_EQ(SentenceStateText(s.b.sentence()),
+              u"0 I c82 Pronoun {FirstWord/ClauseStart} Noun 0-0 Subject\n"
+              u"1 think c31 Verb vt1 {} => \"finde\"\n"
+              u"2 that [that4] c80 Determiner {}"_s);
+    // A value without a name is written as its number.
+    EXPECT_EQ(FeatureName(FeatClauseStart), u"FirstWord/ClauseStart"_s);
+    EXPECT_EQ(GroupKindName(KindObject), u"Object"_s);
+    EXPECT_EQ(GroupKindName(63), u"63"_s);
+    EXPECT_EQ(CategoryName(CatConjunction), u"Conjunction"_s);
+}
+
+struct Written {
+    TStepTrace trace;
+    QStringList blocks;
+    Written() {
+        trace.Write = [this](const QString& text) { blocks << text; };
+    }
+};
+
+TEST(SentenceState, ATracedStepWritesTheWordsItChangedOldAndNew) {
+    StateSentence s;
+    Written out;
+    {
+        TTracedStep step(out.trace, s.b.sentence(), 12, u"Unchanged", u"English analysis");
+        step.Finish();
+    }
+    EXPECT_TRUE(out.blocks.isEmpty()) << "a step that changes nothing writes nothing";
+    {
+        TTracedStep step(out.trace, s.b.sentence(), 57, u"ResolveThat", u"English analysis");
+        s.word(2).WordClass = 91;
+        s.word(2).Category = CatConjunction;
+        step.Finish();
+    }
+    ASSERT_EQ(out.blocks.size(), 1);
+    EXPECT_EQ(out.blocks[0], u"sentence: I think that\n"
+                             u"English analysis step 57 ResolveThat\n"
+                             u"  - 2 that [that4] c80 Determiner {}\n"
+                             u"  + 2 that [that4] c91 Conjunction {}\n"_s);
+    {
+        // A removed word shows alone, not every word after it; the sentence is named once.
+        TTracedStep step(out.trace, s.b.sentence(), 3, u"JoinWords", u"target rules");
+        s.b.words().DeleteWord(1);
+        step.Finish();
+    }
+    ASSERT_EQ(out.blocks.size(), 2);
+    EXPECT_EQ(out.blocks[1], u"target rules step 3 JoinWords\n  - 1 think c31 Verb {}\n"_s);
+}
+
+TEST(SentenceState, OneStepByNameOrNumber) {
+    struct Case {
+        const char16_t* only;
+        bool wanted;
+    };
+    for (const Case& c : {Case{u"", true}, Case{u"57", true}, Case{u"resolvethat", true}, Case{u"58", false},
+                          Case{u"ResolveThose", false}}) {
+        StateSentence s;
+        Written out;
+        out.trace.OnlyStep = QString::fromUtf16(c.only);
+        TTracedStep step(out.trace, s.b.sentence(), 57, u"ResolveThat", u"English analysis");
+        s.word(0).Text = u"We"_s;
+        step.Finish();
+        EXPECT_EQ(out.blocks.size(), c.wanted ? 1 : 0) << QString::fromUtf16(c.only).toStdString();
+    }
+}
+
+TEST(SentenceState, TheEnglishDriverTracesItsStepsByTheirNames) {
+    EnglishText text(TargetGerman);
+    EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
+    b.word(u"he"_s, 82, CatPronoun).features({FeatClauseStart}).word(u"sleeps"_s, 32, CatVerb);
+    auto& en = static_cast<TExpressionEn&>(b.sentence());
+    Written out;
+    SetActiveStepTrace(&out.trace);
+    en.RunSteps(19, 20); // 20 builds the pronoun's noun group; 19 changes nothing here
+    SetActiveStepTrace(nullptr);
+    ASSERT_EQ(out.blocks.size(), 1);
+    EXPECT_TRUE(out.blocks[0].startsWith(u"sentence: he sleeps\nEnglish analysis step 20 BuildNounGroups\n"_s))
+        << out.blocks[0].toStdString();
+    // Off, nothing is written.
+    b.words().DeleteGroupOfWord(0);
+    en.RunStep(20);
+    EXPECT_EQ(out.blocks.size(), 1);
+}
+
+} // namespace
+} // namespace wf
