@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -87,9 +88,15 @@ public:
 
 // Word categories. Line: word, "=", categories separated by ","; or a category name ending in "$", "=",
 // its members (the layout of the shipped stores).
-// qHash of a text for the standard containers.
+// A hash of a text for the standard containers: the keys are short words, for which a plain multiply-and-xor
+// over the characters costs less than Qt's seeded string hash.
 struct TQStringHash {
-    std::size_t operator()(const QString& text) const noexcept { return qHash(text); }
+    std::size_t operator()(const QString& text) const noexcept {
+        quint64 h = 0xcbf29ce484222325ULL ^ quint64(text.size());
+        for (QChar ch : text)
+            h = (h ^ ch.unicode()) * 0x100000001b3ULL;
+        return std::size_t(h ^ (h >> 29));
+    }
 };
 
 class TTransCategoriesDictionary : public TTransDictionary {
@@ -110,8 +117,9 @@ private:
     struct TLookupCache {
         const TBaseDictionaryEntries* Store = nullptr;
         quint64 Generation = 0;
-        QHash<QString, QString> Lines;
-        QHash<QString, std::shared_ptr<const QSet<QString>>> Members;
+        std::unordered_map<QString, QString, TQStringHash> Lines;
+        std::unordered_map<QString, std::shared_ptr<const std::unordered_set<QString, TQStringHash>>, TQStringHash>
+            Members;
         // HasCategory's answers of one word: the categories asked with their answers, in the order they
         // were first asked. A pass asks a word in a handful of categories, mostly fixed names whose text is
         // shared, so a short scan answers sooner than a hash of the category.
