@@ -6,6 +6,7 @@
 // categories stand in for it).
 
 #include "dictionary/lookup/trans_dictionary.h"
+#include "foundation/text/text_hash.h"
 
 #include <QHash>
 #include <QSet>
@@ -88,15 +89,9 @@ public:
 
 // Word categories. Line: word, "=", categories separated by ","; or a category name ending in "$", "=",
 // its members (the layout of the shipped stores).
-// A hash of a text for the standard containers: the keys are short words, for which a plain multiply-and-xor
-// over the characters costs less than Qt's seeded string hash.
+// A hash of a text for the standard containers (the keys are short words).
 struct TQStringHash {
-    std::size_t operator()(const QString& text) const noexcept {
-        quint64 h = 0xcbf29ce484222325ULL ^ quint64(text.size());
-        for (QChar ch : text)
-            h = (h ^ ch.unicode()) * 0x100000001b3ULL;
-        return std::size_t(h ^ (h >> 29));
-    }
+    std::size_t operator()(const QString& text) const noexcept { return QuickTextHash(text); }
 };
 
 class TTransCategoriesDictionary : public TTransDictionary {

@@ -1,6 +1,7 @@
 #include "foundation/text/tag_list.h"
 
 #include "foundation/text/letter_classes.h"
+#include "foundation/text/text_hash.h"
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_match.h"
 
@@ -54,12 +55,7 @@ public:
 
 private:
     static quint64 maskOf(qsizetype length) { return length < 63 ? quint64(1) << length : quint64(1) << 63; }
-    static std::size_t hashOf(QStringView text) {
-        quint64 h = 0xcbf29ce484222325ULL ^ quint64(text.size());
-        for (QChar ch : text)
-            h = (h ^ ch.unicode()) * 0x100000001b3ULL;
-        return std::size_t(h ^ (h >> 29));
-    }
+    static std::size_t hashOf(QStringView text) { return QuickTextHash(text); }
     std::vector<QStringView> Slots;
     std::vector<bool> Used;
     quint64 LengthMask = 0;
