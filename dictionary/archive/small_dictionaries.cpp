@@ -310,7 +310,7 @@ bool TTransCategoriesDictionary::hasCategory(const QString& category, const QStr
     if (!categories.isEmpty() && IsWordInCommaList(category, categories)) return true;
     // The shipped stores list the members under the category's name ("month$=Januar,Februar,...").
     if (!category.endsWith(u'$') || category == word) return false;
-    std::shared_ptr<const std::unordered_set<QString, TQStringHash>> members;
+    std::shared_ptr<const TLookupCache::TMemberSet> members;
     {
         std::lock_guard guard(m_cacheLock);
         if (TLookupCache* cache = currentCache()) {
@@ -323,7 +323,7 @@ bool TTransCategoriesDictionary::hasCategory(const QString& category, const QStr
     const QString memberLine = GetCategories(category);
     if (memberLine.isEmpty()) return false;
     if (!members) {
-        auto set = std::make_shared<std::unordered_set<QString, TQStringHash>>();
+        auto set = std::make_shared<TLookupCache::TMemberSet>();
         for (const QString& item : memberLine.split(u','))
             if (!item.isEmpty()) set->insert(item);
         std::lock_guard guard(m_cacheLock);

@@ -113,8 +113,8 @@ private:
         const TBaseDictionaryEntries* Store = nullptr;
         quint64 Generation = 0;
         std::unordered_map<QString, QString, TQStringHash> Lines;
-        std::unordered_map<QString, std::shared_ptr<const std::unordered_set<QString, TQStringHash>>, TQStringHash>
-            Members;
+        using TMemberSet = std::unordered_set<QString, TQStringHash>;
+        std::unordered_map<QString, std::shared_ptr<const TMemberSet>, TQStringHash> Members;
         // HasCategory's answers of one word: the categories asked with their answers, in the order they
         // were first asked. A pass asks a word in a handful of categories, mostly fixed names whose text is
         // shared, so a short scan answers sooner than a hash of the category.
