@@ -439,3 +439,27 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // prepared TTagList sets), the phrase search at every word (FindPhraseAt, 16 %), parsing entries the first
 // time (ParseLine, 7 %), the category tests (HasCategory, 5 %), and the separable verbs' run of keys
 // around a base form (each key read through the file to compare its word form).
+//
+// Fourth round (same machine, load average 13-20 from other builds; figures vary by a fifth between runs).
+// The tag lists prepared once (TTagList) answer from a table of their own with a quick hash of the word
+// (QuickTextHash) and a mask of the item lengths that turns most words away before any hashing; the
+// recent-lookups table and the category cache (lines, member sets, answers per word) use the same hash
+// in place of Qt's seeded string hash, which the profile showed at a tenth of English to German. The
+// translations are the same byte for byte (both quality sets and the 20,000 words each way through
+// tools/translate).
+//
+//                                       before (third round)   after
+//   RealText_EnglishGerman (one open)   6,400-6,800 w/s        7,800-8,700 w/s, 128 MB
+//   RealText_GermanEnglish (one open)   14,900-16,700 w/s      16,600-17,700 w/s, 137 MB
+//   Generated_EnglishGerman (alone)     16,000 w/s             12,200-19,000 w/s, 128 MB
+//   Generated_GermanEnglish (alone)     64,700-67,000 w/s      52,400-72,300 w/s, 137 MB
+//
+// tools/translate over the same 20,000 words, three alternating runs of the binaries before and after
+// (CPU time, opening and closing included): English to German 2.73-3.16 s -> 2.35-2.46 s, German to
+// English 2.46-2.67 s -> 2.26-2.46 s; peak memory unchanged (128 MB, 163 MB).
+//
+// Still not reached: 30,000 words per CPU-second on ordinary text. What the profile shows next: allocation
+// and copying (malloc, free and memmove about a sixth: the meanings copied per lookup, Assign and the
+// list destructor), the recent-lookups probe (3 %: a cache miss per word), the tag-list scans of lists
+// still given as plain text at the call sites (IsWordInTagList, 2.6 %), the key search (FindKeyInIndex
+// with its tie-breaking, 2-4 %).

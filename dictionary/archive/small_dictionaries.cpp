@@ -230,14 +230,14 @@ QString TTransCategoriesDictionary::GetCategories(const QString& word) {
         std::lock_guard guard(m_cacheLock);
         TLookupCache* cache = currentCache();
         if (!cache) return findCategories(word);
-        const auto hit = cache->Lines.constFind(word);
-        if (hit != cache->Lines.cend()) return *hit;
+        const auto hit = cache->Lines.find(word);
+        if (hit != cache->Lines.end()) return hit->second;
     }
     const QString line = findCategories(word);
     std::lock_guard guard(m_cacheLock);
     if (TLookupCache* cache = currentCache()) {
         if (cache->Lines.size() >= CategoryCacheLimit) cache->Lines.clear();
-        cache->Lines.insert(word, line);
+        cache->Lines.insert_or_assign(word, line);
     }
     return line;
 }
@@ -310,21 +310,24 @@ bool TTransCategoriesDictionary::hasCategory(const QString& category, const QStr
     if (!categories.isEmpty() && IsWordInCommaList(category, categories)) return true;
     // The shipped stores list the members under the category's name ("month$=Januar,Februar,...").
     if (!category.endsWith(u'$') || category == word) return false;
-    std::shared_ptr<const QSet<QString>> members;
+    std::shared_ptr<const TLookupCache::TMemberSet> members;
     {
         std::lock_guard guard(m_cacheLock);
-        if (TLookupCache* cache = currentCache()) members = cache->Members.value(category);
+        if (TLookupCache* cache = currentCache()) {
+            const auto found = cache->Members.find(category);
+            if (found != cache->Members.end()) members = found->second;
+        }
     }
     // A word with a comma may span items of the list: only the list itself answers for it.
     if (members && !word.contains(u',')) return members->contains(word);
     const QString memberLine = GetCategories(category);
     if (memberLine.isEmpty()) return false;
     if (!members) {
-        auto set = std::make_shared<QSet<QString>>();
+        auto set = std::make_shared<TLookupCache::TMemberSet>();
         for (const QString& item : memberLine.split(u','))
             if (!item.isEmpty()) set->insert(item);
         std::lock_guard guard(m_cacheLock);
-        if (TLookupCache* cache = currentCache()) cache->Members.insert(category, set);
+        if (TLookupCache* cache = currentCache()) cache->Members.insert_or_assign(category, set);
     }
     return IsWordInCommaList(word, memberLine);
 }

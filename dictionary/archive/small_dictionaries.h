@@ -6,6 +6,7 @@
 // categories stand in for it).
 
 #include "dictionary/lookup/trans_dictionary.h"
+#include "foundation/text/text_hash.h"
 
 #include <QHash>
 #include <QSet>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -87,9 +89,9 @@ public:
 
 // Word categories. Line: word, "=", categories separated by ","; or a category name ending in "$", "=",
 // its members (the layout of the shipped stores).
-// qHash of a text for the standard containers.
+// A hash of a text for the standard containers (the keys are short words).
 struct TQStringHash {
-    std::size_t operator()(const QString& text) const noexcept { return qHash(text); }
+    std::size_t operator()(const QString& text) const noexcept { return QuickTextHash(text); }
 };
 
 class TTransCategoriesDictionary : public TTransDictionary {
@@ -110,8 +112,9 @@ private:
     struct TLookupCache {
         const TBaseDictionaryEntries* Store = nullptr;
         quint64 Generation = 0;
-        QHash<QString, QString> Lines;
-        QHash<QString, std::shared_ptr<const QSet<QString>>> Members;
+        std::unordered_map<QString, QString, TQStringHash> Lines;
+        using TMemberSet = std::unordered_set<QString, TQStringHash>;
+        std::unordered_map<QString, std::shared_ptr<const TMemberSet>, TQStringHash> Members;
         // HasCategory's answers of one word: the categories asked with their answers, in the order they
         // were first asked. A pass asks a word in a handful of categories, mostly fixed names whose text is
         // shared, so a short scan answers sooner than a hash of the category.

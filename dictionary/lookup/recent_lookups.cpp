@@ -3,6 +3,7 @@
 #include "dictionary/lookup/lookup_outcome.h"
 #include "dictionary/lookup/trans_dictionary.h"
 #include "dictionary/stores/dictionary_entries.h"
+#include "foundation/text/text_hash.h"
 
 #include <algorithm>
 #include <new>
@@ -44,7 +45,7 @@ void TRecentLookups::forget() {
 
 const TRecentLookups::Outcome* TRecentLookups::find(const QString& key) const {
     if (m_kept.empty()) return nullptr;
-    const size_t hash = qHash(key);
+    const size_t hash = QuickTextHash(key);
     const quint64 tag = slotTag(hash);
     for (size_t at = hash & (SlotCount - 1);; at = (at + 1) & (SlotCount - 1)) {
         const quint64 slot = m_slots[at];
@@ -125,7 +126,7 @@ void TRecentLookups::Put(TBaseDictionaryEntries& store, QStringView settings, co
         bind(store, settings);
         if (m_kept.size() >= static_cast<size_t>(Limit)) forget();
         if (m_slots.empty()) m_slots.assign(SlotCount, quint64(0));
-        const size_t hash = qHash(key);
+        const size_t hash = QuickTextHash(key);
         const quint64 tag = slotTag(hash);
         size_t at = hash & (SlotCount - 1);
         for (;; at = (at + 1) & (SlotCount - 1)) {

@@ -1,10 +1,10 @@
 #include "foundation/text/tag_list.h"
 
 #include "foundation/text/letter_classes.h"
+#include "foundation/text/text_hash.h"
 #include "foundation/text/text_lists.h"
 #include "foundation/text/text_match.h"
 
-#include <QSet>
 #include <QString>
 #include <QVarLengthArray>
 
@@ -25,13 +25,49 @@ QChar lowered(QChar ch) {
     return LowerChar(ch);
 }
 
+// A set of views into constant text, built once: open addressing over a power-of-two table with a cheap
+// hash of the characters (the items are short words; Qt's seeded string hash costs more than the probe),
+// and a mask of the item lengths up to 63 that turns most words away before any hashing.
+class TViewSet {
+public:
+    void Build(const std::vector<QStringView>& items) {
+        std::size_t size = 16;
+        while (size < items.size() * 2)
+            size *= 2;
+        Slots.assign(size, QStringView());
+        Used.assign(size, false);
+        for (QStringView item : items) {
+            LengthMask |= maskOf(item.size());
+            std::size_t at = hashOf(item) & (size - 1);
+            while (Used[at] && Slots[at] != item)
+                at = (at + 1) & (size - 1);
+            Slots[at] = item;
+            Used[at] = true;
+        }
+    }
+    bool Contains(QStringView word) const {
+        if (!(LengthMask & maskOf(word.size()))) return false;
+        const std::size_t last = Slots.size() - 1;
+        for (std::size_t at = hashOf(word) & last; Used[at]; at = (at + 1) & last)
+            if (Slots[at] == word) return true;
+        return false;
+    }
+
+private:
+    static quint64 maskOf(qsizetype length) { return length < 63 ? quint64(1) << length : quint64(1) << 63; }
+    static std::size_t hashOf(QStringView text) { return QuickTextHash(text); }
+    std::vector<QStringView> Slots;
+    std::vector<bool> Used;
+    quint64 LengthMask = 0;
+};
+
 } // namespace
 
 struct TTagList::Index {
-    QSet<QStringView> Items;
+    TViewSet Items;
     // The items lower-cased character by character, one after the other; LoweredItems views it.
     QString LoweredText;
-    QSet<QStringView> LoweredItems;
+    TViewSet LoweredItems;
     qsizetype Longest = 0;
 };
 
@@ -55,21 +91,22 @@ const TTagList::Index* TTagList::index() const {
             pos = end + 1;
         }
         auto index = std::make_unique<Index>();
-        index->Items.reserve(qsizetype(items.size()));
-        index->LoweredItems.reserve(qsizetype(items.size()));
         index->LoweredText.reserve(Text.size());
         for (QStringView item : items) {
-            index->Items.insert(item);
             index->Longest = qMax(index->Longest, item.size());
             for (QChar ch : item)
                 index->LoweredText.append(lowered(ch));
         }
+        index->Items.Build(items);
         // Views into the finished text only: it is not appended to any more.
+        std::vector<QStringView> loweredItems;
+        loweredItems.reserve(items.size());
         qsizetype at = 0;
         for (QStringView item : items) {
-            index->LoweredItems.insert(QStringView(index->LoweredText).sliced(at, item.size()));
+            loweredItems.push_back(QStringView(index->LoweredText).sliced(at, item.size()));
             at += item.size();
         }
+        index->LoweredItems.Build(loweredItems);
         Built = index.release();
     });
     return Built;
@@ -94,8 +131,8 @@ bool TTagList::Contains(QStringView word, bool ignoreCase, bool stripDigits) con
         if (isBracket(ch)) return IsWordInTagList(word, Text, ignoreCase, false);
         if (ignoreCase) lower[k] = lowered(ch);
     }
-    if (!ignoreCase) return found->Items.contains(word);
-    return found->LoweredItems.contains(QStringView(lower.constData(), n));
+    if (!ignoreCase) return found->Items.Contains(word);
+    return found->LoweredItems.Contains(QStringView(lower.constData(), n));
 }
 
 } // namespace wf

@@ -86,6 +86,37 @@ TEST(TagList, RandomListsAnswerAsTheScan) {
     EXPECT_GT(accepted, 1000);
 }
 
+TEST(TagList, LargeListsWithLongItemsAnswerAsTheScan) {
+    // Hundreds of items (many probes share a slot of the table), lengths around and past 63 letters (the
+    // longest share one bit of the length mask), and near misses one letter shorter or longer.
+    QString text;
+    QStringList items;
+    for (int i = 0; i < 600; ++i) {
+        const int length = i % 7 == 0 ? 60 + i % 9 : 1 + i % 12;
+        QString item;
+        for (int k = 0; k < length; ++k)
+            item += QChar(char16_t(u'a' + (i * 7 + k * 3) % 26));
+        if (i % 5 == 0) item[0] = item[0].toUpper();
+        items += item;
+        text += u'<' + item + u'>';
+    }
+    const TTagList list{text};
+    int accepted = 0;
+    for (const QString& item : items) {
+        for (const QString& word : {item, item.toUpper(), item.chopped(1), item + u'z', item + u'1'}) {
+            for (const bool ignoreCase : {false, true}) {
+                for (const bool stripDigits : {false, true}) {
+                    const bool expected = IsWordInTagList(word, text, ignoreCase, stripDigits);
+                    EXPECT_EQ(list.Contains(word, ignoreCase, stripDigits), expected)
+                        << qPrintable(word) << " ignoreCase " << ignoreCase << " stripDigits " << stripDigits;
+                    accepted += expected ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(accepted, 2400);
+}
+
 TEST(TagList, ThreadsBuildingTheIndexTogetherAllAnswerRight) {
     const TTagList list{LongList};
     std::vector<std::thread> threads;
