@@ -630,6 +630,47 @@ const WindowSceneRegistration translatorEncyclopediaMenuGerman(
     QStringLiteral("The editors' popup with its encyclopedia submenu open (German interface)"),
     [] { return encyclopediaMenu(LanguageGerman); });
 
+// The editors' popup of a product with Russian, its text-conversion submenu open beside it.
+std::unique_ptr<QWidget> convertTextMenu(int interfaceLanguage) {
+    std::unique_ptr<TfrmMain> window = rtfSampleWindow(interfaceLanguage);
+    const TOBWAppConst saved = CurrentAppConst();
+    TOBWAppConst record = saved;
+    record.ProductLanguages.set(size_t(LanguageRussian));
+    SetAppConst(record, {});
+    window->updateTableActions();
+    SetAppConst(saved, {}); // the scenes after this one show this build's product
+
+    TfraTranslationWindow* tab = window->CurrentFrame;
+    if (!tab || !window->pmiKonwertujTekst) return window;
+    tab->redTop->setFocus();
+    tab->SourceView().setSelection(0, 7);
+    settleEvents();
+    QPixmap picture = window->grab();
+    for (QMenu* menu : {window->pmnMain, window->pmiKonwertujTekst}) {
+        menu->ensurePolished();
+        menu->adjustSize();
+    }
+    const QPoint at = tab->redTop->mapTo(window.get(), QPoint(60, 30));
+    const QRect item = window->pmnMain->actionGeometry(window->pmiKonwertujTekst->menuAction());
+    QPainter painter(&picture);
+    painter.drawPixmap(at, window->pmnMain->grab());
+    painter.drawPixmap(at + QPoint(window->pmnMain->width() - 4, item.top()), window->pmiKonwertujTekst->grab());
+    painter.end();
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(picture);
+    label->setFixedSize(picture.size() / picture.devicePixelRatio());
+    return label;
+}
+
+const WindowSceneRegistration translatorConvertTextMenu(
+    QStringLiteral("translator-convert-menu"),
+    QStringLiteral("The editors' popup of a product with Russian, its text-conversion submenu open"),
+    [] { return convertTextMenu(LanguageEnglish); });
+const WindowSceneRegistration translatorConvertTextMenuGerman(
+    QStringLiteral("translator-convert-menu-de"),
+    QStringLiteral("The editors' popup with its text-conversion submenu open (German interface)"),
+    [] { return convertTextMenu(LanguageGerman); });
+
 const WindowSceneRegistration translatorSentenceView(QStringLiteral("translator-sentence-view"),
                                                      QStringLiteral("The translated sample sentence by sentence"),
                                                      [] { return sentenceView(LanguageEnglish); });

@@ -304,6 +304,9 @@ public:
     QAction* actStandardowyFormat = nullptr;
     QAction* actZdania = nullptr;
     QMenu* mniZmienLitery = nullptr;
+    // The script conversions of the selection (Russian): in the Edit menu and in the editors' popup.
+    QMenu* mniKonwertujTekst = nullptr;
+    QMenu* pmiKonwertujTekst = nullptr;
     // The encyclopedia submenu of the editors' popup, filled by the current tab.
     QMenu* pmiWiki = nullptr;
     TfrmFindTextDialog* frmFindTextDialog = nullptr;
@@ -551,6 +554,10 @@ private:
     bool chooseFont(QFont& font);
     QList<QAction*> m_formatBarActions;
     void createTableActions();
+    void createConvertActions();
+    void updateConvertActions();
+    void applyConvertTexts();
+    QList<QAction*> m_convertActions;
     void applyTableTexts();
     void createSpeechCommands();
     void speakAll();

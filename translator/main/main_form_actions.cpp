@@ -422,7 +422,85 @@ void TfrmMain::createTableActions() {
     tbrMain->addSeparator();
     tbrMain->addAction(ActionByName(QStringLiteral("actPomoc")));
     createFormatBar();
+    createConvertActions();
     updateTableActions();
+}
+
+// The script conversions of the selection: each converts the current tab's selection to the format of its
+// tag. Shown only by products with Russian; the custom transliteration only in test builds with test tools.
+namespace {
+struct TConvertRow {
+    const char* Name;
+    int Format;          // the text format the selection is converted to
+    int Caption;         // text id
+    const char* Standard; // the standard named in a transliteration's caption
+};
+const TConvertRow kConvertRows[] = {
+    {"actKonwertujTekstOryginalny", 0, 321, ""},
+    {"actKonwertujTekstTranskrypcja", 1, 322, ""},
+    {"actKonwertujTekstTransliteracjaPNISO92000", 2, 323, "PN-ISO 9:2000"},
+    {"actKonwertujTekstTransliteracjaPN70GOST83", 3, 323, "PN-70/GOST 83"},
+    {"actKonwertujTekstTransliteracjaPN83SEV", 4, 323, "PN-83/SEV"},
+    {"actKonwertujTekstTransliteracjaCustom", 7, 0, ""},
+};
+} // namespace
+
+void TfrmMain::createConvertActions() {
+    mniKonwertujTekst = new QMenu(this);
+    mniKonwertujTekst->setObjectName(QStringLiteral("mniKonwertujTekst"));
+    pmiKonwertujTekst = new QMenu(this);
+    pmiKonwertujTekst->setObjectName(QStringLiteral("pmiKonwertujTekst"));
+    for (const TConvertRow& row : kConvertRows) {
+        const QString name = QString::fromLatin1(row.Name);
+        auto* action = new QAction(this);
+        action->setObjectName(name);
+        action->setData(row.Format);
+        const int format = row.Format;
+        connect(action, &QAction::triggered, this, [this, format] {
+            if (CurrentFrame && !Translating) CurrentFrame->ConvertSelectedText(format);
+        });
+        addAction(action);
+        mniKonwertujTekst->addAction(action);
+        pmiKonwertujTekst->addAction(action);
+        m_actionsByName.insert(name, action);
+        m_convertActions.append(action);
+    }
+    // After the case submenu in the Edit menu; before the encyclopedia in the popup.
+    if (mniEdycja) {
+        const QList<QAction*> items = mniEdycja->actions();
+        const int after = mniZmienLitery ? int(items.indexOf(mniZmienLitery->menuAction())) : -1;
+        mniEdycja->insertMenu(after >= 0 ? items.value(after + 1) : nullptr, mniKonwertujTekst);
+    }
+    if (pmnMain) {
+        const QList<QAction*> items = pmnMain->actions();
+        int before = pmiWiki ? int(items.indexOf(pmiWiki->menuAction())) : -1;
+        if (before > 0 && items.at(before - 1)->isSeparator()) --before;
+        pmnMain->insertMenu(before >= 0 ? items.at(before) : nullptr, pmiKonwertujTekst);
+    }
+}
+
+void TfrmMain::updateConvertActions() {
+    const bool russian = CurrentAppConst().ProductLanguages.test(size_t(LanguageRussian));
+    for (QMenu* menu : {mniKonwertujTekst, pmiKonwertujTekst}) {
+        menu->menuAction()->setVisible(russian);
+        menu->menuAction()->setEnabled(russian);
+    }
+    for (QAction* action : m_convertActions) {
+        const bool shown = russian && (action->data().toInt() != 7 || HasTestFeature(TestFeatureTestTools));
+        action->setVisible(shown);
+        action->setEnabled(shown);
+    }
+}
+
+void TfrmMain::applyConvertTexts() {
+    mniKonwertujTekst->setTitle(text(320));
+    pmiKonwertujTekst->setTitle(text(320));
+    for (int i = 0; i < m_convertActions.size(); ++i) {
+        const TConvertRow& row = kConvertRows[i];
+        QString caption = row.Caption == 0 ? QStringLiteral("Transliteracja custom (testowy)") : text(row.Caption);
+        if (*row.Standard) caption.replace(QStringLiteral("%s"), QString::fromLatin1(row.Standard));
+        m_convertActions[i]->setText(caption);
+    }
 }
 
 void TfrmMain::openOptionsFor(const QString& actionName) {
@@ -480,6 +558,7 @@ void TfrmMain::updateTableActions() {
         tbrMain->setVisible(TransSettings->ToolbarTools);
         stbMain->setVisible(TransSettings->MainStateBar);
     }
+    updateConvertActions();
     SettleShortcuts();
     applyTableTexts();
     UpdateSpeechActions();
@@ -529,6 +608,7 @@ void TfrmMain::applyTableTexts() {
     btnTrybPracy->setToolTip(WithoutAccessKey(text(164)));
     btnOpcje->setToolTip(WithoutAccessKey(text(167)));
     applyFormatBarTexts();
+    applyConvertTexts();
     UpdateViewActions();
     pmnTrybPracy->clear();
     if (settings) {

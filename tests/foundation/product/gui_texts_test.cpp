@@ -40,7 +40,7 @@ TEST(GuiText, PolishOnlyIdHasNoEnglishText) {
     EXPECT_TRUE(GetGuiText(LanguageEnglish, 118).isEmpty());
     EXPECT_TRUE(GetGuiText(LanguageGerman, 118).isEmpty());
     EXPECT_FALSE(GetGuiText(LanguagePolish, 118).isEmpty());
-    EXPECT_TRUE(GetGuiText(LanguageEnglish, 320).isEmpty());
+    EXPECT_TRUE(GetGuiText(LanguageEnglish, 524).isEmpty());
 }
 
 TEST(GuiText, LanguagesWithoutColumnReadPolish) {

@@ -307,5 +307,73 @@ TEST_F(TranslatorWindowTest, ToolWindowActionsOpenTheirWindows) {
     EXPECT_TRUE(main.mniNarzedzia->actions().contains(main.ActionByName(u"actNarzedziaSprawdzPisownie"_s)));
 }
 
+// The script conversions sit in the Edit menu and the editors' popup, only for products with Russian (the
+// custom transliteration only in test builds with test tools), and convert the tab's selection.
+TEST_F(TranslatorWindowTest, ConvertTextActionsFollowRussianAndConvertTheSelection) {
+    const QStringList names = {u"actKonwertujTekstOryginalny"_s, u"actKonwertujTekstTranskrypcja"_s,
+                               u"actKonwertujTekstTransliteracjaPNISO92000"_s,
+                               u"actKonwertujTekstTransliteracjaPN70GOST83"_s,
+                               u"actKonwertujTekstTransliteracjaPN83SEV"_s,
+                               u"actKonwertujTekstTransliteracjaCustom"_s};
+    TOBWAppConst record = ThisBuildAppConst();
+    record.ProductLanguages.reset(size_t(LanguageRussian));
+    ProductRecordGuard guard(record);
+    TfrmMain& main = window();
+    main.updateTableActions();
+    ASSERT_NE(main.mniKonwertujTekst, nullptr);
+    ASSERT_NE(main.pmiKonwertujTekst, nullptr);
+    EXPECT_TRUE(main.mniEdycja->actions().contains(main.mniKonwertujTekst->menuAction()));
+    EXPECT_TRUE(main.pmnMain->actions().contains(main.pmiKonwertujTekst->menuAction()));
+    for (QMenu* menu : {main.mniKonwertujTekst, main.pmiKonwertujTekst}) {
+        EXPECT_FALSE(menu->menuAction()->isVisible());
+        for (const QString& name : names) {
+            QAction* action = main.ActionByName(name);
+            ASSERT_NE(action, nullptr) << name.toStdString();
+            EXPECT_TRUE(menu->actions().contains(action)) << name.toStdString();
+            EXPECT_FALSE(action->isEnabled()) << name.toStdString();
+        }
+    }
+
+    // With Russian: both submenus and every item but the custom one, outside test builds.
+    for (const bool testTools : {false, true}) {
+        TOBWAppConst russian = ThisBuildAppConst();
+        russian.ProductLanguages.set(size_t(LanguageRussian));
+        russian.TestBuild = testTools;
+        russian.TestFeatures.set(size_t(TestFeatureTestTools), testTools);
+        SetAppConst(russian, {});
+        main.updateTableActions();
+        for (QMenu* menu : {main.mniKonwertujTekst, main.pmiKonwertujTekst}) {
+            EXPECT_TRUE(menu->menuAction()->isVisible());
+            EXPECT_TRUE(menu->menuAction()->isEnabled());
+        }
+        for (const QString& name : names) {
+            const bool expected = name != u"actKonwertujTekstTransliteracjaCustom" || testTools;
+            EXPECT_EQ(main.ActionByName(name)->isVisible(), expected) << name.toStdString() << testTools;
+            EXPECT_EQ(main.ActionByName(name)->isEnabled(), expected) << name.toStdString() << testTools;
+        }
+    }
+
+    // Captions in the interface language, the standard named in each transliteration.
+    TransSettings->SetGuiLanguage(LanguageGerman);
+    EXPECT_EQ(main.mniKonwertujTekst->title(), u"Markierten Text umwandeln"_s);
+    EXPECT_EQ(main.ActionByName(u"actKonwertujTekstTransliteracjaPN83SEV"_s)->text(), u"In Transliteration PN-83/SEV"_s);
+    TransSettings->SetGuiLanguage(LanguageEnglish);
+    EXPECT_EQ(main.pmiKonwertujTekst->title(), u"Convert selected text"_s);
+    EXPECT_EQ(main.ActionByName(u"actKonwertujTekstOryginalny"_s)->text(), u"To Cyrillic"_s);
+
+    // Triggering one converts the selection to its format, and back.
+    setSource(u"Жук и ёж"_s);
+    tab().TDaneOkien[TfraTranslationWindow::SourceEditor].Language = LanguageRussian;
+    tab().ActiveEditorIndex = TfraTranslationWindow::SourceEditor;
+    tab().SourceView().setSelection(0, 3);
+    main.ActionByName(u"actKonwertujTekstTransliteracjaPN83SEV"_s)->trigger();
+    EXPECT_EQ(tab().SourceView().text(), u"Zhuk и ёж"_s);
+    EXPECT_EQ(tab().SourceView().selectedText(), u"Zhuk"_s);
+    TransSettings->TextFormatIn = 4;
+    main.ActionByName(u"actKonwertujTekstOryginalny"_s)->trigger();
+    TransSettings->TextFormatIn = 0;
+    EXPECT_EQ(tab().SourceView().text(), u"Жук и ёж"_s);
+}
+
 } // namespace
 } // namespace wf::testing
