@@ -5,6 +5,7 @@
 
 #include "engine/english/analysis.h"
 #include "engine/english/tokens/homographs.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/text/text_lists.h"
@@ -789,6 +790,12 @@ void TNounGroupBuilder::setLastWordClass(int k, int first, int last) {
         }
     }
     if (k != first || s.WordCategoryIs(b, CatPreposition) || s.WordInList(k, NounAlways)) {
+        makeNoun(k);
+        return;
+    }
+    // "I have time", "We need money": a lone noun-or-adjective word after a verb of having or needing is
+    // its object, never an adjective.
+    if (s.IsVerbWord(b) && s.BaseFormInList(b, HaveOrNeedVerbs)) {
         makeNoun(k);
         return;
     }
