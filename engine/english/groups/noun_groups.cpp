@@ -818,6 +818,14 @@ bool TNounGroupBuilder::SetWordClassesInGroup(TBaseExprGroup* group) {
             if (part != last && part <= last && s.WordCategoryIs(part, CatNoun))
                 words->GetWord(part)->AddFeature(FeatNounAsModifier);
         }
+        // "the first half", "the other half", "the whole": a fraction word heading its group after an
+        // article or another determiner is the noun.
+        if (k == last && k != first && s.WordInList(k, u"<half><whole>"_s) &&
+            s.WordCategoryIs(k, CatDeterminer) && (s.WordCategoryIs(k - 1, CatDeterminer) || isAdjectiveLike(k - 1)) &&
+            w->ChooseMeaningOfCategory(CatNoun)) {
+            w->SetWordClass(w->WordClass);
+            continue;
+        }
         if (s.WordClassInSet(k, PronounOrDeterminerClasses) && !s.WordCategoryIs(k, CatAdverb)) {
             if (k == last) {
                 w->AddFeature(FeatUsedAsPronoun);
@@ -911,7 +919,7 @@ bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
     // 3. The target gender of a determiner of code "55".
     if (group->Gender < 0) {
         for (int k = first; k <= last; ++k)
-            if (words->GetWord(k)->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s) {
+            if (!s.WordCategoryIs(k, CatNoun) && words->GetWord(k)->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s) {
                 group->TargetGender = 1;
                 break;
             }
