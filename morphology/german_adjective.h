@@ -17,7 +17,7 @@ namespace wf {
 // The pronoun-like words that take their own declension table.
 inline constexpr char16_t PronominalAdjectiveList[] =
     u"<aller><mein><dein><sein><ihr><Ihr><unser><euer><jeder><jener><dieser><solcher><welcher><kein>"
-    u"<irgendwelcher><beide><andere><einige><mehrere><viele><wenige><manche>";
+    u"<irgendein><irgendwelcher><beide><andere><einige><mehrere><viele><wenige><manche>";
 
 struct AdjectiveForm {
     QString Main;

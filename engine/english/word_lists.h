@@ -32,6 +32,8 @@ inline constexpr QStringView ModalDoWillList =
 inline constexpr QStringView HaveList = u"<have><has><had><hadst><had4><having><hast>";
 
 // Words that join coordinated items.
+// Verbs of having and needing whose lone noun-or-adjective word after them is the object ("have time").
+inline constexpr QStringView HaveOrNeedVerbs = u"<have><need><want><lack>";
 inline constexpr QStringView CoordinationList = u"<and><or><,><&>";
 
 // Reflexive pronouns and their pseudo-words.

@@ -13,6 +13,7 @@
 #include "foundation/text/text_lists.h"
 
 #include <utility>
+#include <vector>
 
 namespace wf {
 
@@ -119,6 +120,48 @@ void PlaceGermanReflexiveBeforeAdverbs(TBaseExpression& s) {
         if (!finiteBefore) continue;
         words->WordAt(first)->WordsBefore = verb->WordsBefore;
         verb->WordsBefore.clear();
+    }
+}
+
+// An unstressed object pronoun goes before the adverbs of the middle field: "Ich werde es nie vergessen",
+// "Ich sehe ihn oft", not "nie es", "oft ihn". Focus words that stress the pronoun keep it behind them
+// ("nur ihn", "auch sie"), and an adverb opening its clause (the first field) is left where it is.
+void PlaceGermanObjectPronounBeforeAdverbs(TBaseExpression& s) {
+    if (s.TargetLanguage != TargetGerman || !s.GetWords()) return;
+    TBaseExprWords* words = s.GetWords();
+    const auto writes = [words](int k) {
+        const TBaseExprWord* w = words->WordAt(k);
+        return w->ProducesOutput && !w->GetOutputText().trimmed().isEmpty();
+    };
+    const QString objectForms = u"<mich><dich><ihn><sie><es><uns><euch><mir><dir><ihm><ihnen><Ihnen>"_s;
+    const QString focusWords = u"<nur><auch><sogar><selbst><gerade><genau><besonders><nicht><erst><bloß>"
+                               u"<allein><ausgerechnet><eben><schon>"_s;
+    for (int p = 1; p < words->GetCount(); ++p) {
+        if (!isPronounOf(s, p, objectForms, {CaseDative, CaseAccusative}) || groupCase(s, p) == 0) continue;
+        TBaseExprWord* pronoun = words->WordAt(p);
+        if (!pronoun->WordsBefore.trimmed().isEmpty()) continue;
+        // The run of plain adverbs written right before it, in its clause.
+        std::vector<int> run;
+        int a = p - 1;
+        while (a >= 0 && !writes(a))
+            --a;
+        while (a >= 0 && writes(a) && words->WordAt(a)->Category == CatAdverb &&
+               words->WordAt(a)->WordsBefore.trimmed().isEmpty() && words->WordAt(a)->WordsAfter.trimmed().isEmpty() &&
+               s.GetClauseFirst(a) == s.GetClauseFirst(p) &&
+               !IsWordInTagList(words->WordAt(a)->GetOutputText().trimmed(), focusWords, false, false)) {
+            run.insert(run.begin(), a);
+            --a;
+            while (a >= 0 && !writes(a))
+                --a;
+        }
+        // Something of the clause (the finite verb, the subject) is written before the adverbs.
+        if (run.empty() || a < 0 || s.GetClauseFirst(a) != s.GetClauseFirst(p)) continue;
+        if (words->WordAt(run.front())->GetOutputText().trimmed().contains(u' ')) continue;
+        // Rotate the written texts: the pronoun's goes to the first adverb, each adverb's one word on.
+        QString carried = pronoun->OutputText;
+        for (int r : run)
+            std::swap(words->WordAt(r)->OutputText, carried);
+        pronoun->OutputText = carried;
     }
 }
 

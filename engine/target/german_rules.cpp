@@ -941,6 +941,7 @@ void PlaceGermanVerbParts(TBaseExpression& s) {
         if (HasGermanVerbParts(s, i) && verbFinalClause(s, i)) placeVerbParts(s, i);
     OrderGermanMiddleFieldPronouns(s);
     PlaceGermanReflexiveBeforeAdverbs(s);
+    PlaceGermanObjectPronounBeforeAdverbs(s);
 }
 
 // ---- 5. hyphenated compounds ----

@@ -35,6 +35,9 @@ void OrderGermanMiddleFieldPronouns(TBaseExpression& sentence);
 // A reflexive pronoun written with its infinitive behind middle-field adverbs goes before them ("uns besser").
 void PlaceGermanReflexiveBeforeAdverbs(TBaseExpression& sentence);
 
+// An unstressed object pronoun goes before the middle-field adverbs ("es nie vergessen", "ihn oft").
+void PlaceGermanObjectPronounBeforeAdverbs(TBaseExpression& sentence);
+
 // The first pos-1 characters of text, for a position counted from 1 (0: not found gives the empty text).
 QString TextBeforePosition(const QString& text, int pos);
 

@@ -504,6 +504,11 @@ bool TAgreementRules::RemainingWord(int i) {
             if (cls(i) != 51 && cls(i) != 52) word->ChooseMeaningOfCategory(CatVerb);
         } else if (s.WordIs(i, u"pants"_s)) {
             noun();
+        } else if ((cls(i) == 4 || cls(i) == 5 || cls(i) == 23) && alt(i) != 11 && alt(i) != 12 && alt(i) != 13 &&
+                   (!s.IsInNounGroup(i) || (s.IsInBareNounGroup(i) && s.GetGroupFirst(i) == i)) &&
+                   s.IsVerbWord(b) && s.BaseFormInList(b, HaveOrNeedVerbs) && admits(i, CatNoun)) {
+            // "I need time", "I need help": the lone word after a verb of having or needing is its object.
+            noun();
         } else if (s.WordInList(i, u"<shows><show><thought>"_s) && s.WordIs(n, u"that"_s) && !s.HasFiniteVerbBefore(b)) {
             verb();
         } else if (s.WordIs(i, u"cost"_s) && s.WordIs(b, u"that"_s) && cls(i - 2) == 15 && !s.HasFiniteVerbBefore(b)) {

@@ -5,6 +5,7 @@
 
 #include "engine/english/analysis.h"
 #include "engine/english/tokens/homographs.h"
+#include "engine/english/word_lists.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/text/text_lists.h"
@@ -792,6 +793,12 @@ void TNounGroupBuilder::setLastWordClass(int k, int first, int last) {
         makeNoun(k);
         return;
     }
+    // "I have time", "We need money": a lone noun-or-adjective word after a verb of having or needing is
+    // its object, never an adjective.
+    if (s.IsVerbWord(b) && s.BaseFormInList(b, HaveOrNeedVerbs)) {
+        makeNoun(k);
+        return;
+    }
     (void)last;
     makeAdjective(k);
 }
@@ -810,6 +817,14 @@ bool TNounGroupBuilder::SetWordClassesInGroup(TBaseExprGroup* group) {
                 part += 2;
             if (part != last && part <= last && s.WordCategoryIs(part, CatNoun))
                 words->GetWord(part)->AddFeature(FeatNounAsModifier);
+        }
+        // "the first half", "the other half", "the whole": a fraction word heading its group after an
+        // article or another determiner is the noun.
+        if (k == last && k != first && s.WordInList(k, u"<half><whole>"_s) &&
+            s.WordCategoryIs(k, CatDeterminer) && (s.WordCategoryIs(k - 1, CatDeterminer) || isAdjectiveLike(k - 1)) &&
+            w->ChooseMeaningOfCategory(CatNoun)) {
+            w->SetWordClass(w->WordClass);
+            continue;
         }
         if (s.WordClassInSet(k, PronounOrDeterminerClasses) && !s.WordCategoryIs(k, CatAdverb)) {
             if (k == last) {
@@ -904,7 +919,7 @@ bool TNounGroupBuilder::SetNumberGenderAndHead(TBaseExprGroup* group) {
     // 3. The target gender of a determiner of code "55".
     if (group->Gender < 0) {
         for (int k = first; k <= last; ++k)
-            if (words->GetWord(k)->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s) {
+            if (!s.WordCategoryIs(k, CatNoun) && words->GetWord(k)->Meanings.FindGrammarCode(CatDeterminer) == u"55"_s) {
                 group->TargetGender = 1;
                 break;
             }
