@@ -170,6 +170,7 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     connect(pgcTrans, &QTabWidget::currentChanged, this, [this] { UpdateCurrentTab(); });
     createTabActions();
     createTableActions();
+    createTestActions();
 
     tmrTlumaczenie = new QTimer(this);
     tmrTlumaczenie->setInterval(1000);
@@ -310,6 +311,8 @@ void TfrmMain::ApplySettings() {
     cmbLanguagePair->setCurrentIndex(pairs.IndexOfPair(TransSettings->TranslationPairTrans));
     updateFeatureActions();
     updateTableActions();
+    updateTestActions();
+    LoadTestOptions();
     applyTabSettings();
     QApplication::processEvents();
 }
