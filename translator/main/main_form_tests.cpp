@@ -261,7 +261,7 @@ void TfrmMain::compareTranslations(const QString& inputs, const QString& outputs
             const int pair = EncodeLanguagePair(i, j);
             if (pair == 0 || !IsLanguagePairEnabled(pair, true) || !CurrentFrame) continue;
             if (TDictionaryOpening* opening = ProgramDictionaryOpening()) opening->CloseAllDictionaries();
-            if (!ChangeTabPair(pair)) continue;
+            if (CurrentFrame->Pair != pair && !ChangeTabPair(pair)) continue;
             CurrentFrame->redBottom->clear();
             actTlumaczExecute();
             WaitUntilNotTranslating();
