@@ -102,14 +102,14 @@ void TfrmMain::applyTestTexts() {
     if (!mniTesty) return;
     mniTesty->setTitle(u"&Testy"_s);
     actTestyPokazujKod->setText(u"Pokazuj &kod tłumaczenia"_s);
-    actTestyPokazujKomentarze->setText(u"Pokazuj &komentarze"_s);
+    actTestyPokazujKomentarze->setText(u"Pokazuj ko&mentarze"_s);
     actTestyOpcjeTestowe->setText(u"&Opcje testowe..."_s);
     actTestyFrekwencja->setText(u"&Frekwencja nieznanych słów..."_s);
     actTestyAnalizaFrekwencyjna->setText(u"&Analiza frekwencyjna..."_s);
     actTestyPrzeladujSlowniki->setText(u"&Przeładuj słowniki"_s);
     actTestyZaladujWszystkieSlowniki->setText(u"&Załaduj wszystkie słowniki"_s);
     actTestyRozmiarSkrinowy->setText(u"&Rozmiar do zrzutów ekranu (790 x 560)"_s);
-    mniTestyPorownanieTlumaczen->setText(u"Po&równanie tłumaczeń..."_s);
+    mniTestyPorownanieTlumaczen->setText(u"Porównanie &tłumaczeń..."_s);
 }
 
 void TfrmMain::updateTestActions() {
