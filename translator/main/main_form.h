@@ -38,6 +38,9 @@ class TfraTranslationWindow;
 class TfrmFindTextDialog;
 class TfrmReplaceTextDialog;
 class TfrmTesterFrequency;
+class TfrmTester;
+class TfrmTesterDialog;
+class TTranslatorThread;
 class RichTextView;
 
 // The pairs a bundle pair (49, 50, 51) runs, in order; a real pair runs itself.
@@ -547,6 +550,8 @@ public:
         std::function<void(int pair)> ReloadPairDictionaries;
         // A file chosen in the folder to use (open or save dialog with the title); empty when cancelled.
         std::function<QString(const QString& title, bool save)> ChooseFolderFile;
+        // Working mode 17: the marks dialog before the run (shown modally by default).
+        std::function<void(TfrmTesterDialog& dialog)> ShowTesterDialog;
     };
     TTestHooks TestHooks;
 
@@ -559,6 +564,10 @@ private:
     QString chooseComparisonFolder(const QString& title, bool save);
     void compareTranslations(const QString& inputs, const QString& outputs, const QString& compared);
     TfrmTesterFrequency* frmTesterFrequency = nullptr;
+    TfrmTester& tester();
+    TfrmTester* frmTester = nullptr;
+    // The test-build fields of a run the window starts.
+    void applyTestFields(TTranslatorThread& worker);
     void createFormatBar();
     void applyFormatBarTexts();
     // The commands of the format, view and dictionary rows of the table, by name.

@@ -14,6 +14,7 @@
 #include "translator/main/main_form.h"
 #include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
+#include "translator/main/translator_thread.h"
 #include "translator/tools/tester_frequency_window.h"
 #include "translator/tools/tester_windows.h"
 #include "translator/tools/word_frequency_window.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTextEdit>
@@ -132,6 +134,41 @@ TfrmTesterFrequency& TfrmMain::testerFrequency() {
     return *frmTesterFrequency;
 }
 
+TfrmTester& TfrmMain::tester() {
+    if (!frmTester) frmTester = new TfrmTester(this);
+    return *frmTester;
+}
+
+void TfrmMain::applyTestFields(TTranslatorThread& worker) {
+    if (!CurrentAppConst().TestBuild || !TransSettings) return;
+    const int mode = TransSettings->WorkMode;
+    const quint8 flags = TransSettings->DiagnosticFlags;
+    const bool tools = TestMenuOffered();
+    worker.WordAlignment = (tools && (flags & 0x08)) || mode == 18;
+    worker.TestWorkMode = mode >= 16 && mode <= 19;
+    worker.ShowPhrases = tools && TransSettings->DiagnosticShowPhrases;
+    worker.ShowWordCodes = tools && (flags & ShowCodeBit);
+    worker.ShowCodesAfterParagraph = tools && (flags & ShowCommentsBit);
+    worker.TesterFrequency = &TestFrequency();
+    if (frmTester) {
+        worker.TesterUnknownMark = frmTester->edtNieznane->text();
+        worker.TesterPrefixMark = frmTester->edtZaznaczSymPref->text();
+        worker.TesterOtherMark = frmTester->edtZaznaczSymInne->text();
+    }
+    if (mode != 17) return;
+    // Only the marked range is translated: the dialog has no cancel, its fields are read however it closes.
+    TfrmTesterDialog dialog(this);
+    if (TestHooks.ShowTesterDialog)
+        TestHooks.ShowTesterDialog(dialog);
+    else
+        dialog.exec();
+    worker.StartMark = dialog.edtZnakOd->text().trimmed();
+    worker.EndMark = dialog.edtZnakDo->text().trimmed();
+    worker.UntranslatedMark = dialog.edtZnakNieprzetlumaczone->text();
+    worker.EndMarkAtLineEnd = dialog.chbEnterZnakDo->isChecked();
+    worker.Reinitialise = dialog.chbInicjalizuj->isChecked();
+}
+
 void TfrmMain::LoadTestOptions() {
     if (!TestMenuOffered() || !TransSettings || !mniTesty) return;
     actTestyPokazujKod->setChecked(TransSettings->DiagnosticFlags & ShowCodeBit);
@@ -162,8 +199,7 @@ void TfrmMain::actTestyOpcjeTestoweExecute() {
         TestHooks.OpenTester();
         return;
     }
-    TfrmTester tester(this);
-    tester.exec();
+    tester().exec();
 }
 
 void TfrmMain::actTestyFrekwencjaExecute() {
