@@ -78,7 +78,6 @@ void TTranslatorThread::Execute() {
         Expressions = std::make_unique<TExpressions>(this, SourceLanguage, TargetLanguage, Settings);
         Result = 0;
         CodeFrequencies.SetCount(3);
-        CollectedCodes.clear();
         bool haveParagraph = false;
         Synchronize([this, &haveParagraph] {
             if (Host) {

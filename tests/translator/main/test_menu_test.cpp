@@ -10,13 +10,20 @@
 #include "tests/translator/support/window_fixture.h"
 #include "translator/main/main_form.h"
 #include "translator/main/translation_window.h"
+#include "translator/main/translator_thread.h"
 #include "translator/tools/tester_checks.h"
+#include "translator/tools/tester_windows.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -182,6 +189,105 @@ TEST_F(ComparisonTest, TheLookupFlagComesBackAfterAStopAndACancelledChoice) {
     compare();
     EXPECT_TRUE(TransSettings->UseExtraDictionaries);
     EXPECT_TRUE(outputs().isEmpty());
+}
+
+} // namespace
+} // namespace wf::testing
+
+namespace wf::testing {
+namespace {
+
+// The worker's displays of test builds, through the main window's translate command.
+class TestDisplaysTest : public TranslatorWindowTest {
+protected:
+    void SetUp() override {
+        TranslatorWindowTest::SetUp();
+        script->Renderings = {{u"The"_s, u"Das"_s}, {u"house"_s, u"Haus"_s}, {u"is"_s, u"ist"_s},
+                              {u"small"_s, u"klein"_s}, {u"tree"_s, u"Baum"_s}, {u"big"_s, u"groß"_s}};
+        TransSettings->CheckTextDirection = false;
+    }
+    void useRecord(int productId) {
+        TOBWAppConst record = testToolsRecord();
+        record.ProductId = productId;
+        guard.reset();
+        guard = std::make_unique<ProductRecordGuard>(record);
+        window().ApplySettings();
+    }
+    QString translate(const QString& text) {
+        setSource(text);
+        window().actTlumaczExecute();
+        EXPECT_TRUE(waitForEnd());
+        return targetText();
+    }
+    std::unique_ptr<ProductRecordGuard> guard;
+};
+
+TEST_F(TestDisplaysTest, Mode16WritesEachWordWithItsCodeBeforeItAndNoTextAroundTheSentence) {
+    useRecord(19);
+    TransSettings->WorkMode = 16;
+    EXPECT_EQ(translate(u"The house is small."_s), u" ||  The The  house house  is is  small small"_s);
+    // The word codes beside a translation in the ordinary modes.
+    TransSettings->WorkMode = 0;
+    TransSettings->DiagnosticFlags = 0x01;
+    EXPECT_EQ(translate(u"The house is small."_s), u" ||  The Das  house Haus  is ist  small klein."_s);
+}
+
+TEST_F(TestDisplaysTest, Mode17TranslatesOnlyTheMarkedRange) {
+    useRecord(19);
+    TransSettings->WorkMode = 17;
+    int shown = 0;
+    window().TestHooks.ShowTesterDialog = [&](TfrmTesterDialog& dialog) {
+        ++shown;
+        dialog.edtZnakOd->setText(u" ["_s);
+        dialog.edtZnakDo->setText(u"] "_s);
+    };
+    EXPECT_EQ(translate(u"The house. [The tree is big.] The tree."_s), u"The house. [Das Baum ist groß.] The tree."_s);
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(TestDisplaysTest, CodeDisplayCountsForTheNamedProductsOnlyAndTheReportReplacesTheTarget) {
+    script->UnknownWords = {u"Xyz"_s, u"qwe"_s};
+    window().OnWorkerCreated = [](TTranslatorThread& worker) { worker.CodeDisplayLevel = 1; };
+    useRecord(2);
+    const QString equals(37, u'=');
+    EXPECT_EQ(translate(u"Xyz is Xyz qwe."_s),
+              QStringList({u"Frequency: 1"_s, QString(), u"Xyz - 2"_s, u"qwe - 1"_s, QString(), equals,
+                           u"Frequency: 2"_s, QString(), QString(), equals, u"Frequency: 3"_s, QString(),
+                           u"is - 1"_s, QString(), equals})
+                  .join(u'\r'));
+    useRecord(19);
+    EXPECT_EQ(translate(u"Xyz is Xyz qwe."_s), QString());
+}
+
+TEST_F(TestDisplaysTest, CodesAfterAParagraphInBoldAndItalicRuns) {
+    useRecord(19);
+    TransSettings->DiagnosticFlags = 0x02;
+    window().OnWorkerCreated = [](TTranslatorThread& worker) { worker.CollectedCodes = u"a {b} <c> d "_s; };
+    const QString target = translate(u"The house."_s);
+    // The paragraph's own analysis follows what the run was handed.
+    ASSERT_TRUE(target.startsWith(u"Das Haus.\ra {b} <c> d   ||  The house "_s)) << target.toStdString();
+    const auto formatAt = [&](QChar c) {
+        QTextCursor cursor(tab().redBottom->document());
+        cursor.setPosition(int(target.indexOf(c, 10)) + 1);
+        return cursor.charFormat();
+    };
+    EXPECT_EQ(formatAt(u'b').fontWeight(), QFont::Bold);
+    EXPECT_FALSE(formatAt(u'b').fontItalic());
+    EXPECT_TRUE(formatAt(u'c').fontItalic());
+    EXPECT_NE(formatAt(u'c').fontWeight(), QFont::Bold);
+    EXPECT_NE(formatAt(u'd').fontWeight(), QFont::Bold);
+    EXPECT_FALSE(formatAt(u'd').fontItalic());
+}
+
+TEST_F(TestDisplaysTest, PhraseBracketsAndMode18Markers) {
+    useRecord(19);
+    script->BaseForms = {{u"house"_s, u"big house"_s}};
+    TransSettings->DiagnosticShowPhrases = true;
+    EXPECT_EQ(translate(u"The house."_s), u"Das  {PHR: big house} <Haus>."_s);
+    TransSettings->DiagnosticShowPhrases = false;
+    script->NormalTexts = {{u"house"_s, u"green house"_s}};
+    TransSettings->WorkMode = 18;
+    EXPECT_EQ(translate(u"The house is small."_s), u"The \u27E8green house\u27E9 is small."_s);
 }
 
 } // namespace
