@@ -10,6 +10,8 @@ missing=()
 packages+=(libminizip-dev desktop-file-utils)
 # Speech output: espeak-ng synthesizes the voice, Qt Multimedia plays it.
 packages+=(libespeak-ng-dev espeak-ng-data qt6-multimedia-dev)
+# Dictation: pocketsphinx with its US English model; the test data holds a spoken sample.
+packages+=(libpocketsphinx-dev pocketsphinx-en-us pocketsphinx-testdata)
 # The shared pictures of the translating programs are SVG drawings.
 packages+=(qt6-svg-dev)
 for p in "${packages[@]}"; do

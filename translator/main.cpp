@@ -10,6 +10,7 @@
 
 #if WRENFIELD_SPEECH
 #include "platform/speech/espeak_speech_engine.h"
+#include "platform/speech/pocketsphinx_recognizer.h"
 #endif
 
 #include <QApplication>
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
 
 #if WRENFIELD_SPEECH
     wf::InstallSpeechEngineFactory(wf::MakeEspeakSpeechEngine);
+    // Dictation where the recogniser was built in (an empty factory otherwise).
+    wf::InstallSpeechRecognizerFactory(wf::PocketSphinxRecognizerFactory());
 #endif
 
     wf::TStartupOptions options;

@@ -608,3 +608,106 @@ const WindowSceneRegistration userDataBackupGerman(u"user-data-backup-de"_s,
                                                    [] { return userDataBackupScene(LanguageGerman); });
 
 } // namespace wf::shots
+
+// ---- the dictionary program's configuration dialog and the test menu ----
+
+#include "translator/dictionary-window/dict_options_dialog.h"
+
+#include <QTabWidget>
+
+namespace wf::shots {
+
+namespace {
+
+// The configuration dialog of the dictionary program (with the speech feature) on one of its pages.
+std::unique_ptr<QWidget> dictionaryOptionsScene(int interfaceLanguage, int page, bool separateHotKeys) {
+    auto environment = std::make_unique<testing::FixtureEnvironment>(
+        [](TOBWAppConst& record) {
+            record.Features.reset(FeatureNoHeadwordList);
+            record.Features.set(FeatureSpeechOutput);
+        },
+        ProgramModeDictionary);
+    testing::FixtureEnvironment* fixture = environment.get();
+    fixture->LoadSettings();
+    fixture->SetInterfaceLanguage(interfaceLanguage);
+    TransSettings->HotKeyEnabled = true;
+    TransSettings->HotKeySeparate = separateHotKeys;
+    auto dialog = std::make_unique<TfrmOptionsExtDict>(*TransSettings);
+    dialog->SetAsk(&fixture->Ask);
+    dialog->LoadFromSettings();
+    dialog->pgcKonfiguracja->setCurrentIndex(page);
+    dialog->resize(560, 440);
+    dialog->show();
+    waitForWindow();
+    new SceneEnvironment(std::move(environment), dialog.get());
+    return dialog;
+}
+
+// The dictionary program of a test build with the qualifier display on and its test menu open.
+std::unique_ptr<QWidget> testMenuScene(int interfaceLanguage, const QString& word, int pair) {
+    auto environment = std::make_unique<testing::FixtureEnvironment>(
+        [](TOBWAppConst& record) {
+            record.Features.reset(FeatureNoHeadwordList);
+            record.TestBuild = true;
+            record.TestFeatures.set(TestFeatureTestTools);
+        },
+        ProgramModeDictionary);
+    testing::FixtureEnvironment* fixture = environment.get();
+    auto window = std::make_unique<TfrmExtDict>();
+    window->OpenDictionarySet = [fixture](int source, int target) { fixture->OpenDictionarySet(source, target); };
+    window->Ask = &fixture->Ask;
+    fixture->LoadSettings();
+    fixture->SetInterfaceLanguage(interfaceLanguage);
+    TransSettings->DiagnosticFlags = quint8(TransSettings->DiagnosticFlags | 0x04);
+    window->resize(660, 440);
+    window->show();
+    waitForWindow();
+    window->ShowWord(word, pair);
+    while (window->ListTimer->isActive())
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    window->actPokazKwal->setChecked(window->QualifierDisplay());
+    std::unique_ptr<QWidget> picture = withMenuOpen(window.get(), &TfrmExtDict::mniTesty);
+    window.reset(); // before its settings
+    return picture;
+}
+
+} // namespace
+
+const WindowSceneRegistration optionsPageEnglish(u"dictionary-options-options-en"_s,
+    u"Dictionary program configuration: the options page, English interface"_s,
+    [] { return dictionaryOptionsScene(LanguageEnglish, 0, false); });
+const WindowSceneRegistration optionsPageGerman(u"dictionary-options-options-de"_s,
+    u"Dictionary program configuration: the options page, German interface"_s,
+    [] { return dictionaryOptionsScene(LanguageGerman, 0, false); });
+const WindowSceneRegistration optionsColoursEnglish(u"dictionary-options-colours-en"_s,
+    u"Dictionary program configuration: the colours page, English interface"_s,
+    [] { return dictionaryOptionsScene(LanguageEnglish, 1, false); });
+const WindowSceneRegistration optionsColoursGerman(u"dictionary-options-colours-de"_s,
+    u"Dictionary program configuration: the colours page, German interface"_s,
+    [] { return dictionaryOptionsScene(LanguageGerman, 1, false); });
+const WindowSceneRegistration optionsKeyboardEnglish(u"dictionary-options-keyboard-en"_s,
+    u"Dictionary program configuration: the keyboard page, English interface"_s,
+    [] { return dictionaryOptionsScene(LanguageEnglish, 2, false); });
+const WindowSceneRegistration optionsKeyboardGerman(u"dictionary-options-keyboard-de"_s,
+    u"Dictionary program configuration: the keyboard page, German interface"_s,
+    [] { return dictionaryOptionsScene(LanguageGerman, 2, false); });
+const WindowSceneRegistration optionsHotKeyEnglish(u"dictionary-options-hotkey-en"_s,
+    u"Dictionary program configuration: the hot-key page with separate keys, English interface"_s,
+    [] { return dictionaryOptionsScene(LanguageEnglish, 3, true); });
+const WindowSceneRegistration optionsHotKeyGerman(u"dictionary-options-hotkey-de"_s,
+    u"Dictionary program configuration: the hot-key page with separate keys, German interface"_s,
+    [] { return dictionaryOptionsScene(LanguageGerman, 3, true); });
+const WindowSceneRegistration optionsSpeechEnglish(u"dictionary-options-speech-en"_s,
+    u"Dictionary program configuration: the speech page, English interface"_s,
+    [] { return dictionaryOptionsScene(LanguageEnglish, 4, false); });
+const WindowSceneRegistration optionsSpeechGerman(u"dictionary-options-speech-de"_s,
+    u"Dictionary program configuration: the speech page, German interface"_s,
+    [] { return dictionaryOptionsScene(LanguageGerman, 4, false); });
+const WindowSceneRegistration testMenuEnglish(u"dictionary-program-test-menu-en"_s,
+    u"Dictionary program of a test build: qualifier display on and the test menu, English interface"_s,
+    [] { return testMenuScene(LanguageEnglish, u"book"_s, PairEnglishGerman); });
+const WindowSceneRegistration testMenuGerman(u"dictionary-program-test-menu-de"_s,
+    u"Dictionary program of a test build: qualifier display on and the test menu, German interface"_s,
+    [] { return testMenuScene(LanguageGerman, u"Buch"_s, PairGermanEnglish); });
+
+} // namespace wf::shots

@@ -24,6 +24,7 @@
 #include "translator/main/translator_thread.h"
 #include "translator/main/working_mode_dialogs.h"
 #include "translator/main/find_replace_dialog.h"
+#include "translator/dictionary-window/dictionary_window.h"
 #include "translator/tools/trans_dialogs.h"
 
 #include <QApplication>
@@ -654,4 +655,111 @@ const WindowSceneRegistration translatorTestMenu(QStringLiteral("translator-test
                                                  [] { return testMenu(); });
 
 } // namespace
+// ---- the tab's dictionary help ----
+
+// The dictionary window the tab's lookups go through, as the program makes it (hidden here).
+TfrmExtDict* sceneDictionaryWindow() {
+    static TfrmExtDict* made = [] {
+        auto* window = new TfrmExtDict();
+        window->OpenDictionarySet = [](int source, int target) {
+            if (TransSettings && TransSettings->OpenPairDictionariesHook)
+                TransSettings->OpenPairDictionariesHook(EncodeLanguagePair(source, target));
+        };
+        return window;
+    }();
+    return made;
+}
+
+// The sample translated, the dictionary panel on the left showing the article of the source word at the
+// caret ("garden").
+std::unique_ptr<QWidget> dictionaryPanel(int interfaceLanguage) {
+    std::unique_ptr<QWidget> window = sampleTranslated(interfaceLanguage);
+    auto* main = static_cast<TfrmMain*>(window.get());
+    TfraTranslationWindow* tab = main->CurrentFrame;
+    if (!tab) return window;
+    main->DictionaryWindow = sceneDictionaryWindow();
+    tab->DictionaryWindow = main->DictionaryWindow;
+    tab->TransDictionaryRatio = 30;
+    tab->SetDictionaryPanel(1);
+    const int at = tab->redTop->toPlainText().indexOf(QStringLiteral("garden"));
+    if (at >= 0) {
+        tab->redTop->setFocus();
+        QTextCursor cursor = tab->redTop->textCursor();
+        cursor.setPosition(at + 2);
+        tab->redTop->setTextCursor(cursor);
+        // As a caret move in the source does once the source is the active editor.
+        tab->UpdateDictionaryPanel(false);
+    }
+    settleEvents();
+    return window;
+}
+
+// The meanings popup opened by a right click on a word of the translation.
+std::unique_ptr<QWidget> meaningsPopup(int interfaceLanguage) {
+    std::unique_ptr<QWidget> window = sampleTranslated(interfaceLanguage);
+    auto* main = static_cast<TfrmMain*>(window.get());
+    TfraTranslationWindow* tab = main->CurrentFrame;
+    if (!tab) return window;
+    settleEvents();
+    // The first word of the translation with at least three meanings (else the one with the most).
+    QPoint chosen(-1, -1);
+    int most = 0;
+    const QString text = tab->redBottom->toPlainText();
+    for (int position = 0; position < text.size() && most < 4; ++position) {
+        if (!text.at(position).isLetter() || (position > 0 && text.at(position - 1).isLetter())) continue;
+        QTextCursor cursor(tab->redBottom->document());
+        cursor.setPosition(position + 1);
+        const QRect rect = tab->redBottom->cursorRect(cursor);
+        const QPoint point(rect.left(), rect.center().y());
+        tab->TargetRightPress(point);
+        int items = 0;
+        for (QAction* item : tab->pmnZnaczenia->actions()) {
+            if (item == tab->pmiPrzerwa) break;
+            ++items;
+        }
+        if (items > most) {
+            most = items;
+            chosen = point;
+        }
+    }
+    if (chosen.x() < 0) return window;
+    tab->TargetRightPress(chosen);
+    settleEvents();
+    QPixmap picture = window->grab();
+    tab->pmnZnaczenia->ensurePolished();
+    tab->pmnZnaczenia->adjustSize();
+    tab->pmiTlumaczZawsze->ensurePolished();
+    tab->pmiTlumaczZawsze->adjustSize();
+    const QPoint at = tab->redBottom->viewport()->mapTo(window.get(), chosen + QPoint(4, 8));
+    const QRect item = tab->pmnZnaczenia->actionGeometry(tab->pmiTlumaczZawsze->menuAction());
+    // The submenu beside its item, moved up where it would run past the window's bottom.
+    QPoint sub = at + QPoint(tab->pmnZnaczenia->width() - 4, item.top());
+    sub.setY(std::max(0, std::min(sub.y(), window->height() - tab->pmiTlumaczZawsze->height())));
+    QPainter painter(&picture);
+    painter.drawPixmap(at, tab->pmnZnaczenia->grab());
+    painter.drawPixmap(sub, tab->pmiTlumaczZawsze->grab());
+    painter.end();
+    auto label = std::make_unique<QLabel>();
+    label->setPixmap(picture);
+    label->setFixedSize(picture.size() / picture.devicePixelRatio());
+    return label;
+}
+
+const WindowSceneRegistration translatorDictionaryPanel(
+    QStringLiteral("translator-dictionary-panel"),
+    QStringLiteral("The translated sample with the dictionary panel showing the word at the caret"),
+    [] { return dictionaryPanel(LanguageEnglish); });
+const WindowSceneRegistration translatorDictionaryPanelGerman(
+    QStringLiteral("translator-dictionary-panel-de"),
+    QStringLiteral("The translated sample with the dictionary panel (German interface)"),
+    [] { return dictionaryPanel(LanguageGerman); });
+const WindowSceneRegistration translatorMeaningsPopup(
+    QStringLiteral("translator-meanings-popup"),
+    QStringLiteral("The meanings popup of a translated word with its \"Translate always as\" submenu"),
+    [] { return meaningsPopup(LanguageEnglish); });
+const WindowSceneRegistration translatorMeaningsPopupGerman(
+    QStringLiteral("translator-meanings-popup-de"),
+    QStringLiteral("The meanings popup of a translated word (German interface)"),
+    [] { return meaningsPopup(LanguageGerman); });
+
 } // namespace wf::shots

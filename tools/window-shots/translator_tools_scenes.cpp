@@ -15,6 +15,7 @@
 #include "translator/tools/options_dialog.h"
 #include "translator/tools/options_keyboard_frame.h"
 #include "translator/tools/profile_add_dialog.h"
+#include "translator/tools/speech_recognition_dialog.h"
 #include "translator/tools/text_to_speech.h"
 #include "translator/tools/option_widgets.h"
 #include "translator/tools/unit_conversion.h"
@@ -373,6 +374,37 @@ const WindowSceneRegistration testerDialogScene(QStringLiteral("tester-dialog"),
 const WindowSceneRegistration testerFrequencyScene(QStringLiteral("tester-frequency"),
                                                    QStringLiteral("Unknown-word frequencies of test builds"),
                                                    [] { return testerFrequency(); });
+
+// The dictation window over a scripted recogniser: two sentences dictated and translated, three of the
+// recogniser's panels offered; in German as this build has it, with no panels and a failed set-up.
+std::unique_ptr<QWidget> dictation(int language, bool withPanels) {
+    TTransSettings& settings = freshSettings(ProgramModeTranslator, language);
+    auto form = std::make_unique<TfrmSpeechRecognitionDialog>(settings);
+    auto* recognizer = new FakeSpeechRecognizer;
+    QObject::connect(form.get(), &QObject::destroyed, [recognizer] { delete recognizer; });
+    if (withPanels) recognizer->SupportedPanels = {0, 4, 6};
+    recognizer->FailSetUp = !withPanels;
+    form->Recognizer = recognizer;
+    form->chbAutoTlumacz->setChecked(false);
+    form->show();
+    if (withPanels) {
+        form->btnStart->click();
+        recognizer->EmitRecognition(QStringLiteral("the weather is fine today"));
+        recognizer->EmitRecognition(QStringLiteral("we walk to the river"));
+        recognizer->EmitAudioLevel(63);
+        form->redOutput->setPlainText(QStringLiteral("Das Wetter ist heute schön. Wir gehen zum Fluss. "));
+    } else {
+        form->btnStart->click();
+    }
+    return form;
+}
+
+const WindowSceneRegistration dictationEnglish(QStringLiteral("speech-recognition"),
+                                               QStringLiteral("Dictation window with two sentences and three panels (English)"),
+                                               [] { return dictation(LanguageEnglish, true); });
+const WindowSceneRegistration dictationGerman(QStringLiteral("speech-recognition-de"),
+                                              QStringLiteral("Dictation window whose recogniser could not be set up (German)"),
+                                              [] { return dictation(LanguageGerman, false); });
 
 } // namespace
 } // namespace wf::shots

@@ -325,6 +325,7 @@ void TArticleRenderer::renderGrammarLabel(const QString& headword, const QString
                                           bool newLineAfter) {
     const int src = m_context.Source;
     const int ui = m_context.InterfaceLanguage;
+    if (m_context.ShowQualifiers) m_out.Write(u'(' + fullCode + u") "_s, 5, ui);
     QString code = fullCode;
     if (src != LanguageGerman) code.remove(u'†');
     const QStringList alternatives = code.split(u'†');
@@ -516,6 +517,7 @@ void TArticleRenderer::renderMeaning(const TTransDictionaryEntry& entry,
         containsAnyOf(joined, LangConsts(src).SpecialLetters))
         language = src;
 
+    if (m_context.ShowQualifiers && meaning.Preferred) m_out.Write(QStringLiteral("(+) "), s, ui);
     if (bracketed) m_out.Write(QStringLiteral(" ["), s, tgt);
     const int count = meaning.Count();
     const bool noun = categoryOf(subentry.Code, src, entry.Headword) == CategoryNoun;
@@ -555,6 +557,7 @@ void TArticleRenderer::renderMeaning(const TTransDictionaryEntry& entry,
         // irregularity and noun forms.
         QString g1, g2, g3;
         const QString note = meaning.GetNoteText(i);
+        if (m_context.ShowQualifiers) m_out.Write(u' ' + note, s, ui);
         if (!m_context.DictionaryProgram &&
             (tgt == LanguageGerman || tgt == LanguageFrench || tgt == LanguageItalian ||
              tgt == LanguageSpanish || tgt == LanguageRussian) &&

@@ -37,6 +37,8 @@ struct TArticleContext {
     int BaseLanguage = LanguageEnglish;
     // The dictionary program's article; the translator's otherwise (base forms of word forms).
     bool DictionaryProgram = false;
+    // The developers' qualifier display (test builds): grammar codes, note codes and primary meanings.
+    bool ShowQualifiers = false;
     // "DisplayPronunciation" (0 phonetic letters, 1 Polish letters, 2 none; above 2 read as 0) and
     // "RuDisplayUnderEntry" (0-5).
     int DisplayPronunciation = 0;

@@ -87,9 +87,6 @@ constexpr int TextUserDictionary = 648;
 
 constexpr int LetterButtonCount = 32;
 constexpr int LettersPerRow = 16;
-// The subsets the window takes from a pair's dictionary set.
-constexpr int TranslatorSubset = 3;
-constexpr int DictionaryProgramSubset = 2;
 
 // Every row of the word list is one line high, so the rows on view follow from the list's height.
 class WordListRowDelegate : public QStyledItemDelegate {

@@ -52,6 +52,8 @@ class AskInterface;
 class TArticleBuilder;
 struct TArticleContext;
 class TDictionariesSubset;
+class TfrmOptionsExtDict;
+class TfrmDictSpecialOutput;
 class NotificationIconInterface;
 class TfrmDictNotes;
 class TfrmDictSearchDialog;
@@ -109,6 +111,11 @@ public:
     // the selection of length characters from start to the clipboard, only with feature 0.
     bool CopyArticleText(QTextEdit* source, const QList<QPair<int, int>>& hidden, QTextEdit* target,
                          int length, int start);
+    QTextEdit* ArticleEditor() const override { return redSlownik; }
+    QList<QPair<int, int>> ArticleHiddenRanges() const override { return HiddenRanges; }
+    bool CopyPanelText(QTextEdit* source, const QList<QPair<int, int>>& hidden, int length, int start) override {
+        return CopyArticleText(source, hidden, nullptr, length, start);
+    }
 
     // Prints the article (without its hidden text, "PrintEntry") and the headword's note ("PrintNotes")
     // after the print dialog; the printer setup. Without a printer both only say so.
@@ -238,13 +245,19 @@ public:
     QString ClickToDefineWord() const { return m_clickWord; }
 
     // Hooks the dictionary program sets: the search dialog (not owned), help at a context, the inflection
-    // window on a pair, the about box, the configuration dialog (none: its command is disabled), and how
+    // window on a pair, the about box, the configuration dialog (the window's own without it), and how
     // the program ends (the event loop's exit without it).
     TfrmDictSearchDialog* SearchDialog = nullptr;
     std::function<void(int context)> ShowHelp;
     std::function<void(int pair)> OpenInflection;
     std::function<void()> ShowAbout;
     std::function<void()> OpenConfiguration;
+    // The configuration dialog of the dictionary program (made on first use when no hook is set).
+    TfrmOptionsExtDict* OptionsDialog();
+    // Runs the configuration dialog on its first page, then sets the interface language chosen in it.
+    void ShowConfiguration();
+    // The dictionary listing tool of the test menu (made on first use).
+    TfrmDictSpecialOutput* ListingTool();
     std::function<void()> EndProgram;
 
     QAction* actSzukaj = nullptr;              // pattern search (F5)
@@ -257,12 +270,31 @@ public:
     QAction* actSprawdzAktualizacje = nullptr; // check for updates
     QAction* actOSlowniku = nullptr;           // about
     QMenu* mniPomoc = nullptr;
+    // The test menu (test builds with test feature 0): the qualifier display, the listing tool, and in the
+    // dictionary program the screenshot size and reloading the dictionaries.
+    QMenu* mniTesty = nullptr;
+    QAction* actPokazKwal = nullptr;
+    QAction* actListaSlow = nullptr;
+    QAction* mniRozmiarSkrinowy = nullptr;
+    QAction* mniPrzeladujSlowniki = nullptr;
+    QAction* mniTestA = nullptr;
+    // Opens the dictionary listing tool on a pair and the window's subset (the window's own without it).
+    std::function<void(int pair)> OpenListingTool;
+    // Reads the dictionaries of the two languages again from their files.
+    std::function<void(int sourceLanguage, int targetLanguage)> ReloadDictionarySet;
+    // The qualifier display of the test menu is on (bit 2 of the settings' test flags, test builds only).
+    bool QualifierDisplay() const;
+    void TogglePokazKwal();
+    void ReloadPairDictionaries();
     QMenu* mniJezykInterfejsu = nullptr;
     QMenu* pmnTray = nullptr;
     QAction* pmiTrayOtworz = nullptr;
     QAction* pmiTrayZamknij = nullptr;
 
     // ---- state ----
+    // The subsets the window takes from a pair's dictionary set.
+    static constexpr int TranslatorSubset = 3;
+    static constexpr int DictionaryProgramSubset = 2;
     bool IsDictionaryProgram = false;
     TDictionariesSubset* Subset = nullptr;
     TWordListModel* WordList = nullptr;
@@ -452,6 +484,10 @@ private:
     QString text(int id) const;
 
     int m_pair = 0;
+    TfrmOptionsExtDict* m_options = nullptr;
+    TfrmDictSpecialOutput* m_listingTool = nullptr;
+    void createTestMenu();
+    void applyTestMenu();
     int m_source = 0;
     int m_target = 0;
     bool m_articleShown = false;

@@ -73,6 +73,7 @@ TArticleContext TfrmExtDict::articleContext() {
     context.Target = m_target;
     context.InterfaceLanguage = TransSettings ? TransSettings->GUILang : LanguageEnglish;
     context.DictionaryProgram = IsDictionaryProgram;
+    context.ShowQualifiers = QualifierDisplay();
     if (TransSettings) {
         context.DisplayPronunciation = TransSettings->DisplayPronunciation;
         context.RuDisplayUnderEntry = TransSettings->RuDisplayUnderEntry;

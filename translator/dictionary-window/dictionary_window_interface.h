@@ -8,7 +8,11 @@
 // Words handed in are in the dictionaries' own spelling (internal spelling for Russian and Arabic; every
 // other language as written).
 
+#include <QList>
+#include <QPair>
 #include <QString>
+
+class QTextEdit;
 
 namespace wf {
 
@@ -48,6 +52,20 @@ public:
     // It needs no window: the default reads the pair's dictionaries directly.
     virtual QString GetArticleForWindow(const QString& word, int sourceLanguage, int mode,
                                         int targetLanguage);
+
+    // The article the last lookup rendered (null without a window) and the pieces of it written as hidden
+    // text (start, end): the tab's panel shows a copy of both.
+    virtual QTextEdit* ArticleEditor() const { return nullptr; }
+    virtual QList<QPair<int, int>> ArticleHiddenRanges() const { return {}; }
+    // Copies length characters from start of another view of an article (with its own hidden ranges) to
+    // the clipboard without the hidden text; whether anything was copied. Without a window nothing is.
+    virtual bool CopyPanelText(QTextEdit* source, const QList<QPair<int, int>>& hidden, int length, int start) {
+        (void)source;
+        (void)hidden;
+        (void)length;
+        (void)start;
+        return false;
+    }
 };
 
 } // namespace wf

@@ -3,6 +3,8 @@
 // area, the end of the program and click to define in the article.
 
 #include "translator/dictionary-window/dictionary_window.h"
+#include "translator/dictionary-window/dict_options_dialog.h"
+#include "translator/dictionary-window/dict_special_output.h"
 
 #include "foundation/base/ask_interface.h"
 #include "foundation/encodings/text_formats.h"
@@ -27,6 +29,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QToolButton>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyle>
@@ -173,8 +177,10 @@ void TfrmExtDict::createProgramActions() {
     actKonfiguracja = action("actKonfiguracja", QKeySequence(Qt::Key_F2));
     actKonfiguracja->setIcon(toolIcon("preferences-system", ToolGlyph::Configuration));
     connect(actKonfiguracja, &QAction::triggered, this, [this] {
-        if (!OpenConfiguration) return;
-        OpenConfiguration();
+        if (OpenConfiguration)
+            OpenConfiguration();
+        else if (IsDictionaryProgram)
+            ShowConfiguration();
     });
     actPomocSpis = action("actPomocSpis");
     actPomocSpis->setIcon(toolIcon("help-contents", ToolGlyph::Help));
@@ -221,6 +227,77 @@ void TfrmExtDict::createProgramActions() {
         connect(application, &QGuiApplication::commitDataRequest, this, [this] { SessionEnding(); });
 }
 
+void TfrmExtDict::createTestMenu() {
+    mniTesty = menuBar()->addMenu(QStringLiteral("Testy"));
+    mniTesty->setObjectName(QStringLiteral("mniTesty"));
+    actPokazKwal = mniTesty->addAction(QStringLiteral("Pokazuj kwalifikatory (test)"));
+    actPokazKwal->setObjectName(QStringLiteral("actPokazKwal"));
+    actPokazKwal->setCheckable(true);
+    connect(actPokazKwal, &QAction::triggered, this, &TfrmExtDict::TogglePokazKwal);
+    actListaSlow = mniTesty->addAction(QStringLiteral("Lista słów (test)"));
+    actListaSlow->setObjectName(QStringLiteral("actListaSlow"));
+    connect(actListaSlow, &QAction::triggered, this, [this] {
+        if (m_pair == 0) return;
+        if (OpenListingTool)
+            OpenListingTool(m_pair);
+        else if (TfrmDictSpecialOutput* tool = ListingTool())
+            tool->Execute(m_pair, Subset);
+    });
+    mniRozmiarSkrinowy = mniTesty->addAction(QStringLiteral("Rozmiar skrinowy"));
+    mniRozmiarSkrinowy->setObjectName(QStringLiteral("mniRozmiarSkrinowy"));
+    connect(mniRozmiarSkrinowy, &QAction::triggered, this, [this] {
+        if (isMaximized() || isFullScreen()) showNormal();
+        resize(535, 434);
+    });
+    mniPrzeladujSlowniki = mniTesty->addAction(QStringLiteral("Przeładuj słowniki"));
+    mniPrzeladujSlowniki->setObjectName(QStringLiteral("mniPrzeladujSlowniki"));
+    connect(mniPrzeladujSlowniki, &QAction::triggered, this, &TfrmExtDict::ReloadPairDictionaries);
+    mniTestA = mniTesty->addAction(QStringLiteral("a"));
+    mniTestA->setObjectName(QStringLiteral("mniTestA"));
+}
+
+void TfrmExtDict::applyTestMenu() {
+    const bool tests = HasTestFeature(TestFeatureTestTools);
+    const bool program = tests && IsDictionaryProgram;
+    const auto show = [](QAction* item, bool visible) {
+        item->setVisible(visible);
+        item->setEnabled(visible);
+    };
+    show(mniTesty->menuAction(), tests);
+    show(actPokazKwal, tests);
+    show(actListaSlow, tests);
+    show(mniRozmiarSkrinowy, program);
+    show(mniPrzeladujSlowniki, program);
+    show(mniTestA, tests);
+    actPokazKwal->setChecked(QualifierDisplay());
+}
+
+bool TfrmExtDict::QualifierDisplay() const {
+    return HasTestFeature(TestFeatureTestTools) && TransSettings && (TransSettings->DiagnosticFlags & 0x04) != 0;
+}
+
+void TfrmExtDict::TogglePokazKwal() {
+    if (!TransSettings || !HasTestFeature(TestFeatureTestTools)) return;
+    TransSettings->DiagnosticFlags = quint8(TransSettings->DiagnosticFlags ^ 0x04);
+    actPokazKwal->setChecked(QualifierDisplay());
+    RefreshArticle();
+}
+
+void TfrmExtDict::ReloadPairDictionaries() {
+    if (m_pair == 0) return;
+    if (ReloadDictionarySet) ReloadDictionarySet(m_source, m_target);
+    // Choosing the pair again takes the dictionaries as they are now and starts the word list afresh.
+    const int pair = m_pair;
+    const QString kept = edtSzukajZew->text();
+    m_pair = 0;
+    SelectLanguagePair(pair);
+    if (!kept.isEmpty()) {
+        setSearchText(kept);
+        FindAndShow(searchTextInternal(), false);
+    }
+    if (Ask) Ask->AskUser(QStringLiteral("Słowniki przeładowano!"), AskKindOk, AskAlignCentre, false, false);
+}
+
 void TfrmExtDict::createProgramMenus() {
     mniPomoc = menuBar()->addMenu(QString());
     mniPomoc->setObjectName(QStringLiteral("mniPomoc"));
@@ -230,6 +307,7 @@ void TfrmExtDict::createProgramMenus() {
     mniPomoc->addAction(actSprawdzAktualizacje);
     mniPomoc->addSeparator();
     mniPomoc->addAction(actOSlowniku);
+    createTestMenu();
 }
 
 void TfrmExtDict::createProgramToolButtons() {
@@ -250,9 +328,7 @@ void TfrmExtDict::applyProgramSettings() {
     };
     for (QAction* item : {actSzukaj, actDodajNotatke, actNotatki, actKoniec, actOSlowniku, actPomocSpis})
         show(item, program);
-    // The configuration dialog of the dictionary program is not there yet: shown, not usable.
-    actKonfiguracja->setVisible(program);
-    actKonfiguracja->setEnabled(program && bool(OpenConfiguration));
+    show(actKonfiguracja, program);
     show(actSprawdzAktualizacje, program && TransSettings && TransSettings->IsUpdaterPresent());
     const bool verbs = HasAppFeature(FeatureInflectionTool) || HasTestFeature(TestFeatureTestControl);
     show(actPomocOdmieniacz, program && verbs);
@@ -264,6 +340,7 @@ void TfrmExtDict::applyProgramSettings() {
     mniJezykInterfejsu->menuAction()->setVisible(languages);
     mniJezykInterfejsu->menuAction()->setEnabled(languages);
     buildInterfaceLanguageMenu();
+    applyTestMenu();
 }
 
 void TfrmExtDict::buildInterfaceLanguageMenu() {
@@ -313,6 +390,36 @@ void TfrmExtDict::applyProgramTexts() {
 }
 
 // ---- commands ----
+
+TfrmOptionsExtDict* TfrmExtDict::OptionsDialog() {
+    if (!m_options && TransSettings) {
+        m_options = new TfrmOptionsExtDict(*TransSettings, this);
+        m_options->SetAsk(Ask);
+        const QPointer<TfrmExtDict> self(this);
+        m_options->RefreshArticle = [self] {
+            if (self) self->RefreshArticle();
+        };
+    }
+    return m_options;
+}
+
+TfrmDictSpecialOutput* TfrmExtDict::ListingTool() {
+    if (!m_listingTool && TransSettings) {
+        m_listingTool = new TfrmDictSpecialOutput(*TransSettings, *this, this);
+        m_listingTool->Ask = Ask;
+    }
+    return m_listingTool;
+}
+
+void TfrmExtDict::ShowConfiguration() {
+    TfrmOptionsExtDict* dialog = OptionsDialog();
+    if (!dialog) return;
+    dialog->SetAsk(Ask);
+    dialog->Execute();
+    QCoreApplication::processEvents();
+    if (TransSettings && dialog->ChosenGuiLanguage() != TransSettings->GUILang)
+        TransSettings->SetGuiLanguage(dialog->ChosenGuiLanguage());
+}
 
 void TfrmExtDict::OpenPatternSearch() {
     if (!SearchDialog || m_pair == 0) return;

@@ -171,6 +171,7 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     createTabActions();
     createTableActions();
     createTestActions();
+    createMessageHandling();
 
     tmrTlumaczenie = new QTimer(this);
     tmrTlumaczenie->setInterval(1000);

@@ -26,6 +26,7 @@ class QMenu;
 class QMenuBar;
 class QTabWidget;
 class QTimer;
+class QUrl;
 class QToolBar;
 class QToolButton;
 
@@ -554,6 +555,34 @@ public:
         std::function<void(TfrmTesterDialog& dialog)> ShowTesterDialog;
     };
     TTestHooks TestHooks;
+
+    // ---- messages of the desktop and of the suite's other programs (main_form_messages.cpp) ----
+    // A global hot key (1 or 2): the selection of the program in front into the dictionary window or the
+    // current tab.
+    void HandleHotKey(int id);
+    // actNarzedziaImportujZeSchowka: every text copied in another program is pasted into the current tab.
+    void SetClipboardImport(bool on);
+    void ClipboardChanged();
+    // Files dropped on the window open a tab each, in drop order; other drops are ignored.
+    void DropFiles(const QList<QUrl>& urls);
+    // The desktop asks before the session ends: the close query runs; false when it was cancelled.
+    bool QueryEndSession();
+    // A notice of the suite's programs ("OBWUserDictChange": the user dictionaries were saved elsewhere).
+    void HandleNotice(const QString& name, int productId, int programMode, qint64 lParam,
+                      const QString& senderInstance);
+    bool ClipboardImport = false;
+    QAction* actNarzedziaImportujZeSchowka = nullptr;
+    // The editors' popup's "Change" submenu: the meanings of the target word while text is selected there.
+    QMenu* pmiZmien = nullptr;
+    // Whether the program is the active one (the application's state unless a test sets it).
+    std::function<bool()> ApplicationActive;
+    // The selection of the program in front (CopyForeignSelection unless a test sets it).
+    std::function<QString()> CopyForeignText;
+
+private:
+    void createMessageHandling();
+    bool filterProgramMessages(QObject* watched, QEvent* event);
+    bool applicationActive() const;
 
 private:
     void createTestActions();

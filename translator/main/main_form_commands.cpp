@@ -114,9 +114,14 @@ void TfrmMain::ConnectFrame(TfraTranslationWindow* frame) {
     frame->TabNumber = number;
     frame->redTop->setContextMenuPolicy(Qt::CustomContextMenu);
     frame->redBottom->setContextMenuPolicy(Qt::CustomContextMenu);
+    // The target opens the meanings popup when the press on it chose it.
     for (QTextEdit* editor : {frame->redTop, frame->redBottom})
-        connect(editor, &QWidget::customContextMenuRequested, this,
-                [this, editor](const QPoint& point) { pmnMain->popup(editor->mapToGlobal(point)); });
+        connect(editor, &QWidget::customContextMenuRequested, this, [this, editor, frame](const QPoint& point) {
+            QMenu* menu = editor == frame->redBottom && frame->TargetPopup ? frame->TargetPopup : pmnMain;
+            menu->popup(editor->mapToGlobal(point));
+        });
+    frame->DictionaryWindow = DictionaryWindow;
+    frame->MainChangeMenu = pmiZmien;
     // The tab's spell check and sentence-pair commands start the windows the program gave this one.
     frame->SpellCheckHook = [this](TfraTranslationWindow& tab) {
         if (ToolHooks.CheckSpelling) ToolHooks.CheckSpelling(tab);
@@ -148,6 +153,7 @@ void TfrmMain::TabSelectionChanged() {
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (filterTabSwitch(watched, event)) return true;
+    if (filterProgramMessages(watched, event)) return true;
     if (event->type() == QEvent::MouseButtonDblClick && CurrentFrame &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         // Only double clicks in this window's current tab are matched.

@@ -163,11 +163,14 @@ void TfrmMain::OpenRecentFile(int n) {
 }
 
 void TfrmMain::UpdateRecentFileActions() {
+    // Names under the working folder are shown relative to it; the root folder would only cut the
+    // leading slash off every path.
     QString prefix = QDir::currentPath();
     if (!prefix.endsWith(u'/')) prefix += u'/';
+    if (prefix == QStringLiteral("/")) prefix.clear();
     for (int i = 0; i < 4; ++i) {
         QString name = TransSettings ? TransSettings->RecentFiles.value(i) : QString();
-        if (name.startsWith(prefix, Qt::CaseInsensitive)) name = name.mid(prefix.size());
+        if (!prefix.isEmpty() && name.startsWith(prefix, Qt::CaseInsensitive)) name = name.mid(prefix.size());
         // "&" of a file name is shown, not taken as the access key.
         QString shown = name;
         shown.replace(u'&', QStringLiteral("&&"));

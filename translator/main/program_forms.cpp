@@ -1,6 +1,7 @@
 #include "translator/main/program_forms.h"
 
 #include "foundation/ui/ask_dialog.h"
+#include "translator/main/dictation_worker.h"
 #include "translator/main/dictionary_program.h"
 #include "translator/main/intro_form.h"
 #include "translator/main/main_form.h"
@@ -163,6 +164,9 @@ void connectSideWindows(TfrmMain& main) {
         frmExtDict->OpenDictionarySet = [](int source, int target) {
             if (programOpening) programOpening->OpenDictionarySet(source, target, false, false, false);
         };
+        frmExtDict->ReloadDictionarySet = [](int source, int target) {
+            if (programOpening) programOpening->OpenDictionarySet(source, target, false, true, false);
+        };
     }
     main.PhraseLengthAtStart = ProgramPhraseLengthAtStart;
     hooks.AddSentencePair = [](int pair, const QString& sentence, const QString& translation) {
@@ -210,7 +214,7 @@ const std::vector<TProgramFormEntry>& ProgramFormTable() {
         {"TfrmUserDictAdd", nullptr},
         {"TdmTrans", nullptr},
         {"TfrmTranslateModeTable", [] { return static_cast<QObject*>(ProgramMeaningTable()); }},
-        {"TfrmSpeechRecognitionDialog", nullptr},
+        {"TfrmSpeechRecognitionDialog", [] { return static_cast<QObject*>(MakeSpeechRecognitionDialog()); }},
         {"TfrmOBWInputBox", nullptr},
         {"TfrmHTMLEncodingDialog",
          [] { return static_cast<QObject*>(frmHTMLEncodingDialog = new TfrmHTMLEncodingDialog()); }},

@@ -15,6 +15,7 @@
 #include "translator/main/main_form.h"
 #include "translator/main/pair_factories.h"
 #include "translator/main/program_forms.h"
+#include "translator/main/program_messages.h"
 #include "translator/main/translation_window.h"
 #include "translator/tools/trans_images.h"
 #include "foundation/product/app_functions.h"
@@ -133,6 +134,7 @@ bool TTranslatorProgram::Start() {
     // F1 in every window opens the page of that window.
     InstallHelpKey();
     frmMain->CreateSpeech();
+    ConnectProgramMessages(*frmMain, m_opening.get());
     if (!TransSettings->StartedHidden && frmIntro) frmIntro->ShowAndPaint();
     ConnectDictionaryProgramWindow();
 
@@ -154,6 +156,7 @@ int TTranslatorProgram::Run(QApplication& application) {
 }
 
 TTranslatorProgram::~TTranslatorProgram() {
+    DisconnectProgramMessages();
     delete frmMain;
     frmMain = nullptr;
     DestroyProgramForms();

@@ -165,6 +165,7 @@ TfraTranslationWindow::TfraTranslationWindow(QWidget* owner) : QFrame(owner) {
     pmnZnaczenia->addSeparator();
     pmiWiki = pmnZnaczenia->addMenu(QString());
     pmiWiki->setObjectName(QStringLiteral("pmiWiki"));
+    buildDictionaryControls();
     SetLanguagePair(TransSettings ? TransSettings->TranslationPairTrans : CurrentAppConst().DefaultPair);
     ApplyStatusBars();
 }
@@ -191,6 +192,10 @@ void TfraTranslationWindow::SetLanguagePair(int pair) {
     redTop->setProperty(TMappedKeyFilter::LanguageProperty, int(TTransSettings::EffectiveLanguage(SourceLanguage)));
     redBottom->setProperty(TMappedKeyFilter::LanguageProperty,
                            int(TTransSettings::EffectiveLanguage(TargetLanguage)));
+    // The dictionary panel's search edit types source words.
+    if (edtSlownik)
+        edtSlownik->setProperty(TMappedKeyFilter::LanguageProperty,
+                                int(TTransSettings::EffectiveLanguage(SourceLanguage)));
     if (TransSettings) {
         AssignRichEditFont(&SourceView(), TransSettings->FontEdition, 1 | 2);
         AssignRichEditFont(m_hiddenView.get(), TransSettings->FontEdition, 1 | 2);
@@ -214,6 +219,7 @@ void TfraTranslationWindow::ApplyGuiTexts() {
         }
     }
     if (pmiWiki) pmiWiki->setTitle(text(640));
+    applyDictionaryTexts();
     BuildWikiMenus();
     UpdateCaptions();
 }
@@ -273,6 +279,7 @@ void TfraTranslationWindow::SetTranslating(bool on) {
 
 bool TfraTranslationWindow::eventFilter(QObject* watched, QEvent* event) {
     if (sentenceViewEvent(watched, event)) return true;
+    if (dictionaryEvent(watched, event)) return true;
     if (event->type() == QEvent::FocusIn) {
         // The window coming back (after a message, say) changes nothing in the editor: only a focus that
         // moves between the editors makes one the active one.
@@ -322,6 +329,7 @@ void TfraTranslationWindow::SelectionChangedIn(int index) {
     }
     CanRetranslate = MatchSentences && (ProgrammaticSelection || TDaneOkien[SourceEditor].SentenceMatched);
     if (OnSelectionChange) OnSelectionChange(this);
+    if (ActiveEditorIndex == SourceEditor) UpdateDictionaryPanel(false);
 }
 
 void TfraTranslationWindow::EditorChanged(int index) {

@@ -9,13 +9,20 @@
 
 #include <QFont>
 #include <QFrame>
+#include <QList>
+#include <QPair>
+#include <QPoint>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
 #include <memory>
 
+class QAction;
 class QLabel;
+class QLineEdit;
+class QTimer;
 class QMenu;
 class QPrinter;
 class QSplitter;
@@ -24,6 +31,7 @@ class QTextEdit;
 
 namespace wf {
 
+class DictionaryWindowInterface;
 class RichTextView;
 class TfrmFindTextDialog;
 class TfrmReplaceTextDialog;
@@ -119,6 +127,75 @@ public:
     // on the left when the tab has none.
     void SetAutocorrection(bool on);
     bool Autocorrection = false;
+
+    // ---- the dictionary panel and the source hints (translation_window_dictionary.cpp) ----
+    // The dictionary window every lookup goes through (not owned; the main window gives it); without one
+    // the panel stays empty and no hint is shown.
+    DictionaryWindowInterface* DictionaryWindow = nullptr;
+    // The word at the source's caret (or, fromSelection, the source's selection) into the panel and the
+    // dictionary window.
+    void UpdateDictionaryPanel(bool fromSelection);
+    // Shows a word (in the dictionaries' spelling) in the dictionary window and the panel; without an
+    // article there, the fallback instead.
+    void LookUpInDictionaryPanel(const QString& text, const QString& fallback);
+    // The panel's selection to the clipboard without the article's hidden text.
+    void CopyFromDictionaryPanel();
+    // The short dictionary text of the source word under a point of redTop's viewport as its hint.
+    void ShowSourceWordHint(int x, int y);
+    // The panel's search edit and article, the typed lookup's timer (300 ms after the last key).
+    QLineEdit* edtSlownik = nullptr;
+    QTextEdit* redTransSlownik = nullptr;
+    QTimer* tmrSlownik = nullptr;
+    // Looked-up texts, newest first (at most 20), and the hidden pieces of the article the panel shows.
+    QStringList PanelHistory;
+    QList<QPair<int, int>> PanelHiddenRanges;
+    bool PanelLookupRunning = false;
+    // The hint shown last over the source (empty: none).
+    QString SourceHint;
+
+    // ---- the meanings popup and the automatic correction (translation_window_meanings.cpp) ----
+    // The menu (and, with fillPanel, the panel's list) of the target word at info's point.
+    void BuildMeaningsMenu(TEdytorInfo& info, bool fillPanel);
+    // The info range of the target takes the text in the case pattern of the text it replaces.
+    void ReplaceTargetWord(TEdytorInfo& info, const QString& text);
+    void MeaningItemClick(QAction* item);
+    void TranslateAlwaysItemClick(QAction* item);
+    void TranslateInProfileItemClick(QAction* item);
+    void ConversionItemClick(QAction* item);
+    // A right press on the target at a point of its viewport: the popup that the click will open.
+    void TargetRightPress(const QPoint& point);
+    // Mouse moves over the target and over the panel (automatic correction).
+    void TargetWordHover(const QPoint& point);
+    void PanelLineHover(const QPoint& point);
+    // Every left press of the program (global position): automatic correction locks a target word or
+    // puts a panel line in its place; handled swallows the press.
+    void EditorMouseDown(const QPoint& globalPosition, bool& handled);
+    // Selects the source word linked to the target word at the position.
+    void ShowLinkedSourceWord(int position);
+    // The popup a right click on the target opens now: the meanings popup, or null for the main popup.
+    QMenu* TargetPopup = nullptr;
+    // The main popup's "Change" submenu (the main window's): it gets a copy of the meanings while the
+    // target has a selection.
+    QMenu* MainChangeMenu = nullptr;
+    QMenu* pmiTlumaczZawsze = nullptr;
+    QMenu* pmiTlumaczProfil = nullptr;
+    QAction* pmiKonwersjaBreak = nullptr;
+    QMenu* pmiKonwersja = nullptr;
+    bool WordLocked = false;
+    // The panel line under the mouse in the automatic correction.
+    struct TPanelLine {
+        QString Text;
+        int Start = -1;
+        int Length = 0;
+    } PanelLine;
+    QPoint PanelPoint{-1, -1};
+    // The quantity the conversion submenu converts.
+    struct TDaneKonwersji {
+        bool Flag = false;
+        TTrackSegment Segment;
+        TTrackWord NumberWord;
+        TTrackWord UnitWord;
+    } ConversionData;
     // The splitters' sizes from the ratios, and the ratios following the user's drags.
     void ApplyRatios();
     void TrackRatios();
@@ -359,6 +436,17 @@ private:
 
     std::unique_ptr<RichTextView> m_hiddenView;
     std::unique_ptr<TWorkspace> m_workspace;
+
+    // The panel's controls and the popup's fixed items (made by the constructor).
+    void buildDictionaryControls();
+    // The mouse and selection events of the hints, the popup and the panel; true when taken.
+    bool dictionaryEvent(QObject* watched, QEvent* event);
+    void edtSlownikChange();
+    void tmrSlownikTimer();
+    void BuildConversionMenu(const TTrackSegment& segment, const TTrackWord& word);
+    void copyMeaningsInto(QMenu* menu);
+    void addUserEntry(QAction* item, bool always);
+    void applyDictionaryTexts();
 };
 
 } // namespace wf

@@ -108,6 +108,8 @@ void TfraTranslationWindow::WordDoubleClick(bool& handled) {
     selectMatched(sourceRange, targetRange);
     ProgrammaticSelection = false;
     PanelUpdateBlocked = false;
+    // The source word into the panel, the base form recorded for the target word as fallback.
+    UpdateDictionaryPanel(true);
 }
 
 void TfraTranslationWindow::SelectSentence() {

@@ -149,6 +149,8 @@ void TfraTranslationWindow::SetDictionaryPanel(int place) {
     DictionaryInWindow = quint8(place);
     if (place == 0) {
         pnlDictionary->hide();
+        // No automatic correction without the panel.
+        SetAutocorrection(false);
         return;
     }
     // The panel goes first for the left side, last for the right one.
@@ -157,10 +159,6 @@ void TfraTranslationWindow::SetDictionaryPanel(int place) {
     ApplyRatios();
 }
 
-void TfraTranslationWindow::SetAutocorrection(bool on) {
-    Autocorrection = on;
-    if (on && DictionaryInWindow == 0) SetDictionaryPanel(1);
-}
 
 void TfraTranslationWindow::ApplyRatios() {
     applyPanelShare(*this);

@@ -287,7 +287,7 @@ qint32 TTranslatorThread::copySourceRange(qint32 start, qint32 end, qint32 at) {
 }
 
 void TTranslatorThread::CopyParagraphSource() {
-    if (ReplaceInPlace || Settings->CopySource != 3 || ParagraphText.isEmpty()) return;
+    if (!CopySourceAllowed || ReplaceInPlace || Settings->CopySource != 3 || ParagraphText.isEmpty()) return;
     const qint32 end = m_target->length();
     const qint32 copied = copySourceRange(ParagraphCopyStart, ParagraphCopyEnd, end);
     m_target->setSelection(end + copied, 0);
@@ -296,7 +296,7 @@ void TTranslatorThread::CopyParagraphSource() {
 
 void TTranslatorThread::CopyRunSource() {
     const int option = Settings->CopySource;
-    if ((option != 1 && option != 2) || CopyEnd <= CopyStart) return;
+    if (!CopySourceAllowed || (option != 1 && option != 2) || CopyEnd <= CopyStart) return;
     if (TargetTrack) TargetTrack->SetTextLength(m_target->length());
     if (option == 1) {
         const qint32 copied = copySourceRange(CopyStart, CopyEnd, TargetStart);

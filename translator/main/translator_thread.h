@@ -132,6 +132,9 @@ public:
     qint32 ReplaceStart = 0;
     qint32 ReplaceEnd = 0;
     qint32 ReplacedSegment = -1;
+    // The source is copied beside its translation as the option CopySource says; a creator without
+    // tracking lists or safety files (the dictation window) leaves copies off too.
+    bool CopySourceAllowed = true;
     // The safety files of the run (option SaveTemporaryFiles): the source when the run starts, the
     // target at most every 30 seconds after a paragraph and always at the end, as RTF in SafetyFolder
     // (none when empty). Tab n > 1 puts its number before ".rtf", so two tabs never share a file.

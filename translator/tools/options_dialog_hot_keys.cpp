@@ -2,6 +2,7 @@
 // for availability, and the options of what a press does.
 
 #include "translator/tools/options_dialog.h"
+#include "translator/tools/hot_key_capture.h"
 #include "translator/tools/option_texts.h"
 
 #include "foundation/desktop/key_names.h"
@@ -192,15 +193,15 @@ void TfrmOptionsTrans::chbHotKeyWlaczClick() {
 bool TfrmOptionsTrans::eventFilter(QObject* watched, QEvent* event) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if ((edit == edtHotKey || edit == edtHotKey2) && edit) {
-        if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (IsDialogNavigationKey(key)) return QDialog::eventFilter(watched, event);
-            if (event->type() == QEvent::ShortcutOverride) {
-                // Every other key comes to the edit as a key press, not as a shortcut of the dialog.
-                event->accept();
-                return true;
-            }
-            edtHotKeyKeyDown(edit, VirtualKeyOfQtKey(key->key()), ShiftStateOfModifiers(key->modifiers()));
+        int virtualKey = 0;
+        int shiftState = 0;
+        switch (ClassifyHotKeyEditEvent(event, virtualKey, shiftState)) {
+        case HotKeyEditEvent::PassOn:
+            break;
+        case HotKeyEditEvent::Consumed:
+            return true;
+        case HotKeyEditEvent::Pressed:
+            edtHotKeyKeyDown(edit, virtualKey, shiftState);
             return true; // the edit itself never sees the key
         }
     }
@@ -208,23 +209,22 @@ bool TfrmOptionsTrans::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmOptionsTrans::edtHotKeyKeyDown(QLineEdit* edit, int virtualKey, int shiftState) {
-    // Modifier keys alone, Escape and the like, and the page, end, home and arrow keys are no hot keys.
-    if (virtualKey <= 30 || (virtualKey >= 33 && virtualKey <= 40)) return;
-    const QString text = ShortCutText(virtualKey, shiftState);
-    if (text.isEmpty() || text == edit->text()) return;
     const int which = edit->property(HotKeyTag).toInt();
     const bool separate = separateHotKeysOffered() && chbHotKeyOsobny->isChecked();
-    if (!m_settings.IsHotKeyFree(which, virtualKey, shiftState, chbHotKeyOsobny->isChecked())) {
-        message(m_settings.Texts.Text(HotKeyTextTaken));
+    const QString other = edit == edtHotKey2 ? edtHotKey->text() : (separate ? edtHotKey2->text() : QString());
+    QString text;
+    switch (CaptureHotKey(m_settings, which, virtualKey, shiftState, edit->text(), other,
+                          chbHotKeyOsobny->isChecked(), text)) {
+    case HotKeyCapture::Ignored:
+    case HotKeyCapture::Unchanged:
+        return;
+    case HotKeyCapture::Taken:
+        message(m_settings.Texts.Text(HotKeyTakenTextId));
+        return;
+    case HotKeyCapture::Accepted:
+        edit->setText(text);
         return;
     }
-    const bool sameAsOther = (edit == edtHotKey2 && text == edtHotKey->text()) ||
-                             (edit == edtHotKey && separate && text == edtHotKey2->text());
-    if (sameAsOther) {
-        message(m_settings.Texts.Text(HotKeyTextTaken));
-        return;
-    }
-    edit->setText(text);
 }
 
 bool TfrmOptionsTrans::hotKeysAcceptable() {

@@ -421,3 +421,22 @@ TEST(ArticleRenderer, TheDictionaryProgramLabelsGermanHeadwordsWithFormsOrVerbCl
 }
 
 } // namespace wf::testing
+
+namespace wf::testing {
+
+TEST(ArticleRenderer, TheQualifierDisplayShowsCodesAndMarksPrimaryMeanings) {
+    EntryMaker maker(u"book"_s);
+    TTransDictionarySubentry& noun = maker.sub(u"1"_s);
+    EntryMaker::meaning(noun, {u"Buch"_s}, {u"321"_s}).Preferred = true;
+    EntryMaker::meaning(noun, {u"Heft"_s}, {u"31"_s});
+    TArticleContext context = pair(LanguageEnglish, LanguageGerman);
+    const QString plain = runs(render(maker.entry, context));
+    EXPECT_FALSE(plain.contains(u"(+)"_s));
+    context.ShowQualifiers = true;
+    const QString shown = runs(render(maker.entry, context));
+    EXPECT_TRUE(shown.contains(u"5:(1) |9:noun "_s)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(u"5:1. |5:(+) |5:Buch|5: 321|12: ("_s)) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(u"|5:Heft|5: 31|"_s)) << shown.toStdString();
+}
+
+} // namespace wf::testing

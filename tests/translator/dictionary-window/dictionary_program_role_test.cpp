@@ -148,8 +148,8 @@ TEST_F(DictionaryProgramRoleTest, TheProgramsCommandsTheirShortcutsAndTexts) {
         EXPECT_EQ(item.action->shortcut(), item.shortcut);
         EXPECT_EQ(item.action->text(), item.english);
     }
-    // The configuration dialog is not there: shown, not usable. No updater: no update check.
-    EXPECT_FALSE(window->actKonfiguracja->isEnabled());
+    // The configuration dialog is usable. No updater: no update check.
+    EXPECT_TRUE(window->actKonfiguracja->isEnabled());
     EXPECT_FALSE(window->actSprawdzAktualizacje->isVisible());
     EXPECT_TRUE(window->mniPomoc->menuAction()->isVisible());
 

@@ -34,6 +34,8 @@
 
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace wf::testing {
 namespace {
 

@@ -291,6 +291,9 @@ TEST_F(TabFilesTest, AFailedConversionIsAnImportError) {
 }
 
 TEST_F(TabFilesTest, AMissingRecentFileIsReportedAndLeavesTheList) {
+    // Whatever folder an earlier case left current, the root one must not cut the names.
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(QStringLiteral("/"));
     const QString kept = write(u"kept.txt"_s, "Kept.");
     const QString gone = folder.filePath(u"gone.txt"_s);
     TransSettings->RecentFiles = {gone, kept};
@@ -301,6 +304,7 @@ TEST_F(TabFilesTest, AMissingRecentFileIsReportedAndLeavesTheList) {
     EXPECT_EQ(TransSettings->RecentFiles, QStringList{kept});
     EXPECT_EQ(window().actPlikLastOpen[0]->text(), u"&1 "_s + kept);
     EXPECT_FALSE(window().actPlikLastOpen[1]->isVisible());
+    QDir::setCurrent(before);
 }
 
 TEST_F(TabFilesTest, ImportingGoesThroughTheChosenConverter) {

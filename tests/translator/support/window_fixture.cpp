@@ -14,6 +14,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <QDir>
+
 namespace wf::testing {
 
 TranslatorWindowTest::TranslatorWindowTest() = default;
@@ -22,6 +24,8 @@ TranslatorWindowTest::~TranslatorWindowTest() = default;
 void TranslatorWindowTest::SetUp() {
     setRegistryStore(store);
     m_savedMode = ProgramMode();
+    // Opening a file makes its folder the current one: every test leaves the folder it found.
+    m_savedFolder = QDir::currentPath();
     m_hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
     m_savedDataHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("share")).toLocal8Bit());
@@ -43,6 +47,7 @@ void TranslatorWindowTest::TearDown() {
     FreeTransSettings();
     setRegistryStore(nullptr);
     SetProgramMode(m_savedMode);
+    QDir::setCurrent(m_savedFolder);
     if (m_hadDataHome)
         qputenv("XDG_DATA_HOME", m_savedDataHome);
     else

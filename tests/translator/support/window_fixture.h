@@ -59,6 +59,7 @@ private:
     QTemporaryDir m_home;
     QByteArray m_savedDataHome;
     bool m_hadDataHome = false;
+    QString m_savedFolder;
     int m_savedMode = 0;
     std::unique_ptr<ScriptedAsk> m_ask;
     std::unique_ptr<ScriptedPair> m_pair;

@@ -1,0 +1,39 @@
+#pragma once
+
+// Capturing a system-wide hot key in a read-only edit, shared by the options dialogs of the translator and
+// of the dictionary program: which key events the capture takes, and whether a pressed combination may
+// become the hot key.
+
+#include <QString>
+
+class QEvent;
+
+namespace wf {
+
+class TTransSettings;
+
+// What an event filter on a hot-key edit does with an event.
+enum class HotKeyEditEvent {
+    PassOn,   // not a key for the capture (dialog navigation, other events)
+    Consumed, // swallowed without a key (a shortcut override: the key comes again as a key press)
+    Pressed,  // a key press for the capture; the virtual key and shift state are set
+};
+HotKeyEditEvent ClassifyHotKeyEditEvent(QEvent* event, int& virtualKey, int& shiftState);
+
+enum class HotKeyCapture {
+    Ignored,   // no hot key (modifiers alone, Escape and the like, page and cursor keys)
+    Unchanged, // the combination the edit already shows
+    Taken,     // another program holds it, or it equals the other hot key: show text 133
+    Accepted,  // the edit shows the new text
+};
+
+// A key pressed in the edit of hot key `which` (1 or 2) that shows `current`. `other` is the other hot
+// key's edit text when the two must differ, empty when it does not count; `separate` is the separate-keys
+// option as checked now. On Accepted `text` is the combination's text.
+HotKeyCapture CaptureHotKey(TTransSettings& settings, int which, int virtualKey, int shiftState,
+                            const QString& current, const QString& other, bool separate, QString& text);
+
+// The interface text shown when a combination is refused.
+inline constexpr int HotKeyTakenTextId = 133;
+
+} // namespace wf
