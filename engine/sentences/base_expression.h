@@ -72,6 +72,8 @@ public:
     virtual int FindSubjectBackward(int i, bool continueSearch) = 0;
     virtual void RecordSentenceSubjects();
     virtual void DumpAnalysis();
+    // The code of word i as the analysis dump writes it (per the diagnostic switches).
+    QString WordCodeText(int i) { return IsValidIndex(i) ? dumpWord(i) : QString(); }
     // The language sentences run their passes first and end with this base step (argument a: 0, or 1
     // for the developer test switch); the base analyses the nested sentences.
     virtual void Analyze(int a);

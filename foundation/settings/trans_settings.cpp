@@ -343,6 +343,7 @@ std::shared_ptr<const TSettingsSnapshot> TTransSettings::TakeSnapshot() const {
     snapshot->PairNumbers = Pairs.PairNumbers();
     snapshot->UnitConversions = UnitConversions;
     snapshot->YouByContextEnDe = !EnPronounYouEnDeSet;
+    snapshot->UseExtraDictionaries = UseExtraDictionaries;
     return snapshot;
 }
 

@@ -104,6 +104,9 @@ public:
     // then the first choice of EnPronounYouEnDe stands for "by the text" (TSettingsSnapshot::YouByContextEnDe);
     // once set, every choice, "du" too, is kept as it is.
     bool EnPronounYouEnDeSet = false;
+    // The word lookup also searches the pair's dictionaries through an intermediate language (on from
+    // start-up; the translation comparison of test builds switches it off for its runs).
+    bool UseExtraDictionaries = true;
     TProfileTekstu Topics;
     bool KeyMapped = false;
     bool InsertingMappedKey = false;

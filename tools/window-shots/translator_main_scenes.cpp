@@ -679,6 +679,22 @@ const WindowSceneRegistration translatorSentenceViewGerman(
     QStringLiteral("The translated sample sentence by sentence (German interface)"),
     [] { return sentenceView(LanguageGerman); });
 
+// A test build with the test tools: the window with its Tests menu open, the code display checked.
+std::unique_ptr<QWidget> testMenu() {
+    std::unique_ptr<TfrmMain> window = rtfSampleWindow(LanguageEnglish);
+    TOBWAppConst record = CurrentAppConst();
+    record.TestBuild = true;
+    record.TestFeatures.set(TestFeatureTestTools);
+    SetAppConst(record, QStringList());
+    window->ApplySettings();
+    window->actTestyPokazujKod->setChecked(true);
+    return withMenuOpen(*window, window->mniTesty);
+}
+
+const WindowSceneRegistration translatorTestMenu(QStringLiteral("translator-test-menu"),
+                                                 QStringLiteral("The Tests menu of a test build"),
+                                                 [] { return testMenu(); });
+
 } // namespace
 // ---- the tab's dictionary help ----
 

@@ -92,6 +92,13 @@ public:
     void RefreshArticle() override;
     bool ShowExactWord(const QString& word) override;
     int CurrentPair() const override { return m_pair; }
+    // The pair's dictionary set was reloaded under the window: takes its subset and fills the list again.
+    void ReopenLanguagePair() {
+        const int pair = m_pair;
+        if (pair == 0) return; // no pair chosen yet
+        m_pair = -1;
+        SelectLanguagePair(pair);
+    }
     bool ArticleShown() const override { return m_articleShown; }
     void ShowWindow() override;
     bool IsWindowVisible() const override;

@@ -170,6 +170,7 @@ TfrmMain::TfrmMain(QWidget* parent, QSize screenSize) : QMainWindow(parent) {
     connect(pgcTrans, &QTabWidget::currentChanged, this, [this] { UpdateCurrentTab(); });
     createTabActions();
     createTableActions();
+    createTestActions();
     createMessageHandling();
 
     tmrTlumaczenie = new QTimer(this);
@@ -311,6 +312,8 @@ void TfrmMain::ApplySettings() {
     cmbLanguagePair->setCurrentIndex(pairs.IndexOfPair(TransSettings->TranslationPairTrans));
     updateFeatureActions();
     updateTableActions();
+    updateTestActions();
+    LoadTestOptions();
     applyTabSettings();
     QApplication::processEvents();
 }

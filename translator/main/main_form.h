@@ -38,6 +38,11 @@ class TTransThreadHTML;
 class TfraTranslationWindow;
 class TfrmFindTextDialog;
 class TfrmReplaceTextDialog;
+class TfrmTesterFrequency;
+class TfrmTester;
+class TfrmTesterDialog;
+class TTranslatorThread;
+class RichTextView;
 
 // The pairs a bundle pair (49, 50, 51) runs, in order; a real pair runs itself.
 QList<quint8> PairsOfBundle(int pair);
@@ -516,6 +521,44 @@ public:
     // the text up to its first blank is looked up).
     std::function<int(const QString& text, int pair)> PhraseLengthAtStart;
 
+    // ---- the test menu of test builds with the test tools ----
+    // Bits 0 and 1 of the diagnostic flags to the two check marks and the test frequency table from its
+    // file; and back.
+    void LoadTestOptions();
+    void StoreTestOptions();
+    void actTestyPokazujKodExecute();
+    void actTestyPokazujKomentarzeExecute();
+    void actTestyOpcjeTestoweExecute();
+    void actTestyFrekwencjaExecute();
+    void actTestyAnalizaFrekwencyjnaExecute();
+    void actTestyRozmiarSkrinowyExecute();
+    void actTestyZaladujWszystkieSlownikiExecute();
+    void actTestyPrzeladujSlownikiExecute();
+    void mniTestyPorownanieTlumaczenClick();
+    QMenu* mniTesty = nullptr;
+    QAction* actTestyPokazujKod = nullptr;
+    QAction* actTestyPokazujKomentarze = nullptr;
+    QAction* actTestyOpcjeTestowe = nullptr;
+    QAction* actTestyFrekwencja = nullptr;
+    QAction* actTestyAnalizaFrekwencyjna = nullptr;
+    QAction* actTestyPrzeladujSlowniki = nullptr;
+    QAction* actTestyZaladujWszystkieSlowniki = nullptr;
+    QAction* actTestyRozmiarSkrinowy = nullptr;
+    QAction* mniTestyPorownanieTlumaczen = nullptr;
+    // Seams of the test commands; each unset one opens the real window, dialog or dictionary loader.
+    struct TTestHooks {
+        std::function<void()> OpenTester;
+        std::function<void()> OpenTesterFrequency;
+        std::function<void(int pair, RichTextView* edit)> AnalyseFrequencies;
+        std::function<void()> LoadAllDictionaries;
+        std::function<void(int pair)> ReloadPairDictionaries;
+        // A file chosen in the folder to use (open or save dialog with the title); empty when cancelled.
+        std::function<QString(const QString& title, bool save)> ChooseFolderFile;
+        // Working mode 17: the marks dialog before the run (shown modally by default).
+        std::function<void(TfrmTesterDialog& dialog)> ShowTesterDialog;
+    };
+    TTestHooks TestHooks;
+
     // ---- messages of the desktop and of the suite's other programs (main_form_messages.cpp) ----
     // A global hot key (1 or 2): the selection of the program in front into the dictionary window or the
     // current tab.
@@ -545,6 +588,18 @@ private:
     bool applicationActive() const;
 
 private:
+    void createTestActions();
+    void applyTestTexts();
+    void updateTestActions();
+    TfrmTesterFrequency& testerFrequency();
+    void refreshDictionaryWindowList();
+    QString chooseComparisonFolder(const QString& title, bool save);
+    void compareTranslations(const QString& inputs, const QString& outputs, const QString& compared);
+    TfrmTesterFrequency* frmTesterFrequency = nullptr;
+    TfrmTester& tester();
+    TfrmTester* frmTester = nullptr;
+    // The test-build fields of a run the window starts.
+    void applyTestFields(TTranslatorThread& worker);
     void createFormatBar();
     void applyFormatBarTexts();
     // The commands of the format, view and dictionary rows of the table, by name.

@@ -238,6 +238,7 @@ void TfrmMain::startSingleRun(QTextEdit* source, QTextEdit* target, qint32 start
         }
         worker->Settings = TransSettings->TakeSnapshot();
     }
+    applyTestFields(*worker);
     if (SafetyClock) worker->Clock = SafetyClock;
     Worker = worker;
     connect(worker, &QThread::finished, this, &TfrmMain::TlumaczTerminate, Qt::QueuedConnection);

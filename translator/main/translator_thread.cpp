@@ -10,6 +10,7 @@
 #include "foundation/product/app_functions.h"
 #include "foundation/ui/rich_text_files.h"
 #include "foundation/product/gui_texts.h"
+#include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
 #include "platform/ui/text_edit_view.h"
 #include "translator/main/interface_texts.h"
@@ -17,6 +18,7 @@
 #include "translator/main/working_mode_dialogs.h"
 
 #include <QSignalBlocker>
+#include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -75,6 +77,7 @@ void TTranslatorThread::Execute() {
         LastSaveTime = QDateTime(now().date().addDays(-1), QTime(0, 0));
         Expressions = std::make_unique<TExpressions>(this, SourceLanguage, TargetLanguage, Settings);
         Result = 0;
+        CodeFrequencies.SetCount(3);
         bool haveParagraph = false;
         Synchronize([this, &haveParagraph] {
             if (Host) {
@@ -143,6 +146,13 @@ void TTranslatorThread::Execute() {
     } catch (...) {
         if (Result == 0) Result = 2;
     }
+    if (Result == 0 && CodeDisplayLevel > 0 && m_countingProduct) {
+        try {
+            Synchronize([this] { writeCodeReport(); });
+        } catch (...) {
+            Result = 2;
+        }
+    }
     ParagraphFormat.Clear();
     if (Result != 0) {
         try {
@@ -184,6 +194,13 @@ void TTranslatorThread::PrepareRun() {
     if (ReplaceInPlace && TargetTrack) TargetTrack->SetTextLength(m_target->length());
     m_replaceDone = false;
     if (!Settings) Settings = TransSettings ? TransSettings->TakeSnapshot() : std::make_shared<TSettingsSnapshot>();
+    m_testBuild = CurrentAppConst().TestBuild;
+    m_testMode = m_testBuild ? Settings->WorkMode : 0;
+    const int product = CurrentProductId();
+    m_countingProduct = m_testBuild && (product == 2 || product == 3 || product == 6 || product == 15);
+    // The tester's table gets its three lists while it tracks unknown words.
+    if (TesterFrequency && (Settings->DiagnosticFlags & 0x10) && TesterFrequency->Count() < 3)
+        TesterFrequency->SetCount(3);
 }
 
 void TTranslatorThread::ReadParagraph() {
@@ -346,8 +363,8 @@ void TTranslatorThread::TranslateParagraph() {
         EmittedSentence = nullptr;
         CurrentWord = nullptr;
         Expressions->Clear();
-        const int taken = Expressions->SplitText(remaining, true, Position + consumed, QString(), QString(), false,
-                                                 ChunkLimit);
+        const int taken = Expressions->SplitText(remaining, Reinitialise, Position + consumed, StartMark, EndMark,
+                                                 false, ChunkLimit);
         ++ChunkCount;
         if (Terminated()) return;
         for (int n = 0; n < Expressions->GetCount(); ++n) {
@@ -357,6 +374,7 @@ void TTranslatorThread::TranslateParagraph() {
             EmittedSentence = sentence;
             SentenceSourceStart = SourceNotUpper ? -1 : sentence->StartOffset;
             SentenceSourceEnd = SourceNotUpper ? -1 : sentence->EndOffset;
+            if (m_testMode == 19) sentence->PreAnalysisHook();
             sentence->Analyze(CodeDisplayLevel);
             if (Terminated()) return;
             if (CodeDisplayLevel == 0) {
@@ -366,7 +384,9 @@ void TTranslatorThread::TranslateParagraph() {
                 if (Terminated()) return;
                 sentence->Transfer();
                 WriteSentence(*sentence);
+                if (ShowCodesAfterParagraph) CollectedCodes += sentence->AnalysisText;
             } else {
+                if (m_countingProduct) countCodeWords(*sentence);
                 const qint32 reached = sentence->EndOffset;
                 Synchronize([this, reached] { ReportProgress(reached); });
             }
@@ -379,6 +399,8 @@ void TTranslatorThread::TranslateParagraph() {
         if (Terminated()) return;
         consumed += taken;
     }
+    if (m_testBuild && ShowCodesAfterParagraph && CodeDisplayLevel == 0)
+        Synchronize([this] { writeCollectedCodes(); });
 }
 
 void TTranslatorThread::addPlain(TSentenceOutput& output, const QString& text) {
@@ -411,9 +433,20 @@ void TTranslatorThread::collectWord(TBaseExpression& sentence, int index, TSente
             output.Pieces.append({TOutputPiece::FormatRun, QString(), run, 0});
         }
     }
-    addPlain(output, around.GetBefore());
+    // Test builds: the word's code before it, and the base form of a phrase before its rendering.
+    const bool codeMode = m_testMode == 16 || m_testMode == 19;
+    QString before = around.GetBefore();
+    if (m_testBuild && (ShowWordCodes || codeMode)) before += u' ' + sentence.WordCodeText(index).trimmed() + u' ';
+    addPlain(output, before);
     addPlain(output, word->WordsBefore);
     addPlain(output, word->GetLeadingText());
+    const bool phrase = m_testBuild && ShowPhrases && Settings->ShowPhrases &&
+                        word->BaseForm.split(u' ', Qt::SkipEmptyParts).size() > 1;
+    if (phrase) {
+        const QString text = QStringLiteral(" {PHR: ") + word->BaseForm + QStringLiteral("} <");
+        output.Pieces.append({TOutputPiece::Output, text, -1, SourceLanguage});
+        output.WrittenLength += qint32(text.size());
+    }
 
     const bool links = Settings->UseAutocorrection && !Settings->QuickTranslation;
     TTrackWord* targetLink = nullptr;
@@ -447,7 +480,17 @@ void TTranslatorThread::collectWord(TBaseExpression& sentence, int index, TSente
     } else if (Settings->HighlightNotTranslated) {
         colour = TOutputPiece::NotTranslated;
     }
-    if (word->HasFeature(FeatWordWithoutWordChars)) {
+    if (m_testBuild && (word->Guessed != 0 && !word->IsKeptUntranslated() && !punctuation) && TesterFrequency &&
+        (Settings->DiagnosticFlags & 0x10))
+        m_testerUnknown << word->Text;
+    if (codeMode || m_testMode == 18) {
+        // The normalised text; mode 18 brackets a rendering of several words.
+        QString text = word->Text;
+        if (m_testMode == 18 && text.contains(u' ')) text = QString(QChar(0x27E8)) + text + QChar(0x27E9);
+        output.Pieces.append({TOutputPiece::Output, text, -1, TargetLanguage, colour});
+        output.WrittenLength += qint32(text.size());
+        output.TargetText += text;
+    } else if (word->HasFeature(FeatWordWithoutWordChars)) {
         const QString text = word->SourceToken.isEmpty() ? word->Text : word->SourceToken;
         output.Pieces.append({TOutputPiece::Verbatim, text, -1, 0, colour});
         output.WrittenLength += qint32(text.size());
@@ -458,6 +501,10 @@ void TTranslatorThread::collectWord(TBaseExpression& sentence, int index, TSente
         output.TargetText += ConvertTextScript(word->OutputText, word->OutputLanguage, 9, 0);
     }
     if (targetLink) targetLink->end = output.WrittenLength;
+    if (phrase) {
+        output.Pieces.append({TOutputPiece::Output, QStringLiteral(">"), -1, SourceLanguage});
+        output.WrittenLength += 1;
+    }
 
     addPlain(output, word->GetTrailingText());
     addPlain(output, word->WordsAfter);
@@ -468,7 +515,9 @@ void TTranslatorThread::collectSentence(TBaseExpression& sentence, TSentenceOutp
     EmittedSentence = &sentence;
     TBaseExprWords* words = sentence.GetWords();
     if (!words) return;
-    addPlain(output, words->GetSentenceBefore());
+    // The code displays of modes 16 and 19 leave out the text around the sentence.
+    const bool codeMode = m_testMode == 16 || m_testMode == 19;
+    if (!codeMode) addPlain(output, words->GetSentenceBefore());
     if (sentence.ArchiveHit) {
         // The archive's translation, whole; it carries no word links and is not the sentence's own.
         output.Pieces.append({TOutputPiece::Output, sentence.ArchiveTranslation, -1, TargetLanguage});
@@ -483,7 +532,7 @@ void TTranslatorThread::collectSentence(TBaseExpression& sentence, TSentenceOutp
             }
         }
     }
-    addPlain(output, words->GetSentenceAfter());
+    if (!codeMode) addPlain(output, words->GetSentenceAfter());
 }
 
 void TTranslatorThread::WriteSentence(TBaseExpression& sentence) {
@@ -527,7 +576,13 @@ void TTranslatorThread::WriteSentence(TBaseExpression& sentence) {
             }
         }
         ReportProgress(reached);
+        if (TesterFrequency && !m_testerUnknown.isEmpty()) {
+            if (TesterFrequency->Count() < 1) TesterFrequency->SetCount(1);
+            for (const QString& word : std::as_const(m_testerUnknown))
+                TesterFrequency->GetList(0)->AddWord(word);
+        }
     });
+    m_testerUnknown.clear();
     sentence.Finish();
     Synchronize([this, &sentence, &output] { StoreInArchive(sentence, output.TargetText); });
 }

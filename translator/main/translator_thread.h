@@ -13,6 +13,7 @@
 // and calls Start(); afterwards it reads Result and ReachedEnd.
 
 #include "engine/workers/trans_threads.h"
+#include "foundation/io/word_frequency.h"
 #include "foundation/tracking/track_window.h"
 #include "foundation/ui/rich_text_routines.h"
 
@@ -98,6 +99,33 @@ public:
     bool SourceNotUpper = false;
     // 0 normal output; above 0 only in test builds.
     qint32 CodeDisplayLevel = 0;
+    // ---- test builds only (off or empty elsewhere) ----
+    // " {PHR: base form} <" ... ">" around a word whose base form has several tokens.
+    bool ShowPhrases = false;
+    // The sentences' analysis written after each paragraph, bold groups in braces, italic in angles.
+    bool ShowCodesAfterParagraph = false;
+    // Each word's code written before it.
+    bool ShowWordCodes = false;
+    // Word-alignment output; handed over, the run itself does nothing with it.
+    bool WordAlignment = false;
+    // The working mode is one of the product's test working modes.
+    bool TestWorkMode = false;
+    // The tester's marks of unknown words, of symbols with a prefix and of other symbols.
+    QString TesterUnknownMark;
+    QString TesterPrefixMark;
+    QString TesterOtherMark;
+    // The tester's table of unknown words (counted while bit 4 of the diagnostic flags is set); not owned.
+    TFrequency* TesterFrequency = nullptr;
+    // Working mode 17: only the text between the two marks is split into words; the mark written for
+    // text left untranslated; the end mark also ends at a line end; the sentence list starts afresh.
+    QString StartMark;
+    QString EndMark;
+    QString UntranslatedMark;
+    bool EndMarkAtLineEnd = false;
+    bool Reinitialise = true;
+    // The code display's counts (level above 0) and the analysis collected over a paragraph.
+    TFrequency CodeFrequencies;
+    QString CollectedCodes;
     // A sentence translated again: its translation replaces the target range [ReplaceStart, ReplaceEnd)
     // and the words of the target segment ReplacedSegment; nothing else of the target changes.
     bool ReplaceInPlace = false;
@@ -264,6 +292,15 @@ private:
     bool saveSafetyFile(RichTextView& view, bool top);
     QDateTime now() const;
     bool m_replaceDone = false;
+    // Test builds: the run's working mode (0 elsewhere), and whether this product counts the code display.
+    int m_testMode = 0;
+    bool m_testBuild = false;
+    bool m_countingProduct = false;
+    // Unknown words of the sentence being collected, for the tester's table.
+    QStringList m_testerUnknown;
+    void countCodeWords(TBaseExpression& sentence);
+    void writeCodeReport();
+    void writeCollectedCodes();
     qint32 m_replaceFirstStart = 0;
     QList<TTrackWord> m_replacedLinks;
 

@@ -90,6 +90,8 @@ public:
         for (int i = 0; i < words->GetCount(); ++i) {
             TBaseExprWord* word = words->WordAt(i);
             word->Guessed = m_script->UnknownWords.contains(word->SourceToken) ? 1 : 0;
+            if (m_script->BaseForms.contains(word->SourceToken)) word->BaseForm = m_script->BaseForms[word->SourceToken];
+            if (m_script->NormalTexts.contains(word->SourceToken)) word->Text = m_script->NormalTexts[word->SourceToken];
         }
     }
 

@@ -37,6 +37,9 @@ public:
     int DelayMs = 0;
     // Words missing from the dictionaries: they keep their text and are counted as unknown.
     QStringList UnknownWords;
+    // Source word -> the base form and the normalised text its analysis gives it (a phrase, say).
+    QHash<QString, QString> BaseForms;
+    QHash<QString, QString> NormalTexts;
     // With a store given, each rendering carries the pass it was made in as a prefix: "2:" while the
     // pair's main store is another one (the main stores exchanged), else "1:".
     const void* FirstMainStore = nullptr;

@@ -1,0 +1,294 @@
+// The test menu of the main window: offered only by test builds with the test tools, the two display
+// switches kept in the diagnostic flags, the picture size, the dictionary reloads and the comparison of a
+// folder of translations with an earlier run's output.
+
+#include "foundation/product/product_record.h"
+#include "foundation/settings/trans_settings.h"
+#include "platform/rich_text_view.h"
+#include "tests/foundation/product_record_guard.h"
+#include "tests/qt_event_loop.h"
+#include "tests/translator/support/window_fixture.h"
+#include "translator/main/main_form.h"
+#include "translator/main/translation_window.h"
+#include "translator/main/translator_thread.h"
+#include "translator/tools/tester_checks.h"
+#include "translator/tools/tester_windows.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace wf::testing {
+namespace {
+
+TOBWAppConst testToolsRecord() {
+    TOBWAppConst record = testBuildRecord();
+    record.TestFeatures.set(TestFeatureTestTools);
+    return record;
+}
+
+class TestMenuTest : public TranslatorWindowTest {
+protected:
+    QList<QAction*> testActions() {
+        QList<QAction*> actions;
+        for (QAction* action : window().mniTesty->actions())
+            if (!action->isSeparator()) actions << action;
+        return actions;
+    }
+};
+
+TEST_F(TestMenuTest, OfferedOnlyByTestBuildsWithTheTestTools) {
+    struct Case {
+        bool testBuild;
+        bool tools;
+        bool offered;
+    };
+    for (const Case c : {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
+        TOBWAppConst record = ThisBuildAppConst();
+        record.TestBuild = c.testBuild;
+        record.TestFeatures.reset();
+        record.TestFeatures.set(TestFeatureTestTools, c.tools);
+        ProductRecordGuard guard(record);
+        window().ApplySettings();
+        EXPECT_EQ(window().mniTesty->menuAction()->isVisible(), c.offered) << c.testBuild << c.tools;
+        ASSERT_EQ(testActions().size(), 9);
+        for (QAction* action : testActions()) {
+            EXPECT_EQ(action->isVisible(), c.offered) << action->objectName().toStdString();
+            EXPECT_EQ(action->isEnabled(), c.offered) << action->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(TestMenuTest, TheTwoDisplaySwitchesRoundTripThroughTheDiagnosticFlags) {
+    ProductRecordGuard guard(testToolsRecord());
+    window().ApplySettings();
+    TransSettings->DiagnosticFlags = 0x10; // frequency tracking, kept by the switches
+    window().actTestyPokazujKod->trigger();
+    EXPECT_EQ(TransSettings->DiagnosticFlags, 0x11);
+    window().actTestyPokazujKomentarze->trigger();
+    EXPECT_EQ(TransSettings->DiagnosticFlags, 0x13);
+    EXPECT_TRUE(QFile::exists(TestFrequencyFileName()));
+    window().actTestyPokazujKod->trigger();
+    EXPECT_EQ(TransSettings->DiagnosticFlags, 0x12);
+
+    // Loading the options puts the marks back from the flags.
+    TransSettings->DiagnosticFlags = 0x01;
+    window().LoadTestOptions();
+    EXPECT_TRUE(window().actTestyPokazujKod->isChecked());
+    EXPECT_FALSE(window().actTestyPokazujKomentarze->isChecked());
+}
+
+TEST_F(TestMenuTest, ThePictureSizeAndTheReloadsWithTheirMessages) {
+    ProductRecordGuard guard(testToolsRecord());
+    window().ApplySettings();
+    window().actTestyRozmiarSkrinowy->trigger();
+    EXPECT_EQ(window().size(), QSize(790, 560));
+
+    int all = 0;
+    QList<int> pairs;
+    window().TestHooks.LoadAllDictionaries = [&] { ++all; };
+    window().TestHooks.ReloadPairDictionaries = [&](int pair) { pairs << pair; };
+    window().actTestyZaladujWszystkieSlowniki->trigger();
+    window().actTestyPrzeladujSlowniki->trigger();
+    EXPECT_EQ(all, 1);
+    EXPECT_EQ(pairs, QList<int>{tab().Pair});
+    ASSERT_EQ(questions().size(), 2);
+    EXPECT_EQ(questions()[0].text, u"Wczytano wszystkie słowniki!"_s);
+    EXPECT_EQ(questions()[1].text, u"Słowniki przeładowano!"_s);
+}
+
+// The comparison over temporary folders: inputs in "in" (an English text "en"), outputs in "out", the
+// languages to compare with in "cmp" (German).
+class ComparisonTest : public TestMenuTest {
+protected:
+    void SetUp() override {
+        TestMenuTest::SetUp();
+        script->Renderings = {{u"The"_s, u"Das"_s}, {u"house"_s, u"Haus"_s}, {u"is"_s, u"ist"_s},
+                              {u"small"_s, u"klein"_s}};
+        TransSettings->CheckTextDirection = false;
+        ASSERT_TRUE(QDir(dir.path()).mkpath(u"in"_s));
+        ASSERT_TRUE(QDir(dir.path()).mkpath(u"out"_s));
+        ASSERT_TRUE(QDir(dir.path()).mkpath(u"cmp"_s));
+        writeFile(u"in/en"_s, "The house is small.");
+        writeFile(u"cmp/de"_s, "Das Haus ist klein.");
+        window().ApplySettings();
+        window().TestHooks.ChooseFolderFile = [this](const QString& title, bool save) {
+            titles << title;
+            if (titles.size() == 1) return dir.filePath(u"in/en"_s);
+            if (titles.size() == 2 && save) return dir.filePath(u"out/ende"_s);
+            return dir.filePath(u"cmp/de"_s);
+        };
+        window().OnWorkerCreated = [this](TTranslatorThread&) { extraDuringRun << TransSettings->UseExtraDictionaries; };
+    }
+    void writeFile(const QString& name, const QByteArray& bytes) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QStringList outputs() const { return QDir(dir.filePath(u"out"_s)).entryList(QDir::Files, QDir::Name); }
+    void compare() {
+        titles.clear();
+        window().mniTestyPorownanieTlumaczen->trigger();
+    }
+    QByteArray readOutput(const QString& name) {
+        QFile file(dir.filePath(u"out/"_s + name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    ProductRecordGuard guard{testToolsRecord()};
+    QTemporaryDir dir;
+    QStringList titles;
+    QList<bool> extraDuringRun;
+};
+
+TEST_F(ComparisonTest, AFirstRunWritesAnIdenticalRunLeavesNewAChangedOneNewError) {
+    compare();
+    EXPECT_EQ(titles, (QStringList{u"Wskaż katalog z tekstami wejściowymi"_s, u"Wskaż katalog z tekstami wyjściowymi"_s,
+                                   u"Wskaż katalog z tekstami języków do porównania"_s}));
+    ASSERT_EQ(outputs(), QStringList{u"ende"_s});
+    EXPECT_TRUE(QString::fromUtf8(readOutput(u"ende"_s)).contains(u"Das Haus ist klein."_s));
+    EXPECT_FALSE(extraDuringRun.isEmpty());
+    EXPECT_FALSE(extraDuringRun.contains(true)); // the runs search only the pair's own dictionaries
+    EXPECT_TRUE(TransSettings->UseExtraDictionaries);
+    EXPECT_EQ(questions().last().text, u"OK!"_s);
+
+    compare();
+    EXPECT_EQ(outputs(), (QStringList{u"ende"_s, u"ende-new"_s}));
+
+    script->Renderings[u"small"_s] = u"winzig"_s;
+    compare();
+    EXPECT_EQ(outputs(), (QStringList{u"ende"_s, u"ende-new-error"_s}));
+    EXPECT_TRUE(QString::fromUtf8(readOutput(u"ende-new-error"_s)).contains(u"winzig"_s));
+}
+
+TEST_F(ComparisonTest, TheLookupFlagComesBackAfterAStopAndACancelledChoice) {
+    script->Hold();
+    QTimer::singleShot(0, &window(), [this] {
+        if (pumpUntil([this] { return script->Arrived() == 1; })) window().actTlumaczExecute(); // stop
+    });
+    compare();
+    EXPECT_TRUE(window().StopRequested);
+    EXPECT_TRUE(TransSettings->UseExtraDictionaries);
+    EXPECT_EQ(questions().last().text, u"OK!"_s);
+
+    // A cancelled folder choice runs nothing and still switches the flag back on.
+    QFile::remove(dir.filePath(u"out/ende"_s));
+    window().TestHooks.ChooseFolderFile = [](const QString&, bool) { return QString(); };
+    compare();
+    EXPECT_TRUE(TransSettings->UseExtraDictionaries);
+    EXPECT_TRUE(outputs().isEmpty());
+}
+
+} // namespace
+} // namespace wf::testing
+
+namespace wf::testing {
+namespace {
+
+// The worker's displays of test builds, through the main window's translate command.
+class TestDisplaysTest : public TranslatorWindowTest {
+protected:
+    void SetUp() override {
+        TranslatorWindowTest::SetUp();
+        script->Renderings = {{u"The"_s, u"Das"_s}, {u"house"_s, u"Haus"_s}, {u"is"_s, u"ist"_s},
+                              {u"small"_s, u"klein"_s}, {u"tree"_s, u"Baum"_s}, {u"big"_s, u"groß"_s}};
+        TransSettings->CheckTextDirection = false;
+    }
+    void useRecord(int productId) {
+        TOBWAppConst record = testToolsRecord();
+        record.ProductId = productId;
+        guard.reset();
+        guard = std::make_unique<ProductRecordGuard>(record);
+        window().ApplySettings();
+    }
+    QString translate(const QString& text) {
+        setSource(text);
+        window().actTlumaczExecute();
+        EXPECT_TRUE(waitForEnd());
+        return targetText();
+    }
+    std::unique_ptr<ProductRecordGuard> guard;
+};
+
+TEST_F(TestDisplaysTest, Mode16WritesEachWordWithItsCodeBeforeItAndNoTextAroundTheSentence) {
+    useRecord(19);
+    TransSettings->WorkMode = 16;
+    EXPECT_EQ(translate(u"The house is small."_s), u" ||  The The  house house  is is  small small"_s);
+    // The word codes beside a translation in the ordinary modes.
+    TransSettings->WorkMode = 0;
+    TransSettings->DiagnosticFlags = 0x01;
+    EXPECT_EQ(translate(u"The house is small."_s), u" ||  The Das  house Haus  is ist  small klein."_s);
+}
+
+TEST_F(TestDisplaysTest, Mode17TranslatesOnlyTheMarkedRange) {
+    useRecord(19);
+    TransSettings->WorkMode = 17;
+    int shown = 0;
+    window().TestHooks.ShowTesterDialog = [&](TfrmTesterDialog& dialog) {
+        ++shown;
+        dialog.edtZnakOd->setText(u" ["_s);
+        dialog.edtZnakDo->setText(u"] "_s);
+    };
+    EXPECT_EQ(translate(u"The house. [The tree is big.] The tree."_s), u"The house. [Das Baum ist groß.] The tree."_s);
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(TestDisplaysTest, CodeDisplayCountsForTheNamedProductsOnlyAndTheReportReplacesTheTarget) {
+    script->UnknownWords = {u"Xyz"_s, u"qwe"_s};
+    window().OnWorkerCreated = [](TTranslatorThread& worker) { worker.CodeDisplayLevel = 1; };
+    useRecord(2);
+    const QString equals(37, u'=');
+    EXPECT_EQ(translate(u"Xyz is Xyz qwe."_s),
+              QStringList({u"Frequency: 1"_s, QString(), u"Xyz - 2"_s, u"qwe - 1"_s, QString(), equals,
+                           u"Frequency: 2"_s, QString(), QString(), equals, u"Frequency: 3"_s, QString(),
+                           u"is - 1"_s, QString(), equals})
+                  .join(u'\r'));
+    useRecord(19);
+    EXPECT_EQ(translate(u"Xyz is Xyz qwe."_s), QString());
+}
+
+TEST_F(TestDisplaysTest, CodesAfterAParagraphInBoldAndItalicRuns) {
+    useRecord(19);
+    TransSettings->DiagnosticFlags = 0x02;
+    window().OnWorkerCreated = [](TTranslatorThread& worker) { worker.CollectedCodes = u"a {b} <c> d "_s; };
+    const QString target = translate(u"The house."_s);
+    // The paragraph's own analysis follows what the run was handed.
+    ASSERT_TRUE(target.startsWith(u"Das Haus.\ra {b} <c> d   ||  The house "_s)) << target.toStdString();
+    const auto formatAt = [&](QChar c) {
+        QTextCursor cursor(tab().redBottom->document());
+        cursor.setPosition(int(target.indexOf(c, 10)) + 1);
+        return cursor.charFormat();
+    };
+    EXPECT_EQ(formatAt(u'b').fontWeight(), QFont::Bold);
+    EXPECT_FALSE(formatAt(u'b').fontItalic());
+    EXPECT_TRUE(formatAt(u'c').fontItalic());
+    EXPECT_NE(formatAt(u'c').fontWeight(), QFont::Bold);
+    EXPECT_NE(formatAt(u'd').fontWeight(), QFont::Bold);
+    EXPECT_FALSE(formatAt(u'd').fontItalic());
+}
+
+TEST_F(TestDisplaysTest, PhraseBracketsAndMode18Markers) {
+    useRecord(19);
+    script->BaseForms = {{u"house"_s, u"big house"_s}};
+    TransSettings->DiagnosticShowPhrases = true;
+    EXPECT_EQ(translate(u"The house."_s), u"Das  {PHR: big house} <Haus>."_s);
+    TransSettings->DiagnosticShowPhrases = false;
+    script->NormalTexts = {{u"house"_s, u"green house"_s}};
+    TransSettings->WorkMode = 18;
+    EXPECT_EQ(translate(u"The house is small."_s), u"The \u27E8green house\u27E9 is small."_s);
+}
+
+} // namespace
+} // namespace wf::testing

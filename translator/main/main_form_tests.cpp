@@ -1,0 +1,321 @@
+// The test menu of the main window, offered only by test builds with the test tools: the two display
+// switches of the translation code and comments, the tester windows, the word-frequency analysis of the
+// source, the picture size, reloading dictionaries, and the comparison of a folder of translations with
+// the output of an earlier run.
+
+#include "dictionary/sets/dictionary_opening.h"
+#include "foundation/language/language_table.h"
+#include "foundation/product/language_pairs.h"
+#include "foundation/product/product_record.h"
+#include "foundation/settings/trans_settings.h"
+#include "foundation/ui/rich_text_files.h"
+#include "platform/rich_text_view.h"
+#include "translator/dictionary-window/dictionary_window.h"
+#include "translator/main/main_form.h"
+#include "translator/main/program_forms.h"
+#include "translator/main/translation_window.h"
+#include "translator/main/translator_thread.h"
+#include "translator/tools/tester_frequency_window.h"
+#include "translator/tools/tester_windows.h"
+#include "translator/tools/word_frequency_window.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace wf {
+
+namespace {
+
+constexpr quint8 ShowCodeBit = 0x01;
+constexpr quint8 ShowCommentsBit = 0x02;
+
+bool TestMenuOffered() {
+    return HasTestFeature(TestFeatureTestTools);
+}
+
+void SetBit(quint8& flags, quint8 bit, bool on) {
+    flags = on ? quint8(flags | bit) : quint8(flags & ~bit);
+}
+
+// The folder of a file chosen in it; empty for none.
+QString FolderOfChoice(const QString& fileName) {
+    if (fileName.isEmpty()) return {};
+    const QFileInfo info(fileName);
+    return info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+}
+
+bool SameUtf8Text(const QString& first, const QString& second) {
+    QFile a(first), b(second);
+    if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly)) return false;
+    auto text = [](QFile& file) {
+        QString t = QString::fromUtf8(file.readAll());
+        if (t.startsWith(QChar(0xFEFF))) t.remove(0, 1);
+        return t;
+    };
+    return text(a) == text(b);
+}
+
+} // namespace
+
+void TfrmMain::createTestActions() {
+    mniTesty = new QMenu(this);
+    mniTesty->setObjectName(u"mniTesty"_s);
+    auto add = [this](const char* name, bool checkable, void (TfrmMain::*execute)()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(checkable);
+        connect(action, &QAction::triggered, this, [this, execute] { (this->*execute)(); });
+        mniTesty->addAction(action);
+        addAction(action);
+        return action;
+    };
+    actTestyPokazujKod = add("actTestyPokazujKod", true, &TfrmMain::actTestyPokazujKodExecute);
+    actTestyPokazujKomentarze =
+        add("actTestyPokazujKomentarze", true, &TfrmMain::actTestyPokazujKomentarzeExecute);
+    mniTesty->addSeparator();
+    actTestyOpcjeTestowe = add("actTestyOpcjeTestowe", false, &TfrmMain::actTestyOpcjeTestoweExecute);
+    actTestyFrekwencja = add("actTestyFrekwencja", false, &TfrmMain::actTestyFrekwencjaExecute);
+    actTestyAnalizaFrekwencyjna =
+        add("actTestyAnalizaFrekwencyjna", false, &TfrmMain::actTestyAnalizaFrekwencyjnaExecute);
+    mniTesty->addSeparator();
+    actTestyPrzeladujSlowniki = add("actTestyPrzeladujSlowniki", false, &TfrmMain::actTestyPrzeladujSlownikiExecute);
+    actTestyZaladujWszystkieSlowniki =
+        add("actTestyZaladujWszystkieSlowniki", false, &TfrmMain::actTestyZaladujWszystkieSlownikiExecute);
+    mniTesty->addSeparator();
+    actTestyRozmiarSkrinowy = add("actTestyRozmiarSkrinowy", false, &TfrmMain::actTestyRozmiarSkrinowyExecute);
+    mniTestyPorownanieTlumaczen =
+        add("mniTestyPorownanieTlumaczen", false, &TfrmMain::mniTestyPorownanieTlumaczenClick);
+    mnuMain->insertMenu(mniPomoc->menuAction(), mniTesty);
+    applyTestTexts();
+    updateTestActions();
+}
+
+// The menu is a developer's tool: its captions are not translated.
+void TfrmMain::applyTestTexts() {
+    if (!mniTesty) return;
+    mniTesty->setTitle(u"&Testy"_s);
+    actTestyPokazujKod->setText(u"Pokazuj &kod tłumaczenia"_s);
+    actTestyPokazujKomentarze->setText(u"Pokazuj ko&mentarze"_s);
+    actTestyOpcjeTestowe->setText(u"&Opcje testowe..."_s);
+    actTestyFrekwencja->setText(u"&Frekwencja nieznanych słów..."_s);
+    actTestyAnalizaFrekwencyjna->setText(u"&Analiza frekwencyjna..."_s);
+    actTestyPrzeladujSlowniki->setText(u"&Przeładuj słowniki"_s);
+    actTestyZaladujWszystkieSlowniki->setText(u"&Załaduj wszystkie słowniki"_s);
+    actTestyRozmiarSkrinowy->setText(u"&Rozmiar do zrzutów ekranu (790 x 560)"_s);
+    mniTestyPorownanieTlumaczen->setText(u"Porównanie &tłumaczeń..."_s);
+}
+
+void TfrmMain::updateTestActions() {
+    if (!mniTesty) return;
+    const bool offered = TestMenuOffered();
+    mniTesty->menuAction()->setVisible(offered);
+    mniTesty->menuAction()->setEnabled(offered);
+    for (QAction* action : mniTesty->actions()) {
+        if (action->isSeparator()) continue;
+        action->setVisible(offered);
+        action->setEnabled(offered);
+    }
+}
+
+TfrmTesterFrequency& TfrmMain::testerFrequency() {
+    if (!frmTesterFrequency) {
+        frmTesterFrequency = new TfrmTesterFrequency(this);
+        frmTesterFrequency->Frequency = &TestFrequency();
+    }
+    return *frmTesterFrequency;
+}
+
+TfrmTester& TfrmMain::tester() {
+    if (!frmTester) frmTester = new TfrmTester(this);
+    return *frmTester;
+}
+
+void TfrmMain::applyTestFields(TTranslatorThread& worker) {
+    if (!CurrentAppConst().TestBuild || !TransSettings) return;
+    const int mode = TransSettings->WorkMode;
+    const quint8 flags = TransSettings->DiagnosticFlags;
+    const bool tools = TestMenuOffered();
+    worker.WordAlignment = (tools && (flags & 0x08)) || mode == 18;
+    worker.TestWorkMode = mode >= 16 && mode <= 19;
+    worker.ShowPhrases = tools && TransSettings->DiagnosticShowPhrases;
+    worker.ShowWordCodes = tools && (flags & ShowCodeBit);
+    worker.ShowCodesAfterParagraph = tools && (flags & ShowCommentsBit);
+    worker.TesterFrequency = &TestFrequency();
+    if (frmTester) {
+        worker.TesterUnknownMark = frmTester->edtNieznane->text();
+        worker.TesterPrefixMark = frmTester->edtZaznaczSymPref->text();
+        worker.TesterOtherMark = frmTester->edtZaznaczSymInne->text();
+    }
+    if (mode != 17) return;
+    // Only the marked range is translated: the dialog has no cancel, its fields are read however it closes.
+    TfrmTesterDialog dialog(this);
+    if (TestHooks.ShowTesterDialog)
+        TestHooks.ShowTesterDialog(dialog);
+    else
+        dialog.exec();
+    worker.StartMark = dialog.edtZnakOd->text().trimmed();
+    worker.EndMark = dialog.edtZnakDo->text().trimmed();
+    worker.UntranslatedMark = dialog.edtZnakNieprzetlumaczone->text();
+    worker.EndMarkAtLineEnd = dialog.chbEnterZnakDo->isChecked();
+    worker.Reinitialise = dialog.chbInicjalizuj->isChecked();
+}
+
+void TfrmMain::LoadTestOptions() {
+    if (!TestMenuOffered() || !TransSettings || !mniTesty) return;
+    actTestyPokazujKod->setChecked(TransSettings->DiagnosticFlags & ShowCodeBit);
+    actTestyPokazujKomentarze->setChecked(TransSettings->DiagnosticFlags & ShowCommentsBit);
+    testerFrequency().LoadFrequencyFile();
+}
+
+void TfrmMain::StoreTestOptions() {
+    if (!TestMenuOffered() || !TransSettings || !mniTesty) return;
+    SetBit(TransSettings->DiagnosticFlags, ShowCodeBit, actTestyPokazujKod->isChecked());
+    SetBit(TransSettings->DiagnosticFlags, ShowCommentsBit, actTestyPokazujKomentarze->isChecked());
+    // The tracking box shows the settings' bit since the options were loaded, so saving keeps it.
+    testerFrequency().chbFreqSledz->setChecked(TransSettings->DiagnosticFlags & 0x10);
+    testerFrequency().SaveFrequencyFile();
+}
+
+// The action's own trigger has already inverted the check mark.
+void TfrmMain::actTestyPokazujKodExecute() {
+    StoreTestOptions();
+}
+
+void TfrmMain::actTestyPokazujKomentarzeExecute() {
+    StoreTestOptions();
+}
+
+void TfrmMain::actTestyOpcjeTestoweExecute() {
+    if (TestHooks.OpenTester) {
+        TestHooks.OpenTester();
+        return;
+    }
+    tester().exec();
+}
+
+void TfrmMain::actTestyFrekwencjaExecute() {
+    if (TestHooks.OpenTesterFrequency) {
+        TestHooks.OpenTesterFrequency();
+        return;
+    }
+    testerFrequency().exec();
+}
+
+void TfrmMain::actTestyAnalizaFrekwencyjnaExecute() {
+    RunGuardedTabCommand([this](TfraTranslationWindow& frame) {
+        if (TestHooks.AnalyseFrequencies) {
+            TestHooks.AnalyseFrequencies(frame.Pair, &frame.SourceView());
+            return;
+        }
+        TfrmWordFrequency analysis(this);
+        analysis.Execute(frame.Pair, &frame.SourceView());
+    });
+}
+
+void TfrmMain::actTestyRozmiarSkrinowyExecute() {
+    showNormal();
+    resize(790, 560);
+}
+
+void TfrmMain::refreshDictionaryWindowList() {
+    auto* window = dynamic_cast<TfrmExtDict*>(DictionaryWindow);
+    if (!window) window = frmExtDict;
+    if (window) window->ReopenLanguagePair();
+}
+
+void TfrmMain::actTestyZaladujWszystkieSlownikiExecute() {
+    // Loading every pair frees every set at the end: never under a running translation.
+    if (!ConfirmStopTranslation()) return;
+    WaitUntilNotTranslating();
+    if (TestHooks.LoadAllDictionaries) {
+        TestHooks.LoadAllDictionaries();
+    } else if (TDictionaryOpening* opening = ProgramDictionaryOpening()) {
+        opening->TestLoadAllDictionaries();
+        if (CurrentFrame) opening->OpenPairDictionaries(CurrentFrame->Pair, true, false, false);
+    }
+    refreshDictionaryWindowList();
+    ShowMessage(u"Wczytano wszystkie słowniki!"_s);
+}
+
+void TfrmMain::actTestyPrzeladujSlownikiExecute() {
+    if (!ConfirmStopTranslation()) return;
+    WaitUntilNotTranslating();
+    if (!CurrentFrame) return;
+    const int pair = CurrentFrame->Pair;
+    if (TestHooks.ReloadPairDictionaries) {
+        TestHooks.ReloadPairDictionaries(pair);
+    } else if (TDictionaryOpening* opening = ProgramDictionaryOpening()) {
+        opening->OpenPairDictionaries(pair, false, true, false);
+    }
+    refreshDictionaryWindowList();
+    ShowMessage(u"Słowniki przeładowano!"_s);
+}
+
+QString TfrmMain::chooseComparisonFolder(const QString& title, bool save) {
+    if (TestHooks.ChooseFolderFile) return FolderOfChoice(TestHooks.ChooseFolderFile(title, save));
+    const QString file = save ? QFileDialog::getSaveFileName(this, title) : QFileDialog::getOpenFileName(this, title);
+    return FolderOfChoice(file);
+}
+
+void TfrmMain::mniTestyPorownanieTlumaczenClick() {
+    if (!TransSettings || !CurrentFrame) return;
+    if (!ConfirmStopTranslation()) return;
+    WaitUntilNotTranslating();
+    // Each run searches only the pair's own dictionaries, so that outputs do not depend on other pairs.
+    TransSettings->UseExtraDictionaries = false;
+    StopRequested = false;
+    const QString inputs = chooseComparisonFolder(u"Wskaż katalog z tekstami wejściowymi"_s, false);
+    const QString outputs = inputs.isEmpty() ? QString()
+                                             : chooseComparisonFolder(u"Wskaż katalog z tekstami wyjściowymi"_s, true);
+    if (!inputs.isEmpty() && !outputs.isEmpty()) {
+        QString compared = chooseComparisonFolder(u"Wskaż katalog z tekstami języków do porównania"_s, false);
+        if (compared.isEmpty()) compared = inputs;
+        compareTranslations(inputs, outputs, compared);
+    }
+    // Back on whatever ended the runs: a stop or a failed run included.
+    if (TransSettings) TransSettings->UseExtraDictionaries = true;
+    ShowMessage(u"OK!"_s);
+}
+
+void TfrmMain::compareTranslations(const QString& inputs, const QString& outputs, const QString& compared) {
+    const QDir inputDir(inputs), outputDir(outputs), comparedDir(compared);
+    for (int i = 0; i < LanguageCount && !StopRequested; ++i) {
+        const QString input = inputDir.filePath(LangConsts(i).Code2);
+        if (!QFileInfo(input).isFile() || !CurrentFrame) continue;
+        LoadEditFromFile(&CurrentFrame->SourceView(), input, 5, QString(), false, i);
+        for (int j = 0; j < LanguageCount && !StopRequested; ++j) {
+            if (!QFileInfo(comparedDir.filePath(LangConsts(j).Code2)).isFile()) continue;
+            const int pair = EncodeLanguagePair(i, j);
+            if (pair == 0 || !IsLanguagePairEnabled(pair, true) || !CurrentFrame) continue;
+            if (TDictionaryOpening* opening = ProgramDictionaryOpening()) opening->CloseAllDictionaries();
+            if (CurrentFrame->Pair != pair && !ChangeTabPair(pair)) continue;
+            CurrentFrame->redBottom->clear();
+            actTlumaczExecute();
+            WaitUntilNotTranslating();
+            if (StopRequested || !CurrentFrame) break;
+
+            const QString output = outputDir.filePath(GetLanguagePairCode(pair));
+            RichTextView* target = &CurrentFrame->TargetView();
+            if (QFileInfo::exists(output)) {
+                const QString fresh = output + u"-new"_s;
+                QFile::remove(fresh);
+                QFile::remove(output + u"-new-error"_s);
+                SaveEditToFileInEncoding(target, fresh, 5, QString(), 0);
+                if (!SameUtf8Text(output, fresh)) QFile::rename(fresh, output + u"-new-error"_s);
+            } else {
+                SaveEditToFileInEncoding(target, output, 5, QString(), 0);
+            }
+        }
+    }
+}
+
+} // namespace wf
