@@ -61,8 +61,34 @@ bool TBaseExprWord::LookUpText() {
     if (SourceLanguage == LanguageGerman &&
         IsWordInTagList(Text, u"<der><die><das><dem><den><ein><einer>"_s, true, false))
         return false;
+    const QString original = Text;
     bool found = LookUp(Text, false, false);
     if (!found && Meanings.GetCount() == 0) found = LookUp(Text, true, false);
+    // A German word in capitals writes ß as SS ("STRASSE", "GROSS"). Unless the SS spelling is a base form of
+    // its own ("MASSE"), the ß spelling is tried and kept when its base form is spelt with ß, so that
+    // "STRASSE" is the street, not a plural of "Strass".
+    if (SourceLanguage == LanguageGerman && original.size() > 2 && original.contains(u"SS"_s) &&
+        original == original.toUpper()) {
+        auto baseOfFirst = [this] {
+            if (Meanings.GetCount() == 0) return QString();
+            const TMeaning& first = Meanings.GetItem(0);
+            return first.BaseForm.isEmpty() ? first.Entry.Headword : first.BaseForm;
+        };
+        if (baseOfFirst().compare(original, Qt::CaseInsensitive) != 0) {
+            QString sharp = original.left(1) + original.mid(1).toLower();
+            sharp.replace(u"ss"_s, u"\u00DF"_s);
+            Meanings.Clear();
+            if (LookUp(sharp, false, false) && baseOfFirst().contains(u'\u00DF')) {
+                found = true;
+            } else {
+                Meanings.Clear();
+                Text = original;
+                SurfaceText.clear();
+                found = LookUp(Text, false, false);
+                if (!found && Meanings.GetCount() == 0) found = LookUp(Text, true, false);
+            }
+        }
+    }
     // Reading 0 gives the word its base form, class and category.
     if (Meanings.GetCount() > 0) ApplyFirstMeaning();
     return found || Meanings.GetCount() > 0;

@@ -363,6 +363,13 @@ public:
             else if (text.startsWith(u"to lie "_s))
                 text.insert(6, u'2');
         }
+        // A German noun whose rendering the dictionary gives in the plural ("Strass": "rhinestones") keeps
+        // that form in the plural instead of a second ending ("rhinestoneses").
+        const QString bare = text.section(u" *"_s, 0, 0).trimmed();
+        if (list.SourceLanguage == LanguageGerman && g.Category == CatNoun && g.Number == 2 && bare.size() > 3 &&
+            !bare.contains(u' ') && bare.endsWith(u"es"_s) && !bare.front().isUpper() &&
+            !QStringView(u"sxzi").contains(bare.at(bare.size() - 3)))
+            return bare;
         QString result = GenerateEnglishForm(text, g.ClassByte, g.Number, g.Gender, g.SubjectGender, g.PersonNumber,
                                              g.FormCode, g.Case, g.Negation, inGroup ? group->Kind : 0, w->Features,
                                              w->EntryOptions, inGroup ? groupFlagBits(group) : 0)
