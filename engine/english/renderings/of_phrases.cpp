@@ -51,13 +51,13 @@ void TExpressionEn::RenderOfPhrases() {
         return SentenceEndContains(u"?"_s) || thatBefore || verbAfterTo;
     };
 
-    // "of" lines of the collocations headed by "of" and naming the adjective right before it.
+    // The collocation lines of "of" that name the word right before it.
     TTransCollocationsDictionary* collocations = Subset ? Subset->Collocations.get() : nullptr;
     std::vector<TCollocation> ofLines;
     if (german && collocations) collocations->FindRecords(u"of"_s, ofLines);
-    const auto adjectiveHasOfCollocation = [&](const QString& adjective) {
+    const auto hasOfCollocation = [&](const QString& word) {
         for (const TCollocation& line : ofLines)
-            if (line.Parts.size() == 1 && line.Parts.at(0) == adjective && line.Tags.contains(u"<BEF>"_s)) return true;
+            if (line.Parts.size() == 1 && line.Parts.at(0) == word && line.Tags.contains(u"<BEF>"_s)) return true;
         return false;
     };
 
@@ -141,9 +141,11 @@ void TExpressionEn::RenderOfPhrases() {
                 continue;
             }
         }
-        // An adjective whose "of" the collocations render with a German preposition ("proud of the
-        // result": stolz auf das Ergebnis) keeps "of" for them: no genitive.
-        if (german && pw->Category == CatAdjective && adjectiveHasOfCollocation(pw->BaseForm)) {
+        // An adjective or a noun whose "of" the collocations render with a German preposition ("proud of
+        // the result": stolz auf das Ergebnis, "a view of the lake": ein Blick auf den See) keeps "of" for
+        // them: no genitive.
+        if (german && (pw->Category == CatAdjective || pw->Category == CatNoun) &&
+            hasOfCollocation(pw->BaseForm)) {
             g->SetKind(KindPrepositional);
             continue;
         }
