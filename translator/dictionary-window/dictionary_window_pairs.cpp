@@ -45,8 +45,8 @@ int TfrmExtDict::ReleaseLanguagePair() {
     ClearArticle();
     m_articleShown = false;
     Subset = nullptr;
-    // SelectLanguagePair takes the pair's subset again.
-    if (pair > 0) m_pair = -1;
+    // As before the first pair was chosen: SelectLanguagePair takes a subset again.
+    m_pair = 0;
     return pair;
 }
 

@@ -243,6 +243,32 @@ TEST_F(TestDisplaysTest, Mode16WritesEachWordWithItsCodeBeforeItAndNoTextAroundT
     EXPECT_EQ(translate(u"The house is small."_s), u" ||  The Das  house Haus  is ist  small klein."_s);
 }
 
+// Mode 19 is mode 16's display with the hook before each sentence's analysis.
+TEST_F(TestDisplaysTest, Mode19WritesTheCodesAndRunsTheHookBeforeEachAnalysis) {
+    useRecord(19);
+    TransSettings->WorkMode = 19;
+    EXPECT_EQ(translate(u"The house. It is small."_s), u" ||  The The  house house ||  It It  is is  small small"_s);
+    EXPECT_EQ(script->PreAnalysed.load(), 2);
+    TransSettings->WorkMode = 16;
+    translate(u"The house."_s);
+    EXPECT_EQ(script->PreAnalysed.load(), 2);
+}
+
+// Unknown words are counted into the tester's table only while its tracking bit is set.
+TEST_F(TestDisplaysTest, UnknownWordsGoToTheTestersTableWhileTrackingIsOn) {
+    script->UnknownWords = {u"Xyz"_s};
+    useRecord(19);
+    TestFrequency().Clear();
+    translate(u"The Xyz is small."_s);
+    EXPECT_TRUE(TestFrequency().Count() == 0 || TestFrequency().GetList(0)->FrequencyOf(u"Xyz"_s) <= 0);
+    TransSettings->DiagnosticFlags = 0x10;
+    translate(u"The Xyz is Xyz."_s);
+    ASSERT_GE(TestFrequency().Count(), 1);
+    EXPECT_EQ(TestFrequency().GetList(0)->FrequencyOf(u"Xyz"_s), 2);
+    EXPECT_LE(TestFrequency().GetList(0)->FrequencyOf(u"small"_s), 0);
+    TestFrequency().Clear();
+}
+
 TEST_F(TestDisplaysTest, Mode17TranslatesOnlyTheMarkedRange) {
     useRecord(19);
     TransSettings->WorkMode = 17;

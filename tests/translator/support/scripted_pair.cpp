@@ -56,6 +56,8 @@ public:
     ScriptedExpression(TExpressions* owner, std::shared_ptr<TranslationScript> script)
         : TPlainExpression(owner), m_script(std::move(script)) {}
 
+    void PreAnalysisHook() override { ++m_script->PreAnalysed; }
+
     void Analyze(int a) override {
         m_script->Pass([this] { return IsTerminated(); });
         if (IsTerminated()) return;

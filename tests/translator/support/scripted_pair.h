@@ -59,6 +59,8 @@ public:
     int Arrived() const { return m_arrived; }
     // Sentences analysed so far.
     int Analysed() const { return m_analysed; }
+    // Sentences that ran the hook before their analysis.
+    std::atomic<int> PreAnalysed{0};
 
     // Called by the sentences on the worker thread.
     void Pass(const std::function<bool()>& stopRequested);
