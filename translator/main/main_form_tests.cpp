@@ -312,7 +312,11 @@ void TfrmMain::compareTranslations(const QString& inputs, const QString& outputs
             if (!QFileInfo(comparedDir.filePath(LangConsts(j).Code2)).isFile()) continue;
             const int pair = EncodeLanguagePair(i, j);
             if (pair == 0 || !IsLanguagePairEnabled(pair, true) || !CurrentFrame) continue;
-            if (TDictionaryOpening* opening = ProgramDictionaryOpening()) opening->CloseAllDictionaries();
+            if (TDictionaryOpening* opening = ProgramDictionaryOpening()) {
+                // The dictionary window may have taken a subset again since (the tab shows its words).
+                if (TfrmExtDict* window = dictionaryWindowForReload()) window->ReleaseLanguagePair();
+                opening->CloseAllDictionaries();
+            }
             if (CurrentFrame->Pair != pair && !ChangeTabPair(pair)) continue;
             CurrentFrame->redBottom->clear();
             actTlumaczExecute();

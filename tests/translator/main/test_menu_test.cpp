@@ -491,6 +491,25 @@ TEST(TestMenuDictionaries, LoadingEveryPairLeavesTheCurrentPairOpenAndTheDiction
         EXPECT_EQ(loads, QList<int>{pair});
         EXPECT_EQ(rows(), before);
         EXPECT_EQ(env.Ask.Questions().last().text, u"Słowniki przeładowano!"_s);
+
+        // The comparison closes every set before each run, while the tab's lookups take the pair's subset
+        // again in between: the window never reads a freed set, and lists its pair afterwards.
+        QTemporaryDir folders;
+        ASSERT_TRUE(QDir(folders.path()).mkpath(u"in"_s) && QDir(folders.path()).mkpath(u"out"_s));
+        for (const QString& name : {u"in/en"_s, u"in/de"_s}) {
+            QFile input(folders.filePath(name));
+            ASSERT_TRUE(input.open(QIODevice::WriteOnly));
+            input.write(name.endsWith(u"en"_s) ? "The house is small." : "Das Haus ist klein.");
+        }
+        int choice = 0;
+        main.TestHooks.ChooseFolderFile = [&](const QString&, bool) {
+            ++choice;
+            return folders.filePath(choice == 1 ? u"in/en"_s : choice == 2 ? u"out/ende"_s : u"in/de"_s);
+        };
+        main.mniTestyPorownanieTlumaczen->trigger();
+        EXPECT_TRUE(QFile::exists(folders.filePath(u"out/ende"_s)));
+        EXPECT_EQ(dictionary.CurrentPair(), pair);
+        EXPECT_EQ(rows(), before);
         main.DictionaryWindow = nullptr;
     }
     SetProgramAsk(nullptr);
