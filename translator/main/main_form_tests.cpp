@@ -240,9 +240,11 @@ void TfrmMain::withDictionarySetsFreed(const std::function<void()>& work) {
     TfrmExtDict* window = dictionaryWindowForReload();
     const int pair = window ? window->ReleaseLanguagePair() : 0;
     work();
-    if (window && pair > 0) window->SelectLanguagePair(pair);
+    if (!window) return;
+    // A subset the window took again meanwhile may be of a set freed since.
+    const int meanwhile = window->ReleaseLanguagePair();
+    if (const int shown = pair > 0 ? pair : meanwhile; shown > 0) window->SelectLanguagePair(shown);
 }
-
 
 void TfrmMain::actTestyZaladujWszystkieSlownikiExecute() {
     // Loading every pair frees every set at the end: never under a running translation.
