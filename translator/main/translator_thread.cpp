@@ -408,7 +408,9 @@ void TTranslatorThread::TranslateParagraph() {
             SentenceSourceStart = SourceNotUpper ? -1 : sentence->StartOffset;
             SentenceSourceEnd = SourceNotUpper ? -1 : sentence->EndOffset;
             if (m_testMode == 19) sentence->PreAnalysisHook();
-            sentence->Analyze(CodeDisplayLevel);
+            // The engine's code-display analysis only prepares the counts; a product that does not count
+            // translates as usual.
+            sentence->Analyze(codeReport() ? CodeDisplayLevel : 0);
             if (Terminated()) return;
             if (!codeReport()) {
                 // The interactive working modes ask the user between analysis and transfer. The

@@ -346,6 +346,15 @@ TEST_F(TestDisplaysTest, TheSpecialTranslationSwitchAndMode18AskForTheCodeDispla
     TransSettings->WorkMode = 18;
     EXPECT_TRUE(translate(u"Xyz is small."_s).startsWith(u"Frequency: 1"_s));
     EXPECT_EQ(level, 1);
+    EXPECT_EQ(script->AnalysisLevel.load(), 1);
+    // A product that does not count gets the full analysis and the ordinary display of mode 18.
+    useRecord(19);
+    script->NormalTexts = {{u"small"_s, u"very small"_s}};
+    EXPECT_EQ(translate(u"Xyz is small."_s), u"Xyz is \u27E8very small\u27E9."_s);
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(script->AnalysisLevel.load(), 0);
+    script->NormalTexts.clear();
+    useRecord(2);
     TransSettings->WorkMode = 0;
     EXPECT_EQ(translate(u"Xyz is small."_s), u"Xyz ist klein."_s);
     EXPECT_EQ(level, 0);

@@ -59,6 +59,7 @@ public:
     void PreAnalysisHook() override { ++m_script->PreAnalysed; }
 
     void Analyze(int a) override {
+        m_script->AnalysisLevel = a;
         m_script->Pass([this] { return IsTerminated(); });
         if (IsTerminated()) return;
         if (m_script->DelayMs > 0) QThread::msleep(m_script->DelayMs);

@@ -61,6 +61,8 @@ public:
     int Analysed() const { return m_analysed; }
     // Sentences that ran the hook before their analysis.
     std::atomic<int> PreAnalysed{0};
+    // The code display level the last analysis was given.
+    std::atomic<int> AnalysisLevel{-1};
 
     // Called by the sentences on the worker thread.
     void Pass(const std::function<bool()>& stopRequested);
