@@ -703,7 +703,9 @@ const WindowSceneRegistration translatorTestMenu(QStringLiteral("translator-test
 // A test build translating the sample with the code displays: flags 0x03 put each word's code before
 // its rendering and the paragraph's analysis after it (noun groups bold, verb groups italic); working
 // mode 16 writes the source with the codes instead of a translation.
-std::unique_ptr<QWidget> codeDisplay(int workMode) {
+// With counts, the sample is translated again as a product that counts (id 2) with the special-translation
+// switch (flag 0x08): the words without meanings replace the translation, counted in three lists.
+std::unique_ptr<QWidget> codeDisplay(int workMode, bool counts = false) {
     TOBWAppConst record = CurrentAppConst();
     const TOBWAppConst saved = record;
     std::unique_ptr<TfrmMain> window = rtfSampleWindow(LanguageEnglish, [&record, workMode](TfrmMain& main) {
@@ -715,6 +717,15 @@ std::unique_ptr<QWidget> codeDisplay(int workMode) {
         TransSettings->DiagnosticFlags = workMode == 16 ? 0 : 0x03;
         main.LoadTestOptions();
     });
+    if (counts) {
+        // The sample's dictionaries are open now: they are this build's, and stay open for the other id.
+        record.ProductId = 2;
+        SetAppConst(record, QStringList());
+        window->ApplySettings();
+        TransSettings->DiagnosticFlags = 0x08;
+        window->LoadTestOptions();
+        translateCurrentTab(*window, prepareProgram());
+    }
     settleEvents();
     TransSettings->WorkMode = 0;
     TransSettings->DiagnosticFlags = 0;
@@ -730,6 +741,10 @@ const WindowSceneRegistration translatorCodeDisplayMode16(
     QStringLiteral("translator-code-display-mode16"),
     QStringLiteral("A test build's working mode 16: the source with every word's code"),
     [] { return codeDisplay(16); });
+const WindowSceneRegistration translatorCodeCounts(
+    QStringLiteral("translator-code-counts"),
+    QStringLiteral("A counting product's code display: the words without meanings in place of the translation"),
+    [] { return codeDisplay(0, true); });
 
 } // namespace
 // ---- the tab's dictionary help ----
