@@ -395,11 +395,16 @@ TEST_F(TestDisplaysTest, Mode17RangesAcrossParagraphsAndTheUntranslatedMark) {
         dialog.edtZnakDo->setText(u"]"_s);
         dialog.edtZnakNieprzetlumaczone->setText(u"*"_s);
         dialog.chbEnterZnakDo->setChecked(lineEnd);
+        dialog.chbInicjalizuj->setChecked(lineEnd);
     };
+    QList<bool> reinitialise;
+    window().OnWorkerCreated = [&](TTranslatorThread& worker) { reinitialise << worker.Reinitialise; };
     const QString source = u"The house [is Xyz.\rThe tree] is big.\rThe tree."_s;
     EXPECT_EQ(translate(source), u"The house [ist *Xyz.\rDas Baum] is big.\rThe tree."_s);
     lineEnd = true;
     EXPECT_EQ(translate(source), u"The house [ist *Xyz.\rThe tree] is big.\rThe tree."_s);
+    // The splitter starts afresh as "Inicjalizuj" says.
+    EXPECT_EQ(reinitialise, (QList<bool>{false, true}));
 }
 
 TEST_F(TestDisplaysTest, CodesAfterAParagraphInBoldAndItalicRuns) {
