@@ -15,7 +15,8 @@
 // by its stored name ("--set EnPronounYouEnDe=2", "--set DeDuIhrCapitalizeXxDe=true"); it may be repeated,
 // and a value is brought into the option's range as when it is read from the store. Without a --set of
 // EnPronounYouEnDe the German "you" follows the text (formal in letters and instructions). Exits with 2 on bad
-// arguments or a missing dictionary (the message names the file), with 3 on a translation failure.
+// arguments or a missing dictionary (the message names the file), with 3 on a translation failure, with 4 when
+// the translation could not be written.
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
@@ -330,5 +331,8 @@ int main(int argc, char** argv) {
     output.flush();
     if (worker.ErrorCode != 0)
         return fail(worker.ErrorCode == 1 ? QStringLiteral("out of memory") : QStringLiteral("translation failed"), 3);
+    // A full disk or a closed pipe must not pass for a whole translation.
+    if (output.status() != QTextStream::Ok || !out.flush() || out.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("could not write the translation: %1").arg(out.errorString()), 4);
     return 0;
 }
