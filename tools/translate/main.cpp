@@ -19,7 +19,6 @@
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
-#include "engine/engine_code_names.h"
 #include "engine/english/classes.h"
 #include "engine/german/classes.h"
 #include "engine/pair_factory.h"
