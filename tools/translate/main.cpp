@@ -20,7 +20,6 @@
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
-#include "engine/engine_code_names.h"
 #include "engine/english/classes.h"
 #include "engine/german/classes.h"
 #include "engine/pair_factory.h"
@@ -153,19 +152,7 @@ void traceSentence(TBaseExpression& sentence) {
         text += WordStateText(*words, i);
         if (word->Guessed) text += QStringLiteral(" guessed");
         TBaseExprGroup* group = word->GetGroup();
-        if (words->IsRealGroup(group) && group->First == i) {
-            text += QStringLiteral("\n    group %1-%2 type %3 kind %4 case %5/%6 gender %7/%8 number %9/%10")
-                        .arg(group->First).arg(group->Last).arg(GroupTypeName(group->GroupType)).arg(GroupKindName(group->Kind))
-                        .arg(group->CaseText, group->TargetCaseText).arg(group->Gender).arg(group->TargetGender)
-                        .arg(group->Number).arg(group->TargetNumber);
-            text += QStringLiteral(" article %1 declension %2 rendered %3/%4")
-                        .arg(group->ArticleKind).arg(group->DeclensionKind)
-                        .arg(group->RenderedGender).arg(group->RenderedNumber);
-            if (group->GroupType == GroupTypeVerb)
-                text += QStringLiteral(" person %1/%2 form %3/%4")
-                            .arg(group->PersonNumber).arg(group->TargetPersonNumber)
-                            .arg(group->VerbForm).arg(group->TargetVerbForm);
-        }
+        if (words->IsRealGroup(group) && group->First == i) text += QStringLiteral("\n    ") + GroupStateText(*group);
         text += u'\n';
     }
     std::fputs(text.toUtf8().constData(), stderr);
