@@ -41,77 +41,80 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     // readings/english_verb_renderings.cpp
     {9, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
     {10, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
-    {11, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
-    // order/english_clause_order.cpp
-    {12, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
-    {13, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
+    // readings/english_experiencer_renderings.cpp
+    {11, "RenderDativeExperiencers", &TExpressionDe::RenderDativeExperiencers},
     // readings/english_verb_renderings.cpp
-    {14, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    {12, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
     // order/english_clause_order.cpp
-    {15, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    {13, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {14, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
+    // readings/english_verb_renderings.cpp
+    {15, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    // order/english_clause_order.cpp
+    {16, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_phrase_renderings.cpp
-    {16, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {17, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
     // order/english_clause_order.cpp
-    {17, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {18, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {18, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {19, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
-    {20, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
-    {21, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
-    {22, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
-    {23, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
-    {24, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {25, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {19, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {20, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
+    {21, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
+    {22, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
+    {23, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
+    {24, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
+    {25, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {26, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {26, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {27, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {27, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {28, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {29, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {28, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {29, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {30, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {30, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {31, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {31, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {32, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {32, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {33, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {34, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {35, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {33, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {34, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {35, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {36, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {36, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {37, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {38, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {39, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {37, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {38, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {39, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {40, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {40, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {41, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {42, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {41, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {42, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {43, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {43, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {44, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {45, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {44, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {45, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {46, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {46, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {47, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {48, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {47, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {48, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {49, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {49, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {50, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {50, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {51, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {51, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {52, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {52, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {53, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {54, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {53, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {54, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {55, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {55, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {56, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {57, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {56, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {57, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {58, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {58, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {59, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {59, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {60, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
     // readings/english_verb_renderings.cpp
-    {60, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
+    {61, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

@@ -946,6 +946,8 @@ void TExpressionDe::RenderReflexiveOwner() {
             continue;
         const int head = GetGroupLast(i + 1);
         if (!BaseFormInList(head, owned)) continue;
+        // A dative made the English subject ("Gefällt dir das Kleid?" do you like the dress) owns nothing.
+        if (IsWordInGroup(i) && words->GetWord(i)->GetGroup()->Kind == KindSubject) continue;
         // The owner: the clause's subject.
         const int subject = FindClauseSubjectDe(i, false, true);
         QString owner;

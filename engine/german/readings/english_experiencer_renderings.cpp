@@ -1,0 +1,211 @@
+// English renderings of German verbs whose experiencer is a dative for an English target: the one who
+// likes or misses something is the English subject, what is liked or missed the object ("Das Buch gefällt
+// mir" I like the book, "Die Suppe schmeckt mir nicht" I do not like the soup, "Du fehlst mir" I miss you).
+
+#include "engine/german/expression.h"
+
+#include "engine/german/common/clause_walk.h"
+#include "engine/german/common/english_target.h"
+#include "engine/german/common/verb_sets.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/text_lists.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A dative pronoun with the English subject pronoun and its person-number (1 I ... 6 they).
+struct ExperiencerPronoun {
+    QStringView Dative;
+    QStringView Subject;
+    int Person;
+};
+
+constexpr ExperiencerPronoun ExperiencerPronouns[] = {
+    {u"mir", u"I", 1},  {u"dir", u"you", 2},  {u"ihm", u"he", 3},     {u"ihr", u"she", 3},
+    {u"uns", u"we", 4}, {u"euch", u"you", 5}, {u"ihnen", u"they", 6}, {u"Ihnen", u"you", 5},
+};
+
+// Determiners that mark a noun group as a dative ("meinem Vater", "dem Kind").
+const QString ExperiencerDeterminers =
+    u"<dem><einem><meinem><deinem><seinem><ihrem><unserem><eurem><Ihrem><diesem><jedem><keinem>"_s;
+
+// German subject pronouns with their English object form.
+struct ExperiencedObject {
+    QStringView Subject;
+    QStringView Object;
+};
+
+constexpr ExperiencedObject ExperiencedObjects[] = {
+    {u"ich", u"me"}, {u"du", u"you"}, {u"er", u"him"}, {u"es", u"it"},   {u"wir", u"us"},
+    {u"ihr", u"you"}, {u"Sie", u"you"}, {u"das", u"that"}, {u"dies", u"this"},
+};
+
+// The verbs and their English verb: "gefallen" and "schmecken" like, "fehlen" miss (only a person is
+// missed; "Mir fehlt das Geld" is no missing of someone).
+struct ExperiencerVerb {
+    QStringView Base;
+    QStringView English;
+    bool PersonOnly;
+};
+
+constexpr ExperiencerVerb ExperiencerVerbs[] = {
+    {u"gefallen", u"like", false},
+    {u"schmecken", u"like", false},
+    {u"fehlen", u"miss", true},
+};
+
+// A group's words take the case and kind of its new function.
+void setExperiencerFunction(TExpressionDe& s, int first, int last, int targetCase, int kind) {
+    TExprWordsDe* words = s.GetWords();
+    for (int k = first; k <= last; ++k) {
+        TExprWordDe* w = words->GetWord(k);
+        for (int m = 0; m < w->Meanings.GetCount(); ++m)
+            w->Meanings.GetItem(m).TargetCaseCode = targetCase;
+    }
+    if (s.IsWordInGroup(first)) {
+        TBaseExprGroup* group = words->GetWord(first)->GetGroup();
+        group->CaseText = QString::number(targetCase);
+        group->TargetCase = targetCase;
+        group->SetKind(kind);
+    }
+}
+
+int indexOfWord(TExpressionDe& s, const TExprWordDe* word) {
+    for (int k = 0; k < s.GetWords()->GetCount(); ++k)
+        if (s.GetWords()->GetWord(k) == word) return k;
+    return -1;
+}
+
+} // namespace
+
+void TExpressionDe::RenderDativeExperiencers() {
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        const int first = clause.First, last = clause.Last;
+        // The clause's verb of the list (finite, or the participle of its perfect) and its finite verb.
+        int verb = -1, finite = -1;
+        const ExperiencerVerb* kind = nullptr;
+        for (int k = first; k <= last; ++k) {
+            if (WordClassInSet(k, german::FiniteVerbClasses()) && finite < 0) finite = k;
+            for (const ExperiencerVerb& v : ExperiencerVerbs)
+                if (BaseFormIs(k, v.Base.toString()) &&
+                    (WordClassInSet(k, german::FiniteVerbClasses()) || WordClassIs(k, 170))) {
+                    verb = k;
+                    kind = &v;
+                }
+        }
+        if (verb < 0 || finite < 0) continue;
+        // Only the verb itself, or its perfect with "haben": no modal, no passive, no second verb.
+        if (finite != verb && !BaseFormIs(finite, u"haben"_s)) continue;
+        // The dative and the subject.
+        int dative = -1, dativeLast = -1, subject = -1, subjectLast = -1;
+        const ExperiencerPronoun* pronoun = nullptr;
+        for (int k = first; k <= last; ++k) {
+            if (IsInPrepositionalGroup(k) || WordCategoryIs(k - 1, CatPreposition)) continue;
+            if (dative < 0)
+                for (const ExperiencerPronoun& p : ExperiencerPronouns)
+                    if (WordIs(k, p.Dative, p.Person != 6 && p.Person != 5 && p.Dative != u"ihr"_s) &&
+                        !WordIs(k + 1, u"selbst"_s) &&
+                        !(IsWordInGroup(k) && GetGroupLast(k) > k)) {
+                        dative = dativeLast = k;
+                        pronoun = &p;
+                    }
+            // "gefallen" and "schmecken" take no accusative: a noun group beside the subject is the dative.
+            const bool plainGroup = IsInNounGroup(k) && GetGroupFirst(k) == k &&
+                                    words->GetWord(k)->GetGroup()->Kind != KindSubject &&
+                                    german::AccusativeOfTimeLast(*this, k) < 0 && !kind->PersonOnly;
+            if (dative < 0 && IsInNounGroup(k) && GetGroupFirst(k) == k &&
+                (WordInList(k, ExperiencerDeterminers) || plainGroup)) {
+                dative = k;
+                dativeLast = GetGroupLast(k);
+            }
+            if (subject < 0 && IsWordInGroup(k) && words->GetWord(k)->GetGroup()->Kind == KindSubject &&
+                k != dative) {
+                subject = GetGroupFirst(k);
+                subjectLast = GetGroupLast(k);
+            }
+        }
+        if (dative < 0 || subject < 0 || (dative <= subjectLast && dativeLast >= subject)) continue;
+        // A question word as the subject ("Was gefällt dir?") keeps its place: left as it is.
+        if (WordInList(subject, u"<was><wer><welche><welcher><welches>"_s, true)) continue;
+        // The thing missed must be a person: a personal pronoun or a name or noun of a person.
+        QString object;
+        if (subject == subjectLast)
+            for (const ExperiencedObject& p : ExperiencedObjects)
+                if (WordIs(subject, p.Subject, p.Subject != u"Sie"_s && p.Subject != u"ihr"_s)) object = p.Object.toString();
+        if (WordInList(subject, u"<sie><Sie><ihr><Ihr>"_s) && subject == subjectLast) {
+            // The reading the analysis chose: she, they or you.
+            QString main;
+            words->GetWord(subject)->GetMainTranslation(true, main);
+            main = main.section(u'*', 0, 0).replace(u'|', u' ').trimmed().toLower();
+            object = main == u"she"_s ? u"her"_s : main == u"they"_s ? u"them"_s : u"you"_s;
+        }
+        if (kind->PersonOnly && (object.isEmpty() || object == u"it"_s || object == u"that"_s ||
+                                 object == u"this"_s))
+            continue;
+        // The perfect asked ("Hat dir das Konzert gefallen?") is the simple past asked: did you like.
+        const bool question = SentenceEndContains(u"?"_s);
+        if (finite != verb && question && !pronoun) continue;
+        // The English verb: the German verb's own tense, the dative's person.
+        TExprWordDe* v = words->GetWord(verb);
+        v->ReplaceTranslations(kind->English.toString(), true);
+        const int person = pronoun ? pronoun->Person : 3;
+        v->TargetPersonNumber = person;
+        words->GetWord(finite)->TargetPersonNumber = person;
+        // "gut" with "gefallen" says no more than the liking ("hat mir gut gefallen" I liked it); "sehr gut"
+        // is very much.
+        // A lone "sehr" is very much ("fehlt mir sehr" I miss ... very much).
+        for (int k = first; k <= last; ++k) {
+            TExprWordDe* w = words->GetWord(k);
+            if (WordIs(k, u"sehr gut"_s, true) && !IsWordInGroup(k)) {
+                w->ReplaceTranslations(u"very much"_s, true);
+                w->FixedRendering = u"very much"_s;
+            } else if (WordIs(k, u"gut"_s, true) && !IsWordInGroup(k) && kind->Base != u"fehlen"_s) {
+                if (WordIs(k - 1, u"sehr"_s, true)) {
+                    words->GetWord(k - 1)->ProducesOutput = 0;
+                    w->ReplaceTranslations(u"very much"_s, true);
+                    w->FixedRendering = u"very much"_s;
+                } else {
+                    w->ProducesOutput = 0;
+                }
+            } else if (WordIs(k, u"sehr"_s, true) && !IsWordInGroup(k) && !IsWordInGroup(k + 1) &&
+                       !WordIs(k + 1, u"gut"_s, true) && !WordCategoryIs(k + 1, CatAdjective) &&
+                       !WordCategoryIs(k + 1, CatAdverb)) {
+                w->ReplaceTranslations(u"very much"_s, true);
+                w->FixedRendering = u"very much"_s;
+            }
+        }
+
+        // The dative is the subject, the old subject the object.
+        if (pronoun && finite != verb && question) {
+            // The participle asks with "did", the full verb follows the subject.
+            v->FixedRendering = u"did"_s;
+            words->GetWord(dative)->ReplaceTranslations(pronoun->Subject.toString() + u" "_s + kind->English.toString(), true);
+            words->GetWord(dative)->SecondCategory = CatLocution;
+        } else if (pronoun) {
+            words->GetWord(dative)->ReplaceTranslations(pronoun->Subject.toString(), true);
+            words->GetWord(dative)->SecondCategory = CatLocution;
+        }
+        setExperiencerFunction(*this, dative, dativeLast, 1, KindSubject);
+        if (!object.isEmpty()) {
+            words->GetWord(subject)->ReplaceTranslations(object, true);
+            words->GetWord(subject)->SecondCategory = CatLocution;
+        }
+        setExperiencerFunction(*this, subject, subjectLast, 4, KindObject);
+        // The order: the experiencer where the subject stood, the thing liked right behind the verb ("Das
+        // Buch gefällt mir", "dass dir das Buch gefällt" I like the book); a question keeps its verb first.
+        TExprWordDe* subjectWord = words->GetWord(subject);
+        TExprWordDe* lastVerb = words->GetWord(std::max(verb, finite));
+        const int subjectSize = subjectLast - subject + 1;
+        if (dative > subject) words->MoveWordRange(dative, dativeLast, subject);
+        const int s0 = indexOfWord(*this, subjectWord), end = indexOfWord(*this, lastVerb);
+        if (s0 >= 0 && end > s0) words->MoveWordRange(s0, s0 + subjectSize - 1, end + 1);
+    }
+}
+
+} // namespace wf
