@@ -362,7 +362,8 @@ void MoveEnglishAuxiliaryBeforeAdverb(TBaseExpression& s) {
                                rest.compare(u"be"_s, Qt::CaseInsensitive) != 0 &&
                                rest.compare(u"been"_s, Qt::CaseInsensitive) != 0 &&
                                adverbFirst != u"have"_s && adverbFirst != u"had"_s &&
-                               adverbFirst != u"has"_s && !(sourceIsGerman(s) && s.IsFirstWord(i));
+                               adverbFirst != u"has"_s && !(sourceIsGerman(s) && s.IsFirstWord(i)) &&
+                               !adverb->HasFeature(FeatQuestionWord);
             if (moves) {
                 adverb->GetCurrentTranslationText(adverb->OutputText);
                 adverb->OutputText = prependInSourceCase(*adverb, negated ? auxiliary + u" not"_s : auxiliary);
