@@ -320,6 +320,7 @@ public:
     void RenderWerdenWithAdjective();       // "es wird kalt" it gets cold
     void RenderProgressivePassive();        // "wird gerade renoviert" is being renovated
     void RenderDativeExperiencers();        // "Das Buch gefällt mir" I like the book
+    void RenderRoleArticle();               // "Er ist Lehrer" he is a teacher
     void MovePredicateAfterCopula();        // "ist am Sonntag geschlossen" is closed on Sunday
     void RenderMeasureOf();                 // "ein Glas Wasser" a glass of water, "aus" a place
     void MoveMidAdverbsBeforeVerb();        // "liest oft Bücher" often reads books

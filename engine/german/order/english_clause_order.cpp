@@ -41,80 +41,81 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     // readings/english_verb_renderings.cpp
     {9, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
     {10, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
-    // readings/english_experiencer_renderings.cpp
+    // readings/english_predicate_renderings.cpp
     {11, "RenderDativeExperiencers", &TExpressionDe::RenderDativeExperiencers},
+    {12, "RenderRoleArticle", &TExpressionDe::RenderRoleArticle},
     // readings/english_verb_renderings.cpp
-    {12, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
+    {13, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
     // order/english_clause_order.cpp
-    {13, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
-    {14, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
+    {14, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {15, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
     // readings/english_verb_renderings.cpp
-    {15, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    {16, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
     // order/english_clause_order.cpp
-    {16, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    {17, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_phrase_renderings.cpp
-    {17, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {18, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
     // order/english_clause_order.cpp
-    {18, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {19, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {19, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {20, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
-    {21, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
-    {22, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
-    {23, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
-    {24, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
-    {25, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {26, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {20, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {21, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
+    {22, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
+    {23, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
+    {24, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
+    {25, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
+    {26, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {27, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {27, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {28, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {28, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {29, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {30, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {29, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {30, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {31, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {31, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {32, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {32, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {33, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {33, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {34, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {35, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {36, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {34, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {35, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {36, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {37, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {37, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {38, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {39, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {40, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {38, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {39, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {40, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {41, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {41, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {42, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {43, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {42, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {43, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {44, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {44, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {45, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {46, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {45, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {46, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {47, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {47, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {48, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {49, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {48, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {49, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {50, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {50, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {51, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {51, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {52, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {52, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {53, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {53, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {54, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {55, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {54, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {55, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {56, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {56, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {57, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {58, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {57, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {58, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {59, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {59, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {60, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {60, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {61, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
     // readings/english_verb_renderings.cpp
-    {61, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
+    {62, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

@@ -1,6 +1,8 @@
-// English renderings of German verbs whose experiencer is a dative for an English target: the one who
-// likes or misses something is the English subject, what is liked or missed the object ("Das Buch gefällt
-// mir" I like the book, "Die Suppe schmeckt mir nicht" I do not like the soup, "Du fehlst mir" I miss you).
+// English renderings of German predicates for an English target: verbs whose experiencer is a dative (the
+// one who likes or misses something is the English subject, what is liked or missed the object: "Das Buch
+// gefällt mir" I like the book, "Die Suppe schmeckt mir nicht" I do not like the soup, "Du fehlst mir" I miss
+// you), and a bare noun of a person after "sein", "werden" or "bleiben", which takes "a" ("Er ist Lehrer"
+// he is a teacher, "Sie will Ärztin werden" she wants to become a doctor).
 
 #include "engine/german/expression.h"
 
@@ -205,6 +207,48 @@ void TExpressionDe::RenderDativeExperiencers() {
         if (dative > subject) words->MoveWordRange(dative, dativeLast, subject);
         const int s0 = indexOfWord(*this, subjectWord), end = indexOfWord(*this, lastVerb);
         if (s0 >= 0 && end > s0) words->MoveWordRange(s0, s0 + subjectSize - 1, end + 1);
+    }
+}
+
+void TExpressionDe::RenderRoleArticle() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!IsOneWordNounGroup(i) || !WordCategoryIs(i, CatNoun) || IsInPrepositionalGroup(i)) continue;
+        if (WordHasFeature(i, FeatFirstName) || WordHasFeature(i, FeatLastName) ||
+            WordHasFeature(i, FeatProperName))
+            continue;
+        TExprWordDe* w = words->GetWord(i);
+        if (w->GetGroup()->Number == 2 || w->GetGroup()->Kind == KindSubject) continue;
+        if (!BaseFormInCategory(i, u"human$"_s)) continue;
+        // The copula right before it, past adverbs ("ist jetzt Lehrer", "will Ärztin werden" written
+        // "wants to become doctor").
+        int k = i - 1;
+        while (k > 0 && (WordCategoryIs(k, CatAdverb) || WordCategoryIs(k, CatAdjective)) && !IsWordInGroup(k))
+            --k;
+        // A question asks "Ist er Arzt?": the subject pronoun between.
+        if (k > 0 && WordCategoryIs(k, CatPronoun) && IsOneWordNounGroup(k) &&
+            words->GetWord(k)->GetGroup()->Kind == KindSubject)
+            --k;
+        // A genitive after it makes it the one of something: "Chef der Firma" the head of the company.
+        if (IsInNounGroup(i + 1) && !IsInPrepositionalGroup(i + 1)) continue;
+        // A plural subject ("Wir sind Freunde") takes no article.
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i, c0, c1);
+        bool plural = false;
+        for (int f = c0; f <= c1; ++f)
+            if (WordClassInSet(f, german::FiniteVerbClasses()) && words->GetWord(f)->PersonNumber >= 4)
+                plural = true;
+        if (plural) continue;
+        if (!BaseFormInList(k, u"<sein><sein1><werden><werden1><werden2><bleiben>"_s) ||
+            !(WordClassInSet(k, german::VerbFormClasses()) || WordClassInSet(k, german::InfinitiveClasses()) ||
+              WordClassIs(k, 170)))
+            continue;
+        // The German verb form after the noun in a clause whose verb went last: not the predicate's copula.
+        const QString english = MainTranslationOf(i).replace(u'|', u' ').section(u'*', 0, 0).trimmed();
+        if (english.isEmpty() || english.startsWith(u"a "_s) || english.startsWith(u"an "_s)) continue;
+        const bool vowel = QStringView(u"aeio").contains(english.front().toLower());
+        w->Prefix = vowel ? u"an"_s : u"a"_s;
+        w->GetGroup()->ArticleKind = 0;
     }
 }
 
