@@ -44,78 +44,79 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     // readings/english_predicate_renderings.cpp
     {11, "RenderDativeExperiencers", &TExpressionDe::RenderDativeExperiencers},
     {12, "RenderRoleArticle", &TExpressionDe::RenderRoleArticle},
+    {13, "RenderNoMore", &TExpressionDe::RenderNoMore},
     // readings/english_verb_renderings.cpp
-    {13, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
+    {14, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
     // order/english_clause_order.cpp
-    {14, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
-    {15, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
+    {15, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {16, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
     // readings/english_verb_renderings.cpp
-    {16, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    {17, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
     // order/english_clause_order.cpp
-    {17, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    {18, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_phrase_renderings.cpp
-    {18, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {19, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
     // order/english_clause_order.cpp
-    {19, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {20, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {20, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {21, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
-    {22, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
-    {23, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
-    {24, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
-    {25, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
-    {26, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {27, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {21, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {22, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
+    {23, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
+    {24, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
+    {25, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
+    {26, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
+    {27, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {28, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {28, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {29, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {29, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {30, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {31, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {30, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {31, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {32, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {32, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {33, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {33, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {34, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {34, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {35, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {36, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {37, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {35, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {36, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {37, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {38, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {38, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {39, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {40, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {41, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {39, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {40, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {41, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {42, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {42, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {43, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {44, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {43, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {44, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {45, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {45, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {46, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {47, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {46, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {47, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {48, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {48, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {49, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {50, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {49, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {50, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {51, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {51, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {52, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {52, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {53, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {53, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {54, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {54, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {55, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {56, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {55, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {56, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {57, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {57, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {58, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {59, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {58, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {59, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {60, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {60, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {61, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {61, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {62, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
     // readings/english_verb_renderings.cpp
-    {62, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
+    {63, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

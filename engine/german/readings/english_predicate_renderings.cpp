@@ -2,7 +2,8 @@
 // one who likes or misses something is the English subject, what is liked or missed the object: "Das Buch
 // gefällt mir" I like the book, "Die Suppe schmeckt mir nicht" I do not like the soup, "Du fehlst mir" I miss
 // you), and a bare noun of a person after "sein", "werden" or "bleiben", which takes "a" ("Er ist Lehrer"
-// he is a teacher, "Sie will Ärztin werden" she wants to become a doctor).
+// he is a teacher, "Sie will Ärztin werden" she wants to become a doctor); and the end of something
+// ("keine Zeit mehr" no more time, "raucht nicht mehr" no longer smokes).
 
 #include "engine/german/expression.h"
 
@@ -249,6 +250,43 @@ void TExpressionDe::RenderRoleArticle() {
         const bool vowel = QStringView(u"aeio").contains(english.front().toLower());
         w->Prefix = vowel ? u"an"_s : u"a"_s;
         w->GetGroup()->ArticleKind = 0;
+    }
+}
+
+// "kein ... mehr" is no more before the noun ("Es gibt keine Karten mehr" there are no more tickets);
+// "nicht mehr" is no longer, written where "nie" would stand: before the verb, behind "be" and a modal ("Er
+// raucht nicht mehr" he no longer smokes, "Das ist nicht mehr nötig" that is no longer necessary).
+void TExpressionDe::RenderNoMore() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 2; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u"mehr"_s, true) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
+        if (!IsInNounGroup(i - 1) || IsInPrepositionalGroup(i - 1) || GetGroupLast(i - 1) != i - 1) continue;
+        const int determiner = GetGroupFirst(i - 1);
+        if (determiner == i - 1 || !BaseFormIs(determiner, u"kein"_s)) continue;
+        words->GetWord(determiner)->ReplaceTranslations(u"no more"_s, true);
+        words->GetWord(determiner)->FixedRendering = u"no more"_s;
+        words->GetWord(i)->ProducesOutput = 0;
+    }
+    const TWordClassSet& verbs = german::VerbFormClasses();
+    static const TWordClassSet nonFinite = WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198});
+    for (int i = 2; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u"nicht mehr"_s, true) || IsWordInGroup(i)) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(i, first, last);
+        int verb = -1;
+        for (int k = first; k < i && verb < 0; ++k)
+            if (WordClassInSet(k, verbs) || WordClassInSet(k, nonFinite)) verb = k;
+        if (verb <= first || WordHasFeature(verb, FeatNeedsInversion)) continue;
+        TExprWordDe* w = words->GetWord(i);
+        w->ReplaceTranslations(u"no longer"_s, true);
+        w->FixedRendering = u"no longer"_s;
+        // An adverb like "nie" from here on: a full verb after it takes no "to" ("can no longer wait").
+        w->Category = CatAdverb;
+        // Behind "be" and a modal other than "wollen" and "mögen" (want, like: "no longer wants").
+        const bool behind = BaseFormInList(verb, u"<sein><sein1>"_s) ||
+                            (WordHasFeature(verb, FeatGermanModal) && !BaseFormInList(verb, u"<wollen><mögen>"_s));
+        const int to = behind ? verb + 1 : verb;
+        if (to < i) words->MoveWord(i, to, true, false);
     }
 }
 
