@@ -85,38 +85,41 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {39, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
     {40, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
     {41, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {42, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
-    // order/english_clause_order.cpp
-    {43, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {44, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {45, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
-    // readings/english_phrase_renderings.cpp
-    {46, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {47, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {48, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    // readings/english_predicate_renderings.cpp
+    {42, "RenderPresentProgressive", &TExpressionDe::RenderPresentProgressive},
     // readings/english_verb_renderings.cpp
-    {49, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {50, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {51, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {43, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {52, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {44, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {45, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {46, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {53, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
-    // order/english_clause_order.cpp
-    {54, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {47, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {48, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {49, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {55, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {56, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {57, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {50, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {51, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {52, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    // order/english_clause_order.cpp
+    {53, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {58, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {59, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {60, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {54, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {61, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {62, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {55, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {63, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
+    {56, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {57, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {58, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    // readings/english_phrase_renderings.cpp
+    {59, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {60, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {61, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    // order/english_clause_order.cpp
+    {62, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {63, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    // readings/english_verb_renderings.cpp
+    {64, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

@@ -3,7 +3,9 @@
 // gefällt mir" I like the book, "Die Suppe schmeckt mir nicht" I do not like the soup, "Du fehlst mir" I miss
 // you), and a bare noun of a person after "sein", "werden" or "bleiben", which takes "a" ("Er ist Lehrer"
 // he is a teacher, "Sie will Ärztin werden" she wants to become a doctor); and the end of something
-// ("keine Zeit mehr" no more time, "raucht nicht mehr" no longer smokes).
+// ("keine Zeit mehr" no more time, "raucht nicht mehr" no longer smokes); the present of what is going on
+// now or arranged for a coming time is the English present progressive ("Wir gehen heute Abend ins Kino"
+// we are going to the cinema tonight).
 
 #include "engine/german/expression.h"
 
@@ -14,6 +16,7 @@
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/text_lists.h"
+#include "morphology/english_verb_forms.h"
 
 namespace wf {
 
@@ -287,6 +290,88 @@ void TExpressionDe::RenderNoMore() {
                             (WordHasFeature(verb, FeatGermanModal) && !BaseFormInList(verb, u"<wollen><mögen>"_s));
         const int to = behind ? verb + 1 : verb;
         if (to < i) words->MoveWord(i, to, true, false);
+    }
+}
+
+// The present progressive of the present: a full verb in the present with a word of now ("gerade",
+// "jetzt", "zurzeit") unless it names a state ("weiß", "gehört"), or a verb of going, meeting or working
+// with a coming time ("heute Abend", "morgen", "am Wochenende", "nächsten Monat"). Not in a clause of
+// condition or time ("wenn du jetzt gehst" if you go now).
+void TExpressionDe::RenderPresentProgressive() {
+    static const QString nowWords =
+        u"<gerade><jetzt><zurzeit><momentan><derzeit><im Moment><gerade eben><soeben><grade>"_s;
+    static const QString comingWords = u"<heute Abend><heute Nachmittag><heute Nacht><morgen><morgen früh>"
+                                       u"<morgen Abend><übermorgen><bald><gleich><nachher>"_s;
+    static const QString comingDeterminers =
+        u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes><diese><diesen><dieses>"_s;
+    static const QString states =
+        u"<wissen><kennen><glauben><meinen><denken><lieben><mögen><hassen><gehören><brauchen><verstehen>"
+        u"<sehen><hören><heißen><kosten><bedeuten><gefallen><schmecken><riechen><fehlen><bestehen>"
+        u"<enthalten><gelten><scheinen><aussehen><wiegen><passen><stimmen><besitzen><hoffen><wünschen>"
+        u"<finden><sein><sein1><haben><werden><werden1><werden2><geben><liegen><stehen><hängen>"_s;
+    static const QString arranged = u"<treffen><heiraten><feiern><arbeiten><spielen><besuchen><essen>"
+                                    u"<übernachten><landen><starten><beginnen><anfangen>"_s;
+    static const QString conditions =
+        u"<wenn><falls><sobald><bevor><bis><als><nachdem><solange><sofern><ehe><seit><seitdem>"_s;
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        const int c0 = clause.First, c1 = clause.Last;
+        int verb = -1, verbs = 0;
+        bool now = false, coming = false, condition = false;
+        for (int k = std::max(c0, 0); k <= c1; ++k) {
+            if (german::IsAnyVerbForm(*this, k)) {
+                ++verbs;
+                verb = k;
+            }
+            if (WordInList(k, nowWords, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb)) now = true;
+            if (WordInList(k, comingWords, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
+                coming = true;
+            if (WordInList(k, comingDeterminers, true) && german::AccusativeOfTimeLast(*this, k) > k) coming = true;
+            // "am Wochenende"
+            if (WordCategoryIs(k, CatPreposition) && WithoutSenseNumber(words->GetWord(k)->Text) == u"an"_s &&
+                IsInNounGroup(k + 1) && BaseFormIs(GetGroupLast(k + 1), u"Wochenende"_s))
+                coming = true;
+            if (WordInList(k, conditions, true) && WordHasFeature(k, FeatVerbFinalClauseStart)) condition = true;
+        }
+        if ((!now && !coming) || condition || verbs != 1) continue;
+        if (!WordClassInSet(verb, german::FiniteVerbClasses()) || words->GetWord(verb)->WordClass > 119 ||
+            WordClassIs(verb, 149) || WordHasFeature(verb, FeatGermanModal))
+            continue;
+        const QString base = words->GetWord(verb)->BaseForm;
+        if (BaseFormInList(verb, states)) continue;
+        // The verb in its English place: right behind its subject, or right before it in a question. A
+        // German inversion or final verb left standing ("morgen bleibt die Kantine", "ob Jonas heute auch
+        // kommt") is not written as a progressive.
+        int before = verb - 1;
+        while (before > c0 && WordCategoryIs(before, CatAdverb) && !IsWordInGroup(before) &&
+               (WordInList(before, german::MidClauseAdverbs(), true) || WordInList(before, nowWords, true)))
+            --before;
+        const bool afterSubject = IsInNounGroup(before) && !IsInPrepositionalGroup(before) &&
+                                  words->GetWord(before)->GetGroup()->Kind == KindSubject;
+        const bool beforeSubject = SentenceEndContains(u"?"_s) && IsInNounGroup(verb + 1) &&
+                                   !IsInPrepositionalGroup(verb + 1) &&
+                                   words->GetWord(verb + 1)->GetGroup()->Kind == KindSubject;
+        if (!afterSubject && !beforeSubject) continue;
+        if (!now) {
+            const bool going = base.endsWith(u"gehen"_s) || base.endsWith(u"kommen"_s) ||
+                               base.endsWith(u"fahren"_s) || base.endsWith(u"fliegen"_s) ||
+                               base.endsWith(u"reisen"_s) || base.endsWith(u"ziehen"_s);
+            if (!going && !BaseFormInList(verb, arranged)) continue;
+        }
+        TExprWordDe* v = words->GetWord(verb);
+        QString main;
+        v->GetMainTranslation(true, main);
+        main = main.section(u'*', 0, 0).section(u'|', 0, 0).trimmed();
+        if (main.isEmpty() || main.startsWith(u"be "_s) || main.startsWith(u"will "_s)) continue;
+        const QString head = main.section(u' ', 0, 0);
+        const QString rest = main.section(u' ', 1);
+        const QString ing = BuildEnglishVerbForms(head, false, 0)[EnIng].trimmed();
+        if (ing.isEmpty()) continue;
+        v->ReplaceTranslations(u"be "_s + ing + (rest.isEmpty() ? QString() : u' ' + rest), true);
+        // "gerade" says no more than the progressive does ("arbeite gerade" am working).
+        for (int k = std::max(c0, 0); k <= c1; ++k)
+            if (WordInList(k, u"<gerade><grade>"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
+                words->GetWord(k)->ProducesOutput = 0;
     }
 }
 
