@@ -91,7 +91,8 @@ void TExpressionDe::ReadDeclinedFunctionWords() {
         if (isDeterminerClass(word->WordClass)) continue;
         // A function word whose spelling is also the bare imperative of a rare verb ("weil" of "weilen",
         // "schon" of "schonen", "mal" of "malen") is the function word, unless the sentence is a command.
-        if (readAsFunctionWord(i)) continue;
+        // "mein" so read is the pronoun; before a noun it is still the possessive, read below.
+        if (readAsFunctionWord(i) && word->WordClass != 231) continue;
         // The object forms of the personal pronouns.
         if (word->WordClass == 231) {
             if (const int c = objectPronounClass(word->Text); c > 0) {
