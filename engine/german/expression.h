@@ -323,6 +323,7 @@ public:
     void RenderRoleArticle();               // "Er ist Lehrer" he is a teacher
     void RenderNoMore();                    // "keine Zeit mehr" no more time, "nicht mehr" no longer
     void RenderPresentProgressive();        // "gehen heute Abend ins Kino" are going to the cinema tonight
+    void RenderLetterAbbreviations();       // "d. h." i.e.
     void MovePredicateAfterCopula();        // "ist am Sonntag geschlossen" is closed on Sunday
     void RenderMeasureOf();                 // "ein Glas Wasser" a glass of water, "aus" a place
     void MoveMidAdverbsBeforeVerb();        // "liest oft Bücher" often reads books

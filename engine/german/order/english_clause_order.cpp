@@ -45,81 +45,82 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {11, "RenderDativeExperiencers", &TExpressionDe::RenderDativeExperiencers},
     {12, "RenderRoleArticle", &TExpressionDe::RenderRoleArticle},
     {13, "RenderNoMore", &TExpressionDe::RenderNoMore},
+    {14, "RenderLetterAbbreviations", &TExpressionDe::RenderLetterAbbreviations},
     // readings/english_verb_renderings.cpp
-    {14, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
+    {15, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
     // order/english_clause_order.cpp
-    {15, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
-    {16, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
+    {16, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {17, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
     // readings/english_verb_renderings.cpp
-    {17, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    {18, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
     // order/english_clause_order.cpp
-    {18, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    {19, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_phrase_renderings.cpp
-    {19, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {20, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
     // order/english_clause_order.cpp
-    {20, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {21, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {21, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {22, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
-    {23, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
-    {24, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
-    {25, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
-    {26, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
-    {27, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {28, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {22, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {23, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
+    {24, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
+    {25, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
+    {26, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
+    {27, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
+    {28, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {29, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {29, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {30, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {30, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {31, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {32, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {31, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {32, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {33, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {33, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {34, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {34, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {35, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {35, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {36, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {37, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {38, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {36, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {37, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {38, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {39, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {39, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {40, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {41, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {40, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {41, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {42, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
     // readings/english_predicate_renderings.cpp
-    {42, "RenderPresentProgressive", &TExpressionDe::RenderPresentProgressive},
+    {43, "RenderPresentProgressive", &TExpressionDe::RenderPresentProgressive},
     // readings/english_verb_renderings.cpp
-    {43, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {44, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {44, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {45, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {46, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {45, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {46, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {47, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {47, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {48, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {49, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {48, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {49, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {50, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {50, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {51, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {52, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {51, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {52, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {53, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {53, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {54, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {54, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {55, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {55, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {56, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {56, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {57, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {58, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {57, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {58, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {59, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {59, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {60, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {61, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {60, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {61, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {62, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {62, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {63, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {63, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {64, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
     // readings/english_verb_renderings.cpp
-    {64, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
+    {65, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
@@ -532,6 +533,23 @@ void TExpressionDe::JoinCommasToPreviousWords() {
         if (!WordIs(i, u","_s) || !words->GetWord(i)->ProducesOutput) continue;
         words->GetBeforeAfter(i).Before.remove(u' ');
         words->GetBeforeAfter(i - 1).After.remove(u' ');
+        // Only silent words behind it (a separable particle at the end: "..., usw., mit."): no comma.
+        bool silentRest = true;
+        for (int k = i + 1; k < words->GetCount() && silentRest; ++k)
+            silentRest = !words->GetWord(k)->ProducesOutput;
+        if (silentRest && i + 1 < words->GetCount()) german::SilenceCommaAt(*this, i);
+    }
+    // An abbreviation that ends the sentence takes its full stop ("usw." etc., not "etc..").
+    int last = words->GetCount() - 1;
+    while (last >= 0 && !words->GetWord(last)->ProducesOutput)
+        --last;
+    if (last >= 0 && words->TextAfter.startsWith(u'.') && !words->TextAfter.startsWith(u".."_s) &&
+        MainTranslationOf(last).section(u'*', 0, 0).trimmed().endsWith(u'.') &&
+        words->GetBeforeAfter(last).After.trimmed().isEmpty()) {
+        bool silentAfter = true;
+        for (int k = last + 1; k < words->GetCount(); ++k)
+            silentAfter = silentAfter && words->GetBeforeAfter(k).After.trimmed().isEmpty();
+        if (silentAfter) words->TextAfter.remove(0, 1);
     }
 }
 

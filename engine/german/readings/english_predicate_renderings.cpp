@@ -375,4 +375,46 @@ void TExpressionDe::RenderPresentProgressive() {
     }
 }
 
+// Abbreviations of two letters with their dots that the tokens split ("d. h." that is, "u. a." among
+// others): the first letter writes the English, the second falls silent, their dots go.
+void TExpressionDe::RenderLetterAbbreviations() {
+    struct Abbreviation {
+        QStringView First, Second, English;
+    };
+    static constexpr Abbreviation abbreviations[] = {
+        {u"d", u"h", u"i.e."},         {u"u", u"a", u"among others"}, {u"z", u"T", u"partly"},
+        {u"u", u"U", u"possibly"},     {u"o", u"Ä", u"or similar"},   {u"v", u"a", u"above all"},
+        {u"s", u"o", u"see above"},    {u"s", u"u", u"see below"},
+    };
+    TExprWordsDe* words = GetWords();
+    // The letter and whether its dot is in its text ("h." before a capital) or behind it.
+    const auto letterAt = [&](int k, QStringView letter, bool& dotInText, bool& dotAfter, bool firstCase) {
+        const QString& text = words->GetWord(k)->Text;
+        dotInText = text.size() == 2 && text.endsWith(u'.');
+        const QStringView bare = dotInText ? QStringView(text).left(1) : QStringView(text);
+        dotAfter = words->GetBeforeAfter(k).After.startsWith(u'.');
+        const bool last = k + 1 == words->GetCount() && words->TextAfter.startsWith(u'.');
+        if (!dotInText && !dotAfter && !last) return false;
+        return firstCase ? bare.compare(letter, Qt::CaseInsensitive) == 0 : bare == letter;
+    };
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        for (const Abbreviation& a : abbreviations) {
+            bool firstInText = false, firstAfter = false, secondInText = false, secondAfter = false;
+            if (!letterAt(i, a.First, firstInText, firstAfter, true) ||
+                !letterAt(i + 1, a.Second, secondInText, secondAfter, false))
+                continue;
+            TExprWordDe* w = words->GetWord(i);
+            QString english = a.English.toString();
+            if (w->Text.front().isUpper()) english[0] = english[0].toUpper();
+            w->ReplaceTranslations(english, true);
+            w->FixedRendering = english;
+            w->ExcludeFeature(FeatNoReading);
+            if (firstAfter) words->GetBeforeAfter(i).After.remove(0, 1);
+            if (secondAfter) words->GetBeforeAfter(i + 1).After.remove(0, 1);
+            words->GetWord(i + 1)->ProducesOutput = 0;
+            break;
+        }
+    }
+}
+
 } // namespace wf
