@@ -44,17 +44,18 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     // readings/english_predicate_renderings.cpp
     {11, "RenderDativeExperiencers", &TExpressionDe::RenderDativeExperiencers},
     {12, "RenderRoleArticle", &TExpressionDe::RenderRoleArticle},
-    {13, "RenderNoMore", &TExpressionDe::RenderNoMore},
-    {14, "RenderLetterAbbreviations", &TExpressionDe::RenderLetterAbbreviations},
+    {13, "RenderLetterAbbreviations", &TExpressionDe::RenderLetterAbbreviations},
     // readings/english_verb_renderings.cpp
-    {15, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
+    {14, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
     // order/english_clause_order.cpp
-    {16, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
-    {17, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
+    {15, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {16, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
     // readings/english_verb_renderings.cpp
-    {18, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    {17, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
     // order/english_clause_order.cpp
-    {19, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    {18, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    // readings/english_predicate_renderings.cpp
+    {19, "RenderNoMore", &TExpressionDe::RenderNoMore},
     // readings/english_phrase_renderings.cpp
     {20, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
     // order/english_clause_order.cpp

@@ -309,8 +309,8 @@ void TExpressionDe::RenderPresentProgressive() {
         u"<sehen><hören><heißen><kosten><bedeuten><gefallen><schmecken><riechen><fehlen><bestehen>"
         u"<enthalten><gelten><scheinen><aussehen><wiegen><passen><stimmen><besitzen><hoffen><wünschen>"
         u"<finden><sein><sein1><haben><werden><werden1><werden2><geben><liegen><stehen><hängen>"_s;
-    static const QString arranged = u"<treffen><heiraten><feiern><arbeiten><spielen><besuchen><essen>"
-                                    u"<übernachten><landen><starten><beginnen><anfangen>"_s;
+    static const QString arranged = u"<treffen><heiraten><feiern><arbeiten><spielen><essen>"
+                                    u"<übernachten>"_s;
     static const QString conditions =
         u"<wenn><falls><sobald><bevor><bis><als><nachdem><solange><sofern><ehe><seit><seitdem>"_s;
     TExprWordsDe* words = GetWords();
