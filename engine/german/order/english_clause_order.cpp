@@ -454,6 +454,8 @@ void TExpressionDe::MoveObjectBeforeAdverbials() {
             if (german::IsAnyVerbForm(*this, k)) v = k;
         if (v < 0) continue;
         int k = v + 1, skipped = 0;
+        // The silent "Sie" of a polite imperative ("Lesen Sie vor der Montage alle Hinweise").
+        if (k <= c1 && WordInList(k, u"<Sie>"_s) && !words->GetWord(k)->ProducesOutput) ++k;
         while (k <= c1) {
             if (WordCategoryIs(k, CatAdverb) && (!IsWordInGroup(k) || GetGroupFirst(k) == GetGroupLast(k)) &&
                 !WordInList(k, u"<nicht><nie><auch><nur><noch><schon><sehr><so><zu><mehr><weniger><viel><wenig>"
@@ -470,12 +472,14 @@ void TExpressionDe::MoveObjectBeforeAdverbials() {
         }
         if (skipped == 0 || k > c1 || !IsInNounGroup(k) || GetGroupFirst(k) != k || IsInPrepositionalGroup(k) ||
             !GroupKindIs(k, KindObject) || WordCategoryIs(k, CatPronoun) || WordCategoryIs(k - 1, CatNumeral) ||
+            WordCategoryIs(k, CatNumeral) || words->GetWord(k)->Text.front().isDigit() ||
             german::AccusativeOfTimeLast(*this, k) >= 0)
             continue;
         const int e = GetGroupLast(k);
         // The object ends the clause (a time adverb moved behind it may follow).
         int after = e + 1;
-        while (after <= c1 && WordCategoryIs(after, CatAdverb) && !IsWordInGroup(after))
+        while (after <= c1 && ((WordCategoryIs(after, CatAdverb) && !IsWordInGroup(after)) ||
+                               !words->GetWord(after)->ProducesOutput))
             ++after;
         if (after <= c1 && !WordInList(after, u"<.><!><?><,><;><:>"_s)) continue;
         words->MoveWordRange(k, e, v + 1);
