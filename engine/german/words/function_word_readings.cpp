@@ -29,7 +29,7 @@ constexpr DeterminerStem DeterminerStems[] = {
     {u"unser", u"unser", true},    {u"unsr", u"unser", true},     {u"euer", u"euer", true},
     {u"eur", u"euer", true},       {u"ihr", u"ihr3", true},       {u"kein", u"kein", true},
     {u"dies", u"dieser", false},   {u"jen", u"jener", false},     {u"jed", u"jeder", false},
-    {u"welch", u"welcher", false}, {u"solch", u"solcher", false},
+    {u"welch", u"welcher", false}, {u"solch", u"solcher", false}, {u"all", u"alle", false},
 };
 
 // The determiner class of a form by its ending ("" for the bare possessive); 0 when the ending makes no
@@ -113,7 +113,10 @@ void TExpressionDe::ReadDeclinedFunctionWords() {
         const QString text = LowerText(word->Text, LanguageGerman);
         for (const DeterminerStem& stem : DeterminerStems) {
             if (!text.startsWith(stem.Stem)) continue;
-            const int c = determinerClass(stem, QStringView(text).mid(stem.Stem.size()));
+            const QStringView ending = QStringView(text).mid(stem.Stem.size());
+            // "alle" and "allen" before a noun ("alle Teile"); "alles", "allem" keep their own readings.
+            if (stem.Stem == u"all" && ending != u"e" && ending != u"en") continue;
+            const int c = determinerClass(stem, ending);
             if (c == 0) continue;
             // "sein" alone stays with its own rule (the verb or "sein2").
             if (text == u"sein") break;
