@@ -30,6 +30,7 @@ constexpr DeterminerStem DeterminerStems[] = {
     {u"eur", u"euer", true},       {u"ihr", u"ihr3", true},       {u"kein", u"kein", true},
     {u"dies", u"dieser", false},   {u"jen", u"jener", false},     {u"jed", u"jeder", false},
     {u"welch", u"welcher", false}, {u"solch", u"solcher", false}, {u"all", u"alle", false},
+    {u"beid", u"beide", false},    {u"mehrer", u"mehrere", false},
 };
 
 // The determiner class of a form by its ending ("" for the bare possessive); 0 when the ending makes no
@@ -114,8 +115,11 @@ void TExpressionDe::ReadDeclinedFunctionWords() {
         for (const DeterminerStem& stem : DeterminerStems) {
             if (!text.startsWith(stem.Stem)) continue;
             const QStringView ending = QStringView(text).mid(stem.Stem.size());
-            // "alle" and "allen" before a noun ("alle Teile"); "alles", "allem" keep their own readings.
-            if (stem.Stem == u"all" && ending != u"e" && ending != u"en") continue;
+            // "alle", "beide", "mehrere" and their "-en" before a noun ("alle Teile"); "alles", "allem"
+            // keep their own readings.
+            if ((stem.Stem == u"all" || stem.Stem == u"beid" || stem.Stem == u"mehrer") && ending != u"e" &&
+                ending != u"en")
+                continue;
             const int c = determinerClass(stem, ending);
             if (c == 0) continue;
             // "sein" alone stays with its own rule (the verb or "sein2").
