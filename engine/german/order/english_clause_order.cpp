@@ -45,83 +45,84 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {11, "RenderDativeExperiencers", &TExpressionDe::RenderDativeExperiencers},
     {12, "RenderRoleArticle", &TExpressionDe::RenderRoleArticle},
     {13, "RenderLetterAbbreviations", &TExpressionDe::RenderLetterAbbreviations},
+    {14, "RenderGerundComplements", &TExpressionDe::RenderGerundComplements},
     // readings/english_verb_renderings.cpp
-    {14, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
+    {15, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
     // order/english_clause_order.cpp
-    {15, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
-    {16, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
+    {16, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {17, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
     // readings/english_verb_renderings.cpp
-    {17, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    {18, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
     // order/english_clause_order.cpp
-    {18, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    {19, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_predicate_renderings.cpp
-    {19, "RenderNoMore", &TExpressionDe::RenderNoMore},
+    {20, "RenderNoMore", &TExpressionDe::RenderNoMore},
     // readings/english_phrase_renderings.cpp
-    {20, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {21, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
     // order/english_clause_order.cpp
-    {21, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {22, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {22, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {23, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
-    {24, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
-    {25, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
-    {26, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
-    {27, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
-    {28, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {29, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {23, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {24, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
+    {25, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
+    {26, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
+    {27, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
+    {28, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
+    {29, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {30, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {30, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {31, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {31, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {32, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {33, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {32, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {33, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {34, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {34, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {35, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {35, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {36, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {36, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {37, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {38, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {39, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {37, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {38, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {39, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {40, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {40, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {41, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {42, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {41, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {42, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {43, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
     // readings/english_predicate_renderings.cpp
-    {43, "RenderPresentProgressive", &TExpressionDe::RenderPresentProgressive},
+    {44, "RenderPresentProgressive", &TExpressionDe::RenderPresentProgressive},
     // readings/english_verb_renderings.cpp
-    {44, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {45, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {45, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {46, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {47, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {46, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {47, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {48, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {48, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {49, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {50, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {49, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {50, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {51, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {51, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {52, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {53, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {52, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {53, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {54, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {54, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {55, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {55, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {56, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {56, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {57, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {57, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {58, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {59, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {58, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {59, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {60, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {60, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {61, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {62, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {61, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {62, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {63, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {63, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {64, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {64, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {65, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
     // readings/english_verb_renderings.cpp
-    {65, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
+    {66, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

@@ -417,4 +417,49 @@ void TExpressionDe::RenderLetterAbbreviations() {
     }
 }
 
+// The zu-infinitive after a verb that English follows with the -ing form: "Hör auf, deine Schwester zu
+// ärgern" stop annoying your sister, "wir empfehlen, ... zu aktivieren" we recommend enabling, "Würde es dir
+// etwas ausmachen, mich ... zu fahren" would you mind driving me.
+void TExpressionDe::RenderGerundComplements() {
+    static const QString gerundVerbs = u"<aufhören><vermeiden><empfehlen><genießen><vorschlagen><ausmachen>"
+                                       u"<aufgeben><bereuen><riskieren><erwägen><üben>"_s;
+    TExprWordsDe* words = GetWords();
+    int converted = -1;
+    for (int i = 1; i < words->GetCount(); ++i) {
+        // 150 "zu" and the infinitive, 148 the one word of a separable verb ("auszuschalten").
+        if (!WordClassIs(i, 150) && !WordClassIs(i, 148)) continue;
+        // The governing verb: the last verb form before, with no other zu-infinitive or verb between; a
+        // zu-infinitive joined by "und" to one made -ing goes with it ("enabling ... and changing").
+        int governing = -1;
+        bool joined = false;
+        for (int k = i - 1; k >= 0 && governing < 0; --k) {
+            if (WordInList(k, u"<und><oder>"_s)) joined = true;
+            if (WordClassIs(k, 150) || WordClassIs(k, 148)) {
+                if (k == converted && joined) governing = k;
+                break;
+            }
+            if (WordClassInSet(k, german::VerbFormClasses()) || WordClassInSet(k, german::InfinitiveClasses()) ||
+                WordClassIs(k, 170) || WordClassIs(k, 149))
+                governing = k;
+            else if (WordHasFeature(k, FeatClauseStart) && !WordIs(k, u","_s))
+                break;
+        }
+        if (governing < 0 || (governing != converted && !BaseFormInList(governing, gerundVerbs))) continue;
+        converted = i;
+        TExprWordDe* w = words->GetWord(i);
+        QString main;
+        w->GetMainTranslation(true, main);
+        main = main.section(u'*', 0, 0).section(u'|', 0, 0).trimmed();
+        if (main.startsWith(u"to "_s)) main = main.mid(3);
+        if (main.isEmpty()) continue;
+        const QString head = main.section(u' ', 0, 0);
+        const QString rest = main.section(u' ', 1);
+        const QString ing = BuildEnglishVerbForms(head, false, 0)[EnIng].trimmed();
+        if (ing.isEmpty()) continue;
+        const QString text = ing + (rest.isEmpty() ? QString() : u' ' + rest);
+        w->ReplaceTranslations(text, true);
+        w->FixedRendering = text;
+    }
+}
+
 } // namespace wf
