@@ -15,6 +15,7 @@
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
+#include "foundation/text/letter_classes.h"
 #include "foundation/text/text_lists.h"
 #include "morphology/english_verb_forms.h"
 
@@ -444,8 +445,25 @@ void TExpressionDe::RenderGerundComplements() {
             else if (WordHasFeature(k, FeatClauseStart) && !WordIs(k, u","_s))
                 break;
         }
-        if (governing < 0 || (governing != converted && !BaseFormInList(governing, gerundVerbs))) continue;
+        // "ohne ... zu", "statt ... zu": without saying, instead of learning.
+        int opener = -1, infinitive = -1;
+        GetInfinitiveClause(i, opener, infinitive);
+        const bool withoutOrInstead =
+            opener >= 0 && infinitive == i &&
+            IsWordInTagList(WithoutSenseNumber(LowerText(words->GetWord(opener)->Text, LanguageGerman)),
+                            u"<ohne><statt><anstatt>"_s, false, false);
+        if (!withoutOrInstead &&
+            (governing < 0 || (governing != converted && !BaseFormInList(governing, gerundVerbs))))
+            continue;
         converted = i;
+        if (withoutOrInstead && WordIs(opener - 1, u","_s) &&
+            WithoutSenseNumber(LowerText(words->GetWord(opener)->Text, LanguageGerman)) == u"ohne"_s)
+            german::SilenceCommaAt(*this, opener - 1);
+        // "etwas" in the clause of "ohne" is anything ("ohne etwas zu sagen" without saying anything).
+        if (withoutOrInstead)
+            for (int k = opener + 1; k < words->GetCount() && !WordIs(k, u","_s) && !WordIs(k, u"."_s); ++k)
+                if (WordIs(k, u"etwas"_s, true) && !IsWordInGroup(k + 1))
+                    words->GetWord(k)->ReplaceTranslations(u"anything"_s, true);
         TExprWordDe* w = words->GetWord(i);
         QString main;
         w->GetMainTranslation(true, main);
