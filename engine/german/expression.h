@@ -325,6 +325,7 @@ public:
     void RenderPresentProgressive();        // "gehen heute Abend ins Kino" are going to the cinema tonight
     void RenderLetterAbbreviations();       // "d. h." i.e.
     void RenderGerundComplements();         // "Hör auf, ... zu ärgern" stop annoying
+    void RenderBeingLate();                 // "hat zwanzig Minuten Verspätung" is twenty minutes late
     void MovePredicateAfterCopula();        // "ist am Sonntag geschlossen" is closed on Sunday
     void RenderMeasureOf();                 // "ein Glas Wasser" a glass of water, "aus" a place
     void MoveMidAdverbsBeforeVerb();        // "liest oft Bücher" often reads books

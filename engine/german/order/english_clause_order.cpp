@@ -46,83 +46,84 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {12, "RenderRoleArticle", &TExpressionDe::RenderRoleArticle},
     {13, "RenderLetterAbbreviations", &TExpressionDe::RenderLetterAbbreviations},
     {14, "RenderGerundComplements", &TExpressionDe::RenderGerundComplements},
+    {15, "RenderBeingLate", &TExpressionDe::RenderBeingLate},
     // readings/english_verb_renderings.cpp
-    {15, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
+    {16, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
     // order/english_clause_order.cpp
-    {16, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
-    {17, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
+    {17, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {18, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
     // readings/english_verb_renderings.cpp
-    {18, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    {19, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
     // order/english_clause_order.cpp
-    {19, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    {20, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_predicate_renderings.cpp
-    {20, "RenderNoMore", &TExpressionDe::RenderNoMore},
+    {21, "RenderNoMore", &TExpressionDe::RenderNoMore},
     // readings/english_phrase_renderings.cpp
-    {21, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {22, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
     // order/english_clause_order.cpp
-    {22, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {23, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {23, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {24, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
-    {25, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
-    {26, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
-    {27, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
-    {28, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
-    {29, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {30, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {24, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {25, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
+    {26, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
+    {27, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
+    {28, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
+    {29, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
+    {30, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {31, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {31, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {32, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {32, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {33, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {34, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {33, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {34, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {35, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {35, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {36, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {36, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {37, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {37, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {38, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {39, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {40, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {38, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {39, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {40, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {41, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {41, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {42, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {43, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {42, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {43, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {44, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
     // readings/english_predicate_renderings.cpp
-    {44, "RenderPresentProgressive", &TExpressionDe::RenderPresentProgressive},
+    {45, "RenderPresentProgressive", &TExpressionDe::RenderPresentProgressive},
     // readings/english_verb_renderings.cpp
-    {45, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {46, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {46, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {47, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {48, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {47, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {48, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {49, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {49, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {50, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {51, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {50, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {51, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {52, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {52, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {53, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {54, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {53, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {54, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {55, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {55, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {56, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {56, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {57, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {57, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {58, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {58, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {59, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {60, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {59, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {60, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {61, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {61, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {62, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {63, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {62, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {63, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {64, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {64, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {65, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {65, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {66, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
     // readings/english_verb_renderings.cpp
-    {66, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
+    {67, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

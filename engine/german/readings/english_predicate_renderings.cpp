@@ -480,4 +480,26 @@ void TExpressionDe::RenderGerundComplements() {
     }
 }
 
+// "Verspätung haben" is being late: "Der Zug hat zwanzig Minuten Verspätung" the train is twenty minutes
+// late. Only the bare noun, with "haben" as the full verb of its clause.
+void TExpressionDe::RenderBeingLate() {
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int haben = -1, late = -1, verbs = 0;
+        for (int k = std::max(clause.First, 0); k <= clause.Last; ++k) {
+            if (german::IsAnyVerbForm(*this, k)) {
+                ++verbs;
+                if (BaseFormIs(k, u"haben"_s) && WordClassInSet(k, german::FiniteVerbClasses())) haben = k;
+            }
+            if (WordIs(k, u"Verspätung"_s) && IsOneWordNounGroup(k) && !IsInPrepositionalGroup(k)) late = k;
+        }
+        if (haben < 0 || late < 0 || verbs != 1) continue;
+        words->GetWord(haben)->ReplaceTranslations(u"be"_s, true);
+        TExprWordDe* w = words->GetWord(late);
+        w->ReplaceTranslations(u"late"_s, true);
+        w->FixedRendering = u"late"_s;
+        w->GetGroup()->ArticleKind = 0;
+    }
+}
+
 } // namespace wf
