@@ -418,6 +418,12 @@ void TExpressionDe::RenderSeitWithDuration() {
             v->FixedRendering = (third ? u"has "_s : u"have "_s) + participle;
             continue;
         }
+        // Negated by "nicht": "has not worked", the "not" inside the perfect (no "does not have").
+        if (v->Negation1 == 1) {
+            v->ReplaceTranslations(u"have not "_s + participle, true);
+            v->Negation1 = 0;
+            continue;
+        }
         v->ReplaceTranslations(u"have "_s + participle, true);
     }
 }
