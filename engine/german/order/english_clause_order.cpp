@@ -47,83 +47,84 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {13, "RenderLetterAbbreviations", &TExpressionDe::RenderLetterAbbreviations},
     {14, "RenderGerundComplements", &TExpressionDe::RenderGerundComplements},
     {15, "RenderBeingLate", &TExpressionDe::RenderBeingLate},
+    {16, "RenderNotAtAll", &TExpressionDe::RenderNotAtAll},
     // readings/english_verb_renderings.cpp
-    {16, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
+    {17, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
     // order/english_clause_order.cpp
-    {17, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
-    {18, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
+    {18, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {19, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
     // readings/english_verb_renderings.cpp
-    {19, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    {20, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
     // order/english_clause_order.cpp
-    {20, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    {21, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_predicate_renderings.cpp
-    {21, "RenderNoMore", &TExpressionDe::RenderNoMore},
+    {22, "RenderNoMore", &TExpressionDe::RenderNoMore},
     // readings/english_phrase_renderings.cpp
-    {22, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {23, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
     // order/english_clause_order.cpp
-    {23, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {24, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {24, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {25, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
-    {26, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
-    {27, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
-    {28, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
-    {29, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
-    {30, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {31, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {25, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {26, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
+    {27, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
+    {28, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
+    {29, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
+    {30, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
+    {31, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {32, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {32, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {33, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {33, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {34, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {35, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {34, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {35, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {36, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {36, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {37, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {37, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {38, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {38, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {39, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {40, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {41, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {39, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {40, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {41, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {42, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {42, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {43, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {44, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {43, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {44, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {45, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
     // readings/english_predicate_renderings.cpp
-    {45, "RenderPresentProgressive", &TExpressionDe::RenderPresentProgressive},
+    {46, "RenderPresentProgressive", &TExpressionDe::RenderPresentProgressive},
     // readings/english_verb_renderings.cpp
-    {46, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {47, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {47, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {48, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {49, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {48, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {49, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {50, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {50, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {51, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {52, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {51, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {52, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {53, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {53, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {54, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {55, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {54, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {55, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {56, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {56, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {57, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {57, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {58, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {58, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {59, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {59, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {60, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {61, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {60, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {61, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {62, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {62, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {63, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {64, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {63, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {64, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {65, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {65, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {66, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {66, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {67, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
     // readings/english_verb_renderings.cpp
-    {67, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
+    {68, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

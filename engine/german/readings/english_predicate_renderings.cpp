@@ -502,4 +502,32 @@ void TExpressionDe::RenderBeingLate() {
     }
 }
 
+// "gar nicht" and "überhaupt nicht" negate the verb like "nicht" and say "at all" at the clause end: "Sie
+// hat es gar nicht bemerkt" she did not notice it at all. Not with "sein" ("war gar nicht so schlimm").
+void TExpressionDe::RenderNotAtAll() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<gar nicht><überhaupt nicht>"_s, true) || IsWordInGroup(i)) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(i, first, last);
+        int finite = -1, participle = -1, verbs = 0;
+        for (int k = first; k <= last; ++k) {
+            if (!german::IsAnyVerbForm(*this, k)) continue;
+            ++verbs;
+            if (WordClassInSet(k, german::FiniteVerbClasses()) && finite < 0) finite = k;
+            else if (WordClassIs(k, 170)) participle = k;
+        }
+        if (finite < 0 || finite > i || verbs > 2 || BaseFormInList(finite, u"<sein><sein1>"_s) ||
+            words->GetWord(finite)->Negation1 > 0)
+            continue;
+        constexpr int NegatedByNicht = 1;
+        words->GetWord(finite)->Negation1 = NegatedByNicht;
+        if (participle >= 0) words->GetWord(participle)->Negation1 = NegatedByNicht;
+        TExprWordDe* w = words->GetWord(i);
+        w->ReplaceTranslations(u"at all"_s, true);
+        w->FixedRendering = u"at all"_s;
+        german::MoveToClauseEnd(*this, i, i);
+    }
+}
+
 } // namespace wf
