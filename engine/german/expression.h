@@ -327,6 +327,7 @@ public:
     void RenderGerundComplements();         // "Hör auf, ... zu ärgern" stop annoying
     void RenderBeingLate();                 // "hat zwanzig Minuten Verspätung" is twenty minutes late
     void RenderNotAtAll();                  // "hat es gar nicht bemerkt" did not notice it at all
+    void RenderQuestionTag();               // "..., oder?" ..., right?
     void MovePredicateAfterCopula();        // "ist am Sonntag geschlossen" is closed on Sunday
     void RenderMeasureOf();                 // "ein Glas Wasser" a glass of water, "aus" a place
     void MoveMidAdverbsBeforeVerb();        // "liest oft Bücher" often reads books

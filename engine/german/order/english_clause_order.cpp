@@ -48,83 +48,84 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {14, "RenderGerundComplements", &TExpressionDe::RenderGerundComplements},
     {15, "RenderBeingLate", &TExpressionDe::RenderBeingLate},
     {16, "RenderNotAtAll", &TExpressionDe::RenderNotAtAll},
+    {17, "RenderQuestionTag", &TExpressionDe::RenderQuestionTag},
     // readings/english_verb_renderings.cpp
-    {17, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
+    {18, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
     // order/english_clause_order.cpp
-    {18, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
-    {19, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
+    {19, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {20, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
     // readings/english_verb_renderings.cpp
-    {20, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    {21, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
     // order/english_clause_order.cpp
-    {21, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    {22, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_predicate_renderings.cpp
-    {22, "RenderNoMore", &TExpressionDe::RenderNoMore},
+    {23, "RenderNoMore", &TExpressionDe::RenderNoMore},
     // readings/english_phrase_renderings.cpp
-    {23, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {24, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
     // order/english_clause_order.cpp
-    {24, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {25, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {25, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {26, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
-    {27, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
-    {28, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
-    {29, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
-    {30, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
-    {31, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {32, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {26, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {27, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
+    {28, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
+    {29, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
+    {30, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
+    {31, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
+    {32, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {33, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {33, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {34, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {34, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {35, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {36, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {35, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {36, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {37, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {37, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {38, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {38, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {39, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {39, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {40, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {41, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {42, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {40, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {41, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {42, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {43, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {43, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {44, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {45, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {44, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {45, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {46, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
     // readings/english_predicate_renderings.cpp
-    {46, "RenderPresentProgressive", &TExpressionDe::RenderPresentProgressive},
+    {47, "RenderPresentProgressive", &TExpressionDe::RenderPresentProgressive},
     // readings/english_verb_renderings.cpp
-    {47, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {48, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {48, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {49, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {50, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {49, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {50, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {51, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {51, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {52, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {53, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {52, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {53, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {54, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {54, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {55, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {56, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {55, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {56, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {57, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {57, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {58, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {58, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {59, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {59, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {60, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {60, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {61, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {62, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {61, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {62, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {63, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {63, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {64, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {65, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {64, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {65, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {66, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {66, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {67, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {67, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {68, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
     // readings/english_verb_renderings.cpp
-    {68, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
+    {69, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

@@ -281,6 +281,13 @@ void TExpressionDe::RenderNoMore() {
         for (int k = first; k < i && verb < 0; ++k)
             if (WordClassInSet(k, verbs) || WordClassInSet(k, nonFinite)) verb = k;
         if (verb <= first || WordHasFeature(verb, FeatNeedsInversion)) continue;
+        // A modal without its infinitive ("Ich kann nicht mehr") is left as it is.
+        if (WordHasFeature(verb, FeatGermanModal)) {
+            bool infinitive = false;
+            for (int k = first; k <= last && !infinitive; ++k)
+                infinitive = k != verb && (WordClassInSet(k, nonFinite) || WordClassInSet(k, verbs));
+            if (!infinitive) continue;
+        }
         TExprWordDe* w = words->GetWord(i);
         w->ReplaceTranslations(u"no longer"_s, true);
         w->FixedRendering = u"no longer"_s;
@@ -528,6 +535,24 @@ void TExpressionDe::RenderNotAtAll() {
         w->FixedRendering = u"at all"_s;
         german::MoveToClauseEnd(*this, i, i);
     }
+}
+
+// A question tag after a statement ("..., oder?", "..., nicht?", "..., ne?", "..., gell?") is "right?":
+// "Das war nicht so schlimm, oder?" that was not so bad, right?
+void TExpressionDe::RenderQuestionTag() {
+    TExprWordsDe* words = GetWords();
+    const int n = words->GetCount();
+    if (n < 4 || !SentenceEndContains(u"?"_s)) return;
+    int last = n - 1;
+    while (last > 0 && WordInList(last, u"<?><.><!>"_s))
+        --last;
+    if (!WordInList(last, u"<oder><nicht><ne><gell><nich><wa>"_s, true) || !WordIs(last - 1, u","_s)) return;
+    // A statement before it: its verb is not first.
+    if (WordClassInSet(0, german::FiniteVerbClasses()) || WordHasFeature(0, FeatQuestionWord)) return;
+    TExprWordDe* w = words->GetWord(last);
+    w->ReplaceTranslations(u"right"_s, true);
+    w->FixedRendering = u"right"_s;
+    w->ProducesOutput = 1;
 }
 
 } // namespace wf
