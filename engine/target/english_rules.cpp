@@ -220,7 +220,8 @@ void SwapEnglishAdverbAndAuxiliary(TBaseExpression& s) {
             !adverb->ProducesOutput)
             continue;
         if (adverb->HasFeature(FeatFirstWord) || adverb->HasFeature(FeatNumberedItem) ||
-            verb->HasFeature(FeatFirstWord) || verb->HasFeature(FeatNumberedItem))
+            verb->HasFeature(FeatFirstWord) || verb->HasFeature(FeatNumberedItem) ||
+            adverb->HasFeature(FeatQuestionWord))
             continue;
         QString auxiliary = firstToken(verb->OutputText);
         if (!inList(auxiliary, AdverbAuxiliaries, true)) continue;
