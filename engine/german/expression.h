@@ -328,6 +328,7 @@ public:
     void RenderBeingLate();                 // "hat zwanzig Minuten Verspätung" is twenty minutes late
     void RenderNotAtAll();                  // "hat es gar nicht bemerkt" did not notice it at all
     void RenderQuestionTag();               // "..., oder?" ..., right?
+    void RenderFuturePerfect();             // "werde ... gelesen haben" will have read
     void MovePredicateAfterCopula();        // "ist am Sonntag geschlossen" is closed on Sunday
     void RenderMeasureOf();                 // "ein Glas Wasser" a glass of water, "aus" a place
     void MoveMidAdverbsBeforeVerb();        // "liest oft Bücher" often reads books

@@ -49,83 +49,84 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {15, "RenderBeingLate", &TExpressionDe::RenderBeingLate},
     {16, "RenderNotAtAll", &TExpressionDe::RenderNotAtAll},
     {17, "RenderQuestionTag", &TExpressionDe::RenderQuestionTag},
+    {18, "RenderFuturePerfect", &TExpressionDe::RenderFuturePerfect},
     // readings/english_verb_renderings.cpp
-    {18, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
+    {19, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
     // order/english_clause_order.cpp
-    {19, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
-    {20, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
+    {20, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {21, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
     // readings/english_verb_renderings.cpp
-    {21, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    {22, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
     // order/english_clause_order.cpp
-    {22, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    {23, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
     // readings/english_predicate_renderings.cpp
-    {23, "RenderNoMore", &TExpressionDe::RenderNoMore},
+    {24, "RenderNoMore", &TExpressionDe::RenderNoMore},
     // readings/english_phrase_renderings.cpp
-    {24, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {25, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
     // order/english_clause_order.cpp
-    {25, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {26, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {26, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {27, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
-    {28, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
-    {29, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
-    {30, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
-    {31, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
-    {32, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {33, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {27, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {28, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
+    {29, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
+    {30, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
+    {31, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
+    {32, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
+    {33, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {34, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {34, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {35, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {35, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {36, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {37, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {36, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {37, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {38, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {38, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {39, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {39, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {40, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {40, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {41, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {42, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {43, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {41, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {42, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {43, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {44, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {44, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {45, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {46, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    {45, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {46, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {47, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
     // readings/english_predicate_renderings.cpp
-    {47, "RenderPresentProgressive", &TExpressionDe::RenderPresentProgressive},
+    {48, "RenderPresentProgressive", &TExpressionDe::RenderPresentProgressive},
     // readings/english_verb_renderings.cpp
-    {48, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {49, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {49, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {50, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {51, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {50, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {51, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {52, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {52, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {53, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {54, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {53, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {54, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {55, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {55, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {56, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {57, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {56, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {57, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {58, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {58, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {59, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {59, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {60, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {60, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {61, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {61, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {62, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {63, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {62, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {63, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {64, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {64, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {65, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {66, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {65, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {66, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {67, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {67, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {68, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {68, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {69, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
     // readings/english_verb_renderings.cpp
-    {69, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
+    {70, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").

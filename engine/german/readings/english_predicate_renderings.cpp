@@ -555,4 +555,43 @@ void TExpressionDe::RenderQuestionTag() {
     w->ProducesOutput = 1;
 }
 
+// The future perfect: "werden" with a participle and "haben" or "sein" is "will have" and the participle
+// ("Bis Freitag werde ich das Buch gelesen haben" by Friday I will have read the book).
+void TExpressionDe::RenderFuturePerfect() {
+    TExprWordsDe* words = GetWords();
+    if (SentenceEndContains(u"?"_s)) return;
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int finite = -1, participle = -1, auxiliary = -1, verbs = 0;
+        for (int k = std::max(clause.First, 0); k <= clause.Last; ++k) {
+            if (WordClassInSet(k, german::FiniteVerbClasses()) && finite < 0) finite = k;
+            if (WordClassIs(k, 170)) {
+                participle = k;
+                ++verbs;
+            }
+            if (WordInList(k, u"<haben><sein>"_s, true) && k != finite && !WordClassInSet(k, german::FiniteVerbClasses()))
+                auxiliary = k;
+        }
+        if (finite < 0 || participle < 0 || auxiliary < 0 || verbs != 1 || auxiliary < participle ||
+            !BaseFormInList(finite, u"<werden><werden1><werden2>"_s) || finite > participle)
+            continue;
+        TExprWordDe* w = words->GetWord(participle);
+        QString main;
+        w->GetMainTranslation(true, main);
+        main = main.section(u'*', 0, 0).section(u'|', 0, 0).trimmed();
+        if (main.startsWith(u"will "_s)) main = main.mid(5);
+        if (main.isEmpty()) continue;
+        const QString head = main.section(u' ', 0, 0);
+        const QString rest = main.section(u' ', 1);
+        const QString done = BuildEnglishVerbForms(head, false, 0)[EnParticiple].trimmed();
+        if (done.isEmpty()) continue;
+        const bool negated = w->Negation1 == 1 || words->GetWord(finite)->Negation1 == 1;
+        const QString text =
+            (negated ? u"will not have "_s : u"will have "_s) + done + (rest.isEmpty() ? QString() : u' ' + rest);
+        w->ReplaceTranslations(text, true);
+        w->FixedRendering = text;
+        w->Negation1 = 0;
+        words->GetWord(finite)->Negation1 = 0;
+    }
+}
+
 } // namespace wf
