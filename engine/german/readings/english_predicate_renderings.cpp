@@ -189,7 +189,28 @@ void TExpressionDe::RenderDativeExperiencers() {
         }
 
         // The dative is the subject, the old subject the object.
-        if (pronoun && finite != verb && question) {
+        // A question word before the verb ("Wie gefällt Ihnen Berlin?"): do and the verb after the
+        // subject (how do you like Berlin).
+        const bool whQuestion = question && verb == finite && verb > first && pronoun &&
+                                IsWordInTagList(WithoutSenseNumber(LowerText(words->GetWord(first)->Text,
+                                                                             LanguageGerman)),
+                                                u"<wie><was><warum><wieso><weshalb><wo><wann>"_s, false, false) &&
+                                dative > verb;
+        if (whQuestion) {
+            const bool past = words->GetWord(verb)->WordClass > 119;
+            v->FixedRendering = past ? u"did"_s : person == 3 ? u"does"_s : u"do"_s;
+            bool negated = v->Negation1 == 1;
+            for (int k = first; k <= last; ++k)
+                if (WordIs(k, u"nicht"_s, true) && !IsWordInGroup(k) && words->GetWord(k)->ProducesOutput) {
+                    words->GetWord(k)->ProducesOutput = 0;
+                    negated = true;
+                }
+            v->Negation1 = 0;
+            // "Why do you not like that?": the "not" behind the subject.
+            words->GetWord(dative)->ReplaceTranslations(
+                pronoun->Subject.toString() + (negated ? u" not "_s : u" "_s) + kind->English.toString(), true);
+            words->GetWord(dative)->SecondCategory = CatLocution;
+        } else if (pronoun && finite != verb && question) {
             // The participle asks with "did", the full verb follows the subject.
             v->FixedRendering = u"did"_s;
             words->GetWord(dative)->ReplaceTranslations(pronoun->Subject.toString() + u" "_s + kind->English.toString(), true);
@@ -316,7 +337,7 @@ void TExpressionDe::RenderPresentProgressive() {
         u"<wissen><kennen><glauben><meinen><denken><lieben><mögen><hassen><gehören><brauchen><verstehen>"
         u"<sehen><hören><heißen><kosten><bedeuten><gefallen><schmecken><riechen><fehlen><bestehen>"
         u"<enthalten><gelten><scheinen><aussehen><wiegen><passen><stimmen><besitzen><hoffen><wünschen>"
-        u"<finden><sein><sein1><haben><werden><werden1><werden2><geben><liegen><stehen><hängen>"_s;
+        u"<finden><sein><sein1><haben><werden><werden1><werden2><geben><liegen><stehen><hängen><wohnen>"_s;
     static const QString arranged = u"<treffen><heiraten><feiern><arbeiten><spielen><essen>"
                                     u"<übernachten>"_s;
     static const QString conditions =
