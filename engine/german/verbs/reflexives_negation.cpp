@@ -17,7 +17,6 @@ using namespace german;
 
 namespace {
 
-constexpr int ClassSilent = 0;
 constexpr int NegatedByNicht = 1;
 constexpr int NegatedBySubject = 5;
 constexpr int NegatedByOther = 6;
@@ -157,7 +156,7 @@ bool TExpressionDe::MarkReflexiveVerb(int a, int b) {
     TExprWordDe* pronoun = words->GetWord(a);
     if (taken) {
         carrier->AddFeature(feature);
-        pronoun->SetWordClass(ClassSilent);
+        pronoun->SetWordClass(ClassNoOutput);
         pronoun->ProducesOutput = 0;
         return true;
     }
