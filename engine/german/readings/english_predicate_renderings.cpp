@@ -101,7 +101,7 @@ void TExpressionDe::RenderDativeExperiencers() {
             if (WordClassInSet(k, german::FiniteVerbClasses()) && finite < 0) finite = k;
             for (const ExperiencerVerb& v : ExperiencerVerbs)
                 if (BaseFormIs(k, v.Base.toString()) &&
-                    (WordClassInSet(k, german::FiniteVerbClasses()) || WordClassIs(k, 170))) {
+                    (WordClassInSet(k, german::FiniteVerbClasses()) || WordClassIs(k, german::ClassPastParticiple))) {
                     verb = k;
                     kind = &v;
                 }
@@ -267,7 +267,7 @@ void TExpressionDe::RenderRoleArticle() {
         if (plural) continue;
         if (!BaseFormInList(k, u"<sein><sein1><werden><werden1><werden2><bleiben>"_s) ||
             !(WordClassInSet(k, german::VerbFormClasses()) || WordClassInSet(k, german::InfinitiveClasses()) ||
-              WordClassIs(k, 170)))
+              WordClassIs(k, german::ClassPastParticiple)))
             continue;
         // The German verb form after the noun in a clause whose verb went last: not the predicate's copula.
         const QString english = MainTranslationOf(i).replace(u'|', u' ').section(u'*', 0, 0).trimmed();
@@ -455,20 +455,20 @@ void TExpressionDe::RenderGerundComplements() {
     TExprWordsDe* words = GetWords();
     int converted = -1;
     for (int i = 1; i < words->GetCount(); ++i) {
-        // 150 "zu" and the infinitive, 148 the one word of a separable verb ("auszuschalten").
-        if (!WordClassIs(i, 150) && !WordClassIs(i, 148)) continue;
+        // "zu" and the infinitive, or the one word of a separable verb ("auszuschalten").
+        if (!WordClassIs(i, german::ClassInfinitiveWithZu) && !WordClassIs(i, german::ClassInfinitiveAfterUm)) continue;
         // The governing verb: the last verb form before, with no other zu-infinitive or verb between; a
         // zu-infinitive joined by "und" to one made -ing goes with it ("enabling ... and changing").
         int governing = -1;
         bool joined = false;
         for (int k = i - 1; k >= 0 && governing < 0; --k) {
             if (WordInList(k, u"<und><oder>"_s)) joined = true;
-            if (WordClassIs(k, 150) || WordClassIs(k, 148)) {
+            if (WordClassIs(k, german::ClassInfinitiveWithZu) || WordClassIs(k, german::ClassInfinitiveAfterUm)) {
                 if (k == converted && joined) governing = k;
                 break;
             }
             if (WordClassInSet(k, german::VerbFormClasses()) || WordClassInSet(k, german::InfinitiveClasses()) ||
-                WordClassIs(k, 170) || WordClassIs(k, 149))
+                WordClassIs(k, german::ClassPastParticiple) || WordClassIs(k, 149))
                 governing = k;
             else if (WordHasFeature(k, FeatClauseStart) && !WordIs(k, u","_s))
                 break;
@@ -543,7 +543,7 @@ void TExpressionDe::RenderNotAtAll() {
             if (!german::IsAnyVerbForm(*this, k)) continue;
             ++verbs;
             if (WordClassInSet(k, german::FiniteVerbClasses()) && finite < 0) finite = k;
-            else if (WordClassIs(k, 170)) participle = k;
+            else if (WordClassIs(k, german::ClassPastParticiple)) participle = k;
         }
         if (finite < 0 || finite > i || verbs > 2 || BaseFormInList(finite, u"<sein><sein1>"_s) ||
             words->GetWord(finite)->Negation1 > 0)
@@ -585,7 +585,7 @@ void TExpressionDe::RenderFuturePerfect() {
         int finite = -1, participle = -1, auxiliary = -1, verbs = 0;
         for (int k = std::max(clause.First, 0); k <= clause.Last; ++k) {
             if (WordClassInSet(k, german::FiniteVerbClasses()) && finite < 0) finite = k;
-            if (WordClassIs(k, 170)) {
+            if (WordClassIs(k, german::ClassPastParticiple)) {
                 participle = k;
                 ++verbs;
             }

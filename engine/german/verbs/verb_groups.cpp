@@ -100,7 +100,7 @@ void TExpressionDe::MarkPerfectParticiples() {
                                       u"<hättest><hätten><hättet>"_s;
     for (int i = 2; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
-        if (word->WordClass != 111 && word->WordClass != 112) continue;
+        if (word->WordClass != ClassThirdSingularOnly && word->WordClass != ClassThirdOrIhr) continue;
         const QString base = word->BaseForm;
         if (!word->Text.endsWith(u't') || !base.endsWith(u"en"_s)) continue;
         const bool unprefixed = base.endsWith(u"ieren"_s) ||
@@ -114,7 +114,7 @@ void TExpressionDe::MarkPerfectParticiples() {
         for (int k = i - 1; k >= 0 && !WordInList(k, u"<,><;><und><oder>"_s) && haben < 0; --k)
             if (WordInList(k, habenForms, true)) haben = k;
         if (haben < 0) continue;
-        word->SetWordClass(113);
+        word->SetWordClass(ClassParticipleOrIhr);
     }
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
