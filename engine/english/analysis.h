@@ -296,6 +296,7 @@ public:
     // "it" after a preposition is the German pronominal adverb: "auf es" is "darauf", "für es" "dafür".
     void WriteGermanPronominalAdverbs();
     // "from 9 to 5", "from Monday to Friday": the "to" of a span of time or numbers is "bis".
+    bool isGermanDayDate(int k);
     void WriteGermanSpanBis();
     // A gerund without an object after a preposition: "ohne zu essen", "vor dem Essen", "nach dem Essen".
     void WriteGermanGerunds();

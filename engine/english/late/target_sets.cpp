@@ -576,9 +576,17 @@ void TExpressionEn::WriteGermanSpanBis() {
                 break;
             }
         if (from < 0) continue;
-        wordOf(i)->FixedRendering = u"bis"_s;
-        if (wordOf(from)->ProducesOutput) wordOf(from)->FixedRendering = u"von"_s;
+        // A day of a month is named with the article: "vom 24. Dezember bis zum 2. Januar".
+        wordOf(i)->FixedRendering = isGermanDayDate(i + 1) ? u"bis zum"_s : u"bis"_s;
+        if (wordOf(from)->ProducesOutput)
+            wordOf(from)->FixedRendering = isGermanDayDate(from + 1) ? u"vom"_s : u"von"_s;
     }
+}
+
+// A day number written before its month ("24 December", "24. Dezember" in German).
+bool TExpressionEn::isGermanDayDate(int k) {
+    return IsValidIndex(k + 1) && WordHasFeature(k + 1, FeatMonthName) && InSameGroup(k, k + 1) &&
+           wordOf(k)->FixedRendering.endsWith(u'.') && wordOf(k)->FixedRendering.front().isDigit();
 }
 
 void TExpressionEn::WriteGermanGerunds() {
