@@ -194,6 +194,25 @@ void TExpressionEn::RenderQuantitiesAndAges() {
             }
         }
 
+        // German "Million", "Milliarde", "Billion" are nouns of their own after a number, never the first part of
+        // a compound: "30 Millionen Euro", "eine Million Menschen".
+        if (german && textIn(i, MillionWords) && IsInNounGroup(i) &&
+            (IsCardinalNumeral(i - 1) || textIn(i - 1, OneWords))) {
+            const bool one = textIn(i - 1, OneWords) || (value(i - 1) == 1 && wordOf(i - 1)->Text == u"1"_s);
+            const QString singular = textIs(i, u"million") ? u"Million"_s
+                                     : textIs(i, u"billion") ? u"Milliarde"_s
+                                                             : u"Billion"_s;
+            w->ExcludeFeature(FeatNounAsModifier);
+            w->FixedRendering = one ? singular : singular + (singular.endsWith(u'e') ? u"n"_s : u"en"_s);
+            // "a million", "one million": the feminine "eine".
+            if (textIn(i - 1, u"<a><one>"_s)) {
+                TBaseExprWord* article = wordOf(i - 1);
+                article->ProducesOutput = 1;
+                article->AddFeature(FeatNotRedeclined); // kept by the article pass as written
+                article->FixedRendering = article->SentenceStart ? u"Eine"_s : u"eine"_s;
+            }
+        }
+
         // German units that stay singular after a number: "zwei Kilo", "drei Liter", "zehn Grad".
         if (german && IsCardinalAboveOne(i) && baseFormIn(next, GermanSingularUnits))
             wordOf(next)->TargetNumber = NumberSingular;
