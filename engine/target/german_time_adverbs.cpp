@@ -45,8 +45,10 @@ int timePhraseEnd(TBaseExpression& s, int i) {
     return s.GetGroupLast(i + 1);
 }
 
+// A verb word outside noun groups, or the participle of a passive (which the analysis keeps in a group of its own
+// and which writes the finite verb of its silent "be" with it: "wurde verhaftet").
 bool isVerbWord(TBaseExpression& s, int i) {
-    return s.WordCategoryIs(i, CatVerb) && !s.IsInNounGroup(i);
+    return s.WordCategoryIs(i, CatVerb) && (!s.IsInNounGroup(i) || s.WordHasFeature(i, FeatPassiveParticiple));
 }
 
 // Word i stands before the time adverb in German too: the subject, or a personal pronoun alone in its
