@@ -773,6 +773,32 @@ int skipConnectingAdverb(TBaseExpression& s, int i) {
     return c + 1;
 }
 
+// The subject group at k leads straight to verb word i: only silent words and attributes of the subject ("der
+// Fahrer des Lasters") stand between.
+bool subjectReachesVerb(TBaseExpression& s, int k, int i) {
+    if (!(k > 0 && k < i && s.IsGroupFirst(k) && s.IsInNounGroup(k) && s.IsInSubjectGroup(k, false))) return false;
+    for (int w = s.GetGroupLast(k) + 1; w < i; ++w) {
+        if (s.IsInNounGroup(w) && s.IsGroupFirst(w) && s.GroupKindIs(w, KindAttribute) && s.GetGroupLast(w) < i) {
+            w = s.GetGroupLast(w);
+            continue;
+        }
+        if (producesOutput(s, w) || s.IsInNounGroup(w)) return false;
+    }
+    return true;
+}
+
+// The word after the comma that closes an infinitive clause of purpose opening the sentence ("To save money,
+// ..."), or -1.
+int afterPurposeClause(TBaseExpression& s, int i) {
+    const int first = s.FindOutputWord(0, false);
+    if (first < 0 || !s.WordHasFeature(first, FeatSubordinateClauseStart) ||
+        !s.WordInList(first, u"<to><in order to>"_s))
+        return -1;
+    for (int k = first + 1; k < i; ++k)
+        if (isComma(s, k)) return k + 1;
+    return -1;
+}
+
 // The finite position of verb word i (step 4); fronted is set when the subject comes behind the verb.
 int finitePosition(TBaseExpression& s, int i, bool& fronted, bool& afterClause) {
     fronted = false;
@@ -780,14 +806,9 @@ int finitePosition(TBaseExpression& s, int i, bool& fronted, bool& afterClause) 
     int f = i;
     if (s.GetClauseFirst(i) == 0) {
         const int k = skipFrontedPart(s);
-        if (k > 0 && k < i && s.IsGroupFirst(k) && s.IsInNounGroup(k) && s.IsInSubjectGroup(k, false)) {
-            bool direct = true;
-            for (int w = s.GetGroupLast(k) + 1; w < i; ++w)
-                direct = direct && !producesOutput(s, w) && !s.IsInNounGroup(w);
-            if (direct) {
-                fronted = true;
-                f = k;
-            }
+        if (subjectReachesVerb(s, k, i)) {
+            fronted = true;
+            f = k;
         }
     }
     if (!fronted && englishSource(s) && s.GetClauseFirst(i) > 0 && !verbFinalClause(s, i)) {
@@ -810,6 +831,15 @@ int finitePosition(TBaseExpression& s, int i, bool& fronted, bool& afterClause) 
         const int k = FindSubjectAfterFrontedClause(s, i);
         afterClause = k >= 0;
         if (afterClause) f = k;
+    }
+    if (!fronted && !afterClause && englishSource(s) && s.GetClauseFirst(i) == 0 && !verbFinalClause(s, i)) {
+        // A fronted infinitive clause of purpose fills the first field and keeps its comma ("To save money, we
+        // cook at home": Um Geld zu sparen, kochen wir zu Hause).
+        const int k = afterPurposeClause(s, i);
+        if (k > 0 && subjectReachesVerb(s, k, i)) {
+            afterClause = true;
+            f = k;
+        }
     }
     if (!fronted && !afterClause && s.WordHasFeature(i, FeatQuestionVerb)) {
         int j = i - 1;
