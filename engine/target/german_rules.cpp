@@ -557,6 +557,22 @@ bool isInfinitiveToPlace(TBaseExpression& s, int a) {
 
 } // namespace
 
+namespace {
+
+// Between the governing verb d and the infinitive a stands an infinitive marker written "um" (English "to" of
+// purpose, "in order to").
+bool purposeMarkerBetween(TBaseExpression& s, int d, int a) {
+    for (int k = d + 1; k < a; ++k) {
+        if (!producesOutput(s, k) || !s.WordInList(k, u"<to><in order to><so as to><in order not to>"_s)) continue;
+        const TBaseExprWord* w = wordAt(s, k);
+        const QString text = (w->OutputText.isEmpty() ? s.MainTranslationOf(k) : w->OutputText).trimmed();
+        if (text == u"um"_s || text.startsWith(u"um "_s)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 void PlaceGermanInfinitives(TBaseExpression& s) {
     if (!isGerman(s) || !s.GetWords()) return;
     TBaseExprWords* words = s.GetWords();
@@ -638,6 +654,16 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
             // A perfect after a modal that guesses keeps its perfect, without "zu" ("verpasst haben").
             const bool perfectInfinitive =
                 perfectAfterModal && ownModal.isEmpty() && w->GenerationRecord.VerbFormCode == FormZuSeinHaben;
+            // An infinitive of purpose after a verb of motion keeps "um ... zu" ("Sie ging nach Spanien, um ihr
+            // Spanisch zu verbessern"); "gehen" with the bare infinitive is for an infinitive right after it.
+            const bool purpose = englishSource(s) && purposeMarkerBetween(s, d, a);
+            if (purpose && d < a) {
+                const int recorded = w->GenerationRecord.VerbFormCode;
+                if ((recorded == FormZuInfinitive || recorded == FormZuSeinHaben) && placeZuInfinitive(s, a, clauseFirst))
+                    continue;
+                placeAfterPhrase(s, a);
+                continue;
+            }
             if (!ownModal.isEmpty() || s.WordInList(d, ImpersonalWords) || inTags(v, BareInfinitiveVerbs)) {
                 w->TargetFormCode = perfectInfinitive ? FormPerfectInfinitive : FormInfinitive;
                 bare = true;
