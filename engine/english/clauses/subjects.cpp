@@ -211,6 +211,10 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
     }
     if (g.Kind == KindFirstObject || g.Kind == KindObjectPronounI) return;
     if (!WordHasFeature(b, FeatClauseStart) && HasSubjectGroupBefore(b - 2) && IsInfinitive(b - 1)) return;
+    // "To reset the router, ...", "to catch the train": the group right behind a to-infinitive is its object.
+    if (!WordHasFeature(b, FeatClauseStart) && (IsInfinitive(b - 1) || wordClassOf(b - 1) == ClassVerbBase) &&
+        textIn(b - 2, ToList))
+        return;
     if (textIs(b - 1, u"and") && IsInPrepositionalGroup(b - 2) && textIs(c + 1, u",") &&
         pronounIs(wordOf(c + 2), SubjectPronouns))
         return;

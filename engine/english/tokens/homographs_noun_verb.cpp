@@ -426,6 +426,10 @@ void TNounVerbContext::ResolveNounOrPastForm(int a) {
     TBaseExprWord* w = s.GetWords()->GetWord(a);
     if (s.WordIs(a - 1, u"by"_s) || isBeHave(beforeAndNot(a)))
         w->SetWordClass(53);
+    else if (s.WordInList(beforeAndNot(a), InfinitiveMarkers) &&
+             s.WordInList(a + 1, u"<the><a><an><my><your><his><her><its><our><their><this><that><these><those><it>"
+                                 u"<them><him><me><us><all><every>"_s))
+        w->SetWordClass(31); // "to reset the router": the base form after the infinitive marker, before its object
     else
         w->SetWordClass(w->AltWordClass == 13 ? 4 : 10);
 }
