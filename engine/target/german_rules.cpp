@@ -341,6 +341,22 @@ bool NeedsGermanVerbFinal(TBaseExpression& s, int i) {
 
 namespace {
 
+// The words from m to the end of the sentence are a "please" or a person addressed: a first name, or a person
+// noun without a determiner ("darling", "Mr Smith").
+bool isAddressTail(TBaseExpression& s, int m) {
+    if (!s.IsValidIndex(m)) return false;
+    int last = s.GetWords()->GetCount() - 1;
+    while (last > m && !producesOutput(s, last))
+        --last;
+    if (s.WordIs(m, u"please"_s) && last == m) return true;
+    if (!s.IsInNounGroup(m) || s.GetGroupFirst(m) != m || s.GetGroupLast(m) != last) return false;
+    const int head = s.GetNounGroupHead(m);
+    if (s.GroupKindIs(m, KindVocative)) return true;
+    if (s.WordCategoryIs(m, CatDeterminer) || s.WordCategoryIs(m, CatPronoun)) return false;
+    return s.WordHasFeature(head, FeatFirstName) || (s.WordHasFeature(head, FeatPerson) && last - m <= 1) ||
+           (s.GroupKindIs(m, KindNoFunction) && s.WordCategoryIs(head, CatNoun) && last == m);
+}
+
 // Stop rules 1-5 and 7 of the middle-field walk at a (n = a+1, m = a+2); 6 lets the walk go on at once.
 bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
     const int n = a + 1;
@@ -368,6 +384,9 @@ bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
     }
     // 4.
     if (english) {
+        // A "please" or a name or person addressed at the end of the sentence stays outside the verb bracket
+        // ("Kannst du das Fenster öffnen, Tom?", "Könnten wir bitte die Rechnung haben?").
+        if (commaNext && isAddressTail(s, m)) return true;
         if (s.WordInList(n, ToWords) && s.IsInfinitive(m) && s.IsInBareNounGroup(a + 3) &&
             s.GetClauseLast(a + 3) >= a + 5)
             return true;
@@ -527,7 +546,7 @@ void placeAfterPhrase(TBaseExpression& s, int a) {
     bool before = g >= count || s.IsPrepositionBeforeGroup(s.SkipAdverbs(g, false), false);
     if (!before && isComma(s, g)) {
         const int x = s.SkipAdverbs(g + 1, false);
-        before = s.IsInBareNounGroup(x) || s.IsPrepositionBeforeGroup(x, false);
+        before = s.IsInBareNounGroup(x) || s.IsPrepositionBeforeGroup(x, false) || isAddressTail(s, g + 1);
     }
     if (!before && s.GroupKindIs(g - 1, KindObject))
         before =
