@@ -270,7 +270,8 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
             (w->Category == CatConjunction && inTags(m, ConjunctionTranslations)) ||
             inTags(m, QuestionAndRelativeTranslations) ||
             (m == u"der"_s && w->ProducesOutput && s.IsOneWordNounGroup(i) && w->Category != CatDeterminer) ||
-            m == u"noch"_s || (m == u"als"_s && englishSource(s) && s.WordIs(i, u"when"_s));
+            m == u"noch"_s ||
+            (m == u"als"_s && englishSource(s) && (s.WordIs(i, u"when"_s) || w->Category == CatConjunction));
         if (!opens) continue;
         w->AddFeature(FeatVerbFinalClauseStart);
         if (inTags(m, MarkedQuestionTranslations)) w->AddFeature(FeatSubordinateClauseStart);
