@@ -347,6 +347,13 @@ void TExpressionEn::SetGermanArticleCodes() {
         if (textIn(i, ArticleList) && !w->HasFeature(FeatArticleKept) && articleLeftToGroup(i)) {
             w->ProducesOutput = 0;
             setArticleCodes(i, textIs(i, u"the") ? ArticleDefinite : ArticleIndefinite);
+            // A profession after be, become or as takes no article in German ("She is a teacher": Sie ist
+            // Lehrerin, "He works as a doctor": als Arzt); an adjective before it keeps the article.
+            if (textIn(i, u"<a><an>") && IsGroupFirst(i) && GetGroupLast(i) == i + 1 &&
+                BaseFormInCategory(i + 1, u"profession$"_s) &&
+                (GroupKindIs(i, KindPredicative) || textIs(i - 1, u"as") ||
+                 baseFormIn(SkipAdverbialsAndNot(i - 1, true), u"<be><become>")))
+                setArticleCodes(i, ArticleNone);
         } else if (IsInfinitive(i) && baseFormIs(i - 1, u"be going to")) {
             if (tenseOf(i - 1) == TenseFiniteFirst) {
                 wordOf(i - 1)->ProducesOutput = 0;
