@@ -1006,6 +1006,44 @@ void placeVerbParts(TBaseExpression& s, int i) {
 
 } // namespace
 
+namespace {
+
+// A verb-final clause set in after a noun group ends with a comma where the main clause goes on with its verb
+// ("Das Haus, wo wir gelebt haben, ist alt", "Der Tag, als wir uns trafen, war sonnig").
+void closeEmbeddedClauses(TBaseExpression& s) {
+    const int count = s.GetWords()->GetCount();
+    for (int i = 1; i < count; ++i) {
+        if (!s.WordHasFeature(i, FeatVerbFinalClauseStart) || !s.WordHasFeature(i, FeatClauseStart)) continue;
+        const int before = s.FindOutputWord(i - 1, true);
+        if (before < 0 || !s.IsInNounGroup(before) || !s.WordCategoryIs(s.GetNounGroupHead(before), CatNoun))
+            continue;
+        // The clause the noun group opens has no verb yet: its verb is the one after the embedded clause.
+        bool verbBefore = false;
+        for (int m = before; m >= 0 && !verbBefore; --m) {
+            verbBefore = s.WordCategoryIs(m, CatVerb) && producesOutput(s, m);
+            if (s.WordHasFeature(m, FeatClauseStart)) break;
+        }
+        if (verbBefore) continue;
+        int j = i + 1;
+        while (j < count && !s.WordHasFeature(j, FeatClauseStart))
+            ++j;
+        if (j >= count || isComma(s, j - 1)) continue;
+        const int k = s.FindOutputWord(j, false);
+        if (k < 0 || !s.WordCategoryIs(k, CatVerb)) continue;
+        bool verbOnly = true;
+        for (int m = j; m < k; ++m)
+            verbOnly = verbOnly && s.WordCategoryIs(m, CatVerb);
+        if (!verbOnly) continue;
+        TBaseExprWord* w = wordAt(s, k);
+        if (w->OutputText.trimmed().startsWith(u',') || w->WordsBefore.trimmed().startsWith(u',')) continue;
+        const int previous = s.FindOutputWord(k - 1, true);
+        if (previous >= 0 && wordAt(s, previous)->OutputText.trimmed().endsWith(u',')) continue;
+        w->OutputText.prepend(u", "_s);
+    }
+}
+
+} // namespace
+
 void PlaceGermanVerbParts(TBaseExpression& s) {
     if (!isGerman(s) || !s.GetWords()) return;
     // Placing moves no word but the predicative one right after the verb, which never has parts itself.
@@ -1018,6 +1056,7 @@ void PlaceGermanVerbParts(TBaseExpression& s) {
     OrderGermanMiddleFieldPronouns(s);
     PlaceGermanReflexiveBeforeAdverbs(s);
     PlaceGermanObjectPronounBeforeAdverbs(s);
+    if (englishSource(s)) closeEmbeddedClauses(s);
 }
 
 // ---- 5. hyphenated compounds ----
