@@ -310,6 +310,7 @@ public:
     int AnalyzeWillWould(int a);
     int AnalyzeHave(int a);
     int AnalyzeDo(int a);
+    bool isFeelingIngAdjective(int p, int r);
     int AnalyzeBe(int p);
     // "be to" at r after the be-form p ("You are to leave now", not "The aim is to win").
     bool IsBeToConstruction(int p, int r);

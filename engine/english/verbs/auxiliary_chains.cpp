@@ -492,6 +492,25 @@ bool TExpressionEn::IsBeToConstruction(int p, int r) {
     return true;
 }
 
+// The -ing word r after the "be" at p names how something makes one feel ("boring", "exciting", "tiring") and
+// ends its clause, or a degree word stands before it ("very interesting").
+bool TExpressionEn::isFeelingIngAdjective(int p, int r) {
+    static const QString FeelingVerbs =
+        u"<bore><excite><interest><amaze><astonish><tire><exhaust><relax><surprise><disappoint><annoy><worry>"
+        u"<frighten><terrify><confuse><embarrass><shock><depress><fascinate><satisfy><thrill><charm><convince>"
+        u"<frustrate><irritate><overwhelm><puzzle><refresh><reassure><alarm><disturb><entertain><inspire>"
+        u"<intrigue><challenge><excite><amuse><encourage><threaten><insult><humiliate><disgust><terrify>"_s;
+    bool degree = false;
+    for (int k = p + 1; k < r; ++k)
+        degree = degree || WordInList(k, u"<very><really><so><too><quite><extremely><rather><pretty><incredibly>"
+                                         u"<absolutely><a bit><a little><terribly><awfully><fairly>"_s, true);
+    const int n = r + 1;
+    const bool ends = !IsValidIndex(n) || WordInList(n, u"<.><!><?><,><;><:><and><but><or><because><for><to>"_s, true) ||
+                      (categoryOf(n) == CatAdverb && (!IsValidIndex(n + 1) || WordInList(n + 1, u"<.><!><?><,>"_s, true)));
+    if (!ends) return false;
+    return degree || BaseFormInList(r, FeelingVerbs);
+}
+
 int TExpressionEn::AnalyzeBe(int p) {
     if (!IsValidIndex(p)) return p + 1;
     TBaseExprWords* words = GetWords();
@@ -567,6 +586,16 @@ int TExpressionEn::AnalyzeBe(int p) {
         addGoingToPreposition(h);
         words->DeleteWord(r);
         return r - 1;
+    }
+    // 3a. An -ing word of feeling with nothing after it is the adjective ("The film was boring": langweilig,
+    // "It was very interesting"), when the dictionary has that adjective.
+    if (!WordIs(p, u"being"_s, true) && wordClassOf(r) == ClassIngForm && isFeelingIngAdjective(p, r)) {
+        TBaseExprWord* ing = wordOf(r);
+        if (ing->ChooseMeaningOfCategory(CatAdjective)) {
+            ing->SetWordClass(ClassAdjective);
+            ing->Category = CatAdjective;
+            return p + 1;
+        }
     }
     // 3. Progressive.
     if (!WordIs(p, u"being"_s, true) && (wordClassOf(r) == ClassIngForm || WordIs(r, u"being"_s, true))) {
