@@ -371,6 +371,14 @@ int TExpressionEn::AnalyzeHave(int a) {
                 LookUpWordAs(k, u"go"_s, wordOf(k)->Text, ClassPastParticiple);
             break;
         }
+        // "have run", "has hit": a verb whose participle is its base form, read as the base form after "have".
+        if (WordInList(k, u"<run><hit><cost><hurt><let><set><shut><spread><quit><burst><bet><split><upset>"
+                          u"<overcome><overrun><broadcast><forecast>"_s,
+                       true) &&
+            !WordClassInSet(k, ParticipleClasses) && !(IsValidIndex(k + 1) && WordIs(k + 1, u"of"_s, true))) {
+            LookUpWordAs(k, wordOf(k)->Text.toLower(), wordOf(k)->Text, ClassPastParticiple);
+            break;
+        }
         if (categoryOf(k) != CatAdverb && !WordIs(k, u"not"_s, true) && !(k == a + 1 && categoryOf(k) == CatPronoun))
             break;
     }
