@@ -217,6 +217,22 @@ int TExpressionEn::relativeThatReading(int a) {
         r = GetGroupLast(r + 1) + 1;
     const int v = FindMainVerbOfChain(SkipAdverbialPhrases(r), true);
     if (categoryOf(v) != CatVerb) return 5;
+    // "that" after the subject of the sentence, before the sentence's verb, with another verb after its own:
+    // no verb before it can take a that-clause, so it opens a relative clause ("The book that you lent me was
+    // brilliant"), unless the noun says what the clause says ("The fact that he came ...").
+    {
+        bool verbBefore = false;
+        for (int k = 0; k < a && !verbBefore; ++k)
+            verbBefore = categoryOf(k) == CatVerb;
+        const int head = IsInNounGroup(a - 1) ? GetNounGroupHead(a - 1) : a - 1;
+        bool verbAfter = false;
+        for (int k = v + 1; IsValidIndex(k) && !verbAfter; ++k)
+            verbAfter = IsFiniteVerb(k) && !IsInNounGroup(k);
+        if (!verbBefore && verbAfter &&
+            !baseFormIn(head, u"<fact><idea><news><hope><belief><chance><possibility><claim><feeling><impression>"
+                              u"<thought><suggestion><fear><risk><danger><proof><sign><evidence><rumour><rumor>"))
+            return 5;
+    }
     const int w = SkipAdverbials(v + 1);
     TExprWordEn* verb = englishWordOf(v);
     if (IsIntransitiveVerb(v, true) || (verb && verb->HasSubentryCode71())) return 4;
