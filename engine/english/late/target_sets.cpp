@@ -314,6 +314,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
             g->TargetCase = CaseDative;
     }
     MarkGermanClauseOpeners();
+    WriteGermanSondern();
     MarkGermanConjunctionCommas(*this);
     MergePassiveAuxiliary();
     UseGermanConversationalPerfect();
@@ -563,6 +564,30 @@ void TExpressionEn::WriteGermanPronominalAdverbs() {
         if (adverb.isEmpty()) continue;
         preposition->FixedRendering = adverb;
         it->ProducesOutput = 0;
+    }
+}
+
+// "not red but blue", "not on Monday but on Tuesday": a "but" that sets a word or phrase against a negated
+// one, with no verb between them and none after it, is "sondern".
+void TExpressionEn::WriteGermanSondern() {
+    const int count = GetWords()->GetCount();
+    for (int i = 2; i < count; ++i) {
+        if (!textIs(i, u"but") || categoryOf(i) != CatConjunction || !wordOf(i)->ProducesOutput) continue;
+        int negation = -1;
+        for (int k = i - 1; k >= 0 && k >= i - 6; --k) {
+            if (textIs(k, u"not")) {
+                negation = k;
+                break;
+            }
+            if (categoryOf(k) == CatVerb || WordHasFeature(k, FeatClauseStart)) break;
+        }
+        if (negation < 0) continue;
+        bool verbAfter = false;
+        for (int k = i + 1; k < count && !textIn(k, u"<,><;><.>"); ++k)
+            verbAfter = verbAfter || categoryOf(k) == CatVerb;
+        if (verbAfter) continue;
+        wordOf(i)->ReplaceTranslations(u"sondern *62"_s, false);
+        wordOf(i)->FixedRendering = u"sondern"_s;
     }
 }
 
