@@ -23,6 +23,17 @@ bool isCommaWord(TBaseExpression& s, int i) {
 bool onlyAdverbsBetween(TBaseExpression& s, int first, int last) {
     for (int k = first; k <= last; ++k) {
         const TBaseExprWord* w = s.GetWords()->WordAt(k);
+        // An attribute of the subject ("Teile des Planeten", "einige von ihnen") goes with it.
+        if (s.IsInNounGroup(k) && s.IsGroupFirst(k) && s.GroupKindIs(k, KindAttribute) && s.GetGroupLast(k) <= last) {
+            k = s.GetGroupLast(k);
+            continue;
+        }
+        // "some of them": "of" with its group goes with the subject too.
+        if (s.WordIs(k, u"of"_s) && s.WordCategoryIs(k, CatPreposition) && s.IsInNounGroup(k + 1) &&
+            s.IsGroupFirst(k + 1) && s.GetGroupLast(k + 1) <= last) {
+            k = s.GetGroupLast(k + 1);
+            continue;
+        }
         if (!w->ProducesOutput) continue;
         if (s.IsInNounGroup(k) || (w->Category != CatAdverb && !s.WordIs(k, u"not"_s))) return false;
     }

@@ -828,6 +828,11 @@ bool subjectReachesVerb(TBaseExpression& s, int k, int i) {
             w = s.GetGroupLast(w);
             continue;
         }
+        if (s.WordIs(w, u"of"_s) && s.WordCategoryIs(w, CatPreposition) && s.IsInNounGroup(w + 1) &&
+            s.IsGroupFirst(w + 1) && s.GetGroupLast(w + 1) < i) {
+            w = s.GetGroupLast(w + 1);
+            continue;
+        }
         if (producesOutput(s, w) || s.IsInNounGroup(w)) return false;
     }
     return true;
