@@ -133,6 +133,21 @@ void TExpressionEn::SelectPrepositionTranslations() {
         };
         const bool nInGroup = IsValidIndex(n) && IsInNounGroup(n);
 
+        // "at" a temperature, speed or pressure is "bei" ("at temperatures between 2 °C and 8 °C", "at 100 degrees
+        // Celsius", "at high speed").
+        if (german && WordIs(i, u"at"_s) && WordCategoryIs(i, CatPreposition) && nInGroup && GetGroupFirst(n) == n) {
+            bool measure = false;
+            for (int k = n; k <= GetGroupLast(n) && !measure; ++k)
+                measure = BaseFormInList(k, u"<temperature><speed><pressure><degree><degree Celsius><degree Fahrenheit>"_s) ||
+                          word(k)->Text == u"C"_s || word(k)->Text == u"F"_s;
+            if (measure) {
+                renderFor(TargetGerman, u"bei $3"_s);
+                w->FixedRendering = u"bei"_s;
+                if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = GermanDative;
+                continue;
+            }
+        }
+
         // A change in amount: "by" the difference is "um", "to" the new amount "auf" ("Prices rose by 5 per
         // cent to 2.4 per cent": um 5 Prozent auf 2,4 Prozent).
         if (german && WordCategoryIs(i, CatPreposition) && WordInList(i, u"<by><to>"_s) && nInGroup &&

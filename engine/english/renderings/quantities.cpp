@@ -46,6 +46,7 @@ constexpr QStringView MillionWords = u"<billion><million><trillion>";
 constexpr QStringView GermanSingularUnits =
     u"<metre><meter><kilometre><kilometer><centimetre><centimeter><millimetre><millimeter><gram><gramme>"
     u"<kilogram><kilogramme><kilo><milligram><litre><liter><millilitre><milliliter><hectare><acre><degree>"
+    u"<degree Celsius><degree Fahrenheit>"
     u"<percent><watt><kilowatt><volt><ampere><byte><kilobyte><megabyte><gigabyte><pound><pint>"
     u"<foot><feet><inch><dollar><euro><cent><yen><franc><hertz><kelvin><bar><knot><dozen><gigawatt><megawatt>";
 

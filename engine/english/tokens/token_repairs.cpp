@@ -76,6 +76,22 @@ bool isNumberToken(const QString& text) {
 
 void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
     TBaseExprWords* words = GetWords();
+    // "... at 8 °C." ends the sentence: the unit's letter read as an initial took the full stop with it.
+    if (const int last = words->GetCount() - 1; last >= 1) {
+        TBaseExprWord* unit = words->GetWord(last);
+        const TBaseExprWord* before = words->GetWord(last - 1);
+        const bool degree = unit->LeadingText.contains(u'°') || before->Text.endsWith(u'°') ||
+                            words->GetBeforeAfter(last).Before.contains(u'°') ||
+                            words->GetBeforeAfter(last - 1).After.contains(u'°') || unit->SourceToken.contains(u'°');
+        if (unit->HasFeature(FeatInitial) && degree && (unit->Text == u"C."_s || unit->Text == u"F."_s) &&
+            !words->TextAfter.contains(u'.')) {
+            const QString letter = unit->Text.left(1);
+            unit->AssignText(letter);
+            unit->FixedRendering = letter;
+            unit->ExcludeFeature(FeatInitial);
+            words->TextAfter.prepend(u'.');
+        }
+    }
     if (AfterCommaQuote && IsValidIndex(0) && words->GetWord(0)->SentenceStart && WordIs(0, u"I"_s))
         words->GetWord(0)->SentenceStart = 0;
     for (int i = 0; i < words->GetCount(); ++i) {
