@@ -271,7 +271,8 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
             inTags(m, QuestionAndRelativeTranslations) ||
             (m == u"der"_s && w->ProducesOutput && s.IsOneWordNounGroup(i) && w->Category != CatDeterminer) ||
             m == u"noch"_s ||
-            (m == u"als"_s && englishSource(s) && (s.WordIs(i, u"when"_s) || w->Category == CatConjunction));
+            (m == u"als"_s && englishSource(s) &&
+             (s.WordIs(i, u"when"_s) || (w->Category == CatConjunction && !s.WordInList(i, u"<as><than>"_s))));
         if (!opens) continue;
         w->AddFeature(FeatVerbFinalClauseStart);
         if (inTags(m, MarkedQuestionTranslations)) w->AddFeature(FeatSubordinateClauseStart);
@@ -966,11 +967,16 @@ void placeVerbParts(TBaseExpression& s, int i) {
         p = s.GetGroupLast(f);
     } else if (f < i) {
         p = f;
-    } else if (!s.IsClauseEnd(i) && s.IsWordInGroup(i + 1) && s.GetGroupFirst(i + 1) > i &&
-               s.GroupKindInSet(
-                   i + 1, GroupKindSetOf({KindSubject, KindInfinitiveClauseSubject, KindPolishZebySubject,
-                                          KindSD, KindSU, KindSVB, KindSDU, KindSH, KindSG}))) {
-        p = s.GetGroupLast(i + 1);
+    } else if (!s.IsClauseEnd(i)) {
+        // The subject right after the verb (past a silent "not" of "Isn't it ...?": Ist es nicht ...?).
+        int n = i + 1;
+        while (englishSource(s) && s.IsValidIndex(n) && !producesOutput(s, n) && !s.IsWordInGroup(n) &&
+               s.WordIs(n, u"not"_s))
+            ++n;
+        if (s.IsWordInGroup(n) && s.GetGroupFirst(n) > i &&
+            s.GroupKindInSet(n, GroupKindSetOf({KindSubject, KindInfinitiveClauseSubject, KindPolishZebySubject,
+                                                KindSD, KindSU, KindSVB, KindSDU, KindSH, KindSG})))
+            p = s.GetGroupLast(n);
     }
     const int q = parts.Q.isEmpty() ? p : trailingPosition(s, i, p);
     const int e = FindGermanVerbFieldEnd(s, i, p, s.GetClauseLast(i));

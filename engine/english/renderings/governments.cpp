@@ -147,8 +147,11 @@ bool TExpressionEn::ApplyObjectGovernment(int v, int a) {
     }
     // 5a. German: a person pronoun as the only object after a verb of giving or telling is the one given to,
     // in the dative ("the book that you lent me": das du mir geliehen hast, "He showed me": Er zeigte mir).
-    if (TargetLanguage == TargetGerman && baseFormIn(v, GermanDativeGivingVerbs) && group &&
-        group->First == group->Last && textIn(a, u"<me><you><you2><him><her><her1><us><them>") && a > v) {
+    QString twoObjectText;
+    int twoObjectCode = 0;
+    const bool twoObjects = verb->GetRection(twoObjectText, twoObjectCode) && twoObjectCode >= 10;
+    if (TargetLanguage == TargetGerman && !twoObjects && verb->Voice != 2 && baseFormIn(v, GermanDativeGivingVerbs) &&
+        group && group->First == group->Last && textIn(a, u"<me><you><you2><him><her><her1><us>") && a > v) {
         const int c = SkipAdverbials(after);
         if (!nounGroupOf(c) && !IsNominalVerbForm(c) && !textIs(c, u"that4")) {
             SetObjectCase(a, CaseDative, QString());

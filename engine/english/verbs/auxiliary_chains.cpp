@@ -620,6 +620,20 @@ int TExpressionEn::AnalyzeBe(int p) {
     // 4. Passive. A participle that names a state of the subject ("You are tired", "She is married")
     // is an adjective after "be" unless an agent follows ("was tired by the walk").
     const bool stateAdjective = WordInList(r, StateParticiples, true) && !WordIs(h, u"by"_s, true);
+    // In a question the subject stands between "be" and the state ("Are you tired?"): the adjective is chosen
+    // here, as the later passes that find it right after "be" do not see it.
+    bool subjectBetween = false;
+    for (int k = p + 1; k < r && !subjectBetween; ++k)
+        subjectBetween = IsInNounGroup(k);
+    if (stateAdjective && subjectBetween) {
+        TBaseExprWord* state = wordOf(r);
+        if (categoryOf(r) != CatAdjective && state->ChooseMeaningOfCategory(CatAdjective)) {
+            state->SetWordClass(ClassAdjective);
+            state->Category = CatAdjective;
+            if (!IsInNounGroup(r)) words->AddGroup(r, GroupTypeNoun);
+            if (TBaseExprGroup* g = nounGroupOf(r)) g->SetKind(KindPredicative);
+        }
+    }
     if (WordClassInSet(r, ParticipleClasses) && !stateAdjective) {
         TBaseExprWord* part = wordOf(r);
         part->SetWordClass(ClassPastParticiple);
