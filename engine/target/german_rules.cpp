@@ -796,6 +796,21 @@ TVerbParts buildVerbParts(TBaseExpression& s, int i) {
 int skipFrontedPart(TBaseExpression& s) {
     if (s.IsPrepositionBeforeGroup(0, false) || s.IsInPrepositionalGroup(0)) {
         int k = s.IsInPrepositionalGroup(0) ? s.GetGroupLast(0) + 1 : s.GetGroupLast(1) + 1;
+        // Further phrases of the fronted part up to its comma ("Aufgrund eines Problems in unserem Lager, ...",
+        // "Nach einem langen Tag bei der Arbeit, ..."): prepositional phrases, attributes and silent words.
+        int e = k;
+        while (englishSource(s) && s.IsValidIndex(e) && !isComma(s, e)) {
+            if (s.IsPrepositionBeforeGroup(e, false) && s.IsWordInGroup(e + 1))
+                e = s.GetGroupLast(e + 1) + 1;
+            else if (s.IsInNounGroup(e) && s.IsGroupFirst(e) &&
+                     (s.GroupKindIs(e, KindAttribute) || s.IsInPrepositionalGroup(e)))
+                e = s.GetGroupLast(e) + 1;
+            else if (!producesOutput(s, e) && !s.IsWordInGroup(e) && !s.WordCategoryIs(e, CatVerb))
+                ++e;
+            else
+                break;
+        }
+        if (isComma(s, e)) k = e;
         if (isComma(s, k)) ++k;
         return k;
     }
@@ -861,6 +876,14 @@ int finitePosition(TBaseExpression& s, int i, bool& fronted, bool& afterClause) 
         if (subjectReachesVerb(s, k, i)) {
             fronted = true;
             f = k;
+        }
+    }
+    if (!fronted && englishSource(s) && s.GetClauseFirst(i) >= 2 && !verbFinalClause(s, i)) {
+        // "the easier it gets": "desto leichter" fills the first field ("desto leichter wird es").
+        const int c = s.GetClauseFirst(i);
+        if (s.IsInNounGroup(c - 1) && s.WordIs(s.GetGroupFirst(c - 1), u"the3"_s) && subjectReachesVerb(s, c, i)) {
+            fronted = true;
+            f = c;
         }
     }
     if (!fronted && englishSource(s) && s.GetClauseFirst(i) > 0 && !verbFinalClause(s, i)) {
