@@ -267,7 +267,9 @@ void TExpressionEn::ResolveVerbPersonAgreement() {
             if (const int person = ImperativePersonFor(TargetLanguage, choice); person > 0) {
                 w->TargetPersonNumber = person;
                 // The German polite imperative names its "Sie" after the verb ("Nehmen Sie Platz").
-                if (TargetLanguage == TargetGerman && person == PersonGermanSie) w->AddTextAfter(u" Sie"_s);
+                // "Let's go" speaks for the speakers ("Gehen wir"): no "Sie" there.
+                const bool letUs = textIn(i, u"<let><let1>") && textIs(i + 1, u"us");
+                if (TargetLanguage == TargetGerman && person == PersonGermanSie && !letUs) w->AddTextAfter(u" Sie"_s);
             }
             continue;
         }
