@@ -421,6 +421,21 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
             if (!goOn) break;
         }
     }
+    // "the last train", "in the last ten minutes": "last" after a determiner and before a noun or a number is
+    // the adjective (letzt-), not the verb "last" (dauern).
+    for (int i = 1; i + 1 < words->GetCount(); ++i) {
+        if (!WordIs(i, u"last"_s) ||
+            !WordInList(i - 1, u"<the><this><that><my><your><his><her><its><our><their><every><each>"_s))
+            continue;
+        TBaseExprWord* next = words->GetWord(i + 1);
+        const bool beforeNoun = next->WordClass == 1 || next->WordClass == 15 || IsCardinalNumber(i + 1) ||
+                                InSet(MixedNounVerbClasses, next->WordClass) || WordClassAllowsCategory(i + 1, CatNoun);
+        TBaseExprWord* w = words->GetWord(i);
+        if (beforeNoun && w->ChooseMeaningOfCategory(CatAdjective)) {
+            w->SetWordClass(ClassAdjective);
+            w->Category = CatAdjective;
+        }
+    }
 }
 
 void TExpressionEn::ResolveChiefBeforeName() {

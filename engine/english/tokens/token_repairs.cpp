@@ -76,14 +76,18 @@ bool isNumberToken(const QString& text) {
 
 void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
     TBaseExprWords* words = GetWords();
-    // "... at 8 °C." ends the sentence: the unit's letter read as an initial took the full stop with it.
+    // "... at 8 °C.", "... press Ctrl+Z." end the sentence: the letter read as an initial took the full stop
+    // with it.
     if (const int last = words->GetCount() - 1; last >= 1) {
         TBaseExprWord* unit = words->GetWord(last);
         const TBaseExprWord* before = words->GetWord(last - 1);
         const bool degree = unit->LeadingText.contains(u'°') || before->Text.endsWith(u'°') ||
                             words->GetBeforeAfter(last).Before.contains(u'°') ||
                             words->GetBeforeAfter(last - 1).After.contains(u'°') || unit->SourceToken.contains(u'°');
-        if (unit->HasFeature(FeatInitial) && degree && (unit->Text == u"C."_s || unit->Text == u"F."_s) &&
+        // A letter glued to the word before it by a sign ("Ctrl+Z.") is no initial of a name either.
+        const QString between = words->GetBeforeAfter(last - 1).After + words->GetBeforeAfter(last).Before;
+        const bool glued = !between.isEmpty() && !between.contains(u' ');
+        if (unit->HasFeature(FeatInitial) && ((degree && (unit->Text == u"C."_s || unit->Text == u"F."_s)) || glued) &&
             !words->TextAfter.contains(u'.')) {
             const QString letter = unit->Text.left(1);
             unit->AssignText(letter);
