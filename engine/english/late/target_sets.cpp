@@ -382,6 +382,22 @@ void TExpressionEn::SetGermanArticleCodes() {
         g->IncludeFlag(GroupFlagVon);
         if (!guessedHead) g->ArticleKind = ArticleNone;
     }
+    // A meal after a preposition takes the article in German ("before dinner": vor dem Abendessen, "for lunch":
+    // zum Mittagessen, "at breakfast": beim Frühstück).
+    for (int i = 1; i < GetWords()->GetCount(); ++i) {
+        if (!IsGroupFirst(i) || GetGroupLast(i) != i || !baseFormIn(i, u"<breakfast><lunch><dinner><supper><brunch>"))
+            continue;
+        TBaseExprGroup* g = realGroupOf(i);
+        const bool afterPreposition = categoryOf(i - 1) == CatPreposition && wordOf(i - 1)->ProducesOutput;
+        if (!afterPreposition && !(g && !g->TextsBefore.isEmpty())) continue;
+        if (!g || g->ArticleKind != ArticleNone) continue;
+        g->ArticleKind = ArticleDefinite;
+        // "for dinner" is zum Abendessen, "at breakfast" beim Frühstück.
+        if (afterPreposition && textIn(i - 1, u"<for><at>") && wordOf(i - 1)->FixedRendering.isEmpty()) {
+            wordOf(i - 1)->ReplaceTranslations(textIs(i - 1, u"for") ? u"zu *61 $3"_s : u"bei *61 $3"_s, false);
+            g->TargetCase = CaseDative;
+        }
+    }
 }
 
 void TExpressionEn::MarkGermanPostnominalWords() {
