@@ -315,6 +315,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
     }
     MarkGermanClauseOpeners();
     WriteGermanSondern();
+    WriteGermanAskAsFragen();
     MarkGermanConjunctionCommas(*this);
     MergePassiveAuxiliary();
     UseGermanConversationalPerfect();
@@ -580,6 +581,23 @@ void TExpressionEn::WriteGermanPronominalAdverbs() {
         if (adverb.isEmpty()) continue;
         preposition->FixedRendering = adverb;
         it->ProducesOutput = 0;
+    }
+}
+
+// "ask" a question is "fragen": before whether, if or a question word, before "something" or at the clause's
+// end ("Er fragte mich, ob ...", "Kann ich dich etwas fragen?"); "ask somebody to do" keeps "bitten".
+void TExpressionEn::WriteGermanAskAsFragen() {
+    const int count = GetWords()->GetCount();
+    for (int i = 0; i < count; ++i) {
+        if (!baseFormIs(i, u"ask") || categoryOf(i) != CatVerb || !wordOf(i)->ProducesOutput) continue;
+        if (!MainTranslationOf(i).startsWith(u"bitten"_s)) continue;
+        int k = i + 1;
+        if (TBaseExprGroup* g = nounGroupOf(k); g && g->First == k && textIn(k, u"<me><you><you2><him><her><her1><us><them>"))
+            k = g->Last + 1;
+        const bool question = !IsValidIndex(k) || textIn(k, u"<whether><if><if1><if2><what><who><whom><where><when>"
+                                                            u"<why><how><which><something><anything><,><.><?>");
+        if (!question) continue;
+        wordOf(i)->ReplaceTranslations(u"fragen *40t $4"_s, false);
     }
 }
 
