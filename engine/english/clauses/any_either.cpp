@@ -242,9 +242,15 @@ void TExpressionEn::ResolveAnyEitherNeitherIf() {
             int negated = categoryOf(e) == CatPreposition ? e - 1 : e;
             // "any longer", "any more" at the end of a negated clause: the negated verb may stand further
             // back ("I can't stand this noise any longer": nicht mehr).
-            if (textIs(i, u"any") && textIn(i + 1, u"<longer><more>") &&
-                (!IsValidIndex(negated) || wordOf(negated)->Negation1 <= 0) &&
-                (!IsValidIndex(i + 2) || !IsInNounGroup(i + 2) || categoryOf(i + 2) == CatAdverb)) {
+            // "I can't find it anywhere" (nirgends), "You don't need to bring anything" (nichts) likewise.
+            // Not the subject of a negated question ("Why didn't anyone tell me?": niemand carries it alone).
+            const bool pronounAny = textIn(i, u"<anywhere><anything><anybody><anyone>") && !IsInSubjectGroup(i, false) &&
+                                    !textIn(i - 1, u"<do><does><did><not><can><could><will><would><is><are><was><were>"
+                                                   u"<have><has><had><should><must>");
+            if (((textIs(i, u"any") && textIn(i + 1, u"<longer><more>") &&
+                  (!IsValidIndex(i + 2) || !IsInNounGroup(i + 2) || categoryOf(i + 2) == CatAdverb)) ||
+                 pronounAny) &&
+                (!IsValidIndex(negated) || wordOf(negated)->Negation1 <= 0)) {
                 for (int k = i - 1; k >= 0; --k) {
                     if (wordOf(k)->Negation1 > 0 && IsVerb(k)) {
                         negated = k;
