@@ -26,7 +26,10 @@ const QString TimeAdverbs =
     u"<every year><every weekend><each day><each morning><each evening><each night><each week>"
     u"<each month><each year><this morning><this afternoon><this evening><this week><this month>"
     u"<this year><last night><last week><last month><last year><next week><next month><next year>"
-    u"<tomorrow morning><tomorrow evening><yesterday morning><yesterday evening>"_s;
+    u"<tomorrow morning><tomorrow evening><yesterday morning><yesterday evening>"
+    u"<all day><all evening><all night><all morning><all afternoon><all week><all weekend><all year><all summer>"
+    u"<all winter><last weekend><next weekend><this weekend><last spring><last summer><last autumn><last winter>"
+    u"<this summer><this winter><next summer><last Monday><last Friday><every summer><every winter>"_s;
 
 bool isTimeAdverb(TBaseExpression& s, int i) {
     if (!s.IsValidIndex(i) || !s.WordCategoryIs(i, CatAdverb) || s.IsWordInGroup(i)) return false;
