@@ -871,7 +871,10 @@ int finitePosition(TBaseExpression& s, int i, bool& fronted, bool& afterClause) 
     fronted = false;
     afterClause = false;
     int f = i;
-    if (s.GetClauseFirst(i) == 0) {
+    // A fronted time phrase ("Letzten Freitag habe ich ...") may have been taken for a clause of its own.
+    const bool timeFronted = englishSource(s) && s.IsInNounGroup(0) && s.GroupKindIs(0, KindTimeAdverbial) &&
+                             s.GetClauseFirst(i) == s.GetGroupLast(0) + 1;
+    if (s.GetClauseFirst(i) == 0 || timeFronted) {
         const int k = skipFrontedPart(s);
         if (subjectReachesVerb(s, k, i)) {
             fronted = true;

@@ -37,6 +37,13 @@ void TExpressionEn::MarkBareTimeGroups() {
         if (IsNounGroupLast(i) && WordHasFeature(i, FeatDayName)) {
             TBaseExprGroup* g = nounGroupOf(i);
             const int first = g->First;
+            // "last Friday", "next Monday", "this Sunday": a time phrase in the accusative ("letzten Freitag").
+            if (first == i - 1 && textIn(first, u"<last><next><this><every>") && TargetLanguage == TargetGerman &&
+                g->TargetCase <= 0 && !(first == 0 && IsVerbOrAuxiliary(i + 1))) {
+                g->TargetCase = CaseAccusative;
+                g->SetKind(KindTimeAdverbial);
+                continue;
+            }
             if (first == i || textIn(i - 1, EarlyLate)) {
                 const bool adverbial =
                     g->Kind == KindTimeAdverbial || (IsVerbReading(SkipAdverbials(first - 1, true)) &&
