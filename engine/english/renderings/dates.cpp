@@ -161,7 +161,12 @@ void TExpressionEn::RenderDatesAndClockTimes() {
         TBaseExprWord* tw = wordOf(timeWord);
         if (half) {
             if (polish) tw->ReplaceTranslations(u"trzydzieści minut"_s, false);
-            if (german) tw->ReplaceTranslations(u"halb"_s, false);
+            if (german) {
+                tw->ReplaceTranslations(u"halb"_s, false);
+                // "at half past six" is "um halb sieben".
+                const int k = IsInNounGroup(timeWord) ? GetGroupFirst(timeWord) - 1 : timeWord - 1;
+                if (textIs(k, u"at")) renderAt(k, timeWord, true);
+            }
         } else if (baseFormIn(timeWord, QuarterWords)) {
             if (polish) tw->ReplaceTranslations(u"kwadrans *11"_s, false);
             if (german) tw->ReplaceTranslations(u"Viertel *33"_s, false);
