@@ -125,7 +125,7 @@ void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
                        return true;
                    }()) {
             r = 1;
-        } else if (textIn(a + 1, u"<is><was><wast><wert>") &&
+        } else if (textIn(a + 1, u"<is><was><wast><wert>") && !(prev == CatNoun && IsInNounGroup(a - 1) && !verbBefore) &&
                    (!verbBefore || (textIs(a - 1, u",") && textIs(a + 2, u",")) ||
                     (textIn(a - 1, u"<and><but>") && a - 1 == 0) ||
                     (textIn(a - 1, u"<and><but>") && textIs(a - 2, u",")))) {

@@ -316,6 +316,13 @@ void TExpressionEn::JoinPhrasalVerbs() {
         if (baseFormIn(i, ChangeVerbs) && textIn(i + 1, u"<to><by>") && IsValidIndex(i + 2) &&
             (IsCardinalNumeral(i + 2) || WordHasFeature(i + 2, FeatNumberLike)))
             continue;
+        // "built in 1900", "opened on Monday", "closed in March": a time after the particle makes it a
+        // preposition of time, not part of the verb.
+        if (textIn(i + 1, u"<in><on><at>") && IsValidIndex(i + 2) &&
+            (WordHasAnyFeature(i + 2, FeatureSetOf({FeatYear, FeatDayName, FeatMonthName})) ||
+             (textIs(i + 2, u"the") && IsValidIndex(i + 3) &&
+              (IsOrdinalEn(i + 3) || WordHasAnyFeature(i + 3, FeatureSetOf({FeatYear, FeatMonthName}))))))
+            continue;
         JoinPhrasalVerb(i, true, false, false);
         if (!WordHasFeature(i, FeatPhrasalAcrossObject)) JoinPhrasalVerb(i, false, false, false);
     }
