@@ -65,7 +65,10 @@ void verb(EnglishBuilder& b, const QString& t, const QString& base, int tense) {
 }
 
 void toInfinitive(EnglishBuilder& b, const QString& t) {
-    b.word(u"to"_s, ClassParticleTo, CatNone).word(t, ClassVerbBase, CatVerb).base(t).tense(TenseInfinitive);
+    b.word(u"to"_s, ClassParticleTo, CatNone)
+        .word(t, ClassEnVerbBase, CatVerb)
+        .base(t)
+        .tense(TenseInfinitive);
 }
 
 struct ClauseRow {
@@ -145,7 +148,7 @@ TEST(EnglishObjectClauses, Cases) {
              pronoun(b, u"She"_s, KindSubject);
              verb(b, u"makes"_s, u"make"_s, 1);
              pronoun(b, u"him"_s, KindObject);
-             b.word(u"laugh"_s, ClassVerbBase, CatVerb).tense(TenseInfinitive).dependent(1);
+             b.word(u"laugh"_s, ClassEnVerbBase, CatVerb).tense(TenseInfinitive).dependent(1);
          },
          u"She:7 | makes | , żeby him:10 | laugh p3 f11"_s},
         {"She makes him a cake: no infinitive, no clause", TargetPolish, u"RenderWantSomebodyTo",
@@ -288,7 +291,7 @@ TEST(EnglishObjectClauses, GermanDassClause) {
         verb(b, QString::fromUtf16(row.verb), QString::fromUtf16(row.base), 1);
         pronoun(b, QString::fromUtf16(row.object), KindObject);
         b.word(u"to"_s, ClassParticleTo, CatNone)
-            .word(u"go"_s, ClassVerbBase, CatVerb)
+            .word(u"go"_s, ClassEnVerbBase, CatVerb)
             .base(u"go"_s)
             .tense(TenseInfinitive2);
         EXPECT_EQ(en(b).RenderGermanDassClause(3), row.made);
@@ -310,7 +313,7 @@ TEST(EnglishObjectClauses, GermanDassBeforeTheWordAfterTheArticle) {
     verb(b, u"want"_s, u"want"_s, 1);
     b.word(u"the"_s, 80, CatDeterminer).word(u"boy"_s, 1, CatNoun).group(2, 3, GroupTypeNoun, KindObject);
     b.word(u"to"_s, ClassParticleTo, CatNone)
-        .word(u"go"_s, ClassVerbBase, CatVerb)
+        .word(u"go"_s, ClassEnVerbBase, CatVerb)
         .base(u"go"_s)
         .tense(TenseInfinitive2);
     ASSERT_TRUE(en(b).RenderGermanDassClause(4));
