@@ -28,7 +28,7 @@ constexpr QStringView OfObjectVerbs =
     u"<notify><persuade><remind><rid><seek><seise><sicken><sing><solicit><talk><tell><advise><eat><seek>";
 constexpr QStringView TellShowPromise = u"<tell><show><promise>";
 // Verbs whose one person object is the one given or told to (German dative).
-constexpr QStringView GermanDativeGivingVerbs =
+constexpr QStringView DativePersonVerbs =
     u"<give><lend><show><send><offer><pass><promise><sell><hand><owe><bring><tell><write>";
 constexpr QStringView SubjectPronouns = u"<I><you1><thou><he><she><it1><it11><we><they>";
 constexpr QStringView ObjectPronouns = u"<me><you><you2><thee><him><her><her1><us><them>";
@@ -149,7 +149,7 @@ bool TExpressionEn::ApplyObjectGovernment(int v, int a) {
     QString twoObjectText;
     int twoObjectCode = 0;
     const bool twoObjects = verb->GetRection(twoObjectText, twoObjectCode) && twoObjectCode >= 10;
-    if (TargetLanguage == TargetGerman && !twoObjects && verb->Voice != 2 && baseFormIn(v, GermanDativeGivingVerbs) &&
+    if (TargetLanguage == TargetGerman && !twoObjects && verb->Voice != 2 && baseFormIn(v, DativePersonVerbs) &&
         group && group->First == group->Last && textIn(a, u"<me><you><you2><him><her><her1><us>") && a > v) {
         const int c = SkipAdverbials(after);
         if (!nounGroupOf(c) && !IsNominalVerbForm(c) && !textIs(c, u"that4")) {

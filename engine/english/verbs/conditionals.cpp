@@ -34,7 +34,7 @@ constexpr int TargetFormPresent = 1;
 constexpr int TargetFormConditional = 11;
 constexpr int TargetFormGermanSubjunctivePast = 5;
 constexpr int TargetFormGermanWuerde = 10; // "würde" with the infinitive
-constexpr int TenseConditional = 4; // the tense of "would do", "would have done"
+constexpr int TenseWouldDo = 4; // the tense of "would do", "would have done"
 constexpr int TargetFormGermanZuInfinitive = 19;
 constexpr int TargetFormGermanBeingParticiple = 35;
 constexpr int TenseFuture = 3;
@@ -181,7 +181,7 @@ void TExpressionEn::MarkConditionalClauses() {
             // "If you had asked me, I would have helped": the subjunctive pluperfect ("Wenn du mich gefragt
             // hättest").
             // The participle takes the tense of "would have done", which German writes "hätte ... getan".
-            wordOf(firstVerb(v + 1))->FormCode = TenseConditional;
+            wordOf(firstVerb(v + 1))->FormCode = TenseWouldDo;
         } else if (textIs(i, u"if") && v >= 0 && tenseOf(v) == 2 && (WordHasFeature(v, FeatSubjunctiveUse) || would)) {
             SetWordText(i, u"if2"_s, true);
             wordOf(v)->AddFeature(FeatConditionalVerb);
