@@ -572,8 +572,7 @@ void TExpressionEn::WriteGermanAskAsFragen() {
         if (!baseFormIs(i, u"ask") || categoryOf(i) != CatVerb || !wordOf(i)->ProducesOutput) continue;
         if (!MainTranslationOf(i).startsWith(u"bitten"_s)) continue;
         int k = i + 1;
-        if (TBaseExprGroup* g = nounGroupOf(k); g && g->First == k && textIn(k, u"<me><you><you2><him><her><her1><us><them>"))
-            k = g->Last + 1;
+        if (TBaseExprGroup* g = nounGroupOf(k); g && g->First == k) k = g->Last + 1; // the one asked
         const bool question = !IsValidIndex(k) || textIn(k, u"<whether><if><if1><if2><what><who><whom><where><when>"
                                                             u"<why><how><which><something><anything><,><.><?>");
         if (!question) continue;

@@ -516,7 +516,8 @@ bool TExpressionEn::isFeelingIngAdjective(int p, int r) {
     const int n = r + 1;
     const bool ends = !IsValidIndex(n) || WordInList(n, u"<.><!><?><,><;><:><and><but><or><because><for><to>"_s, true) ||
                       (categoryOf(n) == CatAdverb && (!IsValidIndex(n + 1) || WordInList(n + 1, u"<.><!><?><,>"_s, true)));
-    if (!ends) return false;
+    // "so boring that ...": the degree word's clause follows.
+    if (!ends && !(degree && WordIs(n, u"that"_s, true))) return false;
     return degree || BaseFormInList(r, FeelingVerbs);
 }
 
