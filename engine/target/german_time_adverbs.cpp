@@ -29,7 +29,9 @@ const QString TimeAdverbs =
     u"<tomorrow morning><tomorrow evening><yesterday morning><yesterday evening>"
     u"<all day><all evening><all night><all morning><all afternoon><all week><all weekend><all year><all summer>"
     u"<all winter><last weekend><next weekend><this weekend><last spring><last summer><last autumn><last winter>"
-    u"<this summer><this winter><next summer><last Monday><last Friday><every summer><every winter>"_s;
+    u"<this summer><this winter><next summer><last Monday><last Friday><every summer><every winter>"
+    // "too" at the end ("I am tired too": Ich bin auch müde) goes where the time adverbs go.
+    u"<too2>"_s;
 
 bool isTimeAdverb(TBaseExpression& s, int i) {
     if (!s.IsValidIndex(i) || !s.WordCategoryIs(i, CatAdverb) || s.IsWordInGroup(i)) return false;
