@@ -27,7 +27,7 @@ struct TGermanStep {
     void (TExpressionDe::*Pass)();
 };
 
-// The German analysis order: 80 steps (steps 6 and 77 run the same pass, as do 28 and 33).
+// The German analysis order: 80 steps (MarkImmerUmSo and JoinCoordinatedParticiples each run twice).
 std::span<const TGermanStep> GermanSteps();
 // The rules for an English target that ReorderVerbComplements runs at its end, in their order (numbered
 // from 1).

@@ -28,8 +28,8 @@ QString renderingOf(const TBaseExprWord& word) {
     return {};
 }
 
-// The line of word i without its index.
-QString wordState(const TBaseExprWords& words, int i) {
+// The line of word i without its index; only the features in shown when that is not empty.
+QString wordState(const TBaseExprWords& words, int i, const FeatureSet& shown = {}) {
     const TBaseExprWord* w = words.WordAt(i);
     if (!w) return {};
     QString line = w->Text;
@@ -38,10 +38,13 @@ QString wordState(const TBaseExprWords& words, int i) {
     if (w->CategoryMark1) line += u" #"_s + QString::number(w->CategoryMark1);
     if (w->CategoryMark2) line += u" @"_s + QString::number(w->CategoryMark2);
     if (w->FormCode) line += u" vt"_s + QString::number(w->FormCode);
+    if (w->RuleValue6) line += u" dep"_s;
+    line += w->StateMarks();
     if (!w->ProducesOutput) line += u" silent"_s;
     QStringList features;
     for (int f = 0; f < int(w->Features.size()); ++f)
-        if (w->Features.test(size_t(f))) features << FeatureName(f);
+        if (w->Features.test(size_t(f)) && (shown.none() || shown.test(size_t(f))))
+            features << FeatureName(f);
     line += u" {"_s + features.join(u',') + u'}';
     const TBaseExprGroup* group = w->GetGroup();
     if (words.IsRealGroup(group))
@@ -66,15 +69,16 @@ QString WordStateText(const TBaseExprWords& words, int i) {
     return QString::number(i) + u' ' + wordState(words, i);
 }
 
-QStringList SentenceStateLines(TBaseExpression& sentence) {
-    QStringList lines = wordStates(sentence);
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        lines[i] = QString::number(i) + u' ' + lines[i];
+QStringList SentenceStateLines(TBaseExpression& sentence, const FeatureSet& shown) {
+    QStringList lines;
+    if (const TBaseExprWords* words = sentence.GetWords())
+        for (int i = 0; i < words->GetCount(); ++i)
+            lines << QString::number(i) + u' ' + wordState(*words, i, shown);
     return lines;
 }
 
-QString SentenceStateText(TBaseExpression& sentence) {
-    return SentenceStateLines(sentence).join(u'\n');
+QString SentenceStateText(TBaseExpression& sentence, const FeatureSet& shown) {
+    return SentenceStateLines(sentence, shown).join(u'\n');
 }
 
 bool TStepTrace::Wants(int number, QStringView name) const {
@@ -90,6 +94,11 @@ TStepTrace* ActiveStepTrace() {
 
 void SetActiveStepTrace(TStepTrace* trace) {
     activeTrace.store(trace, std::memory_order_release);
+}
+
+void ForgetTracedSentence(const TBaseExpression* sentence) {
+    if (TStepTrace* trace = ActiveStepTrace(); trace && trace->LastSentence == sentence)
+        trace->LastSentence = nullptr;
 }
 
 TTracedStep::TTracedStep(TStepTrace& trace, TBaseExpression& sentence, int number, QStringView name,

@@ -103,6 +103,25 @@ TEST(SentenceState, OneStepByNameOrNumber) {
     }
 }
 
+// A sentence that ends is forgotten: the next one, even when made at the same address, opens its block
+// with its own words.
+TEST(SentenceState, EachTracedSentenceOpensItsFirstBlockWithItsWords) {
+    Written out;
+    SetActiveStepTrace(&out.trace);
+    for (const QString& first : {u"We"_s, u"They"_s}) {
+        StateSentence s;
+        TTracedStep step(out.trace, s.b.sentence(), 57, u"ResolveThat", u"English analysis");
+        s.word(0).Text = first;
+        step.Finish();
+        EXPECT_EQ(out.trace.LastSentence, &s.b.sentence());
+    }
+    EXPECT_EQ(out.trace.LastSentence, nullptr);
+    SetActiveStepTrace(nullptr);
+    ASSERT_EQ(out.blocks.size(), 2);
+    EXPECT_TRUE(out.blocks[0].startsWith(u"sentence: We think that\n"_s)) << out.blocks[0].toStdString();
+    EXPECT_TRUE(out.blocks[1].startsWith(u"sentence: They think that\n"_s)) << out.blocks[1].toStdString();
+}
+
 TEST(SentenceState, TheEnglishDriverTracesItsStepsByTheirNames) {
     EnglishText text(TargetGerman);
     EnglishBuilder b(text, std::make_unique<TExpressionEn>(text.List.get()));
