@@ -411,6 +411,9 @@ void TExpressionEn::ResolveContractions() {
     };
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
+        // "I've", "we'll", "you're": the split-off part written as a word of its own gets its blank ("Ich habe").
+        if (i > 0 && w->SourceToken.startsWith(u'\'') && WordInList(i, u"<have><will><are><am>"_s, true))
+            blankBefore(i);
         if (WordIs(i, u"skrot1"_s)) {
             if (WordIs(i + 1, u"been"_s, true)) {
                 SetWordText(i, u"has"_s, false);
