@@ -300,6 +300,9 @@ public:
     // "it" after a preposition is the German pronominal adverb: "auf es" is "darauf", "für es" "dafür".
     void WriteGermanPronominalAdverbs();
     // "from 9 to 5", "from Monday to Friday": the "to" of a span of time or numbers is "bis".
+    bool isGermanDayDate(int k);
+    void WriteGermanAskAsFragen();
+    void WriteGermanSondern();
     void WriteGermanSpanBis();
     // A gerund without an object after a preposition: "ohne zu essen", "vor dem Essen", "nach dem Essen".
     void WriteGermanGerunds();
@@ -313,6 +316,7 @@ public:
     int AnalyzeWillWould(int a);
     int AnalyzeHave(int a);
     int AnalyzeDo(int a);
+    bool isFeelingIngAdjective(int p, int r);
     int AnalyzeBe(int p);
     // "be to" at r after the be-form p ("You are to leave now", not "The aim is to win").
     bool IsBeToConstruction(int p, int r);

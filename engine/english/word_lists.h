@@ -18,6 +18,11 @@ inline const TTagList AuxiliaryList{
     u"shouldest>"
     u"<shouldst><wast><wert><willt><wouldest><wouldst>"};
 
+// Verbs of a change in amount: "rise by 5 per cent" (um), "fall to 2.4 per cent" (auf).
+inline constexpr QStringView ChangeVerbs =
+    u"<rise><fall><increase><decrease><grow><drop><climb><sink><decline><jump><slip><shrink><cut><reduce><raise>"
+    u"<lower><go up><go down><soar><plunge><fall back><rise again>";
+
 // The infinitive markers.
 inline constexpr QStringView ToList = u"<to><in order to><in order not to><as to><so as to>";
 

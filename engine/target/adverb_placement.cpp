@@ -17,9 +17,10 @@ bool isFreeAdverb(TBaseExpression& s, int i) {
     return s.WordCategoryIs(i, CatAdverb) && !s.IsWordInGroup(i);
 }
 
-// A verb word outside noun groups: the adverb goes behind it.
+// A verb word outside noun groups, or the participle of a passive that writes the finite verb with it ("wurde
+// verletzt"): the adverb goes behind it.
 bool isVerbToPass(TBaseExpression& s, int i) {
-    return s.WordCategoryIs(i, CatVerb) && !s.IsInNounGroup(i);
+    return s.WordCategoryIs(i, CatVerb) && (!s.IsInNounGroup(i) || s.WordHasFeature(i, FeatPassiveParticiple));
 }
 
 // The word the adverb follows: the nearest output word before i, with prepositional groups passed.

@@ -23,6 +23,17 @@ bool isCommaWord(TBaseExpression& s, int i) {
 bool onlyAdverbsBetween(TBaseExpression& s, int first, int last) {
     for (int k = first; k <= last; ++k) {
         const TBaseExprWord* w = s.GetWords()->WordAt(k);
+        // An attribute of the subject ("Teile des Planeten", "einige von ihnen") goes with it.
+        if (s.IsInNounGroup(k) && s.IsGroupFirst(k) && s.GroupKindIs(k, KindAttribute) && s.GetGroupLast(k) <= last) {
+            k = s.GetGroupLast(k);
+            continue;
+        }
+        // "some of them": "of" with its group goes with the subject too.
+        if (s.WordIs(k, u"of"_s) && s.WordCategoryIs(k, CatPreposition) && s.IsInNounGroup(k + 1) &&
+            s.IsGroupFirst(k + 1) && s.GetGroupLast(k + 1) <= last) {
+            k = s.GetGroupLast(k + 1);
+            continue;
+        }
         if (!w->ProducesOutput) continue;
         if (s.IsInNounGroup(k) || (w->Category != CatAdverb && !s.WordIs(k, u"not"_s))) return false;
     }
@@ -33,7 +44,9 @@ bool onlyAdverbsBetween(TBaseExpression& s, int first, int last) {
 
 int FindSubjectAfterFrontedClause(TBaseExpression& s, int i) {
     if (!s.IsValidIndex(i)) return -1;
-    const int k = s.GetClauseFirst(i);
+    int k = s.GetClauseFirst(i);
+    // "..., there is": the verb of the existential may open the clause itself.
+    if (k == i && k >= 3 && s.WordIs(k - 1, u"there"_s) && isCommaWord(s, k - 2)) k = k - 1;
     if (k < 2 || !isCommaWord(s, k - 1)) return -1;
     // The main clause itself is neither verb-final nor a question.
     if (s.WordHasAnyFeature(k, FeatureSetOf({FeatVerbFinalClauseStart, FeatSubordinateClauseStart})) ||
@@ -44,8 +57,10 @@ int FindSubjectAfterFrontedClause(TBaseExpression& s, int i) {
     if (first < 0 || first >= k - 1 || !s.WordHasFeature(first, FeatVerbFinalClauseStart)) return -1;
     for (int j = first + 1; j < k - 1; ++j)
         if (s.WordHasFeature(j, FeatClauseStart) && !s.WordHasFeature(j, FeatVerbFinalClauseStart)) return -1;
-    // The main clause opens with its subject, the verb right behind it.
-    if (!s.IsInNounGroup(k) || !s.IsGroupFirst(k) || !s.IsInSubjectGroup(k, false)) return -1;
+    // The main clause opens with its subject, the verb right behind it; an existential "there" ("es gibt")
+    // stands in the subject's place ("Wenn du willst, gibt es mehr Kaffee").
+    const bool there = s.WordIs(k, u"there"_s) && !s.IsWordInGroup(k) && s.GetWords()->WordAt(k)->ProducesOutput;
+    if (!there && (!s.IsInNounGroup(k) || !s.IsGroupFirst(k) || !s.IsInSubjectGroup(k, false))) return -1;
     const int last = s.GetGroupLast(k);
     if (last >= i || !onlyAdverbsBetween(s, last + 1, i - 1)) return -1;
     return k;

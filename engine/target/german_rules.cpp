@@ -270,7 +270,9 @@ void MarkGermanSubordinateClauses(TBaseExpression& s) {
             (w->Category == CatConjunction && inTags(m, ConjunctionTranslations)) ||
             inTags(m, QuestionAndRelativeTranslations) ||
             (m == u"der"_s && w->ProducesOutput && s.IsOneWordNounGroup(i) && w->Category != CatDeterminer) ||
-            m == u"noch"_s || (m == u"als"_s && englishSource(s) && s.WordIs(i, u"when"_s));
+            m == u"noch"_s ||
+            (m == u"als"_s && englishSource(s) &&
+             (s.WordIs(i, u"when"_s) || (w->Category == CatConjunction && !s.WordInList(i, u"<as><than>"_s))));
         if (!opens) continue;
         w->AddFeature(FeatVerbFinalClauseStart);
         if (inTags(m, MarkedQuestionTranslations)) w->AddFeature(FeatSubordinateClauseStart);
@@ -341,6 +343,22 @@ bool NeedsGermanVerbFinal(TBaseExpression& s, int i) {
 
 namespace {
 
+// The words from m to the end of the sentence are a "please" or a person addressed: a first name, or a person
+// noun without a determiner ("darling", "Mr Smith").
+bool isAddressTail(TBaseExpression& s, int m) {
+    if (!s.IsValidIndex(m)) return false;
+    int last = s.GetWords()->GetCount() - 1;
+    while (last > m && !producesOutput(s, last))
+        --last;
+    if (s.WordIs(m, u"please"_s) && last == m) return true;
+    if (!s.IsInNounGroup(m) || s.GetGroupFirst(m) != m || s.GetGroupLast(m) != last) return false;
+    const int head = s.GetNounGroupHead(m);
+    if (s.GroupKindIs(m, KindVocative)) return true;
+    if (s.WordCategoryIs(m, CatDeterminer) || s.WordCategoryIs(m, CatPronoun)) return false;
+    return s.WordHasFeature(head, FeatFirstName) || (s.WordHasFeature(head, FeatPerson) && last - m <= 1) ||
+           (s.GroupKindIs(m, KindNoFunction) && s.WordCategoryIs(head, CatNoun) && last == m);
+}
+
 // Stop rules 1-5 and 7 of the middle-field walk at a (n = a+1, m = a+2); 6 lets the walk go on at once.
 bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
     const int n = a + 1;
@@ -368,6 +386,9 @@ bool fieldEndsAfter(TBaseExpression& s, int verb, int a) {
     }
     // 4.
     if (english) {
+        // A "please" or a name or person addressed at the end of the sentence stays outside the verb bracket
+        // ("Kannst du das Fenster öffnen, Tom?", "Könnten wir bitte die Rechnung haben?").
+        if (commaNext && isAddressTail(s, m)) return true;
         if (s.WordInList(n, ToWords) && s.IsInfinitive(m) && s.IsInBareNounGroup(a + 3) &&
             s.GetClauseLast(a + 3) >= a + 5)
             return true;
@@ -527,7 +548,7 @@ void placeAfterPhrase(TBaseExpression& s, int a) {
     bool before = g >= count || s.IsPrepositionBeforeGroup(s.SkipAdverbs(g, false), false);
     if (!before && isComma(s, g)) {
         const int x = s.SkipAdverbs(g + 1, false);
-        before = s.IsInBareNounGroup(x) || s.IsPrepositionBeforeGroup(x, false);
+        before = s.IsInBareNounGroup(x) || s.IsPrepositionBeforeGroup(x, false) || isAddressTail(s, g + 1);
     }
     if (!before && s.GroupKindIs(g - 1, KindObject))
         before =
@@ -553,6 +574,22 @@ bool isInfinitiveToPlace(TBaseExpression& s, int a) {
         if (first != a && s.IsInfinitiveForm(first) && !producesOutput(s, first)) return true;
     }
     return s.IsOneWordNounGroup(a) && w->ProducesOutput && w->TargetFormCode == FormZuInfinitive;
+}
+
+} // namespace
+
+namespace {
+
+// Between the governing verb d and the infinitive a stands an infinitive marker written "um" (English "to" of
+// purpose, "in order to").
+bool purposeMarkerBetween(TBaseExpression& s, int d, int a) {
+    for (int k = d + 1; k < a; ++k) {
+        if (!producesOutput(s, k) || !s.WordInList(k, u"<to><in order to><so as to><in order not to>"_s)) continue;
+        const TBaseExprWord* w = wordAt(s, k);
+        const QString text = (w->OutputText.isEmpty() ? s.MainTranslationOf(k) : w->OutputText).trimmed();
+        if (text == u"um"_s || text.startsWith(u"um "_s)) return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -638,6 +675,16 @@ void PlaceGermanInfinitives(TBaseExpression& s) {
             // A perfect after a modal that guesses keeps its perfect, without "zu" ("verpasst haben").
             const bool perfectInfinitive =
                 perfectAfterModal && ownModal.isEmpty() && w->GenerationRecord.VerbFormCode == FormZuSeinHaben;
+            // An infinitive of purpose after a verb of motion keeps "um ... zu" ("Sie ging nach Spanien, um ihr
+            // Spanisch zu verbessern"); "gehen" with the bare infinitive is for an infinitive right after it.
+            const bool purpose = englishSource(s) && purposeMarkerBetween(s, d, a);
+            if (purpose && d < a) {
+                const int recorded = w->GenerationRecord.VerbFormCode;
+                if ((recorded == FormZuInfinitive || recorded == FormZuSeinHaben) && placeZuInfinitive(s, a, clauseFirst))
+                    continue;
+                placeAfterPhrase(s, a);
+                continue;
+            }
             if (!ownModal.isEmpty() || s.WordInList(d, ImpersonalWords) || inTags(v, BareInfinitiveVerbs)) {
                 w->TargetFormCode = perfectInfinitive ? FormPerfectInfinitive : FormInfinitive;
                 bare = true;
@@ -749,6 +796,21 @@ TVerbParts buildVerbParts(TBaseExpression& s, int i) {
 int skipFrontedPart(TBaseExpression& s) {
     if (s.IsPrepositionBeforeGroup(0, false) || s.IsInPrepositionalGroup(0)) {
         int k = s.IsInPrepositionalGroup(0) ? s.GetGroupLast(0) + 1 : s.GetGroupLast(1) + 1;
+        // Further phrases of the fronted part up to its comma ("Aufgrund eines Problems in unserem Lager, ...",
+        // "Nach einem langen Tag bei der Arbeit, ..."): prepositional phrases, attributes and silent words.
+        int e = k;
+        while (englishSource(s) && s.IsValidIndex(e) && !isComma(s, e)) {
+            if (s.IsPrepositionBeforeGroup(e, false) && s.IsWordInGroup(e + 1))
+                e = s.GetGroupLast(e + 1) + 1;
+            else if (s.IsInNounGroup(e) && s.IsGroupFirst(e) &&
+                     (s.GroupKindIs(e, KindAttribute) || s.IsInPrepositionalGroup(e)))
+                e = s.GetGroupLast(e) + 1;
+            else if (!producesOutput(s, e) && !s.IsWordInGroup(e) && !s.WordCategoryIs(e, CatVerb))
+                ++e;
+            else
+                break;
+        }
+        if (isComma(s, e)) k = e;
         if (isComma(s, k)) ++k;
         return k;
     }
@@ -773,21 +835,58 @@ int skipConnectingAdverb(TBaseExpression& s, int i) {
     return c + 1;
 }
 
+// The subject group at k leads straight to verb word i: only silent words and attributes of the subject ("der
+// Fahrer des Lasters") stand between.
+bool subjectReachesVerb(TBaseExpression& s, int k, int i) {
+    if (!(k > 0 && k < i && s.IsGroupFirst(k) && s.IsInNounGroup(k) && s.IsInSubjectGroup(k, false))) return false;
+    for (int w = s.GetGroupLast(k) + 1; w < i; ++w) {
+        if (s.IsInNounGroup(w) && s.IsGroupFirst(w) && s.GroupKindIs(w, KindAttribute) && s.GetGroupLast(w) < i) {
+            w = s.GetGroupLast(w);
+            continue;
+        }
+        if (s.WordIs(w, u"of"_s) && s.WordCategoryIs(w, CatPreposition) && s.IsInNounGroup(w + 1) &&
+            s.IsGroupFirst(w + 1) && s.GetGroupLast(w + 1) < i) {
+            w = s.GetGroupLast(w + 1);
+            continue;
+        }
+        if (producesOutput(s, w) || s.IsInNounGroup(w)) return false;
+    }
+    return true;
+}
+
+// The word after the comma that closes an infinitive clause of purpose opening the sentence ("To save money,
+// ..."), or -1.
+int afterPurposeClause(TBaseExpression& s, int i) {
+    const int first = s.FindOutputWord(0, false);
+    if (first < 0 || !s.WordHasFeature(first, FeatSubordinateClauseStart) ||
+        !s.WordInList(first, u"<to><in order to>"_s))
+        return -1;
+    for (int k = first + 1; k < i; ++k)
+        if (isComma(s, k)) return k + 1;
+    return -1;
+}
+
 // The finite position of verb word i (step 4); fronted is set when the subject comes behind the verb.
 int finitePosition(TBaseExpression& s, int i, bool& fronted, bool& afterClause) {
     fronted = false;
     afterClause = false;
     int f = i;
-    if (s.GetClauseFirst(i) == 0) {
+    // A fronted time phrase ("Letzten Freitag habe ich ...") may have been taken for a clause of its own.
+    const bool timeFronted = englishSource(s) && s.IsInNounGroup(0) && s.GroupKindIs(0, KindTimeAdverbial) &&
+                             s.GetClauseFirst(i) == s.GetGroupLast(0) + 1;
+    if (s.GetClauseFirst(i) == 0 || timeFronted) {
         const int k = skipFrontedPart(s);
-        if (k > 0 && k < i && s.IsGroupFirst(k) && s.IsInNounGroup(k) && s.IsInSubjectGroup(k, false)) {
-            bool direct = true;
-            for (int w = s.GetGroupLast(k) + 1; w < i; ++w)
-                direct = direct && !producesOutput(s, w) && !s.IsInNounGroup(w);
-            if (direct) {
-                fronted = true;
-                f = k;
-            }
+        if (subjectReachesVerb(s, k, i)) {
+            fronted = true;
+            f = k;
+        }
+    }
+    if (!fronted && englishSource(s) && s.GetClauseFirst(i) >= 2 && !verbFinalClause(s, i)) {
+        // "the easier it gets": "desto leichter" fills the first field ("desto leichter wird es").
+        const int c = s.GetClauseFirst(i);
+        if (s.IsInNounGroup(c - 1) && s.WordIs(s.GetGroupFirst(c - 1), u"the3"_s) && subjectReachesVerb(s, c, i)) {
+            fronted = true;
+            f = c;
         }
     }
     if (!fronted && englishSource(s) && s.GetClauseFirst(i) > 0 && !verbFinalClause(s, i)) {
@@ -810,6 +909,15 @@ int finitePosition(TBaseExpression& s, int i, bool& fronted, bool& afterClause) 
         const int k = FindSubjectAfterFrontedClause(s, i);
         afterClause = k >= 0;
         if (afterClause) f = k;
+    }
+    if (!fronted && !afterClause && englishSource(s) && s.GetClauseFirst(i) == 0 && !verbFinalClause(s, i)) {
+        // A fronted infinitive clause of purpose fills the first field and keeps its comma ("To save money, we
+        // cook at home": Um Geld zu sparen, kochen wir zu Hause).
+        const int k = afterPurposeClause(s, i);
+        if (k > 0 && subjectReachesVerb(s, k, i)) {
+            afterClause = true;
+            f = k;
+        }
     }
     if (!fronted && !afterClause && s.WordHasFeature(i, FeatQuestionVerb)) {
         int j = i - 1;
@@ -885,11 +993,16 @@ void placeVerbParts(TBaseExpression& s, int i) {
         p = s.GetGroupLast(f);
     } else if (f < i) {
         p = f;
-    } else if (!s.IsClauseEnd(i) && s.IsWordInGroup(i + 1) && s.GetGroupFirst(i + 1) > i &&
-               s.GroupKindInSet(
-                   i + 1, GroupKindSetOf({KindSubject, KindInfinitiveClauseSubject, KindPolishZebySubject,
-                                          KindSD, KindSU, KindSVB, KindSDU, KindSH, KindSG}))) {
-        p = s.GetGroupLast(i + 1);
+    } else if (!s.IsClauseEnd(i)) {
+        // The subject right after the verb (past a silent "not" of "Isn't it ...?": Ist es nicht ...?).
+        int n = i + 1;
+        while (englishSource(s) && s.IsValidIndex(n) && !producesOutput(s, n) && !s.IsWordInGroup(n) &&
+               s.WordIs(n, u"not"_s))
+            ++n;
+        if (s.IsWordInGroup(n) && s.GetGroupFirst(n) > i &&
+            s.GroupKindInSet(n, GroupKindSetOf({KindSubject, KindInfinitiveClauseSubject, KindPolishZebySubject,
+                                                KindSD, KindSU, KindSVB, KindSDU, KindSH, KindSG})))
+            p = s.GetGroupLast(n);
     }
     const int q = parts.Q.isEmpty() ? p : trailingPosition(s, i, p);
     const int e = FindGermanVerbFieldEnd(s, i, p, s.GetClauseLast(i));
@@ -930,6 +1043,44 @@ void placeVerbParts(TBaseExpression& s, int i) {
 
 } // namespace
 
+namespace {
+
+// A verb-final clause set in after a noun group ends with a comma where the main clause goes on with its verb
+// ("Das Haus, wo wir gelebt haben, ist alt", "Der Tag, als wir uns trafen, war sonnig").
+void closeEmbeddedClauses(TBaseExpression& s) {
+    const int count = s.GetWords()->GetCount();
+    for (int i = 1; i < count; ++i) {
+        if (!s.WordHasFeature(i, FeatVerbFinalClauseStart) || !s.WordHasFeature(i, FeatClauseStart)) continue;
+        const int before = s.FindOutputWord(i - 1, true);
+        if (before < 0 || !s.IsInNounGroup(before) || !s.WordCategoryIs(s.GetNounGroupHead(before), CatNoun))
+            continue;
+        // The clause the noun group opens has no verb yet: its verb is the one after the embedded clause.
+        bool verbBefore = false;
+        for (int m = before; m >= 0 && !verbBefore; --m) {
+            verbBefore = s.WordCategoryIs(m, CatVerb) && producesOutput(s, m);
+            if (s.WordHasFeature(m, FeatClauseStart)) break;
+        }
+        if (verbBefore) continue;
+        int j = i + 1;
+        while (j < count && !s.WordHasFeature(j, FeatClauseStart))
+            ++j;
+        if (j >= count || isComma(s, j - 1)) continue;
+        const int k = s.FindOutputWord(j, false);
+        if (k < 0 || !s.WordCategoryIs(k, CatVerb)) continue;
+        bool verbOnly = true;
+        for (int m = j; m < k; ++m)
+            verbOnly = verbOnly && s.WordCategoryIs(m, CatVerb);
+        if (!verbOnly) continue;
+        TBaseExprWord* w = wordAt(s, k);
+        if (w->OutputText.trimmed().startsWith(u',') || w->WordsBefore.trimmed().startsWith(u',')) continue;
+        const int previous = s.FindOutputWord(k - 1, true);
+        if (previous >= 0 && wordAt(s, previous)->OutputText.trimmed().endsWith(u',')) continue;
+        w->OutputText.prepend(u", "_s);
+    }
+}
+
+} // namespace
+
 void PlaceGermanVerbParts(TBaseExpression& s) {
     if (!isGerman(s) || !s.GetWords()) return;
     // Placing moves no word but the predicative one right after the verb, which never has parts itself.
@@ -942,6 +1093,7 @@ void PlaceGermanVerbParts(TBaseExpression& s) {
     OrderGermanMiddleFieldPronouns(s);
     PlaceGermanReflexiveBeforeAdverbs(s);
     PlaceGermanObjectPronounBeforeAdverbs(s);
+    if (englishSource(s)) closeEmbeddedClauses(s);
 }
 
 // ---- 5. hyphenated compounds ----

@@ -26,7 +26,12 @@ const QString TimeAdverbs =
     u"<every year><every weekend><each day><each morning><each evening><each night><each week>"
     u"<each month><each year><this morning><this afternoon><this evening><this week><this month>"
     u"<this year><last night><last week><last month><last year><next week><next month><next year>"
-    u"<tomorrow morning><tomorrow evening><yesterday morning><yesterday evening>"_s;
+    u"<tomorrow morning><tomorrow evening><yesterday morning><yesterday evening>"
+    u"<all day><all evening><all night><all morning><all afternoon><all week><all weekend><all year><all summer>"
+    u"<all winter><last weekend><next weekend><this weekend><last spring><last summer><last autumn><last winter>"
+    u"<this summer><this winter><next summer><last Monday><last Friday><every summer><every winter>"
+    // "too" at the end ("I am tired too": Ich bin auch müde) goes where the time adverbs go.
+    u"<too2>"_s;
 
 bool isTimeAdverb(TBaseExpression& s, int i) {
     if (!s.IsValidIndex(i) || !s.WordCategoryIs(i, CatAdverb) || s.IsWordInGroup(i)) return false;
@@ -38,6 +43,15 @@ bool isTimeAdverb(TBaseExpression& s, int i) {
 // "for" or "since" ("She has worked at the bank for five years": Sie arbeitet seit fünf Jahren bei ...).
 int timePhraseEnd(TBaseExpression& s, int i) {
     if (isTimeAdverb(s, i)) return i;
+    // "on Tuesday", "on Friday evening", "in March", "in 2027": a day, month or year after its preposition.
+    if (s.IsValidIndex(i + 1) && s.WordCategoryIs(i, CatPreposition) && s.WordInList(i, u"<on><in>"_s) &&
+        s.GetWords()->WordAt(i)->ProducesOutput && s.IsInNounGroup(i + 1) && s.GetGroupFirst(i + 1) == i + 1) {
+        const int head = s.GetNounGroupHead(i + 1);
+        const int last = s.GetGroupLast(i + 1);
+        for (int k = i + 1; k <= last; ++k)
+            if (s.WordHasAnyFeature(k, FeatureSetOf({FeatDayName, FeatMonthName, FeatYear})) && head >= 0)
+                return last;
+    }
     if (!s.IsValidIndex(i + 1) || !s.WordCategoryIs(i, CatPreposition) || !s.WordInList(i, u"<for><since>"_s) ||
         !s.GetWords()->WordAt(i)->ProducesOutput || s.MainTranslationOf(i) != u"seit"_s ||
         !s.IsInNounGroup(i + 1) || s.GetGroupFirst(i + 1) != i + 1)
@@ -45,8 +59,10 @@ int timePhraseEnd(TBaseExpression& s, int i) {
     return s.GetGroupLast(i + 1);
 }
 
+// A verb word outside noun groups, or the participle of a passive (which the analysis keeps in a group of its own
+// and which writes the finite verb of its silent "be" with it: "wurde verhaftet").
 bool isVerbWord(TBaseExpression& s, int i) {
-    return s.WordCategoryIs(i, CatVerb) && !s.IsInNounGroup(i);
+    return s.WordCategoryIs(i, CatVerb) && (!s.IsInNounGroup(i) || s.WordHasFeature(i, FeatPassiveParticiple));
 }
 
 // Word i stands before the time adverb in German too: the subject, or a personal pronoun alone in its

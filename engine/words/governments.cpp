@@ -6,6 +6,7 @@
 #include "dictionary/grammar/grammar_codes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
+#include "engine/words/meanings.h"
 #include "foundation/language/language_table.h"
 #include "foundation/text/text_primitives.h"
 #include "foundation/text/text_scanning.h"
@@ -60,6 +61,19 @@ void TBaseExprWord::PickRection(const TTransDictionaryRections& rections, QStrin
 }
 
 bool TBaseExprWord::GetRection(QString& prep, int& grammaticalCase) {
+    // A preposition whose word also has adverb or conjunction readings ("after": danach, nachdem, nach)
+    // takes the government of its preposition reading, wherever the dictionary put that reading.
+    if (Category == CatPreposition) {
+        for (int i = 0; i < Meanings.GetCount(); ++i) {
+            if (Meanings.GetItem(i).DictionaryKind == DictKindUser) continue;
+            const int sub = querySubentry(i, true);
+            if (sub < 0) continue;
+            const TTransDictionarySubentry* subentry = Meanings.GetItem(i).Entry.Subentries.Items(sub);
+            if (SubentryCodeCategory(subentry->Code, SourceLanguage) != CatPreposition) continue;
+            const TTransDictionaryMeaning* meaning = firstCollected(i, true, false);
+            if (meaning) return FindRection(meaning->Rections, prep, grammaticalCase);
+        }
+    }
     for (int i = 0; i < Meanings.GetCount(); ++i) {
         if (Meanings.GetItem(i).DictionaryKind == DictKindUser) continue;
         const TTransDictionaryMeaning* meaning = firstCollected(i, true, false);

@@ -226,9 +226,39 @@ void TExpressionEn::ResolveAnyEitherNeitherIf() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (textIn(i, u"<get><got><gets><gotten><getting>")) {
             ResolveGet(i);
+        } else if (textIn(i, u"<any more><any longer>") && (!IsValidIndex(i + 1) || !IsInNounGroup(i + 1))) {
+            // "any more", "any longer" read as one word at the end of a negated clause: "nicht mehr", which
+            // carries the clause's negation.
+            for (int k = i - 1; k >= 0; --k) {
+                if (wordOf(k)->Negation1 > 0 && IsVerb(k)) {
+                    SetWordText(i, u"anymore2"_s, false);
+                    if (TargetLanguage == TargetGerman) wordOf(k)->Negation2 = 0;
+                    break;
+                }
+                if (WordHasFeature(k, FeatClauseStart)) break;
+            }
         } else if (textIn(i, AnyWords)) {
             const int e = IsInNounGroup(i) ? GetGroupFirst(i) - 1 : i - 1;
-            const int negated = categoryOf(e) == CatPreposition ? e - 1 : e;
+            int negated = categoryOf(e) == CatPreposition ? e - 1 : e;
+            // "any longer", "any more" at the end of a negated clause: the negated verb may stand further
+            // back ("I can't stand this noise any longer": nicht mehr).
+            // "I can't find it anywhere" (nirgends), "You don't need to bring anything" (nichts) likewise.
+            // Not the subject of a negated question ("Why didn't anyone tell me?": niemand carries it alone).
+            const bool pronounAny = textIn(i, u"<anywhere><anything><anybody><anyone>") && !IsInSubjectGroup(i, false) &&
+                                    !textIn(i - 1, u"<do><does><did><not><can><could><will><would><is><are><was><were>"
+                                                   u"<have><has><had><should><must>");
+            if (((textIs(i, u"any") && textIn(i + 1, u"<longer><more>") &&
+                  (!IsValidIndex(i + 2) || !IsInNounGroup(i + 2) || categoryOf(i + 2) == CatAdverb)) ||
+                 pronounAny) &&
+                (!IsValidIndex(negated) || wordOf(negated)->Negation1 <= 0)) {
+                for (int k = i - 1; k >= 0; --k) {
+                    if (wordOf(k)->Negation1 > 0 && IsVerb(k)) {
+                        negated = k;
+                        break;
+                    }
+                    if (WordHasFeature(k, FeatClauseStart)) break;
+                }
+            }
             if (!IsValidIndex(negated) || wordOf(negated)->Negation1 <= 0) {
                 // "Do you have any questions?": German asks with the bare plural ("Hast du Fragen?").
                 if (TargetLanguage == TargetGerman && textIs(i, u"any") && IsNounGroupFirst(i) &&
@@ -236,8 +266,8 @@ void TExpressionEn::ResolveAnyEitherNeitherIf() {
                     wordOf(i)->ProducesOutput = 0;
                 continue;
             }
-            if (textIs(i, u"any") && textIs(i + 1, u"longer")) {
-                SetWordText(i, u"anylonger2"_s, false);
+            if (textIs(i, u"any") && textIn(i + 1, u"<longer><more>")) {
+                SetWordText(i, textIs(i + 1, u"longer") ? u"anylonger2"_s : u"anymore2"_s, false);
                 wordOf(i + 1)->SetWordClass(ClassEnAdverb);
                 wordOf(i + 1)->ProducesOutput = 0;
             } else {

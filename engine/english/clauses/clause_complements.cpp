@@ -280,8 +280,19 @@ bool TExpressionEn::LinkReportedClause(int& i) {
         wordOf(i)->ExcludeFeature(FeatTransitive);
         wordOf(i)->AddFeature(FeatIntransitive);
     };
+    // "Are you sure you want to delete it?", "I'm glad you came": an adjective of certainty or feeling after
+    // "be" takes the clause as a verb of saying does, with the conjunction German writes ("dass").
+    bool feeling = false;
+    if (TargetLanguage == TargetGerman && cg &&
+        baseFormIn(i, u"<sure><afraid><glad><sorry><certain><aware><happy><convinced><confident><pleased>"
+                      u"<surprised><worried><proud>")) {
+        int b = SkipAdverbialsAndNot(i - 1, true);
+        if (nounGroupOf(b)) b = SkipAdverbialsAndNot(GetGroupFirst(b) - 1, true);
+        feeling = baseFormIs(b, u"be") && !textIn(c, u"<that><that4><which><what>");
+    }
     // he said he would come: the conjunction German and Polish write
-    if (reporting && IsVerbReading(i) && IsBareNounNotWho(c) && IsFiniteVerb(SkipAdverbials(cg->Last + 1))) {
+    if ((feeling || (reporting && IsVerbReading(i))) && IsBareNounNotWho(c) &&
+        IsFiniteVerb(SkipAdverbials(cg->Last + 1))) {
         if (textIs(c, u"which") || (textIn(c, HowMuchWords) && baseFormIn(i, u"<see><know>"))) {
             if (polish || TargetLanguage == TargetGerman) wordOf(c)->AddFeature(FeatSubordinateClauseStart);
             wordOf(c)->AddFeature(FeatClauseStart);

@@ -237,10 +237,10 @@ void TExpressionEn::shareVerbFeatures(int i) {
         if (categoryOf(v) == CatVerb) break;
     }
     if (!IsValidIndex(v)) return;
-    // "If you have questions, call me": the imperative after the comma of a fronted clause is the main
-    // clause's verb, not the fronted one's partner.
+    // "If you have questions, call me", "To reset the router, hold down the button": the imperative after the
+    // comma of a fronted clause is the main clause's verb, not the fronted one's partner.
     if (textIs(connector, u",") && w->FormCode == TenseLetImperative &&
-        WordInList(0, u"<when><if><once><whenever><unless><before><after><as soon as>"_s, true))
+        WordInList(0, u"<when><if><once><whenever><unless><before><after><as soon as><to><in order to>"_s, true))
         return;
     // "The man, who lives here, is old": the verb after the comma that closes a relative clause goes on
     // with the main clause, no partner of the relative clause's verb.

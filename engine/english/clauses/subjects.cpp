@@ -210,6 +210,10 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
     }
     if (g.Kind == KindFirstObject || g.Kind == KindObjectPronounI) return;
     if (!WordHasFeature(b, FeatClauseStart) && HasSubjectGroupBefore(b - 2) && IsInfinitive(b - 1)) return;
+    // "To reset the router, ...", "to catch the train": the group right behind a to-infinitive is its object.
+    if (!WordHasFeature(b, FeatClauseStart) && (IsInfinitive(b - 1) || wordClassOf(b - 1) == ClassEnVerbBase) &&
+        textIn(b - 2, ToList))
+        return;
     if (textIs(b - 1, u"and") && IsInPrepositionalGroup(b - 2) && textIs(c + 1, u",") &&
         pronounIs(wordOf(c + 2), SubjectPronouns))
         return;
@@ -262,7 +266,9 @@ void TExpressionEn::ResolveVerbPersonAgreement() {
             if (const int person = ImperativePersonFor(TargetLanguage, choice); person > 0) {
                 w->TargetPersonNumber = person;
                 // The German polite imperative names its "Sie" after the verb ("Nehmen Sie Platz").
-                if (TargetLanguage == TargetGerman && person == PersonGermanSie) w->AddTextAfter(u" Sie"_s);
+                // "Let's go" speaks for the speakers ("Gehen wir"): no "Sie" there.
+                const bool letUs = textIn(i, u"<let><let1>") && textIs(i + 1, u"us");
+                if (TargetLanguage == TargetGerman && person == PersonGermanSie && !letUs) w->AddTextAfter(u" Sie"_s);
             }
             continue;
         }

@@ -1,5 +1,6 @@
 // The comma before a German conjunction clause in the middle of a sentence: "Ich weiß nicht, ob er
-// kommt", "Sie bleibt, weil sie müde ist".
+// kommt", "Sie bleibt, weil sie müde ist"; German sets it before "aber" and "sondern" even between two words
+// ("gut, aber teuer").
 
 #include "engine/english/late/conjunction_commas.h"
 
@@ -16,7 +17,8 @@ namespace {
 
 // German conjunctions whose clause is set off by a comma.
 const QString CommaConjunctions =
-    u"<weil><ob><als><wenn><falls><obwohl><bevor><nachdem><sobald><solange><seitdem><bis><damit><während>"_s;
+    u"<weil><ob><als><wenn><falls><obwohl><bevor><nachdem><sobald><solange><seitdem><bis><damit><während>"
+    u"<aber><sondern>"_s;
 
 } // namespace
 

@@ -188,6 +188,12 @@ void TExpressionEn::InsertRelativeSubjects() {
         TBaseExprWord* pronoun = wordOf(i);
         pronoun->AddFeature(FeatClauseVerbOfRelative);
         if (german) pronoun->AddFeature(FeatSubordinateClauseStart);
+        // German: the relative clause is a clause of its own, verb-final, and the main clause goes on at its verb
+        // ("Der Mann, der an der Tür steht, ist mein Onkel").
+        if (german) {
+            pronoun->AddFeature(FeatClauseStart);
+            if (verb > i) wordOf(verb + 1)->AddFeature(FeatClauseStart);
+        }
         ing = wordOf(i + 1);
         ing->TargetFormCode = MapCaseCodeDefault(LanguageEnglish, Owner ? Owner->TargetLanguage : LanguageGerman,
                                                  clauseTense == TensePast ? 2 : 1, 0);

@@ -294,6 +294,8 @@ void TExpressionEn::ApplyGermanTargetRules() {
             g->TargetCase = CaseDative;
     }
     MarkGermanClauseOpeners();
+    WriteGermanSondern();
+    WriteGermanAskAsFragen();
     MarkGermanConjunctionCommas(*this);
     MergePassiveAuxiliary();
     UseGermanConversationalPerfect();
@@ -327,6 +329,13 @@ void TExpressionEn::SetGermanArticleCodes() {
         if (textIn(i, ArticleList) && !w->HasFeature(FeatArticleKept) && articleLeftToGroup(i)) {
             w->ProducesOutput = 0;
             setArticleCodes(i, textIs(i, u"the") ? ArticleDefinite : ArticleIndefinite);
+            // A profession after be, become or as takes no article in German ("She is a teacher": Sie ist
+            // Lehrerin, "He works as a doctor": als Arzt); an adjective before it keeps the article.
+            if (textIn(i, u"<a><an>") && IsGroupFirst(i) && GetGroupLast(i) == i + 1 &&
+                BaseFormInCategory(i + 1, u"profession$"_s) &&
+                (GroupKindIs(i, KindPredicative) || textIs(i - 1, u"as") ||
+                 baseFormIn(SkipAdverbialsAndNot(i - 1, true), u"<be><become>")))
+                setArticleCodes(i, ArticleNone);
         } else if (IsInfinitive(i) && baseFormIs(i - 1, u"be going to")) {
             if (tenseOf(i - 1) == TenseFiniteFirst) {
                 wordOf(i - 1)->ProducesOutput = 0;
@@ -353,6 +362,22 @@ void TExpressionEn::SetGermanArticleCodes() {
         g->TargetCase = CaseDative;
         g->IncludeFlag(GroupFlagVon);
         if (!guessedHead) g->ArticleKind = ArticleNone;
+    }
+    // A meal after a preposition takes the article in German ("before dinner": vor dem Abendessen, "for lunch":
+    // zum Mittagessen, "at breakfast": beim Frühstück).
+    for (int i = 1; i < GetWords()->GetCount(); ++i) {
+        if (!IsGroupFirst(i) || GetGroupLast(i) != i || !baseFormIn(i, u"<breakfast><lunch><dinner><supper><brunch>"))
+            continue;
+        TBaseExprGroup* g = realGroupOf(i);
+        const bool afterPreposition = categoryOf(i - 1) == CatPreposition && wordOf(i - 1)->ProducesOutput;
+        if (!afterPreposition && !(g && !g->TextsBefore.isEmpty())) continue;
+        if (!g || g->ArticleKind != ArticleNone) continue;
+        g->ArticleKind = ArticleDefinite;
+        // "for dinner" is zum Abendessen, "at breakfast" beim Frühstück.
+        if (afterPreposition && textIn(i - 1, u"<for><at>") && wordOf(i - 1)->FixedRendering.isEmpty()) {
+            wordOf(i - 1)->ReplaceTranslations(textIs(i - 1, u"for") ? u"zu *61 $3"_s : u"bei *61 $3"_s, false);
+            g->TargetCase = CaseDative;
+        }
     }
 }
 
@@ -539,6 +564,46 @@ void TExpressionEn::WriteGermanPronominalAdverbs() {
     }
 }
 
+// "ask" a question is "fragen": before whether, if or a question word, before "something" or at the clause's
+// end ("Er fragte mich, ob ...", "Kann ich dich etwas fragen?"); "ask somebody to do" keeps "bitten".
+void TExpressionEn::WriteGermanAskAsFragen() {
+    const int count = GetWords()->GetCount();
+    for (int i = 0; i < count; ++i) {
+        if (!baseFormIs(i, u"ask") || categoryOf(i) != CatVerb || !wordOf(i)->ProducesOutput) continue;
+        if (!MainTranslationOf(i).startsWith(u"bitten"_s)) continue;
+        int k = i + 1;
+        if (TBaseExprGroup* g = nounGroupOf(k); g && g->First == k) k = g->Last + 1; // the one asked
+        const bool question = !IsValidIndex(k) || textIn(k, u"<whether><if><if1><if2><what><who><whom><where><when>"
+                                                            u"<why><how><which><something><anything><,><.><?>");
+        if (!question) continue;
+        wordOf(i)->ReplaceTranslations(u"fragen *40t $4"_s, false);
+    }
+}
+
+// "not red but blue", "not on Monday but on Tuesday": a "but" that sets a word or phrase against a negated
+// one, with no verb between them and none after it, is "sondern".
+void TExpressionEn::WriteGermanSondern() {
+    const int count = GetWords()->GetCount();
+    for (int i = 2; i < count; ++i) {
+        if (!textIs(i, u"but") || categoryOf(i) != CatConjunction || !wordOf(i)->ProducesOutput) continue;
+        int negation = -1;
+        for (int k = i - 1; k >= 0 && k >= i - 6; --k) {
+            if (textIs(k, u"not")) {
+                negation = k;
+                break;
+            }
+            if (categoryOf(k) == CatVerb || WordHasFeature(k, FeatClauseStart)) break;
+        }
+        if (negation < 0) continue;
+        bool verbAfter = false;
+        for (int k = i + 1; k < count && !textIn(k, u"<,><;><.>"); ++k)
+            verbAfter = verbAfter || categoryOf(k) == CatVerb;
+        if (verbAfter) continue;
+        wordOf(i)->ReplaceTranslations(u"sondern *62"_s, false);
+        wordOf(i)->FixedRendering = u"sondern"_s;
+    }
+}
+
 void TExpressionEn::WriteGermanSpanBis() {
     const auto timeOrNumber = [this](int k) {
         for (int f : {FeatNumberLike, FeatDate, FeatClockTime, FeatDayName, FeatMonthName, FeatYear})
@@ -556,9 +621,17 @@ void TExpressionEn::WriteGermanSpanBis() {
                 break;
             }
         if (from < 0) continue;
-        wordOf(i)->FixedRendering = u"bis"_s;
-        if (wordOf(from)->ProducesOutput) wordOf(from)->FixedRendering = u"von"_s;
+        // A day of a month is named with the article: "vom 24. Dezember bis zum 2. Januar".
+        wordOf(i)->FixedRendering = isGermanDayDate(i + 1) ? u"bis zum"_s : u"bis"_s;
+        if (wordOf(from)->ProducesOutput)
+            wordOf(from)->FixedRendering = isGermanDayDate(from + 1) ? u"vom"_s : u"von"_s;
     }
+}
+
+// A day number written before its month ("24 December", "24. Dezember" in German).
+bool TExpressionEn::isGermanDayDate(int k) {
+    return IsValidIndex(k + 1) && WordHasFeature(k + 1, FeatMonthName) && InSameGroup(k, k + 1) &&
+           wordOf(k)->FixedRendering.endsWith(u'.') && wordOf(k)->FixedRendering.front().isDigit();
 }
 
 void TExpressionEn::WriteGermanGerunds() {

@@ -92,6 +92,14 @@ const QString AddressTitles = u"<mr><mr.><mrs><mrs.><ms><ms.><dr><dr.><prof><pro
 // Words of a familiar talk: endearments, family words said to someone, greetings among friends.
 const QString FamiliarWords = u"<darling><sweetheart><sweetie><honey><mum><mummy><mom><mommy><dad><daddy>"
                               u"<grandma><granny><grandpa><grandad><kids><guys><mate><buddy><dude><hi><hey>"_s;
+// Words of business correspondence, customer service and program texts, which address their reader as "Sie"
+// ("Thank you for your prompt reply", "Are you sure you want to delete this folder?").
+const QString FormalContextWords =
+    u"<application><invoice><customer><customers><client><clients><reply><enquiry><inquiry><account>"
+    u"<password><folder><file><files><device><settings><installation><delivery><booking><reservation><payment>"
+    u"<contract><appointment><quotation><purchase><refund><subscription><update><download><selection>"
+    u"<department><company><position><vacancy><proposal><attachment><attached><sincerely><regards><regret>"
+    u"<grateful><kindly><hesitate><confirm><confirmation><inconvenience><enclosed><queries><matter>"_s;
 // The speaker as the object of a request ("call me", "keep it for me", "let us know").
 const QString SpeakerObjects = u"<me><myself><us><ourselves>"_s;
 // Words before an imperative that leave it an imperative.
@@ -120,8 +128,12 @@ bool TExpressionEn::IsFormalAddress() {
     bool title = false;
     bool familiar = false;
     bool speaker = false;
+    bool business = false;
     for (int i = 0; i < count; ++i) {
         if (WordInList(i, AddressTitles, true)) title = true;
+        if (WordInList(i, FormalContextWords, true)) business = true;
+        // "order" as the noun of a purchase ("your order"), not the verb ("Let's order a pizza").
+        if (WordIs(i, u"order"_s, true) && WordInList(i - 1, u"<your><the><our><an><a><this>"_s, true)) business = true;
         if (WordInList(i, FamiliarWords, true)) familiar = true;
         if (WordInList(i, SpeakerObjects, true) || WordHasFeature(i, FeatFirstName)) speaker = true;
     }
@@ -144,7 +156,7 @@ bool TExpressionEn::IsFormalAddress() {
                 instruction = isInstruction(i + 1);
                 break;
             }
-    const bool formal = !familiar && (title || (instruction && !speaker));
+    const bool formal = !familiar && (title || business || (instruction && !speaker));
     m_formalAddress = formal ? 1 : 0;
     return formal;
 }

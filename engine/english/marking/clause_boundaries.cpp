@@ -149,6 +149,11 @@ void TExpressionEn::MarkClauseBoundaries() {
             if (textIn(a - 1, SubjectPronouns) && IsInBareNounGroup(a - 2) &&
                 WordHasFeature(GetGroupFirst(a - 2), FeatClauseStart))
                 words->GetWord(a - 1)->AddFeature(FeatClauseStart);
+        } else if (WordHasAnyFeature(i, FeatureSetOf({FeatGovernedModalInfinitive, FeatGovernedWillWould,
+                                                        FeatGovernedByDo})) &&
+                   SkipAdverbialsAndNot(i - 1, true) <= p) {
+            // The verb a "will", "would", modal or "do" right before it governs ("would be increased") goes on
+            // that verb's clause.
         } else {
             bool found = false;
             for (int j = i; j >= p && j >= 0; --j) {

@@ -115,7 +115,19 @@ void TExpressionEn::MarkPersonsAndNames() {
         auto polishGender = [&](int gender) {
             if (polish) w->TargetGender = gender;
         };
-        if (BaseFormInList(i, lists().PersonList)) {
+        // A month that is also a first name ("August", "June") beside a day or a year, or after a
+        // preposition of time, is the month.
+        const auto digits = [&](int k) {
+            if (!IsValidIndex(k)) return false;
+            const QString& t = words->GetWord(k)->Text;
+            return !t.isEmpty() && t.front().isDigit() && t.back().isDigit();
+        };
+        const bool monthBeside = digits(i - 1) || digits(i + 1) ||
+                                 WordInList(i - 1, u"<in><until><till><since><by><from><of><early><late><mid><before>"
+                                                   u"<after><during><next><last><this><every>"_s);
+        if (monthBeside && BaseFormInCategory(i, u"monthname$"_s)) {
+            add({FeatMonthName});
+        } else if (BaseFormInList(i, lists().PersonList)) {
             add({FeatPerson});
             if (WordInList(i, lists().AllTitleList)) add({FeatTitle});
         } else if (BaseFormInList(i, lists().ThingList)) {

@@ -19,6 +19,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int ClassBeforeGroupingAdjective = 2;
+// German cases of a time phrase ("letzten Freitag", "am Montag").
+constexpr int TimePhraseAccusative = 4;
+constexpr int TimePhraseDative = 3;
 
 constexpr QStringView EarlyLate = u"<early><late>";
 constexpr QStringView CoordinatorsBeforeNoun = u"<and><or><&>";
@@ -37,12 +40,28 @@ void TExpressionEn::MarkBareTimeGroups() {
         if (IsNounGroupLast(i) && WordHasFeature(i, FeatDayName)) {
             TBaseExprGroup* g = nounGroupOf(i);
             const int first = g->First;
+            // "last Friday", "next Monday", "this Sunday": a time phrase in the accusative ("letzten Freitag").
+            if (first == i - 1 && textIn(first, u"<last><next><this><every>") && TargetLanguage == TargetGerman &&
+                g->TargetCase <= 0 && !(first == 0 && IsVerbOrAuxiliary(i + 1))) {
+                g->TargetCase = TimePhraseAccusative;
+                g->SetKind(KindTimeAdverbial);
+                continue;
+            }
             if (first == i || textIn(i - 1, EarlyLate)) {
                 const bool adverbial =
                     g->Kind == KindTimeAdverbial || (IsVerbReading(SkipAdverbials(first - 1, true)) &&
                                                      !IsVerbOrAuxiliary(SkipAdverbialPhrases(i + 1)));
                 if (adverbial && words->InsertWord(first, u"praeptime1"_s, QString(), false, false, false)) {
                     g->SetKind(KindPrepositional);
+                    // The inserted preposition is never written as itself: German says "am Montag", the other
+                    // targets write nothing for it.
+                    TBaseExprWord* time = wordOf(first);
+                    if (TargetLanguage == TargetGerman && !textIn(i, EarlyLate) && first + 1 == i) {
+                        time->FixedRendering = u"am"_s;
+                        g->TargetCase = TimePhraseDative;
+                    } else {
+                        time->ProducesOutput = 0;
+                    }
                     ++i; // past the inserted word, on at the day name
                     continue;
                 }

@@ -138,7 +138,7 @@ void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
                        return true;
                    }()) {
             r = ThatDeterminer;
-        } else if (textIn(a + 1, u"<is><was><wast><wert>") &&
+        } else if (textIn(a + 1, u"<is><was><wast><wert>") && !(prev == CatNoun && IsInNounGroup(a - 1) && !verbBefore) &&
                    (!verbBefore || (textIs(a - 1, u",") && textIs(a + 2, u",")) ||
                     (textIn(a - 1, u"<and><but>") && a - 1 == 0) ||
                     (textIn(a - 1, u"<and><but>") && textIs(a - 2, u",")))) {
@@ -231,6 +231,22 @@ int TExpressionEn::relativeThatReading(int a) {
         r = GetGroupLast(r + 1) + 1;
     const int v = FindMainVerbOfChain(SkipAdverbialPhrases(r), true);
     if (categoryOf(v) != CatVerb) return ThatRelativeWithSubject;
+    // "that" after the subject of the sentence, before the sentence's verb, with another verb after its own:
+    // no verb before it can take a that-clause, so it opens a relative clause ("The book that you lent me was
+    // brilliant"), unless the noun says what the clause says ("The fact that he came ...").
+    {
+        bool verbBefore = false;
+        for (int k = 0; k < a && !verbBefore; ++k)
+            verbBefore = categoryOf(k) == CatVerb;
+        const int head = IsInNounGroup(a - 1) ? GetNounGroupHead(a - 1) : a - 1;
+        bool verbAfter = false;
+        for (int k = v + 1; IsValidIndex(k) && !verbAfter; ++k)
+            verbAfter = IsFiniteVerb(k) && !IsInNounGroup(k);
+        if (!verbBefore && verbAfter &&
+            !baseFormIn(head, u"<fact><idea><news><hope><belief><chance><possibility><claim><feeling><impression>"
+                              u"<thought><suggestion><fear><risk><danger><proof><sign><evidence><rumour><rumor>"))
+            return ThatRelativeWithSubject;
+    }
     const int w = SkipAdverbials(v + 1);
     TExprWordEn* verb = englishWordOf(v);
     if (IsIntransitiveVerb(v, true) || (verb && verb->HasSubentryCode71())) return ThatConjunction;

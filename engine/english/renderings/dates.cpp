@@ -161,7 +161,12 @@ void TExpressionEn::RenderDatesAndClockTimes() {
         TBaseExprWord* tw = wordOf(timeWord);
         if (half) {
             if (polish) tw->ReplaceTranslations(u"trzydzieści minut"_s, false);
-            if (german) tw->ReplaceTranslations(u"halb"_s, false);
+            if (german) {
+                tw->ReplaceTranslations(u"halb"_s, false);
+                // "at half past six" is "um halb sieben".
+                const int k = IsInNounGroup(timeWord) ? GetGroupFirst(timeWord) - 1 : timeWord - 1;
+                if (textIs(k, u"at")) renderAt(k, timeWord, true);
+            }
         } else if (baseFormIn(timeWord, QuarterWords)) {
             if (polish) tw->ReplaceTranslations(u"kwadrans *11"_s, false);
             if (german) tw->ReplaceTranslations(u"Viertel *33"_s, false);
@@ -349,6 +354,38 @@ void TExpressionEn::RenderDatesAndClockTimes() {
         if (WordHasFeature(i, FeatMonthName) && WordHasFeature(i + 1, FeatYear)) {
             wordOf(i)->ExcludeFeature(FeatNounAsModifier);
             wordOf(i)->AddFeature(FeatDateOrCurrencyToken);
+        }
+    }
+    if (!german) return;
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        const int a = i + 1;
+        // In March, in March 2020: "im März".
+        if (textIs(i, u"in") && categoryOf(i) == CatPreposition && wordOf(i)->ProducesOutput &&
+            WordHasFeature(a, FeatMonthName) && IsNounGroupFirst(a) &&
+            (GetGroupLast(a) == a || (GetGroupLast(a) == a + 1 && WordHasFeature(a + 1, FeatYear)))) {
+            render(i, u"im $3"_s);
+            wordOf(i)->FixedRendering = u"im"_s;
+            setGroupCase(a, CaseDative);
+            continue;
+        }
+        // A day before its month is the ordinal "12. August"; "until", "till" and "by" before it are "bis zum",
+        // "from" is "vom" (the span's "to" is written with the span).
+        TBaseExprWord* day = wordOf(i);
+        if (!WordHasFeature(a, FeatMonthName) || !InSameGroup(i, a) || day->Text.isEmpty() ||
+            !day->Text.back().isDigit() || value(i) < 1 || value(i) > LastDayOfMonth)
+            continue;
+        if (day->FixedRendering.isEmpty() || day->FixedRendering == day->Text) day->FixedRendering = day->Text + u'.';
+        if (GetGroupFirst(i) != i || !IsValidIndex(i - 1) || categoryOf(i - 1) != CatPreposition ||
+            !wordOf(i - 1)->ProducesOutput)
+            continue;
+        if (textIn(i - 1, u"<until><till><by>"_s)) {
+            render(i - 1, u"bis zum $3"_s);
+            wordOf(i - 1)->FixedRendering = u"bis zum"_s;
+            setGroupCase(i, CaseDative);
+        } else if (textIs(i - 1, u"from")) {
+            render(i - 1, u"vom $3"_s);
+            wordOf(i - 1)->FixedRendering = u"vom"_s;
+            setGroupCase(i, CaseDative);
         }
     }
 }

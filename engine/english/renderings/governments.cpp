@@ -27,6 +27,9 @@ constexpr QStringView OfObjectVerbs =
     u"<accuse><clear><convince><demand><disburden><disburthen><hear><impeach><inform><inquire><instruct>"
     u"<notify><persuade><remind><rid><seek><seise><sicken><sing><solicit><talk><tell><advise><eat><seek>";
 constexpr QStringView TellShowPromise = u"<tell><show><promise>";
+// Verbs whose one person object is the one given or told to (German dative).
+constexpr QStringView DativePersonVerbs =
+    u"<give><lend><show><send><offer><pass><promise><sell><hand><owe><bring><tell><write>";
 constexpr QStringView SubjectPronouns = u"<I><you1><thou><he><she><it1><it11><we><they>";
 constexpr QStringView ObjectPronouns = u"<me><you><you2><thee><him><her><her1><us><them>";
 // Object pronouns that always name a person ("them" may name things).
@@ -140,6 +143,19 @@ bool TExpressionEn::ApplyObjectGovernment(int v, int a) {
             SetObjectCase(after, CaseInstrumental, QString());
         }
         return false;
+    }
+    // 5a. German: a person pronoun as the only object after a verb of giving or telling is the one given to,
+    // in the dative ("the book that you lent me": das du mir geliehen hast, "He showed me": Er zeigte mir).
+    QString twoObjectText;
+    int twoObjectCode = 0;
+    const bool twoObjects = verb->GetRection(twoObjectText, twoObjectCode) && twoObjectCode >= 10;
+    if (TargetLanguage == TargetGerman && !twoObjects && verb->Voice != 2 && baseFormIn(v, DativePersonVerbs) &&
+        group && group->First == group->Last && textIn(a, u"<me><you><you2><him><her><her1><us>") && a > v) {
+        const int c = SkipAdverbials(after);
+        if (!nounGroupOf(c) && !IsNominalVerbForm(c) && !textIs(c, u"that4")) {
+            SetObjectCase(a, CaseDative, QString());
+            return true;
+        }
     }
     // 5. the direct government
     text.clear();

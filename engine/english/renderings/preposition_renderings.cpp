@@ -6,6 +6,7 @@
 
 #include "engine/english/analysis.h"
 #include "engine/english/late/german_word_choice.h"
+#include "engine/english/word_lists.h"
 
 #include "dictionary/archive/collocation.h"
 #include "dictionary/archive/collocations_dictionary.h"
@@ -123,6 +124,32 @@ void TExpressionEn::SelectPrepositionTranslations() {
             return true;
         };
         const bool nInGroup = IsValidIndex(n) && IsInNounGroup(n);
+
+        // "at" a temperature, speed or pressure is "bei" ("at temperatures between 2 °C and 8 °C", "at 100 degrees
+        // Celsius", "at high speed").
+        if (german && WordIs(i, u"at"_s) && WordCategoryIs(i, CatPreposition) && nInGroup && GetGroupFirst(n) == n) {
+            bool measure = false;
+            for (int k = n; k <= GetGroupLast(n) && !measure; ++k)
+                measure = BaseFormInList(k, u"<temperature><speed><pressure><degree><degree Celsius><degree Fahrenheit>"_s) ||
+                          word(k)->Text == u"C"_s || word(k)->Text == u"F"_s;
+            if (measure) {
+                renderFor(TargetGerman, u"bei $3"_s);
+                w->FixedRendering = u"bei"_s;
+                if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = GermanDative;
+                continue;
+            }
+        }
+
+        // A change in amount: "by" the difference is "um", "to" the new amount "auf" ("Prices rose by 5 per
+        // cent to 2.4 per cent": um 5 Prozent auf 2,4 Prozent).
+        if (german && WordCategoryIs(i, CatPreposition) && WordInList(i, u"<by><to>"_s) && nInGroup &&
+            (IsCardinalNumeral(n) || WordHasFeature(n, FeatNumberLike)) && GetGroupFirst(n) == n &&
+            baseIn(FindClauseMainVerb(i, false), ChangeVerbs)) {
+            renderFor(TargetGerman, WordIs(i, u"by"_s) ? u"um $4"_s : u"auf $4"_s);
+            w->FixedRendering = WordIs(i, u"by"_s) ? u"um"_s : u"auf"_s;
+            if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = GermanAccusative;
+            continue;
+        }
 
         if (WordIs(i, u"since"_s) && WordCategoryIs(i, CatPreposition) && nInGroup && target == TargetGerman) {
             // "since" with a perfect: the German verb goes to the present or the past as with "for" ("He has

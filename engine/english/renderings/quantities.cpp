@@ -46,6 +46,7 @@ constexpr QStringView MillionWords = u"<billion><million><trillion>";
 constexpr QStringView GermanSingularUnits =
     u"<metre><meter><kilometre><kilometer><centimetre><centimeter><millimetre><millimeter><gram><gramme>"
     u"<kilogram><kilogramme><kilo><milligram><litre><liter><millilitre><milliliter><hectare><acre><degree>"
+    u"<degree Celsius><degree Fahrenheit>"
     u"<percent><watt><kilowatt><volt><ampere><byte><kilobyte><megabyte><gigabyte><pound><pint>"
     u"<foot><feet><inch><dollar><euro><cent><yen><franc><hertz><kelvin><bar><knot><dozen><gigawatt><megawatt>";
 
@@ -191,6 +192,25 @@ void TExpressionEn::RenderQuantitiesAndAges() {
                         }
                     }
                 }
+            }
+        }
+
+        // German "Million", "Milliarde", "Billion" are nouns of their own after a number, never the first part of
+        // a compound: "30 Millionen Euro", "eine Million Menschen".
+        if (german && textIn(i, MillionWords) && IsInNounGroup(i) &&
+            (IsCardinalNumeral(i - 1) || textIn(i - 1, OneWords))) {
+            const bool one = textIn(i - 1, OneWords) || (value(i - 1) == 1 && wordOf(i - 1)->Text == u"1"_s);
+            const QString singular = textIs(i, u"million") ? u"Million"_s
+                                     : textIs(i, u"billion") ? u"Milliarde"_s
+                                                             : u"Billion"_s;
+            w->ExcludeFeature(FeatNounAsModifier);
+            w->FixedRendering = one ? singular : singular + (singular.endsWith(u'e') ? u"n"_s : u"en"_s);
+            // "a million", "one million": the feminine "eine".
+            if (textIn(i - 1, u"<a><one>"_s)) {
+                TBaseExprWord* article = wordOf(i - 1);
+                article->ProducesOutput = 1;
+                article->AddFeature(FeatNotRedeclined); // kept by the article pass as written
+                article->FixedRendering = article->SentenceStart ? u"Eine"_s : u"eine"_s;
             }
         }
 

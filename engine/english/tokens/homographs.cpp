@@ -422,6 +422,26 @@ void TExpressionEn::ResolveClassesAfterDeterminers() {
             if (!goOn) break;
         }
     }
+    // "the last train", "in the last ten minutes": "last" after a determiner and before a noun or a number is
+    // the adjective (letzt-), not the verb "last" (dauern).
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (!WordIs(i, u"last"_s)) continue;
+        TBaseExprWord* next = words->GetWord(i + 1);
+        // "last Friday", "last March", "last night": before a day, a month or a unit of time too.
+        const bool beforeTime = BaseFormInCategory(i + 1, u"weekday$"_s) || BaseFormInCategory(i + 1, u"monthname$"_s) ||
+                                WordInList(i + 1, u"<night><week><weekend><month><year><summer><winter><spring>"
+                                                  u"<autumn><time><Christmas><Easter>"_s);
+        if (!beforeTime &&
+            !WordInList(i - 1, u"<the><this><that><my><your><his><her><its><our><their><every><each>"_s))
+            continue;
+        const bool beforeNoun = next->WordClass == 1 || next->WordClass == 15 || IsCardinalNumber(i + 1) ||
+                                InSet(MixedNounVerbClasses, next->WordClass) || WordClassAllowsCategory(i + 1, CatNoun);
+        TBaseExprWord* w = words->GetWord(i);
+        if (beforeNoun && w->ChooseMeaningOfCategory(CatAdjective)) {
+            w->SetWordClass(ClassEnAdjective);
+            w->Category = CatAdjective;
+        }
+    }
 }
 
 void TExpressionEn::ResolveChiefBeforeName() {

@@ -426,6 +426,10 @@ void TNounVerbContext::ResolveNounOrPastForm(int a) {
     TBaseExprWord* w = s.GetWords()->GetWord(a);
     if (s.WordIs(a - 1, u"by"_s) || isBeHave(beforeAndNot(a)))
         w->SetWordClass(53);
+    else if (s.WordInList(beforeAndNot(a), InfinitiveMarkers) &&
+             s.WordInList(a + 1, u"<the><a><an><my><your><his><her><its><our><their><this><that><these><those><it>"
+                                 u"<them><him><me><us><all><every>"_s))
+        w->SetWordClass(31); // "to reset the router": the base form after the infinitive marker, before its object
     else
         w->SetWordClass(w->AltWordClass == 13 ? 4 : 10);
 }
@@ -491,6 +495,23 @@ int TNounVerbContext::CallTest(const QString& name, int a) {
 void TExpressionEn::ResolveNounVerbHomographs() {
     TBaseExprWords* words = GetWords();
     TNounVerbContext t(*this);
+    // "The company plans to cut jobs", "The club hopes to win": after a determiner and a noun, a plural noun or
+    // third-person verb before "to" and a verb's base form is the verb, its noun the subject (no compound).
+    for (int i = 2; i + 2 < words->GetCount(); ++i) {
+        TBaseExprWord* w = words->GetWord(i);
+        if (w->WordClass != 17 || !WordIs(i + 1, u"to"_s) ||
+            !WordInList(i, u"<plans><hopes><wants><needs><aims><intends><expects><promises><decides><agrees><tries>"
+                           u"<refuses><threatens><seeks><vows><fails><offers><prepares><continues><starts><begins>"
+                           u"<wishes><claims><plots><pledges><struggles><attempts>"_s))
+            continue;
+        if (!WordInList(i - 2, u"<the><a><an><our><your><my><his><her><its><their><this><that>"_s)) continue;
+        TBaseExprWord* noun = words->GetWord(i - 1);
+        if (!(noun->WordClass == 1 || noun->WordClass == 2 || noun->WordClass == 4)) continue;
+        const TWordClassSet next = words->GetWord(i + 2)->Meanings.GetWordClasses(false, false);
+        if (!next.test(31) && !next.test(56) && words->GetWord(i + 2)->WordClass != 31) continue;
+        w->SetWordClass(32);
+        if (noun->WordClass != 1) noun->SetWordClass(1);
+    }
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordEn* w = EnglishWord(i);
         if (w && w->WordClass == 27 && t.IsAdjectivePosition(i)) {

@@ -76,6 +76,26 @@ bool isNumberToken(const QString& text) {
 
 void TExpressionEn::FixEarlyCapitalsAndAbbreviations() {
     TBaseExprWords* words = GetWords();
+    // "... at 8 °C.", "... press Ctrl+Z." end the sentence: the letter read as an initial took the full stop
+    // with it.
+    if (const int last = words->GetCount() - 1; last >= 1) {
+        TBaseExprWord* unit = words->GetWord(last);
+        const TBaseExprWord* before = words->GetWord(last - 1);
+        const bool degree = unit->LeadingText.contains(u'°') || before->Text.endsWith(u'°') ||
+                            words->GetBeforeAfter(last).Before.contains(u'°') ||
+                            words->GetBeforeAfter(last - 1).After.contains(u'°') || unit->SourceToken.contains(u'°');
+        // A letter glued to the word before it by a sign ("Ctrl+Z.") is no initial of a name either.
+        const QString between = words->GetBeforeAfter(last - 1).After + words->GetBeforeAfter(last).Before;
+        const bool glued = !between.isEmpty() && !between.contains(u' ');
+        if (unit->HasFeature(FeatInitial) && ((degree && (unit->Text == u"C."_s || unit->Text == u"F."_s)) || glued) &&
+            !words->TextAfter.contains(u'.')) {
+            const QString letter = unit->Text.left(1);
+            unit->AssignText(letter);
+            unit->FixedRendering = letter;
+            unit->ExcludeFeature(FeatInitial);
+            words->TextAfter.prepend(u'.');
+        }
+    }
     if (AfterCommaQuote && IsValidIndex(0) && words->GetWord(0)->SentenceStart && WordIs(0, u"I"_s))
         words->GetWord(0)->SentenceStart = 0;
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -391,6 +411,9 @@ void TExpressionEn::ResolveContractions() {
     };
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = words->GetWord(i);
+        // "I've", "we'll", "you're": the split-off part written as a word of its own gets its blank ("Ich habe").
+        if (i > 0 && w->SourceToken.startsWith(u'\'') && WordInList(i, u"<have><will><are><am>"_s, true))
+            blankBefore(i);
         if (WordIs(i, u"skrot1"_s)) {
             if (WordIs(i + 1, u"been"_s, true)) {
                 SetWordText(i, u"has"_s, false);

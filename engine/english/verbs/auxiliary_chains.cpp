@@ -371,6 +371,14 @@ int TExpressionEn::AnalyzeHave(int a) {
                 LookUpWordAs(k, u"go"_s, wordOf(k)->Text, ClassPastParticiple);
             break;
         }
+        // "have run", "has hit": a verb whose participle is its base form, read as the base form after "have".
+        if (WordInList(k, u"<run><hit><cost><hurt><let><set><shut><spread><quit><burst><bet><split><upset>"
+                          u"<overcome><overrun><broadcast><forecast>"_s,
+                       true) &&
+            !WordClassInSet(k, ParticipleClasses) && !(IsValidIndex(k + 1) && WordIs(k + 1, u"of"_s, true))) {
+            LookUpWordAs(k, wordOf(k)->Text.toLower(), wordOf(k)->Text, ClassPastParticiple);
+            break;
+        }
         if (categoryOf(k) != CatAdverb && !WordIs(k, u"not"_s, true) && !(k == a + 1 && categoryOf(k) == CatPronoun))
             break;
     }
@@ -493,6 +501,26 @@ bool TExpressionEn::IsBeToConstruction(int p, int r) {
     return true;
 }
 
+// The -ing word r after the "be" at p names how something makes one feel ("boring", "exciting", "tiring") and
+// ends its clause, or a degree word stands before it ("very interesting").
+bool TExpressionEn::isFeelingIngAdjective(int p, int r) {
+    static const QString FeelingVerbs =
+        u"<bore><excite><interest><amaze><astonish><tire><exhaust><relax><surprise><disappoint><annoy><worry>"
+        u"<frighten><terrify><confuse><embarrass><shock><depress><fascinate><satisfy><thrill><charm><convince>"
+        u"<frustrate><irritate><overwhelm><puzzle><refresh><reassure><alarm><disturb><entertain><inspire>"
+        u"<intrigue><challenge><excite><amuse><encourage><threaten><insult><humiliate><disgust><terrify>"_s;
+    bool degree = false;
+    for (int k = p + 1; k < r; ++k)
+        degree = degree || WordInList(k, u"<very><really><so><too><quite><extremely><rather><pretty><incredibly>"
+                                         u"<absolutely><a bit><a little><terribly><awfully><fairly>"_s, true);
+    const int n = r + 1;
+    const bool ends = !IsValidIndex(n) || WordInList(n, u"<.><!><?><,><;><:><and><but><or><because><for><to>"_s, true) ||
+                      (categoryOf(n) == CatAdverb && (!IsValidIndex(n + 1) || WordInList(n + 1, u"<.><!><?><,>"_s, true)));
+    // "so boring that ...": the degree word's clause follows.
+    if (!ends && !(degree && WordIs(n, u"that"_s, true))) return false;
+    return degree || BaseFormInList(r, FeelingVerbs);
+}
+
 int TExpressionEn::AnalyzeBe(int p) {
     if (!IsValidIndex(p)) return p + 1;
     TBaseExprWords* words = GetWords();
@@ -569,6 +597,16 @@ int TExpressionEn::AnalyzeBe(int p) {
         words->DeleteWord(r);
         return r - 1;
     }
+    // 3a. An -ing word of feeling with nothing after it is the adjective ("The film was boring": langweilig,
+    // "It was very interesting"), when the dictionary has that adjective.
+    if (!WordIs(p, u"being"_s, true) && wordClassOf(r) == ClassEnIngForm && isFeelingIngAdjective(p, r)) {
+        TBaseExprWord* ing = wordOf(r);
+        if (ing->ChooseMeaningOfCategory(CatAdjective)) {
+            ing->SetWordClass(ClassEnAdjective);
+            ing->Category = CatAdjective;
+            return p + 1;
+        }
+    }
     // 3. Progressive.
     if (!WordIs(p, u"being"_s, true) && (wordClassOf(r) == ClassEnIngForm || WordIs(r, u"being"_s, true))) {
         TBaseExprWord* ing = wordOf(r);
@@ -584,6 +622,20 @@ int TExpressionEn::AnalyzeBe(int p) {
     // 4. Passive. A participle that names a state of the subject ("You are tired", "She is married")
     // is an adjective after "be" unless an agent follows ("was tired by the walk").
     const bool stateAdjective = WordInList(r, StateParticiples, true) && !WordIs(h, u"by"_s, true);
+    // In a question the subject stands between "be" and the state ("Are you tired?"): the adjective is chosen
+    // here, as the later passes that find it right after "be" do not see it.
+    bool subjectBetween = false;
+    for (int k = p + 1; k < r && !subjectBetween; ++k)
+        subjectBetween = IsInNounGroup(k);
+    if (stateAdjective && subjectBetween) {
+        TBaseExprWord* state = wordOf(r);
+        if (categoryOf(r) != CatAdjective && state->ChooseMeaningOfCategory(CatAdjective)) {
+            state->SetWordClass(ClassEnAdjective);
+            state->Category = CatAdjective;
+            if (!IsInNounGroup(r)) words->AddGroup(r, GroupTypeNoun);
+            if (TBaseExprGroup* g = nounGroupOf(r)) g->SetKind(KindPredicative);
+        }
+    }
     if (WordClassInSet(r, ParticipleClasses) && !stateAdjective) {
         TBaseExprWord* part = wordOf(r);
         part->SetWordClass(ClassPastParticiple);

@@ -9,6 +9,7 @@
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
+#include "foundation/text/text_lists.h"
 
 #include <array>
 
@@ -31,6 +32,9 @@ constexpr int VoiceStatePassive = 3;
 constexpr int VoiceImpersonal = 99;
 constexpr int TargetFormPresent = 1;
 constexpr int TargetFormConditional = 11;
+constexpr int TargetFormGermanSubjunctivePast = 5;
+constexpr int TargetFormGermanWuerde = 10; // "würde" with the infinitive
+constexpr int TenseWouldDo = 4; // the tense of "would do", "would have done"
 constexpr int TargetFormGermanZuInfinitive = 19;
 constexpr int TargetFormGermanBeingParticiple = 35;
 constexpr int TenseFuture = 3;
@@ -172,12 +176,38 @@ void TExpressionEn::MarkConditionalClauses() {
     };
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         const int v = firstVerb(i);
-        if (textIs(i, u"if") && v >= 0 && tenseOf(v) == 2 && (WordHasFeature(v, FeatSubjunctiveUse) || would)) {
+        if (german && would && textIs(i, u"if") && v >= 0 && WordHasFeature(v, FeatHaveOfPerfect) &&
+            firstVerb(v + 1) >= 0 && tenseOf(firstVerb(v + 1)) == 2) {
+            // "If you had asked me, I would have helped": the subjunctive pluperfect ("Wenn du mich gefragt
+            // hättest").
+            // The participle takes the tense of "would have done", which German writes "hätte ... getan".
+            wordOf(firstVerb(v + 1))->FormCode = TenseWouldDo;
+        } else if (textIs(i, u"if") && v >= 0 && tenseOf(v) == 2 && (WordHasFeature(v, FeatSubjunctiveUse) || would)) {
             SetWordText(i, u"if2"_s, true);
             wordOf(v)->AddFeature(FeatConditionalVerb);
             if (polish) {
                 wordOf(i)->FixedRendering = polishPersonForm(u"gdyby"_s, personOf(v), u"gdyby"_s);
                 wordOf(v)->TargetFormCode = TargetFormConditional;
+            }
+            // German: the condition beside "would" is the subjunctive ("Wenn ich du wäre", "Wenn ich es gewusst
+            // hätte"): the verb that writes the finite form, the perfect's participle when "had" is silent.
+            if (german && would) {
+                for (int k = v; IsValidIndex(k) && k <= v + 4 && !WordHasFeature(k, FeatClauseStart); ++k) {
+                    TBaseExprWord* w = wordOf(k);
+                    if (w->Category != CatVerb || !w->ProducesOutput) continue;
+                    if (w->TargetFormCode > 0) break;
+                    // The subjunctive form of be, have, the modals and a few everyday verbs ("wäre", "hätte",
+                    // "käme"); any other verb says it with "würde" ("wenn du im Lotto gewinnen würdest").
+                    QString german = MainTranslationOf(k).section(u'*', 0, 0).trimmed();
+                    german = german.section(u' ', -1);
+                    if (IsWordInTagList(german, u"<sein><haben><werden><können><müssen><dürfen><sollen><wollen>"
+                                                u"<mögen><wissen><kommen><gehen><geben><brauchen><lassen>",
+                                        false, false))
+                        w->TargetFormCode = TargetFormGermanSubjunctivePast;
+                    else
+                        w->TargetFormCode = TargetFormGermanWuerde;
+                    break;
+                }
             }
         } else if (textIn(i, u"<as if><as though>") && v >= 0) {
             wordOf(v)->AddFeature(FeatConditionalVerb);

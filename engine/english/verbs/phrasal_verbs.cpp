@@ -5,6 +5,7 @@
 // opinion").
 
 #include "engine/english/analysis.h"
+#include "engine/english/word_lists.h"
 
 #include "dictionary/entry/dictionary_references.h"
 #include "dictionary/lookup/main_dictionary.h"
@@ -310,6 +311,17 @@ void TExpressionEn::JoinPhrasalVerbs() {
         if (!candidate || baseFormIn(i, u"<be><have>")) continue;
         // "Let us go": "let" with "us" asks the speakers to do it; the verb after "us" is no particle.
         if (textIs(i, u"let") && textIs(i + 1, u"us")) continue;
+        // "fell to 2.4 per cent", "rose by 5 per cent": the amount after a verb of change is no phrasal object.
+        if (baseFormIn(i, ChangeVerbs) && textIn(i + 1, u"<to><by>") && IsValidIndex(i + 2) &&
+            (IsCardinalNumeral(i + 2) || WordHasFeature(i + 2, FeatNumberLike)))
+            continue;
+        // "built in 1900", "opened on Monday", "closed in March": a time after the particle makes it a
+        // preposition of time, not part of the verb.
+        if (textIn(i + 1, u"<in><on><at>") && IsValidIndex(i + 2) &&
+            (WordHasAnyFeature(i + 2, FeatureSetOf({FeatYear, FeatDayName, FeatMonthName})) ||
+             (textIs(i + 2, u"the") && IsValidIndex(i + 3) &&
+              (IsOrdinalEn(i + 3) || WordHasAnyFeature(i + 3, FeatureSetOf({FeatYear, FeatMonthName}))))))
+            continue;
         JoinPhrasalVerb(i, true, false, false);
         if (!WordHasFeature(i, FeatPhrasalAcrossObject)) JoinPhrasalVerb(i, false, false, false);
     }

@@ -145,10 +145,10 @@ void TExpressionEn::SetVerbFormDefaults() {
         // group before the verb in its clause also counts as a subject.
         const int subjectPerson = GetPrecedingSubjectPerson(i - 1);
         const bool subjectBefore = subjectPerson != 0 || HasBareNounGroupBefore(i - 1, true);
-        // "If you have questions, call me": a base form right after the comma of a fronted clause opens the
-        // main clause as its imperative.
+        // "If you have questions, call me", "To change the language, go to Settings": a base form right after
+        // the comma of a fronted clause opens the main clause as its imperative.
         const bool afterFrontedClause =
-            WordInList(0, u"<when><if><once><whenever><unless><before><after><as soon as>"_s, true) &&
+            WordInList(0, u"<when><if><once><whenever><unless><before><after><as soon as><to><in order to>"_s, true) &&
             WordIs(i - 1, u","_s);
         switch (w->WordClass) {
         case ClassEnVerbBase: {
