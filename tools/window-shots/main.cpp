@@ -14,6 +14,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPixmap>
 
 #include <cstdio>
@@ -62,7 +63,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const QDir output(parser.value(outputOption));
+    // Taken as an absolute path now: a scene may change the working folder (opening a file does, as in
+    // the programs), and each scene gets back the one the tool started in.
+    const QDir output(QFileInfo(parser.value(outputOption)).absoluteFilePath());
+    const QString startFolder = QDir::currentPath();
     if (!QDir().mkpath(output.absolutePath())) {
         std::fprintf(stderr, "window-shots: cannot create %s\n", qPrintable(output.absolutePath()));
         return 2;
@@ -76,11 +80,16 @@ int main(int argc, char** argv) {
         const QString file = output.absoluteFilePath(scene.Name + QStringLiteral(".png"));
         if (window->grab().save(file)) {
             std::printf("%s\n", qPrintable(file));
+            std::fflush(stdout);
         } else {
             std::fprintf(stderr, "window-shots: cannot write %s\n", qPrintable(file));
             ++failures;
         }
         window->hide();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
+        QDir::setCurrent(startFolder);
     }
     return failures == 0 ? 0 : 1;
 }

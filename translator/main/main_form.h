@@ -621,6 +621,9 @@ private:
     void speakSelection();
     int activeEditorLanguage() const;
     bool m_speechStartupPending = false;
+    // The speech component is this window's own (made by CreateSpeech), not one another owner put in
+    // place: only its own is saved and deleted when the window goes.
+    bool m_ownsSpeech = false;
     QHash<QString, QAction*> m_actionsByName;
     QList<QAction*> m_tableActions;
 };
