@@ -436,6 +436,7 @@ private:
     void updateTabActions();
     // The close query's tab part: false when the window must stay.
     bool closeTabsForExit();
+    void bringBackStoredTabs();
     // Presses and keys that would change the tab during a run are swallowed.
     bool filterTabSwitch(QObject* watched, QEvent* event);
     QString text(int id) const;
