@@ -4,10 +4,12 @@
 //   window-shots [--list] [--output DIR] [SCENE...]
 //
 // Without scene names every scene is rendered. The settings store is an empty one held in memory: the
-// scenes never read or change the user's settings.
+// scenes never read or change the user's settings. Each scene leaves the process as it found it: the
+// working folder, the settings object and the speech component are put back once its window is gone.
 
 #include "scene_registry.h"
 
+#include "foundation/settings/trans_settings.h"
 #include "platform/registry_store.h"
 
 #include <QApplication>
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const WindowScene& scene : scenes) {
         if (!wanted.isEmpty() && !wanted.contains(scene.Name)) continue;
+        TTransSettings* const settingsBefore = TransSettings;
         std::unique_ptr<QWidget> window = scene.Make();
         window->show();
         settle();
@@ -90,6 +93,12 @@ int main(int argc, char** argv) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         settle();
         QDir::setCurrent(startFolder);
+        // A scene that set the settings object aside for one of its own gets the earlier one back: the
+        // translator's scenes keep theirs (with the dictionaries opened over it) from one to the next.
+        if (settingsBefore && TransSettings != settingsBefore) {
+            delete TransSettings;
+            TransSettings = settingsBefore;
+        }
     }
     return failures == 0 ? 0 : 1;
 }

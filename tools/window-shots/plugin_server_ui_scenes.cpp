@@ -18,8 +18,10 @@
 namespace wf::shots {
 namespace {
 
+// Fresh settings of the plug-in server; the process's object is set aside, and the tool puts it back when
+// the scene's window is gone.
 void pluginSettings(int language) {
-    FreeTransSettings();
+    TransSettings = nullptr;
     CreateTransSettings();
     InstallAppConst();
     TransSettings->SetDefaults(ProgramModePlugin, {});

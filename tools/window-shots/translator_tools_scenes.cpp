@@ -46,8 +46,9 @@ namespace wf::shots {
 namespace {
 
 // The global settings object of a program of the mode, loaded, in the interface language.
+// The process's object is set aside, not freed: the tool puts it back when the scene's window is gone.
 TTransSettings& freshSettings(int programMode, int language) {
-    FreeTransSettings();
+    TransSettings = nullptr;
     CreateTransSettings();
     InstallAppConst();
     TransSettings->SetDefaults(programMode, {});
