@@ -5,7 +5,8 @@
 //
 // Without scene names every scene is rendered. The settings store is an empty one held in memory: the
 // scenes never read or change the user's settings. Each scene leaves the process as it found it: the
-// working folder, the settings object and the speech component are put back once its window is gone.
+// working folder, the settings store and the speech component are put back once its window is gone, and
+// the next scene starts without a settings object.
 
 #include "scene_registry.h"
 
@@ -50,7 +51,8 @@ int main(int argc, char** argv) {
                                  QStringLiteral("[SCENE...]"));
     parser.process(application);
 
-    setRegistryStore(std::make_shared<MemoryRegistryStore>());
+    const auto store = std::make_shared<MemoryRegistryStore>();
+    setRegistryStore(store);
     const std::vector<WindowScene> scenes = RegisteredScenes();
     if (parser.isSet(listOption)) {
         for (const WindowScene& scene : scenes)
@@ -76,7 +78,9 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const WindowScene& scene : scenes) {
         if (!wanted.isEmpty() && !wanted.contains(scene.Name)) continue;
-        TTransSettings* const settingsBefore = TransSettings;
+        // Every scene starts without a settings object: one that needs settings makes its own (the
+        // translator's scenes share one they keep), and none frees another scene's.
+        TransSettings = nullptr;
         std::unique_ptr<QWidget> window = scene.Make();
         window->show();
         settle();
@@ -93,12 +97,8 @@ int main(int argc, char** argv) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         settle();
         QDir::setCurrent(startFolder);
-        // A scene that set the settings object aside for one of its own gets the earlier one back: the
-        // translator's scenes keep theirs (with the dictionaries opened over it) from one to the next.
-        if (settingsBefore && TransSettings != settingsBefore) {
-            delete TransSettings;
-            TransSettings = settingsBefore;
-        }
+        TransSettings = nullptr;
+        setRegistryStore(store);
     }
     return failures == 0 ? 0 : 1;
 }

@@ -18,10 +18,8 @@
 namespace wf::shots {
 namespace {
 
-// Fresh settings of the plug-in server; the process's object is set aside, and the tool puts it back when
-// the scene's window is gone.
+// Settings of the plug-in server, the scene's own (the tool starts each scene without any).
 void pluginSettings(int language) {
-    TransSettings = nullptr;
     CreateTransSettings();
     InstallAppConst();
     TransSettings->SetDefaults(ProgramModePlugin, {});

@@ -67,7 +67,9 @@ QString dictionaryFolder() {
 }
 
 // What the translator's start-up makes before its windows, made once for every scene of this file.
+// The settings object is the file's own, put in place for each of its scenes.
 bool prepareProgram() {
+    static TTransSettings* settings = nullptr;
     static bool translating = [] {
         static QTemporaryDir home;
         qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
@@ -79,13 +81,16 @@ bool prepareProgram() {
         else
             std::fprintf(stderr, "window-shots: no dictionaries in %s: the sample stays untranslated\n",
                          qPrintable(folder));
+        TransSettings = nullptr;
         CreateTransSettings();
+        settings = TransSettings;
         TransSettings->SetDefaults(1, {});
         InstallTranslatorPairFactories();
         static TDictionaryOpening opening(*TransSettings, DictionariesSets(), ProgramAsk());
         if (found) opening.Install();
         return found;
     }();
+    TransSettings = settings;
     return translating;
 }
 

@@ -46,9 +46,8 @@ namespace wf::shots {
 namespace {
 
 // The global settings object of a program of the mode, loaded, in the interface language.
-// The process's object is set aside, not freed: the tool puts it back when the scene's window is gone.
+// The scene's own object (the tool starts each scene without one).
 TTransSettings& freshSettings(int programMode, int language) {
-    TransSettings = nullptr;
     CreateTransSettings();
     InstallAppConst();
     TransSettings->SetDefaults(programMode, {});
