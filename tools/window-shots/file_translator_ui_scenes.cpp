@@ -31,18 +31,23 @@ using namespace Qt::StringLiterals;
 
 // What the program's start-up makes before its window, once for every scene of this file: the settings
 // in a store of their own (the user's are never touched) and the analysers.
+// The settings object is the file's own, put in place for each of its scenes.
 QString prepareProgram() {
     static QTemporaryDir folder;
+    static TTransSettings* settings = nullptr;
     static const bool prepared = [] {
         qputenv("XDG_DATA_HOME", folder.filePath(u"share"_s).toLocal8Bit());
         setRegistryStore(std::make_shared<MemoryRegistryStore>());
         InstallAppConst();
+        TransSettings = nullptr;
         CreateTransSettings();
+        settings = TransSettings;
         TransSettings->SetDefaults(ProgramModeFileTranslator, {});
         InstallTranslatorPairFactories();
         return true;
     }();
     (void)prepared;
+    TransSettings = settings;
     return folder.path();
 }
 

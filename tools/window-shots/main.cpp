@@ -4,16 +4,20 @@
 //   window-shots [--list] [--output DIR] [SCENE...]
 //
 // Without scene names every scene is rendered. The settings store is an empty one held in memory: the
-// scenes never read or change the user's settings.
+// scenes never read or change the user's settings. Each scene leaves the process as it found it: the
+// working folder, the settings store and the speech component are put back once its window is gone, and
+// the next scene starts without a settings object.
 
 #include "scene_registry.h"
 
+#include "foundation/settings/trans_settings.h"
 #include "platform/registry_store.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPixmap>
 
 #include <cstdio>
@@ -47,7 +51,8 @@ int main(int argc, char** argv) {
                                  QStringLiteral("[SCENE...]"));
     parser.process(application);
 
-    setRegistryStore(std::make_shared<MemoryRegistryStore>());
+    const auto store = std::make_shared<MemoryRegistryStore>();
+    setRegistryStore(store);
     const std::vector<WindowScene> scenes = RegisteredScenes();
     if (parser.isSet(listOption)) {
         for (const WindowScene& scene : scenes)
@@ -62,7 +67,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    const QDir output(parser.value(outputOption));
+    // Taken as an absolute path now: a scene may change the working folder (opening a file does, as in
+    // the programs), and each scene gets back the one the tool started in.
+    const QDir output(QFileInfo(parser.value(outputOption)).absoluteFilePath());
+    const QString startFolder = QDir::currentPath();
     if (!QDir().mkpath(output.absolutePath())) {
         std::fprintf(stderr, "window-shots: cannot create %s\n", qPrintable(output.absolutePath()));
         return 2;
@@ -70,17 +78,27 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const WindowScene& scene : scenes) {
         if (!wanted.isEmpty() && !wanted.contains(scene.Name)) continue;
+        // Every scene starts without a settings object: one that needs settings makes its own (the
+        // translator's scenes share one they keep), and none frees another scene's.
+        TransSettings = nullptr;
         std::unique_ptr<QWidget> window = scene.Make();
         window->show();
         settle();
         const QString file = output.absoluteFilePath(scene.Name + QStringLiteral(".png"));
         if (window->grab().save(file)) {
             std::printf("%s\n", qPrintable(file));
+            std::fflush(stdout);
         } else {
             std::fprintf(stderr, "window-shots: cannot write %s\n", qPrintable(file));
             ++failures;
         }
         window->hide();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
+        QDir::setCurrent(startFolder);
+        TransSettings = nullptr;
+        setRegistryStore(store);
     }
     return failures == 0 ? 0 : 1;
 }

@@ -18,8 +18,8 @@
 namespace wf::shots {
 namespace {
 
+// Settings of the plug-in server, the scene's own (the tool starts each scene without any).
 void pluginSettings(int language) {
-    FreeTransSettings();
     CreateTransSettings();
     InstallAppConst();
     TransSettings->SetDefaults(ProgramModePlugin, {});

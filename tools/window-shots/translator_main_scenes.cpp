@@ -67,7 +67,9 @@ QString dictionaryFolder() {
 }
 
 // What the translator's start-up makes before its windows, made once for every scene of this file.
+// The settings object is the file's own, put in place for each of its scenes.
 bool prepareProgram() {
+    static TTransSettings* settings = nullptr;
     static bool translating = [] {
         static QTemporaryDir home;
         qputenv("XDG_DATA_HOME", home.path().toLocal8Bit());
@@ -79,13 +81,16 @@ bool prepareProgram() {
         else
             std::fprintf(stderr, "window-shots: no dictionaries in %s: the sample stays untranslated\n",
                          qPrintable(folder));
+        TransSettings = nullptr;
         CreateTransSettings();
+        settings = TransSettings;
         TransSettings->SetDefaults(1, {});
         InstallTranslatorPairFactories();
         static TDictionaryOpening opening(*TransSettings, DictionariesSets(), ProgramAsk());
         if (found) opening.Install();
         return found;
     }();
+    TransSettings = settings;
     return translating;
 }
 
@@ -749,17 +754,17 @@ const WindowSceneRegistration translatorCodeCounts(
 } // namespace
 // ---- the tab's dictionary help ----
 
-// The dictionary window the tab's lookups go through, as the program makes it (hidden here).
-TfrmExtDict* sceneDictionaryWindow() {
-    static TfrmExtDict* made = [] {
-        auto* window = new TfrmExtDict();
-        window->OpenDictionarySet = [](int source, int target) {
-            if (TransSettings && TransSettings->OpenPairDictionariesHook)
-                TransSettings->OpenPairDictionariesHook(EncodeLanguagePair(source, target));
-        };
-        return window;
-    }();
-    return made;
+// The dictionary window the tab's lookups go through, as the program makes it (hidden here). It goes with
+// the scene's main window: its view of the open dictionaries must not outlive the scene, as later scenes
+// close and open the dictionaries again.
+TfrmExtDict* sceneDictionaryWindow(QObject& owner) {
+    auto* window = new TfrmExtDict();
+    window->OpenDictionarySet = [](int source, int target) {
+        if (TransSettings && TransSettings->OpenPairDictionariesHook)
+            TransSettings->OpenPairDictionariesHook(EncodeLanguagePair(source, target));
+    };
+    QObject::connect(&owner, &QObject::destroyed, [window] { delete window; });
+    return window;
 }
 
 // The sample translated, the dictionary panel on the left showing the article of the source word at the
@@ -769,7 +774,7 @@ std::unique_ptr<QWidget> dictionaryPanel(int interfaceLanguage) {
     auto* main = static_cast<TfrmMain*>(window.get());
     TfraTranslationWindow* tab = main->CurrentFrame;
     if (!tab) return window;
-    main->DictionaryWindow = sceneDictionaryWindow();
+    main->DictionaryWindow = sceneDictionaryWindow(*main);
     tab->DictionaryWindow = main->DictionaryWindow;
     tab->TransDictionaryRatio = 30;
     tab->SetDictionaryPanel(1);

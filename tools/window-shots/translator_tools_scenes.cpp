@@ -39,12 +39,15 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include <functional>
+#include <memory>
+
 namespace wf::shots {
 namespace {
 
 // The global settings object of a program of the mode, loaded, in the interface language.
+// The scene's own object (the tool starts each scene without one).
 TTransSettings& freshSettings(int programMode, int language) {
-    FreeTransSettings();
     CreateTransSettings();
     InstallAppConst();
     TransSettings->SetDefaults(programMode, {});
@@ -53,9 +56,12 @@ TTransSettings& freshSettings(int programMode, int language) {
     return *TransSettings;
 }
 
-// The speech component over a scripted engine with a few voices, made once for every scene.
-void scriptedSpeech() {
-    if (Gadanie) return;
+// The speech component over a scripted engine with a few voices, in place of the program's while the
+// dialog `make` gives lives: the component is the dialog's last child, and the program's component and
+// engine come back when the dialog goes, so that the windows of later scenes never see this one.
+std::unique_ptr<QWidget> withScriptedSpeech(const std::function<std::unique_ptr<QWidget>()>& make) {
+    TGadanie* const programSpeech = Gadanie;
+    const SpeechEngineFactory programEngine = InstalledSpeechEngineFactory();
     InstallSpeechEngineFactory([]() -> std::unique_ptr<SpeechEngine> {
         auto engine = std::make_unique<FakeSpeechEngine>();
         engine->VoiceList = {{QStringLiteral("gmw/en"), QStringLiteral("English (Great Britain)")},
@@ -66,16 +72,24 @@ void scriptedSpeech() {
         engine->RateValue = 2;
         return engine;
     });
-    static TGadanie speech;
-    Gadanie = &speech;
+    auto speech = std::make_unique<TGadanie>();
+    Gadanie = speech.get();
+    std::unique_ptr<QWidget> dialog = make();
+    speech.release()->setParent(dialog.get());
+    QObject::connect(dialog.get(), &QObject::destroyed, [programSpeech, programEngine] {
+        Gadanie = programSpeech;
+        InstallSpeechEngineFactory(programEngine);
+    });
+    return dialog;
 }
 
 std::unique_ptr<QWidget> optionsPage(int programMode, int language, int page) {
-    scriptedSpeech();
-    TTransSettings& settings = freshSettings(programMode, language);
-    auto dialog = std::make_unique<TfrmOptionsTrans>(settings);
-    dialog->SelectPage(page);
-    return dialog;
+    return withScriptedSpeech([programMode, language, page]() -> std::unique_ptr<QWidget> {
+        TTransSettings& settings = freshSettings(programMode, language);
+        auto dialog = std::make_unique<TfrmOptionsTrans>(settings);
+        dialog->SelectPage(page);
+        return dialog;
+    });
 }
 
 struct PageScene {

@@ -436,6 +436,7 @@ private:
     void updateTabActions();
     // The close query's tab part: false when the window must stay.
     bool closeTabsForExit();
+    void bringBackStoredTabs();
     // Presses and keys that would change the tab during a run are swallowed.
     bool filterTabSwitch(QObject* watched, QEvent* event);
     QString text(int id) const;
@@ -621,6 +622,9 @@ private:
     void speakSelection();
     int activeEditorLanguage() const;
     bool m_speechStartupPending = false;
+    // The speech component is this window's own (made by CreateSpeech), not one another owner put in
+    // place: only its own is saved and deleted when the window goes.
+    bool m_ownsSpeech = false;
     QHash<QString, QAction*> m_actionsByName;
     QList<QAction*> m_tableActions;
 };

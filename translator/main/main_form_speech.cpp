@@ -40,6 +40,7 @@ void TfrmMain::CreateSpeech() {
     if (Gadanie || !HasAppFeature(FeatureSpeechOutput)) return;
     try {
         Gadanie = new TGadanie(this);
+        m_ownsSpeech = true;
         const QString key = speechKey();
         if (!key.isEmpty()) Gadanie->LoadSettings(key);
         QPointer<TfrmMain> self(this);
@@ -53,12 +54,14 @@ void TfrmMain::CreateSpeech() {
         // The window works without speech.
         delete Gadanie;
         Gadanie = nullptr;
+        m_ownsSpeech = false;
     }
     UpdateSpeechActions();
 }
 
 void TfrmMain::FreeSpeech() {
-    if (!Gadanie) return;
+    if (!Gadanie || !m_ownsSpeech) return;
+    m_ownsSpeech = false;
     try {
         Gadanie->OnStateChange = nullptr;
         Gadanie->OnSpeakError = nullptr;

@@ -322,12 +322,32 @@ bool TfrmMain::closeTabsForExit() {
     const bool store = TransSettings && TransSettings->SaveTemporaryFiles;
     const bool dontAsk = TransSettings && !TransSettings->AskIfSaveChanges;
     if (CloseAllTabs(store, dontAsk) == -1) {
+        bringBackStoredTabs();
         if (pgcTrans->count() == 0) NewTab();
         return false;
     }
     SaveTemporaryFileList();
     if (TransSettings) TransSettings->SaveAll();
     return true;
+}
+
+void TfrmMain::bringBackStoredTabs() {
+    if (!TransSettings) return;
+    // The tabs stored before a close was cancelled live only in their files and the unsaved list: they
+    // come back in front, in their order, so the window stays as it was and the next close stores them
+    // again (it starts a new list).
+    const std::vector<TPlikTymczasowyItem> items = std::move(TransSettings->TempFiles.Items);
+    TransSettings->TempFiles.Items.clear();
+    TfraTranslationWindow* const current = CurrentFrame;
+    int place = 0;
+    for (const TPlikTymczasowyItem& item : items) {
+        TfraTranslationWindow* frame = NewTab();
+        // A file that cannot be read back is left on disk.
+        if (frame->LoadFromTemporaryFile(item) && !item.TempFileName.isEmpty()) QFile::remove(item.TempFileName);
+        pgcTrans->tabBar()->moveTab(pgcTrans->indexOf(frame), place++);
+    }
+    if (current) pgcTrans->setCurrentWidget(current);
+    UpdateCurrentTab();
 }
 
 // ---- the pair of a tab ----

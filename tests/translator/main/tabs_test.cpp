@@ -114,6 +114,42 @@ TEST_F(TabsTest, ClosingStoresOnlyTabsWithTextAndTheNextStartShowsThemWithTheFil
     EXPECT_FALSE(QFileInfo::exists(stored));
 }
 
+// Two tabs of text, the second failing to be stored at the first close: the cancelled close leaves both
+// tabs in the window with their texts (none only in a file the next close would forget), and the close
+// that follows keeps both for the next run, in their order.
+TEST_F(TabsTest, TwoTabsComeBackAfterACloseAndAFailedStoreLosesNeitherText) {
+    TfrmMain& main = shown();
+    setSource(u"The first tab's text."_s);
+    main.NewTab();
+    setSource(u"The second tab's text."_s);
+    ASSERT_EQ(frameCount(main), 2);
+
+    // The first tab is stored; once it is gone the data folder vanishes, so the second cannot be.
+    const QString folder = TransSettings->DataFolder;
+    const QMetaObject::Connection failLater = QObject::connect(main.pgcTrans, &QTabWidget::currentChanged, [&] {
+        if (frameCount(main) == 1) TransSettings->DataFolder = data.filePath(u"missing/folder/"_s);
+    });
+    answer({AskResultYes, AskResultCancel});
+    EXPECT_FALSE(main.close());
+    QObject::disconnect(failLater);
+    ASSERT_EQ(questions().size(), 2);
+    EXPECT_EQ(questions()[0].text, TransSettings->Texts.Text(131));
+    ASSERT_EQ(frameCount(main), 2);
+    EXPECT_EQ(main.TabFrame(0)->SourceView().text(), u"The first tab's text."_s);
+    EXPECT_EQ(main.TabFrame(1)->SourceView().text(), u"The second tab's text."_s);
+    EXPECT_EQ(main.CurrentFrame, main.TabFrame(1));
+    EXPECT_FALSE(QFileInfo::exists(dataFile(u"tmp.ort"_s)));
+
+    TransSettings->DataFolder = folder;
+    EXPECT_TRUE(main.close());
+    EXPECT_EQ(registryInteger(QString(), u"TempFilesCount"_s), 2);
+    auto next = nextRun();
+    ASSERT_EQ(frameCount(*next), 2);
+    EXPECT_EQ(next->TabFrame(0)->SourceView().text(), u"The first tab's text."_s);
+    EXPECT_EQ(next->TabFrame(1)->SourceView().text(), u"The second tab's text."_s);
+    EXPECT_TRUE(QDir(data.path()).entryList({u"*.ort"_s}, QDir::Files).isEmpty());
+}
+
 TEST_F(TabsTest, AFileThatCannotBeLoadedGivesAnEmptyTabWithItsPairAndLayoutAndStays) {
     TfrmMain& main = shown();
     setSource(u"Another product wrote this."_s);
