@@ -69,6 +69,31 @@ QString WordStateText(const TBaseExprWords& words, int i) {
     return QString::number(i) + u' ' + wordState(words, i);
 }
 
+QString GroupStateText(const TBaseExprGroup& group) {
+    QString text = QStringLiteral("group %1-%2 type %3 kind %4 case %5/%6 gender %7/%8 number %9/%10")
+                       .arg(group.First)
+                       .arg(group.Last)
+                       .arg(GroupTypeName(group.GroupType))
+                       .arg(GroupKindName(group.Kind))
+                       .arg(group.CaseText, group.TargetCaseText)
+                       .arg(group.Gender)
+                       .arg(group.TargetGender)
+                       .arg(group.Number)
+                       .arg(group.TargetNumber);
+    text += QStringLiteral(" article %1 declension %2 rendered %3/%4")
+                .arg(group.ArticleKind)
+                .arg(group.DeclensionKind)
+                .arg(group.RenderedGender)
+                .arg(group.RenderedNumber);
+    if (group.GroupType == GroupTypeVerb)
+        text += QStringLiteral(" person %1/%2 form %3/%4")
+                    .arg(group.PersonNumber)
+                    .arg(group.TargetPersonNumber)
+                    .arg(group.VerbForm)
+                    .arg(group.TargetVerbForm);
+    return text;
+}
+
 QStringList SentenceStateLines(TBaseExpression& sentence, const FeatureSet& shown) {
     QStringList lines;
     if (const TBaseExprWords* words = sentence.GetWords())

@@ -27,10 +27,16 @@
 
 namespace wf {
 
+class TBaseExprGroup;
 class TBaseExprWords;
 class TBaseExpression;
 
 QString WordStateText(const TBaseExprWords& words, int i);
+// A group's details beyond a word line's type, span and kind: case, gender and number (source/target),
+// article and declension kinds, the gender and number rendered, and for a verb group person and form:
+//
+//   group 0-1 type Noun kind Subject case 1/1 gender 2/2 number 1/1 article 1 declension 1 rendered 2/1
+QString GroupStateText(const TBaseExprGroup& group);
 // With shown not empty only the features in it are written.
 QStringList SentenceStateLines(TBaseExpression& sentence, const FeatureSet& shown = {});
 QString SentenceStateText(TBaseExpression& sentence, const FeatureSet& shown = {});

@@ -360,8 +360,10 @@ void TExpressionDe::ReorderFiniteVerb() {
         if (IsValidIndex(p)) p = FindChainedGroup(p);
         if (p > cl) continue;
         // "Heute ist Montag", "Heute ist mein Geburtstag": a day adverb, "sein" and a noun group that ends
-        // the clause keep their order (today is Monday); the noun says what the day is.
-        if (g == cf + 1 && WordInList(cf, u"<heute><morgen><gestern><übermorgen><vorgestern>"_s, true) &&
+        // the clause keep their order (today is Monday); the noun says what the day is. So do "jetzt", "da"
+        // and "dort" (now is your chance, there is the bus).
+        if (g == cf + 1 &&
+            WordInList(cf, u"<heute><morgen><gestern><übermorgen><vorgestern><jetzt><da><dort>"_s, true) &&
             BaseFormInList(g, u"<sein><sein1>"_s)) {
             const int last = IsInNounGroup(p) && GetGroupFirst(p) == p ? GetGroupLast(p) : p;
             if ((IsInNounGroup(p) || WordClassInSet(p, german::NounClasses())) &&
