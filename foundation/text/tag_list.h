@@ -42,4 +42,9 @@ private:
     mutable const Index* Built = nullptr;
 };
 
+// The prepared list of a tag list that lies in the program's constant data (a literal, which lives and
+// stays the same as long as the program runs), made once for the process; null for any other text (the
+// caller scans it). Any number of threads may ask at once.
+const TTagList* PreparedTagList(QStringView constantText);
+
 } // namespace wf

@@ -44,6 +44,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -330,5 +331,13 @@ int main(int argc, char** argv) {
     output.flush();
     if (worker.ErrorCode != 0)
         return fail(worker.ErrorCode == 1 ? QStringLiteral("out of memory") : QStringLiteral("translation failed"), 3);
+#if !defined(__SANITIZE_ADDRESS__)
+    // Everything is written: the process ends here without taking the dictionaries apart piece by piece
+    // (a twentieth of a run), which the system does at once. Sanitizer builds go the whole way, so that
+    // the leak check sees the teardown.
+    out.flush();
+    std::fflush(nullptr);
+    std::_Exit(0);
+#endif
     return 0;
 }
