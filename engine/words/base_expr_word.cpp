@@ -4,6 +4,7 @@
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
 #include "engine/words/word_sentence.h"
+#include "foundation/base/thread_blocks.h"
 #include "foundation/encodings/cjk_punctuation.h"
 #include "foundation/language/language_table.h"
 #include "foundation/language/recognisers.h"
@@ -39,84 +40,12 @@ TBaseExprWord::TBaseExprWord(TBaseExprWords* wordList)
 
 TBaseExprWord::~TBaseExprWord() = default;
 
-namespace {
-
-// The blocks a thread keeps for words: a few sizes (one per word class in use), each with a bounded
-// list of free blocks. The table is plain data (never destroyed, so a word freed while the thread ends
-// still finds it); the keeper empties it when the thread ends and from then on blocks go straight back.
-struct TWordBlocks {
-    static constexpr int Sizes = 4;
-    static constexpr int Kept = 512; // free blocks kept per size
-    struct Free {
-        Free* Next;
-    };
-    std::size_t Size[Sizes];
-    Free* First[Sizes];
-    int Count[Sizes];
-    bool Closed;
-};
-thread_local TWordBlocks wordBlocks; // zero-initialised
-
-struct TWordBlocksKeeper {
-    bool Started = false;
-    ~TWordBlocksKeeper() {
-        TWordBlocks& blocks = wordBlocks;
-        blocks.Closed = true;
-        for (int k = 0; k < TWordBlocks::Sizes; ++k) {
-            while (TWordBlocks::Free* block = blocks.First[k]) {
-                blocks.First[k] = block->Next;
-                ::operator delete(block);
-            }
-            blocks.Count[k] = 0;
-        }
-    }
-};
-thread_local TWordBlocksKeeper wordBlocksKeeper;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool ReuseWordBlocks = false; // the address checker sees every word freed
-#else
-constexpr bool ReuseWordBlocks = true;
-#endif
-
-} // namespace
-
 void* TBaseExprWord::operator new(std::size_t size) {
-    if (ReuseWordBlocks) {
-        TWordBlocks& blocks = wordBlocks;
-        for (int k = 0; k < TWordBlocks::Sizes; ++k) {
-            if (blocks.Size[k] != size) continue;
-            if (TWordBlocks::Free* block = blocks.First[k]) {
-                blocks.First[k] = block->Next;
-                --blocks.Count[k];
-                return block;
-            }
-            break;
-        }
-    }
-    return ::operator new(size);
+    return TThreadBlocks<TBaseExprWord>::Allocate(size);
 }
 
 void TBaseExprWord::operator delete(void* block, std::size_t size) noexcept {
-    if (!block) return;
-    if (ReuseWordBlocks && size >= sizeof(TWordBlocks::Free)) {
-        TWordBlocks& blocks = wordBlocks;
-        if (!blocks.Closed) {
-            // The keeper is made with the thread's first kept block, so that it empties the lists.
-            if (!wordBlocksKeeper.Started) wordBlocksKeeper.Started = true;
-            for (int k = 0; k < TWordBlocks::Sizes; ++k) {
-                if (blocks.Size[k] == 0) blocks.Size[k] = size;
-                if (blocks.Size[k] != size) continue;
-                if (blocks.Count[k] >= TWordBlocks::Kept) break;
-                auto* free = static_cast<TWordBlocks::Free*>(block);
-                free->Next = blocks.First[k];
-                blocks.First[k] = free;
-                ++blocks.Count[k];
-                return;
-            }
-        }
-    }
-    ::operator delete(block);
+    TThreadBlocks<TBaseExprWord>::Free(block, size);
 }
 
 void TBaseExprWord::ResetToCreation() {
