@@ -6,6 +6,7 @@
 #include "foundation/text/text_hash.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -16,6 +17,11 @@ namespace {
 // Equal texts; a text copied from the other (as the source's fields are) is equal without a comparison.
 bool sameText(const QString& a, const QString& b) {
     return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+// Equal keys, compared as the code units they are (no collation, no case: a plain comparison of memory).
+bool sameKey(const QString& a, const QString& b) {
+    return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0;
 }
 
 } // namespace
@@ -52,7 +58,7 @@ const TRecentLookups::Outcome* TRecentLookups::find(const QString& key) const {
         if (slot == 0) return nullptr;
         if ((slot & ~quint64(0xFFFFFFFF)) != tag) continue;
         const Kept& kept = m_kept[(slot & 0xFFFFFFFF) - 1];
-        if (kept.Hash == hash && kept.Key == key) return &kept.Answer;
+        if (kept.Hash == hash && sameKey(kept.Key, key)) return &kept.Answer;
     }
 }
 
@@ -134,7 +140,7 @@ void TRecentLookups::Put(TBaseDictionaryEntries& store, QStringView settings, co
             if (slot == 0) break;
             if ((slot & ~quint64(0xFFFFFFFF)) != tag) continue;
             Kept& kept = m_kept[(slot & 0xFFFFFFFF) - 1];
-            if (kept.Hash == hash && kept.Key == key) {
+            if (kept.Hash == hash && sameKey(kept.Key, key)) {
                 kept.Answer = outcome;
                 return;
             }

@@ -82,6 +82,7 @@ TTagList::~TTagList() {
 }
 
 const TTagList::Index* TTagList::index() const {
+    if (Ready.load(std::memory_order_acquire)) return Built;
     std::call_once(Once, [this] {
         if (Text.size() < IndexFrom) return;
         // Plain lists only: "<" item ">" units with bracket-free items, nothing between them.
@@ -115,6 +116,7 @@ const TTagList::Index* TTagList::index() const {
         index->LoweredItems.Build(loweredItems);
         Built = index.release();
     });
+    Ready.store(true, std::memory_order_release);
     return Built;
 }
 
