@@ -230,6 +230,12 @@ const std::array<TEnglishStep, EnglishStepCount>& TExpressionEn::Steps() {
     return steps;
 }
 
+int TExpressionEn::StepNumber(QStringView name, int run) {
+    for (const TEnglishStep& step : Steps())
+        if (step.Pass && QStringView(step.Name) == name && --run == 0) return step.Number;
+    return 0;
+}
+
 void TExpressionEn::runPass(const TEnglishStep& step) {
     if (!step.Pass) return;
     if (TStepTrace* trace = ActiveStepTrace()) {

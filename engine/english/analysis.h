@@ -59,6 +59,10 @@ public:
     // Runs the passes of steps first..last (1-based) in order, without the gates and stop tests.
     void RunSteps(int first, int last);
     void RunStep(int step) { RunSteps(step, step); }
+    // Runs the step of that name (its run-th row for a pass the table runs more than once).
+    void RunStep(QStringView name, int run = 1) { RunStep(StepNumber(name, run)); }
+    // The number of the run-th row that names the pass; 0 when there is none.
+    static int StepNumber(QStringView name, int run = 1);
 
     // The steps in their order.
     static const std::array<TEnglishStep, EnglishStepCount>& Steps();

@@ -47,6 +47,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 #include <cstdio>
 
 namespace wf::shots {
@@ -269,8 +271,10 @@ QString filesFolder() {
     return folder.path();
 }
 
-// The window with the sample document opened and translated.
-std::unique_ptr<TfrmMain> rtfSampleWindow(int interfaceLanguage) {
+// The window with the sample document opened and translated; beforeRun changes the options the run
+// reads.
+std::unique_ptr<TfrmMain> rtfSampleWindow(int interfaceLanguage,
+                                          const std::function<void(TfrmMain&)>& beforeRun = {}) {
     const bool translating = prepareProgram();
     auto window = std::make_unique<TfrmMain>(nullptr, QSize(1024, 768));
     window->CheckUpdates = [] {};
@@ -285,6 +289,7 @@ std::unique_ptr<TfrmMain> rtfSampleWindow(int interfaceLanguage) {
     tab->OpenFileNamed(folder + QStringLiteral("/letter-to-anna.txt"));
     tab->OpenFileNamed(folder + QStringLiteral("/price-list.txt"));
     if (!tab->OpenFileNamed(folder + QStringLiteral("/meeting-notes.rtf"))) return window;
+    if (beforeRun) beforeRun(*window);
     if (translating) {
         window->actTlumaczExecute();
         QEventLoop loop;
@@ -694,6 +699,52 @@ std::unique_ptr<QWidget> testMenu() {
 const WindowSceneRegistration translatorTestMenu(QStringLiteral("translator-test-menu"),
                                                  QStringLiteral("The Tests menu of a test build"),
                                                  [] { return testMenu(); });
+
+// A test build translating the sample with the code displays: flags 0x03 put each word's code before
+// its rendering and the paragraph's analysis after it (noun groups bold, verb groups italic); working
+// mode 16 writes the source with the codes instead of a translation.
+// With counts, the sample is translated again as a product that counts (id 2) with the special-translation
+// switch (flag 0x08): the words without meanings replace the translation, counted in three lists.
+std::unique_ptr<QWidget> codeDisplay(int workMode, bool counts = false) {
+    TOBWAppConst record = CurrentAppConst();
+    const TOBWAppConst saved = record;
+    std::unique_ptr<TfrmMain> window = rtfSampleWindow(LanguageEnglish, [&record, workMode](TfrmMain& main) {
+        record.TestBuild = true;
+        record.TestFeatures.set(TestFeatureTestTools);
+        SetAppConst(record, QStringList());
+        main.ApplySettings();
+        TransSettings->WorkMode = quint8(workMode);
+        TransSettings->DiagnosticFlags = workMode == 16 ? 0 : 0x03;
+        main.LoadTestOptions();
+    });
+    if (counts) {
+        // The sample's dictionaries are open now: they are this build's, and stay open for the other id.
+        record.ProductId = 2;
+        SetAppConst(record, QStringList());
+        window->ApplySettings();
+        TransSettings->DiagnosticFlags = 0x08;
+        window->LoadTestOptions();
+        translateCurrentTab(*window, prepareProgram());
+    }
+    settleEvents();
+    TransSettings->WorkMode = 0;
+    TransSettings->DiagnosticFlags = 0;
+    SetAppConst(saved, QStringList());
+    return window;
+}
+
+const WindowSceneRegistration translatorCodeDisplay(
+    QStringLiteral("translator-code-display"),
+    QStringLiteral("A test build's translation with the word codes and the analysis after each paragraph"),
+    [] { return codeDisplay(0); });
+const WindowSceneRegistration translatorCodeDisplayMode16(
+    QStringLiteral("translator-code-display-mode16"),
+    QStringLiteral("A test build's working mode 16: the source with every word's code"),
+    [] { return codeDisplay(16); });
+const WindowSceneRegistration translatorCodeCounts(
+    QStringLiteral("translator-code-counts"),
+    QStringLiteral("A counting product's code display: the words without meanings in place of the translation"),
+    [] { return codeDisplay(0, true); });
 
 } // namespace
 // ---- the tab's dictionary help ----

@@ -92,6 +92,9 @@ public:
     void RefreshArticle() override;
     bool ShowExactWord(const QString& word) override;
     int CurrentPair() const override { return m_pair; }
+    // The dictionary sets are about to be freed under the window: it lets go of its subset and shows an
+    // empty list until a pair is selected again; the pair it showed (0 none).
+    int ReleaseLanguagePair();
     // The pair's dictionary set was reloaded under the window: takes its subset and fills the list again.
     void ReopenLanguagePair() {
         const int pair = m_pair;

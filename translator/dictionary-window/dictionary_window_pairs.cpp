@@ -37,6 +37,19 @@ void TfrmExtDict::openPairDictionaries(int sourceLanguage, int targetLanguage) {
     }
 }
 
+int TfrmExtDict::ReleaseLanguagePair() {
+    const int pair = m_pair > 0 ? m_pair : 0;
+    EditTimer->stop();
+    ListTimer->stop();
+    WordList->SetList(nullptr, m_source);
+    ClearArticle();
+    m_articleShown = false;
+    Subset = nullptr;
+    // As before the first pair was chosen: SelectLanguagePair takes a subset again.
+    m_pair = 0;
+    return pair;
+}
+
 void TfrmExtDict::SelectLanguagePair(int pair) {
     if (pair == m_pair) return;
     int source = -1, target = -1;

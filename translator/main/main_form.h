@@ -38,6 +38,7 @@ class TTransThreadHTML;
 class TfraTranslationWindow;
 class TfrmFindTextDialog;
 class TfrmReplaceTextDialog;
+class TfrmExtDict;
 class TfrmTesterFrequency;
 class TfrmTester;
 class TfrmTesterDialog;
@@ -592,7 +593,8 @@ private:
     void applyTestTexts();
     void updateTestActions();
     TfrmTesterFrequency& testerFrequency();
-    void refreshDictionaryWindowList();
+    TfrmExtDict* dictionaryWindowForReload();
+    void withDictionarySetsFreed(const std::function<void()>& work);
     QString chooseComparisonFolder(const QString& title, bool save);
     void compareTranslations(const QString& inputs, const QString& outputs, const QString& compared);
     TfrmTesterFrequency* frmTesterFrequency = nullptr;

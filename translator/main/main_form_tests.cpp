@@ -145,6 +145,9 @@ void TfrmMain::applyTestFields(TTranslatorThread& worker) {
     const quint8 flags = TransSettings->DiagnosticFlags;
     const bool tools = TestMenuOffered();
     worker.WordAlignment = (tools && (flags & 0x08)) || mode == 18;
+    // The same switch asks for the code display; a run that shows codes keeps no safety files.
+    if (worker.WordAlignment && worker.CodeDisplayLevel == 0) worker.CodeDisplayLevel = 1;
+    worker.AutoSaveAllowed = worker.AutoSaveAllowed && worker.CodeDisplayLevel == 0;
     worker.TestWorkMode = mode >= 16 && mode <= 19;
     worker.ShowPhrases = tools && TransSettings->DiagnosticShowPhrases;
     worker.ShowWordCodes = tools && (flags & ShowCodeBit);
@@ -226,23 +229,36 @@ void TfrmMain::actTestyRozmiarSkrinowyExecute() {
     resize(790, 560);
 }
 
-void TfrmMain::refreshDictionaryWindowList() {
+TfrmExtDict* TfrmMain::dictionaryWindowForReload() {
     auto* window = dynamic_cast<TfrmExtDict*>(DictionaryWindow);
-    if (!window) window = frmExtDict;
-    if (window) window->ReopenLanguagePair();
+    return window ? window : frmExtDict;
+}
+
+// The dictionary window lets go of its subset while the sets are freed under it and takes its pair's
+// subset again afterwards (opening the pair again when the work left it closed).
+void TfrmMain::withDictionarySetsFreed(const std::function<void()>& work) {
+    TfrmExtDict* window = dictionaryWindowForReload();
+    const int pair = window ? window->ReleaseLanguagePair() : 0;
+    work();
+    if (!window) return;
+    // A subset the window took again meanwhile may be of a set freed since.
+    const int meanwhile = window->ReleaseLanguagePair();
+    if (const int shown = pair > 0 ? pair : meanwhile; shown > 0) window->SelectLanguagePair(shown);
 }
 
 void TfrmMain::actTestyZaladujWszystkieSlownikiExecute() {
     // Loading every pair frees every set at the end: never under a running translation.
     if (!ConfirmStopTranslation()) return;
     WaitUntilNotTranslating();
-    if (TestHooks.LoadAllDictionaries) {
-        TestHooks.LoadAllDictionaries();
-    } else if (TDictionaryOpening* opening = ProgramDictionaryOpening()) {
-        opening->TestLoadAllDictionaries();
-        if (CurrentFrame) opening->OpenPairDictionaries(CurrentFrame->Pair, true, false, false);
-    }
-    refreshDictionaryWindowList();
+    withDictionarySetsFreed([this] {
+        if (TestHooks.LoadAllDictionaries) {
+            TestHooks.LoadAllDictionaries();
+        } else if (TDictionaryOpening* opening = ProgramDictionaryOpening()) {
+            // Every set is freed at the end: the current pair's set is opened again.
+            opening->TestLoadAllDictionaries();
+            if (CurrentFrame) opening->OpenPairDictionaries(CurrentFrame->Pair, true, false, false);
+        }
+    });
     ShowMessage(u"Wczytano wszystkie słowniki!"_s);
 }
 
@@ -251,12 +267,13 @@ void TfrmMain::actTestyPrzeladujSlownikiExecute() {
     WaitUntilNotTranslating();
     if (!CurrentFrame) return;
     const int pair = CurrentFrame->Pair;
-    if (TestHooks.ReloadPairDictionaries) {
-        TestHooks.ReloadPairDictionaries(pair);
-    } else if (TDictionaryOpening* opening = ProgramDictionaryOpening()) {
-        opening->OpenPairDictionaries(pair, false, true, false);
-    }
-    refreshDictionaryWindowList();
+    withDictionarySetsFreed([this, pair] {
+        if (TestHooks.ReloadPairDictionaries) {
+            TestHooks.ReloadPairDictionaries(pair);
+        } else if (TDictionaryOpening* opening = ProgramDictionaryOpening()) {
+            opening->OpenPairDictionaries(pair, false, true, false);
+        }
+    });
     ShowMessage(u"Słowniki przeładowano!"_s);
 }
 
@@ -279,7 +296,8 @@ void TfrmMain::mniTestyPorownanieTlumaczenClick() {
     if (!inputs.isEmpty() && !outputs.isEmpty()) {
         QString compared = chooseComparisonFolder(u"Wskaż katalog z tekstami języków do porównania"_s, false);
         if (compared.isEmpty()) compared = inputs;
-        compareTranslations(inputs, outputs, compared);
+        // Each run starts from closed dictionaries.
+        withDictionarySetsFreed([&] { compareTranslations(inputs, outputs, compared); });
     }
     // Back on whatever ended the runs: a stop or a failed run included.
     if (TransSettings) TransSettings->UseExtraDictionaries = true;
@@ -296,7 +314,11 @@ void TfrmMain::compareTranslations(const QString& inputs, const QString& outputs
             if (!QFileInfo(comparedDir.filePath(LangConsts(j).Code2)).isFile()) continue;
             const int pair = EncodeLanguagePair(i, j);
             if (pair == 0 || !IsLanguagePairEnabled(pair, true) || !CurrentFrame) continue;
-            if (TDictionaryOpening* opening = ProgramDictionaryOpening()) opening->CloseAllDictionaries();
+            if (TDictionaryOpening* opening = ProgramDictionaryOpening()) {
+                // The dictionary window may have taken a subset again since (the tab shows its words).
+                if (TfrmExtDict* window = dictionaryWindowForReload()) window->ReleaseLanguagePair();
+                opening->CloseAllDictionaries();
+            }
             if (CurrentFrame->Pair != pair && !ChangeTabPair(pair)) continue;
             CurrentFrame->redBottom->clear();
             actTlumaczExecute();

@@ -58,6 +58,14 @@ bool hasSourcePosition(const TBaseExprWord& word) {
     return word.StartPos == 0 || (word.StartPos >= 0 && word.StartPos < word.EndPos);
 }
 
+// Whether a marked range is open at the end of the text, given whether one was open at its start.
+bool InsideMarksAfter(const QString& text, const QString& startMark, const QString& endMark, bool inside) {
+    const qsizetype start = text.lastIndexOf(startMark);
+    const qsizetype end = endMark.isEmpty() ? -1 : text.lastIndexOf(endMark);
+    if (start < 0 && end < 0) return inside;
+    return start > end;
+}
+
 } // namespace
 
 TTranslatorThread::TTranslatorThread(QObject* parent) : TCustomTransThread(parent) {}
@@ -146,7 +154,7 @@ void TTranslatorThread::Execute() {
     } catch (...) {
         if (Result == 0) Result = 2;
     }
-    if (Result == 0 && CodeDisplayLevel > 0 && m_countingProduct) {
+    if (Result == 0 && codeReport()) {
         try {
             Synchronize([this] { writeCodeReport(); });
         } catch (...) {
@@ -198,6 +206,7 @@ void TTranslatorThread::PrepareRun() {
     m_testMode = m_testBuild ? Settings->WorkMode : 0;
     const int product = CurrentProductId();
     m_countingProduct = m_testBuild && (product == 2 || product == 3 || product == 6 || product == 15);
+    m_insideMarks = false;
     // The tester's table gets its three lists while it tracks unknown words.
     if (TesterFrequency && (Settings->DiagnosticFlags & 0x10) && TesterFrequency->Count() < 3)
         TesterFrequency->SetCount(3);
@@ -223,7 +232,7 @@ void TTranslatorThread::ReadParagraph() {
 
 void TTranslatorThread::SkipLineBreak() {
     TTargetWriter writer(*m_target, ParagraphFormat, *Settings);
-    if (CodeDisplayLevel == 0 && !Settings->SeparateFormat && !ReplaceInPlace) {
+    if (!codeReport() && !Settings->SeparateFormat && !ReplaceInPlace) {
         if (OwnerForm && TargetEdit) TargetEdit->setFocus();
         m_target->setSelection(m_target->length(), 0);
         RichTextParagraphFormat attributes = ParagraphAttributes;
@@ -237,7 +246,7 @@ void TTranslatorThread::SkipLineBreak() {
         const QChar c = m_sourceText.at(Position);
         if (c == u'\r' || c == u'\n') {
             // A sentence translated again keeps the target's lines as they are.
-            if (CodeDisplayLevel == 0 && !ReplaceInPlace) writer.AppendLineBreak();
+            if (!codeReport() && !ReplaceInPlace) writer.AppendLineBreak();
         } else if (c != QChar(0)) {
             break;
         }
@@ -358,6 +367,30 @@ void TTranslatorThread::StoreInArchive(const TBaseExpression& sentence, const QS
 void TTranslatorThread::TranslateParagraph() {
     QString remaining = ParagraphText;
     qint32 consumed = 0;
+    // Working mode 17: only marked ranges are translated. The engine passes what lies outside them
+    // within the text it is given; a paragraph that begins outside a range is written as it stands up
+    // to its first start mark here. A range stays open into the next paragraph unless a line end closes
+    // it too.
+    if (m_testMode == 17 && !StartMark.isEmpty() && !ReplaceInPlace) {
+        if (!m_insideMarks) {
+            const qsizetype start = remaining.indexOf(StartMark);
+            const qint32 lead = qint32(start < 0 ? remaining.size() : start);
+            if (lead > 0) {
+                TSentenceOutput output;
+                addPlain(output, remaining.left(lead));
+                const qint32 reached = Position + lead;
+                Synchronize([this, &output, reached] {
+                    TTargetWriter writer(*m_target, ParagraphFormat, *Settings);
+                    writer.Write(output, SentenceTargetStart, SentenceTargetEnd);
+                    TargetPosition = SentenceTargetEnd;
+                    ReportProgress(reached);
+                });
+                remaining.remove(0, lead);
+                consumed = lead;
+            }
+        }
+        m_insideMarks = !EndMarkAtLineEnd && InsideMarksAfter(ParagraphText, StartMark, EndMark, m_insideMarks);
+    }
     while (!remaining.isEmpty()) {
         CurrentSentence = nullptr;
         EmittedSentence = nullptr;
@@ -375,9 +408,11 @@ void TTranslatorThread::TranslateParagraph() {
             SentenceSourceStart = SourceNotUpper ? -1 : sentence->StartOffset;
             SentenceSourceEnd = SourceNotUpper ? -1 : sentence->EndOffset;
             if (m_testMode == 19) sentence->PreAnalysisHook();
-            sentence->Analyze(CodeDisplayLevel);
+            // The engine's code-display analysis only prepares the counts; a product that does not count
+            // translates as usual.
+            sentence->Analyze(codeReport() ? CodeDisplayLevel : 0);
             if (Terminated()) return;
-            if (CodeDisplayLevel == 0) {
+            if (!codeReport()) {
                 // The interactive working modes ask the user between analysis and transfer. The
                 // sentence's progress goes with its writing, in one call.
                 RunWorkingModeStep(*sentence);
@@ -386,7 +421,7 @@ void TTranslatorThread::TranslateParagraph() {
                 WriteSentence(*sentence);
                 if (ShowCodesAfterParagraph) CollectedCodes += sentence->AnalysisText;
             } else {
-                if (m_countingProduct) countCodeWords(*sentence);
+                countCodeWords(*sentence);
                 const qint32 reached = sentence->EndOffset;
                 Synchronize([this, reached] { ReportProgress(reached); });
             }
@@ -399,7 +434,7 @@ void TTranslatorThread::TranslateParagraph() {
         if (Terminated()) return;
         consumed += taken;
     }
-    if (m_testBuild && ShowCodesAfterParagraph && CodeDisplayLevel == 0)
+    if (m_testBuild && ShowCodesAfterParagraph && !codeReport())
         Synchronize([this] { writeCollectedCodes(); });
 }
 
@@ -448,6 +483,16 @@ void TTranslatorThread::collectWord(TBaseExpression& sentence, int index, TSente
         output.WrittenLength += qint32(text.size());
     }
 
+    // A rendering in braces (alternatives) and a word left untranslated are coloured; punctuation never.
+    const QString& normal = word->Text;
+    const bool punctuation = normal == u"," || normal == u"-" || normal == u"..";
+    const bool rendered = word->ProducesOutput == 0 || word->Guessed == 0 || word->IsKeptUntranslated() || punctuation;
+    const bool unknown = word->Guessed != 0 && !word->IsKeptUntranslated() && !punctuation;
+    // Test builds: the tester's mark before an unknown word, and in mode 17 the range's mark before a
+    // word left untranslated, so that a tester finds them in the output.
+    if (m_testBuild && unknown) addPlain(output, TesterUnknownMark);
+    if (m_testMode == 17 && !rendered) addPlain(output, UntranslatedMark);
+
     const bool links = Settings->UseAutocorrection && !Settings->QuickTranslation;
     TTrackWord* targetLink = nullptr;
     if (links) {
@@ -470,17 +515,13 @@ void TTranslatorThread::collectWord(TBaseExpression& sentence, int index, TSente
         }
     }
 
-    // A rendering in braces (alternatives) and a word left untranslated are coloured; punctuation never.
-    const QString& normal = word->Text;
-    const bool punctuation = normal == u"," || normal == u"-" || normal == u"..";
-    const bool rendered = word->ProducesOutput == 0 || word->Guessed == 0 || word->IsKeptUntranslated() || punctuation;
     TOutputPiece::Highlight colour = TOutputPiece::NoHighlight;
     if (rendered) {
         if (Settings->HighlightPolysemantic && word->OutputText.contains(u'{')) colour = TOutputPiece::Polysemantic;
     } else if (Settings->HighlightNotTranslated) {
         colour = TOutputPiece::NotTranslated;
     }
-    if (m_testBuild && (word->Guessed != 0 && !word->IsKeptUntranslated() && !punctuation) && TesterFrequency &&
+    if (m_testBuild && unknown && TesterFrequency &&
         (Settings->DiagnosticFlags & 0x10))
         m_testerUnknown << word->Text;
     if (codeMode || m_testMode == 18) {

@@ -97,7 +97,9 @@ public:
     bool CaptureWholeParagraph = true;
     // The source window is not the tab's upper window: no source positions and no source word links.
     bool SourceNotUpper = false;
-    // 0 normal output; above 0 only in test builds.
+    // 0 normal output; above 0 only in test builds: products that count (ids 2, 3, 6 and 15) count the
+    // sentences' words instead of writing them (1 the words without meanings, 2 every word with its class
+    // mark) and replace the target by the counts at the end; other products translate as usual.
     qint32 CodeDisplayLevel = 0;
     // ---- test builds only (off or empty elsewhere) ----
     // " {PHR: base form} <" ... ">" around a word whose base form has several tokens.
@@ -229,6 +231,9 @@ public:
     // The safety file of a pair: "top" or "bot", the two languages' codes, the tab's number from 2 on,
     // ".rtf" ("botende.rtf", "botende2.rtf").
     static QString SafetyFileName(int sourceLanguage, int targetLanguage, bool top, int number);
+    // The class mark a word is counted with at code display level 2: "N-", "A-", or "V-" with the verb's
+    // "T", "I" and "N" and a closing "-"; empty for the other classes.
+    static QString ClassMark(const TBaseExprWord& word);
 
 protected:
     void Execute() override;
@@ -296,9 +301,13 @@ private:
     int m_testMode = 0;
     bool m_testBuild = false;
     bool m_countingProduct = false;
+    // Working mode 17: a marked range is open at the end of the paragraph read last.
+    bool m_insideMarks = false;
     // Unknown words of the sentence being collected, for the tester's table.
     QStringList m_testerUnknown;
     void countCodeWords(TBaseExpression& sentence);
+    // The code display counts instead of writing (level above 0 in a product that counts).
+    bool codeReport() const { return CodeDisplayLevel > 0 && m_countingProduct; }
     void writeCodeReport();
     void writeCollectedCodes();
     qint32 m_replaceFirstStart = 0;

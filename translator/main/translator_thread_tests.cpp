@@ -3,6 +3,7 @@
 
 #include "translator/main/translator_thread.h"
 
+#include "engine/engine_codes.h"
 #include "engine/sentences/base_expression.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -26,17 +27,41 @@ bool HasLetter(const QString& text) {
 } // namespace
 
 // Level 1 counts the words without meanings: unknown words, words beginning with a capital, the rest.
+// Level 2 counts every word, nouns, adjectives and verbs with their class mark in front ("N-", "A-",
+// "V-", a verb's mark followed by "T" transitive, "I" intransitive, "N" negated as they apply, and "-"):
+// words without meanings in the first list, words with meanings in the second.
 void TTranslatorThread::countCodeWords(TBaseExpression& sentence) {
     TBaseExprWords* words = sentence.GetWords();
     if (!words || CodeFrequencies.Count() < 3) return;
     for (int i = 0; i < words->GetCount(); ++i) {
         const TBaseExprWord* word = words->WordAt(i);
         if (!word || !HasLetter(word->Text)) continue;
+        const bool meanings = word->Meanings.GetCount() > 0;
         if (CodeDisplayLevel == 1) {
-            if (word->Meanings.GetCount() > 0) continue;
+            if (meanings) continue;
             const int list = word->Guessed != 0 ? 0 : word->Text.at(0).isUpper() ? 1 : 2;
             CodeFrequencies.GetList(list)->AddWord(word->Text);
+        } else {
+            CodeFrequencies.GetList(meanings ? 1 : 0)->AddWord(ClassMark(*word) + word->Text);
         }
+    }
+}
+
+QString TTranslatorThread::ClassMark(const TBaseExprWord& word) {
+    switch (word.Category) {
+    case CatNoun:
+        return QStringLiteral("N-");
+    case CatAdjective:
+        return QStringLiteral("A-");
+    case CatVerb: {
+        QString mark = QStringLiteral("V-");
+        if (word.HasFeature(FeatTransitive)) mark += u'T';
+        if (word.HasFeature(FeatIntransitive)) mark += u'I';
+        if (word.Negation1 > 0) mark += u'N';
+        return mark + u'-';
+    }
+    default:
+        return {};
     }
 }
 

@@ -21,7 +21,6 @@ namespace {
 constexpr int FeatPersonPredicate = 10;
 constexpr int FeatNationality = 201;
 constexpr int NegationByNeitherNor = 5;
-constexpr int ClassAdverb = 99;
 constexpr int ClassDefiniteArticle = 116;
 constexpr int ClassIndefiniteArticle = 117;
 constexpr int GroupGenderMasculine = 1;
@@ -156,12 +155,12 @@ void TExpressionEn::resolveNationality(int i) {
     if (textIn(i - 1, u"<into><from>") && IsNounGroupLast(i)) {
         if (TargetLanguage == TargetPolish)
             wordOf(i - 1)->ReplaceTranslations(textIs(i - 1, u"into") ? u"na $4"_s : u"z $2"_s, true);
-        w->SetWordClass(ClassAdjective);
+        w->SetWordClass(ClassEnAdjective);
         nounGroupOf(i)->Gender = GroupGenderMasculine;
         return;
     }
     if (textIs(i - 1, u"the") && IsNounGroupLast(i) && (textIn(i, PeopleWords) || w->Text.endsWith(u"ese"))) {
-        w->SetWordClass(ClassNounPlural);
+        w->SetWordClass(ClassEnNounPlural);
         nounGroupOf(i)->Number = GroupNumberPlural;
         w->ExcludeFeature(FeatNationality);
         w->AddFeature(FeatPerson);
@@ -173,7 +172,7 @@ void TExpressionEn::resolveNationality(int i) {
     const int v = FindClauseMainVerb(i, false);
     if ((GroupKindIs(i, KindPredicative) || GroupKindIs(i, KindPredicativeNoun)) &&
         WordHasFeature(s, FeatPerson)) {
-        w->SetWordClass(ClassNounSingular);
+        w->SetWordClass(ClassEnNounSingular);
         if (TargetLanguage == TargetPolish && !Settings().NationalityPredicateCase)
             nounGroupOf(i)->TargetCase = CaseInstrumental;
         w->ExcludeFeature(FeatNationality);
@@ -181,16 +180,16 @@ void TExpressionEn::resolveNationality(int i) {
         w->AddFeature(FeatPersonPredicate);
     } else if (baseFormIn(v, u"<speak><talk>")) {
         if (TargetLanguage == TargetPolish) wordOf(v)->ReplaceTranslations(u"mówić *8"_s, true);
-        w->SetWordClass(ClassAdjective);
+        w->SetWordClass(ClassEnAdjective);
         w->AddFeature(FeatPolishLanguageAdverb);
     } else if (textIs(i - 1, u"in")) {
         wordOf(i - 1)->ProducesOutput = 0;
-        w->SetWordClass(ClassAdjective);
+        w->SetWordClass(ClassEnAdjective);
         w->AddFeature(FeatPolishLanguageAdverb);
     } else if (w->HasFeature(FeatConditionU)) {
-        w->SetWordClass(ClassAdjective);
+        w->SetWordClass(ClassEnAdjective);
     } else if (wordClassOf(i - 1) == ClassDefiniteArticle || wordClassOf(i - 1) == ClassIndefiniteArticle) {
-        w->SetWordClass(ClassNounSingular);
+        w->SetWordClass(ClassEnNounSingular);
     }
 }
 
@@ -201,7 +200,8 @@ bool TExpressionEn::negatesBareNounGroup(int i) {
 
     if (kind != KindObject && kind != KindPredicative && kind != KindPredicativeNoun) return false;
     const int head = GetNounGroupHead(i);
-    if (!IsValidIndex(head) || categoryOf(head) != CatNoun || wordClassOf(head) == ClassIngForm) return false;
+    if (!IsValidIndex(head) || categoryOf(head) != CatNoun || wordClassOf(head) == ClassEnIngForm)
+        return false;
     if (categoryOf(i) != CatNoun && categoryOf(i) != CatAdjective) return false;
     for (int k = i; k <= head; ++k) {
         TBaseExprWord* w = wordOf(k);
@@ -232,13 +232,13 @@ void TExpressionEn::ResolveAnyEitherNeitherIf() {
             if (!IsValidIndex(negated) || wordOf(negated)->Negation1 <= 0) {
                 // "Do you have any questions?": German asks with the bare plural ("Hast du Fragen?").
                 if (TargetLanguage == TargetGerman && textIs(i, u"any") && IsNounGroupFirst(i) &&
-                    wordClassOf(GetNounGroupHead(i)) == ClassNounPlural)
+                    wordClassOf(GetNounGroupHead(i)) == ClassEnNounPlural)
                     wordOf(i)->ProducesOutput = 0;
                 continue;
             }
             if (textIs(i, u"any") && textIs(i + 1, u"longer")) {
                 SetWordText(i, u"anylonger2"_s, false);
-                wordOf(i + 1)->SetWordClass(ClassAdverb);
+                wordOf(i + 1)->SetWordClass(ClassEnAdverb);
                 wordOf(i + 1)->ProducesOutput = 0;
             } else {
                 SetWordText(i, wordOf(i)->Text + u'2', false);

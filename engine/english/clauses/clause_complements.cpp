@@ -23,7 +23,6 @@ constexpr int CaseNominative = 1;
 constexpr int CaseDative = 3;
 constexpr int ThirdPerson = 3;
 constexpr int NeuterGender = 4;
-constexpr int FeatPerfective = 24; // an English verb rendered by its perfective form
 constexpr int PolishFormConditional = 10; // the verb of a Polish wish clause ("żeby" + past form)
 // The verb form code of a bare infinitive.
 constexpr int VerbFormPlainInfinitive = 1;
@@ -65,7 +64,7 @@ bool TExpressionEn::LinkHelpComplement(int i) {
     int k = i + 1;
     while (categoryOf(k) == CatAdverb)
         ++k;
-    if (wordClassOf(k) != ClassIngForm) return false;
+    if (wordClassOf(k) != ClassEnIngForm) return false;
     LookUpWordAs(i, u"help1"_s, QString(), 0);
     wordOf(k)->CategoryMark2 = IngUseNominal;
     return true;
@@ -98,7 +97,7 @@ bool TExpressionEn::LinkFailComplement(int i) {
     int p = i + 1;
     while (categoryOf(p) == CatAdverb)
         ++p;
-    if (!textIs(p, u"to") || wordClassOf(p + 1) != ClassVerbBase || w->Negation1 >= 0) return false;
+    if (!textIs(p, u"to") || wordClassOf(p + 1) != ClassEnVerbBase || w->Negation1 >= 0) return false;
     if (TargetLanguage == TargetPolish) {
         w->ReplaceTranslations(u"nie zdołać *9"_s, false);
     } else if (TargetLanguage == TargetFrench) {
@@ -116,7 +115,7 @@ bool TExpressionEn::LinkChanceComplement(int i) {
     int p = i + 1;
     while (categoryOf(p) == CatAdverb)
         ++p;
-    if (!textIs(p, u"to") || wordClassOf(p + 1) != ClassVerbBase) return false;
+    if (!textIs(p, u"to") || wordClassOf(p + 1) != ClassEnVerbBase) return false;
     TBaseExprGroup* subject = SubjectGroupOfVerb(i);
     if (!subject) return false;
     TBaseExprWord* w = wordOf(i);
@@ -144,11 +143,11 @@ bool TExpressionEn::LinkLetComplement(int i) {
     TBaseExprGroup* cg = nounGroupOf(c);
     int x = -1;
     if (cg && !cg->InKindSet0()) x = textIs(cg->Last + 1, u"not") ? cg->Last + 2 : cg->Last + 1;
-    if (wordClassOf(x) == ClassVerbBase && baseFormIs(x, u"go back")) return false;
+    if (wordClassOf(x) == ClassEnVerbBase && baseFormIs(x, u"go back")) return false;
     TBaseExprWord* let = wordOf(i);
     LookUpWordAs(i, u"let1"_s, QString(), 0);
     if (!IsValidIndex(x) ||
-        !(wordClassOf(x) == ClassVerbBase || wordOf(x)->InitialWordClass == ClassVerbBase))
+        !(wordClassOf(x) == ClassEnVerbBase || wordOf(x)->InitialWordClass == ClassEnVerbBase))
         return true;
     TBaseExprWord* verb = wordOf(x);
     if (TargetLanguage == TargetPolish) {
@@ -173,7 +172,7 @@ bool TExpressionEn::LinkLetComplement(int i) {
         verb->FormCode = TargetLanguage == TargetPolish ? TenseFiniteFirst : TenseInfinitive;
     }
     // "let us not be seen": the verb the chain ends in takes the form
-    if (verb->WordClass == 0 && verb->InitialWordClass == ClassVerbBase && HasChainHeadFeature(x)) {
+    if (verb->WordClass == 0 && verb->InitialWordClass == ClassEnVerbBase && HasChainHeadFeature(x)) {
         const int tail = FindChainTail(x, false);
         if (IsValidIndex(tail)) {
             wordOf(tail)->FormCode = verb->FormCode;
@@ -212,7 +211,7 @@ bool TExpressionEn::LinkBareInfinitiveComplement(int i) {
     if (!cg) return false;
     const bool bare = !cg->InKindSet0() && nounGroupOf(c) && !textIn(c, u"<I><she><he><we><they>");
     if (!(bare || cg->Kind == KindObject || textIs(c, u"you1") ||
-          (wordClassOf(i) == ClassIngForm && cg->Kind == KindAttribute)))
+          (wordClassOf(i) == ClassEnIngForm && cg->Kind == KindAttribute)))
         return false;
     const int x = cg->Last + 1;
     TBaseExprWord* verb = wordOf(x);

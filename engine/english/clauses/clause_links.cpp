@@ -20,7 +20,6 @@ namespace {
 
 constexpr int FeatTimeHead = FeatTimeExpression; // a time word heading its group
 constexpr int FeatClauseSubjectMark = FeatInfinitiveAsZeClause;
-constexpr int FeatNoContactClause = 243;
 
 constexpr QStringView SubjectPersons = u"<I><you><you1><he><she><we><they>";
 constexpr QStringView RelativeWordsN =
@@ -99,10 +98,10 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
     const auto counts = [&](int k, bool forward) {
         if (categoryOf(k) != CatVerb || wordClassOf(k) == 0) return false;
         const int cls = wordClassOf(k);
-        if (forward && (cls == ClassIngForm || cls == ClassPastParticiple)) return false;
-        if (cls == ClassIngForm && !WordHasFeature(k, FeatProgressive)) return false;
+        if (forward && (cls == ClassEnIngForm || cls == ClassPastParticiple)) return false;
+        if (cls == ClassEnIngForm && !WordHasFeature(k, FeatProgressive)) return false;
         if (cls == ClassPastParticiple && !WordHasFeature(k, FeatPerfect)) return false;
-        if (cls == ClassVerbBase && textIn(k - 1, ToWords)) return false;
+        if (cls == ClassEnVerbBase && textIn(k - 1, ToWords)) return false;
         return true;
     };
     int verbs = 0;
@@ -116,7 +115,7 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
     const int g = FindClauseStart(n);
 
     if (!IsFiniteVerb(b) || WordHasFeature(a, FeatClauseSubjectMark) ||
-        WordHasFeature(a, FeatNoContactClause))
+        WordHasFeature(a, FeatNoContactRelative))
         return false; // 1
     if (WordHasFeature(e, FeatTimeHead) || WordHasFeature(f, FeatTimeHead) ||
         (WordHasFeature(e, FeatFirstName) && WordHasFeature(a, FeatFirstName)))
@@ -129,7 +128,7 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
     if (ng->Last == n && isClosingClassRefused(wordClassOf(n)) && !textIn(n, u"<all><all2>"))
         return false; // 6
     if (textIn(g, u"<as><as good as>") || IsAdjectivalGroup(n) || IsAdjectivalGroup(a) ||
-        wordClassOf(ng->Last) == ClassIngForm || wordClassOf(ag->Last) == ClassIngForm)
+        wordClassOf(ng->Last) == ClassEnIngForm || wordClassOf(ag->Last) == ClassEnIngForm)
         return false;             // 7
     if (verbs <= 1) return false; // 8
     if (ng->First == ng->Last && textIn(n, Quantifiers) &&
@@ -141,7 +140,7 @@ bool TExpressionEn::IsContactRelativeClause(int n) {
         ++q;
     if (textIn(q, QuestionWords) && !(textIn(a, SubjectPersons) && textIn(q, u"<when><where>")))
         return false;                                                                                // 10
-    if (wordClassOf(n - 1) == ClassIngForm && !WordHasFeature(n - 1, FeatProgressive)) return false; // 11
+    if (wordClassOf(n - 1) == ClassEnIngForm && !WordHasFeature(n - 1, FeatProgressive)) return false; // 11
     if (baseFormIs(c0, u"be") || wordOf(c0)->Voice > 0) return false;                                // 12
     if (textIn(n - 1, u"<and><or><&>") && realGroupOf(n - 2) && realGroupOf(n - 2)->InKindSet0() &&
         !textIn(f, SubjectPersons))
@@ -202,8 +201,6 @@ constexpr QStringView PersonWords = u"<somebody><anybody><nobody><everybody><no 
 constexpr int CaseNominative = 1;
 constexpr int CaseGenitive = 2;
 constexpr int CaseAccusative = 4;
-constexpr int ClassAdverbOfDegree = 90; // "the man I love most": "most" as an adverb of the verb
-constexpr int ClassAdverbOther = 99;
 
 } // namespace
 
@@ -274,8 +271,8 @@ bool TExpressionEn::LinkContactRelativeClause(int i) {
     if (baseFormIn(v, Catenatives) && FindInfinitiveAfterTo(v + 1) > 0) v = FindInfinitiveAfterTo(v + 1);
     if (categoryOf(v + 1) == CatAdverb) {
         const TWordClassSet classes = wordOf(v + 1)->Meanings.GetWordClasses(false, false);
-        if (classes.test(ClassAdverbOfDegree) && classes.test(ClassAdverbOther))
-            wordOf(v + 1)->ChooseMeaningOfClass(WordClassSetOf({ClassAdverbOfDegree}), false);
+        if (classes.test(ClassEnAdverbOfDegree) && classes.test(ClassEnAdverb))
+            wordOf(v + 1)->ChooseMeaningOfClass(WordClassSetOf({ClassEnAdverbOfDegree}), false);
     }
     const int s = v + 1;
     const bool stranded = categoryOf(s) == CatPreposition && FindInfinitiveAfterTo(s) < 0 &&

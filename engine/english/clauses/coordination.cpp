@@ -22,7 +22,6 @@ using namespace english;
 
 namespace {
 
-constexpr int KindPredicativeNounAfter = 25;
 constexpr int GFlagPredicativeAfterConjunction = 22;
 constexpr int IngUseMark3 = 3;
 constexpr int TenseLetImperative = 7;
@@ -54,15 +53,15 @@ struct ClassAgreement {
 };
 
 constexpr std::array<ClassAgreement, 9> ClassAgreementTable = {{
-    {ClassVerbBase, {ClassVerbBase, ClassVerbBaseOrPresent, -1, -1, -1}},
-    {ClassVerbBaseOrPresent, {ClassVerbBase, ClassVerbBaseOrPresent, -1, -1, -1}},
+    {ClassEnVerbBase, {ClassEnVerbBase, ClassVerbBaseOrPresent, -1, -1, -1}},
+    {ClassVerbBaseOrPresent, {ClassEnVerbBase, ClassVerbBaseOrPresent, -1, -1, -1}},
     {ClassVerbThirdPerson, {ClassVerbThirdPerson, -1, -1, -1, -1}},
-    {ClassIngForm, {ClassIngForm, -1, -1, -1, -1}},
+    {ClassEnIngForm, {ClassEnIngForm, -1, -1, -1, -1}},
     {ClassEdForm, {ClassEdForm, ClassPastForm, ClassPastParticiple, -1, -1}},
     {ClassPastForm, {ClassEdForm, ClassPastForm, -1, -1, -1}},
     {ClassPastParticiple, {ClassEdForm, ClassPastParticiple, -1, -1, -1}},
-    {56, {ClassVerbBase, ClassVerbBaseOrPresent, ClassEdForm, ClassPastForm, ClassPastParticiple}},
-    {57, {ClassVerbBase, ClassVerbBaseOrPresent, 57, -1, -1}},
+    {56, {ClassEnVerbBase, ClassVerbBaseOrPresent, ClassEdForm, ClassPastForm, ClassPastParticiple}},
+    {57, {ClassEnVerbBase, ClassVerbBaseOrPresent, 57, -1, -1}},
 }};
 
 // The kind of a group coordinated with the group before it, by that group's kind (-1: unchanged).
@@ -129,7 +128,7 @@ void TExpressionEn::ClassifyAdjectiveGroup(int a) {
     // ("all" and "both" count as adjectival words, but after a pronoun they are the pronoun's own.)
     if (TBaseExprGroup* g = nounGroupOf(a); g && IsPredicativeGroup(a) && !textIn(a, u"<all><both>")) {
         const int last = g->Last;
-        if (wordClassOf(last) == ClassIngForm && IngUseOf(wordOf(last)) != IngUseAdjectival) return;
+        if (wordClassOf(last) == ClassEnIngForm && IngUseOf(wordOf(last)) != IngUseAdjectival) return;
         int p = a - 1;
         while (textIs(p, u","))
             --p;
@@ -152,7 +151,7 @@ void TExpressionEn::ClassifyAdjectiveGroup(int a) {
                 g->SetKind(KindPredicative);
                 g->IncludeFlag(GFlagPredicativeBeforeThe);
             } else if ((IsConjunctionOrComma(groupBefore) || categoryOf(groupBefore) == CatConjunction) &&
-                       (GroupKindIs(groupBefore - 1, KindPredicativeNounAfter) ||
+                       (GroupKindIs(groupBefore - 1, KindPredicativeNoun) ||
                         GroupKindIs(groupBefore - 1, KindPredicative)) &&
                        g->Kind == KindNoFunction) {
                 g->IncludeFlag(GFlagPredicativeCoordinated);
@@ -164,7 +163,7 @@ void TExpressionEn::ClassifyAdjectiveGroup(int a) {
             if (!g->InKindSet0()) g->SetKind(KindStandaloneAdjectival);
             if (a == g->Last && textIn(a + 1, CoordinationList) && textIs(a + 2, u"the")) {
                 const int next = wordClassOf(a + 3);
-                if (next == ClassAdjective || next == ClassAdjectiveComparative ||
+                if (next == ClassEnAdjective || next == ClassAdjectiveComparative ||
                     next == ClassAdjectiveSuperlative || next == ClassPastParticiple)
                     g->IncludeFlag(GFlagPredicativeBeforeThe);
             }
@@ -217,8 +216,8 @@ void TExpressionEn::shareVerbFeatures(int i) {
         TBaseExprWord* x = wordOf(v);
         if (hasAnyChainMark(x) || x->HasFeature(FeatClauseStart)) break;
         if (TBaseExprGroup* g = realGroupOf(v); g && g->InKindSet1()) break;
-        if (x->WordClass == ClassIngForm) {
-            if (w->WordClass == ClassIngForm) break;
+        if (x->WordClass == ClassEnIngForm) {
+            if (w->WordClass == ClassEnIngForm) break;
             if (x->HasFeature(FeatProgressive)) {
                 const int aux = FindGoverningAuxiliary(v, true);
                 if (IsValidIndex(aux) && aux != v && hasAnyGovernedMark(wordOf(aux))) v = aux;

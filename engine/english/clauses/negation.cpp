@@ -28,7 +28,6 @@ constexpr int NegationNegativeBefore = 5; // a negative word before the verb
 constexpr int NegationNegativeAfter = 6;  // "nothing but", a negative word after the verb
 
 constexpr int ClassSilentParticle = 87;
-constexpr int KindFirstObjectGroup = 17;
 
 const TTagList NegativeWords{
     u"<no2><nobody><nothing><no one><no one else><never><never again><nowhere><none>"
@@ -41,11 +40,11 @@ const QString NoWords = u"<no><no2>"_s;
 const QString ComparativesAfterNo = u"<longer><farther><sooner><earlier>"_s;
 const QString ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2>"_s;
 
-const TWordClassSet IngAndParticiples = WordClassSetOf({ClassIngForm, ClassEdForm, ClassPastParticiple});
+const TWordClassSet IngAndParticiples = WordClassSetOf({ClassEnIngForm, ClassEdForm, ClassPastParticiple});
 const TWordClassSet EdAndParticiple = WordClassSetOf({ClassEdForm, ClassPastParticiple});
 const TWordClassSet EdAndPast = WordClassSetOf({ClassEdForm, ClassPastForm});
-const TWordClassSet NounClasses = WordClassSetOf({ClassNounSingular, ClassNounPlural});
-const TWordClassSet InfinitiveClass = WordClassSetOf({ClassVerbBase});
+const TWordClassSet NounClasses = WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural});
+const TWordClassSet InfinitiveClass = WordClassSetOf({ClassEnVerbBase});
 
 } // namespace
 
@@ -115,7 +114,8 @@ void TExpressionEn::MarkNegation() {
         const bool negativePronoun = WordInList(i, NegativePronouns, true) || hasNegativePronounPart(w);
         if (WordInList(i, NegativeWords, true) || hasNegativePronounPart(w)) {
             int e = SkipAdverbials(c, true);
-            if (WordInList(e, ObjectPronouns, true) && realGroupOf(e) && realGroupOf(e)->Kind == KindFirstObjectGroup)
+            if (WordInList(e, ObjectPronouns, true) && realGroupOf(e) &&
+                realGroupOf(e)->Kind == KindFirstObject)
                 e = GetGroupFirst(e) - 1;
             int f = -1, code = NegationUnset;
             if (WordClassInSet(a, IngAndParticiples) && hasPerfectOrProgressive(a)) {
@@ -136,8 +136,9 @@ void TExpressionEn::MarkNegation() {
                 code = NegationNegativeBefore;
             } else if ((WordClassInSet(e, IngAndParticiples) &&
                         (hasPerfectOrProgressive(e) || WordHasFeature(e, FeatPassiveParticiple))) ||
-                       (wordClassOf(e) == ClassIngForm && IngUseOf(wordOf(e)) == IngUseAdjectival) ||
-                       (wordClassOf(e) == ClassEdForm && EdUseOf(wordOf(e)) == EdUseVerbal) || isOtherVerb(e)) {
+                       (wordClassOf(e) == ClassEnIngForm && IngUseOf(wordOf(e)) == IngUseAdjectival) ||
+                       (wordClassOf(e) == ClassEdForm && EdUseOf(wordOf(e)) == EdUseVerbal) ||
+                       isOtherVerb(e)) {
                 f = e;
                 code = NegationNegativeAfter;
             } else if (negativePronoun) {

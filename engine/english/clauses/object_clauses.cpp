@@ -116,7 +116,7 @@ void TExpressionEn::RenderWantSomebodyTo() {
         if (baseFormIs(i, u"make")) {
             if (TBaseExprGroup* g = objectGroup(i + 1)) {
                 const int x = g->Last + 1;
-                if (wordClassOf(x) == ClassVerbBase && DependentFormOf(wordOf(x)) == GovernedByAuxiliary) {
+                if (wordClassOf(x) == ClassEnVerbBase && DependentFormOf(wordOf(x)) == GovernedByAuxiliary) {
                     wordOf(i)->ReplaceTranslations(u"sprawić *9"_s, false);
                     MakeSubordinateClause(u"żeby"_s, i, true, x, g->First);
                     continue;

@@ -19,9 +19,7 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatWhatWhichDeterminer = 76;
 constexpr int ClassSilentParticle = 87;
-constexpr int ClassPrepositionEn = 90;
 
 const QString QuestionWords = u"<who><what><which><whose><what kind of><what else><what time><whom><where><why><when><how>"
                               u"<how much><how many><how long><how far><how often><how well>"_s;
@@ -117,7 +115,8 @@ void TExpressionEn::AnalyzeQuestions() {
         b = asked ? asked->Last : a + 1;
     }
     const int c = b + 1;
-    if (WordInList(a, u"<what><which>"_s, true) && group && group->Last != a) addFeature(a, FeatWhatWhichDeterminer);
+    if (WordInList(a, u"<what><which>"_s, true) && group && group->Last != a)
+        addFeature(a, FeatUsedAsDeterminer);
     addFeature(a, FeatQuestionWord);
     if (IsVerbWord(c)) addFeature(c, FeatQuestionVerb);
 
@@ -201,7 +200,7 @@ void TExpressionEn::AnalyzeQuestions() {
         const int verb = last - 1;
         const bool preposition = categoryOf(last) == CatPreposition || WordInList(last, u"<in><about>"_s, true);
         if (last > c && preposition && IsVerbWord(verb)) {
-            if (WordInList(last, u"<in><about>"_s, true)) wordOf(last)->SetWordClass(ClassPrepositionEn);
+            if (WordInList(last, u"<in><about>"_s, true)) wordOf(last)->SetWordClass(ClassEnPreposition);
             const int to = group->First;
             if (words->MoveWord(last, to, false, true)) {
                 TBaseExprGroup* moved = realGroupOf(to + 1);

@@ -19,9 +19,6 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatWhomAfterOf = 195;
-constexpr int FeatCommaBeforeForGerman = 197;
-constexpr int FeatForwardAgreement = 104;
 constexpr int GFlagRelativeGroup = 22;
 constexpr int GenderMasculine = 0;
 constexpr int GenderRelativeThing = 1;
@@ -139,7 +136,7 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
         if (IsRelativeWord(i)) {
             const int dc = wordClassOf(d);
             const int dp = IsValidIndex(d) ? wordOf(d)->PersonNumber : 0;
-            if (((dc == ClassVerbBase || dc == ClassPastForm) && (dp == 6 || dp == 12456 || dp == 2456)) ||
+            if (((dc == ClassEnVerbBase || dc == ClassPastForm) && (dp == 6 || dp == 12456 || dp == 2456)) ||
                 textIs(d, u"were")) {
                 own->Number = 2;
                 wordOf(d)->PersonNumber = PersonThirdPlural;
@@ -159,7 +156,7 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
             if (TargetLanguage == TargetGerman) {
                 const int comma = categoryOf(b) == CatPreposition ? b : i;
                 if (comma != 0 && !textIs(comma - 1, u","))
-                    wordOf(comma)->AddFeature(FeatCommaBeforeForGerman);
+                    wordOf(comma)->AddFeature(FeatSubordinateClauseStart);
             }
         }
         if (f < 0 && textIn(i, u"<that3><that5><what>")) own->Gender = GenderNeuter;
@@ -192,11 +189,11 @@ void TExpressionEn::analyzeRelativePronoun(int& i) {
         if (IsValidIndex(v) && categoryOf(p) == CatPreposition && !IsInNounGroup(p + 1) &&
             !(textIs(p, u"to") && IsValidIndex(FindInfinitiveVerb(p)))) {
             // The stranded preposition goes before the pronoun, and with it the comma before the clause.
-            const bool comma = WordHasFeature(i, FeatCommaBeforeForGerman);
+            const bool comma = WordHasFeature(i, FeatSubordinateClauseStart);
             if (ws.MoveWord(p, i, true, true)) {
                 if (comma) {
-                    wordOf(i + 1)->ExcludeFeature(FeatCommaBeforeForGerman);
-                    wordOf(i)->AddFeature(FeatCommaBeforeForGerman);
+                    wordOf(i + 1)->ExcludeFeature(FeatSubordinateClauseStart);
+                    wordOf(i)->AddFeature(FeatSubordinateClauseStart);
                 }
                 if (TBaseExprGroup* moved = nounGroupOf(i + 1)) moved->SetKind(KindPrepositional);
                 ++i;
@@ -218,7 +215,7 @@ void TExpressionEn::MarkRelativeClauseBounds() {
     // A contact clause ("the book I read is ..."): the verb after it resumes the main clause.
     for (int i = 1; i < count; ++i) {
         if (!IsFiniteVerb(i) || !WordHasFeature(i, FeatClauseStart)) continue;
-        if (WordHasFeature(i, FeatForwardAgreement) || WordHasFeature(i, FeatReportingVerb) ||
+        if (WordHasFeature(i, FeatRelatedGenderCaseNumberForward) || WordHasFeature(i, FeatReportingVerb) ||
             WordHasFeature(i, FeatMainClauseResumes) || categoryOf(i - 1) == CatConjunction)
             continue;
         const int c = FindClauseStart(i - 1);

@@ -23,7 +23,6 @@ using namespace english;
 
 namespace {
 
-constexpr int ClassNoOutputVerb = 0;
 constexpr int ClassPlural125 = 125;
 constexpr int TenseImperative = 7;
 constexpr int PersonGermanSie = 6;
@@ -162,7 +161,8 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
         return;
     }
     if (IsObjectLikeGroup(b)) return;
-    if (IsPredicativeGroup(b) && wordClassOf(c) != ClassIngForm && g.Kind != KindStandaloneAdjectival) return;
+    if (IsPredicativeGroup(b) && wordClassOf(c) != ClassEnIngForm && g.Kind != KindStandaloneAdjectival)
+        return;
 
     if (pronounIs(wordOf(b), SubjectPronouns)) {
         g.SetKind(KindSubject);
@@ -177,7 +177,7 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
             g.SetKind(KindSubject);
         } else if ((!subjectBefore && textIs(e, u"been") && textIn(e - 1, u"<have><has>") &&
                     textIs(e - 2, u"there")) ||
-                   (baseFormIs(e, u"do") && wordClassOf(e) == ClassNoOutputVerb && en &&
+                   (baseFormIs(e, u"do") && wordClassOf(e) == ClassNoOutput && en &&
                     en->AuxiliaryMark != 0)) {
             g.SetKind(KindSubject);
         } else if (subjectBefore || !baseFormIn(e, HaveBaseForms)) {
@@ -204,8 +204,7 @@ void TExpressionEn::assignSubjectKind(TBaseExprGroup& g) {
                 MarkClauseStart(first);
             }
         } else {
-            g.SetKind(wordClassOf(e) != ClassNoOutputVerb && !IsInNounGroup(c + 1) ? KindObject
-                                                                                   : KindSubject);
+            g.SetKind(wordClassOf(e) != ClassNoOutput && !IsInNounGroup(c + 1) ? KindObject : KindSubject);
         }
         return;
     }
@@ -235,7 +234,7 @@ bool TExpressionEn::isVerbAfterSubjectCandidate(int b, int c) {
     bool verb = false;
     if (categoryOf(f) == CatVerb || IsVerbReading(f)) {
         const bool finiteClass =
-            classIn(cls, {ClassVerbBase, ClassVerbThirdPerson, ClassPastForm}) ||
+            classIn(cls, {ClassEnVerbBase, ClassVerbThirdPerson, ClassPastForm}) ||
             (classIn(cls, {ClassVerbBaseOrPresent, ClassEdForm}) && EdUseOf(w) == EdUseVerbal);
         verb = finiteClass && DependentFormOf(w) == 0 && w->ProducesOutput != 0 &&
                !w->HasFeature(FeatPerfect) && !w->HasFeature(FeatProgressive);
@@ -245,7 +244,7 @@ bool TExpressionEn::isVerbAfterSubjectCandidate(int b, int c) {
         classIn(cls, {ClassVerbBaseOrPresent, ClassEdForm}) && w->ProducesOutput != 0)
         verb = true;
     if (!verb) return false;
-    if (cls == ClassVerbBase && baseFormIn(b - 1, PerceptionCausativeVerbs)) return false;
+    if (cls == ClassEnVerbBase && baseFormIn(b - 1, PerceptionCausativeVerbs)) return false;
     return true;
 }
 

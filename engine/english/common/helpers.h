@@ -29,17 +29,12 @@ class TExpressions;
 namespace english {
 
 // English grammar classes the shared tests name.
-inline constexpr int ClassNounSingular = 1;
-inline constexpr int ClassNounPlural = 15;
 inline constexpr int ClassNounCollective = 16;
 inline constexpr int ClassNounPluralOther = 17;
-inline constexpr int ClassAdjective = 21;
 inline constexpr int ClassAdjectiveComparative = 28;
 inline constexpr int ClassAdjectiveSuperlative = 29;
-inline constexpr int ClassVerbBase = 31;
 inline constexpr int ClassVerbThirdPerson = 32;
 inline constexpr int ClassVerbBaseOrPresent = 35;
-inline constexpr int ClassIngForm = 41;
 inline constexpr int ClassEdForm = 51;
 inline constexpr int ClassPastForm = 52;
 inline constexpr int ClassPastParticiple = 53;

@@ -69,7 +69,7 @@ void TExpressionEnHelpers::SetGroupHead(int i, bool reset) {
     if (gender < 0) {
         if (head->HasEntryOption(EntryOptionEnglishFeminine))
             gender = GroupGenderShe;
-        else if ((wordClass == ClassIngForm && IngUseOf(head) == IngUseNominal) ||
+        else if ((wordClass == ClassEnIngForm && IngUseOf(head) == IngUseNominal) ||
                  wordClass == ClassPluralNominal60 || wordClass == ClassNeuterNominal61 ||
                  wordClass == ClassPluralNominal62)
             gender = GroupGenderNeuter;
@@ -78,10 +78,10 @@ void TExpressionEnHelpers::SetGroupHead(int i, bool reset) {
     }
     if (gender >= 0) group->Gender = gender;
 
-    if (plural || wordClass == ClassNounPlural || wordClass == ClassNounPluralOther ||
+    if (plural || wordClass == ClassEnNounPlural || wordClass == ClassNounPluralOther ||
         wordClass == ClassPluralNominal60 || wordClass == ClassPluralNominal62) {
         group->Number = 2;
-    } else if (wordClass == ClassIngForm) {
+    } else if (wordClass == ClassEnIngForm) {
         group->Number = 1;
     } else if (IsCardinalNumeral(i) && !head->HasFeature(FeatYear) &&
                ParseNumberText(head->Text, SourceLanguage, -1.0) > 1.0) {
@@ -114,10 +114,10 @@ void TExpressionEnHelpers::OnGroupChanged(TBaseExprWords* list, int groupIndex, 
 void TExpressionEnHelpers::GroupNoun(int i) {
     if (!IsValidIndex(i) || realGroupOf(i)) return;
     const int wordClass = wordClassOf(i);
-    if (!(wordClass == ClassNounSingular || wordClass == ClassNounPlural ||
-          (wordClass == ClassIngForm && IngUseOf(wordOf(i)) == IngUseNominal)))
+    if (!(wordClass == ClassEnNounSingular || wordClass == ClassEnNounPlural ||
+          (wordClass == ClassEnIngForm && IngUseOf(wordOf(i)) == IngUseNominal)))
         return;
-    if (TBaseExprGroup* before = nounGroupOf(i - 1); before && wordClassOf(i - 1) == ClassNounSingular) {
+    if (TBaseExprGroup* before = nounGroupOf(i - 1); before && wordClassOf(i - 1) == ClassEnNounSingular) {
         before->SetLast(i);
         wordOf(i - 1)->AddFeature(FeatNounAsModifier);
     } else {
@@ -125,7 +125,7 @@ void TExpressionEnHelpers::GroupNoun(int i) {
         if (g < 0) return;
         TBaseExprGroup* group = GetWords()->GetGroup(g);
         if (isPrepositionalKindWord(categoryOf(i - 1))) group->SetKind(KindPrepositional);
-        if (wordClass == ClassNounPlural) group->Number = 2;
+        if (wordClass == ClassEnNounPlural) group->Number = 2;
     }
     SetGroupHead(i, false);
 }
@@ -137,7 +137,7 @@ bool TExpressionEnHelpers::IsAdjectiveBeforeNounGroup(int i) {
     const bool adjectival = w->Category == CatAdjective || EdUseOf(w) == EdUseAdjectival ||
                             IngUseOf(w) == IngUseAdjectival || wordClass == 23 ||
                             (wordClass == ClassEdForm && EdUseOf(w) != EdUseVerbal) ||
-                            (wordClass == ClassIngForm && IngUseOf(w) == 0);
+                            (wordClass == ClassEnIngForm && IngUseOf(w) == 0);
     if (!adjectival) return false;
     auto adjectiveLike = [this](int k) {
         TBaseExprWord* x = wordOf(k);
@@ -185,7 +185,7 @@ void TExpressionEnHelpers::GroupThat(int i) {
     if (!textIn(i, u"<that><that1>") || nounGroupOf(i)) return;
     if (TBaseExprGroup* next = nounGroupOf(i + 1)) {
         const int head = GetNounGroupHead(i + 1);
-        if (categoryOf(head) == CatNoun || wordClassOf(head) == ClassIngForm) {
+        if (categoryOf(head) == CatNoun || wordClassOf(head) == ClassEnIngForm) {
             next->SetFirst(i);
             wordOf(i)->AddFeature(FeatUsedAsDeterminer);
             return;
@@ -266,7 +266,7 @@ void TExpressionEnHelpers::NominalizeAdjectiveHead(int a) {
     TBaseExprWord* w = wordOf(a);
     const int alternative = w->AltWordClass;
     if (alternative != 2 && alternative != 5) return;
-    if (w->WordClass != ClassAdjective || EdUseOf(wordOf(a + 1)) != EdUseVerbal || !IsValidIndex(a + 1))
+    if (w->WordClass != ClassEnAdjective || EdUseOf(wordOf(a + 1)) != EdUseVerbal || !IsValidIndex(a + 1))
         return;
     TBaseExprGroup* group = nounGroupOf(a);
     if (!group || categoryOf(group->First) != CatDeterminer) return;

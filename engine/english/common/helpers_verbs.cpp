@@ -22,7 +22,7 @@ constexpr int ChainHeadFirst = FeatHaveOfPerfect; // 48
 constexpr int ChainSize = 6;
 
 bool isFiniteClass(int c) {
-    return c == ClassVerbBase || c == ClassVerbThirdPerson || c == ClassVerbBaseOrPresent ||
+    return c == ClassEnVerbBase || c == ClassVerbThirdPerson || c == ClassVerbBaseOrPresent ||
            c == ClassPastForm;
 }
 
@@ -116,9 +116,9 @@ bool TExpressionEnHelpers::IsVerbOrAuxiliary(int i) {
     if (categoryOf(i) != CatVerb) return false;
     TBaseExprWord* w = wordOf(i);
     const int c = w->WordClass;
-    if (c == ClassIngForm || c == ClassPastParticiple || EdUseOf(w) == EdUseAdjectival) return false;
+    if (c == ClassEnIngForm || c == ClassPastParticiple || EdUseOf(w) == EdUseAdjectival) return false;
     if (w->FormCode == TenseInfinitive || w->FormCode == TenseInfinitive2) return false;
-    if (c == ClassVerbBase && textIn(i - 1, ToList)) return false;
+    if (c == ClassEnVerbBase && textIn(i - 1, ToList)) return false;
     return true;
 }
 
@@ -135,7 +135,7 @@ bool TExpressionEnHelpers::IsVerbReading(int i) {
 
 bool TExpressionEnHelpers::IsNonInfinitiveVerb(int i) {
     if (!IsVerbReading(i)) return false;
-    if (wordClassOf(i) == ClassVerbBase && textIn(i - 1, ToList)) return false;
+    if (wordClassOf(i) == ClassEnVerbBase && textIn(i - 1, ToList)) return false;
     return !IsInfinitive(i);
 }
 

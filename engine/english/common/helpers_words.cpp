@@ -129,7 +129,7 @@ bool TExpressionEnHelpers::IsComparative(int i) {
 bool TExpressionEnHelpers::IsSuperlative(int i) {
     if (!IsValidIndex(i)) return false;
     if (wordOf(i)->DerivedValue == 2 || BaseFormInCategory(i, QStringLiteral("superlative$"))) return true;
-    return wordClassOf(i) == ClassAdjective && textIs(i - 1, u"the most");
+    return wordClassOf(i) == ClassEnAdjective && textIs(i - 1, u"the most");
 }
 
 bool TExpressionEnHelpers::IsAdjectivalNoun(int i) {
@@ -141,12 +141,12 @@ bool TExpressionEnHelpers::IsAdjectivalWord(int i) {
     if (!IsValidIndex(i)) return false;
     TBaseExprWord* w = wordOf(i);
     const int c = w->WordClass;
-    if (c == ClassAdjective || c == ClassAdjectiveComparative || c == ClassAdjectiveSuperlative ||
+    if (c == ClassEnAdjective || c == ClassAdjectiveComparative || c == ClassAdjectiveSuperlative ||
         c == ClassPastParticiple)
         return true;
     if (EdUseOf(w) == EdUseAdjectival || IngUseOf(w) == IngUseAdjectival) return true;
     const int ing = IngUseOf(w);
-    return nounGroupOf(i) && (c == ClassIngForm || c == ClassEdForm) && ing != IngUseNominal &&
+    return nounGroupOf(i) && (c == ClassEnIngForm || c == ClassEdForm) && ing != IngUseNominal &&
            ing != IngUseAdverbial;
 }
 
@@ -244,7 +244,7 @@ bool TExpressionEnHelpers::IsObjectLikeGroup(int i) {
         group && (group->HasFlag(GFlagNoAuxiliaryInversion) || group->HasFlag(GFlagObjectRelative)))
         return true;
     if (textIs(l + 1, u"ago")) return true;
-    return textIn(l, u"<you2><it2>") && wordClassOf(f - 1) == ClassIngForm &&
+    return textIn(l, u"<you2><it2>") && wordClassOf(f - 1) == ClassEnIngForm &&
            WordHasFeature(f - 1, FeatTransitive);
 }
 

@@ -19,14 +19,13 @@ using namespace english;
 
 namespace {
 
-constexpr int ClassNoun = 1;
 constexpr int YearLow = 1001;
 constexpr int YearHigh = 2050;
 constexpr int CaseAccusative = 4;
 
 const TWordClassSet NounClassesBeforeDay = WordClassSetOf({1, 15, 16, 41, 60, 61, 62, 65, 66});
-const TWordClassSet NounSingularOrPlural = WordClassSetOf({ClassNounSingular, ClassNounPlural});
-const TWordClassSet AdjectiveOrParticiple = WordClassSetOf({ClassAdjective, ClassPastParticiple});
+const TWordClassSet NounSingularOrPlural = WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural});
+const TWordClassSet AdjectiveOrParticiple = WordClassSetOf({ClassEnAdjective, ClassPastParticiple});
 const TWordClassSet PastFormOrParticiple = WordClassSetOf({ClassEdForm, ClassPastParticiple});
 const FeatureSet NameFeatures = [] {
     FeatureSet set;
@@ -78,7 +77,7 @@ private:
 
 void TAppositionRules::Word(int i) {
     if (s.WordInList(i, u"<capital><town><city>"_s) && s.WordHasFeature(i + 1, FeatPlaceName)) {
-        w(i)->SetWordClass(ClassNoun);
+        w(i)->SetWordClass(ClassEnNounSingular);
         w(i)->AddFeature(FeatProperNamePart);
         w(i + 1)->AddFeature(FeatProperNamePart);
         if (s.WordHasFeature(i + 1, FeatGroupHead)) s.SetGroupHead(i, false);
@@ -86,7 +85,7 @@ void TAppositionRules::Word(int i) {
     }
     if (s.IsInNounGroup(i) && ends(i) && s.WordInList(i, u"<kind><precedent><capital>"_s) &&
         s.WordIs(i - 1, u"that"_s)) {
-        w(i)->SetWordClass(ClassNoun);
+        w(i)->SetWordClass(ClassEnNounSingular);
         return;
     }
     if (s.IsOneWordNounGroup(i) && s.WordHasFeature(i, FeatDayName) && s.IsInNounGroup(i - 1) &&
@@ -116,7 +115,7 @@ bool TAppositionRules::yearAfterBy(int i) {
     SplitGroupBefore(s, i + 1, KindNoFunction, i);
     if (TBaseExprGroup* year = group(i)) year->SetKind(KindPrepositional);
     TBaseExprWord* word = w(i);
-    word->SetWordClass(ClassNoun);
+    word->SetWordClass(ClassEnNounSingular);
     word->AddFeature(FeatDate);
     word->AddFeature(FeatYear);
     word->AddFeature(FeatProperNamePart);
@@ -178,8 +177,9 @@ bool TAppositionRules::otherRules(int i) {
     if (grouped && s.WordIs(i, u"one"_s) && !ends(i)) {
         const int last = s.GetGroupLast(i);
         TBaseExprWord* lastWord = w(last);
-        const bool participle = s.WordClassInSet(last, PastFormOrParticiple) ||
-                                (cls(last) == ClassIngForm && !hasReadingOfClass(lastWord, ClassNoun));
+        const bool participle =
+            s.WordClassInSet(last, PastFormOrParticiple) ||
+            (cls(last) == ClassEnIngForm && !hasReadingOfClass(lastWord, ClassEnNounSingular));
         if (participle) {
             const int first = s.GetGroupFirst(i);
             const bool wasPrepositional = group(i)->Kind == KindPrepositional;
@@ -190,7 +190,7 @@ bool TAppositionRules::otherRules(int i) {
             return true;
         }
     }
-    if (s.WordIs(i, u"a"_s) && s.WordIs(i + 1, u"couple"_s) && cls(i + 2) == ClassNounPlural &&
+    if (s.WordIs(i, u"a"_s) && s.WordIs(i + 1, u"couple"_s) && cls(i + 2) == ClassEnNounPlural &&
         s.InSameGroup(i, i + 2) && ends(i + 2)) {
         SplitGroupAfter(s, i, i + 1, i + 2, true);
         measuredGroup(i + 2);
@@ -198,8 +198,8 @@ bool TAppositionRules::otherRules(int i) {
             if (TBaseExprGroup* couple = group(i)) couple->TargetCase = CaseAccusative;
         return true;
     }
-    if (s.IsCardinalNumber(i) && s.BaseFormInCategory(i + 1, u"measurekitchen$"_s) && cls(i + 2) == ClassNoun &&
-        s.InSameGroup(i, i + 2) && ends(i + 2)) {
+    if (s.IsCardinalNumber(i) && s.BaseFormInCategory(i + 1, u"measurekitchen$"_s) &&
+        cls(i + 2) == ClassEnNounSingular && s.InSameGroup(i, i + 2) && ends(i + 2)) {
         SplitGroupAfter(s, i, i + 1, i + 2, true);
         measuredGroup(i + 2);
         return true;
@@ -226,8 +226,9 @@ bool TAppositionRules::otherRules(int i) {
         becomePronoun(i);
         return true;
     }
-    if (grouped && ends(i) && !opens(i) && s.BaseFormInCategory(i, u"time$"_s) && cls(i) == ClassNounPlural &&
-        s.WordClassInSet(i - 1, NounSingularOrPlural) && s.WordInList(i + 1, u"<before><after><ago><later>"_s)) {
+    if (grouped && ends(i) && !opens(i) && s.BaseFormInCategory(i, u"time$"_s) &&
+        cls(i) == ClassEnNounPlural && s.WordClassInSet(i - 1, NounSingularOrPlural) &&
+        s.WordInList(i + 1, u"<before><after><ago><later>"_s)) {
         SplitGroupAfter(s, i, i - 1, i, true);
         return true;
     }

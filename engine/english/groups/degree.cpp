@@ -74,7 +74,8 @@ void TExpressionEn::ResolveComparatives() {
     };
     const auto degreeBeforeAdjective = [&](int i, const char16_t* word, int degree) {
         const int a = i + 1;
-        if (!textIs(i, word) || wordClassOf(a) != ClassAdjective || textIn(a + 1, Coordinators)) return false;
+        if (!textIs(i, word) || wordClassOf(a) != ClassEnAdjective || textIn(a + 1, Coordinators))
+            return false;
         wordOf(i)->ProducesOutput = 0;
         wordOf(a)->DerivedValue = degree;
         return true;
@@ -141,7 +142,7 @@ void TExpressionEn::ResolveComparatives() {
             RemoveFromNounGroup(i);
             rename(a + 2, u"and2"_s);
         } else if (textIs(i, u"the more")) {
-            if (wordClassOf(a) == ClassAdjective || IsAdjectivalNoun(a)) {
+            if (wordClassOf(a) == ClassEnAdjective || IsAdjectivalNoun(a)) {
                 int d = -1;
                 for (int k = a + 1; k < GetWords()->GetCount() && d < 0; ++k)
                     if (textIs(k, u"the")) d = k;
@@ -160,7 +161,7 @@ void TExpressionEn::ResolveComparatives() {
                 }
             }
         } else if (textIs(i, u"a little more") && !IsNounGroupLast(i) &&
-                   (wordClassOf(a) == ClassNounSingular || wordClassOf(a) == ClassNounPlural) &&
+                   (wordClassOf(a) == ClassEnNounSingular || wordClassOf(a) == ClassEnNounPlural) &&
                    TargetLanguage == TargetPolish) {
             wordOf(i)->ReplaceTranslations(u"trochę więcej"_s, true);
             wordOf(i)->AddFeature(FeatNumeralMark);

@@ -19,18 +19,17 @@ using namespace english;
 namespace {
 
 const TWordClassSet FiniteVerbClasses =
-    WordClassSetOf({ClassVerbBase, ClassVerbThirdPerson, ClassVerbBaseOrPresent, ClassPastForm});
+    WordClassSetOf({ClassEnVerbBase, ClassVerbThirdPerson, ClassVerbBaseOrPresent, ClassPastForm});
 
 const QString PeopleAdjectives = u"<curious><dead><rich><poor><powerful>"_s;
 const QString Possessives = u"<my><your><thy><his><her><her1><its><our><their>"_s;
-const TWordClassSet DeterminedClasses = WordClassSetOf({ClassNounSingular, ClassNounPlural, ClassAdjective, 117});
+const TWordClassSet DeterminedClasses =
+    WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural, ClassEnAdjective, 117});
 constexpr int GenderMasculine = 0;
 constexpr int NumberPlural = 2;
 
 const TWordClassSet NounClassesAfterTime = WordClassSetOf({1, 15, 16, 60, 61, 62, 65, 66});
-constexpr int ClassModifier = 22;
 constexpr int ClassNounOrAdjective = 2;
-constexpr int ClassPreposition = 90;
 
 // The grammar classes of the word's readings.
 std::set<int> readingClasses(TBaseExprWord* w) {
@@ -51,18 +50,19 @@ void TExpressionEn::ResolveCompassAndTimeModifiers() {
             w->WordClass = ClassNounOrAdjective;
             continue;
         }
-        const bool adjectiveOrPreposition = readingClasses(w) == std::set<int>{ClassAdjective, ClassPreposition};
+        const bool adjectiveOrPreposition =
+            readingClasses(w) == std::set<int>{ClassEnAdjective, ClassEnPreposition};
         if (!adjectiveOrPreposition || WordIs(i, u"past"_s)) {
             // "a 3-day trip": the time word after a number and a hyphen modifies the noun.
             if (WordInList(i, u"<day><week><month><year>"_s) && WordIs(i - 1, u"-"_s) &&
                 WordHasFeature(i - 2, FeatNumberLike) && WordClassInSet(i + 1, NounClassesAfterTime))
-                w->WordClass = ClassModifier;
+                w->WordClass = ClassEnModifier;
         } else if (WordIs(i, u"toward"_s)) {
-            w->WordClass = ClassPreposition;
+            w->WordClass = ClassEnPreposition;
         } else {
             w->WordClass = WordCategoryIs(i + 1, CatAdjective) || WordCategoryIs(i + 1, CatDeterminer)
-                               ? ClassPreposition
-                               : ClassAdjective;
+                               ? ClassEnPreposition
+                               : ClassEnAdjective;
         }
     }
 }
@@ -110,7 +110,7 @@ void TExpressionEn::ResolveLeadAsAdjective() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i)
         if (WordIs(i, u"lead"_s) && WordCategoryIs(i, CatNoun) && WordHasFeature(i + 1, FeatPerson))
-            words->GetWord(i)->WordClass = ClassAdjective;
+            words->GetWord(i)->WordClass = ClassEnAdjective;
 }
 
 void TExpressionEn::ResolveWhatAsDeterminer() {
@@ -168,7 +168,7 @@ void TExpressionEn::JoinAdjectiveWithOne() {
 void TExpressionEn::MarkAdjectivesAsPeople() {
     TBaseExprWords* words = GetWords();
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (!IsNounGroupLast(i) || !WordClassIs(i, ClassAdjective)) continue;
+        if (!IsNounGroupLast(i) || !WordClassIs(i, ClassEnAdjective)) continue;
         const int first = GetGroupFirst(i);
         if (!WordIs(first, u"the"_s, true)) continue;
         if (!WordInList(i, PeopleAdjectives, true) && !WordInList(first - 1, u"<among><between>"_s, true)) continue;

@@ -43,7 +43,7 @@ const QString HelpLet = u"<help><helps><helping><helped><let>"_s;
 const QString ReportingVerbs = u"<say><ask><tell><suggest><answer><reply><report><cry><acknowledge><explain>"
                                u"<demand><exclaim><call out><announce><recall>"_s;
 const TWordClassSet FiniteClasses =
-    WordClassSetOf({ClassVerbBase, ClassVerbThirdPerson, ClassVerbBaseOrPresent, ClassPastForm});
+    WordClassSetOf({ClassEnVerbBase, ClassVerbThirdPerson, ClassVerbBaseOrPresent, ClassPastForm});
 // Classes after which "you" / "it" is not an object.
 const TWordClassSet NotAfterObjectYou = WordClassSetOf({4, 5, 6, 9, 13, 14, 23, 24, 26, 31, 51, 52, 56, 57});
 const TWordClassSet NotAfterObjectIt = WordClassSetOf({13, 14, 17, 32, 52, 56});
@@ -56,11 +56,12 @@ bool isObjectPosition(TExpressionEn& s, int j) {
     int d = j + 1;
     while (s.WordCategoryIs(d, CatAdverb) || s.WordIs(d, u"not"_s))
         ++d;
-    if (s.WordClassIs(c, ClassIngForm))
+    if (s.WordClassIs(c, ClassEnIngForm))
         if (TExprWordEn* ing = s.EnglishWord(c)) ing->SetValencyFeatures();
     if (s.WordCategoryIs(c, CatPreposition)) return true;
-    if (s.WordClassIs(c, ClassIngForm) && s.WordHasFeature(c, FeatTransitive)) return true;
-    if (s.WordCategoryIs(c, CatVerb) && s.WordInList(c, HelpLet) && s.WordClassIs(d, ClassVerbBase)) return true;
+    if (s.WordClassIs(c, ClassEnIngForm) && s.WordHasFeature(c, FeatTransitive)) return true;
+    if (s.WordCategoryIs(c, CatVerb) && s.WordInList(c, HelpLet) && s.WordClassIs(d, ClassEnVerbBase))
+        return true;
     if (s.WordClassInSet(d, FiniteClasses) || !s.HasFiniteVerbBefore(c)) return false;
     for (const bool second : {false, true}) {
         const int w = second ? d : j + 1;

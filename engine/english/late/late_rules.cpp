@@ -21,15 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int FeatPerfective = 24;
-constexpr int FeatImperfective = 25;
-constexpr int FeatReportedOpener = 147;
-constexpr int FeatPastParticipleVerb = 44;
-constexpr int FeatStatePassive = 86;
-constexpr int FeatWordModal = 45;
-
-constexpr int GroupKindSubject = 7;
-
 constexpr int TensePresent = 1;
 constexpr int TensePast = 2;
 constexpr int TenseFuture = 3;
@@ -44,11 +35,6 @@ constexpr int PolishFormPresent = 1;
 constexpr int PolishFormFuture = 3;
 constexpr int PolishFormImperfectiveOther = 27;
 
-constexpr int FeatClauseVerbOfRelative = 62;
-constexpr int FeatGermanRelative = 197;
-constexpr int FeatPersonFromSubject = 111;
-constexpr int FeatRelativeIngForm = 221;
-constexpr int GroupKindIngObject = 41;
 constexpr int GroupFlagInserted = 22;
 constexpr int GroupFlagRelativeSubject = 24;
 constexpr int CaseNominative = 1;
@@ -115,7 +101,7 @@ void TExpressionEn::SetFutureAfterUntil() {
         if (!textIn(i, u"<till><until>")) continue;
         const int b = SkipAdverbialPhrases(i + 1);
         TBaseExprGroup* group = realGroupOf(b);
-        if (!group || group->Kind != GroupKindSubject) continue;
+        if (!group || group->Kind != KindSubject) continue;
         // The word after the subject's whole group, over adverbial phrases, to its chain's tail.
         int c = SkipAdverbialPhrases(group->Last + 1);
         if (HasChainHeadFeature(c)) c = FindChainTail(c, true);
@@ -178,10 +164,10 @@ void TExpressionEn::InsertRelativeSubjects() {
     TBaseExprWords* words = GetWords();
     for (int i = 1; i < words->GetCount(); ++i) {
         TBaseExprWord* ing = wordOf(i);
-        if (wordClassOf(i) != ClassIngForm || IngUseOf(ing) != IngUseAdjectival) continue;
+        if (wordClassOf(i) != ClassEnIngForm || IngUseOf(ing) != IngUseAdjectival) continue;
         if (categoryOf(i - 1) != CatNoun || !WordHasFeature(i - 1, FeatPerson)) continue;
         TBaseExprGroup* next = realGroupOf(i + 1);
-        const bool object = next && next->Kind == GroupKindIngObject;
+        const bool object = next && next->Kind == KindVerbalObject;
         const bool place = categoryOf(i + 1) == CatPreposition && realGroupOf(i + 2) && realGroupOf(i + 2)->InKindSet0();
         if (!object && !place) continue;
         int first = -1, last = -1;
@@ -194,18 +180,18 @@ void TExpressionEn::InsertRelativeSubjects() {
         if (!words->InsertWord(i, u"PRON2"_s, QString(), false, false, false)) continue;
         const int g = words->AddGroup(i, GroupTypeNoun);
         if (TBaseExprGroup* group = words->GetGroup(g)) {
-            group->SetKind(GroupKindSubject);
+            group->SetKind(KindSubject);
             group->IncludeFlag(GroupFlagInserted);
             group->IncludeFlag(GroupFlagRelativeSubject);
             group->TargetCase = CaseNominative;
         }
         TBaseExprWord* pronoun = wordOf(i);
         pronoun->AddFeature(FeatClauseVerbOfRelative);
-        if (german) pronoun->AddFeature(FeatGermanRelative);
+        if (german) pronoun->AddFeature(FeatSubordinateClauseStart);
         ing = wordOf(i + 1);
         ing->TargetFormCode = MapCaseCodeDefault(LanguageEnglish, Owner ? Owner->TargetLanguage : LanguageGerman,
                                                  clauseTense == TensePast ? 2 : 1, 0);
-        ing->AddFeature(FeatPersonFromSubject);
+        ing->AddFeature(FeatPersonFromSubjectNumber);
         ing->AddFeature(FeatRelativeIngForm);
         i += 1; // on after the -ing form
     }
@@ -224,7 +210,7 @@ void TExpressionEn::ChooseVerbAspect() {
         const int aspect = w->Aspect;
         const int ed = EdUseOf(w);
         const int ing = IngUseOf(w);
-        const bool pastParticiple = w->HasFeature(FeatPastParticipleVerb) && ed == EdUseAdjectival;
+        const bool pastParticiple = w->HasFeature(FeatPassiveParticiple) && ed == EdUseAdjectival;
         const auto partnerPresent = [&]() {
             const int p = FindChainPartner(i, true);
             return p >= 0 && tenseOf(p) == TensePresent;
@@ -261,7 +247,8 @@ void TExpressionEn::ChooseVerbAspect() {
             feature = FeatPerfective;
         else if ((tense == TenseFuture || tense == TenseConditional) && options.EnPlPerfectForFuture && !frequency)
             feature = FeatPerfective;
-        else if (options.EnPlPerfectForModal && w->HasFeature(FeatWordModal) && !baseFormIs(i, u"include"))
+        else if (options.EnPlPerfectForModal && w->HasFeature(FeatGovernedModalInfinitive) &&
+                 !baseFormIs(i, u"include"))
             feature = FeatPerfective;
         else if (options.EnPlPerfectForInfinitive && (tense == TenseInfinitive || tense == TenseInfinitive2) &&
                  !baseFormIs(i, u"include") && !baseFormIn(i - 2, u"<seem><appear>"))

@@ -21,32 +21,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int FeatBeforeName = 246;
 constexpr int ClassArticle116 = 116;
 constexpr int ClassArticle117 = 117;
-constexpr int FeatYearWord = 176;
 constexpr int GroupFlagAgeRun = 48;
-constexpr int GroupKindGenitive = 21;
 constexpr int CaseGenitive = 2;
 constexpr int NumberPlural = 2;
 
-constexpr int FeatNounModifier = 68;
-constexpr int FeatMovedModifier = 73;
-constexpr int FeatMovedModifier2 = 74;
-constexpr int FeatNotMoved = 135;
 constexpr int ArticleCodeDefinite = 1;
 
 constexpr QStringView YearOldTokens = u"<year-old><years-old><year old><years old>";
 constexpr QStringView Articles = u"<a><an><the>";
 
 bool hasNameFeature(const TBaseExprWord* w) {
-    return w->HasFeature(180) || w->HasFeature(181) || w->HasFeature(184) || w->HasFeature(185);
+    return w->HasFeature(FeatTitle) || w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) ||
+           w->HasFeature(FeatNameRelated);
 }
 bool hasPlaceNameFeature(const TBaseExprWord* w) {
-    return w->HasFeature(190) || w->HasFeature(191);
+    return w->HasFeature(FeatPlaceName) || w->HasFeature(FeatProperName);
 }
 bool hasPersonNameFeature(const TBaseExprWord* w) {
-    return w->HasFeature(181) || w->HasFeature(184) || w->HasFeature(185);
+    return w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) || w->HasFeature(FeatNameRelated);
 }
 
 } // namespace
@@ -80,7 +74,7 @@ void TExpressionEn::MoveAgeModifiers() {
         if (b > group->Last || !IsCardinalNumeral(b)) continue;
         const auto isHead = [&](int k) { return realGroupOf(k) == group && WordHasFeature(k, FeatGroupHead); };
         int e = -1;
-        if (textIs(b + 1, u"-") && WordHasFeature(b + 2, FeatYearWord) && textIs(b + 3, u"-") &&
+        if (textIs(b + 1, u"-") && WordHasFeature(b + 2, FeatTimeExpression) && textIs(b + 3, u"-") &&
             textIs(b + 4, u"old") && isHead(b + 5)) {
             wordOf(b + 3)->ProducesOutput = 0;
             wordOf(b + 4)->ProducesOutput = 0;
@@ -101,7 +95,7 @@ void TExpressionEn::MoveAgeModifiers() {
         for (int k = first; k < first + size; ++k)
             wordOf(k)->SetGroup(age);
         age->IncludeFlag(GroupFlagAgeRun);
-        age->SetKind(GroupKindGenitive);
+        age->SetKind(KindAttribute);
         SetGroupHead(first + size - 1, false);
         if (plural) age->TargetNumber = NumberPlural;
         QString prefix;
@@ -160,7 +154,8 @@ void TExpressionEn::MoveGenitiveModifiersGerman() {
         // A person's name, or a name after a courtesy title ("Dr Schneider's practice").
         bool personName = hasPersonNameFeature(wordOf(s));
         for (int k = s; k < i && !personName; ++k)
-            personName = wordOf(k)->HasFeature(180) || textIn(k, u"<Mr><Mr.><Mrs><Mrs.><Ms><Ms.><Dr><Dr.><Prof><Prof.>");
+            personName = wordOf(k)->HasFeature(FeatTitle) ||
+                         textIn(k, u"<Mr><Mr.><Mrs><Mrs.><Ms><Ms.><Dr><Dr.><Prof><Prof.>");
         // "the company's headquarters": the article is the owner's ("die Zentrale der Firma"); a name keeps
         // its place before the head as written.
         if (article && personName) continue;
@@ -180,7 +175,7 @@ void TExpressionEn::MoveGenitiveModifiersGerman() {
         if (article) s = from;
         for (int k = s; k <= i; ++k) {
             wordOf(k)->AddFeature(FeatMovedModifier);
-            wordOf(k)->AddFeature(FeatMovedModifier2);
+            wordOf(k)->AddFeature(FeatMovedByRule);
         }
         const int size = i - s + 1;
         // The head behind which the owner now stands takes the definite article ("das Auto meines Vaters").
@@ -201,7 +196,7 @@ void TExpressionEn::MoveGenitiveModifiersGerman() {
         genitive->SetLast(first + size - 1);
         for (int k = first; k < first + size; ++k)
             wordOf(k)->SetGroup(genitive);
-        genitive->SetKind(GroupKindGenitive);
+        genitive->SetKind(KindAttribute);
         genitive->TargetCase = CaseGenitive;
         if (!personName) genitive->ArticleKind = ArticleCodeDefinite;
         SetGroupHead(first + size - 1, false);

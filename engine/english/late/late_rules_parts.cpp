@@ -19,8 +19,6 @@ namespace {
 constexpr int ClassArticle116 = 116;
 constexpr int ClassArticle117 = 117;
 constexpr int ClassMixed27 = 27;
-constexpr int ClassAdjective22 = 22;
-constexpr int ClassAdverb = 99;
 constexpr int CaseGenitive = 2;
 constexpr int CaseAccusative = 4;
 
@@ -38,9 +36,9 @@ void TExpressionEn::ResolveHyphenatedParts() {
         TBaseExprWords* parts = w->Parts.get();
         const int count = parts->GetCount();
         const int c = w->WordClass;
-        const bool adjectival = c == ClassAdjective || c == ClassAdjective22 || c == ClassAdjectiveComparative ||
-                                c == ClassAdjectiveSuperlative || EdUseOf(w) == EdUseAdjectival ||
-                                IngUseOf(w) == IngUseAdjectival;
+        const bool adjectival = c == ClassEnAdjective || c == ClassEnModifier ||
+                                c == ClassAdjectiveComparative || c == ClassAdjectiveSuperlative ||
+                                EdUseOf(w) == EdUseAdjectival || IngUseOf(w) == IngUseAdjectival;
         for (int k = 0; k < count; ++k) {
             TBaseExprWord* p = parts->GetWord(k);
             if (p->WordClass == ClassArticle116 || p->WordClass == ClassArticle117) {
@@ -51,11 +49,11 @@ void TExpressionEn::ResolveHyphenatedParts() {
                 p->SetWordClass(ConvertWordTypeNumber(p->WordClass, p->Category, LanguageEnglish));
             const bool beforeHyphen = k == count - 2 && parts->GetWord(k + 1)->Text == u"-";
             if (beforeHyphen && p->WordClass == ClassMixed27 && adjectival) {
-                p->SetWordClass(ClassAdverb);
+                p->SetWordClass(ClassEnAdverb);
             } else if (auto* en = dynamic_cast<TExprWordEn*>(p)) {
                 en->ResolveMixedClass();
             }
-            if (p->WordClass == ClassIngForm) p->CategoryMark2 = IngUseAdjectival;
+            if (p->WordClass == ClassEnIngForm) p->CategoryMark2 = IngUseAdjectival;
             if (isEdPartClass(p->WordClass)) p->CategoryMark1 = EdUseAdjectival;
         }
         // A noun and "-" before the word.

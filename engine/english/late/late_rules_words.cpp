@@ -26,26 +26,8 @@ namespace {
 
 constexpr int FeatVerbFeature16 = 16;
 constexpr int FeatNominalIngKept = 17;
-constexpr int FeatImperfective = 25;
-constexpr int FeatReportedOpener = 147;
-constexpr int FeatTakesTense = 203;
-constexpr int FeatTakesPerson = 204;
 constexpr int FeatOwnNumberFixed = 102;
-constexpr int FeatPersonFromSubject = 111;
-constexpr int FeatSubjectForward = 113;
-constexpr int FeatVerbBeforeSubject = 112;
-constexpr int FeatRelatedCase = 107;
-constexpr int FeatBeBeforeThat = 236;
-constexpr int FeatEdAdjectivalKept = 86;
 constexpr int FeatEdAdjectivalKept2 = 88;
-constexpr int FeatAfterHaving = 41;
-constexpr int FeatChainTailMatch = 50;
-constexpr int FeatHardlyBefore = 51;
-constexpr int FeatHardlyAfter = 45;
-
-constexpr int GroupKindSubject = 7;
-constexpr int GroupKindIndirectSubject = 10;
-constexpr int GroupKindObject = 12;
 
 constexpr int CaseNominative = 1;
 constexpr int CaseGenitive = 2;
@@ -54,7 +36,6 @@ constexpr int CaseAccusative = 4;
 
 constexpr int GenderNeuterGerman = 3;
 constexpr int GenderNeuter = 4;
-constexpr int ClassPreposition = 90;
 
 constexpr int GermanNominalIngForm = 19;
 
@@ -124,7 +105,7 @@ void TExpressionEn::ApplyLateWordRules() {
                                    (wordClassOf(after) == 98 && textIn(after, PlaceBeforeGroup));
                 if (place) {
                     there->ProducesOutput = 0;
-                    g->SetKind(GroupKindSubject);
+                    g->SetKind(KindSubject);
                     if (be->PersonNumber == PersonUndecidedThird) be->AddFeature(FeatVerbBeforeSubject);
                     return;
                 }
@@ -147,7 +128,7 @@ void TExpressionEn::ApplyLateWordRules() {
             }
             if (!there->HasFeature(FeatReportedOpener)) {
                 there->ProducesOutput = 0;
-                if (TBaseExprGroup* eg = realGroupOf(e)) eg->SetKind(GroupKindSubject);
+                if (TBaseExprGroup* eg = realGroupOf(e)) eg->SetKind(KindSubject);
             }
             if (negative || nothing) {
                 if (TBaseExprGroup* eg = realGroupOf(e)) eg->TargetCase = CaseGenitive;
@@ -179,7 +160,7 @@ void TExpressionEn::ApplyLateWordRules() {
         } else if (textIs(i, u"near") && nonPrepositionalGroup(i + 1) &&
                    (!nounGroupOf(i) || nounGroupOf(i)->First == i)) {
             if (nounGroupOf(i)) RemoveFromNounGroup(i);
-            w->SetWordClass(ClassPreposition);
+            w->SetWordClass(ClassEnPreposition);
             // Near water one lives "am Meer", "am See".
             const bool byWater = TargetLanguage == TargetGerman && IsInNounGroup(i + 1) &&
                                  BaseFormInCategory(GetNounGroupHead(i + 1), u"bywater$"_s);
@@ -226,7 +207,7 @@ void TExpressionEn::ApplyLateWordRules() {
                 TBaseExprWord* inf = wordOf(r);
                 if (IsNominalVerbForm(i)) {
                     w->ReplaceTranslations(u"dalszy *5"_s, false);
-                    inf->AddFeature(FeatRelatedCase);
+                    inf->AddFeature(FeatRelatedCaseBack);
                 } else {
                     w->ReplaceTranslations(u"nadal"_s, false);
                 }
@@ -261,17 +242,18 @@ void TExpressionEn::ApplyLateWordRules() {
             const int subject = FindClauseSubject(i, false);
             if (!textIn(subject, LikeSubjects)) continue;
             if (TBaseExprGroup* g = realGroupOf(subject)) {
-                g->SetKind(GroupKindIndirectSubject);
+                g->SetKind(KindInfinitiveClauseSubject);
                 g->TargetCase = CaseDative;
             }
             LookUpWordAs(i, u"like1a"_s, QString(), -1);
             TBaseExprWord* like = wordOf(i);
-            like->AddFeature(FeatPersonFromSubject);
-            like->AddFeature(FeatSubjectForward);
+            like->AddFeature(FeatPersonFromSubjectNumber);
+            like->AddFeature(FeatSubjectSearchForward);
             like->TargetPersonNumber = PersonUndecidedThird;
             int k = i + 1;
             while (IsValidIndex(k) && !realGroupOf(k)) ++k;
-            if (TBaseExprGroup* g = realGroupOf(k); g && g->Kind == GroupKindObject) g->TargetCase = CaseNominative;
+            if (TBaseExprGroup* g = realGroupOf(k); g && g->Kind == KindObject)
+                g->TargetCase = CaseNominative;
         }
     }
 
@@ -284,7 +266,8 @@ void TExpressionEn::ApplyLateWordRules() {
         TBaseExprGroup* g = nounGroupOf(i);
         if (!textIs(i, u"most") || !g || g->First != i || g->Last <= i || textIs(i - 1, u"the")) continue;
         const int head = GetNounGroupHead(i);
-        if (!IsValidIndex(head) || head == i || (g->Number != 2 && wordClassOf(head) != ClassNounPlural)) continue;
+        if (!IsValidIndex(head) || head == i || (g->Number != 2 && wordClassOf(head) != ClassEnNounPlural))
+            continue;
         const int c = g->TargetCase > 0 ? g->TargetCase : g->Case;
         wordOf(i)->FixedRendering = c == CaseDative ? u"den meisten"_s
                                     : c == CaseGenitive ? u"der meisten"_s
@@ -328,7 +311,7 @@ void TExpressionEn::ApplyLateWordRules() {
         if (g && categoryOf(i) == CatNoun && !w->HasFeature(FeatGroupHead) && !w->HasFeature(FeatOwnNumberFixed) &&
             w->TargetNumber <= 0) {
             const int c = wordClassOf(i);
-            if (c == ClassNounPlural || c == ClassNounCollective || c == ClassPluralNominal60 ||
+            if (c == ClassEnNounPlural || c == ClassNounCollective || c == ClassPluralNominal60 ||
                 c == ClassPluralNominal62 || c == 66) {
                 w->TargetNumber = 2;
             } else {
@@ -369,7 +352,8 @@ void TExpressionEn::ApplyLateWordRules() {
                 w->FormCode = 2;
             else if (ing == IngUseNominal)
                 w->FormCode = 32;
-            else if (w->HasFeature(FeatAfterHaving) && (ing == IngUseAdjectival || ing == IngUseAdverbial))
+            else if (w->HasFeature(FeatParticipleAfterHaving) &&
+                     (ing == IngUseAdjectival || ing == IngUseAdverbial))
                 w->FormCode = 34;
             else if (ing == IngUseAdjectival)
                 w->FormCode = 30;
@@ -444,7 +428,7 @@ void TExpressionEn::RenderBeSorryGerman() {
             g->TargetNumber = 1;
             verb->ReplaceTranslations(dative + u" leid\u00A0tun *50i"_s, false);
         } else {
-            g->SetKind(GroupKindIndirectSubject);
+            g->SetKind(KindInfinitiveClauseSubject);
             g->TargetCase = CaseDative;
             verb->ReplaceTranslations(u"es leid\u00A0tun *50i"_s, false);
         }

@@ -21,12 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int FeatNounModifier = 68;
-constexpr int FeatMovedModifier = 73;
-constexpr int FeatMovedWord = 74;
-constexpr int FeatAgentParticiple = 103;
-constexpr int FeatKeptInFront = 135;
-constexpr int GroupKindPostnominal = 28;
 constexpr int CaseAccusative = 4;
 constexpr int CaseLocative = 6;
 
@@ -79,9 +73,9 @@ void TExpressionEn::PutAboutAfterReport() {
         TBaseExprGroup* group = nounGroupOf(i);
         if (!group || !WordHasFeature(i, FeatGroupHead) || !baseFormIn(i, u"<report><information>")) continue;
         const int a = i + 1;
-        if (!WordHasFeature(a, FeatMovedWord)) continue;
+        if (!WordHasFeature(a, FeatMovedByRule)) continue;
         int run = a;
-        while (WordHasFeature(run + 1, FeatMovedWord) || WordHasFeature(run + 1, FeatMovedModifier))
+        while (WordHasFeature(run + 1, FeatMovedByRule) || WordHasFeature(run + 1, FeatMovedModifier))
             ++run;
         if (run <= group->Last) continue; // the moved words do not reach beyond the group
         wordOf(a)->AddTextBefore(u"o"_s);
@@ -126,13 +120,13 @@ void TExpressionEn::RenderNounParticipleCompounds() {
         // Behind the group's last word; the agent behind it, each a postnominal group.
         if (!words->MoveWord(j + 2, b + 1, true, true)) continue;
         const int participle = words->AddGroup(b, GroupTypeNoun);
-        if (TBaseExprGroup* g = words->GetGroup(participle)) g->SetKind(GroupKindPostnominal);
+        if (TBaseExprGroup* g = words->GetGroup(participle)) g->SetKind(KindPostposedAttribute);
         wordOf(b)->AddFeature(FeatAgentParticiple);
         if (!words->MoveWordRange(j, j + 1, b + 1)) continue;
         const int agentGroup = words->AddGroup(b - 1, GroupTypeNoun);
         if (TBaseExprGroup* g = words->GetGroup(agentGroup)) {
             g->SetLast(b);
-            g->SetKind(GroupKindPostnominal);
+            g->SetKind(KindPostposedAttribute);
             SetGroupHead(b - 1, true);
         }
         j = b;

@@ -23,33 +23,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int FeatNumber = 26;
-constexpr int FeatYearNumber = 39;
-constexpr int FeatModifierBefore = 68;
-constexpr int FeatModifierBehind = 70;
 constexpr int FeatWrittenForm = 71;
-constexpr int FeatMovedModifier = 73;
-constexpr int FeatMovedWord = 74;
 constexpr int FeatOwnNumber = 102;
-constexpr int FeatKeptInFront = 135;
-constexpr int FeatNoModifierCase = 146;
-constexpr int FeatWholeCompound = 161;
-constexpr int FeatPerson = 170;
-constexpr int FeatTitle = 180;
-constexpr int FeatFirstName = 181;
-constexpr int FeatName = 184;
-constexpr int FeatName2 = 185;
-constexpr int FeatCountry = 190;
 constexpr int FeatCountryBeforeTitle = 192;
-constexpr int FeatNoModifierAgreement = 194;
-constexpr int FeatBeforeName = 246;
 
 constexpr int ClassArticle116 = 116;
 constexpr int ClassArticle117 = 117;
-constexpr int ClassIng = 41;
 constexpr int ClassTodayPossessive = 65;
 constexpr int GroupFlagPostnominal = 48;
-constexpr int GroupKindGenitive = 21;
 constexpr int CaseGenitive = 2;
 
 constexpr QStringView FixedModifiers = u"<EU><Pakistan><R&D>";
@@ -110,9 +91,13 @@ private:
     }
     bool articleClass(int i) { return cls(i) == ClassArticle116 || cls(i) == ClassArticle117; }
     bool possessiveClass(int i) { return classIn(cls(i), {61, 62, 65, 66}); }
-    bool personName(int i) { return has(i, FeatFirstName) || has(i, FeatName) || has(i, FeatName2); }
+    bool personName(int i) {
+        return has(i, FeatFirstName) || has(i, FeatLastName) || has(i, FeatNameRelated);
+    }
     bool firstNameOrTitle(int i) { return has(i, FeatFirstName) || has(i, FeatTitle); }
-    bool namePossessive(int i) { return (has(i, FeatFirstName) || has(i, FeatName)) && possessiveClass(i); }
+    bool namePossessive(int i) {
+        return (has(i, FeatFirstName) || has(i, FeatLastName)) && possessiveClass(i);
+    }
     bool nounish(int i) { return category(i) == CatNoun || S.IsNominalVerbForm(i); }
     bool inGroup(int i) { return i >= F && i <= L; }
     // The main rendering without its grammar code, and that code.
@@ -141,8 +126,8 @@ private:
             if (!Polish && a < L && personName(a + 1) && personName(H)) {
                 if (has(a, FeatTitle)) {
                     H = a;
-                } else if (cls(a) == ClassNounSingular && !has(a, FeatTitle) && !has(a, FeatFirstName) &&
-                           !has(a, FeatName)) {
+                } else if (cls(a) == ClassEnNounSingular && !has(a, FeatTitle) && !has(a, FeatFirstName) &&
+                           !has(a, FeatLastName)) {
                     add(a, FeatTitle);
                     H = a;
                 }
@@ -163,9 +148,10 @@ private:
         Keep = true;
         for (int w = F; w <= L; ++w) {
             const bool nameLike =
-                has(w, FeatPerson) || has(w, FeatTitle) || has(w, FeatFirstName) || has(w, FeatName);
+                has(w, FeatPerson) || has(w, FeatTitle) || has(w, FeatFirstName) || has(w, FeatLastName);
             if (!nameLike && !guessed(w) &&
-                (has(w, FeatNumber) || !capitalised(w) || main(w) != word(w)->Text) && cls(w) != ClassIng)
+                (has(w, FeatNumber) || !capitalised(w) || main(w) != word(w)->Text) &&
+                cls(w) != ClassEnIngForm)
                 continue;
             if (!Polish && has(w, FeatTitle) && w == H) {
                 Keep = true;
@@ -176,7 +162,7 @@ private:
                 add(w, FeatWrittenForm);
                 continue;
             }
-            if (!has(p, FeatCountry) || (!has(w, FeatCountry) && guessed(w))) {
+            if (!has(p, FeatPlaceName) || (!has(w, FeatPlaceName) && guessed(w))) {
                 Keep = false;
                 return;
             }
@@ -190,7 +176,7 @@ private:
         TBaseExprWord* w = word(k);
         if (!nounish(H)) {
             add(k, FeatKeptInFront);
-        } else if (!S.IsCompoundPart(k) || S.IsHyphenCompound(k) || has(k, FeatCountry) ||
+        } else if (!S.IsCompoundPart(k) || S.IsHyphenCompound(k) || has(k, FeatPlaceName) ||
                    has(k, FeatBeforeName)) {
             if (S.IngFormUseIs(k, IngUseAdjectival) || S.IngFormUseIs(k, IngUseAdverbial)) {
                 drop(k, FeatModifierBefore, FeatModifierBehind);
@@ -201,7 +187,7 @@ private:
                 add(k, FeatModifierBehind);
                 add(n, FeatModifierBehind);
                 add(n, FeatWrittenForm);
-            } else if (firstNameOrTitle(k) && (has(n, FeatFirstName) || has(n, FeatName))) {
+            } else if (firstNameOrTitle(k) && (has(n, FeatFirstName) || has(n, FeatLastName))) {
                 drop(k, FeatModifierBefore, FeatModifierBehind);
             } else if (has(k, FeatTitle) && has(n, FeatTitle)) {
                 drop(k, FeatModifierBefore, FeatModifierBehind);
@@ -212,7 +198,7 @@ private:
                 w->ExcludeFeature(FeatModifierBehind);
                 add(k, FeatOwnNumber);
                 w->TargetNumber = -1;
-            } else if (textIs(k, u"year") && has(n, FeatYearNumber)) {
+            } else if (textIs(k, u"year") && has(n, FeatYear)) {
                 add(k, FeatKeptInFront);
                 add(n, FeatKeptInFront);
             } else if (textIs(k, u"Nice")) {
@@ -283,7 +269,7 @@ private:
             }
         }
         if (w->RuleValue2 <= 0 && !has(k, FeatOwnNumber) && !has(k, FeatNoModifierCase) &&
-            !has(H, FeatFirstName) && !has(H, FeatName) && !(textIs(k, u"year") && has(n, FeatYearNumber)) &&
+            !has(H, FeatFirstName) && !has(H, FeatLastName) && !(textIs(k, u"year") && has(n, FeatYear)) &&
             !(w->CapitalizedMark && capitalised(n) && guessed(n)))
             w->RuleValue2 = CaseGenitive;
     }
@@ -375,7 +361,7 @@ private:
             const int d = has(H, FeatTitle) ? H + 1 : S.GetGroupLast(H) + 1;
             TBaseExprWord* m = word(w);
             if ((guessed(w) && !has(w, FeatWrittenForm)) || e->Guessed || has(w, FeatKeptInFront) ||
-                has(w, FeatGroupHead) || has(w, FeatMovedModifier) || has(w, FeatMovedWord) ||
+                has(w, FeatGroupHead) || has(w, FeatMovedModifier) || has(w, FeatMovedByRule) ||
                 S.IsNounGroupLast(w))
                 continue;
             int r = w;
@@ -396,7 +382,7 @@ private:
                                    (v - 2 == F && textIn(v - 2, Determiners) && S.IsAdjectivalWord(v - 1));
                 if (!opens && Polish) continue;
                 r = F;
-            } else if (has(w, FeatWholeCompound) || has(w, FeatCountry) ||
+            } else if (has(w, FeatWholeCompound) || has(w, FeatPlaceName) ||
                        (S.IsHyphenCompoundWord(w) && guessed(w) && guessed(w - 2))) {
                 r = S.GetCompoundFirst(w);
             } else if (textIn(w, u"<speed><level>") && w != F &&
@@ -412,9 +398,9 @@ private:
 
     void MoveRange(int r, int w, int d, const QString& prefix) {
         const bool today = textIs(w, u"today's");
-        word(w)->AddFeature(has(w, FeatModifierBefore) ? FeatMovedModifier : FeatMovedWord);
+        word(w)->AddFeature(has(w, FeatModifierBefore) ? FeatMovedModifier : FeatMovedByRule);
         for (int p = r; p < w; ++p)
-            add(p, FeatMovedWord);
+            add(p, FeatMovedByRule);
         TBaseExprWord* oldLast = word(L);
         const int size = w - r + 1;
         if (!W.MoveWordRange(r, w, d)) return;
@@ -428,7 +414,7 @@ private:
             if (!moved) return;
             moved->SetLast(last);
             moved->IncludeFlag(GroupFlagPostnominal);
-            moved->SetKind(GroupKindGenitive);
+            moved->SetKind(KindAttribute);
             S.SetGroupHead(last, true);
             if (!text.isEmpty()) moved->TextsBefore.append(text);
         } else {

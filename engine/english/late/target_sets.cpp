@@ -26,31 +26,11 @@ using namespace english;
 
 namespace {
 
-// Features the target rule sets read or set.
-constexpr int FeatPleaseImperative = 13;
-constexpr int FeatPrepositionReading = 19;
-constexpr int FeatClockTimeWord = 36;
-constexpr int FeatPassiveWord = 44;
-constexpr int FeatPassiveBe = 50;
-constexpr int FeatArticleKept = 69;
-constexpr int FeatUmBeforeInfinitive = 150;
-constexpr int FeatAfterNoun = 163;
-constexpr int FeatKeptAsPerson = 170;
-constexpr int FeatTitleWord = 180;
-constexpr int FeatFirstNameWord = 181;
-constexpr int FeatNameWord = 184;
-constexpr int FeatNamePart = 185;
-constexpr int FeatClauseOpener = 197;
-constexpr int FeatRenderedByRule = 200;
-constexpr int FeatMergedPassive = 221;
-
 // Grammar classes and codes of these rules.
-constexpr int ClassPreposition = 90;
 constexpr int ClassGenitiveNoun = 65;
 constexpr int TargetFormFuture = 8;
 constexpr int TargetFormNoArticle = 19;
 constexpr int TargetFormBeforeVon = 50;
-constexpr int KindVerbalObject42 = 42;
 constexpr int GroupFlagMost = 23;
 constexpr int GroupFlagMostOfNoun = 25;
 constexpr int GroupFlagVon = 44;
@@ -75,8 +55,8 @@ constexpr QStringView ClauseJoinList = u"<CONJ1><RELAT2><that4>";
 constexpr QStringView EverList = u"<ever><every time>";
 
 bool hasNameFeature(const TBaseExprWord* w) {
-    return w->HasFeature(FeatTitleWord) || w->HasFeature(FeatFirstNameWord) || w->HasFeature(FeatNameWord) ||
-           w->HasFeature(FeatNamePart);
+    return w->HasFeature(FeatTitle) || w->HasFeature(FeatFirstName) || w->HasFeature(FeatLastName) ||
+           w->HasFeature(FeatNameRelated);
 }
 
 // An English number written with thousands commas ("3,000", "1,250.50").
@@ -165,7 +145,7 @@ void writeGermanSalutation(TExpressionEn& s) {
     }
     if (written.isEmpty()) return;
     dear->FixedRendering = written;
-    dear->AddFeature(FeatRenderedByRule);
+    dear->AddFeature(FeatTranslationSetByRule);
 }
 
 // A tag question at the end ("You're coming tonight, aren't you?", "She hasn't replied yet, has she?"): the
@@ -202,7 +182,7 @@ void TExpressionEn::renderWord(int i, const QString& text) {
     TBaseExprWord* w = wordOf(i);
     // A rendering an earlier pass put in front ("es" for "it2" before "most of it" gives "davon") stops
     // being preferred, so the word does not show both ("davon {ihm}").
-    if (w->HasFeature(FeatRenderedByRule)) {
+    if (w->HasFeature(FeatTranslationSetByRule)) {
         for (int r = 0; r < w->Meanings.GetCount(); ++r) {
             TTransDictionarySubentries& subentries = w->Meanings.GetItem(r).Entry.Subentries;
             for (int s = 0; s < subentries.Count(); ++s)
@@ -211,7 +191,7 @@ void TExpressionEn::renderWord(int i, const QString& text) {
         }
     }
     w->ReplaceTranslations(text, true);
-    w->AddFeature(FeatRenderedByRule);
+    w->AddFeature(FeatTranslationSetByRule);
 }
 
 bool TExpressionEn::isNounHead(int i) {
@@ -239,13 +219,13 @@ void TExpressionEn::ApplyTargetRules() {
     for (int i = 0; i < words->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         // 1. A preposition-adverb word keeps its prepositional reading.
-        if (w->HasFeature(FeatPrepositionReading) && !w->HasFeature(FeatRenderedByRule))
-            w->ChooseMeaningOfClass(TWordClassSet().set(ClassPreposition), false);
+        if (w->HasFeature(FeatPrepositionReading) && !w->HasFeature(FeatTranslationSetByRule))
+            w->ChooseMeaningOfClass(TWordClassSet().set(ClassEnPreposition), false);
         // 2. "please" before an imperative.
         if (w->FormCode == TenseFiniteUnlessDependent) {
             int a = i;
             if (HasChainTailFeature(i)) a = FindChainPartner(i, false);
-            if (textIs(SkipAdverbials(a - 1, true), u"please")) w->AddFeature(FeatPleaseImperative);
+            if (textIs(SkipAdverbials(a - 1, true), u"please")) w->AddFeature(FeatNoProszeBeforeImperative);
         }
         // 3. Polish "all" before a singular noun.
         if (TargetLanguage == TargetPolish && textIn(i, u"<all><all2>") && categoryOf(i) == CatDeterminer) {
@@ -256,8 +236,8 @@ void TExpressionEn::ApplyTargetRules() {
         // 4-5. Names: a surname after a title is remembered; a later capitalised word of the same text
         // keeps the name as written.
         const QString source = w->SourceToken.isEmpty() ? w->Text : w->SourceToken;
-        if (w->HasFeature(FeatNameWord)) {
-            if (text && (textIn(i - 1, TitleBeforeNameList) || WordHasFeature(i - 1, FeatFirstNameWord)))
+        if (w->HasFeature(FeatLastName)) {
+            if (text && (textIn(i - 1, TitleBeforeNameList) || WordHasFeature(i - 1, FeatFirstName)))
                 text->Names.SetFrequency(source, StartOffset + w->StartPos);
         } else if (text && (w->TitleCaseMark || w->CapitalizedMark) && text->Names.FrequencyOf(source) >= 0 &&
                    hasName(source) && MainTranslationOf(i) != source) {
@@ -267,8 +247,8 @@ void TExpressionEn::ApplyTargetRules() {
                 w->AddTextAfter(u" {"_s + shown + u"}"_s);
             } else {
                 w->FixedRendering = source;
-                w->AddFeature(FeatKeptAsPerson);
-                w->AddFeature(FeatNameWord);
+                w->AddFeature(FeatPerson);
+                w->AddFeature(FeatLastName);
             }
         }
         // 6. A leading "however," loses its comma.
@@ -334,7 +314,7 @@ void TExpressionEn::ApplyGermanTargetRules() {
 void TExpressionEn::SetGermanClockTimeGender() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
-        if (!w->HasFeature(FeatClockTimeWord)) continue;
+        if (!w->HasFeature(FeatClockTime)) continue;
         w->TargetGender = GenderNeuter;
         w->TargetNumber = NumberSingular;
     }
@@ -343,7 +323,7 @@ void TExpressionEn::SetGermanClockTimeGender() {
 void TExpressionEn::SetGermanArticleCodes() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
-        const bool opensKind42 = IsGroupFirst(i) && GroupKindIs(i, KindVerbalObject42);
+        const bool opensNominalObject = IsGroupFirst(i) && GroupKindIs(i, KindNominalObject);
         if (textIn(i, ArticleList) && !w->HasFeature(FeatArticleKept) && articleLeftToGroup(i)) {
             w->ProducesOutput = 0;
             setArticleCodes(i, textIs(i, u"the") ? ArticleDefinite : ArticleIndefinite);
@@ -354,13 +334,13 @@ void TExpressionEn::SetGermanArticleCodes() {
             }
         } else if (isNounHead(i) && wordClassOf(i) == ClassPluralNominal60 && !hasNameFeature(w)) {
             setArticleCodes(i, ArticleDefinite);
-        } else if (opensKind42) {
+        } else if (opensNominalObject) {
             const int head = GetNounGroupHead(i);
             const TBaseExprWord* h = wordOf(head >= 0 ? head : i);
             if (!hasNameFeature(h) && wordOf(i - 1)->GetTargetFormCode() != TargetFormNoArticle)
                 setArticleCodes(i, ArticleDefinite);
         }
-        if (!opensKind42) continue;
+        if (!opensNominalObject) continue;
         TBaseExprGroup* g = realGroupOf(i);
         if (!g) continue;
         const int head = GetNounGroupHead(i);
@@ -437,7 +417,7 @@ void TExpressionEn::SetGermanPrenominalCase() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
         const bool noun = categoryOf(i) == CatNoun &&
-                          (wordClassOf(i) == ClassNounSingular || wordClassOf(i) == ClassNounPlural);
+                          (wordClassOf(i) == ClassEnNounSingular || wordClassOf(i) == ClassEnNounPlural);
         if (!noun && IngUseOf(w) != IngUseNominal) continue;
         if (!nounGroupOf(i)) continue;
         const int head = GetNounGroupHead(i);
@@ -451,7 +431,7 @@ void TExpressionEn::SetGermanPrenominalCase() {
 void TExpressionEn::MarkGermanClauseOpeners() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (textIn(i, RelativeList) || (categoryOf(i) == CatConjunction && textIn(i, u"<after><before>")))
-            wordOf(i)->AddFeature(FeatClauseOpener);
+            wordOf(i)->AddFeature(FeatSubordinateClauseStart);
     }
 }
 
@@ -584,7 +564,7 @@ void TExpressionEn::WriteGermanSpanBis() {
 void TExpressionEn::WriteGermanGerunds() {
     for (int i = 1; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
-        if (wordClassOf(i) != english::ClassIngForm || categoryOf(i) != CatVerb || !w->ProducesOutput) continue;
+        if (wordClassOf(i) != ClassEnIngForm || categoryOf(i) != CatVerb || !w->ProducesOutput) continue;
         const int p = i - 1;
         if (categoryOf(p) != CatPreposition || !wordOf(p)->ProducesOutput ||
             WordInList(p, u"<like><as><than>"_s, true, true) || MainTranslationOf(p).startsWith(u"wie"_s))
@@ -601,7 +581,7 @@ void TExpressionEn::WriteGermanGerunds() {
         if (german.isEmpty() || german.contains(u' ') || !german.front().isLower()) continue;
         german.front() = german.front().toUpper();
         w->ReplaceTranslations(german + u" *33"_s, false);
-        w->SetWordClass(ClassNounSingular);
+        w->SetWordClass(ClassEnNounSingular);
         if (TBaseExprGroup* g = nounGroupOf(i)) {
             g->ArticleKind = ArticleDefinite;
             // The preposition's case: accusative after für, durch, gegen, um; dative after the others here.
@@ -628,8 +608,8 @@ void TExpressionEn::WriteGermanGerundObjects() {
         if (!w->Text.endsWith(u"ing"_s) || categoryOf(object->Last) == CatPronoun ||
             textIn(i + 1, u"<I><you1><he><she><we><they><it1>"))
             continue;
-        const bool verbal = wordClassOf(i) == english::ClassIngForm && categoryOf(i) == CatVerb &&
-                            object->Kind == KindVerbalObject42;
+        const bool verbal =
+            wordClassOf(i) == ClassEnIngForm && categoryOf(i) == CatVerb && object->Kind == KindNominalObject;
         bool nominal = false;
         if (!verbal && categoryOf(i) == CatNoun && own->Kind == object->Kind && object->Number == NumberPlural &&
             (own->Kind == KindSubject || own->Kind == KindObject)) {
@@ -651,7 +631,7 @@ void TExpressionEn::WriteGermanGerundObjects() {
             if (!german.front().isLower()) continue;
             german.front() = german.front().toUpper();
             w->ReplaceTranslations(german + u" *33"_s, false);
-            w->SetWordClass(ClassNounSingular);
+            w->SetWordClass(ClassEnNounSingular);
         }
         own->ArticleKind = ArticleDefinite;
         if (afterPreposition) {
@@ -660,7 +640,7 @@ void TExpressionEn::WriteGermanGerundObjects() {
             own->TargetCase = IsWordInTagList(preposition, u"<für><durch><gegen><um>", false, false) ? CaseAccusative
                                                                                                    : CaseDative;
         }
-        if (object->Kind == KindSubject || object->Kind == KindObject) object->SetKind(KindVerbalObject42);
+        if (object->Kind == KindSubject || object->Kind == KindObject) object->SetKind(KindNominalObject);
         const bool determined = object->ArticleKind != ArticleNone || categoryOf(i + 1) == CatDeterminer;
         if (determined) {
             object->TargetCase = CaseGenitive;
@@ -701,7 +681,7 @@ void TExpressionEn::ApplyGermanPhraseRules() {
     for (int j = 0; j < GetWords()->GetCount(); ++j) {
         TBaseExprWord* w = wordOf(j);
         if (j > 0 && textIn(j, ClauseJoinList) && !textIs(j - 1, u",")) {
-            w->AddFeature(FeatClauseOpener);
+            w->AddFeature(FeatSubordinateClauseStart);
             continue;
         }
         if (textIs(j, u"such") && textIs(j + 1, u"as")) {
@@ -761,13 +741,13 @@ void TExpressionEn::MergePassiveAuxiliary() {
     if (TargetLanguage < TargetGerman || TargetLanguage > TargetPortuguese) return;
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         TBaseExprWord* w = wordOf(i);
-        if (!w->ProducesOutput || !w->HasFeature(FeatPassiveWord)) continue;
+        if (!w->ProducesOutput || !w->HasFeature(FeatPassiveParticiple)) continue;
         if (!IsVerb(i)) {
             if (TargetLanguage != TargetGerman) continue;
             w->AddFeature(FeatMergedPassive);
         }
         const int a = FindChainPartner(i, true);
-        if (a == i || !IsValidIndex(a) || !WordHasFeature(a, FeatPassiveBe)) continue;
+        if (a == i || !IsValidIndex(a) || !WordHasFeature(a, FeatBeOfPassive)) continue;
         TBaseExprWord* be = wordOf(a);
         be->ProducesOutput = 0;
         w->FormCode = be->FormCode;

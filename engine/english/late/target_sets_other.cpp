@@ -24,30 +24,15 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatArticleKept = 69;
 constexpr int ArticleNone = 0;
 constexpr int ArticleDefinite = 1;
 constexpr int ArticleIndefinite = 2;
 constexpr int TargetFormPast = 1;
 constexpr int TensePast = 2;
-constexpr int FeatClockTimeWord = 36;
-constexpr int FeatCommaCandidate = 39;
-constexpr int FeatThroughout = 104;
-constexpr int FeatPolishIts = 138;
-constexpr int FeatClauseOpener = 197;
-constexpr int FeatPolishClockTime = 217;
-constexpr int FeatPolishQuantity = 219;
-constexpr int FeatPolishDegree = 220;
-constexpr int FeatAfterOf = 226;
-constexpr int KindSubjectGroup = 7;
-constexpr int KindSubjectGroup2 = 8;
-constexpr int KindPredicativeGroup = 25;
-constexpr int KindAdjectivalGroup = 28;
 constexpr int GroupFlagMost = 23;
 constexpr int GroupFlagGenitiveOpen = 26;
 constexpr int NumberPluralGroup = 2;
 constexpr int CaseGenitive = 2;
-constexpr int FeatIngVerbal = 41;
 constexpr quint8 ConjugationDefinite = 2;
 constexpr quint8 ConjugationPotential = 4;
 constexpr quint8 ConjugationBoth = 8;
@@ -177,8 +162,7 @@ int TExpressionEn::polishTheyGender(int i) {
         TBaseExprWords* words = previous->GetWords();
         for (int k = words->GetCount() - 1; k >= 0; --k) {
             TBaseExprGroup* g = words->GetWord(k)->GetGroup();
-            if (!words->IsRealGroup(g) || (g->Kind != KindSubjectGroup && g->Kind != KindSubjectGroup2))
-                continue;
+            if (!words->IsRealGroup(g) || (g->Kind != KindSubject && g->Kind != KindSubjectSDz)) continue;
             return g->Number == NumberPluralGroup ? g->TargetGender : -1;
         }
         return -1;
@@ -210,7 +194,7 @@ void TExpressionEn::ApplyPolishTargetRules() {
             if (!textIs(i, u"they")) continue;
             TBaseExprGroup* g = realGroupOf(i);
             const int c = FindGroupAfterBe(i + 1);
-            if (c >= 0 && GroupKindIs(c, KindPredicativeGroup)) {
+            if (c >= 0 && GroupKindIs(c, KindPredicativeNoun)) {
                 if (g) {
                     g->TargetGender = wordOf(c)->GetGroup()->TargetGender;
                     g->IncludeFlag(GroupFlagMost);
@@ -236,12 +220,12 @@ void TExpressionEn::ApplyPolishTargetRules() {
     for (int i = 0; i < count; ++i) {
         TBaseExprWord* w = wordOf(i);
         // 3-4.
-        if (w->HasFeature(FeatClockTimeWord)) {
+        if (w->HasFeature(FeatClockTime)) {
             w->TargetGender = 3;
             w->TargetNumber = 1;
             w->AddFeature(FeatPolishClockTime);
         }
-        if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>")) w->AddFeature(FeatClauseOpener);
+        if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>")) w->AddFeature(FeatSubordinateClauseStart);
         // 5. "In ..., " before the subject: no comma.
         if (textIs(i, u",") && WordHasFeature(i - 1, FeatCommaCandidate) && textIs(i - 2, u"in") &&
             IsAtClauseStart(i - 2, TCategorySet(), false)) {
@@ -254,12 +238,12 @@ void TExpressionEn::ApplyPolishTargetRules() {
         // 7.
         if (textIn(i, u"<how much><how many><some2><some3><some5>") ||
             (textIs(i, u"several") && nounGroupOf(i) && IsGroupLast(i)))
-            w->AddFeature(FeatPolishQuantity);
+            w->AddFeature(FeatNumeralMark);
         if (textIn(i, u"<more><most><less><least><the least><the most><themost1><the more><the less>") &&
             (IsAdjectivalWord(i + 1) || IsAdjectivalNoun(i + 1)))
             w->AddFeature(FeatPolishDegree);
         // 8. "something new": the genitive.
-        if (IsGroupFirst(i) && GroupKindIs(i, KindAdjectivalGroup) &&
+        if (IsGroupFirst(i) && GroupKindIs(i, KindPostposedAttribute) &&
             textIn(i - 1, u"<nothing><anything><something>")) {
             TBaseExprGroup* g = realGroupOf(i);
             TBaseExprGroup* before = realGroupOf(i - 1);
@@ -286,7 +270,7 @@ void TExpressionEn::ApplyPolishTargetRules() {
         // 11.
         if (w->TargetFormCode <= 0 && tenseOf(i) == TenseInfinitive2 &&
             baseFormIs(FindClauseMainVerb(i, false), u"customize"))
-            w->AddFeature(FeatClauseOpener);
+            w->AddFeature(FeatSubordinateClauseStart);
     }
 }
 
@@ -307,7 +291,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
             w->TargetFormCode = 13;
         } else if (w->HasEntryOption(8)) {
             w->TargetFormCode = 15;
-        } else if (ed == EdUseAdjectival && !w->HasFeature(86) && !w->HasFeature(88)) {
+        } else if (ed == EdUseAdjectival && !w->HasFeature(FeatEdAdjectivalKept) && !w->HasFeature(88)) {
             w->TargetFormCode = 15;
         } else if (ed == EdUseVerbal) {
             w->FormCode = TensePast;
@@ -384,7 +368,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
             const int tail = FindChainTail(i, true);
             if (tail > i) {
                 wordOf(tail)->TargetFormCode = 33;
-                wordOf(tail)->AddFeature(111);
+                wordOf(tail)->AddFeature(FeatPersonFromSubjectNumber);
             }
         } else if (baseFormIn(i, u"<may><mayest><mayst><can><canst><cannot><could><couldest><couldst><might>"
                                  u"<mightest><mightst><be able to><be able>") &&
@@ -396,7 +380,7 @@ void TExpressionEn::ApplyHungarianTargetRules() {
             t->FormCode = w->FormCode;
             t->Aspect = w->Aspect;
             t->PersonNumber = w->PersonNumber;
-            t->AddFeature(111);
+            t->AddFeature(FeatPersonFromSubjectNumber);
             t->ConjugationForm = ConjugationPotential;
         }
     }
@@ -434,7 +418,8 @@ void TExpressionEn::ApplyHungarianTargetRules() {
     }
     // 11.
     for (int i = 0; i < words->GetCount(); ++i)
-        if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>")) wordOf(i)->AddFeature(FeatClauseOpener);
+        if (textIn(i, u"<RELAT1><RELAT1co><RELAT1kto><RELAT2>"))
+            wordOf(i)->AddFeature(FeatSubordinateClauseStart);
 }
 
 } // namespace wf

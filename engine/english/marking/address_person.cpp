@@ -41,8 +41,6 @@ constexpr AddressPerson ThirdPlural{6, 0, 2};
 constexpr AddressPerson ThirdPluralFemale{6, 3, 2};
 
 constexpr int ChoiceCount = 8;
-// The feature of a first name (marked with the persons and names).
-constexpr int FeatAddressFirstName = 181;
 using Choices = std::array<std::optional<AddressPerson>, ChoiceCount>;
 
 // The choices of one target's address option in an ordinary and in a plural context; a value without
@@ -125,7 +123,7 @@ bool TExpressionEn::IsFormalAddress() {
     for (int i = 0; i < count; ++i) {
         if (WordInList(i, AddressTitles, true)) title = true;
         if (WordInList(i, FamiliarWords, true)) familiar = true;
-        if (WordInList(i, SpeakerObjects, true) || WordHasFeature(i, FeatAddressFirstName)) speaker = true;
+        if (WordInList(i, SpeakerObjects, true) || WordHasFeature(i, FeatFirstName)) speaker = true;
     }
     // The imperative that opens the sentence or follows a fronted phrase's comma.
     auto isInstruction = [&](int k) {
@@ -136,7 +134,8 @@ bool TExpressionEn::IsFormalAddress() {
         const TExprWordEn* en = EnglishWord(k);
         if (en && en->AuxiliaryMark != 0) return false;
         const int cls = wordClassOf(k);
-        return (cls == english::ClassVerbBase || cls == english::ClassVerbBaseOrPresent) && !WordInList(k + 1, YouPronouns, true);
+        return (cls == ClassEnVerbBase || cls == english::ClassVerbBaseOrPresent) &&
+               !WordInList(k + 1, YouPronouns, true);
     };
     bool instruction = isInstruction(0);
     if (!instruction && WordInList(0, FrontedOpeners, true))

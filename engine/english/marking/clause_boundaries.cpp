@@ -31,7 +31,6 @@ const QString NotObjectDeterminers = u"<a><an><the first><the First>"_s;
 const QString AdjectiveCopulas = u"<feel><seem><appear><become><grow><remain><stay><sound><smell><taste>"_s;
 const QString ObjectClauseConjunctions = u"<that4><CONJ1>"_s;
 
-constexpr int FeatLinkingUse = 66;
 const FeatureSet ChainHeadFeatures = FeatureSetOf({48, 49, 50, 51, 52, 53});
 const FeatureSet TransitiveAndIntransitive = FeatureSetOf({FeatTransitive, FeatIntransitive});
 const FeatureSet TransitiveAndLinking = FeatureSetOf({FeatTransitive, FeatLinkingUse});
@@ -41,8 +40,6 @@ const TGroupKindSet TimeOrMeasureKinds = GroupKindSetOf({KindTimeAdverbial, Kind
 const TGroupKindSet VerbalObjectKinds = GroupKindSetOf({KindAttribute, KindPostposedAttribute, 41, 42, 43, 44});
 // Tense codes with which "lay" is never the past of "lie".
 const FeatureSet LayPresentTenses = FeatureSetOf({3, 4, 7, 9, 11});
-
-constexpr int ClassNoClass = 0;
 
 bool textIs(TExpressionEn& s, int i, const QString& text) { return s.WordIs(i, text); }
 bool textIn(TExpressionEn& s, int i, const QString& list) { return s.WordInList(i, list); }
@@ -98,7 +95,7 @@ bool hasObjectBeforeVerb(TExpressionEn& s, int i) {
     int n = textIs(s, i - 1, u"to"_s) && baseFormIn(s, i - 2, ToInfinitiveVerbs) ? i - 2 : i;
     if (s.HasChainTailFeature(n)) n = s.FindChainPartner(n, false);
     --n;
-    while (n > 0 && !textIn(s, n, RelativeWords) && (!s.IsVerbWord(n) || wordClassOf(s, n) == ClassNoClass))
+    while (n > 0 && !textIn(s, n, RelativeWords) && (!s.IsVerbWord(n) || wordClassOf(s, n) == ClassNoOutput))
         --n;
     return s.GroupKindIs(n, KindObject) && textIn(s, n, RelativeWords);
 }
@@ -109,7 +106,8 @@ bool hasFollowingObject(TExpressionEn& s, int i) {
     // A clause opened by "that" (written or inserted) or "whether" is the verb's object ("said that ...").
     if (textIn(s, c, ObjectClauseConjunctions)) return true;
     if ((wordClassOf(s, i) == ClassPastParticiple && !s.WordHasFeature(i, FeatPerfect)) ||
-        (textIs(s, c, u"to"_s) && wordClassOf(s, c + 1) == ClassVerbBase && baseFormIn(s, i, ToInfinitiveVerbs)))
+        (textIs(s, c, u"to"_s) && wordClassOf(s, c + 1) == ClassEnVerbBase &&
+         baseFormIn(s, i, ToInfinitiveVerbs)))
         return true;
     const bool nothingAfter =
         !s.IsInNounGroup(c) ||
@@ -217,7 +215,7 @@ void TExpressionEn::ResolveVerbValency() {
             TExprWordEn* verb = EnglishWord(i);
             if (IsInBareNounGroup(d) && !IsAdjectivalGroup(d) && !GroupKindInSet(d, TimeOrMeasureKinds) &&
                 !textIn(d, NonObjectPronouns) && verb && verb->HasTransitiveEntry() &&
-                !WordClassIs(d - 1, ClassIngForm)) {
+                !WordClassIs(d - 1, ClassEnIngForm)) {
                 const int last = GetGroupLast(d);
                 if (!BaseFormInCategory(last, u"time$"_s) && !BaseFormInCategory(last, u"distance$"_s)) {
                     if (GroupKindIs(d, KindNoFunction)) words->GetWord(d)->GetGroup()->SetKind(KindObject);
@@ -233,9 +231,9 @@ void TExpressionEn::ResolveVerbValency() {
                 w->FormCode = 2;
                 continue;
             }
-            LookUpWordAs(i, u"lay"_s, u"lay"_s, ClassVerbBase);
+            LookUpWordAs(i, u"lay"_s, u"lay"_s, ClassEnVerbBase);
             w = words->GetWord(i);
-            w->SetWordClass(ClassVerbBase);
+            w->SetWordClass(ClassEnVerbBase);
             if (w->FormCode == 2) w->FormCode = 1;
         } else if (baseFormIs(i, u"care"_s) && textIn(i + 1, u"<more><less>"_s)) {
             w->ExcludeFeatures(TransitiveAndLinking);

@@ -65,7 +65,8 @@ void TExpressionEn::KeepFirstNameAsWritten(int i) {
     w->BaseForm = written;
     w->FixedRendering = written;
     // A name with its "'s" stays the owner ("Peter's sister").
-    if (w->WordClass != ClassGenitiveName && w->WordClass != ClassGenitiveNames) w->SetWordClass(ClassNounSingular);
+    if (w->WordClass != ClassGenitiveName && w->WordClass != ClassGenitiveNames)
+        w->SetWordClass(ClassEnNounSingular);
     w->AddFeature(FeatProperName);
 }
 

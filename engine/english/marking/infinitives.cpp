@@ -20,8 +20,6 @@ constexpr int ClassParticleTo = 87;
 constexpr int VerbFormPlainInfinitive = 1;
 constexpr int TargetCaseGenitive = 2;
 constexpr int TargetCaseInstrumental = 5;
-constexpr int FeatImperfective = 25;
-constexpr int FeatRelativeSubjectVerb = 111;
 constexpr int GFlagInsertedRelativeSubject = 20;
 constexpr int PersonCodeThirdPlural = 6;
 
@@ -67,7 +65,7 @@ void TExpressionEn::SetInfinitiveKinds() {
     TBaseExprWords* words = GetWords();
     const bool polish = TargetLanguage == TargetPolish;
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (!WordClassIs(i, ClassVerbBase) && !WordClassIs(i, ClassVerbBaseOrPresent)) continue;
+        if (!WordClassIs(i, ClassEnVerbBase) && !WordClassIs(i, ClassVerbBaseOrPresent)) continue;
         TBaseExprWord* w = words->GetWord(i);
         if ((WordCategoryIs(i - 1, CatVerb) && WordInList(i - 1, BareInfinitiveVerbs)) ||
             (WordCategoryIs(i - 2, CatVerb) && WordInList(i - 2, DareForms) && WordIs(i - 1, u"not"_s))) {
@@ -98,12 +96,13 @@ void TExpressionEn::SetInfinitiveKinds() {
             w->FormCode = TenseInfinitive;
         } else if (BaseFormInList(m, u"<help><be in a position>"_s)) {
             w->FormCode = TenseInfinitive;
-        } else if (WordClassIs(b, ClassIngForm) && WordCategoryIs(b - 1, CatPreposition) &&
+        } else if (WordClassIs(b, ClassEnIngForm) && WordCategoryIs(b - 1, CatPreposition) &&
                    w->FormCode != TenseInfinitive &&
                    !(TargetLanguage >= TargetFrench && TargetLanguage <= TargetPortuguese)) {
             w->FormCode = TenseInfinitive2;
         } else if (bIsVerb || (bEn && bEn->AuxiliaryMark != 0) || WordInList(b, u"<how><like>"_s) ||
-                   (IsAdjectivalWord(b) && WordInList(b - 1, u"<is>"_s) && WordInList(b - 2, u"<it><it1>"_s)) ||
+                   (IsAdjectivalWord(b) && WordInList(b - 1, u"<is>"_s) &&
+                    WordInList(b - 2, u"<it><it1>"_s)) ||
                    (WordIs(b - 2, u"whether"_s) && WordIs(b - 1, u"or"_s) && WordIs(b, u"not"_s)) ||
                    WordInList(b, QuestionWords)) {
             w->FormCode = TenseInfinitive;

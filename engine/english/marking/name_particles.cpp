@@ -36,7 +36,7 @@ void TExpressionEn::MarkNameParticles() {
             markParticle(i);
         } else if (BaseFormInCategory(i, u"zzzprepositionnumber$"_s) && WordHasFeature(i + 1, FeatNumberLike)) {
             // "No. 5": the number joins the group of its label.
-            w->WordClass = ClassNounSingular;
+            w->WordClass = ClassEnNounSingular;
             w->AddFeature(FeatConditionPrep);
             if (IsNounGroupLast(i)) {
                 RemoveFromNounGroup(i + 1);

@@ -18,27 +18,11 @@ using namespace english;
 
 namespace {
 
-constexpr int FeatWeekdayName = 37;
-constexpr int FeatNamePart = 68;
-constexpr int FeatJoinedNoun = 70;
-constexpr int FeatFreshText = 93;
-constexpr int FeatAfterName = 135;
-constexpr int FeatLanguagePairFirst = 146;
-constexpr int FeatRunPart = 157;
-constexpr int FeatRunFirst = 158;
-constexpr int FeatRunLast = 159;
 constexpr int FeatMaleFirstName = 182;
 constexpr int FeatFemaleFirstName = 183;
-constexpr int FeatSurname = 184;
-constexpr int FeatFullName = 185;
-constexpr int FeatNameInitial = 187;
-constexpr int FeatGeoName = 190;
-constexpr int FeatWrittenAsIs = 191;
 constexpr int FeatCountryName = 192;
-constexpr int FeatRankBeforeName = 194;
 constexpr int FeatLanguageName = 201;
 constexpr int ClassProperNoun = 65;
-constexpr int ClassPluralNoun = 15;
 constexpr int CatPronounWord = CatPronoun;
 constexpr int GenderMale = 0;
 constexpr int GenderFemale = 3;
@@ -115,8 +99,8 @@ void TExpressionEn::JoinNewspaperTitles() {
         name->SetText(joined);
         name->FixedRendering = joined;
         name->StartPos = start;
-        name->SetWordClass(ClassNounSingular);
-        name->AddFeature(FeatWrittenAsIs);
+        name->SetWordClass(ClassEnNounSingular);
+        name->AddFeature(FeatProperName);
         words->DeleteWord(i); // i now holds the joined name; the loop goes on after it
     }
 }
@@ -151,34 +135,34 @@ void TExpressionEn::MarkPersonsAndNames() {
         } else if (WordHasFeature(i, FeatFirstName) || BaseFormInCategory(i, u"name$"_s)) {
             add({FeatPerson, FeatFirstName});
         } else if (BaseFormInCategory(i, u"lastname$"_s)) {
-            add({FeatPerson, FeatSurname});
+            add({FeatPerson, FeatLastName});
         } else if (BaseFormInCategory(i, u"fullname$"_s)) {
-            add({FeatPerson, FeatFullName});
+            add({FeatPerson, FeatNameRelated});
         } else if (BaseFormInCategory(i, u"title$"_s)) {
             add({FeatPerson, FeatTitle});
         } else if (BaseFormInCategory(i, u"monthname$"_s)) {
             add({FeatMonthName});
         } else if (BaseFormInCategory(i, u"weekday$"_s)) {
-            add({FeatWeekdayName});
+            add({FeatDayName});
         } else if (BaseFormInCategory(i, u"measure$"_s)) {
             add({FeatMeasureUnit});
         } else if (BaseFormInCategory(i, u"geoname$"_s)) {
-            add({FeatGeoName});
+            add({FeatPlaceName});
             if (BaseFormInCategory(i, u"land$"_s)) add({FeatCountryName});
         } else {
             if (BaseFormInCategory(i, u"human$"_s) || BaseFormInCategory(i, u"halfsb$"_s)) add({FeatPerson});
             if (BaseFormInCategory(i, u"profession$"_s)) add({FeatPerson, FeatTitle});
-            if (BaseFormInCategory(i, u"language$"_s) && w->WordClass != ClassPluralNoun) {
+            if (BaseFormInCategory(i, u"language$"_s) && w->WordClass != ClassEnNounPlural) {
                 w->ExcludeFeature(FeatPerson);
                 add({FeatLanguageName});
-                if (!WordHasFeature(i, FeatRunPart) && WordIs(i - 1, u"-"_s) &&
-                    WordHasFeature(i - 2, FeatLanguageName) && !WordHasFeature(i - 2, FeatRunPart)) {
-                    words->GetWord(i - 2)->IncludeFeatures(FeatureSetOf({FeatRunPart, FeatRunFirst}));
-                    words->GetWord(i - 1)->AddFeature(FeatRunPart);
-                    add({FeatRunPart, FeatRunLast});
+                if (!WordHasFeature(i, FeatSplitPart) && WordIs(i - 1, u"-"_s) &&
+                    WordHasFeature(i - 2, FeatLanguageName) && !WordHasFeature(i - 2, FeatSplitPart)) {
+                    words->GetWord(i - 2)->IncludeFeatures(FeatureSetOf({FeatSplitPart, FeatSplitFirstPart}));
+                    words->GetWord(i - 1)->AddFeature(FeatSplitPart);
+                    add({FeatSplitPart, FeatSplitLastPart});
                 }
-                if (WordHasFeature(i, FeatRunLast) && WordIs(i - 1, u"-"_s) &&
-                    WordHasFeature(i - 2, FeatRunFirst) && WordHasFeature(i - 2, FeatLanguageName)) {
+                if (WordHasFeature(i, FeatSplitLastPart) && WordIs(i - 1, u"-"_s) &&
+                    WordHasFeature(i - 2, FeatSplitFirstPart) && WordHasFeature(i - 2, FeatLanguageName)) {
                     words->GetWord(i - 1)->ProducesOutput = 1;
                     words->GetWord(i - 2)->AddFeature(FeatLanguagePairFirst);
                 }
@@ -241,11 +225,11 @@ void TExpressionEn::JoinTitlesAndNames() {
                     DissolveOneWordNounGroup(j);
                     if (!IsWordInGroup(j) && IsInNounGroup(i)) w->GetGroup()->SetLast(j);
                     c = words->GetWord(j);
-                    c->IncludeFeatures(FeatureSetOf({FeatPerson, FeatSurname}));
-                    if (c->WordClass != ClassProperNoun) c->SetWordClass(ClassNounSingular);
+                    c->IncludeFeatures(FeatureSetOf({FeatPerson, FeatLastName}));
+                    if (c->WordClass != ClassProperNoun) c->SetWordClass(ClassEnNounSingular);
                     if (WordHasFeature(j, FeatGroupHead)) SetGroupHead(j, true);
                     if ((w->WordClass == 21 || w->WordClass == 22) && (w->AltWordClass == 2 || w->AltWordClass == 3)) {
-                        w->SetWordClass(ClassNounSingular);
+                        w->SetWordClass(ClassEnNounSingular);
                         w->TargetGender = w->GetTargetGender();
                         if (g < 0) g = w->TargetGender;
                     }
@@ -266,13 +250,13 @@ void TExpressionEn::JoinTitlesAndNames() {
                     } else {
                         own->SetLast(i - 1);
                     }
-                    c->IncludeFeatures(FeatureSetOf({FeatPerson, FeatSurname}));
+                    c->IncludeFeatures(FeatureSetOf({FeatPerson, FeatLastName}));
                     c->TargetGender = g;
                     c->GetGroup()->SetFirst(i);
                     for (int k = i; k < j; ++k) {
                         TBaseExprWord* part = words->GetWord(k);
                         part->SetWordClass(c->WordClass);
-                        part->AddFeature(FeatNamePart);
+                        part->AddFeature(FeatProperNameInGroup);
                         part->RuleValue2 = TargetCaseGenitive;
                     }
                     joined = true;
@@ -282,18 +266,19 @@ void TExpressionEn::JoinTitlesAndNames() {
         } else {
             // B: initials, name parts and surnames after a female noun.
             TBaseExprWord* next = IsValidIndex(i + 1) ? words->GetWord(i + 1) : nullptr;
-            const bool polishMaleSurname =
-                TargetLanguage == TargetPolish && WordHasFeature(i, FeatSurname) && w->TargetGender == GenderMale;
+            const bool polishMaleSurname = TargetLanguage == TargetPolish &&
+                                           WordHasFeature(i, FeatLastName) && w->TargetGender == GenderMale;
             if (WordHasFeature(i, FeatInitial) && next && StartsWithUpper(next->Text) &&
-                WordHasFeature(i + 1, FeatFreshText) && !WordHasFeature(i + 1, FeatSurname) &&
+                WordHasFeature(i + 1, FeatFreshText) && !WordHasFeature(i + 1, FeatLastName) &&
                 !WordCategoryIs(i + 1, CatPronounWord)) {
-                w->IncludeFeatures(FeatureSetOf({FeatFirstName, FeatNameInitial}));
-                next->IncludeFeatures(FeatureSetOf({FeatPerson, FeatSurname}));
+                w->IncludeFeatures(FeatureSetOf({FeatFirstName, FeatInitialAfterName}));
+                next->IncludeFeatures(FeatureSetOf({FeatPerson, FeatLastName}));
                 next->ExcludeFeature(FeatJoinedNoun);
             } else if (!polishMaleSurname) {
-                if (WordHasFeature(i, FeatNamePart) && WordHasFeature(i, FeatFreshText) &&
-                    !WordHasFeature(i, FeatFirstName) && !WordHasFeature(i, FeatFullName) && w->IsCapitalized())
-                    w->AddFeature(FeatSurname);
+                if (WordHasFeature(i, FeatProperNameInGroup) && WordHasFeature(i, FeatFreshText) &&
+                    !WordHasFeature(i, FeatFirstName) && !WordHasFeature(i, FeatNameRelated) &&
+                    w->IsCapitalized())
+                    w->AddFeature(FeatLastName);
             } else if (IsValidIndex(i - 1) && StartsWithLower(words->GetWord(i - 1)->BaseForm) &&
                        words->GetWord(i - 1)->GetTargetGender() == GenderFemale) {
                 w->TargetGender = GenderFemale;
@@ -303,18 +288,19 @@ void TExpressionEn::JoinTitlesAndNames() {
         if (WordInList(i, u"<river><host>"_s) || WordInList(i, u"<General><Major>"_s) ||
             (WordInList(i, u"<general><major><correspondent><cardinal>"_s) && (w->CapitalizedMark || w->SentenceStart))) {
             TBaseExprWord* next = IsValidIndex(i + 1) ? words->GetWord(i + 1) : nullptr;
-            if (next && (WordHasFeature(i + 1, FeatSurname) ||
+            if (next && (WordHasFeature(i + 1, FeatLastName) ||
                          (StartsWithUpper(next->Text) && WordHasFeature(i + 1, FeatFreshText)) ||
                          (WordIs(i, u"host"_s) && WordHasFeature(i + 1, FeatFirstName)))) {
-                w->SetWordClass(ClassNounSingular);
+                w->SetWordClass(ClassEnNounSingular);
                 w->IncludeFeatures(FeatureSetOf({FeatTitle, FeatRankBeforeName}));
                 w->ExcludeFeature(FeatJoinedNoun);
                 SetGroupHead(i, true);
-                next->AddFeature(FeatSurname);
+                next->AddFeature(FeatLastName);
             }
         }
         // D: "junior" and "senior" after a name.
-        if ((WordHasFeature(i, FeatSurname) || WordHasFeature(i, FeatFullName)) && WordInList(i + 1, AfterNameWords)) {
+        if ((WordHasFeature(i, FeatLastName) || WordHasFeature(i, FeatNameRelated)) &&
+            WordInList(i + 1, AfterNameWords)) {
             TBaseExprWord* after = words->GetWord(i + 1);
             if (InSameGroup(i, i + 1) && WordHasFeature(i + 1, FeatGroupHead)) {
                 after->ExcludeFeature(FeatGroupHead);
@@ -325,7 +311,7 @@ void TExpressionEn::JoinTitlesAndNames() {
                 w->GetGroup()->SetLast(i + 1);
             }
             after->AddFeature(FeatAfterName);
-            after->SetWordClass(ClassNounSingular);
+            after->SetWordClass(ClassEnNounSingular);
         }
     }
 }

@@ -21,7 +21,6 @@ namespace {
 constexpr int GFlagDoubleObject = 0;
 constexpr int GFlagItSubject = 23;
 constexpr int KindItPredicate = 26;
-constexpr int FeatBeLinkFeature = 49; // verb-chain head of a progressive "be"
 
 constexpr QStringView ToldPersons = u"<me><you><you2><thee><him><her><her1><us><them>";
 constexpr QStringView SubjectPronouns = u"<I><you1><thou><he><she><it1><it11><we><they>";
@@ -40,7 +39,7 @@ void TExpressionEn::SetObjectGroupKinds() {
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         const bool verb = categoryOf(i) == CatVerb && (!IsInNounGroup(i) || WordHasFeature(i, FeatPerfect) ||
                                                        WordHasFeature(i, FeatProgressive));
-        const bool ing = wordClassOf(i) == ClassIngForm && IsInNounGroup(i) && IsNounGroupLast(i);
+        const bool ing = wordClassOf(i) == ClassEnIngForm && IsInNounGroup(i) && IsNounGroupLast(i);
         if (!verb && !ing) continue;
         const int c = SkipAdverbialsAndNot(i + 1);
         TBaseExprGroup* cg = nounGroupOf(c);
@@ -82,7 +81,7 @@ void TExpressionEn::SetPredicativeGroupKinds() {
         for (int a = i; b < count && !IsVerbalWord(b); a = b, ++b) {
             if (WordHasFeature(b, FeatClauseStart) || textIn(b, ClauseWords)) search = false;
             if (!search || !IsNounGroupFirst(b) || textIn(a, Coordinators) ||
-                WordHasFeature(i, FeatBeLinkFeature))
+                WordHasFeature(i, FeatBeOfProgressive))
                 continue;
             TBaseExprGroup* g = nounGroupOf(b);
             if (!g ||

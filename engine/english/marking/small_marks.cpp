@@ -18,8 +18,6 @@ namespace {
 constexpr int FeatMarkedForDeletion = 18;
 constexpr int FeatDefiniteGroup = 174;
 constexpr int FeatPluralNoun = 175;
-constexpr int CatPrepositionalLead = 26;
-constexpr int CatCompoundPreposition = 12;
 constexpr int GFlagPronounBeforeWhat = 46;
 
 const QString PrepositionFirstParts =
@@ -33,7 +31,6 @@ const QString PrepositionFirstParts =
     u"<without><de><von>"_s;
 const QString ObjectPronouns = u"<me><him><her2><us><them><whom>"_s;
 
-constexpr int ClassConjunction = 91;
 constexpr int AspectSimple = 1;
 const TWordClassSet ParticipleClasses = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
 
@@ -48,9 +45,10 @@ bool isPronounBeforeWhatPlace(TExpressionEn& s, int i) {
     if (!s.IsInNounGroup(i) || s.GetGroupLast(i) != i) return false;
     if (!s.IsInBareNounGroup(i + 1) || s.GetGroupLast(i + 1) != i + 1 || s.WordIs(i + 1, u"what"_s)) return false;
     for (int j = 0; j < i; ++j) {
-        const bool fits = s.WordCategoryIs(j, CatPreposition) || s.WordCategoryIs(j, CatConjunction) ||
-                          s.WordCategoryIs(j, CatPrepositionalLead) ||
-                          (s.WordCategoryIs(j, CatCompoundPreposition) && s.WordFirstPartInList(j, PrepositionFirstParts));
+        const bool fits =
+            s.WordCategoryIs(j, CatPreposition) || s.WordCategoryIs(j, CatConjunction) ||
+            s.WordCategoryIs(j, CatPrepositionalLocution) ||
+            (s.WordCategoryIs(j, CatLocution) && s.WordFirstPartInList(j, PrepositionFirstParts));
         if (!fits) return false;
     }
     return !s.SentenceEndContains(u"?"_s);
@@ -88,11 +86,11 @@ void TExpressionEn::ResolveBeforeAfterSince() {
             !IsInPrepositionalGroup(j + 1))
             continue;
         const int c = SkipAdverbials(SkipPrepositionalPhrases(GetGroupLast(j + 1) + 1, false, true, false));
-        if (!IsVerbReading(c) || WordClassIs(c, ClassIngForm)) continue;
+        if (!IsVerbReading(c) || WordClassIs(c, ClassEnIngForm)) continue;
         const bool participle = WordClassInSet(c, ParticipleClasses);
         if (participle && (WordIs(c - 1, u"being"_s) || (WordIs(c - 1, u"been"_s) && WordIs(c - 2, u"having"_s))))
             continue;
-        words->GetWord(j)->SetWordClass(ClassConjunction);
+        words->GetWord(j)->SetWordClass(ClassEnConjunction);
         words->GetWord(j + 1)->GetGroup()->SetKind(KindSubject);
     }
     // "could" after a past main verb is past.
@@ -113,7 +111,7 @@ void TExpressionEn::ResolveBeforeAfterSince() {
     }
     // "that" + noun + "and"/"or" before a predicate is the determiner.
     for (int l = 0; l < words->GetCount(); ++l) {
-        if (!WordIs(l, u"that"_s, false, true) || !WordClassIs(l + 1, ClassNounSingular) ||
+        if (!WordIs(l, u"that"_s, false, true) || !WordClassIs(l + 1, ClassEnNounSingular) ||
             !WordInList(l + 2, u"<and><or><&>"_s) || !IsPredicate(SkipAdverbials(l + 3), false))
             continue;
         if (l != 0) words->GetWord(l)->ExcludeFeature(FeatClauseStart);

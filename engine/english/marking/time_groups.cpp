@@ -49,13 +49,13 @@ void TExpressionEn::MarkBareTimeGroups() {
             }
         }
         // An adjective taken for a noun after a participle: "the newly elected president", "an -ing red".
-        if (IsOneWordNounGroup(i) && wordClassOf(i) == ClassNounSingular) {
+        if (IsOneWordNounGroup(i) && wordClassOf(i) == ClassEnNounSingular) {
             const TExprWordEn* en = EnglishWord(i);
             if (en && en->GroupingClass == ClassBeforeGroupingAdjective &&
-                (wordClassOf(i - 1) == ClassIngForm || wordClassOf(i - 1) == ClassEdForm ||
+                (wordClassOf(i - 1) == ClassEnIngForm || wordClassOf(i - 1) == ClassEdForm ||
                  wordClassOf(i - 1) == ClassPastParticiple) &&
-                !(textIn(i + 1, CoordinatorsBeforeNoun) && wordClassOf(i + 2) == ClassNounSingular))
-                wordOf(i)->SetWordClass(ClassAdjective);
+                !(textIn(i + 1, CoordinatorsBeforeNoun) && wordClassOf(i + 2) == ClassEnNounSingular))
+                wordOf(i)->SetWordClass(ClassEnAdjective);
         }
         // "what" after a preposition that opens a clause of its own: "about what happened" is "about that,
         // what happened" in the targets that need a pronoun before the relative word.

@@ -17,10 +17,7 @@ using namespace english;
 namespace {
 
 constexpr int FeatFormDecided = 16;
-constexpr int FeatTranslationByRule = 200;
-constexpr int FeatPassiveChainLink = 44;
 
-constexpr int ClassAdjectiveWord = 21;
 constexpr int ClassPastOrParticiple = 51;
 constexpr int ClassParticipleOnly = 53;
 constexpr int VoicePassive = 2;
@@ -31,7 +28,8 @@ constexpr QStringView PassiveVerbParticiples =
 constexpr QStringView HaveForms = u"<have><hast><has><had><hadst>";
 
 bool isAmbiguousFormClass(int c) {
-    return c == ClassAdjectiveWord || c == ClassIngForm || c == ClassPastOrParticiple || c == ClassParticipleOnly;
+    return c == ClassEnAdjective || c == ClassEnIngForm || c == ClassPastOrParticiple ||
+           c == ClassParticipleOnly;
 }
 
 // The classes of the meanings that name a participle or an adjective-like form.
@@ -69,7 +67,7 @@ void TExpressionEn::ChooseAmbiguousFormReadings() {
         CategorySet verbOrAdjective;
         verbOrAdjective.set(CatVerb);
         verbOrAdjective.set(CatAdjective);
-        if ((wordClass == 13 || wordClass == 14 || wordClass == ClassAdjectiveWord ||
+        if ((wordClass == 13 || wordClass == 14 || wordClass == ClassEnAdjective ||
              wordClass == ClassPastOrParticiple || wordClass == ClassParticipleOnly) &&
             s == verbOrAdjective) {
             if (k != 51 && k != 53 && k != 56 && k != 57) {
@@ -87,9 +85,9 @@ void TExpressionEn::ChooseAmbiguousFormReadings() {
             // function to it and writes nothing, so an adjective would leave the clause without a verb
             // ("Die Tür zu" for "The door was closed", "schriftlich" for "was written by Tom").
             const bool open = !w->HasFeature(FeatFormDecided) && !w->HasFeature(FeatPerfect) &&
-                              !w->HasFeature(FeatPassiveChainLink) &&
-                              EdUseOf(w) != EdUseVerbal &&
-                              !(textIs(i, u"advanced") && w->HasFeature(FeatTranslationByRule)) && !keptVerb;
+                              !w->HasFeature(FeatPassiveParticiple) && EdUseOf(w) != EdUseVerbal &&
+                              !(textIs(i, u"advanced") && w->HasFeature(FeatTranslationSetByRule)) &&
+                              !keptVerb;
             if (!open) {
                 choose(CatVerb);
             } else if (textIn(SkipAdverbialsAndNot(i - 1, true), HaveForms)) {
@@ -103,7 +101,7 @@ void TExpressionEn::ChooseAmbiguousFormReadings() {
             continue;
         }
         // 3. An -ing form: adjective, noun, adverb or verb by its use.
-        if (wordClass != ClassIngForm) continue;
+        if (wordClass != ClassEnIngForm) continue;
         if (textIs(i, u"growing") || w->HasFeature(FeatFormDecided) ||
             (verbal && w->HasFeature(FeatProgressive))) {
             choose(CatVerb);

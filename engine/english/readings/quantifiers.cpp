@@ -23,14 +23,8 @@ using namespace english;
 namespace {
 
 constexpr int FeatGerundObject = 16;
-constexpr int FeatMerged = 18;      // merged into a neighbour; deleted when the scan reaches it
-constexpr int FeatSubjunctive = 77; // subjunctive "were"
-constexpr int FeatWeekdayModifier = 135;
-constexpr int FeatPartitiveGroup = 195; // the noun group after a partitive
-constexpr int FeatQuantityRendering = 219;
-constexpr int ClassAdverb = 99;
+constexpr int FeatMerged = 18; // merged into a neighbour; deleted when the scan reaches it
 constexpr int ClassAdverb27 = 27;
-constexpr int ClassNounAdjective22 = 22;
 constexpr int ClassVerb56 = 56;
 constexpr int ClassVerb57 = 57;
 constexpr int ClassNounClass65 = 65;
@@ -56,7 +50,7 @@ constexpr QStringView CardinalWords =
 constexpr QStringView Possessives = u"<my><your><thy><his><her><her1><its><our><their>";
 
 bool isNounClass(int c) {
-    return c == ClassNounSingular || c == ClassNounPlural || c == ClassNounCollective ||
+    return c == ClassEnNounSingular || c == ClassEnNounPlural || c == ClassNounCollective ||
            c == ClassPluralNominal60 || c == ClassNeuterNominal61 || c == ClassPluralNominal62 ||
            c == ClassNounClass65 || c == ClassNounClass66;
 }
@@ -112,7 +106,7 @@ bool TExpressionEn::resolvePartitive(int i) {
         if (textIs(i, u"some")) {
             if (TargetLanguage == TargetPolish) {
                 w->ReplaceTranslations(u"kilka *53"_s, false);
-                w->AddFeature(FeatQuantityRendering);
+                w->AddFeature(FeatNumeralMark);
                 if (!textIs(i + 2, u"them")) of->ProducesOutput = 0;
                 if (categoryOf(i - 1) == CatPreposition)
                     after->IncludeFlag(GFlagAfterPreposition);
@@ -147,7 +141,7 @@ void TExpressionEn::resolveSome(int i) {
         if (IsCardinalNumeral(i + 1)) {
             SetWordText(i, u"some5"_s, false);
         } else if (own->Kind == KindSubject && IsFiniteVerb(i + 1) &&
-                   (wordClassOf(i + 1) == ClassVerbBase || wordClassOf(i + 1) == ClassVerbBaseOrPresent ||
+                   (wordClassOf(i + 1) == ClassEnVerbBase || wordClassOf(i + 1) == ClassVerbBaseOrPresent ||
                     wordClassOf(i + 1) == ClassPastForm)) {
             SetWordText(i, u"some4"_s, false);
         } else {
@@ -240,8 +234,8 @@ bool TExpressionEn::resolveParticleChain(int i) {
         }
     }
     // 6: "as ... as"
-    if (textIs(i, u"as") && (wordClassOf(i + 1) == ClassAdjective || wordClassOf(i + 1) == ClassAdverb27 ||
-                             wordClassOf(i + 1) == ClassAdverb || textIn(i + 1, u"<many><much>"))) {
+    if (textIs(i, u"as") && (wordClassOf(i + 1) == ClassEnAdjective || wordClassOf(i + 1) == ClassAdverb27 ||
+                             wordClassOf(i + 1) == ClassEnAdverb || textIn(i + 1, u"<many><much>"))) {
         int k = i + 1;
         while (k < count && !textIs(k, u"as") && categoryOf(k) != CatVerb &&
                !WordHasFeature(k, FeatClauseStart))
@@ -272,7 +266,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
              baseFormIn(c, u"<second><minute><hour><time><times><twice><once>") && timeAfter) ||
             ((textIs(c, u"several times") || isJoinedTimes(c)) && timeAfter) ||
             (IsNounGroupLast(c) && IsCardinalNumeral(l) && BaseFormInCategory(c, u"money$"_s) &&
-             wordClassOf(c) == ClassNounPlural && IsNounGroupLast(n) &&
+             wordClassOf(c) == ClassEnNounPlural && IsNounGroupLast(n) &&
              baseFormIn(n, u"<minute><hour><day><week><month><year>"));
         if (distributive) {
             MakeDistributiveA(i);
@@ -311,7 +305,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
                                 wordClassOf(i - 1) != 0 && i == count - 1;
         if (afterDeterminer || onlyOne || stillAtEnd) {
             TBaseExprWord* w = wordOf(i);
-            w->SetWordClass(ClassAdjective);
+            w->SetWordClass(ClassEnAdjective);
             w->Category = CatAdjective;
             if (!realGroupOf(i)) {
                 if (TBaseExprGroup* g = nounGroupOf(i + 1))
@@ -362,7 +356,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
         return true;
     }
     // 7h: "No smoking"
-    if (textIs(i, u"no2") && wordClassOf(i + 1) == ClassIngForm && count == 2) {
+    if (textIs(i, u"no2") && wordClassOf(i + 1) == ClassEnIngForm && count == 2) {
         SetWordText(i, u"no1"_s, false);
         TBaseExprWord* ing = wordOf(i + 1);
         ing->CategoryMark2 = IngUseNominal;
@@ -371,7 +365,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
         return true;
     }
     // 7i: "while reading"
-    if (textIn(i, u"<while><when>") && wordClassOf(i + 1) == ClassIngForm) {
+    if (textIn(i, u"<while><when>") && wordClassOf(i + 1) == ClassEnIngForm) {
         TBaseExprWord* ing = wordOf(i + 1);
         ing->CategoryMark2 = IngUseNominal;
         ClassifyIngForm(i + 1);
@@ -392,12 +386,12 @@ bool TExpressionEn::resolveParticleChain(int i) {
     }
     // 7j: "no use"
     if (textIs(i, u"no2") && textIs(i + 1, u"use")) {
-        if (wordClassOf(i + 2) == ClassIngForm) {
+        if (wordClassOf(i + 2) == ClassEnIngForm) {
             TBaseExprWord* ing = wordOf(i + 2);
             ing->AddFeature(FeatGerundObject);
             ing->CategoryMark2 = IngUseNominal;
             if (TargetLanguage == TargetPolish) ing->TargetFormCode = PolishFormInfinitive;
-        } else if (MatchTemplateToken(i + 2, u"sb's"_s) && wordClassOf(i + 3) == ClassIngForm) {
+        } else if (MatchTemplateToken(i + 2, u"sb's"_s) && wordClassOf(i + 3) == ClassEnIngForm) {
             TBaseExprWord* ing = wordOf(i + 3);
             ing->CategoryMark2 = IngUseNominal;
             ing->RuleValue2 = CaseNominative;
@@ -415,16 +409,16 @@ bool TExpressionEn::resolveParticleChain(int i) {
     if (textIs(i, u"even")) {
         TBaseExprWord* w = wordOf(i);
         if (categoryOf(i + 1) == CatNoun) {
-            w->SetWordClass(ClassAdjective);
+            w->SetWordClass(ClassEnAdjective);
         } else {
             int b = SkipAdverbialPhrases(i - 1, true);
             while (textIn(b, u"<all2><both2><but>"))
                 b = SkipAdverbialPhrases(b - 1, true);
             if (!baseFormIs(b, u"be") || IsInNounGroup(i + 1)) {
-                w->SetWordClass(ClassAdverb);
+                w->SetWordClass(ClassEnAdverb);
                 if (IsOneWordNounGroup(i)) DissolveOneWordNounGroup(i);
             } else {
-                w->SetWordClass(ClassAdjective);
+                w->SetWordClass(ClassEnAdjective);
             }
         }
         return true;
@@ -433,7 +427,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
     if (WordHasFeature(i, FeatDayName) && IsInNounGroup(i) && !IsNounGroupLast(i)) {
         if (wordClassOf(i) == ClassNounClass65 && isNounClass(wordClassOf(i + 1))) {
             if (TargetLanguage == TargetPolish) {
-                wordOf(i)->SetWordClass(ClassNounAdjective22);
+                wordOf(i)->SetWordClass(ClassEnModifier);
                 wordOf(i)->TargetNumber = OwnNumberSingular;
                 wordOf(i)->AddFeature(FeatWeekdayModifier);
             } else if (TargetLanguage == TargetGerman) {
@@ -442,7 +436,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
             return true;
         }
         if (textIs(i + 1, u"meeting")) {
-            wordOf(i)->SetWordClass(ClassNounAdjective22);
+            wordOf(i)->SetWordClass(ClassEnModifier);
             wordOf(i)->AddFeature(FeatWeekdayModifier);
             return true;
         }
@@ -481,7 +475,7 @@ bool TExpressionEn::resolveParticleChain(int i) {
         return true;
     }
     // 7p, 7q
-    if (wordClassOf(i) == ClassIngForm || WordHasFeature(i, FeatParticipleAfterHaving)) {
+    if (wordClassOf(i) == ClassEnIngForm || WordHasFeature(i, FeatParticipleAfterHaving)) {
         ClassifyIngForm(i);
         return true;
     }
@@ -499,7 +493,7 @@ void TExpressionEn::ResolveQuantifiersAndParticles() {
         // A: "due to"
         if (textIs(i, u"due") && textIs(i + 1, u"to")) {
             const int c = wordClassOf(i + 2);
-            if (c == ClassVerbBase || c == ClassVerb56 || c == ClassVerb57) {
+            if (c == ClassEnVerbBase || c == ClassVerb56 || c == ClassVerb57) {
                 SetWordText(i, u"due2"_s, false);
             } else {
                 SetWordText(i, u"due1"_s, false);
@@ -513,7 +507,7 @@ void TExpressionEn::ResolveQuantifiersAndParticles() {
                 const int c = categoryOf(i + 1);
                 const bool degree =
                     IsValidIndex(i + 1) &&
-                    (c == CatAdjective || c == CatAdverb || wordClassOf(i + 1) == ClassIngForm ||
+                    (c == CatAdjective || c == CatAdverb || wordClassOf(i + 1) == ClassEnIngForm ||
                      wordClassOf(i + 1) == ClassPastParticiple || ParticipleUseIs(i + 1, EdUseAdjectival) ||
                      textIn(i + 1, u"<much><many><little><few>") ||
                      // "I'm too tired", "She felt too excited": an -ed word after a copula is the adjective.

@@ -16,12 +16,8 @@ using namespace english;
 
 namespace {
 
-constexpr int KindObjectGroup = 12;
-constexpr int KindSubjectGroup = 7;
-constexpr int KindPredicativeNounGroup = 25;
 constexpr int GFlagOneOf = 23;          // "one of the ..."
 constexpr int GFlagPredicativeOne = 37; // "one" heading a predicative noun group
-constexpr int ClassDefaultNoun = 1;
 constexpr int PersonNumberInfinitive = 7;
 constexpr int VerbFormInfinitive = 1;
 constexpr int ArticleDefinite = 1;
@@ -54,12 +50,12 @@ void TExpressionEn::ResolveLike(int a) {
     const TExprWordEn* cw = englishWordOf(c);
     const bool auxiliary = cw && cw->AuxiliaryMark != 0;
     if (textIn(c, u"<I><we><they><you1><thou>")) {
-        ReadWordAs(a, QStringLiteral("like1"), ClassVerbBase);
+        ReadWordAs(a, QStringLiteral("like1"), ClassEnVerbBase);
     } else if (auxiliary && textIn(c, DoForms)) {
-        if (!baseFormIs(a, u"like1")) ReadWordAs(a, QStringLiteral("like1"), ClassVerbBase);
+        if (!baseFormIs(a, u"like1")) ReadWordAs(a, QStringLiteral("like1"), ClassEnVerbBase);
     } else if (auxiliary && textIn(c, ModalForms)) {
         // "can like": the modal heads a chain that governs the infinitive.
-        ReadWordAs(a, QStringLiteral("like1"), ClassVerbBase);
+        ReadWordAs(a, QStringLiteral("like1"), ClassEnVerbBase);
         TBaseExprWord* w = wordOf(a);
         w->PersonNumber = PersonNumberInfinitive;
         w->FormCode = TenseInfinitive;
@@ -69,9 +65,9 @@ void TExpressionEn::ResolveLike(int a) {
     } else {
         // "people", "police": nouns without a plural ending that take a plural verb ("People like music").
         const bool pluralNoun =
-            wordClassOf(a - 1) == ClassNounPlural || textIn(a - 1, u"<people><police><cattle>");
+            wordClassOf(a - 1) == ClassEnNounPlural || textIn(a - 1, u"<people><police><cattle>");
         bool preposition =
-            baseFormIn(c, u"<be><have>") || (wordClassOf(a - 1) == ClassNounSingular && !pluralNoun) ||
+            baseFormIn(c, u"<be><have>") || (wordClassOf(a - 1) == ClassEnNounSingular && !pluralNoun) ||
             categoryOf(a - 1) == CatVerb || textIs(a - 1, u",") ||
             (IsInBareNounGroup(a - 1) && IsInNounGroup(a + 1) && IsFiniteVerb(GetGroupLast(a + 1) + 1));
         if (!preposition) {
@@ -84,12 +80,12 @@ void TExpressionEn::ResolveLike(int a) {
         SetWordText(a, preposition ? QStringLiteral("like2") : QStringLiteral("like1"), false);
     }
     // "I like it": the pronoun after the verb is its object.
-    if (wordClassOf(a) == ClassVerbBase && IsInBareNounGroup(a + 1) && GroupKindIs(a + 1, KindSubjectGroup)) {
+    if (wordClassOf(a) == ClassEnVerbBase && IsInBareNounGroup(a + 1) && GroupKindIs(a + 1, KindSubject)) {
         bool finiteBefore = false;
         for (int k = 0; k < a && !finiteBefore; ++k)
             finiteBefore = IsFiniteVerb(k);
         if (!finiteBefore) {
-            realGroupOf(a + 1)->SetKind(KindObjectGroup);
+            realGroupOf(a + 1)->SetKind(KindObject);
             if (textIs(a + 1, u"you1"))
                 SetWordText(a + 1, QStringLiteral("you2"), true);
             else if (textIs(a + 1, u"it1"))
@@ -143,7 +139,7 @@ void TExpressionEn::ResolveLeft(int a) {
     if (cls != ClassEdForm && cls != ClassPastForm && cls != ClassPastParticiple) return;
     RemoveFromNounGroup(a);
     if (cls == ClassPastForm && HasNominalGroupHead(a + 1, false, false)) {
-        realGroupOf(a + 1)->SetKind(KindObjectGroup);
+        realGroupOf(a + 1)->SetKind(KindObject);
     } else if (cls == ClassPastParticiple && !WordHasFeature(a, FeatPerfect) && !realGroupOf(a)) {
         GetWords()->AddGroup(a, GroupTypeNoun);
         if (adjectival) SetAdjectivalGroupKind(a);
@@ -183,7 +179,7 @@ void TExpressionEn::ResolveOne(int a) {
         }
     } else if (IsNounGroupLast(a)) {
         TBaseExprGroup* own = nounGroupOf(a);
-        if (own->Kind == KindPredicativeNounGroup) {
+        if (own->Kind == KindPredicativeNoun) {
             own->IncludeFlag(GFlagPredicativeOne);
         } else {
             int n = a - 1;
@@ -224,7 +220,7 @@ void TExpressionEn::ResolveLittle(int a) {
         TBaseExprGroup* g = nounGroupOf(a + 1);
         const bool size = categoryOf(a - 1) == CatDeterminer || IsAdjectivalWord(a - 1) ||
                           WordHasFeature(a + 1, FeatPerson) || (g && g->Number == 2);
-        if (size) w->ChooseMeaningOfClass(WordClassSetOf({ClassAdjective}), false);
+        if (size) w->ChooseMeaningOfClass(WordClassSetOf({ClassEnAdjective}), false);
         return;
     }
     if (TargetLanguage != TargetPolish) return;
@@ -247,7 +243,7 @@ void TExpressionEn::ResolveLittle(int a) {
         TBaseExprGroup* g = nounGroupOf(a + 1);
         if (WordHasFeature(a + 1, FeatPerson) || (g && g->Number == 2)) {
             w->ReplaceTranslations(small, true);
-        } else if (wordOf(a + 1)->Guessed != 0 && wordClassOf(a + 1) == ClassDefaultNoun) {
+        } else if (wordOf(a + 1)->Guessed != 0 && wordClassOf(a + 1) == ClassEnNounSingular) {
             const QString& t = wordOf(a + 1)->Text;
             w->ReplaceTranslations(!t.isEmpty() && t.at(0).isUpper() ? small : few, true);
         } else {

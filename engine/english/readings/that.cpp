@@ -19,7 +19,6 @@ using namespace english;
 
 namespace {
 
-constexpr int KindSubjectGroup = 7;
 constexpr int ClassProperAdjective129 = 129;
 constexpr int ClassAdjectivalNumeral65 = 65;
 constexpr int NumberPlural = 2;
@@ -35,6 +34,19 @@ constexpr QStringView ClauseOpeners =
     u"<who><whom><what><when><where><why><nor><how><which><whose><from where><till when><which one><what>"
     u"<what kind><what kind of><what size><what time><what else><how much><how many><how far><how long><whoever>"
     u"<whatever>";
+
+// The readings, by the number of their homograph text ("that1" ... "that8").
+enum ThatReading : int {
+    ThatUndecided = 0,
+    ThatDeterminer = 1,              // that book: dieser, jener
+    ThatDemonstrative = 2,           // that is true: das
+    ThatRelative = 3,                // the man that came: der
+    ThatConjunction = 4,             // I think that he is tired: dass
+    ThatRelativeWithSubject = 5,     // the book that he reads: der (the clause has its own subject)
+    ThatRelativeAfterIndefinite = 6, // anything that helps: was
+    ThatDegreeAdverb = 7,            // that big: so
+    ThatNotTill = 8,                 // it was not till ... that: erst
+};
 
 // The readings, indexed by their number.
 const std::array<QString, 9>& readingTexts() {
@@ -85,81 +97,83 @@ void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
     const int next = categoryOf(a + 1);
     const int prev = categoryOf(a - 1);
 
-    int r = 0;
+    int r = ThatUndecided;
     bool skipToAdjustments = false;
     if (!verbBefore && (next == CatNoun || next == CatAdjective) &&
         !WordHasFeature(GetNounGroupHead(a + 1), FeatPlaceName) &&
         !WordHasFeature(GetNounGroupHead(a + 1), FeatProperName)) {
-        r = 1;
+        r = ThatDeterminer;
     } else if (isLast && SentenceEndContains(QStringLiteral(":"))) {
-        r = 4;
+        r = ThatConjunction;
     } else if (isLast && !textIn(a - 1, u"<so><in order>")) {
-        r = 1;
+        r = ThatDeterminer;
     } else if (textIs(a + 1, u"of")) {
-        r = 1;
+        r = ThatDeterminer;
     } else if (IsWordInTagList(wordOf(a)->LeadingText, u"<\"><\u201c><\u201d><\u201e>", false, false) &&
                wordOf(a)->CapitalizedMark != 0 &&
                (baseFormIs(a + 1, u"be") || (textIs(a + 1, u"has") && textIs(a + 2, u"been")))) {
-        r = 2;
+        r = ThatDemonstrative;
         if (!probe) MarkClauseStart(a);
         skipToAdjustments = true;
     }
-    if (r == 0 && !skipToAdjustments) {
+    if (r == ThatUndecided && !skipToAdjustments) {
         if (textIs(a - 3, u"to") && textIs(a - 2, u"the") && textIs(a - 1, u"extent")) {
-            r = 3;
+            r = ThatRelative;
         } else if (IsInPrepositionalGroup(a + 2) && GetGroupLast(a + 2) == count - 1) {
-            r = IsInPrepositionalGroup(a) || TargetLanguage != TargetFrench ? 1 : 2;
+            r = IsInPrepositionalGroup(a) || TargetLanguage != TargetFrench ? ThatDeterminer
+                                                                            : ThatDemonstrative;
         } else if (prev == CatPreposition) {
-            r = 1;
+            r = ThatDeterminer;
         } else if (textIs(a - 1, u"because")) {
-            r = IsInNounGroup(a + 1) ? 1 : 2;
+            r = IsInNounGroup(a + 1) ? ThatDeterminer : ThatDemonstrative;
         } else if (next == CatNoun && IsClauseEnd(a + 1) && !textIn(a - 1, u"<so><in order>")) {
-            r = 1;
+            r = ThatDeterminer;
         } else if (next == CatNoun && IsInPrepositionalGroup(a + 3) && IsClauseEnd(GetGroupLast(a + 3))) {
-            r = 1;
+            r = ThatDeterminer;
         } else if (next == CatNoun && textIs(a - 1, u"until")) {
-            r = 1;
+            r = ThatDeterminer;
         } else if (next == CatNoun && IsNounGroupLast(a + 1) && nounGroupOf(a + 1)->Number < 2 && [&] {
                        for (int k = a + 2; k < count; ++k)
                            if (IsVerbOrAuxiliary(k)) return false;
                        return true;
                    }()) {
-            r = 1;
+            r = ThatDeterminer;
         } else if (textIn(a + 1, u"<is><was><wast><wert>") &&
                    (!verbBefore || (textIs(a - 1, u",") && textIs(a + 2, u",")) ||
                     (textIn(a - 1, u"<and><but>") && a - 1 == 0) ||
                     (textIn(a - 1, u"<and><but>") && textIs(a - 2, u",")))) {
-            r = 2;
+            r = ThatDemonstrative;
             if (!probe && !nounGroupOf(a)) {
                 const int g = GetWords()->AddGroup(a, GroupTypeNoun);
-                if (g >= 0) GetWords()->GetGroup(g)->SetKind(KindSubjectGroup);
+                if (g >= 0) GetWords()->GetGroup(g)->SetKind(KindSubject);
             }
         } else if ((prev == CatPronoun || prev == CatDeterminer || textIs(a - 1, u"ready for anything")) &&
                    next == CatVerb) {
-            r = textIn(a - 1, u"<anything><nothing><ready for anything>") ? 6 : 3;
+            r = textIn(a - 1, u"<anything><nothing><ready for anything>") ? ThatRelativeAfterIndefinite
+                                                                          : ThatRelative;
         } else if (textIs(a + 1, u"there") && textIn(a + 2, u"<is><are>")) {
-            r = 4;
+            r = ThatConjunction;
         } else if (textIn(a + 1, u"<this><that><these><those>") && baseFormIs(a + 2, u"be")) {
-            r = 4;
+            r = ThatConjunction;
         } else if (baseFormIn(a + 1, u"<be to><be about to>")) {
-            r = 3;
+            r = ThatRelative;
         } else if (IsThereWithBe(a + 1)) {
-            r = 4;
+            r = ThatConjunction;
         } else if (const int q = SkipAdverbialsAndNot(a - 1, true);
                    textIn(q, QuestionAuxiliaries) && onlyBefore(q, u"<and><or><&>") &&
                    SentenceEndContains(QStringLiteral("?"))) {
-            r = 2;
+            r = ThatDemonstrative;
         } else if (IsInNounGroup(a + 1) && realGroupOf(a + 1) == realGroupOf(a + 2) && a + 2 == count - 1 &&
                    [&] {
                        const int c = wordClassOf(a + 1);
-                       return c == ClassAdjective || c == ClassAdjectiveComparative ||
+                       return c == ClassEnAdjective || c == ClassAdjectiveComparative ||
                               c == ClassAdjectiveSuperlative || c == ClassProperAdjective129;
                    }() &&
                    categoryOf(a + 2) == CatNoun && nounGroupOf(a + 1)->Number < 2) {
-            r = 1;
+            r = ThatDeterminer;
         } else if (const int c = FindCategoryInSet(a - 1, CategorySetOf({CatConjunction}), true);
                    textIn(c, u"<it was not till><not till>")) {
-            r = 8;
+            r = ThatNotTill;
         } else if ((prev == CatNoun || prev == CatAdjective) && !IsAdjectivalGroup(a - 1) &&
                    !IsTimePrepositionalGroup(a - 1)) {
             r = relativeThatReading(a);
@@ -169,21 +183,21 @@ void TExpressionEn::ResolveThat(int a, bool probe, QString& reading) {
     }
 
     // Final adjustments.
-    if (r == 1 && IsInNounGroup(a + 1)) {
+    if (r == ThatDeterminer && IsInNounGroup(a + 1)) {
         const int c = wordClassOf(a + 1);
         const int number = nounGroupOf(a + 1)->Number;
         bool change = c != ClassAdjectivalNumeral65 && number == NumberPlural;
         if (!change)
             change = (WordHasFeature(a + 1, FeatPlaceName) || WordHasFeature(a + 1, FeatProperName)) &&
-                     (c == ClassNounSingular || c == ClassNounPlural);
-        if (change) r = prev == CatPreposition ? 3 : 4;
+                     (c == ClassEnNounSingular || c == ClassEnNounPlural);
+        if (change) r = prev == CatPreposition ? ThatRelative : ThatConjunction;
     }
-    if (r == 5 && wordClassOf(a + 1) == ClassEdForm) r = 4;
-    if ((r == 1 || r == 4) && (next == CatAdjective || next == CatAdverb) &&
+    if (r == ThatRelativeWithSubject && wordClassOf(a + 1) == ClassEdForm) r = ThatConjunction;
+    if ((r == ThatDeterminer || r == ThatConjunction) && (next == CatAdjective || next == CatAdverb) &&
         !textIn(a + 1, u"<too><too2><either><even><only><just>") && IsClauseEnd(a + 1))
-        r = 7;
+        r = ThatDegreeAdverb;
 
-    if (r > 0) reading = readingTexts()[size_t(r)];
+    if (r != ThatUndecided) reading = readingTexts()[size_t(r)];
     if (probe || reading.isEmpty()) return;
     applyThatReading(a, reading);
 }
@@ -197,11 +211,11 @@ QString TExpressionEn::ClassifyThat(int a) {
 int TExpressionEn::relativeThatReading(int a) {
     const int o = SkipAdverbials(a + 1);
     const int co = categoryOf(o);
-    if (co == CatVerb) return 3;
+    if (co == CatVerb) return ThatRelative;
     const bool oIsThat = textIs(o, u"that");
     if (!oIsThat && (!IsInNounGroup(o) ||
                      !(co == CatNoun || co == CatAdjective || co == CatPronoun || co == CatDeterminer)))
-        return 3;
+        return ThatRelative;
     // The relative clause has its own subject: the verb of the clause decides between relative and
     // conjunction.
     int r;
@@ -216,19 +230,19 @@ int TExpressionEn::relativeThatReading(int a) {
     while (textIs(r, u"and") && IsInNounGroup(r + 1))
         r = GetGroupLast(r + 1) + 1;
     const int v = FindMainVerbOfChain(SkipAdverbialPhrases(r), true);
-    if (categoryOf(v) != CatVerb) return 5;
+    if (categoryOf(v) != CatVerb) return ThatRelativeWithSubject;
     const int w = SkipAdverbials(v + 1);
     TExprWordEn* verb = englishWordOf(v);
-    if (IsIntransitiveVerb(v, true) || (verb && verb->HasSubentryCode71())) return 4;
+    if (IsIntransitiveVerb(v, true) || (verb && verb->HasSubentryCode71())) return ThatConjunction;
     const bool transitive = IsTransitiveVerb(v, false);
-    if (transitive && IsInNounGroup(w)) return 4;
-    if (wordOf(v)->Voice == VoicePassive) return 4;
-    if (IsTransitiveVerb(v, true) && !IsInNounGroup(w)) return 3;
-    if (transitive && IsValidIndex(w) && IsClauseEnd(w)) return 3;
+    if (transitive && IsInNounGroup(w)) return ThatConjunction;
+    if (wordOf(v)->Voice == VoicePassive) return ThatConjunction;
+    if (IsTransitiveVerb(v, true) && !IsInNounGroup(w)) return ThatRelative;
+    if (transitive && IsValidIndex(w) && IsClauseEnd(w)) return ThatRelative;
     if (baseFormIn(v, u"<obey><kill>") && categoryOf(w) == CatPreposition && IsInPrepositionalGroup(w + 1))
-        return 3;
-    if (transitive && textIs(w, u",")) return 3;
-    if (IsAmbitransitiveVerb(v) && IsInNounGroup(w)) return 4;
+        return ThatRelative;
+    if (transitive && textIs(w, u",")) return ThatRelative;
+    if (IsAmbitransitiveVerb(v) && IsInNounGroup(w)) return ThatConjunction;
     const bool vIsBe = baseFormIs(v, u"be");
     if (!vIsBe || (IsValidIndex(w) && !IsAdjectivalGroup(w))) {
         int after = v + 1;
@@ -236,10 +250,11 @@ int TExpressionEn::relativeThatReading(int a) {
             ++after;
         if ((vIsBe && categoryOf(after) == CatAdverb) ||
             (baseFormIs(r, u"be") && wordOf(v)->Voice == VoicePassive))
-            return 4;
-        return 5;
+            return ThatConjunction;
+        return ThatRelativeWithSubject;
     }
-    return textIs(w + 1, u"about") && !IsInPrepositionalGroup(w + 2) ? 5 : 4;
+    return textIs(w + 1, u"about") && !IsInPrepositionalGroup(w + 2) ? ThatRelativeWithSubject
+                                                                     : ThatConjunction;
 }
 
 int TExpressionEn::otherThatReading(int a) {
@@ -256,34 +271,35 @@ int TExpressionEn::otherThatReading(int a) {
                 const bool determiner =
                     IsInNounGroup(a + 1) && !IsInPrepositionalGroup(a + 1) &&
                     (c1 == 1 || c1 == 2 || (categoryOf(a + 1) == CatAdjective && wordClassOf(a + 2) == 1));
-                return determiner ? 1 : 4;
+                return determiner ? ThatDeterminer : ThatConjunction;
             }
-            return 4;
+            return ThatConjunction;
         }
-        if (textIn(a - 1, u"<anything><nothing>")) return 6;
+        if (textIn(a - 1, u"<anything><nothing>")) return ThatRelativeAfterIndefinite;
         if (onlyBefore(a, u"<and><or><when>")) {
-            if (textIn(a + 1, SubjectPronouns) && HasChainHeadFeature(a + 2)) return 4;
+            if (textIn(a + 1, SubjectPronouns) && HasChainHeadFeature(a + 2)) return ThatConjunction;
             if (TBaseExprGroup* g = nounGroupOf(a + 1); g && g->Number < 2) {
                 for (int k = a + 1; IsValidIndex(k); ++k)
-                    if (IsVerbOrAuxiliary(k)) return 1;
-                return 4;
+                    if (IsVerbOrAuxiliary(k)) return ThatDeterminer;
+                return ThatConjunction;
             }
         }
-        return 4;
+        return ThatConjunction;
     }
     bool content = false;
     for (int k = 0; k < a && !content; ++k)
         content = isContentClass(wordClassOf(k));
-    if (!content) return 2;
-    if (HasChainHeadFeature(a - 1) && textIn(a - 2, ClauseOpeners) && onlyBefore(a - 2, u"<and>")) return 2;
+    if (!content) return ThatDemonstrative;
+    if (HasChainHeadFeature(a - 1) && textIn(a - 2, ClauseOpeners) && onlyBefore(a - 2, u"<and>"))
+        return ThatDemonstrative;
     if (textIs(a + 1, u"is") && textIs(a - 1, u",") &&
         (textIn(a + 2, u"<all><what><sure><certain>") || textIn(a - 2, ObjectPronouns) ||
-         wordClassOf(a - 2) == ClassNounPlural))
-        return 2;
+         wordClassOf(a - 2) == ClassEnNounPlural))
+        return ThatDemonstrative;
     if (IsVerbWord(a - 1) && IsVerbOrAuxiliary(a + 1) && baseFormIs(FindMainVerbOfChain(a + 1, false), u"be"))
-        return 2;
-    if (IsVerbWord(a - 1) && baseFormIn(a - 1, u"<think><guess>")) return 2;
-    return 3;
+        return ThatDemonstrative;
+    if (IsVerbWord(a - 1) && baseFormIn(a - 1, u"<think><guess>")) return ThatDemonstrative;
+    return ThatRelative;
 }
 
 void TExpressionEn::applyThatReading(int a, const QString& reading) {

@@ -17,7 +17,6 @@ using namespace english;
 namespace {
 
 constexpr int VoicePassive = 2;
-constexpr int FeatTenseTaken = 204;
 
 } // namespace
 

@@ -339,7 +339,7 @@ void TExpressionEn::RenderDatesAndClockTimes() {
             }
             if (w->HasFeature(FeatYear) && WordHasFeature(b, FeatMonthName)) {
                 // May 1990.
-                wordOf(b)->SetWordClass(ClassNounSingular);
+                wordOf(b)->SetWordClass(ClassEnNounSingular);
                 wordOf(b)->IncludeFeatures(FeatureSetOf({FeatMonthBeforeYear, FeatGroupHead}));
             } else if (IsCardinalNumeral(i) && IsNounGroupLast(i)) {
                 renderClockTime(i);

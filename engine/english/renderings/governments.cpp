@@ -36,7 +36,6 @@ constexpr int CaseGenitive = 2;
 constexpr int CaseDative = 3;
 constexpr int CaseAccusative = 4;
 constexpr int CaseInstrumental = 5;
-constexpr int KindVerbalObject = 41; // a group after an -ing form
 
 bool caseUnset(const TBaseExprGroup* g) {
     return g->TargetCase <= 0;
@@ -201,11 +200,11 @@ void TExpressionEn::AssignGovernedCases() {
         int role = 0;
         const int cat = categoryOf(i);
         const int cls = wordClassOf(i);
-        if ((cat == CatNoun || cat == CatAdjective || cls == ClassIngForm || cls == ClassEdForm ||
+        if ((cat == CatNoun || cat == CatAdjective || cls == ClassEnIngForm || cls == ClassEdForm ||
              cls == ClassPastParticiple) &&
             own && own->Last == i) {
             role = 2;
-            if (cls == ClassIngForm) ingWord = i;
+            if (cls == ClassEnIngForm) ingWord = i;
         } else if (cat == CatPreposition && w->ProducesOutput && !own) {
             role = 3;
         } else if (cat == CatVerb && !own) {

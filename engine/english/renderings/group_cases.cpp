@@ -32,14 +32,9 @@ constexpr int NumberSingular = 1;
 constexpr int NumberPlural = 2;
 
 constexpr int ClassCaseSubjectWord = 101; // a word that makes its object group a subject
-constexpr int FeatNoNominativeSubject = 86;
-constexpr int FeatChainTailNotFinite = 45;
-constexpr int FeatInstrumentalBe = 236;
 
 constexpr int KindItPredicate = 26;
 constexpr int VerbFormPlainInfinitive = 1;
-constexpr int KindDativeSubject = 33;
-constexpr int KindRetainedObject = 34;
 constexpr int KindGenitiveAttribute = 44;
 constexpr int KindPredicativeAttribute = 43;
 
@@ -275,7 +270,7 @@ void TExpressionEn::agreePredicativeGroup(int i) {
     if (g->Number >= NumberPlural) return;
     int v = FindFiniteVerb(p, true);
     if (textIs(v, u"been")) v = SkipAdverbialsAndNot(v - 1, true);
-    if (!IsValidIndex(v) || !textIn(v, u"<are><have>") || WordHasFeature(v, FeatChainTailNotFinite) ||
+    if (!IsValidIndex(v) || !textIn(v, u"<are><have>") || WordHasFeature(v, FeatGovernedModalInfinitive) ||
         wordOf(v)->RuleValue6 == VerbFormPlainInfinitive)
         return;
     const bool have = textIs(v, u"have");

@@ -18,7 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int CaseGenitive = 2;
-constexpr int ClassPrepositionReading = 90;
 
 constexpr QStringView TimeUnitNouns = u"<decade><year><month><week><day><night>";
 constexpr QStringView TimeUnitDeterminers = u"<last><next><previous><every><this><that><another>";
@@ -44,13 +43,12 @@ void TExpressionEn::RenderOfPhrases() {
         if (!textIs(k, u"about") || !wordOf(k)->ProducesOutput) return false;
         if (!IsClauseEnd(k) && !textIn(k + 1, AboutEnds) && !IsVerbReading(k + 1)) return false;
         const bool thatBefore = FindWordInRange(0, k - 1, ThatWhat) >= 0;
-        const bool verbAfterTo = wordClassOf(k - 1) == ClassVerbBase && textIs(k - 2, u"to");
+        const bool verbAfterTo = wordClassOf(k - 1) == ClassEnVerbBase && textIs(k - 2, u"to");
         return SentenceEndContains(u"?"_s) || thatBefore || verbAfterTo;
     };
 
     for (int i = 0; i < words->GetCount(); ++i) {
-        if (strandedAbout(i))
-            wordOf(i)->ChooseMeaningOfClass(WordClassSetOf({ClassPrepositionReading}), false);
+        if (strandedAbout(i)) wordOf(i)->ChooseMeaningOfClass(WordClassSetOf({ClassEnPreposition}), false);
 
         // Last year, every day, the last two weeks.
         if (textIn(i, TimeUnitNouns) && textIn(i - 1, TimeUnitDeterminers) && InSameGroup(i, i - 1) &&

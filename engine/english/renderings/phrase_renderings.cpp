@@ -18,20 +18,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int FeatThingHead = 171;
-constexpr int FeatAnimalHead = 178;
-constexpr int FeatTitleWord = 180;
-constexpr int FeatFirstNameWord = 181;
 constexpr int FeatMaleFirstName = 182;
 constexpr int FeatFemaleFirstName = 183;
-constexpr int FeatSurnameWord = 184;
-constexpr int FeatPersonWord = 170;
-constexpr int FeatYearWord = 39;
-constexpr int FeatRelatedGender = 105;
-constexpr int FeatRelatedNumber = 109;
-constexpr int FeatVerbFinalClause = 133;
-constexpr int FeatTimeNoun = 176;
-constexpr int FeatMeasureNoun = 179;
 
 constexpr int CaseGenitive = 2;
 constexpr int CaseDative = 3;
@@ -39,10 +27,6 @@ constexpr int CaseInstrumental = 5;
 constexpr int CaseNominative = 1;
 constexpr int EdAdjectival = 1;
 constexpr int IngNominal = 2;
-constexpr int GroupKindSubjectGroup = 7;
-constexpr int GroupKindObjectGroup = 12;
-constexpr int GroupKindPredicative = 17;
-constexpr int GroupKindAddress = 47;
 constexpr int GroupFlagOwnCase = 37;
 constexpr int GroupFlagKeepCase = 38;
 constexpr int GroupFlagAgo = 43;
@@ -122,20 +106,20 @@ void TExpressionEn::SelectPhraseTranslations() {
             if (f >= 0) {
                 if (target == TargetGerman) {
                     w->RuleValue2 = CaseGenitive;
-                    w->AddFeature(FeatRelatedGender);
-                    w->AddFeature(FeatRelatedNumber);
+                    w->AddFeature(FeatRelatedGenderBack);
+                    w->AddFeature(FeatRelatedNumberBack);
                 } else if (polish) {
                     const int h = GetNounGroupHead(f);
-                    if (WordHasFeature(h, FeatThingHead) || WordHasFeature(h, FeatAnimalHead)) {
+                    if (WordHasFeature(h, FeatThing) || WordHasFeature(h, FeatAnimal)) {
                         w->ReplaceTranslations(u"który *52"_s, false);
                         w->RuleValue2 = CaseGenitive;
-                        w->AddFeature(FeatRelatedGender);
-                        w->AddFeature(FeatRelatedNumber);
+                        w->AddFeature(FeatRelatedGenderBack);
+                        w->AddFeature(FeatRelatedNumberBack);
                     } else {
                         w->ReplaceTranslations(u"czyj *52"_s, false);
                         if (IsNounGroupLast(i)) {
-                            w->AddFeature(FeatRelatedGender);
-                            w->AddFeature(FeatRelatedNumber);
+                            w->AddFeature(FeatRelatedGenderBack);
+                            w->AddFeature(FeatRelatedNumberBack);
                             w->RuleValue2 = CaseGenitive;
                         }
                     }
@@ -205,15 +189,15 @@ void TExpressionEn::SelectPhraseTranslations() {
         // 8. "sir".
         if (is(i, u"sir")) {
             if (polish) {
-                if (WordHasFeature(n, FeatFirstNameWord) || WordHasFeature(n, FeatSurnameWord))
+                if (WordHasFeature(n, FeatFirstName) || WordHasFeature(n, FeatLastName))
                     w->ReplaceTranslations(u"pan *01"_s, false);
                 else if (TBaseExprGroup* g = groupOf(i))
-                    g->SetKind(GroupKindAddress);
+                    g->SetKind(KindVocative);
             }
             continue;
         }
         // 9. "vice" before a title.
-        if (is(i, u"vice") && WordHasFeature(n, FeatTitleWord)) {
+        if (is(i, u"vice") && WordHasFeature(n, FeatTitle)) {
             polishRender(u"wice"_s);
             continue;
         }
@@ -228,7 +212,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 polishRender(u"jeden po drugim"_s);
                 continue;
             }
-            if (GroupKindIs(i, GroupKindSubjectGroup)) {
+            if (GroupKindIs(i, KindSubject)) {
                 polishRender(u"jeden drugiego"_s);
                 continue;
             }
@@ -266,12 +250,11 @@ void TExpressionEn::SelectPhraseTranslations() {
                     !is(first, u"much the same") && IsPredicate(first - 1, false) && !IsValidIndex(after);
             }
             if (!rendered && IsValidIndex(n) && IsInNounGroup(n) && !IsInPrepositionalGroup(n) &&
-                WordHasFeature(GetNounGroupHead(n), FeatPersonWord)) {
+                WordHasFeature(GetNounGroupHead(n), FeatPerson)) {
                 const int after = words->GetWord(n)->GetGroup()->Last + 1;
-                const bool continues = is(after, u",") && GroupKindIs(after + 1, GroupKindSubjectGroup) &&
+                const bool continues = is(after, u",") && GroupKindIs(after + 1, KindSubject) &&
                                        IsVerbOrAuxiliary(GetGroupLast(after + 1) + 1);
-                rendered =
-                    continues || WordHasFeature(p, FeatFirstNameWord) || WordHasFeature(p, FeatSurnameWord);
+                rendered = continues || WordHasFeature(p, FeatFirstName) || WordHasFeature(p, FeatLastName);
             }
             if (rendered) {
                 if (polish) {
@@ -292,7 +275,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 polishRender(u"intelektualne *5 życie *3"_s);
                 continue;
             }
-            if (WordHasFeature(i, FeatYearWord) && IsOneWordNounGroup(i) && is(p, u"in")) {
+            if (WordHasFeature(i, FeatYear) && IsOneWordNounGroup(i) && is(p, u"in")) {
                 if (polish) w->AddTextAfter(u" roku"_s);
                 if (target == TargetItalian) word(p)->ReplaceTranslations(u"nel"_s, false);
                 continue;
@@ -343,7 +326,7 @@ void TExpressionEn::SelectPhraseTranslations() {
                 polishRender(u"a więc"_s);
                 continue;
             }
-            if (is(i, u"back") && !IsInNounGroup(i) && is(n, u"in") && WordHasFeature(i + 2, FeatYearWord)) {
+            if (is(i, u"back") && !IsInNounGroup(i) && is(n, u"in") && WordHasFeature(i + 2, FeatYear)) {
                 if (polish) w->ProducesOutput = 0;
                 continue;
             }
@@ -378,11 +361,11 @@ void TExpressionEn::SelectPhraseTranslations() {
                 continue;
             }
             if (is(i, u"like this") && (WordCategoryIs(p, CatNoun) || is(p, u"something")) &&
-                !GroupKindIs(p, GroupKindObjectGroup) && !GroupKindIs(p, GroupKindPredicative)) {
+                !GroupKindIs(p, KindObject) && !GroupKindIs(p, KindFirstObject)) {
                 if (polish) {
                     w->ReplaceTranslations(u"jak ten *52"_s, false);
-                    w->AddFeature(FeatRelatedGender);
-                    w->AddFeature(FeatRelatedNumber);
+                    w->AddFeature(FeatRelatedGenderBack);
+                    w->AddFeature(FeatRelatedNumberBack);
                 }
                 continue;
             }
@@ -400,8 +383,8 @@ void TExpressionEn::SelectPhraseTranslations() {
                 continue;
             }
             if (is(i, u"every") && IsCardinalNumeral(n) && !in(n, u"<one><1>") && IsInNounGroup(i) &&
-                (WordHasFeature(GetGroupLast(i), FeatTimeNoun) ||
-                 WordHasFeature(GetGroupLast(i), FeatMeasureNoun))) {
+                (WordHasFeature(GetGroupLast(i), FeatTimeExpression) ||
+                 WordHasFeature(GetGroupLast(i), FeatMeasureUnit))) {
                 polishRender(u"co"_s);
                 continue;
             }
@@ -428,7 +411,7 @@ void TExpressionEn::SelectPhraseTranslations() {
             if (is(i, u"even") && in(n, u"<if><if2>")) {
                 if (target == TargetGerman) {
                     w->ReplaceTranslations(u"selbst"_s, false);
-                    word(n)->AddFeature(FeatVerbFinalClause);
+                    word(n)->AddFeature(FeatVerbFinalClauseStart);
                 }
                 renderFor(TargetFrench, u"même"_s);
                 renderFor(TargetItalian, u"anche"_s);

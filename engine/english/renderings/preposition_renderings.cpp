@@ -25,18 +25,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int FeatModalChain = 45;
-constexpr int FeatPersonMark = 170;
-constexpr int FeatTitleWord = 180;
-constexpr int FeatFirstNameWord = 181;
-constexpr int FeatSurnameWord = 184;
-constexpr int FeatRelatedTarget = 103;
-
 constexpr int VoicePassive = 2;
 constexpr int TenseFutureCode = 3;
 constexpr int GroupNumberSingular = 1;
 constexpr int GroupNumberPlural = 2;
-constexpr int GroupKindDirectObject = 12;
 constexpr int PolishDative = 3;
 constexpr int GermanDative = 3;
 constexpr int PolishInstrumental = 5;
@@ -115,7 +107,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
     auto startsUpper = [](const QString& t) { return !t.isEmpty() && t.front().isUpper(); };
     auto startsLower = [](const QString& t) { return !t.isEmpty() && t.front().isLower(); };
     auto isPerson = [&](int k) {
-        return WordHasFeature(k, FeatPersonMark) || WordHasFeature(head(k), FeatPersonMark);
+        return WordHasFeature(k, FeatPerson) || WordHasFeature(head(k), FeatPerson);
     };
 
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -171,7 +163,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 if (IsValidIndex(e) && IsInNounGroup(e) && WordHasFeature(head(e), FeatTimeExpression)) {
                     int v = FindClauseMainVerb(i, false);
                     if (TBaseExprWord* vw = word(v)) {
-                        if (vw->HasFeature(FeatModalChain))
+                        if (vw->HasFeature(FeatGovernedModalInfinitive))
                             v = FindClauseFiniteVerb(i);
                         else if (vw->Voice == VoicePassive)
                             v = v - 1;
@@ -210,7 +202,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
         } else if (WordIs(i, u"from"_s)) {
             if (nInGroup) {
                 const int l = GetGroupLast(n);
-                if (WordHasFeature(l, FeatPersonMark)) {
+                if (WordHasFeature(l, FeatPerson)) {
                     settled = renderFor(TargetPolish, u"od $2"_s);
                 } else if (WordHasFeature(n, FeatYear) && WordIs(i + 2, u"to"_s) &&
                            WordHasFeature(i + 3, FeatYear)) {
@@ -235,14 +227,14 @@ void TExpressionEn::SelectPrepositionTranslations() {
                     if (!giving || sendToThing) {
                         TBaseExprWord* nw = word(n);
                         if (BaseFormIs(v, u"be"_s) && vw->Aspect == 3 && startsUpper(nw->Text) &&
-                            !nw->HasFeature(FeatTitleWord) && !nw->HasFeature(FeatFirstNameWord) &&
-                            !nw->HasFeature(FeatSurnameWord) && polish) {
+                            !nw->HasFeature(FeatTitle) && !nw->HasFeature(FeatFirstName) &&
+                            !nw->HasFeature(FeatLastName) && polish) {
                             w->FixedRendering = u"w"_s;
                             if (TBaseExprGroup* g = groupOf(n)) g->TargetCase = PolishLocative;
                         }
                     } else {
                         const int l = SkipAdverbialsAndNot(v + 1);
-                        const bool object = IsValidIndex(l) && GroupKindIs(l, GroupKindDirectObject);
+                        const bool object = IsValidIndex(l) && GroupKindIs(l, KindObject);
                         if (((vw->Voice == VoicePassive && !object) || (vw->Voice == 0 && object)) &&
                             (polish || german)) {
                             w->ProducesOutput = 0;
@@ -261,7 +253,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
                 const int v = FindClauseMainVerb(i, false);
                 if (TBaseExprWord* vw = word(v)) {
                     const int l = SkipAdverbialsAndNot(v + 1);
-                    const bool object = IsValidIndex(l) && GroupKindIs(l, GroupKindDirectObject);
+                    const bool object = IsValidIndex(l) && GroupKindIs(l, KindObject);
                     if ((vw->Voice == VoicePassive && !object) || (vw->Voice == 0 && object)) {
                         const int h = GetGroupLast(n);
                         // The verb's row ends the search, whether or not the noun is one of its nouns.
@@ -340,7 +332,7 @@ void TExpressionEn::SelectPrepositionTranslations() {
         } else if (WordIs(i, u"concerning"_s)) {
             if (IsValidIndex(p) && IsInNounGroup(p) && nInGroup) {
                 renderFor(TargetPolish, u"dotyczący *5 $2"_s);
-                w->AddFeature(FeatRelatedTarget);
+                w->AddFeature(FeatRelatedGenderCaseNumberBack);
                 w->TargetGender = GetTargetGender(p);
                 if (const TBaseExprGroup* pg = groupOf(p)) {
                     w->TargetNumber = pg->Number;

@@ -23,10 +23,6 @@ namespace {
 
 // Word features these rules set besides the named ones of the engine.
 constexpr int FeatReflexivePossessive = 15; // "your"/"our"/"their" that refers to its clause's own subject
-constexpr int FeatPostpositiveAddition = 135;
-constexpr int FeatDativeExperiencer = 86;
-constexpr int FeatExperiencerVerb = 145;
-constexpr int FeatGermanPassiveAgent = 211;
 // Group flags and kinds.
 constexpr int GFlagAdjectivalObject1 = 37;
 constexpr int GFlagAdjectivalObject2 = 38;
@@ -40,8 +36,6 @@ constexpr int TargetVoiceImpersonal = 99;
 constexpr int PersonCodeThird = 3;
 constexpr int TenseCodeInfinitive = 9;
 constexpr int TargetGenderPlural = 1;
-constexpr int ClassAdjectiveWord = 21;
-constexpr int ClassNounWord = 1;
 
 const QString SiteWords = u"<internet site><Internet site><web site><Web site>"_s;
 const QString YearOld = u"<year-old><years-old><year old><years old>"_s;
@@ -83,7 +77,7 @@ void renderBeComplement(TExpressionEn& e, int i, int s) {
     if (!e.IsInNounGroup(f) && person && !yearOld) {
         const int g = words->AddGroup(f, GroupTypeNoun);
         if (TBaseExprGroup* group = words->GetGroup(g)) group->SetKind(KindPredicative);
-        wordOf(f)->SetWordClass(ClassAdjectiveWord);
+        wordOf(f)->SetWordClass(ClassEnAdjective);
     }
     TBaseExprWord* be = wordOf(i);
     TBaseExprWord* complement = wordOf(f);
@@ -176,7 +170,7 @@ void TExpressionEn::SelectNounTranslations() {
         if (WordIs(h, u"people"_s) && WordInList(group->First, u"<a><an><another><one>"_s) &&
             !IsCardinalNumeral(p)) {
             if (polish) render(h, u"lud *11"_s);
-            wordOf(h)->SetWordClass(ClassNounWord);
+            wordOf(h)->SetWordClass(ClassEnNounSingular);
             TBaseExpression::SetGroupHead(h); // number and gender stay as they are
         } else if (WordIs(h, u"people"_s) && IsCardinalNumeral(p) && !WordInList(p, u"<1><one>"_s)) {
             if (target == TargetFrench) render(h, u"personnes *02"_s);

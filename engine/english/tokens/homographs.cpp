@@ -92,20 +92,21 @@ void TExpressionEn::ResolveMixedReadingClasses() {
                             sameClasses(r, {1, 21, 41}) || sameClasses(r, {41, 99});
         if (WordIs(i, u"shot"_s)) {
             w->SetWordClass(11);
-        } else if (i == 0 && w->WordClass == ClassVerbBase && InSet(r, ClassNounSingular) && nounBeforeVerb(i + 1)) {
+        } else if (i == 0 && w->WordClass == ClassEnVerbBase && InSet(r, ClassEnNounSingular) &&
+                   nounBeforeVerb(i + 1)) {
             // "Rescue teams found two survivors": a noun-or-verb word before a noun and the verb of the
             // clause is the first noun of the subject, no imperative with an object.
-            w->ChooseMeaningOfClass(WordClassSetOf({ClassNounSingular}), false);
+            w->ChooseMeaningOfClass(WordClassSetOf({ClassEnNounSingular}), false);
         } else if (i == 0 && w->WordClass == ClassAdjectiveOrVerb && adjectiveOfSubject(i + 1)) {
             // "Clean water is important", "Warm milk helps": an adjective-or-verb word before a noun and the
             // verb of the clause is the subject's adjective, no imperative with an object.
-            w->SetWordClass(ClassAdjective);
+            w->SetWordClass(ClassEnAdjective);
             w->AddFeature(FeatClassDecidedByRule);
         } else if ((w->WordClass == ClassNounOrAdjective || w->WordClass == ClassNounOrAdjective5) &&
                    opensClauseAlone(i)) {
             // "Mum is at home", "Mum, where are you?": a noun-or-adjective word alone before the verb or a
             // comma that opens its clause is the noun; an adjective stands before its noun or after a verb.
-            w->SetWordClass(ClassNounSingular);
+            w->SetWordClass(ClassEnNounSingular);
             w->AddFeature(FeatClassDecidedByRule);
         } else if (WordIs(i, u"going"_s, true) && InSet(r, 41) && !WordInList(i - 1, DeterminerWords, true)) {
             w->ChooseMeaningOfClass(WordClassSetOf({41}), false); // "are going": "go", not the adjective
@@ -150,24 +151,24 @@ void TExpressionEn::ResolveMixedReadingClasses() {
 bool TExpressionEn::nounBeforeVerb(int n) {
     if (!IsValidIndex(n + 1)) return false;
     const TWordClassSet own = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
-    if (own.none() || (own & ~WordClassSetOf({ClassNounSingular, 15})).any()) return false;
+    if (own.none() || (own & ~WordClassSetOf({ClassEnNounSingular, 15})).any()) return false;
     if (WordInList(n + 1, u"<are><were><have><had><will><would><can><could><must><should><may><might>"_s, true))
         return true;
     const TWordClassSet next = GetWords()->GetWord(n + 1)->Meanings.GetWordClasses(false, false);
-    return (InSet(next, 51) || InSet(next, 52)) && !InSet(next, ClassNounSingular) && !InSet(next, 15);
+    return (InSet(next, 51) || InSet(next, 52)) && !InSet(next, ClassEnNounSingular) && !InSet(next, 15);
 }
 
 // A noun alone at n (no verb reading) with a finite verb of any person right after it.
 bool TExpressionEn::adjectiveOfSubject(int n) {
     if (!IsValidIndex(n + 1)) return false;
     const TWordClassSet own = GetWords()->GetWord(n)->Meanings.GetWordClasses(false, false);
-    if (own.none() || (own & ~WordClassSetOf({ClassNounSingular, ClassNounOrVerb, 15})).any()) return false;
+    if (own.none() || (own & ~WordClassSetOf({ClassEnNounSingular, ClassNounOrVerb, 15})).any()) return false;
     if (WordInList(n + 1, u"<is><are><was><were><has><have><had><will><would><can><could><must><should><may>"
                           u"<might>"_s,
                    true))
         return true;
     const TWordClassSet next = GetWords()->GetWord(n + 1)->Meanings.GetWordClasses(false, false);
-    return (InSet(next, 32) || InSet(next, 51) || InSet(next, 52)) && !InSet(next, ClassNounSingular) &&
+    return (InSet(next, 32) || InSet(next, 51) || InSet(next, 52)) && !InSet(next, ClassEnNounSingular) &&
            !InSet(next, 15);
 }
 

@@ -332,7 +332,7 @@ void TExpressionEn::SplitLooseFixedPhrases() {
         // it is the infinitive ("I told you to come", "I want you to come").
         if (!split && WordIs(i, u"to come"_s, true) && i > 0)
             split = words->GetWord(i - 1)->Category != CatNoun &&
-                    !WordClassInSet(i - 1, WordClassSetOf({ClassNounSingular, ClassNounPlural}));
+                    !WordClassInSet(i - 1, WordClassSetOf({ClassEnNounSingular, ClassEnNounPlural}));
         if (!split) continue;
         w->AddFeature(FeatSplitMultiWordToken);
         const int last_ = words->SplitAtSpaces(i);
@@ -451,7 +451,7 @@ void TExpressionEn::readHadBetter(int i) {
         if (TargetLanguage == TargetGerman) better->FixedRendering = u"besser"_s;
     }
     const int v = WordIs(i + 2, u"not"_s, true) ? i + 3 : i + 2;
-    if (IsValidIndex(v)) words->GetWord(v)->ChooseMeaningOfClass(WordClassSetOf({ClassVerbBase}), false);
+    if (IsValidIndex(v)) words->GetWord(v)->ChooseMeaningOfClass(WordClassSetOf({ClassEnVerbBase}), false);
 }
 
 // "had better" (or "'d better") before a verb is advice, the modal "should" with "better" ("We'd better

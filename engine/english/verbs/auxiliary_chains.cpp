@@ -171,7 +171,7 @@ int TExpressionEn::AnalyzeModal(int a) {
             return AnalyzeWillWould(a);
         if (ought) {
             const int v = r + 1;
-            if (WordIs(r, u"to"_s, true) && wordClassOf(v) == ClassVerbBase) {
+            if (WordIs(r, u"to"_s, true) && wordClassOf(v) == ClassEnVerbBase) {
                 SetGovernedInfinitive(v);
                 wordOf(v)->AddFeature(FeatGovernedModalInfinitive);
                 modal->AddFeature(FeatModalGoverning);
@@ -189,7 +189,7 @@ int TExpressionEn::AnalyzeModal(int a) {
             if (TargetLanguage == TargetPolish) modal->TargetFormCode = PolishFormPerfectModal;
         }
         if (WordClassInSet(r, ModalGovernedClasses)) {
-            verb->SetWordClass(ClassVerbBase);
+            verb->SetWordClass(ClassEnVerbBase);
             verb->PersonNumber = PersonGovernedVerb;
             if (!perfectHave) verb->FormCode = TenseInfinitive;
             verb->RuleValue6 = Governed;
@@ -232,19 +232,19 @@ int TExpressionEn::AnalyzeWillWould(int a) {
     TBaseExprWord* aux = wordOf(a);
     aux->PersonNumber = PersonAll;
     const int r = FindGovernedWord(a, true);
-    if (WordInList(r, u"<lay><cost>"_s, true)) wordOf(r)->SetWordClass(ClassVerbBase);
+    if (WordInList(r, u"<lay><cost>"_s, true)) wordOf(r)->SetWordClass(ClassEnVerbBase);
     if (WordInList(a, WouldShouldWords, true) && WordIs(r, u"like"_s, true)) {
         aux->SetWordClass(ClassNoOutput);
         SetWordText(r, u"like3"_s, false);
         TBaseExprWord* like = wordOf(r);
-        like->SetWordClass(ClassVerbBase);
+        like->SetWordClass(ClassEnVerbBase);
         like->FormCode = TenseConditional;
         like->PersonNumber = PersonAll;
         like->AddFeature(FeatGovernedWillWould);
         aux->AddFeature(FeatWillWouldGoverning);
     } else if (WordClassInSet(r, ChainGovernedClasses)) {
         TBaseExprWord* verb = wordOf(r);
-        verb->SetWordClass(ClassVerbBase);
+        verb->SetWordClass(ClassEnVerbBase);
         aux->SetWordClass(ClassNoOutput);
         verb->FormCode = WordInList(a, WouldWords, true) ? TenseConditional : TenseFuture;
         verb->RuleValue6 = Governed;
@@ -379,7 +379,7 @@ int TExpressionEn::AnalyzeHave(int a) {
 
     // Possessive "have" (1), "have to" (2) and causative "have sth done" (3).
     int variant = 1;
-    if (WordIs(r, u"to"_s, true) && wordClassOf(r + 1) == ClassVerbBase) {
+    if (WordIs(r, u"to"_s, true) && wordClassOf(r + 1) == ClassEnVerbBase) {
         variant = 2;
         SetGovernedInfinitive(r + 1);
     } else if (IsInNounGroup(r)) {
@@ -421,10 +421,10 @@ int TExpressionEn::AnalyzeDo(int a) {
     int r = a + 1;
     if (WordIs(r, u"not"_s, true)) ++r;
     r = SkipAdverbials(SkipInvertedSubject(a, r));
-    if (WordIs(r, u"like"_s, true)) LookUpWordAs(r, u"like1"_s, wordOf(r)->Text, ClassVerbBase);
+    if (WordIs(r, u"like"_s, true)) LookUpWordAs(r, u"like1"_s, wordOf(r)->Text, ClassEnVerbBase);
     // A verb whose past has the spelling of its base ("cost", "put", "cut") is the base after "do".
     if (wordClassOf(r) == ClassEdForm && wordOf(r)->BaseForm == wordOf(r)->Text)
-        wordOf(r)->ChooseMeaningOfClass(WordClassSetOf({ClassVerbBase}), false);
+        wordOf(r)->ChooseMeaningOfClass(WordClassSetOf({ClassEnVerbBase}), false);
     if (!WordClassInSet(r, ChainGovernedClasses)) return a + 1;
     TBaseExprWord* aux = wordOf(a);
     TBaseExprWord* verb = wordOf(r);
@@ -437,7 +437,7 @@ int TExpressionEn::AnalyzeDo(int a) {
         // "do" makes the verb a present in every case; the person code is given only to a verb that does
         // not carry it in its own form, a base form takes its person from the subject ("Ich weiß nicht").
         verb->FormCode = TensePresent;
-        if (verb->WordClass != ClassVerbBase) verb->PersonNumber = PersonNotThird;
+        if (verb->WordClass != ClassEnVerbBase) verb->PersonNumber = PersonNotThird;
         verb->Aspect = AspectSimple;
         // "(Please) do not open the device": a "do (not)" without a subject that opens its clause is the
         // negated imperative.
@@ -447,7 +447,8 @@ int TExpressionEn::AnalyzeDo(int a) {
         const bool opensClause = k < 0 || WordInList(k, u"<,><;><:>"_s);
         const bool subjectless = r == a + 1 || (r == a + 2 && WordIs(a + 1, u"not"_s, true)) ||
                                  (WordIs(a + 1, u"not"_s, true) && SkipInvertedSubject(a, a + 2) == a + 2);
-        if (opensClause && subjectless && verb->WordClass == ClassVerbBase && !SentenceEndContains(u"?"_s)) {
+        if (opensClause && subjectless && verb->WordClass == ClassEnVerbBase &&
+            !SentenceEndContains(u"?"_s)) {
             verb->FormCode = DoImperative;
             verb->PersonNumber = PersonSecond;
         }
@@ -466,7 +467,7 @@ int TExpressionEn::AnalyzeDo(int a) {
 
 bool TExpressionEn::IsBeToConstruction(int p, int r) {
     const int h = r + 1;
-    if (!WordIs(r, u"to"_s, true) || wordClassOf(h) != ClassVerbBase) return false;
+    if (!WordIs(r, u"to"_s, true) || wordClassOf(h) != ClassEnVerbBase) return false;
     // "Are you to leave?": the subject between the be-form and "to" only in such a question.
     if (IsInBareNounGroup(r - 1) &&
         !(SentenceEndContains(u"?"_s) && (IsAtQuestionStart(p) || IsAtQuestionStart(p - 1))))
@@ -500,7 +501,7 @@ int TExpressionEn::AnalyzeBe(int p) {
 
     int r = p + 1;
     if (WordIs(r, u"not"_s, true)) ++r;
-    if (WordIs(p, u"being"_s, true) || !(wordClassOf(r) == ClassIngForm || WordIs(r, u"being"_s, true)))
+    if (WordIs(p, u"being"_s, true) || !(wordClassOf(r) == ClassEnIngForm || WordIs(r, u"being"_s, true)))
         r = SkipInvertedSubject(p, r);
     while (WordInList(r, u"<all><both><neither>"_s, true))
         ++r;
@@ -551,7 +552,7 @@ int TExpressionEn::AnalyzeBe(int p) {
 
     // 1. "is going to", "was able to", "are allowed to", "is bound to", "is due to".
     if (WordInList(r, u"<going><able><allowed><bound><due>"_s, true) && WordIs(h, u"to"_s, true) &&
-        wordClassOf(g) == ClassVerbBase) {
+        wordClassOf(g) == ClassEnVerbBase) {
         const QString middle = wordOf(r)->Text.toLower();
         wordOf(g)->FormCode = TenseInfinitive;
         setFixedText(u" "_s + middle + u" to"_s, u"be "_s + middle + u" to"_s);
@@ -561,7 +562,7 @@ int TExpressionEn::AnalyzeBe(int p) {
         return r - 2;
     }
     // 2. "is gonna".
-    if (WordIs(r, u"gonna"_s, true) && wordClassOf(h) == ClassVerbBase) {
+    if (WordIs(r, u"gonna"_s, true) && wordClassOf(h) == ClassEnVerbBase) {
         wordOf(h)->FormCode = TenseInfinitive;
         setFixedText(u" gonna"_s, u"be going to"_s);
         addGoingToPreposition(h);
@@ -569,7 +570,7 @@ int TExpressionEn::AnalyzeBe(int p) {
         return r - 1;
     }
     // 3. Progressive.
-    if (!WordIs(p, u"being"_s, true) && (wordClassOf(r) == ClassIngForm || WordIs(r, u"being"_s, true))) {
+    if (!WordIs(p, u"being"_s, true) && (wordClassOf(r) == ClassEnIngForm || WordIs(r, u"being"_s, true))) {
         TBaseExprWord* ing = wordOf(r);
         ing->Aspect = WordIs(p, u"been"_s, true) ? AspectPerfectProgressive : AspectProgressive;
         be->SetWordClass(ClassNoOutput);
@@ -608,8 +609,8 @@ int TExpressionEn::AnalyzeBe(int p) {
     }
     // 5. "is about to".
     if (WordIs(r, u"about"_s, true) && WordIs(h, u"to"_s, true) &&
-        (IsClauseEnd(h) || !IsValidIndex(g) || wordClassOf(g) == ClassVerbBase)) {
-        if (wordClassOf(g) == ClassVerbBase)
+        (IsClauseEnd(h) || !IsValidIndex(g) || wordClassOf(g) == ClassEnVerbBase)) {
+        if (wordClassOf(g) == ClassEnVerbBase)
             wordOf(g)->FormCode = TenseInfinitive;
         else
             wordOf(h)->ProducesOutput = 0;

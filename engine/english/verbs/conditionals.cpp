@@ -22,10 +22,6 @@ namespace {
 
 constexpr int FeatFormDecided = 16;
 constexpr int FeatNoClauseCommaStart = 60;
-constexpr int FeatRelativeParticiple = 111;
-constexpr int FeatInsertedWord = 133;
-constexpr int FeatParticipleClause = 221;
-constexpr int FeatSubjunctiveUse = 77;
 constexpr int FeatConditionalVerb = 78;
 
 constexpr int GFlagAgreeGender = 22;

@@ -20,8 +20,6 @@ namespace {
 
 constexpr int FeatGerundObject = 16;  // nominal -ing form taking an object
 constexpr int FeatCompoundFirst = 17; // -ing first part of a compound noun
-constexpr int FeatAfterBeing = 25;    // participle after a nominal "being"
-constexpr int FeatIngReading = 41;    // -ing reading
 constexpr int ClassDefiniteArticle = 116;
 constexpr int ClassIndefiniteArticle = 117;
 constexpr int ClassNounClass65 = 65;
@@ -29,8 +27,6 @@ constexpr int ClassNounClass66 = 66;
 constexpr int VoicePassive = 2;
 constexpr int GFlagDoubleObject = 0;
 constexpr int GFlagNominalBeing = 22;
-constexpr int KindVerbalObject = 41;     // object of a verbal form
-constexpr int KindNominalObject = 42;    // object of a nominal verb form
 constexpr int KindVerbalPredicate = 43;  // adjectival complement of a verbal form
 constexpr int KindNominalPredicate = 44; // adjectival complement of a nominal verb form
 constexpr int GroupNumberPlural = 2;
@@ -84,7 +80,7 @@ const IngLists& ingLists() {
 
 bool TExpressionEn::IsNounBeforeIng(int i) {
     const int c = wordClassOf(i + 1);
-    return (c == ClassNounSingular || c == ClassNounPlural) && !WordHasFeature(i + 1, FeatPerson);
+    return (c == ClassEnNounSingular || c == ClassEnNounPlural) && !WordHasFeature(i + 1, FeatPerson);
 }
 
 void TExpressionEn::SetIngUse(int i, int use) {
@@ -95,7 +91,7 @@ bool TExpressionEn::ClassifyIngByWordLists(int i) {
     const IngLists& l = ingLists();
     const bool n = IsNounBeforeIng(i);
     TBaseExprWord* w = wordOf(i);
-    const bool prevNoun = wordClassOf(i - 1) == ClassNounSingular && !WordHasFeature(i - 1, FeatPerson);
+    const bool prevNoun = wordClassOf(i - 1) == ClassEnNounSingular && !WordHasFeature(i - 1, FeatPerson);
     if (n && textIn(i, l.Adjectival)) {
         SetIngUse(i, IngUseAdjectival);
     } else if (n && textIn(i, l.Compound)) {
@@ -129,7 +125,7 @@ bool TExpressionEn::ClassifyIngByWordLists(int i) {
 bool TExpressionEn::ClassifyIngCollocations(int i) {
     // The table names singular and plural nouns alike ("teaching assistant", "spending cuts").
     const int next = wordClassOf(i + 1);
-    if (next != ClassNounSingular && next != ClassNounPlural) return false;
+    if (next != ClassEnNounSingular && next != ClassEnNounPlural) return false;
     const bool adjectival =
         (textIs(i, u"grazing") && (baseFormIs(i + 1, u"animal") || WordHasFeature(i + 1, FeatAnimal))) ||
         (textIs(i, u"devastating") && baseFormIn(i + 1, u"<drought><wind>")) ||
@@ -207,15 +203,15 @@ int TExpressionEn::IngClausePosition(int i) {
         }
         const int h = GetNounGroupHead(i);
         const int hc = wordClassOf(h);
-        if (hc != ClassNounSingular && hc != ClassNounPlural) return IngUseAdjectival;
+        if (hc != ClassEnNounSingular && hc != ClassEnNounPlural) return IngUseAdjectival;
         const int m = SkipAdverbialPhrases(GetGroupLast(h) + 1);
         const int mc = wordClassOf(m);
-        if (mc == ClassVerbBase || mc == ClassVerbThirdPerson)
-            return (hc == ClassNounSingular && mc == ClassVerbThirdPerson) ||
-                           (hc == ClassNounPlural && mc == ClassVerbBase)
+        if (mc == ClassEnVerbBase || mc == ClassVerbThirdPerson)
+            return (hc == ClassEnNounSingular && mc == ClassVerbThirdPerson) ||
+                           (hc == ClassEnNounPlural && mc == ClassEnVerbBase)
                        ? IngUseAdjectival
                        : IngUseNominal;
-        if (baseFormIn(i, u"<attempt><make><keep><limit>") && hc == ClassNounPlural && IsVerbOrAuxiliary(m))
+        if (baseFormIn(i, u"<attempt><make><keep><limit>") && hc == ClassEnNounPlural && IsVerbOrAuxiliary(m))
             return IngUseNominal;
         return textIs(i, u"excluding") ? IngUseAdverbial : IngUseAdjectival;
     }
@@ -245,12 +241,12 @@ int TExpressionEn::IngClausePosition(int i) {
         const int b = SkipAdverbialPhrases(i - 2, true);
         if (IsInBareNounGroup(b)) {
             const int f = GetGroupFirst(b);
-            if (wordClassOf(f) == ClassIngForm && IngUseOf(wordOf(f)) > 0) return IngUseOf(wordOf(f));
+            if (wordClassOf(f) == ClassEnIngForm && IngUseOf(wordOf(f)) > 0) return IngUseOf(wordOf(f));
             if (IngFormUseIs(f - 1, IngUseAdverbial)) return IngUseAdverbial;
         }
         if (textIs(i - 2, u",") && textIs(i - 1, u"and")) {
             int k = i - 1;
-            while (k >= 0 && wordClassOf(k) != ClassIngForm)
+            while (k >= 0 && wordClassOf(k) != ClassEnIngForm)
                 --k;
             if (k >= 0 && IngFormUseIs(k, IngUseAdverbial)) return IngUseAdverbial;
         }
@@ -324,7 +320,7 @@ void TExpressionEn::classifyIngInContext(int i) {
 
     // a. first part of a compound inside a noun group
     if (textIn(i, l.InGroup) && !IsNounGroupLast(i) &&
-        (next == ClassNounSingular || next == ClassNounPlural || next == ClassNounCollective ||
+        (next == ClassEnNounSingular || next == ClassEnNounPlural || next == ClassNounCollective ||
          next == ClassPluralNominal60 || next == ClassNeuterNominal61 || next == ClassPluralNominal62 ||
          next == ClassNounClass65 || next == ClassNounClass66)) {
         SetIngUse(i, IngUseNominal);
@@ -345,11 +341,11 @@ void TExpressionEn::classifyIngInContext(int i) {
                 nounGroupOf(i)->SetKind(KindPredicative);
             } else if (IsNounGroupLast(i) && textIn(c, u"<lay><laying><lain>")) {
                 SetIngUse(i, IngUseAdjectival);
-            } else if ((next == ClassNounSingular || next == ClassNounPlural) &&
+            } else if ((next == ClassEnNounSingular || next == ClassEnNounPlural) &&
                        (IsIntransitiveVerb(i, true) || baseFormIn(i, ChangeVerbs)) &&
                        !baseFormIn(i, LinkingVerbs)) {
                 SetIngUse(i, IngUseAdjectival);
-            } else if (next == ClassNounPlural && baseFormIs(i, u"match") && baseFormIs(i - 1, u"have1")) {
+            } else if (next == ClassEnNounPlural && baseFormIs(i, u"match") && baseFormIs(i - 1, u"have1")) {
                 SetIngUse(i, IngUseAdjectival);
             } else if (baseFormIn(i - 1, u"<see><hear><feel><watch>") && VoiceIs(i - 1, VoicePassive)) {
                 SetIngUse(i, IngUseAdverbial);
@@ -360,7 +356,8 @@ void TExpressionEn::classifyIngInContext(int i) {
             } else if (textIs(i, u"surprising")) {
                 SetIngUse(i, IngUseAdjectival);
             } else if (!ClassifyIngByWordLists(i)) {
-                if (textIs(i, u"damaging") && categoryOf(i - 1) == CatPreposition && next == ClassNounPlural)
+                if (textIs(i, u"damaging") && categoryOf(i - 1) == CatPreposition &&
+                    next == ClassEnNounPlural)
                     SetIngUse(i, IngUseAdjectival);
                 else if (!ClassifyIngCollocations(i))
                     SetIngUse(i, IngUseNominal);
@@ -412,7 +409,8 @@ void TExpressionEn::classifyIngInContext(int i) {
     // d. article, -ing form, adjective closing the group
     const int before = wordClassOf(i - 1);
     if ((before == ClassDefiniteArticle || before == ClassIndefiniteArticle) &&
-        (next == ClassAdjective || next == ClassAdjectiveComparative || next == ClassAdjectiveSuperlative) &&
+        (next == ClassEnAdjective || next == ClassAdjectiveComparative ||
+         next == ClassAdjectiveSuperlative) &&
         IsNounGroupLast(i + 1)) {
         SetIngUse(i, IngUseNominal);
         TBaseExprGroup* g = nounGroupOf(i);

@@ -38,7 +38,7 @@ const QString ItPronouns = u"<it><it1><it11>"_s;
 const TCategorySet WalkedCategories = CategorySetOf({CatAdverb, CatConjunction, CatInterjection});
 const TWordClassSet AfterGoverning = WordClassSetOf({11, 12, 13, 14, 31, 35, 56, 57});
 const TWordClassSet AfterHave = WordClassSetOf({11, 12, 13, 14, 51, 53, 56, 57});
-const TWordClassSet AfterBe = WordClassSetOf({ClassIngForm});
+const TWordClassSet AfterBe = WordClassSetOf({ClassEnIngForm});
 
 } // namespace
 

@@ -24,7 +24,6 @@ namespace {
 
 constexpr int ScoreFinite = 100;
 constexpr int ScoreParticiple = 0;
-constexpr int KindObjectGroup = 12;
 
 constexpr int ClassEitherFiniteOrParticiple = 56;
 constexpr int VoicePassive = 2;
@@ -171,7 +170,7 @@ bool TExpressionEn::IsSpeechVerbBeforePronoun(TParticipleDecision& d) {
 bool TExpressionEn::FindCoordinatedVerbForm(TParticipleDecision& d) {
     const int i = d.i;
     auto skippable = [this](int k) {
-        return categoryOf(k) == CatAdverb || IsConjunctionOrComma(k) || GroupKindIs(k, KindObjectGroup) ||
+        return categoryOf(k) == CatAdverb || IsConjunctionOrComma(k) || GroupKindIs(k, KindObject) ||
                IsInPrepositionalGroup(k) ||
                (categoryOf(k) == CatPreposition && IsInPrepositionalGroup(k + 1));
     };
@@ -348,14 +347,14 @@ bool TExpressionEn::decideParticipleContext(TParticipleDecision& d) {
     }
     if ((textIn(i - 1, u"<these><those>") && categoryOf(i + 1) == CatNoun) ||
         (textIs(i - 1, u"this") && !WordHasFeature(i - 1, FeatClauseStart) && i - 1 != 0 &&
-         wordClassOf(i + 1) == ClassNounSingular) ||
+         wordClassOf(i + 1) == ClassEnNounSingular) ||
         (textIn(i, u"<associated><charged>") && textIs(i + 1, u"with")) ||
         (IsInBareNounGroup(i - 1) && IsBeAfterThere(GetGroupFirst(i - 1) - 1)) ||
         textIn(i - 1, u"<as if><if><if2>")) {
         d.decide(EdUseAdjectival);
         return true;
     }
-    if (textIs(i - 1, u"other") && wordClassOf(i + 1) == ClassNounPlural) {
+    if (textIs(i - 1, u"other") && wordClassOf(i + 1) == ClassEnNounPlural) {
         d.decide(EdUseAdjectival);
         TBaseExprGroup* other = nounGroupOf(i - 1);
         TBaseExprGroup* next = nounGroupOf(i + 1);
@@ -394,7 +393,7 @@ bool TExpressionEn::decideParticipleContext(TParticipleDecision& d) {
         if (!d.testOnly && IsValidIndex(i + 1)) wordOf(i + 1)->ExcludeFeature(FeatClauseStart);
         return true;
     }
-    if (wordClassOf(d.f) == ClassIngForm && IngUseOf(wordOf(d.f)) == IngUseNominal &&
+    if (wordClassOf(d.f) == ClassEnIngForm && IngUseOf(wordOf(d.f)) == IngUseNominal &&
         textIs(d.f - 1, u"by") && ParticipleUseIs(d.f - 2, EdUseAdjectival) &&
         (categoryOf(i + 1) == CatNoun || categoryOf(i + 1) == CatAdjective)) {
         d.decide(EdUseAdjectival);
@@ -437,7 +436,7 @@ bool TExpressionEn::decideBySubjectSearch(TParticipleDecision& d) {
             return true;
         }
     }
-    if ((wordClassOf(i + 1) == ClassNounSingular || wordClassOf(i + 1) == ClassNounPlural) &&
+    if ((wordClassOf(i + 1) == ClassEnNounSingular || wordClassOf(i + 1) == ClassEnNounPlural) &&
         IsInBareNounGroup(i - 1) && baseFormIs(GetGroupFirst(i - 1) - 1, u"give")) {
         d.decide(EdUseAdjectival);
         return true;
@@ -448,14 +447,14 @@ bool TExpressionEn::decideBySubjectSearch(TParticipleDecision& d) {
         const int c1 = wordClassOf(i + 1);
         if (textIs(i, u"limited") && WordHasFeature(i + 1, FeatYear))
             d.decide(EdUseAdjectival);
-        else if (isEdClass(wordClassOf(i - 2)) && IsFiniteVerb(i - 2) && wordClassOf(i - 1) == ClassIngForm &&
-                 c1 == ClassNounPlural)
+        else if (isEdClass(wordClassOf(i - 2)) && IsFiniteVerb(i - 2) &&
+                 wordClassOf(i - 1) == ClassEnIngForm && c1 == ClassEnNounPlural)
             d.decide(EdUseAdjectival);
         else if (!IsAdverbialIngForm(i - 1))
             d.decide(EdUseVerbal);
         else if (!textIs(i - 1, u"following"))
             d.decide(EdUseVerbal);
-        else if (c1 == ClassNounSingular || c1 == ClassNounPlural)
+        else if (c1 == ClassEnNounSingular || c1 == ClassEnNounPlural)
             d.decide(EdUseAdjectival);
         else
             d.decide(EdUseVerbal);

@@ -19,9 +19,6 @@ using namespace english;
 namespace {
 
 constexpr int ScoreWeaklyFinite = 10;
-constexpr int KindObjectGroup = 12;
-constexpr int KindAdjectivalAfterNoun = 28;
-constexpr int KindAdjectivalPredicate = 29;
 
 constexpr QStringView ObjectPronouns = u"<me><you2><thee><him><her2><us><them><whom><it2>";
 constexpr QStringView CalledNamed = u"<called><named>";
@@ -52,10 +49,10 @@ bool TExpressionEn::decideTransitiveOnly(TParticipleDecision& d) {
     const int x = SkipAdverbialsAndNot(k + 1);
     if (IsInBareNonTimeNounGroup(x) && !IsAdjectivalGroup(x)) {
         if (!(textIn(i, CalledNamedRelated) && !textIn(x, ObjectPronouns))) d.decide(EdUseVerbal);
-    } else if (textIn(x, ToList) && wordClassOf(x + 1) == ClassVerbBase) {
+    } else if (textIn(x, ToList) && wordClassOf(x + 1) == ClassEnVerbBase) {
         const bool designed = IsInBareNounGroup(i - 1) && IsNonPersonGroup(i - 1) && baseFormIs(i, u"design");
         d.decide(designed ? EdUseAdjectival : EdUseVerbal);
-    } else if (baseFormIn(i, PerceptionVerbs) && wordClassOf(x) == ClassVerbBase) {
+    } else if (baseFormIn(i, PerceptionVerbs) && wordClassOf(x) == ClassEnVerbBase) {
         d.decide(EdUseVerbal);
     } else if (IsFiniteVerb(SkipAdverbialPhrases(i + 1))) {
         d.decide(EdUseAdjectival);
@@ -64,7 +61,7 @@ bool TExpressionEn::decideTransitiveOnly(TParticipleDecision& d) {
     }
     if (d.q == 0 && !HasRelativeWordBefore(i)) {
         const int after = SkipAdverbialsAndNot(i + 1);
-        if (!GroupKindIs(after, KindObjectGroup) && !GroupKindIs(after, KindAdjectivalPredicate))
+        if (!GroupKindIs(after, KindObject) && !GroupKindIs(after, KindStandaloneAdjectival))
             d.decide(EdUseAdjectival);
     }
     return d.q != 0;
@@ -194,7 +191,7 @@ void TExpressionEn::decideParticipleFallback(TParticipleDecision& d) {
         d.decide(EdUseVerbal);
         return;
     }
-    if ((IsAdjectivalGroup(i - 1) && !GroupKindIs(i - 1, KindAdjectivalAfterNoun)) ||
+    if ((IsAdjectivalGroup(i - 1) && !GroupKindIs(i - 1, KindPostposedAttribute)) ||
         (categoryOf(i + 1) == CatNoun && englishWordOf(i + 2) && englishWordOf(i + 2)->AuxiliaryMark != 0)) {
         d.decide(EdUseAdjectival);
         return;

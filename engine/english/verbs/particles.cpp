@@ -25,23 +25,18 @@ using namespace english;
 
 namespace {
 
-constexpr int ClassNoun = 1;
 constexpr int ClassNounOrAdjectiveProvisional = 2;
 constexpr int ClassNounOrModifier = 3;
-constexpr int ClassModifier = 22;
 constexpr int ClassAdjectiveOrAdverb = 27;
-constexpr int ClassPreposition = 90;
-constexpr int ClassConjunction = 91;
 constexpr int ClassConjunctionOrPreposition = 95;
 constexpr int ClassParticle96 = 96;
-constexpr int ClassAdverb = 99;
 constexpr int FeatTemporaryModifier = FeatNoPolishNumberForm; // 220 on a "pretty"/"still" before a modifier
 constexpr int LikelyFiniteLimit = 10;
 
 const TWordClassSet S1 = WordClassSetOfRanges({{31, 49}, {80, 80}, {104, 105}, {116, 117}, {122, 123}, {127, 128}});
 const TWordClassSet S2 = [] {
     TWordClassSet set = S1;
-    set.set(ClassPreposition);
+    set.set(ClassEnPreposition);
     return set;
 }();
 const TWordClassSet GroupOpeners =
@@ -129,7 +124,7 @@ private:
     }
     void chooseVerb(int i) {
         const int verbClass = ConvertWordType(qMax(cls(i), 0), CatVerb, s.SourceLanguage);
-        chooseCategory(i, CatVerb, verbClass > 0 ? verbClass : ClassVerbBase);
+        chooseCategory(i, CatVerb, verbClass > 0 ? verbClass : ClassEnVerbBase);
     }
     void attach(int i) { s.AttachAdjectiveToGroup(i); }
     void setGroupKind(int i, int kind) {
@@ -160,11 +155,11 @@ void TParticleRules::Word(int i) {
     const int n = i + 1;
     if (homeAfterPreposition(i)) return;
     if ((s.WordInList(i, AdverbWords) || s.WordInList(i, CompassWords)) && !s.IsInNounGroup(i)) {
-        chooseClass(i, ClassAdverb);
+        chooseClass(i, ClassEnAdverb);
         return;
     }
     if (s.WordInList(i, u"<above><below>"_s) && s.IsInNounGroup(i)) {
-        setClass(i, ClassAdjective);
+        setClass(i, ClassEnAdjective);
         return;
     }
     if (s.WordIs(i, u"own"_s) && own(i)) return;
@@ -176,12 +171,12 @@ void TParticleRules::Word(int i) {
         const bool modifier = s.WordCategoryIs(n, CatNoun) ||
                               (s.WordCategoryIs(n, CatUndecided) && primary(n) == CatNoun) ||
                               (s.WordIs(i, u"top"_s) && s.WordHasFeature(n, FeatNumberWord));
-        setClass(i, modifier ? ClassModifier : ClassNoun);
+        setClass(i, modifier ? ClassEnModifier : ClassEnNounSingular);
         return;
     }
-    if (cls(i) == ClassAdjective && s.IsInNounGroup(i) && !s.IsNounGroupLast(i) &&
+    if (cls(i) == ClassEnAdjective && s.IsInNounGroup(i) && !s.IsNounGroupLast(i) &&
         s.WordInList(i, u"<pretty><still>"_s) && s.WordClassInSet(n, ModifiedByPrettyStill)) {
-        setClass(i, ClassAdverb);
+        setClass(i, ClassEnAdverb);
         w(i)->AddFeature(FeatTemporaryModifier);
         return;
     }
@@ -199,7 +194,7 @@ void TParticleRules::Word(int i) {
 bool TParticleRules::homeAfterPreposition(int i) {
     if (!s.WordIs(i, u"home"_s) || !s.WordCategoryIs(i - 1, CatPreposition)) return false;
     if (s.IsInNounGroup(i + 1) && i != 1) return false;
-    chooseClass(i, ClassNoun);
+    chooseClass(i, ClassEnNounSingular);
     if (!s.IsInNounGroup(i)) {
         if (s.IsWordInGroup(i)) words->DeleteGroupOfWord(i);
         if (words->AddGroup(i, GroupTypeNoun) < 0) return true;
@@ -213,11 +208,12 @@ bool TParticleRules::homeAfterPreposition(int i) {
 bool TParticleRules::own(int i) {
     const int d = i - 1, n = i + 1;
     const bool nextDeterminesGroup =
-        s.IsInNounGroup(n) && (s.WordCategoryIs(n, CatDeterminer) || cls(n) == ClassNounPlural);
-    const bool verb = s.WordInList(d, OwnAfter) || (s.WordInList(d, InfinitiveMarkers) && s.IsOneWordNounGroup(i)) ||
+        s.IsInNounGroup(n) && (s.WordCategoryIs(n, CatDeterminer) || cls(n) == ClassEnNounPlural);
+    const bool verb = s.WordInList(d, OwnAfter) ||
+                      (s.WordInList(d, InfinitiveMarkers) && s.IsOneWordNounGroup(i)) ||
                       (s.WordIs(d, u"later"_s) && s.WordInList(d - 1, OwnAfter)) ||
                       (s.WordInList(d, u"<who><which><that>"_s) && nextDeterminesGroup) ||
-                      (cls(d) == ClassNounPlural && !s.HasFiniteVerbBefore(d) && nextDeterminesGroup);
+                      (cls(d) == ClassEnNounPlural && !s.HasFiniteVerbBefore(d) && nextDeterminesGroup);
     if (!verb) return false;
     if (s.IsOneWordNounGroup(i)) s.DeleteOneWordGroup(i);
     w(i)->SetText(u"own2"_s);
@@ -235,7 +231,7 @@ void TParticleRules::provided(int i) {
     if (s.IsInNounGroup(n)) {
         const int after = s.SkipAdverbialPhrases(s.SkipBareNounGroups(n, false, true), false);
         if (s.IsFiniteVerbForm(after)) {
-            chooseCategory(i, CatConjunction, ClassConjunction);
+            chooseCategory(i, CatConjunction, ClassEnConjunction);
             return;
         }
     }
@@ -245,13 +241,13 @@ void TParticleRules::provided(int i) {
 
 void TParticleRules::forward(int i) {
     if (s.WordClassInSet(i, S1)) {
-        chooseCategory(i, CatAdjective, ClassAdjective);
+        chooseCategory(i, CatAdjective, ClassEnAdjective);
         attach(i);
     } else if (s.WordInList(i + 1, u"<us><me><him><it><them>"_s) || s.WordIs(i - 1, u"to"_s) ||
                s.WordInList(s.SkipAdverbialsAndNot(i - 1, true), ForwardVerbAfter)) {
         chooseVerb(i);
     } else {
-        chooseCategory(i, CatAdverb, ClassAdverb);
+        chooseCategory(i, CatAdverb, ClassEnAdverb);
     }
 }
 
@@ -267,15 +263,15 @@ bool TParticleRules::isCommandBeforeGroup(int i) {
 
 void TParticleRules::close(int i) {
     if (s.WordClassInSet(i, S2)) {
-        chooseCategory(i, CatAdjective, ClassAdjective);
+        chooseCategory(i, CatAdjective, ClassEnAdjective);
         attach(i);
     } else if (s.WordInList(s.SkipAdverbialsAndNot(i - 1, true), CloseVerbAfter) || isCommandBeforeGroup(i)) {
         chooseVerb(i);
     } else if (s.WordCategoryIs(i + 1, CatNoun)) {
-        chooseCategory(i, CatAdjective, ClassAdjective);
+        chooseCategory(i, CatAdjective, ClassEnAdjective);
         attach(i);
     } else {
-        chooseCategory(i, CatAdverb, ClassAdverb);
+        chooseCategory(i, CatAdverb, ClassEnAdverb);
     }
 }
 
@@ -283,13 +279,13 @@ void TParticleRules::close(int i) {
 void TParticleRules::near(int i) {
     const int d = i - 1, n = i + 1;
     if (s.WordClassInSet(i, S1)) {
-        chooseCategory(i, CatAdjective, ClassAdjective);
+        chooseCategory(i, CatAdjective, ClassEnAdjective);
         attach(i);
     } else if (!s.WordClassInSet(n, GroupOpeners) || s.WordClassInSet(d, AfterNearAdverb)) {
-        chooseCategory(i, CatAdverb, ClassAdverb);
+        chooseCategory(i, CatAdverb, ClassEnAdverb);
     } else {
-        chooseCategory(i, CatPreposition, ClassPreposition);
-        setClass(i, ClassPreposition);
+        chooseCategory(i, CatPreposition, ClassEnPreposition);
+        setClass(i, ClassEnPreposition);
         s.RemoveFromNounGroup(i);
         setGroupKind(n, KindPrepositional);
     }
@@ -302,47 +298,49 @@ int TParticleRules::adjectiveOrAdverbClass(int i) {
         const bool nextNominal = s.WordCategoryIs(n, CatNoun) || s.WordCategoryIs(n, CatAdjective);
         const bool adverb = (!nounHead || !nextNominal) && !s.WordCategoryIs(d, CatDeterminer) &&
                             !s.IsCardinalNumber(n) && !s.WordInList(n, u"<-><\u0097><\u2014><few><many>"_s);
-        return adverb ? ClassAdverb : ClassAdjective;
+        return adverb ? ClassEnAdverb : ClassEnAdjective;
     }
     if (s.WordIs(i, u"dead"_s))
-        return s.WordCategoryIs(n, CatAdjective) || s.WordCategoryIs(n, CatAdverb) ? ClassAdverb : ClassAdjective;
+        return s.WordCategoryIs(n, CatAdjective) || s.WordCategoryIs(n, CatAdverb) ? ClassEnAdverb
+                                                                                   : ClassEnAdjective;
     if (s.WordIs(i, u"still"_s)) {
-        if (s.WordClassInSet(n, FiniteBaseClasses) && !s.BaseFormIs(n, u"be"_s)) return ClassAdverb;
+        if (s.WordClassInSet(n, FiniteBaseClasses) && !s.BaseFormIs(n, u"be"_s)) return ClassEnAdverb;
         if (s.BaseFormIs(d, u"be"_s) && (s.WordCategoryIs(n, CatNumeral) || s.WordClassIs(n, ClassNumeral) ||
                                          s.WordHasFeature(n, FeatNumeralLike) || s.BaseFormInList(n, LargeNumberWords)))
-            return ClassAdverb;
+            return ClassEnAdverb;
     }
-    if (s.WordIs(i, u"hard"_s) && s.WordCategoryIs(n, CatAdjective)) return ClassAdjective;
-    if (s.WordCategoryIs(n, CatNoun)) return ClassAdjective;
-    if (s.WordInList(i, u"<further><better>"_s) && s.IsInNounGroup(i) && !s.IsNounGroupLast(i)) return ClassAdjective;
+    if (s.WordIs(i, u"hard"_s) && s.WordCategoryIs(n, CatAdjective)) return ClassEnAdjective;
+    if (s.WordCategoryIs(n, CatNoun)) return ClassEnAdjective;
+    if (s.WordInList(i, u"<further><better>"_s) && s.IsInNounGroup(i) && !s.IsNounGroupLast(i))
+        return ClassEnAdjective;
     const int o = s.FindCategoryInSet(d, CategorySetOf({CatVerb}), true);
     const bool inGroup = s.IsInNounGroup(i);
     if (!s.WordInList(o, BeForms)) {
-        if (inGroup && !s.IsNounGroupFirst(i) && s.WordClassInSet(d, Articles)) return ClassAdjective;
+        if (inGroup && !s.IsNounGroupFirst(i) && s.WordClassInSet(d, Articles)) return ClassEnAdjective;
         if (inGroup && !s.IsNounGroupFirst(i) && !s.IsNounGroupLast(i) && s.WordClassInSet(d, PreNominal))
-            return ClassAdjective;
-        return ClassAdverb;
+            return ClassEnAdjective;
+        return ClassEnAdverb;
     }
-    if (s.WordIs(i, u"round"_s)) return ClassAdjective;
-    if (s.WordIs(i, u"outside"_s)) return ClassAdverb;
-    if (s.WordIs(i, u"still"_s) && s.IsNounGroupFirst(i)) return ClassAdverb;
-    if (s.WordIs(n, u"not"_s) && primary(i) == CatAdjective) return ClassAdjective;
-    if (s.WordClassInSet(n, WordClassSetOf({ClassIngForm, ClassEdForm, ClassPastParticiple})) ||
+    if (s.WordIs(i, u"round"_s)) return ClassEnAdjective;
+    if (s.WordIs(i, u"outside"_s)) return ClassEnAdverb;
+    if (s.WordIs(i, u"still"_s) && s.IsNounGroupFirst(i)) return ClassEnAdverb;
+    if (s.WordIs(n, u"not"_s) && primary(i) == CatAdjective) return ClassEnAdjective;
+    if (s.WordClassInSet(n, WordClassSetOf({ClassEnIngForm, ClassEdForm, ClassPastParticiple})) ||
         s.WordCategoryIs(n, CatAdjective) || s.WordCategoryIs(n, CatAdverb))
-        return ClassAdverb;
-    return ClassAdjective;
+        return ClassEnAdverb;
+    return ClassEnAdjective;
 }
 
 void TParticleRules::adjectiveOrAdverb(int i) {
     const int wordClass = adjectiveOrAdverbClass(i);
-    if (wordClass == ClassAdjective) {
-        chooseCategory(i, CatAdjective, ClassAdjective);
-        setClass(i, ClassAdjective);
+    if (wordClass == ClassEnAdjective) {
+        chooseCategory(i, CatAdjective, ClassEnAdjective);
+        setClass(i, ClassEnAdjective);
         attach(i);
         return;
     }
-    chooseCategory(i, CatAdverb, ClassAdverb);
-    setClass(i, ClassAdverb);
+    chooseCategory(i, CatAdverb, ClassEnAdverb);
+    setClass(i, ClassEnAdverb);
     if (TBaseExprGroup* g = NounGroupAt(s, i)) {
         // At the group's edge (only adverbs and conjunctions between it and the first or last word).
         const auto light = [this](int k) {
@@ -384,12 +382,12 @@ bool TParticleRules::afterLikeWord(int i) {
         if (s.WordInList(d, u"<the><an>"_s) && s.IsOneWordNounGroup(d)) {
             words->DeleteGroupOfWord(d);
             MoveGroupStart(s, groupWord, d);
-            setClass(i, ClassAdverb);
+            setClass(i, ClassEnAdverb);
         } else if (s.WordIs(i, u"since"_s) && s.WordIs(n, u"what"_s) && s.IsInBareNounGroup(e) &&
                    s.IsFiniteVerbForm(s.GetGroupLast(e) + 1)) {
-            chooseClass(i, ClassConjunction);
+            chooseClass(i, ClassEnConjunction);
         } else if (s.WordIs(i, u"since"_s) && s.BaseFormIs(d, u"have"_s) && s.WordClassInSet(n, PastForms)) {
-            chooseClass(i, ClassAdverb);
+            chooseClass(i, ClassEnAdverb);
         } else {
             int o = groupWord;
             if ((s.WordInList(n, u"<one><many><some>"_s) || s.IsCardinalNumber(n)) && s.WordIs(n + 1, u"of"_s) &&
@@ -398,20 +396,20 @@ bool TParticleRules::afterLikeWord(int i) {
             const int t = s.SkipAdverbialPhrases(s.GetGroupLast(o) + 1, false);
             const bool pastAfterBeing = s.WordClassInSet(t, PastForms) && s.WordIs(t - 1, u"being"_s);
             const bool clause = ((s.IsFiniteVerbWord(t) || s.IsLikelyFinitePast(t, LikelyFiniteLimit)) &&
-                                 cls(t) != ClassIngForm && !pastAfterBeing) ||
+                                 cls(t) != ClassEnIngForm && !pastAfterBeing) ||
                                 (s.WordIs(n, u"you"_s) && s.WordClassInSet(t, YouVerbBeforeObject) &&
                                  s.WordInList(t + 1, ObjectPronouns));
-            chooseClass(i, clause ? ClassConjunction : ClassPreposition);
+            chooseClass(i, clause ? ClassEnConjunction : ClassEnPreposition);
             setGroupKind(groupWord, clause ? KindSubject : KindPrepositional);
         }
     } else if (after && s.WordCategoryIs(n, CatAdverb) && s.IsInBareNounGroup(e)) {
-        chooseClass(i, ClassPreposition);
+        chooseClass(i, ClassEnPreposition);
         MoveGroupStart(s, e, n);
         setGroupKind(n, KindPrepositional);
     } else if (s.IsExistentialThere(n)) {
-        chooseClass(i, ClassConjunction);
+        chooseClass(i, ClassEnConjunction);
     } else {
-        chooseClass(i, ClassAdverb);
+        chooseClass(i, ClassEnAdverb);
     }
     return true;
 }
@@ -427,7 +425,7 @@ bool TParticleRules::aboutBeforeQuantity(int i) {
 // "turned off": a past form, a preposition and the pair a key of the main dictionary.
 bool TParticleRules::isPhrasalParticle(int i) {
     const int d = i - 1, c = i - 2;
-    if (cls(d) != ClassPreposition || !s.WordClassInSet(c, PastForms)) return false;
+    if (cls(d) != ClassEnPreposition || !s.WordClassInSet(c, PastForms)) return false;
     TDictionariesSubset* subset = w(i)->Subset;
     if (!subset || !subset->MainDictionary) return false;
     int index = -1;
@@ -446,17 +444,17 @@ bool TParticleRules::prepositionOrAdverb(int i) {
     TBaseExprWord* word = w(i);
     const bool overOff = s.WordInList(i, u"<off><over>"_s);
     if (!(readingClasses(word) == std::set<int>{90, 99} || overOff)) return false;
-    if (!(cls(i) != ClassAdverb || s.WordInList(i, PhrasalParticles))) return false;
+    if (!(cls(i) != ClassEnAdverb || s.WordInList(i, PhrasalParticles))) return false;
     const int d = i - 1, n = i + 1;
     const bool phrasal = isPhrasalParticle(i);
-    if (cls(d) == ClassPreposition && !phrasal) {
-        chooseClass(i, ClassAdverb);
+    if (cls(d) == ClassEnPreposition && !phrasal) {
+        chooseClass(i, ClassEnAdverb);
         word->AddFeature(FeatAdverbAfterPreposition);
         if (s.IsInNounGroup(n)) MoveGroupStart(s, n, i);
         return true;
     }
     if (aboutBeforeQuantity(i)) {
-        chooseClass(i, ClassAdverb);
+        chooseClass(i, ClassEnAdverb);
         if (s.IsInNounGroup(n)) {
             if (s.IsInNounGroup(i) && !s.InSameGroup(i, n)) words->DeleteGroupOfWord(i);
             MoveGroupStart(s, n, i);
@@ -470,7 +468,7 @@ bool TParticleRules::prepositionOrAdverb(int i) {
         return true;
     }
     if (s.IsInNounGroup(n)) {
-        chooseClass(i, ClassPreposition);
+        chooseClass(i, ClassEnPreposition);
         TBaseExprGroup* g = NounGroupAt(s, n);
         if (g->First <= i) {
             // The group ran over the word: its part before the word stands alone, the rest follows it.
@@ -489,15 +487,15 @@ bool TParticleRules::prepositionOrAdverb(int i) {
         }
         setGroupKind(n, KindPrepositional);
     } else if (s.WordClassIs(n, ClassEdForm) && EdUseOf(w(n)) == 0 && s.IsInNounGroup(n + 1)) {
-        chooseClass(i, ClassPreposition);
+        chooseClass(i, ClassEnPreposition);
         w(n)->CategoryMark1 = EdUseAdjectival;
         attach(n);
     } else if (s.WordInList(n, u"<that><that of>"_s) || isUngroupedName(n) ||
                (s.WordIs(i, u"by"_s) && s.IsClauseEnd(i) && s.SentenceEndContains(u":"_s)) ||
                (s.WordIs(i, u"over"_s) && s.WordIs(n, u"how"_s))) {
-        chooseClass(i, ClassPreposition);
+        chooseClass(i, ClassEnPreposition);
     } else {
-        chooseClass(i, ClassAdverb);
+        chooseClass(i, ClassEnAdverb);
     }
     return true;
 }
@@ -508,11 +506,11 @@ void TParticleRules::conjunctionOrPreposition(int i) {
     const int o = s.SkipPrepositionalPhrases(nGrouped ? s.GetGroupLast(n) + 1 : n + 1, false, false, false);
     const bool verbAfter = s.WordCategoryIs(o, CatVerb);
     const auto conjunction = [&](bool subject) {
-        chooseClass(i, ClassConjunction);
+        chooseClass(i, ClassEnConjunction);
         if (subject) setGroupKind(n, KindSubject);
     };
     const auto preposition = [&] {
-        chooseClass(i, ClassPreposition);
+        chooseClass(i, ClassEnPreposition);
         setGroupKind(n, KindPrepositional);
     };
     if (s.WordIs(i, u"for"_s)) {
@@ -522,7 +520,7 @@ void TParticleRules::conjunctionOrPreposition(int i) {
                    !s.WordClassInSet(o, NotClauseVerbAfterFor)) {
             conjunction(true);
         } else if (s.WordCategoryIs(n, CatAdverb) && !nGrouped && s.IsInNounGroup(n + 1)) {
-            chooseClass(i, ClassPreposition);
+            chooseClass(i, ClassEnPreposition);
             MoveGroupStart(s, n + 1, n);
             setGroupKind(n, KindPrepositional);
         } else {
@@ -530,17 +528,17 @@ void TParticleRules::conjunctionOrPreposition(int i) {
         }
         return;
     }
-    if (nGrouped && verbAfter && cls(o) != ClassIngForm) {
+    if (nGrouped && verbAfter && cls(o) != ClassEnIngForm) {
         conjunction(true);
     } else if (nGrouped) {
         preposition();
     } else if (s.WordIs(i, u"until"_s) && s.WordIs(n, u"that"_s) && s.IsInNounGroup(n + 1) &&
                s.BaseFormInCategory(s.GetNounGroupHead(n + 1), u"time$"_s)) {
-        chooseClass(i, ClassPreposition);
+        chooseClass(i, ClassEnPreposition);
         MoveGroupStart(s, n + 1, n);
         setGroupKind(n, KindPrepositional);
     } else {
-        chooseClass(i, ClassConjunction);
+        chooseClass(i, ClassEnConjunction);
     }
 }
 
@@ -563,7 +561,7 @@ void TParticleRules::AboutAndPastForms(int i) {
             if (numberToken || quantityDeterminer) s.ReplaceWordText(i, u"about2"_s, false);
         }
     }
-    if (cls(i) == ClassEdForm && cls(d) == ClassPreposition) {
+    if (cls(i) == ClassEdForm && cls(d) == ClassEnPreposition) {
         TBaseExprWord* word = w(i);
         word->CategoryMark1 = EdUseAdjectival;
         setClass(i, ClassPastParticiple);
@@ -584,8 +582,8 @@ bool TExpressionEn::IsStrandedAbout(int a) {
                           IsInfinitiveAfterTo(a - 1);
     if (!question) return false;
     TBaseExprWord* w = words->GetWord(a);
-    w->ChooseMeaningOfClass(WordClassSetOf({ClassPreposition}), false);
-    w->SetWordClass(ClassPreposition);
+    w->ChooseMeaningOfClass(WordClassSetOf({ClassEnPreposition}), false);
+    w->SetWordClass(ClassEnPreposition);
     return true;
 }
 

@@ -27,26 +27,8 @@ constexpr int CaseGenitive = 2;
 constexpr int CaseDative = 3;
 constexpr int NumberPlural = 2;
 
-constexpr int KindDativeSubject = 33;
-constexpr int KindRetainedObject = 34;
-
 constexpr int FeatSayingVerb = 16;
-constexpr int FeatNoSubjectAgreement = 50; // an auxiliary whose function the passive verb took over
-constexpr int FeatChainHeadOwnOutput = 51;
-constexpr int FeatImpersonalMan = 85;
-constexpr int FeatSubjectless = 86;
 constexpr int FeatAgentByGroup = 88;
-constexpr int FeatRetainedObjectVerb = 104;
-constexpr int FeatChainPersonSet = 112;
-constexpr int FeatInsertedConjunction = 133;
-constexpr int FeatNoOwnSubject = 145;
-constexpr int FeatThatClauseVerb = 147;
-constexpr int FeatPersonNoun = 170;
-constexpr int FeatComplementStart = 195;
-constexpr int FeatPolishClauseStart = 197;
-constexpr int FeatTenseTaken = 204;
-constexpr int FeatChainTailPassive = 44;
-constexpr int FeatChainTailGoverned = 45;
 
 constexpr int GFlagPassiveAgent = 39;
 constexpr int GFlagPlacedBefore = 44;
@@ -113,7 +95,7 @@ void TExpressionEn::JoinPredicativeParticles() {
                     }
                 }
                 if (polish && textIs(i, u"over")) {
-                    wordOf(i)->WordClass = ClassAdjective;
+                    wordOf(i)->WordClass = ClassEnAdjective;
                     renderWord(i, u"skończony *5"_s);
                     if (!nounGroupOf(i)) {
                         const int gi = GetWords()->AddGroup(i, GroupTypeNoun);
@@ -230,7 +212,7 @@ void TExpressionEn::RestructurePassives() {
                 if (kind == 1) {
                     verb->AddFeature(FeatSubjectless);
                     verb->AddFeature(FeatNoOwnSubject);
-                    if (target == TargetGerman) verb->AddFeature(FeatImpersonalMan);
+                    if (target == TargetGerman) verb->AddFeature(FeatGermanMan);
                     if (IsValidIndex(h)) wordOf(h)->TargetVoice = VoiceImpersonal;
                     infinitive->FormCode = verb->FormCode;
                     infinitive->PersonNumber = verb->PersonNumber;
@@ -240,7 +222,7 @@ void TExpressionEn::RestructurePassives() {
                     if (categoryOf(k - 1) == CatPreposition) --k;
                     if (GetWords()->InsertWord(k, u"CONJ1"_s, QString(), false, false, false)) {
                         wordOf(k)->AddFeature(FeatInsertedConjunction);
-                        wordOf(k)->AddFeature(polish ? FeatPolishClauseStart : FeatClauseStart);
+                        wordOf(k)->AddFeature(polish ? FeatSubordinateClauseStart : FeatClauseStart);
                         ++next; // the clause end moved one word on
                         if (sg) {
                             if (!polish) {
@@ -305,7 +287,7 @@ void TExpressionEn::RestructurePassives() {
                         }
                     }
                 }
-            } else if (baseFormIn(c, TellingVerbs) && WordHasFeature(s, FeatPersonNoun)) {
+            } else if (baseFormIn(c, TellingVerbs) && WordHasFeature(s, FeatPerson)) {
                 // 4. telling a person
                 moveToOutput();
                 if (polish) {
@@ -318,13 +300,13 @@ void TExpressionEn::RestructurePassives() {
             // tail rules: silent auxiliaries hand their negation on
             const int cf = GetClauseFirst(c);
             if ((verb->HasFeature(FeatSubjectless) || verb->HasFeature(FeatAgentByGroup)) &&
-                (verb->HasFeature(FeatChainTailPassive) || verb->HasFeature(FeatChainTailGoverned))) {
+                (verb->HasFeature(FeatPassiveParticiple) || verb->HasFeature(FeatGovernedModalInfinitive))) {
                 for (int n = c - 1; n >= cf && n >= 0; --n) {
                     TBaseExprWord* w = wordOf(n);
                     if (!w->HasFeature(FeatNoSubjectAgreement)) continue;
                     w->ProducesOutput = 0;
                     if (w->Negation1 > 0) verb->Negation1 = w->Negation1;
-                    if (!w->HasFeature(FeatChainTailGoverned)) continue;
+                    if (!w->HasFeature(FeatGovernedModalInfinitive)) continue;
                     const int p = FindChainPartner(c, true);
                     if (!IsValidIndex(p) || p >= n) continue;
                     if (WordHasFeature(p, FeatChainHeadOwnOutput) && wordOf(p)->ProducesOutput) {

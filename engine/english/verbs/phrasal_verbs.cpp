@@ -29,7 +29,6 @@ namespace {
 
 constexpr int ClassParticle116 = 116;
 constexpr int ClassParticle117 = 117;
-constexpr int ClassPreposition = 90;
 constexpr int IdiomGrammarCode = 598;
 constexpr int ParticipleLikelihoodLimit = 50;
 
@@ -187,11 +186,11 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
     if (wordClass == 0 && verb->InitialWordClass > 0) wordClass = verb->InitialWordClass;
     // A base form read as a noun ("Switch", "Turn") that opens its sentence, or follows "please", and
     // takes a particle is the imperative's verb ("Switch off the engine").
-    if (wordClass > 0 && wordClass < ClassVerbBase && surface == base) {
+    if (wordClass > 0 && wordClass < ClassEnVerbBase && surface == base) {
         int k = v - 1;
         while (k >= 0 && (categoryOf(k) == CatAdverb || textIs(k, u"please")))
             --k;
-        if (k < 0) wordClass = ClassVerbBase;
+        if (k < 0) wordClass = ClassEnVerbBase;
     }
     // 2. The first particle position and whether an object stands between.
     int a;
@@ -247,7 +246,7 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
     // 4. Refusals.
     if (IsPhraseAccepted(joinedBase)) return false;
     if (objectBetween && IsWordInTagList(joinedBase, u"<grow into><grow out of>", true, false)) return false;
-    if (objectBetween && joinedBase.endsWith(u" to"_s) && wordClassOf(joinedLast + 1) == ClassVerbBase)
+    if (objectBetween && joinedBase.endsWith(u" to"_s) && wordClassOf(joinedLast + 1) == ClassEnVerbBase)
         return false;
     const bool nounGroupAfter = IsInNounGroup(joinedLast + 1);
     if ((verb->Voice == 2 || wordOf(joinedLast)->Voice == 2) && (objectBetween || nounGroupAfter)) return false;
@@ -278,7 +277,7 @@ bool TExpressionEn::JoinPhrasalVerb(int v, bool objectMode, bool skipAdverbs, bo
     }
     if (IsInPrepositionalGroup(a))
         if (TBaseExprGroup* g = nounGroupOf(a)) g->SetKind(KindObject);
-    if (wordClass != ClassIngForm && wordClass != ClassPastParticiple) RemoveFromNounGroup(v);
+    if (wordClass != ClassEnIngForm && wordClass != ClassPastParticiple) RemoveFromNounGroup(v);
     return true;
 }
 
@@ -287,7 +286,7 @@ void TExpressionEn::JoinBeHavePhrasalVerbs() {
     // a thing they are the plain adjective: "Es ist kalt", "Der Ozean ist blau".
     const auto adjectiveOfThing = [this](int be) {
         const int a = textIs(be + 1, u"not") ? be + 2 : be + 1;
-        if (categoryOf(a) != CatAdjective && wordClassOf(a) != ClassAdjective) return false;
+        if (categoryOf(a) != CatAdjective && wordClassOf(a) != ClassEnAdjective) return false;
         const int s = IsInNounGroup(be - 1) ? GetNounGroupHead(be - 1) : -1;
         if (!IsValidIndex(s)) return false;
         if (textIn(s, u"<it><it1><it11><it2><this><that><that2>")) return true;
@@ -320,7 +319,7 @@ void TExpressionEn::JoinPhrasalVerbs() {
 
 void TExpressionEn::ResolvePrepositionReadings() {
     TWordClassSet preposition;
-    preposition.set(size_t(ClassPreposition));
+    preposition.set(size_t(ClassEnPreposition));
     for (int i = 0; i < GetWords()->GetCount(); ++i) {
         if (!WordHasFeature(i, FeatMayBePrepositionBeforeGroup) || categoryOf(i - 1) == CatPreposition ||
             !IsInNounGroup(i + 1))

@@ -51,7 +51,7 @@ constexpr int PersonNotThird = 12456;
 constexpr int Governed = 1;
 constexpr int GroupNumberPlural = 2;
 
-const TWordClassSet BareVerbClasses = WordClassSetOf({ClassVerbBase, ClassVerbBaseOrPresent});
+const TWordClassSet BareVerbClasses = WordClassSetOf({ClassEnVerbBase, ClassVerbBaseOrPresent});
 const TWordClassSet PerceptionVerbClasses = WordClassSetOf({31, 32, 35, 41, 51, 52, 53, 56, 57});
 
 } // namespace
@@ -77,7 +77,7 @@ void TExpressionEn::MarkBareInfinitives() {
         if (categoryOf(i) == CatVerb && IsPerceptionVerb(i) && IsInBareNounGroup(i + 1) &&
             !WordInList(i + 1, u"<I><she><he><we><they>"_s)) {
             const int v = GetGroupLast(i + 1) + 1;
-            if (WordClassInSet(v, WordClassSetOf({ClassVerbBase, 57}))) {
+            if (WordClassInSet(v, WordClassSetOf({ClassEnVerbBase, 57}))) {
                 govern(v, true);
                 continue;
             }
@@ -151,7 +151,7 @@ void TExpressionEn::SetVerbFormDefaults() {
             WordInList(0, u"<when><if><once><whenever><unless><before><after><as soon as>"_s, true) &&
             WordIs(i - 1, u","_s);
         switch (w->WordClass) {
-        case ClassVerbBase: {
+        case ClassEnVerbBase: {
             if (w->FormCode == 0 && w->RuleValue6 < Governed) {
                 const bool why =
                     WordIs(i - 1, u"why"_s, true) && (i - 1 == 0 || GetClauseFirst(i - 1) == i - 1);
@@ -229,7 +229,7 @@ void TExpressionEn::ResolveNounVerbByGroups() {
         const int cls = w->WordClass;
         int verb = -1;
         int noun = -1;
-        if (alt == 4 && cls == ClassNounSingular) {
+        if (alt == 4 && cls == ClassEnNounSingular) {
             if (WordIs(i - 1, u"which"_s, true) && plural(i - 2) && !finiteVerbAfter(i)) {
                 verb = i;
             } else if ((WordClassInSet(i - 1, WordClassSetOf({82, 103, 105})) ||
@@ -238,13 +238,13 @@ void TExpressionEn::ResolveNounVerbByGroups() {
                 verb = i;
                 w->RuleValue6 = Governed;
             }
-        } else if (alt == ClassNounPluralOther && cls == ClassNounPlural) {
+        } else if (alt == ClassNounPluralOther && cls == ClassEnNounPlural) {
             if (WordIs(i - 1, u"which"_s, true) && !finiteVerbAfter(i)) verb = i;
         } else if (!HasRelativeBefore(i)) {
             const int f = IsInBareNounGroup(i - 1) ? GetGroupFirst(i - 1) : -1;
             TBaseExprGroup* g = f >= 0 ? nounGroupOf(i - 1) : nullptr;
-            if (alt == 4 && cls == ClassVerbBase && g &&
-                wordClassOf(GetNounGroupHead(i - 1)) == ClassNounSingular && IsFiniteVerbForm(f - 1) &&
+            if (alt == 4 && cls == ClassEnVerbBase && g &&
+                wordClassOf(GetNounGroupHead(i - 1)) == ClassEnNounSingular && IsFiniteVerbForm(f - 1) &&
                 !IsPerceptionVerb(f - 1) && !plural(i - 1)) {
                 if (g->Kind != KindPredicativeNoun) g->SetKind(KindObject);
                 noun = i;
@@ -266,7 +266,7 @@ void TExpressionEn::ResolveNounVerbByGroups() {
             }
         }
         if (noun < 0 && verb < 0 && (alt == 4 || alt == 5 || alt == ClassNounPluralOther) &&
-            (cls == ClassVerbBase || cls == ClassVerbThirdPerson)) {
+            (cls == ClassEnVerbBase || cls == ClassVerbThirdPerson)) {
             if (IsInBareNounGroup(i - 1) && GetGroupFirst(i - 1) == 0) {
                 const int v = SkipPrepositionalPhrases(i + 1, false, false, false);
                 if (IsFiniteVerbWord(v) && NounAgreesWithVerb(alt, wordClassOf(v), wordOf(v)->Text)) noun = i;

@@ -15,7 +15,6 @@ namespace wf::german {
 
 // ---- verb-form classes ----
 inline constexpr int ClassInfinitiveBeforeModal = 98;   // infinitive before a dependent modal infinitive
-inline constexpr int ClassDependentInfinitive = 99;     // infinitive that depends on another verb
 inline constexpr int ClassPresentSecondSingular = 106;  // agrees with "du"
 inline constexpr int ClassThirdSingular = 107;          // third singular present (second with "du")
 inline constexpr int ClassTForm = 108;                  // second singular, second plural or third singular
@@ -78,9 +77,6 @@ inline constexpr int AspectPerfectWithSein = 2;
 // ---- features only the verb passes use ----
 inline constexpr int FeatParticipleBeforeGehabt = 119;
 inline constexpr int FeatEsGibt = 154;
-
-// ---- priorities ----
-inline constexpr int PriorityPreferred = 100;
 
 // A set of class ranges, each [first, last].
 inline TWordClassSet ClassRanges(std::initializer_list<std::pair<int, int>> ranges) {

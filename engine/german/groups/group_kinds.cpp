@@ -26,9 +26,6 @@ bool german::CaseCodeHasPair(const QString& code, QChar low, QChar high) {
 
 namespace {
 
-constexpr int KindNoRole = 4;
-constexpr int KindDative = 17;
-constexpr int KindGenitive = 21;
 constexpr int GFlagPartitive = 23;
 constexpr int NumberPlural = 2;
 constexpr int ClassZuInfinitiveForm = 150;
@@ -55,8 +52,8 @@ int kindFromCode(const QString& code) {
     if (CaseCodeHasPair(code, u'3', u'4') || CaseCodeHasPair(code, u'7', u'8')) return KindObjectPronounCD;
     if (CaseCodeHasPair(code, u'2', u'3') || CaseCodeHasPair(code, u'6', u'7')) return KindGC;
     if (!n1 && !n5 && (a4 || a8)) return KindObject;
-    if (hasDigit(code, u'3') || hasDigit(code, u'7')) return KindDative;
-    if (hasDigit(code, u'2') || hasDigit(code, u'6')) return KindGenitive;
+    if (hasDigit(code, u'3') || hasDigit(code, u'7')) return KindFirstObject;
+    if (hasDigit(code, u'2') || hasDigit(code, u'6')) return KindAttribute;
     return -1;
 }
 
@@ -201,7 +198,7 @@ void KindAssigner::kindsFromCodes() {
             continue;
         int kind = -1;
         if (s.WordInList(i, u"<ihrer><Ihrer>"_s) && g->First == g->Last)
-            kind = KindGenitive;
+            kind = KindAttribute;
         else if (s.WordInList(i, u"<ihr5><ihr0>"_s) || s.BaseFormInList(i, u"<ihr5><ihr0>"_s))
             kind = KindSD;
         else
@@ -338,7 +335,8 @@ void KindAssigner::settleClause(int f, int l) {
                 if (s.IsAndOrComma(k)) {
                     --k;
                 } else if (s.IsWordInGroup(k) &&
-                           s.GroupKindInSet(k, GroupKindSetOf({KindSE, KindDative, KindGenitive, KindGC}))) {
+                           s.GroupKindInSet(
+                               k, GroupKindSetOf({KindSE, KindFirstObject, KindAttribute, KindGC}))) {
                     k = s.GetGroupFirst(k) - 1;
                 } else if (s.IsInPrepositionalGroup(k)) {
                     k = s.GetGroupFirst(k) - 1;

@@ -22,8 +22,6 @@ constexpr int TargetCaseNominative = 1;
 constexpr int TargetCaseGenitive = 2;
 constexpr int NumberSingular = 1;
 constexpr int NumberPlural = 2;
-constexpr int GroupKindQuantity = 4;
-constexpr int GroupKindPrepositional = 5;
 constexpr int ClassSuperlativeEn = 72;
 constexpr int ClassSuperlative = 70;
 constexpr int ClassAdjectiveE = 51;
@@ -175,7 +173,7 @@ void TExpressionDe::AdjustNounGroups() {
             const QString code = IntersectCaseCodes(g->CaseText, u"5"_s);
             g->CaseText = code.isEmpty() ? u"5"_s : code;
             g->Number = NumberPlural;
-            g->Kind = GroupKindQuantity;
+            g->Kind = KindQuantity;
             if (TargetLanguage == LanguagePolish) noun->RuleValue2 = noun->TargetNumber = 2;
         } else if (IsNounGroupLast(i) && BaseFormInList(i, u"<Anfang><Mitte><Ende>"_s) && IsOneWordNounGroup(i + 1) &&
                    WordHasFeature(i + 1, FeatMonthName) && NounGroupCaseMatches(i + 1, u"1"_s, true, false)) {
@@ -233,7 +231,7 @@ void TExpressionDe::AdjustNounGroups() {
         if (IsOneWordNounGroup(i) && WordInList(i, u"<Anfang><Ende>"_s) && WordHasFeature(i + 1, FeatYear)) {
             words->DeleteGroupOfWord(i);
             w->Category = CatPreposition;
-            if (IsWordInGroup(i + 1)) group(i + 1)->SetKind(GroupKindPrepositional);
+            if (IsWordInGroup(i + 1)) group(i + 1)->SetKind(KindPrepositional);
             w->SetText(w->Text + u'P');
             if (w->Meanings.GetCount() == 0) w->LookUpText();
             w->Category = CatPreposition;

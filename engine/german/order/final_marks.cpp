@@ -23,15 +23,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int FeatSpecialInfinitive = 24;
-constexpr int FeatOutput80 = 80;
-constexpr int FeatOutput105 = 105;
-constexpr int FeatOutput138 = 138;
-constexpr int FeatOutput139 = 139;
-constexpr int FeatOutput141 = 141;
-constexpr int FeatQuantity219 = 219;
 constexpr int FeatAdverbial132 = 132;
-constexpr int EntryOptionAdverbial9 = 9;
 constexpr int GFlagAgreesWithSubject = 39;
 constexpr int GFlagSubjectAfterVerb = 40;
 constexpr int GFlagSubjectBeforePredicate = 23;
@@ -114,16 +106,16 @@ void setWordMarks(TExpressionDe& s, int i) {
         const int verb = s.FindClauseVerbComplement(i, verbClasses(), -1, false);
         special = s.BaseFormInList(verb, u"<mögen><mögen2><möchten><wollen>"_s);
     }
-    if (special) w->AddFeature(FeatSpecialInfinitive);
+    if (special) w->AddFeature(FeatGermanSpecialInfinitive);
     // 9. Translated adjectives and participles lose their capital.
     if (s.WordClassInSet(i, german::AdjectiveOrParticipleClasses()) && w->Translate) w->CapitalizedMark = 0;
     // 10. Output features.
-    if (w->HasFeature(FeatOutput80)) w->AddFeature(FeatOutput139);
-    if ((w->HasFeature(FeatOutput80) && (!s.IsInNounGroup(i) || s.IsNounGroupLast(i)) &&
-         !w->HasFeature(FeatOutput105) && !s.GroupHasFlag(i, GFlagPredicativeAfterWhen)) ||
+    if (w->HasFeature(FeatIndefiniteArticle)) w->AddFeature(FeatNumberFromSubject);
+    if ((w->HasFeature(FeatIndefiniteArticle) && (!s.IsInNounGroup(i) || s.IsNounGroupLast(i)) &&
+         !w->HasFeature(FeatRelatedGenderBack) && !s.GroupHasFlag(i, GFlagPredicativeAfterWhen)) ||
         wordClass == 197 || wordClass == 198) {
-        w->AddFeature(FeatOutput138);
-        w->AddFeature(FeatOutput141);
+        w->AddFeature(FeatGenderFromSubject);
+        w->AddFeature(FeatOwnNumeralKind);
     }
     // 11. Adverbial use. For English, an adjective used as an adverb takes the word's own adverb reading
     // when it has one ("täglich" daily, "kurz" briefly, "genau" exactly) rather than an "-ly" made from
@@ -139,7 +131,7 @@ void setWordMarks(TExpressionDe& s, int i) {
                 if (meanings.GetItem(m).Category == CatAdverb)
                     ownAdverb = s.ChooseMeaningOfClass(i, meanings.GetItem(m).WordClass);
         }
-        if (!ownAdverb) w->IncludeEntryOption(EntryOptionAdverbial9);
+        if (!ownAdverb) w->IncludeEntryOption(EntryOptionGermanAdverbial);
     }
     // 12. "wenige" inside a plural group, Polish.
     if (s.TargetLanguage == LanguagePolish && s.WordInList(i, u"<wenige><wenigen>"_s) &&
@@ -147,7 +139,7 @@ void setWordMarks(TExpressionDe& s, int i) {
         w->ReplaceTranslations(u"nieliczny *5"_s, true);
     // 13. Quantity words.
     if (s.BaseFormInList(i, u"<viele><viel><wenige><wenig><meist><meisten><zu wenig><doppelt so viele><doppelt soviel>"_s))
-        w->AddFeature(FeatQuantity219);
+        w->AddFeature(FeatNumeralMark);
     // 14-16. Agreement and order flags of verb groups.
     if (inVerbGroup(s, i) && s.IsVerbGroupFirst(i)) {
         const int subject = s.FindClauseSubjectDe(i, false, true);
@@ -269,8 +261,8 @@ void englishRules(TExpressionDe& s) {
                     const int head = s.GetNounGroupHead(subject);
                     TBaseExprWord* h = words->GetWord(head);
                     TBaseExprGroup* hg = h->GetGroup();
-                    if (hg->Gender > 0 && hg->Gender == w->GetGroup()->Gender && hg->Number < 2 && !h->HasFeature(170) &&
-                        s.WordClassInSet(head, german::NounClasses())) {
+                    if (hg->Gender > 0 && hg->Gender == w->GetGroup()->Gender && hg->Number < 2 &&
+                        !h->HasFeature(FeatPerson) && s.WordClassInSet(head, german::NounClasses())) {
                         w->TargetGender = 4;
                         w->ReplaceTranslations(u"it"_s, true);
                     }
@@ -286,11 +278,11 @@ void polishRules(TExpressionDe& s) {
         if (s.WordIs(i, u"viel"_s) && s.IsInNounGroup(i) && !s.IsNounGroupFirst(i) && !s.IsNounGroupLast(i) &&
             s.WordClassIs(i - 1, 247) &&
             s.WordClassInSet(i + 1, WordClassSetOfRanges({{50, 90}, {160, 179}, {191, 195}, {197, 198}})))
-            words->GetWord(i)->AddFeature(220);
+            words->GetWord(i)->AddFeature(FeatNoPolishNumberForm);
         else if (s.WordClassInSet(i, WordClassSetOf({50, 60, 70})) && s.IsCompoundStart(i) && s.WordIs(i + 1, u"-"_s) &&
                  s.WordClassInSet(s.GetCompoundLast(i),
                                   WordClassSetOfRanges({{51, 59}, {61, 69}, {71, 90}, {160, 169}, {171, 179}, {191, 195}})))
-            words->GetWord(i)->AddFeature(146);
+            words->GetWord(i)->AddFeature(FeatKeepsSplitHyphen);
     }
     // The second scan's sentence-specific moves ("deshalb", "stark"/"aggressiv" with "senken").
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -413,13 +405,13 @@ void TExpressionDe::MarkPerfectForWerden() {
     for (int i = 0; i < words->GetCount(); ++i) {
         const int code = IsWordInGroup(i) ? words->GetWord(i)->GetGroup()->VerbForm : 0;
         if (setting && (code == 8 || code == 13)) {
-            words->GetWord(i)->AddFeature(FeatSpecialInfinitive);
+            words->GetWord(i)->AddFeature(FeatGermanSpecialInfinitive);
             continue;
         }
         if (!VerbCodeInSet(i, WordClassSetOf({2, 16})) || !BaseFormIs(i, u"reduzieren"_s)) continue;
         if ((WordIs(i + 1, u"an"_s) && WordIs(i + 2, u"dem"_s) && WordHasFeature(i + 3, FeatDayName)) ||
             BaseFormInCategory(i + 1, u"onweekday$"_s))
-            words->GetWord(i)->AddFeature(FeatSpecialInfinitive);
+            words->GetWord(i)->AddFeature(FeatGermanSpecialInfinitive);
     }
 }
 

@@ -168,8 +168,8 @@ void TExpressionDe::ApplyPrepositionGovernment() {
                 group->SetKind(KindPrepositional);
                 group->IncludeFlag(GFlagPredicateOf);
                 TBaseExprWord* adjective = words->GetWord(i + 1);
-                adjective->AddFeature(80);
-                adjective->AddFeature(105);
+                adjective->AddFeature(FeatIndefiniteArticle);
+                adjective->AddFeature(FeatRelatedGenderBack);
                 adjective->ExcludeFeature(FeatGermanAdverbialUse);
             }
             if (!IsNounGroupFirst(i) || GroupHasFlag(i, GFlagChainContinuesEarlier) || GroupKindIs(i, KindSubject))
@@ -299,13 +299,13 @@ void TExpressionDe::ApplyNumeralGovernment() {
                 lang->ProducesOutput = 0;
                 // The blank before a word that writes nothing goes with it.
                 words->GetBeforeAfter(i + 2).Before.remove(u' ');
-                lang->ExcludeFeature(80);
+                lang->ExcludeFeature(FeatIndefiniteArticle);
                 lang->AddFeature(FeatGermanAdverbialUse);
                 if (TargetLanguage == LanguagePolish) w->WordsBefore.prepend(u"przez "_s);
                 if (TargetLanguage == LanguageEnglish) w->WordsBefore.prepend(u"for "_s);
             } else if (WordIs(i + 2, u"später"_s)) {
                 TBaseExprWord* later = words->GetWord(i + 2);
-                later->ExcludeFeature(80);
+                later->ExcludeFeature(FeatIndefiniteArticle);
                 later->AddFeature(FeatGermanAdverbialUse);
             }
         }
@@ -378,7 +378,7 @@ void markCompoundParts(TExpressionDe& s, int i) {
     const int target = s.TargetLanguage;
     const bool romance = target >= LanguageFrench && target <= LanguagePortuguese;
     static const QString kept = u"<ausser-><außer-><US->"_s;
-    const bool open = !followsHyphenatedWord(s, i) && !w->HasFeature(135);
+    const bool open = !followsHyphenatedWord(s, i) && !w->HasFeature(FeatSuspendedCompound);
     bool separate = false;
     if (open && parts.GetCount() == 1) {
         TBaseExprWord* p = parts.WordAt(0);

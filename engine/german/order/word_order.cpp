@@ -205,7 +205,8 @@ void moveVerbAfterSubject(TExpressionDe& s, int v, int b, int clauseEnd, int p, 
     TBaseExprWord* verb = wordAt(s, v);
     TBaseExprWord* objectPronoun = p > v && p < t ? wordAt(s, p) : nullptr;
     verb->AddDebugMarker(u"[CZAS_PRZES_ANG]"_s);
-    if (s.IsValidIndex(s.GetGroupFirst(v) - 1)) s.GetWords()->GetWord(s.GetGroupFirst(v) - 1)->AddFeature(135);
+    if (s.IsValidIndex(s.GetGroupFirst(v) - 1))
+        s.GetWords()->GetWord(s.GetGroupFirst(v) - 1)->AddFeature(FeatKeptInPlace);
     moveGroupTo(s, verb, t);
     if (objectPronoun) moveGroupTo(s, objectPronoun, afterGroup(s, indexOf(s, verb)));
 }
@@ -243,7 +244,7 @@ void TExpressionDe::ReorderCompoundParts() {
         }
         if (meaningless) {
             for (int d = a; d <= b; ++d)
-                words->GetWord(d)->AddFeature(135);
+                words->GetWord(d)->AddFeature(FeatKeptInPlace);
             i = b;
             continue;
         }
@@ -693,7 +694,7 @@ void TExpressionDe::JoinSplitGroups() {
         if (IsAdjectival(c) && GetGroupLast(c) > c) {
             TBaseExprWord* adjective = words->GetWord(c);
             adjective->AddFeature(FeatMovedByRule);
-            adjective->AddFeature(135);
+            adjective->AddFeature(FeatKeptInPlace);
             TBaseExprWord* rest = words->GetWord(c + 1);
             moveWordTo(*this, adjective, afterGroup(*this, c + 1));
             continuation = rest;

@@ -16,7 +16,6 @@ using namespace german;
 namespace {
 
 constexpr int KindRelativeOpener = 1;
-constexpr int KindNoRole = 4;
 constexpr int ClassConjunction = 242;
 constexpr int GenderOfDessen = 13;
 constexpr int NumberSingular = 1;

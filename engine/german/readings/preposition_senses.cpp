@@ -24,12 +24,8 @@ constexpr int FeatPlaceWord188 = 188;
 constexpr int FeatPlaceWord189 = 189;
 constexpr int FeatMovedPostposition = 136;
 constexpr int FeatUmWillen = 137;
-constexpr int FeatNachAsAccordingTo = 196;
 constexpr int GFlagAfterLaut = 44;
 constexpr int TargetCaseGenitive = 2;
-constexpr int ClassPlainWord = 0;
-constexpr int FeatInfinitiveOfUmClause = 150;
-constexpr int KindNoRole = 4;
 
 const QString TwoWayPrepositions = u"<in><an><auf><hinter><neben><über><unter><vor><zwischen>"_s;
 const QString Postpositions = u"<nach><entgegen><gegenüber><gemäß><entlang><halber><zugunsten><zuungunsten>"
@@ -413,7 +409,7 @@ void SenseChooser::umWillen(int i) {
     word(i)->AddFeature(FeatUmWillen);
     word(after)->AddFeature(FeatUmWillen);
     fixFor(i);
-    word(after)->SetWordClass(ClassPlainWord);
+    word(after)->SetWordClass(ClassNoOutput);
     TBaseExprGroup* g = group(i + 1);
     g->SetKind(KindPrepositional);
     g->CaseText = IntersectCaseCodes(u"26"_s, g->CaseText);

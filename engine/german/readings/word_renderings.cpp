@@ -15,9 +15,7 @@ using namespace german;
 
 namespace {
 
-constexpr int FeatPredicativeUse = 80; // an uninflected adjective or participle used predicatively
 constexpr int FeatAdverbialAnyOny = 132;
-constexpr int FeatAlsOfSowohl = 197;
 constexpr int ClassAltAdjective = 58;
 constexpr int CaseDative = 3;
 constexpr int VerbFormConditional = 11;

@@ -17,10 +17,8 @@ using namespace german;
 
 namespace {
 
-constexpr int KindNoRole = 4;
 constexpr int NumberSingular = 1;
 constexpr int NumberPlural = 2;
-constexpr int FeatImpersonalMan = 145;
 constexpr int GFlagNearestAntecedent = 22;
 
 // Forms whose person is taken from the previous clause's verb.
@@ -310,7 +308,7 @@ void TExpressionDe::MarkImpersonalMan() {
             const int mapped = MapCaseCodePolishGerman(verb->GetGroup()->VerbForm, verb->FormCode);
             if (mapped < 1 || mapped > 4) continue;
         }
-        words->GetWord(v)->AddFeature(FeatImpersonalMan);
+        words->GetWord(v)->AddFeature(FeatGermanImpersonalMan);
         if (TargetLanguage == LanguageEnglish && IsInNounGroup(s)) renderManForEnglish(s, c0);
         if (TargetLanguage == LanguagePolish || TargetLanguage == LanguageFrench ||
             TargetLanguage == LanguageItalian || TargetLanguage == LanguageSpanish)

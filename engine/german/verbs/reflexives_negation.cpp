@@ -16,7 +16,6 @@ using namespace german;
 
 namespace {
 
-constexpr int ClassSilent = 0;
 constexpr int NegatedByNicht = 1;
 constexpr int NegatedBySubject = 5;
 constexpr int NegatedByOther = 6;
@@ -156,7 +155,7 @@ bool TExpressionDe::MarkReflexiveVerb(int a, int b) {
     TExprWordDe* pronoun = words->GetWord(a);
     if (taken) {
         carrier->AddFeature(feature);
-        pronoun->SetWordClass(ClassSilent);
+        pronoun->SetWordClass(ClassNoOutput);
         pronoun->ProducesOutput = 0;
         return true;
     }

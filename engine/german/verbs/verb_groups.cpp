@@ -160,13 +160,13 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
     }
     // 2-3. A modal infinitive after an infinitive, with haben (perfect) or werden in the clause.
     if (modal && WordClassInSet(a - 1, beforeModal) && HabenInClause(a - 1, a)) {
-        word->SetWordClass(ClassDependentInfinitive);
+        word->SetWordClass(ClassDeDependentInfinitive);
         word->FormCode = TenseModalInfinitive;
         return;
     }
     if (modal && WordClassInSet(a - 1, beforeModal) && WerdenInClause(a - 1, a)) {
         words->GetWord(a - 1)->SetWordClass(ClassInfinitiveBeforeModal);
-        word->SetWordClass(ClassDependentInfinitive);
+        word->SetWordClass(ClassDeDependentInfinitive);
         word->FormCode = TenseModalInfinitive;
         return;
     }
@@ -179,7 +179,7 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
     }
     // 5. After a modal.
     if (FollowsModalVerb(a)) {
-        word->SetWordClass(ClassDependentInfinitive);
+        word->SetWordClass(ClassDeDependentInfinitive);
         word->FormCode = TenseInfinitive;
         word->AddFeature(FeatGermanModalInfinitive);
         return;
@@ -193,7 +193,7 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
     }
     // 8. After a verb that takes a bare infinitive.
     if (FollowsInfinitiveVerb(a)) {
-        word->SetWordClass(ClassDependentInfinitive);
+        word->SetWordClass(ClassDeDependentInfinitive);
         word->FormCode = TenseInfinitive;
         return;
     }
@@ -207,23 +207,23 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
             (WordIs(a, u"lassen"_s) && WordInList(a + 1, modalsAndWerden)) ||
             (WordIs(a, u"werden"_s) && WordClassInSet(a - 1, WordClassSetOf({99, 115, 170, 197, 198})) &&
              WordInList(a + 1, modalsAndWerden + u"<lassen>"_s));
-        int wordClass = ClassDependentInfinitive;
+        int wordClass = ClassDeDependentInfinitive;
         if (BaseFormIs(a, u"haben"_s) && ModalInfinitiveFollows(a)) {
             wordClass = ClassPluralPresent;
         } else if (modalChain) {
-            wordClass = ClassDependentInfinitive;
+            wordClass = ClassDeDependentInfinitive;
         } else if (WordInList(a + 1, u"<machen><finden>"_s) && !ClauseStartHasFeature(a, true, true)) {
             wordClass = ClassPluralPresent;
         } else if (WordHasFeature(a + 1, FeatGermanModal)) {
             word->AddFeature(FeatGermanModalInfinitive);
         }
         word->SetWordClass(wordClass);
-        if (wordClass == ClassDependentInfinitive) word->FormCode = TenseInfinitive;
+        if (wordClass == ClassDeDependentInfinitive) word->FormCode = TenseInfinitive;
         return;
     }
     // 10. Before a participle or a late verb-form class that takes a bare infinitive.
     if (WordClassInSet(a + 1, ClassRanges({{150, 169}, {171, 200}})) && WordHasFeature(a + 1, FeatBzuLabel)) {
-        word->SetWordClass(ClassDependentInfinitive);
+        word->SetWordClass(ClassDeDependentInfinitive);
         word->FormCode = TenseInfinitive;
         return;
     }
@@ -258,7 +258,7 @@ void TExpressionDe::ResolveInfinitiveForm(int a) {
     }
     // 16. The infinitive ending an instruction, else the plural present.
     if (isInstruction(*this, a)) {
-        word->SetWordClass(ClassDependentInfinitive);
+        word->SetWordClass(ClassDeDependentInfinitive);
         for (int g = 0; g < words->GetGroupCount(); ++g) {
             TExprGroupDe* group = words->GetGroup(g);
             if (!group || group->GroupType != GroupTypeNoun || group->IsPrepositionalKind()) continue;

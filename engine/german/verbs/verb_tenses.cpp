@@ -150,7 +150,7 @@ void TExpressionDe::ComposeHabenTense(int a) {
         LinkAuxiliary(a, d);
         wordAt(*this, e)->AddFeature(FeatPerfModal);
         SetHabenCompositeTense(a, e);
-        wordAt(*this, d)->SetWordClass(ClassDependentInfinitive);
+        wordAt(*this, d)->SetWordClass(ClassDeDependentInfinitive);
         wordAt(*this, e)->SetWordClass(ClassPastParticiple);
     } else if (WordClassInSet(d, ParticipleLike6()) && !IsUndVerbTSich(d)) {
         LinkAuxiliary(a, d);
@@ -169,7 +169,7 @@ void TExpressionDe::ComposeHabenTense(int a) {
 
 void TExpressionDe::ComposeSeinTense(int a) {
     TExprWordDe* sein = wordAt(*this, a);
-    if (sein->WordClass == ClassDependentInfinitive || sein->WordClass == ClassInfinitive) {
+    if (sein->WordClass == ClassDeDependentInfinitive || sein->WordClass == ClassInfinitive) {
         int p = -1;
         bool zu = false;
         if (WordClassInSet(a - 1, ParticipleLike8())) {

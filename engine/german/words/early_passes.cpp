@@ -27,7 +27,6 @@ constexpr int FeatCapitalOpen = 4;
 constexpr quint32 EntryOptionsNominalizedVerb = 66;
 constexpr int EntryOptionNominalizedVerb = 6;
 constexpr int GenderNeuter = 3;
-constexpr int ClassNominalizedVerb = 15;
 constexpr int ClassPossessive = 210;
 constexpr int ClassPersonalSie = 232;
 constexpr int ClassIndefiniteArticle = 246;
@@ -102,14 +101,14 @@ bool TExpressionDe::NominalizeVerbForm(int i) {
                                  word->WordClass == german::ClassZuInfinitive))
         return false;
     if (!word->CapitalizedMark && !word->UpperCaseMark) return false;
-    word->SetWordClass(ClassNominalizedVerb);
+    word->SetWordClass(ClassDeNominalizedVerb);
     word->CapitalizedMark = 0;
     word->AddEntryOptions(EntryOptionsNominalizedVerb);
     for (int m = 0; m < word->Meanings.GetCount(); ++m) {
         TMeaning& meaning = word->Meanings.GetItem(m);
         if (meaning.WordClass != german::ClassInfinitive && meaning.WordClass != german::ClassZuInfinitive)
             continue;
-        meaning.WordClass = ClassNominalizedVerb;
+        meaning.WordClass = ClassDeNominalizedVerb;
         meaning.Category = CatNoun;
         meaning.Gender = 3;
     }

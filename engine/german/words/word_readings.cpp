@@ -22,7 +22,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int DegreeComparative = 1;
-constexpr int FeatSuspendedCompound = 135;
 constexpr int FeatNachBeforePlace = 207;
 constexpr int FeatPlaceBefore = 188;
 constexpr int ClassPossessive = 210;

@@ -197,7 +197,7 @@ struct BuiltWord {
 };
 
 // The texts of the words after step k ran over the built sentence ("text:class" with classes).
-QString afterStep(int step, const std::vector<BuiltWord>& built, bool classes = false, int target = LanguageGerman,
+QString afterStep(QStringView step, const std::vector<BuiltWord>& built, bool classes = false, int target = LanguageGerman,
                   const std::function<void(TExpressionEn&)>& prepare = {}) {
     testing::EnglishPair en(target);
     testing::SentenceBuilder b(en.list());
@@ -206,7 +206,7 @@ QString afterStep(int step, const std::vector<BuiltWord>& built, bool classes = 
         if (w.values) b.set(w.values);
     }
     if (prepare) prepare(*testing::englishSentence(b));
-    testing::runEnglishSteps(b, step, step);
+    testing::runEnglishStep(b, step);
     QStringList out;
     TBaseExprWords* words = b.words();
     EXPECT_TRUE(words->CheckInvariants().isEmpty()) << words->CheckInvariants().toStdString();
@@ -262,7 +262,7 @@ TEST(EnglishTokenRepairs, Contractions) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(afterStep(7, c.words, c.classes).toStdString(), c.expected.toStdString());
+        EXPECT_EQ(afterStep(u"ResolveContractions", c.words, c.classes).toStdString(), c.expected.toStdString());
     }
 }
 
@@ -275,7 +275,7 @@ TEST(EnglishTokenRepairs, PossessiveModalNouns) {
         testing::SentenceBuilder b(en.list());
         b.word(u"his"_s, 60, CatPronoun).word(word, 4, CatUndecided).set(reading(4, CatUndecided, {u"88"_s, u"1"_s}))
             .word(u"skrot1"_s).word(u"x"_s, 1, CatNoun);
-        testing::runEnglishSteps(b, 7, 7);
+        testing::runEnglishStep(b, u"ResolveContractions");
         ASSERT_EQ(b.words()->GetCount(), 3);
         EXPECT_EQ(b.words()->WordAt(1)->Text, expected);
         EXPECT_EQ(b.words()->WordAt(1)->WordClass, 65);
@@ -287,10 +287,11 @@ TEST(EnglishTokenRepairs, CapitalsAndAbbreviations) {
     {
         testing::EnglishPair en;
         en.pair.main({u"job_1 Arbeit *27"_s, u"Job_1 Hiob *113"_s});
-        TExpressionEn* s = en.analyse(u"Job done."_s, 1, 1);
+        en.split(u"Job done."_s);
+        TExpressionEn* s = en.sentence();
         ASSERT_NE(s, nullptr);
         const quint8 sentenceStart = s->GetWords()->WordAt(0)->SentenceStart;
-        s->RunStep(3);
+        s->RunStep(u"ResolveCapitalizedHomographs");
         TBaseExprWord* job = s->GetWords()->WordAt(0);
         EXPECT_EQ(job->Text, u"job"_s);
         EXPECT_EQ(job->SentenceStart, sentenceStart);
@@ -301,7 +302,7 @@ TEST(EnglishTokenRepairs, CapitalsAndAbbreviations) {
         testing::EnglishPair en;
         en.pair.main({u"black_4 schwarz *70"_s, u"Monday_1 Montag *11"_s})
             .categories({u"Monday=weekday$"_s});
-        TExpressionEn* s = en.analyse(u"It was on Black Monday."_s, 3, 3);
+        TExpressionEn* s = en.analyseStep(u"It was on Black Monday."_s, u"ResolveCapitalizedHomographs");
         TBaseExprWords* words = s->GetWords();
         const int black = 3;
         EXPECT_EQ(words->WordAt(black)->Text, u"black"_s);
@@ -314,12 +315,12 @@ TEST(EnglishTokenRepairs, CapitalsAndAbbreviations) {
         testing::SentenceBuilder b(en.list());
         b.word(u"I"_s, 50, CatPronoun).set([](TBaseExprWord& w) { w.SentenceStart = 1; }).word(u"said"_s);
         b.sentence()->AfterCommaQuote = true;
-        testing::runEnglishSteps(b, 2, 2);
+        testing::runEnglishStep(b, u"FixEarlyCapitalsAndAbbreviations");
         EXPECT_FALSE(b.words()->WordAt(0)->SentenceStart);
     }
     // "table 5": a numbered item.
     {
-        const QString out = afterStep(2, {{u"table"_s, 4, CatUndecided, {}},
+        const QString out = afterStep(u"FixEarlyCapitalsAndAbbreviations", {{u"table"_s, 4, CatUndecided, {}},
                                           {u"5"_s, 80, CatNumeral, [](TBaseExprWord& w) {
                                                w.AddFeature(FeatNumberLike);
                                            }}});
@@ -328,7 +329,7 @@ TEST(EnglishTokenRepairs, CapitalsAndAbbreviations) {
         testing::SentenceBuilder b(en.list());
         b.word(u"table"_s, 4, CatUndecided).set([](TBaseExprWord& w) { w.BaseForm = u"table"_s; });
         b.word(u"5"_s, 80, CatNumeral).features({FeatNumberLike});
-        testing::runEnglishSteps(b, 2, 2);
+        testing::runEnglishStep(b, u"FixEarlyCapitalsAndAbbreviations");
         EXPECT_TRUE(b.words()->WordAt(1)->HasFeature(FeatNumberOfItem));
         EXPECT_TRUE(b.words()->WordAt(1)->HasFeature(FeatNumberedItem));
         EXPECT_TRUE(b.words()->WordAt(0)->HasFeature(FeatConditionPrep));
@@ -346,7 +347,7 @@ TEST(EnglishTokenRepairs, ReflexivePersons) {
         testing::EnglishPair en;
         testing::SentenceBuilder b(en.list());
         b.word(c.text, 50, CatPronoun).set([](TBaseExprWord& w) { w.PersonNumber = 9; });
-        testing::runEnglishSteps(b, 4, 4);
+        testing::runEnglishStep(b, u"SetReflexivePronounPerson");
         EXPECT_EQ(b.words()->WordAt(0)->PersonNumber, c.person) << c.text.toStdString();
     }
 }
@@ -359,7 +360,7 @@ TEST(EnglishTokenRepairs, NumberUnitCompounds) {
         testing::SentenceBuilder b(en.list());
         b.word(u"five"_s, 80, CatDeterminer).features({FeatSplitFirstPart}).set(numberWord);
         b.word(u"-"_s).word(u"year"_s, 1, CatNoun).features({FeatSplitLastPart}).word(u"plan"_s, 1, CatNoun);
-        testing::runEnglishSteps(b, 5, 5);
+        testing::runEnglishStep(b, u"JoinNumberUnitCompounds");
         EXPECT_FALSE(b.words()->WordAt(1)->ProducesOutput);
         EXPECT_EQ(b.words()->WordAt(2)->WordClass, 22);
         EXPECT_TRUE(b.words()->WordAt(2)->HasFeature(FeatPolishCompound));
@@ -368,7 +369,7 @@ TEST(EnglishTokenRepairs, NumberUnitCompounds) {
     {
         testing::EnglishPair en(LanguageGerman);
         en.pair.main({u"day_1 Tag *113"_s});
-        TExpressionEn* s = en.analyse(u"a 5-day trip"_s, 5, 5);
+        TExpressionEn* s = en.analyseStep(u"a 5-day trip"_s, u"JoinNumberUnitCompounds");
         TBaseExprWords* words = s->GetWords();
         ASSERT_EQ(testing::wordTexts(*words).join(u'|'), u"a|5|-|day|trip"_s);
         EXPECT_EQ(words->WordAt(2)->FixedRendering, u"-"_s);
@@ -396,7 +397,7 @@ TEST(EnglishTokenRepairs, LooseFixedPhrases) {
         testing::EnglishPair en;
         testing::SentenceBuilder b(en.list());
         b.word(u"it"_s, 50, CatPronoun).word(c.phrase, 5, CatAdverb).word(c.next, 1, c.nextCategory);
-        testing::runEnglishSteps(b, 6, 6);
+        testing::runEnglishStep(b, u"SplitLooseFixedPhrases");
         EXPECT_EQ(b.words()->GetCount() > 3, c.split);
     }
 }

@@ -19,10 +19,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr int StepQuestions = 54;
-constexpr int StepClauseStarts = 72;
-constexpr int StepPrepositions = 87;
-
 const QStringList Lexicon = {
     u"do_8 tun *50t;machen *40t"_s, u"you_50 du *60"_s,        u"he_50 er *60"_s,
     u"she_50 sie *60a"_s,           u"it_50 es *60"_s,         u"me_50 ich *60"_s,
@@ -40,14 +36,14 @@ const QStringList Forms = {
     ref(u"gives"_s, 32, u"give"_s), ref(u"comes"_s, 32, u"come"_s),
 };
 
-TExpressionEn* analyse(testing::EnglishPair& en, const QString& text, int last) {
+TExpressionEn* analyse(testing::EnglishPair& en, const QString& text, QStringView last) {
     en.pair.main(Lexicon).reference(Forms);
-    return en.analyse(text, 1, last);
+    return en.analyseThrough(text, last);
 }
 
 TEST(EnglishSentenceStructure, ThatConjunctionOpensItsClauseAlone) {
     testing::EnglishPair en(LanguageGerman);
-    TExpressionEn* s = analyse(en, u"I know that he comes."_s, StepClauseStarts);
+    TExpressionEn* s = analyse(en, u"I know that he comes."_s, u"MarkClauseBoundaries");
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->GetWords()->WordAt(2)->Text, u"that4"_s);
     EXPECT_FALSE(s->IsInNounGroup(2));
@@ -68,7 +64,7 @@ TEST(EnglishSentenceStructure, QuestionsMarkTheirAuxiliaryAndVerb) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.sentence);
         testing::EnglishPair en(LanguageGerman);
-        TExpressionEn* s = analyse(en, QString::fromUtf8(row.sentence), StepQuestions);
+        TExpressionEn* s = analyse(en, QString::fromUtf8(row.sentence), u"AnalyzeQuestions");
         ASSERT_NE(s, nullptr);
         EXPECT_TRUE(s->WordHasFeature(row.auxiliary, FeatQuestionAuxiliary));
         EXPECT_TRUE(s->WordHasFeature(row.verb, FeatQuestionVerb));
@@ -78,7 +74,7 @@ TEST(EnglishSentenceStructure, QuestionsMarkTheirAuxiliaryAndVerb) {
 
 TEST(EnglishSentenceStructure, ToBeforeThePersonGivenToIsAGermanDative) {
     testing::EnglishPair en(LanguageGerman);
-    TExpressionEn* s = analyse(en, u"She gives it to me."_s, StepPrepositions);
+    TExpressionEn* s = analyse(en, u"She gives it to me."_s, u"SelectPrepositionTranslations");
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->GetWords()->WordAt(3)->Text, u"to"_s);
     EXPECT_FALSE(s->GetWords()->WordAt(3)->ProducesOutput);

@@ -117,7 +117,7 @@ TEST(SentenceState, TheEnglishDriverTracesItsStepsByTheirNames) {
         << out.blocks[0].toStdString();
     // Off, nothing is written.
     b.words().DeleteGroupOfWord(0);
-    en.RunStep(20);
+    en.RunStep(u"BuildNounGroups");
     EXPECT_EQ(out.blocks.size(), 1);
 }
 

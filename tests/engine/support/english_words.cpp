@@ -36,12 +36,32 @@ TExpressionEn* EnglishPair::analyse(const QString& text, int first, int last) {
     return english;
 }
 
+TExpressionEn* EnglishPair::analyseStep(const QString& text, QStringView step) {
+    const int k = englishStep(step);
+    return analyse(text, k, k);
+}
+
+TExpressionEn* EnglishPair::analyseThrough(const QString& text, QStringView step) {
+    return analyse(text, 1, englishStep(step));
+}
+
+int englishStep(QStringView name, int run) {
+    const int k = TExpressionEn::StepNumber(name, run);
+    if (k == 0) qFatal("no English step %s (run %d)", qPrintable(name.toString()), run);
+    return k;
+}
+
 TExpressionEn* englishSentence(SentenceBuilder& builder) {
     return dynamic_cast<TExpressionEn*>(builder.sentence());
 }
 
 void runEnglishSteps(SentenceBuilder& builder, int first, int last) {
     if (TExpressionEn* english = englishSentence(builder)) english->RunSteps(first, last);
+}
+
+void runEnglishStep(SentenceBuilder& builder, QStringView step, int run) {
+    const int k = englishStep(step, run);
+    runEnglishSteps(builder, k, k);
 }
 
 TExprWordEn* englishWord(TBaseExprWords* words, int i) {

@@ -10,7 +10,7 @@
 //
 //   SentenceBuilder b(en.list());                         // an English sentence, words put in as given
 //   b.word(u"runs"_s, 17).set(englishMarks([](TExprWordEn& w) { w.ProvisionalMark = 1; }));
-//   runEnglishSteps(b, 7, 7);                             // step 7 of the analysis over it
+//   runEnglishStep(b, u"ResolveContractions");            // one step of the analysis over it
 
 #include "engine/english/analysis.h"
 #include "engine/english/classes.h"
@@ -45,6 +45,9 @@ public:
     TExpressionEn* sentence(int n = 0);
     // Splits the text and runs steps first..last of the analysis over its first sentence.
     TExpressionEn* analyse(const QString& text, int first, int last);
+    // Splits the text and runs the named step alone, or every step up to and with it, over its first sentence.
+    TExpressionEn* analyseStep(const QString& text, QStringView step);
+    TExpressionEn* analyseThrough(const QString& text, QStringView step);
 
     PairFactoryGuard factory;
     InMemoryPair pair;
@@ -57,6 +60,11 @@ private:
 // The builder's sentence as an English sentence; the steps first..last run over it.
 TExpressionEn* englishSentence(SentenceBuilder& builder);
 void runEnglishSteps(SentenceBuilder& builder, int first, int last);
+void runEnglishStep(SentenceBuilder& builder, QStringView step, int run = 1);
+
+// The number of the English step of that name (its run-th row for a pass the table runs more than once);
+// a name the table lacks stops the test program.
+int englishStep(QStringView name, int run = 1);
 
 // Word i of the list as an English word; null when it is none.
 TExprWordEn* englishWord(TBaseExprWords* words, int i);

@@ -2,13 +2,21 @@
 // switches kept in the diagnostic flags, the picture size, the dictionary reloads and the comparison of a
 // folder of translations with an earlier run's output.
 
+#include "dictionary/sets/dictionaries_set.h"
+#include "dictionary/sets/dictionaries_sets.h"
+#include "dictionary/sets/dictionary_opening.h"
+#include "engine/engine_codes.h"
 #include "foundation/product/product_record.h"
 #include "foundation/settings/trans_settings.h"
 #include "platform/rich_text_view.h"
 #include "tests/foundation/product_record_guard.h"
 #include "tests/qt_event_loop.h"
+#include "tests/translator/dictionary-fixtures/fixture_dictionaries.h"
 #include "tests/translator/support/window_fixture.h"
+#include "translator/dictionary-window/dictionary_window.h"
+#include "translator/dictionary-window/word_list_model.h"
 #include "translator/main/main_form.h"
+#include "translator/main/program_forms.h"
 #include "translator/main/translation_window.h"
 #include "translator/main/translator_thread.h"
 #include "translator/tools/tester_checks.h"
@@ -18,10 +26,13 @@
 #include <QLineEdit>
 
 #include <QAction>
+#include <QApplication>
+#include <QPushButton>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
@@ -232,6 +243,32 @@ TEST_F(TestDisplaysTest, Mode16WritesEachWordWithItsCodeBeforeItAndNoTextAroundT
     EXPECT_EQ(translate(u"The house is small."_s), u" ||  The Das  house Haus  is ist  small klein."_s);
 }
 
+// Mode 19 is mode 16's display with the hook before each sentence's analysis.
+TEST_F(TestDisplaysTest, Mode19WritesTheCodesAndRunsTheHookBeforeEachAnalysis) {
+    useRecord(19);
+    TransSettings->WorkMode = 19;
+    EXPECT_EQ(translate(u"The house. It is small."_s), u" ||  The The  house house ||  It It  is is  small small"_s);
+    EXPECT_EQ(script->PreAnalysed.load(), 2);
+    TransSettings->WorkMode = 16;
+    translate(u"The house."_s);
+    EXPECT_EQ(script->PreAnalysed.load(), 2);
+}
+
+// Unknown words are counted into the tester's table only while its tracking bit is set.
+TEST_F(TestDisplaysTest, UnknownWordsGoToTheTestersTableWhileTrackingIsOn) {
+    script->UnknownWords = {u"Xyz"_s};
+    useRecord(19);
+    TestFrequency().Clear();
+    translate(u"The Xyz is small."_s);
+    EXPECT_TRUE(TestFrequency().Count() == 0 || TestFrequency().GetList(0)->FrequencyOf(u"Xyz"_s) <= 0);
+    TransSettings->DiagnosticFlags = 0x10;
+    translate(u"The Xyz is Xyz."_s);
+    ASSERT_GE(TestFrequency().Count(), 1);
+    EXPECT_EQ(TestFrequency().GetList(0)->FrequencyOf(u"Xyz"_s), 2);
+    EXPECT_LE(TestFrequency().GetList(0)->FrequencyOf(u"small"_s), 0);
+    TestFrequency().Clear();
+}
+
 TEST_F(TestDisplaysTest, Mode17TranslatesOnlyTheMarkedRange) {
     useRecord(19);
     TransSettings->WorkMode = 17;
@@ -255,8 +292,119 @@ TEST_F(TestDisplaysTest, CodeDisplayCountsForTheNamedProductsOnlyAndTheReportRep
                            u"Frequency: 2"_s, QString(), QString(), equals, u"Frequency: 3"_s, QString(),
                            u"is - 1"_s, QString(), equals})
                   .join(u'\r'));
+    // Another product counts nothing and translates as usual.
     useRecord(19);
-    EXPECT_EQ(translate(u"Xyz is Xyz qwe."_s), QString());
+    EXPECT_EQ(translate(u"Xyz is Xyz qwe."_s), u"Xyz ist Xyz Qwe."_s);
+}
+
+// The report's lists, each sorted: "Frequency: n" opens list n.
+QList<QStringList> codeReportLists(const QString& report) {
+    QList<QStringList> lists;
+    for (const QString& line : report.split(u'\r')) {
+        if (line.startsWith(u"Frequency: "_s)) {
+            lists.append(QStringList());
+        } else if (!lists.isEmpty() && !line.isEmpty() && !line.startsWith(u'=')) {
+            lists.last().append(line);
+        }
+    }
+    for (QStringList& list : lists) list.sort();
+    return lists;
+}
+
+TEST_F(TestDisplaysTest, CodeDisplayLevelTwoCountsEveryWordWithItsClassMarkByMeanings) {
+    script->Categories = {{u"The"_s, CatDeterminer}, {u"a"_s, CatDeterminer}, {u"house"_s, CatNoun}, {u"small"_s, CatAdjective}, {u"is"_s, CatVerb},
+                          {u"sees"_s, CatVerb}, {u"tree"_s, CatNoun}};
+    script->Features = {{u"is"_s, {FeatIntransitive}}, {u"sees"_s, {FeatTransitive, FeatIntransitive}}};
+    script->Negated = {u"is"_s};
+    script->WithMeanings = {u"house"_s, u"sees"_s};
+    window().OnWorkerCreated = [](TTranslatorThread& worker) { worker.CodeDisplayLevel = 2; };
+    useRecord(3);
+    const QList<QStringList> lists = codeReportLists(translate(u"The small house is small. The house sees a tree."_s));
+    ASSERT_EQ(lists.size(), 3);
+    // Without meanings, then with them; the third list stays empty at this level.
+    EXPECT_EQ(lists[0], (QStringList{u"A-small - 2"_s, u"N-tree - 1"_s, u"The - 2"_s, u"V-IN-is - 1"_s, u"a - 1"_s}));
+    EXPECT_EQ(lists[1], (QStringList{u"N-house - 2"_s, u"V-TI-sees - 1"_s}));
+    EXPECT_TRUE(lists[2].isEmpty());
+}
+
+// The tester's special translation and working mode 18 ask for the code display through the window.
+TEST_F(TestDisplaysTest, TheSpecialTranslationSwitchAndMode18AskForTheCodeDisplay) {
+    script->UnknownWords = {u"Xyz"_s};
+    int level = -1;
+    bool autoSave = true;
+    window().OnWorkerCreated = [&](TTranslatorThread& worker) {
+        level = worker.CodeDisplayLevel;
+        autoSave = worker.AutoSaveAllowed;
+    };
+    useRecord(2);
+    TransSettings->SaveTemporaryFiles = true;
+    TransSettings->DiagnosticFlags = 0x08;
+    EXPECT_EQ(codeReportLists(translate(u"Xyz is small."_s)).value(0), QStringList{u"Xyz - 1"_s});
+    EXPECT_EQ(level, 1);
+    EXPECT_FALSE(autoSave);
+    TransSettings->DiagnosticFlags = 0;
+    TransSettings->WorkMode = 18;
+    EXPECT_TRUE(translate(u"Xyz is small."_s).startsWith(u"Frequency: 1"_s));
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(script->AnalysisLevel.load(), 1);
+    // A product that does not count gets the full analysis and the ordinary display of mode 18.
+    useRecord(19);
+    script->NormalTexts = {{u"small"_s, u"very small"_s}};
+    EXPECT_EQ(translate(u"Xyz is small."_s), u"Xyz is \u27E8very small\u27E9."_s);
+    EXPECT_EQ(level, 1);
+    EXPECT_EQ(script->AnalysisLevel.load(), 0);
+    script->NormalTexts.clear();
+    useRecord(2);
+    TransSettings->WorkMode = 0;
+    EXPECT_EQ(translate(u"Xyz is small."_s), u"Xyz ist klein."_s);
+    EXPECT_EQ(level, 0);
+    EXPECT_TRUE(autoSave);
+}
+
+// The tester's mark goes before every unknown word of the output while the tester window keeps it.
+TEST_F(TestDisplaysTest, TheTestersUnknownWordMarkGoesBeforeUnknownWords) {
+    script->UnknownWords = {u"Xyz"_s};
+    useRecord(19);
+    QTimer::singleShot(0, &window(), [] {
+        auto* tester = qobject_cast<TfrmTester*>(QApplication::activeModalWidget());
+        if (!tester) return;
+        tester->edtNieznane->setText(u"#"_s);
+        tester->btnOK->click();
+    });
+    window().actTestyOpcjeTestowe->trigger();
+    EXPECT_EQ(translate(u"The Xyz is small."_s), u"Das #Xyz ist klein."_s);
+    // Outside test builds nothing is marked.
+    TOBWAppConst record = ThisBuildAppConst();
+    record.TestBuild = false;
+    guard.reset();
+    guard = std::make_unique<ProductRecordGuard>(record);
+    window().ApplySettings();
+    EXPECT_EQ(translate(u"The Xyz is small."_s), u"Das Xyz ist klein."_s);
+}
+
+// Mode 17 over several paragraphs: a range left open at a line end goes on into the next paragraph
+// unless "ENTER = do znaku" closes it there; text outside every range passes as it stands; a word left
+// untranslated inside a range gets the dialog's mark.
+TEST_F(TestDisplaysTest, Mode17RangesAcrossParagraphsAndTheUntranslatedMark) {
+    script->UnknownWords = {u"Xyz"_s};
+    useRecord(19);
+    TransSettings->WorkMode = 17;
+    bool lineEnd = false;
+    window().TestHooks.ShowTesterDialog = [&](TfrmTesterDialog& dialog) {
+        dialog.edtZnakOd->setText(u"["_s);
+        dialog.edtZnakDo->setText(u"]"_s);
+        dialog.edtZnakNieprzetlumaczone->setText(u"*"_s);
+        dialog.chbEnterZnakDo->setChecked(lineEnd);
+        dialog.chbInicjalizuj->setChecked(lineEnd);
+    };
+    QList<bool> reinitialise;
+    window().OnWorkerCreated = [&](TTranslatorThread& worker) { reinitialise << worker.Reinitialise; };
+    const QString source = u"The house [is Xyz.\rThe tree] is big.\rThe tree."_s;
+    EXPECT_EQ(translate(source), u"The house [ist *Xyz.\rDas Baum] is big.\rThe tree."_s);
+    lineEnd = true;
+    EXPECT_EQ(translate(source), u"The house [ist *Xyz.\rThe tree] is big.\rThe tree."_s);
+    // The splitter starts afresh as "Inicjalizuj" says.
+    EXPECT_EQ(reinitialise, (QList<bool>{false, true}));
 }
 
 TEST_F(TestDisplaysTest, CodesAfterAParagraphInBoldAndItalicRuns) {
@@ -288,6 +436,98 @@ TEST_F(TestDisplaysTest, PhraseBracketsAndMode18Markers) {
     script->NormalTexts = {{u"house"_s, u"green house"_s}};
     TransSettings->WorkMode = 18;
     EXPECT_EQ(translate(u"The house is small."_s), u"The \u27E8green house\u27E9 is small."_s);
+}
+
+} // namespace
+} // namespace wf::testing
+
+namespace wf::testing {
+namespace {
+
+// Loading every pair over the fixture dictionaries: each listed pair is read once, the sets are freed,
+// and the current pair's set is open again, with the dictionary window listing its entries as before;
+// reloading the tab's pair leaves the list whole as well.
+TEST(TestMenuDictionaries, LoadingEveryPairLeavesTheCurrentPairOpenAndTheDictionaryWindowListing) {
+    FixtureEnvironment env([](TOBWAppConst& record) {
+        record.TestFeatures.set(TestFeatureTestTools);
+        record.Features.reset(FeatureNoHeadwordList);
+    });
+    ASSERT_TRUE(env.Valid());
+    QList<int> loads;
+    env.Opening->Load = [&loads](TDictionariesSet& set, bool full, bool notes, const QString& key,
+                                 const QString& folder, bool newer, bool memory) {
+        loads.append(EncodeLanguagePair(set.SourceLanguage, set.TargetLanguage));
+        set.Load(full, notes, key, folder, newer, memory);
+    };
+    SetProgramDictionaryOpening(env.Opening.get());
+    SetProgramAsk(&env.Ask);
+    env.LoadSettings();
+    {
+        TfrmMain main(nullptr, QSize(1024, 768));
+        main.CheckUpdates = [] {};
+        TfrmExtDict dictionary;
+        dictionary.Ask = &env.Ask;
+        dictionary.Debounce = false;
+        dictionary.EditTimer->setInterval(1);
+        dictionary.ListTimer->setInterval(1);
+        dictionary.OpenDictionarySet = [&env](int source, int target) { env.OpenDictionarySet(source, target); };
+        main.DictionaryWindow = &dictionary;
+        main.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+        dictionary.resize(646, 422);
+        dictionary.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dictionary));
+        const int pair = main.CurrentFrame->Pair;
+        dictionary.SelectLanguagePair(pair);
+        const auto rows = [&dictionary] {
+            QCoreApplication::processEvents();
+            QStringList shown;
+            for (int i = 0; i < dictionary.WordList->RowCount(); ++i)
+                shown.append(dictionary.WordList->DisplayText(i));
+            return shown;
+        };
+        const QStringList before = rows();
+        ASSERT_FALSE(before.isEmpty());
+
+        loads.clear();
+        main.actTestyZaladujWszystkieSlowniki->trigger();
+        EXPECT_TRUE(loads.contains(PairEnglishGerman));
+        EXPECT_TRUE(loads.contains(PairGermanEnglish));
+        EXPECT_EQ(loads.last(), pair); // the current pair opened again at the end
+        EXPECT_NE(DictionariesSets().SetForPair(pair), nullptr);
+        EXPECT_EQ(dictionary.CurrentPair(), pair);
+        EXPECT_EQ(rows(), before);
+        ASSERT_FALSE(env.Ask.Questions().isEmpty());
+        EXPECT_EQ(env.Ask.Questions().last().text, u"Wczytano wszystkie słowniki!"_s);
+
+        loads.clear();
+        main.actTestyPrzeladujSlowniki->trigger();
+        EXPECT_EQ(loads, QList<int>{pair});
+        EXPECT_EQ(rows(), before);
+        EXPECT_EQ(env.Ask.Questions().last().text, u"Słowniki przeładowano!"_s);
+
+        // The comparison closes every set before each run, while the tab's lookups take the pair's subset
+        // again in between: the window never reads a freed set, and lists its pair afterwards.
+        QTemporaryDir folders;
+        ASSERT_TRUE(QDir(folders.path()).mkpath(u"in"_s) && QDir(folders.path()).mkpath(u"out"_s));
+        for (const QString& name : {u"in/en"_s, u"in/de"_s}) {
+            QFile input(folders.filePath(name));
+            ASSERT_TRUE(input.open(QIODevice::WriteOnly));
+            input.write(name.endsWith(u"en"_s) ? "The house is small." : "Das Haus ist klein.");
+        }
+        int choice = 0;
+        main.TestHooks.ChooseFolderFile = [&](const QString&, bool) {
+            ++choice;
+            return folders.filePath(choice == 1 ? u"in/en"_s : choice == 2 ? u"out/ende"_s : u"in/de"_s);
+        };
+        main.mniTestyPorownanieTlumaczen->trigger();
+        EXPECT_TRUE(QFile::exists(folders.filePath(u"out/ende"_s)));
+        EXPECT_EQ(dictionary.CurrentPair(), pair);
+        EXPECT_EQ(rows(), before);
+        main.DictionaryWindow = nullptr;
+    }
+    SetProgramAsk(nullptr);
+    SetProgramDictionaryOpening(nullptr);
 }
 
 } // namespace

@@ -56,7 +56,10 @@ public:
     ScriptedExpression(TExpressions* owner, std::shared_ptr<TranslationScript> script)
         : TPlainExpression(owner), m_script(std::move(script)) {}
 
+    void PreAnalysisHook() override { ++m_script->PreAnalysed; }
+
     void Analyze(int a) override {
+        m_script->AnalysisLevel = a;
         m_script->Pass([this] { return IsTerminated(); });
         if (IsTerminated()) return;
         if (m_script->DelayMs > 0) QThread::msleep(m_script->DelayMs);
@@ -92,6 +95,12 @@ public:
             word->Guessed = m_script->UnknownWords.contains(word->SourceToken) ? 1 : 0;
             if (m_script->BaseForms.contains(word->SourceToken)) word->BaseForm = m_script->BaseForms[word->SourceToken];
             if (m_script->NormalTexts.contains(word->SourceToken)) word->Text = m_script->NormalTexts[word->SourceToken];
+            if (m_script->Categories.contains(word->SourceToken))
+                word->Category = quint8(m_script->Categories[word->SourceToken]);
+            for (const int feature : m_script->Features.value(word->SourceToken)) word->AddFeature(feature);
+            if (m_script->Negated.contains(word->SourceToken)) word->Negation1 = 1;
+            if (m_script->WithMeanings.contains(word->SourceToken) && word->Meanings.GetCount() == 0)
+                word->Meanings.Add();
         }
     }
 

@@ -40,6 +40,12 @@ public:
     // Source word -> the base form and the normalised text its analysis gives it (a phrase, say).
     QHash<QString, QString> BaseForms;
     QHash<QString, QString> NormalTexts;
+    // Source word -> its category (CatNoun, ...) and features; words that come out negated, and words
+    // that keep a meaning (the others have none).
+    QHash<QString, int> Categories;
+    QHash<QString, QList<int>> Features;
+    QStringList Negated;
+    QStringList WithMeanings;
     // With a store given, each rendering carries the pass it was made in as a prefix: "2:" while the
     // pair's main store is another one (the main stores exchanged), else "1:".
     const void* FirstMainStore = nullptr;
@@ -53,6 +59,10 @@ public:
     int Arrived() const { return m_arrived; }
     // Sentences analysed so far.
     int Analysed() const { return m_analysed; }
+    // Sentences that ran the hook before their analysis.
+    std::atomic<int> PreAnalysed{0};
+    // The code display level the last analysis was given.
+    std::atomic<int> AnalysisLevel{-1};
 
     // Called by the sentences on the worker thread.
     void Pass(const std::function<bool()>& stopRequested);

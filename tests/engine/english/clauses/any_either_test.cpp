@@ -97,7 +97,7 @@ TEST(EnglishAnyEither, Readings) {
          TargetGerman,
          {{u"it1", 82, CatPronoun},
           {u"is", 32, CatVerb},
-          {u"getting", ClassIngForm, CatVerb},
+          {u"getting", ClassEnIngForm, CatVerb},
           {u"cold", 21, CatAdjective}},
          {{0, 0, 7}, {3, 3, 0}},
          u"it1 is get1 cold"},
@@ -221,7 +221,7 @@ TEST(EnglishAnyEither, GetCold) {
     Sentence t(text,
                {{u"it1", 82, CatPronoun},
                 {u"is", 32, CatVerb},
-                {u"getting", ClassIngForm, CatVerb},
+                {u"getting", ClassEnIngForm, CatVerb},
                 {u"cold", 21, CatAdjective}},
                {{0, 0, 7}, {3, 3, 0}});
     t.s->ResolveAnyEitherNeitherIf();
@@ -299,7 +299,7 @@ TEST(EnglishAnyEither, NationalityWords) {
                         {u"English", 21, CatAdjective, nationality}},
                        {{0, 0, 7}, {2, 2, 18}});
             t.s->ResolveAnyEitherNeitherIf();
-            EXPECT_EQ(t.word(2)->WordClass, ClassNounSingular);
+            EXPECT_EQ(t.word(2)->WordClass, ClassEnNounSingular);
             EXPECT_TRUE(t.word(2)->HasFeature(FeatPerson));
             EXPECT_FALSE(t.word(2)->HasFeature(201));
             EXPECT_EQ(t.word(2)->GetGroup()->TargetCase, on ? 0 : 5);
@@ -316,7 +316,7 @@ TEST(EnglishAnyEither, NationalityWords) {
                    {{1, 1, 12}, {3, 3, 5}});
         t.s->ResolveAnyEitherNeitherIf();
         EXPECT_FALSE(t.word(2)->ProducesOutput);
-        EXPECT_EQ(t.word(3)->WordClass, ClassAdjective);
+        EXPECT_EQ(t.word(3)->WordClass, ClassEnAdjective);
         EXPECT_TRUE(t.word(3)->HasFeature(FeatPolishLanguageAdverb));
     }
     {
@@ -324,7 +324,7 @@ TEST(EnglishAnyEither, NationalityWords) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text, {{u"the", 116, CatDeterminer}, {u"English", 1, CatNoun, nationality}}, {{0, 1, 7}});
         t.s->ResolveAnyEitherNeitherIf();
-        EXPECT_EQ(t.word(1)->WordClass, ClassNounPlural);
+        EXPECT_EQ(t.word(1)->WordClass, ClassEnNounPlural);
         EXPECT_EQ(t.word(1)->GetGroup()->Number, 2);
         EXPECT_TRUE(t.word(1)->HasFeature(FeatPerson));
     }

@@ -84,7 +84,7 @@ TEST(EnglishClauseComplements, FailAtAndFailTo) {
                     {u"fail", ClassPastForm, CatVerb,
                      verb(u"fail", 2, [negation](TExprWordEn& w) { w.Negation1 = negation; })},
                     {r.next, 0, CatPreposition},
-                    {at ? u"exam" : u"come", at ? 1 : ClassVerbBase, at ? CatNoun : CatVerb,
+                    {at ? u"exam" : u"come", at ? 1 : ClassEnVerbBase, at ? CatNoun : CatVerb,
                      [](TExprWordEn& w) { w.CategoryMark2 = IngUseNominal; }}},
                    {{0, 0, KindSubject}});
         if (at) t.add({}, {{3, 3, KindPrepositional}});
@@ -118,7 +118,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
          {{u"he", 82, CatPronoun},
           {u"chance", ClassPastForm, CatVerb, verb(u"chance")},
           {u"to", 0, CatPreposition},
-          {u"see", ClassVerbBase, CatVerb}},
+          {u"see", ClassEnVerbBase, CatVerb}},
          {{0, 0, KindSubject}},
          u"zdarzyć",
          KindSubject,
@@ -128,7 +128,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
          {{u"he", 82, CatPronoun},
           {u"chance", ClassPastForm, CatVerb, verb(u"chance")},
           {u"to", 0, CatPreposition},
-          {u"see", ClassVerbBase, CatVerb}},
+          {u"see", ClassEnVerbBase, CatVerb}},
          {{0, 0, KindSubject}},
          u"riskieren",
          KindSubject,
@@ -138,7 +138,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
          {{u"he", 82, CatPronoun},
           {u"never", 0, CatAdverb},
           {u"succeed in", ClassPastForm, CatVerb, verb(u"succeed in")},
-          {u"finding", ClassIngForm, CatNoun, [](TExprWordEn& w) { w.CategoryMark2 = IngUseNominal; }}},
+          {u"finding", ClassEnIngForm, CatNoun, [](TExprWordEn& w) { w.CategoryMark2 = IngUseNominal; }}},
          {{0, 0, KindSubject}, {3, 3, KindObject}},
          u"udać",
          KindSubject,
@@ -147,7 +147,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
          TargetPolish,
          {{u"he", 82, CatPronoun},
           {u"be allowed to", ClassPastForm, CatVerb, verb(u"be allowed to")},
-          {u"go", ClassVerbBase, CatVerb}},
+          {u"go", ClassEnVerbBase, CatVerb}},
          {{0, 0, KindSubject}},
          u"móc",
          KindInfinitiveClauseSubject,
@@ -156,7 +156,7 @@ TEST(EnglishClauseComplements, PolishChanceSucceedAndAllowed) {
          TargetFrench,
          {{u"he", 82, CatPronoun},
           {u"be allowed to", ClassPastForm, CatVerb, verb(u"be allowed to")},
-          {u"go", ClassVerbBase, CatVerb}},
+          {u"go", ClassEnVerbBase, CatVerb}},
          {{0, 0, KindSubject}},
          u"dürfen",
          KindSubject,
@@ -192,7 +192,7 @@ TEST(EnglishClauseComplements, LetUsTakesTheChainTail) {
                 {u"us", 82, CatPronoun},
                 {u"be", 0, CatVerb,
                  [](TExprWordEn& w) {
-                     w.InitialWordClass = ClassVerbBase;
+                     w.InitialWordClass = ClassEnVerbBase;
                      w.AddFeature(48);
                  }},
                 {u"seen", ClassPastParticiple, CatVerb, [](TExprWordEn& w) { w.AddFeature(42); }},
@@ -214,7 +214,7 @@ TEST(EnglishClauseComplements, LetNegatedPolishPassesTheNegationOn) {
     Sentence t(text,
                {{u"let", 31, CatVerb, [](TExprWordEn& w) { w.Negation1 = 1; }},
                 {u"him", 82, CatPronoun},
-                {u"go", ClassVerbBase, CatVerb}},
+                {u"go", ClassEnVerbBase, CatVerb}},
                {{1, 1, 0}});
     t.s->LinkClausesAndComplements();
     EXPECT_EQ(t.word(1)->GetGroup()->Kind, KindSubject);
@@ -257,7 +257,7 @@ TEST(EnglishClauseComplements, ObjectAndBareInfinitive) {
                    {{u"they", 82, CatPronoun},
                     {r.verbText, ClassPastForm, CatVerb, verb(r.base)},
                     {u"him", 82, CatPronoun},
-                    {u"go", ClassVerbBase, CatVerb,
+                    {u"go", ClassEnVerbBase, CatVerb,
                      [](TExprWordEn& w) {
                          w.FormCode = TenseInfinitive;
                          w.RuleValue6 = 1;
@@ -299,7 +299,7 @@ TEST(EnglishClauseComplements, TheySawOrLetHimGoTakeTheVerbsGovernment) {
                    {{u"they", 82, CatPronoun},
                     {base, ClassPastForm, CatVerb, verb(base)},
                     {u"him", 82, CatPronoun},
-                    {u"go", ClassVerbBase, CatVerb,
+                    {u"go", ClassEnVerbBase, CatVerb,
                      [](TExprWordEn& w) {
                          w.FormCode = TenseInfinitive;
                          w.RuleValue6 = 1;
@@ -356,7 +356,7 @@ TEST(EnglishClauseComplements, ReportedClauses) {
          true},
         {"saying he came, Polish",
          TargetPolish,
-         {{u"saying", ClassIngForm, CatVerb,
+         {{u"saying", ClassEnIngForm, CatVerb,
            [](TExprWordEn& w) {
                w.BaseForm = u"say"_s;
                w.CategoryMark2 = IngUseAdverbial;
@@ -370,7 +370,7 @@ TEST(EnglishClauseComplements, ReportedClauses) {
          false},
         {"saying he came, German: nothing",
          TargetGerman,
-         {{u"saying", ClassIngForm, CatVerb,
+         {{u"saying", ClassEnIngForm, CatVerb,
            [](TExprWordEn& w) {
                w.BaseForm = u"say"_s;
                w.CategoryMark2 = IngUseAdverbial;

@@ -222,7 +222,7 @@ TEST(EnglishClauseLinksPass, InsertedRelativeWord) {
 TEST(EnglishClauseLinksPass, ComplementsOfHelpFindAndReportingVerbs) {
     EnglishText text(TargetGerman, {.Main = PassLexicon});
     {
-        Sentence t(text, {{u"help", 31, CatVerb}, {u"cleaning", ClassIngForm, CatVerb}}, {});
+        Sentence t(text, {{u"help", 31, CatVerb}, {u"cleaning", ClassEnIngForm, CatVerb}}, {});
         t.s->LinkClausesAndComplements();
         EXPECT_EQ(t.word(0)->BaseForm, u"help1"_s); // looked up again: the renderings of "help1"
         EXPECT_EQ(t.word(1)->CategoryMark2, IngUseNominal);

@@ -45,54 +45,54 @@ TEST(EnglishAdjectiveGroups, KindsAndFlags) {
         {"a man, old and tired",
          [](EnglishBuilder& b) {
              b.word(u"a"_s, ClassArticle, CatDeterminer)
-                 .word(u"man"_s, ClassNounSingular, CatNoun)
+                 .word(u"man"_s, ClassEnNounSingular, CatNoun)
                  .group(0, 1);
-             b.word(u","_s).word(u"old"_s, ClassAdjective, CatAdjective).group(3, 3);
+             b.word(u","_s).word(u"old"_s, ClassEnAdjective, CatAdjective).group(3, 3);
              b.word(u"and"_s, ClassConjunction, CatConjunction)
-                 .word(u"tired"_s, ClassAdjective, CatAdjective);
+                 .word(u"tired"_s, ClassEnAdjective, CatAdjective);
              b.group(5, 5);
          },
          3, KindPostposedAttribute, -1},
         {"something new",
          [](EnglishBuilder& b) {
              b.word(u"something"_s, ClassPronoun, CatPronoun).group(0, 0);
-             b.word(u"new"_s, ClassAdjective, CatAdjective).group(1, 1);
+             b.word(u"new"_s, ClassEnAdjective, CatAdjective).group(1, 1);
          },
          1, KindPostposedAttribute, -1},
         {"Happy are the poor",
          [](EnglishBuilder& b) {
-             b.word(u"Happy"_s, ClassAdjective, CatAdjective).group(0, 0);
+             b.word(u"Happy"_s, ClassEnAdjective, CatAdjective).group(0, 0);
              b.word(u"are"_s, ClassVerbBaseOrPresent, CatVerb).base(u"be"_s);
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"poor"_s, ClassAdjective, CatAdjective);
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"poor"_s, ClassEnAdjective, CatAdjective);
              b.group(2, 3, GroupTypeNoun, KindSubject);
          },
          0, KindPredicative, GFlagPredicativeBeforeThe},
         {"the rich and the poor: the first",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, ClassArticle, CatDeterminer)
-                 .word(u"rich"_s, ClassAdjective, CatAdjective)
+                 .word(u"rich"_s, ClassEnAdjective, CatAdjective)
                  .group(0, 1);
              b.word(u"and"_s, ClassConjunction, CatConjunction);
              b.word(u"the"_s, ClassArticle, CatDeterminer)
-                 .word(u"poor"_s, ClassAdjective, CatAdjective)
+                 .word(u"poor"_s, ClassEnAdjective, CatAdjective)
                  .group(3, 4);
          },
          1, KindStandaloneAdjectival, GFlagPredicativeBeforeThe},
         {"the rich and the poor: the second",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, ClassArticle, CatDeterminer)
-                 .word(u"rich"_s, ClassAdjective, CatAdjective)
+                 .word(u"rich"_s, ClassEnAdjective, CatAdjective)
                  .group(0, 1);
              b.word(u"and"_s, ClassConjunction, CatConjunction);
              b.word(u"the"_s, ClassArticle, CatDeterminer)
-                 .word(u"poor"_s, ClassAdjective, CatAdjective)
+                 .word(u"poor"_s, ClassEnAdjective, CatAdjective)
                  .group(3, 4);
          },
          4, KindStandaloneAdjectival, -1, GFlagPredicativeBeforeThe},
         {"the rich in the city: prepositional groups keep their kind",
          [](EnglishBuilder& b) {
              b.word(u"in"_s, ClassPreposition, CatPreposition);
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"rich"_s, ClassAdjective, CatAdjective);
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"rich"_s, ClassEnAdjective, CatAdjective);
              b.group(1, 2, GroupTypeNoun, KindPrepositional);
          },
          2, KindPrepositional, -1},
@@ -131,7 +131,7 @@ TEST(EnglishAdjectiveGroups, AllAndBothAfterPronouns) {
         b.word(QString::fromUtf16(row.before), ClassPronoun, CatPronoun)
             .group(0, 0, GroupTypeNoun, KindSubject);
         b.word(QString::fromUtf16(row.word), ClassAdjectivalPronoun106, CatPronoun).group(1, 1);
-        b.word(u"agree"_s, ClassVerbBase, CatVerb);
+        b.word(u"agree"_s, ClassEnVerbBase, CatVerb);
         en(b).ClassifyAdjectiveGroups();
         EXPECT_EQ(b.words().WordAt(1)->Text, QString::fromUtf16(row.text));
         EXPECT_EQ(groupOf(b, 1)->Kind, row.kind);
@@ -161,14 +161,14 @@ TEST(EnglishCoordinatedVerbs, TheLaterVerbTakesTheEarlierOnesForm) {
         EnglishBuilder b(text);
         b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"can"_s, 0, CatVerb).aux().features({FeatModalGoverning});
-        b.word(u"read"_s, ClassVerbBase, CatVerb)
+        b.word(u"read"_s, ClassEnVerbBase, CatVerb)
             .tense(9)
             .person(7)
             .dependent(1)
             .features({FeatGovernedModalInfinitive});
         b.word(u"but"_s, ClassConjunction, CatConjunction);
         b.word(u"not"_s, 99, CatAdverb);
-        b.word(u"write"_s, ClassVerbBase, CatVerb);
+        b.word(u"write"_s, ClassEnVerbBase, CatVerb);
         en(b).ShareVerbFeaturesInCoordination();
         TBaseExprWord* write = b.words().WordAt(5);
         EXPECT_EQ(write->FormCode, 9);
@@ -212,9 +212,9 @@ TEST(EnglishCoordinatedGroups, Sentences) {
         EnglishBuilder b(text);
         b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"met"_s, ClassPastForm, CatVerb).tense(2);
-        b.word(u"John"_s, ClassNounSingular, CatNoun).group(2, 2, GroupTypeNoun, KindObject);
+        b.word(u"John"_s, ClassEnNounSingular, CatNoun).group(2, 2, GroupTypeNoun, KindObject);
         b.word(u"and"_s, ClassConjunction, CatConjunction);
-        b.word(u"Mary"_s, ClassNounSingular, CatNoun).group(4, 4);
+        b.word(u"Mary"_s, ClassEnNounSingular, CatNoun).group(4, 4);
         en(b).AssignCoordinatedGroupKinds();
         EXPECT_EQ(groupOf(b, 4)->Kind, KindCoordinatedObject);
     }
@@ -224,13 +224,13 @@ TEST(EnglishCoordinatedGroups, Sentences) {
         EnglishBuilder b(text);
         b.word(u"drank"_s, ClassPastForm, CatVerb).tense(2);
         b.word(u"a"_s, ClassArticle, CatDeterminer)
-            .word(u"cup"_s, ClassNounSingular, CatNoun)
+            .word(u"cup"_s, ClassEnNounSingular, CatNoun)
             .group(1, 2, GroupTypeNoun, KindObject);
         b.word(u"of"_s, ClassPreposition, CatPreposition);
-        b.word(u"tea"_s, ClassNounSingular, CatNoun).group(4, 4, GroupTypeNoun, KindPrepositional);
+        b.word(u"tea"_s, ClassEnNounSingular, CatNoun).group(4, 4, GroupTypeNoun, KindPrepositional);
         b.word(u"and"_s, ClassConjunction, CatConjunction);
         b.word(u"a"_s, ClassArticle, CatDeterminer)
-            .word(u"biscuit"_s, ClassNounSingular, CatNoun)
+            .word(u"biscuit"_s, ClassEnNounSingular, CatNoun)
             .group(6, 7);
         en(b).AssignCoordinatedGroupKinds();
         EXPECT_EQ(groupOf(b, 6)->Kind, KindCoordinatedWithObject);
@@ -239,9 +239,9 @@ TEST(EnglishCoordinatedGroups, Sentences) {
         // John and Mary came: subjects get the coordination flag, their kind stays.
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
-        b.word(u"John"_s, ClassNounSingular, CatNoun).group(0, 0, GroupTypeNoun, KindSubject);
+        b.word(u"John"_s, ClassEnNounSingular, CatNoun).group(0, 0, GroupTypeNoun, KindSubject);
         b.word(u"and"_s, ClassConjunction, CatConjunction);
-        b.word(u"Mary"_s, ClassNounSingular, CatNoun).group(2, 2);
+        b.word(u"Mary"_s, ClassEnNounSingular, CatNoun).group(2, 2);
         b.word(u"came"_s, ClassPastForm, CatVerb).tense(2);
         en(b).AssignCoordinatedGroupKinds();
         EXPECT_EQ(groupOf(b, 2)->Kind, KindNoFunction);
@@ -252,10 +252,10 @@ TEST(EnglishCoordinatedGroups, Sentences) {
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
         b.word(u"met"_s, ClassPastForm, CatVerb).tense(2);
-        b.word(u"Monday"_s, ClassNounSingular, CatNoun).features({FeatTimeExpression});
+        b.word(u"Monday"_s, ClassEnNounSingular, CatNoun).features({FeatTimeExpression});
         b.group(1, 1, GroupTypeNoun, KindObject);
         b.word(u"and"_s, ClassConjunction, CatConjunction);
-        b.word(u"Mary"_s, ClassNounSingular, CatNoun).group(3, 3);
+        b.word(u"Mary"_s, ClassEnNounSingular, CatNoun).group(3, 3);
         en(b).AssignCoordinatedGroupKinds();
         EXPECT_EQ(groupOf(b, 3)->Kind, KindNoFunction);
     }

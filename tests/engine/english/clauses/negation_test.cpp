@@ -69,14 +69,14 @@ TEST(EnglishNegation, Cases) {
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
              b.word(u"does"_s, ClassNoOutput, CatVerb).aux().noOutput();
-             b.word(u"not"_s, ClassAdverb, CatAdverb).word(u"know"_s, ClassVerbBase, CatVerb);
+             b.word(u"not"_s, ClassAdverb, CatAdverb).word(u"know"_s, ClassEnVerbBase, CatVerb);
          },
          u"He c82 | does c0 n2 - | not c87 - | know c31 n2"_s},
         {"Does he not know?: not after the subject of the question auxiliary", TargetGerman,
          [](EnglishBuilder& b) {
              b.word(u"Does"_s, ClassNoOutput, CatVerb).aux().noOutput().features({FeatQuestionAuxiliary});
              pronoun(b, u"he"_s);
-             b.word(u"not"_s, ClassAdverb, CatAdverb).word(u"know"_s, ClassVerbBase, CatVerb);
+             b.word(u"not"_s, ClassAdverb, CatAdverb).word(u"know"_s, ClassEnVerbBase, CatVerb);
              b.end(u"?"_s);
          },
          u"Does c0 n2 - | he c82 | not c87 - | know c31 n2"_s},
@@ -111,7 +111,7 @@ TEST(EnglishNegation, Cases) {
              pronoun(b, u"He"_s);
              b.word(u"does"_s, ClassVerbThirdPerson, CatVerb);
              b.word(u"nothing"_s, ClassPronoun, CatPronoun).word(u"but"_s, 91, CatConjunction);
-             b.word(u"sleep"_s, ClassVerbBase, CatVerb);
+             b.word(u"sleep"_s, ClassEnVerbBase, CatVerb);
          },
          u"He c82 | does c32 n6 | nothing c82 | but c91 | sleep c31"_s},
         {"nor does he: nor before a finite verb gives 5", TargetGerman,
@@ -139,27 +139,27 @@ TEST(EnglishNegation, Cases) {
              pronoun(b, u"He"_s);
              b.word(u"tries"_s, ClassVerbThirdPerson, CatVerb);
              b.word(u"not"_s, ClassAdverb, CatAdverb).word(u"to"_s, ClassPreposition, CatPreposition);
-             b.word(u"go"_s, ClassVerbBase, CatVerb).tense(TenseInfinitive2);
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(TenseInfinitive2);
          },
          u"He c82 | tries c32 | not c87 - | to c40 | go c31 n1"_s},
         {"to not go: the infinitive gets 1", TargetGerman,
          [](EnglishBuilder& b) {
              b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"not"_s, ClassAdverb, CatAdverb);
-             b.word(u"go"_s, ClassVerbBase, CatVerb).tense(TenseInfinitive2);
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(TenseInfinitive2);
          },
          u"to c40 | not c87 - | go c31 n1"_s},
         {"He might not go: 4 passed on as 2, the modal left at 0", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
              b.word(u"might"_s, ClassModal, CatVerb).aux().negation(4);
-             b.word(u"not"_s, ClassSilent, CatAdverb).noOutput().word(u"go"_s, ClassVerbBase, CatVerb);
+             b.word(u"not"_s, ClassSilent, CatAdverb).noOutput().word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          u"He c82 | might c38 n0 | not c87 - | go c31 n2"_s},
         {"He does know: nothing to do", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
              b.word(u"does"_s, ClassNoOutput, CatVerb).aux().noOutput();
-             b.word(u"know"_s, ClassVerbBase, CatVerb);
+             b.word(u"know"_s, ClassEnVerbBase, CatVerb);
          },
          u"He c82 | does c0 - | know c31"_s},
     };

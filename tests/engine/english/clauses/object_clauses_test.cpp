@@ -25,8 +25,6 @@ using testing::EnglishText;
 constexpr int ClassPronoun = 82;
 constexpr int ClassParticleTo = 87;
 constexpr int ClassPreposition = 40;
-constexpr int StepWantSomebodyTo = 52;
-constexpr int StepPretendTo = 53;
 
 TExpressionEn& en(EnglishBuilder& b) {
     auto* s = dynamic_cast<TExpressionEn*>(&b.sentence());
@@ -67,13 +65,16 @@ void verb(EnglishBuilder& b, const QString& t, const QString& base, int tense) {
 }
 
 void toInfinitive(EnglishBuilder& b, const QString& t) {
-    b.word(u"to"_s, ClassParticleTo, CatNone).word(t, ClassVerbBase, CatVerb).base(t).tense(TenseInfinitive);
+    b.word(u"to"_s, ClassParticleTo, CatNone)
+        .word(t, ClassEnVerbBase, CatVerb)
+        .base(t)
+        .tense(TenseInfinitive);
 }
 
 struct ClauseRow {
     const char* name;
     int target;
-    int step;
+    QStringView step;
     std::function<void(EnglishBuilder&)> build;
     QString expected;
 };
@@ -81,7 +82,7 @@ struct ClauseRow {
 TEST(EnglishObjectClauses, Cases) {
     const ClauseRow rows[] = {
         {"I want him to go: żeby before the object, now the clause's subject", TargetPolish,
-         StepWantSomebodyTo,
+         u"RenderWantSomebodyTo",
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s, KindSubject);
              verb(b, u"want"_s, u"want"_s, 1);
@@ -89,7 +90,7 @@ TEST(EnglishObjectClauses, Cases) {
              toInfinitive(b, u"go"_s);
          },
          u"I:7 | want | , żeby him:10 | to | go p3 f11"_s},
-        {"He wants me to go: the first person's conjunction, me silent", TargetPolish, StepWantSomebodyTo,
+        {"He wants me to go: the first person's conjunction, me silent", TargetPolish, u"RenderWantSomebodyTo",
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s, KindSubject);
              verb(b, u"wants"_s, u"want"_s, 1);
@@ -97,7 +98,7 @@ TEST(EnglishObjectClauses, Cases) {
              toInfinitive(b, u"go"_s);
          },
          u"He:7 | wants | , żebym me -:10 | to | go p1 f11"_s},
-        {"I want them to go: a plural subject", TargetPolish, StepWantSomebodyTo,
+        {"I want them to go: a plural subject", TargetPolish, u"RenderWantSomebodyTo",
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s, KindSubject);
              verb(b, u"want"_s, u"want"_s, 1);
@@ -106,7 +107,7 @@ TEST(EnglishObjectClauses, Cases) {
              toInfinitive(b, u"go"_s);
          },
          u"I:7 | want | , żeby them:10 | to | go p6 f11"_s},
-        {"I want myself to go: a reflexive object makes no clause", TargetPolish, StepWantSomebodyTo,
+        {"I want myself to go: a reflexive object makes no clause", TargetPolish, u"RenderWantSomebodyTo",
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s, KindSubject);
              verb(b, u"want"_s, u"want"_s, 1);
@@ -114,7 +115,7 @@ TEST(EnglishObjectClauses, Cases) {
              toInfinitive(b, u"go"_s);
          },
          u"I:7 | want | myself:12 | to | go"_s},
-        {"I count on him to come: żebyP, the conjunction before the verb", TargetPolish, StepWantSomebodyTo,
+        {"I count on him to come: żebyP, the conjunction before the verb", TargetPolish, u"RenderWantSomebodyTo",
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s, KindSubject);
              verb(b, u"count"_s, u"count"_s, 1);
@@ -123,7 +124,7 @@ TEST(EnglishObjectClauses, Cases) {
              toInfinitive(b, u"come"_s);
          },
          u"I:7 | count | on | him:11 | to | , żeby come p3 f11"_s},
-        {"I count on you to come: you of the plural person 5", TargetPolish, StepWantSomebodyTo,
+        {"I count on you to come: you of the plural person 5", TargetPolish, u"RenderWantSomebodyTo",
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s, KindSubject);
              verb(b, u"count"_s, u"count"_s, 1);
@@ -133,7 +134,7 @@ TEST(EnglishObjectClauses, Cases) {
          },
          u"I:7 | count | on | you:11 | to | , żebyście come p2 f11"_s},
         {"I count on you to come: you of the combined code 36 keeps the conjunction as written", TargetPolish,
-         StepWantSomebodyTo,
+         u"RenderWantSomebodyTo",
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s, KindSubject);
              verb(b, u"count"_s, u"count"_s, 1);
@@ -142,15 +143,15 @@ TEST(EnglishObjectClauses, Cases) {
              toInfinitive(b, u"come"_s);
          },
          u"I:7 | count | on | you:11 | to | , żebyP come p2 f11"_s},
-        {"She makes him laugh: make with a bare infinitive", TargetPolish, StepWantSomebodyTo,
+        {"She makes him laugh: make with a bare infinitive", TargetPolish, u"RenderWantSomebodyTo",
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s, KindSubject);
              verb(b, u"makes"_s, u"make"_s, 1);
              pronoun(b, u"him"_s, KindObject);
-             b.word(u"laugh"_s, ClassVerbBase, CatVerb).tense(TenseInfinitive).dependent(1);
+             b.word(u"laugh"_s, ClassEnVerbBase, CatVerb).tense(TenseInfinitive).dependent(1);
          },
          u"She:7 | makes | , żeby him:10 | laugh p3 f11"_s},
-        {"She makes him a cake: no infinitive, no clause", TargetPolish, StepWantSomebodyTo,
+        {"She makes him a cake: no infinitive, no clause", TargetPolish, u"RenderWantSomebodyTo",
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s, KindSubject);
              verb(b, u"makes"_s, u"make"_s, 1);
@@ -158,7 +159,7 @@ TEST(EnglishObjectClauses, Cases) {
              b.word(u"cake"_s, 1, CatNoun).group(3, 3, GroupTypeNoun, KindObject);
          },
          u"She:7 | makes | him:12 | cake:12"_s},
-        {"German: row 52 leaves I want him to go as it is", TargetGerman, StepWantSomebodyTo,
+        {"German: RenderWantSomebodyTo leaves I want him to go as it is", TargetGerman, u"RenderWantSomebodyTo",
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s, KindSubject);
              verb(b, u"want"_s, u"want"_s, 1);
@@ -166,21 +167,21 @@ TEST(EnglishObjectClauses, Cases) {
              toInfinitive(b, u"go"_s);
          },
          u"I:7 | want | him:12 | to | go"_s},
-        {"He pretended to sleep: że-clause, present form after a past verb", TargetPolish, StepPretendTo,
+        {"He pretended to sleep: że-clause, present form after a past verb", TargetPolish, u"RenderPretendToAsThatClause",
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s, KindSubject);
              verb(b, u"pretended"_s, u"pretend"_s, 2);
              toInfinitive(b, u"sleep"_s);
          },
          u"He:7 | pretended | to - | , że sleep{147,195,204} f3"_s},
-        {"He pretends to sleep: both tense marks", TargetPolish, StepPretendTo,
+        {"He pretends to sleep: both tense marks", TargetPolish, u"RenderPretendToAsThatClause",
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s, KindSubject);
              verb(b, u"pretends"_s, u"pretend"_s, 1);
              toInfinitive(b, u"sleep"_s);
          },
          u"He:7 | pretends | to - | , że sleep{147,195,203,204}"_s},
-        {"He pretended to have slept: the perfect infinitive takes the past", TargetPolish, StepPretendTo,
+        {"He pretended to have slept: the perfect infinitive takes the past", TargetPolish, u"RenderPretendToAsThatClause",
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s, KindSubject);
              verb(b, u"pretended"_s, u"pretend"_s, 2);
@@ -189,7 +190,7 @@ TEST(EnglishObjectClauses, Cases) {
          },
          u"He:7 | pretended | to - | , że slept{147,195,204} f2"_s},
         {"German: He threatened to leave keeps its infinitive (no conjunction to carry a clause)",
-         TargetGerman, StepPretendTo,
+         TargetGerman, u"RenderPretendToAsThatClause",
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s, KindSubject);
              verb(b, u"threatened"_s, u"threaten"_s, 2);
@@ -290,7 +291,7 @@ TEST(EnglishObjectClauses, GermanDassClause) {
         verb(b, QString::fromUtf16(row.verb), QString::fromUtf16(row.base), 1);
         pronoun(b, QString::fromUtf16(row.object), KindObject);
         b.word(u"to"_s, ClassParticleTo, CatNone)
-            .word(u"go"_s, ClassVerbBase, CatVerb)
+            .word(u"go"_s, ClassEnVerbBase, CatVerb)
             .base(u"go"_s)
             .tense(TenseInfinitive2);
         EXPECT_EQ(en(b).RenderGermanDassClause(3), row.made);
@@ -312,7 +313,7 @@ TEST(EnglishObjectClauses, GermanDassBeforeTheWordAfterTheArticle) {
     verb(b, u"want"_s, u"want"_s, 1);
     b.word(u"the"_s, 80, CatDeterminer).word(u"boy"_s, 1, CatNoun).group(2, 3, GroupTypeNoun, KindObject);
     b.word(u"to"_s, ClassParticleTo, CatNone)
-        .word(u"go"_s, ClassVerbBase, CatVerb)
+        .word(u"go"_s, ClassEnVerbBase, CatVerb)
         .base(u"go"_s)
         .tense(TenseInfinitive2);
     ASSERT_TRUE(en(b).RenderGermanDassClause(4));

@@ -18,9 +18,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-constexpr int StepQuestions = 54;
-constexpr int StepSecondNegation = 77;
-
 const QStringList Lexicon = {
     u"do_8 tun *50t;machen *40t"_s, u"you_50 du *60;Sie *60b;ihr *60a"_s, u"he_50 er *60"_s,
     u"it_50 es *60;er *60b"_s,       u"who_50 wer *60;der *60b"_s,           u"what_50 was *60#56 welcher *60"_s,
@@ -82,7 +79,7 @@ TEST(EnglishQuestions, LookedUpSentences) {
         SCOPED_TRACE(row.sentence);
         testing::EnglishPair en(row.target);
         en.pair.main(Lexicon).reference(Forms);
-        TExpressionEn* s = en.analyse(QString::fromUtf8(row.sentence), 1, StepQuestions);
+        TExpressionEn* s = en.analyseThrough(QString::fromUtf8(row.sentence), u"AnalyzeQuestions");
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(questionState(s).toLower(), row.expected.toLower());
     }
@@ -91,7 +88,7 @@ TEST(EnglishQuestions, LookedUpSentences) {
 TEST(EnglishQuestions, WhereBeforeAMotionVerbReadsWohin) {
     testing::EnglishPair en(LanguageGerman);
     en.pair.main(Lexicon).reference(Forms);
-    TExpressionEn* s = en.analyse(u"Where are you going?"_s, 1, StepQuestions);
+    TExpressionEn* s = en.analyseThrough(u"Where are you going?"_s, u"AnalyzeQuestions");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->MainTranslationOf(0), u"wohin"_s);
 }
@@ -99,7 +96,7 @@ TEST(EnglishQuestions, WhereBeforeAMotionVerbReadsWohin) {
 TEST(EnglishQuestions, NegationInAQuestionIsMarkedOnce) {
     testing::EnglishPair en(LanguageGerman);
     en.pair.main(Lexicon).reference(Forms);
-    TExpressionEn* s = en.analyse(u"Does he not know?"_s, 1, StepSecondNegation);
+    TExpressionEn* s = en.analyse(u"Does he not know?"_s, 1, testing::englishStep(u"MarkNegation", 2));
     ASSERT_NE(s, nullptr);
     const QString state = questionState(s);
     EXPECT_TRUE(state.contains(u"not -"_s)) << state.toStdString();

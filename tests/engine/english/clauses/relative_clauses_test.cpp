@@ -43,7 +43,7 @@ TBaseExprGroup* groupOf(EnglishBuilder& b, int i) {
 
 void theNoun(EnglishBuilder& b, const QString& noun) {
     b.word(u"the"_s, ClassArticle)
-        .word(noun, ClassNounSingular, CatNoun)
+        .word(noun, ClassEnNounSingular, CatNoun)
         .group(0, 1, GroupTypeNoun, KindSubject);
 }
 
@@ -99,7 +99,7 @@ TEST(EnglishRelativePronouns, RecognitionGroupsAndKinds) {
          [](EnglishBuilder& b) {
              theNoun(b, u"book"_s);
              b.word(u"which"_s, ClassPronoun, CatPronoun)
-                 .word(u"one"_s, ClassNounSingular, CatNoun)
+                 .word(u"one"_s, ClassEnNounSingular, CatNoun)
                  .group(2, 3);
              b.word(u"fell"_s, ClassPastForm, CatVerb).tense(2);
          },
@@ -157,7 +157,7 @@ TEST(EnglishRelativePronouns, NumberFromTheVerbAfterThePronoun) {
         int verbPerson; // afterwards
     };
     for (const Row& row :
-         {Row{u"were", ClassPastForm, 245613, 2, false, 6}, Row{u"sing", ClassVerbBase, 12456, 2, false, 6},
+         {Row{u"were", ClassPastForm, 245613, 2, false, 6}, Row{u"sing", ClassEnVerbBase, 12456, 2, false, 6},
           Row{u"sings", ClassVerbThirdPerson, 3, 1, false, 3}, Row{u"sang", ClassPastForm, 0, 0, true, 0}}) {
         SCOPED_TRACE(QString::fromUtf16(row.verb).toStdString());
         EnglishText text(TargetGerman, {.Main = Lexicon});

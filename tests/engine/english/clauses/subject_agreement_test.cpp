@@ -48,10 +48,10 @@ TEST(EnglishSubjectAgreement, PersonNumberAndGenderFromTheHead) {
         {"they, German: gender unchanged", "they", ClassPronoun, 0, TargetGerman, 6, 2, -1},
         {"they, Polish: masculine", "they", ClassPronoun, 0, TargetPolish, 6, 2, 0},
         {"others are plural", "others", ClassPronoun, 0, TargetGerman, 36, 2, -1},
-        {"the police", "police", ClassNounSingular, 1, TargetGerman, 36, 1, -1},
+        {"the police", "police", ClassEnNounSingular, 1, TargetGerman, 36, 1, -1},
         {"a crowd of class 16", "crowd", ClassNounCollective, 1, TargetGerman, 36, 1, -1},
-        {"the houses", "houses", ClassNounPlural, 2, TargetGerman, 6, 2, -1},
-        {"the house", "house", ClassNounSingular, 1, TargetGerman, 3, 1, -1},
+        {"the houses", "houses", ClassEnNounPlural, 2, TargetGerman, 6, 2, -1},
+        {"the house", "house", ClassEnNounSingular, 1, TargetGerman, 3, 1, -1},
         {"which", "which", ClassPronoun, 0, TargetGerman, 36, 0, 4},
     };
     for (const Row& row : rows) {
@@ -115,7 +115,7 @@ TEST(EnglishInvertedSubjects, SaidJohnAfterAQuotation) {
         SCOPED_TRACE(row.name);
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"fine"_s, ClassAdjective, CatAdjective);
+        b.word(u"fine"_s, ClassEnAdjective, CatAdjective);
         if (row.quoteMark) b.set([](TExprWordEn& w) { w.TrailingText = u"\u201d"_s; });
         b.word(u","_s, 0, CatNone).features({FeatClauseLink});
         b.word(u"said"_s, ClassPastForm, CatVerb).base(u"say"_s).tense(2);
@@ -137,10 +137,10 @@ TEST(EnglishInvertedSubjects, SubjectBeforeAPrepositionalGroupAfterAnObjectProno
     b.word(u"they"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
     b.word(u"told"_s, ClassPastForm, CatVerb).tense(2);
     b.word(u"him"_s, ClassPronoun, CatPronoun).group(2, 2);
-    b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"boy"_s, ClassNounSingular, CatNoun).group(3, 4);
+    b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"boy"_s, ClassEnNounSingular, CatNoun).group(3, 4);
     b.words().WordAt(4)->AddFeature(FeatGroupHead);
     b.word(u"with"_s, 90, CatPreposition);
-    b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"dog"_s, ClassNounSingular, CatNoun);
+    b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"dog"_s, ClassEnNounSingular, CatNoun);
     b.group(6, 7, GroupTypeNoun, KindPrepositional);
     b.word(u"ran"_s, ClassPastForm, CatVerb).tense(2).word(u"away"_s, 99, CatAdverb);
     b.words().WordAt(3)->GetGroup()->Number = 1; // singular, as its head gives it

@@ -50,46 +50,48 @@ TEST(EnglishSubjects, SubjectKinds) {
                  .aux()
                  .inverted()
                  .word(u"he"_s, ClassPronoun, CatPronoun);
-             b.group(1, 1).word(u"coming"_s, ClassIngForm, CatVerb).end(u"?"_s);
+             b.group(1, 1).word(u"coming"_s, ClassEnIngForm, CatVerb).end(u"?"_s);
          },
          1, KindSubject},
         {"Is the man coming? (inverted auxiliary before a noun group)",
          [](EnglishBuilder& b) {
              b.word(u"Is"_s, ClassVerbThirdPerson, CatVerb).aux().inverted();
-             b.word(u"the"_s, ClassArticle, CatNone).word(u"man"_s, ClassNounSingular, CatNoun).group(1, 2);
-             b.word(u"coming"_s, ClassIngForm, CatVerb).end(u"?"_s);
+             b.word(u"the"_s, ClassArticle, CatNone).word(u"man"_s, ClassEnNounSingular, CatNoun).group(1, 2);
+             b.word(u"coming"_s, ClassEnIngForm, CatVerb).end(u"?"_s);
          },
          1, KindSubject},
         {"John saw Mary: the object stays",
          [](EnglishBuilder& b) {
-             b.word(u"John"_s, ClassNounSingular, CatNoun).group(0, 0);
+             b.word(u"John"_s, ClassEnNounSingular, CatNoun).group(0, 0);
              b.word(u"saw"_s, ClassPastForm, CatVerb).tense(2);
-             b.word(u"Mary"_s, ClassNounSingular, CatNoun).group(2, 2);
+             b.word(u"Mary"_s, ClassEnNounSingular, CatNoun).group(2, 2);
          },
          2, KindNoFunction},
         {"John saw Mary: the subject",
          [](EnglishBuilder& b) {
-             b.word(u"John"_s, ClassNounSingular, CatNoun).group(0, 0);
+             b.word(u"John"_s, ClassEnNounSingular, CatNoun).group(0, 0);
              b.word(u"saw"_s, ClassPastForm, CatVerb).tense(2);
-             b.word(u"Mary"_s, ClassNounSingular, CatNoun).group(2, 2);
+             b.word(u"Mary"_s, ClassEnNounSingular, CatNoun).group(2, 2);
          },
          0, KindSubject},
         {"O friend, help me: vocative after o",
          [](EnglishBuilder& b) {
-             b.word(u"O"_s, 90, CatNone).word(u"friend"_s, ClassNounSingular, CatNoun).features({FeatPerson});
-             b.group(1, 1).word(u","_s).word(u"help"_s, ClassVerbBase, CatVerb).tense(7);
+             b.word(u"O"_s, 90, CatNone)
+                 .word(u"friend"_s, ClassEnNounSingular, CatNoun)
+                 .features({FeatPerson});
+             b.group(1, 1).word(u","_s).word(u"help"_s, ClassEnVerbBase, CatVerb).tense(7);
          },
          1, KindVocative},
         {"Come here, my dear friend.: vocative at the end after a comma",
          [](EnglishBuilder& b) {
-             b.word(u"Come"_s, ClassVerbBase, CatVerb).tense(7).word(u"here"_s, 30, CatAdverb).word(u","_s);
-             b.word(u"my"_s, 56, CatPronoun).word(u"dear"_s, ClassAdjective, CatAdjective);
-             b.word(u"friend"_s, ClassNounSingular, CatNoun).features({FeatPerson}).group(3, 5).end(u"."_s);
+             b.word(u"Come"_s, ClassEnVerbBase, CatVerb).tense(7).word(u"here"_s, 30, CatAdverb).word(u","_s);
+             b.word(u"my"_s, 56, CatPronoun).word(u"dear"_s, ClassEnAdjective, CatAdjective);
+             b.word(u"friend"_s, ClassEnNounSingular, CatNoun).features({FeatPerson}).group(3, 5).end(u"."_s);
          },
          5, KindVocative},
         {"Yes, sir, I will.: vocative after the opening yes",
          [](EnglishBuilder& b) {
-             b.word(u"Yes"_s, 30, CatAdverb).word(u","_s).word(u"sir"_s, ClassNounSingular, CatNoun);
+             b.word(u"Yes"_s, 30, CatAdverb).word(u","_s).word(u"sir"_s, ClassEnNounSingular, CatNoun);
              b.features({FeatTitle})
                  .group(2, 2)
                  .word(u","_s)
@@ -100,16 +102,18 @@ TEST(EnglishSubjects, SubjectKinds) {
          2, KindVocative},
         {"a first name is no vocative",
          [](EnglishBuilder& b) {
-             b.word(u"Come"_s, ClassVerbBase, CatVerb).tense(7).word(u","_s);
-             b.word(u"John"_s, ClassNounSingular, CatNoun).features({FeatPerson, FeatFirstName}).group(2, 2);
+             b.word(u"Come"_s, ClassEnVerbBase, CatVerb).tense(7).word(u","_s);
+             b.word(u"John"_s, ClassEnNounSingular, CatNoun)
+                 .features({FeatPerson, FeatFirstName})
+                 .group(2, 2);
              b.end(u"."_s);
          },
          2, KindNoFunction},
         {"He came with Bob, the boss, and left.: apposition",
          [](EnglishBuilder& b) {
-             b.word(u"Bob"_s, ClassNounSingular, CatNoun).group(0, 0).word(u","_s);
+             b.word(u"Bob"_s, ClassEnNounSingular, CatNoun).group(0, 0).word(u","_s);
              b.word(u"the"_s, ClassArticle)
-                 .word(u"boss"_s, ClassNounSingular, CatNoun)
+                 .word(u"boss"_s, ClassEnNounSingular, CatNoun)
                  .group(2, 3)
                  .word(u","_s);
              b.word(u"left"_s, ClassPastForm, CatVerb).tense(2);
@@ -124,7 +128,7 @@ TEST(EnglishSubjects, SubjectKinds) {
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassPronoun, CatPronoun).group(0, 0);
              b.word(u"said"_s, ClassPastForm, CatVerb).tense(2);
-             b.word(u"the"_s, ClassArticle).word(u"dog"_s, ClassNounSingular, CatNoun).group(2, 3);
+             b.word(u"the"_s, ClassArticle).word(u"dog"_s, ClassEnNounSingular, CatNoun).group(2, 3);
              b.word(u"barked"_s, ClassPastForm, CatVerb).tense(2).set([](TExprWordEn& w) {
                  w.CategoryMark1 = 2;
              });
@@ -165,8 +169,8 @@ TEST(EnglishSubjects, SubjectAgreementByHead) {
          {Row{u"I", ClassPronoun, 0, 1, -1, 0}, Row{u"he", ClassPronoun, 0, 3, 0, 0},
           Row{u"she", ClassPronoun, 0, 3, 3, 0}, Row{u"it1", ClassPronoun, 0, 3, 4, 0},
           Row{u"we", ClassPronoun, 0, 4, 0, 2}, Row{u"they", ClassPronoun, 0, 6, -1, 2},
-          Row{u"police", ClassNounCollective, 0, 36, -1, 0}, Row{u"house", ClassNounSingular, 1, 3, -1, 1},
-          Row{u"houses", ClassNounPlural, 2, 6, -1, 2}, Row{u"which1", ClassPronoun, 0, 36, 4, 0}}) {
+          Row{u"police", ClassNounCollective, 0, 36, -1, 0}, Row{u"house", ClassEnNounSingular, 1, 3, -1, 1},
+          Row{u"houses", ClassEnNounPlural, 2, 6, -1, 2}, Row{u"which1", ClassPronoun, 0, 36, 4, 0}}) {
         SCOPED_TRACE(QString::fromUtf16(row.head).toStdString());
         EnglishText text(TargetGerman);
         EnglishBuilder b(text);
@@ -197,11 +201,11 @@ TEST(EnglishVerbAgreement, PersonCodes) {
     const std::vector<Row> rows = {
         {"John and Mary were late",
          [](EnglishBuilder& b) {
-             b.word(u"John"_s, ClassNounSingular, CatNoun).group(0, 0, GroupTypeNoun, 0, {}, singular);
+             b.word(u"John"_s, ClassEnNounSingular, CatNoun).group(0, 0, GroupTypeNoun, 0, {}, singular);
              b.word(u"and"_s, ClassConjunction, CatConjunction);
-             b.word(u"Mary"_s, ClassNounSingular, CatNoun).group(2, 2, GroupTypeNoun, 0, {}, singular);
+             b.word(u"Mary"_s, ClassEnNounSingular, CatNoun).group(2, 2, GroupTypeNoun, 0, {}, singular);
              b.word(u"were"_s, ClassPastForm, CatVerb).tense(2).person(245613);
-             b.word(u"late"_s, ClassAdjective, CatAdjective);
+             b.word(u"late"_s, ClassEnAdjective, CatAdjective);
          },
          3, 6, false},
         {"The police are here",
@@ -213,14 +217,14 @@ TEST(EnglishVerbAgreement, PersonCodes) {
          2, 6, true},
         {"The house is small",
          [](EnglishBuilder& b) {
-             b.word(u"The"_s, ClassArticle).word(u"house"_s, ClassNounSingular, CatNoun);
+             b.word(u"The"_s, ClassArticle).word(u"house"_s, ClassEnNounSingular, CatNoun);
              b.group(0, 1, GroupTypeNoun, 0, {}, singular);
-             b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).word(u"small"_s, ClassAdjective, CatAdjective);
+             b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).word(u"small"_s, ClassEnAdjective, CatAdjective);
          },
          2, 3, false},
         {"The houses are small",
          [](EnglishBuilder& b) {
-             b.word(u"The"_s, ClassArticle).word(u"houses"_s, ClassNounPlural, CatNoun);
+             b.word(u"The"_s, ClassArticle).word(u"houses"_s, ClassEnNounPlural, CatNoun);
              b.group(0, 1, GroupTypeNoun, 0, {}, plural);
              b.word(u"are"_s, ClassVerbBaseOrPresent, CatVerb).person(2456);
          },
@@ -228,7 +232,7 @@ TEST(EnglishVerbAgreement, PersonCodes) {
         {"We sing (the shared digit)",
          [](EnglishBuilder& b) {
              b.word(u"We"_s, ClassPronoun, CatPronoun).group(0, 0);
-             b.word(u"sing"_s, ClassVerbBase, CatVerb).person(12456);
+             b.word(u"sing"_s, ClassEnVerbBase, CatVerb).person(12456);
          },
          1, 4, false},
         {"They demanded that he go",
@@ -237,7 +241,7 @@ TEST(EnglishVerbAgreement, PersonCodes) {
              b.word(u"demanded"_s, ClassPastForm, CatVerb).base(u"demand"_s).tense(2);
              b.word(u"that4"_s, ClassConjunction, CatConjunction);
              b.word(u"he"_s, ClassPronoun, CatPronoun).group(3, 3);
-             b.word(u"go"_s, ClassVerbBase, CatVerb).person(12456);
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb).person(12456);
          },
          4, 123456, false},
         {"They said that he go: not after demand or order",
@@ -246,7 +250,7 @@ TEST(EnglishVerbAgreement, PersonCodes) {
              b.word(u"said"_s, ClassPastForm, CatVerb).base(u"say"_s).tense(2);
              b.word(u"that4"_s, ClassConjunction, CatConjunction);
              b.word(u"he"_s, ClassPronoun, CatPronoun).group(3, 3);
-             b.word(u"go"_s, ClassVerbBase, CatVerb).person(12456);
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb).person(12456);
          },
          4, 6, false},
         {"a verb with no code and no subject",
@@ -260,7 +264,7 @@ TEST(EnglishVerbAgreement, PersonCodes) {
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0);
              b.word(u"can"_s, 0, CatVerb).aux().features({FeatModalGoverning});
-             b.word(u"go"_s, ClassVerbBase, CatVerb).person(7).tense(9).dependent(1).features({45});
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb).person(7).tense(9).dependent(1).features({45});
          },
          2, 1, false},
     };
@@ -310,7 +314,7 @@ TEST(EnglishVerbAgreement, ImperativePersonByFormOfAddress) {
             EnglishText::SetByName(s, QString::fromLatin1(row.option), row.value);
         });
         EnglishBuilder b(text);
-        b.word(u"Go"_s, ClassVerbBase, CatVerb).tense(7).person(2);
+        b.word(u"Go"_s, ClassEnVerbBase, CatVerb).tense(7).person(2);
         en(b).ResolveVerbPersonAgreement();
         EXPECT_EQ(b.words().WordAt(0)->TargetPersonNumber, row.person);
         EXPECT_EQ(b.words().WordAt(0)->PersonNumber, 2);
@@ -322,7 +326,7 @@ TEST(EnglishVerbAgreement, YouTakesTheTargetPersonOfItsGroup) {
     EnglishBuilder b(text);
     b.word(u"you1"_s, ClassPronoun, CatPronoun)
         .group(0, 0, GroupTypeNoun, KindSubject, {}, [](TBaseExprGroup& g) { g.TargetPersonNumber = 6; });
-    b.word(u"sing"_s, ClassVerbBase, CatVerb).person(12456);
+    b.word(u"sing"_s, ClassEnVerbBase, CatVerb).person(12456);
     en(b).AssignSubjectGroups();
     en(b).ResolveVerbPersonAgreement();
     EXPECT_EQ(b.words().WordAt(1)->PersonNumber, 2);

@@ -71,7 +71,7 @@ void runCases(std::initializer_list<Case> cases, int target = TargetGerman) {
 void yearAfterBy(EnglishBuilder& b, const QString& year) {
     b.word(u"By"_s, ClassPreposition, CatPreposition);
     b.word(year, ClassNumeral, CatNumeral).features({FeatNumberLike, FeatNumberWord});
-    b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"company"_s, ClassNounSingular, CatNoun);
+    b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"company"_s, ClassEnNounSingular, CatNoun);
     b.group(1, 3, GroupTypeNoun, KindPrepositional);
     b.sentence().SetGroupHead(3);
     b.word(u"had"_s, ClassPastForm, CatVerb).tense(2).word(u"grown"_s, ClassPastParticiple, CatVerb);
@@ -83,7 +83,7 @@ TEST(EnglishAppositions, YearsAfterBy) {
          [](EnglishBuilder& b) { yearAfterBy(b, u"1990"_s); }, ". 1-1:5* 2-3:0 2-3:0* . .",
          [](EnglishBuilder& b) {
              TBaseExprWord* year = b.words().WordAt(1);
-             EXPECT_EQ(year->WordClass, ClassNounSingular);
+             EXPECT_EQ(year->WordClass, ClassEnNounSingular);
              EXPECT_TRUE(year->HasFeature(FeatYear));
              EXPECT_TRUE(year->HasFeature(FeatDate));
              EXPECT_TRUE(year->HasFeature(FeatProperNamePart));
@@ -104,13 +104,13 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
          },
          "0-2:0 0-2:0* 0-2:0",
          [](EnglishBuilder& b) {
-             EXPECT_EQ(b.words().WordAt(1)->WordClass, ClassNounSingular);
+             EXPECT_EQ(b.words().WordAt(1)->WordClass, ClassEnNounSingular);
              EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatProperNamePart));
              EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatProperNamePart));
          }},
         {"page 5: the number joins the page",
          [](EnglishBuilder& b) {
-             b.word(u"page"_s, ClassNounSingular, CatNoun).group(0, 0);
+             b.word(u"page"_s, ClassEnNounSingular, CatNoun).group(0, 0);
              b.sentence().SetGroupHead(0);
              b.word(u"5"_s, ClassNumeral, CatNumeral).features({FeatNumberLike}).group(1, 1);
              b.sentence().SetGroupHead(1);
@@ -118,22 +118,22 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
          "0-1:0* 0-1:0"},
         {"a couple weeks: the weeks are a measured group",
          [](EnglishBuilder& b) {
-             b.word(u"a"_s, ClassArticle, CatDeterminer).word(u"couple"_s, ClassNounSingular, CatNoun);
-             b.word(u"weeks"_s, ClassNounPlural, CatNoun).base(u"week"_s).group(0, 2);
+             b.word(u"a"_s, ClassArticle, CatDeterminer).word(u"couple"_s, ClassEnNounSingular, CatNoun);
+             b.word(u"weeks"_s, ClassEnNounPlural, CatNoun).base(u"week"_s).group(0, 2);
          },
          "0-1:0 0-1:0* 2-2:21*",
          [](EnglishBuilder& b) { EXPECT_TRUE(b.sentence().GroupHasFlag(2, GFlagMeasureGroup)); }},
         {"two cups flour",
          [](EnglishBuilder& b) {
              b.word(u"two"_s, ClassNumeral, CatNumeral).features({FeatNumberLike});
-             b.word(u"cups"_s, ClassNounPlural, CatNoun).base(u"cup"_s);
-             b.word(u"flour"_s, ClassNounSingular, CatNoun).group(0, 2);
+             b.word(u"cups"_s, ClassEnNounPlural, CatNoun).base(u"cup"_s);
+             b.word(u"flour"_s, ClassEnNounSingular, CatNoun).group(0, 2);
          },
          "0-1:0 0-1:0* 2-2:21*"},
         {"half the cake: half a pronoun heading its own group",
          [](EnglishBuilder& b) {
              b.word(u"half"_s, 106, CatDeterminer).word(u"the"_s, ClassArticle, CatDeterminer);
-             b.word(u"cake"_s, ClassNounSingular, CatNoun).group(0, 2);
+             b.word(u"cake"_s, ClassEnNounSingular, CatNoun).group(0, 2);
          },
          "0-0:0* 1-2:21 1-2:21*",
          [](EnglishBuilder& b) {
@@ -145,7 +145,7 @@ TEST(EnglishAppositions, PlacesPagesAndMeasures) {
          [](EnglishBuilder& b) {
              b.word(u"at least"_s, 99, CatAdverb);
              b.word(u"ten"_s, ClassNumeral, CatNumeral).features({FeatNumberLike});
-             b.word(u"days"_s, ClassNounPlural, CatNoun).group(1, 2);
+             b.word(u"days"_s, ClassEnNounPlural, CatNoun).group(1, 2);
          },
          "0-2:0 0-2:0 0-2:0"},
         {"the one seen: one heads the group before the participle",
@@ -161,9 +161,9 @@ TEST(EnglishAppositions, TitlesAndTimeWords) {
     runCases({
         {"last week President Smith: the title opens the name's group",
          [](EnglishBuilder& b) {
-             b.word(u"last"_s, ClassAdjective, CatAdjective).word(u"week"_s, ClassNounSingular, CatNoun);
+             b.word(u"last"_s, ClassEnAdjective, CatAdjective).word(u"week"_s, ClassEnNounSingular, CatNoun);
              b.last()->BaseForm = u"week"_s;
-             b.word(u"President"_s, ClassNounSingular, CatNoun).features({FeatTitle});
+             b.word(u"President"_s, ClassEnNounSingular, CatNoun).features({FeatTitle});
              b.word(u"Smith"_s, 65, CatNoun).features({FeatLastName}).group(0, 3);
              b.sentence().SetGroupHead(3);
          },
@@ -171,23 +171,27 @@ TEST(EnglishAppositions, TitlesAndTimeWords) {
         {"weeks ago: the time word leaves the group before it",
          [](EnglishBuilder& b) {
              b.word(u"two"_s, ClassNumeral, CatNumeral).features({FeatNumberLike});
-             b.word(u"company"_s, ClassNounSingular, CatNoun);
-             b.word(u"years"_s, ClassNounPlural, CatNoun).base(u"year"_s).group(0, 2);
+             b.word(u"company"_s, ClassEnNounSingular, CatNoun);
+             b.word(u"years"_s, ClassEnNounPlural, CatNoun).base(u"year"_s).group(0, 2);
              b.word(u"ago"_s, 99, CatAdverb);
          },
          "0-1:0 0-1:0* 2-2:0* ."},
         {"a small but growing town",
          [](EnglishBuilder& b) {
-             b.word(u"a"_s, ClassArticle, CatDeterminer).word(u"small"_s, ClassAdjective, CatAdjective).group(0, 1);
+             b.word(u"a"_s, ClassArticle, CatDeterminer)
+                 .word(u"small"_s, ClassEnAdjective, CatAdjective)
+                 .group(0, 1);
              b.sentence().SetGroupHead(1);
              b.word(u"but"_s, 91, CatConjunction);
-             b.word(u"growing"_s, ClassAdjective, CatAdjective).word(u"town"_s, ClassNounSingular, CatNoun).group(3, 4);
+             b.word(u"growing"_s, ClassEnAdjective, CatAdjective)
+                 .word(u"town"_s, ClassEnNounSingular, CatNoun)
+                 .group(3, 4);
              b.sentence().SetGroupHead(4);
          },
          "0-4:0 0-4:0 0-4:0 0-4:0 0-4:0*"},
         {"a book titled: the group ends at titled",
          [](EnglishBuilder& b) {
-             b.word(u"a"_s, ClassArticle, CatDeterminer).word(u"book"_s, ClassNounSingular, CatNoun);
+             b.word(u"a"_s, ClassArticle, CatDeterminer).word(u"book"_s, ClassEnNounSingular, CatNoun);
              b.word(u"titled"_s, ClassPastParticiple, CatVerb).word(u"Dune"_s, 65, CatNoun).group(0, 3);
              b.sentence().SetGroupHead(1);
          },

@@ -122,7 +122,7 @@ TEST(EnglishDegree, Comparatives) {
         std::vector<Group> groups;
         const char16_t* expected;
     };
-    const int A = ClassAdjective;
+    const int A = ClassEnAdjective;
     const std::vector<Row> rows = {
         {"more beautiful",
          TargetGerman,

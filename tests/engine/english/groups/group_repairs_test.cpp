@@ -46,35 +46,35 @@ TEST(EnglishGroupRepairs, FiniteVerbsLeaveNounGroups) {
     const Row rows[] = {
         {"the old man sleeps: the verb at the end leaves, the noun becomes head",
          [](EnglishBuilder& b) {
-             b.word(u"The"_s, 116, CatDeterminer).word(u"old"_s, ClassAdjective, CatAdjective);
-             b.word(u"man"_s, ClassNounSingular, CatNoun).word(u"sleeps"_s, ClassVerbThirdPerson, CatVerb);
+             b.word(u"The"_s, 116, CatDeterminer).word(u"old"_s, ClassEnAdjective, CatAdjective);
+             b.word(u"man"_s, ClassEnNounSingular, CatNoun).word(u"sleeps"_s, ClassVerbThirdPerson, CatVerb);
              b.group(0, 3);
              b.sentence().SetGroupHead(3);
          },
          "0-2 0-2 0-2 .", 2},
         {"a verb inside a group splits it in two",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, 116, CatDeterminer).word(u"man"_s, ClassNounSingular, CatNoun);
-             b.word(u"saw"_s, ClassPastForm, CatVerb).word(u"dogs"_s, ClassNounPlural, CatNoun);
+             b.word(u"the"_s, 116, CatDeterminer).word(u"man"_s, ClassEnNounSingular, CatNoun);
+             b.word(u"saw"_s, ClassPastForm, CatVerb).word(u"dogs"_s, ClassEnNounPlural, CatNoun);
              b.group(0, 3);
          },
          "0-1 0-1 . 3-3", 1},
         {"a one-word verb group dissolves",
          [](EnglishBuilder& b) {
              b.word(u"they"_s, 82, CatPronoun).group(0, 0);
-             b.word(u"go"_s, ClassVerbBase, CatVerb).group(1, 1);
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb).group(1, 1);
          },
          "0-0 .", 0},
         {"a verb at the start of a group leaves it",
          [](EnglishBuilder& b) {
-             b.word(u"like"_s, ClassVerbBaseOrPresent, CatVerb).word(u"cats"_s, ClassNounPlural, CatNoun);
+             b.word(u"like"_s, ClassVerbBaseOrPresent, CatVerb).word(u"cats"_s, ClassEnNounPlural, CatNoun);
              b.group(0, 1);
          },
          ". 1-1", -1},
         {"nouns, adjectives and participles stay",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, 116, CatDeterminer).word(u"broken"_s, ClassPastParticiple, CatVerb);
-             b.word(u"sleeping"_s, ClassIngForm, CatVerb).word(u"cars"_s, ClassNounPlural, CatNoun);
+             b.word(u"sleeping"_s, ClassEnIngForm, CatVerb).word(u"cars"_s, ClassEnNounPlural, CatNoun);
              b.group(0, 3);
          },
          "0-3 0-3 0-3 0-3", -1},
@@ -82,13 +82,13 @@ TEST(EnglishGroupRepairs, FiniteVerbsLeaveNounGroups) {
          [](EnglishBuilder& b) {
              b.word(u"nearly"_s, 99, CatAdverb);
              b.word(u"50"_s, ClassNumeral, CatNumeral).features({FeatNumberLike});
-             b.word(u"people"_s, ClassNounPlural, CatNoun).group(1, 2);
+             b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2);
          },
          "0-2 0-2 0-2", -1},
         {"almost before a noun stays out",
          [](EnglishBuilder& b) {
              b.word(u"almost"_s, 99, CatAdverb);
-             b.word(u"all"_s, 106, CatDeterminer).word(u"people"_s, ClassNounPlural, CatNoun).group(1, 2);
+             b.word(u"all"_s, 106, CatDeterminer).word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2);
          },
          ". 1-2 1-2", -1},
     };
@@ -122,7 +122,7 @@ TEST(EnglishGroupRepairs, AdjectiveJoinsOne) {
         EnglishBuilder b(text);
         const int at = row.preposition ? 1 : 0;
         if (row.preposition) b.word(u"with"_s, 90, CatPreposition);
-        b.word(u"the"_s, 116, CatDeterminer).word(u"red"_s, ClassAdjective, row.adjectiveCategory);
+        b.word(u"the"_s, 116, CatDeterminer).word(u"red"_s, ClassEnAdjective, row.adjectiveCategory);
         b.group(at, at + 1, GroupTypeNoun, row.preposition ? KindPrepositional : 0);
         b.word(u"one"_s, ClassNumeral, CatPronoun).group(at + 2, at + 2);
         englishSentence(b).JoinAdjectiveWithOne();
@@ -155,8 +155,8 @@ TEST(EnglishGroupRepairs, AdjectivesAsPeople) {
         const int at = row.before[0] ? 1 : 0;
         if (at) b.word(QString::fromUtf8(row.before), 90, CatPreposition);
         b.word(at ? u"the"_s : u"The"_s, 116, CatDeterminer);
-        b.word(QString::fromUtf8(row.adjective), ClassAdjective, CatAdjective);
-        if (row.noun) b.word(u"man"_s, ClassNounSingular, CatNoun);
+        b.word(QString::fromUtf8(row.adjective), ClassEnAdjective, CatAdjective);
+        if (row.noun) b.word(u"man"_s, ClassEnNounSingular, CatNoun);
         b.group(at, b.words().GetCount() - 1, GroupTypeNoun, 0, {}, [](TBaseExprGroup& g) {
             g.Number = 1;
             g.TargetGender = 3;
@@ -173,10 +173,10 @@ TEST(EnglishGroupRepairs, LeadBeforePersonIsAdjective) {
     for (const bool person : {true, false}) {
         EnglishText text;
         EnglishBuilder b(text);
-        b.word(u"lead"_s, ClassNounSingular, CatNoun).word(u"singer"_s, ClassNounSingular, CatNoun);
+        b.word(u"lead"_s, ClassEnNounSingular, CatNoun).word(u"singer"_s, ClassEnNounSingular, CatNoun);
         if (person) b.features({FeatPerson});
         englishSentence(b).ResolveLeadAsAdjective();
-        EXPECT_EQ(b.words().WordAt(0)->WordClass, person ? ClassAdjective : ClassNounSingular);
+        EXPECT_EQ(b.words().WordAt(0)->WordClass, person ? ClassEnAdjective : ClassEnNounSingular);
     }
 }
 
@@ -188,18 +188,17 @@ TEST(EnglishGroupRepairs, WhatBeforeNounIsDeterminer) {
         bool determiner;
     };
     const Row rows[] = {
-        {"what book",
-         [](EnglishBuilder& b) { b.word(u"book"_s, ClassNounSingular, CatNoun).group(1, 1); },
+        {"what book", [](EnglishBuilder& b) { b.word(u"book"_s, ClassEnNounSingular, CatNoun).group(1, 1); },
          "0-1 0-1", true},
         {"what old books",
          [](EnglishBuilder& b) {
-             b.word(u"old"_s, ClassAdjective, CatAdjective).word(u"books"_s, ClassNounPlural, CatNoun);
+             b.word(u"old"_s, ClassEnAdjective, CatAdjective).word(u"books"_s, ClassEnNounPlural, CatNoun);
              b.group(1, 2);
          },
          "0-2 0-2 0-2", true},
         {"what Smith called: a name before called",
          [](EnglishBuilder& b) {
-             b.word(u"Smith"_s, ClassNounSingular, CatNoun).capital().group(1, 1);
+             b.word(u"Smith"_s, ClassEnNounSingular, CatNoun).capital().group(1, 1);
              b.word(u"called"_s, ClassPastForm, CatVerb).tense(2);
          },
          "0-0 1-1 .", false},
@@ -239,7 +238,9 @@ TEST(EnglishGroupRepairs, MoreThanAfterPrepositionJoinsTheNextGroup) {
         const int at = 1;
         b.word(u"more"_s, ClassAdjectiveComparative, CatAdjective).group(at, at);
         b.word(u"than"_s, 91, CatConjunction);
-        b.word(u"ten"_s, ClassNumeral, CatNumeral).word(u"days"_s, ClassNounPlural, CatNoun).group(at + 2, at + 3);
+        b.word(u"ten"_s, ClassNumeral, CatNumeral)
+            .word(u"days"_s, ClassEnNounPlural, CatNoun)
+            .group(at + 2, at + 3);
         englishSentence(b).JoinComparativePrepositionalGroups();
         const QString expected = row.preposition ? QString::fromUtf8(row.spans) : u". 1-1 . 3-4 3-4"_s;
         EXPECT_EQ(groupSpans(b), expected);
@@ -249,7 +250,7 @@ TEST(EnglishGroupRepairs, MoreThanAfterPrepositionJoinsTheNextGroup) {
     EnglishText text;
     EnglishBuilder b(text);
     b.word(u"at"_s, 90, CatPreposition).word(u"no longer than"_s, 99, CatAdverb);
-    b.word(u"an"_s, 116, CatDeterminer).word(u"hour"_s, ClassNounSingular, CatNoun).group(2, 3);
+    b.word(u"an"_s, 116, CatDeterminer).word(u"hour"_s, ClassEnNounSingular, CatNoun).group(2, 3);
     englishSentence(b).JoinComparativePrepositionalGroups();
     EXPECT_EQ(groupSpans(b), u". 1-3 1-3 1-3"_s);
     EXPECT_TRUE(b.sentence().GroupKindIs(1, KindPrepositional));
@@ -258,18 +259,20 @@ TEST(EnglishGroupRepairs, MoreThanAfterPrepositionJoinsTheNextGroup) {
 TEST(EnglishGroupRepairs, CompassAndTimeModifiers) {
     EnglishText text(TargetGerman, {.Categories = {u"east=east$"_s, u"northeast=northeast$"_s}});
     EnglishBuilder b(text);
-    b.word(u"to"_s, 90, CatPreposition).word(u"east"_s, ClassNounSingular, CatNoun).base(u"east"_s);
+    b.word(u"to"_s, 90, CatPreposition).word(u"east"_s, ClassEnNounSingular, CatNoun).base(u"east"_s);
     b.word(u"for"_s, 91, CatConjunction).word(u"northeast"_s, 99, CatAdverb).base(u"northeast"_s);
-    b.word(u"east"_s, ClassNounSingular, CatNoun).base(u"east"_s); // after no preposition
+    b.word(u"east"_s, ClassEnNounSingular, CatNoun).base(u"east"_s); // after no preposition
     b.word(u"a"_s, 116, CatDeterminer).word(u"3"_s, ClassNumeral, CatNumeral).features({FeatNumberLike});
-    b.word(u"-"_s, 0, CatNone).word(u"day"_s, ClassNounSingular, CatNoun).word(u"trip"_s, ClassNounSingular, CatNoun);
-    b.word(u"-"_s, 0, CatNone).word(u"week"_s, ClassNounSingular, CatNoun); // no number before the hyphen
+    b.word(u"-"_s, 0, CatNone)
+        .word(u"day"_s, ClassEnNounSingular, CatNoun)
+        .word(u"trip"_s, ClassEnNounSingular, CatNoun);
+    b.word(u"-"_s, 0, CatNone).word(u"week"_s, ClassEnNounSingular, CatNoun); // no number before the hyphen
     englishSentence(b).ResolveCompassAndTimeModifiers();
     EXPECT_EQ(b.words().WordAt(1)->WordClass, 2);
     EXPECT_EQ(b.words().WordAt(3)->WordClass, 2);
-    EXPECT_EQ(b.words().WordAt(4)->WordClass, ClassNounSingular);
+    EXPECT_EQ(b.words().WordAt(4)->WordClass, ClassEnNounSingular);
     EXPECT_EQ(b.words().WordAt(8)->WordClass, 22);
-    EXPECT_EQ(b.words().WordAt(11)->WordClass, ClassNounSingular);
+    EXPECT_EQ(b.words().WordAt(11)->WordClass, ClassEnNounSingular);
 }
 
 } // namespace

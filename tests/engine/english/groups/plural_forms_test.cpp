@@ -38,8 +38,8 @@ TEST(EnglishPluralForms, AfterBeAndANounAtTheClauseEnd) {
         int expected;
     };
     const Row rows[] = {
-        {"it is the oil prices", "is", "be", false, ClassNounPlural},
-        {"it was the oil prices", "was", "be", false, ClassNounPlural},
+        {"it is the oil prices", "is", "be", false, ClassEnNounPlural},
+        {"it was the oil prices", "was", "be", false, ClassEnNounPlural},
         {"it sees the oil prices: no be before the group", "sees", "see", false, ClassNounOrThirdPerson},
     };
     for (const Row& row : rows) {
@@ -50,7 +50,7 @@ TEST(EnglishPluralForms, AfterBeAndANounAtTheClauseEnd) {
         b.word(QString::fromUtf8(row.verb), ClassVerbThirdPerson, CatVerb).base(QString::fromUtf8(row.base)).tense(1);
         if (row.adverb) b.word(u"really"_s, 99, CatAdverb);
         const int first = b.words().GetCount();
-        b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"oil"_s, ClassNounSingular, CatNoun);
+        b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"oil"_s, ClassEnNounSingular, CatNoun);
         b.word(u"prices"_s, ClassNounOrThirdPerson, CatUndecided).group(first, first + 2);
         englishSentence(b).ResolvePluralAndThirdPersonForms();
         EXPECT_EQ(b.words().WordAt(first + 2)->WordClass, row.expected);
@@ -65,9 +65,9 @@ TEST(EnglishPluralForms, AfterAPrepositionalGroupAfterAnObject) {
         int expected;
     };
     const Row rows[] = {
-        {"he sold the house with the gardens", true, false, ClassNounPlural},
+        {"he sold the house with the gardens", true, false, ClassEnNounPlural},
         {"he sold the house with the gardens in town: the clause ends after the group", true, true,
-         ClassNounPlural},
+         ClassEnNounPlural},
         {"the house with the gardens: no verb before the object", false, false, ClassNounOrThirdPerson},
     };
     for (const Row& row : rows) {
@@ -79,12 +79,14 @@ TEST(EnglishPluralForms, AfterAPrepositionalGroupAfterAnObject) {
             b.word(u"sold"_s, ClassPastForm, CatVerb).tense(2);
         }
         const int o = b.words().GetCount();
-        b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"house"_s, ClassNounSingular, CatNoun).group(o, o + 1);
+        b.word(u"the"_s, ClassArticle, CatDeterminer)
+            .word(u"house"_s, ClassEnNounSingular, CatNoun)
+            .group(o, o + 1);
         b.word(u"with"_s, 90, CatPreposition);
         b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"gardens"_s, ClassNounOrThirdPerson, CatUndecided);
         b.group(o + 3, o + 4, GroupTypeNoun, KindPrepositional);
         if (row.ending) {
-            b.word(u"in"_s, 90, CatPreposition).word(u"town"_s, ClassNounSingular, CatNoun);
+            b.word(u"in"_s, 90, CatPreposition).word(u"town"_s, ClassEnNounSingular, CatNoun);
             b.group(o + 6, o + 6, GroupTypeNoun, KindPrepositional);
         }
         englishSentence(b).ResolvePluralAndThirdPersonForms();

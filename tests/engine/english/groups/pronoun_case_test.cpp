@@ -49,9 +49,9 @@ TEST(EnglishPronounCase, HerByPlaceInItsGroup) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
         b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0);
-        b.word(u"know"_s, ClassVerbBase, CatVerb).tense(1);
+        b.word(u"know"_s, ClassEnVerbBase, CatVerb).tense(1);
         b.word(u"her"_s, ClassPronoun, CatPronoun);
-        if (row.noun) b.word(u"book"_s, ClassNounSingular, CatNoun);
+        if (row.noun) b.word(u"book"_s, ClassEnNounSingular, CatNoun);
         b.group(2, b.words().GetCount() - 1);
         englishSentence(b).MarkPronounCase();
         TBaseExprWord* her = b.words().WordAt(2);
@@ -132,14 +132,28 @@ TEST(EnglishPronounCase, YouAndItBySubjectOrObjectPlace) {
         const char* text;
     };
     const Row rows[] = {
-        {"for you", {{"this", 106, CatPronoun}, {"is", 32, CatVerb}, {"for", 90, CatPreposition}}, "you", {}, "you2"},
-        {"you go: a base verb follows", {}, "you", {{"go", ClassVerbBase, CatVerb}}, "you1"},
-        {"I love you", {{"I", 82, CatPronoun}, {"love", ClassVerbBase, CatVerb}}, "you", {}, "you2"},
-        {"I think you know: a finite verb follows", {{"I", 82, CatPronoun}, {"think", ClassVerbBase, CatVerb}},
-         "you", {{"know", ClassVerbBaseOrPresent, CatVerb}}, "you1"},
-        {"I think you will: an auxiliary follows", {{"I", 82, CatPronoun}, {"think", ClassVerbBase, CatVerb}},
-         "you", {{"will", 38, CatVerb}}, "you1"},
-        {"let you go", {{"let", ClassVerbBase, CatVerb}}, "you", {{"go", ClassVerbBase, CatVerb}}, "you2"},
+        {"for you",
+         {{"this", 106, CatPronoun}, {"is", 32, CatVerb}, {"for", 90, CatPreposition}},
+         "you",
+         {},
+         "you2"},
+        {"you go: a base verb follows", {}, "you", {{"go", ClassEnVerbBase, CatVerb}}, "you1"},
+        {"I love you", {{"I", 82, CatPronoun}, {"love", ClassEnVerbBase, CatVerb}}, "you", {}, "you2"},
+        {"I think you know: a finite verb follows",
+         {{"I", 82, CatPronoun}, {"think", ClassEnVerbBase, CatVerb}},
+         "you",
+         {{"know", ClassVerbBaseOrPresent, CatVerb}},
+         "you1"},
+        {"I think you will: an auxiliary follows",
+         {{"I", 82, CatPronoun}, {"think", ClassEnVerbBase, CatVerb}},
+         "you",
+         {{"will", 38, CatVerb}},
+         "you1"},
+        {"let you go",
+         {{"let", ClassEnVerbBase, CatVerb}},
+         "you",
+         {{"go", ClassEnVerbBase, CatVerb}},
+         "you2"},
         {"it rains", {}, "it", {{"rains", ClassVerbThirdPerson, CatVerb}}, "it1"},
         {"I saw it", {{"I", 82, CatPronoun}, {"saw", ClassPastForm, CatVerb}}, "it", {}, "it2"},
         {"with it", {{"with", 90, CatPreposition}}, "it", {}, "it2"},
@@ -181,7 +195,7 @@ TEST(EnglishPronounCase, EmphaticReflexiveAfterNounGroup) {
         SCOPED_TRACE(row.name);
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
-        b.word(u"the"_s, 116, CatDeterminer).word(QString::fromUtf8(row.noun), ClassNounSingular, CatNoun);
+        b.word(u"the"_s, 116, CatDeterminer).word(QString::fromUtf8(row.noun), ClassEnNounSingular, CatNoun);
         b.group(0, 1, GroupTypeNoun, 0, {}, [&](TBaseExprGroup& g) { g.Number = row.number; });
         b.word(QString::fromUtf8(row.reflexive), ClassPronoun, CatPronoun).group(2, 2);
         englishSentence(b).MarkPronounCase();

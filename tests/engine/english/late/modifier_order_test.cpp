@@ -321,7 +321,7 @@ TEST(EnglishModifierOrder, NounHyphenParticipleCompound) {
 }
 
 TEST(EnglishModifierOrder, StepPlacesAdjectivesBehindTheNounForRomanceTargets) {
-    // Step 114 of the analysis: "a red car" → "a car red" (French "une voiture rouge"); the adjective stays
+    // PlaceAdjectivesAfterNouns: "a red car" → "a car red" (French "une voiture rouge"); the adjective stays
     // in the noun's group, and a German target keeps the English order.
     constexpr int EntryOptionMovable = 26;
     for (const int target : {TargetFrench, TargetSpanish, TargetGerman}) {
@@ -330,7 +330,7 @@ TEST(EnglishModifierOrder, StepPlacesAdjectivesBehindTheNounForRomanceTargets) {
         t.b.word(u"a"_s, 116, CatDeterminer).word(u"red"_s, 3, CatAdjective).entryOption(EntryOptionMovable);
         t.b.word(u"car"_s, 1, CatNoun).features({FeatGroupHead}).group(0, 2, GroupTypeNoun, KindSubject);
         t.b.word(u"stops"_s, 32, CatVerb).tense(1);
-        t.s().RunStep(114);
+        t.s().RunStep(u"PlaceAdjectivesAfterNouns");
         const bool romance = target != TargetGerman;
         EXPECT_EQ(t.texts(), romance ? u"a car red stops"_s : u"a red car stops"_s) << target;
         EXPECT_EQ(t.grouped(romance ? 2 : 1), u"red[0-2:7]"_s) << target;

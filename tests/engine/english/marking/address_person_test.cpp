@@ -112,7 +112,7 @@ TEST(EnglishAddressPerson, GermanYouByTheText) {
         bool byText;
         int choice;
     };
-    const int Verb = ClassVerbBase;
+    const int Verb = ClassEnVerbBase;
     const int Noun = 1;
     const int Other = 80;
     const Case cases[] = {

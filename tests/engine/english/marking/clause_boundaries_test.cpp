@@ -197,14 +197,14 @@ TEST(EnglishVerbValency, LinkingTransitiveIntransitive) {
          [](EnglishBuilder& b) {
              b.word(u"It"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"looks"_s, 32, CatVerb).base(u"look"_s).tense(1).features({64, 65, 66});
-             b.word(u"nice"_s, ClassAdjective, CatAdjective);
+             b.word(u"nice"_s, ClassEnAdjective, CatAdjective);
          },
          {FeatLinking}},
         {"I feel cold: feel before cold is not linking",
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"feel"_s, 35, CatVerb).base(u"feel"_s).tense(1).features({65, 66});
-             b.word(u"cold"_s, ClassAdjective, CatAdjective).group(2, 2);
+             b.word(u"cold"_s, ClassEnAdjective, CatAdjective).group(2, 2);
          },
          {FeatIntransitive}},
         {"grew 5 percent: no object",
@@ -309,7 +309,7 @@ TEST(EnglishVerbValency, LayWithoutObjectIsThePastOfLie) {
         b.word(u"the"_s, 106, CatDeterminer).word(u"table"_s, ClassNoun, CatNoun).group(2, 3);
         englishSentence(b).ResolveVerbValency();
         TBaseExprWord* lay = b.words().WordAt(1);
-        EXPECT_EQ(lay->WordClass, ClassVerbBase);
+        EXPECT_EQ(lay->WordClass, ClassEnVerbBase);
         EXPECT_EQ(lay->FormCode, 1);
     }
 }

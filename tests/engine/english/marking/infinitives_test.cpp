@@ -45,7 +45,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
         {"dared not go", TargetGerman,
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassPronoun, CatPronoun).word(u"dared"_s, ClassPastForm, CatVerb);
-             b.word(u"not"_s, 5, CatAdverb).word(u"go"_s, ClassVerbBase, CatVerb);
+             b.word(u"not"_s, 5, CatAdverb).word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          3, TenseInfinitive, false, false},
         // "hard" read as an adjective, as the dictionary gives it first: not skipped as an adverbial.
@@ -53,8 +53,8 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
          [](EnglishBuilder& b) {
              b.word(u"He"_s, ClassPronoun, CatPronoun);
              b.word(u"works"_s, ClassVerbThirdPerson, CatVerb).base(u"work"_s).tense(1);
-             b.word(u"hard"_s, ClassAdjective, CatAdjective).word(u"to"_s, 40, CatPreposition);
-             b.word(u"earn"_s, ClassVerbBase, CatVerb).word(u"money"_s, ClassNounSingular, CatNoun);
+             b.word(u"hard"_s, ClassEnAdjective, CatAdjective).word(u"to"_s, 40, CatPreposition);
+             b.word(u"earn"_s, ClassEnVerbBase, CatVerb).word(u"money"_s, ClassEnNounSingular, CatNoun);
          },
          4, TenseInfinitive2, true, false},
         {"works hard to earn (Polish: purpose verb)", TargetPolish,
@@ -62,20 +62,20 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
              b.word(u"He"_s, ClassPronoun, CatPronoun);
              b.word(u"works"_s, ClassVerbThirdPerson, CatVerb).base(u"work"_s).tense(1);
              b.word(u"hard"_s, 5, CatAdverb).word(u"to"_s, 40, CatPreposition);
-             b.word(u"earn"_s, ClassVerbBase, CatVerb);
+             b.word(u"earn"_s, ClassEnVerbBase, CatVerb);
          },
          4, TenseInfinitive2, true, false},
         {"began to sing", TargetGerman,
          [](EnglishBuilder& b) {
              b.word(u"She"_s, ClassPronoun, CatPronoun);
              b.word(u"began"_s, ClassPastForm, CatVerb).base(u"begin"_s).tense(2);
-             b.word(u"to"_s, 40, CatPreposition).word(u"sing"_s, ClassVerbBase, CatVerb);
+             b.word(u"to"_s, 40, CatPreposition).word(u"sing"_s, ClassEnVerbBase, CatVerb);
          },
          3, TenseInfinitive, true, true},
         {"what to say", TargetGerman,
          [](EnglishBuilder& b) {
              b.word(u"what"_s, ClassPronoun, CatPronoun).word(u"to"_s, 40, CatPreposition);
-             b.word(u"say"_s, ClassVerbBase, CatVerb);
+             b.word(u"say"_s, ClassEnVerbBase, CatVerb);
          },
          2, TenseInfinitive, true, false},
         {"tries again to earn, an adverb skipped: after a verb", TargetGerman,
@@ -83,7 +83,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
              b.word(u"He"_s, ClassPronoun, CatPronoun);
              b.word(u"tries"_s, ClassVerbThirdPerson, CatVerb).base(u"try"_s).tense(1);
              b.word(u"again"_s, 5, CatAdverb).word(u"to"_s, 40, CatPreposition);
-             b.word(u"earn"_s, ClassVerbBase, CatVerb);
+             b.word(u"earn"_s, ClassEnVerbBase, CatVerb);
          },
          4, TenseInfinitive, true, false},
         // "work" is a verb of doing: its infinitive says what for ("arbeitet lange, um ... zu verdienen").
@@ -92,12 +92,12 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
              b.word(u"He"_s, ClassPronoun, CatPronoun);
              b.word(u"works"_s, ClassVerbThirdPerson, CatVerb).base(u"work"_s).tense(1);
              b.word(u"late"_s, 5, CatAdverb).word(u"to"_s, 40, CatPreposition);
-             b.word(u"earn"_s, ClassVerbBase, CatVerb);
+             b.word(u"earn"_s, ClassEnVerbBase, CatVerb);
          },
          4, TenseInfinitive2, true, false},
         {"no to: nothing changes", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, ClassPronoun, CatPronoun).word(u"swim"_s, ClassVerbBase, CatVerb).tense(1);
+             b.word(u"I"_s, ClassPronoun, CatPronoun).word(u"swim"_s, ClassEnVerbBase, CatVerb).tense(1);
          },
          1, 1, false, false},
     };
@@ -118,7 +118,7 @@ TEST(EnglishInfinitiveKinds, TenseCodeOfTheInfinitive) {
 TEST(EnglishInfinitiveKinds, BareInfinitiveAfterLetHasPlainForm) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"let"_s, ClassVerbBase, CatVerb).word(u"go"_s, ClassVerbBase, CatVerb);
+    b.word(u"let"_s, ClassEnVerbBase, CatVerb).word(u"go"_s, ClassEnVerbBase, CatVerb);
     englishSentence(b).SetInfinitiveKinds();
     EXPECT_EQ(b.words().WordAt(1)->FormCode, TenseInfinitive);
     EXPECT_EQ(b.words().WordAt(1)->RuleValue6, 1);
@@ -127,9 +127,9 @@ TEST(EnglishInfinitiveKinds, BareInfinitiveAfterLetHasPlainForm) {
 TEST(EnglishInfinitiveComplements, ItalianRelativeSubjectInsertedOnce) {
     EnglishText text(TargetItalian);
     EnglishBuilder b(text);
-    b.word(u"men"_s, ClassNounPlural, CatNoun).group(0, 0);
-    b.word(u"carrying"_s, ClassIngForm, CatVerb).ing(IngUseAdjectival).group(1, 1);
-    b.word(u"boxes"_s, ClassNounPlural, CatNoun).group(2, 2);
+    b.word(u"men"_s, ClassEnNounPlural, CatNoun).group(0, 0);
+    b.word(u"carrying"_s, ClassEnIngForm, CatVerb).ing(IngUseAdjectival).group(1, 1);
+    b.word(u"boxes"_s, ClassEnNounPlural, CatNoun).group(2, 2);
     englishSentence(b).RenderInfinitiveComplements();
     ASSERT_EQ(b.words().GetCount(), 4);
     EXPECT_EQ(b.words().WordAt(1)->Text, u"RELAT1"_s);
@@ -143,7 +143,7 @@ TEST(EnglishInfinitiveComplements, ItalianRelativeSubjectInsertedOnce) {
 void cleft(EnglishBuilder& b) {
     b.word(u"it1"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
     b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).tense(1).person(3);
-    b.word(u"the"_s, 106, CatDeterminer).word(u"teachers"_s, ClassNounPlural, CatNoun);
+    b.word(u"the"_s, 106, CatDeterminer).word(u"teachers"_s, ClassEnNounPlural, CatNoun);
     b.group(2, 3, GroupTypeNoun, KindNoFunction, {}, [](TBaseExprGroup& g) { g.Number = 2; });
     b.word(u"that"_s, 70, CatConjunction);
 }
@@ -173,9 +173,10 @@ TEST(EnglishInfinitiveComplements, PolishVerbalNounAfterAvailable) {
     for (const Row row : {Row{-1, u"do "}, Row{1, u"nie do "}}) {
         EnglishText text(TargetPolish);
         EnglishBuilder b(text);
-        b.word(u"tickets"_s, ClassNounPlural, CatNoun).group(0, 0);
-        b.word(u"available"_s, ClassAdjective, CatAdjective).group(1, 1, GroupTypeNoun, KindPostposedAttribute);
-        b.word(u"to"_s, 40, CatPreposition).word(u"buy"_s, ClassVerbBase, CatVerb).negation(row.negation);
+        b.word(u"tickets"_s, ClassEnNounPlural, CatNoun).group(0, 0);
+        b.word(u"available"_s, ClassEnAdjective, CatAdjective)
+            .group(1, 1, GroupTypeNoun, KindPostposedAttribute);
+        b.word(u"to"_s, 40, CatPreposition).word(u"buy"_s, ClassEnVerbBase, CatVerb).negation(row.negation);
         englishSentence(b).RenderInfinitiveComplements();
         TBaseExprWord* buy = b.words().WordAt(3);
         EXPECT_EQ(buy->TargetFormCode, TargetFormVerbalNoun);
@@ -194,8 +195,8 @@ TEST(EnglishInfinitiveKinds, PolishGladToTakesGenitiveVerbalNoun) {
         EnglishText text(row.target);
         EnglishBuilder b(text);
         b.word(u"I"_s, ClassPronoun, CatPronoun).word(u"am"_s, 34, CatVerb).tense(1);
-        b.word(u"glad"_s, ClassAdjective, CatAdjective).word(u"to"_s, 40, CatPreposition);
-        b.word(u"see"_s, ClassVerbBase, CatVerb);
+        b.word(u"glad"_s, ClassEnAdjective, CatAdjective).word(u"to"_s, 40, CatPreposition);
+        b.word(u"see"_s, ClassEnVerbBase, CatVerb);
         englishSentence(b).SetInfinitiveKinds();
         TBaseExprWord* see = b.words().WordAt(4);
         EXPECT_EQ(see->FormCode, TenseInfinitive);
@@ -207,9 +208,9 @@ TEST(EnglishInfinitiveKinds, PolishGladToTakesGenitiveVerbalNoun) {
 TEST(EnglishInfinitiveComplements, PolishProblemToBeSolved) {
     EnglishText text(TargetPolish);
     EnglishBuilder b(text);
-    b.word(u"the"_s, 106, CatDeterminer).word(u"problem"_s, ClassNounSingular, CatNoun).base(u"problem"_s);
+    b.word(u"the"_s, 106, CatDeterminer).word(u"problem"_s, ClassEnNounSingular, CatNoun).base(u"problem"_s);
     b.group(0, 1);
-    b.word(u"to"_s, 40, CatPreposition).word(u"be"_s, ClassVerbBase, CatVerb).base(u"be"_s);
+    b.word(u"to"_s, 40, CatPreposition).word(u"be"_s, ClassEnVerbBase, CatVerb).base(u"be"_s);
     b.word(u"solved"_s, ClassEdForm, CatVerb).ed(EdUseAdjectival);
     englishSentence(b).RenderInfinitiveComplements();
     EXPECT_EQ(b.words().WordAt(3)->ProducesOutput, 0);

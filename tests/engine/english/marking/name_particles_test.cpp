@@ -30,8 +30,8 @@ const QStringList Categories = {u"van=zzzprepositionlow$"_s, u"de=zzzpreposition
 TEST(EnglishNameParticles, CategoriesLookedUpByBaseForm) {
     EnglishText text(TargetGerman, {.Categories = Categories});
     EnglishBuilder b(text);
-    b.word(u"van"_s, ClassNounSingular, CatNoun).base(u"van"_s);
-    b.word(u"county"_s, ClassNounSingular, CatNoun).base(u"county"_s);
+    b.word(u"van"_s, ClassEnNounSingular, CatNoun).base(u"van"_s);
+    b.word(u"county"_s, ClassEnNounSingular, CatNoun).base(u"county"_s);
     TExpressionEn& s = englishSentence(b);
     EXPECT_TRUE(s.BaseFormInCategory(0, u"zzzprepositionlow$"_s));
     EXPECT_FALSE(s.BaseFormInCategory(0, u"zzzpreposition$"_s));
@@ -44,9 +44,11 @@ TEST(EnglishNameParticles, ParticleBeforeName) {
         EnglishText text(TargetGerman, {.Categories = Categories});
         EnglishBuilder b(text);
         b.word(u"He"_s, 82, CatPronoun).group(0, 0).word(u"met"_s, ClassPastForm, CatVerb);
-        b.word(u"van"_s, ClassNounSingular, CatNoun).base(u"van"_s);
-        if (name) b.word(u"Gogh"_s, ClassNounSingular, CatNoun).capital().guessed();
-        else b.word(u"friends"_s, ClassNounPlural, CatNoun);
+        b.word(u"van"_s, ClassEnNounSingular, CatNoun).base(u"van"_s);
+        if (name)
+            b.word(u"Gogh"_s, ClassEnNounSingular, CatNoun).capital().guessed();
+        else
+            b.word(u"friends"_s, ClassEnNounPlural, CatNoun);
         b.group(3, 3);
         englishSentence(b).MarkNameParticles();
         EXPECT_EQ(b.words().WordAt(2)->HasFeature(FeatConditionPrep), name);
@@ -62,7 +64,7 @@ TEST(EnglishNameParticles, NumberJoinsItsLabel) {
     b.word(u"5"_s, ClassNumeral, CatNumeral).features({FeatNumberLike}).group(1, 1);
     TExpressionEn& s = englishSentence(b);
     s.MarkNameParticles();
-    EXPECT_EQ(b.words().WordAt(0)->WordClass, ClassNounSingular);
+    EXPECT_EQ(b.words().WordAt(0)->WordClass, ClassEnNounSingular);
     EXPECT_TRUE(b.words().WordAt(0)->HasFeature(FeatConditionPrep));
     EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatProperNamePart));
     EXPECT_EQ(s.GetGroupFirst(1), 0);
@@ -73,8 +75,8 @@ TEST(EnglishNameParticles, CountyAfterNameJoinsAndMarksPlace) {
     EnglishText text(TargetGerman, {.Categories = Categories});
     EnglishBuilder b(text);
     b.word(u"in"_s, 90, CatPreposition);
-    b.word(u"Kent"_s, ClassNounSingular, CatNoun).capital().guessed().group(1, 1);
-    b.word(u"County"_s, ClassNounSingular, CatNoun).base(u"county"_s).capital().group(2, 2);
+    b.word(u"Kent"_s, ClassEnNounSingular, CatNoun).capital().guessed().group(1, 1);
+    b.word(u"County"_s, ClassEnNounSingular, CatNoun).base(u"county"_s).capital().group(2, 2);
     TExpressionEn& s = englishSentence(b);
     s.MarkNameParticles();
     EXPECT_TRUE(b.words().WordAt(2)->HasFeature(FeatConditionApos));

@@ -48,7 +48,7 @@ QString texts(TBaseExprWords& words) {
 void sentenceOf(EnglishBuilder& b, const QStringList& written) {
     for (int i = 0; i < written.size(); ++i) {
         const QString& token = written[i];
-        b.word(token.toLower() == u"the"_s ? u"the"_s : token, ClassNounSingular, CatNoun).written(token);
+        b.word(token.toLower() == u"the"_s ? u"the"_s : token, ClassEnNounSingular, CatNoun).written(token);
         if (token.front().isUpper()) {
             b.capital();
             if (i == 0) b.set([](TExprWordEn& w) { w.SentenceStart = 1; });
@@ -90,7 +90,7 @@ TEST(EnglishNames, NewspaperTitles) {
     TBaseExprWord* joined = b.words().WordAt(2);
     EXPECT_EQ(joined->FixedRendering, u"The Times"_s);
     EXPECT_EQ(joined->StartPos, start);
-    EXPECT_EQ(joined->WordClass, ClassNounSingular);
+    EXPECT_EQ(joined->WordClass, ClassEnNounSingular);
     EXPECT_TRUE(joined->HasFeature(FeatWrittenAsIs));
 }
 
@@ -123,7 +123,7 @@ TEST(EnglishNames, PersonsTitlesAndNames) {
         EnglishText text(row.target, data);
         EnglishBuilder b(text);
         const QString word = QString::fromUtf8(row.text);
-        b.word(word, ClassNounSingular, CatNoun).base(word);
+        b.word(word, ClassEnNounSingular, CatNoun).base(word);
         englishSentence(b).MarkPersonsAndNames();
         TBaseExprWord* w = b.words().WordAt(0);
         for (int f : row.present)
@@ -137,8 +137,8 @@ TEST(EnglishNames, PersonsTitlesAndNames) {
 TEST(EnglishNames, Officials) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"officials"_s, ClassNounPlural, CatNoun).base(u"official"_s);
-    b.word(u"official"_s, ClassAdjective, CatAdjective).base(u"official"_s);
+    b.word(u"officials"_s, ClassEnNounPlural, CatNoun).base(u"official"_s);
+    b.word(u"official"_s, ClassEnAdjective, CatAdjective).base(u"official"_s);
     englishSentence(b).MarkOfficials();
     EXPECT_TRUE(b.words().WordAt(0)->HasFeature(FeatPerson));
     EXPECT_FALSE(b.words().WordAt(1)->HasFeature(FeatPerson));
@@ -147,9 +147,13 @@ TEST(EnglishNames, Officials) {
 TEST(EnglishNames, TitleJoinsSurnameKeptAsWritten) {
     EnglishText text(TargetPolish);
     EnglishBuilder b(text);
-    b.word(u"Mr"_s, ClassNounSingular, CatNoun).features({FeatPerson, FeatTitle}).capital();
+    b.word(u"Mr"_s, ClassEnNounSingular, CatNoun).features({FeatPerson, FeatTitle}).capital();
     b.set([](TExprWordEn& w) { w.TargetGender = 0; }).group(0, 0);
-    b.word(u"Baker"_s, ClassNounSingular, CatNoun).base(u"baker"_s).capital().features({FeatGroupHead}).group(1, 1);
+    b.word(u"Baker"_s, ClassEnNounSingular, CatNoun)
+        .base(u"baker"_s)
+        .capital()
+        .features({FeatGroupHead})
+        .group(1, 1);
     b.word(u"came"_s, ClassPastForm, CatVerb).tense(2);
     englishSentence(b).JoinTitlesAndNames();
     TBaseExprWord* surname = b.words().WordAt(1);
@@ -164,7 +168,9 @@ TEST(EnglishNames, TitleJoinsSurnameKeptAsWritten) {
 TEST(EnglishNames, TitleAtTheEndJoinsNothing) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"the"_s, 106, CatDeterminer).word(u"doctor"_s, ClassNounSingular, CatNoun).features({FeatTitle});
+    b.word(u"the"_s, 106, CatDeterminer)
+        .word(u"doctor"_s, ClassEnNounSingular, CatNoun)
+        .features({FeatTitle});
     b.group(0, 1);
     englishSentence(b).JoinTitlesAndNames();
     EXPECT_EQ(b.words().GetCount(), 2);
@@ -174,8 +180,8 @@ TEST(EnglishNames, TitleAtTheEndJoinsNothing) {
 TEST(EnglishNames, InitialOpensAName) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"J."_s, ClassNounSingular, CatNoun).features({FeatInitial});
-    b.word(u"Smith"_s, ClassNounSingular, CatNoun).features({FeatFreshText, 70});
+    b.word(u"J."_s, ClassEnNounSingular, CatNoun).features({FeatInitial});
+    b.word(u"Smith"_s, ClassEnNounSingular, CatNoun).features({FeatFreshText, 70});
     englishSentence(b).JoinTitlesAndNames();
     EXPECT_TRUE(b.words().WordAt(0)->HasFeature(FeatFirstName));
     EXPECT_TRUE(b.words().WordAt(0)->HasFeature(FeatInitialAfterName));
@@ -186,12 +192,12 @@ TEST(EnglishNames, InitialOpensAName) {
 TEST(EnglishNames, JuniorAfterSurname) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"Smith"_s, ClassNounSingular, CatNoun).features({FeatSurname, FeatGroupHead}).group(0, 0);
-    b.word(u"junior"_s, ClassAdjective, CatAdjective).features({FeatGroupHead}).group(1, 1);
+    b.word(u"Smith"_s, ClassEnNounSingular, CatNoun).features({FeatSurname, FeatGroupHead}).group(0, 0);
+    b.word(u"junior"_s, ClassEnAdjective, CatAdjective).features({FeatGroupHead}).group(1, 1);
     englishSentence(b).JoinTitlesAndNames();
     TBaseExprWord* junior = b.words().WordAt(1);
     EXPECT_TRUE(junior->HasFeature(FeatAfterName));
-    EXPECT_EQ(junior->WordClass, ClassNounSingular);
+    EXPECT_EQ(junior->WordClass, ClassEnNounSingular);
     EXPECT_FALSE(junior->HasFeature(FeatGroupHead));
     EXPECT_TRUE(b.sentence().InSameGroup(0, 1));
 }
@@ -199,13 +205,13 @@ TEST(EnglishNames, JuniorAfterSurname) {
 TEST(EnglishNames, RankBeforeSurname) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"General"_s, ClassAdjective, CatAdjective).capital();
-    b.word(u"Miller"_s, ClassNounSingular, CatNoun).features({FeatSurname, FeatGroupHead}).group(0, 1);
+    b.word(u"General"_s, ClassEnAdjective, CatAdjective).capital();
+    b.word(u"Miller"_s, ClassEnNounSingular, CatNoun).features({FeatSurname, FeatGroupHead}).group(0, 1);
     englishSentence(b).JoinTitlesAndNames();
     TBaseExprWord* rank = b.words().WordAt(0);
     EXPECT_TRUE(rank->HasFeature(FeatTitle));
     EXPECT_TRUE(rank->HasFeature(194));
-    EXPECT_EQ(rank->WordClass, ClassNounSingular);
+    EXPECT_EQ(rank->WordClass, ClassEnNounSingular);
 }
 
 // A capitalised word is kept as the name it is written as: a known first name inside the sentence, at
@@ -239,7 +245,7 @@ TEST(EnglishNames, NamesKeptAsWritten) {
             if (i == row.verb)
                 b.word(token.toLower(), ClassPastForm, CatVerb).written(token);
             else
-                b.word(token.toLower(), ClassNounSingular, CatNoun).base(token.toLower()).written(token);
+                b.word(token.toLower(), ClassEnNounSingular, CatNoun).base(token.toLower()).written(token);
             if (token.front().isUpper()) {
                 b.capital();
                 if (i == 0) b.set([](TExprWordEn& w) { w.SentenceStart = 1; });

@@ -78,7 +78,7 @@ TEST(EnglishObjectKinds, ObjectRun) {
          {{1, 1, 51}},
          u"1-1:51"},
         {"an -ing form that closes its group takes an object",
-         {{u"the", 116, CatDeterminer}, {u"making", ClassIngForm, CatVerb}, {u"money", 1, CatNoun}},
+         {{u"the", 116, CatDeterminer}, {u"making", ClassEnIngForm, CatVerb}, {u"money", 1, CatNoun}},
          {{0, 1, 0}, {2, 2, 0}},
          u"0-1:0 2-2:12"},
         {"a verb inside a noun group is passed",

@@ -43,9 +43,9 @@ QString texts(TBaseExprWords& words) {
 TEST(EnglishSmallMarks, TimeAndAnimalNounsFromCategories) {
     EnglishText text(TargetGerman, {.Categories = {u"day=time$"_s, u"hen=animal$"_s}});
     EnglishBuilder b(text);
-    b.word(u"day"_s, ClassNounSingular, CatNoun).base(u"day"_s);
-    b.word(u"hen"_s, ClassNounSingular, CatNoun).base(u"hen"_s);
-    b.word(u"table"_s, ClassNounSingular, CatNoun).base(u"table"_s);
+    b.word(u"day"_s, ClassEnNounSingular, CatNoun).base(u"day"_s);
+    b.word(u"hen"_s, ClassEnNounSingular, CatNoun).base(u"hen"_s);
+    b.word(u"table"_s, ClassEnNounSingular, CatNoun).base(u"table"_s);
     englishSentence(b).MarkTimeAndAnimalNouns();
     EXPECT_TRUE(b.words().WordAt(0)->HasFeature(FeatTimeExpression));
     EXPECT_FALSE(b.words().WordAt(0)->HasFeature(FeatAnimal));
@@ -66,16 +66,16 @@ TEST(EnglishSmallMarks, BeforeAfterSinceAsConjunction) {
         {"after the meeting ended", true, "", ClassPastForm, true},
         {"after the meeting alone", false, "", 0, false},
         {"after the meeting being held", true, "being", ClassPastParticiple, false},
-        {"after the meeting, running", true, "", ClassIngForm, false},
+        {"after the meeting, running", true, "", ClassEnIngForm, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EnglishText text;
         EnglishBuilder b(text);
         b.word(u"after"_s, 40, CatPreposition);
-        b.word(u"the"_s, 106, CatDeterminer).word(u"meeting"_s, ClassNounSingular, CatNoun);
+        b.word(u"the"_s, 106, CatDeterminer).word(u"meeting"_s, ClassEnNounSingular, CatNoun);
         b.group(1, 2, GroupTypeNoun, KindPrepositional);
-        if (row.before[0]) b.word(QString::fromUtf8(row.before), ClassIngForm, CatVerb).ing(IngUseNominal);
+        if (row.before[0]) b.word(QString::fromUtf8(row.before), ClassEnIngForm, CatVerb).ing(IngUseNominal);
         if (row.verbAfter) b.word(u"ended"_s, row.verbClass, CatVerb).tense(2);
         englishSentence(b).ResolveBeforeAfterSince();
         EXPECT_EQ(b.words().WordAt(0)->WordClass == 91, row.conjunction);
@@ -111,12 +111,32 @@ TEST(EnglishSmallMarks, Countability) {
         std::vector<int> absent;
     };
     const Row rows[] = {
-        {"a", CatDeterminer, "book", ClassNounSingular, {FeatConditionC}, {FeatConditionU, FeatDefiniteGroup}},
-        {"the", CatDeterminer, "money", ClassNounSingular, {FeatDefiniteGroup}, {FeatConditionC, FeatConditionU}},
-        {"much", CatDeterminer, "time", ClassNounSingular, {FeatConditionU}, {FeatConditionC}},
-        {"some", CatDeterminer, "bread", ClassNounSingular, {FeatConditionU}, {FeatConditionC}},
-        {"some", CatDeterminer, "books", ClassNounPlural, {FeatConditionC, FeatPluralNoun}, {FeatConditionU}},
-        {"the", CatDeterminer, "books", ClassNounPlural, {FeatConditionC, FeatPluralNoun, FeatDefiniteGroup}, {}},
+        {"a",
+         CatDeterminer,
+         "book",
+         ClassEnNounSingular,
+         {FeatConditionC},
+         {FeatConditionU, FeatDefiniteGroup}},
+        {"the",
+         CatDeterminer,
+         "money",
+         ClassEnNounSingular,
+         {FeatDefiniteGroup},
+         {FeatConditionC, FeatConditionU}},
+        {"much", CatDeterminer, "time", ClassEnNounSingular, {FeatConditionU}, {FeatConditionC}},
+        {"some", CatDeterminer, "bread", ClassEnNounSingular, {FeatConditionU}, {FeatConditionC}},
+        {"some",
+         CatDeterminer,
+         "books",
+         ClassEnNounPlural,
+         {FeatConditionC, FeatPluralNoun},
+         {FeatConditionU}},
+        {"the",
+         CatDeterminer,
+         "books",
+         ClassEnNounPlural,
+         {FeatConditionC, FeatPluralNoun, FeatDefiniteGroup},
+         {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.head);
@@ -177,7 +197,7 @@ TEST(EnglishSmallMarks, MarkedWordsDeletedAlsoInARow) {
         EnglishText text;
         EnglishBuilder b(text);
         for (int i = 0; i < int(row.marked.size()); ++i) {
-            b.word(u"w%1"_s.arg(i), ClassNounSingular, CatNoun);
+            b.word(u"w%1"_s.arg(i), ClassEnNounSingular, CatNoun);
             if (row.marked[i]) b.features({FeatMarkedForDeletion});
         }
         englishSentence(b).InsertPronounBeforeWhat();

@@ -348,7 +348,7 @@ TEST(EnglishFirstNames, CapitalisedFirstNameKeptAsWritten) {
         if (row.name) {
             EXPECT_EQ(w->Text, written);
             EXPECT_EQ(w->FixedRendering, written);
-            EXPECT_EQ(w->WordClass, ClassNounSingular);
+            EXPECT_EQ(w->WordClass, ClassEnNounSingular);
             EXPECT_TRUE(w->HasFeature(FeatFirstName));
             EXPECT_TRUE(w->HasFeature(FeatPerson));
         } else {

@@ -235,7 +235,7 @@ TEST(EnglishQuantifiers, ParticlesAndCorrelatives) {
          u"all3 the more |"},
         {"German while reading: bei, the nominal form in the dative with its article",
          TargetGerman,
-         {{u"while", 91, CatConjunction}, {u"reading", ClassIngForm, CatVerb, with(u"read")}},
+         {{u"while", 91, CatConjunction}, {u"reading", ClassEnIngForm, CatVerb, with(u"read")}},
          {},
          u"while* reading | 1-1:0c3a1n1"},
     };
@@ -284,7 +284,7 @@ TEST(EnglishQuantifiers, PolishFraction) {
 
 TEST(EnglishQuantifiers, WhileReadingPolish) {
     EnglishText text(TargetPolish, {.Main = Lexicon, .Categories = Categories});
-    Sentence t(text, {{u"while", 91, CatConjunction}, {u"reading", ClassIngForm, CatVerb, with(u"read")}},
+    Sentence t(text, {{u"while", 91, CatConjunction}, {u"reading", ClassEnIngForm, CatVerb, with(u"read")}},
                {});
     t.s->ResolveQuantifiersAndParticles();
     EXPECT_EQ(t.word(0)->FixedRendering, u"podczas"_s);
@@ -314,7 +314,7 @@ TEST(EnglishQuantifiers, MergedWordsAndSubjunctive) {
                     {u"is", 32, CatVerb},
                     {u"no2", 82, CatDeterminer},
                     {u"use", 1, CatNoun},
-                    {u"crying", ClassIngForm, CatVerb, with(u"cry")}},
+                    {u"crying", ClassEnIngForm, CatVerb, with(u"cry")}},
                    {});
         t.s->ResolveQuantifiersAndParticles();
         EXPECT_EQ(state(t), u"it1- is- no use crying | 3-3:0n1"_s);
@@ -324,7 +324,7 @@ TEST(EnglishQuantifiers, MergedWordsAndSubjunctive) {
     {
         SCOPED_TRACE("No smoking: no1, the nominal form an infinitive in Polish");
         EnglishText text(TargetPolish, {.Main = Lexicon});
-        Sentence t(text, {{u"no2", 82, CatDeterminer}, {u"smoking", ClassIngForm, CatVerb, with(u"smoke")}},
+        Sentence t(text, {{u"no2", 82, CatDeterminer}, {u"smoking", ClassEnIngForm, CatVerb, with(u"smoke")}},
                    {});
         t.s->ResolveQuantifiersAndParticles();
         EXPECT_EQ(t.word(0)->Text, u"no1"_s);

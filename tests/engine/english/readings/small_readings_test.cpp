@@ -55,14 +55,14 @@ TEST(EnglishLike, Readings) {
              b.word(u"like"_s, 35, CatUndecided);
              grouped(b, u"music"_s, 1, CatNoun);
          },
-         1, u"like1"_s, ClassVerbBase},
+         1, u"like1"_s, ClassEnVerbBase},
         {"they do like",
          [](EnglishBuilder& b) {
              grouped(b, u"they"_s, 71, CatPronoun, 7);
              b.word(u"do"_s, 0, CatVerb).aux();
              b.word(u"like"_s, 35, CatUndecided);
          },
-         2, u"like1"_s, ClassVerbBase},
+         2, u"like1"_s, ClassEnVerbBase},
         {"a man like him",
          [](EnglishBuilder& b) {
              b.word(u"a"_s, 116, CatDeterminer);
@@ -80,11 +80,11 @@ TEST(EnglishLike, Readings) {
          2, u"like2"_s, ClassEnPreposition},
         {"dogs like bones",
          [](EnglishBuilder& b) {
-             grouped(b, u"dogs"_s, ClassNounPlural, CatNoun, 7);
+             grouped(b, u"dogs"_s, ClassEnNounPlural, CatNoun, 7);
              b.word(u"like"_s, 35, CatUndecided);
-             grouped(b, u"bones"_s, ClassNounPlural, CatNoun);
+             grouped(b, u"bones"_s, ClassEnNounPlural, CatNoun);
          },
-         1, u"like1"_s, ClassVerbBase},
+         1, u"like1"_s, ClassEnVerbBase},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -117,7 +117,7 @@ TEST(EnglishLike, ObjectAfterTheVerbAndTheModalChain) {
         t.b.word(u"like"_s, 35, CatUndecided);
         t.s().ResolveLike(2);
         EXPECT_EQ(t.w(2)->Text, u"like1"_s);
-        EXPECT_EQ(t.w(2)->WordClass, ClassVerbBase);
+        EXPECT_EQ(t.w(2)->WordClass, ClassEnVerbBase);
         EXPECT_EQ(t.w(2)->FormCode, TenseInfinitive);
         EXPECT_EQ(t.w(2)->PersonNumber, 7);
         EXPECT_TRUE(t.w(1)->HasFeature(FeatModalGoverning));

@@ -40,7 +40,7 @@ void pronoun(EnglishBuilder& b, const QString& t) {
 }
 void noun(EnglishBuilder& b, const QString& t, bool grouped = true) {
     const int at = b.words().GetCount();
-    b.word(t, ClassNounSingular, CatNoun);
+    b.word(t, ClassEnNounSingular, CatNoun);
     if (grouped) b.group(at, at);
 }
 void that(EnglishBuilder& b, const QString& t = u"that"_s) {
@@ -136,7 +136,7 @@ const Case Cases[] = {
     {"the man that came: relative before a verb",
      [](EnglishBuilder& b) {
          b.word(u"the"_s, 117, CatDeterminer);
-         b.word(u"man"_s, ClassNounSingular, CatNoun).group(0, 1);
+         b.word(u"man"_s, ClassEnNounSingular, CatNoun).group(0, 1);
          that(b);
          verb(b, u"came"_s, u"come"_s, {FeatIntransitive});
      },
@@ -154,7 +154,7 @@ const Case Cases[] = {
     {"the book that he read, read both ways: relative with its own subject",
      [](EnglishBuilder& b) {
          b.word(u"the"_s, 117, CatDeterminer);
-         b.word(u"book"_s, ClassNounSingular, CatNoun).group(0, 1);
+         b.word(u"book"_s, ClassEnNounSingular, CatNoun).group(0, 1);
          that(b);
          pronoun(b, u"he"_s);
          verb(b, u"read"_s, u"read"_s, {FeatTransitive, FeatIntransitive});
@@ -163,7 +163,7 @@ const Case Cases[] = {
     {"the book that he read, read transitively only: relative",
      [](EnglishBuilder& b) {
          b.word(u"the"_s, 117, CatDeterminer);
-         b.word(u"book"_s, ClassNounSingular, CatNoun).group(0, 1);
+         b.word(u"book"_s, ClassEnNounSingular, CatNoun).group(0, 1);
          that(b);
          pronoun(b, u"he"_s);
          verb(b, u"read"_s, u"read"_s, {FeatTransitive});
@@ -172,7 +172,7 @@ const Case Cases[] = {
     {"the fact that he slept: intransitive, conjunction",
      [](EnglishBuilder& b) {
          b.word(u"the"_s, 117, CatDeterminer);
-         b.word(u"fact"_s, ClassNounSingular, CatNoun).group(0, 1);
+         b.word(u"fact"_s, ClassEnNounSingular, CatNoun).group(0, 1);
          that(b);
          pronoun(b, u"he"_s);
          verb(b, u"slept"_s, u"sleep"_s, {FeatIntransitive});
@@ -210,9 +210,8 @@ const Case Cases[] = {
          pronoun(b, u"I"_s);
          b.word(u"know"_s, 35, CatVerb).tense(1);
          that(b);
-         b.word(u"men"_s, ClassNounPlural, CatNoun).group(3, 3, GroupTypeNoun, 0, {}, [](TBaseExprGroup& g) {
-             g.Number = 2;
-         });
+         b.word(u"men"_s, ClassEnNounPlural, CatNoun)
+             .group(3, 3, GroupTypeNoun, 0, {}, [](TBaseExprGroup& g) { g.Number = 2; });
      },
      2, u"that4"_s},
     {"a numbered reading is decided again",
@@ -285,7 +284,7 @@ TEST(EnglishThat, ApplyingTheReading) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         Sentence t(text);
         t.b.word(u"the"_s, 117, CatDeterminer);
-        t.b.word(u"men"_s, ClassNounPlural, CatNoun).group(0, 1);
+        t.b.word(u"men"_s, ClassEnNounPlural, CatNoun).group(0, 1);
         that(t.b);
         t.b.word(u"were"_s, 52, CatVerb).base(u"be"_s).tense(2);
         t.b.word(u"here"_s, 99, CatAdverb);

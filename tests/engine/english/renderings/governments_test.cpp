@@ -211,11 +211,11 @@ TEST(EnglishGovernments, NominalIngObjectTakesTheGenitive) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         EnglishText text(r.target, {.Main = Lexicon});
-        Sentence t(
-            text,
-            {{u"reading", ClassIngForm, CatNoun, [&](TExprWordEn& w) { w.CategoryMark2 = quint8(r.ingUse); }},
-             {u"books", 15, CatNoun}},
-            {{0, 0, KindNoFunction}, {1, 1, r.kind}});
+        Sentence t(text,
+                   {{u"reading", ClassEnIngForm, CatNoun,
+                     [&](TExprWordEn& w) { w.CategoryMark2 = quint8(r.ingUse); }},
+                    {u"books", 15, CatNoun}},
+                   {{0, 0, KindNoFunction}, {1, 1, r.kind}});
         t.s->ApplyObjectGovernment(0, 1);
         EXPECT_EQ(t.groupCase(1), r.expected);
     }

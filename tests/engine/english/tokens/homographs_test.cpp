@@ -39,14 +39,14 @@ struct W {
 };
 
 // "text:class" of every word after the step ran over the built sentence.
-QString afterStep(int step, const std::vector<W>& built, int target = LanguageGerman) {
+QString afterStep(QStringView step, const std::vector<W>& built, int target = LanguageGerman) {
     testing::EnglishPair en(target);
     testing::SentenceBuilder b(en.list());
     for (const W& w : built) {
         b.word(w.text, w.wordClass, w.category);
         if (w.values) b.set(w.values);
     }
-    testing::runEnglishSteps(b, step, step);
+    testing::runEnglishStep(b, step);
     QStringList out;
     TBaseExprWords* words = b.words();
     EXPECT_TRUE(words->CheckInvariants().isEmpty()) << words->CheckInvariants().toStdString();
@@ -88,18 +88,18 @@ TEST(EnglishHomographs, MixedReadingClasses) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(afterStep(8, c.words).toStdString(), c.expected.toStdString());
+        EXPECT_EQ(afterStep(u"ResolveMixedReadingClasses", c.words).toStdString(), c.expected.toStdString());
     }
     // The rule's class carries feature 244.
     testing::EnglishPair en;
     testing::SentenceBuilder b(en.list());
     b.word(u"cut"_s, 1, CatUndecided).set(readings({1, 51}));
-    testing::runEnglishSteps(b, 8, 8);
+    testing::runEnglishStep(b, u"ResolveMixedReadingClasses");
     EXPECT_TRUE(b.words()->WordAt(0)->HasFeature(FeatClassDecidedByRule));
     // The readings of the other verb's past go first, the verb's renderings; the noun's stay after them.
     testing::SentenceBuilder saw(en.list());
     saw.word(u"saw"_s, 4, CatUndecided).set(readings({51, 4, 4, 51, 51}));
-    testing::runEnglishSteps(saw, 8, 8);
+    testing::runEnglishStep(saw, u"ResolveMixedReadingClasses");
     TMeanings& meanings = saw.words()->WordAt(0)->Meanings;
     QStringList order;
     for (int m = 0; m < meanings.GetCount(); ++m)
@@ -138,7 +138,7 @@ TEST(EnglishHomographs, LexicalHomographsLookedUp) {
         SCOPED_TRACE(c.text.toStdString());
         testing::EnglishPair en;
         fillLexicon(en);
-        TExpressionEn* s = en.analyse(c.text, 10, 10);
+        TExpressionEn* s = en.analyseStep(c.text, u"ResolveLexicalHomographs");
         ASSERT_NE(s, nullptr);
         ASSERT_LT(c.word, s->GetWords()->GetCount());
         EXPECT_EQ(s->GetWords()->WordAt(c.word)->Text.toStdString(), c.expected.toStdString());
@@ -146,7 +146,7 @@ TEST(EnglishHomographs, LexicalHomographsLookedUp) {
     // "at this time": one word, and the preposition falls silent.
     testing::EnglishPair en;
     fillLexicon(en);
-    TExpressionEn* s = en.analyse(u"I go at this time."_s, 10, 10);
+    TExpressionEn* s = en.analyseStep(u"I go at this time."_s, u"ResolveLexicalHomographs");
     ASSERT_NE(s, nullptr);
     ASSERT_EQ(s->GetWords()->WordAt(3)->Text, u"this time"_s);
     EXPECT_EQ(s->GetWords()->WordAt(2)->ProducesOutput, 0);
@@ -180,7 +180,7 @@ TEST(EnglishHomographs, LexicalHomographClasses) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(afterStep(10, c.words).toStdString(), c.expected.toStdString());
+        EXPECT_EQ(afterStep(u"ResolveLexicalHomographs", c.words).toStdString(), c.expected.toStdString());
     }
 }
 
@@ -190,14 +190,14 @@ TEST(EnglishHomographs, PrayIsPleaseInGerman) {
         testing::EnglishPair en;
         testing::SentenceBuilder b(en.list());
         b.word(u"we"_s, 50, CatPronoun).word(u"pray"_s, 31, CatVerb).set(reading(31, CatVerb, {u"6"_s}));
-        testing::runEnglishSteps(b, 10, 10);
+        testing::runEnglishStep(b, u"ResolveLexicalHomographs");
         EXPECT_EQ(b.words()->WordAt(1)->WordClass, 31);
     }
     testing::EnglishPair en;
     testing::SentenceBuilder b(en.list());
     b.word(u"pray"_s, 31, CatVerb).set(reading(31, CatVerb, {u"6"_s})).set(sentenceStart);
     b.word(u"tell"_s, 31, CatVerb);
-    testing::runEnglishSteps(b, 10, 10);
+    testing::runEnglishStep(b, u"ResolveLexicalHomographs");
     TBaseExprWord* pray = b.words()->WordAt(0);
     EXPECT_EQ(pray->WordClass, 99);
     EXPECT_TRUE(pray->HasFeature(FeatTranslationSetByRule));
@@ -211,7 +211,7 @@ TEST(EnglishHomographs, PrayIsPleaseInPolish) {
     testing::SentenceBuilder b(en.list());
     b.word(u"pray"_s, 31, CatVerb).set(reading(31, CatVerb, {u"6"_s})).set(sentenceStart);
     b.word(u"tell"_s, 31, CatVerb);
-    testing::runEnglishSteps(b, 10, 10);
+    testing::runEnglishStep(b, u"ResolveLexicalHomographs");
     QString rendering;
     b.words()->WordAt(0)->GetMainTranslation(true, rendering);
     EXPECT_TRUE(rendering.contains(u"proszę"_s)) << rendering.toStdString();
@@ -252,7 +252,7 @@ TEST(EnglishHomographs, PrepositionsAndParticiples) {
         testing::SentenceBuilder b(en.list());
         for (const W& w : c.words)
             b.word(w.text, w.wordClass, w.category);
-        testing::runEnglishSteps(b, 11, 11);
+        testing::runEnglishStep(b, u"ResolvePrepositionsAndParticiples");
         QStringList out;
         for (int i = 0; i < b.words()->GetCount(); ++i)
             out << u"%1:%2"_s.arg(b.words()->WordAt(i)->Text).arg(b.words()->WordAt(i)->WordClass);
@@ -281,13 +281,13 @@ TEST(EnglishHomographs, MiscVerbReadings) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(afterStep(13, c.words).toStdString(), c.expected.toStdString());
+        EXPECT_EQ(afterStep(u"ResolveMiscVerbReadings", c.words).toStdString(), c.expected.toStdString());
     }
     // An undecided word keeps its class as its alternative class.
     testing::EnglishPair en;
     testing::SentenceBuilder b(en.list());
     b.word(u"cut"_s, 13, CatUndecided);
-    testing::runEnglishSteps(b, 13, 13);
+    testing::runEnglishStep(b, u"ResolveMiscVerbReadings");
     EXPECT_EQ(b.words()->WordAt(0)->AltWordClass, 13);
 }
 
@@ -312,7 +312,7 @@ TEST(EnglishHomographs, ClassesAfterDeterminers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(afterStep(15, c.words).toStdString(), c.expected.toStdString());
+        EXPECT_EQ(afterStep(u"ResolveClassesAfterDeterminers", c.words).toStdString(), c.expected.toStdString());
     }
     EXPECT_EQ(english::NounReadingOf(4), 1);
     EXPECT_EQ(english::NounReadingOf(26), 25);
@@ -320,7 +320,7 @@ TEST(EnglishHomographs, ClassesAfterDeterminers) {
 }
 
 TEST(EnglishHomographs, ChiefBeforeName) {
-    EXPECT_EQ(afterStep(19, {{u"chief"_s, 21, CatUndecided},
+    EXPECT_EQ(afterStep(u"ResolveChiefBeforeName", {{u"chief"_s, 21, CatUndecided},
                              {u"Smith"_s, 1, CatNoun, [](TBaseExprWord& w) { w.AddFeature(FeatLastName); }}})
                   .toStdString(),
               "chief:1 Smith:1");
@@ -333,7 +333,7 @@ TEST(EnglishHomographs, VerbReadingDroppedInPhrase) {
     b.word(u"fire"_s, 4, CatUndecided).word(u"engine"_s, 1, CatNoun);
     b.word(u"run"_s, 4, CatUndecided).word(u"fast"_s, 27, CatUndecided);
     TExpressionEn* s = testing::englishSentence(b);
-    testing::runEnglishSteps(b, 9, 9);
+    testing::runEnglishStep(b, u"DropVerbReadingInPhrases");
     EXPECT_EQ(b.words()->WordAt(0)->WordClass, ConvertWordTypeNumber(4, CatVerb, LanguageEnglish));
     EXPECT_NE(b.words()->WordAt(0)->WordClass, 4);
     EXPECT_EQ(b.words()->WordAt(2)->WordClass, 4);
@@ -384,14 +384,14 @@ TEST(EnglishNounVerb, Resolution) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(afterStep(14, c.words).toStdString(), c.expected.toStdString());
+        EXPECT_EQ(afterStep(u"ResolveNounVerbHomographs", c.words).toStdString(), c.expected.toStdString());
     }
 }
 
 TEST(EnglishNounVerb, AdjectiveAdverbKeepsItsClass) {
     EXPECT_EQ(
         afterStep(
-            14, {{u"the"_s, 116, CatDeterminer}, {u"fast"_s, 27, CatUndecided}, {u"work"_s, 4, CatUndecided}})
+            u"ResolveNounVerbHomographs", {{u"the"_s, 116, CatDeterminer}, {u"fast"_s, 27, CatUndecided}, {u"work"_s, 4, CatUndecided}})
             .toStdString(),
         "the:116 fast:27 work:1");
 }
@@ -458,7 +458,7 @@ TEST(EnglishNounVerb, FixedWordsAfterPluralDeterminers) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(afterStep(16, c.words).toStdString(), c.expected.toStdString());
+        EXPECT_EQ(afterStep(u"ResolveVerbsAfterPluralDeterminers", c.words).toStdString(), c.expected.toStdString());
     }
 }
 

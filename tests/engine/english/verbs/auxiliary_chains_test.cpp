@@ -95,34 +95,34 @@ TEST(EnglishAuxiliaryChains, ModalsAndWillWould) {
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s);
              b.word(u"must"_s, ClassModal, CatVerb).word(u"not"_s, ClassAdverb, CatAdverb);
-             b.word(u"go"_s, ClassVerbBase, CatVerb);
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          u"She c82 | must2 c38 t1 a1 p123456 {51} | not c99 | go c31 t9 p7 d {45}"_s},
         {"He might not go: negation 4, the silent not, the past modal", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
              b.word(u"might"_s, ClassModal, CatVerb).word(u"not"_s, ClassAdverb, CatAdverb);
-             b.word(u"go"_s, ClassVerbBase, CatVerb);
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          u"He c82 | might c38 t6 a1 p123456 n4 {51} | not c87 - | go c31 t9 p7 d {45}"_s},
         {"I cannot go: the fused negation", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s);
-             b.word(u"cannot"_s, ClassModal, CatVerb).word(u"go"_s, ClassVerbBase, CatVerb);
+             b.word(u"cannot"_s, ClassModal, CatVerb).word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          u"I c82 | cannot c38 t1 a1 p123456 n1 {51} | go c31 t9 p7 d {45}"_s},
         {"You ought to go home: the verb after to", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"You"_s);
              b.word(u"ought"_s, ClassModal, CatVerb).word(u"to"_s, ClassPreposition, CatPreposition);
-             b.word(u"go"_s, ClassVerbBase, CatVerb).word(u"home"_s, ClassAdverb, CatAdverb);
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb).word(u"home"_s, ClassAdverb, CatAdverb);
          },
          u"You c82 | ought c38 t1 a1 p123456 {51} | to c40 | go c31 t9 p8 d {45} | home c99"_s},
         {"She must have gone: the perfect have after a modal keeps tense 8 (Polish: the modal's form 2)",
          TargetPolish,
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s);
-             b.word(u"must"_s, ClassModal, CatVerb).word(u"have"_s, ClassVerbBase, CatVerb).base(u"have"_s);
+             b.word(u"must"_s, ClassModal, CatVerb).word(u"have"_s, ClassEnVerbBase, CatVerb).base(u"have"_s);
              b.word(u"gone"_s, ClassPastParticiple, CatVerb).base(u"go"_s);
          },
          u"She c82 | must c38 t1 a1 p123456 {51} | have c0 t8 p7 d - {45,48} | gone c53 t9 a3 p7 d {42}"_s},
@@ -130,27 +130,27 @@ TEST(EnglishAuxiliaryChains, ModalsAndWillWould) {
          [](EnglishBuilder& b) {
              pronoun(b, u"We"_s);
              b.word(u"used"_s, ClassEdForm, CatVerb).word(u"to"_s, ClassPreposition, CatPreposition);
-             b.word(u"play"_s, ClassVerbBase, CatVerb);
+             b.word(u"play"_s, ClassEnVerbBase, CatVerb);
          },
          u"We c82 | used to c51 t2 a1 p123456 {51} | to c0 - | play c31 t9 p8 d {25,45}"_s},
         {"I used a knife: a plain used is left to the defaults", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s);
              b.word(u"used"_s, ClassEdForm, CatVerb).word(u"a"_s, ClassDeterminer, CatDeterminer);
-             b.word(u"knife"_s, ClassNounSingular, CatNoun).group(2, 3);
+             b.word(u"knife"_s, ClassEnNounSingular, CatNoun).group(2, 3);
          },
          u"I c82 | used c51 | a c106 | knife c1"_s},
         {"I would like tea: like3 in the conditional", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s);
              b.word(u"would"_s, ClassModal, CatVerb).word(u"like"_s, 35, CatUndecided);
-             b.word(u"tea"_s, ClassNounSingular, CatNoun).group(3, 3);
+             b.word(u"tea"_s, ClassEnNounSingular, CatNoun).group(3, 3);
          },
          u"I c82 | would c0 p123456 - {52} | like3 c31 t4 p123456 {46} | tea c1"_s},
         {"She will come: future, the auxiliary silent", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s);
-             b.word(u"will"_s, ClassModal, CatVerb).word(u"come"_s, ClassVerbBase, CatVerb);
+             b.word(u"will"_s, ClassModal, CatVerb).word(u"come"_s, ClassEnVerbBase, CatVerb);
          },
          u"She c82 | will c0 p123456 - {52} | come c31 t3 p123456 d {46}"_s},
         {"It will: no governed verb, will1", TargetGerman,
@@ -176,7 +176,7 @@ TEST(EnglishAuxiliaryChains, HaveAndDo) {
              pronoun(b, u"He"_s);
              b.word(u"has"_s, ClassVerbThirdPerson, CatVerb).base(u"have"_s);
              b.word(u"seen"_s, ClassPastParticiple, CatVerb).base(u"see"_s);
-             b.word(u"the"_s, ClassDeterminer, CatDeterminer).word(u"house"_s, ClassNounSingular, CatNoun);
+             b.word(u"the"_s, ClassDeterminer, CatDeterminer).word(u"house"_s, ClassEnNounSingular, CatNoun);
              b.group(3, 4);
          },
          u"He c82 | has c0 - {48} | seen c53 t1 a3 p3 {42} | the c106 | house c1"_s},
@@ -185,19 +185,19 @@ TEST(EnglishAuxiliaryChains, HaveAndDo) {
              pronoun(b, u"He"_s);
              b.word(u"has"_s, ClassVerbThirdPerson, CatVerb).base(u"have"_s);
              b.word(u"had"_s, ClassPastForm, CatVerb).base(u"have"_s);
-             b.word(u"lunch"_s, ClassNounSingular, CatNoun).group(3, 3);
+             b.word(u"lunch"_s, ClassEnNounSingular, CatNoun).group(3, 3);
          },
          u"He c82 | has c0 - {48} | had4 c53 t1 a3 p3 {42} | lunch c1"_s},
         {"He has to go: have2 with the text kept, the governed infinitive", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
              b.word(u"has"_s, ClassVerbThirdPerson, CatVerb).base(u"have"_s);
-             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"go"_s, ClassVerbBase, CatVerb);
+             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          u"He c82 | has c32 t1 p3 | to c40 | go c31 t9 p8 d"_s},
         {"having done: the participle after having, one group", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"having"_s, ClassIngForm, CatVerb).base(u"have"_s);
+             b.word(u"having"_s, ClassEnIngForm, CatVerb).base(u"have"_s);
              b.word(u"done"_s, ClassPastParticiple, CatVerb).base(u"do"_s);
          },
          u"having c0 - {48} | done c53 t34 a3 {41,42}"_s},
@@ -205,26 +205,27 @@ TEST(EnglishAuxiliaryChains, HaveAndDo) {
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s);
              b.word(u"does"_s, ClassVerbThirdPerson, CatVerb).word(u"not"_s, ClassAdverb, CatAdverb);
-             b.word(u"like"_s, 35, CatUndecided).word(u"music"_s, ClassNounSingular, CatNoun).group(4, 4);
+             b.word(u"like"_s, 35, CatUndecided).word(u"music"_s, ClassEnNounSingular, CatNoun).group(4, 4);
          },
          u"She c82 | does c0 - {53} | not c99 | like c31 t1 a1 p3 {47} | music c1"_s},
         {"I do not know, do grouped as a noun: present, person left to the subject, do leaves the group",
          TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s);
-             b.word(u"do"_s, ClassVerbBase, CatVerb).group(1, 1).word(u"not"_s, ClassAdverb, CatAdverb);
-             b.word(u"know"_s, ClassVerbBase, CatVerb);
+             b.word(u"do"_s, ClassEnVerbBase, CatVerb).group(1, 1).word(u"not"_s, ClassAdverb, CatAdverb);
+             b.word(u"know"_s, ClassEnVerbBase, CatVerb);
          },
          u"I c82 | do c0 - {53} | not c99 | know c31 t1 a1 {47}"_s},
         {"They did go: past", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"They"_s);
-             b.word(u"did"_s, ClassPastForm, CatVerb).word(u"go"_s, ClassVerbBase, CatVerb);
+             b.word(u"did"_s, ClassPastForm, CatVerb).word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          u"They c82 | did c0 - {53} | go c31 t2 a1 {47}"_s},
         {"in order to do it: do is the main verb", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"in order to"_s, ClassPreposition, CatPreposition).word(u"do"_s, ClassVerbBase, CatVerb);
+             b.word(u"in order to"_s, ClassPreposition, CatPreposition)
+                 .word(u"do"_s, ClassEnVerbBase, CatVerb);
              pronoun(b, u"it"_s);
          },
          u"in order to c40 | do c31 | it c82"_s},
@@ -234,7 +235,7 @@ TEST(EnglishAuxiliaryChains, HaveAndDo) {
     EnglishText text(TargetGerman, {.Main = Lexicon});
     EnglishBuilder b(text);
     pronoun(b, u"They"_s);
-    b.word(u"have"_s, ClassVerbBase, CatVerb).word(u"always"_s, ClassAdverb, CatAdverb);
+    b.word(u"have"_s, ClassEnVerbBase, CatVerb).word(u"always"_s, ClassAdverb, CatAdverb);
     b.word(u"lived"_s, ClassEdForm, CatVerb).ed(EdUseVerbal).group(3, 3);
     en(b).JoinPerfectChain(1);
     EXPECT_EQ(chainState(b), u"They c82 | have c0 - {48} | always c99 | lived c53 t1 a3 p12456 {42}"_s);
@@ -247,7 +248,7 @@ TEST(EnglishAuxiliaryChains, Be) {
     const ChainRow rows[] = {
         {"The house was built: the passive", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"The"_s, ClassDeterminer, CatDeterminer).word(u"house"_s, ClassNounSingular, CatNoun);
+             b.word(u"The"_s, ClassDeterminer, CatDeterminer).word(u"house"_s, ClassEnNounSingular, CatNoun);
              b.group(0, 1);
              b.word(u"was"_s, ClassPastForm, CatVerb).word(u"built"_s, ClassEdForm, CatVerb).base(u"build"_s);
          },
@@ -255,7 +256,9 @@ TEST(EnglishAuxiliaryChains, Be) {
         {"You are tired: a state participle stays out of the passive", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"You"_s);
-             b.word(u"are"_s, ClassVerbBase, CatVerb).word(u"tired"_s, ClassEdForm, CatVerb).base(u"tire"_s);
+             b.word(u"are"_s, ClassEnVerbBase, CatVerb)
+                 .word(u"tired"_s, ClassEdForm, CatVerb)
+                 .base(u"tire"_s);
          },
          u"You c82 | are c31 t1 p2456 | tired c51"_s},
         {"She was tired by the walk: the agent keeps the passive", TargetGerman,
@@ -268,44 +271,44 @@ TEST(EnglishAuxiliaryChains, Be) {
         {"She is singing: the progressive", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"She"_s);
-             b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).word(u"singing"_s, ClassIngForm, CatVerb);
+             b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).word(u"singing"_s, ClassEnIngForm, CatVerb);
          },
          u"She c82 | is c0 t1 p3 - {49} | singing c41 t1 a2 p3 {43}"_s},
         {"They are going to leave: be going to, two words deleted", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"They"_s);
-             b.word(u"are"_s, ClassVerbBase, CatVerb).word(u"going"_s, ClassIngForm, CatVerb);
-             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"leave"_s, ClassVerbBase, CatVerb);
+             b.word(u"are"_s, ClassEnVerbBase, CatVerb).word(u"going"_s, ClassEnIngForm, CatVerb);
+             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"leave"_s, ClassEnVerbBase, CatVerb);
          },
          u"They c82 | are going to c31 t1 a1 p2456 | leave c31 t9"_s},
         {"They are going to leave (Spanish): a before the infinitive", TargetSpanish,
          [](EnglishBuilder& b) {
              pronoun(b, u"They"_s);
-             b.word(u"are"_s, ClassVerbBase, CatVerb).word(u"going"_s, ClassIngForm, CatVerb);
-             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"leave"_s, ClassVerbBase, CatVerb);
+             b.word(u"are"_s, ClassEnVerbBase, CatVerb).word(u"going"_s, ClassEnIngForm, CatVerb);
+             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"leave"_s, ClassEnVerbBase, CatVerb);
          },
          u"They c82 | are going to c31 t1 a1 p2456 | leave c31 t9 {9}"_s},
         {"He will be going to leave: the walk steps back and ends", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
-             b.word(u"will"_s, ClassModal, CatVerb).word(u"be"_s, ClassVerbBase, CatVerb);
-             b.word(u"going"_s, ClassIngForm, CatVerb).word(u"to"_s, ClassPreposition, CatPreposition);
-             b.word(u"leave"_s, ClassVerbBase, CatVerb);
+             b.word(u"will"_s, ClassModal, CatVerb).word(u"be"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"going"_s, ClassEnIngForm, CatVerb).word(u"to"_s, ClassPreposition, CatPreposition);
+             b.word(u"leave"_s, ClassEnVerbBase, CatVerb);
          },
          u"He c82 | will c0 p123456 - {52} | be going to c31 t3 a1 p123456 d {46} | leave c31 t9"_s},
         {"It is going to be cold: the infinitive be is read after the join", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"It"_s);
-             b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).word(u"going"_s, ClassIngForm, CatVerb);
-             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"be"_s, ClassVerbBase, CatVerb);
-             b.word(u"cold"_s, ClassAdjective, CatAdjective).group(5, 5);
+             b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).word(u"going"_s, ClassEnIngForm, CatVerb);
+             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"be"_s, ClassEnVerbBase, CatVerb);
+             b.word(u"cold"_s, ClassEnAdjective, CatAdjective).group(5, 5);
          },
          u"It c82 | is going to c32 t1 a1 p3 | be c31 t9 | cold c21"_s},
         {"I am gonna go", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"I"_s);
-             b.word(u"am"_s, ClassVerbBase, CatVerb).word(u"gonna"_s, ClassModal, CatVerb);
-             b.word(u"go"_s, ClassVerbBase, CatVerb);
+             b.word(u"am"_s, ClassEnVerbBase, CatVerb).word(u"gonna"_s, ClassModal, CatVerb);
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          u"I c82 | am gonna c31 t1 a1 p1 | go c31 t9"_s},
         {"He is about to leave", TargetGerman,
@@ -313,28 +316,28 @@ TEST(EnglishAuxiliaryChains, Be) {
              pronoun(b, u"He"_s);
              b.word(u"is"_s, ClassVerbThirdPerson, CatVerb)
                  .word(u"about"_s, ClassPreposition, CatPreposition);
-             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"leave"_s, ClassVerbBase, CatVerb);
+             b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"leave"_s, ClassEnVerbBase, CatVerb);
          },
          u"He c82 | is about c32 t1 a1 p3 | to c40 | leave c31 t9"_s},
         {"You are to leave now: be to", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"You"_s);
-             b.word(u"are"_s, ClassVerbBase, CatVerb).word(u"to"_s, ClassPreposition, CatPreposition);
-             b.word(u"leave"_s, ClassVerbBase, CatVerb).word(u"now"_s, ClassAdverb, CatAdverb);
+             b.word(u"are"_s, ClassEnVerbBase, CatVerb).word(u"to"_s, ClassPreposition, CatPreposition);
+             b.word(u"leave"_s, ClassEnVerbBase, CatVerb).word(u"now"_s, ClassAdverb, CatAdverb);
          },
          u"You c82 | are to c31 t1 a1 p2456 | leave c31 t9 | now c99"_s},
         {"The aim is to win: no be to after aim", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"The"_s, ClassDeterminer, CatDeterminer).word(u"aim"_s, ClassNounSingular, CatNoun);
+             b.word(u"The"_s, ClassDeterminer, CatDeterminer).word(u"aim"_s, ClassEnNounSingular, CatNoun);
              b.group(0, 1);
              b.word(u"is"_s, ClassVerbThirdPerson, CatVerb).word(u"to"_s, ClassPreposition, CatPreposition);
-             b.word(u"win"_s, ClassVerbBase, CatVerb);
+             b.word(u"win"_s, ClassEnVerbBase, CatVerb);
          },
          u"The c106 | aim c1 | is c32 t1 p3 | to c40 | win c31"_s},
         {"He ain't here: negation 1", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"He"_s);
-             b.word(u"ain't"_s, ClassVerbBase, CatVerb).word(u"here"_s, ClassAdverb, CatAdverb);
+             b.word(u"ain't"_s, ClassEnVerbBase, CatVerb).word(u"here"_s, ClassAdverb, CatAdverb);
          },
          u"He c82 | ain't c31 t1 p312456 n1 | here c99"_s},
     };
@@ -345,7 +348,9 @@ TEST(EnglishAuxiliaryChains, BeforeGroupsAndLookups) {
     // The passive participle gets a predicative group of its own; "be going to" takes its entry's readings.
     EnglishText text(TargetGerman, {.Main = Lexicon});
     EnglishBuilder b(text);
-    b.word(u"The"_s, ClassDeterminer, CatDeterminer).word(u"house"_s, ClassNounSingular, CatNoun).group(0, 1);
+    b.word(u"The"_s, ClassDeterminer, CatDeterminer)
+        .word(u"house"_s, ClassEnNounSingular, CatNoun)
+        .group(0, 1);
     b.word(u"was"_s, ClassPastForm, CatVerb).word(u"built"_s, ClassEdForm, CatVerb).base(u"build"_s);
     en(b).AnalyzeAuxiliaryChains();
     ASSERT_TRUE(b.sentence().IsInNounGroup(3));
@@ -354,8 +359,8 @@ TEST(EnglishAuxiliaryChains, BeforeGroupsAndLookups) {
 
     EnglishBuilder c(text);
     pronoun(c, u"They"_s);
-    c.word(u"are"_s, ClassVerbBase, CatVerb).word(u"going"_s, ClassIngForm, CatVerb);
-    c.word(u"to"_s, ClassPreposition, CatPreposition).word(u"leave"_s, ClassVerbBase, CatVerb);
+    c.word(u"are"_s, ClassEnVerbBase, CatVerb).word(u"going"_s, ClassEnIngForm, CatVerb);
+    c.word(u"to"_s, ClassPreposition, CatPreposition).word(u"leave"_s, ClassEnVerbBase, CatVerb);
     en(c).AnalyzeAuxiliaryChains();
     EXPECT_EQ(c.words().WordAt(1)->BaseForm, u"be going to"_s);
     EXPECT_EQ(c.sentence().MainTranslationOf(1), u"werden"_s);
@@ -363,7 +368,7 @@ TEST(EnglishAuxiliaryChains, BeforeGroupsAndLookups) {
     EnglishBuilder d(text);
     pronoun(d, u"He"_s);
     d.word(u"has"_s, ClassVerbThirdPerson, CatVerb).base(u"have"_s);
-    d.word(u"to"_s, ClassPreposition, CatPreposition).word(u"go"_s, ClassVerbBase, CatVerb);
+    d.word(u"to"_s, ClassPreposition, CatPreposition).word(u"go"_s, ClassEnVerbBase, CatVerb);
     en(d).AnalyzeAuxiliaryChains();
     EXPECT_EQ(d.words().WordAt(1)->Text, u"has"_s);
     EXPECT_EQ(d.words().WordAt(1)->BaseForm, u"have2"_s);
@@ -378,7 +383,7 @@ TEST(EnglishVerbForms, BareInfinitives) {
              pronoun(b, u"I"_s);
              b.word(u"saw"_s, ClassPastForm, CatVerb).base(u"see"_s);
              pronoun(b, u"him"_s);
-             b.word(u"leave"_s, ClassVerbBase, CatVerb);
+             b.word(u"leave"_s, ClassEnVerbBase, CatVerb);
          },
          u"I c82 | saw c52 | him c82 | leave c31 t9 d"_s},
         {"I saw they leave: not after a subject pronoun", TargetGerman,
@@ -386,24 +391,26 @@ TEST(EnglishVerbForms, BareInfinitives) {
              pronoun(b, u"I"_s);
              b.word(u"saw"_s, ClassPastForm, CatVerb).base(u"see"_s);
              pronoun(b, u"they"_s);
-             b.word(u"leave"_s, ClassVerbBase, CatVerb);
+             b.word(u"leave"_s, ClassEnVerbBase, CatVerb);
          },
          u"I c82 | saw c52 | they c82 | leave c31"_s},
         {"to always win: the silent marker", TargetGerman,
          [](EnglishBuilder& b) {
              b.word(u"to"_s, ClassPreposition, CatPreposition).word(u"always"_s, ClassAdverb, CatAdverb);
-             b.word(u"win"_s, ClassVerbBase, CatVerb);
+             b.word(u"win"_s, ClassEnVerbBase, CatVerb);
          },
          u"to c40 - | always c99 | win c31 d"_s},
         {"You need go: need", TargetGerman,
          [](EnglishBuilder& b) {
              pronoun(b, u"You"_s);
-             b.word(u"need"_s, ClassVerbBase, CatVerb).base(u"need"_s).word(u"go"_s, ClassVerbBase, CatVerb);
+             b.word(u"need"_s, ClassEnVerbBase, CatVerb)
+                 .base(u"need"_s)
+                 .word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          u"You c82 | need c31 | go c31 d"_s},
         {"wanna go", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"wanna"_s, ClassModal, CatVerb).word(u"go"_s, ClassVerbBase, CatVerb);
+             b.word(u"wanna"_s, ClassModal, CatVerb).word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          u"wanna c38 | go c31 t9 d"_s},
     };
@@ -427,25 +434,25 @@ TEST(EnglishVerbForms, Defaults) {
     const ChainRow rows[] = {
         {"Go home!: the imperative", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"Go"_s, ClassVerbBase, CatVerb).word(u"home"_s, ClassAdverb, CatAdverb).end(u"!"_s);
+             b.word(u"Go"_s, ClassEnVerbBase, CatVerb).word(u"home"_s, ClassAdverb, CatAdverb).end(u"!"_s);
          },
          u"Go c31 t7 a1 p2 | home c99"_s},
         {"Please sit down: please makes the imperative after a subject", TargetGerman,
          [subject](EnglishBuilder& b) {
              subject(b, u"John"_s, 3);
              b.word(u","_s, 0, CatNone).word(u"please"_s, ClassAdverb, CatAdverb);
-             b.word(u"sit"_s, ClassVerbBase, CatVerb).word(u"down"_s, ClassAdverb, CatAdverb);
+             b.word(u"sit"_s, ClassEnVerbBase, CatVerb).word(u"down"_s, ClassAdverb, CatAdverb);
          },
          u"John c82 | , c0 | please c99 | sit c31 t7 a1 p2 | down c99"_s},
         {"Why worry?: the infinitive", TargetGerman,
          [](EnglishBuilder& b) {
-             b.word(u"Why"_s, ClassAdverb, CatAdverb).word(u"worry"_s, ClassVerbBase, CatVerb).end(u"?"_s);
+             b.word(u"Why"_s, ClassAdverb, CatAdverb).word(u"worry"_s, ClassEnVerbBase, CatVerb).end(u"?"_s);
          },
          u"Why c99 | worry c31 t9 a1 p12456"_s},
         {"They sing: present after a subject", TargetGerman,
          [subject](EnglishBuilder& b) {
              subject(b, u"They"_s, 6);
-             b.word(u"sing"_s, ClassVerbBase, CatVerb);
+             b.word(u"sing"_s, ClassEnVerbBase, CatVerb);
          },
          u"They c82 | sing c31 t1 a1 p12456"_s},
         {"He let it go: let after a third-person subject is past", TargetGerman,
@@ -453,14 +460,14 @@ TEST(EnglishVerbForms, Defaults) {
              subject(b, u"He"_s, 3);
              b.word(u"let"_s, ClassVerbBaseOrPresent, CatVerb);
              pronoun(b, u"it"_s);
-             b.word(u"go"_s, ClassVerbBase, CatVerb).tense(TenseInfinitive).dependent(1);
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(TenseInfinitive).dependent(1);
          },
          u"He c82 | let c35 t2 a1 | it c82 | go c31 t9 a1 p12456 d"_s},
         {"Let us go: let without a subject is an imperative", TargetGerman,
          [](EnglishBuilder& b) {
              b.word(u"Let"_s, ClassVerbBaseOrPresent, CatVerb);
              pronoun(b, u"us"_s);
-             b.word(u"go"_s, ClassVerbBase, CatVerb).tense(TenseInfinitive).dependent(1);
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb).tense(TenseInfinitive).dependent(1);
          },
          u"Let c35 t7 p2 | us c82 | go c31 t9 a1 p12456 d"_s},
         {"He goes, she sang: third person and past forms; a set tense stays", TargetGerman,
@@ -490,7 +497,7 @@ TEST(EnglishVerbForms, Defaults) {
 TEST(EnglishVerbForms, SecondRunFillsOnlyWhatIsStillUnset) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"Go"_s, ClassVerbBase, CatVerb).word(u"home"_s, ClassAdverb, CatAdverb);
+    b.word(u"Go"_s, ClassEnVerbBase, CatVerb).word(u"home"_s, ClassAdverb, CatAdverb);
     en(b).SetVerbFormDefaults();
     ASSERT_EQ(b.words().WordAt(0)->FormCode, 7);
     // A later pass decides otherwise: the second run keeps it.
@@ -504,21 +511,21 @@ TEST(EnglishVerbForms, SecondRunFillsOnlyWhatIsStillUnset) {
 TEST(EnglishVerbForms, NounOrVerbAfterWhichAndPluralGroup) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"the"_s, ClassDeterminer, CatDeterminer).word(u"cars"_s, ClassNounPlural, CatNoun);
+    b.word(u"the"_s, ClassDeterminer, CatDeterminer).word(u"cars"_s, ClassEnNounPlural, CatNoun);
     b.group(0, 1, GroupTypeNoun, 0, {}, [](TBaseExprGroup& g) { g.Number = 2; });
     b.word(u"which"_s, ClassPronoun, CatPronoun);
-    b.word(u"park"_s, ClassNounSingular, CatNoun).alt(4).features({FeatUndecidedNounOrVerb}).group(3, 3);
+    b.word(u"park"_s, ClassEnNounSingular, CatNoun).alt(4).features({FeatUndecidedNounOrVerb}).group(3, 3);
     en(b).ResolveNounVerbByGroups();
     EXPECT_EQ(b.words().WordAt(3)->Category, CatVerb);
     EXPECT_FALSE(b.sentence().IsInNounGroup(3));
 
     // Without the plural group before "which" the word stays a noun.
     EnglishBuilder c(text);
-    c.word(u"the"_s, ClassDeterminer, CatDeterminer).word(u"car"_s, ClassNounSingular, CatNoun).group(0, 1);
+    c.word(u"the"_s, ClassDeterminer, CatDeterminer).word(u"car"_s, ClassEnNounSingular, CatNoun).group(0, 1);
     c.word(u"which"_s, ClassPronoun, CatPronoun);
-    c.word(u"park"_s, ClassNounSingular, CatNoun).alt(4).features({FeatUndecidedNounOrVerb}).group(3, 3);
+    c.word(u"park"_s, ClassEnNounSingular, CatNoun).alt(4).features({FeatUndecidedNounOrVerb}).group(3, 3);
     en(c).ResolveNounVerbByGroups();
-    EXPECT_EQ(c.words().WordAt(3)->WordClass, ClassNounSingular);
+    EXPECT_EQ(c.words().WordAt(3)->WordClass, ClassEnNounSingular);
 }
 
 TEST(EnglishVerbForms, ReportingAndPerceptionVerbs) {
@@ -534,7 +541,7 @@ TEST(EnglishVerbForms, ReportingAndPerceptionVerbs) {
     EnglishText text;
     EnglishBuilder b(text);
     for (const auto& row : rows)
-        b.word(QString::fromUtf16(row.base), ClassVerbBase, CatVerb);
+        b.word(QString::fromUtf16(row.base), ClassEnVerbBase, CatVerb);
     for (int i = 0; i < int(std::size(rows)); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(en(b).IsPerceptionVerb(i), rows[i].perception);

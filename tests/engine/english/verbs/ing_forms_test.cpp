@@ -17,7 +17,7 @@ using testing::Group;
 using testing::Sentence;
 using testing::Word;
 
-constexpr int Ing = ClassIngForm;
+constexpr int Ing = ClassEnIngForm;
 
 std::function<void(TExprWordEn&)> with(const char16_t* base, std::initializer_list<int> features = {}) {
     const QString b = base ? QString::fromUtf16(base) : QString();

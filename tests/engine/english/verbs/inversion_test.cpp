@@ -49,54 +49,54 @@ TEST(EnglishInversion, AuxiliaryMarksAndInversion) {
         {"Can you go: opening the sentence",
          [](EnglishBuilder& b) {
              b.word(u"Can"_s, ClassModal, CatVerb).word(u"you1"_s, ClassPronoun, CatPronoun).group(1, 1);
-             b.word(u"go"_s, ClassVerbBase, CatVerb);
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          0, true, -1},
         {"What can you do?",
          [](EnglishBuilder& b) {
              b.word(u"What"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"can"_s, ClassModal, CatVerb);
-             b.word(u"you1"_s, ClassPronoun, CatPronoun).group(2, 2).word(u"do"_s, ClassVerbBase, CatVerb);
+             b.word(u"you1"_s, ClassPronoun, CatPronoun).group(2, 2).word(u"do"_s, ClassEnVerbBase, CatVerb);
              b.end(u"?"_s);
          },
          1, true, 0},
         {"I think, so what can you do?: the wh-word after a comma",
          [](EnglishBuilder& b) {
-             b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"think"_s, ClassVerbBase, CatVerb);
+             b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"think"_s, ClassEnVerbBase, CatVerb);
              b.word(u","_s, 0, CatNone).word(u"what"_s, ClassPronoun, CatPronoun).group(3, 3);
              b.word(u"can"_s, ClassModal, CatVerb).word(u"we"_s, ClassPronoun, CatPronoun).group(5, 5);
-             b.word(u"do"_s, ClassVerbBase, CatVerb).end(u"?"_s);
+             b.word(u"do"_s, ClassEnVerbBase, CatVerb).end(u"?"_s);
          },
          4, true, 3},
         {"There is a man: no walk over there",
          [](EnglishBuilder& b) {
              b.word(u"There"_s, 99, CatAdverb).word(u"is"_s, ClassVerbThirdPerson, CatVerb);
-             b.word(u"a"_s, 116, CatDeterminer).word(u"man"_s, ClassNounSingular, CatNoun).group(2, 3);
+             b.word(u"a"_s, 116, CatDeterminer).word(u"man"_s, ClassEnNounSingular, CatNoun).group(2, 3);
          },
          1, false, -1},
         {"Here is a man: the adverb is walked over",
          [](EnglishBuilder& b) {
              b.word(u"Here"_s, 99, CatAdverb).word(u"is"_s, ClassVerbThirdPerson, CatVerb);
-             b.word(u"a"_s, 116, CatDeterminer).word(u"man"_s, ClassNounSingular, CatNoun).group(2, 3);
+             b.word(u"a"_s, 116, CatDeterminer).word(u"man"_s, ClassEnNounSingular, CatNoun).group(2, 3);
          },
          1, true, -1},
         {"I can go: a statement",
          [](EnglishBuilder& b) {
              b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"can"_s, ClassModal, CatVerb);
-             b.word(u"go"_s, ClassVerbBase, CatVerb);
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          1, false, -1},
         {"Lord, may you be happy",
          [](EnglishBuilder& b) {
-             b.word(u"Lord"_s, ClassNounSingular, CatNoun).group(0, 0).word(u","_s, 0, CatNone);
+             b.word(u"Lord"_s, ClassEnNounSingular, CatNoun).group(0, 0).word(u","_s, 0, CatNone);
              b.word(u"may"_s, ClassModal, CatVerb).word(u"you1"_s, ClassPronoun, CatPronoun).group(3, 3);
-             b.word(u"be"_s, ClassVerbBase, CatVerb);
+             b.word(u"be"_s, ClassEnVerbBase, CatVerb);
          },
          2, true, -1},
         {"the sooner shall we know: the and a comparative",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, 116, CatDeterminer).word(u"sooner"_s, 99, CatAdverb).degree(1);
              b.word(u"shall"_s, ClassModal, CatVerb).word(u"we"_s, ClassPronoun, CatPronoun).group(3, 3);
-             b.word(u"know"_s, ClassVerbBase, CatVerb);
+             b.word(u"know"_s, ClassEnVerbBase, CatVerb);
          },
          2, true, -1},
     };
@@ -122,7 +122,10 @@ TEST(EnglishInversion, NeitherDoI) {
         SCOPED_TRACE(target);
         EnglishText text(target, {.Main = {u"neither1_52 weder *62"_s, u"neither2_5 auch nicht *69"_s}});
         EnglishBuilder b(text);
-        b.word(u"Neither"_s, 106, CatPronoun).group(0, 0).word(u"do"_s, ClassVerbBase, CatVerb).base(u"do"_s);
+        b.word(u"Neither"_s, 106, CatPronoun)
+            .group(0, 0)
+            .word(u"do"_s, ClassEnVerbBase, CatVerb)
+            .base(u"do"_s);
         b.word(u"I"_s, ClassPronoun, CatPronoun).group(2, 2);
         TExpressionEn& s = englishSentence(b);
         s.MarkInvertedAuxiliaries();
@@ -145,8 +148,11 @@ TEST(EnglishInversion, NeitherDoI) {
 TEST(EnglishInversion, InvertedNotMark) {
     EnglishText text;
     EnglishBuilder b(text);
-    b.word(u"Do"_s, ClassVerbBase, CatVerb).word(u"not"_s, 99, CatAdverb);
-    b.word(u"you1"_s, ClassPronoun, CatPronoun).group(2, 2).word(u"see"_s, ClassVerbBase, CatVerb).end(u"?"_s);
+    b.word(u"Do"_s, ClassEnVerbBase, CatVerb).word(u"not"_s, 99, CatAdverb);
+    b.word(u"you1"_s, ClassPronoun, CatPronoun)
+        .group(2, 2)
+        .word(u"see"_s, ClassEnVerbBase, CatVerb)
+        .end(u"?"_s);
     TExpressionEn& s = englishSentence(b);
     s.MarkInvertedAuxiliaries();
     EXPECT_EQ(s.EnglishWord(0)->InvertedMark, 1);

@@ -30,7 +30,7 @@ struct Sentence {
 };
 
 // Shorthands for the words the cases need.
-void noun(EnglishBuilder& b, const QString& t, int c = ClassNounSingular) {
+void noun(EnglishBuilder& b, const QString& t, int c = ClassEnNounSingular) {
     b.word(t, c, CatNoun);
 }
 void ed(EnglishBuilder& b, const QString& t, const QString& base,
@@ -177,7 +177,7 @@ TEST(EnglishParticiples, DecisionsByContext) {
          [](EnglishBuilder& b) {
              b.word(u"these"_s, 106, CatDeterminer);
              ed(b, u"used"_s, u"use"_s);
-             noun(b, u"cars"_s, ClassNounPlural);
+             noun(b, u"cars"_s, ClassEnNounPlural);
          },
          1, EdUseAdjectival, 0},
         {"the car which washed: which without a finite verb after it",
@@ -196,7 +196,7 @@ TEST(EnglishParticiples, DecisionsByContext) {
              b.features({FeatPerson}).group(0, 1);
              ed(b, u"wanted"_s, u"want"_s);
              b.word(u"to"_s, 90, CatPreposition);
-             b.word(u"go"_s, ClassVerbBase, CatVerb);
+             b.word(u"go"_s, ClassEnVerbBase, CatVerb);
          },
          2, EdUseVerbal, 100},
         {"the plan designed to help: a thing designed is a participle",
@@ -206,13 +206,13 @@ TEST(EnglishParticiples, DecisionsByContext) {
              b.group(0, 1);
              ed(b, u"designed"_s, u"design"_s);
              b.word(u"to"_s, 90, CatPreposition);
-             b.word(u"help"_s, ClassVerbBase, CatVerb);
+             b.word(u"help"_s, ClassEnVerbBase, CatVerb);
          },
          2, EdUseAdjectival, 0},
         {"the people involved: a word-specific participle",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, 117, CatDeterminer);
-             noun(b, u"people"_s, ClassNounPlural);
+             noun(b, u"people"_s, ClassEnNounPlural);
              b.group(0, 1);
              ed(b, u"involved"_s, u"involve"_s, {FeatTransitive, FeatIntransitive});
          },
@@ -299,13 +299,13 @@ TEST(EnglishParticiples, TestOnlyLeavesTheSentenceAsItWas) {
              b.word(u"other"_s, 21, CatAdjective);
              b.group(0, 1, GroupTypeNoun, 7);
              ed(b, u"used"_s, u"use"_s);
-             noun(b, u"cars"_s, ClassNounPlural);
+             noun(b, u"cars"_s, ClassEnNounPlural);
              b.group(3, 3);
          },
          2, u"3 cars c15 k0 {} g0-3:7"_s},
         {"goods shipped sealed: the next -ed form becomes a participle",
          [](EnglishBuilder& b) {
-             noun(b, u"goods"_s, ClassNounPlural);
+             noun(b, u"goods"_s, ClassEnNounPlural);
              b.group(0, 0);
              ed(b, u"shipped"_s, u"ship"_s, {FeatTransitive, FeatIntransitive});
              ed(b, u"sealed"_s, u"seal"_s);

@@ -94,7 +94,7 @@ TEST(EnglishParticles, HomeNearAndBack) {
              b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"is"_s, 32, CatVerb);
              b.word(u"at"_s, ClassPreposition, CatPreposition).word(u"home"_s, ClassAdverb, CatAdverb);
          },
-         3, ClassNounSingular, "0-0 . . 3-3", 3, KindPrepositional},
+         3, ClassEnNounSingular, "0-0 . . 3-3", 3, KindPrepositional},
         {"he went home: a lone home is an adverb, its mixed class decided",
          [](EnglishBuilder& b) {
              b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"went"_s, 52, CatVerb);
@@ -106,14 +106,14 @@ TEST(EnglishParticles, HomeNearAndBack) {
          [](EnglishBuilder& b) {
              b.word(u"near"_s, ClassAdverb, CatAdverb);
              readings(b, {90, 99, 21});
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"station"_s, ClassNounSingular, CatNoun);
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"station"_s, ClassEnNounSingular, CatNoun);
              b.group(1, 2);
          },
          0, ClassPreposition, ". 1-2 1-2", 1, KindPrepositional},
         {"near inside the group it opens leaves it",
          [](EnglishBuilder& b) {
              b.word(u"near"_s, ClassAdverb, CatAdverb);
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"station"_s, ClassNounSingular, CatNoun);
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"station"_s, ClassEnNounSingular, CatNoun);
              b.group(0, 2);
          },
          0, ClassPreposition, ". 1-2 1-2", 1, KindPrepositional},
@@ -126,9 +126,11 @@ TEST(EnglishParticles, HomeNearAndBack) {
         {"please close the door: a command",
          [](EnglishBuilder& b) {
              b.word(u"Please"_s, ClassAdverb, CatAdverb).word(u"close"_s, 4, CatUndecided);
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"door"_s, ClassNounSingular, CatNoun).group(2, 3);
+             b.word(u"the"_s, ClassArticle, CatDeterminer)
+                 .word(u"door"_s, ClassEnNounSingular, CatNoun)
+                 .group(2, 3);
          },
-         1, ClassVerbBase, ". . 2-3 2-3"},
+         1, ClassEnVerbBase, ". . 2-3 2-3"},
         {"he stood close: an adverb",
          [](EnglishBuilder& b) {
              b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"stood"_s, ClassPastForm, CatVerb);
@@ -140,12 +142,10 @@ TEST(EnglishParticles, HomeNearAndBack) {
              b.word(u"I"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"will"_s, 8, CatVerb);
              b.word(u"close"_s, 4, CatUndecided).word(u"it"_s, ClassPronoun, CatPronoun).group(3, 3);
          },
-         2, ClassVerbBase, "0-0 . . 3-3"},
+         2, ClassEnVerbBase, "0-0 . . 3-3"},
         {"back outside a group",
-         [](EnglishBuilder& b) {
-             b.word(u"come"_s, 31, CatVerb).word(u"back"_s, 4, CatUndecided);
-         },
-         1, ClassAdverb, ". ."},
+         [](EnglishBuilder& b) { b.word(u"come"_s, 31, CatVerb).word(u"back"_s, 4, CatUndecided); }, 1,
+         ClassAdverb, ". ."},
     });
 }
 
@@ -154,7 +154,9 @@ TEST(EnglishParticles, AboutStrandedOrBeforeANumber) {
         {"what are you talking about? the preposition",
          [](EnglishBuilder& b) {
              b.word(u"what"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"are"_s, 32, CatVerb);
-             b.word(u"you"_s, ClassPronoun, CatPronoun).group(2, 2).word(u"talking"_s, ClassIngForm, CatVerb);
+             b.word(u"you"_s, ClassPronoun, CatPronoun)
+                 .group(2, 2)
+                 .word(u"talking"_s, ClassEnIngForm, CatVerb);
              b.word(u"about"_s, ClassPreposition, CatPreposition).end(u"?"_s);
              readings(b, {90, 99});
          },
@@ -180,7 +182,7 @@ TEST(EnglishParticles, AboutStrandedOrBeforeANumber) {
              b.word(u"about"_s, ClassPreposition, CatPreposition);
              readings(b, {90, 99});
              b.word(u"50"_s, ClassNumeral, CatNumeral).features({FeatNumberLike});
-             b.word(u"people"_s, ClassNounPlural, CatNoun).group(1, 2, GroupTypeNoun, KindPrepositional);
+             b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2, GroupTypeNoun, KindPrepositional);
          },
          0, ClassAdverb, "0-2 0-2 0-2", 0, KindNoFunction},
     });
@@ -200,7 +202,7 @@ TEST(EnglishParticles, AboutRenderingsBeforeANumberByTarget) {
         b.last()->SetWordClass(ClassPreposition);
         readings(b, {99});
         b.word(u"50"_s, ClassNumeral, CatNumeral).features({FeatNumberLike});
-        b.word(u"people"_s, ClassNounPlural, CatNoun).group(1, 2);
+        b.word(u"people"_s, ClassEnNounPlural, CatNoun).group(1, 2);
         englishSentence(b).ResolveParticles();
         TBaseExprWord* about = b.words().WordAt(0);
         QStringList renderings;
@@ -240,10 +242,10 @@ TEST(EnglishParticles, PrepositionCutsTheGroupItStandsIn) {
     runCases({
         {"the game over the weekend in one group: cut before over",
          [](EnglishBuilder& b) {
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"game"_s, ClassNounSingular, CatNoun);
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"game"_s, ClassEnNounSingular, CatNoun);
              b.word(u"over"_s, ClassPreposition, CatPreposition);
              readings(b, {90, 99});
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"weekend"_s, ClassNounSingular, CatNoun);
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"weekend"_s, ClassEnNounSingular, CatNoun);
              b.group(0, 4);
          },
          2, ClassPreposition, "0-1 0-1 . 3-4 3-4", 3, KindPrepositional},
@@ -251,7 +253,7 @@ TEST(EnglishParticles, PrepositionCutsTheGroupItStandsIn) {
          [](EnglishBuilder& b) {
              b.word(u"over"_s, ClassPreposition, CatPreposition);
              readings(b, {90, 99});
-             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"weekend"_s, ClassNounSingular, CatNoun);
+             b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"weekend"_s, ClassEnNounSingular, CatNoun);
              b.group(0, 2);
          },
          0, ClassPreposition, ". 1-2 1-2", 1, KindPrepositional},
@@ -279,7 +281,7 @@ TEST(EnglishParticles, PrepositionCutsTheGroupItStandsIn) {
         {"a past form after a preposition before a group: an adjectival participle",
          [](EnglishBuilder& b) {
              b.word(u"with"_s, ClassPreposition, CatPreposition).word(u"painted"_s, ClassEdForm, CatVerb);
-             b.word(u"walls"_s, ClassNounPlural, CatNoun).group(2, 2);
+             b.word(u"walls"_s, ClassEnNounPlural, CatNoun).group(2, 2);
          },
          1, ClassPastParticiple, ". 1-2 1-2"},
     });
@@ -297,7 +299,9 @@ TEST(EnglishParticles, ConjunctionOrPreposition) {
     const auto since = [](bool verb) {
         return [verb](EnglishBuilder& b) {
             b.word(u"since"_s, 96, CatUndecided);
-            b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"war"_s, ClassNounSingular, CatNoun).group(1, 2);
+            b.word(u"the"_s, ClassArticle, CatDeterminer)
+                .word(u"war"_s, ClassEnNounSingular, CatNoun)
+                .group(1, 2);
             if (verb) b.word(u"ended"_s, ClassPastForm, CatVerb);
         };
     };
@@ -314,13 +318,13 @@ TEST(EnglishParticles, ConjunctionOrPreposition) {
         {"for the children: a preposition",
          [](EnglishBuilder& b) {
              b.word(u"for"_s, 95, CatUndecided).word(u"the"_s, ClassArticle, CatDeterminer);
-             b.word(u"children"_s, ClassNounPlural, CatNoun).group(1, 2);
+             b.word(u"children"_s, ClassEnNounPlural, CatNoun).group(1, 2);
          },
          0, ClassPreposition, "", 1, KindPrepositional},
         {"until that day: the group takes that",
          [](EnglishBuilder& b) {
              b.word(u"until"_s, 95, CatUndecided).word(u"that"_s, 91, CatConjunction);
-             b.word(u"day"_s, ClassNounSingular, CatNoun).base(u"day"_s).group(2, 2);
+             b.word(u"day"_s, ClassEnNounSingular, CatNoun).base(u"day"_s).group(2, 2);
          },
          0, ClassPreposition, ". 1-2 1-2", 1, KindPrepositional},
     });
@@ -337,9 +341,9 @@ TEST(EnglishParticles, AdjectiveOrAdverbWords) {
         {"the first time: an adjective in its group",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"first"_s, 27, CatUndecided);
-             b.word(u"time"_s, ClassNounSingular, CatNoun).group(0, 2);
+             b.word(u"time"_s, ClassEnNounSingular, CatNoun).group(0, 2);
          },
-         1, ClassAdjective, "0-2 0-2 0-2"},
+         1, ClassEnAdjective, "0-2 0-2 0-2"},
         {"he came first: an adverb",
          [](EnglishBuilder& b) {
              b.word(u"he"_s, ClassPronoun, CatPronoun).group(0, 0).word(u"came"_s, ClassPastForm, CatVerb);
@@ -348,28 +352,30 @@ TEST(EnglishParticles, AdjectiveOrAdverbWords) {
          2, ClassAdverb, "0-0 . ."},
         {"a pretty big house: pretty an adverb with feature 220",
          [](EnglishBuilder& b) {
-             b.word(u"a"_s, ClassArticle, CatDeterminer).word(u"pretty"_s, ClassAdjective, CatAdjective);
-             b.word(u"big"_s, ClassAdjective, CatAdjective).word(u"house"_s, ClassNounSingular, CatNoun);
+             b.word(u"a"_s, ClassArticle, CatDeterminer).word(u"pretty"_s, ClassEnAdjective, CatAdjective);
+             b.word(u"big"_s, ClassEnAdjective, CatAdjective).word(u"house"_s, ClassEnNounSingular, CatNoun);
              b.group(0, 3);
          },
          1, ClassAdverb, ""},
         {"the top floor: a modifier",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"top"_s, 3, CatUndecided);
-             b.word(u"floor"_s, ClassNounSingular, CatNoun).group(0, 2);
+             b.word(u"floor"_s, ClassEnNounSingular, CatNoun).group(0, 2);
          },
          1, 22, ""},
         {"the top: a noun",
          [](EnglishBuilder& b) {
              b.word(u"the"_s, ClassArticle, CatDeterminer).word(u"top"_s, 3, CatUndecided).group(0, 1);
          },
-         1, ClassNounSingular, ""},
+         1, ClassEnNounSingular, ""},
     });
     // "pretty" keeps the mark of its rule.
     EnglishText text(TargetGerman, {.Main = Lexicon});
     EnglishBuilder b(text);
-    b.word(u"a"_s, ClassArticle, CatDeterminer).word(u"pretty"_s, ClassAdjective, CatAdjective);
-    b.word(u"big"_s, ClassAdjective, CatAdjective).word(u"house"_s, ClassNounSingular, CatNoun).group(0, 3);
+    b.word(u"a"_s, ClassArticle, CatDeterminer).word(u"pretty"_s, ClassEnAdjective, CatAdjective);
+    b.word(u"big"_s, ClassEnAdjective, CatAdjective)
+        .word(u"house"_s, ClassEnNounSingular, CatNoun)
+        .group(0, 3);
     englishSentence(b).ResolveParticles();
     EXPECT_TRUE(b.words().WordAt(1)->HasFeature(FeatNoPolishNumberForm));
 }
@@ -384,8 +390,8 @@ TEST(EnglishParticles, OwnAsAVerb) {
         EnglishText text(TargetGerman, {.Main = Lexicon});
         EnglishBuilder b(text);
         b.word(QString::fromUtf8(row.before), ClassPronoun, CatPronoun);
-        b.word(u"own"_s, ClassAdjective, CatAdjective).group(1, 1);
-        b.word(u"houses"_s, ClassNounPlural, CatNoun).group(2, 2);
+        b.word(u"own"_s, ClassEnAdjective, CatAdjective).group(1, 1);
+        b.word(u"houses"_s, ClassEnNounPlural, CatNoun).group(2, 2);
         englishSentence(b).ResolveParticles();
         EXPECT_EQ(b.words().CheckInvariants(), QString());
         EXPECT_EQ(b.words().WordAt(1)->Text, QString::fromUtf8(row.expected));
@@ -402,7 +408,7 @@ TEST(EnglishParticles, ProvisionalClassesRestored) {
     b.last()->SetWordClass(17);
     b.word(u"light"_s).set([](TExprWordEn& w) { w.LookUp(u"light"_s, false, false); });
     b.last()->SetWordClass(6); // noun, modifier or verb: provisional 3, decided by its rule
-    b.word(u"bulbs"_s, ClassNounPlural, CatNoun).group(0, 3);
+    b.word(u"bulbs"_s, ClassEnNounPlural, CatNoun).group(0, 3);
     englishSentence(b).ResolveParticles();
     TExprWordEn* works = b.sentence().EnglishWord(1);
     TExprWordEn* light = b.sentence().EnglishWord(2);

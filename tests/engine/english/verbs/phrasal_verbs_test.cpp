@@ -85,7 +85,7 @@ TEST(EnglishPhrasalVerbs, JoinsByTheDictionary) {
              b.word(u"looked"_s, ClassPastForm, CatVerb).base(u"look"_s).tense(2);
              b.word(u"it2"_s, ClassPronoun, CatPronoun).group(2, 2);
              b.word(u"up"_s, ClassAdverb, CatAdverb);
-             b.word(u"the"_s, 80).word(u"street"_s, ClassNounSingular, CatNoun).group(4, 5);
+             b.word(u"the"_s, 80).word(u"street"_s, ClassEnNounSingular, CatNoun).group(4, 5);
          },
          u"She|looked|it2|up|the|street", false},
         {"We started in May: a time noun after in",
@@ -93,7 +93,7 @@ TEST(EnglishPhrasalVerbs, JoinsByTheDictionary) {
              b.word(u"We"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"started"_s, ClassPastForm, CatVerb).base(u"start"_s).tense(2);
              b.word(u"in"_s, ClassPreposition, CatPreposition);
-             b.word(u"May"_s, ClassNounSingular, CatNoun).features({FeatTimeExpression});
+             b.word(u"May"_s, ClassEnNounSingular, CatNoun).features({FeatTimeExpression});
              b.group(3, 3, GroupTypeNoun, KindPrepositional);
          },
          u"We|started|in|May", false},
@@ -109,7 +109,7 @@ TEST(EnglishPhrasalVerbs, JoinsByTheDictionary) {
              b.word(u"They"_s, ClassPronoun, CatPronoun).group(0, 0, GroupTypeNoun, KindSubject);
              b.word(u"play"_s, ClassVerbEntry, CatVerb).base(u"play"_s);
              b.word(u"in"_s, ClassPreposition, CatPreposition);
-             b.word(u"the"_s, 80).word(u"garden"_s, ClassNounSingular, CatNoun).group(3, 4);
+             b.word(u"the"_s, 80).word(u"garden"_s, ClassEnNounSingular, CatNoun).group(3, 4);
          },
          u"They|play|in|the|garden", false},
         {"They look after the children: a verb with its object joins",
@@ -217,11 +217,11 @@ TEST(EnglishPhrasalVerbs, BeWithAnAdjectiveJoinsAfterAPersonOnly) {
 TEST(EnglishPhrasalVerbs, AcceptanceBeforeTheNextWord) {
     EnglishText text(TargetGerman, pairData());
     EnglishBuilder b(text);
-    b.word(u"come"_s, ClassVerbBase, CatVerb).word(u"in"_s, ClassPreposition, CatPreposition);
+    b.word(u"come"_s, ClassEnVerbBase, CatVerb).word(u"in"_s, ClassPreposition, CatPreposition);
     b.word(u"the"_s, 80)
-        .word(u"house"_s, ClassNounSingular, CatNoun)
+        .word(u"house"_s, ClassEnNounSingular, CatNoun)
         .group(2, 3, GroupTypeNoun, KindPrepositional);
-    b.word(u"even"_s, ClassAdjective, CatAdjective);
+    b.word(u"even"_s, ClassEnAdjective, CatAdjective);
     EXPECT_FALSE(en(b).AcceptPhrasalVerb(u"come in"_s, 1));
     EXPECT_TRUE(en(b).AcceptPhrasalVerb(u"come in"_s, 4));
     EXPECT_FALSE(en(b).AcceptPhrasalVerb(u"make even"_s, 4));
@@ -243,7 +243,7 @@ TEST(EnglishPrepositionalIdioms, JoinedByTheirIdiomCode) {
         EnglishBuilder b(text);
         b.word(u"in"_s, ClassPreposition, CatPreposition);
         b.word(QString::fromUtf16(row.possessive), 56, CatPronoun);
-        b.word(QString::fromUtf16(row.noun), ClassNounSingular, CatNoun)
+        b.word(QString::fromUtf16(row.noun), ClassEnNounSingular, CatNoun)
             .group(1, 2, GroupTypeNoun, KindPrepositional);
         b.word(u","_s);
         en(b).JoinPrepositionalIdioms();
@@ -262,7 +262,7 @@ TEST(EnglishPrepositionReadings, AdverbBeforeANounGroupIsAPreposition) {
     b.word(u"went"_s, ClassPastForm, CatVerb)
         .word(u"down"_s, ClassAdverb, CatAdverb)
         .features({FeatMayBePrepositionBeforeGroup});
-    b.word(u"the"_s, 80).word(u"hill"_s, ClassNounSingular, CatNoun).group(2, 3);
+    b.word(u"the"_s, 80).word(u"hill"_s, ClassEnNounSingular, CatNoun).group(2, 3);
     en(b).ResolvePrepositionReadings();
     EXPECT_FALSE(b.words().WordAt(1)->HasFeature(FeatMayBePrepositionBeforeGroup));
     EXPECT_EQ(b.words().WordAt(2)->GetGroup()->Kind, KindPrepositional);

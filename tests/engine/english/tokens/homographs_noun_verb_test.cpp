@@ -32,7 +32,7 @@ QString afterNounVerbStep(const std::vector<W>& built) {
         b.word(w.text, w.wordClass, w.category);
         if (w.values) b.set(w.values);
     }
-    testing::runEnglishSteps(b, 14, 14);
+    testing::runEnglishStep(b, u"ResolveNounVerbHomographs");
     QStringList out;
     TBaseExprWords* words = b.words();
     for (int i = 0; i < words->GetCount(); ++i)
