@@ -3,8 +3,9 @@
 // Blocks each thread keeps for reuse, for the objects a translation makes and frees by the thousand
 // (words, dictionary meanings): a class gives its operator new and delete to Allocate and Free. A thread
 // keeps a few block sizes (one per class of the family in use), each with a bounded list of free blocks;
-// a block freed on another thread joins that thread's list. Sanitizer builds take every block from the
-// heap, so that the address checker sees each object freed.
+// a block freed on another thread joins that thread's list. Address-checked builds take every block from
+// the heap (the checker holds freed blocks back to catch a late use), unless ReuseWhenChecked: then a
+// kept block is marked unusable, all but its link, until it is handed out again.
 //
 //   static void* operator new(std::size_t size) { return TThreadBlocks<TMyItem>::Allocate(size); }
 //   static void operator delete(void* block, std::size_t size) noexcept { TThreadBlocks<TMyItem>::Free(block, size); }
@@ -12,9 +13,18 @@
 #include <cstddef>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define WF_BLOCK_POISON(at, size) ASAN_POISON_MEMORY_REGION(at, size)
+#define WF_BLOCK_UNPOISON(at, size) ASAN_UNPOISON_MEMORY_REGION(at, size)
+#else
+#define WF_BLOCK_POISON(at, size) ((void)(at), (void)(size))
+#define WF_BLOCK_UNPOISON(at, size) ((void)(at), (void)(size))
+#endif
+
 namespace wf {
 
-template <class Family, int Kept = 512>
+template <class Family, int Kept = 512, bool ReuseWhenChecked = false>
 class TThreadBlocks {
 public:
     static void* Allocate(std::size_t size) {
@@ -25,12 +35,21 @@ public:
                 if (FreeBlock* block = blocks.First[k]) {
                     blocks.First[k] = block->Next;
                     --blocks.Count[k];
+                    WF_BLOCK_UNPOISON(block, size);
                     return block;
                 }
                 break;
             }
         }
         return ::operator new(size);
+    }
+
+    // Free blocks the calling thread keeps of this size (for tests).
+    static int KeptBlocks(std::size_t size) {
+        const Table& blocks = table;
+        for (int k = 0; k < Sizes; ++k)
+            if (blocks.Size[k] == size) return blocks.Count[k];
+        return 0;
     }
 
     static void Free(void* block, std::size_t size) noexcept {
@@ -48,6 +67,7 @@ public:
                     free->Next = blocks.First[k];
                     blocks.First[k] = free;
                     ++blocks.Count[k];
+                    WF_BLOCK_POISON(reinterpret_cast<char*>(block) + sizeof(FreeBlock), size - sizeof(FreeBlock));
                     return;
                 }
             }
@@ -57,7 +77,7 @@ public:
 
 private:
 #if defined(__SANITIZE_ADDRESS__)
-    static constexpr bool Reuse = false;
+    static constexpr bool Reuse = ReuseWhenChecked;
 #else
     static constexpr bool Reuse = true;
 #endif
@@ -81,6 +101,7 @@ private:
             for (int k = 0; k < Sizes; ++k) {
                 while (FreeBlock* block = blocks.First[k]) {
                     blocks.First[k] = block->Next;
+                    WF_BLOCK_UNPOISON(block, blocks.Size[k]);
                     ::operator delete(block);
                 }
                 blocks.Count[k] = 0;
@@ -92,3 +113,6 @@ private:
 };
 
 } // namespace wf
+
+#undef WF_BLOCK_POISON
+#undef WF_BLOCK_UNPOISON
