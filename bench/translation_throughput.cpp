@@ -476,9 +476,19 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // The translations are the same byte for byte (both quality sets and the 20,000 words each way through
 // tools/translate).
 //
-//                                       before (fourth round)       after
-//   RealText_EnglishGerman (one open)   7,200-7,300 w/s, 128 MB     7,800-8,200 w/s, 128 MB
-//   RealText_GermanEnglish (one open)   13,000-17,400 w/s, 137 MB   17,000-18,600 w/s, 137 MB
+//                                       before (fourth round)       after (alternating runs, load 8-14)
+//   RealText_EnglishGerman (one open)   7,200-8,600 w/s, 128 MB     7,800-8,800 w/s, 128 MB
+//   RealText_GermanEnglish (one open)   13,000-17,900 w/s, 137 MB   17,000-19,600 w/s, 137 MB
+//   Generated_EnglishGerman (alone)     21,300 w/s, 47 MB           25,300 w/s, 47 MB
+//   Generated_GermanEnglish (alone)     84,800 w/s, 55 MB           92,000 w/s, 56 MB
+//   LongSentences_EnglishGerman         8,500 w/s, 133 MB           9,900 w/s, 134 MB
+//   LongSentences_GermanEnglish         13,300 w/s, 142 MB          16,900 w/s, 142 MB
+//   BothOpen_RealText_EnglishGerman     8,200 w/s, 128 MB           9,500 w/s, 129 MB
+//   BothOpen_RealText_GermanEnglish     17,700 w/s, 217 MB          17,300 w/s, 218 MB
+//
+// tools/translate over the same 20,000 words, three alternating runs pinned to one core (CPU time, opening
+// included): English to German 2.40-2.57 s -> 2.13-2.31 s; German to English 2.20-2.36 s -> 2.20-2.24 s
+// (within the spread); peak memory 128 MB and 163 MB, as before.
 //
 // Instructions (callgrind, tools/translate over the first 500 sentences each way, opening included):
 // English to German 2,051 M -> 1,950 M (-4.9 %), German to English 2,224 M -> 2,099 M (-5.6 %).
