@@ -158,7 +158,7 @@ QString phraseForm(const QString& text, const Request& r) {
     return tokens.join(QLatin1Char(' '));
 }
 
-// Replaces " oneself", " itself" and " one's" (each followed by a blank or the end).
+// Replaces " oneself", " itself", " yourself" and " one's" (each followed by a blank or the end).
 QString resolveReflexives(QString text, const Request& r) {
     const struct {
         QString word;
@@ -166,6 +166,8 @@ QString resolveReflexives(QString text, const Request& r) {
     } items[] = {
         {QStringLiteral(" oneself"), QLatin1Char(' ') + reflexivePronoun(r.person, r.gender)},
         {QStringLiteral(" itself"), QLatin1Char(' ') + reflexivePronoun(r.person, r.gender)},
+        // The dictionaries cite some reflexive verbs with "yourself" ("to injure yourself").
+        {QStringLiteral(" yourself"), QLatin1Char(' ') + reflexivePronoun(r.person, r.gender)},
         {QStringLiteral(" one's"), QLatin1Char(' ') + possessiveDeterminer(r.person, r.gender)},
     };
     for (const auto& item : items) {

@@ -28,6 +28,8 @@ public:
     void AddFeature(int bit) override;
     // The subentry of reading i for the word's categories and verb features (auxiliaries take "88").
     int FindSubentry(int meaning, bool relaxed, int flag, int fallback) override;
+    // " aux" for an auxiliary of a verb chain, " inv" for an inverted verb.
+    QString StateMarks() const override;
 
     // A found contraction of code "V" or "E" becomes the words of its translation, or is split at "n't" or
     // its apostrophe when it has several meanings.

@@ -872,4 +872,11 @@ bool TExprWordEn::HasCode71Subentry() {
     return false;
 }
 
+QString TExprWordEn::StateMarks() const {
+    QString marks;
+    if (AuxiliaryMark) marks += QStringLiteral(" aux");
+    if (InvertedMark) marks += QStringLiteral(" inv");
+    return marks;
+}
+
 } // namespace wf

@@ -27,7 +27,7 @@ struct TGermanStep {
     void (TExpressionDe::*Pass)();
 };
 
-// The German analysis order: 80 steps (steps 6 and 77 run the same pass, as do 28 and 33).
+// The German analysis order: 80 steps (MarkImmerUmSo and JoinCoordinatedParticiples each run twice).
 std::span<const TGermanStep> GermanSteps();
 // The rules for an English target that ReorderVerbComplements runs at its end, in their order (numbered
 // from 1).
@@ -319,6 +319,16 @@ public:
     void MoveTimePhrasesToClauseEnd();      // "fahren im Sommer nach Italien" go to Italy in summer
     void RenderWerdenWithAdjective();       // "es wird kalt" it gets cold
     void RenderProgressivePassive();        // "wird gerade renoviert" is being renovated
+    void RenderDativeExperiencers();        // "Das Buch gefällt mir" I like the book
+    void RenderRoleArticle();               // "Er ist Lehrer" he is a teacher
+    void RenderNoMore();                    // "keine Zeit mehr" no more time, "nicht mehr" no longer
+    void RenderPresentProgressive();        // "gehen heute Abend ins Kino" are going to the cinema tonight
+    void RenderLetterAbbreviations();       // "d. h." i.e.
+    void RenderGerundComplements();         // "Hör auf, ... zu ärgern" stop annoying
+    void RenderBeingLate();                 // "hat zwanzig Minuten Verspätung" is twenty minutes late
+    void RenderNotAtAll();                  // "hat es gar nicht bemerkt" did not notice it at all
+    void RenderQuestionTag();               // "..., oder?" ..., right?
+    void RenderFuturePerfect();             // "werde ... gelesen haben" will have read
     void MovePredicateAfterCopula();        // "ist am Sonntag geschlossen" is closed on Sunday
     void RenderMeasureOf();                 // "ein Glas Wasser" a glass of water, "aus" a place
     void MoveMidAdverbsBeforeVerb();        // "liest oft Bücher" often reads books

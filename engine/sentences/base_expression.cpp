@@ -43,7 +43,10 @@ TBaseExpression::TBaseExpression(TExpressions* owner) : Owner(owner) {
     }
 }
 
-TBaseExpression::~TBaseExpression() = default;
+TBaseExpression::~TBaseExpression() {
+    // A later sentence made at this address is another sentence to the trace.
+    ForgetTracedSentence(this);
+}
 
 template <class Fn>
 void TBaseExpression::forEachNested(Fn fn) {

@@ -28,8 +28,8 @@ QString renderingOf(const TBaseExprWord& word) {
     return {};
 }
 
-// The line of word i without its index.
-QString wordState(const TBaseExprWords& words, int i) {
+// The line of word i without its index; only the features in shown when that is not empty.
+QString wordState(const TBaseExprWords& words, int i, const FeatureSet& shown = {}) {
     const TBaseExprWord* w = words.WordAt(i);
     if (!w) return {};
     QString line = w->Text;
@@ -38,10 +38,13 @@ QString wordState(const TBaseExprWords& words, int i) {
     if (w->CategoryMark1) line += u" #"_s + QString::number(w->CategoryMark1);
     if (w->CategoryMark2) line += u" @"_s + QString::number(w->CategoryMark2);
     if (w->FormCode) line += u" vt"_s + QString::number(w->FormCode);
+    if (w->RuleValue6) line += u" dep"_s;
+    line += w->StateMarks();
     if (!w->ProducesOutput) line += u" silent"_s;
     QStringList features;
     for (int f = 0; f < int(w->Features.size()); ++f)
-        if (w->Features.test(size_t(f))) features << FeatureName(f);
+        if (w->Features.test(size_t(f)) && (shown.none() || shown.test(size_t(f))))
+            features << FeatureName(f);
     line += u" {"_s + features.join(u',') + u'}';
     const TBaseExprGroup* group = w->GetGroup();
     if (words.IsRealGroup(group))
@@ -66,15 +69,41 @@ QString WordStateText(const TBaseExprWords& words, int i) {
     return QString::number(i) + u' ' + wordState(words, i);
 }
 
-QStringList SentenceStateLines(TBaseExpression& sentence) {
-    QStringList lines = wordStates(sentence);
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        lines[i] = QString::number(i) + u' ' + lines[i];
+QString GroupStateText(const TBaseExprGroup& group) {
+    QString text = QStringLiteral("group %1-%2 type %3 kind %4 case %5/%6 gender %7/%8 number %9/%10")
+                       .arg(group.First)
+                       .arg(group.Last)
+                       .arg(GroupTypeName(group.GroupType))
+                       .arg(GroupKindName(group.Kind))
+                       .arg(group.CaseText, group.TargetCaseText)
+                       .arg(group.Gender)
+                       .arg(group.TargetGender)
+                       .arg(group.Number)
+                       .arg(group.TargetNumber);
+    text += QStringLiteral(" article %1 declension %2 rendered %3/%4")
+                .arg(group.ArticleKind)
+                .arg(group.DeclensionKind)
+                .arg(group.RenderedGender)
+                .arg(group.RenderedNumber);
+    if (group.GroupType == GroupTypeVerb)
+        text += QStringLiteral(" person %1/%2 form %3/%4")
+                    .arg(group.PersonNumber)
+                    .arg(group.TargetPersonNumber)
+                    .arg(group.VerbForm)
+                    .arg(group.TargetVerbForm);
+    return text;
+}
+
+QStringList SentenceStateLines(TBaseExpression& sentence, const FeatureSet& shown) {
+    QStringList lines;
+    if (const TBaseExprWords* words = sentence.GetWords())
+        for (int i = 0; i < words->GetCount(); ++i)
+            lines << QString::number(i) + u' ' + wordState(*words, i, shown);
     return lines;
 }
 
-QString SentenceStateText(TBaseExpression& sentence) {
-    return SentenceStateLines(sentence).join(u'\n');
+QString SentenceStateText(TBaseExpression& sentence, const FeatureSet& shown) {
+    return SentenceStateLines(sentence, shown).join(u'\n');
 }
 
 bool TStepTrace::Wants(int number, QStringView name) const {
@@ -90,6 +119,11 @@ TStepTrace* ActiveStepTrace() {
 
 void SetActiveStepTrace(TStepTrace* trace) {
     activeTrace.store(trace, std::memory_order_release);
+}
+
+void ForgetTracedSentence(const TBaseExpression* sentence) {
+    if (TStepTrace* trace = ActiveStepTrace(); trace && trace->LastSentence == sentence)
+        trace->LastSentence = nullptr;
 }
 
 TTracedStep::TTracedStep(TStepTrace& trace, TBaseExpression& sentence, int number, QStringView name,

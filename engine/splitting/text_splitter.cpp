@@ -407,7 +407,14 @@ void TextSplitter::SplitSentence(TBaseExpression& sentence, bool firstOfCall) {
             const bool keepsDot = last->Text.endsWith(u'.');
             const bool ends = !keepsDot || (m_list.SourceLanguage != LanguageGerman &&
                                             last->HasFeature(FeatAbbreviationDot));
-            if (ends && UpperOrDigitOrNothingFrom(t)) {
+            // A letter and its dot after another ("d. h. Zeugnisse", "u. Ä.", "J. R. Tolkien") is an
+            // abbreviation or initial, not the end of the sentence.
+            const int count = words.GetCount();
+            const bool letterAfterLetter =
+                token.size() == 2 && token.at(0).isLetter() && token.at(1) == u'.' && count >= 2 &&
+                words.WordAt(count - 2)->Text.size() == 1 && words.WordAt(count - 2)->Text.at(0).isLetter() &&
+                words.GetBeforeAfter(count - 2).After.startsWith(u'.');
+            if (ends && !letterAfterLetter && UpperOrDigitOrNothingFrom(t)) {
                 // Closing quotes right behind the dot belong to this sentence.
                 while (t <= m_len && (inSet(At(t), QuoteSet) || At(t) == u'\''))
                     words.GetBeforeAfter(words.GetCount() - 1).After += RawMid(t++, 1);

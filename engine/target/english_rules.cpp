@@ -220,7 +220,8 @@ void SwapEnglishAdverbAndAuxiliary(TBaseExpression& s) {
             !adverb->ProducesOutput)
             continue;
         if (adverb->HasFeature(FeatFirstWord) || adverb->HasFeature(FeatNumberedItem) ||
-            verb->HasFeature(FeatFirstWord) || verb->HasFeature(FeatNumberedItem))
+            verb->HasFeature(FeatFirstWord) || verb->HasFeature(FeatNumberedItem) ||
+            adverb->HasFeature(FeatQuestionWord))
             continue;
         QString auxiliary = firstToken(verb->OutputText);
         if (!inList(auxiliary, AdverbAuxiliaries, true)) continue;
@@ -362,7 +363,8 @@ void MoveEnglishAuxiliaryBeforeAdverb(TBaseExpression& s) {
                                rest.compare(u"be"_s, Qt::CaseInsensitive) != 0 &&
                                rest.compare(u"been"_s, Qt::CaseInsensitive) != 0 &&
                                adverbFirst != u"have"_s && adverbFirst != u"had"_s &&
-                               adverbFirst != u"has"_s && !(sourceIsGerman(s) && s.IsFirstWord(i));
+                               adverbFirst != u"has"_s && !(sourceIsGerman(s) && s.IsFirstWord(i)) &&
+                               !adverb->HasFeature(FeatQuestionWord);
             if (moves) {
                 adverb->GetCurrentTranslationText(adverb->OutputText);
                 adverb->OutputText = prependInSourceCase(*adverb, negated ? auxiliary + u" not"_s : auxiliary);

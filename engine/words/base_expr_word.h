@@ -89,6 +89,8 @@ public:
     virtual void SelectTranslation(int candidate);
     // Stores the text of the current candidate as the word's output text.
     virtual void StoreTranslationText();
+    // The marks of the word's own language in its printed state (sentence_state.h), each after a blank.
+    virtual QString StateMarks() const { return {}; }
 
     // Returns every field to its value at creation (the list's placeholder word is handed out so).
     void ResetToCreation();

@@ -67,6 +67,24 @@ bool TBaseExprWord::LookUpText() {
     // A German word in capitals writes ß as SS ("STRASSE", "GROSS"). Unless the SS spelling is a base form of
     // its own ("MASSE"), the ß spelling is tried and kept when its base form is spelt with ß, so that
     // "STRASSE" is the street, not a plural of "Strass".
+    // The Swiss spelling writes ß as ss in any case: "Strasse", "Bahnhofstrasse" are streets too.
+    const bool swissStreet = SourceLanguage == LanguageGerman && original.contains(u"strasse"_s, Qt::CaseInsensitive) &&
+                             original != original.toUpper();
+    if (swissStreet) {
+        QString sharp = original;
+        sharp.replace(u"strasse"_s, u"stra\u00DFe"_s, Qt::CaseInsensitive);
+        if (sharp.front().isLower() && original.front().isUpper()) sharp[0] = sharp.front().toUpper();
+        Meanings.Clear();
+        if (LookUp(sharp, false, false) || Meanings.GetCount() > 0) {
+            found = true;
+        } else {
+            // A compound the dictionaries do not hold: the ß spelling goes on to the compound split.
+            Meanings.Clear();
+            Text = sharp;
+            found = LookUp(Text, false, false);
+            if (!found && Meanings.GetCount() == 0) found = LookUp(Text, true, false);
+        }
+    }
     if (SourceLanguage == LanguageGerman && original.size() > 2 && original.contains(u"SS"_s) &&
         original == original.toUpper()) {
         auto baseOfFirst = [this] {

@@ -1,11 +1,12 @@
 # One end-to-end run of the translate tool:
 #   cmake -DNAME=<test> -DTOOL=... -DDATA=... -DLEXICON=... -DPAIR=en-de -DINPUT=<text> [-DCONTAINS=a;b] [-DLACKS=a;b] [-DEXACT=<text>]
 #         [-DLINES=n] [-DENDS_WITH=<text>] [-DMISSING=<file>] [-DSET=Name=value;...] [-DERRORS=a;b]
-#         [-DLACKS_ERRORS=a;b] [-DOPTIONS=arg;...]
+#         [-DLACKS_ERRORS=a;b] [-DOPTIONS=arg;...] [-DOUTPUT_TO=<file>]
 #         -P translate_smoke.cmake
 # Without the lexicon the test is skipped (exit code 77). INPUT may hold "\n" for line breaks and "\xHH" for
 # a raw byte (a file in a legacy code page). ERRORS lists texts standard error must show, LACKS_ERRORS texts
-# it must not; OPTIONS are more arguments of the tool.
+# it must not; OPTIONS are more arguments of the tool. With OUTPUT_TO the translation goes to that file (a
+# device that cannot be written, such as /dev/full) and the tool must fail with exit code 4 and a message.
 # With MISSING the tool runs on a copy of the data folder without that file (links to the others) and
 # must fail with a message naming it.
 if(NOT EXISTS "${LEXICON}")
@@ -45,6 +46,17 @@ set(option_args)
 foreach(assignment IN LISTS SET)
   list(APPEND option_args --set "${assignment}")
 endforeach()
+if(DEFINED OUTPUT_TO)
+  execute_process(COMMAND "${TOOL}" --pair "${PAIR}" --data "${data}" ${option_args} ${OPTIONS} "${input_file}"
+                  OUTPUT_FILE "${OUTPUT_TO}" ERROR_VARIABLE errors RESULT_VARIABLE result)
+  file(REMOVE "${input_file}")
+  file(REMOVE_RECURSE "$ENV{XDG_CONFIG_HOME}")
+  if(NOT result EQUAL 4 OR NOT errors MATCHES "could not write")
+    message(FATAL_ERROR "translate did not report the failed write to ${OUTPUT_TO} (${result}): [${errors}]")
+  endif()
+  message(STATUS "message: ${errors}")
+  return()
+endif()
 execute_process(COMMAND "${TOOL}" --pair "${PAIR}" --data "${data}" ${option_args} ${OPTIONS} "${input_file}"
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result)
 file(REMOVE "${input_file}")

@@ -15,11 +15,11 @@
 // by its stored name ("--set EnPronounYouEnDe=2", "--set DeDuIhrCapitalizeXxDe=true"); it may be repeated,
 // and a value is brought into the option's range as when it is read from the store. Without a --set of
 // EnPronounYouEnDe the German "you" follows the text (formal in letters and instructions). Exits with 2 on bad
-// arguments or a missing dictionary (the message names the file), with 3 on a translation failure.
+// arguments or a missing dictionary (the message names the file), with 3 on a translation failure, with 4 when
+// the translation could not be written.
 
 #include "dictionary/sets/dictionaries_set.h"
 #include "dictionary/sets/dictionaries_sets.h"
-#include "engine/engine_code_names.h"
 #include "engine/english/classes.h"
 #include "engine/german/classes.h"
 #include "engine/pair_factory.h"
@@ -153,19 +153,7 @@ void traceSentence(TBaseExpression& sentence) {
         text += WordStateText(*words, i);
         if (word->Guessed) text += QStringLiteral(" guessed");
         TBaseExprGroup* group = word->GetGroup();
-        if (words->IsRealGroup(group) && group->First == i) {
-            text += QStringLiteral("\n    group %1-%2 type %3 kind %4 case %5/%6 gender %7/%8 number %9/%10")
-                        .arg(group->First).arg(group->Last).arg(GroupTypeName(group->GroupType)).arg(GroupKindName(group->Kind))
-                        .arg(group->CaseText, group->TargetCaseText).arg(group->Gender).arg(group->TargetGender)
-                        .arg(group->Number).arg(group->TargetNumber);
-            text += QStringLiteral(" article %1 declension %2 rendered %3/%4")
-                        .arg(group->ArticleKind).arg(group->DeclensionKind)
-                        .arg(group->RenderedGender).arg(group->RenderedNumber);
-            if (group->GroupType == GroupTypeVerb)
-                text += QStringLiteral(" person %1/%2 form %3/%4")
-                            .arg(group->PersonNumber).arg(group->TargetPersonNumber)
-                            .arg(group->VerbForm).arg(group->TargetVerbForm);
-        }
+        if (words->IsRealGroup(group) && group->First == i) text += QStringLiteral("\n    ") + GroupStateText(*group);
         text += u'\n';
     }
     std::fputs(text.toUtf8().constData(), stderr);
@@ -331,12 +319,14 @@ int main(int argc, char** argv) {
     output.flush();
     if (worker.ErrorCode != 0)
         return fail(worker.ErrorCode == 1 ? QStringLiteral("out of memory") : QStringLiteral("translation failed"), 3);
+    // A full disk or a closed pipe must not pass for a whole translation.
+    if (output.status() != QTextStream::Ok || !out.flush() || out.error() != QFileDevice::NoError)
+        return fail(QStringLiteral("could not write the translation: %1").arg(out.errorString()), 4);
 #if !defined(__SANITIZE_ADDRESS__)
     // Everything is written: the process ends here without taking the dictionaries apart piece by piece
     // (a twentieth of a run), which the system does at once. Sanitizer builds go the whole way, so that
     // the leak check sees the teardown.
-    out.flush();
-    std::fflush(nullptr);
+    if (std::fflush(nullptr) != 0) return fail(QStringLiteral("could not write the translation"), 4);
     std::_Exit(0);
 #endif
     return 0;

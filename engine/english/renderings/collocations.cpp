@@ -422,6 +422,12 @@ void CollocationMatcher::apply(int a, const TCollocation& c, int infinitive) {
     }
     TBaseExprWord* anchor = wordOf(a);
     anchor->ReplaceTranslations(c.Translation.trimmed(), false);
+    // A rendering of the negated verb that carries the negation itself ("nichts dagegen haben") takes
+    // the place of the clause's "nicht".
+    if (hasTag(c.Tags, u"{neg}") && anchor->Negation1 > 0 &&
+        IsWordInTagList(c.Translation.trimmed().section(u' ', 0, 0), u"<nichts><kein><keine><nie><niemand>", false,
+                        false))
+        anchor->Negation2 = 0;
     if (anchor->HasFeature(FeatGroupHead)) s.SetGroupHead(a);
 }
 

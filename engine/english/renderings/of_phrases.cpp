@@ -5,6 +5,9 @@
 
 #include "engine/english/analysis.h"
 
+#include "dictionary/archive/collocations_dictionary.h"
+#include "dictionary/sets/dictionaries_subset.h"
+
 #include "engine/engine_codes.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
@@ -45,6 +48,16 @@ void TExpressionEn::RenderOfPhrases() {
         const bool thatBefore = FindWordInRange(0, k - 1, ThatWhat) >= 0;
         const bool verbAfterTo = wordClassOf(k - 1) == ClassEnVerbBase && textIs(k - 2, u"to");
         return SentenceEndContains(u"?"_s) || thatBefore || verbAfterTo;
+    };
+
+    // The collocation lines of "of" that name the word right before it.
+    TTransCollocationsDictionary* collocations = Subset ? Subset->Collocations.get() : nullptr;
+    std::vector<TCollocation> ofLines;
+    if (german && collocations) collocations->FindRecords(u"of"_s, ofLines);
+    const auto hasOfCollocation = [&](const QString& word) {
+        for (const TCollocation& line : ofLines)
+            if (line.Parts.size() == 1 && line.Parts.at(0) == word && line.Tags.contains(u"<BEF>"_s)) return true;
+        return false;
     };
 
     for (int i = 0; i < words->GetCount(); ++i) {
@@ -112,6 +125,27 @@ void TExpressionEn::RenderOfPhrases() {
                 g->SetKind(KindPrepositional);
                 continue;
             }
+        }
+        // A verb right before "of" that governs it ("be afraid of": Angst haben vor) takes its own
+        // preposition; a verb has no genitive attribute.
+        if (german && pw->Category == CatVerb) {
+            QString verbPreposition = u"of"_s;
+            int verbCase = 0;
+            if (pw->GetRection(verbPreposition, verbCase) && !verbPreposition.isEmpty()) {
+                of->ProducesOutput = 1;
+                of->FixedRendering = verbPreposition;
+                g->SetKind(KindPrepositional);
+                g->TargetCase = verbCase;
+                continue;
+            }
+        }
+        // An adjective or a noun whose "of" the collocations render with a German preposition ("proud of
+        // the result": stolz auf das Ergebnis, "a view of the lake": ein Blick auf den See) keeps "of" for
+        // them: no genitive.
+        if (german && (pw->Category == CatAdjective || pw->Category == CatNoun) &&
+            hasOfCollocation(pw->BaseForm)) {
+            g->SetKind(KindPrepositional);
+            continue;
         }
         if (pw->GetRection(governed, governedCase)) {
             // Proud of, afraid of: the preposition and case the word governs.

@@ -41,77 +41,92 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     // readings/english_verb_renderings.cpp
     {9, "RenderGernWithVerb", &TExpressionDe::RenderGernWithVerb},
     {10, "RenderLeidTun", &TExpressionDe::RenderLeidTun},
-    {11, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
-    // order/english_clause_order.cpp
-    {12, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
-    {13, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
+    // readings/english_predicate_renderings.cpp
+    {11, "RenderDativeExperiencers", &TExpressionDe::RenderDativeExperiencers},
+    {12, "RenderRoleArticle", &TExpressionDe::RenderRoleArticle},
+    {13, "RenderLetterAbbreviations", &TExpressionDe::RenderLetterAbbreviations},
+    {14, "RenderGerundComplements", &TExpressionDe::RenderGerundComplements},
+    {15, "RenderBeingLate", &TExpressionDe::RenderBeingLate},
+    {16, "RenderNotAtAll", &TExpressionDe::RenderNotAtAll},
+    {17, "RenderQuestionTag", &TExpressionDe::RenderQuestionTag},
+    {18, "RenderFuturePerfect", &TExpressionDe::RenderFuturePerfect},
     // readings/english_verb_renderings.cpp
-    {14, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    {19, "RenderSeitWithDuration", &TExpressionDe::RenderSeitWithDuration},
     // order/english_clause_order.cpp
-    {15, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    {20, "MoveTimePhrasesToClauseEnd", &TExpressionDe::MoveTimePhrasesToClauseEnd},
+    {21, "MovePlaceAdverbBeforeTimePhrase", &TExpressionDe::MovePlaceAdverbBeforeTimePhrase},
+    // readings/english_verb_renderings.cpp
+    {22, "RenderWerdenWithAdjective", &TExpressionDe::RenderWerdenWithAdjective},
+    // order/english_clause_order.cpp
+    {23, "MovePredicateAfterCopula", &TExpressionDe::MovePredicateAfterCopula},
+    // readings/english_predicate_renderings.cpp
+    {24, "RenderNoMore", &TExpressionDe::RenderNoMore},
     // readings/english_phrase_renderings.cpp
-    {16, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
+    {25, "RenderMeasureOf", &TExpressionDe::RenderMeasureOf},
     // order/english_clause_order.cpp
-    {17, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
+    {26, "MoveMidAdverbsBeforeVerb", &TExpressionDe::MoveMidAdverbsBeforeVerb},
     // readings/english_verb_renderings.cpp
-    {18, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
-    {19, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
-    {20, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
-    {21, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
-    {22, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
-    {23, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
-    {24, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
-    {25, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
+    {27, "RenderPerfectOfExperience", &TExpressionDe::RenderPerfectOfExperience},
+    {28, "RenderPerfectQuestions", &TExpressionDe::RenderPerfectQuestions},
+    {29, "RenderAnyInQuestions", &TExpressionDe::RenderAnyInQuestions},
+    {30, "RenderConditionPast", &TExpressionDe::RenderConditionPast},
+    {31, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
+    {32, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
+    {33, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    {34, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
-    {26, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
+    {35, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},
     // readings/english_verb_renderings.cpp
-    {27, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
-    {28, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
-    {29, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
+    {36, "RenderLangeAsLate", &TExpressionDe::RenderLangeAsLate},
+    {37, "RenderVielAsALot", &TExpressionDe::RenderVielAsALot},
+    {38, "RenderVieleAsMany", &TExpressionDe::RenderVieleAsMany},
     // words/names.cpp
-    {30, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
-    {31, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
+    {39, "KeepLoneFirstNames", &TExpressionDe::KeepLoneFirstNames},
+    {40, "RenderFormsOfAddress", &TExpressionDe::RenderFormsOfAddress},
     // order/english_clause_order.cpp
-    {32, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
-    {33, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
-    {34, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
-    {35, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
+    {41, "InvertGibtEsQuestions", &TExpressionDe::InvertGibtEsQuestions},
+    {42, "JoinCommasToPreviousWords", &TExpressionDe::JoinCommasToPreviousWords},
+    {43, "DropCommaAfterWasClause", &TExpressionDe::DropCommaAfterWasClause},
+    {44, "DropCommaBeforeDass", &TExpressionDe::DropCommaBeforeDass},
     // readings/english_verb_renderings.cpp
-    {36, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
-    {37, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
-    {38, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
-    {39, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
+    {45, "RenderPoliteImperative", &TExpressionDe::RenderPoliteImperative},
+    {46, "RenderLaterPoliteImperatives", &TExpressionDe::RenderLaterPoliteImperatives},
+    {47, "RenderSagenAsTell", &TExpressionDe::RenderSagenAsTell},
+    // readings/english_predicate_renderings.cpp
+    {48, "RenderPresentProgressive", &TExpressionDe::RenderPresentProgressive},
+    // readings/english_verb_renderings.cpp
+    {49, "RenderPresentWithComingTime", &TExpressionDe::RenderPresentWithComingTime},
     // order/english_clause_order.cpp
-    {40, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
-    {41, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
-    {42, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
+    {50, "MoveAccusativeOfTimeToClauseEnd", &TExpressionDe::MoveAccusativeOfTimeToClauseEnd},
+    {51, "DropCommaBeforeReportedClause", &TExpressionDe::DropCommaBeforeReportedClause},
+    {52, "DropCommaBeforeDependentClause", &TExpressionDe::DropCommaBeforeDependentClause},
     // readings/english_phrase_renderings.cpp
-    {43, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
-    {44, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
-    {45, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
+    {53, "RenderVorAsAgo", &TExpressionDe::RenderVorAsAgo},
+    {54, "RenderClockTimes", &TExpressionDe::RenderClockTimes},
+    {55, "RenderFiguresInEnglishForm", &TExpressionDe::RenderFiguresInEnglishForm},
     // readings/english_verb_renderings.cpp
-    {46, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
-    {47, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
-    {48, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
+    {56, "RenderReportedFuture", &TExpressionDe::RenderReportedFuture},
+    {57, "RenderReflexiveOwner", &TExpressionDe::RenderReflexiveOwner},
+    {58, "MoveInfinitiveAfterLassenObject", &TExpressionDe::MoveInfinitiveAfterLassenObject},
     // order/english_clause_order.cpp
-    {49, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
+    {59, "MoveObjectBeforeAdverbials", &TExpressionDe::MoveObjectBeforeAdverbials},
     // readings/english_phrase_renderings.cpp
-    {50, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
+    {60, "RenderRelativeWhich", &TExpressionDe::RenderRelativeWhich},
     // order/english_clause_order.cpp
-    {51, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
+    {61, "DropCommasOfRestrictiveRelatives", &TExpressionDe::DropCommasOfRestrictiveRelatives},
     // readings/english_verb_renderings.cpp
-    {52, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
-    {53, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
-    {54, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
+    {62, "RenderInfinitiveInstructions", &TExpressionDe::RenderInfinitiveInstructions},
+    {63, "RenderSeitClausePerfect", &TExpressionDe::RenderSeitClausePerfect},
+    {64, "RenderBornAsPast", &TExpressionDe::RenderBornAsPast},
     // readings/english_phrase_renderings.cpp
-    {55, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
-    {56, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
-    {57, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
+    {65, "RenderCallsAndReciprocals", &TExpressionDe::RenderCallsAndReciprocals},
+    {66, "RenderUeberAsAbout", &TExpressionDe::RenderUeberAsAbout},
+    {67, "RenderEventsAndLargeNumbers", &TExpressionDe::RenderEventsAndLargeNumbers},
     // order/english_clause_order.cpp
-    {58, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
-    {59, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
+    {68, "MoveInvertedManBeforeVerb", &TExpressionDe::MoveInvertedManBeforeVerb},
+    {69, "RenderImperativeSeiAndBitte", &TExpressionDe::RenderImperativeSeiAndBitte},
     // readings/english_verb_renderings.cpp
-    {60, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
+    {70, "RenderProgressivePassive", &TExpressionDe::RenderProgressivePassive},
 };
 
 // Words that open a dependent question ("Ich weiß nicht, was er will").
@@ -444,6 +459,8 @@ void TExpressionDe::MoveObjectBeforeAdverbials() {
             if (german::IsAnyVerbForm(*this, k)) v = k;
         if (v < 0) continue;
         int k = v + 1, skipped = 0;
+        // The silent "Sie" of a polite imperative ("Lesen Sie vor der Montage alle Hinweise").
+        if (k <= c1 && WordInList(k, u"<Sie>"_s) && !words->GetWord(k)->ProducesOutput) ++k;
         while (k <= c1) {
             if (WordCategoryIs(k, CatAdverb) && (!IsWordInGroup(k) || GetGroupFirst(k) == GetGroupLast(k)) &&
                 !WordInList(k, u"<nicht><nie><auch><nur><noch><schon><sehr><so><zu><mehr><weniger><viel><wenig>"
@@ -460,12 +477,14 @@ void TExpressionDe::MoveObjectBeforeAdverbials() {
         }
         if (skipped == 0 || k > c1 || !IsInNounGroup(k) || GetGroupFirst(k) != k || IsInPrepositionalGroup(k) ||
             !GroupKindIs(k, KindObject) || WordCategoryIs(k, CatPronoun) || WordCategoryIs(k - 1, CatNumeral) ||
+            WordCategoryIs(k, CatNumeral) || words->GetWord(k)->Text.front().isDigit() ||
             german::AccusativeOfTimeLast(*this, k) >= 0)
             continue;
         const int e = GetGroupLast(k);
         // The object ends the clause (a time adverb moved behind it may follow).
         int after = e + 1;
-        while (after <= c1 && WordCategoryIs(after, CatAdverb) && !IsWordInGroup(after))
+        while (after <= c1 && ((WordCategoryIs(after, CatAdverb) && !IsWordInGroup(after)) ||
+                               !words->GetWord(after)->ProducesOutput))
             ++after;
         if (after <= c1 && !WordInList(after, u"<.><!><?><,><;><:>"_s)) continue;
         words->MoveWordRange(k, e, v + 1);
@@ -524,6 +543,23 @@ void TExpressionDe::JoinCommasToPreviousWords() {
         if (!WordIs(i, u","_s) || !words->GetWord(i)->ProducesOutput) continue;
         words->GetBeforeAfter(i).Before.remove(u' ');
         words->GetBeforeAfter(i - 1).After.remove(u' ');
+        // Only silent words behind it (a separable particle at the end: "..., usw., mit."): no comma.
+        bool silentRest = true;
+        for (int k = i + 1; k < words->GetCount() && silentRest; ++k)
+            silentRest = !words->GetWord(k)->ProducesOutput;
+        if (silentRest && i + 1 < words->GetCount()) german::SilenceCommaAt(*this, i);
+    }
+    // An abbreviation that ends the sentence takes its full stop ("usw." etc., not "etc..").
+    int last = words->GetCount() - 1;
+    while (last >= 0 && !words->GetWord(last)->ProducesOutput)
+        --last;
+    if (last >= 0 && words->TextAfter.startsWith(u'.') && !words->TextAfter.startsWith(u".."_s) &&
+        MainTranslationOf(last).section(u'*', 0, 0).trimmed().endsWith(u'.') &&
+        words->GetBeforeAfter(last).After.trimmed().isEmpty()) {
+        bool silentAfter = true;
+        for (int k = last + 1; k < words->GetCount(); ++k)
+            silentAfter = silentAfter && words->GetBeforeAfter(k).After.trimmed().isEmpty();
+        if (silentAfter) words->TextAfter.remove(0, 1);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "dictionary/grammar/case_form_mapping.h"
 #include "dictionary/grammar/word_types.h"
 #include "engine/german/common/sets.h"
+#include "engine/german/common/verb_sets.h"
 #include "engine/target/french_rules.h"
 #include "engine/target/italian_rules.h"
 #include "engine/target/romance_order.h"
@@ -321,20 +322,39 @@ void romanceRules(TExpressionDe& s) {
     MovePrepositionalAdverbs(s);
 }
 
+const QString QuestionWordList =
+    u"<was><wo><woher><wohin><wobei><wann><warum><weshalb><weswegen><wieso><wieviel><wen><woran><worauf>"
+    u"<woraus><worinn><womit><wobei><wodurch><wofür><wogegen><worin><wonach><worüber><worunter><wovon>"
+    u"<wie viel><wie lange>"
+    u"<wovor><wozu><wohinter>"_s;
+
+// The question asked from word start on (the sentence's first word, or the first after ", und").
+void markQuestionFrom(TExpressionDe& s, int start);
+
 void markQuestionWords(TExpressionDe& s) {
     if (!s.SentenceEndContains(u"?"_s)) return;
-    int a = s.SkipCategories(0, CategorySetOf({CatPreposition, CatConjunction}), false);
+    markQuestionFrom(s, 0);
+    // A second question joined by ", und", ", oder", ", aber" with its verb right behind the question word
+    // ("..., und warum hast du damit angefangen?"): a question of its own, not a dependent one.
+    TExprWordsDe* words = s.GetWords();
+    for (int i = 1; i + 2 < words->GetCount(); ++i) {
+        if (!s.WordIs(i - 1, u","_s) || !s.WordInList(i, u"<und><oder><aber>"_s, true)) continue;
+        if (!s.WordInList(i + 1, QuestionWordList, true) ||
+            !s.WordClassInSet(i + 2, german::FiniteVerbClasses()))
+            continue;
+        words->GetWord(i + 1)->ExcludeFeature(FeatVerbFinalClauseStart);
+        markQuestionFrom(s, i + 1);
+    }
+}
+
+void markQuestionFrom(TExpressionDe& s, int start) {
+    int a = s.SkipCategories(start, CategorySetOf({CatPreposition, CatConjunction}), false);
     if (!s.IsValidIndex(a)) return;
     // "Wie oft", "wie lange", "wie spät": the question is asked by "wie" and the adverb or adjective after it.
-    const bool wieAnd = a <= 1 && s.WordInList(0, u"<wie><wie3>"_s, true) && !s.IsWordInGroup(1) &&
-                        (s.WordCategoryIs(1, CatAdverb) || s.WordCategoryIs(1, CatAdjective));
-    if (wieAnd) a = 1;
-    const bool questionWord = wieAnd || s.WordInList(
-        a, u"<was><wo><woher><wohin><wobei><wann><warum><weshalb><weswegen><wieso><wieviel><wen><woran><worauf>"
-           u"<woraus><worinn><womit><wobei><wodurch><wofür><wogegen><worin><wonach><worüber><worunter><wovon>"
-           u"<wie viel><wie lange>"
-           u"<wovor><wozu><wohinter>"_s,
-        true);
+    const bool wieAnd = a <= start + 1 && s.WordInList(start, u"<wie><wie3>"_s, true) && !s.IsWordInGroup(start + 1) &&
+                        (s.WordCategoryIs(start + 1, CatAdverb) || s.WordCategoryIs(start + 1, CatAdjective));
+    if (wieAnd) a = start + 1;
+    const bool questionWord = wieAnd || s.WordInList(a, QuestionWordList, true);
     if (questionWord) s.GetWords()->GetWord(a)->AddFeature(FeatQuestionWord);
     if (!questionWord && !s.IsInVerbGroup(a) && !(s.WordIs(a, u"wer"_s, true) && s.GroupKindIs(a, KindObject))) return;
     const int verb = s.FindClauseVerbComplement(a, verbClasses(), -1, false);

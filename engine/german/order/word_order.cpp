@@ -213,7 +213,7 @@ void moveVerbAfterSubject(TExpressionDe& s, int v, int b, int clauseEnd, int p, 
 
 } // namespace
 
-// ---- step 67: the parts of a split compound in target order ----
+// ---- ReorderCompoundParts: the parts of a split compound in target order ----
 
 void TExpressionDe::ReorderCompoundParts() {
     if (!targetIn(*this, {LanguagePolish, LanguageFrench, LanguageItalian, LanguageSpanish, LanguagePortuguese}))
@@ -275,7 +275,7 @@ void TExpressionDe::ReorderCompoundParts() {
     }
 }
 
-// ---- step 70: the finite verb behind its subject ----
+// ---- ReorderFiniteVerb: the finite verb behind its subject ----
 
 void TExpressionDe::ReorderFiniteVerb() {
     if (!targetIn(*this, {LanguageEnglish, LanguageFrench, LanguageItalian, LanguageSpanish, LanguagePortuguese}) ||
@@ -360,8 +360,10 @@ void TExpressionDe::ReorderFiniteVerb() {
         if (IsValidIndex(p)) p = FindChainedGroup(p);
         if (p > cl) continue;
         // "Heute ist Montag", "Heute ist mein Geburtstag": a day adverb, "sein" and a noun group that ends
-        // the clause keep their order (today is Monday); the noun says what the day is.
-        if (g == cf + 1 && WordInList(cf, u"<heute><morgen><gestern><übermorgen><vorgestern>"_s, true) &&
+        // the clause keep their order (today is Monday); the noun says what the day is. So do "jetzt", "da"
+        // and "dort" (now is your chance, there is the bus).
+        if (g == cf + 1 &&
+            WordInList(cf, u"<heute><morgen><gestern><übermorgen><vorgestern><jetzt><da><dort>"_s, true) &&
             BaseFormInList(g, u"<sein><sein1>"_s)) {
             const int last = IsInNounGroup(p) && GetGroupFirst(p) == p ? GetGroupLast(p) : p;
             if ((IsInNounGroup(p) || WordClassInSet(p, german::NounClasses())) &&
@@ -403,7 +405,7 @@ void TExpressionDe::ReorderFiniteVerb() {
     }
 }
 
-// ---- step 71: participles, infinitives and separated parts next to their verb ----
+// ---- ReorderVerbComplements: participles, infinitives and separated parts next to their verb ----
 
 namespace {
 
@@ -607,7 +609,7 @@ void TExpressionDe::ReorderVerbComplements() {
     ApplyEnglishClauseRules();
 }
 
-// ---- step 72: a zu-infinitive goes before its objects ----
+// ---- FrontZuInfinitives: a zu-infinitive goes before its objects ----
 
 void TExpressionDe::FrontZuInfinitives() {
     if (!targetIn(*this, {LanguageEnglish, LanguageFrench, LanguageItalian, LanguageSpanish, LanguagePortuguese}))
@@ -649,7 +651,7 @@ void TExpressionDe::FrontZuInfinitives() {
     }
 }
 
-// ---- step 73: a dative pronoun before the subject goes behind the verb ----
+// ---- MoveDativePronounAfterVerb: a dative pronoun before the subject goes behind the verb ----
 
 void TExpressionDe::MoveDativePronounAfterVerb() {
     TExprWordsDe* words = GetWords();
@@ -665,7 +667,7 @@ void TExpressionDe::MoveDativePronounAfterVerb() {
     }
 }
 
-// ---- step 74: the test marker of a modal infinitive without a subject ----
+// ---- MarkModalWithoutSubject: the test marker of a modal infinitive without a subject ----
 
 void TExpressionDe::MarkModalWithoutSubject() {
     TExprWordsDe* words = GetWords();
@@ -678,7 +680,7 @@ void TExpressionDe::MarkModalWithoutSubject() {
     }
 }
 
-// ---- step 75: a noun group split by the verb is joined again ----
+// ---- JoinSplitGroups: a noun group split by the verb is joined again ----
 
 void TExpressionDe::JoinSplitGroups() {
     if (!targetIn(*this, {LanguageEnglish, LanguageFrench, LanguageItalian, LanguageSpanish, LanguagePortuguese}))

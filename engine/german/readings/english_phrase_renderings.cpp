@@ -422,7 +422,7 @@ void TExpressionDe::RenderClockTimes() {
     // "vor" before an hour is before ("vor zehn", "vor 8 Uhr"), not in front of: a figure with no noun
     // after it but "Uhr" ("vor zehn Jahren" stays a span).
     static const QString hours = u"<eins><zwei><drei><vier><fünf><sechs><sieben><acht><neun><zehn><elf><zwölf>"_s;
-    static const QRegularExpression figure(u"^([01]?\d|2[0-4])([.:][0-5]\d)?$"_s);
+    static const QRegularExpression figure(uR"(^([01]?\d|2[0-4])([.:][0-5]\d)?$)"_s);
     for (int i = 0; i + 1 < words->GetCount(); ++i) {
         if (!WordInList(i, u"<vor><vor1><vor2>"_s, true)) continue;
         const QString& next = words->GetWord(i + 1)->Text;

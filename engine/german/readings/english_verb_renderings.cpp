@@ -418,6 +418,12 @@ void TExpressionDe::RenderSeitWithDuration() {
             v->FixedRendering = (third ? u"has "_s : u"have "_s) + participle;
             continue;
         }
+        // Negated by "nicht": "has not worked", the "not" inside the perfect (no "does not have").
+        if (v->Negation1 == 1) {
+            v->ReplaceTranslations(u"have not "_s + participle, true);
+            v->Negation1 = 0;
+            continue;
+        }
         v->ReplaceTranslations(u"have "_s + participle, true);
     }
 }
@@ -946,6 +952,8 @@ void TExpressionDe::RenderReflexiveOwner() {
             continue;
         const int head = GetGroupLast(i + 1);
         if (!BaseFormInList(head, owned)) continue;
+        // A dative made the English subject ("Gefällt dir das Kleid?" do you like the dress) owns nothing.
+        if (IsWordInGroup(i) && words->GetWord(i)->GetGroup()->Kind == KindSubject) continue;
         // The owner: the clause's subject.
         const int subject = FindClauseSubjectDe(i, false, true);
         QString owner;

@@ -8,6 +8,7 @@
 #include "engine/german/common/sets.h"
 #include "engine/german/common/verb_sets.h"
 #include "foundation/language/language_table.h"
+#include "foundation/text/letter_classes.h"
 
 namespace wf {
 

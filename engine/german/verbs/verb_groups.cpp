@@ -7,6 +7,10 @@
 
 #include "engine/german/common/sets.h"
 #include "engine/german/common/verb_sets.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/letter_classes.h"
+
+#include <QRegularExpression>
 
 namespace wf {
 
@@ -89,6 +93,29 @@ void TExpressionDe::SetPluralTense(int i, int person) {
 void TExpressionDe::MarkPerfectParticiples() {
     TExprWordsDe* words = GetWords();
     static const TWordClassSet beforeAuxiliary = WordClassSetOf({109, 113, 125, 135});
+    // The participle of a verb without "ge-" ("erkältet", "beeilt", "rasiert") spelt like its third person:
+    // where the dictionary gives only the finite form, at the end of a clause that a form of "haben"
+    // opens it may be the participle too ("Ich habe mich erkältet"); the context decides later.
+    static const QString habenForms = u"<habe><hast><hat><haben><habt><hatte><hattest><hatten><hattet><hätte>"
+                                      u"<hättest><hätten><hättet>"_s;
+    for (int i = 2; i < words->GetCount(); ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        if (word->WordClass != ClassThirdSingularOnly && word->WordClass != ClassThirdOrIhr) continue;
+        const QString base = word->BaseForm;
+        if (!word->Text.endsWith(u't') || !base.endsWith(u"en"_s)) continue;
+        const bool unprefixed = base.endsWith(u"ieren"_s) ||
+                                QRegularExpression(u"^(be|emp|ent|er|ge|miss|ver|zer)"_s).match(base).hasMatch();
+        if (!unprefixed) continue;
+        const QString stem = base.chopped(2);
+        if (LowerText(word->Text, LanguageGerman) != stem + u't' && LowerText(word->Text, LanguageGerman) != stem + u"et"_s)
+            continue;
+        if (IsValidIndex(i + 1) && !WordInList(i + 1, u"<.><!><?><,><;><und><oder>"_s)) continue;
+        int haben = -1;
+        for (int k = i - 1; k >= 0 && !WordInList(k, u"<,><;><und><oder>"_s) && haben < 0; --k)
+            if (WordInList(k, habenForms, true)) haben = k;
+        if (haben < 0) continue;
+        word->SetWordClass(ClassParticipleOrIhr);
+    }
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         if (WordIs(i, u"gewesen"_s) && WordClassInSet(i - 1, ParticipleLike8())) {

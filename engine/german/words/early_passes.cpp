@@ -160,6 +160,47 @@ void TExpressionDe::MarkInfinitiveNoun(TExprWordDe* word) {
 
 void TExpressionDe::ResolveCapitalization() {
     TExprWordsDe* words = GetWords();
+    // A sentence written in capitals ("ICH MUSS GEHEN") gives no noun its capital: each word was looked up
+    // capitalised first. A word the dictionaries know in lower case is read so, unless an article,
+    // determiner or preposition before it asks for a noun ("DIE STRASSE").
+    int capitals = 0, others = 0;
+    for (int i = 0; i < words->GetCount(); ++i) {
+        const QString& surface = words->GetWord(i)->SourceToken;
+        bool letters = false, lower = false;
+        for (const QChar ch : surface) {
+            letters = letters || ch.isLetter();
+            lower = lower || ch.isLower();
+        }
+        if (!letters) continue;
+        if (lower || surface.size() < 2)
+            ++others;
+        else
+            ++capitals;
+    }
+    const bool inCapitals = capitals >= 2 && others == 0;
+    for (int i = 0; i < words->GetCount() && inCapitals; ++i) {
+        TExprWordDe* word = words->GetWord(i);
+        if (word->Text.isEmpty() || !word->Text.front().isUpper() || word->SourceToken.size() < 2) continue;
+        static const QString nounOpeners =
+            u"<der><die><das><dem><den><des><ein><eine><einen><einem><einer><eines><kein><keine><keinen>"
+            u"<keinem><keiner><mein><meine><meinen><meinem><meiner><dein><deine><deinen><deinem><sein><seine>"
+            u"<seinen><seinem><seiner><ihr><ihre><ihren><ihrem><ihrer><unser><unsere><unseren><unserem>"
+            u"<dieser><diese><diesen><diesem><dieses><jeder><jede><jeden><jedem><jedes>"_s;
+        if (i > 0 && (WordInList(i - 1, nounOpeners, true) || WordCategoryIs(i - 1, CatPreposition) ||
+                      WordCategoryIs(i - 1, CatAdjective)))
+            continue;
+        const QString original = word->Text;
+        const QString lowered = LowerText(original, LanguageGerman);
+        // The polite "Sie", "Ihr" ... keep their capital.
+        if (IsWordInTagList(lowered, u"<sie><ihr><ihnen><ihre><ihren><ihrem><ihrer><ihres>"_s, false, false))
+            continue;
+        if (lowered == original || !LowerCaseFormKnown(lowered, i == 0)) continue;
+        relookUp(word, lowered);
+        // A finite verb stands first or second; further on the capital's noun stays ("ICH HABE HUNGER").
+        if (i > 1 && word->Category == CatVerb && german::FiniteVerbClasses().test(size_t(word->WordClass)) &&
+            !WordCategoryIs(i - 1, CatConjunction) && !WordIs(i - 1, u","_s))
+            relookUp(word, original);
+    }
     for (int i = 0; i < words->GetCount(); ++i) {
         TExprWordDe* word = words->GetWord(i);
         const QString before = words->GetBeforeAfter(i).GetBefore();

@@ -29,7 +29,8 @@ constexpr DeterminerStem DeterminerStems[] = {
     {u"unser", u"unser", true},    {u"unsr", u"unser", true},     {u"euer", u"euer", true},
     {u"eur", u"euer", true},       {u"ihr", u"ihr3", true},       {u"kein", u"kein", true},
     {u"dies", u"dieser", false},   {u"jen", u"jener", false},     {u"jed", u"jeder", false},
-    {u"welch", u"welcher", false}, {u"solch", u"solcher", false},
+    {u"welch", u"welcher", false}, {u"solch", u"solcher", false}, {u"all", u"alle", false},
+    {u"beid", u"beide", false},    {u"mehrer", u"mehrere", false},
 };
 
 // The determiner class of a form by its ending ("" for the bare possessive); 0 when the ending makes no
@@ -91,7 +92,8 @@ void TExpressionDe::ReadDeclinedFunctionWords() {
         if (isDeterminerClass(word->WordClass)) continue;
         // A function word whose spelling is also the bare imperative of a rare verb ("weil" of "weilen",
         // "schon" of "schonen", "mal" of "malen") is the function word, unless the sentence is a command.
-        if (readAsFunctionWord(i)) continue;
+        // "mein" so read is the pronoun; before a noun it is still the possessive, read below.
+        if (readAsFunctionWord(i) && word->WordClass != 231) continue;
         // The object forms of the personal pronouns.
         if (word->WordClass == 231) {
             if (const int c = objectPronounClass(word->Text); c > 0) {
@@ -112,7 +114,13 @@ void TExpressionDe::ReadDeclinedFunctionWords() {
         const QString text = LowerText(word->Text, LanguageGerman);
         for (const DeterminerStem& stem : DeterminerStems) {
             if (!text.startsWith(stem.Stem)) continue;
-            const int c = determinerClass(stem, QStringView(text).mid(stem.Stem.size()));
+            const QStringView ending = QStringView(text).mid(stem.Stem.size());
+            // "alle", "beide", "mehrere" and their "-en" before a noun ("alle Teile"); "alles", "allem"
+            // keep their own readings.
+            if ((stem.Stem == u"all" || stem.Stem == u"beid" || stem.Stem == u"mehrer") && ending != u"e" &&
+                ending != u"en")
+                continue;
+            const int c = determinerClass(stem, ending);
             if (c == 0) continue;
             // "sein" alone stays with its own rule (the verb or "sein2").
             if (text == u"sein") break;

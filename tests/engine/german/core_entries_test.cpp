@@ -25,11 +25,11 @@ using testing::InMemoryPair;
 using testing::SentenceBuilder;
 using testing::wordTexts;
 
-constexpr int StepCapitalization = 1;
-constexpr int StepImmerUmSo = 6;
-constexpr int StepWordReadings = 11;
-constexpr int StepAdjustNounGroups = 17;
-constexpr int StepPronominalEin = 18;
+const int StepResolveCapitalization = testing::germanStep(u"ResolveCapitalization");
+const int StepMarkImmerUmSo = testing::germanStep(u"MarkImmerUmSo");
+const int StepMarkWordReadings = testing::germanStep(u"MarkWordReadings");
+const int StepAdjustNounGroups = testing::germanStep(u"AdjustNounGroups");
+const int StepMarkPronominalEin = testing::germanStep(u"MarkPronominalEin");
 constexpr int ClassPossessive = 210;
 
 // The lines of a core lexicon file without its notes; dictionary lines of one headword joined as the
@@ -100,7 +100,7 @@ TEST_F(GermanCoreEntries, ImmerAndUmSoBeforeAComparative) {
             .word(u"schneller"_s, 60, CatAdjective)
             .set([](TBaseExprWord& w) { w.DerivedValue = 1; });
     });
-    g.runStep(s, StepImmerUmSo);
+    g.runStep(s, StepMarkImmerUmSo);
     EXPECT_EQ(wordTexts(*s.GetWords()),
               (QStringList{u"um so"_s, u"besser"_s, u"und"_s, u"immer"_s, u"schneller"_s}));
     EXPECT_EQ(headwordOf(wordAt(s, 0)), u"um so1"_s);
@@ -129,7 +129,7 @@ TEST_F(GermanCoreEntries, NachByWhatSurroundsIt) {
         if (row.reading == u"nach2") wordAt(s, 1)->SetWordClass(247);
         if (row.reading == u"nach3") wordAt(s, 1)->SetWordClass(12);
         if (row.reading == u"nach4") wordAt(s, 1)->SetWordClass(105);
-        g.runStep(s, StepWordReadings);
+        g.runStep(s, StepMarkWordReadings);
         TExprWordDe* nach = wordAt(s, row.at);
         EXPECT_EQ(nach->BaseForm, row.reading) << row.text.toStdString();
         EXPECT_EQ(headwordOf(nach), row.reading) << row.text.toStdString();
@@ -157,7 +157,7 @@ TEST_F(GermanCoreEntries, IhrAfterAPreposition) {
         EXPECT_EQ(wordAt(s, 0)->Category, CatPreposition) << row.text.toStdString();
         if (row.adjectiveAfter) wordAt(s, 2)->SetWordClass(54);
         if (row.sentenceStart) wordAt(s, 1)->SentenceStart = 1;
-        g.runStep(s, StepWordReadings);
+        g.runStep(s, StepMarkWordReadings);
         TExprWordDe* ihr = wordAt(s, 1);
         EXPECT_EQ(ihr->Text, row.reading) << row.text.toStdString();
         EXPECT_EQ(headwordOf(ihr), row.reading) << row.text.toStdString();
@@ -169,11 +169,11 @@ TEST_F(GermanCoreEntries, IhrAfterAPreposition) {
 TEST_F(GermanCoreEntries, IhrInMidSentenceIsThePossessive) {
     GermanSentences g(pair.subset());
     TExpressionDe& s = g.split(u"Wir danken für Ihr Schreiben."_s);
-    g.runStep(s, StepCapitalization);
+    g.runStep(s, StepResolveCapitalization);
     EXPECT_EQ(wordAt(s, 3)->Text, u"Ihr"_s);
     EXPECT_EQ(wordAt(s, 3)->WordClass, ClassPossessive);
     // Not opening the sentence, it keeps its own entry.
-    g.runStep(s, StepWordReadings);
+    g.runStep(s, StepMarkWordReadings);
     EXPECT_EQ(wordAt(s, 3)->Text, u"Ihr"_s);
 }
 
@@ -221,7 +221,7 @@ TEST_F(GermanCoreEntries, ArticlesSalutationAndPronominalEin) {
     // A lone "einen" is the pronoun "one".
     TExpressionDe& s = g.build(
         [](SentenceBuilder& b) { b.word(u"einen"_s, 246, CatDeterminer).group(0, 0, GroupTypeNoun); });
-    g.runStep(s, StepPronominalEin);
+    g.runStep(s, StepMarkPronominalEin);
     EXPECT_EQ(headwordOf(wordAt(s, 0)), u"einer1"_s);
     EXPECT_EQ(firstRendering(wordAt(s, 0)), u"one"_s);
     EXPECT_EQ(s.GetWords()->GetGroup(0)->CaseText, u"4m"_s);
@@ -250,7 +250,7 @@ TEST_F(GermanCoreEntries, SalutationReadsDear) {
 namespace wf {
 namespace {
 
-constexpr int StepTargetArticles = 80;
+const int StepSetTargetArticles = testing::germanStep(u"SetTargetArticles");
 // English article kinds of a group.
 constexpr int ArticleNone = 0;
 constexpr int ArticleDefinite = 1;
@@ -278,7 +278,7 @@ TEST_F(GermanCoreEntries, NoEnglishArticleBeforeListedNames) {
                 .group(1, 2, GroupTypeNoun);
         });
         s.SetGroupHead(2);
-        g.runStep(s, StepTargetArticles);
+        g.runStep(s, StepSetTargetArticles);
         EXPECT_EQ(s.GetWords()->GetGroup(0)->ArticleKind, row.expected) << row.head.toStdString();
     }
 }
@@ -289,7 +289,7 @@ TEST_F(GermanCoreEntries, ImMaiWholeAnalysis) {
     pair.main(coreLines("core_deueng.txt") + QStringList{u"Mai_11 May *1"_s});
     GermanSentences g(pair.subset());
     TExpressionDe& s = g.split(u"im Mai"_s);
-    g.runSteps(s, 1, StepTargetArticles);
+    g.runSteps(s, 1, StepSetTargetArticles);
     ASSERT_EQ(wordTexts(*s.GetWords()), (QStringList{u"in1"_s, u"dem"_s, u"Mai"_s}));
     ASSERT_TRUE(s.IsWordInGroup(1));
     EXPECT_EQ(wordAt(s, 1)->GetGroup()->ArticleKind, ArticleNone);
@@ -334,7 +334,7 @@ TEST(GermanInfinitiveNouns, NoEnglishArticleBeforeANominalisedInfinitive) {
     // Opening the sentence the noun is left as it is.
     GermanSentences g(pair.subset());
     TExpressionDe& s = g.split(u"Laufen ist gesund."_s);
-    g.runStep(s, StepCapitalization);
+    g.runStep(s, StepResolveCapitalization);
     EXPECT_FALSE(wordAt(s, 0)->HasEntryOption(6));
 }
 
@@ -371,7 +371,7 @@ TEST(GermanDeutschReading, AdjectiveBeforeANoun) {
                 })
                 .word(u"x"_s, row.nextClass, row.nextCategory);
         });
-        g.runStep(s, StepWordReadings);
+        g.runStep(s, StepMarkWordReadings);
         TExprWordDe* w = wordAt(s, 0);
         EXPECT_EQ(w->WordClass, row.expectedClass) << row.form.toStdString() << " " << row.nextClass;
         if (row.expectedClass == 12) continue;

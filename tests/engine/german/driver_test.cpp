@@ -308,7 +308,7 @@ TEST(GermanSentenceSupport, SeedsNamesAndSubjectsAndRunsSteps) {
     EXPECT_EQ(g.list().GetCount(), 2);
     EXPECT_EQ(testing::wordTexts(*s.GetWords()), (QStringList{u"Herr"_s, u"Schmidt"_s, u"kommt"_s}));
     EXPECT_NE(dynamic_cast<TExprWordDe*>(s.GetWords()->WordAt(0)), nullptr);
-    g.runStep(s, 1);
+    g.runStep(s, testing::germanStep(u"ResolveCapitalization"));
     g.runSteps(s, 1, 80);
     EXPECT_EQ(s.GetWords()->GetCount(), 3);
 }

@@ -49,6 +49,26 @@ TEST(SentenceState, NamesTheCodesOfEveryWord) {
     EXPECT_EQ(CategoryName(CatConjunction), u"Conjunction"_s);
 }
 
+// The details of a group the word lines leave out, as the trace's final state writes them under the
+// group's first word; a verb group adds its person and form.
+TEST(SentenceState, AGroupsDetails) {
+    StateSentence s;
+    s.b.group(1, 1, GroupTypeVerb, KindObject);
+    TBaseExprGroup& subject = *s.word(0).GetGroup();
+    subject.CaseText = u"1"_s;
+    subject.TargetCaseText = u"N"_s;
+    subject.Gender = 2;
+    subject.TargetNumber = 1;
+    subject.ArticleKind = 1;
+    EXPECT_EQ(GroupStateText(subject), u"group 0-0 type Noun kind Subject case 1/N gender 2/-1 number 0/1 "
+                                       u"article 1 declension 0 rendered -1/0"_s);
+    TBaseExprGroup& verb = *s.word(1).GetGroup();
+    verb.PersonNumber = 3;
+    verb.VerbForm = 7;
+    EXPECT_EQ(GroupStateText(verb), u"group 1-1 type Verb kind Object case / gender -1/-1 number 0/0 "
+                                    u"article 0 declension 0 rendered -1/0 person 3/0 form 7/0"_s);
+}
+
 struct Written {
     TStepTrace trace;
     QStringList blocks;
@@ -101,6 +121,25 @@ TEST(SentenceState, OneStepByNameOrNumber) {
         step.Finish();
         EXPECT_EQ(out.blocks.size(), c.wanted ? 1 : 0) << QString::fromUtf16(c.only).toStdString();
     }
+}
+
+// A sentence that ends is forgotten: the next one, even when made at the same address, opens its block
+// with its own words.
+TEST(SentenceState, EachTracedSentenceOpensItsFirstBlockWithItsWords) {
+    Written out;
+    SetActiveStepTrace(&out.trace);
+    for (const QString& first : {u"We"_s, u"They"_s}) {
+        StateSentence s;
+        TTracedStep step(out.trace, s.b.sentence(), 57, u"ResolveThat", u"English analysis");
+        s.word(0).Text = first;
+        step.Finish();
+        EXPECT_EQ(out.trace.LastSentence, &s.b.sentence());
+    }
+    EXPECT_EQ(out.trace.LastSentence, nullptr);
+    SetActiveStepTrace(nullptr);
+    ASSERT_EQ(out.blocks.size(), 2);
+    EXPECT_TRUE(out.blocks[0].startsWith(u"sentence: We think that\n"_s)) << out.blocks[0].toStdString();
+    EXPECT_TRUE(out.blocks[1].startsWith(u"sentence: They think that\n"_s)) << out.blocks[1].toStdString();
 }
 
 TEST(SentenceState, TheEnglishDriverTracesItsStepsByTheirNames) {

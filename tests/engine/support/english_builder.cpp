@@ -2,6 +2,7 @@
 
 #include "engine/english/analysis.h"
 #include "engine/english/classes.h"
+#include "engine/sentences/sentence_state.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -182,29 +183,7 @@ EnglishBuilder& EnglishBuilder::splitFlags(bool afterCommaQuote, bool endsCommaQ
 }
 
 QString englishState(TExpressionEnHelpers& sentence, const FeatureSet& shown) {
-    TBaseExprWords& list = *sentence.GetWords();
-    QStringList lines;
-    for (int i = 0; i < list.GetCount(); ++i) {
-        TBaseExprWord* w = list.WordAt(i);
-        const auto* en = dynamic_cast<const TExprWordEn*>(w);
-        QString line = QStringLiteral("%1 %2 c%3 k%4").arg(i).arg(w->Text).arg(w->WordClass).arg(w->Category);
-        if (w->CategoryMark1) line += QStringLiteral(" #%1").arg(w->CategoryMark1);
-        if (w->CategoryMark2) line += QStringLiteral(" @%1").arg(w->CategoryMark2);
-        if (w->FormCode) line += QStringLiteral(" vt%1").arg(w->FormCode);
-        if (w->RuleValue6) line += QStringLiteral(" dep");
-        if (en && en->AuxiliaryMark) line += QStringLiteral(" aux");
-        if (en && en->InvertedMark) line += QStringLiteral(" inv");
-        QStringList bits;
-        for (int f = 0; f < int(w->Features.size()); ++f)
-            if (w->Features.test(size_t(f)) && (shown.none() || shown.test(size_t(f))))
-                bits << QString::number(f);
-        line += QStringLiteral(" {") + bits.join(u',') + u'}';
-        const TBaseExprGroup* group = w->GetGroup();
-        if (list.IsRealGroup(group))
-            line += QStringLiteral(" g%1-%2:%3").arg(group->First).arg(group->Last).arg(group->Kind);
-        lines << line;
-    }
-    return lines.join(u'\n');
+    return SentenceStateText(sentence, shown);
 }
 
 namespace {

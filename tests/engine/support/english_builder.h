@@ -10,7 +10,7 @@
 //   b.word(u"can"_s, 0).aux().features({51}).word(u"go"_s, 31).features({45}).tense(9).dependent(1);
 //   TExpressionEnHelpers& s = b.sentence();
 //
-// englishState gives a line per word ("i text c<class> k<category> ..."), compact enough for tables.
+// englishState gives a line per word in the form a step trace writes ("i text c<class> <Category> ...").
 
 #include "engine/english/common/helpers.h"
 #include "engine/sentences/expressions.h"
@@ -103,9 +103,8 @@ private:
 
 // "i text c<class> k<category> [#ed] [@ing] [vt<tense>] [dep] [aux] [inv] {features} g<first>-<last>:<kind>"
 // of every word, one a line; features listed are those of the set (every feature when the set is empty).
-// The compact numeric form the older tables pin; a new test that wants a word's state by name, in the form
-// a step trace writes (so a trace line pastes in as the expectation), uses SentenceStateText
-// (engine/sentences/sentence_state.h).
+// The sentence's state by name (SentenceStateText of engine/sentences/sentence_state.h), the form a step
+// trace writes, so a trace line pastes in as the expectation; with shown only those features.
 QString englishState(TExpressionEnHelpers& sentence, const FeatureSet& shown = {});
 
 // Calls the English helper of the name on word i (truth values as 0 and 1; j is the second index or

@@ -49,4 +49,10 @@ void GermanSentences::runSteps(TExpressionDe& sentence, int first, int last) {
         if (step.Step >= first && step.Step <= last && step.Pass) (sentence.*step.Pass)();
 }
 
+int germanStep(QStringView name, int run) {
+    for (const TGermanStep& step : GermanSteps())
+        if (step.Pass && name == QLatin1StringView(step.Name) && --run == 0) return step.Step;
+    qFatal("no German step %s", qPrintable(name.toString()));
+}
+
 } // namespace wf::testing

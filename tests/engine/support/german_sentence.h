@@ -56,4 +56,8 @@ private:
     std::unique_ptr<TExpressions> m_list;
 };
 
+// The number of the German step of that name (its run-th row for a pass the table runs more than once);
+// a name the table lacks stops the test program.
+int germanStep(QStringView name, int run = 1);
+
 } // namespace wf::testing

@@ -407,7 +407,10 @@ TEST(EnglishGroupEditing, EnglishStateText) {
         .ing(IngUseNominal)
         .group(2, 2, GroupTypeNoun, KindObject);
     EXPECT_EQ(testing::englishState(b.sentence(), FeatureSetOf({FeatModalGoverning, FeatFirstWord})),
-              u"0 can c0 k1 aux inv {51,59}\n1 go c31 k1 vt9 dep {}\n2 swimming c41 k0 @2 {} g2-2:12"_s);
+              u"0 can c0 Verb aux inv "
+              u"{ModalGoverning/BlocksAdverbMove/HardlyBefore/ChainHeadOwnOutput,FirstWord/ClauseStart}\n"
+              u"1 go c31 Verb vt9 dep {}\n"
+              u"2 swimming c41 Noun @2 {} Noun 2-2 Object"_s);
 }
 
 TEST(EnglishGroupEditing, SnapshotByNameAndTheUnstoredSwitches) {

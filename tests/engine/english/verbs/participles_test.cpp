@@ -302,7 +302,7 @@ TEST(EnglishParticiples, TestOnlyLeavesTheSentenceAsItWas) {
              noun(b, u"cars"_s, ClassEnNounPlural);
              b.group(3, 3);
          },
-         2, u"3 cars c15 k0 {} g0-3:7"_s},
+         2, u"3 cars c15 Noun {} Noun 0-3 Subject"_s},
         {"goods shipped sealed: the next -ed form becomes a participle",
          [](EnglishBuilder& b) {
              noun(b, u"goods"_s, ClassEnNounPlural);
@@ -310,14 +310,14 @@ TEST(EnglishParticiples, TestOnlyLeavesTheSentenceAsItWas) {
              ed(b, u"shipped"_s, u"ship"_s, {FeatTransitive, FeatIntransitive});
              ed(b, u"sealed"_s, u"seal"_s);
          },
-         1, u"2 sealed c51 k1 #1 {64} g2-2:29"_s},
+         1, u"2 sealed [seal] c51 Verb #1 {Transitive} Noun 2-2 StandaloneAdjectival"_s},
         {"sold and built: the voice is not copied",
          [](EnglishBuilder& b) {
              b.word(u"sold"_s, ClassPastForm, CatVerb).voice(2).features({FeatPassiveParticiple});
              b.word(u"and"_s, 91, CatConjunction);
              ed(b, u"built"_s, u"build"_s);
          },
-         2, u"2 built c51 k1 #2 {44,64}"_s},
+         2, u"2 built [build] c51 Verb #2 {PassiveParticiple/GermanVerbPath,Transitive}"_s},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -367,13 +367,13 @@ TEST(EnglishParticiples, ApplyingTheUse) {
         QString expected;
     } rows[] = {
         {"56 finite becomes 35, use open again", 56, EdUseVerbal, false, 0,
-         u"1 x c35 k1 {64,65} | 2 man c1 k0 {} g2-2:0"_s},
+         u"1 x c35 Verb {Transitive,Intransitive} | 2 man c1 Noun {} Noun 2-2 NoFunction"_s},
         {"56 participle becomes 51 and joins the noun", 56, EdUseAdjectival, false, 0,
-         u"1 x c51 k1 #1 {64} g1-2:0 | 2 man c1 k0 {} g1-2:0"_s},
+         u"1 x c51 Verb #1 {Transitive} Noun 1-2 NoFunction | 2 man c1 Noun {} Noun 1-2 NoFunction"_s},
         {"finite leaves its noun group", ClassEdForm, EdUseVerbal, true, 0,
-         u"1 x c51 k1 #2 {64,65} | 2 man c1 k0 {} g2-2:0"_s},
+         u"1 x c51 Verb #2 {Transitive,Intransitive} | 2 man c1 Noun {} Noun 2-2 NoFunction"_s},
         {"passive participle opening a group gets its own", ClassEdForm, EdUseAdjectival, true, 2,
-         u"1 x c51 k1 #1 {64} g1-1:28 | 2 man c1 k0 {} g2-2:0"_s},
+         u"1 x c51 Verb #1 {Transitive} Noun 1-1 PostposedAttribute | 2 man c1 Noun {} Noun 2-2 NoFunction"_s},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);

@@ -19,11 +19,11 @@ using testing::GermanSentences;
 using testing::groupFields;
 using testing::readingTexts;
 
-constexpr int StepCoordinatedPrepositionalGroups = 37;
-constexpr int StepPartitivePreposition = 38;
-constexpr int StepRelativeDieNumber = 39;
-constexpr int StepGenitivePlural = 41;
-constexpr int StepSubjectAndObjectKinds = 42;
+const int StepJoinCoordinatedPrepositionalGroups = testing::germanStep(u"JoinCoordinatedPrepositionalGroups");
+const int StepInsertPartitivePreposition = testing::germanStep(u"InsertPartitivePreposition");
+const int StepSetRelativeDieNumber = testing::germanStep(u"SetRelativeDieNumber");
+const int StepMarkGenitivePluralGroups = testing::germanStep(u"MarkGenitivePluralGroups");
+const int StepAssignSubjectAndObjectKinds = testing::germanStep(u"AssignSubjectAndObjectKinds");
 
 TEST(GermanGroupKinds, CaseCodeHasPairReadsTheFirstOccurrencesInOrder) {
     struct Row {
@@ -57,13 +57,13 @@ TEST(GermanGroupKinds, KindsFromCaseCodes) {
         // No finite verb: a nominative-or-accusative group is then the subject, so check with a verb.
         TExpressionDe& s = buildGermanClauseSentence(g, u"{ er:231 }@1 sieht:111 { Leute:16 }@"_s + r.code);
         s.GetWords()->GetWord(1)->PersonNumber = 3;
-        g.runStep(s, StepSubjectAndObjectKinds);
+        g.runStep(s, StepAssignSubjectAndObjectKinds);
         const int expected = r.kind == KindSD ? KindObject : r.kind; // the subject "er" settles SD groups
         EXPECT_EQ(s.GetWords()->GetWord(2)->GetGroup()->Kind, expected) << r.code.toStdString();
     }
     GermanSentences g;
     TExpressionDe& ihrer = buildGermanClauseSentence(g, u"{ ihrer:231 }@2 gedenken:100"_s);
-    g.runStep(ihrer, StepSubjectAndObjectKinds);
+    g.runStep(ihrer, StepAssignSubjectAndObjectKinds);
     EXPECT_EQ(ihrer.GetWords()->GetWord(0)->GetGroup()->Kind, KindAttribute);
 }
 
@@ -72,13 +72,13 @@ TEST(GermanGroupKinds, SubjectlessClauses) {
     GermanSentences g;
     // A clause without a finite verb makes its SD group a subject.
     TExpressionDe& none = buildGermanClauseSentence(g, u"{ die:247 Frau:16 }@14f"_s);
-    g.runStep(none, StepSubjectAndObjectKinds);
+    g.runStep(none, StepAssignSubjectAndObjectKinds);
     EXPECT_EQ(groupFields(none, 0), u"kind:7 fall:14f lba:0 casus:0 gender:-1"_s);
     // Two SD groups: the first stays the chosen subject, the second is the object.
     TExpressionDe& two =
         buildGermanClauseSentence(g, u"{ die:247 Frau:16 }@14f sieht:111 { das:247 Kind:13 }@14n"_s);
     two.GetWords()->GetWord(2)->PersonNumber = 3;
-    g.runStep(two, StepSubjectAndObjectKinds);
+    g.runStep(two, StepAssignSubjectAndObjectKinds);
     EXPECT_EQ(two.GetWords()->GetWord(0)->GetGroup()->Kind, KindSD);
     EXPECT_EQ(two.GetWords()->GetWord(3)->GetGroup()->Kind, KindObject);
     EXPECT_TRUE(two.GetWords()->GetWord(3)->DebugMarkers.contains(u"GN_SD>D2"_s))
@@ -87,14 +87,14 @@ TEST(GermanGroupKinds, SubjectlessClauses) {
     TExpressionDe& fronted =
         buildGermanClauseSentence(g, u"{ den:247 Mann:11 }@4m sieht:111 { die:247 Frau:16 }@14f"_s);
     fronted.GetWords()->GetWord(2)->PersonNumber = 3;
-    g.runStep(fronted, StepSubjectAndObjectKinds);
+    g.runStep(fronted, StepAssignSubjectAndObjectKinds);
     EXPECT_EQ(fronted.GetWords()->GetWord(0)->GetGroup()->Kind, KindObject);
     EXPECT_EQ(fronted.GetWords()->GetWord(3)->GetGroup()->Kind, KindSD);
     // A plural verb takes the plural nominative as its subject.
     TExpressionDe& plural =
         buildGermanClauseSentence(g, u"{ das:247 Kind:13 }@14n sehen:116 { die:247 Leute:16 }@5"_s);
     plural.GetWords()->GetWord(2)->PersonNumber = 6;
-    g.runStep(plural, StepSubjectAndObjectKinds);
+    g.runStep(plural, StepAssignSubjectAndObjectKinds);
     EXPECT_EQ(plural.GetWords()->GetWord(0)->GetGroup()->Kind, KindObject);
     EXPECT_EQ(plural.GetWords()->GetWord(3)->GetGroup()->Kind, KindSubject);
 }
@@ -102,12 +102,12 @@ TEST(GermanGroupKinds, SubjectlessClauses) {
 TEST(GermanGroupKinds, TheCopulaMakesPredicateNouns) {
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ er:231 }@1 ist:111/sein { das:247 Haus:13 }@14n"_s);
-    g.runStep(s, StepSubjectAndObjectKinds);
+    g.runStep(s, StepAssignSubjectAndObjectKinds);
     EXPECT_EQ(s.GetWords()->GetWord(2)->GetGroup()->Kind, KindM);
     // Another verb keeps the object.
     TExpressionDe& o =
         buildGermanClauseSentence(g, u"{ er:231 }@1 sieht:111/sehen { das:247 Haus:13 }@14n"_s);
-    g.runStep(o, StepSubjectAndObjectKinds);
+    g.runStep(o, StepAssignSubjectAndObjectKinds);
     EXPECT_EQ(o.GetWords()->GetWord(2)->GetGroup()->Kind, KindObject);
 }
 
@@ -115,32 +115,32 @@ TEST(GermanGroupKinds, CoordinatedPrepositionalGroups) {
     GermanSentences g;
     TExpressionDe& s =
         buildGermanClauseSentence(g, u"mit:241 { dem:247 Mann:11 }@3m:5 und:242 { der:247 Frau:16 }@23f"_s);
-    g.runStep(s, StepCoordinatedPrepositionalGroups);
+    g.runStep(s, StepJoinCoordinatedPrepositionalGroups);
     EXPECT_EQ(groupFields(s, 4), u"kind:6 fall:3f lba:0 casus:0 gender:-1"_s);
     EXPECT_TRUE(s.GroupHasFlag(4, 13));
     EXPECT_TRUE(s.GroupHasFlag(4, 26));
     // Without a comma or conjunction between them the later group is left alone.
     TExpressionDe& apart =
         buildGermanClauseSentence(g, u"mit:241 { dem:247 Mann:11 }@3m:5 { der:247 Frau:16 }@23f"_s);
-    g.runStep(apart, StepCoordinatedPrepositionalGroups);
+    g.runStep(apart, StepJoinCoordinatedPrepositionalGroups);
     EXPECT_EQ(groupFields(apart, 3), u"kind:0 fall:23f lba:0 casus:0 gender:-1"_s);
     // A group that cannot share the case is left alone too.
     TExpressionDe& other =
         buildGermanClauseSentence(g, u"mit:241 { dem:247 Mann:11 }@3m:5 und:242 { die:247 Frau:16 }@14f"_s);
-    g.runStep(other, StepCoordinatedPrepositionalGroups);
+    g.runStep(other, StepJoinCoordinatedPrepositionalGroups);
     EXPECT_EQ(groupFields(other, 4), u"kind:0 fall:14f lba:0 casus:0 gender:-1"_s);
 }
 
 TEST(GermanGroupKinds, PartitivePrepositionAndGenitivePlural) {
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ einer:246 } { der:247 Frauen:16 }@6f kommt:111"_s);
-    g.runStep(s, StepPartitivePreposition);
+    g.runStep(s, StepInsertPartitivePreposition);
     EXPECT_EQ(readingTexts(s), u"einer praep1 der Frauen kommt"_s);
     EXPECT_TRUE(s.GroupHasFlag(0, 23));
     EXPECT_EQ(groupFields(s, 2), u"kind:5 fall:6 lba:0 casus:0 gender:-1"_s);
     // A genitive-or-nominative plural group after a noun is the genitive.
     TExpressionDe& h = buildGermanClauseSentence(g, u"{ die:247 Hälfte:16 } { der:247 Leute:16 }@16"_s);
-    g.runStep(h, StepGenitivePlural);
+    g.runStep(h, StepMarkGenitivePluralGroups);
     EXPECT_EQ(groupFields(h, 2), u"kind:0 fall:6 lba:0 casus:0 gender:-1"_s);
 }
 
@@ -148,11 +148,11 @@ TEST(GermanGroupKinds, RelativeDieNumber) {
     GermanSentences g;
     TExpressionDe& plural =
         buildGermanClauseSentence(g, u"{ die:247 Leute:16 } ,+59 { die:247/der4 } kommen:116"_s);
-    g.runStep(plural, StepRelativeDieNumber);
+    g.runStep(plural, StepSetRelativeDieNumber);
     EXPECT_EQ(groupFields(plural, 3), u"kind:0 fall:58 lba:2 casus:0 gender:2"_s);
     TExpressionDe& singular =
         buildGermanClauseSentence(g, u"{ die:247 Frau:16 } ,+59 { die:247/der4 } kommt:111"_s);
-    g.runStep(singular, StepRelativeDieNumber);
+    g.runStep(singular, StepSetRelativeDieNumber);
     EXPECT_EQ(groupFields(singular, 3), u"kind:0 fall:14 lba:0 casus:0 gender:2"_s);
 }
 

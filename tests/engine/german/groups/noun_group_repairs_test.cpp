@@ -15,8 +15,8 @@ using testing::GermanSentences;
 using testing::SentenceBuilder;
 using testing::wordTexts;
 
-constexpr int StepAdjustNounGroups = 17;
-constexpr int StepPronominalEin = 18;
+const int StepAdjustNounGroups = testing::germanStep(u"AdjustNounGroups");
+const int StepMarkPronominalEin = testing::germanStep(u"MarkPronominalEin");
 
 auto reading(int wordClass, int gender, const QString& base = QString(), int category = CatNoun) {
     return [=](TBaseExprWord& w) {
@@ -159,7 +159,7 @@ TEST(GermanNounGroupRepairs, LoneEinIsThePronoun) {
                 .set([](TBaseExprWord& w) { w.ProducesOutput = 0; })
                 .group(2, 2);
         });
-        g.runStep(s, StepPronominalEin);
+        g.runStep(s, StepMarkPronominalEin);
         EXPECT_EQ(groups(s), u"2-2:"_s + row.code) << row.text.toStdString();
         EXPECT_EQ(wordAt(s, 2)->Category, CatPronoun);
         EXPECT_EQ(wordAt(s, 2)->ProducesOutput, 1);
@@ -169,7 +169,7 @@ TEST(GermanNounGroupRepairs, LoneEinIsThePronoun) {
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"einen"_s, 246, CatDeterminer).group(0, 0, GroupTypeNoun, 0, {GFlagChainContinuesLater});
     });
-    g.runStep(s, StepPronominalEin);
+    g.runStep(s, StepMarkPronominalEin);
     EXPECT_EQ(wordAt(s, 0)->Category, CatDeterminer);
 }
 

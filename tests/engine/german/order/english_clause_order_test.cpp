@@ -20,9 +20,6 @@ using testing::buildGermanClauseSentence;
 using testing::GermanSentences;
 using testing::InMemoryPair;
 
-constexpr int StepReorderFiniteVerb = 70;
-constexpr int StepReorderVerbComplements = 71;
-
 // The words in their order, a silent one in brackets.
 QString writtenOrder(TExpressionDe& s) {
     QStringList out;
@@ -77,7 +74,8 @@ TEST(GermanEnglishClauseOrder, EnglishOrderOfEverydayClauses) {
     for (const Row& r : rows) {
         GermanSentences g;
         TExpressionDe& s = buildGermanClauseSentence(g, QString::fromUtf16(r.layout));
-        g.runSteps(s, StepReorderFiniteVerb, StepReorderVerbComplements);
+        g.runSteps(s, testing::germanStep(u"ReorderFiniteVerb"),
+                   testing::germanStep(u"ReorderVerbComplements"));
         EXPECT_EQ(writtenOrder(s), QString::fromUtf16(r.expected)) << QString::fromUtf16(r.layout).toStdString();
         EXPECT_EQ(s.GetWords()->CheckInvariants(), QString());
     }
@@ -127,7 +125,7 @@ TEST(GermanEnglishClauseOrder, EnglishOrderOfQuestionsAndDayAdverbs) {
         const QString layout = QString::fromUtf16(r.layout);
         GermanSentences g;
         TExpressionDe& s = buildGermanClauseSentence(g, layout);
-        g.runStep(s, StepReorderVerbComplements);
+        g.runStep(s, testing::germanStep(u"ReorderVerbComplements"));
         EXPECT_EQ(wordOrder(s), QString::fromUtf16(r.expected)) << layout.toStdString();
         EXPECT_EQ(s.GetWords()->CheckInvariants(), QString());
     }

@@ -18,9 +18,9 @@ using testing::GermanSentences;
 using testing::InMemoryPair;
 using testing::makeSnapshot;
 
-constexpr int StepFinalMarks = 76;
-constexpr int StepPerfectForWerden = 78;
-constexpr int StepMarkers = 79;
+const int StepFinalizeWordMarks = testing::germanStep(u"FinalizeWordMarks");
+const int StepMarkPerfectForWerden = testing::germanStep(u"MarkPerfectForWerden");
+const int StepAddAnalysisMarkers = testing::germanStep(u"AddAnalysisMarkers");
 
 TBaseExprWord* wordAt(TExpressionDe& s, int i) {
     return s.GetWords()->GetWord(i);
@@ -35,7 +35,7 @@ TEST(GermanFinalMarks, WordMarks) {
     TExpressionDe& s = buildGermanClauseSentence(
         g, u"{ er:231 }@1:7 [ hat:111+126 ] [ gelesen:170+127 ] xy:0 { gebaut:197 } besser:60 schnell:50+131"_s);
     s.GetWords()->GetWord(2)->GetGroup()->VerbForm = 6;
-    g.runStep(s, StepFinalMarks);
+    g.runStep(s, StepFinalizeWordMarks);
     // A perfect verb group takes the special rendering mark; a word without class writes nothing.
     EXPECT_TRUE(s.WordHasFeature(2, 24));
     EXPECT_FALSE(s.WordHasFeature(1, 24));
@@ -51,7 +51,7 @@ TEST(GermanFinalMarks, WordMarks) {
     TExpressionDe& agree = buildGermanClauseSentence(g, u"{ er:231 }@1:7 [ kommt:111 ]"_s);
     wordAt(agree, 0)->PersonNumber = 3;
     wordAt(agree, 1)->PersonNumber = 3;
-    g.runStep(agree, StepFinalMarks);
+    g.runStep(agree, StepFinalizeWordMarks);
     EXPECT_TRUE(agree.GroupHasFlag(1, 39));
 }
 
@@ -60,7 +60,7 @@ TEST(GermanFinalMarks, EnglishRules) {
     // "es geht mir gut": the dative becomes the subject of "be".
     TExpressionDe& s =
         buildGermanClauseSentence(g, u"{ es:231 }@1:7 [ geht:111/gehen ] { mir:231 }@3:17 gut:50+131"_s);
-    g.runStep(s, StepFinalMarks);
+    g.runStep(s, StepFinalizeWordMarks);
     EXPECT_EQ(order(s), u"es mir geht gut"_s);
     EXPECT_FALSE(wordAt(s, 0)->ProducesOutput);
     EXPECT_EQ(wordAt(s, 1)->GetGroup()->Kind, KindSubject);
@@ -68,7 +68,7 @@ TEST(GermanFinalMarks, EnglishRules) {
     EXPECT_EQ(wordAt(s, 2)->TargetPersonNumber, 1);
     // "um" of an infinitive construction and a bare "sich" write nothing; "sich" after a preposition stays.
     TExpressionDe& um = buildGermanClauseSentence(g, u"um2:242 sich:231 zu:243 waschen:148 für:241 { sich:231 }@4:5"_s);
-    g.runStep(um, StepFinalMarks);
+    g.runStep(um, StepFinalizeWordMarks);
     EXPECT_FALSE(wordAt(um, 0)->ProducesOutput);
     EXPECT_FALSE(wordAt(um, 1)->ProducesOutput);
     EXPECT_TRUE(wordAt(um, 5)->ProducesOutput);
@@ -76,7 +76,7 @@ TEST(GermanFinalMarks, EnglishRules) {
     // Polish keeps both.
     GermanSentences polish(nullptr, nullptr, LanguagePolish);
     TExpressionDe& p = buildGermanClauseSentence(polish, u"um2:242 sich:231 zu:243 waschen:148"_s);
-    polish.runStep(p, StepFinalMarks);
+    polish.runStep(p, StepFinalizeWordMarks);
     EXPECT_TRUE(wordAt(p, 0)->ProducesOutput);
     EXPECT_TRUE(wordAt(p, 1)->ProducesOutput);
 }
@@ -92,7 +92,7 @@ TEST(GermanFinalMarks, SieAsIt) {
     wordAt(s, 1)->AddFeature(FeatGroupHead);
     wordAt(s, 4)->GetGroup()->Gender = 2;
     wordAt(s, 4)->GetGroup()->Number = 1;
-    g.runStep(s, StepFinalMarks);
+    g.runStep(s, StepFinalizeWordMarks);
     EXPECT_EQ(wordAt(s, 4)->TargetGender, 4);
     // A person is no "it".
     TExpressionDe& person =
@@ -102,23 +102,23 @@ TEST(GermanFinalMarks, SieAsIt) {
     wordAt(person, 1)->AddFeature(FeatGroupHead);
     wordAt(person, 4)->GetGroup()->Gender = 2;
     wordAt(person, 4)->GetGroup()->Number = 1;
-    g.runStep(person, StepFinalMarks);
+    g.runStep(person, StepFinalizeWordMarks);
     EXPECT_NE(wordAt(person, 4)->TargetGender, 4);
 }
 
 TEST(GermanFinalMarks, QuestionWordsAndZu3) {
     GermanSentences g;
     TExpressionDe& q = buildGermanClauseSentence(g, u"was:231 [ machst:106 ] { du:231 }@1:7 ?"_s);
-    g.runStep(q, StepFinalMarks);
+    g.runStep(q, StepFinalizeWordMarks);
     EXPECT_TRUE(q.WordHasFeature(0, FeatQuestionWord));
     EXPECT_TRUE(q.WordHasFeature(1, FeatQuestionVerb));
     EXPECT_TRUE(q.WordHasFeature(1, FeatNeedsInversion));
     // Not a question: nothing.
     TExpressionDe& statement = buildGermanClauseSentence(g, u"was:231 [ machst:106 ] { du:231 }@1:7"_s);
-    g.runStep(statement, StepFinalMarks);
+    g.runStep(statement, StepFinalizeWordMarks);
     EXPECT_FALSE(statement.WordHasFeature(1, FeatQuestionVerb));
     TExpressionDe& zu = buildGermanClauseSentence(g, u"er:231 geht:111 zu3:250 { dem:247 Bahnhof:11 }@3:5 heute:250"_s);
-    g.runStep(zu, StepFinalMarks);
+    g.runStep(zu, StepFinalizeWordMarks);
     EXPECT_EQ(order(zu), u"er geht dem Bahnhof zu3 heute"_s);
 }
 
@@ -128,11 +128,11 @@ TEST(GermanFinalMarks, SollteOpensACondition) {
     GermanSentences g(pair.subset(), nullptr, LanguagePolish);
     TExpressionDe& s = buildGermanClauseSentence(g, u"sollte:111 { es:231 }@1:7 regnen:100"_s);
     wordAt(s, 0)->LookUp(u"sollte"_s, false, false);
-    g.runStep(s, StepFinalMarks);
+    g.runStep(s, StepFinalizeWordMarks);
     EXPECT_TRUE(s.WordHasFeature(0, FeatTranslationSetByRule));
     TExpressionDe& question = buildGermanClauseSentence(g, u"sollte:111 { es:231 }@1:7 regnen:100 ?"_s);
     question.GetWords()->GetWord(0)->LookUp(u"sollte"_s, false, false);
-    g.runStep(question, StepFinalMarks);
+    g.runStep(question, StepFinalizeWordMarks);
     EXPECT_FALSE(question.WordHasFeature(0, FeatTranslationSetByRule));
 }
 
@@ -147,7 +147,7 @@ TEST(GermanFinalMarks, PerfectForWerden) {
         wordAt(s, 3)->GetGroup()->VerbForm = 2;
         // "reduzieren" followed by a weekday word.
         s.GetWords()->MoveWord(5, 4, true, true);
-        g.runStep(s, StepPerfectForWerden);
+        g.runStep(s, StepMarkPerfectForWerden);
         EXPECT_EQ(s.WordHasFeature(2, 24), on);
         EXPECT_TRUE(s.WordHasFeature(3, 24)) << on;
     }
@@ -157,16 +157,16 @@ TEST(GermanAnalysisMarkers, OnlyInTestBuilds) {
     {
         GermanSentences g;
         TExpressionDe& s = buildGermanClauseSentence(g, u"weil:242 { er:231 }@1:7 müde:50"_s);
-        g.runStep(s, StepMarkers);
+        g.runStep(s, StepAddAnalysisMarkers);
         EXPECT_TRUE(wordAt(s, 0)->DebugMarkers.isEmpty());
     }
     testing::ProductRecordGuard guard(testing::testBuildRecord());
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"weil:242 { er:231 }@1:7 müde:50"_s);
-    g.runStep(s, StepMarkers);
+    g.runStep(s, StepAddAnalysisMarkers);
     EXPECT_TRUE(wordAt(s, 0)->DebugMarkers.contains(u"[WEIL+BRAKFO]"_s));
     TExpressionDe& und = buildGermanClauseSentence(g, u"er:231 kam:120 und:242 sah:120 { Leute:16 }@4"_s);
-    g.runStep(und, StepMarkers);
+    g.runStep(und, StepAddAnalysisMarkers);
     EXPECT_TRUE(wordAt(und, 3)->DebugMarkers.contains(u"[UO+FO+GNB]"_s));
 }
 

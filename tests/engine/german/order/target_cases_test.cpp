@@ -14,11 +14,11 @@ using testing::buildGermanClauseSentence;
 using testing::GermanSentences;
 using testing::InMemoryPair;
 
-constexpr int StepGovernment = 56;
-constexpr int StepDativeObjects = 57;
-constexpr int StepNumerals = 60;
-constexpr int StepTargetCases = 61;
-constexpr int StepDativeTo = 66;
+const int StepApplyPrepositionGovernment = testing::germanStep(u"ApplyPrepositionGovernment");
+const int StepMarkDativeVerbObjects = testing::germanStep(u"MarkDativeVerbObjects");
+const int StepApplyNumeralGovernment = testing::germanStep(u"ApplyNumeralGovernment");
+const int StepAssignTargetCases = testing::germanStep(u"AssignTargetCases");
+const int StepAddEnglishDativeTo = testing::germanStep(u"AddEnglishDativeTo");
 
 TBaseExprGroup* groupAt(TExpressionDe& s, int i) {
     return s.GetWords()->GetWord(i)->GetGroup();
@@ -60,7 +60,7 @@ TEST(GermanGovernment, BuiltInRules) {
         pair.categories({u"weekday$=Montag,Dienstag"_s, u"month$=Mai,Juni"_s});
         GermanSentences g(pair.subset(), nullptr, r.target);
         TExpressionDe& s = buildGermanClauseSentence(g, QString::fromUtf16(r.layout));
-        g.runStep(s, StepGovernment);
+        g.runStep(s, StepApplyPrepositionGovernment);
         TBaseExprWord* p = wordAt(s, 0);
         const QString expected = QString::fromUtf16(r.rendering);
         if (expected == u"~"_s)
@@ -78,14 +78,14 @@ TEST(GermanGovernment, VerbGovernmentRetriedWithoutDigit) {
     const QString layout = u"{ er:231 }@1:7 [ wartet:111/warten ] auf2:241 { den:247 Bus:11 }@4m:5"_s;
     TExpressionDe& s = buildGermanClauseSentence(g, layout);
     wordAt(s, 1)->LookUp(u"warten"_s, false, false);
-    g.runStep(s, StepGovernment);
+    g.runStep(s, StepApplyPrepositionGovernment);
     EXPECT_EQ(wordAt(s, 2)->FixedRendering, u"for"_s);
     EXPECT_EQ(groupAt(s, 3)->TargetCase, 4);
     // Feature 207 on the preposition keeps it from the verb's government.
     TExpressionDe& marked = buildGermanClauseSentence(g, layout);
     wordAt(marked, 1)->LookUp(u"warten"_s, false, false);
     wordAt(marked, 2)->AddFeature(207);
-    g.runStep(marked, StepGovernment);
+    g.runStep(marked, StepApplyPrepositionGovernment);
     EXPECT_NE(wordAt(marked, 2)->FixedRendering, u"for"_s);
     EXPECT_NE(groupAt(marked, 3)->TargetCase, 4);
 }
@@ -112,7 +112,7 @@ TEST(GermanGovernment, VerbGovernmentOfAnUnnumberedPreposition) {
     for (const Row& r : rows) {
         TExpressionDe& s = buildGermanClauseSentence(g, QString::fromUtf16(r.layout));
         wordAt(s, 1)->LookUp(u"träumen"_s, false, false);
-        g.runStep(s, StepGovernment);
+        g.runStep(s, StepApplyPrepositionGovernment);
         EXPECT_EQ(wordAt(s, 2)->FixedRendering, QString::fromUtf16(r.rendering)) << r.name;
         if (r.targetCase > 0) EXPECT_EQ(groupAt(s, 3)->TargetCase, r.targetCase) << r.name;
     }
@@ -125,7 +125,7 @@ TEST(GermanGovernment, SplitGroupSharesItsCase) {
     TExpressionDe& s = buildGermanClauseSentence(g, u"an1:241 { dem:247 Montag:11 }@3m:5 kam:120 { er:231 }@1:7 { spät:50 }"_s);
     groupAt(s, 1)->IncludeFlag(GFlagChainContinuesLater);
     groupAt(s, 5)->IncludeFlag(GFlagChainContinuesEarlier);
-    g.runStep(s, StepGovernment);
+    g.runStep(s, StepApplyPrepositionGovernment);
     EXPECT_EQ(groupAt(s, 1)->TargetCase, 4);
     EXPECT_EQ(groupAt(s, 5)->TargetCase, 4);
 }
@@ -133,43 +133,43 @@ TEST(GermanGovernment, SplitGroupSharesItsCase) {
 TEST(GermanGovernment, DativeObjectsAndEnglishTo) {
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ er:231 }@1:7 hilft:111/helfen { dem:247 Mann:11 }@47"_s);
-    g.runStep(s, StepDativeObjects);
+    g.runStep(s, StepMarkDativeVerbObjects);
     EXPECT_EQ(groupAt(s, 2)->Kind, KindFirstObject);
     EXPECT_EQ(groupAt(s, 2)->CaseText, u"7"_s);
     // Another verb leaves the group alone.
     TExpressionDe& other = buildGermanClauseSentence(g, u"{ er:231 }@1:7 sieht:111/sehen { dem:247 Mann:11 }@47"_s);
-    g.runStep(other, StepDativeObjects);
+    g.runStep(other, StepMarkDativeVerbObjects);
     EXPECT_NE(groupAt(other, 2)->Kind, KindFirstObject);
     // English: a dative object takes "to".
     TExpressionDe& to = buildGermanClauseSentence(g, u"{ er:231 }@1:7 gibt:111 { dem:247 Mann:11 }@3m:17 { das:247 Buch:13 }@4n:12"_s);
-    g.runStep(to, StepDativeTo);
+    g.runStep(to, StepAddEnglishDativeTo);
     EXPECT_EQ(groupAt(to, 2)->TextsBefore, QStringList{u"to"_s});
     EXPECT_TRUE(groupAt(to, 2)->HasFlag(44));
     // Polish has no such preposition.
     GermanSentences polish(nullptr, nullptr, LanguagePolish);
     TExpressionDe& p = buildGermanClauseSentence(polish, u"{ er:231 }@1:7 gibt:111 { dem:247 Mann:11 }@3m:17"_s);
-    polish.runStep(p, StepDativeTo);
+    polish.runStep(p, StepAddEnglishDativeTo);
     EXPECT_TRUE(groupAt(p, 2)->TextsBefore.isEmpty());
 }
 
 TEST(GermanTargetCases, Numerals) {
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ fünf:201/fünf Männer:11 }@5:7 kamen:124"_s);
-    g.runStep(s, StepNumerals);
+    g.runStep(s, StepApplyNumeralGovernment);
     EXPECT_EQ(wordAt(s, 1)->RuleValue2, 2);
     EXPECT_EQ(groupAt(s, 0)->TargetPersonNumber, 3);
     EXPECT_EQ(static_cast<TExprGroupDe*>(groupAt(s, 0))->NumeralSubjectValue, 4);
     // "zwei Jahre lang": for two years.
     TExpressionDe& lang =
         buildGermanClauseSentence(g, u"{ er:231 }@1:7 wartete:130 { zwei:201 Jahre:20+176 }@58 lang:50+80"_s);
-    g.runStep(lang, StepNumerals);
+    g.runStep(lang, StepApplyNumeralGovernment);
     EXPECT_FALSE(wordAt(lang, 4)->ProducesOutput);
     EXPECT_TRUE(lang.WordHasFeature(4, FeatGermanAdverbialUse));
     EXPECT_FALSE(lang.WordHasFeature(4, 80));
     EXPECT_EQ(wordAt(lang, 2)->WordsBefore, u"for "_s);
     // "drei" governs nothing.
     TExpressionDe& three = buildGermanClauseSentence(g, u"{ drei:201/drei Männer:11 }@5:7 kamen:124"_s);
-    g.runStep(three, StepNumerals);
+    g.runStep(three, StepApplyNumeralGovernment);
     EXPECT_NE(wordAt(three, 1)->RuleValue2, 2);
 }
 
@@ -193,14 +193,14 @@ TEST(GermanTargetCases, CasesByKind) {
         GermanSentences g;
         TExpressionDe& s = buildGermanClauseSentence(g, QString::fromUtf16(r.layout));
         if (QByteArray(r.name) == "a preset case is kept") groupAt(s, r.group)->TargetCase = 5;
-        g.runStep(s, StepTargetCases);
+        g.runStep(s, StepAssignTargetCases);
         EXPECT_EQ(groupAt(s, r.group)->TargetCase, r.targetCase) << r.name;
         EXPECT_EQ(groupAt(s, r.group)->TextsBefore.join(u' '), QString::fromUtf16(r.prepositions)) << r.name;
     }
     // Gender from the code; a plural code makes the group plural.
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ die:247 Frauen:16 }@5f:7 kommen:124"_s);
-    g.runStep(s, StepTargetCases);
+    g.runStep(s, StepAssignTargetCases);
     EXPECT_EQ(groupAt(s, 0)->Gender, 2);
     EXPECT_EQ(groupAt(s, 0)->Number, 2);
 }
@@ -211,14 +211,14 @@ TEST(GermanTargetCases, GenitiveBetweenGroupsIsDeferred) {
     // group took a preposition of its own.
     TExpressionDe& s = buildGermanClauseSentence(
         g, u"sieht:111 { des:247 Mannes:11 }@2m:21 { das:247 Haus:13 }@4n:12"_s);
-    g.runStep(s, StepTargetCases);
+    g.runStep(s, StepAssignTargetCases);
     EXPECT_TRUE(s.WordHasFeature(2, FeatEnglishPossessiveS));
     EXPECT_TRUE(groupAt(s, 1)->TextsBefore.isEmpty());
     TExpressionDe& t = buildGermanClauseSentence(
         g, u"sieht:111 { des:247 Mannes:11 }@2m:21 { dem:247 Haus:13 }@3n:24"_s);
     groupAt(t, 3)->TextsBefore.append(u"to"_s);
     groupAt(t, 3)->IncludeFlag(44);
-    g.runStep(t, StepTargetCases);
+    g.runStep(t, StepAssignTargetCases);
     EXPECT_FALSE(t.WordHasFeature(2, FeatEnglishPossessiveS));
     EXPECT_EQ(groupAt(t, 1)->TextsBefore, QStringList{u"of"_s});
 }
@@ -237,7 +237,7 @@ TEST(GermanTargetCases, CompoundParts) {
         w->Parts = std::make_unique<TExprWordsDe>(nullptr, nullptr, LanguageGerman, r.target);
         w->Parts->AddWord(u"Haus"_s, QString(), u" "_s, u"Haus"_s, false, 0, 0, {});
         w->Parts->WordAt(0)->SetWordClass(13);
-        g.runStep(s, StepTargetCases);
+        g.runStep(s, StepAssignTargetCases);
         EXPECT_EQ(w->PartsMark, r.separate) << r.target;
         EXPECT_EQ(w->Parts->WordAt(0)->RuleValue2, 2) << r.target;
         EXPECT_EQ(w->Parts->WordAt(0)->WordsBefore, QString::fromUtf16(r.before)) << r.target;
@@ -249,7 +249,7 @@ TEST(GermanTargetCases, CompoundParts) {
     w->Parts = std::make_unique<TExprWordsDe>(nullptr, nullptr, LanguageGerman, LanguagePolish);
     w->Parts->AddWord(u"Garten"_s, QString(), u" "_s, u"Garten"_s, false, 0, 0, {});
     w->Parts->WordAt(0)->SetWordClass(11);
-    g.runStep(s, StepTargetCases);
+    g.runStep(s, StepAssignTargetCases);
     EXPECT_EQ(w->PartsMark, 0);
 }
 

@@ -16,13 +16,13 @@ using testing::buildGermanClauseSentence;
 using testing::GermanSentences;
 using testing::makeSnapshot;
 
-constexpr int StepCompoundParts = 67;
-constexpr int StepFiniteVerb = 70;
-constexpr int StepVerbComplements = 71;
-constexpr int StepZuInfinitives = 72;
-constexpr int StepDativePronoun = 73;
-constexpr int StepModalWithoutSubject = 74;
-constexpr int StepSplitGroups = 75;
+const int StepReorderCompoundParts = testing::germanStep(u"ReorderCompoundParts");
+const int StepReorderFiniteVerb = testing::germanStep(u"ReorderFiniteVerb");
+const int StepReorderVerbComplements = testing::germanStep(u"ReorderVerbComplements");
+const int StepFrontZuInfinitives = testing::germanStep(u"FrontZuInfinitives");
+const int StepMoveDativePronounAfterVerb = testing::germanStep(u"MoveDativePronounAfterVerb");
+const int StepMarkModalWithoutSubject = testing::germanStep(u"MarkModalWithoutSubject");
+const int StepJoinSplitGroups = testing::germanStep(u"JoinSplitGroups");
 
 QString order(TExpressionDe& s) {
     return testing::wordTexts(*s.GetWords()).join(u' ');
@@ -79,26 +79,26 @@ TEST(GermanWordOrder, SettingAndTargets) {
     {
         GermanSentences off(nullptr, orderSetting(false));
         TExpressionDe& s = buildGermanClauseSentence(off, layout);
-        off.runSteps(s, StepFiniteVerb, StepVerbComplements);
+        off.runSteps(s, StepReorderFiniteVerb, StepReorderVerbComplements);
         EXPECT_EQ(order(s), u"heute gehe ich"_s);
     }
     {
         GermanSentences polish(nullptr, nullptr, LanguagePolish);
         TExpressionDe& s = buildGermanClauseSentence(polish, layout);
-        polish.runStep(s, StepFiniteVerb);
+        polish.runStep(s, StepReorderFiniteVerb);
         EXPECT_EQ(order(s), u"heute gehe ich"_s);
     }
     {
         GermanSentences french(nullptr, nullptr, LanguageFrench);
         TExpressionDe& s = buildGermanClauseSentence(french, layout);
-        french.runStep(s, StepFiniteVerb);
+        french.runStep(s, StepReorderFiniteVerb);
         EXPECT_EQ(order(s), u"heute ich gehe"_s);
     }
     // With the setting off the participle stays at the clause end.
     GermanSentences off(nullptr, orderSetting(false));
     TExpressionDe& s =
         buildGermanClauseSentence(off, u"{ er:231 }@1:7 [ hat:111+126 ] { das:247 Buch:13 }@14:12 [ gelesen:170+127 ]"_s);
-    off.runStep(s, StepVerbComplements);
+    off.runStep(s, StepReorderVerbComplements);
     EXPECT_EQ(order(s), u"er hat das Buch gelesen"_s);
 }
 
@@ -108,7 +108,7 @@ TEST(GermanWordOrder, ClauseFinalVerbForPolish) {
     TExpressionDe& s = buildGermanClauseSentence(
         g, u"{ ich:231 }@1:7 [ weiß:104 ] ,+59+123 dass:242+133 { er:231 }@1:7 { das:247 Buch:13 }@14:12 "
            u"[ gelesen:170+127 ] [ hat:111+126 ]"_s);
-    g.runSteps(s, StepFiniteVerb, StepVerbComplements);
+    g.runSteps(s, StepReorderFiniteVerb, StepReorderVerbComplements);
     EXPECT_EQ(order(s), u"ich weiß , dass er hat gelesen das Buch"_s);
 }
 
@@ -116,11 +116,11 @@ TEST(GermanWordOrder, ZuInfinitiveBehindUmAndComma) {
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(
         g, u"{ er:231 }@1:7 [ kommt:111 ] ,+59 um2:242 { das:247 Buch:13 }@14:12 zu:243 lesen:148"_s);
-    g.runStep(s, StepVerbComplements);
+    g.runStep(s, StepReorderVerbComplements);
     EXPECT_EQ(order(s), u"er kommt , um2 zu lesen das Buch"_s);
     TExpressionDe& t =
         buildGermanClauseSentence(g, u"{ er:231 }@1:7 [ versucht:111 ] ,+59 { das:247 Buch:13 }@14:12 zu:243 lesen:150"_s);
-    g.runStep(t, StepZuInfinitives);
+    g.runStep(t, StepFrontZuInfinitives);
     EXPECT_FALSE(t.GetWords()->GetWord(2)->ProducesOutput);
 }
 
@@ -128,21 +128,21 @@ TEST(GermanWordOrder, CompoundParts) {
     // Polish: the head of a two-part compound goes first; a part without a meaning stops it.
     GermanSentences g(nullptr, nullptr, LanguagePolish);
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ die:247 Haus:13+157+158 Tür:16+157+159 }@1f:7"_s);
-    g.runStep(s, StepCompoundParts);
+    g.runStep(s, StepReorderCompoundParts);
     EXPECT_EQ(order(s), u"die Tür Haus"_s);
     EXPECT_TRUE(s.WordHasFeature(2, FeatMovedByRule));
     EXPECT_EQ(s.GetWords()->GetWord(2)->RuleValue2, 2);
     EXPECT_EQ(s.GetWords()->CheckInvariants(), QString());
     TExpressionDe& unknown = buildGermanClauseSentence(g, u"{ die:247 Xyz:13+157+158 Tür:16+157+159 }@1f:7"_s);
     unknown.GetWords()->GetWord(1)->Guessed = 1;
-    g.runStep(unknown, StepCompoundParts);
+    g.runStep(unknown, StepReorderCompoundParts);
     EXPECT_EQ(order(unknown), u"die Xyz Tür"_s);
     EXPECT_TRUE(unknown.WordHasFeature(1, 135));
     EXPECT_TRUE(unknown.WordHasFeature(2, 135));
     // English leaves compounds alone.
     GermanSentences english;
     TExpressionDe& e = buildGermanClauseSentence(english, u"{ die:247 Haus:13+157+158 Tür:16+157+159 }@1f:7"_s);
-    english.runStep(e, StepCompoundParts);
+    english.runStep(e, StepReorderCompoundParts);
     EXPECT_EQ(order(e), u"die Haus Tür"_s);
 }
 
@@ -153,7 +153,7 @@ TEST(GermanWordOrder, SplitGroupJoined) {
     TExprWordsDe* words = s.GetWords();
     words->GetWord(0)->GetGroup()->IncludeFlag(GFlagChainContinuesLater);
     words->GetWord(3)->GetGroup()->IncludeFlag(GFlagChainContinuesEarlier);
-    g.runStep(s, StepSplitGroups);
+    g.runStep(s, StepJoinSplitGroups);
     EXPECT_EQ(order(s), u"ein Buch habe ich gekauft"_s);
     EXPECT_EQ(words->CheckInvariants(), QString());
 }
@@ -162,14 +162,14 @@ TEST(GermanWordOrder, TestMarkers) {
     testing::ProductRecordGuard guard(testing::testBuildRecord());
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"lesen:100+130 können:100+129 { es:231 }@1:7"_s);
-    g.runStep(s, StepModalWithoutSubject);
+    g.runStep(s, StepMarkModalWithoutSubject);
     EXPECT_TRUE(s.GetWords()->GetWord(0)->DebugMarkers.contains(u"[CZAS+MODAL_NOSUB]"_s));
     // A clause opened by a subordinating word has its subject: no marker.
     TExpressionDe& sub = buildGermanClauseSentence(g, u"dass:242+133 lesen:100+130 können:100+129"_s);
-    g.runStep(sub, StepModalWithoutSubject);
+    g.runStep(sub, StepMarkModalWithoutSubject);
     EXPECT_FALSE(sub.GetWords()->GetWord(1)->DebugMarkers.contains(u"[CZAS+MODAL_NOSUB]"_s));
     TExpressionDe& moved = buildGermanClauseSentence(g, u"heute:250 [ gehe:103 ] { ich:231 }@1:7"_s);
-    g.runStep(moved, StepFiniteVerb);
+    g.runStep(moved, StepReorderFiniteVerb);
     EXPECT_TRUE(moved.GetWords()->GetWord(2)->DebugMarkers.contains(u"[CZAS_PRZES_ANG]"_s));
 }
 

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 using testing::buildGermanClauseSentence;
 using testing::GermanSentences;
 
-constexpr int StepCollocations = 54;
+const int StepApplyCollocations = testing::germanStep(u"ApplyCollocations");
 
 QString ref(const QString& form, int wordClass, const QString& base) {
     return form + u'\\' + ClassToChar(wordClass) + base;
@@ -69,7 +69,7 @@ protected:
             });
     }
 
-    TExpressionDe& analyse(const QString& text, int lastStep = StepCollocations) {
+    TExpressionDe& analyse(const QString& text, int lastStep = StepApplyCollocations) {
         lists.push_back(std::make_unique<GermanSentences>(pair.subset()));
         GermanSentences& g = *lists.back();
         TExpressionDe& s = g.split(text);
@@ -109,9 +109,9 @@ TEST_F(GermanCollocations, PrepositionAndXEntryKeepsItsTokenForTheNextSentence) 
     lists.push_back(std::make_unique<GermanSentences>(pair.subset()));
     GermanSentences& g = *lists.back();
     TExpressionDe& first = g.split(u"Er zittert vor Angst. Er zittert vor Angst."_s);
-    g.runSteps(first, 1, StepCollocations);
+    g.runSteps(first, 1, StepApplyCollocations);
     TExpressionDe& second = g.sentence(1);
-    g.runSteps(second, 1, StepCollocations);
+    g.runSteps(second, 1, StepApplyCollocations);
     EXPECT_EQ(firstRendering(first, find(first, u"Angst"_s)), u"fear"_s);
     EXPECT_EQ(firstRendering(second, find(second, u"Angst"_s)), u"fear"_s);
 }
@@ -120,11 +120,11 @@ TEST_F(GermanCollocations, PrepositionAndXNeedsTheGroupHead) {
     lists.push_back(std::make_unique<GermanSentences>(pair.subset()));
     GermanSentences& g = *lists.back();
     TExpressionDe& s = g.split(u"Er zittert vor Angst."_s);
-    g.runSteps(s, 1, StepCollocations - 1);
+    g.runSteps(s, 1, StepApplyCollocations - 1);
     const int angst = find(s, u"Angst"_s);
     ASSERT_GE(angst, 0);
     s.GetWords()->GetWord(angst)->Features.reset(FeatGroupHead);
-    g.runStep(s, StepCollocations);
+    g.runStep(s, StepApplyCollocations);
     EXPECT_EQ(firstRendering(s, angst), u"anxiety"_s);
     EXPECT_FALSE(s.WordHasFeature(angst, FeatTranslationSetByRule));
 }
@@ -133,11 +133,11 @@ TEST_F(GermanCollocations, RenderingSetByARuleIsKept) {
     lists.push_back(std::make_unique<GermanSentences>(pair.subset()));
     GermanSentences& g = *lists.back();
     TExpressionDe& s = g.split(u"Er gibt."_s);
-    g.runSteps(s, 1, StepCollocations - 1);
+    g.runSteps(s, 1, StepApplyCollocations - 1);
     const int gibt = find(s, u"gibt"_s);
     ASSERT_GE(gibt, 0);
     s.GetWords()->GetWord(gibt)->AddFeature(FeatTranslationSetByRule);
-    g.runStep(s, StepCollocations);
+    g.runStep(s, StepApplyCollocations);
     EXPECT_EQ(firstRendering(s, gibt), u"give"_s);
 }
 
@@ -153,7 +153,7 @@ TEST(GermanCollocationMatch, WordAfterZuInfinitiveIsNotSoughtAtTheSentenceStart)
     ASSERT_TRUE(s.LookUpWordAs(1, u"bitten"_s, QString(), 0));
     s.GetWords()->GetWord(1)->SetWordClass(111);
     s.GetWords()->GetWord(1)->BaseForm = u"bitten"_s;
-    g.runStep(s, StepCollocations);
+    g.runStep(s, StepApplyCollocations);
     EXPECT_EQ(firstRendering(s, 1), u"ask to"_s);
 }
 

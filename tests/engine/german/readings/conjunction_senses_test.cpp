@@ -17,11 +17,11 @@ using testing::groupFields;
 using testing::InMemoryPair;
 using testing::readingTexts;
 
-constexpr int StepDerReadings = 19;
-constexpr int StepGroupNumbers = 20;
-constexpr int StepConjunctionSenses = 31;
-constexpr int StepClauseBoundaries = 32;
-constexpr int StepRelativeArticles = 34;
+const int StepChooseDerReadings = testing::germanStep(u"ChooseDerReadings");
+const int StepSetNounGroupNumbers = testing::germanStep(u"SetNounGroupNumbers");
+const int StepChooseConjunctionSenses = testing::germanStep(u"ChooseConjunctionSenses");
+const int StepMarkClauseBoundaries = testing::germanStep(u"MarkClauseBoundaries");
+const int StepCorrectRelativeArticles = testing::germanStep(u"CorrectRelativeArticles");
 
 const QStringList Entries = {
     u"der2_60 that *50;he *50"_s,
@@ -87,7 +87,7 @@ TEST(GermanConjunctionSenses, DerReadings) {
             {"dessen without a comma is the possessive", u"ich:231 kenne:103 { dessen:231 }"_s,
              u"ich kenne dessen1"_s},
         },
-        StepDerReadings);
+        StepChooseDerReadings);
 }
 
 TEST(GermanConjunctionSenses, RelativeDessenAloneTakesItsCode) {
@@ -96,7 +96,7 @@ TEST(GermanConjunctionSenses, RelativeDessenAloneTakesItsCode) {
     GermanSentences g(pair.subset());
     TExpressionDe& s =
         buildGermanClauseSentence(g, u"{ die:247 Leute:16 } , { denen:231 } ich:231 helfe:103"_s);
-    g.runStep(s, StepDerReadings);
+    g.runStep(s, StepChooseDerReadings);
     EXPECT_EQ(readingTexts(s), u"die Leute , denen4 ich helfe"_s);
     EXPECT_EQ(groupFields(s, 3), u"kind:0 fall:7 lba:0 casus:0 gender:-1"_s);
 }
@@ -105,7 +105,7 @@ TEST(GermanConjunctionSenses, GroupNumbersFromCaseCodes) {
     GermanSentences g;
     TExpressionDe& s =
         buildGermanClauseSentence(g, u"{ der:247 Mann:11 }@1m { die:247 Leute:16 }@58 { Dinge:13 }@14n58"_s);
-    g.runStep(s, StepGroupNumbers);
+    g.runStep(s, StepSetNounGroupNumbers);
     EXPECT_EQ(groupFields(s, 0), u"kind:0 fall:1m lba:1 casus:0 gender:-1"_s);
     EXPECT_EQ(groupFields(s, 2), u"kind:0 fall:58 lba:2 casus:0 gender:-1"_s);
     EXPECT_EQ(groupFields(s, 4), u"kind:0 fall:14n58 lba:0 casus:0 gender:-1"_s);
@@ -136,28 +136,28 @@ TEST(GermanConjunctionSenses, DaDamitAlsWie) {
             {"wie opening a question", u"^wie:250 geht:111 es:231 ?"_s, u"wie3 geht es"_s},
             {"wie opening a statement", u"^wie:250 { du:231 } weißt:106"_s, u"wie5 du weißt"_s},
         },
-        StepConjunctionSenses);
+        StepChooseConjunctionSenses);
 }
 
 TEST(GermanConjunctionSenses, ClauseBoundariesBetweenFiniteVerbs) {
     GermanSentences g;
     // Without a comma the clause starts at the noun group before the second verb.
     TExpressionDe& s = buildGermanClauseSentence(g, u"er:231 sagt:111 { die:247 Frau:16 } kommt:111"_s);
-    g.runStep(s, StepClauseBoundaries);
+    g.runStep(s, StepMarkClauseBoundaries);
     EXPECT_EQ(clauseMarks(s, 2), u"die [247] +59"_s);
     EXPECT_EQ(clauseMarks(s, 3), u"Frau [16]"_s);
     // With a comma between them the comma opens the clause.
     TExpressionDe& c = buildGermanClauseSentence(g, u"er:231 sagt:111 , { sie:231 } kommt:111"_s);
-    g.runStep(c, StepClauseBoundaries);
+    g.runStep(c, StepMarkClauseBoundaries);
     EXPECT_EQ(clauseMarks(c, 2), u", [-1] +59"_s);
     // A preposition before the group, and an "und" before that, belong to the new clause.
     TExpressionDe& p =
         buildGermanClauseSentence(g, u"er:231 sagt:111 und:242 in:241 { dem:247 Haus:13 } wohnt:111"_s);
-    g.runStep(p, StepClauseBoundaries);
+    g.runStep(p, StepMarkClauseBoundaries);
     EXPECT_EQ(clauseMarks(p, 2), u"und [242] +59"_s);
     // A second verb that already opens a clause is left alone.
     TExpressionDe& o = buildGermanClauseSentence(g, u"er:231 sagt:111 kommt:111+59"_s);
-    g.runStep(o, StepClauseBoundaries);
+    g.runStep(o, StepMarkClauseBoundaries);
     EXPECT_EQ(clauseMarks(o, 1), u"sagt [111]"_s);
 }
 
@@ -167,18 +167,18 @@ TEST(GermanConjunctionSenses, RelativeArticleAfterAComma) {
     GermanSentences g(pair.subset());
     const QString sentence = u"ich:231 sah:120 { das:247 Haus:13 } ,+59 { der:247~ Mann:11 } kennen:100"_s;
     TExpressionDe& s = buildGermanClauseSentence(g, sentence);
-    g.runStep(s, StepRelativeArticles);
+    g.runStep(s, StepCorrectRelativeArticles);
     EXPECT_EQ(clauseMarks(s, 5), u"der4 [247]"_s);
     EXPECT_TRUE(s.IsOneWordNounGroup(5));
     // An article that still produces output is not changed.
     TExpressionDe& kept = buildGermanClauseSentence(
         g, u"ich:231 sah:120 { das:247 Haus:13 } ,+59 { der:247 Mann:11 } kennen:100"_s);
-    g.runStep(kept, StepRelativeArticles);
+    g.runStep(kept, StepCorrectRelativeArticles);
     EXPECT_EQ(clauseMarks(kept, 5), u"der [247]"_s);
     EXPECT_EQ(kept.GetGroupLast(5), 6);
     // The first clause is left alone.
     TExpressionDe& first = buildGermanClauseSentence(g, u", { der:247~ Mann:11 } kennen:100"_s);
-    g.runStep(first, StepRelativeArticles);
+    g.runStep(first, StepCorrectRelativeArticles);
     EXPECT_EQ(clauseMarks(first, 1), u"der [247] silent"_s);
 }
 

@@ -18,7 +18,7 @@ using testing::groupFields;
 using testing::InMemoryPair;
 using testing::readingTexts;
 
-constexpr int StepPrepositionSenses = 30;
+const int StepChoosePrepositionSenses = testing::germanStep(u"ChoosePrepositionSenses");
 
 // The numbered senses the pass chooses, as the core lexicon has them.
 const QStringList SenseEntries = {
@@ -72,7 +72,7 @@ void checkSenses(const std::vector<SenseRow>& rows) {
     for (const SenseRow& row : rows) {
         GermanSentences g(pair.subset());
         TExpressionDe& s = buildGermanClauseSentence(g, row.sentence);
-        g.runStep(s, StepPrepositionSenses);
+        g.runStep(s, StepChoosePrepositionSenses);
         EXPECT_EQ(readingTexts(s), row.readings) << row.name;
         if (row.groupWord >= 0) EXPECT_EQ(groupFields(s, row.groupWord), row.group) << row.name;
     }
@@ -135,12 +135,12 @@ TEST(GermanPrepositionSenses, ConjunctionSensesOpenClauses) {
     GermanSentences g(pair.subset());
     TExpressionDe& s =
         buildGermanClauseSentence(g, u"er:231 schläft:111 , während:241 sie:231 arbeitet:111"_s);
-    g.runStep(s, StepPrepositionSenses);
+    g.runStep(s, StepChoosePrepositionSenses);
     EXPECT_EQ(readingTexts(s), u"er schläft , während3 sie arbeitet"_s);
     EXPECT_EQ(clauseMarks(s, 2), u", [-1] +59 +122"_s);
     // The infinitive of an um-clause is marked.
     TExpressionDe& um = buildGermanClauseSentence(g, u"er:231 kam:120 , um:241#4 zu:243 helfen:100"_s);
-    g.runStep(um, StepPrepositionSenses);
+    g.runStep(um, StepChoosePrepositionSenses);
     EXPECT_TRUE(um.WordHasFeature(5, 150));
 }
 
@@ -171,7 +171,7 @@ TEST(GermanPrepositionSenses, UmWillenByTarget) {
     for (const Row& r : rows) {
         GermanSentences g(nullptr, nullptr, r.target);
         TExpressionDe& s = buildGermanClauseSentence(g, u"um:241#4 { des:247 Friedens:11 }@2m willen:241"_s);
-        g.runStep(s, StepPrepositionSenses);
+        g.runStep(s, StepChoosePrepositionSenses);
         EXPECT_EQ(s.GetWords()->GetWord(0)->FixedRendering, r.rendering) << r.target;
         EXPECT_TRUE(s.WordHasFeature(0, 137));
         EXPECT_TRUE(s.WordHasFeature(3, 137));
@@ -191,7 +191,7 @@ TEST(GermanPrepositionSenses, GerundiveZu) {
     noun.Category = CatNoun;
     noun.Gender = 1;
     noun.BaseForm = u"Text"_s;
-    g.runStep(s, StepPrepositionSenses);
+    g.runStep(s, StepChoosePrepositionSenses);
     EXPECT_EQ(readingTexts(s), u"der zu3 lesende Text ist lang"_s);
     // The determiner joins the group of the participle and its noun.
     EXPECT_EQ(s.GetGroupFirst(3), 0);
@@ -203,14 +203,14 @@ TEST(GermanPrepositionSenses, PostpositionMovesBeforeItsGroup) {
     pair.main(SenseEntries);
     GermanSentences g(pair.subset());
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ ihm:231 }@3 zufolge:241#3 ist:111 es:231 so:250"_s);
-    g.runStep(s, StepPrepositionSenses);
+    g.runStep(s, StepChoosePrepositionSenses);
     EXPECT_EQ(readingTexts(s), u"zufolge ihm ist es so"_s);
     EXPECT_TRUE(s.WordHasFeature(0, 136));
     EXPECT_EQ(groupFields(s, 1), u"kind:5 fall:3 lba:0 casus:0 gender:-1"_s);
     // nach after a dative group becomes "according to".
     TExpressionDe& n =
         buildGermanClauseSentence(g, u"{ meiner:220 Meinung:16 }@3f nach:241#3 ist:111 es:231 gut:50"_s);
-    g.runStep(n, StepPrepositionSenses);
+    g.runStep(n, StepChoosePrepositionSenses);
     EXPECT_EQ(readingTexts(n), u"nach7 meiner Meinung ist es gut"_s);
     EXPECT_TRUE(n.WordHasFeature(0, 196));
 }
@@ -236,7 +236,7 @@ TEST(GermanPrepositionSenses, InBeforeDestinationIsTo) {
         const QString text = QString::fromUtf16(r.text);
         GermanSentences g(pair.subset());
         TExpressionDe& s = g.split(text);
-        g.runSteps(s, 1, StepPrepositionSenses);
+        g.runSteps(s, 1, StepChoosePrepositionSenses);
         TExprWordDe* in = s.GetWords()->GetWord(2);
         bool to = false;
         for (int m = 0; m < in->Meanings.GetCount(); ++m) {

@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 using testing::buildGermanClauseSentence;
 using testing::GermanSentences;
 
-constexpr int StepPronounGenders = 45;
+const int StepSetPronounGenders = testing::germanStep(u"SetPronounGenders");
 
 // A sentence-initial "Sie" read as "you" with a plural verb ("Sie3") takes the polite person for English,
 // so that its verb and reflexive agree ("You wash yourself"); other targets keep the reading as it is.
@@ -36,7 +36,7 @@ TEST(GermanPronounReadings, SieReadAsYouTakesThePolitePerson) {
         const QString layout =
             u"{ "_s + QString::fromUtf16(r.pronoun) + u":231 }@1:7 [ waschen:100 ] { sich:234 }@4:12"_s;
         TExpressionDe& s = buildGermanClauseSentence(g, layout);
-        g.runStep(s, StepPronounGenders);
+        g.runStep(s, StepSetPronounGenders);
         EXPECT_EQ(s.GetWords()->GetWord(0)->GetGroup()->TargetPersonNumber, r.personNumber)
             << layout.toStdString();
     }

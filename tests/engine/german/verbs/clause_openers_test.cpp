@@ -14,8 +14,8 @@ using testing::clauseMarks;
 using testing::GermanSentences;
 using testing::groupFields;
 
-constexpr int StepSubordinateClauses = 22;
-constexpr int StepDennClauses = 23;
+const int StepMarkSubordinateClauses = testing::germanStep(u"MarkSubordinateClauses");
+const int StepMarkDennClauses = testing::germanStep(u"MarkDennClauses");
 
 struct Mark {
     int word;
@@ -76,20 +76,20 @@ TEST(GermanClauseOpeners, SubordinateClauses) {
              u"ich:231 sehe:103 denen:231/denen4"_s,
              {{2, u"denen4 [231]"_s}}},
         },
-        StepSubordinateClauses);
+        StepMarkSubordinateClauses);
 }
 
 TEST(GermanClauseOpeners, AnInterrogativeDeterminerLeavesItsGroup) {
     GermanSentences g;
     TExpressionDe& s =
         buildGermanClauseSentence(g, u"ich:231 weiß:103 , { welcher:220 Mann:11 } kommt:111"_s);
-    g.runStep(s, StepSubordinateClauses);
+    g.runStep(s, StepMarkSubordinateClauses);
     EXPECT_EQ(clauseMarks(s, 3), u"welcher [220] +133"_s);
     EXPECT_EQ(groupFields(s, 3), u"none"_s);
     EXPECT_EQ(s.GetGroupFirst(4), 4);
     // A relative pronoun stays in its group.
     TExpressionDe& r = buildGermanClauseSentence(g, u"{ der:247 Mann:11 } , { der:247/der4 } kommt:111"_s);
-    g.runStep(r, StepSubordinateClauses);
+    g.runStep(r, StepMarkSubordinateClauses);
     EXPECT_TRUE(r.IsOneWordNounGroup(3));
 }
 
@@ -103,7 +103,7 @@ TEST(GermanClauseOpeners, DennBeforeAGroupAndItsVerb) {
              u"was:231 ist:111 denn:243 { das:231 } ?"_s,
              {{2, u"denn [243]"_s}}},
         },
-        StepDennClauses);
+        StepMarkDennClauses);
 }
 
 } // namespace

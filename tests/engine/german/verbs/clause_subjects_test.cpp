@@ -17,12 +17,12 @@ using testing::groupFields;
 using testing::InMemoryPair;
 using testing::readingTexts;
 
-constexpr int StepLinkClauses = 49;
-constexpr int StepSubjectOrObject = 50;
-constexpr int StepFormsOfAddress = 51;
-constexpr int StepRelativePronouns = 62;
-constexpr int StepSieIhrReadings = 64;
-constexpr int StepImpersonalMan = 69;
+const int StepLinkCoordinatedClauses = testing::germanStep(u"LinkCoordinatedClauses");
+const int StepDecideSubjectOrObject = testing::germanStep(u"DecideSubjectOrObject");
+const int StepMarkFormsOfAddress = testing::germanStep(u"MarkFormsOfAddress");
+const int StepLinkRelativePronouns = testing::germanStep(u"LinkRelativePronouns");
+const int StepChooseSieIhrReadings = testing::germanStep(u"ChooseSieIhrReadings");
+const int StepMarkImpersonalMan = testing::germanStep(u"MarkImpersonalMan");
 
 int kindOf(TExpressionDe& s, int i) {
     return s.GetWords()->GetWord(i)->GetGroup()->Kind;
@@ -32,12 +32,12 @@ TEST(GermanClauseSubjects, ErKamUndSah) {
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ er:231 }@1:7 kam:120 und:242+59 sah:120"_s);
     s.GetWords()->GetWord(1)->PersonNumber = 3;
-    g.runStep(s, StepLinkClauses);
+    g.runStep(s, StepLinkCoordinatedClauses);
     EXPECT_TRUE(s.WordHasFeature(2, FeatClauseLink));
     EXPECT_EQ(s.GetWords()->GetWord(3)->PersonNumber, 3);
     // A verb that does not agree with the previous subject is not linked.
     TExpressionDe& other = buildGermanClauseSentence(g, u"{ er:231 }@1:7 kam:120 und:242+59 kamen:124"_s);
-    g.runStep(other, StepLinkClauses);
+    g.runStep(other, StepLinkCoordinatedClauses);
     EXPECT_FALSE(other.WordHasFeature(2, FeatClauseLink));
 }
 
@@ -46,21 +46,21 @@ TEST(GermanClauseSubjects, SubjectOrObjectInASubjectlessClause) {
     GermanSentences g;
     TExpressionDe& s =
         buildGermanClauseSentence(g, u"{ die:247 Frau:16 }@14f:16 sieht:111 { das:247 Kind:13 }@14n:16"_s);
-    g.runStep(s, StepSubjectOrObject);
+    g.runStep(s, StepDecideSubjectOrObject);
     EXPECT_EQ(kindOf(s, 0), KindSubject);
     EXPECT_EQ(kindOf(s, 3), KindObject);
     EXPECT_TRUE(s.GetWords()->GetWord(0)->DebugMarkers.contains(u"[GN_SD>S]"_s));
     // Only the first group names a year: it is the object.
     TExpressionDe& year =
         buildGermanClauseSentence(g, u"{ 2010:201+39 }@14:16 sah:120 { die:247 Frau:16 }@14f:16"_s);
-    g.runStep(year, StepSubjectOrObject);
+    g.runStep(year, StepDecideSubjectOrObject);
     EXPECT_EQ(kindOf(year, 0), KindObject);
     EXPECT_TRUE(year.GetWords()->GetWord(0)->DebugMarkers.contains(u"[GN_SD>D]"_s));
     EXPECT_EQ(kindOf(year, 2), KindSubject);
     // A clause linked to the previous one takes its subject: its SD groups are objects.
     TExpressionDe& linked = buildGermanClauseSentence(
         g, u"{ er:231 }@1:7 kam:120 und:242+59+142 sah:120 { die:247 Frau:16 }@14f:16"_s);
-    g.runStep(linked, StepSubjectOrObject);
+    g.runStep(linked, StepDecideSubjectOrObject);
     EXPECT_EQ(kindOf(linked, 4), KindObject);
 }
 
@@ -97,7 +97,7 @@ TEST(GermanClauseSubjects, RelativePronounTakesItsAntecedent) {
     man->Gender = 1;
     man->Number = 1;
     // "die" cannot refer to the masculine singular next to it and nothing before that.
-    g.runStep(s, StepRelativePronouns);
+    g.runStep(s, StepLinkRelativePronouns);
     EXPECT_EQ(groupFields(s, 3), u"kind:0 fall: lba:0 casus:0 gender:-1"_s);
     TExpressionDe& f = buildGermanClauseSentence(
         g, u"{ die:247 Frau:16 } mit:241 { dem:247 Hund:11 } , { die:247/der4 } kommt:111"_s);
@@ -106,7 +106,7 @@ TEST(GermanClauseSubjects, RelativePronounTakesItsAntecedent) {
     woman->Number = 1;
     f.GetWords()->GetWord(3)->GetGroup()->Gender = 1;
     f.GetWords()->GetWord(3)->GetGroup()->Number = 1;
-    g.runStep(f, StepRelativePronouns);
+    g.runStep(f, StepLinkRelativePronouns);
     // The nearer group does not fit; the one before it does, without the nearest-group flag.
     EXPECT_EQ(groupFields(f, 6), u"kind:0 fall: lba:1 casus:0 gender:2"_s);
     EXPECT_FALSE(f.GroupHasFlag(6, 22));
@@ -122,10 +122,10 @@ TEST(GermanClauseSubjects, IhreBySubject) {
     TBaseExprGroup* men = plural.GetWords()->GetWord(0)->GetGroup();
     men->Gender = 1;
     men->Number = 2;
-    g.runStep(plural, StepSieIhrReadings);
+    g.runStep(plural, StepChooseSieIhrReadings);
     EXPECT_EQ(readingTexts(plural), u"die Männer lieben ihre302 Frauen"_s);
     TExpressionDe& none = buildGermanClauseSentence(g, u"lieben:116 { ihre:220 Frauen:16 }@8:12"_s);
-    g.runStep(none, StepSieIhrReadings);
+    g.runStep(none, StepChooseSieIhrReadings);
     EXPECT_EQ(readingTexts(none), u"lieben ihre303 Frauen"_s);
     TExpressionDe& woman = buildGermanClauseSentence(
         g,
@@ -133,20 +133,20 @@ TEST(GermanClauseSubjects, IhreBySubject) {
     TBaseExprGroup* her = woman.GetWords()->GetWord(0)->GetGroup();
     her->Gender = 2;
     her->Number = 1;
-    g.runStep(woman, StepSieIhrReadings);
+    g.runStep(woman, StepChooseSieIhrReadings);
     EXPECT_EQ(readingTexts(woman), u"die Frau liebt ihre301 Kinder und sieht sie501"_s);
 }
 
 TEST(GermanClauseSubjects, DankeHerrMueller) {
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"danke:244 , { Herr:11 } { Müller:12 }"_s);
-    g.runStep(s, StepFormsOfAddress);
+    g.runStep(s, StepMarkFormsOfAddress);
     EXPECT_EQ(kindOf(s, 2), KindVocative);
     EXPECT_EQ(kindOf(s, 3), KindVocative);
     // Not at the clause end: no address.
     TExpressionDe& later =
         buildGermanClauseSentence(g, u"danke:244 , { Herr:11 Müller:12 } sagte:120 er:231"_s);
-    g.runStep(later, StepFormsOfAddress);
+    g.runStep(later, StepMarkFormsOfAddress);
     EXPECT_EQ(kindOf(later, 2), 0);
 }
 
@@ -154,13 +154,13 @@ TEST(GermanClauseSubjects, ImpersonalMan) {
     GermanSentences english;
     TExpressionDe& s = buildGermanClauseSentence(english, u"{ man:231 }@1:7 sagt:111"_s);
     s.GetWords()->GetWord(1)->PersonNumber = 3;
-    english.runStep(s, StepImpersonalMan);
+    english.runStep(s, StepMarkImpersonalMan);
     EXPECT_TRUE(s.WordHasFeature(1, 145));
     EXPECT_TRUE(s.GetWords()->GetWord(0)->ProducesOutput);
     GermanSentences french(nullptr, nullptr, LanguageFrench);
     TExpressionDe& f = buildGermanClauseSentence(french, u"{ man:231 }@1:7 sagt:111"_s);
     f.GetWords()->GetWord(1)->PersonNumber = 3;
-    french.runStep(f, StepImpersonalMan);
+    french.runStep(f, StepMarkImpersonalMan);
     EXPECT_TRUE(f.WordHasFeature(1, 145));
     EXPECT_FALSE(f.GetWords()->GetWord(0)->ProducesOutput);
 }

@@ -14,19 +14,19 @@ using namespace Qt::StringLiterals;
 using testing::buildGermanClauseSentence;
 using testing::GermanSentences;
 
-constexpr int StepZuInfinitives = 36;
-constexpr int StepIhrReadings = 40;
-constexpr int StepSieReadings = 43;
-constexpr int StepReflexives = 44;
-constexpr int StepPronounGenders = 45;
-constexpr int StepPersonBySubject = 46;
-constexpr int StepIntransitive = 47;
-constexpr int StepNegations = 48;
-constexpr int StepLexicalReadings = 53;
-constexpr int StepWordRenderings = 55;
-constexpr int StepAdjectiveUse = 58;
-constexpr int StepAdverbRenderings = 59;
-constexpr int StepAlsOb = 68;
+const int StepMarkZuInfinitiveUses = testing::germanStep(u"MarkZuInfinitiveUses");
+const int StepChooseIhrReadings = testing::germanStep(u"ChooseIhrReadings");
+const int StepChooseSieReadings = testing::germanStep(u"ChooseSieReadings");
+const int StepMarkReflexivePronouns = testing::germanStep(u"MarkReflexivePronouns");
+const int StepSetPronounGenders = testing::germanStep(u"SetPronounGenders");
+const int StepRecheckPersonByClauseSubject = testing::germanStep(u"RecheckPersonByClauseSubject");
+const int StepChooseIntransitiveReading = testing::germanStep(u"ChooseIntransitiveReading");
+const int StepMarkNegations = testing::germanStep(u"MarkNegations");
+const int StepChooseLexicalReadings = testing::germanStep(u"ChooseLexicalReadings");
+const int StepChooseWordRenderings = testing::germanStep(u"ChooseWordRenderings");
+const int StepMarkAdjectiveUse = testing::germanStep(u"MarkAdjectiveUse");
+const int StepChooseAdverbRenderings = testing::germanStep(u"ChooseAdverbRenderings");
+const int StepRenderAlsObConditional = testing::germanStep(u"RenderAlsObConditional");
 
 TExprWordDe* wordAt(TExpressionDe& s, int i) {
     return s.GetWords()->GetWord(i);
@@ -69,7 +69,7 @@ TEST(GermanReflexives, ReflexiveReadingOfTheVerbTakesThePronoun) {
     wordAt(s, 1)->PersonNumber = 3;
     addReading(s, 1, 111, {MeaningFlagTransitive}, u"waschen"_s);
     addReading(s, 1, 111, {MeaningFlagReflexive}, u"waschen"_s);
-    g.runStep(s, StepReflexives);
+    g.runStep(s, StepMarkReflexivePronouns);
     EXPECT_TRUE(s.WordHasFeature(1, FeatReflexiveVerb));
     EXPECT_TRUE(InSet(wordAt(s, 1)->Meanings.GetItem(0).Features2, MeaningFlagReflexive));
     EXPECT_EQ(wordAt(s, 2)->WordClass, 0);
@@ -81,7 +81,7 @@ TEST(GermanReflexives, SichWithoutAReflexiveVerb) {
         GermanSentences g(nullptr, nullptr, target);
         TExpressionDe& s = buildGermanClauseSentence(g, u"{ er:231 }@1:7 sieht:111 sich:231"_s);
         addReading(s, 1, 111, {MeaningFlagTransitive}, u"sehen"_s);
-        g.runStep(s, StepReflexives);
+        g.runStep(s, StepMarkReflexivePronouns);
         ASSERT_TRUE(s.IsInNounGroup(2));
         EXPECT_EQ(wordAt(s, 2)->GetGroup()->Kind, KindObject);
         EXPECT_TRUE(wordAt(s, 2)->ProducesOutput);
@@ -98,14 +98,14 @@ TEST(GermanReflexives, PronounMustAgreeWithTheVerb) {
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ er:231 }@1:7 kauft:111 mir:231"_s);
     wordAt(s, 1)->PersonNumber = 3;
     addReading(s, 1, 111, {MeaningFlagReflexiveBigR}, u"kaufen"_s);
-    g.runStep(s, StepReflexives);
+    g.runStep(s, StepMarkReflexivePronouns);
     EXPECT_FALSE(s.WordHasFeature(1, FeatGermanReflexiveBigR));
     EXPECT_EQ(wordAt(s, 2)->WordClass, 231);
     EXPECT_TRUE(wordAt(s, 2)->ProducesOutput);
     TExpressionDe& first = buildGermanClauseSentence(g, u"{ ich:231 }@1:7 kaufe:103 mir:231"_s);
     wordAt(first, 1)->PersonNumber = 1;
     addReading(first, 1, 103, {MeaningFlagReflexiveBigR}, u"kaufen"_s);
-    g.runStep(first, StepReflexives);
+    g.runStep(first, StepMarkReflexivePronouns);
     EXPECT_TRUE(first.WordHasFeature(1, FeatGermanReflexiveBigR));
     EXPECT_FALSE(wordAt(first, 2)->ProducesOutput);
 }
@@ -114,11 +114,11 @@ TEST(GermanReflexives, IntransitiveReadingWithoutAnObject) {
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ er:231 }@1:7 fährt:111"_s);
     addReading(s, 1, 111, {MeaningFlagTransitive, MeaningFlagIntransitive}, u"fahren"_s);
-    g.runStep(s, StepIntransitive);
+    g.runStep(s, StepChooseIntransitiveReading);
     EXPECT_TRUE(s.WordHasFeature(1, FeatIntransitive));
     TExpressionDe& object = buildGermanClauseSentence(g, u"{ er:231 }@1:7 fährt:111 { das:247 Auto:13 }@4:12"_s);
     addReading(object, 1, 111, {MeaningFlagTransitive, MeaningFlagIntransitive}, u"fahren"_s);
-    g.runStep(object, StepIntransitive);
+    g.runStep(object, StepChooseIntransitiveReading);
     EXPECT_FALSE(object.WordHasFeature(1, FeatIntransitive));
 }
 
@@ -127,17 +127,17 @@ TEST(GermanReflexives, IntransitiveReadingWithoutAnObject) {
 TEST(GermanNegations, WhichVerbIsNegated) {
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"{ ich:231 }@1:7 komme:103 nicht:255"_s);
-    g.runStep(s, StepNegations);
+    g.runStep(s, StepMarkNegations);
     EXPECT_EQ(wordAt(s, 1)->Negation1, 1);
     EXPECT_EQ(wordAt(s, 2)->BaseForm, u"nicht2"_s);
     EXPECT_FALSE(wordAt(s, 2)->ProducesOutput);
     // "nirgends" negates like the other negation words (code 6).
     TExpressionDe& nowhere = buildGermanClauseSentence(g, u"{ er:231 }@1:7 wohnt:111 nirgends:250"_s);
-    g.runStep(nowhere, StepNegations);
+    g.runStep(nowhere, StepMarkNegations);
     EXPECT_EQ(wordAt(nowhere, 1)->Negation1, 6);
     // A negative subject gives code 5 to the verb after its group.
     TExpressionDe& nobody = buildGermanClauseSentence(g, u"{ niemand:231 }@1:7 kommt:111"_s);
-    g.runStep(nobody, StepNegations);
+    g.runStep(nobody, StepMarkNegations);
     EXPECT_EQ(wordAt(nobody, 1)->Negation1, 5);
 }
 
@@ -145,7 +145,7 @@ TEST(GermanNegations, BracketsAndColonCutTheScan) {
     GermanSentences g;
     for (const QString& layout : {u"{ er:231 }@1:7 kommt:111 ( nicht:255 )"_s, u"{ er:231 }@1:7 sagt:111 : nicht:255"_s}) {
         TExpressionDe& s = buildGermanClauseSentence(g, layout);
-        g.runStep(s, StepNegations);
+        g.runStep(s, StepMarkNegations);
         EXPECT_LE(wordAt(s, 1)->Negation1, 0) << layout.toStdString();
         EXPECT_TRUE(wordAt(s, 3)->ProducesOutput) << layout.toStdString();
     }
@@ -155,13 +155,13 @@ TEST(GermanNegations, SilencedAuxiliaryPassesTheCodeOn) {
     GermanSentences g;
     TExpressionDe& s =
         buildGermanClauseSentence(g, u"{ er:231 }@1:7 kann:104+129~ nicht:255 schwimmen:100+130"_s);
-    g.runStep(s, StepNegations);
+    g.runStep(s, StepMarkNegations);
     EXPECT_EQ(wordAt(s, 1)->Negation1, 1);
     EXPECT_EQ(wordAt(s, 3)->Negation1, 1);
     // An auxiliary whose participle follows the negation word is passed over (English: the participle).
     TExpressionDe& perfect =
         buildGermanClauseSentence(g, u"{ er:231 }@1:7 hat:111+126 nicht:255 geschlafen:170+127"_s);
-    g.runStep(perfect, StepNegations);
+    g.runStep(perfect, StepMarkNegations);
     EXPECT_LE(wordAt(perfect, 1)->Negation1, 0);
     EXPECT_EQ(wordAt(perfect, 3)->Negation1, 1);
 }
@@ -187,7 +187,7 @@ TEST(GermanPronounReadings, SentenceInitialSie) {
         rememberSubjects(g, r.remembered, 3);
         TExpressionDe& s = buildGermanClauseSentence(g, QString::fromUtf16(r.layout));
         const int i = s.WordIs(0, u"er"_s) ? 2 : 0;
-        g.runStep(s, StepSieReadings);
+        g.runStep(s, StepChooseSieReadings);
         EXPECT_EQ(wordAt(s, i)->BaseForm, QString::fromUtf16(r.reading))
             << QString::fromUtf16(r.layout).toStdString() << " " << r.remembered;
     }
@@ -196,7 +196,7 @@ TEST(GermanPronounReadings, SentenceInitialSie) {
     rememberSubjects(mixed, 4, 3);
     rememberSubjects(mixed, 1, 1, u"ich"_s);
     TExpressionDe& s = buildGermanClauseSentence(mixed, u"{ ^Sie:231 }@1:7 schlafen:116"_s);
-    mixed.runStep(s, StepSieReadings);
+    mixed.runStep(s, StepChooseSieReadings);
     EXPECT_EQ(wordAt(s, 0)->BaseForm, u"Sie3"_s);
 }
 
@@ -216,19 +216,19 @@ TEST(GermanPronounReadings, IhrReadings) {
         rememberSubjects(g, r.remembered, 3);
         TExpressionDe& s = buildGermanClauseSentence(g, u"^Ihr:220 { Vater:11 }@1:7 kommt:111"_s);
         masculineNoun(s, 1);
-        g.runStep(s, StepIhrReadings);
+        g.runStep(s, StepChooseIhrReadings);
         EXPECT_EQ(wordAt(s, 0)->BaseForm, QString::fromUtf16(r.reading)) << r.remembered;
         EXPECT_TRUE(s.InSameGroup(0, 1));
     }
     // No finite verb: "ihr5" with the case code "57".
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"danke:244 , { ihr:231 }@1"_s);
-    g.runStep(s, StepIhrReadings);
+    g.runStep(s, StepChooseIhrReadings);
     EXPECT_EQ(wordAt(s, 2)->BaseForm, u"ihr5"_s);
     EXPECT_EQ(wordAt(s, 2)->GetGroup()->CaseText, u"57"_s);
     // "Ihr" inside the sentence is the polite possessive.
     TExpressionDe& inner = buildGermanClauseSentence(g, u"ich:231 kenne:103 Ihr:220 { Auto:13 }@4:12"_s);
-    g.runStep(inner, StepIhrReadings);
+    g.runStep(inner, StepChooseIhrReadings);
     EXPECT_EQ(wordAt(inner, 2)->BaseForm, u"Ihr9"_s);
 }
 
@@ -236,7 +236,7 @@ TEST(GermanPronounReadings, PoliteSieForPolishAndSpeakerGender) {
     GermanSentences polish(nullptr, testing::makeSnapshot([](TSettingsSnapshot& s) { s.DePronounSie = 4; }),
                            LanguagePolish);
     TExpressionDe& s = buildGermanClauseSentence(polish, u"{ Sie:231 }@1:7 kommen:116"_s);
-    polish.runStep(s, StepPronounGenders);
+    polish.runStep(s, StepSetPronounGenders);
     const TBaseExprGroup* g = wordAt(s, 0)->GetGroup();
     EXPECT_EQ(g->Number, 2);
     EXPECT_EQ(g->TargetGender, 0);
@@ -246,11 +246,11 @@ TEST(GermanPronounReadings, PoliteSieForPolishAndSpeakerGender) {
     GermanSentences female(nullptr, testing::makeSnapshot([](TSettingsSnapshot& s) { s.DeMaleSubject = false; }),
                            LanguagePolish);
     TExpressionDe& lower = buildGermanClauseSentence(female, u"{ ich:231 }@1:7 komme:103"_s);
-    female.runStep(lower, StepPronounGenders);
+    female.runStep(lower, StepSetPronounGenders);
     EXPECT_EQ(wordAt(lower, 0)->GetGroup()->Gender, 2);
     EXPECT_EQ(wordAt(lower, 0)->GetGroup()->TargetGender, 3);
     TExpressionDe& upper = buildGermanClauseSentence(female, u"{ ^Ich:231 }@1:7 komme:103"_s);
-    female.runStep(upper, StepPronounGenders);
+    female.runStep(upper, StepSetPronounGenders);
     EXPECT_EQ(wordAt(upper, 0)->GetGroup()->Gender, 1);
 }
 
@@ -262,42 +262,42 @@ TEST(GermanWordRenderings, AberWohlAndJaehrig) {
                u"kommt_6 comes *6"_s, u"jährig_70 year *4"_s});
     GermanSentences g(pair.subset());
     TExpressionDe& first = g.split(u"aber er kommt"_s);
-    g.runStep(first, StepLexicalReadings);
+    g.runStep(first, StepChooseLexicalReadings);
     EXPECT_EQ(firstRendering(first, 0), u"but"_s);
     TExpressionDe& middle = g.split(u"er kommt aber"_s);
-    g.runStep(middle, StepLexicalReadings);
+    g.runStep(middle, StepChooseLexicalReadings);
     EXPECT_EQ(firstRendering(middle, 2), u"however"_s);
 
     TExpressionDe& wohl = g.split(u"er kommt wohl"_s);
     wordAt(wohl, 1)->SetWordClass(111);
-    g.runStep(wohl, StepWordRenderings);
+    g.runStep(wohl, StepChooseWordRenderings);
     EXPECT_EQ(firstRendering(wohl, 2), u"perhaps"_s);
     // Before an adjective "wohl" is left to the dictionary.
     TExpressionDe& before = g.split(u"er kommt wohl jährig"_s);
     wordAt(before, 1)->SetWordClass(111);
     wordAt(before, 3)->SetWordClass(50);
-    g.runStep(before, StepWordRenderings);
+    g.runStep(before, StepChooseWordRenderings);
     EXPECT_TRUE(firstRendering(before, 2).startsWith(u"probably"_s));
 
     TExpressionDe& age = g.split(u"5 jährig"_s);
     ASSERT_EQ(age.GetWords()->GetCount(), 2);
     wordAt(age, 0)->SetNumberValue(5);
-    g.runStep(age, StepWordRenderings);
+    g.runStep(age, StepChooseWordRenderings);
     EXPECT_EQ(firstRendering(age, 1), u"year-old"_s);
     // Not after a number: left to the dictionary.
     TExpressionDe& plain = g.split(u"er jährig"_s);
-    g.runStep(plain, StepWordRenderings);
+    g.runStep(plain, StepChooseWordRenderings);
     EXPECT_TRUE(firstRendering(plain, 1).startsWith(u"year"_s));
 }
 
 TEST(GermanWordRenderings, GeradeAndWhoAfterAPerson) {
     GermanSentences g;
     TExpressionDe& copula = buildGermanClauseSentence(g, u"{ er:231 }@1:7 ist:111/sein gerade:50"_s);
-    g.runStep(copula, StepAdjectiveUse);
+    g.runStep(copula, StepMarkAdjectiveUse);
     EXPECT_EQ(wordAt(copula, 2)->BaseForm, u"gerade1"_s);
     EXPECT_TRUE(copula.WordHasFeature(2, 80));
     TExpressionDe& adverb = buildGermanClauseSentence(g, u"{ er:231 }@1:7 kommt:111/kommen gerade:50"_s);
-    g.runStep(adverb, StepAdjectiveUse);
+    g.runStep(adverb, StepMarkAdjectiveUse);
     EXPECT_EQ(wordAt(adverb, 2)->BaseForm, u"gerade2"_s);
     EXPECT_TRUE(adverb.WordHasFeature(2, FeatGermanAdverbialUse));
     EXPECT_TRUE(adverb.WordHasFeature(2, 132));
@@ -305,7 +305,7 @@ TEST(GermanWordRenderings, GeradeAndWhoAfterAPerson) {
     TExpressionDe& straight =
         buildGermanClauseSentence(g, u"{ er:231 }@1:7 ist:111/sein schnurgerade:50 gewachsen:170"_s);
     wordAt(straight, 2)->AltWordClass = 58;
-    g.runStep(straight, StepAdjectiveUse);
+    g.runStep(straight, StepMarkAdjectiveUse);
     EXPECT_TRUE(straight.WordHasFeature(2, FeatGermanAdverbialUse));
 
     testing::InMemoryPair pair(LanguageGerman, LanguageEnglish);
@@ -314,7 +314,7 @@ TEST(GermanWordRenderings, GeradeAndWhoAfterAPerson) {
     TExpressionDe& s = buildGermanClauseSentence(withPair, u"{ den:247 Mann:11+170 } , { der:231/der4 } wohnt:111"_s);
     s.LookUpWordAs(3, u"der4"_s, QString(), 231);
     s.GetWords()->GetWord(1)->AddFeature(FeatGroupHead);
-    withPair.runStep(s, StepAdverbRenderings);
+    withPair.runStep(s, StepChooseAdverbRenderings);
     EXPECT_EQ(firstRendering(s, 3), u"who"_s);
     EXPECT_TRUE(s.WordHasFeature(3, FeatPerson));
     EXPECT_TRUE(s.GroupHasFlag(3, 22));
@@ -329,7 +329,7 @@ TEST(GermanVerbReadings, PersonBySubjectAndZuInfinitiveUse) {
     TExpressionDe& they = buildGermanClauseSentence(g, u"{ die:247 Kinder:13 }@5:7 kamen:124"_s);
     TExpressionDe& ich = buildGermanClauseSentence(g, u"{ ich:231 }@1:7 kam:120"_s);
     for (TExpressionDe* s : {&wir, &they, &ich})
-        g.runStep(*s, StepPersonBySubject);
+        g.runStep(*s, StepRecheckPersonByClauseSubject);
     EXPECT_EQ(wordAt(wir, 1)->PersonNumber, 4);
     EXPECT_EQ(wordAt(they, 2)->PersonNumber, 6);
     EXPECT_EQ(wordAt(ich, 1)->PersonNumber, 1);
@@ -338,12 +338,12 @@ TEST(GermanVerbReadings, PersonBySubjectAndZuInfinitiveUse) {
     // "Das ist zu machen": for English the zu-infinitive is marked and takes the zu-infinitive tense.
     const QString layout = u"{ das:231 }@1:7 ist:111/sein zu:255 machen:150"_s;
     TExpressionDe& english = buildGermanClauseSentence(g, layout);
-    g.runStep(english, StepZuInfinitives);
+    g.runStep(english, StepMarkZuInfinitiveUses);
     EXPECT_TRUE(english.WordHasFeature(3, 151));
     EXPECT_EQ(wordAt(english, 3)->FormCode, 19);
     GermanSentences polish(nullptr, nullptr, LanguagePolish);
     TExpressionDe& p = buildGermanClauseSentence(polish, layout);
-    polish.runStep(p, StepZuInfinitives);
+    polish.runStep(p, StepMarkZuInfinitiveUses);
     EXPECT_EQ(wordAt(p, 3)->WordClass, 151);
     EXPECT_TRUE(p.WordHasFeature(3, 24));
     EXPECT_TRUE(wordAt(p, 3)->HasEntryOption(17));
@@ -352,14 +352,14 @@ TEST(GermanVerbReadings, PersonBySubjectAndZuInfinitiveUse) {
 TEST(GermanPronounReadings, EsGibtWithAPluralOrNegativeObject) {
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"es_gibt:111+154 { keine:220 Hunde:11 }@58:16"_s);
-    g.runStep(s, StepSieReadings);
+    g.runStep(s, StepChooseSieReadings);
     EXPECT_EQ(wordAt(s, 1)->GetGroup()->Kind, KindApposition);
     EXPECT_EQ(wordAt(s, 0)->FixedRendering, u"there are"_s);
     EXPECT_EQ(wordAt(s, 0)->TargetPersonNumber, 6);
     EXPECT_EQ(wordAt(s, 0)->Negation1, 6);
     // With "nicht" the negation moves onto the verb and "nicht" is silent.
     TExpressionDe& n = buildGermanClauseSentence(g, u"es_gibt:111+154 { das:247 Buch:13 }@14:16 nicht:255"_s);
-    g.runStep(n, StepSieReadings);
+    g.runStep(n, StepChooseSieReadings);
     EXPECT_EQ(wordAt(n, 0)->Negation1, 1);
     EXPECT_FALSE(wordAt(n, 3)->ProducesOutput);
     EXPECT_TRUE(wordAt(n, 0)->FixedRendering.isEmpty());
@@ -368,16 +368,16 @@ TEST(GermanPronounReadings, EsGibtWithAPluralOrNegativeObject) {
 TEST(GermanPronounReadings, ConditionalSoAndPoliteEnglishSie) {
     GermanSentences g;
     TExpressionDe& s = buildGermanClauseSentence(g, u"kommt:111 { er:231 }@1:7 , so:250+59 gehen:116 { wir:231 }@1:7"_s);
-    g.runStep(s, StepSieReadings);
+    g.runStep(s, StepChooseSieReadings);
     ASSERT_EQ(s.GetWords()->GetCount(), 7);
     EXPECT_EQ(wordAt(s, 0)->BaseForm, u"wenn1"_s);
     EXPECT_EQ(wordAt(s, 4)->BaseForm, u"so1"_s);
     EXPECT_EQ(wordAt(s, 6)->GetGroup()->Number, 2);
 
     TExpressionDe& polite = buildGermanClauseSentence(g, u"ich:231 sehe:103 { Sie:231 }@4:12"_s);
-    g.runStep(polite, StepSieReadings);
+    g.runStep(polite, StepChooseSieReadings);
     EXPECT_EQ(wordAt(polite, 2)->BaseForm, u"Sie7"_s);
-    g.runStep(polite, StepPronounGenders);
+    g.runStep(polite, StepSetPronounGenders);
     const TBaseExprGroup* group = wordAt(polite, 2)->GetGroup();
     EXPECT_EQ(group->Number, 2);
     EXPECT_EQ(group->TargetNumber, 1);
@@ -387,13 +387,13 @@ TEST(GermanPronounReadings, ConditionalSoAndPoliteEnglishSie) {
 TEST(GermanWordRenderings, AlsObForPolish) {
     GermanSentences g(nullptr, nullptr, LanguagePolish);
     TExpressionDe& s = buildGermanClauseSentence(g, u"er:231 tut:111 , als_ob:242+59 ich:231 schliefe:130"_s);
-    g.runStep(s, StepAlsOb);
+    g.runStep(s, StepRenderAlsObConditional);
     EXPECT_EQ(wordAt(s, 3)->Suffix, u"m"_s);
     EXPECT_EQ(wordAt(s, 5)->TargetFormCode, 11);
     // Other targets are left alone.
     GermanSentences english;
     TExpressionDe& e = buildGermanClauseSentence(english, u"er:231 tut:111 , als_ob:242+59 ich:231 schliefe:130"_s);
-    english.runStep(e, StepAlsOb);
+    english.runStep(e, StepRenderAlsObConditional);
     EXPECT_TRUE(wordAt(e, 3)->Suffix.isEmpty());
 }
 
@@ -405,20 +405,20 @@ TEST(GermanWordRenderings, EsHeisstAndMoegenWithAnInfinitive) {
     s.GetWords()->AddGroup(0, GroupTypeNoun);
     wordAt(s, 0)->GetGroup()->SetKind(KindSubject);
     wordAt(s, 1)->BaseForm = u"heißen"_s;
-    g.runStep(s, StepLexicalReadings);
+    g.runStep(s, StepChooseLexicalReadings);
     EXPECT_EQ(firstRendering(s, 1), u"be said"_s);
     // Not at the clause end: the dictionary's rendering.
     TExpressionDe& more = g.split(u"es heißt kommen"_s);
     more.GetWords()->AddGroup(0, GroupTypeNoun);
     wordAt(more, 0)->GetGroup()->SetKind(KindSubject);
     wordAt(more, 1)->BaseForm = u"heißen"_s;
-    g.runStep(more, StepLexicalReadings);
+    g.runStep(more, StepChooseLexicalReadings);
     EXPECT_TRUE(firstRendering(more, 1).startsWith(u"is called"_s));
 
     TExpressionDe& may = g.split(u"es mag kommen"_s);
     wordAt(may, 1)->BaseForm = u"mögen"_s;
     wordAt(may, 2)->AddFeature(FeatGermanModalInfinitive);
-    g.runStep(may, StepLexicalReadings);
+    g.runStep(may, StepChooseLexicalReadings);
     EXPECT_EQ(firstRendering(may, 1), u"may"_s);
 }
 
@@ -431,7 +431,7 @@ TEST(GermanPronounReadings, PoliteSieRenderedByThePolishSetting) {
                           LanguagePolish);
         TExpressionDe& s = g.split(u"Sie kommen"_s);
         s.GetWords()->AddGroup(0, GroupTypeNoun);
-        g.runStep(s, StepPronounGenders);
+        g.runStep(s, StepSetPronounGenders);
         const QString rendering = firstRendering(s, 0);
         EXPECT_TRUE(rendering.startsWith(setting == 4 ? u"Państwo"_s : u"Pan"_s)) << rendering.toStdString();
         EXPECT_EQ(wordAt(s, 0)->GetGroup()->TargetPersonNumber, setting == 4 ? 6 : 3);
@@ -445,13 +445,13 @@ TEST(GermanWordRenderings, JaehrigAfterANumberAndAHyphen) {
     TExpressionDe& s = buildGermanClauseSentence(g, u"5:201 - jährig:50"_s);
     wordAt(s, 0)->SetNumberValue(5);
     ASSERT_TRUE(s.LookUpWordAs(2, u"jährig"_s, QString(), 0));
-    g.runStep(s, StepWordRenderings);
+    g.runStep(s, StepChooseWordRenderings);
     EXPECT_EQ(firstRendering(s, 2), u"year-old"_s);
     // One year: no "year-old".
     TExpressionDe& one = buildGermanClauseSentence(g, u"1:201 - jährig:50"_s);
     wordAt(one, 0)->SetNumberValue(1);
     ASSERT_TRUE(one.LookUpWordAs(2, u"jährig"_s, QString(), 0));
-    g.runStep(one, StepWordRenderings);
+    g.runStep(one, StepChooseWordRenderings);
     EXPECT_NE(firstRendering(one, 2), u"year-old"_s);
 }
 
@@ -463,7 +463,7 @@ TEST(GermanWordRenderings, GehoertByItsComplement) {
     addReading(belongs, 4, 170, {}, u"hören"_s);
     addReading(belongs, 4, 170, {}, u"gehören"_s);
     belongs.GetWords()->GetWord(4)->Meanings.GetItem(0).Priority = 60;
-    g.runStep(belongs, StepLexicalReadings);
+    g.runStep(belongs, StepChooseLexicalReadings);
     EXPECT_EQ(wordAt(belongs, 4)->BaseForm, u"gehören"_s);
     EXPECT_EQ(wordAt(belongs, 4)->Meanings.GetItem(1).Priority, PriorityNormal);
     // An object and no dative: "hören".
@@ -471,7 +471,7 @@ TEST(GermanWordRenderings, GehoertByItsComplement) {
         buildGermanClauseSentence(g, u"{ er:231 }@1:7 hat:111+126 { das:247 Lied:13 }@4:12 gehört:170+127"_s);
     addReading(heard, 4, 170, {}, u"gehören"_s);
     addReading(heard, 4, 170, {}, u"hören"_s);
-    g.runStep(heard, StepLexicalReadings);
+    g.runStep(heard, StepChooseLexicalReadings);
     EXPECT_EQ(wordAt(heard, 4)->BaseForm, u"hören"_s);
 }
 

@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 using testing::GermanSentences;
 using testing::InMemoryPair;
 
-constexpr int StepJoinSeparableVerbs = 35;
+const int StepJoinSeparableVerbs = testing::germanStep(u"JoinSeparableVerbs");
 
 QString ref(const QString& form, int wordClass, const QString& base) {
     return form + u'\\' + ClassToChar(wordClass) + base;

@@ -17,11 +17,11 @@ using testing::buildGermanVerbSentence;
 using testing::GermanSentences;
 using testing::verbFields;
 
-constexpr int StepClauseStarts = 12;
-constexpr int StepEsGibt = 13;
-constexpr int StepVerbForms = 14;
-constexpr int StepPerfectParticiples = 24;
-constexpr int StepVerbGroups = 25;
+const int StepMarkClauseStarts = testing::germanStep(u"MarkClauseStarts");
+const int StepMarkEsGibt = testing::germanStep(u"MarkEsGibt");
+const int StepResolveVerbForms = testing::germanStep(u"ResolveVerbForms");
+const int StepMarkPerfectParticiples = testing::germanStep(u"MarkPerfectParticiples");
+const int StepFormVerbGroups = testing::germanStep(u"FormVerbGroups");
 
 // The indexes of the words after the first that open a clause.
 QString clauseStarts(TExpressionDe& s) {
@@ -63,7 +63,7 @@ TEST(GermanClauseStarts, EachConditionAlone) {
     for (const Row& row : rows) {
         GermanSentences g;
         TExpressionDe& s = buildGermanVerbSentence(g, row.sentence);
-        g.runStep(s, StepClauseStarts);
+        g.runStep(s, StepMarkClauseStarts);
         EXPECT_EQ(clauseStarts(s), row.marked) << row.name;
     }
 }
@@ -75,7 +75,7 @@ TEST(GermanEsGibt, PhraseJoinedAndVerbSilenced) {
          {u"es:231 gibt:111/geben einen:246 Hund:11"_s, u"gibt:111/geben es:231"_s}) {
         GermanSentences g(pair.subset());
         TExpressionDe& s = buildGermanVerbSentence(g, sentence);
-        g.runStep(s, StepEsGibt);
+        g.runStep(s, StepMarkEsGibt);
         const int es = s.WordIs(0, u"gibt"_s) ? 1 : 0;
         const int verb = 1 - es;
         TExprWordDe* phrase = s.GetWords()->GetWord(es);
@@ -94,13 +94,13 @@ TEST(GermanEsGibt, GebeWithIchIsNoExistential) {
                u"keinen_60 no *56"_s, u"Grund_11 reason *1"_s});
     GermanSentences g(pair.subset());
     TExpressionDe& own = g.split(u"ich gebe es ihm"_s);
-    g.runStep(own, StepEsGibt);
+    g.runStep(own, StepMarkEsGibt);
     EXPECT_FALSE(own.WordHasFeature(1, german::FeatEsGibt));
     EXPECT_FALSE(own.WordHasFeature(1, FeatTranslationSetByRule));
     EXPECT_EQ(own.GetWords()->GetWord(2)->Text, u"es"_s);
 
     TExpressionDe& reported = g.split(u"es gebe keinen Grund"_s);
-    g.runStep(reported, StepEsGibt);
+    g.runStep(reported, StepMarkEsGibt);
     EXPECT_TRUE(reported.WordHasFeature(1, german::FeatEsGibt));
     // The English target: "es" becomes "there", the verb "be".
     EXPECT_TRUE(reported.WordHasFeature(0, FeatTranslationSetByRule));
@@ -128,7 +128,7 @@ TEST(GermanVerbForms, TFormBySubject) {
     for (const Row& row : rows) {
         GermanSentences g;
         TExpressionDe& s = buildGermanVerbSentence(g, row.sentence);
-        g.runStep(s, StepVerbForms);
+        g.runStep(s, StepResolveVerbForms);
         EXPECT_EQ(verbFields(s, row.verb), row.fields) << row.sentence.toStdString();
     }
 }
@@ -147,7 +147,7 @@ TEST(GermanVerbForms, InfinitiveLikeAndParticipleOrAdjective) {
     for (const Row& row : rows) {
         GermanSentences g;
         TExpressionDe& s = buildGermanVerbSentence(g, row.sentence);
-        g.runStep(s, StepVerbForms);
+        g.runStep(s, StepResolveVerbForms);
         EXPECT_EQ(s.GetWords()->GetWord(row.word)->WordClass, row.wordClass) << row.sentence.toStdString();
     }
     // Adjective (50) or participle (170): the participle next to haben or werden, else the adjective.
@@ -169,7 +169,7 @@ TEST(GermanVerbForms, InfinitiveLikeAndParticipleOrAdjective) {
         addReading(*w, 170, u"öffnen"_s);
         addReading(*w, 50, u"geöffnet"_s);
         w->WordClass = 170;
-        g.runStep(s, StepVerbForms);
+        g.runStep(s, StepResolveVerbForms);
         EXPECT_EQ(w->WordClass, row.wordClass) << row.sentence.toStdString();
     }
 }
@@ -194,7 +194,7 @@ TEST(GermanVerbForms, FiniteOrParticipleOf121) {
         TExpressionDe& s = buildGermanVerbSentence(g, row.sentence);
         if (row.sentence.startsWith(u"Gelobte"_s)) s.GetWords()->WordAt(0)->CapitalizedMark = 1;
         const int i = s.FindWordInList(0, u"<lobte><gelobte><Gelobte>"_s, false);
-        g.runStep(s, StepVerbForms);
+        g.runStep(s, StepResolveVerbForms);
         EXPECT_EQ(s.GetWords()->GetWord(i)->WordClass, row.wordClass) << row.name;
     }
     // Reported speech after a quotation: the finite reading although a verb form stands before it.
@@ -208,7 +208,7 @@ TEST(GermanVerbForms, FiniteOrParticipleOf121) {
             .word(u"Peter"_s, 12, CatNoun)
             .word(u"laut"_s, 50, CatAdjective);
     });
-    g.runStep(s, StepVerbForms);
+    g.runStep(s, StepResolveVerbForms);
     EXPECT_EQ(s.GetWords()->GetWord(2)->WordClass, 120);
 }
 
@@ -219,7 +219,7 @@ TEST(GermanVerbGroups, ParticiplesBeforeAuxiliaries) {
         // "gehabt" opening the sentence has no word before it.
         GermanSentences g;
         TExpressionDe& s = buildGermanVerbSentence(g, u"gehabt:170/haben hat:111/haben"_s);
-        g.runStep(s, StepPerfectParticiples);
+        g.runStep(s, StepMarkPerfectParticiples);
         EXPECT_EQ(s.GetWords()->GetWord(0)->WordClass, 170);
         EXPECT_TRUE(s.GetWords()->GetWord(0)->ProducesOutput);
     }
@@ -244,13 +244,13 @@ TEST(GermanVerbGroups, ParticiplesBeforeAuxiliaries) {
     for (const Row& row : rows) {
         GermanSentences g;
         TExpressionDe& s = buildGermanVerbSentence(g, row.sentence);
-        g.runStep(s, StepPerfectParticiples);
+        g.runStep(s, StepMarkPerfectParticiples);
         EXPECT_EQ(verbFields(s, 0), row.before) << row.sentence.toStdString();
         EXPECT_EQ(verbFields(s, 1), row.aux) << row.sentence.toStdString();
     }
     GermanSentences g;
     TExpressionDe& s = buildGermanVerbSentence(g, u"gemacht:115 gehabt:170/haben"_s);
-    g.runStep(s, StepPerfectParticiples);
+    g.runStep(s, StepMarkPerfectParticiples);
     EXPECT_TRUE(s.WordHasFeature(0, german::FeatParticipleBeforeGehabt));
 }
 
@@ -278,7 +278,7 @@ TEST(GermanVerbGroups, OwnGroupsWithTenseAndPerson) {
     for (const Row& row : rows) {
         GermanSentences g;
         TExpressionDe& s = buildGermanVerbSentence(g, row.sentence);
-        g.runStep(s, StepVerbGroups);
+        g.runStep(s, StepFormVerbGroups);
         EXPECT_EQ(verbFields(s, row.verb), row.fields) << row.sentence.toStdString();
         EXPECT_TRUE(s.IsInVerbGroup(row.verb)) << row.sentence.toStdString();
     }
@@ -287,7 +287,7 @@ TEST(GermanVerbGroups, OwnGroupsWithTenseAndPerson) {
     TExpressionDe& s = g.build([](testing::SentenceBuilder& b) {
         b.word(u"das"_s, 247, CatDeterminer).word(u"Essen"_s, 100, CatVerb).group(0, 1, GroupTypeNoun, 7);
     });
-    g.runStep(s, StepVerbGroups);
+    g.runStep(s, StepFormVerbGroups);
     EXPECT_EQ(verbFields(s, 1), u"Essen [100] pn:0 vt:0 va:0 Vox:0 vc:0"_s);
     EXPECT_EQ(s.GetWords()->GetGroupCount(), 1);
 }
@@ -315,12 +315,12 @@ TEST(GermanVerbGroups, InfinitiveReadings) {
     for (const Row& row : rows) {
         GermanSentences g;
         TExpressionDe& s = buildGermanVerbSentence(g, row.sentence);
-        g.runStep(s, StepVerbGroups);
+        g.runStep(s, StepFormVerbGroups);
         EXPECT_EQ(verbFields(s, row.verb), row.fields) << row.name;
     }
     GermanSentences g;
     TExpressionDe& s = buildGermanVerbSentence(g, u"er:231 kann:101/können+129+118 zu:241 kommen:100"_s);
-    g.runStep(s, StepVerbGroups);
+    g.runStep(s, StepFormVerbGroups);
     EXPECT_EQ(verbFields(s, 2), u"zu [0] pn:0 vt:0 va:0 Vox:0 vc:0 silent"_s);
 }
 
@@ -349,7 +349,7 @@ TEST(GermanVerbGroups, InstructionSentence) {
         const int group = words->AddGroup(article, GroupTypeNoun);
         words->GetGroup(group)->SetLast(article + 1);
         words->GetGroup(group)->CaseText = u"4m"_s;
-        g.runStep(s, StepVerbGroups);
+        g.runStep(s, StepFormVerbGroups);
         EXPECT_EQ(verbFields(s, row.verb), row.fields) << row.name;
         EXPECT_EQ(s.GetWords()->WordAt(article)->GetGroup()->Kind, row.objectKind) << row.name;
     }

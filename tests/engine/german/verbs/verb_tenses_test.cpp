@@ -18,11 +18,11 @@ using testing::buildGermanVerbSentence;
 using testing::GermanSentences;
 using testing::verbFields;
 
-constexpr int StepPerfectParticiples = 24;
-constexpr int StepComposeTenses = 26;
-constexpr int StepParticipleOrFinite = 27;
-constexpr int StepAlternativeReading = 29;
-constexpr int StepJoinLateParticiples = 33;
+const int StepMarkPerfectParticiples = testing::germanStep(u"MarkPerfectParticiples");
+const int StepComposeVerbTenses = testing::germanStep(u"ComposeVerbTenses");
+const int StepResolveParticipleOrFinite = testing::germanStep(u"ResolveParticipleOrFinite");
+const int StepStoreAlternativeReading = testing::germanStep(u"StoreAlternativeReading");
+const int StepJoinCoordinatedParticiples2 = testing::germanStep(u"JoinCoordinatedParticiples", 2);
 
 void addReading(TBaseExprWord& w, int wordClass, const QString& base) {
     TMeaning& m = w.Meanings.GetItem(w.Meanings.Add());
@@ -47,7 +47,7 @@ void checkRows(const std::vector<TenseRow>& rows, int lastStep) {
     for (const TenseRow& row : rows) {
         GermanSentences g;
         TExpressionDe& s = buildGermanVerbSentence(g, row.sentence);
-        g.runSteps(s, StepPerfectParticiples, lastStep);
+        g.runSteps(s, StepMarkPerfectParticiples, lastStep);
         for (const Expectation& e : row.words)
             EXPECT_EQ(verbFields(s, e.word), e.fields) << row.name;
     }
@@ -81,7 +81,7 @@ TEST(GermanVerbTenses, HabenAndSein) {
              {{2, u"ist [111] pn:3 vt:1 va:0 Vox:1 vc:0"_s},
               {3, u"geöffnet [198] pn:0 vt:0 va:0 Vox:3 vc:25"_s}}},
         },
-        StepComposeTenses);
+        StepComposeVerbTenses);
 }
 
 TEST(GermanVerbTenses, WerdenFutureConditionalAndPassive) {
@@ -114,15 +114,15 @@ TEST(GermanVerbTenses, WerdenFutureConditionalAndPassive) {
               {4, u"gehen [99] pn:3 vt:17 va:0 Vox:0 vc:10 +127"_s},
               {6, u"lachen [99] pn:0 vt:17 va:0 Vox:0 vc:0"_s}}},
         },
-        StepComposeTenses);
+        StepComposeVerbTenses);
 }
 
 TEST(GermanVerbTenses, PluralPresentMarkedAfterComposition) {
     GermanSentences g;
     TExpressionDe& s = buildGermanVerbSentence(g, u"wir:231 machen:100 es:231"_s);
-    g.runSteps(s, StepPerfectParticiples, 25);
+    g.runSteps(s, StepMarkPerfectParticiples, testing::germanStep(u"FormVerbGroups"));
     EXPECT_EQ(verbFields(s, 1), u"machen [100] pn:4 vt:1 va:0 Vox:0 vc:0"_s);
-    g.runStep(s, StepComposeTenses);
+    g.runStep(s, StepComposeVerbTenses);
     EXPECT_EQ(verbFields(s, 1), u"machen [117] pn:4 vt:1 va:0 Vox:0 vc:0"_s);
 }
 
@@ -144,15 +144,15 @@ TEST(GermanParticipleOrFinite, ByContext) {
              u"er:231 hat:111/haben+115 es:231 gehört:109/hören"_s,
              {{3, u"gehört [170] pn:3 vt:0 va:0 Vox:0 vc:6 +127"_s}}},
         },
-        StepAlternativeReading);
+        StepStoreAlternativeReading);
     GermanSentences g;
     TExpressionDe& s = buildGermanVerbSentence(g, u"sie:231 gefallen:115/gefallen mir:231"_s);
-    g.runSteps(s, StepPerfectParticiples, StepAlternativeReading);
+    g.runSteps(s, StepMarkPerfectParticiples, StepStoreAlternativeReading);
     const TExprWordDe* w = s.GetWords()->GetWord(1);
     EXPECT_EQ(w->AltWordClass, 170);
     EXPECT_EQ(w->AltFormCode, 25);
     TExpressionDe& p = buildGermanVerbSentence(g, u"er:231 sagt:111 es:231 gehört:109/hören"_s);
-    g.runSteps(p, StepPerfectParticiples, StepAlternativeReading);
+    g.runSteps(p, StepMarkPerfectParticiples, StepStoreAlternativeReading);
     const TExprWordDe* participle = p.GetWords()->GetWord(3);
     EXPECT_EQ(participle->AltWordClass, 108);
     EXPECT_EQ(participle->AltFormCode, 1);
@@ -167,7 +167,7 @@ TEST(GermanParticipleOrFinite, GehoertKeepsBothMeaningsWithHaben) {
         addReading(*w, 170, u"gehören"_s);
         addReading(*w, 170, u"hören"_s);
         w->Meanings.GetItem(0).Priority = 60;
-        g->runSteps(s, StepPerfectParticiples, StepParticipleOrFinite);
+        g->runSteps(s, StepMarkPerfectParticiples, StepResolveParticipleOrFinite);
         QStringList order;
         for (int m = 0; m < w->Meanings.GetCount(); ++m)
             order << w->Meanings.GetItem(m).BaseForm + u':' +
@@ -195,7 +195,7 @@ TEST(GermanParticipleOrFinite, AdjectiveUnlessHabenOrWerden) {
         TBaseExprWord* w = s.GetWords()->WordAt(row.word);
         addReading(*w, 109, u"öffnen"_s);
         addReading(*w, 50, u"geöffnet"_s);
-        g.runSteps(s, 14, StepParticipleOrFinite);
+        g.runSteps(s, 14, StepResolveParticipleOrFinite);
         EXPECT_EQ(w->WordClass, row.wordClass) << row.sentence.toStdString();
     }
 }
@@ -206,11 +206,11 @@ TEST(GermanParticipleOrFinite, CoordinatedParticiplesJoinedAgainLater) {
         g, u"er:231 hat:111/haben+115 gelacht:170/lachen und:242 weinte:120/weinen"_s);
     // Up to the verb passes only: the clause boundary pass would put a clause start at "und" between
     // the two finite forms.
-    g.runSteps(s, StepPerfectParticiples, StepAlternativeReading);
+    g.runSteps(s, StepMarkPerfectParticiples, StepStoreAlternativeReading);
     EXPECT_FALSE(s.WordHasFeature(4, FeatPerfTense));
     // A later pass made the last form a participle: step 33 joins it to the first.
     s.GetWords()->GetWord(4)->SetWordClass(170);
-    g.runStep(s, StepJoinLateParticiples);
+    g.runStep(s, StepJoinCoordinatedParticiples2);
     EXPECT_EQ(verbFields(s, 4), u"weinte [170] pn:3 vt:0 va:0 Vox:0 vc:0 +127"_s);
     EXPECT_TRUE(s.WordHasFeature(3, FeatVerbConnector));
     EXPECT_TRUE(s.GetWords()->WordAt(4)->GetGroup()->HasFlag(14));

@@ -134,7 +134,7 @@ TEST(GermanCompounds, PassSplitsUnknownWords) {
             .word(u"Hausbahn"_s)
             .features({FeatProperName});
     });
-    g.runStep(s, 8);
+    g.runStep(s, testing::germanStep(u"SplitCompounds"));
     TExprWordsDe* words = s.GetWords();
     // The compound keeps its text and reads as its head; its modifiers are its parts, in order.
     EXPECT_EQ(described(s, 1), u"Haustür [Haus] (Haus)"_s);
@@ -166,7 +166,7 @@ TEST(GermanCompounds, NameLikeNounTokenStaysWhole) {
     GermanSentences g(pair.subset());
     TExpressionDe& s = g.build(
         [](SentenceBuilder& b) { b.word(u"Der"_s).word(u"Hauslax"_s).word(u"ist"_s).word(u"hier"_s); });
-    g.runStep(s, 8);
+    g.runStep(s, testing::germanStep(u"SplitCompounds"));
     TExprWordDe* w = s.GetWords()->GetWord(1);
     EXPECT_EQ(described(s, 1), u"Hauslax [] ()"_s);
     EXPECT_EQ(w->Meanings.GetCount(), 0);
@@ -192,7 +192,7 @@ TEST(GermanCompounds, Settings) {
         TExpressionDe& s = g.build([](SentenceBuilder& b) {
             b.word(u"Haustür"_s).word(u"Kinderzimmerfenster"_s).word(u"Xyzhaus"_s);
         });
-        g.runStep(s, 8);
+        g.runStep(s, testing::germanStep(u"SplitCompounds"));
         EXPECT_EQ(bool(s.GetWords()->GetWord(0)->Parts), c.two);
         EXPECT_EQ(bool(s.GetWords()->GetWord(1)->Parts), c.three);
         EXPECT_EQ(bool(s.GetWords()->GetWord(2)->Parts), c.permissive);
@@ -244,7 +244,7 @@ TEST(GermanCompounds, BuiltInRenderings) {
         fillDictionary(pair);
         GermanSentences g(pair.subset(), nullptr, c.target);
         TExpressionDe& s = g.build([&](SentenceBuilder& b) { b.word(c.text); });
-        g.runStep(s, 8);
+        g.runStep(s, testing::germanStep(u"SplitCompounds"));
         TExprWordDe* w = s.GetWords()->GetWord(0);
         ASSERT_TRUE(w->Parts);
         ASSERT_GT(w->Meanings.GetCount(), 0);
@@ -300,7 +300,7 @@ TEST(GermanCompounds, ModifiersRenderBeforeTheHead) {
     GermanSentences g(pair.subset());
     TExpressionDe& s =
         g.build([](SentenceBuilder& b) { b.word(u"das"_s).word(u"Kinderzimmerfenster"_s).after(u""_s); });
-    g.runStep(s, 8);
+    g.runStep(s, testing::germanStep(u"SplitCompounds"));
     TExprWordsDe* words = s.GetWords();
     EXPECT_EQ(RenderSubWords(*words, 1, 1, 1, 1), u"child room"_s);
     TExprWordDe* w = words->GetWord(1);

@@ -18,12 +18,11 @@ using testing::InMemoryPair;
 using testing::SentenceBuilder;
 using testing::wordTexts;
 
-constexpr int StepCapitalization = 1;
-constexpr int StepContractions = 2;
-constexpr int StepArticles = 3;
-constexpr int StepNounGroups = 16;
-constexpr int StepTargetArticles = 80;
-constexpr int StepArticlesAndNumerals = 3;
+const int StepResolveCapitalization = testing::germanStep(u"ResolveCapitalization");
+const int StepSplitContractedPrepositions = testing::germanStep(u"SplitContractedPrepositions");
+const int StepFormNounGroups = testing::germanStep(u"FormNounGroups");
+const int StepSetTargetArticles = testing::germanStep(u"SetTargetArticles");
+const int StepMarkArticlesAndNumerals = testing::germanStep(u"MarkArticlesAndNumerals");
 
 auto reading(int wordClass, int gender, int category = CatNoun) {
     return [=](TBaseExprWord& w) {
@@ -60,7 +59,7 @@ TEST(GermanCapitalization, IhrInMidSentence) {
             b.word(u"Ihr"_s, 231, CatPronoun);
             if (row.quote) b.before(u"\""_s);
         });
-        g.runStep(s, StepCapitalization);
+        g.runStep(s, StepResolveCapitalization);
         const int ihr = wordTexts(*s.GetWords()).indexOf(u"Ihr"_s);
         ASSERT_GE(ihr, 0);
         EXPECT_EQ(wordAt(s, ihr)->WordClass, row.expected) << row.before.toStdString();
@@ -80,7 +79,7 @@ TEST(GermanCapitalization, CapitalisedInfinitiveBecomesANoun) {
             .set(reading(100, -1, CatVerb))
             .set(reading(250, -1, CatAdverb));
     });
-    g.runStep(s, StepCapitalization);
+    g.runStep(s, StepResolveCapitalization);
     EXPECT_EQ(wordAt(s, 0)->WordClass, 100);
     TExprWordDe* noun = wordAt(s, 2);
     EXPECT_EQ(noun->WordClass, 15);
@@ -98,7 +97,7 @@ TEST(GermanCapitalization, SentenceStartFunctionWordIsLowerCased) {
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"Ich"_s, 12, CatNoun).word(u"trinke"_s, 102, CatVerb).word(u"Kaffee"_s, 11, CatNoun);
     });
-    g.runStep(s, StepCapitalization);
+    g.runStep(s, StepResolveCapitalization);
     EXPECT_EQ(wordAt(s, 0)->Text, u"ich"_s);
     EXPECT_EQ(wordAt(s, 0)->CapitalizedMark, 0);
     EXPECT_EQ(wordAt(s, 2)->Text, u"Kaffee"_s);
@@ -116,7 +115,7 @@ TEST(GermanCapitalization, LowerCasedWordTakesItsNewReading) {
             .set([](TBaseExprWord& w) { w.ReadingChosen = 1; })
             .word(u"komme"_s, 102, CatVerb);
     });
-    g.runStep(s, StepCapitalization);
+    g.runStep(s, StepResolveCapitalization);
     EXPECT_EQ(wordAt(s, 0)->Text, u"ich"_s);
     EXPECT_EQ(wordAt(s, 0)->Category, CatPronoun);
     EXPECT_NE(wordAt(s, 0)->WordClass, 13);
@@ -142,7 +141,7 @@ TEST(GermanCapitalization, OpenCapitalLowerCasedOnlyWhenKnown) {
             .before(u"\""_s)
             .set(reading(11, 1));
     });
-    g.runStep(s, StepCapitalization);
+    g.runStep(s, StepResolveCapitalization);
     EXPECT_EQ(wordAt(s, 0)->Text, u"blorf"_s);
     EXPECT_EQ(wordAt(s, 0)->CapitalizedMark, 0);
     EXPECT_EQ(wordAt(s, 2)->Text, u"blorf"_s);
@@ -170,7 +169,7 @@ TEST(GermanContractions, SplitIntoPrepositionAndArticle) {
                 .word(row.token, 241, CatPreposition)
                 .word(u"Arzt"_s, 11, CatNoun);
         });
-        g.runStep(s, StepContractions);
+        g.runStep(s, StepSplitContractedPrepositions);
         EXPECT_EQ(wordTexts(*s.GetWords()).join(u'|'), row.words) << row.token.toStdString();
         if (s.GetWords()->GetCount() == 5) {
             EXPECT_TRUE(wordAt(s, 3)->HasFeature(FeatGermanArticleSplitOff));
@@ -182,7 +181,7 @@ TEST(GermanContractions, SplitIntoPrepositionAndArticle) {
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"vom"_s, 241, CatPreposition).word(u"zum"_s, 241, CatPreposition);
     });
-    g.runStep(s, StepContractions);
+    g.runStep(s, StepSplitContractedPrepositions);
     EXPECT_EQ(wordTexts(*s.GetWords()).join(u'|'), u"von|dem|zu|dem"_s);
 }
 
@@ -206,7 +205,7 @@ TEST(GermanArticles, ArticlesPossessivesAndNumerals) {
             .word(u"es"_s, 231, CatPronoun)
             .word(u"1"_s, 201, CatNumeral);
     });
-    g.runStep(s, StepArticles);
+    g.runStep(s, StepMarkArticlesAndNumerals);
     EXPECT_EQ(wordAt(s, 0)->Text, u"der"_s);
     EXPECT_EQ(wordAt(s, 0)->WordClass, 247);
     EXPECT_EQ(wordAt(s, 0)->ProducesOutput, 0);
@@ -240,7 +239,7 @@ TEST(GermanArticles, SeinBeforeANoun) {
                 if (row.gender > 0) IncludeInSet(static_cast<TExprWordDe&>(w).Genders, row.gender);
             });
         });
-        g.runStep(s, StepArticles);
+        g.runStep(s, StepMarkArticlesAndNumerals);
         EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << row.nextClass;
     }
 }
@@ -304,7 +303,7 @@ TEST(GermanNounGroups, FormedGroups) {
                 if (w.gender > 0) b.set(reading(w.wordClass, w.gender));
             }
         });
-        g.runStep(s, StepNounGroups);
+        g.runStep(s, StepFormNounGroups);
         EXPECT_EQ(nounGroups(s), row.groups) << row.name;
     }
 }
@@ -318,7 +317,7 @@ TEST(GermanNounGroups, HeadGenderAndPreferredReading) {
             .set(reading(11, 2))
             .set(reading(13, 1));
     });
-    g.runStep(s, StepNounGroups);
+    g.runStep(s, StepFormNounGroups);
     EXPECT_EQ(nounGroups(s), u"0-2:1"_s);
     EXPECT_TRUE(wordAt(s, 2)->HasFeature(FeatGroupHead));
     EXPECT_EQ(wordAt(s, 2)->Meanings.GetItem(0).Gender, 1);
@@ -342,12 +341,12 @@ TEST(GermanNounGroups, ComparativeOrErForm) {
             b.word(u"schöner"_s, 57, CatAdjective).word(u"x"_s, row.nextClass, row.nextCategory);
             if (row.gender > 0) b.set(reading(row.nextClass, row.gender));
         });
-        g.runStep(s, StepNounGroups);
+        g.runStep(s, StepFormNounGroups);
         EXPECT_EQ(wordAt(s, 0)->WordClass, row.expected) << row.nextClass;
     }
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"leise"_s, 58, CatAdjective); });
-    g.runStep(s, StepNounGroups);
+    g.runStep(s, StepFormNounGroups);
     EXPECT_EQ(wordAt(s, 0)->WordClass, 51);
     EXPECT_EQ(wordAt(s, 0)->AltWordClass, 58);
 }
@@ -385,7 +384,7 @@ TEST(GermanTargetArticles, ArticleKindPerTarget) {
                 .group(0, 1, GroupTypeNoun);
         });
         s.SetGroupHead(1);
-        g.runStep(s, StepTargetArticles);
+        g.runStep(s, StepSetTargetArticles);
         EXPECT_EQ(s.GetWords()->GetGroup(0)->ArticleKind, row.expected)
             << row.head.toStdString() << " " << row.target;
     }
@@ -410,7 +409,7 @@ TEST(GermanContractions, JoinedPrepositionAndArticleSplitBeforeANoun) {
         const QString text = QString::fromUtf16(r.text);
         GermanSentences g(pair.subset());
         TExpressionDe& s = g.split(text);
-        g.runSteps(s, 1, StepArticlesAndNumerals);
+        g.runSteps(s, 1, StepMarkArticlesAndNumerals);
         EXPECT_EQ(wordTexts(*s.GetWords()).join(u' '), QString::fromUtf16(r.expected)) << text.toStdString();
         const int article = wordTexts(*s.GetWords()).indexOf(u"dem"_s);
         EXPECT_EQ(article >= 0, r.split) << text.toStdString();

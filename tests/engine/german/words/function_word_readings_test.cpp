@@ -21,7 +21,7 @@ using testing::GermanSentences;
 using testing::InMemoryPair;
 using testing::SentenceBuilder;
 
-constexpr int StepArticlesAndNumerals = 3;
+const int StepMarkArticlesAndNumerals = testing::germanStep(u"MarkArticlesAndNumerals");
 
 // Declined possessives and demonstratives before their noun take the determiner class of their ending
 // and the entry of their base form; object pronouns take the class of their case.
@@ -59,7 +59,7 @@ TEST(GermanFunctionWordReadings, DeclinedDeterminersAndObjectPronouns) {
         GermanSentences g(pair.subset());
         TExpressionDe& s = g.split(text);
         const int before = s.GetWords()->GetWord(r.word)->WordClass;
-        g.runSteps(s, 1, StepArticlesAndNumerals);
+        g.runSteps(s, 1, StepMarkArticlesAndNumerals);
         TExprWordDe* w = s.GetWords()->GetWord(r.word);
         if (r.wordClass < 0) {
             EXPECT_EQ(w->WordClass, before) << text.toStdString();
@@ -111,7 +111,7 @@ TEST(GermanFunctionWordReadings, FunctionWordRatherThanImperative) {
             });
             b.sentenceTexts(QString(), QString::fromUtf16(r.end));
         });
-        g.runStep(s, StepArticlesAndNumerals);
+        g.runStep(s, StepMarkArticlesAndNumerals);
         TExprWordDe* w = s.GetWords()->GetWord(2);
         EXPECT_EQ(w->WordClass, r.expectedClass)
             << text.toStdString() << QString::fromUtf16(r.end).toStdString();

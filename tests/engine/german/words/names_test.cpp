@@ -16,9 +16,9 @@ using testing::GermanSentences;
 using testing::InMemoryPair;
 using testing::SentenceBuilder;
 
-constexpr int StepNameCategories = 4;
-constexpr int StepPersonNames = 5;
-constexpr int StepUnmarkNames = 21;
+const int StepMarkNameCategories = testing::germanStep(u"MarkNameCategories");
+const int StepMarkPersonNames = testing::germanStep(u"MarkPersonNames");
+const int StepUnmarkNamesAfterArticle = testing::germanStep(u"UnmarkNamesAfterArticle");
 
 TExprWordDe* wordAt(TExpressionDe& s, int i) { return s.GetWords()->GetWord(i); }
 
@@ -38,7 +38,7 @@ TEST(GermanNames, CategoryFeatures) {
             .word(u"ihm"_s, 233, CatPronoun)
             .word(u"Hoffnung"_s, 11, CatNoun);
     });
-    g.runStep(s, StepNameCategories);
+    g.runStep(s, StepMarkNameCategories);
     EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatFirstName));
     EXPECT_TRUE(wordAt(s, 1)->HasFeature(FeatTitle));
     // A capitalised word after a title is a surname kept as written.
@@ -63,7 +63,7 @@ TEST(GermanNames, FirstNameAndSurnameRecordedForLaterSentences) {
             .set([](TBaseExprWord& w) { w.SourceToken = u"Beethoven"_s; })
             .word(u"komponiert"_s, 112, CatVerb);
     });
-    g.runStep(s, StepPersonNames);
+    g.runStep(s, StepMarkPersonNames);
     TExprWordDe* surname = wordAt(s, 2);
     EXPECT_TRUE(surname->HasFeature(FeatLastName));
     EXPECT_EQ(surname->Translate, 0);
@@ -83,7 +83,7 @@ TEST(GermanNames, FirstNameAndSurnameRecordedForLaterSentences) {
             })
             .word(u"lebte"_s, 120, CatVerb);
     });
-    g.runStep(next, StepPersonNames);
+    g.runStep(next, StepMarkPersonNames);
     EXPECT_TRUE(wordAt(next, 0)->HasFeature(FeatLastName));
 }
 
@@ -92,7 +92,7 @@ TEST(GermanNames, LowerCaseWordAfterAFirstNameIsNoSurname) {
     TExpressionDe& s = g.build([](SentenceBuilder& b) {
         b.word(u"Anna"_s, 12, CatNoun).features({FeatFirstName}).word(u"kommt"_s, 112, CatVerb);
     });
-    g.runStep(s, StepPersonNames);
+    g.runStep(s, StepMarkPersonNames);
     EXPECT_FALSE(wordAt(s, 1)->HasFeature(FeatLastName));
     EXPECT_FALSE(wordAt(s, 0)->HasFeature(FeatSplitPart));
 }
@@ -109,7 +109,7 @@ TEST(GermanNames, NameAfterAnArticleLosesItsFeatures) {
             .group(0, 1)
             .group(2, 2);
     });
-    g.runStep(s, StepUnmarkNames);
+    g.runStep(s, StepUnmarkNamesAfterArticle);
     EXPECT_FALSE(wordAt(s, 1)->HasFeature(FeatLastName));
     EXPECT_FALSE(wordAt(s, 1)->HasFeature(FeatPerson));
     EXPECT_TRUE(wordAt(s, 2)->HasFeature(FeatFirstName));
@@ -148,7 +148,7 @@ TEST(GermanNames, NameReadingDroppedAfterDeterminer) {
             b.group(0, article ? 1 : 0);
             b.word(u"ist"_s, 111, CatVerb).word(u"kalt"_s, 50, CatAdjective);
         });
-        g.runStep(s, StepUnmarkNames);
+        g.runStep(s, StepUnmarkNamesAfterArticle);
         TExprWordDe* noun = s.GetWords()->GetWord(article ? 1 : 0);
         ASSERT_EQ(noun->Meanings.GetCount(), r.expected) << r.firstClass;
         if (r.expected == 1 && r.common) {

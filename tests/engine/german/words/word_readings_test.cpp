@@ -17,11 +17,11 @@ using testing::InMemoryPair;
 using testing::SentenceBuilder;
 using testing::wordTexts;
 
-constexpr int StepImmerUmSo = 6;
-constexpr int StepShortFormE = 7;
-constexpr int StepSuspendedCompounds = 9;
-constexpr int StepWordReadings = 11;
-constexpr int StepAdjectiveClasses = 15;
+const int StepMarkImmerUmSo = testing::germanStep(u"MarkImmerUmSo");
+const int StepTryShortFormE = testing::germanStep(u"TryShortFormE");
+const int StepMarkSuspendedCompounds = testing::germanStep(u"MarkSuspendedCompounds");
+const int StepMarkWordReadings = testing::germanStep(u"MarkWordReadings");
+const int StepPreferAdjectiveClasses = testing::germanStep(u"PreferAdjectiveClasses");
 
 auto reading(int wordClass, int priority = PriorityNormal, int category = CatAdjective) {
     return [=](TBaseExprWord& w) {
@@ -46,7 +46,7 @@ TEST(GermanWordReadings, UmSoBeforeAComparative) {
             .word(u"gut"_s, 50, CatAdjective)
             .set([](TBaseExprWord& w) { w.DerivedValue = 0; });
     });
-    g.runStep(s, StepImmerUmSo);
+    g.runStep(s, StepMarkImmerUmSo);
     EXPECT_EQ(wordTexts(*s.GetWords()).join(u'|'), u"um so|besser|immer|gut"_s);
     // "immer" before a positive form is left alone.
     EXPECT_EQ(wordAt(s, 2)->Text, u"immer"_s);
@@ -55,7 +55,7 @@ TEST(GermanWordReadings, UmSoBeforeAComparative) {
 TEST(GermanWordReadings, ShortFormEOnlyWithTheSetting) {
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"ich"_s, 231, CatPronoun).word(u"hab"_s); });
-    g.runStep(s, StepShortFormE);
+    g.runStep(s, StepTryShortFormE);
     EXPECT_EQ(wordAt(s, 1)->Meanings.GetCount(), 0);
     EXPECT_EQ(wordAt(s, 1)->Text, u"hab"_s);
 }
@@ -67,7 +67,7 @@ TEST(GermanWordReadings, SuspendedCompounds) {
         TExpressionDe& s = g.build([](SentenceBuilder& b) {
             b.word(u"Ein-"_s, 12, CatNoun).word(u"und"_s, 242, CatConjunction).word(u"Ausgang"_s, 11, CatNoun);
         });
-        g.runStep(s, StepSuspendedCompounds);
+        g.runStep(s, StepMarkSuspendedCompounds);
         EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatSplitFirstPart));
         for (int i = 0; i < 3; ++i)
             EXPECT_TRUE(wordAt(s, i)->HasFeature(FeatSplitPart)) << i;
@@ -82,7 +82,7 @@ TEST(GermanWordReadings, SuspendedCompounds) {
                 .word(u"und"_s, 242, CatConjunction)
                 .word(u"Nebeneingang"_s, 11, CatNoun);
         });
-        g.runStep(s, StepSuspendedCompounds);
+        g.runStep(s, StepMarkSuspendedCompounds);
         EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatSplitFirstPart));
         EXPECT_EQ(wordAt(s, 1)->FixedRendering, u" "_s);
         EXPECT_TRUE(wordAt(s, 3)->HasFeature(FeatSplitLastPart));
@@ -113,13 +113,13 @@ TEST(GermanWordReadings, IhrAfterPrepositionsAndNach) {
                 .word(u"Haus"_s, row.nextClass, CatNoun)
                 .set([&](TBaseExprWord& w) { IncludeInSet(static_cast<TExprWordDe&>(w).Genders, row.nextGender); });
         });
-        g.runStep(s, StepWordReadings);
+        g.runStep(s, StepMarkWordReadings);
         EXPECT_EQ(wordAt(s, 3)->Text, row.ihr) << row.preposition.toStdString();
         EXPECT_EQ(wordAt(s, 3)->WordClass, 210);
     }
     GermanSentences g;
     TExpressionDe& s = g.build([](SentenceBuilder& b) { b.word(u"nach"_s, 241, CatPreposition); });
-    g.runStep(s, StepWordReadings);
+    g.runStep(s, StepMarkWordReadings);
     EXPECT_EQ(wordAt(s, 0)->BaseForm, u"nach5"_s);
 }
 
@@ -136,7 +136,7 @@ TEST(GermanWordReadings, VerbFeatures) {
             .set([](TBaseExprWord& w) { w.BaseForm = u"werden"_s; })
             .word(u"laufende"_s, 121, CatVerb);
     });
-    g.runStep(s, StepWordReadings);
+    g.runStep(s, StepMarkWordReadings);
     EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatBzuLabel));
     EXPECT_TRUE(wordAt(s, 0)->HasFeature(FeatGermanModal));
     EXPECT_TRUE(wordAt(s, 1)->HasFeature(FeatHabLabel));
@@ -160,7 +160,7 @@ TEST(GermanWordReadings, AdjectiveReadingsOfParticipleForms) {
             .word(u"gehend"_s, 160, CatVerb)
             .set(reading(160, PriorityNormal, CatVerb));
     });
-    g.runStep(s, StepAdjectiveClasses);
+    g.runStep(s, StepPreferAdjectiveClasses);
     // 57 is tried before 53.
     EXPECT_EQ(wordAt(s, 0)->WordClass, 57);
     // A reading below the best tier does not count.
@@ -193,7 +193,7 @@ TEST(GermanWordReadings, AdjectiveNounEntryBecomesOneWord) {
                 m.BaseForm = u"Krieg"_s;
             });
     });
-    g.runStep(s, 65);
+    g.runStep(s, testing::germanStep(u"JoinAdjectiveNounEntries"));
     EXPECT_EQ(wordTexts(*s.GetWords()).join(u'|'), u"der|kalte Krieg|warme|Krieg"_s);
     EXPECT_EQ(wordAt(s, 1)->WordClass, 13);
 }

@@ -1,0 +1,618 @@
+// English renderings of German predicates for an English target: verbs whose experiencer is a dative (the
+// one who likes or misses something is the English subject, what is liked or missed the object: "Das Buch
+// gefällt mir" I like the book, "Die Suppe schmeckt mir nicht" I do not like the soup, "Du fehlst mir" I miss
+// you), and a bare noun of a person after "sein", "werden" or "bleiben", which takes "a" ("Er ist Lehrer"
+// he is a teacher, "Sie will Ärztin werden" she wants to become a doctor); and the end of something
+// ("keine Zeit mehr" no more time, "raucht nicht mehr" no longer smokes); the present of what is going on
+// now or arranged for a coming time is the English present progressive ("Wir gehen heute Abend ins Kino"
+// we are going to the cinema tonight).
+
+#include "engine/german/expression.h"
+
+#include "engine/german/common/clause_walk.h"
+#include "engine/german/common/english_target.h"
+#include "engine/german/common/verb_sets.h"
+#include "engine/words/base_expr_group.h"
+#include "engine/words/base_expr_words.h"
+#include "foundation/language/language_table.h"
+#include "foundation/text/letter_classes.h"
+#include "foundation/text/text_lists.h"
+#include "morphology/english_verb_forms.h"
+
+namespace wf {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A dative pronoun with the English subject pronoun and its person-number (1 I ... 6 they).
+struct ExperiencerPronoun {
+    QStringView Dative;
+    QStringView Subject;
+    int Person;
+};
+
+constexpr ExperiencerPronoun ExperiencerPronouns[] = {
+    {u"mir", u"I", 1},  {u"dir", u"you", 2},  {u"ihm", u"he", 3},     {u"ihr", u"she", 3},
+    {u"uns", u"we", 4}, {u"euch", u"you", 5}, {u"ihnen", u"they", 6}, {u"Ihnen", u"you", 5},
+};
+
+// Determiners that mark a noun group as a dative ("meinem Vater", "dem Kind").
+const QString ExperiencerDeterminers =
+    u"<dem><einem><meinem><deinem><seinem><ihrem><unserem><eurem><Ihrem><diesem><jedem><keinem>"_s;
+
+// German subject pronouns with their English object form.
+struct ExperiencedObject {
+    QStringView Subject;
+    QStringView Object;
+};
+
+constexpr ExperiencedObject ExperiencedObjects[] = {
+    {u"ich", u"me"}, {u"du", u"you"}, {u"er", u"him"}, {u"es", u"it"},   {u"wir", u"us"},
+    {u"ihr", u"you"}, {u"Sie", u"you"}, {u"das", u"that"}, {u"dies", u"this"},
+};
+
+// The verbs and their English verb: "gefallen" and "schmecken" like, "fehlen" miss (only a person is
+// missed; "Mir fehlt das Geld" is no missing of someone).
+struct ExperiencerVerb {
+    QStringView Base;
+    QStringView English;
+    bool PersonOnly;
+};
+
+constexpr ExperiencerVerb ExperiencerVerbs[] = {
+    {u"gefallen", u"like", false},
+    {u"schmecken", u"like", false},
+    {u"fehlen", u"miss", true},
+};
+
+// A group's words take the case and kind of its new function.
+void setExperiencerFunction(TExpressionDe& s, int first, int last, int targetCase, int kind) {
+    TExprWordsDe* words = s.GetWords();
+    for (int k = first; k <= last; ++k) {
+        TExprWordDe* w = words->GetWord(k);
+        for (int m = 0; m < w->Meanings.GetCount(); ++m)
+            w->Meanings.GetItem(m).TargetCaseCode = targetCase;
+    }
+    if (s.IsWordInGroup(first)) {
+        TBaseExprGroup* group = words->GetWord(first)->GetGroup();
+        group->CaseText = QString::number(targetCase);
+        group->TargetCase = targetCase;
+        group->SetKind(kind);
+    }
+}
+
+int indexOfWord(TExpressionDe& s, const TExprWordDe* word) {
+    for (int k = 0; k < s.GetWords()->GetCount(); ++k)
+        if (s.GetWords()->GetWord(k) == word) return k;
+    return -1;
+}
+
+} // namespace
+
+void TExpressionDe::RenderDativeExperiencers() {
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        const int first = clause.First, last = clause.Last;
+        // The clause's verb of the list (finite, or the participle of its perfect) and its finite verb.
+        int verb = -1, finite = -1;
+        const ExperiencerVerb* kind = nullptr;
+        for (int k = first; k <= last; ++k) {
+            if (WordClassInSet(k, german::FiniteVerbClasses()) && finite < 0) finite = k;
+            for (const ExperiencerVerb& v : ExperiencerVerbs)
+                if (BaseFormIs(k, v.Base.toString()) &&
+                    (WordClassInSet(k, german::FiniteVerbClasses()) || WordClassIs(k, german::ClassPastParticiple))) {
+                    verb = k;
+                    kind = &v;
+                }
+        }
+        if (verb < 0 || finite < 0) continue;
+        // Only the verb itself, or its perfect with "haben": no modal, no passive, no second verb.
+        if (finite != verb && !BaseFormIs(finite, u"haben"_s)) continue;
+        // The dative and the subject.
+        int dative = -1, dativeLast = -1, subject = -1, subjectLast = -1;
+        const ExperiencerPronoun* pronoun = nullptr;
+        for (int k = first; k <= last; ++k) {
+            if (IsInPrepositionalGroup(k) || WordCategoryIs(k - 1, CatPreposition)) continue;
+            if (dative < 0)
+                for (const ExperiencerPronoun& p : ExperiencerPronouns)
+                    if (WordIs(k, p.Dative, p.Person != 6 && p.Person != 5 && p.Dative != u"ihr"_s) &&
+                        !WordIs(k + 1, u"selbst"_s) &&
+                        !(IsWordInGroup(k) && GetGroupLast(k) > k)) {
+                        dative = dativeLast = k;
+                        pronoun = &p;
+                    }
+            // "gefallen" and "schmecken" take no accusative: a noun group beside the subject is the dative.
+            const bool plainGroup = IsInNounGroup(k) && GetGroupFirst(k) == k &&
+                                    words->GetWord(k)->GetGroup()->Kind != KindSubject &&
+                                    german::AccusativeOfTimeLast(*this, k) < 0 && !kind->PersonOnly;
+            if (dative < 0 && IsInNounGroup(k) && GetGroupFirst(k) == k &&
+                (WordInList(k, ExperiencerDeterminers) || plainGroup)) {
+                dative = k;
+                dativeLast = GetGroupLast(k);
+            }
+            if (subject < 0 && IsWordInGroup(k) && words->GetWord(k)->GetGroup()->Kind == KindSubject &&
+                k != dative) {
+                subject = GetGroupFirst(k);
+                subjectLast = GetGroupLast(k);
+            }
+        }
+        if (dative < 0 || subject < 0 || (dative <= subjectLast && dativeLast >= subject)) continue;
+        // A question word as the subject ("Was gefällt dir?") keeps its place: left as it is.
+        if (WordInList(subject, u"<was><wer><welche><welcher><welches>"_s, true)) continue;
+        // The thing missed must be a person: a personal pronoun or a name or noun of a person.
+        QString object;
+        if (subject == subjectLast)
+            for (const ExperiencedObject& p : ExperiencedObjects)
+                if (WordIs(subject, p.Subject, p.Subject != u"Sie"_s && p.Subject != u"ihr"_s)) object = p.Object.toString();
+        if (WordInList(subject, u"<sie><Sie><ihr><Ihr>"_s) && subject == subjectLast) {
+            // The reading the analysis chose: she, they or you.
+            QString main;
+            words->GetWord(subject)->GetMainTranslation(true, main);
+            main = main.section(u'*', 0, 0).replace(u'|', u' ').trimmed().toLower();
+            object = main == u"she"_s ? u"her"_s : main == u"they"_s ? u"them"_s : u"you"_s;
+        }
+        if (kind->PersonOnly && (object.isEmpty() || object == u"it"_s || object == u"that"_s ||
+                                 object == u"this"_s))
+            continue;
+        // The perfect asked ("Hat dir das Konzert gefallen?") is the simple past asked: did you like.
+        const bool question = SentenceEndContains(u"?"_s);
+        if (finite != verb && question && !pronoun) continue;
+        // The English verb: the German verb's own tense, the dative's person.
+        TExprWordDe* v = words->GetWord(verb);
+        v->ReplaceTranslations(kind->English.toString(), true);
+        const int person = pronoun ? pronoun->Person : 3;
+        v->TargetPersonNumber = person;
+        words->GetWord(finite)->TargetPersonNumber = person;
+        // "gut" with "gefallen" says no more than the liking ("hat mir gut gefallen" I liked it); "sehr gut"
+        // is very much.
+        // A lone "sehr" is very much ("fehlt mir sehr" I miss ... very much).
+        for (int k = first; k <= last; ++k) {
+            TExprWordDe* w = words->GetWord(k);
+            if (WordIs(k, u"sehr gut"_s, true) && !IsWordInGroup(k)) {
+                w->ReplaceTranslations(u"very much"_s, true);
+                w->FixedRendering = u"very much"_s;
+            } else if (WordIs(k, u"gut"_s, true) && !IsWordInGroup(k) && kind->Base != u"fehlen"_s) {
+                if (WordIs(k - 1, u"sehr"_s, true)) {
+                    words->GetWord(k - 1)->ProducesOutput = 0;
+                    w->ReplaceTranslations(u"very much"_s, true);
+                    w->FixedRendering = u"very much"_s;
+                } else {
+                    w->ProducesOutput = 0;
+                }
+            } else if (WordIs(k, u"sehr"_s, true) && !IsWordInGroup(k) && !IsWordInGroup(k + 1) &&
+                       !WordIs(k + 1, u"gut"_s, true) && !WordCategoryIs(k + 1, CatAdjective) &&
+                       !WordCategoryIs(k + 1, CatAdverb)) {
+                w->ReplaceTranslations(u"very much"_s, true);
+                w->FixedRendering = u"very much"_s;
+            }
+        }
+
+        // The dative is the subject, the old subject the object.
+        // A question word before the verb ("Wie gefällt Ihnen Berlin?"): do and the verb after the
+        // subject (how do you like Berlin).
+        const bool whQuestion = question && verb == finite && verb > first && pronoun &&
+                                IsWordInTagList(WithoutSenseNumber(LowerText(words->GetWord(first)->Text,
+                                                                             LanguageGerman)),
+                                                u"<wie><was><warum><wieso><weshalb><wo><wann>"_s, false, false) &&
+                                dative > verb;
+        if (whQuestion) {
+            const bool past = words->GetWord(verb)->WordClass > 119;
+            v->FixedRendering = past ? u"did"_s : person == 3 ? u"does"_s : u"do"_s;
+            bool negated = v->Negation1 == 1;
+            for (int k = first; k <= last; ++k)
+                if (WordIs(k, u"nicht"_s, true) && !IsWordInGroup(k) && words->GetWord(k)->ProducesOutput) {
+                    words->GetWord(k)->ProducesOutput = 0;
+                    negated = true;
+                }
+            v->Negation1 = 0;
+            // "Why do you not like that?": the "not" behind the subject.
+            words->GetWord(dative)->ReplaceTranslations(
+                pronoun->Subject.toString() + (negated ? u" not "_s : u" "_s) + kind->English.toString(), true);
+            words->GetWord(dative)->SecondCategory = CatLocution;
+        } else if (pronoun && finite != verb && question) {
+            // The participle asks with "did", the full verb follows the subject.
+            v->FixedRendering = u"did"_s;
+            words->GetWord(dative)->ReplaceTranslations(pronoun->Subject.toString() + u" "_s + kind->English.toString(), true);
+            words->GetWord(dative)->SecondCategory = CatLocution;
+        } else if (pronoun) {
+            words->GetWord(dative)->ReplaceTranslations(pronoun->Subject.toString(), true);
+            words->GetWord(dative)->SecondCategory = CatLocution;
+        }
+        setExperiencerFunction(*this, dative, dativeLast, 1, KindSubject);
+        if (!object.isEmpty()) {
+            words->GetWord(subject)->ReplaceTranslations(object, true);
+            words->GetWord(subject)->SecondCategory = CatLocution;
+        }
+        setExperiencerFunction(*this, subject, subjectLast, 4, KindObject);
+        // The order: the experiencer where the subject stood, the thing liked right behind the verb ("Das
+        // Buch gefällt mir", "dass dir das Buch gefällt" I like the book); a question keeps its verb first.
+        TExprWordDe* subjectWord = words->GetWord(subject);
+        TExprWordDe* lastVerb = words->GetWord(std::max(verb, finite));
+        const int subjectSize = subjectLast - subject + 1;
+        if (dative > subject) words->MoveWordRange(dative, dativeLast, subject);
+        const int s0 = indexOfWord(*this, subjectWord), end = indexOfWord(*this, lastVerb);
+        if (s0 >= 0 && end > s0) words->MoveWordRange(s0, s0 + subjectSize - 1, end + 1);
+    }
+}
+
+void TExpressionDe::RenderRoleArticle() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!IsOneWordNounGroup(i) || !WordCategoryIs(i, CatNoun) || IsInPrepositionalGroup(i)) continue;
+        if (WordHasFeature(i, FeatFirstName) || WordHasFeature(i, FeatLastName) ||
+            WordHasFeature(i, FeatProperName))
+            continue;
+        TExprWordDe* w = words->GetWord(i);
+        if (w->GetGroup()->Number == 2 || w->GetGroup()->Kind == KindSubject) continue;
+        if (!BaseFormInCategory(i, u"human$"_s)) continue;
+        // The copula right before it, past adverbs ("ist jetzt Lehrer", "will Ärztin werden" written
+        // "wants to become doctor").
+        int k = i - 1;
+        while (k > 0 && (WordCategoryIs(k, CatAdverb) || WordCategoryIs(k, CatAdjective)) && !IsWordInGroup(k))
+            --k;
+        // A question asks "Ist er Arzt?": the subject pronoun between.
+        if (k > 0 && WordCategoryIs(k, CatPronoun) && IsOneWordNounGroup(k) &&
+            words->GetWord(k)->GetGroup()->Kind == KindSubject)
+            --k;
+        // A genitive after it makes it the one of something: "Chef der Firma" the head of the company.
+        if (IsInNounGroup(i + 1) && !IsInPrepositionalGroup(i + 1)) continue;
+        // A plural subject ("Wir sind Freunde") takes no article.
+        int c0 = -1, c1 = -1;
+        GetClauseBounds(i, c0, c1);
+        bool plural = false;
+        for (int f = c0; f <= c1; ++f)
+            if (WordClassInSet(f, german::FiniteVerbClasses()) && words->GetWord(f)->PersonNumber >= 4)
+                plural = true;
+        if (plural) continue;
+        if (!BaseFormInList(k, u"<sein><sein1><werden><werden1><werden2><bleiben>"_s) ||
+            !(WordClassInSet(k, german::VerbFormClasses()) || WordClassInSet(k, german::InfinitiveClasses()) ||
+              WordClassIs(k, german::ClassPastParticiple)))
+            continue;
+        // The German verb form after the noun in a clause whose verb went last: not the predicate's copula.
+        const QString english = MainTranslationOf(i).replace(u'|', u' ').section(u'*', 0, 0).trimmed();
+        if (english.isEmpty() || english.startsWith(u"a "_s) || english.startsWith(u"an "_s)) continue;
+        const bool vowel = QStringView(u"aeio").contains(english.front().toLower());
+        w->Prefix = vowel ? u"an"_s : u"a"_s;
+        w->GetGroup()->ArticleKind = 0;
+    }
+}
+
+// "kein ... mehr" is no more before the noun ("Es gibt keine Karten mehr" there are no more tickets);
+// "nicht mehr" is no longer, written where "nie" would stand: before the verb, behind "be" and a modal ("Er
+// raucht nicht mehr" he no longer smokes, "Das ist nicht mehr nötig" that is no longer necessary).
+void TExpressionDe::RenderNoMore() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 2; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u"mehr"_s, true) || IsWordInGroup(i) || !WordCategoryIs(i, CatAdverb)) continue;
+        if (!IsInNounGroup(i - 1) || IsInPrepositionalGroup(i - 1) || GetGroupLast(i - 1) != i - 1) continue;
+        const int determiner = GetGroupFirst(i - 1);
+        if (determiner == i - 1 || !BaseFormIs(determiner, u"kein"_s)) continue;
+        words->GetWord(determiner)->ReplaceTranslations(u"no more"_s, true);
+        words->GetWord(determiner)->FixedRendering = u"no more"_s;
+        words->GetWord(i)->ProducesOutput = 0;
+    }
+    const TWordClassSet& verbs = german::VerbFormClasses();
+    static const TWordClassSet nonFinite = WordClassSetOf({98, 99, 100, 115, 170, 176, 177, 178, 179, 197, 198});
+    for (int i = 2; i < words->GetCount(); ++i) {
+        if (!WordIs(i, u"nicht mehr"_s, true) || IsWordInGroup(i)) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(i, first, last);
+        int verb = -1;
+        for (int k = first; k < i && verb < 0; ++k)
+            if (WordClassInSet(k, verbs) || WordClassInSet(k, nonFinite)) verb = k;
+        if (verb <= first || WordHasFeature(verb, FeatNeedsInversion)) continue;
+        // A modal without its infinitive ("Ich kann nicht mehr") is left as it is.
+        if (WordHasFeature(verb, FeatGermanModal)) {
+            bool infinitive = false;
+            for (int k = first; k <= last && !infinitive; ++k)
+                infinitive = k != verb && (WordClassInSet(k, nonFinite) || WordClassInSet(k, verbs));
+            if (!infinitive) continue;
+        }
+        TExprWordDe* w = words->GetWord(i);
+        w->ReplaceTranslations(u"no longer"_s, true);
+        w->FixedRendering = u"no longer"_s;
+        // An adverb like "nie" from here on: a full verb after it takes no "to" ("can no longer wait").
+        w->Category = CatAdverb;
+        // Behind "be" and a modal other than "wollen" and "mögen" (want, like: "no longer wants").
+        const bool behind = BaseFormInList(verb, u"<sein><sein1>"_s) ||
+                            (WordHasFeature(verb, FeatGermanModal) && !BaseFormInList(verb, u"<wollen><mögen>"_s));
+        const int to = behind ? verb + 1 : verb;
+        if (to < i) words->MoveWord(i, to, true, false);
+    }
+}
+
+// The present progressive of the present: a full verb in the present with a word of now ("gerade",
+// "jetzt", "zurzeit") unless it names a state ("weiß", "gehört"), or a verb of going, meeting or working
+// with a coming time ("heute Abend", "morgen", "am Wochenende", "nächsten Monat"). Not in a clause of
+// condition or time ("wenn du jetzt gehst" if you go now).
+void TExpressionDe::RenderPresentProgressive() {
+    static const QString nowWords =
+        u"<gerade><jetzt><zurzeit><momentan><derzeit><im Moment><gerade eben><soeben><grade>"_s;
+    static const QString comingWords = u"<heute Abend><heute Nachmittag><heute Nacht><morgen><morgen früh>"
+                                       u"<morgen Abend><übermorgen><bald><gleich><nachher>"_s;
+    static const QString comingDeterminers =
+        u"<nächsten><nächste><nächstes><kommenden><kommende><kommendes><diese><diesen><dieses>"_s;
+    static const QString states =
+        u"<wissen><kennen><glauben><meinen><denken><lieben><mögen><hassen><gehören><brauchen><verstehen>"
+        u"<sehen><hören><heißen><kosten><bedeuten><gefallen><schmecken><riechen><fehlen><bestehen>"
+        u"<enthalten><gelten><scheinen><aussehen><wiegen><passen><stimmen><besitzen><hoffen><wünschen>"
+        u"<finden><sein><sein1><haben><werden><werden1><werden2><geben><liegen><stehen><hängen><wohnen>"_s;
+    static const QString arranged = u"<treffen><heiraten><feiern><arbeiten><spielen><essen>"
+                                    u"<übernachten>"_s;
+    static const QString conditions =
+        u"<wenn><falls><sobald><bevor><bis><als><nachdem><solange><sofern><ehe><seit><seitdem>"_s;
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        const int c0 = clause.First, c1 = clause.Last;
+        int verb = -1, verbs = 0;
+        bool now = false, coming = false, condition = false;
+        for (int k = std::max(c0, 0); k <= c1; ++k) {
+            if (german::IsAnyVerbForm(*this, k)) {
+                ++verbs;
+                verb = k;
+            }
+            if (WordInList(k, nowWords, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb)) now = true;
+            if (WordInList(k, comingWords, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
+                coming = true;
+            if (WordInList(k, comingDeterminers, true) && german::AccusativeOfTimeLast(*this, k) > k) coming = true;
+            // "am Wochenende"
+            if (WordCategoryIs(k, CatPreposition) && WithoutSenseNumber(words->GetWord(k)->Text) == u"an"_s &&
+                IsInNounGroup(k + 1) && BaseFormIs(GetGroupLast(k + 1), u"Wochenende"_s))
+                coming = true;
+            if (WordInList(k, conditions, true) && WordHasFeature(k, FeatVerbFinalClauseStart)) condition = true;
+        }
+        if ((!now && !coming) || condition || verbs != 1) continue;
+        if (!WordClassInSet(verb, german::FiniteVerbClasses()) || words->GetWord(verb)->WordClass > 119 ||
+            WordClassIs(verb, 149) || WordHasFeature(verb, FeatGermanModal))
+            continue;
+        const QString base = words->GetWord(verb)->BaseForm;
+        if (BaseFormInList(verb, states)) continue;
+        // The verb in its English place: right behind its subject, or right before it in a question. A
+        // German inversion or final verb left standing ("morgen bleibt die Kantine", "ob Jonas heute auch
+        // kommt") is not written as a progressive.
+        int before = verb - 1;
+        while (before > c0 && WordCategoryIs(before, CatAdverb) && !IsWordInGroup(before) &&
+               (WordInList(before, german::MidClauseAdverbs(), true) || WordInList(before, nowWords, true)))
+            --before;
+        const bool afterSubject = IsInNounGroup(before) && !IsInPrepositionalGroup(before) &&
+                                  words->GetWord(before)->GetGroup()->Kind == KindSubject;
+        const bool beforeSubject = SentenceEndContains(u"?"_s) && IsInNounGroup(verb + 1) &&
+                                   !IsInPrepositionalGroup(verb + 1) &&
+                                   words->GetWord(verb + 1)->GetGroup()->Kind == KindSubject;
+        if (!afterSubject && !beforeSubject) continue;
+        if (!now) {
+            const bool going = base.endsWith(u"gehen"_s) || base.endsWith(u"kommen"_s) ||
+                               base.endsWith(u"fahren"_s) || base.endsWith(u"fliegen"_s) ||
+                               base.endsWith(u"reisen"_s) || base.endsWith(u"ziehen"_s);
+            if (!going && !BaseFormInList(verb, arranged)) continue;
+        }
+        TExprWordDe* v = words->GetWord(verb);
+        QString main;
+        v->GetMainTranslation(true, main);
+        main = main.section(u'*', 0, 0).section(u'|', 0, 0).trimmed();
+        if (main.isEmpty() || main.startsWith(u"be "_s) || main.startsWith(u"will "_s)) continue;
+        const QString head = main.section(u' ', 0, 0);
+        const QString rest = main.section(u' ', 1);
+        const QString ing = BuildEnglishVerbForms(head, false, 0)[EnIng].trimmed();
+        if (ing.isEmpty()) continue;
+        v->ReplaceTranslations(u"be "_s + ing + (rest.isEmpty() ? QString() : u' ' + rest), true);
+        // "gerade" says no more than the progressive does ("arbeite gerade" am working).
+        for (int k = std::max(c0, 0); k <= c1; ++k)
+            if (WordInList(k, u"<gerade><grade>"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
+                words->GetWord(k)->ProducesOutput = 0;
+    }
+}
+
+// Abbreviations of two letters with their dots that the tokens split ("d. h." that is, "u. a." among
+// others): the first letter writes the English, the second falls silent, their dots go.
+void TExpressionDe::RenderLetterAbbreviations() {
+    struct Abbreviation {
+        QStringView First, Second, English;
+    };
+    static constexpr Abbreviation abbreviations[] = {
+        {u"d", u"h", u"i.e."},         {u"u", u"a", u"among others"}, {u"z", u"T", u"partly"},
+        {u"u", u"U", u"possibly"},     {u"o", u"Ä", u"or similar"},   {u"v", u"a", u"above all"},
+        {u"s", u"o", u"see above"},    {u"s", u"u", u"see below"},
+    };
+    TExprWordsDe* words = GetWords();
+    // The letter and whether its dot is in its text ("h." before a capital) or behind it.
+    const auto letterAt = [&](int k, QStringView letter, bool& dotInText, bool& dotAfter, bool firstCase) {
+        const QString& text = words->GetWord(k)->Text;
+        dotInText = text.size() == 2 && text.endsWith(u'.');
+        const QStringView bare = dotInText ? QStringView(text).left(1) : QStringView(text);
+        dotAfter = words->GetBeforeAfter(k).After.startsWith(u'.');
+        const bool last = k + 1 == words->GetCount() && words->TextAfter.startsWith(u'.');
+        if (!dotInText && !dotAfter && !last) return false;
+        return firstCase ? bare.compare(letter, Qt::CaseInsensitive) == 0 : bare == letter;
+    };
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        for (const Abbreviation& a : abbreviations) {
+            bool firstInText = false, firstAfter = false, secondInText = false, secondAfter = false;
+            if (!letterAt(i, a.First, firstInText, firstAfter, true) ||
+                !letterAt(i + 1, a.Second, secondInText, secondAfter, false))
+                continue;
+            TExprWordDe* w = words->GetWord(i);
+            QString english = a.English.toString();
+            if (w->Text.front().isUpper()) english[0] = english[0].toUpper();
+            w->ReplaceTranslations(english, true);
+            w->FixedRendering = english;
+            w->ExcludeFeature(FeatNoReading);
+            if (firstAfter) words->GetBeforeAfter(i).After.remove(0, 1);
+            if (secondAfter) words->GetBeforeAfter(i + 1).After.remove(0, 1);
+            words->GetWord(i + 1)->ProducesOutput = 0;
+            break;
+        }
+    }
+}
+
+// The zu-infinitive after a verb that English follows with the -ing form: "Hör auf, deine Schwester zu
+// ärgern" stop annoying your sister, "wir empfehlen, ... zu aktivieren" we recommend enabling, "Würde es dir
+// etwas ausmachen, mich ... zu fahren" would you mind driving me.
+void TExpressionDe::RenderGerundComplements() {
+    static const QString gerundVerbs = u"<aufhören><vermeiden><empfehlen><genießen><vorschlagen><ausmachen>"
+                                       u"<aufgeben><bereuen><riskieren><erwägen><üben>"_s;
+    TExprWordsDe* words = GetWords();
+    int converted = -1;
+    for (int i = 1; i < words->GetCount(); ++i) {
+        // "zu" and the infinitive, or the one word of a separable verb ("auszuschalten").
+        if (!WordClassIs(i, german::ClassInfinitiveWithZu) && !WordClassIs(i, german::ClassInfinitiveAfterUm)) continue;
+        // The governing verb: the last verb form before, with no other zu-infinitive or verb between; a
+        // zu-infinitive joined by "und" to one made -ing goes with it ("enabling ... and changing").
+        int governing = -1;
+        bool joined = false;
+        for (int k = i - 1; k >= 0 && governing < 0; --k) {
+            if (WordInList(k, u"<und><oder>"_s)) joined = true;
+            if (WordClassIs(k, german::ClassInfinitiveWithZu) || WordClassIs(k, german::ClassInfinitiveAfterUm)) {
+                if (k == converted && joined) governing = k;
+                break;
+            }
+            if (WordClassInSet(k, german::VerbFormClasses()) || WordClassInSet(k, german::InfinitiveClasses()) ||
+                WordClassIs(k, german::ClassPastParticiple) || WordClassIs(k, 149))
+                governing = k;
+            else if (WordHasFeature(k, FeatClauseStart) && !WordIs(k, u","_s))
+                break;
+        }
+        // "ohne ... zu", "statt ... zu": without saying, instead of learning.
+        int opener = -1, infinitive = -1;
+        GetInfinitiveClause(i, opener, infinitive);
+        const bool withoutOrInstead =
+            opener >= 0 && infinitive == i &&
+            IsWordInTagList(WithoutSenseNumber(LowerText(words->GetWord(opener)->Text, LanguageGerman)),
+                            u"<ohne><statt><anstatt>"_s, false, false);
+        if (!withoutOrInstead &&
+            (governing < 0 || (governing != converted && !BaseFormInList(governing, gerundVerbs))))
+            continue;
+        converted = i;
+        if (withoutOrInstead && WordIs(opener - 1, u","_s) &&
+            WithoutSenseNumber(LowerText(words->GetWord(opener)->Text, LanguageGerman)) == u"ohne"_s)
+            german::SilenceCommaAt(*this, opener - 1);
+        // "etwas" in the clause of "ohne" is anything ("ohne etwas zu sagen" without saying anything).
+        if (withoutOrInstead)
+            for (int k = opener + 1; k < words->GetCount() && !WordIs(k, u","_s) && !WordIs(k, u"."_s); ++k)
+                if (WordIs(k, u"etwas"_s, true) && !IsWordInGroup(k + 1))
+                    words->GetWord(k)->ReplaceTranslations(u"anything"_s, true);
+        TExprWordDe* w = words->GetWord(i);
+        QString main;
+        w->GetMainTranslation(true, main);
+        main = main.section(u'*', 0, 0).section(u'|', 0, 0).trimmed();
+        if (main.startsWith(u"to "_s)) main = main.mid(3);
+        if (main.isEmpty()) continue;
+        const QString head = main.section(u' ', 0, 0);
+        const QString rest = main.section(u' ', 1);
+        const QString ing = BuildEnglishVerbForms(head, false, 0)[EnIng].trimmed();
+        if (ing.isEmpty()) continue;
+        const QString text = ing + (rest.isEmpty() ? QString() : u' ' + rest);
+        w->ReplaceTranslations(text, true);
+        w->FixedRendering = text;
+    }
+}
+
+// "Verspätung haben" is being late: "Der Zug hat zwanzig Minuten Verspätung" the train is twenty minutes
+// late. Only the bare noun, with "haben" as the full verb of its clause.
+void TExpressionDe::RenderBeingLate() {
+    TExprWordsDe* words = GetWords();
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int haben = -1, late = -1, verbs = 0;
+        for (int k = std::max(clause.First, 0); k <= clause.Last; ++k) {
+            if (german::IsAnyVerbForm(*this, k)) {
+                ++verbs;
+                if (BaseFormIs(k, u"haben"_s) && WordClassInSet(k, german::FiniteVerbClasses())) haben = k;
+            }
+            if (WordIs(k, u"Verspätung"_s) && IsOneWordNounGroup(k) && !IsInPrepositionalGroup(k)) late = k;
+        }
+        if (haben < 0 || late < 0 || verbs != 1) continue;
+        words->GetWord(haben)->ReplaceTranslations(u"be"_s, true);
+        TExprWordDe* w = words->GetWord(late);
+        w->ReplaceTranslations(u"late"_s, true);
+        w->FixedRendering = u"late"_s;
+        w->GetGroup()->ArticleKind = 0;
+    }
+}
+
+// "gar nicht" and "überhaupt nicht" negate the verb like "nicht" and say "at all" at the clause end: "Sie
+// hat es gar nicht bemerkt" she did not notice it at all. Not with "sein" ("war gar nicht so schlimm").
+void TExpressionDe::RenderNotAtAll() {
+    TExprWordsDe* words = GetWords();
+    for (int i = 1; i < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<gar nicht><überhaupt nicht>"_s, true) || IsWordInGroup(i)) continue;
+        int first = -1, last = -1;
+        GetClauseBounds(i, first, last);
+        int finite = -1, participle = -1, verbs = 0;
+        for (int k = first; k <= last; ++k) {
+            if (!german::IsAnyVerbForm(*this, k)) continue;
+            ++verbs;
+            if (WordClassInSet(k, german::FiniteVerbClasses()) && finite < 0) finite = k;
+            else if (WordClassIs(k, german::ClassPastParticiple)) participle = k;
+        }
+        if (finite < 0 || finite > i || verbs > 2 || BaseFormInList(finite, u"<sein><sein1>"_s) ||
+            words->GetWord(finite)->Negation1 > 0)
+            continue;
+        constexpr int NegatedByNicht = 1;
+        words->GetWord(finite)->Negation1 = NegatedByNicht;
+        if (participle >= 0) words->GetWord(participle)->Negation1 = NegatedByNicht;
+        TExprWordDe* w = words->GetWord(i);
+        w->ReplaceTranslations(u"at all"_s, true);
+        w->FixedRendering = u"at all"_s;
+        german::MoveToClauseEnd(*this, i, i);
+    }
+}
+
+// A question tag after a statement ("..., oder?", "..., nicht?", "..., ne?", "..., gell?") is "right?":
+// "Das war nicht so schlimm, oder?" that was not so bad, right?
+void TExpressionDe::RenderQuestionTag() {
+    TExprWordsDe* words = GetWords();
+    const int n = words->GetCount();
+    if (n < 4 || !SentenceEndContains(u"?"_s)) return;
+    int last = n - 1;
+    while (last > 0 && WordInList(last, u"<?><.><!>"_s))
+        --last;
+    if (!WordInList(last, u"<oder><nicht><ne><gell><nich><wa>"_s, true) || !WordIs(last - 1, u","_s)) return;
+    // A statement before it: its verb is not first.
+    if (WordClassInSet(0, german::FiniteVerbClasses()) || WordHasFeature(0, FeatQuestionWord)) return;
+    TExprWordDe* w = words->GetWord(last);
+    w->ReplaceTranslations(u"right"_s, true);
+    w->FixedRendering = u"right"_s;
+    w->ProducesOutput = 1;
+}
+
+// The future perfect: "werden" with a participle and "haben" or "sein" is "will have" and the participle
+// ("Bis Freitag werde ich das Buch gelesen haben" by Friday I will have read the book).
+void TExpressionDe::RenderFuturePerfect() {
+    TExprWordsDe* words = GetWords();
+    if (SentenceEndContains(u"?"_s)) return;
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int finite = -1, participle = -1, auxiliary = -1, verbs = 0;
+        for (int k = std::max(clause.First, 0); k <= clause.Last; ++k) {
+            if (WordClassInSet(k, german::FiniteVerbClasses()) && finite < 0) finite = k;
+            if (WordClassIs(k, german::ClassPastParticiple)) {
+                participle = k;
+                ++verbs;
+            }
+            if (WordInList(k, u"<haben><sein>"_s, true) && k != finite && !WordClassInSet(k, german::FiniteVerbClasses()))
+                auxiliary = k;
+        }
+        if (finite < 0 || participle < 0 || auxiliary < 0 || verbs != 1 || auxiliary < participle ||
+            !BaseFormInList(finite, u"<werden><werden1><werden2>"_s) || finite > participle)
+            continue;
+        TExprWordDe* w = words->GetWord(participle);
+        QString main;
+        w->GetMainTranslation(true, main);
+        main = main.section(u'*', 0, 0).section(u'|', 0, 0).trimmed();
+        if (main.startsWith(u"will "_s)) main = main.mid(5);
+        if (main.isEmpty()) continue;
+        const QString head = main.section(u' ', 0, 0);
+        const QString rest = main.section(u' ', 1);
+        const QString done = BuildEnglishVerbForms(head, false, 0)[EnParticiple].trimmed();
+        if (done.isEmpty()) continue;
+        const bool negated = w->Negation1 == 1 || words->GetWord(finite)->Negation1 == 1;
+        const QString text =
+            (negated ? u"will not have "_s : u"will have "_s) + done + (rest.isEmpty() ? QString() : u' ' + rest);
+        w->ReplaceTranslations(text, true);
+        w->FixedRendering = text;
+        w->Negation1 = 0;
+        words->GetWord(finite)->Negation1 = 0;
+    }
+}
+
+} // namespace wf
