@@ -463,3 +463,45 @@ BENCHMARK(BM_BothOpen_RealText_GermanEnglish)
 // list destructor), the recent-lookups probe (3 %: a cache miss per word), the tag-list scans of lists
 // still given as plain text at the call sites (IsWordInTagList, 2.6 %), the key search (FindKeyInIndex
 // with its tie-breaking, 2-4 %).
+
+// Fifth round (same machine, load average 12-14 from other builds: CPU times of one binary spread by up
+// to a quarter, so the instruction counts are the steadier measure). The long tag lists written into the
+// rules as literals are answered by a prepared set made once per process (IsWordInTagList recognises a
+// list in the program's read-only data; any other list is scanned as before); words, dictionary meanings
+// and subentries come from blocks each thread keeps for reuse (a word's block from the general heap swept
+// the heap's small free blocks every time: a twentieth of German to English); the recent-lookup keys are
+// written on the stack and compared as memory; the prepared comparison folds the other text in a buffer
+// the thread keeps; grammar-code classes, the phrase-start memo and the code categories hash with the
+// quick text hash; the translate tool ends without taking the dictionaries apart (a twentieth of its run).
+// The translations are the same byte for byte (both quality sets and the 20,000 words each way through
+// tools/translate).
+//
+//                                       before (fourth round)       after (alternating runs, load 8-14)
+//   RealText_EnglishGerman (one open)   7,200-8,600 w/s, 128 MB     7,800-8,800 w/s, 128 MB
+//   RealText_GermanEnglish (one open)   13,000-17,900 w/s, 137 MB   17,000-19,600 w/s, 137 MB
+//   Generated_EnglishGerman (alone)     21,300 w/s, 47 MB           25,300 w/s, 47 MB
+//   Generated_GermanEnglish (alone)     84,800 w/s, 55 MB           92,000 w/s, 56 MB
+//   LongSentences_EnglishGerman         8,500 w/s, 133 MB           9,900 w/s, 134 MB
+//   LongSentences_GermanEnglish         13,300 w/s, 142 MB          16,900 w/s, 142 MB
+//   BothOpen_RealText_EnglishGerman     8,200 w/s, 128 MB           9,500 w/s, 129 MB
+//   BothOpen_RealText_GermanEnglish     17,700 w/s, 217 MB          17,300 w/s, 218 MB
+//
+// tools/translate over the same 20,000 words, three alternating runs pinned to one core (CPU time, opening
+// included): English to German 2.40-2.57 s -> 2.13-2.31 s; German to English 2.20-2.36 s -> 2.20-2.24 s
+// (within the spread); peak memory 128 MB and 163 MB, as before.
+//
+// Instructions (callgrind, tools/translate over the first 500 sentences each way, opening included):
+// English to German 2,051 M -> 1,950 M (-4.9 %), German to English 2,224 M -> 2,099 M (-5.6 %).
+// bench_dictionary_lookup, 1,000,000 mixed German-English lookups: 16,290 M -> 14,870 M instructions in
+// Find (-8.7 %); under this load the lookups per second of one run to the next spread more than that
+// (120,000-210,000 a second German to English, 200,000-470,000 English to German, before and after
+// alike); opening a full set 2-4 ms; both pairs' key indexes 44 MB resident after opening.
+//
+// Still not reached: 30,000 words per CPU-second on ordinary text, 1,000,000 lookups a second. What the
+// profile shows next: the collation walk of the key search (walkAndBreakTies, a fifth of a lookup's
+// instructions, with the key traits and walk prefix computed for the looked-up text at every lookup);
+// copying meanings into each word (TTransDictionaryMeaning::Assign and the lists' teardown, 3-4 %); the
+// recent-lookups probe (a cache miss per word, 3 %); the tag-list scans of short lists (under 48
+// characters, 2-3 %: hundreds of thousands of calls); the category answers and member sets (hash tables
+// of 100,000 answers: a cache miss each, 3 %); German separable verbs reading the keys around a base form
+// (readSplitKeys); parsing an entry the first time it is met (ParseLine, 5-6 %).

@@ -6,6 +6,7 @@
 #include "dictionary/entry/dictionary_meaning.h"
 #include "dictionary/grammar/grammar_codes.h"
 #include "foundation/base/base_list.h"
+#include "foundation/base/thread_blocks.h"
 
 #include <QString>
 #include <QStringView>
@@ -46,6 +47,11 @@ public:
     TTransDictionarySubentry() = default;
     TTransDictionarySubentry(const TTransDictionarySubentry&) = delete;
     TTransDictionarySubentry& operator=(const TTransDictionarySubentry&) = delete;
+    // Subentries are parsed and copied by the thousand: their blocks are kept for reuse.
+    static void* operator new(std::size_t size) { return TThreadBlocks<TTransDictionarySubentry>::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        TThreadBlocks<TTransDictionarySubentry>::Free(block, size);
+    }
 
     QString Code;           // grammar code of the part of speech
     QString HomographLabel; // "÷" and the number of the code group

@@ -5,10 +5,13 @@
 
 #include "dictionary/grammar/grammar_codes.h"
 #include "foundation/base/base_list.h"
+#include "foundation/base/thread_blocks.h"
 
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+
+#include <cstddef>
 
 namespace wf {
 
@@ -66,6 +69,11 @@ public:
     explicit TTransDictionaryMeaning(TTransDictionaryMeanings* owner = nullptr) : Owner(owner) {}
     TTransDictionaryMeaning(const TTransDictionaryMeaning&) = delete;
     TTransDictionaryMeaning& operator=(const TTransDictionaryMeaning&) = delete;
+    // Meanings are parsed and copied by the thousand: their blocks are kept for reuse.
+    static void* operator new(std::size_t size) { return TThreadBlocks<TTransDictionaryMeaning>::Allocate(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        TThreadBlocks<TTransDictionaryMeaning>::Free(block, size);
+    }
 
     TTransDictionaryMeanings* Owner; // the list that holds the meaning (not owned)
     QStringList Translations;

@@ -3,12 +3,12 @@
 #include "dictionary/grammar/word_types.h"
 #include "foundation/io/data_table.h"
 #include "foundation/language/language_table.h"
+#include "foundation/text/text_hash.h"
 #include "foundation/text/text_lists.h"
-
-#include <QHash>
 
 #include <array>
 #include <initializer_list>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -118,15 +118,20 @@ int classifyEnglishByScan(QStringView c) {
 }
 
 // Every item of the rows with the category of the first row that holds it: the answer of the scan for
-// any code without a bracket, in one look-up.
-const QHash<QStringView, int>& englishClassIndex() {
-    static const QHash<QStringView, int> index = [] {
-        QHash<QStringView, int> result;
+// any code without a bracket, in one look-up (the codes are a few characters: the quick text hash).
+struct CodeViewHash {
+    std::size_t operator()(QStringView text) const noexcept { return QuickTextHash(text); }
+};
+using EnglishClassIndex = std::unordered_map<QStringView, int, CodeViewHash>;
+
+const EnglishClassIndex& englishClassIndex() {
+    static const EnglishClassIndex index = [] {
+        EnglishClassIndex result;
         for (const EnglishClassRow& row : EnglishClassRows) {
             for (qsizetype pos = 0; pos < row.list.size();) {
                 const qsizetype end = row.list.indexOf(u'>', pos);
                 const QStringView item = row.list.sliced(pos + 1, end - pos - 1);
-                if (!result.contains(item)) result.insert(item, row.category);
+                result.emplace(item, row.category); // the first row's category stays
                 pos = end + 1;
             }
         }
@@ -138,7 +143,9 @@ const QHash<QStringView, int>& englishClassIndex() {
 int classifyEnglish(QStringView c) {
     // A code with a bracket may match a run of items ("0><04"): the scan answers.
     if (c.contains(u'<') || c.contains(u'>')) return classifyEnglishByScan(c);
-    return englishClassIndex().value(c, -1);
+    const EnglishClassIndex& index = englishClassIndex();
+    const auto found = index.find(c);
+    return found != index.end() ? found->second : -1;
 }
 
 int classifyGerman(QStringView c, QStringView rawCode) {

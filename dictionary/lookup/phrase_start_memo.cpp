@@ -46,7 +46,7 @@ void TPhraseStartMemo::Remember(const Signature& signature, const QString& key) 
     std::lock_guard lock(m_lock);
     try {
         bind(signature);
-        if (m_refused.size() >= Limit) m_refused.clear();
+        if (m_refused.size() >= size_t(Limit)) m_refused.clear();
         m_refused.insert(key);
     } catch (const std::bad_alloc&) {
         m_refused.clear(); // the memo is only a saving

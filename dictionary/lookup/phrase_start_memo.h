@@ -7,10 +7,12 @@
 // count), and answers given for any other state are forgotten first. Bounded: when full it starts again.
 // Any number of threads may use it at once.
 
-#include <QSet>
+#include "foundation/text/text_hash.h"
+
 #include <QString>
 
 #include <mutex>
+#include <unordered_set>
 #include <vector>
 
 namespace wf {
@@ -51,7 +53,11 @@ private:
 
     mutable std::mutex m_lock;
     Signature m_signature;
-    QSet<QString> m_refused;
+    // Hashed with the quick text hash: the keys are two short words.
+    struct KeyHash {
+        std::size_t operator()(const QString& key) const noexcept { return QuickTextHash(key); }
+    };
+    std::unordered_set<QString, KeyHash> m_refused;
 };
 
 } // namespace wf

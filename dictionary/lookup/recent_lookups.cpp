@@ -6,6 +6,7 @@
 #include "foundation/text/text_hash.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -16,6 +17,11 @@ namespace {
 // Equal texts; a text copied from the other (as the source's fields are) is equal without a comparison.
 bool sameText(const QString& a, const QString& b) {
     return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+// Equal keys, compared as the code units they are (no collation, no case: a plain comparison of memory).
+bool sameKey(const QString& a, QStringView b) {
+    return a.size() == b.size() && std::memcmp(a.constData(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0;
 }
 
 } // namespace
@@ -43,7 +49,7 @@ void TRecentLookups::forget() {
     m_kept.clear();
 }
 
-const TRecentLookups::Outcome* TRecentLookups::find(const QString& key) const {
+const TRecentLookups::Outcome* TRecentLookups::find(QStringView key) const {
     if (m_kept.empty()) return nullptr;
     const size_t hash = QuickTextHash(key);
     const quint64 tag = slotTag(hash);
@@ -52,7 +58,7 @@ const TRecentLookups::Outcome* TRecentLookups::find(const QString& key) const {
         if (slot == 0) return nullptr;
         if ((slot & ~quint64(0xFFFFFFFF)) != tag) continue;
         const Kept& kept = m_kept[(slot & 0xFFFFFFFF) - 1];
-        if (kept.Hash == hash && kept.Key == key) return &kept.Answer;
+        if (kept.Hash == hash && sameKey(kept.Key, key)) return &kept.Answer;
     }
 }
 
@@ -75,14 +81,18 @@ void TRecentLookups::bind(TBaseDictionaryEntries& store, QStringView settings) {
 }
 
 QString TRecentLookups::Key(QChar kind, const TDictFindOptions& request) {
-    QString key;
-    key.reserve(request.Word.size() + 3);
-    key += kind;
-    key += QChar(char16_t(request.RequestFlags.to_ulong() & 0xFFFF));
-    key += QChar(char16_t(u'0' + (request.CapitalStartAllowed ? 1 : 0) +
-                          (request.FirstLetterCaseIgnored ? 2 : 0) + (request.CaseIgnored ? 4 : 0)));
-    key += request.Word;
-    return key;
+    KeyBuffer buffer;
+    return KeyInto(kind, request, buffer).toString();
+}
+
+QStringView TRecentLookups::KeyInto(QChar kind, const TDictFindOptions& request, KeyBuffer& buffer) {
+    buffer.resize(request.Word.size() + 3);
+    buffer[0] = kind;
+    buffer[1] = QChar(char16_t(request.RequestFlags.to_ulong() & 0xFFFF));
+    buffer[2] = QChar(char16_t(u'0' + (request.CapitalStartAllowed ? 1 : 0) + (request.FirstLetterCaseIgnored ? 2 : 0) +
+                               (request.CaseIgnored ? 4 : 0)));
+    std::copy(request.Word.begin(), request.Word.end(), buffer.begin() + 3);
+    return QStringView(buffer.constData(), buffer.size());
 }
 
 bool TRecentLookups::bound(TBaseDictionaryEntries& store, QStringView settings) {
@@ -96,7 +106,7 @@ bool TRecentLookups::bound(TBaseDictionaryEntries& store, QStringView settings) 
     }
 }
 
-bool TRecentLookups::Get(TBaseDictionaryEntries& store, QStringView settings, const QString& key,
+bool TRecentLookups::Get(TBaseDictionaryEntries& store, QStringView settings, QStringView key,
                        Outcome& outcome) {
     std::lock_guard lock(m_lock);
     if (!bound(store, settings)) return false;
@@ -107,7 +117,7 @@ bool TRecentLookups::Get(TBaseDictionaryEntries& store, QStringView settings, co
 }
 
 std::optional<bool> TRecentLookups::Restore(TBaseDictionaryEntries& store, QStringView settings,
-                                            const QString& key, TDictFindOptions& request, int& currentIndex,
+                                            QStringView key, TDictFindOptions& request, int& currentIndex,
                                             int* position) {
     std::lock_guard lock(m_lock);
     if (!bound(store, settings)) return std::nullopt;
@@ -119,7 +129,7 @@ std::optional<bool> TRecentLookups::Restore(TBaseDictionaryEntries& store, QStri
     return outcome.Found;
 }
 
-void TRecentLookups::Put(TBaseDictionaryEntries& store, QStringView settings, const QString& key,
+void TRecentLookups::Put(TBaseDictionaryEntries& store, QStringView settings, QStringView key,
                        const Outcome& outcome) {
     std::lock_guard lock(m_lock);
     try {
@@ -134,12 +144,12 @@ void TRecentLookups::Put(TBaseDictionaryEntries& store, QStringView settings, co
             if (slot == 0) break;
             if ((slot & ~quint64(0xFFFFFFFF)) != tag) continue;
             Kept& kept = m_kept[(slot & 0xFFFFFFFF) - 1];
-            if (kept.Hash == hash && kept.Key == key) {
+            if (kept.Hash == hash && sameKey(kept.Key, key)) {
                 kept.Answer = outcome;
                 return;
             }
         }
-        m_kept.push_back({hash, key, outcome});
+        m_kept.push_back({hash, key.toString(), outcome});
         m_slots[at] = tag | static_cast<quint64>(m_kept.size());
     } catch (const std::bad_alloc&) {
         forget(); // the answers are only a saving

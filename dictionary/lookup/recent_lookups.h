@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <mutex>
 #include <optional>
@@ -39,15 +40,19 @@ public:
 
     // The key of a lookup of kind ('F' Find, 'N' FindNearest) of the request.
     static QString Key(QChar kind, const TDictFindOptions& request);
+    // The same key written into a buffer of the caller (on the stack for ordinary words: a lookup
+    // answered here allocates nothing); the view is valid while the buffer is.
+    using KeyBuffer = QVarLengthArray<QChar, 64>;
+    static QStringView KeyInto(QChar kind, const TDictFindOptions& request, KeyBuffer& buffer);
     // The answer kept for the key of a lookup in the store; settings names the dictionary's own key
     // handling (the languages it compares and accepts hits in). Answers kept for another store, for other
     // lines of it (its Generation and Count) or another key handling are forgotten first.
-    bool Get(TBaseDictionaryEntries& store, QStringView settings, const QString& key, Outcome& outcome);
+    bool Get(TBaseDictionaryEntries& store, QStringView settings, QStringView key, Outcome& outcome);
     // Get straight into the request, the dictionary's current index and (when given) FindNearest's
     // position, without a copy of the answer: the lookup's result, or nothing when no answer is kept.
-    std::optional<bool> Restore(TBaseDictionaryEntries& store, QStringView settings, const QString& key,
+    std::optional<bool> Restore(TBaseDictionaryEntries& store, QStringView settings, QStringView key,
                                 TDictFindOptions& request, int& currentIndex, int* position = nullptr);
-    void Put(TBaseDictionaryEntries& store, QStringView settings, const QString& key, const Outcome& outcome);
+    void Put(TBaseDictionaryEntries& store, QStringView settings, QStringView key, const Outcome& outcome);
     void Clear();
     int Count() const;
 
@@ -85,7 +90,7 @@ private:
         Outcome Answer;
     };
     static constexpr int SlotCount = 2 * Limit; // a power of two
-    const Outcome* find(const QString& key) const;
+    const Outcome* find(QStringView key) const;
     void forget();
 
     mutable std::mutex m_lock;

@@ -263,14 +263,16 @@ unsigned TTransDictionary::foldOptions(const TDictFindOptions& request) const {
     return options;
 }
 
-QString TTransDictionary::recentLookupKey(QChar kind, const TDictFindOptions& request) {
-    if (!RecentLookups || !Store || request.Word.isEmpty() || !EntryTextIsStoreKey()) return QString();
-    return TRecentLookups::Key(kind, request);
+QStringView TTransDictionary::recentLookupKey(QChar kind, const TDictFindOptions& request,
+                                              TRecentLookups::KeyBuffer& buffer) {
+    if (!RecentLookups || !Store || request.Word.isEmpty() || !EntryTextIsStoreKey()) return QStringView();
+    return TRecentLookups::KeyInto(kind, request, buffer);
 }
 
 bool TTransDictionary::Find(TDictFindOptions& request) {
     if (!LookupMemo && Store && Count() > 0) {
-        const QString key = recentLookupKey(u'F', request);
+        TRecentLookups::KeyBuffer buffer;
+        const QStringView key = recentLookupKey(u'F', request, buffer);
         if (key.isEmpty()) return findImpl(request, true);
         const TLookupSettings settings(SourceLanguage, CompareLanguage);
         if (const std::optional<bool> kept =
@@ -458,7 +460,8 @@ bool TTransDictionary::MatchesFoundKey(const QString& searched, const QString& f
 bool TTransDictionary::FindNearest(TDictFindOptions& request, int& position) {
     position = -1;
     if (Count() <= 0) return false;
-    const QString key = LookupMemo ? QString() : recentLookupKey(u'N', request);
+    TRecentLookups::KeyBuffer buffer;
+    const QStringView key = LookupMemo ? QStringView() : recentLookupKey(u'N', request, buffer);
     if (!key.isEmpty()) {
         const TLookupSettings settings(SourceLanguage, CompareLanguage);
         if (const std::optional<bool> kept =

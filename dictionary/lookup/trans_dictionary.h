@@ -16,6 +16,7 @@
 
 #include "dictionary/entry/line_syntax.h"
 #include "dictionary/grammar/grammar_codes.h"
+#include "dictionary/lookup/recent_lookups.h"
 #include "dictionary/stores/dictionary_entries_local_list.h"
 #include "foundation/settings/trans_options.h"
 
@@ -29,7 +30,6 @@ namespace wf {
 
 class TLookupKeyFilter;
 class TLookupMemo;
-class TRecentLookups;
 
 // Members of TDictFindOptions::RequestFlags that choose the folding of the second series of relaxed
 // searches; member 8 also allows the German umlaut retry.
@@ -186,7 +186,8 @@ protected:
 
 private:
     bool findImpl(TDictFindOptions& request, bool umlautRetry);
-    QString recentLookupKey(QChar kind, const TDictFindOptions& request); // empty: not to be kept
+    // The key of the lookup in the buffer; empty: not to be kept.
+    QStringView recentLookupKey(QChar kind, const TDictFindOptions& request, TRecentLookups::KeyBuffer& buffer);
     bool findNearestImpl(TDictFindOptions& request, int& position);
     int compare(const QString& a, const QString& b, unsigned options) const;
     unsigned foldOptions(const TDictFindOptions& request) const;

@@ -4,6 +4,7 @@
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_words.h"
 #include "engine/words/word_sentence.h"
+#include "foundation/base/thread_blocks.h"
 #include "foundation/encodings/cjk_punctuation.h"
 #include "foundation/language/language_table.h"
 #include "foundation/language/recognisers.h"
@@ -38,6 +39,14 @@ TBaseExprWord::TBaseExprWord(TBaseExprWords* wordList)
 }
 
 TBaseExprWord::~TBaseExprWord() = default;
+
+void* TBaseExprWord::operator new(std::size_t size) {
+    return TThreadBlocks<TBaseExprWord>::Allocate(size);
+}
+
+void TBaseExprWord::operator delete(void* block, std::size_t size) noexcept {
+    TThreadBlocks<TBaseExprWord>::Free(block, size);
+}
 
 void TBaseExprWord::ResetToCreation() {
     TBaseExprWords* list = WordList;

@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -47,6 +48,12 @@ public:
     virtual ~TBaseExprWord();
     TBaseExprWord(const TBaseExprWord&) = delete;
     TBaseExprWord& operator=(const TBaseExprWord&) = delete;
+
+    // Words (of every language's class) come from blocks each thread keeps for reuse: a sentence makes
+    // and frees a word per token, and a block of this size from the general heap costs a sweep of its
+    // small free blocks every time.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size) noexcept;
 
     // ---- virtual operations ----
     virtual void SetWordClass(int wordClass);

@@ -2,12 +2,12 @@
 
 #include "dictionary/grammar/article_text.h"
 #include "dictionary/grammar/grammar_codes.h"
+#include "foundation/text/text_hash.h"
 #include "foundation/text/text_lists.h"
-
-#include <QHash>
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 namespace wf {
 
@@ -161,12 +161,17 @@ quint8 SubentryCodeCategory(const QString& code, int language) {
     constexpr int kLanguages = 32;
     constexpr qsizetype kKept = 4096;
     if (language < 0 || language >= kLanguages) return ClassifyGrammarCode(code, quint8(language), true, true);
-    thread_local std::array<QHash<QString, quint8>, kLanguages> known;
-    QHash<QString, quint8>& categories = known[size_t(language)];
-    if (const auto found = categories.constFind(code); found != categories.cend()) return *found;
+    // Hashed with the quick text hash: the codes are a few letters, where Qt's seeded hash costs more
+    // than the probe.
+    struct CodeHash {
+        std::size_t operator()(const QString& text) const noexcept { return QuickTextHash(text); }
+    };
+    thread_local std::array<std::unordered_map<QString, quint8, CodeHash>, kLanguages> known;
+    auto& categories = known[size_t(language)];
+    if (const auto found = categories.find(code); found != categories.end()) return found->second;
     const quint8 category = ClassifyGrammarCode(code, quint8(language), true, true);
-    if (categories.size() >= kKept) categories.clear();
-    categories.insert(code, category);
+    if (qsizetype(categories.size()) >= kKept) categories.clear();
+    categories.emplace(code, category);
     return category;
 }
 

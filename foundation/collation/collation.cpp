@@ -686,6 +686,30 @@ int walkWeight(const CollationData& data, const LetterOrder& order, const FoldRo
 
 } // namespace
 
+namespace {
+
+// LowerText (text) == lowered, for texts of the same length, without a copy for a Latin-1 text (lowered
+// there as LowerText does: A-Z and À-Þ but × move up by 32); any other text is lowered as a whole.
+bool lowersTo(QStringView text, const QString& lowered) {
+    const qsizetype n = text.size();
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.data());
+    const char16_t* want = reinterpret_cast<const char16_t*>(lowered.constData());
+    for (qsizetype k = 0; k < n; ++k) {
+        char16_t ch = in[k];
+        if (ch >= 0x100) return lowered == LowerText(text.toString());
+        if ((ch >= u'A' && ch <= u'Z') || (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7)) ch = char16_t(ch + 32);
+        if (ch != want[k]) {
+            // A later character outside Latin-1 makes the whole text go through the case tables.
+            for (qsizetype j = k + 1; j < n; ++j)
+                if (in[j] >= 0x100) return lowered == LowerText(text.toString());
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 quint64 CollationWalkPrefix(QStringView text, int c) {
     if (!plainRewritingLanguage(c) || text.isEmpty() || (textTraits(text) & HasRewritten)) return 0;
     const CollationData& data = collationData();
@@ -757,9 +781,25 @@ TPreparedCompare::TPreparedCompare(const QString& text, int languageNumber, unsi
 // Step 8 (or 9) on one text: the primary fold row or the German expansion; ASCII is never changed.
 QString TPreparedCompare::fold(const QString& text) const {
     if (!m_folds || !(textTraits(text) & HasNonAscii)) return text;
+    QString t = text;
+    foldInPlace(t);
+    return t;
+}
+
+// Step 8 (or 9) on the other text of a comparison, in a buffer the thread keeps (no allocation once it
+// has grown): the view is valid until the next call on this thread.
+QStringView TPreparedCompare::foldOther(QStringView text) const {
+    if (!m_folds || !(textTraits(text) & HasNonAscii)) return text;
+    thread_local QString buffer;
+    buffer.resize(text.size());
+    std::copy(text.begin(), text.end(), buffer.begin());
+    foldInPlace(buffer);
+    return buffer;
+}
+
+void TPreparedCompare::foldInPlace(QString& t) const {
     const int c = m_language;
     const unsigned o = m_options;
-    QString t = text;
     const int primary = PrimaryFoldRow(c);
     if (hasOption(o, 0x0008) && primary >= 0) {
         const FoldRow& row = collationData().rows[primary];
@@ -771,7 +811,6 @@ QString TPreparedCompare::fold(const QString& text) const {
     } else {
         expandGerman(t, hasOption(o, 0x0020));
     }
-    return t;
 }
 
 quint64 TPreparedCompare::WalkPrefix() const {
@@ -797,12 +836,8 @@ int TPreparedCompare::compareRewritten(QStringView other, unsigned otherTraits) 
     if (other.isEmpty()) return -1;
 
     // Step 8: only a text with characters outside ASCII is folded.
-    QString foldedOther;
     QStringView t2 = other;
-    if (m_folds && (otherTraits & HasNonAscii)) {
-        foldedOther = fold(other.toString());
-        t2 = foldedOther;
-    }
+    if (m_folds && (otherTraits & HasNonAscii)) t2 = foldOther(other);
     if (QStringView(m_folded) == t2) return 0;
 
     // Step 10: the other text is lowered only for the equality check after a whole-text lowering
@@ -810,7 +845,7 @@ int TPreparedCompare::compareRewritten(QStringView other, unsigned otherTraits) 
     if (m_lowered) {
         if (!(otherTraits & (HasNonAscii | HasUpperAscii))) {
             if (QStringView(m_final) == t2) return 0;
-        } else if (m_final.size() == t2.size() && m_final == LowerText(t2.toString())) {
+        } else if (m_final.size() == t2.size() && lowersTo(t2, m_final)) {
             return 0;
         }
     }

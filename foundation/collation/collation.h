@@ -64,6 +64,8 @@ public:
 private:
     int compareRewritten(QStringView other, unsigned otherTraits) const;
     QString fold(const QString& text) const;
+    QStringView foldOther(QStringView text) const;
+    void foldInPlace(QString& text) const;
 
     QString m_text;
     int m_language = 0;

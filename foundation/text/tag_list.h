@@ -12,6 +12,7 @@
 
 #include <QStringView>
 
+#include <atomic>
 #include <mutex>
 
 namespace wf {
@@ -40,6 +41,13 @@ private:
     mutable std::once_flag Once;
     // Written once under Once; owned (deleted by the destructor).
     mutable const Index* Built = nullptr;
+    // Set (release) once Built is final: later questions read Built without the once flag.
+    mutable std::atomic<bool> Ready{false};
 };
+
+// The prepared list of a tag list that lies in the program's constant data (a literal, which lives and
+// stays the same as long as the program runs), made once for the process; null for any other text (the
+// caller scans it). Any number of threads may ask at once.
+const TTagList* PreparedTagList(QStringView constantText);
 
 } // namespace wf

@@ -1,5 +1,6 @@
 #include "foundation/text/text_lists.h"
 
+#include "foundation/text/tag_list.h"
 #include "foundation/text/text_match.h"
 
 #include <QVarLengthArray>
@@ -48,7 +49,7 @@ unsigned laneBits(Mask mask) {
 
 } // namespace
 
-bool IsWordInTagList(QStringView word, QStringView tagList, bool ignoreCase, bool stripDigits) {
+bool ScanTagList(QStringView word, QStringView tagList, bool ignoreCase, bool stripDigits) {
     if (stripDigits) word = textmatch::withoutTrailingDigits(word);
     const qsizetype n = word.size();
     const qsizetype last = tagList.size() - n - 2; // last index where a unit of this length can start
@@ -102,6 +103,15 @@ bool IsWordInTagList(QStringView word, QStringView tagList, bool ignoreCase, boo
     return false;
 }
 
+bool IsWordInTagList(QStringView word, QStringView tagList, bool ignoreCase, bool stripDigits) {
+    // A long list written into the program (a literal: the rules' fixed lists) is answered by its
+    // prepared set; any other list is scanned.
+    if (tagList.size() >= TTagList::IndexFrom)
+        if (const TTagList* prepared = PreparedTagList(tagList))
+            return prepared->Contains(word, ignoreCase, stripDigits);
+    return ScanTagList(word, tagList, ignoreCase, stripDigits);
+}
+
 bool IsWordTagItem(QStringView word, QStringView item, bool ignoreCase, bool stripDigits) {
     if (stripDigits) word = textmatch::withoutTrailingDigits(word);
     const qsizetype n = word.size();
@@ -124,7 +134,7 @@ bool IsWordTagItem(QStringView word, QStringView item, bool ignoreCase, bool str
     list[0] = u'<';
     std::copy(item.begin(), item.end(), list.begin() + 1);
     list[list.size() - 1] = u'>';
-    return IsWordInTagList(word, QStringView(list.constData(), list.size()), ignoreCase, false);
+    return ScanTagList(word, QStringView(list.constData(), list.size()), ignoreCase, false);
 }
 
 bool IsAnyTokenInTagList(QStringView text, QStringView tagList, bool ignoreCase, QStringView delimiters,

@@ -18,8 +18,11 @@ namespace wf {
 
 // The unit "<" + word + ">" occurs in the list. With stripDigits the word first loses its trailing digits
 // (StripTrailingDigits: kot2 is found as kot); with ignoreCase both sides are compared lower-cased. The
-// empty word is found only when the list holds "<>".
+// empty word is found only when the list holds "<>". A long list that is part of the program's constant
+// data (a literal) is answered by its prepared set (PreparedTagList), any other list by a scan of its text.
 bool IsWordInTagList(QStringView word, QStringView tagList, bool ignoreCase, bool stripDigits);
+// What IsWordInTagList answers, always by a scan of the list's text.
+bool ScanTagList(QStringView word, QStringView tagList, bool ignoreCase, bool stripDigits);
 // What IsWordInTagList(word, "<" + item + ">", ignoreCase, stripDigits) answers, without building the list:
 // the word (stripDigits and ignoreCase as there) equals the item.
 bool IsWordTagItem(QStringView word, QStringView item, bool ignoreCase, bool stripDigits);

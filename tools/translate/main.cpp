@@ -44,6 +44,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -321,5 +322,12 @@ int main(int argc, char** argv) {
     // A full disk or a closed pipe must not pass for a whole translation.
     if (output.status() != QTextStream::Ok || !out.flush() || out.error() != QFileDevice::NoError)
         return fail(QStringLiteral("could not write the translation: %1").arg(out.errorString()), 4);
+#if !defined(__SANITIZE_ADDRESS__)
+    // Everything is written: the process ends here without taking the dictionaries apart piece by piece
+    // (a twentieth of a run), which the system does at once. Sanitizer builds go the whole way, so that
+    // the leak check sees the teardown.
+    if (std::fflush(nullptr) != 0) return fail(QStringLiteral("could not write the translation"), 4);
+    std::_Exit(0);
+#endif
     return 0;
 }

@@ -1,5 +1,6 @@
 // TTagList answers exactly what the scan of its text answers, whether it indexes the list (long plain
-// lists) or scans it (short lists, stray brackets, words holding brackets).
+// lists) or scans it (short lists, stray brackets, words holding brackets); IsWordInTagList answers a long
+// literal list through its prepared TTagList and any other text by the scan, alike.
 
 #include "foundation/text/tag_list.h"
 #include "foundation/text/text_lists.h"
@@ -43,7 +44,7 @@ TEST(TagList, ContainsAnswersAsTheScanForEveryWordAndOption) {
         for (const QString& word : words) {
             for (const bool ignoreCase : {false, true}) {
                 for (const bool stripDigits : {false, true}) {
-                    const bool expected = IsWordInTagList(word, *list, ignoreCase, stripDigits);
+                    const bool expected = ScanTagList(word, *list, ignoreCase, stripDigits);
                     EXPECT_EQ(list->Contains(word, ignoreCase, stripDigits), expected)
                         << qPrintable(word) << " in " << qPrintable(list->View().toString()) << " ignoreCase "
                         << ignoreCase << " stripDigits " << stripDigits;
@@ -75,7 +76,7 @@ TEST(TagList, RandomListsAnswerAsTheScan) {
             if (random() % 3 == 0) word += piece();
             for (const bool ignoreCase : {false, true}) {
                 for (const bool stripDigits : {false, true}) {
-                    const bool expected = IsWordInTagList(word, text, ignoreCase, stripDigits);
+                    const bool expected = ScanTagList(word, text, ignoreCase, stripDigits);
                     EXPECT_EQ(list.Contains(word, ignoreCase, stripDigits), expected)
                         << qPrintable(word) << " in " << qPrintable(text);
                     accepted += expected ? 1 : 0;
@@ -106,7 +107,7 @@ TEST(TagList, LargeListsWithLongItemsAnswerAsTheScan) {
         for (const QString& word : {item, item.toUpper(), item.chopped(1), item + u'z', item + u'1'}) {
             for (const bool ignoreCase : {false, true}) {
                 for (const bool stripDigits : {false, true}) {
-                    const bool expected = IsWordInTagList(word, text, ignoreCase, stripDigits);
+                    const bool expected = ScanTagList(word, text, ignoreCase, stripDigits);
                     EXPECT_EQ(list.Contains(word, ignoreCase, stripDigits), expected)
                         << qPrintable(word) << " ignoreCase " << ignoreCase << " stripDigits " << stripDigits;
                     accepted += expected ? 1 : 0;
@@ -117,6 +118,66 @@ TEST(TagList, LargeListsWithLongItemsAnswerAsTheScan) {
     EXPECT_GT(accepted, 2400);
 }
 
+TEST(TagList, LiteralListsArePreparedOnceAndAnswerAsTheScan) {
+    // A literal is prepared once for the process; the same text in memory of its own (a copy, which could
+    // change or go away) is not, nor a short literal.
+    const TTagList* prepared = PreparedTagList(LongList);
+    ASSERT_NE(prepared, nullptr);
+    EXPECT_EQ(PreparedTagList(LongList), prepared);
+    EXPECT_EQ(prepared->View().data(), LongList.data());
+    EXPECT_NE(PreparedTagList(StrayList), nullptr); // prepared, answered by the scan inside
+    EXPECT_NE(PreparedTagList(LongList.first(LongList.size() - 4)), prepared);
+    const QString copy = LongList.toString();
+    EXPECT_EQ(PreparedTagList(copy), nullptr);
+    const QString literal = u"<the><The><a><an><über><Straße><no one><bank2><><one1><ß><İ><K><x y z>"_s;
+    ASSERT_GE(literal.size(), TTagList::IndexFrom);
+    EXPECT_NE(PreparedTagList(literal), nullptr); // a QString literal's text is the program's too
+    const QStringList words = {u"the"_s, u"THE"_s, u"über"_s, u"ÜBER"_s, u"straße"_s, u"no one"_s, u"bank"_s,
+                               u"bank22"_s, QString(), u"12"_s, u"one1"_s, u"ß"_s, u"i"_s, u"İ"_s, u"K"_s,
+                               u"the><The"_s, u"x y z"_s, u"<"_s, u"an><über"_s, u"bank2>x<"_s};
+    int accepted = 0;
+    for (const QStringView list : {LongList, StrayList, QStringView(copy), QStringView(literal)}) {
+        for (const QString& word : words) {
+            for (const bool ignoreCase : {false, true}) {
+                for (const bool stripDigits : {false, true}) {
+                    const bool expected = ScanTagList(word, list, ignoreCase, stripDigits);
+                    EXPECT_EQ(IsWordInTagList(word, list, ignoreCase, stripDigits), expected)
+                        << qPrintable(word) << " in " << qPrintable(list.toString()) << " ignoreCase "
+                        << ignoreCase << " stripDigits " << stripDigits;
+                    accepted += expected ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(accepted, 40);
+}
+
+TEST(TagList, ThreadsAskingForPreparedListsTogetherShareOne) {
+    static constexpr QStringView Other = u"<alpha><beta><gamma><delta><epsilon><zeta><eta><theta><iota><kappa>";
+    std::vector<std::thread> threads;
+    std::vector<const TTagList*> seen(8, nullptr);
+    std::vector<int> wrong(8, 0);
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            seen[size_t(t)] = PreparedTagList(Other);
+            for (int k = 0; k < 200; ++k) {
+                if (!IsWordInTagList(u"theta", Other, false, false)) ++wrong[size_t(t)];
+                if (!IsWordInTagList(u"KAPPA", Other, true, false)) ++wrong[size_t(t)];
+                if (IsWordInTagList(u"the", Other, false, false)) ++wrong[size_t(t)];
+                if (IsWordInTagList(u"STRASSE2", LongList, true, true) != ScanTagList(u"STRASSE2", LongList, true, true))
+                    ++wrong[size_t(t)];
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < 8; ++t) {
+        EXPECT_EQ(wrong[size_t(t)], 0) << "thread " << t;
+        EXPECT_NE(seen[size_t(t)], nullptr);
+        EXPECT_EQ(seen[size_t(t)], seen[0]);
+    }
+}
+
 TEST(TagList, ThreadsBuildingTheIndexTogetherAllAnswerRight) {
     const TTagList list{LongList};
     std::vector<std::thread> threads;
@@ -125,7 +186,7 @@ TEST(TagList, ThreadsBuildingTheIndexTogetherAllAnswerRight) {
         threads.emplace_back([&, t] {
             for (int k = 0; k < 200; ++k) {
                 if (!list.Contains(u"Straße", false, false)) ++wrong[size_t(t)];
-                if (list.Contains(u"STRASSE2", true, true) != IsWordInTagList(u"STRASSE2", LongList, true, true))
+                if (list.Contains(u"STRASSE2", true, true) != ScanTagList(u"STRASSE2", LongList, true, true))
                     ++wrong[size_t(t)];
                 if (list.Contains(u"bank", false, false)) ++wrong[size_t(t)];
             }
