@@ -88,6 +88,24 @@ int indexOfWord(TExpressionDe& s, const TExprWordDe* word) {
     return -1;
 }
 
+// A verb's main rendering, its first variant only and without a form note ("stop smoking*...|quit" is
+// "stop smoking").
+QString mainVerbRendering(TExprWordDe* word) {
+    QString main;
+    word->GetMainTranslation(true, main);
+    return main.section(u'*', 0, 0).section(u'|', 0, 0).trimmed();
+}
+
+// The rendering with its first word in an English verb form (EnIng, EnParticiple ...) and the rest kept
+// ("give up" -> "giving up"); empty when the verb has no such form.
+QString withVerbForm(const QString& rendering, int form) {
+    const QString head = rendering.section(u' ', 0, 0);
+    const QString rest = rendering.section(u' ', 1);
+    const QString formed = BuildEnglishVerbForms(head, false, 0)[form].trimmed();
+    if (formed.isEmpty()) return {};
+    return rest.isEmpty() ? formed : formed + u' ' + rest;
+}
+
 } // namespace
 
 void TExpressionDe::RenderDativeExperiencers() {
@@ -388,15 +406,11 @@ void TExpressionDe::RenderPresentProgressive() {
             if (!going && !BaseFormInList(verb, arranged)) continue;
         }
         TExprWordDe* v = words->GetWord(verb);
-        QString main;
-        v->GetMainTranslation(true, main);
-        main = main.section(u'*', 0, 0).section(u'|', 0, 0).trimmed();
+        const QString main = mainVerbRendering(v);
         if (main.isEmpty() || main.startsWith(u"be "_s) || main.startsWith(u"will "_s)) continue;
-        const QString head = main.section(u' ', 0, 0);
-        const QString rest = main.section(u' ', 1);
-        const QString ing = BuildEnglishVerbForms(head, false, 0)[EnIng].trimmed();
+        const QString ing = withVerbForm(main, EnIng);
         if (ing.isEmpty()) continue;
-        v->ReplaceTranslations(u"be "_s + ing + (rest.isEmpty() ? QString() : u' ' + rest), true);
+        v->ReplaceTranslations(u"be "_s + ing, true);
         // "gerade" says no more than the progressive does ("arbeite gerade" am working).
         for (int k = std::max(c0, 0); k <= c1; ++k)
             if (WordInList(k, u"<gerade><grade>"_s, true) && !IsWordInGroup(k) && WordCategoryIs(k, CatAdverb))
@@ -493,16 +507,11 @@ void TExpressionDe::RenderGerundComplements() {
                 if (WordIs(k, u"etwas"_s, true) && !IsWordInGroup(k + 1))
                     words->GetWord(k)->ReplaceTranslations(u"anything"_s, true);
         TExprWordDe* w = words->GetWord(i);
-        QString main;
-        w->GetMainTranslation(true, main);
-        main = main.section(u'*', 0, 0).section(u'|', 0, 0).trimmed();
+        QString main = mainVerbRendering(w);
         if (main.startsWith(u"to "_s)) main = main.mid(3);
         if (main.isEmpty()) continue;
-        const QString head = main.section(u' ', 0, 0);
-        const QString rest = main.section(u' ', 1);
-        const QString ing = BuildEnglishVerbForms(head, false, 0)[EnIng].trimmed();
-        if (ing.isEmpty()) continue;
-        const QString text = ing + (rest.isEmpty() ? QString() : u' ' + rest);
+        const QString text = withVerbForm(main, EnIng);
+        if (text.isEmpty()) continue;
         w->ReplaceTranslations(text, true);
         w->FixedRendering = text;
     }
@@ -596,18 +605,13 @@ void TExpressionDe::RenderFuturePerfect() {
             !BaseFormInList(finite, u"<werden><werden1><werden2>"_s) || finite > participle)
             continue;
         TExprWordDe* w = words->GetWord(participle);
-        QString main;
-        w->GetMainTranslation(true, main);
-        main = main.section(u'*', 0, 0).section(u'|', 0, 0).trimmed();
+        QString main = mainVerbRendering(w);
         if (main.startsWith(u"will "_s)) main = main.mid(5);
         if (main.isEmpty()) continue;
-        const QString head = main.section(u' ', 0, 0);
-        const QString rest = main.section(u' ', 1);
-        const QString done = BuildEnglishVerbForms(head, false, 0)[EnParticiple].trimmed();
+        const QString done = withVerbForm(main, EnParticiple);
         if (done.isEmpty()) continue;
         const bool negated = w->Negation1 == 1 || words->GetWord(finite)->Negation1 == 1;
-        const QString text =
-            (negated ? u"will not have "_s : u"will have "_s) + done + (rest.isEmpty() ? QString() : u' ' + rest);
+        const QString text = (negated ? u"will not have "_s : u"will have "_s) + done;
         w->ReplaceTranslations(text, true);
         w->FixedRendering = text;
         w->Negation1 = 0;
