@@ -31,6 +31,11 @@ QChar lowered(QChar ch) {
     return LowerChar(ch);
 }
 
+} // namespace
+
+// Not in the unnamed namespace: TTagList::Index, a type of the library, holds it.
+namespace tag_list_sets {
+
 // A set of views into constant text, built once: open addressing over a power-of-two table with a cheap
 // hash of the characters (the items are short words; Qt's seeded string hash costs more than the probe),
 // and a mask of the item lengths up to 63 that turns most words away before any hashing.
@@ -67,13 +72,13 @@ private:
     quint64 LengthMask = 0;
 };
 
-} // namespace
+} // namespace tag_list_sets
 
 struct TTagList::Index {
-    TViewSet Items;
+    tag_list_sets::TViewSet Items;
     // The items lower-cased character by character, one after the other; LoweredItems views it.
     QString LoweredText;
-    TViewSet LoweredItems;
+    tag_list_sets::TViewSet LoweredItems;
     qsizetype Longest = 0;
 };
 

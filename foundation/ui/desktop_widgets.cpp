@@ -126,7 +126,9 @@ bool TMappedKeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (virtualKey <= 30) return false;
     const bool capsLock = (key->nativeModifiers() & NativeLockMask) != 0 || InstalledKeyboardService().State().CapsLock;
     int state = 0;
-    if ((key->modifiers() & Qt::ShiftModifier) != 0 != capsLock) state |= ShiftStateShift;
+    // Caps Lock turns Shift round: with it on, a key without Shift counts as shifted, one with Shift as not.
+    const bool shift = (key->modifiers() & Qt::ShiftModifier) != 0;
+    if (shift != capsLock) state |= ShiftStateShift;
     if (key->modifiers() & Qt::ControlModifier) state |= ShiftStateCtrl;
     if (key->modifiers() & Qt::AltModifier) state |= ShiftStateAlt;
 
