@@ -57,13 +57,14 @@ namespace {
 
 QString sampleFile() {
     const QString relative = QStringLiteral("tests/translator/data/sample-en.txt");
-    if (QFileInfo::exists(relative)) return QFileInfo(relative).absoluteFilePath();
+    const QString fromStart = QDir(StartFolder()).absoluteFilePath(relative);
+    if (QFileInfo::exists(fromStart)) return fromStart;
     return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../") + relative;
 }
 
 QString dictionaryFolder() {
     const QString named = qEnvironmentVariable("WRENFIELD_DICTIONARY_DIR");
-    if (!named.isEmpty()) return named;
+    if (!named.isEmpty()) return QDir(StartFolder()).absoluteFilePath(named);
     return FindProgramDataFolder(QDir::cleanPath(GetProgramFolder() + QStringLiteral("/../../translator")) + u'/');
 }
 
