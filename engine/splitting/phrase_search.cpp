@@ -85,6 +85,17 @@ QString restWithoutFinalPunctuation(const QString& text) {
     return closeUpBlanks(rest.trimmed());
 }
 
+// Whether a whole-phrase headword ("see you tomorrow", "never mind") of length candidateLength at the
+// start of text stands as a clause of its own: no words of the sentence before it, and after it only the
+// sentence's end or a comma, dash or exclamation that opens what follows ("See you tomorrow, Anna!").
+// Inside a clause ("We'll see you tomorrow.") its words keep their own readings.
+bool standsAsOwnClause(const QString& text, int candidateLength, bool sentenceHasWords) {
+    if (sentenceHasWords) return false;
+    const QString after = text.mid(candidateLength).trimmed();
+    if (after.isEmpty() || restWithoutFinalPunctuation(after).isEmpty()) return true;
+    return u",;:!\u2013\u2014"_s.contains(after.front());
+}
+
 // The length (in text) of the longest candidate of at least two words that is a headword of the
 // dictionary; 0 for none.
 // open := true when a headword begins with the first two words or the result is a phrase.
@@ -122,8 +133,8 @@ int LongestPhraseInDictionary(TTransMainDictionary* dictionary, const QString& t
     const TTransDictionaryEntry* entry = dictionary->GetEntry(bestIndex);
     if (!entry || entry->Subentries.Count() == 0 || isNoPrior(dictionary, bestIndex)) return 0;
     if (entry->Subentries.Items(0)->WordClass(language) == 24) {
-        // A headword of this class is a phrase only as the whole rest of a sentence without words.
-        if (sentenceHasWords || restWithoutFinalPunctuation(text) != candidate) return 0;
+        // A headword of this class is a phrase only as a clause of its own.
+        if (!standsAsOwnClause(text, best, sentenceHasWords)) return 0;
     }
     for (int i = 0; i < entry->Subentries.Count(); ++i)
         if (entry->Subentries.Items(i)->WordClass(language) == 1) return 0; // a verb phrase
@@ -143,7 +154,7 @@ int exactEntry(TTransMainDictionary* dictionary, const QString& text) {
 // visible headword, tested as a whole; its length or 0.
 // open as for LongestPhraseInDictionary.
 int ReferencePhrase(TDictionariesSubset& subset, const QString& text, int language, bool firstWord,
-                    const QString& wholeRest, bool& open) {
+                    bool sentenceHasWords, bool& open) {
     TTransReferenceDictionary* reference = subset.ReferenceDictionary.get();
     if (!reference || reference->Count() == 0) return 0;
     TTransMainDictionary* const bases[] = {subset.MainDictionary.get(), subset.SpDictionary.get(),
@@ -190,7 +201,8 @@ int ReferencePhrase(TDictionariesSubset& subset, const QString& text, int langua
         if (!entry || entry->Subentries.Count() == 0) continue;
         if (dictionary != subset.SpDictionary.get() && isNoPrior(dictionary, index)) return 0;
         if (dictionary == subset.MainDictionary.get() &&
-            entry->Subentries.Items(0)->WordClass(language) == 24 && bestBase != wholeRest)
+            entry->Subentries.Items(0)->WordClass(language) == 24 &&
+            !standsAsOwnClause(text, best, sentenceHasWords))
             return 0;
         if (IsWordInTagList(bestBase, AppLangConsts(language).DirectPhrases, false, false)) return best;
         for (int i = 0; i < entry->Subentries.Count(); ++i)
@@ -230,6 +242,13 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, const QString& text,
     if (!text.contains(u' ') && !text.contains(u'&') && !text.contains(u'/')) return 0;
     const int language = list.SourceLanguage;
     const bool hasWords = words.GetCount() > 0;
+    // Words of the same clause before the text: a comma, semicolon, colon or dash closes the clause
+    // before it ("Goodbye, see you tomorrow!").
+    bool clauseHasWords = hasWords;
+    if (hasWords) {
+        const QString previous = words.WordAt(words.GetCount() - 1)->Text.trimmed();
+        if (previous.size() == 1 && u",;:\u2013\u2014"_s.contains(previous.front())) clauseHasWords = false;
+    }
     // Most word pairs begin no headword: such a pair, once seen, is answered at once while the
     // dictionaries stay as they were.
     TPhraseStartMemo* const memo = subset->PhraseStarts.get();
@@ -256,9 +275,9 @@ int FindPhraseAt(TExpressions& list, TBaseExprWords& words, const QString& text,
                                            subset->SnwDictionary.get(), subset->SzDictionary.get(),
                                            subset->MainDictionary2.get()};
     // The reference result first: it wins ties.
-    int best = ReferencePhrase(*subset, text, language, firstWord, restWithoutFinalPunctuation(text), open);
+    int best = ReferencePhrase(*subset, text, language, firstWord, clauseHasWords, open);
     for (TTransMainDictionary* dictionary : order) {
-        const int n = LongestPhraseInDictionary(dictionary, text, language, firstWord, true, hasWords, open);
+        const int n = LongestPhraseInDictionary(dictionary, text, language, firstWord, true, clauseHasWords, open);
         if (n > best) best = n;
     }
     if (!pair.isEmpty() && !open) memo->Remember(signature, pairKey);

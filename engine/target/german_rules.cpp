@@ -1081,6 +1081,83 @@ void closeEmbeddedClauses(TBaseExpression& s) {
 
 } // namespace
 
+namespace {
+
+// "Ich gehe oft spazieren", "Er wird oft böse": adverbs moved behind the finite verb of a main clause
+// stand before the rest of a verb rendering of several words ("spazieren gehen", "Angst haben"); a
+// pronoun written with the verb ("wasche mich", "bestellen wir") keeps its place before them.
+void placeMovedAdverbsInsideVerbRendering(TBaseExpression& s) {
+    if (!englishSource(s)) return;
+    TBaseExprWords* words = s.GetWords();
+    const int count = words->GetCount();
+    const QString pronouns =
+        u"<ich><du><er><wir><ihr><mich><dich><sich><uns><euch><mir><dir><es><ihn><ihm><sie><ihnen>"_s;
+    for (int v = 0; v + 1 < count; ++v) {
+        TBaseExprWord* verb = words->WordAt(v);
+        if (verb->Category != CatVerb || !verb->ProducesOutput || verbFinalClause(s, v)) continue;
+        // The rest is written after the verb's own text, or within it.
+        const QString trimmed = verb->OutputText.trimmed();
+        const qsizetype blank = trimmed.indexOf(u' ');
+        const bool restAfter = !verb->WordsAfter.trimmed().isEmpty();
+        if ((blank < 0) == !restAfter || !verb->TrailingText.trimmed().isEmpty()) continue;
+        const QString rest = restAfter ? verb->WordsAfter.trimmed() : trimmed.mid(blank + 1).trimmed();
+        if (rest.isEmpty() || IsWordInTagList(rest.section(u' ', 0, 0), pronouns, false, false)) continue;
+        int last = -1;
+        for (int k = v + 1; k < count; ++k) {
+            const TBaseExprWord* w = words->WordAt(k);
+            if (w->Category != CatAdverb || !w->HasFeature(FeatMovedByRule) || !w->ProducesOutput ||
+                w->OutputText.trimmed().isEmpty() || !w->WordsBefore.trimmed().isEmpty() ||
+                !w->WordsAfter.trimmed().isEmpty() || s.GetClauseFirst(k) != s.GetClauseFirst(v))
+                break;
+            last = k;
+        }
+        if (last < 0) continue;
+        if (restAfter) {
+            verb->WordsAfter.clear();
+        } else {
+            const qsizetype start = verb->OutputText.indexOf(trimmed);
+            verb->OutputText = verb->OutputText.left(start) + trimmed.left(blank);
+        }
+        TBaseExprWord* adverb = words->WordAt(last);
+        adverb->OutputText = adverb->OutputText.trimmed().isEmpty() ? rest : adverb->OutputText + u' ' + rest;
+    }
+}
+
+// "Ich werde es mir überlegen", not "mir es": the pronoun "es" goes before a dative or reflexive pronoun
+// written right before it, whether that one is a word of its own or the end of the verb's rendering.
+void placeEsBeforeDativePronoun(TBaseExpression& s) {
+    if (!englishSource(s)) return;
+    TBaseExprWords* words = s.GetWords();
+    const QString datives = u"<mir><dir><sich><uns><euch>"_s;
+    const auto lastToken = [](const QString& text) {
+        const QString trimmed = text.trimmed();
+        return trimmed.mid(trimmed.lastIndexOf(u' ') + 1);
+    };
+    for (int k = 1; k < words->GetCount(); ++k) {
+        TBaseExprWord* es = words->WordAt(k);
+        if (!es->ProducesOutput || es->OutputText.trimmed() != u"es"_s || !es->WordsBefore.trimmed().isEmpty() ||
+            !es->LeadingText.trimmed().isEmpty())
+            continue;
+        int p = k - 1;
+        while (p >= 0 && (!words->WordAt(p)->ProducesOutput || words->WordAt(p)->GetOutputText().trimmed().isEmpty()))
+            --p;
+        if (p < 0 || s.GetClauseFirst(p) != s.GetClauseFirst(k)) continue;
+        TBaseExprWord* before = words->WordAt(p);
+        if (!before->TrailingText.trimmed().isEmpty()) continue;
+        QString& field = before->WordsAfter.trimmed().isEmpty() ? before->OutputText : before->WordsAfter;
+        const QString pronoun = lastToken(field);
+        if (!IsWordInTagList(pronoun, datives, false, false)) continue;
+        const qsizetype at = field.lastIndexOf(pronoun);
+        // A rendering of one word is the pronoun itself; a longer one ends with it after a blank.
+        if (at > 0 && field.at(at - 1) != u' ') continue;
+        field = field.left(at) + u"es"_s + field.mid(at + pronoun.size());
+        const qsizetype start = es->OutputText.indexOf(u"es"_s);
+        es->OutputText = es->OutputText.left(start) + pronoun + es->OutputText.mid(start + 2);
+    }
+}
+
+} // namespace
+
 void PlaceGermanVerbParts(TBaseExpression& s) {
     if (!isGerman(s) || !s.GetWords()) return;
     // Placing moves no word but the predicative one right after the verb, which never has parts itself.
@@ -1093,6 +1170,8 @@ void PlaceGermanVerbParts(TBaseExpression& s) {
     OrderGermanMiddleFieldPronouns(s);
     PlaceGermanReflexiveBeforeAdverbs(s);
     PlaceGermanObjectPronounBeforeAdverbs(s);
+    placeMovedAdverbsInsideVerbRendering(s);
+    placeEsBeforeDativePronoun(s);
     if (englishSource(s)) closeEmbeddedClauses(s);
 }
 

@@ -7,6 +7,8 @@
 #include "dictionary/grammar/word_types.h"
 #include "engine/words/base_expr_words.h"
 #include "foundation/language/language_table.h"
+#include "foundation/text/case_patterns.h"
+#include "foundation/text/text_primitives.h"
 #include "foundation/text/text_lists.h"
 
 #include <algorithm>
@@ -385,7 +387,25 @@ void TExpressionEn::attachPossessive(int i) {
             owner->Reset(owner->Text + u"'s"_s);
     } else {
         const quint8 guessed = owner->Guessed;
-        if (WordIs(c, u"will"_s, true)) {
+        // A capitalised owner inside the sentence is a name ("I saw Smith's car": Smiths Auto, not the
+        // smith's) when the dictionary read it as a lower-case common noun; an all-capital one may be an
+        // abbreviation and keeps its noun reading, a word always written capitalised (Europe, Monday) too.
+        const QString written = owner->SourceToken.isEmpty()
+                                    ? (owner->SurfaceText.isEmpty() ? owner->Text : owner->SurfaceText)
+                                    : owner->SourceToken;
+        const bool capital = owner->CapitalizedMark != 0 || StartsWithUpper(written);
+        // At the sentence's start only a known surname counts ("Smith's car is red").
+        const bool inside = c > 0 && !owner->SentenceStart;
+        const bool knownSurname = TextInCategory(CapitalizeText(owner->Text, false), u"lastname$"_s);
+        const bool writtenName =
+            (inside || knownSurname) && capital && owner->UpperCaseMark == 0 && !IsUpperText(written) &&
+            StartsWithLower(owner->Text) && !owner->Text.contains(u' ') && !guessed &&
+            !WordInList(c - 1, u"<the><a><an><this><that><his><her><my><your><our><their><its>"_s, true);
+        if (writtenName) {
+            owner->SetWordClass(65);
+            owner->IncludeFeatures(FeatureSetOf({FeatPerson, FeatLastName}));
+            owner->FixedRendering = CapitalizeText(owner->Text, false);
+        } else if (WordIs(c, u"will"_s, true)) {
             SetWordText(c, u"will2"_s, false);
         } else if (WordIs(c, u"like"_s, true)) {
             // The noun "like" ("his likes") is like4; like1 is the verb.
@@ -396,6 +416,10 @@ void TExpressionEn::attachPossessive(int i) {
             owner->ChooseMeaningOfCategory(CatNoun);
         }
         owner = words->GetWord(c);
+        if (writtenName) {
+            words->DeleteWord(i);
+            return;
+        }
         const int noun = ConvertWordType(owner->WordClass, CatNoun, SourceLanguage);
         owner->SetWordClass((noun & 0xFFFF) == 15 ? 66 : 65);
         owner->Guessed = guessed;

@@ -8,6 +8,8 @@
 
 #include "engine/engine_codes.h"
 #include "engine/english/word_lists.h"
+#include "dictionary/lookup/main_dictionary.h"
+#include "dictionary/sets/dictionaries_subset.h"
 #include "engine/words/base_expr_group.h"
 #include "engine/words/base_expr_word.h"
 #include "engine/words/base_expr_words.h"
@@ -579,8 +581,16 @@ int TExpressionEn::AnalyzeBe(int p) {
     };
 
     // 1. "is going to", "was able to", "are allowed to", "is bound to", "is due to".
+    // "I'm going to bed": "go to bed" is a verb phrase of the dictionary, not the future of "bed".
+    const auto goToPhrase = [&]() {
+        if (!WordIs(r, u"going"_s, true) || !IsValidIndex(g) || !Subset || !Subset->MainDictionary) return false;
+        if (IsValidIndex(g + 1) && !WordCategoryIs(g + 1, CatAdverb) && !WordInList(g + 1, u"<.><!><?><,>"_s))
+            return false;
+        int index = -1;
+        return Subset->MainDictionary->FindWord(u"go to "_s + wordOf(g)->Text.toLower(), index) && index >= 0;
+    };
     if (WordInList(r, u"<going><able><allowed><bound><due>"_s, true) && WordIs(h, u"to"_s, true) &&
-        wordClassOf(g) == ClassEnVerbBase) {
+        wordClassOf(g) == ClassEnVerbBase && !goToPhrase()) {
         const QString middle = wordOf(r)->Text.toLower();
         wordOf(g)->FormCode = TenseInfinitive;
         setFixedText(u" "_s + middle + u" to"_s, u"be "_s + middle + u" to"_s);
