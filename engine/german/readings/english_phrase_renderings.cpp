@@ -432,6 +432,15 @@ void TExpressionDe::RenderClockTimes() {
             continue;
         words->GetWord(i)->ReplaceTranslations(u"before"_s, true);
     }
+    // "gegen" before an hour is about that time ("gegen acht", "gegen 8 Uhr"), not against.
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<gegen>"_s, true) || !WordCategoryIs(i, CatPreposition)) continue;
+        if (!WordInList(i + 1, hours, true) && !figure.match(words->GetWord(i + 1)->Text).hasMatch()) continue;
+        if (i + 2 < words->GetCount() && !WordIs(i + 2, u"Uhr"_s) &&
+            (IsInNounGroup(i + 2) || WordClassInSet(i + 2, german::NounClasses())))
+            continue;
+        words->GetWord(i)->ReplaceTranslations(u"around"_s, true);
+    }
 }
 
 // Figures in the English form: the decimal comma is a point and the thousands point a comma ("5,7" 5.7,

@@ -320,6 +320,20 @@ void TExpressionDe::MarkArticlesAndNumerals() {
                    word->Meanings.FindGrammarCode(CatNumeral) == u"65") {
             word->Category = CatNumeral;
         }
+        // 6a. A number word that is also a verb form ("sieben" to sieve, "acht" of achten, "elf") is the
+        // numeral after a preposition or before "Uhr" ("um sieben", "bis elf", "gegen acht Uhr").
+        if (((i > 0 && WordCategoryIs(i - 1, CatPreposition)) || WordIs(i + 1, u"Uhr"_s)) &&
+            IsWordInTagList(word->Text, u"<zwei><drei><vier><fünf><sechs><sieben><acht><neun><zehn><elf><zwölf>",
+                            false, false) &&
+            word->Category != CatNumeral) {
+            const int numeral = word->FindMeaningOfCategory(CatNumeral, false);
+            if (numeral >= 0) {
+                if (numeral > 0) word->Meanings.Move(numeral, 0);
+                for (int m = 1; m < word->Meanings.GetCount(); ++m)
+                    word->Meanings.GetItem(m).Priority = PriorityNormal;
+                word->SetWordClass(word->Meanings.GetItem(0).WordClass);
+            }
+        }
         // 7. Numerals and "Uhr".
         const bool numeral = word->WordClass >= 201 && word->WordClass <= 209;
         if ((word->HasFeature(FeatClockTime) || IsWordInTagList(word->Text, u"<ein><zwei><drei>", false, false) ||
