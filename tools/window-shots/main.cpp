@@ -5,8 +5,8 @@
 //
 // Without scene names every scene is rendered. The settings store is an empty one held in memory: the
 // scenes never read or change the user's settings. Each scene leaves the process as it found it: the
-// working folder, the settings store and the speech component are put back once its window is gone, and
-// the next scene starts without a settings object.
+// working folder (an empty temporary one the scenes start in), the settings store and the speech component
+// are put back once its window is gone, and the next scene starts without a settings object.
 
 #include "scene_registry.h"
 
@@ -19,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -70,11 +71,16 @@ int main(int argc, char** argv) {
     // Taken as an absolute path now: a scene may change the working folder (opening a file does, as in
     // the programs), and each scene gets back the one the tool started in.
     const QDir output(QFileInfo(parser.value(outputOption)).absoluteFilePath());
-    const QString startFolder = QDir::currentPath();
     if (!QDir().mkpath(output.absolutePath())) {
         std::fprintf(stderr, "window-shots: cannot create %s\n", qPrintable(output.absolutePath()));
         return 2;
     }
+    // The scenes run in an empty folder of their own: the programs' file dialogs read the working
+    // folder, and a busy one (a build tree) would slow every scene that makes them.
+    SetStartFolder(QDir::currentPath());
+    const QTemporaryDir quiet;
+    const QString startFolder = quiet.isValid() ? quiet.path() : StartFolder();
+    QDir::setCurrent(startFolder);
     int failures = 0;
     for (const WindowScene& scene : scenes) {
         if (!wanted.isEmpty() && !wanted.contains(scene.Name)) continue;

@@ -1,5 +1,7 @@
 #include "scene_registry.h"
 
+#include <QDir>
+
 #include <algorithm>
 
 namespace wf::shots {
@@ -11,7 +13,20 @@ std::vector<WindowScene>& scenes() {
     return registered;
 }
 
+QString& startFolder() {
+    static QString folder;
+    return folder;
+}
+
 } // namespace
+
+QString StartFolder() {
+    return startFolder().isEmpty() ? QDir::currentPath() : startFolder();
+}
+
+void SetStartFolder(const QString& folder) {
+    startFolder() = folder;
+}
 
 std::vector<WindowScene> RegisteredScenes() {
     std::vector<WindowScene> sorted = scenes();

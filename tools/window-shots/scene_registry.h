@@ -23,6 +23,12 @@ struct WindowScene {
 // Every registered scene, in name order.
 std::vector<WindowScene> RegisteredScenes();
 
+// The folder the tool was started in: relative names the user gave (and the repository's sample files)
+// are found from it. The scenes themselves run in a quiet folder of the tool's own, so the programs'
+// file dialogs have little to read.
+QString StartFolder();
+void SetStartFolder(const QString& folder);
+
 struct WindowSceneRegistration {
     WindowSceneRegistration(const QString& name, const QString& description,
                             std::function<std::unique_ptr<QWidget>()> make);

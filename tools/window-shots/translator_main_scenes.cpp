@@ -38,6 +38,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QTabBar>
@@ -56,14 +57,39 @@ namespace {
 
 QString sampleFile() {
     const QString relative = QStringLiteral("tests/translator/data/sample-en.txt");
-    if (QFileInfo::exists(relative)) return QFileInfo(relative).absoluteFilePath();
+    const QString fromStart = QDir(StartFolder()).absoluteFilePath(relative);
+    if (QFileInfo::exists(fromStart)) return fromStart;
     return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../") + relative;
 }
 
 QString dictionaryFolder() {
     const QString named = qEnvironmentVariable("WRENFIELD_DICTIONARY_DIR");
-    if (!named.isEmpty()) return named;
+    if (!named.isEmpty()) return QDir(StartFolder()).absoluteFilePath(named);
     return FindProgramDataFolder(QDir::cleanPath(GetProgramFolder() + QStringLiteral("/../../translator")) + u'/');
+}
+
+// The main windows of held runs (see heldRun below) whose dialogs went: each is stopped, and goes once its
+// run has ended.
+QList<QPointer<TfrmMain>>& heldWindows() {
+    static QList<QPointer<TfrmMain>> windows;
+    return windows;
+}
+
+// Waits (with the events going, as the stopping worker hands its last steps to this thread) until every
+// stopped held run has ended and its window is gone.
+void finishHeldRuns() {
+    QList<QPointer<TfrmMain>>& windows = heldWindows();
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 30000) {
+        windows.removeAll(QPointer<TfrmMain>());
+        if (windows.isEmpty()) return;
+        for (const QPointer<TfrmMain>& window : windows)
+            if (window && window->Translating) window->actTlumaczExecute();
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    std::fprintf(stderr, "window-shots: a held run did not end\n");
 }
 
 // What the translator's start-up makes before its windows, made once for every scene of this file.
@@ -91,6 +117,11 @@ bool prepareProgram() {
         return found;
     }();
     TransSettings = settings;
+    // A run a held scene stopped has ended before the next scene translates, and every scene starts in
+    // the ordinary working mode: the settings object is shared, and a working mode left from a held run
+    // would stop the next scene's translation at a dialog nobody answers.
+    finishHeldRuns();
+    TransSettings->WorkMode = 0;
     return translating;
 }
 
@@ -165,7 +196,7 @@ std::unique_ptr<QWidget> heldRun(int interfaceLanguage, int mode, quint8 stepMod
                                  Dialog* (*dialog)()) {
     prepareProgram();
     // The main window runs the translation as the program does; it stays (hidden behind the dialog)
-    // until the program ends, and its run is stopped when the dialog goes.
+    // until the dialog goes: then its run is stopped, and it goes when the run has ended.
     auto* window = new TfrmMain(nullptr, QSize(1024, 768));
     window->CheckUpdates = [] {};
     TransSettings->LoadAll(false);
@@ -191,14 +222,20 @@ std::unique_ptr<QWidget> heldRun(int interfaceLanguage, int mode, quint8 stepMod
         window->StartTranslation(tab->redTop, tab->redBottom, -1, -1, stepMode, false, false);
     if (window->Translating) loop.exec();
     SetProgramAsk(nullptr);
-    if (window->Translating) {
-        const QPointer<TfrmMain> owner(window);
-        QObject::connect(shown, &QObject::destroyed, window, [owner] {
-            if (owner && owner->Translating) owner->actTlumaczExecute();
-        });
-    } else {
+    if (!window->Translating)
         std::fprintf(stderr, "window-shots: the run asked nothing: %s\n", qPrintable(tab->redBottom->toPlainText()));
-    }
+    // When the dialog goes, the run is stopped (a stop wakes the worker waiting for the dialog) and the
+    // window goes once the run has ended; the next translator scene waits for that.
+    const QPointer<TfrmMain> owner(window);
+    heldWindows().append(owner);
+    QObject::connect(window, &TfrmMain::TranslationEnded, window, &QObject::deleteLater);
+    QObject::connect(shown, &QObject::destroyed, window, [owner] {
+        if (!owner) return;
+        if (owner->Translating)
+            owner->actTlumaczExecute();
+        else
+            owner->deleteLater();
+    });
     return std::unique_ptr<QWidget>(shown);
 }
 

@@ -11,9 +11,12 @@
 // options share one run); case "exact" or "any" (letter case ignored); contains and lacks "-" or fragments
 // separated by " | ". A fragment "re:..." is a regular expression, "once:..." must occur exactly once.
 //
-// leaks: every line of SENTENCES.txt is translated; the output of each must be non-empty and free of the
-// engine's pseudo-words (a homograph number glued to a word, "skrot", "RELAT", "CONJ", "PRON", "praep")
-// and of braces other than a kept name (" {Name}"). ALLOWED.tsv lists "sentence<TAB>fragment<TAB>reason"
+// leaks: every line of SENTENCES.txt (or the first column of a .tsv) is translated; the output of each must
+// be non-empty and free of the engine's pseudo-words (a homograph number glued to a word after a small
+// letter, so that road and line names such as "A7" pass; "skrot", "RELAT", "CONJ", "PRON", "praep"), of
+// braces other than a kept name (" {Name}"), of stray blanks and of marks of the source language (English
+// contractions and quotation marks in German; German quotation marks, slash alternatives and "oneself" in
+// English). ALLOWED.tsv lists "sentence<TAB>fragment<TAB>reason"
 // for a leak that is known and not mended yet: it is reported, not failed.
 //
 // Exit codes: 0 passed, 1 failed, 2 bad arguments or files, 77 skipped (the lexicon is not installed).
@@ -196,10 +199,13 @@ int runCases(const Run& run, const QString& path) {
     return failed == 0 ? 0 : 1;
 }
 
-// The leaks of one output: pseudo-word texts and braces other than a kept name.
-QStringList leaksOf(const QString& output) {
+// The leaks of one output: pseudo-word texts, braces other than a kept name, stray blanks (doubled, before
+// a punctuation mark, at either end), and what belongs to the source language: in German an English
+// contraction or quotation mark; in English a German quotation mark, a slash between alternatives or the
+// citation form "oneself".
+QStringList leaksOf(const QString& output, const QString& pair) {
     static const QRegularExpression pseudo(
-        QStringLiteral("skrot|RELAT|CONJ\\d|PRON\\d|praep|\\p{L}\\d"),
+        QStringLiteral("skrot|RELAT|CONJ\\d|PRON\\d|praep|\\p{Ll}\\d"),
         QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression keptName(QStringLiteral(" \\{\\p{Lu}[^{}\\s]*\\}"),
                                              QRegularExpression::UseUnicodePropertiesOption);
@@ -210,12 +216,26 @@ QStringList leaksOf(const QString& output) {
     QString rest = output;
     rest.remove(keptName);
     if (rest.contains(u'{') || rest.contains(u'}')) found << QStringLiteral("{");
+    static const QRegularExpression strayBlank(QStringLiteral("  |\\s[,.;:!?]|^\\s|\\s$"));
+    for (auto it = strayBlank.globalMatch(output); it.hasNext();)
+        found << it.next().captured();
+    static const QRegularExpression english(QStringLiteral("(?<=\\p{L})'(ll|ve|re|m|d)\\b|n't\\b|\"|\u201D"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression german(QStringLiteral("\u201E|\\p{L}{2,}/\\p{L}{2,}|\\boneself\\b"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpression& foreign = pair == u"en-de"_s ? english : german;
+    for (auto it = foreign.globalMatch(output); it.hasNext();)
+        found << it.next().captured();
     return found;
 }
 
 int runLeaks(const Run& run, const QString& sentencesPath, const QString& allowedPath) {
     QStringList sentences, allowedLines;
     if (!readLines(sentencesPath, sentences) || !readLines(allowedPath, allowedLines)) return 2;
+    // A table of sentences with their references (a quality set) gives its first column.
+    if (sentencesPath.endsWith(u".tsv"_s))
+        for (QString& line : sentences)
+            line = line.section(u'\t', 0, 0);
     sentences.removeAll(QString());
     QMap<QString, QString> allowed; // sentence + tab + fragment -> reason
     for (const QString& line : allowedLines) {
@@ -231,7 +251,7 @@ int runLeaks(const Run& run, const QString& sentencesPath, const QString& allowe
     if (!translate(run, {}, sentences, outputs)) return 1;
     int failed = 0, known = 0;
     for (qsizetype k = 0; k < sentences.size(); ++k) {
-        for (const QString& leak : leaksOf(outputs.at(k))) {
+        for (const QString& leak : leaksOf(outputs.at(k), run.pair)) {
             const auto reason = allowed.constFind(sentences.at(k) + u'\t' + leak);
             const QString where = QStringLiteral("%1 -> %2 (\"%3\")").arg(sentences.at(k), outputs.at(k), leak);
             if (reason != allowed.cend()) {
