@@ -432,6 +432,41 @@ void TExpressionDe::RenderClockTimes() {
             continue;
         words->GetWord(i)->ReplaceTranslations(u"before"_s, true);
     }
+    // "halb" before an hour is half past the hour before it ("halb drei" half past two, "um halb 8" at half
+    // past 7, with no "o'clock"); "um" before it is at.
+    static const QStringList germanHours = {u"eins"_s, u"zwei"_s, u"drei"_s, u"vier"_s, u"fünf"_s, u"sechs"_s,
+                                            u"sieben"_s, u"acht"_s, u"neun"_s, u"zehn"_s, u"elf"_s, u"zwölf"_s};
+    static const QStringList englishHours = {u"twelve"_s, u"one"_s, u"two"_s,   u"three"_s, u"four"_s,  u"five"_s,
+                                             u"six"_s,    u"seven"_s, u"eight"_s, u"nine"_s, u"ten"_s, u"eleven"_s};
+    static const QRegularExpression wholeHour(u"^(0?[1-9]|1[0-2])$"_s);
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (!WordIs(i, u"halb"_s, true)) continue;
+        const QString& next = words->GetWord(i + 1)->Text;
+        const QString& fixed = words->GetWord(i + 1)->FixedRendering;
+        if (!fixed.isEmpty() && fixed != next) continue;
+        const int word = germanHours.indexOf(next);
+        const QRegularExpressionMatch m = wholeHour.match(next);
+        if (word < 0 && !m.hasMatch()) continue;
+        if (i + 2 < words->GetCount() && !WordIs(i + 2, u"Uhr"_s) &&
+            (WordClassInSet(i + 2, german::NounClasses()) || (IsInNounGroup(i + 1) && GetGroupLast(i + 1) >= i + 2)))
+            continue;
+        const int hour = word >= 0 ? word + 1 : m.captured(1).toInt();
+        words->GetWord(i)->FixedRendering = u"half past"_s;
+        words->GetWord(i + 1)->FixedRendering =
+            word >= 0 ? englishHours.at(hour - 1) : QString::number(hour == 1 ? 12 : hour - 1);
+        if (i + 2 < words->GetCount() && WordIs(i + 2, u"Uhr"_s)) words->GetWord(i + 2)->ProducesOutput = 0;
+        if (i > 0 && WordInList(i - 1, u"<um>"_s, true) && WordCategoryIs(i - 1, CatPreposition))
+            words->GetWord(i - 1)->ReplaceTranslations(u"at"_s, true);
+    }
+    // "gegen" before an hour is about that time ("gegen acht", "gegen 8 Uhr"), not against.
+    for (int i = 0; i + 1 < words->GetCount(); ++i) {
+        if (!WordInList(i, u"<gegen>"_s, true) || !WordCategoryIs(i, CatPreposition)) continue;
+        if (!WordInList(i + 1, hours, true) && !figure.match(words->GetWord(i + 1)->Text).hasMatch()) continue;
+        if (i + 2 < words->GetCount() && !WordIs(i + 2, u"Uhr"_s) &&
+            (IsInNounGroup(i + 2) || WordClassInSet(i + 2, german::NounClasses())))
+            continue;
+        words->GetWord(i)->ReplaceTranslations(u"around"_s, true);
+    }
 }
 
 // Figures in the English form: the decimal comma is a point and the thousands point a comma ("5,7" 5.7,

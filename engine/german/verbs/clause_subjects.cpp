@@ -138,6 +138,25 @@ void TExpressionDe::DecideSubjectOrObject() {
                 break;
             }
         }
+        // "Was kostet das Buch?": in a question opened by "was" and its verb, the noun group after the verb
+        // that can be a nominative and agrees with the verb is the subject and "was" the object ("What does
+        // the book cost?"); the copulas keep "was" ("Was ist das Problem?").
+        if (s >= 0 && s == c0 && v == s + 1 && WordIs(s, u"was"_s, true) && IsNounGroupFirst(s) &&
+            GetGroupLast(s) == s && SentenceEndContains(u"?"_s) &&
+            !BaseFormInList(v, u"<sein><sein1><werden><werden1><werden2><bleiben><heißen><geben>"_s)) {
+            for (int i = v + 1; i <= c1; ++i) {
+                if (!IsNounGroupFirst(i)) continue;
+                TBaseExprGroup* g = words->GetWord(i)->GetGroup();
+                if (g->Kind != 0 && g->Kind != KindSD && g->Kind != KindObject) break;
+                if (g->CaseText.contains(u'1') && VerbAgreesWithSubject(v, GetNounGroupHead(i))) {
+                    g->SetKind(KindSubject);
+                    g->TargetCase = 0;
+                    words->GetWord(s)->GetGroup()->SetKind(KindObject);
+                    s = i;
+                }
+                break;
+            }
+        }
         for (int i = c0; i <= c1; ++i) {
             if (!IsNounGroupFirst(i) || !GroupKindIs(i, KindSD)) continue;
             TBaseExprGroup* g = words->GetWord(i)->GetGroup();

@@ -320,6 +320,35 @@ void TExpressionDe::MarkArticlesAndNumerals() {
                    word->Meanings.FindGrammarCode(CatNumeral) == u"65") {
             word->Category = CatNumeral;
         }
+        // 6b. "einigen", "einiger", "einigem" before a noun or after a preposition, with no determiner before
+        // them, are the quantifier "einige" ("nach einigen Tagen" after a few days), neither the adjective
+        // "einig" united nor the verb "einigen" ("Wir einigen uns" stays the verb).
+        if (IsWordInTagList(word->Text, u"<einigen><einiger><einigem><Einigen><Einiger><Einigem>", false, false) &&
+            !WordCategoryIs(i - 1, CatDeterminer) &&
+            ((i > 0 && WordCategoryIs(i - 1, CatPreposition)) || WordClassInSet(i + 1, german::NounClasses()))) {
+            int quantifier = -1;
+            for (int m = 0; m < word->Meanings.GetCount() && quantifier < 0; ++m)
+                if (word->Meanings.GetItem(m).BaseForm == u"einige"_s) quantifier = m;
+            if (quantifier >= 0) {
+                for (int m = word->Meanings.GetCount() - 1; m >= 0; --m)
+                    if (word->Meanings.GetItem(m).BaseForm != u"einige"_s) word->Meanings.Delete(m);
+                word->SetWordClass(word->Meanings.GetItem(0).WordClass);
+            }
+        }
+        // 6a. A number word that is also a verb form ("sieben" to sieve, "acht" of achten, "elf") is the
+        // numeral after a preposition or before "Uhr" ("um sieben", "bis elf", "gegen acht Uhr").
+        if (((i > 0 && WordCategoryIs(i - 1, CatPreposition)) || WordIs(i + 1, u"Uhr"_s)) &&
+            IsWordInTagList(word->Text, u"<zwei><drei><vier><fünf><sechs><sieben><acht><neun><zehn><elf><zwölf>",
+                            false, false) &&
+            word->Category != CatNumeral) {
+            const int numeral = word->FindMeaningOfCategory(CatNumeral, false);
+            if (numeral >= 0) {
+                if (numeral > 0) word->Meanings.Move(numeral, 0);
+                for (int m = 1; m < word->Meanings.GetCount(); ++m)
+                    word->Meanings.GetItem(m).Priority = PriorityNormal;
+                word->SetWordClass(word->Meanings.GetItem(0).WordClass);
+            }
+        }
         // 7. Numerals and "Uhr".
         const bool numeral = word->WordClass >= 201 && word->WordClass <= 209;
         if ((word->HasFeature(FeatClockTime) || IsWordInTagList(word->Text, u"<ein><zwei><drei>", false, false) ||

@@ -5,6 +5,7 @@
 
 #include "engine/german/expression.h"
 
+#include "engine/german/common/english_target.h"
 #include "engine/german/common/sets.h"
 #include "engine/german/common/verb_sets.h"
 #include "foundation/language/language_table.h"
@@ -132,7 +133,10 @@ void TExpressionDe::ReadDeclinedFunctionWords() {
 
 bool TExpressionDe::readAsFunctionWord(int i) {
     TExprWordDe* word = GetWords()->GetWord(i);
-    if (word->WordClass != ClassImperativeSingular || SentenceEndContains(u"!"_s)) return false;
+    // In an exclamation the bare imperative is the verb ("Mal!") unless a verb opens the sentence before it
+    // ("Komm doch mal vorbei!": the particle).
+    if (word->WordClass != ClassImperativeSingular) return false;
+    if (SentenceEndContains(u"!"_s) && (i == 0 || !german::IsAnyVerbForm(*this, 0))) return false;
     const QString text = LowerText(word->Text, LanguageGerman);
     int chosen = -1;
     for (int m = 0; m < word->Meanings.GetCount() && chosen < 0; ++m) {

@@ -350,14 +350,14 @@ void TExpressionDe::PreferModalOverAdverb() {
     }
 }
 
-// A sentence opened by a verb in -en with "Sie" behind it, or by "Bitte" and such a verb, is a request:
+// A sentence opened by a verb in -en, -ern or -eln with "Sie" behind it, or by "Bitte" and such a verb, is a request:
 // the capitalised verb is the verb, not its noun ("Schließen Sie die Tür!"), and "bitte" is the adverb
 // "please", not the noun.
 void TExpressionDe::ReadPoliteRequests() {
     TExprWordsDe* words = GetWords();
     if (words->GetCount() < 3) return;
     const int v = WordIs(0, u"Bitte"_s) ? 1 : 0;
-    if (v + 1 >= words->GetCount() || !WordIs(v + 1, u"Sie"_s) || !words->GetWord(v)->Text.endsWith(u"en"_s))
+    if (v + 1 >= words->GetCount() || !WordIs(v + 1, u"Sie"_s) || !words->GetWord(v)->Text.endsWith(u'n'))
         return;
     if (!german::IsAnyVerbForm(*this, v)) {
         // The capitalised verb at the sentence start was read as its noun only ("das Schließen"): read it
@@ -390,12 +390,12 @@ void TExpressionDe::ReadPoliteRequests() {
     }
 }
 
-// "(Bitte) schließen Sie die Tür.": a verb in -en at the start of a statement with "Sie" behind it.
+// "(Bitte) schließen Sie die Tür.", "Speichern Sie ...": a verb in -(e)n at the start of a statement with "Sie" behind it.
 bool TExpressionDe::IsPoliteImperative(int v) {
     TExprWordsDe* words = GetWords();
     if (v < 0 || v > 1 || v + 1 >= words->GetCount() || SentenceEndContains(u"?"_s)) return false;
     if (v == 1 && !WordIs(0, u"Bitte"_s, true)) return false;
-    return WordIs(v + 1, u"Sie"_s) && german::IsAnyVerbForm(*this, v) && words->GetWord(v)->Text.endsWith(u"en"_s) &&
+    return WordIs(v + 1, u"Sie"_s) && german::IsAnyVerbForm(*this, v) && words->GetWord(v)->Text.endsWith(u'n') &&
            !WordHasFeature(v, FeatGermanModal) &&
            !BaseFormInList(v, u"<sein><sein1><werden><werden1><werden2>"_s);
 }
