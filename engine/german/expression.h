@@ -329,6 +329,7 @@ public:
     void RenderNotAtAll();                  // "hat es gar nicht bemerkt" did not notice it at all
     void RenderQuestionTag();               // "..., oder?" ..., right?
     void RenderFuturePerfect();             // "werde ... gelesen haben" will have read
+    void RenderPassivePerfect();            // "ist ... gelöst worden" has been solved
     void MovePredicateAfterCopula();        // "ist am Sonntag geschlossen" is closed on Sunday
     void RenderMeasureOf();                 // "ein Glas Wasser" a glass of water, "aus" a place
     void MoveMidAdverbsBeforeVerb();        // "liest oft Bücher" often reads books

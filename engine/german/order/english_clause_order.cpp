@@ -73,6 +73,8 @@ constexpr TGermanStep EnglishClauseRuleTable[] = {
     {31, "RenderModalPerfect", &TExpressionDe::RenderModalPerfect},
     {32, "MoveInfinitiveAfterFutureModal", &TExpressionDe::MoveInfinitiveAfterFutureModal},
     {33, "RenderLookForwardTo", &TExpressionDe::RenderLookForwardTo},
+    // readings/english_predicate_renderings.cpp
+    {34, "RenderPassivePerfect", &TExpressionDe::RenderPassivePerfect},
     {34, "RenderMannerAdverbAfterObject", &TExpressionDe::RenderMannerAdverbAfterObject},
     // readings/english_phrase_renderings.cpp
     {35, "RenderInstitutionPlaces", &TExpressionDe::RenderInstitutionPlaces},

@@ -619,4 +619,36 @@ void TExpressionDe::RenderFuturePerfect() {
     }
 }
 
+// The passive perfect: "sein" with the passive "worden" is have, never be ("Das Problem ist gelöst worden"
+// the problem has been solved, "Die Tür war geöffnet worden" the door had been opened). Questions and
+// negated clauses keep their rendering: there "have" would be taken for the full verb.
+void TExpressionDe::RenderPassivePerfect() {
+    TExprWordsDe* words = GetWords();
+    if (SentenceEndContains(u"?"_s)) return;
+    for (TClauseWalk clause(*this); clause.Next();) {
+        int sein = -1;
+        bool passive = false, negated = false;
+        for (int k = std::max(clause.First, 0); k <= clause.Last; ++k) {
+            if (sein < 0 && BaseFormInList(k, u"<sein><sein1>"_s) &&
+                WordClassInSet(k, german::FiniteVerbClasses()))
+                sein = k;
+            // Only "sein", participle and "worden" side by side: words between them are not yet put
+            // round the verbs in every clause ("ist 1990 gebaut worden").
+            if (WordIs(k, u"worden"_s) && BaseFormIs(k, u"werden1"_s) && k >= 2 &&
+                BaseFormInList(k - 2, u"<sein><sein1>"_s))
+                passive = true;
+            if (WordInList(k, u"<nicht><nie><niemals>"_s, true) || words->GetWord(k)->Negation1 == 1) negated = true;
+        }
+        if (sein < 0 || !passive || negated) continue;
+        TExprWordDe* w = words->GetWord(sein);
+        const QString main = mainVerbRendering(w);
+        const QString head = main.section(u' ', 0, 0);
+        const QString rest = main.section(u' ', 1);
+        // The rendering is the citation form, put into the clause's person and tense when the verbs are
+        // written (has, have, had).
+        if (head != u"be"_s) continue;
+        w->ReplaceTranslations(rest.isEmpty() ? u"have"_s : u"have "_s + rest, true);
+    }
+}
+
 } // namespace wf
