@@ -68,7 +68,6 @@ constexpr int HelpColours = 2052;
 constexpr int HelpKeyboard = 2053;
 constexpr int HelpHotKey = 2054;
 
-constexpr char HotKeyTag[] = "hotKey"; // 1 or 2
 constexpr char ColourTag[] = "colourTag"; // 1-6
 
 // The language's own name in that language, as the language radio group shows it.
@@ -253,42 +252,19 @@ void TfrmOptionsExtDict::createHotKeyPage() {
     auto* page = new QVBoxLayout(tabHotKey);
     gbxHotKey = new QGroupBox(tabHotKey);
     gbxHotKey->setObjectName(QStringLiteral("gbxHotKey"));
-    auto* grid = new QGridLayout(gbxHotKey);
-    grid->setColumnStretch(3, 1);
-    const auto make = [](auto* widget, const char* name) {
-        widget->setObjectName(QString::fromLatin1(name));
-        return widget;
-    };
-    chbHotKeyWlacz = make(new QCheckBox(gbxHotKey), "chbHotKeyWlacz");
-    chbHotKeyOsobny = make(new QCheckBox(gbxHotKey), "chbHotKeyOsobny");
-    lblHotKey = make(new QLabel(gbxHotKey), "lblHotKey");
-    edtHotKey = make(new QLineEdit(gbxHotKey), "edtHotKey");
-    edtHotKey2 = make(new QLineEdit(gbxHotKey), "edtHotKey2");
-    lblHotkeyPara1 = make(new QLabel(gbxHotKey), "lblHotkeyPara1");
-    lblHotkeyPara2 = make(new QLabel(gbxHotKey), "lblHotkeyPara2");
-    chbHotKeyAktywujOkno = make(new QCheckBox(gbxHotKey), "chbHotKeyAktywujOkno");
-    chbHotKeyZawszeOtwierajOkno = make(new QCheckBox(gbxHotKey), "chbHotKeyZawszeOtwierajOkno");
-    chbHotKeyMinimalizujAktywneOkno = make(new QCheckBox(gbxHotKey), "chbHotKeyMinimalizujAktywneOkno");
-    lblHotKey->setBuddy(edtHotKey);
-    int row = 0;
-    grid->addWidget(chbHotKeyWlacz, row++, 0, 1, 4);
-    grid->addWidget(chbHotKeyOsobny, row++, 0, 1, 4);
-    grid->addWidget(lblHotKey, row, 0);
-    grid->addWidget(edtHotKey, row, 1);
-    grid->addWidget(lblHotkeyPara1, row++, 2);
-    grid->addWidget(edtHotKey2, row, 1);
-    grid->addWidget(lblHotkeyPara2, row++, 2);
-    grid->setRowMinimumHeight(row++, 6);
-    grid->addWidget(chbHotKeyAktywujOkno, row++, 0, 1, 4);
-    grid->addWidget(chbHotKeyZawszeOtwierajOkno, row++, 0, 1, 4);
-    grid->addWidget(chbHotKeyMinimalizujAktywneOkno, row++, 0, 1, 4);
-    for (QLineEdit* edit : {edtHotKey, edtHotKey2}) {
-        edit->setReadOnly(true);
-        edit->setFixedWidth(180);
-        edit->installEventFilter(this);
-    }
-    edtHotKey->setProperty(HotKeyTag, 1);
-    edtHotKey2->setProperty(HotKeyTag, 2);
+    const THotKeyGroupControls common = CreateHotKeyGroupControls(gbxHotKey, this);
+    chbHotKeyWlacz = common.Enable;
+    chbHotKeyOsobny = common.Separate;
+    lblHotKey = common.KeyLabel;
+    edtHotKey = common.Key;
+    edtHotKey2 = common.Key2;
+    lblHotkeyPara1 = common.Para1;
+    lblHotkeyPara2 = common.Para2;
+    chbHotKeyAktywujOkno = common.Activate;
+    chbHotKeyZawszeOtwierajOkno = common.AlwaysShow;
+    chbHotKeyMinimalizujAktywneOkno = new QCheckBox(gbxHotKey);
+    chbHotKeyMinimalizujAktywneOkno->setObjectName(QStringLiteral("chbHotKeyMinimalizujAktywneOkno"));
+    common.Grid->addWidget(chbHotKeyMinimalizujAktywneOkno, common.NextRow, 0, 1, 4);
     page->addWidget(gbxHotKey);
     page->addStretch(1);
     pgcKonfiguracja->addTab(tabHotKey, QString());
@@ -444,7 +420,7 @@ bool TfrmOptionsExtDict::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmOptionsExtDict::edtHotKeyKeyDown(QLineEdit* edit, int virtualKey, int shiftState) {
-    const int which = edit->property(HotKeyTag).toInt();
+    const int which = edit->property(HotKeyEditProperty).toInt();
     // Hot key 2 differs from hot key 1; hot key 1 from hot key 2 while its edit is shown.
     const QString other =
         edit == edtHotKey2 ? edtHotKey->text() : (chbHotKeyOsobny->isChecked() ? edtHotKey2->text() : QString());

@@ -1,16 +1,43 @@
 #pragma once
 
 // Capturing a system-wide hot key in a read-only edit, shared by the options dialogs of the translator and
-// of the dictionary program: which key events the capture takes, and whether a pressed combination may
-// become the hot key.
+// of the dictionary program: the controls of the hot-key group, which key events the capture takes, and
+// whether a pressed combination may become the hot key.
 
 #include <QString>
 
+class QCheckBox;
 class QEvent;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QObject;
 
 namespace wf {
 
 class TTransSettings;
+
+// The property of a hot-key edit that says which hot key it shows (1 or 2).
+inline constexpr char HotKeyEditProperty[] = "hotKey";
+
+// The controls both dialogs' hot-key groups have, made in `group` and laid out on its grid: enable,
+// separate keys, the two read-only key edits (filtered by `keyFilter`, which captures their keys) with their
+// labels, a gap, activate the window and always show it. A dialog adds its own rows from NextRow on.
+struct THotKeyGroupControls {
+    QGridLayout* Grid = nullptr;
+    int NextRow = 0;
+    QCheckBox* Enable = nullptr;
+    QCheckBox* Separate = nullptr;
+    QLabel* KeyLabel = nullptr;
+    QLineEdit* Key = nullptr;
+    QLineEdit* Key2 = nullptr;
+    QLabel* Para1 = nullptr;
+    QLabel* Para2 = nullptr;
+    QCheckBox* Activate = nullptr;
+    QCheckBox* AlwaysShow = nullptr;
+};
+THotKeyGroupControls CreateHotKeyGroupControls(QGroupBox* group, QObject* keyFilter);
 
 // What an event filter on a hot-key edit does with an event.
 enum class HotKeyEditEvent {

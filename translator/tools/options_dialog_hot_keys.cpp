@@ -37,8 +37,6 @@ constexpr int HotKeyTextAlwaysShow = 920;
 constexpr int HotKeyTextSeparate = 983;
 constexpr int HotKeyTextTaken = 133;
 
-constexpr char HotKeyTag[] = "hotKey"; // 1 or 2
-
 } // namespace
 
 bool ShortCutFromText(const QString& text, int& virtualKey, int& shiftState) {
@@ -73,38 +71,27 @@ void TfrmOptionsTrans::createHotKeyPage() {
     auto* layout = new QVBoxLayout(pnlHotkey);
     gbxHotKey = new QGroupBox(pnlHotkey);
     gbxHotKey->setObjectName(QStringLiteral("gbxHotKey"));
-    auto* grid = new QGridLayout(gbxHotKey);
-    grid->setColumnStretch(3, 1);
-    const auto make = [this](auto* widget, const char* name) {
+    const THotKeyGroupControls common = CreateHotKeyGroupControls(gbxHotKey, this);
+    chbHotKeyWlacz = common.Enable;
+    chbHotKeyOsobny = common.Separate;
+    lblHotKey = common.KeyLabel;
+    edtHotKey = common.Key;
+    edtHotKey2 = common.Key2;
+    lblHotkeyPara1 = common.Para1;
+    lblHotkeyPara2 = common.Para2;
+    chbHotKeyAktywujOkno = common.Activate;
+    chbHotKeyZawszeOtwierajOkno = common.AlwaysShow;
+    const auto make = [](auto* widget, const char* name) {
         widget->setObjectName(QString::fromLatin1(name));
         return widget;
     };
-    chbHotKeyWlacz = make(new QCheckBox(gbxHotKey), "chbHotKeyWlacz");
-    chbHotKeyOsobny = make(new QCheckBox(gbxHotKey), "chbHotKeyOsobny");
-    lblHotKey = make(new QLabel(gbxHotKey), "lblHotKey");
-    edtHotKey = make(new QLineEdit(gbxHotKey), "edtHotKey");
-    edtHotKey2 = make(new QLineEdit(gbxHotKey), "edtHotKey2");
-    lblHotkeyPara1 = make(new QLabel(gbxHotKey), "lblHotkeyPara1");
-    lblHotkeyPara2 = make(new QLabel(gbxHotKey), "lblHotkeyPara2");
-    chbHotKeyAktywujOkno = make(new QCheckBox(gbxHotKey), "chbHotKeyAktywujOkno");
-    chbHotKeyZawszeOtwierajOkno = make(new QCheckBox(gbxHotKey), "chbHotKeyZawszeOtwierajOkno");
     lblHotKeyNacisk = make(new QLabel(gbxHotKey), "lblHotKeyNacisk");
     rdbHotKeySlownik = make(new QRadioButton(gbxHotKey), "rdbHotKeySlownik");
     rdbHotKeyTlumacz = make(new QRadioButton(gbxHotKey), "rdbHotKeyTlumacz");
     chbHotKeyTlumaczUsun = make(new QCheckBox(gbxHotKey), "chbHotKeyTlumaczUsun");
     chbHotKeyTlumaczOdRazu = make(new QCheckBox(gbxHotKey), "chbHotKeyTlumaczOdRazu");
-    lblHotKey->setBuddy(edtHotKey);
-    int row = 0;
-    grid->addWidget(chbHotKeyWlacz, row++, 0, 1, 4);
-    grid->addWidget(chbHotKeyOsobny, row++, 0, 1, 4);
-    grid->addWidget(lblHotKey, row, 0);
-    grid->addWidget(edtHotKey, row, 1);
-    grid->addWidget(lblHotkeyPara1, row++, 2);
-    grid->addWidget(edtHotKey2, row, 1);
-    grid->addWidget(lblHotkeyPara2, row++, 2);
-    grid->setRowMinimumHeight(row++, 6);
-    grid->addWidget(chbHotKeyAktywujOkno, row++, 0, 1, 4);
-    grid->addWidget(chbHotKeyZawszeOtwierajOkno, row++, 0, 1, 4);
+    QGridLayout* grid = common.Grid;
+    int row = common.NextRow;
     grid->setRowMinimumHeight(row++, 6);
     grid->addWidget(lblHotKeyNacisk, row++, 0, 1, 4);
     // What a press does: the editor's two options belong under their choice.
@@ -115,14 +102,7 @@ void TfrmOptionsTrans::createHotKeyPage() {
     choices->addWidget(rdbHotKeyTlumacz, 1, 0, 1, 2);
     choices->addWidget(chbHotKeyTlumaczUsun, 2, 1);
     choices->addWidget(chbHotKeyTlumaczOdRazu, 3, 1);
-    grid->addLayout(choices, row++, 0, 1, 4);
-    for (QLineEdit* edit : {edtHotKey, edtHotKey2}) {
-        edit->setReadOnly(true);
-        edit->setFixedWidth(180);
-        edit->installEventFilter(this);
-    }
-    edtHotKey->setProperty(HotKeyTag, 1);
-    edtHotKey2->setProperty(HotKeyTag, 2);
+    grid->addLayout(choices, row, 0, 1, 4);
     layout->addWidget(gbxHotKey);
     layout->addStretch(1);
     connect(chbHotKeyWlacz, &QCheckBox::toggled, this, [this] { chbHotKeyWlaczClick(); });
@@ -209,7 +189,7 @@ bool TfrmOptionsTrans::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmOptionsTrans::edtHotKeyKeyDown(QLineEdit* edit, int virtualKey, int shiftState) {
-    const int which = edit->property(HotKeyTag).toInt();
+    const int which = edit->property(HotKeyEditProperty).toInt();
     const bool separate = separateHotKeysOffered() && chbHotKeyOsobny->isChecked();
     const QString other = edit == edtHotKey2 ? edtHotKey->text() : (separate ? edtHotKey2->text() : QString());
     QString text;
