@@ -419,6 +419,29 @@ TEST(KeptEntries, FollowTheirLines) {
     EXPECT_EQ(main->ParsedEntries->Count(), 1);
 }
 
+// A shared entry is the kept one itself, and outlives the dictionary's dropping it; an entry that is not
+// kept (the current one) comes as a copy.
+TEST(KeptEntries, SharedEntriesOutliveTheCache) {
+    Dictionary main(0, LanguageGerman, LanguageEnglish, {u"Hund_0 dog, hound"_s, u"Katze_0 cat"_s});
+    const std::shared_ptr<const TTransDictionaryEntry> dog = main->SharedEntry(0);
+    ASSERT_TRUE(dog);
+    main->GetEntry(1);
+    EXPECT_EQ(main->GetEntry(0), dog.get());
+    EXPECT_EQ(main->SharedEntry(0), dog);
+
+    const std::shared_ptr<const TTransDictionaryEntry> current = main->SharedEntry(1);
+    ASSERT_TRUE(current);
+    EXPECT_NE(current.get(), &main->CurrentEntry);
+    EXPECT_EQ(current->Headword, u"Katze"_s);
+
+    main.store.SetEntry(0, u"Hund_0 cur"_s);
+    main->CachedIndex = -1;
+    EXPECT_EQ(translationsOf(*main->GetEntry(0)->Subentries.Items(0)), QStringList{u"cur"_s});
+    EXPECT_EQ(translationsOf(*dog->Subentries.Items(0)), (QStringList{u"dog"_s, u"hound"_s}));
+    EXPECT_EQ(main->SharedEntry(-1), nullptr);
+    EXPECT_EQ(main->SharedEntry(2), nullptr);
+}
+
 // ---- Cross references ----
 
 TEST(FormatLine, ReferencesAreInlinedOnce) {
