@@ -15,6 +15,7 @@
 
 #include <QVarLengthArray>
 
+#include <array>
 #include <bitset>
 #include <initializer_list>
 #include <utility>
@@ -134,6 +135,17 @@ QString roundBrackets(QString group) {
             ch = u')';
     }
     return group;
+}
+
+// A list of count null texts. Most meanings have no context, note or grammar text in any slot: their lists
+// share one such list per size (kept per thread), which a later edit detaches from as from any shared list.
+QStringList nullSlotTexts(qsizetype count) {
+    constexpr qsizetype Kept = 4;
+    if (count > Kept) return QStringList(count);
+    thread_local std::array<QStringList, Kept> kept;
+    QStringList& list = kept[count - 1];
+    if (list.isEmpty()) list = QStringList(count);
+    return list;
 }
 
 void setSpellingFlags(TTransDictionaryMeaning& meaning, const QString& context, const TLineSyntax& syntax) {
@@ -447,15 +459,23 @@ void TTransDictionaryMeaning::Parse(const QString& text, bool alternativeA, bool
         }
     }
     if (!gatheredSlots.isEmpty()) {
-        for (QStringList* list : {&Translations, &Notes, &Prefixes, &Suffixes, &Grammars})
-            list->reserve(gatheredSlots.size());
-        for (Slot& slot : gatheredSlots) {
-            Translations.append(std::move(slot.translation));
-            Notes.append(std::move(slot.note));
-            Prefixes.append(std::move(slot.prefix));
-            Suffixes.append(std::move(slot.suffix));
-            Grammars.append(std::move(slot.grammar));
-        }
+        const auto fill = [&](QStringList& list, QString Slot::*field) {
+            bool none = true;
+            for (const Slot& slot : gatheredSlots)
+                none = none && (slot.*field).isNull();
+            if (none) {
+                list = nullSlotTexts(gatheredSlots.size());
+                return;
+            }
+            list.reserve(gatheredSlots.size());
+            for (Slot& slot : gatheredSlots)
+                list.append(std::move(slot.*field));
+        };
+        fill(Translations, &Slot::translation);
+        fill(Notes, &Slot::note);
+        fill(Prefixes, &Slot::prefix);
+        fill(Suffixes, &Slot::suffix);
+        fill(Grammars, &Slot::grammar);
     }
 
     // 9. A meaning without subject fields is general.

@@ -75,6 +75,16 @@ const TTransDictionaryEntry* TTransMainDictionary::getEntry(int index,
         if (shared) *shared = std::move(kept);
         return entry;
     }
+    if (shared && CachedIndex >= 0) {
+        // A caller that holds the entry gets it parsed straight into a kept one; the current entry
+        // stays as it is (and with it CachedIndex, through which an edit drops the kept entries).
+        auto parsed = std::make_shared<TTransDictionaryEntry>(CurrentEntry.DictionaryKind);
+        parsed->Index = index;
+        parsed->ParseLine(FormatLine(index), ParsePhrases, *this);
+        *shared = parsed;
+        ParsedEntries->Put(signature, index, std::move(parsed));
+        return shared->get();
+    }
     if (!loadEntry(index)) return nullptr;
     auto copy = std::make_shared<TTransDictionaryEntry>(CurrentEntry.DictionaryKind);
     copy->Assign(CurrentEntry);

@@ -82,7 +82,8 @@ public:
     const TTransDictionaryEntry* GetEntry(int index) override;
     // The parsed entry of a line as GetEntry gives it, read-only and shared: it stays valid for as long
     // as the caller holds it, whatever the dictionary parses or drops meanwhile. The kept entry itself
-    // when there is one, else a copy. Null for an index outside the entries.
+    // (parsed into a new kept entry, CurrentEntry untouched, when there is none yet), else a copy of
+    // GetEntry's. Null for an index outside the entries.
     std::shared_ptr<const TTransDictionaryEntry> SharedEntry(int index);
     // FormatLine of a valid index; empty otherwise.
     QString GetFormattedLine(int index);
