@@ -71,9 +71,7 @@ public:
                     m_others += ch;
             }
     }
-    bool contains(QChar ch) const {
-        return ch.unicode() < 256 ? m_latin[ch.unicode()] : inSet(ch, m_others);
-    }
+    bool contains(QChar ch) const { return ch.unicode() < 256 ? m_latin[ch.unicode()] : inSet(ch, m_others); }
 
 private:
     std::bitset<256> m_latin;

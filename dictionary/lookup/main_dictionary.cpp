@@ -60,8 +60,8 @@ TPhraseStartMemo::Signature TTransMainDictionary::parseSignature() const {
     return signature;
 }
 
-const TTransDictionaryEntry* TTransMainDictionary::getEntry(int index,
-                                                         std::shared_ptr<const TTransDictionaryEntry>* shared) {
+const TTransDictionaryEntry*
+TTransMainDictionary::getEntry(int index, std::shared_ptr<const TTransDictionaryEntry>* shared) {
     // Whoever changes what a parse depends on drops the current entry (CachedIndex -1): the kept
     // entries go with it.
     if (CachedIndex < 0 && ParsedEntries) ParsedEntries->Clear();

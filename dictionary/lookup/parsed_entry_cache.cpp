@@ -12,8 +12,8 @@ void TParsedEntryCache::restart() {
     m_entries = {};
 }
 
-std::shared_ptr<const TTransDictionaryEntry> TParsedEntryCache::Get(const TPhraseStartMemo::Signature& signature,
-                                                                    int index) {
+std::shared_ptr<const TTransDictionaryEntry>
+TParsedEntryCache::Get(const TPhraseStartMemo::Signature& signature, int index) {
     std::lock_guard lock(m_lock);
     if (m_signature != signature) return nullptr;
     const auto it = m_entries.constFind(index);

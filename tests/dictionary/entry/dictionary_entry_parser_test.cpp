@@ -286,7 +286,8 @@ TEST(DictionaryLineParser, SlotListsWithoutTextsStayApart) {
     EXPECT_EQ(meanings.Items(3)->Count(), 2);
     for (int m = 0; m < meanings.Count(); ++m) {
         const TTransDictionaryMeaning* meaning = meanings.Items(m);
-        for (const QStringList* list : {&meaning->Notes, &meaning->Prefixes, &meaning->Suffixes, &meaning->Grammars}) {
+        for (const QStringList* list :
+             {&meaning->Notes, &meaning->Prefixes, &meaning->Suffixes, &meaning->Grammars}) {
             EXPECT_EQ(list->size(), meaning->Count()) << m;
             for (const QString& text : *list)
                 EXPECT_TRUE(text.isNull()) << m;
