@@ -2,14 +2,33 @@
 #include "dictionary/entry/entry_homograph_copy.h"
 
 #include "dictionary/grammar/grammar_codes.h"
+#include "foundation/text/text_hash.h"
 #include "foundation/text/text_primitives.h"
+
+#include <array>
+#include <cstddef>
+#include <unordered_map>
 
 namespace wf {
 
 // ---- Subentry ----
 
 quint8 TTransDictionarySubentry::WordClass(int language) const {
-    return ClassifyGrammarCode(Code, quint8(language), true, false);
+    // The category is a pure function of the code and the language, and the passes ask it for the few
+    // codes of a sentence's readings again and again: the answers are kept per thread.
+    constexpr int Languages = 32;
+    constexpr std::size_t Kept = 4096;
+    if (language < 0 || language >= Languages) return ClassifyGrammarCode(Code, quint8(language), true, false);
+    struct CodeHash {
+        std::size_t operator()(const QString& text) const noexcept { return QuickTextHash(text); }
+    };
+    thread_local std::array<std::unordered_map<QString, quint8, CodeHash>, Languages> known;
+    auto& categories = known[std::size_t(language)];
+    if (const auto found = categories.find(Code); found != categories.end()) return found->second;
+    const quint8 category = ClassifyGrammarCode(Code, quint8(language), true, false);
+    if (categories.size() >= Kept) categories.clear();
+    categories.emplace(Code, category);
+    return category;
 }
 
 void TTransDictionarySubentry::Clear() {

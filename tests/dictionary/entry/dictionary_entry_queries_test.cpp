@@ -87,6 +87,30 @@ TEST(DictionaryEntryQueries, CodesAndWordClasses) {
     EXPECT_EQ(none.IndexOfWordClass(LanguageEnglish, CategorySet().set()), -1);
 }
 
+// The word class of a subentry's code is kept per thread: it follows the code and the language asked
+// for, as ClassifyGrammarCode answers them, whatever was asked before.
+TEST(DictionaryEntryQueries, WordClassFollowsCodeAndLanguage) {
+    const QString codes[] = {CategoryCodeList(CategoryNoun, LanguageEnglish),
+                             CategoryCodeList(CategoryVerb, LanguageEnglish),
+                             CategoryCodeList(CategoryNoun, LanguageGerman),
+                             CategoryCodeList(CategoryVerb, LanguageGerman),
+                             u"*"_qs + CategoryCodeList(CategoryVerb, LanguageGerman),
+                             u"zz"_qs,
+                             QString()};
+    TTransDictionarySubentry subentry;
+    for (int round = 0; round < 2; ++round)
+        for (const QString& code : codes)
+            for (int language : {int(LanguageEnglish), int(LanguageGerman), int(LanguagePolish), 40}) {
+                subentry.Code = code;
+                EXPECT_EQ(subentry.WordClass(language), ClassifyGrammarCode(code, quint8(language), true, false))
+                    << code.toStdString() << " " << language;
+            }
+    subentry.Code = CategoryCodeList(CategoryVerb, LanguageEnglish);
+    EXPECT_EQ(subentry.WordClass(LanguageEnglish), CategoryVerb);
+    subentry.Code = CategoryCodeList(CategoryNoun, LanguageEnglish);
+    EXPECT_EQ(subentry.WordClass(LanguageEnglish), CategoryNoun);
+}
+
 TEST(DictionaryEntryFilters, FilterForDirection) {
     TTransDictionaryEntry entry;
     setCodes(entry, {u"0"_qs, u"Ą"_qs, u"1"_qs});
